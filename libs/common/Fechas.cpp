@@ -1,0 +1,53 @@
+#include "libs/common/Fechas.h"
+
+#include <QRegularExpression>
+
+namespace Fechas {
+
+bool Vacia(const QString &fecha)
+{
+    QString t = fecha;
+    t.remove(u' ');
+    return t.isEmpty() || t == QStringLiteral("//");
+}
+
+QDate Leer(const QString &fecha)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\s*(\d{2})/(\d{2})/(\d{4})\s*$)"));
+    const auto m = re.match(fecha);
+    if (!m.hasMatch())
+        return {};
+    const int y = m.captured(3).toInt();
+    if (y < 1000)
+        return {};
+    return QDate(y, m.captured(2).toInt(), m.captured(1).toInt()); // invalid when out of range
+}
+
+bool Valida(const QString &fecha)
+{
+    return Leer(fecha).isValid();
+}
+
+QString Texto(const QDate &fecha)
+{
+    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QVariant A_Base(const QString &fecha)
+{
+    const QDate d = Leer(fecha);
+    return d.isValid() ? QVariant(d.toString(Qt::ISODate)) : QVariant();
+}
+
+QString De_Base(const QVariant &valor)
+{
+    if (!valor.isValid() || valor.isNull())
+        return {};
+    const QString s = valor.toString().trimmed();
+    QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+    if (!d.isValid())
+        d = Leer(s);
+    return Texto(d);
+}
+
+} // namespace Fechas

@@ -1,0 +1,22 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+// Dates as forms and records carry them ("dd/mm/yyyy", empty or "//" when there is none) and as
+// the databases store them ("yyyy-mm-dd", Null when empty).
+namespace Fechas {
+
+// True for an empty date ("" or "//", blanks ignored).
+bool Vacia(const QString &fecha);
+// Strict check of "dd/mm/yyyy": two-digit day and month, four-digit year, a real calendar day.
+bool Valida(const QString &fecha);
+QDate Leer(const QString &fecha);
+QString Texto(const QDate &fecha);
+
+// Form date -> stored value (Null for an empty or impossible date).
+QVariant A_Base(const QString &fecha);
+// Stored value -> form date ("" for Null).
+QString De_Base(const QVariant &valor);
+
+} // namespace Fechas

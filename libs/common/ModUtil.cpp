@@ -1,0 +1,59 @@
+#include "libs/common/ModUtil.h"
+
+#include <cmath>
+
+namespace ModUtil {
+
+int Mayusculas_Tecla(int c)
+{
+    if (c >= 97 && c <= 122)
+        return c - 32;
+    switch (c) {
+    case 225: return 193; // á
+    case 231: return 199; // ç
+    case 233: return 201; // é
+    case 237: return 205; // í
+    case 241: return 209; // ñ
+    case 243: return 211; // ó
+    case 250: return 218; // ú
+    case 252: return 220; // ü
+    case 180: return 32;  // ´
+    case 168: return 32;  // ¨
+    default: return c;
+    }
+}
+
+QChar Mayusculas_Tecla(QChar c)
+{
+    return c.unicode() < 256 ? QChar(Mayusculas_Tecla(int(c.unicode()))) : c;
+}
+
+namespace {
+
+int digito(const QString &digitos, const int *pesos)
+{
+    int suma = 0;
+    for (int i = 0; i < digitos.size(); ++i)
+        suma += (digitos.at(i).unicode() - '0') * pesos[i];
+    const int r = suma % 11;
+    return r == 0 ? 0 : (r == 1 ? 1 : 11 - r);
+}
+
+} // namespace
+
+int DC_Entidad_Sucursal(int banco, int sucursal)
+{
+    static const int pesos[8] = {4, 8, 5, 10, 9, 7, 3, 6};
+    const QString d = QStringLiteral("%1%2").arg(banco % 10000, 4, 10, QLatin1Char('0'))
+                          .arg(sucursal % 10000, 4, 10, QLatin1Char('0'));
+    return digito(d, pesos);
+}
+
+int DC_Cuenta(double cuenta)
+{
+    static const int pesos[10] = {1, 2, 4, 8, 5, 10, 9, 7, 3, 6};
+    const qint64 n = qint64(std::llround(std::fabs(cuenta))) % 10'000'000'000LL;
+    return digito(QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')), pesos);
+}
+
+} // namespace ModUtil

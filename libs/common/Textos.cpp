@@ -1,0 +1,91 @@
+#include "libs/common/Textos.h"
+
+#include <QFile>
+#include <QHash>
+
+namespace ModUtil {
+
+namespace {
+
+struct Estado {
+    QHash<int, QString> textos;
+    int idioma = 1;
+};
+
+Estado &estado()
+{
+    static Estado e;
+    return e;
+}
+
+QString desescapar(QStringView s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == u'\\' && i + 1 < s.size()) {
+            const QChar n = s[i + 1];
+            if (n == u'n') { out += u'\n'; ++i; continue; }
+            if (n == u't') { out += u'\t'; ++i; continue; }
+            if (n == u'\\') { out += u'\\'; ++i; continue; }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+} // namespace
+
+bool Usar_Textos(const QString &programa)
+{
+    QFile f(QStringLiteral(":/texts/%1.txt").arg(programa));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QHash<int, QString> textos;
+    const QString all = QString::fromUtf8(f.readAll());
+    for (QStringView line : QStringView(all).split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab <= 0)
+            continue;
+        bool ok = false;
+        const int numero = line.left(tab).toInt(&ok);
+        if (ok)
+            textos.insert(numero, desescapar(line.mid(tab + 1)));
+    }
+    estado().textos = std::move(textos);
+    return true;
+}
+
+void Fijar_Idioma(int idioma)
+{
+    estado().idioma = idioma == 2 ? 2 : 1;
+}
+
+int Idioma()
+{
+    return estado().idioma;
+}
+
+QString Letra_Idioma()
+{
+    return estado().idioma == 1 ? QStringLiteral("C") : QStringLiteral("E");
+}
+
+QString Texto_Numero(int numero)
+{
+    const auto it = estado().textos.constFind(numero);
+    return it == estado().textos.cend() ? QStringLiteral("???") : *it;
+}
+
+QString Carga_Texto(int n)
+{
+    // 16-bit arithmetic of the original: numbers beyond 32767 do not exist.
+    const int numero = estado().idioma * 10000 + n;
+    if (numero > 32767 || numero < 0)
+        return QStringLiteral("???");
+    return Texto_Numero(numero);
+}
+
+} // namespace ModUtil

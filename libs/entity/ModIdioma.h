@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+// The user's language, one CONFIGURA row per user in the general database.
+namespace ModIdioma {
+
+// Language index as text, "1" Spanish or "2" Basque; a missing user gets a row ("C", NEGRITA true).
+// When the database cannot be read the answer is "1" and nothing is written.
+QString Obtener_Idioma(const QString &usuario, const QString &baseGeneral);
+// Stores the letter of an index ("C" for 1, "E" otherwise) in the user's row.
+void Grabar_Idioma(const QString &usuario, int idioma, const QString &baseGeneral);
+
+} // namespace ModIdioma

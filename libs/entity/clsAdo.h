@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <QVariantList>
+
+// The suite's way of reaching a database: open a connection, open a record set on a statement,
+// close the connection. Every failure is reported as "number - description" under the product
+// name of the library that owns the object, and answers false. Each data library of the suite
+// creates its own object with its own product name.
+class clsAdo {
+public:
+    explicit clsAdo(QString producto = QStringLiteral("ENT04LIB"));
+
+    // The password is kept for the callers' sake; SQLite files carry none.
+    bool ConectaADO(db::Connection &conexion, const QString &base, const QString &contrasena = {});
+    bool DesConectaADO(db::Connection &conexion);
+    bool RsADO(db::Recordset &rs, db::Connection &conexion, const QString &sql,
+               const QVariantList &parametros = {});
+    // Runs a statement that returns no rows (INSERT, UPDATE, DELETE), with the same report.
+    bool Ejecuta(db::Connection &conexion, const QString &sql, const QVariantList &parametros = {},
+                 int *filas = nullptr);
+
+    // Reports an error of the data layer under this library's name.
+    void Informa(const db::Error &error) const;
+    const QString &Producto() const { return m_producto; }
+
+    // File name part and folder part of a path ("\" or "/" separated).
+    static QString Nombre_Fichero(const QString &ruta);
+    static QString Ruta_Fichero(const QString &ruta);
+
+private:
+    QString m_producto;
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include "libs/entity/T_clsDG.h"
+
+#include <QString>
+
+// The entity's general data in DBQXDAGE and the register of known entities DBVNREAP.
+// Each call opens its own connection to the database file it is given and closes it again.
+class clsDG {
+public:
+    Cod_Retorno Existe_Entidad_REA(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
+                                   const QString &psContrasena = {}, const QString &psFormaJuridica = {});
+    Cod_Retorno Existe_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
+                               const QString &psContrasena = {}, const QString &psFormaJuridica = {},
+                               const QString &psDepartamento = {});
+    // False, with the record untouched, when the database fails or no row matches (no box then).
+    bool Recuperar_Datos_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
+                                 T_clsDG &psEntidad, const QString &psContrasena = {},
+                                 const QString &psDepartamento = {});
+    bool Recuperar_Datos_Entidad_REA(const QString &psNif, const QString &psDiscriminante,
+                                     const QString &psBase, T_clsDG &psEntidad,
+                                     const QString &psContrasena = {});
+    void Limpia_Datos_Entidad(T_clsDG &psEntidad);
+    // Adds the row when the key has none, otherwise changes it; true when the row was written.
+    bool Grabar_Datos_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
+                              const T_clsDG &psEntidad, const QString &psContrasena = {},
+                              const QString &psDepartamento = {});
+};

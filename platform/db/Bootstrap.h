@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// First start: creates the settings file and every missing database of a program folder from the
+// schemas built into the programs. Existing files are never overwritten; an existing database
+// only gains the tables it lacks.
+namespace Bootstrap {
+
+struct DatabaseKind {
+    QString iniKey;  // key of [Parametros] holding the base name: BASGEN, BASAX, BASKW ...
+    QString schema;  // schema script under :/bases/<schema>.sql
+};
+
+// The seven databases of the suite.
+const QVector<DatabaseKind> &databases();
+
+struct Result {
+    QStringList created;   // files and tables made
+    QStringList problems;  // what could not be made, one sentence each
+    bool ok() const { return problems.isEmpty(); }
+};
+
+// Settings file, databases and submission templates of the program folder.
+Result prepareProgramFolder(const QString &programDir);
+
+// Path of the database of an [Parametros] key as the settings of programDir give it.
+QString databasePath(const QString &programDir, const QString &iniKey);
+// Folder of the submission templates ([Disk] UBICA under the program folder).
+QString templateFolder(const QString &programDir);
+
+// Creates (or completes) one database from a schema script. A new file is written under a
+// temporary name and renamed when complete, so a failure leaves no half-made database.
+bool createDatabase(const QString &path, const QString &script, QStringList *created, QString *problem);
+
+// The part of a schema script that builds the listed tables (and their indexes), without rows.
+QString templateScript(const QString &script, const QStringList &tables);
+
+// Schema script of a database kind, and the tables of its submission template.
+QString schemaScript(const QString &schema);
+QStringList templateTables(const QString &schema);
+
+} // namespace Bootstrap

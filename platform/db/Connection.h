@@ -1,0 +1,78 @@
+#pragma once
+#include "platform/db/DbError.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+namespace db {
+
+// One open SQLite database file. The file must exist and be a database: opening never creates
+// one. Every connection waits up to 5 s for a lock held by another program, and compares text
+// the suite's way (TextCollation.h). Values always travel as bound parameters.
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    bool open(const QString &path, Error *error = nullptr);
+    // Closes the connection; false (with the error) when it was not open.
+    bool close(Error *error = nullptr);
+    bool isOpen() const;
+    QString path() const { return m_path; }
+    QSqlDatabase database() const { return m_db; }
+
+    // Runs a statement that returns no rows.
+    bool exec(const QString &sql, const QVariantList &params = {}, Error *error = nullptr,
+              int *rowsAffected = nullptr);
+    // Prepares and runs a statement; the query is positioned before its first row.
+    bool query(QSqlQuery &query, const QString &sql, const QVariantList &params = {},
+               Error *error = nullptr);
+    // First column of the first row (an invalid QVariant for none or Null).
+    QVariant scalar(const QString &sql, const QVariantList &params = {}, Error *error = nullptr,
+                    bool *ok = nullptr);
+
+    // Another database file on this connection under an alias chosen by the code.
+    bool attach(const QString &path, const QString &alias, Error *error = nullptr);
+    bool detach(const QString &alias, Error *error = nullptr);
+
+    bool begin(Error *error = nullptr);
+    bool commit(Error *error = nullptr);
+    bool rollback();
+
+    static Error errorOf(const QSqlError &e);
+
+private:
+    QSqlDatabase m_db;
+    QString m_name;
+    QString m_path;
+};
+
+// Rolls back unless committed: several rows that only make sense together are written in one.
+class Transaction {
+public:
+    explicit Transaction(Connection &c, Error *error = nullptr) : m_c(c) { m_active = c.begin(error); }
+    ~Transaction() { if (m_active) m_c.rollback(); }
+    bool active() const { return m_active; }
+    bool commit(Error *error = nullptr)
+    {
+        if (!m_active)
+            return false;
+        m_active = false;
+        if (m_c.commit(error))
+            return true;
+        m_c.rollback();
+        return false;
+    }
+private:
+    Connection &m_c;
+    bool m_active = false;
+};
+
+// True when the file exists and starts with the SQLite header.
+bool isDatabaseFile(const QString &path, Error *error = nullptr);
+
+} // namespace db

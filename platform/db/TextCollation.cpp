@@ -1,0 +1,128 @@
+#include "platform/db/TextCollation.h"
+
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+// Folds one character: accents and case go; ñ stays apart and sorts just after n.
+uint foldChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80) {
+        const char16_t l = (u >= 'A' && u <= 'Z') ? char16_t(u + 32) : u;
+        return uint(l) * 2;
+    }
+    if (u == 0x00F1 || u == 0x00D1) // ñ Ñ
+        return uint('n') * 2 + 1;
+    QString d = QString(c).normalized(QString::NormalizationForm_D);
+    const QChar base = d.isEmpty() ? c : d.at(0);
+    return uint(base.toLower().unicode()) * 2;
+}
+
+} // namespace
+
+QVector<uint> sortKey(QStringView text)
+{
+    QVector<uint> key;
+    key.reserve(text.size());
+    for (QChar c : text)
+        key.append(foldChar(c));
+    return key;
+}
+
+int compareText(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const uint x = foldChar(a[i]);
+        const uint y = foldChar(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool likeMatch(QStringView pattern, QStringView text, QChar escape)
+{
+    // Iterative matcher with back-tracking on the last "%".
+    qsizetype p = 0, t = 0, starP = -1, starT = 0;
+    while (t < text.size()) {
+        if (p < pattern.size()) {
+            QChar pc = pattern[p];
+            if (!escape.isNull() && pc == escape && p + 1 < pattern.size()) {
+                if (foldChar(pattern[p + 1]) == foldChar(text[t])) {
+                    p += 2;
+                    ++t;
+                    continue;
+                }
+            } else if (pc == u'%') {
+                starP = p++;
+                starT = t;
+                continue;
+            } else if (pc == u'_' || foldChar(pc) == foldChar(text[t])) {
+                ++p;
+                ++t;
+                continue;
+            }
+        }
+        if (starP < 0)
+            return false;
+        p = starP + 1;
+        t = ++starT;
+    }
+    while (p < pattern.size() && pattern[p] == u'%')
+        ++p;
+    return p == pattern.size();
+}
+
+namespace {
+
+int collate(void *, int lenA, const void *a, int lenB, const void *b)
+{
+    const QStringView sa(static_cast<const char16_t *>(a), lenA / 2);
+    const QStringView sb(static_cast<const char16_t *>(b), lenB / 2);
+    return compareText(sa, sb);
+}
+
+QString argText(sqlite3_value *v)
+{
+    const void *p = sqlite3_value_text16(v);
+    const int bytes = sqlite3_value_bytes16(v);
+    return p ? QString::fromUtf16(static_cast<const char16_t *>(p), bytes / 2) : QString();
+}
+
+void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QChar escape;
+    if (argc == 3) {
+        const QString e = argText(argv[2]);
+        if (e.size() != 1) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = e.at(0);
+    }
+    sqlite3_result_int(ctx, likeMatch(argText(argv[0]), argText(argv[1]), escape) ? 1 : 0);
+}
+
+} // namespace
+
+bool registerTextFunctions(sqlite3 *handle)
+{
+    if (!handle)
+        return false;
+    int rc = sqlite3_create_collation_v2(handle, "NOCASE", SQLITE_UTF16_ALIGNED, nullptr, collate, nullptr);
+    rc |= sqlite3_create_function(handle, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                  likeFunction, nullptr, nullptr);
+    rc |= sqlite3_create_function(handle, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                  likeFunction, nullptr, nullptr);
+    return rc == SQLITE_OK;
+}
+
+} // namespace db

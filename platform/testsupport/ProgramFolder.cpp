@@ -1,0 +1,47 @@
+#include "platform/testsupport/ProgramFolder.h"
+#include "platform/db/Bootstrap.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlScript.h"
+
+#include <QDebug>
+
+namespace qxtest {
+
+ProgramFolder::ProgramFolder()
+{
+    if (!m_dir.isValid())
+        return;
+    const Bootstrap::Result r = Bootstrap::prepareProgramFolder(m_dir.path());
+    for (const QString &p : r.problems)
+        qWarning().noquote() << p;
+    m_ok = r.ok();
+}
+
+QString ProgramFolder::ini() const
+{
+    return m_dir.path() + QStringLiteral("/QX04.ini");
+}
+
+QString ProgramFolder::base(const QString &iniKey) const
+{
+    return Bootstrap::databasePath(m_dir.path(), iniKey);
+}
+
+bool ProgramFolder::sql(const QString &iniKey, const QString &statements) const
+{
+    db::Connection c;
+    db::Error e;
+    if (!c.open(base(iniKey), &e)) {
+        qWarning().noquote() << e.text();
+        return false;
+    }
+    for (const QString &s : db::splitSqlScript(statements)) {
+        if (!c.exec(s, {}, &e)) {
+            qWarning().noquote() << s << e.text();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace qxtest

@@ -1,0 +1,1 @@
+// Holds the built-in resources of the suite.
