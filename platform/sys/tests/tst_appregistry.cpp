@@ -1,0 +1,102 @@
+#include "platform/sys/AppRegistry.h"
+
+#include <QLocalServer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TstAppRegistry : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void otroProgramaEnMarcha();
+    void activarOtroPrograma();
+    void socketAbandonado();
+    void tituloLibre();
+
+private:
+    bool arrancar(QProcess &p);
+    QString m_titulo;
+    QProcess m_ayudante;
+};
+
+void TstAppRegistry::init()
+{
+    // One title per test run, so parallel runs never meet.
+    static int n = 0;
+    m_titulo = QStringLiteral("QXT%1_%2").arg(QCoreApplication::applicationPid()).arg(++n);
+}
+
+void TstAppRegistry::cleanup()
+{
+    if (m_ayudante.state() != QProcess::NotRunning) {
+        m_ayudante.kill();
+        m_ayudante.waitForFinished();
+    }
+    QLocalServer::removeServer(AppRegistry::nombreSocket(m_titulo));
+}
+
+bool TstAppRegistry::arrancar(QProcess &p)
+{
+    p.start(QStringLiteral(QX_APPHELPER), {m_titulo});
+    if (!p.waitForStarted())
+        return false;
+    while (!p.canReadLine())
+        if (!p.waitForReadyRead(5000))
+            return false;
+    return p.readLine().trimmed() == "LISTO";
+}
+
+void TstAppRegistry::otroProgramaEnMarcha()
+{
+    QVERIFY(!ModUtil::Aplicacion_Activa(m_titulo));
+    QVERIFY(arrancar(m_ayudante));
+    QVERIFY(ModUtil::Aplicacion_Activa(m_titulo));
+    // The title is held: this process cannot take it.
+    AppRegistry yo;
+    QVERIFY(!yo.registrar(m_titulo));
+    QVERIFY(ModUtil::Aplicacion_Activa(m_titulo));
+}
+
+void TstAppRegistry::activarOtroPrograma()
+{
+    QVERIFY(arrancar(m_ayudante));
+    ModUtil::Activar_Aplicacion(m_titulo);
+    QVERIFY(m_ayudante.waitForReadyRead(5000));
+    QCOMPARE(m_ayudante.readLine().trimmed(), QByteArray("ACTIVADA"));
+    // Asking a title that nobody holds does nothing and does not hang.
+    ModUtil::Activar_Aplicacion(m_titulo + QStringLiteral("X"));
+}
+
+void TstAppRegistry::socketAbandonado()
+{
+    QVERIFY(arrancar(m_ayudante));
+    m_ayudante.kill(); // no chance to remove its socket file
+    QVERIFY(m_ayudante.waitForFinished());
+    QVERIFY(!ModUtil::Aplicacion_Activa(m_titulo));
+
+    // The next program takes the title over and is seen by a third one.
+    AppRegistry yo;
+    QVERIFY(yo.registrar(m_titulo));
+    QVERIFY(ModUtil::Aplicacion_Activa(m_titulo));
+    QProcess otro;
+    otro.start(QStringLiteral(QX_APPHELPER), {m_titulo});
+    QVERIFY(otro.waitForFinished(5000));
+    QCOMPARE(otro.exitCode(), 3);
+    QCOMPARE(otro.readAll().trimmed(), QByteArray("OCUPADO"));
+}
+
+void TstAppRegistry::tituloLibre()
+{
+    AppRegistry yo;
+    QSignalSpy pedida(&yo, &AppRegistry::activacionPedida);
+    QVERIFY(yo.registrar(m_titulo));
+    QVERIFY(!ModUtil::Aplicacion_Activa(m_titulo + QStringLiteral("2")));
+    ModUtil::Activar_Aplicacion(m_titulo);
+    QVERIFY(pedida.wait(2000));
+    QCOMPARE(pedida.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TstAppRegistry)
+#include "tst_appregistry.moc"
