@@ -79,11 +79,27 @@ bool likeMatch(QStringView pattern, QStringView text, QChar escape)
 
 namespace {
 
+// Registered for UTF-8 so that it replaces the engine's own NOCASE on UTF-8 databases.
 int collate(void *, int lenA, const void *a, int lenB, const void *b)
 {
-    const QStringView sa(static_cast<const char16_t *>(a), lenA / 2);
-    const QStringView sb(static_cast<const char16_t *>(b), lenB / 2);
-    return compareText(sa, sb);
+    const auto *x = static_cast<const unsigned char *>(a);
+    const auto *y = static_cast<const unsigned char *>(b);
+    // Plain ASCII on both sides: fold in place without decoding.
+    const int n = std::min(lenA, lenB);
+    int i = 0;
+    for (; i < n; ++i) {
+        if (x[i] >= 0x80 || y[i] >= 0x80)
+            break;
+        int cx = x[i], cy = y[i];
+        if (cx >= 'A' && cx <= 'Z') cx += 32;
+        if (cy >= 'A' && cy <= 'Z') cy += 32;
+        if (cx != cy)
+            return cx < cy ? -1 : 1;
+    }
+    if (i == n && (i == lenA || x[i] < 0x80) && (i == lenB || y[i] < 0x80))
+        return lenA == lenB ? 0 : (lenA < lenB ? -1 : 1);
+    return compareText(QString::fromUtf8(reinterpret_cast<const char *>(x + i), lenA - i),
+                       QString::fromUtf8(reinterpret_cast<const char *>(y + i), lenB - i));
 }
 
 QString argText(sqlite3_value *v)
@@ -117,7 +133,7 @@ bool registerTextFunctions(sqlite3 *handle)
 {
     if (!handle)
         return false;
-    int rc = sqlite3_create_collation_v2(handle, "NOCASE", SQLITE_UTF16_ALIGNED, nullptr, collate, nullptr);
+    int rc = sqlite3_create_collation_v2(handle, "NOCASE", SQLITE_UTF8, nullptr, collate, nullptr);
     rc |= sqlite3_create_function(handle, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                   likeFunction, nullptr, nullptr);
     rc |= sqlite3_create_function(handle, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,

@@ -1,0 +1,329 @@
+#include "libs/entity/ModIdioma.h"
+#include "libs/entity/clsAdo.h"
+#include "libs/entity/clsDG.h"
+#include "platform/testsupport/ErrorRecorder.h"
+#include "platform/testsupport/ProgramFolder.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+// Fills every field with a value derived from its name, so a lost or swapped field shows.
+T_clsDG lleno(const QString &nif, const QString &discri)
+{
+    T_clsDG e;
+    int n = 0;
+#define QX_FILL_TEXT(name) e.name = QStringLiteral(#name).mid(3, 4) + QString::number(++n);
+#define QX_FILL_COUNT(name) e.name = 100 + (++n);
+#define QX_FILL_FLAG(name) e.name = true;
+#define QX_FILL(kind, name) QX_FILL_##kind(name)
+    QX_T_CLSDG_FIELDS(QX_FILL)
+#undef QX_FILL
+    e.DG_NIF = nif;
+    e.DG_DISCRIMI = discri;
+    return e;
+}
+
+} // namespace
+
+class TstEntity : public QObject {
+    Q_OBJECT
+private slots:
+    void campos();
+    void grabarYRecuperar();
+    void grabarDosVecesUnaFila();
+    void apostrofes();
+    void nulos();
+    void noExiste();
+    void existe_data();
+    void existe();
+    void registro();
+    void limpia();
+    void cambiaClave();
+    void baseAusente();
+    void baseCorrupta();
+    void soloLectura();
+    void idioma();
+    void rutas_data();
+    void rutas();
+    void conectaDosVeces();
+};
+
+void TstEntity::campos()
+{
+    QCOMPARE(T_clsDG::Campos().size(), 47);
+    QCOMPARE(T_clsDG::Campos().first(), QStringLiteral("DG_FJURIDICA"));
+    QCOMPARE(T_clsDG::Campos().last(), QStringLiteral("DG_FJE"));
+}
+
+void TstEntity::grabarYRecuperar()
+{
+    qxtest::ProgramFolder pf;
+    QVERIFY(pf.ok());
+    qxtest::ErrorRecorder errors;
+    clsDG dg;
+    const T_clsDG e = lleno(" 12345674", "ZZ");
+    QVERIFY(dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e));
+    T_clsDG r;
+    QVERIFY(dg.Recuperar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), r));
+    QCOMPARE(r, e);
+    QCOMPARE(errors.count(), 0);
+}
+
+void TstEntity::grabarDosVecesUnaFila()
+{
+    qxtest::ProgramFolder pf;
+    clsDG dg;
+    T_clsDG e = lleno(" 12345674", "ZZ");
+    QVERIFY(dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e));
+    e.DG_RAZSOCIAL = QStringLiteral("Otra");
+    QVERIFY(dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e));
+    db::Connection c;
+    QVERIFY(c.open(pf.general()));
+    QCOMPARE(c.scalar("SELECT count(*) FROM DBQXDAGE").toInt(), 1);
+    QCOMPARE(c.scalar("SELECT DG_RAZSOCIAL FROM DBQXDAGE").toString(), QStringLiteral("Otra"));
+}
+
+void TstEntity::apostrofes()
+{
+    qxtest::ProgramFolder pf;
+    clsDG dg;
+    T_clsDG e = lleno("0O'NEILL'", "0'");
+    e.DG_RAZSOCIAL = QStringLiteral("O'Neill & Hijos");
+    e.DG_DEPARTAMENTO = QStringLiteral("Dpto. d'Eusko");
+    QVERIFY(dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e, {}, e.DG_DEPARTAMENTO) ||
+            dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e));
+    T_clsDG r;
+    QVERIFY(dg.Recuperar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), r, {}, e.DG_DEPARTAMENTO));
+    QCOMPARE(r.DG_RAZSOCIAL, e.DG_RAZSOCIAL);
+    QCOMPARE(dg.Existe_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), {}, {}, e.DG_DEPARTAMENTO),
+             Cod_Retorno::Existe);
+}
+
+void TstEntity::nulos()
+{
+    qxtest::ProgramFolder pf;
+    QVERIFY(pf.sql("BASGEN", "INSERT INTO DBQXDAGE (DG_NIF, DG_DISCRIMI) VALUES (' 12345674', 'ZZ')"));
+    clsDG dg;
+    T_clsDG r = lleno("x", "y");
+    QVERIFY(dg.Recuperar_Datos_Entidad(" 12345674", "ZZ", pf.general(), r));
+    T_clsDG esperado;
+    esperado.DG_NIF = " 12345674";
+    esperado.DG_DISCRIMI = "ZZ";
+    QCOMPARE(r, esperado);
+    // Empty optional texts are stored as empty texts, not Null.
+    QVERIFY(dg.Grabar_Datos_Entidad(" 12345674", "ZZ", pf.general(), esperado));
+    db::Connection c;
+    QVERIFY(c.open(pf.general()));
+    QCOMPARE(c.scalar("SELECT count(*) FROM DBQXDAGE WHERE DG_WEB IS NULL").toInt(), 0);
+    QCOMPARE(c.scalar("SELECT DG_WEB FROM DBQXDAGE").toString(), QString(""));
+}
+
+void TstEntity::noExiste()
+{
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errors;
+    clsDG dg;
+    T_clsDG r = lleno("x", "y");
+    const T_clsDG antes = r;
+    QVERIFY(!dg.Recuperar_Datos_Entidad(" 99999999", "ZZ", pf.general(), r));
+    QCOMPARE(r, antes);
+    QVERIFY(!dg.Recuperar_Datos_Entidad_REA(" 99999999", "ZZ", pf.general(), r));
+    QCOMPARE(r, antes);
+    QCOMPARE(errors.count(), 0);
+}
+
+void TstEntity::existe_data()
+{
+    QTest::addColumn<QString>("forma");
+    QTest::addColumn<QString>("departamento");
+    QTest::addColumn<int>("respuesta");
+    QTest::newRow("key alone") << "" << "" << int(Cod_Retorno::Existe);
+    QTest::newRow("same form") << "A" << "" << int(Cod_Retorno::Existe);
+    QTest::newRow("other form") << "B" << "" << int(Cod_Retorno::NoExiste);
+    QTest::newRow("same department") << "" << "Compras" << int(Cod_Retorno::Existe);
+    QTest::newRow("department case and accents") << "" << "COMPRÁS" << int(Cod_Retorno::Existe);
+    QTest::newRow("other department") << "" << "Ventas" << int(Cod_Retorno::NoExiste);
+}
+
+void TstEntity::existe()
+{
+    QFETCH(QString, forma);
+    QFETCH(QString, departamento);
+    QFETCH(int, respuesta);
+    qxtest::ProgramFolder pf;
+    clsDG dg;
+    T_clsDG e = lleno(" 12345674", "ZZ");
+    e.DG_FJURIDICA = "A";
+    e.DG_DEPARTAMENTO = "Compras";
+    QVERIFY(dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e));
+    QCOMPARE(int(dg.Existe_Entidad(" 12345674", "ZZ", pf.general(), {}, forma, departamento)), respuesta);
+}
+
+void TstEntity::registro()
+{
+    qxtest::ProgramFolder pf;
+    const QString nombre(60, u'N');
+    QVERIFY(pf.sql("BASGEN", QStringLiteral(
+        "DELETE FROM DBVNREAP WHERE ReaNifDni = ' 11111111';"
+        "INSERT INTO DBVNREAP (ReaForJur, ReaNifDni, ReaDiscri, ReaRazSocNom, DIRECCION, \"COD-INE\", CP,"
+        " TELEFONO, FAX, EMAIL, CONTACTO, DEPARTAMENTO) VALUES ('A', ' 11111111', '01', '%1', 'Calle 1',"
+        " '48001', '48001', '12345678901234567890', '944000000', 'a@b.c', NULL, 'Dpto')").arg(nombre)));
+    clsDG dg;
+    QCOMPARE(dg.Existe_Entidad_REA(" 11111111", "01", pf.general()), Cod_Retorno::Existe);
+    QCOMPARE(dg.Existe_Entidad_REA(" 11111111", "01", pf.general(), {}, "B"), Cod_Retorno::NoExiste);
+    T_clsDG r = lleno("x", "y");
+    QVERIFY(dg.Recuperar_Datos_Entidad_REA(" 11111111", "01", pf.general(), r));
+    QCOMPARE(r.DG_FJURIDICA, QStringLiteral("A"));
+    QCOMPARE(r.DG_RAZSOCIAL, QString(50, u'N'));
+    QCOMPARE(r.DG_TFNO, QStringLiteral("123456789012345"));
+    QCOMPARE(r.DG_MUNSOCIAL, QStringLiteral("48001"));
+    QCOMPARE(r.DG_RESPONSA, QString());
+    QCOMPARE(r.DG_DEPARTAMENTO, QString());
+    QCOMPARE(r.DG_WEB, QString());
+    QCOMPARE(r.DG_PLANTILLA, 0);
+    QCOMPARE(r.DG_DATOSCOR, false);
+}
+
+void TstEntity::limpia()
+{
+    clsDG dg;
+    T_clsDG e = lleno("a", "b");
+    dg.Limpia_Datos_Entidad(e);
+    QCOMPARE(e, T_clsDG{});
+}
+
+void TstEntity::cambiaClave()
+{
+    qxtest::ProgramFolder pf;
+    clsDG dg;
+    T_clsDG e = lleno(" 12345674", "ZZ");
+    QVERIFY(dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e));
+    e.DG_DISCRIMI = "ZB";
+    QVERIFY(dg.Grabar_Datos_Entidad(" 12345674", "ZZ", pf.general(), e));
+    QCOMPARE(dg.Existe_Entidad(" 12345674", "ZZ", pf.general()), Cod_Retorno::NoExiste);
+    QCOMPARE(dg.Existe_Entidad(" 12345674", "ZB", pf.general()), Cod_Retorno::Existe);
+}
+
+void TstEntity::baseAusente()
+{
+    qxtest::ProgramFolder pf;
+    const QString ausente = pf.dir() + "/Bases/NOHAY.sdb";
+    qxtest::ErrorRecorder errors;
+    clsDG dg;
+    T_clsDG e = lleno(" 12345674", "ZZ");
+    QCOMPARE(dg.Existe_Entidad(" 12345674", "ZZ", ausente), Cod_Retorno::Error);
+    QCOMPARE(errors.count(), 2);
+    QCOMPARE(errors.entries.at(0).title, QStringLiteral("ENT04LIB"));
+    QVERIFY(errors.entries.at(0).text.contains(" - "));
+    QCOMPARE(errors.entries.at(1).text, QStringLiteral("No se ha podido recuperar los datos de la entidad"));
+    errors.clear();
+    QVERIFY(!dg.Grabar_Datos_Entidad(" 12345674", "ZZ", ausente, e));
+    QCOMPARE(errors.count(), 2);
+    QCOMPARE(errors.entries.at(1).text, QStringLiteral("No se ha podido grabar los datos de la entidad"));
+    QVERIFY(!QFile::exists(ausente)); // nothing created by accident
+}
+
+void TstEntity::baseCorrupta()
+{
+    qxtest::ProgramFolder pf;
+    const QString path = pf.dir() + "/corrupta.sdb";
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("SQLite format 3\0", 16) + QByteArray(4000, '\x7f'));
+    f.close();
+    qxtest::ErrorRecorder errors;
+    clsDG dg;
+    T_clsDG r;
+    QVERIFY(!dg.Recuperar_Datos_Entidad(" 1", "ZZ", path, r));
+    QVERIFY(errors.count() >= 1);
+    const QString texto = pf.dir() + "/texto.sdb";
+    QFile t(texto);
+    QVERIFY(t.open(QIODevice::WriteOnly));
+    t.write("just text");
+    t.close();
+    errors.clear();
+    QCOMPARE(dg.Existe_Entidad(" 1", "ZZ", texto), Cod_Retorno::Error);
+    QCOMPARE(errors.count(), 2);
+}
+
+void TstEntity::soloLectura()
+{
+    qxtest::ProgramFolder pf;
+    QFile::setPermissions(pf.general(), QFile::ReadOwner | QFile::ReadUser);
+    if (QFileInfo(pf.general()).isWritable())
+        QSKIP("running as a user that can write read-only files");
+    qxtest::ErrorRecorder errors;
+    clsDG dg;
+    T_clsDG e = lleno(" 12345674", "ZZ");
+    QVERIFY(!dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.entries.at(0).icon, ErrorReporter::Icon::None);
+}
+
+void TstEntity::idioma()
+{
+    qxtest::ProgramFolder pf;
+    const QString usuario = QStringLiteral("o'brien");
+    QCOMPARE(ModIdioma::Obtener_Idioma(usuario, pf.general()), QStringLiteral("1"));
+    QCOMPARE(ModIdioma::Obtener_Idioma(usuario, pf.general()), QStringLiteral("1"));
+    db::Connection c;
+    QVERIFY(c.open(pf.general()));
+    QCOMPARE(c.scalar("SELECT count(*) FROM CONFIGURA WHERE USUARIO = ?", {usuario}).toInt(), 1);
+    QCOMPARE(c.scalar("SELECT NEGRITA FROM CONFIGURA WHERE USUARIO = ?", {usuario}).toInt(), 1);
+    ModIdioma::Grabar_Idioma(usuario, 2, pf.general());
+    QCOMPARE(c.scalar("SELECT IDIOMA FROM CONFIGURA WHERE USUARIO = ?", {usuario}).toString(), QStringLiteral("E"));
+    QCOMPARE(ModIdioma::Obtener_Idioma("O'BRIEN", pf.general()), QStringLiteral("2")); // user compared case-insensitively
+    QVERIFY(c.exec("UPDATE CONFIGURA SET IDIOMA = 'X'"));
+    QCOMPARE(ModIdioma::Obtener_Idioma(usuario, pf.general()), QStringLiteral("2"));
+    ModIdioma::Grabar_Idioma(usuario, 1, pf.general());
+    QCOMPARE(ModIdioma::Obtener_Idioma(usuario, pf.general()), QStringLiteral("1"));
+    QCOMPARE(c.scalar("SELECT count(*) FROM CONFIGURA").toInt(), 1);
+
+    qxtest::ErrorRecorder errors;
+    QCOMPARE(ModIdioma::Obtener_Idioma(usuario, pf.dir() + "/none.sdb"), QStringLiteral("1"));
+    QCOMPARE(errors.count(), 1);
+}
+
+void TstEntity::rutas_data()
+{
+    QTest::addColumn<QString>("ruta");
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("carpeta");
+    QTest::newRow("windows") << "D:\\App\\Bases\\Gen.mdb" << "Gen.mdb" << "D:\\App\\Bases\\";
+    QTest::newRow("no separator") << "Gen.mdb" << "Gen.mdb" << "";
+    QTest::newRow("folder named as file") << "D:\\Gen.mdb\\Gen.mdb" << "Gen.mdb" << "D:\\Gen.mdb\\";
+    QTest::newRow("unix") << "/opt/qx/Bases/Gen.sdb" << "Gen.sdb" << "/opt/qx/Bases/";
+}
+
+void TstEntity::rutas()
+{
+    QFETCH(QString, ruta);
+    QFETCH(QString, nombre);
+    QFETCH(QString, carpeta);
+    QCOMPARE(clsAdo::Nombre_Fichero(ruta), nombre);
+    QCOMPARE(clsAdo::Ruta_Fichero(ruta), carpeta);
+}
+
+void TstEntity::conectaDosVeces()
+{
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errors;
+    clsAdo ado(QStringLiteral("KW04LIB"));
+    db::Connection c;
+    QVERIFY(ado.ConectaADO(c, pf.general()));
+    db::Recordset vacio;
+    QVERIFY(ado.RsADO(vacio, c, "SELECT * FROM DBQXDAGE WHERE DG_NIF = ?", {"nada"}));
+    QVERIFY(vacio.bof() && vacio.eof());
+    db::Recordset malo;
+    QVERIFY(!ado.RsADO(malo, c, "SELEC nada"));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.entries.at(0).title, QStringLiteral("KW04LIB"));
+    QVERIFY(ado.DesConectaADO(c));
+    QVERIFY(!ado.DesConectaADO(c));
+    QCOMPARE(errors.count(), 2);
+}
+
+QTEST_GUILESS_MAIN(TstEntity)
+#include "tst_entity.moc"
