@@ -1,0 +1,203 @@
+#include "libs/xmlpack/clsXml.h"
+#include "libs/xmlpack/EscritorXml.h"
+#include "libs/xmlpack/TextoCampo.h"
+#include "platform/db/Connection.h"
+#include "platform/sys/Paths.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <algorithm>
+
+namespace {
+
+struct Columna {
+    QString nombre;
+    TextoCampo::Tipo tipo;
+};
+
+QString identificador(const QString &nombre)
+{
+    return u'"' + QString(nombre).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+// Tables and columns are described in alphabetical order, letter case not counting.
+bool antes(const QString &a, const QString &b)
+{
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+// The engine's own tables, the other engine's system tables (MSYS..., any case) and the table
+// OBLIGA (exactly so) are not part of the description.
+bool seDescribe(const QString &tabla)
+{
+    return !tabla.startsWith(QStringLiteral("sqlite_"), Qt::CaseInsensitive)
+        && tabla.left(4).toUpper() != QStringLiteral("MSYS")
+        && tabla != QStringLiteral("OBLIGA");
+}
+
+} // namespace
+
+bool clsXml::Falla(int numero, const QString &descripcion)
+{
+    m_error = db::Error{numero, descripcion};
+    return false;
+}
+
+bool clsXml::Falla(const db::Error &error)
+{
+    m_error = error;
+    return false;
+}
+
+bool clsXml::Generar_XML(const Identificacion &psIdentifica, const QVector<T_Bases> &psBases,
+                         const T_XML &psXML)
+{
+    m_error = {};
+    if (psBases.isEmpty())
+        return false;
+
+    const QString ruta = Paths::join(psXML.Ubica, psXML.Nombre);
+    EscritorXml xml(ruta);
+    if (!xml.abrir())
+        return Falla(RutaNoEncontrada,
+                     QStringLiteral("No se puede crear el fichero '%1': %2").arg(ruta, xml.error()));
+
+    xml << u"<?xml version='1.0'?>";
+    xml.finLinea() << u"<!-- Disquete de Solicitudes de ayudas del año 2004 -->";
+    xml.finLinea() << u"<ENTIDAD>";
+    xml.finLinea() << u"<IDENTIFICACION>";
+    xml.finLinea();
+    for (const auto &par : psIdentifica) {
+        xml << u"<" << par.first << u">";
+        xml.contenido(par.second) << u"</" << par.first << u">";
+        xml.finLinea();
+    }
+    xml << u"</IDENTIFICACION>";
+    xml.finLinea() << u"<BASES NUMERO='6'>";
+    xml.finLinea();
+    for (const T_Bases &base : psBases) {
+        if (!Lee_Base(base, xml)) {
+            xml.descartar();
+            return false;
+        }
+    }
+    xml << u"</BASES>";
+    xml.finLinea() << u"</ENTIDAD>";
+    xml.finLinea();
+    if (!xml.terminar())
+        return Falla(ErrorEscritura,
+                     QStringLiteral("No se puede escribir el fichero '%1': %2").arg(ruta, xml.error()));
+    return true;
+}
+
+bool clsXml::Lee_Base(const T_Bases &base, EscritorXml &xml)
+{
+    const QString ruta = Paths::join(base.Ubicacion, base.Nombre + u'.' + base.Extension);
+    db::Connection conexion;
+    db::Error e;
+    if (!conexion.open(ruta, &e))
+        return Falla(e);
+    // One read transaction: the row counts and the rows written after them agree even when
+    // another program writes to the file meanwhile.
+    if (!conexion.exec(QStringLiteral("BEGIN"), {}, &e))
+        return Falla(e);
+
+    QStringList tablas;
+    {
+        QSqlQuery q;
+        if (!conexion.query(q, QStringLiteral("SELECT name FROM sqlite_master "
+                                              "WHERE type IN ('table', 'view')"), {}, &e))
+            return Falla(e);
+        while (q.next()) {
+            const QString tabla = q.value(0).toString();
+            if (seDescribe(tabla))
+                tablas << tabla;
+        }
+    }
+    std::sort(tablas.begin(), tablas.end(), antes);
+
+    xml << u"<BASE NOMBRE=\"";
+    xml.atributo(base.Nombre, u'"') << u"\">";
+    xml.finLinea() << u"<TABLAS NUMERO='" << QString::number(tablas.size()) << u"'>";
+    xml.finLinea();
+    for (const QString &tabla : tablas) {
+        if (!Escribe_Tabla(conexion, tabla, xml))
+            return false;
+    }
+    xml << u"</TABLAS>";
+    xml.finLinea() << u"</BASE>";
+    xml.finLinea();
+
+    conexion.exec(QStringLiteral("COMMIT"));
+    if (!conexion.close(&e))
+        return Falla(e);
+    return true;
+}
+
+bool clsXml::Escribe_Tabla(db::Connection &conexion, const QString &tabla, EscritorXml &xml)
+{
+    db::Error e;
+    QVector<Columna> columnas;
+    {
+        QSqlQuery q;
+        if (!conexion.query(q, QStringLiteral("PRAGMA table_info(%1)").arg(identificador(tabla)),
+                            {}, &e))
+            return Falla(e);
+        while (q.next())
+            columnas.append({q.value(1).toString(),
+                             TextoCampo::De_Declarado(q.value(2).toString())});
+    }
+    std::sort(columnas.begin(), columnas.end(),
+              [](const Columna &a, const Columna &b) { return antes(a.nombre, b.nombre); });
+
+    bool ok = false;
+    const qint64 filas = conexion.scalar(QStringLiteral("SELECT count(*) FROM %1")
+                                             .arg(identificador(tabla)), {}, &e, &ok)
+                             .toLongLong();
+    if (!ok)
+        return Falla(e);
+
+    xml << u"<TABLA NOMBRE=\"";
+    xml.atributo(tabla, u'"') << u"\">";
+    xml.finLinea();
+    if (filas > 0) {
+        QStringList lista;
+        for (const Columna &c : columnas)
+            lista << identificador(c.nombre);
+        QSqlQuery q;
+        if (!conexion.query(q, QStringLiteral("SELECT %1 FROM %2")
+                                   .arg(lista.join(u','), identificador(tabla)), {}, &e))
+            return Falla(e);
+
+        const QString campos = QString::number(columnas.size());
+        xml << u"<REGISTROS NUMERO='" << QString::number(filas) << u"'>";
+        xml.finLinea();
+        qint64 numero = 0;
+        while (q.next()) {
+            ++numero;
+            xml << u"<REGISTRO NOMBRE='" << QString::number(numero) << u"'>";
+            xml.finLinea() << u"<CAMPOS NUMERO='" << campos << u"'>";
+            xml.finLinea();
+            for (qsizetype i = 0; i < columnas.size(); ++i) {
+                xml << u"<CMP ID='";
+                xml.atributo(columnas[i].nombre, u'\'') << u"' IMP='S' PRC='S'>";
+                xml.contenido(TextoCampo::Texto(q.value(int(i)), columnas[i].tipo)) << u"</CMP>";
+                xml.finLinea();
+            }
+            xml << u"</CAMPOS>";
+            xml.finLinea() << u"</REGISTRO>";
+            xml.finLinea();
+        }
+        if (q.lastError().isValid())
+            return Falla(db::Connection::errorOf(q.lastError()));
+        if (numero != filas)
+            return Falla(1, QStringLiteral("No se han podido leer todas las filas de la tabla '%1'.")
+                                .arg(tabla));
+        xml << u"</REGISTROS>";
+        xml.finLinea();
+    }
+    xml << u"</TABLA>";
+    xml.finLinea();
+    return true;
+}
