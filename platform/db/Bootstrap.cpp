@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSet>
 #include <sqlite3.h>
 
@@ -26,6 +27,35 @@ QString readResource(const QString &name)
 QString iniPath(const QString &programDir)
 {
     return Paths::join(programDir, QStringLiteral("QX04.ini"));
+}
+
+QString setting(const QString &programDir, const QString &section, const QString &key)
+{
+    return ModIni::Leer_Ini(section, key, iniPath(programDir));
+}
+
+// Base name and extension of a database; a problem sentence when the settings lack either.
+bool databaseName(const QString &programDir, const QString &iniKey, QString *name, QString *problem)
+{
+    const QString base = setting(programDir, QStringLiteral("Parametros"), iniKey);
+    const QString ext = setting(programDir, QStringLiteral("Parametros"), QStringLiteral("EXTENBAS"));
+    if (base.isEmpty() || ext.isEmpty()) {
+        *problem = QStringLiteral("El fichero de configuración '%1' no da el nombre de la base de datos "
+                                  "(claves %2 y EXTENBAS de [Parametros]).")
+                       .arg(iniPath(programDir), iniKey);
+        return false;
+    }
+    *name = base + u'.' + ext;
+    return true;
+}
+
+bool writeSettings(const QString &path, const QString &homeDir)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(defaultSettings(homeDir).toUtf8());
+    return f.commit();
 }
 
 bool makeEmptyDatabase(const QString &path, QString *problem)
@@ -74,22 +104,47 @@ QStringList templateTables(const QString &schema)
     return tables;
 }
 
+QString defaultSettings(const QString &homeDir)
+{
+    // "key=~/rest": the key, the equals sign and any blanks, then the home-relative rest.
+    static const QRegularExpression homeValue(QStringLiteral(R"re(^([^;\[][^=]*=[ \t]*)~/(.*)$)re"));
+    QString home = QDir::cleanPath(homeDir);
+    if (!home.endsWith(u'/'))
+        home += u'/';
+    QStringList lines = readResource(QStringLiteral(":/QX04.ini")).split(u'\n');
+    for (QString &line : lines) {
+        const auto m = homeValue.match(line);
+        if (m.hasMatch())
+            line = m.captured(1) + home + m.captured(2);
+    }
+    return lines.join(u'\n');
+}
+
 QString databasePath(const QString &programDir, const QString &iniKey)
 {
-    const QString ini = iniPath(programDir);
-    const QString folder = ModIni::Leer_Ini(QStringLiteral("Parametros"), QStringLiteral("UBICA"), ini);
-    const QString ext = ModIni::Leer_Ini(QStringLiteral("Parametros"), QStringLiteral("EXTENBAS"), ini);
-    const QString name = ModIni::Leer_Ini(QStringLiteral("Parametros"), iniKey, ini);
+    const QString folder = setting(programDir, QStringLiteral("Parametros"), QStringLiteral("UBICA"));
+    const QString ext = setting(programDir, QStringLiteral("Parametros"), QStringLiteral("EXTENBAS"));
+    const QString name = setting(programDir, QStringLiteral("Parametros"), iniKey);
     return Paths::join(programDir, folder + u'/' + name + u'.' + ext);
 }
 
 QString templateFolder(const QString &programDir)
 {
-    return Paths::join(programDir, ModIni::Leer_Ini(QStringLiteral("Disk"), QStringLiteral("UBICA"),
-                                                    iniPath(programDir)));
+    return Paths::join(programDir, setting(programDir, QStringLiteral("Disk"), QStringLiteral("UBICA")));
 }
 
-QString templateScript(const QString &script, const QStringList &tables)
+QString shortName(const QString &programDir, const QString &iniKey)
+{
+    return QFileInfo(databasePath(programDir, iniKey)).fileName().left(8);
+}
+
+QString templatePath(const QString &programDir, const QString &iniKey)
+{
+    const QString ext = setting(programDir, QStringLiteral("Parametros"), QStringLiteral("EXTENBAS"));
+    return Paths::join(templateFolder(programDir), shortName(programDir, iniKey) + u'.' + ext);
+}
+
+QString templateScript(const QString &script, const QStringList &tables, QStringList *missing)
 {
     static const QRegularExpression createRe(
         QStringLiteral(R"re(^CREATE\s+(TABLE|(?:UNIQUE\s+)?INDEX)\s+(?:IF\s+NOT\s+EXISTS\s+)?"?([A-Za-z0-9_]+)"?(?:\s+ON\s+"?([A-Za-z0-9_]+)"?)?)re"),
@@ -97,6 +152,7 @@ QString templateScript(const QString &script, const QStringList &tables)
     QSet<QString> wanted;
     for (const QString &t : tables)
         wanted.insert(t.toLower());
+    QSet<QString> found;
     QStringList kept;
     for (const QString &stmt : db::splitSqlScript(script)) {
         const auto m = createRe.match(stmt);
@@ -104,8 +160,16 @@ QString templateScript(const QString &script, const QStringList &tables)
             continue;
         const bool isIndex = m.captured(1).toUpper().endsWith(QStringLiteral("INDEX"));
         const QString table = (isIndex ? m.captured(3) : m.captured(2)).toLower();
-        if (wanted.contains(table))
+        if (wanted.contains(table)) {
             kept << stmt;
+            if (!isIndex)
+                found.insert(table);
+        }
+    }
+    if (missing) {
+        for (const QString &t : tables)
+            if (!found.contains(t.toLower()))
+                *missing << t;
     }
     return kept.join(QStringLiteral(";\n")) + u';';
 }
@@ -150,31 +214,43 @@ bool createDatabase(const QString &path, const QString &script, QStringList *cre
 
 Result prepareProgramFolder(const QString &programDir)
 {
+    return prepareProgramFolder(programDir, QDir::homePath());
+}
+
+Result prepareProgramFolder(const QString &programDir, const QString &homeDir)
+{
     Result r;
     const QString ini = iniPath(programDir);
     if (!QFileInfo::exists(ini)) {
-        if (QFile::copy(QStringLiteral(":/QX04.ini"), ini)) {
-            QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-            r.created << ini;
-        } else {
+        if (!writeSettings(ini, homeDir)) {
             r.problems << QStringLiteral("No se puede crear el fichero de configuración '%1'.").arg(ini);
             return r;
         }
+        r.created << ini;
     }
     for (const DatabaseKind &kind : databases()) {
         const QString script = schemaScript(kind.schema);
         if (script.isEmpty())
             continue;
-        QString problem;
+        QString name, problem;
+        if (!databaseName(programDir, kind.iniKey, &name, &problem)) {
+            r.problems << problem;
+            continue;
+        }
         if (!createDatabase(databasePath(programDir, kind.iniKey), script, &r.created, &problem))
             r.problems << problem;
         const QStringList tables = templateTables(kind.schema);
         if (tables.isEmpty())
             continue;
-        const QString name = QFileInfo(databasePath(programDir, kind.iniKey)).fileName();
+        const QString path = templatePath(programDir, kind.iniKey);
+        QStringList missing;
+        const QString templ = templateScript(script, tables, &missing);
+        if (!missing.isEmpty())
+            r.problems << QStringLiteral("La plantilla '%1' no puede tener las tablas %2: el esquema "
+                                         "'%3' no las define.")
+                              .arg(path, missing.join(QStringLiteral(", ")), kind.schema);
         problem.clear();
-        if (!createDatabase(Paths::join(templateFolder(programDir), name), templateScript(script, tables),
-                            &r.created, &problem))
+        if (!createDatabase(path, templ, &r.created, &problem))
             r.problems << problem;
     }
     return r;

@@ -22,20 +22,30 @@ struct Result {
     bool ok() const { return problems.isEmpty(); }
 };
 
-// Settings file, databases and submission templates of the program folder.
+// Settings file, databases and submission templates of the program folder. Settings under the
+// user's home folder ("~/" in the shipped file) are written with homeDir in its place.
 Result prepareProgramFolder(const QString &programDir);
+Result prepareProgramFolder(const QString &programDir, const QString &homeDir);
+
+// The shipped settings file with "~/" at the start of a value replaced by homeDir.
+QString defaultSettings(const QString &homeDir);
 
 // Path of the database of an [Parametros] key as the settings of programDir give it.
 QString databasePath(const QString &programDir, const QString &iniKey);
 // Folder of the submission templates ([Disk] UBICA under the program folder).
 QString templateFolder(const QString &programDir);
+// Short name of a database in the submission: the first 8 characters of its file name.
+QString shortName(const QString &programDir, const QString &iniKey);
+// Path of the submission template of a database: template folder, short name, "." and extension.
+QString templatePath(const QString &programDir, const QString &iniKey);
 
 // Creates (or completes) one database from a schema script. A new file is written under a
 // temporary name and renamed when complete, so a failure leaves no half-made database.
 bool createDatabase(const QString &path, const QString &script, QStringList *created, QString *problem);
 
 // The part of a schema script that builds the listed tables (and their indexes), without rows.
-QString templateScript(const QString &script, const QStringList &tables);
+// Listed tables the script does not create are added to `missing`.
+QString templateScript(const QString &script, const QStringList &tables, QStringList *missing = nullptr);
 
 // Schema script of a database kind, and the tables of its submission template.
 QString schemaScript(const QString &schema);

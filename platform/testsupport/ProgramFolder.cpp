@@ -11,10 +11,15 @@ ProgramFolder::ProgramFolder()
 {
     if (!m_dir.isValid())
         return;
-    const Bootstrap::Result r = Bootstrap::prepareProgramFolder(m_dir.path());
+    const Bootstrap::Result r = Bootstrap::prepareProgramFolder(m_dir.path(), home());
     for (const QString &p : r.problems)
         qWarning().noquote() << p;
     m_ok = r.ok();
+}
+
+QString ProgramFolder::home() const
+{
+    return m_dir.path() + QStringLiteral("/home");
 }
 
 QString ProgramFolder::ini() const

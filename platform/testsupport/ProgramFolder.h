@@ -5,13 +5,15 @@
 namespace qxtest {
 
 // A throw-away program folder: the default settings file and every database, made by the same
-// first-start code the programs run.
+// first-start code the programs run. The settings under the user's home folder (work folder,
+// diskette, send folder) point into home() inside the temporary folder.
 class ProgramFolder {
 public:
     ProgramFolder();
     bool ok() const { return m_ok; }
     QString dir() const { return m_dir.path(); }
     QString ini() const;
+    QString home() const;
     // Path of a database by its [Parametros] key (BASGEN, BASAX, BASKW, BASZJ, BASXK, BASJZ, BASWQ).
     QString base(const QString &iniKey) const;
     QString general() const { return base(QStringLiteral("BASGEN")); }

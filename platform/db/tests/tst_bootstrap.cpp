@@ -1,0 +1,286 @@
+#include "platform/db/Bootstrap.h"
+#include "platform/db/Connection.h"
+#include "platform/db/tests/TestFiles.h"
+#include "platform/sys/IniFile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace db;
+
+namespace {
+
+// Every database kind that has a schema script, with its database path.
+QStringList kindsWithScript()
+{
+    QStringList keys;
+    for (const Bootstrap::DatabaseKind &k : Bootstrap::databases())
+        if (!Bootstrap::schemaScript(k.schema).isEmpty())
+            keys << k.iniKey;
+    return keys;
+}
+
+QStringList kindsWithTemplate()
+{
+    QStringList keys;
+    for (const Bootstrap::DatabaseKind &k : Bootstrap::databases())
+        if (!Bootstrap::schemaScript(k.schema).isEmpty() && !Bootstrap::templateTables(k.schema).isEmpty())
+            keys << k.iniKey;
+    return keys;
+}
+
+int countRows(const QString &path, const QString &sql, const QVariantList &params = {})
+{
+    Connection c;
+    Error e;
+    if (!c.open(path, &e)) {
+        qWarning().noquote() << e.text();
+        return -1;
+    }
+    bool ok = false;
+    const int n = c.scalar(sql, params, &e, &ok).toInt();
+    if (!ok)
+        qWarning().noquote() << sql << e.text();
+    return ok ? n : -1;
+}
+
+bool run(const QString &path, const QString &sql)
+{
+    Connection c;
+    Error e;
+    if (c.open(path, &e) && c.exec(sql, {}, &e))
+        return true;
+    qWarning().noquote() << sql << e.text();
+    return false;
+}
+
+QStringList leftovers(const QString &dir)
+{
+    QStringList found;
+    QDirIterator it(dir, {QStringLiteral("*.nuevo")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
+}
+
+} // namespace
+
+class BootstrapTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QString m_dir;
+    QString home() const { return m_tmp.filePath(QStringLiteral("casa")); }
+
+    Bootstrap::Result prepare() { return Bootstrap::prepareProgramFolder(m_dir, home()); }
+
+private slots:
+    void init()
+    {
+        m_dir = m_tmp.filePath(QString::fromLatin1(QTest::currentTestFunction()));
+        QDir(m_dir).removeRecursively();
+        QVERIFY(QDir().mkpath(m_dir));
+    }
+
+    void cleanup()
+    {
+        QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir(m_dir).removeRecursively();
+    }
+
+    void anEmptyFolderGetsSettingsDatabasesAndTemplates()
+    {
+        const Bootstrap::Result r = prepare();
+        QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
+        const QString ini = m_dir + QStringLiteral("/QX04.ini");
+        QVERIFY(r.created.contains(ini));
+        QVERIFY(QFileInfo::exists(Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"))));
+        QVERIFY(QFileInfo::exists(Bootstrap::databasePath(m_dir, QStringLiteral("BASAX"))));
+        for (const QString &key : kindsWithScript()) {
+            const QString path = Bootstrap::databasePath(m_dir, key);
+            QVERIFY2(r.created.contains(path), qPrintable(path));
+            Error e;
+            QVERIFY2(isDatabaseFile(path, &e), qPrintable(e.text()));
+        }
+        for (const QString &key : kindsWithTemplate()) {
+            const QString path = Bootstrap::templatePath(m_dir, key);
+            QVERIFY2(r.created.contains(path), qPrintable(path));
+            QVERIFY(isDatabaseFile(path));
+        }
+        QVERIFY(leftovers(m_dir).isEmpty());
+
+        // A second start finds everything in place and touches nothing.
+        const QByteArray general = testfiles::read(Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN")));
+        const Bootstrap::Result again = prepare();
+        QVERIFY2(again.ok(), qPrintable(again.problems.join(u'\n')));
+        QVERIFY2(again.created.isEmpty(), qPrintable(again.created.join(u'\n')));
+        QCOMPARE(testfiles::read(Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"))), general);
+    }
+
+    void theSettingsPointUnderTheHomeFolder()
+    {
+        QVERIFY(prepare().ok());
+        const QString ini = m_dir + QStringLiteral("/QX04.ini");
+        const QString homeSlash = QDir::cleanPath(home()) + u'/';
+        QCOMPARE(ModIni::Leer_Ini(QStringLiteral("Disk"), QStringLiteral("ENVIOS"), ini),
+                 homeSlash + QStringLiteral("ORB/QUEXORA/2004/SOLIC/ENVIOS/"));
+        QCOMPARE(ModIni::Leer_Ini(QStringLiteral("Disk"), QStringLiteral("UBICATMP"), ini),
+                 homeSlash + QStringLiteral("ORB/QUEXORA/2004/SOLIC/TEMP/"));
+        QVERIFY(ModIni::Leer_Ini(QStringLiteral("Disk"), QStringLiteral("DISQUETERA"), ini).startsWith(homeSlash));
+        // Keys with letters beyond ASCII are read like any other.
+        QCOMPARE(ModIni::Leer_Ini(QStringLiteral("CODIGOS"), QStringLiteral("AÑO"), ini), QStringLiteral("2004"));
+        QCOMPARE(ModIni::Leer_Ini(QStringLiteral("RPT"), QStringLiteral("UBICA"), ini), QStringLiteral("\\Informes\\"));
+        // Nothing else of the file changes: the shipped text with the home folder in place of "~".
+        QString shipped = QString::fromUtf8(testfiles::read(QStringLiteral(":/QX04.ini")));
+        QCOMPARE(QString::fromUtf8(testfiles::read(ini)),
+                 shipped.replace(QStringLiteral("=~/"), u'=' + homeSlash));
+    }
+
+    void templatesAreNamedByTheirShortName()
+    {
+        QVERIFY(prepare().ok());
+        // Base names shorter than eight characters keep the dot and part of the extension.
+        QCOMPARE(Bootstrap::shortName(m_dir, QStringLiteral("BASGEN")), QStringLiteral("DBQXGEN."));
+        QCOMPARE(Bootstrap::shortName(m_dir, QStringLiteral("BASJZ")), QStringLiteral("DBQXJZ.s"));
+        QCOMPARE(Bootstrap::templatePath(m_dir, QStringLiteral("BASGEN")),
+                 m_dir + QStringLiteral("/Plantillas/DBQXGEN..sdb"));
+        QVERIFY(QFileInfo::exists(m_dir + QStringLiteral("/Plantillas/DBQXGEN..sdb")));
+    }
+
+    void aHalfCreatedFolderIsCompletedWithoutLosingData()
+    {
+        QVERIFY(prepare().ok());
+        const QString general = Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"));
+        const QString aux = Bootstrap::databasePath(m_dir, QStringLiteral("BASAX"));
+        const QString generalTemplate = Bootstrap::templatePath(m_dir, QStringLiteral("BASGEN"));
+        QVERIFY(run(general, QStringLiteral("INSERT INTO DBQXDAGE (DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL) "
+                                            "VALUES (' 48102313', '00', 'MIA')")));
+        QVERIFY(run(general, QStringLiteral("DELETE FROM Tabla_Municipios WHERE RNCECMUN <> '48101'")));
+        QVERIFY(QFile::remove(aux));
+        QVERIFY(QFile::remove(generalTemplate));
+        QVERIFY(QFile::remove(m_dir + QStringLiteral("/QX04.ini")));
+
+        const Bootstrap::Result r = prepare();
+        QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
+        QCOMPARE(QSet<QString>(r.created.begin(), r.created.end()),
+                 QSet<QString>({m_dir + QStringLiteral("/QX04.ini"), aux, generalTemplate}));
+        QCOMPARE(countRows(general, QStringLiteral("SELECT count(*) FROM DBQXDAGE WHERE DG_RAZSOCIAL = 'MIA'")), 1);
+        // An existing table keeps its rows as they are: no sample rows are put back.
+        QCOMPARE(countRows(general, QStringLiteral("SELECT count(*) FROM Tabla_Municipios")), 1);
+        QVERIFY(countRows(aux, QStringLiteral("SELECT count(*) FROM DBQXMUNI")) > 0);
+    }
+
+    void aMissingTableIsAddedWithItsRows()
+    {
+        QVERIFY(prepare().ok());
+        const QString general = Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"));
+        const QString generalTemplate = Bootstrap::templatePath(m_dir, QStringLiteral("BASGEN"));
+        const int municipalities = countRows(general, QStringLiteral("SELECT count(*) FROM Tabla_Municipios"));
+        QVERIFY(municipalities > 0);
+        QVERIFY(run(general, QStringLiteral("INSERT INTO DBQXRELE VALUES (' 48102313', '00', 'ANE', '16087422', 'A')")));
+        QVERIFY(run(general, QStringLiteral("DROP TABLE Tabla_Municipios")));
+        QVERIFY(run(general, QStringLiteral("DROP TABLE CONFIGURA")));
+        QVERIFY(run(generalTemplate, QStringLiteral("DROP TABLE DBQXRELE")));
+
+        const Bootstrap::Result r = prepare();
+        QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
+        QCOMPARE(QSet<QString>(r.created.begin(), r.created.end()),
+                 QSet<QString>({QStringLiteral("Tabla_Municipios"), QStringLiteral("CONFIGURA"), QStringLiteral("DBQXRELE")}));
+        QCOMPARE(countRows(general, QStringLiteral("SELECT count(*) FROM Tabla_Municipios")), municipalities);
+        QCOMPARE(countRows(general, QStringLiteral("SELECT count(*) FROM CONFIGURA")), 0);
+        QCOMPARE(countRows(general, QStringLiteral("SELECT count(*) FROM DBQXRELE WHERE DG_REPRESEN = 'ANE'")), 1);
+        QCOMPARE(countRows(generalTemplate, QStringLiteral("SELECT count(*) FROM DBQXRELE")), 0);
+    }
+
+    void aFileThatIsNotADatabaseIsReportedAndKept()
+    {
+        QVERIFY(prepare().ok());
+        const QString aux = Bootstrap::databasePath(m_dir, QStringLiteral("BASAX"));
+        const QByteArray mine("notas del usuario\n");
+        QVERIFY(testfiles::write(aux, mine));
+        const Bootstrap::Result r = prepare();
+        QCOMPARE(r.problems.size(), 1);
+        QVERIFY2(r.problems.first().contains(aux), qPrintable(r.problems.first()));
+        QCOMPARE(testfiles::read(aux), mine);
+    }
+
+    void aFolderThatCannotBeMadeIsNamed()
+    {
+        // The database folder is taken by a file: every database is reported, templates still made.
+        QVERIFY(testfiles::write(m_dir + QStringLiteral("/QX04.ini"),
+                                 QString(Bootstrap::defaultSettings(home())).toUtf8()));
+        QVERIFY(testfiles::write(m_dir + QStringLiteral("/Bases"), "no soy una carpeta"));
+        const Bootstrap::Result r = prepare();
+        QCOMPARE(r.problems.size(), kindsWithScript().size());
+        for (const QString &key : kindsWithScript()) {
+            const QString path = Bootstrap::databasePath(m_dir, key);
+            QVERIFY2(r.problems.filter(path).size() == 1, qPrintable(r.problems.join(u'\n')));
+            QVERIFY(!QFileInfo::exists(path));
+        }
+        for (const QString &key : kindsWithTemplate())
+            QVERIFY(QFileInfo::exists(Bootstrap::templatePath(m_dir, key)));
+        QCOMPARE(testfiles::read(m_dir + QStringLiteral("/Bases")), QByteArray("no soy una carpeta"));
+        QVERIFY(leftovers(m_dir).isEmpty());
+    }
+
+    void aReadOnlyProgramFolderIsReported()
+    {
+        QVERIFY(QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::ExeOwner));
+        if (QFileInfo(m_dir).isWritable() || testfiles::write(m_dir + QStringLiteral("/prueba"), "x"))
+            QSKIP("this user writes into read-only folders (administrator)");
+        const Bootstrap::Result r = prepare();
+        QCOMPARE(r.problems.size(), 1);
+        QVERIFY(r.problems.first().contains(m_dir + QStringLiteral("/QX04.ini")));
+        QVERIFY(r.created.isEmpty());
+    }
+
+    void settingsWithoutABaseNameAreReported()
+    {
+        QString settings = Bootstrap::defaultSettings(home());
+        settings.replace(QStringLiteral("BASAX=DBQXAUX"), QStringLiteral("BASAX="));
+        QVERIFY(testfiles::write(m_dir + QStringLiteral("/QX04.ini"), settings.toUtf8()));
+        const Bootstrap::Result r = prepare();
+        QCOMPARE(r.problems.size(), 1);
+        QVERIFY2(r.problems.first().contains(QStringLiteral("BASAX")), qPrintable(r.problems.first()));
+        QVERIFY(!QFileInfo::exists(m_dir + QStringLiteral("/Bases/.sdb")));
+        QVERIFY(QFileInfo::exists(Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"))));
+    }
+
+    void aTemplateListingAnUnknownTableIsReported()
+    {
+        QStringList missing;
+        const QString script = Bootstrap::templateScript(
+            QStringLiteral("CREATE TABLE A (X TEXT);\nCREATE INDEX A_X ON A (X);\nCREATE TABLE B (Y TEXT);\n"
+                           "INSERT INTO A VALUES ('fila');"),
+            {QStringLiteral("a"), QStringLiteral("NADA")}, &missing);
+        QCOMPARE(missing, QStringList({QStringLiteral("NADA")}));
+        QVERIFY(script.contains(QStringLiteral("CREATE TABLE A")));
+        QVERIFY(script.contains(QStringLiteral("CREATE INDEX A_X")));
+        QVERIFY(!script.contains(QStringLiteral("CREATE TABLE B")));
+        QVERIFY(!script.contains(QStringLiteral("INSERT")));
+    }
+
+    void aFailedCreationLeavesNoFile()
+    {
+        const QString path = m_dir + QStringLiteral("/mala.sdb");
+        QString problem;
+        QStringList created;
+        QVERIFY(!Bootstrap::createDatabase(path, QStringLiteral("CREATE TABLE A (X TEXT);\nCREATE TABL roto;"),
+                                           &created, &problem));
+        QVERIFY(problem.contains(path));
+        QVERIFY(created.isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(leftovers(m_dir).isEmpty());
+    }
+};
+
+QObject *newBootstrapTest()
+{
+    return new BootstrapTest;
+}
+
+#include "tst_bootstrap.moc"

@@ -1,0 +1,462 @@
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/tests/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace db;
+
+namespace {
+
+const char *kScript = R"sql(
+CREATE TABLE T (
+  K TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
+  N INTEGER,
+  F BOOLEAN NOT NULL DEFAULT 0,
+  D DATE
+);
+CREATE TABLE U (
+  K TEXT COLLATE NOCASE,
+  V TEXT COLLATE NOCASE
+);
+)sql";
+
+} // namespace
+
+class DataLayerTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path;
+
+    int count(Connection &c, const QString &sql, const QVariantList &params = {})
+    {
+        Error e;
+        bool ok = false;
+        const int n = c.scalar(sql, params, &e, &ok).toInt();
+        if (!ok)
+            qWarning().noquote() << sql << e.text();
+        return ok ? n : -1;
+    }
+
+private slots:
+    void init()
+    {
+        m_path = m_dir.filePath(QStringLiteral("prueba.sdb"));
+        QFile::remove(m_path);
+        QVERIFY(testfiles::makeDatabase(m_path, QString::fromUtf8(kScript)));
+    }
+
+    // --- opening -------------------------------------------------------------------------
+
+    void openingAMissingFileCreatesNothing()
+    {
+        const QString missing = m_dir.filePath(QStringLiteral("no-existe.sdb"));
+        Connection c;
+        Error e;
+        QVERIFY(!c.open(missing, &e));
+        QCOMPARE(e.number, int(FileNotFound));
+        QVERIFY(e.text().contains(missing));
+        QVERIFY(!c.isOpen());
+        QVERIFY(!QFileInfo::exists(missing));
+        // The same rule for a database reached by ATTACH.
+        Connection ok;
+        QVERIFY(ok.open(m_path));
+        QVERIFY(!ok.attach(missing, QStringLiteral("otra"), &e));
+        QVERIFY(!QFileInfo::exists(missing));
+    }
+
+    void openingRefusesWhatIsNotADatabase_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("keepOfDatabase"); // > 0: the first bytes of a real database instead
+        QTest::newRow("text file") << QByteArray("[Parametros]\nUBICA=\\Bases\\\n") << 0;
+        QTest::newRow("empty file") << QByteArray() << 0;
+        QByteArray corrupt("SQLite format 3\0", 16);
+        corrupt += QByteArray(4080, '\x5a');
+        QTest::newRow("damaged database") << corrupt << 0;
+        QTest::newRow("truncated database") << QByteArray() << 100;
+    }
+
+    void openingRefusesWhatIsNotADatabase()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, keepOfDatabase);
+        if (keepOfDatabase > 0)
+            bytes = testfiles::read(m_path).left(keepOfDatabase);
+        const QString path = m_dir.filePath(QStringLiteral("otro.sdb"));
+        QVERIFY(testfiles::write(path, bytes));
+        Connection c;
+        Error e;
+        QVERIFY(!c.open(path, &e));
+        QVERIFY(e.isSet());
+        QVERIFY(!c.isOpen());
+        QCOMPARE(testfiles::read(path), bytes); // the file is left as it was
+        QFile::remove(path);
+    }
+
+    void openingAFolderFails()
+    {
+        Connection c;
+        Error e;
+        QVERIFY(!c.open(m_dir.path(), &e));
+        QVERIFY(e.isSet());
+    }
+
+    void everyConnectionWaitsForLocks()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        QCOMPARE(c.scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), 5000);
+    }
+
+    void closingTwiceReportsNotOpen()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        QVERIFY(c.close());
+        Error e;
+        QVERIFY(!c.close(&e));
+        QCOMPARE(e.number, int(NotOpen));
+        QVERIFY(!c.exec(QStringLiteral("SELECT 1"), {}, &e));
+        QCOMPARE(e.number, int(NotOpen));
+    }
+
+    // --- text comparison -----------------------------------------------------------------
+
+    void equalityIgnoresCaseAndAccents_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("sought");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("case") << "ZUBIETXE" << "zubietxe" << true;
+        QTest::newRow("accents") << "JOSÉ MARÍA" << "jose maria" << true;
+        QTest::newRow("dieresis and cedilla") << "GÜE ÇA" << "gue ca" << true;
+        QTest::newRow("n with tilde in both cases") << "NIÑO" << "niño" << true;
+        QTest::newRow("N is not Ñ") << "ZN" << "ZÑ" << false;
+        QTest::newRow("length counts") << "ABC" << "ABC " << false;
+        QTest::newRow("all vowels accented") << "ÁÉÍÓÚ" << "aeiou" << true;
+    }
+
+    void equalityIgnoresCaseAndAccents()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, sought);
+        QFETCH(bool, equal);
+        Connection c;
+        QVERIFY(c.open(m_path));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K) VALUES (?)"), {stored}));
+        QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM T WHERE K = ?"), {sought}), equal ? 1 : 0);
+        // The key follows the same comparison: an equal text is a duplicate.
+        Error e;
+        QCOMPARE(c.exec(QStringLiteral("INSERT INTO T (K) VALUES (?)"), {sought}, &e), !equal);
+    }
+
+    void likeUsesWildcardsOnFoldedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("match");
+        QTest::newRow("contains, other case") << "TALLERES MENDIKOSTA" << "%mendi%" << true;
+        QTest::newRow("contains, accents") << "ADMINISTRACIÓN PÚBLICA" << "%administracion publica%" << true;
+        QTest::newRow("ñ matches ñ") << "NIÑA" << "%ña" << true;
+        QTest::newRow("n does not match ñ") << "NIÑA" << "%NA" << false;
+        QTest::newRow("underscore one letter") << "CASA" << "C_SA" << true;
+        QTest::newRow("underscore an accented letter") << "JOSÉ" << "jos_" << true;
+        QTest::newRow("underscore not two letters") << "CAASA" << "C_SA" << false;
+        QTest::newRow("no wildcard is whole text") << "CASAS" << "casa" << false;
+        QTest::newRow("trailing blank kept") << "SAN MARTIN" << "%SAN %" << true;
+        QTest::newRow("trailing blank not found") << "SANTURTZI" << "%SAN %" << false;
+        QTest::newRow("apostrophe literal") << "DISEÑOS O'HARA" << "%o'hara%" << true;
+        QTest::newRow("percent alone") << "X" << "%" << true;
+    }
+
+    void likeUsesWildcardsOnFoldedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, pattern);
+        QFETCH(bool, match);
+        Connection c;
+        QVERIFY(c.open(m_path));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K) VALUES (?)"), {text}));
+        QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM T WHERE K LIKE ?"), {pattern}), match ? 1 : 0);
+    }
+
+    void likeWithEscapeAndNull()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO U VALUES ('100%', NULL), ('1000', 'X')")));
+        QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM U WHERE K LIKE ? ESCAPE '!'"), {QStringLiteral("100!%")}), 1);
+        QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM U WHERE K LIKE ?"), {QStringLiteral("100%")}), 2);
+        QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM U WHERE V LIKE '%'")), 1); // Null never matches
+    }
+
+    void orderPutsEnyeAfterN()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        const QStringList stored = {"OSO", "ñandú", "NZ", "nada", "Ñ", "ÁBACO", "abeto", "ZÑ", "ZN", "ZO"};
+        for (const QString &s : stored)
+            QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K) VALUES (?)"), {s}));
+        QSqlQuery q;
+        QVERIFY(c.query(q, QStringLiteral("SELECT K FROM T ORDER BY K")));
+        QStringList order;
+        while (q.next())
+            order << q.value(0).toString();
+        const QStringList expected = {"ÁBACO", "abeto", "nada", "NZ", "Ñ", "ñandú", "OSO", "ZN", "ZÑ", "ZO"};
+        QCOMPARE(order, expected);
+        QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM T WHERE K > ?"), {QStringLiteral("ZN")}), 2);
+    }
+
+    // --- bound values --------------------------------------------------------------------
+
+    void valuesTravelAsBoundParameters()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        const QString nasty = QStringLiteral("O'BRIEN'); DROP TABLE T; --");
+        int affected = 0;
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K, N, D) VALUES (?, ?, ?)"),
+                       {nasty, 7, QVariant()}, nullptr, &affected));
+        QCOMPARE(affected, 1);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT K FROM T WHERE K = ?"), {nasty}).toString(), nasty);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT N FROM T WHERE K = ?"), {nasty}).toInt(), 7);
+        QVERIFY(!c.scalar(QStringLiteral("SELECT D FROM T WHERE K = ?"), {nasty}).isValid()); // Null
+        QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'T'")), 1);
+    }
+
+    void aFailingStatementGivesNumberAndText()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        Error e;
+        QVERIFY(!c.exec(QStringLiteral("SELECT * FROM NoSuchTable"), {}, &e));
+        QVERIFY(e.number != 0);
+        QVERIFY(e.text().contains(QStringLiteral("NoSuchTable")));
+        QVERIFY(e.text().startsWith(QString::number(e.number) + QStringLiteral(" - ")));
+    }
+
+    // --- record sets ---------------------------------------------------------------------
+
+    void emptyRecordsetIsAtBothEnds()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        Recordset rs;
+        QVERIFY(rs.open(c, QStringLiteral("SELECT * FROM T WHERE K = ?"), {QStringLiteral("nadie")}));
+        QVERIFY(rs.bof());
+        QVERIFY(rs.eof());
+        QCOMPARE(rs.recordCount(), 0);
+        rs.moveNext();
+        rs.movePrevious();
+        rs.moveLast();
+        QVERIFY(rs.bof() && rs.eof());
+        Error e;
+        QVERIFY(!rs.field(QStringLiteral("K"), &e).isValid());
+        QCOMPARE(e.number, int(NoCurrentRecord));
+        QVERIFY(!rs.setField(QStringLiteral("N"), 1, &e));
+        QCOMPARE(e.number, int(NoCurrentRecord));
+        QVERIFY(!rs.deleteCurrent(&e));
+        QCOMPARE(e.number, int(NoCurrentRecord));
+        QCOMPARE(rs.fieldNames(), QStringList({"K", "N", "F", "D"}));
+    }
+
+    void movingThroughRows()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K, N) VALUES ('A', 1), ('B', 2), ('C', 3)")));
+        Recordset rs;
+        QVERIFY(rs.open(c, QStringLiteral("SELECT K, N FROM T ORDER BY N")));
+        QCOMPARE(rs.recordCount(), 3);
+        QVERIFY(!rs.bof() && !rs.eof());
+        QStringList seen;
+        for (; !rs.eof(); rs.moveNext())
+            seen << rs.field(QStringLiteral("k")).toString(); // names are not case-sensitive
+        QCOMPARE(seen, QStringList({"A", "B", "C"}));
+        rs.moveNext(); // stays at EOF
+        QVERIFY(rs.eof());
+        rs.movePrevious();
+        QCOMPARE(rs.field(QStringLiteral("N")).toInt(), 3);
+        rs.moveFirst();
+        rs.movePrevious();
+        QVERIFY(rs.bof());
+        Error e;
+        QVERIFY(!rs.field(QStringLiteral("N"), &e).isValid());
+        QCOMPARE(e.number, int(NoCurrentRecord));
+        rs.moveLast();
+        QCOMPARE(rs.field(QStringLiteral("K")).toString(), QStringLiteral("C"));
+    }
+
+    void fieldsByNameWithNullAsInvalid()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K, N, D) VALUES ('A', NULL, NULL)")));
+        Recordset rs;
+        QVERIFY(rs.open(c, QStringLiteral("SELECT * FROM T")));
+        QVERIFY(!rs.field(QStringLiteral("N")).isValid());
+        QVERIFY(!rs.field(QStringLiteral("D")).isValid());
+        QCOMPARE(rs.field(QStringLiteral("F")).toInt(), 0); // the column's default
+        Error e;
+        QVERIFY(!rs.field(QStringLiteral("NOPE"), &e).isValid());
+        QCOMPARE(e.number, int(ItemNotFound));
+        QVERIFY(!rs.setField(QStringLiteral("NOPE"), 1, &e));
+        QCOMPARE(e.number, int(ItemNotFound));
+    }
+
+    void addNewUpdateAndDeleteWriteBack()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        Recordset rs;
+        QVERIFY(rs.open(c, QStringLiteral("SELECT * FROM T WHERE K LIKE ?"), {QStringLiteral("%")}));
+        QVERIFY(rs.updatable());
+        Error e;
+        QVERIFY(rs.addNew(&e));
+        QVERIFY(rs.setField(QStringLiteral("K"), QStringLiteral("L'ARRANTZA"), &e));
+        QVERIFY(rs.setField(QStringLiteral("D"), QStringLiteral("2004-03-01"), &e));
+        QVERIFY2(rs.update(&e), qPrintable(e.text()));
+        QCOMPARE(rs.recordCount(), 1);
+        QCOMPARE(rs.field(QStringLiteral("F")).toInt(), 0); // default read back
+        QVERIFY(!rs.field(QStringLiteral("N")).isValid());
+        QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM T WHERE K = ? AND D = '2004-03-01'"),
+                       {QStringLiteral("l'arrantza")}), 1);
+
+        QVERIFY(rs.setField(QStringLiteral("N"), 42, &e));
+        QCOMPARE(rs.field(QStringLiteral("N")).toInt(), 42); // the edit shows before Update
+        QVERIFY(rs.update(&e));
+        QCOMPARE(c.scalar(QStringLiteral("SELECT N FROM T")).toInt(), 42);
+
+        // A change that is cancelled writes nothing.
+        QVERIFY(rs.setField(QStringLiteral("N"), 43, &e));
+        rs.cancelUpdate();
+        QCOMPARE(rs.field(QStringLiteral("N")).toInt(), 42);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT N FROM T")).toInt(), 42);
+
+        QVERIFY(rs.deleteCurrent(&e));
+        QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM T")), 0);
+        QVERIFY(rs.eof());
+    }
+
+    void aRefusedInsertReportsAndKeepsTheTable()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K) VALUES ('A')")));
+        Recordset rs;
+        QVERIFY(rs.open(c, QStringLiteral("SELECT * FROM T")));
+        Error e;
+        QVERIFY(rs.addNew(&e));
+        QVERIFY(rs.setField(QStringLiteral("K"), QStringLiteral("a"), &e)); // duplicate key
+        QVERIFY(!rs.update(&e));
+        QVERIFY(e.isSet());
+        QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM T")), 1);
+    }
+
+    void twoRecordsetsOnOneConnection()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K, N) VALUES ('A', 1), ('B', 2)")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO U (K, V) VALUES ('A', 'uno'), ('B', 'dos')")));
+        Recordset outer, inner;
+        QVERIFY(outer.open(c, QStringLiteral("SELECT * FROM T ORDER BY K")));
+        QStringList pairs;
+        for (; !outer.eof(); outer.moveNext()) {
+            QVERIFY(inner.open(c, QStringLiteral("SELECT * FROM U WHERE K = ?"), {outer.field(QStringLiteral("K"))}));
+            QVERIFY(inner.setField(QStringLiteral("V"), inner.field(QStringLiteral("V")).toString().toUpper()));
+            QVERIFY(inner.update());
+            pairs << outer.field(QStringLiteral("K")).toString() + u'=' + inner.field(QStringLiteral("V")).toString();
+        }
+        QCOMPARE(pairs, QStringList({"A=UNO", "B=DOS"}));
+        QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM U WHERE V IN ('UNO', 'DOS')")), 2);
+    }
+
+    void aJoinIsNotUpdatable_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("join") << "SELECT T.K, U.V FROM T JOIN U ON T.K = U.K";
+        QTest::newRow("two tables") << "SELECT T.K FROM T, U WHERE T.K = U.K";
+        QTest::newRow("group by") << "SELECT K, count(*) AS N FROM U GROUP BY K";
+        QTest::newRow("distinct") << "SELECT DISTINCT K FROM U";
+    }
+
+    void aJoinIsNotUpdatable()
+    {
+        QFETCH(QString, sql);
+        Connection c;
+        QVERIFY(c.open(m_path));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K, N) VALUES ('A', 1)")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO U (K, V) VALUES ('A', 'uno')")));
+        Recordset rs;
+        Error e;
+        QVERIFY2(rs.open(c, sql, {}, &e), qPrintable(e.text()));
+        QCOMPARE(rs.recordCount(), 1);
+        QVERIFY(!rs.updatable());
+        QVERIFY(!rs.addNew(&e));
+        QCOMPARE(e.number, int(NotUpdatable));
+        QVERIFY(!rs.setField(QStringLiteral("K"), QStringLiteral("B"), &e));
+        QCOMPARE(e.number, int(NotUpdatable));
+        QVERIFY(!rs.deleteCurrent(&e));
+        QCOMPARE(e.number, int(NotUpdatable));
+    }
+
+    // --- transactions and other files ----------------------------------------------------
+
+    void aTransactionNotCommittedRollsBack()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        {
+            Transaction t(c);
+            QVERIFY(t.active());
+            QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K) VALUES ('A')")));
+            Error e;
+            QVERIFY(!c.exec(QStringLiteral("INSERT INTO T (K) VALUES ('a')"), {}, &e)); // duplicate
+        } // not committed
+        QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM T")), 0);
+        {
+            Transaction t(c);
+            QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K) VALUES ('B')")));
+            QVERIFY(t.commit());
+            QVERIFY(!t.commit()); // only once
+        }
+        QCOMPARE(count(c, QStringLiteral("SELECT count(*) FROM T")), 1);
+        // Another connection sees only committed rows.
+        Connection other;
+        QVERIFY(other.open(m_path));
+        QCOMPARE(count(other, QStringLiteral("SELECT count(*) FROM T")), 1);
+    }
+
+    void attachReachesAnotherFileByItsPath()
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("O'Brien año"));
+        const QString second = m_dir.filePath(QStringLiteral("O'Brien año/copia.sdb"));
+        QFile::remove(second);
+        QVERIFY(testfiles::makeDatabase(second, QString::fromUtf8(kScript)));
+        Connection c;
+        QVERIFY(c.open(m_path));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K, N) VALUES ('Ñ', 1), ('N', 2)")));
+        Error e;
+        QVERIFY2(c.attach(second, QStringLiteral("copia"), &e), qPrintable(e.text()));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO copia.T SELECT * FROM T WHERE K = ?"), {QStringLiteral("ñ")}));
+        QVERIFY(c.detach(QStringLiteral("copia")));
+        Connection check;
+        QVERIFY(check.open(second));
+        QCOMPARE(check.scalar(QStringLiteral("SELECT K FROM T")).toString(), QStringLiteral("Ñ"));
+        QCOMPARE(count(check, QStringLiteral("SELECT count(*) FROM T")), 1);
+    }
+};
+
+QObject *newDataLayerTest()
+{
+    return new DataLayerTest;
+}
+
+#include "tst_datalayer.moc"
