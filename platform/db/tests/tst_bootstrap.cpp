@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +59,40 @@ bool run(const QString &path, const QString &sql)
     return false;
 }
 
+bool writable(const QString &path)
+{
+    if (QFileInfo(path).isDir()) {
+        const QString probe = path + QStringLiteral("/.prueba");
+        const bool ok = testfiles::write(probe, "x");
+        QFile::remove(probe);
+        return ok;
+    }
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite | QIODevice::Append);
+}
+
+// Makes a folder or file read-only; an administrator, whom permissions do not stop, gets the
+// immutable attribute instead. False when neither works here.
+bool makeReadOnly(const QString &path)
+{
+    const bool dir = QFileInfo(path).isDir();
+    QFile::setPermissions(path, dir ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner);
+    if (!writable(path))
+        return true;
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path});
+    return !writable(path);
+}
+
+void makeWritable(const QString &path)
+{
+    QProcess p;
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+    p.waitForFinished();
+    const bool dir = QFileInfo(path).isDir();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | (dir ? QFile::ExeOwner : QFile::Permissions()));
+}
+
 QStringList leftovers(const QString &dir)
 {
     QStringList found;
@@ -76,7 +111,15 @@ class BootstrapTest : public QObject {
     QString m_dir;
     QString home() const { return m_tmp.filePath(QStringLiteral("casa")); }
 
+    QStringList m_readOnly; // made read-only by the test, undone in cleanup
+
     Bootstrap::Result prepare() { return Bootstrap::prepareProgramFolder(m_dir, home()); }
+
+    bool readOnly(const QString &path)
+    {
+        m_readOnly << path;
+        return makeReadOnly(path);
+    }
 
 private slots:
     void init()
@@ -88,9 +131,12 @@ private slots:
 
     void cleanup()
     {
-        QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (auto it = m_readOnly.crbegin(); it != m_readOnly.crend(); ++it)
+            makeWritable(*it);
+        m_readOnly.clear();
         QDir(m_dir).removeRecursively();
     }
+
 
     void anEmptyFolderGetsSettingsDatabasesAndTemplates()
     {
@@ -229,13 +275,36 @@ private slots:
 
     void aReadOnlyProgramFolderIsReported()
     {
-        QVERIFY(QFile::setPermissions(m_dir, QFile::ReadOwner | QFile::ExeOwner));
-        if (QFileInfo(m_dir).isWritable() || testfiles::write(m_dir + QStringLiteral("/prueba"), "x"))
-            QSKIP("this user writes into read-only folders (administrator)");
+        if (!readOnly(m_dir))
+            QSKIP("no way to make a folder read-only here");
         const Bootstrap::Result r = prepare();
         QCOMPARE(r.problems.size(), 1);
         QVERIFY(r.problems.first().contains(m_dir + QStringLiteral("/QX04.ini")));
         QVERIFY(r.created.isEmpty());
+        QVERIFY(QDir(m_dir).isEmpty());
+    }
+
+    void readOnlyDatabasesAreReportedAndKept()
+    {
+        QVERIFY(prepare().ok());
+        const QString general = Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"));
+        const QString aux = Bootstrap::databasePath(m_dir, QStringLiteral("BASAX"));
+        QVERIFY(run(general, QStringLiteral("INSERT INTO DBQXDAGE (DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL) "
+                                            "VALUES (' 48102313', '00', 'MIA')")));
+        QVERIFY(run(general, QStringLiteral("DROP TABLE RELACPR")));
+        QVERIFY(QFile::remove(aux));
+        const QByteArray before = testfiles::read(general);
+        if (!readOnly(general) || !readOnly(QFileInfo(general).absolutePath()))
+            QSKIP("no way to make a file read-only here");
+
+        const Bootstrap::Result r = prepare();
+        QCOMPARE(r.problems.size(), 2);
+        QVERIFY2(r.problems.filter(general).size() == 1, qPrintable(r.problems.join(u'\n')));
+        QVERIFY2(r.problems.filter(aux).size() == 1, qPrintable(r.problems.join(u'\n')));
+        QVERIFY(!QFileInfo::exists(aux));
+        QCOMPARE(testfiles::read(general), before);
+        QCOMPARE(countRows(general, QStringLiteral("SELECT count(*) FROM DBQXDAGE WHERE DG_RAZSOCIAL = 'MIA'")), 1);
+        QVERIFY(leftovers(m_dir).isEmpty());
     }
 
     void settingsWithoutABaseNameAreReported()
