@@ -19,6 +19,8 @@ public:
     EscritorXml &atributo(QStringView texto, QChar delimitador) { return escapado(texto, delimitador); }
     // Ends the current line.
     EscritorXml &finLinea();
+    // A whole line of plain text.
+    void linea(QStringView texto) { (*this << texto).finLinea(); }
 
     // Writes what is pending and puts the file in place; false when any write failed.
     bool terminar();

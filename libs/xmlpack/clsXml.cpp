@@ -63,28 +63,25 @@ bool clsXml::Generar_XML(const Identificacion &psIdentifica, const QVector<T_Bas
         return Falla(RutaNoEncontrada,
                      QStringLiteral("No se puede crear el fichero '%1': %2").arg(ruta, xml.error()));
 
-    xml << u"<?xml version='1.0'?>";
-    xml.finLinea() << u"<!-- Disquete de Solicitudes de ayudas del año 2004 -->";
-    xml.finLinea() << u"<ENTIDAD>";
-    xml.finLinea() << u"<IDENTIFICACION>";
-    xml.finLinea();
+    xml.linea(u"<?xml version='1.0'?>");
+    xml.linea(u"<!-- Disquete de Solicitudes de ayudas del año 2004 -->");
+    xml.linea(u"<ENTIDAD>");
+    xml.linea(u"<IDENTIFICACION>");
     for (const auto &par : psIdentifica) {
         xml << u"<" << par.first << u">";
         xml.contenido(par.second) << u"</" << par.first << u">";
         xml.finLinea();
     }
-    xml << u"</IDENTIFICACION>";
-    xml.finLinea() << u"<BASES NUMERO='6'>";
-    xml.finLinea();
+    xml.linea(u"</IDENTIFICACION>");
+    xml.linea(u"<BASES NUMERO='6'>");
     for (const T_Bases &base : psBases) {
         if (!Lee_Base(base, xml)) {
             xml.descartar();
             return false;
         }
     }
-    xml << u"</BASES>";
-    xml.finLinea() << u"</ENTIDAD>";
-    xml.finLinea();
+    xml.linea(u"</BASES>");
+    xml.linea(u"</ENTIDAD>");
     if (!xml.terminar())
         return Falla(ErrorEscritura,
                      QStringLiteral("No se puede escribir el fichero '%1': %2").arg(ruta, xml.error()));
@@ -119,15 +116,15 @@ bool clsXml::Lee_Base(const T_Bases &base, EscritorXml &xml)
 
     xml << u"<BASE NOMBRE=\"";
     xml.atributo(base.Nombre, u'"') << u"\">";
-    xml.finLinea() << u"<TABLAS NUMERO='" << QString::number(tablas.size()) << u"'>";
+    xml.finLinea();
+    xml << u"<TABLAS NUMERO='" << QString::number(tablas.size()) << u"'>";
     xml.finLinea();
     for (const QString &tabla : tablas) {
         if (!Escribe_Tabla(conexion, tabla, xml))
             return false;
     }
-    xml << u"</TABLAS>";
-    xml.finLinea() << u"</BASE>";
-    xml.finLinea();
+    xml.linea(u"</TABLAS>");
+    xml.linea(u"</BASE>");
 
     conexion.exec(QStringLiteral("COMMIT"));
     if (!conexion.close(&e))
@@ -177,7 +174,8 @@ bool clsXml::Escribe_Tabla(db::Connection &conexion, const QString &tabla, Escri
         while (q.next()) {
             ++numero;
             xml << u"<REGISTRO NOMBRE='" << QString::number(numero) << u"'>";
-            xml.finLinea() << u"<CAMPOS NUMERO='" << campos << u"'>";
+            xml.finLinea();
+            xml << u"<CAMPOS NUMERO='" << campos << u"'>";
             xml.finLinea();
             for (qsizetype i = 0; i < columnas.size(); ++i) {
                 xml << u"<CMP ID='";
@@ -185,19 +183,16 @@ bool clsXml::Escribe_Tabla(db::Connection &conexion, const QString &tabla, Escri
                 xml.contenido(TextoCampo::Texto(q.value(int(i)), columnas[i].tipo)) << u"</CMP>";
                 xml.finLinea();
             }
-            xml << u"</CAMPOS>";
-            xml.finLinea() << u"</REGISTRO>";
-            xml.finLinea();
+            xml.linea(u"</CAMPOS>");
+            xml.linea(u"</REGISTRO>");
         }
         if (q.lastError().isValid())
             return Falla(db::Connection::errorOf(q.lastError()));
         if (numero != filas)
             return Falla(1, QStringLiteral("No se han podido leer todas las filas de la tabla '%1'.")
                                 .arg(tabla));
-        xml << u"</REGISTROS>";
-        xml.finLinea();
+        xml.linea(u"</REGISTROS>");
     }
-    xml << u"</TABLA>";
-    xml.finLinea();
+    xml.linea(u"</TABLA>");
     return true;
 }
