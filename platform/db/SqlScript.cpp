@@ -58,12 +58,29 @@ bool applySchema(Connection &connection, const QString &script, QStringList *cre
             .toInt() > 0;
     };
 
+    // A database that already holds every table and view of the script is left alone, so a
+    // complete database that cannot be written (read-only file or medium) is no failure.
+    const QStringList statements = splitSqlScript(script);
+    bool creates = false, complete = true;
+    for (const QString &stmt : statements) {
+        const auto m = createRe.match(stmt);
+        if (!m.hasMatch() || m.captured(1).toUpper().endsWith(QStringLiteral("INDEX")))
+            continue;
+        creates = true;
+        if (!exists(m.captured(2))) {
+            complete = false;
+            break;
+        }
+    }
+    if (creates && complete)
+        return true;
+
     Transaction tx(connection, error);
     if (!tx.active())
         return false;
     QSet<QString> fresh; // lower-cased tables created by this run
     QStringList made;
-    for (const QString &stmt : splitSqlScript(script)) {
+    for (const QString &stmt : statements) {
         if (const auto m = createRe.match(stmt); m.hasMatch()) {
             const QString kind = m.captured(1).toUpper();
             const QString name = m.captured(2);

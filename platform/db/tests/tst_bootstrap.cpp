@@ -307,6 +307,17 @@ private slots:
         QVERIFY(leftovers(m_dir).isEmpty());
     }
 
+    void aCompleteReadOnlyDatabaseIsNoProblem()
+    {
+        QVERIFY(prepare().ok());
+        const QString general = Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"));
+        if (!readOnly(general) || !readOnly(QFileInfo(general).absolutePath()))
+            QSKIP("no way to make a file read-only here");
+        const Bootstrap::Result r = prepare();
+        QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
+        QVERIFY(r.created.isEmpty());
+    }
+
     void settingsWithoutABaseNameAreReported()
     {
         QString settings = Bootstrap::defaultSettings(home());
