@@ -149,7 +149,9 @@ private slots:
         QFETCH(QString, iniKey);
         if (Bootstrap::schemaScript(schema).isEmpty())
             QSKIP("no schema script for this database yet");
-        QVERIFY2(m_expected.contains(schema), "the database has no lines in the expected-columns list");
+        QVERIFY2(m_expected.contains(schema),
+                 qPrintable(QStringLiteral("the %1 database has no lines in %2: list its tables there")
+                                .arg(schema, QStringLiteral(QX_EXPECTED_COLUMNS))));
         Connection c;
         Error e;
         QVERIFY2(c.open(Bootstrap::databasePath(m_dir.path(), iniKey), &e), qPrintable(e.text()));
