@@ -1,0 +1,169 @@
+-- Vocational-equipment database: projects, their detail rows and the read-only code tables.
+
+-- One row per project.
+CREATE TABLE DBQXXKPR (
+  QXPRNIF TEXT COLLATE NOCASE NOT NULL,
+  QXPRDISCRIMI TEXT COLLATE NOCASE NOT NULL,
+  QXPRSERV TEXT COLLATE NOCASE,
+  QXPRTIPO TEXT COLLATE NOCASE,
+  QXPRSUBTIPO TEXT COLLATE NOCASE,
+  QXPRANIO TEXT COLLATE NOCASE,
+  QXPRNUMEXP INTEGER,
+  QXPRIDPRO INTEGER NOT NULL,
+  QXPRDESPRO TEXT COLLATE NOCASE,
+  QXPRTISB TEXT COLLATE NOCASE,
+  QXPRDEAD TEXT COLLATE NOCASE,
+  QXPRDEEL TEXT COLLATE NOCASE,
+  QXPRFEDI DATE,
+  QXPRTOAD DOUBLE,
+  QXPRTOIN DOUBLE,
+  QXPRTOAI DOUBLE,
+  QXPRFIFP DOUBLE,
+  QXPRFPFP DOUBLE,
+  QXPRFISD DOUBLE,
+  QXPRFPSD DOUBLE,
+  QXPRFIOS DOUBLE,
+  QXPRFPOS DOUBLE,
+  QXPRDOSU BOOLEAN NOT NULL DEFAULT 0,
+  QXPRDOEM BOOLEAN NOT NULL DEFAULT 0,
+  QXPRDORC BOOLEAN NOT NULL DEFAULT 0,
+  QXPRDOPG BOOLEAN NOT NULL DEFAULT 0,
+  QXPRTOCU INTEGER,
+  QXPRTCA2 INTEGER,
+  QXPRPORC DOUBLE,
+  QXPRINAN DOUBLE,
+  QXPRINAC DOUBLE,
+  QXPRGAAN DOUBLE,
+  QXPRGAAC DOUBLE,
+  QXPRDEAN DOUBLE,
+  QXPRDEAC DOUBLE,
+  QXPRSUAN DOUBLE,
+  QXPRSUAC DOUBLE,
+  QXPRVALIDADO BOOLEAN NOT NULL DEFAULT 0,
+  PRIMARY KEY (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO)
+);
+
+-- Cost items of an equipment project.
+CREATE TABLE DBQXXKAI (
+  QXPRNIF TEXT COLLATE NOCASE NOT NULL,
+  QXPRDISCRIMI TEXT COLLATE NOCASE NOT NULL,
+  QXPRSERV TEXT COLLATE NOCASE,
+  QXPRTIPO TEXT COLLATE NOCASE,
+  QXPRSUBTIPO TEXT COLLATE NOCASE,
+  QXPRANIO TEXT COLLATE NOCASE,
+  QXPRNUMEXP INTEGER,
+  QXPRIDPRO INTEGER NOT NULL,
+  QXPRIDAI INTEGER NOT NULL,
+  QXPRADIN TEXT COLLATE NOCASE,
+  QXPRDESC TEXT COLLATE NOCASE,
+  QXPRIMPO DOUBLE,
+  PRIMARY KEY (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDAI)
+);
+
+-- Professional families and students of an equipment project.
+CREATE TABLE DBQXXKF1 (
+  QXPRNIF TEXT COLLATE NOCASE NOT NULL,
+  QXPRDISCRIMI TEXT COLLATE NOCASE NOT NULL,
+  QXPRSERV TEXT COLLATE NOCASE,
+  QXPRTIPO TEXT COLLATE NOCASE,
+  QXPRSUBTIPO TEXT COLLATE NOCASE,
+  QXPRANIO TEXT COLLATE NOCASE,
+  QXPRNUMEXP INTEGER,
+  QXPRIDPRO INTEGER NOT NULL,
+  QXPRIDFA TEXT COLLATE NOCASE NOT NULL,
+  QXPRNALU INTEGER,
+  QXPRDEOT TEXT COLLATE NOCASE,
+  PRIMARY KEY (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDFA)
+);
+
+-- Professional families and courses of a management-costs project.
+CREATE TABLE DBQXXKF2 (
+  QXPRNIF TEXT COLLATE NOCASE NOT NULL,
+  QXPRDISCRIMI TEXT COLLATE NOCASE NOT NULL,
+  QXPRSERV TEXT COLLATE NOCASE,
+  QXPRTIPO TEXT COLLATE NOCASE,
+  QXPRSUBTIPO TEXT COLLATE NOCASE,
+  QXPRANIO TEXT COLLATE NOCASE,
+  QXPRNUMEXP INTEGER,
+  QXPRIDPRO INTEGER NOT NULL,
+  QXPRIDFA TEXT COLLATE NOCASE NOT NULL,
+  QXPRNCUR INTEGER,
+  QXPRDEOT TEXT COLLATE NOCASE,
+  QXPRANX2 BOOLEAN NOT NULL DEFAULT 0,
+  PRIMARY KEY (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDFA)
+);
+
+-- Other subsidies for the same purpose.
+CREATE TABLE DBQXXKSC (
+  QXPRNIF TEXT COLLATE NOCASE NOT NULL,
+  QXPRDISCRIMI TEXT COLLATE NOCASE NOT NULL,
+  QXPRSERV TEXT COLLATE NOCASE,
+  QXPRTIPO TEXT COLLATE NOCASE,
+  QXPRSUBTIPO TEXT COLLATE NOCASE,
+  QXPRANIO TEXT COLLATE NOCASE,
+  QXPRNUMEXP INTEGER,
+  QXPRIDPRO INTEGER NOT NULL,
+  QXPRIDSC INTEGER NOT NULL,
+  QXPREJER TEXT COLLATE NOCASE,
+  QXPRORGA TEXT COLLATE NOCASE,
+  QXPRIMPS DOUBLE,
+  QXPRIMPC DOUBLE,
+  PRIMARY KEY (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDSC)
+);
+
+-- Companies taking part in or supporting a project.
+CREATE TABLE DBQXXKEP (
+  QXPRNIF TEXT COLLATE NOCASE NOT NULL,
+  QXPRDISCRIMI TEXT COLLATE NOCASE NOT NULL,
+  QXPRSERV TEXT COLLATE NOCASE,
+  QXPRTIPO TEXT COLLATE NOCASE,
+  QXPRSUBTIPO TEXT COLLATE NOCASE,
+  QXPRANIO TEXT COLLATE NOCASE,
+  QXPRNUMEXP INTEGER,
+  QXPRIDPRO INTEGER NOT NULL,
+  QXPRIDEP INTEGER NOT NULL,
+  QXPRECIF TEXT COLLATE NOCASE,
+  QXPRENOM TEXT COLLATE NOCASE,
+  QXPRPNOM TEXT COLLATE NOCASE,
+  QXPRTCON TEXT COLLATE NOCASE,
+  PRIMARY KEY (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDEP)
+);
+
+-- Professional families (read only). Sample data, to be replaced by the administration's table:
+-- the names are illustrative; "99" is the family the table does not name, and the codes 02, 08,
+-- 09, 10, 11, 13, 14, 15, 16 and 17 are the annex-2 families.
+CREATE TABLE Tabla_Familias (
+  CODIGO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
+  DESC_CAS TEXT COLLATE NOCASE,
+  DESC_EUS TEXT COLLATE NOCASE
+);
+INSERT INTO Tabla_Familias VALUES ('01', 'Actividades agrarias', 'Nekazaritza jarduerak');
+INSERT INTO Tabla_Familias VALUES ('02', 'Actividades físicas y deportivas', 'Jarduera fisikoak eta kirolak');
+INSERT INTO Tabla_Familias VALUES ('03', 'Administración', 'Administrazioa');
+INSERT INTO Tabla_Familias VALUES ('04', 'Artes gráficas', 'Arte grafikoak');
+INSERT INTO Tabla_Familias VALUES ('05', 'Comercio y marketing', 'Merkataritza eta marketina');
+INSERT INTO Tabla_Familias VALUES ('06', 'Comunicación, imagen y sonido', 'Komunikazioa, irudia eta soinua');
+INSERT INTO Tabla_Familias VALUES ('07', 'Edificación y obra civil', 'Eraikuntza eta obra zibila');
+INSERT INTO Tabla_Familias VALUES ('08', 'Electricidad y electrónica', 'Elektrizitatea eta elektronika');
+INSERT INTO Tabla_Familias VALUES ('09', 'Fabricación mecánica', 'Fabrikazio mekanikoa');
+INSERT INTO Tabla_Familias VALUES ('10', 'Hostelería y turismo', 'Ostalaritza eta turismoa');
+INSERT INTO Tabla_Familias VALUES ('11', 'Imagen personal', 'Irudi pertsonala');
+INSERT INTO Tabla_Familias VALUES ('12', 'Industrias alimentarias', 'Elikagaien industriak');
+INSERT INTO Tabla_Familias VALUES ('13', 'Informática', 'Informatika');
+INSERT INTO Tabla_Familias VALUES ('14', 'Madera y mueble', 'Zura eta altzariak');
+INSERT INTO Tabla_Familias VALUES ('15', 'Mantenimiento de vehículos autopropulsados', 'Ibilgailu autopropultsatuen mantentze-lanak');
+INSERT INTO Tabla_Familias VALUES ('16', 'Mantenimiento y servicios a la producción', 'Mantentze-lanak eta ekoizpenerako zerbitzuak');
+INSERT INTO Tabla_Familias VALUES ('17', 'Química', 'Kimika');
+INSERT INTO Tabla_Familias VALUES ('18', 'Sanidad', 'Osasuna');
+INSERT INTO Tabla_Familias VALUES ('19', 'Servicios socioculturales y a la comunidad', 'Gizarte eta kultur zerbitzuak eta komunitatearentzakoak');
+INSERT INTO Tabla_Familias VALUES ('20', 'Textil, confección y piel', 'Ehungintza, jantzigintza eta larrugintza');
+INSERT INTO Tabla_Familias VALUES ('99', 'Otras familias', 'Beste familia batzuk');
+
+-- Kinds of cost item (read only). The two codes are fixed; the descriptions are sample texts.
+CREATE TABLE Tabla_Adquisicion_Instalacion (
+  CODIGO TEXT COLLATE NOCASE NOT NULL PRIMARY KEY,
+  DESC_CAS TEXT COLLATE NOCASE,
+  DESC_EUS TEXT COLLATE NOCASE
+);
+INSERT INTO Tabla_Adquisicion_Instalacion VALUES ('A', 'Adquisición', 'Erosketa');
+INSERT INTO Tabla_Adquisicion_Instalacion VALUES ('I', 'Instalación', 'Instalazioa');
