@@ -1,0 +1,198 @@
+#include "libs/small/ClsJZ.h"
+#include "libs/common/Numeros.h"
+#include "libs/small/Proyectos.h"
+
+namespace {
+
+const QString kSubtipo = QStringLiteral("70");
+
+const TablaDetalle &items()
+{
+    static const TablaDetalle t{QStringLiteral("DBQX70HS"), QStringLiteral("QXPRNIF"), QStringLiteral("QXPRDISCRIMI"),
+                                QStringLiteral("QXPRIDPRO")};
+    return t;
+}
+
+const TablaDetalle &otrasAyudas()
+{
+    static const TablaDetalle t{QStringLiteral("DBQX70OA"), QStringLiteral("QXOANIF"), QStringLiteral("QXOADISCRIMI"),
+                                QStringLiteral("QXOAIDPRO")};
+    return t;
+}
+
+const Programa &jz()
+{
+    static const Programa p{QStringLiteral("JZ04LIB"), QStringLiteral("DBQX70PR"), {items(), otrasAyudas()}};
+    return p;
+}
+
+// Items of a project of a subtype.
+Filas::Condicion itemsDe(const QString &nif, const QString &discrimi, const QString &subtipo, qint32 nro)
+{
+    return {{QStringLiteral("QXPRNIF"), QStringLiteral("QXPRDISCRIMI"), QStringLiteral("QXPRSUBTIPO"),
+             QStringLiteral("QXPRIDPRO")},
+            {nif, discrimi, subtipo, nro}};
+}
+
+// The project's item amounts in cents: 2004, 2005 and the items' totals.
+struct Sumas {
+    qint64 anio2004 = 0, anio2005 = 0, total = 0;
+    bool operator==(const Sumas &) const = default;
+};
+
+bool leeSumas(SesionDatos &s, const Filas::Condicion &donde, Sumas &sumas)
+{
+    db::Recordset rs;
+    if (!Filas::selecciona(s, rs, QStringLiteral("QXPRIMP2004, QXPRIMP2005, QXPRIMPTOTAL"), items().tabla, donde))
+        return false;
+    sumas = {};
+    for (; !rs.eof(); rs.moveNext()) {
+        sumas.anio2004 += Numeros::Centimos(rs.field(QStringLiteral("QXPRIMP2004")).toDouble());
+        sumas.anio2005 += Numeros::Centimos(rs.field(QStringLiteral("QXPRIMP2005")).toDouble());
+        sumas.total += Numeros::Centimos(rs.field(QStringLiteral("QXPRIMPTOTAL")).toDouble());
+    }
+    return true;
+}
+
+Sumas sumasDe(const QString &base, const T_clsJZ &p)
+{
+    SesionDatos s(jz().producto);
+    Sumas sumas;
+    if (!s.abre(base) || !leeSumas(s, itemsDe(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRSUBTIPO, p.QXPRIDPRO), sumas))
+        return {};
+    return sumas;
+}
+
+// Runs a change of the items of a project, clearing the project's QXPRVALIDADO when its item
+// sums change.
+template <class Cambio>
+bool cambiaItems(const QString &base, const QString &nif, const QString &discrimi, const QString &subtipo,
+                 qint32 nro, Cambio cambio)
+{
+    SesionDatos s(jz().producto);
+    if (!s.abre(base))
+        return false;
+    const Filas::Condicion donde = itemsDe(nif, discrimi, subtipo, nro);
+    return Proyectos::cambiaDetalle<Sumas>(
+        jz(), s, jz().proyecto(nif, discrimi, nro), [&](Sumas &sumas) { return leeSumas(s, donde, sumas); },
+        [&] { return cambio(s); });
+}
+
+} // namespace
+
+std::optional<qint32> ClsJZ::Obten_Numero_OA(const QString &psBase, const QString &psNif,
+                                             const QString &psDISCRIMI, qint32 psIDPRO)
+{
+    const qint32 n = Proyectos::siguienteDetalle(jz(), psBase, otrasAyudas(), QStringLiteral("QXOAIDOAY"), psNif,
+                                                 psDISCRIMI, psIDPRO);
+    return n < 0 ? std::nullopt : std::optional<qint32>(n);
+}
+
+void ClsJZ::pm_Obten_Numero_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI)
+{
+    const qint32 nro = Proyectos::siguiente(jz(), psBase, psNif, psDISCRIMI);
+    if (nro > 0)
+        m_proyecto.QXPRIDPRO = nro;
+}
+
+T_clsJZ ClsJZ::Inicializa_Proyecto(const QString &psNif, const QString &psDISCRIMI, const QString &,
+                                   const QString &psBaseJZ)
+{
+    pm_Obten_Numero_Proyecto(psBaseJZ, psNif, psDISCRIMI);
+    m_proyecto = Proyectos::nuevo<T_clsJZ>(psNif, psDISCRIMI, QStringLiteral("4"), QStringLiteral("12"), kSubtipo,
+                                           QStringLiteral("2004"), m_proyecto.QXPRIDPRO);
+    return m_proyecto;
+}
+
+T_clsHS ClsJZ::Inicializa_HS(const QString &psNif, const QString &psDISCRIMI, qint32 psIDPRO, const QString &,
+                             const QString &)
+{
+    T_clsHS hs;
+    hs.QXPRNIF = psNif;
+    hs.QXPRDISCRIMI = psDISCRIMI;
+    hs.QXPRSUBTIPO = m_hs.QXPRSUBTIPO;
+    hs.QXPRIDPRO = psIDPRO;
+    m_hs = hs;
+    return m_hs;
+}
+
+bool ClsJZ::Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, const T_clsJZ &PROYECTO)
+{
+    m_proyecto = PROYECTO;
+    return Proyectos::graba(jz(), psBase, Modo, m_proyecto);
+}
+
+bool ClsJZ::Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS)
+{
+    m_hs = HS;
+    if (m_hs.QXPRSUBTIPO.isEmpty())
+        m_hs.QXPRSUBTIPO = kSubtipo;
+    static const QStringList clave{QStringLiteral("QXPRNIF"), QStringLiteral("QXPRDISCRIMI"),
+                                   QStringLiteral("QXPRIDPRO"), QStringLiteral("QXPRIDHS")};
+    return cambiaItems(psBase, m_hs.QXPRNIF, m_hs.QXPRDISCRIMI, m_hs.QXPRSUBTIPO, m_hs.QXPRIDPRO,
+                       [&](SesionDatos &s) {
+                           return Filas::graba(s, items().tabla, T_clsHS::Campos(), CamposSql::valores(m_hs),
+                                               clave, Modo);
+                       });
+}
+
+T_clsJZ ClsJZ::Recupera_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                 qint32 psNRO)
+{
+    m_proyecto = Proyectos::recupera<T_clsJZ>(jz(), psBase, psNif, psDISCRIMI, psNRO);
+    return m_proyecto;
+}
+
+Totales ClsJZ::Calcular_Totales_HS(const QString &psBase, const T_clsJZ &PROYECTO)
+{
+    m_proyecto = PROYECTO;
+    const Sumas sumas = sumasDe(psBase, m_proyecto);
+    return {double(sumas.anio2004) / 100.0, double(sumas.anio2005) / 100.0};
+}
+
+T_clsHS ClsJZ::Recupera_HS(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
+                           const QString &psHS)
+{
+    Filas::Condicion donde = Programa::detalle(items(), psNif, psDISCRIMI, psNRO);
+    donde.columnas << QStringLiteral("QXPRIDHS");
+    donde.valores << psHS;
+    SesionDatos s(jz().producto);
+    db::Recordset rs;
+    T_clsHS hs;
+    if (s.abre(psBase) && Filas::selecciona(s, rs, QStringLiteral("*"), items().tabla, donde) && !rs.eof())
+        CamposSql::lee(hs, rs);
+    m_hs = hs;
+    return m_hs;
+}
+
+double ClsJZ::Calcular_ImporteHS_Proyecto(const QString &psBase, const T_clsJZ &PROYECTO)
+{
+    m_proyecto = PROYECTO;
+    return double(sumasDe(psBase, m_proyecto).total) / 100.0;
+}
+
+bool ClsJZ::Actualiza_ImporteHS_Proyecto(const QString &psBase, const T_clsJZ &PROYECTO)
+{
+    m_proyecto = PROYECTO;
+    static const QStringList columnas{QStringLiteral("QXPRIMPHS"), QStringLiteral("QXPRVALIDADO")};
+    Filas::Condicion donde = itemsDe(m_proyecto.QXPRNIF, m_proyecto.QXPRDISCRIMI, m_proyecto.QXPRSUBTIPO,
+                                     m_proyecto.QXPRIDPRO);
+    SesionDatos s(jz().producto);
+    return s.abre(psBase)
+        && Filas::cambia(s, jz().tabla, columnas, CamposSql::valores(m_proyecto, columnas), donde);
+}
+
+bool ClsJZ::Borrar_HS(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
+                      qint32 PROYECTO, const QString &HS)
+{
+    Filas::Condicion item = itemsDe(NIF, DISCRIMI, SUBTIPO, PROYECTO);
+    item.columnas << QStringLiteral("QXPRIDHS");
+    item.valores << HS;
+    return cambiaItems(psBase, NIF, DISCRIMI, SUBTIPO, PROYECTO,
+                       [&](SesionDatos &s) { return Filas::borra(s, items().tabla, item); });
+}
+
+bool ClsJZ::Borrar_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO)
+{
+    return Proyectos::borra(jz(), psBase, psNif, psDISCRIMI, psNRO);
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include "libs/small/Modo_Grabar.h"
+#include "libs/small/T_clsJZ.h"
+
+#include <QString>
+#include <optional>
+
+// JZ04LIB: the infrastructure projects (DBQX70PR), their eligible items (DBQX70HS) and the
+// numbers of their other aid (DBQX70OA). The programme codes are fixed: service "4", type "12",
+// subtype "70", year "2004". Every method opens its own connection and closes it again; failures
+// of the database are reported under "JZ04LIB" and give the neutral result.
+class ClsJZ {
+public:
+    // Next other-aid number of the project; no value when the database cannot be read.
+    std::optional<qint32> Obten_Numero_OA(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                          qint32 psIDPRO);
+    // A new project of the entity numbered from psBaseJZ (nothing is written). psBaseDG is unused.
+    T_clsJZ Inicializa_Proyecto(const QString &psNif, const QString &psDISCRIMI, const QString &psBaseDG,
+                                const QString &psBaseJZ);
+    // A new item of the project; reads no database. Its subtype is the one the object holds.
+    T_clsHS Inicializa_HS(const QString &psNif, const QString &psDISCRIMI, qint32 psIDPRO, const QString &psBaseDG,
+                          const QString &psBaseJZ);
+    bool Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, const T_clsJZ &PROYECTO);
+    // Stores the item with its subtype ("70" when the record has none); when the project's item
+    // totals change, its QXPRVALIDADO is cleared in the same transaction.
+    bool Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS);
+    T_clsJZ Recupera_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
+    Totales Calcular_Totales_HS(const QString &psBase, const T_clsJZ &PROYECTO);
+    T_clsHS Recupera_HS(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
+                        const QString &psHS);
+    // Plain sum of the items' QXPRIMPTOTAL.
+    double Calcular_ImporteHS_Proyecto(const QString &psBase, const T_clsJZ &PROYECTO);
+    // Writes QXPRIMPHS and QXPRVALIDADO into the stored project; false when it is not stored.
+    bool Actualiza_ImporteHS_Proyecto(const QString &psBase, const T_clsJZ &PROYECTO);
+    bool Borrar_HS(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
+                   qint32 PROYECTO, const QString &HS);
+    // Deletes the project with its items and other aid in one transaction.
+    bool Borrar_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
+
+private:
+    void pm_Obten_Numero_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI);
+
+    T_clsJZ m_proyecto;
+    T_clsHS m_hs;
+};

@@ -1,0 +1,56 @@
+#pragma once
+#include "libs/small/Proyectos.h"
+
+// The project methods that the vocational-equipment and business-centre data classes share: a
+// working record R, numbered, saved, read and deleted in the programme's tables.
+template <class R> class ClsProyecto {
+public:
+    // A new project of the entity numbered from psBasePrograma (nothing is written). psBaseDG is unused.
+    R fgt_Inicializa_Proyecto(const QString &psNIF, const QString &psDISCRIMI, const QString & /*psBaseDG*/,
+                              const QString &psBasePrograma, const QString &psSERVICIO, const QString &psTipo,
+                              const QString &psSUBTIPO, const QString &psANIO)
+    {
+        pm_Obten_Numero_Proyecto(psBasePrograma, psNIF, psDISCRIMI);
+        m_proyecto = Proyectos::nuevo<R>(psNIF, psDISCRIMI, psSERVICIO, psTipo, psSUBTIPO, psANIO,
+                                         m_proyecto.QXPRIDPRO);
+        return m_proyecto;
+    }
+    // Writes every column; true when the row was stored.
+    bool fgb_Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, const R &Proyecto)
+    {
+        m_proyecto = Proyecto;
+        return Proyectos::graba(*m_programa, psBase, Modo, m_proyecto);
+    }
+    // The stored project, or an empty record (QXPRIDPRO 0).
+    R fgt_Recupera_Proyecto(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO)
+    {
+        m_proyecto = Proyectos::recupera<R>(*m_programa, psBase, psNIF, psDISCRIMI, plNRO);
+        return m_proyecto;
+    }
+    // Number of the entity's first project, 0 when it has none.
+    qint16 fgi_ID_Proyecto(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI)
+    {
+        return Proyectos::primero(*m_programa, psBase, psNIF, psDISCRIMI);
+    }
+    // Deletes the project with all its detail rows.
+    bool pg_Borrar_Proyecto(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO)
+    {
+        return Proyectos::borra(*m_programa, psBase, psNIF, psDISCRIMI, plNRO);
+    }
+
+protected:
+    explicit ClsProyecto(const Programa &programa) : m_programa(&programa) {}
+
+    const Programa *m_programa;
+    R m_proyecto;
+
+private:
+    // The entity's next project number into the working record; kept as it was when the database
+    // cannot be read.
+    void pm_Obten_Numero_Proyecto(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI)
+    {
+        const qint32 nro = Proyectos::siguiente(*m_programa, psBase, psNIF, psDISCRIMI);
+        if (nro > 0)
+            m_proyecto.QXPRIDPRO = nro;
+    }
+};

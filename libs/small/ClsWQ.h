@@ -1,0 +1,18 @@
+#pragma once
+#include "libs/small/ClsProyecto.h"
+#include "libs/small/T_clsWQ.h"
+
+#include <QString>
+
+// WQ04LIB: the business-centre applications (DBQXWQPR) and the numbers of their further documents
+// (DBQXWQOD). Every method opens its own connection and closes it again; failures of the database
+// are reported under "WQ04LIB" and give the neutral result.
+class ClsWQ : public ClsProyecto<T_clsWQ> {
+public:
+    ClsWQ();
+    // fgt_Inicializa_Proyecto, fgb_Graba_Proyecto, fgt_Recupera_Proyecto, fgi_ID_Proyecto and
+    // pg_Borrar_Proyecto (with the application's further documents) come from ClsProyecto.
+
+    // Next further-document number of the application; 0 when it cannot be read.
+    qint32 fgl_Obten_Numero_OD(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO);
+};

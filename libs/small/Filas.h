@@ -1,0 +1,37 @@
+#pragma once
+#include "libs/small/Modo_Grabar.h"
+#include "libs/small/SesionDatos.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+// Statements of the programme libraries on one table, every value bound.
+namespace Filas {
+
+// Columns equal to values, joined by AND.
+struct Condicion {
+    QStringList columnas;
+    QVariantList valores;
+    QString sql() const;
+};
+
+// Highest value of `columna` among the rows matching `donde`, plus one; 1 when there is none;
+// -1 when the query fails.
+qint32 siguiente(SesionDatos &s, const QString &tabla, const QString &columna, const Condicion &donde);
+
+// Whole-row save by the key columns `clave` (a subset of `columnas`). Refuses a key with an empty
+// text or a number below 1 (a numbering that failed) and Nuevo for a key already stored.
+bool graba(SesionDatos &s, const QString &tabla, const QStringList &columnas, const QVariantList &valores,
+           const QStringList &clave, Modo_Grabar modo);
+
+// Writes the named columns of the rows matching `donde`; false when no row matches.
+bool cambia(SesionDatos &s, const QString &tabla, const QStringList &columnas, const QVariantList &valores,
+            const Condicion &donde);
+
+bool borra(SesionDatos &s, const QString &tabla, const Condicion &donde);
+
+// SELECT `columnas` FROM `tabla` WHERE `donde`.
+bool selecciona(SesionDatos &s, db::Recordset &rs, const QString &columnas, const QString &tabla,
+                const Condicion &donde);
+
+} // namespace Filas

@@ -1,0 +1,76 @@
+#include "libs/small/Proyectos.h"
+
+#include <algorithm>
+
+const QStringList &Programa::Clave()
+{
+    static const QStringList clave{QStringLiteral("QXPRNIF"), QStringLiteral("QXPRDISCRIMI"),
+                                   QStringLiteral("QXPRIDPRO")};
+    return clave;
+}
+
+Filas::Condicion Programa::proyecto(const QString &nif, const QString &discrimi, qint32 nro) const
+{
+    return {Clave(), {nif, discrimi, nro}};
+}
+
+Filas::Condicion Programa::detalle(const TablaDetalle &t, const QString &nif, const QString &discrimi, qint32 nro)
+{
+    return {{t.nif, t.discrimi, t.idpro}, {nif, discrimi, nro}};
+}
+
+namespace Proyectos {
+
+qint32 siguiente(const Programa &p, const QString &base, const QString &nif, const QString &discrimi)
+{
+    SesionDatos s(p.producto);
+    if (!s.abre(base))
+        return -1;
+    const Filas::Condicion entidad{{QStringLiteral("QXPRNIF"), QStringLiteral("QXPRDISCRIMI")}, {nif, discrimi}};
+    qint32 nro = Filas::siguiente(s, p.tabla, QStringLiteral("QXPRIDPRO"), entidad);
+    for (const TablaDetalle &t : p.detalles) {
+        if (nro < 0)
+            break;
+        const qint32 otro = Filas::siguiente(s, t.tabla, t.idpro, {{t.nif, t.discrimi}, {nif, discrimi}});
+        nro = otro < 0 ? -1 : std::max(nro, otro);
+    }
+    return nro;
+}
+
+qint16 primero(const Programa &p, const QString &base, const QString &nif, const QString &discrimi)
+{
+    SesionDatos s(p.producto);
+    QVariant nro;
+    if (!s.abre(base)
+        || !s.valor(QStringLiteral("SELECT QXPRIDPRO FROM %1 WHERE QXPRNIF = ? AND QXPRDISCRIMI = ?").arg(p.tabla),
+                    {nif, discrimi}, nro))
+        return 0;
+    return qint16(nro.toInt());
+}
+
+bool borra(const Programa &p, const QString &base, const QString &nif, const QString &discrimi, qint32 nro)
+{
+    SesionDatos s(p.producto);
+    if (!s.abre(base) || !s.empieza())
+        return false;
+    for (const TablaDetalle &t : p.detalles)
+        if (!Filas::borra(s, t.tabla, Programa::detalle(t, nif, discrimi, nro)))
+            return false;
+    return Filas::borra(s, p.tabla, p.proyecto(nif, discrimi, nro)) && s.confirma();
+}
+
+qint32 siguienteDetalle(const Programa &p, const QString &base, const TablaDetalle &t, const QString &columna,
+                        const QString &nif, const QString &discrimi, qint32 nro)
+{
+    SesionDatos s(p.producto);
+    return s.abre(base) ? Filas::siguiente(s, t.tabla, columna, Programa::detalle(t, nif, discrimi, nro)) : -1;
+}
+
+bool abre(const Programa &p, SesionDatos &s, db::Recordset &rs, const QString &base, const QString &nif,
+          const QString &discrimi, qint32 nro)
+{
+    return s.abre(base) && Filas::selecciona(s, rs, QStringLiteral("*"), p.tabla, p.proyecto(nif, discrimi, nro))
+        && !rs.eof();
+}
+
+} // namespace Proyectos

@@ -1,0 +1,101 @@
+#pragma once
+#include "libs/small/Campos.h"
+#include "libs/small/Filas.h"
+
+#include <QVector>
+
+// A detail table: the columns that name the project a row belongs to.
+struct TablaDetalle {
+    QString tabla;
+    QString nif;
+    QString discrimi;
+    QString idpro;
+};
+
+// A programme's project table (keyed by QXPRNIF, QXPRDISCRIMI, QXPRIDPRO) with its detail tables
+// and the product name its library reports under.
+struct Programa {
+    QString producto;
+    QString tabla;
+    QVector<TablaDetalle> detalles;
+
+    static const QStringList &Clave();
+    Filas::Condicion proyecto(const QString &nif, const QString &discrimi, qint32 nro) const;
+    static Filas::Condicion detalle(const TablaDetalle &t, const QString &nif, const QString &discrimi, qint32 nro);
+};
+
+// Operations shared by the project tables of the programme libraries.
+namespace Proyectos {
+
+// Next project number of the entity: the highest number it has in the project table or in any
+// detail table, plus one (rows left by a project that was never stored are not inherited);
+// -1 when the database cannot be read.
+qint32 siguiente(const Programa &p, const QString &base, const QString &nif, const QString &discrimi);
+
+// QXPRIDPRO of the entity's first project; 0 for none or when the database cannot be read.
+qint16 primero(const Programa &p, const QString &base, const QString &nif, const QString &discrimi);
+
+// Deletes the project's row and its detail rows in one transaction.
+bool borra(const Programa &p, const QString &base, const QString &nif, const QString &discrimi, qint32 nro);
+
+// Next number of a detail table's number column among the project's rows; -1 when the database
+// cannot be read.
+qint32 siguienteDetalle(const Programa &p, const QString &base, const TablaDetalle &t, const QString &columna,
+                        const QString &nif, const QString &discrimi, qint32 nro);
+
+// Opens the project's row; false when the database fails or there is none.
+bool abre(const Programa &p, SesionDatos &s, db::Recordset &rs, const QString &base, const QString &nif,
+          const QString &discrimi, qint32 nro);
+
+// A blank project of the entity with its codes and number, everything else empty, 0 or false.
+template <class R>
+R nuevo(const QString &nif, const QString &discrimi, const QString &servicio, const QString &tipo,
+        const QString &subtipo, const QString &anio, qint32 nro)
+{
+    R p;
+    p.QXPRNIF = nif;
+    p.QXPRDISCRIMI = discrimi;
+    p.QXPRSERV = servicio;
+    p.QXPRTIPO = tipo;
+    p.QXPRSUBTIPO = subtipo;
+    p.QXPRANIO = anio;
+    p.QXPRIDPRO = nro;
+    return p;
+}
+
+template <class R> bool graba(const Programa &p, const QString &base, Modo_Grabar modo, const R &registro)
+{
+    SesionDatos s(p.producto);
+    return s.abre(base)
+        && Filas::graba(s, p.tabla, R::Campos(), CamposSql::valores(registro), Programa::Clave(), modo);
+}
+
+// The stored project, or an empty record when there is none.
+template <class R>
+R recupera(const Programa &p, const QString &base, const QString &nif, const QString &discrimi, qint32 nro)
+{
+    R registro;
+    SesionDatos s(p.producto);
+    db::Recordset rs;
+    if (abre(p, s, rs, base, nif, discrimi, nro))
+        CamposSql::lee(registro, rs);
+    return registro;
+}
+
+// Runs `cambio` (a change of the project's detail rows) in one transaction between two readings
+// of the project's totals by `leer`; when the totals differ, the project's QXPRVALIDADO is cleared
+// in the same transaction. The session must be open.
+template <class Totales_, class Leer, class Cambio>
+bool cambiaDetalle(const Programa &p, SesionDatos &s, const Filas::Condicion &proyecto, Leer leer, Cambio cambio)
+{
+    Totales_ antes{}, despues{};
+    if (!s.empieza() || !leer(antes) || !cambio() || !leer(despues))
+        return false;
+    if (!(antes == despues)
+        && !s.ejecuta(QStringLiteral("UPDATE %1 SET QXPRVALIDADO = 0 WHERE %2").arg(p.tabla, proyecto.sql()),
+                      proyecto.valores))
+        return false;
+    return s.confirma();
+}
+
+} // namespace Proyectos

@@ -1,0 +1,299 @@
+#include "Apoyo.h"
+#include "libs/small/ClsJZ.h"
+#include "libs/small/Proyectos.h"
+#include "platform/testsupport/ErrorRecorder.h"
+#include "platform/testsupport/ProgramFolder.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+const QString kNif = QStringLiteral("P4800000J");
+const QString kDis = QStringLiteral("00");
+
+QString base(const qxtest::ProgramFolder &pf) { return pf.base(QStringLiteral("BASJZ")); }
+
+T_clsJZ guarda(const QString &b, qint32 nro, bool validado = false)
+{
+    T_clsJZ p = ClsJZ().Inicializa_Proyecto(kNif, kDis, {}, b);
+    p.QXPRIDPRO = nro;
+    p.QXPRDESPRO = QStringLiteral("Actuación %1").arg(nro);
+    p.QXPRVALIDADO = validado;
+    if (!ClsJZ().Graba_Proyecto(b, Modo_Grabar::Nuevo, p))
+        qWarning("project not stored");
+    return p;
+}
+
+// An item as the program stores it: from Inicializa_HS, with no subtype of its own.
+bool guardaItem(const QString &b, qint32 nro, const QString &clase, double a2004, double a2005,
+                Modo_Grabar modo = Modo_Grabar::Nuevo)
+{
+    ClsJZ jz;
+    T_clsHS hs = jz.Inicializa_HS(kNif, kDis, nro, {}, b);
+    hs.QXPRIDHS = clase;
+    hs.QXPRIMP2004 = a2004;
+    hs.QXPRIMP2005 = a2005;
+    hs.QXPRIMPTOTAL = a2004 + a2005;
+    return jz.Graba_HS(b, modo, hs);
+}
+
+bool validado(const QString &b, qint32 nro) { return ClsJZ().Recupera_Proyecto(b, kNif, kDis, nro).QXPRVALIDADO; }
+
+} // namespace
+
+class TstClsJZ : public QObject {
+    Q_OBJECT
+private slots:
+    void codigosFijosSeaCualSeaLaConfiguracion();
+    void numeroDeProyecto_data();
+    void numeroDeProyecto();
+    void numeroDeOtraAyuda();
+    void idaYVueltaDeTodosLosCampos();
+    void nullSeLeeVacioOCero();
+    void itemsGuardanSubtipoYSuman();
+    void cambioDeItemsQuitaValidado();
+    void actualizaImporteSoloEnFilaExistente();
+    void borrarProyectoBorraItemsYAyudas();
+    void nifConComilla();
+    void baseQueNoSeAbre();
+};
+
+void TstClsJZ::codigosFijosSeaCualSeaLaConfiguracion()
+{
+    qxtest::ProgramFolder pf;
+    QFile ini(pf.ini());
+    QVERIFY(ini.open(QIODevice::Append));
+    ini.write("\n[CODIGOS]\nSERJZ=9\nTIPJZ=99\nSUBJZ=JZ\nSER70=8\nTIP70=88\nSUB70=77\nAÑO=1999\n");
+    ini.close();
+    ClsJZ jz;
+    const T_clsJZ p = jz.Inicializa_Proyecto(kNif, kDis, pf.general(), base(pf));
+    QCOMPARE(p.QXPRSERV, QStringLiteral("4"));
+    QCOMPARE(p.QXPRTIPO, QStringLiteral("12"));
+    QCOMPARE(p.QXPRSUBTIPO, QStringLiteral("70"));
+    QCOMPARE(p.QXPRANIO, QStringLiteral("2004"));
+    QCOMPARE(p.QXPRNUMEXP, 0);
+    QCOMPARE(p.QXPRIDPRO, 1);
+    T_clsJZ esperado = Proyectos::nuevo<T_clsJZ>(kNif, kDis, QStringLiteral("4"), QStringLiteral("12"),
+                                                 QStringLiteral("70"), QStringLiteral("2004"), 1);
+    QVERIFY(p == esperado);
+    // Twice before anything is stored: the same number.
+    QCOMPARE(ClsJZ().Inicializa_Proyecto(kNif, kDis, {}, base(pf)).QXPRIDPRO, 1);
+    QCOMPARE(apoyo::cuenta(base(pf), QStringLiteral("DBQX70PR")), 0);
+    QCOMPARE(ClsJZ().Inicializa_HS(kNif, kDis, 1, {}, base(pf)).QXPRSUBTIPO, QString());
+}
+
+void TstClsJZ::numeroDeProyecto_data()
+{
+    QTest::addColumn<QString>("filas");
+    QTest::addColumn<int>("esperado");
+    const QString pr = QStringLiteral("INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRSUBTIPO, QXPRIDPRO) "
+                                      "VALUES ('P4800000J', '00', '%1', %2);");
+    QTest::newRow("sin proyectos") << QString() << 1;
+    QTest::newRow("1, 2 y 5 dan 6") << pr.arg("70").arg(1) + pr.arg("70").arg(2) + pr.arg("70").arg(5) << 6;
+    QTest::newRow("cuentan todas las filas de la entidad, sean cuales sean sus códigos")
+        << pr.arg("71").arg(3) << 4;
+    QTest::newRow("otra entidad no cuenta")
+        << QStringLiteral("INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO) VALUES ('P4800000J', '01', 8);")
+        << 1;
+    QTest::newRow("ayudas de un proyecto nunca grabado no se heredan")
+        << pr.arg("70").arg(1)
+               + QStringLiteral("INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOAIDPRO, QXOAIDOAY) "
+                                "VALUES ('P4800000J', '00', 2, 1);")
+        << 3;
+}
+
+void TstClsJZ::numeroDeProyecto()
+{
+    QFETCH(QString, filas);
+    QFETCH(int, esperado);
+    qxtest::ProgramFolder pf;
+    if (!filas.isEmpty())
+        QVERIFY(pf.sql(QStringLiteral("BASJZ"), filas));
+    QCOMPARE(ClsJZ().Inicializa_Proyecto(kNif, kDis, {}, base(pf)).QXPRIDPRO, esperado);
+}
+
+void TstClsJZ::numeroDeOtraAyuda()
+{
+    qxtest::ProgramFolder pf;
+    const QString b = base(pf);
+    QCOMPARE(ClsJZ().Obten_Numero_OA(b, kNif, kDis, 1), std::optional<qint32>(1));
+    const QString ins = QStringLiteral("INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, "
+                                       "QXOAIDOAY) VALUES (?, ?, ?, ?, ?)");
+    for (int n : {1, 2, 5})
+        QVERIFY(apoyo::ejecuta(b, ins, {kNif, kDis, QStringLiteral("70"), 1, n}));
+    QVERIFY(apoyo::ejecuta(b, ins, {kNif, kDis, QStringLiteral("99"), 1, 7})); // any subtype counts
+    QVERIFY(apoyo::ejecuta(b, ins, {kNif, kDis, QStringLiteral("70"), 2, 30}));
+    QCOMPARE(ClsJZ().Obten_Numero_OA(b, kNif, kDis, 1), std::optional<qint32>(8));
+    QCOMPARE(ClsJZ().Obten_Numero_OA(b, kNif, kDis, 3), std::optional<qint32>(1));
+}
+
+void TstClsJZ::idaYVueltaDeTodosLosCampos()
+{
+    qxtest::ProgramFolder pf;
+    const QString b = base(pf);
+    T_clsJZ p = apoyo::lleno<T_clsJZ>();
+    p.QXPRNIF = kNif;
+    p.QXPRDISCRIMI = kDis;
+    p.QXPRSUBTIPO = QStringLiteral("70");
+    p.QXPRIDPRO = 4;
+    QVERIFY(ClsJZ().Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
+    QVERIFY(ClsJZ().Recupera_Proyecto(b, kNif, kDis, 4) == p);
+    QCOMPARE(T_clsJZ::Campos().size(), 42);
+
+    T_clsHS hs = apoyo::lleno<T_clsHS>(7);
+    hs.QXPRNIF = kNif;
+    hs.QXPRDISCRIMI = kDis;
+    hs.QXPRSUBTIPO = QStringLiteral("70");
+    hs.QXPRIDPRO = 4;
+    QVERIFY(ClsJZ().Graba_HS(b, Modo_Grabar::Modificar, hs)); // not stored yet: added
+    QVERIFY(ClsJZ().Recupera_HS(b, kNif, kDis, 4, hs.QXPRIDHS) == hs);
+    QCOMPARE(T_clsHS::Campos().size(), 8);
+
+    hs.QXPRIMP2004 = 1.5;
+    QVERIFY(ClsJZ().Graba_HS(b, Modo_Grabar::Modificar, hs));
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQX70HS")), 1);
+    QVERIFY(ClsJZ().Recupera_HS(b, kNif, kDis, 4, hs.QXPRIDHS) == hs);
+    QVERIFY(ClsJZ().Recupera_HS(b, kNif, kDis, 4, QStringLiteral("9999")) == T_clsHS{});
+}
+
+void TstClsJZ::nullSeLeeVacioOCero()
+{
+    qxtest::ProgramFolder pf;
+    QVERIFY(pf.sql(QStringLiteral("BASJZ"), QStringLiteral("INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO) "
+                                                           "VALUES ('P4800000J', '00', 1)")));
+    const T_clsJZ p = ClsJZ().Recupera_Proyecto(base(pf), kNif, kDis, 1);
+    QCOMPARE(p.QXPRRESP, QString());
+    QCOMPARE(p.QXPREDIS_H, 0);
+    QCOMPARE(p.QXPRIMPHS, 0.0);
+    QCOMPARE(p.QXPRIDPRO, 1);
+    QVERIFY(ClsJZ().Recupera_Proyecto(base(pf), kNif, kDis, 2) == T_clsJZ{});
+}
+
+void TstClsJZ::itemsGuardanSubtipoYSuman()
+{
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    const T_clsJZ p = guarda(b, 1);
+    Totales t = ClsJZ().Calcular_Totales_HS(b, p);
+    QCOMPARE(t.Total1, 0.0);
+    QCOMPARE(t.Total2, 0.0);
+    QCOMPARE(ClsJZ().Calcular_ImporteHS_Proyecto(b, p), 0.0);
+
+    QVERIFY(guardaItem(b, 1, QStringLiteral("1101"), 0.1, 1000));
+    QVERIFY(guardaItem(b, 1, QStringLiteral("1102"), 0.2, 0.05));
+    QVERIFY(guardaItem(b, 2, QStringLiteral("1101"), 500, 500)); // another project
+    QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT COUNT(*) FROM DBQX70HS WHERE QXPRSUBTIPO = '70'")).toInt(), 3);
+    t = ClsJZ().Calcular_Totales_HS(b, p);
+    QCOMPARE(t.Total1, 0.3);
+    QCOMPARE(t.Total2, 1000.05);
+    QCOMPARE(ClsJZ().Calcular_ImporteHS_Proyecto(b, p), 1000.35);
+
+    QVERIFY(!guardaItem(b, 1, QStringLiteral("1101"), 1, 1)); // Nuevo on a stored class
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(errores.entries.first().title, QStringLiteral("JZ04LIB"));
+    QVERIFY(!guardaItem(b, 1, QString(), 1, 1)); // an item needs its class
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQX70HS")), 3);
+
+    errores.clear();
+    QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1102")));
+    QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("2101"))); // none: nothing
+    QCOMPARE(errores.count(), 0);
+    QCOMPARE(ClsJZ().Calcular_ImporteHS_Proyecto(b, p), 1000.1);
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQX70HS")), 2);
+}
+
+void TstClsJZ::cambioDeItemsQuitaValidado()
+{
+    qxtest::ProgramFolder pf;
+    const QString b = base(pf);
+    guarda(b, 1, true);
+    QVERIFY(guardaItem(b, 1, QStringLiteral("1101"), 10, 20));
+    QVERIFY(!validado(b, 1));
+
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("UPDATE DBQX70PR SET QXPRVALIDADO = 1")));
+    QVERIFY(guardaItem(b, 1, QStringLiteral("1101"), 10.001, 20, Modo_Grabar::Modificar)); // same cents
+    QVERIFY(validado(b, 1));
+    QVERIFY(guardaItem(b, 1, QStringLiteral("1101"), 20, 10, Modo_Grabar::Modificar)); // same total, other years
+    QVERIFY(!validado(b, 1));
+
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("UPDATE DBQX70PR SET QXPRVALIDADO = 1")));
+    QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1101")));
+    QVERIFY(!validado(b, 1));
+}
+
+void TstClsJZ::actualizaImporteSoloEnFilaExistente()
+{
+    qxtest::ProgramFolder pf;
+    const QString b = base(pf);
+    T_clsJZ p = ClsJZ().Inicializa_Proyecto(kNif, kDis, {}, b);
+    p.QXPRIMPHS = 30;
+    p.QXPRVALIDADO = true;
+    QVERIFY(!ClsJZ().Actualiza_ImporteHS_Proyecto(b, p));
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQX70PR")), 0);
+
+    T_clsJZ guardado = guarda(b, 1);
+    p.QXPRDESPRO = QStringLiteral("No se escribe");
+    QVERIFY(ClsJZ().Actualiza_ImporteHS_Proyecto(b, p));
+    guardado.QXPRIMPHS = 30;
+    guardado.QXPRVALIDADO = true;
+    QVERIFY(ClsJZ().Recupera_Proyecto(b, kNif, kDis, 1) == guardado);
+}
+
+void TstClsJZ::borrarProyectoBorraItemsYAyudas()
+{
+    qxtest::ProgramFolder pf;
+    const QString b = base(pf);
+    for (qint32 nro : {1, 2}) {
+        guarda(b, nro);
+        QVERIFY(guardaItem(b, nro, QStringLiteral("1101"), 1, 2));
+        QVERIFY(apoyo::ejecuta(b, QStringLiteral("INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOAIDPRO, QXOAIDOAY) "
+                                                 "VALUES (?, ?, ?, 1)"),
+                               {kNif, kDis, nro}));
+    }
+    QVERIFY(ClsJZ().Borrar_Proyecto(b, kNif, kDis, 2));
+    QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT COUNT(*) FROM DBQX70PR WHERE QXPRIDPRO = 2")).toInt(), 0);
+    QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT COUNT(*) FROM DBQX70HS WHERE QXPRIDPRO = 2")).toInt(), 0);
+    QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT COUNT(*) FROM DBQX70OA WHERE QXOAIDPRO = 2")).toInt(), 0);
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQX70PR")), 1);
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQX70HS")), 1);
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQX70OA")), 1);
+    const T_clsJZ nuevo = ClsJZ().Inicializa_Proyecto(kNif, kDis, {}, b);
+    QCOMPARE(nuevo.QXPRIDPRO, 2);
+    QCOMPARE(ClsJZ().Calcular_ImporteHS_Proyecto(b, nuevo), 0.0);
+    QCOMPARE(ClsJZ().Obten_Numero_OA(b, kNif, kDis, 2), std::optional<qint32>(1));
+}
+
+void TstClsJZ::nifConComilla()
+{
+    qxtest::ProgramFolder pf;
+    const QString b = base(pf);
+    const QString raro = QStringLiteral("O'BRIEN'");
+    T_clsJZ p = ClsJZ().Inicializa_Proyecto(raro, kDis, {}, b);
+    p.QXPRRESP = QStringLiteral("D'Artagnan");
+    QVERIFY(ClsJZ().Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
+    guarda(b, 1);
+    QVERIFY(ClsJZ().Recupera_Proyecto(b, raro, kDis, 1) == p);
+    QCOMPARE(ClsJZ().Inicializa_Proyecto(raro, kDis, {}, b).QXPRIDPRO, 2);
+}
+
+void TstClsJZ::baseQueNoSeAbre()
+{
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString falta = pf.dir() + QStringLiteral("/Bases/NOEXISTE.sdb");
+    ClsJZ jz;
+    QCOMPARE(jz.Obten_Numero_OA(falta, kNif, kDis, 1), std::nullopt);
+    QCOMPARE(jz.Inicializa_Proyecto(kNif, kDis, {}, falta).QXPRIDPRO, 0);
+    QCOMPARE(jz.Calcular_Totales_HS(falta, T_clsJZ{}).Total1, 0.0);
+    QVERIFY(jz.Recupera_HS(falta, kNif, kDis, 1, QStringLiteral("1101")) == T_clsHS{});
+    QCOMPARE(errores.count(), 4);
+    for (const auto &e : errores.entries)
+        QCOMPARE(e.title, QStringLiteral("JZ04LIB"));
+    QVERIFY(!jz.Graba_Proyecto(base(pf), Modo_Grabar::Nuevo, jz.Inicializa_Proyecto(kNif, kDis, {}, falta)));
+    QCOMPARE(apoyo::cuenta(base(pf), QStringLiteral("DBQX70PR")), 0);
+}
+
+QObject *newClsJZTest() { return new TstClsJZ; }
+#include "tst_clsjz.moc"

@@ -1,0 +1,189 @@
+#include "Apoyo.h"
+#include "libs/small/ClsWQ.h"
+#include "platform/testsupport/ErrorRecorder.h"
+#include "platform/testsupport/ProgramFolder.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString kNif = QStringLiteral("F48999999");
+const QString kDis = QStringLiteral("01");
+
+QString base(const qxtest::ProgramFolder &pf) { return pf.base(QStringLiteral("BASWQ")); }
+
+T_clsWQ nueva(const QString &b)
+{
+    return ClsWQ().fgt_Inicializa_Proyecto(kNif, kDis, {}, b, QStringLiteral("5"), QStringLiteral("12"),
+                                           QStringLiteral("WQ"), QStringLiteral("2004"));
+}
+
+} // namespace
+
+class TstClsWQ : public QObject {
+    Q_OBJECT
+private slots:
+    void numeroDeSolicitud();
+    void idaYVueltaDeTodosLosCampos();
+    void formasDeGuardar_data();
+    void formasDeGuardar();
+    void nullSeLeeVacioOCero();
+    void modosDeGrabar();
+    void numeroDeDocumento();
+    void borrarSolicitudBorraSusDocumentos();
+};
+
+void TstClsWQ::numeroDeSolicitud()
+{
+    qxtest::ProgramFolder pf;
+    const QString b = base(pf);
+    QVERIFY(pf.sql(QStringLiteral("BASWQ"), QStringLiteral("INSERT INTO DBQXWQPR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO) "
+                                                           "VALUES ('A00000000', '01', 4)")));
+    ClsWQ wq;
+    QCOMPARE(wq.fgi_ID_Proyecto(b, kNif, kDis), qint16(0));
+    T_clsWQ p = nueva(b);
+    QCOMPARE(p.QXPRIDPRO, 1);
+    QCOMPARE(p.QXPRSITEMP, QString());
+    QCOMPARE(p.QXPRSERV, QStringLiteral("5"));
+    QCOMPARE(p.QXPRANIO, QStringLiteral("2004"));
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQPR")), 1);
+    p.QXPRSITEMP = QStringLiteral("N");
+    QVERIFY(wq.fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
+    QCOMPARE(wq.fgi_ID_Proyecto(b, kNif, kDis), qint16(1));
+    QCOMPARE(nueva(b).QXPRIDPRO, 2);
+    QVERIFY(wq.pg_Borrar_Proyecto(b, kNif, kDis, 1));
+    QCOMPARE(wq.fgi_ID_Proyecto(b, kNif, kDis), qint16(0));
+    QCOMPARE(nueva(b).QXPRIDPRO, 1);
+}
+
+void TstClsWQ::idaYVueltaDeTodosLosCampos()
+{
+    qxtest::ProgramFolder pf;
+    const QString b = base(pf);
+    T_clsWQ p = apoyo::lleno<T_clsWQ>();
+    p.QXPRNIF = kNif;
+    p.QXPRDISCRIMI = kDis;
+    p.QXPRIDPRO = 1;
+    QVERIFY(ClsWQ().fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
+    const T_clsWQ leido = ClsWQ().fgt_Recupera_Proyecto(b, kNif, kDis, 1);
+    QVERIFY(leido == p);
+    QCOMPARE(T_clsWQ::Campos().size(), 65);
+    QVERIFY(ClsWQ().fgt_Recupera_Proyecto(b, kNif, kDis, 2) == T_clsWQ{});
+}
+
+void TstClsWQ::formasDeGuardar_data()
+{
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QVariant>("guardado");
+    const QVariant null;
+    for (const char *fecha : {"QXPR51FFC", "QXPR52FFC", "QXPR52FTR", "QXPR53IAE", "QXPR53FCA"}) {
+        QTest::addRow("%s vacía", fecha) << fecha << QString() << null;
+        QTest::addRow("%s fecha", fecha) << fecha << "15/06/2004" << QVariant(QStringLiteral("2004-06-15"));
+    }
+    QTest::newRow("año vacío") << "QXPR53FPA" << QString() << null;
+    QTest::newRow("año") << "QXPR53FPA" << "2003" << QVariant(QStringLiteral("2003"));
+    QTest::newRow("texto vacío sigue vacío") << "QXPR53DIR" << QString() << QVariant(QStringLiteral(""));
+    QTest::newRow("comentario de varias líneas") << "QXPRCOMEN" << "uno\ndos 'tres'"
+                                                 << QVariant(QStringLiteral("uno\ndos 'tres'"));
+    QTest::newRow("fecha que no es fecha se guarda como se dio") << "QXPR51FFC" << "31/02/2004"
+                                                                << QVariant(QStringLiteral("31/02/2004"));
+}
+
+void TstClsWQ::formasDeGuardar()
+{
+    QFETCH(QString, campo);
+    QFETCH(QString, valor);
+    QFETCH(QVariant, guardado);
+    qxtest::ProgramFolder pf;
+    const QString b = base(pf);
+    T_clsWQ p = nueva(b);
+    p.Visita([&](const QString &nombre, Tipo_Campo, auto &c) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(c)>, QString>)
+            if (nombre == campo)
+                c = valor;
+    });
+    QVERIFY(ClsWQ().fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
+    const QVariant enFila = apoyo::valor(b, QStringLiteral("SELECT %1 FROM DBQXWQPR").arg(campo));
+    QCOMPARE(enFila.isValid(), guardado.isValid());
+    if (guardado.isValid())
+        QCOMPARE(enFila.toString(), guardado.toString());
+    QVERIFY(ClsWQ().fgt_Recupera_Proyecto(b, kNif, kDis, 1) == p); // read back as given ("" for Null)
+}
+
+void TstClsWQ::nullSeLeeVacioOCero()
+{
+    qxtest::ProgramFolder pf;
+    QVERIFY(pf.sql(QStringLiteral("BASWQ"), QStringLiteral("INSERT INTO DBQXWQPR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, "
+                                                           "QXPRCONS03) VALUES ('F48999999', '01', 1, 1)")));
+    const T_clsWQ p = ClsWQ().fgt_Recupera_Proyecto(base(pf), kNif, kDis, 1);
+    T_clsWQ esperado;
+    esperado.QXPRNIF = kNif;
+    esperado.QXPRDISCRIMI = kDis;
+    esperado.QXPRIDPRO = 1;
+    esperado.QXPRCONS03 = true;
+    QVERIFY(p == esperado);
+    QCOMPARE(p.QXPR53DIR, QString());
+    QCOMPARE(p.QXPR51SUP, 0.0);
+    QCOMPARE(p.QXPR53SOC, 0);
+}
+
+void TstClsWQ::modosDeGrabar()
+{
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    T_clsWQ p = nueva(b);
+    p.QXPRSITEMP = QStringLiteral("E");
+    QVERIFY(ClsWQ().fgb_Graba_Proyecto(b, Modo_Grabar::Modificar, p));
+    p.QXPR52TRA = 7;
+    p.QXPRVALIDADO = true;
+    QVERIFY(ClsWQ().fgb_Graba_Proyecto(b, Modo_Grabar::Modificar, p));
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQPR")), 1);
+    QVERIFY(ClsWQ().fgt_Recupera_Proyecto(b, kNif, kDis, 1) == p);
+    QCOMPARE(errores.count(), 0);
+    QVERIFY(!ClsWQ().fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(errores.entries.first().title, QStringLiteral("WQ04LIB"));
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQPR")), 1);
+}
+
+void TstClsWQ::numeroDeDocumento()
+{
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    QCOMPARE(ClsWQ().fgl_Obten_Numero_OD(b, kNif, kDis, 1), 1);
+    const QString ins = QStringLiteral("INSERT INTO DBQXWQOD (QXODNIF, QXODDISCRIMI, QXODIDPRO, QXODIDDOC, QXODDOC, "
+                                       "QXODDES) VALUES (?, ?, ?, ?, 1, 'Documento')");
+    for (int n : {1, 2, 5})
+        QVERIFY(apoyo::ejecuta(b, ins, {kNif, kDis, 1, n}));
+    QVERIFY(apoyo::ejecuta(b, ins, {kNif, kDis, 2, 9}));
+    QVERIFY(apoyo::ejecuta(b, ins, {kNif, QStringLiteral("02"), 1, 12}));
+    QCOMPARE(ClsWQ().fgl_Obten_Numero_OD(b, kNif, kDis, 1), 6);
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQOD")), 5);
+    QCOMPARE(ClsWQ().fgl_Obten_Numero_OD(pf.dir() + QStringLiteral("/nada.sdb"), kNif, kDis, 1), 0);
+    QCOMPARE(errores.count(), 1);
+}
+
+void TstClsWQ::borrarSolicitudBorraSusDocumentos()
+{
+    qxtest::ProgramFolder pf;
+    const QString b = base(pf);
+    T_clsWQ p = nueva(b);
+    QVERIFY(ClsWQ().fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
+    const QString ins = QStringLiteral("INSERT INTO DBQXWQOD (QXODNIF, QXODDISCRIMI, QXODIDPRO, QXODIDDOC) "
+                                       "VALUES (?, ?, ?, ?)");
+    QVERIFY(apoyo::ejecuta(b, ins, {kNif, kDis, 1, 1}));
+    QVERIFY(apoyo::ejecuta(b, ins, {kNif, kDis, 1, 2}));
+    QVERIFY(apoyo::ejecuta(b, ins, {QStringLiteral("A00000000"), kDis, 1, 1}));
+    QVERIFY(ClsWQ().pg_Borrar_Proyecto(b, kNif, kDis, 1));
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQPR")), 0);
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQOD")), 1);
+    const T_clsWQ otra = nueva(b);
+    QCOMPARE(otra.QXPRIDPRO, 1);
+    QCOMPARE(ClsWQ().fgl_Obten_Numero_OD(b, kNif, kDis, 1), 1); // the new application lists no document
+}
+
+QObject *newClsWQTest() { return new TstClsWQ; }
+#include "tst_clswq.moc"
