@@ -1,5 +1,6 @@
 #include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
+#include "platform/db/IniCompletion.h"
 #include "platform/db/SqlScript.h"
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Paths.h"
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <QStringDecoder>
 #include <sqlite3.h>
 
 namespace Bootstrap {
@@ -49,13 +51,37 @@ bool databaseName(const QString &programDir, const QString &iniKey, QString *nam
     return true;
 }
 
-bool writeSettings(const QString &path, const QString &homeDir)
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(defaultSettings(homeDir).toUtf8());
-    return f.commit();
+    f.setDirectWriteFallback(true);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+}
+
+// Adds the keys an existing settings file lacks, in the file's own encoding (UTF-8, or Latin-1
+// when it is not valid UTF-8, as the settings reader takes it).
+void completeSettings(const QString &path, const QString &homeDir, Result &r)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.problems << QStringLiteral("No se puede leer el fichero de configuración '%1'.").arg(path);
+        return;
+    }
+    const QByteArray bytes = f.readAll();
+    f.close();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    const bool isUtf8 = !utf8.hasError();
+    if (!isUtf8)
+        text = QString::fromLatin1(bytes);
+    const QStringList added = addMissingKeys(text, defaultSettings(homeDir));
+    if (added.isEmpty())
+        return;
+    if (writeFile(path, isUtf8 ? text.toUtf8() : text.toLatin1()))
+        r.created << QStringLiteral("%1: %2").arg(path, added.join(QStringLiteral(", ")));
+    else
+        r.problems << QStringLiteral("No se pueden añadir al fichero de configuración '%1' las claves que "
+                                     "le faltan: %2.").arg(path, added.join(QStringLiteral(", ")));
 }
 
 bool makeEmptyDatabase(const QString &path, QString *problem)
@@ -222,11 +248,13 @@ Result prepareProgramFolder(const QString &programDir, const QString &homeDir)
     Result r;
     const QString ini = iniPath(programDir);
     if (!QFileInfo::exists(ini)) {
-        if (!writeSettings(ini, homeDir)) {
+        if (!writeFile(ini, defaultSettings(homeDir).toUtf8())) {
             r.problems << QStringLiteral("No se puede crear el fichero de configuración '%1'.").arg(ini);
             return r;
         }
         r.created << ini;
+    } else {
+        completeSettings(ini, homeDir, r);
     }
     for (const DatabaseKind &kind : databases()) {
         const QString script = schemaScript(kind.schema);

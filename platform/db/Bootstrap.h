@@ -4,8 +4,8 @@
 #include <QVector>
 
 // First start: creates the settings file and every missing database of a program folder from the
-// schemas built into the programs. Existing files are never overwritten; an existing database
-// only gains the tables it lacks.
+// schemas built into the programs. Existing files are never overwritten: an existing settings file
+// only gains the keys it lacks, an existing database only the tables it lacks.
 namespace Bootstrap {
 
 struct DatabaseKind {

@@ -186,6 +186,61 @@ private slots:
                  shipped.replace(QStringLiteral("=~/"), u'=' + homeSlash));
     }
 
+    void anOldSettingsFileGainsTheKeysItLacks()
+    {
+        const QString ini = m_dir + QStringLiteral("/QX04.ini");
+        const QByteArray old = "; mis ajustes\n[Parametros]\nUBICA=\\Bases\\\nEXTENBAS=sdb\nBASGEN=MIGEN\n"
+                               "BASJZ=DBQXJZ\nBASKW=DBQXKW\nBASZJ=DBQXZJ\nBASXK=DBQXXK\nBASWQ=DBQXWQ\nBASAX=DBQXAUX\n\n"
+                               "[codigos]\nSERKW=\n";
+        QVERIFY(testfiles::write(ini, old));
+        const Bootstrap::Result r = prepare();
+        QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
+        // Values already there, even an empty one, stay as they are.
+        QCOMPARE(ModIni::Leer_Ini(QStringLiteral("Parametros"), QStringLiteral("BASGEN"), ini), QStringLiteral("MIGEN"));
+        QCOMPARE(ModIni::Leer_Ini(QStringLiteral("CODIGOS"), QStringLiteral("SERKW"), ini), QString());
+        QCOMPARE(ModIni::Leer_Ini(QStringLiteral("CODIGOS"), QStringLiteral("AÑO"), ini), QStringLiteral("2004"));
+        QCOMPARE(ModIni::Leer_Ini(QStringLiteral("RPT"), QStringLiteral("UBICA"), ini), QStringLiteral("\\Informes\\"));
+        QCOMPARE(ModIni::Leer_Ini(QStringLiteral("Disk"), QStringLiteral("ENVIOS"), ini),
+                 QDir::cleanPath(home()) + QStringLiteral("/ORB/QUEXORA/2004/SOLIC/ENVIOS/"));
+        QVERIFY(QFileInfo::exists(m_dir + QStringLiteral("/Bases/MIGEN.sdb")));
+        QVERIFY(QFileInfo::exists(m_dir + QStringLiteral("/Plantillas/MIGEN.sd.sdb")));
+        // Every line of the old file is still there, in its order.
+        QStringList oldLines = QString::fromUtf8(old).split(u'\n');
+        for (const QString &line : QString::fromUtf8(testfiles::read(ini)).split(u'\n'))
+            if (!oldLines.isEmpty() && line == oldLines.first())
+                oldLines.removeFirst();
+        QVERIFY2(oldLines.isEmpty(), qPrintable(oldLines.join(u'|')));
+        const Bootstrap::Result again = prepare();
+        QVERIFY(again.ok() && again.created.isEmpty());
+    }
+
+    void aLatin1SettingsFileKeepsItsEncodingAndLineEnds()
+    {
+        const QString ini = m_dir + QStringLiteral("/QX04.ini");
+        QVERIFY(testfiles::write(ini, "; configuraci\xf3n\r\n[CODIGOS]\r\nSERKW=5\r\n"));
+        QVERIFY(prepare().ok());
+        const QByteArray bytes = testfiles::read(ini);
+        QVERIFY(bytes.startsWith("; configuraci\xf3n\r\n[CODIGOS]\r\nSERKW=5\r\n"));
+        QCOMPARE(bytes.count("\n"), bytes.count("\r\n"));
+        QCOMPARE(ModIni::Leer_Ini(QStringLiteral("CODIGOS"), QStringLiteral("AÑO"), ini), QStringLiteral("2004"));
+        QCOMPARE(ModIni::Leer_Ini(QStringLiteral("Parametros"), QStringLiteral("BASGEN"), ini), QStringLiteral("DBQXGEN"));
+    }
+
+    void aSettingsFileThatCannotBeCompletedIsReported()
+    {
+        const QString ini = m_dir + QStringLiteral("/QX04.ini");
+        QString settings = Bootstrap::defaultSettings(home());
+        settings.replace(QStringLiteral("AÑO=2004\n"), QString());
+        QVERIFY(testfiles::write(ini, settings.toUtf8()));
+        if (!readOnly(ini) || !readOnly(m_dir))
+            QSKIP("no way to make a file read-only here");
+        const Bootstrap::Result r = prepare();
+        QVERIFY(!r.ok());
+        QVERIFY2(r.problems.first().contains(ini) && r.problems.first().contains(QStringLiteral("[CODIGOS] AÑO")),
+                 qPrintable(r.problems.join(u'\n')));
+        QCOMPARE(QString::fromUtf8(testfiles::read(ini)), settings);
+    }
+
     void templatesAreNamedByTheirShortName()
     {
         QVERIFY(prepare().ok());
