@@ -1,0 +1,104 @@
+#include "libs/training/ClsKW.h"
+#include "libs/training/TablaKW.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const kw::Tabla &tablaAcciones()
+{
+    static const kw::Tabla t{QStringLiteral("DBQXKWAC"), QStringLiteral("QXAC"), QString(), &T_clsKW::Campos()};
+    return t;
+}
+
+// Tables whose rows belong to one action: (table, NIF column, discriminator column, number column).
+struct Dependiente {
+    const char *tabla, *nif, *discrimi, *nro;
+};
+constexpr Dependiente kDependientes[] = {
+    {"DBQXKWCFG", "QXCFGNIF", "QXCFGDISCRIMI", "QXCFGIDPRO"},
+    {"DBQXKWRA", "QXRANIF", "QXRADISCRIMI", "QXRANRO"},
+    {"DBQXKWPE", "QXPENIF", "QXPEDISCRIMI", "QXPENRO"},
+    {"DBQXKWLO", "QXLONIF", "QXLODISCRIMI", "QXLONRO"},
+    {"DBQXKWEQ", "QXEQNIF", "QXEQDISCRIMI", "QXEQNRO"},
+    {"DBQXKWGV", "QXGVNIF", "QXGVDISCRIMI", "QXGVNRO"},
+    {"DBQXKWCT", "QXCTNIF", "QXCTDISCRIMI", "QXCTNRO"},
+    {"DBQXKWVAM", "QXVANIF", "QXVADISCRIMI", "QXVANRO"},
+    {"DBQXKWVA", "QXVANIF", "QXVADISCRIMI", "QXVANRO"},
+    {"DBQXKWVBM", "QXVBNIF", "QXVBDISCRIMI", "QXVBNRO"},
+    {"DBQXKWVB", "QXVBNIF", "QXVBDISCRIMI", "QXVBNRO"},
+    {"DBQXKWAC", "QXACNIF", "QXACDISCRIMI", "QXACNRO"},
+};
+
+} // namespace
+
+void ClsKW::Siguiente_Numero(const QString &psBase, const QString &psNif, const QString &psDISCRIMI)
+{
+    kw::Con_Conexion(psBase, [&](db::Connection &c, db::Error &error) {
+        QSqlQuery q;
+        if (!c.query(q, QStringLiteral("SELECT max(QXACNRO) AS NRO FROM DBQXKWAC"
+                                       " WHERE QXACNIF = ? AND QXACDISCRIMI = ?"),
+                     {psNif, psDISCRIMI}, &error))
+            return false;
+        if (!q.next()) {
+            error = db::Connection::errorOf(q.lastError());
+            return false;
+        }
+        const QVariant nro = q.value(0);
+        m_accion.QXACNRO = nro.isNull() ? 1 : qint32(nro.toLongLong() + 1);
+        return true;
+    });
+}
+
+T_clsKW ClsKW::Inicializa_Accion(const QString &psNif, const QString &psDISCRIMI, const QString &,
+                                 const QString &Base_Formacion)
+{
+    Siguiente_Numero(Base_Formacion, psNif, psDISCRIMI);
+    T_clsKW nuevo;
+    QVariantList valores = nuevo.Valores();
+    kw::Codigos_Iniciales(tablaAcciones(), valores, {m_accion.QXACNIF, m_accion.QXACDISCRIMI, m_accion.QXACNRO});
+    nuevo.Asignar(valores);
+    nuevo.QXACVAL = QStringLiteral("0");
+    m_accion = nuevo;
+    return m_accion;
+}
+
+bool ClsKW::Graba_Accion(const QString &psBase, Modo_Grabar Modo, const T_clsKW &Accion)
+{
+    m_accion = Accion;
+    const QVariantList valores = m_accion.Valores();
+    return kw::En_Transaccion(psBase, [&](db::Connection &c, db::Error &error) {
+        return kw::Escribir(c, tablaAcciones(), valores, Modo == Modo_Grabar::Nuevo, error);
+    });
+}
+
+T_clsKW ClsKW::Recupera_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                               qint32 psNRO, bool *ok)
+{
+    QVariantList valores;
+    bool hallado = false;
+    const bool leido = kw::Con_Conexion(psBase, [&](db::Connection &c, db::Error &error) {
+        return kw::Leer(c, tablaAcciones(), {psNif, psDISCRIMI, psNRO}, valores, hallado, error);
+    });
+    if (ok)
+        *ok = leido;
+    if (!leido || !hallado)
+        return T_clsKW{};
+    m_accion.Asignar(valores);
+    return m_accion;
+}
+
+bool ClsKW::Elimina_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO)
+{
+    return kw::En_Transaccion(psBase, [&](db::Connection &c, db::Error &error) {
+        for (const Dependiente &d : kDependientes) {
+            const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ? AND %4 = ?")
+                                    .arg(QLatin1String(d.tabla), QLatin1String(d.nif),
+                                         QLatin1String(d.discrimi), QLatin1String(d.nro));
+            if (!c.exec(sql, {psNif, psDISCRIMI, psNRO}, &error))
+                return false;
+        }
+        return true;
+    });
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include "libs/training/Modo_Grabar.h"
+#include "libs/training/T_clsKW.h"
+
+#include <QString>
+
+// The training actions of an entity in table DBQXKWAC of the training database. Every operation
+// opens its own connection to the database file it is given and closes it before it returns; a
+// failure is reported once under "KW04LIB" (ErrorReporter) and the operation answers false or an
+// empty record. The object keeps a working copy of the last action it numbered, stored or read;
+// callers always get their own copy.
+class ClsKW {
+public:
+    // A new action of the entity with the next free number and the defaults of the 2004 call; writes
+    // nothing. QXACNIF and QXACDISCRIMI keep what the working record holds (empty on a new object):
+    // the caller fills them. When the database cannot be read the number is the working record's.
+    T_clsKW Inicializa_Accion(const QString &psNif, const QString &psDISCRIMI, const QString &Base_General,
+                              const QString &Base_Formacion);
+    // Stores the action under its key. Nuevo adds the row (an existing row of the key is refused);
+    // Modificar (any other mode) updates the row and adds it when it is missing. True only when the
+    // row was written.
+    bool Graba_Accion(const QString &psBase, Modo_Grabar Modo, const T_clsKW &Accion);
+    // The stored action; the empty record with QXACNRO 0 when there is none or the database cannot be
+    // read (`ok` tells the two apart: false only after a reported failure).
+    T_clsKW Recupera_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
+                            bool *ok = nullptr);
+    // Deletes the action together with every row keyed to it (wizard answers, contact person, staff,
+    // premises, equipment, miscellaneous costs, work centres, both kinds of criteria and their long
+    // texts), in one transaction: all of it or nothing. True when the deletion was written.
+    bool Elimina_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
+
+private:
+    void Siguiente_Numero(const QString &psBase, const QString &psNif, const QString &psDISCRIMI);
+
+    T_clsKW m_accion;
+};

@@ -1,0 +1,3 @@
+#include "libs/training/T_clsKW.h"
+
+QX_KW_DEFINE_RECORD(T_clsKW, QX_T_CLSKW_FIELDS)

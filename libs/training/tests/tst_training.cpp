@@ -1,0 +1,582 @@
+#include "libs/training/ClsKW.h"
+#include "libs/training/ClsKWVA.h"
+#include "libs/training/ClsKWVB.h"
+#include "libs/training/TablaKW.h"
+#include "libs/common/Fechas.h"
+#include "platform/db/Bootstrap.h"
+#include "platform/db/Connection.h"
+#include "platform/testsupport/ErrorRecorder.h"
+#include "platform/testsupport/ProgramFolder.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QtTest>
+
+namespace {
+
+const QString kNif = QStringLiteral("O'NEILL01");
+const QString kDis = QStringLiteral("'1");
+
+// A record whose every field holds a value of its kind that differs from field to field and from
+// one `semilla` to the next (flags alternate), with the given key.
+template <class R>
+R relleno(const QString &prefijo, const QString &nif, const QString &dis, qint32 nro, int semilla)
+{
+    const QVector<kw::Campo> &campos = R::Campos();
+    QVariantList v;
+    for (int i = 0; i < campos.size(); ++i) {
+        const QString &n = campos[i].nombre;
+        switch (campos[i].tipo) {
+        case kw::Tipo::TEXT: v << QStringLiteral("%1 d'Añó %2").arg(n).arg(semilla); break;
+        case kw::Tipo::LONG: v << qint32(1000 * semilla + i); break;
+        case kw::Tipo::FLAG: v << bool((i + semilla) % 2); break;
+        case kw::Tipo::DOUBLE: v << 1000.0 * semilla + i + 0.25; break;
+        case kw::Tipo::DATE:
+            v << QDate(2004 + semilla, 1 + i % 12, 1 + (i + semilla) % 28).toString(QStringLiteral("dd/MM/yyyy"));
+            break;
+        case kw::Tipo::MEMO: v << QStringLiteral("Texto de %1\nsegunda línea, «'%2'»").arg(n).arg(semilla); break;
+        }
+    }
+    v[kw::Indice(campos, prefijo + QStringLiteral("NIF"))] = nif;
+    v[kw::Indice(campos, prefijo + QStringLiteral("DISCRIMI"))] = dis;
+    v[kw::Indice(campos, prefijo + QStringLiteral("NRO"))] = nro;
+    R r;
+    r.Asignar(v);
+    return r;
+}
+
+// Names of the fields whose values differ, so a failing comparison names them.
+template <class R>
+QStringList diferencias(const R &a, const R &b)
+{
+    QStringList out;
+    const QVariantList va = a.Valores(), vb = b.Valores();
+    for (int i = 0; i < va.size(); ++i)
+        if (va[i] != vb[i])
+            out << QStringLiteral("%1: '%2' != '%3'").arg(R::Campos()[i].nombre, va[i].toString(), vb[i].toString());
+    return out;
+}
+
+QVariant valor(const QString &base, const QString &sql, const QVariantList &params = {})
+{
+    db::Connection c;
+    if (!c.open(base))
+        return QStringLiteral("no se abre");
+    return c.scalar(sql, params);
+}
+
+int filas(const QString &base, const QString &tabla, const QString &prefijo, const QString &nif,
+          const QString &dis, qint32 nro)
+{
+    return valor(base, QStringLiteral("SELECT count(*) FROM %1 WHERE %2NIF = ? AND %2DISCRIMI = ? AND %2NRO = ?")
+                           .arg(tabla, prefijo),
+                 {nif, dis, nro})
+        .toInt();
+}
+
+} // namespace
+
+class TstTraining : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void numeroSiguiente_data();
+    void numeroSiguiente();
+    void inicializaAccion();
+    void inicializaValoraciones();
+
+    void idaYVuelta_data();
+    void idaYVuelta();
+
+    void nuevoNoDuplica();
+    void fechasVacias();
+    void fechaImposible();
+    void nulosSeLeenVacios();
+    void valoracionVacia();
+    void valoracionDosVeces();
+    void campoMemoB();
+    void memoIlegibleEsError();
+    void memoNoEscritoNoGrabaNada();
+    void eliminaAccion();
+    void eliminaAccionTodoONada();
+    void baseAusente_data();
+    void baseAusente();
+    void tablasDeCodigoYPlantilla();
+
+private:
+    std::unique_ptr<qxtest::ProgramFolder> m_carpeta;
+    QString m_base;
+};
+
+void TstTraining::initTestCase()
+{
+    QVERIFY(QFileInfo::exists(QStringLiteral(":/bases/training.sql")));
+}
+
+void TstTraining::init()
+{
+    m_carpeta = std::make_unique<qxtest::ProgramFolder>();
+    QVERIFY(m_carpeta->ok());
+    m_base = m_carpeta->base(QStringLiteral("BASKW"));
+}
+
+void TstTraining::numeroSiguiente_data()
+{
+    QTest::addColumn<QString>("filas");  // (NIF, discriminator, number) of stored actions
+    QTest::addColumn<QString>("nif");
+    QTest::addColumn<int>("esperado");
+    const QString tres = QStringLiteral("('A1','01',1),('A1','01',2),('A1','01',5)");
+    QTest::newRow("1, 2, 5 -> 6") << tres << "A1" << 6;
+    QTest::newRow("none -> 1") << QString() << "A1" << 1;
+    QTest::newRow("other entity ignored") << tres + QStringLiteral(",('B2','01',40)") << "A1" << 6;
+    QTest::newRow("entity without actions among others") << tres << "B2" << 1;
+    QTest::newRow("key compared as a value") << QStringLiteral("('O''N1','01',3)") << "O'N1" << 4;
+}
+
+void TstTraining::numeroSiguiente()
+{
+    QFETCH(QString, filas);
+    QFETCH(QString, nif);
+    QFETCH(int, esperado);
+    if (!filas.isEmpty())
+        QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"),
+                               QStringLiteral("INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO) VALUES ") + filas));
+    qxtest::ErrorRecorder errores;
+    ClsKW kw;
+    QCOMPARE(kw.Inicializa_Accion(nif, QStringLiteral("01"), m_carpeta->general(), m_base).QXACNRO, esperado);
+    QCOMPARE(errores.count(), 0);
+}
+
+void TstTraining::inicializaAccion()
+{
+    ClsKW kw;
+    T_clsKW esperado;
+    esperado.QXACSERV = QStringLiteral("5");
+    esperado.QXACTIPO = QStringLiteral("12");
+    esperado.QXACSUBTIPO = QStringLiteral("KW");
+    esperado.QXACANIO = QStringLiteral("2004");
+    esperado.QXACVAL = QStringLiteral("0");
+    esperado.QXACNRO = 1;
+    const T_clsKW nuevo = kw.Inicializa_Accion(kNif, kDis, m_carpeta->general(), m_base);
+    QVERIFY2(nuevo == esperado, qPrintable(diferencias(nuevo, esperado).join(u'\n')));
+    QVERIFY(nuevo.QXACNIF.isEmpty() && nuevo.QXACDISCRIMI.isEmpty()); // the caller fills them
+
+    // After a save the object keeps the stored key; the next number follows it.
+    T_clsKW guardada = nuevo;
+    guardada.QXACNIF = kNif;
+    guardada.QXACDISCRIMI = kDis;
+    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Nuevo, guardada));
+    const T_clsKW otra = kw.Inicializa_Accion(kNif, kDis, m_carpeta->general(), m_base);
+    QCOMPARE(otra.QXACNIF, kNif);
+    QCOMPARE(otra.QXACDISCRIMI, kDis);
+    QCOMPARE(otra.QXACNRO, 2);
+}
+
+void TstTraining::inicializaValoraciones()
+{
+    ClsKWVA va;
+    const T_clsValA a = va.Inicializa_Valoracion(kNif, kDis, 7);
+    T_clsValA ea;
+    ea.QXVANIF = kNif;
+    ea.QXVADISCRIMI = kDis;
+    ea.QXVANRO = 7;
+    ea.QXVASERV = QStringLiteral("5");
+    ea.QXVATIPO = QStringLiteral("12");
+    ea.QXVASUBTIPO = QStringLiteral("KW");
+    ea.QXVAANIO = QStringLiteral("2004");
+    QVERIFY2(a == ea, qPrintable(diferencias(a, ea).join(u'\n')));
+
+    ClsKWVB vb;
+    const T_clsValB b = vb.Inicializa_Valoracion(kNif, kDis, 7);
+    T_clsValB eb;
+    eb.QXVBNIF = kNif;
+    eb.QXVBDISCRIMI = kDis;
+    eb.QXVBNRO = 7;
+    eb.QXVBSERV = QStringLiteral("5");
+    eb.QXVBTIPO = QStringLiteral("12");
+    eb.QXVBSUBTIPO = QStringLiteral("KW");
+    eb.QXVBANIO = QStringLiteral("2004");
+    QVERIFY2(b == eb, qPrintable(diferencias(b, eb).join(u'\n')));
+}
+
+// Every field of R saved twice under one key, first with `modo` (the row is missing, so Modificar
+// inserts it), then with Modificar and other values over the row; each save read back.
+template <class R, class Graba, class Lee>
+static void idaYVueltaDe(const QString &prefijo, int modo, Graba graba, Lee lee)
+{
+    for (int semilla : {1, 2}) {
+        const R r = relleno<R>(prefijo, kNif, kDis, 3, semilla);
+        QVERIFY(graba(semilla == 1 ? Modo_Grabar(modo) : Modo_Grabar::Modificar, r));
+        bool ok = false;
+        const R leido = lee(&ok);
+        QVERIFY(ok);
+        QVERIFY2(leido == r, qPrintable(diferencias(leido, r).join(u'\n')));
+    }
+}
+
+void TstTraining::idaYVuelta_data()
+{
+    QTest::addColumn<QString>("registro");
+    QTest::addColumn<int>("modo");
+    for (const char *registro : {"T_clsKW", "T_clsValA", "T_clsValB"}) {
+        QTest::addRow("%s Nuevo", registro) << registro << int(Modo_Grabar::Nuevo);
+        QTest::addRow("%s Modificar on a missing row", registro) << registro << int(Modo_Grabar::Modificar);
+        QTest::addRow("%s any other mode", registro) << registro << 7;
+    }
+}
+
+void TstTraining::idaYVuelta()
+{
+    QFETCH(QString, registro);
+    QFETCH(int, modo);
+    qxtest::ErrorRecorder errores;
+    if (registro == QStringLiteral("T_clsKW")) {
+        ClsKW kw;
+        idaYVueltaDe<T_clsKW>(QStringLiteral("QXAC"), modo,
+            [&](Modo_Grabar m, const T_clsKW &r) { return kw.Graba_Accion(m_base, m, r); },
+            [&](bool *ok) { return ClsKW().Recupera_Accion(m_base, kNif, kDis, 3, ok); });
+        QCOMPARE(filas(m_base, QStringLiteral("DBQXKWAC"), QStringLiteral("QXAC"), kNif, kDis, 3), 1);
+    } else if (registro == QStringLiteral("T_clsValA")) {
+        ClsKWVA va;
+        idaYVueltaDe<T_clsValA>(QStringLiteral("QXVA"), modo,
+            [&](Modo_Grabar m, const T_clsValA &r) { return va.Graba_Valoracion(m_base, m, r); },
+            [&](bool *ok) { return ClsKWVA().Recupera_Valoracion(m_base, kNif, kDis, 3, ok); });
+    } else {
+        ClsKWVB vb;
+        idaYVueltaDe<T_clsValB>(QStringLiteral("QXVB"), modo,
+            [&](Modo_Grabar m, const T_clsValB &r) { return vb.Graba_Valoracion(m_base, m, r); },
+            [&](bool *ok) { return ClsKWVB().Recupera_Valoracion(m_base, kNif, kDis, 3, ok); });
+    }
+    QCOMPARE(errores.count(), 0);
+}
+
+void TstTraining::nuevoNoDuplica()
+{
+    ClsKW kw;
+    const T_clsKW primera = relleno<T_clsKW>(QStringLiteral("QXAC"), kNif, kDis, 1, 1);
+    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Nuevo, primera));
+    qxtest::ErrorRecorder errores;
+    // Same key in another case: the key compares without regard to case.
+    const T_clsKW otra = relleno<T_clsKW>(QStringLiteral("QXAC"), kNif.toLower(), kDis, 1, 2);
+    QVERIFY(!kw.Graba_Accion(m_base, Modo_Grabar::Nuevo, otra));
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(errores.entries.first().title, QStringLiteral("KW04LIB"));
+    QCOMPARE(filas(m_base, QStringLiteral("DBQXKWAC"), QStringLiteral("QXAC"), kNif, kDis, 1), 1);
+    QVERIFY(ClsKW().Recupera_Accion(m_base, kNif, kDis, 1) == primera);
+
+    ClsKWVA va;
+    QVERIFY(va.Graba_Valoracion_Vacia(m_base, kNif, kDis, 1));
+    QVERIFY(!va.Graba_Valoracion_Vacia(m_base, kNif, kDis, 1));
+    QVERIFY(!va.Graba_Valoracion(m_base, Modo_Grabar::Nuevo, va.Inicializa_Valoracion(kNif, kDis, 1)));
+    QCOMPARE(errores.count(), 3);
+    QCOMPARE(filas(m_base, QStringLiteral("DBQXKWVA"), QStringLiteral("QXVA"), kNif, kDis, 1), 1);
+    QCOMPARE(filas(m_base, QStringLiteral("DBQXKWVAM"), QStringLiteral("QXVA"), kNif, kDis, 1), 0);
+}
+
+void TstTraining::fechasVacias()
+{
+    ClsKW kw;
+    T_clsKW a = relleno<T_clsKW>(QStringLiteral("QXAC"), kNif, kDis, 1, 1);
+    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Nuevo, a));
+    QCOMPARE(valor(m_base, QStringLiteral("SELECT QXACFEIN1 FROM DBQXKWAC")).toString(),
+             Fechas::Leer(a.QXACFEIN1).toString(Qt::ISODate)); // stored as yyyy-mm-dd
+
+    a.QXACFEIN1 = QStringLiteral("//");
+    a.QXACFECFIN = QString();
+    a.QXACFEFI2 = QStringLiteral(" / / ");
+    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Modificar, a));
+    QCOMPARE(valor(m_base, QStringLiteral("SELECT count(*) FROM DBQXKWAC WHERE QXACFEIN1 IS NULL"
+                                          " AND QXACFECFIN IS NULL AND QXACFEFI2 IS NULL")).toInt(), 1);
+    const T_clsKW leida = kw.Recupera_Accion(m_base, kNif, kDis, 1);
+    QCOMPARE(leida.QXACFEIN1, QString());
+    QCOMPARE(leida.QXACFECFIN, QString());
+    QCOMPARE(leida.QXACFEFI2, QString());
+    QCOMPARE(leida.QXACFEIN2, a.QXACFEIN2);
+}
+
+void TstTraining::fechaImposible()
+{
+    ClsKW kw;
+    T_clsKW a = relleno<T_clsKW>(QStringLiteral("QXAC"), kNif, kDis, 1, 1);
+    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Nuevo, a));
+    qxtest::ErrorRecorder errores;
+    T_clsKW mala = relleno<T_clsKW>(QStringLiteral("QXAC"), kNif, kDis, 1, 2);
+    mala.QXACFECINI = QStringLiteral("31/02/2004");
+    QVERIFY(!kw.Graba_Accion(m_base, Modo_Grabar::Modificar, mala));
+    QCOMPARE(errores.count(), 1);
+    QVERIFY(errores.texts().first().contains(QStringLiteral("31/02/2004")));
+    QVERIFY(kw.Recupera_Accion(m_base, kNif, kDis, 1) == a); // nothing of the refused save was written
+}
+
+void TstTraining::nulosSeLeenVacios()
+{
+    // Every column that may hold Null set to Null, every long text row with a Null text.
+    QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"), QStringLiteral(
+        "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO) VALUES ('N1', '01', 1);"
+        "INSERT INTO DBQXKWVA (QXVANIF, QXVADISCRIMI, QXVANRO, QXVA10DUR, QXVA11DUR, QXVAVAL)"
+        " VALUES ('N1', '01', 1, NULL, NULL, NULL);"
+        "INSERT INTO DBQXKWVAM VALUES ('N1', '01', 1, 'QXVA01EVA', NULL);"
+        "INSERT INTO DBQXKWVB (QXVBNIF, QXVBDISCRIMI, QXVBNRO, QXVBNUMEXP, QXVB03PER, QXVBVAL)"
+        " VALUES ('N1', '01', 1, NULL, NULL, NULL);"
+        "INSERT INTO DBQXKWVBM VALUES ('N1', '01', 1, 'QXVB01ACT', NULL);")));
+    qxtest::ErrorRecorder errores;
+    bool ok = false;
+    T_clsKW ea;
+    ea.QXACNIF = QStringLiteral("N1");
+    ea.QXACDISCRIMI = QStringLiteral("01");
+    ea.QXACNRO = 1;
+    const T_clsKW a = ClsKW().Recupera_Accion(m_base, QStringLiteral("N1"), QStringLiteral("01"), 1, &ok);
+    QVERIFY(ok);
+    QVERIFY2(a == ea, qPrintable(diferencias(a, ea).join(u'\n')));
+
+    T_clsValA eva;
+    eva.QXVANIF = ea.QXACNIF;
+    eva.QXVADISCRIMI = ea.QXACDISCRIMI;
+    eva.QXVANRO = 1;
+    const T_clsValA va = ClsKWVA().Recupera_Valoracion(m_base, QStringLiteral("N1"), QStringLiteral("01"), 1, &ok);
+    QVERIFY(ok);
+    QVERIFY2(va == eva, qPrintable(diferencias(va, eva).join(u'\n')));
+
+    T_clsValB evb;
+    evb.QXVBNIF = ea.QXACNIF;
+    evb.QXVBDISCRIMI = ea.QXACDISCRIMI;
+    evb.QXVBNRO = 1;
+    const T_clsValB vb = ClsKWVB().Recupera_Valoracion(m_base, QStringLiteral("N1"), QStringLiteral("01"), 1, &ok);
+    QVERIFY(ok);
+    QVERIFY2(vb == evb, qPrintable(diferencias(vb, evb).join(u'\n')));
+    QCOMPARE(errores.count(), 0);
+}
+
+void TstTraining::valoracionVacia()
+{
+    qxtest::ErrorRecorder errores;
+    ClsKWVA va;
+    QVERIFY(!va.Existe_Valoracion(m_base, kNif, kDis, 4));
+    bool ok = false;
+    const T_clsValA ninguna = va.Recupera_Valoracion(m_base, kNif, kDis, 4, &ok);
+    QVERIFY(ok);
+    QVERIFY(ninguna == T_clsValA{});
+    QVERIFY(va.Graba_Valoracion_Vacia(m_base, kNif, kDis, 4));
+    QVERIFY(va.Existe_Valoracion(m_base, kNif, kDis, 4));
+    const T_clsValA a = va.Recupera_Valoracion(m_base, kNif, kDis, 4);
+    QVERIFY2(a == va.Inicializa_Valoracion(kNif, kDis, 4),
+             qPrintable(diferencias(a, va.Inicializa_Valoracion(kNif, kDis, 4)).join(u'\n')));
+
+    ClsKWVB vb;
+    QVERIFY(!vb.Existe_Valoracion(m_base, kNif, kDis, 4));
+    QVERIFY(vb.Graba_Valoracion_Vacia(m_base, kNif, kDis, 4));
+    QVERIFY(vb.Existe_Valoracion(m_base, kNif, kDis, 4));
+    QVERIFY(vb.Recupera_Valoracion(m_base, kNif, kDis, 4) == vb.Inicializa_Valoracion(kNif, kDis, 4));
+    QCOMPARE(errores.count(), 0);
+}
+
+void TstTraining::valoracionDosVeces()
+{
+    ClsKWVA va;
+    ClsKWVB vb;
+    T_clsValA a = va.Inicializa_Valoracion(kNif, kDis, 2); // empty long texts are rows too
+    T_clsValB b = vb.Inicializa_Valoracion(kNif, kDis, 2);
+    QVERIFY(va.Graba_Valoracion(m_base, Modo_Grabar::Modificar, a));
+    QVERIFY(vb.Graba_Valoracion(m_base, Modo_Grabar::Modificar, b));
+    a.QXVA01EVA = QStringLiteral("Evaluación");
+    b.QXVB04RES = QStringLiteral("Resumen");
+    QVERIFY(va.Graba_Valoracion(m_base, Modo_Grabar::Modificar, a));
+    QVERIFY(vb.Graba_Valoracion(m_base, Modo_Grabar::Modificar, b));
+    QCOMPARE(filas(m_base, QStringLiteral("DBQXKWVA"), QStringLiteral("QXVA"), kNif, kDis, 2), 1);
+    QCOMPARE(filas(m_base, QStringLiteral("DBQXKWVAM"), QStringLiteral("QXVA"), kNif, kDis, 2), 29);
+    QCOMPARE(filas(m_base, QStringLiteral("DBQXKWVB"), QStringLiteral("QXVB"), kNif, kDis, 2), 1);
+    QCOMPARE(filas(m_base, QStringLiteral("DBQXKWVBM"), QStringLiteral("QXVB"), kNif, kDis, 2), 12);
+    QCOMPARE(valor(m_base, QStringLiteral("SELECT count(*) FROM DBQXKWVAM WHERE QXVAVALOR IS NULL")).toInt(), 0);
+    QCOMPARE(va.Recupera_Valoracion(m_base, kNif, kDis, 2).QXVA01EVA, a.QXVA01EVA);
+    QCOMPARE(vb.Recupera_Valoracion(m_base, kNif, kDis, 2).QXVB04RES, b.QXVB04RES);
+}
+
+void TstTraining::campoMemoB()
+{
+    ClsKWVB vb;
+    const T_clsValB b = relleno<T_clsValB>(QStringLiteral("QXVB"), kNif, kDis, 5, 1);
+    QVERIFY(vb.Graba_Valoracion(m_base, Modo_Grabar::Modificar, b));
+    qxtest::ErrorRecorder errores;
+    bool ok = false;
+    QCOMPARE(ClsKWVB().Recupera_Campo_Memo(m_base, kNif, kDis, 5, QStringLiteral("QXVB02INM"), &ok), b.QXVB02INM);
+    QVERIFY(ok);
+    QCOMPARE(vb.Recupera_Campo_Memo(m_base, kNif, kDis, 5, QStringLiteral("QXVB04NEGV"), &ok), QString());
+    QVERIFY(ok); // a column field has no long-text row
+    QCOMPARE(errores.count(), 0);
+}
+
+void TstTraining::memoIlegibleEsError()
+{
+    ClsKWVA va;
+    QVERIFY(va.Graba_Valoracion(m_base, Modo_Grabar::Modificar,
+                                relleno<T_clsValA>(QStringLiteral("QXVA"), kNif, kDis, 1, 1)));
+    QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"), QStringLiteral("DROP TABLE DBQXKWVAM")));
+    qxtest::ErrorRecorder errores;
+    bool ok = true;
+    const T_clsValA a = va.Recupera_Valoracion(m_base, kNif, kDis, 1, &ok);
+    QVERIFY(!ok);
+    QCOMPARE(a.QXVANRO, 0); // never a record with empty long texts that a later save would store
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(errores.entries.first().title, QStringLiteral("KW04LIB"));
+}
+
+void TstTraining::memoNoEscritoNoGrabaNada()
+{
+    QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"), QStringLiteral("DROP TABLE DBQXKWVBM")));
+    qxtest::ErrorRecorder errores;
+    ClsKWVB vb;
+    QVERIFY(!vb.Graba_Valoracion(m_base, Modo_Grabar::Modificar,
+                                 relleno<T_clsValB>(QStringLiteral("QXVB"), kNif, kDis, 1, 1)));
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(filas(m_base, QStringLiteral("DBQXKWVB"), QStringLiteral("QXVB"), kNif, kDis, 1), 0);
+}
+
+// An action with a row in every table keyed to it, its neighbour action and another entity's action
+// of the same number.
+static QString accionesConTodo()
+{
+    QString sql;
+    const QStringList acciones{QStringLiteral("'E1', '01', 3"), QStringLiteral("'E1', '01', 4"),
+                               QStringLiteral("'E2', '01', 3")};
+    for (int i = 0; i < acciones.size(); ++i) {
+        const QString &k = acciones[i];
+        sql += QStringLiteral(
+                   "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO) VALUES (%1);"
+                   "INSERT INTO DBQXKWCFG (QXCFGNIF, QXCFGDISCRIMI, QXCFGIDPRO) VALUES (%1);"
+                   "INSERT INTO DBQXKWRA (QXRANIF, QXRADISCRIMI, QXRANRO) VALUES (%1);"
+                   "INSERT INTO DBQXKWPE (QXPENIF, QXPEDISCRIMI, QXPENRO, QXPENPERS) VALUES (%1, 1);"
+                   "INSERT INTO DBQXKWLO (QXLONIF, QXLODISCRIMI, QXLONRO, QXLOLOC) VALUES (%1, 1);"
+                   "INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI) VALUES (%1, %2);"
+                   "INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV) VALUES (%1, 1);"
+                   "INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN) VALUES (%1, 1);"
+                   "INSERT INTO DBQXKWVA (QXVANIF, QXVADISCRIMI, QXVANRO) VALUES (%1);"
+                   "INSERT INTO DBQXKWVAM VALUES (%1, 'QXVA01EVA', 'x');"
+                   "INSERT INTO DBQXKWVB (QXVBNIF, QXVBDISCRIMI, QXVBNRO) VALUES (%1);"
+                   "INSERT INTO DBQXKWVBM VALUES (%1, 'QXVB01ACT', 'x');")
+                   .arg(k)
+                   .arg(i + 1);
+    }
+    return sql;
+}
+
+static const QStringList &tablasDeAccion()
+{
+    static const QStringList t{QStringLiteral("DBQXKWAC"), QStringLiteral("DBQXKWCFG"), QStringLiteral("DBQXKWRA"),
+                               QStringLiteral("DBQXKWPE"), QStringLiteral("DBQXKWLO"), QStringLiteral("DBQXKWEQ"),
+                               QStringLiteral("DBQXKWGV"), QStringLiteral("DBQXKWCT"), QStringLiteral("DBQXKWVA"),
+                               QStringLiteral("DBQXKWVAM"), QStringLiteral("DBQXKWVB"), QStringLiteral("DBQXKWVBM")};
+    return t;
+}
+
+void TstTraining::eliminaAccion()
+{
+    QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"), accionesConTodo()));
+    qxtest::ErrorRecorder errores;
+    QVERIFY(ClsKW().Elimina_Accion(m_base, QStringLiteral("e1"), QStringLiteral("01"), 3));
+    QCOMPARE(errores.count(), 0);
+    for (const QString &t : tablasDeAccion()) {
+        const int total = valor(m_base, QStringLiteral("SELECT count(*) FROM %1").arg(t)).toInt();
+        QVERIFY2(total == 2, qPrintable(t)); // the neighbour action and the other entity's remain
+    }
+    QCOMPARE(ClsKW().Recupera_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 3).QXACNRO, 0);
+    QCOMPARE(ClsKW().Recupera_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 4).QXACNRO, 4);
+    // With its highest action gone, the entity's next number is 5 again only after 4 goes too.
+    QCOMPARE(ClsKW().Inicializa_Accion(QStringLiteral("E1"), QStringLiteral("01"), {}, m_base).QXACNRO, 5);
+}
+
+void TstTraining::eliminaAccionTodoONada()
+{
+    QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"), accionesConTodo() + QStringLiteral("DROP TABLE DBQXKWVBM;")));
+    qxtest::ErrorRecorder errores;
+    QVERIFY(!ClsKW().Elimina_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 3));
+    QCOMPARE(errores.count(), 1);
+    for (const QString &t : tablasDeAccion()) {
+        if (t == QStringLiteral("DBQXKWVBM"))
+            continue;
+        const int total = valor(m_base, QStringLiteral("SELECT count(*) FROM %1").arg(t)).toInt();
+        QVERIFY2(total == 3, qPrintable(t));
+    }
+}
+
+void TstTraining::baseAusente_data()
+{
+    QTest::addColumn<int>("operacion");
+    const char *nombres[] = {"Inicializa_Accion", "Graba_Accion", "Recupera_Accion", "Elimina_Accion",
+                             "Existe_Valoracion A", "Graba_Valoracion_Vacia A", "Graba_Valoracion A",
+                             "Recupera_Valoracion A", "Existe_Valoracion B", "Graba_Valoracion_Vacia B",
+                             "Graba_Valoracion B", "Recupera_Valoracion B", "Recupera_Campo_Memo B"};
+    for (int i = 0; i < int(std::size(nombres)); ++i)
+        QTest::newRow(nombres[i]) << i;
+}
+
+void TstTraining::baseAusente()
+{
+    QFETCH(int, operacion);
+    const QString base = m_carpeta->dir() + QStringLiteral("/Bases/NOESTA.sdb");
+    qxtest::ErrorRecorder errores;
+    ClsKW kw;
+    ClsKWVA va;
+    ClsKWVB vb;
+    bool ok = true;
+    bool respuesta = true;
+    switch (operacion) {
+    case 0: {
+        const T_clsKW a = kw.Inicializa_Accion(kNif, kDis, {}, base);
+        respuesta = a.QXACNRO != 0;
+        QCOMPARE(a.QXACSERV, QStringLiteral("5")); // the defaults still come back
+        QCOMPARE(a.QXACVAL, QStringLiteral("0"));
+        break;
+    }
+    case 1: respuesta = kw.Graba_Accion(base, Modo_Grabar::Modificar, T_clsKW{}); break;
+    case 2: respuesta = kw.Recupera_Accion(base, kNif, kDis, 1, &ok) != T_clsKW{} || ok; break;
+    case 3: respuesta = kw.Elimina_Accion(base, kNif, kDis, 1); break;
+    case 4: respuesta = va.Existe_Valoracion(base, kNif, kDis, 1); break;
+    case 5: respuesta = va.Graba_Valoracion_Vacia(base, kNif, kDis, 1); break;
+    case 6: respuesta = va.Graba_Valoracion(base, Modo_Grabar::Modificar, va.Inicializa_Valoracion(kNif, kDis, 1)); break;
+    case 7: respuesta = va.Recupera_Valoracion(base, kNif, kDis, 1, &ok) != T_clsValA{} || ok; break;
+    case 8: respuesta = vb.Existe_Valoracion(base, kNif, kDis, 1); break;
+    case 9: respuesta = vb.Graba_Valoracion_Vacia(base, kNif, kDis, 1); break;
+    case 10: respuesta = vb.Graba_Valoracion(base, Modo_Grabar::Modificar, vb.Inicializa_Valoracion(kNif, kDis, 1)); break;
+    case 11: respuesta = vb.Recupera_Valoracion(base, kNif, kDis, 1, &ok) != T_clsValB{} || ok; break;
+    case 12: respuesta = !vb.Recupera_Campo_Memo(base, kNif, kDis, 1, QStringLiteral("QXVB01ACT"), &ok).isEmpty() || ok; break;
+    }
+    QVERIFY(!respuesta);
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(errores.entries.first().title, QStringLiteral("KW04LIB"));
+    QVERIFY(!QFileInfo::exists(base)); // no empty database made by accident
+}
+
+void TstTraining::tablasDeCodigoYPlantilla()
+{
+    QCOMPARE(valor(m_base, QStringLiteral("SELECT count(*) FROM Tabla_Acciones WHERE CODACC BETWEEN 1 AND 21"
+                                          " AND DESCCAS <> '' AND DESCEUS <> ''")).toInt(), 21);
+    QCOMPARE(valor(m_base, QStringLiteral("SELECT LITCAS || LITEUS FROM Tabla_Valida WHERE COD = '1'")).toString(),
+             QStringLiteral("SIBAI"));
+    QCOMPARE(valor(m_base, QStringLiteral("SELECT LITCAS || LITEUS FROM Tabla_Valida WHERE COD = '0'")).toString(),
+             QStringLiteral("NOEZ"));
+
+    // The report view numbers an entity's actions in order.
+    QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"), QStringLiteral(
+        "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC) VALUES"
+        " ('E1', '01', 2, 21), ('E1', '01', 7, 3), ('E2', '01', 1, 1)")));
+    QCOMPARE(valor(m_base, QStringLiteral("SELECT QXACORD || ' ' || DESCCAS FROM CON_INFORME"
+                                          " WHERE QXACNIF = 'E1' AND QXACNRO = 7")).toString(),
+             QStringLiteral("2 Asesoramiento para la creación de empresas"));
+
+    // The submission template holds exactly the listed tables, with the columns of the live ones.
+    const QString plantilla = Bootstrap::templatePath(m_carpeta->dir(), QStringLiteral("BASKW"));
+    QVERIFY2(QFileInfo::exists(plantilla), qPrintable(plantilla));
+    const QStringList listadas = Bootstrap::templateTables(QStringLiteral("training"));
+    QCOMPARE(listadas.size(), 14);
+    QCOMPARE(valor(plantilla, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'view')")).toInt(),
+             14);
+    for (const QString &t : listadas) {
+        const QString columnas = QStringLiteral("SELECT group_concat(name || ':' || type, ' ') FROM pragma_table_info(?)");
+        QCOMPARE(valor(plantilla, columnas, {t}).toString(), valor(m_base, columnas, {t}).toString());
+    }
+}
+
+QTEST_GUILESS_MAIN(TstTraining)
+#include "tst_training.moc"
