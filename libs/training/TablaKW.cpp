@@ -10,6 +10,9 @@ namespace kw {
 
 namespace {
 
+// The engine's number for a value that does not fit its column.
+constexpr int kConversion = 3421;
+
 bool esColumna(const Campo &c) { return c.tipo != Tipo::MEMO; }
 
 QString texto(const QVariant &v)
@@ -166,7 +169,7 @@ bool Escribir(db::Connection &c, const Tabla &tabla, const QVariantList &valores
             continue;
         const QString fecha = valores.value(i).toString();
         if (f.tipo == Tipo::DATE && !Fechas::Vacia(fecha) && !Fechas::Valida(fecha)) {
-            error.number = 0;
+            error.number = kConversion;
             error.description = QStringLiteral("La fecha '%1' de %2 no es una fecha válida.").arg(fecha, f.nombre);
             return false;
         }
