@@ -72,6 +72,7 @@ private slots:
     void cambioDeCosteQuitaValidado();
     void borrarFamilia();
     void borrarProyectoBorraSusDetalles();
+    void borradoQueFallaNoBorraNada();
     void numeracionFallidaRechazaAlta();
 };
 
@@ -453,6 +454,20 @@ void TstClsXK::borrarProyectoBorraSusDetalles()
     QCOMPARE(xk.fgl_Obten_Total(b, kNif, kDis, 2, QStringLiteral("QXPRTOCU")), 0.0);
     QCOMPARE(xk.fgl_Obten_Numero_SC(b, kNif, kDis, 2), 1);
     QCOMPARE(xk.fgl_Obten_Numero_EP(b, kNif, kDis, 2), 1);
+}
+
+void TstClsXK::borradoQueFallaNoBorraNada()
+{
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    guarda(b, 1);
+    anadeCoste(b, 1, QStringLiteral("A"), 10);
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("DROP TABLE DBQXXKEP"))); // the last detail delete fails
+    QVERIFY(!ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 1));
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKPR")), 1);
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKAI")), 1);
 }
 
 void TstClsXK::numeracionFallidaRechazaAlta()
