@@ -194,11 +194,18 @@ bool Escribir(db::Connection &c, const Tabla &tabla, const QVariantList &valores
                                         " ON CONFLICT (%2, %3, %4, %5) DO UPDATE SET %6 = excluded.%6")
                              .arg(tabla.memo, clave[0], clave[1], clave[2], tabla.columna("CAMPO"),
                                   tabla.columna("VALOR"));
+    QSqlQuery q(c.database());
+    if (!q.prepare(memo))
+        return fallo(error, q);
+    const QVariantList llave = valoresClave(k);
     for (int i = 0; i < campos.size(); ++i) {
         if (campos[i].tipo != Tipo::MEMO)
             continue;
-        if (!c.exec(memo, valoresClave(k) << campos[i].nombre << texto(valores.value(i)), &error))
-            return false;
+        const QVariantList fila = QVariantList(llave) << campos[i].nombre << texto(valores.value(i));
+        for (int j = 0; j < fila.size(); ++j)
+            q.bindValue(j, fila[j]);
+        if (!q.exec())
+            return fallo(error, q);
     }
     return true;
 }
