@@ -17,6 +17,19 @@ namespace {
 const QString kNif = QStringLiteral("O'NEILL01");
 const QString kDis = QStringLiteral("'1");
 
+// The record with the given key.
+template <class R>
+R conClave(R r, const QString &prefijo, const QString &nif, const QString &dis, qint32 nro)
+{
+    const QVector<kw::Campo> &campos = R::Campos();
+    QVariantList v = r.Valores();
+    v[kw::Indice(campos, prefijo + QStringLiteral("NIF"))] = nif;
+    v[kw::Indice(campos, prefijo + QStringLiteral("DISCRIMI"))] = dis;
+    v[kw::Indice(campos, prefijo + QStringLiteral("NRO"))] = nro;
+    r.Asignar(v);
+    return r;
+}
+
 // A record whose every field holds a value of its kind that differs from field to field and from
 // one `semilla` to the next (flags alternate), with the given key.
 template <class R>
@@ -37,12 +50,9 @@ R relleno(const QString &prefijo, const QString &nif, const QString &dis, qint32
         case kw::Tipo::MEMO: v << QStringLiteral("Texto de %1\nsegunda línea, «'%2'»").arg(n).arg(semilla); break;
         }
     }
-    v[kw::Indice(campos, prefijo + QStringLiteral("NIF"))] = nif;
-    v[kw::Indice(campos, prefijo + QStringLiteral("DISCRIMI"))] = dis;
-    v[kw::Indice(campos, prefijo + QStringLiteral("NRO"))] = nro;
     R r;
     r.Asignar(v);
-    return r;
+    return conClave(r, prefijo, nif, dis, nro);
 }
 
 // Names of the fields whose values differ, so a failing comparison names them.
@@ -56,6 +66,9 @@ QStringList diferencias(const R &a, const R &b)
             out << QStringLiteral("%1: '%2' != '%3'").arg(R::Campos()[i].nombre, va[i].toString(), vb[i].toString());
     return out;
 }
+
+// Equal records; otherwise the fields that differ are named.
+#define QCOMPARE_REGISTRO(a, b) QVERIFY2((a) == (b), qPrintable(diferencias((a), (b)).join(u'\n')))
 
 QVariant valor(const QString &base, const QString &sql, const QVariantList &params = {})
 {
@@ -160,7 +173,7 @@ void TstTraining::inicializaAccion()
     esperado.QXACVAL = QStringLiteral("0");
     esperado.QXACNRO = 1;
     const T_clsKW nuevo = kw.Inicializa_Accion(kNif, kDis, m_carpeta->general(), m_base);
-    QVERIFY2(nuevo == esperado, qPrintable(diferencias(nuevo, esperado).join(u'\n')));
+    QCOMPARE_REGISTRO(nuevo, esperado);
     QVERIFY(nuevo.QXACNIF.isEmpty() && nuevo.QXACDISCRIMI.isEmpty()); // the caller fills them
 
     // After a save the object keeps the stored key; the next number follows it.
@@ -186,7 +199,7 @@ void TstTraining::inicializaValoraciones()
     ea.QXVATIPO = QStringLiteral("12");
     ea.QXVASUBTIPO = QStringLiteral("KW");
     ea.QXVAANIO = QStringLiteral("2004");
-    QVERIFY2(a == ea, qPrintable(diferencias(a, ea).join(u'\n')));
+    QCOMPARE_REGISTRO(a, ea);
 
     ClsKWVB vb;
     const T_clsValB b = vb.Inicializa_Valoracion(kNif, kDis, 7);
@@ -198,7 +211,7 @@ void TstTraining::inicializaValoraciones()
     eb.QXVBTIPO = QStringLiteral("12");
     eb.QXVBSUBTIPO = QStringLiteral("KW");
     eb.QXVBANIO = QStringLiteral("2004");
-    QVERIFY2(b == eb, qPrintable(diferencias(b, eb).join(u'\n')));
+    QCOMPARE_REGISTRO(b, eb);
 }
 
 // Every field of R saved twice under one key, first with `modo` (the row is missing, so Modificar
@@ -212,7 +225,7 @@ static void idaYVueltaDe(const QString &prefijo, int modo, Graba graba, Lee lee)
         bool ok = false;
         const R leido = lee(&ok);
         QVERIFY(ok);
-        QVERIFY2(leido == r, qPrintable(diferencias(leido, r).join(u'\n')));
+        QCOMPARE_REGISTRO(leido, r);
     }
 }
 
@@ -322,30 +335,17 @@ void TstTraining::nulosSeLeenVacios()
         " VALUES ('N1', '01', 1, NULL, NULL, NULL);"
         "INSERT INTO DBQXKWVBM VALUES ('N1', '01', 1, 'QXVB01ACT', NULL);")));
     qxtest::ErrorRecorder errores;
+    const QString n1 = QStringLiteral("N1"), d1 = QStringLiteral("01");
     bool ok = false;
-    T_clsKW ea;
-    ea.QXACNIF = QStringLiteral("N1");
-    ea.QXACDISCRIMI = QStringLiteral("01");
-    ea.QXACNRO = 1;
-    const T_clsKW a = ClsKW().Recupera_Accion(m_base, QStringLiteral("N1"), QStringLiteral("01"), 1, &ok);
+    const T_clsKW a = ClsKW().Recupera_Accion(m_base, n1, d1, 1, &ok);
     QVERIFY(ok);
-    QVERIFY2(a == ea, qPrintable(diferencias(a, ea).join(u'\n')));
-
-    T_clsValA eva;
-    eva.QXVANIF = ea.QXACNIF;
-    eva.QXVADISCRIMI = ea.QXACDISCRIMI;
-    eva.QXVANRO = 1;
-    const T_clsValA va = ClsKWVA().Recupera_Valoracion(m_base, QStringLiteral("N1"), QStringLiteral("01"), 1, &ok);
+    QCOMPARE_REGISTRO(a, conClave(T_clsKW{}, QStringLiteral("QXAC"), n1, d1, 1));
+    const T_clsValA va = ClsKWVA().Recupera_Valoracion(m_base, n1, d1, 1, &ok);
     QVERIFY(ok);
-    QVERIFY2(va == eva, qPrintable(diferencias(va, eva).join(u'\n')));
-
-    T_clsValB evb;
-    evb.QXVBNIF = ea.QXACNIF;
-    evb.QXVBDISCRIMI = ea.QXACDISCRIMI;
-    evb.QXVBNRO = 1;
-    const T_clsValB vb = ClsKWVB().Recupera_Valoracion(m_base, QStringLiteral("N1"), QStringLiteral("01"), 1, &ok);
+    QCOMPARE_REGISTRO(va, conClave(T_clsValA{}, QStringLiteral("QXVA"), n1, d1, 1));
+    const T_clsValB vb = ClsKWVB().Recupera_Valoracion(m_base, n1, d1, 1, &ok);
     QVERIFY(ok);
-    QVERIFY2(vb == evb, qPrintable(diferencias(vb, evb).join(u'\n')));
+    QCOMPARE_REGISTRO(vb, conClave(T_clsValB{}, QStringLiteral("QXVB"), n1, d1, 1));
     QCOMPARE(errores.count(), 0);
 }
 
@@ -361,14 +361,13 @@ void TstTraining::valoracionVacia()
     QVERIFY(va.Graba_Valoracion_Vacia(m_base, kNif, kDis, 4));
     QVERIFY(va.Existe_Valoracion(m_base, kNif, kDis, 4));
     const T_clsValA a = va.Recupera_Valoracion(m_base, kNif, kDis, 4);
-    QVERIFY2(a == va.Inicializa_Valoracion(kNif, kDis, 4),
-             qPrintable(diferencias(a, va.Inicializa_Valoracion(kNif, kDis, 4)).join(u'\n')));
+    QCOMPARE_REGISTRO(a, va.Inicializa_Valoracion(kNif, kDis, 4));
 
     ClsKWVB vb;
     QVERIFY(!vb.Existe_Valoracion(m_base, kNif, kDis, 4));
     QVERIFY(vb.Graba_Valoracion_Vacia(m_base, kNif, kDis, 4));
     QVERIFY(vb.Existe_Valoracion(m_base, kNif, kDis, 4));
-    QVERIFY(vb.Recupera_Valoracion(m_base, kNif, kDis, 4) == vb.Inicializa_Valoracion(kNif, kDis, 4));
+    QCOMPARE_REGISTRO(vb.Recupera_Valoracion(m_base, kNif, kDis, 4), vb.Inicializa_Valoracion(kNif, kDis, 4));
     QCOMPARE(errores.count(), 0);
 }
 
