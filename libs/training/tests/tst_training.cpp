@@ -278,6 +278,11 @@ void TstTraining::nuevoNoDuplica()
     QCOMPARE(errores.entries.first().title, QStringLiteral("KW04LIB"));
     QCOMPARE(filas(m_base, QStringLiteral("DBQXKWAC"), QStringLiteral("QXAC"), kNif, kDis, 1), 1);
     QVERIFY(ClsKW().Recupera_Accion(m_base, kNif, kDis, 1) == primera);
+    // Modificar with the key in another case changes that row and keeps its stored key.
+    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Modificar, otra));
+    QCOMPARE(filas(m_base, QStringLiteral("DBQXKWAC"), QStringLiteral("QXAC"), kNif, kDis, 1), 1);
+    QCOMPARE(valor(m_base, QStringLiteral("SELECT QXACNIF || QXACDENOM FROM DBQXKWAC")).toString(),
+             kNif + otra.QXACDENOM);
 
     ClsKWVA va;
     QVERIFY(va.Graba_Valoracion_Vacia(m_base, kNif, kDis, 1));
