@@ -30,7 +30,10 @@ AppRegistry::~AppRegistry()
 
 QString AppRegistry::nombreSocket(const QString &titulo)
 {
-    return QStringLiteral("qx-%1-%2").arg(limpio(titulo), limpio(ModIdioma::Obtener_Usuario()));
+    // QX_SOCKET_SPACE keeps programs started by different test runs from seeing each other.
+    const QString espacio = qEnvironmentVariable("QX_SOCKET_SPACE");
+    return QStringLiteral("qx-%1-%2%3").arg(limpio(titulo), limpio(ModIdioma::Obtener_Usuario()),
+                                            espacio.isEmpty() ? QString() : u'-' + limpio(espacio));
 }
 
 bool AppRegistry::registrar(const QString &titulo)
