@@ -1,0 +1,335 @@
+#include "platform/report/FormulaLanguage.h"
+
+namespace report {
+
+namespace {
+
+enum class Tok { End, Field, Text, Number, Bool, Op, And, Or, Not, LParen, RParen, Error };
+
+struct Token {
+    Tok kind = Tok::End;
+    QString text;      // operator, text value, number as written
+    FieldRef field;
+    int pos = 0;
+};
+
+bool validName(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return false;
+    for (const QChar c : name) {
+        if (c == u'"' || c == u'{' || c == u'}' || c == u'.' || c == u'\'' || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+class Lexer {
+public:
+    explicit Lexer(const QString &s) : m_s(s) {}
+
+    Token next()
+    {
+        while (m_i < m_s.size() && m_s.at(m_i).isSpace())
+            ++m_i;
+        Token t;
+        t.pos = int(m_i) + 1;
+        if (m_i >= m_s.size())
+            return t;
+        const QChar c = m_s.at(m_i);
+        if (c == u'{')
+            return field(t);
+        if (c == u'\'' || c == u'"')
+            return text(t, c);
+        if (c.isDigit() || ((c == u'-' || c == u'.') && m_i + 1 < m_s.size() && m_s.at(m_i + 1).isDigit()))
+            return number(t);
+        if (c == u'(') { ++m_i; t.kind = Tok::LParen; return t; }
+        if (c == u')') { ++m_i; t.kind = Tok::RParen; return t; }
+        if (c == u'=' ) { ++m_i; t.kind = Tok::Op; t.text = QStringLiteral("="); return t; }
+        if (c == u'<' || c == u'>') {
+            ++m_i;
+            t.kind = Tok::Op;
+            t.text = c;
+            if (m_i < m_s.size() && (m_s.at(m_i) == u'=' || (c == u'<' && m_s.at(m_i) == u'>')))
+                t.text += m_s.at(m_i++);
+            return t;
+        }
+        if (c.isLetter()) {
+            qsizetype j = m_i;
+            while (j < m_s.size() && (m_s.at(j).isLetterOrNumber() || m_s.at(j) == u'_'))
+                ++j;
+            const QString word = m_s.mid(m_i, j - m_i).toUpper();
+            m_i = j;
+            if (word == u"AND") { t.kind = Tok::And; return t; }
+            if (word == u"OR") { t.kind = Tok::Or; return t; }
+            if (word == u"NOT") { t.kind = Tok::Not; return t; }
+            if (word == u"TRUE" || word == u"FALSE") { t.kind = Tok::Bool; t.text = word; return t; }
+            return error(t, QStringLiteral("palabra desconocida '%1'").arg(word));
+        }
+        return error(t, QStringLiteral("carácter inesperado '%1'").arg(c));
+    }
+
+    QString message;
+
+private:
+    Token error(Token t, const QString &why)
+    {
+        t.kind = Tok::Error;
+        message = why;
+        return t;
+    }
+
+    Token field(Token t)
+    {
+        const qsizetype close = m_s.indexOf(u'}', m_i);
+        if (close < 0)
+            return error(t, QStringLiteral("falta '}'"));
+        const QString inner = m_s.mid(m_i + 1, close - m_i - 1).trimmed();
+        m_i = close + 1;
+        const qsizetype dot = inner.indexOf(u'.');
+        if (dot < 0)
+            return error(t, QStringLiteral("el campo {%1} no lleva tabla").arg(inner));
+        t.field.table = inner.left(dot).trimmed();
+        t.field.field = inner.mid(dot + 1).trimmed();
+        if (!validName(t.field.table) || !validName(t.field.field))
+            return error(t, QStringLiteral("nombre de campo no válido {%1}").arg(inner));
+        t.kind = Tok::Field;
+        return t;
+    }
+
+    Token text(Token t, QChar quote)
+    {
+        QString value;
+        qsizetype j = m_i + 1;
+        for (;;) {
+            if (j >= m_s.size())
+                return error(t, QStringLiteral("falta la comilla de cierre"));
+            if (m_s.at(j) == quote) {
+                if (j + 1 < m_s.size() && m_s.at(j + 1) == quote) {
+                    value += quote;
+                    j += 2;
+                    continue;
+                }
+                break;
+            }
+            value += m_s.at(j++);
+        }
+        m_i = j + 1;
+        t.kind = Tok::Text;
+        t.text = value;
+        return t;
+    }
+
+    Token number(Token t)
+    {
+        qsizetype j = m_i;
+        if (m_s.at(j) == u'-')
+            ++j;
+        bool dot = false;
+        while (j < m_s.size() && (m_s.at(j).isDigit() || (!dot && m_s.at(j) == u'.'))) {
+            if (m_s.at(j) == u'.')
+                dot = true;
+            ++j;
+        }
+        t.kind = Tok::Number;
+        t.text = m_s.mid(m_i, j - m_i);
+        m_i = j;
+        if (j < m_s.size() && (m_s.at(j).isLetter() || m_s.at(j) == u'_'))
+            return error(t, QStringLiteral("número mal escrito"));
+        return t;
+    }
+
+    const QString &m_s;
+    qsizetype m_i = 0;
+};
+
+QVariant numberValue(const QString &text)
+{
+    bool ok = false;
+    const qlonglong whole = text.toLongLong(&ok);
+    if (ok)
+        return whole;
+    return text.toDouble();
+}
+
+class Parser {
+public:
+    explicit Parser(const QString &s) : m_lex(s) { advance(); }
+
+    bool parse(SelectionSql *out, QString *message)
+    {
+        QString sql;
+        const bool ok = orExpr(sql) && expectEnd();
+        if (!ok) {
+            if (message)
+                *message = m_message;
+            return false;
+        }
+        out->condition = sql;
+        out->params = m_params;
+        out->fields = m_fields;
+        return true;
+    }
+
+private:
+    void advance()
+    {
+        m_tok = m_lex.next();
+        if (m_tok.kind == Tok::Error && m_message.isEmpty())
+            m_message = QStringLiteral("%1 (posición %2)").arg(m_lex.message).arg(m_tok.pos);
+    }
+
+    bool fail(const QString &why)
+    {
+        if (m_message.isEmpty())
+            m_message = QStringLiteral("%1 (posición %2)").arg(why).arg(m_tok.pos);
+        return false;
+    }
+
+    bool expectEnd()
+    {
+        return m_tok.kind == Tok::End || fail(QStringLiteral("sobra texto al final"));
+    }
+
+    bool orExpr(QString &sql)
+    {
+        if (!andExpr(sql))
+            return false;
+        while (m_tok.kind == Tok::Or) {
+            advance();
+            QString right;
+            if (!andExpr(right))
+                return false;
+            sql = sql + QStringLiteral(" OR ") + right;
+        }
+        return true;
+    }
+
+    bool andExpr(QString &sql)
+    {
+        if (!notExpr(sql))
+            return false;
+        while (m_tok.kind == Tok::And) {
+            advance();
+            QString right;
+            if (!notExpr(right))
+                return false;
+            sql = sql + QStringLiteral(" AND ") + right;
+        }
+        return true;
+    }
+
+    bool notExpr(QString &sql)
+    {
+        if (m_tok.kind == Tok::Not) {
+            advance();
+            QString inner;
+            if (!notExpr(inner))
+                return false;
+            sql = QStringLiteral("NOT ") + inner;
+            return true;
+        }
+        if (m_tok.kind == Tok::LParen) {
+            advance();
+            QString inner;
+            if (!orExpr(inner))
+                return false;
+            if (m_tok.kind != Tok::RParen)
+                return fail(QStringLiteral("falta ')'"));
+            advance();
+            sql = QStringLiteral("(") + inner + QStringLiteral(")");
+            return true;
+        }
+        return comparison(sql);
+    }
+
+    bool operand(QString &sql)
+    {
+        switch (m_tok.kind) {
+        case Tok::Field:
+            m_fields.append(m_tok.field);
+            sql = QStringLiteral("\"%1\".\"%2\"").arg(m_tok.field.table, m_tok.field.field);
+            break;
+        case Tok::Text:
+            sql = QStringLiteral("?");
+            m_params.append(m_tok.text);
+            break;
+        case Tok::Number:
+            sql = QStringLiteral("?");
+            m_params.append(numberValue(m_tok.text));
+            break;
+        case Tok::Bool:
+            sql = QStringLiteral("?");
+            m_params.append(m_tok.text == u"TRUE" ? 1 : 0);
+            break;
+        default:
+            return fail(QStringLiteral("se esperaba un campo o un valor"));
+        }
+        advance();
+        return true;
+    }
+
+    bool comparison(QString &sql)
+    {
+        QString left, right;
+        if (!operand(left))
+            return false;
+        if (m_tok.kind != Tok::Op)
+            return fail(QStringLiteral("se esperaba una comparación"));
+        const QString op = m_tok.text;
+        advance();
+        if (!operand(right))
+            return false;
+        sql = QStringLiteral("(%1 %2 %3)").arg(left, op, right);
+        return true;
+    }
+
+    Lexer m_lex;
+    Token m_tok;
+    QString m_message;
+    QVariantList m_params;
+    QList<FieldRef> m_fields;
+};
+
+} // namespace
+
+bool parseSelection(const QString &formula, SelectionSql *out, QString *message)
+{
+    *out = SelectionSql{};
+    if (formula.trimmed().isEmpty())
+        return true;
+    return Parser(formula).parse(out, message);
+}
+
+bool parseAssignment(const QString &text, FormulaValue *out, QString *message)
+{
+    const qsizetype eq = text.indexOf(u'=');
+    const QString name = eq < 0 ? QString() : text.left(eq).trimmed();
+    if (eq < 0 || !validName(name) || name.contains(u' ')) {
+        if (message)
+            *message = QStringLiteral("la fórmula '%1' no tiene la forma Nombre=valor").arg(text);
+        return false;
+    }
+    const QString rest = text.mid(eq + 1);
+    Lexer lex(rest);
+    const Token value = lex.next();
+    const Token end = lex.next();
+    const bool valueOk = value.kind == Tok::End || value.kind == Tok::Text || value.kind == Tok::Number;
+    if (!valueOk || (value.kind != Tok::End && end.kind != Tok::End)) {
+        if (message)
+            *message = QStringLiteral("el valor de la fórmula '%1' no es un texto entre comillas ni un número").arg(text);
+        return false;
+    }
+    out->name = name;
+    out->value = value.text;
+    return true;
+}
+
+QString quoted(const QString &value)
+{
+    QString v = value;
+    v.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + v + u'\'';
+}
+
+} // namespace report

@@ -1,0 +1,174 @@
+#include "platform/report/PagedReport.h"
+#include "platform/report/ReportErrors.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <QPdfWriter>
+
+namespace report {
+
+namespace {
+
+double units(double mm)
+{
+    return mm / 25.4 * PagedReport::kDpi;
+}
+
+// A font of the page decorations, sized in grid units so that it scales with the painter.
+QFont decorationFont(const QString &family, double points, bool bold = false)
+{
+    QFont f(family);
+    f.setPixelSize(qRound(points * PagedReport::kDpi / 72.0));
+    f.setBold(bold);
+    return f;
+}
+
+bool readWhole(const FormulaValues &formulas, const QString &name, int *value)
+{
+    if (name.isEmpty())
+        return false;
+    bool ok = false;
+    const int v = formulas.value(name.toUpper()).trimmed().toInt(&ok);
+    if (ok)
+        *value = v;
+    return ok;
+}
+
+} // namespace
+
+PagedReport::PagedReport(const ReportTemplate &t, const RenderedText &text, const FormulaValues &formulas, bool draft)
+    : m_t(t), m_header(text.pageHeader.trimmed()), m_draft(draft), m_grid(1, 1, QImage::Format_RGB32)
+{
+    const int dpm = qRound(kDpi / 0.0254);
+    m_grid.setDotsPerMeterX(dpm);
+    m_grid.setDotsPerMeterY(dpm);
+
+    const QPageLayout layout(t.pageSize, t.orientation, QMarginsF());
+    const QSizeF inches = layout.fullRect(QPageLayout::Inch).size();
+    m_paper = QSizeF(inches.width() * kDpi, inches.height() * kDpi);
+    const QMarginsF &m = t.marginsMm;
+    m_body = QRectF(units(m.left()), units(m.top()),
+                    m_paper.width() - units(m.left()) - units(m.right()),
+                    m_paper.height() - units(m.top()) - units(m.bottom()));
+
+    m_doc.documentLayout()->setPaintDevice(&m_grid);
+    QFont font(t.fontFamily);
+    font.setPointSizeF(t.fontPoints);
+    m_doc.setDefaultFont(font);
+    m_doc.setDocumentMargin(0);
+    m_doc.setHtml(text.html);
+    m_doc.setPageSize(m_body.size());
+    // A layout that renders nothing (no rows in a list-only layout) prints no page.
+    m_pageCount = m_doc.toPlainText().trimmed().isEmpty() ? 0 : m_doc.pageCount();
+
+    int first = 0;
+    if (readWhole(formulas, t.firstPageFormula, &first))
+        m_firstPage = t.firstPageIsPagesBefore ? first + 1 : first;
+    int total = 0;
+    m_total = readWhole(formulas, t.totalFormula, &total) ? total : m_pageCount;
+}
+
+void PagedReport::paintPage(QPainter &p, int page) const
+{
+    p.save();
+    p.translate(m_body.left(), m_body.top() - page * m_body.height());
+    const QRectF clip(0, page * m_body.height(), m_body.width(), m_body.height());
+    p.setClipRect(clip);
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.clip = clip;
+    m_doc.documentLayout()->draw(&p, ctx);
+    p.restore();
+
+    // The draft mark: a translucent outline across the page, drawn as a shape so that the text of
+    // the page reads unbroken; the running header carries it as text.
+    if (m_draft && !m_t.draftText.isEmpty()) {
+        QPainterPath mark;
+        mark.addText(0, 0, decorationFont(m_t.fontFamily, 96, true), m_t.draftText);
+        const QRectF box = mark.boundingRect();
+        p.save();
+        p.translate(m_paper.width() / 2, m_paper.height() / 2);
+        p.rotate(-50);
+        const double fit = std::min(1.0, m_paper.height() * 0.8 / box.width());
+        p.scale(fit, fit);
+        p.translate(-box.center());
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(150, 150, 150, 70));
+        p.drawPath(mark);
+        p.restore();
+    }
+
+    p.save();
+    p.setPen(QColor(90, 90, 90));
+    p.setFont(decorationFont(m_t.fontFamily, 7.5));
+    const double band = units(m_t.marginsMm.top());
+    if (!m_header.isEmpty()) {
+        const QRectF headerBox(m_body.left(), band * 0.35, m_body.width() * (m_draft ? 0.82 : 1.0), band * 0.45);
+        p.drawText(headerBox, Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(m_header, Qt::ElideRight, int(headerBox.width())));
+    }
+    if (m_draft && !m_t.draftText.isEmpty()) {
+        const QRectF headerBox(m_body.left(), band * 0.35, m_body.width(), band * 0.45);
+        p.save();
+        p.setPen(QColor(160, 0, 0));
+        p.setFont(decorationFont(m_t.fontFamily, 9, true));
+        p.drawText(headerBox, Qt::AlignRight | Qt::AlignVCenter, m_t.draftText);
+        p.restore();
+    }
+    if (!m_header.isEmpty() || m_draft) {
+        p.drawLine(QPointF(m_body.left(), band * 0.82), QPointF(m_body.right(), band * 0.82));
+    }
+    if (!m_t.pageFooter.isEmpty()) {
+        QString footer = m_t.pageFooter;
+        footer.replace(QStringLiteral("{n}"), QString::number(pageNumber(page + 1)));
+        footer.replace(QStringLiteral("{total}"), QString::number(m_total));
+        const double bottom = units(m_t.marginsMm.bottom());
+        const QRectF footerBox(m_body.left(), m_body.bottom() + bottom * 0.3, m_body.width(), bottom * 0.4);
+        p.drawText(footerBox, Qt::AlignRight | Qt::AlignVCenter, footer);
+    }
+    p.restore();
+}
+
+bool PagedReport::paint(QPagedPaintDevice *device) const
+{
+    QPainter p;
+    if (!p.begin(device))
+        return false;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(device->logicalDpiX() / double(kDpi), device->logicalDpiY() / double(kDpi));
+    for (int page = 0; page < m_pageCount; ++page) {
+        if (page > 0 && !device->newPage())
+            return false;
+        paintPage(p, page);
+    }
+    return p.end();
+}
+
+int PagedReport::writePdf(const QString &path, QString *message) const
+{
+    // Written beside the target and renamed at the end, so a failed run leaves no half file.
+    const QString partial = path + QStringLiteral(".part");
+    bool ok = false;
+    {
+        QPdfWriter pdf(partial);
+        pdf.setResolution(kDpi);
+        pdf.setCreator(QStringLiteral("Quexora"));
+        pdf.setTitle(m_t.name);
+        pdf.setPageLayout(QPageLayout(m_t.pageSize, m_t.orientation, QMarginsF()));
+        ok = paint(&pdf);
+    }
+    if (ok) {
+        QFile::remove(path);
+        ok = QFile::rename(partial, path);
+    }
+    if (!ok) {
+        QFile::remove(partial);
+        *message = QStringLiteral("No se puede escribir el fichero '%1'.").arg(path);
+        return OutputFailed;
+    }
+    return 0;
+}
+
+} // namespace report

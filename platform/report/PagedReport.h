@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/report/ReportContext.h"
+#include "platform/report/ReportTemplate.h"
+
+#include <QImage>
+#include <QTextDocument>
+
+class QPagedPaintDevice;
+
+namespace report {
+
+// The rendered HTML laid out in pages once, on a fixed 1200-dpi grid that does not depend on the
+// screen or the output; the page count and every output (PDF file, printer) come from this one
+// layout. Each page gets the draft mark, the running header and the page footer.
+class PagedReport {
+public:
+    PagedReport(const ReportTemplate &t, const RenderedText &text, const FormulaValues &formulas, bool draft);
+
+    int pageCount() const { return m_pageCount; }
+    // The page number and total the footer of page k (from 1) shows.
+    int pageNumber(int k) const { return m_firstPage + k - 1; }
+    int pageTotal() const { return m_total; }
+
+    // Paints every page on a device whose page (size, orientation, no margins) is the template's.
+    // Answers false when the device cannot be painted on.
+    bool paint(QPagedPaintDevice *device) const;
+
+    // Writes the pages to a PDF file. Answers 0 or OutputFailed (with a message).
+    int writePdf(const QString &path, QString *message) const;
+
+    static constexpr int kDpi = 1200;
+
+private:
+    void paintPage(class QPainter &p, int page) const;
+
+    const ReportTemplate &m_t;
+    QString m_header;
+    bool m_draft;
+    QImage m_grid;   // the layout's paint device: fixes the resolution of the font metrics
+    QTextDocument m_doc;
+    QSizeF m_paper;  // in grid units
+    QRectF m_body;
+    int m_pageCount = 0;
+    int m_firstPage = 1;
+    int m_total = 0;
+};
+
+} // namespace report

@@ -1,0 +1,286 @@
+#include "platform/report/ReportControl.h"
+#include "platform/report/FormulaLanguage.h"
+#include "platform/report/PagedReport.h"
+#include "platform/report/ReportContext.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportTemplate.h"
+#include "platform/sys/Paths.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QUrl>
+
+namespace report {
+
+namespace {
+
+// Formula texts of one report, parsed; false with a message for a malformed one.
+bool collectFormulas(const QMap<int, QString> &texts, FormulaValues *out, QString *message)
+{
+    for (const QString &text : texts) {
+        FormulaValue v;
+        if (!parseAssignment(text, &v, message))
+            return false;
+        out->insert(v.name.toUpper(), v.value);
+    }
+    return true;
+}
+
+QStringList indexed(const QMap<int, QString> &byIndex)
+{
+    QStringList list;
+    for (auto it = byIndex.cbegin(); it != byIndex.cend(); ++it) {
+        if (it.key() < 0 || it.key() > 255)
+            continue;
+        while (list.size() <= it.key())
+            list.append(QString());
+        list[it.key()] = it.value();
+    }
+    return list;
+}
+
+template <typename T>
+T valueByName(const QMap<QString, T> &map, const QString &name)
+{
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    }
+    return T();
+}
+
+} // namespace
+
+ReportControl::ReportControl() = default;
+
+ReportControl::~ReportControl()
+{
+    delete m_template;
+}
+
+int ReportControl::fail(int number, const QString &text)
+{
+    m_lastError = number;
+    m_lastErrorText = text;
+    return number;
+}
+
+void ReportControl::Reset()
+{
+    m_settings = PrintJob{};
+    m_current.clear();
+    m_pageCount = 0;
+    m_lastError = 0;
+    m_lastErrorText.clear();
+    m_outputFile.clear();
+    delete m_template;
+    m_template = nullptr;
+    m_templateFor.clear();
+}
+
+void ReportControl::ReportFileName(const QString &path)
+{
+    m_settings.reportFileName = path;
+}
+
+void ReportControl::DataFiles(int index, const QString &path)
+{
+    if (m_current.isEmpty())
+        m_settings.dataFiles.insert(index, path);
+    else
+        m_settings.subreportDataFiles[m_current].insert(index, path);
+}
+
+void ReportControl::Formulas(int index, const QString &text)
+{
+    if (m_current.isEmpty())
+        m_settings.formulas.insert(index, text);
+    else
+        m_settings.subreportFormulas[m_current].insert(index, text);
+}
+
+void ReportControl::SelectionFormula(const QString &formula)
+{
+    m_settings.selectionFormula = formula;
+}
+
+void ReportControl::Destination(int destination)
+{
+    m_settings.destination = destination;
+}
+
+void ReportControl::PrintFileName(const QString &path)
+{
+    m_settings.printFileName = path;
+}
+
+void ReportControl::Setting(int member, int value)
+{
+    m_settings.settings.insert(member, value);
+}
+
+const ReportTemplate *ReportControl::loadedTemplate()
+{
+    if (!m_template || m_templateFor != m_settings.reportFileName) {
+        delete m_template;
+        m_template = new ReportTemplate;
+        m_templateFor = m_settings.reportFileName;
+        m_templateError = loadTemplate(m_templateFor, m_template, &m_templateErrorText);
+    }
+    if (m_templateError) {
+        fail(m_templateError, m_templateErrorText);
+        return nullptr;
+    }
+    return m_template;
+}
+
+int ReportControl::GetNSubreports()
+{
+    const ReportTemplate *t = loadedTemplate();
+    return t ? int(t->subreports.size()) : 0;
+}
+
+QString ReportControl::GetNthSubreportName(int index)
+{
+    const ReportTemplate *t = loadedTemplate();
+    if (!t)
+        return {};
+    if (index < 0 || index >= t->subreports.size()) {
+        fail(NoSuchSubreport, QStringLiteral("El informe no tiene el subinforme %1.").arg(index));
+        return {};
+    }
+    return t->subreports.at(index).name;
+}
+
+int ReportControl::SubreportToChange(const QString &name)
+{
+    m_current = name.trimmed();
+    if (m_current.isEmpty())
+        return 0;
+    const ReportTemplate *t = loadedTemplate();
+    if (!t)
+        return m_lastError;
+    if (t->subreportIndex(m_current) < 0)
+        return fail(NoSuchSubreport, QStringLiteral("El informe no tiene el subinforme '%1'.").arg(m_current));
+    return 0;
+}
+
+int ReportControl::Action(int value)
+{
+    Q_UNUSED(value);
+    m_pageCount = 0;
+    m_outputFile.clear();
+    PrintJob job = m_settings;
+    PrintJobRecorder *recorder = PrintJobRecorder::current();
+    int scriptedResult = 0;
+    int scriptedPages = 0;
+    if (recorder && recorder->scripted(int(recorder->jobs.size()), &scriptedResult, &scriptedPages)) {
+        job.result = scriptedResult;
+        job.pageCount = scriptedPages;
+    } else {
+        job.result = run(job);
+    }
+    if (job.result)
+        fail(job.result, job.result == m_lastError ? m_lastErrorText : QString());
+    m_pageCount = job.result ? 0 : job.pageCount;
+    m_outputFile = job.outputFile;
+    if (recorder)
+        recorder->jobs.append(job);
+    return job.result;
+}
+
+int ReportControl::run(PrintJob &job)
+{
+    ReportTemplate t;
+    QString message;
+    if (int err = loadTemplate(job.reportFileName, &t, &message))
+        return fail(err, message);
+
+    RunFormulas formulas;
+    if (!collectFormulas(job.formulas, &formulas.main, &message))
+        return fail(FormulaError, message);
+    DataFileSet files;
+    files.main = indexed(job.dataFiles);
+    files.subreports.resize(t.subreports.size());
+    for (int i = 0; i < t.subreports.size(); ++i) {
+        const QString &name = t.subreports.at(i).name;
+        files.subreports[i] = indexed(valueByName(job.subreportDataFiles, name));
+        FormulaValues sub;
+        if (!collectFormulas(valueByName(job.subreportFormulas, name), &sub, &message))
+            return fail(FormulaError, message);
+        if (!sub.isEmpty())
+            formulas.subreports.insert(name, sub);
+    }
+
+    SelectionSql selection;
+    if (!parseSelection(job.selectionFormula, &selection, &message))
+        return fail(FormulaError, QStringLiteral("Error en la fórmula de selección: %1").arg(message));
+
+    QVector<DataRow> rows;
+    if (int err = fetchReportData(t, files, selection, &rows, &message))
+        return fail(err, message);
+
+    const bool draft = !t.draftFormula.isEmpty()
+        && formulas.main.value(t.draftFormula.toUpper()).trimmed().compare(t.draftValue, Qt::CaseInsensitive) == 0;
+    RenderedText text;
+    if (int err = renderText(t, rows, formulas, draft, &text, &message))
+        return fail(err, message);
+
+    const PagedReport paged(t, text, formulas.main, draft);
+    job.pageCount = paged.pageCount();
+    return output(paged, t, job);
+}
+
+int ReportControl::output(const PagedReport &paged, const ReportTemplate &t, PrintJob &job)
+{
+    QString message;
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    if (job.destination == ToFile) {
+        if (job.printFileName.trimmed().isEmpty())
+            return 0;
+        const QString path = Paths::normalise(job.printFileName.trimmed());
+        if (int err = paged.writePdf(path, &message))
+            return fail(err, message);
+        job.outputFile = path;
+        return 0;
+    }
+
+    if (PrintJobRecorder *recorder = PrintJobRecorder::current()) {
+        const QString path = QDir(recorder->outputFolder())
+                                 .filePath(QStringLiteral("%1 %2 %3.pdf").arg(recorder->jobs.size()).arg(t.name, stamp));
+        if (int err = paged.writePdf(path, &message))
+            return fail(err, message);
+        job.outputFile = path;
+        return 0;
+    }
+
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        const QString folder = m_printsFolder.isEmpty()
+            ? Paths::join(Paths::programFolder(), QStringLiteral("Impresos"))
+            : m_printsFolder;
+        QDir().mkpath(folder);
+        const QString path = QDir(folder).filePath(QStringLiteral("%1 %2.pdf").arg(t.name, stamp));
+        if (int err = paged.writePdf(path, &message))
+            return fail(err, message);
+        job.outputFile = path;
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return 0;
+    }
+
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setDocName(t.name);
+    printer.setPageLayout(QPageLayout(t.pageSize, t.orientation, QMarginsF()));
+    const bool painted = paged.paint(&printer);
+    if (printer.printerState() == QPrinter::Aborted)
+        return fail(Cancelled, QStringLiteral("Impresión cancelada."));
+    if (!painted || printer.printerState() == QPrinter::Error)
+        return fail(OutputFailed, QStringLiteral("No se puede imprimir en '%1'.").arg(info.printerName()));
+    return 0;
+}
+
+} // namespace report

@@ -1,0 +1,365 @@
+#include "PdfText.h"
+#include "ReportFixture.h"
+#include "platform/report/ReportControl.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace report;
+
+namespace {
+
+const char *kManifest = R"({
+  "main": { "tables": ["DBQXILPR", "CIUDADES"], "sql": "main.sql" },
+  "subreports": [ { "name": "Gastos", "tables": ["GASTOS"], "sql": "gastos.sql", "default_file": 0 } ],
+  "draft": { "formula": "Borrador", "value": "1", "text": "BORRADOR" },
+  "page_footer": { "text": "Página {n} de {total}", "first_page": "PAGINI", "total": "TOTPAG", "first_page_is": "%1" }
+})";
+
+const char *kMainSql =
+    "SELECT DBQXILPR.*, c.NOMBRE AS CIUDAD FROM DBQXILPR LEFT JOIN CIUDADES c ON c.CODIGO = DBQXILPR.QXZJ_MUN\n"
+    "WHERE {selection} ORDER BY DBQXILPR.QXZJ_IDPRO";
+
+const char *kGastosSql =
+    "SELECT CONCEPTO, IMPORTE FROM GASTOS WHERE NIF = :QXZJ_NIF AND DISCRIMI = :QXZJ_DISCRIMI AND IDPRO = :QXZJ_IDPRO ORDER BY CONCEPTO";
+
+const char *kLayout =
+    "{{#rows}}{{^_first}}<p style=\"page-break-before: always\"></p>{{/_first}}"
+    "<p>PROYECTO {{QXZJ_IDPRO}} {{QXZJ_NOMBRE}} EN {{CIUDAD}}</p>"
+    "{{#Gastos}}<p>GASTO {{_index}} {{CONCEPTO}} {{#euros}}{{IMPORTE}}{{/euros}}</p>{{/Gastos}}"
+    "{{^Gastos}}<p>SIN GASTOS</p>{{/Gastos}}"
+    "{{#formula.Gastos.FECHA}}<p>FECHA {{formula.Gastos.FECHA}}</p>{{/formula.Gastos.FECHA}}"
+    "{{/rows}}";
+
+const QString kEntity = QStringLiteral("{DBQXILPR.QXZJ_NIF}=' 48773105' and {DBQXILPR.QXZJ_DISCRIMI}='00'");
+
+} // namespace
+
+class ControlTest : public QObject {
+    Q_OBJECT
+
+    qxtest::ReportFixture m_fx;
+    QString m_zj, m_aux, m_report, m_before;
+
+    // The control set up as a caller sets it for the list template.
+    void prepare(ReportControl &c, const QString &selection, const QString &report = QString())
+    {
+        c.Reset();
+        c.ReportFileName(report.isEmpty() ? m_report : report);
+        c.DataFiles(0, m_zj);
+        c.DataFiles(1, m_aux);
+        for (int i = 0; i < c.GetNSubreports(); ++i) {
+            c.SubreportToChange(c.GetNthSubreportName(i));
+            c.DataFiles(0, m_zj);
+        }
+        c.SubreportToChange(QString());
+        c.SelectionFormula(selection);
+    }
+
+    QString toFile(ReportControl &c, const QString &name)
+    {
+        const QString pdf = m_fx.path(name);
+        QFile::remove(pdf);
+        c.Destination(ToFile);
+        c.PrintFileName(pdf);
+        return pdf;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_zj = m_fx.database(QStringLiteral("Bases/DBQXZJ.sdb"), QStringLiteral(
+            "CREATE TABLE DBQXILPR (QXZJ_NIF TEXT COLLATE NOCASE, QXZJ_DISCRIMI TEXT COLLATE NOCASE, QXZJ_IDPRO INTEGER,"
+            " QXZJ_SUBTIPO TEXT COLLATE NOCASE, QXZJ_NOMBRE TEXT COLLATE NOCASE, QXZJ_MUN TEXT COLLATE NOCASE,"
+            " PRIMARY KEY (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_IDPRO));"
+            "CREATE TABLE GASTOS (NIF TEXT COLLATE NOCASE, DISCRIMI TEXT COLLATE NOCASE, IDPRO INTEGER,"
+            " CONCEPTO TEXT COLLATE NOCASE, IMPORTE DOUBLE, PRIMARY KEY (NIF, DISCRIMI, IDPRO, CONCEPTO));"
+            "INSERT INTO DBQXILPR VALUES (' 48773105', '00', 1, 'IL', 'TALLER O''HARA', '48031');"
+            "INSERT INTO DBQXILPR VALUES (' 48773105', '00', 2, 'IL', 'VIVERO', '99999');"
+            "INSERT INTO DBQXILPR VALUES (' 48773105', '00', 3, '70', 'PABELLON', '48031');"
+            "INSERT INTO DBQXILPR VALUES (' 48773105', '01', 4, 'IL', 'OTRA ENTIDAD', '48031');"
+            "INSERT INTO GASTOS VALUES (' 48773105', '00', 1, 'ALQUILER', 1500.5);"
+            "INSERT INTO GASTOS VALUES (' 48773105', '00', 1, 'MATERIAL', 250);"
+            "INSERT INTO GASTOS VALUES (' 48773105', '01', 1, 'AJENO', 999);"));
+        m_aux = m_fx.database(QStringLiteral("Bases/DBQXAUX.sdb"), QStringLiteral(
+            "CREATE TABLE CIUDADES (CODIGO TEXT COLLATE NOCASE PRIMARY KEY, NOMBRE TEXT COLLATE NOCASE);"
+            "INSERT INTO CIUDADES VALUES ('48031', 'ERLEIBIDE');"));
+        const QMap<QString, QString> files{
+            {QStringLiteral("report.json"), QString::fromUtf8(kManifest).arg(QStringLiteral("first"))},
+            {QStringLiteral("main.sql"), QString::fromUtf8(kMainSql)},
+            {QStringLiteral("gastos.sql"), QString::fromUtf8(kGastosSql)},
+            {QStringLiteral("layout.html"), QString::fromUtf8(kLayout)}};
+        m_report = m_fx.reportTemplate(QStringLiteral("ZJ"), QStringLiteral("INFORME LISTA"), files);
+        QMap<QString, QString> before = files;
+        before[QStringLiteral("report.json")] = QString::fromUtf8(kManifest).arg(QStringLiteral("pages_before"));
+        m_before = m_fx.reportTemplate(QStringLiteral("KW"), QStringLiteral("Datos"), before);
+    }
+
+    void printsTheSelectedRowsWithSubreportsAndLookupsToPdf()
+    {
+        ReportControl c;
+        prepare(c, kEntity + QStringLiteral(" and {DBQXILPR.QXZJ_SUBTIPO}='IL'"));
+        c.Formulas(0, QStringLiteral("Borrador = '1'"));
+        c.SubreportToChange(QStringLiteral("Gastos"));
+        c.Formulas(0, QStringLiteral("Fecha = '5 de AGOSTO de 2004'"));
+        c.SubreportToChange(QString());
+        const QString pdf = toFile(c, QStringLiteral("lista.pdf"));
+        QCOMPARE(c.Action(1), 0);
+        QCOMPARE(c.OutputFile(), pdf);
+        const QString text = qxtest::pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("PROYECTO 1 TALLER O'HARA EN ERLEIBIDE")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("GASTO 1 ALQUILER 1.500,50")));
+        QVERIFY(text.contains(QStringLiteral("GASTO 2 MATERIAL 250,00")));
+        QVERIFY(text.contains(QStringLiteral("PROYECTO 2 VIVERO EN SIN GASTOS")));
+        QVERIFY(text.contains(QStringLiteral("FECHA 5 de AGOSTO de 2004")));
+        QVERIFY(!text.contains(QStringLiteral("AJENO")));
+        QVERIFY(!text.contains(QStringLiteral("PABELLON")));
+        QVERIFY(!text.contains(QStringLiteral("OTRA ENTIDAD")));
+        QCOMPARE(text.count(QStringLiteral("BORRADOR")), 2);   // one mark on each page
+        QCOMPARE(c.PageCount(), 2);
+        QCOMPARE(qxtest::pdfPages(pdf), c.PageCount());
+    }
+
+    void draftMarkFollowsTheDraftFormula_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("draft") << QStringLiteral("Borrador = '1'") << true;
+        QTest::newRow("submission copy") << QStringLiteral("Borrador = '0'") << false;
+        QTest::newRow("no formula") << QString() << false;
+    }
+
+    void draftMarkFollowsTheDraftFormula()
+    {
+        QFETCH(QString, formula);
+        QFETCH(bool, marked);
+        ReportControl c;
+        prepare(c, kEntity + QStringLiteral(" and {DBQXILPR.QXZJ_IDPRO}=1"));
+        if (!formula.isEmpty())
+            c.Formulas(0, formula);
+        const QString pdf = toFile(c, QStringLiteral("borrador.pdf"));
+        QCOMPARE(c.Action(1), 0);
+        QCOMPARE(qxtest::pdfText(pdf).contains(QStringLiteral("BORRADOR")), marked);
+    }
+
+    void runningPageNumbers_data()
+    {
+        QTest::addColumn<bool>("pagesBefore");
+        QTest::addColumn<QStringList>("formulas");
+        QTest::addColumn<QStringList>("footers");
+        QTest::newRow("own numbering without formulas") << false << QStringList()
+                                                      << QStringList{QStringLiteral("Página 1 de 2"), QStringLiteral("Página 2 de 2")};
+        QTest::newRow("PAGINI is the first page")
+            << false << QStringList{QStringLiteral("Borrador = '0'"), QStringLiteral("PAGINI=6"), QStringLiteral("TOTPAG='15'")}
+            << QStringList{QStringLiteral("Página 6 de 15"), QStringLiteral("Página 7 de 15")};
+        QTest::newRow("PAGINI counts the pages before")
+            << true << QStringList{QStringLiteral("PAGINI=6"), QStringLiteral("TOTPAG='14'"), QStringLiteral("BORRADOR= ''")}
+            << QStringList{QStringLiteral("Página 7 de 14"), QStringLiteral("Página 8 de 14")};
+    }
+
+    void runningPageNumbers()
+    {
+        QFETCH(bool, pagesBefore);
+        QFETCH(QStringList, formulas);
+        QFETCH(QStringList, footers);
+        ReportControl c;
+        prepare(c, kEntity + QStringLiteral(" and {DBQXILPR.QXZJ_SUBTIPO}='IL'"), pagesBefore ? m_before : m_report);
+        for (int i = 0; i < formulas.size(); ++i)
+            c.Formulas(i, formulas.at(i));
+        const QString pdf = toFile(c, QStringLiteral("paginas.pdf"));
+        QCOMPARE(c.Action(1), 0);
+        const QString text = qxtest::pdfText(pdf);
+        for (const QString &f : footers)
+            QVERIFY2(text.contains(f), qPrintable(text));
+    }
+
+    void failuresAnswerTheirNumbers_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing template") << "template" << int(TemplateMissing);
+        QTest::newRow("missing data file") << "missing file" << int(DatabaseUnreadable);
+        QTest::newRow("data file not a database") << "not a database" << int(DatabaseUnreadable);
+        QTest::newRow("data file never set") << "unset" << int(DatabaseUnreadable);
+        QTest::newRow("database without the table") << "wrong database" << int(DatabaseUnreadable);
+        QTest::newRow("subreport database missing") << "subreport file" << int(DatabaseUnreadable);
+        QTest::newRow("malformed selection") << "selection" << int(FormulaError);
+        QTest::newRow("selection names an unknown field") << "unknown field" << int(FormulaError);
+        QTest::newRow("selection names a table of no data set") << "unknown table" << int(FormulaError);
+        QTest::newRow("malformed formula") << "formula" << int(FormulaError);
+        QTest::newRow("output folder missing") << "output" << int(OutputFailed);
+    }
+
+    void failuresAnswerTheirNumbers()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, error);
+        m_fx.writeFile(m_fx.path(QStringLiteral("texto.sdb")), QStringLiteral("no soy una base de datos"));
+        ReportControl c;
+        prepare(c, kEntity);
+        QString pdf = toFile(c, QStringLiteral("fallo.pdf"));
+        if (what == u"template")
+            c.ReportFileName(m_fx.path(QStringLiteral("Informes/ZJ/NO EXISTE.rpt")));
+        else if (what == u"missing file")
+            c.DataFiles(1, m_fx.path(QStringLiteral("Bases/NADA.sdb")));
+        else if (what == u"not a database")
+            c.DataFiles(0, m_fx.path(QStringLiteral("texto.sdb")));
+        else if (what == u"unset")
+            c.DataFiles(1, QString());
+        else if (what == u"wrong database")
+            c.DataFiles(0, m_aux);
+        else if (what == u"subreport file") {
+            c.SubreportToChange(QStringLiteral("Gastos"));
+            c.DataFiles(0, m_fx.path(QStringLiteral("Bases/NADA.sdb")));
+        } else if (what == u"selection")
+            c.SelectionFormula(kEntity + QStringLiteral(" AND ({DBQXILPR.QXZJ_IDPRO}=1 OR"));
+        else if (what == u"unknown field")
+            c.SelectionFormula(QStringLiteral("{DBQXILPR.QXZJ_NADA}='1'"));
+        else if (what == u"unknown table")
+            c.SelectionFormula(QStringLiteral("{DBQXDAGE.DG_NIF}=' 48773105'"));
+        else if (what == u"formula")
+            c.Formulas(1, QStringLiteral("PAGINI"));
+        else if (what == u"output") {
+            pdf = m_fx.path(QStringLiteral("no/existe/fallo.pdf"));
+            c.PrintFileName(pdf);
+        }
+        QCOMPARE(c.Action(1), error);
+        QCOMPARE(c.LastError(), error);
+        QVERIFY(!c.LastErrorText().isEmpty());
+        QCOMPARE(c.PageCount(), 0);
+        QVERIFY(c.OutputFile().isEmpty());
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void brokenTemplatesAnswerBadTemplate_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("manifest is not JSON") << "report.json" << "{ \"main\": ";
+        QTest::newRow("main SQL without {selection}") << "main.sql" << "SELECT * FROM DBQXILPR";
+        QTest::newRow("layout section left open") << "layout.html" << "{{#rows}}<p>{{QXZJ_NOMBRE}}</p>";
+        QTest::newRow("subreport links an unknown field") << "gastos.sql" << "SELECT * FROM GASTOS WHERE NIF = :NADA";
+        QTest::newRow("partial missing") << "layout.html" << "{{> nada}}{{#rows}}{{/rows}}";
+        QTest::newRow("SQL error") << "main.sql" << "SELECT NADA FROM DBQXILPR WHERE {selection}";
+    }
+
+    void brokenTemplatesAnswerBadTemplate()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        QMap<QString, QString> files{
+            {QStringLiteral("report.json"), QString::fromUtf8(kManifest).arg(QStringLiteral("first"))},
+            {QStringLiteral("main.sql"), QString::fromUtf8(kMainSql)},
+            {QStringLiteral("gastos.sql"), QString::fromUtf8(kGastosSql)},
+            {QStringLiteral("layout.html"), QString::fromUtf8(kLayout)}};
+        files[file] = text;
+        const QString report = m_fx.reportTemplate(QStringLiteral("ZJ"), QStringLiteral("ROTO"), files);
+        ReportControl c;
+        prepare(c, kEntity, report);
+        toFile(c, QStringLiteral("roto.pdf"));
+        QCOMPARE(c.Action(1), int(BadTemplate));
+        QCOMPARE(c.PageCount(), 0);
+    }
+
+    void subreportMembers()
+    {
+        ReportControl c;
+        c.ReportFileName(m_report);
+        QCOMPARE(c.GetNSubreports(), 1);
+        QCOMPARE(c.GetNthSubreportName(0), QStringLiteral("Gastos"));
+        QCOMPARE(c.GetNthSubreportName(1), QString());
+        QCOMPARE(c.LastError(), int(NoSuchSubreport));
+        QCOMPARE(c.SubreportToChange(QStringLiteral("gastos")), 0);
+        QCOMPARE(c.SubreportToChange(QStringLiteral("Nada")), int(NoSuchSubreport));
+        QCOMPARE(c.SubreportToChange(QString()), 0);
+
+        c.ReportFileName(m_fx.path(QStringLiteral("Informes/ZJ/NO EXISTE.rpt")));
+        QCOMPARE(c.GetNSubreports(), 0);
+        QCOMPARE(c.LastError(), int(TemplateMissing));
+    }
+
+    void reportFileNamesResolveLikeTheCallersWriteThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("upper-case extension") << m_fx.path(QStringLiteral("Informes/ZJ/INFORME LISTA.RPT"));
+        QTest::newRow("other letter case") << m_fx.path(QStringLiteral("Informes/ZJ/informe lista.rpt"));
+        QTest::newRow("backslashes") << m_fx.path(QStringLiteral("Informes\\ZJ\\INFORME LISTA.rpt"));
+        QTest::newRow("the folder itself") << m_fx.path(QStringLiteral("Informes/ZJ/INFORME LISTA/"));
+    }
+
+    void reportFileNamesResolveLikeTheCallersWriteThem()
+    {
+        QFETCH(QString, name);
+        ReportControl c;
+        prepare(c, kEntity, name);
+        c.Destination(ToFile);
+        QCOMPARE(c.Action(1), 0);
+        QCOMPARE(c.PageCount(), 3);
+    }
+
+    void settingsStayUntilReset()
+    {
+        ReportControl c;
+        prepare(c, kEntity + QStringLiteral(" and {DBQXILPR.QXZJ_IDPRO}=1"));
+        c.Destination(ToFile);   // no file name: laid out for its page count only
+        QCOMPARE(c.Action(1), 0);
+        QCOMPARE(c.PageCount(), 1);
+        QVERIFY(c.OutputFile().isEmpty());
+
+        c.SelectionFormula(kEntity);
+        QCOMPARE(c.Action(1), 0);
+        QCOMPARE(c.PageCount(), 3);
+
+        c.SelectionFormula(kEntity + QStringLiteral(" and {DBQXILPR.QXZJ_IDPRO}=99"));
+        QCOMPARE(c.Action(1), 0);
+        QCOMPARE(c.PageCount(), 0);   // nothing selected: a list-only layout prints no page
+
+        c.Reset();
+        QCOMPARE(c.Action(1), int(TemplateMissing));
+    }
+
+    void recorderKeepsEveryRunAndStandsInForThePrinter()
+    {
+        PrintJobRecorder recorder;
+        recorder.failRun(1, Cancelled);
+        recorder.fakePages(2, 7);
+        ReportControl c;
+        prepare(c, kEntity + QStringLiteral(" and {DBQXILPR.QXZJ_IDPRO}=1"));
+        c.Formulas(0, QStringLiteral("Borrador = '0'"));
+        c.Formulas(1, QStringLiteral("PAGINI=6"));
+        c.Formulas(2, QStringLiteral("TOTPAG='14'"));
+        c.Setting(67, 0);
+        c.Destination(ToPrinter);
+        QCOMPARE(c.Action(1), 0);
+        QCOMPARE(c.Action(1), int(Cancelled));
+        QCOMPARE(c.PageCount(), 0);
+        QCOMPARE(c.Action(1), 0);
+        QCOMPARE(c.PageCount(), 7);
+
+        QCOMPARE(recorder.jobs.size(), 3);
+        QCOMPARE(recorder.sequence(), QStringList(3, QStringLiteral("INFORME LISTA")));
+        const PrintJob &first = recorder.jobs.at(0);
+        QCOMPARE(first.destination, int(ToPrinter));
+        QCOMPARE(first.formula(QStringLiteral("pagini")), QStringLiteral("6"));
+        QCOMPARE(first.formula(QStringLiteral("TOTPAG")), QStringLiteral("14"));
+        QCOMPARE(first.formulas.value(0), QStringLiteral("Borrador = '0'"));
+        QCOMPARE(first.dataFiles.value(1), m_aux);
+        QCOMPARE(first.subreportDataFiles.value(QStringLiteral("Gastos")).value(0), m_zj);
+        QCOMPARE(first.settings.value(67), 0);
+        QCOMPARE(first.result, 0);
+        QCOMPARE(first.pageCount, 1);
+        QVERIFY(first.outputFile.startsWith(recorder.outputFolder()));
+        QVERIFY(qxtest::pdfText(first.outputFile).contains(QStringLiteral("Página 6 de 14")));
+        QCOMPARE(recorder.jobs.at(1).result, int(Cancelled));
+        QVERIFY(recorder.jobs.at(1).outputFile.isEmpty());
+        QCOMPARE(recorder.jobs.at(2).pageCount, 7);
+    }
+};
+
+int runControlTests(int argc, char **argv)
+{
+    ControlTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_control.moc"
