@@ -180,11 +180,11 @@ int ReportControl::Action(int value)
     if (recorder && recorder->scripted(int(recorder->jobs.size()), &scriptedResult, &scriptedPages)) {
         job.result = scriptedResult;
         job.pageCount = scriptedPages;
+        if (job.result)
+            fail(job.result, QStringLiteral("Fallo %1 preparado por la prueba.").arg(job.result));
     } else {
         job.result = run(job);
     }
-    if (job.result)
-        fail(job.result, job.result == m_lastError ? m_lastErrorText : QString());
     m_pageCount = job.result ? 0 : job.pageCount;
     m_outputFile = job.outputFile;
     if (recorder)
