@@ -2,7 +2,10 @@
 #include "ReportFixture.h"
 #include "platform/report/ReportControl.h"
 
+#include <QDesktopServices>
 #include <QFile>
+#include <QPrinterInfo>
+#include <QUrl>
 #include <QTest>
 
 using namespace report;
@@ -34,6 +37,15 @@ const char *kLayout =
 const QString kEntity = QStringLiteral("{DBQXILPR.QXZJ_NIF}=' 48773105' and {DBQXILPR.QXZJ_DISCRIMI}='00'");
 
 } // namespace
+
+// Stands in for the desktop's viewer: keeps the files it is asked to open.
+class ViewerStandIn : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
 
 class ControlTest : public QObject {
     Q_OBJECT
@@ -316,6 +328,24 @@ private slots:
 
         c.Reset();
         QCOMPARE(c.Action(1), int(TemplateMissing));
+    }
+
+    void withoutAPrinterTheRunIsAPdfShownInTheViewer()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a printer");
+        ViewerStandIn viewer;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+        ReportControl c;
+        c.setPrintsFolder(m_fx.path(QStringLiteral("Impresos")));
+        prepare(c, kEntity + QStringLiteral(" and {DBQXILPR.QXZJ_IDPRO}=1"));
+        c.Destination(ToPrinter);
+        const int result = c.Action(1);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(result, 0);
+        QVERIFY(c.OutputFile().startsWith(m_fx.path(QStringLiteral("Impresos/INFORME LISTA "))));
+        QCOMPARE(viewer.opened, QList<QUrl>{QUrl::fromLocalFile(c.OutputFile())});
+        QVERIFY(qxtest::pdfText(c.OutputFile()).contains(QStringLiteral("PROYECTO 1 TALLER O'HARA")));
     }
 
     void recorderKeepsEveryRunAndStandsInForThePrinter()
