@@ -221,6 +221,16 @@ private:
 
     bool notExpr(QString &sql)
     {
+        // Nesting is bounded so that no formula can exhaust the stack.
+        if (++m_depth > kMaxDepth)
+            return fail(QStringLiteral("demasiados paréntesis o NOT anidados"));
+        const bool ok = notExprInner(sql);
+        --m_depth;
+        return ok;
+    }
+
+    bool notExprInner(QString &sql)
+    {
         if (m_tok.kind == Tok::Not) {
             advance();
             QString inner;
@@ -284,8 +294,10 @@ private:
         return true;
     }
 
+    static constexpr int kMaxDepth = 200;
     Lexer m_lex;
     Token m_tok;
+    int m_depth = 0;
     QString m_message;
     QVariantList m_params;
     QList<FieldRef> m_fields;

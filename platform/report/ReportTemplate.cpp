@@ -102,14 +102,19 @@ bool readPage(const QJsonObject &page, ReportTemplate *t, QString *why)
 
 // Loads every partial the text names, and the partials they name, from the template's folder or
 // the folders above it (programme folder, report folder).
-bool loadPartials(const QString &folder, const QString &text, QHash<QString, QString> *partials, QString *why, int depth = 0)
+bool loadPartials(const QString &folder, const QString &text, QHash<QString, QString> *partials, QString *why,
+                  QStringList chain = {})
 {
     static const QRegularExpression tag(QStringLiteral("\\{\\{\\s*>\\s*([^}\\s]+)\\s*\\}\\}"));
     for (auto it = tag.globalMatch(text); it.hasNext();) {
         const QString name = it.next().captured(1);
+        if (chain.contains(name)) {
+            *why = QStringLiteral("el parcial '%1' se incluye a sí mismo").arg(name);
+            return false;
+        }
         if (partials->contains(name))
             continue;
-        if (depth > 4 || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.')) {
+        if (chain.size() > 8 || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.')) {
             *why = QStringLiteral("parcial no válido '%1'").arg(name);
             return false;
         }
@@ -126,7 +131,7 @@ bool loadPartials(const QString &folder, const QString &text, QHash<QString, QSt
             return false;
         }
         partials->insert(name, content);
-        if (!loadPartials(folder, content, partials, why, depth + 1))
+        if (!loadPartials(folder, content, partials, why, chain + QStringList{name}))
             return false;
     }
     return true;

@@ -273,6 +273,20 @@ private slots:
         QCOMPARE(c.PageCount(), 0);
     }
 
+    void partialIncludingItselfIsRefused()
+    {
+        const QString report = m_fx.reportTemplate(QStringLiteral("ZJ"), QStringLiteral("BUCLE"), {
+            {QStringLiteral("report.json"), QStringLiteral("{}")},
+            {QStringLiteral("layout.html"), QStringLiteral("<p>{{> uno}}</p>")},
+            {QStringLiteral("uno.html"), QStringLiteral("{{> dos}}")},
+            {QStringLiteral("dos.html"), QStringLiteral("{{> uno}}")}});
+        ReportControl c;
+        c.ReportFileName(report);
+        c.Destination(ToFile);
+        QCOMPARE(c.Action(1), int(BadTemplate));
+        QVERIFY(c.LastErrorText().contains(QStringLiteral("uno")));
+    }
+
     void subreportMembers()
     {
         ReportControl c;

@@ -111,6 +111,9 @@ private slots:
         QTest::newRow("quote in a name") << QStringLiteral("{DBQXILPR.QXZJ\"_IDPRO}=1");
         QTest::newRow("unknown word") << QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1 XOR {DBQXILPR.QXZJ_IDPRO}=2");
         QTest::newRow("bare text") << QStringLiteral("hola");
+        QTest::newRow("nesting deep enough to exhaust the stack")
+            << QString(100000, u'(') + QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1") + QString(100000, u')');
+        QTest::newRow("NOT repeated without end") << QStringLiteral("NOT ").repeated(100000) + QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1");
         QTest::newRow("comparison chained") << QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1=1");
     }
 
