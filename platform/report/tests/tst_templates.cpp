@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace report;
@@ -73,6 +75,57 @@ Setup trainingSetup(const QString &name, const QString &nif, int action, bool dr
     return s;
 }
 
+
+QString employmentEntity(const QString &table, const QString &nif)
+{
+    return QStringLiteral("{%1.QXZJ_NIF}=").arg(table) + quoted(nif)
+        + QStringLiteral(" and {%1.QXZJ_DISCRIMI}='00'").arg(table);
+}
+
+// The drafts of the employment programme, as its program prints them.
+Setup employmentSetup(const QString &name, const QString &nif, int project, bool draft)
+{
+    const QString gen = QStringLiteral("BASGEN"), zj = QStringLiteral("BASZJ"), ax = QStringLiteral("BASAX");
+    Setup s;
+    s.report = QStringLiteral("ZJ/") + name + QStringLiteral(".rpt");
+    s.main = {gen, zj};
+    s.formulas = {QStringLiteral("Borrador = '%1'").arg(draft ? 1 : 0)};
+    const QString ilSelection = employmentEntity(QStringLiteral("DBQXILPR"), nif)
+        + QStringLiteral(" and {DBQXILPR.QXZJ_IDPRO}=%1 and {DBQXILPR.QXZJ_SUBTIPO}='IL'").arg(project);
+    if (name == u"INFORME 80") {
+        s.subreports.insert(1, {zj});
+        s.subreportFormulas.insert(1, {QStringLiteral("Fecha = '5 de AGOSTO de 2004'")});
+        s.subreports.insert(2, {zj, zj, zj, ax, ax, ax, zj});
+        s.selection = employmentEntity(QStringLiteral("DBQX80PR"), nif) + QStringLiteral(" and {DBQX80PR.QXZJ_SUBTIPO}='80'");
+    } else if (name == u"INFORME ES") {
+        s.subreports.insert(1, {zj, ax});
+        s.subreports.insert(2, {zj, ax});
+        s.subreports.insert(3, {zj});
+        s.selection = employmentEntity(QStringLiteral("DBQXESPR"), nif) + QStringLiteral(" and {DBQXESPR.QXZJ_SUBTIPO}='ES'");
+    } else if (name == u"INFORME ILC") {
+        s.subreports.insert(1, {zj, ax});
+        s.subreports.insert(2, {zj, zj, zj, zj, ax, ax, ax});
+        s.subreports.insert(3, {zj, zj, ax, zj, ax});
+        s.subreports.insert(4, {zj});
+        s.selection = ilSelection;
+    } else {
+        s.formulas << QStringLiteral("PAGINI=3") << QStringLiteral("TOTPAG='9'");
+        if (name == u"INFORME ILI_1_4") {
+            s.subreports.insert(1, {zj, ax});
+            s.subreports.insert(2, {zj});
+            s.subreports.insert(3, {zj});
+        } else if (name == u"INFORME ILI_2_4") {
+            s.main << zj;
+            s.subreports.insert(-1, QStringList(9, zj));
+        } else {
+            s.main << QString();
+            s.subreports.insert(-1, {zj});
+        }
+        s.selection = ilSelection;
+    }
+    return s;
+}
+
 } // namespace
 
 class TemplatesTest : public QObject {
@@ -115,11 +168,24 @@ class TemplatesTest : public QObject {
         if (result != 0)
             qWarning().noquote() << c.LastErrorText();
         // pdftotext writes the "fi" and "fl" ligatures of the font as single characters
-        *text = result == 0 ? qxtest::pdfText(pdf).replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"))
+        *text = result == 0 ? layoutText(pdf).replace(QChar(0xFB01), QStringLiteral("fi")).replace(QChar(0xFB02), QStringLiteral("fl"))
                             : QString();
         if (pages)
             *pages = c.PageCount();
         return result;
+    }
+
+    // Text of a PDF with each printed line kept together (a table row reads as one line), blanks
+    // folded; pdftotext writes the "fi" and "fl" ligatures of the font as single characters.
+    static QString layoutText(const QString &pdf)
+    {
+        qxtest::pdfText(pdf);   // keeps a copy when QX_KEEP_PDFS asks for it
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                               QStringLiteral("-")});
+        p.waitForFinished(30000);
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        return QString::fromUtf8(p.readAllStandardOutput()).replace(blanks, QStringLiteral(" "));
     }
 
     static void expectAll(const QString &text, const QStringList &expected)
@@ -198,6 +264,70 @@ private slots:
         QString text;
         QCOMPARE(print(trainingSetup(name, kNif, action, true), name + QStringLiteral(".pdf"), &text), 0);
         expectAll(text, expected);
+        QVERIFY2(!text.contains(QStringLiteral("NULL")), qPrintable(text));
+    }
+
+    void employmentApplicationPrintsEveryPart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("project");
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList entity{QStringLiteral("TALLERES ARRIBE S.COOP."), QStringLiteral("F 20456781"),
+                                 QStringLiteral("MIREN ARRIBE GOIKOETXEA (D.N.I. 16012345-T)"), QStringLiteral("48101 - ZUBIETXE")};
+        QTest::newRow("line 80") << QStringLiteral("INFORME 80") << 0 << entity + QStringList{
+            QStringLiteral("ESTABILIDAD EN EL EMPLEO"), QStringLiteral("ENPLEGUAREN EGONKORTASUNA"),
+            QStringLiteral("NEREA"), QStringLiteral("OTXOA"), QStringLiteral("72555666-S"), QStringLiteral("Mujer"),
+            QStringLiteral("02/04/1979"), QStringLiteral("48044 - MENDIKOSTA"), QStringLiteral("06 - FORMACIÓN PROFESIONAL DE GRADO MEDIO"),
+            QStringLiteral("401 - OBRA O SERVICIO DETERMINADO"), QStringLiteral("07/01/2003"), QStringLiteral("06/01/2004"),
+            QStringLiteral("761 - SOLDADORES, CHAPISTAS Y MONTADORES DE ESTRUCTURAS METÁLICAS"), QStringLiteral("Completa"), QStringLiteral("CONVENIO DEL METAL DE VORLENA"),
+            QStringLiteral("08 - OFICIALES DE PRIMERA Y SEGUNDA"), QStringLiteral("17.500,00"), QStringLiteral("2.916,66"),
+            QStringLiteral("4.189,74"), QStringLiteral("24.606,40"), QStringLiteral("MUJER VÍCTIMA DE VIOLENCIA"),
+            QStringLiteral("01/03/2004"), QStringLiteral("1.720"), QStringLiteral("1.736"),
+            QStringLiteral("a 5 de AGOSTO de 2004"), QStringLiteral("Página 1 de")};
+        QTest::newRow("social economy") << QStringLiteral("INFORME ES") << 0 << entity + QStringList{
+            QStringLiteral("COOPERATIVA DE CALDERERÍA FINA"), QStringLiteral("48050 - NABARRIZ"), QStringLiteral("16/02/2004"),
+            QStringLiteral("9.000,00"), QStringLiteral("4.500,00"), QStringLiteral("18.000,00"), QStringLiteral("12.000,00"),
+            QStringLiteral("AMAIA ERRASTI ZELAIA"), QStringLiteral("30999111-Q"), QStringLiteral("30/11/1970"),
+            QStringLiteral("7.000,00"), QStringLiteral("ANDONI GARAI"), QStringLiteral("12.000,00"),
+            QStringLiteral("Total inversión 43.000,00"), QStringLiteral("Total financiación 20.000,00"),
+            QStringLiteral("Total gastos 104.500,00"), QStringLiteral("Total ingresos 112.500,00")};
+        QTest::newRow("contracting") << QStringLiteral("INFORME ILC") << 1 << entity + QStringList{
+            QStringLiteral("TALLER DE INSERCIÓN ARRIBE 2003"), QStringLiteral("JOSU LARREA"), QStringLiteral("33444555-H"),
+            QStringLiteral("48020 - ARRIGORRIA"), QStringLiteral("IKER"), QStringLiteral("78111222-B"), QStringLiteral("420"),
+            QStringLiteral("960 - PEONES DE LA CONSTRUCCIÓN"), QStringLiteral("Parcial"), QStringLiteral("10 - PEONES"),
+            QStringLiteral("19.850,50"), QStringLiteral("INSERCIÓN DE JÓVENES 2003"), QStringLiteral("ASOCIACIÓN GAZTEAK"),
+            QStringLiteral("G 48111222"), QStringLiteral("9 / 12 / IL / 2003 / 27"), QStringLiteral("502 - TRABAJADORES DE LOS SERVICIOS DE RESTAURACIÓN"),
+            QStringLiteral("9 - OTROS"), QStringLiteral("EX RECLUSA"), QStringLiteral("48093 - SAN MARTÍN"),
+            QStringLiteral("14.400,00")};
+        QTest::newRow("insertion 1/4") << QStringLiteral("INFORME ILI_1_4") << 2 << entity + QStringList{
+            QStringLiteral("ITINERARIOS DE INSERCIÓN EN EL METAL"), QStringLiteral("01/09/2004"), QStringLiteral("30/06/2005"),
+            QStringLiteral("600"), QStringLiteral("Cuenta ajena"), QStringLiteral("6 - PERSONAS EN RIESGO DE EXCLUSIÓN SOCIAL"),
+            QStringLiteral("SIN HOGAR"), QStringLiteral("50,00"), QStringLiteral("VISITAS A EMPRESAS DEL POLÍGONO"),
+            QStringLiteral("TUTORÍAS INDIVIDUALES Y SEGUIMIENTO"), QStringLiteral("Página 3 de 9")};
+        QTest::newRow("insertion 2/4") << QStringLiteral("INFORME ILI_2_4") << 2 << QStringList{
+            QStringLiteral("TALLERES ARRIBE S.COOP."), QStringLiteral("ITINERARIOS DE INSERCIÓN EN EL METAL"),
+            QStringLiteral("Hombres Menores de 25 3 1 1 0 1 0 0 1 2 1 2 0 0"), QStringLiteral("Hombres Mayores de 45 2 0 0 1 1 0 1 0 1 0 1 1 0"),
+            QStringLiteral("Mujeres De 25 a 45 7 2 2 1 1 1 0 2 5 0 3 3 1"),
+            QStringLiteral("Total 12 3 3 2 3 1 1 3 8 1 6 4 1")};
+        QTest::newRow("insertion 3/4") << QStringLiteral("INFORME ILI_3_4") << 2 << QStringList{
+            QStringLiteral("TUTORA DE INSERCIÓN"), QStringLiteral("1 - Personal docente o tutor"), QStringLiteral("20.000,00"),
+            QStringLiteral("ALQUILER DE AULA"), QStringLiteral("2.500,75"), QStringLiteral("LEIRE MENDIZABAL"),
+            QStringLiteral("TÉCNICA DE EMPLEO"), QStringLiteral("900"), QStringLiteral("29.800,00"), QStringLiteral("27.300,75")};
+        QTest::newRow("insertion 4/4") << QStringLiteral("INFORME ILI_4_4") << 2 << QStringList{
+            QStringLiteral("AYUNTAMIENTO DE ZUBIETXE"), QStringLiteral("FUNDACIÓN LAN BERRI"), QStringLiteral("5.000,00"),
+            QStringLiteral("27.300,75"), QStringLiteral("1.300,75"), QStringLiteral("21.000,00"), QStringLiteral("Página 3 de 9")};
+    }
+
+    void employmentApplicationPrintsEveryPart()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, project);
+        QFETCH(QStringList, expected);
+        QString text;
+        QCOMPARE(print(employmentSetup(name, kNif, project, true), name + QStringLiteral(".pdf"), &text), 0);
+        expectAll(text, expected);
+        QVERIFY2(text.contains(QStringLiteral("BORRADOR")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("NULL")), qPrintable(text));
     }
 };

@@ -1,0 +1,6 @@
+SELECT QXZJ_IDGASTO, QXZJ_TIPO, QXZJ_CONCEPTO, QXZJ_IMPORTE, QXZJ_IMPIMP,
+       CASE QXZJ_TIPO WHEN '1' THEN 'Personal docente o tutor' WHEN '2' THEN 'Personal de gestión y administración'
+                      WHEN '3' THEN 'Consumibles y alquiler de equipos y locales' WHEN '4' THEN 'Primas de seguros' END AS TIPO_T
+FROM DBQXILGC
+WHERE QXZJ_NIF = :QXZJ_NIF AND QXZJ_DISCRIMI = :QXZJ_DISCRIMI AND QXZJ_SUBTIPO = :QXZJ_SUBTIPO AND QXZJ_IDPRO = :QXZJ_IDPRO
+ORDER BY QXZJ_TIPO, QXZJ_IDGASTO

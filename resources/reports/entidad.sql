@@ -1,0 +1,10 @@
+-- The applicant entity of a programme form: its general data, the name of the municipality of its
+-- registered address and its legal representatives. :ENT_NIF and :ENT_DISCRIMI come from the form.
+SELECT DBQXDAGE.DG_FJURIDICA, DBQXDAGE.DG_NIF, DBQXDAGE.DG_DISCRIMI, DBQXDAGE.DG_RAZSOCIAL, DBQXDAGE.DG_DEPARTAMENTO,
+       DBQXDAGE.DG_DOMSOCIAL, DBQXDAGE.DG_MUNSOCIAL, DBQXDAGE.DG_CPOSSOCIAL, DBQXDAGE.DG_TFNO, DBQXDAGE.DG_FAX,
+       Tabla_Municipios.MUTANMUN AS MUN_SOCIAL,
+       (SELECT group_concat(DG_REPRESEN || coalesce(' (D.N.I. ' || DG_DNIREPRE || coalesce('-' || nullif(DG_LETREPRE, ''), '') || ')', ''), '; ')
+          FROM DBQXRELE WHERE DBQXRELE.DG_NIF = DBQXDAGE.DG_NIF AND DBQXRELE.DG_DISCRIMI = DBQXDAGE.DG_DISCRIMI) AS REPRESENTANTES
+FROM DBQXDAGE
+LEFT JOIN Tabla_Municipios ON Tabla_Municipios.RNCECMUN = DBQXDAGE.DG_MUNSOCIAL
+WHERE DBQXDAGE.DG_NIF = :ENT_NIF AND DBQXDAGE.DG_DISCRIMI = :ENT_DISCRIMI
