@@ -152,4 +152,10 @@ QString Calcula_Letra(bool extranjero, const QString &, const QString &identific
     return letraPersona(numero);
 }
 
+bool Es_Extranjero(const QString &numero)
+{
+    const QChar c = numero.isEmpty() ? QChar() : numero[0].toUpper();
+    return c == u'X' || c == u'T' || c == u'W';
+}
+
 } // namespace ModDNI

@@ -31,5 +31,7 @@ int Valida_NIF(bool &extranjero, const QString &formaJuridica, const QString &id
 
 // The letter a person's number must carry; empty when the text is not such a number.
 QString Calcula_Letra(bool extranjero, const QString &formaJuridica, const QString &identificador);
+// True when a typed person's number begins with X, T or W (either case): a foreigner's number.
+bool Es_Extranjero(const QString &numero);
 
 } // namespace ModDNI

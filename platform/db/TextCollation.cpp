@@ -129,6 +129,20 @@ void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 
 } // namespace
 
+QString likeContains(QStringView text)
+{
+    QString p;
+    p.reserve(text.size() + 2);
+    p += u'%';
+    for (QChar c : text) {
+        if (c == u'%' || c == u'_' || c == u'\\')
+            p += u'\\';
+        p += c;
+    }
+    p += u'%';
+    return p;
+}
+
 bool registerTextFunctions(sqlite3 *handle)
 {
     if (!handle)

@@ -14,6 +14,10 @@ QVector<uint> sortKey(QStringView text);
 // LIKE with "%" and "_" on folded text; escape is an optional escape character (0 = none).
 bool likeMatch(QStringView pattern, QStringView text, QChar escape = QChar());
 
+// A LIKE pattern that finds `text` anywhere, matched literally: "%", "_" and the escape character
+// typed by a user stand for themselves. Use with "LIKE ? ESCAPE '\'" (one backslash in the SQL).
+QString likeContains(QStringView text);
+
 // Registers the collation (replacing NOCASE, which every text column of the suite declares) and
 // the LIKE function on a connection's handle.
 bool registerTextFunctions(sqlite3 *handle);

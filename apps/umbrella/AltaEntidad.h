@@ -1,0 +1,50 @@
+#pragma once
+#include "libs/entity/T_clsDG.h"
+
+#include <QString>
+#include <QStringList>
+
+// Registering a new entity from the values of the wizard's second step: its keys, its
+// classification, the register's contact data and the store.
+namespace AltaEntidad {
+
+// What the second step holds when the user accepts it.
+struct Datos {
+    QString formaJuridica;  // legal-form letter; empty for a self-employed person
+    QString numero;         // the number as typed (at most 8 characters)
+    QString nombre;
+    QString departamento;
+    QString discriminador;  // register's discriminator of the row taken, "ZZ" after "Nuevo", or empty
+    int clasificacion = -1; // index of the classification list; -1 none
+    bool nueva = true;      // false when taken from the register
+};
+
+// The 8 characters of a number: digits left-padded with zeros (after the prefix letter of a
+// foreign or special number), so every program finds the entity by the same text.
+QString Numero_Completo(const QString &numero, bool persona);
+// NIF key: " " and the number for a legal form, "0" and the number for a self-employed person.
+QString Clave_NIF(const Datos &d);
+
+// "Z" and the letter after `letra` in "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ" (case ignored): "" gives "ZB",
+// "N" gives "ZÑ", "Z" or a character outside the alphabet gives "ZA".
+QString SIGUIENTE(const QString &letra);
+// Next discriminator given those of one NIF key that begin with "Z": "ZZ" when there is none,
+// otherwise the successor of the highest below "ZZ" in the Spanish alphabet.
+QString Siguiente_Discriminador(const QStringList &existentes);
+// The same, read from DBQXDAGE; empty when the database cannot be read.
+QString Calcula_DISCRIMI(const QString &claveNif);
+// Classification code DG_FJE from the legal form and the classification index.
+QString Calcula_FJE(const QString &formaJuridica, int clasificacion);
+// Discriminator under which the entity would be stored; empty when it cannot be computed.
+QString Discriminador_A_Grabar(const Datos &d);
+
+// True when DBQXDAGE holds the entity under its key, the discriminator it would be stored with
+// and its legal form.
+bool Entidad_Duplicada(const Datos &d);
+// Copies the register's address and contacts of a key into the record (nothing when no row).
+void Recupera_REA(const QString &claveNif, const QString &discriminador, T_clsDG &entidad);
+// Stores the new entity into ModVaCo::gtEntidad and DBQXDAGE; false (the user told) when it
+// already exists or cannot be stored, the current entity then left as it was.
+bool Guarda_Entidad(const Datos &d);
+
+} // namespace AltaEntidad

@@ -1,0 +1,77 @@
+#include "apps/umbrella/Asistente.h"
+#include "apps/umbrella/FrmEntid.h"
+#include "apps/umbrella/FrmIDen1.h"
+#include "apps/umbrella/FrmIDen2.h"
+#include "apps/umbrella/MDIQX04.h"
+#include "apps/umbrella/ModVaCo.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace Asistente {
+
+namespace {
+
+// The window that holds a child form in the main window's area (the form itself otherwise).
+QWidget *Marco(QWidget *form)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    return sub ? static_cast<QWidget *>(sub) : form;
+}
+
+void Cambiar(QWidget *desde, QWidget *hacia)
+{
+    MDIQX04 *mdi = MDIQX04::instancia();
+    if (!mdi) {
+        delete hacia;
+        return;
+    }
+    if (desde)
+        mdi->cerrarHija(desde);
+    if (hacia)
+        mdi->mostrarHija(hacia);
+}
+
+} // namespace
+
+void Empezar(QWidget *lista)
+{
+    using namespace ModVaCo;
+    gbEntidadNueva = true;
+    giTipoEntidad = 99;
+    gsFormaJuridica.clear();
+    gsNifAlta.clear();
+    gsDiscrimiAlta.clear();
+    Cambiar(nullptr, new FrmIDen1);
+    if (lista)
+        Marco(lista)->hide();
+}
+
+void Mostrar_Paso1(QWidget *desde)
+{
+    Cambiar(desde, new FrmIDen1);
+}
+
+void Mostrar_Paso2(QWidget *desde)
+{
+    Cambiar(desde, new FrmIDen2);
+}
+
+void Volver_A_Lista(QWidget *desde)
+{
+    Cambiar(desde, nullptr);
+    MDIQX04 *mdi = MDIQX04::instancia();
+    if (!mdi)
+        return;
+    if (auto *lista = mdi->findChild<FrmEntid *>()) {
+        QWidget *marco = Marco(lista);
+        marco->show();
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(marco))
+            mdi->area()->setActiveSubWindow(sub);
+        lista->Carga_Grid();
+    } else {
+        mdi->Mostrar_Entidades();
+    }
+}
+
+} // namespace Asistente

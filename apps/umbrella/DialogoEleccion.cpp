@@ -1,0 +1,53 @@
+#include "apps/umbrella/DialogoEleccion.h"
+#include "apps/umbrella/ModVaCo.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QPushButton>
+
+using Ventanas::Twips_A_Pixeles;
+
+DialogoEleccion::DialogoEleccion(const QString &nombre, QSize twips, int botones, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(nombre);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(Twips_A_Pixeles(twips.width()), Twips_A_Pixeles(twips.height()));
+    const int ancho = width() - 16;
+    m_titulo = new BarraQK2(this);
+    m_titulo->setObjectName(QStringLiteral("BarraQK21"));
+    m_titulo->setGeometry(8, 8, ancho, 24);
+    m_cabecera = new BarraQK2(this);
+    m_cabecera->setObjectName(QStringLiteral("BarraQK22"));
+    m_cabecera->setEstilo(BarraQK2::Estilo::Claro);
+    m_grid = new GridEX(this);
+    for (int i = 0; i < botones; ++i) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(QStringLiteral("Boton(%1)").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i] { Pulsar_Boton(i); });
+        m_boton << b;
+    }
+    Ventanas::Centrar_En_Propietario(this);
+}
+
+bool DialogoEleccion::Castellano() const
+{
+    return ModVaCo::gsLetraIdioma == u"C";
+}
+
+void DialogoEleccion::Poner_Textos(const QString &titulo, const QString &cabecera, const QStringList &botones)
+{
+    m_titulo->setTitulo(titulo);
+    m_cabecera->setTitulo(cabecera);
+    for (int i = 0; i < m_boton.size() && i < botones.size(); ++i)
+        m_boton[i]->setText(botones[i]);
+}
+
+void DialogoEleccion::Colocar(int arriba)
+{
+    m_cabecera->setGeometry(8, arriba, width() - 16, 18);
+    m_grid->setGeometry(8, arriba + 20, width() - 16, height() - arriba - 72);
+    m_boton[0]->setGeometry(width() - 240, height() - 46, 110, 38);
+    m_boton[1]->setGeometry(width() - 120, height() - 46, 110, 38);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <QDialog>
+
+class BarraQK2;
+class GridEX;
+class QPushButton;
+
+// Frame shared by the pick dialogs: a title strip, a heading over the list, the read-only list
+// and the buttons take (0), cancel (1) and, where there is a search, search (2). The dialog is
+// fixed, without a close box, centred on its owner.
+class DialogoEleccion : public QDialog {
+    Q_OBJECT
+public:
+    DialogoEleccion(const QString &nombre, QSize twips, int botones, QWidget *parent);
+
+protected:
+    // Captions of the strips and buttons, in the current language ("C" Spanish).
+    void Poner_Textos(const QString &titulo, const QString &cabecera, const QStringList &botones);
+    bool Castellano() const;
+    // Places the heading and the list below `arriba` pixels, and take and cancel at the bottom.
+    void Colocar(int arriba);
+    virtual void Pulsar_Boton(int indice) = 0;
+
+    BarraQK2 *m_titulo;
+    BarraQK2 *m_cabecera;
+    GridEX *m_grid;
+    QList<QPushButton *> m_boton;
+};

@@ -1,0 +1,92 @@
+#include "apps/umbrella/FrmBuCNAE.h"
+#include "apps/umbrella/ModVaCo.h"
+#include "libs/common/Textos.h"
+#include "platform/db/TextCollation.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+FrmBuCNAE::FrmBuCNAE(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmBuCNAE"), {9585, 4920}, 3, parent)
+{
+    m_etiqueta = new QLabel(this);
+    m_etiqueta->setObjectName(QStringLiteral("Etiqueta(0)"));
+    m_etiqueta->setGeometry(8, 40, 90, 22);
+    m_descripcion = new QLineEdit(this);
+    m_descripcion->setObjectName(QStringLiteral("TxtDescrip"));
+    m_descripcion->setMaxLength(50);
+    m_descripcion->setGeometry(100, 40, 340, 22);
+    m_boton[2]->setGeometry(width() - 120, 40, 110, 40);
+    m_grid->setObjectName(QStringLiteral("GridCNAE"));
+    Colocar(90);
+    const bool c = Castellano();
+    Poner_Textos(c ? QStringLiteral("Búsqueda de Actividad") : QStringLiteral("Aktibitatearen bilaketa"),
+                 c ? QStringLiteral("Resultado de la búsqueda") : QStringLiteral("Bilaketaren emaitza"),
+                 {c ? QStringLiteral("Seleccionar") : QStringLiteral("Aukeratu"),
+                  c ? QStringLiteral("Cancelar") : QStringLiteral("Ezeztatu"),
+                  c ? QStringLiteral("Buscar") : QStringLiteral("Bilatu")});
+    m_etiqueta->setText(c ? QStringLiteral("Descripción") : QStringLiteral("Deskribapena"));
+    Formatea_Grid();
+}
+
+void FrmBuCNAE::Formatea_Grid()
+{
+    if (m_grid->columnas() < 3)
+        return;
+    const bool c = Castellano();
+    m_grid->setTitulo(1, c ? QStringLiteral("CODIGO") : QStringLiteral("CODEA"));
+    m_grid->setTitulo(2, c ? QStringLiteral("DESCRIPCION") : QStringLiteral("DESKRIBAPENA"));
+    m_grid->setAnchoTwips(1, 800);
+    m_grid->setAnchoTwips(2, Ventanas::Pixeles_A_Twips(m_grid->width()) - 1700);
+    m_grid->setColumnaVisible(3, false);
+}
+
+void FrmBuCNAE::Buscar()
+{
+    QString sql = QStringLiteral("SELECT CNAE93, CNAE93_T, CNAE93_G FROM CNAE93_DG"
+                                 " WHERE CNA93_1 IS NOT NULL AND CNA93_1 <> ''");
+    QVariantList parametros;
+    if (!m_descripcion->text().trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND CNAE93_T LIKE ? ESCAPE '\\'");
+        parametros << db::likeContains(m_descripcion->text());
+    }
+    sql += QStringLiteral(" ORDER BY CNAE93");
+    m_grid->setBaseDatos(ModVaCo::Base_General());
+    m_grid->setOrigen(sql, parametros);
+    m_grid->Reenlazar();
+    Formatea_Grid();
+    m_grid->limpiarOrden();
+    m_grid->anadirOrden(3, true);
+}
+
+void FrmBuCNAE::Pulsar_Boton(int indice)
+{
+    using namespace ModVaCo;
+    switch (indice) {
+    case 0:
+        if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+            return;
+        if (!m_grid->valor(3).isValid()) {
+            gcMensaje->Mostrar(ModUtil::Carga_Texto(6004), ModUtil::Carga_Texto(5023), clsMensaje::Exclamacion,
+                               clsMensaje::BotonAceptar, gsLetraIdioma);
+            return;
+        }
+        gsCnae93 = m_grid->valor(1).toString();
+        gsCnae93T = m_grid->valor(2).toString();
+        gsCnae93G = m_grid->valor(3).toString();
+        gbCnaeElegido = true;
+        accept();
+        break;
+    case 1:
+        reject();
+        break;
+    case 2:
+        Buscar();
+        break;
+    default:
+        break;
+    }
+}

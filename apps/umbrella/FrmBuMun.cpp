@@ -1,0 +1,104 @@
+#include "apps/umbrella/FrmBuMun.h"
+#include "apps/umbrella/ModVaCo.h"
+#include "libs/common/Textos.h"
+#include "platform/db/TextCollation.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/GridEX.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+FrmBuMun::FrmBuMun(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmBuMun"), {9585, 4920}, 3, parent)
+{
+    for (int i = 0; i < 2; ++i) {
+        m_etiqueta[i] = new QLabel(this);
+        m_etiqueta[i]->setObjectName(QStringLiteral("Etiqueta(%1)").arg(i));
+        m_etiqueta[i]->setGeometry(8, 40 + 28 * i, 90, 22);
+    }
+    m_municipio = new QLineEdit(this);
+    m_municipio->setObjectName(QStringLiteral("TxtMunicipio"));
+    m_municipio->setMaxLength(50);
+    m_municipio->setGeometry(100, 40, 340, 22);
+    m_provincia = new QLineEdit(this);
+    m_provincia->setObjectName(QStringLiteral("TxtProvincia"));
+    m_provincia->setMaxLength(50);
+    m_provincia->setGeometry(100, 68, 340, 22);
+    m_boton[2]->setGeometry(width() - 120, 40, 110, 50);
+    m_grid->setObjectName(QStringLiteral("GridMun"));
+    Colocar(98);
+    const bool c = Castellano();
+    Formatea_Grid();
+    Poner_Textos(c ? QStringLiteral("Búsqueda de Municipio") : QStringLiteral("Udalerriaren bilaketa"),
+                 c ? QStringLiteral("Resultado de la búsqueda") : QStringLiteral("Bilaketaren emaitza"),
+                 {c ? QStringLiteral("Seleccionar") : QStringLiteral("Aukeratu"),
+                  c ? QStringLiteral("Cancelar") : QStringLiteral("Ezeztatu"),
+                  c ? QStringLiteral("Buscar") : QStringLiteral("Bilatu")});
+    m_etiqueta[0]->setText(c ? QStringLiteral("Municipio") : QStringLiteral("Udalerria"));
+    m_etiqueta[1]->setText(c ? QStringLiteral("Provincia") : QStringLiteral("Probintzia"));
+}
+
+void FrmBuMun::Formatea_Grid()
+{
+    const bool c = Castellano();
+    const QString titulos[3] = {c ? QStringLiteral("MUNICIPIO") : QStringLiteral("UDALERRIA"),
+                                c ? QStringLiteral("PROVINCIA") : QStringLiteral("PROBINTZIA"),
+                                c ? QStringLiteral("CODIGO") : QStringLiteral("KODEA")};
+    const int anchos[3] = {4500, 3000, 1000};
+    for (int col = 1; col <= 3 && col <= m_grid->columnas(); ++col) {
+        m_grid->setTitulo(col, titulos[col - 1]);
+        m_grid->setAnchoTwips(col, anchos[col - 1]);
+    }
+}
+
+void FrmBuMun::Buscar()
+{
+    // The typed texts are matched literally ("%" and "_" are characters), blanks included.
+    QString sql = QStringLiteral("SELECT MUTANMUN, MUTAPROV, RNCECMUN FROM DBQXMUNI");
+    QStringList condiciones;
+    QVariantList parametros;
+    if (!m_municipio->text().trimmed().isEmpty()) {
+        condiciones << QStringLiteral("MUTANMUN LIKE ? ESCAPE '\\'");
+        parametros << db::likeContains(m_municipio->text());
+    }
+    if (!m_provincia->text().trimmed().isEmpty()) {
+        condiciones << QStringLiteral("MUTAPROV LIKE ? ESCAPE '\\'");
+        parametros << db::likeContains(m_provincia->text());
+    }
+    if (!condiciones.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY MUTAPROV, MUTANMUN");
+    m_grid->setBaseDatos(ModVaCo::Base_Auxiliar());
+    m_grid->setOrigen(sql, parametros);
+    m_grid->Reenlazar();
+    Formatea_Grid();
+    m_grid->limpiarOrden();
+    m_grid->anadirOrden(2, true);
+}
+
+void FrmBuMun::Pulsar_Boton(int indice)
+{
+    using namespace ModVaCo;
+    switch (indice) {
+    case 0:
+        if (m_grid->filas() > 0 && m_grid->filaActual() > 0 && m_grid->valor(3).isValid()) {
+            gsMunCodigo = m_grid->valor(3).toString();
+            gsMunNombre = m_grid->valor(1).toString();
+            gsMunProvincia = m_grid->valor(2).toString();
+            gbMunElegido = true;
+            accept();
+        } else {
+            gcMensaje->Mostrar(ModUtil::Carga_Texto(6004), ModUtil::Carga_Texto(5024), clsMensaje::Exclamacion,
+                               clsMensaje::BotonAceptar, gsLetraIdioma);
+        }
+        break;
+    case 1:
+        reject();
+        break;
+    case 2:
+        Buscar();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,59 @@
+#include "apps/umbrella/FrmRELE.h"
+#include "apps/umbrella/ModVaCo.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/GridEX.h"
+
+#include <QPushButton>
+
+FrmRELE::FrmRELE(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmRELE"), {7575, 4110}, 2, parent)
+{
+    m_grid->setObjectName(QStringLiteral("GridRE"));
+    Colocar(40);
+    const bool c = Castellano();
+    Poner_Textos(c ? QStringLiteral("REPRESENTANTES DE LA ENTIDAD") : QStringLiteral("ENTITATEAREN ORDEZKARIAK"),
+                 c ? QStringLiteral("RELACION") : QStringLiteral("ZERRENDA"),
+                 {c ? QStringLiteral("Seleccionar") : QStringLiteral("Aukeratu"),
+                  c ? QStringLiteral("Cancelar") : QStringLiteral("Ezeztatu")});
+    Carga_Grid();
+}
+
+void FrmRELE::Carga_Grid()
+{
+    using namespace ModVaCo;
+    m_grid->setBaseDatos(Base_General());
+    m_grid->setOrigen(QStringLiteral("SELECT DG_REPRESEN, DG_DNIREPRE, DG_LETREPRE FROM DBQXRELE"
+                                     " WHERE DG_NIF = ? AND DG_DISCRIMI = ? ORDER BY DG_DNIREPRE"),
+                      {gtEntidad.DG_NIF, gtEntidad.DG_DISCRIMI});
+    m_grid->Reenlazar();
+    if (m_grid->columnas() < 3)
+        return;
+    const bool c = Castellano();
+    m_grid->setTitulo(1, c ? QStringLiteral("NOMBRE") : QStringLiteral("IZENA"));
+    m_grid->setTitulo(2, c ? QStringLiteral("D.N.I.") : QStringLiteral("NAN"));
+    m_grid->setTitulo(3, QStringLiteral("LETRA"));
+    m_grid->setAnchoTwips(1, 4500);
+    m_grid->setAnchoTwips(2, 1500);
+    m_grid->setAnchoTwips(3, 700);
+}
+
+void FrmRELE::Pulsar_Boton(int indice)
+{
+    using namespace ModVaCo;
+    if (indice == 1) {
+        reject();
+        return;
+    }
+    if (indice != 0 || m_grid->filas() == 0 || m_grid->filaActual() == 0)
+        return;
+    if (!m_grid->valor(2).isValid()) {
+        gcMensaje->Mostrar(ModUtil::Carga_Texto(6004), ModUtil::Carga_Texto(5105), clsMensaje::Exclamacion,
+                           clsMensaje::BotonAceptar, gsLetraIdioma);
+        return;
+    }
+    gsRepreNombre = m_grid->valor(1).toString();
+    gsRepreDni = m_grid->valor(2).toString();
+    gsRepreLetra = m_grid->valor(3).isValid() ? m_grid->valor(3).toString() : QString();
+    gbRepreElegido = true;
+    accept();
+}

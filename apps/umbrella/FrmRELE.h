@@ -1,0 +1,16 @@
+#pragma once
+#include "apps/umbrella/DialogoEleccion.h"
+
+// The legal representatives of the current entity; the chosen one goes back in gsRepreNombre,
+// gsRepreDni, gsRepreLetra with gbRepreElegido.
+class FrmRELE : public DialogoEleccion {
+    Q_OBJECT
+public:
+    explicit FrmRELE(QWidget *parent = nullptr);
+
+protected:
+    void Pulsar_Boton(int indice) override;
+
+private:
+    void Carga_Grid();
+};

@@ -1,0 +1,482 @@
+// New-entity wizard: legal form, tax number with its checks, register list, discriminators and
+// the stored entity.
+#include "apps/umbrella/AltaEntidad.h"
+#include "apps/umbrella/FrmEntid.h"
+#include "apps/umbrella/FrmIDen1.h"
+#include "apps/umbrella/FrmIDen2.h"
+#include "apps/umbrella/tests/Escenario.h"
+#include "platform/ui/GridEX.h"
+
+#include <QComboBox>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QtTest>
+
+using ModUtil::Carga_Texto;
+
+namespace {
+
+constexpr int kAutonomos = 12;
+
+QString Insertar(const QString &forma, const QString &nif, const QString &discri)
+{
+    return QStringLiteral("INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL) VALUES"
+                          " ('%1', '%2', '%3', 'EXISTENTE');")
+        .arg(forma, nif, discri);
+}
+
+} // namespace
+
+class TstWizard : public QObject {
+    Q_OBJECT
+private slots:
+    void siguiente_data();
+    void siguiente();
+    void secuencia_data();
+    void secuencia();
+    void numeroCompleto_data();
+    void numeroCompleto();
+    void clasificacion_data();
+    void clasificacion();
+
+    void sinOpcion();
+    void personaJuridica();
+    void discriminadorPorPantalla_data();
+    void discriminadorPorPantalla();
+    void juegoCompleto();
+    void autonomo();
+    void letraErronea();
+    void cifErroneoVaciaLista();
+    void desdeElRegistro();
+    void nuevoEnLista();
+    void anteriorConservaValores();
+    void cancelarNoGraba();
+    void clasificacionObligatoria();
+
+private:
+    // From the entity list to step 2 with the option of step 1.
+    void abrirPaso2(Escenario &e, int opcion);
+    bool listaVisible(Escenario &e);
+};
+
+void TstWizard::siguiente_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("siguiente");
+    QTest::newRow("empty") << "" << "ZB";
+    QTest::newRow("lower case") << "a" << "ZB";
+    QTest::newRow("N to Ñ") << "N" << "ZÑ";
+    QTest::newRow("Ñ to O") << "Ñ" << "ZO";
+    QTest::newRow("Y to Z") << "Y" << "ZZ";
+    QTest::newRow("Z") << "Z" << "ZA";
+    QTest::newRow("not a letter") << "1" << "ZA";
+}
+
+void TstWizard::siguiente()
+{
+    QFETCH(QString, letra);
+    QFETCH(QString, siguiente);
+    QCOMPARE(AltaEntidad::SIGUIENTE(letra), siguiente);
+}
+
+void TstWizard::secuencia_data()
+{
+    QTest::addColumn<QStringList>("existentes");
+    QTest::addColumn<QString>("siguiente");
+    QStringList todos;
+    for (QChar c : QStringLiteral("BCDEFGHIJKLMNÑOPQRSTUVWXY"))
+        todos << QStringLiteral("Z") + c;
+    todos << QStringLiteral("ZZ");
+    QTest::newRow("none") << QStringList{} << "ZZ";
+    QTest::newRow("ZZ only") << QStringList{"ZZ"} << "ZB";
+    QTest::newRow("gap not reused") << QStringList{"ZZ", "ZD", "ZB"} << "ZE";
+    QTest::newRow("after ZN") << QStringList{"ZN", "ZZ"} << "ZÑ";
+    QTest::newRow("after ZÑ") << QStringList{"ZZ", "ZÑ", "ZN"} << "ZO";
+    QTest::newRow("no ZZ") << QStringList{"ZC"} << "ZD";
+    QTest::newRow("case ignored") << QStringList{"zz", "zc"} << "ZD";
+    QTest::newRow("other discriminators ignored") << QStringList{"00", "01", "ZZ"} << "ZB";
+    QTest::newRow("full set") << todos << "ZZ";
+}
+
+void TstWizard::secuencia()
+{
+    QFETCH(QStringList, existentes);
+    QFETCH(QString, siguiente);
+    QCOMPARE(AltaEntidad::Siguiente_Discriminador(existentes), siguiente);
+}
+
+void TstWizard::numeroCompleto_data()
+{
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<bool>("persona");
+    QTest::addColumn<QString>("completo");
+    QTest::newRow("full") << "12345678" << true << "12345678";
+    QTest::newRow("short DNI") << "1234567" << true << "01234567";
+    QTest::newRow("short NIE") << "X12345" << true << "X0012345";
+    QTest::newRow("short CIF") << "2345674" << false << "02345674";
+    QTest::newRow("blanks") << " 123 " << true << "00000123";
+}
+
+void TstWizard::numeroCompleto()
+{
+    QFETCH(QString, numero);
+    QFETCH(bool, persona);
+    QFETCH(QString, completo);
+    QCOMPARE(AltaEntidad::Numero_Completo(numero, persona), completo);
+    AltaEntidad::Datos d;
+    d.numero = numero;
+    d.formaJuridica = persona ? QString() : QStringLiteral("A");
+    QCOMPARE(AltaEntidad::Clave_NIF(d), (persona ? QStringLiteral("0") : QStringLiteral(" ")) + completo);
+    QCOMPARE(AltaEntidad::Clave_NIF(d).size(), 9);
+}
+
+void TstWizard::clasificacion_data()
+{
+    QTest::addColumn<QString>("forma");
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<QString>("fje");
+    QTest::newRow("G 0") << "G" << 0 << "GA";
+    QTest::newRow("G 1") << "G" << 1 << "GF";
+    QTest::newRow("Q 3") << "Q" << 3 << "QB";
+    QTest::newRow("Q 4") << "Q" << 4 << "QO";
+    QTest::newRow("S 1") << "S" << 1 << "SI";
+    QTest::newRow("S out of range") << "S" << 2 << "";
+    QTest::newRow("P") << "P" << -1 << "P";
+    QTest::newRow("A with an index") << "A" << 3 << "A";
+    QTest::newRow("self-employed") << "" << -1 << "";
+}
+
+void TstWizard::clasificacion()
+{
+    QFETCH(QString, forma);
+    QFETCH(int, indice);
+    QFETCH(QString, fje);
+    QCOMPARE(AltaEntidad::Calcula_FJE(forma, indice), fje);
+}
+
+void TstWizard::abrirPaso2(Escenario &e, int opcion)
+{
+    if (!e.w<FrmEntid>(QStringLiteral("FrmEntid")))
+        e.mdi()->Mostrar_Entidades();
+    QTRY_VERIFY(e.w<FrmEntid>(QStringLiteral("FrmEntid")));
+    e.click(QStringLiteral("Boton(1)"));
+    QVERIFY(e.w<FrmIDen1>(QStringLiteral("FrmIDen1")));
+    QVERIFY(!listaVisible(e));
+    e.w<QRadioButton>(QStringLiteral("TIPENT(%1)").arg(opcion))->click();
+    e.click(QStringLiteral("Boton(1)"));
+    QTRY_VERIFY(e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
+    QTRY_VERIFY(!e.w<FrmIDen1>(QStringLiteral("FrmIDen1")));
+}
+
+bool TstWizard::listaVisible(Escenario &e)
+{
+    auto *l = e.w<FrmEntid>(QStringLiteral("FrmEntid"));
+    return l && l->isVisibleTo(e.mdi());
+}
+
+void TstWizard::sinOpcion()
+{
+    Escenario e;
+    QVERIFY(e.ok);
+    e.mdi()->Mostrar_Entidades();
+    e.click(QStringLiteral("Boton(1)"));
+    QVERIFY(e.w<FrmIDen1>(QStringLiteral("FrmIDen1")));
+    for (int i = 0; i < 13; ++i)
+        QVERIFY(!e.w<QRadioButton>(QStringLiteral("TIPENT(%1)").arg(i))->isChecked());
+    QCOMPARE(e.w<QRadioButton>(QStringLiteral("TIPENT(12)"))->text(), Carga_Texto(1013));
+    e.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5086)});
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6004));
+    QVERIFY(e.w<FrmIDen1>(QStringLiteral("FrmIDen1")));
+    // CANCELAR: back to the list, nothing stored.
+    e.click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(!e.w<FrmIDen1>(QStringLiteral("FrmIDen1")));
+    QVERIFY(listaVisible(e));
+}
+
+void TstWizard::personaJuridica()
+{
+    Escenario e;
+    QVERIFY(e.ok);
+    abrirPaso2(e, 0); // "A. Sociedades Anónimas"
+    QCOMPARE(e.texto(QStringLiteral("Dato(0)")), QStringLiteral("A"));
+    QVERIFY(!e.w(QStringLiteral("Dato(2)"))->isVisibleTo(e.mdi()));
+    QVERIFY(!e.w(QStringLiteral("Dato(4)"))->isVisibleTo(e.mdi()));
+    QVERIFY(!e.w(QStringLiteral("ClaEnt"))->isVisibleTo(e.mdi()));
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345674"));
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("talleres o'neill"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(3)")), QStringLiteral("TALLERES O'NEILL"));
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QTRY_VERIFY(!e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
+    QVERIFY(listaVisible(e));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_NIF = ' 12345674' AND DG_DISCRIMI = 'ZZ'"
+                      " AND DG_FJURIDICA = 'A' AND DG_RAZSOCIAL = 'TALLERES O''NEILL' AND DG_ESTADO = 'A'"
+                      " AND DG_FJE = 'A' AND DG_DATOSCOR = 0 AND DG_DEPARTAMENTO = ''"),
+             1);
+    QCOMPARE(ModVaCo::gtEntidad.DG_NIF, QStringLiteral(" 12345674"));
+    // The list shows the new entity at once.
+    auto *grid = e.w<GridEX>(QStringLiteral("Entidades"));
+    QVERIFY(grid->buscarFila(4, QStringLiteral("TALLERES O'NEILL")) > 0);
+}
+
+void TstWizard::discriminadorPorPantalla_data()
+{
+    QTest::addColumn<QString>("existentes");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("second form of one number") << Insertar("A", " 12345674", "ZZ") << "ZB";
+    QTest::newRow("third") << Insertar("A", " 12345674", "ZZ") + Insertar("C", " 12345674", "ZB") << "ZC";
+    QTest::newRow("after ZN") << Insertar("A", " 12345674", "ZZ") + Insertar("C", " 12345674", "ZN") << "ZÑ";
+    QTest::newRow("after ZÑ") << Insertar("A", " 12345674", "ZZ") + Insertar("C", " 12345674", "ZN")
+                                     + Insertar("D", " 12345674", "ZÑ")
+                              << "ZO";
+    QTest::newRow("other numbers ignored") << Insertar("A", " 99999999", "ZZ") << "ZZ";
+}
+
+void TstWizard::discriminadorPorPantalla()
+{
+    QFETCH(QString, existentes);
+    QFETCH(QString, esperado);
+    Escenario e(existentes);
+    QVERIFY(e.ok);
+    abrirPaso2(e, 1); // "B"
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345674"));
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("OTRA"));
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.valor("SELECT DG_DISCRIMI FROM DBQXDAGE WHERE DG_RAZSOCIAL = 'OTRA'"), esperado);
+}
+
+void TstWizard::juegoCompleto()
+{
+    QString todos = Insertar("A", " 12345674", "ZZ");
+    for (QChar c : QStringLiteral("BCDEFGHIJKLMNÑOPQRSTUVWXY"))
+        todos += Insertar("B", " 12345674", QStringLiteral("Z") + c);
+    Escenario e(todos);
+    QVERIFY(e.ok);
+    abrirPaso2(e, 2);
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345674"));
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("UNA MAS"));
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5055)});
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6008));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE"), 26);
+    QVERIFY(e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
+    QCOMPARE(e.texto(QStringLiteral("Dato(3)")), QStringLiteral("UNA MAS"));
+}
+
+void TstWizard::autonomo()
+{
+    Escenario e;
+    QVERIFY(e.ok);
+    abrirPaso2(e, kAutonomos);
+    QVERIFY(!e.w(QStringLiteral("Dato(0)"))->isVisibleTo(e.mdi()));
+    QVERIFY(e.w(QStringLiteral("Dato(2)"))->isVisibleTo(e.mdi()));
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345678"));
+    e.escribir(QStringLiteral("Dato(2)"), QStringLiteral("z"));
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("Miren Etxeberria"));
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_NIF = '012345678' AND DG_DISCRIMI = '00'"
+                      " AND DG_FJURIDICA = '' AND DG_FJE = '' AND DG_ESTADO = 'A'"),
+             1);
+
+    // The same person again: refused, nothing stored over it.
+    abrirPaso2(e, kAutonomos);
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345678"));
+    e.escribir(QStringLiteral("Dato(2)"), QStringLiteral("Z"));
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("OTRO NOMBRE"));
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5055)});
+    QCOMPARE(e.valor("SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE DG_NIF = '012345678'"), QStringLiteral("MIREN ETXEBERRIA"));
+
+    // Limpiar empties the boxes; a short number is stored in its 9 characters.
+    e.click(QStringLiteral("Limpiar"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(3)")), QString());
+    e.msg().limpiar();
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("1234567"));
+    e.escribir(QStringLiteral("Dato(2)"), QStringLiteral("L"));
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("CORTO"));
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_NIF = '001234567'"), 1);
+}
+
+void TstWizard::letraErronea()
+{
+    Escenario e;
+    QVERIFY(e.ok);
+    abrirPaso2(e, kAutonomos);
+    // Leaving the number while the letter box is empty checks nothing.
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345678"));
+    e.enfocar(QStringLiteral("Dato(3)"));
+    QCOMPARE(e.textos(), QStringList{});
+    // A wrong letter: 5045 and the focus stays in the letter box, with what was typed.
+    e.escribir(QStringLiteral("Dato(2)"), QStringLiteral("T"));
+    e.enfocar(QStringLiteral("Dato(3)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5045)});
+    QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(2)")));
+    QCOMPARE(e.texto(QStringLiteral("Dato(2)")), QStringLiteral("T"));
+    // Aceptar refuses it too and stores nothing.
+    e.w<QLineEdit>(QStringLiteral("Dato(3)"))->setText(QStringLiteral("NOMBRE"));
+    e.msg().limpiar();
+    e.w<FrmIDen2>(QStringLiteral("FrmIDen2"))->Pulsar_Boton(2);
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5045)});
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE"), 0);
+    // A foreign number with its letter is accepted.
+    e.click(QStringLiteral("Limpiar"));
+    e.msg().limpiar();
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("X1234567"));
+    e.escribir(QStringLiteral("Dato(2)"), QStringLiteral("L"));
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("NOMBRE"));
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_NIF = '0X1234567' AND DG_DISCRIMI = '00'"), 1);
+}
+
+void TstWizard::cifErroneoVaciaLista()
+{
+    Escenario e;
+    QVERIFY(e.ok);
+    abrirPaso2(e, 0);
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("48102313"));
+    e.enfocar(QStringLiteral("Dato(3)"));
+    auto *grid = e.w<GridEX>(QStringLiteral("GridENT"));
+    QCOMPARE(grid->filas(), 1);
+    QCOMPARE(e.textos(), QStringList{});
+    // A wrong control digit: the check's message, the list emptied, the focus back in the box.
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("48102314"));
+    e.enfocar(QStringLiteral("Dato(3)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5026)});
+    QCOMPARE(grid->filas(), 0);
+    QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(1)")));
+}
+
+void TstWizard::desdeElRegistro()
+{
+    Escenario e;
+    QVERIFY(e.ok);
+    abrirPaso2(e, 9); // "P. Corporaciones Locales"
+    QVERIFY(e.w(QStringLiteral("Dato(4)"))->isVisibleTo(e.mdi()));
+    // List mode with an empty number does nothing.
+    e.click(QStringLiteral("Busqueda"));
+    QVERIFY(!e.w(QStringLiteral("Boton(3)"))->isEnabled());
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("4806500G"));
+    e.enfocar(QStringLiteral("Busqueda"));
+    auto *grid = e.w<GridEX>(QStringLiteral("GridENT"));
+    QCOMPARE(grid->filas(), 2);
+    QVERIFY(grid->columnaVisible(4));
+    QVERIFY(!grid->columnaVisible(3));
+    QCOMPARE(e.texto(QStringLiteral("Dato(3)")), QStringLiteral("AYUNTAMIENTO DE ZUBIETXE"));
+    e.click(QStringLiteral("Busqueda"));
+    QVERIFY(!e.w(QStringLiteral("Boton(2)"))->isEnabled());
+    QVERIFY(!e.w(QStringLiteral("Dato(1)"))->isEnabled());
+    grid->setFilaActual(2);
+    e.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(4)")), QStringLiteral("ÁREA DE FORMACIÓN"));
+    QVERIFY(!e.w(QStringLiteral("Dato(1)"))->isEnabled());
+    QVERIFY(!ModVaCo::gbEntidadNueva);
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_NIF = ' 4806500G' AND DG_DISCRIMI = '02'"
+                      " AND DG_ESTADO = '' AND DG_FJE = 'P' AND DG_DEPARTAMENTO = 'ÁREA DE FORMACIÓN'"
+                      " AND DG_DOMSOCIAL = 'PLAZA DEL AYUNTAMIENTO, 1' AND DG_MUNSOCIAL = '48101'"
+                      " AND DG_CPOSSOCIAL = '48100' AND DG_TFNO = '946150010' AND DG_FAX = ''"
+                      " AND DG_EMAIL = 'prestakuntza@zubietxe.example' AND DG_RESPONSA = 'KOLDO AZKUE'"),
+             1);
+}
+
+void TstWizard::nuevoEnLista()
+{
+    // "Nuevo" marks the entity new; it is stored under the discriminator it gets, not over "ZZ".
+    Escenario e(Insertar("B", " 48204572", "ZZ"));
+    QVERIFY(e.ok);
+    abrirPaso2(e, 1);
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("48204572"));
+    e.enfocar(QStringLiteral("Busqueda"));
+    e.click(QStringLiteral("Busqueda"));
+    e.click(QStringLiteral("Boton(5)"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(5)")), QStringLiteral("ZZ"));
+    QVERIFY(e.w(QStringLiteral("Dato(3)"))->isEnabled());
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("TALLERES NUEVOS"));
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.valor("SELECT DG_DISCRIMI FROM DBQXDAGE WHERE DG_RAZSOCIAL = 'TALLERES NUEVOS'"), QStringLiteral("ZB"));
+    QCOMPARE(e.valor("SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), QStringLiteral("EXISTENTE"));
+}
+
+void TstWizard::anteriorConservaValores()
+{
+    Escenario e;
+    QVERIFY(e.ok);
+    abrirPaso2(e, 10); // "Q"
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("1234567D"));
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("OBISPADO"));
+    e.escribir(QStringLiteral("Dato(4)"), QStringLiteral("CARITAS"));
+    e.w<QComboBox>(QStringLiteral("ClaEnt"))->setCurrentIndex(3);
+    e.click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(e.w<FrmIDen1>(QStringLiteral("FrmIDen1")));
+    QVERIFY(e.w<QRadioButton>(QStringLiteral("TIPENT(10)"))->isChecked());
+    e.click(QStringLiteral("Boton(1)"));
+    QTRY_VERIFY(e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
+    QCOMPARE(e.texto(QStringLiteral("Dato(1)")), QStringLiteral("1234567D"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(4)")), QStringLiteral("CARITAS"));
+    QCOMPARE(e.w<QComboBox>(QStringLiteral("ClaEnt"))->currentIndex(), 3);
+    QVERIFY(!e.w(QStringLiteral("Dato(1)"))->isEnabled());
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_NIF = ' 1234567D' AND DG_FJE = 'QB'"
+                      " AND DG_DEPARTAMENTO = 'CARITAS'"),
+             1);
+
+    // Another legal form brings step 2 back empty.
+    abrirPaso2(e, 10);
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("1234567D"));
+    e.click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(e.w<FrmIDen1>(QStringLiteral("FrmIDen1")));
+    e.w<QRadioButton>(QStringLiteral("TIPENT(0)"))->click();
+    e.click(QStringLiteral("Boton(1)"));
+    QTRY_VERIFY(e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
+    QCOMPARE(e.texto(QStringLiteral("Dato(1)")), QString());
+    QVERIFY(e.w(QStringLiteral("Dato(1)"))->isEnabled());
+}
+
+void TstWizard::cancelarNoGraba()
+{
+    Escenario e;
+    QVERIFY(e.ok);
+    abrirPaso2(e, 0);
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345674"));
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("NADA"));
+    e.click(QStringLiteral("Boton(1)"));
+    QTRY_VERIFY(!e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
+    QVERIFY(listaVisible(e));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE"), 0);
+}
+
+void TstWizard::clasificacionObligatoria()
+{
+    Escenario e;
+    QVERIFY(e.ok);
+    abrirPaso2(e, 6); // "G"
+    QCOMPARE(e.w<QComboBox>(QStringLiteral("ClaEnt"))->count(), 2);
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345674"));
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("ELKARTEA"));
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5068)});
+    // A wrong number and no classification: both messages, in that order.
+    e.w<QLineEdit>(QStringLiteral("Dato(1)"))->setText(QStringLiteral("12345675"));
+    e.msg().limpiar();
+    e.w<FrmIDen2>(QStringLiteral("FrmIDen2"))->Pulsar_Boton(2);
+    QCOMPARE(e.textos(), (QStringList{Carga_Texto(5026), Carga_Texto(5068)}));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE"), 0);
+    e.w<QLineEdit>(QStringLiteral("Dato(1)"))->setText(QStringLiteral("12345674"));
+    e.w<QComboBox>(QStringLiteral("ClaEnt"))->setCurrentIndex(1);
+    e.msg().limpiar();
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.valor("SELECT DG_FJE FROM DBQXDAGE"), QStringLiteral("GF"));
+}
+
+QTEST_MAIN(TstWizard)
+#include "tst_wizard.moc"
