@@ -135,13 +135,48 @@ const char *kEmployment =
     "INSERT INTO DBQXILPR (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_IDPRO, QXZJ_SUBTIPO, QXZJ_ACCI) VALUES (' 20456782', '00', 1, 'IL', 'I');"
     "INSERT INTO DBQX80PR (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO) VALUES (' 20456782', '00', '80');";
 
+
+const char *kEquipment =
+    "INSERT INTO DBQXXKPR VALUES (' 20456781', '00', '4', '12', 'XK', '2004', 0, 1, 'TALLER DE SOLDADURA ROBOTIZADA', 'E',"
+    " 'CICLO FORMATIVO DE GRADO MEDIO DE SOLDADURA Y CALDERERÍA', 'DOS CÉLULAS ROBOTIZADAS DE SOLDADURA', '2004-11-30',"
+    " 84000, 6000, 90000, 27000, 30, 54000, 60, 9000, 10, 1, 0, 0, 0, 12, 5, 41.67, 150000, 165000, 140000, 150000,"
+    " 0, 0, 10000, 15000, 1);"
+    "INSERT INTO DBQXXKAI VALUES (' 20456781', '00', '4', '12', 'XK', '2004', 0, 1, 1, 'A', 'CÉLULA ROBOTIZADA ARC-200', 84000),"
+    " (' 20456781', '00', '4', '12', 'XK', '2004', 0, 1, 2, 'I', 'MONTAJE Y PUESTA EN MARCHA', 6000);"
+    "INSERT INTO DBQXXKF1 VALUES (' 20456781', '00', '4', '12', 'XK', '2004', 0, 1, '09', 24, NULL),"
+    " (' 20456781', '00', '4', '12', 'XK', '2004', 0, 1, '99', 6, 'SOLDADURA SUBACUÁTICA');"
+    "INSERT INTO DBQXXKF2 VALUES (' 20456781', '00', '4', '12', 'XK', '2004', 0, 1, '13', 5, NULL, 1);"
+    "INSERT INTO DBQXXKSC VALUES (' 20456781', '00', '4', '12', 'XK', '2004', 0, 1, 1, '2004', 'FONDO SOCIAL EUROPEO', 12000, 9000);"
+    "INSERT INTO DBQXXKEP VALUES (' 20456781', '00', '4', '12', 'XK', '2004', 0, 1, 1, 'A48555444', 'ROBÓTICA ONDARRETA S.A.',"
+    " 'UNAI BERASATEGI', 'CESIÓN DE EQUIPOS');";
+
+const char *kInfrastructure =
+    "INSERT INTO DBQX70PR VALUES (' 20456781', '00', '4', '12', '70', '2004', 0, 1, 'AULA TALLER DEL POLÍGONO',"
+    " '33444555', 'H', 'JOSU LARREA', 'CALLE MAYOR 1', '48020', '48480', '944111222', '944111223', 'josu@arribe.example',"
+    " '2', '21', 'REFORMA DEL AULA TALLER', 'ADECUACIÓN DE 300 M2 PARA FORMACIÓN OCUPACIONAL.', 'POLÍGONO ZUBIETA, 9',"
+    " '48101', '48340', 1, 2, 3, 4, 5, 6, 1, '5', 40000, 50000, 10000, 40, 50, 10, 100000, '504.1', 1);"
+    "INSERT INTO DBQX70HS VALUES (' 20456781', '00', '70', 1, '2101', 60000, 20000, 80000),"
+    " (' 20456781', '00', '70', 1, '2102', 15000, 5000, 20000);"
+    "INSERT INTO DBQX70OA VALUES (' 20456781', '00', '70', 1, 1, '2003', 'PLAN COMARCAL DE EMPLEO', 12000, 10000);";
+
+const char *kCentres =
+    "INSERT INTO DBQXWQPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO, QXPRNUMEXP, QXPRIDPRO,"
+    " QXPRSITEMP, QXPRCONS01, QXPRCONS04, QXPRHESUBV02, QXPR52WQN, QXPR52NMO, QXPR52SUP, QXPR52DIR, QXPR52MUN,"
+    " QXPR52FFC, QXPR52TRA, QXPR52FTR, QXPR52IMF, QXPRDOC11, QXPRDOC24, QXPRDOC27, QXPRCOMEN, QXPRVALIDADO)"
+    " VALUES (' 20456781', '00', '4', '12', 'WQ', '2004', 0, 1, 'E', 1, 1, 1, 'WUQEN DE ERLEIBIDE', 'B-12', 85.5,"
+    " 'CALLE ERROTA 8', '48050', '2004-05-03', 9, '2004-06-01', 4350.8, 1, 1, 1, 'TRASLADO POR AMPLIACIÓN.', 1);"
+    "INSERT INTO DBQXWQOD VALUES (' 20456781', '00', '4', '12', 'WQ', '2004', 0, 1, 1, 1, 'PLANO DEL NUEVO PABELLÓN');";
+
 } // namespace
 
 bool writeSampleApplications(const ProgramFolder &pf)
 {
     return pf.sql(QStringLiteral("BASGEN"), QString::fromUtf8(kGeneral))
         && pf.sql(QStringLiteral("BASKW"), QString::fromUtf8(kTraining))
-        && pf.sql(QStringLiteral("BASZJ"), QString::fromUtf8(kEmployment));
+        && pf.sql(QStringLiteral("BASZJ"), QString::fromUtf8(kEmployment))
+        && pf.sql(QStringLiteral("BASXK"), QString::fromUtf8(kEquipment))
+        && pf.sql(QStringLiteral("BASJZ"), QString::fromUtf8(kInfrastructure))
+        && pf.sql(QStringLiteral("BASWQ"), QString::fromUtf8(kCentres));
 }
 
 } // namespace qxtest

@@ -126,6 +126,41 @@ Setup employmentSetup(const QString &name, const QString &nif, int project, bool
     return s;
 }
 
+
+// The drafts of the three smaller programmes, as their programs print them.
+Setup smallProgrammeSetup(const QString &name, const QString &nif)
+{
+    const QString gen = QStringLiteral("BASGEN"), ax = QStringLiteral("BASAX");
+    const QString entity = QStringLiteral("{DBQXDAGE.DG_NIF}=") + quoted(nif) + QStringLiteral(" and {DBQXDAGE.DG_DISCRIMI}='00'");
+    Setup s;
+    s.formulas = {QStringLiteral("Borrador = '1'")};
+    if (name == u"XEKUNA") {
+        const QString xk = QStringLiteral("BASXK");
+        s.report = QStringLiteral("XK/XEKUNA.rpt");
+        s.main = {xk, gen};
+        for (int i = 1; i < 10; ++i)
+            s.subreports.insert(i, {xk});
+        s.selection = entity + QStringLiteral(" AND {DBQXXKPR.QXPRIDPRO}=1");
+    } else if (name == u"JZINFOR") {
+        const QString jz = QStringLiteral("BASJZ");
+        s.report = QStringLiteral("JZ/JZINFOR.rpt");
+        s.main = {gen, jz, ax, ax, jz, jz};
+        s.subreports.insert(1, {jz, jz});
+        s.subreports.insert(2, {jz});
+        s.selection = entity + QStringLiteral(" and {DBQX70PR.QXPRIDPRO}=1");
+    } else {
+        const QString wq = QStringLiteral("BASWQ");
+        s.report = QStringLiteral("WQ/WUQEN.rpt");
+        s.main = {wq, gen};
+        for (int i : {1, 2, 3, 7})
+            s.subreports.insert(i, {wq});
+        for (int i : {4, 5})
+            s.subreports.insert(i, {wq, ax});
+        s.selection = QStringLiteral("{DBQXWQPR.QXPRNIF}=") + quoted(nif) + QStringLiteral(" and {DBQXWQPR.QXPRDISCRIMI}='00'");
+    }
+    return s;
+}
+
 } // namespace
 
 class TemplatesTest : public QObject {
@@ -326,6 +361,49 @@ private slots:
         QFETCH(QStringList, expected);
         QString text;
         QCOMPARE(print(employmentSetup(name, kNif, project, true), name + QStringLiteral(".pdf"), &text), 0);
+        expectAll(text, expected);
+        QVERIFY2(text.contains(QStringLiteral("BORRADOR")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("NULL")), qPrintable(text));
+    }
+
+    void smallProgrammeApplicationsPrintEveryField_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList entity{QStringLiteral("TALLERES ARRIBE S.COOP."), QStringLiteral("F 20456781"),
+                                 QStringLiteral("MIREN ARRIBE GOIKOETXEA (D.N.I. 16012345-T)"), QStringLiteral("48101 - ZUBIETXE")};
+        QTest::newRow("vocational equipment") << QStringLiteral("XEKUNA") << entity + QStringList{
+            QStringLiteral("TALLER DE SOLDADURA ROBOTIZADA"), QStringLiteral("E - Adquisición e instalación de equipamiento"),
+            QStringLiteral("CICLO FORMATIVO DE GRADO MEDIO DE SOLDADURA Y CALDERERÍA"), QStringLiteral("09 - Fabricación mecánica"),
+            QStringLiteral("99 - Otras familias SOLDADURA SUBACUÁTICA 6"), QStringLiteral("Total alumnos/as 30"),
+            QStringLiteral("30/11/2004"), QStringLiteral("A - Adquisición CÉLULA ROBOTIZADA ARC-200 84.000,00"),
+            QStringLiteral("I - Instalación MONTAJE Y PUESTA EN MARCHA 6.000,00"), QStringLiteral("90.000,00"),
+            QStringLiteral("FONDO SOCIAL EUROPEO 12.000,00 9.000,00"), QStringLiteral("ROBÓTICA ONDARRETA S.A."),
+            QStringLiteral("Fondos propios 27.000,00 30,00"), QStringLiteral("13 - Informática"), QStringLiteral("41,67"),
+            QStringLiteral("Ingresos 150.000,00 165.000,00"), QStringLiteral("Superávit 10.000,00 15.000,00")};
+        QTest::newRow("infrastructure") << QStringLiteral("JZINFOR") << entity + QStringList{
+            QStringLiteral("AULA TALLER DEL POLÍGONO"), QStringLiteral("JOSU LARREA"), QStringLiteral("33444555-H"),
+            QStringLiteral("48020 - ARRIGORRIA"), QStringLiteral("josu@arribe.example"), QStringLiteral("504.1"),
+            QStringLiteral("2 - Infraestructuras de formación y empleo"), QStringLiteral("21 - Centros de formación"),
+            QStringLiteral("REFORMA DEL AULA TALLER"), QStringLiteral("ADECUACIÓN DE 300 M2 PARA FORMACIÓN OCUPACIONAL."),
+            QStringLiteral("48101 - ZUBIETXE"), QStringLiteral("1er trimestre de 2005"),
+            QStringLiteral("Trabajadores/as con discapacidad 1 2 3"), QStringLiteral("Empleos indirectos creados 5 6 11"),
+            QStringLiteral("2101 - Obras de reforma 50,00 60.000,00 20.000,00 80.000,00"),
+            QStringLiteral("Total 75.000,00 25.000,00 100.000,00"), QStringLiteral("Total financiación 100.000,00"),
+            QStringLiteral("PLAN COMARCAL DE EMPLEO 12.000,00 10.000,00")};
+        QTest::newRow("business centres") << QStringLiteral("WUQEN") << entity + QStringList{
+            QStringLiteral("E - Empresa existente"), QStringLiteral("WUQEN DE ERLEIBIDE"), QStringLiteral("B-12"),
+            QStringLiteral("85,50"), QStringLiteral("CALLE ERROTA 8"), QStringLiteral("48050 - NABARRIZ"),
+            QStringLiteral("03/05/2004"), QStringLiteral("01/06/2004"), QStringLiteral("4.350,80"),
+            QStringLiteral("PLANO DEL NUEVO PABELLÓN"), QStringLiteral("TRASLADO POR AMPLIACIÓN.")};
+    }
+
+    void smallProgrammeApplicationsPrintEveryField()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, expected);
+        QString text;
+        QCOMPARE(print(smallProgrammeSetup(name, kNif), name + QStringLiteral(".pdf"), &text), 0);
         expectAll(text, expected);
         QVERIFY2(text.contains(QStringLiteral("BORRADOR")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("NULL")), qPrintable(text));
