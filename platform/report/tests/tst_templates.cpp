@@ -65,6 +65,13 @@ Setup trainingSetup(const QString &name, const QString &nif, int action, bool dr
         s.selection = entityAx(nif) + QStringLiteral(" AND {DBQXKWCFG.QXCFGIDPRO}=%1").arg(action);
     } else if (name == u"Datos.RPT") {
         s.selection = actionSelection(nif, action);
+    } else if (name == u"Locales.RPT" || name == u"Equipos.RPT" || name == u"Personal.RPT") {
+        if (name != u"Personal.RPT")
+            s.main.removeLast();
+        s.subreports.insert(-1, s.main);
+        s.selection = actionSelection(nif, action);
+    } else if (name == u"Varios.RPT") {
+        s.selection = entityAx(nif) + QStringLiteral(" AND {DBQXKWGV.QXGVNRO}=%1").arg(action);
     } else if (name == u"CriValA.rpt") {
         s.subreports.insert(-1, {QStringLiteral("BASKW")});
         s.selection = entityAx(nif) + QStringLiteral(" AND {DBQXKWVA.QXVANRO}=%1").arg(action);
@@ -276,6 +283,18 @@ private slots:
             QStringLiteral("EQUIPO DE SOLDADURA TIG"), QStringLiteral("20/02/2002"), QStringLiteral("CAMPANA DE EXTRACCIÓN ALQUILADA"),
             QStringLiteral("3.000,00"), QStringLiteral("SEGURO DE ACCIDENTES"), QStringLiteral("ROPA DE TRABAJO"),
             QStringLiteral("IRATI LASA MUGIKA"), QStringLiteral("044556677-Z"), QStringLiteral("irati@arribe.example")};
+        QTest::newRow("premises") << QStringLiteral("Locales.RPT") << 1 << QStringList{
+            QStringLiteral("SOLDADURA TIG PARA DESEMPLEADOS"), QStringLiteral("POLÍGONO ZUBIETA, 7, PABELLÓN B"),
+            QStringLiteral("INMOBILIARIA LURGAIN S.L."), QStringLiteral("Total imputado por locales 4.840,25")};
+        QTest::newRow("equipment") << QStringLiteral("Equipos.RPT") << 1 << QStringList{
+            QStringLiteral("Propio EQUIPO DE SOLDADURA TIG 20/02/2002 9.000,00 3.000,00 2.100,00"),
+            QStringLiteral("Otro CAMPANA DE EXTRACCIÓN ALQUILADA 0,00 0,00 900,00"), QStringLiteral("Total imputado por equipos 3.000,00")};
+        QTest::newRow("staff") << QStringLiteral("Personal.RPT") << 1 << QStringList{
+            QStringLiteral("Propio 15999888-J JON AGIRRE BEITIA 12 200 40,00 8.000,00"),
+            QStringLiteral("Externo X1234567-L MARIE DUBOIS 5 50 45,50 2.275,00"), QStringLiteral("Total personal docente 250 10.275,00")};
+        QTest::newRow("miscellaneous costs") << QStringLiteral("Varios.RPT") << 1 << QStringList{
+            QStringLiteral("1 SEGURO DE ACCIDENTES 1.200,00"), QStringLiteral("2 ROPA DE TRABAJO 1.800,00"),
+            QStringLiteral("Total gastos varios 3.000,00"), QStringLiteral("Página 7 de 14")};
         QTest::newRow("criteria A") << QStringLiteral("CriValA.rpt") << 1 << QStringList{
             QStringLiteral("SOLDADURA TIG PARA DESEMPLEADOS"), QStringLiteral("El mismo proyecto apoyado anteriormente por el Departamento"),
             QStringLiteral("SOLDADURA 2003"), QStringLiteral("EL 80% ENCONTRÓ EMPLEO."), QStringLiteral("Datos externos de fuentes estadísticas"),
@@ -407,6 +426,58 @@ private slots:
         expectAll(text, expected);
         QVERIFY2(text.contains(QStringLiteral("BORRADOR")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("NULL")), qPrintable(text));
+    }
+
+    // A print for the submission carries no draft mark: the training prints leave BORRADOR empty,
+    // the other programmes set Borrador to '0'.
+    void submissionPrintsCarryNoDraftMark()
+    {
+        const QList<Setup> setups{trainingSetup(QStringLiteral("Portada.RPT"), kNif, 0, false),
+                                  trainingSetup(QStringLiteral("Datos.RPT"), kNif, 1, false),
+                                  employmentSetup(QStringLiteral("INFORME ILI_4_4"), kNif, 2, false),
+                                  employmentSetup(QStringLiteral("INFORME 80"), kNif, 0, false)};
+        for (const Setup &s : setups) {
+            QString text;
+            QCOMPARE(print(s, QStringLiteral("final.pdf"), &text), 0);
+            QVERIFY2(text.contains(QStringLiteral("QUEXORA 2004")), qPrintable(s.report));
+            QVERIFY2(!text.contains(QStringLiteral("BORRADOR")), qPrintable(s.report + u' ' + text));
+        }
+    }
+
+    // Applications that hold little more than their keys: empty dates, amounts and texts print as
+    // nothing, yes/no fields as NO, never as a raw value.
+    void emptyFieldsPrintEmpty_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("action data") << 0 << QStringList{
+            QStringLiteral("1. Formación teórica para grupos NO NO / NO"), QStringLiteral("Sin personal docente"),
+            QStringLiteral("Sin locales"), QStringLiteral("Sin equipos"), QStringLiteral("Sin gastos varios"),
+            QStringLiteral("Sin persona de contacto"), QStringLiteral("Módulo presencial"),
+            QStringLiteral("Duración de la acción Inicio y fin de la acción Participantes"),
+            QStringLiteral("Concepto Importe (€) Personal docente propio")};
+        QTest::newRow("insertion project") << 1 << QStringList{
+            QStringLiteral("Fecha de inicio de las acciones Fecha de fin de las acciones Nº de horas de las acciones "
+                           "Tipo de inserción Colectivo destinatario Tipo de exclusión Participantes hombres"),
+            QStringLiteral("ENTIDAD VACÍA")};
+        QTest::newRow("line 80") << 2 << QStringList{
+            QStringLiteral("Sin contratos."), QStringLiteral("ENTIDAD VACÍA"),
+            QStringLiteral("Persona responsable de la solicitud D.N.I. Solicitud validada NO Nº de contratos")};
+    }
+
+    void emptyFieldsPrintEmpty()
+    {
+        QFETCH(int, which);
+        QFETCH(QStringList, expected);
+        const Setup s = which == 0 ? trainingSetup(QStringLiteral("Datos.RPT"), kEmptyNif, 1, true)
+                      : which == 1 ? employmentSetup(QStringLiteral("INFORME ILI_1_4"), kEmptyNif, 1, true)
+                                   : employmentSetup(QStringLiteral("INFORME 80"), kEmptyNif, 0, true);
+        QString text;
+        QCOMPARE(print(s, QStringLiteral("vacio.pdf"), &text), 0);
+        expectAll(text, expected);
+        for (const QString &raw : {QStringLiteral("NULL"), QStringLiteral("1899"), QStringLiteral("1970"),
+                                   QStringLiteral("true"), QStringLiteral("false")})
+            QVERIFY2(!text.contains(raw), qPrintable(raw + u' ' + text));
     }
 };
 
