@@ -1,5 +1,7 @@
-// Renders a 50-page list report through the report control and compares its time with laying out
-// and printing the same HTML directly with QTextDocument.
+// Renders a 50-page list report through the report control and compares its time with the same
+// HTML handled directly by QTextDocument: printed with QTextDocument::print, laid out and drawn
+// page by page into a PDF (the control's own work without its template, data and decorations),
+// and laid out only. Argument: the number of rows (2260 give 50 pages).
 #include "platform/db/Bootstrap.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/report/PagedReport.h"
@@ -12,7 +14,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <algorithm>
@@ -89,8 +93,8 @@ int main(int argc, char **argv)
     report::RenderedText text;
     report::renderText(t, data, formulas, true, &text, &message);
 
-    QVector<double> control, direct, layoutOnly, fetch, mustache, layout, pdfOut;
-    int pages = 0, directPages = 0;
+    QVector<double> control, direct, manual, layoutOnly, fetch, mustache, layout, pdfOut;
+    int pages = 0, directPages = 0, manualPages = 0;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer timer;
         timer.start();
@@ -137,6 +141,32 @@ int main(int argc, char **argv)
             pdfOut.append(timer.nsecsElapsed() / 1e6);
         }
 
+        // The plain way: lay out at the screen's resolution and draw page by page into a PDF.
+        timer.restart();
+        {
+            QTextDocument doc;
+            doc.setHtml(text.html);
+            QPdfWriter pdf(dir.filePath(QStringLiteral("manual.pdf")));
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(15, 20, 15, 18), QPageLayout::Millimeter);
+            const QRectF paint = pdf.pageLayout().paintRectPixels(pdf.resolution());
+            const double scale = pdf.logicalDpiX() / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+            const QSizeF page(paint.width() / scale, paint.height() / scale);
+            doc.setPageSize(page);
+            QPainter p(&pdf);
+            manualPages = doc.pageCount();
+            for (int i = 0; i < manualPages; ++i) {
+                if (i > 0)
+                    pdf.newPage();
+                p.save();
+                p.scale(scale, scale);
+                p.translate(0, -i * page.height());
+                doc.drawContents(&p, QRectF(0, i * page.height(), page.width(), page.height()));
+                p.restore();
+            }
+        }
+        manual.append(timer.nsecsElapsed() / 1e6);
+
         timer.restart();
         {
             QTextDocument doc;
@@ -147,10 +177,12 @@ int main(int argc, char **argv)
         layoutOnly.append(timer.nsecsElapsed() / 1e6);
     }
 
-    const double mc = median(control), md = median(direct), ml = median(layoutOnly);
-    printf("rows %d, report pages %d (%d when laid out step by step), median of %d runs\n", rows, pages, directPages, runs);
+    const double mc = median(control), md = median(direct), mm = median(manual), ml = median(layoutOnly);
+    printf("rows %d, report pages %d (%d when laid out step by step, %d laid out plainly), median of %d runs\n",
+           rows, pages, directPages, manualPages, runs);
     printf("report control (SQL, Mustache, layout, PDF): %8.1f ms\n", mc);
     printf("QTextDocument setHtml + print to PDF:         %8.1f ms   ratio %.2f\n", md, mc / md);
+    printf("QTextDocument setHtml + pages drawn to PDF:   %8.1f ms   ratio %.2f\n", mm, mc / mm);
     printf("QTextDocument setHtml + layout only:          %8.1f ms   ratio %.2f\n", ml, mc / ml);
     printf("control steps: data %.1f ms, Mustache %.1f ms, layout %.1f ms, PDF %.1f ms\n",
            median(fetch), median(mustache), median(layout), median(pdfOut));
