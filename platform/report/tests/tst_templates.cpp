@@ -182,7 +182,15 @@ class TemplatesTest : public QObject {
     int print(const Setup &s, const QString &pdfName, QString *text, int *pages = nullptr)
     {
         ReportControl c;
-        c.Reset();
+        return print(c, true, s, pdfName, text, pages);
+    }
+
+    // The same on a given control; without reset the settings of its previous report stay in force
+    // where this one does not make them again.
+    int print(ReportControl &c, bool reset, const Setup &s, const QString &pdfName, QString *text, int *pages = nullptr)
+    {
+        if (reset)
+            c.Reset();
         c.ReportFileName(Paths::join(m_reports, s.report));
         for (int i = 0; i < s.main.size(); ++i)
             c.DataFiles(i, path(s.main.at(i)));
@@ -478,6 +486,22 @@ private slots:
         for (const QString &raw : {QStringLiteral("NULL"), QStringLiteral("1899"), QStringLiteral("1970"),
                                    QStringLiteral("true"), QStringLiteral("false")})
             QVERIFY2(!text.contains(raw), qPrintable(raw + u' ' + text));
+    }
+
+    // The social-economy print of the print run makes no reset, and the first insertion part of a
+    // later application follows the last part of the one before without reset: what they inherit
+    // (more data files of the main report, the data files of subreports) must not break them.
+    void printsAfterAnotherReportWithoutReset()
+    {
+        ReportControl c;
+        QString text;
+        QCOMPARE(print(c, true, smallProgrammeSetup(QStringLiteral("JZINFOR"), kNif), QStringLiteral("antes.pdf"), &text), 0);
+        QCOMPARE(print(c, false, employmentSetup(QStringLiteral("INFORME ES"), kNif, 0, false), QStringLiteral("es.pdf"), &text), 0);
+        expectAll(text, {QStringLiteral("COOPERATIVA DE CALDERERÍA FINA"), QStringLiteral("MIREN ARRIBE GOIKOETXEA (D.N.I. 16012345-T)"),
+                         QStringLiteral("AMAIA ERRASTI ZELAIA")});
+        QCOMPARE(print(c, true, employmentSetup(QStringLiteral("INFORME ILI_4_4"), kNif, 2, false), QStringLiteral("p4.pdf"), &text), 0);
+        QCOMPARE(print(c, false, employmentSetup(QStringLiteral("INFORME ILI_1_4"), kNif, 2, false), QStringLiteral("p1.pdf"), &text), 0);
+        expectAll(text, {QStringLiteral("ITINERARIOS DE INSERCIÓN EN EL METAL"), QStringLiteral("48020 - ARRIGORRIA")});
     }
 };
 
