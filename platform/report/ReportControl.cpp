@@ -61,6 +61,12 @@ ReportControl::~ReportControl()
     delete m_template;
 }
 
+void ReportControl::clearError()
+{
+    m_lastError = 0;
+    m_lastErrorText.clear();
+}
+
 int ReportControl::fail(int number, const QString &text)
 {
     m_lastError = number;
@@ -73,8 +79,7 @@ void ReportControl::Reset()
     m_settings = PrintJob{};
     m_current.clear();
     m_pageCount = 0;
-    m_lastError = 0;
-    m_lastErrorText.clear();
+    clearError();
     m_outputFile.clear();
     delete m_template;
     m_template = nullptr;
@@ -139,12 +144,14 @@ const ReportTemplate *ReportControl::loadedTemplate()
 
 int ReportControl::GetNSubreports()
 {
+    clearError();
     const ReportTemplate *t = loadedTemplate();
     return t ? int(t->subreports.size()) : 0;
 }
 
 QString ReportControl::GetNthSubreportName(int index)
 {
+    clearError();
     const ReportTemplate *t = loadedTemplate();
     if (!t)
         return {};
@@ -157,6 +164,7 @@ QString ReportControl::GetNthSubreportName(int index)
 
 int ReportControl::SubreportToChange(const QString &name)
 {
+    clearError();
     m_current = name.trimmed();
     if (m_current.isEmpty())
         return 0;
@@ -171,6 +179,7 @@ int ReportControl::SubreportToChange(const QString &name)
 int ReportControl::Action(int value)
 {
     Q_UNUSED(value);
+    clearError();
     m_pageCount = 0;
     m_outputFile.clear();
     PrintJob job = m_settings;

@@ -66,7 +66,8 @@ public:
     int Action(int value = 1);
     int PageCount() const { return m_pageCount; }
 
-    // The last failure of any member: its number (0 none) and its text.
+    // How the last member that can fail (GetNSubreports, GetNthSubreportName, SubreportToChange,
+    // Action) ended: its error number (0 success) and text.
     int LastError() const { return m_lastError; }
     QString LastErrorText() const { return m_lastErrorText; }
     // The PDF the last run wrote (file destination, or the printer stand-in); empty otherwise.
@@ -77,6 +78,7 @@ public:
 
 private:
     int fail(int number, const QString &text);
+    void clearError();
     const ReportTemplate *loadedTemplate();
     int run(PrintJob &job);
     int output(const class PagedReport &paged, const ReportTemplate &t, PrintJob &job);

@@ -295,6 +295,8 @@ private slots:
         QCOMPARE(c.GetNthSubreportName(0), QStringLiteral("Gastos"));
         QCOMPARE(c.GetNthSubreportName(1), QString());
         QCOMPARE(c.LastError(), int(NoSuchSubreport));
+        QCOMPARE(c.GetNSubreports(), 1);
+        QCOMPARE(c.LastError(), 0);   // each member tells its own outcome
         QCOMPARE(c.SubreportToChange(QStringLiteral("gastos")), 0);
         QCOMPARE(c.SubreportToChange(QStringLiteral("Nada")), int(NoSuchSubreport));
         QCOMPARE(c.SubreportToChange(QString()), 0);
