@@ -1,0 +1,244 @@
+#include "controls/date/UCFecha.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+using Ventanas::Twips_A_Pixeles;
+
+QRect rectTwips(int x, int y, int w, int h)
+{
+    return QRect(Twips_A_Pixeles(x), Twips_A_Pixeles(y), Twips_A_Pixeles(w), Twips_A_Pixeles(h));
+}
+
+bool soloDigitos(const QString &t)
+{
+    for (QChar c : t)
+        if (c < u'0' || c > u'9')
+            return false;
+    return !t.isEmpty();
+}
+
+QString parte(const QString &t, int ancho)
+{
+    return soloDigitos(t) ? QString::number(t.toInt()).rightJustified(ancho, u'0') : t;
+}
+
+int diasMes(int anio, int mes)
+{
+    switch (mes) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
+    case 4: case 6: case 9: case 11: return 30;
+    case 2: return (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0 ? 29 : 28;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+UCFecha::UCFecha(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("UCFecha"));
+    setFixedSize(Twips_A_Pixeles(1245), Twips_A_Pixeles(315));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Campos::kColorBloqueado);
+    setPalette(p);
+
+    auto *fondo = new QFrame(this);
+    fondo->setObjectName(QStringLiteral("Picture1"));
+    fondo->setGeometry(rectTwips(0, 0, 1230, 295));
+    fondo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    const char *nombres[3] = {"DD", "MM", "AA"};
+    const QRect sitios[3] = {rectTwips(30, 30, 275, 235), rectTwips(360, 30, 275, 235),
+                             rectTwips(700, 30, 500, 235)};
+    const int largos[3] = {2, 2, 4};
+    QFont letra = font();
+    letra.setPixelSize(std::max(9, sitios[0].height() - 4));
+    for (int n = 0; n < 3; ++n) {
+        auto *c = new QLineEdit(this);
+        c->setObjectName(QString::fromLatin1(nombres[n]));
+        c->setGeometry(sitios[n]);
+        c->setFrame(false);
+        c->setAlignment(Qt::AlignCenter);
+        c->setMaxLength(largos[n]);
+        c->setFont(letra);
+        c->setTextMargins(0, 0, 0, 0);
+        c->setContextMenuPolicy(Qt::DefaultContextMenu);
+        Campos::Colorear(c, Campos::kColorBlanco);
+        Campos::Resaltar(c, true);
+        Campos::Filtrar(c, Campos::Filtro::Digitos);
+        c->installEventFilter(this); // runs before the digit filter
+        connect(c, &QLineEdit::textEdited, this, [this, n] { tecleado(n); });
+        m_cajas[n] = c;
+    }
+    const QRect barras[2] = {rectTwips(290, 30, 100, 235), rectTwips(600, 30, 100, 235)};
+    for (int n = 0; n < 2; ++n) {
+        auto *s = new QLineEdit(QStringLiteral("/"), this);
+        s->setObjectName(QStringLiteral("Text%1").arg(n + 1));
+        s->setGeometry(barras[n]);
+        s->setFrame(false);
+        s->setReadOnly(true);
+        s->setFocusPolicy(Qt::NoFocus);
+        s->setAlignment(Qt::AlignCenter);
+        s->setFont(letra);
+        Campos::Colorear(s, Campos::kColorBlanco);
+    }
+    for (QLineEdit *c : m_cajas)
+        c->raise();
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_cajas[0]);
+    setTabOrder(m_cajas[0], m_cajas[1]);
+    setTabOrder(m_cajas[1], m_cajas[2]);
+    connect(qApp, &QApplication::focusChanged, this, &UCFecha::focoCambiado);
+}
+
+QLineEdit *UCFecha::caja(int n) const
+{
+    return n >= 0 && n < 3 ? m_cajas[n] : nullptr;
+}
+
+bool UCFecha::dentro(QWidget *w) const
+{
+    return w && (w == this || isAncestorOf(w));
+}
+
+QString UCFecha::Fecha()
+{
+    m_fecha = parte(m_cajas[0]->text(), 2) + u'/' + parte(m_cajas[1]->text(), 2) + u'/'
+              + parte(m_cajas[2]->text(), 4);
+    return m_fecha;
+}
+
+void UCFecha::setFecha(const QString &fecha)
+{
+    m_fecha = fecha;
+    const QString t = fecha.trimmed();
+    if (t.isEmpty() || t == QStringLiteral("//")) {
+        for (QLineEdit *c : m_cajas)
+            c->clear();
+    } else {
+        QString texto = t;
+        for (const QString &formato : {QStringLiteral("yyyy/MM/dd"), QStringLiteral("yyyy-MM-dd"),
+                                       QStringLiteral("d/M/yyyy")}) {
+            const QDate d = QDate::fromString(t, formato);
+            if (d.isValid()) {
+                texto = d.toString(QStringLiteral("dd/MM/yyyy"));
+                break;
+            }
+        }
+        m_cajas[0]->setText(texto.mid(0, 2));
+        m_cajas[1]->setText(texto.mid(3, 2));
+        m_cajas[2]->setText(texto.right(4));
+    }
+    emit FechaCambiada();
+}
+
+bool UCFecha::Fecha_Correcta() const
+{
+    int vacias = 0;
+    for (QLineEdit *c : m_cajas)
+        vacias += c->text().isEmpty() ? 1 : 0;
+    if (vacias == 3)
+        return true;
+    if (vacias > 0)
+        return false;
+    for (QLineEdit *c : m_cajas)
+        if (!soloDigitos(c->text()))
+            return false;
+    const int dia = m_cajas[0]->text().toInt();
+    const int mes = m_cajas[1]->text().toInt();
+    const int anio = m_cajas[2]->text().toInt();
+    if (mes < 1 || mes > 12 || dia < 1)
+        return false;
+    return dia <= diasMes(anio, mes);
+}
+
+void UCFecha::Limpia_Fecha()
+{
+    for (QLineEdit *c : m_cajas)
+        c->clear();
+}
+
+void UCFecha::tecleado(int n)
+{
+    if (n == 2)
+        return; // the year moves on by Enter or Tab
+    if (m_atras) {
+        m_atras = false;
+        return;
+    }
+    if (m_cajas[n]->text().size() >= 2)
+        m_cajas[n + 1]->setFocus(Qt::TabFocusReason);
+}
+
+bool UCFecha::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    int n = 0;
+    while (n < 3 && m_cajas[n] != o)
+        ++n;
+    if (n == 3)
+        return false;
+    QLineEdit *c = m_cajas[n];
+    auto *k = static_cast<QKeyEvent *>(e);
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!c->text().isEmpty() && !soloDigitos(c->text())) {
+            c->clear();
+            return true;
+        }
+        if (c->text().size() == 1)
+            c->setText(QStringLiteral("0") + c->text());
+        if (n < 2)
+            m_cajas[n + 1]->setFocus(Qt::TabFocusReason);
+        else
+            Campos::Siguiente_Control(c);
+        return true;
+    case Qt::Key_Backspace:
+        if (n > 0 && c->text().isEmpty()) {
+            m_atras = true;
+            m_cajas[n - 1]->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        return false;
+    default:
+        break;
+    }
+    // A digit typed into a full day or month box moves on without being entered.
+    const QString t = k->text();
+    if (n < 2 && t.size() == 1 && t.at(0).isDigit() && c->text().size() >= 2
+        && !c->hasSelectedText()) {
+        if (m_atras)
+            m_atras = false;
+        else
+            m_cajas[n + 1]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void UCFecha::focoCambiado(QWidget *antes, QWidget *ahora)
+{
+    const bool eraDentro = dentro(antes), esDentro = dentro(ahora);
+    if (eraDentro == esDentro)
+        return;
+    if (esDentro) {
+        if (!antes || antes->window() != window())
+            return; // the window came back: the focus returns where it was
+        m_atras = false;
+        if (ahora != m_cajas[0])
+            m_cajas[0]->setFocus(Qt::OtherFocusReason);
+        emit GotFocusUC();
+    } else if (ahora && ahora->window() == window()) {
+        emit LostFocusUC();
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <QFrame>
+#include <QString>
+
+class QLineEdit;
+
+// Date field of day, month and year boxes between two fixed "/" marks. It takes digits only,
+// moves on to the next box by itself once the day or the month has two digits, completes a
+// one-digit entry on Enter and goes back on Backspace in an empty box. It shows no message: the
+// host form checks the date when the control loses the focus.
+class UCFecha : public QFrame {
+    Q_OBJECT
+    Q_PROPERTY(QString Fecha READ Fecha WRITE setFecha NOTIFY FechaCambiada)
+public:
+    explicit UCFecha(QWidget *parent = nullptr);
+
+    // "dd/mm/yyyy" built from the boxes (numbers zero-padded); "//" when they are empty.
+    QString Fecha();
+    // Takes "dd/mm/yyyy" or the stored "yyyy/mm/dd" / "yyyy-mm-dd"; an empty text or "//"
+    // empties the boxes; a text that is no date is split as it stands.
+    void setFecha(const QString &fecha);
+    // The stored date text: what was last set or read.
+    QString fechaGuardada() const { return m_fecha; }
+
+    // True when the three boxes are empty or hold a real date. Day or month 0 is not a date.
+    bool Fecha_Correcta() const;
+    // Empties the three boxes; the stored date text stays.
+    void Limpia_Fecha();
+
+    QLineEdit *caja(int n) const; // 0 day, 1 month, 2 year
+
+signals:
+    void FechaCambiada();
+    // The focus entered the control from another control of the window.
+    void GotFocusUC();
+    // The focus left the control for another control of the window.
+    void LostFocusUC();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void focoCambiado(QWidget *antes, QWidget *ahora);
+    void tecleado(int n);
+    bool dentro(QWidget *w) const;
+
+    QLineEdit *m_cajas[3];
+    QString m_fecha;
+    bool m_atras = false; // Backspace went back: the next automatic move is skipped once
+};

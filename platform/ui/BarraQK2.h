@@ -1,0 +1,34 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+
+// The title strip at the top of every screen: a title and a subtitle on a coloured band.
+class BarraQK2 : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Titulo READ Titulo WRITE setTitulo)
+    Q_PROPERTY(QString Subtitulo READ Subtitulo WRITE setSubtitulo)
+public:
+    enum class Estilo {
+        Azul,   // dark blue band, white text: the screens' upper strip
+        Claro,  // light band, dark blue text: the strips over lists and steps
+        Gris,   // grey band, black text
+    };
+
+    explicit BarraQK2(QWidget *parent = nullptr);
+
+    QString Titulo() const;
+    void setTitulo(const QString &t);
+    QString Subtitulo() const;
+    void setSubtitulo(const QString &t);
+    void setEstilo(Estilo e);
+    Estilo estilo() const { return m_estilo; }
+    void setTituloNegrita(bool negrita);
+    // Widens the strip to its window's width (the screens do it on every activation).
+    void Ajustar_Ancho();
+
+private:
+    QLabel *m_titulo;
+    QLabel *m_subtitulo;
+    Estilo m_estilo = Estilo::Azul;
+};

@@ -1,0 +1,65 @@
+#include "platform/ui/Barras.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QToolBar>
+
+namespace Barras {
+
+QIcon Icono(const QIcon &activo, const QIcon &inactivo)
+{
+    QIcon r;
+    for (const QSize &s : activo.availableSizes())
+        r.addPixmap(activo.pixmap(s), QIcon::Normal);
+    for (const QSize &s : inactivo.availableSizes())
+        r.addPixmap(inactivo.pixmap(s), QIcon::Disabled);
+    return r;
+}
+
+QAction *Anadir_Boton(QToolBar *barra, const QString &clave, const QIcon &activo,
+                      const QIcon &inactivo, const QString &consejo)
+{
+    QAction *a = barra->addAction(Icono(activo, inactivo), consejo);
+    a->setObjectName(clave);
+    a->setToolTip(consejo);
+    if (QWidget *w = barra->widgetForAction(a))
+        w->setObjectName(clave);
+    return a;
+}
+
+void Estado(QAbstractButton *boton, bool activo)
+{
+    boton->setEnabled(activo);
+}
+
+} // namespace Barras
+
+BarraEstado::BarraEstado(QWidget *parent) : QStatusBar(parent)
+{
+    setObjectName(QStringLiteral("BarraEstado"));
+    setSizeGripEnabled(false);
+}
+
+int BarraEstado::anadirPanel(int anchoPixeles, const QString &texto)
+{
+    auto *l = new QLabel(texto, this);
+    l->setObjectName(QStringLiteral("Panel(%1)").arg(m_paneles.size() + 1));
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (anchoPixeles > 0)
+        l->setFixedWidth(anchoPixeles);
+    addPermanentWidget(l, anchoPixeles > 0 ? 0 : 1);
+    m_paneles << l;
+    return int(m_paneles.size());
+}
+
+void BarraEstado::setTextoPanel(int panel, const QString &texto)
+{
+    if (panel >= 1 && panel <= m_paneles.size())
+        m_paneles[panel - 1]->setText(texto);
+}
+
+QString BarraEstado::textoPanel(int panel) const
+{
+    return panel >= 1 && panel <= m_paneles.size() ? m_paneles[panel - 1]->text() : QString();
+}

@@ -1,0 +1,270 @@
+#include "platform/ui/Campos.h"
+#include "libs/common/ModUtil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace Campos {
+
+namespace {
+
+void seleccionarTodo(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->selectAll();
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        p->selectAll();
+    else if (auto *t = qobject_cast<QTextEdit *>(w))
+        t->selectAll();
+}
+
+class Resaltado : public QObject {
+public:
+    Resaltado(QWidget *w, bool seleccionar) : QObject(w), m_seleccionar(seleccionar) {}
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *w = static_cast<QWidget *>(o);
+        if (e->type() == QEvent::FocusIn) {
+            if (!m_guardada) {
+                m_paleta = w->palette();
+                m_relleno = w->autoFillBackground();
+                m_guardada = true;
+            }
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, kColorFoco);
+            w->setPalette(p);
+            if (m_seleccionar) {
+                seleccionarTodo(w);
+                // A mouse click places the caret after the focus arrives: select again then.
+                QPointer<QWidget> g(w);
+                QTimer::singleShot(0, w, [g] {
+                    if (g && g->hasFocus())
+                        seleccionarTodo(g);
+                });
+            }
+        } else if (e->type() == QEvent::FocusOut && m_guardada) {
+            w->setPalette(m_paleta);
+            w->setAutoFillBackground(m_relleno);
+            m_guardada = false;
+        }
+        return false;
+    }
+
+private:
+    bool m_seleccionar;
+    bool m_guardada = false;
+    bool m_relleno = false;
+    QPalette m_paleta;
+};
+
+QString textoFueraDeSeleccion(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        QString t = e->text();
+        if (e->hasSelectedText())
+            t.remove(e->selectionStart(), e->selectedText().size());
+        return t;
+    }
+    if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
+        QTextCursor c = p->textCursor();
+        QString t = p->toPlainText();
+        return t.remove(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+    }
+    if (auto *t = qobject_cast<QTextEdit *>(w)) {
+        QTextCursor c = t->textCursor();
+        QString s = t->toPlainText();
+        return s.remove(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+    }
+    return {};
+}
+
+void insertar(QWidget *w, const QString &texto)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        e->insert(texto);
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        p->insertPlainText(texto);
+    else if (auto *t = qobject_cast<QTextEdit *>(w))
+        t->insertPlainText(texto);
+}
+
+bool soloLectura(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->isReadOnly();
+    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        return p->isReadOnly();
+    if (auto *t = qobject_cast<QTextEdit *>(w))
+        return t->isReadOnly();
+    return true;
+}
+
+QMenu *menuEstandar(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->createStandardContextMenu();
+    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        return p->createStandardContextMenu();
+    if (auto *t = qobject_cast<QTextEdit *>(w))
+        return t->createStandardContextMenu();
+    return nullptr;
+}
+
+class FiltroTeclas : public QObject {
+public:
+    FiltroTeclas(QWidget *w, Filtro f) : QObject(w), m_filtro(f) {}
+
+    void pegar(QWidget *w)
+    {
+        if (soloLectura(w))
+            return;
+        bool rechazado = false;
+        const QString t = Filtrar_Texto(m_filtro, QGuiApplication::clipboard()->text(),
+                                        textoFueraDeSeleccion(w), &rechazado);
+        if (rechazado)
+            QApplication::beep();
+        insertar(w, t);
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *w = static_cast<QWidget *>(o);
+        if (e->type() == QEvent::ContextMenu) {
+            QMenu *menu = menuEstandar(w);
+            if (!menu)
+                return false;
+            if (QAction *pegarAccion = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+                pegarAccion->disconnect();
+                connect(pegarAccion, &QAction::triggered, w, [this, w] { pegar(w); });
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent *>(e)->globalPos());
+            return true;
+        }
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->matches(QKeySequence::Paste)) {
+            pegar(w);
+            return true;
+        }
+        QString texto = k->text();
+        if (texto.isEmpty() || !texto.at(0).isPrint() || (k->modifiers() & Qt::ControlModifier))
+            return false;
+        if (m_filtro == Filtro::Importe && texto == QStringLiteral(".")
+            && (k->modifiers() & Qt::KeypadModifier))
+            texto = QStringLiteral(",");
+        bool rechazado = false;
+        const QString t = Filtrar_Texto(m_filtro, texto, textoFueraDeSeleccion(w), &rechazado);
+        if (rechazado) {
+            QApplication::beep();
+            return true;
+        }
+        if (t == k->text())
+            return false;
+        if (!soloLectura(w))
+            insertar(w, t);
+        return true;
+    }
+
+private:
+    Filtro m_filtro;
+};
+
+class EnterTab : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        Siguiente_Control(static_cast<QWidget *>(o));
+        return true;
+    }
+};
+
+} // namespace
+
+void Resaltar(QWidget *caja, bool seleccionar)
+{
+    caja->installEventFilter(new Resaltado(caja, seleccionar));
+}
+
+QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual, bool *rechazado)
+{
+    QString r;
+    bool fuera = false;
+    bool coma = actual.contains(u',');
+    for (QChar c : texto) {
+        switch (filtro) {
+        case Filtro::Mayusculas:
+            r += ModUtil::Mayusculas_Tecla(c);
+            break;
+        case Filtro::Digitos:
+            if (c >= u'0' && c <= u'9')
+                r += c;
+            else
+                fuera = true;
+            break;
+        case Filtro::Importe:
+            if (c >= u'0' && c <= u'9') {
+                r += c;
+            } else if (c == u',' && !coma) {
+                r += c;
+                coma = true;
+            } else {
+                fuera = true;
+            }
+            break;
+        }
+    }
+    if (rechazado)
+        *rechazado = fuera;
+    return r;
+}
+
+void Filtrar(QWidget *caja, Filtro filtro)
+{
+    caja->installEventFilter(new FiltroTeclas(caja, filtro));
+}
+
+void Enter_Como_Tab(QWidget *caja)
+{
+    caja->installEventFilter(new EnterTab(caja));
+}
+
+void Siguiente_Control(QWidget *desde)
+{
+    QWidget *ventana = desde->window();
+    QWidget *w = desde->nextInFocusChain();
+    while (w && w != desde) {
+        if (w->window() == ventana && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+            && w->isVisibleTo(ventana) && !w->focusProxy()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        w = w->nextInFocusChain();
+    }
+}
+
+void Colorear(QWidget *caja, const QColor &fondo)
+{
+    QPalette p = caja->palette();
+    p.setColor(QPalette::Base, fondo);
+    caja->setPalette(p);
+}
+
+} // namespace Campos

@@ -1,0 +1,40 @@
+#pragma once
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+// Behaviours every entry box of the suite shares. Each call installs a small event filter owned by
+// the box; a box may carry several of them.
+namespace Campos {
+
+inline const QColor kColorFoco{255, 255, 192};     // light yellow while the box has the focus
+inline const QColor kColorBlanco{255, 255, 255};
+inline const QColor kColorBloqueado{224, 224, 224}; // locked boxes showing computed values
+
+// The box turns light yellow while it has the focus and gets its own colours back when left;
+// with seleccionar, its whole text is selected however the focus arrives.
+void Resaltar(QWidget *caja, bool seleccionar = false);
+
+enum class Filtro {
+    Mayusculas, // what is typed or pasted is upper-cased by ModUtil::Mayusculas_Tecla
+    Digitos,    // digits only
+    Importe,    // digits and one decimal comma (the keypad's point gives the comma)
+};
+// Key filter of a text box (single or several lines). A refused key leaves the box unchanged and
+// beeps; a pasted text goes through the same filter, character by character.
+void Filtrar(QWidget *caja, Filtro filtro);
+// The filter applied to a text: what would reach the box. `rechazado` tells whether any
+// character was dropped. `actual` is the box's text outside the selection (for the one comma).
+QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual,
+                      bool *rechazado = nullptr);
+
+// Enter (and the keypad's Enter) moves the focus on as Tab does.
+void Enter_Como_Tab(QWidget *caja);
+// Moves the focus to the next control of the window that takes it by Tab.
+void Siguiente_Control(QWidget *desde);
+
+// Fixed colours of a box (the locked grey boxes, the white typed ones).
+void Colorear(QWidget *caja, const QColor &fondo);
+
+} // namespace Campos

@@ -1,0 +1,115 @@
+#include "platform/ui/Ventanas.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// Keeps a window at its size: a maximise or a resize is undone at once.
+class TamanoFijo : public QObject {
+public:
+    TamanoFijo(QWidget *w, QSize tamano) : QObject(w), m_tamano(tamano) {}
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *w = static_cast<QWidget *>(o);
+        if (e->type() == QEvent::WindowStateChange
+            && (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            QTimer::singleShot(0, w, [w, t = m_tamano] {
+                w->setWindowState(w->windowState()
+                                  & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+                w->resize(t);
+                Ventanas::Centrar_En_Pantalla(w);
+            });
+        } else if (e->type() == QEvent::Resize && w->size() != m_tamano
+                   && !(w->windowState() & Qt::WindowMinimized)) {
+            QTimer::singleShot(0, w, [w, t = m_tamano] { w->resize(t); });
+        }
+        return false;
+    }
+
+private:
+    QSize m_tamano;
+};
+
+// Refuses the close request of the window manager; a close from the program still works.
+class SinCerrar : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Close && e->spontaneous()) {
+            e->ignore();
+            return true;
+        }
+        return false;
+    }
+};
+
+QRect areaDe(QWidget *w)
+{
+    QScreen *s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+} // namespace
+
+namespace Ventanas {
+
+void Fijar_Tamano(QWidget *ventana, QSize tamano)
+{
+    ventana->setMinimumSize(tamano);
+    ventana->setMaximumSize(tamano);
+    ventana->resize(tamano);
+    ventana->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    ventana->installEventFilter(new TamanoFijo(ventana, tamano));
+    Centrar_En_Pantalla(ventana);
+}
+
+void Centrar_En_Pantalla(QWidget *ventana)
+{
+    QRect r = ventana->frameGeometry();
+    r.moveCenter(areaDe(ventana).center());
+    ventana->move(r.topLeft());
+}
+
+void Centrar_En_Propietario(QWidget *dialogo)
+{
+    QWidget *propietario = dialogo->parentWidget() ? dialogo->parentWidget()->window() : nullptr;
+    if (!propietario || !propietario->isVisible()) {
+        dialogo->adjustSize();
+        Centrar_En_Pantalla(dialogo);
+        return;
+    }
+    dialogo->adjustSize();
+    QRect r = dialogo->frameGeometry();
+    r.moveCenter(propietario->frameGeometry().center());
+    dialogo->move(r.topLeft());
+}
+
+} // namespace Ventanas
+
+namespace ModUtil {
+
+void Quitar_Cerrar(QWidget *ventana)
+{
+    ventana->setWindowFlag(Qt::CustomizeWindowHint, true);
+    ventana->setWindowFlag(Qt::WindowCloseButtonHint, false);
+    ventana->installEventFilter(new SinCerrar(ventana));
+}
+
+} // namespace ModUtil
+
+RelojArena::RelojArena()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+RelojArena::~RelojArena()
+{
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Window rules shared by the programs' screens.
+namespace Ventanas {
+
+// Size of the programs' main windows.
+inline constexpr QSize kTamanoPrincipal{800, 600};
+
+// Gives a main window a fixed size, centres it on its screen, and puts it back to that size
+// whenever it is resized or maximised.
+void Fijar_Tamano(QWidget *ventana, QSize tamano = kTamanoPrincipal);
+void Centrar_En_Pantalla(QWidget *ventana);
+// Centres a dialog on the window that owns it (on the screen when it has none).
+void Centrar_En_Propietario(QWidget *dialogo);
+
+// Sizes of the screens' designs are in twips: 15 twips a pixel.
+inline constexpr int kTwipsPorPixel = 15;
+inline int Twips_A_Pixeles(int twips) { return (twips + kTwipsPorPixel / 2) / kTwipsPorPixel; }
+inline int Pixeles_A_Twips(int pixeles) { return pixeles * kTwipsPorPixel; }
+// A place and size of a design given in twips, in pixels.
+inline QRect Twips(int x, int y, int ancho, int alto)
+{
+    return QRect(Twips_A_Pixeles(x), Twips_A_Pixeles(y), Twips_A_Pixeles(ancho), Twips_A_Pixeles(alto));
+}
+
+} // namespace Ventanas
+
+namespace ModUtil {
+
+// Removes the window's close command: no close button, and the window manager's close request
+// (Alt+F4) is refused. The program still closes it from code.
+void Quitar_Cerrar(QWidget *ventana);
+
+} // namespace ModUtil
+
+// The hourglass pointer while a long action runs; the default pointer again when it goes out of
+// scope, however the action ends.
+class RelojArena {
+public:
+    RelojArena();
+    ~RelojArena();
+    RelojArena(const RelojArena &) = delete;
+    RelojArena &operator=(const RelojArena &) = delete;
+};

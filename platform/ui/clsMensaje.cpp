@@ -1,0 +1,196 @@
+#include "platform/ui/clsMensaje.h"
+#include "platform/sys/ErrorReporter.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQueue>
+#include <QStyle>
+
+namespace {
+
+struct Estado {
+    bool activo = false;
+    QQueue<int> respuestas;
+    QList<MensajesPrueba::Mostrado> mostrados;
+};
+
+Estado &estado()
+{
+    static Estado e;
+    return e;
+}
+
+struct Boton {
+    int respuesta;
+    const char *castellano;
+    const char *euskera;
+    QMessageBox::ButtonRole rol;
+};
+
+const Boton kAceptar{clsMensaje::Aceptar, "Aceptar", "Onartu", QMessageBox::AcceptRole};
+const Boton kSi{clsMensaje::Si, "Sí", "Bai", QMessageBox::YesRole};
+const Boton kNo{clsMensaje::No, "No", "Ez", QMessageBox::NoRole};
+const Boton kAbortar{clsMensaje::Abortar, "Abortar", "Eten", QMessageBox::RejectRole};
+const Boton kReintentar{clsMensaje::Reintentar, "Reintentar", "Berriro saiatu",
+                        QMessageBox::AcceptRole};
+const Boton kIgnorar{clsMensaje::Ignorar, "Ignorar", "Ez ikusi", QMessageBox::AcceptRole};
+
+QList<Boton> botonesDe(int botones)
+{
+    switch (botones) {
+    case clsMensaje::SiNo: return {kSi, kNo};
+    case clsMensaje::AbortarReintentarIgnorar: return {kAbortar, kReintentar, kIgnorar};
+    default: return {kAceptar};
+    }
+}
+
+QMessageBox::Icon iconoDe(int tipo)
+{
+    switch (tipo) {
+    case clsMensaje::Error: return QMessageBox::Critical;
+    case clsMensaje::Informacion: return QMessageBox::Information;
+    case clsMensaje::Pregunta: return QMessageBox::Question;
+    default: return QMessageBox::Warning;
+    }
+}
+
+QWidget *propietarioDe(QWidget *w)
+{
+    if (w)
+        return w->window();
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+int clsMensaje::respuestaSinEleccion(int botones)
+{
+    switch (botones) {
+    case SiNo: return No;
+    case AbortarReintentarIgnorar: return Abortar;
+    default: return Aceptar;
+    }
+}
+
+int clsMensaje::Mostrar(const QString &titulo, const QString &texto, int tipo, int botones,
+                        const QString &letra)
+{
+    QString l = letra;
+    return Mostrar(titulo, texto, tipo, botones, l);
+}
+
+int clsMensaje::Mostrar(const QString &titulo, const QString &texto, int tipo, int botones,
+                        QString &letra)
+{
+    const int sinEleccion = respuestaSinEleccion(botones);
+    if (MensajesPrueba::activo())
+        return MensajesPrueba::registrar({titulo, texto, tipo, botones, letra, false, false},
+                                         sinEleccion);
+
+    const bool castellano = letra.compare(QStringLiteral("C"), Qt::CaseInsensitive) == 0;
+    QMessageBox caja(propietarioDe(m_propietario));
+    caja.setWindowTitle(titulo);
+    QString lineas = texto;
+    lineas.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    caja.setText(lineas);
+    caja.setIcon(iconoDe(tipo));
+    QHash<QAbstractButton *, int> respuestas;
+    const QList<Boton> lista = botonesDe(botones);
+    for (const Boton &b : lista) {
+        QPushButton *p = caja.addButton(QString::fromUtf8(castellano ? b.castellano : b.euskera),
+                                        b.rol);
+        respuestas.insert(p, b.respuesta);
+        if (b.respuesta == sinEleccion)
+            caja.setEscapeButton(p);
+    }
+    caja.setDefaultButton(qobject_cast<QPushButton *>(respuestas.key(lista.first().respuesta)));
+    Ventanas::Centrar_En_Propietario(&caja);
+    caja.exec();
+    return respuestas.value(caja.clickedButton(), sinEleccion);
+}
+
+namespace CajaSistema {
+
+void Mostrar(const QString &titulo, const QString &texto, Icono icono, QWidget *propietario)
+{
+    if (MensajesPrueba::activo()) {
+        MensajesPrueba::registrar({titulo, texto, -1, -1, QString(), true, icono == Icono::Critico},
+                                  clsMensaje::Aceptar);
+        return;
+    }
+    QMessageBox caja(icono == Icono::Critico ? QMessageBox::Critical : QMessageBox::NoIcon, titulo,
+                     texto, QMessageBox::Ok, propietarioDe(propietario));
+    Ventanas::Centrar_En_Propietario(&caja);
+    caja.exec();
+}
+
+} // namespace CajaSistema
+
+void Instalar_Cajas_De_Error()
+{
+    ErrorReporter::install([](const QString &titulo, const QString &texto,
+                              ErrorReporter::Icon icono) {
+        CajaSistema::Mostrar(titulo, texto,
+                             icono == ErrorReporter::Icon::Critical ? CajaSistema::Icono::Critico
+                                                                    : CajaSistema::Icono::Ninguno);
+    });
+}
+
+MensajesPrueba::MensajesPrueba()
+{
+    estado() = Estado();
+    estado().activo = true;
+}
+
+MensajesPrueba::~MensajesPrueba()
+{
+    estado() = Estado();
+}
+
+void MensajesPrueba::responder(int respuesta)
+{
+    estado().respuestas.enqueue(respuesta);
+}
+
+void MensajesPrueba::responder(std::initializer_list<int> respuestas)
+{
+    for (int r : respuestas)
+        responder(r);
+}
+
+int MensajesPrueba::pendientes() const
+{
+    return int(estado().respuestas.size());
+}
+
+const QList<MensajesPrueba::Mostrado> &MensajesPrueba::mostrados() const
+{
+    return estado().mostrados;
+}
+
+QStringList MensajesPrueba::textos() const
+{
+    QStringList r;
+    for (const Mostrado &m : estado().mostrados)
+        r << m.texto;
+    return r;
+}
+
+void MensajesPrueba::limpiar()
+{
+    estado().mostrados.clear();
+    estado().respuestas.clear();
+}
+
+bool MensajesPrueba::activo()
+{
+    return estado().activo;
+}
+
+int MensajesPrueba::registrar(const Mostrado &m, int sinEleccion)
+{
+    estado().mostrados << m;
+    return estado().respuestas.isEmpty() ? sinEleccion : estado().respuestas.dequeue();
+}

@@ -1,0 +1,82 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// The message dialog every program shows its notices and questions with.
+//
+// Kinds: 0 exclamation, 1 stop, 2 information, 3 question.
+// Buttons: 0 one acknowledge button, 4 yes and no, 2 abort, retry and ignore.
+// Answers: Aceptar 1, Si 3, No 4, Reintentar 5, Abortar 6, Ignorar 7. Escape and the close box
+// answer Aceptar, No or Abortar: never yes.
+class clsMensaje {
+public:
+    enum Respuesta { Aceptar = 1, Si = 3, No = 4, Reintentar = 5, Abortar = 6, Ignorar = 7 };
+    enum Tipo { Exclamacion = 0, Error = 1, Informacion = 2, Pregunta = 3 };
+    enum Botones { BotonAceptar = 0, AbortarReintentarIgnorar = 2, SiNo = 4 };
+
+    explicit clsMensaje(QWidget *propietario = nullptr) : m_propietario(propietario) {}
+    void setPropietario(QWidget *w) { m_propietario = w; }
+
+    // Modal; texts joined by a carriage return show on separate lines. The letter ("C" Spanish,
+    // any other Basque) chooses the captions of the buttons and comes back unchanged.
+    int Mostrar(const QString &titulo, const QString &texto, int tipo, int botones,
+                QString &letra);
+    int Mostrar(const QString &titulo, const QString &texto, int tipo, int botones,
+                const QString &letra);
+
+    // Answer given when the dialog is dismissed without a choice.
+    static int respuestaSinEleccion(int botones);
+
+private:
+    QWidget *m_propietario = nullptr;
+};
+
+// The plain system message box (an OK button, the program's title) used for library errors and
+// the few plain notices of the programs.
+namespace CajaSistema {
+enum class Icono { Ninguno, Critico };
+void Mostrar(const QString &titulo, const QString &texto, Icono icono = Icono::Ninguno,
+             QWidget *propietario = nullptr);
+} // namespace CajaSistema
+
+// Installs the program's error reporter: each library error becomes a critical system box
+// titled with the library's name. Programs call it at start-up.
+void Instalar_Cajas_De_Error();
+
+// Test seam of both dialogs. While a MensajesPrueba lives, no dialog is shown: each call takes
+// the next queued answer (or the answer of a dismissed dialog when none is queued) and is
+// recorded.
+class MensajesPrueba {
+public:
+    struct Mostrado {
+        QString titulo;
+        QString texto;
+        int tipo = 0;     // -1 for a system box
+        int botones = 0;  // -1 for a system box
+        QString letra;
+        bool sistema = false;
+        bool critico = false;
+    };
+
+    MensajesPrueba();
+    ~MensajesPrueba();
+    MensajesPrueba(const MensajesPrueba &) = delete;
+    MensajesPrueba &operator=(const MensajesPrueba &) = delete;
+
+    // Queues the answers of the next dialogs, in order.
+    void responder(int respuesta);
+    void responder(std::initializer_list<int> respuestas);
+    int pendientes() const;
+
+    const QList<Mostrado> &mostrados() const;
+    int cuenta() const { return int(mostrados().size()); }
+    const Mostrado &ultimo() const { return mostrados().last(); }
+    QStringList textos() const;
+    void limpiar();
+
+    // True while a seam is active (used by the dialogs themselves).
+    static bool activo();
+    static int registrar(const Mostrado &m, int sinEleccion);
+};

@@ -1,0 +1,72 @@
+#include "platform/ui/tests/Pruebas.h"
+
+#include <QApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace pruebas {
+
+std::vector<Fabrica> &registro()
+{
+    static std::vector<Fabrica> r;
+    return r;
+}
+
+QString baseVacia(const QString &nombre)
+{
+    static QTemporaryDir dir;
+    const QString ruta = dir.filePath(nombre + QStringLiteral(".sdb"));
+    QFile::remove(ruta);
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("crear"));
+        d.setDatabaseName(ruta);
+        d.open();
+        QSqlQuery(d).exec(QStringLiteral("PRAGMA user_version = 1"));
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("crear"));
+    return ruta;
+}
+
+bool sql(const QString &ruta, const QStringList &sentencias)
+{
+    bool bien = true;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sql"));
+        d.setDatabaseName(ruta);
+        bien = d.open();
+        for (const QString &s : sentencias) {
+            QSqlQuery q(d);
+            if (!q.exec(s)) {
+                qWarning().noquote() << s << q.lastError().text();
+                bien = false;
+            }
+        }
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("sql"));
+    return bien;
+}
+
+void teclear(QWidget *w, const QString &texto)
+{
+    for (QChar c : texto)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+} // namespace pruebas
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    int fallos = 0;
+    for (const pruebas::Fabrica &f : pruebas::registro()) {
+        QObject *prueba = f();
+        fallos += QTest::qExec(prueba, argc, argv);
+        delete prueba;
+    }
+    return fallos == 0 ? 0 : 1;
+}

@@ -1,0 +1,241 @@
+#include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/clsMensaje.h"
+#include "platform/ui/tests/Pruebas.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// A small form: three boxes and a button, shown and active.
+struct Formulario {
+    QWidget ventana;
+    QLineEdit *a = new QLineEdit(&ventana);
+    QLineEdit *b = new QLineEdit(&ventana);
+    QLineEdit *c = new QLineEdit(&ventana);
+    QPushButton *boton = new QPushButton(QStringLiteral("Siguiente"), &ventana);
+    int pulsado = 0;
+
+    Formulario()
+    {
+        auto *l = new QVBoxLayout(&ventana);
+        for (QWidget *w : {static_cast<QWidget *>(a), static_cast<QWidget *>(b),
+                           static_cast<QWidget *>(c), static_cast<QWidget *>(boton)})
+            l->addWidget(w);
+        a->setObjectName(QStringLiteral("Dato(0)"));
+        b->setObjectName(QStringLiteral("Dato(1)"));
+        c->setObjectName(QStringLiteral("Dato(2)"));
+        boton->setObjectName(QStringLiteral("Boton(1)"));
+        QObject::connect(boton, &QPushButton::clicked, [this] { ++pulsado; });
+    }
+    bool mostrar()
+    {
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        return QTest::qWaitForWindowActive(&ventana);
+    }
+};
+
+QColor fondo(QWidget *w)
+{
+    return w->palette().color(QPalette::Base);
+}
+
+} // namespace
+
+class TstCampos : public QObject {
+    Q_OBJECT
+private slots:
+    void colorDeFocoYSeleccion();
+    void filtros_data();
+    void filtros();
+    void pegadoFiltrado();
+    void enterComoTab();
+    void salidaRechazadaRetieneFoco();
+    void salidaPorTabulador();
+    void salidaAceptadaDejaActuar();
+    void comprobacionDirecta();
+};
+
+void TstCampos::colorDeFocoYSeleccion()
+{
+    Formulario f;
+    f.a->setText(QStringLiteral("texto"));
+    Campos::Resaltar(f.a, true);
+    Campos::Resaltar(f.b);
+    Campos::Colorear(f.b, Campos::kColorBloqueado);
+    QVERIFY(f.mostrar());
+    f.c->setFocus();
+    const QColor propio = fondo(f.a);
+    QTest::mouseClick(f.a, Qt::LeftButton, {}, QPoint(3, f.a->height() / 2));
+    QVERIFY(f.a->hasFocus());
+    QCOMPARE(fondo(f.a), Campos::kColorFoco);
+    QTRY_COMPARE(f.a->selectedText(), QStringLiteral("texto")); // also after a mouse click
+    f.b->setFocus();
+    QCOMPARE(fondo(f.a), propio);
+    QCOMPARE(fondo(f.b), Campos::kColorFoco);
+    f.c->setFocus();
+    QCOMPARE(fondo(f.b), Campos::kColorBloqueado); // its own colour back
+}
+
+void TstCampos::filtros_data()
+{
+    QTest::addColumn<int>("filtro");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("queda");
+    QTest::newRow("mayusculas") << int(Campos::Filtro::Mayusculas) << "añb çüà 1," << "AÑB ÇÜà 1,";
+    QTest::newRow("digitos") << int(Campos::Filtro::Digitos) << "1a2.3,4 " << "1234";
+    QTest::newRow("importe, una coma") << int(Campos::Filtro::Importe) << "1.234,5,6a" << "1234,56";
+}
+
+void TstCampos::filtros()
+{
+    QFETCH(int, filtro);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, queda);
+    QLineEdit e;
+    Campos::Filtrar(&e, Campos::Filtro(filtro));
+    pruebas::teclear(&e, tecleado);
+    QCOMPARE(e.text(), queda);
+    // The filter on a text, as a paste goes through it.
+    bool rechazado = false;
+    QCOMPARE(Campos::Filtrar_Texto(Campos::Filtro(filtro), tecleado, QString(), &rechazado), queda);
+    QCOMPARE(rechazado, queda.size() != tecleado.size());
+}
+
+void TstCampos::pegadoFiltrado()
+{
+    QLineEdit importe, mayus;
+    Campos::Filtrar(&importe, Campos::Filtro::Importe);
+    Campos::Filtrar(&mayus, Campos::Filtro::Mayusculas);
+    importe.setText(QStringLiteral("12,5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("3,4x"));
+    QTest::keyClick(&importe, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(importe.text(), QStringLiteral("12,534")); // the second comma dropped
+    importe.selectAll();
+    QTest::keyClick(&importe, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(importe.text(), QStringLiteral("3,4")); // a selection is replaced, its comma free
+    QGuiApplication::clipboard()->setText(QStringLiteral("ibáñez"));
+    QTest::keyClick(&mayus, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(mayus.text(), QStringLiteral("IBÁÑEZ"));
+}
+
+void TstCampos::enterComoTab()
+{
+    Formulario f;
+    Campos::Enter_Como_Tab(f.a);
+    f.b->setEnabled(false);
+    QVERIFY(f.mostrar());
+    f.a->setFocus();
+    QTest::keyClick(f.a, Qt::Key_Return);
+    QVERIFY(f.c->hasFocus()); // the disabled box is passed over
+}
+
+// The first box refuses "MAL": its message comes once, the focus stays, the button does not act.
+void TstCampos::salidaRechazadaRetieneFoco()
+{
+    MensajesPrueba mensajes;
+    Formulario f;
+    int comprobaciones = 0;
+    ComprobacionSalida::Instalar(f.a, [&] {
+        ++comprobaciones;
+        if (f.a->text() != QStringLiteral("MAL"))
+            return true;
+        clsMensaje().Mostrar(QStringLiteral("Datos incorrectos."), QStringLiteral("Fecha incorrecta."),
+                             0, 0, QStringLiteral("C"));
+        // What a message box does: it takes the focus while it is open.
+        f.b->setFocus();
+        return false;
+    });
+    ComprobacionSalida::Instalar(f.b, [&] {
+        clsMensaje().Mostrar(QStringLiteral("b"), QStringLiteral("b vacío"), 0, 0, QStringLiteral("C"));
+        return !f.b->text().isEmpty(); // would refuse too, but must not run meanwhile
+    });
+    QVERIFY(f.mostrar());
+    f.a->setFocus();
+    f.a->setText(QStringLiteral("MAL"));
+    QTest::mouseClick(f.boton, Qt::LeftButton);
+    QCOMPARE(comprobaciones, 1);
+    QCOMPARE(mensajes.cuenta(), 1);
+    QCOMPARE(mensajes.ultimo().texto, QStringLiteral("Fecha incorrecta."));
+    QTRY_VERIFY(f.a->hasFocus());
+    QCOMPARE(f.pulsado, 0);
+    QVERIFY(!ComprobacionSalida::ocupado());
+    QVERIFY(!f.boton->isDown());
+
+    // Corrected, the same click goes through.
+    f.a->setText(QStringLiteral("BIEN"));
+    QTest::mouseClick(f.boton, Qt::LeftButton);
+    QCOMPARE(f.pulsado, 1);
+    QCOMPARE(mensajes.cuenta(), 1);
+}
+
+void TstCampos::salidaPorTabulador()
+{
+    MensajesPrueba mensajes;
+    Formulario f;
+    ComprobacionSalida::Instalar(f.a, [&] {
+        if (!f.a->text().isEmpty())
+            return true;
+        clsMensaje().Mostrar(QStringLiteral("t"), QStringLiteral("vacío"), 0, 0, QStringLiteral("C"));
+        return false;
+    });
+    QVERIFY(f.mostrar());
+    f.a->setFocus();
+    QTest::keyClick(f.a, Qt::Key_Tab);
+    QTRY_VERIFY(f.a->hasFocus());
+    QCOMPARE(mensajes.cuenta(), 1);
+    QTest::keyClicks(f.a, QStringLiteral("x"));
+    QTest::keyClick(f.a, Qt::Key_Tab);
+    QVERIFY(f.b->hasFocus());
+    QCOMPARE(mensajes.cuenta(), 1);
+}
+
+void TstCampos::salidaAceptadaDejaActuar()
+{
+    Formulario f;
+    int veces = 0;
+    ComprobacionSalida::Instalar(f.a, [&] { ++veces; return true; });
+    QVERIFY(f.mostrar());
+    f.a->setFocus();
+    QTest::mouseClick(f.boton, Qt::LeftButton);
+    QCOMPARE(veces, 1);
+    QCOMPARE(f.pulsado, 1);
+    QVERIFY(f.boton->hasFocus());
+    // Leaving for another window (a message, another program) checks nothing.
+    QWidget otra;
+    otra.show();
+    f.a->setFocus();
+    QApplication::setActiveWindow(&otra);
+    QCOMPARE(veces, 1);
+}
+
+void TstCampos::comprobacionDirecta()
+{
+    MensajesPrueba mensajes;
+    Formulario f;
+    ComprobacionSalida *c = ComprobacionSalida::Instalar(f.b, [&] {
+        if (f.b->text() == QStringLiteral("48001"))
+            return true;
+        clsMensaje().Mostrar(QStringLiteral("t"), QStringLiteral("El código no existe."), 0, 0,
+                             QStringLiteral("C"));
+        return false;
+    });
+    QCOMPARE(ComprobacionSalida::De(f.b), c);
+    QCOMPARE(ComprobacionSalida::De(f.a), nullptr);
+    QVERIFY(f.mostrar());
+    f.a->setFocus();
+    QVERIFY(!c->Comprobar());
+    QVERIFY(f.b->hasFocus());
+    QCOMPARE(mensajes.cuenta(), 1);
+    f.b->setText(QStringLiteral("48001"));
+    QVERIFY(c->Comprobar());
+}
+
+QX_REGISTRAR_PRUEBA(TstCampos)
+#include "tst_campos.moc"

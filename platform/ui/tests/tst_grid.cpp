@@ -1,0 +1,459 @@
+#include "libs/common/Numeros.h"
+#include "platform/testsupport/ErrorRecorder.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/clsMensaje.h"
+#include "platform/ui/tests/Pruebas.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+const QString kLista = QStringLiteral(
+    "SELECT NOMBRE, IMPORTE, VALIDADO, GRUPO, FECHA, ID FROM PERSONA WHERE TIPO = ?");
+
+// Values of a column of the table, by key order.
+QVariantList columna(const QString &ruta, const QString &sql)
+{
+    QVariantList r;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("leer"));
+        d.setDatabaseName(ruta);
+        d.open();
+        QSqlQuery q(d);
+        q.exec(sql);
+        while (q.next())
+            r << (q.value(0).isNull() ? QVariant() : q.value(0));
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("leer"));
+    return r;
+}
+
+} // namespace
+
+class TstGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void enlazaConParametros();
+    void ordena_data();
+    void ordena();
+    void agrupa();
+    void seleccionMultipleYBusqueda();
+    void coloresPorValor();
+    void senales();
+    void sinBaseOConsultaMala_data();
+    void sinBaseOConsultaMala();
+    void anadeModificaYCancela();
+    void borraUnaDeDosFilasIguales();
+    void edicionEnLinea();
+
+private:
+    void cargar(GridEX &g, const QString &tipo = QStringLiteral("A"));
+    QString m_ruta;
+    qxtest::ErrorRecorder m_errores;
+};
+
+void TstGrid::init()
+{
+    m_errores.clear();
+    m_ruta = pruebas::baseVacia(QStringLiteral("grid"));
+    QVERIFY(pruebas::sql(m_ruta, {
+        QStringLiteral("CREATE TABLE PERSONA (ID INTEGER PRIMARY KEY, TIPO TEXT, NOMBRE TEXT, "
+                       "IMPORTE DOUBLE DEFAULT 0, VALIDADO BOOLEAN NOT NULL DEFAULT 0, GRUPO TEXT, "
+                       "FECHA DATE)"),
+        QStringLiteral("INSERT INTO PERSONA VALUES (1, 'A', 'Zeta', 1234.5, 1, 'G2', '2004-03-05')"),
+        QStringLiteral("INSERT INTO PERSONA VALUES (2, 'A', 'Ñandú', 10, 0, 'G1', NULL)"),
+        QStringLiteral("INSERT INTO PERSONA VALUES (3, 'A', 'Nube', 2.25, 1, 'G2', NULL)"),
+        QStringLiteral("INSERT INTO PERSONA VALUES (4, 'A', 'ábaco', NULL, 0, 'G1', NULL)"),
+        QStringLiteral("INSERT INTO PERSONA VALUES (5, 'A', NULL, 0, 0, 'G3', NULL)"),
+        QStringLiteral("INSERT INTO PERSONA VALUES (6, 'B', 'Otro tipo', 0, 0, 'G1', NULL)"),
+        QStringLiteral("CREATE TABLE DOBLE (ID INTEGER PRIMARY KEY, A TEXT, B DOUBLE)"),
+        QStringLiteral("INSERT INTO DOBLE VALUES (1, 'AYUDA', 100), (2, 'AYUDA', 100)"),
+    }));
+}
+
+void TstGrid::cargar(GridEX &g, const QString &tipo)
+{
+    g.setBaseDatos(m_ruta);
+    g.setOrigen(kLista, {tipo});
+    QVERIFY(g.Reenlazar());
+}
+
+void TstGrid::enlazaConParametros()
+{
+    GridEX g;
+    cargar(g);
+    QCOMPARE(g.filas(), 5);
+    QCOMPARE(g.columnas(), 6);
+    QCOMPARE(g.nombreColumna(2), QStringLiteral("IMPORTE"));
+    QCOMPARE(g.columnaDe(QStringLiteral("grupo")), 4);
+    g.setFormato(2, GridEX::Formato::Importe);
+    g.setFormato(5, GridEX::Formato::Fecha);
+    QCOMPARE(g.textoMostrado(1, 2), QStringLiteral("1.234,50"));
+    QCOMPARE(g.valor(1, 2).toDouble(), 1234.5); // the value stays a number
+    QCOMPARE(g.textoMostrado(1, 5), QStringLiteral("05/03/2004"));
+    QVERIFY(!g.valor(4, 2).isValid());          // Null kept
+    QCOMPARE(g.textoMostrado(4, 2), QString());
+    QCOMPARE(g.filaActual(), 1);
+    g.setFilaActual(3);
+    QCOMPARE(g.valor(1).toString(), QStringLiteral("Nube"));
+
+    g.setTitulo(1, QStringLiteral("Denominación"));
+    g.setAnchoTwips(1, 3600);
+    QCOMPARE(g.anchoTwips(1), 3600);
+    QCOMPARE(g.columnWidth(0), 240);
+    g.setColumnaVisible(6, false);
+    QVERIFY(g.isColumnHidden(5));
+    QCOMPARE(g.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Denominación"));
+
+    // Another parameter value, the same text: only that type's row.
+    g.setOrigen(kLista, {QStringLiteral("B")});
+    QVERIFY(g.Reenlazar());
+    QCOMPARE(g.filas(), 1);
+    QVERIFY(g.isColumnHidden(5)); // same columns keep their settings
+    g.Limpiar();
+    QCOMPARE(g.filas(), 0);
+    QCOMPARE(g.filaActual(), 0);
+    QVERIFY(!g.valor(1).isValid());
+    QCOMPARE(m_errores.count(), 0);
+}
+
+void TstGrid::ordena_data()
+{
+    QTest::addColumn<int>("columna");
+    QTest::addColumn<bool>("ascendente");
+    QTest::addColumn<QVariantList>("ids");
+    // Null first, accents and case ignored, Ñ after N.
+    QTest::newRow("nombre") << 1 << true << QVariantList{5, 4, 3, 2, 1};
+    QTest::newRow("nombre descendente") << 1 << false << QVariantList{1, 2, 3, 4, 5};
+    QTest::newRow("importe") << 2 << true << QVariantList{4, 5, 3, 2, 1};
+}
+
+void TstGrid::ordena()
+{
+    QFETCH(int, columna);
+    QFETCH(bool, ascendente);
+    QFETCH(QVariantList, ids);
+    GridEX g;
+    cargar(g);
+    g.limpiarOrden();
+    g.anadirOrden(columna, ascendente);
+    QVariantList vistos;
+    for (int f = 1; f <= g.filas(); ++f)
+        vistos << g.valor(f, 6).toInt();
+    QCOMPARE(vistos, ids);
+}
+
+void TstGrid::agrupa()
+{
+    GridEX g;
+    cargar(g);
+    g.setTitulo(4, QStringLiteral("Grupo"));
+    g.anadirOrden(1);
+    g.anadirGrupo(4);
+    QCOMPARE(g.filas(), 5);
+    QCOMPARE(g.model()->rowCount(), 3); // one header row per group
+    QCOMPARE(g.model()->index(0, 0).data().toString(), QStringLiteral("Grupo: G1 (2)"));
+    QVariantList vistos;
+    for (int f = 1; f <= g.filas(); ++f)
+        vistos << g.valor(f, 6).toInt();
+    QCOMPARE(vistos, (QVariantList{4, 2, 3, 1, 5})); // G1: ábaco, Ñandú; G2: Nube, Zeta; G3
+    QCOMPARE(g.filaActual(), 1);
+    QVERIFY(!g.enCabeceraDeGrupo());
+
+    // A group header row is current: no row number, no values, a double click does nothing.
+    QSignalSpy doble(&g, &GridEX::dobleClic);
+    g.setCurrentIndex(g.model()->index(1, 0));
+    QVERIFY(g.enCabeceraDeGrupo());
+    QCOMPARE(g.filaActual(), 0);
+    QVERIFY(!g.valor(6).isValid());
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    const QRect r = g.visualRect(g.model()->index(1, 0));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(doble.count(), 0);
+    const QRect fila = g.visualRect(g.model()->index(0, 0, g.model()->index(1, 0)));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, fila.center());
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, fila.center());
+    QCOMPARE(doble.count(), 1);
+    QCOMPARE(doble.first().first().toInt(), 3);
+}
+
+void TstGrid::seleccionMultipleYBusqueda()
+{
+    GridEX g;
+    cargar(g);
+    g.setSeleccionMultiple(true);
+    QCOMPARE(g.buscarFila(6, 3), 3);
+    QCOMPARE(g.buscarFila(1, QStringLiteral("NANDU")), 0);
+    QCOMPARE(g.buscarFila(1, QStringLiteral("ÑANDÚ")), 2);
+    QCOMPARE(g.buscarFila(6, 99), 0);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(0, 0)).center());
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      g.visualRect(g.model()->index(2, 0)).center());
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      g.visualRect(g.model()->index(4, 0)).center());
+    QCOMPARE(g.filasSeleccionadas(), (QList<int>{1, 3, 5}));
+    QCOMPARE(g.filaActual(), 5);
+    QVERIFY(g.filaActualSeleccionada());
+}
+
+void TstGrid::coloresPorValor()
+{
+    GridEX g;
+    cargar(g);
+    const QColor verde(128, 255, 128), rojo(255, 128, 128), tinta(0, 128, 64);
+    g.anadirCondicion(3, true, verde, tinta);
+    g.anadirCondicion(3, false, rojo);
+    QCOMPARE(g.colorFondo(1), verde);  // VALIDADO 1
+    QCOMPARE(g.colorTexto(1), tinta);
+    QCOMPARE(g.colorFondo(2), rojo);   // VALIDADO 0
+    QVERIFY(!g.colorTexto(2).isValid());
+    g.limpiarCondiciones();
+    g.anadirCondicion(1, QStringLiteral("NUBE"), rojo); // text compared the suite's way
+    QCOMPARE(g.colorFondo(3), rojo);
+    QVERIFY(!g.colorFondo(1).isValid());
+    // Colours follow the rows when they are sorted again.
+    g.anadirOrden(1);
+    QCOMPARE(g.colorFondo(g.buscarFila(6, 3)), rojo);
+}
+
+void TstGrid::senales()
+{
+    GridEX g;
+    QSignalSpy cambio(&g, &GridEX::filaCambiada);
+    cargar(g);
+    QVERIFY(cambio.count() >= 1);
+    QCOMPARE(cambio.last().first().toInt(), 1);
+    cambio.clear();
+    g.setFilaActual(4);
+    QCOMPARE(cambio.count(), 1);
+    QCOMPARE(cambio.first().first().toInt(), 4);
+    g.setColumnaActual(3); // another column of the same row
+    QCOMPARE(cambio.count(), 1);
+    QCOMPARE(g.columnaActual(), 3);
+
+    QSignalSpy doble(&g, &GridEX::dobleClic);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    const QPoint p = g.visualRect(g.model()->index(1, 1)).center();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, p);
+    QCOMPARE(doble.count(), 1);
+    QCOMPARE(doble.first().first().toInt(), 2);
+}
+
+void TstGrid::sinBaseOConsultaMala_data()
+{
+    QTest::addColumn<bool>("baseExiste");
+    QTest::addColumn<QString>("consulta");
+    QTest::newRow("sin base") << false << kLista;
+    QTest::newRow("consulta mala") << true << QStringLiteral("SELECT NADA FROM NINGUNA WHERE 1 = ?");
+}
+
+void TstGrid::sinBaseOConsultaMala()
+{
+    QFETCH(bool, baseExiste);
+    QFETCH(QString, consulta);
+    GridEX g;
+    cargar(g);
+    g.setBaseDatos(baseExiste ? m_ruta : m_ruta + QStringLiteral(".no"));
+    g.setOrigen(consulta, {QStringLiteral("A")});
+    QVERIFY(!g.Reenlazar());
+    QCOMPARE(g.filas(), 0);
+    QCOMPARE(g.filaActual(), 0);
+    QCOMPARE(m_errores.count(), 1);
+    QCOMPARE(m_errores.entries.first().icon, ErrorReporter::Icon::Critical);
+    QVERIFY(!QFile::exists(m_ruta + QStringLiteral(".no")));
+}
+
+void TstGrid::anadeModificaYCancela()
+{
+    GridEX g;
+    cargar(g);
+    g.setTablaEdicion(QStringLiteral("PERSONA"), {QStringLiteral("ID")});
+    // Switches off: nothing is written.
+    QVERIFY(!g.nuevaFila());
+    g.setFilaActual(1);
+    QVERIFY(g.setValor(1, QStringLiteral("Cambiado")));
+    QVERIFY(!g.grabar());
+    QCOMPARE(columna(m_ruta, "SELECT NOMBRE FROM PERSONA WHERE ID = 1").first().toString(), QStringLiteral("Zeta"));
+
+    // The before-write hook refuses a negative amount and rounds the others.
+    int llamadas = 0;
+    g.setAntesDeGrabar([&](bool &cancelar) {
+        ++llamadas;
+        const double importe = g.valor(2).toDouble();
+        if (importe < 0) {
+            cancelar = true;
+            return;
+        }
+        g.setValor(2, std::round(importe * 100) / 100);
+        g.setValor(4, QStringLiteral("G9"));
+    });
+    g.setPermitirAnadir(true);
+    g.setPermitirModificar(true);
+    QVERIFY(g.nuevaFila());
+    QCOMPARE(g.filas(), 6);
+    QCOMPARE(g.filaActual(), 6);
+    g.setValor(1, QStringLiteral("Nuevo"));
+    g.setValor(2, -1.0);
+    g.setValor(6, 7);
+    g.setValor(3, 0);
+    QVERIFY(!g.grabar());
+    QCOMPARE(columna(m_ruta, "SELECT COUNT(*) FROM PERSONA").first().toInt(), 6);
+    g.setValor(2, 12.345);
+    QVERIFY(g.grabar());
+    QCOMPARE(llamadas, 2);
+    QCOMPARE(columna(m_ruta, "SELECT IMPORTE || '|' || GRUPO || '|' || IFNULL(TIPO, 'null') FROM PERSONA WHERE ID = 7"),
+             (QVariantList{QStringLiteral("12.35|G9|null")}));
+
+    // A change is written by the key of the row as it was read, to that row only.
+    g.setFilaActual(1);
+    g.setValor(1, QStringLiteral("Zeta cambiada"));
+    g.setValor(2, 1.0);
+    QVERIFY(g.grabar());
+    QCOMPARE(columna(m_ruta, "SELECT NOMBRE FROM PERSONA ORDER BY ID"),
+             (QVariantList{QStringLiteral("Zeta cambiada"), QStringLiteral("Ñandú"), QStringLiteral("Nube"),
+                           QStringLiteral("ábaco"), QVariant(), QStringLiteral("Otro tipo"),
+                           QStringLiteral("Nuevo")}));
+    QCOMPARE(m_errores.count(), 0);
+
+    // A row deleted meanwhile by someone else is reported, not silently re-created.
+    QVERIFY(pruebas::sql(m_ruta, {QStringLiteral("DELETE FROM PERSONA WHERE ID = 3")}));
+    g.setFilaActual(g.buscarFila(6, 3));
+    g.setValor(1, QStringLiteral("Fantasma"));
+    QVERIFY(!g.grabar());
+    QCOMPARE(m_errores.count(), 1);
+    QCOMPARE(columna(m_ruta, "SELECT COUNT(*) FROM PERSONA WHERE NOMBRE = 'Fantasma'").first().toInt(), 0);
+}
+
+void TstGrid::borraUnaDeDosFilasIguales()
+{
+    GridEX g;
+    g.setBaseDatos(m_ruta);
+    g.setOrigen(QStringLiteral("SELECT A, B, ID FROM DOBLE"));
+    QVERIFY(g.Reenlazar());
+    g.setColumnaVisible(3, false);
+    g.setTablaEdicion(QStringLiteral("DOBLE"), {QStringLiteral("ID")});
+    g.setFilaActual(2);
+    QVERIFY(!g.borrar()); // not allowed yet
+    g.setPermitirBorrar(true);
+    QSignalSpy borrada(&g, &GridEX::filaBorrada);
+    QVERIFY(g.borrar());
+    g.setPermitirBorrar(false);
+    QCOMPARE(borrada.count(), 1);
+    QCOMPARE(g.filas(), 1);
+    QCOMPARE(columna(m_ruta, "SELECT ID FROM DOBLE"), (QVariantList{1}));
+    QCOMPARE(g.valor(3).toInt(), 1);
+    QCOMPARE(m_errores.count(), 0);
+}
+
+void TstGrid::edicionEnLinea()
+{
+    MensajesPrueba mensajes;
+    GridEX g;
+    cargar(g);
+    g.setFormato(2, GridEX::Formato::Importe);
+    g.setTablaEdicion(QStringLiteral("PERSONA"), {QStringLiteral("ID")});
+    g.setPermitirAnadir(true);
+    g.setPermitirModificar(true);
+    g.setEdicionEnLinea(true);
+    g.setLongitudMaxima(1, 10);
+    g.setValorInicial(4, QStringLiteral("NUEVOS"));
+    QCOMPARE(g.model()->rowCount(), 6); // five rows and the new-row line
+    QCOMPARE(g.filas(), 5);
+
+    QStringList columnasVistas;
+    g.setAntesDeActualizarColumna([&](int col, QVariant &valor, bool &cancelar) {
+        columnasVistas << QString::number(col);
+        if (col == 2 && !Numeros::Es_Numerico(valor.toString())) {
+            clsMensaje().Mostrar(QStringLiteral("Error de tipo de datos."),
+                                 QStringLiteral("El dato debe ser numérico."), 0, 0, QStringLiteral("C"));
+            cancelar = true;
+        }
+    });
+    int insertadas = 0;
+    g.setAntesDeInsertar([&](bool &cancelar) {
+        if (g.valor(1).toString().trimmed().isEmpty()) {
+            cancelar = true;
+            g.setColumnaActual(1);
+            return;
+        }
+        ++insertadas;
+        g.setValor(6, 50);
+        g.setValor(7, QStringLiteral("ignored")); // no such column
+    });
+    QSignalSpy grabada(&g, &GridEX::filaGrabada);
+
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    g.setFocus();
+    // Type into the new-row line, as the user does.
+    auto teclear = [&](const QModelIndex &i, const QString &texto) {
+        g.setCurrentIndex(i);
+        g.edit(i);
+        auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(e);
+        e->selectAll();
+        QTest::keyClicks(e, texto);
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the editor commits once back in the loop
+    };
+    teclear(g.model()->index(5, 1), QStringLiteral("abc"));
+    QCOMPARE(mensajes.cuenta(), 1);
+    QCOMPARE(g.filas(), 5); // a refused cell on the new-row line starts no row
+    teclear(g.model()->index(5, 1), QStringLiteral("1.500,5"));
+    QCOMPARE(g.filas(), 6);
+    QCOMPARE(g.model()->rowCount(), 7); // a fresh new-row line below
+    QCOMPARE(g.valor(6, 2).toDouble(), 1500.5);
+    QCOMPARE(g.valor(6, 4).toString(), QStringLiteral("NUEVOS"));
+
+    // Leaving the row without a name: the insert is refused and the cursor stays.
+    g.setCurrentIndex(g.model()->index(0, 0));
+    QCOMPARE(insertadas, 0);
+    QCOMPARE(g.filaActual(), 6);
+    QCOMPARE(g.columnaActual(), 1);
+    QVERIFY(g.filaPendiente());
+    teclear(g.model()->index(5, 0), QStringLiteral("Un nombre demasiado largo"));
+    QCOMPARE(g.valor(1).toString(), QStringLiteral("Un nombre "));
+    // Moving on stores it.
+    g.setCurrentIndex(g.model()->index(0, 0));
+    QCOMPARE(insertadas, 1);
+    QCOMPARE(grabada.count(), 1);
+    QCOMPARE(g.filaActual(), 1);
+    QCOMPARE(columna(m_ruta, "SELECT NOMBRE || '|' || IMPORTE || '|' || GRUPO || '|' || VALIDADO FROM PERSONA WHERE ID = 50"),
+             (QVariantList{QStringLiteral("Un nombre |1500.5|NUEVOS|0")}));
+    QCOMPARE(g.valor(6, 3).toInt(), 0); // the table's default read back
+
+    // Change a cell of an existing row; it is written when the row is left.
+    teclear(g.model()->index(1, 0), QStringLiteral("Otro"));
+    QCOMPARE(columna(m_ruta, "SELECT NOMBRE FROM PERSONA WHERE ID = 2").first().toString(), QStringLiteral("Ñandú"));
+    g.siguienteFila();
+    QCOMPARE(columna(m_ruta, "SELECT NOMBRE FROM PERSONA WHERE ID = 2").first().toString(), QStringLiteral("Otro"));
+
+    // Delete asks first; no keeps the row.
+    g.setPermitirBorrar(true);
+    g.setFilaActual(1);
+    mensajes.responder(clsMensaje::No);
+    QTest::keyClick(&g, Qt::Key_Delete);
+    QCOMPARE(columna(m_ruta, "SELECT COUNT(*) FROM PERSONA WHERE ID = 1").first().toInt(), 1);
+    mensajes.responder(clsMensaje::Si);
+    QTest::keyClick(&g, Qt::Key_Delete);
+    QCOMPARE(columna(m_ruta, "SELECT COUNT(*) FROM PERSONA WHERE ID = 1").first().toInt(), 0);
+    QCOMPARE(g.filas(), 5);
+    QCOMPARE(m_errores.count(), 0);
+}
+
+QX_REGISTRAR_PRUEBA(TstGrid)
+#include "tst_grid.moc"

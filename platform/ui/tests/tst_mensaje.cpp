@@ -1,0 +1,116 @@
+#include "platform/testsupport/ErrorRecorder.h"
+#include "platform/ui/clsMensaje.h"
+#include "platform/ui/tests/Pruebas.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+class TstMensaje : public QObject {
+    Q_OBJECT
+private slots:
+    void costuraRespondeYRegistra();
+    void sinRespuestaNuncaEsSi_data();
+    void sinRespuestaNuncaEsSi();
+    void cajaSistemaYErroresDeBibliotecas();
+    void dialogoReal_data();
+    void dialogoReal();
+};
+
+void TstMensaje::costuraRespondeYRegistra()
+{
+    MensajesPrueba costura;
+    costura.responder({clsMensaje::Si, clsMensaje::Reintentar});
+    clsMensaje m;
+    QString letra = QStringLiteral("C");
+    QCOMPARE(m.Mostrar(QStringLiteral("Borrar acción."), QStringLiteral("¿Desea borrar?"), 3, 4, letra),
+             int(clsMensaje::Si));
+    QCOMPARE(m.Mostrar(QStringLiteral("No hay disquete."), QStringLiteral("a\rb"), 0, 2, letra),
+             int(clsMensaje::Reintentar));
+    QCOMPARE(letra, QStringLiteral("C"));
+    QCOMPARE(costura.cuenta(), 2);
+    QCOMPARE(costura.mostrados()[0].titulo, QStringLiteral("Borrar acción."));
+    QCOMPARE(costura.mostrados()[0].tipo, 3);
+    QCOMPARE(costura.mostrados()[0].botones, 4);
+    QCOMPARE(costura.mostrados()[1].texto, QStringLiteral("a\rb"));
+    QCOMPARE(costura.mostrados()[1].botones, 2);
+    QCOMPARE(costura.pendientes(), 0);
+}
+
+void TstMensaje::sinRespuestaNuncaEsSi_data()
+{
+    QTest::addColumn<int>("botones");
+    QTest::addColumn<int>("respuesta");
+    QTest::newRow("aceptar") << 0 << int(clsMensaje::Aceptar);
+    QTest::newRow("si-no") << 4 << int(clsMensaje::No);
+    QTest::newRow("abortar-reintentar-ignorar") << 2 << int(clsMensaje::Abortar);
+}
+
+void TstMensaje::sinRespuestaNuncaEsSi()
+{
+    QFETCH(int, botones);
+    QFETCH(int, respuesta);
+    MensajesPrueba costura;
+    clsMensaje m;
+    QCOMPARE(m.Mostrar(QStringLiteral("t"), QStringLiteral("x"), 3, botones, QStringLiteral("E")), respuesta);
+}
+
+void TstMensaje::cajaSistemaYErroresDeBibliotecas()
+{
+    MensajesPrueba costura;
+    CajaSistema::Mostrar(QStringLiteral("KW04"), QStringLiteral("52   Nombre de archivo incorrecto"));
+    Instalar_Cajas_De_Error();
+    ErrorReporter::report(QStringLiteral("ENT04LIB"), QStringLiteral("3024 - No se encuentra"));
+    ErrorReporter::install(nullptr);
+    QCOMPARE(costura.cuenta(), 2);
+    QVERIFY(costura.mostrados()[0].sistema);
+    QVERIFY(!costura.mostrados()[0].critico);
+    QCOMPARE(costura.mostrados()[1].titulo, QStringLiteral("ENT04LIB"));
+    QCOMPARE(costura.mostrados()[1].texto, QStringLiteral("3024 - No se encuentra"));
+    QVERIFY(costura.mostrados()[1].critico);
+}
+
+void TstMensaje::dialogoReal_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<int>("botones");
+    QTest::addColumn<QStringList>("titulos");
+    QTest::addColumn<int>("alEscapar");
+    QTest::newRow("castellano si-no") << "C" << 4 << QStringList{"Sí", "No"} << int(clsMensaje::No);
+    QTest::newRow("euskera si-no") << "E" << 4 << QStringList{"Bai", "Ez"} << int(clsMensaje::No);
+    QTest::newRow("castellano aceptar") << "C" << 0 << QStringList{"Aceptar"} << int(clsMensaje::Aceptar);
+    QTest::newRow("euskera reintentar")
+        << "E" << 2 << QStringList{"Eten", "Berriro saiatu", "Ez ikusi"} << int(clsMensaje::Abortar);
+}
+
+// Without the seam the dialog is modal; Escape closes it and never answers yes.
+void TstMensaje::dialogoReal()
+{
+    QFETCH(QString, letra);
+    QFETCH(int, botones);
+    QFETCH(QStringList, titulos);
+    QFETCH(int, alEscapar);
+    QStringList vistos;
+    QString texto;
+    QTimer::singleShot(0, [&] {
+        auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caja)
+            return;
+        for (QAbstractButton *b : caja->buttons())
+            vistos << b->text();
+        texto = caja->text();
+        QTest::keyClick(caja, Qt::Key_Escape);
+    });
+    clsMensaje m;
+    const int r = m.Mostrar(QStringLiteral("Título"), QStringLiteral("uno\rdos"), 3, botones, letra);
+    QCOMPARE(r, alEscapar);
+    vistos.sort();
+    titulos.sort();
+    QCOMPARE(vistos, titulos);
+    QCOMPARE(texto, QStringLiteral("uno\ndos"));
+}
+
+QX_REGISTRAR_PRUEBA(TstMensaje)
+#include "tst_mensaje.moc"

@@ -1,0 +1,170 @@
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/Barras.h"
+#include "platform/ui/ButtonBar.h"
+#include "platform/ui/Ventanas.h"
+#include "platform/ui/tests/Pruebas.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMainWindow>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+class TstVentanas : public QObject {
+    Q_OBJECT
+private slots:
+    void ventanaPrincipalFija();
+    void sinCerrar();
+    void dialogoCentrado();
+    void relojYTwips();
+    void barraDeTitulo();
+    void barraDeBotones();
+    void barrasDeHerramientasYEstado();
+    void galeria();
+};
+
+void TstVentanas::ventanaPrincipalFija()
+{
+    QMainWindow w;
+    Ventanas::Fijar_Tamano(&w);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.size(), QSize(800, 600));
+    w.showMaximized();
+    QTRY_VERIFY(!(w.windowState() & Qt::WindowMaximized));
+    QTRY_COMPARE(w.size(), QSize(800, 600));
+    w.resize(300, 200);
+    QTRY_COMPARE(w.size(), QSize(800, 600));
+}
+
+void TstVentanas::sinCerrar()
+{
+    QWidget w;
+    ModUtil::Quitar_Cerrar(&w);
+    QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The window manager's request is refused...
+    QCloseEvent peticion;
+    peticion.setAccepted(true);
+    QSpontaneKeyEvent::setSpontaneous(&peticion);
+    QApplication::sendEvent(&w, &peticion);
+    QVERIFY(w.isVisible());
+    // ...the program's own close works.
+    QVERIFY(w.close());
+    QVERIFY(!w.isVisible());
+}
+
+void TstVentanas::dialogoCentrado()
+{
+    QWidget dueno;
+    dueno.setGeometry(100, 100, 600, 400);
+    dueno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dueno));
+    QDialog d(&dueno);
+    d.resize(200, 100);
+    Ventanas::Centrar_En_Propietario(&d);
+    QCOMPARE(d.frameGeometry().center(), dueno.frameGeometry().center());
+}
+
+void TstVentanas::relojYTwips()
+{
+    QCOMPARE(Ventanas::Twips_A_Pixeles(1245), 83);
+    QCOMPARE(Ventanas::Twips_A_Pixeles(285), 19);
+    QCOMPARE(Ventanas::Twips_A_Pixeles(7), 0);
+    QCOMPARE(Ventanas::Twips_A_Pixeles(8), 1);
+    QCOMPARE(Ventanas::Pixeles_A_Twips(800), 12000);
+    QVERIFY(!QApplication::overrideCursor());
+    {
+        RelojArena reloj;
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TstVentanas::barraDeTitulo()
+{
+    QWidget padre;
+    BarraQK2 b;
+    b.setProperty("Titulo", QStringLiteral("ZAJORAL"));
+    b.setSubtitulo(QStringLiteral("1/6"));
+    QCOMPARE(b.Titulo(), QStringLiteral("ZAJORAL"));
+    QCOMPARE(b.property("Subtitulo").toString(), QStringLiteral("1/6"));
+    b.setEstilo(BarraQK2::Estilo::Claro);
+    QCOMPARE(b.palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    padre.resize(500, 300);
+    b.setParent(&padre);
+    b.Ajustar_Ancho();
+    QCOMPARE(b.width(), 500);
+}
+
+void TstVentanas::barraDeBotones()
+{
+    ButtonBar barra;
+    const int g0 = barra.anadirGrupo(QStringLiteral("Quexora"));
+    const int g1 = barra.anadirGrupo(QStringLiteral("Programas"));
+    barra.anadirElemento(g0, QStringLiteral("Datos generales"), QIcon(), QStringLiteral("DATOS"));
+    barra.anadirElemento(g1, QStringLiteral("Kawira"));
+    barra.anadirElemento(g1, QStringLiteral("Zajoral"), QIcon(), QStringLiteral("ZJ"));
+    QCOMPARE(barra.grupos(), 2);
+    QCOMPARE(barra.elementos(g1), 2);
+    QSignalSpy pulsado(&barra, &ButtonBar::elementoPulsado);
+    barra.show();
+    barra.setGrupoActual(g1);
+    QTest::mouseClick(barra.findChild<QToolButton *>(QStringLiteral("ZJ")), Qt::LeftButton);
+    QCOMPARE(pulsado.count(), 1);
+    QCOMPARE(pulsado.first(), (QList<QVariant>{1, 1}));
+    barra.setElementoActivo(g1, 1, false);
+    QTest::mouseClick(barra.boton(g1, 1), Qt::LeftButton);
+    QCOMPARE(pulsado.count(), 1);
+    barra.setTituloElemento(g1, 0, QStringLiteral("KAWIRA"));
+    QCOMPARE(barra.tituloElemento(g1, 0), QStringLiteral("KAWIRA"));
+}
+
+void TstVentanas::barrasDeHerramientasYEstado()
+{
+    QPixmap verde(16, 16), gris(16, 16);
+    verde.fill(Qt::green);
+    gris.fill(Qt::gray);
+    QToolBar barra;
+    QAction *a = Barras::Anadir_Boton(&barra, QStringLiteral("ACCIO"), QIcon(verde), QIcon(gris),
+                                      QStringLiteral("Acciones"));
+    QCOMPARE(a->objectName(), QStringLiteral("ACCIO"));
+    QCOMPARE(a->toolTip(), QStringLiteral("Acciones"));
+    const QImage activa = a->icon().pixmap(16, 16, QIcon::Normal).toImage();
+    const QImage inactiva = a->icon().pixmap(16, 16, QIcon::Disabled).toImage();
+    QCOMPARE(activa.pixelColor(8, 8), QColor(Qt::green));
+    QCOMPARE(inactiva.pixelColor(8, 8), QColor(Qt::gray));
+
+    BarraEstado estado;
+    QCOMPARE(estado.anadirPanel(100, QStringLiteral("KW04")), 1);
+    QCOMPARE(estado.anadirPanel(), 2);
+    estado.setTextoPanel(2, QStringLiteral("B12345678 - 01"));
+    QCOMPARE(estado.textoPanel(2), QStringLiteral("B12345678 - 01"));
+    QCOMPARE(estado.textoPanel(3), QString());
+}
+
+// The gallery shows every part; its picture is kept in the build folder for a person to look at.
+void TstVentanas::galeria()
+{
+    const QString dir = qEnvironmentVariable("QX_BUILD_DIR", QDir::tempPath());
+    const QString png = dir + QStringLiteral("/ui-gallery.png");
+    QFile::remove(png);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QX_GALERIA), {QStringLiteral("--captura"), png});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    QImage imagen(png);
+    QVERIFY(!imagen.isNull());
+    QCOMPARE(imagen.size(), QSize(800, 600));
+}
+
+QX_REGISTRAR_PRUEBA(TstVentanas)
+#include "tst_ventanas.moc"
