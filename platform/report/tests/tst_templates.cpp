@@ -503,6 +503,33 @@ private slots:
         QCOMPARE(print(c, false, employmentSetup(QStringLiteral("INFORME ILI_1_4"), kNif, 2, false), QStringLiteral("p1.pdf"), &text), 0);
         expectAll(text, {QStringLiteral("ITINERARIOS DE INSERCIÓN EN EL METAL"), QStringLiteral("48020 - ARRIGORRIA")});
     }
+
+    // The print run of the umbrella program selects by the project table and a list of numbers,
+    // where the programs select by the entity's general data and one number.
+    void printRunSelectsTheChosenProjects()
+    {
+        Setup s = smallProgrammeSetup(QStringLiteral("JZINFOR"), kNif);
+        s.formulas = {QStringLiteral("Borrador = '0'")};
+        s.selection = QStringLiteral("{DBQX70PR.QXPRNIF}=") + quoted(kNif)
+            + QStringLiteral(" and {DBQX70PR.QXPRDISCRIMI}='00' and {DBQX70PR.QXPRSUBTIPO}='70'  AND ({DBQX70PR.QXPRIDPRO}=1 OR {DBQX70PR.QXPRIDPRO}=3 )");
+        QString text;
+        int pages = 0;
+        QCOMPARE(print(s, QStringLiteral("run.pdf"), &text, &pages), 0);
+        expectAll(text, {QStringLiteral("AULA TALLER DEL POLÍGONO"), QStringLiteral("ALBERGUE DE PEREGRINOS")});
+        QVERIFY(!text.contains(QStringLiteral("MIRADOR DEL PUERTO")));
+        QVERIFY(!text.contains(QStringLiteral("BORRADOR")));
+        QVERIFY(text.indexOf(QStringLiteral("AULA TALLER")) < text.indexOf(QStringLiteral("ALBERGUE")));
+        QVERIFY(text.contains(QStringLiteral("Página %1 de %1").arg(pages)));
+
+        QCOMPARE(print(smallProgrammeSetup(QStringLiteral("JZINFOR"), kNif), QStringLiteral("draft.pdf"), &text), 0);
+        QVERIFY(!text.contains(QStringLiteral("ALBERGUE DE PEREGRINOS")));
+
+        Setup xk = smallProgrammeSetup(QStringLiteral("XEKUNA"), kNif);
+        xk.selection = QStringLiteral("{DBQXXKPR.QXPRNIF}=") + quoted(kNif)
+            + QStringLiteral(" and {DBQXXKPR.QXPRDISCRIMI}='00' and {DBQXXKPR.QXPRSUBTIPO}='XK'  AND ({DBQXXKPR.QXPRIDPRO}=1 )");
+        QCOMPARE(print(xk, QStringLiteral("run-xk.pdf"), &text), 0);
+        expectAll(text, {QStringLiteral("TALLER DE SOLDADURA ROBOTIZADA"), QStringLiteral("MIREN ARRIBE GOIKOETXEA (D.N.I. 16012345-T)")});
+    }
 };
 
 QTEST_MAIN(TemplatesTest)
