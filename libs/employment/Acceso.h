@@ -1,0 +1,51 @@
+#pragma once
+#include "libs/entity/clsAdo.h"
+#include "platform/db/Connection.h"
+
+#include <QVariantList>
+#include <QVector>
+#include <optional>
+
+namespace zj {
+
+// The open connection of a group of operations that ClsIL::En_Transaccion runs as one
+// transaction.
+struct Grupo {
+    QString base;
+    db::Connection conexion;
+    bool fallo = false; // an operation of the group failed: the group is rolled back
+};
+
+// The database as one operation of ClsIL uses it: its own connection, or the connection of the
+// group it runs in. Every failure is reported under the library's name and answered as such.
+class Acceso {
+public:
+    Acceso(clsAdo &ado, Grupo *grupo, const QString &base);
+    ~Acceso();
+    Acceso(const Acceso &) = delete;
+    Acceso &operator=(const Acceso &) = delete;
+
+    bool ok() const { return m_c != nullptr; }
+
+    // The rows of a query (Null as an invalid QVariant); nothing when it failed.
+    std::optional<QVector<QVariantList>> filas(const QString &sql, const QVariantList &valores);
+    bool ejecuta(const QString &sql, const QVariantList &valores, int *afectadas = nullptr);
+    // Reports a failure found by the operation itself.
+    void informa(const QString &texto);
+
+    // Statements that only make sense together: one transaction, unless the operation already
+    // runs inside a group's.
+    bool empieza();
+    bool confirma();
+
+private:
+    void falla();
+
+    clsAdo &m_ado;
+    Grupo *m_grupo = nullptr;
+    db::Connection m_propia;
+    db::Connection *m_c = nullptr;
+    std::optional<db::Transaction> m_transaccion;
+};
+
+} // namespace zj

@@ -1,0 +1,205 @@
+#pragma once
+#include "libs/employment/Campos.h"
+#include "libs/employment/T_cls80.h"
+#include "libs/employment/T_clsContrato80.h"
+#include "libs/employment/T_clsContratoFecha.h"
+#include "libs/employment/T_clsContratoPosterior.h"
+#include "libs/employment/T_clsES.h"
+#include "libs/employment/T_clsEstadistica.h"
+#include "libs/employment/T_clsGasto1.h"
+#include "libs/employment/T_clsGasto234.h"
+#include "libs/employment/T_clsIL.h"
+#include "libs/employment/T_clsIngreso.h"
+#include "libs/employment/T_clsSocioES.h"
+#include "libs/employment/Totales.h"
+#include "libs/entity/clsAdo.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zj { struct Grupo; }
+
+// ZJ04LIB: every record of the employment programme in the employment database. Each call opens
+// its own connection to the database path it is given (psBase, psBaseIL) and closes it again,
+// unless it runs inside En_Transaccion. Records are returned by value; a record passed in is
+// never changed.
+//
+// Results:
+// - Obten_Numero_: true when the next number was found; it goes into the object's working record
+//   of the family, from where the Inicializa_ operation takes it.
+// - Inicializa_: the new record, or nothing when its number could not be found (never number 0).
+// - Recupera_: the stored record; an empty one (number 0) when there is no row or the database
+//   failed. An empty record cannot be stored: every save refuses a record without a complete key.
+// - Graba_: true when the row was stored. Actualiza_ and Validar_: true when the row existed and
+//   was written (no row is ever added). Borrar_: true when the delete ran (also with no row).
+// - Calcular_: the sum (0 over no row), or nothing when the database failed.
+// Every failure is reported through ErrorReporter under the title "ZJ04LIB".
+//
+// Dates travel as "dd/mm/yyyy"; an empty date (empty text or "//") is stored as Null and reads
+// back as the empty text.
+class ClsIL {
+public:
+    ClsIL();
+    ~ClsIL();
+    ClsIL(const ClsIL &) = delete;
+    ClsIL &operator=(const ClsIL &) = delete;
+
+    // Next numbers (highest in the scope plus 1, 1 for the first).
+    bool Obten_Numero_Contrato_Fecha(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                     const QString &SUBTIPO, qint32 psIDPRO);
+    bool Obten_Numero_SocioES(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                              const QString &SUBTIPO);
+    bool Obten_Numero_Contrato80(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                 const QString &SUBTIPO);
+    bool Obten_Numero_Contrato_Posterior(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                         const QString &SUBTIPO, qint32 psIDPRO);
+    bool Obten_Numero_Gasto1(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                             const QString &SUBTIPO, qint32 psIDPRO);
+    bool Obten_Numero_Ingreso(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                              const QString &SUBTIPO, qint32 psIDPRO);
+    // One sequence per project over the four expense types.
+    bool Obten_Numero_Gasto234(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                               const QString &SUBTIPO, qint32 psIDPRO);
+
+    // New records with their next number; nothing is stored.
+    std::optional<T_clsIL> Inicializa_Proyecto(const QString &psNif, const QString &psDISCRIMI,
+                                               const QString &psBaseIL, const QString &Servicio,
+                                               const QString &Tipo, const QString &SUBTIPO,
+                                               const QString &Accion, const QString &Anio);
+    std::optional<T_clsContratoFecha> Inicializa_ContratoFecha(const QString &psNif, const QString &psDISCRIMI,
+                                                               const QString &psBaseIL, const QString &SUBTIPO,
+                                                               qint32 PROYECTO);
+    std::optional<T_clsSocioES> Inicializa_SocioES(const QString &psNif, const QString &psDISCRIMI,
+                                                   const QString &psBaseIL, const QString &SUBTIPO);
+    std::optional<T_clsContrato80> Inicializa_Contrato80(const QString &psNif, const QString &psDISCRIMI,
+                                                         const QString &psBaseIL, const QString &SUBTIPO);
+    std::optional<T_clsContratoPosterior> Inicializa_ContratoPosterior(const QString &psNif,
+                                                                       const QString &psDISCRIMI,
+                                                                       const QString &psBaseIL,
+                                                                       const QString &SUBTIPO, qint32 PROYECTO);
+    std::optional<T_clsGasto1> Inicializa_Gasto1(const QString &psNif, const QString &psDISCRIMI,
+                                                 const QString &psBaseIL, const QString &SUBTIPO, qint32 PROYECTO);
+    std::optional<T_clsIngreso> Inicializa_Ingreso(const QString &psNif, const QString &psDISCRIMI,
+                                                   const QString &psBaseIL, const QString &SUBTIPO,
+                                                   qint32 PROYECTO);
+    std::optional<T_clsGasto234> Inicializa_Gasto234(const QString &psNif, const QString &psDISCRIMI,
+                                                     const QString &psBaseIL, const QString &SUBTIPO,
+                                                     qint32 PROYECTO, int TipoGasto);
+
+    bool Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, const T_clsIL &PROYECTO);
+    bool Graba_ProyectoES(const QString &psBase, Modo_Grabar Modo, const T_clsES &PROYECTO);
+    // Adds the row only when the key has none; stores the line's fixed names in both languages.
+    bool Graba_Proyecto80(const QString &psBase, const T_cls80 &PROYECTO);
+
+    // Store values the caller has put into the project record, into its existing row.
+    // QXZJ_GASTO<TipoGasto> (none for a type outside 1 to 4), QXZJ_IMPPRE, QXZJ_TOTAL, QXZJ_VALIDADO.
+    bool Actualiza_Gasto_Proyecto(const QString &psBase, int TipoGasto, const T_clsIL &PROYECTO);
+    // QXZJ_FCAPITALPR, QXZJ_VALIDADO.
+    bool Actualiza_CapitalPropio_ProyectoES(const QString &psBase, const T_clsES &PROYECTO);
+    // QXZJ_INGENT, QXZJ_TOTAL, QXZJ_VALIDADO.
+    bool Actualiza_Ingreso_Proyecto(const QString &psBase, const T_clsIL &PROYECTO);
+    // QXZJ_IMPPRE, QXZJ_TOTAL.
+    bool Actualiza_Retribucion_Proyecto(const QString &psBase, const T_clsIL &PROYECTO);
+
+    // Sums over the project's rows (the company's partners for the own capital).
+    // Total1: QXZJ_IMPORTE, Total2: QXZJ_IMPIMP of the lines of one type (1 to 4).
+    std::optional<Totales> Calcular_Gasto_Proyecto(const QString &psBase, int TipoGasto, const T_clsIL &PROYECTO);
+    std::optional<double> Calcular_CapitalPropio_ProyectoES(const QString &psBase, const T_clsES &PROYECTO);
+    std::optional<double> Calcular_Ingreso_Proyecto(const QString &psBase, const T_clsIL &PROYECTO);
+    // Contracts at date only.
+    std::optional<double> Calcular_Retribucion_Proyecto(const QString &psBase, const T_clsIL &PROYECTO);
+    // QXZJ_PART of the statistics rows of one sex ("M" or "H").
+    std::optional<double> Calcular_Participantes_Proyecto(const QString &psBase, const T_clsIL &PROYECTO,
+                                                          const QString &Sexo);
+
+    // QXZJ_VALIDADO alone.
+    bool Validar_Proyecto(const QString &psBase, const T_clsIL &PROYECTO);
+    bool Validar_ProyectoES(const QString &psBase, const T_clsES &PROYECTO);
+    bool Validar_Proyecto80(const QString &psBase, const T_cls80 &PROYECTO);
+
+    bool Graba_ContratoFecha(const QString &psBase, Modo_Grabar Modo, const T_clsContratoFecha &Contrato);
+    bool Graba_SocioES(const QString &psBase, Modo_Grabar Modo, const T_clsSocioES &SOCIO);
+    bool Graba_Contrato80(const QString &psBase, Modo_Grabar Modo, const T_clsContrato80 &Contrato);
+    bool Graba_ContratoPosterior(const QString &psBase, Modo_Grabar Modo, const T_clsContratoPosterior &Contrato);
+    bool Borrar_ContratoPosterior(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
+                                  const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato);
+    bool Graba_Gasto1(const QString &psBase, Modo_Grabar Modo, const T_clsGasto1 &GASTO);
+    bool Graba_Estadistica(const QString &psBase, Modo_Grabar Modo, const T_clsEstadistica &ESTADISTICA);
+    // The project's eight statistics rows, every count 0, in one transaction; nothing when the
+    // project has any row already.
+    bool Graba_Estadistica_Inicio(const QString &psBase, const T_clsIL &PROYECTO);
+    // Adds the row only when the key has none.
+    bool Graba_Ingreso(const QString &psBase, const T_clsIngreso &Ingreso);
+    bool Borrar_Gasto1(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
+                       qint32 PROYECTO, qint32 GASTO);
+    bool Borrar_Ingreso(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
+                        qint32 PROYECTO, qint32 Ingreso);
+    bool Borrar_Socio(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
+                      qint32 SOCIO);
+    bool Borrar_Contrato80(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
+                           const QString &SUBTIPO, qint32 Contrato);
+    bool Graba_Gasto234(const QString &psBase, Modo_Grabar Modo, const T_clsGasto234 &GASTO);
+
+    T_clsIL Recupera_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                              const QString &SUBTIPO, qint32 psNRO);
+    // The stored company, or a new keyed record (NUEVO true) when the entity has none.
+    T_clsES Recupera_ProyectoES(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                const QString &Servicio, const QString &Tipo, const QString &SUBTIPO,
+                                const QString &Anio);
+    // The stored application, or a new keyed record (NUEVO true) when the entity has none.
+    T_cls80 Recupera_Proyecto80(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                const QString &Servicio, const QString &Tipo, const QString &SUBTIPO,
+                                const QString &Anio);
+    T_clsContratoFecha Recupera_ContratoFecha(const QString &psBase, const QString &psNif,
+                                              const QString &psDISCRIMI, const QString &SUBTIPO, qint32 psPROY,
+                                              qint32 psNRO);
+    T_clsSocioES Recupera_SocioES(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                  const QString &SUBTIPO, qint32 psNRO);
+    T_clsContrato80 Recupera_Contrato80(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                        const QString &SUBTIPO, qint32 psNRO);
+    T_clsContratoPosterior Recupera_ContratoPosterior(const QString &psBase, const QString &psNif,
+                                                      const QString &psDISCRIMI, const QString &SUBTIPO,
+                                                      qint32 psPROY, qint32 psNRO);
+    T_clsGasto1 Recupera_Gasto1(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                const QString &SUBTIPO, qint32 psPROY, qint32 psNRO);
+    T_clsEstadistica Recupera_Estadistica(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                          const QString &SUBTIPO, qint32 psPROY, const QString &Sexo,
+                                          const QString &EDAD);
+    T_clsIngreso Recupera_Ingreso(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                  const QString &SUBTIPO, qint32 psPROY, qint32 psNRO);
+    // The line of that number only when it is of the type given.
+    T_clsGasto234 Recupera_Gasto234(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                    const QString &SUBTIPO, qint32 psPROY, int psTipoGasto, qint32 psNRO);
+
+    // Deletes a project with every row keyed to it (contracts at date, later contracts, staff-cost
+    // and expense lines, incomes, statistics) in one transaction.
+    bool Borrar_Proyecto(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
+                         const QString &SUBTIPO, qint32 PROYECTO);
+
+    // Runs `trabajo` with every call on this object to psBase on one connection, in one
+    // transaction: committed when `trabajo` answers true and none of its calls failed, rolled
+    // back otherwise. For the rows one user action writes together, such as a detail row and
+    // the totals of its project.
+    bool En_Transaccion(const QString &psBase, const std::function<bool(ClsIL &)> &trabajo);
+
+private:
+    bool Obten_Numero_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI);
+
+    clsAdo m_ado;
+    std::unique_ptr<zj::Grupo> m_grupo;
+
+    // Working records, one per record type: the numbering operations leave their number here.
+    T_clsIL m_proyecto;
+    T_clsContratoFecha m_contratoFecha;
+    T_clsContratoPosterior m_contratoPosterior;
+    T_clsGasto1 m_gasto1;
+    T_clsGasto234 m_gasto234;
+    T_clsIngreso m_ingreso;
+    T_clsEstadistica m_estadistica;
+    T_cls80 m_proyecto80;
+    T_clsContrato80 m_contrato80;
+    T_clsES m_proyectoES;
+    T_clsSocioES m_socioES;
+};

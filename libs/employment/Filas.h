@@ -1,0 +1,197 @@
+#pragma once
+#include "libs/employment/Acceso.h"
+#include "libs/employment/Tablas.h"
+
+#include <optional>
+
+// Reading and writing one row of an employment table by its key, and the numbers and sums taken
+// over a set of rows. Every value travels as a bound parameter.
+namespace zj {
+
+// "A = ? AND B = ?" over the columns given.
+QString condicion(const QStringList &columnas);
+
+enum class Lectura { Error, NoHay, Hallada };
+
+// Fills `r` from the first row whose columns equal the values; fields are read with the Null rule
+// of their kind. `r` is left as it was when there is no row.
+template <class R>
+Lectura lee(Acceso &a, const Tabla<R> &t, const QStringList &columnas, const QVariantList &valores, R &r)
+{
+    const auto filas = a.filas(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                   .arg(t.columnas().join(QStringLiteral(", ")), t.nombre, condicion(columnas)),
+                               valores);
+    if (!filas)
+        return Lectura::Error;
+    if (filas->isEmpty())
+        return Lectura::NoHay;
+    const QVariantList &fila = filas->first();
+    for (int i = 0; i < t.campos.size(); ++i)
+        t.campos.at(i).asigna(r, fila.at(i));
+    return Lectura::Hallada;
+}
+
+// A key is complete when its texts are not blank and its numbers are above 0.
+template <class R>
+bool claveCompleta(const Tabla<R> &t, const R &r)
+{
+    for (const QString &c : t.clave) {
+        const QVariant v = t.valor(r, c);
+        if (v.typeId() == QMetaType::QString ? v.toString().trimmed().isEmpty() : v.toLongLong() <= 0)
+            return false;
+    }
+    return true;
+}
+
+bool insertaFila(Acceso &a, const QString &tabla, const QStringList &columnas, const QVariantList &valores);
+// Changes the columns of the row with the key; `afectadas` tells whether there was one.
+bool cambiaFila(Acceso &a, const QString &tabla, const QStringList &columnas, const QVariantList &valores,
+                const QStringList &clave, const QVariantList &valoresClave, int *afectadas);
+
+// Stores the record: `nuevo` adds a row without looking; otherwise the row with the record's key
+// is changed, or added when missing. A record without a complete key is refused.
+template <class R>
+bool graba(Acceso &a, const Tabla<R> &t, const R &r, bool nuevo)
+{
+    if (!a.ok())
+        return false;
+    if (!claveCompleta(t, r)) {
+        a.informa(QStringLiteral("No se puede grabar en %1 un registro sin clave (%2).")
+                      .arg(t.nombre, t.clave.join(QStringLiteral(", "))));
+        return false;
+    }
+    const QVariantList claveValores = t.valores(r, t.clave);
+    if (!nuevo) {
+        QStringList columnas;
+        for (const Campo<R> &c : t.campos)
+            if (!t.clave.contains(c.nombre))
+                columnas << c.nombre;
+        int afectadas = 0;
+        if (!cambiaFila(a, t.nombre, columnas, t.valores(r, columnas), t.clave, claveValores, &afectadas))
+            return false;
+        if (afectadas > 0)
+            return true;
+    }
+    return insertaFila(a, t.nombre, t.columnas(), t.valores(r, t.columnas()));
+}
+
+// Writes the named columns of the record into the row with its key; false when there is no row.
+template <class R>
+bool actualiza(Acceso &a, const Tabla<R> &t, const R &r, const QStringList &columnas)
+{
+    int afectadas = 0;
+    return cambiaFila(a, t.nombre, columnas, t.valores(r, columnas), t.clave, t.valores(r, t.clave), &afectadas)
+           && afectadas > 0;
+}
+
+// Deletes the rows whose columns equal the values; true when the statement ran.
+bool borra(Acceso &a, const QString &tabla, const QStringList &columnas, const QVariantList &valores);
+
+// Highest value of `columna` over the rows of the scope, plus 1; 1 for an empty scope.
+std::optional<qint32> siguiente(Acceso &a, const QString &tabla, const QString &columna,
+                                const QStringList &ambito, const QVariantList &valores);
+
+// Sums of the columns over the rows whose columns equal the values; 0 for an empty sum.
+std::optional<QVector<double>> sumas(Acceso &a, const QString &tabla, const QStringList &sumadas,
+                                     const QStringList &columnas, const QVariantList &valores);
+
+} // namespace zj
+
+namespace zj {
+
+// Reads the row into a copy of the working record, so that fields without a column keep what the
+// working record holds; the working record takes the row. An empty record when there is no row
+// or the read failed.
+template <class R>
+R recupera(Acceso &a, const Tabla<R> &t, const QStringList &columnas, const QVariantList &valores, R &trabajo)
+{
+    R r = trabajo;
+    if (lee(a, t, columnas, valores, r) != Lectura::Hallada)
+        return R{};
+    trabajo = r;
+    return r;
+}
+
+} // namespace zj
+
+namespace zj {
+
+// Next number of `columna` over the rows whose first key columns equal `ambito`; into `destino`.
+template <class R>
+bool numera(Acceso &a, const Tabla<R> &t, const QString &columna, const QVariantList &ambito, qint32 &destino)
+{
+    const auto n = siguiente(a, t.nombre, columna, t.clave.mid(0, ambito.size()), ambito);
+    if (n)
+        destino = *n;
+    return n.has_value();
+}
+
+} // namespace zj
+
+namespace zj {
+
+// Sums over the rows of a project's detail table, optionally narrowed by one more column.
+inline std::optional<QVector<double>> sumasProyecto(Acceso &a, const QString &tabla, const QStringList &sumadas,
+                                                    const T_clsIL &proyecto, const QString &columna = {},
+                                                    const QVariant &valor = {})
+{
+    const Tabla<T_clsIL> &p = DBQXILPR();
+    QStringList columnas = p.clave;
+    QVariantList valores = p.valores(proyecto, p.clave);
+    if (!columna.isEmpty()) {
+        columnas << columna;
+        valores << valor;
+    }
+    return sumas(a, tabla, sumadas, columnas, valores);
+}
+
+} // namespace zj
+
+namespace zj {
+
+// A new record of an entity's line: the key texts set, everything else empty.
+template <class R>
+R conClave(const QString &nif, const QString &discrimi, const QString &subtipo)
+{
+    R r;
+    r.QXZJ_NIF = nif;
+    r.QXZJ_DISCRIMI = discrimi;
+    r.QXZJ_SUBTIPO = subtipo;
+    return r;
+}
+
+// A new detail record of a project.
+template <class R>
+R conClave(const QString &nif, const QString &discrimi, const QString &subtipo, qint32 proyecto)
+{
+    R r = conClave<R>(nif, discrimi, subtipo);
+    r.QXZJ_IDPRO = proyecto;
+    return r;
+}
+
+// The one record of an entity's line (social-economy company, line-80 application): the stored
+// row, or a new keyed record with NUEVO true when there is none; an empty record when the read
+// failed.
+template <class R>
+R recuperaONuevo(Acceso &a, const Tabla<R> &t, const QString &nif, const QString &discrimi,
+                 const QString &servicio, const QString &tipo, const QString &subtipo, const QString &anio)
+{
+    R r;
+    switch (lee(a, t, t.clave, {nif, discrimi, subtipo}, r)) {
+    case Lectura::Error:
+        return R{};
+    case Lectura::NoHay:
+        r = conClave<R>(nif, discrimi, subtipo);
+        r.QXZJ_SERV = servicio;
+        r.QXZJ_TIPO = tipo;
+        r.QXZJ_ANIO = anio;
+        r.NUEVO = true;
+        break;
+    case Lectura::Hallada:
+        r.NUEVO = false;
+        break;
+    }
+    return r;
+}
+
+} // namespace zj

@@ -1,0 +1,62 @@
+// Income lines of a project (DBQXILIN) and the project's income total.
+#include "libs/employment/ClsIL.h"
+#include "libs/employment/Filas.h"
+
+bool ClsIL::Obten_Numero_Ingreso(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                 const QString &SUBTIPO, qint32 psIDPRO)
+{
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    return zj::numera(a, zj::DBQXILIN(), QStringLiteral("QXZJ_IDING"), {psNif, psDISCRIMI, SUBTIPO, psIDPRO},
+                      m_ingreso.QXZJ_IDING);
+}
+
+std::optional<T_clsIngreso> ClsIL::Inicializa_Ingreso(const QString &psNif, const QString &psDISCRIMI,
+                                                      const QString &psBaseIL, const QString &SUBTIPO,
+                                                      qint32 PROYECTO)
+{
+    if (!Obten_Numero_Ingreso(psBaseIL, psNif, psDISCRIMI, SUBTIPO, PROYECTO))
+        return std::nullopt;
+    auto r = zj::conClave<T_clsIngreso>(psNif, psDISCRIMI, SUBTIPO, PROYECTO);
+    r.QXZJ_IDING = m_ingreso.QXZJ_IDING;
+    m_ingreso = r;
+    return r;
+}
+
+bool ClsIL::Graba_Ingreso(const QString &psBase, const T_clsIngreso &Ingreso)
+{
+    m_ingreso = Ingreso;
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    return zj::graba(a, zj::DBQXILIN(), m_ingreso, false);
+}
+
+bool ClsIL::Borrar_Ingreso(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
+                           const QString &SUBTIPO, qint32 PROYECTO, qint32 Ingreso)
+{
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    const zj::Tabla<T_clsIngreso> &t = zj::DBQXILIN();
+    return zj::borra(a, t.nombre, t.clave, {NIF, DISCRIMI, SUBTIPO, PROYECTO, Ingreso});
+}
+
+T_clsIngreso ClsIL::Recupera_Ingreso(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                     const QString &SUBTIPO, qint32 psPROY, qint32 psNRO)
+{
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    const zj::Tabla<T_clsIngreso> &t = zj::DBQXILIN();
+    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psPROY, psNRO}, m_ingreso);
+}
+
+std::optional<double> ClsIL::Calcular_Ingreso_Proyecto(const QString &psBase, const T_clsIL &PROYECTO)
+{
+    m_proyecto = PROYECTO;
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    const auto s = zj::sumasProyecto(a, QStringLiteral("DBQXILIN"), {QStringLiteral("QXZJ_IMPORTE")}, m_proyecto);
+    return s ? std::optional<double>(s->first()) : std::nullopt;
+}
+
+bool ClsIL::Actualiza_Ingreso_Proyecto(const QString &psBase, const T_clsIL &PROYECTO)
+{
+    m_proyecto = PROYECTO;
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    return zj::actualiza(a, zj::DBQXILPR(), m_proyecto,
+                         {QStringLiteral("QXZJ_INGENT"), QStringLiteral("QXZJ_TOTAL"), QStringLiteral("QXZJ_VALIDADO")});
+}

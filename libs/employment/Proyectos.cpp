@@ -1,0 +1,71 @@
+// Projects of the IL line (DBQXILPR): numbering per entity, new record, save, validated flag,
+// read, and the delete of a project with its rows.
+#include "libs/employment/ClsIL.h"
+#include "libs/employment/Filas.h"
+
+namespace {
+
+const QStringList kClaveProyecto = {QStringLiteral("QXZJ_NIF"), QStringLiteral("QXZJ_DISCRIMI"),
+                                    QStringLiteral("QXZJ_SUBTIPO"), QStringLiteral("QXZJ_IDPRO")};
+
+} // namespace
+
+bool ClsIL::Obten_Numero_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI)
+{
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    // One sequence per entity, over both modalities and every subtype.
+    return zj::numera(a, zj::DBQXILPR(), QStringLiteral("QXZJ_IDPRO"), {psNif, psDISCRIMI}, m_proyecto.QXZJ_IDPRO);
+}
+
+std::optional<T_clsIL> ClsIL::Inicializa_Proyecto(const QString &psNif, const QString &psDISCRIMI,
+                                                  const QString &psBaseIL, const QString &Servicio,
+                                                  const QString &Tipo, const QString &SUBTIPO,
+                                                  const QString &Accion, const QString &Anio)
+{
+    if (!Obten_Numero_Proyecto(psBaseIL, psNif, psDISCRIMI))
+        return std::nullopt;
+    auto r = zj::conClave<T_clsIL>(psNif, psDISCRIMI, SUBTIPO);
+    r.QXZJ_IDPRO = m_proyecto.QXZJ_IDPRO;
+    r.QXZJ_SERV = Servicio;
+    r.QXZJ_TIPO = Tipo;
+    r.QXZJ_ANIO = Anio;
+    r.QXZJ_ACCI = Accion;
+    r.Total1 = m_proyecto.Total1;
+    r.Total2 = m_proyecto.Total2;
+    m_proyecto = r;
+    return r;
+}
+
+bool ClsIL::Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, const T_clsIL &PROYECTO)
+{
+    m_proyecto = PROYECTO;
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    return zj::graba(a, zj::DBQXILPR(), m_proyecto, Modo == NUEVO);
+}
+
+bool ClsIL::Validar_Proyecto(const QString &psBase, const T_clsIL &PROYECTO)
+{
+    m_proyecto = PROYECTO;
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    return zj::actualiza(a, zj::DBQXILPR(), m_proyecto, {QStringLiteral("QXZJ_VALIDADO")});
+}
+
+T_clsIL ClsIL::Recupera_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                 const QString &SUBTIPO, qint32 psNRO)
+{
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    return zj::recupera(a, zj::DBQXILPR(), kClaveProyecto, {psNif, psDISCRIMI, SUBTIPO, psNRO}, m_proyecto);
+}
+
+bool ClsIL::Borrar_Proyecto(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
+                            const QString &SUBTIPO, qint32 PROYECTO)
+{
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    if (!a.empieza())
+        return false;
+    const QVariantList clave{NIF, DISCRIMI, SUBTIPO, PROYECTO};
+    for (const char *tabla : {"DBQXILDC", "DBQXILCP", "DBQXILGP", "DBQXILGC", "DBQXILIN", "DBQXILCO", "DBQXILPR"})
+        if (!zj::borra(a, QString::fromLatin1(tabla), kClaveProyecto, clave))
+            return false;
+    return a.confirma();
+}

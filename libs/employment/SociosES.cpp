@@ -1,0 +1,45 @@
+// Partners of the social-economy company (DBQXESSO).
+#include "libs/employment/ClsIL.h"
+#include "libs/employment/Filas.h"
+
+bool ClsIL::Obten_Numero_SocioES(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                 const QString &SUBTIPO)
+{
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    return zj::numera(a, zj::DBQXESSO(), QStringLiteral("QXZJ_IDSO"), {psNif, psDISCRIMI, SUBTIPO},
+                      m_socioES.QXZJ_IDSO);
+}
+
+std::optional<T_clsSocioES> ClsIL::Inicializa_SocioES(const QString &psNif, const QString &psDISCRIMI,
+                                                      const QString &psBaseIL, const QString &SUBTIPO)
+{
+    if (!Obten_Numero_SocioES(psBaseIL, psNif, psDISCRIMI, SUBTIPO))
+        return std::nullopt;
+    auto r = zj::conClave<T_clsSocioES>(psNif, psDISCRIMI, SUBTIPO);
+    r.QXZJ_IDSO = m_socioES.QXZJ_IDSO;
+    m_socioES = r;
+    return r;
+}
+
+bool ClsIL::Graba_SocioES(const QString &psBase, Modo_Grabar Modo, const T_clsSocioES &SOCIO)
+{
+    m_socioES = SOCIO;
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    return zj::graba(a, zj::DBQXESSO(), m_socioES, Modo == NUEVO);
+}
+
+bool ClsIL::Borrar_Socio(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
+                         qint32 SOCIO)
+{
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    const zj::Tabla<T_clsSocioES> &t = zj::DBQXESSO();
+    return zj::borra(a, t.nombre, t.clave, {NIF, DISCRIMI, SUBTIPO, SOCIO});
+}
+
+T_clsSocioES ClsIL::Recupera_SocioES(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
+                                     const QString &SUBTIPO, qint32 psNRO)
+{
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    const zj::Tabla<T_clsSocioES> &t = zj::DBQXESSO();
+    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psNRO}, m_socioES);
+}

@@ -1,0 +1,237 @@
+#include "TstNumeracion.h"
+#include "Familias.h"
+#include "platform/testsupport/ErrorRecorder.h"
+
+using namespace prueba;
+
+namespace {
+
+const QString kNif = QStringLiteral("A48000001");
+
+// A numbered family: a new record's number in a scope, its store, and the delete of a number.
+struct Numerada {
+    QString nombre;
+    std::function<std::optional<qint32>(ClsIL &, const QString &, const QString &, const QString &, qint32)> nuevo;
+    std::function<bool(ClsIL &, const QString &, const QString &, const QString &, qint32)> grabaNuevo;
+    std::function<bool(ClsIL &, const QString &, qint32)> borra; // in scope "00", "IL", project 1
+    bool porProyecto;      // the scope is a project
+    bool porSubtipo;       // the scope includes the subtype
+};
+
+template <class R>
+std::optional<qint32> numero(const std::optional<R> &r, qint32 R::*campo)
+{
+    return r ? std::optional<qint32>((*r).*campo) : std::nullopt;
+}
+
+// The program deletes contracts at date and expense lines itself.
+bool borraConSql(const QString &base, const QString &tabla, const QString &columna, qint32 n)
+{
+    db::Connection c;
+    return c.open(base)
+           && c.exec(QStringLiteral("DELETE FROM %1 WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = '00' AND QXZJ_IDPRO = 1 AND %2 = ?")
+                         .arg(tabla, columna),
+                     {kNif, n});
+}
+
+QVector<Numerada> numeradas()
+{
+    return {
+        {"proyecto",
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32) {
+             return numero(il.Inicializa_Proyecto(kNif, d, b, "9", "12", s, "I", "2004"), &T_clsIL::QXZJ_IDPRO);
+         },
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32) {
+             const auto r = il.Inicializa_Proyecto(kNif, d, b, "9", "12", s, "C", "2004");
+             return r && il.Graba_Proyecto(b, NUEVO, *r);
+         },
+         [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Proyecto(b, kNif, "00", "IL", n); }, false,
+         false},
+        {"contrato a la fecha",
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
+             return numero(il.Inicializa_ContratoFecha(kNif, d, b, s, p), &T_clsContratoFecha::QXZJ_IDCON);
+         },
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
+             const auto r = il.Inicializa_ContratoFecha(kNif, d, b, s, p);
+             return r && il.Graba_ContratoFecha(b, NUEVO, *r);
+         },
+         [](ClsIL &, const QString &b, qint32 n) { return borraConSql(b, "DBQXILDC", "QXZJ_IDCON", n); }, true,
+         true},
+        {"contrato posterior",
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
+             return numero(il.Inicializa_ContratoPosterior(kNif, d, b, s, p), &T_clsContratoPosterior::QXZJ_IDCON);
+         },
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
+             const auto r = il.Inicializa_ContratoPosterior(kNif, d, b, s, p);
+             return r && il.Graba_ContratoPosterior(b, NUEVO, *r);
+         },
+         [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_ContratoPosterior(b, kNif, "00", "IL", 1, n); },
+         true, true},
+        {"gasto de personal",
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
+             return numero(il.Inicializa_Gasto1(kNif, d, b, s, p), &T_clsGasto1::QXZJ_IDGASTO);
+         },
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
+             const auto r = il.Inicializa_Gasto1(kNif, d, b, s, p);
+             return r && il.Graba_Gasto1(b, NUEVO, *r);
+         },
+         [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Gasto1(b, kNif, "00", "IL", 1, n); }, true,
+         true},
+        {"gasto de tipos 1 a 4",
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
+             return numero(il.Inicializa_Gasto234(kNif, d, b, s, p, 1), &T_clsGasto234::QXZJ_IDGASTO);
+         },
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
+             // Each line of another type: the four types share the sequence.
+             static int tipo = 0;
+             const auto r = il.Inicializa_Gasto234(kNif, d, b, s, p, 1 + tipo++ % 4);
+             return r && il.Graba_Gasto234(b, NUEVO, *r);
+         },
+         [](ClsIL &, const QString &b, qint32 n) { return borraConSql(b, "DBQXILGC", "QXZJ_IDGASTO", n); }, true,
+         true},
+        {"ingreso",
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
+             return numero(il.Inicializa_Ingreso(kNif, d, b, s, p), &T_clsIngreso::QXZJ_IDING);
+         },
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
+             const auto r = il.Inicializa_Ingreso(kNif, d, b, s, p);
+             return r && il.Graba_Ingreso(b, *r);
+         },
+         [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Ingreso(b, kNif, "00", "IL", 1, n); }, true,
+         true},
+        {"socio",
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32) {
+             return numero(il.Inicializa_SocioES(kNif, d, b, s), &T_clsSocioES::QXZJ_IDSO);
+         },
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32) {
+             const auto r = il.Inicializa_SocioES(kNif, d, b, s);
+             return r && il.Graba_SocioES(b, NUEVO, *r);
+         },
+         [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Socio(b, kNif, "00", "IL", n); }, false, true},
+        {"contrato de la línea 80",
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32) {
+             return numero(il.Inicializa_Contrato80(kNif, d, b, s), &T_clsContrato80::QXZJ_IDCON);
+         },
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32) {
+             const auto r = il.Inicializa_Contrato80(kNif, d, b, s);
+             return r && il.Graba_Contrato80(b, NUEVO, *r);
+         },
+         [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Contrato80(b, kNif, "00", "IL", n); }, false,
+         true},
+    };
+}
+
+void filasDeNumeradas()
+{
+    QTest::addColumn<int>("familia");
+    const auto n = numeradas();
+    for (int i = 0; i < n.size(); ++i)
+        QTest::newRow(qPrintable(n.at(i).nombre)) << i;
+}
+
+} // namespace
+
+void TstNumeracion::secuencia_data() { filasDeNumeradas(); }
+
+void TstNumeracion::secuencia()
+{
+    QFETCH(int, familia);
+    const Numerada f = numeradas().at(familia);
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(carpeta);
+    auto siguiente = [&] {
+        ClsIL il;
+        return f.nuevo(il, b, "00", "IL", 1);
+    };
+    QCOMPARE(siguiente(), std::optional<qint32>(1));
+    {
+        // A number is not reserved: two new records before a store carry the same one.
+        ClsIL il;
+        QCOMPARE(f.nuevo(il, b, "00", "IL", 1), std::optional<qint32>(1));
+        QCOMPARE(f.nuevo(il, b, "00", "IL", 1), std::optional<qint32>(1));
+    }
+    for (int i = 1; i <= 3; ++i) {
+        ClsIL il;
+        QVERIFY(f.grabaNuevo(il, b, "00", "IL", 1));
+    }
+    QCOMPARE(siguiente(), std::optional<qint32>(4));
+    ClsIL il;
+    QVERIFY(f.borra(il, b, 2)); // in the middle: the gap stays
+    QCOMPARE(siguiente(), std::optional<qint32>(4));
+    QVERIFY(f.grabaNuevo(il, b, "00", "IL", 1));
+    QVERIFY(f.borra(il, b, 4)); // at the end: the number is given again
+    QCOMPARE(siguiente(), std::optional<qint32>(4));
+    QVERIFY(f.borra(il, b, 3));
+    QCOMPARE(siguiente(), std::optional<qint32>(2));
+    QVERIFY(f.borra(il, b, 1));
+    QCOMPARE(siguiente(), std::optional<qint32>(1));
+    QVERIFY(f.borra(il, b, 7)); // nothing to delete is no failure
+    QVERIFY2(errores.count() == 0, qPrintable(errores.texts().join(u'\n')));
+}
+
+void TstNumeracion::ambitos_data() { filasDeNumeradas(); }
+
+void TstNumeracion::ambitos()
+{
+    QFETCH(int, familia);
+    const Numerada f = numeradas().at(familia);
+    qxtest::ProgramFolder carpeta;
+    const QString b = base(carpeta);
+    for (int i = 0; i < 3; ++i) {
+        ClsIL il;
+        QVERIFY(f.grabaNuevo(il, b, "00", "IL", 1));
+    }
+    ClsIL il;
+    QCOMPARE(f.nuevo(il, b, "00", "IL", 1), std::optional<qint32>(4));
+    QCOMPARE(f.nuevo(il, b, "01", "IL", 1), std::optional<qint32>(1)); // another discriminator
+    QCOMPARE(f.nuevo(il, b, "00", "IM", 1), std::optional<qint32>(f.porSubtipo ? 1 : 4));
+    QCOMPARE(f.nuevo(il, b, "00", "IL", 2), std::optional<qint32>(f.porProyecto ? 1 : 4));
+}
+
+void TstNumeracion::fallaSinNumeroCero_data() { filasDeNumeradas(); }
+
+void TstNumeracion::fallaSinNumeroCero()
+{
+    QFETCH(int, familia);
+    const Numerada f = numeradas().at(familia);
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    ClsIL il;
+    QVERIFY(f.grabaNuevo(il, base(carpeta), "00", "IL", 1));
+    QCOMPARE(f.nuevo(il, base(carpeta), "00", "IL", 1), std::optional<qint32>(2));
+    // The object's working record holds number 2 now; a failed numbering must not hand it out.
+    const QString falta = carpeta.dir() + QStringLiteral("/Bases/NOEXISTE.sdb");
+    QCOMPARE(f.nuevo(il, falta, "00", "IL", 1), std::nullopt);
+    ClsIL nuevo;
+    QCOMPARE(f.nuevo(nuevo, falta, "00", "IL", 1), std::nullopt);
+    QCOMPARE(errores.count(), 2);
+    QCOMPARE(errores.entries.at(0).title, QStringLiteral("ZJ04LIB"));
+    QCOMPARE(errores.entries.at(0).icon, ErrorReporter::Icon::Critical);
+}
+
+void TstNumeracion::proyectosDeAmbasModalidadesCompartenSecuencia()
+{
+    qxtest::ProgramFolder carpeta;
+    const QString b = base(carpeta);
+    ClsIL il;
+    const auto insercion = il.Inicializa_Proyecto(kNif, "00", b, "9", "12", "IL", "I", "2004");
+    QVERIFY(insercion && il.Graba_Proyecto(b, NUEVO, *insercion));
+    const auto contratacion = il.Inicializa_Proyecto(kNif, "00", b, "9", "12", "IL", "C", "2004");
+    QVERIFY(contratacion && il.Graba_Proyecto(b, NUEVO, *contratacion));
+    QCOMPARE(contratacion->QXZJ_IDPRO, 2);
+    const auto otra = il.Inicializa_Proyecto(kNif, "00", b, "9", "12", "XX", "I", "2004");
+    QCOMPARE(otra->QXZJ_IDPRO, 3);
+    // The new record carries the given codes and modality and nothing else.
+    T_clsIL esperado;
+    esperado.QXZJ_NIF = kNif;
+    esperado.QXZJ_DISCRIMI = "00";
+    esperado.QXZJ_IDPRO = 3;
+    esperado.QXZJ_SERV = "9";
+    esperado.QXZJ_TIPO = "12";
+    esperado.QXZJ_SUBTIPO = "XX";
+    esperado.QXZJ_ANIO = "2004";
+    esperado.QXZJ_ACCI = "I";
+    QVERIFY(*otra == esperado);
+    QCOMPARE(il.Recupera_Proyecto(b, kNif, "00", "IL", 2).QXZJ_ACCI, QStringLiteral("C"));
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include <QObject>
+
+// Numbering of every numbered family: first number, deletions in the middle and at the end,
+// scopes, and a numbering that cannot read the database.
+class TstNumeracion : public QObject {
+    Q_OBJECT
+private slots:
+    void secuencia_data();
+    void secuencia();
+    void ambitos_data();
+    void ambitos();
+    void fallaSinNumeroCero_data();
+    void fallaSinNumeroCero();
+    void proyectosDeAmbasModalidadesCompartenSecuencia();
+};

@@ -1,0 +1,284 @@
+#include "TstRegistros.h"
+#include "Familias.h"
+#include "platform/db/Bootstrap.h"
+#include "platform/testsupport/ErrorRecorder.h"
+
+#include <QFile>
+
+using namespace prueba;
+
+namespace {
+
+void filasDeFamilias()
+{
+    QTest::addColumn<int>("familia");
+    for (int i = 0; i < kFamilias; ++i)
+        QTest::newRow(qPrintable(nombreFamilia(i))) << i;
+}
+
+QString tipoDeclarado(zj::Tipo t)
+{
+    switch (t) {
+    case zj::Tipo::TEXT:
+    case zj::Tipo::TEXT0: return QStringLiteral("TEXT");
+    case zj::Tipo::DATE: return QStringLiteral("DATE");
+    case zj::Tipo::LONG: return QStringLiteral("INTEGER");
+    case zj::Tipo::DOUBLE: return QStringLiteral("DOUBLE");
+    case zj::Tipo::FLAG: return QStringLiteral("BOOLEAN");
+    }
+    return {};
+}
+
+} // namespace
+
+void TstRegistros::columnasDeLaTabla_data() { filasDeFamilias(); }
+
+void TstRegistros::columnasDeLaTabla()
+{
+    QFETCH(int, familia);
+    qxtest::ProgramFolder carpeta;
+    QVERIFY(carpeta.ok());
+    conFamilia(familia, [&](const auto &f) {
+        const auto &t = f.tabla();
+        const auto info = filas(carpeta, QStringLiteral("PRAGMA table_info(%1)").arg(t.nombre));
+        QStringList columnas, esperadas, clave;
+        QVector<QPair<int, QString>> pk;
+        for (const QVariantList &c : info) {
+            columnas << c.at(1).toString() + u':' + c.at(2).toString().section(u' ', 0, 0);
+            if (c.at(5).toInt() > 0)
+                pk << qMakePair(c.at(5).toInt(), c.at(1).toString());
+        }
+        std::sort(pk.begin(), pk.end());
+        for (const auto &p : pk)
+            clave << p.second;
+        for (const auto &c : t.campos)
+            esperadas << c.nombre + u':' + tipoDeclarado(c.tipo);
+        QCOMPARE(columnas, esperadas);
+        QCOMPARE(clave, t.clave);
+    });
+}
+
+void TstRegistros::tablasDeCodigosYPlantilla()
+{
+    qxtest::ProgramFolder carpeta;
+    QVERIFY(carpeta.ok());
+    for (const char *tabla : {"T01_Titulaciones_Academicas", "Tabla_Categorias_Profesionales",
+                              "Tabla_Colectivos_Contratos_IL", "Tabla_Tipo_Contrato"}) {
+        QStringList columnas;
+        for (const QVariantList &c : filas(carpeta, QStringLiteral("PRAGMA table_info(%1)").arg(tabla)))
+            columnas << c.at(1).toString();
+        QCOMPARE(columnas, QStringList({"CODIGO", "DESC_CAS", "DESC_EUS"}));
+        QVERIFY2(cuenta(carpeta, QString::fromLatin1(tabla)) > 0, tabla);
+    }
+    // The group "9" is the screens' own fixed row, never a row of the table.
+    QVERIFY(filas(carpeta, "SELECT 1 FROM Tabla_Colectivos_Contratos_IL WHERE CODIGO = '9'").isEmpty());
+    QVERIFY(cuenta(carpeta, QStringLiteral("Expedientes")) > 0);
+
+    // The submission template holds the copied tables and nothing else.
+    const QStringList copiadas = Bootstrap::templateTables(QStringLiteral("employment"));
+    QCOMPARE(QSet<QString>(copiadas.begin(), copiadas.end()),
+             QSet<QString>({"DBQX80PR", "DBQX80DC", "DBQXESPR", "DBQXESSO", "DBQXILPR", "DBQXILCO", "DBQXILCP",
+                            "DBQXILDC", "DBQXILGC", "DBQXILIN"}));
+}
+
+void TstRegistros::idaYVuelta_data() { filasDeFamilias(); }
+
+void TstRegistros::idaYVuelta()
+{
+    QFETCH(int, familia);
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    conFamilia(familia, [&](const auto &f) {
+        const auto &t = f.tabla();
+        auto primero = lleno(t, 1);
+        {
+            ClsIL il;
+            QVERIFY(f.graba(il, base(carpeta), NUEVO, primero));
+        }
+        f.ajusta(primero);
+        ClsIL otro;
+        auto leido = f.recupera(otro, base(carpeta), primero);
+        QVERIFY2(leido == primero, qPrintable(diferencias(t, leido, primero).join(u' ')));
+
+        // A second store of the same key changes every column; any mode but NUEVO changes.
+        auto segundo = lleno(t, 2);
+        mismaClave(t, segundo, primero);
+        QVERIFY(f.graba(otro, base(carpeta), static_cast<Modo_Grabar>(5), segundo));
+        f.ajusta(segundo);
+        leido = f.recupera(otro, base(carpeta), primero);
+        QVERIFY2(leido == segundo, qPrintable(diferencias(t, leido, segundo).join(u' ')));
+        QCOMPARE(cuenta(carpeta, t.nombre), 1);
+    });
+    QVERIFY2(errores.count() == 0, qPrintable(errores.texts().join(u'\n')));
+}
+
+void TstRegistros::nullSeLeeComoVacio_data() { filasDeFamilias(); }
+
+void TstRegistros::nullSeLeeComoVacio()
+{
+    QFETCH(int, familia);
+    qxtest::ProgramFolder carpeta;
+    conFamilia(familia, [&](const auto &f) {
+        const auto &t = f.tabla();
+        using R = std::decay_t<decltype(lleno(t, 1))>;
+        const R clave = lleno(t, 1);
+        // Only the key columns are set; the yes/no columns take their default.
+        QStringList columnas;
+        QVariantList valores;
+        R esperado;
+        mismaClave(t, esperado, clave);
+        f.ajusta(esperado); // the expense type, which the read selects by
+        for (const auto &c : t.campos)
+            if (t.clave.contains(c.nombre) || c.valor(esperado) != c.valor(R{})) {
+                columnas << c.nombre;
+                valores << c.valor(esperado);
+            }
+        QVERIFY(ejecuta(carpeta, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(t.nombre, columnas.join(u','), QStringList(columnas.size(), "?").join(u',')),
+                        valores));
+        for (const auto &c : t.campos)
+            if (c.tipo == zj::Tipo::TEXT0)
+                c.asigna(esperado, QVariant()); // a file number reads as "0"
+        ClsIL il;
+        R leido = f.recupera(il, base(carpeta), clave);
+        QVERIFY2(leido == esperado, qPrintable(diferencias(t, leido, esperado).join(u' ')));
+    });
+}
+
+void TstRegistros::fechaVaciadaSeGuardaNull_data()
+{
+    QTest::addColumn<int>("familia");
+    QTest::addColumn<QString>("vacia");
+    for (int i = 0; i < kFamilias; ++i) {
+        bool conFechas = false;
+        conFamilia(i, [&](const auto &f) { conFechas = !f.fechas.empty(); });
+        if (!conFechas)
+            continue;
+        QTest::newRow(qPrintable(nombreFamilia(i) + " vacía")) << i << QString();
+        QTest::newRow(qPrintable(nombreFamilia(i) + " //")) << i << QStringLiteral("//");
+    }
+}
+
+void TstRegistros::fechaVaciadaSeGuardaNull()
+{
+    QFETCH(int, familia);
+    QFETCH(QString, vacia);
+    qxtest::ProgramFolder carpeta;
+    conFamilia(familia, [&](const auto &f) {
+        const auto &t = f.tabla();
+        const auto r = lleno(t, 1);
+        ClsIL il;
+        QVERIFY(f.graba(il, base(carpeta), NUEVO, r));
+        QStringList fechas;
+        for (const auto &c : t.campos)
+            if (c.tipo == zj::Tipo::DATE)
+                fechas << c.nombre;
+        QCOMPARE(fechas.size(), int(f.fechas.size()));
+        const QString columnas = fechas.join(u',');
+        for (const QVariant &v : filas(carpeta, QStringLiteral("SELECT %1 FROM %2").arg(columnas, t.nombre)).first())
+            QVERIFY(!v.isNull());
+
+        auto vaciado = r;
+        for (const auto &fecha : f.fechas)
+            vaciado.*fecha = vacia;
+        QVERIFY(f.graba(il, base(carpeta), Modificar, vaciado));
+        for (const QVariant &v : filas(carpeta, QStringLiteral("SELECT %1 FROM %2").arg(columnas, t.nombre)).first())
+            QVERIFY2(v.isNull(), qPrintable(columnas));
+        ClsIL otro;
+        const auto leido = f.recupera(otro, base(carpeta), r);
+        for (const auto &fecha : f.fechas)
+            QCOMPARE(leido.*fecha, QString());
+    });
+}
+
+void TstRegistros::registroSinClaveNoSeGraba_data() { filasDeFamilias(); }
+
+void TstRegistros::registroSinClaveNoSeGraba()
+{
+    QFETCH(int, familia);
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    conFamilia(familia, [&](const auto &f) {
+        const auto &t = f.tabla();
+        ClsIL il;
+        // A read of a row that is not there gives the empty record (the keyed new record for the
+        // social-economy company and the line-80 application), and the empty record is refused.
+        auto leido = f.recupera(il, base(carpeta), lleno(t, 1));
+        using R = std::decay_t<decltype(leido)>;
+        if (familia != 1 && familia != 3)
+            QVERIFY(leido == R{});
+        QVERIFY(!f.graba(il, base(carpeta), NUEVO, R{}));
+        QVERIFY(!f.graba(il, base(carpeta), Modificar, R{}));
+        QCOMPARE(cuenta(carpeta, t.nombre), 0);
+        QCOMPARE(errores.count(), 2);
+        QCOMPARE(errores.entries.first().title, QStringLiteral("ZJ04LIB"));
+    });
+}
+
+void TstRegistros::lecturaFallidaNoSeGraba()
+{
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    const QString falta = carpeta.dir() + QStringLiteral("/Bases/NOEXISTE.sdb");
+    ClsIL il;
+    const T_clsIL p = il.Recupera_Proyecto(falta, "A48000001", "00", "IL", 1);
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(errores.entries.first().title, QStringLiteral("ZJ04LIB"));
+    QVERIFY(p == T_clsIL{});
+    const T_clsES es = il.Recupera_ProyectoES(falta, "A48000001", "00", "9", "12", "ES", "2004");
+    QVERIFY(es == T_clsES{});
+    QVERIFY(!es.NUEVO);
+    const T_cls80 l80 = il.Recupera_Proyecto80(falta, "A48000001", "00", "9", "12", "80", "2004");
+    QVERIFY(l80 == T_cls80{});
+    QVERIFY(!QFile::exists(falta));
+
+    errores.clear();
+    QVERIFY(!il.Graba_Proyecto(base(carpeta), Modificar, p));
+    QVERIFY(!il.Graba_ProyectoES(base(carpeta), NUEVO, es));
+    QVERIFY(!il.Graba_Proyecto80(base(carpeta), l80));
+    QCOMPARE(errores.count(), 3);
+    QCOMPARE(cuenta(carpeta, "DBQXILPR") + cuenta(carpeta, "DBQXESPR") + cuenta(carpeta, "DBQX80PR"), 0);
+}
+
+void TstRegistros::nuevoConClaveExistenteFalla()
+{
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    ClsIL il;
+    const auto p = il.Inicializa_Proyecto("A48000001", "00", base(carpeta), "9", "12", "IL", "I", "2004");
+    QVERIFY(p);
+    QVERIFY(il.Graba_Proyecto(base(carpeta), NUEVO, *p));
+    QVERIFY(errores.count() == 0);
+    auto cambiado = *p;
+    cambiado.QXZJ_DENCOR = "otro";
+    QVERIFY(!il.Graba_Proyecto(base(carpeta), NUEVO, cambiado));
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(cuenta(carpeta, "DBQXILPR"), 1);
+    QCOMPARE(il.Recupera_Proyecto(base(carpeta), "A48000001", "00", "IL", p->QXZJ_IDPRO).QXZJ_DENCOR, QString());
+}
+
+void TstRegistros::clavesConApostrofe()
+{
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    const QStringList nifs{"O'BRIEN01", "OBRIEN01", "O''BRIEN0", "O'BRIEN01' OR '1'='1"};
+    for (const QString &nif : nifs) {
+        ClsIL il;
+        const auto p = il.Inicializa_Proyecto(nif, "0'", base(carpeta), "9", "12", "IL", "I", "2004");
+        QVERIFY(p);
+        QCOMPARE(p->QXZJ_IDPRO, 1);
+        auto r = *p;
+        r.QXZJ_DENCOR = nif;
+        QVERIFY(il.Graba_Proyecto(base(carpeta), NUEVO, r));
+    }
+    QCOMPARE(cuenta(carpeta, "DBQXILPR"), nifs.size());
+    for (const QString &nif : nifs) {
+        ClsIL il;
+        QCOMPARE(il.Recupera_Proyecto(base(carpeta), nif, "0'", "IL", 1).QXZJ_DENCOR, nif);
+        QCOMPARE(il.Inicializa_Proyecto(nif, "0'", base(carpeta), "9", "12", "IL", "I", "2004")->QXZJ_IDPRO, 2);
+        QVERIFY(il.Borrar_Proyecto(base(carpeta), nif, "0'", "IL", 1));
+        QCOMPARE(il.Recupera_Proyecto(base(carpeta), nif, "0'", "IL", 1).QXZJ_IDPRO, 0);
+    }
+    QCOMPARE(cuenta(carpeta, "DBQXILPR"), 0);
+    QCOMPARE(errores.count(), 0);
+}

@@ -1,0 +1,317 @@
+#include "TstTotales.h"
+#include "Familias.h"
+#include "platform/testsupport/ErrorRecorder.h"
+
+using namespace prueba;
+
+namespace {
+
+const QString kNif = QStringLiteral("A48000001");
+
+// An update of named columns of one record family: 0 project, 1 social-economy, 2 line 80.
+struct Actualizacion {
+    QString nombre;
+    int familia;
+    QStringList columnas;
+    std::function<bool(ClsIL &, const QString &, const T_clsIL &)> proyecto;
+    std::function<bool(ClsIL &, const QString &, const T_clsES &)> es;
+    std::function<bool(ClsIL &, const QString &, const T_cls80 &)> l80;
+};
+
+QVector<Actualizacion> actualizaciones()
+{
+    QVector<Actualizacion> a;
+    const QStringList comunes{"QXZJ_IMPPRE", "QXZJ_TOTAL", "QXZJ_VALIDADO"};
+    for (int tipo : {1, 2, 3, 4, 7}) {
+        QStringList columnas = comunes;
+        if (tipo <= 4)
+            columnas.prepend(QStringLiteral("QXZJ_GASTO%1").arg(tipo));
+        a << Actualizacion{QStringLiteral("Actualiza_Gasto_Proyecto %1").arg(tipo), 0, columnas,
+                           [tipo](ClsIL &il, const QString &b, const T_clsIL &p) {
+                               return il.Actualiza_Gasto_Proyecto(b, tipo, p);
+                           },
+                           {}, {}};
+    }
+    a << Actualizacion{"Actualiza_Ingreso_Proyecto", 0, {"QXZJ_INGENT", "QXZJ_TOTAL", "QXZJ_VALIDADO"},
+                       [](ClsIL &il, const QString &b, const T_clsIL &p) { return il.Actualiza_Ingreso_Proyecto(b, p); },
+                       {}, {}};
+    a << Actualizacion{"Actualiza_Retribucion_Proyecto", 0, {"QXZJ_IMPPRE", "QXZJ_TOTAL"},
+                       [](ClsIL &il, const QString &b, const T_clsIL &p) {
+                           return il.Actualiza_Retribucion_Proyecto(b, p);
+                       },
+                       {}, {}};
+    a << Actualizacion{"Validar_Proyecto", 0, {"QXZJ_VALIDADO"},
+                       [](ClsIL &il, const QString &b, const T_clsIL &p) { return il.Validar_Proyecto(b, p); }, {}, {}};
+    a << Actualizacion{"Actualiza_CapitalPropio_ProyectoES", 1, {"QXZJ_FCAPITALPR", "QXZJ_VALIDADO"}, {},
+                       [](ClsIL &il, const QString &b, const T_clsES &p) {
+                           return il.Actualiza_CapitalPropio_ProyectoES(b, p);
+                       },
+                       {}};
+    a << Actualizacion{"Validar_ProyectoES", 1, {"QXZJ_VALIDADO"}, {},
+                       [](ClsIL &il, const QString &b, const T_clsES &p) { return il.Validar_ProyectoES(b, p); }, {}};
+    a << Actualizacion{"Validar_Proyecto80", 2, {"QXZJ_VALIDADO"}, {}, {},
+                       [](ClsIL &il, const QString &b, const T_cls80 &p) { return il.Validar_Proyecto80(b, p); }};
+    return a;
+}
+
+// Stores seed 1, runs the update with seed 2 under the same key, and checks each column.
+template <class R, class Op>
+void compruebaActualizacion(const Familia<R> &f, const QStringList &columnas, const Op &op)
+{
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    const auto &t = f.tabla();
+    R guardado = lleno(t, 1);
+    ClsIL il;
+    QVERIFY(f.graba(il, base(carpeta), NUEVO, guardado));
+    f.ajusta(guardado);
+    R nuevo = lleno(t, 2);
+    mismaClave(t, nuevo, guardado);
+    const R antes = nuevo;
+    QVERIFY(op(il, base(carpeta), nuevo));
+    QVERIFY(nuevo == antes); // the record passed in is not changed
+    ClsIL otro;
+    const R leido = f.recupera(otro, base(carpeta), guardado);
+    for (const auto &c : t.campos) {
+        const QVariant esperado = columnas.contains(c.nombre) ? c.valor(nuevo) : c.valor(guardado);
+        QVERIFY2(c.valor(leido) == esperado, qPrintable(c.nombre));
+    }
+    QCOMPARE(cuenta(carpeta, t.nombre), 1);
+    QCOMPARE(errores.count(), 0);
+}
+
+template <class R, class Op>
+void compruebaSinFila(const Familia<R> &f, const Op &op)
+{
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    const auto &t = f.tabla();
+    ClsIL il;
+    QVERIFY(!op(il, base(carpeta), lleno(t, 1)));
+    QCOMPARE(cuenta(carpeta, t.nombre), 0);
+    QCOMPARE(errores.count(), 0);
+}
+
+T_clsIL proyecto(qint32 n, const QString &discrimi = QStringLiteral("00"))
+{
+    T_clsIL p;
+    p.QXZJ_NIF = kNif;
+    p.QXZJ_DISCRIMI = discrimi;
+    p.QXZJ_SUBTIPO = QStringLiteral("IL");
+    p.QXZJ_IDPRO = n;
+    return p;
+}
+
+T_clsGasto234 gasto(const T_clsIL &p, qint32 n, int tipo, double importe, double imputado)
+{
+    T_clsGasto234 g;
+    g.QXZJ_NIF = p.QXZJ_NIF;
+    g.QXZJ_DISCRIMI = p.QXZJ_DISCRIMI;
+    g.QXZJ_SUBTIPO = p.QXZJ_SUBTIPO;
+    g.QXZJ_IDPRO = p.QXZJ_IDPRO;
+    g.QXZJ_IDGASTO = n;
+    g.QXZJ_TIPO = QString::number(tipo);
+    g.QXZJ_IMPORTE = importe;
+    g.QXZJ_IMPIMP = imputado;
+    return g;
+}
+
+} // namespace
+
+void TstTotales::actualizaSoloSusColumnas_data()
+{
+    QTest::addColumn<int>("caso");
+    const auto a = actualizaciones();
+    for (int i = 0; i < a.size(); ++i)
+        QTest::newRow(qPrintable(a.at(i).nombre)) << i;
+}
+
+void TstTotales::actualizaSoloSusColumnas()
+{
+    QFETCH(int, caso);
+    const Actualizacion a = actualizaciones().at(caso);
+    if (a.familia == 0)
+        compruebaActualizacion(proyectos(), a.columnas, a.proyecto);
+    else if (a.familia == 1)
+        compruebaActualizacion(proyectosES(), a.columnas, a.es);
+    else
+        compruebaActualizacion(proyectos80(), a.columnas, a.l80);
+}
+
+void TstTotales::sinFilaNoAnadeNada_data() { actualizaSoloSusColumnas_data(); }
+
+void TstTotales::sinFilaNoAnadeNada()
+{
+    QFETCH(int, caso);
+    const Actualizacion a = actualizaciones().at(caso);
+    if (a.familia == 0)
+        compruebaSinFila(proyectos(), a.proyecto);
+    else if (a.familia == 1)
+        compruebaSinFila(proyectosES(), a.es);
+    else
+        compruebaSinFila(proyectos80(), a.l80);
+}
+
+void TstTotales::gastosPorTipo()
+{
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(carpeta);
+    ClsIL il;
+    const T_clsIL p1 = proyecto(1), p2 = proyecto(2), otraEntidad = proyecto(1, "01");
+    QVERIFY(il.Graba_Gasto234(b, NUEVO, gasto(p1, 1, 1, 100, 80)));
+    QVERIFY(il.Graba_Gasto234(b, NUEVO, gasto(p1, 2, 2, 10, 5)));
+    QVERIFY(il.Graba_Gasto234(b, NUEVO, gasto(p1, 3, 1, 50.5, 50.5)));
+    QVERIFY(il.Graba_Gasto234(b, NUEVO, gasto(p2, 1, 1, 999, 999)));
+    QVERIFY(il.Graba_Gasto234(b, NUEVO, gasto(otraEntidad, 1, 1, 999, 999)));
+    // Staff-cost lines are another table and never enter these sums.
+    T_clsGasto1 personal;
+    personal.QXZJ_NIF = kNif;
+    personal.QXZJ_DISCRIMI = "00";
+    personal.QXZJ_SUBTIPO = "IL";
+    personal.QXZJ_IDPRO = 1;
+    personal.QXZJ_IDGASTO = 1;
+    personal.QXZJ_IMPORTE = 777;
+    QVERIFY(il.Graba_Gasto1(b, NUEVO, personal));
+
+    QCOMPARE(il.Calcular_Gasto_Proyecto(b, 1, p1), std::optional<Totales>(Totales{150.5, 130.5}));
+    QCOMPARE(il.Calcular_Gasto_Proyecto(b, 2, p1), std::optional<Totales>(Totales{10, 5}));
+    QCOMPARE(il.Calcular_Gasto_Proyecto(b, 3, p1), std::optional<Totales>(Totales{0, 0}));
+    QCOMPARE(il.Calcular_Gasto_Proyecto(b, 4, proyecto(9)), std::optional<Totales>(Totales{0, 0}));
+
+    // The reads select the line's type too.
+    QCOMPARE(il.Recupera_Gasto234(b, kNif, "00", "IL", 1, 2, 2).QXZJ_IMPORTE, 10.0);
+    QVERIFY(il.Recupera_Gasto234(b, kNif, "00", "IL", 1, 1, 2) == T_clsGasto234{});
+    QCOMPARE(errores.count(), 0);
+}
+
+void TstTotales::tipoDeGastoIncorrecto_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("0") << 0;
+    QTest::newRow("5") << 5;
+    QTest::newRow("-1") << -1;
+}
+
+void TstTotales::tipoDeGastoIncorrecto()
+{
+    QFETCH(int, tipo);
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    ClsIL il;
+    QCOMPARE(il.Calcular_Gasto_Proyecto(base(carpeta), tipo, proyecto(1)), std::nullopt);
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(errores.entries.first().title, QStringLiteral("ZJ04LIB"));
+}
+
+void TstTotales::lineaCambiaDeTipo()
+{
+    qxtest::ProgramFolder carpeta;
+    const QString b = base(carpeta);
+    ClsIL il;
+    const T_clsIL p = proyecto(1);
+    const auto nueva = il.Inicializa_Gasto234(kNif, "00", b, "IL", 1, 3);
+    QVERIFY(nueva);
+    QCOMPARE(nueva->QXZJ_TIPO, QStringLiteral("3"));
+    auto linea = *nueva;
+    linea.QXZJ_IMPORTE = 40;
+    linea.QXZJ_IMPIMP = 30;
+    QVERIFY(il.Graba_Gasto234(b, NUEVO, linea));
+    linea.QXZJ_TIPO = "4";
+    QVERIFY(il.Graba_Gasto234(b, Modificar, linea));
+    QCOMPARE(cuenta(carpeta, "DBQXILGC"), 1);
+    QCOMPARE(il.Calcular_Gasto_Proyecto(b, 3, p), std::optional<Totales>(Totales{0, 0}));
+    QCOMPARE(il.Calcular_Gasto_Proyecto(b, 4, p), std::optional<Totales>(Totales{40, 30}));
+    QCOMPARE(il.Recupera_Gasto234(b, kNif, "00", "IL", 1, 4, linea.QXZJ_IDGASTO).QXZJ_IMPIMP, 30.0);
+}
+
+void TstTotales::ingresos()
+{
+    qxtest::ProgramFolder carpeta;
+    const QString b = base(carpeta);
+    ClsIL il;
+    QCOMPARE(il.Calcular_Ingreso_Proyecto(b, proyecto(1)), std::optional<double>(0));
+    for (const auto &[p, importe] : {std::pair{proyecto(1), 100.0}, std::pair{proyecto(1), 250.75},
+                                     std::pair{proyecto(2), 999.0}, std::pair{proyecto(1, "01"), 999.0}}) {
+        auto linea = il.Inicializa_Ingreso(p.QXZJ_NIF, p.QXZJ_DISCRIMI, b, "IL", p.QXZJ_IDPRO);
+        QVERIFY(linea);
+        linea->QXZJ_ENTIDAD = "Diputación";
+        linea->QXZJ_IMPORTE = importe;
+        QVERIFY(il.Graba_Ingreso(b, *linea));
+        QVERIFY(il.Graba_Ingreso(b, *linea)); // a second store of the same key changes the row
+    }
+    QCOMPARE(cuenta(carpeta, "DBQXILIN"), 4);
+    QVERIFY(carpeta.sql("BASZJ", "INSERT INTO DBQXILIN (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_IDING) "
+                                 "VALUES ('A48000001', '00', 'IL', 1, 9)"));
+    QCOMPARE(il.Calcular_Ingreso_Proyecto(b, proyecto(1)), std::optional<double>(350.75));
+    // Deleting a line leaves the project's totals to the caller.
+    QVERIFY(il.Borrar_Ingreso(b, kNif, "00", "IL", 1, 1));
+    QCOMPARE(il.Calcular_Ingreso_Proyecto(b, proyecto(1)), std::optional<double>(250.75));
+}
+
+void TstTotales::retribucion()
+{
+    qxtest::ProgramFolder carpeta;
+    const QString b = base(carpeta);
+    ClsIL il;
+    for (double pago : {1000.0, 2000.5}) {
+        auto c = il.Inicializa_ContratoFecha(kNif, "00", b, "IL", 1);
+        QVERIFY(c);
+        c->QXZJ_SALARIO = 1;
+        c->QXZJ_RETRIBUCION = pago; // stored as given, not derived from its parts
+        QVERIFY(il.Graba_ContratoFecha(b, NUEVO, *c));
+    }
+    auto posterior = il.Inicializa_ContratoPosterior(kNif, "00", b, "IL", 1);
+    posterior->QXZJ_IMPCON = 5000;
+    QVERIFY(il.Graba_ContratoPosterior(b, NUEVO, *posterior));
+    QCOMPARE(il.Calcular_Retribucion_Proyecto(b, proyecto(1)), std::optional<double>(3000.5));
+    QCOMPARE(il.Calcular_Retribucion_Proyecto(b, proyecto(2)), std::optional<double>(0));
+}
+
+void TstTotales::capitalPropio()
+{
+    qxtest::ProgramFolder carpeta;
+    const QString b = base(carpeta);
+    ClsIL il;
+    T_clsES es = il.Recupera_ProyectoES(b, kNif, "00", "9", "12", "ES", "2004");
+    QCOMPARE(il.Calcular_CapitalPropio_ProyectoES(b, es), std::optional<double>(0));
+    for (const auto &[subtipo, desembolso] :
+         {std::pair{QString("ES"), 2000.0}, std::pair{QString("ES"), 4000.5}, std::pair{QString("EX"), 999.0}}) {
+        auto socio = il.Inicializa_SocioES(kNif, "00", b, subtipo);
+        QVERIFY(socio);
+        socio->QXZJ_DESEMBOL = desembolso;
+        QVERIFY(il.Graba_SocioES(b, NUEVO, *socio));
+    }
+    QCOMPARE(il.Calcular_CapitalPropio_ProyectoES(b, es), std::optional<double>(6000.5));
+    QVERIFY(il.Borrar_Socio(b, kNif, "00", "ES", 2));
+    QCOMPARE(il.Calcular_CapitalPropio_ProyectoES(b, es), std::optional<double>(2000));
+}
+
+void TstTotales::sumaFallidaNoDaCero_data()
+{
+    QTest::addColumn<int>("suma");
+    int i = 0;
+    for (const char *n : {"Calcular_Gasto_Proyecto", "Calcular_CapitalPropio_ProyectoES", "Calcular_Ingreso_Proyecto",
+                          "Calcular_Retribucion_Proyecto", "Calcular_Participantes_Proyecto"})
+        QTest::newRow(n) << i++;
+}
+
+void TstTotales::sumaFallidaNoDaCero()
+{
+    QFETCH(int, suma);
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    const QString falta = carpeta.dir() + QStringLiteral("/Bases/NOEXISTE.sdb");
+    ClsIL il;
+    bool sinResultado = false;
+    switch (suma) {
+    case 0: sinResultado = !il.Calcular_Gasto_Proyecto(falta, 1, proyecto(1)); break;
+    case 1: sinResultado = !il.Calcular_CapitalPropio_ProyectoES(falta, T_clsES{}); break;
+    case 2: sinResultado = !il.Calcular_Ingreso_Proyecto(falta, proyecto(1)); break;
+    case 3: sinResultado = !il.Calcular_Retribucion_Proyecto(falta, proyecto(1)); break;
+    case 4: sinResultado = !il.Calcular_Participantes_Proyecto(falta, proyecto(1), "M"); break;
+    }
+    QVERIFY(sinResultado);
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(errores.entries.first().title, QStringLiteral("ZJ04LIB"));
+}
