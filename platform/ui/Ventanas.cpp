@@ -1,4 +1,5 @@
 #include "platform/ui/Ventanas.h"
+#include "platform/sys/AppRegistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -89,6 +90,25 @@ void Centrar_En_Propietario(QWidget *dialogo)
     QRect r = dialogo->frameGeometry();
     r.moveCenter(propietario->frameGeometry().center());
     dialogo->move(r.topLeft());
+}
+
+AppRegistry *Registrar_Programa(const QString &titulo, QWidget *ventana)
+{
+    auto *registro = new AppRegistry(ventana);
+    if (!registro->registrar(titulo)) {
+        delete registro;
+        return nullptr;
+    }
+    QObject::connect(registro, &AppRegistry::activacionPedida, ventana,
+                     [ventana] { Mostrar_Al_Frente(ventana); });
+    return registro;
+}
+
+void Mostrar_Al_Frente(QWidget *ventana)
+{
+    ventana->showMaximized();
+    ventana->raise();
+    ventana->activateWindow();
 }
 
 } // namespace Ventanas

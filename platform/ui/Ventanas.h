@@ -2,6 +2,7 @@
 #include <QRect>
 #include <QSize>
 
+class AppRegistry;
 class QWidget;
 
 // Window rules shared by the programs' screens.
@@ -16,6 +17,12 @@ void Fijar_Tamano(QWidget *ventana, QSize tamano = kTamanoPrincipal);
 void Centrar_En_Pantalla(QWidget *ventana);
 // Centres a dialog on the window that owns it (on the screen when it has none).
 void Centrar_En_Propietario(QWidget *dialogo);
+
+// Registers the running program under its application title; when another program asks for it,
+// the window is shown maximised and brought to the front. The registry belongs to the window;
+// nullptr when a live program already holds the title.
+AppRegistry *Registrar_Programa(const QString &titulo, QWidget *ventana);
+void Mostrar_Al_Frente(QWidget *ventana);
 
 // Sizes of the screens' designs are in twips: 15 twips a pixel.
 inline constexpr int kTwipsPorPixel = 15;

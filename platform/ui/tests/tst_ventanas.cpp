@@ -1,3 +1,4 @@
+#include "platform/sys/AppRegistry.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Barras.h"
 #include "platform/ui/ButtonBar.h"
@@ -24,8 +25,22 @@ private slots:
     void barraDeTitulo();
     void barraDeBotones();
     void barrasDeHerramientasYEstado();
+    void traidoAlFrente();
     void galeria();
 };
+
+// Another program's request shows the registered window maximised.
+void TstVentanas::traidoAlFrente()
+{
+    const QString titulo = QStringLiteral("QXV%1").arg(QCoreApplication::applicationPid());
+    QWidget w;
+    QVERIFY(Ventanas::Registrar_Programa(titulo, &w));
+    QVERIFY(!Ventanas::Registrar_Programa(titulo, &w)); // the title is held
+    QVERIFY(!w.isVisible());
+    ModUtil::Activar_Aplicacion(titulo);
+    QTRY_VERIFY(w.isVisible());
+    QTRY_VERIFY(w.windowState() & Qt::WindowMaximized);
+}
 
 void TstVentanas::ventanaPrincipalFija()
 {

@@ -1,0 +1,310 @@
+#include "controls/date/UCFecha.h"
+#include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// A host form: a box before the date, the date, a box after it and a button.
+struct Anfitrion {
+    QWidget ventana;
+    QLineEdit *antes = new QLineEdit(&ventana);
+    UCFecha *fecha = new UCFecha(&ventana);
+    QLineEdit *despues = new QLineEdit(&ventana);
+    QPushButton *boton = new QPushButton(QStringLiteral("Aceptar"), &ventana);
+    int pulsado = 0;
+
+    Anfitrion()
+    {
+        auto *l = new QVBoxLayout(&ventana);
+        l->addWidget(antes);
+        l->addWidget(fecha);
+        l->addWidget(despues);
+        l->addWidget(boton);
+        fecha->setObjectName(QStringLiteral("Fecha(0)"));
+        QObject::connect(boton, &QPushButton::clicked, [this] { ++pulsado; });
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+    }
+    QLineEdit *dd() const { return fecha->caja(0); }
+    QLineEdit *mm() const { return fecha->caja(1); }
+    QLineEdit *aa() const { return fecha->caja(2); }
+    void teclear(const QString &texto)
+    {
+        for (QChar c : texto)
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+    }
+    void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+};
+
+} // namespace
+
+class TstCalendo : public QObject {
+    Q_OBJECT
+private slots:
+    void tecleoConEnter();
+    void anioDeUnaCifra();
+    void avanceAutomatico();
+    void retrocesoConBorrar();
+    void soloDigitos();
+    void fechaCorrecta_data();
+    void fechaCorrecta();
+    void propiedadFecha_data();
+    void propiedadFecha();
+    void limpiaFecha();
+    void eventosDeFoco();
+    void comprobacionDelAnfitrion();
+};
+
+void TstCalendo::tecleoConEnter()
+{
+    Anfitrion a;
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    a.fecha->setFocus();
+    QVERIFY(a.dd()->hasFocus());
+    a.teclear(QStringLiteral("5"));
+    a.tecla(Qt::Key_Return);
+    QVERIFY(a.mm()->hasFocus());
+    a.teclear(QStringLiteral("3"));
+    a.tecla(Qt::Key_Enter);
+    QVERIFY(a.aa()->hasFocus());
+    a.teclear(QStringLiteral("2004"));
+    a.tecla(Qt::Key_Return);
+    QVERIFY(a.despues->hasFocus()); // Enter in the year leaves the control
+    QCOMPARE(a.dd()->text(), QStringLiteral("05"));
+    QCOMPARE(a.mm()->text(), QStringLiteral("03"));
+    QCOMPARE(a.fecha->Fecha(), QStringLiteral("05/03/2004"));
+    QCOMPARE(a.fecha->property("Fecha").toString(), QStringLiteral("05/03/2004"));
+    QVERIFY(a.fecha->Fecha_Correcta());
+}
+
+void TstCalendo::anioDeUnaCifra()
+{
+    Anfitrion a;
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    a.fecha->setFecha(QStringLiteral("01/02/2004"));
+    a.aa()->clear();
+    a.fecha->setFocus();
+    a.tecla(Qt::Key_Tab);
+    a.tecla(Qt::Key_Tab);
+    QVERIFY(a.aa()->hasFocus());
+    a.teclear(QStringLiteral("4"));
+    a.tecla(Qt::Key_Return);
+    QCOMPARE(a.aa()->text(), QStringLiteral("04"));
+    QCOMPARE(a.fecha->Fecha(), QStringLiteral("01/02/0004"));
+    QVERIFY(a.fecha->Fecha_Correcta());
+}
+
+void TstCalendo::avanceAutomatico()
+{
+    Anfitrion a;
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    a.mm()->setText(QStringLiteral("07"));
+    a.fecha->setFocus();
+    a.teclear(QStringLiteral("12"));
+    QVERIFY(a.mm()->hasFocus());
+    QCOMPARE(a.mm()->selectedText(), QStringLiteral("07")); // typing replaces it
+    a.teclear(QStringLiteral("1"));
+    QCOMPARE(a.mm()->text(), QStringLiteral("1"));
+    // A digit typed into a full day box moves on without being entered.
+    a.dd()->setFocus();
+    a.dd()->deselect();
+    a.dd()->end(false);
+    a.teclear(QStringLiteral("3"));
+    QCOMPARE(a.dd()->text(), QStringLiteral("12"));
+    QVERIFY(a.mm()->hasFocus());
+    QCOMPARE(a.mm()->text(), QStringLiteral("1"));
+    // The year never moves on by itself.
+    a.aa()->setFocus();
+    a.teclear(QStringLiteral("20045"));
+    QCOMPARE(a.aa()->text(), QStringLiteral("2004"));
+    QVERIFY(a.aa()->hasFocus());
+}
+
+void TstCalendo::retrocesoConBorrar()
+{
+    Anfitrion a;
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    a.fecha->setFocus();
+    a.teclear(QStringLiteral("1"));
+    a.tecla(Qt::Key_Tab);
+    QVERIFY(a.mm()->hasFocus());
+    a.teclear(QStringLiteral("12"));
+    QVERIFY(a.aa()->hasFocus());
+    a.tecla(Qt::Key_Backspace); // empty year: back to the month, its text selected
+    QVERIFY(a.mm()->hasFocus());
+    QCOMPARE(a.mm()->selectedText(), QStringLiteral("12"));
+    a.tecla(Qt::Key_Backspace);
+    QCOMPARE(a.mm()->text(), QString());
+    a.tecla(Qt::Key_Backspace);
+    QVERIFY(a.dd()->hasFocus());
+    QCOMPARE(a.dd()->selectedText(), QStringLiteral("1"));
+    // After going back, the day filling up does not move on once...
+    a.tecla(Qt::Key_End);
+    a.teclear(QStringLiteral("5"));
+    QCOMPARE(a.dd()->text(), QStringLiteral("15"));
+    QVERIFY(a.dd()->hasFocus());
+    // ...the next digit in the full box does.
+    a.teclear(QStringLiteral("9"));
+    QVERIFY(a.mm()->hasFocus());
+    QCOMPARE(a.dd()->text(), QStringLiteral("15"));
+}
+
+void TstCalendo::soloDigitos()
+{
+    Anfitrion a;
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    a.fecha->setFocus();
+    a.teclear(QStringLiteral("a/-"));
+    QCOMPARE(a.dd()->text(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("1a"));
+    QTest::keyClick(a.dd(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(a.dd()->text(), QStringLiteral("1"));
+    // Text that is no number (set from outside) is emptied by Enter and keeps the focus.
+    a.dd()->setText(QStringLiteral("x1"));
+    QVERIFY(!a.fecha->Fecha_Correcta());
+    a.tecla(Qt::Key_Return);
+    QCOMPARE(a.dd()->text(), QString());
+    QVERIFY(a.dd()->hasFocus());
+}
+
+void TstCalendo::fechaCorrecta_data()
+{
+    QTest::addColumn<QString>("dia");
+    QTest::addColumn<QString>("mes");
+    QTest::addColumn<QString>("anio");
+    QTest::addColumn<bool>("correcta");
+    QTest::newRow("vacía") << "" << "" << "" << true;
+    QTest::newRow("29/02/2004") << "29" << "02" << "2004" << true;
+    QTest::newRow("29/02/2000") << "29" << "02" << "2000" << true;
+    QTest::newRow("29/02/2003") << "29" << "02" << "2003" << false;
+    QTest::newRow("29/02/1900") << "29" << "02" << "1900" << false;
+    QTest::newRow("29/02/2100") << "29" << "02" << "2100" << false;
+    QTest::newRow("31/04/2004") << "31" << "04" << "2004" << false;
+    QTest::newRow("31/05/2004") << "31" << "05" << "2004" << true;
+    QTest::newRow("mes 13") << "01" << "13" << "2004" << false;
+    QTest::newRow("día 32") << "32" << "01" << "2004" << false;
+    QTest::newRow("día 0") << "00" << "01" << "2004" << false;
+    QTest::newRow("mes 0") << "05" << "00" << "2004" << false;
+    QTest::newRow("00/00/2004") << "00" << "00" << "2004" << false;
+    QTest::newRow("sin año") << "05" << "03" << "" << false;
+    QTest::newRow("solo año") << "" << "" << "2004" << false;
+    QTest::newRow("letras") << "1a" << "03" << "2004" << false;
+}
+
+void TstCalendo::fechaCorrecta()
+{
+    QFETCH(QString, dia);
+    QFETCH(QString, mes);
+    QFETCH(QString, anio);
+    QFETCH(bool, correcta);
+    UCFecha f;
+    f.caja(0)->setText(dia);
+    f.caja(1)->setText(mes);
+    f.caja(2)->setText(anio);
+    QCOMPARE(f.Fecha_Correcta(), correcta);
+}
+
+void TstCalendo::propiedadFecha_data()
+{
+    QTest::addColumn<QString>("puesta");
+    QTest::addColumn<QString>("leida");
+    QTest::newRow("guardada con barras") << "2004/03/15" << "15/03/2004";
+    QTest::newRow("guardada con guiones") << "2004-03-15" << "15/03/2004";
+    QTest::newRow("de formulario") << "05/03/2004" << "05/03/2004";
+    QTest::newRow("sin ceros") << "5/3/2004" << "05/03/2004";
+    QTest::newRow("vacía") << "" << "//";
+    QTest::newRow("de diseño") << "//" << "//";
+    QTest::newRow("imposible, tal cual") << "31/02/2004" << "31/02/2004";
+}
+
+void TstCalendo::propiedadFecha()
+{
+    QFETCH(QString, puesta);
+    QFETCH(QString, leida);
+    UCFecha f;
+    f.caja(0)->setText(QStringLiteral("9"));
+    QSignalSpy cambio(&f, &UCFecha::FechaCambiada);
+    f.setFecha(puesta);
+    QCOMPARE(cambio.count(), 1);
+    QCOMPARE(f.fechaGuardada(), puesta);
+    QCOMPARE(f.Fecha(), leida);
+    QCOMPARE(f.fechaGuardada(), leida);
+}
+
+void TstCalendo::limpiaFecha()
+{
+    UCFecha f;
+    f.setFecha(QStringLiteral("2004/03/15"));
+    f.Limpia_Fecha();
+    QCOMPARE(f.fechaGuardada(), QStringLiteral("2004/03/15"));
+    QCOMPARE(f.caja(0)->text(), QString());
+    QCOMPARE(f.Fecha(), QStringLiteral("//"));
+    QVERIFY(f.Fecha_Correcta());
+    QCOMPARE(f.size(), QSize(83, 21));
+}
+
+void TstCalendo::eventosDeFoco()
+{
+    Anfitrion a;
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    QSignalSpy entra(a.fecha, &UCFecha::GotFocusUC);
+    QSignalSpy sale(a.fecha, &UCFecha::LostFocusUC);
+    a.antes->setFocus();
+    // A click into the month box from outside starts at the day box.
+    QTest::mouseClick(a.mm(), Qt::LeftButton);
+    QVERIFY(a.dd()->hasFocus());
+    QCOMPARE(entra.count(), 1);
+    QCOMPARE(a.dd()->palette().color(QPalette::Base), QColor(255, 255, 192));
+    a.tecla(Qt::Key_Tab);
+    a.tecla(Qt::Key_Tab);
+    QVERIFY(a.aa()->hasFocus());
+    QCOMPARE(a.dd()->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(sale.count(), 0); // moves inside the control are not a leave
+    a.tecla(Qt::Key_Tab);
+    QVERIFY(a.despues->hasFocus());
+    QCOMPARE(sale.count(), 1);
+    QCOMPARE(entra.count(), 1);
+}
+
+// The hosts' pattern: on leaving, a wrong date gives the host's message, is cleared and keeps the
+// focus; the button that was clicked does not act.
+void TstCalendo::comprobacionDelAnfitrion()
+{
+    MensajesPrueba mensajes;
+    Anfitrion a;
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    ComprobacionSalida::Instalar(a.fecha, [&] {
+        if (a.fecha->Fecha_Correcta())
+            return true;
+        clsMensaje().Mostrar(QStringLiteral("Datos incorrectos."), QStringLiteral("Fecha incorrecta."), 0,
+                             0, QStringLiteral("C"));
+        a.fecha->Limpia_Fecha();
+        return false;
+    });
+    a.fecha->setFocus();
+    a.teclear(QStringLiteral("3104"));
+    a.teclear(QStringLiteral("2004"));
+    QTest::mouseClick(a.boton, Qt::LeftButton);
+    QCOMPARE(mensajes.cuenta(), 1);
+    QCOMPARE(a.pulsado, 0);
+    QTRY_VERIFY(a.dd()->hasFocus());
+    QCOMPARE(a.fecha->Fecha(), QStringLiteral("//"));
+    a.teclear(QStringLiteral("3005"));
+    a.teclear(QStringLiteral("2004"));
+    QTest::mouseClick(a.boton, Qt::LeftButton);
+    QCOMPARE(a.pulsado, 1);
+    QCOMPARE(mensajes.cuenta(), 1);
+    QCOMPARE(a.fecha->Fecha(), QStringLiteral("30/05/2004"));
+}
+
+QTEST_MAIN(TstCalendo)
+#include "tst_calendo.moc"
