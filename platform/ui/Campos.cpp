@@ -1,5 +1,6 @@
 #include "platform/ui/Campos.h"
 #include "libs/common/ModUtil.h"
+#include "libs/common/Numeros.h"
 
 #include <QAction>
 #include <QApplication>
@@ -181,6 +182,25 @@ private:
     Filtro m_filtro;
 };
 
+class Importe : public QObject {
+public:
+    Importe(QLineEdit *w, bool agrupar) : QObject(w), m_agrupar(agrupar) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *c = static_cast<QLineEdit *>(o);
+        if (e->type() == QEvent::FocusIn) {
+            c->setText(QString(c->text()).remove(u'.'));
+            c->selectAll();
+        } else if (e->type() == QEvent::FocusOut) {
+            c->setText(Texto_Importe(c->text(), m_agrupar));
+        }
+        return false;
+    }
+
+private:
+    bool m_agrupar;
+};
+
 class EnterTab : public QObject {
 public:
     using QObject::QObject;
@@ -239,6 +259,22 @@ QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual
 void Filtrar(QWidget *caja, Filtro filtro)
 {
     caja->installEventFilter(new FiltroTeclas(caja, filtro));
+}
+
+QString Texto_Importe(const QString &texto, bool agrupar)
+{
+    if (texto.trimmed().isEmpty())
+        return agrupar ? Numeros::Formato_Importe(0) : QStringLiteral("0,00");
+    if (!Numeros::Es_Numerico(texto))
+        return texto;
+    const QString r = Numeros::Formato_Importe(Numeros::Leer_Numero(texto));
+    return agrupar ? r : QString(r).remove(u'.');
+}
+
+void Caja_Importe(QWidget *caja, bool agrupar)
+{
+    if (auto *c = qobject_cast<QLineEdit *>(caja))
+        c->installEventFilter(new Importe(c, agrupar));
 }
 
 void Enter_Como_Tab(QWidget *caja)

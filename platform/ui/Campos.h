@@ -29,6 +29,13 @@ void Filtrar(QWidget *caja, Filtro filtro);
 QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual,
                       bool *rechazado = nullptr);
 
+// Amount box: on entry the thousands dots go and the whole text is selected; on leaving, a number
+// is shown with two decimals and a decimal comma ("1.234,50", or "1234,50" without grouping), an
+// empty box shows 0. A text that is no number stays as typed for the screen's check to report.
+void Caja_Importe(QWidget *caja, bool agrupar = true);
+// The text an amount box shows for a value typed as `texto`.
+QString Texto_Importe(const QString &texto, bool agrupar = true);
+
 // Enter (and the keypad's Enter) moves the focus on as Tab does.
 void Enter_Como_Tab(QWidget *caja);
 // Moves the focus to the next control of the window that takes it by Tab.

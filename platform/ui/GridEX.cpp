@@ -183,30 +183,25 @@ bool GridEX::Reenlazar()
     if (!m_sql.trimmed().isEmpty()) {
         db::Connection c;
         db::Error e;
-        QSqlQuery q(QSqlDatabase{});
         bien = c.open(m_ruta, &e);
-        for (const auto &[alias, ruta] : std::as_const(m_adjuntas))
-            bien = bien && c.attach(ruta, alias, &e);
         if (bien) {
-            q = QSqlQuery(c.database());
+            QSqlQuery q(c.database());
             bien = c.query(q, m_sql, m_parametros, &e);
-        }
-        if (bien) {
-            const QSqlRecord r = q.record();
-            for (int i = 0; i < r.count(); ++i)
-                nombres << r.fieldName(i);
-            while (q.next()) {
-                Fila f;
-                f.v.resize(r.count());
+            if (bien) {
+                const QSqlRecord r = q.record();
                 for (int i = 0; i < r.count(); ++i)
-                    f.v[i] = limpio(q.value(i));
-                filas << f;
+                    nombres << r.fieldName(i);
+                while (q.next()) {
+                    Fila f;
+                    f.v.resize(r.count());
+                    for (int i = 0; i < r.count(); ++i)
+                        f.v[i] = limpio(q.value(i));
+                    filas << f;
+                }
             }
-            q.finish();
-        } else {
-            reportar(e.text());
         }
-        q = QSqlQuery(QSqlDatabase{});
+        if (!bien)
+            reportar(e.text());
     }
     if (nombres != m_nombres) {
         m_nombres = nombres;
@@ -309,7 +304,7 @@ void GridEX::pintarFila(int indice)
         QStandardItem *it = m_modelo->itemFromIndex(primera.siblingAtColumn(c));
         if (it) {
             for (int rol : {int(Qt::DisplayRole), int(Qt::CheckStateRole), int(Qt::BackgroundRole),
-                            int(Qt::ForegroundRole), kRolFila})
+                            int(Qt::ForegroundRole), int(Qt::TextAlignmentRole), kRolFila})
                 it->setData(nuevos[c]->data(rol), rol);
         }
         delete nuevos[c];
@@ -514,13 +509,9 @@ void GridEX::setAlineacion(int col, Qt::Alignment alineacion)
         return;
     m_columnas[col - 1].alineacion = alineacion;
     m_columnas[col - 1].alineacionFijada = true;
-    for (int i : m_vista)
-        pintarFila(i);
-    const QModelIndex actual = currentIndex();
     for (int p = 0; p < m_indices.size(); ++p)
         if (QStandardItem *it = m_modelo->itemFromIndex(modeloDe(p, col - 1)))
             it->setData(int(alineacion | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    setCurrentIndex(actual);
 }
 
 void GridEX::setFormato(int col, Formato formato)
@@ -528,17 +519,9 @@ void GridEX::setFormato(int col, Formato formato)
     if (!valido(col))
         return;
     m_columnas[col - 1].formato = formato;
+    // Rows are drawn again: text, tick and the default alignment of the format.
     for (int i : m_vista)
         pintarFila(i);
-    for (int p = 0; p < m_indices.size(); ++p) {
-        if (QStandardItem *it = m_modelo->itemFromIndex(modeloDe(p, col - 1))) {
-            const Columna &c = m_columnas[col - 1];
-            if (!c.alineacionFijada)
-                it->setData(int((formato == Formato::Importe ? Qt::AlignRight : Qt::AlignLeft)
-                                | Qt::AlignVCenter),
-                            Qt::TextAlignmentRole);
-        }
-    }
 }
 
 void GridEX::setLongitudMaxima(int col, int caracteres)

@@ -55,6 +55,8 @@ private slots:
     void filtros_data();
     void filtros();
     void pegadoFiltrado();
+    void cajaImporte_data();
+    void cajaImporte();
     void enterComoTab();
     void salidaRechazadaRetieneFoco();
     void salidaPorTabulador();
@@ -123,6 +125,33 @@ void TstCampos::pegadoFiltrado()
     QGuiApplication::clipboard()->setText(QStringLiteral("ibáñez"));
     QTest::keyClick(&mayus, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(mayus.text(), QStringLiteral("IBÁÑEZ"));
+}
+
+void TstCampos::cajaImporte_data()
+{
+    QTest::addColumn<bool>("agrupar");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("alSalir");
+    QTest::newRow("agrupado") << true << "1234567,5" << "1.234.567,50";
+    QTest::newRow("sin agrupar") << false << "1234567,5" << "1234567,50";
+    QTest::newRow("vacío") << true << "" << "0,00";
+    QTest::newRow("no es número") << true << "12,3,4" << "12,3,4";
+}
+
+void TstCampos::cajaImporte()
+{
+    QFETCH(bool, agrupar);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, alSalir);
+    Formulario f;
+    Campos::Caja_Importe(f.a, agrupar);
+    QVERIFY(f.mostrar());
+    f.a->setText(tecleado);
+    f.b->setFocus();
+    QCOMPARE(f.a->text(), alSalir);
+    f.a->setFocus(); // back in: the dots go, the text is selected
+    QCOMPARE(f.a->text(), QString(alSalir).remove(u'.'));
+    QCOMPARE(f.a->selectedText(), f.a->text());
 }
 
 void TstCampos::enterComoTab()

@@ -97,6 +97,9 @@ void TstGrid::enlazaConParametros()
     g.setFormato(2, GridEX::Formato::Importe);
     g.setFormato(5, GridEX::Formato::Fecha);
     QCOMPARE(g.textoMostrado(1, 2), QStringLiteral("1.234,50"));
+    QCOMPARE(g.model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, int(Qt::AlignRight));
+    g.setAlineacion(1, Qt::AlignHCenter);
+    QCOMPARE(g.model()->index(2, 0).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter, int(Qt::AlignHCenter));
     QCOMPARE(g.valor(1, 2).toDouble(), 1234.5); // the value stays a number
     QCOMPARE(g.textoMostrado(1, 5), QStringLiteral("05/03/2004"));
     QVERIFY(!g.valor(4, 2).isValid());          // Null kept
