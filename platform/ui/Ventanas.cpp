@@ -63,12 +63,15 @@ namespace Ventanas {
 
 void Fijar_Tamano(QWidget *ventana, QSize tamano)
 {
+    const bool visible = ventana->isVisible();
     ventana->setMinimumSize(tamano);
     ventana->setMaximumSize(tamano);
     ventana->resize(tamano);
     ventana->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     ventana->installEventFilter(new TamanoFijo(ventana, tamano));
     Centrar_En_Pantalla(ventana);
+    if (visible) // changing the window's buttons hides it
+        ventana->show();
 }
 
 void Centrar_En_Pantalla(QWidget *ventana)
@@ -117,9 +120,14 @@ namespace ModUtil {
 
 void Quitar_Cerrar(QWidget *ventana)
 {
-    ventana->setWindowFlag(Qt::CustomizeWindowHint, true);
-    ventana->setWindowFlag(Qt::WindowCloseButtonHint, false);
+    const bool visible = ventana->isVisible();
+    // A customised title bar keeps only the buttons named: title, menu and minimise.
+    Qt::WindowFlags f = ventana->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    ventana->setWindowFlags(f & ~Qt::WindowCloseButtonHint);
     ventana->installEventFilter(new SinCerrar(ventana));
+    if (visible) // changing the window's buttons hides it
+        ventana->show();
 }
 
 } // namespace ModUtil
