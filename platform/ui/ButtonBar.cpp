@@ -20,14 +20,14 @@ int ButtonBar::anadirGrupo(const QString &titulo)
     l->addStretch();
     m_caja->addItem(pagina, titulo);
     m_botones.append(QList<QToolButton *>());
-    return int(m_botones.size());
+    return int(m_botones.size()) - 1;
 }
 
 int ButtonBar::anadirElemento(int grupo, const QString &titulo, const QIcon &imagen,
                               const QString &clave)
 {
-    if (grupo < 1 || grupo > m_botones.size())
-        return 0;
+    if (grupo < 0 || grupo >= m_botones.size())
+        return -1;
     auto *b = new QToolButton;
     b->setText(titulo);
     b->setIcon(imagen);
@@ -37,13 +37,13 @@ int ButtonBar::anadirElemento(int grupo, const QString &titulo, const QIcon &ima
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (!clave.isEmpty())
         b->setObjectName(clave);
-    const int elemento = int(m_botones[grupo - 1].size()) + 1;
+    const int elemento = int(m_botones[grupo].size());
     connect(b, &QToolButton::clicked, this, [this, grupo, elemento] {
         emit elementoPulsado(grupo, elemento);
     });
-    auto *l = static_cast<QVBoxLayout *>(m_caja->widget(grupo - 1)->layout());
+    auto *l = static_cast<QVBoxLayout *>(m_caja->widget(grupo)->layout());
     l->insertWidget(l->count() - 1, b);
-    m_botones[grupo - 1] << b;
+    m_botones[grupo] << b;
     return elemento;
 }
 
@@ -51,20 +51,20 @@ int ButtonBar::grupos() const { return int(m_botones.size()); }
 
 int ButtonBar::elementos(int grupo) const
 {
-    return grupo >= 1 && grupo <= m_botones.size() ? int(m_botones[grupo - 1].size()) : 0;
+    return grupo >= 0 && grupo < m_botones.size() ? int(m_botones[grupo].size()) : 0;
 }
 
 void ButtonBar::setTituloGrupo(int grupo, const QString &titulo)
 {
-    m_caja->setItemText(grupo - 1, titulo);
+    m_caja->setItemText(grupo, titulo);
 }
 
 QToolButton *ButtonBar::boton(int grupo, int elemento) const
 {
-    if (grupo < 1 || grupo > m_botones.size() || elemento < 1
-        || elemento > m_botones[grupo - 1].size())
+    if (grupo < 0 || grupo >= m_botones.size() || elemento < 0
+        || elemento >= m_botones[grupo].size())
         return nullptr;
-    return m_botones[grupo - 1][elemento - 1];
+    return m_botones[grupo][elemento];
 }
 
 void ButtonBar::setTituloElemento(int grupo, int elemento, const QString &titulo)
@@ -85,5 +85,5 @@ void ButtonBar::setElementoActivo(int grupo, int elemento, bool activo)
         b->setEnabled(activo);
 }
 
-void ButtonBar::setGrupoActual(int grupo) { m_caja->setCurrentIndex(grupo - 1); }
-int ButtonBar::grupoActual() const { return m_caja->currentIndex() + 1; }
+void ButtonBar::setGrupoActual(int grupo) { m_caja->setCurrentIndex(grupo); }
+int ButtonBar::grupoActual() const { return m_caja->currentIndex(); }

@@ -6,8 +6,7 @@ class QToolBox;
 class QToolButton;
 
 // Side bar of groups, each a column of items with a picture and a caption. Only the current
-// group shows its items; a click on an item reports its group and its index. Groups and items
-// are numbered from 1, as the screens number them.
+// group shows its items; a click on an item reports its group and its index (both from 0).
 class ButtonBar : public QWidget {
     Q_OBJECT
 public:

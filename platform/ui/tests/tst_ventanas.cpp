@@ -125,8 +125,8 @@ void TstVentanas::barraDeBotones()
     barra.anadirElemento(g0, QStringLiteral("Datos generales"), QIcon(), QStringLiteral("DATOS"));
     barra.anadirElemento(g1, QStringLiteral("Kawira"));
     barra.anadirElemento(g1, QStringLiteral("Zajoral"), QIcon(), QStringLiteral("ZJ"));
-    QCOMPARE(g0, 1);
-    QCOMPARE(g1, 2);
+    QCOMPARE(g0, 0);
+    QCOMPARE(g1, 1);
     QCOMPARE(barra.grupos(), 2);
     QCOMPARE(barra.elementos(g1), 2);
     QSignalSpy pulsado(&barra, &ButtonBar::elementoPulsado);
@@ -134,13 +134,13 @@ void TstVentanas::barraDeBotones()
     barra.setGrupoActual(g1);
     QTest::mouseClick(barra.findChild<QToolButton *>(QStringLiteral("ZJ")), Qt::LeftButton);
     QCOMPARE(pulsado.count(), 1);
-    QCOMPARE(pulsado.first(), (QList<QVariant>{2, 2}));
-    barra.setElementoActivo(g1, 2, false);
-    QTest::mouseClick(barra.boton(g1, 2), Qt::LeftButton);
+    QCOMPARE(pulsado.first(), (QList<QVariant>{1, 1}));
+    barra.setElementoActivo(g1, 1, false);
+    QTest::mouseClick(barra.boton(g1, 1), Qt::LeftButton);
     QCOMPARE(pulsado.count(), 1);
-    barra.setTituloElemento(g1, 1, QStringLiteral("KAWIRA"));
-    QCOMPARE(barra.tituloElemento(g1, 1), QStringLiteral("KAWIRA"));
-    QCOMPARE(barra.boton(g1, 3), nullptr);
+    barra.setTituloElemento(g1, 0, QStringLiteral("KAWIRA"));
+    QCOMPARE(barra.tituloElemento(g1, 0), QStringLiteral("KAWIRA"));
+    QCOMPARE(barra.boton(g1, 2), nullptr);
 }
 
 void TstVentanas::barrasDeHerramientasYEstado()
