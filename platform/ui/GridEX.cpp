@@ -184,6 +184,8 @@ bool GridEX::Reenlazar()
         db::Connection c;
         db::Error e;
         bien = c.open(m_ruta, &e);
+        for (const auto &a : std::as_const(m_adjuntas))
+            bien = bien && c.attach(a.second, a.first, &e); // (alias, path)
         if (bien) {
             QSqlQuery q(c.database());
             bien = c.query(q, m_sql, m_parametros, &e);

@@ -48,6 +48,7 @@ private slots:
     void seleccionMultipleYBusqueda();
     void coloresPorValor();
     void senales();
+    void otraBaseAdjunta();
     void sinBaseOConsultaMala_data();
     void sinBaseOConsultaMala();
     void anadeModificaYCancela();
@@ -254,6 +255,28 @@ void TstGrid::senales()
     QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, p);
     QCOMPARE(doble.count(), 1);
     QCOMPARE(doble.first().first().toInt(), 2);
+}
+
+// One list over two database files, as the submission list unites the programmes' databases.
+void TstGrid::otraBaseAdjunta()
+{
+    const QString otra = pruebas::baseVacia(QStringLiteral("otra"));
+    QVERIFY(pruebas::sql(otra, {QStringLiteral("CREATE TABLE SOLICITUD (NOMBRE TEXT, TIPO TEXT)"),
+                                QStringLiteral("INSERT INTO SOLICITUD VALUES ('De la otra', 'A')")}));
+    GridEX g;
+    g.setBaseDatos(m_ruta);
+    g.setAdjuntas({{QStringLiteral("otra"), otra}});
+    g.setOrigen(QStringLiteral("SELECT NOMBRE FROM PERSONA WHERE TIPO = ? UNION "
+                               "SELECT NOMBRE FROM otra.SOLICITUD WHERE TIPO = ?"),
+                {QStringLiteral("B"), QStringLiteral("A")});
+    QVERIFY(g.Reenlazar());
+    QCOMPARE(g.filas(), 2);
+    QCOMPARE(g.buscarFila(1, QStringLiteral("de la otra")), 1);
+    // A missing attached file is an error like a missing database.
+    g.setAdjuntas({{QStringLiteral("otra"), otra + QStringLiteral(".no")}});
+    QVERIFY(!g.Reenlazar());
+    QCOMPARE(g.filas(), 0);
+    QCOMPARE(m_errores.count(), 1);
 }
 
 void TstGrid::sinBaseOConsultaMala_data()
