@@ -1,0 +1,276 @@
+#include "apps/umbrella/ModVaCo.h"
+#include "apps/umbrella/ModXML.h"
+#include "libs/common/Textos.h"
+#include "platform/sys/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+// The build of a submission package. Every step is checked; the first that fails ends the build
+// with the failure message and its cause. The work folder is the build's own: only the files a
+// build writes are removed from it. The diskette or the send folder receives the package last, the
+// log after the description, and a log that cannot be written takes the description back out.
+
+namespace ModXML {
+
+using ModUtil::Carga_Texto;
+using ModVaCo::gtDisco;
+
+namespace {
+
+QString gsUltimoError;
+
+void mostrar(const QString &titulo, const QString &texto, int tipo)
+{
+    ModVaCo::gcMensaje->Mostrar(titulo, texto, tipo, clsMensaje::BotonAceptar, ModVaCo::gsLetraIdioma);
+}
+
+// The failure message of the build, with the cause of the failed step on its own line.
+bool fracaso()
+{
+    QString texto = Carga_Texto(5074);
+    if (!gsUltimoError.isEmpty())
+        texto += u'\r' + gsUltimoError;
+    mostrar(Carga_Texto(7005), texto, clsMensaje::Informacion);
+    return false;
+}
+
+// The diskette's two checks with their messages.
+bool disqueteListo()
+{
+    if (!Disquetera_Accesible()) {
+        mostrar(QStringLiteral("Quexora"), Carga_Texto(5072), clsMensaje::Error);
+        return false;
+    }
+    if (!Disquete_Vacio()) {
+        mostrar(QStringLiteral("Quexora"), Carga_Texto(5073), clsMensaje::Error);
+        return false;
+    }
+    return true;
+}
+
+QString ruta(const QString &carpeta)
+{
+    const QFileInfo info(carpeta);
+    return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+}
+
+// The work folder must be a folder of its own: never the root, the home folder, the program
+// folder, the database folder or the template folder.
+bool carpetaTrabajoValida()
+{
+    const QString trabajo = gtDisco.UBICATMP;
+    bool valida = !trabajo.trimmed().isEmpty() && QDir::isAbsolutePath(trabajo);
+    if (valida) {
+        const QString esta = ruta(trabajo);
+        for (const QString &otra : {QDir::rootPath(), QDir::homePath(), ModVaCo::gsCarpeta,
+                                    ModVaCo::gsRutaBases, gtDisco.UBICA})
+            valida = valida && esta != ruta(otra);
+    }
+    if (!valida)
+        return Falla(Fijo("Carpeta de trabajo no válida: %1", "Lan-karpeta ez da baliozkoa: %1")
+                         .arg(trabajo));
+    return true;
+}
+
+// Compressed copy of a file of the work folder, as the packaging library names it.
+QString comprimido(const QString &fichero, const QString &extension)
+{
+    return fichero.chopped(3) + extension;
+}
+
+QString descripcion()
+{
+    return Paths::join(gtDisco.UBICATMP, gtDisco.NOMBREXML + QStringLiteral(".xml"));
+}
+
+// Every file a build writes into the work folder.
+QStringList ficherosDeLaCarpeta()
+{
+    QStringList f;
+    for (const QString &corto : Nombres_Cortos()) {
+        f << Copia_Base(corto) << Copia_Base(corto) + QStringLiteral("-journal")
+          << comprimido(Copia_Base(corto), gtDisco.EXTENBDC);
+    }
+    f << descripcion() << comprimido(descripcion(), gtDisco.EXTENXMLC)
+      << Paths::join(gtDisco.UBICATMP, gtDisco.FICHLOG);
+    return f;
+}
+
+bool vaciarCarpetaTrabajo()
+{
+    for (const QString &f : ficherosDeLaCarpeta()) {
+        QFile fichero(f);
+        if (fichero.exists() && !fichero.remove())
+            return Falla(f + QStringLiteral(": ") + fichero.errorString());
+    }
+    return true;
+}
+
+bool copiarPlantillas()
+{
+    for (const QString &corto : Nombres_Cortos()) {
+        QFile plantilla(Plantilla(corto));
+        const QString copia = Copia_Base(corto);
+        if (!plantilla.copy(copia))
+            return Falla(copia + QStringLiteral(": ") + plantilla.errorString());
+        // A read-only template still gives a copy the build can fill.
+        QFile::setPermissions(copia, QFile::permissions(copia) | QFile::WriteOwner | QFile::ReadOwner);
+    }
+    return true;
+}
+
+bool elegida(const QString &ayuda)
+{
+    for (const Solicitud &s : std::as_const(ModVaCo::gcSolicitudes))
+        if (s.Elegida && s.AYUDA == ayuda)
+            return true;
+    return false;
+}
+
+// Numbers of the chosen applications of the given codes, in the order of the selection.
+QList<int> numeros(const QStringList &ayudas)
+{
+    QList<int> lista;
+    for (const Solicitud &s : std::as_const(ModVaCo::gcSolicitudes)) {
+        bool ok = false;
+        const int n = s.CODIGO.toInt(&ok);
+        if (s.Elegida && ok && ayudas.contains(s.AYUDA))
+            lista << n;
+    }
+    return lista;
+}
+
+bool copiarDatos()
+{
+    return Copia_Datos_Entidad()
+        && Copia_Solicitudes_WQ(numeros({QStringLiteral("WQ")}))
+        && Copia_Solicitudes_JZ(numeros({QStringLiteral("70")}))
+        && Copia_Solicitudes_ZJ(elegida(QStringLiteral("80")), elegida(QStringLiteral("ES")),
+                                numeros({QStringLiteral("ILC"), QStringLiteral("ILI")}))
+        && Copia_Solicitudes_XK(numeros({QStringLiteral("XK")}))
+        && Copia_Solicitudes_KW(numeros({QStringLiteral("KW")}));
+}
+
+// Copies the compressed description and the log into the output folder, under the given names.
+bool sacarPaquete(const QString &carpeta, const QString &nombreDescripcion, const QString &nombreLog,
+                  qint64 libre)
+{
+    const QString origenDescripcion = comprimido(descripcion(), gtDisco.EXTENXMLC);
+    const QString origenLog = Paths::join(gtDisco.UBICATMP, gtDisco.FICHLOG);
+    if (libre >= 0 && libre < QFileInfo(origenDescripcion).size() + QFileInfo(origenLog).size())
+        return Falla(Fijo("No hay espacio suficiente en %1", "Ez dago leku nahikorik hemen: %1").arg(carpeta));
+    clsXml copia;
+    const QString destinoDescripcion = Paths::join(carpeta, nombreDescripcion);
+    if (!copia.Copia_Fichero(origenDescripcion, destinoDescripcion, Sobreescribir))
+        return Falla(copia.Ultimo_Error().text());
+    if (!copia.Copia_Fichero(origenLog, Paths::join(carpeta, nombreLog), Sobreescribir)) {
+        QFile::remove(destinoDescripcion);
+        return Falla(copia.Ultimo_Error().text());
+    }
+    return true;
+}
+
+} // namespace
+
+QString Ultimo_Error()
+{
+    return gsUltimoError;
+}
+
+bool Falla(const QString &causa)
+{
+    gsUltimoError = causa;
+    return false;
+}
+
+QString Fijo(const char *espanol, const char *euskara)
+{
+    return QString::fromUtf8(ModVaCo::gsLetraIdioma == QStringLiteral("C") ? espanol : euskara);
+}
+
+QString Copia_Base(const QString &nombreCorto)
+{
+    return Paths::join(gtDisco.UBICATMP, nombreCorto + u'.' + gtDisco.EXTENBAS);
+}
+
+QString Plantilla(const QString &nombreCorto)
+{
+    return Paths::join(gtDisco.UBICA, nombreCorto + u'.' + gtDisco.EXTENBAS);
+}
+
+QStringList Nombres_Cortos()
+{
+    return {gtDisco.BASGEN, gtDisco.BASZJ, gtDisco.BASJZ, gtDisco.BASXK, gtDisco.BASWQ, gtDisco.BASKW};
+}
+
+QString Carpeta_Envio()
+{
+    return Paths::join(gtDisco.ENVIOS, ModVaCo::gtEntidad.DG_NIF + ModVaCo::gtEntidad.DG_DISCRIMI + u'/');
+}
+
+bool Crear_Carpeta(const QString &carpeta)
+{
+    if (!QDir().mkpath(carpeta))
+        return Falla(Fijo("No se puede crear la carpeta %1", "Ezin da karpeta hau sortu: %1").arg(carpeta));
+    return true;
+}
+
+bool Existen_Plantillas()
+{
+    for (const QString &corto : Nombres_Cortos()) {
+        if (!QFileInfo(Plantilla(corto)).isFile())
+            return Falla(Fijo("Falta la plantilla %1", "Txantiloi hau falta da: %1").arg(Plantilla(corto)));
+    }
+    return true;
+}
+
+bool Generar_Disquete()
+{
+    return disqueteListo() && Generar_Envio(QStringLiteral("DISQUETE"));
+}
+
+bool Generar_Disco_Duro()
+{
+    return Generar_Envio(QStringLiteral("DISCODURO"));
+}
+
+bool Generar_Envio(const QString &medio)
+{
+    gsUltimoError.clear();
+    const bool disquete = medio == QStringLiteral("DISQUETE");
+    // One time stamp for the whole build: the log and the output names agree.
+    const QDateTime momento = QDateTime::currentDateTime();
+    const QString nombre = QStringLiteral("QXQX") + momento.toString(QStringLiteral("yyyyMMddHHmmss")) + u'.';
+
+    if (!carpetaTrabajoValida() || !Crear_Carpeta(gtDisco.UBICATMP) || !Existen_Plantillas()
+        || !vaciarCarpetaTrabajo() || !copiarPlantillas() || !copiarDatos() || !Genera_XML())
+        return fracaso();
+    if (disquete && !disqueteListo())
+        return false;
+    if (!Escribe_Log(momento))
+        return fracaso();
+
+    if (disquete) {
+        if (!sacarPaquete(gtDisco.DISQUETERA, nombre + gtDisco.EXTENXMLC, gtDisco.FICHLOG, Espacio_Disco(true)))
+            return fracaso();
+        mostrar(Fijo("Generación de disquete.", "Diskete egin."),
+                Fijo("Generación completada.", "Diskete egin dago. "), clsMensaje::Informacion);
+        return true;
+    }
+    const QString carpeta = Carpeta_Envio();
+    if (!Crear_Carpeta(carpeta)
+        || !sacarPaquete(carpeta, nombre + gtDisco.EXTENXMLC, nombre + QStringLiteral("LOG"),
+                         QStorageInfo(carpeta).bytesAvailable()))
+        return fracaso();
+    ModVaCo::gsNombreEnvio = nombre;
+    mostrar(Fijo("Generación de envío.", "Bidali egin."),
+            Fijo("Generación completada.", "Bidali egin dago.")
+                + QString(ModVaCo::gsLetraIdioma == QStringLiteral("C") ? 13 : 19, u' '),
+            clsMensaje::Informacion);
+    return true;
+}
+
+} // namespace ModXML

@@ -1,0 +1,57 @@
+#include "apps/umbrella/ModVaCo.h"
+#include "apps/umbrella/ModXML.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/SystemNames.h"
+
+#include <QSaveFile>
+#include <QStringEncoder>
+
+// The log of a build: fifteen lines, always in Spanish, each ended by CR LF, in the 8-bit
+// encoding the receiving office reads (Latin-1).
+
+namespace ModXML {
+
+namespace {
+
+QString campo(const char *etiqueta)
+{
+    return QString::fromUtf8(etiqueta).leftJustified(32);
+}
+
+} // namespace
+
+bool Escribe_Log(const QDateTime &momento)
+{
+    const T_clsDG &e = ModVaCo::gtEntidad;
+    const QString iguales(56, u'=');
+    const QStringList lineas{
+        QStringLiteral("Fichero Log de generación de disquete Solicitudes   2004"),
+        iguales,
+        QString(),
+        campo("Fecha de generación:") + momento.toString(QStringLiteral("dd/MM/yyyy")),
+        campo("Hora de generación:") + momento.toString(QStringLiteral("HH:mm:ss")),
+        campo("Ubicación bases de datos origen:") + ModVaCo::gsRutaBases,
+        campo("ENTIDAD:") + e.DG_RAZSOCIAL,
+        campo("NIF:") + e.DG_NIF,
+        campo("DISCRIMINANTE:") + e.DG_DISCRIMI,
+        campo("RESPONSABLE:") + e.DG_DNIRESPON + QStringLiteral(" - ") + e.DG_RESPONSA,
+        campo("Nombre Equipo:") + ModIdioma::Obtener_Equipo(),
+        campo("Nombre Usuario:") + ModIdioma::Obtener_Usuario(),
+        QString(),
+        iguales,
+        QStringLiteral("Fin"),
+    };
+    QString texto;
+    for (const QString &l : lineas)
+        texto += l + QStringLiteral("\r\n");
+
+    const QString ruta = Paths::join(ModVaCo::gtDisco.UBICATMP, ModVaCo::gtDisco.FICHLOG);
+    QSaveFile log(ruta);
+    QStringEncoder latin1(QStringConverter::Latin1);
+    const QByteArray bytes = latin1.encode(texto);
+    if (!log.open(QIODevice::WriteOnly) || log.write(bytes) != bytes.size() || !log.commit())
+        return Falla(ruta + QStringLiteral(": ") + log.errorString());
+    return true;
+}
+
+} // namespace ModXML

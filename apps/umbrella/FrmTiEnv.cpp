@@ -1,0 +1,93 @@
+#include "apps/umbrella/FrmTiEnv.h"
+#include "apps/umbrella/ModVaCo.h"
+#include "apps/umbrella/ModXML.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+using ModUtil::Carga_Texto;
+using Ventanas::Twips_A_Pixeles;
+
+namespace {
+
+QRect twips(int x, int y, int w, int h)
+{
+    return QRect(Twips_A_Pixeles(x), Twips_A_Pixeles(y), Twips_A_Pixeles(w), Twips_A_Pixeles(h));
+}
+
+// Breaks a long option text into lines that fit the given width.
+QString partir(const QString &texto, const QFontMetrics &fm, int ancho)
+{
+    QStringList lineas;
+    QString linea;
+    const QStringList palabras = texto.split(u' ');
+    for (qsizetype i = 0; i < palabras.size(); ++i) {
+        const QString prueba = i == 0 ? palabras[i] : linea + u' ' + palabras[i];
+        if (i > 0 && !linea.isEmpty() && fm.horizontalAdvance(prueba) > ancho) {
+            lineas << linea;
+            linea = palabras[i];
+        } else {
+            linea = prueba;
+        }
+    }
+    lineas << linea;
+    return lineas.join(u'\n');
+}
+
+} // namespace
+
+FrmTiEnv::FrmTiEnv(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmTiEnv"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(Twips_A_Pixeles(7935), Twips_A_Pixeles(3120));
+    auto *marco = new QGroupBox(this);
+    marco->setObjectName(QStringLiteral("Frame1"));
+    marco->setGeometry(twips(120, 60, 7695, 2280));
+    const QStyle::StandardPixmap imagen[2] = {QStyle::SP_DriveFDIcon, QStyle::SP_DriveHDIcon};
+    for (int i = 0; i < 2; ++i) {
+        m_tipo[i] = new QRadioButton(marco);
+        m_tipo[i]->setObjectName(QStringLiteral("TipoGen(%1)").arg(i));
+        m_tipo[i]->setIcon(style()->standardIcon(imagen[i]));
+        m_tipo[i]->setIconSize(QSize(32, 32));
+        m_tipo[i]->setGeometry(twips(120, 180 + i * 1020, 7455, 960));
+    }
+    m_tipo[1]->setChecked(true);
+    for (int i = 0; i < 2; ++i) {
+        m_boton[i] = new QPushButton(this);
+        m_boton[i]->setObjectName(QStringLiteral("Boton(%1)").arg(i));
+        m_boton[i]->setGeometry(twips(i == 0 ? 4920 : 6480, 2460, 1335, 495));
+        connect(m_boton[i], &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+    }
+    m_boton[0]->setDefault(true);
+    Carga_Textos();
+    ModVaCo::giTipoEnvio = 0;
+}
+
+void FrmTiEnv::Carga_Textos()
+{
+    m_boton[0]->setText(Carga_Texto(9019));
+    m_boton[1]->setText(Carga_Texto(9018));
+    const int ancho = m_tipo[0]->width() - 80;
+    m_tipo[0]->setText(partir(Carga_Texto(5089), m_tipo[0]->fontMetrics(), ancho));
+    m_tipo[1]->setText(partir(Carga_Texto(5087) + QDir::toNativeSeparators(ModXML::Carpeta_Envio())
+                                  + Carga_Texto(5088),
+                              m_tipo[1]->fontMetrics(), ancho));
+}
+
+void FrmTiEnv::Boton_Click(int indice)
+{
+    if (indice == 0)
+        ModVaCo::giTipoEnvio = m_tipo[0]->isChecked() ? 1 : 2;
+    else
+        ModVaCo::giTipoEnvio = 0;
+    if (indice == 0)
+        accept();
+    else
+        reject();
+}
