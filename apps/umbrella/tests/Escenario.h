@@ -88,22 +88,40 @@ public:
     {
         auto *e = w<QLineEdit>(nombre);
         QVERIFY2(e, qPrintable(nombre));
+        activar();
         e->setFocus();
         QApplication::processEvents();
         e->selectAll();
+        bool ascii = true;
+        for (QChar c : texto)
+            ascii = ascii && c.unicode() < 128;
         if (texto.isEmpty())
             QTest::keyClick(e, Qt::Key_Delete);
-        else
+        else if (ascii)
             QTest::keyClicks(e, texto);
+        else
+            e->insert(texto); // the test keyboard types ASCII only
+
     }
     QString texto(const QString &nombre) const
     {
         auto *e = w<QLineEdit>(nombre);
         return e ? e->text() : QStringLiteral("<none>");
     }
+    // The main window active again (a modal dialog may have taken it), as the user's next
+    // click would make it.
+    void activar() const
+    {
+        if (!m_mdi->isActiveWindow()) {
+            m_mdi->activateWindow();
+            QApplication::setActiveWindow(m_mdi.get());
+            (void)QTest::qWaitForWindowActive(m_mdi.get());
+        }
+    }
     // Moves the focus to another control, so the box that had it is left.
     void enfocar(const QString &nombre) const
     {
+        activar();
         QWidget *x = w(nombre);
         QVERIFY2(x, qPrintable(nombre));
         x->setFocus(Qt::TabFocusReason);

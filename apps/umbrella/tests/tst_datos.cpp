@@ -1,0 +1,826 @@
+// General-data screen: loading, pages, Terminar and Cancelar, the checks on leaving a box, the
+// completeness check, the document list by classification and the three editors.
+#include "apps/umbrella/FrmDatos.h"
+#include "apps/umbrella/FrmDept.h"
+#include "apps/umbrella/tests/Escenario.h"
+#include "libs/common/ModUtil.h"
+#include "platform/ui/ButtonBar.h"
+#include "platform/testsupport/ErrorRecorder.h"
+#include "platform/ui/GridEX.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using ModUtil::Carga_Texto;
+
+namespace {
+
+const char *kEntidad =
+    "INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_FJE, DG_ESTADO)"
+    " VALUES ('A', ' 12345674', 'ZZ', 'TALLERES ONDARRA', '', 'A', 'A');"
+    // Another entity under the same number: its rows must never show.
+    "INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_FJE)"
+    " VALUES ('B', ' 12345674', 'ZB', 'OTRA', 'B');"
+    "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZB', 'DE OTRA', '11111111', 'H');";
+
+const char *kFilas =
+    "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'JON ARANA', '12345678', 'Z');"
+    "INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '281', 'ESTRUCTURAS', 1);";
+
+// Runs the user's steps on the modal dialog about to open; a dialog left open by a failed step
+// is closed, so the test goes on.
+void EnDialogo(std::function<void(QWidget *)> pasos)
+{
+    QTimer::singleShot(0, [pasos] {
+        QWidget *dialogo = QApplication::activeModalWidget();
+        if (!dialogo)
+            return;
+        pasos(dialogo);
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d == dialogo)
+            d->reject();
+    });
+}
+
+} // namespace
+
+class TstDatos : public QObject {
+    Q_OBJECT
+private slots:
+    void abrirYCancelar();
+    void caminoPrincipal();
+    void fallaLaGrabacion();
+    void primerHueco_data();
+    void primerHueco();
+    void incompletoConSi();
+    void letraDni();
+    void banco_data();
+    void banco();
+    void plantilla_data();
+    void plantilla();
+    void municipio_data();
+    void municipio();
+    void documentos_data();
+    void documentos();
+    void representantes();
+    void actividades();
+    void ayudas_data();
+    void ayudas();
+    void importeRedondeado();
+    void copiarEntidad();
+
+private:
+    // The entity chosen and its general-data screen opened from the side bar.
+    FrmDatos *abrir(Escenario &e, const QString &fje = QStringLiteral("A"));
+    // Every box a complete entity needs, typed without leaving boxes.
+    void completar(Escenario &e);
+    void poner(Escenario &e, int dato, const QString &texto);
+};
+
+FrmDatos *TstDatos::abrir(Escenario &e, const QString &fje)
+{
+    using namespace ModVaCo;
+    e.sql(QStringLiteral("UPDATE DBQXDAGE SET DG_FJE = '%1' WHERE DG_DISCRIMI = 'ZZ'").arg(fje));
+    gcDG->Recuperar_Datos_Entidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ"), Base_General(), gtEntidad);
+    e.mdi()->Estado_Barra(true);
+    e.mdi()->Mostrar_Departamento();
+    auto *lateral = e.w<FrmDept>(QStringLiteral("FrmDept"));
+    if (!lateral)
+        return nullptr;
+    QTest::mouseClick(lateral->barra()->boton(0, 0), Qt::LeftButton);
+    QApplication::processEvents();
+    return e.w<FrmDatos>(QStringLiteral("FrmDatos"));
+}
+
+void TstDatos::poner(Escenario &e, int dato, const QString &texto)
+{
+    auto *x = e.w<QLineEdit>(QStringLiteral("Dato(%1)").arg(dato));
+    QVERIFY2(x, qPrintable(QString::number(dato)));
+    x->setText(texto);
+}
+
+void TstDatos::completar(Escenario &e)
+{
+    const QList<QPair<int, QString>> datos = {
+        {1, "CALLE NAGUSIA 4"}, {2, "48020"},     {3, "48950"},   {8, "944110201"}, {29, "ANE URIARTE"},
+        {30, "12345678"},        {38, "Z"},         {31, "CALLE 2"}, {32, "48031"},    {33, "48380"},
+        {35, "946250700"},       {10, "2100"},      {11, "0418"},    {12, "45"},       {13, "0200051332"}};
+    for (const auto &[dato, texto] : datos)
+        poner(e, dato, texto);
+}
+
+void TstDatos::abrirYCancelar()
+{
+    Escenario e(kEntidad);
+    QVERIFY(e.ok);
+    FrmDatos *d = abrir(e);
+    QVERIFY(d);
+    QVERIFY(!e.mdi()->boton(3)->isEnabled());
+    auto *lateral = e.w<FrmDept>(QStringLiteral("FrmDept"));
+    QVERIFY(!lateral->barra()->isEnabled());
+    // A new entity opens empty on page 1.
+    QCOMPARE(e.w<QLabel>(QStringLiteral("LBLIDENTIFICA"))->text(), QStringLiteral("A -  12345674"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(0)")), QStringLiteral("TALLERES ONDARRA"));
+    QVERIFY(e.w(QStringLiteral("Ventana(0)"))->isVisible());
+    QVERIFY(!e.w(QStringLiteral("Boton(0)"))->isVisible());
+    QCOMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(1)")));
+    QCOMPARE(e.texto(QStringLiteral("Dato(16)")), QStringLiteral("0"));
+    QCOMPARE(e.w<QLabel>(QStringLiteral("Suma"))->text(), QStringLiteral("0"));
+    QCOMPARE(e.w<QComboBox>(QStringLiteral("Año(0)"))->currentIndex(), -1);
+    QCOMPARE(e.w<QGroupBox>(QStringLiteral("Ventana(0)"))->title(), Carga_Texto(452));
+    QCOMPARE(e.textos(), QStringList{});
+    // Page 6 has no Siguiente.
+    for (int i = 0; i < 5; ++i)
+        e.click(QStringLiteral("Boton(1)"));
+    QVERIFY(e.w(QStringLiteral("Ventana(5)"))->isVisible());
+    QVERIFY(!e.w(QStringLiteral("Boton(1)"))->isVisible());
+
+    // Cancelar: "no" keeps everything, "yes" closes without storing.
+    poner(e, 1, QStringLiteral("NO SE GUARDA"));
+    e.msg().responder(clsMensaje::No);
+    e.click(QStringLiteral("Boton(8)"));
+    QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6003));
+    e.msg().responder(clsMensaje::Si);
+    e.click(QStringLiteral("Boton(8)"));
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QVERIFY(e.mdi()->boton(3)->isEnabled());
+    QVERIFY(lateral->barra()->isEnabled() && lateral->barra2()->isEnabled());
+    QCOMPARE(e.valor("SELECT DG_DOMSOCIAL FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), QString());
+    QCOMPARE(ModVaCo::gtEntidad.DG_DOMSOCIAL, QString());
+}
+
+void TstDatos::caminoPrincipal()
+{
+    Escenario e(kEntidad);
+    QVERIFY(e.ok);
+    FrmDatos *d = abrir(e);
+    QVERIFY(d);
+    // Page 1, typed as a user does, with the checks of each box on leaving it.
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("calle nagusia, 4"));
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("48950"));
+    e.escribir(QStringLiteral("Dato(2)"), QStringLiteral("48020"));
+    e.escribir(QStringLiteral("Dato(7)"), QStringLiteral("Info@Ondarra.Example"));
+    e.escribir(QStringLiteral("Dato(8)"), QStringLiteral("944110201"));
+    e.enfocar(QStringLiteral("Dato(9)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIO"))->text(), QStringLiteral("ARRIGORRIA"));
+    QCOMPARE(e.w<QLabel>(QStringLiteral("LblPROVINCIA"))->text(), QStringLiteral("VORLENA"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(1)")), QStringLiteral("CALLE NAGUSIA, 4"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(7)")), QStringLiteral("info@ondarra.example"));
+    // A representative through the editor.
+    e.click(QStringLiteral("BotRepr(0)"));
+    QVERIFY(!e.w(QStringLiteral("Boton(2)"))->isEnabled());
+    e.escribir(QStringLiteral("Dato(4)"), QStringLiteral("jon arana"));
+    e.escribir(QStringLiteral("Dato(5)"), QStringLiteral("12345678"));
+    e.escribir(QStringLiteral("Dato(37)"), QStringLiteral("Z"));
+    e.click(QStringLiteral("BotRepr(3)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QVERIFY(!e.w(QStringLiteral("FrameRELE"))->isVisible());
+    QVERIFY(e.w(QStringLiteral("Boton(2)"))->isEnabled());
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXRELE WHERE DG_NIF = ' 12345674' AND DG_DISCRIMI = 'ZZ'"
+                      " AND DG_REPRESEN = 'JON ARANA' AND DG_DNIREPRE = '12345678' AND DG_LETREPRE = 'Z'"),
+             1);
+    // Page 2: the representative's data picked from the list of representatives.
+    e.click(QStringLiteral("Boton(1)"));
+    EnDialogo([](QWidget *dialogo) {
+        auto *grid = dialogo->findChild<GridEX *>(QStringLiteral("GridRE"));
+        QCOMPARE(grid->filas(), 1); // the other entity's representative is not offered
+        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+    });
+    e.click(QStringLiteral("Boton(6)"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(29)")), QStringLiteral("JON ARANA"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(38)")), QStringLiteral("Z"));
+    e.click(QStringLiteral("Boton(7)"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(31)")), QStringLiteral("CALLE NAGUSIA, 4"));
+    e.escribir(QStringLiteral("Dato(26)"), QStringLiteral("600000000"));
+    e.enfocar(QStringLiteral("Dato(32)"));
+    e.enfocar(QStringLiteral("Dato(33)"));
+    QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIONOTIF"))->text(), QStringLiteral("ARRIGORRIA"));
+    // Page 3: bank and a principal activity.
+    e.click(QStringLiteral("Boton(1)"));
+    e.escribir(QStringLiteral("Dato(10)"), QStringLiteral("2100"));
+    e.escribir(QStringLiteral("Dato(11)"), QStringLiteral("0418"));
+    e.escribir(QStringLiteral("Dato(12)"), QStringLiteral("45"));
+    e.escribir(QStringLiteral("Dato(13)"), QStringLiteral("0200051332"));
+    e.click(QStringLiteral("BotCNAE(0)"));
+    QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(51)"))->text(), Carga_Texto(464));
+    e.escribir(QStringLiteral("Dato(14)"), QStringLiteral("281"));
+    e.w<QPlainTextEdit>(QStringLiteral("Dato(15)"))->setFocus();
+    QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(16)"))->text(),
+             QStringLiteral("28.1 - FABRICACIÓN DE ELEMENTOS METÁLICOS PARA LA CONSTRUCCIÓN"));
+    QTest::keyClicks(e.w(QStringLiteral("Dato(15)")), QStringLiteral("estructuras"));
+    e.w<QCheckBox>(QStringLiteral("ChkPrin"))->setChecked(true);
+    e.click(QStringLiteral("BotCNAE(3)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(49)"))->text(), QStringLiteral("ESTRUCTURAS"));
+    QVERIFY(e.w<QLabel>(QStringLiteral("Etiqueta(50)"))->text().startsWith(QStringLiteral("281 - 28.1 - ")));
+    // Page 4: staff.
+    e.click(QStringLiteral("Boton(1)"));
+    e.escribir(QStringLiteral("Dato(16)"), QStringLiteral("10"));
+    e.escribir(QStringLiteral("Dato(17)"), QStringLiteral("3"));
+    e.escribir(QStringLiteral("Dato(18)"), QStringLiteral("7"));
+    e.escribir(QStringLiteral("Dato(19)"), QStringLiteral("2"));
+    e.escribir(QStringLiteral("Dato(20)"), QStringLiteral("1"));
+    QCOMPARE(e.w<QLabel>(QStringLiteral("Suma"))->text(), QStringLiteral("22"));
+    // Page 6: one document already handed in.
+    e.click(QStringLiteral("Boton(1)"));
+    e.click(QStringLiteral("Boton(1)"));
+    e.w<QComboBox>(QStringLiteral("Año(0)"))->setCurrentIndex(2);
+    e.escribir(QStringLiteral("Dato(23)"), QStringLiteral("kawira"));
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_DATOSCOR = 1"
+                      " AND DG_DOMSOCIAL = 'CALLE NAGUSIA, 4' AND DG_MUNSOCIAL = '48020'"
+                      " AND DG_EMAIL = 'info@ondarra.example' AND DG_RESPONSA = 'JON ARANA'"
+                      " AND DG_DNIRESPON = '12345678' AND DG_MUNNOTIF = '48020' AND DG_TFNONOTIF2 = '600000000'"
+                      " AND DG_CEF = '2100' AND DG_NCB = '0200051332' AND DG_NUMHOMF = 10 AND DG_NUMFIJOS = 17"
+                      " AND DG_NUMTEMP = 5 AND DG_PLANTILLA = 22 AND DG_DISCAPA33 = 1 AND DG_DGA1 = '2003'"
+                      " AND DG_DGP1 = 'KAWIRA' AND DG_DGA2 = '' AND DG_FJE = 'A' AND DG_ESTADO = 'A'"),
+             1);
+    QVERIFY(ModVaCo::gtEntidad.DG_DATOSCOR);
+    QVERIFY(FrmDept::Datos_Entidad_Correctos());
+    // Opened again: the stored values are back, the year list included.
+    d = abrir(e);
+    QCOMPARE(e.texto(QStringLiteral("Dato(38)")), QStringLiteral("Z"));
+    QCOMPARE(e.w<QComboBox>(QStringLiteral("Año(0)"))->currentText(), QStringLiteral("2003"));
+    QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIO"))->text(), QStringLiteral("ARRIGORRIA"));
+}
+
+void TstDatos::fallaLaGrabacion()
+{
+    // A store that fails keeps the screen open with what was typed, and says so.
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas);
+    QVERIFY(e.ok);
+    FrmDatos *d = abrir(e);
+    completar(e);
+    QVERIFY(e.sql(QStringLiteral("ALTER TABLE DBQXDAGE RENAME TO DBQXDAGE_APARTE")));
+    qxtest::ErrorRecorder errores;
+    e.click(QStringLiteral("Boton(2)"));
+    QVERIFY(errores.count() >= 1);
+    QCOMPARE(e.w<FrmDatos>(QStringLiteral("FrmDatos")), d);
+    QCOMPARE(e.texto(QStringLiteral("Dato(1)")), QStringLiteral("CALLE NAGUSIA 4"));
+    QVERIFY(!e.mdi()->boton(3)->isEnabled());
+    QVERIFY(!ModVaCo::gtEntidad.DG_DATOSCOR);
+    QCOMPARE(ModVaCo::gtEntidad.DG_DOMSOCIAL, QString());
+}
+
+void TstDatos::primerHueco_data()
+{
+    QTest::addColumn<int>("hueco");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<int>("foco");
+    auto fila = [](const char *nombre, int hueco, int titulo, int texto, int pagina, int foco) {
+        QTest::newRow(nombre) << hueco << Carga_Texto(titulo) << Carga_Texto(texto) << pagina << foco;
+    };
+    ModUtil::Usar_Textos(QStringLiteral("QX04"));
+    ModUtil::Fijar_Idioma(1);
+    fila("1 address of blanks", 1, 6004, 5013, 0, 1);
+    fila("2 municipality", 2, 6004, 5015, 0, 2);
+    fila("municipality that does not exist", 3, 6005, 5034, 0, 2);
+    fila("5 no representative", 5, 6004, 5010, 0, 4);
+    fila("8 wrong letter of the responsible", 8, 6005, 5037, 1, 30);
+    fila("notification municipality that does not exist", 10, 6005, 5034, 1, 32);
+    fila("16 account", 16, 6004, 5018, 2, 13);
+    fila("17 no activity", 17, 6004, 5008, 2, 14);
+    fila("18 no principal activity", 18, 6004, 5067, 2, 14);
+    fila("activity code that does not exist", 19, 6005, 5034, 2, 14);
+    fila("22 year without programme", 22, 6004, 5022, 5, 42);
+    fila("23 programme without year", 23, 6004, 5005, 5, 23);
+    fila("27 more disabled than staff", 27, 6005, 5040, 3, 20);
+    QTest::newRow("27 disabled equal to staff") << 28 << QString() << QString() << -1 << -1;
+    QTest::newRow("page 5 never fails") << 29 << QString() << QString() << -1 << -1;
+}
+
+void TstDatos::primerHueco()
+{
+    QFETCH(int, hueco);
+    QFETCH(QString, titulo);
+    QFETCH(QString, texto);
+    QFETCH(int, pagina);
+    QFETCH(int, foco);
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas);
+    QVERIFY(e.ok);
+    FrmDatos *d = abrir(e);
+    QVERIFY(d);
+    completar(e);
+    switch (hueco) {
+    case 1: poner(e, 1, QStringLiteral("   ")); break;
+    case 2: poner(e, 2, QString()); break;
+    case 3: poner(e, 2, QStringLiteral("48999")); break;
+    case 5: QVERIFY(e.sql(QStringLiteral("DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'"))); break;
+    case 8: poner(e, 38, QStringLiteral("T")); break;
+    case 10: poner(e, 32, QStringLiteral("99999")); break;
+    case 16: poner(e, 13, QString()); break;
+    case 17: QVERIFY(e.sql(QStringLiteral("DELETE FROM DBQXCNAE"))); break;
+    case 18: QVERIFY(e.sql(QStringLiteral("UPDATE DBQXCNAE SET DG_PRINCIPAL = 0"))); break;
+    case 19: QVERIFY(e.sql(QStringLiteral("INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '000', 'X', 0)"))); break;
+    case 22: e.w<QComboBox>(QStringLiteral("Año(3)"))->setCurrentIndex(0); break;
+    case 23: poner(e, 23, QStringLiteral(" ")); break;
+    case 27:
+    case 28:
+        poner(e, 16, QStringLiteral("2"));
+        e.enfocar(QStringLiteral("Dato(16)"));
+        e.enfocar(QStringLiteral("Dato(17)"));
+        poner(e, 20, QStringLiteral("1"));
+        poner(e, 22, hueco == 27 ? QStringLiteral("2") : QStringLiteral("1"));
+        break;
+    case 29:
+        QVERIFY(e.sql(QStringLiteral("INSERT INTO DBQXMINI (MI_AYUDA, MI_NIFE, MI_DISCRIMI) VALUES ('', ' 12345674', 'ZZ')")));
+        break;
+    default: break;
+    }
+    if (hueco == 5 || hueco == 17 || hueco == 18 || hueco == 19) {
+        // Rows change under the lists only when the screen is opened again.
+        e.msg().responder(clsMensaje::Si);
+        e.click(QStringLiteral("Boton(8)"));
+        QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+        d = abrir(e);
+        completar(e);
+    }
+    e.msg().limpiar();
+    if (pagina < 0) {
+        e.click(QStringLiteral("Boton(2)"));
+        QCOMPARE(e.textos(), QStringList{});
+        QVERIFY(ModVaCo::gtEntidad.DG_DATOSCOR);
+        return;
+    }
+    // Another page is on show; "no" goes to the gap.
+    d->Muestra_Ventana(pagina == 4 ? 0 : 4);
+    e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.msg().cuenta(), 2);
+    QCOMPARE(e.msg().mostrados().first().titulo, titulo);
+    QCOMPARE(e.msg().mostrados().first().texto, texto);
+    QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5056) + u'\r' + Carga_Texto(5057) + u'\r' + Carga_Texto(5058));
+    QCOMPARE(d->Ventana(), pagina);
+    QVERIFY(e.w(QStringLiteral("Ventana(%1)").arg(pagina))->isVisible());
+    if (foco == 4 || foco == 14)
+        QVERIFY(QApplication::focusWidget() != e.w(QStringLiteral("Dato(%1)").arg(foco)));
+    else
+        QCOMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(%1)").arg(foco)));
+    if (hueco == 8)
+        QCOMPARE(e.texto(QStringLiteral("Dato(38)")), QString());
+    QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(e.valor("SELECT DG_DOMSOCIAL FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), QString());
+}
+
+void TstDatos::incompletoConSi()
+{
+    Escenario e(kEntidad);
+    QVERIFY(e.ok);
+    abrir(e);
+    poner(e, 1, QStringLiteral("SOLO LA CALLE"));
+    e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(5015));
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_DATOSCOR = 0"
+                      " AND DG_DOMSOCIAL = 'SOLO LA CALLE'"),
+             1);
+    QVERIFY(!FrmDept::Datos_Entidad_Correctos());
+}
+
+void TstDatos::letraDni()
+{
+    Escenario e(kEntidad);
+    QVERIFY(e.ok);
+    abrir(e);
+    e.click(QStringLiteral("Boton(1)"));
+    // The letter is only checked when both boxes hold something.
+    e.escribir(QStringLiteral("Dato(30)"), QStringLiteral("12345678"));
+    e.enfocar(QStringLiteral("Dato(38)"));
+    QCOMPARE(e.textos(), QStringList{});
+    // Wrong letter left from the letter box: emptied, the focus on the number.
+    e.escribir(QStringLiteral("Dato(38)"), QStringLiteral("T"));
+    e.enfocar(QStringLiteral("Dato(31)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5037)});
+    QCOMPARE(e.texto(QStringLiteral("Dato(38)")), QString());
+    QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(30)")));
+    // A foreign number in lower case is checked as foreign.
+    e.msg().limpiar();
+    e.escribir(QStringLiteral("Dato(30)"), QStringLiteral("x1234567"));
+    e.escribir(QStringLiteral("Dato(38)"), QStringLiteral("L"));
+    e.enfocar(QStringLiteral("Dato(31)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.texto(QStringLiteral("Dato(30)")), QStringLiteral("X1234567"));
+    // Emptying the number empties the letter.
+    e.escribir(QStringLiteral("Dato(30)"), QString());
+    e.enfocar(QStringLiteral("Dato(31)"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(38)")), QString());
+}
+
+void TstDatos::banco_data()
+{
+    QTest::addColumn<QStringList>("cajas"); // boxes 10, 11, 12, 13
+    QTest::addColumn<int>("salir");         // box left
+    QTest::addColumn<int>("mensaje");       // 0: none
+    QTest::addColumn<QString>("dc");        // box 12 afterwards
+    QTest::newRow("right") << QStringList{"2100", "0418", "45", "0200051332"} << 13 << 0 << "45";
+    QTest::newRow("wrong pair") << QStringList{"2100", "0418", "46", "0200051332"} << 11 << 5036 << "";
+    QTest::newRow("wrong second") << QStringList{"2100", "0418", "44", "0200051332"} << 13 << 5036 << "";
+    QTest::newRow("short bank") << QStringList{"21", "0418", "46", "0200051332"} << 10 << 5032 << "46";
+    QTest::newRow("short account") << QStringList{"2100", "0418", "46", "020005"} << 13 << 5029 << "46";
+    QTest::newRow("one digit") << QStringList{"2100", "0418", "4", "0200051332"} << 12 << 5030 << "4";
+    QTest::newRow("letters") << QStringList{"21A0", "0418", "45", "0200051332"} << 10 << 5035 << "45";
+    QTest::newRow("another box empty") << QStringList{"2100", "", "99", "0200051332"} << 12 << 0 << "99";
+}
+
+void TstDatos::banco()
+{
+    QFETCH(QStringList, cajas);
+    QFETCH(int, salir);
+    QFETCH(int, mensaje);
+    QFETCH(QString, dc);
+    QCOMPARE(ModUtil::DC_Entidad_Sucursal(2100, 418), 4);
+    QCOMPARE(ModUtil::DC_Cuenta(200051332), 5);
+    Escenario e(kEntidad);
+    QVERIFY(e.ok);
+    FrmDatos *d = abrir(e);
+    d->Muestra_Ventana(2);
+    e.enfocar(QStringLiteral("Dato(%1)").arg(salir));
+    for (int i = 0; i < 4; ++i)
+        poner(e, 10 + i, cajas[i]);
+    e.enfocar(QStringLiteral("Boton(8)"));
+    QCOMPARE(e.textos(), mensaje ? QStringList{Carga_Texto(mensaje)} : QStringList{});
+    QCOMPARE(e.texto(QStringLiteral("Dato(12)")), dc);
+    if (mensaje)
+        QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(%1)").arg(salir)));
+}
+
+void TstDatos::plantilla_data()
+{
+    QTest::addColumn<QStringList>("cajas"); // boxes 16 .. 19
+    QTest::addColumn<QStringList>("totales"); // fixed, temporary, total
+    QTest::newRow("zeros") << QStringList{"0", "0", "0", "0"} << QStringList{"0", "0", "0"};
+    QTest::newRow("largest") << QStringList{"9999", "9999", "9999", "9999"} << QStringList{"19998", "19998", "39996"};
+    QTest::newRow("halves to even") << QStringList{"2,5", "0", "1,5", "0"} << QStringList{"4", "0", "4"};
+}
+
+void TstDatos::plantilla()
+{
+    QFETCH(QStringList, cajas);
+    QFETCH(QStringList, totales);
+    Escenario e(kEntidad);
+    QVERIFY(e.ok);
+    FrmDatos *d = abrir(e);
+    d->Muestra_Ventana(3);
+    for (int i = 0; i < 4; ++i)
+        e.escribir(QStringLiteral("Dato(%1)").arg(16 + i), cajas[i]);
+    e.enfocar(QStringLiteral("Dato(20)"));
+    QVERIFY2(e.textos().isEmpty(), qPrintable(e.textos().join(u'|')));
+    QCOMPARE(e.w<QLabel>(QStringLiteral("SumaFijos"))->text(), totales[0]);
+    QCOMPARE(e.w<QLabel>(QStringLiteral("SumaTemporales"))->text(), totales[1]);
+    QCOMPARE(e.w<QLabel>(QStringLiteral("Suma"))->text(), totales[2]);
+    // An emptied box is refused and the totals stay; an empty disability box too.
+    e.escribir(QStringLiteral("Dato(17)"), QString());
+    e.enfocar(QStringLiteral("Dato(18)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5035)});
+    QCOMPARE(e.w<QLabel>(QStringLiteral("Suma"))->text(), totales[2]);
+    QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(17)")));
+    // Put right, the totals follow; with another box emptied meanwhile, leaving a box
+    // recomputes nothing and says nothing.
+    e.msg().limpiar();
+    e.w<QLineEdit>(QStringLiteral("Dato(17)"))->setText(QStringLiteral("5"));
+    e.enfocar(QStringLiteral("Dato(18)"));
+    const QString suma = e.w<QLabel>(QStringLiteral("Suma"))->text();
+    QCOMPARE(suma, QString::number(totales[2].toInt() - cajas[1].toInt() + 5));
+    e.w<QLineEdit>(QStringLiteral("Dato(19)"))->setText(QString());
+    e.escribir(QStringLiteral("Dato(16)"), QStringLiteral("1"));
+    e.enfocar(QStringLiteral("Dato(20)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.w<QLabel>(QStringLiteral("Suma"))->text(), suma);
+    e.escribir(QStringLiteral("Dato(21)"), QString());
+    e.enfocar(QStringLiteral("Dato(22)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5035)});
+}
+
+void TstDatos::municipio_data()
+{
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<int>("mensaje");
+    QTest::addColumn<QString>("nombre");
+    QTest::newRow("found") << "48020" << 0 << "ARRIGORRIA";
+    QTest::newRow("leading zero") << "01002" << 0 << "AGURAIN DE MIRANDE";
+    QTest::newRow("four digits") << "4802" << 5033 << "";
+    QTest::newRow("absent") << "48999" << 5034 << "";
+    QTest::newRow("letter among digits") << "48a20" << 5028 << "ÑARRONDO";
+    QTest::newRow("empty") << "" << 0 << "";
+}
+
+void TstDatos::municipio()
+{
+    QFETCH(QString, codigo);
+    QFETCH(int, mensaje);
+    QFETCH(QString, nombre);
+    Escenario e(kEntidad);
+    QVERIFY(e.ok);
+    abrir(e);
+    // A name already shown stays when the new text is not a number.
+    e.escribir(QStringLiteral("Dato(2)"), QStringLiteral("48057"));
+    e.enfocar(QStringLiteral("Dato(6)"));
+    e.escribir(QStringLiteral("Dato(2)"), codigo);
+    e.enfocar(QStringLiteral("Dato(6)"));
+    QCOMPARE(e.textos(), mensaje ? QStringList{Carga_Texto(mensaje)} : QStringList{});
+    QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIO"))->text(), nombre);
+    if (mensaje)
+        QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(2)")));
+}
+
+void TstDatos::documentos_data()
+{
+    QTest::addColumn<QString>("fje");
+    QTest::addColumn<QString>("visibles"); // intro, item 1, year 1, item 2, item 3
+    QTest::addColumn<int>("item1");
+    QTest::newRow("self-employed") << "" << "01110" << 917;
+    QTest::newRow("foundation") << "GF" << "11100" << 910;
+    QTest::newRow("association") << "GA" << "11110" << 912;
+    QTest::newRow("QB") << "QB" << "11110" << 912;
+    QTest::newRow("local body") << "P" << "01000" << 914;
+    QTest::newRow("SI") << "SI" << "01000" << 914;
+    QTest::newRow("religious") << "QR" << "01100" << 915;
+    QTest::newRow("QC") << "QC" << "01100" << 916;
+    QTest::newRow("QU") << "QU" << "01111" << 906;
+    QTest::newRow("company") << "A" << "01111" << 906;
+}
+
+void TstDatos::documentos()
+{
+    QFETCH(QString, fje);
+    QFETCH(QString, visibles);
+    QFETCH(int, item1);
+    Escenario e(kEntidad);
+    QVERIFY(e.ok);
+    FrmDatos *d = abrir(e, fje);
+    QVERIFY(d);
+    auto visible = [&](const char *nombre) { return e.w(QString::fromUtf8(nombre))->isHidden() ? u'0' : u'1'; };
+    const QString vistos = QString(visible("Etiqueta(61)")) + visible("Etiqueta(62)") + visible("Año(2)")
+                           + visible("Etiqueta(66)") + visible("Etiqueta(69)");
+    QCOMPARE(vistos, visibles);
+    QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(62)"))->text(), Carga_Texto(item1));
+    QVERIFY(!e.w(QStringLiteral("Dato(41)"))->isHidden());
+    // The year of specific document 1 is not asked of the bodies without a year list.
+    completar(e);
+    QVERIFY(e.sql(kFilas));
+    e.msg().responder(clsMensaje::Si);
+    e.click(QStringLiteral("Boton(8)"));
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QVERIFY(abrir(e, fje));
+    completar(e);
+    poner(e, 41, QStringLiteral("ZAJORAL"));
+    e.msg().limpiar();
+    e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
+    e.click(QStringLiteral("Boton(2)"));
+    const bool sinAno = fje == u"P" || fje == u"SI";
+    if (sinAno) {
+        QCOMPARE(e.textos(), QStringList{});
+        QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    } else {
+        QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(5005));
+    }
+}
+
+void TstDatos::representantes()
+{
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas);
+    QVERIFY(e.ok);
+    abrir(e);
+    auto *grid = e.w<GridEX>(QStringLiteral("GridRele"));
+    QCOMPARE(grid->filas(), 1);
+    // The same DNI again: refused, the editor open with what was typed.
+    e.click(QStringLiteral("BotRepr(0)"));
+    e.escribir(QStringLiteral("Dato(4)"), QStringLiteral("OTRO"));
+    e.escribir(QStringLiteral("Dato(5)"), QStringLiteral("12345678"));
+    e.escribir(QStringLiteral("Dato(37)"), QStringLiteral("Z"));
+    e.click(QStringLiteral("BotRepr(3)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5081)});
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(5080));
+    QVERIFY(e.w(QStringLiteral("FrameRELE"))->isVisible());
+    QCOMPARE(e.texto(QStringLiteral("Dato(4)")), QStringLiteral("OTRO"));
+    // A wrong letter empties the letter box.
+    e.msg().limpiar();
+    e.escribir(QStringLiteral("Dato(5)"), QStringLiteral("87654321"));
+    e.w<QLineEdit>(QStringLiteral("Dato(37)"))->setText(QStringLiteral("Z"));
+    e.w<FrmDatos>(QStringLiteral("FrmDatos"))->Pulsar_BotRepr(3);
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5037)});
+    QCOMPARE(e.texto(QStringLiteral("Dato(37)")), QString());
+    e.w<QLineEdit>(QStringLiteral("Dato(37)"))->setText(QStringLiteral("X"));
+    e.click(QStringLiteral("BotRepr(3)"));
+    QCOMPARE(grid->filas(), 2);
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'"), 2);
+    // The DNI of another entity is no duplicate.
+    e.click(QStringLiteral("BotRepr(0)"));
+    e.escribir(QStringLiteral("Dato(4)"), QStringLiteral("TERCERO"));
+    e.escribir(QStringLiteral("Dato(5)"), QStringLiteral("11111111"));
+    e.escribir(QStringLiteral("Dato(37)"), QStringLiteral("H"));
+    e.click(QStringLiteral("BotRepr(3)"));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'"), 3);
+    // Modificar changes the name only.
+    grid->setFilaActual(grid->buscarFila(4, QStringLiteral("12345678")));
+    e.click(QStringLiteral("BotRepr(1)"));
+    QVERIFY(e.w<QLineEdit>(QStringLiteral("Dato(5)"))->isReadOnly());
+    e.escribir(QStringLiteral("Dato(4)"), QStringLiteral("JON ARANA GOIRI"));
+    e.click(QStringLiteral("BotRepr(3)"));
+    QCOMPARE(e.valor("SELECT DG_REPRESEN FROM DBQXRELE WHERE DG_DNIREPRE = '12345678'"), QStringLiteral("JON ARANA GOIRI"));
+    // Borrar asks; "no" keeps the row.
+    e.msg().responder(clsMensaje::No);
+    e.click(QStringLiteral("BotRepr(2)"));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'"), 3);
+    e.msg().responder(clsMensaje::Si);
+    e.click(QStringLiteral("BotRepr(2)"));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'"), 2);
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZB'"), 1);
+    // Rows written by the editors stay after Cancelar.
+    e.msg().responder(clsMensaje::Si);
+    e.click(QStringLiteral("Boton(8)"));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'"), 2);
+}
+
+void TstDatos::actividades()
+{
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas);
+    QVERIFY(e.ok);
+    FrmDatos *d = abrir(e);
+    d->Muestra_Ventana(2);
+    auto *grid = e.w<GridEX>(QStringLiteral("GridCNAE"));
+    QCOMPARE(grid->filas(), 1);
+    QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(49)"))->text(), QStringLiteral("ESTRUCTURAS"));
+    // A second activity marked principal takes the mark.
+    e.click(QStringLiteral("BotCNAE(0)"));
+    QVERIFY(!e.w(QStringLiteral("Dato(10)"))->isEnabled());
+    e.w<QLineEdit>(QStringLiteral("Dato(14)"))->setText(QStringLiteral("722"));
+    e.w<QPlainTextEdit>(QStringLiteral("Dato(15)"))->setPlainText(QStringLiteral("PROGRAMAS"));
+    e.w<QCheckBox>(QStringLiteral("ChkPrin"))->setChecked(true);
+    e.click(QStringLiteral("BotCNAE(3)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(grid->filas(), 2);
+    QVERIFY(e.w(QStringLiteral("Dato(10)"))->isEnabled());
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXCNAE WHERE DG_PRINCIPAL <> 0"), 1);
+    QCOMPARE(e.valor("SELECT DG_CODCNAE FROM DBQXCNAE WHERE DG_PRINCIPAL <> 0"), QStringLiteral("722"));
+    QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(49)"))->text(), QStringLiteral("PROGRAMAS"));
+    // The same code again: refused under its own title, the editor kept.
+    e.click(QStringLiteral("BotCNAE(0)"));
+    e.w<QLineEdit>(QStringLiteral("Dato(14)"))->setText(QStringLiteral("281"));
+    e.w<QPlainTextEdit>(QStringLiteral("Dato(15)"))->setPlainText(QStringLiteral("OTRA VEZ"));
+    e.click(QStringLiteral("BotCNAE(3)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5104)});
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6015));
+    QVERIFY(e.w(QStringLiteral("FrameCNAE"))->isVisible());
+    QCOMPARE(e.w<QPlainTextEdit>(QStringLiteral("Dato(15)"))->toPlainText(), QStringLiteral("OTRA VEZ"));
+    e.click(QStringLiteral("BotCNAE(4)"));
+    // Unticking the principal row leaves none, and Terminar then says so.
+    grid->setFilaActual(grid->buscarFila(3, QStringLiteral("722")));
+    e.click(QStringLiteral("BotCNAE(1)"));
+    QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(51)"))->text(), Carga_Texto(465));
+    QVERIFY(e.w<QCheckBox>(QStringLiteral("ChkPrin"))->isChecked());
+    e.w<QCheckBox>(QStringLiteral("ChkPrin"))->setChecked(false);
+    e.click(QStringLiteral("BotCNAE(3)"));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXCNAE WHERE DG_PRINCIPAL <> 0"), 0);
+    completar(e);
+    e.msg().limpiar();
+    e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(5067));
+    // An empty description is refused; blanks count as content.
+    e.msg().limpiar();
+    e.click(QStringLiteral("BotCNAE(0)"));
+    e.w<QLineEdit>(QStringLiteral("Dato(14)"))->setText(QStringLiteral("452"));
+    e.click(QStringLiteral("BotCNAE(3)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5021)});
+    e.w<QPlainTextEdit>(QStringLiteral("Dato(15)"))->setPlainText(QStringLiteral("  "));
+    e.click(QStringLiteral("BotCNAE(3)"));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXCNAE WHERE DG_CODCNAE = '452'"), 1);
+    // The search dialog fills the code and its description.
+    e.click(QStringLiteral("BotCNAE(0)"));
+    EnDialogo([](QWidget *dialogo) {
+        auto *texto = dialogo->findChild<QLineEdit *>(QStringLiteral("TxtDescrip"));
+        QTest::keyClicks(texto, QStringLiteral("hotel"));
+        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(2)")), Qt::LeftButton);
+        auto *lista = dialogo->findChild<GridEX *>(QStringLiteral("GridCNAE"));
+        QCOMPARE(lista->filas(), 1);
+        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+    });
+    e.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(14)")), QStringLiteral("551"));
+    QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(16)"))->text(), QStringLiteral("55.1 - HOTELES"));
+}
+
+void TstDatos::ayudas_data()
+{
+    QTest::addColumn<QStringList>("cajas"); // type, year, body, amount
+    QTest::addColumn<int>("mensaje");
+    QTest::newRow("no type") << QStringList{" ", "2002", "DIPUTACION", "100"} << 5102;
+    QTest::newRow("year 2000") << QStringList{"FORMACION", "2000", "DIPUTACION", "100"} << 5005;
+    QTest::newRow("year 2004") << QStringList{"FORMACION", "2004", "DIPUTACION", "100"} << 5005;
+    QTest::newRow("year 20a1") << QStringList{"FORMACION", "20a1", "DIPUTACION", "100"} << 5005;
+    QTest::newRow("no body") << QStringList{"FORMACION", "2001", "", "100"} << 5103;
+    QTest::newRow("amount 0") << QStringList{"FORMACION", "2003", "DIPUTACION", "0"} << 5038;
+    QTest::newRow("amount -5") << QStringList{"FORMACION", "2003", "DIPUTACION", "-5"} << 5038;
+    QTest::newRow("amount abc") << QStringList{"FORMACION", "2003", "DIPUTACION", "abc"} << 5035;
+    QTest::newRow("no amount") << QStringList{"FORMACION", "2003", "DIPUTACION", ""} << 5035;
+}
+
+void TstDatos::ayudas()
+{
+    QFETCH(QStringList, cajas);
+    QFETCH(int, mensaje);
+    Escenario e(kEntidad);
+    QVERIFY(e.ok);
+    FrmDatos *d = abrir(e);
+    d->Muestra_Ventana(4);
+    e.click(QStringLiteral("BotMini(0)"));
+    QVERIFY(!e.w(QStringLiteral("Boton(0)"))->isEnabled());
+    for (int i = 0; i < 4; ++i)
+        poner(e, QList<int>{27, 28, 39, 40}[i], cajas[i]);
+    e.click(QStringLiteral("BotMini(3)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(mensaje)});
+    QVERIFY(e.w(QStringLiteral("FrameMini"))->isVisible());
+    QCOMPARE(e.texto(QStringLiteral("Dato(28)")), cajas[1]);
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXMINI"), 0);
+    e.click(QStringLiteral("BotMini(4)"));
+    QVERIFY(e.w(QStringLiteral("Boton(0)"))->isEnabled());
+}
+
+void TstDatos::importeRedondeado()
+{
+    Escenario e(kEntidad);
+    QVERIFY(e.ok);
+    FrmDatos *d = abrir(e);
+    d->Muestra_Ventana(4);
+    e.click(QStringLiteral("BotMini(0)"));
+    e.escribir(QStringLiteral("Dato(27)"), QStringLiteral("formación continua"));
+    e.escribir(QStringLiteral("Dato(28)"), QStringLiteral("2002"));
+    e.escribir(QStringLiteral("Dato(39)"), QStringLiteral("diputación"));
+    e.escribir(QStringLiteral("Dato(40)"), QStringLiteral("1234,567"));
+    e.click(QStringLiteral("BotMini(3)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXMINI WHERE MI_AYUDA = 'FORMACIÓN CONTINUA' AND MI_ANIO = '2002'"
+                      " AND MI_ORGAN = 'DIPUTACIÓN' AND MI_IMPORTE = 1234.57 AND MI_FORMJUR = 'A'"
+                      " AND MI_NIFE = ' 12345674' AND MI_DISCRIMI = 'ZZ'"),
+             1);
+    auto *grid = e.w<GridEX>(QStringLiteral("GridMINI"));
+    QCOMPARE(grid->filas(), 1);
+    QCOMPARE(grid->textoMostrado(1, 4), QStringLiteral("1.234,57"));
+    // The same aid twice is allowed; a change keeps its row.
+    e.click(QStringLiteral("BotMini(0)"));
+    for (const auto &[dato, texto] : QList<QPair<int, QString>>{{27, "FORMACION"}, {28, "2001"}, {39, "X"}, {40, "10"}})
+        poner(e, dato, texto);
+    e.click(QStringLiteral("BotMini(3)"));
+    QCOMPARE(grid->filas(), 2);
+    grid->setFilaActual(1);
+    e.click(QStringLiteral("BotMini(1)"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(40)")), QStringLiteral("1.234,57"));
+    poner(e, 40, QStringLiteral("1.500,004"));
+    e.click(QStringLiteral("BotMini(3)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXMINI WHERE MI_IMPORTE = 1500"), 1);
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXMINI"), 2);
+}
+
+void TstDatos::copiarEntidad()
+{
+    Escenario e(kEntidad);
+    QVERIFY(e.ok);
+    FrmDatos *d = abrir(e);
+    d->Muestra_Ventana(1);
+    poner(e, 31, QStringLiteral("ALGO"));
+    // Page 1 empty: the notification boxes are emptied.
+    e.click(QStringLiteral("Boton(7)"));
+    for (int i : {31, 32, 33, 34, 35, 36})
+        QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(i)), QString());
+    // A municipality search closed without a choice changes nothing.
+    poner(e, 32, QStringLiteral("48031"));
+    EnDialogo([](QWidget *dialogo) {
+        // Typed texts are literal: "%" finds no name.
+        QTest::keyClicks(dialogo->findChild<QLineEdit *>(QStringLiteral("TxtMunicipio")), QStringLiteral("%"));
+        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(2)")), Qt::LeftButton);
+        QCOMPARE(dialogo->findChild<GridEX *>(QStringLiteral("GridMun"))->filas(), 0);
+        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(1)")), Qt::LeftButton);
+    });
+    e.click(QStringLiteral("Boton(5)"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(32)")), QStringLiteral("48031"));
+    QVERIFY(!ModVaCo::gbMunElegido);
+    // A choice fills the code, the name and the province.
+    EnDialogo([](QWidget *dialogo) {
+        // Ñ is a letter of its own; accents and case are not.
+        dialogo->findChild<QLineEdit *>(QStringLiteral("TxtMunicipio"))->setText(QStringLiteral("ñarrondo"));
+        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(2)")), Qt::LeftButton);
+        QCOMPARE(dialogo->findChild<GridEX *>(QStringLiteral("GridMun"))->filas(), 1);
+        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+    });
+    e.click(QStringLiteral("Boton(5)"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(32)")), QStringLiteral("48057"));
+    QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIONOTIF"))->text(), QStringLiteral("ÑARRONDO"));
+}
+
+QTEST_MAIN(TstDatos)
+#include "tst_datos.moc"
