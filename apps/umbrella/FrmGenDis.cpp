@@ -74,6 +74,12 @@ FrmGenDis::FrmGenDis(QWidget *parent) : QDialog(parent)
     m_boton[2]->setEnabled(false);
 }
 
+void FrmGenDis::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Ventanas::Centrar_En_Pantalla(this);
+}
+
 void FrmGenDis::Carga_Textos()
 {
     m_titulo->setTitulo(Carga_Texto(7005).toUpper());

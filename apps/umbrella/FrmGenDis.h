@@ -19,6 +19,9 @@ public:
     // 0 closes, 1 builds the package, 2 prints.
     void Boton_Click(int indice);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void Carga_Textos();
     void Carga_Grid();

@@ -69,6 +69,12 @@ FrmTiEnv::FrmTiEnv(QWidget *parent) : QDialog(parent)
     ModVaCo::giTipoEnvio = 0;
 }
 
+void FrmTiEnv::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Ventanas::Centrar_En_Propietario(this);
+}
+
 void FrmTiEnv::Carga_Textos()
 {
     m_boton[0]->setText(Carga_Texto(9019));

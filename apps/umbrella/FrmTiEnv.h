@@ -13,6 +13,9 @@ public:
 
     void Boton_Click(int indice);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void Carga_Textos();
 
