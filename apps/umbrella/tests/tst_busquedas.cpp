@@ -1,0 +1,210 @@
+// The pick dialogs of the general-data screen: municipality, activity and representative.
+#include "apps/umbrella/FrmBuCNAE.h"
+#include "apps/umbrella/FrmBuMun.h"
+#include "apps/umbrella/FrmRELE.h"
+#include "apps/umbrella/tests/Escenario.h"
+#include "platform/ui/GridEX.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+using ModUtil::Carga_Texto;
+
+namespace {
+
+const char *kRepresentantes =
+    "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'TERCERO', '33333333', 'P');"
+    "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'PRIMERO', '11111111', 'H');"
+    "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'SEGUNDO', '22222222', 'J');"
+    "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZB', 'DE OTRA', '00000001', 'R');";
+
+void Pulsar(QWidget *dialogo, int boton)
+{
+    QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(boton)), Qt::LeftButton);
+}
+
+GridEX *Lista(QWidget *dialogo)
+{
+    return dialogo->findChild<GridEX *>();
+}
+
+QStringList Columna(GridEX *g, int col)
+{
+    QStringList r;
+    for (int f = 1; f <= g->filas(); ++f)
+        r << g->valor(f, col).toString();
+    return r;
+}
+
+} // namespace
+
+class TstBusquedas : public QObject {
+    Q_OBJECT
+private slots:
+    void municipios_data();
+    void municipios();
+    void municipioElegido();
+    void actividades_data();
+    void actividades();
+    void actividadSinGrupo();
+    void representantes();
+    void enEuskera();
+};
+
+void TstBusquedas::municipios_data()
+{
+    QTest::addColumn<QString>("municipio");
+    QTest::addColumn<QString>("provincia");
+    QTest::addColumn<QStringList>("codigos");
+    QTest::newRow("both empty: all, by province")
+        << "" << " " << QStringList{"20045", "20069", "01002", "01036", "48072", "48020", "48031", "48060", "48044",
+                                    "48050", "48057", "48085", "48093", "48101"};
+    QTest::newRow("part of a name, accents ignored") << "abalos" << "" << QStringList{"48072"};
+    QTest::newRow("Ñ is not N") << "narrondo" << "" << QStringList{};
+    QTest::newRow("both boxes") << "de" << "mirande" << QStringList{"01002", "01036"};
+    QTest::newRow("trailing blank is kept") << "MIRANDE " << "" << QStringList{};
+    QTest::newRow("percent is a character") << "%" << "" << QStringList{};
+    QTest::newRow("underscore is a character") << "_" << "" << QStringList{};
+    QTest::newRow("quote") << "O'H" << "" << QStringList{};
+}
+
+void TstBusquedas::municipios()
+{
+    QFETCH(QString, municipio);
+    QFETCH(QString, provincia);
+    QFETCH(QStringList, codigos);
+    Escenario e;
+    QVERIFY(e.ok);
+    FrmBuMun d(e.mdi());
+    QCOMPARE(Lista(&d)->filas(), 0);
+    d.findChild<QLineEdit *>(QStringLiteral("TxtMunicipio"))->setText(municipio);
+    d.findChild<QLineEdit *>(QStringLiteral("TxtProvincia"))->setText(provincia);
+    Pulsar(&d, 2);
+    QCOMPARE(Columna(Lista(&d), 3), codigos);
+    QCOMPARE(Lista(&d)->titulo(1), QStringLiteral("MUNICIPIO"));
+    // Taking a row from an empty list says so and keeps the dialog.
+    if (codigos.isEmpty()) {
+        Pulsar(&d, 0);
+        QCOMPARE(e.textos(), QStringList{Carga_Texto(5024)});
+        QVERIFY(!ModVaCo::gbMunElegido);
+    }
+}
+
+void TstBusquedas::municipioElegido()
+{
+    Escenario e;
+    QVERIFY(e.ok);
+    ModVaCo::gbMunElegido = false;
+    FrmBuMun d(e.mdi());
+    d.findChild<QLineEdit *>(QStringLiteral("TxtProvincia"))->setText(QStringLiteral("altavera"));
+    Pulsar(&d, 2);
+    Lista(&d)->setFilaActual(2);
+    Pulsar(&d, 0);
+    QVERIFY(ModVaCo::gbMunElegido);
+    QCOMPARE(ModVaCo::gsMunCodigo, QStringLiteral("20069"));
+    QCOMPARE(ModVaCo::gsMunNombre, QStringLiteral("ONDARRETA"));
+    QCOMPARE(ModVaCo::gsMunProvincia, QStringLiteral("ALTAVERA"));
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+void TstBusquedas::actividades_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("codigos");
+    QTest::newRow("part of a description") << "enseñanza" << QStringList{"801", "802", "804"};
+    QTest::newRow("accents and case ignored") << "fabricacion DE" << QStringList{"158", "281", "292"};
+    QTest::newRow("rows without section never offered") << "HOGARES" << QStringList{};
+    QTest::newRow("quote") << "O'" << QStringList{};
+    QTest::newRow("percent") << "100%" << QStringList{};
+}
+
+void TstBusquedas::actividades()
+{
+    QFETCH(QString, texto);
+    QFETCH(QStringList, codigos);
+    Escenario e;
+    QVERIFY(e.ok);
+    FrmBuCNAE d(e.mdi());
+    d.findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(texto);
+    Pulsar(&d, 2);
+    QCOMPARE(Columna(Lista(&d), 1), codigos);
+    QVERIFY(!Lista(&d)->columnaVisible(3));
+    // The empty box lists every offered row, never those without a section letter.
+    d.findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(QStringLiteral("  "));
+    Pulsar(&d, 2);
+    const QStringList todos = Columna(Lista(&d), 1);
+    QVERIFY(!todos.contains(QStringLiteral("950")) && !todos.contains(QStringLiteral("990")));
+    QCOMPARE(todos.size(), e.cuenta("SELECT count(*) FROM CNAE93_DG WHERE CNA93_1 <> ''"));
+}
+
+void TstBusquedas::actividadSinGrupo()
+{
+    Escenario e;
+    QVERIFY(e.ok);
+    ModVaCo::gbCnaeElegido = false;
+    FrmBuCNAE d(e.mdi());
+    Pulsar(&d, 0); // empty list: nothing
+    QCOMPARE(e.msg().cuenta(), 0);
+    d.findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(QStringLiteral("pendiente"));
+    Pulsar(&d, 2);
+    QCOMPARE(Lista(&d)->filas(), 1);
+    Pulsar(&d, 0);
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5023)});
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6004));
+    QVERIFY(!ModVaCo::gbCnaeElegido);
+    d.findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(QStringLiteral("restaurantes"));
+    Pulsar(&d, 2);
+    Pulsar(&d, 0);
+    QVERIFY(ModVaCo::gbCnaeElegido);
+    QCOMPARE(ModVaCo::gsCnae93, QStringLiteral("553"));
+    QCOMPARE(ModVaCo::gsCnae93G, QStringLiteral("55.3"));
+    QCOMPARE(ModVaCo::gsCnae93T, QStringLiteral("RESTAURANTES"));
+}
+
+void TstBusquedas::representantes()
+{
+    Escenario e(kRepresentantes);
+    QVERIFY(e.ok);
+    ModVaCo::gtEntidad.DG_NIF = QStringLiteral(" 12345674");
+    ModVaCo::gtEntidad.DG_DISCRIMI = QStringLiteral("ZZ");
+    ModVaCo::gbRepreElegido = false;
+    FrmRELE d(e.mdi());
+    QCOMPARE(Columna(Lista(&d), 2), (QStringList{"11111111", "22222222", "33333333"}));
+    Lista(&d)->setFilaActual(2);
+    Pulsar(&d, 0);
+    QVERIFY(ModVaCo::gbRepreElegido);
+    QCOMPARE(ModVaCo::gsRepreNombre, QStringLiteral("SEGUNDO"));
+    QCOMPARE(ModVaCo::gsRepreDni, QStringLiteral("22222222"));
+    QCOMPARE(ModVaCo::gsRepreLetra, QStringLiteral("J"));
+
+    // An entity without representatives: take does nothing, cancel leaves the flag down.
+    ModVaCo::gtEntidad.DG_DISCRIMI = QStringLiteral("ZC");
+    ModVaCo::gbRepreElegido = false;
+    FrmRELE vacio(e.mdi());
+    QCOMPARE(Lista(&vacio)->filas(), 0);
+    Pulsar(&vacio, 0);
+    Pulsar(&vacio, 1);
+    QVERIFY(!ModVaCo::gbRepreElegido);
+    QCOMPARE(e.msg().cuenta(), 0);
+    QCOMPARE(vacio.result(), int(QDialog::Rejected));
+}
+
+void TstBusquedas::enEuskera()
+{
+    Escenario e;
+    QVERIFY(e.ok);
+    Arranque::Fijar_Idioma(2);
+    FrmBuMun m(e.mdi());
+    Pulsar(&m, 2);
+    QCOMPARE(Lista(&m)->titulo(1), QStringLiteral("UDALERRIA"));
+    QCOMPARE(Lista(&m)->titulo(3), QStringLiteral("KODEA"));
+    QCOMPARE(m.findChild<QPushButton *>(QStringLiteral("Boton(2)"))->text(), QStringLiteral("Bilatu"));
+    FrmBuCNAE c(e.mdi());
+    Pulsar(&c, 2);
+    QCOMPARE(Lista(&c)->titulo(1), QStringLiteral("CODEA"));
+    QCOMPARE(Lista(&c)->titulo(2), QStringLiteral("DESKRIBAPENA"));
+    Arranque::Fijar_Idioma(1);
+}
+
+QTEST_MAIN(TstBusquedas)
+#include "tst_busquedas.moc"
