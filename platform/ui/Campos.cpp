@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -41,9 +42,7 @@ public:
                 m_relleno = w->autoFillBackground();
                 m_guardada = true;
             }
-            QPalette p = w->palette();
-            p.setColor(QPalette::Base, kColorFoco);
-            w->setPalette(p);
+            Colorear(w, kColorFoco);
             if (m_seleccionar) {
                 seleccionarTodo(w);
                 // A mouse click places the caret after the focus arrives: select again then.
@@ -300,6 +299,8 @@ void Colorear(QWidget *caja, const QColor &fondo)
 {
     QPalette p = caja->palette();
     p.setColor(QPalette::Base, fondo);
+    if (qobject_cast<QComboBox *>(caja))
+        p.setColor(QPalette::Button, fondo); // a drop-down list draws its face with it
     caja->setPalette(p);
 }
 

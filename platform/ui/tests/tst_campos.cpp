@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -83,6 +84,15 @@ void TstCampos::colorDeFocoYSeleccion()
     QCOMPARE(fondo(f.b), Campos::kColorFoco);
     f.c->setFocus();
     QCOMPARE(fondo(f.b), Campos::kColorBloqueado); // its own colour back
+
+    auto *lista = new QComboBox(&f.ventana);
+    lista->addItems({QStringLiteral("A"), QStringLiteral("I")});
+    Campos::Resaltar(lista);
+    lista->show();
+    lista->setFocus();
+    QCOMPARE(lista->palette().color(QPalette::Button), Campos::kColorFoco);
+    f.c->setFocus();
+    QVERIFY(lista->palette().color(QPalette::Button) != Campos::kColorFoco);
 }
 
 void TstCampos::filtros_data()
