@@ -190,14 +190,14 @@ void FrmDatos::Construir_Pagina2()
 void FrmDatos::Construir_Pagina3()
 {
     QWidget *p = m_ventana[2];
-    Etiqueta(11, p, 120, 300, 2000);
-    Etiqueta(12, p, 2280, 300, 1300);
-    Etiqueta(13, p, 3720, 300, 800);
-    Etiqueta(14, p, 4680, 300, 2000);
+    Etiqueta(11, p, 120, 300, 2900);
+    Etiqueta(12, p, 3120, 300, 1300);
+    Etiqueta(13, p, 4560, 300, 800);
+    Etiqueta(14, p, 5520, 300, 2000);
     Caja(10, p, 120, 600, 900, 4);
-    Caja(11, p, 2280, 600, 900, 4);
-    Caja(12, p, 3720, 600, 600, 2);
-    Caja(13, p, 4680, 600, 1800, 10);
+    Caja(11, p, 3120, 600, 900, 4);
+    Caja(12, p, 4560, 600, 600, 2);
+    Caja(13, p, 5520, 600, 1800, 10);
 
     m_subventana = new QGroupBox(p);
     m_subventana->setObjectName(QStringLiteral("Subventana"));

@@ -81,6 +81,9 @@ public:
         auto *b = w<QAbstractButton>(nombre);
         QVERIFY2(b, qPrintable(nombre));
         QVERIFY2(b->isEnabled() && b->isVisibleTo(b->window()), qPrintable(nombre));
+        // A user's click never arrives in the same turn of the event loop as what came before.
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTest::mouseClick(b, Qt::LeftButton);
     }
     // Types into a box as a user does: focus, select all, type (the box's key filter applies).

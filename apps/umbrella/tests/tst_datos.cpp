@@ -38,14 +38,22 @@ const char *kFilas =
 // is closed, so the test goes on.
 void EnDialogo(std::function<void(QWidget *)> pasos)
 {
-    QTimer::singleShot(0, [pasos] {
+    auto *espera = new QTimer;
+    auto intentos = std::make_shared<int>(0);
+    espera->setInterval(10);
+    QObject::connect(espera, &QTimer::timeout, [espera, intentos, pasos] {
         QWidget *dialogo = QApplication::activeModalWidget();
+        if (!dialogo && ++*intentos < 300)
+            return;
+        espera->stop();
+        espera->deleteLater();
         if (!dialogo)
             return;
         pasos(dialogo);
         if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d == dialogo)
             d->reject();
     });
+    espera->start();
 }
 
 } // namespace
@@ -690,6 +698,17 @@ void TstDatos::actividades()
     e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
     e.click(QStringLiteral("Boton(2)"));
     QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(5067));
+    // A code of two digits empties the description label.
+    e.msg().limpiar();
+    e.click(QStringLiteral("BotCNAE(0)"));
+    e.escribir(QStringLiteral("Dato(14)"), QStringLiteral("28"));
+    e.w<QPlainTextEdit>(QStringLiteral("Dato(15)"))->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5031)});
+    QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(16)"))->text(), QString());
+    QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(14)")));
+    e.w<QLineEdit>(QStringLiteral("Dato(14)"))->setText(QString());
+    e.click(QStringLiteral("BotCNAE(4)"));
     // An empty description is refused; blanks count as content.
     e.msg().limpiar();
     e.click(QStringLiteral("BotCNAE(0)"));
@@ -737,6 +756,11 @@ void TstDatos::ayudas()
     QVERIFY(e.ok);
     FrmDatos *d = abrir(e);
     d->Muestra_Ventana(4);
+    // Modificar and Borrar with an empty list do nothing.
+    e.click(QStringLiteral("BotMini(1)"));
+    e.click(QStringLiteral("BotMini(2)"));
+    QVERIFY(!e.w(QStringLiteral("FrameMini"))->isVisible());
+    QCOMPARE(e.msg().cuenta(), 0);
     e.click(QStringLiteral("BotMini(0)"));
     QVERIFY(!e.w(QStringLiteral("Boton(0)"))->isEnabled());
     for (int i = 0; i < 4; ++i)

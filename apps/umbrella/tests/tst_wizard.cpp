@@ -40,6 +40,7 @@ private slots:
     void clasificacion();
 
     void sinOpcion();
+    void mismaLetraEnEuskera();
     void personaJuridica();
     void discriminadorPorPantalla_data();
     void discriminadorPorPantalla();
@@ -192,6 +193,17 @@ void TstWizard::sinOpcion()
     e.click(QStringLiteral("Boton(0)"));
     QTRY_VERIFY(!e.w<FrmIDen1>(QStringLiteral("FrmIDen1")));
     QVERIFY(listaVisible(e));
+}
+
+void TstWizard::mismaLetraEnEuskera()
+{
+    Escenario e;
+    QVERIFY(e.ok);
+    Arranque::Fijar_Idioma(2);
+    abrirPaso2(e, 10);
+    Arranque::Fijar_Idioma(1);
+    QCOMPARE(ModVaCo::gsFormaJuridica, QStringLiteral("Q"));
+    QCOMPARE(e.w<QComboBox>(QStringLiteral("ClaEnt"))->itemText(0), ModUtil::Texto_Numero(21027));
 }
 
 void TstWizard::personaJuridica()
