@@ -50,6 +50,7 @@ private slots:
     void cifErroneoVaciaLista();
     void desdeElRegistro();
     void nuevoEnLista();
+    void listaVaciaYValidar();
     void anteriorConservaValores();
     void cancelarNoGraba();
     void clasificacionObligatoria();
@@ -388,6 +389,17 @@ void TstWizard::desdeElRegistro()
     QCOMPARE(e.texto(QStringLiteral("Dato(4)")), QStringLiteral("ÁREA DE FORMACIÓN"));
     QVERIFY(!e.w(QStringLiteral("Dato(1)"))->isEnabled());
     QVERIFY(!ModVaCo::gbEntidadNueva);
+    // Limpiar empties the boxes and the list and makes the entity new again.
+    e.click(QStringLiteral("Limpiar"));
+    QVERIFY(e.w(QStringLiteral("Dato(1)"))->isEnabled());
+    QCOMPARE(e.texto(QStringLiteral("Dato(4)")), QString());
+    QCOMPARE(grid->filas(), 0);
+    QVERIFY(ModVaCo::gbEntidadNueva);
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("4806500G"));
+    e.enfocar(QStringLiteral("Busqueda"));
+    e.click(QStringLiteral("Busqueda"));
+    grid->setFilaActual(2);
+    e.click(QStringLiteral("Boton(3)"));
     e.click(QStringLiteral("Boton(2)"));
     QCOMPARE(e.textos(), QStringList{});
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_NIF = ' 4806500G' AND DG_DISCRIMI = '02'"
@@ -415,6 +427,29 @@ void TstWizard::nuevoEnLista()
     QCOMPARE(e.textos(), QStringList{});
     QCOMPARE(e.valor("SELECT DG_DISCRIMI FROM DBQXDAGE WHERE DG_RAZSOCIAL = 'TALLERES NUEVOS'"), QStringLiteral("ZB"));
     QCOMPARE(e.valor("SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), QStringLiteral("EXISTENTE"));
+}
+
+void TstWizard::listaVaciaYValidar()
+{
+    Escenario e;
+    QVERIFY(e.ok);
+    abrirPaso2(e, 0);
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345674"));
+    e.click(QStringLiteral("Validar"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5106)});
+    QVERIFY(e.msg().ultimo().sistema);
+    QCOMPARE(e.msg().ultimo().titulo, QStringLiteral("Validación"));
+    QCOMPARE(e.w<GridEX>(QStringLiteral("GridENT"))->filas(), 0);
+    // "Seleccionar" on an empty list does nothing: the screen stays in list mode.
+    e.click(QStringLiteral("Busqueda"));
+    e.click(QStringLiteral("Boton(3)"));
+    QVERIFY(e.w(QStringLiteral("Boton(3)"))->isEnabled());
+    QVERIFY(!e.w(QStringLiteral("Boton(2)"))->isEnabled());
+    // The list's "Cancelar" gives a new entity its boxes back.
+    e.click(QStringLiteral("Boton(4)"));
+    QVERIFY(e.w(QStringLiteral("Dato(1)"))->isEnabled());
+    QVERIFY(e.w(QStringLiteral("Boton(2)"))->isEnabled());
+    QVERIFY(!e.w(QStringLiteral("Boton(3)"))->isEnabled());
 }
 
 void TstWizard::anteriorConservaValores()
