@@ -4,6 +4,7 @@
 #include "platform/db/SqlScript.h"
 
 #include <QDebug>
+#include <QFile>
 
 namespace qxtest {
 
@@ -15,6 +16,10 @@ ProgramFolder::ProgramFolder()
     for (const QString &p : r.problems)
         qWarning().noquote() << p;
     m_ok = r.ok();
+    // The report templates of the source tree stand in the folder the settings name.
+    const QString fuente = qEnvironmentVariable("QX_SOURCE_DIR");
+    if (!fuente.isEmpty())
+        QFile::link(fuente + QStringLiteral("/resources/reports"), m_dir.path() + QStringLiteral("/Informes"));
 }
 
 QString ProgramFolder::home() const

@@ -1,0 +1,79 @@
+#include "apps/umbrella/Arranque.h"
+#include "apps/umbrella/ModVaCo.h"
+#include "libs/common/Textos.h"
+#include "libs/entity/ModIdioma.h"
+#include "platform/sys/IniFile.h"
+#include "platform/sys/Paths.h"
+#include "platform/sys/SystemNames.h"
+
+namespace Arranque {
+
+namespace {
+
+QString ini(const QString &seccion, const QString &clave)
+{
+    return ModIni::Leer_Ini(seccion, clave, ModVaCo::gsRutaIni);
+}
+
+} // namespace
+
+void Leer_Configuracion(const QString &carpeta)
+{
+    using namespace ModVaCo;
+    gsCarpeta = Paths::normalise(carpeta);
+    gsUsuario = ModIdioma::Obtener_Usuario();
+    gsRutaIni = Paths::join(gsCarpeta, QStringLiteral("QX04.ini"));
+    gsRutaBases = Paths::join(gsCarpeta, ini("Parametros", "UBICA") + u'/');
+    gsRutaInformesDG = Paths::join(gsCarpeta, ini("RPT", "UBICA") + u'/' + ini("RPT", "DG") + u'/');
+    gsExtenBas = ini("Parametros", "EXTENBAS");
+    auto base = [](const char *clave) { return ini("Parametros", clave) + u'.' + gsExtenBas; };
+    gsBaseGeneral = base("BASGEN");
+    gsBaseJZ = base("BASJZ");
+    gsBaseKW = base("BASKW");
+    gsBaseZJ = base("BASZJ");
+    gsBaseXK = base("BASXK");
+    gsBaseWQ = base("BASWQ");
+    gsBaseAX = base("BASAX");
+    gsDatGen = ini("RPT", "DATGEN");
+
+    gtDisco = T_Disco{};
+    gtDisco.UBICA = Paths::join(gsCarpeta, ini("Disk", "UBICA") + u'/');
+    gtDisco.UBICATMP = Paths::normalise(ini("Disk", "UBICATMP"));
+    gtDisco.NOMBREXML = ini("Disk", "NOMBREXML");
+    gtDisco.EXTENXMLC = ini("Disk", "EXTENXMLC");
+    gtDisco.EXTENBDC = ini("Disk", "EXTENBDC");
+    gtDisco.FICHLOG = ini("Disk", "FICHLOG");
+    gtDisco.DISQUETERA = Paths::normalise(ini("Disk", "DISQUETERA"));
+    gtDisco.ENVIOS = Paths::normalise(ini("Disk", "ENVIOS"));
+    gtDisco.BASGEN = gsBaseGeneral.left(8);
+    gtDisco.BASWQ = gsBaseWQ.left(8);
+    gtDisco.BASJZ = gsBaseJZ.left(8);
+    gtDisco.BASZJ = gsBaseZJ.left(8);
+    gtDisco.BASXK = gsBaseXK.left(8);
+    gtDisco.BASKW = gsBaseKW.left(8);
+    gtDisco.EXTENBAS = gsExtenBas;
+
+    if (!gcAdo)
+        gcAdo = std::make_unique<clsAdo>();
+    if (!gcDG)
+        gcDG = std::make_unique<clsDG>();
+    if (!gcMensaje)
+        gcMensaje = std::make_unique<clsMensaje>();
+}
+
+void Fijar_Idioma(int idioma)
+{
+    ModVaCo::giIdioma = idioma == 1 ? 1 : 2;
+    ModVaCo::gsLetraIdioma = ModVaCo::giIdioma == 1 ? QStringLiteral("C") : QStringLiteral("E");
+    ModUtil::Fijar_Idioma(ModVaCo::giIdioma);
+}
+
+bool Leer_Idioma()
+{
+    const int idioma = ModIdioma::Obtener_Idioma(ModVaCo::gsUsuario, ModVaCo::Base_General()).toInt();
+    const bool cambia = idioma != ModVaCo::giIdioma;
+    Fijar_Idioma(idioma);
+    return cambia;
+}
+
+} // namespace Arranque

@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+// Start-up of the umbrella program: settings, database paths, submission settings, the user and
+// the language, and the shared objects.
+namespace Arranque {
+
+// Fills the program-wide state for the program folder `carpeta`.
+void Leer_Configuracion(const QString &carpeta);
+// Language of the user from CONFIGURA (creating the user's row); sets giIdioma, gsLetraIdioma
+// and the language of the numbered texts. True when it changed.
+bool Leer_Idioma();
+// Sets the language (1 Spanish, 2 Basque) for the program and its texts.
+void Fijar_Idioma(int idioma);
+
+} // namespace Arranque

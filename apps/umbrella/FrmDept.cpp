@@ -1,0 +1,182 @@
+#include "apps/umbrella/FrmDept.h"
+#include "apps/umbrella/Arranque.h"
+#include "apps/umbrella/Lanzador.h"
+#include "apps/umbrella/MDIQX04.h"
+#include "apps/umbrella/ModVaCo.h"
+#include "libs/common/Textos.h"
+#include "platform/report/FormulaLanguage.h"
+#include "platform/report/ReportControl.h"
+#include "platform/ui/ButtonBar.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QStyle>
+
+using ModUtil::Carga_Texto;
+using Ventanas::Twips_A_Pixeles;
+
+FrmDept::FrmDept(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmDept"));
+    setFixedSize(Twips_A_Pixeles(1905), Twips_A_Pixeles(7710));
+
+    m_barra = new ButtonBar(this);
+    m_barra->setObjectName(QStringLiteral("Barra"));
+    m_barra->setGeometry(0, 0, Twips_A_Pixeles(1935), Twips_A_Pixeles(2415));
+    m_barra->anadirGrupo(Carga_Texto(101));
+    m_barra->anadirElemento(0, Carga_Texto(191), style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                            QStringLiteral("Barra(1,1)"));
+    m_barra->anadirElemento(0, Carga_Texto(192), style()->standardIcon(QStyle::SP_DialogSaveButton),
+                            QStringLiteral("Barra(1,2)"));
+
+    m_barra2 = new ButtonBar(this);
+    m_barra2->setObjectName(QStringLiteral("Barra2"));
+    m_barra2->setGeometry(0, Twips_A_Pixeles(2400), Twips_A_Pixeles(1935), Twips_A_Pixeles(5295));
+    m_barra2->anadirGrupo(Carga_Texto(102));
+    const QStyle::StandardPixmap imagen[5] = {QStyle::SP_DirHomeIcon, QStyle::SP_DirHomeIcon,
+                                              QStyle::SP_DirLinkIcon, QStyle::SP_FileDialogInfoView,
+                                              QStyle::SP_DirHomeIcon};
+    for (int i = 0; i < 5; ++i)
+        m_barra2->anadirElemento(0, Carga_Texto(193 + i), style()->standardIcon(imagen[i]),
+                                 QStringLiteral("Barra2(1,%1)").arg(i + 1));
+
+    connect(m_barra, &ButtonBar::elementoPulsado, this,
+            [this](int g, int e) { Pulsar_Barra(g + 1, e + 1); });
+    connect(m_barra2, &ButtonBar::elementoPulsado, this,
+            [this](int g, int e) { Pulsar_Barra2(g + 1, e + 1); });
+    Carga_Textos();
+}
+
+void FrmDept::Carga_Textos()
+{
+    m_barra->setTituloGrupo(0, Carga_Texto(101));
+    m_barra->setTituloElemento(0, 0, Carga_Texto(191));
+    m_barra->setTituloElemento(0, 1, Carga_Texto(192));
+    m_barra2->setTituloGrupo(0, Carga_Texto(102));
+    for (int i = 0; i < 5; ++i)
+        m_barra2->setTituloElemento(0, i, Carga_Texto(193 + i));
+}
+
+bool FrmDept::Existe_Entidad()
+{
+    return !ModVaCo::gtEntidad.DG_NIF.isEmpty();
+}
+
+namespace {
+
+// DG_DATOSCOR of the current entity's row: true only when the row exists and the flag is set.
+bool datosCompletos(const QString &columnas)
+{
+    using namespace ModVaCo;
+    db::Connection c;
+    if (!gcAdo->ConectaADO(c, Base_General()))
+        return false;
+    db::Recordset rs;
+    bool completos = false;
+    if (gcAdo->RsADO(rs, c, QStringLiteral("SELECT %1 FROM DBQXDAGE WHERE DG_NIF = ? AND DG_DISCRIMI = ?").arg(columnas),
+                     {gtEntidad.DG_NIF, gtEntidad.DG_DISCRIMI}) && !rs.eof())
+        completos = rs.field(QStringLiteral("DG_DATOSCOR")).toLongLong() != 0;
+    gcAdo->DesConectaADO(c);
+    return completos;
+}
+
+} // namespace
+
+bool FrmDept::Datos_Entidad_Correctos()
+{
+    return datosCompletos(QStringLiteral("*"));
+}
+
+bool FrmDept::Datos_Correctos()
+{
+    return datosCompletos(QStringLiteral("DG_DATOSCOR"));
+}
+
+bool FrmDept::Imprimir_Datos_Generales(bool provisional)
+{
+    using namespace ModVaCo;
+    const QString marca = provisional ? QStringLiteral("B") : QString();
+    report::ReportControl informe;
+    informe.Reset();
+    informe.ReportFileName(gsRutaInformesDG + gsDatGen);
+    informe.DataFiles(0, Base_General());
+    informe.SelectionFormula(QStringLiteral("{DBQXDAGE.DG_NIF}=") + report::quoted(gtEntidad.DG_NIF) +
+                             QStringLiteral(" AND {DBQXDAGE.DG_DISCRIMI}=") + report::quoted(gtEntidad.DG_DISCRIMI));
+    informe.Formulas(0, QStringLiteral("BORRADOR= '%1'").arg(marca));
+    const int subinformes = informe.GetNSubreports();
+    int error = informe.LastError();
+    for (int i = 0; error == 0 && i < subinformes; ++i) {
+        error = informe.SubreportToChange(informe.GetNthSubreportName(i));
+        const int tablas = (i == 1 || i == 3 || i == 5 || i == 6) ? 1 : i == 2 ? 2 : i == 4 ? 4 : 0;
+        for (int t = 0; t < tablas; ++t)
+            informe.DataFiles(t, Base_General());
+    }
+    informe.SubreportToChange(QString());
+    informe.Destination(report::ToPrinter);
+    if (error == 0)
+        error = informe.Action(1);
+    if (error != 0) {
+        gcMensaje->Mostrar(Carga_Texto(6008), Carga_Texto(5100), clsMensaje::Informacion, clsMensaje::BotonAceptar,
+                           gsLetraIdioma);
+        return false;
+    }
+    return true;
+}
+
+bool FrmDept::Puede_Actuar()
+{
+    if (Arranque::Leer_Idioma())
+        Carga_Textos();
+    return !Lanzador::YA_ACTIVA();
+}
+
+void FrmDept::Pulsar_Barra(int grupo, int elemento)
+{
+    using namespace ModVaCo;
+    if (!Puede_Actuar() || grupo != 1)
+        return;
+    if (elemento == 1) {
+        if (!Existe_Entidad()) {
+            gcMensaje->Mostrar(Carga_Texto(6004), Carga_Texto(5004), clsMensaje::Exclamacion,
+                               clsMensaje::BotonAceptar, gsLetraIdioma);
+            return;
+        }
+        if (MDIQX04 *mdi = MDIQX04::instancia())
+            mdi->Estado_Barra(false);
+        m_barra->setEnabled(false);
+        m_barra2->setEnabled(false);
+        emit abrirDatosGenerales();
+    } else if (elemento == 2) {
+        if (Datos_Correctos()) {
+            RelojArena reloj;
+            Imprimir_Datos_Generales(true);
+        } else {
+            gcMensaje->Mostrar(Carga_Texto(6008), Carga_Texto(5048), clsMensaje::Exclamacion,
+                               clsMensaje::BotonAceptar, gsLetraIdioma);
+        }
+    }
+}
+
+void FrmDept::Pulsar_Barra2(int grupo, int elemento)
+{
+    using namespace ModVaCo;
+    if (!Puede_Actuar() || grupo != 1)
+        return;
+    if (!Existe_Entidad()) {
+        gcMensaje->Mostrar(Carga_Texto(6009), Carga_Texto(5049), clsMensaje::Exclamacion,
+                           clsMensaje::BotonAceptar, gsLetraIdioma);
+        return;
+    }
+    if (!Datos_Entidad_Correctos()) {
+        gcMensaje->Mostrar(Carga_Texto(6008), Carga_Texto(5048), clsMensaje::Exclamacion,
+                           clsMensaje::BotonAceptar, gsLetraIdioma);
+        return;
+    }
+    if (elemento >= 1 && elemento <= 5)
+        Lanzador::Lanzar(elemento);
+}
+
+void FrmDept::Activar_Barras()
+{
+    m_barra->setEnabled(true);
+    m_barra2->setEnabled(true);
+}

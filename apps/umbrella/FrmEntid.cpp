@@ -1,0 +1,221 @@
+#include "apps/umbrella/FrmEntid.h"
+#include "apps/umbrella/Asistente.h"
+#include "apps/umbrella/MDIQX04.h"
+#include "apps/umbrella/ModVaCo.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QEvent>
+#include <QPushButton>
+#include <QStyle>
+
+using ModUtil::Carga_Texto;
+using Ventanas::Twips_A_Pixeles;
+
+namespace {
+
+QRect twips(int x, int y, int w, int h)
+{
+    return QRect(Twips_A_Pixeles(x), Twips_A_Pixeles(y), Twips_A_Pixeles(w), Twips_A_Pixeles(h));
+}
+
+QString texto(const QVariant &v)
+{
+    return v.isValid() ? v.toString() : QString();
+}
+
+} // namespace
+
+FrmEntid::FrmEntid(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmEntid"));
+    RelojArena reloj;
+    m_titulo = new BarraQK2(this);
+    m_titulo->setObjectName(QStringLiteral("BarraQK21"));
+    m_entidades = new GridEX(this);
+    m_entidades->setObjectName(QStringLiteral("Entidades"));
+    m_pie = new BarraQK2(this);
+    m_pie->setObjectName(QStringLiteral("BarraQK22"));
+    for (int i = 0; i < 5; ++i) {
+        m_boton[i] = new QPushButton(this);
+        m_boton[i]->setObjectName(QStringLiteral("Boton(%1)").arg(i));
+        connect(m_boton[i], &QPushButton::clicked, this, [this, i] { Pulsar_Boton(i); });
+    }
+    connect(m_entidades, &GridEX::dobleClic, this, [this] { Pulsar_Boton(0); });
+    Inicializa_Pantalla();
+}
+
+void FrmEntid::Inicializa_Pantalla()
+{
+    setFixedSize(788, 502);
+    m_titulo->setGeometry(twips(120, 240, 11535, 360));
+    m_titulo->setTitulo(Carga_Texto(201));
+    m_titulo->setEstilo(BarraQK2::Estilo::Azul);
+    m_entidades->setGeometry(twips(120, 600, 11535, 5055));
+    m_pie->setGeometry(twips(120, 5640, 11535, 240));
+    m_pie->setTitulo(Carga_Texto(214));
+    m_pie->setEstilo(BarraQK2::Estilo::Claro);
+
+    struct Boton { int texto; QStyle::StandardPixmap icono; QRect sitio; };
+    const Boton botones[5] = {
+        {6010, QStyle::SP_DialogApplyButton, twips(120, 6480, 1215, 855)},
+        {6011, QStyle::SP_FileIcon, twips(1440, 6480, 1215, 855)},
+        {6012, QStyle::SP_FileDialogDetailedView, twips(5880, 6480, 1215, 855)},
+        {6013, QStyle::SP_TrashIcon, twips(2760, 6480, 1215, 855)},
+        {6014, QStyle::SP_ArrowBack, twips(10200, 6480, 1455, 855)},
+    };
+    for (int i = 0; i < 5; ++i) {
+        m_boton[i]->setText(Carga_Texto(botones[i].texto));
+        m_boton[i]->setIcon(style()->standardIcon(botones[i].icono));
+        m_boton[i]->setGeometry(botones[i].sitio);
+    }
+    m_boton[2]->setVisible(false); // kept for its index; it has no action
+}
+
+void FrmEntid::Activar()
+{
+    RelojArena reloj;
+    Carga_Grid();
+}
+
+void FrmEntid::Carga_Grid()
+{
+    m_entidades->setBaseDatos(ModVaCo::Base_General());
+    m_entidades->setOrigen(QStringLiteral(
+        "SELECT DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_DNIRESPON, DG_RESPONSA,"
+        " DG_DOMSOCIAL, DG_MUNSOCIAL, DG_CPOSSOCIAL, DG_EMAIL, DG_TFNO, DG_FAX FROM DBQXDAGE"));
+    m_entidades->Reenlazar();
+    const int titulos[5] = {209, 210, 212, 211, 213};
+    for (int c = 1; c <= 5 && c <= m_entidades->columnas(); ++c)
+        m_entidades->setTitulo(c, Carga_Texto(titulos[c - 1]));
+    if (m_entidades->columnas() < 13)
+        return;
+    m_entidades->ajustarAlContenido(1);
+    m_entidades->ajustarAlContenido(2);
+    const int ancho = Ventanas::Pixeles_A_Twips(m_entidades->viewport()->width());
+    const int w4 = (ancho - (m_entidades->anchoTwips(1) + m_entidades->anchoTwips(2))) / 2;
+    m_entidades->setAnchoTwips(4, w4);
+    m_entidades->setAnchoTwips(5, w4 - 20 * Ventanas::kTwipsPorPixel);
+    m_entidades->setColumnaVisible(3, false);
+    for (int c = 6; c <= 13; ++c)
+        m_entidades->setColumnaVisible(c, false);
+}
+
+QString FrmEntid::Texto_Entidad()
+{
+    const T_clsDG &e = ModVaCo::gtEntidad;
+    QString t;
+    if (!e.DG_FJURIDICA.isEmpty())
+        t = e.DG_FJURIDICA + QStringLiteral(" - ");
+    t += e.DG_NIF + QStringLiteral("  -  ") + e.DG_RAZSOCIAL;
+    if (!e.DG_DEPARTAMENTO.isEmpty())
+        t += QStringLiteral("  -  ") + e.DG_DEPARTAMENTO;
+    return t;
+}
+
+bool FrmEntid::Seleccionar_Entidad()
+{
+    using namespace ModVaCo;
+    // The row is checked first, so the current entity and the status bar never disagree.
+    const QString nif = texto(m_entidades->valor(2));
+    const QString discri = texto(m_entidades->valor(3));
+    if (m_entidades->filaActual() == 0 || nif.isEmpty() || discri.isEmpty())
+        return false;
+    const QString departamento = texto(m_entidades->valor(5));
+    T_clsDG leida;
+    if (!gcDG->Recuperar_Datos_Entidad(nif, discri, Base_General(), leida, {}, departamento))
+        return false;
+    gtEntidad = leida;
+    if (gtEntidad.DG_NIF.isEmpty())
+        return true;
+    if (MDIQX04 *mdi = MDIQX04::instancia())
+        mdi->setTextoEntidad(Texto_Entidad());
+    return true;
+}
+
+void FrmEntid::Borrar_Entidad()
+{
+    using namespace ModVaCo;
+    const QString nif = texto(m_entidades->valor(2));
+    const QString discri = texto(m_entidades->valor(3));
+    if (m_entidades->filaActual() == 0 || nif.isEmpty() || discri.isEmpty()) {
+        gcMensaje->Mostrar(Carga_Texto(6001), Carga_Texto(5059), clsMensaje::Exclamacion,
+                           clsMensaje::BotonAceptar, gsLetraIdioma);
+        return;
+    }
+    if (gcMensaje->Mostrar(Carga_Texto(6001), Carga_Texto(5060), clsMensaje::Pregunta, clsMensaje::SiNo,
+                           gsLetraIdioma) != clsMensaje::Si)
+        return;
+    if (gcMensaje->Mostrar(Carga_Texto(6001), Carga_Texto(5061), clsMensaje::Pregunta, clsMensaje::SiNo,
+                           gsLetraIdioma) != clsMensaje::Si)
+        return;
+
+    // Every general-database row of the entity goes in one transaction, so an entity registered
+    // later under the same key inherits nothing.
+    db::Connection c;
+    if (gcAdo->ConectaADO(c, Base_General())) {
+        db::Error error;
+        db::Transaction tx(c, &error);
+        bool ok = tx.active();
+        const QVariantList clave{nif, discri};
+        for (const char *sql : {"DELETE FROM DBQXDAGE WHERE DG_NIF = ? AND DG_DISCRIMI = ?",
+                                "DELETE FROM DBQXMINI WHERE MI_NIFE = ? AND MI_DISCRIMI = ?",
+                                "DELETE FROM DBQXRELE WHERE DG_NIF = ? AND DG_DISCRIMI = ?",
+                                "DELETE FROM DBQXCNAE WHERE DG_NIF = ? AND DG_DISCRIMI = ?"}) {
+            if (ok)
+                ok = c.exec(QString::fromLatin1(sql), clave, &error);
+        }
+        if (ok)
+            ok = tx.commit(&error);
+        if (!ok)
+            gcAdo->Informa(error);
+        gcAdo->DesConectaADO(c);
+        if (!ok) {
+            Carga_Grid();
+            return;
+        }
+    }
+    if (nif == gtEntidad.DG_NIF && discri == gtEntidad.DG_DISCRIMI) {
+        if (MDIQX04 *mdi = MDIQX04::instancia())
+            mdi->setTextoEntidad(QString());
+        gcDG->Limpia_Datos_Entidad(gtEntidad);
+    }
+    m_entidades->Limpiar();
+    Carga_Grid();
+}
+
+void FrmEntid::Pulsar_Boton(int indice)
+{
+    using namespace ModVaCo;
+    RelojArena reloj;
+    MDIQX04 *mdi = MDIQX04::instancia();
+    switch (indice) {
+    case 0:
+        if (Seleccionar_Entidad() && mdi) {
+            mdi->Estado_Barra(true);
+            mdi->cerrarHija(this);
+            mdi->Mostrar_Departamento();
+        }
+        break;
+    case 1:
+        Asistente::Empezar(this);
+        break;
+    case 3:
+        Borrar_Entidad();
+        break;
+    case 4:
+        if (mdi && !mdi->textoEntidad().isEmpty()) {
+            mdi->Estado_Barra(true);
+            mdi->cerrarHija(this);
+        } else if (gcMensaje->Mostrar(Carga_Texto(6010), Carga_Texto(5062) + u'\r' + Carga_Texto(5063),
+                                      clsMensaje::Pregunta, clsMensaje::SiNo, gsLetraIdioma) == clsMensaje::Si) {
+            if (mdi)
+                emit mdi->finPrograma();
+        }
+        break;
+    default:
+        break;
+    }
+}

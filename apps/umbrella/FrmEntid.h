@@ -1,0 +1,31 @@
+#pragma once
+#include <QWidget>
+
+class GridEX;
+class BarraQK2;
+class QPushButton;
+
+// Entity list: choose the current entity, start a new one, delete one, or go back.
+class FrmEntid : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmEntid(QWidget *parent = nullptr);
+
+    // Each time the list becomes the active window its rows are read again.
+    void Activar();
+    void Carga_Grid();
+    bool Seleccionar_Entidad();
+    void Borrar_Entidad();
+    void Pulsar_Boton(int indice);
+
+    // Entity text of the status bar for the current entity.
+    static QString Texto_Entidad();
+
+private:
+    void Inicializa_Pantalla();
+
+    BarraQK2 *m_titulo;
+    GridEX *m_entidades;
+    BarraQK2 *m_pie;
+    QPushButton *m_boton[5];
+};

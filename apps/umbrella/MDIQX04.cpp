@@ -1,0 +1,220 @@
+#include "apps/umbrella/MDIQX04.h"
+#include "apps/umbrella/Arranque.h"
+#include "apps/umbrella/FrmDatos.h"
+#include "apps/umbrella/FrmDept.h"
+#include "apps/umbrella/FrmEntid.h"
+#include "apps/umbrella/FrmGenDis.h"
+#include "apps/umbrella/FrmIdioma.h"
+#include "apps/umbrella/Lanzador.h"
+#include "apps/umbrella/ModVaCo.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+using ModUtil::Carga_Texto;
+
+namespace {
+MDIQX04 *g_instancia = nullptr;
+}
+
+MDIQX04 *MDIQX04::instancia()
+{
+    return g_instancia;
+}
+
+MDIQX04::MDIQX04(QWidget *parent) : QMainWindow(parent)
+{
+    g_instancia = this;
+    setObjectName(QStringLiteral("MDIQX04"));
+    setWindowTitle(QStringLiteral("QUEXORA 2004"));
+    setWindowIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
+
+    m_area = new QMdiArea(this);
+    m_area->setObjectName(QStringLiteral("Area"));
+    m_area->setBackground(QColor(171, 171, 171));
+    setCentralWidget(m_area);
+    connect(m_area, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *sub) {
+        if (auto *lista = sub ? qobject_cast<FrmEntid *>(sub->widget()) : nullptr)
+            lista->Activar();
+    });
+
+    crearBarra();
+
+    auto *estado = new QStatusBar(this);
+    estado->setObjectName(QStringLiteral("StatusBar1"));
+    auto *panel1 = new QLabel(this);
+    panel1->setObjectName(QStringLiteral("Panel(1)"));
+    m_panelEntidad = new QLabel(this);
+    m_panelEntidad->setObjectName(QStringLiteral("Panel(2)"));
+    m_panelEntidad->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    estado->addWidget(panel1);
+    estado->addWidget(m_panelEntidad, 1);
+    setStatusBar(estado);
+
+    Ventanas::Fijar_Tamano(this);
+    ModUtil::Quitar_Cerrar(this);
+    Estado_Barra(false);
+}
+
+MDIQX04::~MDIQX04()
+{
+    if (g_instancia == this)
+        g_instancia = nullptr;
+}
+
+void MDIQX04::crearBarra()
+{
+    auto *barra = new QToolBar(this);
+    barra->setObjectName(QStringLiteral("Barra"));
+    barra->setMovable(false);
+    barra->setIconSize(QSize(32, 32));
+    barra->setFixedHeight(Ventanas::Twips_A_Pixeles(600));
+    const QStyle::StandardPixmap imagenes[10] = {
+        QStyle::SP_CustomBase, QStyle::SP_DialogCloseButton, QStyle::SP_CustomBase,
+        QStyle::SP_DirOpenIcon, QStyle::SP_CustomBase, QStyle::SP_FileDialogDetailedView,
+        QStyle::SP_CustomBase, QStyle::SP_MessageBoxInformation, QStyle::SP_CustomBase,
+        QStyle::SP_DriveFDIcon};
+    for (int i = 1; i <= 9; ++i) {
+        auto *b = new QToolButton(barra);
+        b->setObjectName(QStringLiteral("Barra(%1)").arg(i));
+        b->setAutoRaise(true);
+        if (imagenes[i] != QStyle::SP_CustomBase)
+            b->setIcon(style()->standardIcon(imagenes[i])); // disabled look comes from the icon
+        else
+            b->setFixedWidth(8); // separators between the working buttons
+        barra->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, i] { Pulsar_Boton(i); });
+        m_botones << b;
+    }
+    addToolBar(Qt::TopToolBarArea, barra);
+    ponerConsejos();
+}
+
+void MDIQX04::ponerConsejos()
+{
+    m_botones[0]->setToolTip(Carga_Texto(7001));
+    m_botones[2]->setToolTip(Carga_Texto(7002));
+    m_botones[4]->setToolTip(Carga_Texto(7003));
+    m_botones[8]->setToolTip(Carga_Texto(7005));
+}
+
+QToolButton *MDIQX04::boton(int indice) const
+{
+    return (indice >= 1 && indice <= m_botones.size()) ? m_botones[indice - 1] : nullptr;
+}
+
+void MDIQX04::Estado_Barra(bool estado)
+{
+    for (QToolButton *b : m_botones)
+        b->setEnabled(estado);
+}
+
+QString MDIQX04::textoEntidad() const
+{
+    return m_panelEntidad->text();
+}
+
+void MDIQX04::setTextoEntidad(const QString &texto)
+{
+    m_panelEntidad->setText(texto);
+}
+
+void MDIQX04::mostrarHija(QWidget *form, QPoint posicion)
+{
+    QMdiSubWindow *sub = m_area->addSubWindow(form, Qt::FramelessWindowHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    sub->move(posicion);
+    sub->show();
+    form->show();
+    m_area->setActiveSubWindow(sub);
+}
+
+void MDIQX04::cerrarHija(QWidget *form)
+{
+    for (QMdiSubWindow *sub : m_area->subWindowList()) {
+        if (sub->widget() == form) {
+            sub->close();
+            return;
+        }
+    }
+    form->close();
+}
+
+void MDIQX04::Mostrar_Entidades()
+{
+    mostrarHija(new FrmEntid);
+}
+
+void MDIQX04::Mostrar_Departamento()
+{
+    for (QMdiSubWindow *sub : m_area->subWindowList()) {
+        if (qobject_cast<FrmDept *>(sub->widget()))
+            delete sub; // unloaded at once, so a single side bar is ever found
+    }
+    auto *lateral = new FrmDept;
+    connect(lateral, &FrmDept::abrirDatosGenerales, this, [this] {
+        mostrarHija(new FrmDatos, {Ventanas::Twips_A_Pixeles(1930), 0});
+    });
+    mostrarHija(lateral);
+}
+
+void MDIQX04::Pulsar_Boton(int indice)
+{
+    if (Arranque::Leer_Idioma()) {
+        for (QMdiSubWindow *sub : m_area->subWindowList())
+            if (qobject_cast<FrmDept *>(sub->widget()))
+                { Mostrar_Departamento(); break; }
+    }
+    if (Lanzador::YA_ACTIVA())
+        return;
+    switch (indice) {
+    case 1:
+        emit finPrograma();
+        break;
+    case 3:
+        Estado_Barra(false);
+        Mostrar_Entidades();
+        break;
+    case 5: {
+        FrmIdioma dialogo(this);
+        dialogo.exec();
+        break;
+    }
+    case 9: {
+        // The submission dialog loads under the hourglass.
+        std::unique_ptr<FrmGenDis> dialogo;
+        {
+            RelojArena reloj;
+            dialogo = std::make_unique<FrmGenDis>(this);
+        }
+        dialogo->exec();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MDIQX04::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    Ventanas::Centrar_En_Pantalla(this);
+}
+
+void MDIQX04::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        Ventanas::Centrar_En_Pantalla(this);
+        ponerConsejos();
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <QMainWindow>
+#include <QPointer>
+
+class QLabel;
+class QMdiArea;
+class QToolButton;
+class ReportControl;
+class AppRegistry;
+
+// Main window of the umbrella program: the toolbar, the status bar with the current entity in
+// panel 2, and the child windows (entity list, side bar, general-data screen, wizard steps).
+class MDIQX04 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MDIQX04(QWidget *parent = nullptr);
+    ~MDIQX04() override;
+
+    // The running main window (child windows reach it as the original reached its MDI parent).
+    static MDIQX04 *instancia();
+
+    // Enables or disables every toolbar button.
+    void Estado_Barra(bool estado);
+    // Text of panel 2 of the status bar: the current entity.
+    QString textoEntidad() const;
+    void setTextoEntidad(const QString &texto);
+
+    // Shows a form as a child window at a position in the client area.
+    void mostrarHija(QWidget *form, QPoint posicion = {0, 0});
+    // Closes (and unloads) a child window.
+    void cerrarHija(QWidget *form);
+    QMdiArea *area() const { return m_area; }
+    QToolButton *boton(int indice) const;
+
+    // Shows the entity list (start-up and toolbar button 3).
+    void Mostrar_Entidades();
+    // Shows the side bar again, built in the current language.
+    void Mostrar_Departamento();
+
+    // Action of a toolbar button, as a click runs it.
+    void Pulsar_Boton(int indice);
+
+signals:
+    // The program ends at once (toolbar exit, or the entity list's exit).
+    void finPrograma();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void crearBarra();
+    void ponerConsejos();
+
+    QMdiArea *m_area = nullptr;
+    QLabel *m_panelEntidad = nullptr;
+    QList<QToolButton *> m_botones; // index 1..9 at 0..8
+};

@@ -1,0 +1,391 @@
+#include "apps/umbrella/Arranque.h"
+#include "apps/umbrella/FrmDept.h"
+#include "apps/umbrella/FrmEntid.h"
+#include "apps/umbrella/FrmIdioma.h"
+#include "apps/umbrella/Lanzador.h"
+#include "apps/umbrella/MDIQX04.h"
+#include "apps/umbrella/ModVaCo.h"
+#include "libs/common/Textos.h"
+#include "platform/report/PrintJob.h"
+#include "platform/sys/AppRegistry.h"
+#include "platform/testsupport/ProgramFolder.h"
+#include "platform/ui/ButtonBar.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+using ModUtil::Carga_Texto;
+
+namespace {
+
+const char *kEntidades =
+    "INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_DATOSCOR)"
+    " VALUES ('A', ' 12345674', 'ZZ', 'Talleres Ondarra', 'Compras', 1);"
+    "INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_DATOSCOR)"
+    " VALUES ('', '012345678', '00', 'Miren Etxeberria', '', 0);"
+    "INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_DATOSCOR)"
+    " VALUES ('A', ' 12345674', 'ZB', 'Talleres Ondarra Dos', NULL, 0);"
+    "INSERT INTO DBQXMINI (MI_AYUDA, MI_NIFE, MI_DISCRIMI) VALUES ('Ayuda', ' 12345674', 'ZZ');"
+    "INSERT INTO DBQXMINI (MI_AYUDA, MI_NIFE, MI_DISCRIMI) VALUES ('Otra', ' 12345674', 'ZB');";
+
+int cuenta(const QString &base, const QString &sql)
+{
+    db::Connection c;
+    c.open(base);
+    return c.scalar(sql).toInt();
+}
+
+} // namespace
+
+class TstUmbrella : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void arranque();
+    void barraDesactivadaHastaElegir();
+    void textoEntidad_data();
+    void textoEntidad();
+    void listaVacia();
+    void borrar();
+    void borrarOtraNoTocaActual();
+    void pantallaPrincipalSinEntidad();
+    void barraLateralSinDatos();
+    void imprimirSinInforme();
+    void imprimirBorrador();
+    void idioma();
+    void lanzarYBloquear();
+    void programaAusente();
+
+private:
+    FrmEntid *lista() const;
+    FrmDept *lateral() const;
+    bool elegir(const QString &nif, const QString &discri);
+
+    std::unique_ptr<qxtest::ProgramFolder> m_pf;
+    std::unique_ptr<MDIQX04> m_mdi;
+    std::unique_ptr<MensajesPrueba> m_msg;
+};
+
+void TstUmbrella::init()
+{
+    m_pf = std::make_unique<qxtest::ProgramFolder>();
+    QVERIFY(m_pf->ok());
+    QVERIFY(m_pf->sql("BASGEN", kEntidades));
+    m_msg = std::make_unique<MensajesPrueba>();
+    ModUtil::Usar_Textos(QStringLiteral("QX04"));
+    ModVaCo::gtEntidad = T_clsDG{};
+    Arranque::Leer_Configuracion(m_pf->dir());
+    ModVaCo::gsUsuario = QStringLiteral("prueba");
+    Arranque::Fijar_Idioma(1);
+    Arranque::Leer_Idioma();
+    m_mdi = std::make_unique<MDIQX04>();
+    m_mdi->show();
+    m_mdi->Mostrar_Entidades();
+}
+
+void TstUmbrella::cleanup()
+{
+    m_mdi.reset();
+    m_msg.reset();
+    m_pf.reset();
+}
+
+FrmEntid *TstUmbrella::lista() const
+{
+    return m_mdi->findChild<FrmEntid *>();
+}
+
+FrmDept *TstUmbrella::lateral() const
+{
+    return m_mdi->findChild<FrmDept *>();
+}
+
+bool TstUmbrella::elegir(const QString &nif, const QString &discri)
+{
+    FrmEntid *l = lista();
+    if (!l)
+        return false;
+    auto *grid = l->findChild<GridEX *>(QStringLiteral("Entidades"));
+    for (int f = 1; f <= grid->filas(); ++f) {
+        if (grid->valor(f, 2).toString() == nif && grid->valor(f, 3).toString() == discri) {
+            grid->setFilaActual(f);
+            QTest::mouseClick(l->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TstUmbrella::arranque()
+{
+    using namespace ModVaCo;
+    QVERIFY(gsBaseGeneral.endsWith(QStringLiteral(".sdb")));
+    QVERIFY(QFile::exists(Base_General()));
+    QCOMPARE(gtDisco.BASGEN, gsBaseGeneral.left(8));
+    QCOMPARE(gtDisco.EXTENBAS, gsExtenBas);
+    QVERIFY(gtDisco.UBICA.startsWith(m_pf->dir()));
+    QCOMPARE(cuenta(Base_General(), "SELECT count(*) FROM CONFIGURA WHERE USUARIO = 'prueba' AND IDIOMA = 'C'"), 1);
+    QCOMPARE(m_mdi->windowTitle(), QStringLiteral("QUEXORA 2004"));
+    QCOMPARE(m_mdi->size(), QSize(800, 600));
+}
+
+void TstUmbrella::barraDesactivadaHastaElegir()
+{
+    for (int i = 1; i <= 9; ++i)
+        QVERIFY(!m_mdi->boton(i)->isEnabled());
+    QVERIFY(elegir(" 12345674", "ZZ"));
+    QVERIFY(m_mdi->boton(3)->isEnabled());
+    QTRY_VERIFY(!lista());
+    QVERIFY(lateral());
+    QCOMPARE(ModVaCo::gtEntidad.DG_RAZSOCIAL, QStringLiteral("Talleres Ondarra"));
+    // Toolbar button 3 disables the toolbar and shows the list again.
+    QTest::mouseClick(m_mdi->boton(3), Qt::LeftButton);
+    QVERIFY(!m_mdi->boton(3)->isEnabled());
+    QVERIFY(lista());
+    QTest::mouseClick(lista()->findChild<QPushButton *>(QStringLiteral("Boton(4)")), Qt::LeftButton);
+    QVERIFY(m_mdi->boton(3)->isEnabled());
+    QCOMPARE(m_msg->cuenta(), 0);
+}
+
+void TstUmbrella::textoEntidad_data()
+{
+    QTest::addColumn<QString>("nif");
+    QTest::addColumn<QString>("discri");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("form and department") << " 12345674" << "ZZ" << "A -  12345674  -  Talleres Ondarra  -  Compras";
+    QTest::newRow("person") << "012345678" << "00" << "012345678  -  Miren Etxeberria";
+    QTest::newRow("null department") << " 12345674" << "ZB" << "A -  12345674  -  Talleres Ondarra Dos";
+}
+
+void TstUmbrella::textoEntidad()
+{
+    QFETCH(QString, nif);
+    QFETCH(QString, discri);
+    QFETCH(QString, texto);
+    QVERIFY(elegir(nif, discri));
+    QCOMPARE(m_mdi->textoEntidad(), texto);
+    QCOMPARE(ModVaCo::gtEntidad.DG_NIF, nif);
+}
+
+void TstUmbrella::listaVacia()
+{
+    QVERIFY(m_pf->sql("BASGEN", "DELETE FROM DBQXDAGE"));
+    m_mdi->Mostrar_Entidades();
+    FrmEntid *l = m_mdi->findChildren<FrmEntid *>().last();
+    l->Carga_Grid();
+    QTest::mouseClick(l->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+    QCOMPARE(m_msg->cuenta(), 0);
+    QVERIFY(!m_mdi->boton(3)->isEnabled());
+    QTest::mouseClick(l->findChild<QPushButton *>(QStringLiteral("Boton(3)")), Qt::LeftButton);
+    QCOMPARE(m_msg->cuenta(), 1);
+    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5059));
+    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6001));
+    QVERIFY(!l->findChild<QPushButton *>(QStringLiteral("Boton(2)"))->isVisible());
+}
+
+void TstUmbrella::borrar()
+{
+    QVERIFY(elegir(" 12345674", "ZZ"));
+    QVERIFY(m_pf->sql("BASGEN", "INSERT INTO DBQXRELE (DG_NIF, DG_DISCRIMI, DG_DNIREPRE) VALUES (' 12345674', 'ZZ', '11111111');"
+                                "INSERT INTO DBQXCNAE (DG_NIF, DG_DISCRIMI, DG_CODCNAE) VALUES (' 12345674', 'ZZ', '1234');"));
+    QTest::mouseClick(m_mdi->boton(3), Qt::LeftButton);
+    FrmEntid *l = lista();
+    auto *grid = l->findChild<GridEX *>(QStringLiteral("Entidades"));
+    QPushButton *borrar = l->findChild<QPushButton *>(QStringLiteral("Boton(3)"));
+    const QString general = ModVaCo::Base_General();
+    auto fila = [&] {
+        for (int f = 1; f <= grid->filas(); ++f)
+            if (grid->valor(f, 3).toString() == QStringLiteral("ZZ"))
+                grid->setFilaActual(f);
+    };
+
+    // A "no" to either question deletes nothing.
+    fila();
+    m_msg->responder({clsMensaje::No});
+    QTest::mouseClick(borrar, Qt::LeftButton);
+    fila();
+    m_msg->responder({clsMensaje::Si, clsMensaje::No});
+    QTest::mouseClick(borrar, Qt::LeftButton);
+    QCOMPARE(cuenta(general, "SELECT count(*) FROM DBQXDAGE"), 3);
+    QCOMPARE(m_msg->textos(), (QStringList{Carga_Texto(5060), Carga_Texto(5060), Carga_Texto(5061)}));
+
+    fila();
+    m_msg->responder({clsMensaje::Si, clsMensaje::Si});
+    QTest::mouseClick(borrar, Qt::LeftButton);
+    QCOMPARE(cuenta(general, "SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 0);
+    QCOMPARE(cuenta(general, "SELECT count(*) FROM DBQXDAGE"), 2);
+    QCOMPARE(cuenta(general, "SELECT count(*) FROM DBQXMINI"), 1);
+    QCOMPARE(cuenta(general, "SELECT count(*) FROM DBQXRELE"), 0);
+    QCOMPARE(cuenta(general, "SELECT count(*) FROM DBQXCNAE"), 0);
+    QCOMPARE(grid->filas(), 2);
+    // It was the current entity: the entity and the status bar are emptied together.
+    QCOMPARE(ModVaCo::gtEntidad.DG_NIF, QString());
+    QCOMPARE(m_mdi->textoEntidad(), QString());
+}
+
+void TstUmbrella::borrarOtraNoTocaActual()
+{
+    QVERIFY(elegir(" 12345674", "ZZ"));
+    const QString texto = m_mdi->textoEntidad();
+    QTest::mouseClick(m_mdi->boton(3), Qt::LeftButton);
+    FrmEntid *l = lista();
+    auto *grid = l->findChild<GridEX *>(QStringLiteral("Entidades"));
+    grid->setFilaActual(grid->buscarFila(3, QStringLiteral("00")));
+    m_msg->responder({clsMensaje::Si, clsMensaje::Si});
+    QTest::mouseClick(l->findChild<QPushButton *>(QStringLiteral("Boton(3)")), Qt::LeftButton);
+    QCOMPARE(cuenta(ModVaCo::Base_General(), "SELECT count(*) FROM DBQXDAGE"), 2);
+    QCOMPARE(m_mdi->textoEntidad(), texto);
+    QCOMPARE(ModVaCo::gtEntidad.DG_DISCRIMI, QStringLiteral("ZZ"));
+}
+
+void TstUmbrella::pantallaPrincipalSinEntidad()
+{
+    QSignalSpy fin(m_mdi.get(), &MDIQX04::finPrograma);
+    QPushButton *principal = lista()->findChild<QPushButton *>(QStringLiteral("Boton(4)"));
+    m_msg->responder(clsMensaje::No);
+    QTest::mouseClick(principal, Qt::LeftButton);
+    QCOMPARE(fin.count(), 0);
+    QVERIFY(lista());
+    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5062) + u'\r' + Carga_Texto(5063));
+    QCOMPARE(m_msg->ultimo().botones, int(clsMensaje::SiNo));
+    m_msg->responder(clsMensaje::Si);
+    QTest::mouseClick(principal, Qt::LeftButton);
+    QCOMPARE(fin.count(), 1);
+}
+
+void TstUmbrella::barraLateralSinDatos()
+{
+    QVERIFY(elegir(" 12345674", "ZB")); // DG_DATOSCOR is false
+    FrmDept *d = lateral();
+    auto *lanzar = d->barra2()->boton(0, 3);
+    QTest::mouseClick(lanzar, Qt::LeftButton);
+    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5048));
+    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6008));
+    QTest::mouseClick(d->barra()->boton(0, 1), Qt::LeftButton);
+    QCOMPARE(m_msg->cuenta(), 2);
+    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5048));
+
+    // With no entity: launcher 5049, general data 5004.
+    ModVaCo::gtEntidad = T_clsDG{};
+    QTest::mouseClick(lanzar, Qt::LeftButton);
+    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5049));
+    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6009));
+    QTest::mouseClick(d->barra()->boton(0, 0), Qt::LeftButton);
+    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5004));
+    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6004));
+    QVERIFY(d->barra()->isEnabled());
+}
+
+void TstUmbrella::imprimirSinInforme()
+{
+    QVERIFY(elegir(" 12345674", "ZZ"));
+    ModVaCo::gsDatGen = QStringLiteral("NOHAY.rpt");
+    report::PrintJobRecorder grabador;
+    QTest::mouseClick(lateral()->barra()->boton(0, 1), Qt::LeftButton);
+    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5100));
+    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6008));
+}
+
+void TstUmbrella::imprimirBorrador()
+{
+    QVERIFY(elegir(" 12345674", "ZZ"));
+    report::PrintJobRecorder grabador;
+    QTest::mouseClick(lateral()->barra()->boton(0, 1), Qt::LeftButton);
+    QCOMPARE(grabador.jobs.size(), 1);
+    QCOMPARE(m_msg->textos(), QStringList());
+    const report::PrintJob &job = grabador.jobs.first();
+    QCOMPARE(job.result, 0);
+    QCOMPARE(job.formula(QStringLiteral("BORRADOR")), QStringLiteral("B"));
+    QCOMPARE(job.selectionFormula,
+             QStringLiteral("{DBQXDAGE.DG_NIF}=' 12345674' AND {DBQXDAGE.DG_DISCRIMI}='ZZ'"));
+    QCOMPARE(job.dataFiles.value(0), ModVaCo::Base_General());
+    QVERIFY(QFile::exists(job.outputFile));
+}
+
+void TstUmbrella::idioma()
+{
+    QVERIFY(elegir(" 12345674", "ZZ"));
+    auto elegirIdioma = [](const char *opcion, const char *boton) {
+        QTimer::singleShot(0, [=] {
+            QWidget *d = QApplication::activeModalWidget();
+            QVERIFY(d);
+            QCOMPARE(d->objectName(), QStringLiteral("FrmIdioma"));
+            d->findChild<QRadioButton *>(QString::fromLatin1(opcion))->click();
+            QTest::mouseClick(d->findChild<QPushButton *>(QString::fromLatin1(boton)), Qt::LeftButton);
+        });
+    };
+    const QString general = ModVaCo::Base_General();
+    // Cancel stores nothing.
+    elegirIdioma("Idioma(1)", "Boton(1)");
+    QTest::mouseClick(m_mdi->boton(5), Qt::LeftButton);
+    QCOMPARE(cuenta(general, "SELECT count(*) FROM CONFIGURA WHERE USUARIO = 'prueba' AND IDIOMA = 'C'"), 1);
+    QCOMPARE(ModVaCo::giIdioma, 1);
+
+    elegirIdioma("Idioma(1)", "Boton(0)");
+    QTest::mouseClick(m_mdi->boton(5), Qt::LeftButton);
+    QCOMPARE(cuenta(general, "SELECT count(*) FROM CONFIGURA WHERE USUARIO = 'prueba' AND IDIOMA = 'E'"), 1);
+    QCOMPARE(ModVaCo::giIdioma, 2);
+    QCOMPARE(ModVaCo::gsLetraIdioma, QStringLiteral("E"));
+    // The side bar is rebuilt at once in Basque.
+    QCOMPARE(lateral()->barra()->tituloElemento(0, 0), QStringLiteral("Datu Orokorrak sartu"));
+    QCOMPARE(m_mdi->findChildren<FrmDept *>().size(), 1);
+
+    // A language stored by another copy of the program takes effect at the next click.
+    QVERIFY(m_pf->sql("BASGEN", "UPDATE CONFIGURA SET IDIOMA = 'C'"));
+    QTest::mouseClick(m_mdi->boton(7), Qt::LeftButton);
+    QCOMPARE(ModVaCo::giIdioma, 1);
+    QCOMPARE(lateral()->barra()->tituloElemento(0, 0), Carga_Texto(191));
+}
+
+void TstUmbrella::lanzarYBloquear()
+{
+    QVERIFY(elegir(" 12345674", "ZZ"));
+    const QString programa = m_pf->dir() + QStringLiteral("/KW04");
+    QVERIFY(QFile::copy(QStringLiteral(QX_STAND_IN), programa));
+    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QTest::mouseClick(lateral()->barra2()->boton(0, 3), Qt::LeftButton);
+    QCOMPARE(m_msg->cuenta(), 0);
+    const QString argumento = m_pf->dir() + QStringLiteral("/KW04.arg");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(argumento), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ModUtil::Aplicacion_Activa(QStringLiteral("KW04")), 10000);
+    auto leido = [&] {
+        QFile f(argumento);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    QTRY_COMPARE(leido(), QStringLiteral(" 12345674,ZZ")); // leading blank kept
+
+    // While it runs every action is refused with its message, exit included.
+    QSignalSpy fin(m_mdi.get(), &MDIQX04::finPrograma);
+    QTest::mouseClick(m_mdi->boton(1), Qt::LeftButton);
+    QCOMPARE(fin.count(), 0);
+    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5042));
+    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6007));
+    QTest::mouseClick(lateral()->barra()->boton(0, 0), Qt::LeftButton);
+    QCOMPARE(m_msg->cuenta(), 2);
+    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5042));
+    QVERIFY(lateral()->barra()->isEnabled());
+
+    QFile stop(m_pf->dir() + QStringLiteral("/fin"));
+    QVERIFY(stop.open(QIODevice::WriteOnly));
+    stop.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!ModUtil::Aplicacion_Activa(QStringLiteral("KW04")), 10000);
+}
+
+void TstUmbrella::programaAusente()
+{
+    QVERIFY(elegir(" 12345674", "ZZ"));
+    QTest::mouseClick(lateral()->barra2()->boton(0, 0), Qt::LeftButton); // JZ04 is not there
+    QCOMPARE(m_msg->cuenta(), 1);
+    QVERIFY(m_msg->ultimo().texto.startsWith(Carga_Texto(5101)));
+}
+
+QTEST_MAIN(TstUmbrella)
+#include "tst_shell.moc"
