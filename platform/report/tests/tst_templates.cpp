@@ -1,5 +1,5 @@
 #include "PdfText.h"
-#include "SampleApplications.h"
+#include "platform/testsupport/SampleApplications.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/report/ReportControl.h"
 #include "platform/sys/Paths.h"

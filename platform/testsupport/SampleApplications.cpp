@@ -1,4 +1,4 @@
-#include "SampleApplications.h"
+#include "platform/testsupport/SampleApplications.h"
 #include "platform/testsupport/ProgramFolder.h"
 
 namespace qxtest {
