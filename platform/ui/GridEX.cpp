@@ -344,14 +344,9 @@ void GridEX::reconstruir()
     QStandardItem *grupo = nullptr;
     QVariant valorGrupo;
     int enGrupo = 0;
-    // A group row spans the view and shows its first visible column: every cell of the row
-    // carries the group's text, so hidden leading columns do not blank it.
     auto cerrarGrupo = [&] {
-        if (!grupo)
-            return;
-        grupo->setText(grupo->text() + QStringLiteral(" (%1)").arg(enGrupo));
-        for (int c = 1; c < columnas(); ++c)
-            m_modelo->item(grupo->row(), c)->setText(grupo->text());
+        if (grupo)
+            grupo->setText(grupo->text() + QStringLiteral(" (%1)").arg(enGrupo));
     };
     for (int i : orden) {
         QStandardItem *padre = m_modelo->invisibleRootItem();
@@ -372,8 +367,6 @@ void GridEX::reconstruir()
                 for (int c = 1; c < columnas(); ++c) {
                     auto *vacio = new QStandardItem;
                     vacio->setData(kCabecera, kRolFila);
-                    vacio->setData(QBrush(kFondoCabecera), Qt::BackgroundRole);
-                    vacio->setFont(negrita);
                     fila << vacio;
                 }
                 m_modelo->appendRow(fila);
@@ -413,9 +406,27 @@ void GridEX::aplicarColumnas()
 {
     for (int c = 0; c < columnas(); ++c) {
         const Columna &col = m_columnas[c];
-        setColumnHidden(c, !col.visible);
         if (col.anchoPx >= 0)
             QTreeView::setColumnWidth(c, col.anchoPx);
+        ocultarColumna(c);
+    }
+}
+
+void GridEX::ocultarColumna(int c)
+{
+    const Columna &col = m_columnas[c];
+    if (c != 0) {
+        setColumnHidden(c, !col.visible);
+        return;
+    }
+    // Group rows span the view from the first column and show only its cell: a hidden first
+    // column keeps its place with no width, so the group rows still show.
+    setColumnHidden(0, false);
+    if (!col.visible) {
+        header()->setMinimumSectionSize(0);
+        QTreeView::setColumnWidth(0, 0);
+    } else if (header()->sectionSize(0) == 0) {
+        QTreeView::setColumnWidth(0, col.anchoPx >= 0 ? col.anchoPx : header()->defaultSectionSize());
     }
 }
 
@@ -477,6 +488,7 @@ void GridEX::setAnchoPixeles(int col, int pixeles)
         return;
     m_columnas[col - 1].anchoPx = std::max(0, pixeles);
     QTreeView::setColumnWidth(col - 1, m_columnas[col - 1].anchoPx);
+    ocultarColumna(col - 1);
 }
 
 int GridEX::anchoTwips(int col) const
@@ -497,7 +509,7 @@ void GridEX::setColumnaVisible(int col, bool visible)
     if (!valido(col))
         return;
     m_columnas[col - 1].visible = visible;
-    setColumnHidden(col - 1, !visible);
+    ocultarColumna(col - 1);
 }
 
 bool GridEX::columnaVisible(int col) const

@@ -182,6 +182,7 @@ private:
     void reportar(const QString &texto) const;
     void reconstruir();
     void aplicarColumnas();
+    void ocultarColumna(int c); // shows or hides column c (from 0) as its settings say
     QList<QStandardItem *> itemsDe(int fila);
     void pintarFila(int indice);
     QString mostrar(int col, const QVariant &v) const;

@@ -189,6 +189,14 @@ void TstGrid::agrupa()
     QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, fila.center());
     QCOMPARE(doble.count(), 1);
     QCOMPARE(doble.first().first().toInt(), 3);
+
+    // A hidden first column keeps the group header rows on show.
+    g.setColumnaVisible(1, false);
+    QVERIFY(!g.columnaVisible(1));
+    QCOMPARE(g.columnWidth(0), 0);
+    QVERIFY(g.visualRect(g.model()->index(0, 0)).width() > 0);
+    g.setColumnaVisible(1, true);
+    QVERIFY(g.columnWidth(0) > 0);
 }
 
 void TstGrid::seleccionMultipleYBusqueda()
