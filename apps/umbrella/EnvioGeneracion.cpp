@@ -1,3 +1,4 @@
+#include "apps/umbrella/ListaSolicitudes.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/ModXML.h"
 #include "libs/common/Textos.h"
@@ -130,28 +131,15 @@ bool elegida(const QString &ayuda)
     return false;
 }
 
-// Numbers of the chosen applications of the given codes, in the order of the selection.
-QList<int> numeros(const QStringList &ayudas)
-{
-    QList<int> lista;
-    for (const Solicitud &s : std::as_const(ModVaCo::gcSolicitudes)) {
-        bool ok = false;
-        const int n = s.CODIGO.toInt(&ok);
-        if (s.Elegida && ok && ayudas.contains(s.AYUDA))
-            lista << n;
-    }
-    return lista;
-}
-
 bool copiarDatos()
 {
     return Copia_Datos_Entidad()
-        && Copia_Solicitudes_WQ(numeros({QStringLiteral("WQ")}))
-        && Copia_Solicitudes_JZ(numeros({QStringLiteral("70")}))
+        && Copia_Solicitudes_WQ(ListaSolicitudes::Numeros_Elegidos({QStringLiteral("WQ")}))
+        && Copia_Solicitudes_JZ(ListaSolicitudes::Numeros_Elegidos({QStringLiteral("70")}))
         && Copia_Solicitudes_ZJ(elegida(QStringLiteral("80")), elegida(QStringLiteral("ES")),
-                                numeros({QStringLiteral("ILC"), QStringLiteral("ILI")}))
-        && Copia_Solicitudes_XK(numeros({QStringLiteral("XK")}))
-        && Copia_Solicitudes_KW(numeros({QStringLiteral("KW")}));
+                                ListaSolicitudes::Numeros_Elegidos({QStringLiteral("ILC"), QStringLiteral("ILI")}))
+        && Copia_Solicitudes_XK(ListaSolicitudes::Numeros_Elegidos({QStringLiteral("XK")}))
+        && Copia_Solicitudes_KW(ListaSolicitudes::Numeros_Elegidos({QStringLiteral("KW")}));
 }
 
 // Copies the compressed description and the log into the output folder, under the given names.

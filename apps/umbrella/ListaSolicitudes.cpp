@@ -112,4 +112,16 @@ QList<Solicitud> Leer(bool paraImprimir)
     return lista;
 }
 
+QList<int> Numeros_Elegidos(const QStringList &ayudas)
+{
+    QList<int> lista;
+    for (const Solicitud &s : std::as_const(ModVaCo::gcSolicitudes)) {
+        bool ok = false;
+        const int n = s.CODIGO.toInt(&ok);
+        if (s.Elegida && ok && ayudas.contains(s.AYUDA))
+            lista << n;
+    }
+    return lista;
+}
+
 } // namespace ListaSolicitudes

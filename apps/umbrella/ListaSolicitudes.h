@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 // The validated applications of the current entity in the five programme databases: one query
@@ -23,5 +24,9 @@ QVariantList Parametros();
 // The applications the query gives, in its row order, none chosen. A database that cannot be
 // read is reported as the program's data access reports it, and gives an empty list.
 QList<Solicitud> Leer(bool paraImprimir = false);
+
+// Numbers of the chosen applications of gcSolicitudes whose code is one of `ayudas` (exact text),
+// in the order of the selection; a number that is not a whole number is passed over.
+QList<int> Numeros_Elegidos(const QStringList &ayudas);
 
 } // namespace ListaSolicitudes

@@ -50,4 +50,23 @@ QString De_Base(const QVariant &valor)
     return Texto(d);
 }
 
+QString En_Letra(const QDate &fecha, const QString &letra)
+{
+    static const char *const espanol[12] = {"ENERO", "FEBRERO", "MARZO", "ABRIL", "MAYO", "JUNIO", "JULIO",
+                                            "AGOSTO", "SEPTIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
+    static const char *const euskara[12] = {"URTARRILA", "OTSAILA", "MARTXOA", "APIRILA", "MAIATZA", "EKAINA",
+                                            "UZTAILA", "ABUZTUA", "IRAILA", "URRIA", "AZAROA", "ABENDUA"};
+    if (!fecha.isValid())
+        return {};
+    const QString dia = QString::number(fecha.day());
+    const QString anio = QStringLiteral("%1").arg(fecha.year(), 4, 10, QLatin1Char('0'));
+    const int mes = fecha.month() - 1;
+    if (letra == QStringLiteral("C"))
+        return dia + QStringLiteral(" de ") + QLatin1String(espanol[mes]) + QStringLiteral(" de ") + anio;
+    if (letra == QStringLiteral("E"))
+        return anio + QStringLiteral(" eko ") + QLatin1String(euskara[mes]) + QStringLiteral(" ren ") + dia
+            + QStringLiteral(" (e)an");
+    return {};
+}
+
 } // namespace Fechas

@@ -19,4 +19,8 @@ QVariant A_Base(const QString &fecha);
 // Stored value -> form date ("" for Null).
 QString De_Base(const QVariant &valor);
 
+// The date in words of the printed forms, by language letter: "C" "5 de AGOSTO de 2004", "E"
+// "2004 eko ABUZTUA ren 5 (e)an"; any other letter or an invalid date, the empty text.
+QString En_Letra(const QDate &fecha, const QString &letra);
+
 } // namespace Fechas

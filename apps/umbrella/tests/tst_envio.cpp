@@ -6,6 +6,7 @@
 #include "libs/common/Textos.h"
 #include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
+#include "platform/report/PrintJob.h"
 #include "platform/sys/SystemNames.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/ProgramFolder.h"
@@ -388,6 +389,7 @@ void TstEnvio::medioCancelado()
 
 void TstEnvio::paqueteEnEnvios()
 {
+    report::PrintJobRecorder impresora; // the print button below prints into the recorder's folder
     FrmGenDis *d = abrir();
     seleccionar({{QStringLiteral("70"), QStringLiteral("1")}, {QStringLiteral("ILI"), QStringLiteral("2")},
                  {QStringLiteral("KW"), QStringLiteral("1")}, {QStringLiteral("80"), QStringLiteral("1")}});

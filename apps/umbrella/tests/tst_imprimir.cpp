@@ -1,0 +1,621 @@
+#include "apps/umbrella/Arranque.h"
+#include "apps/umbrella/FrmGenDis.h"
+#include "apps/umbrella/ModImp.h"
+#include "apps/umbrella/ModVaCo.h"
+#include "libs/common/Fechas.h"
+#include "libs/common/Textos.h"
+#include "platform/db/Connection.h"
+#include "platform/report/PrintJob.h"
+#include "platform/report/ReportErrors.h"
+#include "platform/testsupport/ErrorRecorder.h"
+#include "platform/testsupport/ProgramFolder.h"
+#include "platform/testsupport/SampleApplications.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace ModVaCo;
+using report::PrintJob;
+using report::PrintJobRecorder;
+
+namespace {
+
+const QString kNif = QStringLiteral(" 20456781");
+
+// The sample entity's applications, chosen in an order that mixes the programmes; one entry not
+// chosen and one of a code no print knows are passed over.
+QList<Solicitud> seleccionCompleta()
+{
+    return {
+        {QStringLiteral("KW"), QStringLiteral("1"), true, QStringLiteral("SOLDADURA TIG PARA DESEMPLEADOS")},
+        {QStringLiteral("70"), QStringLiteral("3"), true, QStringLiteral("ALBERGUE DE PEREGRINOS")},
+        {QStringLiteral("ILI"), QStringLiteral("2"), true, QStringLiteral("ITINERARIOS DE INSERCIÓN EN EL METAL")},
+        {QStringLiteral("WQ"), QStringLiteral("1"), true, QStringLiteral("Wuquenaren egitaramua / Porgrama Wuquena")},
+        {QStringLiteral("ILC"), QStringLiteral("7"), false, QStringLiteral("NO ELEGIDO")},
+        {QStringLiteral("80"), QStringLiteral("1"), true, QStringLiteral("Fomento de la estabilidad")},
+        {QStringLiteral("ES"), QStringLiteral("1"), true, QStringLiteral("COOPERATIVA DE CALDERERÍA FINA")},
+        {QStringLiteral("ILC"), QStringLiteral("1"), true, QStringLiteral("TALLER DE INSERCIÓN ARRIBE 2003")},
+        {QStringLiteral("XK"), QStringLiteral("1"), true, QStringLiteral("TALLER DE SOLDADURA ROBOTIZADA")},
+        {QStringLiteral("70"), QStringLiteral("1"), true, QStringLiteral("AULA TALLER DEL POLÍGONO")},
+        {QStringLiteral("ZZ"), QStringLiteral("1"), true, QStringLiteral("CÓDIGO DESCONOCIDO")},
+        {QStringLiteral("KW"), QStringLiteral("2"), true, QStringLiteral("ACCIÓN TIPO B")},
+    };
+}
+
+// The reports of a run of seleccionCompleta(), in print order.
+QStringList secuenciaCompleta()
+{
+    const QString ili = QStringLiteral("INFORME ILI_%1_4");
+    QStringList s{QStringLiteral("DATGEN"), QStringLiteral("InforINT"), QStringLiteral("WUQEN"),
+                  QStringLiteral("JZINFOR"), QStringLiteral("INFORME 80"), QStringLiteral("INFORME ES"),
+                  QStringLiteral("INFORME ILC")};
+    for (int pasada = 0; pasada < 2; ++pasada)
+        for (int p = 1; p <= 4; ++p)
+            s << ili.arg(p);
+    s << QStringLiteral("XEKUNA");
+    const QStringList accion1{QStringLiteral("CriSel"), QStringLiteral("Datos"), QStringLiteral("CriValA")};
+    const QStringList accion2{QStringLiteral("CriSel"), QStringLiteral("Datos"), QStringLiteral("CriValB")};
+    s << QStringLiteral("Autoriza") << accion1 << accion2;
+    s << QStringLiteral("Portada") << QStringLiteral("Autoriza") << accion1 << accion2;
+    return s;
+}
+
+QList<int> formulaEntera(const QList<PrintJob> &jobs, const QString &nombre)
+{
+    QList<int> v;
+    for (const PrintJob &j : jobs)
+        v << j.formula(nombre).toInt();
+    return v;
+}
+
+} // namespace
+
+class TstImprimir : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void recorridoCompleto();
+    void soloInsercion();
+    void paginasInsercion_data();
+    void paginasInsercion();
+    void paginasFormacion_data();
+    void paginasFormacion();
+    void fechaEnLetra_data();
+    void fechaEnLetra();
+    void fechaDeLaLinea80();
+    void fallo_data();
+    void fallo();
+    void relacion_data();
+    void relacion();
+    void relacionEnUnaTransaccion();
+    void desdeElDialogo();
+
+private:
+    QList<QStringList> filasRelacion() const;
+
+    std::unique_ptr<qxtest::ProgramFolder> m_pf;
+    std::unique_ptr<MensajesPrueba> m_msg;
+    std::unique_ptr<qxtest::ErrorRecorder> m_errores;
+};
+
+void TstImprimir::init()
+{
+    m_pf = std::make_unique<qxtest::ProgramFolder>();
+    QVERIFY(m_pf->ok());
+    QVERIFY(qxtest::writeSampleApplications(*m_pf));
+    m_msg = std::make_unique<MensajesPrueba>();
+    m_errores = std::make_unique<qxtest::ErrorRecorder>();
+    ModUtil::Usar_Textos(QStringLiteral("QX04"));
+    Arranque::Leer_Configuracion(m_pf->dir());
+    gsUsuario = QStringLiteral("prueba");
+    Arranque::Fijar_Idioma(1);
+    gtEntidad = T_clsDG{};
+    gtEntidad.DG_FJURIDICA = QStringLiteral("F");
+    gtEntidad.DG_NIF = kNif;
+    gtEntidad.DG_DISCRIMI = QStringLiteral("00");
+    gtEntidad.DG_RAZSOCIAL = QStringLiteral("TALLERES ARRIBE S.COOP.");
+    gcSolicitudes.clear();
+}
+
+void TstImprimir::cleanup()
+{
+    m_errores.reset();
+    m_msg.reset();
+    m_pf.reset();
+}
+
+QList<QStringList> TstImprimir::filasRelacion() const
+{
+    db::Connection c;
+    QList<QStringList> filas;
+    if (!c.open(m_pf->general()))
+        return filas;
+    QSqlQuery consulta(c.database());
+    if (!c.query(consulta, QStringLiteral("SELECT TIPO, IDACPR, DESCRIP FROM RELACPR ORDER BY rowid")))
+        return filas;
+    while (consulta.next())
+        filas << QStringList{consulta.value(0).toString(), consulta.value(1).toString(), consulta.value(2).toString()};
+    return filas;
+}
+
+// Every chosen application printed from the real templates, grouped by programme in the fixed
+// order; the numbered prints carry the pages their own counting runs found.
+void TstImprimir::recorridoCompleto()
+{
+    gcSolicitudes = seleccionCompleta();
+    PrintJobRecorder impresora;
+    ModImp::Imprimir_Solicitudes();
+
+    QCOMPARE(impresora.sequence(), secuenciaCompleta());
+    for (const PrintJob &j : impresora.jobs)
+        QVERIFY2(j.result == 0, qPrintable(j.reportName() + QStringLiteral(": %1").arg(j.result)));
+    QVERIFY2(m_msg->cuenta() == 0, qPrintable(m_msg->textos().join(u'|')));
+    QCOMPARE(m_errores->count(), 0);
+
+    const QList<PrintJob> &j = impresora.jobs;
+    // The general data and the index: no draft mark.
+    QCOMPARE(j[0].formula(QStringLiteral("BORRADOR")), QString());
+    QCOMPARE(j[1].selectionFormula, QStringLiteral("{DBQXDAGE.DG_NIF}=' 20456781' AND {DBQXDAGE.DG_DISCRIMI}='00'"));
+    // Two infrastructure projects in one run, in the order of the selection.
+    QCOMPARE(j[3].selectionFormula,
+             QStringLiteral("{DBQX70PR.QXPRNIF}=' 20456781' and {DBQX70PR.QXPRDISCRIMI}='00' and "
+                            "{DBQX70PR.QXPRSUBTIPO}='70'  AND ({DBQX70PR.QXPRIDPRO}=3 OR {DBQX70PR.QXPRIDPRO}=1 )"));
+    QCOMPARE(j[6].selectionFormula,
+             QStringLiteral("{DBQXILPR.QXZJ_NIF}=' 20456781' and {DBQXILPR.QXZJ_DISCRIMI}='00' and "
+                            "{DBQXILPR.QXZJ_SUBTIPO}='IL' AND ({DBQXILPR.QXZJ_IDPRO}=1 )"));
+    for (int i = 2; i <= 6; ++i)
+        QCOMPARE(j[i].formula(QStringLiteral("Borrador")), QStringLiteral("0"));
+    // The templates come from the report folder of the settings, whatever the programme.
+    for (const PrintJob &x : j)
+        QVERIFY2(QFileInfo(x.reportFileName).path().startsWith(QDir(m_pf->dir()).filePath(QStringLiteral("Informes/"))),
+                 qPrintable(x.reportFileName));
+
+    // Insertion line: counting runs 7..10 lay out without output, prints 11..14 number the pages.
+    int pagina = 1;
+    int total = 0;
+    for (int p = 0; p < 4; ++p)
+        total += j[7 + p].pageCount;
+    for (int p = 0; p < 4; ++p) {
+        const PrintJob &cuenta = j[7 + p], &impreso = j[11 + p];
+        QCOMPARE(cuenta.destination, 2);
+        QVERIFY(cuenta.outputFile.isEmpty());
+        QCOMPARE(cuenta.settings.value(67), 1);
+        QCOMPARE(impreso.destination, 1);
+        QCOMPARE(impreso.settings.value(67), 0);
+        QCOMPARE(impreso.formula(QStringLiteral("PAGINI")).toInt(), pagina);
+        QCOMPARE(impreso.formula(QStringLiteral("TOTPAG")), QString::number(total));
+        QCOMPARE(impreso.pageCount, cuenta.pageCount);
+        QVERIFY(QFileInfo::exists(impreso.outputFile));
+        pagina += cuenta.pageCount;
+    }
+    QVERIFY(total >= 4);
+
+    // Training: the authorisation and the six reports of two actions are counted, then printed
+    // after the cover with the pages before them and the same total.
+    const int cuentaKW = 16, portada = 23, impresoKW = 24;
+    total = 0;
+    for (int r = 0; r < 7; ++r)
+        total += qMax(r == 0 ? 1 : 0, j[cuentaKW + r].pageCount);
+    QCOMPARE(j[portada].formulas, (QMap<int, QString>{{0, QStringLiteral("BORRADOR= ''")}}));
+    int antes = 0;
+    for (int r = 0; r < 7; ++r) {
+        const PrintJob &impreso = j[impresoKW + r];
+        QCOMPARE(impreso.formula(QStringLiteral("PAGINI")).toInt(), antes);
+        QCOMPARE(impreso.formula(QStringLiteral("TOTPAG")), QString::number(total));
+        QCOMPARE(impreso.formula(QStringLiteral("BORRADOR")), QString());
+        QCOMPARE(impreso.pageCount, j[cuentaKW + r].pageCount);
+        antes += qMax(r == 0 ? 1 : 0, j[cuentaKW + r].pageCount);
+    }
+
+    // The index lists every entry of the selection, in its order.
+    const QList<QStringList> filas = filasRelacion();
+    QCOMPARE(filas.size(), seleccionCompleta().size());
+    QCOMPARE(filas[0], (QStringList{QStringLiteral("KW"), QStringLiteral("1"), QStringLiteral("SOLDADURA TIG PARA DESEMPLEADOS")}));
+    QCOMPARE(filas[1][0], QStringLiteral("JZ"));
+    QCOMPARE(filas[2][0], QStringLiteral("ZJ"));
+}
+
+// A selection of insertion projects alone: the general data, the index and the four parts.
+void TstImprimir::soloInsercion()
+{
+    gcSolicitudes = {{QStringLiteral("ILI"), QStringLiteral("2"), true, QString()},
+                     {QStringLiteral("XK"), QStringLiteral("1"), false, QString()}};
+    PrintJobRecorder impresora;
+    ModImp::Imprimir_Solicitudes();
+    const QStringList s = impresora.sequence();
+    QCOMPARE(s.size(), 10);
+    QCOMPARE(s.mid(0, 3), (QStringList{QStringLiteral("DATGEN"), QStringLiteral("InforINT"), QStringLiteral("INFORME ILI_1_4")}));
+    QCOMPARE(s.last(), QStringLiteral("INFORME ILI_4_4"));
+    QCOMPARE(m_msg->cuenta(), 0);
+}
+
+void TstImprimir::paginasInsercion_data()
+{
+    QTest::addColumn<QList<int>>("proyectos");
+    QTest::addColumn<QList<int>>("paginas");   // counted pages of each part
+    QTest::addColumn<QList<int>>("iniciales"); // PAGINI of each printed part
+    QTest::addColumn<int>("total");
+
+    QTest::newRow("two projects") << QList<int>{2, 5} << QList<int>{2, 3, 0, 1, 2, 4, 1, 1}
+                                  << QList<int>{1, 3, 6, 6, 7, 9, 13, 14} << 14;
+    QTest::newRow("one project") << QList<int>{2} << QList<int>{1, 0, 2, 5} << QList<int>{1, 2, 2, 4} << 8;
+}
+
+// The parts of every project numbered as one document: counting runs into no file, then prints
+// with the first page of each part and the total of the whole set.
+void TstImprimir::paginasInsercion()
+{
+    QFETCH(QList<int>, proyectos);
+    QFETCH(QList<int>, paginas);
+    QFETCH(QList<int>, iniciales);
+    QFETCH(int, total);
+
+    PrintJobRecorder impresora;
+    for (int n = 0; n < paginas.size(); ++n) {
+        impresora.fakePages(n, paginas[n]);
+        impresora.fakePages(paginas.size() + n, 1);
+    }
+    ModImp::Imprimir_ILI(proyectos);
+
+    const int partes = int(paginas.size());
+    QCOMPARE(impresora.jobs.size(), 2 * partes);
+    const QList<PrintJob> cuentas = impresora.jobs.mid(0, partes);
+    const QList<PrintJob> impresos = impresora.jobs.mid(partes);
+    for (int n = 0; n < partes; ++n) {
+        const PrintJob &c = cuentas[n], &i = impresos[n];
+        QCOMPARE(c.reportName(), QStringLiteral("INFORME ILI_%1_4").arg(n % 4 + 1));
+        QCOMPARE(i.reportName(), c.reportName());
+        QCOMPARE(c.destination, 2);
+        QVERIFY(c.printFileName.isEmpty());
+        QCOMPARE(i.destination, 1);
+        QCOMPARE(i.selectionFormula, c.selectionFormula);
+        QCOMPARE(i.selectionFormula,
+                 QStringLiteral("{DBQXILPR.QXZJ_NIF}=' 20456781' and {DBQXILPR.QXZJ_DISCRIMI}='00' and "
+                                "{DBQXILPR.QXZJ_IDPRO}=%1 and {DBQXILPR.QXZJ_SUBTIPO}='IL'")
+                     .arg(proyectos[n / 4]));
+        QCOMPARE(i.formula(QStringLiteral("Borrador")), QStringLiteral("0"));
+        QCOMPARE(i.formula(QStringLiteral("TOTPAG")), QString::number(total));
+        QCOMPARE(i.formulas.value(2), QStringLiteral("TOTPAG='%1'").arg(total));
+        // Part 2 reads the employment database at index 2 as well; parts 3 and 4 leave it empty.
+        QCOMPARE(i.dataFiles.value(2), n % 4 == 1 ? gsRutaBases + gsBaseZJ : QString());
+    }
+    QCOMPARE(formulaEntera(impresos, QStringLiteral("PAGINI")), iniciales);
+    // The first part of the first project is counted without the draft formula, the others with it.
+    QVERIFY(!cuentas[0].formulas.contains(0));
+    QCOMPARE(cuentas[1].formula(QStringLiteral("Borrador")), QStringLiteral("0"));
+    QCOMPARE(m_msg->cuenta(), 0);
+}
+
+void TstImprimir::paginasFormacion_data()
+{
+    QTest::addColumn<QList<int>>("acciones");
+    QTest::addColumn<QList<int>>("paginas");   // counted: authorisation, then three per action
+    QTest::addColumn<QList<int>>("iniciales"); // PAGINI of the numbered prints
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QStringList>("criterios"); // assessment-criteria template of each action
+
+    const QString a = QStringLiteral("CriValA"), b = QStringLiteral("CriValB");
+    QTest::newRow("two actions") << QList<int>{1, 2} << QList<int>{2, 1, 3, 2, 1, 3, 2}
+                                 << QList<int>{0, 2, 3, 6, 8, 9, 12} << 14 << QStringList{a, b};
+    QTest::newRow("empty authorisation") << QList<int>{1} << QList<int>{0, 2, 1, 1} << QList<int>{0, 1, 3, 4} << 5
+                                         << QStringList{a};
+    QTest::newRow("empty report") << QList<int>{2} << QList<int>{1, 0, 2, 1} << QList<int>{0, 1, 1, 3} << 4
+                                  << QStringList{b};
+    QTest::newRow("action missing") << QList<int>{9} << QList<int>{1, 1, 1, 1} << QList<int>{0, 1, 2, 3} << 4
+                                    << QStringList{a};
+}
+
+// Cover, authorisation and three reports per action; the cover carries only the draft formula and
+// is not numbered; an authorisation counted at 0 pages takes one.
+void TstImprimir::paginasFormacion()
+{
+    QFETCH(QList<int>, acciones);
+    QFETCH(QList<int>, paginas);
+    QFETCH(QList<int>, iniciales);
+    QFETCH(int, total);
+    QFETCH(QStringList, criterios);
+
+    PrintJobRecorder impresora;
+    const int contados = int(paginas.size());
+    for (int n = 0; n < contados; ++n)
+        impresora.fakePages(n, paginas[n]);
+    for (int n = contados; n <= 2 * contados; ++n)
+        impresora.fakePages(n, 1);
+    ModImp::Imprimir_KW(acciones, false);
+
+    QStringList esperada{QStringLiteral("Autoriza")};
+    for (const QString &c : criterios)
+        esperada << QStringLiteral("CriSel") << QStringLiteral("Datos") << c;
+    QCOMPARE(impresora.sequence(), esperada + QStringList{QStringLiteral("Portada")} + esperada);
+
+    const PrintJob &portada = impresora.jobs[contados];
+    QCOMPARE(portada.formulas, (QMap<int, QString>{{0, QStringLiteral("BORRADOR= ''")}}));
+    const QList<PrintJob> numerados = impresora.jobs.mid(contados + 1);
+    QCOMPARE(formulaEntera(numerados, QStringLiteral("PAGINI")), iniciales);
+    for (int n = 0; n < numerados.size(); ++n) {
+        const PrintJob &c = impresora.jobs[n], &i = numerados[n];
+        QCOMPARE(c.destination, 2);
+        QVERIFY(c.formulas.isEmpty());
+        QCOMPARE(i.destination, 1);
+        QCOMPARE(i.formulas.value(1), QStringLiteral("TOTPAG='%1'").arg(total));
+        QCOMPARE(i.formulas.value(2), QStringLiteral("BORRADOR= ''"));
+        QCOMPARE(i.selectionFormula, c.selectionFormula);
+        QVERIFY(i.selectionFormula.startsWith(
+            n % 3 == 2 ? QStringLiteral("{CON_INFORME.QXACNIF}=' 20456781' AND {CON_INFORME.QXACDISCRIMI}='00' AND")
+                       : QStringLiteral("{DBQXKWAX.NIF}=' 20456781' AND {DBQXKWAX.DISCRIMINANTE}='00'")));
+    }
+    const QString ultima = numerados.last().selectionFormula;
+    QVERIFY2(ultima.endsWith((criterios.last() == u"CriValB" ? QStringLiteral(" AND {DBQXKWVB.QXVBNRO}=")
+                                                              : QStringLiteral(" AND {DBQXKWVA.QXVANRO}="))
+                             + QString::number(acciones.last())),
+             qPrintable(ultima));
+    QCOMPARE(m_msg->cuenta(), 0);
+}
+
+void TstImprimir::fechaEnLetra_data()
+{
+    QTest::addColumn<QDate>("fecha");
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("texto");
+
+    QTest::newRow("es 5-8-2004") << QDate(2004, 8, 5) << "C" << "5 de AGOSTO de 2004";
+    QTest::newRow("eu 5-8-2004") << QDate(2004, 8, 5) << "E" << "2004 eko ABUZTUA ren 5 (e)an";
+    QTest::newRow("es 1-1-2005") << QDate(2005, 1, 1) << "C" << "1 de ENERO de 2005";
+    QTest::newRow("eu 1-1-2005") << QDate(2005, 1, 1) << "E" << "2005 eko URTARRILA ren 1 (e)an";
+    QTest::newRow("es 30-9-2004") << QDate(2004, 9, 30) << "C" << "30 de SEPTIEMBRE de 2004";
+    QTest::newRow("eu 31-12-1999") << QDate(1999, 12, 31) << "E" << "1999 eko ABENDUA ren 31 (e)an";
+    QTest::newRow("eu 5-5-2004") << QDate(2004, 5, 5) << "E" << "2004 eko MAIATZA ren 5 (e)an";
+    QTest::newRow("other letter") << QDate(2004, 8, 5) << "X" << "";
+}
+
+void TstImprimir::fechaEnLetra()
+{
+    QFETCH(QDate, fecha);
+    QFETCH(QString, letra);
+    QFETCH(QString, texto);
+    QCOMPARE(Fechas::En_Letra(fecha, letra), texto);
+}
+
+// The stability line hands today's date in words, in the user's language, to its signature
+// subreport only.
+void TstImprimir::fechaDeLaLinea80()
+{
+    Arranque::Fijar_Idioma(2);
+    PrintJobRecorder impresora;
+    ModImp::Imprimir_80({1});
+    QCOMPARE(impresora.jobs.size(), 1);
+    const PrintJob &j = impresora.jobs.first();
+    QCOMPARE(j.result, 0);
+    QCOMPARE(j.subreportFormulas.value(QStringLiteral("Firma")).value(0),
+             QStringLiteral("Fecha = '%1'").arg(Fechas::En_Letra(QDate::currentDate(), QStringLiteral("E"))));
+    QCOMPARE(j.formulas, (QMap<int, QString>{{0, QStringLiteral("Borrador = '0'")}}));
+    QCOMPARE(j.selectionFormula, QStringLiteral("{DBQX80PR.QXZJ_NIF}=' 20456781' and {DBQX80PR.QXZJ_DISCRIMI}='00' "
+                                                "and {DBQX80PR.QXZJ_SUBTIPO}='80'"));
+    // No chosen application of the line: nothing at all.
+    ModImp::Imprimir_80({});
+    ModImp::Imprimir_WQ({});
+    ModImp::Imprimir_ILI({});
+    ModImp::Imprimir_KW({}, true);
+    QCOMPARE(impresora.jobs.size(), 1);
+}
+
+void TstImprimir::fallo_data()
+{
+    QTest::addColumn<QString>("informe"); // the run that fails: report name and its occurrence
+    QTest::addColumn<int>("vez");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("sinImprimir"); // runs of the full sequence left out after the failure
+
+    QTest::newRow("infrastructure, database")
+        << "JZINFOR" << 1 << int(report::DatabaseUnreadable) << "IMPRESION"
+        << "ERROR DE ACCESO A LA BASE DE DATOS\rSolicitud: 70 3 - ALBERGUE DE PEREGRINOS\r"
+           "Solicitud: 70 1 - AULA TALLER DEL POLÍGONO"
+        << 0;
+    QTest::newRow("insertion part 2 printed, cancelled")
+        << "INFORME ILI_2_4" << 2 << int(report::Cancelled) << "IMPRESION"
+        << "OPERACION CANCELADA POR EL USUARIO\rSolicitud: ILI 2 - ITINERARIOS DE INSERCIÓN EN EL METAL" << 0;
+    QTest::newRow("insertion part 3 counted, template")
+        << "INFORME ILI_3_4" << 1 << int(report::TemplateMissing) << "IMPRESION"
+        << "Se ha producido un error al intentar imprimir. Verifique que la impresora está encendida y en linea y "
+           "vuelva a intentarlo.\rSolicitud: ILI 2 - ITINERARIOS DE INSERCIÓN EN EL METAL"
+        << 0;
+    QTest::newRow("equipment, other failure")
+        << "XEKUNA" << 1 << int(report::OutputFailed) << "IMPRESION"
+        << "Se ha producido un error al intentar imprimir. Verifique que la impresora está encendida y en linea y "
+           "vuelva a intentarlo.\rSolicitud: XK 1 - TALLER DE SOLDADURA ROBOTIZADA"
+        << 0;
+    // Training: a database that cannot be read or a cancelled print ends the training print.
+    QTest::newRow("training data of action 2 printed, cancelled")
+        << "Datos" << 4 << int(report::Cancelled) << "Imprimir"
+        << "OPERACION CANCELADA POR EL USUARIO\rSolicitud: KW 2 - ACCIÓN TIPO B" << 1;
+    QTest::newRow("training authorisation counted, database")
+        << "Autoriza" << 1 << int(report::DatabaseUnreadable) << "Imprimir"
+        << "ERROR DE ACCESO A LA BASE DE DATOS\rSolicitud: KW 1 - SOLDADURA TIG PARA DESEMPLEADOS\r"
+           "Solicitud: KW 2 - ACCIÓN TIPO B"
+        << 14;
+    QTest::newRow("training criteria of action 1 counted, template")
+        << "CriSel" << 1 << int(report::TemplateMissing) << "Imprimir"
+        << "Se ha producido un error al intentar imprimir. Verifique que la impresora está encendida y en linea y "
+           "vuelva a intentarlo.\rSolicitud: KW 1 - SOLDADURA TIG PARA DESEMPLEADOS"
+        << 0;
+    QTest::newRow("index") << "InforINT" << 1 << int(report::OutputFailed) << "Operación cancelada."
+                           << "Se ha producido un error al intentar imprimir. Verifique que la impresora está "
+                              "encendida y en linea y vuelva a intentarlo."
+                           << 0;
+    QTest::newRow("general data") << "DATGEN" << 1 << int(report::Cancelled) << "Operación cancelada."
+                                  << "Se ha producido un error al intentar imprimir. Verifique que la impresora está "
+                                     "encendida y en linea y vuelva a intentarlo."
+                                  << 0;
+}
+
+// A failed print is reported naming its applications; the run goes on with what follows and
+// ends with a notice.
+void TstImprimir::fallo()
+{
+    QFETCH(QString, informe);
+    QFETCH(int, vez);
+    QFETCH(int, error);
+    QFETCH(QString, titulo);
+    QFETCH(QString, texto);
+    QFETCH(int, sinImprimir);
+
+    const QStringList completa = secuenciaCompleta();
+    int run = -1;
+    for (int i = 0, visto = 0; i < completa.size() && run < 0; ++i) {
+        if (completa[i] == informe && ++visto == vez)
+            run = i;
+    }
+    QVERIFY(run >= 0);
+
+    gcSolicitudes = seleccionCompleta();
+    PrintJobRecorder impresora;
+    for (int n = 0; n < completa.size(); ++n)
+        impresora.fakePages(n, 1);
+    impresora.failRun(run, error);
+    ModImp::Imprimir_Solicitudes();
+
+    QCOMPARE(impresora.sequence(), completa.mid(0, completa.size() - sinImprimir));
+    QCOMPARE(m_msg->cuenta(), 2);
+    QCOMPARE(m_msg->mostrados()[0].titulo, titulo);
+    QCOMPARE(m_msg->mostrados()[0].texto, texto);
+    QCOMPARE(m_msg->mostrados()[1].titulo, QStringLiteral("IMPRESION"));
+    QVERIFY(m_msg->mostrados()[1].texto.startsWith(QStringLiteral("No se han podido imprimir todos los documentos")));
+}
+
+void TstImprimir::relacion_data()
+{
+    QTest::addColumn<QString>("descripcion");
+    QTest::addColumn<QString>("guardada");
+
+    const QString x150(150, u'x');
+    QTest::newRow("150 characters") << x150 << x150;
+    QTest::newRow("151 characters") << x150 + u'y' << QString(147, u'x') + QStringLiteral("...");
+    QTest::newRow("short") << QStringLiteral("Añorga") << QStringLiteral("Añorga");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// RELACPR: one row per entry, the employment lines under ZJ and infrastructure under JZ, long
+// descriptions cut; a later run with fewer applications leaves nothing of the earlier one.
+void TstImprimir::relacion()
+{
+    QFETCH(QString, descripcion);
+    QFETCH(QString, guardada);
+
+    gcSolicitudes = {{QStringLiteral("ILI"), QStringLiteral("2"), true, descripcion},
+                     {QStringLiteral("70"), QStringLiteral("3"), true, QStringLiteral("ALBERGUE")},
+                     {QStringLiteral("KW"), QStringLiteral("1"), true, QStringLiteral("SOLDADURA")},
+                     {QStringLiteral("ES"), QStringLiteral("1"), true, QString()},
+                     {QStringLiteral("80"), QStringLiteral("1"), true, QString()},
+                     {QStringLiteral("ILC"), QStringLiteral("1"), true, QString()},
+                     {QStringLiteral("WQ"), QStringLiteral("1"), true, QString()},
+                     {QStringLiteral("XK"), QStringLiteral("4"), true, QString()}};
+    ModImp::Graba_Relacion();
+    QList<QStringList> filas = filasRelacion();
+    QCOMPARE(filas.size(), 8);
+    QCOMPARE(filas[0], (QStringList{QStringLiteral("ZJ"), QStringLiteral("2"), guardada}));
+    QCOMPARE(filas[1], (QStringList{QStringLiteral("JZ"), QStringLiteral("3"), QStringLiteral("ALBERGUE")}));
+    QStringList tipos;
+    for (const QStringList &f : filas)
+        tipos << f[0];
+    QCOMPARE(tipos, (QStringList{"ZJ", "JZ", "KW", "ZJ", "ZJ", "ZJ", "WQ", "XK"}));
+
+    gcSolicitudes = {{QStringLiteral("XK"), QStringLiteral("1"), true, QStringLiteral("EQUIPOS")}};
+    ModImp::Graba_Relacion();
+    filas = filasRelacion();
+    QCOMPARE(filas, (QList<QStringList>{{QStringLiteral("XK"), QStringLiteral("1"), QStringLiteral("EQUIPOS")}}));
+    QCOMPARE(m_errores->count(), 0);
+}
+
+// A row that cannot be written leaves the list of the previous run whole; the failure is
+// reported and the index is still printed.
+void TstImprimir::relacionEnUnaTransaccion()
+{
+    gcSolicitudes = {{QStringLiteral("XK"), QStringLiteral("1"), true, QStringLiteral("EQUIPOS")},
+                     {QStringLiteral("WQ"), QStringLiteral("1"), true, QStringLiteral("CENTRO")}};
+    ModImp::Graba_Relacion();
+    {
+        db::Connection c;
+        QVERIFY(c.open(m_pf->general()));
+        QVERIFY(c.exec(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON RELACPR WHEN NEW.DESCRIP = 'FALLA' "
+                                      "BEGIN SELECT RAISE(ABORT, 'fila rechazada'); END")));
+    }
+    const QList<QStringList> antes = filasRelacion();
+    gcSolicitudes = {{QStringLiteral("KW"), QStringLiteral("1"), true, QStringLiteral("BIEN")},
+                     {QStringLiteral("KW"), QStringLiteral("2"), true, QStringLiteral("FALLA")}};
+    PrintJobRecorder impresora;
+    ModImp::Imprimir_Indice();
+    QCOMPARE(filasRelacion(), antes);
+    QCOMPARE(m_errores->count(), 1);
+    QVERIFY2(m_errores->entries.first().text.contains(QStringLiteral("fila rechazada")),
+             qPrintable(m_errores->entries.first().text));
+    QCOMPARE(impresora.sequence(), QStringList{QStringLiteral("InforINT")});
+    QCOMPARE(impresora.jobs.first().result, 0);
+}
+
+// The user's way: the applications chosen in the submission dialog, the package built into the
+// send folder, then the print button.
+void TstImprimir::desdeElDialogo()
+{
+    QVERIFY(QDir().mkpath(gtDisco.DISQUETERA));
+    FrmGenDis dialogo;
+    dialogo.show();
+    auto *grid = dialogo.findChild<GridEX *>(QStringLiteral("Grid"));
+    QVERIFY(grid);
+    const QList<QPair<QString, QString>> elegidas{{QStringLiteral("XK"), QStringLiteral("1")},
+                                                   {QStringLiteral("ILI"), QStringLiteral("2")}};
+    QList<QModelIndex> indices;
+    for (int f = 1; f <= grid->filas(); ++f) {
+        if (elegidas.contains(qMakePair(grid->valor(f, 2).toString(), grid->valor(f, 5).toString()))) {
+            grid->setFilaActual(f);
+            indices << grid->currentIndex().siblingAtColumn(3);
+        }
+    }
+    QCOMPARE(indices.size(), 2);
+    grid->clearSelection();
+    for (const QModelIndex &i : indices) {
+        grid->scrollTo(i);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, grid->visualRect(i).center());
+    }
+    // The medium: the send folder.
+    QTimer::singleShot(0, [] {
+        QWidget *d = QApplication::activeModalWidget();
+        QVERIFY(d);
+        d->findChild<QRadioButton *>(QStringLiteral("TipoGen(1)"))->click();
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+    });
+    m_msg->responder(clsMensaje::Aceptar);
+    QTest::mouseClick(dialogo.findChild<QPushButton *>(QStringLiteral("Boton(1)")), Qt::LeftButton);
+    auto *imprimir = dialogo.findChild<QPushButton *>(QStringLiteral("Boton(2)"));
+    QVERIFY2(imprimir->isEnabled(), qPrintable(m_msg->textos().join(u'|')));
+    m_msg->limpiar();
+
+    PrintJobRecorder impresora;
+    QTest::mouseClick(imprimir, Qt::LeftButton);
+    QStringList esperada{QStringLiteral("DATGEN"), QStringLiteral("InforINT")};
+    for (int pasada = 0; pasada < 2; ++pasada)
+        for (int p = 1; p <= 4; ++p)
+            esperada << QStringLiteral("INFORME ILI_%1_4").arg(p);
+    esperada << QStringLiteral("XEKUNA");
+    QCOMPARE(impresora.sequence(), esperada);
+    for (const PrintJob &j : impresora.jobs)
+        QCOMPARE(j.result, 0);
+    QCOMPARE(m_msg->cuenta(), 0);
+    const QList<QStringList> filas = filasRelacion();
+    QCOMPARE(filas.size(), 2);
+    QStringList tipos{filas[0][0], filas[1][0]};
+    tipos.sort();
+    QCOMPARE(tipos, (QStringList{QStringLiteral("XK"), QStringLiteral("ZJ")}));
+}
+
+QTEST_MAIN(TstImprimir)
+#include "tst_imprimir.moc"
