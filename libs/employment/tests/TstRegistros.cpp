@@ -175,14 +175,19 @@ void TstRegistros::fechaVaciadaSeGuardaNull()
                 fechas << c.nombre;
         QCOMPARE(fechas.size(), int(f.fechas.size()));
         const QString columnas = fechas.join(u',');
-        for (const QVariant &v : filas(carpeta, QStringLiteral("SELECT %1 FROM %2").arg(columnas, t.nombre)).first())
+        const QString consulta = QStringLiteral("SELECT %1 FROM %2").arg(columnas, t.nombre);
+        const QVariantList guardadas = filas(carpeta, consulta).value(0);
+        QCOMPARE(guardadas.size(), fechas.size());
+        for (const QVariant &v : guardadas)
             QVERIFY(!v.isNull());
 
         auto vaciado = r;
         for (const auto &fecha : f.fechas)
             vaciado.*fecha = vacia;
         QVERIFY(f.graba(il, base(carpeta), Modificar, vaciado));
-        for (const QVariant &v : filas(carpeta, QStringLiteral("SELECT %1 FROM %2").arg(columnas, t.nombre)).first())
+        const QVariantList vaciadas = filas(carpeta, consulta).value(0);
+        QCOMPARE(vaciadas.size(), fechas.size());
+        for (const QVariant &v : vaciadas)
             QVERIFY2(v.isNull(), qPrintable(columnas));
         ClsIL otro;
         const auto leido = f.recupera(otro, base(carpeta), r);
