@@ -8,6 +8,7 @@
 #include "platform/report/PrintJob.h"
 #include "platform/report/ReportErrors.h"
 #include "platform/testsupport/ErrorRecorder.h"
+#include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/ProgramFolder.h"
 #include "platform/testsupport/SampleApplications.h"
 #include "platform/ui/GridEX.h"
@@ -193,7 +194,10 @@ void TstImprimir::recorridoCompleto()
         QCOMPARE(impreso.formula(QStringLiteral("PAGINI")).toInt(), pagina);
         QCOMPARE(impreso.formula(QStringLiteral("TOTPAG")), QString::number(total));
         QCOMPARE(impreso.pageCount, cuenta.pageCount);
-        QVERIFY(QFileInfo::exists(impreso.outputFile));
+        // The printed pages read "Página n de total" from its first page to its last.
+        const QString texto = qxtest::pdfText(impreso.outputFile);
+        for (int n = pagina; n < pagina + impreso.pageCount; ++n)
+            QVERIFY2(texto.contains(QStringLiteral("Página %1 de %2").arg(n).arg(total)), qPrintable(texto.right(200)));
         pagina += cuenta.pageCount;
     }
     QVERIFY(total >= 4);
@@ -212,6 +216,9 @@ void TstImprimir::recorridoCompleto()
         QCOMPARE(impreso.formula(QStringLiteral("TOTPAG")), QString::number(total));
         QCOMPARE(impreso.formula(QStringLiteral("BORRADOR")), QString());
         QCOMPARE(impreso.pageCount, j[cuentaKW + r].pageCount);
+        const QString texto = qxtest::pdfText(impreso.outputFile);
+        for (int n = antes + 1; n <= antes + impreso.pageCount; ++n)
+            QVERIFY2(texto.contains(QStringLiteral("Página %1 de %2").arg(n).arg(total)), qPrintable(texto.right(200)));
         antes += qMax(r == 0 ? 1 : 0, j[cuentaKW + r].pageCount);
     }
 

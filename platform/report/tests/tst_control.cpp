@@ -1,4 +1,4 @@
-#include "PdfText.h"
+#include "platform/testsupport/PdfText.h"
 #include "ReportFixture.h"
 #include "platform/report/ReportControl.h"
 

@@ -1,4 +1,4 @@
-#include "PdfText.h"
+#include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/SampleApplications.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/report/ReportControl.h"
