@@ -422,47 +422,51 @@ void TstImprimir::fallo_data()
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<QString>("texto");
     QTest::addColumn<int>("sinImprimir"); // runs of the full sequence left out after the failure
+    QTest::addColumn<int>("idioma");
 
     QTest::newRow("infrastructure, database")
         << "JZINFOR" << 1 << int(report::DatabaseUnreadable) << "IMPRESION"
         << "ERROR DE ACCESO A LA BASE DE DATOS\rSolicitud: 70 3 - ALBERGUE DE PEREGRINOS\r"
            "Solicitud: 70 1 - AULA TALLER DEL POLÍGONO"
-        << 0;
+        << 0 << 1;
     QTest::newRow("insertion part 2 printed, cancelled")
         << "INFORME ILI_2_4" << 2 << int(report::Cancelled) << "IMPRESION"
-        << "OPERACION CANCELADA POR EL USUARIO\rSolicitud: ILI 2 - ITINERARIOS DE INSERCIÓN EN EL METAL" << 0;
+        << "OPERACION CANCELADA POR EL USUARIO\rSolicitud: ILI 2 - ITINERARIOS DE INSERCIÓN EN EL METAL" << 0 << 1;
     QTest::newRow("insertion part 3 counted, template")
         << "INFORME ILI_3_4" << 1 << int(report::TemplateMissing) << "IMPRESION"
         << "Se ha producido un error al intentar imprimir. Verifique que la impresora está encendida y en linea y "
            "vuelva a intentarlo.\rSolicitud: ILI 2 - ITINERARIOS DE INSERCIÓN EN EL METAL"
-        << 0;
+        << 0 << 1;
     QTest::newRow("equipment, other failure")
         << "XEKUNA" << 1 << int(report::OutputFailed) << "IMPRESION"
         << "Se ha producido un error al intentar imprimir. Verifique que la impresora está encendida y en linea y "
            "vuelva a intentarlo.\rSolicitud: XK 1 - TALLER DE SOLDADURA ROBOTIZADA"
-        << 0;
+        << 0 << 1;
     // Training: a database that cannot be read or a cancelled print ends the training print.
     QTest::newRow("training data of action 2 printed, cancelled")
         << "Datos" << 4 << int(report::Cancelled) << "Imprimir"
-        << "OPERACION CANCELADA POR EL USUARIO\rSolicitud: KW 2 - ACCIÓN TIPO B" << 1;
+        << "OPERACION CANCELADA POR EL USUARIO\rSolicitud: KW 2 - ACCIÓN TIPO B" << 1 << 1;
     QTest::newRow("training authorisation counted, database")
         << "Autoriza" << 1 << int(report::DatabaseUnreadable) << "Imprimir"
         << "ERROR DE ACCESO A LA BASE DE DATOS\rSolicitud: KW 1 - SOLDADURA TIG PARA DESEMPLEADOS\r"
            "Solicitud: KW 2 - ACCIÓN TIPO B"
-        << 14;
+        << 14 << 1;
     QTest::newRow("training criteria of action 1 counted, template")
         << "CriSel" << 1 << int(report::TemplateMissing) << "Imprimir"
         << "Se ha producido un error al intentar imprimir. Verifique que la impresora está encendida y en linea y "
            "vuelva a intentarlo.\rSolicitud: KW 1 - SOLDADURA TIG PARA DESEMPLEADOS"
-        << 0;
+        << 0 << 1;
+    QTest::newRow("training criteria in Basque")
+        << "CriValB" << 1 << int(report::DatabaseUnreadable) << "Inprimatu"
+        << "DATU BASERA SARTZEKO ERROREA\rEskabidea: KW 2 - ACCIÓN TIPO B" << 8 << 2;
     QTest::newRow("index") << "InforINT" << 1 << int(report::OutputFailed) << "Operación cancelada."
                            << "Se ha producido un error al intentar imprimir. Verifique que la impresora está "
                               "encendida y en linea y vuelva a intentarlo."
-                           << 0;
+                           << 0 << 1;
     QTest::newRow("general data") << "DATGEN" << 1 << int(report::Cancelled) << "Operación cancelada."
                                   << "Se ha producido un error al intentar imprimir. Verifique que la impresora está "
                                      "encendida y en linea y vuelva a intentarlo."
-                                  << 0;
+                                  << 0 << 1;
 }
 
 // A failed print is reported naming its applications; the run goes on with what follows and
@@ -475,7 +479,9 @@ void TstImprimir::fallo()
     QFETCH(QString, titulo);
     QFETCH(QString, texto);
     QFETCH(int, sinImprimir);
+    QFETCH(int, idioma);
 
+    Arranque::Fijar_Idioma(idioma);
     const QStringList completa = secuenciaCompleta();
     int run = -1;
     for (int i = 0, visto = 0; i < completa.size() && run < 0; ++i) {
@@ -495,8 +501,9 @@ void TstImprimir::fallo()
     QCOMPARE(m_msg->cuenta(), 2);
     QCOMPARE(m_msg->mostrados()[0].titulo, titulo);
     QCOMPARE(m_msg->mostrados()[0].texto, texto);
-    QCOMPARE(m_msg->mostrados()[1].titulo, QStringLiteral("IMPRESION"));
-    QVERIFY(m_msg->mostrados()[1].texto.startsWith(QStringLiteral("No se han podido imprimir todos los documentos")));
+    QCOMPARE(m_msg->mostrados()[1].titulo, ModUtil::Carga_Texto(5077));
+    QVERIFY(m_msg->mostrados()[1].texto.startsWith(idioma == 1 ? QStringLiteral("No se han podido imprimir todos")
+                                                                : QStringLiteral("Ezin izan dira agiri guztiak")));
 }
 
 void TstImprimir::relacion_data()
