@@ -25,8 +25,11 @@
 // Declares one record member from a field-list entry.
 #define QX_ZJ_MEMBER(kind, name) QX_ZJ_TYPE_##kind name QX_ZJ_INIT_##kind;
 
-// How a save treats a row with the record's key.
+// How a save treats a row with the record's key. The employment library spells its modes NUEVO and
+// Modificar; they live in their own namespace so they never meet the other libraries' Modo_Grabar.
+namespace zj {
 enum Modo_Grabar : qint32 {
     NUEVO = 0,     // adds a row without looking for one with the key
     Modificar = 1, // changes the row with the record's key, adding it when missing
 };
+} // namespace zj

@@ -88,8 +88,8 @@ public:
                                                      const QString &psBaseIL, const QString &SUBTIPO,
                                                      qint32 PROYECTO, int TipoGasto);
 
-    bool Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, const T_clsIL &PROYECTO);
-    bool Graba_ProyectoES(const QString &psBase, Modo_Grabar Modo, const T_clsES &PROYECTO);
+    bool Graba_Proyecto(const QString &psBase, zj::Modo_Grabar Modo, const T_clsIL &PROYECTO);
+    bool Graba_ProyectoES(const QString &psBase, zj::Modo_Grabar Modo, const T_clsES &PROYECTO);
     // Adds the row only when the key has none; stores the line's fixed names in both languages.
     bool Graba_Proyecto80(const QString &psBase, const T_cls80 &PROYECTO);
 
@@ -119,14 +119,14 @@ public:
     bool Validar_ProyectoES(const QString &psBase, const T_clsES &PROYECTO);
     bool Validar_Proyecto80(const QString &psBase, const T_cls80 &PROYECTO);
 
-    bool Graba_ContratoFecha(const QString &psBase, Modo_Grabar Modo, const T_clsContratoFecha &Contrato);
-    bool Graba_SocioES(const QString &psBase, Modo_Grabar Modo, const T_clsSocioES &SOCIO);
-    bool Graba_Contrato80(const QString &psBase, Modo_Grabar Modo, const T_clsContrato80 &Contrato);
-    bool Graba_ContratoPosterior(const QString &psBase, Modo_Grabar Modo, const T_clsContratoPosterior &Contrato);
+    bool Graba_ContratoFecha(const QString &psBase, zj::Modo_Grabar Modo, const T_clsContratoFecha &Contrato);
+    bool Graba_SocioES(const QString &psBase, zj::Modo_Grabar Modo, const T_clsSocioES &SOCIO);
+    bool Graba_Contrato80(const QString &psBase, zj::Modo_Grabar Modo, const T_clsContrato80 &Contrato);
+    bool Graba_ContratoPosterior(const QString &psBase, zj::Modo_Grabar Modo, const T_clsContratoPosterior &Contrato);
     bool Borrar_ContratoPosterior(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
                                   const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato);
-    bool Graba_Gasto1(const QString &psBase, Modo_Grabar Modo, const T_clsGasto1 &GASTO);
-    bool Graba_Estadistica(const QString &psBase, Modo_Grabar Modo, const T_clsEstadistica &ESTADISTICA);
+    bool Graba_Gasto1(const QString &psBase, zj::Modo_Grabar Modo, const T_clsGasto1 &GASTO);
+    bool Graba_Estadistica(const QString &psBase, zj::Modo_Grabar Modo, const T_clsEstadistica &ESTADISTICA);
     // The project's eight statistics rows, every count 0, in one transaction; nothing when the
     // project has any row already.
     bool Graba_Estadistica_Inicio(const QString &psBase, const T_clsIL &PROYECTO);
@@ -140,7 +140,7 @@ public:
                       qint32 SOCIO);
     bool Borrar_Contrato80(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
                            const QString &SUBTIPO, qint32 Contrato);
-    bool Graba_Gasto234(const QString &psBase, Modo_Grabar Modo, const T_clsGasto234 &GASTO);
+    bool Graba_Gasto234(const QString &psBase, zj::Modo_Grabar Modo, const T_clsGasto234 &GASTO);
 
     T_clsIL Recupera_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
                               const QString &SUBTIPO, qint32 psNRO);

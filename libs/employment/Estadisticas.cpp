@@ -2,6 +2,10 @@
 #include "libs/employment/ClsIL.h"
 #include "libs/employment/Filas.h"
 
+using zj::Modo_Grabar;
+using zj::NUEVO;
+using zj::Modificar;
+
 bool ClsIL::Graba_Estadistica_Inicio(const QString &psBase, const T_clsIL &PROYECTO)
 {
     m_proyecto = PROYECTO;

@@ -4,6 +4,10 @@
 
 #include <optional>
 
+using zj::Modo_Grabar;
+using zj::NUEVO;
+using zj::Modificar;
+
 // Reading and writing one row of an employment table by its key, and the numbers and sums taken
 // over a set of rows. Every value travels as a bound parameter.
 namespace zj {

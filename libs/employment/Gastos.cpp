@@ -3,6 +3,10 @@
 #include "libs/employment/ClsIL.h"
 #include "libs/employment/Filas.h"
 
+using zj::Modo_Grabar;
+using zj::NUEVO;
+using zj::Modificar;
+
 namespace {
 
 bool tipoValido(int tipo) { return tipo >= 1 && tipo <= 4; }

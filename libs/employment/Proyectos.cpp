@@ -3,6 +3,10 @@
 #include "libs/employment/ClsIL.h"
 #include "libs/employment/Filas.h"
 
+using zj::Modo_Grabar;
+using zj::NUEVO;
+using zj::Modificar;
+
 namespace {
 
 const QStringList kClaveProyecto = {QStringLiteral("QXZJ_NIF"), QStringLiteral("QXZJ_DISCRIMI"),

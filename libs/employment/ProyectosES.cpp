@@ -2,6 +2,10 @@
 #include "libs/employment/ClsIL.h"
 #include "libs/employment/Filas.h"
 
+using zj::Modo_Grabar;
+using zj::NUEVO;
+using zj::Modificar;
+
 T_clsES ClsIL::Recupera_ProyectoES(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
                                    const QString &Servicio, const QString &Tipo, const QString &SUBTIPO,
                                    const QString &Anio)

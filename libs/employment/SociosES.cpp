@@ -2,6 +2,10 @@
 #include "libs/employment/ClsIL.h"
 #include "libs/employment/Filas.h"
 
+using zj::Modo_Grabar;
+using zj::NUEVO;
+using zj::Modificar;
+
 bool ClsIL::Obten_Numero_SocioES(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
                                  const QString &SUBTIPO)
 {

@@ -8,6 +8,10 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
+using zj::Modo_Grabar;
+using zj::NUEVO;
+using zj::Modificar;
+
 namespace {
 
 const QString kNif = QStringLiteral("A48000001");

@@ -1,6 +1,10 @@
 #include "Familias.h"
 #include "platform/db/Connection.h"
 
+using zj::Modo_Grabar;
+using zj::NUEVO;
+using zj::Modificar;
+
 namespace prueba {
 
 QVariant valorDePrueba(zj::Tipo tipo, int campo, int semilla)

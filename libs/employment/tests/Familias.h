@@ -16,7 +16,7 @@ template <class R>
 struct Familia {
     QString nombre;
     const zj::Tabla<R> &(*tabla)();
-    std::function<bool(ClsIL &, const QString &, Modo_Grabar, const R &)> graba;
+    std::function<bool(ClsIL &, const QString &, zj::Modo_Grabar, const R &)> graba;
     std::function<R(ClsIL &, const QString &, const R &)> recupera; // by the record's key
     std::function<void(R &)> ajusta;                                 // what every store sets itself
     std::vector<QString R::*> fechas = {};                           // the date fields

@@ -2,6 +2,10 @@
 #include "Familias.h"
 #include "platform/testsupport/ErrorRecorder.h"
 
+using zj::Modo_Grabar;
+using zj::NUEVO;
+using zj::Modificar;
+
 using namespace prueba;
 
 namespace {

@@ -5,6 +5,10 @@
 
 #include <QFile>
 
+using zj::Modo_Grabar;
+using zj::NUEVO;
+using zj::Modificar;
+
 using namespace prueba;
 
 namespace {
