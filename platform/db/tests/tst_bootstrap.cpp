@@ -223,7 +223,7 @@ private slots:
         QVERIFY(bytes.startsWith("; configuraci\xf3n\r\n[CODIGOS]\r\nSERKW=5\r\n"));
         QCOMPARE(bytes.count("\n"), bytes.count("\r\n"));
         QCOMPARE(ModIni::Leer_Ini(QStringLiteral("CODIGOS"), QStringLiteral("AÑO"), ini), QStringLiteral("2004"));
-        QCOMPARE(ModIni::Leer_Ini(QStringLiteral("Parametros"), QStringLiteral("BASGEN"), ini), QStringLiteral("DBQXGEN"));
+        QCOMPARE(ModIni::Leer_Ini(QStringLiteral("Parametros"), QStringLiteral("BASGEN"), ini), QStringLiteral("DBQXGENE"));
     }
 
     void aSettingsFileThatCannotBeCompletedIsReported()
@@ -244,12 +244,12 @@ private slots:
     void templatesAreNamedByTheirShortName()
     {
         QVERIFY(prepare().ok());
-        // Base names shorter than eight characters keep the dot and part of the extension.
-        QCOMPARE(Bootstrap::shortName(m_dir, QStringLiteral("BASGEN")), QStringLiteral("DBQXGEN."));
-        QCOMPARE(Bootstrap::shortName(m_dir, QStringLiteral("BASJZ")), QStringLiteral("DBQXJZ.s"));
+        // The shipped base names are eight characters, so short names are the base names.
+        QCOMPARE(Bootstrap::shortName(m_dir, QStringLiteral("BASGEN")), QStringLiteral("DBQXGENE"));
+        QCOMPARE(Bootstrap::shortName(m_dir, QStringLiteral("BASJZ")), QStringLiteral("DBQXJZ04"));
         QCOMPARE(Bootstrap::templatePath(m_dir, QStringLiteral("BASGEN")),
-                 m_dir + QStringLiteral("/Plantillas/DBQXGEN..sdb"));
-        QVERIFY(QFileInfo::exists(m_dir + QStringLiteral("/Plantillas/DBQXGEN..sdb")));
+                 m_dir + QStringLiteral("/Plantillas/DBQXGENE.sdb"));
+        QVERIFY(QFileInfo::exists(m_dir + QStringLiteral("/Plantillas/DBQXGENE.sdb")));
     }
 
     void aHalfCreatedFolderIsCompletedWithoutLosingData()
@@ -376,7 +376,7 @@ private slots:
     void settingsWithoutABaseNameAreReported()
     {
         QString settings = Bootstrap::defaultSettings(home());
-        settings.replace(QStringLiteral("BASAX=DBQXAUX"), QStringLiteral("BASAX="));
+        settings.replace(QStringLiteral("BASAX=DBQXAUXI"), QStringLiteral("BASAX="));
         QVERIFY(testfiles::write(m_dir + QStringLiteral("/QX04.ini"), settings.toUtf8()));
         const Bootstrap::Result r = prepare();
         QCOMPARE(r.problems.size(), 1);
