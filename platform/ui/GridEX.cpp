@@ -72,6 +72,19 @@ class GridEX::Modelo : public QStandardItemModel {
 public:
     explicit Modelo(GridEX *g) : QStandardItemModel(g), m_grid(g) {}
 
+    // A whole list is loaded as one reset: the view hears nothing row by row, which keeps the
+    // load of a long list linear.
+    void empezarCarga()
+    {
+        beginResetModel();
+        blockSignals(true);
+    }
+    void terminarCarga()
+    {
+        blockSignals(false);
+        endResetModel();
+    }
+
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
     {
         if (role == Qt::EditRole)
@@ -341,6 +354,10 @@ void GridEX::reconstruir()
 
     m_vista.clear();
     m_indices.clear();
+    // Rows are placed first and their persistent indexes made afterwards, all at once.
+    QVector<QPair<int, int>> sitios; // (group row or -1, row)
+    QVector<int> filasGrupo;
+    static_cast<Modelo *>(m_modelo)->empezarCarga();
     QStandardItem *grupo = nullptr;
     QVariant valorGrupo;
     int enGrupo = 0;
@@ -370,7 +387,7 @@ void GridEX::reconstruir()
                     fila << vacio;
                 }
                 m_modelo->appendRow(fila);
-                setFirstColumnSpanned(grupo->row(), QModelIndex(), true);
+                filasGrupo << grupo->row();
                 valorGrupo = v;
                 enGrupo = 0;
             }
@@ -379,9 +396,15 @@ void GridEX::reconstruir()
         }
         padre->appendRow(itemsDe(i));
         m_vista << i;
-        m_indices << QPersistentModelIndex(padre->child(padre->rowCount() - 1)->index());
+        sitios << qMakePair(grupo ? grupo->row() : -1, padre->rowCount() - 1);
     }
     cerrarGrupo();
+    static_cast<Modelo *>(m_modelo)->terminarCarga();
+    m_indices.reserve(sitios.size());
+    for (const auto &[g, r] : std::as_const(sitios))
+        m_indices << QPersistentModelIndex(m_modelo->index(r, 0, g < 0 ? QModelIndex() : m_modelo->index(g, 0)));
+    for (int g : std::as_const(filasGrupo))
+        setFirstColumnSpanned(g, QModelIndex(), true);
     setRootIsDecorated(agrupada);
     expandAll();
     actualizarLineaNueva();
