@@ -13,14 +13,16 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
+#include <QBrush>
+#include <QFont>
+
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
-constexpr int kRolFila = Qt::UserRole + 1;
 constexpr int kCabecera = -1;
 constexpr int kLineaNueva = -2;
 const QColor kFondoCabecera{224, 224, 224};
@@ -67,39 +69,229 @@ QVariant limpio(const QVariant &v)
 
 } // namespace
 
-// The model calls the grid for every value the user types, so the hooks can refuse it.
-class GridEX::Modelo : public QStandardItemModel {
+// The grid's rows as a two-level model read on demand from the grid's own row vector: group
+// header rows at the top level with their data rows as children, then the data rows shown
+// outside any group (the whole list when it is not grouped, and rows added afterwards), then the
+// new-row line. Loading a list is one reset; nothing is stored per cell.
+class GridEX::Modelo : public QAbstractItemModel {
 public:
-    explicit Modelo(GridEX *g) : QStandardItemModel(g), m_grid(g) {}
+    struct Grupo {
+        QString texto;
+        int primera; // position in the grid's m_vista of its first row
+        int cuantas;
+    };
 
-    // A whole list is loaded as one reset: the view hears nothing row by row, which keeps the
-    // load of a long list linear.
-    void empezarCarga()
+    explicit Modelo(GridEX *g) : QAbstractItemModel(g), m_grid(g) {}
+
+    void empezarCarga() { beginResetModel(); }
+    // The structure the grid just built: groups, the first position shown outside them and
+    // whether the new-row line stands at the end.
+    void terminarCarga(QVector<Grupo> grupos, int primeraSuelta, bool lineaNueva)
     {
-        beginResetModel();
-        blockSignals(true);
-    }
-    void terminarCarga()
-    {
-        blockSignals(false);
+        m_grupos = std::move(grupos);
+        m_primeraSuelta = primeraSuelta;
+        m_lineaNueva = lineaNueva;
+        m_columnas = m_grid->columnas();
         endResetModel();
     }
 
+    bool lineaNueva() const { return m_lineaNueva; }
+    void setLineaNueva(bool hay)
+    {
+        if (hay == m_lineaNueva)
+            return;
+        const int r = filasRaiz() - (m_lineaNueva ? 1 : 0);
+        if (hay) {
+            beginInsertRows({}, r, r);
+            m_lineaNueva = true;
+            endInsertRows();
+        } else {
+            beginRemoveRows({}, r, r);
+            m_lineaNueva = false;
+            endRemoveRows();
+        }
+    }
+
+    // Data row `indice` of m_filas appended to m_vista at the top level: the new-row line, when
+    // there is one, becomes that row and a fresh line follows it.
+    void anadirSuelta(int indice)
+    {
+        const int r = filasRaiz();
+        beginInsertRows({}, r, r);
+        m_grid->m_vista << indice;
+        endInsertRows();
+        if (m_lineaNueva)
+            emit dataChanged(index(r - 1, 0), index(r - 1, m_columnas - 1));
+    }
+
+    // Model index of the data row at position p of m_vista.
+    QModelIndex indiceDePosicion(int p, int col) const
+    {
+        if (p < 0 || p >= m_grid->m_vista.size() || col < 0 || col >= m_columnas)
+            return {};
+        if (p >= m_primeraSuelta)
+            return createIndex(int(m_grupos.size()) + p - m_primeraSuelta, col, quintptr(0));
+        const auto g = std::upper_bound(m_grupos.cbegin(), m_grupos.cend(), p,
+                                        [](int x, const Grupo &gr) { return x < gr.primera; })
+                       - 1;
+        return createIndex(p - g->primera, col, quintptr(g - m_grupos.cbegin()) + 1);
+    }
+
+    // Position in m_vista of a data row; kCabecera for a group header, kLineaNueva for the line.
+    int posicion(const QModelIndex &i) const
+    {
+        if (!i.isValid())
+            return kCabecera;
+        if (i.internalId() > 0)
+            return m_grupos[int(i.internalId()) - 1].primera + i.row();
+        const int g = int(m_grupos.size());
+        if (i.row() < g)
+            return kCabecera;
+        const int p = m_primeraSuelta + i.row() - g;
+        return p < m_grid->m_vista.size() ? p : kLineaNueva;
+    }
+
+    // Every cell may have changed (formats, colours, alignments).
+    void todoCambiado()
+    {
+        if (m_columnas == 0)
+            return;
+        const int raiz = filasRaiz();
+        if (raiz > 0)
+            emit dataChanged(index(0, 0), index(raiz - 1, m_columnas - 1));
+        for (int g = 0; g < m_grupos.size(); ++g)
+            if (m_grupos[g].cuantas > 0)
+                emit dataChanged(createIndex(0, 0, quintptr(g) + 1),
+                                 createIndex(m_grupos[g].cuantas - 1, m_columnas - 1, quintptr(g) + 1));
+    }
+
+    void filaCambiada(int p)
+    {
+        const QModelIndex a = indiceDePosicion(p, 0);
+        if (a.isValid())
+            emit dataChanged(a, a.siblingAtColumn(m_columnas - 1));
+    }
+
+    void tituloCambiado(int col) { emit headerDataChanged(Qt::Horizontal, col, col); }
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override
+    {
+        if (row < 0 || column < 0 || column >= m_columnas)
+            return {};
+        if (!parent.isValid())
+            return row < filasRaiz() ? createIndex(row, column, quintptr(0)) : QModelIndex();
+        if (parent.internalId() != 0 || parent.column() != 0 || parent.row() >= m_grupos.size()
+            || row >= m_grupos[parent.row()].cuantas)
+            return {};
+        return createIndex(row, column, quintptr(parent.row()) + 1);
+    }
+
+    QModelIndex parent(const QModelIndex &child) const override
+    {
+        if (!child.isValid() || child.internalId() == 0)
+            return {};
+        return createIndex(int(child.internalId()) - 1, 0, quintptr(0));
+    }
+
+    QModelIndex sibling(int row, int column, const QModelIndex &i) const override
+    {
+        if (row == i.row() && column >= 0 && column < m_columnas)
+            return createIndex(row, column, i.internalId());
+        return QAbstractItemModel::sibling(row, column, i);
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        if (!parent.isValid())
+            return filasRaiz();
+        if (parent.internalId() == 0 && parent.column() == 0 && parent.row() < m_grupos.size())
+            return m_grupos[parent.row()].cuantas;
+        return 0;
+    }
+
+    int columnCount(const QModelIndex & = {}) const override { return m_columnas; }
+
+    bool hasChildren(const QModelIndex &parent = {}) const override { return rowCount(parent) > 0; }
+
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (!i.isValid())
+            return {};
+        const int p = posicion(i);
+        const int c = i.column() + 1;
+        if (p == kCabecera) {
+            if (c != 1)
+                return {};
+            switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                return m_grupos[i.row()].texto;
+            case Qt::BackgroundRole:
+                return QBrush(kFondoCabecera);
+            case Qt::FontRole: {
+                QFont negrita = m_grid->font();
+                negrita.setBold(true);
+                return negrita;
+            }
+            default:
+                return {};
+            }
+        }
+        const Columna &col = m_grid->m_columnas[c - 1];
+        if (role == Qt::TextAlignmentRole) {
+            Qt::Alignment a = col.alineacion;
+            if (!col.alineacionFijada)
+                a = col.formato == Formato::Importe ? Qt::AlignRight : Qt::AlignLeft;
+            return int(a | Qt::AlignVCenter);
+        }
+        if (p == kLineaNueva)
+            return role == Qt::BackgroundRole ? QVariant(QBrush(kFondoLineaNueva)) : QVariant();
+        const Fila &f = m_grid->m_filas[m_grid->m_vista[p]];
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return m_grid->mostrar(c, f.v[c - 1]);
+        case Qt::CheckStateRole:
+            if (col.formato == Formato::Casilla)
+                return int(f.v[c - 1].toDouble() != 0 ? Qt::Checked : Qt::Unchecked);
+            return {};
+        case Qt::BackgroundRole:
+        case Qt::ForegroundRole:
+            if (const Condicion *k = m_grid->condicionDe(f)) {
+                const QColor color = role == Qt::BackgroundRole ? k->fondo : k->texto;
+                if (color.isValid())
+                    return QBrush(color);
+            }
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::EditRole) && section >= 0
+            && section < m_columnas)
+            return m_grid->m_columnas[section].titulo;
+        return {};
+    }
+
+    // Every value the user types goes through the grid, so the hooks can refuse it.
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
     {
-        if (role == Qt::EditRole)
-            return m_grid->celdaEditada(index, value);
-        return QStandardItemModel::setData(index, value, role);
+        return role == Qt::EditRole && index.isValid() && m_grid->celdaEditada(index, value);
     }
 
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
-        Qt::ItemFlags f = QStandardItemModel::flags(index) & ~Qt::ItemIsEditable;
-        if (!m_grid->m_enLinea || !index.isValid())
+        if (!index.isValid())
+            return Qt::ItemIsDropEnabled;
+        Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled
+                          | Qt::ItemIsDropEnabled;
+        if (!m_grid->m_enLinea)
             return f;
         const int i = m_grid->indiceDe(index);
-        const int col = index.column() + 1;
-        if (m_grid->m_columnas.value(col - 1).formato == Formato::Casilla)
+        if (m_grid->m_columnas.value(index.column()).formato == Formato::Casilla)
             return f;
         if ((i >= 0 && (m_grid->m_permitirModificar || m_grid->m_filas[i].nueva))
             || (i == kLineaNueva && m_grid->m_permitirAnadir))
@@ -108,7 +300,17 @@ public:
     }
 
 private:
+    int filasRaiz() const
+    {
+        return int(m_grupos.size()) + int(m_grid->m_vista.size()) - m_primeraSuelta
+               + (m_lineaNueva ? 1 : 0);
+    }
+
     GridEX *m_grid;
+    QVector<Grupo> m_grupos;
+    int m_primeraSuelta = 0;
+    bool m_lineaNueva = false;
+    int m_columnas = 0;
 };
 
 // Selected-row colours and the input limit of the cells.
@@ -204,14 +406,15 @@ bool GridEX::Reenlazar()
             bien = c.query(q, m_sql, m_parametros, &e);
             if (bien) {
                 const QSqlRecord r = q.record();
-                for (int i = 0; i < r.count(); ++i)
+                const int n = r.count();
+                for (int i = 0; i < n; ++i)
                     nombres << r.fieldName(i);
                 while (q.next()) {
                     Fila f;
-                    f.v.resize(r.count());
-                    for (int i = 0; i < r.count(); ++i)
-                        f.v[i] = limpio(q.value(i));
-                    filas << f;
+                    f.v.reserve(n);
+                    for (int i = 0; i < n; ++i)
+                        f.v.append(limpio(q.value(i)));
+                    filas.append(std::move(f));
                 }
             }
         }
@@ -225,11 +428,12 @@ bool GridEX::Reenlazar()
             m_columnas[i].titulo = nombres[i];
         m_iniciales = QVector<QVariant>(nombres.size());
     }
-    m_filas = filas;
-    for (Fila &f : m_filas)
-        f.clave = f.v;
+    const bool vacia = filas.isEmpty();
+    for (Fila &f : filas)
+        f.clave = f.v; // shared until one of them changes
+    m_filas = std::move(filas);
     reconstruir();
-    if (filas.isEmpty())
+    if (vacia)
         emit filaCambiada(0);
     return bien;
 }
@@ -269,72 +473,27 @@ QString GridEX::mostrar(int col, const QVariant &v) const
     return v.toString();
 }
 
-QList<QStandardItem *> GridEX::itemsDe(int indice)
+const GridEX::Condicion *GridEX::condicionDe(const Fila &f) const
 {
-    QList<QStandardItem *> items;
-    const Fila *f = indice >= 0 ? &m_filas[indice] : nullptr;
-    QColor fondo, texto;
-    if (f) {
-        for (const Condicion &c : m_condiciones) {
-            if (iguales(f->v.value(c.col - 1), c.valor)) {
-                fondo = c.fondo;
-                texto = c.texto;
-                break;
-            }
-        }
-    } else {
-        fondo = kFondoLineaNueva;
-    }
-    for (int c = 1; c <= columnas(); ++c) {
-        auto *it = new QStandardItem;
-        it->setData(indice, kRolFila);
-        const Columna &col = m_columnas[c - 1];
-        if (f) {
-            it->setData(mostrar(c, f->v[c - 1]), Qt::DisplayRole);
-            if (col.formato == Formato::Casilla)
-                it->setData(f->v[c - 1].toDouble() != 0 ? Qt::Checked : Qt::Unchecked,
-                            Qt::CheckStateRole);
-        }
-        Qt::Alignment a = col.alineacion;
-        if (!col.alineacionFijada)
-            a = col.formato == Formato::Importe ? Qt::AlignRight : Qt::AlignLeft;
-        it->setData(int(a | Qt::AlignVCenter), Qt::TextAlignmentRole);
-        if (fondo.isValid())
-            it->setData(QBrush(fondo), Qt::BackgroundRole);
-        if (texto.isValid())
-            it->setData(QBrush(texto), Qt::ForegroundRole);
-        items << it;
-    }
-    return items;
+    for (const Condicion &c : m_condiciones)
+        if (iguales(f.v.value(c.col - 1), c.valor))
+            return &c;
+    return nullptr;
 }
 
 void GridEX::pintarFila(int indice)
 {
-    const int pos = int(m_vista.indexOf(indice));
-    if (pos < 0)
-        return;
-    const QModelIndex primera = m_indices[pos];
-    const QList<QStandardItem *> nuevos = itemsDe(indice);
-    for (int c = 0; c < nuevos.size(); ++c) {
-        QStandardItem *it = m_modelo->itemFromIndex(primera.siblingAtColumn(c));
-        if (it) {
-            for (int rol : {int(Qt::DisplayRole), int(Qt::CheckStateRole), int(Qt::BackgroundRole),
-                            int(Qt::ForegroundRole), int(Qt::TextAlignmentRole), kRolFila})
-                it->setData(nuevos[c]->data(rol), rol);
-        }
-        delete nuevos[c];
-    }
+    m_modelo->filaCambiada(int(m_vista.indexOf(indice)));
+}
+
+void GridEX::pintarTodo()
+{
+    m_modelo->todoCambiado();
 }
 
 void GridEX::reconstruir()
 {
-    m_modelo->clear();
-    m_modelo->setColumnCount(columnas());
-    QStringList titulos;
-    for (const Columna &c : m_columnas)
-        titulos << c.titulo;
-    m_modelo->setHorizontalHeaderLabels(titulos);
-
+    m_modelo->empezarCarga();
     QVector<int> orden(m_filas.size());
     std::iota(orden.begin(), orden.end(), 0);
     auto ordenar = [this, &orden](const QVector<Clave> &claves) {
@@ -347,67 +506,36 @@ void GridEX::reconstruir()
             return false;
         });
     };
-    ordenar(m_orden);
+    if (!m_orden.isEmpty())
+        ordenar(m_orden);
     const bool agrupada = !m_grupos.isEmpty() && valido(m_grupos.first().col);
     if (agrupada)
         ordenar({m_grupos.first()});
+    m_vista = std::move(orden);
 
-    m_vista.clear();
-    m_indices.clear();
-    // Rows are placed first and their persistent indexes made afterwards, all at once.
-    QVector<QPair<int, int>> sitios; // (group row or -1, row)
-    QVector<int> filasGrupo;
-    static_cast<Modelo *>(m_modelo)->empezarCarga();
-    QStandardItem *grupo = nullptr;
-    QVariant valorGrupo;
-    int enGrupo = 0;
-    auto cerrarGrupo = [&] {
-        if (grupo)
-            grupo->setText(grupo->text() + QStringLiteral(" (%1)").arg(enGrupo));
-    };
-    for (int i : orden) {
-        QStandardItem *padre = m_modelo->invisibleRootItem();
-        if (agrupada) {
-            const int gc = m_grupos.first().col;
-            const QVariant v = m_filas[i].v.value(gc - 1);
-            if (!grupo || comparar(v, valorGrupo) != 0) {
-                cerrarGrupo();
-                const QString titulo = m_columnas[gc - 1].titulo;
-                grupo = new QStandardItem((titulo.isEmpty() ? QString() : titulo + QStringLiteral(": "))
-                                          + mostrar(gc, v));
-                grupo->setData(kCabecera, kRolFila);
-                grupo->setData(QBrush(kFondoCabecera), Qt::BackgroundRole);
-                QFont negrita = font();
-                negrita.setBold(true);
-                grupo->setFont(negrita);
-                QList<QStandardItem *> fila{grupo};
-                for (int c = 1; c < columnas(); ++c) {
-                    auto *vacio = new QStandardItem;
-                    vacio->setData(kCabecera, kRolFila);
-                    fila << vacio;
-                }
-                m_modelo->appendRow(fila);
-                filasGrupo << grupo->row();
-                valorGrupo = v;
-                enGrupo = 0;
-            }
-            padre = grupo;
-            ++enGrupo;
+    // Consecutive rows with one value of the group column make a group: "Title: value (count)".
+    QVector<Modelo::Grupo> grupos;
+    if (agrupada) {
+        const int gc = m_grupos.first().col;
+        const QString titulo = m_columnas[gc - 1].titulo;
+        const QString prefijo = titulo.isEmpty() ? QString() : titulo + QStringLiteral(": ");
+        for (int p = 0; p < m_vista.size(); ++p) {
+            const QVariant &v = m_filas[m_vista[p]].v[gc - 1];
+            if (grupos.isEmpty() || comparar(v, m_filas[m_vista[p - 1]].v[gc - 1]) != 0)
+                grupos.append({prefijo + mostrar(gc, v), p, 0});
+            ++grupos.last().cuantas;
         }
-        padre->appendRow(itemsDe(i));
-        m_vista << i;
-        sitios << qMakePair(grupo ? grupo->row() : -1, padre->rowCount() - 1);
+        for (Modelo::Grupo &g : grupos)
+            g.texto += QStringLiteral(" (%1)").arg(g.cuantas);
     }
-    cerrarGrupo();
-    static_cast<Modelo *>(m_modelo)->terminarCarga();
-    m_indices.reserve(sitios.size());
-    for (const auto &[g, r] : std::as_const(sitios))
-        m_indices << QPersistentModelIndex(m_modelo->index(r, 0, g < 0 ? QModelIndex() : m_modelo->index(g, 0)));
-    for (int g : std::as_const(filasGrupo))
+    const int nGrupos = int(grupos.size());
+    m_modelo->terminarCarga(std::move(grupos), agrupada ? int(m_vista.size()) : 0,
+                            m_enLinea && m_permitirAnadir && columnas() > 0);
+    for (int g = 0; g < nGrupos; ++g)
         setFirstColumnSpanned(g, QModelIndex(), true);
     setRootIsDecorated(agrupada);
-    expandAll();
-    actualizarLineaNueva();
+    if (agrupada)
+        expandAll();
     aplicarColumnas();
     if (!m_vista.isEmpty())
         setFilaActual(1);
@@ -415,14 +543,7 @@ void GridEX::reconstruir()
 
 void GridEX::actualizarLineaNueva()
 {
-    const int ultima = m_modelo->rowCount() - 1;
-    const bool hay = ultima >= 0 && m_modelo->item(ultima)
-                     && m_modelo->item(ultima)->data(kRolFila).toInt() == kLineaNueva;
-    const bool debe = m_enLinea && m_permitirAnadir && columnas() > 0;
-    if (hay && !debe)
-        m_modelo->removeRow(ultima);
-    else if (!hay && debe)
-        m_modelo->appendRow(itemsDe(kLineaNueva));
+    m_modelo->setLineaNueva(m_enLinea && m_permitirAnadir && columnas() > 0);
 }
 
 void GridEX::aplicarColumnas()
@@ -455,9 +576,8 @@ void GridEX::ocultarColumna(int c)
 
 int GridEX::indiceDe(const QModelIndex &index) const
 {
-    if (!index.isValid())
-        return kCabecera;
-    return index.siblingAtColumn(0).data(kRolFila).toInt();
+    const int p = m_modelo->posicion(index);
+    return p >= 0 ? m_vista[p] : p;
 }
 
 int GridEX::indiceActual() const
@@ -467,9 +587,7 @@ int GridEX::indiceActual() const
 
 QModelIndex GridEX::modeloDe(int posicion, int col) const
 {
-    if (posicion < 0 || posicion >= m_indices.size())
-        return {};
-    return QModelIndex(m_indices[posicion]).siblingAtColumn(col);
+    return m_modelo->indiceDePosicion(posicion, col);
 }
 
 // ---------------------------------------------------------------- columns
@@ -492,7 +610,7 @@ void GridEX::setTitulo(int col, const QString &titulo)
     if (!valido(col))
         return;
     m_columnas[col - 1].titulo = titulo;
-    m_modelo->setHeaderData(col - 1, Qt::Horizontal, titulo);
+    m_modelo->tituloCambiado(col - 1);
 }
 
 QString GridEX::titulo(int col) const
@@ -546,9 +664,7 @@ void GridEX::setAlineacion(int col, Qt::Alignment alineacion)
         return;
     m_columnas[col - 1].alineacion = alineacion;
     m_columnas[col - 1].alineacionFijada = true;
-    for (int p = 0; p < m_indices.size(); ++p)
-        if (QStandardItem *it = m_modelo->itemFromIndex(modeloDe(p, col - 1)))
-            it->setData(int(alineacion | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    pintarTodo();
 }
 
 void GridEX::setFormato(int col, Formato formato)
@@ -557,8 +673,7 @@ void GridEX::setFormato(int col, Formato formato)
         return;
     m_columnas[col - 1].formato = formato;
     // Rows are drawn again: text, tick and the default alignment of the format.
-    for (int i : m_vista)
-        pintarFila(i);
+    pintarTodo();
 }
 
 void GridEX::setLongitudMaxima(int col, int caracteres)
@@ -672,8 +787,8 @@ void GridEX::setSeleccionMultiple(bool multiple)
 QList<int> GridEX::filasSeleccionadas() const
 {
     QList<int> r;
-    for (int p = 0; p < m_indices.size(); ++p) {
-        const QModelIndex i(m_indices[p]);
+    for (int p = 0; p < m_vista.size(); ++p) {
+        const QModelIndex i = modeloDe(p);
         if (selectionModel()->isRowSelected(i.row(), i.parent()))
             r << p + 1;
     }
@@ -686,15 +801,13 @@ void GridEX::anadirCondicion(int col, const QVariant &valor, const QColor &fondo
                              const QColor &texto)
 {
     m_condiciones << Condicion{col, valor, fondo, texto};
-    for (int i : m_vista)
-        pintarFila(i);
+    pintarTodo();
 }
 
 void GridEX::limpiarCondiciones()
 {
     m_condiciones.clear();
-    for (int i : m_vista)
-        pintarFila(i);
+    pintarTodo();
 }
 
 QColor GridEX::colorFondo(int fila) const
@@ -745,20 +858,7 @@ int GridEX::empezarFilaNueva()
     f.pendiente = true;
     m_filas << f;
     const int indice = int(m_filas.size()) - 1;
-    const int ultima = m_modelo->rowCount() - 1;
-    QStandardItem *linea = ultima >= 0 ? m_modelo->item(ultima) : nullptr;
-    if (linea && linea->data(kRolFila).toInt() == kLineaNueva) {
-        for (int c = 0; c < columnas(); ++c)
-            m_modelo->item(ultima, c)->setData(indice, kRolFila);
-        m_vista << indice;
-        m_indices << QPersistentModelIndex(m_modelo->index(ultima, 0));
-        pintarFila(indice);
-        m_modelo->appendRow(itemsDe(kLineaNueva));
-    } else {
-        m_modelo->appendRow(itemsDe(indice));
-        m_vista << indice;
-        m_indices << QPersistentModelIndex(m_modelo->index(m_modelo->rowCount() - 1, 0));
-    }
+    m_modelo->anadirSuelta(indice);
     return indice;
 }
 

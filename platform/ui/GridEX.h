@@ -1,7 +1,6 @@
 #pragma once
 #include <QColor>
 #include <QPair>
-#include <QPersistentModelIndex>
 #include <QStringList>
 #include <QTreeView>
 #include <QVariant>
@@ -9,8 +8,6 @@
 #include <functional>
 
 namespace db { class Connection; }
-class QStandardItem;
-class QStandardItemModel;
 
 // The list grid of every screen: rows read from a database file by an SQL text with bound
 // parameters, columns numbered from 1 in the order of the query's select list.
@@ -183,9 +180,10 @@ private:
     void reconstruir();
     void aplicarColumnas();
     void ocultarColumna(int c); // shows or hides column c (from 0) as its settings say
-    QList<QStandardItem *> itemsDe(int fila);
     void pintarFila(int indice);
+    void pintarTodo();
     QString mostrar(int col, const QVariant &v) const;
+    const Condicion *condicionDe(const Fila &f) const; // the first condition the row meets
     int indiceDe(const QModelIndex &index) const; // index into m_filas; -1 group; -2 new-row line
     int indiceActual() const;
     QModelIndex modeloDe(int posicion, int col = 0) const;
@@ -201,7 +199,7 @@ private:
     int empezarFilaNueva();
     bool valido(int col) const { return col >= 1 && col <= columnas(); }
 
-    QStandardItemModel *m_modelo;
+    Modelo *m_modelo;
     QString m_ruta;
     QString m_sql;
     QVariantList m_parametros;
@@ -210,7 +208,6 @@ private:
     QVector<Columna> m_columnas;
     QVector<Fila> m_filas;
     QVector<int> m_vista; // data rows in the order shown
-    QVector<QPersistentModelIndex> m_indices;
     QVector<Clave> m_orden;
     QVector<Clave> m_grupos;
     QVector<Condicion> m_condiciones;
