@@ -8,7 +8,7 @@
 #include "platform/ui/Ventanas.h"
 
 #include <QEvent>
-#include <QPushButton>
+#include <QToolButton>
 #include <QStyle>
 
 using ModUtil::Carga_Texto;
@@ -39,9 +39,12 @@ FrmEntid::FrmEntid(QWidget *parent) : QWidget(parent)
     m_pie = new BarraQK2(this);
     m_pie->setObjectName(QStringLiteral("BarraQK22"));
     for (int i = 0; i < 5; ++i) {
-        m_boton[i] = new QPushButton(this);
+        // Graphical buttons: the picture above its caption.
+        m_boton[i] = new QToolButton(this);
         m_boton[i]->setObjectName(QStringLiteral("Boton(%1)").arg(i));
-        connect(m_boton[i], &QPushButton::clicked, this, [this, i] { Pulsar_Boton(i); });
+        m_boton[i]->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        m_boton[i]->setIconSize(QSize(24, 24));
+        connect(m_boton[i], &QToolButton::clicked, this, [this, i] { Pulsar_Boton(i); });
     }
     connect(m_entidades, &GridEX::dobleClic, this, [this] { Pulsar_Boton(0); });
     Inicializa_Pantalla();
@@ -64,7 +67,7 @@ void FrmEntid::Inicializa_Pantalla()
         {6011, QStyle::SP_FileIcon, twips(1440, 6480, 1215, 855)},
         {6012, QStyle::SP_FileDialogDetailedView, twips(5880, 6480, 1215, 855)},
         {6013, QStyle::SP_TrashIcon, twips(2760, 6480, 1215, 855)},
-        {6014, QStyle::SP_ArrowBack, twips(10200, 6480, 1455, 855)},
+        {6014, QStyle::SP_ArrowBack, twips(9900, 6480, 1755, 855)}, // wide enough for its caption
     };
     for (int i = 0; i < 5; ++i) {
         m_boton[i]->setText(Carga_Texto(botones[i].texto));

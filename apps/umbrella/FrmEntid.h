@@ -3,7 +3,7 @@
 
 class GridEX;
 class BarraQK2;
-class QPushButton;
+class QToolButton;
 
 // Entity list: choose the current entity, start a new one, delete one, or go back.
 class FrmEntid : public QWidget {
@@ -27,5 +27,5 @@ private:
     BarraQK2 *m_titulo;
     GridEX *m_entidades;
     BarraQK2 *m_pie;
-    QPushButton *m_boton[5];
+    QToolButton *m_boton[5];
 };

@@ -117,7 +117,7 @@ bool TstUmbrella::elegir(const QString &nif, const QString &discri)
     for (int f = 1; f <= grid->filas(); ++f) {
         if (grid->valor(f, 2).toString() == nif && grid->valor(f, 3).toString() == discri) {
             grid->setFilaActual(f);
-            QTest::mouseClick(l->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+            QTest::mouseClick(l->findChild<QAbstractButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
             return true;
         }
     }
@@ -135,6 +135,12 @@ void TstUmbrella::arranque()
     QCOMPARE(cuenta(Base_General(), "SELECT count(*) FROM CONFIGURA WHERE USUARIO = 'prueba' AND IDIOMA = 'C'"), 1);
     QCOMPARE(m_mdi->windowTitle(), QStringLiteral("QUEXORA 2004"));
     QCOMPARE(m_mdi->size(), QSize(800, 600));
+    // A picture of the start screen, for a person to look at.
+    const QString carpeta = qEnvironmentVariable("QX_BUILD_DIR");
+    if (!carpeta.isEmpty()) {
+        QTRY_VERIFY(m_mdi->findChild<GridEX *>(QStringLiteral("Entidades")));
+        m_mdi->grab().save(carpeta + QStringLiteral("/qx04-inicio.png"));
+    }
 }
 
 void TstUmbrella::barraDesactivadaHastaElegir()
@@ -150,7 +156,7 @@ void TstUmbrella::barraDesactivadaHastaElegir()
     QTest::mouseClick(m_mdi->boton(3), Qt::LeftButton);
     QVERIFY(!m_mdi->boton(3)->isEnabled());
     QVERIFY(lista());
-    QTest::mouseClick(lista()->findChild<QPushButton *>(QStringLiteral("Boton(4)")), Qt::LeftButton);
+    QTest::mouseClick(lista()->findChild<QAbstractButton *>(QStringLiteral("Boton(4)")), Qt::LeftButton);
     QVERIFY(m_mdi->boton(3)->isEnabled());
     QCOMPARE(m_msg->cuenta(), 0);
 }
@@ -181,14 +187,14 @@ void TstUmbrella::listaVacia()
     m_mdi->Mostrar_Entidades();
     FrmEntid *l = m_mdi->findChildren<FrmEntid *>().last();
     l->Carga_Grid();
-    QTest::mouseClick(l->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+    QTest::mouseClick(l->findChild<QAbstractButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
     QCOMPARE(m_msg->cuenta(), 0);
     QVERIFY(!m_mdi->boton(3)->isEnabled());
-    QTest::mouseClick(l->findChild<QPushButton *>(QStringLiteral("Boton(3)")), Qt::LeftButton);
+    QTest::mouseClick(l->findChild<QAbstractButton *>(QStringLiteral("Boton(3)")), Qt::LeftButton);
     QCOMPARE(m_msg->cuenta(), 1);
     QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5059));
     QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6001));
-    QVERIFY(!l->findChild<QPushButton *>(QStringLiteral("Boton(2)"))->isVisible());
+    QVERIFY(!l->findChild<QAbstractButton *>(QStringLiteral("Boton(2)"))->isVisible());
 }
 
 void TstUmbrella::borrar()
@@ -199,7 +205,7 @@ void TstUmbrella::borrar()
     QTest::mouseClick(m_mdi->boton(3), Qt::LeftButton);
     FrmEntid *l = lista();
     auto *grid = l->findChild<GridEX *>(QStringLiteral("Entidades"));
-    QPushButton *borrar = l->findChild<QPushButton *>(QStringLiteral("Boton(3)"));
+    QAbstractButton *borrar = l->findChild<QAbstractButton *>(QStringLiteral("Boton(3)"));
     const QString general = ModVaCo::Base_General();
     auto fila = [&] {
         for (int f = 1; f <= grid->filas(); ++f)
@@ -240,7 +246,7 @@ void TstUmbrella::borrarOtraNoTocaActual()
     auto *grid = l->findChild<GridEX *>(QStringLiteral("Entidades"));
     grid->setFilaActual(grid->buscarFila(3, QStringLiteral("00")));
     m_msg->responder({clsMensaje::Si, clsMensaje::Si});
-    QTest::mouseClick(l->findChild<QPushButton *>(QStringLiteral("Boton(3)")), Qt::LeftButton);
+    QTest::mouseClick(l->findChild<QAbstractButton *>(QStringLiteral("Boton(3)")), Qt::LeftButton);
     QCOMPARE(cuenta(ModVaCo::Base_General(), "SELECT count(*) FROM DBQXDAGE"), 2);
     QCOMPARE(m_mdi->textoEntidad(), texto);
     QCOMPARE(ModVaCo::gtEntidad.DG_DISCRIMI, QStringLiteral("ZZ"));
@@ -249,7 +255,7 @@ void TstUmbrella::borrarOtraNoTocaActual()
 void TstUmbrella::pantallaPrincipalSinEntidad()
 {
     QSignalSpy fin(m_mdi.get(), &MDIQX04::finPrograma);
-    QPushButton *principal = lista()->findChild<QPushButton *>(QStringLiteral("Boton(4)"));
+    QAbstractButton *principal = lista()->findChild<QAbstractButton *>(QStringLiteral("Boton(4)"));
     m_msg->responder(clsMensaje::No);
     QTest::mouseClick(principal, Qt::LeftButton);
     QCOMPARE(fin.count(), 0);
