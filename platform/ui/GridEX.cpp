@@ -409,13 +409,22 @@ bool GridEX::Reenlazar()
                 const int n = r.count();
                 for (int i = 0; i < n; ++i)
                     nombres << r.fieldName(i);
+                // Each value is moved once from the query into its row; rows are gathered as
+                // value lists (moved as blocks while the list grows) and made rows at the end.
+                QList<QVector<QVariant>> leidas;
                 while (q.next()) {
-                    Fila f;
-                    f.v.reserve(n);
-                    for (int i = 0; i < n; ++i)
-                        f.v.append(limpio(q.value(i)));
-                    filas.append(std::move(f));
+                    QVector<QVariant> v;
+                    v.reserve(n);
+                    for (int i = 0; i < n; ++i) {
+                        QVariant &x = v.emplaceBack(q.value(i));
+                        if (x.isNull())
+                            x = QVariant();
+                    }
+                    leidas.append(std::move(v));
                 }
+                filas.resize(leidas.size());
+                for (qsizetype k = 0; k < leidas.size(); ++k)
+                    filas[k].v = std::move(leidas[k]);
             }
         }
         if (!bien)
