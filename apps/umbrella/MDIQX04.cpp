@@ -167,6 +167,15 @@ void MDIQX04::Mostrar_Departamento()
     mostrarHija(lateral);
 }
 
+bool MDIQX04::Registrar_Copia()
+{
+    if (Ventanas::Registrar_Programa(QStringLiteral("QX04"), this))
+        return true;
+    ModVaCo::gcMensaje->Mostrar(Carga_Texto(6007), Carga_Texto(5107), clsMensaje::Informacion,
+                                clsMensaje::BotonAceptar, ModVaCo::gsLetraIdioma);
+    return false;
+}
+
 void MDIQX04::Pulsar_Boton(int indice)
 {
     if (Arranque::Leer_Idioma()) {

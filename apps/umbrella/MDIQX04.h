@@ -37,6 +37,10 @@ public:
     // Shows the side bar again, built in the current language.
     void Mostrar_Departamento();
 
+    // Registers the running program as "QX04"; when another copy already runs, the user is told
+    // and this one goes on. False when another copy runs.
+    bool Registrar_Copia();
+
     // Action of a toolbar button, as a click runs it.
     void Pulsar_Boton(int indice);
 

@@ -29,6 +29,7 @@ int main(int argc, char **argv)
                      Qt::QueuedConnection);
     ModVaCo::gcMensaje->setPropietario(&ventana);
     ventana.show();
+    ventana.Registrar_Copia();
     ventana.Mostrar_Entidades();
     return app.exec();
 }

@@ -8,6 +8,7 @@
 #include "libs/common/Textos.h"
 #include "platform/report/PrintJob.h"
 #include "platform/sys/AppRegistry.h"
+#include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/ProgramFolder.h"
 #include "platform/ui/ButtonBar.h"
 #include "platform/ui/GridEX.h"
@@ -63,6 +64,8 @@ private slots:
     void idioma();
     void lanzarYBloquear();
     void programaAusente();
+    void segundaCopia();
+    void baseGeneralIlegible();
 
 private:
     FrmEntid *lista() const;
@@ -391,6 +394,47 @@ void TstUmbrella::programaAusente()
     QTest::mouseClick(lateral()->barra2()->boton(0, 0), Qt::LeftButton); // JZ04 is not there
     QCOMPARE(m_msg->cuenta(), 1);
     QVERIFY(m_msg->ultimo().texto.startsWith(Carga_Texto(5101)));
+}
+
+void TstUmbrella::segundaCopia()
+{
+    QVERIFY(m_mdi->Registrar_Copia());
+    QCOMPARE(m_msg->cuenta(), 0);
+    // A second main window of the program finds the first and tells the user; it goes on.
+    MDIQX04 segunda;
+    QVERIFY(!segunda.Registrar_Copia());
+    QCOMPARE(m_msg->cuenta(), 1);
+    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5107));
+    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6007));
+    QVERIFY(ModUtil::Aplicacion_Activa(QStringLiteral("QX04")));
+}
+
+void TstUmbrella::baseGeneralIlegible()
+{
+    // An unreadable general database: the program still starts, in Spanish, with an empty list,
+    // and the user is told; the file is left as it was.
+    m_mdi.reset();
+    const QString general = ModVaCo::Base_General();
+    {
+        QFile f(general);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("esto no es una base de datos");
+    }
+    qxtest::ErrorRecorder errores;
+    Arranque::Fijar_Idioma(2);
+    Arranque::Leer_Idioma();
+    QCOMPARE(ModVaCo::giIdioma, 1);
+    m_mdi = std::make_unique<MDIQX04>();
+    m_mdi->show();
+    m_mdi->Mostrar_Entidades();
+    QTRY_VERIFY(lista());
+    QCOMPARE(lista()->findChild<GridEX *>(QStringLiteral("Entidades"))->filas(), 0);
+    QVERIFY(errores.count() >= 2);
+    QTest::mouseClick(lista()->findChild<QAbstractButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+    QCOMPARE(ModVaCo::gtEntidad.DG_NIF, QString());
+    QFile f(general);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("esto no es una base de datos"));
 }
 
 QTEST_MAIN(TstUmbrella)
