@@ -5,8 +5,6 @@
 class QLabel;
 class QMdiArea;
 class QToolButton;
-class ReportControl;
-class AppRegistry;
 
 // Main window of the umbrella program: the toolbar, the status bar with the current entity in
 // panel 2, and the child windows (entity list, side bar, general-data screen, wizard steps).
