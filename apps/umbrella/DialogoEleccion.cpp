@@ -36,8 +36,12 @@ bool DialogoEleccion::Castellano() const
     return ModVaCo::gsLetraIdioma == u"C";
 }
 
-void DialogoEleccion::Poner_Textos(const QString &titulo, const QString &cabecera, const QStringList &botones)
+void DialogoEleccion::Poner_Textos(const QString &titulo, const QString &cabecera)
 {
+    const bool c = Castellano();
+    const QStringList botones{c ? QStringLiteral("Seleccionar") : QStringLiteral("Aukeratu"),
+                              c ? QStringLiteral("Cancelar") : QStringLiteral("Ezeztatu"),
+                              c ? QStringLiteral("Buscar") : QStringLiteral("Bilatu")};
     m_titulo->setTitulo(titulo);
     m_cabecera->setTitulo(cabecera);
     for (int i = 0; i < m_boton.size() && i < botones.size(); ++i)

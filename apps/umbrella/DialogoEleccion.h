@@ -14,8 +14,8 @@ public:
     DialogoEleccion(const QString &nombre, QSize twips, int botones, QWidget *parent);
 
 protected:
-    // Captions of the strips and buttons, in the current language ("C" Spanish).
-    void Poner_Textos(const QString &titulo, const QString &cabecera, const QStringList &botones);
+    // Captions of the strips, and of the take, cancel and search buttons, in the current language.
+    void Poner_Textos(const QString &titulo, const QString &cabecera);
     bool Castellano() const;
     // Places the heading and the list below `arriba` pixels, and take and cancel at the bottom.
     void Colocar(int arriba);

@@ -24,10 +24,7 @@ FrmBuCNAE::FrmBuCNAE(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmBuCNA
     Colocar(90);
     const bool c = Castellano();
     Poner_Textos(c ? QStringLiteral("Búsqueda de Actividad") : QStringLiteral("Aktibitatearen bilaketa"),
-                 c ? QStringLiteral("Resultado de la búsqueda") : QStringLiteral("Bilaketaren emaitza"),
-                 {c ? QStringLiteral("Seleccionar") : QStringLiteral("Aukeratu"),
-                  c ? QStringLiteral("Cancelar") : QStringLiteral("Ezeztatu"),
-                  c ? QStringLiteral("Buscar") : QStringLiteral("Bilatu")});
+                 c ? QStringLiteral("Resultado de la búsqueda") : QStringLiteral("Bilaketaren emaitza"));
     m_etiqueta->setText(c ? QStringLiteral("Descripción") : QStringLiteral("Deskribapena"));
     Formatea_Grid();
 }

@@ -30,10 +30,7 @@ FrmBuMun::FrmBuMun(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmBuMun")
     const bool c = Castellano();
     Formatea_Grid();
     Poner_Textos(c ? QStringLiteral("Búsqueda de Municipio") : QStringLiteral("Udalerriaren bilaketa"),
-                 c ? QStringLiteral("Resultado de la búsqueda") : QStringLiteral("Bilaketaren emaitza"),
-                 {c ? QStringLiteral("Seleccionar") : QStringLiteral("Aukeratu"),
-                  c ? QStringLiteral("Cancelar") : QStringLiteral("Ezeztatu"),
-                  c ? QStringLiteral("Buscar") : QStringLiteral("Bilatu")});
+                 c ? QStringLiteral("Resultado de la búsqueda") : QStringLiteral("Bilaketaren emaitza"));
     m_etiqueta[0]->setText(c ? QStringLiteral("Municipio") : QStringLiteral("Udalerria"));
     m_etiqueta[1]->setText(c ? QStringLiteral("Provincia") : QStringLiteral("Probintzia"));
 }

@@ -12,9 +12,7 @@ FrmRELE::FrmRELE(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmRELE"), {
     Colocar(40);
     const bool c = Castellano();
     Poner_Textos(c ? QStringLiteral("REPRESENTANTES DE LA ENTIDAD") : QStringLiteral("ENTITATEAREN ORDEZKARIAK"),
-                 c ? QStringLiteral("RELACION") : QStringLiteral("ZERRENDA"),
-                 {c ? QStringLiteral("Seleccionar") : QStringLiteral("Aukeratu"),
-                  c ? QStringLiteral("Cancelar") : QStringLiteral("Ezeztatu")});
+                 c ? QStringLiteral("RELACION") : QStringLiteral("ZERRENDA"));
     Carga_Grid();
 }
 
