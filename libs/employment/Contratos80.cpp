@@ -4,7 +4,6 @@
 
 using zj::Modo_Grabar;
 using zj::NUEVO;
-using zj::Modificar;
 
 bool ClsIL::Obten_Numero_Contrato80(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
                                     const QString &SUBTIPO)

@@ -4,7 +4,6 @@
 
 using zj::Modo_Grabar;
 using zj::NUEVO;
-using zj::Modificar;
 
 bool ClsIL::Graba_Estadistica_Inicio(const QString &psBase, const T_clsIL &PROYECTO)
 {

@@ -5,7 +5,6 @@
 
 using zj::Modo_Grabar;
 using zj::NUEVO;
-using zj::Modificar;
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 using zj::Modo_Grabar;
 using zj::NUEVO;
-using zj::Modificar;
 
 T_clsES ClsIL::Recupera_ProyectoES(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
                                    const QString &Servicio, const QString &Tipo, const QString &SUBTIPO,

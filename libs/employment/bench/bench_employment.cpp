@@ -8,9 +8,7 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-using zj::Modo_Grabar;
 using zj::NUEVO;
-using zj::Modificar;
 
 namespace {
 

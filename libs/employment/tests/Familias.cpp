@@ -2,8 +2,6 @@
 #include "platform/db/Connection.h"
 
 using zj::Modo_Grabar;
-using zj::NUEVO;
-using zj::Modificar;
 
 namespace prueba {
 

@@ -2,7 +2,6 @@
 #include "Familias.h"
 #include "platform/testsupport/ErrorRecorder.h"
 
-using zj::Modo_Grabar;
 using zj::NUEVO;
 using zj::Modificar;
 

@@ -2,9 +2,7 @@
 #include "Familias.h"
 #include "platform/testsupport/ErrorRecorder.h"
 
-using zj::Modo_Grabar;
 using zj::NUEVO;
-using zj::Modificar;
 
 using namespace prueba;
 
