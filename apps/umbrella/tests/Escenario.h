@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/umbrella/tests/Preparar.h"
 // What the form tests of the umbrella program share: a program folder with its databases, the
 // message seam, the running main window, and the user's hands (find, type, click, leave a box).
 #include "apps/umbrella/Arranque.h"
@@ -24,11 +25,7 @@ public:
         m_pf = std::make_unique<qxtest::ProgramFolder>();
         ok = m_pf->ok() && (sqlGeneral.isEmpty() || m_pf->sql(QStringLiteral("BASGEN"), sqlGeneral));
         m_msg = std::make_unique<MensajesPrueba>();
-        ModUtil::Usar_Textos(QStringLiteral("QX04"));
-        ModVaCo::gtEntidad = T_clsDG{};
-        Arranque::Leer_Configuracion(m_pf->dir());
-        ModVaCo::gsUsuario = QStringLiteral("prueba");
-        Arranque::Fijar_Idioma(1);
+        Preparar_Programa(m_pf->dir());
         Arranque::Leer_Idioma();
         m_mdi = std::make_unique<MDIQX04>();
         m_mdi->show();

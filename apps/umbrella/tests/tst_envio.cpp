@@ -1,4 +1,5 @@
 #include "apps/umbrella/Arranque.h"
+#include "apps/umbrella/tests/Preparar.h"
 #include "apps/umbrella/FrmGenDis.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
@@ -206,11 +207,7 @@ void TstEnvio::init()
     QVERIFY(m_pf->sql("BASKW", kKW));
     m_msg = std::make_unique<MensajesPrueba>();
     m_errores = std::make_unique<qxtest::ErrorRecorder>();
-    ModUtil::Usar_Textos(QStringLiteral("QX04"));
-    Arranque::Leer_Configuracion(m_pf->dir());
-    gsUsuario = QStringLiteral("prueba");
-    Arranque::Fijar_Idioma(1);
-    gtEntidad = T_clsDG{};
+    Preparar_Programa(m_pf->dir());
     gtEntidad.DG_FJURIDICA = QStringLiteral("A");
     gtEntidad.DG_NIF = kNif;
     gtEntidad.DG_DISCRIMI = QStringLiteral("ZZ");

@@ -1,4 +1,5 @@
 #include "apps/umbrella/Arranque.h"
+#include "apps/umbrella/tests/Preparar.h"
 #include "apps/umbrella/FrmGenDis.h"
 #include "apps/umbrella/ModImp.h"
 #include "apps/umbrella/ModVaCo.h"
@@ -114,11 +115,7 @@ void TstImprimir::init()
     QVERIFY(qxtest::writeSampleApplications(*m_pf));
     m_msg = std::make_unique<MensajesPrueba>();
     m_errores = std::make_unique<qxtest::ErrorRecorder>();
-    ModUtil::Usar_Textos(QStringLiteral("QX04"));
-    Arranque::Leer_Configuracion(m_pf->dir());
-    gsUsuario = QStringLiteral("prueba");
-    Arranque::Fijar_Idioma(1);
-    gtEntidad = T_clsDG{};
+    Preparar_Programa(m_pf->dir());
     gtEntidad.DG_FJURIDICA = QStringLiteral("F");
     gtEntidad.DG_NIF = kNif;
     gtEntidad.DG_DISCRIMI = QStringLiteral("00");

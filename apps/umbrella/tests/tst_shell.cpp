@@ -5,6 +5,7 @@
 #include "apps/umbrella/Lanzador.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
+#include "apps/umbrella/tests/Preparar.h"
 #include "libs/common/Textos.h"
 #include "platform/report/PrintJob.h"
 #include "platform/sys/AppRegistry.h"
@@ -83,11 +84,7 @@ void TstUmbrella::init()
     QVERIFY(m_pf->ok());
     QVERIFY(m_pf->sql("BASGEN", kEntidades));
     m_msg = std::make_unique<MensajesPrueba>();
-    ModUtil::Usar_Textos(QStringLiteral("QX04"));
-    ModVaCo::gtEntidad = T_clsDG{};
-    Arranque::Leer_Configuracion(m_pf->dir());
-    ModVaCo::gsUsuario = QStringLiteral("prueba");
-    Arranque::Fijar_Idioma(1);
+    Preparar_Programa(m_pf->dir());
     Arranque::Leer_Idioma();
     m_mdi = std::make_unique<MDIQX04>();
     m_mdi->show();
