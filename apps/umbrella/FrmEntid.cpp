@@ -7,7 +7,6 @@
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
-#include <QEvent>
 #include <QToolButton>
 #include <QStyle>
 

@@ -154,12 +154,17 @@ void MDIQX04::Mostrar_Entidades()
     mostrarHija(new FrmEntid);
 }
 
+QMdiSubWindow *MDIQX04::subventanaDepartamento() const
+{
+    for (QMdiSubWindow *sub : m_area->subWindowList())
+        if (qobject_cast<FrmDept *>(sub->widget()))
+            return sub;
+    return nullptr;
+}
+
 void MDIQX04::Mostrar_Departamento()
 {
-    for (QMdiSubWindow *sub : m_area->subWindowList()) {
-        if (qobject_cast<FrmDept *>(sub->widget()))
-            delete sub; // unloaded at once, so a single side bar is ever found
-    }
+    delete subventanaDepartamento(); // unloaded at once, so a single side bar is ever found
     auto *lateral = new FrmDept;
     connect(lateral, &FrmDept::abrirDatosGenerales, this, [this] {
         mostrarHija(new FrmDatos, {Ventanas::Twips_A_Pixeles(1930), 0});
@@ -178,11 +183,8 @@ bool MDIQX04::Registrar_Copia()
 
 void MDIQX04::Pulsar_Boton(int indice)
 {
-    if (Arranque::Leer_Idioma()) {
-        for (QMdiSubWindow *sub : m_area->subWindowList())
-            if (qobject_cast<FrmDept *>(sub->widget()))
-                { Mostrar_Departamento(); break; }
-    }
+    if (Arranque::Leer_Idioma() && subventanaDepartamento())
+        Mostrar_Departamento();
     if (Lanzador::YA_ACTIVA())
         return;
     switch (indice) {

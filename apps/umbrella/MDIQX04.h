@@ -4,6 +4,7 @@
 
 class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
 class QToolButton;
 
 // Main window of the umbrella program: the toolbar, the status bar with the current entity in
@@ -52,6 +53,8 @@ protected:
 
 private:
     void crearBarra();
+    // The side bar's child window, when it is loaded.
+    QMdiSubWindow *subventanaDepartamento() const;
     void ponerConsejos();
 
     QMdiArea *m_area = nullptr;
