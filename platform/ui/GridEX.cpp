@@ -3,6 +3,7 @@
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowTable.h"
 #include "platform/db/TextCollation.h"
 #include "platform/sys/ErrorReporter.h"
 #include "platform/ui/Ventanas.h"
@@ -11,14 +12,17 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSet>
 #include <QSqlQuery>
-#include <QSqlRecord>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <QBrush>
 #include <QFont>
+#include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace {
@@ -246,18 +250,18 @@ public:
         }
         if (p == kLineaNueva)
             return role == Qt::BackgroundRole ? QVariant(QBrush(kFondoLineaNueva)) : QVariant();
-        const Fila &f = m_grid->m_filas[m_grid->m_vista[p]];
+        const int fila = m_grid->m_vista[p];
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return m_grid->mostrar(c, f.v[c - 1]);
+            return m_grid->mostrar(c, m_grid->celda(fila, c));
         case Qt::CheckStateRole:
             if (col.formato == Formato::Casilla)
-                return int(f.v[c - 1].toDouble() != 0 ? Qt::Checked : Qt::Unchecked);
+                return int(m_grid->celda(fila, c).toDouble() != 0 ? Qt::Checked : Qt::Unchecked);
             return {};
         case Qt::BackgroundRole:
         case Qt::ForegroundRole:
-            if (const Condicion *k = m_grid->condicionDe(f)) {
+            if (const Condicion *k = m_grid->condicionDe(fila)) {
                 const QColor color = role == Qt::BackgroundRole ? k->fondo : k->texto;
                 if (color.isValid())
                     return QBrush(color);
@@ -392,8 +396,7 @@ void GridEX::setOrigen(const QString &sql, const QVariantList &parametros)
 
 bool GridEX::Reenlazar()
 {
-    QStringList nombres;
-    QVector<Fila> filas;
+    db::RowTable leidas;
     bool bien = true;
     if (!m_sql.trimmed().isEmpty()) {
         db::Connection c;
@@ -401,35 +404,11 @@ bool GridEX::Reenlazar()
         bien = c.open(m_ruta, &e);
         for (const auto &a : std::as_const(m_adjuntas))
             bien = bien && c.attach(a.second, a.first, &e); // (alias, path)
-        if (bien) {
-            QSqlQuery q(c.database());
-            bien = c.query(q, m_sql, m_parametros, &e);
-            if (bien) {
-                const QSqlRecord r = q.record();
-                const int n = r.count();
-                for (int i = 0; i < n; ++i)
-                    nombres << r.fieldName(i);
-                // Each value is moved once from the query into its row; rows are gathered as
-                // value lists (moved as blocks while the list grows) and made rows at the end.
-                QList<QVector<QVariant>> leidas;
-                while (q.next()) {
-                    QVector<QVariant> v;
-                    v.reserve(n);
-                    for (int i = 0; i < n; ++i) {
-                        QVariant &x = v.emplaceBack(q.value(i));
-                        if (x.isNull())
-                            x = QVariant();
-                    }
-                    leidas.append(std::move(v));
-                }
-                filas.resize(leidas.size());
-                for (qsizetype k = 0; k < leidas.size(); ++k)
-                    filas[k].v = std::move(leidas[k]);
-            }
-        }
+        bien = bien && db::readTable(c, m_sql, m_parametros, leidas, &e);
         if (!bien)
             reportar(e.text());
     }
+    const QStringList &nombres = leidas.names();
     if (nombres != m_nombres) {
         m_nombres = nombres;
         m_columnas = QVector<Columna>(nombres.size());
@@ -437,9 +416,12 @@ bool GridEX::Reenlazar()
             m_columnas[i].titulo = nombres[i];
         m_iniciales = QVector<QVariant>(nombres.size());
     }
+    // Rows stay packed as read until one is shown or used (valores()).
+    QVector<Fila> filas(leidas.rowCount());
+    for (int k = 0; k < filas.size(); ++k)
+        filas[k].leida = k;
     const bool vacia = filas.isEmpty();
-    for (Fila &f : filas)
-        f.clave = f.v; // shared until one of them changes
+    m_leidas = std::move(leidas);
     m_filas = std::move(filas);
     reconstruir();
     if (vacia)
@@ -447,9 +429,29 @@ bool GridEX::Reenlazar()
     return bien;
 }
 
+QVector<QVariant> &GridEX::valores(int indice) const
+{
+    Fila &f = m_filas[indice];
+    if (f.leida >= 0) {
+        f.v = m_leidas.row(f.leida);
+        f.clave = f.v; // shared until one of them changes
+        f.leida = -1;
+    }
+    return f.v;
+}
+
+QVariant GridEX::celda(int indice, int col) const
+{
+    const Fila &f = m_filas[indice];
+    if (f.leida < 0)
+        return f.v.value(col - 1);
+    return col >= 1 && col <= m_leidas.columnCount() ? m_leidas.value(f.leida, col - 1) : QVariant();
+}
+
 void GridEX::Limpiar()
 {
     m_filas.clear();
+    m_leidas.clear();
     reconstruir();
     emit filaCambiada(0);
 }
@@ -482,10 +484,10 @@ QString GridEX::mostrar(int col, const QVariant &v) const
     return v.toString();
 }
 
-const GridEX::Condicion *GridEX::condicionDe(const Fila &f) const
+const GridEX::Condicion *GridEX::condicionDe(int indice) const
 {
     for (const Condicion &c : m_condiciones)
-        if (iguales(f.v.value(c.col - 1), c.valor))
+        if (iguales(celda(indice, c.col), c.valor))
             return &c;
     return nullptr;
 }
@@ -508,7 +510,7 @@ void GridEX::reconstruir()
     auto ordenar = [this, &orden](const QVector<Clave> &claves) {
         std::stable_sort(orden.begin(), orden.end(), [this, &claves](int a, int b) {
             for (const Clave &k : claves) {
-                const int r = comparar(m_filas[a].v.value(k.col - 1), m_filas[b].v.value(k.col - 1));
+                const int r = comparar(valores(a).value(k.col - 1), valores(b).value(k.col - 1));
                 if (r != 0)
                     return k.ascendente ? r < 0 : r > 0;
             }
@@ -529,8 +531,8 @@ void GridEX::reconstruir()
         const QString titulo = m_columnas[gc - 1].titulo;
         const QString prefijo = titulo.isEmpty() ? QString() : titulo + QStringLiteral(": ");
         for (int p = 0; p < m_vista.size(); ++p) {
-            const QVariant &v = m_filas[m_vista[p]].v[gc - 1];
-            if (grupos.isEmpty() || comparar(v, m_filas[m_vista[p - 1]].v[gc - 1]) != 0)
+            const QVariant &v = valores(m_vista[p])[gc - 1];
+            if (grupos.isEmpty() || comparar(v, valores(m_vista[p - 1])[gc - 1]) != 0)
                 grupos.append({prefijo + mostrar(gc, v), p, 0});
             ++grupos.last().cuantas;
         }
@@ -650,8 +652,57 @@ void GridEX::ajustarAlContenido(int col)
 {
     if (!valido(col))
         return;
-    resizeColumnToContents(col - 1);
+    if (!m_grupos.isEmpty() || m_columnas[col - 1].formato == Formato::Casilla)
+        resizeColumnToContents(col - 1);
+    else
+        QTreeView::setColumnWidth(col - 1, std::max(anchoTexto(col), header()->sectionSizeHint(col - 1)));
     m_columnas[col - 1].anchoPx = QTreeView::columnWidth(col - 1);
+}
+
+int GridEX::anchoTexto(int col) const
+{
+    // The rows a view measures: up to 1,000 from the first one shown.
+    const int kMuestra = 1000;
+    const int total = int(m_vista.size());
+    const QModelIndex arriba = indexAt(QPoint(0, 0));
+    const int primera = arriba.isValid() ? arriba.row() : 0;
+    const int desde = std::max(0, std::min(primera, total - kMuestra));
+    const int hasta = std::min(total, desde + kMuestra);
+
+    // A text is at most as wide as its letters side by side, which costs little to add up; only
+    // the texts whose sum could pass the widest one measured so far are measured whole.
+    const QFontMetricsF medidas(font());
+    std::array<qreal, 256> letra;
+    letra.fill(-1);
+    QSet<QString> vistos;
+    QVector<QPair<qreal, QString>> textos;
+    for (int p = desde; p < hasta; ++p) {
+        const QString t = mostrar(col, celda(m_vista[p], col));
+        if (vistos.contains(t))
+            continue;
+        vistos.insert(t);
+        qreal cota = 0;
+        for (const QChar c : t) {
+            if (c.unicode() >= letra.size()) {
+                cota = medidas.horizontalAdvance(t);
+                break;
+            }
+            qreal &w = letra[c.unicode()];
+            if (w < 0)
+                w = medidas.horizontalAdvance(c);
+            cota += w;
+        }
+        textos.append({cota, t});
+    }
+    std::sort(textos.begin(), textos.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    qreal ancho = 0;
+    for (const auto &[cota, t] : std::as_const(textos)) {
+        if (cota <= ancho + 0.01)
+            break;
+        ancho = std::max(ancho, medidas.horizontalAdvance(t));
+    }
+    const int margen = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return qCeil(ancho) + 2 * margen;
 }
 
 void GridEX::setColumnaVisible(int col, bool visible)
@@ -753,14 +804,14 @@ bool GridEX::filaActualSeleccionada() const
 QVariant GridEX::valor(int col) const
 {
     const int i = indiceActual();
-    return i >= 0 ? m_filas[i].v.value(col - 1) : QVariant();
+    return i >= 0 ? celda(i, col) : QVariant();
 }
 
 QVariant GridEX::valor(int fila, int col) const
 {
     if (fila < 1 || fila > filas())
         return {};
-    return m_filas[m_vista[fila - 1]].v.value(col - 1);
+    return celda(m_vista[fila - 1], col);
 }
 
 QString GridEX::textoMostrado(int fila, int col) const
@@ -771,7 +822,7 @@ QString GridEX::textoMostrado(int fila, int col) const
 int GridEX::buscarFila(int col, const QVariant &v) const
 {
     for (int p = 0; p < m_vista.size(); ++p)
-        if (iguales(m_filas[m_vista[p]].v.value(col - 1), v))
+        if (iguales(celda(m_vista[p], col), v))
             return p + 1;
     return 0;
 }
@@ -892,7 +943,7 @@ bool GridEX::setValor(int col, const QVariant &v)
         i = empezarFilaNueva();
     if (i < 0)
         return false;
-    m_filas[i].v[col - 1] = v;
+    valores(i)[col - 1] = v;
     m_filas[i].pendiente = true;
     pintarFila(i);
     return true;
@@ -957,7 +1008,7 @@ bool GridEX::celdaEditada(const QModelIndex &index, const QVariant &valor)
             return false;
         i = empezarFilaNueva();
     }
-    m_filas[i].v[col - 1] = convertir(col, v);
+    valores(i)[col - 1] = convertir(col, v);
     m_filas[i].pendiente = true;
     pintarFila(i);
     emit edicionTerminada(col);
@@ -1062,6 +1113,7 @@ bool GridEX::ejecutarUnaFila(db::Connection &c, const QString &sql, const QVaria
 
 bool GridEX::escribir(int indice)
 {
+    valores(indice);
     Fila &f = m_filas[indice];
     if (f.nueva ? !m_permitirAnadir : !m_permitirModificar)
         return false;
@@ -1161,6 +1213,7 @@ bool GridEX::borrar()
 
 bool GridEX::borrarIndice(int indice)
 {
+    valores(indice);
     if (!m_filas[indice].nueva) {
         QVector<int> claves;
         if (!columnasClave(claves))

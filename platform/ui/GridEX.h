@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/RowTable.h"
+
 #include <QColor>
 #include <QPair>
 #include <QStringList>
@@ -153,6 +155,7 @@ private:
     struct Fila {
         QVector<QVariant> v;
         QVector<QVariant> clave; // key values as read or last written
+        int leida = -1;          // row of m_leidas still packed, or -1 once unpacked
         bool nueva = false;
         bool pendiente = false;
     };
@@ -180,10 +183,13 @@ private:
     void reconstruir();
     void aplicarColumnas();
     void ocultarColumna(int c); // shows or hides column c (from 0) as its settings say
+    int anchoTexto(int col) const; // width of the widest text of a column, margins included
     void pintarFila(int indice);
     void pintarTodo();
     QString mostrar(int col, const QVariant &v) const;
-    const Condicion *condicionDe(const Fila &f) const; // the first condition the row meets
+    QVector<QVariant> &valores(int indice) const; // values of m_filas[indice], unpacked on first use
+    QVariant celda(int indice, int col) const;    // one value of m_filas[indice], left packed
+    const Condicion *condicionDe(int indice) const; // the first condition the row meets
     int indiceDe(const QModelIndex &index) const; // index into m_filas; -1 group; -2 new-row line
     int indiceActual() const;
     QModelIndex modeloDe(int posicion, int col = 0) const;
@@ -206,7 +212,8 @@ private:
     QList<QPair<QString, QString>> m_adjuntas;
     QStringList m_nombres;
     QVector<Columna> m_columnas;
-    QVector<Fila> m_filas;
+    db::RowTable m_leidas;         // rows as read, packed
+    mutable QVector<Fila> m_filas; // rows are unpacked from m_leidas when first used
     QVector<int> m_vista; // data rows in the order shown
     QVector<Clave> m_orden;
     QVector<Clave> m_grupos;

@@ -1,6 +1,6 @@
 // Start of the umbrella program with 10,000 entities, until the entity list shows them, beside the
 // start of a bare Qt program showing a main window: both measured as whole processes.
-// Run offscreen: QT_QPA_PLATFORM=offscreen qx_umbrella_start_bench [entities]
+// Run offscreen: QT_QPA_PLATFORM=offscreen qx_umbrella_start_bench [entities] [starts]
 #include "apps/umbrella/Arranque.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "libs/common/Textos.h"
@@ -45,18 +45,14 @@ int qx04(int argc, char **argv, const QString &carpeta, int entidades)
     return 0;
 }
 
-double medir(const QStringList &args, int veces)
+double medir(const QStringList &args)
 {
-    double mejor = 1e18;
-    for (int i = 0; i < veces; ++i) {
-        QElapsedTimer t;
-        t.start();
-        QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), args);
-        p.waitForFinished(120000);
-        mejor = std::min(mejor, t.nsecsElapsed() / 1e6);
-    }
-    return mejor;
+    QElapsedTimer t;
+    t.start();
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), args);
+    p.waitForFinished(120000);
+    return t.nsecsElapsed() / 1e6;
 }
 
 } // namespace
@@ -70,6 +66,7 @@ int main(int argc, char **argv)
 
     QCoreApplication app(argc, argv);
     const int entidades = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
+    const int veces = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 15;
     qxtest::ProgramFolder pf;
     {
         db::Connection c;
@@ -81,9 +78,14 @@ int main(int argc, char **argv)
                    {QStringLiteral(" %1").arg(i, 8, 10, QLatin1Char('0')), QStringLiteral("Entidad %1").arg(i)});
         tx.commit();
     }
-    const double base = medir({QStringLiteral("--desnuda")}, 5);
-    const double programa = medir({QStringLiteral("--qx04"), pf.dir(), QString::number(entidades)}, 5);
-    std::printf("entities: %d (best of 5 process starts each)\n", entidades);
+    // Starts alternate, so a machine that slows down or speeds up weighs on both alike.
+    double base = 1e18;
+    double programa = 1e18;
+    for (int i = 0; i < veces; ++i) {
+        base = std::min(base, medir({QStringLiteral("--desnuda")}));
+        programa = std::min(programa, medir({QStringLiteral("--qx04"), pf.dir(), QString::number(entidades)}));
+    }
+    std::printf("entities: %d (best of %d process starts each)\n", entidades, veces);
     std::printf("bare Qt main window:       %8.1f ms\n", base);
     std::printf("QX04 until its list shows: %8.1f ms\n", programa);
     std::printf("ratio: %.2f (target under 2)\n", programa / base);

@@ -1,7 +1,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowTable.h"
 #include "platform/db/tests/TestFiles.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -239,6 +241,65 @@ private slots:
         QVERIFY(e.number != 0);
         QVERIFY(e.text().contains(QStringLiteral("NoSuchTable")));
         QVERIFY(e.text().startsWith(QString::number(e.number) + QStringLiteral(" - ")));
+    }
+
+    // --- whole lists ---------------------------------------------------------------------
+
+    void aListIsReadWithItsTypesAndNulls()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        QVERIFY(c.exec(QStringLiteral("CREATE TABLE V (K TEXT COLLATE NOCASE, I INTEGER, R DOUBLE, B BLOB, D DATE)")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO V VALUES (?, ?, ?, ?, ?)"),
+                       {QStringLiteral("ñandú €"), 7, 2.5, QByteArray("\0\x01z", 3), QStringLiteral("2004-03-05")}));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO V VALUES ('Ábaco', NULL, NULL, NULL, NULL)")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO V VALUES ('otro', 1, 0, NULL, '2005-01-01')")));
+        RowTable t;
+        Error e;
+        // Bound values of several kinds, and the suite's text comparison and order on the handle.
+        QVERIFY2(readTable(c, QStringLiteral("SELECT K, I, R, B, D FROM V WHERE K <> ? AND (D IS NULL OR D < ?)"
+                                             " ORDER BY K"),
+                           {QStringLiteral("OTRO"), QDate(2005, 1, 1)}, t, &e),
+                 qPrintable(e.text()));
+        QCOMPARE(t.names(), QStringList({"K", "I", "R", "B", "D"}));
+        QCOMPARE(t.rowCount(), 2);
+        QCOMPARE(t.value(0, 0).toString(), QStringLiteral("Ábaco"));
+        for (int col = 1; col < 5; ++col)
+            QVERIFY(!t.value(0, col).isValid()); // Null
+        QCOMPARE(t.value(1, 0).toString(), QStringLiteral("ñandú €"));
+        QCOMPARE(t.value(1, 1).typeId(), QMetaType::LongLong);
+        QCOMPARE(t.value(1, 1).toInt(), 7);
+        QCOMPARE(t.value(1, 2).typeId(), QMetaType::Double);
+        QCOMPARE(t.value(1, 2).toDouble(), 2.5);
+        QCOMPARE(t.value(1, 3).toByteArray(), QByteArray("\0\x01z", 3));
+        QCOMPARE(t.row(1).value(4).toString(), QStringLiteral("2004-03-05"));
+    }
+
+    void aListThatCannotBeReadIsEmptyWithItsError_data()
+    {
+        QTest::addColumn<bool>("abierta");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<int>("numero");
+        QTest::newRow("closed connection") << false << QStringLiteral("SELECT K FROM T") << int(NotOpen);
+        QTest::newRow("no such table") << true << QStringLiteral("SELECT K FROM NoSuchTable") << 1;
+        QTest::newRow("fails while stepping") << true << QStringLiteral("SELECT abs(-9223372036854775807 - 1)") << 1;
+    }
+
+    void aListThatCannotBeReadIsEmptyWithItsError()
+    {
+        QFETCH(bool, abierta);
+        QFETCH(QString, sql);
+        QFETCH(int, numero);
+        Connection c;
+        if (abierta)
+            QVERIFY(c.open(m_path));
+        RowTable t;
+        Error e;
+        QVERIFY(!readTable(c, sql, {}, t, &e));
+        QCOMPARE(e.number, numero);
+        QVERIFY(!e.description.isEmpty());
+        QCOMPARE(t.rowCount(), 0);
+        QVERIFY(t.names().isEmpty());
     }
 
     // --- record sets ---------------------------------------------------------------------

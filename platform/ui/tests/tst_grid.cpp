@@ -54,6 +54,7 @@ private slots:
     void anadeModificaYCancela();
     void borraUnaDeDosFilasIguales();
     void edicionEnLinea();
+    void anchoAlContenido();
 
 private:
     void cargar(GridEX &g, const QString &tipo = QStringLiteral("A"));
@@ -490,4 +491,33 @@ void TstGrid::edicionEnLinea()
 }
 
 QX_REGISTRAR_PRUEBA(TstGrid)
+void TstGrid::anchoAlContenido()
+{
+    // Widths come out as the view's own sizing to contents gives them, on texts with kerning
+    // pairs, letters outside Latin-1, Null, and a list longer than the rows measured, whose
+    // widest text lies beyond them.
+    QStringList filas = {QStringLiteral("INSERT INTO DOBLE (A, B) VALUES ('AVAVAVAV', 1)"),
+                         QStringLiteral("INSERT INTO DOBLE (A, B) VALUES ('Ñandú €€€ ααα', 2)"),
+                         QStringLiteral("INSERT INTO DOBLE (A, B) VALUES (NULL, NULL)")};
+    for (int i = 0; i < 1200; ++i)
+        filas << QStringLiteral("INSERT INTO DOBLE (ID, A, B) VALUES (%1, 'fila %1', %1)").arg(5000 + i);
+    filas << QStringLiteral("INSERT INTO DOBLE (A, B) VALUES ('%1', 1e12)").arg(QString(80, u'W'));
+    QVERIFY(pruebas::sql(m_ruta, filas));
+    GridEX g;
+    g.resize(600, 300);
+    g.setBaseDatos(m_ruta);
+    g.setOrigen(QStringLiteral("SELECT A, B, ID FROM DOBLE ORDER BY ID"));
+    QVERIFY(g.Reenlazar());
+    g.setFormato(2, GridEX::Formato::Importe);
+    g.show();
+    for (int col = 1; col <= 3; ++col) {
+        g.resizeColumnToContents(col - 1);
+        const int porLaVista = g.columnWidth(col - 1);
+        g.setAnchoPixeles(col, 5);
+        g.ajustarAlContenido(col);
+        QVERIFY2(std::abs(g.columnWidth(col - 1) - porLaVista) <= 1,
+                 qPrintable(QStringLiteral("column %1: %2 against %3").arg(col).arg(g.columnWidth(col - 1)).arg(porLaVista)));
+    }
+}
+
 #include "tst_grid.moc"

@@ -1,0 +1,169 @@
+#include "platform/db/RowTable.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDriver>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+sqlite3 *handleOf(const Connection &c)
+{
+    const QVariant h = c.database().driver()->handle();
+    return h.isValid() ? *static_cast<sqlite3 *const *>(h.data()) : nullptr;
+}
+
+int bindText(sqlite3_stmt *st, int i, const QString &s)
+{
+    const QByteArray t = s.toUtf8();
+    return sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+}
+
+// Parameters bound the way the Qt driver binds them.
+int bind(sqlite3_stmt *st, int i, const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return sqlite3_bind_null(st, i);
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return sqlite3_bind_int64(st, i, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(st, i, v.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        return sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QDate:
+        return bindText(st, i, v.toDate().toString(Qt::ISODate));
+    case QMetaType::QDateTime:
+        return bindText(st, i, v.toDateTime().toString(Qt::ISODateWithMs));
+    default:
+        return bindText(st, i, v.toString());
+    }
+}
+
+Error engineError(sqlite3 *h)
+{
+    return Error{sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h))};
+}
+
+} // namespace
+
+QVariant RowTable::value(int row, int col) const
+{
+    const Cell &c = m_cells[qsizetype(row) * m_names.size() + col];
+    switch (c.kind) {
+    case Kind::Integer:
+        return QVariant(qlonglong(c.integer));
+    case Kind::Real:
+        return QVariant(c.real);
+    case Kind::Text:
+        return QVariant(QString::fromUtf8(m_bytes.constData() + c.bytes.offset, c.bytes.size));
+    case Kind::Blob:
+        return QVariant(m_bytes.mid(c.bytes.offset, c.bytes.size));
+    case Kind::Null:
+        break;
+    }
+    return QVariant();
+}
+
+QVector<QVariant> RowTable::row(int row) const
+{
+    QVector<QVariant> v;
+    v.reserve(m_names.size());
+    for (int c = 0; c < m_names.size(); ++c)
+        v.append(value(row, c));
+    return v;
+}
+
+void RowTable::clear()
+{
+    m_names.clear();
+    m_cells.clear();
+    m_bytes.clear();
+}
+
+bool readTable(Connection &c, const QString &sql, const QVariantList &params, RowTable &out, Error *error)
+{
+    out.clear();
+    sqlite3 *h = c.isOpen() ? handleOf(c) : nullptr;
+    if (!h) {
+        if (error)
+            *error = Error{NotOpen, QStringLiteral("La conexión no está abierta.")};
+        return false;
+    }
+    const QByteArray texto = sql.toUtf8();
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(h, texto.constData(), int(texto.size()), &st, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = engineError(h);
+        sqlite3_finalize(st);
+        return false;
+    }
+    int rc = SQLITE_OK;
+    for (int i = 0; i < params.size() && rc == SQLITE_OK; ++i)
+        rc = bind(st, i + 1, params.at(i));
+    const int n = sqlite3_column_count(st);
+    QStringList names;
+    for (int i = 0; i < n; ++i)
+        names << QString::fromUtf8(sqlite3_column_name(st, i));
+    using Kind = RowTable::Kind;
+    QVector<RowTable::Cell> &cells = out.m_cells;
+    QByteArray &bytes = out.m_bytes;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        const qsizetype base = cells.size();
+        cells.resize(base + n);
+        RowTable::Cell *cell = cells.data() + base;
+        for (int i = 0; i < n; ++i, ++cell) {
+            const int type = sqlite3_column_type(st, i);
+            switch (type) {
+            case SQLITE_INTEGER:
+                cell->kind = Kind::Integer;
+                cell->integer = sqlite3_column_int64(st, i);
+                break;
+            case SQLITE_FLOAT:
+                cell->kind = Kind::Real;
+                cell->real = sqlite3_column_double(st, i);
+                break;
+            case SQLITE_TEXT:
+            case SQLITE_BLOB: {
+                const bool text = type == SQLITE_TEXT;
+                const char *p = text ? reinterpret_cast<const char *>(sqlite3_column_text(st, i))
+                                     : static_cast<const char *>(sqlite3_column_blob(st, i));
+                cell->kind = text ? Kind::Text : Kind::Blob;
+                cell->bytes = {quint32(bytes.size()), quint32(sqlite3_column_bytes(st, i))};
+                bytes.append(p, cell->bytes.size);
+                break;
+            }
+            default:
+                cell->kind = Kind::Null;
+                break;
+            }
+        }
+    }
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok && error)
+        *error = engineError(h);
+    sqlite3_finalize(st);
+    if (ok)
+        out.m_names = names;
+    else
+        out.clear();
+    return ok;
+}
+
+} // namespace db

@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/db/Connection.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace db {
+
+// Every row of a query, read at once straight from the engine into one compact block: the fast
+// way to fill a long list. A value becomes a QVariant only when asked for, as a QSqlQuery gives
+// it (integers as qlonglong, reals as double, text as QString, blobs as QByteArray) except Null,
+// which is an invalid QVariant.
+class RowTable {
+public:
+    const QStringList &names() const { return m_names; }
+    int columnCount() const { return int(m_names.size()); }
+    int rowCount() const { return m_names.isEmpty() ? 0 : int(m_cells.size() / m_names.size()); }
+    QVariant value(int row, int col) const;
+    QVector<QVariant> row(int row) const;
+    void clear();
+
+private:
+    friend bool readTable(Connection &, const QString &, const QVariantList &, RowTable &, Error *);
+    enum class Kind : quint8 { Null, Integer, Real, Text, Blob };
+    struct Cell {
+        union {
+            quint64 none = 0;
+            qint64 integer;
+            double real;
+            struct { quint32 offset, size; } bytes; // in m_bytes
+        };
+        Kind kind = Kind::Null;
+    };
+    QStringList m_names;
+    QVector<Cell> m_cells; // row by row
+    QByteArray m_bytes;    // text as UTF-8, and blobs
+};
+
+bool readTable(Connection &c, const QString &sql, const QVariantList &params, RowTable &out,
+               Error *error = nullptr);
+
+} // namespace db
