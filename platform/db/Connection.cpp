@@ -20,6 +20,12 @@ void setError(Error *error, int number, const QString &text)
         *error = Error{number, text};
 }
 
+bool notOpen(Error *error)
+{
+    setError(error, NotOpen, QStringLiteral("La conexión no está abierta."));
+    return false;
+}
+
 bool bindAndRun(QSqlQuery &q, const QString &sql, const QVariantList &params, Error *error)
 {
     if (!q.prepare(sql)) {
@@ -79,6 +85,15 @@ Connection::~Connection()
         close();
 }
 
+sqlite3 *Connection::handle(Error *error) const
+{
+    if (!isOpen()) {
+        notOpen(error);
+        return nullptr;
+    }
+    return *static_cast<sqlite3 *const *>(m_db.driver()->handle().data());
+}
+
 bool Connection::isOpen() const
 {
     return m_db.isValid() && m_db.isOpen();
@@ -103,8 +118,7 @@ bool Connection::open(const QString &path, Error *error)
         return false;
     }
     m_path = path;
-    auto *handle = *static_cast<sqlite3 *const *>(m_db.driver()->handle().data());
-    registerTextFunctions(handle);
+    registerTextFunctions(handle());
     // A damaged file shows itself at the first read of the schema.
     Error e;
     bool ok = false;
@@ -120,10 +134,8 @@ bool Connection::open(const QString &path, Error *error)
 
 bool Connection::close(Error *error)
 {
-    if (!m_db.isValid()) {
-        setError(error, NotOpen, QStringLiteral("La conexión no está abierta."));
-        return false;
-    }
+    if (!m_db.isValid())
+        return notOpen(error);
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_name);
@@ -134,10 +146,8 @@ bool Connection::close(Error *error)
 
 bool Connection::exec(const QString &sql, const QVariantList &params, Error *error, int *rowsAffected)
 {
-    if (!isOpen()) {
-        setError(error, NotOpen, QStringLiteral("La conexión no está abierta."));
-        return false;
-    }
+    if (!isOpen())
+        return notOpen(error);
     QSqlQuery q(m_db);
     if (!bindAndRun(q, sql, params, error))
         return false;
@@ -148,10 +158,8 @@ bool Connection::exec(const QString &sql, const QVariantList &params, Error *err
 
 bool Connection::query(QSqlQuery &query, const QString &sql, const QVariantList &params, Error *error)
 {
-    if (!isOpen()) {
-        setError(error, NotOpen, QStringLiteral("La conexión no está abierta."));
-        return false;
-    }
+    if (!isOpen())
+        return notOpen(error);
     query = QSqlQuery(m_db);
     query.setForwardOnly(true);
     return bindAndRun(query, sql, params, error);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantList>
 
+struct sqlite3;
+
 namespace db {
 
 // One open SQLite database file. The file must exist and be a database: opening never creates
@@ -24,6 +26,8 @@ public:
     bool isOpen() const;
     QString path() const { return m_path; }
     QSqlDatabase database() const { return m_db; }
+    // The engine's own handle, for what Qt SQL does not reach; null (with the error) when closed.
+    sqlite3 *handle(Error *error = nullptr) const;
 
     // Runs a statement that returns no rows.
     bool exec(const QString &sql, const QVariantList &params = {}, Error *error = nullptr,

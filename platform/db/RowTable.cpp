@@ -2,18 +2,11 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QSqlDriver>
 #include <sqlite3.h>
 
 namespace db {
 
 namespace {
-
-sqlite3 *handleOf(const Connection &c)
-{
-    const QVariant h = c.database().driver()->handle();
-    return h.isValid() ? *static_cast<sqlite3 *const *>(h.data()) : nullptr;
-}
 
 int bindText(sqlite3_stmt *st, int i, const QString &s)
 {
@@ -99,12 +92,9 @@ void RowTable::clear()
 bool readTable(Connection &c, const QString &sql, const QVariantList &params, RowTable &out, Error *error)
 {
     out.clear();
-    sqlite3 *h = c.isOpen() ? handleOf(c) : nullptr;
-    if (!h) {
-        if (error)
-            *error = Error{NotOpen, QStringLiteral("La conexión no está abierta.")};
+    sqlite3 *h = c.handle(error);
+    if (!h)
         return false;
-    }
     const QByteArray texto = sql.toUtf8();
     sqlite3_stmt *st = nullptr;
     if (sqlite3_prepare_v2(h, texto.constData(), int(texto.size()), &st, nullptr) != SQLITE_OK) {

@@ -652,11 +652,18 @@ void GridEX::ajustarAlContenido(int col)
 {
     if (!valido(col))
         return;
-    if (!m_grupos.isEmpty() || m_columnas[col - 1].formato == Formato::Casilla)
-        resizeColumnToContents(col - 1);
-    else
-        QTreeView::setColumnWidth(col - 1, std::max(anchoTexto(col), header()->sectionSizeHint(col - 1)));
+    resizeColumnToContents(col - 1);
     m_columnas[col - 1].anchoPx = QTreeView::columnWidth(col - 1);
+}
+
+int GridEX::sizeHintForColumn(int column) const
+{
+    // Plain text columns are measured on the font, far quicker on long lists than sizing every
+    // cell through the style; group rows and tick boxes keep the view's own measure.
+    if (m_vista.isEmpty() || !m_grupos.isEmpty() || m_columnas.value(column).formato == Formato::Casilla)
+        return QTreeView::sizeHintForColumn(column);
+    ensurePolished();
+    return anchoTexto(column + 1);
 }
 
 int GridEX::anchoTexto(int col) const
@@ -1113,7 +1120,7 @@ bool GridEX::ejecutarUnaFila(db::Connection &c, const QString &sql, const QVaria
 
 bool GridEX::escribir(int indice)
 {
-    valores(indice);
+    valores(indice); // a row still packed is written from its unpacked values and key
     Fila &f = m_filas[indice];
     if (f.nueva ? !m_permitirAnadir : !m_permitirModificar)
         return false;
@@ -1213,7 +1220,7 @@ bool GridEX::borrar()
 
 bool GridEX::borrarIndice(int indice)
 {
-    valores(indice);
+    valores(indice); // a row still packed is deleted by its key as read
     if (!m_filas[indice].nueva) {
         QVector<int> claves;
         if (!columnasClave(claves))

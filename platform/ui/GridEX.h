@@ -144,6 +144,7 @@ signals:
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    int sizeHintForColumn(int column) const override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:

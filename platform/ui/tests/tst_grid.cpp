@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -493,7 +495,7 @@ void TstGrid::edicionEnLinea()
 QX_REGISTRAR_PRUEBA(TstGrid)
 void TstGrid::anchoAlContenido()
 {
-    // Widths come out as the view's own sizing to contents gives them, on texts with kerning
+    // Widths come out as a plain view's own sizing to contents gives them, on texts with kerning
     // pairs, letters outside Latin-1, Null, and a list longer than the rows measured, whose
     // widest text lies beyond them.
     QStringList filas = {QStringLiteral("INSERT INTO DOBLE (A, B) VALUES ('AVAVAVAV', 1)"),
@@ -510,9 +512,17 @@ void TstGrid::anchoAlContenido()
     QVERIFY(g.Reenlazar());
     g.setFormato(2, GridEX::Formato::Importe);
     g.show();
+    QTreeView vista; // the same rows, sized by the view alone
+    vista.setModel(g.model());
+    vista.setFont(g.font());
+    vista.setRootIsDecorated(false);
+    vista.setUniformRowHeights(true);
+    vista.header()->setStretchLastSection(false);
+    vista.resize(g.size());
+    vista.show();
     for (int col = 1; col <= 3; ++col) {
-        g.resizeColumnToContents(col - 1);
-        const int porLaVista = g.columnWidth(col - 1);
+        vista.resizeColumnToContents(col - 1);
+        const int porLaVista = vista.columnWidth(col - 1);
         g.setAnchoPixeles(col, 5);
         g.ajustarAlContenido(col);
         QVERIFY2(std::abs(g.columnWidth(col - 1) - porLaVista) <= 1,
