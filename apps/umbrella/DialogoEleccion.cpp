@@ -4,6 +4,8 @@
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using Ventanas::Twips_A_Pixeles;
@@ -54,4 +56,21 @@ void DialogoEleccion::Colocar(int arriba)
     m_grid->setGeometry(8, arriba + 20, width() - 16, height() - arriba - 72);
     m_boton[0]->setGeometry(width() - 240, height() - 46, 110, 38);
     m_boton[1]->setGeometry(width() - 120, height() - 46, 110, 38);
+}
+
+QLabel *DialogoEleccion::Etiqueta_Busqueda(int fila)
+{
+    auto *etiqueta = new QLabel(this);
+    etiqueta->setObjectName(QStringLiteral("Etiqueta(%1)").arg(fila));
+    etiqueta->setGeometry(8, 40 + 28 * fila, 90, 22);
+    return etiqueta;
+}
+
+QLineEdit *DialogoEleccion::Texto_Busqueda(const QString &nombre, int fila)
+{
+    auto *texto = new QLineEdit(this);
+    texto->setObjectName(nombre);
+    texto->setMaxLength(50);
+    texto->setGeometry(100, 40 + 28 * fila, 340, 22);
+    return texto;
 }

@@ -3,6 +3,8 @@
 
 class BarraQK2;
 class GridEX;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 
 // Frame shared by the pick dialogs: a title strip, a heading over the list, the read-only list
@@ -19,6 +21,10 @@ protected:
     bool Castellano() const;
     // Places the heading and the list below `arriba` pixels, and take and cancel at the bottom.
     void Colocar(int arriba);
+    // Search row `fila` (from 0) above the list: its caption `Etiqueta(fila)` and its text box
+    // of up to 50 characters.
+    QLabel *Etiqueta_Busqueda(int fila);
+    QLineEdit *Texto_Busqueda(const QString &nombre, int fila);
     virtual void Pulsar_Boton(int indice) = 0;
 
     BarraQK2 *m_titulo;

@@ -12,13 +12,8 @@
 
 FrmBuCNAE::FrmBuCNAE(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmBuCNAE"), {9585, 4920}, 3, parent)
 {
-    m_etiqueta = new QLabel(this);
-    m_etiqueta->setObjectName(QStringLiteral("Etiqueta(0)"));
-    m_etiqueta->setGeometry(8, 40, 90, 22);
-    m_descripcion = new QLineEdit(this);
-    m_descripcion->setObjectName(QStringLiteral("TxtDescrip"));
-    m_descripcion->setMaxLength(50);
-    m_descripcion->setGeometry(100, 40, 340, 22);
+    m_etiqueta = Etiqueta_Busqueda(0);
+    m_descripcion = Texto_Busqueda(QStringLiteral("TxtDescrip"), 0);
     m_boton[2]->setGeometry(width() - 120, 40, 110, 40);
     m_grid->setObjectName(QStringLiteral("GridCNAE"));
     Colocar(90);

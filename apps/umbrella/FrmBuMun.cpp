@@ -11,19 +11,10 @@
 
 FrmBuMun::FrmBuMun(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmBuMun"), {9585, 4920}, 3, parent)
 {
-    for (int i = 0; i < 2; ++i) {
-        m_etiqueta[i] = new QLabel(this);
-        m_etiqueta[i]->setObjectName(QStringLiteral("Etiqueta(%1)").arg(i));
-        m_etiqueta[i]->setGeometry(8, 40 + 28 * i, 90, 22);
-    }
-    m_municipio = new QLineEdit(this);
-    m_municipio->setObjectName(QStringLiteral("TxtMunicipio"));
-    m_municipio->setMaxLength(50);
-    m_municipio->setGeometry(100, 40, 340, 22);
-    m_provincia = new QLineEdit(this);
-    m_provincia->setObjectName(QStringLiteral("TxtProvincia"));
-    m_provincia->setMaxLength(50);
-    m_provincia->setGeometry(100, 68, 340, 22);
+    for (int i = 0; i < 2; ++i)
+        m_etiqueta[i] = Etiqueta_Busqueda(i);
+    m_municipio = Texto_Busqueda(QStringLiteral("TxtMunicipio"), 0);
+    m_provincia = Texto_Busqueda(QStringLiteral("TxtProvincia"), 1);
     m_boton[2]->setGeometry(width() - 120, 40, 110, 50);
     m_grid->setObjectName(QStringLiteral("GridMun"));
     Colocar(98);
