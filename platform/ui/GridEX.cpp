@@ -1118,6 +1118,17 @@ bool GridEX::ejecutarUnaFila(db::Connection &c, const QString &sql, const QVaria
     return true;
 }
 
+bool GridEX::abrirParaEscribir(QVector<int> &claves, db::Connection &c) const
+{
+    if (!columnasClave(claves))
+        return false;
+    db::Error e;
+    if (c.open(m_ruta, &e))
+        return true;
+    reportar(e.text());
+    return false;
+}
+
 bool GridEX::escribir(int indice)
 {
     valores(indice); // a row still packed is written from its unpacked values and key
@@ -1135,14 +1146,10 @@ bool GridEX::escribir(int indice)
         return false;
 
     QVector<int> claves;
-    if (!columnasClave(claves))
-        return false;
     db::Connection c;
-    db::Error e;
-    if (!c.open(m_ruta, &e)) {
-        reportar(e.text());
+    if (!abrirParaEscribir(claves, c))
         return false;
-    }
+    db::Error e;
     // Grid columns that are columns of the table.
     QSqlQuery q(c.database());
     QStringList columnasTabla;
@@ -1223,14 +1230,9 @@ bool GridEX::borrarIndice(int indice)
     valores(indice); // a row still packed is deleted by its key as read
     if (!m_filas[indice].nueva) {
         QVector<int> claves;
-        if (!columnasClave(claves))
-            return false;
         db::Connection c;
-        db::Error e;
-        if (!c.open(m_ruta, &e)) {
-            reportar(e.text());
+        if (!abrirParaEscribir(claves, c))
             return false;
-        }
         QVariantList params;
         const QString sql = QStringLiteral("DELETE FROM %1 WHERE ").arg(m_tabla)
                             + condicionClave(claves, m_filas[indice].clave, params);

@@ -198,6 +198,8 @@ private:
     QVariant convertir(int col, const QVariant &texto) const;
     bool escribir(int indice);
     bool columnasClave(QVector<int> &claves) const;
+    // The key columns and a connection to write the table; false, reported, when either fails.
+    bool abrirParaEscribir(QVector<int> &claves, db::Connection &c) const;
     QString condicionClave(const QVector<int> &claves, const QVector<QVariant> &valores,
                            QVariantList &params) const;
     bool ejecutarUnaFila(db::Connection &c, const QString &sql, const QVariantList &params) const;
