@@ -3,6 +3,7 @@
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Textos.h"
+#include "platform/db/ReadAhead.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
@@ -19,6 +20,10 @@ QRect twips(int x, int y, int w, int h)
 {
     return QRect(Twips_A_Pixeles(x), Twips_A_Pixeles(y), Twips_A_Pixeles(w), Twips_A_Pixeles(h));
 }
+
+const QString kOrigen = QStringLiteral(
+    "SELECT DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_DNIRESPON, DG_RESPONSA,"
+    " DG_DOMSOCIAL, DG_MUNSOCIAL, DG_CPOSSOCIAL, DG_EMAIL, DG_TFNO, DG_FAX FROM DBQXDAGE");
 
 QString texto(const QVariant &v)
 {
@@ -85,9 +90,7 @@ void FrmEntid::Activar()
 void FrmEntid::Carga_Grid()
 {
     m_entidades->setBaseDatos(ModVaCo::Base_General());
-    m_entidades->setOrigen(QStringLiteral(
-        "SELECT DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_DNIRESPON, DG_RESPONSA,"
-        " DG_DOMSOCIAL, DG_MUNSOCIAL, DG_CPOSSOCIAL, DG_EMAIL, DG_TFNO, DG_FAX FROM DBQXDAGE"));
+    m_entidades->setOrigen(kOrigen);
     m_entidades->Reenlazar();
     const int titulos[5] = {209, 210, 212, 211, 213};
     for (int c = 1; c <= 5 && c <= m_entidades->columnas(); ++c)
@@ -103,6 +106,11 @@ void FrmEntid::Carga_Grid()
     m_entidades->setColumnaVisible(3, false);
     for (int c = 6; c <= 13; ++c)
         m_entidades->setColumnaVisible(c, false);
+}
+
+void FrmEntid::Leer_Por_Adelantado()
+{
+    db::ReadAhead::start(ModVaCo::Base_General(), kOrigen);
 }
 
 QString FrmEntid::Texto_Entidad()

@@ -18,6 +18,9 @@ public:
     void Borrar_Entidad();
     void Pulsar_Boton(int indice);
 
+    // Starts reading the entity rows while the program is still building its windows.
+    static void Leer_Por_Adelantado();
+
     // Entity text of the status bar for the current entity.
     static QString Texto_Entidad();
 

@@ -1,4 +1,5 @@
 #include "apps/umbrella/Arranque.h"
+#include "apps/umbrella/FrmEntid.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Textos.h"
@@ -22,6 +23,7 @@ int main(int argc, char **argv)
                              CajaSistema::Icono::Critico);
 
     Arranque::Leer_Configuracion(Paths::programFolder());
+    FrmEntid::Leer_Por_Adelantado();
     Arranque::Leer_Idioma();
 
     MDIQX04 ventana;

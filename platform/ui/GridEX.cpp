@@ -3,6 +3,7 @@
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ReadAhead.h"
 #include "platform/db/RowTable.h"
 #include "platform/db/TextCollation.h"
 #include "platform/sys/ErrorReporter.h"
@@ -404,7 +405,9 @@ bool GridEX::Reenlazar()
         bien = c.open(m_ruta, &e);
         for (const auto &a : std::as_const(m_adjuntas))
             bien = bien && c.attach(a.second, a.first, &e); // (alias, path)
-        bien = bien && db::readTable(c, m_sql, m_parametros, leidas, &e);
+        const bool adelantada = bien && m_adjuntas.isEmpty()
+                                && db::ReadAhead::take(c, m_ruta, m_sql, m_parametros, leidas);
+        bien = bien && (adelantada || db::readTable(c, m_sql, m_parametros, leidas, &e));
         if (!bien)
             reportar(e.text());
     }

@@ -2,6 +2,7 @@
 // start of a bare Qt program showing a main window: both measured as whole processes.
 // Run offscreen: QT_QPA_PLATFORM=offscreen qx_umbrella_start_bench [entities] [starts]
 #include "apps/umbrella/Arranque.h"
+#include "apps/umbrella/FrmEntid.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "libs/common/Textos.h"
 #include "platform/db/Connection.h"
@@ -27,12 +28,14 @@ int desnuda(int argc, char **argv)
     return 0;
 }
 
-// Child process: the umbrella program's start on a program folder, until its list is full.
+// Child process: the umbrella program's start on a program folder, as its main() builds the
+// window and the entity list, until the list is full.
 int qx04(int argc, char **argv, const QString &carpeta, int entidades)
 {
     QApplication app(argc, argv);
     ModUtil::Usar_Textos(QStringLiteral("QX04"));
     Arranque::Leer_Configuracion(carpeta);
+    FrmEntid::Leer_Por_Adelantado();
     Arranque::Leer_Idioma();
     MDIQX04 ventana;
     ventana.show();

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
 
@@ -56,6 +57,8 @@ private slots:
     void textoEntidad_data();
     void textoEntidad();
     void listaVacia();
+    void listaLeidaPorAdelantado_data();
+    void listaLeidaPorAdelantado();
     void borrar();
     void borrarOtraNoTocaActual();
     void pantallaPrincipalSinEntidad();
@@ -195,6 +198,38 @@ void TstUmbrella::listaVacia()
     QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5059));
     QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6001));
     QVERIFY(!l->findChild<QAbstractButton *>(QStringLiteral("Boton(2)"))->isVisible());
+}
+
+void TstUmbrella::listaLeidaPorAdelantado_data()
+{
+    QTest::addColumn<QString>("cambio");
+    QTest::addColumn<QStringList>("razones");
+    QTest::newRow("unchanged") << QString()
+                               << QStringList{"Talleres Ondarra", "Miren Etxeberria", "Talleres Ondarra Dos"};
+    QTest::newRow("entity deleted after the read")
+        << QStringLiteral("DELETE FROM DBQXDAGE WHERE DG_DISCRIMI = '00'")
+        << QStringList{"Talleres Ondarra", "Talleres Ondarra Dos"};
+}
+
+// The rows read while the program starts are shown only if nothing changed the file since.
+void TstUmbrella::listaLeidaPorAdelantado()
+{
+    QFETCH(QString, cambio);
+    QFETCH(QStringList, razones);
+    m_mdi.reset();
+    FrmEntid::Leer_Por_Adelantado();
+    QThreadPool::globalInstance()->waitForDone();
+    if (!cambio.isEmpty())
+        QVERIFY(m_pf->sql("BASGEN", cambio));
+    m_mdi = std::make_unique<MDIQX04>();
+    m_mdi->show();
+    m_mdi->Mostrar_Entidades();
+    auto *grid = lista()->findChild<GridEX *>(QStringLiteral("Entidades"));
+    QStringList vistas;
+    for (int f = 1; f <= grid->filas(); ++f)
+        vistas << grid->valor(f, 4).toString();
+    QCOMPARE(vistas, razones);
+    QCOMPARE(m_msg->cuenta(), 0);
 }
 
 void TstUmbrella::borrar()

@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/db/ReadAhead.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/RowTable.h"
 #include "platform/db/tests/TestFiles.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 
 using namespace db;
@@ -300,6 +302,80 @@ private slots:
         QVERIFY(!e.description.isEmpty());
         QCOMPARE(t.rowCount(), 0);
         QVERIFY(t.names().isEmpty());
+    }
+
+    // --- lists read ahead -----------------------------------------------------------------
+
+    void aListReadAheadIsHandedOverOnlyWhileCurrent_data()
+    {
+        QTest::addColumn<QString>("antes");   // run on the file before the read starts
+        QTest::addColumn<QString>("despues"); // committed by another connection once it is read
+        QTest::addColumn<QString>("pedida");  // the query the list then asks for
+        QTest::addColumn<bool>("entregada");
+        const QString sql = QStringLiteral("SELECT K, N FROM T ORDER BY K");
+        QTest::newRow("unchanged") << QString() << QString() << sql << true;
+        QTest::newRow("changed since") << QString() << QStringLiteral("UPDATE T SET N = 9 WHERE K = 'b'")
+                                       << sql << false;
+        QTest::newRow("another query") << QString() << QString() << QStringLiteral("SELECT K FROM T") << false;
+        QTest::newRow("write-ahead log") << QStringLiteral("PRAGMA journal_mode=WAL") << QString() << sql << false;
+    }
+
+    void aListReadAheadIsHandedOverOnlyWhileCurrent()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QString, despues);
+        QFETCH(QString, pedida);
+        QFETCH(bool, entregada);
+        const QString sql = QStringLiteral("SELECT K, N FROM T ORDER BY K");
+        Connection otra;
+        QVERIFY(otra.open(m_path));
+        QVERIFY(otra.exec(QStringLiteral("INSERT INTO T (K, N) VALUES ('a', 1), ('b', 2)")));
+        if (!antes.isEmpty())
+            QVERIFY(otra.exec(antes));
+        ReadAhead::start(m_path, sql);
+        QThreadPool::globalInstance()->waitForDone();
+        if (!despues.isEmpty())
+            QVERIFY(otra.exec(despues));
+
+        Connection c;
+        QVERIFY(c.open(m_path));
+        RowTable t;
+        QCOMPARE(ReadAhead::take(c, m_path, pedida, {}, t), entregada);
+        RowTable actual;
+        QVERIFY(readTable(c, sql, {}, actual));
+        if (entregada) {
+            QCOMPARE(t.rowCount(), actual.rowCount());
+            for (int r = 0; r < actual.rowCount(); ++r)
+                QCOMPARE(t.row(r), actual.row(r));
+        } else {
+            QCOMPARE(t.rowCount(), 0);
+        }
+        // Nothing is handed over twice; a read for another query waits for its own.
+        QCOMPARE(ReadAhead::take(c, m_path, sql, {}, t), pedida != sql);
+        QCOMPARE(ReadAhead::take(c, m_path, sql, {}, t), false);
+        otra.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    }
+
+    void aReadAheadThatFailedIsNotHandedOver_data()
+    {
+        QTest::addColumn<bool>("existe");
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("no such table") << true << QStringLiteral("SELECT K FROM NoSuchTable");
+        QTest::newRow("missing file") << false << QStringLiteral("SELECT K FROM T");
+    }
+
+    void aReadAheadThatFailedIsNotHandedOver()
+    {
+        QFETCH(bool, existe);
+        QFETCH(QString, sql);
+        const QString ruta = existe ? m_path : m_dir.filePath(QStringLiteral("no-existe.sdb"));
+        ReadAhead::start(ruta, sql);
+        Connection c;
+        QVERIFY(c.open(m_path));
+        RowTable t;
+        QVERIFY(!ReadAhead::take(c, ruta, sql, {}, t));
+        QCOMPARE(t.rowCount(), 0);
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("no-existe.sdb"))));
     }
 
     // --- record sets ---------------------------------------------------------------------
