@@ -177,7 +177,6 @@ public:
             emit dataChanged(a, a.siblingAtColumn(m_columnas - 1));
     }
 
-    void tituloCambiado(int col) { emit headerDataChanged(Qt::Horizontal, col, col); }
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override
     {
@@ -418,6 +417,11 @@ bool GridEX::Reenlazar()
         for (int i = 0; i < nombres.size(); ++i)
             m_columnas[i].titulo = nombres[i];
         m_iniciales = QVector<QVariant>(nombres.size());
+        // The header takes the new columns on an empty list, so the rows are laid out once only,
+        // below, and not again when the view resets.
+        m_filas.clear();
+        m_leidas.clear();
+        reconstruir();
     }
     // Rows stay packed as read until one is shown or used (valores()).
     QVector<Fila> filas(leidas.rowCount());
@@ -624,7 +628,8 @@ void GridEX::setTitulo(int col, const QString &titulo)
     if (!valido(col))
         return;
     m_columnas[col - 1].titulo = titulo;
-    m_modelo->tituloCambiado(col - 1);
+    // Told to the header alone: through the model the view would lay out every row again.
+    header()->headerDataChanged(Qt::Horizontal, col - 1, col - 1);
 }
 
 QString GridEX::titulo(int col) const

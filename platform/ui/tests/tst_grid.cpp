@@ -44,6 +44,7 @@ class TstGrid : public QObject {
 private slots:
     void init();
     void enlazaConParametros();
+    void tituloCambiadoEnPantalla();
     void ordena_data();
     void ordena();
     void agrupa();
@@ -130,6 +131,30 @@ void TstGrid::enlazaConParametros()
     QCOMPARE(g.filaActual(), 0);
     QVERIFY(!g.valor(1).isValid());
     QCOMPARE(m_errores.count(), 0);
+}
+
+// A caption changed on a list already shown is painted at once.
+void TstGrid::tituloCambiadoEnPantalla()
+{
+    struct Pintadas : QObject {
+        int n = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } pintadas;
+    GridEX g;
+    cargar(g);
+    g.resize(400, 200);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QApplication::processEvents();
+    g.header()->viewport()->installEventFilter(&pintadas);
+    g.setTitulo(1, QStringLiteral("Denominación"));
+    QTRY_VERIFY(pintadas.n > 0);
+    QCOMPARE(g.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Denominación"));
+    QCOMPARE(g.filaActual(), 1);
 }
 
 void TstGrid::ordena_data()
