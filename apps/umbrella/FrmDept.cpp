@@ -7,9 +7,9 @@
 #include "platform/report/FormulaLanguage.h"
 #include "platform/report/ReportControl.h"
 #include "platform/ui/ButtonBar.h"
+#include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
-#include <QStyle>
 
 using ModUtil::Carga_Texto;
 using Ventanas::Twips_A_Pixeles;
@@ -23,20 +23,18 @@ FrmDept::FrmDept(QWidget *parent) : QWidget(parent)
     m_barra->setObjectName(QStringLiteral("Barra"));
     m_barra->setGeometry(0, 0, Twips_A_Pixeles(1935), Twips_A_Pixeles(2415));
     m_barra->anadirGrupo(Carga_Texto(101));
-    m_barra->anadirElemento(0, Carga_Texto(191), style()->standardIcon(QStyle::SP_FileDialogContentsView),
+    m_barra->anadirElemento(0, Carga_Texto(191), Iconos::Icono(QStringLiteral("DATOSGEN")),
                             QStringLiteral("Barra(1,1)"));
-    m_barra->anadirElemento(0, Carga_Texto(192), style()->standardIcon(QStyle::SP_DialogSaveButton),
+    m_barra->anadirElemento(0, Carga_Texto(192), Iconos::Icono(QStringLiteral("IMPRIMIR")),
                             QStringLiteral("Barra(1,2)"));
 
     m_barra2 = new ButtonBar(this);
     m_barra2->setObjectName(QStringLiteral("Barra2"));
     m_barra2->setGeometry(0, Twips_A_Pixeles(2400), Twips_A_Pixeles(1935), Twips_A_Pixeles(5295));
     m_barra2->anadirGrupo(Carga_Texto(102));
-    const QStyle::StandardPixmap imagen[5] = {QStyle::SP_DirHomeIcon, QStyle::SP_DirHomeIcon,
-                                              QStyle::SP_DirLinkIcon, QStyle::SP_FileDialogInfoView,
-                                              QStyle::SP_DirHomeIcon};
+    const char *const imagen[5] = {"AYUDA1", "AYUDA1", "AYUDA2", "AYUDA3", "AYUDA1"};
     for (int i = 0; i < 5; ++i)
-        m_barra2->anadirElemento(0, Carga_Texto(193 + i), style()->standardIcon(imagen[i]),
+        m_barra2->anadirElemento(0, Carga_Texto(193 + i), Iconos::Icono(QLatin1String(imagen[i])),
                                  QStringLiteral("Barra2(1,%1)").arg(i + 1));
 
     connect(m_barra, &ButtonBar::elementoPulsado, this,

@@ -6,10 +6,10 @@
 #include "platform/db/ReadAhead.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
+#include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
 #include <QToolButton>
-#include <QStyle>
 
 using ModUtil::Carga_Texto;
 using Ventanas::Twips_A_Pixeles;
@@ -65,17 +65,17 @@ void FrmEntid::Inicializa_Pantalla()
     m_pie->setTitulo(Carga_Texto(214));
     m_pie->setEstilo(BarraQK2::Estilo::Claro);
 
-    struct Boton { int texto; QStyle::StandardPixmap icono; QRect sitio; };
+    struct Boton { int texto; const char *icono; QRect sitio; };
     const Boton botones[5] = {
-        {6010, QStyle::SP_DialogApplyButton, twips(120, 6480, 1215, 855)},
-        {6011, QStyle::SP_FileIcon, twips(1440, 6480, 1215, 855)},
-        {6012, QStyle::SP_FileDialogDetailedView, twips(5880, 6480, 1215, 855)},
-        {6013, QStyle::SP_TrashIcon, twips(2760, 6480, 1215, 855)},
-        {6014, QStyle::SP_ArrowBack, twips(9900, 6480, 1755, 855)}, // wide enough for its caption
+        {6010, "SELEC", twips(120, 6480, 1215, 855)},
+        {6011, "NUEVO", twips(1440, 6480, 1215, 855)},
+        {6012, "MODIFICAR", twips(5880, 6480, 1215, 855)},
+        {6013, "BORRAR", twips(2760, 6480, 1215, 855)},
+        {6014, "PANPRIN", twips(9900, 6480, 1755, 855)}, // wide enough for its caption
     };
     for (int i = 0; i < 5; ++i) {
         m_boton[i]->setText(Carga_Texto(botones[i].texto));
-        m_boton[i]->setIcon(style()->standardIcon(botones[i].icono));
+        m_boton[i]->setIcon(Iconos::Icono(QLatin1String(botones[i].icono)));
         m_boton[i]->setGeometry(botones[i].sitio);
     }
     m_boton[2]->setVisible(false); // kept for its index; it has no action

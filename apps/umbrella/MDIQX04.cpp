@@ -8,6 +8,7 @@
 #include "apps/umbrella/Lanzador.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Textos.h"
+#include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
 #include <QEvent>
@@ -15,7 +16,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -35,7 +35,7 @@ MDIQX04::MDIQX04(QWidget *parent) : QMainWindow(parent)
     g_instancia = this;
     setObjectName(QStringLiteral("MDIQX04"));
     setWindowTitle(QStringLiteral("QUEXORA 2004"));
-    setWindowIcon(style()->standardIcon(QStyle::SP_DesktopIcon));
+    setWindowIcon(Iconos::Icono(QStringLiteral("QX04")));
 
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("Area"));
@@ -77,17 +77,15 @@ void MDIQX04::crearBarra()
     barra->setMovable(false);
     barra->setIconSize(QSize(32, 32));
     barra->setFixedHeight(Ventanas::Twips_A_Pixeles(600));
-    const QStyle::StandardPixmap imagenes[10] = {
-        QStyle::SP_CustomBase, QStyle::SP_DialogCloseButton, QStyle::SP_CustomBase,
-        QStyle::SP_DirOpenIcon, QStyle::SP_CustomBase, QStyle::SP_FileDialogDetailedView,
-        QStyle::SP_CustomBase, QStyle::SP_MessageBoxInformation, QStyle::SP_CustomBase,
-        QStyle::SP_DriveFDIcon};
+    // Pictures of the buttons with a role; the even ones are separators.
+    const char *const imagenes[10] = {nullptr, "SALIR", nullptr, "ENTIDAD", nullptr, "IDIOMA",
+                                      nullptr, "INFORMACION", nullptr, "DISQUETE"};
     for (int i = 1; i <= 9; ++i) {
         auto *b = new QToolButton(barra);
         b->setObjectName(QStringLiteral("Barra(%1)").arg(i));
         b->setAutoRaise(true);
-        if (imagenes[i] != QStyle::SP_CustomBase)
-            b->setIcon(style()->standardIcon(imagenes[i])); // disabled look comes from the icon
+        if (imagenes[i])
+            b->setIcon(Iconos::Icono(QLatin1String(imagenes[i]))); // disabled look comes from the icon
         else
             b->setFixedWidth(8); // separators between the working buttons
         barra->addWidget(b);
