@@ -1,5 +1,6 @@
 // Start of the umbrella program with 10,000 entities, until the entity list shows them, beside the
-// start of a bare Qt program showing a main window: both measured as whole processes.
+// start of a bare Qt program until its main window shows: both from the moment the process is
+// started, and also until the process has ended.
 // Run offscreen: QT_QPA_PLATFORM=offscreen qx_umbrella_start_bench [entities] [starts]
 #include "apps/umbrella/Arranque.h"
 #include "apps/umbrella/FrmEntid.h"
@@ -13,9 +14,24 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QProcess>
+#include <chrono>
 #include <cstdio>
 
 namespace {
+
+qint64 ahora()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// A child tells the moment its window shows on its output; the clock is the system's, shared by
+// the processes.
+void mostrada()
+{
+    std::printf("%lld\n", static_cast<long long>(ahora()));
+    std::fflush(stdout);
+}
 
 // Child process: a bare main window, shown.
 int desnuda(int argc, char **argv)
@@ -25,6 +41,7 @@ int desnuda(int argc, char **argv)
     w.resize(800, 600);
     w.show();
     QApplication::processEvents();
+    mostrada();
     return 0;
 }
 
@@ -45,17 +62,33 @@ int qx04(int argc, char **argv, const QString &carpeta, int entidades)
         QApplication::processEvents();
         lista = ventana.findChild<GridEX *>(QStringLiteral("Entidades"));
     }
+    mostrada();
     return 0;
 }
 
-double medir(const QStringList &args)
+struct Medida {
+    double mostrada = 1e18; // ms until the window showed
+    double entera = 1e18;   // ms until the process ended
+    void mejor(const Medida &m)
+    {
+        mostrada = std::min(mostrada, m.mostrada);
+        entera = std::min(entera, m.entera);
+    }
+};
+
+Medida medir(const QStringList &args)
 {
-    QElapsedTimer t;
-    t.start();
+    Medida m;
+    const qint64 inicio = ahora();
     QProcess p;
     p.start(QCoreApplication::applicationFilePath(), args);
     p.waitForFinished(120000);
-    return t.nsecsElapsed() / 1e6;
+    m.entera = (ahora() - inicio) / 1e6;
+    bool ok = false;
+    const qint64 visto = p.readAllStandardOutput().trimmed().toLongLong(&ok);
+    if (ok)
+        m.mostrada = (visto - inicio) / 1e6;
+    return m;
 }
 
 } // namespace
@@ -82,15 +115,17 @@ int main(int argc, char **argv)
         tx.commit();
     }
     // Starts alternate, so a machine that slows down or speeds up weighs on both alike.
-    double base = 1e18;
-    double programa = 1e18;
+    Medida base;
+    Medida programa;
     for (int i = 0; i < veces; ++i) {
-        base = std::min(base, medir({QStringLiteral("--desnuda")}));
-        programa = std::min(programa, medir({QStringLiteral("--qx04"), pf.dir(), QString::number(entidades)}));
+        base.mejor(medir({QStringLiteral("--desnuda")}));
+        programa.mejor(medir({QStringLiteral("--qx04"), pf.dir(), QString::number(entidades)}));
     }
     std::printf("entities: %d (best of %d process starts each)\n", entidades, veces);
-    std::printf("bare Qt main window:       %8.1f ms\n", base);
-    std::printf("QX04 until its list shows: %8.1f ms\n", programa);
-    std::printf("ratio: %.2f (target under 2)\n", programa / base);
+    std::printf("                            until shown   until ended\n");
+    std::printf("bare Qt main window:       %8.1f ms   %8.1f ms\n", base.mostrada, base.entera);
+    std::printf("QX04 until its list shows: %8.1f ms   %8.1f ms\n", programa.mostrada, programa.entera);
+    std::printf("ratio until shown: %.2f (target under 2); until ended: %.2f\n",
+                programa.mostrada / base.mostrada, programa.entera / base.entera);
     return 0;
 }
