@@ -71,7 +71,7 @@ void Imprimir_ILI(const QList<int> &paProyectos)
     int total = 0;
 
     // Counting pass: every part laid out without output; its pages move the running total on.
-    // Part 1 follows the previous part's settings without a reset.
+    // The first of a project's parts follows the previous part's settings without a reset.
     informe.Reset();
     informe.Destination(report::ToFile);
     for (int i = 0; i < paProyectos.size(); ++i) {

@@ -288,7 +288,8 @@ void TstImprimir::paginasInsercion()
         QCOMPARE(i.formula(QStringLiteral("Borrador")), QStringLiteral("0"));
         QCOMPARE(i.formula(QStringLiteral("TOTPAG")), QString::number(total));
         QCOMPARE(i.formulas.value(2), QStringLiteral("TOTPAG='%1'").arg(total));
-        // Part 2 reads the employment database at index 2 as well; parts 3 and 4 leave it empty.
+        // The second part reads the employment database at index 2 as well; the third and fourth
+        // leave it empty.
         QCOMPARE(i.dataFiles.value(2), n % 4 == 1 ? gsRutaBases + gsBaseZJ : QString());
     }
     QCOMPARE(formulaEntera(impresos, QStringLiteral("PAGINI")), iniciales);
