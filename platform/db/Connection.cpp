@@ -2,7 +2,6 @@
 #include "platform/db/TextCollation.h"
 
 #include <QAtomicInt>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -43,6 +42,34 @@ bool bindAndRun(QSqlQuery &q, const QString &sql, const QVariantList &params, Er
     return true;
 }
 
+// The engine's refusal of a file, in the layer's own words where it has them.
+Error fileError(const Error &e, const QString &path)
+{
+    if (e.number == NotADatabase)
+        return Error{NotADatabase, QStringLiteral("El fichero '%1' no es una base de datos.").arg(path)};
+    if (e.number == CannotOpen)
+        return Error{CannotOpen, QStringLiteral("No se puede abrir el fichero '%1'.").arg(path)};
+    return e;
+}
+
+// What can be told of a database file without opening it. A second handle on a file the engine
+// has open, once closed, would drop every lock the engine holds on it, so the rest is left to the
+// engine's first read.
+bool mayBeDatabaseFile(const QString &path, Error *error)
+{
+    QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        setError(error, FileNotFound, QStringLiteral("No se encuentra el fichero '%1'.").arg(path));
+        return false;
+    }
+    if (info.size() == 0) { // the engine would take it for a new, empty database
+        if (error)
+            *error = fileError(Error{NotADatabase, {}}, path);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Error Connection::errorOf(const QSqlError &e)
@@ -55,26 +82,6 @@ Error Connection::errorOf(const QSqlError &e)
     if (!e.databaseText().isEmpty())
         text = e.databaseText();
     return Error{number, text};
-}
-
-bool isDatabaseFile(const QString &path, Error *error)
-{
-    QFileInfo info(path);
-    if (!info.exists() || !info.isFile()) {
-        setError(error, FileNotFound, QStringLiteral("No se encuentra el fichero '%1'.").arg(path));
-        return false;
-    }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        setError(error, CannotOpen, QStringLiteral("No se puede abrir el fichero '%1'.").arg(path));
-        return false;
-    }
-    if (f.read(16) != QByteArray("SQLite format 3\0", 16)) {
-        setError(error, NotADatabase,
-                 QStringLiteral("El fichero '%1' no es una base de datos.").arg(path));
-        return false;
-    }
-    return true;
 }
 
 Connection::Connection() = default;
@@ -103,7 +110,7 @@ bool Connection::open(const QString &path, Error *error)
 {
     if (isOpen())
         close();
-    if (!isDatabaseFile(path, error))
+    if (!mayBeDatabaseFile(path, error))
         return false;
 
     m_name = QStringLiteral("qxdb-%1").arg(g_counter.fetchAndAddRelaxed(1));
@@ -111,7 +118,7 @@ bool Connection::open(const QString &path, Error *error)
     m_db.setDatabaseName(path);
     m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!m_db.open()) {
-        const Error e = errorOf(m_db.lastError());
+        const Error e = fileError(errorOf(m_db.lastError()), path);
         close();
         if (error)
             *error = e;
@@ -119,14 +126,14 @@ bool Connection::open(const QString &path, Error *error)
     }
     m_path = path;
     registerTextFunctions(handle());
-    // A damaged file shows itself at the first read of the schema.
+    // What is not a database, or a damaged one, shows itself at the first read of the schema.
     Error e;
     bool ok = false;
     scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &e, &ok);
     if (!ok) {
         close();
         if (error)
-            *error = e;
+            *error = fileError(e, path);
         return false;
     }
     return true;
@@ -179,9 +186,19 @@ QVariant Connection::scalar(const QString &sql, const QVariantList &params, Erro
 
 bool Connection::attach(const QString &path, const QString &alias, Error *error)
 {
-    if (!isDatabaseFile(path, error))
+    if (!mayBeDatabaseFile(path, error))
         return false;
-    return exec(QStringLiteral("ATTACH DATABASE ? AS \"%1\"").arg(alias), {path}, error);
+    if (!exec(QStringLiteral("ATTACH DATABASE ? AS \"%1\"").arg(alias), {path}, error))
+        return false;
+    Error e;
+    bool ok = false;
+    scalar(QStringLiteral("SELECT count(*) FROM \"%1\".sqlite_master").arg(alias), {}, &e, &ok);
+    if (!ok) {
+        detach(alias);
+        if (error)
+            *error = fileError(e, path);
+    }
+    return ok;
 }
 
 bool Connection::detach(const QString &alias, Error *error)

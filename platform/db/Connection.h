@@ -76,7 +76,4 @@ private:
     bool m_active = false;
 };
 
-// True when the file exists and starts with the SQLite header.
-bool isDatabaseFile(const QString &path, Error *error = nullptr);
-
 } // namespace db

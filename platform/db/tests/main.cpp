@@ -1,13 +1,28 @@
 #include <QCoreApplication>
 #include <QTest>
+#include <sqlite3.h>
 
 QObject *newDataLayerTest();
 QObject *newBootstrapTest();
 QObject *newSchemaTest();
 
+// Another program's attempt to start writing to a database at once: exit code 0 when it is
+// refused because the file is locked, 1 when it may write.
+int tryToWrite(const char *path)
+{
+    sqlite3 *h = nullptr;
+    int rc = sqlite3_open_v2(path, &h, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    return rc == SQLITE_BUSY ? 0 : 1;
+}
+
 // Runs the data-layer, first-start and schema tests in turn; any failure fails the program.
 int main(int argc, char **argv)
 {
+    if (argc == 3 && QByteArray(argv[1]) == "--try-to-write")
+        return tryToWrite(argv[2]);
     QCoreApplication app(argc, argv);
     int failures = 0;
     for (QObject *test : {newDataLayerTest(), newBootstrapTest(), newSchemaTest()}) {

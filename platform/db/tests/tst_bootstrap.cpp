@@ -149,13 +149,14 @@ private slots:
         for (const QString &key : kindsWithScript()) {
             const QString path = Bootstrap::databasePath(m_dir, key);
             QVERIFY2(r.created.contains(path), qPrintable(path));
+            Connection c;
             Error e;
-            QVERIFY2(isDatabaseFile(path, &e), qPrintable(e.text()));
+            QVERIFY2(c.open(path, &e), qPrintable(e.text()));
         }
         for (const QString &key : kindsWithTemplate()) {
             const QString path = Bootstrap::templatePath(m_dir, key);
             QVERIFY2(r.created.contains(path), qPrintable(path));
-            QVERIFY(isDatabaseFile(path));
+            QVERIFY(Connection().open(path));
         }
         QVERIFY(leftovers(m_dir).isEmpty());
 

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QProcess>
 #include <QTest>
 
 using namespace db;
@@ -100,7 +101,38 @@ private slots:
         QVERIFY(e.isSet());
         QVERIFY(!c.isOpen());
         QCOMPARE(testfiles::read(path), bytes); // the file is left as it was
+        if (keepOfDatabase == 0 && !bytes.startsWith("SQLite"))
+            QCOMPARE(e.description, QStringLiteral("El fichero '%1' no es una base de datos.").arg(path));
+        // The same for a file reached by ATTACH.
+        Connection otra;
+        QVERIFY(otra.open(m_path));
+        QVERIFY(!otra.attach(path, QStringLiteral("otra"), &e));
+        QVERIFY(e.isSet());
+        QCOMPARE(testfiles::read(path), bytes);
         QFile::remove(path);
+    }
+
+    // Opening a connection must not take away the locks another connection of the program holds
+    // on the same file: another program may not write in the middle of its transaction.
+    void openingKeepsTheLocksOfOtherConnections()
+    {
+        Connection a;
+        QVERIFY(a.open(m_path));
+        QVERIFY(a.begin());
+        QVERIFY(a.exec(QStringLiteral("INSERT INTO T (K) VALUES ('x')")));
+        Connection b;
+        QVERIFY(b.open(m_path));
+        QVERIFY(b.close());
+        QVERIFY(b.open(m_path));
+        QVERIFY(b.attach(m_path, QStringLiteral("otra")));
+
+        // Another program tries to start writing at once.
+        QProcess otro;
+        otro.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--try-to-write"), m_path});
+        QVERIFY(otro.waitForFinished(10000));
+        QCOMPARE(otro.exitCode(), 0); // refused: the lock is still held
+        Error e;
+        QVERIFY2(a.commit(&e), qPrintable(e.text()));
     }
 
     void openingAFolderFails()
