@@ -186,7 +186,7 @@ private:
     // Answers the medium dialog that the next click opens: 0 diskette, 1 send folder, -1 cancel.
     void medio(int opcion);
     void generar(int opcion);
-    QString paquete() const; // the compressed description in the entity's send folder
+    QString paquete() const; // the last build's compressed description in the entity's send folder
     Descripcion construirEnEnvios(const QList<QPair<QString, QString>> &elegidas);
 
     std::unique_ptr<qxtest::ProgramFolder> m_pf;
@@ -278,8 +278,9 @@ void TstEnvio::generar(int opcion)
 
 QString TstEnvio::paquete() const
 {
-    const QStringList f = QDir(ModXML::Carpeta_Envio()).entryList({QStringLiteral("*.xmz")}, QDir::Files);
-    return f.size() == 1 ? ModXML::Carpeta_Envio() + f.first() : QString();
+    // Each build names its package after the second it ran in, so two builds may leave two.
+    const QString ruta = ModXML::Carpeta_Envio() + gsNombreEnvio + gtDisco.EXTENXMLC;
+    return !gsNombreEnvio.isEmpty() && QFileInfo::exists(ruta) ? ruta : QString();
 }
 
 Descripcion TstEnvio::construirEnEnvios(const QList<QPair<QString, QString>> &elegidas)
@@ -648,7 +649,7 @@ void TstEnvio::carpetaTrabajoCompartida()
     ajeno.write("mío");
     ajeno.close();
     QVERIFY(construirEnEnvios({{QStringLiteral("70"), QStringLiteral("1")}}).ok);
-    QVERIFY(construirEnEnvios({{QStringLiteral("70"), QStringLiteral("3")}}).ok); // rebuilt over the first
+    QVERIFY(construirEnEnvios({{QStringLiteral("70"), QStringLiteral("3")}}).ok); // the work folder rebuilt
     QVERIFY(ficheros(gtDisco.UBICATMP).contains(QStringLiteral("notas.txt")));
     QCOMPARE(ficheros(gtDisco.UBICATMP).size(), 6 + 6 + 3 + 1);
 }
