@@ -10,7 +10,6 @@
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
-
 using ModUtil::Carga_Texto;
 using Ventanas::Twips_A_Pixeles;
 

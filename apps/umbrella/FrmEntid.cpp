@@ -12,14 +12,9 @@
 #include <QToolButton>
 
 using ModUtil::Carga_Texto;
-using Ventanas::Twips_A_Pixeles;
+using Ventanas::Twips;
 
 namespace {
-
-QRect twips(int x, int y, int w, int h)
-{
-    return QRect(Twips_A_Pixeles(x), Twips_A_Pixeles(y), Twips_A_Pixeles(w), Twips_A_Pixeles(h));
-}
 
 const QString kOrigen = QStringLiteral(
     "SELECT DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_DNIRESPON, DG_RESPONSA,"
@@ -57,21 +52,21 @@ FrmEntid::FrmEntid(QWidget *parent) : QWidget(parent)
 void FrmEntid::Inicializa_Pantalla()
 {
     setFixedSize(788, 502);
-    m_titulo->setGeometry(twips(120, 240, 11535, 360));
+    m_titulo->setGeometry(Twips(120, 240, 11535, 360));
     m_titulo->setTitulo(Carga_Texto(201));
     m_titulo->setEstilo(BarraQK2::Estilo::Azul);
-    m_entidades->setGeometry(twips(120, 600, 11535, 5055));
-    m_pie->setGeometry(twips(120, 5640, 11535, 240));
+    m_entidades->setGeometry(Twips(120, 600, 11535, 5055));
+    m_pie->setGeometry(Twips(120, 5640, 11535, 240));
     m_pie->setTitulo(Carga_Texto(214));
     m_pie->setEstilo(BarraQK2::Estilo::Claro);
 
     struct Boton { int texto; const char *icono; QRect sitio; };
     const Boton botones[5] = {
-        {6010, "SELEC", twips(120, 6480, 1215, 855)},
-        {6011, "NUEVO", twips(1440, 6480, 1215, 855)},
-        {6012, "MODIFICAR", twips(5880, 6480, 1215, 855)},
-        {6013, "BORRAR", twips(2760, 6480, 1215, 855)},
-        {6014, "PANPRIN", twips(9900, 6480, 1755, 855)}, // wide enough for its caption
+        {6010, "SELEC", Twips(120, 6480, 1215, 855)},
+        {6011, "NUEVO", Twips(1440, 6480, 1215, 855)},
+        {6012, "MODIFICAR", Twips(5880, 6480, 1215, 855)},
+        {6013, "BORRAR", Twips(2760, 6480, 1215, 855)},
+        {6014, "PANPRIN", Twips(9900, 6480, 1755, 855)}, // wide enough for its caption
     };
     for (int i = 0; i < 5; ++i) {
         m_boton[i]->setText(Carga_Texto(botones[i].texto));

@@ -15,15 +15,11 @@
 #include <QPushButton>
 
 using ModUtil::Carga_Texto;
+using Ventanas::Twips;
 using Ventanas::Twips_A_Pixeles;
 using namespace ModVaCo;
 
 namespace {
-
-QRect twips(int x, int y, int w, int h)
-{
-    return QRect(Twips_A_Pixeles(x), Twips_A_Pixeles(y), Twips_A_Pixeles(w), Twips_A_Pixeles(h));
-}
 
 // Grid columns, in the list's order.
 enum Columna { DESCAYUDA = 1, AYUDA, TITULO, DESCRIPCION, CODIGO };
@@ -38,27 +34,27 @@ FrmGenDis::FrmGenDis(QWidget *parent) : QDialog(parent)
 
     m_titulo = new BarraQK2(this);
     m_titulo->setObjectName(QStringLiteral("BarraQK21"));
-    m_titulo->setGeometry(twips(120, 120, 11460, 360));
+    m_titulo->setGeometry(Twips(120, 120, 11460, 360));
 
     auto *entidades = new QGroupBox(this);
     entidades->setObjectName(QStringLiteral("Entidades"));
-    entidades->setGeometry(twips(120, 540, 11460, 5760));
+    entidades->setGeometry(Twips(120, 540, 11460, 5760));
     m_grid = new GridEX(entidades);
     m_grid->setObjectName(QStringLiteral("Grid"));
-    m_grid->setGeometry(twips(120, 240, 11220, 5400));
+    m_grid->setGeometry(Twips(120, 240, 11220, 5400));
     m_grid->setSeleccionMultiple(true);
 
     auto *marco = new QGroupBox(this);
     marco->setObjectName(QStringLiteral("Frame1"));
-    marco->setGeometry(twips(120, 6360, 11460, 720));
+    marco->setGeometry(Twips(120, 6360, 11460, 720));
     m_mensaje = new QLabel(marco);
     m_mensaje->setObjectName(QStringLiteral("Mensaje"));
-    m_mensaje->setGeometry(twips(120, 240, 11220, 360));
+    m_mensaje->setGeometry(Twips(120, 240, 11220, 360));
     m_mensaje->setAlignment(Qt::AlignCenter);
     m_mensaje->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
 
-    const QRect sitios[3] = {twips(120, 7200, 1575, 735), twips(8400, 7200, 1575, 735),
-                             twips(10005, 7200, 1575, 735)};
+    const QRect sitios[3] = {Twips(120, 7200, 1575, 735), Twips(8400, 7200, 1575, 735),
+                             Twips(10005, 7200, 1575, 735)};
     for (int i = 0; i < 3; ++i) {
         m_boton[i] = new QPushButton(this);
         m_boton[i]->setObjectName(QStringLiteral("Boton(%1)").arg(i));

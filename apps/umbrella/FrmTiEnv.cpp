@@ -11,14 +11,10 @@
 #include <QStyle>
 
 using ModUtil::Carga_Texto;
+using Ventanas::Twips;
 using Ventanas::Twips_A_Pixeles;
 
 namespace {
-
-QRect twips(int x, int y, int w, int h)
-{
-    return QRect(Twips_A_Pixeles(x), Twips_A_Pixeles(y), Twips_A_Pixeles(w), Twips_A_Pixeles(h));
-}
 
 // Breaks a long option text into lines that fit the given width.
 QString partir(const QString &texto, const QFontMetrics &fm, int ancho)
@@ -48,20 +44,20 @@ FrmTiEnv::FrmTiEnv(QWidget *parent) : QDialog(parent)
     setFixedSize(Twips_A_Pixeles(7935), Twips_A_Pixeles(3120));
     auto *marco = new QGroupBox(this);
     marco->setObjectName(QStringLiteral("Frame1"));
-    marco->setGeometry(twips(120, 60, 7695, 2280));
+    marco->setGeometry(Twips(120, 60, 7695, 2280));
     const QStyle::StandardPixmap imagen[2] = {QStyle::SP_DriveFDIcon, QStyle::SP_DriveHDIcon};
     for (int i = 0; i < 2; ++i) {
         m_tipo[i] = new QRadioButton(marco);
         m_tipo[i]->setObjectName(QStringLiteral("TipoGen(%1)").arg(i));
         m_tipo[i]->setIcon(style()->standardIcon(imagen[i]));
         m_tipo[i]->setIconSize(QSize(32, 32));
-        m_tipo[i]->setGeometry(twips(120, 180 + i * 1020, 7455, 960));
+        m_tipo[i]->setGeometry(Twips(120, 180 + i * 1020, 7455, 960));
     }
     m_tipo[1]->setChecked(true);
     for (int i = 0; i < 2; ++i) {
         m_boton[i] = new QPushButton(this);
         m_boton[i]->setObjectName(QStringLiteral("Boton(%1)").arg(i));
-        m_boton[i]->setGeometry(twips(i == 0 ? 4920 : 6480, 2460, 1335, 495));
+        m_boton[i]->setGeometry(Twips(i == 0 ? 4920 : 6480, 2460, 1335, 495));
         connect(m_boton[i], &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
     }
     m_boton[0]->setDefault(true);

@@ -177,7 +177,6 @@ public:
             emit dataChanged(a, a.siblingAtColumn(m_columnas - 1));
     }
 
-
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override
     {
         if (row < 0 || column < 0 || column >= m_columnas)
