@@ -126,17 +126,21 @@ bool Connection::open(const QString &path, Error *error)
     }
     m_path = path;
     registerTextFunctions(handle());
-    // What is not a database, or a damaged one, shows itself at the first read of the schema.
-    Error e;
-    bool ok = false;
-    scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, &e, &ok);
-    if (!ok) {
+    if (!readSchema(QStringLiteral("main"), path, error)) {
         close();
-        if (error)
-            *error = fileError(e, path);
         return false;
     }
     return true;
+}
+
+bool Connection::readSchema(const QString &schema, const QString &path, Error *error)
+{
+    Error e;
+    bool ok = false;
+    scalar(QStringLiteral("SELECT count(*) FROM \"%1\".sqlite_master").arg(schema), {}, &e, &ok);
+    if (!ok && error)
+        *error = fileError(e, path);
+    return ok;
 }
 
 bool Connection::close(Error *error)
@@ -190,15 +194,11 @@ bool Connection::attach(const QString &path, const QString &alias, Error *error)
         return false;
     if (!exec(QStringLiteral("ATTACH DATABASE ? AS \"%1\"").arg(alias), {path}, error))
         return false;
-    Error e;
-    bool ok = false;
-    scalar(QStringLiteral("SELECT count(*) FROM \"%1\".sqlite_master").arg(alias), {}, &e, &ok);
-    if (!ok) {
+    if (!readSchema(alias, path, error)) {
         detach(alias);
-        if (error)
-            *error = fileError(e, path);
+        return false;
     }
-    return ok;
+    return true;
 }
 
 bool Connection::detach(const QString &alias, Error *error)

@@ -50,6 +50,9 @@ public:
     static Error errorOf(const QSqlError &e);
 
 private:
+    // What is not a database, or a damaged one, shows itself at the first read of its schema.
+    bool readSchema(const QString &schema, const QString &path, Error *error);
+
     QSqlDatabase m_db;
     QString m_name;
     QString m_path;
