@@ -11,7 +11,6 @@
 #include "platform/ui/GridEX.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QProcess>
 #include <chrono>
