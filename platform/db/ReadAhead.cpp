@@ -1,6 +1,8 @@
 #include "platform/db/ReadAhead.h"
 
-#include <QThreadPool>
+#include "platform/sys/BackgroundThread.h"
+
+#include <QCoreApplication>
 #include <future>
 #include <memory>
 #include <optional>
@@ -21,9 +23,17 @@ struct Pending {
     QString sql;
     QVariantList params;
     std::future<Read> read;
+    std::unique_ptr<BackgroundThread> thread;
 };
 
 std::optional<Pending> g_pending;
+
+// A read not taken is waited for when the application ends, while the database layer is still
+// there for it.
+void dropPending()
+{
+    g_pending.reset();
+}
 
 // Begins a read transaction and takes its lock at once: no other connection can commit to the
 // file until it ends.
@@ -74,14 +84,23 @@ Read readNow(const QString &path, const QString &sql, const QVariantList &params
 
 void start(const QString &path, const QString &sql, const QVariantList &params)
 {
-    if (g_pending)
-        g_pending->read.wait();
-    // On the application's thread pool, which the application waits for when it ends.
+    static bool waitedForAtEnd = false;
+    if (!waitedForAtEnd && QCoreApplication::instance()) {
+        qAddPostRoutine(dropPending);
+        waitedForAtEnd = true;
+    }
+    g_pending.reset();
     auto promise = std::make_shared<std::promise<Read>>();
-    g_pending.emplace(Pending{path, sql, params, promise->get_future()});
-    QThreadPool::globalInstance()->start([promise, path, sql, params] {
+    g_pending.emplace(Pending{path, sql, params, promise->get_future(), nullptr});
+    g_pending->thread = std::make_unique<BackgroundThread>([promise, path, sql, params] {
         promise->set_value(readNow(path, sql, params));
     });
+}
+
+void wait()
+{
+    if (g_pending)
+        g_pending->read.wait();
 }
 
 bool take(Connection &c, const QString &path, const QString &sql, const QVariantList &params,

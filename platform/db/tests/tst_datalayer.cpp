@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QProcess>
 #include <QTest>
 
@@ -365,7 +364,7 @@ private slots:
         if (!antes.isEmpty())
             QVERIFY(otra.exec(antes));
         ReadAhead::start(m_path, sql);
-        QThreadPool::globalInstance()->waitForDone();
+        ReadAhead::wait();
         if (!despues.isEmpty())
             QVERIFY(otra.exec(despues));
 
