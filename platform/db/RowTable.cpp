@@ -113,29 +113,34 @@ bool readTable(Connection &c, const QString &sql, const QVariantList &params, Ro
     using Kind = RowTable::Kind;
     QVector<RowTable::Cell> &cells = out.m_cells;
     QByteArray &bytes = out.m_bytes;
+    // Each cell is read through its value object: one lookup in the row instead of one per
+    // call. Holding the connection's mutex keeps those values valid between the calls.
+    sqlite3_mutex *mutex = sqlite3_db_mutex(h);
+    sqlite3_mutex_enter(mutex);
     while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
         rc = SQLITE_OK;
         const qsizetype base = cells.size();
         cells.resize(base + n);
         RowTable::Cell *cell = cells.data() + base;
         for (int i = 0; i < n; ++i, ++cell) {
-            const int type = sqlite3_column_type(st, i);
+            sqlite3_value *v = sqlite3_column_value(st, i);
+            const int type = sqlite3_value_type(v);
             switch (type) {
             case SQLITE_INTEGER:
                 cell->kind = Kind::Integer;
-                cell->integer = sqlite3_column_int64(st, i);
+                cell->integer = sqlite3_value_int64(v);
                 break;
             case SQLITE_FLOAT:
                 cell->kind = Kind::Real;
-                cell->real = sqlite3_column_double(st, i);
+                cell->real = sqlite3_value_double(v);
                 break;
             case SQLITE_TEXT:
             case SQLITE_BLOB: {
                 const bool text = type == SQLITE_TEXT;
-                const char *p = text ? reinterpret_cast<const char *>(sqlite3_column_text(st, i))
-                                     : static_cast<const char *>(sqlite3_column_blob(st, i));
+                const char *p = text ? reinterpret_cast<const char *>(sqlite3_value_text(v))
+                                     : static_cast<const char *>(sqlite3_value_blob(v));
                 cell->kind = text ? Kind::Text : Kind::Blob;
-                cell->bytes = {quint32(bytes.size()), quint32(sqlite3_column_bytes(st, i))};
+                cell->bytes = {quint32(bytes.size()), quint32(sqlite3_value_bytes(v))};
                 bytes.append(p, cell->bytes.size);
                 break;
             }
@@ -145,6 +150,7 @@ bool readTable(Connection &c, const QString &sql, const QVariantList &params, Ro
             }
         }
     }
+    sqlite3_mutex_leave(mutex);
     const bool ok = rc == SQLITE_DONE;
     if (!ok && error)
         *error = engineError(h);
