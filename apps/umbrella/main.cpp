@@ -5,12 +5,15 @@
 #include "libs/common/Textos.h"
 #include "platform/db/Bootstrap.h"
 #include "platform/sys/Paths.h"
+#include "platform/ui/Fuentes.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    // The system's font configuration is read beside the start-up; the first window waits for it.
+    Fuentes::Preparar();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QX04"));
     Instalar_Cajas_De_Error();
@@ -26,6 +29,7 @@ int main(int argc, char **argv)
     FrmEntid::Leer_Por_Adelantado();
     Arranque::Leer_Idioma();
 
+    Fuentes::Esperar();
     MDIQX04 ventana;
     QObject::connect(&ventana, &MDIQX04::finPrograma, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);

@@ -8,13 +8,16 @@
 #include "libs/common/Textos.h"
 #include "platform/db/Connection.h"
 #include "platform/testsupport/ProgramFolder.h"
+#include "platform/ui/Fuentes.h"
 #include "platform/ui/GridEX.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QProcess>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -48,11 +51,13 @@ int desnuda(int argc, char **argv)
 // window and the entity list, until the list is full.
 int qx04(int argc, char **argv, const QString &carpeta, int entidades)
 {
+    Fuentes::Preparar();
     QApplication app(argc, argv);
     ModUtil::Usar_Textos(QStringLiteral("QX04"));
     Arranque::Leer_Configuracion(carpeta);
     FrmEntid::Leer_Por_Adelantado();
     Arranque::Leer_Idioma();
+    Fuentes::Esperar();
     MDIQX04 ventana;
     ventana.show();
     ventana.Mostrar_Entidades();
@@ -68,10 +73,23 @@ int qx04(int argc, char **argv, const QString &carpeta, int entidades)
 struct Medida {
     double mostrada = 1e18; // ms until the window showed
     double entera = 1e18;   // ms until the process ended
-    void mejor(const Medida &m)
+};
+
+// Best and median of the starts: the machine's noise only ever adds time, so the best is the
+// start's own cost, and the median shows how far the noise moves it.
+struct Serie {
+    std::vector<double> mostrada;
+    std::vector<double> entera;
+    void anadir(const Medida &m)
     {
-        mostrada = std::min(mostrada, m.mostrada);
-        entera = std::min(entera, m.entera);
+        mostrada.push_back(m.mostrada);
+        entera.push_back(m.entera);
+    }
+    static double mejor(std::vector<double> v) { return *std::min_element(v.begin(), v.end()); }
+    static double mediana(std::vector<double> v)
+    {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
     }
 };
 
@@ -114,17 +132,22 @@ int main(int argc, char **argv)
         tx.commit();
     }
     // Starts alternate, so a machine that slows down or speeds up weighs on both alike.
-    Medida base;
-    Medida programa;
+    Serie base;
+    Serie programa;
     for (int i = 0; i < veces; ++i) {
-        base.mejor(medir({QStringLiteral("--desnuda")}));
-        programa.mejor(medir({QStringLiteral("--qx04"), pf.dir(), QString::number(entidades)}));
+        base.anadir(medir({QStringLiteral("--desnuda")}));
+        programa.anadir(medir({QStringLiteral("--qx04"), pf.dir(), QString::number(entidades)}));
     }
-    std::printf("entities: %d (best of %d process starts each)\n", entidades, veces);
-    std::printf("                            until shown   until ended\n");
-    std::printf("bare Qt main window:       %8.1f ms   %8.1f ms\n", base.mostrada, base.entera);
-    std::printf("QX04 until its list shows: %8.1f ms   %8.1f ms\n", programa.mostrada, programa.entera);
-    std::printf("ratio until shown: %.2f (target under 2); until ended: %.2f\n",
-                programa.mostrada / base.mostrada, programa.entera / base.entera);
+    std::printf("entities: %d (%d process starts each; best and median)\n", entidades, veces);
+    std::printf("                            until shown           until ended\n");
+    std::printf("bare Qt main window:       %6.1f  %6.1f ms     %6.1f  %6.1f ms\n", Serie::mejor(base.mostrada),
+                Serie::mediana(base.mostrada), Serie::mejor(base.entera), Serie::mediana(base.entera));
+    std::printf("QX04 until its list shows: %6.1f  %6.1f ms     %6.1f  %6.1f ms\n", Serie::mejor(programa.mostrada),
+                Serie::mediana(programa.mostrada), Serie::mejor(programa.entera), Serie::mediana(programa.entera));
+    std::printf("ratio until shown: best %.2f, median %.2f (target under 2); until ended: best %.2f, median %.2f\n",
+                Serie::mejor(programa.mostrada) / Serie::mejor(base.mostrada),
+                Serie::mediana(programa.mostrada) / Serie::mediana(base.mostrada),
+                Serie::mejor(programa.entera) / Serie::mejor(base.entera),
+                Serie::mediana(programa.entera) / Serie::mediana(base.entera));
     return 0;
 }

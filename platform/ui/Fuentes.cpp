@@ -1,0 +1,26 @@
+#include "platform/ui/Fuentes.h"
+#include "platform/sys/BackgroundThread.h"
+
+#include <fontconfig/fontconfig.h>
+#include <memory>
+
+namespace Fuentes {
+
+namespace {
+// Waited for at the latest when the program ends.
+std::unique_ptr<BackgroundThread> g_lectura;
+} // namespace
+
+void Preparar()
+{
+    if (!g_lectura)
+        g_lectura = std::make_unique<BackgroundThread>([] { FcInit(); });
+}
+
+void Esperar()
+{
+    if (g_lectura)
+        g_lectura->wait();
+}
+
+} // namespace Fuentes
