@@ -1,5 +1,6 @@
 #include "platform/db/SqlScript.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowTable.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -8,38 +9,39 @@ namespace db {
 
 QStringList splitSqlScript(const QString &script)
 {
+    // Runs of plain text are copied whole; a comment becomes a line end.
+    const QStringView text(script);
+    const qsizetype n = text.size();
     QStringList out;
     QString cur;
+    qsizetype from = 0; // start of the text not yet copied into cur
     QChar quote;
-    for (qsizetype i = 0; i < script.size(); ++i) {
-        const QChar c = script.at(i);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
         if (!quote.isNull()) {
-            cur += c;
             if (c == quote)
                 quote = QChar();
             continue;
         }
-        if (c == u'-' && i + 1 < script.size() && script.at(i + 1) == u'-') {
-            while (i < script.size() && script.at(i) != u'\n')
-                ++i;
-            cur += u'\n';
-            continue;
-        }
         if (c == u'\'' || c == u'"') {
             quote = c;
-            cur += c;
-            continue;
-        }
-        if (c == u';') {
-            if (!cur.trimmed().isEmpty())
-                out << cur.trimmed();
+        } else if (c == u'-' && i + 1 < n && text[i + 1] == u'-') {
+            cur += text.sliced(from, i - from);
+            while (i < n && text[i] != u'\n')
+                ++i;
+            cur += u'\n';
+            from = std::min(i + 1, n);
+        } else if (c == u';') {
+            cur += text.sliced(from, i - from);
+            if (const QString s = cur.trimmed(); !s.isEmpty())
+                out << s;
             cur.clear();
-            continue;
+            from = i + 1;
         }
-        cur += c;
     }
-    if (!cur.trimmed().isEmpty())
-        out << cur.trimmed();
+    cur += text.sliced(from);
+    if (const QString s = cur.trimmed(); !s.isEmpty())
+        out << s;
     return out;
 }
 
@@ -52,11 +54,14 @@ bool applySchema(Connection &connection, const QString &script, QStringList *cre
         QStringLiteral(R"re(^INSERT\s+(?:OR\s+\w+\s+)?INTO\s+"?([A-Za-z0-9_]+)"?)re"),
         QRegularExpression::CaseInsensitiveOption);
 
-    auto exists = [&](const QString &name) {
-        return connection
-            .scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE lower(name) = lower(?)"), {name})
-            .toInt() > 0;
-    };
+    // The names the database holds, read once: a program checks every database at each start.
+    RowTable names;
+    if (!readTable(connection, QStringLiteral("SELECT lower(name) FROM sqlite_master"), {}, names, error))
+        return false;
+    QSet<QString> present;
+    for (int r = 0; r < names.rowCount(); ++r)
+        present.insert(names.value(r, 0).toString());
+    auto exists = [&present](const QString &name) { return present.contains(name.toLower()); };
 
     // A database that already holds every table and view of the script is left alone, so a
     // complete database that cannot be written (read-only file or medium) is no failure.
@@ -91,6 +96,7 @@ bool applySchema(Connection &connection, const QString &script, QStringList *cre
                 continue; // indexes of existing tables are left as they are
             if (!connection.exec(stmt, {}, error))
                 return false;
+            present.insert(name.toLower());
             if (!isIndex) {
                 fresh.insert(name.toLower());
                 made << name;

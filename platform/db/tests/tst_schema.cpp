@@ -1,5 +1,6 @@
 #include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SqlScript.h"
 #include "platform/db/tests/TestFiles.h"
 
 #include <QMap>
@@ -201,6 +202,33 @@ private slots:
     }
 
     // The general template is what the submission copies: the entity's own four tables.
+    void scriptsSplitIntoStatements_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QStringList>("statements");
+        QTest::newRow("two") << QStringLiteral(" CREATE TABLE A (X);\nCREATE TABLE B (Y); ")
+                             << QStringList{QStringLiteral("CREATE TABLE A (X)"), QStringLiteral("CREATE TABLE B (Y)")};
+        QTest::newRow("last without semicolon")
+            << QStringLiteral("SELECT 1;SELECT 2") << QStringList{QStringLiteral("SELECT 1"), QStringLiteral("SELECT 2")};
+        QTest::newRow("empty statements") << QStringLiteral(";; ;\n;") << QStringList{};
+        QTest::newRow("comments become line ends")
+            << QStringLiteral("-- heading\nCREATE TABLE A ( -- the key\n  K TEXT);-- end")
+            << QStringList{QStringLiteral("CREATE TABLE A ( \n  K TEXT)")};
+        QTest::newRow("quotes keep semicolons and dashes")
+            << QStringLiteral("INSERT INTO A VALUES ('a;b', 'c--d', \"e;\");INSERT INTO A VALUES ('it''s')")
+            << QStringList{QStringLiteral("INSERT INTO A VALUES ('a;b', 'c--d', \"e;\")"),
+                           QStringLiteral("INSERT INTO A VALUES ('it''s')")};
+        QTest::newRow("comment at the end of the text")
+            << QStringLiteral("SELECT 1 -- no line end") << QStringList{QStringLiteral("SELECT 1")};
+    }
+
+    void scriptsSplitIntoStatements()
+    {
+        QFETCH(QString, script);
+        QFETCH(QStringList, statements);
+        QCOMPARE(splitSqlScript(script), statements);
+    }
+
     void theGeneralTemplateListsTheEntityTables()
     {
         QStringList tables = Bootstrap::templateTables(QStringLiteral("general"));
