@@ -1,10 +1,15 @@
 #include "apps/umbrella/Arranque.h"
+#include "apps/umbrella/FrmEntid.h"
+#include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "libs/entity/ModIdioma.h"
+#include "platform/db/Bootstrap.h"
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SystemNames.h"
+#include "platform/ui/Fuentes.h"
+#include "platform/ui/clsMensaje.h"
 
 namespace Arranque {
 
@@ -59,6 +64,29 @@ void Leer_Configuracion(const QString &carpeta)
         gcDG = std::make_unique<clsDG>();
     if (!gcMensaje)
         gcMensaje = std::make_unique<clsMensaje>();
+}
+
+std::unique_ptr<MDIQX04> Abrir(const QString &carpeta)
+{
+    ModUtil::Usar_Textos(QStringLiteral("QX04"));
+
+    // First start: the settings file and the databases are made where they are missing.
+    const Bootstrap::Result preparado = Bootstrap::prepareProgramFolder(carpeta);
+    if (!preparado.ok())
+        CajaSistema::Mostrar(QStringLiteral("QUEXORA 2004"), preparado.problems.join(u'\n'),
+                             CajaSistema::Icono::Critico);
+
+    Leer_Configuracion(carpeta);
+    FrmEntid::Leer_Por_Adelantado();
+    Leer_Idioma();
+
+    Fuentes::Esperar();
+    auto ventana = std::make_unique<MDIQX04>();
+    ModVaCo::gcMensaje->setPropietario(ventana.get());
+    ventana->show();
+    ventana->Registrar_Copia();
+    ventana->Mostrar_Entidades();
+    return ventana;
 }
 
 void Fijar_Idioma(int idioma)

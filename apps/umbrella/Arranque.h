@@ -1,9 +1,17 @@
 #pragma once
 #include <QString>
+#include <memory>
+
+class MDIQX04;
 
 // Start-up of the umbrella program: settings, database paths, submission settings, the user and
 // the language, and the shared objects.
 namespace Arranque {
+
+// QX04's start on the program folder `carpeta`, once the application object is made: the folder
+// gets the files it lacks, the settings and the language are read, and the main window shows with
+// the entity list.
+std::unique_ptr<MDIQX04> Abrir(const QString &carpeta);
 
 // Fills the program-wide state for the program folder `carpeta`.
 void Leer_Configuracion(const QString &carpeta);

@@ -1,9 +1,5 @@
 #include "apps/umbrella/Arranque.h"
-#include "apps/umbrella/FrmEntid.h"
 #include "apps/umbrella/MDIQX04.h"
-#include "apps/umbrella/ModVaCo.h"
-#include "libs/common/Textos.h"
-#include "platform/db/Bootstrap.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Fuentes.h"
 #include "platform/ui/clsMensaje.h"
@@ -17,25 +13,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QX04"));
     Instalar_Cajas_De_Error();
-    ModUtil::Usar_Textos(QStringLiteral("QX04"));
 
-    // First start: the settings file and the databases are made where they are missing.
-    const Bootstrap::Result preparado = Bootstrap::prepareProgramFolder(Paths::programFolder());
-    if (!preparado.ok())
-        CajaSistema::Mostrar(QStringLiteral("QUEXORA 2004"), preparado.problems.join(u'\n'),
-                             CajaSistema::Icono::Critico);
-
-    Arranque::Leer_Configuracion(Paths::programFolder());
-    FrmEntid::Leer_Por_Adelantado();
-    Arranque::Leer_Idioma();
-
-    Fuentes::Esperar();
-    MDIQX04 ventana;
-    QObject::connect(&ventana, &MDIQX04::finPrograma, &app, [] { QCoreApplication::exit(0); },
+    const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(Paths::programFolder());
+    QObject::connect(ventana.get(), &MDIQX04::finPrograma, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
-    ModVaCo::gcMensaje->setPropietario(&ventana);
-    ventana.show();
-    ventana.Registrar_Copia();
-    ventana.Mostrar_Entidades();
     return app.exec();
 }

@@ -3,13 +3,12 @@
 // started, and also until the process has ended.
 // Run offscreen: QT_QPA_PLATFORM=offscreen qx_umbrella_start_bench [entities] [starts]
 #include "apps/umbrella/Arranque.h"
-#include "apps/umbrella/FrmEntid.h"
 #include "apps/umbrella/MDIQX04.h"
-#include "libs/common/Textos.h"
 #include "platform/db/Connection.h"
 #include "platform/testsupport/ProgramFolder.h"
 #include "platform/ui/Fuentes.h"
 #include "platform/ui/GridEX.h"
+#include "platform/ui/clsMensaje.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -47,24 +46,19 @@ int desnuda(int argc, char **argv)
     return 0;
 }
 
-// Child process: the umbrella program's start on a program folder, as its main() builds the
-// window and the entity list, until the list is full.
+// Child process: the umbrella program's start on a program folder, as its main() makes it, until
+// the entity list is full.
 int qx04(int argc, char **argv, const QString &carpeta, int entidades)
 {
     Fuentes::Preparar();
     QApplication app(argc, argv);
-    ModUtil::Usar_Textos(QStringLiteral("QX04"));
-    Arranque::Leer_Configuracion(carpeta);
-    FrmEntid::Leer_Por_Adelantado();
-    Arranque::Leer_Idioma();
-    Fuentes::Esperar();
-    MDIQX04 ventana;
-    ventana.show();
-    ventana.Mostrar_Entidades();
+    QApplication::setApplicationName(QStringLiteral("QX04"));
+    Instalar_Cajas_De_Error();
+    const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(carpeta);
     GridEX *lista = nullptr;
     while (!lista || lista->filas() < entidades) {
         QApplication::processEvents();
-        lista = ventana.findChild<GridEX *>(QStringLiteral("Entidades"));
+        lista = ventana->findChild<GridEX *>(QStringLiteral("Entidades"));
     }
     mostrada();
     return 0;
