@@ -5,11 +5,14 @@
 #include "libs/common/Textos.h"
 #include "libs/entity/ModIdioma.h"
 #include "platform/db/Bootstrap.h"
+#include "platform/sys/BackgroundThread.h"
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SystemNames.h"
 #include "platform/ui/Fuentes.h"
 #include "platform/ui/clsMensaje.h"
+
+#include <QDir>
 
 namespace Arranque {
 
@@ -69,12 +72,25 @@ void Leer_Configuracion(const QString &carpeta)
 std::unique_ptr<MDIQX04> Abrir(const QString &carpeta)
 {
     ModUtil::Usar_Textos(QStringLiteral("QX04"));
+    auto avisar = [](const Bootstrap::Result &r) {
+        if (!r.ok())
+            CajaSistema::Mostrar(QStringLiteral("QUEXORA 2004"), r.problems.join(u'\n'),
+                                 CajaSistema::Icono::Critico);
+    };
 
-    // First start: the settings file and the databases are made where they are missing.
-    const Bootstrap::Result preparado = Bootstrap::prepareProgramFolder(carpeta);
-    if (!preparado.ok())
-        CajaSistema::Mostrar(QStringLiteral("QUEXORA 2004"), preparado.problems.join(u'\n'),
-                             CajaSistema::Icono::Critico);
+    // First start: the settings file and the databases are made where they are missing. The
+    // general database comes first, as the start reads it. The others are made or checked while
+    // the window is built, and the start waits for them before the user can act. When something
+    // is wrong already, everything is done and told at once, before the window.
+    Bootstrap::Result preparado = Bootstrap::prepareStart(carpeta, QDir::homePath());
+    Bootstrap::Result resto;
+    std::unique_ptr<BackgroundThread> otras;
+    if (preparado.ok()) {
+        otras = std::make_unique<BackgroundThread>([&resto, carpeta] { resto = Bootstrap::prepareRest(carpeta); });
+    } else {
+        preparado.append(Bootstrap::prepareRest(carpeta));
+        avisar(preparado);
+    }
 
     Leer_Configuracion(carpeta);
     FrmEntid::Leer_Por_Adelantado();
@@ -86,6 +102,10 @@ std::unique_ptr<MDIQX04> Abrir(const QString &carpeta)
     ventana->show();
     ventana->Registrar_Copia();
     ventana->Mostrar_Entidades();
+    if (otras) {
+        otras->wait();
+        avisar(resto);
+    }
     return ventana;
 }
 

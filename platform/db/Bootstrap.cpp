@@ -238,37 +238,48 @@ bool createDatabase(const QString &path, const QString &script, QStringList *cre
     return true;
 }
 
-Result prepareProgramFolder(const QString &programDir)
+namespace {
+
+// The settings file, made or completed. False when it cannot be made: nothing else can be.
+bool prepareSettings(const QString &programDir, const QString &homeDir, Result &r)
 {
-    return prepareProgramFolder(programDir, QDir::homePath());
+    const QString ini = iniPath(programDir);
+    if (QFileInfo::exists(ini)) {
+        completeSettings(ini, homeDir, r);
+        return true;
+    }
+    if (!writeFile(ini, defaultSettings(homeDir).toUtf8())) {
+        r.problems << QStringLiteral("No se puede crear el fichero de configuración '%1'.").arg(ini);
+        return false;
+    }
+    r.created << ini;
+    return true;
 }
 
-Result prepareProgramFolder(const QString &programDir, const QString &homeDir)
+enum class Part { General, Rest };
+
+// The general database (Part::General), or every other database and every template (Part::Rest).
+void prepareDatabases(const QString &programDir, Part part, Result &r)
 {
-    Result r;
-    const QString ini = iniPath(programDir);
-    if (!QFileInfo::exists(ini)) {
-        if (!writeFile(ini, defaultSettings(homeDir).toUtf8())) {
-            r.problems << QStringLiteral("No se puede crear el fichero de configuración '%1'.").arg(ini);
-            return r;
-        }
-        r.created << ini;
-    } else {
-        completeSettings(ini, homeDir, r);
-    }
     for (const DatabaseKind &kind : databases()) {
+        const bool general = kind.iniKey == QLatin1String("BASGEN");
+        if (part == Part::General && !general)
+            continue;
         const QString script = schemaScript(kind.schema);
         if (script.isEmpty())
             continue;
         QString name, problem;
         if (!databaseName(programDir, kind.iniKey, &name, &problem)) {
-            r.problems << problem;
+            if (part == Part::General || !general)
+                r.problems << problem;
             continue;
         }
-        if (!createDatabase(databasePath(programDir, kind.iniKey), script, &r.created, &problem))
-            r.problems << problem;
+        if (part == Part::General || !general) {
+            if (!createDatabase(databasePath(programDir, kind.iniKey), script, &r.created, &problem))
+                r.problems << problem;
+        }
         const QStringList tables = templateTables(kind.schema);
-        if (tables.isEmpty())
+        if (part == Part::General || tables.isEmpty())
             continue;
         const QString path = templatePath(programDir, kind.iniKey);
         QStringList missing;
@@ -281,6 +292,41 @@ Result prepareProgramFolder(const QString &programDir, const QString &homeDir)
         if (!createDatabase(path, templ, &r.created, &problem))
             r.problems << problem;
     }
+}
+
+} // namespace
+
+void Result::append(const Result &later)
+{
+    created << later.created;
+    problems << later.problems;
+}
+
+Result prepareProgramFolder(const QString &programDir)
+{
+    return prepareProgramFolder(programDir, QDir::homePath());
+}
+
+Result prepareProgramFolder(const QString &programDir, const QString &homeDir)
+{
+    Result r = prepareStart(programDir, homeDir);
+    r.append(prepareRest(programDir));
+    return r;
+}
+
+Result prepareStart(const QString &programDir, const QString &homeDir)
+{
+    Result r;
+    if (prepareSettings(programDir, homeDir, r))
+        prepareDatabases(programDir, Part::General, r);
+    return r;
+}
+
+Result prepareRest(const QString &programDir)
+{
+    Result r;
+    if (QFileInfo::exists(iniPath(programDir)))
+        prepareDatabases(programDir, Part::Rest, r);
     return r;
 }
 

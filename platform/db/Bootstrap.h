@@ -20,12 +20,21 @@ struct Result {
     QStringList created;   // files and tables made
     QStringList problems;  // what could not be made, one sentence each
     bool ok() const { return problems.isEmpty(); }
+    // Adds the findings of a later part of the preparation after these.
+    void append(const Result &later);
 };
 
 // Settings file, databases and submission templates of the program folder. Settings under the
 // user's home folder ("~/" in the shipped file) are written with homeDir in its place.
 Result prepareProgramFolder(const QString &programDir);
 Result prepareProgramFolder(const QString &programDir, const QString &homeDir);
+
+// The same preparation in two parts, whose findings joined are those of prepareProgramFolder().
+// First the settings file and the general database, which a program's start needs at once; then,
+// when the settings file exists, every other database and every template, which may be made while
+// the program builds its windows.
+Result prepareStart(const QString &programDir, const QString &homeDir);
+Result prepareRest(const QString &programDir);
 
 // The shipped settings file with "~/" at the start of a value replaced by homeDir.
 QString defaultSettings(const QString &homeDir);

@@ -7,6 +7,7 @@
 #include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/tests/Preparar.h"
 #include "libs/common/Textos.h"
+#include "platform/db/Bootstrap.h"
 #include "platform/report/PrintJob.h"
 #include "platform/sys/AppRegistry.h"
 #include "platform/testsupport/ErrorRecorder.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
@@ -70,6 +72,9 @@ private slots:
     void programaAusente();
     void segundaCopia();
     void baseGeneralIlegible();
+    void abrirCarpetaVacia();
+    void abrirAvisaDeOtraBase_data();
+    void abrirAvisaDeOtraBase();
 
 private:
     FrmEntid *lista() const;
@@ -465,6 +470,58 @@ void TstUmbrella::baseGeneralIlegible()
     QTest::mouseClick(lista()->findChild<QAbstractButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
     QCOMPARE(ModVaCo::gtEntidad.DG_NIF, QString());
     QFile f(general);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("esto no es una base de datos"));
+}
+
+void TstUmbrella::abrirCarpetaVacia()
+{
+    // The program's start on an empty folder: when it hands over to the user, every database and
+    // template has been made, and the list shows; nothing is told.
+    m_mdi.reset();
+    QTemporaryDir carpeta;
+    const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(carpeta.path());
+    for (const Bootstrap::DatabaseKind &k : Bootstrap::databases()) {
+        if (Bootstrap::schemaScript(k.schema).isEmpty())
+            continue;
+        QVERIFY(QFile::exists(Bootstrap::databasePath(carpeta.path(), k.iniKey)));
+        if (!Bootstrap::templateTables(k.schema).isEmpty())
+            QVERIFY(QFile::exists(Bootstrap::templatePath(carpeta.path(), k.iniKey)));
+    }
+    QVERIFY(ventana->isVisible());
+    QVERIFY(ventana->findChild<FrmEntid *>());
+    QCOMPARE(m_msg->cuenta(), 0);
+}
+
+void TstUmbrella::abrirAvisaDeOtraBase_data()
+{
+    QTest::addColumn<QString>("clave"); // the database that is not one
+    QTest::newRow("general") << QStringLiteral("BASGEN");
+    QTest::newRow("auxiliary") << QStringLiteral("BASAX");
+}
+
+void TstUmbrella::abrirAvisaDeOtraBase()
+{
+    // A database that is not one: the program still opens with its list, tells the user once
+    // which file is wrong, and leaves the file as it was.
+    QFETCH(QString, clave);
+    m_mdi.reset();
+    const QString ruta = Bootstrap::databasePath(m_pf->dir(), clave);
+    {
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("esto no es una base de datos");
+    }
+    qxtest::ErrorRecorder errores;
+    const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(m_pf->dir());
+    QVERIFY(ventana->isVisible());
+    QVERIFY(ventana->findChild<FrmEntid *>());
+    const auto &mostrados = m_msg->mostrados();
+    const auto caja = std::find_if(mostrados.begin(), mostrados.end(),
+                                   [](const MensajesPrueba::Mostrado &m) { return m.sistema && m.critico; });
+    QVERIFY(caja != mostrados.end());
+    QVERIFY2(caja->texto.contains(ruta), qPrintable(caja->texto));
+    QFile f(ruta);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("esto no es una base de datos"));
 }

@@ -168,6 +168,29 @@ private slots:
         QCOMPARE(testfiles::read(Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"))), general);
     }
 
+    // A start makes the settings and the general database first and the rest after; the two parts
+    // make and tell what the whole preparation does, in the same order.
+    void theTwoPartsMakeWhatTheWholeMakes()
+    {
+        QVERIFY(Bootstrap::prepareRest(m_dir).created.isEmpty()); // no settings yet: nothing to go by
+        const Bootstrap::Result start = Bootstrap::prepareStart(m_dir, home());
+        QVERIFY2(start.ok(), qPrintable(start.problems.join(u'\n')));
+        QCOMPARE(start.created, QStringList({m_dir + QStringLiteral("/QX04.ini"),
+                                             Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"))}));
+        QVERIFY(!QFileInfo::exists(Bootstrap::databasePath(m_dir, QStringLiteral("BASAX"))));
+        Bootstrap::Result parts = start;
+        parts.append(Bootstrap::prepareRest(m_dir));
+
+        const QString whole = m_tmp.filePath(QStringLiteral("entera"));
+        QVERIFY(QDir().mkpath(whole));
+        const Bootstrap::Result all = Bootstrap::prepareProgramFolder(whole, home());
+        QVERIFY2(all.ok(), qPrintable(all.problems.join(u'\n')));
+        QStringList expected = all.created;
+        expected.replaceInStrings(whole, m_dir);
+        QCOMPARE(parts.created, expected);
+        QDir(whole).removeRecursively();
+    }
+
     void theSettingsPointUnderTheHomeFolder()
     {
         QVERIFY(prepare().ok());
