@@ -8,6 +8,7 @@
 #include "apps/umbrella/tests/Preparar.h"
 #include "libs/common/Textos.h"
 #include "platform/db/Bootstrap.h"
+#include "platform/db/ReadAhead.h"
 #include "platform/report/PrintJob.h"
 #include "platform/sys/AppRegistry.h"
 #include "platform/testsupport/ErrorRecorder.h"
@@ -22,7 +23,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
 
@@ -223,7 +223,7 @@ void TstUmbrella::listaLeidaPorAdelantado()
     QFETCH(QStringList, razones);
     m_mdi.reset();
     FrmEntid::Leer_Por_Adelantado();
-    QThreadPool::globalInstance()->waitForDone();
+    db::ReadAhead::wait();
     if (!cambio.isEmpty())
         QVERIFY(m_pf->sql("BASGEN", cambio));
     m_mdi = std::make_unique<MDIQX04>();
@@ -502,8 +502,8 @@ void TstUmbrella::abrirAvisaDeOtraBase_data()
 
 void TstUmbrella::abrirAvisaDeOtraBase()
 {
-    // A database that is not one: the program still opens with its list, tells the user once
-    // which file is wrong, and leaves the file as it was.
+    // A database that is not one: the program still opens with its list, tells the user in a
+    // critical box which file is wrong, and leaves the file as it was.
     QFETCH(QString, clave);
     m_mdi.reset();
     const QString ruta = Bootstrap::databasePath(m_pf->dir(), clave);
