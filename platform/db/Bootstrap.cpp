@@ -262,24 +262,23 @@ enum class Part { General, Rest };
 void prepareDatabases(const QString &programDir, Part part, Result &r)
 {
     for (const DatabaseKind &kind : databases()) {
-        const bool general = kind.iniKey == QLatin1String("BASGEN");
-        if (part == Part::General && !general)
+        const bool makesDatabase = (kind.iniKey == QLatin1String("BASGEN")) == (part == Part::General);
+        const bool makesTemplate = part == Part::Rest;
+        if (!makesDatabase && !makesTemplate)
             continue;
         const QString script = schemaScript(kind.schema);
         if (script.isEmpty())
             continue;
         QString name, problem;
         if (!databaseName(programDir, kind.iniKey, &name, &problem)) {
-            if (part == Part::General || !general)
+            if (makesDatabase) // told once, by the part that makes the database
                 r.problems << problem;
             continue;
         }
-        if (part == Part::General || !general) {
-            if (!createDatabase(databasePath(programDir, kind.iniKey), script, &r.created, &problem))
-                r.problems << problem;
-        }
+        if (makesDatabase && !createDatabase(databasePath(programDir, kind.iniKey), script, &r.created, &problem))
+            r.problems << problem;
         const QStringList tables = templateTables(kind.schema);
-        if (part == Part::General || tables.isEmpty())
+        if (!makesTemplate || tables.isEmpty())
             continue;
         const QString path = templatePath(programDir, kind.iniKey);
         QStringList missing;
