@@ -201,7 +201,6 @@ private slots:
         }
     }
 
-    // The general template is what the submission copies: the entity's own four tables.
     void scriptsSplitIntoStatements_data()
     {
         QTest::addColumn<QString>("script");
@@ -229,6 +228,7 @@ private slots:
         QCOMPARE(splitSqlScript(script), statements);
     }
 
+    // The general template is what the submission copies: the entity's own four tables.
     void theGeneralTemplateListsTheEntityTables()
     {
         QStringList tables = Bootstrap::templateTables(QStringLiteral("general"));
