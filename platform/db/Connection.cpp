@@ -116,7 +116,7 @@ bool Connection::open(const QString &path, Error *error)
     m_name = QStringLiteral("qxdb-%1").arg(g_counter.fetchAndAddRelaxed(1));
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(path);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!m_db.open()) {
         const Error e = fileError(errorOf(m_db.lastError()), path);
         close();

@@ -15,6 +15,9 @@ namespace db {
 // the suite's way (TextCollation.h). Values always travel as bound parameters.
 class Connection {
 public:
+    // How long a statement waits for a lock held by another program.
+    static constexpr int kBusyTimeoutMs = 5000;
+
     Connection();
     ~Connection();
     Connection(const Connection &) = delete;

@@ -1,8 +1,10 @@
 #include "platform/db/ReadAhead.h"
 
+#include "platform/db/TextCollation.h"
 #include "platform/sys/BackgroundThread.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <future>
 #include <memory>
 #include <optional>
@@ -35,48 +37,59 @@ void dropPending()
     g_pending.reset();
 }
 
+// Ends the read transaction, if one is open.
+void endRead(sqlite3 *h)
+{
+    if (!sqlite3_get_autocommit(h))
+        sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 // Begins a read transaction and takes its lock at once: no other connection can commit to the
 // file until it ends.
-bool beginRead(Connection &c)
+bool beginRead(sqlite3 *h)
 {
-    if (!c.exec(QStringLiteral("BEGIN")))
-        return false;
-    bool ok = false;
-    c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, nullptr, &ok);
-    if (!ok)
-        c.rollback();
-    return ok;
+    if (sqlite3_exec(h, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    endRead(h);
+    return false;
 }
 
 // The change counter in the file's header, which every commit to a file with a rollback journal
 // raises. Read through the engine's own file handle: a second handle on the file, once closed,
 // would drop the locks the engine holds on it. False for a write-ahead-log file, which does not
 // keep the counter.
-bool changeCounter(Connection &c, quint32 *out)
+bool changeCounter(sqlite3 *h, quint32 *out)
 {
     sqlite3_file *f = nullptr;
-    if (sqlite3_file_control(c.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f
-        || !f->pMethods)
+    if (sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
         return false;
-    unsigned char h[12]; // header bytes 16 to 27
-    if (f->pMethods->xRead(f, h, sizeof h, 16) != SQLITE_OK)
+    unsigned char b[12]; // header bytes 16 to 27
+    if (f->pMethods->xRead(f, b, sizeof b, 16) != SQLITE_OK)
         return false;
-    if (h[2] != 1 || h[3] != 1) // file format versions: 1 rollback journal, 2 write-ahead log
+    if (b[2] != 1 || b[3] != 1) // file format versions: 1 rollback journal, 2 write-ahead log
         return false;
-    *out = quint32(h[8]) << 24 | quint32(h[9]) << 16 | quint32(h[10]) << 8 | quint32(h[11]);
+    *out = quint32(b[8]) << 24 | quint32(b[9]) << 16 | quint32(b[10]) << 8 | quint32(b[11]);
     return true;
 }
 
+// The read runs on a read-only handle of its own, used by its thread alone: it needs neither a
+// Qt SQL connection nor the engine's locking of the handle at every call, which is a good part
+// of a long read. It waits for a writer as the program's connections do.
 Read readNow(const QString &path, const QString &sql, const QVariantList &params)
 {
     Read r;
-    Connection c;
-    if (!c.open(path) || !beginRead(c))
-        return r;
-    quint32 after = 0;
-    r.ok = changeCounter(c, &r.version) && readTable(c, sql, params, r.rows)
-           && changeCounter(c, &after) && after == r.version;
-    c.rollback();
+    sqlite3 *h = nullptr;
+    const QByteArray file = QFile::encodeName(path);
+    const bool open = sqlite3_open_v2(file.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                                      nullptr) == SQLITE_OK;
+    if (open && sqlite3_busy_timeout(h, Connection::kBusyTimeoutMs) == SQLITE_OK && registerTextFunctions(h)
+        && beginRead(h)) {
+        quint32 after = 0;
+        r.ok = changeCounter(h, &r.version) && readTable(h, sql, params, r.rows) && changeCounter(h, &after)
+               && after == r.version;
+        endRead(h);
+    }
+    sqlite3_close_v2(h);
     return r;
 }
 
@@ -110,11 +123,12 @@ bool take(Connection &c, const QString &path, const QString &sql, const QVariant
         return false;
     Read r = g_pending->read.get();
     g_pending.reset();
-    if (!r.ok || !beginRead(c))
+    sqlite3 *h = c.handle();
+    if (!r.ok || !h || !beginRead(h))
         return false;
     quint32 now = 0;
-    const bool current = changeCounter(c, &now) && now == r.version;
-    c.rollback();
+    const bool current = changeCounter(h, &now) && now == r.version;
+    endRead(h);
     if (current)
         out = std::move(r.rows);
     return current;

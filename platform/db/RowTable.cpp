@@ -91,10 +91,17 @@ void RowTable::clear()
 
 bool readTable(Connection &c, const QString &sql, const QVariantList &params, RowTable &out, Error *error)
 {
-    out.clear();
     sqlite3 *h = c.handle(error);
-    if (!h)
+    if (!h) {
+        out.clear();
         return false;
+    }
+    return readTable(h, sql, params, out, error);
+}
+
+bool readTable(sqlite3 *h, const QString &sql, const QVariantList &params, RowTable &out, Error *error)
+{
+    out.clear();
     const QByteArray texto = sql.toUtf8();
     sqlite3_stmt *st = nullptr;
     if (sqlite3_prepare_v2(h, texto.constData(), int(texto.size()), &st, nullptr) != SQLITE_OK) {
@@ -114,7 +121,8 @@ bool readTable(Connection &c, const QString &sql, const QVariantList &params, Ro
     QVector<RowTable::Cell> &cells = out.m_cells;
     QByteArray &bytes = out.m_bytes;
     // Each cell is read through its value object: one lookup in the row instead of one per
-    // call. Holding the connection's mutex keeps those values valid between the calls.
+    // call. Holding the connection's mutex, where it has one, keeps those values valid between
+    // the calls.
     sqlite3_mutex *mutex = sqlite3_db_mutex(h);
     sqlite3_mutex_enter(mutex);
     while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {

@@ -22,7 +22,7 @@ public:
     void clear();
 
 private:
-    friend bool readTable(Connection &, const QString &, const QVariantList &, RowTable &, Error *);
+    friend bool readTable(sqlite3 *, const QString &, const QVariantList &, RowTable &, Error *);
     enum class Kind : quint8 { Null, Integer, Real, Text, Blob };
     struct Cell {
         union {
@@ -39,6 +39,10 @@ private:
 };
 
 bool readTable(Connection &c, const QString &sql, const QVariantList &params, RowTable &out,
+               Error *error = nullptr);
+
+// The same on an engine handle of the caller's own.
+bool readTable(sqlite3 *h, const QString &sql, const QVariantList &params, RowTable &out,
                Error *error = nullptr);
 
 } // namespace db

@@ -387,6 +387,20 @@ private slots:
         otra.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     }
 
+    void aReadAheadComparesTextAsTheConnectionsDo()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K, N) VALUES ('\u00c1nfora', 1), ('ana', 2), ('b', 3)")));
+        const QString sql = QStringLiteral("SELECT K, N FROM T WHERE K LIKE 'an%' ORDER BY N");
+        ReadAhead::start(m_path, sql);
+        RowTable t;
+        QVERIFY(ReadAhead::take(c, m_path, sql, {}, t));
+        QCOMPARE(t.rowCount(), 2);
+        QCOMPARE(t.value(0, 0).toString(), QStringLiteral("\u00c1nfora"));
+        QCOMPARE(t.value(1, 0).toString(), QStringLiteral("ana"));
+    }
+
     void aReadAheadThatFailedIsNotHandedOver_data()
     {
         QTest::addColumn<bool>("existe");
