@@ -13,6 +13,7 @@
 #include "platform/ui/clsMensaje.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace Arranque {
 
@@ -23,6 +24,11 @@ QString ini(const QString &seccion, const QString &clave)
     return ModIni::Leer_Ini(seccion, clave, ModVaCo::gsRutaIni);
 }
 
+QString rutaIni(const QString &carpeta)
+{
+    return Paths::join(Paths::normalise(carpeta), QStringLiteral("QX04.ini"));
+}
+
 } // namespace
 
 void Leer_Configuracion(const QString &carpeta)
@@ -30,7 +36,7 @@ void Leer_Configuracion(const QString &carpeta)
     using namespace ModVaCo;
     gsCarpeta = Paths::normalise(carpeta);
     gsUsuario = ModIdioma::Obtener_Usuario();
-    gsRutaIni = Paths::join(gsCarpeta, QStringLiteral("QX04.ini"));
+    gsRutaIni = rutaIni(carpeta);
     gsRutaBases = Paths::join(gsCarpeta, ini("Parametros", "UBICA") + u'/');
     gsRutaInformesDG = Paths::join(gsCarpeta, ini("RPT", "UBICA") + u'/' + ini("RPT", "DG") + u'/');
     gsExtenBas = ini("Parametros", "EXTENBAS");
@@ -78,6 +84,14 @@ std::unique_ptr<MDIQX04> Abrir(const QString &carpeta)
                                  CajaSistema::Icono::Critico);
     };
 
+    // The entity list is read beside the start as soon as the settings tell where it lies. A
+    // read that the preparation below outdates is not used: the list then reads the file itself.
+    const bool habiaAjustes = QFileInfo::exists(rutaIni(carpeta));
+    if (habiaAjustes) {
+        Leer_Configuracion(carpeta);
+        FrmEntid::Leer_Por_Adelantado();
+    }
+
     // First start: the settings file and the databases are made where they are missing. The
     // general database comes first, as the start reads it. The others are made or checked while
     // the window is built, and the start waits for them before the user can act. When something
@@ -91,9 +105,9 @@ std::unique_ptr<MDIQX04> Abrir(const QString &carpeta)
         preparado.append(Bootstrap::prepareRest(carpeta));
         avisar(preparado);
     }
-
-    Leer_Configuracion(carpeta);
-    FrmEntid::Leer_Por_Adelantado();
+    // The settings are read again when the preparation made or completed them.
+    if (!habiaAjustes || !preparado.created.isEmpty())
+        Leer_Configuracion(carpeta);
     Leer_Idioma();
 
     Fuentes::Esperar();

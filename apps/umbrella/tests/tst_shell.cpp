@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -75,6 +76,7 @@ private slots:
     void abrirCarpetaVacia();
     void abrirAvisaDeOtraBase_data();
     void abrirAvisaDeOtraBase();
+    void abrirConAjustesIncompletos();
 
 private:
     FrmEntid *lista() const;
@@ -524,6 +526,34 @@ void TstUmbrella::abrirAvisaDeOtraBase()
     QFile f(ruta);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("esto no es una base de datos"));
+}
+
+void TstUmbrella::abrirConAjustesIncompletos()
+{
+    // Settings without the databases' folder: the start completes them, and the list shows the
+    // entities of the database they then name.
+    m_mdi.reset();
+    const QString ini = QDir(m_pf->dir()).filePath(QStringLiteral("QX04.ini"));
+    QByteArray texto;
+    {
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        texto = f.readAll();
+    }
+    const QRegularExpression carpetaDeBases(QStringLiteral("\\[Parametros\\][^\\[]*?(UBICA=[^\\r\\n]*\\r?\\n)"));
+    const QRegularExpressionMatch m = carpetaDeBases.match(QString::fromUtf8(texto));
+    QVERIFY(m.hasMatch());
+    texto.remove(m.capturedStart(1), m.capturedLength(1));
+    {
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto);
+    }
+    const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(m_pf->dir());
+    const auto *entidades = ventana->findChild<GridEX *>(QStringLiteral("Entidades"));
+    QVERIFY(entidades);
+    QCOMPARE(entidades->filas(), 3);
+    QCOMPARE(m_msg->cuenta(), 0);
 }
 
 QTEST_MAIN(TstUmbrella)
