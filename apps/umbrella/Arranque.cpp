@@ -19,11 +19,6 @@ namespace Arranque {
 
 namespace {
 
-QString ini(const QString &seccion, const QString &clave)
-{
-    return ModIni::Leer_Ini(seccion, clave, ModVaCo::gsRutaIni);
-}
-
 QString rutaIni(const QString &carpeta)
 {
     return Paths::join(Paths::normalise(carpeta), QStringLiteral("QX04.ini"));
@@ -37,10 +32,14 @@ void Leer_Configuracion(const QString &carpeta)
     gsCarpeta = Paths::normalise(carpeta);
     gsUsuario = ModIdioma::Obtener_Usuario();
     gsRutaIni = rutaIni(carpeta);
+    const ModIni::Perfil perfil(gsRutaIni);
+    auto ini = [&perfil](const char *seccion, const char *clave) {
+        return perfil.leer(QLatin1String(seccion), QLatin1String(clave));
+    };
     gsRutaBases = Paths::join(gsCarpeta, ini("Parametros", "UBICA") + u'/');
     gsRutaInformesDG = Paths::join(gsCarpeta, ini("RPT", "UBICA") + u'/' + ini("RPT", "DG") + u'/');
     gsExtenBas = ini("Parametros", "EXTENBAS");
-    auto base = [](const char *clave) { return ini("Parametros", clave) + u'.' + gsExtenBas; };
+    auto base = [&ini](const char *clave) { return ini("Parametros", clave) + u'.' + gsExtenBas; };
     gsBaseGeneral = base("BASGEN");
     gsBaseJZ = base("BASJZ");
     gsBaseKW = base("BASKW");

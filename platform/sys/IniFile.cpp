@@ -22,17 +22,25 @@ QString decode(const QByteArray &bytes)
 
 QString Leer_Ini(const QString &section, const QString &key, const QString &file)
 {
+    return Perfil(file).leer(section, key);
+}
+
+Perfil::Perfil(const QString &file)
+{
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QString text = decode(f.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+        return;
+    m_text = decode(f.readAll());
+    if (m_text.startsWith(QChar(0xFEFF)))
+        m_text.remove(0, 1);
+}
 
+QString Perfil::leer(const QString &section, const QString &key) const
+{
     const QString wantSection = section.trimmed();
     const QString wantKey = key.trimmed();
     bool inSection = false;
-    for (QStringView line : QStringView(text).split(u'\n')) {
+    for (QStringView line : QStringView(m_text).split(u'\n')) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(u';'))
             continue;

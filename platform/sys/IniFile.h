@@ -9,4 +9,15 @@ namespace ModIni {
 // The file is read as UTF-8, and as Latin-1 when it is not valid UTF-8.
 QString Leer_Ini(const QString &section, const QString &key, const QString &file);
 
+// The same profile file read once, for many of its values: leer() gives what Leer_Ini() gives
+// for the file as it was when read.
+class Perfil {
+public:
+    explicit Perfil(const QString &file);
+    QString leer(const QString &section, const QString &key) const;
+
+private:
+    QString m_text;
+};
+
 } // namespace ModIni

@@ -76,6 +76,7 @@ void TstIni::leer()
     QFETCH(QString, key);
     QFETCH(QString, value);
     QCOMPARE(ModIni::Leer_Ini(section, key, m_ini), value);
+    QCOMPARE(ModIni::Perfil(m_ini).leer(section, key), value);
 }
 
 void TstIni::ficheroAusente()
