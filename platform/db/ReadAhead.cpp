@@ -45,9 +45,11 @@ void endRead(sqlite3 *h)
 }
 
 // Begins a read transaction and takes its lock at once: no other connection can commit to the
-// file until it ends.
+// file until it ends. A transaction the connection already has is left alone.
 bool beginRead(sqlite3 *h)
 {
+    if (!sqlite3_get_autocommit(h))
+        return false;
     if (sqlite3_exec(h, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK)
         return true;
     endRead(h);

@@ -401,6 +401,20 @@ private slots:
         QCOMPARE(t.value(1, 0).toString(), QStringLiteral("ana"));
     }
 
+    void takingAReadAheadLeavesTheCallersTransaction()
+    {
+        const QString sql = QStringLiteral("SELECT K FROM T");
+        ReadAhead::start(m_path, sql);
+        Connection c;
+        QVERIFY(c.open(m_path));
+        QVERIFY(c.begin());
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K, N) VALUES ('nueva', 1)")));
+        RowTable t;
+        QVERIFY(!ReadAhead::take(c, m_path, sql, {}, t));
+        QVERIFY(c.commit());
+        QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM T WHERE K = 'nueva'")).toInt(), 1);
+    }
+
     void aReadAheadThatFailedIsNotHandedOver_data()
     {
         QTest::addColumn<bool>("existe");
