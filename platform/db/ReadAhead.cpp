@@ -30,8 +30,8 @@ struct Pending {
 
 std::optional<Pending> g_pending;
 
-// A read not taken is waited for when the application ends, while the database layer is still
-// there for it.
+// A read not taken is waited for when the application ends, while the libraries it uses are
+// still there for it.
 void dropPending()
 {
     g_pending.reset();

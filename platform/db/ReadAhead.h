@@ -6,7 +6,7 @@ namespace db {
 // One query read on a worker thread ahead of need, so that a long list is read while the window
 // that shows it is still being built. The rows are handed over only to the same query on the same
 // file, and only when no change has been committed to the file since they were read; otherwise
-// the caller reads as usual. Both calls belong to the program's main thread; the read runs on a
+// the caller reads as usual. These calls belong to the program's main thread; the read runs on a
 // background thread of its own, which the application waits for when it ends.
 namespace ReadAhead {
 
@@ -18,7 +18,8 @@ void wait();
 
 // Waits for the read started for this file and query and moves its rows into out, checking on c
 // (open on that file) that they are still current. False when nothing was started for them, the
-// read failed, or the file changed since: out is then untouched.
+// read failed, the file changed since, or c has a transaction open, which is left as it was: out
+// is then untouched.
 bool take(Connection &c, const QString &path, const QString &sql, const QVariantList &params,
           RowTable &out);
 
