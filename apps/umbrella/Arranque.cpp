@@ -110,6 +110,7 @@ std::unique_ptr<MDIQX04> Abrir(const QString &carpeta)
     Leer_Idioma();
 
     Fuentes::Esperar();
+    Fuentes::Texto_Sin_Conformar();
     auto ventana = std::make_unique<MDIQX04>();
     ModVaCo::gcMensaje->setPropietario(ventana.get());
     ventana->show();

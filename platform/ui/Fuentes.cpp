@@ -1,6 +1,8 @@
 #include "platform/ui/Fuentes.h"
 #include "platform/sys/BackgroundThread.h"
 
+#include <QApplication>
+#include <QFont>
 #include <fontconfig/fontconfig.h>
 #include <memory>
 
@@ -21,6 +23,13 @@ void Esperar()
 {
     if (g_lectura)
         g_lectura->wait();
+}
+
+void Texto_Sin_Conformar()
+{
+    QFont letra = QApplication::font();
+    letra.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(letra);
 }
 
 } // namespace Fuentes
