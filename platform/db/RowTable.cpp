@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace db {
@@ -120,6 +122,10 @@ bool readTable(sqlite3 *h, const QString &sql, const QVariantList &params, RowTa
     using Kind = RowTable::Kind;
     QVector<RowTable::Cell> &cells = out.m_cells;
     QByteArray &bytes = out.m_bytes;
+    // Cells and bytes are written in place into blocks that grow by doubling and are cut to size
+    // at the end: a long read costs one copy per value and no call per cell.
+    qsizetype nCells = 0;
+    qsizetype nBytes = 0;
     // Each cell is read through its value object: one lookup in the row instead of one per
     // call. Holding the connection's mutex, where it has one, keeps those values valid between
     // the calls.
@@ -127,9 +133,10 @@ bool readTable(sqlite3 *h, const QString &sql, const QVariantList &params, RowTa
     sqlite3_mutex_enter(mutex);
     while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
         rc = SQLITE_OK;
-        const qsizetype base = cells.size();
-        cells.resize(base + n);
-        RowTable::Cell *cell = cells.data() + base;
+        if (nCells + n > cells.size())
+            cells.resize(std::max<qsizetype>(nCells + n, 2 * cells.size()));
+        RowTable::Cell *cell = cells.data() + nCells;
+        nCells += n;
         for (int i = 0; i < n; ++i, ++cell) {
             sqlite3_value *v = sqlite3_column_value(st, i);
             const int type = sqlite3_value_type(v);
@@ -147,9 +154,14 @@ bool readTable(sqlite3 *h, const QString &sql, const QVariantList &params, RowTa
                 const bool text = type == SQLITE_TEXT;
                 const char *p = text ? reinterpret_cast<const char *>(sqlite3_value_text(v))
                                      : static_cast<const char *>(sqlite3_value_blob(v));
+                const qsizetype size = sqlite3_value_bytes(v);
+                if (nBytes + size > bytes.size())
+                    bytes.resize(std::max<qsizetype>(nBytes + size, 2 * bytes.size()));
+                if (size > 0)
+                    std::memcpy(bytes.data() + nBytes, p, size_t(size));
                 cell->kind = text ? Kind::Text : Kind::Blob;
-                cell->bytes = {quint32(bytes.size()), quint32(sqlite3_value_bytes(v))};
-                bytes.append(p, cell->bytes.size);
+                cell->bytes = {quint32(nBytes), quint32(size)};
+                nBytes += size;
                 break;
             }
             default:
@@ -159,6 +171,8 @@ bool readTable(sqlite3 *h, const QString &sql, const QVariantList &params, RowTa
         }
     }
     sqlite3_mutex_leave(mutex);
+    cells.resize(nCells);
+    bytes.resize(nBytes);
     const bool ok = rc == SQLITE_DONE;
     if (!ok && error)
         *error = engineError(h);
