@@ -9,6 +9,7 @@
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SystemNames.h"
+#include "platform/ui/Estilo.h"
 #include "platform/ui/Fuentes.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -111,6 +112,7 @@ std::unique_ptr<MDIQX04> Abrir(const QString &carpeta)
 
     Fuentes::Esperar();
     Fuentes::Texto_Sin_Conformar();
+    Estilo::Instalar();
     auto ventana = std::make_unique<MDIQX04>();
     ModVaCo::gcMensaje->setPropietario(ventana.get());
     ventana->show();

@@ -214,6 +214,49 @@ void libro(Lapiz &l)
     l.p().drawPolygon(QPolygonF({QPointF(16, 3), QPointF(27, 7), QPointF(16, 11), QPointF(5, 7)}));
 }
 
+// The toolbar's button for the buttons it has no room for.
+void ampliar(Lapiz &l)
+{
+    l.trazo(kAzulOscuro, 3.5);
+    l.p().drawPolyline(QPolygonF({QPointF(6, 7), QPointF(15, 16), QPointF(6, 25)}));
+    l.p().drawPolyline(QPolygonF({QPointF(17, 7), QPointF(26, 16), QPointF(17, 25)}));
+}
+
+// The frame buttons of a window: a sign in white on a coloured button.
+void botonVentana(Lapiz &l, QColor color)
+{
+    l.relleno(color, color.darker(140));
+    l.p().drawRoundedRect(QRectF(3, 3, 26, 26), 5, 5);
+    l.trazo(Qt::white, 3);
+}
+
+void minimizar(Lapiz &l)
+{
+    botonVentana(l, kAzul);
+    l.p().drawLine(QPointF(10, 22), QPointF(22, 22));
+}
+
+void maximizar(Lapiz &l)
+{
+    botonVentana(l, kAzul);
+    l.p().drawRect(QRectF(9.5, 9.5, 13, 13));
+}
+
+void restaurar(Lapiz &l)
+{
+    botonVentana(l, kAzul);
+    l.trazo(Qt::white, 2.2);
+    l.p().drawPolyline(QPolygonF({QPointF(12, 12), QPointF(12, 8.5), QPointF(23.5, 8.5), QPointF(23.5, 19), QPointF(20, 19)}));
+    l.p().drawRect(QRectF(8.5, 12, 11.5, 11.5));
+}
+
+void cerrar(Lapiz &l)
+{
+    botonVentana(l, kRojo);
+    l.p().drawLine(QPointF(10, 10), QPointF(22, 22));
+    l.p().drawLine(QPointF(22, 10), QPointF(10, 22));
+}
+
 using Dibujo = void (*)(Lapiz &);
 
 const std::map<QString, Dibujo> &dibujos()
@@ -235,6 +278,11 @@ const std::map<QString, Dibujo> &dibujos()
         {QStringLiteral("AYUDA1"), personas},
         {QStringLiteral("AYUDA2"), maletin},
         {QStringLiteral("AYUDA3"), libro},
+        {QStringLiteral("AMPLIAR"), ampliar},
+        {QStringLiteral("MINIMIZAR"), minimizar},
+        {QStringLiteral("MAXIMIZAR"), maximizar},
+        {QStringLiteral("RESTAURAR"), restaurar},
+        {QStringLiteral("CERRAR"), cerrar},
     };
     return todos;
 }

@@ -2,6 +2,7 @@
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Barras.h"
 #include "platform/ui/ButtonBar.h"
+#include "platform/ui/Estilo.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 #include "platform/ui/tests/Pruebas.h"
@@ -10,8 +11,14 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QToolBar>
 #include <QToolButton>
 #include <QPainter>
@@ -32,6 +39,7 @@ private slots:
     void iconos_data();
     void iconos();
     void iconoDesconocido();
+    void estiloConDibujos();
 };
 
 // Another program's request shows the registered window maximised.
@@ -260,3 +268,49 @@ void TstVentanas::iconoDesconocido()
 
 QX_REGISTRAR_PRUEBA(TstVentanas)
 #include "tst_ventanas.moc"
+
+namespace {
+QImage imagen(const QIcon &icono)
+{
+    return icono.pixmap(16).toImage();
+}
+} // namespace
+
+// The style draws the toolbar's overflow button and the inner windows' frame buttons with the
+// programs' pictures, and leaves every other picture and measure to the style it wraps.
+void TstVentanas::estiloConDibujos()
+{
+    const QString antes = QApplication::style()->name();
+    const int marco = QApplication::style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    Estilo::Instalar();
+    auto *estilo = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(estilo);
+    QCOMPARE(estilo->baseStyle()->name(), antes);
+    QCOMPARE(QApplication::style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth), marco);
+
+    QMainWindow w;
+    auto *barra = new QToolBar(&w);
+    w.addToolBar(barra);
+    auto *ampliar = barra->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(ampliar);
+    QCOMPARE(imagen(ampliar->icon()), imagen(Iconos::Icono(QStringLiteral("AMPLIAR"))));
+
+    auto *area = new QMdiArea(&w);
+    w.setCentralWidget(area);
+    QMdiSubWindow *hija = area->addSubWindow(new QWidget);
+    QVERIFY(hija->systemMenu());
+    QStringList dibujos;
+    for (QAction *a : hija->systemMenu()->actions()) {
+        if (a->icon().isNull())
+            continue;
+        const QImage i = imagen(a->icon());
+        for (const char *n : {"MINIMIZAR", "MAXIMIZAR", "RESTAURAR", "CERRAR"})
+            if (i == imagen(Iconos::Icono(QLatin1String(n))))
+                dibujos << QLatin1String(n);
+    }
+    dibujos.sort();
+    QCOMPARE(dibujos, QStringList({"CERRAR", "MAXIMIZAR", "MINIMIZAR", "RESTAURAR"}));
+
+    QVERIFY(!QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).isNull());
+    QApplication::setStyle(QStyleFactory::create(antes));
+}

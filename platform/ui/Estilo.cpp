@@ -1,0 +1,53 @@
+#include "platform/ui/Estilo.h"
+#include "platform/ui/Iconos.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+
+namespace Estilo {
+
+namespace {
+
+class EstiloProgramas : public QProxyStyle {
+public:
+    explicit EstiloProgramas(const QString &base) : QProxyStyle(base) {}
+
+    QIcon standardIcon(StandardPixmap cual, const QStyleOption *opcion, const QWidget *widget) const override
+    {
+        const QString nombre = dibujo(cual);
+        return nombre.isEmpty() ? QProxyStyle::standardIcon(cual, opcion, widget) : Iconos::Icono(nombre);
+    }
+
+private:
+    static QString dibujo(StandardPixmap cual)
+    {
+        switch (cual) {
+        case SP_ToolBarHorizontalExtensionButton:
+        case SP_ToolBarVerticalExtensionButton:
+            return QStringLiteral("AMPLIAR");
+        case SP_TitleBarMenuButton:
+            return QStringLiteral("QX04");
+        case SP_TitleBarMinButton:
+            return QStringLiteral("MINIMIZAR");
+        case SP_TitleBarMaxButton:
+            return QStringLiteral("MAXIMIZAR");
+        case SP_TitleBarNormalButton:
+            return QStringLiteral("RESTAURAR");
+        case SP_TitleBarCloseButton:
+            return QStringLiteral("CERRAR");
+        default:
+            return {};
+        }
+    }
+};
+
+} // namespace
+
+void Instalar()
+{
+    // On the style the application chose, from the desktop or its -style argument.
+    if (!dynamic_cast<EstiloProgramas *>(QApplication::style()))
+        QApplication::setStyle(new EstiloProgramas(QApplication::style()->name()));
+}
+
+} // namespace Estilo

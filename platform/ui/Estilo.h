@@ -1,0 +1,12 @@
+#pragma once
+
+// The programs' widget style: the one the application would use anyway, with the programs' own
+// drawn pictures for the toolbar's overflow button and the frame buttons of the windows inside the
+// main window. The style's own pictures for them are image files, and decoding the first of them
+// makes Qt load every image plug-in while the first window is built.
+namespace Estilo {
+
+// Installs the style. Called once the application object exists, before the first window.
+void Instalar();
+
+} // namespace Estilo
