@@ -20,6 +20,8 @@ Estado &estado()
 
 QString desescapar(QStringView s)
 {
+    if (!s.contains(u'\\'))
+        return s.toString();
     QString out;
     out.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {
