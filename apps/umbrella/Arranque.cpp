@@ -13,6 +13,7 @@
 #include "platform/ui/Fuentes.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -117,6 +118,8 @@ std::unique_ptr<MDIQX04> Abrir(const QString &carpeta)
     ModVaCo::gcMensaje->setPropietario(ventana.get());
     ventana->show();
     ventana->Registrar_Copia();
+    // The main window is drawn while the entity list is still being read; the list follows.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     ventana->Mostrar_Entidades();
     if (otras) {
         otras->wait();
