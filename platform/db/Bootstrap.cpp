@@ -5,7 +5,9 @@
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Paths.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QtEndian>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -95,6 +97,63 @@ bool makeEmptyDatabase(const QString &path, QString *problem)
     if (rc != SQLITE_OK && problem)
         *problem = QStringLiteral("No se puede crear la base de datos '%1'.").arg(path);
     return rc == SQLITE_OK;
+}
+
+// A database found or made complete against a schema script carries a stamp of that script in
+// its header's user version, so that the next start can tell from the header alone that it lacks
+// nothing. The stamp also holds the file's schema version, which any change to its tables raises:
+// a table dropped since is found and added again.
+quint32 scriptStamp(const QString &script)
+{
+    const QByteArray h = QCryptographicHash::hash(script.toUtf8(), QCryptographicHash::Sha1);
+    return qFromBigEndian<quint32>(h.constData());
+}
+
+qint32 headerStamp(quint32 script, qint64 schemaVersion)
+{
+    const quint32 mixed = script ^ (quint32(schemaVersion) * 0x9E3779B1u);
+    return qint32((mixed & 0x3FFFFFFFu) | 0x40000000u); // never 0, nor the 1 of a new file
+}
+
+qint64 pragmaValue(sqlite3 *h, const char *pragma, bool *ok)
+{
+    sqlite3_stmt *st = nullptr;
+    *ok = sqlite3_prepare_v2(h, pragma, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW;
+    const qint64 v = *ok ? sqlite3_column_int64(st, 0) : 0;
+    sqlite3_finalize(st);
+    return v;
+}
+
+bool hasStamp(const QString &path, quint32 script)
+{
+    sqlite3 *h = nullptr;
+    const QByteArray p = QFile::encodeName(path);
+    bool ok = sqlite3_open_v2(p.constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+              && sqlite3_busy_timeout(h, db::Connection::kBusyTimeoutMs) == SQLITE_OK;
+    bool okVersion = false, okStamp = false;
+    const qint64 version = ok ? pragmaValue(h, "PRAGMA schema_version", &okVersion) : 0;
+    const qint64 stamp = ok ? pragmaValue(h, "PRAGMA user_version", &okStamp) : 0;
+    sqlite3_close(h);
+    return ok && okVersion && okStamp && stamp == headerStamp(script, version);
+}
+
+// Stamps a database just found or made complete, waiting for other readers and writers as the
+// program's connections do. A file that cannot be written (read-only) is left as it is and
+// checked in full at the next start.
+void stamp(const QString &path, quint32 script)
+{
+    sqlite3 *h = nullptr;
+    const QByteArray p = QFile::encodeName(path);
+    if (sqlite3_open_v2(p.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+        && sqlite3_busy_timeout(h, db::Connection::kBusyTimeoutMs) == SQLITE_OK) {
+        bool ok = false;
+        const qint64 version = pragmaValue(h, "PRAGMA schema_version", &ok);
+        if (ok) {
+            const QByteArray set = "PRAGMA user_version = " + QByteArray::number(headerStamp(script, version));
+            sqlite3_exec(h, set.constData(), nullptr, nullptr, nullptr);
+        }
+    }
+    sqlite3_close(h);
 }
 
 } // namespace
@@ -203,14 +262,20 @@ QString templateScript(const QString &script, const QStringList &tables, QString
 bool createDatabase(const QString &path, const QString &script, QStringList *created, QString *problem)
 {
     db::Error error;
+    const quint32 script32 = scriptStamp(script);
     if (QFileInfo::exists(path)) {
-        db::Connection c;
-        if (!c.open(path, &error) || !db::applySchema(c, script, created, &error)) {
-            if (problem)
-                *problem = QStringLiteral("No se puede completar la base de datos '%1': %2")
-                               .arg(path, error.text());
-            return false;
+        if (hasStamp(path, script32))
+            return true;
+        {
+            db::Connection c;
+            if (!c.open(path, &error) || !db::applySchema(c, script, created, &error)) {
+                if (problem)
+                    *problem = QStringLiteral("No se puede completar la base de datos '%1': %2")
+                                   .arg(path, error.text());
+                return false;
+            }
         }
+        stamp(path, script32);
         return true;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
@@ -227,6 +292,8 @@ bool createDatabase(const QString &path, const QString &script, QStringList *cre
         db::Connection c;
         ok = c.open(temp, &error) && db::applySchema(c, script, nullptr, &error);
     }
+    if (ok)
+        stamp(temp, script32);
     if (!ok || !QFile::rename(temp, path)) {
         QFile::remove(temp);
         if (problem)

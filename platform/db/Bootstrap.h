@@ -49,7 +49,9 @@ QString shortName(const QString &programDir, const QString &iniKey);
 QString templatePath(const QString &programDir, const QString &iniKey);
 
 // Creates (or completes) one database from a schema script. A new file is written under a
-// temporary name and renamed when complete, so a failure leaves no half-made database.
+// temporary name and renamed when complete, so a failure leaves no half-made database. A database
+// made or found complete is stamped in its header's user version with the script and its own
+// schema version, so that the next call reads only the header until either changes.
 bool createDatabase(const QString &path, const QString &script, QStringList *created, QString *problem);
 
 // The part of a schema script that builds the listed tables (and their indexes), without rows.

@@ -1,5 +1,6 @@
 #include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ReadAhead.h"
 #include "platform/db/tests/TestFiles.h"
 #include "platform/sys/IniFile.h"
 
@@ -421,6 +422,69 @@ private slots:
         QVERIFY(script.contains(QStringLiteral("CREATE INDEX A_X")));
         QVERIFY(!script.contains(QStringLiteral("CREATE TABLE B")));
         QVERIFY(!script.contains(QStringLiteral("INSERT")));
+    }
+
+    void aCheckedFolderIsLeftAsItIsAtTheNextStart()
+    {
+        // A start that finds everything complete writes nothing, so a list read ahead of it stays
+        // good; rows added meanwhile do not make it check again.
+        QVERIFY(prepare().ok());
+        const QString general = Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"));
+        const QString generalTemplate = Bootstrap::templatePath(m_dir, QStringLiteral("BASGEN"));
+        QVERIFY(prepare().ok());
+        QVERIFY(run(general, QStringLiteral("INSERT INTO DBQXDAGE (DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL) "
+                                            "VALUES (' 48102313', '00', 'MIA')")));
+        const QByteArray before = testfiles::read(general);
+        const QByteArray templateBefore = testfiles::read(generalTemplate);
+        const Bootstrap::Result r = prepare();
+        QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
+        QVERIFY(r.created.isEmpty());
+        QCOMPARE(testfiles::read(general), before);
+        QCOMPARE(testfiles::read(generalTemplate), templateBefore);
+    }
+
+    void theGeneralDatabaseIsCheckedOnceEvenWhileItsListIsReadAhead()
+    {
+        // A database from an earlier version, checked while a long list is read from it on
+        // another thread, as at a program's start: the next start writes nothing to it.
+        QVERIFY(prepare().ok());
+        const QString general = Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"));
+        {
+            db::Connection c;
+            QVERIFY(c.open(general));
+            db::Transaction tx(c);
+            for (int i = 0; i < 20000; ++i)
+                QVERIFY(c.exec(QStringLiteral("INSERT INTO DBQXDAGE (DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL) VALUES (?, '00', ?)"),
+                               {QStringLiteral(" %1").arg(i, 8, 10, QLatin1Char('0')), QStringLiteral("Entidad %1").arg(i)}));
+            QVERIFY(tx.commit());
+        }
+        QVERIFY(run(general, QStringLiteral("PRAGMA user_version = 1")));
+        db::ReadAhead::start(general, QStringLiteral("SELECT * FROM DBQXDAGE"));
+        QVERIFY(prepare().ok());
+        db::ReadAhead::wait();
+        const QByteArray before = testfiles::read(general);
+        QVERIFY(prepare().ok());
+        QCOMPARE(testfiles::read(general), before);
+    }
+
+    void aDatabaseGainsTheTablesOfANewerScript()
+    {
+        // A database complete for one script, met by a program whose script has one table more.
+        const QString path = m_dir + QStringLiteral("/base.sdb");
+        const QString older = QStringLiteral("CREATE TABLE A (X TEXT);\nINSERT INTO A VALUES ('a');");
+        QStringList created;
+        QString problem;
+        QVERIFY2(Bootstrap::createDatabase(path, older, &created, &problem), qPrintable(problem));
+        QVERIFY(Bootstrap::createDatabase(path, older, &created, &problem));
+        QCOMPARE(created, QStringList{path});
+        const QString newer = older + QStringLiteral("\nCREATE TABLE B (Y TEXT);\nINSERT INTO B VALUES ('b');");
+        QVERIFY2(Bootstrap::createDatabase(path, newer, &created, &problem), qPrintable(problem));
+        QCOMPARE(created, QStringList({path, QStringLiteral("B")}));
+        QCOMPARE(countRows(path, QStringLiteral("SELECT count(*) FROM A")), 1);
+        QCOMPARE(countRows(path, QStringLiteral("SELECT count(*) FROM B WHERE Y = 'b'")), 1);
+        QVERIFY(run(path, QStringLiteral("DROP TABLE B")));
+        QVERIFY(Bootstrap::createDatabase(path, newer, &created, &problem));
+        QCOMPARE(created, QStringList({path, QStringLiteral("B"), QStringLiteral("B")}));
     }
 
     void aFailedCreationLeavesNoFile()
