@@ -44,13 +44,11 @@ void endRead(sqlite3 *h)
         sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-// Begins a read transaction and takes its lock at once: no other connection can commit to the
-// file until it ends. A transaction the connection already has is left alone.
+// Begins a read transaction and takes its lock at once, without reading the schema: no other
+// connection can commit to the file until it ends.
 bool beginRead(sqlite3 *h)
 {
-    if (!sqlite3_get_autocommit(h))
-        return false;
-    if (sqlite3_exec(h, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK)
+    if (sqlite3_exec(h, "BEGIN; PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK)
         return true;
     endRead(h);
     return false;
@@ -77,15 +75,24 @@ bool changeCounter(sqlite3 *h, quint32 *out)
 // The read runs on a read-only handle of its own, used by its thread alone: it needs neither a
 // Qt SQL connection nor the engine's locking of the handle at every call, which is a good part
 // of a long read. It waits for a writer as the program's connections do.
+// A read-only handle on the file, used by one thread only, that waits for a writer as the
+// program's connections do; null when the file cannot be opened.
+sqlite3 *openReadOnly(const QString &path)
+{
+    sqlite3 *h = nullptr;
+    const QByteArray file = QFile::encodeName(path);
+    if (sqlite3_open_v2(file.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK
+        && sqlite3_busy_timeout(h, Connection::kBusyTimeoutMs) == SQLITE_OK)
+        return h;
+    sqlite3_close_v2(h);
+    return nullptr;
+}
+
 Read readNow(const QString &path, const QString &sql, const QVariantList &params)
 {
     Read r;
-    sqlite3 *h = nullptr;
-    const QByteArray file = QFile::encodeName(path);
-    const bool open = sqlite3_open_v2(file.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                                      nullptr) == SQLITE_OK;
-    if (open && sqlite3_busy_timeout(h, Connection::kBusyTimeoutMs) == SQLITE_OK && registerTextFunctions(h)
-        && beginRead(h)) {
+    sqlite3 *h = openReadOnly(path);
+    if (h && registerTextFunctions(h) && beginRead(h)) {
         quint32 after = 0;
         r.ok = changeCounter(h, &r.version) && readTable(h, sql, params, r.rows) && changeCounter(h, &after)
                && after == r.version;
@@ -118,19 +125,22 @@ void wait()
         g_pending->read.wait();
 }
 
-bool take(Connection &c, const QString &path, const QString &sql, const QVariantList &params,
-          RowTable &out)
+bool take(const QString &path, const QString &sql, const QVariantList &params, RowTable &out)
 {
     if (!g_pending || g_pending->path != path || g_pending->sql != sql || g_pending->params != params)
         return false;
     Read r = g_pending->read.get();
     g_pending.reset();
-    sqlite3 *h = c.handle();
-    if (!r.ok || !h || !beginRead(h))
+    if (!r.ok)
         return false;
-    quint32 now = 0;
-    const bool current = changeCounter(h, &now) && now == r.version;
-    endRead(h);
+    sqlite3 *h = openReadOnly(path);
+    bool current = false;
+    if (h && beginRead(h)) {
+        quint32 now = 0;
+        current = changeCounter(h, &now) && now == r.version;
+        endRead(h);
+    }
+    sqlite3_close_v2(h);
     if (current)
         out = std::move(r.rows);
     return current;

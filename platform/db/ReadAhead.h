@@ -16,12 +16,11 @@ void start(const QString &path, const QString &sql, const QVariantList &params =
 // Waits until the read under way, if any, has ended.
 void wait();
 
-// Waits for the read started for this file and query and moves its rows into out, checking on c
-// (open on that file) that they are still current. False when nothing was started for them, the
-// read failed, the file changed since, or c has a transaction open, which is left as it was: out
-// is then untouched.
-bool take(Connection &c, const QString &path, const QString &sql, const QVariantList &params,
-          RowTable &out);
+// Waits for the read started for this file and query and moves its rows into out, when no
+// change has been committed to the file since they were read. False when nothing was started for
+// them, the read failed or the file changed since: out is then untouched. The check opens the file
+// on a handle of its own, so it reads no schema and leaves the caller's connections alone.
+bool take(const QString &path, const QString &sql, const QVariantList &params, RowTable &out);
 
 } // namespace ReadAhead
 

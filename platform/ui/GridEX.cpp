@@ -397,15 +397,15 @@ bool GridEX::Reenlazar()
 {
     db::RowTable leidas;
     bool bien = true;
-    if (!m_sql.trimmed().isEmpty()) {
+    // Rows read ahead for this list are taken when still current; otherwise they are read now.
+    if (!m_sql.trimmed().isEmpty()
+        && !(m_adjuntas.isEmpty() && db::ReadAhead::take(m_ruta, m_sql, m_parametros, leidas))) {
         db::Connection c;
         db::Error e;
         bien = c.open(m_ruta, &e);
         for (const auto &a : std::as_const(m_adjuntas))
             bien = bien && c.attach(a.second, a.first, &e); // (alias, path)
-        const bool adelantada = bien && m_adjuntas.isEmpty()
-                                && db::ReadAhead::take(c, m_ruta, m_sql, m_parametros, leidas);
-        bien = bien && (adelantada || db::readTable(c, m_sql, m_parametros, leidas, &e));
+        bien = bien && db::readTable(c, m_sql, m_parametros, leidas, &e);
         if (!bien)
             reportar(e.text());
     }

@@ -371,7 +371,7 @@ private slots:
         Connection c;
         QVERIFY(c.open(m_path));
         RowTable t;
-        QCOMPARE(ReadAhead::take(c, m_path, pedida, {}, t), entregada);
+        QCOMPARE(ReadAhead::take(m_path, pedida, {}, t), entregada);
         RowTable actual;
         QVERIFY(readTable(c, sql, {}, actual));
         if (entregada) {
@@ -382,8 +382,8 @@ private slots:
             QCOMPARE(t.rowCount(), 0);
         }
         // Nothing is handed over twice; a read for another query waits for its own.
-        QCOMPARE(ReadAhead::take(c, m_path, sql, {}, t), pedida != sql);
-        QCOMPARE(ReadAhead::take(c, m_path, sql, {}, t), false);
+        QCOMPARE(ReadAhead::take(m_path, sql, {}, t), pedida != sql);
+        QCOMPARE(ReadAhead::take(m_path, sql, {}, t), false);
         otra.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     }
 
@@ -395,22 +395,28 @@ private slots:
         const QString sql = QStringLiteral("SELECT K, N FROM T WHERE K LIKE 'an%' ORDER BY N");
         ReadAhead::start(m_path, sql);
         RowTable t;
-        QVERIFY(ReadAhead::take(c, m_path, sql, {}, t));
+        QVERIFY(ReadAhead::take(m_path, sql, {}, t));
         QCOMPARE(t.rowCount(), 2);
         QCOMPARE(t.value(0, 0).toString(), QStringLiteral("\u00c1nfora"));
         QCOMPARE(t.value(1, 0).toString(), QStringLiteral("ana"));
     }
 
-    void takingAReadAheadLeavesTheCallersTransaction()
+    void takingAReadAheadLeavesAnOpenTransactionAlone()
     {
-        const QString sql = QStringLiteral("SELECT K FROM T");
-        ReadAhead::start(m_path, sql);
+        // A change not yet committed by another connection neither outdates the rows read nor
+        // is lost: the other connection commits it afterwards.
         Connection c;
         QVERIFY(c.open(m_path));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K, N) VALUES ('vieja', 1)")));
+        const QString sql = QStringLiteral("SELECT K FROM T");
+        ReadAhead::start(m_path, sql);
+        ReadAhead::wait();
         QVERIFY(c.begin());
         QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K, N) VALUES ('nueva', 1)")));
         RowTable t;
-        QVERIFY(!ReadAhead::take(c, m_path, sql, {}, t));
+        QVERIFY(ReadAhead::take(m_path, sql, {}, t));
+        QCOMPARE(t.rowCount(), 1);
+        QCOMPARE(t.value(0, 0).toString(), QStringLiteral("vieja"));
         QVERIFY(c.commit());
         QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM T WHERE K = 'nueva'")).toInt(), 1);
     }
@@ -432,7 +438,7 @@ private slots:
         Connection c;
         QVERIFY(c.open(m_path));
         RowTable t;
-        QVERIFY(!ReadAhead::take(c, ruta, sql, {}, t));
+        QVERIFY(!ReadAhead::take(ruta, sql, {}, t));
         QCOMPARE(t.rowCount(), 0);
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("no-existe.sdb"))));
     }
