@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSet>
 #include <QSqlQuery>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -684,17 +683,15 @@ int GridEX::anchoTexto(int col) const
     const int hasta = std::min(total, desde + kMuestra);
 
     // A text is at most as wide as its letters side by side, which costs little to add up; only
-    // the texts whose sum could pass the widest one measured so far are measured whole.
+    // the texts whose sum could pass the widest one measured so far are measured whole, so a
+    // text that repeats is measured once at most.
     const QFontMetricsF medidas(font());
     std::array<qreal, 256> letra;
     letra.fill(-1);
-    QSet<QString> vistos;
     QVector<QPair<qreal, QString>> textos;
+    textos.reserve(hasta - desde);
     for (int p = desde; p < hasta; ++p) {
         const QString t = mostrar(col, celda(m_vista[p], col));
-        if (vistos.contains(t))
-            continue;
-        vistos.insert(t);
         qreal cota = 0;
         for (const QChar c : t) {
             if (c.unicode() >= letra.size()) {
@@ -708,12 +705,19 @@ int GridEX::anchoTexto(int col) const
         }
         textos.append({cota, t});
     }
-    std::sort(textos.begin(), textos.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    // Widest bound first; equal texts side by side.
+    std::sort(textos.begin(), textos.end(), [](const auto &a, const auto &b) {
+        return a.first > b.first || (a.first == b.first && a.second < b.second);
+    });
     qreal ancho = 0;
+    const QString *medido = nullptr;
     for (const auto &[cota, t] : std::as_const(textos)) {
         if (cota <= ancho + 0.01)
             break;
+        if (medido && *medido == t)
+            continue;
         ancho = std::max(ancho, medidas.horizontalAdvance(t));
+        medido = &t;
     }
     const int margen = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     return qCeil(ancho) + 2 * margen;
