@@ -85,18 +85,30 @@ void entidad(Lapiz &l)
     l.p().drawRect(QRectF(14, 24, 4, 5));
 }
 
+// A speech bubble: a rounded box whose lower edge opens, between x1 and x2, into a tail that
+// ends at the point given.
+QPainterPath burbuja(const QRectF &r, qreal radio, qreal x1, qreal x2, QPointF punta)
+{
+    const qreal d = 2 * radio;
+    QPainterPath p;
+    p.moveTo(r.left() + radio, r.top());
+    p.arcTo(QRectF(r.right() - d, r.top(), d, d), 90, -90);
+    p.arcTo(QRectF(r.right() - d, r.bottom() - d, d, d), 0, -90);
+    p.lineTo(x2, r.bottom());
+    p.lineTo(punta);
+    p.lineTo(x1, r.bottom());
+    p.arcTo(QRectF(r.left(), r.bottom() - d, d, d), 270, -90);
+    p.arcTo(QRectF(r.left(), r.top(), d, d), 180, -90);
+    p.closeSubpath();
+    return p;
+}
+
 void idioma(Lapiz &l)
 {
-    QPainterPath una;
-    una.addRoundedRect(QRectF(2, 3, 19, 13), 4, 4);
-    una.addPolygon(QPolygonF({QPointF(6, 15), QPointF(6, 21), QPointF(11, 15)}));
     l.relleno(kAzul, kAzulOscuro);
-    l.p().drawPath(una.simplified());
-    QPainterPath otra;
-    otra.addRoundedRect(QRectF(11, 13, 19, 13), 4, 4);
-    otra.addPolygon(QPolygonF({QPointF(26, 25), QPointF(26, 31), QPointF(21, 25)}));
+    l.p().drawPath(burbuja(QRectF(2, 3, 19, 13), 4, 6, 11, QPointF(6, 21)));
     l.relleno(kVerde, kVerde.darker(140));
-    l.p().drawPath(otra.simplified());
+    l.p().drawPath(burbuja(QRectF(11, 13, 19, 13), 4, 21, 26, QPointF(26, 31)));
 }
 
 void informacion(Lapiz &l)
