@@ -7,13 +7,13 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QtEndian>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
+#include <QtEndian>
 #include <sqlite3.h>
 
 namespace Bootstrap {

@@ -26,7 +26,7 @@ private:
         case SP_ToolBarVerticalExtensionButton:
             return QStringLiteral("AMPLIAR");
         case SP_TitleBarMenuButton:
-            return QStringLiteral("QX04");
+            return QStringLiteral("VENTANA");
         case SP_TitleBarMinButton:
             return QStringLiteral("MINIMIZAR");
         case SP_TitleBarMaxButton:

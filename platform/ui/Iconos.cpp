@@ -242,6 +242,15 @@ void botonVentana(Lapiz &l, QColor color)
     l.trazo(Qt::white, 3);
 }
 
+// A window: the menu button of a window's frame.
+void ventana(Lapiz &l)
+{
+    l.relleno(kPapel, kAzulOscuro);
+    l.p().drawRect(QRectF(3, 5, 26, 22));
+    l.relleno(kAzul);
+    l.p().drawRect(QRectF(3, 5, 26, 6));
+}
+
 void minimizar(Lapiz &l)
 {
     botonVentana(l, kAzul);
@@ -291,6 +300,7 @@ const std::map<QString, Dibujo> &dibujos()
         {QStringLiteral("AYUDA2"), maletin},
         {QStringLiteral("AYUDA3"), libro},
         {QStringLiteral("AMPLIAR"), ampliar},
+        {QStringLiteral("VENTANA"), ventana},
         {QStringLiteral("MINIMIZAR"), minimizar},
         {QStringLiteral("MAXIMIZAR"), maximizar},
         {QStringLiteral("RESTAURAR"), restaurar},
