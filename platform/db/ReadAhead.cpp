@@ -92,7 +92,10 @@ Read readNow(const QString &path, const QString &sql, const QVariantList &params
 {
     Read r;
     sqlite3 *h = openReadOnly(path);
-    if (h && registerTextFunctions(h) && beginRead(h)) {
+    // A list read visits most pages of the file once: a small cache is enough, and the read
+    // then reuses its pages instead of taking fresh memory for every page of the file.
+    if (h && sqlite3_exec(h, "PRAGMA cache_size = 64", nullptr, nullptr, nullptr) == SQLITE_OK
+        && registerTextFunctions(h) && beginRead(h)) {
         quint32 after = 0;
         r.ok = changeCounter(h, &r.version) && readTable(h, sql, params, r.rows) && changeCounter(h, &after)
                && after == r.version;

@@ -59,8 +59,9 @@ Error engineError(sqlite3 *h)
 
 QVariant RowTable::value(int row, int col) const
 {
-    const Cell &c = m_cells[qsizetype(row) * m_names.size() + col];
-    switch (c.kind) {
+    const qsizetype i = qsizetype(row) * m_names.size() + col;
+    const Cell &c = m_cells[i];
+    switch (m_kinds[i]) {
     case Kind::Integer:
         return QVariant(qlonglong(c.integer));
     case Kind::Real:
@@ -88,6 +89,7 @@ void RowTable::clear()
 {
     m_names.clear();
     m_cells.clear();
+    m_kinds.clear();
     m_bytes.clear();
 }
 
@@ -121,9 +123,10 @@ bool readTable(sqlite3 *h, const QString &sql, const QVariantList &params, RowTa
         names << QString::fromUtf8(sqlite3_column_name(st, i));
     using Kind = RowTable::Kind;
     QVector<RowTable::Cell> &cells = out.m_cells;
+    QVector<Kind> &kinds = out.m_kinds;
     QByteArray &bytes = out.m_bytes;
-    // Cells and bytes are written in place into blocks that grow by doubling and are cut to size
-    // at the end: a long read costs one copy per value and no call per cell.
+    // Cells, kinds and bytes are written in place into blocks that grow by doubling and are cut
+    // to size at the end: a long read costs one copy per value and no call per cell.
     qsizetype nCells = 0;
     qsizetype nBytes = 0;
     // Each cell is read through its value object: one lookup in the row instead of one per
@@ -133,20 +136,24 @@ bool readTable(sqlite3 *h, const QString &sql, const QVariantList &params, RowTa
     sqlite3_mutex_enter(mutex);
     while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
         rc = SQLITE_OK;
-        if (nCells + n > cells.size())
-            cells.resize(std::max<qsizetype>(nCells + n, 2 * cells.size()));
+        if (nCells + n > cells.size()) {
+            const qsizetype size = std::max<qsizetype>(nCells + n, 2 * cells.size());
+            cells.resize(size);
+            kinds.resize(size);
+        }
         RowTable::Cell *cell = cells.data() + nCells;
+        Kind *kind = kinds.data() + nCells;
         nCells += n;
-        for (int i = 0; i < n; ++i, ++cell) {
+        for (int i = 0; i < n; ++i, ++cell, ++kind) {
             sqlite3_value *v = sqlite3_column_value(st, i);
             const int type = sqlite3_value_type(v);
             switch (type) {
             case SQLITE_INTEGER:
-                cell->kind = Kind::Integer;
+                *kind = Kind::Integer;
                 cell->integer = sqlite3_value_int64(v);
                 break;
             case SQLITE_FLOAT:
-                cell->kind = Kind::Real;
+                *kind = Kind::Real;
                 cell->real = sqlite3_value_double(v);
                 break;
             case SQLITE_TEXT:
@@ -159,19 +166,20 @@ bool readTable(sqlite3 *h, const QString &sql, const QVariantList &params, RowTa
                     bytes.resize(std::max<qsizetype>(nBytes + size, 2 * bytes.size()));
                 if (size > 0)
                     std::memcpy(bytes.data() + nBytes, p, size_t(size));
-                cell->kind = text ? Kind::Text : Kind::Blob;
+                *kind = text ? Kind::Text : Kind::Blob;
                 cell->bytes = {quint32(nBytes), quint32(size)};
                 nBytes += size;
                 break;
             }
             default:
-                cell->kind = Kind::Null;
+                *kind = Kind::Null;
                 break;
             }
         }
     }
     sqlite3_mutex_leave(mutex);
     cells.resize(nCells);
+    kinds.resize(nCells);
     bytes.resize(nBytes);
     const bool ok = rc == SQLITE_DONE;
     if (!ok && error)

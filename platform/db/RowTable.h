@@ -16,7 +16,7 @@ class RowTable {
 public:
     const QStringList &names() const { return m_names; }
     int columnCount() const { return int(m_names.size()); }
-    int rowCount() const { return m_names.isEmpty() ? 0 : int(m_cells.size() / m_names.size()); }
+    int rowCount() const { return m_names.isEmpty() ? 0 : int(m_kinds.size() / m_names.size()); }
     QVariant value(int row, int col) const;
     QVector<QVariant> row(int row) const;
     void clear();
@@ -24,17 +24,16 @@ public:
 private:
     friend bool readTable(sqlite3 *, const QString &, const QVariantList &, RowTable &, Error *);
     enum class Kind : quint8 { Null, Integer, Real, Text, Blob };
-    struct Cell {
-        union {
-            quint64 none = 0;
-            qint64 integer;
-            double real;
-            struct { quint32 offset, size; } bytes; // in m_bytes
-        };
-        Kind kind = Kind::Null;
+    // A cell's value, read as its kind says; kinds are kept apart so that a cell takes 9 bytes.
+    union Cell {
+        quint64 none = 0;
+        qint64 integer;
+        double real;
+        struct { quint32 offset, size; } bytes; // in m_bytes
     };
     QStringList m_names;
     QVector<Cell> m_cells; // row by row
+    QVector<Kind> m_kinds; // one for each cell
     QByteArray m_bytes;    // text as UTF-8, and blobs
 };
 
