@@ -126,15 +126,14 @@ qint64 pragmaValue(sqlite3 *h, const char *pragma, bool *ok)
 
 bool hasStamp(const QString &path, quint32 script)
 {
-    sqlite3 *h = nullptr;
-    const QByteArray p = QFile::encodeName(path);
-    bool ok = sqlite3_open_v2(p.constData(), &h, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
-              && sqlite3_busy_timeout(h, db::Connection::kBusyTimeoutMs) == SQLITE_OK;
+    sqlite3 *h = db::openHandle(path, SQLITE_OPEN_READONLY);
+    if (!h)
+        return false;
     bool okVersion = false, okStamp = false;
-    const qint64 version = ok ? pragmaValue(h, "PRAGMA schema_version", &okVersion) : 0;
-    const qint64 stamp = ok ? pragmaValue(h, "PRAGMA user_version", &okStamp) : 0;
+    const qint64 version = pragmaValue(h, "PRAGMA schema_version", &okVersion);
+    const qint64 stamp = pragmaValue(h, "PRAGMA user_version", &okStamp);
     sqlite3_close(h);
-    return ok && okVersion && okStamp && stamp == headerStamp(script, version);
+    return okVersion && okStamp && stamp == headerStamp(script, version);
 }
 
 // Stamps a database just found or made complete, waiting for other readers and writers as the
@@ -142,18 +141,15 @@ bool hasStamp(const QString &path, quint32 script)
 // checked in full at the next start.
 void stamp(const QString &path, quint32 script)
 {
-    sqlite3 *h = nullptr;
-    const QByteArray p = QFile::encodeName(path);
-    if (sqlite3_open_v2(p.constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
-        && sqlite3_busy_timeout(h, db::Connection::kBusyTimeoutMs) == SQLITE_OK) {
+    if (sqlite3 *h = db::openHandle(path, SQLITE_OPEN_READWRITE)) {
         bool ok = false;
         const qint64 version = pragmaValue(h, "PRAGMA schema_version", &ok);
         if (ok) {
             const QByteArray set = "PRAGMA user_version = " + QByteArray::number(headerStamp(script, version));
             sqlite3_exec(h, set.constData(), nullptr, nullptr, nullptr);
         }
+        sqlite3_close(h);
     }
-    sqlite3_close(h);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/db/TextCollation.h"
 
 #include <QAtomicInt>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -82,6 +83,17 @@ Error Connection::errorOf(const QSqlError &e)
     if (!e.databaseText().isEmpty())
         text = e.databaseText();
     return Error{number, text};
+}
+
+sqlite3 *openHandle(const QString &path, int flags)
+{
+    sqlite3 *h = nullptr;
+    const QByteArray file = QFile::encodeName(path);
+    if (sqlite3_open_v2(file.constData(), &h, flags, nullptr) == SQLITE_OK
+        && sqlite3_busy_timeout(h, Connection::kBusyTimeoutMs) == SQLITE_OK)
+        return h;
+    sqlite3_close_v2(h);
+    return nullptr;
 }
 
 Connection::Connection() = default;

@@ -82,4 +82,9 @@ private:
     bool m_active = false;
 };
 
+// An engine handle of the caller's own on an existing file, opened with the engine's flags
+// (SQLITE_OPEN_READONLY, SQLITE_OPEN_READWRITE ...), that waits for another program's lock as a
+// Connection does; null when the file cannot be opened. The caller closes it.
+sqlite3 *openHandle(const QString &path, int flags);
+
 } // namespace db

@@ -4,7 +4,6 @@
 #include "platform/sys/BackgroundThread.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <future>
 #include <memory>
 #include <optional>
@@ -72,20 +71,11 @@ bool changeCounter(sqlite3 *h, quint32 *out)
     return true;
 }
 
-// The read runs on a read-only handle of its own, used by its thread alone: it needs neither a
-// Qt SQL connection nor the engine's locking of the handle at every call, which is a good part
-// of a long read. It waits for a writer as the program's connections do.
-// A read-only handle on the file, used by one thread only, that waits for a writer as the
-// program's connections do; null when the file cannot be opened.
+// A read-only handle on the file, used by one thread only: it needs neither a Qt SQL connection
+// nor the engine's locking of the handle at every call, which is a good part of a long read.
 sqlite3 *openReadOnly(const QString &path)
 {
-    sqlite3 *h = nullptr;
-    const QByteArray file = QFile::encodeName(path);
-    if (sqlite3_open_v2(file.constData(), &h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK
-        && sqlite3_busy_timeout(h, Connection::kBusyTimeoutMs) == SQLITE_OK)
-        return h;
-    sqlite3_close_v2(h);
-    return nullptr;
+    return openHandle(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
 }
 
 Read readNow(const QString &path, const QString &sql, const QVariantList &params)
