@@ -11,6 +11,7 @@
 #include "platform/sys/SystemNames.h"
 #include "platform/ui/Estilo.h"
 #include "platform/ui/Fuentes.h"
+#include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QCoreApplication>
@@ -110,6 +111,9 @@ std::unique_ptr<MDIQX04> Abrir(const QString &carpeta)
     if (!habiaAjustes || !preparado.created.isEmpty())
         Leer_Configuracion(carpeta);
     Leer_Idioma();
+    // The check for another running copy needs no window: it is made while the fonts are still
+    // being read, and told once the window shows.
+    std::unique_ptr<AppRegistry> registro = Ventanas::Registrar_Titulo(QStringLiteral("QX04"));
 
     Fuentes::Esperar();
     Fuentes::Texto_Sin_Conformar();
@@ -117,7 +121,7 @@ std::unique_ptr<MDIQX04> Abrir(const QString &carpeta)
     auto ventana = std::make_unique<MDIQX04>();
     ModVaCo::gcMensaje->setPropietario(ventana.get());
     ventana->show();
-    ventana->Registrar_Copia();
+    ventana->Registrar_Copia(std::move(registro));
     // The main window is drawn while the entity list is still being read; the list follows.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     ventana->Mostrar_Entidades();

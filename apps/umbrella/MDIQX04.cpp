@@ -172,8 +172,15 @@ void MDIQX04::Mostrar_Departamento()
 
 bool MDIQX04::Registrar_Copia()
 {
-    if (Ventanas::Registrar_Programa(QStringLiteral("QX04"), this))
+    return Registrar_Copia(Ventanas::Registrar_Titulo(QStringLiteral("QX04")));
+}
+
+bool MDIQX04::Registrar_Copia(std::unique_ptr<AppRegistry> registro)
+{
+    if (registro) {
+        Ventanas::Atender_Activacion(std::move(registro), this);
         return true;
+    }
     ModVaCo::gcMensaje->Mostrar(Carga_Texto(6007), Carga_Texto(5107), clsMensaje::Informacion,
                                 clsMensaje::BotonAceptar, ModVaCo::gsLetraIdioma);
     return false;

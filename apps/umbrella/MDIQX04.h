@@ -1,6 +1,9 @@
 #pragma once
+#include "platform/sys/AppRegistry.h"
+
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 class QLabel;
 class QMdiArea;
@@ -39,6 +42,8 @@ public:
     // Registers the running program as "QX04"; when another copy already runs, the user is told
     // and this one goes on. False when another copy runs.
     bool Registrar_Copia();
+    // The same with the title taken already (null when another copy held it).
+    bool Registrar_Copia(std::unique_ptr<AppRegistry> registro);
 
     // Action of a toolbar button, as a click runs it.
     void Pulsar_Boton(int indice);

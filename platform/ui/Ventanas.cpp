@@ -97,14 +97,24 @@ void Centrar_En_Propietario(QWidget *dialogo)
 
 AppRegistry *Registrar_Programa(const QString &titulo, QWidget *ventana)
 {
-    auto *registro = new AppRegistry(ventana);
-    if (!registro->registrar(titulo)) {
-        delete registro;
+    std::unique_ptr<AppRegistry> registro = Registrar_Titulo(titulo);
+    return registro ? Atender_Activacion(std::move(registro), ventana) : nullptr;
+}
+
+std::unique_ptr<AppRegistry> Registrar_Titulo(const QString &titulo)
+{
+    auto registro = std::make_unique<AppRegistry>();
+    if (!registro->registrar(titulo))
         return nullptr;
-    }
-    QObject::connect(registro, &AppRegistry::activacionPedida, ventana,
-                     [ventana] { Mostrar_Al_Frente(ventana); });
     return registro;
+}
+
+AppRegistry *Atender_Activacion(std::unique_ptr<AppRegistry> registro, QWidget *ventana)
+{
+    AppRegistry *r = registro.release();
+    r->setParent(ventana);
+    QObject::connect(r, &AppRegistry::activacionPedida, ventana, [ventana] { Mostrar_Al_Frente(ventana); });
+    return r;
 }
 
 void Mostrar_Al_Frente(QWidget *ventana)

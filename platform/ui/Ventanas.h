@@ -1,8 +1,10 @@
 #pragma once
+#include "platform/sys/AppRegistry.h"
+
 #include <QRect>
 #include <QSize>
+#include <memory>
 
-class AppRegistry;
 class QWidget;
 
 // Window rules shared by the programs' screens.
@@ -22,6 +24,10 @@ void Centrar_En_Propietario(QWidget *dialogo);
 // the window is shown maximised and brought to the front. The registry belongs to the window;
 // nullptr when a live program already holds the title.
 AppRegistry *Registrar_Programa(const QString &titulo, QWidget *ventana);
+// The same in two steps, so that a program can register before its window exists: the title is
+// taken first (nullptr when a live program holds it), and handed to the window later.
+std::unique_ptr<AppRegistry> Registrar_Titulo(const QString &titulo);
+AppRegistry *Atender_Activacion(std::unique_ptr<AppRegistry> registro, QWidget *ventana);
 void Mostrar_Al_Frente(QWidget *ventana);
 
 // Sizes of the screens' designs are in twips: 15 twips a pixel.

@@ -15,6 +15,7 @@
 #include "platform/testsupport/ProgramFolder.h"
 #include "platform/ui/ButtonBar.h"
 #include "platform/ui/GridEX.h"
+#include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QMdiArea>
@@ -72,6 +73,7 @@ private slots:
     void lanzarYBloquear();
     void programaAusente();
     void segundaCopia();
+    void abrirConOtraCopia();
     void baseGeneralIlegible();
     void abrirCarpetaVacia();
     void abrirAvisaDeOtraBase_data();
@@ -474,6 +476,27 @@ void TstUmbrella::baseGeneralIlegible()
     QFile f(general);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("esto no es una base de datos"));
+}
+
+void TstUmbrella::abrirConOtraCopia()
+{
+    // The program's start while another copy runs: it opens with its list all the same, and
+    // tells the user once its window shows. A start with no other copy takes the title.
+    m_mdi.reset();
+    {
+        const std::unique_ptr<AppRegistry> otra = Ventanas::Registrar_Titulo(QStringLiteral("QX04"));
+        QVERIFY(otra);
+        const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(m_pf->dir());
+        QVERIFY(ventana->isVisible());
+        QCOMPARE(ventana->findChild<GridEX *>(QStringLiteral("Entidades"))->filas(), 3);
+        QCOMPARE(m_msg->cuenta(), 1);
+        QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5107));
+        QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6007));
+    }
+    QVERIFY(!ModUtil::Aplicacion_Activa(QStringLiteral("QX04")));
+    const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(m_pf->dir());
+    QCOMPARE(m_msg->cuenta(), 1);
+    QVERIFY(ModUtil::Aplicacion_Activa(QStringLiteral("QX04")));
 }
 
 void TstUmbrella::abrirCarpetaVacia()

@@ -49,6 +49,7 @@ void TstVentanas::traidoAlFrente()
     QWidget w;
     QVERIFY(Ventanas::Registrar_Programa(titulo, &w));
     QVERIFY(!Ventanas::Registrar_Programa(titulo, &w)); // the title is held
+    QVERIFY(!Ventanas::Registrar_Titulo(titulo));
     QVERIFY(!w.isVisible());
     ModUtil::Activar_Aplicacion(titulo);
     QTRY_VERIFY(w.isVisible());
