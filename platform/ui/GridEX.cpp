@@ -705,19 +705,23 @@ int GridEX::anchoTexto(int col) const
         }
         textos.append({cota, t});
     }
-    // Widest bound first; equal texts side by side.
-    std::sort(textos.begin(), textos.end(), [](const auto &a, const auto &b) {
-        return a.first > b.first || (a.first == b.first && a.second < b.second);
-    });
+    // Widest bound first, equal texts one after the other: a heap gives them in that order, and
+    // only as far as the measuring goes, which is seldom beyond the first few.
+    const auto despues = [](const auto &a, const auto &b) {
+        return a.first < b.first || (a.first == b.first && a.second > b.second);
+    };
+    std::make_heap(textos.begin(), textos.end(), despues);
     qreal ancho = 0;
-    const QString *medido = nullptr;
-    for (const auto &[cota, t] : std::as_const(textos)) {
+    QString medido;
+    for (auto fin = textos.end(); fin != textos.begin(); --fin) {
+        std::pop_heap(textos.begin(), fin, despues);
+        const auto &[cota, t] = *(fin - 1);
         if (cota <= ancho + 0.01)
             break;
-        if (medido && *medido == t)
+        if (!medido.isNull() && medido == t)
             continue;
         ancho = std::max(ancho, medidas.horizontalAdvance(t));
-        medido = &t;
+        medido = t;
     }
     const int margen = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     return qCeil(ancho) + 2 * margen;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <map>
 
 namespace Iconos {
@@ -311,7 +312,7 @@ const std::map<QString, Dibujo> &dibujos()
 
 class Motor : public QIconEngine {
 public:
-    explicit Motor(Dibujo dibujo) : m_dibujo(dibujo) {}
+    Motor(const QString &nombre, Dibujo dibujo) : m_nombre(nombre), m_dibujo(dibujo) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
@@ -325,18 +326,32 @@ public:
         painter->restore();
     }
 
+    // A picture once drawn is kept, by name, size and colour or grey: a button asks for it at
+    // every paint.
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        QPixmap pm(size);
+        const QString clave = QStringLiteral("Iconos/%1/%2x%3/%4")
+                                  .arg(m_nombre)
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(QLatin1Char(mode == QIcon::Disabled ? 'g' : 'c'));
+        QPixmap pm;
+        if (QPixmapCache::find(clave, &pm))
+            return pm;
+        pm = QPixmap(size);
         pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        {
+            QPainter p(&pm);
+            paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        }
+        QPixmapCache::insert(clave, pm);
         return pm;
     }
 
-    QIconEngine *clone() const override { return new Motor(m_dibujo); }
+    QIconEngine *clone() const override { return new Motor(m_nombre, m_dibujo); }
 
 private:
+    QString m_nombre;
     Dibujo m_dibujo;
 };
 
@@ -346,7 +361,7 @@ QIcon Icono(const QString &nombre)
 {
     const auto &todos = dibujos();
     const auto it = todos.find(nombre);
-    return it == todos.end() ? QIcon() : QIcon(new Motor(it->second));
+    return it == todos.end() ? QIcon() : QIcon(new Motor(it->first, it->second));
 }
 
 QStringList Nombres()

@@ -246,6 +246,12 @@ void TstVentanas::iconos()
     QVERIFY(!gris.color);
     QCOMPARE(gris.caja, h.caja);
 
+    // A picture drawn once is kept for its size and its colour or grey drawing.
+    QCOMPARE(icono.pixmap(32).cacheKey(), Iconos::Icono(nombre).pixmap(32).cacheKey());
+    QCOMPARE(icono.pixmap(32, QIcon::Active).cacheKey(), icono.pixmap(32).cacheKey());
+    QVERIFY(icono.pixmap(32, QIcon::Disabled).cacheKey() != icono.pixmap(32).cacheKey());
+    QVERIFY(icono.pixmap(64).cacheKey() != icono.pixmap(32).cacheKey());
+
     // A sheet of every picture, normal and disabled, for a person to look at.
     const QString carpeta = qEnvironmentVariable("QX_BUILD_DIR");
     if (!carpeta.isEmpty() && nombre == Iconos::Nombres().last()) {
