@@ -438,18 +438,19 @@ QVector<QVariant> &GridEX::valores(int indice) const
 {
     Fila &f = m_filas[indice];
     if (f.leida >= 0) {
-        f.v = m_leidas.row(f.leida);
-        f.clave = f.v; // shared until one of them changes
+        f.d = new Valores;
+        f.d->v = m_leidas.row(f.leida);
+        f.d->clave = f.d->v; // shared until one of them changes
         f.leida = -1;
     }
-    return f.v;
+    return f.d->v;
 }
 
 QVariant GridEX::celda(int indice, int col) const
 {
     const Fila &f = m_filas[indice];
     if (f.leida < 0)
-        return f.v.value(col - 1);
+        return f.d->v.value(col - 1);
     return col >= 1 && col <= m_leidas.columnCount() ? m_leidas.value(f.leida, col - 1) : QVariant();
 }
 
@@ -934,8 +935,9 @@ void GridEX::setValorInicial(int col, const QVariant &valor)
 int GridEX::empezarFilaNueva()
 {
     Fila f;
-    f.v = m_iniciales;
-    f.v.resize(columnas());
+    f.d = new Valores;
+    f.d->v = m_iniciales;
+    f.d->v.resize(columnas());
     f.nueva = true;
     f.pendiente = true;
     m_filas << f;
@@ -1192,7 +1194,7 @@ bool GridEX::escribir(int indice)
     QString sql;
     if (f.nueva) {
         for (int k = 0; k < cols.size(); ++k) {
-            const QVariant &v = f.v[cols[k] - 1];
+            const QVariant &v = f.d->v[cols[k] - 1];
             if (!v.isValid() || v.isNull())
                 continue; // the column default applies
             puestas << nombres[k];
@@ -1205,26 +1207,26 @@ bool GridEX::escribir(int indice)
     } else {
         for (int k = 0; k < cols.size(); ++k) {
             puestas << QStringLiteral("%1 = ?").arg(nombres[k]);
-            params << f.v[cols[k] - 1];
+            params << f.d->v[cols[k] - 1];
         }
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE ").arg(m_tabla, puestas.join(QStringLiteral(", ")));
-        sql += condicionClave(claves, f.clave, params);
+        sql += condicionClave(claves, f.d->clave, params);
     }
     if (!ejecutarUnaFila(c, sql, params))
         return false;
-    if (f.nueva && claves.size() == 1 && !f.v[claves[0] - 1].isValid())
-        f.v[claves[0] - 1] = c.scalar(QStringLiteral("SELECT last_insert_rowid()"));
+    if (f.nueva && claves.size() == 1 && !f.d->v[claves[0] - 1].isValid())
+        f.d->v[claves[0] - 1] = c.scalar(QStringLiteral("SELECT last_insert_rowid()"));
 
     // Read the row back, so the list shows the defaults and conversions of the table.
     QVariantList clave;
     const QString leer = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(nombres.join(u','), m_tabla)
-                         + condicionClave(claves, f.v, clave);
+                         + condicionClave(claves, f.d->v, clave);
     if (c.query(q, leer, clave, &e) && q.next()) {
         for (int k = 0; k < cols.size(); ++k)
-            f.v[cols[k] - 1] = limpio(q.value(k));
+            f.d->v[cols[k] - 1] = limpio(q.value(k));
     }
     q.finish();
-    f.clave = f.v;
+    f.d->clave = f.d->v;
     f.nueva = false;
     f.pendiente = false;
     pintarFila(indice);
@@ -1250,7 +1252,7 @@ bool GridEX::borrarIndice(int indice)
             return false;
         QVariantList params;
         const QString sql = QStringLiteral("DELETE FROM %1 WHERE ").arg(m_tabla)
-                            + condicionClave(claves, m_filas[indice].clave, params);
+                            + condicionClave(claves, m_filas[indice].d->clave, params);
         if (!ejecutarUnaFila(c, sql, params))
             return false;
     }

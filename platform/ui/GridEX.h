@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QPair>
+#include <QSharedData>
 #include <QStringList>
 #include <QTreeView>
 #include <QVariant>
@@ -153,10 +154,15 @@ private:
     friend class Modelo;
     friend class Delegado;
 
-    struct Fila {
+    // A row's values once unpacked, and its key values as read or last written.
+    struct Valores : QSharedData {
         QVector<QVariant> v;
-        QVector<QVariant> clave; // key values as read or last written
-        int leida = -1;          // row of m_leidas still packed, or -1 once unpacked
+        QVector<QVariant> clave;
+    };
+    // A packed row takes 16 bytes: a long list takes little fresh memory until rows are used.
+    struct Fila {
+        QSharedDataPointer<Valores> d; // none while the row is packed
+        int leida = -1;                // row of m_leidas still packed, or -1 once unpacked
         bool nueva = false;
         bool pendiente = false;
     };
