@@ -27,6 +27,24 @@
 
 namespace {
 
+// A header of fixed height, which the view sizes to that height whatever its hint: the hint
+// then needs no measuring of every title, which a plain header does each time the columns
+// change.
+class Cabecera : public QHeaderView {
+public:
+    Cabecera(QHeaderView *modelo, QWidget *parent) : QHeaderView(modelo->orientation(), parent)
+    {
+        setDefaultAlignment(modelo->defaultAlignment());
+    }
+
+    QSize sizeHint() const override
+    {
+        if (minimumHeight() != maximumHeight())
+            return QHeaderView::sizeHint();
+        return QSize(defaultSectionSize(), minimumHeight());
+    }
+};
+
 constexpr int kCabecera = -1;
 constexpr int kLineaNueva = -2;
 const QColor kFondoCabecera{224, 224, 224};
@@ -351,6 +369,7 @@ private:
 GridEX::GridEX(QWidget *parent) : QTreeView(parent), m_modelo(new Modelo(this))
 {
     setObjectName(QStringLiteral("GridEX"));
+    setHeader(new Cabecera(header(), this));
     setModel(m_modelo);
     setItemDelegate(new Delegado(this));
     setRootIsDecorated(false);

@@ -58,6 +58,7 @@ private slots:
     void borraUnaDeDosFilasIguales();
     void edicionEnLinea();
     void anchoAlContenido();
+    void cabeceraFija();
 
 private:
     void cargar(GridEX &g, const QString &tipo = QStringLiteral("A"));
@@ -552,6 +553,27 @@ void TstGrid::anchoAlContenido()
         g.ajustarAlContenido(col);
         QVERIFY2(std::abs(g.columnWidth(col - 1) - porLaVista) <= 1,
                  qPrintable(QStringLiteral("column %1: %2 against %3").arg(col).arg(g.columnWidth(col - 1)).arg(porLaVista)));
+    }
+}
+
+void TstGrid::cabeceraFija()
+{
+    // The header keeps its height, its titles to the left, and the rows start right below it,
+    // before and after the columns change.
+    GridEX g;
+    g.resize(400, 200);
+    g.show();
+    const int alto = g.header()->height();
+    QCOMPARE(g.header()->minimumHeight(), g.header()->maximumHeight());
+    QCOMPARE(alto, g.header()->minimumHeight());
+    for (const char *sql : {"SELECT A FROM DOBLE", "SELECT A, B, ID FROM DOBLE"}) {
+        g.setBaseDatos(m_ruta);
+        g.setOrigen(QString::fromLatin1(sql));
+        QVERIFY(g.Reenlazar());
+        QApplication::processEvents();
+        QCOMPARE(g.header()->height(), alto);
+        QCOMPARE(g.viewport()->geometry().top(), g.header()->geometry().bottom() + 1);
+        QCOMPARE(g.header()->defaultAlignment(), Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 
