@@ -7,16 +7,31 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <sqlite3.h>
 
 namespace db::ReadAhead {
 
 namespace {
 
+// An engine handle closed with its owner.
+struct Handle {
+    sqlite3 *h = nullptr;
+    Handle() = default;
+    Handle(Handle &&o) noexcept : h(std::exchange(o.h, nullptr)) {}
+    Handle &operator=(Handle &&o) noexcept
+    {
+        std::swap(h, o.h);
+        return *this;
+    }
+    ~Handle() { sqlite3_close_v2(h); }
+};
+
 struct Read {
     RowTable rows;
     quint32 version = 0; // the file's change counter while the rows were read
     bool ok = false;
+    Handle handle;       // kept open for the check that the rows are still current
 };
 
 struct Pending {
@@ -81,7 +96,8 @@ sqlite3 *openReadOnly(const QString &path)
 Read readNow(const QString &path, const QString &sql, const QVariantList &params)
 {
     Read r;
-    sqlite3 *h = openReadOnly(path);
+    r.handle.h = openReadOnly(path);
+    sqlite3 *h = r.handle.h;
     // A list read visits most pages of the file once: a small cache is enough, and the read
     // then reuses its pages instead of taking fresh memory for every page of the file.
     if (h && sqlite3_exec(h, "PRAGMA cache_size = 64", nullptr, nullptr, nullptr) == SQLITE_OK
@@ -91,7 +107,6 @@ Read readNow(const QString &path, const QString &sql, const QVariantList &params
                && after == r.version;
         endRead(h);
     }
-    sqlite3_close_v2(h);
     return r;
 }
 
@@ -126,14 +141,14 @@ bool take(const QString &path, const QString &sql, const QVariantList &params, R
     g_pending.reset();
     if (!r.ok)
         return false;
-    sqlite3 *h = openReadOnly(path);
+    // The reading thread has ended: its handle serves this thread now.
+    sqlite3 *h = r.handle.h;
     bool current = false;
-    if (h && beginRead(h)) {
+    if (beginRead(h)) {
         quint32 now = 0;
         current = changeCounter(h, &now) && now == r.version;
         endRead(h);
     }
-    sqlite3_close_v2(h);
     if (current)
         out = std::move(r.rows);
     return current;
