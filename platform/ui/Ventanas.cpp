@@ -95,12 +95,6 @@ void Centrar_En_Propietario(QWidget *dialogo)
     dialogo->move(r.topLeft());
 }
 
-AppRegistry *Registrar_Programa(const QString &titulo, QWidget *ventana)
-{
-    std::unique_ptr<AppRegistry> registro = Registrar_Titulo(titulo);
-    return registro ? Atender_Activacion(std::move(registro), ventana) : nullptr;
-}
-
 std::unique_ptr<AppRegistry> Registrar_Titulo(const QString &titulo)
 {
     auto registro = std::make_unique<AppRegistry>();

@@ -20,13 +20,11 @@ void Centrar_En_Pantalla(QWidget *ventana);
 // Centres a dialog on the window that owns it (on the screen when it has none).
 void Centrar_En_Propietario(QWidget *dialogo);
 
-// Registers the running program under its application title; when another program asks for it,
-// the window is shown maximised and brought to the front. The registry belongs to the window;
-// nullptr when a live program already holds the title.
-AppRegistry *Registrar_Programa(const QString &titulo, QWidget *ventana);
-// The same in two steps, so that a program can register before its window exists: the title is
-// taken first (nullptr when a live program holds it), and handed to the window later.
+// Registers the running program under its application title, before its window exists: nullptr
+// when a live program already holds the title.
 std::unique_ptr<AppRegistry> Registrar_Titulo(const QString &titulo);
+// Hands the registry to the program's window, which then owns it: when another program asks
+// for it, the window is shown maximised and brought to the front.
 AppRegistry *Atender_Activacion(std::unique_ptr<AppRegistry> registro, QWidget *ventana);
 void Mostrar_Al_Frente(QWidget *ventana);
 

@@ -47,9 +47,11 @@ void TstVentanas::traidoAlFrente()
 {
     const QString titulo = QStringLiteral("QXV%1").arg(QCoreApplication::applicationPid());
     QWidget w;
-    QVERIFY(Ventanas::Registrar_Programa(titulo, &w));
-    QVERIFY(!Ventanas::Registrar_Programa(titulo, &w)); // the title is held
-    QVERIFY(!Ventanas::Registrar_Titulo(titulo));
+    std::unique_ptr<AppRegistry> registro = Ventanas::Registrar_Titulo(titulo);
+    QVERIFY(registro);
+    QVERIFY(!Ventanas::Registrar_Titulo(titulo)); // the title is held
+    QVERIFY(Ventanas::Atender_Activacion(std::move(registro), &w));
+    QVERIFY(!Ventanas::Registrar_Titulo(titulo)); // and stays held by the window
     QVERIFY(!w.isVisible());
     ModUtil::Activar_Aplicacion(titulo);
     QTRY_VERIFY(w.isVisible());
