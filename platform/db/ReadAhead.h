@@ -18,8 +18,9 @@ void wait();
 
 // Waits for the read started for this file and query and moves its rows into out, when no
 // change has been committed to the file since they were read. False when nothing was started for
-// them, the read failed or the file changed since: out is then untouched. The check opens the file
-// on a handle of its own, so it reads no schema and leaves the caller's connections alone.
+// them, the read failed or the file changed since: out is then untouched. The check is made on
+// the read's own handle, kept open for it, so it reads no schema and leaves the caller's
+// connections alone.
 bool take(const QString &path, const QString &sql, const QVariantList &params, RowTable &out);
 
 } // namespace ReadAhead
