@@ -170,11 +170,6 @@ void MDIQX04::Mostrar_Departamento()
     mostrarHija(lateral);
 }
 
-bool MDIQX04::Registrar_Copia()
-{
-    return Registrar_Copia(Ventanas::Registrar_Titulo(QStringLiteral("QX04")));
-}
-
 bool MDIQX04::Registrar_Copia(std::unique_ptr<AppRegistry> registro)
 {
     if (registro) {

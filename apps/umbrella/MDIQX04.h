@@ -39,10 +39,9 @@ public:
     // Shows the side bar again, built in the current language.
     void Mostrar_Departamento();
 
-    // Registers the running program as "QX04"; when another copy already runs, the user is told
-    // and this one goes on. False when another copy runs.
-    bool Registrar_Copia();
-    // The same with the title taken already (null when another copy held it).
+    // Takes over the registry of the title "QX04", taken before the window was built; null when
+    // another copy already held it: the user is then told and this one goes on. False when
+    // another copy runs.
     bool Registrar_Copia(std::unique_ptr<AppRegistry> registro);
 
     // Action of a toolbar button, as a click runs it.

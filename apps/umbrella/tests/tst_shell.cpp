@@ -439,11 +439,11 @@ void TstUmbrella::programaAusente()
 
 void TstUmbrella::segundaCopia()
 {
-    QVERIFY(m_mdi->Registrar_Copia());
+    QVERIFY(m_mdi->Registrar_Copia(Ventanas::Registrar_Titulo(QStringLiteral("QX04"))));
     QCOMPARE(m_msg->cuenta(), 0);
     // A second main window of the program finds the first and tells the user; it goes on.
     MDIQX04 segunda;
-    QVERIFY(!segunda.Registrar_Copia());
+    QVERIFY(!segunda.Registrar_Copia(Ventanas::Registrar_Titulo(QStringLiteral("QX04"))));
     QCOMPARE(m_msg->cuenta(), 1);
     QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5107));
     QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6007));
