@@ -5,6 +5,9 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QTransform>
+#include <cmath>
+#include <numbers>
 #include <map>
 
 namespace Iconos {
@@ -58,11 +61,105 @@ void papelConLineas(Lapiz &l, QRectF hoja)
         l.p().drawLine(QPointF(hoja.left() + 3, y), QPointF(hoja.right() - 3, y));
 }
 
+// A program's window picture: its sign, in light colours, on a rounded square of its colour.
+void cuadroPrograma(Lapiz &l, QColor color)
+{
+    l.relleno(color);
+    l.p().drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
+}
+
 void programa(Lapiz &l)
 {
-    l.relleno(kAzul);
-    l.p().drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
+    cuadroPrograma(l, kAzul);
     papelConLineas(l, QRectF(9, 6, 14, 20));
+}
+
+// Training: a mortarboard with its tassel.
+void programaFormacion(Lapiz &l)
+{
+    const QColor color(35, 135, 75);
+    cuadroPrograma(l, color);
+    l.relleno(kPapel, color.darker(150));
+    QPainterPath gorro;
+    gorro.moveTo(9, 13);
+    gorro.lineTo(9, 21);
+    gorro.quadTo(16, 26, 23, 21);
+    gorro.lineTo(23, 13);
+    l.p().drawPath(gorro);
+    l.p().drawPolygon(QPolygonF({QPointF(16, 5), QPointF(29, 11.5), QPointF(16, 18), QPointF(3, 11.5)}));
+    l.trazo(kAmarillo, 2);
+    l.p().drawPolyline(QPolygonF({QPointF(16, 11.5), QPointF(25, 14), QPointF(25, 22)}));
+    l.relleno(kAmarillo);
+    l.p().drawEllipse(QPointF(25, 23), 2, 2);
+}
+
+// Employment: a briefcase.
+void programaEmpleo(Lapiz &l)
+{
+    const QColor color(225, 115, 25);
+    cuadroPrograma(l, color);
+    l.trazo(kPapel, 2.5);
+    l.p().drawRoundedRect(QRectF(12, 6.5, 8, 6), 2, 2);
+    l.relleno(kPapel);
+    l.p().drawRoundedRect(QRectF(5, 11, 22, 15), 2.5, 2.5);
+    l.trazo(color, 1.5);
+    l.p().drawLine(QPointF(5, 17.5), QPointF(27, 17.5));
+    l.relleno(color);
+    l.p().drawRect(QRectF(14, 15.5, 4, 4));
+}
+
+// Vocational equipment: a cogwheel.
+void programaEquipamiento(Lapiz &l)
+{
+    const QColor color(125, 70, 175);
+    cuadroPrograma(l, color);
+    QPainterPath rueda;
+    rueda.addEllipse(QPointF(16, 16), 8.5, 8.5);
+    for (int diente = 0; diente < 8; ++diente) {
+        QPainterPath d;
+        d.addRect(QRectF(-2.6, -12.5, 5.2, 6));
+        rueda = rueda.united(QTransform().translate(16, 16).rotate(45 * diente).map(d));
+    }
+    QPainterPath eje;
+    eje.addEllipse(QPointF(16, 16), 3.5, 3.5);
+    l.relleno(kPapel);
+    l.p().drawPath(rueda.subtracted(eje));
+}
+
+// Infrastructure: an arched bridge with its railing.
+void programaInfraestructura(Lapiz &l)
+{
+    const QColor color(20, 135, 145);
+    cuadroPrograma(l, color);
+    QPainterPath puente;
+    puente.addRect(QRectF(3, 12, 26, 15));
+    QPainterPath ojo;
+    ojo.addEllipse(QPointF(16, 28), 8.5, 10);
+    l.relleno(kPapel);
+    l.p().drawPath(puente.subtracted(ojo));
+    l.trazo(kPapel, 1.5);
+    l.p().drawLine(QPointF(4, 7.5), QPointF(28, 7.5));
+    for (qreal x : {5.0, 11.0, 16.0, 21.0, 27.0})
+        l.p().drawLine(QPointF(x, 7.5), QPointF(x, 12));
+}
+
+// Business centres: two office towers.
+void programaCentros(Lapiz &l)
+{
+    const QColor color(185, 40, 85);
+    cuadroPrograma(l, color);
+    l.relleno(kPapel);
+    l.p().drawRect(QRectF(5, 12, 10, 16));
+    l.p().drawRect(QRectF(16, 5, 11, 23));
+    l.relleno(color);
+    for (qreal y = 8; y < 25; y += 4.5) {
+        l.p().drawRect(QRectF(18.5, y, 2.5, 2.5));
+        l.p().drawRect(QRectF(22.5, y, 2.5, 2.5));
+        if (y >= 12) {
+            l.p().drawRect(QRectF(7, y + 1, 2.5, 2.5));
+            l.p().drawRect(QRectF(10.5, y + 1, 2.5, 2.5));
+        }
+    }
 }
 
 void salir(Lapiz &l)
@@ -227,6 +324,109 @@ void libro(Lapiz &l)
     l.p().drawPolygon(QPolygonF({QPointF(16, 3), QPointF(27, 7), QPointF(16, 11), QPointF(5, 7)}));
 }
 
+// A five-pointed star around its centre, its first point upwards.
+QPolygonF estrella(QPointF centro, qreal radio, qreal radioInterior)
+{
+    QPolygonF puntas;
+    for (int i = 0; i < 10; ++i) {
+        const qreal angulo = (i * 36 - 90) * std::numbers::pi / 180;
+        const qreal r = i % 2 ? radioInterior : radio;
+        puntas << centro + QPointF(r * std::cos(angulo), r * std::sin(angulo));
+    }
+    return puntas;
+}
+
+// The wizard: a magic wand and its star.
+void asistente(Lapiz &l)
+{
+    l.p().save();
+    l.p().translate(4, 28);
+    l.p().rotate(-45);
+    l.relleno(kAzulOscuro, kAzulOscuro);
+    l.p().drawRect(QRectF(0, -2.2, 18, 4.4));
+    l.relleno(kPapel, kAzulOscuro);
+    l.p().drawRect(QRectF(13, -2.2, 5, 4.4));
+    l.p().restore();
+    l.relleno(kAmarillo, kMarron);
+    l.p().drawPolygon(estrella(QPointF(21.5, 10.5), 9, 4));
+    l.trazo(kAmarillo.darker(115), 1.5);
+    l.p().drawLine(QPointF(6, 6), QPointF(6, 11));
+    l.p().drawLine(QPointF(3.5, 8.5), QPointF(8.5, 8.5));
+    l.p().drawLine(QPointF(27, 22), QPointF(27, 27));
+    l.p().drawLine(QPointF(24.5, 24.5), QPointF(29.5, 24.5));
+}
+
+// Risk prevention and quality: a shield with a tick.
+void calidad(Lapiz &l)
+{
+    QPainterPath escudo;
+    escudo.moveTo(16, 3);
+    escudo.lineTo(27, 7);
+    escudo.lineTo(27, 15);
+    escudo.cubicTo(27, 22, 22, 27, 16, 30);
+    escudo.cubicTo(10, 27, 5, 22, 5, 15);
+    escudo.lineTo(5, 7);
+    escudo.closeSubpath();
+    l.relleno(kVerde, kVerde.darker(150));
+    l.p().drawPath(escudo);
+    l.trazo(kPapel, 3.5);
+    l.p().drawPolyline(QPolygonF({QPointF(10, 16), QPointF(14.5, 21), QPointF(22, 11)}));
+}
+
+// An authorisation: a signed sheet with its seal.
+void autorizacion(Lapiz &l)
+{
+    l.relleno(kPapel, kGris);
+    l.p().drawRect(QRectF(4, 3, 19, 25));
+    l.trazo(kGris, 1.2);
+    for (qreal y : {7.0, 11.0, 15.0})
+        l.p().drawLine(QPointF(7, y), QPointF(20, y));
+    l.trazo(kAzulOscuro, 1.5);
+    QPainterPath firma;
+    firma.moveTo(7, 23);
+    firma.cubicTo(9, 16, 10, 27, 12, 21);
+    firma.cubicTo(13, 18, 14, 25, 16, 21);
+    l.p().drawPath(firma);
+    l.relleno(kRojo.darker(120));
+    l.p().drawPolygon(QPolygonF({QPointF(20, 24), QPointF(18, 31), QPointF(21, 29.5), QPointF(23, 31), QPointF(23, 24)}));
+    l.p().drawPolygon(QPolygonF({QPointF(23, 24), QPointF(23, 31), QPointF(25, 29.5), QPointF(28, 31), QPointF(26, 24)}));
+    l.relleno(kRojo, kRojo.darker(150));
+    l.p().drawEllipse(QPointF(23, 22), 6, 6);
+    l.trazo(kAmarillo, 1.2);
+    l.p().drawEllipse(QPointF(23, 22), 3.5, 3.5);
+}
+
+// Projects: a folder holding documents.
+void proyectos(Lapiz &l)
+{
+    l.relleno(kAmarillo.darker(120), kMarron);
+    l.p().drawPolygon(QPolygonF({QPointF(3, 6), QPointF(11, 6), QPointF(13, 9), QPointF(29, 9), QPointF(29, 28), QPointF(3, 28)}));
+    papelConLineas(l, QRectF(6, 4, 16, 18));
+    l.relleno(kPapel, kGris);
+    l.p().drawRect(QRectF(11, 7, 15, 14));
+    l.relleno(kAmarillo, kMarron);
+    l.p().drawPolygon(QPolygonF({QPointF(3, 28), QPointF(5.5, 14), QPointF(31, 14), QPointF(29, 28)}));
+}
+
+// Tools: a wrench with a red grip.
+void herramientas(Lapiz &l)
+{
+    QPainterPath cabeza;
+    cabeza.addEllipse(QPointF(0, -8.5), 7, 7);
+    QPainterPath mango;
+    mango.addRoundedRect(QRectF(-3, -5, 6, 20), 3, 3);
+    QPainterPath boca;
+    boca.addRect(QRectF(-2.6, -17, 5.2, 9));
+    l.p().save();
+    l.p().translate(16, 16);
+    l.p().rotate(45);
+    l.relleno(QColor(175, 180, 190), kGris.darker(130));
+    l.p().drawPath(cabeza.united(mango).subtracted(boca));
+    l.relleno(kRojo, kRojo.darker(140));
+    l.p().drawRoundedRect(QRectF(-3, 3, 6, 12), 3, 3);
+    l.p().restore();
+}
+
 // The toolbar's button for the buttons it has no room for.
 void ampliar(Lapiz &l)
 {
@@ -306,13 +506,53 @@ const std::map<QString, Dibujo> &dibujos()
         {QStringLiteral("MAXIMIZAR"), maximizar},
         {QStringLiteral("RESTAURAR"), restaurar},
         {QStringLiteral("CERRAR"), cerrar},
+        {QStringLiteral("ASIST"), asistente},
+        {QStringLiteral("CALID"), calidad},
+        {QStringLiteral("AUTOR"), autorizacion},
+        {QStringLiteral("PROYECTOS"), proyectos},
+        {QStringLiteral("HERRAM"), herramientas},
+        {QStringLiteral("KW04"), programaFormacion},
+        {QStringLiteral("ZJ04"), programaEmpleo},
+        {QStringLiteral("XK04"), programaEquipamiento},
+        {QStringLiteral("JZ04"), programaInfraestructura},
+        {QStringLiteral("WQ04"), programaCentros},
     };
     return todos;
 }
 
+// Other names the programs ask for a picture by: the picture of the name they stand for.
+const std::map<QString, QString> &otrosNombres()
+{
+    static const std::map<QString, QString> todos{
+        {QStringLiteral("DISQU"), QStringLiteral("DISQUETE")},
+        {QStringLiteral("DISK"), QStringLiteral("DISQUETE")},
+        {QStringLiteral("IMPRI"), QStringLiteral("IMPRIMIR")},
+        {QStringLiteral("INFOR"), QStringLiteral("INFORMACION")},
+        {QStringLiteral("MODIF"), QStringLiteral("MODIFICAR")},
+        {QStringLiteral("0XK"), QStringLiteral("XK04")},
+        {QStringLiteral("0AWQ"), QStringLiteral("WQ04")},
+    };
+    return todos;
+}
+
+// A name followed by this asks for its picture as a disabled button shows it, in every state.
+const QString kInactivo = QStringLiteral("DES");
+
+// The drawing of a name or of the name it stands for, by the name its pictures are kept under.
+const std::pair<const QString, Dibujo> *dibujo(const QString &nombre)
+{
+    const auto otro = otrosNombres().find(nombre);
+    const QString &propio = otro == otrosNombres().end() ? nombre : otro->second;
+    const auto it = dibujos().find(propio);
+    return it == dibujos().end() ? nullptr : &*it;
+}
+
 class Motor : public QIconEngine {
 public:
-    Motor(const QString &nombre, Dibujo dibujo) : m_nombre(nombre), m_dibujo(dibujo) {}
+    Motor(const QString &nombre, Dibujo dibujo, bool gris)
+        : m_nombre(nombre), m_dibujo(dibujo), m_gris(gris)
+    {
+    }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
@@ -321,20 +561,20 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         painter->translate(rect.x() + (rect.width() - lado) / 2, rect.y() + (rect.height() - lado) / 2);
         painter->scale(lado / 32, lado / 32);
-        Lapiz l(*painter, mode == QIcon::Disabled);
+        Lapiz l(*painter, enGris(mode));
         m_dibujo(l);
         painter->restore();
     }
 
-    // A picture once drawn is kept, by name, size and colour or grey: a button asks for it at
-    // every paint.
+    // A picture once drawn is kept, by drawing, size and colour or grey: a button asks for it at
+    // every paint, and a name for the disabled picture shares the greys of its drawing.
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
         const QString clave = QStringLiteral("Iconos/%1/%2x%3/%4")
                                   .arg(m_nombre)
                                   .arg(size.width())
                                   .arg(size.height())
-                                  .arg(QLatin1Char(mode == QIcon::Disabled ? 'g' : 'c'));
+                                  .arg(QLatin1Char(enGris(mode) ? 'g' : 'c'));
         QPixmap pm;
         if (QPixmapCache::find(clave, &pm))
             return pm;
@@ -348,27 +588,43 @@ public:
         return pm;
     }
 
-    QIconEngine *clone() const override { return new Motor(m_nombre, m_dibujo); }
+    // The sizes toolbars show, for those that copy an icon's pictures size by size (a button's
+    // enabled and disabled pictures joined into one icon); any other size is drawn when asked.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+    }
+
+    QIconEngine *clone() const override { return new Motor(m_nombre, m_dibujo, m_gris); }
 
 private:
+    bool enGris(QIcon::Mode mode) const { return m_gris || mode == QIcon::Disabled; }
+
     QString m_nombre;
     Dibujo m_dibujo;
+    bool m_gris;
 };
 
 } // namespace
 
 QIcon Icono(const QString &nombre)
 {
-    const auto &todos = dibujos();
-    const auto it = todos.find(nombre);
-    return it == todos.end() ? QIcon() : QIcon(new Motor(it->first, it->second));
+    if (const auto *d = dibujo(nombre))
+        return QIcon(new Motor(d->first, d->second, false));
+    if (nombre.endsWith(kInactivo))
+        if (const auto *d = dibujo(nombre.chopped(kInactivo.size())))
+            return QIcon(new Motor(d->first, d->second, true));
+    return QIcon();
 }
 
 QStringList Nombres()
 {
     QStringList nombres;
     for (const auto &[nombre, dibujo] : dibujos())
-        nombres << nombre;
+        nombres << nombre << nombre + kInactivo;
+    for (const auto &[nombre, propio] : otrosNombres())
+        nombres << nombre << nombre + kInactivo;
+    nombres.sort();
     return nombres;
 }
 

@@ -8,10 +8,12 @@
 // drawn in greys.
 namespace Iconos {
 
-// The picture of that name; a null icon for a name it does not know.
+// The picture of that name; a null icon for a name it does not know. A known name followed by
+// "DES" (SALIRDES) gives its picture as a disabled button shows it, in every state: the second
+// picture of a toolbar button.
 QIcon Icono(const QString &nombre);
 
-// Every name it knows.
+// Every name it knows, in alphabetical order, each with its "DES" form.
 QStringList Nombres();
 
 } // namespace Iconos

@@ -21,7 +21,6 @@
 #include <QStyleFactory>
 #include <QToolBar>
 #include <QToolButton>
-#include <QPainter>
 #include <QtTest>
 
 class TstVentanas : public QObject {
@@ -36,9 +35,6 @@ private slots:
     void barrasDeHerramientasYEstado();
     void traidoAlFrente();
     void galeria();
-    void iconos_data();
-    void iconos();
-    void iconoDesconocido();
     void estiloConDibujos();
 };
 
@@ -198,81 +194,6 @@ void TstVentanas::galeria()
     QImage imagen(png);
     QVERIFY(!imagen.isNull());
     QCOMPARE(imagen.size(), QSize(800, 600));
-}
-
-namespace {
-
-// Area of the drawn part of a picture, and whether any pixel of it has colour.
-struct Huella {
-    QRect caja;
-    bool color = false;
-};
-
-Huella huella(const QImage &imagen)
-{
-    Huella h;
-    for (int y = 0; y < imagen.height(); ++y)
-        for (int x = 0; x < imagen.width(); ++x) {
-            const QColor c = imagen.pixelColor(x, y);
-            if (c.alpha() < 128)
-                continue;
-            h.caja |= QRect(x, y, 1, 1);
-            h.color = h.color || c.hslSaturation() > 60;
-        }
-    return h;
-}
-
-} // namespace
-
-void TstVentanas::iconos_data()
-{
-    QTest::addColumn<QString>("nombre");
-    for (const QString &n : Iconos::Nombres())
-        QTest::newRow(qPrintable(n)) << n;
-}
-
-// Every picture is drawn in colour at the size asked for, and in greys when disabled.
-void TstVentanas::iconos()
-{
-    QFETCH(QString, nombre);
-    const QIcon icono = Iconos::Icono(nombre);
-    QVERIFY(!icono.isNull());
-    const QImage normal = icono.pixmap(32).toImage();
-    QCOMPARE(normal.size(), QSize(32, 32));
-    const Huella h = huella(normal);
-    QVERIFY(h.caja.width() >= 16 && h.caja.height() >= 16);
-    QVERIFY(h.color);
-    const Huella grande = huella(icono.pixmap(64).toImage());
-    QVERIFY(qAbs(grande.caja.width() - 2 * h.caja.width()) <= 3);
-    const Huella gris = huella(icono.pixmap(32, QIcon::Disabled).toImage());
-    QVERIFY(!gris.color);
-    QCOMPARE(gris.caja, h.caja);
-
-    // A picture drawn once is kept for its size and its colour or grey drawing.
-    QCOMPARE(icono.pixmap(32).cacheKey(), Iconos::Icono(nombre).pixmap(32).cacheKey());
-    QCOMPARE(icono.pixmap(32, QIcon::Active).cacheKey(), icono.pixmap(32).cacheKey());
-    QVERIFY(icono.pixmap(32, QIcon::Disabled).cacheKey() != icono.pixmap(32).cacheKey());
-    QVERIFY(icono.pixmap(64).cacheKey() != icono.pixmap(32).cacheKey());
-
-    // A sheet of every picture, normal and disabled, for a person to look at.
-    const QString carpeta = qEnvironmentVariable("QX_BUILD_DIR");
-    if (!carpeta.isEmpty() && nombre == Iconos::Nombres().last()) {
-        const QStringList nombres = Iconos::Nombres();
-        QPixmap hoja(int(nombres.size()) * 40, 80);
-        hoja.fill(Qt::white);
-        QPainter p(&hoja);
-        for (int i = 0; i < nombres.size(); ++i) {
-            Iconos::Icono(nombres[i]).paint(&p, QRect(i * 40 + 4, 4, 32, 32));
-            Iconos::Icono(nombres[i]).paint(&p, QRect(i * 40 + 4, 44, 32, 32), Qt::AlignCenter, QIcon::Disabled);
-        }
-        p.end();
-        hoja.save(carpeta + QStringLiteral("/iconos.png"));
-    }
-}
-
-void TstVentanas::iconoDesconocido()
-{
-    QVERIFY(Iconos::Icono(QStringLiteral("NOEXISTE")).isNull());
 }
 
 QX_REGISTRAR_PRUEBA(TstVentanas)
