@@ -18,3 +18,33 @@ function(qx_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${B_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
 endfunction()
+
+# qx_add_program(<NAME> LIBRARY <target> LIBS <targets...>)
+# A program of the suite in the current folder: every source below it but main.cpp, tests/ and
+# bench/ is the library <target>, so tests drive its forms; <NAME> is main.cpp linked to it and
+# built into the program folder beside the report templates. tests/tst_*.cpp become one test
+# program each (<target>_tst_<name>), linked with the test support; bench/ is added when present.
+function(qx_add_program name)
+  cmake_parse_arguments(P "" "LIBRARY" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/(tests|bench)/")
+  list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  add_library(${P_LIBRARY} STATIC ${sources})
+  target_include_directories(${P_LIBRARY} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${P_LIBRARY} PUBLIC ${P_LIBS})
+
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${P_LIBRARY})
+  add_dependencies(${name} qx_reports)
+  set_property(GLOBAL APPEND PROPERTY QX_PROGRAMS ${name})
+
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_*.cpp)
+  foreach(source ${tests})
+    get_filename_component(test ${source} NAME_WE)
+    qx_add_test(${P_LIBRARY}_${test} SOURCES ${source} LIBS ${P_LIBRARY} qx_testsupport_gui)
+  endforeach()
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/bench/CMakeLists.txt)
+    add_subdirectory(bench)
+  endif()
+endfunction()

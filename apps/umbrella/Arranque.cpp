@@ -1,55 +1,45 @@
 #include "apps/umbrella/Arranque.h"
+#include "apps/shared/Inicio.h"
 #include "apps/umbrella/FrmEntid.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "libs/entity/ModIdioma.h"
-#include "platform/db/Bootstrap.h"
-#include "platform/sys/BackgroundThread.h"
-#include "platform/sys/IniFile.h"
 #include "platform/sys/Paths.h"
-#include "platform/sys/SystemNames.h"
-#include "platform/ui/Estilo.h"
-#include "platform/ui/Fuentes.h"
-#include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace Arranque {
-
-namespace {
-
-QString rutaIni(const QString &carpeta)
-{
-    return Paths::join(Paths::normalise(carpeta), QStringLiteral("QX04.ini"));
-}
-
-} // namespace
 
 void Leer_Configuracion(const QString &carpeta)
 {
     using namespace ModVaCo;
-    gsCarpeta = Paths::normalise(carpeta);
-    gsUsuario = ModIdioma::Obtener_Usuario();
-    gsRutaIni = rutaIni(carpeta);
-    const ModIni::Perfil perfil(gsRutaIni);
-    auto ini = [&perfil](const char *seccion, const char *clave) {
-        return perfil.leer(QLatin1String(seccion), QLatin1String(clave));
+    gtAjustes = Ajustes::Leer(carpeta,
+                              {{"Parametros", "BASGEN"}, {"Parametros", "BASJZ"}, {"Parametros", "BASKW"},
+                               {"Parametros", "BASZJ"}, {"Parametros", "BASXK"}, {"Parametros", "BASWQ"},
+                               {"Parametros", "BASAX"}, {"RPT", "UBICA"}, {"RPT", "DG"}, {"RPT", "DATGEN"},
+                               {"Disk", "UBICA"}, {"Disk", "UBICATMP"}, {"Disk", "NOMBREXML"},
+                               {"Disk", "EXTENXMLC"}, {"Disk", "EXTENBDC"}, {"Disk", "FICHLOG"},
+                               {"Disk", "DISQUETERA"}, {"Disk", "ENVIOS"}},
+                              Ajustes::Bases::DelFichero);
+    const Ajustes &a = gtAjustes;
+    auto ini = [&a](const char *seccion, const char *clave) {
+        return a.valor(QLatin1String(seccion), QLatin1String(clave));
     };
-    gsRutaBases = Paths::join(gsCarpeta, ini("Parametros", "UBICA") + u'/');
+    gsCarpeta = a.carpeta;
+    gsUsuario = a.usuario;
+    gsRutaIni = a.rutaIni;
+    gsRutaBases = a.rutaBases;
     gsRutaInformesDG = Paths::join(gsCarpeta, ini("RPT", "UBICA") + u'/' + ini("RPT", "DG") + u'/');
-    gsExtenBas = ini("Parametros", "EXTENBAS");
-    auto base = [&ini](const char *clave) { return ini("Parametros", clave) + u'.' + gsExtenBas; };
-    gsBaseGeneral = base("BASGEN");
-    gsBaseJZ = base("BASJZ");
-    gsBaseKW = base("BASKW");
-    gsBaseZJ = base("BASZJ");
-    gsBaseXK = base("BASXK");
-    gsBaseWQ = base("BASWQ");
-    gsBaseAX = base("BASAX");
+    gsExtenBas = a.extenBas;
+    gsBaseGeneral = a.nombreBase(QStringLiteral("BASGEN"));
+    gsBaseJZ = a.nombreBase(QStringLiteral("BASJZ"));
+    gsBaseKW = a.nombreBase(QStringLiteral("BASKW"));
+    gsBaseZJ = a.nombreBase(QStringLiteral("BASZJ"));
+    gsBaseXK = a.nombreBase(QStringLiteral("BASXK"));
+    gsBaseWQ = a.nombreBase(QStringLiteral("BASWQ"));
+    gsBaseAX = a.nombreBase(QStringLiteral("BASAX"));
     gsDatGen = ini("RPT", "DATGEN");
 
     gtDisco = T_Disco{};
@@ -79,56 +69,17 @@ void Leer_Configuracion(const QString &carpeta)
 
 std::unique_ptr<MDIQX04> Abrir(const QString &carpeta)
 {
-    ModUtil::Usar_Textos(QStringLiteral("QX04"));
-    auto avisar = [](const Bootstrap::Result &r) {
-        if (!r.ok())
-            CajaSistema::Mostrar(QStringLiteral("QUEXORA 2004"), r.problems.join(u'\n'),
-                                 CajaSistema::Icono::Critico);
-    };
-
-    // The entity list is read beside the start as soon as the settings tell where it lies. A
-    // read that the preparation below outdates is not used: the list then reads the file itself.
-    const bool habiaAjustes = QFileInfo::exists(rutaIni(carpeta));
-    if (habiaAjustes) {
-        Leer_Configuracion(carpeta);
-        FrmEntid::Leer_Por_Adelantado();
-    }
-
-    // First start: the settings file and the databases are made where they are missing. The
-    // general database comes first, as the start reads it. The others are made or checked while
-    // the window is built, and the start waits for them before the user can act. When something
-    // is wrong already, everything is done and told at once, before the window.
-    Bootstrap::Result preparado = Bootstrap::prepareStart(carpeta, QDir::homePath());
-    Bootstrap::Result resto;
-    std::unique_ptr<BackgroundThread> otras;
-    if (preparado.ok()) {
-        otras = std::make_unique<BackgroundThread>([&resto, carpeta] { resto = Bootstrap::prepareRest(carpeta); });
-    } else {
-        preparado.append(Bootstrap::prepareRest(carpeta));
-        avisar(preparado);
-    }
-    // The settings are read again when the preparation made or completed them.
-    if (!habiaAjustes || !preparado.created.isEmpty())
-        Leer_Configuracion(carpeta);
-    Leer_Idioma();
-    // The check for another running copy needs no window: it is made while the fonts are still
-    // being read, and told once the window shows.
-    std::unique_ptr<AppRegistry> registro = Ventanas::Registrar_Titulo(QStringLiteral("QX04"));
-
-    Fuentes::Esperar();
-    Fuentes::Texto_Sin_Conformar();
-    Estilo::Instalar();
+    // The entity list is read ahead as soon as the settings tell where it lies.
+    Inicio inicio(carpeta, {QStringLiteral("QX04"), Leer_Configuracion, [] { Leer_Idioma(); },
+                            FrmEntid::Leer_Por_Adelantado});
     auto ventana = std::make_unique<MDIQX04>();
     ModVaCo::gcMensaje->setPropietario(ventana.get());
     ventana->show();
-    ventana->Registrar_Copia(std::move(registro));
+    ventana->Registrar_Copia(inicio.tomarRegistro());
     // The main window is drawn while the entity list is still being read; the list follows.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     ventana->Mostrar_Entidades();
-    if (otras) {
-        otras->wait();
-        avisar(resto);
-    }
+    inicio.terminar();
     return ventana;
 }
 

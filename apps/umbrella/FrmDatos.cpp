@@ -1,6 +1,6 @@
 #include "apps/umbrella/FrmDatos.h"
-#include "apps/umbrella/FrmBuCNAE.h"
-#include "apps/umbrella/FrmBuMun.h"
+#include "apps/shared/FrmBuCNAE.h"
+#include "apps/shared/FrmBuMun.h"
 #include "apps/umbrella/FrmDept.h"
 #include "apps/umbrella/FrmRELE.h"
 #include "apps/umbrella/MDIQX04.h"
@@ -206,6 +206,14 @@ void FrmDatos::Cerrar()
     mdi->cerrarHija(this);
 }
 
+FrmBuMun::Opciones FrmDatos::Busqueda_Municipio()
+{
+    FrmBuMun::Opciones o;
+    o.base = ModVaCo::Base_Auxiliar();
+    o.letra = ModVaCo::gsLetraIdioma;
+    return o;
+}
+
 void FrmDatos::Pulsar_Boton(int indice)
 {
     using namespace ModVaCo;
@@ -246,25 +254,21 @@ void FrmDatos::Pulsar_Boton(int indice)
     case 3:
     case 5: {
         const bool principal = indice == 3;
-        gbMunElegido = false;
-        FrmBuMun dialogo(this);
-        dialogo.exec();
-        if (!gbMunElegido)
+        const std::optional<Municipio> m = FrmBuMun::Elegir(Busqueda_Municipio(), this);
+        if (!m)
             return;
-        Poner(principal ? 2 : 32, gsMunCodigo);
-        (principal ? m_municipio : m_municipioNotif)->setText(gsMunNombre);
-        (principal ? m_provincia : m_provinciaNotif)->setText(gsMunProvincia);
+        Poner(principal ? 2 : 32, m->codigo);
+        (principal ? m_municipio : m_municipioNotif)->setText(m->nombre);
+        (principal ? m_provincia : m_provinciaNotif)->setText(m->provincia);
         Dato(principal ? 3 : 33)->setFocus();
         break;
     }
     case 4: {
-        gbCnaeElegido = false;
-        FrmBuCNAE dialogo(this);
-        dialogo.exec();
-        if (!gbCnaeElegido)
+        const std::optional<Actividad> a = FrmBuCNAE::Elegir({Base_General(), gsLetraIdioma}, this);
+        if (!a)
             return;
-        Poner(14, gsCnae93);
-        m_etiqueta[16]->setText(gsCnae93G + QStringLiteral(" - ") + gsCnae93T);
+        Poner(14, a->codigo);
+        m_etiqueta[16]->setText(a->grupo + QStringLiteral(" - ") + a->texto);
         break;
     }
     case 6: {

@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/shared/FrmBuMun.h"
 #include "libs/entity/T_clsDG.h"
 
 #include <QHash>
@@ -21,6 +22,10 @@ class FrmDatos : public QWidget {
     Q_OBJECT
 public:
     explicit FrmDatos(QWidget *parent = nullptr);
+
+    // The umbrella program's variant of the municipality search: both boxes free, an empty list
+    // until the first search.
+    static FrmBuMun::Opciones Busqueda_Municipio();
 
     // --- Frame
     void Muestra_Ventana(int pagina);

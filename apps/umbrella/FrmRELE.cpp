@@ -6,7 +6,7 @@
 
 #include <QPushButton>
 
-FrmRELE::FrmRELE(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmRELE"), {7575, 4110}, 2, parent)
+FrmRELE::FrmRELE(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmRELE"), {7575, 4110}, 2, ModVaCo::gsLetraIdioma, parent)
 {
     m_grid->setObjectName(QStringLiteral("GridRE"));
     Colocar(40);

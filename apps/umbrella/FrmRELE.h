@@ -1,5 +1,5 @@
 #pragma once
-#include "apps/umbrella/DialogoEleccion.h"
+#include "apps/shared/DialogoEleccion.h"
 
 // The legal representatives of the current entity; the chosen one goes back in gsRepreNombre,
 // gsRepreDni, gsRepreLetra with gbRepreElegido.

@@ -1,15 +1,12 @@
 // The insertion projects of the employment programme: four templates per project, numbered as one
 // document across every chosen project.
+#include "apps/shared/PlanPaginas.h"
 #include "apps/umbrella/ImpComun.h"
 #include "apps/umbrella/ModImp.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/report/ReportControl.h"
 #include "platform/ui/clsMensaje.h"
-
-#include <QVector>
-
-#include <array>
 
 using namespace ModVaCo;
 using ImpComun::Base;
@@ -62,53 +59,36 @@ void Imprimir_ILI(const QList<int> &paProyectos)
 {
     if (paProyectos.isEmpty())
         return;
-    report::ReportControl &informe = Informe();
-    const auto fallo = [&paProyectos](int i, int error) {
-        ImpComun::Avisar(error, {ImpComun::Solicitud(QStringLiteral("ILI"), paProyectos.at(i))}, 5077,
+    PlanPaginas plan(Informe(), [&paProyectos](int error, int indice) {
+        ImpComun::Avisar(error, {ImpComun::Solicitud(QStringLiteral("ILI"), paProyectos.at(indice / 4))}, 5077,
                          clsMensaje::Informacion);
-    };
-    QVector<std::array<int, 4>> inicio(paProyectos.size());
-    int total = 0;
-
-    // Counting pass: every part laid out without output; its pages move the running total on.
-    // The first of a project's parts follows the previous part's settings without a reset.
-    informe.Reset();
-    informe.Destination(report::ToFile);
+        return true;
+    });
+    // The first of a project's parts follows the settings of the run before it without a reset,
+    // but for the very first count.
     for (int i = 0; i < paProyectos.size(); ++i) {
         for (int p = 1; p <= 4; ++p) {
-            if (p > 1) {
-                informe.Reset();
-                informe.Destination(report::ToFile);
-            }
-            prepararParte(informe, p, true);
-            if (p > 1)
-                informe.Formulas(0, kBorrador);
-            informe.SelectionFormula(seleccion(paProyectos.at(i)));
-            informe.Setting(67, 1);
-            const int error = informe.Action(1);
-            inicio[i][p - 1] = total + 1;
-            total += informe.PageCount();
-            if (error)
-                fallo(i, error);
+            const int proyecto = paProyectos.at(i);
+            plan.anadir({[i, p, proyecto](report::ReportControl &informe, bool contando) {
+                             if (p > 1 || (contando && i == 0)) {
+                                 informe.Reset();
+                                 informe.Destination(contando ? report::ToFile : report::ToPrinter);
+                             }
+                             prepararParte(informe, p, contando);
+                             if (p > 1 || !contando)
+                                 informe.Formulas(0, kBorrador);
+                             informe.SelectionFormula(seleccion(proyecto));
+                             informe.Setting(67, contando ? 1 : 0);
+                         },
+                         [](report::ReportControl &informe, int primera, int total) {
+                             informe.Formulas(1, QStringLiteral("PAGINI=%1").arg(primera));
+                             informe.Formulas(2, QStringLiteral("TOTPAG='%1'").arg(total));
+                         }});
         }
     }
-
-    // Printing pass: each part with its first page and the total of the whole set.
-    for (int i = 0; i < paProyectos.size(); ++i) {
-        for (int p = 1; p <= 4; ++p) {
-            if (p > 1)
-                informe.Reset();
-            prepararParte(informe, p, false);
-            informe.Formulas(0, kBorrador);
-            informe.Formulas(1, QStringLiteral("PAGINI=%1").arg(inicio[i][p - 1]));
-            informe.Formulas(2, QStringLiteral("TOTPAG='%1'").arg(total));
-            informe.SelectionFormula(seleccion(paProyectos.at(i)));
-            informe.Setting(67, 0);
-            informe.Destination(report::ToPrinter);
-            if (const int error = informe.Action(1))
-                fallo(i, error);
-        }
-    }
+    // Every part is printed, whatever its count gave.
+    plan.contar();
+    plan.imprimir();
 }
 
 } // namespace ModImp

@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/shared/Ajustes.h"
 #include "libs/entity/T_clsDG.h"
 #include "libs/entity/clsAdo.h"
 #include "libs/entity/clsDG.h"
@@ -35,6 +36,7 @@ struct Solicitud {
 // State the screens of the umbrella program share, from start-up to the end of the process.
 namespace ModVaCo {
 
+inline Ajustes gtAjustes;         // what the start read from the settings file; the paths below come from it
 inline QString gsCarpeta;         // program folder
 inline QString gsRutaIni;         // settings file
 inline QString gsRutaBases;       // folder of the databases
@@ -67,10 +69,6 @@ inline int giClasificacionAlta = -1; // classification chosen in step 2; -1: non
 inline bool gbEntidadNueva = true;  // false once the entity is taken from the register
 
 // Answers of the pick dialogs: a chosen flag, cleared by the caller before it opens the dialog.
-inline QString gsMunCodigo, gsMunNombre, gsMunProvincia;
-inline bool gbMunElegido = false;
-inline QString gsCnae93, gsCnae93G, gsCnae93T;
-inline bool gbCnaeElegido = false;
 inline QString gsRepreNombre, gsRepreDni, gsRepreLetra;
 inline bool gbRepreElegido = false;
 

@@ -1,35 +1,54 @@
 #include "libs/entity/ModIdioma.h"
 #include "libs/entity/clsAdo.h"
 
+#include <optional>
+
 namespace ModIdioma {
 
 namespace {
-const QString kSelect = QStringLiteral("SELECT * FROM CONFIGURA WHERE USUARIO = ?");
-}
 
-QString Obtener_Idioma(const QString &usuario, const QString &baseGeneral)
+const QString kSelect = QStringLiteral("SELECT * FROM CONFIGURA WHERE USUARIO = ?");
+
+// The letter stored for the user, Null as it stands; a user without a row gets one with "C" and
+// the NEGRITA given. Nothing when the database cannot be read.
+std::optional<QVariant> letraGuardada(const QString &usuario, const QString &baseGeneral, bool negrita)
 {
     clsAdo ado;
     db::Connection c;
     if (!ado.ConectaADO(c, baseGeneral))
-        return QStringLiteral("1");
+        return std::nullopt;
     db::Recordset rs;
-    QString indice = QStringLiteral("1");
+    std::optional<QVariant> letra;
     if (ado.RsADO(rs, c, kSelect, {usuario})) {
         if (rs.eof()) {
             rs.addNew();
             rs.setField(QStringLiteral("USUARIO"), usuario);
             rs.setField(QStringLiteral("IDIOMA"), QStringLiteral("C"));
-            rs.setField(QStringLiteral("NEGRITA"), 1);
+            rs.setField(QStringLiteral("NEGRITA"), negrita ? 1 : 0);
             db::Error e;
             if (!rs.update(&e))
                 ado.Informa(e);
-        } else if (rs.field(QStringLiteral("IDIOMA")).toString() != QStringLiteral("C")) {
-            indice = QStringLiteral("2");
+            letra = QVariant(QStringLiteral("C"));
+        } else {
+            letra = rs.field(QStringLiteral("IDIOMA"));
         }
     }
     ado.DesConectaADO(c);
-    return indice;
+    return letra;
+}
+
+} // namespace
+
+QString Obtener_Idioma(const QString &usuario, const QString &baseGeneral)
+{
+    const std::optional<QVariant> letra = letraGuardada(usuario, baseGeneral, true);
+    return letra && letra->toString() != u"C" ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+QString Obtener_Letra(const QString &usuario, const QString &baseGeneral)
+{
+    const std::optional<QVariant> letra = letraGuardada(usuario, baseGeneral, false);
+    return letra && !letra->isNull() ? letra->toString() : QStringLiteral("C");
 }
 
 void Grabar_Idioma(const QString &usuario, int idioma, const QString &baseGeneral)

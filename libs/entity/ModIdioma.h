@@ -7,6 +7,9 @@ namespace ModIdioma {
 // Language index as text, "1" Spanish or "2" Basque; a missing user gets a row ("C", NEGRITA true).
 // When the database cannot be read the answer is "1" and nothing is written.
 QString Obtener_Idioma(const QString &usuario, const QString &baseGeneral);
+// The letter stored for the user, as the programme programs read it: "C" for a user without a row
+// (a row "C", NEGRITA false is added), for a Null letter and when the database cannot be read.
+QString Obtener_Letra(const QString &usuario, const QString &baseGeneral);
 // Stores the letter of an index ("C" for 1, "E" otherwise) in the user's row.
 void Grabar_Idioma(const QString &usuario, int idioma, const QString &baseGeneral);
 

@@ -1,6 +1,7 @@
 #include "platform/sys/ErrorReporter.h"
 
 #include <QDebug>
+#include <utility>
 
 namespace ErrorReporter {
 
@@ -12,9 +13,9 @@ Reporter &current()
 }
 } // namespace
 
-void install(Reporter reporter)
+Reporter install(Reporter reporter)
 {
-    current() = std::move(reporter);
+    return std::exchange(current(), std::move(reporter));
 }
 
 void report(const QString &title, const QString &text, Icon icon)

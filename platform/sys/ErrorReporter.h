@@ -9,7 +9,8 @@ namespace ErrorReporter {
 enum class Icon { None, Critical };
 using Reporter = std::function<void(const QString &title, const QString &text, Icon icon)>;
 
-void install(Reporter reporter);
+// Installs a reporter and answers the one it replaces.
+Reporter install(Reporter reporter);
 void report(const QString &title, const QString &text, Icon icon = Icon::Critical);
 
 } // namespace ErrorReporter

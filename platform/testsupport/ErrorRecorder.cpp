@@ -4,14 +4,14 @@ namespace qxtest {
 
 ErrorRecorder::ErrorRecorder()
 {
-    ErrorReporter::install([this](const QString &t, const QString &x, ErrorReporter::Icon i) {
+    m_previous = ErrorReporter::install([this](const QString &t, const QString &x, ErrorReporter::Icon i) {
         entries.append({t, x, i});
     });
 }
 
 ErrorRecorder::~ErrorRecorder()
 {
-    ErrorReporter::install({});
+    ErrorReporter::install(std::move(m_previous));
 }
 
 QStringList ErrorRecorder::texts() const

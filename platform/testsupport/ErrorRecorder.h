@@ -15,6 +15,9 @@ public:
     int count() const { return int(entries.size()); }
     QStringList texts() const;
     void clear() { entries.clear(); }
+
+private:
+    ErrorReporter::Reporter m_previous; // restored when the recorder ends, so recorders nest
 };
 
 } // namespace qxtest

@@ -1,6 +1,7 @@
 // The pick dialogs of the general-data screen: municipality, activity and representative.
-#include "apps/umbrella/FrmBuCNAE.h"
-#include "apps/umbrella/FrmBuMun.h"
+#include "apps/shared/FrmBuCNAE.h"
+#include "apps/shared/FrmBuMun.h"
+#include "apps/umbrella/FrmDatos.h"
 #include "apps/umbrella/FrmRELE.h"
 #include "apps/umbrella/tests/Escenario.h"
 #include "platform/ui/GridEX.h"
@@ -37,6 +38,12 @@ QStringList Columna(GridEX *g, int col)
 }
 
 } // namespace
+
+// The umbrella program's variant of the activity search.
+FrmBuCNAE::Opciones Actividades()
+{
+    return {ModVaCo::Base_General(), ModVaCo::gsLetraIdioma};
+}
 
 class TstBusquedas : public QObject {
     Q_OBJECT
@@ -75,7 +82,7 @@ void TstBusquedas::municipios()
     QFETCH(QStringList, codigos);
     Escenario e;
     QVERIFY(e.ok);
-    FrmBuMun d(e.mdi());
+    FrmBuMun d(FrmDatos::Busqueda_Municipio(), e.mdi());
     QCOMPARE(Lista(&d)->filas(), 0);
     d.findChild<QLineEdit *>(QStringLiteral("TxtMunicipio"))->setText(municipio);
     d.findChild<QLineEdit *>(QStringLiteral("TxtProvincia"))->setText(provincia);
@@ -86,7 +93,7 @@ void TstBusquedas::municipios()
     if (codigos.isEmpty()) {
         Pulsar(&d, 0);
         QCOMPARE(e.textos(), QStringList{Carga_Texto(5024)});
-        QVERIFY(!ModVaCo::gbMunElegido);
+        QVERIFY(!d.elegido());
     }
 }
 
@@ -94,16 +101,15 @@ void TstBusquedas::municipioElegido()
 {
     Escenario e;
     QVERIFY(e.ok);
-    ModVaCo::gbMunElegido = false;
-    FrmBuMun d(e.mdi());
+    FrmBuMun d(FrmDatos::Busqueda_Municipio(), e.mdi());
     d.findChild<QLineEdit *>(QStringLiteral("TxtProvincia"))->setText(QStringLiteral("altavera"));
     Pulsar(&d, 2);
     Lista(&d)->setFilaActual(2);
     Pulsar(&d, 0);
-    QVERIFY(ModVaCo::gbMunElegido);
-    QCOMPARE(ModVaCo::gsMunCodigo, QStringLiteral("20069"));
-    QCOMPARE(ModVaCo::gsMunNombre, QStringLiteral("ONDARRETA"));
-    QCOMPARE(ModVaCo::gsMunProvincia, QStringLiteral("ALTAVERA"));
+    QVERIFY(d.elegido());
+    QCOMPARE(d.elegido()->codigo, QStringLiteral("20069"));
+    QCOMPARE(d.elegido()->nombre, QStringLiteral("ONDARRETA"));
+    QCOMPARE(d.elegido()->provincia, QStringLiteral("ALTAVERA"));
     QCOMPARE(d.result(), int(QDialog::Accepted));
 }
 
@@ -124,7 +130,7 @@ void TstBusquedas::actividades()
     QFETCH(QStringList, codigos);
     Escenario e;
     QVERIFY(e.ok);
-    FrmBuCNAE d(e.mdi());
+    FrmBuCNAE d(Actividades(), e.mdi());
     d.findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(texto);
     Pulsar(&d, 2);
     QCOMPARE(Columna(Lista(&d), 1), codigos);
@@ -141,8 +147,7 @@ void TstBusquedas::actividadSinGrupo()
 {
     Escenario e;
     QVERIFY(e.ok);
-    ModVaCo::gbCnaeElegido = false;
-    FrmBuCNAE d(e.mdi());
+    FrmBuCNAE d(Actividades(), e.mdi());
     Pulsar(&d, 0); // empty list: nothing
     QCOMPARE(e.msg().cuenta(), 0);
     d.findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(QStringLiteral("pendiente"));
@@ -151,14 +156,14 @@ void TstBusquedas::actividadSinGrupo()
     Pulsar(&d, 0);
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5023)});
     QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6004));
-    QVERIFY(!ModVaCo::gbCnaeElegido);
+    QVERIFY(!d.elegida());
     d.findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(QStringLiteral("restaurantes"));
     Pulsar(&d, 2);
     Pulsar(&d, 0);
-    QVERIFY(ModVaCo::gbCnaeElegido);
-    QCOMPARE(ModVaCo::gsCnae93, QStringLiteral("553"));
-    QCOMPARE(ModVaCo::gsCnae93G, QStringLiteral("55.3"));
-    QCOMPARE(ModVaCo::gsCnae93T, QStringLiteral("RESTAURANTES"));
+    QVERIFY(d.elegida());
+    QCOMPARE(d.elegida()->codigo, QStringLiteral("553"));
+    QCOMPARE(d.elegida()->grupo, QStringLiteral("55.3"));
+    QCOMPARE(d.elegida()->texto, QStringLiteral("RESTAURANTES"));
 }
 
 void TstBusquedas::representantes()
@@ -194,12 +199,12 @@ void TstBusquedas::enEuskera()
     Escenario e;
     QVERIFY(e.ok);
     Arranque::Fijar_Idioma(2);
-    FrmBuMun m(e.mdi());
+    FrmBuMun m(FrmDatos::Busqueda_Municipio(), e.mdi());
     Pulsar(&m, 2);
     QCOMPARE(Lista(&m)->titulo(1), QStringLiteral("UDALERRIA"));
     QCOMPARE(Lista(&m)->titulo(3), QStringLiteral("KODEA"));
     QCOMPARE(m.findChild<QPushButton *>(QStringLiteral("Boton(2)"))->text(), QStringLiteral("Bilatu"));
-    FrmBuCNAE c(e.mdi());
+    FrmBuCNAE c(Actividades(), e.mdi());
     Pulsar(&c, 2);
     QCOMPARE(Lista(&c)->titulo(1), QStringLiteral("CODEA"));
     QCOMPARE(Lista(&c)->titulo(2), QStringLiteral("DESKRIBAPENA"));

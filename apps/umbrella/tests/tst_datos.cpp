@@ -832,7 +832,6 @@ void TstDatos::copiarEntidad()
     });
     e.click(QStringLiteral("Boton(5)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(32)")), QStringLiteral("48031"));
-    QVERIFY(!ModVaCo::gbMunElegido);
     // A choice fills the code, the name and the province.
     EnDialogo([](QWidget *dialogo) {
         // Ñ is a letter of its own; accents and case are not.

@@ -9,16 +9,19 @@ class QPushButton;
 
 // Frame shared by the pick dialogs: a title strip, a heading over the list, the read-only list
 // and the buttons take (0), cancel (1) and, where there is a search, search (2). The dialog is
-// fixed, without a close box, centred on its owner.
+// fixed, without a close box, centred on its owner. Its captions follow the language letter it
+// is given: "E" Basque, any other the Spanish of the design.
 class DialogoEleccion : public QDialog {
     Q_OBJECT
 public:
-    DialogoEleccion(const QString &nombre, QSize twips, int botones, QWidget *parent);
+    DialogoEleccion(const QString &nombre, QSize twips, int botones, const QString &letra, QWidget *parent);
 
 protected:
-    // Captions of the strips, and of the take, cancel and search buttons, in the current language.
+    // Captions of the strips, and of the take, cancel and search buttons, in the dialog's language.
     void Poner_Textos(const QString &titulo, const QString &cabecera);
-    bool Castellano() const;
+    bool Castellano() const { return m_letra != u"E"; }
+    // A notice of the dialog, in Spanish for the letter "C" and in Basque for any other.
+    void Avisar(const QString &titulo, const QString &texto, const QString &tituloEu, const QString &textoEu);
     // Places the heading and the list below `arriba` pixels, and take and cancel at the bottom.
     void Colocar(int arriba);
     // Search row `fila` (from 0) above the list: its caption `Etiqueta(fila)` and its text box
@@ -31,4 +34,5 @@ protected:
     BarraQK2 *m_cabecera;
     GridEX *m_grid;
     QList<QPushButton *> m_boton;
+    QString m_letra;
 };

@@ -1,6 +1,4 @@
-#include "apps/umbrella/FrmBuMun.h"
-#include "apps/umbrella/ModVaCo.h"
-#include "libs/common/Textos.h"
+#include "apps/shared/FrmBuMun.h"
 #include "platform/db/TextCollation.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
@@ -9,14 +7,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-FrmBuMun::FrmBuMun(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmBuMun"), {9585, 4920}, 3, parent)
+FrmBuMun::FrmBuMun(const Opciones &opciones, QWidget *parent)
+    : DialogoEleccion(QStringLiteral("FrmBuMun"), {9585, 4920}, 3, opciones.letra, parent), m_opciones(opciones)
 {
     for (int i = 0; i < 2; ++i)
         m_etiqueta[i] = Etiqueta_Busqueda(i);
     m_municipio = Texto_Busqueda(QStringLiteral("TxtMunicipio"), 0);
     m_provincia = Texto_Busqueda(QStringLiteral("TxtProvincia"), 1);
+    m_provincia->setText(opciones.provincia);
+    if (!opciones.provinciaLibre) {
+        m_provincia->setReadOnly(true);
+        QPalette p = m_provincia->palette();
+        p.setColor(QPalette::Text, Qt::blue);
+        m_provincia->setPalette(p);
+    }
     m_boton[2]->setGeometry(width() - 120, 40, 110, 50);
     m_grid->setObjectName(QStringLiteral("GridMun"));
+    if (opciones.dobleClicElige)
+        connect(m_grid, &GridEX::dobleClic, this, [this] { Pulsar_Boton(0); });
     Colocar(98);
     const bool c = Castellano();
     Formatea_Grid();
@@ -24,6 +32,15 @@ FrmBuMun::FrmBuMun(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmBuMun")
                  c ? QStringLiteral("Resultado de la búsqueda") : QStringLiteral("Bilaketaren emaitza"));
     m_etiqueta[0]->setText(c ? QStringLiteral("Municipio") : QStringLiteral("Udalerria"));
     m_etiqueta[1]->setText(c ? QStringLiteral("Provincia") : QStringLiteral("Probintzia"));
+    if (opciones.buscarAlAbrir)
+        Buscar();
+}
+
+std::optional<Municipio> FrmBuMun::Elegir(const Opciones &opciones, QWidget *parent)
+{
+    FrmBuMun dialogo(opciones, parent);
+    dialogo.exec();
+    return dialogo.elegido();
 }
 
 void FrmBuMun::Formatea_Grid()
@@ -42,7 +59,7 @@ void FrmBuMun::Formatea_Grid()
 void FrmBuMun::Buscar()
 {
     // The typed texts are matched literally ("%" and "_" are characters), blanks included.
-    QString sql = QStringLiteral("SELECT MUTANMUN, MUTAPROV, RNCECMUN FROM DBQXMUNI");
+    QString sql = QStringLiteral("SELECT MUTANMUN, MUTAPROV, RNCECMUN FROM ") + m_opciones.tabla;
     QStringList condiciones;
     QVariantList parametros;
     if (!m_municipio->text().trimmed().isEmpty()) {
@@ -56,7 +73,7 @@ void FrmBuMun::Buscar()
     if (!condiciones.isEmpty())
         sql += QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY MUTAPROV, MUTANMUN");
-    m_grid->setBaseDatos(ModVaCo::Base_Auxiliar());
+    m_grid->setBaseDatos(m_opciones.base);
     m_grid->setOrigen(sql, parametros);
     m_grid->Reenlazar();
     Formatea_Grid();
@@ -66,21 +83,21 @@ void FrmBuMun::Buscar()
 
 void FrmBuMun::Pulsar_Boton(int indice)
 {
-    using namespace ModVaCo;
     switch (indice) {
     case 0:
+        if (m_grid->filas() == 0 && !m_opciones.avisarSinFilas)
+            return;
         if (m_grid->filas() > 0 && m_grid->filaActual() > 0 && m_grid->valor(3).isValid()) {
-            gsMunCodigo = m_grid->valor(3).toString();
-            gsMunNombre = m_grid->valor(1).toString();
-            gsMunProvincia = m_grid->valor(2).toString();
-            gbMunElegido = true;
+            m_elegido = Municipio{m_grid->valor(3).toString(), m_grid->valor(1).toString(),
+                                  m_grid->valor(2).toString()};
             accept();
         } else {
-            gcMensaje->Mostrar(ModUtil::Carga_Texto(6004), ModUtil::Carga_Texto(5024), clsMensaje::Exclamacion,
-                               clsMensaje::BotonAceptar, gsLetraIdioma);
+            Avisar(QStringLiteral("Datos incompletos."), QStringLiteral("Debe seleccionar un municipio."),
+                   QStringLiteral("Datuak ez daude osorik."), QStringLiteral("Udalerri bat hautatu behar duzu."));
         }
         break;
     case 1:
+        m_elegido.reset();
         reject();
         break;
     case 2:

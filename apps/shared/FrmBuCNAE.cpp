@@ -1,6 +1,4 @@
-#include "apps/umbrella/FrmBuCNAE.h"
-#include "apps/umbrella/ModVaCo.h"
-#include "libs/common/Textos.h"
+#include "apps/shared/FrmBuCNAE.h"
 #include "platform/db/TextCollation.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
@@ -10,7 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-FrmBuCNAE::FrmBuCNAE(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmBuCNAE"), {9585, 4920}, 3, parent)
+FrmBuCNAE::FrmBuCNAE(const Opciones &opciones, QWidget *parent)
+    : DialogoEleccion(QStringLiteral("FrmBuCNAE"), {9585, 4920}, 3, opciones.letra, parent), m_opciones(opciones)
 {
     m_etiqueta = Etiqueta_Busqueda(0);
     m_descripcion = Texto_Busqueda(QStringLiteral("TxtDescrip"), 0);
@@ -24,11 +23,18 @@ FrmBuCNAE::FrmBuCNAE(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmBuCNA
     Formatea_Grid();
 }
 
+std::optional<Actividad> FrmBuCNAE::Elegir(const Opciones &opciones, QWidget *parent)
+{
+    FrmBuCNAE dialogo(opciones, parent);
+    dialogo.exec();
+    return dialogo.elegida();
+}
+
 void FrmBuCNAE::Formatea_Grid()
 {
     if (m_grid->columnas() < 3)
         return;
-    const bool c = Castellano();
+    const bool c = Castellano() || !m_opciones.titulosTraducidos;
     m_grid->setTitulo(1, c ? QStringLiteral("CODIGO") : QStringLiteral("CODEA"));
     m_grid->setTitulo(2, c ? QStringLiteral("DESCRIPCION") : QStringLiteral("DESKRIBAPENA"));
     m_grid->setAnchoTwips(1, 800);
@@ -46,7 +52,7 @@ void FrmBuCNAE::Buscar()
         parametros << db::likeContains(m_descripcion->text());
     }
     sql += QStringLiteral(" ORDER BY CNAE93");
-    m_grid->setBaseDatos(ModVaCo::Base_General());
+    m_grid->setBaseDatos(m_opciones.base);
     m_grid->setOrigen(sql, parametros);
     m_grid->Reenlazar();
     Formatea_Grid();
@@ -56,20 +62,16 @@ void FrmBuCNAE::Buscar()
 
 void FrmBuCNAE::Pulsar_Boton(int indice)
 {
-    using namespace ModVaCo;
     switch (indice) {
     case 0:
         if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
             return;
         if (!m_grid->valor(3).isValid()) {
-            gcMensaje->Mostrar(ModUtil::Carga_Texto(6004), ModUtil::Carga_Texto(5023), clsMensaje::Exclamacion,
-                               clsMensaje::BotonAceptar, gsLetraIdioma);
+            Avisar(QStringLiteral("Datos incompletos."), QStringLiteral("Debe seleccionar un código."),
+                   QStringLiteral("Datuak ez daude osorik."), QStringLiteral("Kode bat hautatu behar duzu."));
             return;
         }
-        gsCnae93 = m_grid->valor(1).toString();
-        gsCnae93T = m_grid->valor(2).toString();
-        gsCnae93G = m_grid->valor(3).toString();
-        gbCnaeElegido = true;
+        m_elegida = Actividad{m_grid->valor(1).toString(), m_grid->valor(2).toString(), m_grid->valor(3).toString()};
         accept();
         break;
     case 1:

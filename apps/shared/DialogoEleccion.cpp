@@ -1,8 +1,8 @@
-#include "apps/umbrella/DialogoEleccion.h"
-#include "apps/umbrella/ModVaCo.h"
+#include "apps/shared/DialogoEleccion.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
+#include "platform/ui/clsMensaje.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,8 +10,9 @@
 
 using Ventanas::Twips_A_Pixeles;
 
-DialogoEleccion::DialogoEleccion(const QString &nombre, QSize twips, int botones, QWidget *parent)
-    : QDialog(parent)
+DialogoEleccion::DialogoEleccion(const QString &nombre, QSize twips, int botones, const QString &letra,
+                                 QWidget *parent)
+    : QDialog(parent), m_letra(letra)
 {
     setObjectName(nombre);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -33,9 +34,12 @@ DialogoEleccion::DialogoEleccion(const QString &nombre, QSize twips, int botones
     Ventanas::Centrar_En_Propietario(this);
 }
 
-bool DialogoEleccion::Castellano() const
+void DialogoEleccion::Avisar(const QString &titulo, const QString &texto, const QString &tituloEu,
+                             const QString &textoEu)
 {
-    return ModVaCo::gsLetraIdioma == u"C";
+    const bool c = m_letra == u"C";
+    clsMensaje(this).Mostrar(c ? titulo : tituloEu, c ? texto : textoEu, clsMensaje::Exclamacion,
+                             clsMensaje::BotonAceptar, m_letra);
 }
 
 void DialogoEleccion::Poner_Textos(const QString &titulo, const QString &cabecera)

@@ -1,0 +1,72 @@
+#include "apps/shared/Inicio.h"
+#include "libs/common/Textos.h"
+#include "platform/sys/BackgroundThread.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/Estilo.h"
+#include "platform/ui/Fuentes.h"
+#include "platform/ui/Ventanas.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+void avisar(const Bootstrap::Result &r)
+{
+    if (!r.ok())
+        CajaSistema::Mostrar(QStringLiteral("QUEXORA 2004"), r.problems.join(u'\n'), CajaSistema::Icono::Critico);
+}
+
+} // namespace
+
+Inicio::Inicio(const QString &carpeta, const Pasos &pasos)
+{
+    ModUtil::Usar_Textos(pasos.titulo);
+
+    // Work that needs only the settings (a list read ahead) begins as soon as they are read. What
+    // the preparation below outdates is not used.
+    const bool habiaAjustes = QFileInfo::exists(Paths::join(carpeta, QStringLiteral("QX04.ini")));
+    if (habiaAjustes) {
+        pasos.leerAjustes(carpeta);
+        if (pasos.adelantar)
+            pasos.adelantar();
+    }
+
+    // First start: the settings file and the general database are made at once, as the start
+    // reads them; the other databases are made or checked while the window is built. When
+    // something is wrong already, everything is done and told at once, before the window.
+    Bootstrap::Result preparado = Bootstrap::prepareStart(carpeta, QDir::homePath());
+    if (preparado.ok()) {
+        m_resto = std::make_unique<BackgroundThread>([this, carpeta] { m_hallazgos = Bootstrap::prepareRest(carpeta); });
+    } else {
+        preparado.append(Bootstrap::prepareRest(carpeta));
+        avisar(preparado);
+    }
+    if (!habiaAjustes || !preparado.created.isEmpty())
+        pasos.leerAjustes(carpeta);
+    pasos.leerIdioma();
+
+    // The check for another running copy needs no window: it is made while the fonts are still
+    // being read.
+    m_registro = Ventanas::Registrar_Titulo(pasos.titulo);
+
+    Fuentes::Esperar();
+    Fuentes::Texto_Sin_Conformar();
+    Estilo::Instalar();
+}
+
+Inicio::~Inicio()
+{
+    if (m_resto)
+        m_resto->wait();
+}
+
+void Inicio::terminar()
+{
+    if (!m_resto)
+        return;
+    m_resto->wait();
+    m_resto.reset();
+    avisar(m_hallazgos);
+}

@@ -1,0 +1,34 @@
+#include "platform/testsupport/Escenario.h"
+#include "platform/db/Connection.h"
+
+namespace qxtest {
+
+Escenario::Escenario(const Opciones &opciones)
+{
+    m_pf = std::make_unique<ProgramFolder>();
+    ok = m_pf->ok();
+    if (ok && opciones.conEntidad) {
+        ok = m_pf->sql(QStringLiteral("BASGEN"),
+                       QStringLiteral("INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DATOSCOR)"
+                                      " VALUES ('%1', '%2', '%3', '%4', 1)")
+                           .arg(EntidadPrueba::FJURIDICA, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI,
+                                EntidadPrueba::RAZSOCIAL));
+    }
+    if (ok && !opciones.sqlGeneral.isEmpty())
+        ok = m_pf->sql(QStringLiteral("BASGEN"), opciones.sqlGeneral);
+    m_msg = std::make_unique<MensajesPrueba>();
+    m_errores = std::make_unique<ErrorRecorder>();
+    m_impresiones = std::make_unique<report::PrintJobRecorder>();
+}
+
+Escenario::~Escenario() = default;
+
+QString Escenario::valor(const QString &clave, const QString &consulta, const QVariantList &parametros) const
+{
+    db::Connection c;
+    if (!c.open(m_pf->base(clave)))
+        return {};
+    return c.scalar(consulta, parametros).toString();
+}
+
+} // namespace qxtest
