@@ -16,6 +16,20 @@ struct Sesion;
 
 // One position of a programme program's toolbar. A position without a key is a separator.
 struct BotonBarra {
+    BotonBarra() = default; // a separator
+    BotonBarra(QString clave_, QString imagen_, QString imagenDes_, int consejo_, bool visible_ = true,
+               bool disponible_ = true)
+        : clave(std::move(clave_)), imagen(std::move(imagen_)), imagenDes(std::move(imagenDes_)),
+          consejo(consejo_), visible(visible_), disponible(disponible_)
+    {
+    }
+    static BotonBarra Separador(bool visible)
+    {
+        BotonBarra b;
+        b.visible = visible;
+        return b;
+    }
+
     QString clave;           // "SALIR", "ASIST", "PROYECTOS" ...
     QString imagen;          // picture of the enabled button
     QString imagenDes;       // picture of the disabled button

@@ -23,6 +23,12 @@ Escenario::Escenario(const Opciones &opciones)
 
 Escenario::~Escenario() = default;
 
+bool Escenario::ejecutar(const QString &clave, const QString &sentencia, const QVariantList &parametros) const
+{
+    db::Connection c;
+    return c.open(m_pf->base(clave)) && c.exec(sentencia, parametros);
+}
+
 QString Escenario::valor(const QString &clave, const QString &consulta, const QVariantList &parametros) const
 {
     db::Connection c;

@@ -45,6 +45,8 @@ public:
 
     // Statements on a database of the folder, by its settings key (BASGEN, BASAX, BASKW ...).
     bool sql(const QString &clave, const QString &sentencias) const { return m_pf->sql(clave, sentencias); }
+    // One statement with bound values on a database of the folder.
+    bool ejecutar(const QString &clave, const QString &sentencia, const QVariantList &parametros) const;
     // First value of a query on a database of the folder, as text ("" for none or Null).
     QString valor(const QString &clave, const QString &consulta, const QVariantList &parametros = {}) const;
     int cuenta(const QString &clave, const QString &consulta, const QVariantList &parametros = {}) const

@@ -2,50 +2,19 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QIconEngine>
-#include <QPainter>
 #include <QLabel>
 #include <QToolBar>
 
 namespace Barras {
 
-namespace {
-
-// Draws the enabled picture in every state but the disabled one, which has a picture of its own.
-// Drawn pictures have no sizes to copy, so the two icons are asked at the size shown.
-class DosEstados : public QIconEngine {
-public:
-    DosEstados(const QIcon &activo, const QIcon &inactivo) : m_activo(activo), m_inactivo(inactivo) {}
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        if (mode == QIcon::Disabled)
-            m_inactivo.paint(painter, rect, Qt::AlignCenter, QIcon::Normal, state);
-        else
-            m_activo.paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return mode == QIcon::Disabled ? m_inactivo.pixmap(size, QIcon::Normal, state)
-                                       : m_activo.pixmap(size, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return mode == QIcon::Disabled ? m_inactivo.actualSize(size, QIcon::Normal, state)
-                                       : m_activo.actualSize(size, mode, state);
-    }
-    QIconEngine *clone() const override { return new DosEstados(m_activo, m_inactivo); }
-
-private:
-    QIcon m_activo;
-    QIcon m_inactivo;
-};
-
-} // namespace
-
 QIcon Icono(const QIcon &activo, const QIcon &inactivo)
 {
-    return QIcon(new DosEstados(activo, inactivo));
+    QIcon r;
+    for (const QSize &s : activo.availableSizes())
+        r.addPixmap(activo.pixmap(s), QIcon::Normal);
+    for (const QSize &s : inactivo.availableSizes())
+        r.addPixmap(inactivo.pixmap(s), QIcon::Disabled);
+    return r;
 }
 
 QAction *Anadir_Boton(QToolBar *barra, const QString &clave, const QIcon &activo,

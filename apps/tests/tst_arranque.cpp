@@ -1,0 +1,332 @@
+// The start of the five programme programs: the argument, the entity, the language, the window.
+#include "apps/shared/Argumento.h"
+#include "apps/tests/Programas.h"
+#include "libs/common/Textos.h"
+#include "platform/sys/SystemNames.h"
+#include "platform/testsupport/Escenario.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+using ModUtil::Carga_Texto;
+using qxtest::EntidadPrueba;
+
+namespace {
+
+QList<int> numeros(std::initializer_list<int> n)
+{
+    return QList<int>(n);
+}
+
+QStringList textos(const QList<int> &numeros)
+{
+    QStringList t;
+    for (int n : numeros)
+        t << Carga_Texto(n);
+    return t;
+}
+
+// One program's start in a scenario; the window is shown as the program's main() shows it.
+struct Arranque {
+    Arranque(const QString &titulo, const QString &argumento, const qxtest::Escenario &e)
+    {
+        ventana = programas::Abrir(titulo, e.dir(), argumento, sesion);
+        fin = std::make_unique<QSignalSpy>(ventana.get(), &VentanaPrograma::finPrograma);
+    }
+    Sesion sesion;
+    std::unique_ptr<VentanaPrograma> ventana;
+    std::unique_ptr<QSignalSpy> fin;
+};
+
+} // namespace
+
+class TstArranque : public QObject {
+    Q_OBJECT
+private slots:
+    void argumento_data();
+    void argumento();
+    void inicio_data();
+    void inicio();
+    void idioma_data();
+    void idioma();
+    void ajustes();
+    void tamanoFijo();
+    void barra_data();
+    void barra();
+    void salir();
+    void entidadConNulos();
+    void baseGeneralIlegible();
+};
+
+void TstArranque::argumento_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("valido");
+    QTest::addColumn<QString>("nif");
+    QTest::addColumn<QString>("discrimi");
+    QTest::newRow("nine characters") << "A12345678,01" << true << "A12345678" << "01";
+    QTest::newRow("leading blank kept") << " 12345674,ZZ" << true << " 12345674" << "ZZ";
+    QTest::newRow("leading blank lost") << "12345674,ZZ" << true << " 12345674" << "ZZ";
+    QTest::newRow("seven characters padded to nine") << "1234567,01" << true << "  1234567" << "01";
+    QTest::newRow("longer kept whole") << "1234567890,ZZ" << true << "1234567890" << "ZZ";
+    QTest::newRow("last two characters") << "12345678Z,ABC" << true << "12345678Z" << "BC";
+    QTest::newRow("comma in discriminator") << "A12345678,5" << true << "A12345678" << ",5";
+    QTest::newRow("two commas") << "A12345678,X,01" << true << "A12345678" << "01";
+    QTest::newRow("empty") << "" << false << "" << "";
+    QTest::newRow("no comma") << "A12345678" << false << "" << "";
+    QTest::newRow("empty tax number") << ",01" << false << "" << "";
+    QTest::newRow("blank tax number") << "   ,01" << false << "" << "";
+}
+
+void TstArranque::argumento()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, valido);
+    QFETCH(QString, nif);
+    QFETCH(QString, discrimi);
+    const Argumento a = Argumento::Partir(texto);
+    QCOMPARE(a.valido, valido);
+    QCOMPARE(a.nif, nif);
+    QCOMPARE(a.discrimi, discrimi);
+}
+
+void TstArranque::inicio_data()
+{
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("argumento");
+    QTest::addColumn<bool>("corre");
+    QTest::addColumn<QList<int>>("mensajes");
+    for (const QString &t : programas::Titulos()) {
+        const bool kw = t == u"KW04";
+        const QByteArray p = t.toLatin1() + ": ";
+        QTest::newRow(p + "entity found") << t << EntidadPrueba::Argumento() << true << QList<int>{};
+        QTest::newRow(p + "leading blank lost") << t << EntidadPrueba::Argumento().mid(1) << true << QList<int>{};
+        QTest::newRow(p + "no argument") << t << QString() << false << (kw ? numeros({5001}) : QList<int>{});
+        QTest::newRow(p + "no comma") << t << QStringLiteral("12345674") << false
+                                      << (kw ? numeros({5001}) : QList<int>{});
+        QTest::newRow(p + "empty tax number") << t << QStringLiteral(",ZZ") << false
+                                              << (kw ? numeros({5001}) : QList<int>{});
+        QTest::newRow(p + "unknown entity") << t << QStringLiteral("B99999999,00") << false
+                                            << (kw ? numeros({5302}) : QList<int>{});
+    }
+}
+
+void TstArranque::inicio()
+{
+    QFETCH(QString, titulo);
+    QFETCH(QString, argumento);
+    QFETCH(bool, corre);
+    QFETCH(QList<int>, mensajes);
+    qxtest::Escenario e({true});
+    QVERIFY(e.ok);
+    Arranque a(titulo, argumento, e);
+    QCOMPARE(e.textos(), textos(mensajes));
+    if (!mensajes.isEmpty())
+        QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6002));
+    QCOMPARE(a.ventana->terminaAlActivar(), !corre);
+    if (!corre) {
+        // The program ends at the window's first activation, and nothing is shown of it.
+        QTRY_COMPARE(a.fin->count(), 1);
+        QVERIFY(a.ventana->barra()->actions().isEmpty());
+        return;
+    }
+    QCOMPARE(a.ventana->windowTitle(), Carga_Texto(1));
+    QVERIFY(a.ventana->windowTitle() != QStringLiteral("???"));
+    QCOMPARE(a.ventana->textoPanel(3), QStringLiteral("A 12345674 Talleres Ondarra"));
+    QCOMPARE(a.ventana->textoPanel(1), QString());
+    QCOMPARE(a.sesion.nif, EntidadPrueba::NIF);
+    QCOMPARE(a.sesion.entidad.DG_NIF, EntidadPrueba::NIF);
+    QCOMPARE(a.sesion.entidad.DG_DISCRIMI, EntidadPrueba::DISCRIMI);
+    QVERIFY(QTest::qWaitForWindowActive(a.ventana.get()));
+    QTest::qWait(20);
+    QCOMPARE(a.fin->count(), 0);
+    // No program writes anything of its own at start, but the user's language row.
+    QCOMPARE(e.cuenta("BASGEN", "SELECT count(*) FROM DBQXDAGE"), 1);
+}
+
+void TstArranque::idioma_data()
+{
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QVariant>("letra");
+    QTest::addColumn<int>("idioma");
+    for (const QString &t : programas::Titulos()) {
+        const QByteArray p = t.toLatin1() + ": ";
+        QTest::newRow(p + "C") << t << QVariant(QStringLiteral("C")) << 1;
+        QTest::newRow(p + "c") << t << QVariant(QStringLiteral("c")) << 2;
+        QTest::newRow(p + "E") << t << QVariant(QStringLiteral("E")) << 2;
+        QTest::newRow(p + "empty letter") << t << QVariant(QString(u""_qs)) << 2;
+        QTest::newRow(p + "Null letter") << t << QVariant() << 1;
+        QTest::newRow(p + "no row") << t << QVariant(QStringLiteral("-")) << 1;
+    }
+}
+
+void TstArranque::idioma()
+{
+    QFETCH(QString, titulo);
+    QFETCH(QVariant, letra);
+    QFETCH(int, idioma);
+    qxtest::Escenario e({true});
+    QVERIFY(e.ok);
+    const QString usuario = ModIdioma::Obtener_Usuario();
+    const bool sinFila = letra.toString() == u"-";
+    if (!sinFila)
+        QVERIFY(e.ejecutar("BASGEN", "INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 1)",
+                           {usuario, letra.isNull() ? QVariant(QMetaType::fromType<QString>()) : letra}));
+    Arranque a(titulo, EntidadPrueba::Argumento(), e);
+    QCOMPARE(a.sesion.ajustes.idioma, idioma);
+    QCOMPARE(ModUtil::Idioma(), idioma);
+    QCOMPARE(a.ventana->windowTitle(), ModUtil::Texto_Numero(idioma * 10000 + 1));
+    QCOMPARE(a.ventana->accion(QStringLiteral("SALIR"))->toolTip(), ModUtil::Texto_Numero(idioma * 10000 + 8001));
+    if (sinFila) {
+        // A user without a row gets one, in Spanish.
+        QCOMPARE(e.valor("BASGEN", "SELECT IDIOMA || '/' || NEGRITA FROM CONFIGURA WHERE USUARIO = ?", {usuario}),
+                 QStringLiteral("C/0"));
+    }
+}
+
+// Each program reads its own settings; the databases lie in the program folder's Bases folder.
+void TstArranque::ajustes()
+{
+    qxtest::Escenario e({true});
+    QVERIFY(e.ok);
+    Arranque kw(QStringLiteral("KW04"), EntidadPrueba::Argumento(), e);
+    const Ajustes &a = kw.sesion.ajustes;
+    QCOMPARE(a.base(QStringLiteral("BASKW")), e.carpeta().base(QStringLiteral("BASKW")));
+    QCOMPARE(a.baseGeneral(), e.carpeta().general());
+    QVERIFY(a.rutaBases.endsWith(QStringLiteral("/Bases/")));
+    QCOMPARE(a.codigo(QStringLiteral("SUBKW")), QStringLiteral("KW"));
+    QCOMPARE(a.codigo(QStringLiteral("AÑO")), QStringLiteral("2004"));
+    QCOMPARE(a.codigo(QStringLiteral("SUBIL")), QString()); // another program's key is not read
+    kw.ventana.reset();
+    Arranque zj(QStringLiteral("ZJ04"), EntidadPrueba::Argumento(), e);
+    QCOMPARE(zj.sesion.ajustes.codigo(QStringLiteral("SUB80")), QStringLiteral("80"));
+    QCOMPARE(zj.sesion.ajustes.base(QStringLiteral("BASAX")), e.carpeta().base(QStringLiteral("BASAX")));
+}
+
+// Maximised or stretched, a main window comes back to 800 x 600 pixels, centred; minimised it
+// stays minimised.
+void TstArranque::tamanoFijo()
+{
+    qxtest::Escenario e({true});
+    QVERIFY(e.ok);
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString &t : programas::Titulos()) {
+        Arranque a(t, EntidadPrueba::Argumento(), e);
+        VentanaPrograma *v = a.ventana.get();
+        QVERIFY(QTest::qWaitForWindowExposed(v));
+        QCOMPARE(v->size(), QSize(800, 600));
+        v->showMaximized();
+        QTRY_VERIFY(!(v->windowState() & Qt::WindowMaximized));
+        QTRY_COMPARE(v->size(), QSize(800, 600));
+        QTRY_VERIFY(qAbs(v->frameGeometry().center().x() - pantalla.center().x()) <= 1);
+        v->resize(1000, 700);
+        QTRY_COMPARE(v->size(), QSize(800, 600));
+        v->showMinimized();
+        QTest::qWait(20);
+        QVERIFY(v->windowState() & Qt::WindowMinimized);
+    }
+}
+
+void TstArranque::barra_data()
+{
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QStringList>("claves");
+    QTest::addColumn<QStringList>("visibles");
+    QTest::newRow("KW04") << "KW04"
+                          << QStringList{"SALIR", "", "ASIST", "", "ACCIO", "", "CALID", "", "AUTOR", "", "DISQU",
+                                         "IMPRI", "", "INFOR"}
+                          << QStringList{"SALIR", "ASIST", "ACCIO", "CALID", "AUTOR", "INFOR"};
+    QTest::newRow("ZJ04") << "ZJ04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"};
+    QTest::newRow("XK04") << "XK04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"};
+    QTest::newRow("JZ04") << "JZ04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"};
+    QTest::newRow("WQ04") << "WQ04" << QStringList{"SALIR", "", "PROYECTOS", "", "IMPRIMIR"}
+                          << QStringList{"SALIR", "PROYECTOS", "IMPRIMIR"};
+}
+
+// The toolbar's positions in order; a disabled toolbar is wholly disabled, and a button whose
+// screen is not there stays disabled when the toolbar is enabled again.
+void TstArranque::barra()
+{
+    QFETCH(QString, titulo);
+    QFETCH(QStringList, claves);
+    QFETCH(QStringList, visibles);
+    qxtest::Escenario e({true});
+    QVERIFY(e.ok);
+    Arranque a(titulo, EntidadPrueba::Argumento(), e);
+    const QList<QAction *> acciones = a.ventana->barra()->actions();
+    QStringList nombres, vistos;
+    for (QAction *x : acciones) {
+        nombres << x->objectName();
+        if (x->isVisible() && !x->isSeparator())
+            vistos << x->objectName();
+    }
+    QCOMPARE(nombres, claves);
+    QCOMPARE(vistos, visibles);
+    for (QAction *x : acciones)
+        QVERIFY(x->isSeparator() || !x->toolTip().isEmpty());
+    QVERIFY(a.ventana->boton(QStringLiteral("SALIR"))->isEnabled());
+    a.ventana->Estado_Barra(false);
+    for (QAction *x : acciones)
+        QVERIFY(!x->isEnabled());
+    a.ventana->Estado_Barra(true);
+    QVERIFY(a.ventana->accion(QStringLiteral("SALIR"))->isEnabled());
+    // The other buttons open screens that this program does not have yet.
+    for (QAction *x : acciones)
+        QCOMPARE(x->isEnabled(), x->isSeparator() || x->objectName() == u"SALIR");
+}
+
+void TstArranque::salir()
+{
+    qxtest::Escenario e({true});
+    QVERIFY(e.ok);
+    for (const QString &t : programas::Titulos()) {
+        Arranque a(t, EntidadPrueba::Argumento(), e);
+        QTest::mouseClick(a.ventana->boton(QStringLiteral("SALIR")), Qt::LeftButton);
+        QCOMPARE(a.fin->count(), 1);
+        QCOMPARE(e.msg().cuenta(), 0);
+    }
+}
+
+// Null fields of the entity's row read as empty texts.
+void TstArranque::entidadConNulos()
+{
+    qxtest::Escenario e({false, "INSERT INTO DBQXDAGE (DG_NIF, DG_DISCRIMI) VALUES (' 12345674', 'ZZ')"});
+    QVERIFY(e.ok);
+    for (const QString &t : programas::Titulos()) {
+        Arranque a(t, EntidadPrueba::Argumento(), e);
+        QVERIFY(!a.ventana->terminaAlActivar());
+        QCOMPARE(a.ventana->textoPanel(3), QStringLiteral(" 12345674 "));
+    }
+}
+
+// A general database that cannot be read: the data-access error is shown, the program ends
+// without writing, whatever the program.
+void TstArranque::baseGeneralIlegible()
+{
+    for (const QString &t : programas::Titulos()) {
+        qxtest::Escenario e({true});
+        QVERIFY(e.ok);
+        {
+            QFile f(e.carpeta().general());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("esto no es una base de datos");
+        }
+        Arranque a(t, EntidadPrueba::Argumento(), e);
+        QVERIFY(a.ventana->terminaAlActivar());
+        QVERIFY(e.errores().count() + e.msg().cuenta() >= 1);
+        QTRY_COMPARE(a.fin->count(), 1);
+        QFile f(e.carpeta().general());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("esto no es una base de datos"));
+    }
+}
+
+QTEST_MAIN(TstArranque)
+#include "tst_arranque.moc"
