@@ -34,6 +34,23 @@ DialogoEleccion::DialogoEleccion(const QString &nombre, QSize twips, int botones
     Ventanas::Centrar_En_Propietario(this);
 }
 
+void DialogoEleccion::Pulsar_Boton(int indice)
+{
+    switch (indice) {
+    case 0:
+        Tomar();
+        break;
+    case 1:
+        reject();
+        break;
+    case 2:
+        Buscar();
+        break;
+    default:
+        break;
+    }
+}
+
 void DialogoEleccion::Avisar(const QString &titulo, const QString &texto, const QString &tituloEu,
                              const QString &textoEu)
 {

@@ -16,6 +16,9 @@ class DialogoEleccion : public QDialog {
 public:
     DialogoEleccion(const QString &nombre, QSize twips, int botones, const QString &letra, QWidget *parent);
 
+    // What a button does: 0 takes the current row, 1 cancels, 2 searches.
+    void Pulsar_Boton(int indice);
+
 protected:
     // Captions of the strips, and of the take, cancel and search buttons, in the dialog's language.
     void Poner_Textos(const QString &titulo, const QString &cabecera);
@@ -28,7 +31,10 @@ protected:
     // of up to 50 characters.
     QLabel *Etiqueta_Busqueda(int fila);
     QLineEdit *Texto_Busqueda(const QString &nombre, int fila);
-    virtual void Pulsar_Boton(int indice) = 0;
+    // Takes the list's current row (button 0).
+    virtual void Tomar() = 0;
+    // Fills the list from the search boxes (button 2).
+    virtual void Buscar() {}
 
     BarraQK2 *m_titulo;
     BarraQK2 *m_cabecera;

@@ -60,27 +60,15 @@ void FrmBuCNAE::Buscar()
     m_grid->anadirOrden(3, true);
 }
 
-void FrmBuCNAE::Pulsar_Boton(int indice)
+void FrmBuCNAE::Tomar()
 {
-    switch (indice) {
-    case 0:
-        if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
-            return;
-        if (!m_grid->valor(3).isValid()) {
-            Avisar(QStringLiteral("Datos incompletos."), QStringLiteral("Debe seleccionar un código."),
-                   QStringLiteral("Datuak ez daude osorik."), QStringLiteral("Kode bat hautatu behar duzu."));
-            return;
-        }
-        m_elegida = Actividad{m_grid->valor(1).toString(), m_grid->valor(2).toString(), m_grid->valor(3).toString()};
-        accept();
-        break;
-    case 1:
-        reject();
-        break;
-    case 2:
-        Buscar();
-        break;
-    default:
-        break;
+    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+        return;
+    if (!m_grid->valor(3).isValid()) {
+        Avisar(QStringLiteral("Datos incompletos."), QStringLiteral("Debe seleccionar un código."),
+               QStringLiteral("Datuak ez daude osorik."), QStringLiteral("Kode bat hautatu behar duzu."));
+        return;
     }
+    m_elegida = Actividad{m_grid->valor(1).toString(), m_grid->valor(2).toString(), m_grid->valor(3).toString()};
+    accept();
 }

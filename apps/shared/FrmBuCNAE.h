@@ -24,14 +24,14 @@ public:
     };
 
     FrmBuCNAE(const Opciones &opciones, QWidget *parent = nullptr);
-    void Buscar();
+    void Buscar() override;
     const std::optional<Actividad> &elegida() const { return m_elegida; }
 
     // Shows the dialog modally and answers the activity taken.
     static std::optional<Actividad> Elegir(const Opciones &opciones, QWidget *parent);
 
 protected:
-    void Pulsar_Boton(int indice) override;
+    void Tomar() override;
 
 private:
     void Formatea_Grid();

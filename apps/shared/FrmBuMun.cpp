@@ -24,7 +24,7 @@ FrmBuMun::FrmBuMun(const Opciones &opciones, QWidget *parent)
     m_boton[2]->setGeometry(width() - 120, 40, 110, 50);
     m_grid->setObjectName(QStringLiteral("GridMun"));
     if (opciones.dobleClicElige)
-        connect(m_grid, &GridEX::dobleClic, this, [this] { Pulsar_Boton(0); });
+        connect(m_grid, &GridEX::dobleClic, this, [this] { Tomar(); });
     Colocar(98);
     const bool c = Castellano();
     Formatea_Grid();
@@ -81,29 +81,15 @@ void FrmBuMun::Buscar()
     m_grid->anadirOrden(2, true);
 }
 
-void FrmBuMun::Pulsar_Boton(int indice)
+void FrmBuMun::Tomar()
 {
-    switch (indice) {
-    case 0:
-        if (m_grid->filas() == 0 && !m_opciones.avisarSinFilas)
-            return;
-        if (m_grid->filas() > 0 && m_grid->filaActual() > 0 && m_grid->valor(3).isValid()) {
-            m_elegido = Municipio{m_grid->valor(3).toString(), m_grid->valor(1).toString(),
-                                  m_grid->valor(2).toString()};
-            accept();
-        } else {
-            Avisar(QStringLiteral("Datos incompletos."), QStringLiteral("Debe seleccionar un municipio."),
-                   QStringLiteral("Datuak ez daude osorik."), QStringLiteral("Udalerri bat hautatu behar duzu."));
-        }
-        break;
-    case 1:
-        m_elegido.reset();
-        reject();
-        break;
-    case 2:
-        Buscar();
-        break;
-    default:
-        break;
+    if (m_grid->filas() == 0 && !m_opciones.avisarSinFilas)
+        return;
+    if (m_grid->filas() > 0 && m_grid->filaActual() > 0 && m_grid->valor(3).isValid()) {
+        m_elegido = Municipio{m_grid->valor(3).toString(), m_grid->valor(1).toString(), m_grid->valor(2).toString()};
+        accept();
+    } else {
+        Avisar(QStringLiteral("Datos incompletos."), QStringLiteral("Debe seleccionar un municipio."),
+               QStringLiteral("Datuak ez daude osorik."), QStringLiteral("Udalerri bat hautatu behar duzu."));
     }
 }

@@ -30,7 +30,7 @@ public:
     };
 
     FrmBuMun(const Opciones &opciones, QWidget *parent = nullptr);
-    void Buscar();
+    void Buscar() override;
     // The municipality taken; none after a cancel.
     const std::optional<Municipio> &elegido() const { return m_elegido; }
 
@@ -38,7 +38,7 @@ public:
     static std::optional<Municipio> Elegir(const Opciones &opciones, QWidget *parent);
 
 protected:
-    void Pulsar_Boton(int indice) override;
+    void Tomar() override;
 
 private:
     void Formatea_Grid();

@@ -124,7 +124,7 @@ void TstArranque::inicio()
     QFETCH(QString, argumento);
     QFETCH(bool, corre);
     QFETCH(QList<int>, mensajes);
-    qxtest::Escenario e({true});
+    qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Arranque a(titulo, argumento, e);
     QCOMPARE(e.textos(), textos(mensajes));
@@ -172,7 +172,7 @@ void TstArranque::idioma()
     QFETCH(QString, titulo);
     QFETCH(QVariant, letra);
     QFETCH(int, idioma);
-    qxtest::Escenario e({true});
+    qxtest::Escenario e(true);
     QVERIFY(e.ok);
     const QString usuario = ModIdioma::Obtener_Usuario();
     const bool sinFila = letra.toString() == u"-";
@@ -194,7 +194,7 @@ void TstArranque::idioma()
 // Each program reads its own settings; the databases lie in the program folder's Bases folder.
 void TstArranque::ajustes()
 {
-    qxtest::Escenario e({true});
+    qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Arranque kw(QStringLiteral("KW04"), EntidadPrueba::Argumento(), e);
     const Ajustes &a = kw.sesion.ajustes;
@@ -214,7 +214,7 @@ void TstArranque::ajustes()
 // stays minimised.
 void TstArranque::tamanoFijo()
 {
-    qxtest::Escenario e({true});
+    qxtest::Escenario e(true);
     QVERIFY(e.ok);
     const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
     for (const QString &t : programas::Titulos()) {
@@ -257,7 +257,7 @@ void TstArranque::barra()
     QFETCH(QString, titulo);
     QFETCH(QStringList, claves);
     QFETCH(QStringList, visibles);
-    qxtest::Escenario e({true});
+    qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Arranque a(titulo, EntidadPrueba::Argumento(), e);
     const QList<QAction *> acciones = a.ventana->barra()->actions();
@@ -278,13 +278,14 @@ void TstArranque::barra()
     a.ventana->Estado_Barra(true);
     QVERIFY(a.ventana->accion(QStringLiteral("SALIR"))->isEnabled());
     // The other buttons open screens that this program does not have yet.
+    // (A hidden position, as KW04's diskette, report and their separator, is never enabled.)
     for (QAction *x : acciones)
-        QCOMPARE(x->isEnabled(), x->isSeparator() || x->objectName() == u"SALIR");
+        QCOMPARE(x->isEnabled(), (x->isSeparator() && x->isVisible()) || x->objectName() == u"SALIR");
 }
 
 void TstArranque::salir()
 {
-    qxtest::Escenario e({true});
+    qxtest::Escenario e(true);
     QVERIFY(e.ok);
     for (const QString &t : programas::Titulos()) {
         Arranque a(t, EntidadPrueba::Argumento(), e);
@@ -297,7 +298,7 @@ void TstArranque::salir()
 // Null fields of the entity's row read as empty texts.
 void TstArranque::entidadConNulos()
 {
-    qxtest::Escenario e({false, "INSERT INTO DBQXDAGE (DG_NIF, DG_DISCRIMI) VALUES (' 12345674', 'ZZ')"});
+    qxtest::Escenario e(false, QStringLiteral("INSERT INTO DBQXDAGE (DG_NIF, DG_DISCRIMI) VALUES (' 12345674', 'ZZ')"));
     QVERIFY(e.ok);
     for (const QString &t : programas::Titulos()) {
         Arranque a(t, EntidadPrueba::Argumento(), e);
@@ -311,7 +312,7 @@ void TstArranque::entidadConNulos()
 void TstArranque::baseGeneralIlegible()
 {
     for (const QString &t : programas::Titulos()) {
-        qxtest::Escenario e({true});
+        qxtest::Escenario e(true);
         QVERIFY(e.ok);
         {
             QFile f(e.carpeta().general());

@@ -35,14 +35,10 @@ void FrmRELE::Carga_Grid()
     m_grid->setAnchoTwips(3, 700);
 }
 
-void FrmRELE::Pulsar_Boton(int indice)
+void FrmRELE::Tomar()
 {
     using namespace ModVaCo;
-    if (indice == 1) {
-        reject();
-        return;
-    }
-    if (indice != 0 || m_grid->filas() == 0 || m_grid->filaActual() == 0)
+    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return;
     if (!m_grid->valor(2).isValid()) {
         gcMensaje->Mostrar(ModUtil::Carga_Texto(6004), ModUtil::Carga_Texto(5105), clsMensaje::Exclamacion,

@@ -9,7 +9,7 @@ public:
     explicit FrmRELE(QWidget *parent = nullptr);
 
 protected:
-    void Pulsar_Boton(int indice) override;
+    void Tomar() override;
 
 private:
     void Carga_Grid();

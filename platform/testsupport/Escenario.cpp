@@ -3,19 +3,19 @@
 
 namespace qxtest {
 
-Escenario::Escenario(const Opciones &opciones)
+Escenario::Escenario(bool conEntidad, const QString &sqlGeneral)
 {
     m_pf = std::make_unique<ProgramFolder>();
     ok = m_pf->ok();
-    if (ok && opciones.conEntidad) {
+    if (ok && conEntidad) {
         ok = m_pf->sql(QStringLiteral("BASGEN"),
                        QStringLiteral("INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DATOSCOR)"
                                       " VALUES ('%1', '%2', '%3', '%4', 1)")
                            .arg(EntidadPrueba::FJURIDICA, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI,
                                 EntidadPrueba::RAZSOCIAL));
     }
-    if (ok && !opciones.sqlGeneral.isEmpty())
-        ok = m_pf->sql(QStringLiteral("BASGEN"), opciones.sqlGeneral);
+    if (ok && !sqlGeneral.isEmpty())
+        ok = m_pf->sql(QStringLiteral("BASGEN"), sqlGeneral);
     m_msg = std::make_unique<MensajesPrueba>();
     m_errores = std::make_unique<ErrorRecorder>();
     m_impresiones = std::make_unique<report::PrintJobRecorder>();

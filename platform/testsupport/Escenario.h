@@ -25,12 +25,8 @@ struct EntidadPrueba {
 // errors and prints, so no dialog blocks and nothing reaches a printer.
 class Escenario {
 public:
-    struct Opciones {
-        bool conEntidad = false;   // the test entity in the general database
-        QString sqlGeneral;        // further statements on the general database
-    };
-    Escenario() : Escenario(Opciones{}) {}
-    explicit Escenario(const Opciones &opciones);
+    // conEntidad: the test entity in the general database; sqlGeneral: further statements on it.
+    explicit Escenario(bool conEntidad = false, const QString &sqlGeneral = {});
     ~Escenario();
 
     bool ok = false;

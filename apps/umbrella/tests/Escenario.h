@@ -14,7 +14,7 @@
 
 class Escenario : public qxtest::Escenario, public qxtest::Usuario {
 public:
-    explicit Escenario(const QString &sqlGeneral = {}) : qxtest::Escenario(Opciones{false, sqlGeneral})
+    explicit Escenario(const QString &sqlGeneral = {}) : qxtest::Escenario(false, sqlGeneral)
     {
         Preparar_Programa(dir());
         Arranque::Leer_Idioma();
