@@ -27,8 +27,16 @@ public:
     // Widens the strip to its window's width (the screens do it on every activation).
     void Ajustar_Ancho();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // Each text in its own letter, made smaller where the strip is too low for it.
+    void Ajustar_Letra();
+
     QLabel *m_titulo;
     QLabel *m_subtitulo;
+    QFont m_letraTitulo;
+    QFont m_letraSubtitulo;
     Estilo m_estilo = Estilo::Azul;
 };

@@ -1,35 +1,54 @@
 #include "platform/ui/ButtonBar.h"
+#include "platform/ui/Ventanas.h"
 
-#include <QToolBox>
+#include <QEvent>
+#include <QPushButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-ButtonBar::ButtonBar(QWidget *parent) : QWidget(parent), m_caja(new QToolBox(this))
+namespace {
+
+constexpr int kMargen = 4; // around the items of a group
+
+} // namespace
+
+ButtonBar::ButtonBar(QWidget *parent) : QWidget(parent), m_capas(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("Barra"));
-    auto *l = new QVBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(m_caja);
+    m_capas->setContentsMargins(0, 0, 0, 0);
+    m_capas->setSpacing(0);
 }
 
 int ButtonBar::anadirGrupo(const QString &titulo)
 {
-    auto *pagina = new QWidget;
-    auto *l = new QVBoxLayout(pagina);
-    l->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    const int grupo = int(m_grupos.size());
+    Grupo g;
+    g.titulo = titulo;
+    g.cabecera = new QPushButton(this);
+    g.cabecera->setObjectName(QStringLiteral("Grupo(%1)").arg(grupo));
+    g.cabecera->setFocusPolicy(Qt::NoFocus);
+    connect(g.cabecera, &QPushButton::clicked, this, [this, grupo] { setGrupoActual(grupo); });
+    g.pagina = new QWidget(this);
+    auto *l = new QVBoxLayout(g.pagina);
+    l->setContentsMargins(kMargen, kMargen, kMargen, kMargen);
+    l->setSpacing(kMargen);
     l->addStretch();
-    m_caja->addItem(pagina, titulo);
-    m_botones.append(QList<QToolButton *>());
-    return int(m_botones.size()) - 1;
+    m_capas->addWidget(g.cabecera);
+    m_capas->addWidget(g.pagina, 1);
+    g.pagina->setVisible(grupo == m_actual);
+    m_grupos << g;
+    Partir_Titulos();
+    return grupo;
 }
 
 int ButtonBar::anadirElemento(int grupo, const QString &titulo, const QIcon &imagen,
                               const QString &clave)
 {
-    if (grupo < 0 || grupo >= m_botones.size())
+    if (grupo < 0 || grupo >= m_grupos.size())
         return -1;
-    auto *b = new QToolButton;
-    b->setText(titulo);
+    Grupo &g = m_grupos[grupo];
+    auto *b = new QToolButton(g.pagina);
     b->setIcon(imagen);
     b->setIconSize(QSize(32, 32));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -37,46 +56,56 @@ int ButtonBar::anadirElemento(int grupo, const QString &titulo, const QIcon &ima
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (!clave.isEmpty())
         b->setObjectName(clave);
-    const int elemento = int(m_botones[grupo].size());
+    const int elemento = int(g.botones.size());
     connect(b, &QToolButton::clicked, this, [this, grupo, elemento] {
         emit elementoPulsado(grupo, elemento);
     });
-    auto *l = static_cast<QVBoxLayout *>(m_caja->widget(grupo)->layout());
+    auto *l = static_cast<QVBoxLayout *>(g.pagina->layout());
     l->insertWidget(l->count() - 1, b);
-    m_botones[grupo] << b;
+    g.botones << b;
+    g.titulos << titulo;
+    Partir_Titulos();
     return elemento;
 }
 
-int ButtonBar::grupos() const { return int(m_botones.size()); }
+int ButtonBar::grupos() const { return int(m_grupos.size()); }
 
 int ButtonBar::elementos(int grupo) const
 {
-    return grupo >= 0 && grupo < m_botones.size() ? int(m_botones[grupo].size()) : 0;
+    return grupo >= 0 && grupo < m_grupos.size() ? int(m_grupos[grupo].botones.size()) : 0;
 }
 
 void ButtonBar::setTituloGrupo(int grupo, const QString &titulo)
 {
-    m_caja->setItemText(grupo, titulo);
+    if (grupo < 0 || grupo >= m_grupos.size())
+        return;
+    m_grupos[grupo].titulo = titulo;
+    Partir_Titulos();
+}
+
+QString ButtonBar::tituloGrupo(int grupo) const
+{
+    return grupo >= 0 && grupo < m_grupos.size() ? m_grupos[grupo].titulo : QString();
 }
 
 QToolButton *ButtonBar::boton(int grupo, int elemento) const
 {
-    if (grupo < 0 || grupo >= m_botones.size() || elemento < 0
-        || elemento >= m_botones[grupo].size())
+    if (grupo < 0 || grupo >= m_grupos.size() || elemento < 0 || elemento >= m_grupos[grupo].botones.size())
         return nullptr;
-    return m_botones[grupo][elemento];
+    return m_grupos[grupo].botones[elemento];
 }
 
 void ButtonBar::setTituloElemento(int grupo, int elemento, const QString &titulo)
 {
-    if (QToolButton *b = boton(grupo, elemento))
-        b->setText(titulo);
+    if (!boton(grupo, elemento))
+        return;
+    m_grupos[grupo].titulos[elemento] = titulo;
+    Partir_Titulos();
 }
 
 QString ButtonBar::tituloElemento(int grupo, int elemento) const
 {
-    QToolButton *b = boton(grupo, elemento);
-    return b ? b->text() : QString();
+    return boton(grupo, elemento) ? m_grupos[grupo].titulos[elemento] : QString();
 }
 
 void ButtonBar::setElementoActivo(int grupo, int elemento, bool activo)
@@ -85,5 +114,37 @@ void ButtonBar::setElementoActivo(int grupo, int elemento, bool activo)
         b->setEnabled(activo);
 }
 
-void ButtonBar::setGrupoActual(int grupo) { m_caja->setCurrentIndex(grupo); }
-int ButtonBar::grupoActual() const { return m_caja->currentIndex(); }
+void ButtonBar::setGrupoActual(int grupo)
+{
+    if (grupo < 0 || grupo >= m_grupos.size())
+        return;
+    m_actual = grupo;
+    for (int i = 0; i < m_grupos.size(); ++i)
+        m_grupos[i].pagina->setVisible(i == grupo);
+}
+
+void ButtonBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Partir_Titulos();
+}
+
+void ButtonBar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        Partir_Titulos();
+}
+
+void ButtonBar::Partir_Titulos()
+{
+    for (Grupo &g : m_grupos) {
+        const int marcoCabecera = 2 * style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, g.cabecera) + 4;
+        g.cabecera->setText(Ventanas::Partir_Lineas(g.titulo, g.cabecera->fontMetrics(), width() - marcoCabecera));
+        for (int i = 0; i < g.botones.size(); ++i) {
+            QToolButton *b = g.botones[i];
+            const int marco = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + 2;
+            b->setText(Ventanas::Partir_Lineas(g.titulos[i], b->fontMetrics(), width() - 2 * kMargen - marco));
+        }
+    }
+}

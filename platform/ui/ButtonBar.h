@@ -2,11 +2,14 @@
 #include <QIcon>
 #include <QWidget>
 
-class QToolBox;
+class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 // Side bar of groups, each a column of items with a picture and a caption. Only the current
-// group shows its items; a click on an item reports its group and its index (both from 0).
+// group shows its items, under its title; the titles of the other groups follow at the bottom.
+// A click on an item reports its group and its index (both from 0). Captions that are wider than
+// the bar break into lines between words, so they always show whole; nothing scrolls.
 class ButtonBar : public QWidget {
     Q_OBJECT
 public:
@@ -19,17 +22,33 @@ public:
     int grupos() const;
     int elementos(int grupo) const;
     void setTituloGrupo(int grupo, const QString &titulo);
+    QString tituloGrupo(int grupo) const;
     void setTituloElemento(int grupo, int elemento, const QString &titulo);
     QString tituloElemento(int grupo, int elemento) const;
     void setElementoActivo(int grupo, int elemento, bool activo);
     QToolButton *boton(int grupo, int elemento) const;
     void setGrupoActual(int grupo);
-    int grupoActual() const;
+    int grupoActual() const { return m_actual; }
 
 signals:
     void elementoPulsado(int grupo, int elemento);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
-    QToolBox *m_caja;
-    QList<QList<QToolButton *>> m_botones;
+    struct Grupo {
+        QString titulo;
+        QPushButton *cabecera = nullptr;
+        QWidget *pagina = nullptr;
+        QStringList titulos;
+        QList<QToolButton *> botones;
+    };
+    // Every caption broken into the lines the bar's width allows.
+    void Partir_Titulos();
+
+    QVBoxLayout *m_capas;
+    QList<Grupo> m_grupos;
+    int m_actual = 0;
 };

@@ -352,6 +352,22 @@ public:
         o->palette.setColor(QPalette::HighlightedText, texto);
     }
 
+    // Rows tall enough for the accents of capitals (Á, É, Ñ) and for descenders: the text is
+    // centred on its line, and many fonts draw those accents above the line's ascent.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        if (m_altoMinimo == 0 || option.font != m_letraMedida) {
+            const QFontMetricsF fm(option.font);
+            const QRectF tinta = fm.tightBoundingRect(QStringLiteral("ÁÉÍÓÚÑÜÇ gjpqy"));
+            const qreal sobra = std::max({0.0, -tinta.top() - fm.ascent(), tinta.bottom() - fm.descent()});
+            m_letraMedida = option.font;
+            m_altoMinimo = qCeil(fm.ascent() + fm.descent() + 2 * sobra) + 2;
+        }
+        s.setHeight(std::max(s.height(), m_altoMinimo));
+        return s;
+    }
+
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
     {
@@ -364,6 +380,8 @@ public:
 
 private:
     GridEX *m_grid;
+    mutable QFont m_letraMedida;
+    mutable int m_altoMinimo = 0;
 };
 
 GridEX::GridEX(QWidget *parent) : QTreeView(parent), m_modelo(new Modelo(this))

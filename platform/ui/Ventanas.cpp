@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -60,6 +61,54 @@ QRect areaDe(QWidget *w)
 } // namespace
 
 namespace Ventanas {
+
+QString Partir_Lineas(const QString &texto, const QFontMetrics &fm, int ancho)
+{
+    if (fm.horizontalAdvance(texto) <= ancho)
+        return texto;
+    // Pieces to lay one after another: the words, and the parts of a word too wide for a line.
+    struct Trozo {
+        QString texto;
+        bool blancoDelante;
+    };
+    QList<Trozo> trozos;
+    const QStringList palabras = texto.split(QLatin1Char(' '));
+    for (qsizetype n = 0; n < palabras.size(); ++n) {
+        const QString &palabra = palabras[n];
+        bool delante = n > 0;
+        QString resto = palabra;
+        while (fm.horizontalAdvance(resto) > ancho) {
+            // The longest head that fits, ended by a separator when there is one.
+            int corte = 1;
+            while (corte < resto.size() && fm.horizontalAdvance(resto.left(corte + 1)) <= ancho)
+                ++corte;
+            for (int i = corte; i > 1; --i) {
+                if (resto[i - 1] == QLatin1Char('/') || resto[i - 1] == QLatin1Char('\\')) {
+                    corte = i;
+                    break;
+                }
+            }
+            trozos.append({resto.left(corte), delante});
+            resto = resto.mid(corte);
+            delante = false;
+        }
+        trozos.append({resto, delante});
+    }
+    QStringList lineas;
+    QString linea;
+    for (const Trozo &t : std::as_const(trozos)) {
+        const QString mas = linea + (t.blancoDelante ? QStringLiteral(" ") : QString()) + t.texto;
+        if (!linea.trimmed().isEmpty() && fm.horizontalAdvance(mas) > ancho) {
+            lineas << (t.blancoDelante ? linea + QLatin1Char(' ') : linea);
+            linea = t.texto;
+        } else {
+            linea = mas;
+        }
+    }
+    lineas << linea;
+    return lineas.join(QLatin1Char('\n'));
+}
+
 
 void Fijar_Tamano(QWidget *ventana, QSize tamano)
 {

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <memory>
 
+class QFontMetrics;
+class QString;
 class QWidget;
 
 // Window rules shared by the programs' screens.
@@ -27,6 +29,12 @@ std::unique_ptr<AppRegistry> Registrar_Titulo(const QString &titulo);
 // for it, the window is shown maximised and brought to the front.
 AppRegistry *Atender_Activacion(std::unique_ptr<AppRegistry> registro, QWidget *ventana);
 void Mostrar_Al_Frente(QWidget *ventana);
+
+// A caption broken into lines no wider than `ancho` pixels, for controls that show it on
+// several lines: between words, and a word wider than that after its path separators ("/", "\")
+// or, failing those, wherever it must. The blanks stay where they were (at the end of a line), so
+// the text without its line breaks is the text given.
+QString Partir_Lineas(const QString &texto, const QFontMetrics &fm, int ancho);
 
 // Sizes of the screens' designs are in twips: 15 twips a pixel.
 inline constexpr int kTwipsPorPixel = 15;

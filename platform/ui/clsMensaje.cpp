@@ -67,7 +67,7 @@ QWidget *propietarioDe(QWidget *w)
 
 int clsMensaje::respuestaSinEleccion(int botones)
 {
-    switch (botones) {
+    switch (botones & ~SegundoPorDefecto) {
     case SiNo: return No;
     case AbortarReintentarIgnorar: return Abortar;
     default: return Aceptar;
@@ -85,8 +85,11 @@ int clsMensaje::Mostrar(const QString &titulo, const QString &texto, int tipo, i
                         QString &letra)
 {
     const int sinEleccion = respuestaSinEleccion(botones);
+    const QList<Boton> lista = botonesDe(botones & ~SegundoPorDefecto);
+    const int porDefecto = lista.value((botones & SegundoPorDefecto) && lista.size() > 1 ? 1 : 0).respuesta;
     if (MensajesPrueba::activo())
-        return MensajesPrueba::registrar({titulo, texto, tipo, botones, letra, false, false},
+        return MensajesPrueba::registrar({titulo, texto, tipo, botones & ~SegundoPorDefecto, porDefecto, letra,
+                                          false, false},
                                          sinEleccion);
 
     const bool castellano = letra.compare(QStringLiteral("C"), Qt::CaseInsensitive) == 0;
@@ -97,7 +100,6 @@ int clsMensaje::Mostrar(const QString &titulo, const QString &texto, int tipo, i
     caja.setText(lineas);
     caja.setIcon(iconoDe(tipo));
     QHash<QAbstractButton *, int> respuestas;
-    const QList<Boton> lista = botonesDe(botones);
     for (const Boton &b : lista) {
         QPushButton *p = caja.addButton(QString::fromUtf8(castellano ? b.castellano : b.euskera),
                                         b.rol);
@@ -105,7 +107,7 @@ int clsMensaje::Mostrar(const QString &titulo, const QString &texto, int tipo, i
         if (b.respuesta == sinEleccion)
             caja.setEscapeButton(p);
     }
-    caja.setDefaultButton(qobject_cast<QPushButton *>(respuestas.key(lista.first().respuesta)));
+    caja.setDefaultButton(qobject_cast<QPushButton *>(respuestas.key(porDefecto)));
     Ventanas::Centrar_En_Propietario(&caja);
     caja.exec();
     return respuestas.value(caja.clickedButton(), sinEleccion);
@@ -116,7 +118,7 @@ namespace CajaSistema {
 void Mostrar(const QString &titulo, const QString &texto, Icono icono, QWidget *propietario)
 {
     if (MensajesPrueba::activo()) {
-        MensajesPrueba::registrar({titulo, texto, -1, -1, QString(), true, icono == Icono::Critico},
+        MensajesPrueba::registrar({titulo, texto, -1, -1, clsMensaje::Aceptar, QString(), true, icono == Icono::Critico},
                                   clsMensaje::Aceptar);
         return;
     }

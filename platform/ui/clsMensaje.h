@@ -7,14 +7,15 @@ class QWidget;
 // The message dialog every program shows its notices and questions with.
 //
 // Kinds: 0 exclamation, 1 stop, 2 information, 3 question.
-// Buttons: 0 one acknowledge button, 4 yes and no, 2 abort, retry and ignore.
+// Buttons: 0 one acknowledge button, 4 yes and no, 2 abort, retry and ignore; plus 256
+// (SegundoPorDefecto) the second button is the one Enter presses (otherwise the first).
 // Answers: Aceptar 1, Si 3, No 4, Reintentar 5, Abortar 6, Ignorar 7. Escape and the close box
 // answer Aceptar, No or Abortar: never yes.
 class clsMensaje {
 public:
     enum Respuesta { Aceptar = 1, Si = 3, No = 4, Reintentar = 5, Abortar = 6, Ignorar = 7 };
     enum Tipo { Exclamacion = 0, Error = 1, Informacion = 2, Pregunta = 3 };
-    enum Botones { BotonAceptar = 0, AbortarReintentarIgnorar = 2, SiNo = 4 };
+    enum Botones { BotonAceptar = 0, AbortarReintentarIgnorar = 2, SiNo = 4, SegundoPorDefecto = 256 };
 
     explicit clsMensaje(QWidget *propietario = nullptr) : m_propietario(propietario) {}
     void setPropietario(QWidget *w) { m_propietario = w; }
@@ -54,7 +55,8 @@ public:
         QString titulo;
         QString texto;
         int tipo = 0;     // -1 for a system box
-        int botones = 0;  // -1 for a system box
+        int botones = 0;  // -1 for a system box; without SegundoPorDefecto
+        int porDefecto = 0; // answer of the button Enter presses
         QString letra;
         bool sistema = false;
         bool critico = false;

@@ -17,6 +17,8 @@ private slots:
     void cajaSistemaYErroresDeBibliotecas();
     void dialogoReal_data();
     void dialogoReal();
+    void enterPulsaElBotonPorDefecto_data();
+    void enterPulsaElBotonPorDefecto();
 };
 
 void TstMensaje::costuraRespondeYRegistra()
@@ -110,6 +112,36 @@ void TstMensaje::dialogoReal()
     titulos.sort();
     QCOMPARE(vistos, titulos);
     QCOMPARE(texto, QStringLiteral("uno\ndos"));
+}
+
+void TstMensaje::enterPulsaElBotonPorDefecto_data()
+{
+    QTest::addColumn<int>("botones");
+    QTest::addColumn<int>("respuesta");
+    QTest::newRow("si-no") << int(clsMensaje::SiNo) << int(clsMensaje::Si);
+    QTest::newRow("si-no, el segundo") << int(clsMensaje::SiNo | clsMensaje::SegundoPorDefecto) << int(clsMensaje::No);
+    QTest::newRow("aceptar, no hay segundo") << int(clsMensaje::BotonAceptar | clsMensaje::SegundoPorDefecto)
+                                             << int(clsMensaje::Aceptar);
+}
+
+// Enter answers with the default button: the first one, or the second when asked; the seam
+// records the same default and the buttons without the flag.
+void TstMensaje::enterPulsaElBotonPorDefecto()
+{
+    QFETCH(int, botones);
+    QFETCH(int, respuesta);
+    QTimer::singleShot(0, [] {
+        if (QWidget *caja = QApplication::activeModalWidget())
+            QTest::keyClick(caja, Qt::Key_Return);
+    });
+    clsMensaje m;
+    QCOMPARE(m.Mostrar(QStringLiteral("Borrar entidad."), QStringLiteral("¿Desea continuar?"), 3, botones,
+                       QStringLiteral("C")),
+             respuesta);
+    MensajesPrueba costura;
+    m.Mostrar(QStringLiteral("t"), QStringLiteral("x"), 3, botones, QStringLiteral("C"));
+    QCOMPARE(costura.ultimo().porDefecto, respuesta);
+    QCOMPARE(costura.ultimo().botones, botones & ~int(clsMensaje::SegundoPorDefecto));
 }
 
 QX_REGISTRAR_PRUEBA(TstMensaje)
