@@ -29,7 +29,7 @@ void Cambiar(QWidget *desde, QWidget *hacia)
     if (desde)
         mdi->cerrarHija(desde);
     if (hacia)
-        mdi->mostrarHija(hacia);
+        mdi->mostrarHijaMaximizada(hacia);
 }
 
 } // namespace

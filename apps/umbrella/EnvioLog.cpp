@@ -7,7 +7,8 @@
 #include <QStringEncoder>
 
 // The log of a build: fifteen lines, always in Spanish, each ended by CR LF, in the 8-bit
-// encoding the receiving office reads (Latin-1).
+// Windows code page the receiving office reads (1252: Latin-1 plus the typographic dashes,
+// quotes and the euro sign that users paste into names).
 
 namespace ModXML {
 
@@ -47,8 +48,10 @@ bool Escribe_Log(const QDateTime &momento)
 
     const QString ruta = Paths::join(ModVaCo::gtDisco.UBICATMP, ModVaCo::gtDisco.FICHLOG);
     QSaveFile log(ruta);
-    QStringEncoder latin1(QStringConverter::Latin1);
-    const QByteArray bytes = latin1.encode(texto);
+    QStringEncoder paginaWindows("windows-1252");
+    if (!paginaWindows.isValid())
+        paginaWindows = QStringEncoder(QStringConverter::Latin1);
+    const QByteArray bytes = paginaWindows.encode(texto);
     if (!log.open(QIODevice::WriteOnly) || log.write(bytes) != bytes.size() || !log.commit())
         return Falla(ruta + QStringLiteral(": ") + log.errorString());
     return true;

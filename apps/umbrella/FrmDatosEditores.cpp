@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 using ModUtil::Carga_Texto;
 
@@ -103,9 +104,12 @@ void FrmDatos::Carga_Grid_CNAE()
     m_gridCNAE->setTitulo(4, Carga_Texto(473));
     m_gridCNAE->setTitulo(5, Carga_Texto(474));
     m_gridCNAE->setFormato(5, GridEX::Formato::Casilla);
-    m_gridCNAE->setAnchoTwips(3, 800);
-    m_gridCNAE->setAnchoTwips(5, 700);
-    m_gridCNAE->setAnchoTwips(4, Ventanas_Ancho(m_gridCNAE) - (800 + 700 + 700));
+    // The code and principal columns as designed, or as wide as their titles need.
+    const int codigo = std::max(800, Ventanas::Pixeles_A_Twips(m_gridCNAE->header()->sectionSizeHint(2)));
+    const int principal = std::max(700, Ventanas::Pixeles_A_Twips(m_gridCNAE->header()->sectionSizeHint(4)));
+    m_gridCNAE->setAnchoTwips(3, codigo);
+    m_gridCNAE->setAnchoTwips(5, principal);
+    m_gridCNAE->setAnchoTwips(4, Ventanas_Ancho(m_gridCNAE) - (codigo + principal + 700));
 }
 
 void FrmDatos::Carga_Grid_Mini()
@@ -132,7 +136,11 @@ void FrmDatos::Carga_Grid_Mini()
     m_gridMini->Reenlazar();
     if (m_gridMini->columnas() < 8)
         return;
-    const int anchos[4] = {200, 53, 233, 100};
+    // Year and amount as designed (53 and 100 pixels); type and body share what the list leaves
+    // them in the designed ratio 200 to 233, so that no column runs past the list.
+    const int resto = m_gridMini->width() - 2 * m_gridMini->frameWidth()
+                      - m_gridMini->style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 53 - 100;
+    const int anchos[4] = {resto * 200 / 433, 53, resto - resto * 200 / 433, 100};
     for (int c = 1; c <= 4; ++c) {
         m_gridMini->setAnchoPixeles(c, anchos[c - 1]);
         m_gridMini->setTitulo(c, Carga_Texto(436 + c));

@@ -105,7 +105,8 @@ void FrmDatos::Construir()
                                               QStyle::SP_DialogSaveButton, QStyle::SP_DialogCancelButton};
     const int sitios[9] = {120, 4920, 7320, -1, -1, -1, -1, -1, 2520};
     for (int i : {0, 8, 1, 2}) {
-        m_boton[i] = Boton_De(QStringLiteral("Boton(%1)").arg(i), this, sitios[i], 6600, 2415, 735);
+        // 2400 twips wide, so that neighbours 2400 twips apart do not touch.
+        m_boton[i] = Boton_De(QStringLiteral("Boton(%1)").arg(i), this, sitios[i], 6600, 2400, 735);
         m_boton[i]->setIcon(style()->standardIcon(iconos[i == 8 ? 3 : i]));
     }
     for (int i = 0; i < 9; ++i)
@@ -146,8 +147,9 @@ void FrmDatos::Construir_Pagina1()
     m_gridRele->setGeometry(Ventanas::Twips(120, 3600, 7800, 2250));
     for (int i = 0; i < 3; ++i)
         m_botRepr[i] = Boton_De(QStringLiteral("BotRepr(%1)").arg(i), p, 8040, 3600 + 600 * i, 1455, 495);
-    m_frameRele = Marco_Editor(QStringLiteral("FrameRELE"), p, Ventanas::Twips(120, 3480, 9375, 2400));
-    Etiqueta(32, m_frameRele, 120, 360, 2400);
+    // Over the list and its buttons, below the list's caption.
+    m_frameRele = Marco_Editor(QStringLiteral("FrameRELE"), p, Ventanas::Twips(120, 3600, 9375, 2400));
+    Etiqueta(32, m_frameRele, 120, 360, 2500);
     Caja(4, m_frameRele, 2640, 330, 6000, 50);
     Etiqueta(6, m_frameRele, 120, 840, 2400);
     Caja(5, m_frameRele, 2640, 810, 1500, 8);
@@ -248,8 +250,8 @@ void FrmDatos::Construir_Pagina4()
     Etiqueta(18, p, 120, 300, 7200);
     m_suma = Rotulo("Suma", p, 7440, 300, 1200);
     Etiqueta(19, p, 120, 840, 2400);
-    Etiqueta(20, p, 2640, 840, 1200);
-    Etiqueta(21, p, 4080, 840, 1200);
+    Etiqueta(20, p, 2640, 840, 1400);
+    Etiqueta(21, p, 4080, 840, 1500);
     Etiqueta(22, p, 120, 1200, 2400);
     Caja(16, p, 2640, 1170, 1200, 4);
     Caja(17, p, 4080, 1170, 1200, 4);
@@ -266,8 +268,11 @@ void FrmDatos::Construir_Pagina4()
         Etiqueta(27 + i, p, x[i], 3000, 1200);
         Caja(20 + i, p, x[i], 3300, 1200, 4);
     }
-    for (int i : {16, 17, 18, 19, 20, 21, 22})
+    // Head counts: digits only, so that no count is negative or a fraction.
+    for (int i : {16, 17, 18, 19, 20, 21, 22}) {
         static_cast<QLineEdit *>(m_dato[i])->setAlignment(Qt::AlignRight);
+        Campos::Filtrar(m_dato[i], Campos::Filtro::Digitos);
+    }
     for (QLabel *l : {m_suma, m_sumaFijos, m_sumaTemporales})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_etiqueta[27]->setText(QStringLiteral("33%"));
@@ -285,7 +290,8 @@ void FrmDatos::Construir_Pagina5()
     for (int i = 0; i < 3; ++i)
         m_botMini[i] = Boton_De(QStringLiteral("BotMini(%1)").arg(i), p, 8040, 600 + 600 * i, 1455, 495);
     Etiqueta(40, p, 120, 3720, 9300, 2160);
-    m_frameMini = Marco_Editor(QStringLiteral("FrameMini"), p, Ventanas::Twips(120, 480, 9375, 3240));
+    // Over the list and its buttons, between the list's caption and the legal notice.
+    m_frameMini = Marco_Editor(QStringLiteral("FrameMini"), p, Ventanas::Twips(120, 600, 9375, 3120));
     QWidget *f = m_frameMini;
     Etiqueta(44, f, 120, 360, 2400);
     Caja(27, f, 2640, 330, 6500, 75);
@@ -343,22 +349,23 @@ void FrmDatos::Construir_Pagina6()
     Etiqueta(61, especifica, 120, 120, 9000, 600);
     item(5, especifica, 780);
     m_item[4]->setText(QStringLiteral("1.-"));
-    Etiqueta(62, especifica, 600, 780, 8600, 600);
-    Etiqueta(64, especifica, 600, 1410, 600);
-    ano(2, especifica, 1200, 1380);
-    Etiqueta(63, especifica, 2400, 1410, 1000);
-    Caja(41, especifica, 3480, 1380, 5600, 50);
+    // Each item's text has room for three lines; its year and programme go below it.
+    Etiqueta(62, especifica, 600, 780, 8600, 630);
+    Etiqueta(64, especifica, 600, 1440, 600);
+    ano(2, especifica, 1200, 1410);
+    Etiqueta(63, especifica, 2400, 1440, 1000);
+    Caja(41, especifica, 3480, 1410, 5600, 50);
     item(6, especifica, 1860);
     m_item[5]->setText(QStringLiteral("2.-"));
-    Etiqueta(66, especifica, 600, 1860, 8600, 600);
-    Etiqueta(68, especifica, 600, 2490, 600);
-    ano(3, especifica, 1200, 2460);
-    Etiqueta(67, especifica, 2400, 2490, 1000);
-    Caja(42, especifica, 3480, 2460, 5600, 50);
+    Etiqueta(66, especifica, 600, 1860, 8600, 630);
+    Etiqueta(68, especifica, 600, 2520, 600);
+    ano(3, especifica, 1200, 2490);
+    Etiqueta(67, especifica, 2400, 2520, 1000);
+    Caja(42, especifica, 3480, 2490, 5600, 50);
     item(7, especifica, 2940);
     m_item[6]->setText(QStringLiteral("3.-"));
-    Etiqueta(69, especifica, 600, 2940, 8600, 600);
-    Etiqueta(70, especifica, 2400, 3570, 1000);
-    Caja(43, especifica, 3480, 3540, 5600, 50);
+    Etiqueta(69, especifica, 600, 2940, 8600, 630);
+    Etiqueta(70, especifica, 2400, 3600, 1000);
+    Caja(43, especifica, 3480, 3570, 5600, 50);
     Etiqueta(43, p, 120, 4800, 9375, 1100);
 }

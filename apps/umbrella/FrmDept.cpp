@@ -10,6 +10,9 @@
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
+#include <QDir>
+#include <QVBoxLayout>
+
 using ModUtil::Carga_Texto;
 using Ventanas::Twips_A_Pixeles;
 
@@ -18,9 +21,16 @@ FrmDept::FrmDept(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("FrmDept"));
     setFixedSize(Twips_A_Pixeles(1905), Twips_A_Pixeles(7710));
 
+    // The general-data bar on top, as high as its captions need (at least its designed 2415
+    // twips); the launcher below it down to the bottom edge.
+    auto *capas = new QVBoxLayout(this);
+    capas->setContentsMargins(0, 0, 0, 0);
+    capas->setSpacing(0);
     m_barra = new ButtonBar(this);
     m_barra->setObjectName(QStringLiteral("Barra"));
-    m_barra->setGeometry(0, 0, Twips_A_Pixeles(1935), Twips_A_Pixeles(2415));
+    m_barra->setMinimumHeight(Twips_A_Pixeles(2415));
+    m_barra->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    capas->addWidget(m_barra);
     m_barra->anadirGrupo(Carga_Texto(101));
     m_barra->anadirElemento(0, Carga_Texto(191), Iconos::Icono(QStringLiteral("DATOSGEN")),
                             QStringLiteral("Barra(1,1)"));
@@ -29,7 +39,7 @@ FrmDept::FrmDept(QWidget *parent) : QWidget(parent)
 
     m_barra2 = new ButtonBar(this);
     m_barra2->setObjectName(QStringLiteral("Barra2"));
-    m_barra2->setGeometry(0, Twips_A_Pixeles(2400), Twips_A_Pixeles(1935), Twips_A_Pixeles(5295));
+    capas->addWidget(m_barra2, 1);
     m_barra2->anadirGrupo(Carga_Texto(102));
     const char *const imagen[5] = {"AYUDA1", "AYUDA1", "AYUDA2", "AYUDA3", "AYUDA1"};
     for (int i = 0; i < 5; ++i)
@@ -88,7 +98,7 @@ bool FrmDept::Datos_Correctos()
     return datosCompletos(QStringLiteral("DG_DATOSCOR"));
 }
 
-bool FrmDept::Imprimir_Datos_Generales(bool provisional)
+bool FrmDept::Imprimir_Datos_Generales(bool provisional, QString *pdf)
 {
     using namespace ModVaCo;
     const QString marca = provisional ? QStringLiteral("B") : QString();
@@ -116,6 +126,8 @@ bool FrmDept::Imprimir_Datos_Generales(bool provisional)
                            gsLetraIdioma);
         return false;
     }
+    if (pdf)
+        *pdf = informe.OutputFile(); // a run to the printer writes a file only when there is none
     return true;
 }
 
@@ -144,8 +156,16 @@ void FrmDept::Pulsar_Barra(int grupo, int elemento)
         emit abrirDatosGenerales();
     } else if (elemento == 2) {
         if (Datos_Correctos()) {
-            RelojArena reloj;
-            Imprimir_Datos_Generales(true);
+            QString pdf;
+            bool impreso;
+            {
+                RelojArena reloj;
+                impreso = Imprimir_Datos_Generales(true, &pdf);
+            }
+            // Without a printer the user learns where the print is, whether a viewer shows it or not.
+            if (impreso && !pdf.isEmpty())
+                gcMensaje->Mostrar(Carga_Texto(5077), Carga_Texto(5108) + u'\r' + QDir::toNativeSeparators(pdf),
+                                   clsMensaje::Informacion, clsMensaje::BotonAceptar, gsLetraIdioma);
         } else {
             gcMensaje->Mostrar(Carga_Texto(6008), Carga_Texto(5048), clsMensaje::Exclamacion,
                                clsMensaje::BotonAceptar, gsLetraIdioma);

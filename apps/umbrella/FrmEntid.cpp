@@ -55,7 +55,7 @@ void FrmEntid::Inicializa_Pantalla()
     m_titulo->setGeometry(Twips(120, 240, 11535, 360));
     m_titulo->setTitulo(Carga_Texto(201));
     m_titulo->setEstilo(BarraQK2::Estilo::Azul);
-    m_entidades->setGeometry(Twips(120, 600, 11535, 5055));
+    m_entidades->setGeometry(Twips(120, 600, 11535, 5040)); // ends where the strip below begins
     m_pie->setGeometry(Twips(120, 5640, 11535, 240));
     m_pie->setTitulo(Carga_Texto(214));
     m_pie->setEstilo(BarraQK2::Estilo::Claro);
@@ -94,7 +94,8 @@ void FrmEntid::Carga_Grid()
         return;
     m_entidades->ajustarAlContenido(1);
     m_entidades->ajustarAlContenido(2);
-    const int ancho = Ventanas::Pixeles_A_Twips(m_entidades->viewport()->width());
+    // The grid's own width: its inner part is not laid out yet while the list loads.
+    const int ancho = Ventanas::Pixeles_A_Twips(m_entidades->width());
     const int w4 = (ancho - (m_entidades->anchoTwips(1) + m_entidades->anchoTwips(2))) / 2;
     m_entidades->setAnchoTwips(4, w4);
     m_entidades->setAnchoTwips(5, w4 - 20 * Ventanas::kTwipsPorPixel);
@@ -111,12 +112,18 @@ void FrmEntid::Leer_Por_Adelantado()
 QString FrmEntid::Texto_Entidad()
 {
     const T_clsDG &e = ModVaCo::gtEntidad;
+    return Texto_Entidad(e.DG_FJURIDICA, e.DG_NIF, e.DG_RAZSOCIAL, e.DG_DEPARTAMENTO);
+}
+
+QString FrmEntid::Texto_Entidad(const QString &forma, const QString &nif, const QString &nombre,
+                                const QString &departamento)
+{
     QString t;
-    if (!e.DG_FJURIDICA.isEmpty())
-        t = e.DG_FJURIDICA + QStringLiteral(" - ");
-    t += e.DG_NIF + QStringLiteral("  -  ") + e.DG_RAZSOCIAL;
-    if (!e.DG_DEPARTAMENTO.isEmpty())
-        t += QStringLiteral("  -  ") + e.DG_DEPARTAMENTO;
+    if (!forma.isEmpty())
+        t = forma + QStringLiteral(" - ");
+    t += nif + QStringLiteral("  -  ") + nombre;
+    if (!departamento.isEmpty())
+        t += QStringLiteral("  -  ") + departamento;
     return t;
 }
 
@@ -153,8 +160,12 @@ void FrmEntid::Borrar_Entidad()
     if (gcMensaje->Mostrar(Carga_Texto(6001), Carga_Texto(5060), clsMensaje::Pregunta, clsMensaje::SiNo,
                            gsLetraIdioma) != clsMensaje::Si)
         return;
-    if (gcMensaje->Mostrar(Carga_Texto(6001), Carga_Texto(5061), clsMensaje::Pregunta, clsMensaje::SiNo,
-                           gsLetraIdioma) != clsMensaje::Si)
+    // The last question names the entity and answers no to Enter, so that two presses of Enter
+    // never delete an entity the user did not read.
+    const QString entidad = Texto_Entidad(texto(m_entidades->valor(1)), nif, texto(m_entidades->valor(4)),
+                                          texto(m_entidades->valor(5)));
+    if (gcMensaje->Mostrar(Carga_Texto(6001), entidad + u'\r' + Carga_Texto(5061), clsMensaje::Pregunta,
+                           clsMensaje::SiNo | clsMensaje::SegundoPorDefecto, gsLetraIdioma) != clsMensaje::Si)
         return;
 
     // Every general-database row of the entity goes in one transaction, so an entity registered

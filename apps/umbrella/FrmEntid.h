@@ -23,6 +23,9 @@ public:
 
     // Entity text of the status bar for the current entity.
     static QString Texto_Entidad();
+    // The same text for an entity given by its legal form, number, name and department.
+    static QString Texto_Entidad(const QString &forma, const QString &nif, const QString &nombre,
+                                 const QString &departamento);
 
 private:
     void Inicializa_Pantalla();

@@ -10,9 +10,11 @@
 
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolBar>
 
 using ModUtil::Carga_Texto;
 using Ventanas::Twips;
@@ -53,8 +55,9 @@ FrmGenDis::FrmGenDis(QWidget *parent) : QDialog(parent)
     m_mensaje->setAlignment(Qt::AlignCenter);
     m_mensaje->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
 
-    const QRect sitios[3] = {Twips(120, 7200, 1575, 735), Twips(8400, 7200, 1575, 735),
-                             Twips(10005, 7200, 1575, 735)};
+    // Cancel at the left; generate and print at the right, generate wide enough for its caption.
+    const QRect sitios[3] = {Twips(120, 7200, 1575, 735), Twips(7560, 7200, 2160, 735),
+                             Twips(9840, 7200, 1740, 735)};
     for (int i = 0; i < 3; ++i) {
         m_boton[i] = new QPushButton(this);
         m_boton[i]->setObjectName(QStringLiteral("Boton(%1)").arg(i));
@@ -66,6 +69,9 @@ FrmGenDis::FrmGenDis(QWidget *parent) : QDialog(parent)
 
     Carga_Textos();
     Carga_Grid();
+    // No row is chosen when the dialog opens, and none looks chosen: the rows the user then
+    // selects are the ones that go into the package.
+    m_grid->clearSelection();
     m_boton[1]->setEnabled(false);
     m_boton[2]->setEnabled(false);
 }
@@ -74,6 +80,14 @@ void FrmGenDis::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Ventanas::Centrar_En_Pantalla(this);
+    // Centred, but never over the main window's toolbar, whose buttons stay in sight.
+    const QToolBar *barra = parentWidget() ? parentWidget()->window()->findChild<QToolBar *>() : nullptr;
+    if (!barra || !barra->isVisible())
+        return;
+    const int debajo = barra->mapToGlobal(QPoint(0, barra->height())).y();
+    const int marco = geometry().top() - frameGeometry().top();
+    if (frameGeometry().top() < debajo)
+        move(x(), debajo + marco);
 }
 
 void FrmGenDis::Carga_Textos()
@@ -97,7 +111,8 @@ void FrmGenDis::Carga_Grid()
     m_grid->setTitulo(DESCRIPCION, Carga_Texto(477));
     m_grid->setTitulo(CODIGO, Carga_Texto(478));
     m_grid->setAnchoTwips(DESCRIPCION, 10000);
-    m_grid->setAnchoTwips(CODIGO, 600);
+    // The number's column as designed, or as wide as its title needs.
+    m_grid->setAnchoPixeles(CODIGO, std::max(Twips_A_Pixeles(600), m_grid->header()->sectionSizeHint(CODIGO - 1)));
     for (int col : {DESCAYUDA, AYUDA, TITULO})
         m_grid->setColumnaVisible(col, false);
     m_grid->limpiarOrden();

@@ -21,6 +21,9 @@ using Ventanas::Twips_A_Pixeles;
 
 namespace {
 
+// Left edge of the boxes, right of their labels (twips).
+constexpr int kCajas = 2640;
+
 QString Texto(const QVariant &v)
 {
     return v.isValid() ? v.toString() : QString();
@@ -47,18 +50,19 @@ FrmIDen2::FrmIDen2(QWidget *parent) : QWidget(parent)
     m_identificacion = new QGroupBox(this);
     m_identificacion->setObjectName(QStringLiteral("Identificacion"));
     m_identificacion->setGeometry(Ventanas::Twips(600, 1080, 10455, 2295));
-    const QRect etiquetas[5] = {Ventanas::Twips(120, 300, 1700, 300), Ventanas::Twips(2520, 300, 1000, 300),
-                                Ventanas::Twips(120, 780, 1700, 300), Ventanas::Twips(120, 1260, 1700, 300),
-                                Ventanas::Twips(120, 1740, 1700, 300)};
+    // Labels 2400 twips wide, for the longest of them in both languages; the boxes after them.
+    const QRect etiquetas[5] = {Ventanas::Twips(120, 300, 2400, 300), Ventanas::Twips(3120, 300, 960, 300),
+                                Ventanas::Twips(120, 780, 2400, 300), Ventanas::Twips(120, 1260, 2400, 300),
+                                Ventanas::Twips(120, 1740, 2400, 300)};
     for (int i = 0; i < 5; ++i) {
         m_etiqueta[i] = new QLabel(m_identificacion);
         m_etiqueta[i]->setObjectName(QStringLiteral("Etiqueta(%1)").arg(i));
         m_etiqueta[i]->setGeometry(etiquetas[i]);
     }
     const int longitudes[6] = {1, 8, 1, 60, 60, 50};
-    const QRect cajas[6] = {Ventanas::Twips(1920, 240, 375, 360), Ventanas::Twips(3600, 240, 1500, 360),
-                            Ventanas::Twips(5115, 240, 375, 360), Ventanas::Twips(1920, 720, 6500, 360),
-                            Ventanas::Twips(1920, 1200, 6500, 360), QRect()};
+    const QRect cajas[6] = {Ventanas::Twips(kCajas, 240, 375, 360), Ventanas::Twips(4200, 240, 1500, 360),
+                            Ventanas::Twips(5715, 240, 375, 360), Ventanas::Twips(kCajas, 720, 5880, 360),
+                            Ventanas::Twips(kCajas, 1200, 5880, 360), QRect()};
     for (int i = 0; i < 6; ++i) {
         m_dato[i] = new QLineEdit(m_identificacion);
         m_dato[i]->setObjectName(QStringLiteral("Dato(%1)").arg(i));
@@ -81,7 +85,7 @@ FrmIDen2::FrmIDen2(QWidget *parent) : QWidget(parent)
     m_dato[5]->setVisible(false);
     m_clasificacion = new QComboBox(m_identificacion);
     m_clasificacion->setObjectName(QStringLiteral("ClaEnt"));
-    m_clasificacion->setGeometry(Ventanas::Twips(1920, 1680, 6500, 360));
+    m_clasificacion->setGeometry(Ventanas::Twips(kCajas, 1680, 5880, 360));
     Campos::Resaltar(m_clasificacion);
     m_validar = new QPushButton(m_identificacion);
     m_validar->setObjectName(QStringLiteral("Validar"));
@@ -191,7 +195,7 @@ void FrmIDen2::Prepara_Pantalla()
     m_clasificacion->setVisible(Con_Clasificacion());
     if (persona) {
         m_etiqueta[1]->move(Twips_A_Pixeles(120), m_etiqueta[1]->y());
-        m_dato[1]->move(Twips_A_Pixeles(1920), m_dato[1]->y());
+        m_dato[1]->move(Twips_A_Pixeles(kCajas), m_dato[1]->y());
         m_dato[2]->move(m_dato[1]->geometry().right() + 2, m_dato[1]->y());
         m_dato[2]->setFocusPolicy(Qt::StrongFocus);
     } else {

@@ -14,29 +14,6 @@ using ModUtil::Carga_Texto;
 using Ventanas::Twips;
 using Ventanas::Twips_A_Pixeles;
 
-namespace {
-
-// Breaks a long option text into lines that fit the given width.
-QString partir(const QString &texto, const QFontMetrics &fm, int ancho)
-{
-    QStringList lineas;
-    QString linea;
-    const QStringList palabras = texto.split(u' ');
-    for (qsizetype i = 0; i < palabras.size(); ++i) {
-        const QString prueba = i == 0 ? palabras[i] : linea + u' ' + palabras[i];
-        if (i > 0 && !linea.isEmpty() && fm.horizontalAdvance(prueba) > ancho) {
-            lineas << linea;
-            linea = palabras[i];
-        } else {
-            linea = prueba;
-        }
-    }
-    lineas << linea;
-    return lineas.join(u'\n');
-}
-
-} // namespace
-
 FrmTiEnv::FrmTiEnv(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmTiEnv"));
@@ -76,8 +53,8 @@ void FrmTiEnv::Carga_Textos()
     m_boton[0]->setText(Carga_Texto(9019));
     m_boton[1]->setText(Carga_Texto(9018));
     const int ancho = m_tipo[0]->width() - 80;
-    m_tipo[0]->setText(partir(Carga_Texto(5089), m_tipo[0]->fontMetrics(), ancho));
-    m_tipo[1]->setText(partir(Carga_Texto(5087) + QDir::toNativeSeparators(ModXML::Carpeta_Envio())
+    m_tipo[0]->setText(Ventanas::Partir_Lineas(Carga_Texto(5089), m_tipo[0]->fontMetrics(), ancho));
+    m_tipo[1]->setText(Ventanas::Partir_Lineas(Carga_Texto(5087) + QDir::toNativeSeparators(ModXML::Carpeta_Envio())
                                   + Carga_Texto(5088),
                               m_tipo[1]->fontMetrics(), ancho));
 }

@@ -13,6 +13,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -40,6 +41,8 @@ MDIQX04::MDIQX04(QWidget *parent) : QMainWindow(parent)
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("Area"));
     m_area->setBackground(QColor(171, 171, 171));
+    // A maximised window (the entity list, the wizard) leaves the others as they are.
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_area);
     connect(m_area, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow *sub) {
         if (auto *lista = sub ? qobject_cast<FrmEntid *>(sub->widget()) : nullptr)
@@ -113,6 +116,8 @@ void MDIQX04::Estado_Barra(bool estado)
 {
     for (QToolButton *b : m_botones)
         b->setEnabled(estado);
+    // The information button has no action: it is never offered.
+    m_botones[6]->setEnabled(false);
 }
 
 QString MDIQX04::textoEntidad() const
@@ -130,8 +135,23 @@ void MDIQX04::mostrarHija(QWidget *form, QPoint posicion)
     QMdiSubWindow *sub = m_area->addSubWindow(form, Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     form->setAttribute(Qt::WA_DeleteOnClose);
-    sub->move(posicion);
-    sub->show();
+    sub->setGeometry(QRect(posicion, form->size())); // frameless: the window is the form's size
+    sub->showNormal(); // also while a maximised window is open
+    form->show();
+    m_area->setActiveSubWindow(sub);
+}
+
+void MDIQX04::mostrarHijaMaximizada(QWidget *form)
+{
+    QMdiSubWindow *sub = m_area->addSubWindow(form, Qt::FramelessWindowHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    // The window's layout keeps the form in the top left corner; the space left goes below it.
+    if (auto *capas = qobject_cast<QBoxLayout *>(sub->layout())) {
+        capas->setAlignment(form, Qt::AlignLeft | Qt::AlignTop);
+        capas->addStretch();
+    }
+    sub->showMaximized();
     form->show();
     m_area->setActiveSubWindow(sub);
 }
@@ -149,7 +169,7 @@ void MDIQX04::cerrarHija(QWidget *form)
 
 void MDIQX04::Mostrar_Entidades()
 {
-    mostrarHija(new FrmEntid);
+    mostrarHijaMaximizada(new FrmEntid);
 }
 
 QMdiSubWindow *MDIQX04::subventanaDepartamento() const

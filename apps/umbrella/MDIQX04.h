@@ -29,6 +29,9 @@ public:
 
     // Shows a form as a child window at a position in the client area.
     void mostrarHija(QWidget *form, QPoint posicion = {0, 0});
+    // Shows a form as a maximised child window: the form at the top left corner of a window that
+    // fills the client area, so nothing of the windows under it shows round it.
+    void mostrarHijaMaximizada(QWidget *form);
     // Closes (and unloads) a child window.
     void cerrarHija(QWidget *form);
     QMdiArea *area() const { return m_area; }

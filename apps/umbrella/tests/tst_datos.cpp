@@ -467,16 +467,22 @@ void TstDatos::banco()
 
 void TstDatos::plantilla_data()
 {
-    QTest::addColumn<QStringList>("cajas"); // boxes 16 .. 19
+    QTest::addColumn<QStringList>("cajas"); // boxes 16 .. 19, as typed
+    QTest::addColumn<QStringList>("quedan"); // what the boxes then hold
     QTest::addColumn<QStringList>("totales"); // fixed, temporary, total
-    QTest::newRow("zeros") << QStringList{"0", "0", "0", "0"} << QStringList{"0", "0", "0"};
-    QTest::newRow("largest") << QStringList{"9999", "9999", "9999", "9999"} << QStringList{"19998", "19998", "39996"};
-    QTest::newRow("halves to even") << QStringList{"2,5", "0", "1,5", "0"} << QStringList{"4", "0", "4"};
+    const QStringList ceros{"0", "0", "0", "0"};
+    QTest::newRow("zeros") << ceros << ceros << QStringList{"0", "0", "0"};
+    QTest::newRow("largest") << QStringList{"9999", "9999", "9999", "9999"} << QStringList{"9999", "9999", "9999", "9999"}
+                             << QStringList{"19998", "19998", "39996"};
+    // Counts take digits only: a sign or a decimal comma is not typed.
+    QTest::newRow("sign and comma") << QStringList{"-12", "1,5", "0", "+3"} << QStringList{"12", "15", "0", "3"}
+                                    << QStringList{"12", "18", "30"};
 }
 
 void TstDatos::plantilla()
 {
     QFETCH(QStringList, cajas);
+    QFETCH(QStringList, quedan);
     QFETCH(QStringList, totales);
     Escenario e(kEntidad);
     QVERIFY(e.ok);
@@ -485,6 +491,8 @@ void TstDatos::plantilla()
     for (int i = 0; i < 4; ++i)
         e.escribir(QStringLiteral("Dato(%1)").arg(16 + i), cajas[i]);
     e.enfocar(QStringLiteral("Dato(20)"));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(16 + i)), quedan[i]);
     QVERIFY2(e.textos().isEmpty(), qPrintable(e.textos().join(u'|')));
     QCOMPARE(e.w<QLabel>(QStringLiteral("SumaFijos"))->text(), totales[0]);
     QCOMPARE(e.w<QLabel>(QStringLiteral("SumaTemporales"))->text(), totales[1]);
@@ -501,7 +509,7 @@ void TstDatos::plantilla()
     e.w<QLineEdit>(QStringLiteral("Dato(17)"))->setText(QStringLiteral("5"));
     e.enfocar(QStringLiteral("Dato(18)"));
     const QString suma = e.w<QLabel>(QStringLiteral("Suma"))->text();
-    QCOMPARE(suma, QString::number(totales[2].toInt() - cajas[1].toInt() + 5));
+    QCOMPARE(suma, QString::number(totales[2].toInt() - quedan[1].toInt() + 5));
     e.w<QLineEdit>(QStringLiteral("Dato(19)"))->setText(QString());
     e.escribir(QStringLiteral("Dato(16)"), QStringLiteral("1"));
     e.enfocar(QStringLiteral("Dato(20)"));

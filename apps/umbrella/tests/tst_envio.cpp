@@ -162,12 +162,14 @@ private slots:
     void init();
     void cleanup();
     void lista();
+    void ningunaFilaElegidaAlAbrir();
     void seleccionIncorrecta_data();
     void seleccionIncorrecta();
     void medioCancelado();
     void paqueteEnEnvios();
     void soloElegidasYValidadas_data();
     void soloElegidasYValidadas();
+    void logEnPaginaWindows();
     void plantillaAusente();
     void tablaAusente();
     void disquete_data();
@@ -336,6 +338,22 @@ void TstEnvio::lista()
         QVERIFY(grid->valor(f, 2) == QStringLiteral("KW") || grid->valor(f, 5) == QStringLiteral("3"));
 }
 
+// At opening no row looks chosen; the first row the user clicks is chosen and can be generated.
+void TstEnvio::ningunaFilaElegidaAlAbrir()
+{
+    FrmGenDis *d = abrir();
+    auto *grid = d->findChild<GridEX *>(QStringLiteral("Grid"));
+    auto *generar = d->findChild<QPushButton *>(QStringLiteral("Boton(1)"));
+    QVERIFY(grid->filas() > 0);
+    QVERIFY(grid->selectionModel()->selectedIndexes().isEmpty());
+    QVERIFY(!generar->isEnabled());
+    const QModelIndex primera = grid->model()->index(0, 3, grid->model()->index(0, 0));
+    QVERIFY(primera.isValid());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(primera).center());
+    QVERIFY(generar->isEnabled());
+    QCOMPARE(grid->filasSeleccionadas(), QList<int>{1});
+}
+
 void TstEnvio::seleccionIncorrecta_data()
 {
     QTest::addColumn<int>("idioma");
@@ -395,7 +413,7 @@ void TstEnvio::paqueteEnEnvios()
     QTimer::singleShot(0, [] {
         QWidget *m = QApplication::activeModalWidget();
         QVERIFY(m);
-        const QString texto = m->findChild<QRadioButton *>(QStringLiteral("TipoGen(1)"))->text().replace(u'\n', u' ');
+        const QString texto = m->findChild<QRadioButton *>(QStringLiteral("TipoGen(1)"))->text().remove(u'\n');
         QCOMPARE(texto, Carga_Texto(5087) + QDir::toNativeSeparators(gtDisco.ENVIOS + QStringLiteral(" 12345674ZZ/"))
                             + Carga_Texto(5088));
         QVERIFY(m->findChild<QRadioButton *>(QStringLiteral("TipoGen(1)"))->isChecked());
@@ -528,6 +546,21 @@ void TstEnvio::soloElegidasYValidadas()
     const QString corto = Bootstrap::shortName(m_pf->dir(), base);
     QVERIFY(x.bases.value(corto).contains(tabla));
     QCOMPARE(x.columna(corto, tabla, columna), esperado);
+}
+
+// The log is in the Windows code page 1252: the dashes, quotes and euro signs users paste into
+// names stay what they are.
+void TstEnvio::logEnPaginaWindows()
+{
+    gtEntidad.DG_RAZSOCIAL = QStringLiteral("Talleres – “Ondarra” € Œ");
+    QVERIFY(QDir().mkpath(gtDisco.UBICATMP));
+    QVERIFY(ModXML::Escribe_Log(QDateTime::currentDateTime()));
+    QFile log(gtDisco.UBICATMP + gtDisco.FICHLOG);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray bytes = log.readAll();
+    QVERIFY2(bytes.contains("\r\nENTIDAD:                        Talleres \x96 \x93Ondarra\x94 \x80 \x8c\r\n"),
+             bytes.toHex(' ').constData());
+    QVERIFY(bytes.contains("Fichero Log de generaci\xf3n de disquete"));
 }
 
 void TstEnvio::plantillaAusente()

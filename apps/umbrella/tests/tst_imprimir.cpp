@@ -1,5 +1,6 @@
 #include "apps/umbrella/Arranque.h"
 #include "apps/umbrella/tests/Preparar.h"
+#include "apps/umbrella/FrmDept.h"
 #include "apps/umbrella/FrmGenDis.h"
 #include "apps/umbrella/ModImp.h"
 #include "apps/umbrella/ModVaCo.h"
@@ -99,6 +100,8 @@ private slots:
     void relacion();
     void relacionEnUnaTransaccion();
     void desdeElDialogo();
+    void datosGenerales_data();
+    void datosGenerales();
 
 private:
     QList<QStringList> filasRelacion() const;
@@ -627,6 +630,59 @@ void TstImprimir::desdeElDialogo()
     QStringList tipos{filas[0][0], filas[1][0]};
     tipos.sort();
     QCOMPARE(tipos, (QStringList{QStringLiteral("XK"), QStringLiteral("ZJ")}));
+}
+
+// The general-data print names the specific documents the entity's class is asked for, in words,
+// and the notification person's DNI with its letter.
+void TstImprimir::datosGenerales_data()
+{
+    QTest::addColumn<QString>("fje");
+    QTest::addColumn<QString>("dni");
+    QTest::addColumn<QStringList>("estan");
+    QTest::addColumn<QStringList>("faltan");
+    QTest::addColumn<bool>("conAno"); // the year of the first specific document (1999) is printed
+    QTest::newRow("company") << "F" << "12345678"
+        << QStringList{"12345678-Z", "1.- Fotocopia de las Escrituras de Constitución", "2.- En el supuesto de existir",
+                       "3.- Asimismo, deberán presentar", "PROGRAMA UNO"}
+        << QStringList{"Registro de Fundaciones"} << true;
+    QTest::newRow("foundation") << "GF" << "X1234567"
+        << QStringList{"X1234567-L", "del Registro de Fundaciones del Dadavaro Zezur donde conste:",
+                       "1.- La inscripción de la Fundación"}
+        << QStringList{"2.- ", "3.- Asimismo"} << true;
+    QTest::newRow("local corporation") << "P" << ""
+        << QStringList{"secretario de la entidad que acredite", "PROGRAMA UNO"}
+        << QStringList{"2.- En el supuesto", "D.N.I. del responsable -"} << false;
+    QTest::newRow("self-employed") << "" << "K1234567"
+        << QStringList{"K1234567-L", "1.- Presentar la declaración de Alta en el Impuesto de Actividades Económicas.",
+                       "2.- Presentar la declaración de Alta en el Régimen de Autónomos."}
+        << QStringList{"3.- "} << true;
+}
+
+void TstImprimir::datosGenerales()
+{
+    QFETCH(QString, fje);
+    QFETCH(QString, dni);
+    QFETCH(QStringList, estan);
+    QFETCH(QStringList, faltan);
+    QFETCH(bool, conAno);
+    QVERIFY(m_pf->sql(QStringLiteral("BASGEN"),
+                      QStringLiteral("UPDATE DBQXDAGE SET DG_FJE = '%1', DG_DNIRESPON = '%2', DG_DEA1 = '1999',"
+                                     " DG_DEP1 = 'PROGRAMA UNO' WHERE DG_NIF = ' 20456781' AND DG_DISCRIMI = '00'")
+                          .arg(fje, dni)));
+    PrintJobRecorder impresora;
+    QVERIFY(FrmDept::Imprimir_Datos_Generales(true));
+    QCOMPARE(impresora.jobs.size(), 1);
+    const QString texto = qxtest::pdfText(impresora.jobs.first().outputFile);
+    // The specific documents: the end of the print, after the general ones.
+    const QString seccion = texto.mid(texto.indexOf(QStringLiteral("6. DOCUMENTACIÓN")));
+    const QString documentos = seccion.mid(seccion.indexOf(QStringLiteral("Espec")));
+    for (const QString &e : estan)
+        QVERIFY2(texto.contains(e), qPrintable(QStringLiteral("missing '%1' in: %2").arg(e, documentos)));
+    for (const QString &e : faltan)
+        QVERIFY2(!documentos.contains(e), qPrintable(QStringLiteral("'%1' in: %2").arg(e, documentos)));
+    QCOMPARE(texto.contains(QStringLiteral("1999")), conAno);
+    QVERIFY(texto.contains(QStringLiteral("ORGANISMO QUE LA OTORGÓ")));
+    QVERIFY(!texto.contains(QStringLiteral("Documento específico")));
 }
 
 QTEST_MAIN(TstImprimir)

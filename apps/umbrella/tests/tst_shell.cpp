@@ -161,6 +161,9 @@ void TstUmbrella::barraDesactivadaHastaElegir()
         QVERIFY(!m_mdi->boton(i)->isEnabled());
     QVERIFY(elegir(" 12345674", "ZZ"));
     QVERIFY(m_mdi->boton(3)->isEnabled());
+    // The information button has no action: it stays disabled with the rest enabled.
+    QVERIFY(!m_mdi->boton(7)->isEnabled());
+    QVERIFY(m_mdi->boton(1)->isEnabled() && m_mdi->boton(5)->isEnabled() && m_mdi->boton(9)->isEnabled());
     QTRY_VERIFY(!lista());
     QVERIFY(lateral());
     QCOMPARE(ModVaCo::gtEntidad.DG_RAZSOCIAL, QStringLiteral("Talleres Ondarra"));
@@ -265,7 +268,13 @@ void TstUmbrella::borrar()
     m_msg->responder({clsMensaje::Si, clsMensaje::No});
     QTest::mouseClick(borrar, Qt::LeftButton);
     QCOMPARE(cuenta(general, "SELECT count(*) FROM DBQXDAGE"), 3);
-    QCOMPARE(m_msg->textos(), (QStringList{Carga_Texto(5060), Carga_Texto(5060), Carga_Texto(5061)}));
+    // The second question names the entity and its default answer is no.
+    QCOMPARE(m_msg->textos(), (QStringList{Carga_Texto(5060), Carga_Texto(5060),
+                                           QStringLiteral("A -  12345674  -  Talleres Ondarra  -  Compras\r")
+                                               + Carga_Texto(5061)}));
+    QCOMPARE(m_msg->mostrados()[1].porDefecto, int(clsMensaje::Si));
+    QCOMPARE(m_msg->mostrados()[2].porDefecto, int(clsMensaje::No));
+    QCOMPARE(m_msg->mostrados()[2].botones, int(clsMensaje::SiNo));
 
     fila();
     m_msg->responder({clsMensaje::Si, clsMensaje::Si});
@@ -350,7 +359,6 @@ void TstUmbrella::imprimirBorrador()
     report::PrintJobRecorder grabador;
     QTest::mouseClick(lateral()->barra()->boton(0, 1), Qt::LeftButton);
     QCOMPARE(grabador.jobs.size(), 1);
-    QCOMPARE(m_msg->textos(), QStringList());
     const report::PrintJob &job = grabador.jobs.first();
     QCOMPARE(job.result, 0);
     QCOMPARE(job.formula(QStringLiteral("BORRADOR")), QStringLiteral("B"));
@@ -358,6 +366,11 @@ void TstUmbrella::imprimirBorrador()
              QStringLiteral("{DBQXDAGE.DG_NIF}=' 12345674' AND {DBQXDAGE.DG_DISCRIMI}='ZZ'"));
     QCOMPARE(job.dataFiles.value(0), ModVaCo::Base_General());
     QVERIFY(QFile::exists(job.outputFile));
+    // No printer here: the print is a PDF file, and the user is told where it is.
+    QCOMPARE(m_msg->cuenta(), 1);
+    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(5077));
+    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5108) + u'\r' + QDir::toNativeSeparators(job.outputFile));
+    QCOMPARE(m_msg->ultimo().tipo, int(clsMensaje::Informacion));
 }
 
 void TstUmbrella::idioma()
@@ -390,7 +403,7 @@ void TstUmbrella::idioma()
 
     // A language stored by another copy of the program takes effect at the next click.
     QVERIFY(m_pf->sql("BASGEN", "UPDATE CONFIGURA SET IDIOMA = 'C'"));
-    QTest::mouseClick(m_mdi->boton(7), Qt::LeftButton);
+    QTest::mouseClick(m_mdi->boton(8), Qt::LeftButton);
     QCOMPARE(ModVaCo::giIdioma, 1);
     QCOMPARE(lateral()->barra()->tituloElemento(0, 0), Carga_Texto(191));
 }
