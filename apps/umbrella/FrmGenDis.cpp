@@ -14,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolBar>
 
 using ModUtil::Carga_Texto;
@@ -86,8 +87,11 @@ void FrmGenDis::showEvent(QShowEvent *event)
         return;
     const int debajo = barra->mapToGlobal(QPoint(0, barra->height())).y();
     const int marco = geometry().top() - frameGeometry().top();
-    if (frameGeometry().top() < debajo)
-        move(x(), debajo + marco);
+    if (frameGeometry().top() >= debajo)
+        return;
+    // On a screen too low for both, the whole dialog stays in sight.
+    const int tope = screen() ? screen()->availableGeometry().bottom() + 1 - frameGeometry().height() : debajo;
+    move(x(), std::min(debajo, tope) + marco);
 }
 
 void FrmGenDis::Carga_Textos()

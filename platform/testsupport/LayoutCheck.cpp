@@ -36,136 +36,136 @@ namespace qxtest {
 namespace {
 
 // Part of a pixel that antialiasing may leave outside a space without a visible cut.
-constexpr qreal kTolerancia = 0.5;
+constexpr qreal kTolerance = 0.5;
 // Rows of a list looked at: enough to meet the texts a test puts in.
-constexpr int kFilasMiradas = 40;
+constexpr int kRowsLooked = 40;
 // Text whose accents and descenders a box must have room for, whatever it holds now.
-const QString kMuestra = QStringLiteral("ÁÉÑÜgjpq");
+const QString kSample = QStringLiteral("ÁÉÑÜgjpq");
 
-QString sinAtajo(QString texto)
+QString withoutMnemonic(QString text)
 {
-    texto.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    texto.remove(QLatin1Char('&'));
-    texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return texto;
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
 }
 
 // Where a text is drawn in a space, line by line as the painter breaks it, and where its ink
 // reaches (accents above the capitals, descenders below the line).
-struct Bloque {
-    QRectF caja;   // the lines' box
-    qreal tintaArriba = 0;
-    qreal tintaAbajo = 0;
+struct Block {
+    QRectF box;   // the lines' box
+    qreal inkTop = 0;
+    qreal inkBottom = 0;
 };
 
-Bloque colocar(const QString &texto, const QFont &letra, const QRectF &espacio, Qt::Alignment alineacion,
-               bool ajustar)
+Block place(const QString &text, const QFont &font, const QRectF &space, Qt::Alignment alignment,
+               bool wrap)
 {
-    const QFontMetricsF fm(letra);
-    QStringList lineas;
-    qreal ancho = 0;
-    for (const QString &parrafo : texto.split(QLatin1Char('\n'))) {
-        if (!ajustar) {
+    const QFontMetricsF fm(font);
+    QStringList lines;
+    qreal width = 0;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        if (!wrap) {
             // Blanks at the end of a line take no room: the painter does not align them.
-            qsizetype fin = parrafo.size();
-            while (fin > 0 && parrafo[fin - 1].isSpace())
-                --fin;
-            lineas << parrafo.left(fin);
-            ancho = qMax(ancho, fm.horizontalAdvance(parrafo.left(fin)));
+            qsizetype end = paragraph.size();
+            while (end > 0 && paragraph[end - 1].isSpace())
+                --end;
+            lines << paragraph.left(end);
+            width = qMax(width, fm.horizontalAdvance(paragraph.left(end)));
             continue;
         }
-        QTextLayout disposicion(parrafo, letra);
-        QTextOption opcion;
-        opcion.setWrapMode(QTextOption::WordWrap);
-        disposicion.setTextOption(opcion);
-        disposicion.beginLayout();
-        for (QTextLine l = disposicion.createLine(); l.isValid(); l = disposicion.createLine()) {
-            l.setLineWidth(espacio.width());
-            lineas << parrafo.mid(l.textStart(), l.textLength());
-            ancho = qMax(ancho, l.naturalTextWidth());
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(space.width());
+            lines << paragraph.mid(l.textStart(), l.textLength());
+            width = qMax(width, l.naturalTextWidth());
         }
-        disposicion.endLayout();
-        if (parrafo.isEmpty())
-            lineas << QString();
+        layout.endLayout();
+        if (paragraph.isEmpty())
+            lines << QString();
     }
-    const qreal linea = fm.ascent() + fm.descent();
-    const qreal alto = lineas.size() * linea + (lineas.size() - 1) * fm.leading();
-    qreal y = espacio.top();
-    if (alineacion & Qt::AlignBottom)
-        y = espacio.bottom() - alto;
-    else if (!(alineacion & Qt::AlignTop))
-        y = espacio.top() + (espacio.height() - alto) / 2;
-    qreal x = espacio.left();
-    if (alineacion & Qt::AlignRight)
-        x = espacio.right() - ancho;
-    else if (alineacion & Qt::AlignHCenter)
-        x = espacio.left() + (espacio.width() - ancho) / 2;
-    Bloque b;
-    b.caja = QRectF(x, y, ancho, alto);
-    const qreal ultima = y + (lineas.size() - 1) * (linea + fm.leading());
-    b.tintaArriba = y + fm.ascent() + fm.tightBoundingRect(lineas.first().isEmpty() ? QStringLiteral("x") : lineas.first()).top();
-    b.tintaAbajo = ultima + fm.ascent() + fm.tightBoundingRect(lineas.last().isEmpty() ? QStringLiteral("x") : lineas.last()).bottom();
+    const qreal line = fm.ascent() + fm.descent();
+    const qreal height = lines.size() * line + (lines.size() - 1) * fm.leading();
+    qreal y = space.top();
+    if (alignment & Qt::AlignBottom)
+        y = space.bottom() - height;
+    else if (!(alignment & Qt::AlignTop))
+        y = space.top() + (space.height() - height) / 2;
+    qreal x = space.left();
+    if (alignment & Qt::AlignRight)
+        x = space.right() - width;
+    else if (alignment & Qt::AlignHCenter)
+        x = space.left() + (space.width() - width) / 2;
+    Block b;
+    b.box = QRectF(x, y, width, height);
+    const qreal last = y + (lines.size() - 1) * (line + fm.leading());
+    b.inkTop = y + fm.ascent() + fm.tightBoundingRect(lines.first().isEmpty() ? QStringLiteral("x") : lines.first()).top();
+    b.inkBottom = last + fm.ascent() + fm.tightBoundingRect(lines.last().isEmpty() ? QStringLiteral("x") : lines.last()).bottom();
     return b;
 }
 
 // One thing the window draws: a control, or a container that paints itself (a frame, a
 // filled background, a title). Rectangles are in the window's coordinates.
-struct Dibujado {
+struct Drawn {
     const QWidget *widget = nullptr;
-    QRect sitio;   // where it paints
+    QRect rect;   // where it paints
     QRect visible; // the part its containers let it paint
-    bool opaco = false;
-    bool oculto = false; // an opaque control above it covers it entirely
+    bool opaque = false;
+    bool hidden = false; // an opaque control above it covers it entirely
 };
 
-class Inspeccion {
+class Inspection {
 public:
-    explicit Inspeccion(QWidget *ventana) : m_ventana(ventana)
+    explicit Inspection(QWidget *window) : m_window(window)
     {
-        recorrer(ventana);
-        marcarOcultos();
-        for (const Dibujado &d : std::as_const(m_dibujados))
-            if (!d.oculto)
-                revisarTexto(d);
+        walk(window);
+        markHidden();
+        for (const Drawn &d : std::as_const(m_drawn))
+            if (!d.hidden)
+                checkText(d);
     }
 
-    QStringList cortes() const { return m_cortes; }
-    QStringList solapes() const;
+    QStringList clipped() const { return m_clipped; }
+    QStringList overlaps() const;
 
 private:
-    QRect sitioDe(const QWidget *w) const { return QRect(w->mapTo(m_ventana, QPoint()), w->size()); }
+    QRect rectOf(const QWidget *w) const { return QRect(w->mapTo(m_window, QPoint()), w->size()); }
 
-    QRect recorteDe(const QWidget *w) const
+    QRect clipOf(const QWidget *w) const
     {
-        QRect r = m_ventana->rect();
-        for (const QWidget *p = w->parentWidget(); p && p != m_ventana; p = p->parentWidget())
-            r &= sitioDe(p);
+        QRect r = m_window->rect();
+        for (const QWidget *p = w->parentWidget(); p && p != m_window; p = p->parentWidget())
+            r &= rectOf(p);
         return r;
     }
 
-    QString nombre(const QWidget *w) const
+    QString name(const QWidget *w) const
     {
-        QStringList partes;
+        QStringList parts;
         for (const QWidget *p = w; p; p = p->parentWidget()) {
             if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_")))
-                partes.prepend(p->objectName());
+                parts.prepend(p->objectName());
             else if (p == w)
-                partes.prepend(QString::fromLatin1(p->metaObject()->className()));
-            if (p == m_ventana)
+                parts.prepend(QString::fromLatin1(p->metaObject()->className()));
+            if (p == m_window)
                 break;
         }
-        return partes.join(QLatin1Char('/'));
+        return parts.join(QLatin1Char('/'));
     }
 
-    void corte(const QWidget *w, const QString &que, const QString &texto = {})
+    void fault(const QWidget *w, const QString &what, const QString &text = {})
     {
-        QString linea = nombre(w) + QStringLiteral(": ") + que;
-        if (!texto.isEmpty())
-            linea += QStringLiteral(" \"") + texto + u'"';
-        m_cortes << linea;
+        QString line = name(w) + QStringLiteral(": ") + what;
+        if (!text.isEmpty())
+            line += QStringLiteral(" \"") + text + u'"';
+        m_clipped << line;
     }
 
-    static bool esHoja(const QWidget *w)
+    static bool isLeaf(const QWidget *w)
     {
         return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLabel *>(w)
                || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
@@ -175,17 +175,17 @@ private:
                || qobject_cast<const QProgressBar *>(w) || qobject_cast<const QSizeGrip *>(w);
     }
 
-    static bool pinta(const QWidget *w)
+    static bool paints(const QWidget *w)
     {
         if (w->autoFillBackground() || qobject_cast<const QGroupBox *>(w) || qobject_cast<const QTabWidget *>(w)
             || qobject_cast<const QMdiSubWindow *>(w) || qobject_cast<const QAbstractScrollArea *>(w)
             || qobject_cast<const QToolBar *>(w))
             return true;
-        auto *marco = qobject_cast<const QFrame *>(w);
-        return marco && marco->frameShape() != QFrame::NoFrame;
+        auto *frame = qobject_cast<const QFrame *>(w);
+        return frame && frame->frameShape() != QFrame::NoFrame;
     }
 
-    static bool esOpaco(const QWidget *w)
+    static bool isOpaque(const QWidget *w)
     {
         if (w->autoFillBackground() || qobject_cast<const QMdiSubWindow *>(w)
             || qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QLineEdit *>(w)
@@ -195,57 +195,57 @@ private:
         return b && !b->isFlat();
     }
 
-    void recorrer(const QWidget *padre)
+    void walk(const QWidget *parent)
     {
-        for (QObject *o : padre->children()) {
+        for (QObject *o : parent->children()) {
             auto *w = qobject_cast<QWidget *>(o);
-            if (!w || w->isWindow() || !w->isVisibleTo(m_ventana) || w->width() <= 0 || w->height() <= 0)
+            if (!w || w->isWindow() || !w->isVisibleTo(m_window) || w->width() <= 0 || w->height() <= 0)
                 continue;
             if (w->inherits("QToolBarSeparator"))
                 continue;
-            if (esHoja(w)) {
-                anadir(w);
+            if (isLeaf(w)) {
+                add(w);
                 continue;
             }
-            if (pinta(w))
-                anadir(w);
-            if (auto *barra = qobject_cast<const QToolBar *>(w)) {
-                if (auto *mas = barra->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
-                    mas && mas->isVisibleTo(m_ventana))
-                    corte(barra, QStringLiteral("its buttons do not fit (extension button shown)"));
+            if (paints(w))
+                add(w);
+            if (auto *bar = qobject_cast<const QToolBar *>(w)) {
+                if (auto *more = bar->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
+                    more && more->isVisibleTo(m_window))
+                    fault(bar, QStringLiteral("its buttons do not fit (extension button shown)"));
             }
             if (auto *area = qobject_cast<const QAbstractScrollArea *>(w)) {
                 if (qobject_cast<const QScrollArea *>(w)
-                    && (area->horizontalScrollBar()->isVisibleTo(m_ventana)
-                        || area->verticalScrollBar()->isVisibleTo(m_ventana)))
-                    corte(w, QStringLiteral("its contents do not fit (scroll bar shown)"));
-                recorrer(area->viewport());
+                    && (area->horizontalScrollBar()->isVisibleTo(m_window)
+                        || area->verticalScrollBar()->isVisibleTo(m_window)))
+                    fault(w, QStringLiteral("its contents do not fit (scroll bar shown)"));
+                walk(area->viewport());
                 continue;
             }
-            recorrer(w);
+            walk(w);
         }
     }
 
-    void anadir(const QWidget *w)
+    void add(const QWidget *w)
     {
-        Dibujado d;
+        Drawn d;
         d.widget = w;
-        d.sitio = sitioDe(w);
+        d.rect = rectOf(w);
         if (auto *l = qobject_cast<const QLabel *>(w); l && l->pixmap().isNull() && l->frameShape() == QFrame::NoFrame
                                                      && !l->autoFillBackground()) {
             // A plain label paints only its text.
             if (l->text().isEmpty())
                 return;
-            d.sitio = colocarEtiqueta(l).caja.toAlignedRect().translated(d.sitio.topLeft()) & d.sitio;
+            d.rect = placeLabel(l).box.toAlignedRect().translated(d.rect.topLeft()) & d.rect;
         }
-        d.visible = d.sitio & recorteDe(w);
-        d.opaco = esOpaco(w);
+        d.visible = d.rect & clipOf(w);
+        d.opaque = isOpaque(w);
         if (!d.visible.isEmpty())
-            m_dibujados << d;
+            m_drawn << d;
     }
 
     // Is `a` drawn above `b` (neither containing the other)?
-    bool encima(const QWidget *a, const QWidget *b) const
+    bool above(const QWidget *a, const QWidget *b) const
     {
         QList<const QWidget *> ca, cb;
         for (const QWidget *p = a; p; p = p->parentWidget())
@@ -257,303 +257,303 @@ private:
             ++i;
         if (i == 0 || i >= ca.size() || i >= cb.size())
             return false;
-        const QObjectList &hermanos = ca[i - 1]->children();
-        return hermanos.indexOf(ca[i]) > hermanos.indexOf(cb[i]);
+        const QObjectList &siblings = ca[i - 1]->children();
+        return siblings.indexOf(ca[i]) > siblings.indexOf(cb[i]);
     }
 
-    static bool emparentados(const QWidget *a, const QWidget *b)
+    static bool related(const QWidget *a, const QWidget *b)
     {
         return a->isAncestorOf(b) || b->isAncestorOf(a);
     }
 
-    void marcarOcultos()
+    void markHidden()
     {
-        for (Dibujado &d : m_dibujados) {
-            for (const Dibujado &o : std::as_const(m_dibujados)) {
-                if (&o == &d || !o.opaco || emparentados(o.widget, d.widget))
+        for (Drawn &d : m_drawn) {
+            for (const Drawn &o : std::as_const(m_drawn)) {
+                if (&o == &d || !o.opaque || related(o.widget, d.widget))
                     continue;
-                if (o.visible.contains(d.visible) && encima(o.widget, d.widget)) {
-                    d.oculto = true;
+                if (o.visible.contains(d.visible) && above(o.widget, d.widget)) {
+                    d.hidden = true;
                     break;
                 }
             }
         }
     }
 
-    Bloque colocarEtiqueta(const QLabel *l) const
+    Block placeLabel(const QLabel *l) const
     {
         QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-        int sangria = l->indent();
-        if (sangria < 0 && l->frameWidth() > 0)
-            sangria = QFontMetrics(l->font()).horizontalAdvance(QLatin1Char('x')) / 2;
-        if (sangria > 0) {
+        int indent = l->indent();
+        if (indent < 0 && l->frameWidth() > 0)
+            indent = QFontMetrics(l->font()).horizontalAdvance(QLatin1Char('x')) / 2;
+        if (indent > 0) {
             const Qt::Alignment a = l->alignment();
             if (a & Qt::AlignLeft)
-                cr.setLeft(cr.left() + sangria);
+                cr.setLeft(cr.left() + indent);
             if (a & Qt::AlignRight)
-                cr.setRight(cr.right() - sangria);
+                cr.setRight(cr.right() - indent);
             if (a & Qt::AlignTop)
-                cr.setTop(cr.top() + sangria);
+                cr.setTop(cr.top() + indent);
             if (a & Qt::AlignBottom)
-                cr.setBottom(cr.bottom() - sangria);
+                cr.setBottom(cr.bottom() - indent);
         }
-        return colocar(l->text(), l->font(), cr, l->alignment(), l->wordWrap());
+        return place(l->text(), l->font(), cr, l->alignment(), l->wordWrap());
     }
 
-    // Text drawn in `espacio` (widget coordinates) of a control that clips it to `recorte`.
-    void medir(const QWidget *w, const QString &texto, const QRectF &espacio, Qt::Alignment alineacion,
-               bool ajustar, const QRect &recorte, const QFont &letra)
+    // Text drawn in `space` (widget coordinates) of a control that clips it to `clip`.
+    void measure(const QWidget *w, const QString &text, const QRectF &space, Qt::Alignment alignment,
+               bool wrap, const QRect &clip, const QFont &font)
     {
-        const Bloque b = colocar(texto, letra, espacio, alineacion, ajustar);
-        if (b.caja.width() > espacio.width() + kTolerancia)
-            corte(w, QStringLiteral("text needs %1 px across, has %2").arg(qCeil(b.caja.width())).arg(espacio.width()),
-                  texto);
-        else if (b.caja.height() > espacio.height() + kTolerancia)
-            corte(w, QStringLiteral("text needs %1 px down, has %2").arg(qCeil(b.caja.height())).arg(espacio.height()),
-                  texto);
-        else if (b.tintaArriba < recorte.top() - kTolerancia)
-            corte(w, QStringLiteral("letters cut at the top"), texto);
-        else if (b.tintaAbajo > recorte.bottom() + 1 + kTolerancia)
-            corte(w, QStringLiteral("letters cut at the bottom"), texto);
-        else if (b.caja.left() < recorte.left() - kTolerancia || b.caja.right() > recorte.right() + 1 + kTolerancia)
-            corte(w, QStringLiteral("text cut by its container"), texto);
+        const Block b = place(text, font, space, alignment, wrap);
+        if (b.box.width() > space.width() + kTolerance)
+            fault(w, QStringLiteral("text needs %1 px across, has %2").arg(qCeil(b.box.width())).arg(space.width()),
+                  text);
+        else if (b.box.height() > space.height() + kTolerance)
+            fault(w, QStringLiteral("text needs %1 px down, has %2").arg(qCeil(b.box.height())).arg(space.height()),
+                  text);
+        else if (b.inkTop < clip.top() - kTolerance)
+            fault(w, QStringLiteral("letters cut at the top"), text);
+        else if (b.inkBottom > clip.bottom() + 1 + kTolerance)
+            fault(w, QStringLiteral("letters cut at the bottom"), text);
+        else if (b.box.left() < clip.left() - kTolerance || b.box.right() > clip.right() + 1 + kTolerance)
+            fault(w, QStringLiteral("text cut by its container"), text);
     }
 
     // The part of a control (its own coordinates) that its containers let it paint.
-    QRect recorteLocal(const QWidget *w) const
+    QRect localClip(const QWidget *w) const
     {
-        return (recorteDe(w) & sitioDe(w)).translated(-sitioDe(w).topLeft());
+        return (clipOf(w) & rectOf(w)).translated(-rectOf(w).topLeft());
     }
 
-    void revisarTexto(const Dibujado &d)
+    void checkText(const Drawn &d)
     {
         const QWidget *w = d.widget;
-        const QRect propio = recorteLocal(w);
-        if (d.visible != d.sitio)
-            corte(w, QStringLiteral("cut by its container (%1x%2 of %3x%4 shown)")
-                         .arg(d.visible.width()).arg(d.visible.height()).arg(d.sitio.width()).arg(d.sitio.height()));
+        const QRect own = localClip(w);
+        if (d.visible != d.rect)
+            fault(w, QStringLiteral("cut by its container (%1x%2 of %3x%4 shown)")
+                         .arg(d.visible.width()).arg(d.visible.height()).arg(d.rect.width()).arg(d.rect.height()));
         if (auto *l = qobject_cast<const QLabel *>(w)) {
             if (l->text().isEmpty() || !l->pixmap().isNull())
                 return;
             QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
             if (Qt::mightBeRichText(l->text()) && l->textFormat() != Qt::PlainText)
                 return;
-            medir(w, l->text(), cr, l->alignment(), l->wordWrap(), propio, l->font());
+            measure(w, l->text(), cr, l->alignment(), l->wordWrap(), own, l->font());
         } else if (auto *b = qobject_cast<const QAbstractButton *>(w)) {
-            revisarBoton(b, propio);
+            checkButton(b, own);
         } else if (auto *g = qobject_cast<const QGroupBox *>(w)) {
-            revisarGrupo(g);
+            checkGroup(g);
         } else if (auto *v = qobject_cast<const QAbstractItemView *>(w)) {
-            revisarLista(v);
+            checkList(v);
         } else if (auto *t = qobject_cast<const QTabBar *>(w)) {
-            revisarPestanas(t);
+            checkTabs(t);
         } else if (auto *e = qobject_cast<const QLineEdit *>(w)) {
             const int fw = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
             const QRect r = e->rect().adjusted(fw, fw, -fw, -fw).marginsRemoved(e->textMargins());
-            const QString texto = e->text().isEmpty() ? kMuestra : e->text();
-            const Bloque bl = colocar(texto, e->font(), r, Qt::AlignVCenter, false);
-            if (bl.caja.height() > r.height() + kTolerancia || bl.tintaArriba < r.top() - kTolerancia
-                || bl.tintaAbajo > r.bottom() + 1 + kTolerancia)
-                corte(w, QStringLiteral("too low for its text (%1 px of %2)").arg(r.height()).arg(qCeil(bl.caja.height())),
-                      texto);
+            const QString text = e->text().isEmpty() ? kSample : e->text();
+            const Block bl = place(text, e->font(), r, Qt::AlignVCenter, false);
+            if (bl.box.height() > r.height() + kTolerance || bl.inkTop < r.top() - kTolerance
+                || bl.inkBottom > r.bottom() + 1 + kTolerance)
+                fault(w, QStringLiteral("too low for its text (%1 px of %2)").arg(r.height()).arg(qCeil(bl.box.height())),
+                      text);
         } else if (auto *c = qobject_cast<const QComboBox *>(w)) {
-            QStyleOptionComboBox opcion;
-            opcion.initFrom(c);
-            opcion.editable = c->isEditable();
-            opcion.frame = c->hasFrame();
-            const QRect r = c->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, c);
+            QStyleOptionComboBox option;
+            option.initFrom(c);
+            option.editable = c->isEditable();
+            option.frame = c->hasFrame();
+            const QRect r = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
             if (!c->currentText().isEmpty())
-                medir(w, c->currentText(), r, Qt::AlignLeft | Qt::AlignVCenter, false, propio, c->font());
-            const Bloque bl = colocar(kMuestra, c->font(), r, Qt::AlignVCenter, false);
-            if (bl.caja.height() > r.height() + kTolerancia)
-                corte(w, QStringLiteral("too low for its text (%1 px of %2)").arg(r.height()).arg(qCeil(bl.caja.height())));
+                measure(w, c->currentText(), r, Qt::AlignLeft | Qt::AlignVCenter, false, own, c->font());
+            const Block bl = place(kSample, c->font(), r, Qt::AlignVCenter, false);
+            if (bl.box.height() > r.height() + kTolerance)
+                fault(w, QStringLiteral("too low for its text (%1 px of %2)").arg(r.height()).arg(qCeil(bl.box.height())));
         }
     }
 
-    void revisarBoton(const QAbstractButton *b, const QRect &recorte)
+    void checkButton(const QAbstractButton *b, const QRect &clip)
     {
-        const QString texto = sinAtajo(b->text());
-        if (texto.isEmpty())
+        const QString text = withoutMnemonic(b->text());
+        if (text.isEmpty())
             return;
-        QStyle *estilo = b->style();
-        const QFont &letra = b->font();
-        const bool icono = !b->icon().isNull();
-        const QSize tamIcono = b->iconSize();
+        QStyle *style = b->style();
+        const QFont &font = b->font();
+        const bool icon = !b->icon().isNull();
+        const QSize iconSize = b->iconSize();
         if (qobject_cast<const QCheckBox *>(b) || qobject_cast<const QRadioButton *>(b)) {
-            QStyleOptionButton opcion;
-            opcion.initFrom(b);
-            opcion.text = b->text();
-            const QRect r = estilo->subElementRect(qobject_cast<const QCheckBox *>(b) ? QStyle::SE_CheckBoxContents
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            const QRect r = style->subElementRect(qobject_cast<const QCheckBox *>(b) ? QStyle::SE_CheckBoxContents
                                                                                         : QStyle::SE_RadioButtonContents,
-                                                   &opcion, b);
-            medir(b, texto, r, Qt::AlignLeft | Qt::AlignVCenter, false, recorte, letra);
+                                                   &option, b);
+            measure(b, text, r, Qt::AlignLeft | Qt::AlignVCenter, false, clip, font);
         } else if (auto *p = qobject_cast<const QPushButton *>(b)) {
-            QStyleOptionButton opcion;
-            opcion.initFrom(p);
-            opcion.text = p->text();
-            opcion.icon = p->icon();
-            opcion.iconSize = tamIcono;
+            QStyleOptionButton option;
+            option.initFrom(p);
+            option.text = p->text();
+            option.icon = p->icon();
+            option.iconSize = iconSize;
             if (p->isFlat())
-                opcion.features |= QStyleOptionButton::Flat;
-            QRect r = estilo->subElementRect(QStyle::SE_PushButtonContents, &opcion, p);
-            if (icono)
-                r.setWidth(r.width() - tamIcono.width() - 4);
-            medir(b, texto, r, Qt::AlignCenter, false, recorte, letra);
-            if (icono && tamIcono.height() > r.height())
-                corte(b, QStringLiteral("picture taller than the button"));
+                option.features |= QStyleOptionButton::Flat;
+            QRect r = style->subElementRect(QStyle::SE_PushButtonContents, &option, p);
+            if (icon)
+                r.setWidth(r.width() - iconSize.width() - 4);
+            measure(b, text, r, Qt::AlignCenter, false, clip, font);
+            if (icon && iconSize.height() > r.height())
+                fault(b, QStringLiteral("picture taller than the button"));
         } else if (auto *t = qobject_cast<const QToolButton *>(b)) {
-            const int fw = estilo->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t);
+            const int fw = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t);
             QRect r = t->rect().adjusted(fw, fw, -fw, -fw);
             switch (t->toolButtonStyle()) {
             case Qt::ToolButtonIconOnly:
             case Qt::ToolButtonFollowStyle:
-                if (icono)
+                if (icon)
                     return;
                 break;
             case Qt::ToolButtonTextUnderIcon:
-                if (icono)
-                    r.setTop(r.top() + tamIcono.height() + 4 - 1);
+                if (icon)
+                    r.setTop(r.top() + iconSize.height() + 4 - 1);
                 r.setBottom(r.bottom() - 1);
                 break;
             case Qt::ToolButtonTextBesideIcon:
-                if (icono)
-                    r.setLeft(r.left() + tamIcono.width() + 4);
+                if (icon)
+                    r.setLeft(r.left() + iconSize.width() + 4);
                 break;
             case Qt::ToolButtonTextOnly:
                 break;
             }
-            medir(b, texto, r, Qt::AlignCenter, false, recorte, letra);
+            measure(b, text, r, Qt::AlignCenter, false, clip, font);
         } else {
             // Other buttons (a tool box's group titles): text beside the picture, small margins.
             QRect r = b->rect().adjusted(4, 0, -4, 0);
-            if (icono)
-                r.setLeft(r.left() + tamIcono.width() + 4);
-            medir(b, texto, r, Qt::AlignLeft | Qt::AlignVCenter, false, recorte, letra);
+            if (icon)
+                r.setLeft(r.left() + iconSize.width() + 4);
+            measure(b, text, r, Qt::AlignLeft | Qt::AlignVCenter, false, clip, font);
         }
     }
 
-    void revisarGrupo(const QGroupBox *g)
+    void checkGroup(const QGroupBox *g)
     {
         if (g->title().isEmpty())
             return;
-        QStyleOptionGroupBox opcion;
-        opcion.initFrom(g);
-        opcion.text = g->title();
-        opcion.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        opcion.textAlignment = g->alignment();
-        const QRect r = g->style()->subControlRect(QStyle::CC_GroupBox, &opcion, QStyle::SC_GroupBoxLabel, g);
+        QStyleOptionGroupBox option;
+        option.initFrom(g);
+        option.text = g->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.textAlignment = g->alignment();
+        const QRect r = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
         if (r.right() > g->width() - 1)
-            corte(g, QStringLiteral("title needs %1 px, has %2").arg(r.right() + 1).arg(g->width()), g->title());
+            fault(g, QStringLiteral("title needs %1 px, has %2").arg(r.right() + 1).arg(g->width()), g->title());
     }
 
-    void revisarPestanas(const QTabBar *t)
+    void checkTabs(const QTabBar *t)
     {
         const QFontMetricsF fm(t->font());
-        const int margen = t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
+        const int margin = t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
         for (int i = 0; i < t->count(); ++i) {
             if (!t->isTabVisible(i))
                 continue;
-            const QString texto = sinAtajo(t->tabText(i));
-            const qreal hace = fm.horizontalAdvance(texto) + margen;
-            if (hace > t->tabRect(i).width() + kTolerancia)
-                corte(t, QStringLiteral("tab needs %1 px, has %2").arg(qCeil(hace)).arg(t->tabRect(i).width()), texto);
+            const QString text = withoutMnemonic(t->tabText(i));
+            const qreal needs = fm.horizontalAdvance(text) + margin;
+            if (needs > t->tabRect(i).width() + kTolerance)
+                fault(t, QStringLiteral("tab needs %1 px, has %2").arg(qCeil(needs)).arg(t->tabRect(i).width()), text);
         }
-        for (const QToolButton *flecha : t->findChildren<QToolButton *>())
-            if (flecha->isVisibleTo(m_ventana)) {
-                corte(t, QStringLiteral("the tabs do not fit (scroll arrows shown)"));
+        for (const QToolButton *arrow : t->findChildren<QToolButton *>())
+            if (arrow->isVisibleTo(m_window)) {
+                fault(t, QStringLiteral("the tabs do not fit (scroll arrows shown)"));
                 break;
             }
     }
 
-    void revisarLista(const QAbstractItemView *v)
+    void checkList(const QAbstractItemView *v)
     {
-        const QHeaderView *cabecera = nullptr;
-        if (auto *arbol = qobject_cast<const QTreeView *>(v))
-            cabecera = arbol->header();
-        else if (auto *tabla = qobject_cast<const QTableView *>(v))
-            cabecera = tabla->horizontalHeader();
-        if (v->horizontalScrollBar()->isVisibleTo(m_ventana))
-            corte(v, QStringLiteral("its columns are wider than the list (scroll bar shown)"));
-        QList<int> columnas;
-        if (cabecera) {
-            const QFontMetricsF fm(cabecera->font());
-            const int margen = cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
-            for (int c = 0; c < cabecera->count(); ++c) {
-                if (cabecera->isSectionHidden(c) || cabecera->sectionSize(c) <= 0)
+        const QHeaderView *header = nullptr;
+        if (auto *tree = qobject_cast<const QTreeView *>(v))
+            header = tree->header();
+        else if (auto *table = qobject_cast<const QTableView *>(v))
+            header = table->horizontalHeader();
+        if (v->horizontalScrollBar()->isVisibleTo(m_window))
+            fault(v, QStringLiteral("its columns are wider than the list (scroll bar shown)"));
+        QList<int> columns;
+        if (header) {
+            const QFontMetricsF fm(header->font());
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->isSectionHidden(c) || header->sectionSize(c) <= 0)
                     continue;
-                columnas << c;
-                if (!cabecera->isVisibleTo(m_ventana))
+                columns << c;
+                if (!header->isVisibleTo(m_window))
                     continue;
-                const QString titulo = v->model()->headerData(c, Qt::Horizontal).toString();
-                if (titulo.isEmpty())
+                const QString title = v->model()->headerData(c, Qt::Horizontal).toString();
+                if (title.isEmpty())
                     continue;
-                const qreal hace = fm.horizontalAdvance(titulo) + 2 * margen;
-                const int tiene = cabecera->sectionSize(c);
-                if (hace > tiene + kTolerancia)
-                    corte(v, QStringLiteral("column title needs %1 px, has %2").arg(qCeil(hace)).arg(tiene), titulo);
-                const QRect r(cabecera->sectionViewportPosition(c), 0, tiene, cabecera->height());
-                const Bloque b = colocar(titulo, cabecera->font(), r, Qt::AlignVCenter, false);
-                if (b.tintaArriba < -kTolerancia || b.tintaAbajo > cabecera->height() + kTolerancia)
-                    corte(v, QStringLiteral("column title cut at the top or bottom"), titulo);
+                const qreal needs = fm.horizontalAdvance(title) + 2 * margin;
+                const int has = header->sectionSize(c);
+                if (needs > has + kTolerance)
+                    fault(v, QStringLiteral("column title needs %1 px, has %2").arg(qCeil(needs)).arg(has), title);
+                const QRect r(header->sectionViewportPosition(c), 0, has, header->height());
+                const Block b = place(title, header->font(), r, Qt::AlignVCenter, false);
+                if (b.inkTop < -kTolerance || b.inkBottom > header->height() + kTolerance)
+                    fault(v, QStringLiteral("column title cut at the top or bottom"), title);
             }
         } else if (v->model()) {
             for (int c = 0; c < v->model()->columnCount(v->rootIndex()); ++c)
-                columnas << c;
+                columns << c;
         }
-        if (!v->model() || columnas.isEmpty())
+        if (!v->model() || columns.isEmpty())
             return;
         // The rows on view: every text inside its row, accents and descenders included.
-        const int x = cabecera ? cabecera->sectionViewportPosition(columnas.first()) + 1 : 1;
+        const int x = header ? header->sectionViewportPosition(columns.first()) + 1 : 1;
         int y = 0;
-        for (int n = 0; n < kFilasMiradas && y < v->viewport()->height(); ++n) {
-            const QModelIndex fila = v->indexAt(QPoint(x, y));
-            if (!fila.isValid())
+        for (int n = 0; n < kRowsLooked && y < v->viewport()->height(); ++n) {
+            const QModelIndex row = v->indexAt(QPoint(x, y));
+            if (!row.isValid())
                 break;
-            const QRect rFila = v->visualRect(fila);
-            if (rFila.height() <= 0)
+            const QRect rowRect = v->visualRect(row);
+            if (rowRect.height() <= 0)
                 break;
-            for (int c : std::as_const(columnas)) {
-                const QModelIndex celda = fila.siblingAtColumn(c);
-                const QString texto = celda.data(Qt::DisplayRole).toString();
-                if (texto.isEmpty())
+            for (int c : std::as_const(columns)) {
+                const QModelIndex cell = row.siblingAtColumn(c);
+                const QString text = cell.data(Qt::DisplayRole).toString();
+                if (text.isEmpty())
                     continue;
-                const QVariant f = celda.data(Qt::FontRole);
-                const QFont letra = f.isValid() ? f.value<QFont>() : v->font();
-                const QRect r = v->visualRect(celda);
-                const Bloque b = colocar(texto, letra, r, Qt::AlignVCenter, false);
-                if (b.caja.height() > r.height() + kTolerancia || b.tintaArriba < r.top() - kTolerancia
-                    || b.tintaAbajo > r.bottom() + 1 + kTolerancia) {
-                    corte(v, QStringLiteral("row %1 px high cuts its letters").arg(r.height()), texto);
+                const QVariant f = cell.data(Qt::FontRole);
+                const QFont font = f.isValid() ? f.value<QFont>() : v->font();
+                const QRect r = v->visualRect(cell);
+                const Block b = place(text, font, r, Qt::AlignVCenter, false);
+                if (b.box.height() > r.height() + kTolerance || b.inkTop < r.top() - kTolerance
+                    || b.inkBottom > r.bottom() + 1 + kTolerance) {
+                    fault(v, QStringLiteral("row %1 px high cuts its letters").arg(r.height()), text);
                     return; // one row says it for the whole list
                 }
             }
-            y = rFila.bottom() + 1;
+            y = rowRect.bottom() + 1;
         }
     }
 
-    QWidget *m_ventana;
-    QList<Dibujado> m_dibujados;
-    QStringList m_cortes;
+    QWidget *m_window;
+    QList<Drawn> m_drawn;
+    QStringList m_clipped;
 };
 
-QStringList Inspeccion::solapes() const
+QStringList Inspection::overlaps() const
 {
     QStringList r;
-    for (int i = 0; i < m_dibujados.size(); ++i) {
-        const Dibujado &a = m_dibujados[i];
-        if (a.oculto)
+    for (int i = 0; i < m_drawn.size(); ++i) {
+        const Drawn &a = m_drawn[i];
+        if (a.hidden)
             continue;
-        for (int j = i + 1; j < m_dibujados.size(); ++j) {
-            const Dibujado &b = m_dibujados[j];
-            if (b.oculto || emparentados(a.widget, b.widget) || !a.visible.intersects(b.visible))
+        for (int j = i + 1; j < m_drawn.size(); ++j) {
+            const Drawn &b = m_drawn[j];
+            if (b.hidden || related(a.widget, b.widget) || !a.visible.intersects(b.visible))
                 continue;
-            const bool bArriba = encima(b.widget, a.widget);
-            const Dibujado &arriba = bArriba ? b : a;
-            const Dibujado &abajo = bArriba ? a : b;
-            const QRect comun = a.visible & b.visible;
+            const bool bAbove = above(b.widget, a.widget);
+            const Drawn &upper = bAbove ? b : a;
+            const Drawn &lower = bAbove ? a : b;
+            const QRect common = a.visible & b.visible;
             r << QStringLiteral("%1 drawn over %2 (%3x%4 px at %5,%6)")
-                     .arg(nombre(arriba.widget), nombre(abajo.widget))
-                     .arg(comun.width()).arg(comun.height()).arg(comun.x()).arg(comun.y());
+                     .arg(name(upper.widget), name(lower.widget))
+                     .arg(common.width()).arg(common.height()).arg(common.x()).arg(common.y());
         }
     }
     return r;
@@ -563,26 +563,26 @@ QStringList Inspeccion::solapes() const
 
 QStringList clippedTexts(QWidget *window)
 {
-    return Inspeccion(window).cortes();
+    return Inspection(window).clipped();
 }
 
 QStringList overlappingControls(QWidget *window)
 {
-    return Inspeccion(window).solapes();
+    return Inspection(window).overlaps();
 }
 
 QStringList layoutFaults(QWidget *window)
 {
-    const Inspeccion i(window);
-    return i.cortes() + i.solapes();
+    const Inspection i(window);
+    return i.clipped() + i.overlaps();
 }
 
 bool saveScreenshot(QWidget *window, const QString &name)
 {
-    const QString carpeta = qEnvironmentVariable("QX_BUILD_DIR");
-    if (carpeta.isEmpty() || !QDir().mkpath(carpeta))
+    const QString folder = qEnvironmentVariable("QX_BUILD_DIR");
+    if (folder.isEmpty() || !QDir().mkpath(folder))
         return false;
-    return window->grab().save(carpeta + u'/' + name + QStringLiteral(".png"));
+    return window->grab().save(folder + u'/' + name + QStringLiteral(".png"));
 }
 
 } // namespace qxtest
