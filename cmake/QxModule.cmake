@@ -1,9 +1,11 @@
 # qx_add_test(<name> SOURCES <files...> LIBS <targets...>)
-# One Qt Test program per module, run offscreen with the source tree known to it.
+# One Qt Test program per module, run offscreen with the source tree known to it. Its test classes
+# register themselves with QX_TEST (platform/testsupport/TestMain.h); the main of qx_testmain runs
+# them unless the program has a main of its own.
 function(qx_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS} qx_testmain)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES

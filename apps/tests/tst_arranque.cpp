@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
 using qxtest::EntidadPrueba;
@@ -329,5 +330,5 @@ void TstArranque::baseGeneralIlegible()
     }
 }
 
-QTEST_MAIN(TstArranque)
+QX_TEST(TstArranque)
 #include "tst_arranque.moc"

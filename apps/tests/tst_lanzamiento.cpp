@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
 using qxtest::EntidadPrueba;
@@ -109,5 +110,5 @@ void TstLanzamiento::lanzar()
     qunsetenv("QX_TRAZA");
 }
 
-QTEST_MAIN(TstLanzamiento)
+QX_TEST(TstLanzamiento)
 #include "tst_lanzamiento.moc"

@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
 
@@ -211,5 +212,5 @@ void TstBusquedas::enEuskera()
     Arranque::Fijar_Idioma(1);
 }
 
-QTEST_MAIN(TstBusquedas)
+QX_TEST(TstBusquedas)
 #include "tst_busquedas.moc"

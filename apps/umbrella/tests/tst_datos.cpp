@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
 
@@ -853,5 +854,5 @@ void TstDatos::copiarEntidad()
     QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIONOTIF"))->text(), QStringLiteral("ÑARRONDO"));
 }
 
-QTEST_MAIN(TstDatos)
+QX_TEST(TstDatos)
 #include "tst_datos.moc"

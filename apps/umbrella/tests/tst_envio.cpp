@@ -23,6 +23,7 @@
 #include <QStandardItemModel>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
 using namespace ModVaCo;
@@ -730,5 +731,5 @@ void TstEnvio::botonDeLaBarra()
     QCOMPARE(gcSolicitudes.size(), 9);
 }
 
-QTEST_MAIN(TstEnvio)
+QX_TEST(TstEnvio)
 #include "tst_envio.moc"

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using namespace ModVaCo;
 using report::PrintJob;
@@ -685,5 +686,5 @@ void TstImprimir::datosGenerales()
     QVERIFY(!texto.contains(QStringLiteral("Documento específico")));
 }
 
-QTEST_MAIN(TstImprimir)
+QX_TEST(TstImprimir)
 #include "tst_imprimir.moc"

@@ -27,6 +27,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 namespace {
 
@@ -320,5 +321,5 @@ void TstPresentacion::detectaCortesYSolapes()
     QVERIFY(qxtest::overlappingControls(&ventana).isEmpty());
 }
 
-QTEST_MAIN(TstPresentacion)
+QX_TEST(TstPresentacion)
 #include "tst_presentacion.moc"

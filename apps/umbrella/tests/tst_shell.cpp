@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
 
@@ -592,5 +593,5 @@ void TstUmbrella::abrirConAjustesIncompletos()
     QCOMPARE(m_msg->cuenta(), 0);
 }
 
-QTEST_MAIN(TstUmbrella)
+QX_TEST(TstUmbrella)
 #include "tst_shell.moc"

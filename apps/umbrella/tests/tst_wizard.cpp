@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
 
@@ -525,5 +526,5 @@ void TstWizard::clasificacionObligatoria()
     QCOMPARE(e.valor("SELECT DG_FJE FROM DBQXDAGE"), QStringLiteral("GF"));
 }
 
-QTEST_MAIN(TstWizard)
+QX_TEST(TstWizard)
 #include "tst_wizard.moc"

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 namespace {
 
@@ -306,5 +307,5 @@ void TstCalendo::comprobacionDelAnfitrion()
     QCOMPARE(a.fecha->Fecha(), QStringLiteral("30/05/2004"));
 }
 
-QTEST_MAIN(TstCalendo)
+QX_TEST(TstCalendo)
 #include "tst_calendo.moc"

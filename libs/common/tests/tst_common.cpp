@@ -5,6 +5,7 @@
 #include "libs/common/Textos.h"
 
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 class TstCommon : public QObject {
     Q_OBJECT
@@ -311,5 +312,5 @@ void TstCommon::fechasBase()
     QVERIFY(!Fechas::Vacia("01/01/2004"));
 }
 
-QTEST_GUILESS_MAIN(TstCommon)
+QX_TEST(TstCommon)
 #include "tst_common.moc"

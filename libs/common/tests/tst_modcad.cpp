@@ -1,6 +1,7 @@
 #include "libs/common/ModCad.h"
 
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 class TstModCad : public QObject {
     Q_OBJECT
@@ -91,5 +92,5 @@ void TstModCad::quitaPuntos()
     QCOMPARE(ModCad::Quita_Puntos(entrada), resultado);
 }
 
-QTEST_GUILESS_MAIN(TstModCad)
+QX_TEST(TstModCad)
 #include "tst_modcad.moc"

@@ -1,6 +1,7 @@
 #include "TstEstadisticas.h"
 #include "Familias.h"
 #include "platform/testsupport/ErrorRecorder.h"
+#include "platform/testsupport/TestMain.h"
 
 using zj::NUEVO;
 using zj::Modificar;
@@ -127,3 +128,5 @@ void TstEstadisticas::participantesDeUnSexo()
     QCOMPARE(il.Calcular_Participantes_Proyecto(b, proyecto(1), sexo), std::optional<double>(total));
     QCOMPARE(il.Calcular_Participantes_Proyecto(b, proyecto(3), sexo), std::optional<double>(0));
 }
+
+QX_TEST(TstEstadisticas)

@@ -1,6 +1,7 @@
 #include "TstNumeracion.h"
 #include "Familias.h"
 #include "platform/testsupport/ErrorRecorder.h"
+#include "platform/testsupport/TestMain.h"
 
 using zj::NUEVO;
 
@@ -237,3 +238,5 @@ void TstNumeracion::proyectosDeAmbasModalidadesCompartenSecuencia()
     QVERIFY(*otra == esperado);
     QCOMPARE(il.Recupera_Proyecto(b, kNif, "00", "IL", 2).QXZJ_ACCI, QStringLiteral("C"));
 }
+
+QX_TEST(TstNumeracion)

@@ -1,6 +1,7 @@
 #include "TstProyectos.h"
 #include "Familias.h"
 #include "platform/testsupport/ErrorRecorder.h"
+#include "platform/testsupport/TestMain.h"
 
 using zj::NUEVO;
 
@@ -220,3 +221,5 @@ void TstProyectos::transaccionDeshechaNoDejaNada()
     QVERIFY(il.Graba_Ingreso(b, *linea));
     QCOMPARE(cuenta(carpeta, "DBQXILIN"), 1);
 }
+
+QX_TEST(TstProyectos)

@@ -4,6 +4,7 @@
 #include "platform/testsupport/ErrorRecorder.h"
 
 #include <QFile>
+#include "platform/testsupport/TestMain.h"
 
 using zj::Modo_Grabar;
 using zj::NUEVO;
@@ -291,3 +292,5 @@ void TstRegistros::clavesConApostrofe()
     QCOMPARE(cuenta(carpeta, "DBQXILPR"), 0);
     QCOMPARE(errores.count(), 0);
 }
+
+QX_TEST(TstRegistros)

@@ -1,6 +1,7 @@
 #include "TstTotales.h"
 #include "Familias.h"
 #include "platform/testsupport/ErrorRecorder.h"
+#include "platform/testsupport/TestMain.h"
 
 using zj::NUEVO;
 using zj::Modificar;
@@ -318,3 +319,5 @@ void TstTotales::sumaFallidaNoDaCero()
     QCOMPARE(errores.count(), 1);
     QCOMPARE(errores.entries.first().title, QStringLiteral("ZJ04LIB"));
 }
+
+QX_TEST(TstTotales)

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 namespace {
 
@@ -325,5 +326,5 @@ void TstEntity::conectaDosVeces()
     QCOMPARE(errors.count(), 2);
 }
 
-QTEST_GUILESS_MAIN(TstEntity)
+QX_TEST(TstEntity)
 #include "tst_entity.moc"

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 namespace {
 
@@ -295,5 +296,5 @@ void TstClsJZ::baseQueNoSeAbre()
     QCOMPARE(apoyo::cuenta(base(pf), QStringLiteral("DBQX70PR")), 0);
 }
 
-QObject *newClsJZTest() { return new TstClsJZ; }
+QX_TEST(TstClsJZ)
 #include "tst_clsjz.moc"

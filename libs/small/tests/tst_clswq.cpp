@@ -4,6 +4,7 @@
 #include "platform/testsupport/ProgramFolder.h"
 
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 namespace {
 
@@ -185,5 +186,5 @@ void TstClsWQ::borrarSolicitudBorraSusDocumentos()
     QCOMPARE(ClsWQ().fgl_Obten_Numero_OD(b, kNif, kDis, 1), 1); // the new application lists no document
 }
 
-QObject *newClsWQTest() { return new TstClsWQ; }
+QX_TEST(TstClsWQ)
 #include "tst_clswq.moc"

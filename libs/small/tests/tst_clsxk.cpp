@@ -4,6 +4,7 @@
 #include "platform/testsupport/ProgramFolder.h"
 
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 namespace {
 
@@ -494,5 +495,5 @@ void TstClsXK::numeracionFallidaRechazaAlta()
     QCOMPARE(apoyo::cuenta(base(pf), QStringLiteral("DBQXXKAI")), 0);
 }
 
-QObject *newClsXKTest() { return new TstClsXK; }
+QX_TEST(TstClsXK)
 #include "tst_clsxk.moc"

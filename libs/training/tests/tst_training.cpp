@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 namespace {
 
@@ -582,5 +583,5 @@ void TstTraining::tablasDeCodigoYPlantilla()
     }
 }
 
-QTEST_GUILESS_MAIN(TstTraining)
+QX_TEST(TstTraining)
 #include "tst_training.moc"

@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 namespace {
 
@@ -384,5 +385,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestXmlPack)
+QX_TEST(TestXmlPack)
 #include "tst_xmlpack.moc"

@@ -1,10 +1,7 @@
-#include <QCoreApplication>
-#include <QTest>
-#include <sqlite3.h>
+#include "platform/testsupport/TestMain.h"
 
-QObject *newDataLayerTest();
-QObject *newBootstrapTest();
-QObject *newSchemaTest();
+#include <QByteArray>
+#include <sqlite3.h>
 
 // Another program's attempt to start writing to a database at once: exit code 0 when it is
 // refused because the file is locked, 1 when it may write.
@@ -18,16 +15,10 @@ int tryToWrite(const char *path)
     return rc == SQLITE_BUSY ? 0 : 1;
 }
 
-// Runs the data-layer, first-start and schema tests in turn; any failure fails the program.
+// Runs the data-layer, first-start and schema tests, or stands in for the other program.
 int main(int argc, char **argv)
 {
     if (argc == 3 && QByteArray(argv[1]) == "--try-to-write")
         return tryToWrite(argv[2]);
-    QCoreApplication app(argc, argv);
-    int failures = 0;
-    for (QObject *test : {newDataLayerTest(), newBootstrapTest(), newSchemaTest()}) {
-        failures += QTest::qExec(test, argc, argv);
-        delete test;
-    }
-    return failures == 0 ? 0 : 1;
+    return qxtest::ejecutar(argc, argv);
 }

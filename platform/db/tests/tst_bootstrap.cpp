@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include "platform/testsupport/TestMain.h"
 
 using namespace db;
 
@@ -501,9 +502,6 @@ private slots:
     }
 };
 
-QObject *newBootstrapTest()
-{
-    return new BootstrapTest;
-}
+QX_TEST(BootstrapTest)
 
 #include "tst_bootstrap.moc"

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QProcess>
 #include <QTest>
+#include "platform/testsupport/TestMain.h"
 
 using namespace db;
 
@@ -656,9 +657,6 @@ private slots:
     }
 };
 
-QObject *newDataLayerTest()
-{
-    return new DataLayerTest;
-}
+QX_TEST(DataLayerTest)
 
 #include "tst_datalayer.moc"

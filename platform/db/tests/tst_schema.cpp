@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include "platform/testsupport/TestMain.h"
 
 using namespace db;
 
@@ -238,9 +239,6 @@ private slots:
     }
 };
 
-QObject *newSchemaTest()
-{
-    return new SchemaTest;
-}
+QX_TEST(SchemaTest)
 
 #include "tst_schema.moc"

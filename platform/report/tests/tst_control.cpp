@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 #include <QUrl>
 #include <QTest>
+#include "platform/testsupport/TestMain.h"
 
 using namespace report;
 
@@ -402,10 +403,6 @@ private slots:
     }
 };
 
-int runControlTests(int argc, char **argv)
-{
-    ControlTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+QX_TEST(ControlTest)
 
 #include "tst_control.moc"

@@ -3,6 +3,7 @@
 #include "platform/report/ReportData.h"
 
 #include <QTest>
+#include "platform/testsupport/TestMain.h"
 
 using namespace report;
 
@@ -178,10 +179,6 @@ private slots:
     }
 };
 
-int runFormulaTests(int argc, char **argv)
-{
-    FormulaTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+QX_TEST(FormulaTest)
 
 #include "tst_formula.moc"

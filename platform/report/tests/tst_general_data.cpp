@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTest>
+#include "platform/testsupport/TestMain.h"
 
 using namespace report;
 
@@ -194,10 +195,6 @@ private slots:
     }
 };
 
-int runGeneralDataTests(int argc, char **argv)
-{
-    GeneralDataTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+QX_TEST(GeneralDataTest)
 
 #include "tst_general_data.moc"

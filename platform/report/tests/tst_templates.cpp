@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include "platform/testsupport/TestMain.h"
 
 using namespace report;
 
@@ -532,5 +533,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TemplatesTest)
+QX_TEST(TemplatesTest)
 #include "tst_templates.moc"

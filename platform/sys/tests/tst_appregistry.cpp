@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 class TstAppRegistry : public QObject {
     Q_OBJECT
@@ -98,5 +99,5 @@ void TstAppRegistry::tituloLibre()
     QCOMPARE(pedida.count(), 1);
 }
 
-QTEST_GUILESS_MAIN(TstAppRegistry)
+QX_TEST(TstAppRegistry)
 #include "tst_appregistry.moc"

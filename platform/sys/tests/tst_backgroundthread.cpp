@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <sched.h>
+#include "platform/testsupport/TestMain.h"
 
 class TstBackgroundThread : public QObject {
     Q_OBJECT
@@ -77,5 +78,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TstBackgroundThread)
+QX_TEST(TstBackgroundThread)
 #include "tst_backgroundthread.moc"

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 class TstIni : public QObject {
     Q_OBJECT
@@ -117,5 +118,5 @@ void TstIni::rutas()
     QCOMPARE(Paths::join(folder, part), joined);
 }
 
-QTEST_GUILESS_MAIN(TstIni)
+QX_TEST(TstIni)
 #include "tst_ini.moc"

@@ -1,18 +1,11 @@
 #pragma once
 #include <QObject>
 #include <QString>
-#include <functional>
-#include <vector>
 
-// Every test class of this folder registers itself; main() runs them all.
+class QWidget;
+
+// Helpers of the screen building blocks' tests.
 namespace pruebas {
-
-using Fabrica = std::function<QObject *()>;
-std::vector<Fabrica> &registro();
-
-struct Registrar {
-    explicit Registrar(Fabrica f) { registro().push_back(std::move(f)); }
-};
 
 // An empty SQLite database file in a folder that lives as long as the test program.
 QString baseVacia(const QString &nombre);
@@ -23,6 +16,3 @@ bool sql(const QString &ruta, const QStringList &sentencias);
 void teclear(QWidget *w, const QString &texto);
 
 } // namespace pruebas
-
-#define QX_REGISTRAR_PRUEBA(Clase) \
-    static pruebas::Registrar registro_##Clase([] { return static_cast<QObject *>(new Clase); });

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 namespace {
 
@@ -276,5 +277,5 @@ void TstCampos::comprobacionDirecta()
     QVERIFY(c->Comprobar());
 }
 
-QX_REGISTRAR_PRUEBA(TstCampos)
+QX_TEST(TstCampos)
 #include "tst_campos.moc"

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QTreeView>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 namespace {
 
@@ -518,7 +519,7 @@ void TstGrid::edicionEnLinea()
     QCOMPARE(m_errores.count(), 0);
 }
 
-QX_REGISTRAR_PRUEBA(TstGrid)
+QX_TEST(TstGrid)
 void TstGrid::anchoAlContenido()
 {
     // Widths come out as a plain view's own sizing to contents gives them, on texts with kerning

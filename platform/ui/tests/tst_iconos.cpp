@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QToolBar>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 class TstIconos : public QObject {
     Q_OBJECT
@@ -206,5 +207,5 @@ void TstIconos::hoja()
     QVERIFY(hoja.save(carpeta + QStringLiteral("/iconos.png")));
 }
 
-QX_REGISTRAR_PRUEBA(TstIconos)
+QX_TEST(TstIconos)
 #include "tst_iconos.moc"

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 class TstMensaje : public QObject {
     Q_OBJECT
@@ -144,5 +145,5 @@ void TstMensaje::enterPulsaElBotonPorDefecto()
     QCOMPARE(costura.ultimo().botones, botones & ~int(clsMensaje::SegundoPorDefecto));
 }
 
-QX_REGISTRAR_PRUEBA(TstMensaje)
+QX_TEST(TstMensaje)
 #include "tst_mensaje.moc"

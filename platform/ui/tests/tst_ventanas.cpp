@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 class TstVentanas : public QObject {
     Q_OBJECT
@@ -196,7 +197,7 @@ void TstVentanas::galeria()
     QCOMPARE(imagen.size(), QSize(800, 600));
 }
 
-QX_REGISTRAR_PRUEBA(TstVentanas)
+QX_TEST(TstVentanas)
 #include "tst_ventanas.moc"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "platform/ui/tests/Pruebas.h"
 
-#include <QApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -8,12 +7,6 @@
 #include <QtTest>
 
 namespace pruebas {
-
-std::vector<Fabrica> &registro()
-{
-    static std::vector<Fabrica> r;
-    return r;
-}
 
 QString baseVacia(const QString &nombre)
 {
@@ -58,15 +51,3 @@ void teclear(QWidget *w, const QString &texto)
 }
 
 } // namespace pruebas
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    int fallos = 0;
-    for (const pruebas::Fabrica &f : pruebas::registro()) {
-        QObject *prueba = f();
-        fallos += QTest::qExec(prueba, argc, argv);
-        delete prueba;
-    }
-    return fallos == 0 ? 0 : 1;
-}
