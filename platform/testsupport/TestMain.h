@@ -7,7 +7,8 @@
 // QX_TEST(Class) where a Qt Test file would put its main; the program's main() runs every class
 // registered so, in turn, and exits with 0 only when all of them passed and with 1 otherwise (a
 // count of failures would wrap at 256 and read as success). The application object is the richest
-// that any registered file needs: widgets, GUI or core, as the file is built.
+// that any registered file needs: widgets, GUI or core, as the file is built. Test functions named
+// on the command line run in the classes that have them; the other classes are passed over.
 namespace qxtest {
 
 enum class Aplicacion { Core, Gui, Widgets };

@@ -1,7 +1,9 @@
 #include "platform/testsupport/TestMain.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,48 @@ Registro &registro()
 {
     static Registro r;
     return r;
+}
+
+// Qt Test options followed by a value.
+bool tomaValor(const char *opcion)
+{
+    for (const char *o : {"-o", "-maxwarnings", "-eventdelay", "-keydelay", "-mousedelay", "-iterations",
+                          "-median", "-minimumvalue", "-minimumtotal", "-seed", "-repeat"})
+        if (std::strcmp(opcion, o) == 0)
+            return true;
+    return false;
+}
+
+bool tieneFuncion(const QObject &prueba, const char *nombre)
+{
+    const QByteArray funcion = QByteArray(nombre).split(':').first() + "()";
+    const QMetaObject *m = prueba.metaObject();
+    const int i = m->indexOfMethod(funcion.constData());
+    return i >= 0 && m->method(i).methodType() == QMetaMethod::Slot;
+}
+
+// The arguments for one test class: the options, and of the test functions named on the command
+// line only those of the class. Empty when functions were named and none is the class's.
+std::vector<char *> argumentosPara(const QObject &prueba, int argc, char **argv)
+{
+    std::vector<char *> propios{argv[0]};
+    bool funciones = false, alguna = false;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') {
+            propios.push_back(argv[i]);
+            if (tomaValor(argv[i]) && i + 1 < argc)
+                propios.push_back(argv[++i]);
+            continue;
+        }
+        funciones = true;
+        if (tieneFuncion(prueba, argv[i])) {
+            alguna = true;
+            propios.push_back(argv[i]);
+        }
+    }
+    if (funciones && !alguna)
+        propios.clear();
+    return propios;
 }
 
 } // namespace
@@ -43,7 +87,8 @@ int ejecutar(int &argc, char **argv)
     int fallidas = 0;
     for (const auto &[nombre, fabrica] : r.clases) {
         std::unique_ptr<QObject> prueba(fabrica());
-        if (QTest::qExec(prueba.get(), argc, argv) != 0)
+        std::vector<char *> argumentos = argumentosPara(*prueba, argc, argv);
+        if (!argumentos.empty() && QTest::qExec(prueba.get(), int(argumentos.size()), argumentos.data()) != 0)
             ++fallidas;
     }
     if (fallidas > 0)
