@@ -3,16 +3,20 @@
 #include "apps/umbrella/ModXML.h"
 #include "libs/common/Textos.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStorageInfo>
 
 // The build of a submission package. Every step is checked; the first that fails ends the build
 // with the failure message and its cause. The work folder is the build's own: only the files a
-// build writes are removed from it. The diskette or the send folder receives the package last, the
-// log after the description, and a log that cannot be written takes the description back out.
+// build writes are removed from it. The diskette or the send folder receives the log first and the
+// compressed description last, as the mark of a complete package: whoever reads the folder finds a
+// package only beside its log. A package that cannot be put in place takes its log back out, and
+// a log that a build ended before its package is removed by the next build.
 
 namespace ModXML {
 
@@ -142,7 +146,8 @@ bool copiarDatos()
         && Copia_Solicitudes_KW(ListaSolicitudes::Numeros_Elegidos({QStringLiteral("KW")}));
 }
 
-// Copies the compressed description and the log into the output folder, under the given names.
+// Copies the log and then the compressed description into the output folder, under the given
+// names.
 bool sacarPaquete(const QString &carpeta, const QString &nombreDescripcion, const QString &nombreLog,
                   qint64 libre)
 {
@@ -151,14 +156,34 @@ bool sacarPaquete(const QString &carpeta, const QString &nombreDescripcion, cons
     if (libre >= 0 && libre < QFileInfo(origenDescripcion).size() + QFileInfo(origenLog).size())
         return Falla(Fijo("No hay espacio suficiente en %1", "Ez dago leku nahikorik hemen: %1").arg(carpeta));
     clsXml copia;
-    const QString destinoDescripcion = Paths::join(carpeta, nombreDescripcion);
-    if (!copia.Copia_Fichero(origenDescripcion, destinoDescripcion, Sobreescribir))
+    const QString destinoLog = Paths::join(carpeta, nombreLog);
+    if (!copia.Copia_Fichero(origenLog, destinoLog, Sobreescribir))
         return Falla(copia.Ultimo_Error().text());
-    if (!copia.Copia_Fichero(origenLog, Paths::join(carpeta, nombreLog), Sobreescribir)) {
-        QFile::remove(destinoDescripcion);
+    if (!copia.Copia_Fichero(origenDescripcion, Paths::join(carpeta, nombreDescripcion), Sobreescribir)) {
+        QFile::remove(destinoLog);
         return Falla(copia.Ultimo_Error().text());
     }
     return true;
+}
+
+// What an earlier build that ended before its package was in place left in an output folder: the
+// temporary files of its copies, and a log without its package (the diskette's log, "QXQX2004.LOG",
+// with no package at all; the send folder's "QXQX<time>.LOG" without "QXQX<time>.<ext>").
+void retirarRestos(const QString &carpeta)
+{
+    const QDir dir(carpeta);
+    const QStringList nombres = dir.entryList(QDir::Files | QDir::Hidden);
+    const QRegularExpression paquete(QStringLiteral("^QXQX\\d{14}\\.") + QRegularExpression::escape(gtDisco.EXTENXMLC)
+                                     + u'$');
+    const QRegularExpression logEnvio(QStringLiteral("^(QXQX\\d{14}\\.)LOG$"));
+    const bool hayPaquete = !nombres.filter(paquete).isEmpty();
+    for (const QString &n : nombres) {
+        const auto m = logEnvio.match(n);
+        const bool huerfano = (m.hasMatch() && !nombres.contains(m.captured(1) + gtDisco.EXTENXMLC))
+                              || (n == gtDisco.FICHLOG && !hayPaquete);
+        if (huerfano || SafeFile::isLeftover(n))
+            QFile::remove(dir.filePath(n));
+    }
 }
 
 } // namespace
@@ -217,6 +242,7 @@ bool Existen_Plantillas()
 
 bool Generar_Disquete()
 {
+    retirarRestos(gtDisco.DISQUETERA);
     return disqueteListo() && Generar_Envio(QStringLiteral("DISQUETE"));
 }
 
@@ -249,8 +275,10 @@ bool Generar_Envio(const QString &medio)
         return true;
     }
     const QString carpeta = Carpeta_Envio();
-    if (!Crear_Carpeta(carpeta)
-        || !sacarPaquete(carpeta, nombre + gtDisco.EXTENXMLC, nombre + QStringLiteral("LOG"),
+    if (!Crear_Carpeta(carpeta))
+        return fracaso();
+    retirarRestos(carpeta);
+    if (!sacarPaquete(carpeta, nombre + gtDisco.EXTENXMLC, nombre + QStringLiteral("LOG"),
                          QStorageInfo(carpeta).bytesAvailable()))
         return fracaso();
     ModVaCo::gsNombreEnvio = nombre;

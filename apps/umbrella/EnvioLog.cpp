@@ -1,9 +1,9 @@
 #include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/ModXML.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/SafeFile.h"
 #include "platform/sys/SystemNames.h"
 
-#include <QSaveFile>
 #include <QStringEncoder>
 
 // The log of a build: fifteen lines, always in Spanish, each ended by CR LF, in the 8-bit
@@ -47,13 +47,12 @@ bool Escribe_Log(const QDateTime &momento)
         texto += l + QStringLiteral("\r\n");
 
     const QString ruta = Paths::join(ModVaCo::gtDisco.UBICATMP, ModVaCo::gtDisco.FICHLOG);
-    QSaveFile log(ruta);
     QStringEncoder paginaWindows("windows-1252");
     if (!paginaWindows.isValid())
         paginaWindows = QStringEncoder(QStringConverter::Latin1);
-    const QByteArray bytes = paginaWindows.encode(texto);
-    if (!log.open(QIODevice::WriteOnly) || log.write(bytes) != bytes.size() || !log.commit())
-        return Falla(ruta + QStringLiteral(": ") + log.errorString());
+    QString error;
+    if (!writeWholeFile(ruta, paginaWindows.encode(texto), &error))
+        return Falla(error);
     return true;
 }
 

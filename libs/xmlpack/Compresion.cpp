@@ -1,9 +1,9 @@
 #include "libs/xmlpack/clsXml.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
@@ -26,15 +26,14 @@ bool pasa(QIODevice &origen, QIODevice &destino)
 
 // Opens the source for reading and the target's temporary file beside it; the error when either
 // cannot be opened.
-db::Error abre(QFile &origen, QSaveFile &destino)
+db::Error abre(QFile &origen, SafeFile &destino)
 {
     if (!QFileInfo(origen.fileName()).isFile() || !origen.open(QIODevice::ReadOnly))
         return {clsXml::FicheroNoEncontrado,
                 QStringLiteral("No se puede leer el fichero '%1'.").arg(origen.fileName())};
-    destino.setDirectWriteFallback(false);
     if (!destino.open(QIODevice::WriteOnly))
         return {clsXml::RutaNoEncontrada, QStringLiteral("No se puede crear el fichero '%1': %2")
-                                              .arg(destino.fileName(), destino.errorString())};
+                                              .arg(destino.target(), destino.errorString())};
     return {};
 }
 
@@ -50,18 +49,16 @@ bool clsXml::Comprime_XML(const T_XML &psFichXML)
                      QStringLiteral("Nombre de fichero no válido: '%1'.").arg(psFichXML.Nombre));
     const QString destino = fichero.chopped(3) + psFichXML.Extension;
 
-    // The archive is built in a temporary file beside the target, which the archive's closing
-    // puts in place; a failure before that leaves the target as it was.
+    // The archive is built in a temporary file beside the target, put in place once complete; a
+    // failure before that leaves the target as it was.
     QFile origen(fichero);
-    QSaveFile archivo(destino);
+    SafeFile archivo(destino);
     if (const db::Error e = abre(origen, archivo); e.isSet())
         return Falla(e);
     QuaZip zip(&archivo);
-    if (!zip.open(QuaZip::mdCreate)) {
-        archivo.cancelWriting();
+    if (!zip.open(QuaZip::mdCreate))
         return Falla(ErrorEscritura,
                      QStringLiteral("No se puede crear el archivo '%1'.").arg(destino));
-    }
     bool ok;
     {
         QuaZipFile entrada(&zip);
@@ -71,10 +68,8 @@ bool clsXml::Comprime_XML(const T_XML &psFichXML)
         entrada.close();
         ok = ok && entrada.getZipError() == ZIP_OK;
     }
-    if (!ok)
-        archivo.cancelWriting();
-    zip.close(); // commits the file unless writing was cancelled
-    if (!ok || zip.getZipError() != ZIP_OK)
+    zip.close(); // writes the archive's directory and ends writing through the device
+    if (!ok || zip.getZipError() != ZIP_OK || !archivo.commit())
         return Falla(ErrorEscritura, QStringLiteral("No se puede escribir el archivo '%1': %2")
                                          .arg(destino, archivo.errorString()));
     return true;
@@ -86,7 +81,7 @@ bool clsXml::Copia_Fichero(const QString &origen, const QString &destino, Tipo_C
     if (modo == No_sobreescribir && QFileInfo::exists(destino))
         return Falla(ErrorEscritura, QStringLiteral("El fichero '%1' ya existe.").arg(destino));
     QFile entrada(origen);
-    QSaveFile salida(destino);
+    SafeFile salida(destino);
     if (const db::Error e = abre(entrada, salida); e.isSet())
         return Falla(e);
     if (!pasa(entrada, salida) || !salida.commit())

@@ -5,10 +5,7 @@ namespace {
 constexpr qsizetype Bloque = 32 * 1024;
 }
 
-EscritorXml::EscritorXml(const QString &ruta) : m_fichero(ruta)
-{
-    m_fichero.setDirectWriteFallback(false);
-}
+EscritorXml::EscritorXml(const QString &ruta) : m_fichero(ruta) {}
 
 bool EscritorXml::abrir()
 {
@@ -36,6 +33,8 @@ EscritorXml &EscritorXml::escapado(QStringView texto, QChar delimitador)
             sustituto = u"&amp;";
         else if (c == u'<')
             sustituto = u"&lt;";
+        else if (c == u'>' && i >= 2 && texto[i - 1] == u']' && texto[i - 2] == u']')
+            sustituto = u"&gt;";
         else if (c == delimitador && c == u'\'')
             sustituto = u"&apos;";
         else if (c == delimitador && c == u'"')
@@ -80,6 +79,25 @@ bool EscritorXml::terminar()
 void EscritorXml::descartar()
 {
     m_pendiente.clear();
-    if (m_fichero.isOpen())
-        m_fichero.cancelWriting();
+    m_fichero.cancel();
+}
+
+bool EscritorXml::Escribible(QStringView texto, char32_t *malo)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t c = texto[i].unicode();
+        bool bien = c >= 0x20 ? c < 0xFFFE : (c == 0x09 || c == 0x0A || c == 0x0D);
+        if (QChar::isHighSurrogate(c)) {
+            bien = i + 1 < texto.size() && texto[i + 1].isLowSurrogate();
+            i += bien ? 1 : 0;
+        } else if (QChar::isLowSurrogate(c)) {
+            bien = false;
+        }
+        if (!bien) {
+            if (malo)
+                *malo = c;
+            return false;
+        }
+    }
+    return true;
 }

@@ -1,11 +1,12 @@
 #pragma once
-#include <QSaveFile>
+#include "platform/sys/SafeFile.h"
+
 #include <QString>
 #include <QStringEncoder>
 
 // Writes the description line by line as it is produced: UTF-16 little-endian with a byte-order
 // mark, CRLF after every line, no indentation. The lines go to a temporary file beside the target,
-// which replaces the target only when everything was written.
+// which replaces the target only when every write, the sync and the rename succeeded.
 class EscritorXml {
 public:
     explicit EscritorXml(const QString &ruta);
@@ -13,7 +14,7 @@ public:
     bool abrir();
     // Plain text, written as it stands.
     EscritorXml &operator<<(QStringView texto);
-    // Text in element content: "&" and "<" escaped.
+    // Text in element content: "&", "<" and the ">" that closes "]]>" escaped.
     EscritorXml &contenido(QStringView texto) { return escapado(texto, QChar()); }
     // Text in an attribute value delimited by an apostrophe or a double quote: the delimiter too.
     EscritorXml &atributo(QStringView texto, QChar delimitador) { return escapado(texto, delimitador); }
@@ -28,11 +29,16 @@ public:
     void descartar();
     QString error() const { return m_fichero.errorString(); }
 
+    // True when every character of the text may stand in an XML document: no control character
+    // other than tab, line feed and carriage return, no half of a surrogate pair, no U+FFFE or
+    // U+FFFF. `malo` receives the first one that may not.
+    static bool Escribible(QStringView texto, char32_t *malo = nullptr);
+
 private:
     EscritorXml &escapado(QStringView texto, QChar delimitador);
     bool vuelca();
 
-    QSaveFile m_fichero;
+    SafeFile m_fichero;
     QStringEncoder m_codificador{QStringConverter::Utf16LE};
     QString m_pendiente;
     bool m_fallo = false;

@@ -36,6 +36,11 @@ bool seDescribe(const QString &tabla)
         && tabla != QStringLiteral("OBLIGA");
 }
 
+QString codigo(char32_t c)
+{
+    return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
 } // namespace
 
 bool clsXml::Falla(int numero, const QString &descripcion)
@@ -68,6 +73,14 @@ bool clsXml::Generar_XML(const Identificacion &psIdentifica, const QVector<T_Bas
     xml.linea(u"<ENTIDAD>");
     xml.linea(u"<IDENTIFICACION>");
     for (const auto &par : psIdentifica) {
+        char32_t malo = 0;
+        if (!EscritorXml::Escribible(par.second, &malo)) {
+            xml.descartar();
+            return Falla(ArgumentoNoValido,
+                         QStringLiteral("No se puede escribir en la descripción el dato %1 de la identificación: "
+                                        "tiene el carácter %2, que un documento XML no admite.")
+                             .arg(par.first, codigo(malo)));
+        }
         xml << u"<" << par.first << u">";
         xml.contenido(par.second) << u"</" << par.first << u">";
         xml.finLinea();
@@ -178,9 +191,19 @@ bool clsXml::Escribe_Tabla(db::Connection &conexion, const QString &tabla, Escri
             xml << u"<CAMPOS NUMERO='" << campos << u"'>";
             xml.finLinea();
             for (qsizetype i = 0; i < columnas.size(); ++i) {
+                const QString valor = TextoCampo::Texto(q.value(int(i)), columnas[i].tipo);
+                char32_t malo = 0;
+                if (!EscritorXml::Escribible(valor, &malo))
+                    return Falla(ArgumentoNoValido,
+                                 QStringLiteral("No se puede escribir en la descripción el valor de la tabla %1, "
+                                                "registro %2, columna %3: tiene el carácter %4, que un documento "
+                                                "XML no admite.")
+                                     .arg(tabla)
+                                     .arg(numero)
+                                     .arg(columnas[i].nombre, codigo(malo)));
                 xml << u"<CMP ID='";
                 xml.atributo(columnas[i].nombre, u'\'') << u"' IMP='S' PRC='S'>";
-                xml.contenido(TextoCampo::Texto(q.value(int(i)), columnas[i].tipo)) << u"</CMP>";
+                xml.contenido(valor) << u"</CMP>";
                 xml.finLinea();
             }
             xml.linea(u"</CAMPOS>");

@@ -4,13 +4,13 @@
 #include "platform/db/SqlScript.h"
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/SafeFile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
 #include <QtEndian>
@@ -55,9 +55,7 @@ bool databaseName(const QString &programDir, const QString &iniKey, QString *nam
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile f(path);
-    f.setDirectWriteFallback(true);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+    return writeWholeFile(path, bytes);
 }
 
 // Adds the keys an existing settings file lacks, in the file's own encoding (UTF-8, or Latin-1
@@ -124,16 +122,23 @@ qint64 pragmaValue(sqlite3 *h, const char *pragma, bool *ok)
     return v;
 }
 
-bool hasStamp(const QString &path, quint32 script)
+enum class Found { Complete, ToCheck, Locked };
+
+// Whether the header carries the script's stamp. Another program's write holds the file for as
+// long as the busy timeout lets the read wait: then the file is found locked.
+Found stampOf(const QString &path, quint32 script)
 {
     sqlite3 *h = db::openHandle(path, SQLITE_OPEN_READONLY);
     if (!h)
-        return false;
+        return Found::ToCheck;
     bool okVersion = false, okStamp = false;
     const qint64 version = pragmaValue(h, "PRAGMA schema_version", &okVersion);
-    const qint64 stamp = pragmaValue(h, "PRAGMA user_version", &okStamp);
+    const bool locked = !okVersion && (sqlite3_errcode(h) == SQLITE_BUSY || sqlite3_errcode(h) == SQLITE_LOCKED);
+    const qint64 stamp = okVersion ? pragmaValue(h, "PRAGMA user_version", &okStamp) : 0;
     sqlite3_close(h);
-    return okVersion && okStamp && stamp == headerStamp(script, version);
+    if (locked)
+        return Found::Locked;
+    return okVersion && okStamp && stamp == headerStamp(script, version) ? Found::Complete : Found::ToCheck;
 }
 
 // Stamps a database just found or made complete, waiting for other readers and writers as the
@@ -260,8 +265,17 @@ bool createDatabase(const QString &path, const QString &script, QStringList *cre
     db::Error error;
     const quint32 script32 = scriptStamp(script);
     if (QFileInfo::exists(path)) {
-        if (hasStamp(path, script32))
+        switch (stampOf(path, script32)) {
+        case Found::Complete:
             return true;
+        case Found::Locked: // waited for once: told, and the preparation goes on
+            if (problem)
+                *problem = QStringLiteral("La base de datos '%1' está bloqueada por otro programa: no se ha "
+                                          "podido comprobar que esté completa.").arg(path);
+            return false;
+        case Found::ToCheck:
+            break;
+        }
         {
             db::Connection c;
             if (!c.open(path, &error) || !db::applySchema(c, script, created, &error)) {

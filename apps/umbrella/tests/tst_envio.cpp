@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/PrintJob.h"
 #include "platform/sys/SystemNames.h"
+#include "platform/testsupport/DiscoLleno.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/ProgramFolder.h"
 #include "platform/ui/GridEX.h"
@@ -179,6 +180,9 @@ private slots:
     void carpetaTrabajoRechazada();
     void carpetaTrabajoCompartida();
     void salidaImposible();
+    void disqueteLleno();
+    void restosRetirados();
+    void logHuerfanoEnElDisquete();
     void baseBloqueada();
     void botonDeLaBarra();
 
@@ -699,6 +703,63 @@ void TstEnvio::salidaImposible()
     QVERIFY(m_msg->ultimo().texto.startsWith(Carga_Texto(5074)));
     QCOMPARE(ficheros(gtDisco.ENVIOS), QStringList{estorbo.fileName().section(u'/', -1)});
     QVERIFY(gsNombreEnvio.isEmpty());
+}
+
+void TstEnvio::disqueteLleno()
+{
+    // 4 KB left on the diskette: room for the log or the package, not both. The build says it
+    // failed and the diskette holds neither (a buffered copy once showed "Generación completada."
+    // over a log of 0 bytes).
+    qxtest::DiscoLleno disco(4096);
+    QVERIFY(disco.ok());
+    if (!disco.soloLaCarpeta())
+        QSKIP("Sin permiso para montar un sistema de ficheros lleno: la escritura en un disco lleno se prueba en "
+              "qx_sys_tests y qx_xmlpack_tests con un límite de tamaño de fichero.");
+    gtDisco.DISQUETERA = disco.dir() + u'/';
+    abrir();
+    seleccionar({{QStringLiteral("WQ"), QStringLiteral("1")}});
+    generar(0);
+    QVERIFY2(m_msg->ultimo().texto.startsWith(Carga_Texto(5074)), qPrintable(m_msg->textos().join(u'|')));
+    QVERIFY(!m_msg->textos().contains(QStringLiteral("Generación completada.")));
+    QCOMPARE(ficheros(gtDisco.DISQUETERA), QStringList());
+}
+
+void TstEnvio::restosRetirados()
+{
+    // A build ended between its log and its package, a copy ended half-way, an earlier complete
+    // package and a file of the user's: the next build removes only the first two.
+    const QString carpeta = ModXML::Carpeta_Envio();
+    QVERIFY(QDir().mkpath(carpeta));
+    const QStringList previos{QStringLiteral("QXQX20040102030405.LOG"), QStringLiteral(".QXQX20040102030405.xmz.part-a1B2c3"),
+                              QStringLiteral("QXQX20031231235959.LOG"), QStringLiteral("QXQX20031231235959.xmz"),
+                              QStringLiteral("notas.txt")};
+    for (const QString &n : previos) {
+        QFile f(carpeta + n);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    QVERIFY(construirEnEnvios({{QStringLiteral("70"), QStringLiteral("1")}}).ok);
+    QStringList esperados{QStringLiteral("QXQX20031231235959.LOG"), QStringLiteral("QXQX20031231235959.xmz"),
+                          QStringLiteral("notas.txt"), gsNombreEnvio + QStringLiteral("LOG"),
+                          gsNombreEnvio + gtDisco.EXTENXMLC};
+    esperados.sort();
+    QCOMPARE(ficheros(carpeta), esperados);
+}
+
+void TstEnvio::logHuerfanoEnElDisquete()
+{
+    // The diskette holds only the log of a build that ended before its package: it is the build's
+    // own, not the user's, and does not make the diskette "not empty".
+    QFile log(gtDisco.DISQUETERA + gtDisco.FICHLOG);
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.write("Fichero Log de generación de disquete Solicitudes   2004\r\n");
+    log.close();
+    abrir();
+    seleccionar({{QStringLiteral("WQ"), QStringLiteral("1")}});
+    generar(0);
+    QCOMPARE(m_msg->textos(), QStringList{QStringLiteral("Generación completada.")});
+    QCOMPARE(ficheros(gtDisco.DISQUETERA).size(), 2);
+    QVERIFY(QFileInfo(gtDisco.DISQUETERA + gtDisco.FICHLOG).size() > 100);
 }
 
 void TstEnvio::baseBloqueada()

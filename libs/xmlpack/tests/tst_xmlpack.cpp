@@ -1,5 +1,6 @@
 #include "BasePrueba.h"
 #include "libs/xmlpack/clsXml.h"
+#include "platform/testsupport/DiscoLleno.h"
 #include "platform/testsupport/ErrorRecorder.h"
 
 #include <QDir>
@@ -7,7 +8,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
 
@@ -374,6 +377,95 @@ private slots:
         QCOMPARE(xml.Copia_Fichero(dir() + "origen.bin", dir() + "destino.bin", Tipo_Copia(modo)), resultado);
         QCOMPARE(leeFichero(dir() + "destino.bin"), destinoFinal);
         QCOMPARE(ficheros(), QStringList({"destino.bin", "origen.bin"}));
+    }
+
+    // Each file of the package written into a folder with 4 KB left: the write fails and says
+    // so, and the folder keeps what it held. The files are small enough to stay in a write
+    // buffer until the end, where a buffered save once answered success over an empty file.
+    void discoLleno_data()
+    {
+        QTest::addColumn<QString>("operacion");
+        QTest::newRow("copia") << "copia";
+        QTest::newRow("compresión") << "compresion";
+        QTest::newRow("descripción") << "descripcion";
+    }
+    void discoLleno()
+    {
+        QFETCH(QString, operacion);
+        qxtest::DiscoLleno disco(4096);
+        QVERIFY(disco.ok());
+        const QString lleno = disco.dir() + u'/';
+        // Bytes that no compression makes smaller. The file compressed lies beside its archive:
+        // on the small file system it takes the room left; under the size limit it is written
+        // before the limit, and its archive must outgrow the limit.
+        const int tamano = operacion == "compresion" && disco.soloLaCarpeta() ? 3000 : 6000;
+        QByteArray azar(tamano, 0);
+        QRandomGenerator generador(7);
+        for (char &c : azar)
+            c = char(generador.bounded(256));
+        QVERIFY(escribeFichero(dir() + "origen.bin", azar));
+        QString filas;
+        for (int i = 0; i < 20; ++i)
+            filas += QStringLiteral("INSERT INTO T VALUES ('fila número %1 de la tabla');").arg(i);
+        QVERIFY(creaBase("GRANDE", QStringLiteral("CREATE TABLE T (A TEXT);") + filas));
+        if (operacion == "compresion")
+            QVERIFY(QFile::copy(dir() + "origen.bin", lleno + "DATOS.bin"));
+        const QStringList antes = QDir(lleno).entryList(QDir::Files | QDir::Hidden);
+
+        clsXml xml;
+        bool hecho = true;
+        {
+            qxtest::DiscoLleno::Lleno enCurso(disco);
+            if (operacion == "copia")
+                hecho = xml.Copia_Fichero(dir() + "origen.bin", lleno + "PAQUETE.xmc", Sobreescribir);
+            else if (operacion == "compresion")
+                hecho = xml.Comprime_XML({lleno, "DATOS.bin", "zip"});
+            else
+                hecho = xml.Generar_XML(identificacion(), {base("GRANDE")}, {lleno, "QXQX.xml", "xmc"});
+        }
+        QVERIFY(!hecho);
+        QCOMPARE(xml.Ultimo_Error().number, int(clsXml::ErrorEscritura));
+        QCOMPARE(QDir(lleno).entryList(QDir::Files | QDir::Hidden), antes);
+    }
+
+    // A value holding "]]>" is written so that a parser reads it back as it was.
+    void textoQueCierraUnaSeccion()
+    {
+        QVERIFY(creaBase("CDATA", "CREATE TABLE T (V TEXT); INSERT INTO T VALUES ('a]]>b ]] > c]>');"));
+        clsXml xml;
+        QVERIFY(xml.Generar_XML(identificacion(QStringLiteral("X]]>Y")), {base("CDATA")}, descripcion()));
+        QXmlStreamReader lector(leeXml(dir() + "QXQX.xml"));
+        QStringList valores;
+        while (!lector.atEnd()) {
+            if (lector.readNext() == QXmlStreamReader::StartElement
+                && (lector.name() == u"CMP" || lector.name() == u"RAZON_SOCIAL"))
+                valores << lector.readElementText();
+        }
+        QVERIFY2(!lector.hasError(), qPrintable(lector.errorString()));
+        QCOMPARE(valores, QStringList({"X]]>Y", "a]]>b ]] > c]>"}));
+    }
+
+    // A value no XML parser could read is refused with its table, row and column, and no
+    // description is written.
+    void valorQueNoSePuedeEscribir_data()
+    {
+        QTest::addColumn<QString>("valorSql");
+        QTest::newRow("carácter de control") << "'a' || char(1) || 'b'";
+        QTest::newRow("salto de página") << "char(12)";
+        QTest::newRow("escape") << "char(27)";
+    }
+    void valorQueNoSePuedeEscribir()
+    {
+        QFETCH(QString, valorSql);
+        QVERIFY(creaBase("CONTROL", QStringLiteral("CREATE TABLE DBQXDAGE (DG_NIF TEXT, DG_RAZSOCIAL TEXT);"
+                                                   "INSERT INTO DBQXDAGE VALUES ('A1', 'bien');"
+                                                   "INSERT INTO DBQXDAGE VALUES ('A2', %1);").arg(valorSql)));
+        clsXml xml;
+        QVERIFY(!xml.Generar_XML(identificacion(), {base("CONTROL")}, descripcion()));
+        const QString error = xml.Ultimo_Error().description;
+        QVERIFY2(error.contains("DBQXDAGE") && error.contains("DG_RAZSOCIAL") && error.contains(" 2"),
+                 qPrintable(error));
+        QVERIFY(!QFile::exists(dir() + "QXQX.xml"));
     }
 
     void copiaSinOrigenNoCreaNada()

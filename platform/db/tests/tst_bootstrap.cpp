@@ -3,9 +3,11 @@
 #include "platform/db/ReadAhead.h"
 #include "platform/db/tests/TestFiles.h"
 #include "platform/sys/IniFile.h"
+#include "platform/testsupport/DiscoLleno.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -486,6 +488,48 @@ private slots:
         QVERIFY(run(path, QStringLiteral("DROP TABLE B")));
         QVERIFY(Bootstrap::createDatabase(path, newer, &created, &problem));
         QCOMPARE(created, QStringList({path, QStringLiteral("B"), QStringLiteral("B")}));
+    }
+
+    void aSettingsFileOnAFullDiskIsReportedNotLeftEmpty()
+    {
+        qxtest::DiscoLleno disk(0);
+        QVERIFY(disk.ok());
+        Bootstrap::Result r;
+        {
+            qxtest::DiscoLleno::Lleno full(disk);
+            r = Bootstrap::prepareStart(disk.dir(), home());
+        }
+        QVERIFY(!r.ok());
+        const QString ini = disk.dir() + QStringLiteral("/QX04.ini");
+        QVERIFY2(r.problems.first().contains(ini), qPrintable(r.problems.join(u'\n')));
+        QVERIFY(!r.created.contains(ini));
+        QVERIFY(!QFileInfo::exists(ini));
+    }
+
+    void aLockedDatabaseIsWaitedForOnceAndNamed()
+    {
+        // Another program writes to the employment database while a program starts: the start
+        // waits for it once, names the file and prepares the rest.
+        QVERIFY(prepare().ok());
+        const QString employment = Bootstrap::databasePath(m_dir, QStringLiteral("BASZJ"));
+        const QString training = Bootstrap::databasePath(m_dir, QStringLiteral("BASKW"));
+        QVERIFY(run(employment, QStringLiteral("PRAGMA user_version = 1"))); // to be checked again
+        QVERIFY(run(training, QStringLiteral("PRAGMA user_version = 1")));
+        QVERIFY(run(training, QStringLiteral("DROP TABLE DBQXKWAC")));
+        db::Connection other;
+        QVERIFY(other.open(employment));
+        QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QElapsedTimer t;
+        t.start();
+        const Bootstrap::Result r = prepare();
+        const qint64 waited = t.elapsed();
+        QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
+        QCOMPARE(r.problems.size(), 1);
+        QVERIFY2(r.problems.first().contains(employment) && r.problems.first().contains(QStringLiteral("bloqueada")),
+                 qPrintable(r.problems.first()));
+        QVERIFY(r.created.contains(QStringLiteral("DBQXKWAC")));
+        // One wait of the engine's busy timeout, not one for each look at the file.
+        QVERIFY2(waited < 2 * Connection::kBusyTimeoutMs, qPrintable(QString::number(waited)));
     }
 
     void aFailedCreationLeavesNoFile()
