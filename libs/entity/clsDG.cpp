@@ -156,9 +156,25 @@ bool clsDG::Grabar_Datos_Entidad(const QString &psNif, const QString &psDiscrimi
     }
     clsAdo ado(kProducto);
     db::Connection c;
-    db::Recordset rs;
-    if (!abre(ado, c, rs, psBase, QStringLiteral("DBQXDAGE"), cond, val, kNoGraba))
+    if (!ado.ConectaADO(c, psBase)) {
+        ErrorReporter::report(kProducto, kNoGraba);
         return false;
+    }
+    // The row is looked for and written in one transaction, which takes the file's write lock
+    // first: a second program storing the same new entity waits, then finds the row and changes it.
+    db::Error e;
+    db::Transaction transaccion(c, &e);
+    if (!transaccion.active()) {
+        ado.Informa(e);
+        ErrorReporter::report(kProducto, kNoGraba);
+        return false;
+    }
+    db::Recordset rs;
+    const QString sql = QStringLiteral("SELECT * FROM DBQXDAGE WHERE %1").arg(cond.join(QStringLiteral(" AND ")));
+    if (!ado.RsADO(rs, c, sql, val)) {
+        ErrorReporter::report(kProducto, kNoGraba);
+        return false;
+    }
     if (rs.bof() && rs.eof())
         rs.addNew();
 #define QX_WRITE_TEXT(name) rs.setField(QStringLiteral(#name), psEntidad.name.isNull() ? QStringLiteral("") : psEntidad.name);
@@ -170,10 +186,8 @@ bool clsDG::Grabar_Datos_Entidad(const QString &psNif, const QString &psDiscrimi
 #undef QX_WRITE_TEXT
 #undef QX_WRITE_COUNT
 #undef QX_WRITE_FLAG
-    db::Error e;
-    const bool escrito = rs.update(&e);
+    const bool escrito = rs.update(&e) && transaccion.commit(&e);
     if (!escrito)
         ErrorReporter::report(kProducto, e.description, ErrorReporter::Icon::None);
-    ado.DesConectaADO(c);
     return escrito;
 }

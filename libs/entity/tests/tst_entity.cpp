@@ -5,6 +5,7 @@
 #include "platform/testsupport/ProgramFolder.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
 
@@ -34,6 +35,7 @@ private slots:
     void campos();
     void grabarYRecuperar();
     void grabarDosVecesUnaFila();
+    void primerGrabadoALaVez();
     void apostrofes();
     void nulos();
     void noExiste();
@@ -84,6 +86,32 @@ void TstEntity::grabarDosVecesUnaFila()
     QVERIFY(c.open(pf.general()));
     QCOMPARE(c.scalar("SELECT count(*) FROM DBQXDAGE").toInt(), 1);
     QCOMPARE(c.scalar("SELECT DG_RAZSOCIAL FROM DBQXDAGE").toString(), QStringLiteral("Otra"));
+}
+
+void TstEntity::primerGrabadoALaVez()
+{
+    // Several programs store the same new entities at the same moment: every save is written, one
+    // row each.
+    qxtest::ProgramFolder pf;
+    QVERIFY(pf.ok());
+    const QString salida = pf.dir() + QStringLiteral("/salida");
+    QList<QProcess *> otros;
+    for (int i = 0; i < 8; ++i) {
+        auto *p = new QProcess(this);
+        p->start(QStringLiteral(QX_GUARDAR), {pf.general(), QStringLiteral("20"), salida});
+        QVERIFY(p->waitForStarted());
+        otros << p;
+    }
+    QTest::qWait(300);
+    QFile(salida).open(QIODevice::WriteOnly);
+    for (QProcess *p : std::as_const(otros)) {
+        QVERIFY(p->waitForFinished(60000));
+        QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+        delete p;
+    }
+    db::Connection c;
+    QVERIFY(c.open(pf.general()));
+    QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM DBQXDAGE WHERE DG_NIF LIKE 'B%'")).toInt(), 20);
 }
 
 void TstEntity::apostrofes()
