@@ -1,4 +1,5 @@
 #include "controls/date/UCFecha.h"
+#include "libs/common/Fechas.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/Ventanas.h"
 
@@ -27,16 +28,6 @@ bool soloDigitos(const QString &t)
 QString parte(const QString &t, int ancho)
 {
     return soloDigitos(t) ? QString::number(t.toInt()).rightJustified(ancho, u'0') : t;
-}
-
-int diasMes(int anio, int mes)
-{
-    switch (mes) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-    case 4: case 6: case 9: case 11: return 30;
-    case 2: return (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0 ? 29 : 28;
-    default: return 0;
-    }
 }
 
 } // namespace
@@ -152,12 +143,9 @@ bool UCFecha::Fecha_Correcta() const
     for (QLineEdit *c : m_cajas)
         if (!soloDigitos(c->text()))
             return false;
-    const int dia = m_cajas[0]->text().toInt();
-    const int mes = m_cajas[1]->text().toInt();
-    const int anio = m_cajas[2]->text().toInt();
-    if (mes < 1 || mes > 12 || dia < 1)
-        return false;
-    return dia <= diasMes(anio, mes);
+    // The rule of every date text of the suite, so that a date the control takes can be stored.
+    return Fechas::Valida(parte(m_cajas[0]->text(), 2) + u'/' + parte(m_cajas[1]->text(), 2) + u'/'
+                          + parte(m_cajas[2]->text(), 4));
 }
 
 void UCFecha::Limpia_Fecha()

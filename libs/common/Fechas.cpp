@@ -17,10 +17,8 @@ QDate Leer(const QString &fecha)
     const auto m = re.match(fecha);
     if (!m.hasMatch())
         return {};
-    const int y = m.captured(3).toInt();
-    if (y < 1000)
-        return {};
-    return QDate(y, m.captured(2).toInt(), m.captured(1).toInt()); // invalid when out of range
+    // Invalid when out of range; there is no year 0.
+    return QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
 }
 
 bool Valida(const QString &fecha)

@@ -9,12 +9,15 @@ namespace Fechas {
 
 // True for an empty date ("" or "//", blanks ignored).
 bool Vacia(const QString &fecha);
-// Strict check of "dd/mm/yyyy": two-digit day and month, four-digit year, a real calendar day.
+// Strict check of "dd/mm/yyyy": two-digit day and month, four-digit year from 0001, a real calendar
+// day. The one rule of the suite for a date: the date control checks its boxes by it, and the data
+// libraries refuse to store a date text that does not pass it.
 bool Valida(const QString &fecha);
 QDate Leer(const QString &fecha);
 QString Texto(const QDate &fecha);
 
-// Form date -> stored value (Null for an empty or impossible date).
+// Form date -> stored value (Null for an empty date, and for an impossible one, which callers
+// check with Valida first).
 QVariant A_Base(const QString &fecha);
 // Stored value -> form date ("" for Null).
 QString De_Base(const QVariant &valor);

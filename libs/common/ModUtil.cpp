@@ -44,15 +44,18 @@ int digito(const QString &digitos, const int *pesos)
 int DC_Entidad_Sucursal(int banco, int sucursal)
 {
     static const int pesos[8] = {4, 8, 5, 10, 9, 7, 3, 6};
-    const QString d = QStringLiteral("%1%2").arg(banco % 10000, 4, 10, QLatin1Char('0'))
-                          .arg(sucursal % 10000, 4, 10, QLatin1Char('0'));
+    if (banco < 0 || banco > 9999 || sucursal < 0 || sucursal > 9999)
+        return -1;
+    const QString d = QStringLiteral("%1%2").arg(banco, 4, 10, QLatin1Char('0')).arg(sucursal, 4, 10, QLatin1Char('0'));
     return digito(d, pesos);
 }
 
 int DC_Cuenta(double cuenta)
 {
     static const int pesos[10] = {1, 2, 4, 8, 5, 10, 9, 7, 3, 6};
-    const qint64 n = qint64(std::llround(std::fabs(cuenta))) % 10'000'000'000LL;
+    if (!(cuenta >= 0 && cuenta <= 9'999'999'999.0 && cuenta == std::floor(cuenta)))
+        return -1;
+    const qint64 n = qint64(cuenta);
     return digito(QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')), pesos);
 }
 

@@ -47,6 +47,23 @@ bool claveCompleta(const Tabla<R> &t, const R &r)
     return true;
 }
 
+// A record whose date fields are all empty or calendar dates; otherwise the first that is not is
+// reported and the answer is false.
+template <class R>
+bool fechasValidas(Acceso &a, const Tabla<R> &t, const R &r, const QStringList &columnas)
+{
+    for (const Campo<R> &c : t.campos) {
+        if (c.tipo != Tipo::DATE || !columnas.contains(c.nombre))
+            continue;
+        const QString mala = fechaNoValida(c.valor(r));
+        if (!mala.isEmpty()) {
+            a.informa(QStringLiteral("La fecha '%1' de %2 no es una fecha válida: no se ha grabado.").arg(mala, c.nombre));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool insertaFila(Acceso &a, const QString &tabla, const QStringList &columnas, const QVariantList &valores);
 // Changes the columns of the row with the key; `afectadas` tells whether there was one.
 bool cambiaFila(Acceso &a, const QString &tabla, const QStringList &columnas, const QVariantList &valores,
@@ -64,6 +81,8 @@ bool graba(Acceso &a, const Tabla<R> &t, const R &r, bool nuevo)
                       .arg(t.nombre, t.clave.join(QStringLiteral(", "))));
         return false;
     }
+    if (!fechasValidas(a, t, r, t.columnas()))
+        return false;
     const QVariantList claveValores = t.valores(r, t.clave);
     if (!nuevo) {
         QStringList columnas;
@@ -83,6 +102,8 @@ bool graba(Acceso &a, const Tabla<R> &t, const R &r, bool nuevo)
 template <class R>
 bool actualiza(Acceso &a, const Tabla<R> &t, const R &r, const QStringList &columnas)
 {
+    if (!fechasValidas(a, t, r, columnas))
+        return false;
     int afectadas = 0;
     return cambiaFila(a, t.nombre, columnas, t.valores(r, columnas), t.clave, t.valores(r, t.clave), &afectadas)
            && afectadas > 0;

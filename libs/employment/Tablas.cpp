@@ -1,13 +1,26 @@
 #include "libs/employment/Tablas.h"
 #include "libs/common/Fechas.h"
 
+#include <QDate>
+
 namespace zj {
 
 QVariant aBase(const QString &valor, Tipo tipo)
 {
-    if (tipo == Tipo::DATE)
-        return Fechas::A_Base(valor);
+    if (tipo == Tipo::DATE) {
+        if (Fechas::Vacia(valor))
+            return QVariant();
+        // A text that is no date stays as typed, for the save to refuse.
+        return Fechas::Valida(valor) ? Fechas::A_Base(valor) : QVariant(valor);
+    }
     return valor.isNull() ? QStringLiteral("") : valor;
+}
+
+QString fechaNoValida(const QVariant &guardado)
+{
+    if (!guardado.isValid() || QDate::fromString(guardado.toString(), Qt::ISODate).isValid())
+        return {};
+    return guardado.toString();
 }
 
 QVariant aBase(qint32 valor, Tipo) { return valor; }

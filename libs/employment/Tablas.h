@@ -21,9 +21,11 @@ namespace zj {
 
 enum class Tipo { TEXT, TEXT0, DATE, LONG, DOUBLE, FLAG };
 
-// Field value -> value to store. Texts are never stored as Null; a date that is empty, "//" or
-// not a calendar date is stored as Null.
+// Field value -> value to store. Texts are never stored as Null; a date that is empty or "//" is
+// stored as Null, and one that is no calendar date stays as typed, for the save to refuse.
 QVariant aBase(const QString &valor, Tipo tipo);
+// The typed text of a date field's value to store when it is no date; empty otherwise.
+QString fechaNoValida(const QVariant &guardado);
 QVariant aBase(qint32 valor, Tipo tipo);
 QVariant aBase(double valor, Tipo tipo);
 QVariant aBase(bool valor, Tipo tipo);

@@ -11,13 +11,19 @@ QVariant aBase(Tipo_Campo tipo, const QString &valor)
     case Tipo_Campo::DATE:
         if (Fechas::Vacia(valor))
             return QVariant();
-        // A text that is not a date is kept as typed rather than lost.
-        return Fechas::Valida(valor) ? Fechas::A_Base(valor) : QVariant(valor);
+        return Fechas::A_Base(valor);
     case Tipo_Campo::YEAR:
         return valor.isEmpty() ? QVariant() : QVariant(valor);
     default:
         return valor.isNull() ? QStringLiteral("") : valor;
     }
+}
+
+QString fechaNoValida(Tipo_Campo tipo, const QString &nombre, const QString &valor)
+{
+    if (tipo != Tipo_Campo::DATE || Fechas::Vacia(valor) || Fechas::Valida(valor))
+        return {};
+    return QStringLiteral("La fecha '%1' de %2 no es una fecha válida: no se ha grabado.").arg(valor, nombre);
 }
 
 QVariant aBase(Tipo_Campo, qint32 valor) { return valor; }

@@ -8,7 +8,8 @@
 
 // Kinds of the fields of the programme records, and how each is stored:
 // TEXT   text, written unchanged (empty stays empty);
-// DATE   "dd/mm/yyyy" in the record, yyyy-mm-dd in the row, Null when empty;
+// DATE   "dd/mm/yyyy" in the record, yyyy-mm-dd in the row, Null when empty; any other text is
+//        refused;
 // YEAR   text written unchanged, Null when empty;
 // COUNT  32-bit whole number; AMOUNT double; FLAG yes/no stored 0/1.
 // Every kind reads a Null back as empty text, 0 or false.
@@ -73,6 +74,22 @@ template <class R> QVariantList valores(const R &registro, const QStringList &no
             v[i] = aBase(tipo, campo);
     });
     return v;
+}
+
+// The refusal of the first date field that is neither empty nor a calendar date; empty when there
+// is none.
+QString fechaNoValida(Tipo_Campo tipo, const QString &nombre, const QString &valor);
+inline QString fechaNoValida(Tipo_Campo, const QString &, qint32) { return {}; }
+inline QString fechaNoValida(Tipo_Campo, const QString &, double) { return {}; }
+inline QString fechaNoValida(Tipo_Campo, const QString &, bool) { return {}; }
+template <class R> QString fechaNoValida(const R &registro)
+{
+    QString mala;
+    registro.Visita([&](const QString &nombre, Tipo_Campo tipo, const auto &campo) {
+        if (mala.isEmpty())
+            mala = fechaNoValida(tipo, nombre, campo);
+    });
+    return mala;
 }
 
 // Fills every field of a record from the current row of a record set.

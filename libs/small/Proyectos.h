@@ -66,6 +66,11 @@ R nuevo(const QString &nif, const QString &discrimi, const QString &servicio, co
 template <class R> bool graba(const Programa &p, const QString &base, Modo_Grabar modo, const R &registro)
 {
     SesionDatos s(p.producto);
+    const QString mala = CamposSql::fechaNoValida(registro);
+    if (!mala.isEmpty()) {
+        s.avisa(mala);
+        return false;
+    }
     return s.abre(base)
         && Filas::graba(s, p.tabla, R::Campos(), CamposSql::valores(registro), Programa::Clave(), modo);
 }

@@ -1,4 +1,5 @@
 #include "controls/date/UCFecha.h"
+#include "libs/common/Fechas.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -199,6 +200,9 @@ void TstCalendo::fechaCorrecta_data()
     QTest::newRow("sin año") << "05" << "03" << "" << false;
     QTest::newRow("solo año") << "" << "" << "2004" << false;
     QTest::newRow("letras") << "1a" << "03" << "2004" << false;
+    QTest::newRow("año 4") << "05" << "03" << "4" << true;
+    QTest::newRow("año 0") << "05" << "03" << "0" << false;
+    QTest::newRow("29/02/0000") << "29" << "02" << "0000" << false;
 }
 
 void TstCalendo::fechaCorrecta()
@@ -212,6 +216,9 @@ void TstCalendo::fechaCorrecta()
     f.caja(1)->setText(mes);
     f.caja(2)->setText(anio);
     QCOMPARE(f.Fecha_Correcta(), correcta);
+    // One rule with the date texts: what the control takes, the libraries can store.
+    if (!dia.isEmpty() && !mes.isEmpty() && !anio.isEmpty())
+        QCOMPARE(Fechas::Valida(f.Fecha()), correcta);
 }
 
 void TstCalendo::propiedadFecha_data()

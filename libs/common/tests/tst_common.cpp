@@ -5,6 +5,7 @@
 #include "libs/common/Textos.h"
 
 #include <QtTest>
+#include <limits>
 #include "platform/testsupport/TestMain.h"
 
 class TstCommon : public QObject {
@@ -27,6 +28,8 @@ private slots:
     void formatoImporte();
     void leerNumero_data();
     void leerNumero();
+    void centimos_data();
+    void centimos();
     void fechas_data();
     void fechas();
     void fechasBase();
@@ -152,6 +155,11 @@ void TstCommon::dcEntidadSucursal_data()
     QTest::newRow("1234/5678") << 1234 << 5678 << 0;
     QTest::newRow("1234/0010") << 1234 << 10 << 1;
     QTest::newRow("2100/0418") << 2100 << 418 << 4;
+    // Out of range: no digit at all, so that no typed digit passes the check.
+    QTest::newRow("bank -1") << -1 << 418 << -1;
+    QTest::newRow("branch -1") << 2100 << -1 << -1;
+    QTest::newRow("bank 10000") << 10000 << 1 << -1;
+    QTest::newRow("branch 12345") << 1 << 12345 << -1;
 }
 
 void TstCommon::dcEntidadSucursal()
@@ -171,6 +179,10 @@ void TstCommon::dcCuenta_data()
     QTest::newRow("1234567890") << 1234567890.0 << 6;
     QTest::newRow("9999999999") << 9999999999.0 << 0;
     QTest::newRow("0000000001") << 1.0 << 5;
+    QTest::newRow("negative") << -1.0 << -1;
+    QTest::newRow("eleven digits") << 10000000000.0 << -1;
+    QTest::newRow("not whole") << 12.5 << -1;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << -1;
 }
 
 void TstCommon::dcCuenta()
@@ -236,6 +248,15 @@ void TstCommon::formatoImporte_data()
     QTest::newRow("1.005") << 1.005 << "1,01";
     QTest::newRow("negative") << -1234.5 << "-1.234,50";
     QTest::newRow("hundreds") << 999999.999 << "1.000.000,00";
+    // Half cents of large amounts round up as typed; a hair below half a cent does not.
+    QTest::newRow("half cent, 11 digits") << 10001234567.005 << "10.001.234.567,01";
+    QTest::newRow("half cent, 11 digits, .085") << 10001234567.085 << "10.001.234.567,09";
+    QTest::newRow("negative half cent") << -10001234567.005 << "-10.001.234.567,01";
+    QTest::newRow("just below half") << 1.0049999999 << "1,00";
+    QTest::newRow("just below half, small") << 0.0049999999 << "0,00";
+    QTest::newRow("minus nothing") << -0.001 << "0,00";
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "";
 }
 
 void TstCommon::formatoImporte()
@@ -261,6 +282,35 @@ void TstCommon::leerNumero_data()
     QTest::newRow("dot after comma") << "1,2.3" << false << 0.0;
     QTest::newRow("letters") << "12a" << false << 0.0;
     QTest::newRow("sign only") << "-" << false << 0.0;
+    QTest::newRow("largest amount") << "9.999.999.999.999,99" << true << 9999999999999.99;
+    QTest::newRow("beyond an amount") << "99.999.999.999.999" << false << 0.0;
+    QTest::newRow("309 digits") << QString(309, u'9') << false << 0.0;
+}
+
+void TstCommon::centimos_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<bool>("dentro");
+    QTest::addColumn<qint64>("centimos");
+    QTest::newRow("1.005") << 1.005 << true << qint64(101);
+    QTest::newRow("half cent, 11 digits") << 10001234567.005 << true << qint64(1000123456701);
+    QTest::newRow("negative") << -2.675 << true << qint64(-268);
+    QTest::newRow("just below half") << 1.0049999999 << true << qint64(100);
+    QTest::newRow("largest amount") << 9999999999999.99 << true << qint64(999999999999999);
+    QTest::newRow("twenty nines") << 99999999999999999999.0 << false << qint64(0);
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << false << qint64(0);
+}
+
+void TstCommon::centimos()
+{
+    QFETCH(double, valor);
+    QFETCH(bool, dentro);
+    QFETCH(qint64, centimos);
+    bool ok = !dentro;
+    QCOMPARE(Numeros::Centimos(valor, &ok), centimos);
+    QCOMPARE(ok, dentro);
+    if (dentro)
+        QCOMPARE(Numeros::Redondea(valor), double(centimos) / 100);
 }
 
 void TstCommon::leerNumero()
@@ -291,6 +341,10 @@ void TstCommon::fechas_data()
     QTest::newRow("letters") << "aa/08/2004" << false;
     QTest::newRow("empty") << "//" << false;
     QTest::newRow("one-digit day") << "5/08/2004" << false;
+    // The date control takes years of one to four digits: so do the date texts.
+    QTest::newRow("year 4") << "05/03/0004" << true;
+    QTest::newRow("year 999") << "31/12/0999" << true;
+    QTest::newRow("year 0") << "05/03/0000" << false;
 }
 
 void TstCommon::fechas()

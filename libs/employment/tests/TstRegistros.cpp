@@ -201,6 +201,40 @@ void TstRegistros::fechaVaciadaSeGuardaNull()
     });
 }
 
+void TstRegistros::fechaQueNoEsFechaNoSeGraba_data()
+{
+    QTest::addColumn<int>("familia");
+    QTest::addColumn<QString>("fecha");
+    for (int i = 0; i < kFamilias; ++i) {
+        bool conFechas = false;
+        conFamilia(i, [&](const auto &f) { conFechas = !f.fechas.empty(); });
+        if (!conFechas)
+            continue;
+        QTest::newRow(qPrintable(nombreFamilia(i) + " 31/02/2004")) << i << QStringLiteral("31/02/2004");
+        QTest::newRow(qPrintable(nombreFamilia(i) + " texto")) << i << QStringLiteral("mañana");
+    }
+}
+
+void TstRegistros::fechaQueNoEsFechaNoSeGraba()
+{
+    // A date that cannot be stored is refused and said, never stored as Null without a word.
+    QFETCH(int, familia);
+    QFETCH(QString, fecha);
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    conFamilia(familia, [&](const auto &f) {
+        const auto &t = f.tabla();
+        auto r = lleno(t, 1);
+        r.*f.fechas.back() = fecha;
+        ClsIL il;
+        QVERIFY(!f.graba(il, base(carpeta), NUEVO, r));
+        QVERIFY(!f.graba(il, base(carpeta), Modificar, r));
+        QCOMPARE(cuenta(carpeta, t.nombre), 0);
+        QCOMPARE(errores.count(), 2);
+        QVERIFY2(errores.entries.first().text.contains(fecha), qPrintable(errores.entries.first().text));
+    });
+}
+
 void TstRegistros::registroSinClaveNoSeGraba_data() { filasDeFamilias(); }
 
 void TstRegistros::registroSinClaveNoSeGraba()

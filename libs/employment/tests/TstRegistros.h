@@ -15,6 +15,8 @@ private slots:
     void nullSeLeeComoVacio();
     void fechaVaciadaSeGuardaNull_data();
     void fechaVaciadaSeGuardaNull();
+    void fechaQueNoEsFechaNoSeGraba_data();
+    void fechaQueNoEsFechaNoSeGraba();
     void registroSinClaveNoSeGraba_data();
     void registroSinClaveNoSeGraba();
     void lecturaFallidaNoSeGraba();

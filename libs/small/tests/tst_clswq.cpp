@@ -29,6 +29,7 @@ private slots:
     void formasDeGuardar_data();
     void formasDeGuardar();
     void nullSeLeeVacioOCero();
+    void fechaQueNoEsFechaNoSeGraba();
     void modosDeGrabar();
     void numeroDeDocumento();
     void borrarSolicitudBorraSusDocumentos();
@@ -87,8 +88,6 @@ void TstClsWQ::formasDeGuardar_data()
     QTest::newRow("texto vacío sigue vacío") << "QXPR53DIR" << QString() << QVariant(QStringLiteral(""));
     QTest::newRow("comentario de varias líneas") << "QXPRCOMEN" << "uno\ndos 'tres'"
                                                  << QVariant(QStringLiteral("uno\ndos 'tres'"));
-    QTest::newRow("fecha que no es fecha se guarda como se dio") << "QXPR51FFC" << "31/02/2004"
-                                                                << QVariant(QStringLiteral("31/02/2004"));
 }
 
 void TstClsWQ::formasDeGuardar()
@@ -127,6 +126,21 @@ void TstClsWQ::nullSeLeeVacioOCero()
     QCOMPARE(p.QXPR53DIR, QString());
     QCOMPARE(p.QXPR51SUP, 0.0);
     QCOMPARE(p.QXPR53SOC, 0);
+}
+
+void TstClsWQ::fechaQueNoEsFechaNoSeGraba()
+{
+    // A date the row could not hold as a date is refused and said, not stored as typed.
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    T_clsWQ p = nueva(b);
+    p.QXPR51FFC = QStringLiteral("31/02/2004");
+    QVERIFY(!ClsWQ().fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(errores.entries.first().title, QStringLiteral("WQ04LIB"));
+    QVERIFY(errores.entries.first().text.contains(QStringLiteral("31/02/2004")));
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQPR")), 0);
 }
 
 void TstClsWQ::modosDeGrabar()
