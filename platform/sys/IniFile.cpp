@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <QTextBoundaryFinder>
 
 namespace ModIni {
 
@@ -16,6 +17,19 @@ QString decode(const QByteArray &bytes)
     if (!utf8.hasError())
         return text;
     return QString::fromLatin1(bytes);
+}
+
+// The first kMaxValue code units of a value, cut where a character ends: a character of two code
+// units, or a letter with its combining accents, is kept whole or left out whole.
+QString cut(const QString &value)
+{
+    if (value.size() <= kMaxValue)
+        return value;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, value);
+    characters.setPosition(kMaxValue);
+    if (!characters.isAtBoundary())
+        characters.toPreviousBoundary();
+    return value.left(std::max<qsizetype>(characters.position(), 0));
 }
 
 } // namespace
@@ -61,7 +75,7 @@ QString Perfil::leer(const QString &section, const QString &key) const
         // A value in double quotes loses them, as the system profile reader does.
         if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
             value = value.mid(1, value.size() - 2);
-        return value.left(kMaxValue).trimmed();
+        return cut(value).trimmed();
     }
     return {};
 }

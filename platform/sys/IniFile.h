@@ -5,7 +5,8 @@ namespace ModIni {
 
 // Reads one value of a Windows-style profile file: "[section]" lines and "key=value" lines.
 // Section and key match case-insensitively; the value comes back trimmed and cut to 254
-// characters; a missing file, section or key, or an empty value, gives the empty text.
+// characters (where a character ends); a missing file, section or key, or an empty value, gives
+// the empty text.
 // The file is read as UTF-8, and as Latin-1 when it is not valid UTF-8.
 QString Leer_Ini(const QString &section, const QString &key, const QString &file);
 

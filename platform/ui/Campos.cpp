@@ -276,6 +276,72 @@ void Caja_Importe(QWidget *caja, bool agrupar)
         c->installEventFilter(new Importe(c, agrupar));
 }
 
+bool Caracter_De_Control(QChar c, bool variasLineas)
+{
+    const char16_t u = c.unicode();
+    if (u == u'\t' || (variasLineas && (u == u'\n' || u == u'\r' || u == QChar::ParagraphSeparator)))
+        return false;
+    return u < 0x20 || u == 0xFFFE || u == 0xFFFF;
+}
+
+namespace {
+
+bool limpiar(QString &texto, bool variasLineas)
+{
+    const qsizetype antes = texto.size();
+    texto.removeIf([variasLineas](QChar c) { return Caracter_De_Control(c, variasLineas); });
+    return texto.size() != antes;
+}
+
+// Removes the refused characters of a document (the texts of a box are short).
+void limpiarDocumento(QTextDocument *documento)
+{
+    bool quitado = false;
+    QTextCursor cursor(documento);
+    const QString texto = documento->toPlainText(); // one character for each position
+    for (int i = int(texto.size()) - 1; i >= 0; --i) {
+        if (!Caracter_De_Control(texto.at(i), true))
+            continue;
+        cursor.setPosition(i);
+        cursor.setPosition(i + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        quitado = true;
+    }
+    if (quitado)
+        QApplication::beep();
+}
+
+} // namespace
+
+void Sin_Caracteres_De_Control(QWidget *caja)
+{
+    if (caja->property("qxSinControles").toBool())
+        return;
+    if (auto *linea = qobject_cast<QLineEdit *>(caja)) {
+        QObject::connect(linea, &QLineEdit::textEdited, linea, [linea](const QString &texto) {
+            QString limpio = texto;
+            if (!limpiar(limpio, false))
+                return;
+            const int cursor = linea->cursorPosition() - int(texto.size() - limpio.size());
+            linea->setText(limpio);
+            linea->setCursorPosition(std::max(cursor, 0));
+            QApplication::beep();
+        });
+    } else if (qobject_cast<QPlainTextEdit *>(caja) || qobject_cast<QTextEdit *>(caja)) {
+        // After the change that brought them, which the document does not let be changed while
+        // it tells of it.
+        auto *plano = qobject_cast<QPlainTextEdit *>(caja);
+        QTextDocument *d = plano ? plano->document() : qobject_cast<QTextEdit *>(caja)->document();
+        QObject::connect(d, &QTextDocument::contentsChange, caja, [d](int, int, int anadidos) {
+            if (anadidos > 0)
+                QMetaObject::invokeMethod(d, [d] { limpiarDocumento(d); }, Qt::QueuedConnection);
+        });
+    } else {
+        return;
+    }
+    caja->setProperty("qxSinControles", true);
+}
+
 void Enter_Como_Tab(QWidget *caja)
 {
     caja->installEventFilter(new EnterTab(caja));

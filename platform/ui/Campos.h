@@ -36,6 +36,15 @@ void Caja_Importe(QWidget *caja, bool agrupar = true);
 // The text an amount box shows for a value typed as `texto`.
 QString Texto_Importe(const QString &texto, bool agrupar = true);
 
+// A text box (single line, or several: QPlainTextEdit, QTextEdit) that refuses the control
+// characters, however they arrive (typed, pasted, dropped): they have no place in a stored text
+// and the submission's XML description could not hold them. Tab is kept, and so are line breaks in
+// a box of several lines; what is refused is dropped with a beep. The programs' style gives every
+// text box of the program this behaviour (Estilo.h).
+void Sin_Caracteres_De_Control(QWidget *caja);
+// True for a character such a box refuses.
+bool Caracter_De_Control(QChar c, bool variasLineas);
+
 // Enter (and the keypad's Enter) moves the focus on as Tab does.
 void Enter_Como_Tab(QWidget *caja);
 // Moves the focus to the next control of the window that takes it by Tab.

@@ -1,4 +1,5 @@
 #include "platform/ui/Estilo.h"
+#include "platform/ui/Campos.h"
 #include "platform/ui/Iconos.h"
 
 #include <QApplication>
@@ -17,6 +18,14 @@ public:
         const QString nombre = dibujo(cual);
         return nombre.isEmpty() ? QProxyStyle::standardIcon(cual, opcion, widget) : Iconos::Icono(nombre);
     }
+
+    // Every text box of the program, as it is first shown, refuses control characters.
+    void polish(QWidget *w) override
+    {
+        QProxyStyle::polish(w);
+        Campos::Sin_Caracteres_De_Control(w);
+    }
+    using QProxyStyle::polish;
 
 private:
     static QString dibujo(StandardPixmap cual)

@@ -3,7 +3,8 @@
 // The programs' widget style: the one the application would use anyway, with the programs' own
 // drawn pictures for the toolbar's overflow button and the frame buttons of the windows inside the
 // main window. The style's own pictures for them are image files, and decoding the first of them
-// makes Qt load every image plug-in while the first window is built.
+// makes Qt load every image plug-in while the first window is built. Every text box the style
+// polishes refuses control characters (Campos::Sin_Caracteres_De_Control).
 namespace Estilo {
 
 // Installs the style. Called once the application object exists, before the first window.

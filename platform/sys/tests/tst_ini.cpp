@@ -45,6 +45,10 @@ void TstIni::initTestCase()
                   "BLANCOS=     \r\n"
                   "LARGO=" + longValue + "\r\n"
                   "IGUAL=a=b\r\n"
+                  // A character of two code units, and a letter with its accent as a second
+                  // character, each standing across the 254th position.
+                  "CARA=" + QByteArray(253, 'c') + "\xF0\x9F\x98\x80z\r\n"
+                  "ACENTO=" + QByteArray(253, 'c') + "e\xCC\x81z\r\n"
                   "[RPT]\r\n"
                   "UBICA=\\Informes\\\r\n"
                   "[CODIGOS]\n"
@@ -69,6 +73,8 @@ void TstIni::leer_data()
     QTest::newRow("equals in value") << "Parametros" << "IGUAL" << "a=b";
     QTest::newRow("non-ascii key") << "CODIGOS" << "AÑO" << "2004";
     QTest::newRow("cut to 254") << "Parametros" << "LARGO" << QString(254, u'x');
+    QTest::newRow("cut before a character of two units") << "Parametros" << "CARA" << QString(253, u'c');
+    QTest::newRow("cut before a letter and its accent") << "Parametros" << "ACENTO" << QString(253, u'c');
 }
 
 void TstIni::leer()

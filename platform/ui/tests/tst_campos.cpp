@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -57,6 +58,8 @@ private slots:
     void filtros_data();
     void filtros();
     void pegadoFiltrado();
+    void caracteresDeControl_data();
+    void caracteresDeControl();
     void cajaImporte_data();
     void cajaImporte();
     void enterComoTab();
@@ -119,6 +122,42 @@ void TstCampos::filtros()
     bool rechazado = false;
     QCOMPARE(Campos::Filtrar_Texto(Campos::Filtro(filtro), tecleado, QString(), &rechazado), queda);
     QCOMPARE(rechazado, queda.size() != tecleado.size());
+}
+
+void TstCampos::caracteresDeControl_data()
+{
+    QTest::addColumn<bool>("variasLineas");
+    QTest::addColumn<QString>("pegado");
+    QTest::addColumn<QString>("queda");
+    QTest::newRow("una línea") << false << QStringLiteral("a\u0001b\u000Cc\td") << QStringLiteral("abc\td");
+    QTest::newRow("una línea, salto") << false << QStringLiteral("uno\u001Bdos") << QStringLiteral("unodos");
+    QTest::newRow("varias líneas") << true << QStringLiteral("x\u0001y\nz\u0008") << QStringLiteral("xy\nz");
+}
+
+void TstCampos::caracteresDeControl()
+{
+    // A text box keeps control characters out of what is pasted into it, so that the
+    // submission's description can hold every stored text.
+    QFETCH(bool, variasLineas);
+    QFETCH(QString, pegado);
+    QFETCH(QString, queda);
+    QWidget ventana;
+    auto *l = new QVBoxLayout(&ventana);
+    QLineEdit *linea = new QLineEdit(&ventana);
+    QPlainTextEdit *texto = new QPlainTextEdit(&ventana);
+    l->addWidget(linea);
+    l->addWidget(texto);
+    Campos::Sin_Caracteres_De_Control(linea);
+    Campos::Sin_Caracteres_De_Control(texto);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    QVERIFY(QTest::qWaitForWindowActive(&ventana));
+    QWidget *caja = variasLineas ? static_cast<QWidget *>(texto) : linea;
+    caja->setFocus();
+    QGuiApplication::clipboard()->setText(pegado);
+    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(variasLineas ? texto->toPlainText() : linea->text(), queda);
 }
 
 void TstCampos::pegadoFiltrado()

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -37,6 +38,7 @@ private slots:
     void traidoAlFrente();
     void galeria();
     void estiloConDibujos();
+    void estiloSinCaracteresDeControl();
 };
 
 // Another program's request shows the registered window maximised.
@@ -206,6 +208,21 @@ QImage imagen(const QIcon &icono)
     return icono.pixmap(16).toImage();
 }
 } // namespace
+
+// Under the programs' style every text box, once shown, refuses control characters.
+void TstVentanas::estiloSinCaracteresDeControl()
+{
+    Estilo::Instalar();
+    QWidget w;
+    auto *caja = new QLineEdit(&w);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    caja->setFocus();
+    QTest::keyClicks(caja, QStringLiteral("ab"));
+    caja->insert(QStringLiteral("c\u0001d")); // as a paste inserts
+    emit caja->textEdited(caja->text());
+    QCOMPARE(caja->text(), QStringLiteral("abcd"));
+}
 
 // The style draws the toolbar's overflow button and the inner windows' frame buttons with the
 // programs' pictures, and leaves every other picture and measure to the style it wraps.
