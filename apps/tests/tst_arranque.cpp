@@ -240,15 +240,19 @@ void TstArranque::barra_data()
     QTest::addColumn<QString>("titulo");
     QTest::addColumn<QStringList>("claves");
     QTest::addColumn<QStringList>("visibles");
+    QTest::addColumn<QStringList>("disponibles"); // buttons whose screens the program has
     QTest::newRow("KW04") << "KW04"
                           << QStringList{"SALIR", "", "ASIST", "", "ACCIO", "", "CALID", "", "AUTOR", "", "DISQU",
                                          "IMPRI", "", "INFOR"}
-                          << QStringList{"SALIR", "ASIST", "ACCIO", "CALID", "AUTOR", "INFOR"};
-    QTest::newRow("ZJ04") << "ZJ04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"};
-    QTest::newRow("XK04") << "XK04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"};
-    QTest::newRow("JZ04") << "JZ04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"};
+                          << QStringList{"SALIR", "ASIST", "ACCIO", "CALID", "AUTOR", "INFOR"} << QStringList{"SALIR"};
+    QTest::newRow("ZJ04") << "ZJ04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"}
+                          << QStringList{"SALIR", "PROYECTOS"};
+    QTest::newRow("XK04") << "XK04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"}
+                          << QStringList{"SALIR"};
+    QTest::newRow("JZ04") << "JZ04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"}
+                          << QStringList{"SALIR"};
     QTest::newRow("WQ04") << "WQ04" << QStringList{"SALIR", "", "PROYECTOS", "", "IMPRIMIR"}
-                          << QStringList{"SALIR", "PROYECTOS", "IMPRIMIR"};
+                          << QStringList{"SALIR", "PROYECTOS", "IMPRIMIR"} << QStringList{"SALIR"};
 }
 
 // The toolbar's positions in order; a disabled toolbar is wholly disabled, and a button whose
@@ -258,6 +262,7 @@ void TstArranque::barra()
     QFETCH(QString, titulo);
     QFETCH(QStringList, claves);
     QFETCH(QStringList, visibles);
+    QFETCH(QStringList, disponibles);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Arranque a(titulo, EntidadPrueba::Argumento(), e);
@@ -281,7 +286,7 @@ void TstArranque::barra()
     // The other buttons open screens that this program does not have yet.
     // (A hidden position, as KW04's diskette, report and their separator, is never enabled.)
     for (QAction *x : acciones)
-        QCOMPARE(x->isEnabled(), (x->isSeparator() && x->isVisible()) || x->objectName() == u"SALIR");
+        QCOMPARE(x->isEnabled(), (x->isSeparator() && x->isVisible()) || disponibles.contains(x->objectName()));
 }
 
 void TstArranque::salir()

@@ -152,6 +152,29 @@ QString Calcula_Letra(bool extranjero, const QString &, const QString &identific
     return letraPersona(numero);
 }
 
+QString Calcula_Letra(const QString &texto)
+{
+    if (!texto.startsWith(u'0') || texto.size() < 2)
+        return {};
+    const QChar inicial = texto.at(1).toUpper();
+    QString pieza;
+    if (esDigito(inicial))
+        pieza = texto.mid(1, 8);
+    else if (esUno(inicial, "XTWKL"))
+        pieza = texto.mid(2, 7);
+    else
+        return {};
+    qint64 numero = 0;
+    for (QChar c : pieza) {
+        if (c == u' ')
+            continue;
+        if (!esDigito(c))
+            break;
+        numero = numero * 10 + (c.unicode() - '0');
+    }
+    return Letra_DNI(int(numero % 23));
+}
+
 bool Es_Extranjero(const QString &numero)
 {
     const QChar c = numero.isEmpty() ? QChar() : numero[0].toUpper();

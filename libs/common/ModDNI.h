@@ -31,6 +31,11 @@ int Valida_NIF(bool &extranjero, const QString &formaJuridica, const QString &id
 
 // The letter a person's number must carry; empty when the text is not such a number.
 QString Calcula_Letra(bool extranjero, const QString &formaJuridica, const QString &identificador);
+// The letter of a person's document given as the marker "0" and the number as typed: up to eight
+// digits, or X, T, W, K or L (either case) and seven digits. Nothing past the ninth character is
+// read; blanks among the digits are skipped and reading stops at any other character. Empty for
+// any other form.
+QString Calcula_Letra(const QString &texto);
 // True when a typed person's number begins with X, T or W (either case): a foreigner's number.
 bool Es_Extranjero(const QString &numero);
 

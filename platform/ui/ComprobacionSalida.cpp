@@ -8,6 +8,7 @@ namespace {
 
 bool g_ejecutando = false; // a check runs (its message may be open)
 bool g_devolviendo = false; // a refused box is getting its focus back
+QPointer<QWidget> g_destino; // where a refusal sends the focus, when not back to the box
 
 bool dentro(QWidget *w, QWidget *caja)
 {
@@ -68,15 +69,23 @@ bool ComprobacionSalida::ocupado()
     return g_ejecutando || g_devolviendo;
 }
 
+void ComprobacionSalida::Enfocar_Al_Rechazar(QWidget *destino)
+{
+    g_destino = destino;
+}
+
 bool ComprobacionSalida::Comprobar()
 {
     if (g_ejecutando || !m_caja)
         return true;
     g_ejecutando = true;
+    g_destino = nullptr;
     const bool bien = m_comprobacion();
     g_ejecutando = false;
-    if (!bien && m_caja)
-        m_caja->setFocus(Qt::OtherFocusReason);
+    QWidget *destino = g_destino ? g_destino.data() : m_caja.data();
+    g_destino = nullptr;
+    if (!bien && destino)
+        destino->setFocus(Qt::OtherFocusReason);
     return bien;
 }
 
@@ -89,17 +98,19 @@ void ComprobacionSalida::focoCambiado(QWidget *antes, QWidget *ahora)
     if (ahora->window() != m_caja->window() || ahora->window()->windowType() == Qt::Popup)
         return;
     g_ejecutando = true;
+    g_destino = nullptr;
     const bool bien = m_comprobacion();
     g_ejecutando = false;
     if (!bien)
         rechazar();
+    g_destino = nullptr;
 }
 
 void ComprobacionSalida::rechazar()
 {
     new TragaPulsacion(m_caja);
     g_devolviendo = true;
-    QPointer<QWidget> caja = m_caja;
+    QPointer<QWidget> caja = g_destino ? g_destino : m_caja;
     // The focus change under way ends first; then the box takes the focus back.
     QTimer::singleShot(0, this, [caja] {
         if (caja)

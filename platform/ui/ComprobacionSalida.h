@@ -28,6 +28,10 @@ public:
     bool Comprobar();
     QWidget *caja() const { return m_caja; }
 
+    // Called by a check that refuses: the focus goes to `destino`, another box of the same
+    // window, instead of back to the box left.
+    static void Enfocar_Al_Rechazar(QWidget *destino);
+
     // True while some check runs or a refused box is getting its focus back.
     static bool ocupado();
 

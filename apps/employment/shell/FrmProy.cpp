@@ -1,0 +1,436 @@
+#include "apps/employment/shell/FrmProy.h"
+#include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/Borrador.h"
+#include "apps/employment/shell/Lineas.h"
+#include "apps/employment/shell/MDISoZJ.h"
+#include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/shell/Validacion.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/ButtonBar.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Iconos.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using ModUtil::Carga_Texto;
+
+namespace zj04 {
+
+namespace {
+
+const QColor kVerde{128, 255, 128};
+const QColor kRojo{255, 128, 128};
+
+struct BotonLista {
+    int texto;
+    const char *imagen;
+    const char *imagenDes;
+};
+const BotonLista kBotones[5] = {
+    {9009, "NUEVO", "NUEVODES"},
+    {9005, "MODIFICAR", "MODIFDES"},
+    {9010, "BORRAR", "BORRARDES"},
+    {8003, "IMPRIMIR", "IMPRIMIRDES"},
+    {9006, "PANPRIN", "PANPRIN"},
+};
+
+// A caption on lines of about `ancho` characters, for the narrow buttons of the chooser.
+QString enLineas(const QString &texto, int ancho)
+{
+    QStringList lineas;
+    QString linea;
+    for (const QString &palabra : texto.split(u' ', Qt::SkipEmptyParts)) {
+        if (!linea.isEmpty() && linea.size() + 1 + palabra.size() > ancho) {
+            lineas << linea;
+            linea.clear();
+        }
+        linea += (linea.isEmpty() ? QString() : QStringLiteral(" ")) + palabra;
+    }
+    if (!linea.isEmpty())
+        lineas << linea;
+    return lineas.join(u'\n');
+}
+
+} // namespace
+
+FrmProy::FrmProy(ModVaCo &estado, MDISoZJ &ventana) : m_estado(estado), m_ventana(ventana)
+{
+    setObjectName(QStringLiteral("FrmProy"));
+    resize(788, 504);
+
+    m_barra = new ButtonBar(this);
+    m_barra->setFixedWidth(190);
+    m_barra->anadirGrupo(QString());
+    for (int item = 1; item <= 4; ++item)
+        m_barra->anadirElemento(0, QString(), Iconos::Icono(QStringLiteral("PROYECTOS")),
+                                QStringLiteral("Barra(%1)").arg(item));
+    connect(m_barra, &ButtonBar::elementoPulsado, this, [this](int, int elemento) { Elegir_Linea(elemento + 1); });
+
+    m_titulo = new BarraQK2(this);
+    m_titulo->setObjectName(QStringLiteral("BarraQK22"));
+    m_lista = new BarraQK2(this);
+    m_lista->setObjectName(QStringLiteral("BarraQK21"));
+    m_lista->setEstilo(BarraQK2::Estilo::Claro);
+    m_grid = new GridEX(this);
+    m_grid->setObjectName(QStringLiteral("GridPro"));
+    connect(m_grid, &GridEX::dobleClic, this, [this] {
+        if (m_boton[1]->isEnabled())
+            Boton_Click(1);
+    });
+    m_fondo = new QLabel(this);
+    m_fondo->setObjectName(QStringLiteral("imgFondo"));
+    m_fondo->setAlignment(Qt::AlignCenter);
+    m_fondo->setPixmap(Iconos::Icono(QStringLiteral("ZJ04")).pixmap(160, 160));
+
+    auto *botones = new QHBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        m_boton[i] = new QPushButton(this);
+        m_boton[i]->setObjectName(QStringLiteral("Boton(%1)").arg(i));
+        m_boton[i]->setIconSize(QSize(24, 24));
+        m_boton[i]->setMinimumHeight(36);
+        connect(m_boton[i], &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+        if (i == 4)
+            botones->addStretch();
+        botones->addWidget(m_boton[i]);
+    }
+    m_boton[4]->setIcon(Iconos::Icono(QString::fromLatin1(kBotones[4].imagen)));
+
+    auto *derecha = new QVBoxLayout;
+    derecha->addWidget(m_titulo);
+    derecha->addWidget(m_lista);
+    derecha->addWidget(m_grid, 1);
+    derecha->addWidget(m_fondo, 1);
+    derecha->addLayout(botones);
+    auto *principal = new QHBoxLayout(this);
+    principal->addWidget(m_barra);
+    principal->addLayout(derecha, 1);
+
+    // Load: the chooser alone, or the list of the line the state names.
+    m_lista->setTitulo(Carga_Texto(101));
+    if (m_estado.gsLinea.isEmpty() || m_estado.gsLinea == u"ES") {
+        Mostrar_Lista(false);
+    } else {
+        Mostrar_Lista(true);
+        if (m_estado.gsLinea == u"80") {
+            Poner_Titulo(105);
+            Carga_Grid(QStringLiteral("80"));
+        } else {
+            Poner_Titulo(m_estado.gsModalidad == u"C" ? 107 : 108);
+            Carga_Grid(m_estado.gsModalidad == u"C" ? QStringLiteral("ILC") : QStringLiteral("ILI"));
+        }
+        if (m_estado.glUltimoProyecto != 0) {
+            if (const int fila = m_grid->buscarFila(m_grid->columnas(), m_estado.glUltimoProyecto))
+                m_grid->setFilaActual(fila);
+        }
+    }
+    m_titulo->setTitulo(m_estado.gsTituloLinea);
+    Carga_Textos();
+}
+
+void FrmProy::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Carga_Textos();
+}
+
+void FrmProy::Poner_Titulo(int texto)
+{
+    m_estado.gsTituloLinea = Carga_Texto(texto).toUpper();
+    m_titulo->setTitulo(m_estado.gsTituloLinea);
+}
+
+void FrmProy::Mostrar_Lista(bool visible)
+{
+    m_fondo->setVisible(!visible);
+    m_titulo->setVisible(visible);
+    m_lista->setVisible(visible);
+    m_grid->setVisible(visible);
+    for (int i = 0; i < 4; ++i)
+        m_boton[i]->setVisible(visible);
+}
+
+void FrmProy::Carga_Textos()
+{
+    m_lista->setTitulo(Carga_Texto(m_estado.gsLinea == u"80" ? 269 : 101));
+    for (int i = 0; i < 5; ++i) {
+        m_boton[i]->setText(Carga_Texto(kBotones[i].texto));
+        m_boton[i]->setToolTip(Carga_Texto(kBotones[i].texto));
+    }
+    for (int item = 1; item <= 4; ++item)
+        m_barra->setTituloElemento(0, item - 1, enLineas(Carga_Texto(104 + item), 24));
+    Habilitar();
+}
+
+void FrmProy::Habilita_Boton(int indice, bool habilitado)
+{
+    if (indice < 0 || indice > 3)
+        return;
+    m_boton[indice]->setEnabled(habilitado);
+    m_boton[indice]->setIcon(
+        Iconos::Icono(QString::fromLatin1(habilitado ? kBotones[indice].imagen : kBotones[indice].imagenDes)));
+}
+
+// Modificar, Borrar and Imprimir need a row. A line whose screens are not part of the program
+// offers neither Nuevo nor Modificar.
+void FrmProy::Habilitar()
+{
+    const bool filas = m_grid->filas() > 0;
+    const bool pantalla = bool(m_estado.gsLinea == u"80" ? m_ventana.lineas().FrmPN802 : Pantalla_Proyecto());
+    Habilita_Boton(0, pantalla);
+    Habilita_Boton(1, filas && pantalla);
+    Habilita_Boton(2, filas);
+    Habilita_Boton(3, filas);
+}
+
+const Lineas::Abrir &FrmProy::Pantalla_Proyecto() const
+{
+    return m_estado.gsModalidad == u"C" ? m_ventana.lineas().FrmPNC1 : m_ventana.lineas().FrmPN1;
+}
+
+void FrmProy::Carga_Grid(const QString &tipo)
+{
+    struct Columna {
+        int titulo;
+        int ancho; // twips; 0 none
+        GridEX::Formato formato;
+    };
+    QString sql;
+    QVariantList valores{m_estado.Nif(), m_estado.Discrimi()};
+    QList<Columna> columnas;
+    using F = GridEX::Formato;
+    if (tipo == u"ILI") {
+        sql = QStringLiteral("SELECT QXZJ_DENCOR, QXZJ_FINI, QXZJ_FFIN, QXZJ_TOTAL, QXZJ_IMPPRE AS GASTOS,"
+                             " QXZJ_VALIDADO, QXZJ_IDPRO FROM DBQXILPR WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ?"
+                             " AND QXZJ_ACCI = 'I' ORDER BY QXZJ_DENCOR");
+        columnas = {{103, 3600, F::Texto}, {109, 1000, F::Fecha}, {110, 1000, F::Fecha},
+                    {111, 1525, F::Importe}, {112, 1400, F::Importe}, {104, 0, F::Casilla}};
+    } else if (tipo == u"ILC") {
+        sql = QStringLiteral("SELECT QXZJ_DENCOR, QXZJ_VALIDADO, QXZJ_IDPRO FROM DBQXILPR WHERE QXZJ_NIF = ?"
+                             " AND QXZJ_DISCRIMI = ? AND QXZJ_ACCI = 'C' ORDER BY QXZJ_DENCOR");
+        columnas = {{337, 8525, F::Texto}, {104, 0, F::Casilla}};
+    } else if (tipo == u"80") {
+        sql = QStringLiteral("SELECT QXZJ_DNI || ' ' || QXZJ_DNILTR AS DNI, QXZJ_NOMBRE, QXZJ_APELLIDO1,"
+                             " QXZJ_APELLIDO2, QXZJ_VALIDADO, QXZJ_IDCON FROM DBQX80DC WHERE QXZJ_NIF = ?"
+                             " AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ? ORDER BY QXZJ_DNI");
+        valores << m_estado.Sub80();
+        columnas = {{124, 1320, F::Texto}, {125, 2400, F::Texto}, {136, 2400, F::Texto},
+                    {137, 2400, F::Texto}, {104, 0, F::Casilla}};
+    } else {
+        Habilitar();
+        return;
+    }
+    m_tipo = tipo;
+    m_grid->limpiarCondiciones();
+    m_grid->setBaseDatos(m_estado.Base_ZJ());
+    m_grid->setOrigen(sql, valores);
+    m_grid->Reenlazar();
+    if (m_grid->columnas() == columnas.size() + 1) {
+        for (int c = 0; c < columnas.size(); ++c) {
+            m_grid->setTitulo(c + 1, Carga_Texto(columnas.at(c).titulo));
+            if (columnas.at(c).ancho)
+                m_grid->setAnchoTwips(c + 1, columnas.at(c).ancho);
+            m_grid->setFormato(c + 1, columnas.at(c).formato);
+        }
+        const int validado = int(columnas.size());
+        m_grid->setColumnaVisible(validado + 1, false);
+        m_grid->anadirCondicion(validado, true, kVerde);
+        m_grid->anadirCondicion(validado, false, kRojo);
+    }
+    Habilitar();
+}
+
+std::optional<qint32> FrmProy::idActual() const
+{
+    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+        return std::nullopt;
+    const QVariant id = m_grid->valor(m_grid->columnas());
+    if (!id.isValid())
+        return std::nullopt;
+    return qint32(id.toLongLong());
+}
+
+void FrmProy::Elegir_Linea(int item)
+{
+    RelojArena reloj;
+    switch (item) {
+    case 1: {
+        m_estado.gsLinea = QStringLiteral("80");
+        m_estado.gsModalidad.clear();
+        m_lista->setTitulo(Carga_Texto(269));
+        Poner_Titulo(105);
+        Carga_Grid(QStringLiteral("80"));
+        ClsIL il;
+        m_estado.gtProyecto80 = il.Recupera_Proyecto80(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
+                                                       m_estado.Codigo(QStringLiteral("SER80")),
+                                                       m_estado.Codigo(QStringLiteral("TIP80")), m_estado.Sub80(),
+                                                       m_estado.Codigo(QStringLiteral("AÑO")));
+        // The responsible person is given or confirmed every time the line is chosen.
+        if (m_ventana.lineas().FrmPN801)
+            m_ventana.lineas().FrmPN801(m_estado, this);
+        // Without an application the line has nothing to list: the chooser stays alone.
+        Mostrar_Lista(!m_estado.gtProyecto80.NUEVO);
+        Carga_Textos();
+        break;
+    }
+    case 2: {
+        m_estado.gsLinea = QStringLiteral("ES");
+        m_estado.gsModalidad.clear();
+        m_lista->setTitulo(Carga_Texto(101));
+        Poner_Titulo(106);
+        Mostrar_Lista(false);
+        ClsIL il;
+        m_estado.gtProyectoES = il.Recupera_ProyectoES(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
+                                                       m_estado.Codigo(QStringLiteral("SERES")),
+                                                       m_estado.Codigo(QStringLiteral("TIPES")), m_estado.SubES(),
+                                                       m_estado.Codigo(QStringLiteral("AÑO")));
+        m_estado.gtProyectoESGuardado = m_estado.gtProyectoES;
+        Abrir(m_ventana.lineas().FrmPNES1);
+        break;
+    }
+    case 3:
+    case 4:
+        m_estado.gsLinea = QStringLiteral("IL");
+        m_estado.gsModalidad = item == 3 ? QStringLiteral("C") : QStringLiteral("I");
+        m_lista->setTitulo(Carga_Texto(101));
+        Poner_Titulo(item == 3 ? 107 : 108);
+        Mostrar_Lista(true);
+        Carga_Grid(item == 3 ? QStringLiteral("ILC") : QStringLiteral("ILI"));
+        m_grid->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmProy::Boton_Click(int indice)
+{
+    RelojArena reloj;
+    if (indice == 4) {
+        m_estado.glUltimoProyecto = 0;
+        m_estado.gsLinea.clear();
+        m_estado.gsModalidad.clear();
+        m_ventana.Estado_Barra(true);
+        m_ventana.Cerrar(this);
+        return;
+    }
+    if (m_estado.gsLinea != u"80" && m_estado.gsLinea != u"IL")
+        return;
+    if (indice < 0 || indice > 3 || !m_boton[indice]->isEnabled())
+        return;
+    switch (indice) {
+    case 0: Nuevo(); break;
+    case 1: Modificar(); break;
+    case 2: Borrar(); break;
+    case 3: Borrador::mtImprimir(m_estado, idActual(), QDate::currentDate(), this); break;
+    default: break;
+    }
+}
+
+void FrmProy::Nuevo()
+{
+    ClsIL il;
+    m_estado.glUltimoProyecto = 0;
+    if (m_estado.gsLinea == u"80") {
+        m_estado.gsModoContrato = QStringLiteral("NUEVO");
+        const auto c = il.Inicializa_Contrato80(m_estado.Nif(), m_estado.Discrimi(), m_estado.Base_ZJ(),
+                                                m_estado.Sub80());
+        if (!c)
+            return;
+        m_estado.gtContrato80 = m_estado.gtContrato80Guardado = *c;
+        Abrir(m_ventana.lineas().FrmPN802);
+        return;
+    }
+    m_estado.gsModoProyecto = QStringLiteral("NUEVO");
+    const auto p = il.Inicializa_Proyecto(m_estado.Nif(), m_estado.Discrimi(), m_estado.Base_ZJ(),
+                                          m_estado.Codigo(QStringLiteral("SERIL")),
+                                          m_estado.Codigo(QStringLiteral("TIPIL")), m_estado.SubIL(),
+                                          m_estado.gsModalidad, m_estado.Codigo(QStringLiteral("AÑO")));
+    if (!p)
+        return;
+    m_estado.gtProyecto = m_estado.gtProyectoGuardado = *p;
+    Abrir(Pantalla_Proyecto());
+}
+
+void FrmProy::Modificar()
+{
+    const auto id = idActual();
+    if (!id)
+        return;
+    ClsIL il;
+    if (m_estado.gsLinea == u"80") {
+        const T_clsContrato80 c = il.Recupera_Contrato80(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
+                                                         m_estado.Sub80(), *id);
+        // A contract deleted meanwhile by another copy of the program is no longer listed.
+        if (c.QXZJ_IDCON == 0) {
+            Carga_Grid(m_tipo);
+            return;
+        }
+        m_estado.gsModoContrato = QStringLiteral("MODIFICAR");
+        m_estado.glUltimoProyecto = *id;
+        m_estado.gtContrato80 = m_estado.gtContrato80Guardado = c;
+        Abrir(m_ventana.lineas().FrmPN802);
+        return;
+    }
+    const T_clsIL p = il.Recupera_Proyecto(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
+                                           m_estado.SubIL(), *id);
+    if (p.QXZJ_IDPRO == 0) {
+        Carga_Grid(m_tipo);
+        return;
+    }
+    m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
+    m_estado.glUltimoProyecto = *id;
+    m_estado.gtProyecto = m_estado.gtProyectoGuardado = p;
+    Abrir(Pantalla_Proyecto());
+}
+
+// The list closes (and goes) before the line's screen opens with the state prepared.
+void FrmProy::Abrir(const Lineas::Abrir &pantalla)
+{
+    if (!pantalla)
+        return;
+    MDISoZJ &ventana = m_ventana;
+    ModVaCo &estado = m_estado;
+    ventana.Cerrar(this);
+    pantalla(estado, ventana);
+}
+
+// Deleting an insertion project takes its contracts, expenses, incomes and statistics with it, in
+// one transaction. Deleting the last validated or unvalidated line-80 contract changes the
+// application's flag, which is stored at once. The list is read again from the database.
+void FrmProy::Borrar()
+{
+    const auto id = idActual();
+    if (!id)
+        return;
+    const QString base = m_estado.Base_ZJ();
+    ClsIL il;
+    if (m_estado.gsLinea == u"IL") {
+        if (ModFunci::Tiene_Contratos(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), *id)
+            && !Avisos::Pregunta(m_estado, this, 276, 196, 3))
+            return;
+        if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
+            return;
+        il.Borrar_Proyecto(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), *id);
+    } else {
+        if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
+            return;
+        if (il.Borrar_Contrato80(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.Sub80(), *id)) {
+            m_estado.gtProyecto80.QXZJ_VALIDADO =
+                ModFunci::Es_Valido_Proyecto80(m_estado.gtProyecto80, Validacion::Contratos80_De_La_Entidad(m_estado));
+            il.Validar_Proyecto80(base, m_estado.gtProyecto80);
+        }
+    }
+    const int fila = m_grid->filaActual();
+    Carga_Grid(m_tipo);
+    if (m_grid->filas() > 0)
+        m_grid->setFilaActual(std::min(fila, m_grid->filas()));
+}
+
+} // namespace zj04

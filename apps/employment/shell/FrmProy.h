@@ -1,0 +1,63 @@
+#pragma once
+#include "apps/employment/shell/Lineas.h"
+
+#include <QWidget>
+#include <optional>
+
+class BarraQK2;
+class ButtonBar;
+class GridEX;
+class MDISoZJ;
+class QLabel;
+class QPushButton;
+
+namespace zj04 {
+struct ModVaCo;
+
+// The line chooser and project list: a bar of the programme's four lines and the list of the
+// chosen line, from which the user creates, opens, deletes and prints. It is rebuilt from the
+// program state each time a line's screen shows it again: same line, and the row last opened or
+// stored selected.
+class FrmProy : public QWidget {
+    Q_OBJECT
+public:
+    FrmProy(ModVaCo &estado, MDISoZJ &ventana);
+
+    // Chooser items 1 (line 80), 2 (social economy), 3 (insertion, contracting), 4 (insertion).
+    void Elegir_Linea(int item);
+    // Buttons: 0 Nuevo, 1 Modificar, 2 Borrar, 3 Imprimir Borrador, 4 Pantalla Principal.
+    void Boton_Click(int indice);
+    // Binds the list to a kind ("ILI", "ILC", "80"), then applies the enabling rule.
+    void Carga_Grid(const QString &tipo);
+    void Habilita_Boton(int indice, bool habilitado);
+    void Carga_Textos();
+
+    GridEX *grid() const { return m_grid; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Mostrar_Lista(bool visible);
+    void Poner_Titulo(int texto);
+    void Habilitar();
+    std::optional<qint32> idActual() const;
+    const Lineas::Abrir &Pantalla_Proyecto() const;
+
+    void Nuevo();
+    void Modificar();
+    void Borrar();
+    void Abrir(const Lineas::Abrir &pantalla);
+
+    ModVaCo &m_estado;
+    MDISoZJ &m_ventana;
+    ButtonBar *m_barra;
+    BarraQK2 *m_titulo;  // BarraQK22: the line's title
+    BarraQK2 *m_lista;   // BarraQK21: the list's caption
+    GridEX *m_grid;
+    QPushButton *m_boton[5];
+    QLabel *m_fondo;
+    QString m_tipo; // kind of the list shown
+};
+
+} // namespace zj04

@@ -1,0 +1,65 @@
+#pragma once
+#include "apps/shared/Sesion.h"
+#include "libs/employment/T_cls80.h"
+#include "libs/employment/T_clsContrato80.h"
+#include "libs/employment/T_clsES.h"
+#include "libs/employment/T_clsIL.h"
+
+#include <QString>
+
+namespace zj04 {
+
+// What the employment program's screens share for the whole run: the session (settings, language,
+// entity), the chosen line, and the record each line's screens edit with its saved copy. The main
+// window owns the one object and hands it to every screen; a screen that opens the next fills
+// what the next one needs here first.
+//
+// Each edited record comes twice: the current one the screens change and the saved copy the change
+// checks compare it with (ModFunci::Sin_Cambios_...). Modes hold "NUEVO" until the item is first
+// stored and "MODIFICAR" after.
+struct ModVaCo {
+    explicit ModVaCo(Sesion &s) : sesion(s) {}
+    ModVaCo(const ModVaCo &) = delete;
+    ModVaCo &operator=(const ModVaCo &) = delete;
+
+    Sesion &sesion;
+
+    // --- Settings and entity, as read at start.
+    QString Base_ZJ() const { return sesion.ajustes.base(QStringLiteral("BASZJ")); }
+    QString Base_AX() const { return sesion.ajustes.base(QStringLiteral("BASAX")); }
+    QString Base_General() const { return sesion.ajustes.baseGeneral(); }
+    // A code of [CODIGOS]: "SERIL", "TIPIL", "SUBIL", "SER80" ... "SUBES", "AÑO".
+    QString Codigo(const QString &clave) const { return sesion.ajustes.codigo(clave); }
+    QString SubIL() const { return Codigo(QStringLiteral("SUBIL")); }
+    QString Sub80() const { return Codigo(QStringLiteral("SUB80")); }
+    QString SubES() const { return Codigo(QStringLiteral("SUBES")); }
+    // The entity key of every query and stored row.
+    const QString &Nif() const { return sesion.entidad.DG_NIF; }
+    const QString &Discrimi() const { return sesion.entidad.DG_DISCRIMI; }
+    // The user's language letter as stored ("C" Spanish) and index (1 Spanish, 2 Basque).
+    const QString &Letra() const { return sesion.ajustes.letraIdioma; }
+    int Idioma() const { return sesion.ajustes.idioma; }
+
+    // --- The line chosen in the project list, and the row it selects again when it is rebuilt.
+    QString gsLinea;            // "80", "ES", "IL", or empty: no line chosen
+    QString gsModalidad;        // line "IL": "C" contracting, "I" insertion; empty otherwise
+    QString gsTituloLinea;      // the line's name in upper case, on every screen of the line
+    qint32 glUltimoProyecto = 0; // project id (IL lists) or contract id (line 80); 0 none
+
+    // --- Project of the IL line (either modality) being edited.
+    QString gsModoProyecto;
+    T_clsIL gtProyecto;
+    T_clsIL gtProyectoGuardado;
+
+    // --- Line 80: the entity's application and the contract being edited.
+    T_cls80 gtProyecto80;
+    QString gsModoContrato;
+    T_clsContrato80 gtContrato80;
+    T_clsContrato80 gtContrato80Guardado;
+
+    // --- Social economy: the entity's company (read afresh, twice, each time the line is chosen).
+    T_clsES gtProyectoES;
+    T_clsES gtProyectoESGuardado;
+};
+
+} // namespace zj04

@@ -1,0 +1,44 @@
+#include "apps/employment/shell/ParLetra.h"
+#include "apps/employment/shell/Avisos.h"
+#include "libs/common/ModDNI.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+namespace zj04 {
+
+namespace ParLetra {
+
+bool Letra_Correcta(const QString &numero, const QString &letra)
+{
+    if (numero.trimmed().isEmpty() || letra.trimmed().isEmpty())
+        return true;
+    return ModDNI::Calcula_Letra(QStringLiteral("0") + numero) == letra.toUpper();
+}
+
+void Instalar(const ModVaCo &estado, QLineEdit *numero, QLineEdit *letra)
+{
+    numero->setMaxLength(9);
+    letra->setMaxLength(1);
+    for (QLineEdit *caja : {numero, letra}) {
+        Campos::Filtrar(caja, Campos::Filtro::Mayusculas);
+        Campos::Resaltar(caja);
+    }
+    QPointer<QLineEdit> n(numero), l(letra);
+    auto comprobar = [&estado, n, l] {
+        if (!n || !l || Letra_Correcta(n->text(), l->text()))
+            return true;
+        Avisos::Aviso(estado, l->window(), 131, 192);
+        l->clear();
+        ComprobacionSalida::Enfocar_Al_Rechazar(l);
+        return false;
+    };
+    ComprobacionSalida::Instalar(numero, comprobar);
+    ComprobacionSalida::Instalar(letra, comprobar);
+}
+
+} // namespace ParLetra
+
+} // namespace zj04

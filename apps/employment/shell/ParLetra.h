@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+class QLineEdit;
+
+namespace zj04 {
+struct ModVaCo;
+
+// The check-letter pair of a person's document on a screen: the number box (up to 9 characters)
+// and its letter box (1 character), both upper-casing what is typed. Leaving either box with both
+// filled compares the letter with the one the number calls for (ModDNI::Calcula_Letra of "0" and
+// the number as typed); a wrong letter gives notice 192 under title 131 and is emptied, and the
+// letter box gets the focus. An empty number or letter is never checked.
+namespace ParLetra {
+
+void Instalar(const ModVaCo &estado, QLineEdit *numero, QLineEdit *letra);
+// True when either text is empty or the letter is the number's own.
+bool Letra_Correcta(const QString &numero, const QString &letra);
+
+} // namespace ParLetra
+
+} // namespace zj04

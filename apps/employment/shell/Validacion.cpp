@@ -1,0 +1,92 @@
+#include "apps/employment/shell/Validacion.h"
+#include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/ModVaCo.h"
+#include "libs/common/Textos.h"
+
+#include <QApplication>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QWidget>
+
+using ModUtil::Carga_Texto;
+
+namespace zj04 {
+
+namespace Validacion {
+
+namespace {
+
+// Brings forward the tab pages that hold a control.
+void mostrarPestanas(QWidget *control)
+{
+    for (QWidget *w = control; w && !w->isWindow(); w = w->parentWidget()) {
+        auto *pila = qobject_cast<QStackedWidget *>(w->parentWidget());
+        if (pila && qobject_cast<QTabWidget *>(pila->parentWidget()))
+            static_cast<QTabWidget *>(pila->parentWidget())->setCurrentWidget(w);
+    }
+}
+
+} // namespace
+
+void Mostrar_Campo(PantallasLinea &pantallas, QWidget *llamante, const ModFunci::Campo &campo)
+{
+    QWidget *pantalla = pantallas.Pantalla(campo.pantalla);
+    if (!pantalla)
+        return;
+    pantallas.Mostrar(pantalla);
+    if (QWidget *control = pantalla->findChild<QWidget *>(campo.control)) {
+        mostrarPestanas(control);
+        control->setFocus(Qt::OtherFocusReason);
+    }
+    if (llamante && pantalla != llamante)
+        pantallas.Ocultar(llamante);
+    QApplication::processEvents();
+}
+
+bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llamante, const ModFunci::Fallos &fallos,
+               bool &validado)
+{
+    for (const ModFunci::Fallo &f : fallos) {
+        for (const ModFunci::Campo &c : f.campos)
+            Mostrar_Campo(pantallas, llamante, c);
+        QString texto = Carga_Texto(f.texto);
+        if (f.textoSegundo)
+            texto += u'\r' + Carga_Texto(f.textoSegundo);
+        QWidget *propietario = llamante ? llamante->window() : nullptr;
+        if (!Avisos::Pregunta(estado, propietario, 131, texto, 0)) {
+            if (!f.campoAlNo.vacio())
+                Mostrar_Campo(pantallas, llamante, f.campoAlNo);
+            return false;
+        }
+        validado = false;
+    }
+    if (fallos.isEmpty())
+        validado = true;
+    return true;
+}
+
+ModFunci::Consulta Contratos_Del_Proyecto(const ModVaCo &estado, qint32 proyecto)
+{
+    return [&estado, proyecto] {
+        return ModFunci::Contratos_Validados(estado.Base_ZJ(), estado.Nif(), estado.Discrimi(), estado.SubIL(),
+                                             proyecto);
+    };
+}
+
+ModFunci::Consulta Socios_De_La_Entidad(const ModVaCo &estado)
+{
+    return [&estado] {
+        return ModFunci::Socios_Validados(estado.Base_ZJ(), estado.Nif(), estado.Discrimi(), estado.SubES());
+    };
+}
+
+ModFunci::Consulta Contratos80_De_La_Entidad(const ModVaCo &estado)
+{
+    return [&estado] {
+        return ModFunci::Contratos80_Validados(estado.Base_ZJ(), estado.Nif(), estado.Discrimi(), estado.Sub80());
+    };
+}
+
+} // namespace Validacion
+
+} // namespace zj04

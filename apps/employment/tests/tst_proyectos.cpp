@@ -1,0 +1,786 @@
+// The employment program's line chooser and project list, its draft prints and its searches, as
+// a user drives them.
+#include "apps/employment/shell/Borrador.h"
+#include "apps/employment/shell/Busquedas.h"
+#include "apps/employment/shell/FrmBuCodigo.h"
+#include "apps/employment/shell/FrmProy.h"
+#include "apps/employment/shell/MDISoZJ.h"
+#include "apps/employment/shell/ParLetra.h"
+#include "apps/shared/Programa.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/sys/SystemNames.h"
+#include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/Usuario.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/GridEX.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using ModUtil::Carga_Texto;
+using qxtest::EntidadPrueba;
+using namespace zj04;
+
+namespace {
+
+// The program started for the test entity, as main() starts it.
+struct Zj {
+    explicit Zj(const qxtest::Escenario &e)
+    {
+        ventana = Programa::Abrir<MDISoZJ>(e.dir(), EntidadPrueba::Argumento(), sesion);
+        zj = static_cast<MDISoZJ *>(ventana.get());
+        usuario.setVentana(zj);
+    }
+    FrmProy *proyectos() const
+    {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return zj->findChild<FrmProy *>(QStringLiteral("FrmProy"));
+    }
+    FrmProy *abrirLinea(int item)
+    {
+        zj->Pulsar(QStringLiteral("PROYECTOS"));
+        usuario.click(QStringLiteral("Barra(%1)").arg(item));
+        return proyectos();
+    }
+    QString base() const { return zj->estado().Base_ZJ(); }
+
+    Sesion sesion;
+    std::unique_ptr<VentanaPrograma> ventana;
+    MDISoZJ *zj = nullptr;
+    qxtest::Usuario usuario;
+};
+
+T_clsIL proyecto(qint32 id, const QString &accion, const QString &nombre, bool validado)
+{
+    T_clsIL p;
+    p.QXZJ_NIF = EntidadPrueba::NIF;
+    p.QXZJ_DISCRIMI = EntidadPrueba::DISCRIMI;
+    p.QXZJ_IDPRO = id;
+    p.QXZJ_SUBTIPO = QStringLiteral("IL");
+    p.QXZJ_ACCI = accion;
+    p.QXZJ_DENCOR = nombre;
+    p.QXZJ_FINI = QStringLiteral("01/03/2004");
+    p.QXZJ_TOTAL = 1234.5;
+    p.QXZJ_IMPPRE = 2000;
+    p.QXZJ_VALIDADO = validado;
+    return p;
+}
+
+void grabar(const QString &base, const T_clsIL &p)
+{
+    QVERIFY(ClsIL().Graba_Proyecto(base, zj::NUEVO, p));
+}
+
+// Which line screen a test's line table opened, with what the state held then.
+struct Abiertas {
+    QStringList pantallas;
+    QList<T_clsIL> proyectos;
+    bool responsable = false; // FrmPN801 stores the application
+};
+
+Lineas lineasDePrueba(Abiertas &a)
+{
+    Lineas l;
+    auto abrir = [&a](const char *nombre) {
+        return [&a, nombre](ModVaCo &e, MDISoZJ &) {
+            a.pantallas << QString::fromLatin1(nombre);
+            a.proyectos << e.gtProyecto;
+        };
+    };
+    l.FrmPN1 = abrir("FrmPN1");
+    l.FrmPNC1 = abrir("FrmPNC1");
+    l.FrmPN802 = abrir("FrmPN802");
+    l.FrmPNES1 = abrir("FrmPNES1");
+    l.FrmPN801 = [&a](ModVaCo &e, QWidget *) {
+        a.pantallas << QStringLiteral("FrmPN801");
+        if (a.responsable) {
+            e.gtProyecto80.QXZJ_DNIRESP = QStringLiteral("12345678");
+            e.gtProyecto80.QXZJ_LETRARESP = QStringLiteral("Z");
+            e.gtProyecto80.QXZJ_RESP = QStringLiteral("ANE");
+            ClsIL().Graba_Proyecto80(e.Base_ZJ(), e.gtProyecto80);
+            e.gtProyecto80.NUEVO = false;
+        }
+    };
+    return l;
+}
+
+QStringList columna(GridEX *g, int col)
+{
+    QStringList l;
+    for (int f = 1; f <= g->filas(); ++f)
+        l << g->textoMostrado(f, col);
+    return l;
+}
+
+} // namespace
+
+class TstProyectos : public QObject {
+    Q_OBJECT
+private slots:
+    void elegirYVolver();
+    void listaVacia();
+    void lista();
+    void nuevoYModificar();
+    void borrar_data();
+    void borrar();
+    void linea80();
+    void economiaSocial();
+    void euskera();
+    void baseIlegible();
+    void imprimirInsercion();
+    void imprimirFalloDeUnaParte();
+    void imprimirPdf();
+    void imprimir80_data();
+    void imprimir80();
+    void imprimirContratacion();
+    void busquedaCodigos_data();
+    void busquedaCodigos();
+    void busquedaOcupaciones();
+    void busquedaMunicipio();
+    void representantes();
+    void parLetra();
+};
+
+// PROYECTOS opens the chooser alone and disables the toolbar; Pantalla Principal gives it back.
+void TstProyectos::elegirYVolver()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    z.zj->Pulsar(QStringLiteral("PROYECTOS"));
+    FrmProy *f = z.proyectos();
+    QVERIFY(f);
+    QVERIFY(!z.zj->accion(QStringLiteral("SALIR"))->isEnabled());
+    QVERIFY(!z.zj->accion(QStringLiteral("PROYECTOS"))->isEnabled());
+    QVERIFY(f->findChild<QLabel *>(QStringLiteral("imgFondo"))->isVisibleTo(f));
+    QVERIFY(!f->grid()->isVisibleTo(f));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!f->findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(i))->isVisibleTo(f));
+    QVERIFY(f->findChild<QPushButton *>(QStringLiteral("Boton(4)"))->isVisibleTo(f));
+    auto *item = f->findChild<QToolButton *>(QStringLiteral("Barra(1)"));
+    QCOMPARE(item->text().replace(u'\n', u' '), Carga_Texto(105));
+
+    z.usuario.click(QStringLiteral("Barra(3)"));
+    QCOMPARE(z.zj->estado().gsLinea, QStringLiteral("IL"));
+    QCOMPARE(z.zj->estado().gsModalidad, QStringLiteral("C"));
+    QCOMPARE(f->findChild<BarraQK2 *>(QStringLiteral("BarraQK22"))->Titulo(), Carga_Texto(107).toUpper());
+    QCOMPARE(f->findChild<BarraQK2 *>(QStringLiteral("BarraQK21"))->Titulo(), Carga_Texto(101));
+    QVERIFY(f->grid()->isVisibleTo(f));
+
+    z.usuario.click(QStringLiteral("Boton(4)"));
+    QVERIFY(!z.proyectos());
+    QVERIFY(z.zj->accion(QStringLiteral("PROYECTOS"))->isEnabled());
+    QVERIFY(z.zj->estado().gsLinea.isEmpty());
+    QVERIFY(z.zj->estado().gsModalidad.isEmpty());
+    QCOMPARE(e.msg().cuenta(), 0);
+}
+
+// An empty list offers only Nuevo, and that only where the line's screens exist.
+void TstProyectos::listaVacia()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    FrmProy *f = z.abrirLinea(4);
+    QCOMPARE(f->grid()->filas(), 0);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!f->findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(i))->isEnabled());
+    Abiertas a;
+    z.zj->setLineas(lineasDePrueba(a));
+    z.usuario.click(QStringLiteral("Barra(4)"));
+    QVERIFY(f->findChild<QPushButton *>(QStringLiteral("Boton(0)"))->isEnabled());
+    for (int i = 1; i < 4; ++i)
+        QVERIFY(!f->findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(i))->isEnabled());
+    QVERIFY(f->findChild<QPushButton *>(QStringLiteral("Boton(4)"))->isEnabled());
+}
+
+// The insertion list shows the entity's insertion projects by name, green when validated.
+void TstProyectos::lista()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    grabar(z.base(), proyecto(1, "I", "ZUBIA", true));
+    grabar(z.base(), proyecto(2, "I", "AMETSA", false));
+    grabar(z.base(), proyecto(3, "C", "CONTRATOS", true));
+    T_clsIL otra = proyecto(1, "I", "DE OTRA ENTIDAD", true);
+    otra.QXZJ_NIF = QStringLiteral(" 99999999");
+    grabar(z.base(), otra);
+    // A row with Null fields is listed like any other.
+    QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILPR (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_IDPRO, QXZJ_SUBTIPO, QXZJ_ACCI)"
+                                " VALUES (?, ?, 4, 'IL', 'I')",
+                       {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI}));
+    FrmProy *f = z.abrirLinea(4);
+    GridEX *g = f->grid();
+    QCOMPARE(g->filas(), 3);
+    QCOMPARE(columna(g, 1), (QStringList{QString(), "AMETSA", "ZUBIA"}));
+    QCOMPARE(g->textoMostrado(3, 2), QStringLiteral("01/03/2004"));
+    QCOMPARE(g->textoMostrado(3, 4), QStringLiteral("1.234,50"));
+    QCOMPARE(g->titulo(1), Carga_Texto(103));
+    QCOMPARE(g->titulo(6), Carga_Texto(104));
+    QVERIFY(!g->columnaVisible(7));
+    QCOMPARE(g->colorFondo(3), QColor(128, 255, 128));
+    QCOMPARE(g->colorFondo(2), QColor(255, 128, 128));
+    for (int i = 1; i < 4; ++i)
+        QCOMPARE(f->findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(i))->isEnabled(), i != 1);
+    z.usuario.click(QStringLiteral("Barra(3)"));
+    QCOMPARE(columna(g, 1), (QStringList{"CONTRATOS"}));
+    QCOMPARE(g->titulo(1), Carga_Texto(337));
+    QCOMPARE(e.errores().count(), 0);
+}
+
+// Nuevo and Modificar fill the state for the line's first screen and close the list; coming back,
+// the list selects the project last opened.
+void TstProyectos::nuevoYModificar()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    Abiertas a;
+    z.zj->setLineas(lineasDePrueba(a));
+    grabar(z.base(), proyecto(4, "C", "CONTRATOS", true));
+    grabar(z.base(), proyecto(2, "I", "AMETSA", false));
+    grabar(z.base(), proyecto(7, "I", "ZUBIA", true));
+    ModVaCo &estado = z.zj->estado();
+
+    z.abrirLinea(4);
+    z.usuario.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(a.pantallas, (QStringList{"FrmPN1"}));
+    QVERIFY(!z.proyectos());
+    QCOMPARE(estado.gsModoProyecto, QStringLiteral("NUEVO"));
+    QCOMPARE(estado.glUltimoProyecto, 0);
+    QCOMPARE(estado.gtProyecto.QXZJ_IDPRO, 8); // next over all the entity's projects
+    QCOMPARE(estado.gtProyecto.QXZJ_ACCI, QStringLiteral("I"));
+    QCOMPARE(estado.gtProyecto.QXZJ_SUBTIPO, QStringLiteral("IL"));
+    QCOMPARE(estado.gtProyecto.QXZJ_SERV, QStringLiteral("9"));
+    QCOMPARE(estado.gtProyecto.QXZJ_ANIO, QStringLiteral("2004"));
+    QCOMPARE(estado.gtProyecto, estado.gtProyectoGuardado);
+
+    z.zj->Mostrar_Proyectos();
+    FrmProy *f = z.proyectos();
+    QCOMPARE(f->grid()->filas(), 2);
+    f->grid()->setFilaActual(2);
+    z.usuario.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(a.pantallas.last(), QStringLiteral("FrmPN1"));
+    QCOMPARE(estado.gsModoProyecto, QStringLiteral("MODIFICAR"));
+    QCOMPARE(estado.glUltimoProyecto, 7);
+    QCOMPARE(estado.gtProyecto.QXZJ_DENCOR, QStringLiteral("ZUBIA"));
+    QCOMPARE(estado.gtProyecto, estado.gtProyectoGuardado);
+
+    z.zj->Mostrar_Proyectos();
+    f = z.proyectos();
+    QCOMPARE(f->grid()->filaActual(), 2);
+    // A double click on a row opens it as Modificar; the contracting line opens its own screen.
+    z.usuario.click(QStringLiteral("Barra(3)"));
+    emit f->grid()->dobleClic(1);
+    QCOMPARE(a.pantallas.last(), QStringLiteral("FrmPNC1"));
+    QCOMPARE(estado.gtProyecto.QXZJ_IDPRO, 4);
+}
+
+void TstProyectos::borrar_data()
+{
+    QTest::addColumn<bool>("contratos");
+    QTest::addColumn<QList<int>>("respuestas");
+    QTest::addColumn<QList<int>>("preguntas");
+    QTest::addColumn<bool>("borrado");
+    QTest::newRow("with contracts: yes, yes") << true << QList<int>{3, 3} << QList<int>{196, 143} << true;
+    QTest::newRow("with contracts: no") << true << QList<int>{4} << QList<int>{196} << false;
+    QTest::newRow("with contracts: yes, no") << true << QList<int>{3, 4} << QList<int>{196, 143} << false;
+    QTest::newRow("without contracts: yes") << false << QList<int>{3} << QList<int>{143} << true;
+    QTest::newRow("without contracts: no") << false << QList<int>{4} << QList<int>{143} << false;
+}
+
+// Deleting a project asks first (twice when it has contracts) and takes every row keyed to it.
+void TstProyectos::borrar()
+{
+    QFETCH(bool, contratos);
+    QFETCH(QList<int>, respuestas);
+    QFETCH(QList<int>, preguntas);
+    QFETCH(bool, borrado);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    grabar(z.base(), proyecto(5, "I", "BAKARRA", true));
+    const QVariantList clave{EntidadPrueba::NIF, EntidadPrueba::DISCRIMI};
+    QVERIFY(ClsIL().Graba_Estadistica_Inicio(z.base(), proyecto(5, "I", "BAKARRA", true)));
+    QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILGC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_TIPO,"
+                                " QXZJ_IDGASTO, QXZJ_IMPORTE, QXZJ_IMPIMP) VALUES (?, ?, 'IL', 5, '1', 1, 10, 10)", clave));
+    QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILIN (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_IDING,"
+                                " QXZJ_IMPORTE) VALUES (?, ?, 'IL', 5, 1, 10)", clave));
+    if (contratos)
+        QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILCP (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO,"
+                                    " QXZJ_IDCON) VALUES (?, ?, 'IL', 5, 1)", clave));
+    FrmProy *f = z.abrirLinea(4);
+    e.msg().responder(std::initializer_list<int>{});
+    for (int r : respuestas)
+        e.msg().responder(r);
+    z.usuario.click(QStringLiteral("Boton(2)"));
+    QStringList textos;
+    for (int n : preguntas)
+        textos << Carga_Texto(n);
+    QCOMPARE(e.textos(), textos);
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(276));
+    const char *tablas[] = {"DBQXILPR", "DBQXILCO", "DBQXILGC", "DBQXILIN", "DBQXILCP"};
+    int filas = 0;
+    for (const char *t : tablas)
+        filas += e.cuenta("BASZJ", QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(t)));
+    QCOMPARE(filas, borrado ? 0 : 1 + 8 + 1 + 1 + (contratos ? 1 : 0));
+    QCOMPARE(f->grid()->filas(), borrado ? 0 : 1);
+    QCOMPARE(f->findChild<QPushButton *>(QStringLiteral("Boton(2)"))->isEnabled(), !borrado);
+    QCOMPARE(f->findChild<QPushButton *>(QStringLiteral("Boton(3)"))->isEnabled(), !borrado);
+}
+
+// Line 80: the responsible person first; without an application the chooser stays alone. Deleting
+// the contract that was not validated validates the application.
+void TstProyectos::linea80()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    Abiertas a;
+    z.zj->setLineas(lineasDePrueba(a));
+    FrmProy *f = z.abrirLinea(1);
+    QCOMPARE(a.pantallas, (QStringList{"FrmPN801"}));
+    QVERIFY(!f->grid()->isVisibleTo(f));
+    QCOMPARE(f->findChild<BarraQK2 *>(QStringLiteral("BarraQK21"))->Titulo(), Carga_Texto(269));
+
+    a.responsable = true;
+    z.usuario.click(QStringLiteral("Barra(1)"));
+    QCOMPARE(a.pantallas.size(), 2);
+    QVERIFY(f->grid()->isVisibleTo(f));
+    QCOMPARE(f->grid()->filas(), 0);
+    const QVariantList clave{EntidadPrueba::NIF, EntidadPrueba::DISCRIMI};
+    QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQX80DC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDCON, QXZJ_DNI,"
+                                " QXZJ_DNILTR, QXZJ_NOMBRE, QXZJ_VALIDADO) VALUES (?, ?, '80', 1, '11111111', 'H', 'ANE', 1)",
+                       clave));
+    QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQX80DC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDCON, QXZJ_DNI,"
+                                " QXZJ_NOMBRE, QXZJ_VALIDADO) VALUES (?, ?, '80', 2, '22222222', 'MIREN', 0)",
+                       clave));
+    a.responsable = false;
+    z.usuario.click(QStringLiteral("Barra(1)"));
+    QCOMPARE(a.pantallas.size(), 3); // the dialog opens every time
+    QCOMPARE(f->grid()->filas(), 2);
+    QCOMPARE(columna(f->grid(), 1), (QStringList{"11111111 H", QString()}));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO FROM DBQX80PR"), QStringLiteral("0"));
+
+    f->grid()->setFilaActual(2);
+    e.msg().responder(3);
+    z.usuario.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(f->grid()->filas(), 1);
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO FROM DBQX80PR"), QStringLiteral("1"));
+    QVERIFY(z.zj->estado().gtProyecto80.QXZJ_VALIDADO);
+
+    z.usuario.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(a.pantallas.last(), QStringLiteral("FrmPN802"));
+    QCOMPARE(z.zj->estado().gsModoContrato, QStringLiteral("MODIFICAR"));
+    QCOMPARE(z.zj->estado().gtContrato80.QXZJ_NOMBRE, QStringLiteral("ANE"));
+    QCOMPARE(z.zj->estado().glUltimoProyecto, 1);
+}
+
+// The social-economy line has no list: its company is read afresh, twice, and its screen opens.
+void TstProyectos::economiaSocial()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    Abiertas a;
+    z.zj->setLineas(lineasDePrueba(a));
+    z.abrirLinea(2);
+    QCOMPARE(a.pantallas, (QStringList{"FrmPNES1"}));
+    QVERIFY(!z.proyectos());
+    const ModVaCo &estado = z.zj->estado();
+    QVERIFY(estado.gtProyectoES.NUEVO);
+    QCOMPARE(estado.gtProyectoES.QXZJ_SUBTIPO, QStringLiteral("ES"));
+    QCOMPARE(estado.gtProyectoES, estado.gtProyectoESGuardado);
+    QCOMPARE(estado.gsTituloLinea, Carga_Texto(106).toUpper());
+    // Shown again from the line's screens, the chooser stands alone.
+    z.zj->Mostrar_Proyectos();
+    QVERIFY(z.proyectos()->findChild<QLabel *>(QStringLiteral("imgFondo"))->isVisibleTo(z.proyectos()));
+}
+
+// A Basque user: the window's caption is text 1 of the Basque block, and so are the list's.
+void TstProyectos::euskera()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.ejecutar("BASGEN", "INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, 'E', 0)",
+                       {ModIdioma::Obtener_Usuario()}));
+    Zj z(e);
+    QCOMPARE(z.zj->windowTitle(), QStringLiteral("ZAJORAL - ESKABIDEAK 2004"));
+    FrmProy *f = z.abrirLinea(4);
+    QCOMPARE(f->findChild<QPushButton *>(QStringLiteral("Boton(0)"))->text(), QStringLiteral("Berria"));
+    QCOMPARE(f->findChild<BarraQK2 *>(QStringLiteral("BarraQK21"))->Titulo(), QStringLiteral("Proiektuaren zerrenda"));
+    QCOMPARE(f->findChild<QToolButton *>(QStringLiteral("Barra(2)"))->text().replace(u'\n', u' '),
+             QStringLiteral("Gizarte ekonomiako enpresak eraikitzea"));
+}
+
+// An employment database that cannot be read: an empty list and the data-access error, no crash.
+void TstProyectos::baseIlegible()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    Abiertas a;
+    z.zj->setLineas(lineasDePrueba(a));
+    QVERIFY(QFile::remove(z.base()));
+    QFile roto(z.base());
+    QVERIFY(roto.open(QIODevice::WriteOnly));
+    roto.write("no es una base de datos");
+    roto.close();
+    FrmProy *f = z.abrirLinea(4);
+    QCOMPARE(f->grid()->filas(), 0);
+    QVERIFY(e.errores().count() > 0);
+    z.usuario.click(QStringLiteral("Boton(0)"));
+    QVERIFY(a.pantallas.isEmpty()); // no number for a new project: nothing opens
+    QVERIFY(z.proyectos());
+}
+
+// The insertion draft: four parts counted, then printed numbered as one document.
+void TstProyectos::imprimirInsercion()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    grabar(z.base(), proyecto(3, "I", "ZUBIA", true));
+    FrmProy *f = z.abrirLinea(4);
+    report::PrintJobRecorder &r = e.impresiones();
+    const int pags[] = {3, 2, 4, 1};
+    for (int i = 0; i < 4; ++i)
+        r.fakePages(i, pags[i]);
+    z.usuario.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(r.jobs.size(), 8);
+    QCOMPARE(r.sequence(), (QStringList{"INFORME ILI_1_4", "INFORME ILI_2_4", "INFORME ILI_3_4", "INFORME ILI_4_4",
+                                        "INFORME ILI_1_4", "INFORME ILI_2_4", "INFORME ILI_3_4", "INFORME ILI_4_4"}));
+    const int primeras[] = {1, 4, 6, 10};
+    for (int i = 0; i < 4; ++i) {
+        const report::PrintJob &cuenta = r.jobs.at(i);
+        QCOMPARE(cuenta.destination, 2);
+        QCOMPARE(cuenta.settings.value(67), 1);
+        QCOMPARE(cuenta.formula(QStringLiteral("Borrador")), i == 0 ? QString() : QStringLiteral("1"));
+        const report::PrintJob &j = r.jobs.at(4 + i);
+        QCOMPARE(j.destination, 1);
+        QCOMPARE(j.settings.value(67), 0);
+        QCOMPARE(j.formula(QStringLiteral("Borrador")), QStringLiteral("1"));
+        QCOMPARE(j.formula(QStringLiteral("PAGINI")), QString::number(primeras[i]));
+        QCOMPARE(j.formulas.value(2), QStringLiteral("TOTPAG='10'"));
+        QVERIFY2(j.selectionFormula.contains(QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=3")), qPrintable(j.selectionFormula));
+        QCOMPARE(j.dataFiles.value(0), e.carpeta().general());
+        QCOMPARE(j.dataFiles.value(1), z.base());
+        QCOMPARE(j.result, 0);
+    }
+    QCOMPARE(r.jobs.at(5).dataFiles.value(2), z.base());
+    QCOMPARE(r.jobs.at(4).subreportDataFiles.value(QStringLiteral("Responsable")).value(1),
+             e.carpeta().base(QStringLiteral("BASAX")));
+    QCOMPARE(e.msg().cuenta(), 0);
+    Q_UNUSED(f);
+}
+
+// A part that fails to print does not stop the others; the user is told once.
+void TstProyectos::imprimirFalloDeUnaParte()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    grabar(z.base(), proyecto(3, "I", "ZUBIA", true));
+    z.abrirLinea(4);
+    report::PrintJobRecorder &r = e.impresiones();
+    r.failRun(5, 20545);
+    r.failRun(6, 20545);
+    z.usuario.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(r.jobs.size(), 8);
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, QStringLiteral("Quexora"));
+    QCOMPARE(e.ultimo(), Carga_Texto(332) + u'\r' + Carga_Texto(333));
+}
+
+// The draft printed for real: its pages hold the project's key fields and the draft mark.
+void TstProyectos::imprimirPdf()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    T_clsIL p = proyecto(3, "I", "TALLER DE SOLDADURA", true);
+    p.QXZJ_RESP = QStringLiteral("ANE LASA");
+    grabar(z.base(), p);
+    grabar(z.base(), proyecto(4, "I", "OTRO PROYECTO", true));
+    FrmProy *f = z.abrirLinea(4);
+    f->grid()->setFilaActual(f->grid()->buscarFila(7, 3));
+    z.usuario.click(QStringLiteral("Boton(3)"));
+    const report::PrintJobRecorder &r = e.impresiones();
+    QCOMPARE(r.jobs.size(), 8);
+    QCOMPARE(e.msg().cuenta(), 0);
+    QString texto;
+    for (int i = 4; i < 8; ++i) {
+        QCOMPARE(r.jobs.at(i).result, 0);
+        if (!r.jobs.at(i).outputFile.isEmpty())
+            texto += qxtest::pdfText(r.jobs.at(i).outputFile);
+    }
+    QVERIFY2(texto.contains(QStringLiteral("TALLER DE SOLDADURA")), qPrintable(texto.left(400)));
+    QVERIFY(texto.contains(QStringLiteral("12345674")));
+    QVERIFY(texto.contains(QStringLiteral("BORRADOR")));
+    QVERIFY(!texto.contains(QStringLiteral("OTRO PROYECTO")));
+}
+
+void TstProyectos::imprimir80_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("fecha");
+    QTest::newRow("Spanish") << "C" << "Fecha = '5 de MAYO de 2004'";
+    QTest::newRow("Basque") << "E" << "Fecha = '2004 eko MAIATZA ren 5 (e)an'";
+    QTest::newRow("another letter") << "c" << "Fecha = ''";
+}
+
+// The line-80 draft is the entity's application, dated in the user's language.
+void TstProyectos::imprimir80()
+{
+    QFETCH(QString, letra);
+    QFETCH(QString, fecha);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    ModVaCo &estado = z.zj->estado();
+    estado.sesion.ajustes.letraIdioma = letra;
+    estado.gsLinea = QStringLiteral("80");
+    Borrador::mtImprimir(estado, 5, QDate(2004, 5, 5), z.zj);
+    const report::PrintJobRecorder &r = e.impresiones();
+    QCOMPARE(r.sequence(), QStringList{QStringLiteral("INFORME 80")});
+    const report::PrintJob &j = r.jobs.first();
+    QCOMPARE(j.subreportFormulas.value(QStringLiteral("Firma")).value(0), fecha);
+    QCOMPARE(j.formulas.value(0), QStringLiteral("Borrador = '1'"));
+    QCOMPARE(j.selectionFormula, QStringLiteral("{DBQX80PR.QXZJ_NIF}=' 12345674' and {DBQX80PR.QXZJ_DISCRIMI}='ZZ'"
+                                                " and {DBQX80PR.QXZJ_SUBTIPO}='80'"));
+    const QString zjb = z.base(), ax = e.carpeta().base(QStringLiteral("BASAX"));
+    const QMap<int, QString> contratos = j.subreportDataFiles.value(QStringLiteral("Contratos"));
+    QCOMPARE(contratos.values(), (QStringList{zjb, zjb, zjb, ax, ax, ax, zjb}));
+    QCOMPARE(j.destination, 1);
+    // Any other line state prints nothing.
+    estado.gsLinea = QStringLiteral("ES");
+    Borrador::mtImprimir(estado, 5, QDate(2004, 5, 5), z.zj);
+    estado.gsLinea = QStringLiteral("IL");
+    estado.gsModalidad = QStringLiteral("X");
+    Borrador::mtImprimir(estado, 5, QDate(2004, 5, 5), z.zj);
+    QCOMPARE(r.jobs.size(), 1);
+}
+
+void TstProyectos::imprimirContratacion()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    grabar(z.base(), proyecto(6, "C", "CONTRATOS", true));
+    z.abrirLinea(3);
+    z.usuario.click(QStringLiteral("Boton(3)"));
+    const report::PrintJobRecorder &r = e.impresiones();
+    QCOMPARE(r.sequence(), QStringList{QStringLiteral("INFORME ILC")});
+    const report::PrintJob &j = r.jobs.first();
+    QVERIFY(j.selectionFormula.contains(QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=6")));
+    const QString zjb = z.base(), ax = e.carpeta().base(QStringLiteral("BASAX"));
+    QCOMPARE(j.subreportDataFiles.value(QStringLiteral("ContratosPosteriores")).values(),
+             (QStringList{zjb, zjb, ax, zjb, ax}));
+    QCOMPARE(j.result, 0);
+    QCOMPARE(e.msg().cuenta(), 0);
+}
+
+void TstProyectos::busquedaCodigos_data()
+{
+    QTest::addColumn<int>("tabla");
+    QTest::addColumn<QString>("filtro");
+    QTest::addColumn<QStringList>("codigos");
+    using T = FrmBuCodigo::Tabla;
+    QTest::newRow("qualifications, all, by description")
+        << int(T::Titulaciones) << "" << QStringList{"05", "02", "08", "04", "06", "07", "03", "09", "01"};
+    QTest::newRow("small letters, no accents") << int(T::Titulaciones) << "educacion" << QStringList{"04"};
+    QTest::newRow("blanks only: no filter") << int(T::Categorias) << "   "
+                                            << QStringList{"01", "02", "03", "05", "07", "08", "10"};
+    QTest::newRow("a percent sign is a character") << int(T::TiposContrato) << "%" << QStringList{};
+    QTest::newRow("a quote is a character") << int(T::TiposContrato) << "O'B" << QStringList{};
+    QTest::newRow("target groups with others") << int(T::Colectivos) << "DISCAPACIDAD" << QStringList{"5", "9"};
+    QTest::newRow("others when nothing matches") << int(T::Colectivos) << "%%" << QStringList{"9"};
+    QTest::newRow("blanks around kept") << int(T::TiposContrato) << " DE " << QStringList{"402"};
+}
+
+void TstProyectos::busquedaCodigos()
+{
+    QFETCH(int, tabla);
+    QFETCH(QString, filtro);
+    QFETCH(QStringList, codigos);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    FrmBuCodigo d(z.zj->estado(), FrmBuCodigo::Tabla(tabla), z.zj);
+    qxtest::Usuario u(&d);
+    u.escribir(QStringLiteral("TxtDescrip"), filtro);
+    d.Pulsar_Boton(2);
+    auto *g = d.findChild<GridEX *>();
+    QCOMPARE(columna(g, 2), codigos);
+    QCOMPARE(g->titulo(1), QStringLiteral("DESCRIPCION"));
+    if (!codigos.isEmpty()) {
+        g->setFilaActual(codigos.size());
+        d.Pulsar_Boton(0);
+        QVERIFY(d.elegido());
+        QCOMPARE(d.elegido()->codigo, codigos.last());
+        if (codigos.last() == u"9")
+            QCOMPARE(d.elegido()->descripcion, QStringLiteral("OTROS"));
+    } else {
+        d.Pulsar_Boton(0);
+        QVERIFY(!d.elegido());
+        QCOMPARE(e.msg().cuenta(), 0);
+    }
+    QCOMPARE(e.errores().count(), 0);
+}
+
+// Occupations: grouped by code; a group's header row cannot be taken.
+void TstProyectos::busquedaOcupaciones()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    FrmBuCodigo d(z.zj->estado(), FrmBuCodigo::Tabla::Ocupaciones, z.zj);
+    auto *g = d.findChild<GridEX *>(QStringLiteral("GridCNO"));
+    QVERIFY(g);
+    QCOMPARE(g->filas(), 12); // rows without a group, or without CNO_2, are not listed
+    QVERIFY(g->buscarFila(2, QStringLiteral("900")) == 0);
+    QVERIFY(g->buscarFila(2, QStringLiteral("000")) == 0);
+    QVERIFY(!g->columnaVisible(3));
+    g->setCurrentIndex(g->model()->index(0, 0));
+    QVERIFY(g->enCabeceraDeGrupo());
+    d.Pulsar_Boton(0);
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.ultimo(), QStringLiteral("Debe seleccionar un C.N.O.."));
+    QVERIFY(!d.elegido());
+    g->setFilaActual(g->buscarFila(2, QStringLiteral("761")));
+    d.Pulsar_Boton(0);
+    QCOMPARE(d.elegido()->codigo, QStringLiteral("761"));
+}
+
+// The municipality search of this program: the programme's province, locked unless freed.
+void TstProyectos::busquedaMunicipio()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    std::optional<Municipio> elegido;
+    bool bloqueada = false;
+    int filas = 0;
+    auto buscar = [&](bool libre, const std::function<void(FrmBuMun *)> &accion) {
+        QTimer::singleShot(0, [&, accion] {
+            auto *d = qobject_cast<FrmBuMun *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            bloqueada = d->findChild<QLineEdit *>(QStringLiteral("TxtProvincia"))->isReadOnly();
+            filas = d->findChild<GridEX *>(QStringLiteral("GridMun"))->filas();
+            accion(d);
+        });
+        elegido = Busquedas::Buscar_Municipio(z.zj->estado(), z.zj, libre);
+    };
+    buscar(false, [](FrmBuMun *d) {
+        auto *g = d->findChild<GridEX *>(QStringLiteral("GridMun"));
+        g->setFilaActual(g->buscarFila(3, QStringLiteral("48044")));
+        emit g->dobleClic(g->filaActual());
+    });
+    QVERIFY(bloqueada);
+    QCOMPARE(filas, 10);
+    QVERIFY(elegido);
+    QCOMPARE(elegido->nombre, QStringLiteral("MENDIKOSTA"));
+    QCOMPARE(elegido->provincia, QStringLiteral("VORLENA"));
+    buscar(true, [](FrmBuMun *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("TxtProvincia"))->clear();
+        d->Pulsar_Boton(2);
+        d->Pulsar_Boton(1);
+    });
+    QVERIFY(!bloqueada);
+    QVERIFY(!elegido);
+}
+
+// The entity's legal representatives, by document number; one without a number cannot be taken.
+void TstProyectos::representantes()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    const QVariantList clave{EntidadPrueba::NIF, EntidadPrueba::DISCRIMI};
+    QVERIFY(e.ejecutar("BASGEN", "INSERT INTO DBQXRELE (DG_NIF, DG_DISCRIMI, DG_REPRESEN, DG_DNIREPRE, DG_LETREPRE)"
+                                 " VALUES (?, ?, 'MIREN', '22222222', 'J')", clave));
+    QVERIFY(e.ejecutar("BASGEN", "INSERT INTO DBQXRELE (DG_NIF, DG_DISCRIMI, DG_REPRESEN, DG_DNIREPRE, DG_LETREPRE)"
+                                 " VALUES (?, ?, 'ANE', '11111111', NULL)", clave));
+    QVERIFY(e.ejecutar("BASGEN", "INSERT INTO DBQXRELE (DG_NIF, DG_DISCRIMI, DG_REPRESEN, DG_DNIREPRE, DG_LETREPRE)"
+                                 " VALUES (?, ?, 'SIN DNI', '', NULL)", clave));
+    QVERIFY(e.ejecutar("BASGEN", "INSERT INTO DBQXRELE (DG_NIF, DG_DISCRIMI, DG_REPRESEN, DG_DNIREPRE, DG_LETREPRE)"
+                                 " VALUES (' 99999999', 'ZZ', 'OTRA', '00000001', 'R')", {}));
+    Zj z(e);
+    std::optional<Representante> elegido;
+    QStringList nombres;
+    auto elegir = [&](int fila) {
+        QTimer::singleShot(0, [&, fila] {
+            auto *d = qobject_cast<FrmBuRepresentante *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            QCOMPARE(d->objectName(), QStringLiteral("FrmRELE"));
+            auto *g = d->findChild<GridEX *>(QStringLiteral("GridRE"));
+            nombres = columna(g, 1);
+            g->setFilaActual(fila);
+            d->Pulsar_Boton(0);
+            if (d->isVisible())
+                d->Pulsar_Boton(1);
+        });
+        elegido = Busquedas::Elegir_Representante(z.zj->estado(), z.zj);
+    };
+    elegir(1);
+    QCOMPARE(nombres, (QStringList{"SIN DNI", "ANE", "MIREN"}));
+    QVERIFY(!elegido);
+    QCOMPARE(e.ultimo(), QStringLiteral("Debe seleccionar un representante con D.N.I."));
+    elegir(2);
+    QVERIFY(elegido);
+    QCOMPARE(elegido->nombre, QStringLiteral("ANE"));
+    QCOMPARE(elegido->dni, QStringLiteral("11111111"));
+    QCOMPARE(elegido->letra, QString());
+}
+
+// The check-letter pair: a wrong letter is told, emptied and gets the focus; an empty box is
+// never checked.
+void TstProyectos::parLetra()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    QWidget w;
+    auto *numero = new QLineEdit(&w);
+    numero->setObjectName(QStringLiteral("QXZJ_DNIRESP"));
+    auto *letra = new QLineEdit(&w);
+    letra->setObjectName(QStringLiteral("QXZJ_LETRARESP"));
+    auto *otro = new QLineEdit(&w);
+    otro->setObjectName(QStringLiteral("QXZJ_RESP"));
+    auto *l = new QVBoxLayout(&w);
+    l->addWidget(numero);
+    l->addWidget(letra);
+    l->addWidget(otro);
+    ParLetra::Instalar(z.zj->estado(), numero, letra);
+    w.show();
+    qxtest::Usuario u(&w);
+    u.escribir(QStringLiteral("QXZJ_DNIRESP"), QStringLiteral("12345678"));
+    u.enfocar(QStringLiteral("QXZJ_RESP"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    u.escribir(QStringLiteral("QXZJ_LETRARESP"), QStringLiteral("z"));
+    QCOMPARE(letra->text(), QStringLiteral("Z"));
+    u.enfocar(QStringLiteral("QXZJ_RESP"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    u.escribir(QStringLiteral("QXZJ_DNIRESP"), QStringLiteral("12345679"));
+    u.enfocar(QStringLiteral("QXZJ_RESP"));
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.ultimo(), Carga_Texto(192));
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(131));
+    QVERIFY(letra->text().isEmpty());
+    QTRY_VERIFY(letra->hasFocus());
+    u.enfocar(QStringLiteral("QXZJ_RESP"));
+    QCOMPARE(e.msg().cuenta(), 1);
+    QVERIFY(ParLetra::Letra_Correcta(QStringLiteral("x1234567"), QStringLiteral("l")));
+}
+
+QTEST_MAIN(TstProyectos)
+#include "tst_proyectos.moc"
