@@ -6,6 +6,7 @@
 #include "apps/employment/shell/FrmProy.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "apps/employment/shell/ParLetra.h"
+#include "apps/employment/shell/Validacion.h"
 #include "apps/shared/Programa.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
@@ -148,6 +149,7 @@ private slots:
     void busquedaMunicipio();
     void representantes();
     void parLetra();
+    void validacion();
 };
 
 // PROYECTOS opens the chooser alone and disables the toolbar; Pantalla Principal gives it back.
@@ -780,6 +782,77 @@ void TstProyectos::parLetra()
     u.enfocar(QStringLiteral("QXZJ_RESP"));
     QCOMPARE(e.msg().cuenta(), 1);
     QVERIFY(ParLetra::Letra_Correcta(QStringLiteral("x1234567"), QStringLiteral("l")));
+}
+
+namespace {
+
+// Two screens of a line, each with a box, the second the one that runs the check.
+struct DosPantallas : PantallasLinea {
+    DosPantallas()
+    {
+        for (const char *n : {"FrmUno", "FrmDos"}) {
+            auto *w = new QWidget;
+            w->setObjectName(QString::fromLatin1(n));
+            auto *caja = new QLineEdit(w);
+            caja->setObjectName(QStringLiteral("CAJA"));
+            pantallas << w;
+            w->show();
+        }
+    }
+    ~DosPantallas() override { qDeleteAll(pantallas); }
+    QWidget *Pantalla(const QString &nombre) override
+    {
+        for (QWidget *w : pantallas)
+            if (w->objectName() == nombre)
+                return w;
+        return nullptr;
+    }
+    void Mostrar(QWidget *p) override { p->show(); p->activateWindow(); }
+    void Ocultar(QWidget *p) override { p->hide(); }
+    QList<QWidget *> pantallas;
+};
+
+} // namespace
+
+// The user is led through the broken rules: each field shown, each question asked; a no stops.
+void TstProyectos::validacion()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    using namespace zj04::ModFunci;
+    const Fallos fallos{Fallo{{{"FrmUno", "CAJA"}}, 194}, Fallo{{}, 262, 268}, Fallo{{}, 327, 0, {"FrmDos", "CAJA"}}};
+    {
+        DosPantallas p;
+        bool validado = true;
+        e.msg().responder({3, 3, 3});
+        QVERIFY(Validacion::Preguntar(z.zj->estado(), p, p.pantallas[1], fallos, validado));
+        QVERIFY(!validado);
+        QCOMPARE(e.textos(), (QStringList{Carga_Texto(194), Carga_Texto(262) + u'\r' + Carga_Texto(268),
+                                          Carga_Texto(327)}));
+        QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(131));
+        QCOMPARE(e.msg().ultimo().botones, 4);
+        QVERIFY(p.pantallas[0]->isVisible());
+        QVERIFY(!p.pantallas[1]->isVisible()); // the caller hides behind the field shown
+    }
+    {
+        DosPantallas p;
+        bool validado = true;
+        e.msg().limpiar();
+        e.msg().responder({3, 3, 4});
+        QVERIFY(!Validacion::Preguntar(z.zj->estado(), p, p.pantallas[1], fallos, validado));
+        QVERIFY(!validado);
+        QVERIFY(p.pantallas[1]->isVisible()); // a no on the last shows its field
+        e.msg().limpiar();
+        e.msg().responder(4);
+        validado = true;
+        QVERIFY(!Validacion::Preguntar(z.zj->estado(), p, p.pantallas[1], fallos, validado));
+        QVERIFY(validado); // a no at once leaves the flag
+        QCOMPARE(e.msg().cuenta(), 1);
+        validado = false;
+        QVERIFY(Validacion::Preguntar(z.zj->estado(), p, p.pantallas[1], {}, validado));
+        QVERIFY(validado);
+    }
 }
 
 QTEST_MAIN(TstProyectos)
