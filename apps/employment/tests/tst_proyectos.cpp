@@ -12,9 +12,11 @@
 #include "libs/employment/ClsIL.h"
 #include "platform/sys/SystemNames.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/BarraQK2.h"
+#include "platform/ui/ButtonBar.h"
 #include "platform/ui/GridEX.h"
 
 #include <QAction>
@@ -150,6 +152,8 @@ private slots:
     void representantes();
     void parLetra();
     void validacion();
+    void disposicion_data();
+    void disposicion();
 };
 
 // PROYECTOS opens the chooser alone and disables the toolbar; Pantalla Principal gives it back.
@@ -168,8 +172,7 @@ void TstProyectos::elegirYVolver()
     for (int i = 0; i < 4; ++i)
         QVERIFY(!f->findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(i))->isVisibleTo(f));
     QVERIFY(f->findChild<QPushButton *>(QStringLiteral("Boton(4)"))->isVisibleTo(f));
-    auto *item = f->findChild<QToolButton *>(QStringLiteral("Barra(1)"));
-    QCOMPARE(item->text().replace(u'\n', u' '), Carga_Texto(105));
+    QCOMPARE(f->findChild<ButtonBar *>()->tituloElemento(0, 0), Carga_Texto(105));
 
     z.usuario.click(QStringLiteral("Barra(3)"));
     QCOMPARE(z.zj->estado().gsLinea, QStringLiteral("IL"));
@@ -421,8 +424,7 @@ void TstProyectos::euskera()
     FrmProy *f = z.abrirLinea(4);
     QCOMPARE(f->findChild<QPushButton *>(QStringLiteral("Boton(0)"))->text(), QStringLiteral("Berria"));
     QCOMPARE(f->findChild<BarraQK2 *>(QStringLiteral("BarraQK21"))->Titulo(), QStringLiteral("Proiektuaren zerrenda"));
-    QCOMPARE(f->findChild<QToolButton *>(QStringLiteral("Barra(2)"))->text().replace(u'\n', u' '),
-             QStringLiteral("Gizarte ekonomiako enpresak eraikitzea"));
+    QCOMPARE(f->findChild<ButtonBar *>()->tituloElemento(0, 1), QStringLiteral("Gizarte ekonomiako enpresak eraikitzea"));
 }
 
 // An employment database that cannot be read: an empty list and the data-access error, no crash.
@@ -852,6 +854,41 @@ void TstProyectos::validacion()
         validado = false;
         QVERIFY(Validacion::Preguntar(z.zj->estado(), p, p.pantallas[1], {}, validado));
         QVERIFY(validado);
+    }
+}
+
+void TstProyectos::disposicion_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("Spanish") << "C";
+    QTest::newRow("Basque") << "E";
+}
+
+// Every text of the list and of the searches shows whole, and no control covers another, in both
+// languages.
+void TstProyectos::disposicion()
+{
+    QFETCH(QString, letra);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.ejecutar("BASGEN", "INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)",
+                       {ModIdioma::Obtener_Usuario(), letra}));
+    Zj z(e);
+    grabar(z.base(), proyecto(1, "I", "TALLER DE SOLDADURA Y CALDERERIA DE ONDARRETA", true));
+    grabar(z.base(), proyecto(2, "I", "AMETSA", false));
+    z.zj->Pulsar(QStringLiteral("PROYECTOS"));
+    QVERIFY(QTest::qWaitForWindowExposed(z.zj));
+    QVERIFY2(qxtest::layoutFaults(z.zj).isEmpty(), qPrintable(qxtest::layoutFaults(z.zj).join(u'\n')));
+    z.usuario.click(QStringLiteral("Barra(4)"));
+    QApplication::processEvents();
+    // The list's scroll bars follow its columns at the next turn of the event loop.
+    QTRY_VERIFY2(qxtest::layoutFaults(z.zj).isEmpty(), qPrintable(qxtest::layoutFaults(z.zj).join(u'\n')));
+    qxtest::saveScreenshot(z.zj, QStringLiteral("zj04-proyectos-") + letra);
+    for (int t = 0; t < 5; ++t) {
+        FrmBuCodigo d(z.zj->estado(), FrmBuCodigo::Tabla(t), z.zj);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY2(qxtest::layoutFaults(&d).isEmpty(), qPrintable(qxtest::layoutFaults(&d).join(u'\n')));
     }
 }
 
