@@ -148,7 +148,8 @@ void TstArranque::inicio()
     QVERIFY(QTest::qWaitForWindowActive(a.ventana.get()));
     QTest::qWait(20);
     QCOMPARE(a.fin->count(), 0);
-    // No program writes anything of its own at start, but the user's language row.
+    // No program writes anything of its own at start in the general database, but the user's
+    // language row.
     QCOMPARE(e.cuenta("BASGEN", "SELECT count(*) FROM DBQXDAGE"), 1);
 }
 
@@ -244,7 +245,8 @@ void TstArranque::barra_data()
     QTest::newRow("KW04") << "KW04"
                           << QStringList{"SALIR", "", "ASIST", "", "ACCIO", "", "CALID", "", "AUTOR", "", "DISQU",
                                          "IMPRI", "", "INFOR"}
-                          << QStringList{"SALIR", "ASIST", "ACCIO", "CALID", "AUTOR", "INFOR"} << QStringList{"SALIR"};
+                          << QStringList{"SALIR", "ASIST", "ACCIO", "CALID", "AUTOR", "INFOR"}
+                          << QStringList{"SALIR", "INFOR"};
     QTest::newRow("ZJ04") << "ZJ04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"}
                           << QStringList{"SALIR", "PROYECTOS"};
     QTest::newRow("XK04") << "XK04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"}
@@ -282,8 +284,7 @@ void TstArranque::barra()
     for (QAction *x : acciones)
         QVERIFY(!x->isEnabled());
     a.ventana->Estado_Barra(true);
-    QVERIFY(a.ventana->accion(QStringLiteral("SALIR"))->isEnabled());
-    // The other buttons open screens that this program does not have yet.
+    // Only the buttons whose screens the program has are enabled again.
     // (A hidden position, as KW04's diskette, report and their separator, is never enabled.)
     for (QAction *x : acciones)
         QCOMPARE(x->isEnabled(), (x->isSeparator() && x->isVisible()) || disponibles.contains(x->objectName()));

@@ -1,20 +1,43 @@
 #include "apps/training/shell/MDISoKaw.h"
 #include "apps/shared/Sesion.h"
+#include "apps/training/shell/CargaEntidad.h"
+#include "apps/training/shell/FrmInfor.h"
 #include "libs/common/Textos.h"
+#include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
 
 using ModUtil::Carga_Texto;
 
-MDISoKaw::MDISoKaw(Sesion &sesion, QWidget *parent) : VentanaPrograma(Descripcion(), sesion, parent) {}
+namespace {
 
+QList<Ajustes::Clave> Claves()
+{
+    QList<Ajustes::Clave> c{{"Parametros", "BASGEN"}, {"Parametros", "BASKW"}, {"CODIGOS", "SERKW"},
+                            {"CODIGOS", "TIPKW"},     {"CODIGOS", "SUBKW"},   {"CODIGOS", "AÑO"},
+                            {"Disk", "UBICATMPKW"},   {"Disk", "DISQUETERA"}};
+    c << EntidadEspecial::Claves();
+    return c;
+}
+
+} // namespace
+
+MDISoKaw::MDISoKaw(Sesion &sesion, QWidget *parent) : VentanaPrograma(Descripcion(), sesion, parent), m_estado(sesion)
+{
+    Registra_Pantallas();
+}
+
+// A button whose screen is not part of the program yet stays disabled (`disponible` false).
 const DescripcionPrograma &MDISoKaw::Descripcion()
 {
     static const DescripcionPrograma d{
         QStringLiteral("KW04"),
         QStringLiteral("MDISoKaw"),
         QStringLiteral("KW04"),
-        {{"Parametros", "BASGEN"}, {"Parametros", "BASKW"}, {"CODIGOS", "SERKW"}, {"CODIGOS", "TIPKW"},
-         {"CODIGOS", "SUBKW"}, {"CODIGOS", "AÑO"}},
+        Claves(),
         {
             {QStringLiteral("SALIR"), QStringLiteral("SALIR"), QStringLiteral("SALIRDES"), 8001},
             {},
@@ -26,10 +49,10 @@ const DescripcionPrograma &MDISoKaw::Descripcion()
             {},
             {QStringLiteral("AUTOR"), QStringLiteral("AUTOR"), QStringLiteral("AUTORDES"), 8004, true, false},
             {},
-            {QStringLiteral("DISQU"), QStringLiteral("DISQU"), QStringLiteral("DISQUDES"), 8005, false, false},
+            {QStringLiteral("DISQU"), QStringLiteral("DISQU"), QStringLiteral("DISQUDES"), 8005, false, true},
             {QStringLiteral("IMPRI"), QStringLiteral("IMPRI"), QStringLiteral("IMPRIDES"), 8006, false, false},
             BotonBarra::Separador(false),
-            {QStringLiteral("INFOR"), QStringLiteral("INFOR"), QStringLiteral("INFORDES"), 8007, true, false},
+            {QStringLiteral("INFOR"), QStringLiteral("INFOR"), QStringLiteral("INFORDES"), 8007, true, true},
         }};
     return d;
 }
@@ -45,4 +68,95 @@ void MDISoKaw::Entidad_No_Leida()
 {
     clsMensaje(this).Mostrar(Carga_Texto(6002), Carga_Texto(5302), clsMensaje::Exclamacion, clsMensaje::BotonAceptar,
                              sesion().ajustes.letraIdioma);
+}
+
+void MDISoKaw::Despues_De_Cargar()
+{
+    ModUtil::Carga_Entidad(m_estado);
+    // The training database may still be in preparation while the window is built: its checks
+    // wait for the first turn of the event loop, once the window shows.
+    QTimer::singleShot(0, this, &MDISoKaw::Primera_Pantalla);
+}
+
+void MDISoKaw::Primera_Pantalla()
+{
+    if (!Existe_Calidad()) {
+        Estado_Barra(false);
+        Mostrar_Pantalla(QStringLiteral("FrmRLC"));
+    } else if (!Recupera_Autorizacion()) {
+        Estado_Barra(false);
+        Mostrar_Pantalla(QStringLiteral("FrmAut"));
+    }
+    Graba_Contexto_Informe();
+}
+
+void MDISoKaw::Barra_ButtonClick(const QString &clave)
+{
+    if (clave == u"ASIST") {
+        m_estado.gsModo = QStringLiteral("ASISTENTE");
+        Abrir_Desde_Barra(QStringLiteral("FrmPN1"));
+    } else if (clave == u"ACCIO") {
+        Abrir_Desde_Barra(QStringLiteral("FrmAccion"));
+    } else if (clave == u"CALID") {
+        Abrir_Desde_Barra(QStringLiteral("FrmRLC"));
+    } else if (clave == u"AUTOR") {
+        Abrir_Desde_Barra(QStringLiteral("FrmAut"));
+    } else if (clave == u"DISQU") {
+        RelojArena reloj;
+        Genera_Disquete();
+    } else if (clave == u"INFOR") {
+        FrmInfor(m_estado, this).exec();
+    } else {
+        VentanaPrograma::Barra_ButtonClick(clave);
+    }
+}
+
+void MDISoKaw::Abrir_Desde_Barra(const QString &nombre)
+{
+    if (!Existe_Pantalla(nombre))
+        return;
+    RelojArena reloj;
+    Estado_Barra(false);
+    Mostrar_Pantalla(nombre);
+}
+
+void MDISoKaw::Registrar_Pantalla(const QString &nombre, CrearPantalla crear)
+{
+    m_pantallas.insert(nombre, std::move(crear));
+}
+
+bool MDISoKaw::Mostrar_Pantalla(const QString &nombre)
+{
+    const auto it = m_pantallas.constFind(nombre);
+    if (it == m_pantallas.constEnd())
+        return false;
+    QWidget *pantalla = (*it)(m_estado, *this);
+    pantalla->setObjectName(nombre);
+    mostrarHija(pantalla);
+    return true;
+}
+
+QWidget *MDISoKaw::Pantalla(const QString &nombre) const
+{
+    for (QMdiSubWindow *sub : area()->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == nombre)
+            return sub->widget();
+    return nullptr;
+}
+
+void MDISoKaw::Cerrar_Pantalla(QWidget *pantalla)
+{
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(pantalla->parentWidget()))
+        sub->close();
+    else
+        pantalla->close();
+}
+
+void MDISoKaw::Ir_A(QWidget *desde, const QString &destino)
+{
+    RelojArena reloj;
+    if (desde)
+        Cerrar_Pantalla(desde);
+    if (!Mostrar_Pantalla(destino))
+        Estado_Barra(true);
 }

@@ -1,15 +1,65 @@
 #pragma once
 #include "apps/shared/VentanaPrograma.h"
+#include "apps/training/shell/ModVarCon.h"
+#include "platform/report/ReportControl.h"
+
+#include <QHash>
+#include <functional>
 
 // Main window of the training program: its toolbar opens the action wizard, the action list,
 // the risk-prevention and quality questionnaire, the authorisation and the regulation documents.
+// It owns the program state and the report control, and opens the program's screens by name.
 class MDISoKaw : public VentanaPrograma {
     Q_OBJECT
 public:
     explicit MDISoKaw(Sesion &sesion, QWidget *parent = nullptr);
     static const DescripcionPrograma &Descripcion();
 
+    ModVarCon &estado() { return m_estado; }
+    report::ReportControl &Informe() { return m_informe; }
+
+    // Screens by name. A screen is made afresh each time it is shown, as a maximised child window
+    // without close box; it closes itself when the user leaves it.
+    using CrearPantalla = std::function<QWidget *(ModVarCon &estado, MDISoKaw &principal)>;
+    void Registrar_Pantalla(const QString &nombre, CrearPantalla crear);
+    bool Existe_Pantalla(const QString &nombre) const { return m_pantallas.contains(nombre); }
+    // Shows the screen of that name; false (and nothing shown) when the program has none of it.
+    bool Mostrar_Pantalla(const QString &nombre);
+    // The screen of that name now open, or null.
+    QWidget *Pantalla(const QString &nombre) const;
+    // Closes a screen (its child window goes with it).
+    void Cerrar_Pantalla(QWidget *pantalla);
+    // Leaves screen `desde` for screen `destino`: `desde` closes and `destino` shows. While the
+    // program has no screen `destino`, the user is back on the main window with the toolbar enabled.
+    void Ir_A(QWidget *desde, const QString &destino);
+
+    // Checks of the entity's rows; a database that cannot be read answers false after its box.
+    bool Recupera_Autorizacion();      // a training-manager row (DBQXKWAU)
+    bool Existe_Calidad();             // a risk-prevention and quality row (DBQXKWRC)
+    bool Datos_Generales_Correctos();  // the general data marked complete (DBQXDAGE)
+    bool Hay_Acciones_Validadas();     // an action with QXACVAL "1"
+    bool Hay_Acciones_Sin_Validar();   // an action with QXACVAL "0"
+    // Creates or refreshes the entity's report-context row (DBQXKWAX) with its current name.
+    void Graba_Contexto_Informe();
+
+    // The diskette command: the training applications written to the diskette folder.
+    void Genera_Disquete();
+
 protected:
     void Sin_Argumento() override;
     void Entidad_No_Leida() override;
+    void Despues_De_Cargar() override;
+    void Barra_ButtonClick(const QString &clave) override;
+
+private:
+    void Registra_Pantallas();
+    // The first screen once the databases are prepared: the questionnaire or the authorisation
+    // when the entity lacks them, with the toolbar disabled; then the report-context row.
+    void Primera_Pantalla();
+    // A toolbar command that opens a screen: the toolbar stays disabled until the screen returns.
+    void Abrir_Desde_Barra(const QString &nombre);
+
+    ModVarCon m_estado;
+    report::ReportControl m_informe;
+    QHash<QString, CrearPantalla> m_pantallas;
 };

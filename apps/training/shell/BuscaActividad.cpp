@@ -1,0 +1,7 @@
+#include "apps/training/shell/BuscaActividad.h"
+#include "apps/training/shell/ModVarCon.h"
+
+std::optional<Actividad> Busca_Actividad(const ModVarCon &estado, QWidget *parent)
+{
+    return FrmBuCNAE::Elegir({estado.baseGeneral(), estado.letra(), false}, parent);
+}

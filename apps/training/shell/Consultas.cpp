@@ -1,0 +1,78 @@
+#include "apps/training/shell/Consultas.h"
+#include "libs/entity/clsAdo.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace Consultas {
+
+namespace {
+
+// Runs the query on its own connection and hands each row to `fila` until it answers false.
+template <class F>
+bool Recorrer(const QString &base, const QString &sql, const QVariantList &parametros, F fila)
+{
+    clsAdo ado;
+    db::Connection c;
+    if (!ado.ConectaADO(c, base))
+        return false;
+    bool ok = false;
+    {
+        QSqlQuery q(c.database());
+        db::Error e;
+        ok = c.query(q, sql, parametros, &e);
+        if (!ok)
+            ado.Informa(e);
+        while (ok && q.next() && fila(q)) {
+        }
+    }
+    ado.DesConectaADO(c);
+    return ok;
+}
+
+} // namespace
+
+bool Hay_Fila(const QString &base, const QString &sql, const QVariantList &parametros)
+{
+    bool hay = false;
+    Recorrer(base, sql, parametros, [&](QSqlQuery &) { return !(hay = true); });
+    return hay;
+}
+
+QVariantList Fila(const QString &base, const QString &sql, const QVariantList &parametros, bool *ok)
+{
+    QVariantList valores;
+    const bool leido = Recorrer(base, sql, parametros, [&](QSqlQuery &q) {
+        for (int i = 0; i < q.record().count(); ++i)
+            valores << q.value(i);
+        return false;
+    });
+    if (ok)
+        *ok = leido;
+    return valores;
+}
+
+QVariantList Columna(const QString &base, const QString &sql, const QVariantList &parametros, bool *ok)
+{
+    QVariantList valores;
+    const bool leido = Recorrer(base, sql, parametros, [&](QSqlQuery &q) {
+        valores << q.value(0);
+        return true;
+    });
+    if (ok)
+        *ok = leido;
+    return valores;
+}
+
+bool Ejecutar(const QString &base, const QString &sql, const QVariantList &parametros)
+{
+    clsAdo ado;
+    db::Connection c;
+    if (!ado.ConectaADO(c, base))
+        return false;
+    const bool ok = ado.Ejecuta(c, sql, parametros);
+    ado.DesConectaADO(c);
+    return ok;
+}
+
+} // namespace Consultas

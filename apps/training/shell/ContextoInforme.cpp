@@ -1,0 +1,28 @@
+#include "apps/training/shell/ContextoInforme.h"
+#include "apps/training/shell/Consultas.h"
+#include "apps/training/shell/ModVarCon.h"
+
+namespace ContextoInforme {
+
+bool Grabar(const ModVarCon &estado, std::optional<int> accion)
+{
+    const QVariantList clave{estado.nif(), estado.discrimi()};
+    if (!accion) {
+        return Consultas::Ejecutar(
+            estado.baseKW(),
+            QStringLiteral("INSERT INTO DBQXKWAX (NIF, DISCRIMINANTE, Accion, RAZSOCIAL) VALUES (?, ?, 1, ?)"
+                           " ON CONFLICT (NIF, DISCRIMINANTE) DO UPDATE SET NIF = excluded.NIF,"
+                           " DISCRIMINANTE = excluded.DISCRIMINANTE, RAZSOCIAL = excluded.RAZSOCIAL"),
+            clave + QVariantList{estado.entidad().DG_RAZSOCIAL});
+    }
+    return Consultas::Ejecutar(
+        estado.baseKW(),
+        QStringLiteral("INSERT INTO DBQXKWAX (NIF, DISCRIMINANTE, Accion, RAZSOCIAL, REPRESEN, DNIREPRE)"
+                       " VALUES (?, ?, ?, ?, '', '')"
+                       " ON CONFLICT (NIF, DISCRIMINANTE) DO UPDATE SET NIF = excluded.NIF,"
+                       " DISCRIMINANTE = excluded.DISCRIMINANTE, Accion = excluded.Accion,"
+                       " RAZSOCIAL = excluded.RAZSOCIAL, REPRESEN = '', DNIREPRE = ''"),
+        clave + QVariantList{*accion, estado.gsRazonSocial});
+}
+
+} // namespace ContextoInforme

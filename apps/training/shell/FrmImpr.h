@@ -1,0 +1,10 @@
+#pragma once
+#include <QDialog>
+
+// The small window that tells, in both languages, that a print is under way. It has no buttons
+// and cannot be closed by the user.
+class FrmImpr : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmImpr(QWidget *parent = nullptr);
+};

@@ -1,0 +1,48 @@
+// The checks of the entity's rows that the start and the toolbar commands make, and the entity's
+// report-context row.
+#include "apps/training/shell/ContextoInforme.h"
+#include "apps/training/shell/Consultas.h"
+#include "apps/training/shell/MDISoKaw.h"
+
+using Consultas::Hay_Fila;
+
+bool MDISoKaw::Recupera_Autorizacion()
+{
+    return Hay_Fila(m_estado.baseKW(), QStringLiteral("SELECT 1 FROM DBQXKWAU WHERE QXAUNIF = ? AND QXAUDISCRIMI = ?"),
+                    {m_estado.nif(), m_estado.discrimi()});
+}
+
+bool MDISoKaw::Existe_Calidad()
+{
+    return Hay_Fila(m_estado.baseKW(), QStringLiteral("SELECT 1 FROM DBQXKWRC WHERE QXRCNIF = ? AND QXRCDISCRIMI = ?"),
+                    {m_estado.nif(), m_estado.discrimi()});
+}
+
+bool MDISoKaw::Datos_Generales_Correctos()
+{
+    bool ok = false;
+    const QVariantList fila = Consultas::Fila(m_estado.baseGeneral(),
+                                              QStringLiteral("SELECT DG_DATOSCOR FROM DBQXDAGE"
+                                                             " WHERE DG_NIF = ? AND DG_DISCRIMI = ?"),
+                                              {m_estado.nif(), m_estado.discrimi()}, &ok);
+    return ok && !fila.isEmpty() && fila.first().toInt() != 0;
+}
+
+bool MDISoKaw::Hay_Acciones_Validadas()
+{
+    return Hay_Fila(m_estado.baseKW(),
+                    QStringLiteral("SELECT 1 FROM DBQXKWAC WHERE QXACNIF = ? AND QXACDISCRIMI = ? AND QXACVAL = '1'"),
+                    {m_estado.nif(), m_estado.discrimi()});
+}
+
+bool MDISoKaw::Hay_Acciones_Sin_Validar()
+{
+    return Hay_Fila(m_estado.baseKW(),
+                    QStringLiteral("SELECT 1 FROM DBQXKWAC WHERE QXACNIF = ? AND QXACDISCRIMI = ? AND QXACVAL = '0'"),
+                    {m_estado.nif(), m_estado.discrimi()});
+}
+
+void MDISoKaw::Graba_Contexto_Informe()
+{
+    ContextoInforme::Grabar(m_estado);
+}

@@ -1,0 +1,44 @@
+// The diskette command: checks in order (drive, empty diskette, authorisation, general data,
+// validated actions), the build in the work folder, the log and the copy to the diskette.
+#include "apps/training/shell/MDISoKaw.h"
+#include "apps/training/shell/Moddisk.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/clsMensaje.h"
+
+using ModUtil::Carga_Texto;
+
+void MDISoKaw::Genera_Disquete()
+{
+    const QString &letra = m_estado.letra();
+    auto aviso = [&](int titulo, int texto) {
+        clsMensaje(this).Mostrar(Carga_Texto(titulo), Carga_Texto(texto), clsMensaje::Exclamacion,
+                                 clsMensaje::BotonAceptar, letra);
+    };
+    const Moddisk::Rutas rutas = Moddisk::Rutas_De(m_estado);
+    if (!Moddisk::Disquetera_Accesible(rutas, letra, this))
+        return;
+    if (!Moddisk::Disquete_Vacio(rutas))
+        return aviso(6002, 5002);
+    if (!Recupera_Autorizacion()) {
+        aviso(6001, 5003);
+        Mostrar_Pantalla(QStringLiteral("FrmAut"));
+        return;
+    }
+    if (!Datos_Generales_Correctos()) {
+        aviso(6001, 5004);
+        Mostrar_Pantalla(QStringLiteral("FrmAut"));
+        return;
+    }
+    if (!Hay_Acciones_Validadas())
+        return aviso(6001, 5005);
+    if (Hay_Acciones_Sin_Validar()
+        && clsMensaje(this).Mostrar(Carga_Texto(6001), Carga_Texto(5006), clsMensaje::Pregunta, clsMensaje::SiNo, letra)
+               == clsMensaje::No)
+        return;
+    if (!Moddisk::Crea_Base_Disquete(rutas) || !Moddisk::Copia_Datos(rutas, m_estado.nif(), m_estado.discrimi())
+        || !Moddisk::Escribe_Log(rutas, sesion().textoEntidad, m_estado.ajustes().usuario, QDateTime::currentDateTime()))
+        return;
+    if (!Moddisk::Copia_A_Disquete(rutas))
+        return aviso(6002, 5091);
+    aviso(6012, 5007);
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include "apps/shared/Sesion.h"
+#include "libs/training/T_clsKW.h"
+
+#include <QString>
+
+// A person named somewhere in the entity's files, as the person search hands it back.
+struct T_Responsable {
+    QString DNI;    // identity number, eight digits with leading zeros when it is a number
+    QString LETRA;  // its check letter
+    QString NOMAPE; // name and surnames
+    QString DIR;
+    QString TFNO;
+    QString FAX;
+    QString EMAIL;
+    bool operator==(const T_Responsable &) const = default;
+};
+
+// What the training program's screens share for the whole run. The main window owns the one
+// object and hands it, with itself, to every screen it opens. Search dialogs answer their choice
+// instead of leaving it here.
+struct ModVarCon {
+    explicit ModVarCon(Sesion &s) : sesion(s) {}
+
+    // Settings, language and the entity, read at start.
+    Sesion &sesion;
+    const Ajustes &ajustes() const { return sesion.ajustes; }
+    const T_clsDG &entidad() const { return sesion.entidad; }
+    // The entity key every query, list and stored row uses.
+    const QString &nif() const { return sesion.entidad.DG_NIF; }
+    const QString &discrimi() const { return sesion.entidad.DG_DISCRIMI; }
+    const QString &letra() const { return sesion.ajustes.letraIdioma; }
+    QString baseKW() const { return sesion.ajustes.base(QStringLiteral("BASKW")); }
+    QString baseGeneral() const { return sesion.ajustes.baseGeneral(); }
+
+    // Code of the outside public body the entity is ("QIR", "TOLM", "MURDEKO", "SORRIN", "KRENA",
+    // "ZQ"), or empty; some wizard screens and checks change for it.
+    QString gsEntidadEspecial;
+    QString gsRazonSocial;
+
+    // The action being worked on and the way between screens.
+    T_clsKW gtAccion;          // the action on the wizard and description pages
+    bool gbAccionNueva = false; // true until the action on the pages is first stored
+    int giTipoAccion = 0;       // type 1..21 decided by the wizard or read from the action; 0 none
+    QString gsDescAccion;       // description of that type in the user's language
+    int giNroAccion = 0;        // number of the action chosen in the action list
+    bool gbDesdeAcciones = false; // the wizard and pages were opened from the action list
+    // "ASISTENTE" makes wizard screen 1 start a fresh wizard; "Personal Propio" and
+    // "Personal Externo" choose the staff the staff editor shows.
+    QString gsModo;
+    // Name of the screen just left ("FrmPN1", "FrmAccion" ...): the next screen knows where the
+    // user comes from.
+    QString gsFormAnterior;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// What the training program's tests start from: a program folder with the test entity, and the
+// program started for it exactly as main() starts it.
+#include "apps/shared/Programa.h"
+#include "apps/training/shell/MDISoKaw.h"
+#include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/Usuario.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace kwtest {
+
+using qxtest::EntidadPrueba;
+
+// Rows that let the program start on its main window: the entity's quality questionnaire and its
+// training manager.
+inline const QString kFilasInicio = QStringLiteral(
+    "INSERT INTO DBQXKWRC (QXRCNIF, QXRCDISCRIMI) VALUES (' 12345674', 'ZZ');"
+    "INSERT INTO DBQXKWAU (QXAUNIF, QXAUDISCRIMI, QXAUNOMAPE, QXAUDNI, QXAULETRA) VALUES"
+    " (' 12345674', 'ZZ', 'ANE GOIRI', '123', 'L');");
+
+// A line of the settings file replaced before the program reads it.
+inline bool Cambiar_Ajuste(const qxtest::Escenario &e, const QString &linea, const QString &nueva)
+{
+    QFile f(e.carpeta().ini());
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QString texto = QString::fromUtf8(f.readAll());
+    f.close();
+    if (!texto.contains(linea))
+        return false;
+    texto.replace(linea, nueva);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(texto.toUtf8()) > 0;
+}
+
+// The program running for the test entity.
+struct Kawira {
+    using Preparar = std::function<void(MDISoKaw &)>;
+    // Starts the program; `antes` runs on the window before the first turn of the event loop
+    // (stand-ins of screens not built here). The first screen has opened on return.
+    explicit Kawira(qxtest::Escenario &escenario, const Preparar &antes = {}) : e(escenario)
+    {
+        ventana = Programa::Abrir<MDISoKaw>(e.dir(), EntidadPrueba::Argumento(), sesion);
+        kw = static_cast<MDISoKaw *>(ventana.get());
+        u.setVentana(kw);
+        if (antes)
+            antes(*kw);
+        QCoreApplication::processEvents();
+    }
+    ModVarCon &estado() { return kw->estado(); }
+    bool barraActiva(const QString &clave) const { return kw->accion(clave)->isEnabled(); }
+
+    qxtest::Escenario &e;
+    Sesion sesion;
+    std::unique_ptr<VentanaPrograma> ventana;
+    MDISoKaw *kw = nullptr;
+    qxtest::Usuario u;
+};
+
+} // namespace kwtest
