@@ -2,6 +2,8 @@
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
+#include <QHeaderView>
+
 namespace {
 
 // An identity number as the list shows it: a number with leading zeros to eight digits; any
@@ -87,9 +89,12 @@ void FrmBuRes::Formatea_Grid()
         m_grid->setTitulo(2, QStringLiteral("LETRA"));
         m_grid->setTitulo(3, c ? QStringLiteral("NOMBRE Y APELLIDOS") : QStringLiteral("IZENA ETA ABIZENAK"));
     }
+    // The letter's column is as wide as its title needs.
+    const int titulo = m_grid->header()->fontMetrics().horizontalAdvance(QStringLiteral("LETRA")) + 20;
+    const int ancho = std::max(495, Ventanas::Pixeles_A_Twips(titulo));
     m_grid->setAnchoTwips(1, 1500);
-    m_grid->setAnchoTwips(2, 495);
-    m_grid->setAnchoTwips(3, Ventanas::Pixeles_A_Twips(m_grid->width()) - 2495);
+    m_grid->setAnchoTwips(2, ancho);
+    m_grid->setAnchoTwips(3, Ventanas::Pixeles_A_Twips(m_grid->width()) - 2000 - ancho);
     for (int col = 4; col <= 7; ++col)
         m_grid->setColumnaVisible(col, false);
 }

@@ -55,7 +55,7 @@ FrmInfor::FrmInfor(const ModVarCon &estado, QWidget *parent, Abridor abrir)
     setFixedSize(Ventanas::Twips_A_Pixeles(10770), Ventanas::Twips_A_Pixeles(6525));
     m_titulo = new BarraQK2(this);
     m_titulo->setObjectName(QStringLiteral("BarraQK2"));
-    m_titulo->setGeometry(Ventanas::Twips(0, 0, 10815, 360));
+    m_titulo->setGeometry(0, 0, width(), Ventanas::Twips_A_Pixeles(360));
     const QString &letra = estado.letra();
     m_titulo->setTitulo(letra == u"C"   ? QStringLiteral("INFORMACION")
                         : letra == u"E" ? QStringLiteral("INFORMAZIOA")
@@ -63,7 +63,7 @@ FrmInfor::FrmInfor(const ModVarCon &estado, QWidget *parent, Abridor abrir)
     for (int i = 0; i < 5; ++i) {
         QPushButton *b = Boton_Documento(Carga_Texto(2501 + i), this);
         b->setObjectName(QStringLiteral("CmdPDF(%1)").arg(i));
-        b->setGeometry(Ventanas::Twips(240, 720 + 960 * i, 10335, 975));
+        b->setGeometry(Ventanas::Twips(240, 720 + 960 * i, 10335, 930));
         connect(b, &QPushButton::clicked, this, [this, i] { Abrir_Documento(i); });
     }
     auto *aceptar = new QPushButton(Carga_Texto(9001), this);

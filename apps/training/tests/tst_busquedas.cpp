@@ -1,10 +1,12 @@
 // The person search, the activity search and the regulation documents.
 #include "apps/training/shell/BuscaActividad.h"
 #include "apps/training/shell/FrmBuRes.h"
+#include "apps/training/shell/FrmImpr.h"
 #include "apps/training/shell/FrmInfor.h"
 #include "apps/training/tests/Kawira.h"
 #include "libs/common/Textos.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/LayoutCheck.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 
@@ -78,6 +80,8 @@ private slots:
     void sinVisor();
     void tituloPorIdioma_data();
     void tituloPorIdioma();
+    void presentacion_data();
+    void presentacion();
 };
 
 // Identical rows show once; a different telephone makes a second row; every source is read.
@@ -278,6 +282,35 @@ void TstBusquedas::tituloPorIdioma()
     Estado s(e, letra);
     FrmInfor d(s.estado);
     QCOMPARE(d.findChild<BarraQK2 *>()->Titulo(), titulo);
+}
+
+void TstBusquedas::presentacion_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("C") << "C";
+    QTest::newRow("E") << "E";
+}
+
+// The dialogs show their texts whole, nothing drawn over anything else.
+void TstBusquedas::presentacion()
+{
+    QFETCH(QString, letra);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.sql("BASKW", kPersonas));
+    Estado s(e, letra);
+    ModUtil::Fijar_Idioma(letra == u"C" ? 1 : 2);
+    FrmInfor informacion(s.estado);
+    FrmBuRes personas(s.estado);
+    FrmImpr imprimiendo;
+    for (QWidget *w : std::initializer_list<QWidget *>{&informacion, &personas, &imprimiendo}) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QStringList fallos = qxtest::layoutFaults(w);
+        qxtest::saveScreenshot(w, w->objectName() + u'_' + letra);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(u'\n')));
+    }
+    ModUtil::Fijar_Idioma(1);
 }
 
 QTEST_MAIN(TstBusquedas)
