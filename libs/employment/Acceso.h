@@ -16,8 +16,8 @@ struct Grupo {
     bool fallo = false; // an operation of the group failed: the group is rolled back
 };
 
-// The database as one operation of ClsIL uses it: its own connection, or the connection of the
-// group it runs in. Every failure is reported under the library's name and answered as such.
+// The database as one operation of ClsIL uses it: the program's shared connection to the file, in
+// the transaction of the group it runs in when there is one. Every failure is reported under the library's name and answered as such.
 class Acceso {
 public:
     Acceso(clsAdo &ado, Grupo *grupo, const QString &base);

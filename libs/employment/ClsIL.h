@@ -21,10 +21,10 @@
 
 namespace zj { struct Grupo; }
 
-// ZJ04LIB: every record of the employment programme in the employment database. Each call opens
-// its own connection to the database path it is given (psBase, psBaseIL) and closes it again,
-// unless it runs inside En_Transaccion. Records are returned by value; a record passed in is
-// never changed.
+// ZJ04LIB: every record of the employment programme in the employment database. Each call works on
+// the program's shared connection to the database path it is given (psBase, psBaseIL), in the
+// transaction of En_Transaccion when it runs inside one. Records are returned by value; a record
+// passed in is never changed.
 //
 // Results:
 // - Obten_Numero_: true when the next number was found; it goes into the object's working record

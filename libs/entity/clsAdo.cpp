@@ -11,7 +11,7 @@ void clsAdo::Informa(const db::Error &error) const
 bool clsAdo::ConectaADO(db::Connection &conexion, const QString &base, const QString &)
 {
     db::Error e;
-    if (!conexion.open(base, &e)) {
+    if (!conexion.openShared(base, &e)) {
         Informa(e);
         return false;
     }

@@ -6,9 +6,10 @@
 #include <QVariantList>
 
 // The suite's way of reaching a database: open a connection, open a record set on a statement,
-// close the connection. Every failure is reported as "number - description" under the product
-// name of the library that owns the object, and answers false. Each data library of the suite
-// creates its own object with its own product name.
+// close the connection. The connection is the program's shared one to the file, kept open between
+// calls (platform/db/SharedConnections.h): "closing" lets go of it. Every failure is reported as
+// "number - description" under the product name of the library that owns the object, and answers
+// false. Each data library of the suite creates its own object with its own product name.
 class clsAdo {
 public:
     explicit clsAdo(QString producto = QStringLiteral("ENT04LIB"));

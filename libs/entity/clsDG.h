@@ -4,7 +4,8 @@
 #include <QString>
 
 // The entity's general data in DBQXDAGE and the register of known entities DBVNREAP.
-// Each call opens its own connection to the database file it is given and closes it again.
+// Each call works on the program's shared connection to the database file it is given
+// (platform/db/SharedConnections.h).
 class clsDG {
 public:
     Cod_Retorno Existe_Entidad_REA(const QString &psNif, const QString &psDiscriminante, const QString &psBase,

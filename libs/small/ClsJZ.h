@@ -7,7 +7,7 @@
 
 // JZ04LIB: the infrastructure projects (DBQX70PR), their eligible items (DBQX70HS) and the
 // numbers of their other aid (DBQX70OA). The programme codes are fixed: service "4", type "12",
-// subtype "70", year "2004". Every method opens its own connection and closes it again; failures
+// subtype "70", year "2004". Every method works on the program's shared connection to psBase; failures
 // of the database are reported under "JZ04LIB" and give the neutral result.
 class ClsJZ {
 public:

@@ -5,8 +5,8 @@
 #include <QString>
 
 // WQ04LIB: the business-centre applications (DBQXWQPR) and the numbers of their further documents
-// (DBQXWQOD). Every method opens its own connection and closes it again; failures of the database
-// are reported under "WQ04LIB" and give the neutral result.
+// (DBQXWQOD). Every method works on the program's shared connection to psBase; failures of the
+// database are reported under "WQ04LIB" and give the neutral result.
 class ClsWQ : public ClsProyecto<T_clsWQ> {
 public:
     ClsWQ();

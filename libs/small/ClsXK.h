@@ -6,7 +6,7 @@
 
 // XK04LIB: the vocational-equipment projects (DBQXXKPR) and their detail rows: cost items
 // (DBQXXKAI), professional families (DBQXXKF1, DBQXXKF2), other subsidies (DBQXXKSC) and
-// companies (DBQXXKEP). Every method opens its own connection to psBase and closes it again;
+// companies (DBQXXKEP). Every method works on the program's shared connection to psBase;
 // failures of the database are reported under "XK04LIB" and give the neutral result.
 class ClsXK : public ClsProyecto<T_clsXK> {
 public:

@@ -6,7 +6,8 @@
 #include <QVariantList>
 
 // One call's access to a programme database: a clsAdo object with the library's product name and
-// a connection of its own, closed (and any open transaction rolled back) when the session ends.
+// the program's shared connection to the file, let go of (and any transaction the session began
+// rolled back) when the session ends.
 // Every failure is reported under the product name and answers false.
 class SesionDatos {
 public:

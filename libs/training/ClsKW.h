@@ -5,8 +5,7 @@
 #include <QString>
 
 // The training actions of an entity in table DBQXKWAC of the training database. Every operation
-// opens its own connection to the database file it is given and closes it before it returns; a
-// failure is reported once under "KW04LIB" (ErrorReporter) and the operation answers false or an
+// works on the program's shared connection to the database file it is given; a failure is reported once under "KW04LIB" (ErrorReporter) and the operation answers false or an
 // empty record. The object keeps a working copy of the last action it numbered, stored or read;
 // callers always get their own copy.
 class ClsKW {

@@ -1,6 +1,7 @@
 #include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
 #include "platform/db/IniCompletion.h"
+#include "platform/db/SharedConnections.h"
 #include "platform/db/SqlScript.h"
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Paths.h"
@@ -304,6 +305,7 @@ bool createDatabase(const QString &path, const QString &script, QStringList *cre
     }
     if (ok)
         stamp(temp, script32);
+    db::closeShared(path); // a connection kept to a file that stood here lets go of it
     if (!ok || !QFile::rename(temp, path)) {
         QFile::remove(temp);
         if (problem)

@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/db/SharedConnections.h"
 #include "platform/db/TextCollation.h"
 
 #include <QAtomicInt>
@@ -13,6 +14,7 @@ namespace db {
 namespace {
 
 QAtomicInt g_counter;
+QAtomicInt g_savepoints;
 
 void setError(Error *error, int number, const QString &text)
 {
@@ -100,7 +102,7 @@ Connection::Connection() = default;
 
 Connection::~Connection()
 {
-    if (isOpen())
+    if (isOpen() || m_shared)
         close();
 }
 
@@ -118,9 +120,22 @@ bool Connection::isOpen() const
     return m_db.isValid() && m_db.isOpen();
 }
 
+bool Connection::openShared(const QString &path, Error *error)
+{
+    if (isOpen() || m_shared)
+        close();
+    std::shared_ptr<Connection> shared = sharedConnection(path, error);
+    if (!shared)
+        return false;
+    m_shared = std::move(shared);
+    m_db = m_shared->m_db;
+    m_path = path;
+    return true;
+}
+
 bool Connection::open(const QString &path, Error *error)
 {
-    if (isOpen())
+    if (isOpen() || m_shared)
         close();
     if (!mayBeDatabaseFile(path, error))
         return false;
@@ -157,6 +172,21 @@ bool Connection::readSchema(const QString &schema, const QString &path, Error *e
 
 bool Connection::close(Error *error)
 {
+    if (m_shared) {
+        // A transaction left open by the last user of the connection is undone, as closing a
+        // connection of its own would undo it.
+        if (m_shared.use_count() <= 2 && m_shared->inTransaction()) {
+            m_shared->exec(QStringLiteral("ROLLBACK"));
+            m_shared->m_savepoints.clear();
+        }
+        for (const QString &alias : QStringList(m_attached))
+            detach(alias);
+        m_attached.clear();
+        m_db = QSqlDatabase();
+        m_shared.reset();
+        m_path.clear();
+        return true;
+    }
     if (!m_db.isValid())
         return notOpen(error);
     m_db.close();
@@ -210,27 +240,66 @@ bool Connection::attach(const QString &path, const QString &alias, Error *error)
         detach(alias);
         return false;
     }
+    if (m_shared)
+        m_attached << alias;
     return true;
 }
 
 bool Connection::detach(const QString &alias, Error *error)
 {
+    m_attached.removeAll(alias);
     return exec(QStringLiteral("DETACH DATABASE \"%1\"").arg(alias), {}, error);
+}
+
+bool Connection::inTransaction() const
+{
+    sqlite3 *h = handle();
+    return h && sqlite3_get_autocommit(h) == 0;
 }
 
 bool Connection::begin(Error *error)
 {
-    return exec(QStringLiteral("BEGIN IMMEDIATE"), {}, error);
+    if (!isOpen())
+        return notOpen(error);
+    std::vector<QString> &open = owner().m_savepoints;
+    if (!inTransaction()) {
+        open.clear();
+        if (!exec(QStringLiteral("BEGIN IMMEDIATE"), {}, error))
+            return false;
+        open.push_back(QString());
+        return true;
+    }
+    const QString name = QStringLiteral("qx_%1").arg(g_savepoints.fetchAndAddRelaxed(1));
+    if (!exec(QStringLiteral("SAVEPOINT %1").arg(name), {}, error))
+        return false;
+    open.push_back(name);
+    return true;
 }
 
 bool Connection::commit(Error *error)
 {
-    return exec(QStringLiteral("COMMIT"), {}, error);
+    std::vector<QString> &open = owner().m_savepoints;
+    const QString name = open.empty() ? QString() : open.back();
+    if (!open.empty())
+        open.pop_back();
+    if (name.isEmpty()) {
+        open.clear();
+        return exec(QStringLiteral("COMMIT"), {}, error);
+    }
+    return exec(QStringLiteral("RELEASE %1").arg(name), {}, error);
 }
 
 bool Connection::rollback()
 {
-    return exec(QStringLiteral("ROLLBACK"));
+    std::vector<QString> &open = owner().m_savepoints;
+    const QString name = open.empty() ? QString() : open.back();
+    if (!open.empty())
+        open.pop_back();
+    if (name.isEmpty()) {
+        open.clear();
+        return exec(QStringLiteral("ROLLBACK"));
+    }
+    return exec(QStringLiteral("ROLLBACK TO %1").arg(name)) && exec(QStringLiteral("RELEASE %1").arg(name));
 }
 
 } // namespace db

@@ -4,7 +4,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+#include <memory>
+#include <vector>
 
 struct sqlite3;
 
@@ -13,6 +16,12 @@ namespace db {
 // One open SQLite database file. The file must exist and be a database: opening never creates
 // one. Every connection waits up to 5 s for a lock held by another program, and compares text
 // the suite's way (TextCollation.h). Values always travel as bound parameters.
+//
+// open() gives the object a connection of its own; openShared() makes it stand for the program's
+// shared connection to the file (SharedConnections.h), which close() only lets go of, detaching
+// what this object attached and rolling back a transaction it left open when no one else uses the
+// connection. Transactions nest: begin() inside an open transaction starts a savepoint, and its
+// commit() or rollback() keeps or undoes only what was written since.
 class Connection {
 public:
     // How long a statement waits for a lock held by another program.
@@ -24,6 +33,8 @@ public:
     Connection &operator=(const Connection &) = delete;
 
     bool open(const QString &path, Error *error = nullptr);
+    bool openShared(const QString &path, Error *error = nullptr);
+    bool isShared() const { return m_shared != nullptr; }
     // Closes the connection; false (with the error) when it was not open.
     bool close(Error *error = nullptr);
     bool isOpen() const;
@@ -49,16 +60,23 @@ public:
     bool begin(Error *error = nullptr);
     bool commit(Error *error = nullptr);
     bool rollback();
+    // True while a transaction is open on the connection.
+    bool inTransaction() const;
 
     static Error errorOf(const QSqlError &e);
 
 private:
     // What is not a database, or a damaged one, shows itself at the first read of its schema.
     bool readSchema(const QString &schema, const QString &path, Error *error);
+    // The object that holds the engine's connection: this one, or the shared one it stands for.
+    Connection &owner() { return m_shared ? *m_shared : *this; }
 
     QSqlDatabase m_db;
     QString m_name;
     QString m_path;
+    std::shared_ptr<Connection> m_shared;
+    QStringList m_attached;              // by this object on a shared connection
+    std::vector<QString> m_savepoints;   // open transactions, outermost first ("" for BEGIN)
 };
 
 // Rolls back unless committed: several rows that only make sense together are written in one.

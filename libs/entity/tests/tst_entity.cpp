@@ -1,6 +1,7 @@
 #include "libs/entity/ModIdioma.h"
 #include "libs/entity/clsAdo.h"
 #include "libs/entity/clsDG.h"
+#include "platform/db/SharedConnections.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/ProgramFolder.h"
 
@@ -36,6 +37,7 @@ private slots:
     void grabarYRecuperar();
     void grabarDosVecesUnaFila();
     void primerGrabadoALaVez();
+    void grabadoDentroDeUnaAccion();
     void apostrofes();
     void nulos();
     void noExiste();
@@ -112,6 +114,28 @@ void TstEntity::primerGrabadoALaVez()
     db::Connection c;
     QVERIFY(c.open(pf.general()));
     QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM DBQXDAGE WHERE DG_NIF LIKE 'B%'")).toInt(), 20);
+}
+
+void TstEntity::grabadoDentroDeUnaAccion()
+{
+    // The library's calls write on the program's connection to the file, inside the transaction
+    // of the user action under way: kept when it is committed, undone when it is not.
+    qxtest::ProgramFolder pf;
+    clsDG dg;
+    for (const bool confirmada : {false, true}) {
+        {
+            db::UserAction accion(pf.general());
+            QVERIFY(accion.active());
+            QVERIFY(dg.Grabar_Datos_Entidad(" 12345674", "ZZ", pf.general(), lleno(" 12345674", "ZZ")));
+            QCOMPARE(dg.Existe_Entidad(" 12345674", "ZZ", pf.general()), Cod_Retorno::Existe);
+            if (confirmada)
+                QVERIFY(accion.commit());
+        }
+        db::Connection otra;
+        QVERIFY(otra.open(pf.general()));
+        QCOMPARE(otra.scalar(QStringLiteral("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'")).toInt(),
+                 confirmada ? 1 : 0);
+    }
 }
 
 void TstEntity::apostrofes()
