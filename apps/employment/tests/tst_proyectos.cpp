@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
 using qxtest::EntidadPrueba;
@@ -892,5 +893,5 @@ void TstProyectos::disposicion()
     }
 }
 
-QTEST_MAIN(TstProyectos)
+QX_TEST(TstProyectos)
 #include "tst_proyectos.moc"

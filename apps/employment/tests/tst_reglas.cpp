@@ -6,6 +6,7 @@
 
 #include <QtTest>
 #include <functional>
+#include "platform/testsupport/TestMain.h"
 
 using namespace zj04;
 using namespace zj04::ModFunci;
@@ -819,5 +820,5 @@ void TstReglas::copiaProyecto()
     QVERIFY(!Sin_Cambios_Proyecto(actual, guardado));
 }
 
-QTEST_MAIN(TstReglas)
+QX_TEST(TstReglas)
 #include "tst_reglas.moc"
