@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
 using qxtest::EntidadPrueba;
@@ -313,5 +314,5 @@ void TstBusquedas::presentacion()
     ModUtil::Fijar_Idioma(1);
 }
 
-QTEST_MAIN(TstBusquedas)
+QX_TEST(TstBusquedas)
 #include "tst_busquedas.moc"

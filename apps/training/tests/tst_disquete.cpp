@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QStringDecoder>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
 using namespace kwtest;
@@ -235,5 +236,5 @@ void TstDisquete::disqueteProtegido()
     QVERIFY(QDir(Disquete(e)).isEmpty());
 }
 
-QTEST_MAIN(TstDisquete)
+QX_TEST(TstDisquete)
 #include "tst_disquete.moc"

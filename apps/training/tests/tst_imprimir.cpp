@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
 using namespace kwtest;
@@ -261,5 +262,5 @@ void TstImprimir::pdfNumerado()
         QCOMPARE(numeros[i], i + 1);
 }
 
-QTEST_MAIN(TstImprimir)
+QX_TEST(TstImprimir)
 #include "tst_imprimir.moc"

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
 using namespace kwtest;
@@ -280,5 +281,5 @@ void TstShell::textosEnLosDosIdiomas()
         QVERIFY2(castellano.contains(n), qPrintable(QString::number(n)));
 }
 
-QTEST_MAIN(TstShell)
+QX_TEST(TstShell)
 #include "tst_shell.moc"
