@@ -141,6 +141,9 @@ public:
     bool Borrar_Contrato80(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
                            const QString &SUBTIPO, qint32 Contrato);
     bool Graba_Gasto234(const QString &psBase, zj::Modo_Grabar Modo, const T_clsGasto234 &GASTO);
+    // The expense line of that number of the project, of any type.
+    bool Borrar_Gasto234(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
+                         const QString &SUBTIPO, qint32 PROYECTO, qint32 GASTO);
 
     T_clsIL Recupera_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
                               const QString &SUBTIPO, qint32 psNRO);

@@ -74,6 +74,14 @@ bool ClsIL::Borrar_Gasto1(const QString &psBase, const QString &NIF, const QStri
     return zj::borra(a, t.nombre, t.clave, {NIF, DISCRIMI, SUBTIPO, PROYECTO, GASTO});
 }
 
+bool ClsIL::Borrar_Gasto234(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
+                            const QString &SUBTIPO, qint32 PROYECTO, qint32 GASTO)
+{
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    const zj::Tabla<T_clsGasto234> &t = zj::DBQXILGC();
+    return zj::borra(a, t.nombre, t.clave, {NIF, DISCRIMI, SUBTIPO, PROYECTO, GASTO});
+}
+
 T_clsGasto234 ClsIL::Recupera_Gasto234(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
                                        const QString &SUBTIPO, qint32 psPROY, int psTipoGasto, qint32 psNRO)
 {

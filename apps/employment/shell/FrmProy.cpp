@@ -2,6 +2,7 @@
 #include "apps/employment/rules/ModFunci.h"
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/Borrador.h"
+#include "apps/employment/shell/Columnas.h"
 #include "apps/employment/shell/Lineas.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "apps/employment/shell/ModVaCo.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -64,7 +64,6 @@ FrmProy::FrmProy(ModVaCo &estado, MDISoZJ &ventana) : m_estado(estado), m_ventan
     m_lista->setEstilo(BarraQK2::Estilo::Claro);
     m_grid = new GridEX(this);
     m_grid->setObjectName(QStringLiteral("GridPro"));
-    m_grid->viewport()->installEventFilter(this);
     connect(m_grid, &GridEX::dobleClic, this, [this] {
         if (m_boton[1]->isEnabled())
             Boton_Click(1);
@@ -216,53 +215,20 @@ void FrmProy::Carga_Grid(const QString &tipo)
     m_grid->setBaseDatos(m_estado.Base_ZJ());
     m_grid->setOrigen(sql, valores);
     m_grid->Reenlazar();
-    m_anchos.clear();
     if (m_grid->columnas() == columnas.size() + 1) {
+        QList<int> anchos;
         for (int c = 0; c < columnas.size(); ++c) {
             m_grid->setTitulo(c + 1, Carga_Texto(columnas.at(c).titulo));
             m_grid->setFormato(c + 1, columnas.at(c).formato);
-            m_anchos << columnas.at(c).ancho;
+            anchos << columnas.at(c).ancho;
         }
         const int validado = int(columnas.size());
         m_grid->setColumnaVisible(validado + 1, false);
         m_grid->anadirCondicion(validado, true, kVerde);
         m_grid->anadirCondicion(validado, false, kRojo);
-        Ajustar_Columnas();
+        Columnas::Repartir(m_grid, anchos);
     }
     Habilitar();
-}
-
-// Each column as wide as its design, its title and its values; the wide text columns share what
-// the list has left, in proportion to their design, so that nothing scrolls sideways.
-void FrmProy::Ajustar_Columnas()
-{
-    if (m_anchos.isEmpty() || m_grid->columnas() != m_anchos.size() + 1)
-        return;
-    constexpr int kAnchas = 2000; // twips from which a design column takes a share of the rest
-    int fijas = 0, repartir = 0;
-    for (int c = 1; c <= m_anchos.size(); ++c) {
-        const int diseno = m_anchos.at(c - 1);
-        if (diseno >= kAnchas) {
-            repartir += diseno;
-            continue;
-        }
-        m_grid->ajustarAlContenido(c);
-        m_grid->setAnchoTwips(c, std::max(diseno, m_grid->anchoTwips(c)));
-        fijas += m_grid->anchoTwips(c);
-    }
-    const int resto = Ventanas::Pixeles_A_Twips(m_grid->viewport()->width() - 2) - fijas;
-    for (int c = 1; c <= m_anchos.size(); ++c) {
-        const int diseno = m_anchos.at(c - 1);
-        if (diseno >= kAnchas)
-            m_grid->setAnchoTwips(c, std::max(kAnchas / 2, int(qint64(resto) * diseno / repartir)));
-    }
-}
-
-bool FrmProy::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == m_grid->viewport() && evento->type() == QEvent::Resize)
-        Ajustar_Columnas();
-    return QWidget::eventFilter(objeto, evento);
 }
 
 std::optional<qint32> FrmProy::idActual() const

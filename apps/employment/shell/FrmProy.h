@@ -36,13 +36,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void Mostrar_Lista(bool visible);
     void Poner_Titulo(int texto);
     void Habilitar();
-    void Ajustar_Columnas();
     std::optional<qint32> idActual() const;
     const Lineas::Abrir &Pantalla_Proyecto() const;
 
@@ -59,8 +57,7 @@ private:
     GridEX *m_grid;
     QPushButton *m_boton[5];
     QLabel *m_fondo;
-    QString m_tipo;       // kind of the list shown
-    QList<int> m_anchos;  // design widths (twips) of its visible columns; 0 none
+    QString m_tipo; // kind of the list shown
 };
 
 } // namespace zj04

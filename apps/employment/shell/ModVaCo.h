@@ -51,6 +51,12 @@ struct ModVaCo {
     T_clsIL gtProyecto;
     T_clsIL gtProyectoGuardado;
 
+    // --- Details of an insertion project, kept while its screens replace each other.
+    int giTabEstadisticas = 0;  // tab of the participant statistics shown again (0 to 2)
+    int giTipoGasto = 0;        // expense type (1 to 4) whose lines are listed
+    qint32 glUltimoGasto = 0;   // expense line to select again in its list; 0 none
+    qint32 glUltimoIngreso = 0; // income line to select again; 0 none
+
     // --- Line 80: the entity's application and the contract being edited.
     T_cls80 gtProyecto80;
     QString gsModoContrato;

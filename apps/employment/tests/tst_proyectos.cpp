@@ -198,15 +198,15 @@ void TstProyectos::listaVacia()
     Zj z(e);
     FrmProy *f = z.abrirLinea(4);
     QCOMPARE(f->grid()->filas(), 0);
-    for (int i = 0; i < 4; ++i)
-        QVERIFY(!f->findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(i))->isEnabled());
-    Abiertas a;
-    z.zj->setLineas(lineasDePrueba(a));
-    z.usuario.click(QStringLiteral("Barra(4)"));
     QVERIFY(f->findChild<QPushButton *>(QStringLiteral("Boton(0)"))->isEnabled());
     for (int i = 1; i < 4; ++i)
         QVERIFY(!f->findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(i))->isEnabled());
     QVERIFY(f->findChild<QPushButton *>(QStringLiteral("Boton(4)"))->isEnabled());
+    // A line whose screens the program lacks offers no Nuevo.
+    Lineas sinPantallas;
+    z.zj->setLineas(sinPantallas);
+    z.usuario.click(QStringLiteral("Barra(4)"));
+    QVERIFY(!f->findChild<QPushButton *>(QStringLiteral("Boton(0)"))->isEnabled());
 }
 
 // The insertion list shows the entity's insertion projects by name, green when validated.
@@ -236,8 +236,8 @@ void TstProyectos::lista()
     QVERIFY(!g->columnaVisible(7));
     QCOMPARE(g->colorFondo(3), QColor(128, 255, 128));
     QCOMPARE(g->colorFondo(2), QColor(255, 128, 128));
-    for (int i = 1; i < 4; ++i)
-        QCOMPARE(f->findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(i))->isEnabled(), i != 1);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(f->findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(i))->isEnabled());
     z.usuario.click(QStringLiteral("Barra(3)"));
     QCOMPARE(columna(g, 1), (QStringList{"CONTRATOS"}));
     QCOMPARE(g->titulo(1), Carga_Texto(337));

@@ -1,0 +1,86 @@
+#include "apps/employment/insertion/FrmPNILI2.h"
+#include "apps/employment/insertion/Insercion.h"
+#include "apps/employment/shell/Cajas.h"
+#include "apps/employment/shell/ModVaCo.h"
+#include "libs/common/Textos.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using ModUtil::Carga_Texto;
+
+namespace zj04 {
+
+FrmPNILI2::FrmPNILI2(ModVaCo &estado, Insercion &insercion)
+    : PantallaLinea(estado, QStringLiteral("FrmPNILI2"), QStringLiteral("2/6"), Carga_Texto(204)),
+      m_insercion(insercion)
+{
+    auto *marco = new QGroupBox(this);
+    marco->setObjectName(QStringLiteral("EtiquetaPag1"));
+    auto *l = new QGridLayout(marco);
+    const int textos[7] = {197, 198, 199, 200, 201, 202, 203};
+    QLabel *etiqueta[7];
+    for (int i = 0; i < 7; ++i) {
+        etiqueta[i] = new QLabel(Carga_Texto(textos[i]), marco);
+        etiqueta[i]->setObjectName(QStringLiteral("Etiqueta(%1)").arg(i));
+        etiqueta[i]->setWordWrap(true);
+    }
+    l->addWidget(etiqueta[0], 0, 0, 1, 4);
+    for (int i = 1; i <= 4; ++i)
+        l->addWidget(etiqueta[i], i, 1, 1, 3);
+    l->setColumnMinimumWidth(0, 20);
+    m_puestos = new QLineEdit(marco);
+    m_puestos->setObjectName(QStringLiteral("QXZJ_NUMPUES"));
+    Cajas::Numero(m_puestos, 4);
+    m_puestos->setMaximumWidth(70);
+    m_empresas = new QLineEdit(marco);
+    m_empresas->setObjectName(QStringLiteral("QXZJ_NUMEMP"));
+    Cajas::Numero(m_empresas, 4);
+    m_empresas->setVisible(false);
+    etiqueta[6]->setVisible(false);
+    l->addWidget(etiqueta[5], 5, 0, 1, 2);
+    l->addWidget(m_puestos, 5, 2);
+    m_prospeccion = new QPlainTextEdit(marco);
+    m_prospeccion->setObjectName(QStringLiteral("QXZJ_PROSPECCION"));
+    Cajas::Texto(m_prospeccion);
+    l->addWidget(m_prospeccion, 6, 0, 1, 4);
+    l->setColumnStretch(3, 1);
+    l->setRowStretch(6, 1);
+    m_cuerpo->addWidget(marco);
+
+    Anadir_Boton(2, 9003, true);
+    Anadir_Boton(1, 8001);
+    Anadir_Boton(0, 9004);
+    for (int i = 0; i < 3; ++i)
+        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+}
+
+void FrmPNILI2::showEvent(QShowEvent *event)
+{
+    PantallaLinea::showEvent(event);
+    const T_clsIL &p = m_estado.gtProyecto;
+    m_puestos->setText(QString::number(p.QXZJ_NUMPUES));
+    m_empresas->setText(QString::number(p.QXZJ_NUMEMP));
+    m_prospeccion->setPlainText(p.QXZJ_PROSPECCION);
+}
+
+void FrmPNILI2::Recoge_Datos()
+{
+    T_clsIL &p = m_estado.gtProyecto;
+    p.QXZJ_NUMPUES = qint32(Cajas::Valor_Numero(m_puestos));
+    p.QXZJ_NUMEMP = qint32(Cajas::Valor_Numero(m_empresas));
+    p.QXZJ_PROSPECCION = m_prospeccion->toPlainText();
+}
+
+void FrmPNILI2::Boton_Click(int indice)
+{
+    Recoge_Datos();
+    m_insercion.Paso(this, indice, QStringLiteral("FrmPNILI3"), QStringLiteral("QXZJ_FINI"), QStringLiteral("FrmPN1"),
+                     QStringLiteral("QXZJ_DENCOR"));
+}
+
+} // namespace zj04

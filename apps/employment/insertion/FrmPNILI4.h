@@ -1,0 +1,52 @@
+#pragma once
+#include "apps/employment/shell/PantallaLinea.h"
+
+class GridEX;
+class QGroupBox;
+class QLineEdit;
+class QTabWidget;
+
+namespace zj04 {
+class Insercion;
+
+// Screen 4/6 of an insertion project: the target group, the persons to insert and their share,
+// and the participant statistics in three tabs (time unemployed, group, studies), each with the
+// women's and men's counts by age band and their totals. A count is changed in the cell dialog
+// (FrmPNILI41) that its "..." button opens in the place of this screen.
+class FrmPNILI4 : public PantallaLinea {
+    Q_OBJECT
+public:
+    FrmPNILI4(ModVaCo &estado, Insercion &insercion);
+    void Recoge_Datos();
+    // 0 Siguiente, 1 Salir, 2 Anterior, 3 target-group search, 4 to 27 the cells.
+    void Boton_Click(int indice);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // One sex of one tab: its grid of the four age bands, the row totals beside it and the column
+    // totals under it.
+    struct Bloque {
+        QString sexo;
+        GridEX *grid = nullptr;
+        QLineEdit *filas[4] = {};
+        QLineEdit *total = nullptr;
+        QList<QLineEdit *> columnas;
+        QList<QWidget *> alineados; // age labels, row totals and buttons, a grid row high each
+    };
+    void Carga_Datos();
+    void Carga_Tab(int tab);
+    // Target group: empty, "9" (others) or a code of the table; an unknown code is told.
+    bool Comprueba_Colectivo();
+    void Porcentaje();
+
+    Insercion &m_insercion;
+    QLineEdit *m_colec, *m_colectivo, *m_riesgo, *m_numins, *m_porins;
+    QTabWidget *m_tabs;
+    QGroupBox *m_estudios;
+    Bloque m_bloques[6]; // tab * 2 + (0 women, 1 men)
+    QList<QLineEdit *> m_personas[3]; // TOTALP1.. and TOTALP6 last, per tab
+};
+
+} // namespace zj04

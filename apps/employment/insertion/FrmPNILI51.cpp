@@ -1,0 +1,196 @@
+#include "apps/employment/insertion/FrmPNILI51.h"
+#include "apps/employment/insertion/FrmPNILI53.h"
+#include "apps/employment/insertion/Insercion.h"
+#include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/Cajas.h"
+#include "apps/employment/shell/Columnas.h"
+#include "apps/employment/shell/ModVaCo.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Iconos.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using ModUtil::Carga_Texto;
+
+namespace zj04 {
+
+FrmPNILI51::FrmPNILI51(ModVaCo &estado, Insercion &insercion)
+    : PantallaLinea(estado, QStringLiteral("FrmPNILI51"), QStringLiteral("5/6"), Carga_Texto(212 + estado.giTipoGasto)),
+      m_insercion(insercion)
+{
+    m_grid = new GridEX(this);
+    m_grid->setObjectName(QStringLiteral("GridGA"));
+    connect(m_grid, &GridEX::dobleClic, this, [this] { Boton_Click(4); });
+    m_cuerpo->addWidget(m_grid, 1);
+    auto *totales = new QHBoxLayout;
+    totales->addStretch();
+    totales->addWidget(new QLabel(Carga_Texto(226).toUpper(), this));
+    for (QLineEdit **c : {&m_importes, &m_imputados}) {
+        *c = new QLineEdit(this);
+        Cajas::Bloqueada(*c);
+        (*c)->setAlignment(Qt::AlignRight);
+        (*c)->setFixedWidth(Ventanas::Twips_A_Pixeles(1500));
+        QFont f = (*c)->font();
+        f.setBold(true);
+        (*c)->setFont(f);
+        totales->addWidget(*c);
+    }
+    m_importes->setObjectName(QStringLiteral("TOTALHORAS"));
+    m_imputados->setObjectName(QStringLiteral("TOTALTOTAL"));
+    m_cuerpo->addLayout(totales);
+
+    Anadir_Boton(2, 9003, true);
+    Anadir_Boton(5, 9009);
+    Anadir_Boton(4, 9005);
+    Anadir_Boton(3, 9010);
+    for (int i = 2; i <= 5; ++i)
+        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+
+    Carga_Grid();
+    Totales();
+    Estado_Botones();
+    if (m_estado.glUltimoGasto != 0) {
+        if (const int fila = m_grid->buscarFila(4, m_estado.glUltimoGasto))
+            m_grid->setFilaActual(fila);
+    }
+}
+
+void FrmPNILI51::Carga_Grid()
+{
+    m_grid->setBaseDatos(m_estado.Base_ZJ());
+    m_grid->setOrigen(QStringLiteral("SELECT QXZJ_CONCEPTO, QXZJ_IMPORTE, QXZJ_IMPIMP, QXZJ_IDGASTO FROM DBQXILGC"
+                                     " WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ? AND QXZJ_IDPRO = ?"
+                                     " AND QXZJ_TIPO = ? ORDER BY QXZJ_CONCEPTO"),
+                      {m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), m_estado.gtProyecto.QXZJ_IDPRO,
+                       QString::number(m_estado.giTipoGasto)});
+    m_grid->Reenlazar();
+    if (m_grid->columnas() != 4)
+        return;
+    const int titulos[3] = {224, 138, 225};
+    for (int c = 1; c <= 3; ++c)
+        m_grid->setTitulo(c, Carga_Texto(titulos[c - 1]));
+    m_grid->setFormato(2, GridEX::Formato::Importe);
+    m_grid->setFormato(3, GridEX::Formato::Importe);
+    m_grid->setColumnaVisible(4, false);
+    Columnas::Repartir(m_grid, {7540, 1500, 1500});
+}
+
+// The type's sums as stored; shown only, the project record is not changed here.
+void FrmPNILI51::Totales()
+{
+    const auto t = ClsIL().Calcular_Gasto_Proyecto(m_estado.Base_ZJ(), m_estado.giTipoGasto, m_estado.gtProyecto);
+    m_importes->setText(Cajas::Texto_Importe(t ? t->Total1 : 0.0, true));
+    m_imputados->setText(Cajas::Texto_Importe(t ? t->Total2 : 0.0, true));
+}
+
+void FrmPNILI51::Habilita_Boton(int indice, bool habilitado)
+{
+    static const char *const imagenes[3][2] = {{"BORRAR", "BORRARDES"}, {"MODIFICAR", "MODIFDES"}, {"NUEVO", "NUEVODES"}};
+    if (indice < 3 || indice > 5)
+        return;
+    boton(indice)->setEnabled(habilitado);
+    boton(indice)->setIcon(Iconos::Icono(QString::fromLatin1(imagenes[indice - 3][habilitado ? 0 : 1])));
+}
+
+void FrmPNILI51::Estado_Botones()
+{
+    const bool filas = m_grid->filas() > 0;
+    Habilita_Boton(3, filas);
+    Habilita_Boton(4, filas);
+    Habilita_Boton(5, true);
+}
+
+void FrmPNILI51::Boton_Click(int indice)
+{
+    RelojArena reloj;
+    switch (indice) {
+    case 2:
+        m_estado.glUltimoGasto = 0;
+        m_insercion.Volver(this, QStringLiteral("FrmPNILI5"), QStringLiteral("Boton(3)"));
+        break;
+    case 3:
+        Borrar();
+        break;
+    case 4:
+        Modificar();
+        break;
+    case 5:
+        Nuevo();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmPNILI51::Nuevo()
+{
+    m_estado.glUltimoGasto = 0;
+    const auto g = ClsIL().Inicializa_Gasto234(m_estado.Nif(), m_estado.Discrimi(), m_estado.Base_ZJ(),
+                                               m_estado.SubIL(), m_estado.gtProyecto.QXZJ_IDPRO,
+                                               m_estado.giTipoGasto);
+    if (!g)
+        return;
+    m_insercion.Sustituir(this, new FrmPNILI53(m_estado, m_insercion, *g, true));
+}
+
+void FrmPNILI51::Modificar()
+{
+    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+        return;
+    const qint32 id = qint32(m_grid->valor(4).toLongLong());
+    const T_clsGasto234 g = ClsIL().Recupera_Gasto234(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
+                                                      m_estado.SubIL(), m_estado.gtProyecto.QXZJ_IDPRO,
+                                                      m_estado.giTipoGasto, id);
+    // A line deleted meanwhile by another copy of the program is no longer listed.
+    if (g.QXZJ_IDGASTO == 0) {
+        Carga_Grid();
+        Totales();
+        Estado_Botones();
+        return;
+    }
+    m_estado.glUltimoGasto = id;
+    m_insercion.Sustituir(this, new FrmPNILI53(m_estado, m_insercion, g, false));
+}
+
+// The line goes, and the type's total, the project's total expense, its net total and its
+// validated flag follow, worked out again from what is stored, in the same transaction.
+void FrmPNILI51::Borrar()
+{
+    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+        return;
+    if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
+        return;
+    const qint32 id = qint32(m_grid->valor(4).toLongLong());
+    const QString base = m_estado.Base_ZJ();
+    const int tipo = m_estado.giTipoGasto;
+    T_clsIL p = m_estado.gtProyecto;
+    ClsIL il;
+    const bool hecho = il.En_Transaccion(base, [&](ClsIL &t) {
+        if (!t.Borrar_Gasto234(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id))
+            return false;
+        const auto totales = t.Calcular_Gasto_Proyecto(base, tipo, p);
+        if (!totales)
+            return false;
+        Poner_Gasto(p, tipo, totales->Total2);
+        // A project never stored has no row to write its totals into.
+        t.Actualiza_Gasto_Proyecto(base, tipo, p);
+        return true;
+    });
+    if (hecho)
+        m_estado.gtProyecto = p;
+    const int fila = m_grid->filaActual();
+    Carga_Grid();
+    Totales();
+    Estado_Botones();
+    if (m_grid->filas() > 0)
+        m_grid->setFilaActual(std::min(fila, m_grid->filas()));
+}
+
+} // namespace zj04

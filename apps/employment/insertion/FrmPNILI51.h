@@ -1,0 +1,35 @@
+#pragma once
+#include "apps/employment/shell/PantallaLinea.h"
+
+class GridEX;
+class QLineEdit;
+
+namespace zj04 {
+class Insercion;
+
+// The expense lines of one type (giTipoGasto) of an insertion project, with their totals. A line
+// is opened in the line dialog, which takes the place of the list; deleting one stores the type's
+// total, the project's totals and its validated flag with it.
+class FrmPNILI51 : public PantallaLinea {
+    Q_OBJECT
+public:
+    FrmPNILI51(ModVaCo &estado, Insercion &insercion);
+    // 2 Anterior, 3 Borrar, 4 Modificar, 5 Nuevo.
+    void Boton_Click(int indice);
+    GridEX *grid() const { return m_grid; }
+
+private:
+    void Carga_Grid();
+    void Totales();
+    void Estado_Botones();
+    void Habilita_Boton(int indice, bool habilitado);
+    void Nuevo();
+    void Modificar();
+    void Borrar();
+
+    Insercion &m_insercion;
+    GridEX *m_grid;
+    QLineEdit *m_importes, *m_imputados; // TOTALHORAS, TOTALTOTAL
+};
+
+} // namespace zj04

@@ -1,0 +1,293 @@
+#include "apps/employment/insertion/FrmPNILI6.h"
+#include "apps/employment/insertion/FrmPNILI61.h"
+#include "apps/employment/insertion/Insercion.h"
+#include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/Cajas.h"
+#include "apps/employment/shell/Columnas.h"
+#include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/shell/Validacion.h"
+#include "libs/common/Numeros.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Iconos.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using ModUtil::Carga_Texto;
+
+namespace zj04 {
+
+namespace {
+
+QLineEdit *importe(QWidget *padre, const char *nombre)
+{
+    auto *c = new QLineEdit(padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    c->setAlignment(Qt::AlignRight);
+    c->setFixedWidth(130);
+    return c;
+}
+
+} // namespace
+
+FrmPNILI6::FrmPNILI6(ModVaCo &estado, Insercion &insercion)
+    : PantallaLinea(estado, QStringLiteral("FrmPNILI6"), QStringLiteral("6/6"), Carga_Texto(227)),
+      m_insercion(insercion)
+{
+    auto *marco = new QGroupBox(this);
+    auto *l = new QGridLayout(marco);
+    auto etiqueta = [marco](int indice, const QString &texto) {
+        auto *e = new QLabel(texto, marco);
+        e->setObjectName(QStringLiteral("Etiqueta(%1)").arg(indice));
+        return e;
+    };
+    auto *presupuestos = etiqueta(8, Carga_Texto(234));
+    presupuestos->setAlignment(Qt::AlignCenter);
+    presupuestos->setStyleSheet(QStringLiteral("color: white; font-weight: bold; background-color: grey;"));
+    l->addWidget(presupuestos, 0, 0, 1, 3);
+    l->addWidget(etiqueta(7, Carga_Texto(138)), 1, 2, Qt::AlignRight);
+    m_gastos = importe(marco, "QXZJ_IMPPRE");
+    Cajas::Bloqueada(m_gastos);
+    l->addWidget(etiqueta(0, Carga_Texto(229)), 2, 0, 1, 2);
+    l->addWidget(m_gastos, 2, 2);
+    auto *b = etiqueta(1, Carga_Texto(230));
+    b->setWordWrap(true);
+    l->addWidget(b, 3, 0, 1, 3);
+    m_grid = new GridEX(marco);
+    m_grid->setObjectName(QStringLiteral("GridIN"));
+    connect(m_grid, &GridEX::dobleClic, this, [this] { Boton_Click(4); });
+    l->addWidget(m_grid, 4, 0, 1, 3);
+    auto *botones = new QHBoxLayout;
+    for (int i : {5, 4, 3}) {
+        auto *bt = new QPushButton(Carga_Texto(i == 5 ? 9009 : i == 4 ? 9005 : 9010), marco);
+        bt->setObjectName(QStringLiteral("Boton(%1)").arg(i));
+        bt->setToolTip(bt->text());
+        connect(bt, &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+        botones->addWidget(bt);
+    }
+    botones->addStretch();
+    l->addLayout(botones, 5, 0, 1, 2);
+    m_ingresos = importe(marco, "QXZJ_INGENT");
+    Cajas::Bloqueada(m_ingresos);
+    l->addWidget(etiqueta(2, Carga_Texto(217).toUpper()), 5, 1, Qt::AlignRight);
+    l->addWidget(m_ingresos, 5, 2);
+    m_propios = importe(marco, "QXZJ_INGPRO");
+    Cajas::Importe(m_estado, m_propios);
+    connect(m_propios, &QLineEdit::editingFinished, this, [this] { Total(); });
+    l->addWidget(etiqueta(3, Carga_Texto(231)), 6, 0, 1, 2);
+    l->addWidget(m_propios, 6, 2);
+    m_total = importe(marco, "QXZJ_TOTAL");
+    Cajas::Bloqueada(m_total);
+    QFont negrita = m_total->font();
+    negrita.setBold(true);
+    m_total->setFont(negrita);
+    auto *neto = new QHBoxLayout;
+    neto->addWidget(etiqueta(4, Carga_Texto(232)));
+    neto->addWidget(etiqueta(6, QStringLiteral("[ A - [B + C] ]")));
+    neto->addStretch();
+    l->addLayout(neto, 7, 0, 1, 2);
+    l->addWidget(m_total, 7, 2);
+    m_limite = etiqueta(5, QString());
+    l->addWidget(m_limite, 8, 0, 1, 3);
+    l->setColumnStretch(0, 1);
+    l->setRowStretch(4, 1);
+    m_cuerpo->addWidget(marco, 1);
+
+    Anadir_Boton(2, 9003, true);
+    Anadir_Boton(1, 8001);
+    Anadir_Boton(0, 9012);
+    for (int i = 0; i < 3; ++i)
+        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+}
+
+void FrmPNILI6::showEvent(QShowEvent *event)
+{
+    PantallaLinea::showEvent(event);
+    const T_clsIL &p = m_estado.gtProyecto;
+    m_gastos->setText(Cajas::Texto_Importe(p.QXZJ_IMPPRE, true));
+    m_ingresos->setText(Cajas::Texto_Importe(p.QXZJ_INGENT, true));
+    m_total->setText(Cajas::Texto_Importe(p.QXZJ_TOTAL, true));
+    m_propios->setText(Cajas::Texto_Importe(p.QXZJ_INGPRO));
+    m_limite->setText(Carga_Texto(p.QXZJ_COLEC == u"9" ? 233 : 235));
+    Carga_Grid();
+    Estado_Botones();
+    if (m_estado.glUltimoIngreso != 0) {
+        if (const int fila = m_grid->buscarFila(3, m_estado.glUltimoIngreso))
+            m_grid->setFilaActual(fila);
+    }
+}
+
+void FrmPNILI6::Carga_Grid()
+{
+    m_grid->setBaseDatos(m_estado.Base_ZJ());
+    m_grid->setOrigen(QStringLiteral("SELECT QXZJ_ENTIDAD, QXZJ_IMPORTE, QXZJ_IDING FROM DBQXILIN WHERE QXZJ_NIF = ?"
+                                     " AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ? AND QXZJ_IDPRO = ?"
+                                     " ORDER BY QXZJ_ENTIDAD"),
+                      {m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), m_estado.gtProyecto.QXZJ_IDPRO});
+    m_grid->Reenlazar();
+    if (m_grid->columnas() != 3)
+        return;
+    m_grid->setTitulo(1, Carga_Texto(228));
+    m_grid->setTitulo(2, Carga_Texto(138));
+    m_grid->setFormato(2, GridEX::Formato::Importe);
+    m_grid->setColumnaVisible(3, false);
+    Columnas::Repartir(m_grid, {9000, 1540});
+}
+
+void FrmPNILI6::Estado_Boton(int indice, bool habilitado)
+{
+    static const char *const imagenes[3][2] = {{"BORRAR", "BORRARDES"}, {"MODIFICAR", "MODIFDES"}, {"NUEVO", "NUEVODES"}};
+    boton(indice)->setEnabled(habilitado);
+    if (indice >= 3 && indice <= 5)
+        boton(indice)->setIcon(Iconos::Icono(QString::fromLatin1(imagenes[indice - 3][habilitado ? 0 : 1])));
+}
+
+void FrmPNILI6::Estado_Botones()
+{
+    const bool filas = m_grid->filas() > 0;
+    Estado_Boton(3, filas);
+    Estado_Boton(4, filas);
+    Estado_Boton(5, true);
+}
+
+// The net eligible expense from the boxes as they stand.
+void FrmPNILI6::Total()
+{
+    if (!Numeros::Es_Numerico(m_propios->text()))
+        return;
+    const double total = Cajas::Valor_Importe(m_gastos)
+        - (Cajas::Valor_Importe(m_ingresos) + Cajas::Valor_Importe(m_propios));
+    m_total->setText(Cajas::Texto_Importe(total, true));
+}
+
+void FrmPNILI6::Recoge_Datos()
+{
+    T_clsIL &p = m_estado.gtProyecto;
+    p.QXZJ_INGENT = Cajas::Valor_Importe(m_ingresos);
+    // An own income that is no number keeps the value last taken.
+    if (Numeros::Es_Numerico(m_propios->text()))
+        p.QXZJ_INGPRO = Cajas::Valor_Importe(m_propios);
+    p.QXZJ_TOTAL = p.QXZJ_IMPPRE - (p.QXZJ_INGENT + p.QXZJ_INGPRO);
+}
+
+void FrmPNILI6::Boton_Click(int indice)
+{
+    RelojArena reloj;
+    switch (indice) {
+    case 0:
+        Validar();
+        break;
+    case 1:
+        Recoge_Datos();
+        m_insercion.Salir_Si_Acepta(this, 191);
+        break;
+    case 2:
+        Recoge_Datos();
+        m_insercion.Ir(QStringLiteral("FrmPNILI5"), QStringLiteral("Boton(3)"), this);
+        break;
+    case 3:
+        Borrar();
+        break;
+    case 4:
+        Abrir_Ingreso(false);
+        break;
+    case 5:
+        Abrir_Ingreso(true);
+        break;
+    default:
+        break;
+    }
+}
+
+// The end of the application: the project's rules with the user, then the project stored
+// (validated or not, new with its statistics rows) and the project left.
+void FrmPNILI6::Validar()
+{
+    Recoge_Datos();
+    bool validado = m_estado.gtProyecto.QXZJ_VALIDADO;
+    const bool guardar = Validacion::Preguntar(m_estado, m_insercion, this,
+                                               ModFunci::Fallos_ProyectoI(m_estado.gtProyecto), validado);
+    m_estado.gtProyecto.QXZJ_VALIDADO = validado;
+    if (!guardar)
+        return;
+    const T_clsIL p = m_estado.gtProyecto;
+    ClsIL il;
+    if (!il.En_Transaccion(m_estado.Base_ZJ(), [&](ClsIL &t) { return m_insercion.Grabar_Proyecto(t, p); }))
+        return;
+    m_insercion.Proyecto_Grabado(p);
+    m_insercion.Salir();
+}
+
+// The line goes; the incomes' sum is worked out again from what is stored, with the net total
+// and the validated flag, in the same transaction.
+void FrmPNILI6::Borrar()
+{
+    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+        return;
+    if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
+        return;
+    const qint32 id = qint32(m_grid->valor(3).toLongLong());
+    const QString base = m_estado.Base_ZJ();
+    T_clsIL p = m_estado.gtProyecto;
+    const double propios = Numeros::Es_Numerico(m_propios->text()) ? Cajas::Valor_Importe(m_propios) : p.QXZJ_INGPRO;
+    ClsIL il;
+    const bool hecho = il.En_Transaccion(base, [&](ClsIL &t) {
+        if (!t.Borrar_Ingreso(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id))
+            return false;
+        const auto ingresos = t.Calcular_Ingreso_Proyecto(base, p);
+        if (!ingresos)
+            return false;
+        p.QXZJ_INGENT = *ingresos;
+        p.QXZJ_TOTAL = p.QXZJ_IMPPRE - (p.QXZJ_INGENT + propios);
+        p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p);
+        t.Actualiza_Ingreso_Proyecto(base, p);
+        return true;
+    });
+    if (hecho) {
+        m_estado.gtProyecto.QXZJ_INGENT = p.QXZJ_INGENT;
+        m_estado.gtProyecto.QXZJ_TOTAL = p.QXZJ_TOTAL;
+        m_estado.gtProyecto.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
+        m_ingresos->setText(Cajas::Texto_Importe(p.QXZJ_INGENT, true));
+        m_total->setText(Cajas::Texto_Importe(p.QXZJ_TOTAL, true));
+    }
+    Carga_Grid();
+    Estado_Botones();
+}
+
+void FrmPNILI6::Abrir_Ingreso(bool nuevo)
+{
+    if (!nuevo && (m_grid->filas() == 0 || m_grid->filaActual() == 0))
+        return;
+    Recoge_Datos();
+    const QString base = m_estado.Base_ZJ();
+    const qint32 proyecto = m_estado.gtProyecto.QXZJ_IDPRO;
+    ClsIL il;
+    T_clsIngreso ingreso;
+    if (nuevo) {
+        m_estado.glUltimoIngreso = 0;
+        const auto i = il.Inicializa_Ingreso(m_estado.Nif(), m_estado.Discrimi(), base, m_estado.SubIL(), proyecto);
+        if (!i)
+            return;
+        ingreso = *i;
+    } else {
+        const qint32 id = qint32(m_grid->valor(3).toLongLong());
+        ingreso = il.Recupera_Ingreso(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);
+        // A line deleted meanwhile by another copy of the program is no longer listed.
+        if (ingreso.QXZJ_IDING == 0) {
+            Carga_Grid();
+            Estado_Botones();
+            return;
+        }
+        m_estado.glUltimoIngreso = id;
+    }
+    m_insercion.Sustituir(this, new FrmPNILI61(m_estado, m_insercion, ingreso, nuevo));
+}
+
+} // namespace zj04

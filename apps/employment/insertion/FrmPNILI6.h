@@ -1,0 +1,41 @@
+#pragma once
+#include "apps/employment/shell/PantallaLinea.h"
+
+class GridEX;
+class QLabel;
+class QLineEdit;
+
+namespace zj04 {
+class Insercion;
+
+// Screen 6/6 of an insertion project: expenses (A), incomes from other bodies as a list of lines
+// (B) and own income (C), the net eligible expense A - (B + C) with its limit, and the final
+// validation that stores the project, validated or not, and leaves it.
+class FrmPNILI6 : public PantallaLinea {
+    Q_OBJECT
+public:
+    FrmPNILI6(ModVaCo &estado, Insercion &insercion);
+    void Recoge_Datos();
+    // 0 Validar, Grabar y Salir; 1 Salir; 2 Anterior; 3 Borrar; 4 Modificar; 5 Nuevo.
+    void Boton_Click(int indice);
+    GridEX *grid() const { return m_grid; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void Carga_Grid();
+    void Estado_Boton(int indice, bool habilitado);
+    void Estado_Botones();
+    void Total();
+    void Validar();
+    void Borrar();
+    void Abrir_Ingreso(bool nuevo);
+
+    Insercion &m_insercion;
+    QLineEdit *m_gastos, *m_ingresos, *m_propios, *m_total;
+    GridEX *m_grid;
+    QLabel *m_limite;
+};
+
+} // namespace zj04

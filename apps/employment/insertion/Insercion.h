@@ -1,0 +1,71 @@
+#pragma once
+#include "apps/employment/shell/Validacion.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+class ClsIL;
+class MDISoZJ;
+struct T_clsIL;
+
+namespace zj04 {
+struct ModVaCo;
+
+// The screens of the insertion project in gtProyecto. Its six steps (FrmPN1, FrmPNILI2 ...
+// FrmPNILI6) stay loaded, hidden while another shows, from the opening of screen 1/6 until the
+// user leaves the project; an item dialog (or the expense list) takes the place of its step, which
+// is closed and made anew when the dialog returns to it. Each step refills itself from the project
+// record whenever it shows.
+class Insercion : public QObject, public PantallasLinea {
+    Q_OBJECT
+public:
+    // The insertion screens of the main window, made the first time.
+    static Insercion &De(ModVaCo &estado, MDISoZJ &ventana);
+    // Opens screen 1/6 of the project the state holds (the project list's Nuevo or Modificar).
+    static void Abrir(ModVaCo &estado, MDISoZJ &ventana);
+
+    ModVaCo &estado() const { return m_estado; }
+    MDISoZJ &ventana() const { return m_ventana; }
+
+    // A step, made and shown the first time it is asked for, brought forward otherwise; the
+    // control `foco` of it gets the focus, and `desde` (the screen left) is hidden.
+    QWidget *Ir(const QString &paso, const QString &foco = {}, QWidget *desde = nullptr);
+    // An item dialog or list opens in the place of the screen `desde`, which is closed.
+    void Sustituir(QWidget *desde, QWidget *nueva);
+    // The screen `desde` (a dialog or list) closes and the step `paso` shows again.
+    void Volver(QWidget *desde, const QString &paso, const QString &foco = {});
+    // The user leaves the project: every screen of it closes and the project list shows.
+    void Salir();
+    // The leave action of every screen of the project: nothing changed since the last save, or
+    // the user's yes to the question `pregunta` (151 on screen 1/6, 191 on the others), leaves.
+    bool Salir_Si_Acepta(QWidget *desde, int pregunta);
+    // The buttons of a step between two others: 0 Siguiente, 1 Salir, 2 Anterior.
+    void Paso(QWidget *desde, int boton, const QString &siguiente, const QString &focoSiguiente,
+              const QString &anterior, const QString &focoAnterior);
+
+    // Within the transaction of an item's save: the project, added with its eight statistics rows
+    // while it has never been stored.
+    bool Grabar_Proyecto(ClsIL &il, const T_clsIL &proyecto) const;
+    // After such a save: the project in the state, its saved copy refreshed, its mode "MODIFICAR"
+    // and, the first time, the list's selection.
+    void Proyecto_Grabado(const T_clsIL &proyecto);
+
+    QWidget *Pantalla(const QString &nombre) override;
+    void Mostrar(QWidget *pantalla) override;
+    void Ocultar(QWidget *pantalla) override;
+
+private:
+    Insercion(ModVaCo &estado, MDISoZJ &ventana);
+    QWidget *Crear(const QString &nombre);
+
+    ModVaCo &m_estado;
+    MDISoZJ &m_ventana;
+    QHash<QString, QPointer<QWidget>> m_pasos;
+};
+
+// The expense total of a type (1 to 4) set in a project, with its total expense, net total and
+// validated flag.
+void Poner_Gasto(T_clsIL &proyecto, int tipo, double imputado);
+
+} // namespace zj04

@@ -1,0 +1,122 @@
+#include "apps/employment/shell/Cajas.h"
+#include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/Avisos.h"
+#include "controls/date/UCFecha.h"
+#include "libs/common/Fechas.h"
+#include "libs/common/Numeros.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+namespace zj04::Cajas {
+
+namespace {
+
+// A count box shows the value of its digits once left.
+class Cuenta : public QObject {
+public:
+    explicit Cuenta(QLineEdit *caja) : QObject(caja) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            auto *caja = static_cast<QLineEdit *>(o);
+            caja->setText(QString::number(Valor_Numero(caja)));
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void Texto(QLineEdit *caja, int longitud)
+{
+    if (longitud > 0)
+        caja->setMaxLength(longitud);
+    Campos::Filtrar(caja, Campos::Filtro::Mayusculas);
+    Campos::Resaltar(caja);
+}
+
+void Texto(QPlainTextEdit *caja)
+{
+    Campos::Resaltar(caja);
+}
+
+void Numero(QLineEdit *caja, int longitud, bool numero)
+{
+    caja->setMaxLength(longitud);
+    Campos::Filtrar(caja, Campos::Filtro::Digitos);
+    Campos::Resaltar(caja, true);
+    if (numero) {
+        caja->setAlignment(Qt::AlignRight);
+        caja->installEventFilter(new Cuenta(caja));
+    }
+}
+
+void Importe(const ModVaCo &estado, QLineEdit *caja, int longitud)
+{
+    caja->setMaxLength(longitud);
+    caja->setAlignment(Qt::AlignRight);
+    Campos::Filtrar(caja, Campos::Filtro::Importe);
+    Campos::Caja_Importe(caja, false);
+    Campos::Resaltar(caja, true);
+    QPointer<QLineEdit> c(caja);
+    ComprobacionSalida::Instalar(caja, [&estado, c] {
+        if (!c || Numeros::Es_Numerico(c->text()))
+            return true;
+        Avisos::Aviso(estado, c->window(), 131, 275);
+        return false;
+    });
+}
+
+void Fecha(const ModVaCo &estado, UCFecha *fecha)
+{
+    QPointer<UCFecha> f(fecha);
+    ComprobacionSalida::Instalar(fecha, [&estado, f] {
+        if (!f || Fechas::Vacia(f->Fecha()) || Fechas::Valida(f->Fecha()))
+            return true;
+        Avisos::Aviso(estado, f->window(), 131, 130);
+        f->Limpia_Fecha();
+        return false;
+    });
+}
+
+void Bloqueada(QLineEdit *caja, bool azul)
+{
+    caja->setReadOnly(true);
+    Campos::Resaltar(caja, true);
+    if (azul) {
+        QPalette p = caja->palette();
+        p.setColor(QPalette::Text, Qt::blue);
+        caja->setPalette(p);
+    }
+}
+
+qint64 Valor_Numero(const QLineEdit *caja)
+{
+    return qint64(ModFunci::Valor(caja->text()));
+}
+
+double Valor_Importe(const QLineEdit *caja)
+{
+    bool ok = false;
+    const double v = Numeros::Leer_Numero(caja->text(), &ok);
+    return ok ? v : 0.0;
+}
+
+QString Texto_Importe(double valor, bool agrupar)
+{
+    const QString t = Numeros::Formato_Importe(valor);
+    return agrupar ? t : QString(t).remove(u'.');
+}
+
+QString Texto_Fecha(UCFecha *fecha)
+{
+    const QString f = fecha->Fecha();
+    return Fechas::Vacia(f) ? QString() : f;
+}
+
+} // namespace zj04::Cajas

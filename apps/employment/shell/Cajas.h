@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+class UCFecha;
+
+namespace zj04 {
+struct ModVaCo;
+
+// The behaviours of the capture screens' boxes. Every box turns light yellow while it has the
+// focus.
+namespace Cajas {
+
+// A descriptive text: what is typed is upper-cased; at most `longitud` characters (0: no limit).
+void Texto(QLineEdit *caja, int longitud);
+// A free text of several lines.
+void Texto(QPlainTextEdit *caja);
+// A count or code: digits only, the whole text selected on entry. A count (`numero`) left shows
+// the value of its leading digits, an empty one 0.
+void Numero(QLineEdit *caja, int longitud, bool numero = true);
+// An amount shown "0,00" (decimal comma, no grouping): digits and one comma; on leaving, an empty
+// box shows 0,00 and a text that is no number gives notice 275 and keeps the focus.
+void Importe(const ModVaCo &estado, QLineEdit *caja, int longitud = 9);
+// A date: left empty it is no date; a text that is no real date gives notice 130, is cleared and
+// keeps the focus.
+void Fecha(const ModVaCo &estado, UCFecha *fecha);
+// A locked box showing a computed or looked-up value.
+void Bloqueada(QLineEdit *caja, bool azul = true);
+
+// The value of a count box (its leading digits); of an amount box in the Spanish way (0 when it
+// is no number).
+qint64 Valor_Numero(const QLineEdit *caja);
+double Valor_Importe(const QLineEdit *caja);
+// An amount as the boxes show it: "1234,50", or grouped "1.234,50".
+QString Texto_Importe(double valor, bool agrupar = false);
+// A date control's date for the record: "dd/mm/yyyy", or the empty text when none is typed.
+QString Texto_Fecha(UCFecha *fecha);
+
+} // namespace Cajas
+
+} // namespace zj04

@@ -1,0 +1,102 @@
+#include "apps/employment/shell/PantallaLinea.h"
+#include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/ModVaCo.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/BarraQK2.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using ModUtil::Carga_Texto;
+
+namespace zj04 {
+
+namespace {
+
+constexpr int kAnchoTitulo = 560; // pixels a bold step title may take
+
+} // namespace
+
+PantallaLinea::PantallaLinea(ModVaCo &estado, const QString &nombre, const QString &paso, const QString &subtitulo)
+    : m_estado(estado)
+{
+    setObjectName(nombre);
+    resize(788, 504);
+    m_linea = new BarraQK2(this);
+    m_linea->setObjectName(QStringLiteral("BarraQK22"));
+    m_proyecto = new QLabel(this);
+    m_proyecto->setObjectName(QStringLiteral("LblProyecto"));
+    m_proyecto->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
+    m_paso = new BarraQK2(this);
+    m_paso->setObjectName(QStringLiteral("BarraQK21"));
+    m_paso->setEstilo(BarraQK2::Estilo::Claro);
+    Poner_Paso(paso, subtitulo);
+
+    m_cuerpo = new QVBoxLayout;
+    m_botones = new QHBoxLayout;
+    m_botones->addStretch();
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(m_linea);
+    l->addWidget(m_proyecto);
+    l->addWidget(m_paso);
+    l->addLayout(m_cuerpo, 1);
+    l->addLayout(m_botones);
+}
+
+void PantallaLinea::Poner_Paso(const QString &paso, const QString &subtitulo)
+{
+    // A title as long as a sentence (the dialogs name their item by a whole caption) shows in the
+    // strip's plain letter, which leaves it room on one line.
+    QFont negrita = font();
+    negrita.setBold(true);
+    negrita.setPointSizeF(negrita.pointSizeF() * 1.15);
+    if (subtitulo.isEmpty() && QFontMetrics(negrita).horizontalAdvance(paso) > kAnchoTitulo) {
+        m_paso->setTitulo(QString());
+        m_paso->setSubtitulo(paso);
+        return;
+    }
+    m_paso->setTitulo(paso);
+    m_paso->setSubtitulo(subtitulo);
+}
+
+QPushButton *PantallaLinea::Anadir_Boton(int indice, int texto, bool izquierda)
+{
+    auto *b = new QPushButton(Carga_Texto(texto), this);
+    b->setObjectName(QStringLiteral("Boton(%1)").arg(indice));
+    b->setToolTip(Carga_Texto(texto));
+    b->setMinimumHeight(32);
+    b->setMinimumWidth(100);
+    if (izquierda)
+        m_botones->insertWidget(m_izquierda++, b);
+    else
+        m_botones->addWidget(b);
+    return b;
+}
+
+bool PantallaLinea::Salir_Sin_Grabar(bool sinCambios)
+{
+    return sinCambios || Avisos::Pregunta(m_estado, this, 277, 191, 3);
+}
+
+void PantallaLinea::Poner_Grabar_Salir()
+{
+    connect(Anadir_Boton(1, 8001, true), &QPushButton::clicked, this, [this] { Salir(); });
+    connect(Anadir_Boton(0, 9008), &QPushButton::clicked, this, [this] { Grabar(); });
+}
+
+QPushButton *PantallaLinea::boton(int indice) const
+{
+    return findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(indice));
+}
+
+void PantallaLinea::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_linea->setTitulo(m_estado.gsTituloLinea);
+    const T_clsIL &p = m_estado.gtProyecto;
+    m_proyecto->setText(QString::number(p.QXZJ_IDPRO) + QStringLiteral(" - ") + p.QXZJ_DENCOR);
+}
+
+} // namespace zj04

@@ -1,0 +1,49 @@
+#pragma once
+#include <QWidget>
+
+class BarraQK2;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+namespace zj04 {
+struct ModVaCo;
+
+// A screen of a line: the line's title strip, the project label (number " - " name of the
+// project in gtProyecto, bold dark blue), the step strip (title and subtitle), the screen's own controls, and its buttons along
+// the bottom (the array Boton). Captions come from the numbered texts; the header is refreshed each
+// time the screen shows.
+class PantallaLinea : public QWidget {
+    Q_OBJECT
+public:
+    PantallaLinea(ModVaCo &estado, const QString &nombre, const QString &paso, const QString &subtitulo);
+
+    QPushButton *boton(int indice) const;
+
+protected:
+    // The button of index `indice`, with a caption and tip of text `texto`; placed at the left
+    // (Anterior, Salir of the dialogs) or at the right, in the order they are added.
+    QPushButton *Anadir_Boton(int indice, int texto, bool izquierda = false);
+    void showEvent(QShowEvent *event) override;
+    // The step's title and subtitle.
+    void Poner_Paso(const QString &paso, const QString &subtitulo);
+    // Leaving an item: true when nothing changed, or when the user answers yes to question 191.
+    bool Salir_Sin_Grabar(bool sinCambios);
+    // The buttons of an item dialog: Salir (1) at the left, Grabar (0) at the right.
+    void Poner_Grabar_Salir();
+    virtual void Grabar() {}
+    virtual void Salir() {}
+
+    ModVaCo &m_estado;
+    BarraQK2 *m_linea;     // BarraQK22: the line
+    QLabel *m_proyecto;    // LblProyecto
+    BarraQK2 *m_paso;      // BarraQK21: the step
+    QVBoxLayout *m_cuerpo; // the screen's own controls
+    QHBoxLayout *m_botones;
+
+private:
+    int m_izquierda = 0; // buttons placed at the left
+};
+
+} // namespace zj04

@@ -1,0 +1,755 @@
+// The insertion line's screens as a user goes through them: project, prospection, preparation,
+// participants, expenses, incomes and the final validation, and what is stored.
+#include "apps/employment/insertion/FrmPNILI4.h"
+#include "apps/employment/shell/FrmProy.h"
+#include "apps/employment/shell/MDISoZJ.h"
+#include "apps/shared/Programa.h"
+#include "controls/date/UCFecha.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/LayoutCheck.h"
+#include "platform/testsupport/Usuario.h"
+#include "platform/sys/SystemNames.h"
+#include "platform/ui/GridEX.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using ModUtil::Carga_Texto;
+using qxtest::EntidadPrueba;
+using namespace zj04;
+
+namespace {
+
+struct Zj {
+    explicit Zj(const qxtest::Escenario &e) : e(e)
+    {
+        ventana = Programa::Abrir<MDISoZJ>(e.dir(), EntidadPrueba::Argumento(), sesion);
+        zj = static_cast<MDISoZJ *>(ventana.get());
+        u.setVentana(zj);
+    }
+    // The screen shown on top, by name; null when it is not shown.
+    QWidget *pantalla(const QString &nombre) const
+    {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget *w : zj->findChildren<QWidget *>(nombre))
+            if (qxtest::Usuario::Visible(w) && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    // Opens the insertion list and a new project.
+    void nuevo()
+    {
+        zj->Pulsar(QStringLiteral("PROYECTOS"));
+        u.click(QStringLiteral("Barra(4)"));
+        u.click(QStringLiteral("Boton(0)"));
+        QVERIFY(pantalla(QStringLiteral("FrmPN1")));
+    }
+    void fecha(const QString &nombre, const QString &ddmmyyyy)
+    {
+        auto *f = u.w<UCFecha>(nombre);
+        QVERIFY(f);
+        for (int i = 0; i < 3; ++i) {
+            f->caja(i)->setFocus();
+            f->caja(i)->selectAll();
+            QTest::keyClicks(f->caja(i), ddmmyyyy.section(u'/', i, i));
+        }
+    }
+    void texto(const QString &nombre, const QString &t)
+    {
+        auto *x = u.w<QPlainTextEdit>(nombre);
+        QVERIFY(x);
+        x->setFocus();
+        x->setPlainText(t);
+    }
+    QString base() const { return zj->estado().Base_ZJ(); }
+    int cuenta(const char *tabla) const
+    {
+        return e.cuenta("BASZJ", QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabla)));
+    }
+    QString valor(const char *campo) const
+    {
+        return e.valor("BASZJ", QStringLiteral("SELECT %1 FROM DBQXILPR").arg(QLatin1String(campo)));
+    }
+
+    const qxtest::Escenario &e;
+    Sesion sesion;
+    std::unique_ptr<VentanaPrograma> ventana;
+    MDISoZJ *zj = nullptr;
+    qxtest::Usuario u;
+};
+
+// Runs `accion` on the modal dialog that the next action opens, as soon as it shows; a dialog
+// the action leaves open is cancelled, so no test waits for ever.
+void enDialogo(std::function<void(QDialog *)> accion)
+{
+    auto *reloj = new QTimer;
+    reloj->setInterval(10);
+    QObject::connect(reloj, &QTimer::timeout, [reloj, accion] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        reloj->stop();
+        reloj->deleteLater();
+        accion(d);
+        if (d->isVisible())
+            d->reject();
+    });
+    reloj->start();
+}
+
+// A stored insertion project with its eight statistics rows, opened from the list on screen 1/6.
+T_clsIL guardado(const Zj &z)
+{
+    T_clsIL p;
+    p.QXZJ_NIF = EntidadPrueba::NIF;
+    p.QXZJ_DISCRIMI = EntidadPrueba::DISCRIMI;
+    p.QXZJ_IDPRO = 1;
+    p.QXZJ_SUBTIPO = QStringLiteral("IL");
+    p.QXZJ_ACCI = QStringLiteral("I");
+    p.QXZJ_DENCOR = QStringLiteral("GUARDADO");
+    p.QXZJ_IN_TIPO = QStringLiteral("CA");
+    ClsIL il;
+    il.Graba_Proyecto(z.base(), zj::NUEVO, p);
+    il.Graba_Estadistica_Inicio(z.base(), p);
+    return p;
+}
+
+void abrirGuardado(Zj &z)
+{
+    z.zj->Pulsar(QStringLiteral("PROYECTOS"));
+    z.u.click(QStringLiteral("Barra(4)"));
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN1")));
+}
+
+void celda(Zj &z, int boton, const QList<int> &cuentas)
+{
+    z.u.click(QStringLiteral("Boton(%1)").arg(boton));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI41")));
+    const char *cajas[12] = {"QXZJ_DESE_6", "QXZJ_DESE_612", "QXZJ_DESE_1224", "QXZJ_DESE_24", "QXZJ_DESE_0",
+                             "QXZJ_DISCA", "QXZJ_EXCLU", "QXZJ_RESTO", "QXZJ_EST_I", "QXZJ_EST_II",
+                             "QXZJ_EST_III", "QXZJ_EST_IV"};
+    for (int i = 0; i < 12; ++i)
+        z.u.escribir(QString::fromLatin1(cajas[i]), QString::number(cuentas.value(i)));
+    z.u.enfocar(QStringLiteral("QXZJ_DESE_6"));
+}
+
+} // namespace
+
+class TstInsercion : public QObject {
+    Q_OBJECT
+private slots:
+    void proyectoCompleto();
+    void pantalla1();
+    void grabarPantalla1();
+    void prospeccionYPreparacion();
+    void participantes();
+    void desglose();
+    void gastos();
+    void gastoBorradoPorOtraCopia();
+    void ingresos();
+    void validacionConFallos();
+    void salirConCambios();
+    void disposicion();
+};
+
+// A whole project typed and clicked through the six screens, validated, stored and deleted.
+void TstInsercion::proyectoCompleto()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    z.nuevo();
+    z.u.escribir(QStringLiteral("QXZJ_DENCOR"), QStringLiteral("taller de soldadura"));
+    z.u.escribir(QStringLiteral("QXZJ_DNIRESP"), QStringLiteral("12345678"));
+    z.u.escribir(QStringLiteral("QXZJ_LETRARESP"), QStringLiteral("z"));
+    z.u.escribir(QStringLiteral("QXZJ_RESP"), QStringLiteral("ane lasa"));
+    z.u.escribir(QStringLiteral("QXZJ_DOMRES"), QStringLiteral("kale nagusia 1"));
+    z.u.escribir(QStringLiteral("QXZJ_CPRES"), QStringLiteral("48020"));
+    z.u.escribir(QStringLiteral("QXZJ_MUNRES"), QStringLiteral("48020"));
+    z.u.enfocar(QStringLiteral("QXZJ_RESP"));
+    QCOMPARE(z.u.texto(QStringLiteral("MUNICIPIO")), QStringLiteral("ARRIGORRIA"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DENCOR")), QStringLiteral("TALLER DE SOLDADURA"));
+    z.u.click(QStringLiteral("Boton(0)"));
+
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI2")));
+    QVERIFY(!z.pantalla(QStringLiteral("FrmPN1")));
+    z.u.escribir(QStringLiteral("QXZJ_NUMPUES"), QStringLiteral("5"));
+    z.texto(QStringLiteral("QXZJ_PROSPECCION"), QStringLiteral("Captación por los servicios sociales."));
+    z.u.click(QStringLiteral("Boton(0)"));
+
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI3")));
+    z.fecha(QStringLiteral("QXZJ_FINI"), QStringLiteral("01/03/2004"));
+    z.fecha(QStringLiteral("QXZJ_FFIN"), QStringLiteral("30/11/2004"));
+    z.u.escribir(QStringLiteral("QXZJ_HORAS"), QStringLiteral("0300"));
+    z.u.enfocar(QStringLiteral("QXZJ_INSE"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_HORAS")), QStringLiteral("300"));
+    z.texto(QStringLiteral("QXZJ_INSE"), QStringLiteral("Soldadura por arco."));
+    z.u.click(QStringLiteral("Boton(0)"));
+
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI4")));
+    z.u.escribir(QStringLiteral("QXZJ_COLEC"), QStringLiteral("2"));
+    z.u.escribir(QStringLiteral("QXZJ_NUMINS"), QStringLiteral("2"));
+    z.u.enfocar(QStringLiteral("QXZJ_COLEC"));
+    QCOMPARE(z.u.texto(QStringLiteral("COLECTIVO")), QStringLiteral("PARADOS DE LARGA DURACIÓN"));
+    QCOMPARE(z.cuenta("DBQXILPR"), 0); // nothing stored yet
+    // Women under 25 and men under 25: five each, broken down three ways.
+    celda(z, 4, {5, 0, 0, 0, 0, 0, 0, 5, 5, 0, 0, 0});
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI4")));
+    QCOMPARE(z.cuenta("DBQXILPR"), 1);
+    QCOMPARE(z.cuenta("DBQXILCO"), 8);
+    QCOMPARE(z.zj->estado().gsModoProyecto, QStringLiteral("MODIFICAR"));
+    celda(z, 8, {3, 2, 0, 0, 0, 0, 0, 5, 0, 5, 0, 0});
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI4")));
+    QCOMPARE(z.u.texto(QStringLiteral("TOTALP6(0)")), QStringLiteral("10"));
+    QCOMPARE(z.u.texto(QStringLiteral("TOTALMV1(0)")), QStringLiteral("5"));
+    QCOMPARE(z.u.texto(QStringLiteral("TOTALHH2(0)")), QStringLiteral("2"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_PORINS")), QStringLiteral("20"));
+    z.u.click(QStringLiteral("Boton(0)"));
+
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI5")));
+    const struct {
+        int boton;
+        const char *concepto, *importe;
+    } gastos[] = {{3, "tutor", "10000"}, {4, "gestion", "1000"}, {5, "material", "500"}};
+    for (const auto &g : gastos) {
+        z.u.click(QStringLiteral("Boton(%1)").arg(g.boton));
+        QVERIFY(z.pantalla(QStringLiteral("FrmPNILI51")));
+        z.u.click(QStringLiteral("Boton(5)"));
+        QVERIFY(z.pantalla(QStringLiteral("FrmPNILI53")));
+        z.u.escribir(QStringLiteral("QXZJ_CONCEPTO"), QString::fromLatin1(g.concepto));
+        z.u.escribir(QStringLiteral("QXZJ_IMPORTE"), QString::fromLatin1(g.importe));
+        z.u.escribir(QStringLiteral("QXZJ_IMPIMP"), QString::fromLatin1(g.importe));
+        z.u.enfocar(QStringLiteral("QXZJ_CONCEPTO"));
+        z.u.click(QStringLiteral("Boton(0)"));
+        QWidget *lista = z.pantalla(QStringLiteral("FrmPNILI51"));
+        QVERIFY(lista);
+        auto *grid = lista->findChild<GridEX *>(QStringLiteral("GridGA"));
+        QCOMPARE(grid->filas(), 1);
+        QCOMPARE(grid->filaActual(), 1);
+        z.u.click(QStringLiteral("Boton(2)"));
+        QVERIFY(z.pantalla(QStringLiteral("FrmPNILI5")));
+    }
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_GASTO1")), QStringLiteral("10.000,00"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IMPPRE")), QStringLiteral("11.500,00"));
+    QCOMPARE(z.u.texto(QStringLiteral("VALIDACION1")), QStringLiteral("1.500,00"));
+    QCOMPARE(z.u.texto(QStringLiteral("VALIDACION2")), QStringLiteral("2.000,00"));
+    z.u.click(QStringLiteral("Boton(0)"));
+
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IMPPRE")), QStringLiteral("11.500,00"));
+    z.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI61")));
+    z.u.escribir(QStringLiteral("QXZJ_ENTIDAD"), QStringLiteral("ayuntamiento"));
+    z.u.escribir(QStringLiteral("QXZJ_IMPORTE"), QStringLiteral("2500"));
+    z.u.enfocar(QStringLiteral("QXZJ_ENTIDAD"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IMPORTE")), QStringLiteral("2500,00"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_INGENT")), QStringLiteral("2.500,00"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_TOTAL")), QStringLiteral("9.000,00"));
+    z.u.escribir(QStringLiteral("QXZJ_INGPRO"), QStringLiteral("500"));
+    z.u.enfocar(QStringLiteral("QXZJ_INGENT"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_TOTAL")), QStringLiteral("8.500,00"));
+    z.u.click(QStringLiteral("Boton(0)"));
+
+    // Validated without a question, stored, and back in the list with the project selected.
+    QCOMPARE(e.msg().cuenta(), 0);
+    QVERIFY(!z.pantalla(QStringLiteral("FrmPNILI6")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!z.zj->findChild<QWidget *>(QStringLiteral("FrmPN1")));
+    auto *lista = z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy"));
+    QVERIFY(lista);
+    QCOMPARE(lista->grid()->filas(), 1);
+    QCOMPARE(lista->grid()->filaActual(), 1);
+    QCOMPARE(lista->grid()->colorFondo(1), QColor(128, 255, 128));
+    QCOMPARE(z.valor("QXZJ_VALIDADO"), QStringLiteral("1"));
+    QCOMPARE(z.valor("QXZJ_DENCOR"), QStringLiteral("TALLER DE SOLDADURA"));
+    QCOMPARE(z.valor("QXZJ_FINI"), QStringLiteral("2004-03-01"));
+    QCOMPARE(z.valor("QXZJ_IN_TIPO"), QStringLiteral("CA"));
+    QCOMPARE(z.valor("QXZJ_INSE"), QStringLiteral("Soldadura por arco."));
+    QCOMPARE(z.valor("QXZJ_NPAR_M || '/' || QXZJ_NPAR_H || '/' || QXZJ_PORINS"), QStringLiteral("5/5/20.0"));
+    QCOMPARE(z.valor("QXZJ_GASTO1 || '/' || QXZJ_GASTO2 || '/' || QXZJ_GASTO3 || '/' || QXZJ_IMPPRE"),
+             QStringLiteral("10000.0/1000.0/500.0/11500.0"));
+    QCOMPARE(z.valor("QXZJ_INGENT || '/' || QXZJ_INGPRO || '/' || QXZJ_TOTAL"), QStringLiteral("2500.0/500.0/8500.0"));
+    QCOMPARE(z.cuenta("DBQXILCO"), 8);
+    QCOMPARE(e.cuenta("BASZJ", "SELECT sum(QXZJ_PART) FROM DBQXILCO"), 10);
+    QCOMPARE(z.cuenta("DBQXILGC"), 3);
+    QCOMPARE(z.cuenta("DBQXILIN"), 1);
+
+    // Deleted from the list, it leaves no row.
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(2)"));
+    for (const char *t : {"DBQXILPR", "DBQXILCO", "DBQXILGC", "DBQXILIN"})
+        QCOMPARE(z.cuenta(t), 0);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+// Screen 1/6: a new project, the municipality code and the keys that boxes refuse.
+void TstInsercion::pantalla1()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    z.nuevo();
+    QWidget *p = z.pantalla(QStringLiteral("FrmPN1"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_ACCI")), QStringLiteral("I"));
+    QVERIFY(z.u.w<QRadioButton>(QStringLiteral("OpCA"))->isChecked());
+    QVERIFY(!p->findChild<QPushButton *>(QStringLiteral("Boton(2)"))->isVisible());
+    QVERIFY(p->findChild<QLabel *>(QStringLiteral("LblProyecto"))->text().isEmpty());
+
+    z.u.escribir(QStringLiteral("QXZJ_MUNRES"), QStringLiteral("480"));
+    z.u.enfocar(QStringLiteral("QXZJ_RESP"));
+    QCOMPARE(e.ultimo(), Carga_Texto(184));
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(131));
+    QTRY_VERIFY(z.u.w(QStringLiteral("QXZJ_MUNRES"))->hasFocus());
+    z.u.escribir(QStringLiteral("QXZJ_MUNRES"), QStringLiteral("48999"));
+    z.u.enfocar(QStringLiteral("QXZJ_RESP"));
+    QCOMPARE(e.ultimo(), Carga_Texto(132));
+    QVERIFY(z.u.texto(QStringLiteral("MUNICIPIO")).isEmpty());
+    z.u.escribir(QStringLiteral("QXZJ_MUNRES"), QStringLiteral("01002"));
+    z.u.enfocar(QStringLiteral("QXZJ_RESP"));
+    QCOMPARE(z.u.texto(QStringLiteral("PROVINCIA")), QStringLiteral("MIRANDE"));
+    z.u.escribir(QStringLiteral("QXZJ_MUNRES"), QString());
+    z.u.enfocar(QStringLiteral("QXZJ_RESP"));
+    QVERIFY(z.u.texto(QStringLiteral("MUNICIPIO")).isEmpty());
+    const int avisos = e.msg().cuenta();
+    // Letters are refused in the postcode; a wrong letter of the DNI is told and emptied.
+    z.u.escribir(QStringLiteral("QXZJ_CPRES"), QStringLiteral("48a0b2"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_CPRES")), QStringLiteral("4802"));
+    z.u.escribir(QStringLiteral("QXZJ_DNIRESP"), QStringLiteral("12345678"));
+    z.u.escribir(QStringLiteral("QXZJ_LETRARESP"), QStringLiteral("a"));
+    z.u.enfocar(QStringLiteral("QXZJ_RESP"));
+    QCOMPARE(e.msg().cuenta(), avisos + 1);
+    QCOMPARE(e.ultimo(), Carga_Texto(192));
+    QVERIFY(z.u.texto(QStringLiteral("QXZJ_LETRARESP")).isEmpty());
+    // Siguiente asks nothing and stores nothing; Anterior of 2/6 brings back what was typed.
+    z.u.escribir(QStringLiteral("QXZJ_DENCOR"), QStringLiteral("NUEVO"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI2")));
+    QCOMPARE(z.cuenta("DBQXILPR"), 0);
+    z.u.click(QStringLiteral("Boton(2)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN1")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DENCOR")), QStringLiteral("NUEVO"));
+    // The search with the province free.
+    enDialogo([](QDialog *d) {
+        QVERIFY(!d->findChild<QLineEdit *>(QStringLiteral("TxtProvincia"))->isReadOnly());
+        auto *g = d->findChild<GridEX *>(QStringLiteral("GridMun"));
+        g->setFilaActual(g->buscarFila(3, QStringLiteral("48093")));
+        emit g->dobleClic(g->filaActual());
+    });
+    z.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_MUNRES")), QStringLiteral("48093"));
+    QCOMPARE(z.u.texto(QStringLiteral("MUNICIPIO")), QStringLiteral("SAN MARTÍN DE URKIOLA"));
+}
+
+// A stored project: screen 1/6 stores it, not validated, after asking about missing data.
+void TstInsercion::grabarPantalla1()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    T_clsIL p = guardado(z);
+    p.QXZJ_VALIDADO = true;
+    p.QXZJ_DNIRESP = QStringLiteral("12345678");
+    p.QXZJ_LETRARESP = QStringLiteral("Z");
+    p.QXZJ_RESP = QStringLiteral("ANE");
+    p.QXZJ_CPRES = QStringLiteral("48020");
+    p.QXZJ_DOMRES = QStringLiteral("KALE 1");
+    p.QXZJ_MUNRES = QStringLiteral("48020");
+    ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
+    abrirGuardado(z);
+    QWidget *f = z.pantalla(QStringLiteral("FrmPN1"));
+    QVERIFY(f->findChild<QPushButton *>(QStringLiteral("Boton(2)"))->isVisible());
+    QCOMPARE(z.u.texto(QStringLiteral("MUNICIPIO")), QStringLiteral("ARRIGORRIA"));
+    QCOMPARE(f->findChild<QLabel *>(QStringLiteral("LblProyecto"))->text(), QStringLiteral("1 - GUARDADO"));
+    // Salir without edits asks nothing.
+    z.u.escribir(QStringLiteral("QXZJ_DOMRES"), QString());
+    e.msg().responder(4);
+    z.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.ultimo(), Carga_Texto(194));
+    QTRY_VERIFY(z.u.w(QStringLiteral("QXZJ_DOMRES"))->hasFocus());
+    QCOMPARE(z.valor("QXZJ_VALIDADO"), QStringLiteral("1"));
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(z.valor("QXZJ_VALIDADO"), QStringLiteral("0"));
+    QCOMPARE(z.valor("QXZJ_DOMRES"), QString());
+    // Stored: leaving asks nothing.
+    const int avisos = e.msg().cuenta();
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.msg().cuenta(), avisos);
+    QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+}
+
+// Screens 2/6 and 3/6: counts as their value, an impossible date refused and emptied.
+void TstInsercion::prospeccionYPreparacion()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    z.nuevo();
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NUMPUES")), QStringLiteral("0"));
+    z.u.escribir(QStringLiteral("QXZJ_NUMPUES"), QString());
+    z.u.enfocar(QStringLiteral("QXZJ_PROSPECCION"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NUMPUES")), QStringLiteral("0"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI3")));
+    z.fecha(QStringLiteral("QXZJ_FINI"), QStringLiteral("31/02/2004"));
+    z.u.enfocar(QStringLiteral("QXZJ_HORAS"));
+    QCOMPARE(e.ultimo(), Carga_Texto(130));
+    QCOMPARE(z.u.w<UCFecha>(QStringLiteral("QXZJ_FINI"))->Fecha(), QStringLiteral("//"));
+    // Pasted text keeps its digits only.
+    auto *horas = z.u.w<QLineEdit>(QStringLiteral("QXZJ_HORAS"));
+    horas->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("12 horas"));
+    horas->selectAll();
+    QTest::keySequence(horas, QKeySequence::Paste);
+    z.u.enfocar(QStringLiteral("QXZJ_INSE"));
+    QCOMPARE(horas->text(), QStringLiteral("12"));
+    z.u.click(QStringLiteral("Boton(2)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI2")));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_HORAS")), QStringLiteral("12"));
+    QCOMPARE(z.zj->estado().gtProyecto.QXZJ_FINI, QString());
+}
+
+// Screen 4/6: the share of persons to insert, the target group and the tab kept.
+void TstInsercion::participantes()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    T_clsIL p = guardado(z);
+    T_clsEstadistica c = ClsIL().Recupera_Estadistica(z.base(), p.QXZJ_NIF, p.QXZJ_DISCRIMI, "IL", 1, "M", "1");
+    c.QXZJ_PART = c.QXZJ_DESE_6 = c.QXZJ_RESTO = c.QXZJ_EST_I = 3;
+    ClsIL().Graba_Estadistica(z.base(), zj::Modificar, c);
+    abrirGuardado(z);
+    for (int i = 0; i < 3; ++i)
+        z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI4")));
+    QCOMPARE(z.u.texto(QStringLiteral("TOTALP6(0)")), QStringLiteral("3"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_PORINS")), QStringLiteral("0"));
+    z.u.escribir(QStringLiteral("QXZJ_NUMINS"), QStringLiteral("1"));
+    z.u.enfocar(QStringLiteral("QXZJ_COLEC"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_PORINS")), QStringLiteral("33"));
+    c.QXZJ_EDAD = QStringLiteral("2");
+    c.QXZJ_PART = c.QXZJ_DESE_6 = c.QXZJ_RESTO = c.QXZJ_EST_I = 5;
+    ClsIL().Graba_Estadistica(z.base(), zj::Modificar, c);
+    // Coming back from 5/6 the screen rebuilds its totals.
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(2)"));
+    z.u.escribir(QStringLiteral("QXZJ_NUMINS"), QStringLiteral("5"));
+    z.u.enfocar(QStringLiteral("QXZJ_COLEC"));
+    QCOMPARE(z.u.texto(QStringLiteral("TOTALP6(1)")), QStringLiteral("8"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_PORINS")), QStringLiteral("62"));
+    // Group "9" is "others" without reading the table; an unknown code is told.
+    z.u.escribir(QStringLiteral("QXZJ_COLEC"), QStringLiteral("9"));
+    z.u.enfocar(QStringLiteral("QXZJ_NUMINS"));
+    QCOMPARE(z.u.texto(QStringLiteral("COLECTIVO")), QStringLiteral("OTROS"));
+    z.u.escribir(QStringLiteral("QXZJ_COLEC"), QStringLiteral("7"));
+    z.u.enfocar(QStringLiteral("QXZJ_NUMINS"));
+    QCOMPARE(e.ultimo(), Carga_Texto(132));
+    QVERIFY(z.u.texto(QStringLiteral("COLECTIVO")).isEmpty());
+    z.u.escribir(QStringLiteral("QXZJ_COLEC"), QStringLiteral("5"));
+    z.u.enfocar(QStringLiteral("QXZJ_NUMINS"));
+    // The dialog opened from the studies tab comes back to it, with the legend.
+    z.u.w<QTabWidget>(QStringLiteral("TabEstadisticas"))->setCurrentIndex(2);
+    z.u.click(QStringLiteral("Boton(23)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI41")));
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI4")));
+    QCOMPARE(z.u.w<QTabWidget>(QStringLiteral("TabEstadisticas"))->currentIndex(), 2);
+    QVERIFY(z.u.w(QStringLiteral("fraEstudios"))->isVisible());
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_COLEC")), QStringLiteral("5"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NUMINS")), QStringLiteral("5"));
+}
+
+// The cell dialog: totals of each breakdown, and a cell whose breakdowns disagree is not stored.
+void TstInsercion::desglose()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    abrirGuardado(z);
+    for (int i = 0; i < 3; ++i)
+        z.u.click(QStringLiteral("Boton(0)"));
+    celda(z, 9, {3, 2, 0, 0, 1, 1, 2, 3, 1, 1, 1, 2});
+    QCOMPARE(z.u.texto(QStringLiteral("TOTAL1")), QStringLiteral("6"));
+    QCOMPARE(z.u.texto(QStringLiteral("TOTAL2")), QStringLiteral("6"));
+    QCOMPARE(z.u.texto(QStringLiteral("TOTAL3")), QStringLiteral("5"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.ultimo(), Carga_Texto(261));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI41")));
+    QTRY_VERIFY(z.u.w(QStringLiteral("QXZJ_DESE_6"))->hasFocus());
+    QCOMPARE(e.cuenta("BASZJ", "SELECT sum(QXZJ_PART) FROM DBQXILCO"), 0);
+    // Letters are refused; a count takes eight digits at most.
+    z.u.escribir(QStringLiteral("QXZJ_EST_IV"), QStringLiteral("3x"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_EST_IV")), QStringLiteral("3"));
+    z.u.escribir(QStringLiteral("QXZJ_DESE_0"), QStringLiteral("1234567890"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DESE_0")), QStringLiteral("12345678"));
+    z.u.escribir(QStringLiteral("QXZJ_DESE_0"), QStringLiteral("1"));
+    z.u.enfocar(QStringLiteral("QXZJ_DESE_6"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI4")));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_PART FROM DBQXILCO WHERE QXZJ_SEXO = 'H' AND QXZJ_EDAD = '2'"),
+             QStringLiteral("6"));
+    QCOMPARE(z.valor("QXZJ_NPAR_H"), QStringLiteral("6"));
+    QCOMPARE(z.u.texto(QStringLiteral("TOTALHV2(0)")), QStringLiteral("6"));
+}
+
+// Expense lines: the imputed amount within the amount; amounts as typed and refused.
+void TstInsercion::gastos()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    z.nuevo();
+    for (int i = 0; i < 4; ++i)
+        z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI5")));
+    z.u.click(QStringLiteral("Boton(5)"));
+    QWidget *lista = z.pantalla(QStringLiteral("FrmPNILI51"));
+    QVERIFY(!lista->findChild<QPushButton *>(QStringLiteral("Boton(3)"))->isEnabled());
+    QVERIFY(!lista->findChild<QPushButton *>(QStringLiteral("Boton(4)"))->isEnabled());
+    z.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI53")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IMPORTE")), QStringLiteral("0,00"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.ultimo(), Carga_Texto(2));
+    z.u.escribir(QStringLiteral("QXZJ_CONCEPTO"), QStringLiteral("Alquiler"));
+    z.u.escribir(QStringLiteral("QXZJ_IMPORTE"), QStringLiteral("100.a"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IMPORTE")), QStringLiteral("100"));
+    z.u.escribir(QStringLiteral("QXZJ_IMPORTE"), QStringLiteral("12345678,99"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IMPORTE")).size(), 9);
+    z.u.escribir(QStringLiteral("QXZJ_IMPORTE"), QStringLiteral("100"));
+    z.u.escribir(QStringLiteral("QXZJ_IMPIMP"), QStringLiteral("100,01"));
+    z.u.enfocar(QStringLiteral("QXZJ_CONCEPTO"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IMPORTE")), QStringLiteral("100,00"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.ultimo(), Carga_Texto(335));
+    QCOMPARE(z.cuenta("DBQXILPR"), 0);
+    QTRY_VERIFY(z.u.w(QStringLiteral("QXZJ_IMPIMP"))->hasFocus());
+    z.u.escribir(QStringLiteral("QXZJ_IMPIMP"), QStringLiteral("100"));
+    z.u.enfocar(QStringLiteral("QXZJ_CONCEPTO"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    // The first line stores the new project with its statistics rows, in one go.
+    QCOMPARE(z.cuenta("DBQXILPR"), 1);
+    QCOMPARE(z.cuenta("DBQXILCO"), 8);
+    QCOMPARE(z.valor("QXZJ_GASTO3 || '/' || QXZJ_IMPPRE || '/' || QXZJ_TOTAL"), QStringLiteral("100.0/100.0/100.0"));
+    QCOMPARE(z.zj->estado().glUltimoProyecto, 1);
+    lista = z.pantalla(QStringLiteral("FrmPNILI51"));
+    QCOMPARE(lista->findChild<QLineEdit *>(QStringLiteral("TOTALTOTAL"))->text(), QStringLiteral("100,00"));
+    // Deleting it puts the totals back, worked out from what is stored.
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(z.cuenta("DBQXILGC"), 0);
+    QCOMPARE(z.valor("QXZJ_GASTO3 || '/' || QXZJ_IMPPRE"), QStringLiteral("0.0/0.0"));
+    QCOMPARE(lista->findChild<QLineEdit *>(QStringLiteral("TOTALTOTAL"))->text(), QStringLiteral("0,00"));
+    QVERIFY(!lista->findChild<QPushButton *>(QStringLiteral("Boton(3)"))->isEnabled());
+}
+
+// A line deleted by another copy of the program meanwhile: opening it reads the list again.
+void TstInsercion::gastoBorradoPorOtraCopia()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILGC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_TIPO,"
+                                " QXZJ_IDGASTO, QXZJ_CONCEPTO, QXZJ_IMPORTE, QXZJ_IMPIMP) VALUES (?, ?, 'IL', 1, '1', 1,"
+                                " 'TUTOR', 50, 50)",
+                       {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI}));
+    abrirGuardado(z);
+    for (int i = 0; i < 4; ++i)
+        z.u.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(3)"));
+    auto *grid = z.pantalla(QStringLiteral("FrmPNILI51"))->findChild<GridEX *>(QStringLiteral("GridGA"));
+    QCOMPARE(grid->filas(), 1);
+    QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXILGC", {}));
+    z.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(!z.pantalla(QStringLiteral("FrmPNILI53")));
+    QCOMPARE(grid->filas(), 0);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+// Income lines: numbered after the highest, and the deletion's totals taken from what is stored.
+void TstInsercion::ingresos()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    T_clsIL p = guardado(z);
+    p.QXZJ_IMPPRE = 50000;
+    ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
+    for (int id : {1, 3})
+        QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILIN (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO,"
+                                    " QXZJ_IDING, QXZJ_ENTIDAD, QXZJ_IMPORTE) VALUES (?, ?, 'IL', 1, ?, ?, 1000)",
+                           {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, id, QStringLiteral("ENTE %1").arg(id)}));
+    abrirGuardado(z);
+    for (int i = 0; i < 5; ++i)
+        z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IMPPRE")), QStringLiteral("50.000,00"));
+    z.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI61")));
+    z.u.escribir(QStringLiteral("QXZJ_ENTIDAD"), QStringLiteral("   "));
+    z.u.escribir(QStringLiteral("QXZJ_IMPORTE"), QStringLiteral("10000"));
+    z.u.enfocar(QStringLiteral("QXZJ_ENTIDAD"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.ultimo(), Carga_Texto(2));
+    z.u.escribir(QStringLiteral("QXZJ_ENTIDAD"), QStringLiteral("diputacion"));
+    z.u.enfocar(QStringLiteral("QXZJ_IMPORTE"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QWidget *seis = z.pantalla(QStringLiteral("FrmPNILI6"));
+    QVERIFY(seis);
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_IDING FROM DBQXILIN WHERE QXZJ_ENTIDAD = 'DIPUTACION'"), QStringLiteral("4"));
+    auto *grid = seis->findChild<GridEX *>(QStringLiteral("GridIN"));
+    QCOMPARE(grid->filas(), 3);
+    QCOMPARE(grid->valor(grid->filaActual(), 3).toInt(), 4);
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_INGENT")), QStringLiteral("12.000,00"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_TOTAL")), QStringLiteral("38.000,00"));
+    QCOMPARE(z.valor("QXZJ_INGENT || '/' || QXZJ_TOTAL"), QStringLiteral("12000.0/38000.0"));
+    // An own income that is no number is told and leaves the total.
+    z.u.escribir(QStringLiteral("QXZJ_INGPRO"), QStringLiteral("1,2,3"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_INGPRO")), QStringLiteral("1,23"));
+    z.u.escribir(QStringLiteral("QXZJ_INGPRO"), QString());
+    z.u.enfocar(QStringLiteral("QXZJ_INGENT"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_INGPRO")), QStringLiteral("0,00"));
+    // Deleting a line of 1.000,00 (the list is by body: DIPUTACION, ENTE 1, ENTE 3).
+    grid->setFilaActual(2);
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(grid->filas(), 2);
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_INGENT")), QStringLiteral("11.000,00"));
+    QCOMPARE(z.valor("QXZJ_INGENT || '/' || QXZJ_TOTAL"), QStringLiteral("11000.0/39000.0"));
+    QCOMPARE(z.u.w(QStringLiteral("Etiqueta(5)"))->property("text").toString(), Carga_Texto(235));
+}
+
+// The final validation leads the user to what is wrong; no stores nothing, yes stores it not
+// validated.
+void TstInsercion::validacionConFallos()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    z.nuevo();
+    z.u.escribir(QStringLiteral("QXZJ_DENCOR"), QStringLiteral("INCOMPLETO"));
+    for (int i = 0; i < 5; ++i)
+        z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+    e.msg().responder(4);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.ultimo(), Carga_Texto(194));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN1")));
+    QVERIFY(!z.pantalla(QStringLiteral("FrmPNILI6")));
+    QTRY_VERIFY(z.u.w(QStringLiteral("QXZJ_DNIRESP"))->hasFocus());
+    QCOMPARE(z.cuenta("DBQXILPR"), 0);
+    // Back to 6/6; yes to each question stores the project not validated.
+    for (int i = 0; i < 5; ++i)
+        z.u.click(QStringLiteral("Boton(0)"));
+    e.msg().limpiar();
+    e.msg().responder({3, 3, 3});
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.textos(), (QStringList{Carga_Texto(194), Carga_Texto(330),
+                                      Carga_Texto(262) + u'\r' + Carga_Texto(268)}));
+    QCOMPARE(z.cuenta("DBQXILPR"), 1);
+    QCOMPARE(z.cuenta("DBQXILCO"), 8);
+    QCOMPARE(z.valor("QXZJ_VALIDADO"), QStringLiteral("0"));
+    auto *lista = z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy"));
+    QVERIFY(lista);
+    QCOMPARE(lista->grid()->filaActual(), 1);
+    QCOMPARE(lista->grid()->colorFondo(1), QColor(255, 128, 128));
+}
+
+// Leaving with unsaved changes asks first; no keeps everything as it was.
+void TstInsercion::salirConCambios()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    abrirGuardado(z);
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    z.u.click(QStringLiteral("Boton(1)")); // Modificar again
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.texto(QStringLiteral("QXZJ_PROSPECCION"), QStringLiteral("algo"));
+    e.msg().responder(4);
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.ultimo(), Carga_Texto(191));
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(277));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI2")));
+    QCOMPARE(z.u.w<QPlainTextEdit>(QStringLiteral("QXZJ_PROSPECCION"))->toPlainText(), QStringLiteral("algo"));
+    z.u.click(QStringLiteral("Boton(2)"));
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.ultimo(), Carga_Texto(151));
+    QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+    QCOMPARE(z.valor("QXZJ_PROSPECCION"), QString());
+}
+
+// Every text of the six screens and the dialogs shows whole, in both languages.
+void TstInsercion::disposicion()
+{
+    for (const QString &letra : {QStringLiteral("C"), QStringLiteral("E")}) {
+        qxtest::Escenario e(true);
+        QVERIFY(e.ok);
+        QVERIFY(e.ejecutar("BASGEN", "INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)",
+                           {ModIdioma::Obtener_Usuario(), letra}));
+        Zj z(e);
+        guardado(z);
+        abrirGuardado(z);
+        QVERIFY(QTest::qWaitForWindowExposed(z.zj));
+        // The date control's own boxes are the control's design, not this screen's.
+        auto fallos = [&] {
+            QStringList f = qxtest::layoutFaults(z.zj);
+            f.removeIf([](const QString &x) { return x.contains(QStringLiteral("/QXZJ_FINI/"))
+                                                     || x.contains(QStringLiteral("/QXZJ_FFIN/")); });
+            return f;
+        };
+        auto revisar = [&](const QString &nombre) {
+            QVERIFY(z.pantalla(nombre));
+            QTRY_VERIFY2(fallos().isEmpty(), qPrintable(nombre + u'\n' + fallos().join(u'\n')));
+            qxtest::saveScreenshot(z.zj, QStringLiteral("zj04-%1-%2").arg(nombre, letra));
+        };
+        revisar(QStringLiteral("FrmPN1"));
+        for (const char *p : {"FrmPNILI2", "FrmPNILI3", "FrmPNILI4", "FrmPNILI5", "FrmPNILI6"}) {
+            z.u.click(QStringLiteral("Boton(0)"));
+            revisar(QString::fromLatin1(p));
+        }
+        z.u.click(QStringLiteral("Boton(5)"));
+        revisar(QStringLiteral("FrmPNILI61"));
+        z.u.click(QStringLiteral("Boton(1)"));
+        z.u.click(QStringLiteral("Boton(2)"));
+        z.u.click(QStringLiteral("Boton(3)"));
+        revisar(QStringLiteral("FrmPNILI51"));
+        z.u.click(QStringLiteral("Boton(5)"));
+        revisar(QStringLiteral("FrmPNILI53"));
+        z.u.click(QStringLiteral("Boton(1)"));
+        z.u.click(QStringLiteral("Boton(2)"));
+        z.u.click(QStringLiteral("Boton(2)"));
+        QVERIFY(z.pantalla(QStringLiteral("FrmPNILI4")));
+        z.u.w<QTabWidget>(QStringLiteral("TabEstadisticas"))->setCurrentIndex(2);
+        revisar(QStringLiteral("FrmPNILI4"));
+        z.u.click(QStringLiteral("Boton(20)"));
+        revisar(QStringLiteral("FrmPNILI41"));
+    }
+}
+
+QTEST_MAIN(TstInsercion)
+#include "tst_insercion.moc"
