@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
 using qxtest::EntidadPrueba;
@@ -751,5 +752,5 @@ void TstInsercion::disposicion()
     }
 }
 
-QTEST_MAIN(TstInsercion)
+QX_TEST(TstInsercion)
 #include "tst_insercion.moc"
