@@ -16,6 +16,13 @@ FrmRELE::FrmRELE(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmRELE"), {
     Carga_Grid();
 }
 
+std::optional<Representante> FrmRELE::Elegir(QWidget *parent)
+{
+    FrmRELE dialogo(parent);
+    dialogo.exec();
+    return dialogo.elegido();
+}
+
 void FrmRELE::Carga_Grid()
 {
     using namespace ModVaCo;
@@ -45,9 +52,7 @@ void FrmRELE::Tomar()
                            clsMensaje::BotonAceptar, gsLetraIdioma);
         return;
     }
-    gsRepreNombre = m_grid->valor(1).toString();
-    gsRepreDni = m_grid->valor(2).toString();
-    gsRepreLetra = m_grid->valor(3).isValid() ? m_grid->valor(3).toString() : QString();
-    gbRepreElegido = true;
+    m_elegido = Representante{m_grid->valor(1).toString(), m_grid->valor(2).toString(),
+                              m_grid->valor(3).toString()};
     accept();
 }

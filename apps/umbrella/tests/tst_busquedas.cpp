@@ -173,24 +173,22 @@ void TstBusquedas::representantes()
     QVERIFY(e.ok);
     ModVaCo::gtEntidad.DG_NIF = QStringLiteral(" 12345674");
     ModVaCo::gtEntidad.DG_DISCRIMI = QStringLiteral("ZZ");
-    ModVaCo::gbRepreElegido = false;
     FrmRELE d(e.mdi());
     QCOMPARE(Columna(Lista(&d), 2), (QStringList{"11111111", "22222222", "33333333"}));
     Lista(&d)->setFilaActual(2);
     Pulsar(&d, 0);
-    QVERIFY(ModVaCo::gbRepreElegido);
-    QCOMPARE(ModVaCo::gsRepreNombre, QStringLiteral("SEGUNDO"));
-    QCOMPARE(ModVaCo::gsRepreDni, QStringLiteral("22222222"));
-    QCOMPARE(ModVaCo::gsRepreLetra, QStringLiteral("J"));
+    QVERIFY(d.elegido());
+    QCOMPARE(d.elegido()->nombre, QStringLiteral("SEGUNDO"));
+    QCOMPARE(d.elegido()->dni, QStringLiteral("22222222"));
+    QCOMPARE(d.elegido()->letra, QStringLiteral("J"));
 
-    // An entity without representatives: take does nothing, cancel leaves the flag down.
+    // An entity without representatives: take does nothing, cancel answers none.
     ModVaCo::gtEntidad.DG_DISCRIMI = QStringLiteral("ZC");
-    ModVaCo::gbRepreElegido = false;
     FrmRELE vacio(e.mdi());
     QCOMPARE(Lista(&vacio)->filas(), 0);
     Pulsar(&vacio, 0);
     Pulsar(&vacio, 1);
-    QVERIFY(!ModVaCo::gbRepreElegido);
+    QVERIFY(!vacio.elegido());
     QCOMPARE(e.msg().cuenta(), 0);
     QCOMPARE(vacio.result(), int(QDialog::Rejected));
 }

@@ -1,0 +1,108 @@
+#include "apps/umbrella/EditorFilas.h"
+#include "apps/umbrella/PaginaDatos.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPushButton>
+
+EditorFilas::EditorFilas(PaginaDatos *pagina, GridEX *grid, const Diseno &diseno, const QString &marco, QRect sitio)
+    : QObject(pagina), m_pagina(pagina), m_grid(grid), m_diseno(diseno)
+{
+    for (int i = 0; i < 3; ++i)
+        Boton(i, grid->parentWidget(), 8040, diseno.arriba + 600 * i, diseno.ancho);
+    m_marco = new QGroupBox(grid->parentWidget());
+    m_marco->setObjectName(marco);
+    m_marco->setGeometry(sitio);
+    m_marco->setAutoFillBackground(true);
+    m_marco->setVisible(false);
+}
+
+void EditorFilas::Terminar_Marco(int fila, const Acciones &acciones)
+{
+    m_acciones = acciones;
+    Boton(3, m_marco, 5520, fila, 1695);
+    Boton(4, m_marco, 7440, fila, 1695);
+}
+
+QPushButton *EditorFilas::Boton(int indice, QWidget *padre, int x, int y, int ancho)
+{
+    auto *b = new QPushButton(padre);
+    b->setObjectName(QStringLiteral("%1(%2)").arg(m_diseno.botones).arg(indice));
+    b->setGeometry(Ventanas::Twips(x, y, ancho, 495));
+    connect(b, &QPushButton::clicked, this, [this, indice] { Pulsar(indice); });
+    m_botones[indice] = b;
+    return b;
+}
+
+void EditorFilas::Carga_Textos()
+{
+    const int textos[5] = {9011, 9012, 9013, 9001, 9002};
+    for (int i = 0; i < 5; ++i)
+        m_botones[i]->setText(ModUtil::Carga_Texto(textos[i]));
+}
+
+void EditorFilas::Pulsar(int indice)
+{
+    switch (indice) {
+    case 0:
+    case 1:
+        if (indice == 1 && m_grid->filas() == 0)
+            return;
+        m_nueva = indice == 0;
+        m_acciones.preparar(m_nueva);
+        Mostrar(true);
+        m_acciones.primero->setFocus();
+        break;
+    case 2:
+        if (m_grid->filas() == 0 || !m_pagina->Preguntar(m_diseno.titulo, m_diseno.texto))
+            return;
+        m_grid->setPermitirBorrar(true);
+        m_grid->borrar();
+        m_grid->setPermitirBorrar(false);
+        break;
+    case 3:
+        if (m_acciones.aceptar())
+            Mostrar(false);
+        break;
+    case 4:
+        Mostrar(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void EditorFilas::Mostrar(bool abierto)
+{
+    for (QWidget *w : std::as_const(m_bloqueados))
+        w->setEnabled(!abierto);
+    emit m_pagina->editorAbierto(abierto);
+    m_marco->setVisible(abierto);
+    if (abierto)
+        m_marco->raise();
+}
+
+bool EditorFilas::Escribir_Fila(const QList<QPair<int, QVariant>> &celdas)
+{
+    m_escribiendo = true;
+    const int fila = m_grid->filaActual();
+    m_grid->setPermitirAnadir(m_nueva);
+    m_grid->setPermitirModificar(true);
+    bool bien = m_nueva ? m_grid->nuevaFila() : fila > 0;
+    for (const auto &[col, valor] : celdas)
+        bien = bien && m_grid->setValor(col, valor);
+    bien = bien && m_grid->grabar();
+    QApplication::processEvents();
+    m_grid->setPermitirAnadir(false);
+    m_grid->setPermitirModificar(false);
+    if (!bien) {
+        m_grid->Reenlazar();
+        if (!m_nueva && fila > 0 && fila <= m_grid->filas())
+            m_grid->setFilaActual(fila);
+    }
+    m_escribiendo = false;
+    return bien;
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QVariant>
+
+#include <functional>
+
+class GridEX;
+class PaginaDatos;
+class QGroupBox;
+class QPushButton;
+class QWidget;
+
+// The editor of one list of the general-data screen (representatives, activities, de-minimis
+// aid): the buttons new (0), change (1) and delete (2) beside the list, and a frame over the list
+// and its buttons in which one row is typed, with accept (3) and cancel (4). An accepted row is
+// written at once through the list; a deleted one leaves its table after a question. While the
+// frame is open, the page's controls given and the screen's navigation are disabled.
+class EditorFilas : public QObject {
+    Q_OBJECT
+public:
+    struct Diseno {
+        QString botones;     // the buttons' name: "BotRepr" gives BotRepr(0) .. BotRepr(4)
+        int arriba;          // top of the list's buttons (twips), beside the list's top
+        int ancho;           // their width
+        int titulo, texto;   // the delete question
+    };
+    struct Acciones {
+        // Fills the frame's boxes for a new row (true) or from the list's current row.
+        std::function<void(bool nueva)> preparar;
+        // Checks the frame's boxes and writes the row; false keeps the frame open.
+        std::function<bool()> aceptar;
+        // The box that gets the focus when the frame opens.
+        QWidget *primero = nullptr;
+    };
+
+    // Builds the list's buttons and the frame, hidden, at `sitio` (pixels) over the list.
+    EditorFilas(PaginaDatos *pagina, GridEX *grid, const Diseno &diseno, const QString &marco, QRect sitio);
+
+    // The frame, to be filled by the page; then its accept and cancel buttons at `fila` (twips).
+    QGroupBox *marco() const { return m_marco; }
+    void Terminar_Marco(int fila, const Acciones &acciones);
+    void setBloqueados(const QList<QWidget *> &controles) { m_bloqueados = controles; }
+
+    // A button's action: 0 new, 1 change, 2 delete, 3 accept, 4 cancel.
+    void Pulsar(int indice);
+    void Carga_Textos();
+    // True when the frame was opened for a new row.
+    bool nueva() const { return m_nueva; }
+
+    // Writes the cells into the current row (a new one when the frame was opened for one)
+    // through the list. A refused or failed write leaves the list as the table holds it and
+    // answers false.
+    bool Escribir_Fila(const QList<QPair<int, QVariant>> &celdas);
+
+    // True while the editor writes through the list or fills its own boxes, so that the list's
+    // row changes are not copied into the editor meanwhile.
+    bool escribiendo() const { return m_escribiendo; }
+    void setEscribiendo(bool escribiendo) { m_escribiendo = escribiendo; }
+
+private:
+    QPushButton *Boton(int indice, QWidget *padre, int x, int y, int ancho);
+    void Mostrar(bool abierto);
+
+    PaginaDatos *m_pagina;
+    GridEX *m_grid;
+    Diseno m_diseno;
+    QGroupBox *m_marco;
+    QPushButton *m_botones[5] = {};
+    Acciones m_acciones;
+    QList<QWidget *> m_bloqueados;
+    bool m_nueva = false;
+    bool m_escribiendo = false;
+};

@@ -1,0 +1,335 @@
+#include "apps/umbrella/PaginaDatos.h"
+#include "apps/umbrella/ModVaCo.h"
+#include "libs/common/ModDNI.h"
+#include "libs/common/Numeros.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+
+#include <cmath>
+
+using ModUtil::Carga_Texto;
+
+PaginaDatos::PaginaDatos(int indice, QWidget *parent) : QGroupBox(parent)
+{
+    setObjectName(QStringLiteral("Ventana(%1)").arg(indice));
+    setGeometry(Ventanas::Twips(120, 480, 9615, 6015));
+}
+
+QString PaginaDatos::Texto(int indice) const
+{
+    QWidget *w = m_dato.value(indice);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->text();
+    if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+        return t->toPlainText();
+    return {};
+}
+
+void PaginaDatos::Poner(int indice, const QString &texto)
+{
+    QWidget *w = m_dato.value(indice);
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        if (e->text() != texto)
+            e->setText(texto);
+    } else if (auto *t = qobject_cast<QPlainTextEdit *>(w)) {
+        if (t->toPlainText() != texto)
+            t->setPlainText(texto);
+    }
+}
+
+void PaginaDatos::Vaciar(std::initializer_list<int> cajas)
+{
+    for (int i : cajas)
+        Poner(i, QString());
+}
+
+void PaginaDatos::Limpiar()
+{
+    for (const Campo &c : m_campos)
+        Poner(c.dato, QString());
+}
+
+void PaginaDatos::Cargar(const T_clsDG &entidad)
+{
+    for (const Campo &c : m_campos)
+        Poner(c.dato, entidad.*c.campo);
+}
+
+void PaginaDatos::Guardar(T_clsDG &entidad) const
+{
+    for (const Campo &c : m_campos)
+        entidad.*c.campo = Texto(c.dato);
+}
+
+bool PaginaDatos::Dato_Salida(int indice)
+{
+    const QString texto = Texto(indice);
+    Poner(indice, indice == 7 || indice == 34 ? texto.toLower() : texto.toUpper());
+    const auto comprobacion = m_comprobaciones.constFind(indice);
+    return comprobacion == m_comprobaciones.cend() || (*comprobacion)(indice);
+}
+
+void PaginaDatos::Al_Salir(std::initializer_list<int> cajas, const std::function<bool(int)> &comprobacion)
+{
+    for (int caja : cajas)
+        m_comprobaciones.insert(caja, comprobacion);
+}
+
+void PaginaDatos::Fila_Municipio(int caja, int siguiente, int boton, const QString &sufijo, int etiqueta,
+                                 int anchoEtiqueta, int x, int y)
+{
+    QPushButton *buscar = Boton_Busqueda(boton, this, x + 960, y);
+    QLabel *municipio = Rotulo(QStringLiteral("LblMUNICIPIO") + sufijo, this, x + 1440, y + 30, 4500);
+    Etiqueta(etiqueta, this, 120, y + 390, anchoEtiqueta);
+    QLabel *provincia = Rotulo(QStringLiteral("LblPROVINCIA") + sufijo, this, x, y + 390, 4500);
+    Al_Salir({caja}, [this, municipio, provincia](int indice) {
+        return Comprueba_Municipio(indice, municipio, provincia);
+    });
+    connect(buscar, &QPushButton::clicked, this,
+            [=, this] { Elegir_Municipio(caja, municipio, provincia, siguiente); });
+}
+
+void PaginaDatos::Al_Salir_Letra(int numero, int letra)
+{
+    Al_Salir({numero, letra}, [this, numero, letra](int indice) {
+        return Comprueba_Letra(numero, letra, indice == letra);
+    });
+}
+
+// --- Controls
+
+QLabel *PaginaDatos::Rotulo(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto)
+{
+    auto *l = new QLabel(padre);
+    l->setObjectName(nombre);
+    l->setGeometry(Ventanas::Twips(x, y, ancho, alto));
+    return l;
+}
+
+QLabel *PaginaDatos::Etiqueta(int n, QWidget *padre, int x, int y, int ancho, int alto)
+{
+    QLabel *l = Rotulo(QStringLiteral("Etiqueta(%1)").arg(n), padre, x, y, ancho, alto);
+    l->setWordWrap(alto > 300);
+    m_etiqueta.insert(n, l);
+    return l;
+}
+
+QLineEdit *PaginaDatos::Caja(int n, QWidget *padre, int x, int y, int ancho, int longitud)
+{
+    auto *e = new QLineEdit(padre);
+    e->setGeometry(Ventanas::Twips(x, y, ancho, 315));
+    e->setMaxLength(longitud);
+    Registrar(n, e, true);
+    return e;
+}
+
+void PaginaDatos::Filas(QWidget *padre, int anchoEtiqueta, int xCaja, std::initializer_list<Fila> filas)
+{
+    for (const Fila &f : filas) {
+        Etiqueta(f.etiqueta, padre, 120, f.y + 30, anchoEtiqueta);
+        Caja(f.caja, padre, xCaja, f.y, f.ancho, f.longitud);
+    }
+}
+
+void PaginaDatos::Registrar(int n, QWidget *caja, bool enterComoTab)
+{
+    caja->setObjectName(QStringLiteral("Dato(%1)").arg(n));
+    m_dato.insert(n, caja);
+    Campos::Resaltar(caja, true);
+    if (enterComoTab)
+        Campos::Enter_Como_Tab(caja);
+    ComprobacionSalida::Instalar(caja, [this, n] { return Dato_Salida(n); });
+}
+
+QPushButton *PaginaDatos::Boton(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto)
+{
+    auto *b = new QPushButton(padre);
+    b->setObjectName(nombre);
+    b->setGeometry(Ventanas::Twips(x, y, ancho, alto));
+    return b;
+}
+
+QPushButton *PaginaDatos::Boton_Busqueda(int n, QWidget *padre, int x, int y)
+{
+    QPushButton *b = Boton(QStringLiteral("Boton(%1)").arg(n), padre, x, y, 375, 315);
+    b->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    return b;
+}
+
+GridEX *PaginaDatos::Lista(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto)
+{
+    auto *g = new GridEX(padre);
+    g->setObjectName(nombre);
+    g->setGeometry(Ventanas::Twips(x, y, ancho, alto));
+    return g;
+}
+
+void PaginaDatos::Poner_Etiquetas(const QList<QPair<int, int>> &textos)
+{
+    for (const auto &[etiqueta, texto] : textos)
+        m_etiqueta[etiqueta]->setText(Carga_Texto(texto));
+}
+
+// --- Messages and queries
+
+void PaginaDatos::Avisar(int titulo, int texto, int tipo)
+{
+    ModVaCo::gcMensaje->Mostrar(Carga_Texto(titulo), Carga_Texto(texto), tipo, clsMensaje::BotonAceptar,
+                                ModVaCo::gsLetraIdioma);
+}
+
+bool PaginaDatos::Preguntar(int titulo, int texto)
+{
+    return ModVaCo::gcMensaje->Mostrar(Carga_Texto(titulo), Carga_Texto(texto), clsMensaje::Pregunta,
+                                       clsMensaje::SiNo, ModVaCo::gsLetraIdioma)
+           == clsMensaje::Si;
+}
+
+bool PaginaDatos::Enlazar(GridEX *grid, const char *sql, const char *tabla, const QStringList &clave, int columnas,
+                          const QList<QPair<int, int>> &titulos, std::initializer_list<int> ocultas)
+{
+    grid->setBaseDatos(ModVaCo::Base_General());
+    grid->header()->setSectionsMovable(false);
+    grid->setOrigen(QString::fromLatin1(sql), Clave_Entidad());
+    grid->setTablaEdicion(QString::fromLatin1(tabla), clave);
+    grid->Reenlazar();
+    if (grid->columnas() < columnas)
+        return false;
+    for (const auto &[columna, texto] : titulos)
+        grid->setTitulo(columna, Carga_Texto(texto));
+    for (int columna : ocultas)
+        grid->setColumnaVisible(columna, false);
+    return true;
+}
+
+QVariantList PaginaDatos::Primera_Fila(const QString &sql, const QVariantList &parametros)
+{
+    using namespace ModVaCo;
+    QVariantList fila;
+    db::Connection c;
+    if (!gcAdo->ConectaADO(c, Base_General()))
+        return fila;
+    db::Recordset rs;
+    if (gcAdo->RsADO(rs, c, sql, parametros) && !rs.eof()) {
+        for (const QString &campo : rs.fieldNames()) {
+            const QVariant v = rs.field(campo);
+            fila << (v.isValid() ? v.toString() : QString());
+        }
+    }
+    rs.close();
+    gcAdo->DesConectaADO(c);
+    return fila;
+}
+
+bool PaginaDatos::Existe_En(const QString &sql, const QVariantList &parametros)
+{
+    return !Primera_Fila(sql, parametros).isEmpty();
+}
+
+QVariantList PaginaDatos::Clave_Entidad()
+{
+    return {ModVaCo::gtEntidad.DG_NIF, ModVaCo::gtEntidad.DG_DISCRIMI};
+}
+
+qint64 PaginaDatos::Entero(const QString &texto)
+{
+    return qint64(std::nearbyint(Numeros::Leer_Numero(texto)));
+}
+
+QString PaginaDatos::Letra_De(const QString &dni)
+{
+    return ModDNI::Calcula_Letra(ModDNI::Es_Extranjero(dni), QString(), QStringLiteral("0") + dni);
+}
+
+// --- Checks the pages share
+
+std::optional<PaginaDatos::Hueco> PaginaDatos::Primer_Blanco(std::initializer_list<Hueco> huecos) const
+{
+    for (const Hueco &h : huecos) {
+        if (Texto(h.foco).trimmed().isEmpty())
+            return h;
+    }
+    return std::nullopt;
+}
+
+std::optional<PaginaDatos::Hueco> PaginaDatos::Hueco_Domicilio(int municipio, int textoBlanco, int postal) const
+{
+    if (Texto(municipio).trimmed().isEmpty())
+        return Hueco{6004, textoBlanco, municipio};
+    if (!Existe_En(QStringLiteral("SELECT RNCECMUN FROM Tabla_Municipios WHERE RNCECMUN = ?"), {Texto(municipio)}))
+        return Hueco{6005, 5034, municipio};
+    return Primer_Blanco({{6005, 5027, postal}});
+}
+
+bool PaginaDatos::Comprueba_Municipio(int indice, QLabel *municipio, QLabel *provincia)
+{
+    const QString t = Texto(indice);
+    if (!t.isEmpty() && !Numeros::Es_Numerico(t)) {
+        Avisar(6006, 5028);
+        return false;
+    }
+    if (t.size() != 5) {
+        municipio->clear();
+        provincia->clear();
+        if (t.isEmpty())
+            return true;
+        Avisar(6005, 5033);
+        return false;
+    }
+    const QVariantList fila = Primera_Fila(
+        QStringLiteral("SELECT MUTANMUN, MUTAPROV FROM Tabla_Municipios WHERE RNCECMUN = ?"), {t});
+    municipio->setText(fila.value(0).toString());
+    provincia->setText(fila.value(1).toString());
+    if (fila.isEmpty())
+        Avisar(6005, 5034);
+    return !fila.isEmpty();
+}
+
+FrmBuMun::Opciones PaginaDatos::Busqueda_Municipio()
+{
+    FrmBuMun::Opciones o;
+    o.base = ModVaCo::Base_Auxiliar();
+    o.letra = ModVaCo::gsLetraIdioma;
+    return o;
+}
+
+void PaginaDatos::Elegir_Municipio(int indice, QLabel *municipio, QLabel *provincia, int siguiente)
+{
+    const std::optional<Municipio> m = FrmBuMun::Elegir(Busqueda_Municipio(), this);
+    if (!m)
+        return;
+    Poner(indice, m->codigo);
+    municipio->setText(m->nombre);
+    provincia->setText(m->provincia);
+    Dato(siguiente)->setFocus();
+}
+
+bool PaginaDatos::Comprueba_Letra(int numero, int letra, bool saliendoDeLaLetra)
+{
+    const QString n = Texto(numero);
+    if (n.trimmed().isEmpty()) {
+        Poner(letra, QString());
+        return true;
+    }
+    if (Texto(letra).trimmed().isEmpty())
+        return true;
+    if (Letra_De(n) == Texto(letra))
+        return true;
+    Avisar(6005, 5037);
+    Poner(letra, QString());
+    if (!saliendoDeLaLetra)
+        return false;
+    QTimer::singleShot(0, Dato(numero), [caja = Dato(numero)] { caja->setFocus(); });
+    return true;
+}
