@@ -1,39 +1,90 @@
 #pragma once
-#include "apps/umbrella/tests/Preparar.h"
-// What the form tests of the umbrella program share: the suite's test scenario (program folder,
-// recorders), the running main window and the user's hands on it.
+// What the tests of the umbrella program share: the suite's test scenario (program folder,
+// recorders) with the program's state read from it, the main window when asked, the user's hands
+// on it, and the queries that check what was stored.
 #include "apps/umbrella/Arranque.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
+#include "libs/common/Textos.h"
+#include "platform/db/Connection.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/Usuario.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 #include <memory>
 
 class Escenario : public qxtest::Escenario, public qxtest::Usuario {
 public:
-    explicit Escenario(const QString &sqlGeneral = {}) : qxtest::Escenario(false, sqlGeneral)
+    enum class Ventana { Ninguna, Principal };
+
+    // The program's state for a fresh program folder, `sqlGeneral` run on its general database:
+    // its texts and settings, a test user working in Spanish, no current entity and nothing
+    // chosen for a submission; with `ventana`, the main window shown and active.
+    explicit Escenario(const QString &sqlGeneral = {}, Ventana ventana = Ventana::Principal)
+        : qxtest::Escenario(false, sqlGeneral)
     {
-        Preparar_Programa(dir());
-        Arranque::Leer_Idioma();
+        ModUtil::Usar_Textos(QStringLiteral("QX04"));
+        ModVaCo::gtEntidad = T_clsDG{};
+        ModVaCo::gcSolicitudes.clear();
+        ModVaCo::gsNombreEnvio.clear();
+        Arranque::Leer_Configuracion(dir());
+        ModVaCo::gsUsuario = QStringLiteral("prueba");
+        Arranque::Fijar_Idioma(1);
+        if (ventana == Ventana::Principal) {
+            Arranque::Leer_Idioma();
+            abrirVentana();
+        }
+    }
+    ~Escenario() { m_mdi.reset(); }
+
+    MDIQX04 *mdi() const { return m_mdi.get(); }
+    // A new main window in place of the one open, shown and active, as a new start opens it.
+    void abrirVentana()
+    {
+        m_mdi.reset();
         m_mdi = std::make_unique<MDIQX04>();
         setVentana(m_mdi.get());
         m_mdi->show();
         ok = ok && QTest::qWaitForWindowActive(m_mdi.get());
     }
-    ~Escenario() { m_mdi.reset(); }
+    // The main window closed, for a test that starts the program itself.
+    void cerrarVentana() { m_mdi.reset(); }
 
-    MDIQX04 *mdi() const { return m_mdi.get(); }
+    // Statements on the general database, on the auxiliary one, or on the database of a settings
+    // key (BASKW, BASZJ ...).
     bool sql(const QString &s) const { return qxtest::Escenario::sql(QStringLiteral("BASGEN"), s); }
     bool sqlAux(const QString &s) const { return qxtest::Escenario::sql(QStringLiteral("BASAX"), s); }
-    // First value of a query on the general database, as text ("" for none or Null).
+    using qxtest::Escenario::sql;
+    // First value of a query on the general database, as text ("" for none or Null), and as a
+    // number.
     QString valor(const QString &s, const QVariantList &p = {}) const
     {
         return qxtest::Escenario::valor(QStringLiteral("BASGEN"), s, p);
     }
     int cuenta(const QString &s, const QVariantList &p = {}) const { return valor(s, p).toInt(); }
+    // A count on the database of a settings key.
+    int cuentaEn(const QString &clave, const QString &s) const { return qxtest::Escenario::cuenta(clave, s); }
+    // Every row of a query on the general database, each as its values' texts.
+    QList<QStringList> filas(const QString &s) const
+    {
+        QList<QStringList> filas;
+        db::Connection c;
+        if (!c.open(carpeta().general()))
+            return filas;
+        QSqlQuery q(c.database());
+        if (!c.query(q, s))
+            return filas;
+        while (q.next()) {
+            QStringList fila;
+            for (int i = 0; i < q.record().count(); ++i)
+                fila << q.value(i).toString();
+            filas << fila;
+        }
+        return filas;
+    }
 
 private:
     std::unique_ptr<MDIQX04> m_mdi;

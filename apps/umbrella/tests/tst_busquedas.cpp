@@ -20,17 +20,17 @@ const char *kRepresentantes =
     "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'SEGUNDO', '22222222', 'J');"
     "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZB', 'DE OTRA', '00000001', 'R');";
 
-void Pulsar(QWidget *dialogo, int boton)
+void pulsar(QWidget *dialogo, int boton)
 {
     QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(boton)), Qt::LeftButton);
 }
 
-GridEX *Lista(QWidget *dialogo)
+GridEX *lista(QWidget *dialogo)
 {
     return dialogo->findChild<GridEX *>();
 }
 
-QStringList Columna(GridEX *g, int col)
+QStringList columna(GridEX *g, int col)
 {
     QStringList r;
     for (int f = 1; f <= g->filas(); ++f)
@@ -41,7 +41,7 @@ QStringList Columna(GridEX *g, int col)
 } // namespace
 
 // The umbrella program's variant of the activity search.
-FrmBuCNAE::Opciones Actividades()
+FrmBuCNAE::Opciones opcionesActividades()
 {
     return {ModVaCo::Base_General(), ModVaCo::gsLetraIdioma};
 }
@@ -49,17 +49,17 @@ FrmBuCNAE::Opciones Actividades()
 class TstBusquedas : public QObject {
     Q_OBJECT
 private slots:
-    void municipios_data();
-    void municipios();
+    void buscarMunicipios_data();
+    void buscarMunicipios();
     void municipioElegido();
-    void actividades_data();
-    void actividades();
+    void buscarActividades_data();
+    void buscarActividades();
     void actividadSinGrupo();
-    void representantes();
-    void enEuskera();
+    void elegirRepresentante();
+    void busquedasEnEuskera();
 };
 
-void TstBusquedas::municipios_data()
+void TstBusquedas::buscarMunicipios_data()
 {
     QTest::addColumn<QString>("municipio");
     QTest::addColumn<QString>("provincia");
@@ -76,7 +76,7 @@ void TstBusquedas::municipios_data()
     QTest::newRow("quote") << "O'H" << "" << QStringList{};
 }
 
-void TstBusquedas::municipios()
+void TstBusquedas::buscarMunicipios()
 {
     QFETCH(QString, municipio);
     QFETCH(QString, provincia);
@@ -84,15 +84,15 @@ void TstBusquedas::municipios()
     Escenario e;
     QVERIFY(e.ok);
     FrmBuMun d(FrmDatos::Busqueda_Municipio(), e.mdi());
-    QCOMPARE(Lista(&d)->filas(), 0);
+    QCOMPARE(lista(&d)->filas(), 0);
     d.findChild<QLineEdit *>(QStringLiteral("TxtMunicipio"))->setText(municipio);
     d.findChild<QLineEdit *>(QStringLiteral("TxtProvincia"))->setText(provincia);
-    Pulsar(&d, 2);
-    QCOMPARE(Columna(Lista(&d), 3), codigos);
-    QCOMPARE(Lista(&d)->titulo(1), QStringLiteral("MUNICIPIO"));
+    pulsar(&d, 2);
+    QCOMPARE(columna(lista(&d), 3), codigos);
+    QCOMPARE(lista(&d)->titulo(1), QStringLiteral("MUNICIPIO"));
     // Taking a row from an empty list says so and keeps the dialog.
     if (codigos.isEmpty()) {
-        Pulsar(&d, 0);
+        pulsar(&d, 0);
         QCOMPARE(e.textos(), QStringList{Carga_Texto(5024)});
         QVERIFY(!d.elegido());
     }
@@ -104,9 +104,9 @@ void TstBusquedas::municipioElegido()
     QVERIFY(e.ok);
     FrmBuMun d(FrmDatos::Busqueda_Municipio(), e.mdi());
     d.findChild<QLineEdit *>(QStringLiteral("TxtProvincia"))->setText(QStringLiteral("altavera"));
-    Pulsar(&d, 2);
-    Lista(&d)->setFilaActual(2);
-    Pulsar(&d, 0);
+    pulsar(&d, 2);
+    lista(&d)->setFilaActual(2);
+    pulsar(&d, 0);
     QVERIFY(d.elegido());
     QCOMPARE(d.elegido()->codigo, QStringLiteral("20069"));
     QCOMPARE(d.elegido()->nombre, QStringLiteral("ONDARRETA"));
@@ -114,7 +114,7 @@ void TstBusquedas::municipioElegido()
     QCOMPARE(d.result(), int(QDialog::Accepted));
 }
 
-void TstBusquedas::actividades_data()
+void TstBusquedas::buscarActividades_data()
 {
     QTest::addColumn<QString>("texto");
     QTest::addColumn<QStringList>("codigos");
@@ -125,21 +125,21 @@ void TstBusquedas::actividades_data()
     QTest::newRow("percent") << "100%" << QStringList{};
 }
 
-void TstBusquedas::actividades()
+void TstBusquedas::buscarActividades()
 {
     QFETCH(QString, texto);
     QFETCH(QStringList, codigos);
     Escenario e;
     QVERIFY(e.ok);
-    FrmBuCNAE d(Actividades(), e.mdi());
+    FrmBuCNAE d(opcionesActividades(), e.mdi());
     d.findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(texto);
-    Pulsar(&d, 2);
-    QCOMPARE(Columna(Lista(&d), 1), codigos);
-    QVERIFY(!Lista(&d)->columnaVisible(3));
+    pulsar(&d, 2);
+    QCOMPARE(columna(lista(&d), 1), codigos);
+    QVERIFY(!lista(&d)->columnaVisible(3));
     // The empty box lists every offered row, never those without a section letter.
     d.findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(QStringLiteral("  "));
-    Pulsar(&d, 2);
-    const QStringList todos = Columna(Lista(&d), 1);
+    pulsar(&d, 2);
+    const QStringList todos = columna(lista(&d), 1);
     QVERIFY(!todos.contains(QStringLiteral("950")) && !todos.contains(QStringLiteral("990")));
     QCOMPARE(todos.size(), e.cuenta("SELECT count(*) FROM CNAE93_DG WHERE CNA93_1 <> ''"));
 }
@@ -148,35 +148,35 @@ void TstBusquedas::actividadSinGrupo()
 {
     Escenario e;
     QVERIFY(e.ok);
-    FrmBuCNAE d(Actividades(), e.mdi());
-    Pulsar(&d, 0); // empty list: nothing
+    FrmBuCNAE d(opcionesActividades(), e.mdi());
+    pulsar(&d, 0); // empty list: nothing
     QCOMPARE(e.msg().cuenta(), 0);
     d.findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(QStringLiteral("pendiente"));
-    Pulsar(&d, 2);
-    QCOMPARE(Lista(&d)->filas(), 1);
-    Pulsar(&d, 0);
+    pulsar(&d, 2);
+    QCOMPARE(lista(&d)->filas(), 1);
+    pulsar(&d, 0);
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5023)});
     QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6004));
     QVERIFY(!d.elegida());
     d.findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(QStringLiteral("restaurantes"));
-    Pulsar(&d, 2);
-    Pulsar(&d, 0);
+    pulsar(&d, 2);
+    pulsar(&d, 0);
     QVERIFY(d.elegida());
     QCOMPARE(d.elegida()->codigo, QStringLiteral("553"));
     QCOMPARE(d.elegida()->grupo, QStringLiteral("55.3"));
     QCOMPARE(d.elegida()->texto, QStringLiteral("RESTAURANTES"));
 }
 
-void TstBusquedas::representantes()
+void TstBusquedas::elegirRepresentante()
 {
     Escenario e(kRepresentantes);
     QVERIFY(e.ok);
     ModVaCo::gtEntidad.DG_NIF = QStringLiteral(" 12345674");
     ModVaCo::gtEntidad.DG_DISCRIMI = QStringLiteral("ZZ");
     FrmRELE d(e.mdi());
-    QCOMPARE(Columna(Lista(&d), 2), (QStringList{"11111111", "22222222", "33333333"}));
-    Lista(&d)->setFilaActual(2);
-    Pulsar(&d, 0);
+    QCOMPARE(columna(lista(&d), 2), (QStringList{"11111111", "22222222", "33333333"}));
+    lista(&d)->setFilaActual(2);
+    pulsar(&d, 0);
     QVERIFY(d.elegido());
     QCOMPARE(d.elegido()->nombre, QStringLiteral("SEGUNDO"));
     QCOMPARE(d.elegido()->dni, QStringLiteral("22222222"));
@@ -185,28 +185,28 @@ void TstBusquedas::representantes()
     // An entity without representatives: take does nothing, cancel answers none.
     ModVaCo::gtEntidad.DG_DISCRIMI = QStringLiteral("ZC");
     FrmRELE vacio(e.mdi());
-    QCOMPARE(Lista(&vacio)->filas(), 0);
-    Pulsar(&vacio, 0);
-    Pulsar(&vacio, 1);
+    QCOMPARE(lista(&vacio)->filas(), 0);
+    pulsar(&vacio, 0);
+    pulsar(&vacio, 1);
     QVERIFY(!vacio.elegido());
     QCOMPARE(e.msg().cuenta(), 0);
     QCOMPARE(vacio.result(), int(QDialog::Rejected));
 }
 
-void TstBusquedas::enEuskera()
+void TstBusquedas::busquedasEnEuskera()
 {
     Escenario e;
     QVERIFY(e.ok);
     Arranque::Fijar_Idioma(2);
     FrmBuMun m(FrmDatos::Busqueda_Municipio(), e.mdi());
-    Pulsar(&m, 2);
-    QCOMPARE(Lista(&m)->titulo(1), QStringLiteral("UDALERRIA"));
-    QCOMPARE(Lista(&m)->titulo(3), QStringLiteral("KODEA"));
+    pulsar(&m, 2);
+    QCOMPARE(lista(&m)->titulo(1), QStringLiteral("UDALERRIA"));
+    QCOMPARE(lista(&m)->titulo(3), QStringLiteral("KODEA"));
     QCOMPARE(m.findChild<QPushButton *>(QStringLiteral("Boton(2)"))->text(), QStringLiteral("Bilatu"));
-    FrmBuCNAE c(Actividades(), e.mdi());
-    Pulsar(&c, 2);
-    QCOMPARE(Lista(&c)->titulo(1), QStringLiteral("CODEA"));
-    QCOMPARE(Lista(&c)->titulo(2), QStringLiteral("DESKRIBAPENA"));
+    FrmBuCNAE c(opcionesActividades(), e.mdi());
+    pulsar(&c, 2);
+    QCOMPARE(lista(&c)->titulo(1), QStringLiteral("CODEA"));
+    QCOMPARE(lista(&c)->titulo(2), QStringLiteral("DESKRIBAPENA"));
     Arranque::Fijar_Idioma(1);
 }
 

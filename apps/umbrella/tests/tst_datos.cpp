@@ -37,7 +37,7 @@ const char *kFilas =
 
 // Runs the user's steps on the modal dialog about to open; a dialog left open by a failed step
 // is closed, so the test goes on.
-void EnDialogo(std::function<void(QWidget *)> pasos)
+void enDialogo(std::function<void(QWidget *)> pasos)
 {
     auto *espera = new QTimer;
     auto intentos = std::make_shared<int>(0);
@@ -63,26 +63,26 @@ class TstDatos : public QObject {
     Q_OBJECT
 private slots:
     void abrirYCancelar();
-    void caminoPrincipal();
-    void fallaLaGrabacion();
-    void primerHueco_data();
-    void primerHueco();
-    void incompletoConSi();
-    void letraDni();
-    void banco_data();
-    void banco();
-    void plantilla_data();
-    void plantilla();
-    void municipio_data();
-    void municipio();
-    void documentos_data();
-    void documentos();
-    void representantes();
-    void actividades();
-    void ayudas_data();
-    void ayudas();
+    void caminoPrincipalGuardaLasSeisPaginas();
+    void grabacionFallidaConservaLoEscrito();
+    void terminarIncompletoLlevaAlPrimerHueco_data();
+    void terminarIncompletoLlevaAlPrimerHueco();
+    void incompletoConSiGuardaSinMarcarCompleto();
+    void letraDelDniSeComprueba();
+    void digitosDeControlDelBanco_data();
+    void digitosDeControlDelBanco();
+    void plantillaSumaYRechazaLoQueNoEsNumero_data();
+    void plantillaSumaYRechazaLoQueNoEsNumero();
+    void codigoDeMunicipio_data();
+    void codigoDeMunicipio();
+    void documentosSegunLaClasificacion_data();
+    void documentosSegunLaClasificacion();
+    void editorDeRepresentantes();
+    void editorDeActividades();
+    void ayudaIncompletaSeRechaza_data();
+    void ayudaIncompletaSeRechaza();
     void importeRedondeado();
-    void copiarEntidad();
+    void copiarDomicilioYBuscarMunicipio();
 
 private:
     // The entity chosen and its general-data screen opened from the side bar.
@@ -165,7 +165,7 @@ void TstDatos::abrirYCancelar()
     QCOMPARE(ModVaCo::gtEntidad.DG_DOMSOCIAL, QString());
 }
 
-void TstDatos::caminoPrincipal()
+void TstDatos::caminoPrincipalGuardaLasSeisPaginas()
 {
     Escenario e(kEntidad);
     QVERIFY(e.ok);
@@ -198,7 +198,7 @@ void TstDatos::caminoPrincipal()
              1);
     // Page 2: the representative's data picked from the list of representatives.
     e.click(QStringLiteral("Boton(1)"));
-    EnDialogo([](QWidget *dialogo) {
+    enDialogo([](QWidget *dialogo) {
         auto *grid = dialogo->findChild<GridEX *>(QStringLiteral("GridRE"));
         QCOMPARE(grid->filas(), 1); // the other entity's representative is not offered
         QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
@@ -263,7 +263,7 @@ void TstDatos::caminoPrincipal()
     QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIO"))->text(), QStringLiteral("ARRIGORRIA"));
 }
 
-void TstDatos::fallaLaGrabacion()
+void TstDatos::grabacionFallidaConservaLoEscrito()
 {
     // A store that fails keeps the screen open with what was typed, and says so.
     Escenario e(QString::fromLatin1(kEntidad) + kFilas);
@@ -281,7 +281,7 @@ void TstDatos::fallaLaGrabacion()
     QCOMPARE(ModVaCo::gtEntidad.DG_DOMSOCIAL, QString());
 }
 
-void TstDatos::primerHueco_data()
+void TstDatos::terminarIncompletoLlevaAlPrimerHueco_data()
 {
     QTest::addColumn<int>("hueco");
     QTest::addColumn<QString>("titulo");
@@ -310,7 +310,7 @@ void TstDatos::primerHueco_data()
     QTest::newRow("page 5 never fails") << 29 << QString() << QString() << -1 << -1;
 }
 
-void TstDatos::primerHueco()
+void TstDatos::terminarIncompletoLlevaAlPrimerHueco()
 {
     QFETCH(int, hueco);
     QFETCH(QString, titulo);
@@ -383,7 +383,7 @@ void TstDatos::primerHueco()
     QCOMPARE(e.valor("SELECT DG_DOMSOCIAL FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), QString());
 }
 
-void TstDatos::incompletoConSi()
+void TstDatos::incompletoConSiGuardaSinMarcarCompleto()
 {
     Escenario e(kEntidad);
     QVERIFY(e.ok);
@@ -399,7 +399,7 @@ void TstDatos::incompletoConSi()
     QVERIFY(!FrmDept::Datos_Entidad_Correctos());
 }
 
-void TstDatos::letraDni()
+void TstDatos::letraDelDniSeComprueba()
 {
     Escenario e(kEntidad);
     QVERIFY(e.ok);
@@ -428,7 +428,7 @@ void TstDatos::letraDni()
     QCOMPARE(e.texto(QStringLiteral("Dato(38)")), QString());
 }
 
-void TstDatos::banco_data()
+void TstDatos::digitosDeControlDelBanco_data()
 {
     QTest::addColumn<QStringList>("cajas"); // boxes 10, 11, 12, 13
     QTest::addColumn<int>("salir");         // box left
@@ -444,7 +444,7 @@ void TstDatos::banco_data()
     QTest::newRow("another box empty") << QStringList{"2100", "", "99", "0200051332"} << 12 << 0 << "99";
 }
 
-void TstDatos::banco()
+void TstDatos::digitosDeControlDelBanco()
 {
     QFETCH(QStringList, cajas);
     QFETCH(int, salir);
@@ -466,7 +466,7 @@ void TstDatos::banco()
         QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(%1)").arg(salir)));
 }
 
-void TstDatos::plantilla_data()
+void TstDatos::plantillaSumaYRechazaLoQueNoEsNumero_data()
 {
     QTest::addColumn<QStringList>("cajas"); // boxes 16 .. 19, as typed
     QTest::addColumn<QStringList>("quedan"); // what the boxes then hold
@@ -480,7 +480,7 @@ void TstDatos::plantilla_data()
                                     << QStringList{"12", "18", "30"};
 }
 
-void TstDatos::plantilla()
+void TstDatos::plantillaSumaYRechazaLoQueNoEsNumero()
 {
     QFETCH(QStringList, cajas);
     QFETCH(QStringList, quedan);
@@ -521,7 +521,7 @@ void TstDatos::plantilla()
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5035)});
 }
 
-void TstDatos::municipio_data()
+void TstDatos::codigoDeMunicipio_data()
 {
     QTest::addColumn<QString>("codigo");
     QTest::addColumn<int>("mensaje");
@@ -534,7 +534,7 @@ void TstDatos::municipio_data()
     QTest::newRow("empty") << "" << 0 << "";
 }
 
-void TstDatos::municipio()
+void TstDatos::codigoDeMunicipio()
 {
     QFETCH(QString, codigo);
     QFETCH(int, mensaje);
@@ -553,7 +553,7 @@ void TstDatos::municipio()
         QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(2)")));
 }
 
-void TstDatos::documentos_data()
+void TstDatos::documentosSegunLaClasificacion_data()
 {
     QTest::addColumn<QString>("fje");
     QTest::addColumn<QString>("visibles"); // intro, item 1, year 1, item 2, item 3
@@ -570,7 +570,7 @@ void TstDatos::documentos_data()
     QTest::newRow("company") << "A" << "01111" << 906;
 }
 
-void TstDatos::documentos()
+void TstDatos::documentosSegunLaClasificacion()
 {
     QFETCH(QString, fje);
     QFETCH(QString, visibles);
@@ -606,7 +606,7 @@ void TstDatos::documentos()
     }
 }
 
-void TstDatos::representantes()
+void TstDatos::editorDeRepresentantes()
 {
     Escenario e(QString::fromLatin1(kEntidad) + kFilas);
     QVERIFY(e.ok);
@@ -662,7 +662,7 @@ void TstDatos::representantes()
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'"), 2);
 }
 
-void TstDatos::actividades()
+void TstDatos::editorDeActividades()
 {
     Escenario e(QString::fromLatin1(kEntidad) + kFilas);
     QVERIFY(e.ok);
@@ -729,7 +729,7 @@ void TstDatos::actividades()
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXCNAE WHERE DG_CODCNAE = '452'"), 1);
     // The search dialog fills the code and its description.
     e.click(QStringLiteral("BotCNAE(0)"));
-    EnDialogo([](QWidget *dialogo) {
+    enDialogo([](QWidget *dialogo) {
         auto *texto = dialogo->findChild<QLineEdit *>(QStringLiteral("TxtDescrip"));
         QTest::keyClicks(texto, QStringLiteral("hotel"));
         QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(2)")), Qt::LeftButton);
@@ -742,7 +742,7 @@ void TstDatos::actividades()
     QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(16)"))->text(), QStringLiteral("55.1 - HOTELES"));
 }
 
-void TstDatos::ayudas_data()
+void TstDatos::ayudaIncompletaSeRechaza_data()
 {
     QTest::addColumn<QStringList>("cajas"); // type, year, body, amount
     QTest::addColumn<int>("mensaje");
@@ -757,7 +757,7 @@ void TstDatos::ayudas_data()
     QTest::newRow("no amount") << QStringList{"FORMACION", "2003", "DIPUTACION", ""} << 5035;
 }
 
-void TstDatos::ayudas()
+void TstDatos::ayudaIncompletaSeRechaza()
 {
     QFETCH(QStringList, cajas);
     QFETCH(int, mensaje);
@@ -819,7 +819,7 @@ void TstDatos::importeRedondeado()
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXMINI"), 2);
 }
 
-void TstDatos::copiarEntidad()
+void TstDatos::copiarDomicilioYBuscarMunicipio()
 {
     Escenario e(kEntidad);
     QVERIFY(e.ok);
@@ -832,7 +832,7 @@ void TstDatos::copiarEntidad()
         QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(i)), QString());
     // A municipality search closed without a choice changes nothing.
     poner(e, 32, QStringLiteral("48031"));
-    EnDialogo([](QWidget *dialogo) {
+    enDialogo([](QWidget *dialogo) {
         // Typed texts are literal: "%" finds no name.
         QTest::keyClicks(dialogo->findChild<QLineEdit *>(QStringLiteral("TxtMunicipio")), QStringLiteral("%"));
         QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(2)")), Qt::LeftButton);
@@ -842,7 +842,7 @@ void TstDatos::copiarEntidad()
     e.click(QStringLiteral("Boton(5)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(32)")), QStringLiteral("48031"));
     // A choice fills the code, the name and the province.
-    EnDialogo([](QWidget *dialogo) {
+    enDialogo([](QWidget *dialogo) {
         // Ñ is a letter of its own; accents and case are not.
         dialogo->findChild<QLineEdit *>(QStringLiteral("TxtMunicipio"))->setText(QStringLiteral("ñarrondo"));
         QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(2)")), Qt::LeftButton);

@@ -1,5 +1,6 @@
 #include "apps/umbrella/Arranque.h"
-#include "apps/umbrella/tests/Preparar.h"
+#include "apps/umbrella/tests/Escenario.h"
+#include "apps/umbrella/tests/PasosEnvio.h"
 #include "apps/umbrella/FrmGenDis.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
@@ -11,7 +12,6 @@
 #include "platform/sys/SystemNames.h"
 #include "platform/testsupport/DiscoLleno.h"
 #include "platform/testsupport/ErrorRecorder.h"
-#include "platform/testsupport/ProgramFolder.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -163,75 +163,63 @@ class TstEnvio : public QObject {
 private slots:
     void init();
     void cleanup();
-    void lista();
+    void listaDeLasSolicitudesValidadas();
     void ningunaFilaElegidaAlAbrir();
-    void seleccionIncorrecta_data();
-    void seleccionIncorrecta();
-    void medioCancelado();
-    void paqueteEnEnvios();
+    void generarSinElegirLoDice_data();
+    void generarSinElegirLoDice();
+    void medioCanceladoNoGenera();
+    void paqueteYLogEnLaCarpetaDeEnvios();
     void soloElegidasYValidadas_data();
     void soloElegidasYValidadas();
     void logEnPaginaWindows();
-    void plantillaAusente();
-    void tablaAusente();
-    void disquete_data();
-    void disquete();
+    void plantillaAusenteNoGenera();
+    void tablaAusenteNoGenera();
+    void disqueteSegunLoQueHalla_data();
+    void disqueteSegunLoQueHalla();
     void carpetaTrabajoRechazada_data();
     void carpetaTrabajoRechazada();
-    void carpetaTrabajoCompartida();
-    void salidaImposible();
+    void carpetaDeTrabajoConservaLoAjeno();
+    void carpetaDeEnvioImposibleNoDejaPaquete();
     void disqueteLleno();
     void restosRetirados();
     void logHuerfanoEnElDisquete();
-    void baseBloqueada();
-    void botonDeLaBarra();
+    void baseBloqueadaNoGenera();
+    void botonDeLaBarraAbreElDialogo();
 
 private:
     FrmGenDis *abrir();
     // Selects the rows of these (code, number) pairs, or the group rows when `grupos` is set.
     void seleccionar(const QList<QPair<QString, QString>> &filas, bool grupos = false);
-    // Answers the medium dialog that the next click opens: 0 diskette, 1 send folder, -1 cancel.
-    void medio(int opcion);
+    // Generate with the medium answered: 0 diskette, 1 send folder, -1 cancel.
     void generar(int opcion);
     QString paquete() const; // the last build's compressed description in the entity's send folder
     Descripcion construirEnEnvios(const QList<QPair<QString, QString>> &elegidas);
 
-    std::unique_ptr<qxtest::ProgramFolder> m_pf;
-    std::unique_ptr<MensajesPrueba> m_msg;
-    std::unique_ptr<qxtest::ErrorRecorder> m_errores;
+    std::unique_ptr<Escenario> m_e;
     std::unique_ptr<FrmGenDis> m_dlg;
 };
 
 void TstEnvio::init()
 {
-    m_pf = std::make_unique<qxtest::ProgramFolder>();
-    QVERIFY(m_pf->ok());
-    QVERIFY(m_pf->sql("BASGEN", kGeneral));
-    QVERIFY(m_pf->sql("BASJZ", kJZ));
-    QVERIFY(m_pf->sql("BASWQ", kWQ));
-    QVERIFY(m_pf->sql("BASZJ", kZJ));
-    QVERIFY(m_pf->sql("BASXK", kXK));
-    QVERIFY(m_pf->sql("BASKW", kKW));
-    m_msg = std::make_unique<MensajesPrueba>();
-    m_errores = std::make_unique<qxtest::ErrorRecorder>();
-    Preparar_Programa(m_pf->dir());
+    m_e = std::make_unique<Escenario>(QString::fromUtf8(kGeneral), Escenario::Ventana::Ninguna);
+    QVERIFY(m_e->ok);
+    const QList<QPair<const char *, const char *>> programas{
+        {"BASJZ", kJZ}, {"BASWQ", kWQ}, {"BASZJ", kZJ}, {"BASXK", kXK}, {"BASKW", kKW}};
+    for (const auto &[clave, sql] : programas)
+        QVERIFY(m_e->sql(QString::fromLatin1(clave), QString::fromUtf8(sql)));
     gtEntidad.DG_FJURIDICA = QStringLiteral("A");
     gtEntidad.DG_NIF = kNif;
     gtEntidad.DG_DISCRIMI = QStringLiteral("ZZ");
     gtEntidad.DG_RAZSOCIAL = kNombre;
     gtEntidad.DG_RESPONSA = QStringLiteral("Iñaki Ibáñez");
     gtEntidad.DG_DNIRESPON = QStringLiteral("11111111");
-    gcSolicitudes.clear();
-    gsNombreEnvio.clear();
     QVERIFY(QDir().mkpath(gtDisco.DISQUETERA));
 }
 
 void TstEnvio::cleanup()
 {
     m_dlg.reset();
-    m_errores.reset();
-    m_msg.reset();
-    m_pf.reset();
+    m_e.reset();
 }
 
 FrmGenDis *TstEnvio::abrir()
@@ -243,43 +231,12 @@ FrmGenDis *TstEnvio::abrir()
 
 void TstEnvio::seleccionar(const QList<QPair<QString, QString>> &filas, bool grupos)
 {
-    auto *grid = m_dlg->findChild<GridEX *>(QStringLiteral("Grid"));
-    QList<QModelIndex> indices;
-    if (grupos) {
-        for (int r = 0; r < grid->model()->rowCount(); ++r)
-            indices << grid->model()->index(r, 0);
-    } else {
-        for (int f = 1; f <= grid->filas(); ++f) {
-            if (filas.contains(qMakePair(grid->valor(f, 2).toString(), grid->valor(f, 5).toString()))) {
-                grid->setFilaActual(f);
-                indices << grid->currentIndex().siblingAtColumn(3);
-            }
-        }
-        QCOMPARE(indices.size(), filas.size());
-    }
-    grid->clearSelection();
-    for (const QModelIndex &i : indices) {
-        grid->scrollTo(i);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, grid->visualRect(i).center());
-    }
-}
-
-void TstEnvio::medio(int opcion)
-{
-    QTimer::singleShot(0, [opcion] {
-        QWidget *d = QApplication::activeModalWidget();
-        QVERIFY(d);
-        QCOMPARE(d->objectName(), QStringLiteral("FrmTiEnv"));
-        if (opcion >= 0)
-            d->findChild<QRadioButton *>(QStringLiteral("TipoGen(%1)").arg(opcion))->click();
-        const QString boton = opcion >= 0 ? QStringLiteral("Boton(0)") : QStringLiteral("Boton(1)");
-        QTest::mouseClick(d->findChild<QPushButton *>(boton), Qt::LeftButton);
-    });
+    QVERIFY(seleccionarSolicitudes(m_dlg.get(), filas, grupos));
 }
 
 void TstEnvio::generar(int opcion)
 {
-    medio(opcion);
+    responderMedio(opcion);
     QTest::mouseClick(m_dlg->findChild<QPushButton *>(QStringLiteral("Boton(1)")), Qt::LeftButton);
 }
 
@@ -300,13 +257,13 @@ Descripcion TstEnvio::construirEnEnvios(const QList<QPair<QString, QString>> &el
     return leerDescripcion(unzip(paquete()));
 }
 
-void TstEnvio::lista()
+void TstEnvio::listaDeLasSolicitudesValidadas()
 {
     FrmGenDis *d = abrir();
     auto *grid = d->findChild<GridEX *>(QStringLiteral("Grid"));
     auto *generar = d->findChild<QPushButton *>(QStringLiteral("Boton(1)"));
     auto *imprimir = d->findChild<QPushButton *>(QStringLiteral("Boton(2)"));
-    QCOMPARE(m_errores->count(), 0);
+    QCOMPARE(m_e->errores().count(), 0);
 
     // The entity's validated applications only, one group per programme and line.
     QStringList filas;
@@ -359,7 +316,7 @@ void TstEnvio::ningunaFilaElegidaAlAbrir()
     QCOMPARE(grid->filasSeleccionadas(), QList<int>{1});
 }
 
-void TstEnvio::seleccionIncorrecta_data()
+void TstEnvio::generarSinElegirLoDice_data()
 {
     QTest::addColumn<int>("idioma");
     QTest::addColumn<QString>("titulo");
@@ -371,7 +328,7 @@ void TstEnvio::seleccionIncorrecta_data()
                             << "'SHIFT' edo 'CTRL' sakatu aukera bat baino gehiago egiteko.";
 }
 
-void TstEnvio::seleccionIncorrecta()
+void TstEnvio::generarSinElegirLoDice()
 {
     QFETCH(int, idioma);
     QFETCH(QString, titulo);
@@ -384,31 +341,31 @@ void TstEnvio::seleccionIncorrecta()
     seleccionar({}, true);
     QVERIFY(d->findChild<QPushButton *>(QStringLiteral("Boton(1)"))->isEnabled());
     generar(1);
-    QCOMPARE(m_msg->cuenta(), 1);
-    QCOMPARE(m_msg->ultimo().titulo, titulo);
-    QCOMPARE(m_msg->ultimo().texto, texto);
-    QCOMPARE(m_msg->ultimo().letra, gsLetraIdioma);
+    QCOMPARE(m_e->msg().cuenta(), 1);
+    QCOMPARE(m_e->msg().ultimo().titulo, titulo);
+    QCOMPARE(m_e->msg().ultimo().texto, texto);
+    QCOMPARE(m_e->msg().ultimo().letra, gsLetraIdioma);
     // The full list is back and nothing was built.
     QCOMPARE(gcSolicitudes.size(), 9);
     QVERIFY(!QFileInfo::exists(gtDisco.UBICATMP));
     QVERIFY(!QFileInfo::exists(ModXML::Carpeta_Envio()));
     // Print with only group rows: nothing, no message.
     QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("Boton(2)")), Qt::LeftButton);
-    QCOMPARE(m_msg->cuenta(), 1);
+    QCOMPARE(m_e->msg().cuenta(), 1);
 }
 
-void TstEnvio::medioCancelado()
+void TstEnvio::medioCanceladoNoGenera()
 {
     FrmGenDis *d = abrir();
     seleccionar({{QStringLiteral("70"), QStringLiteral("1")}});
     generar(-1);
-    QCOMPARE(m_msg->cuenta(), 0);
+    QCOMPARE(m_e->msg().cuenta(), 0);
     QCOMPARE(gcSolicitudes.size(), 9);
     QVERIFY(d->findChild<QPushButton *>(QStringLiteral("Boton(1)"))->isEnabled());
     QVERIFY(!QFileInfo::exists(gtDisco.UBICATMP));
 }
 
-void TstEnvio::paqueteEnEnvios()
+void TstEnvio::paqueteYLogEnLaCarpetaDeEnvios()
 {
     report::PrintJobRecorder impresora; // the print button below prints into the recorder's folder
     FrmGenDis *d = abrir();
@@ -427,14 +384,14 @@ void TstEnvio::paqueteEnEnvios()
     QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("Boton(1)")), Qt::LeftButton);
 
     // Two confirmations: the build's, then the dialog's with the name and the place.
-    QVERIFY2(m_msg->cuenta() == 2, qPrintable(m_msg->textos().join(u'|')));
-    QCOMPARE(m_msg->mostrados()[0].titulo, QStringLiteral("Generación de envío."));
-    QCOMPARE(m_msg->mostrados()[0].texto, QStringLiteral("Generación completada.             "));
+    QVERIFY2(m_e->msg().cuenta() == 2, qPrintable(m_e->msg().textos().join(u'|')));
+    QCOMPARE(m_e->msg().mostrados()[0].titulo, QStringLiteral("Generación de envío."));
+    QCOMPARE(m_e->msg().mostrados()[0].texto, QStringLiteral("Generación completada.             "));
     QVERIFY(QRegularExpression(QStringLiteral("^QXQX\\d{14}\\.$")).match(gsNombreEnvio).hasMatch());
-    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6017));
-    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5090) + u' ' + gsNombreEnvio + u'\r' + QStringLiteral("Ubicación: ")
+    QCOMPARE(m_e->msg().ultimo().titulo, Carga_Texto(6017));
+    QCOMPARE(m_e->msg().ultimo().texto, Carga_Texto(5090) + u' ' + gsNombreEnvio + u'\r' + QStringLiteral("Ubicación: ")
                                         + QDir::toNativeSeparators(ModXML::Carpeta_Envio()) + u'\r');
-    QCOMPARE(m_msg->ultimo().tipo, int(clsMensaje::Informacion));
+    QCOMPARE(m_e->msg().ultimo().tipo, int(clsMensaje::Informacion));
 
     // Only the compressed description and the log leave the work folder.
     QCOMPARE(ficheros(ModXML::Carpeta_Envio()),
@@ -548,7 +505,7 @@ void TstEnvio::soloElegidasYValidadas()
         lista << qMakePair(e.section(u'/', 0, 0), e.section(u'/', 1, 1));
     const Descripcion x = construirEnEnvios(lista);
     QVERIFY2(x.ok, qPrintable(ModXML::Ultimo_Error()));
-    const QString corto = Bootstrap::shortName(m_pf->dir(), base);
+    const QString corto = Bootstrap::shortName(m_e->dir(), base);
     QVERIFY(x.bases.value(corto).contains(tabla));
     QCOMPARE(x.columna(corto, tabla, columna), esperado);
 }
@@ -568,42 +525,40 @@ void TstEnvio::logEnPaginaWindows()
     QVERIFY(bytes.contains("Fichero Log de generaci\xf3n de disquete"));
 }
 
-void TstEnvio::plantillaAusente()
+void TstEnvio::plantillaAusenteNoGenera()
 {
-    QVERIFY(QFile::remove(Bootstrap::templatePath(m_pf->dir(), QStringLiteral("BASKW"))));
+    QVERIFY(QFile::remove(Bootstrap::templatePath(m_e->dir(), QStringLiteral("BASKW"))));
     // A file of an earlier build stays: the work folder is not emptied.
     QVERIFY(QDir().mkpath(gtDisco.UBICATMP));
     QFile anterior(gtDisco.UBICATMP + gtDisco.FICHLOG);
     QVERIFY(anterior.open(QIODevice::WriteOnly));
     anterior.close();
     QVERIFY(construirEnEnvios({{QStringLiteral("70"), QStringLiteral("1")}}).bases.isEmpty());
-    QCOMPARE(m_msg->cuenta(), 1);
-    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(7005));
-    QVERIFY(m_msg->ultimo().texto.startsWith(Carga_Texto(5074) + u'\r'));
-    QVERIFY(m_msg->ultimo().texto.contains(Bootstrap::templatePath(m_pf->dir(), QStringLiteral("BASKW"))));
+    QCOMPARE(m_e->msg().cuenta(), 1);
+    QCOMPARE(m_e->msg().ultimo().titulo, Carga_Texto(7005));
+    QVERIFY(m_e->msg().ultimo().texto.startsWith(Carga_Texto(5074) + u'\r'));
+    QVERIFY(m_e->msg().ultimo().texto.contains(Bootstrap::templatePath(m_e->dir(), QStringLiteral("BASKW"))));
     QCOMPARE(ficheros(gtDisco.UBICATMP), QStringList{gtDisco.FICHLOG});
     QVERIFY(!QFileInfo::exists(ModXML::Carpeta_Envio()));
 }
 
-void TstEnvio::tablaAusente()
+void TstEnvio::tablaAusenteNoGenera()
 {
     {
         db::Connection c;
-        QVERIFY(c.open(Bootstrap::templatePath(m_pf->dir(), QStringLiteral("BASKW"))));
+        QVERIFY(c.open(Bootstrap::templatePath(m_e->dir(), QStringLiteral("BASKW"))));
         QVERIFY(c.exec(QStringLiteral("DROP TABLE DBQXKWPE")));
     }
     QVERIFY(construirEnEnvios({{QStringLiteral("KW"), QStringLiteral("1")}}).bases.isEmpty());
-    QCOMPARE(m_msg->cuenta(), 1);
-    QVERIFY(m_msg->ultimo().texto.startsWith(Carga_Texto(5074)));
-    QVERIFY(m_msg->ultimo().texto.contains(QStringLiteral("DBQXKWPE")));
+    QCOMPARE(m_e->msg().cuenta(), 1);
+    QVERIFY(m_e->msg().ultimo().texto.startsWith(Carga_Texto(5074)));
+    QVERIFY(m_e->msg().ultimo().texto.contains(QStringLiteral("DBQXKWPE")));
     QVERIFY(ficheros(ModXML::Carpeta_Envio()).isEmpty());
     // The working database is as it was.
-    db::Connection c;
-    QVERIFY(c.open(m_pf->base(QStringLiteral("BASKW"))));
-    QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM DBQXKWPE")).toInt(), 3);
+    QCOMPARE(m_e->cuentaEn(QStringLiteral("BASKW"), QStringLiteral("SELECT count(*) FROM DBQXKWPE")), 3);
 }
 
-void TstEnvio::disquete_data()
+void TstEnvio::disqueteSegunLoQueHalla_data()
 {
     QTest::addColumn<int>("estado"); // 0 missing, 1 not empty, 2 empty
     QTest::addColumn<QStringList>("mensajes");
@@ -614,7 +569,7 @@ void TstEnvio::disquete_data()
     QTest::newRow("empty") << 2 << QStringList{"Generación completada."};
 }
 
-void TstEnvio::disquete()
+void TstEnvio::disqueteSegunLoQueHalla()
 {
     QFETCH(int, estado);
     QFETCH(QStringList, mensajes);
@@ -625,19 +580,19 @@ void TstEnvio::disquete()
     FrmGenDis *d = abrir();
     seleccionar({{QStringLiteral("WQ"), QStringLiteral("1")}});
     generar(0);
-    QCOMPARE(m_msg->textos(), mensajes);
+    QCOMPARE(m_e->msg().textos(), mensajes);
     if (estado == 0) {
-        QVERIFY(m_msg->mostrados()[0].sistema && m_msg->mostrados()[0].critico);
-        QCOMPARE(m_msg->mostrados()[0].titulo, QStringLiteral("Operación cancelada."));
+        QVERIFY(m_e->msg().mostrados()[0].sistema && m_e->msg().mostrados()[0].critico);
+        QCOMPARE(m_e->msg().mostrados()[0].titulo, QStringLiteral("Operación cancelada."));
     }
     if (estado < 2) {
-        QCOMPARE(m_msg->ultimo().titulo, QStringLiteral("Quexora"));
-        QCOMPARE(m_msg->ultimo().tipo, int(clsMensaje::Error));
+        QCOMPARE(m_e->msg().ultimo().titulo, QStringLiteral("Quexora"));
+        QCOMPARE(m_e->msg().ultimo().tipo, int(clsMensaje::Error));
         QVERIFY(!QFileInfo::exists(gtDisco.UBICATMP));
         QVERIFY(d->findChild<QPushButton *>(QStringLiteral("Boton(1)"))->isEnabled());
         return;
     }
-    QCOMPARE(m_msg->ultimo().titulo, QStringLiteral("Generación de disquete."));
+    QCOMPARE(m_e->msg().ultimo().titulo, QStringLiteral("Generación de disquete."));
     const QStringList en = ficheros(gtDisco.DISQUETERA);
     QCOMPARE(en.size(), 2);
     QCOMPARE(en.filter(QRegularExpression(QStringLiteral("^QXQX\\d{14}\\.xmz$"))).size(), 1);
@@ -661,7 +616,7 @@ void TstEnvio::carpetaTrabajoRechazada()
 {
     QFETCH(QString, cual);
     const QMap<QString, QString> carpetas{{"home", QDir::homePath() + u'/'},
-                                          {"program", m_pf->dir() + u'/'},
+                                          {"program", m_e->dir() + u'/'},
                                           {"templates", gtDisco.UBICA},
                                           {"root", QStringLiteral("/")},
                                           {"relative", QStringLiteral("TEMP/")}};
@@ -671,14 +626,14 @@ void TstEnvio::carpetaTrabajoRechazada()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     QVERIFY(!construirEnEnvios({{QStringLiteral("70"), QStringLiteral("1")}}).ok);
-    QVERIFY(m_msg->ultimo().texto.startsWith(Carga_Texto(5074) + QStringLiteral("\rCarpeta de trabajo no válida")));
+    QVERIFY(m_e->msg().ultimo().texto.startsWith(Carga_Texto(5074) + QStringLiteral("\rCarpeta de trabajo no válida")));
     QFile f(ModXML::Plantilla(gtDisco.BASGEN));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), antes);
     QVERIFY(!QFileInfo::exists(ModXML::Carpeta_Envio()));
 }
 
-void TstEnvio::carpetaTrabajoCompartida()
+void TstEnvio::carpetaDeTrabajoConservaLoAjeno()
 {
     // Files in the work folder that a build does not write are left alone.
     QVERIFY(QDir().mkpath(gtDisco.UBICATMP));
@@ -692,7 +647,7 @@ void TstEnvio::carpetaTrabajoCompartida()
     QCOMPARE(ficheros(gtDisco.UBICATMP).size(), 6 + 6 + 3 + 1);
 }
 
-void TstEnvio::salidaImposible()
+void TstEnvio::carpetaDeEnvioImposibleNoDejaPaquete()
 {
     // The entity's send folder cannot be made (a file stands in its place): no package anywhere.
     QVERIFY(QDir().mkpath(gtDisco.ENVIOS));
@@ -700,7 +655,7 @@ void TstEnvio::salidaImposible()
     QVERIFY(estorbo.open(QIODevice::WriteOnly));
     estorbo.close();
     QVERIFY(!construirEnEnvios({{QStringLiteral("70"), QStringLiteral("1")}}).ok);
-    QVERIFY(m_msg->ultimo().texto.startsWith(Carga_Texto(5074)));
+    QVERIFY(m_e->msg().ultimo().texto.startsWith(Carga_Texto(5074)));
     QCOMPARE(ficheros(gtDisco.ENVIOS), QStringList{estorbo.fileName().section(u'/', -1)});
     QVERIFY(gsNombreEnvio.isEmpty());
 }
@@ -719,8 +674,8 @@ void TstEnvio::disqueteLleno()
     abrir();
     seleccionar({{QStringLiteral("WQ"), QStringLiteral("1")}});
     generar(0);
-    QVERIFY2(m_msg->ultimo().texto.startsWith(Carga_Texto(5074)), qPrintable(m_msg->textos().join(u'|')));
-    QVERIFY(!m_msg->textos().contains(QStringLiteral("Generación completada.")));
+    QVERIFY2(m_e->msg().ultimo().texto.startsWith(Carga_Texto(5074)), qPrintable(m_e->msg().textos().join(u'|')));
+    QVERIFY(!m_e->msg().textos().contains(QStringLiteral("Generación completada.")));
     QCOMPARE(ficheros(gtDisco.DISQUETERA), QStringList());
 }
 
@@ -757,25 +712,25 @@ void TstEnvio::logHuerfanoEnElDisquete()
     abrir();
     seleccionar({{QStringLiteral("WQ"), QStringLiteral("1")}});
     generar(0);
-    QCOMPARE(m_msg->textos(), QStringList{QStringLiteral("Generación completada.")});
+    QCOMPARE(m_e->msg().textos(), QStringList{QStringLiteral("Generación completada.")});
     QCOMPARE(ficheros(gtDisco.DISQUETERA).size(), 2);
     QVERIFY(QFileInfo(gtDisco.DISQUETERA + gtDisco.FICHLOG).size() > 100);
 }
 
-void TstEnvio::baseBloqueada()
+void TstEnvio::baseBloqueadaNoGenera()
 {
     // A programme program writing the employment database: the build gives up after the wait.
     db::Connection otro;
-    QVERIFY(otro.open(m_pf->base(QStringLiteral("BASZJ"))));
+    QVERIFY(otro.open(m_e->carpeta().base(QStringLiteral("BASZJ"))));
     QVERIFY(otro.exec(QStringLiteral("BEGIN EXCLUSIVE")));
     QVERIFY(!construirEnEnvios({{QStringLiteral("ILI"), QStringLiteral("2")}}).ok);
-    QVERIFY(m_msg->ultimo().texto.startsWith(Carga_Texto(5074)));
+    QVERIFY(m_e->msg().ultimo().texto.startsWith(Carga_Texto(5074)));
     QVERIFY(!QFileInfo::exists(ModXML::Carpeta_Envio()));
     QVERIFY(otro.exec(QStringLiteral("ROLLBACK")));
     QCOMPARE(otro.scalar(QStringLiteral("SELECT count(*) FROM DBQXILPR")).toInt(), 4);
 }
 
-void TstEnvio::botonDeLaBarra()
+void TstEnvio::botonDeLaBarraAbreElDialogo()
 {
     MDIQX04 mdi;
     mdi.show();

@@ -1,17 +1,16 @@
 #include "apps/umbrella/Arranque.h"
-#include "apps/umbrella/tests/Preparar.h"
+#include "apps/umbrella/tests/Escenario.h"
+#include "apps/umbrella/tests/PasosEnvio.h"
 #include "apps/umbrella/FrmDept.h"
 #include "apps/umbrella/FrmGenDis.h"
 #include "apps/umbrella/ModImp.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Fechas.h"
 #include "libs/common/Textos.h"
-#include "platform/db/Connection.h"
 #include "platform/report/PrintJob.h"
 #include "platform/report/ReportErrors.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/PdfText.h"
-#include "platform/testsupport/ProgramFolder.h"
 #include "platform/testsupport/SampleApplications.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
@@ -19,7 +18,6 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
 
@@ -86,71 +84,53 @@ private slots:
     void init();
     void cleanup();
 
-    void recorridoCompleto();
-    void soloInsercion();
-    void paginasInsercion_data();
-    void paginasInsercion();
-    void paginasFormacion_data();
-    void paginasFormacion();
+    void todasLasSolicitudesEnSuOrden();
+    void soloInsercionImprimeSusCuatroPartes();
+    void paginasDeInsercionNumeradasComoUnDocumento_data();
+    void paginasDeInsercionNumeradasComoUnDocumento();
+    void paginasDeFormacionNumeradasSinPortada_data();
+    void paginasDeFormacionNumeradasSinPortada();
     void fechaEnLetra_data();
     void fechaEnLetra();
     void fechaDeLaLinea80();
-    void fallo_data();
-    void fallo();
-    void relacion_data();
-    void relacion();
-    void relacionEnUnaTransaccion();
-    void desdeElDialogo();
-    void datosGenerales_data();
-    void datosGenerales();
+    void falloNombraSusSolicitudesYSigue_data();
+    void falloNombraSusSolicitudesYSigue();
+    void relacionDeSolicitudesImpresas_data();
+    void relacionDeSolicitudesImpresas();
+    void relacionQueFallaConservaLaAnterior();
+    void imprimirDesdeElDialogoTrasGenerar();
+    void datosGeneralesNombranSusDocumentos_data();
+    void datosGeneralesNombranSusDocumentos();
 
 private:
-    QList<QStringList> filasRelacion() const;
+    // The rows of the printed-applications list: type, number, description.
+    QList<QStringList> filasRelacion() const
+    {
+        return m_e->filas(QStringLiteral("SELECT TIPO, IDACPR, DESCRIP FROM RELACPR ORDER BY rowid"));
+    }
 
-    std::unique_ptr<qxtest::ProgramFolder> m_pf;
-    std::unique_ptr<MensajesPrueba> m_msg;
-    std::unique_ptr<qxtest::ErrorRecorder> m_errores;
+    std::unique_ptr<Escenario> m_e;
 };
 
 void TstImprimir::init()
 {
-    m_pf = std::make_unique<qxtest::ProgramFolder>();
-    QVERIFY(m_pf->ok());
-    QVERIFY(qxtest::writeSampleApplications(*m_pf));
-    m_msg = std::make_unique<MensajesPrueba>();
-    m_errores = std::make_unique<qxtest::ErrorRecorder>();
-    Preparar_Programa(m_pf->dir());
+    m_e = std::make_unique<Escenario>(QString(), Escenario::Ventana::Ninguna);
+    QVERIFY(m_e->ok);
+    QVERIFY(qxtest::writeSampleApplications(m_e->carpeta()));
     gtEntidad.DG_FJURIDICA = QStringLiteral("F");
     gtEntidad.DG_NIF = kNif;
     gtEntidad.DG_DISCRIMI = QStringLiteral("00");
     gtEntidad.DG_RAZSOCIAL = QStringLiteral("TALLERES ARRIBE S.COOP.");
-    gcSolicitudes.clear();
 }
 
 void TstImprimir::cleanup()
 {
-    m_errores.reset();
-    m_msg.reset();
-    m_pf.reset();
-}
-
-QList<QStringList> TstImprimir::filasRelacion() const
-{
-    db::Connection c;
-    QList<QStringList> filas;
-    if (!c.open(m_pf->general()))
-        return filas;
-    QSqlQuery consulta(c.database());
-    if (!c.query(consulta, QStringLiteral("SELECT TIPO, IDACPR, DESCRIP FROM RELACPR ORDER BY rowid")))
-        return filas;
-    while (consulta.next())
-        filas << QStringList{consulta.value(0).toString(), consulta.value(1).toString(), consulta.value(2).toString()};
-    return filas;
+    m_e.reset();
 }
 
 // Every chosen application printed from the real templates, grouped by programme in the fixed
 // order; the numbered prints carry the pages their own counting runs found.
-void TstImprimir::recorridoCompleto()
+void TstImprimir::todasLasSolicitudesEnSuOrden()
 {
     gcSolicitudes = seleccionCompleta();
     PrintJobRecorder impresora;
@@ -159,8 +139,8 @@ void TstImprimir::recorridoCompleto()
     QCOMPARE(impresora.sequence(), secuenciaCompleta());
     for (const PrintJob &j : impresora.jobs)
         QVERIFY2(j.result == 0, qPrintable(j.reportName() + QStringLiteral(": %1").arg(j.result)));
-    QVERIFY2(m_msg->cuenta() == 0, qPrintable(m_msg->textos().join(u'|')));
-    QCOMPARE(m_errores->count(), 0);
+    QVERIFY2(m_e->msg().cuenta() == 0, qPrintable(m_e->msg().textos().join(u'|')));
+    QCOMPARE(m_e->errores().count(), 0);
 
     const QList<PrintJob> &j = impresora.jobs;
     // The general data and the index: no draft mark.
@@ -177,7 +157,7 @@ void TstImprimir::recorridoCompleto()
         QCOMPARE(j[i].formula(QStringLiteral("Borrador")), QStringLiteral("0"));
     // The templates come from the report folder of the settings, whatever the programme.
     for (const PrintJob &x : j)
-        QVERIFY2(QFileInfo(x.reportFileName).path().startsWith(QDir(m_pf->dir()).filePath(QStringLiteral("Informes/"))),
+        QVERIFY2(QFileInfo(x.reportFileName).path().startsWith(QDir(m_e->dir()).filePath(QStringLiteral("Informes/"))),
                  qPrintable(x.reportFileName));
 
     // Insertion line: counting runs 7..10 lay out without output, prints 11..14 number the pages.
@@ -232,7 +212,7 @@ void TstImprimir::recorridoCompleto()
 }
 
 // A selection of insertion projects alone: the general data, the index and the four parts.
-void TstImprimir::soloInsercion()
+void TstImprimir::soloInsercionImprimeSusCuatroPartes()
 {
     gcSolicitudes = {{QStringLiteral("ILI"), QStringLiteral("2"), true, QString()},
                      {QStringLiteral("XK"), QStringLiteral("1"), false, QString()}};
@@ -242,10 +222,10 @@ void TstImprimir::soloInsercion()
     QCOMPARE(s.size(), 10);
     QCOMPARE(s.mid(0, 3), (QStringList{QStringLiteral("DATGEN"), QStringLiteral("InforINT"), QStringLiteral("INFORME ILI_1_4")}));
     QCOMPARE(s.last(), QStringLiteral("INFORME ILI_4_4"));
-    QCOMPARE(m_msg->cuenta(), 0);
+    QCOMPARE(m_e->msg().cuenta(), 0);
 }
 
-void TstImprimir::paginasInsercion_data()
+void TstImprimir::paginasDeInsercionNumeradasComoUnDocumento_data()
 {
     QTest::addColumn<QList<int>>("proyectos");
     QTest::addColumn<QList<int>>("paginas");   // counted pages of each part
@@ -259,7 +239,7 @@ void TstImprimir::paginasInsercion_data()
 
 // The parts of every project numbered as one document: counting runs into no file, then prints
 // with the first page of each part and the total of the whole set.
-void TstImprimir::paginasInsercion()
+void TstImprimir::paginasDeInsercionNumeradasComoUnDocumento()
 {
     QFETCH(QList<int>, proyectos);
     QFETCH(QList<int>, paginas);
@@ -300,10 +280,10 @@ void TstImprimir::paginasInsercion()
     // The first part of the first project is counted without the draft formula, the others with it.
     QVERIFY(!cuentas[0].formulas.contains(0));
     QCOMPARE(cuentas[1].formula(QStringLiteral("Borrador")), QStringLiteral("0"));
-    QCOMPARE(m_msg->cuenta(), 0);
+    QCOMPARE(m_e->msg().cuenta(), 0);
 }
 
-void TstImprimir::paginasFormacion_data()
+void TstImprimir::paginasDeFormacionNumeradasSinPortada_data()
 {
     QTest::addColumn<QList<int>>("acciones");
     QTest::addColumn<QList<int>>("paginas");   // counted: authorisation, then three per action
@@ -324,7 +304,7 @@ void TstImprimir::paginasFormacion_data()
 
 // Cover, authorisation and three reports per action; the cover carries only the draft formula and
 // is not numbered; an authorisation counted at 0 pages takes one.
-void TstImprimir::paginasFormacion()
+void TstImprimir::paginasDeFormacionNumeradasSinPortada()
 {
     QFETCH(QList<int>, acciones);
     QFETCH(QList<int>, paginas);
@@ -366,7 +346,7 @@ void TstImprimir::paginasFormacion()
                                                               : QStringLiteral(" AND {DBQXKWVA.QXVANRO}="))
                              + QString::number(acciones.last())),
              qPrintable(ultima));
-    QCOMPARE(m_msg->cuenta(), 0);
+    QCOMPARE(m_e->msg().cuenta(), 0);
 }
 
 void TstImprimir::fechaEnLetra_data()
@@ -416,7 +396,7 @@ void TstImprimir::fechaDeLaLinea80()
     QCOMPARE(impresora.jobs.size(), 1);
 }
 
-void TstImprimir::fallo_data()
+void TstImprimir::falloNombraSusSolicitudesYSigue_data()
 {
     QTest::addColumn<QString>("informe"); // the run that fails: report name and its occurrence
     QTest::addColumn<int>("vez");
@@ -473,7 +453,7 @@ void TstImprimir::fallo_data()
 
 // A failed print is reported naming its applications; the run goes on with what follows and
 // ends with a notice.
-void TstImprimir::fallo()
+void TstImprimir::falloNombraSusSolicitudesYSigue()
 {
     QFETCH(QString, informe);
     QFETCH(int, vez);
@@ -500,15 +480,15 @@ void TstImprimir::fallo()
     ModImp::Imprimir_Solicitudes();
 
     QCOMPARE(impresora.sequence(), completa.mid(0, completa.size() - sinImprimir));
-    QCOMPARE(m_msg->cuenta(), 2);
-    QCOMPARE(m_msg->mostrados()[0].titulo, titulo);
-    QCOMPARE(m_msg->mostrados()[0].texto, texto);
-    QCOMPARE(m_msg->mostrados()[1].titulo, ModUtil::Carga_Texto(5077));
-    QVERIFY(m_msg->mostrados()[1].texto.startsWith(idioma == 1 ? QStringLiteral("No se han podido imprimir todos")
+    QCOMPARE(m_e->msg().cuenta(), 2);
+    QCOMPARE(m_e->msg().mostrados()[0].titulo, titulo);
+    QCOMPARE(m_e->msg().mostrados()[0].texto, texto);
+    QCOMPARE(m_e->msg().mostrados()[1].titulo, ModUtil::Carga_Texto(5077));
+    QVERIFY(m_e->msg().mostrados()[1].texto.startsWith(idioma == 1 ? QStringLiteral("No se han podido imprimir todos")
                                                                 : QStringLiteral("Ezin izan dira agiri guztiak")));
 }
 
-void TstImprimir::relacion_data()
+void TstImprimir::relacionDeSolicitudesImpresas_data()
 {
     QTest::addColumn<QString>("descripcion");
     QTest::addColumn<QString>("guardada");
@@ -522,7 +502,7 @@ void TstImprimir::relacion_data()
 
 // RELACPR: one row per entry, the employment lines under ZJ and infrastructure under JZ, long
 // descriptions cut; a later run with fewer applications leaves nothing of the earlier one.
-void TstImprimir::relacion()
+void TstImprimir::relacionDeSolicitudesImpresas()
 {
     QFETCH(QString, descripcion);
     QFETCH(QString, guardada);
@@ -549,71 +529,48 @@ void TstImprimir::relacion()
     ModImp::Graba_Relacion();
     filas = filasRelacion();
     QCOMPARE(filas, (QList<QStringList>{{QStringLiteral("XK"), QStringLiteral("1"), QStringLiteral("EQUIPOS")}}));
-    QCOMPARE(m_errores->count(), 0);
+    QCOMPARE(m_e->errores().count(), 0);
 }
 
 // A row that cannot be written leaves the list of the previous run whole; the failure is
 // reported and the index is still printed.
-void TstImprimir::relacionEnUnaTransaccion()
+void TstImprimir::relacionQueFallaConservaLaAnterior()
 {
     gcSolicitudes = {{QStringLiteral("XK"), QStringLiteral("1"), true, QStringLiteral("EQUIPOS")},
                      {QStringLiteral("WQ"), QStringLiteral("1"), true, QStringLiteral("CENTRO")}};
     ModImp::Graba_Relacion();
-    {
-        db::Connection c;
-        QVERIFY(c.open(m_pf->general()));
-        QVERIFY(c.exec(QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON RELACPR WHEN NEW.DESCRIP = 'FALLA' "
-                                      "BEGIN SELECT RAISE(ABORT, 'fila rechazada'); END")));
-    }
+    QVERIFY(m_e->ejecutar(QStringLiteral("BASGEN"),
+                          QStringLiteral("CREATE TRIGGER rechazo BEFORE INSERT ON RELACPR WHEN NEW.DESCRIP = 'FALLA' "
+                                         "BEGIN SELECT RAISE(ABORT, 'fila rechazada'); END"),
+                          {}));
     const QList<QStringList> antes = filasRelacion();
     gcSolicitudes = {{QStringLiteral("KW"), QStringLiteral("1"), true, QStringLiteral("BIEN")},
                      {QStringLiteral("KW"), QStringLiteral("2"), true, QStringLiteral("FALLA")}};
     PrintJobRecorder impresora;
     ModImp::Imprimir_Indice();
     QCOMPARE(filasRelacion(), antes);
-    QCOMPARE(m_errores->count(), 1);
-    QVERIFY2(m_errores->entries.first().text.contains(QStringLiteral("fila rechazada")),
-             qPrintable(m_errores->entries.first().text));
+    QCOMPARE(m_e->errores().count(), 1);
+    QVERIFY2(m_e->errores().entries.first().text.contains(QStringLiteral("fila rechazada")),
+             qPrintable(m_e->errores().entries.first().text));
     QCOMPARE(impresora.sequence(), QStringList{QStringLiteral("InforINT")});
     QCOMPARE(impresora.jobs.first().result, 0);
 }
 
 // The user's way: the applications chosen in the submission dialog, the package built into the
 // send folder, then the print button.
-void TstImprimir::desdeElDialogo()
+void TstImprimir::imprimirDesdeElDialogoTrasGenerar()
 {
     QVERIFY(QDir().mkpath(gtDisco.DISQUETERA));
     FrmGenDis dialogo;
     dialogo.show();
-    auto *grid = dialogo.findChild<GridEX *>(QStringLiteral("Grid"));
-    QVERIFY(grid);
-    const QList<QPair<QString, QString>> elegidas{{QStringLiteral("XK"), QStringLiteral("1")},
-                                                   {QStringLiteral("ILI"), QStringLiteral("2")}};
-    QList<QModelIndex> indices;
-    for (int f = 1; f <= grid->filas(); ++f) {
-        if (elegidas.contains(qMakePair(grid->valor(f, 2).toString(), grid->valor(f, 5).toString()))) {
-            grid->setFilaActual(f);
-            indices << grid->currentIndex().siblingAtColumn(3);
-        }
-    }
-    QCOMPARE(indices.size(), 2);
-    grid->clearSelection();
-    for (const QModelIndex &i : indices) {
-        grid->scrollTo(i);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier, grid->visualRect(i).center());
-    }
-    // The medium: the send folder.
-    QTimer::singleShot(0, [] {
-        QWidget *d = QApplication::activeModalWidget();
-        QVERIFY(d);
-        d->findChild<QRadioButton *>(QStringLiteral("TipoGen(1)"))->click();
-        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
-    });
-    m_msg->responder(clsMensaje::Aceptar);
+    QVERIFY(seleccionarSolicitudes(&dialogo, {{QStringLiteral("XK"), QStringLiteral("1")},
+                                              {QStringLiteral("ILI"), QStringLiteral("2")}}));
+    responderMedio(1);
+    m_e->msg().responder(clsMensaje::Aceptar);
     QTest::mouseClick(dialogo.findChild<QPushButton *>(QStringLiteral("Boton(1)")), Qt::LeftButton);
     auto *imprimir = dialogo.findChild<QPushButton *>(QStringLiteral("Boton(2)"));
-    QVERIFY2(imprimir->isEnabled(), qPrintable(m_msg->textos().join(u'|')));
-    m_msg->limpiar();
+    QVERIFY2(imprimir->isEnabled(), qPrintable(m_e->msg().textos().join(u'|')));
+    m_e->msg().limpiar();
 
     PrintJobRecorder impresora;
     QTest::mouseClick(imprimir, Qt::LeftButton);
@@ -625,7 +582,7 @@ void TstImprimir::desdeElDialogo()
     QCOMPARE(impresora.sequence(), esperada);
     for (const PrintJob &j : impresora.jobs)
         QCOMPARE(j.result, 0);
-    QCOMPARE(m_msg->cuenta(), 0);
+    QCOMPARE(m_e->msg().cuenta(), 0);
     const QList<QStringList> filas = filasRelacion();
     QCOMPARE(filas.size(), 2);
     QStringList tipos{filas[0][0], filas[1][0]};
@@ -635,7 +592,7 @@ void TstImprimir::desdeElDialogo()
 
 // The general-data print names the specific documents the entity's class is asked for, in words,
 // and the notification person's DNI with its letter.
-void TstImprimir::datosGenerales_data()
+void TstImprimir::datosGeneralesNombranSusDocumentos_data()
 {
     QTest::addColumn<QString>("fje");
     QTest::addColumn<QString>("dni");
@@ -659,15 +616,14 @@ void TstImprimir::datosGenerales_data()
         << QStringList{"3.- "} << true;
 }
 
-void TstImprimir::datosGenerales()
+void TstImprimir::datosGeneralesNombranSusDocumentos()
 {
     QFETCH(QString, fje);
     QFETCH(QString, dni);
     QFETCH(QStringList, estan);
     QFETCH(QStringList, faltan);
     QFETCH(bool, conAno);
-    QVERIFY(m_pf->sql(QStringLiteral("BASGEN"),
-                      QStringLiteral("UPDATE DBQXDAGE SET DG_FJE = '%1', DG_DNIRESPON = '%2', DG_DEA1 = '1999',"
+    QVERIFY(m_e->sql(QStringLiteral("UPDATE DBQXDAGE SET DG_FJE = '%1', DG_DNIRESPON = '%2', DG_DEA1 = '1999',"
                                      " DG_DEP1 = 'PROGRAMA UNO' WHERE DG_NIF = ' 20456781' AND DG_DISCRIMI = '00'")
                           .arg(fje, dni)));
     PrintJobRecorder impresora;

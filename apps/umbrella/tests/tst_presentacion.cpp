@@ -46,17 +46,17 @@ const char *kMunicipios =
     "INSERT INTO DBQXMUNI VALUES ('ÁBALTZISKETA', 'GIPUZKOA', '20001');"
     "INSERT INTO DBQXMUNI VALUES ('PEÑACERRADA-URIZAHARRA', 'ÁLAVA', '01039');";
 
-// Validated applications in three programmes, by the database that holds them.
+// Validated applications in three programmes, by the settings key of the database that holds them.
 struct Solicitudes {
-    const QString *base;
+    const char *base;
     const char *sql;
 };
 const Solicitudes kSolicitudes[] = {
-    {&ModVaCo::gsBaseJZ, "INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO)"
+    {"BASJZ", "INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO)"
               " VALUES (' 12345674', 'ZZ', 1, 'PABELLÓN DE ÉIBAR', 1);"},
-    {&ModVaCo::gsBaseXK, "INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO)"
+    {"BASXK", "INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO)"
               " VALUES (' 12345674', 'ZZ', 12, 'EQUIPOS DE SOLDADURA', 1);"},
-    {&ModVaCo::gsBaseKW, "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACDENOM, QXACVAL)"
+    {"BASKW", "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACDENOM, QXACVAL)"
               " VALUES (' 12345674', 'ZZ', 3, 'CURSO DE CALDERERÍA', '1');"},
 };
 
@@ -70,16 +70,16 @@ QString sufijo(int idioma)
 class TstPresentacion : public QObject {
     Q_OBJECT
 private slots:
-    void principal_data() { idiomas(); }
-    void principal();
-    void asistente_data() { idiomas(); }
-    void asistente();
-    void datosGenerales_data() { idiomas(); }
-    void datosGenerales();
-    void busquedas_data() { idiomas(); }
-    void busquedas();
-    void envio_data() { idiomas(); }
-    void envio();
+    void pantallaPrincipalSeVeEntera_data() { idiomas(); }
+    void pantallaPrincipalSeVeEntera();
+    void asistenteSeVeEntero_data() { idiomas(); }
+    void asistenteSeVeEntero();
+    void datosGeneralesSeVenEnteros_data() { idiomas(); }
+    void datosGeneralesSeVenEnteros();
+    void busquedasSeVenEnteras_data() { idiomas(); }
+    void busquedasSeVenEnteras();
+    void envioSeVeEntero_data() { idiomas(); }
+    void envioSeVeEntero();
     void detectaCortesYSolapes();
 
 private:
@@ -148,7 +148,7 @@ void TstPresentacion::comprobar()
     QVERIFY2(m_fallos.isEmpty(), qPrintable(QStringLiteral("%1 layout faults, listed above").arg(m_fallos.size())));
 }
 
-void TstPresentacion::principal()
+void TstPresentacion::pantallaPrincipalSeVeEntera()
 {
     QFETCH(int, idioma);
     auto e = abrir();
@@ -171,7 +171,7 @@ void TstPresentacion::principal()
     comprobar();
 }
 
-void TstPresentacion::asistente()
+void TstPresentacion::asistenteSeVeEntero()
 {
     auto e = abrir();
     QVERIFY(e);
@@ -197,7 +197,7 @@ void TstPresentacion::asistente()
     comprobar();
 }
 
-void TstPresentacion::datosGenerales()
+void TstPresentacion::datosGeneralesSeVenEnteros()
 {
     auto e = abrir();
     QVERIFY(e);
@@ -236,7 +236,7 @@ void TstPresentacion::datosGenerales()
     comprobar();
 }
 
-void TstPresentacion::busquedas()
+void TstPresentacion::busquedasSeVenEnteras()
 {
     auto e = abrir();
     QVERIFY(e);
@@ -263,7 +263,7 @@ void TstPresentacion::busquedas()
     comprobar();
 }
 
-void TstPresentacion::envio()
+void TstPresentacion::envioSeVeEntero()
 {
     QFETCH(int, idioma);
     auto e = abrir();
@@ -271,11 +271,8 @@ void TstPresentacion::envio()
     elegir(*e);
     if (QTest::currentTestFailed())
         return;
-    for (const Solicitudes &s : kSolicitudes) {
-        db::Connection c;
-        QVERIFY(c.open(ModVaCo::gsRutaBases + *s.base));
-        QVERIFY(c.exec(QString::fromUtf8(s.sql)));
-    }
+    for (const Solicitudes &s : kSolicitudes)
+        QVERIFY(e->sql(QString::fromLatin1(s.base), QString::fromUtf8(s.sql)));
     FrmGenDis envio(e->mdi());
     mirarDialogo(&envio, QStringLiteral("submission dialog"));
     QVERIFY(qxtest::saveScreenshot(&envio, QStringLiteral("qx04-envio-") + sufijo(idioma)));

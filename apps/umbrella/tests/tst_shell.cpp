@@ -1,3 +1,5 @@
+// The umbrella program's shell: its start, the main window and its toolbar, the entity list, the
+// side bar with its prints and launcher, the language, and a second copy.
 #include "apps/umbrella/Arranque.h"
 #include "apps/umbrella/FrmDept.h"
 #include "apps/umbrella/FrmEntid.h"
@@ -5,14 +7,13 @@
 #include "apps/umbrella/Lanzador.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
-#include "apps/umbrella/tests/Preparar.h"
+#include "apps/umbrella/tests/Escenario.h"
 #include "libs/common/Textos.h"
 #include "platform/db/Bootstrap.h"
 #include "platform/db/ReadAhead.h"
 #include "platform/report/PrintJob.h"
 #include "platform/sys/AppRegistry.h"
 #include "platform/testsupport/ErrorRecorder.h"
-#include "platform/testsupport/ProgramFolder.h"
 #include "platform/ui/ButtonBar.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
@@ -43,85 +44,70 @@ const char *kEntidades =
     "INSERT INTO DBQXMINI (MI_AYUDA, MI_NIFE, MI_DISCRIMI) VALUES ('Ayuda', ' 12345674', 'ZZ');"
     "INSERT INTO DBQXMINI (MI_AYUDA, MI_NIFE, MI_DISCRIMI) VALUES ('Otra', ' 12345674', 'ZB');";
 
-int cuenta(const QString &base, const QString &sql)
-{
-    db::Connection c;
-    c.open(base);
-    return c.scalar(sql).toInt();
-}
-
 } // namespace
 
-class TstUmbrella : public QObject {
+class TstShell : public QObject {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
-    void arranque();
+    void arranqueLeeAjustesBasesEIdioma();
     void barraDesactivadaHastaElegir();
-    void textoEntidad_data();
-    void textoEntidad();
-    void listaVacia();
+    void barraDeEstadoNombraLaEntidad_data();
+    void barraDeEstadoNombraLaEntidad();
+    void listaVaciaNoEligeNiBorra();
     void listaLeidaPorAdelantado_data();
     void listaLeidaPorAdelantado();
-    void borrar();
-    void borrarOtraNoTocaActual();
-    void pantallaPrincipalSinEntidad();
-    void barraLateralSinDatos();
-    void imprimirSinInforme();
-    void imprimirBorrador();
-    void idioma();
-    void lanzarYBloquear();
-    void programaAusente();
-    void segundaCopia();
+    void borrarPreguntaDosVecesYBorraSusFilas();
+    void borrarOtraNoTocaLaActual();
+    void salirSinEntidadPreguntaAntes();
+    void barraLateralPideEntidadConDatosCompletos();
+    void imprimirSinPlantillaLoDice();
+    void imprimirBorradorDeDatosGenerales();
+    void cambioDeIdiomaRehaceLaBarraLateral();
+    void programaLanzadoBloqueaLasAcciones();
+    void programaAusenteLoDice();
+    void segundaCopiaAvisaYSigue();
     void abrirConOtraCopia();
-    void baseGeneralIlegible();
-    void abrirCarpetaVacia();
+    void baseGeneralIlegibleAbreEnCastellanoSinTocarla();
+    void abrirCarpetaVaciaCreaBasesYPlantillas();
     void abrirAvisaDeOtraBase_data();
     void abrirAvisaDeOtraBase();
     void abrirConAjustesIncompletos();
 
 private:
+    MDIQX04 *mdi() const { return m_e->mdi(); }
+    MensajesPrueba &msg() const { return m_e->msg(); }
     FrmEntid *lista() const;
     FrmDept *lateral() const;
     bool elegir(const QString &nif, const QString &discri);
 
-    std::unique_ptr<qxtest::ProgramFolder> m_pf;
-    std::unique_ptr<MDIQX04> m_mdi;
-    std::unique_ptr<MensajesPrueba> m_msg;
+    std::unique_ptr<Escenario> m_e;
 };
 
-void TstUmbrella::init()
+void TstShell::init()
 {
-    m_pf = std::make_unique<qxtest::ProgramFolder>();
-    QVERIFY(m_pf->ok());
-    QVERIFY(m_pf->sql("BASGEN", kEntidades));
-    m_msg = std::make_unique<MensajesPrueba>();
-    Preparar_Programa(m_pf->dir());
-    Arranque::Leer_Idioma();
-    m_mdi = std::make_unique<MDIQX04>();
-    m_mdi->show();
-    m_mdi->Mostrar_Entidades();
+    m_e = std::make_unique<Escenario>(QString::fromUtf8(kEntidades));
+    QVERIFY(m_e->ok);
+    mdi()->Mostrar_Entidades();
 }
 
-void TstUmbrella::cleanup()
+void TstShell::cleanup()
 {
-    m_mdi.reset();
-    m_msg.reset();
-    m_pf.reset();
+    m_e.reset();
 }
 
-FrmEntid *TstUmbrella::lista() const
+FrmEntid *TstShell::lista() const
 {
-    return m_mdi->findChild<FrmEntid *>();
+    return mdi()->findChild<FrmEntid *>();
 }
 
-FrmDept *TstUmbrella::lateral() const
+FrmDept *TstShell::lateral() const
 {
-    return m_mdi->findChild<FrmDept *>();
+    return mdi()->findChild<FrmDept *>();
 }
 
-bool TstUmbrella::elegir(const QString &nif, const QString &discri)
+bool TstShell::elegir(const QString &nif, const QString &discri)
 {
     FrmEntid *l = lista();
     if (!l)
@@ -137,47 +123,47 @@ bool TstUmbrella::elegir(const QString &nif, const QString &discri)
     return false;
 }
 
-void TstUmbrella::arranque()
+void TstShell::arranqueLeeAjustesBasesEIdioma()
 {
     using namespace ModVaCo;
     QVERIFY(gsBaseGeneral.endsWith(QStringLiteral(".sdb")));
     QVERIFY(QFile::exists(Base_General()));
     QCOMPARE(gtDisco.BASGEN, gsBaseGeneral.left(8));
     QCOMPARE(gtDisco.EXTENBAS, gsExtenBas);
-    QVERIFY(gtDisco.UBICA.startsWith(m_pf->dir()));
-    QCOMPARE(cuenta(Base_General(), "SELECT count(*) FROM CONFIGURA WHERE USUARIO = 'prueba' AND IDIOMA = 'C'"), 1);
-    QCOMPARE(m_mdi->windowTitle(), QStringLiteral("QUEXORA 2004"));
-    QCOMPARE(m_mdi->size(), QSize(800, 600));
+    QVERIFY(gtDisco.UBICA.startsWith(m_e->dir()));
+    QCOMPARE(m_e->cuenta("SELECT count(*) FROM CONFIGURA WHERE USUARIO = 'prueba' AND IDIOMA = 'C'"), 1);
+    QCOMPARE(mdi()->windowTitle(), QStringLiteral("QUEXORA 2004"));
+    QCOMPARE(mdi()->size(), QSize(800, 600));
     // A picture of the start screen, for a person to look at.
     const QString carpeta = qEnvironmentVariable("QX_BUILD_DIR");
     if (!carpeta.isEmpty()) {
-        QTRY_VERIFY(m_mdi->findChild<GridEX *>(QStringLiteral("Entidades")));
-        m_mdi->grab().save(carpeta + QStringLiteral("/qx04-inicio.png"));
+        QTRY_VERIFY(mdi()->findChild<GridEX *>(QStringLiteral("Entidades")));
+        mdi()->grab().save(carpeta + QStringLiteral("/qx04-inicio.png"));
     }
 }
 
-void TstUmbrella::barraDesactivadaHastaElegir()
+void TstShell::barraDesactivadaHastaElegir()
 {
     for (int i = 1; i <= 9; ++i)
-        QVERIFY(!m_mdi->boton(i)->isEnabled());
+        QVERIFY(!mdi()->boton(i)->isEnabled());
     QVERIFY(elegir(" 12345674", "ZZ"));
-    QVERIFY(m_mdi->boton(3)->isEnabled());
+    QVERIFY(mdi()->boton(3)->isEnabled());
     // The information button has no action: it stays disabled with the rest enabled.
-    QVERIFY(!m_mdi->boton(7)->isEnabled());
-    QVERIFY(m_mdi->boton(1)->isEnabled() && m_mdi->boton(5)->isEnabled() && m_mdi->boton(9)->isEnabled());
+    QVERIFY(!mdi()->boton(7)->isEnabled());
+    QVERIFY(mdi()->boton(1)->isEnabled() && mdi()->boton(5)->isEnabled() && mdi()->boton(9)->isEnabled());
     QTRY_VERIFY(!lista());
     QVERIFY(lateral());
     QCOMPARE(ModVaCo::gtEntidad.DG_RAZSOCIAL, QStringLiteral("Talleres Ondarra"));
     // Toolbar button 3 disables the toolbar and shows the list again.
-    QTest::mouseClick(m_mdi->boton(3), Qt::LeftButton);
-    QVERIFY(!m_mdi->boton(3)->isEnabled());
+    QTest::mouseClick(mdi()->boton(3), Qt::LeftButton);
+    QVERIFY(!mdi()->boton(3)->isEnabled());
     QVERIFY(lista());
     QTest::mouseClick(lista()->findChild<QAbstractButton *>(QStringLiteral("Boton(4)")), Qt::LeftButton);
-    QVERIFY(m_mdi->boton(3)->isEnabled());
-    QCOMPARE(m_msg->cuenta(), 0);
+    QVERIFY(mdi()->boton(3)->isEnabled());
+    QCOMPARE(msg().cuenta(), 0);
 }
 
-void TstUmbrella::textoEntidad_data()
+void TstShell::barraDeEstadoNombraLaEntidad_data()
 {
     QTest::addColumn<QString>("nif");
     QTest::addColumn<QString>("discri");
@@ -187,33 +173,33 @@ void TstUmbrella::textoEntidad_data()
     QTest::newRow("null department") << " 12345674" << "ZB" << "A -  12345674  -  Talleres Ondarra Dos";
 }
 
-void TstUmbrella::textoEntidad()
+void TstShell::barraDeEstadoNombraLaEntidad()
 {
     QFETCH(QString, nif);
     QFETCH(QString, discri);
     QFETCH(QString, texto);
     QVERIFY(elegir(nif, discri));
-    QCOMPARE(m_mdi->textoEntidad(), texto);
+    QCOMPARE(mdi()->textoEntidad(), texto);
     QCOMPARE(ModVaCo::gtEntidad.DG_NIF, nif);
 }
 
-void TstUmbrella::listaVacia()
+void TstShell::listaVaciaNoEligeNiBorra()
 {
-    QVERIFY(m_pf->sql("BASGEN", "DELETE FROM DBQXDAGE"));
-    m_mdi->Mostrar_Entidades();
-    FrmEntid *l = m_mdi->findChildren<FrmEntid *>().last();
+    QVERIFY(m_e->sql("DELETE FROM DBQXDAGE"));
+    mdi()->Mostrar_Entidades();
+    FrmEntid *l = mdi()->findChildren<FrmEntid *>().last();
     l->Carga_Grid();
     QTest::mouseClick(l->findChild<QAbstractButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
-    QCOMPARE(m_msg->cuenta(), 0);
-    QVERIFY(!m_mdi->boton(3)->isEnabled());
+    QCOMPARE(msg().cuenta(), 0);
+    QVERIFY(!mdi()->boton(3)->isEnabled());
     QTest::mouseClick(l->findChild<QAbstractButton *>(QStringLiteral("Boton(3)")), Qt::LeftButton);
-    QCOMPARE(m_msg->cuenta(), 1);
-    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5059));
-    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6001));
+    QCOMPARE(msg().cuenta(), 1);
+    QCOMPARE(msg().ultimo().texto, Carga_Texto(5059));
+    QCOMPARE(msg().ultimo().titulo, Carga_Texto(6001));
     QVERIFY(!l->findChild<QAbstractButton *>(QStringLiteral("Boton(2)"))->isVisible());
 }
 
-void TstUmbrella::listaLeidaPorAdelantado_data()
+void TstShell::listaLeidaPorAdelantado_data()
 {
     QTest::addColumn<QString>("cambio");
     QTest::addColumn<QStringList>("razones");
@@ -225,36 +211,34 @@ void TstUmbrella::listaLeidaPorAdelantado_data()
 }
 
 // The rows read while the program starts are shown only if nothing changed the file since.
-void TstUmbrella::listaLeidaPorAdelantado()
+void TstShell::listaLeidaPorAdelantado()
 {
     QFETCH(QString, cambio);
     QFETCH(QStringList, razones);
-    m_mdi.reset();
+    m_e->cerrarVentana();
     FrmEntid::Leer_Por_Adelantado();
     db::ReadAhead::wait();
     if (!cambio.isEmpty())
-        QVERIFY(m_pf->sql("BASGEN", cambio));
-    m_mdi = std::make_unique<MDIQX04>();
-    m_mdi->show();
-    m_mdi->Mostrar_Entidades();
+        QVERIFY(m_e->sql(cambio));
+    m_e->abrirVentana();
+    mdi()->Mostrar_Entidades();
     auto *grid = lista()->findChild<GridEX *>(QStringLiteral("Entidades"));
     QStringList vistas;
     for (int f = 1; f <= grid->filas(); ++f)
         vistas << grid->valor(f, 4).toString();
     QCOMPARE(vistas, razones);
-    QCOMPARE(m_msg->cuenta(), 0);
+    QCOMPARE(msg().cuenta(), 0);
 }
 
-void TstUmbrella::borrar()
+void TstShell::borrarPreguntaDosVecesYBorraSusFilas()
 {
     QVERIFY(elegir(" 12345674", "ZZ"));
-    QVERIFY(m_pf->sql("BASGEN", "INSERT INTO DBQXRELE (DG_NIF, DG_DISCRIMI, DG_DNIREPRE) VALUES (' 12345674', 'ZZ', '11111111');"
+    QVERIFY(m_e->sql("INSERT INTO DBQXRELE (DG_NIF, DG_DISCRIMI, DG_DNIREPRE) VALUES (' 12345674', 'ZZ', '11111111');"
                                 "INSERT INTO DBQXCNAE (DG_NIF, DG_DISCRIMI, DG_CODCNAE) VALUES (' 12345674', 'ZZ', '1234');"));
-    QTest::mouseClick(m_mdi->boton(3), Qt::LeftButton);
+    QTest::mouseClick(mdi()->boton(3), Qt::LeftButton);
     FrmEntid *l = lista();
     auto *grid = l->findChild<GridEX *>(QStringLiteral("Entidades"));
     QAbstractButton *borrar = l->findChild<QAbstractButton *>(QStringLiteral("Boton(3)"));
-    const QString general = ModVaCo::Base_General();
     auto fila = [&] {
         for (int f = 1; f <= grid->filas(); ++f)
             if (grid->valor(f, 3).toString() == QStringLiteral("ZZ"))
@@ -263,98 +247,98 @@ void TstUmbrella::borrar()
 
     // A "no" to either question deletes nothing.
     fila();
-    m_msg->responder({clsMensaje::No});
+    msg().responder({clsMensaje::No});
     QTest::mouseClick(borrar, Qt::LeftButton);
     fila();
-    m_msg->responder({clsMensaje::Si, clsMensaje::No});
+    msg().responder({clsMensaje::Si, clsMensaje::No});
     QTest::mouseClick(borrar, Qt::LeftButton);
-    QCOMPARE(cuenta(general, "SELECT count(*) FROM DBQXDAGE"), 3);
+    QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE"), 3);
     // The second question names the entity and its default answer is no.
-    QCOMPARE(m_msg->textos(), (QStringList{Carga_Texto(5060), Carga_Texto(5060),
+    QCOMPARE(msg().textos(), (QStringList{Carga_Texto(5060), Carga_Texto(5060),
                                            QStringLiteral("A -  12345674  -  Talleres Ondarra  -  Compras\r")
                                                + Carga_Texto(5061)}));
-    QCOMPARE(m_msg->mostrados()[1].porDefecto, int(clsMensaje::Si));
-    QCOMPARE(m_msg->mostrados()[2].porDefecto, int(clsMensaje::No));
-    QCOMPARE(m_msg->mostrados()[2].botones, int(clsMensaje::SiNo));
+    QCOMPARE(msg().mostrados()[1].porDefecto, int(clsMensaje::Si));
+    QCOMPARE(msg().mostrados()[2].porDefecto, int(clsMensaje::No));
+    QCOMPARE(msg().mostrados()[2].botones, int(clsMensaje::SiNo));
 
     fila();
-    m_msg->responder({clsMensaje::Si, clsMensaje::Si});
+    msg().responder({clsMensaje::Si, clsMensaje::Si});
     QTest::mouseClick(borrar, Qt::LeftButton);
-    QCOMPARE(cuenta(general, "SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 0);
-    QCOMPARE(cuenta(general, "SELECT count(*) FROM DBQXDAGE"), 2);
-    QCOMPARE(cuenta(general, "SELECT count(*) FROM DBQXMINI"), 1);
-    QCOMPARE(cuenta(general, "SELECT count(*) FROM DBQXRELE"), 0);
-    QCOMPARE(cuenta(general, "SELECT count(*) FROM DBQXCNAE"), 0);
+    QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 0);
+    QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE"), 2);
+    QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXMINI"), 1);
+    QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXRELE"), 0);
+    QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXCNAE"), 0);
     QCOMPARE(grid->filas(), 2);
     // It was the current entity: the entity and the status bar are emptied together.
     QCOMPARE(ModVaCo::gtEntidad.DG_NIF, QString());
-    QCOMPARE(m_mdi->textoEntidad(), QString());
+    QCOMPARE(mdi()->textoEntidad(), QString());
 }
 
-void TstUmbrella::borrarOtraNoTocaActual()
+void TstShell::borrarOtraNoTocaLaActual()
 {
     QVERIFY(elegir(" 12345674", "ZZ"));
-    const QString texto = m_mdi->textoEntidad();
-    QTest::mouseClick(m_mdi->boton(3), Qt::LeftButton);
+    const QString texto = mdi()->textoEntidad();
+    QTest::mouseClick(mdi()->boton(3), Qt::LeftButton);
     FrmEntid *l = lista();
     auto *grid = l->findChild<GridEX *>(QStringLiteral("Entidades"));
     grid->setFilaActual(grid->buscarFila(3, QStringLiteral("00")));
-    m_msg->responder({clsMensaje::Si, clsMensaje::Si});
+    msg().responder({clsMensaje::Si, clsMensaje::Si});
     QTest::mouseClick(l->findChild<QAbstractButton *>(QStringLiteral("Boton(3)")), Qt::LeftButton);
-    QCOMPARE(cuenta(ModVaCo::Base_General(), "SELECT count(*) FROM DBQXDAGE"), 2);
-    QCOMPARE(m_mdi->textoEntidad(), texto);
+    QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE"), 2);
+    QCOMPARE(mdi()->textoEntidad(), texto);
     QCOMPARE(ModVaCo::gtEntidad.DG_DISCRIMI, QStringLiteral("ZZ"));
 }
 
-void TstUmbrella::pantallaPrincipalSinEntidad()
+void TstShell::salirSinEntidadPreguntaAntes()
 {
-    QSignalSpy fin(m_mdi.get(), &MDIQX04::finPrograma);
+    QSignalSpy fin(mdi(), &MDIQX04::finPrograma);
     QAbstractButton *principal = lista()->findChild<QAbstractButton *>(QStringLiteral("Boton(4)"));
-    m_msg->responder(clsMensaje::No);
+    msg().responder(clsMensaje::No);
     QTest::mouseClick(principal, Qt::LeftButton);
     QCOMPARE(fin.count(), 0);
     QVERIFY(lista());
-    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5062) + u'\r' + Carga_Texto(5063));
-    QCOMPARE(m_msg->ultimo().botones, int(clsMensaje::SiNo));
-    m_msg->responder(clsMensaje::Si);
+    QCOMPARE(msg().ultimo().texto, Carga_Texto(5062) + u'\r' + Carga_Texto(5063));
+    QCOMPARE(msg().ultimo().botones, int(clsMensaje::SiNo));
+    msg().responder(clsMensaje::Si);
     QTest::mouseClick(principal, Qt::LeftButton);
     QCOMPARE(fin.count(), 1);
 }
 
-void TstUmbrella::barraLateralSinDatos()
+void TstShell::barraLateralPideEntidadConDatosCompletos()
 {
     QVERIFY(elegir(" 12345674", "ZB")); // DG_DATOSCOR is false
     FrmDept *d = lateral();
     auto *lanzar = d->barra2()->boton(0, 3);
     QTest::mouseClick(lanzar, Qt::LeftButton);
-    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5048));
-    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6008));
+    QCOMPARE(msg().ultimo().texto, Carga_Texto(5048));
+    QCOMPARE(msg().ultimo().titulo, Carga_Texto(6008));
     QTest::mouseClick(d->barra()->boton(0, 1), Qt::LeftButton);
-    QCOMPARE(m_msg->cuenta(), 2);
-    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5048));
+    QCOMPARE(msg().cuenta(), 2);
+    QCOMPARE(msg().ultimo().texto, Carga_Texto(5048));
 
     // With no entity: launcher 5049, general data 5004.
     ModVaCo::gtEntidad = T_clsDG{};
     QTest::mouseClick(lanzar, Qt::LeftButton);
-    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5049));
-    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6009));
+    QCOMPARE(msg().ultimo().texto, Carga_Texto(5049));
+    QCOMPARE(msg().ultimo().titulo, Carga_Texto(6009));
     QTest::mouseClick(d->barra()->boton(0, 0), Qt::LeftButton);
-    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5004));
-    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6004));
+    QCOMPARE(msg().ultimo().texto, Carga_Texto(5004));
+    QCOMPARE(msg().ultimo().titulo, Carga_Texto(6004));
     QVERIFY(d->barra()->isEnabled());
 }
 
-void TstUmbrella::imprimirSinInforme()
+void TstShell::imprimirSinPlantillaLoDice()
 {
     QVERIFY(elegir(" 12345674", "ZZ"));
     ModVaCo::gsDatGen = QStringLiteral("NOHAY.rpt");
     report::PrintJobRecorder grabador;
     QTest::mouseClick(lateral()->barra()->boton(0, 1), Qt::LeftButton);
-    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5100));
-    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6008));
+    QCOMPARE(msg().ultimo().texto, Carga_Texto(5100));
+    QCOMPARE(msg().ultimo().titulo, Carga_Texto(6008));
 }
 
-void TstUmbrella::imprimirBorrador()
+void TstShell::imprimirBorradorDeDatosGenerales()
 {
     QVERIFY(elegir(" 12345674", "ZZ"));
     report::PrintJobRecorder grabador;
@@ -368,13 +352,13 @@ void TstUmbrella::imprimirBorrador()
     QCOMPARE(job.dataFiles.value(0), ModVaCo::Base_General());
     QVERIFY(QFile::exists(job.outputFile));
     // No printer here: the print is a PDF file, and the user is told where it is.
-    QCOMPARE(m_msg->cuenta(), 1);
-    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(5077));
-    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5108) + u'\r' + QDir::toNativeSeparators(job.outputFile));
-    QCOMPARE(m_msg->ultimo().tipo, int(clsMensaje::Informacion));
+    QCOMPARE(msg().cuenta(), 1);
+    QCOMPARE(msg().ultimo().titulo, Carga_Texto(5077));
+    QCOMPARE(msg().ultimo().texto, Carga_Texto(5108) + u'\r' + QDir::toNativeSeparators(job.outputFile));
+    QCOMPARE(msg().ultimo().tipo, int(clsMensaje::Informacion));
 }
 
-void TstUmbrella::idioma()
+void TstShell::cambioDeIdiomaRehaceLaBarraLateral()
 {
     QVERIFY(elegir(" 12345674", "ZZ"));
     auto elegirIdioma = [](const char *opcion, const char *boton) {
@@ -386,38 +370,37 @@ void TstUmbrella::idioma()
             QTest::mouseClick(d->findChild<QPushButton *>(QString::fromLatin1(boton)), Qt::LeftButton);
         });
     };
-    const QString general = ModVaCo::Base_General();
     // Cancel stores nothing.
     elegirIdioma("Idioma(1)", "Boton(1)");
-    QTest::mouseClick(m_mdi->boton(5), Qt::LeftButton);
-    QCOMPARE(cuenta(general, "SELECT count(*) FROM CONFIGURA WHERE USUARIO = 'prueba' AND IDIOMA = 'C'"), 1);
+    QTest::mouseClick(mdi()->boton(5), Qt::LeftButton);
+    QCOMPARE(m_e->cuenta("SELECT count(*) FROM CONFIGURA WHERE USUARIO = 'prueba' AND IDIOMA = 'C'"), 1);
     QCOMPARE(ModVaCo::giIdioma, 1);
 
     elegirIdioma("Idioma(1)", "Boton(0)");
-    QTest::mouseClick(m_mdi->boton(5), Qt::LeftButton);
-    QCOMPARE(cuenta(general, "SELECT count(*) FROM CONFIGURA WHERE USUARIO = 'prueba' AND IDIOMA = 'E'"), 1);
+    QTest::mouseClick(mdi()->boton(5), Qt::LeftButton);
+    QCOMPARE(m_e->cuenta("SELECT count(*) FROM CONFIGURA WHERE USUARIO = 'prueba' AND IDIOMA = 'E'"), 1);
     QCOMPARE(ModVaCo::giIdioma, 2);
     QCOMPARE(ModVaCo::gsLetraIdioma, QStringLiteral("E"));
     // The side bar is rebuilt at once in Basque.
     QCOMPARE(lateral()->barra()->tituloElemento(0, 0), QStringLiteral("Datu Orokorrak sartu"));
-    QCOMPARE(m_mdi->findChildren<FrmDept *>().size(), 1);
+    QCOMPARE(mdi()->findChildren<FrmDept *>().size(), 1);
 
     // A language stored by another copy of the program takes effect at the next click.
-    QVERIFY(m_pf->sql("BASGEN", "UPDATE CONFIGURA SET IDIOMA = 'C'"));
-    QTest::mouseClick(m_mdi->boton(8), Qt::LeftButton);
+    QVERIFY(m_e->sql("UPDATE CONFIGURA SET IDIOMA = 'C'"));
+    QTest::mouseClick(mdi()->boton(8), Qt::LeftButton);
     QCOMPARE(ModVaCo::giIdioma, 1);
     QCOMPARE(lateral()->barra()->tituloElemento(0, 0), Carga_Texto(191));
 }
 
-void TstUmbrella::lanzarYBloquear()
+void TstShell::programaLanzadoBloqueaLasAcciones()
 {
     QVERIFY(elegir(" 12345674", "ZZ"));
-    const QString programa = m_pf->dir() + QStringLiteral("/KW04");
+    const QString programa = m_e->dir() + QStringLiteral("/KW04");
     QVERIFY(QFile::copy(QStringLiteral(QX_STAND_IN), programa));
     QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QTest::mouseClick(lateral()->barra2()->boton(0, 3), Qt::LeftButton);
-    QCOMPARE(m_msg->cuenta(), 0);
-    const QString argumento = m_pf->dir() + QStringLiteral("/KW04.arg");
+    QCOMPARE(msg().cuenta(), 0);
+    const QString argumento = m_e->dir() + QStringLiteral("/KW04.arg");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(argumento), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(ModUtil::Aplicacion_Activa(QStringLiteral("KW04")), 10000);
     auto leido = [&] {
@@ -427,48 +410,48 @@ void TstUmbrella::lanzarYBloquear()
     QTRY_COMPARE(leido(), QStringLiteral(" 12345674,ZZ")); // leading blank kept
 
     // While it runs every action is refused with its message, exit included.
-    QSignalSpy fin(m_mdi.get(), &MDIQX04::finPrograma);
-    QTest::mouseClick(m_mdi->boton(1), Qt::LeftButton);
+    QSignalSpy fin(mdi(), &MDIQX04::finPrograma);
+    QTest::mouseClick(mdi()->boton(1), Qt::LeftButton);
     QCOMPARE(fin.count(), 0);
-    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5042));
-    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6007));
+    QCOMPARE(msg().ultimo().texto, Carga_Texto(5042));
+    QCOMPARE(msg().ultimo().titulo, Carga_Texto(6007));
     QTest::mouseClick(lateral()->barra()->boton(0, 0), Qt::LeftButton);
-    QCOMPARE(m_msg->cuenta(), 2);
-    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5042));
+    QCOMPARE(msg().cuenta(), 2);
+    QCOMPARE(msg().ultimo().texto, Carga_Texto(5042));
     QVERIFY(lateral()->barra()->isEnabled());
 
-    QFile stop(m_pf->dir() + QStringLiteral("/fin"));
+    QFile stop(m_e->dir() + QStringLiteral("/fin"));
     QVERIFY(stop.open(QIODevice::WriteOnly));
     stop.close();
     QTRY_VERIFY_WITH_TIMEOUT(!ModUtil::Aplicacion_Activa(QStringLiteral("KW04")), 10000);
 }
 
-void TstUmbrella::programaAusente()
+void TstShell::programaAusenteLoDice()
 {
     QVERIFY(elegir(" 12345674", "ZZ"));
     QTest::mouseClick(lateral()->barra2()->boton(0, 0), Qt::LeftButton); // JZ04 is not there
-    QCOMPARE(m_msg->cuenta(), 1);
-    QVERIFY(m_msg->ultimo().texto.startsWith(Carga_Texto(5101)));
+    QCOMPARE(msg().cuenta(), 1);
+    QVERIFY(msg().ultimo().texto.startsWith(Carga_Texto(5101)));
 }
 
-void TstUmbrella::segundaCopia()
+void TstShell::segundaCopiaAvisaYSigue()
 {
-    QVERIFY(m_mdi->Registrar_Copia(Ventanas::Registrar_Titulo(QStringLiteral("QX04"))));
-    QCOMPARE(m_msg->cuenta(), 0);
+    QVERIFY(mdi()->Registrar_Copia(Ventanas::Registrar_Titulo(QStringLiteral("QX04"))));
+    QCOMPARE(msg().cuenta(), 0);
     // A second main window of the program finds the first and tells the user; it goes on.
     MDIQX04 segunda;
     QVERIFY(!segunda.Registrar_Copia(Ventanas::Registrar_Titulo(QStringLiteral("QX04"))));
-    QCOMPARE(m_msg->cuenta(), 1);
-    QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5107));
-    QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6007));
+    QCOMPARE(msg().cuenta(), 1);
+    QCOMPARE(msg().ultimo().texto, Carga_Texto(5107));
+    QCOMPARE(msg().ultimo().titulo, Carga_Texto(6007));
     QVERIFY(ModUtil::Aplicacion_Activa(QStringLiteral("QX04")));
 }
 
-void TstUmbrella::baseGeneralIlegible()
+void TstShell::baseGeneralIlegibleAbreEnCastellanoSinTocarla()
 {
     // An unreadable general database: the program still starts, in Spanish, with an empty list,
     // and the user is told; the file is left as it was.
-    m_mdi.reset();
+    m_e->cerrarVentana();
     const QString general = ModVaCo::Base_General();
     {
         QFile f(general);
@@ -479,9 +462,8 @@ void TstUmbrella::baseGeneralIlegible()
     Arranque::Fijar_Idioma(2);
     Arranque::Leer_Idioma();
     QCOMPARE(ModVaCo::giIdioma, 1);
-    m_mdi = std::make_unique<MDIQX04>();
-    m_mdi->show();
-    m_mdi->Mostrar_Entidades();
+    m_e->abrirVentana();
+    mdi()->Mostrar_Entidades();
     QTRY_VERIFY(lista());
     QCOMPARE(lista()->findChild<GridEX *>(QStringLiteral("Entidades"))->filas(), 0);
     QVERIFY(errores.count() >= 2);
@@ -492,32 +474,32 @@ void TstUmbrella::baseGeneralIlegible()
     QCOMPARE(f.readAll(), QByteArray("esto no es una base de datos"));
 }
 
-void TstUmbrella::abrirConOtraCopia()
+void TstShell::abrirConOtraCopia()
 {
     // The program's start while another copy runs: it opens with its list all the same, and
     // tells the user once its window shows. A start with no other copy takes the title.
-    m_mdi.reset();
+    m_e->cerrarVentana();
     {
         const std::unique_ptr<AppRegistry> otra = Ventanas::Registrar_Titulo(QStringLiteral("QX04"));
         QVERIFY(otra);
-        const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(m_pf->dir());
+        const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(m_e->dir());
         QVERIFY(ventana->isVisible());
         QCOMPARE(ventana->findChild<GridEX *>(QStringLiteral("Entidades"))->filas(), 3);
-        QCOMPARE(m_msg->cuenta(), 1);
-        QCOMPARE(m_msg->ultimo().texto, Carga_Texto(5107));
-        QCOMPARE(m_msg->ultimo().titulo, Carga_Texto(6007));
+        QCOMPARE(msg().cuenta(), 1);
+        QCOMPARE(msg().ultimo().texto, Carga_Texto(5107));
+        QCOMPARE(msg().ultimo().titulo, Carga_Texto(6007));
     }
     QVERIFY(!ModUtil::Aplicacion_Activa(QStringLiteral("QX04")));
-    const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(m_pf->dir());
-    QCOMPARE(m_msg->cuenta(), 1);
+    const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(m_e->dir());
+    QCOMPARE(msg().cuenta(), 1);
     QVERIFY(ModUtil::Aplicacion_Activa(QStringLiteral("QX04")));
 }
 
-void TstUmbrella::abrirCarpetaVacia()
+void TstShell::abrirCarpetaVaciaCreaBasesYPlantillas()
 {
     // The program's start on an empty folder: when it hands over to the user, every database and
     // template has been made, and the list shows; nothing is told.
-    m_mdi.reset();
+    m_e->cerrarVentana();
     QTemporaryDir carpeta;
     const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(carpeta.path());
     for (const Bootstrap::DatabaseKind &k : Bootstrap::databases()) {
@@ -529,33 +511,33 @@ void TstUmbrella::abrirCarpetaVacia()
     }
     QVERIFY(ventana->isVisible());
     QVERIFY(ventana->findChild<FrmEntid *>());
-    QCOMPARE(m_msg->cuenta(), 0);
+    QCOMPARE(msg().cuenta(), 0);
 }
 
-void TstUmbrella::abrirAvisaDeOtraBase_data()
+void TstShell::abrirAvisaDeOtraBase_data()
 {
     QTest::addColumn<QString>("clave"); // the database that is not one
     QTest::newRow("general") << QStringLiteral("BASGEN");
     QTest::newRow("auxiliary") << QStringLiteral("BASAX");
 }
 
-void TstUmbrella::abrirAvisaDeOtraBase()
+void TstShell::abrirAvisaDeOtraBase()
 {
     // A database that is not one: the program still opens with its list, tells the user in a
     // critical box which file is wrong, and leaves the file as it was.
     QFETCH(QString, clave);
-    m_mdi.reset();
-    const QString ruta = Bootstrap::databasePath(m_pf->dir(), clave);
+    m_e->cerrarVentana();
+    const QString ruta = Bootstrap::databasePath(m_e->dir(), clave);
     {
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("esto no es una base de datos");
     }
     qxtest::ErrorRecorder errores;
-    const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(m_pf->dir());
+    const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(m_e->dir());
     QVERIFY(ventana->isVisible());
     QVERIFY(ventana->findChild<FrmEntid *>());
-    const auto &mostrados = m_msg->mostrados();
+    const auto &mostrados = msg().mostrados();
     const auto caja = std::find_if(mostrados.begin(), mostrados.end(),
                                    [](const MensajesPrueba::Mostrado &m) { return m.sistema && m.critico; });
     QVERIFY(caja != mostrados.end());
@@ -565,12 +547,12 @@ void TstUmbrella::abrirAvisaDeOtraBase()
     QCOMPARE(f.readAll(), QByteArray("esto no es una base de datos"));
 }
 
-void TstUmbrella::abrirConAjustesIncompletos()
+void TstShell::abrirConAjustesIncompletos()
 {
     // Settings without the databases' folder: the start completes them, and the list shows the
     // entities of the database they then name.
-    m_mdi.reset();
-    const QString ini = QDir(m_pf->dir()).filePath(QStringLiteral("QX04.ini"));
+    m_e->cerrarVentana();
+    const QString ini = QDir(m_e->dir()).filePath(QStringLiteral("QX04.ini"));
     QByteArray texto;
     {
         QFile f(ini);
@@ -586,12 +568,12 @@ void TstUmbrella::abrirConAjustesIncompletos()
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(texto);
     }
-    const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(m_pf->dir());
+    const std::unique_ptr<MDIQX04> ventana = Arranque::Abrir(m_e->dir());
     const auto *entidades = ventana->findChild<GridEX *>(QStringLiteral("Entidades"));
     QVERIFY(entidades);
     QCOMPARE(entidades->filas(), 3);
-    QCOMPARE(m_msg->cuenta(), 0);
+    QCOMPARE(msg().cuenta(), 0);
 }
 
-QX_TEST(TstUmbrella)
+QX_TEST(TstShell)
 #include "tst_shell.moc"

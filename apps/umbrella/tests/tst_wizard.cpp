@@ -31,27 +31,27 @@ QString Insertar(const QString &forma, const QString &nif, const QString &discri
 class TstWizard : public QObject {
     Q_OBJECT
 private slots:
-    void siguiente_data();
-    void siguiente();
-    void secuencia_data();
-    void secuencia();
+    void letraSiguienteDelDiscriminador_data();
+    void letraSiguienteDelDiscriminador();
+    void discriminadorSiguienteDeLosExistentes_data();
+    void discriminadorSiguienteDeLosExistentes();
     void numeroCompleto_data();
     void numeroCompleto();
-    void clasificacion_data();
-    void clasificacion();
+    void clasificacionSegunFormaJuridica_data();
+    void clasificacionSegunFormaJuridica();
 
-    void sinOpcion();
+    void pasoUnoSinOpcionLoDice();
     void mismaLetraEnEuskera();
-    void personaJuridica();
-    void discriminadorPorPantalla_data();
-    void discriminadorPorPantalla();
-    void juegoCompleto();
-    void autonomo();
-    void letraErronea();
-    void cifErroneoVaciaLista();
-    void desdeElRegistro();
-    void nuevoEnLista();
-    void listaVaciaYValidar();
+    void personaJuridicaSeGuarda();
+    void discriminadorAlGuardarPorPantalla_data();
+    void discriminadorAlGuardarPorPantalla();
+    void juegoDeDiscriminadoresCompleto();
+    void autonomoSeGuardaConSuLetra();
+    void letraErroneaSeRechaza();
+    void cifErroneoVaciaLaLista();
+    void entidadTomadaDelRegistro();
+    void nuevoEnLaListaDelRegistro();
+    void listaVaciaYValidarSinGuardar();
     void anteriorConservaValores();
     void cancelarNoGraba();
     void clasificacionObligatoria();
@@ -62,7 +62,7 @@ private:
     bool listaVisible(Escenario &e);
 };
 
-void TstWizard::siguiente_data()
+void TstWizard::letraSiguienteDelDiscriminador_data()
 {
     QTest::addColumn<QString>("letra");
     QTest::addColumn<QString>("siguiente");
@@ -75,14 +75,14 @@ void TstWizard::siguiente_data()
     QTest::newRow("not a letter") << "1" << "ZA";
 }
 
-void TstWizard::siguiente()
+void TstWizard::letraSiguienteDelDiscriminador()
 {
     QFETCH(QString, letra);
     QFETCH(QString, siguiente);
     QCOMPARE(AltaEntidad::SIGUIENTE(letra), siguiente);
 }
 
-void TstWizard::secuencia_data()
+void TstWizard::discriminadorSiguienteDeLosExistentes_data()
 {
     QTest::addColumn<QStringList>("existentes");
     QTest::addColumn<QString>("siguiente");
@@ -101,7 +101,7 @@ void TstWizard::secuencia_data()
     QTest::newRow("full set") << todos << "ZZ";
 }
 
-void TstWizard::secuencia()
+void TstWizard::discriminadorSiguienteDeLosExistentes()
 {
     QFETCH(QStringList, existentes);
     QFETCH(QString, siguiente);
@@ -133,7 +133,7 @@ void TstWizard::numeroCompleto()
     QCOMPARE(AltaEntidad::Clave_NIF(d).size(), 9);
 }
 
-void TstWizard::clasificacion_data()
+void TstWizard::clasificacionSegunFormaJuridica_data()
 {
     QTest::addColumn<QString>("forma");
     QTest::addColumn<int>("indice");
@@ -149,7 +149,7 @@ void TstWizard::clasificacion_data()
     QTest::newRow("self-employed") << "" << -1 << "";
 }
 
-void TstWizard::clasificacion()
+void TstWizard::clasificacionSegunFormaJuridica()
 {
     QFETCH(QString, forma);
     QFETCH(int, indice);
@@ -177,7 +177,7 @@ bool TstWizard::listaVisible(Escenario &e)
     return l && l->isVisibleTo(e.mdi());
 }
 
-void TstWizard::sinOpcion()
+void TstWizard::pasoUnoSinOpcionLoDice()
 {
     Escenario e;
     QVERIFY(e.ok);
@@ -208,7 +208,7 @@ void TstWizard::mismaLetraEnEuskera()
     QCOMPARE(e.w<QComboBox>(QStringLiteral("ClaEnt"))->itemText(0), ModUtil::Texto_Numero(21027));
 }
 
-void TstWizard::personaJuridica()
+void TstWizard::personaJuridicaSeGuarda()
 {
     Escenario e;
     QVERIFY(e.ok);
@@ -234,7 +234,7 @@ void TstWizard::personaJuridica()
     QVERIFY(grid->buscarFila(4, QStringLiteral("TALLERES O'NEILL")) > 0);
 }
 
-void TstWizard::discriminadorPorPantalla_data()
+void TstWizard::discriminadorAlGuardarPorPantalla_data()
 {
     QTest::addColumn<QString>("existentes");
     QTest::addColumn<QString>("esperado");
@@ -247,7 +247,7 @@ void TstWizard::discriminadorPorPantalla_data()
     QTest::newRow("other numbers ignored") << Insertar("A", " 99999999", "ZZ") << "ZZ";
 }
 
-void TstWizard::discriminadorPorPantalla()
+void TstWizard::discriminadorAlGuardarPorPantalla()
 {
     QFETCH(QString, existentes);
     QFETCH(QString, esperado);
@@ -261,7 +261,7 @@ void TstWizard::discriminadorPorPantalla()
     QCOMPARE(e.valor("SELECT DG_DISCRIMI FROM DBQXDAGE WHERE DG_RAZSOCIAL = 'OTRA'"), esperado);
 }
 
-void TstWizard::juegoCompleto()
+void TstWizard::juegoDeDiscriminadoresCompleto()
 {
     QString todos = Insertar("A", " 12345674", "ZZ");
     for (QChar c : QStringLiteral("BCDEFGHIJKLMNÑOPQRSTUVWXY"))
@@ -279,7 +279,7 @@ void TstWizard::juegoCompleto()
     QCOMPARE(e.texto(QStringLiteral("Dato(3)")), QStringLiteral("UNA MAS"));
 }
 
-void TstWizard::autonomo()
+void TstWizard::autonomoSeGuardaConSuLetra()
 {
     Escenario e;
     QVERIFY(e.ok);
@@ -316,7 +316,7 @@ void TstWizard::autonomo()
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_NIF = '001234567'"), 1);
 }
 
-void TstWizard::letraErronea()
+void TstWizard::letraErroneaSeRechaza()
 {
     Escenario e;
     QVERIFY(e.ok);
@@ -348,7 +348,7 @@ void TstWizard::letraErronea()
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_NIF = '0X1234567' AND DG_DISCRIMI = '00'"), 1);
 }
 
-void TstWizard::cifErroneoVaciaLista()
+void TstWizard::cifErroneoVaciaLaLista()
 {
     Escenario e;
     QVERIFY(e.ok);
@@ -366,7 +366,7 @@ void TstWizard::cifErroneoVaciaLista()
     QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(1)")));
 }
 
-void TstWizard::desdeElRegistro()
+void TstWizard::entidadTomadaDelRegistro()
 {
     Escenario e;
     QVERIFY(e.ok);
@@ -411,7 +411,7 @@ void TstWizard::desdeElRegistro()
              1);
 }
 
-void TstWizard::nuevoEnLista()
+void TstWizard::nuevoEnLaListaDelRegistro()
 {
     // "Nuevo" marks the entity new; it is stored under the discriminator it gets, not over "ZZ".
     Escenario e(Insertar("B", " 48204572", "ZZ"));
@@ -430,7 +430,7 @@ void TstWizard::nuevoEnLista()
     QCOMPARE(e.valor("SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), QStringLiteral("EXISTENTE"));
 }
 
-void TstWizard::listaVaciaYValidar()
+void TstWizard::listaVaciaYValidarSinGuardar()
 {
     Escenario e;
     QVERIFY(e.ok);
