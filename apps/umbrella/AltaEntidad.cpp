@@ -30,7 +30,7 @@ void Avisar_Duplicada()
 {
     using namespace ModVaCo;
     gcMensaje->Mostrar(Carga_Texto(6008), Carga_Texto(5055), clsMensaje::Informacion,
-                       clsMensaje::BotonAceptar, gsLetraIdioma);
+                       clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
 }
 
 // True when a row with the key and discriminator (and legal form, when given) exists; false

@@ -27,23 +27,11 @@ void Leer_Configuracion(const QString &carpeta)
     auto ini = [&a](const char *seccion, const char *clave) {
         return a.valor(QLatin1String(seccion), QLatin1String(clave));
     };
-    gsCarpeta = a.carpeta;
-    gsUsuario = a.usuario;
-    gsRutaIni = a.rutaIni;
-    gsRutaBases = a.rutaBases;
-    gsRutaInformesDG = Paths::join(gsCarpeta, ini("RPT", "UBICA") + u'/' + ini("RPT", "DG") + u'/');
-    gsExtenBas = a.extenBas;
-    gsBaseGeneral = a.nombreBase(QStringLiteral("BASGEN"));
-    gsBaseJZ = a.nombreBase(QStringLiteral("BASJZ"));
-    gsBaseKW = a.nombreBase(QStringLiteral("BASKW"));
-    gsBaseZJ = a.nombreBase(QStringLiteral("BASZJ"));
-    gsBaseXK = a.nombreBase(QStringLiteral("BASXK"));
-    gsBaseWQ = a.nombreBase(QStringLiteral("BASWQ"));
-    gsBaseAX = a.nombreBase(QStringLiteral("BASAX"));
+    gsRutaInformesDG = Paths::join(a.carpeta, ini("RPT", "UBICA") + u'/' + ini("RPT", "DG") + u'/');
     gsDatGen = ini("RPT", "DATGEN");
 
     gtDisco = T_Disco{};
-    gtDisco.UBICA = Paths::join(gsCarpeta, ini("Disk", "UBICA") + u'/');
+    gtDisco.UBICA = Paths::join(a.carpeta, ini("Disk", "UBICA") + u'/');
     gtDisco.UBICATMP = Paths::normalise(ini("Disk", "UBICATMP"));
     gtDisco.NOMBREXML = ini("Disk", "NOMBREXML");
     gtDisco.EXTENXMLC = ini("Disk", "EXTENXMLC");
@@ -51,13 +39,15 @@ void Leer_Configuracion(const QString &carpeta)
     gtDisco.FICHLOG = ini("Disk", "FICHLOG");
     gtDisco.DISQUETERA = Paths::normalise(ini("Disk", "DISQUETERA"));
     gtDisco.ENVIOS = Paths::normalise(ini("Disk", "ENVIOS"));
-    gtDisco.BASGEN = gsBaseGeneral.left(8);
-    gtDisco.BASWQ = gsBaseWQ.left(8);
-    gtDisco.BASJZ = gsBaseJZ.left(8);
-    gtDisco.BASZJ = gsBaseZJ.left(8);
-    gtDisco.BASXK = gsBaseXK.left(8);
-    gtDisco.BASKW = gsBaseKW.left(8);
-    gtDisco.EXTENBAS = gsExtenBas;
+    // The short names: the first 8 characters of each database's file name.
+    auto corto = [&a](const char *clave) { return a.nombreBase(QLatin1String(clave)).left(8); };
+    gtDisco.BASGEN = corto("BASGEN");
+    gtDisco.BASWQ = corto("BASWQ");
+    gtDisco.BASJZ = corto("BASJZ");
+    gtDisco.BASZJ = corto("BASZJ");
+    gtDisco.BASXK = corto("BASXK");
+    gtDisco.BASKW = corto("BASKW");
+    gtDisco.EXTENBAS = a.extenBas;
 
     if (!gcAdo)
         gcAdo = std::make_unique<clsAdo>();
@@ -85,15 +75,15 @@ std::unique_ptr<MDIQX04> Abrir(const QString &carpeta)
 
 void Fijar_Idioma(int idioma)
 {
-    ModVaCo::giIdioma = idioma == 1 ? 1 : 2;
-    ModVaCo::gsLetraIdioma = ModVaCo::giIdioma == 1 ? QStringLiteral("C") : QStringLiteral("E");
-    ModUtil::Fijar_Idioma(ModVaCo::giIdioma);
+    Ajustes &a = ModVaCo::gtAjustes;
+    a.fijarLetra(idioma == 1 ? QStringLiteral("C") : QStringLiteral("E"));
+    ModUtil::Fijar_Idioma(a.idioma);
 }
 
 bool Leer_Idioma()
 {
-    const int idioma = ModIdioma::Obtener_Idioma(ModVaCo::gsUsuario, ModVaCo::Base_General()).toInt();
-    const bool cambia = idioma != ModVaCo::giIdioma;
+    const int idioma = ModIdioma::Obtener_Idioma(ModVaCo::gtAjustes.usuario, ModVaCo::Base_General()).toInt();
+    const bool cambia = idioma != ModVaCo::gtAjustes.idioma;
     Fijar_Idioma(idioma);
     return cambia;
 }

@@ -15,10 +15,11 @@ std::unique_ptr<MDIQX04> Abrir(const QString &carpeta);
 
 // Fills the program-wide state for the program folder `carpeta`.
 void Leer_Configuracion(const QString &carpeta);
-// Language of the user from CONFIGURA (creating the user's row); sets giIdioma, gsLetraIdioma
-// and the language of the numbered texts. True when it changed.
+// Language of the user from CONFIGURA (creating the user's row), set as Fijar_Idioma does. True
+// when it changed.
 bool Leer_Idioma();
-// Sets the language (1 Spanish, 2 Basque) for the program and its texts.
+// Sets the language (1 Spanish, 2 Basque) of the program (its settings value) and of the
+// numbered texts.
 void Fijar_Idioma(int idioma);
 
 } // namespace Arranque

@@ -3,7 +3,6 @@
 #include "apps/umbrella/FrmIDen1.h"
 #include "apps/umbrella/FrmIDen2.h"
 #include "apps/umbrella/MDIQX04.h"
-#include "apps/umbrella/ModVaCo.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,25 +35,19 @@ void Cambiar(QWidget *desde, QWidget *hacia)
 
 void Empezar(QWidget *lista)
 {
-    using namespace ModVaCo;
-    gbEntidadNueva = true;
-    giTipoEntidad = 99;
-    gsFormaJuridica.clear();
-    gsNifAlta.clear();
-    gsDiscrimiAlta.clear();
-    Cambiar(nullptr, new FrmIDen1);
+    Cambiar(nullptr, new FrmIDen1(std::make_shared<ValoresAlta>()));
     if (lista)
         Marco(lista)->hide();
 }
 
-void Mostrar_Paso1(QWidget *desde)
+void Mostrar_Paso1(QWidget *desde, const std::shared_ptr<ValoresAlta> &valores)
 {
-    Cambiar(desde, new FrmIDen1);
+    Cambiar(desde, new FrmIDen1(valores));
 }
 
-void Mostrar_Paso2(QWidget *desde)
+void Mostrar_Paso2(QWidget *desde, const std::shared_ptr<ValoresAlta> &valores)
 {
-    Cambiar(desde, new FrmIDen2);
+    Cambiar(desde, new FrmIDen2(valores));
 }
 
 void Volver_A_Lista(QWidget *desde)

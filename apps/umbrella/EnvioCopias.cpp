@@ -170,7 +170,7 @@ bool copiarGrupos(const QString &base, const QString &nombreCorto,
         alguna = alguna || !elegidas.isEmpty();
     if (!alguna)
         return true;
-    Copia copia(ModVaCo::gsRutaBases + base, Copia_Base(nombreCorto));
+    Copia copia(base, Copia_Base(nombreCorto));
     if (!copia.abrir())
         return false;
     for (const auto &[grupo, elegidas] : grupos) {
@@ -212,7 +212,7 @@ bool Copia_Solicitudes_WQ(const QList<int> &paSolicitudes)
     const Grupo wq{"DBQXWQPR", "QXPRIDPRO", "QXPRNIF", "QXPRDISCRIMI", "QXPRVALIDADO <> 0",
                    {{"DBQXWQPR", "QXPRNIF", "QXPRDISCRIMI", "QXPRIDPRO"},
                     {"DBQXWQOD", "QXODNIF", "QXODDISCRIMI", "QXODIDPRO"}}};
-    return copiarGrupos(ModVaCo::gsBaseWQ, ModVaCo::gtDisco.BASWQ, {{wq, paSolicitudes}});
+    return copiarGrupos(ModVaCo::Base("BASWQ"), ModVaCo::gtDisco.BASWQ, {{wq, paSolicitudes}});
 }
 
 bool Copia_Solicitudes_JZ(const QList<int> &paSolicitudes)
@@ -221,7 +221,7 @@ bool Copia_Solicitudes_JZ(const QList<int> &paSolicitudes)
                    {{"DBQX70PR", "QXPRNIF", "QXPRDISCRIMI", "QXPRIDPRO"},
                     {"DBQX70OA", "QXOANIF", "QXOADISCRIMI", "QXOAIDPRO"},
                     {"DBQX70HS", "QXPRNIF", "QXPRDISCRIMI", "QXPRIDPRO"}}};
-    return copiarGrupos(ModVaCo::gsBaseJZ, ModVaCo::gtDisco.BASJZ, {{jz, paSolicitudes}});
+    return copiarGrupos(ModVaCo::Base("BASJZ"), ModVaCo::gtDisco.BASJZ, {{jz, paSolicitudes}});
 }
 
 bool Copia_Solicitudes_ZJ(bool linea80, bool lineaES, const QList<int> &paProyectosIL)
@@ -238,7 +238,7 @@ bool Copia_Solicitudes_ZJ(bool linea80, bool lineaES, const QList<int> &paProyec
                    {{"DBQXILPR", nif, dis, id}, {"DBQXILCO", nif, dis, id},
                     {"DBQXILCP", nif, dis, id}, {"DBQXILDC", nif, dis, id},
                     {"DBQXILGC", nif, dis, id}, {"DBQXILIN", nif, dis, id}}};
-    return copiarGrupos(ModVaCo::gsBaseZJ, ModVaCo::gtDisco.BASZJ,
+    return copiarGrupos(ModVaCo::Base("BASZJ"), ModVaCo::gtDisco.BASZJ,
                         {{l80, linea80 ? QList<int>{1} : QList<int>{}},
                          {les, lineaES ? QList<int>{1} : QList<int>{}},
                          {il, paProyectosIL}});
@@ -253,7 +253,7 @@ bool Copia_Solicitudes_XK(const QList<int> &paSolicitudes)
                    {{"DBQXXKPR", nif, dis, id}, {"DBQXXKF1", nif, dis, id},
                     {"DBQXXKF2", nif, dis, id}, {"DBQXXKAI", nif, dis, id},
                     {"DBQXXKEP", nif, dis, id}, {"DBQXXKSC", nif, dis, id}}};
-    return copiarGrupos(ModVaCo::gsBaseXK, ModVaCo::gtDisco.BASXK, {{xk, paSolicitudes}});
+    return copiarGrupos(ModVaCo::Base("BASXK"), ModVaCo::gtDisco.BASXK, {{xk, paSolicitudes}});
 }
 
 bool Copia_Solicitudes_KW(const QList<int> &paSolicitudes)
@@ -273,7 +273,7 @@ bool Copia_Solicitudes_KW(const QList<int> &paSolicitudes)
                     {"DBQXKWVAM", "QXVANIF", "QXVADISCRIMI", "QXVANRO"},
                     {"DBQXKWCT", "QXCTNIF", "QXCTDISCRIMI", "QXCTNRO"},
                     {"DBQXKWVBM", "QXVBNIF", "QXVBDISCRIMI", "QXVBNRO"}}};
-    return copiarGrupos(ModVaCo::gsBaseKW, ModVaCo::gtDisco.BASKW, {{kw, paSolicitudes}});
+    return copiarGrupos(ModVaCo::Base("BASKW"), ModVaCo::gtDisco.BASKW, {{kw, paSolicitudes}});
 }
 
 } // namespace ModXML

@@ -29,7 +29,7 @@ QString gsUltimoError;
 
 void mostrar(const QString &titulo, const QString &texto, int tipo)
 {
-    ModVaCo::gcMensaje->Mostrar(titulo, texto, tipo, clsMensaje::BotonAceptar, ModVaCo::gsLetraIdioma);
+    ModVaCo::gcMensaje->Mostrar(titulo, texto, tipo, clsMensaje::BotonAceptar, ModVaCo::gtAjustes.letraIdioma);
 }
 
 // The failure message of the build, with the cause of the failed step on its own line.
@@ -70,8 +70,8 @@ bool carpetaTrabajoValida()
     bool valida = !trabajo.trimmed().isEmpty() && QDir::isAbsolutePath(trabajo);
     if (valida) {
         const QString esta = ruta(trabajo);
-        for (const QString &otra : {QDir::rootPath(), QDir::homePath(), ModVaCo::gsCarpeta,
-                                    ModVaCo::gsRutaBases, gtDisco.UBICA})
+        for (const QString &otra : {QDir::rootPath(), QDir::homePath(), ModVaCo::gtAjustes.carpeta,
+                                    ModVaCo::gtAjustes.rutaBases, gtDisco.UBICA})
             valida = valida && esta != ruta(otra);
     }
     if (!valida)
@@ -201,7 +201,7 @@ bool Falla(const QString &causa)
 
 QString Fijo(const char *espanol, const char *euskara)
 {
-    return QString::fromUtf8(ModVaCo::gsLetraIdioma == QStringLiteral("C") ? espanol : euskara);
+    return QString::fromUtf8(ModVaCo::gtAjustes.letraIdioma == QStringLiteral("C") ? espanol : euskara);
 }
 
 QString Copia_Base(const QString &nombreCorto)
@@ -284,7 +284,7 @@ bool Generar_Envio(const QString &medio)
     ModVaCo::gsNombreEnvio = nombre;
     mostrar(Fijo("Generación de envío.", "Bidali egin."),
             Fijo("Generación completada.", "Bidali egin dago.")
-                + QString(ModVaCo::gsLetraIdioma == QStringLiteral("C") ? 13 : 19, u' '),
+                + QString(ModVaCo::gtAjustes.letraIdioma == QStringLiteral("C") ? 13 : 19, u' '),
             clsMensaje::Informacion);
     return true;
 }

@@ -31,7 +31,7 @@ bool Escribe_Log(const QDateTime &momento)
         QString(),
         campo("Fecha de generación:") + momento.toString(QStringLiteral("dd/MM/yyyy")),
         campo("Hora de generación:") + momento.toString(QStringLiteral("HH:mm:ss")),
-        campo("Ubicación bases de datos origen:") + ModVaCo::gsRutaBases,
+        campo("Ubicación bases de datos origen:") + ModVaCo::gtAjustes.rutaBases,
         campo("ENTIDAD:") + e.DG_RAZSOCIAL,
         campo("NIF:") + e.DG_NIF,
         campo("DISCRIMINANTE:") + e.DG_DISCRIMI,

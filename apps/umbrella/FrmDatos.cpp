@@ -220,7 +220,7 @@ void FrmDatos::Terminar()
     RelojArena reloj;
     if (!Datos_Completos()) {
         const QString texto = Carga_Texto(5056) + u'\r' + Carga_Texto(5057) + u'\r' + Carga_Texto(5058);
-        if (gcMensaje->Mostrar(Carga_Texto(6005), texto, clsMensaje::Pregunta, clsMensaje::SiNo, gsLetraIdioma)
+        if (gcMensaje->Mostrar(Carga_Texto(6005), texto, clsMensaje::Pregunta, clsMensaje::SiNo, gtAjustes.letraIdioma)
             != clsMensaje::Si) {
             Muestra_Ventana(m_ventana);
             // The lists of representatives (4) and activities (14) take no focus.

@@ -123,7 +123,7 @@ bool FrmDept::Imprimir_Datos_Generales(bool provisional, QString *pdf)
         error = informe.Action(1);
     if (error != 0) {
         gcMensaje->Mostrar(Carga_Texto(6008), Carga_Texto(5100), clsMensaje::Informacion, clsMensaje::BotonAceptar,
-                           gsLetraIdioma);
+                           gtAjustes.letraIdioma);
         return false;
     }
     if (pdf)
@@ -146,7 +146,7 @@ void FrmDept::Pulsar_Barra(int grupo, int elemento)
     if (elemento == 1) {
         if (!Existe_Entidad()) {
             gcMensaje->Mostrar(Carga_Texto(6004), Carga_Texto(5004), clsMensaje::Exclamacion,
-                               clsMensaje::BotonAceptar, gsLetraIdioma);
+                               clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
             return;
         }
         if (MDIQX04 *mdi = MDIQX04::instancia())
@@ -165,10 +165,10 @@ void FrmDept::Pulsar_Barra(int grupo, int elemento)
             // Without a printer the user learns where the print is, whether a viewer shows it or not.
             if (impreso && !pdf.isEmpty())
                 gcMensaje->Mostrar(Carga_Texto(5077), Carga_Texto(5108) + u'\r' + QDir::toNativeSeparators(pdf),
-                                   clsMensaje::Informacion, clsMensaje::BotonAceptar, gsLetraIdioma);
+                                   clsMensaje::Informacion, clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
         } else {
             gcMensaje->Mostrar(Carga_Texto(6008), Carga_Texto(5048), clsMensaje::Exclamacion,
-                               clsMensaje::BotonAceptar, gsLetraIdioma);
+                               clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
         }
     }
 }
@@ -180,12 +180,12 @@ void FrmDept::Pulsar_Barra2(int grupo, int elemento)
         return;
     if (!Existe_Entidad()) {
         gcMensaje->Mostrar(Carga_Texto(6009), Carga_Texto(5049), clsMensaje::Exclamacion,
-                           clsMensaje::BotonAceptar, gsLetraIdioma);
+                           clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
         return;
     }
     if (!Datos_Entidad_Correctos()) {
         gcMensaje->Mostrar(Carga_Texto(6008), Carga_Texto(5048), clsMensaje::Exclamacion,
-                           clsMensaje::BotonAceptar, gsLetraIdioma);
+                           clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
         return;
     }
     if (elemento >= 1 && elemento <= 5)

@@ -154,18 +154,18 @@ void FrmEntid::Borrar_Entidad()
     const QString discri = texto(m_entidades->valor(3));
     if (m_entidades->filaActual() == 0 || nif.isEmpty() || discri.isEmpty()) {
         gcMensaje->Mostrar(Carga_Texto(6001), Carga_Texto(5059), clsMensaje::Exclamacion,
-                           clsMensaje::BotonAceptar, gsLetraIdioma);
+                           clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
         return;
     }
     if (gcMensaje->Mostrar(Carga_Texto(6001), Carga_Texto(5060), clsMensaje::Pregunta, clsMensaje::SiNo,
-                           gsLetraIdioma) != clsMensaje::Si)
+                           gtAjustes.letraIdioma) != clsMensaje::Si)
         return;
     // The last question names the entity and answers no to Enter, so that two presses of Enter
     // never delete an entity the user did not read.
     const QString entidad = Texto_Entidad(texto(m_entidades->valor(1)), nif, texto(m_entidades->valor(4)),
                                           texto(m_entidades->valor(5)));
     if (gcMensaje->Mostrar(Carga_Texto(6001), entidad + u'\r' + Carga_Texto(5061), clsMensaje::Pregunta,
-                           clsMensaje::SiNo | clsMensaje::SegundoPorDefecto, gsLetraIdioma) != clsMensaje::Si)
+                           clsMensaje::SiNo | clsMensaje::SegundoPorDefecto, gtAjustes.letraIdioma) != clsMensaje::Si)
         return;
 
     // Every general-database row of the entity goes in one transaction, so an entity registered
@@ -226,7 +226,7 @@ void FrmEntid::Pulsar_Boton(int indice)
             mdi->Estado_Barra(true);
             mdi->cerrarHija(this);
         } else if (gcMensaje->Mostrar(Carga_Texto(6010), Carga_Texto(5062) + u'\r' + Carga_Texto(5063),
-                                      clsMensaje::Pregunta, clsMensaje::SiNo, gsLetraIdioma) == clsMensaje::Si) {
+                                      clsMensaje::Pregunta, clsMensaje::SiNo, gtAjustes.letraIdioma) == clsMensaje::Si) {
             if (mdi)
                 emit mdi->finPrograma();
         }

@@ -176,11 +176,8 @@ void FrmGenDis::Boton_Click(int indice)
 
 void FrmGenDis::Generar()
 {
-    {
-        FrmTiEnv medio(this);
-        medio.exec();
-    }
-    if (giTipoEnvio != 1 && giTipoEnvio != 2)
+    const FrmTiEnv::Medio medio = FrmTiEnv::Elegir(this);
+    if (medio == FrmTiEnv::Medio::Ninguno)
         return;
     const QList<Solicitud> completa = gcSolicitudes;
     gcSolicitudes = Seleccion(completa);
@@ -189,25 +186,25 @@ void FrmGenDis::Generar()
         gcMensaje->Mostrar(ModXML::Fijo("Selección incorrecta.", "Hautespena oker dago."),
                            ModXML::Fijo("Debe seleccionar al menos una opción.",
                                         "Aukera bat gutxienez hautatu behar duzu."),
-                           clsMensaje::Exclamacion, clsMensaje::BotonAceptar, gsLetraIdioma);
+                           clsMensaje::Exclamacion, clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
         m_grid->setFocus();
         return;
     }
     bool hecho;
     {
         RelojArena reloj;
-        hecho = giTipoEnvio == 1 ? ModXML::Generar_Disquete() : ModXML::Generar_Disco_Duro();
+        hecho = medio == FrmTiEnv::Medio::Disquete ? ModXML::Generar_Disquete() : ModXML::Generar_Disco_Duro();
     }
     if (hecho) {
         m_boton[2]->setEnabled(true);
         m_boton[1]->setEnabled(false);
         Carga_Solicitudes();
-        if (giTipoEnvio == 2) {
+        if (medio == FrmTiEnv::Medio::CarpetaEnvio) {
             gcMensaje->Mostrar(Carga_Texto(6017),
                                Carga_Texto(5090) + u' ' + gsNombreEnvio + u'\r'
                                    + ModXML::Fijo("Ubicación: ", "Kokaleku: ")
                                    + QDir::toNativeSeparators(ModXML::Carpeta_Envio()) + u'\r',
-                               clsMensaje::Informacion, clsMensaje::BotonAceptar, gsLetraIdioma);
+                               clsMensaje::Informacion, clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
         }
     } else {
         gcSolicitudes = completa;

@@ -20,7 +20,8 @@ constexpr int kAutonomos = 12;
 
 } // namespace
 
-FrmIDen1::FrmIDen1(QWidget *parent) : QWidget(parent)
+FrmIDen1::FrmIDen1(std::shared_ptr<ValoresAlta> valores, QWidget *parent)
+    : QWidget(parent), m_valores(std::move(valores))
 {
     setObjectName(QStringLiteral("FrmIDen1"));
     setFixedSize(Twips_A_Pixeles(11700), Twips_A_Pixeles(7410));
@@ -53,8 +54,8 @@ FrmIDen1::FrmIDen1(QWidget *parent) : QWidget(parent)
         connect(m_boton[i], &QPushButton::clicked, this, [this, i] { Pulsar_Boton(i); });
     }
     Carga_Textos();
-    if (ModVaCo::giTipoEntidad >= 0 && ModVaCo::giTipoEntidad < 13) {
-        m_elegida = ModVaCo::giTipoEntidad;
+    if (m_valores->tipoEntidad >= 0 && m_valores->tipoEntidad < 13) {
+        m_elegida = m_valores->tipoEntidad;
         m_tipo[m_elegida]->setChecked(true);
     }
 }
@@ -75,29 +76,28 @@ bool FrmIDen1::Valida_Pantalla()
     using namespace ModVaCo;
     if (m_elegida < 0) {
         gcMensaje->Mostrar(Carga_Texto(6004), Carga_Texto(5086), clsMensaje::Exclamacion,
-                           clsMensaje::BotonAceptar, gsLetraIdioma);
+                           clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
         return false;
     }
-    gsFormaJuridica = m_elegida == kAutonomos ? QString() : m_tipo[m_elegida]->text().left(1);
+    m_valores->formaJuridica = m_elegida == kAutonomos ? QString() : m_tipo[m_elegida]->text().left(1);
     return true;
 }
 
 void FrmIDen1::Pulsar_Boton(int indice)
 {
-    using namespace ModVaCo;
     if (indice == 0) {
         Asistente::Volver_A_Lista(this);
         return;
     }
     if (!Valida_Pantalla())
         return;
-    if (m_elegida != giTipoEntidad) {
-        gsNifAlta.clear();
-        gsDiscrimiAlta.clear();
-        gsRazonSocialAlta.clear();
-        gsDepartamentoAlta.clear();
-        giClasificacionAlta = -1;
+    // Another legal form starts step 2's boxes afresh.
+    if (m_elegida != m_valores->tipoEntidad) {
+        for (QString *valor : {&m_valores->nif, &m_valores->discrimi, &m_valores->razonSocial,
+                               &m_valores->departamento})
+            valor->clear();
+        m_valores->clasificacion = -1;
     }
-    giTipoEntidad = m_elegida;
-    Asistente::Mostrar_Paso2(this);
+    m_valores->tipoEntidad = m_elegida;
+    Asistente::Mostrar_Paso2(this, m_valores);
 }

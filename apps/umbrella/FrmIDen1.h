@@ -1,4 +1,6 @@
 #pragma once
+#include "apps/umbrella/Asistente.h"
+
 #include <QWidget>
 
 class BarraQK2;
@@ -11,9 +13,9 @@ class QRadioButton;
 class FrmIDen1 : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmIDen1(QWidget *parent = nullptr);
+    explicit FrmIDen1(std::shared_ptr<ValoresAlta> valores, QWidget *parent = nullptr);
 
-    // True when an option is chosen, after setting gsFormaJuridica to its letter.
+    // True when an option is chosen, after taking its letter as the legal form.
     bool Valida_Pantalla();
     void Pulsar_Boton(int indice);
 
@@ -27,4 +29,5 @@ private:
     QRadioButton *m_tipo[13];
     QPushButton *m_boton[2];
     int m_elegida = -1;
+    std::shared_ptr<ValoresAlta> m_valores;
 };

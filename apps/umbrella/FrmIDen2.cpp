@@ -31,7 +31,8 @@ QString Texto(const QVariant &v)
 
 } // namespace
 
-FrmIDen2::FrmIDen2(QWidget *parent) : QWidget(parent)
+FrmIDen2::FrmIDen2(std::shared_ptr<ValoresAlta> valores, QWidget *parent)
+    : QWidget(parent), m_valores(std::move(valores))
 {
     setObjectName(QStringLiteral("FrmIDen2"));
     setFixedSize(Twips_A_Pixeles(11700), Twips_A_Pixeles(7410));
@@ -155,19 +156,19 @@ bool FrmIDen2::Persona() const
 
 bool FrmIDen2::Con_Departamento() const
 {
-    const QString f = ModVaCo::gsFormaJuridica;
+    const QString f = m_valores->formaJuridica;
     return f == u"P" || f == u"Q" || f == u"S";
 }
 
 bool FrmIDen2::Con_Clasificacion() const
 {
-    const QString f = ModVaCo::gsFormaJuridica;
+    const QString f = m_valores->formaJuridica;
     return f == u"G" || f == u"Q" || f == u"S";
 }
 
 void FrmIDen2::Carga_Clasificacion()
 {
-    const QString f = ModVaCo::gsFormaJuridica;
+    const QString f = m_valores->formaJuridica;
     int desde = 0, hasta = -1;
     if (f == u"G")
         desde = 1025, hasta = 1026;
@@ -184,8 +185,8 @@ void FrmIDen2::Prepara_Pantalla()
 {
     m_clasificacion->clear();
     Carga_Clasificacion();
-    m_dato[0]->setText(ModVaCo::gsFormaJuridica);
-    const bool persona = ModVaCo::gsFormaJuridica.isEmpty();
+    m_dato[0]->setText(m_valores->formaJuridica);
+    const bool persona = m_valores->formaJuridica.isEmpty();
     m_etiqueta[0]->setVisible(!persona);
     m_dato[0]->setVisible(!persona);
     m_dato[2]->setVisible(persona);
@@ -216,21 +217,21 @@ void FrmIDen2::showEvent(QShowEvent *event)
 
 void FrmIDen2::Al_Activar()
 {
-    using namespace ModVaCo;
-    if (gsNifAlta.isEmpty()) {
+    const ValoresAlta &v = *m_valores;
+    if (v.nif.isEmpty()) {
         m_dato[1]->setFocus();
         return;
     }
-    m_dato[1]->setText(gsNifAlta);
-    m_dato[2]->setText(gsFormaJuridica.isEmpty()
-                           ? ModDNI::Calcula_Letra(ModDNI::Es_Extranjero(gsNifAlta), m_dato[0]->text(),
-                                                   QStringLiteral("0") + gsNifAlta)
+    m_dato[1]->setText(v.nif);
+    m_dato[2]->setText(v.formaJuridica.isEmpty()
+                           ? ModDNI::Calcula_Letra(ModDNI::Es_Extranjero(v.nif), m_dato[0]->text(),
+                                                   QStringLiteral("0") + v.nif)
                            : QString());
     if (m_clasificacion->isVisibleTo(this))
-        m_clasificacion->setCurrentIndex(giClasificacionAlta);
-    m_dato[5]->setText(gsDiscrimiAlta);
-    m_dato[3]->setText(gsRazonSocialAlta);
-    m_dato[4]->setText(gsDepartamentoAlta);
+        m_clasificacion->setCurrentIndex(v.clasificacion);
+    m_dato[5]->setText(v.discrimi);
+    m_dato[3]->setText(v.razonSocial);
+    m_dato[4]->setText(v.departamento);
     Carga_Listado();
     const bool departamento = m_dato[4]->isVisibleTo(this);
     if ((!m_dato[3]->text().isEmpty() && !departamento) || (!m_dato[4]->text().isEmpty() && departamento))
@@ -240,7 +241,7 @@ void FrmIDen2::Al_Activar()
 void FrmIDen2::Avisar(int titulo, int texto, int tipo)
 {
     ModVaCo::gcMensaje->Mostrar(Carga_Texto(titulo), Carga_Texto(texto), tipo, clsMensaje::BotonAceptar,
-                                ModVaCo::gsLetraIdioma);
+                                ModVaCo::gtAjustes.letraIdioma);
 }
 
 AltaEntidad::Datos FrmIDen2::Datos() const
@@ -252,7 +253,7 @@ AltaEntidad::Datos FrmIDen2::Datos() const
     d.departamento = m_dato[4]->text();
     d.discriminador = m_dato[5]->text();
     d.clasificacion = m_clasificacion->currentIndex();
-    d.nueva = ModVaCo::gbEntidadNueva;
+    d.nueva = m_valores->entidadNueva;
     return d;
 }
 
@@ -348,7 +349,7 @@ void FrmIDen2::Pulsar_Validar()
 {
     if (!Valida_Identificacion(true))
         return;
-    CajaSistema::Mostrar(ModVaCo::gsLetraIdioma == u"C" ? QStringLiteral("Validación") : QStringLiteral("Balidatu"),
+    CajaSistema::Mostrar(ModVaCo::gtAjustes.letraIdioma == u"C" ? QStringLiteral("Validación") : QStringLiteral("Balidatu"),
                          Carga_Texto(5106), CajaSistema::Icono::Ninguno, this);
 }
 
@@ -370,13 +371,12 @@ void FrmIDen2::Pulsar_Limpiar()
         m_clasificacion->setCurrentIndex(-1);
     m_grid->setOrigen(QString());
     m_grid->Reenlazar();
-    ModVaCo::gbEntidadNueva = true;
+    m_valores->entidadNueva = true;
     Prepara_Pantalla();
 }
 
 bool FrmIDen2::Datos_Completos()
 {
-    using namespace ModVaCo;
     if (m_dato[3]->text().trimmed().isEmpty()) {
         Avisar(6004, 5052);
         m_dato[3]->setFocus();
@@ -414,17 +414,16 @@ bool FrmIDen2::Datos_Completos()
 
 void FrmIDen2::Pulsar_Boton(int indice)
 {
-    using namespace ModVaCo;
     RelojArena reloj;
     switch (indice) {
     case 0:
-        gsNifAlta = m_dato[1]->text();
-        gsDiscrimiAlta = m_dato[5]->text();
-        gsRazonSocialAlta = m_dato[3]->text();
-        gsDepartamentoAlta = m_dato[4]->text();
+        m_valores->nif = m_dato[1]->text();
+        m_valores->discrimi = m_dato[5]->text();
+        m_valores->razonSocial = m_dato[3]->text();
+        m_valores->departamento = m_dato[4]->text();
         if (m_clasificacion->isVisibleTo(this))
-            giClasificacionAlta = m_clasificacion->currentIndex();
-        Asistente::Mostrar_Paso1(this);
+            m_valores->clasificacion = m_clasificacion->currentIndex();
+        Asistente::Mostrar_Paso1(this, m_valores);
         break;
     case 1:
         Asistente::Volver_A_Lista(this);
@@ -451,16 +450,16 @@ void FrmIDen2::Pulsar_Boton(int indice)
         if (Con_Departamento())
             m_dato[4]->setText(Texto(m_grid->valor(4)));
         Modo_Lista(false);
-        gbEntidadNueva = false;
+        m_valores->entidadNueva = false;
         Cajas_Activas(false);
         break;
     case 4:
         Modo_Lista(false);
-        Cajas_Activas(gbEntidadNueva);
+        Cajas_Activas(m_valores->entidadNueva);
         break;
     case 5:
         m_dato[5]->setText(QStringLiteral("ZZ"));
-        gbEntidadNueva = true;
+        m_valores->entidadNueva = true;
         Modo_Lista(false);
         Cajas_Activas(true);
         break;

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/umbrella/AltaEntidad.h"
+#include "apps/umbrella/Asistente.h"
 
 #include <QWidget>
 
@@ -16,7 +17,7 @@ class QPushButton;
 class FrmIDen2 : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmIDen2(QWidget *parent = nullptr);
+    explicit FrmIDen2(std::shared_ptr<ValoresAlta> valores, QWidget *parent = nullptr);
 
     void Pulsar_Boton(int indice);
     void Pulsar_Validar();
@@ -58,4 +59,5 @@ private:
     QPushButton *m_busqueda;
     QPushButton *m_limpiar;
     bool m_activada = false;
+    std::shared_ptr<ValoresAlta> m_valores;
 };

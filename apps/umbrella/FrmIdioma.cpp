@@ -44,7 +44,7 @@ FrmIdioma::FrmIdioma(QWidget *parent) : QDialog(parent)
     fila->addWidget(m_marco, 1);
     fila->addLayout(botones);
 
-    (ModVaCo::giIdioma == 1 ? m_castellano : m_euskara)->setChecked(true);
+    (ModVaCo::gtAjustes.idioma == 1 ? m_castellano : m_euskara)->setChecked(true);
     connect(m_aceptar, &QPushButton::clicked, this, &FrmIdioma::Aceptar);
     connect(m_cancelar, &QPushButton::clicked, this, &QDialog::reject);
     Ventanas::Centrar_En_Pantalla(this);
@@ -53,7 +53,7 @@ FrmIdioma::FrmIdioma(QWidget *parent) : QDialog(parent)
 void FrmIdioma::Aceptar()
 {
     const int idioma = m_castellano->isChecked() ? 1 : 2;
-    ModIdioma::Grabar_Idioma(ModVaCo::gsUsuario, idioma, ModVaCo::Base_General());
+    ModIdioma::Grabar_Idioma(ModVaCo::gtAjustes.usuario, idioma, ModVaCo::Base_General());
     Arranque::Fijar_Idioma(idioma);
     accept();
     if (MDIQX04 *mdi = MDIQX04::instancia())

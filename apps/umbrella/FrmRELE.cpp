@@ -6,7 +6,7 @@
 
 #include <QPushButton>
 
-FrmRELE::FrmRELE(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmRELE"), {7575, 4110}, 2, ModVaCo::gsLetraIdioma, parent)
+FrmRELE::FrmRELE(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmRELE"), {7575, 4110}, 2, ModVaCo::gtAjustes.letraIdioma, parent)
 {
     m_grid->setObjectName(QStringLiteral("GridRE"));
     Colocar(40);
@@ -49,7 +49,7 @@ void FrmRELE::Tomar()
         return;
     if (!m_grid->valor(2).isValid()) {
         gcMensaje->Mostrar(ModUtil::Carga_Texto(6004), ModUtil::Carga_Texto(5105), clsMensaje::Exclamacion,
-                           clsMensaje::BotonAceptar, gsLetraIdioma);
+                           clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
         return;
     }
     m_elegido = Representante{m_grid->valor(1).toString(), m_grid->valor(2).toString(),

@@ -1,5 +1,4 @@
 #include "apps/umbrella/FrmTiEnv.h"
-#include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/ModXML.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/Ventanas.h"
@@ -39,7 +38,13 @@ FrmTiEnv::FrmTiEnv(QWidget *parent) : QDialog(parent)
     }
     m_boton[0]->setDefault(true);
     Carga_Textos();
-    ModVaCo::giTipoEnvio = 0;
+}
+
+FrmTiEnv::Medio FrmTiEnv::Elegir(QWidget *parent)
+{
+    FrmTiEnv dialogo(parent);
+    dialogo.exec();
+    return dialogo.medio();
 }
 
 void FrmTiEnv::showEvent(QShowEvent *event)
@@ -61,12 +66,11 @@ void FrmTiEnv::Carga_Textos()
 
 void FrmTiEnv::Boton_Click(int indice)
 {
-    if (indice == 0)
-        ModVaCo::giTipoEnvio = m_tipo[0]->isChecked() ? 1 : 2;
-    else
-        ModVaCo::giTipoEnvio = 0;
-    if (indice == 0)
+    if (indice == 0) {
+        m_medio = m_tipo[0]->isChecked() ? Medio::Disquete : Medio::CarpetaEnvio;
         accept();
-    else
+    } else {
+        m_medio = Medio::Ninguno;
         reject();
+    }
 }

@@ -21,14 +21,9 @@ bool g_fallo = false;
 
 } // namespace
 
-QString Base(const QString &nombre)
-{
-    return gsRutaBases + nombre;
-}
-
 QString Carpeta_Informes(const QString &subcarpeta)
 {
-    return Paths::join(gsCarpeta, ModIni::Leer_Ini(QStringLiteral("RPT"), QStringLiteral("UBICA"), gsRutaIni)
+    return Paths::join(gtAjustes.carpeta, ModIni::Leer_Ini(QStringLiteral("RPT"), QStringLiteral("UBICA"), gtAjustes.rutaIni)
                                       + u'/' + subcarpeta + u'/');
 }
 
@@ -88,7 +83,7 @@ void Avisar(int error, const QStringList &solicitudes, int titulo, int tipo)
         g_avisadas.insert(s);
         lineas << ModXML::Fijo("Solicitud: ", "Eskabidea: ") + s;
     }
-    gcMensaje->Mostrar(Carga_Texto(titulo), lineas.join(u'\r'), tipo, clsMensaje::BotonAceptar, gsLetraIdioma);
+    gcMensaje->Mostrar(Carga_Texto(titulo), lineas.join(u'\r'), tipo, clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
 }
 
 void Empezar()

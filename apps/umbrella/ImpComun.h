@@ -13,8 +13,6 @@ class ReportControl;
 // the record of failures that the run reports.
 namespace ImpComun {
 
-// Full path of a database by its base name (ModVaCo::gsBaseGeneral ...).
-QString Base(const QString &nombre);
 // Folder of a programme's templates: the program folder, [RPT] UBICA and the sub-folder given.
 QString Carpeta_Informes(const QString &subcarpeta);
 // " AND (" the pieces with the numbers joined by " OR ", " )": the chosen numbers of a selection.

@@ -10,7 +10,6 @@
 #include "platform/ui/clsMensaje.h"
 
 using namespace ModVaCo;
-using ImpComun::Base;
 
 namespace ModImp {
 
@@ -73,8 +72,8 @@ void Imprimir_KW(const QList<int> &paAcciones, bool pbBorrador)
     if (paAcciones.isEmpty())
         return;
     const QString carpeta =
-        ImpComun::Carpeta_Informes(ModIni::Leer_Ini(QStringLiteral("RPT"), QStringLiteral("KW"), gsRutaIni));
-    const QString kw = Base(gsBaseKW);
+        ImpComun::Carpeta_Informes(ModIni::Leer_Ini(QStringLiteral("RPT"), QStringLiteral("KW"), gtAjustes.rutaIni));
+    const QString kw = Base("BASKW");
     const QString borrador = QStringLiteral("BORRADOR= '%1'").arg(pbBorrador ? QStringLiteral("B") : QString());
     const QStringList todas = ImpComun::Solicitudes(QStringLiteral("KW"), paAcciones);
     // PAGINI: the numbered pages before the report; TOTPAG: all of them.
@@ -98,7 +97,7 @@ void Imprimir_KW(const QList<int> &paAcciones, bool pbBorrador)
     // when printed.
     plan.anadir({[carpeta, kw](report::ReportControl &informe, bool contando) {
                      preparar(informe, carpeta + QStringLiteral("Autoriza.RPT"), kw,
-                              contando ? kw : Base(gsBaseGeneral));
+                              contando ? kw : Base("BASGEN"));
                      informe.SelectionFormula(entidadAX());
                  },
                  paginas, true, 1});
@@ -129,7 +128,7 @@ void Imprimir_KW(const QList<int> &paAcciones, bool pbBorrador)
 QString Tipo_Accion(int numero)
 {
     db::Connection c;
-    if (!gcAdo->ConectaADO(c, Base(gsBaseKW)))
+    if (!gcAdo->ConectaADO(c, Base("BASKW")))
         return {};
     db::Recordset rs;
     QString tipo;

@@ -71,7 +71,7 @@ void Imprimir_Indice()
     if (informe.Action(1) != 0) {
         ImpComun::Marcar_Fallo();
         gcMensaje->Mostrar(Carga_Texto(6008), Carga_Texto(5100), clsMensaje::Informacion, clsMensaje::BotonAceptar,
-                           gsLetraIdioma);
+                           gtAjustes.letraIdioma);
     }
 }
 

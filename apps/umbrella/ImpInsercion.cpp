@@ -9,7 +9,6 @@
 #include "platform/ui/clsMensaje.h"
 
 using namespace ModVaCo;
-using ImpComun::Base;
 
 namespace ModImp {
 
@@ -21,7 +20,7 @@ const QString kBorrador = QStringLiteral("Borrador = '0'");
 // part 1 with its extension in capitals, as it always has; the file is the same.
 void prepararParte(report::ReportControl &informe, int p, bool contando)
 {
-    const QString g = Base(gsBaseGeneral), zj = Base(gsBaseZJ), ax = Base(gsBaseAX);
+    const QString g = Base("BASGEN"), zj = Base("BASZJ"), ax = Base("BASAX");
     const QString extension = p == 1 && contando ? QStringLiteral(".RPT") : QStringLiteral(".rpt");
     informe.ReportFileName(ImpComun::Carpeta_Informes(QStringLiteral("ZJ"))
                            + QStringLiteral("INFORME ILI_%1_4").arg(p) + extension);

@@ -12,7 +12,6 @@
 #include <QDate>
 
 using namespace ModVaCo;
-using ImpComun::Base;
 
 namespace ModImp {
 
@@ -76,8 +75,8 @@ QStringList repetir(const QString &ruta, int veces)
 
 void Imprimir_WQ(const QList<int> &paSolicitudes)
 {
-    const QString wq = Base(gsBaseWQ), ax = Base(gsBaseAX);
-    imprimir({"WQ", "WQ", "WUQEN.rpt", true, {wq, Base(gsBaseGeneral)},
+    const QString wq = Base("BASWQ"), ax = Base("BASAX");
+    imprimir({"WQ", "WQ", "WUQEN.rpt", true, {wq, Base("BASGEN")},
               [wq, ax](int i) {
                   if (i == 1 || i == 2 || i == 3 || i == 7)
                       return QStringList{wq};
@@ -91,7 +90,7 @@ void Imprimir_WQ(const QList<int> &paSolicitudes)
 
 void Imprimir_JZ(const QList<int> &paSolicitudes)
 {
-    const QString g = Base(gsBaseGeneral), jz = Base(gsBaseJZ), ax = Base(gsBaseAX);
+    const QString g = Base("BASGEN"), jz = Base("BASJZ"), ax = Base("BASAX");
     imprimir({"70", "JZ", "JZINFOR.rpt", true, {g, jz, ax, ax, jz, jz},
               [jz](int i) { return i == 1 ? QStringList{jz, jz} : i == 2 ? QStringList{jz} : QStringList{}; },
               entidad("DBQX70PR", "QXPRNIF", "QXPRDISCRIMI") + QStringLiteral(" and {DBQX70PR.QXPRSUBTIPO}='70' "),
@@ -103,9 +102,9 @@ void Imprimir_80(const QList<int> &paSolicitudes)
 {
     if (paSolicitudes.isEmpty())
         return;
-    const QString fecha = Fechas::En_Letra(QDate::currentDate(), gsLetraIdioma);
-    const QString zj = Base(gsBaseZJ), ax = Base(gsBaseAX);
-    imprimir({"80", "ZJ", "INFORME 80.rpt", true, {Base(gsBaseGeneral), zj},
+    const QString fecha = Fechas::En_Letra(QDate::currentDate(), gtAjustes.letraIdioma);
+    const QString zj = Base("BASZJ"), ax = Base("BASAX");
+    imprimir({"80", "ZJ", "INFORME 80.rpt", true, {Base("BASGEN"), zj},
               [zj, ax](int i) {
                   return i == 1 ? QStringList{zj} : i == 2 ? QStringList{zj, zj, zj, ax, ax, ax, zj} : QStringList{};
               },
@@ -116,8 +115,8 @@ void Imprimir_80(const QList<int> &paSolicitudes)
 
 void Imprimir_ES(const QList<int> &paSolicitudes)
 {
-    const QString zj = Base(gsBaseZJ), ax = Base(gsBaseAX);
-    imprimir({"ES", "ZJ", "INFORME ES.rpt", false, {Base(gsBaseGeneral), zj},
+    const QString zj = Base("BASZJ"), ax = Base("BASAX");
+    imprimir({"ES", "ZJ", "INFORME ES.rpt", false, {Base("BASGEN"), zj},
               [zj, ax](int i) { return i == 1 || i == 2 ? QStringList{zj, ax} : i == 3 ? QStringList{zj} : QStringList{}; },
               entidad("DBQXESPR", "QXZJ_NIF", "QXZJ_DISCRIMI") + QStringLiteral(" and {DBQXESPR.QXZJ_SUBTIPO}='ES'"),
               {}},
@@ -126,8 +125,8 @@ void Imprimir_ES(const QList<int> &paSolicitudes)
 
 void Imprimir_ILC(const QList<int> &paSolicitudes)
 {
-    const QString zj = Base(gsBaseZJ), ax = Base(gsBaseAX);
-    imprimir({"ILC", "ZJ", "INFORME ILC.rpt", true, {Base(gsBaseGeneral), zj},
+    const QString zj = Base("BASZJ"), ax = Base("BASAX");
+    imprimir({"ILC", "ZJ", "INFORME ILC.rpt", true, {Base("BASGEN"), zj},
               [zj, ax](int i) {
                   switch (i) {
                   case 1: return QStringList{zj, ax};
@@ -144,8 +143,8 @@ void Imprimir_ILC(const QList<int> &paSolicitudes)
 
 void Imprimir_XK(const QList<int> &paSolicitudes)
 {
-    const QString xk = Base(gsBaseXK);
-    imprimir({"XK", "XK", "XEKUNA.rpt", true, {xk, Base(gsBaseGeneral)},
+    const QString xk = Base("BASXK");
+    imprimir({"XK", "XK", "XEKUNA.rpt", true, {xk, Base("BASGEN")},
               [xk](int i) { return i == 0 ? QStringList{} : QStringList{xk}; },
               entidad("DBQXXKPR", "QXPRNIF", "QXPRDISCRIMI") + QStringLiteral(" and {DBQXXKPR.QXPRSUBTIPO}='XK' "),
               QStringLiteral("{DBQXXKPR.QXPRIDPRO}=")},

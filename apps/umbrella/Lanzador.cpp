@@ -29,7 +29,7 @@ bool YA_ACTIVA()
         if (!ModUtil::Aplicacion_Activa(p.titulo))
             continue;
         ModVaCo::gcMensaje->Mostrar(Carga_Texto(6007), Carga_Texto(p.mensaje), clsMensaje::Informacion,
-                                    clsMensaje::BotonAceptar, ModVaCo::gsLetraIdioma);
+                                    clsMensaje::BotonAceptar, ModVaCo::gtAjustes.letraIdioma);
         ModUtil::Activar_Aplicacion(p.titulo);
         return true;
     }
@@ -46,13 +46,13 @@ bool Lanzar(int elemento)
     for (const Programa &p : Programas()) {
         if (p.elemento != elemento)
             continue;
-        const QString programa = Paths::join(ModVaCo::gsCarpeta, p.titulo);
+        const QString programa = Paths::join(ModVaCo::gtAjustes.carpeta, p.titulo);
         const QFileInfo info(programa);
         if (!info.isFile() || !info.isExecutable() ||
             !QProcess::startDetached(programa, {Argumento(ModVaCo::gtEntidad.DG_NIF, ModVaCo::gtEntidad.DG_DISCRIMI)},
-                                     ModVaCo::gsCarpeta)) {
+                                     ModVaCo::gtAjustes.carpeta)) {
             ModVaCo::gcMensaje->Mostrar(Carga_Texto(6008), Carga_Texto(5101) + u' ' + p.titulo,
-                                        clsMensaje::Exclamacion, clsMensaje::BotonAceptar, ModVaCo::gsLetraIdioma);
+                                        clsMensaje::Exclamacion, clsMensaje::BotonAceptar, ModVaCo::gtAjustes.letraIdioma);
             return false;
         }
         return true;

@@ -59,16 +59,16 @@ QString texto(const QVariant &v)
 
 QString Base_Principal()
 {
-    return ModVaCo::gsRutaBases + ModVaCo::gsBaseZJ;
+    return ModVaCo::Base("BASZJ");
 }
 
 QList<QPair<QString, QString>> Adjuntas()
 {
-    using namespace ModVaCo;
-    return {{QStringLiteral("jz"), gsRutaBases + gsBaseJZ},
-            {QStringLiteral("wq"), gsRutaBases + gsBaseWQ},
-            {QStringLiteral("xk"), gsRutaBases + gsBaseXK},
-            {QStringLiteral("kw"), gsRutaBases + gsBaseKW}};
+    using ModVaCo::Base;
+    return {{QStringLiteral("jz"), Base("BASJZ")},
+            {QStringLiteral("wq"), Base("BASWQ")},
+            {QStringLiteral("xk"), Base("BASXK")},
+            {QStringLiteral("kw"), Base("BASKW")}};
 }
 
 QString Consulta(bool paraImprimir)

@@ -197,7 +197,7 @@ bool MDIQX04::Registrar_Copia(std::unique_ptr<AppRegistry> registro)
         return true;
     }
     ModVaCo::gcMensaje->Mostrar(Carga_Texto(6007), Carga_Texto(5107), clsMensaje::Informacion,
-                                clsMensaje::BotonAceptar, ModVaCo::gsLetraIdioma);
+                                clsMensaje::BotonAceptar, ModVaCo::gtAjustes.letraIdioma);
     return false;
 }
 

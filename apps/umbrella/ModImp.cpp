@@ -38,7 +38,7 @@ void Imprimir_Solicitudes()
                                         "indican cuáles faltan.",
                                         "Ezin izan dira agiri guztiak inprimatu. Aurreko oharretan ageri da "
                                         "zein falta diren."),
-                           clsMensaje::Exclamacion, clsMensaje::BotonAceptar, gsLetraIdioma);
+                           clsMensaje::Exclamacion, clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
     }
 }
 

@@ -36,45 +36,29 @@ struct Solicitud {
 // State the screens of the umbrella program share, from start-up to the end of the process.
 namespace ModVaCo {
 
-inline Ajustes gtAjustes;         // what the start read from the settings file; the paths below come from it
-inline QString gsCarpeta;         // program folder
-inline QString gsRutaIni;         // settings file
-inline QString gsRutaBases;       // folder of the databases
-inline QString gsExtenBas;
-inline QString gsBaseGeneral, gsBaseJZ, gsBaseKW, gsBaseZJ, gsBaseXK, gsBaseWQ, gsBaseAX;
+// What the start read from the settings file, with the user and the language: the program folder,
+// the settings file, the databases' folder, extension and names are worked out there and nowhere
+// else. The language is held here and handed to the numbered texts (Arranque::Fijar_Idioma).
+inline Ajustes gtAjustes;
 inline QString gsRutaInformesDG;  // folder of the general-data report
 inline QString gsDatGen;          // general-data report
-inline QString gsUsuario;
-inline int giIdioma = 1;
-inline QString gsLetraIdioma = QStringLiteral("C");
 inline std::unique_ptr<clsAdo> gcAdo;
 inline std::unique_ptr<clsDG> gcDG;
 inline std::unique_ptr<clsMensaje> gcMensaje;
-inline T_clsDG gtEntidad;
+inline T_clsDG gtEntidad;         // the current entity; DG_NIF empty while none is chosen
 inline T_Disco gtDisco;
-inline bool gbDatosCompletos = false;
 
 // Submission: the entity's validated applications while the dialog is open, the chosen ones while
-// a build or a print runs; the medium chosen (1 diskette, 2 send folder, 0 cancelled); the base
-// name of the files of the last send-folder build ("QXQX" + time stamp + ".").
+// a build or a print runs; the base name of the files of the last send-folder build ("QXQX" +
+// time stamp + ".").
 inline QList<Solicitud> gcSolicitudes;
-inline int giTipoEnvio = 0;
 inline QString gsNombreEnvio;
 
-// Values of the new-entity wizard, kept while the user goes back and forth between its steps.
-inline int giTipoEntidad = 99;      // option of step 1 (0 .. 12); 99: none yet
-inline QString gsFormaJuridica;     // legal-form letter; empty for a self-employed person
-inline QString gsNifAlta, gsDiscrimiAlta, gsRazonSocialAlta, gsDepartamentoAlta;
-inline int giClasificacionAlta = -1; // classification chosen in step 2; -1: none
-inline bool gbEntidadNueva = true;  // false once the entity is taken from the register
-
-// Answers of the pick dialogs: a chosen flag, cleared by the caller before it opens the dialog.
-inline QString gsRepreNombre, gsRepreDni, gsRepreLetra;
-inline bool gbRepreElegido = false;
-
+// Full path of a database by its settings key (BASGEN, BASAX, BASKW ...).
+inline QString Base(const char *clave) { return gtAjustes.base(QString::fromLatin1(clave)); }
 // Full path of the general database.
-inline QString Base_General() { return gsRutaBases + gsBaseGeneral; }
+inline QString Base_General() { return Base("BASGEN"); }
 // Full path of the auxiliary database.
-inline QString Base_Auxiliar() { return gsRutaBases + gsBaseAX; }
+inline QString Base_Auxiliar() { return Base("BASAX"); }
 
 } // namespace ModVaCo

@@ -236,7 +236,7 @@ void PaginaBancoActividades::Fila_Cambiada()
 
 void PaginaBancoActividades::Buscar_Actividad()
 {
-    const std::optional<Actividad> a = FrmBuCNAE::Elegir({ModVaCo::Base_General(), ModVaCo::gsLetraIdioma}, this);
+    const std::optional<Actividad> a = FrmBuCNAE::Elegir({ModVaCo::Base_General(), ModVaCo::gtAjustes.letraIdioma}, this);
     if (!a)
         return;
     Poner(14, a->codigo);

@@ -186,13 +186,13 @@ void PaginaDatos::Poner_Etiquetas(const QList<QPair<int, int>> &textos)
 void PaginaDatos::Avisar(int titulo, int texto, int tipo)
 {
     ModVaCo::gcMensaje->Mostrar(Carga_Texto(titulo), Carga_Texto(texto), tipo, clsMensaje::BotonAceptar,
-                                ModVaCo::gsLetraIdioma);
+                                ModVaCo::gtAjustes.letraIdioma);
 }
 
 bool PaginaDatos::Preguntar(int titulo, int texto)
 {
     return ModVaCo::gcMensaje->Mostrar(Carga_Texto(titulo), Carga_Texto(texto), clsMensaje::Pregunta,
-                                       clsMensaje::SiNo, ModVaCo::gsLetraIdioma)
+                                       clsMensaje::SiNo, ModVaCo::gtAjustes.letraIdioma)
            == clsMensaje::Si;
 }
 
@@ -300,7 +300,7 @@ FrmBuMun::Opciones PaginaDatos::Busqueda_Municipio()
 {
     FrmBuMun::Opciones o;
     o.base = ModVaCo::Base_Auxiliar();
-    o.letra = ModVaCo::gsLetraIdioma;
+    o.letra = ModVaCo::gtAjustes.letraIdioma;
     return o;
 }
 

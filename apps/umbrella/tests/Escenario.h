@@ -31,7 +31,7 @@ public:
         ModVaCo::gcSolicitudes.clear();
         ModVaCo::gsNombreEnvio.clear();
         Arranque::Leer_Configuracion(dir());
-        ModVaCo::gsUsuario = QStringLiteral("prueba");
+        ModVaCo::gtAjustes.usuario = QStringLiteral("prueba");
         Arranque::Fijar_Idioma(1);
         if (ventana == Ventana::Principal) {
             Arranque::Leer_Idioma();

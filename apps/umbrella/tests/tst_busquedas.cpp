@@ -43,7 +43,7 @@ QStringList columna(GridEX *g, int col)
 // The umbrella program's variant of the activity search.
 FrmBuCNAE::Opciones opcionesActividades()
 {
-    return {ModVaCo::Base_General(), ModVaCo::gsLetraIdioma};
+    return {ModVaCo::Base_General(), ModVaCo::gtAjustes.letraIdioma};
 }
 
 class TstBusquedas : public QObject {

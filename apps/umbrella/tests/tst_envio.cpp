@@ -344,7 +344,7 @@ void TstEnvio::generarSinElegirLoDice()
     QCOMPARE(m_e->msg().cuenta(), 1);
     QCOMPARE(m_e->msg().ultimo().titulo, titulo);
     QCOMPARE(m_e->msg().ultimo().texto, texto);
-    QCOMPARE(m_e->msg().ultimo().letra, gsLetraIdioma);
+    QCOMPARE(m_e->msg().ultimo().letra, gtAjustes.letraIdioma);
     // The full list is back and nothing was built.
     QCOMPARE(gcSolicitudes.size(), 9);
     QVERIFY(!QFileInfo::exists(gtDisco.UBICATMP));
@@ -443,7 +443,7 @@ void TstEnvio::paqueteYLogEnLaCarpetaDeEnvios()
         QStringLiteral("Fichero Log de generación de disquete Solicitudes   2004"), iguales, QString(),
         QStringLiteral("Fecha de generación:            ") + fecha,
         QStringLiteral("Hora de generación:             ") + hora,
-        QStringLiteral("Ubicación bases de datos origen:") + gsRutaBases,
+        QStringLiteral("Ubicación bases de datos origen:") + gtAjustes.rutaBases,
         QStringLiteral("ENTIDAD:                        ") + kNombre,
         QStringLiteral("NIF:                             12345674"),
         QStringLiteral("DISCRIMINANTE:                  ZZ"),

@@ -274,7 +274,7 @@ void TstImprimir::paginasDeInsercionNumeradasComoUnDocumento()
         QCOMPARE(i.formulas.value(2), QStringLiteral("TOTPAG='%1'").arg(total));
         // The second part reads the employment database at index 2 as well; the third and fourth
         // leave it empty.
-        QCOMPARE(i.dataFiles.value(2), n % 4 == 1 ? gsRutaBases + gsBaseZJ : QString());
+        QCOMPARE(i.dataFiles.value(2), n % 4 == 1 ? Base("BASZJ") : QString());
     }
     QCOMPARE(formulaEntera(impresos, QStringLiteral("PAGINI")), iniciales);
     // The first part of the first project is counted without the draft formula, the others with it.

@@ -109,7 +109,7 @@ std::unique_ptr<Escenario> TstPresentacion::abrir()
     auto e = std::make_unique<Escenario>(QString::fromUtf8(kDatos));
     if (!e->ok || !e->sqlAux(QString::fromUtf8(kMunicipios)))
         return nullptr;
-    ModIdioma::Grabar_Idioma(ModVaCo::gsUsuario, idioma, ModVaCo::Base_General());
+    ModIdioma::Grabar_Idioma(ModVaCo::gtAjustes.usuario, idioma, ModVaCo::Base_General());
     Arranque::Leer_Idioma();
     e->mdi()->Mostrar_Entidades();
     return e;
@@ -252,7 +252,7 @@ void TstPresentacion::busquedasSeVenEnteras()
         mirar(&municipios, QStringLiteral("municipality search"));
     }
     {
-        FrmBuCNAE actividades({ModVaCo::Base_General(), ModVaCo::gsLetraIdioma}, e->mdi());
+        FrmBuCNAE actividades({ModVaCo::Base_General(), ModVaCo::gtAjustes.letraIdioma}, e->mdi());
         mirarDialogo(&actividades, QStringLiteral("activity search"));
     }
     {

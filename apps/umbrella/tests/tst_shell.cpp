@@ -126,10 +126,10 @@ bool TstShell::elegir(const QString &nif, const QString &discri)
 void TstShell::arranqueLeeAjustesBasesEIdioma()
 {
     using namespace ModVaCo;
-    QVERIFY(gsBaseGeneral.endsWith(QStringLiteral(".sdb")));
+    QVERIFY(gtAjustes.nombreBase(QStringLiteral("BASGEN")).endsWith(QStringLiteral(".sdb")));
     QVERIFY(QFile::exists(Base_General()));
-    QCOMPARE(gtDisco.BASGEN, gsBaseGeneral.left(8));
-    QCOMPARE(gtDisco.EXTENBAS, gsExtenBas);
+    QCOMPARE(gtDisco.BASGEN, gtAjustes.nombreBase(QStringLiteral("BASGEN")).left(8));
+    QCOMPARE(gtDisco.EXTENBAS, gtAjustes.extenBas);
     QVERIFY(gtDisco.UBICA.startsWith(m_e->dir()));
     QCOMPARE(m_e->cuenta("SELECT count(*) FROM CONFIGURA WHERE USUARIO = 'prueba' AND IDIOMA = 'C'"), 1);
     QCOMPARE(mdi()->windowTitle(), QStringLiteral("QUEXORA 2004"));
@@ -374,13 +374,13 @@ void TstShell::cambioDeIdiomaRehaceLaBarraLateral()
     elegirIdioma("Idioma(1)", "Boton(1)");
     QTest::mouseClick(mdi()->boton(5), Qt::LeftButton);
     QCOMPARE(m_e->cuenta("SELECT count(*) FROM CONFIGURA WHERE USUARIO = 'prueba' AND IDIOMA = 'C'"), 1);
-    QCOMPARE(ModVaCo::giIdioma, 1);
+    QCOMPARE(ModVaCo::gtAjustes.idioma, 1);
 
     elegirIdioma("Idioma(1)", "Boton(0)");
     QTest::mouseClick(mdi()->boton(5), Qt::LeftButton);
     QCOMPARE(m_e->cuenta("SELECT count(*) FROM CONFIGURA WHERE USUARIO = 'prueba' AND IDIOMA = 'E'"), 1);
-    QCOMPARE(ModVaCo::giIdioma, 2);
-    QCOMPARE(ModVaCo::gsLetraIdioma, QStringLiteral("E"));
+    QCOMPARE(ModVaCo::gtAjustes.idioma, 2);
+    QCOMPARE(ModVaCo::gtAjustes.letraIdioma, QStringLiteral("E"));
     // The side bar is rebuilt at once in Basque.
     QCOMPARE(lateral()->barra()->tituloElemento(0, 0), QStringLiteral("Datu Orokorrak sartu"));
     QCOMPARE(mdi()->findChildren<FrmDept *>().size(), 1);
@@ -388,7 +388,7 @@ void TstShell::cambioDeIdiomaRehaceLaBarraLateral()
     // A language stored by another copy of the program takes effect at the next click.
     QVERIFY(m_e->sql("UPDATE CONFIGURA SET IDIOMA = 'C'"));
     QTest::mouseClick(mdi()->boton(8), Qt::LeftButton);
-    QCOMPARE(ModVaCo::giIdioma, 1);
+    QCOMPARE(ModVaCo::gtAjustes.idioma, 1);
     QCOMPARE(lateral()->barra()->tituloElemento(0, 0), Carga_Texto(191));
 }
 
@@ -461,7 +461,7 @@ void TstShell::baseGeneralIlegibleAbreEnCastellanoSinTocarla()
     qxtest::ErrorRecorder errores;
     Arranque::Fijar_Idioma(2);
     Arranque::Leer_Idioma();
-    QCOMPARE(ModVaCo::giIdioma, 1);
+    QCOMPARE(ModVaCo::gtAjustes.idioma, 1);
     m_e->abrirVentana();
     mdi()->Mostrar_Entidades();
     QTRY_VERIFY(lista());

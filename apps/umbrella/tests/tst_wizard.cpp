@@ -204,7 +204,7 @@ void TstWizard::mismaLetraEnEuskera()
     Arranque::Fijar_Idioma(2);
     abrirPaso2(e, 10);
     Arranque::Fijar_Idioma(1);
-    QCOMPARE(ModVaCo::gsFormaJuridica, QStringLiteral("Q"));
+    QCOMPARE(e.w<FrmIDen2>(QStringLiteral("FrmIDen2"))->Datos().formaJuridica, QStringLiteral("Q"));
     QCOMPARE(e.w<QComboBox>(QStringLiteral("ClaEnt"))->itemText(0), ModUtil::Texto_Numero(21027));
 }
 
@@ -389,13 +389,13 @@ void TstWizard::entidadTomadaDelRegistro()
     e.click(QStringLiteral("Boton(3)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(4)")), QStringLiteral("ÁREA DE FORMACIÓN"));
     QVERIFY(!e.w(QStringLiteral("Dato(1)"))->isEnabled());
-    QVERIFY(!ModVaCo::gbEntidadNueva);
+    QVERIFY(!e.w<FrmIDen2>(QStringLiteral("FrmIDen2"))->Datos().nueva);
     // Limpiar empties the boxes and the list and makes the entity new again.
     e.click(QStringLiteral("Limpiar"));
     QVERIFY(e.w(QStringLiteral("Dato(1)"))->isEnabled());
     QCOMPARE(e.texto(QStringLiteral("Dato(4)")), QString());
     QCOMPARE(grid->filas(), 0);
-    QVERIFY(ModVaCo::gbEntidadNueva);
+    QVERIFY(e.w<FrmIDen2>(QStringLiteral("FrmIDen2"))->Datos().nueva);
     e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("4806500G"));
     e.enfocar(QStringLiteral("Busqueda"));
     e.click(QStringLiteral("Busqueda"));
