@@ -26,9 +26,9 @@ void Cambiar(QWidget *desde, QWidget *hacia)
         return;
     }
     if (desde)
-        mdi->cerrarHija(desde);
+        mdi->Cerrar_Hija(desde);
     if (hacia)
-        mdi->mostrarHijaMaximizada(hacia);
+        mdi->Mostrar_Hija_Maximizada(hacia);
 }
 
 } // namespace

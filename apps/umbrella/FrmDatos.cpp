@@ -249,7 +249,7 @@ void FrmDatos::Cerrar()
     mdi->Estado_Barra(true);
     if (auto *lateral = mdi->findChild<FrmDept *>())
         lateral->Activar_Barras();
-    mdi->cerrarHija(this);
+    mdi->Cerrar_Hija(this);
 }
 
 void FrmDatos::Pulsar_BotRepr(int indice)

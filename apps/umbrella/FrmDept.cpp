@@ -153,7 +153,7 @@ void FrmDept::Pulsar_Barra(int grupo, int elemento)
             mdi->Estado_Barra(false);
         m_barra->setEnabled(false);
         m_barra2->setEnabled(false);
-        emit abrirDatosGenerales();
+        emit Abrir_Datos_Generales();
     } else if (elemento == 2) {
         if (Datos_Correctos()) {
             QString pdf;

@@ -26,7 +26,7 @@ public:
 
 signals:
     // "Introducir Datos Generales" for a chosen entity: the general-data screen opens.
-    void abrirDatosGenerales();
+    void Abrir_Datos_Generales();
 
 private:
     // Re-reads the user's language (rebuilding the captions) and checks for a running programme.

@@ -211,7 +211,7 @@ void FrmEntid::Pulsar_Boton(int indice)
     case 0:
         if (Seleccionar_Entidad() && mdi) {
             mdi->Estado_Barra(true);
-            mdi->cerrarHija(this);
+            mdi->Cerrar_Hija(this);
             mdi->Mostrar_Departamento();
         }
         break;
@@ -224,7 +224,7 @@ void FrmEntid::Pulsar_Boton(int indice)
     case 4:
         if (mdi && !mdi->textoEntidad().isEmpty()) {
             mdi->Estado_Barra(true);
-            mdi->cerrarHija(this);
+            mdi->Cerrar_Hija(this);
         } else if (gcMensaje->Mostrar(Carga_Texto(6010), Carga_Texto(5062) + u'\r' + Carga_Texto(5063),
                                       clsMensaje::Pregunta, clsMensaje::SiNo, gtAjustes.letraIdioma) == clsMensaje::Si) {
             if (mdi)

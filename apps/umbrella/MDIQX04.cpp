@@ -49,7 +49,7 @@ MDIQX04::MDIQX04(QWidget *parent) : QMainWindow(parent)
             lista->Activar();
     });
 
-    crearBarra();
+    Crear_Barra();
 
     auto *estado = new QStatusBar(this);
     estado->setObjectName(QStringLiteral("StatusBar1"));
@@ -73,7 +73,7 @@ MDIQX04::~MDIQX04()
         g_instancia = nullptr;
 }
 
-void MDIQX04::crearBarra()
+void MDIQX04::Crear_Barra()
 {
     auto *barra = new QToolBar(this);
     barra->setObjectName(QStringLiteral("Barra"));
@@ -96,10 +96,10 @@ void MDIQX04::crearBarra()
         m_botones << b;
     }
     addToolBar(Qt::TopToolBarArea, barra);
-    ponerConsejos();
+    Poner_Consejos();
 }
 
-void MDIQX04::ponerConsejos()
+void MDIQX04::Poner_Consejos()
 {
     m_botones[0]->setToolTip(Carga_Texto(7001));
     m_botones[2]->setToolTip(Carga_Texto(7002));
@@ -130,7 +130,7 @@ void MDIQX04::setTextoEntidad(const QString &texto)
     m_panelEntidad->setText(texto);
 }
 
-void MDIQX04::mostrarHija(QWidget *form, QPoint posicion)
+void MDIQX04::Mostrar_Hija(QWidget *form, QPoint posicion)
 {
     QMdiSubWindow *sub = m_area->addSubWindow(form, Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -141,7 +141,7 @@ void MDIQX04::mostrarHija(QWidget *form, QPoint posicion)
     m_area->setActiveSubWindow(sub);
 }
 
-void MDIQX04::mostrarHijaMaximizada(QWidget *form)
+void MDIQX04::Mostrar_Hija_Maximizada(QWidget *form)
 {
     QMdiSubWindow *sub = m_area->addSubWindow(form, Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -156,7 +156,7 @@ void MDIQX04::mostrarHijaMaximizada(QWidget *form)
     m_area->setActiveSubWindow(sub);
 }
 
-void MDIQX04::cerrarHija(QWidget *form)
+void MDIQX04::Cerrar_Hija(QWidget *form)
 {
     for (QMdiSubWindow *sub : m_area->subWindowList()) {
         if (sub->widget() == form) {
@@ -169,7 +169,7 @@ void MDIQX04::cerrarHija(QWidget *form)
 
 void MDIQX04::Mostrar_Entidades()
 {
-    mostrarHijaMaximizada(new FrmEntid);
+    Mostrar_Hija_Maximizada(new FrmEntid);
 }
 
 QMdiSubWindow *MDIQX04::subventanaDepartamento() const
@@ -184,10 +184,10 @@ void MDIQX04::Mostrar_Departamento()
 {
     delete subventanaDepartamento(); // unloaded at once, so a single side bar is ever found
     auto *lateral = new FrmDept;
-    connect(lateral, &FrmDept::abrirDatosGenerales, this, [this] {
-        mostrarHija(new FrmDatos, {Ventanas::Twips_A_Pixeles(1930), 0});
+    connect(lateral, &FrmDept::Abrir_Datos_Generales, this, [this] {
+        Mostrar_Hija(new FrmDatos, {Ventanas::Twips_A_Pixeles(1930), 0});
     });
-    mostrarHija(lateral);
+    Mostrar_Hija(lateral);
 }
 
 bool MDIQX04::Registrar_Copia(std::unique_ptr<AppRegistry> registro)
@@ -246,6 +246,6 @@ void MDIQX04::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Ventanas::Centrar_En_Pantalla(this);
-        ponerConsejos();
+        Poner_Consejos();
     }
 }

@@ -28,12 +28,12 @@ public:
     void setTextoEntidad(const QString &texto);
 
     // Shows a form as a child window at a position in the client area.
-    void mostrarHija(QWidget *form, QPoint posicion = {0, 0});
+    void Mostrar_Hija(QWidget *form, QPoint posicion = {0, 0});
     // Shows a form as a maximised child window: the form at the top left corner of a window that
     // fills the client area, so nothing of the windows under it shows round it.
-    void mostrarHijaMaximizada(QWidget *form);
+    void Mostrar_Hija_Maximizada(QWidget *form);
     // Closes (and unloads) a child window.
-    void cerrarHija(QWidget *form);
+    void Cerrar_Hija(QWidget *form);
     QMdiArea *area() const { return m_area; }
     QToolButton *boton(int indice) const;
 
@@ -59,10 +59,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void crearBarra();
+    void Crear_Barra();
     // The side bar's child window, when it is loaded.
     QMdiSubWindow *subventanaDepartamento() const;
-    void ponerConsejos();
+    void Poner_Consejos();
 
     QMdiArea *m_area = nullptr;
     QLabel *m_panelEntidad = nullptr;
