@@ -41,7 +41,7 @@ const DescripcionPrograma &MDISoKaw::Descripcion()
         {
             {QStringLiteral("SALIR"), QStringLiteral("SALIR"), QStringLiteral("SALIRDES"), 8001},
             {},
-            {QStringLiteral("ASIST"), QStringLiteral("ASIST"), QStringLiteral("ASISTDES"), 8002, true, false},
+            {QStringLiteral("ASIST"), QStringLiteral("ASIST"), QStringLiteral("ASISTDES"), 8002, true, true},
             {},
             {QStringLiteral("ACCIO"), QStringLiteral("MODIF"), QStringLiteral("MODIFDES"), 8003, true, false},
             {},

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/shared/Sesion.h"
+#include "apps/training/shell/ModNav.h"
 #include "libs/training/T_clsKW.h"
 
 #include <QString>
@@ -51,4 +52,9 @@ struct ModVarCon {
     // Name of the screen just left ("FrmPN1", "FrmAccion" ...): the next screen knows where the
     // user comes from.
     QString gsFormAnterior;
+
+    // The wizard's answers of the action being classified, and whether they still wait to be
+    // stored with the action (its first store writes them).
+    ModNav::Respuestas respuestas;
+    bool gbRespuestasPendientes = false;
 };

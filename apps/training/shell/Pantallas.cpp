@@ -1,8 +1,35 @@
 // The screens the main window opens by name. A screen another part of the program opens by a name
 // that is not here (the action list, the questionnaire, the authorisation, the cost editors, the
 // criteria) is not part of the program yet: see apps/training/README.md.
+#include "apps/training/screens/FrmPN1.h"
+#include "apps/training/screens/FrmPN11.h"
+#include "apps/training/screens/FrmPN2.h"
+#include "apps/training/screens/FrmPN3.h"
+#include "apps/training/screens/FrmPN4.h"
+#include "apps/training/screens/FrmPN5.h"
+#include "apps/training/screens/FrmPN6.h"
+#include "apps/training/screens/FrmPN7.h"
 #include "apps/training/shell/MDISoKaw.h"
+
+namespace {
+
+template <class Pantalla>
+MDISoKaw::CrearPantalla Crear()
+{
+    return [](ModVarCon &estado, MDISoKaw &principal) { return new Pantalla(estado, principal); };
+}
+
+} // namespace
 
 void MDISoKaw::Registra_Pantallas()
 {
+    // The wizard and the action's pages.
+    Registrar_Pantalla(QStringLiteral("FrmPN1"), Crear<FrmPN1>());
+    Registrar_Pantalla(QStringLiteral("FrmPN2"), Crear<FrmPN2>());
+    Registrar_Pantalla(QStringLiteral("FrmPN3"), Crear<FrmPN3>());
+    Registrar_Pantalla(QStringLiteral("FrmPN4"), Crear<FrmPN4>());
+    Registrar_Pantalla(QStringLiteral("FrmPN5"), Crear<FrmPN5>());
+    Registrar_Pantalla(QStringLiteral("FrmPN6"), Crear<FrmPN6>());
+    Registrar_Pantalla(QStringLiteral("FrmPN7"), Crear<FrmPN7>());
+    Registrar_Pantalla(QStringLiteral("FrmPN11"), Crear<FrmPN11>());
 }

@@ -277,6 +277,16 @@ void TstShell::textosEnLosDosIdiomas()
         usados << n;
     for (int n = 9001; n <= 9012; ++n)
         usados << n;
+    // The wizard, the action's pages and its breakdowns.
+    const std::pair<int, int> bloques[] = {{101, 112}, {151, 165}, {201, 214}, {251, 254}, {302, 310}, {352, 365},
+                                           {401, 414}, {451, 460}, {514, 518}, {5009, 5010}, {5012, 5017},
+                                           {5019, 5020}, {5023, 5042}, {5047, 5048}, {5051, 5053}, {5205, 5214},
+                                           {5220, 5224}, {5300, 5301}};
+    for (const auto &[desde, hasta] : bloques)
+        for (int n = desde; n <= hasta; ++n)
+            if (n != 301 && n != 5018 && n != 5043)
+                usados << n;
+    usados << 504 << 510 << 5044 << 5059 << 5200 << 5203;
     for (int n : usados)
         QVERIFY2(castellano.contains(n), qPrintable(QString::number(n)));
 }

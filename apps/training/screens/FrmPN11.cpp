@@ -1,0 +1,185 @@
+#include "apps/training/screens/FrmPN11.h"
+#include "apps/training/screens/ReglasAccion.h"
+#include "apps/training/shell/MDISoKaw.h"
+#include "apps/training/shell/ModNav.h"
+#include "libs/common/Numeros.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMatriculas = 0, kOtras = 5, kTotal = 6;
+
+
+} // namespace
+
+FrmPN11::FrmPN11(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, principal, QStringLiteral("FrmPN11"))
+{
+    // Made in their Tab order, so that the first box to take the focus is the first of the order.
+    for (int i : {1, 2, 3, 4, 0, 5, 6}) {
+        m_dato[i] = new QLineEdit(this);
+        m_dato[i]->setObjectName(QStringLiteral("Dato(%1)").arg(i));
+        m_dato[i]->setAlignment(Qt::AlignRight);
+        m_dato[i]->setFixedWidth(140);
+    }
+    auto *marco = new QGroupBox(this);
+    marco->setObjectName(QStringLiteral("Frame1"));
+    auto *g = new QGridLayout(marco);
+    auto *individual = new QGroupBox(marco);
+    individual->setObjectName(QStringLiteral("Individual"));
+    auto *gi = new QGridLayout(individual);
+    // Captions: 453 to 456 for the fees per participant, 459 total fees, 457 other subsidies,
+    // 458 the sum.
+    const struct {
+        int dato, texto;
+    } lineas[] = {{1, 453}, {2, 454}, {3, 455}, {4, 456}, {0, 459}, {5, 457}, {6, 458}};
+    int fila = 0;
+    for (const auto &l : lineas) {
+        auto *etiqueta = new QLabel;
+        etiqueta->setObjectName(QStringLiteral("Etiqueta(%1)").arg(l.dato));
+        etiqueta->setText(Texto(l.texto));
+        etiqueta->setWordWrap(true);
+        QGridLayout *destino = l.dato >= 1 && l.dato <= 4 ? gi : g;
+        const int f = l.dato >= 1 && l.dato <= 4 ? l.dato - 1 : ++fila;
+        destino->addWidget(etiqueta, f, 0);
+        destino->addWidget(m_dato[l.dato], f, 1);
+        destino->addWidget(new QLabel(QStringLiteral("€")), f, 2);
+    }
+    g->addWidget(individual, 0, 0, 1, 3);
+    g->setColumnStretch(0, 1);
+    gi->setColumnStretch(0, 1);
+
+    for (int i : {3, 4, 5, 6})
+        m_dato[i]->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,10}")), m_dato[i]));
+    m_dato[kTotal]->setReadOnly(true);
+    m_dato[kTotal]->setFocusPolicy(Qt::ClickFocus);
+    Campos::Colorear(m_dato[kTotal], Campos::kColorBloqueado);
+    for (int i = 0; i < 7; ++i) {
+        QLineEdit *d = m_dato[i];
+        if (i != kTotal)
+            Campos::Resaltar(d, true);
+        Opciones::Al_Entrar(d, [d] { d->setText(Plano(d->text())); });
+        Opciones::Al_Pulsar_Enter(d, [this, i] { Enter(i); });
+        ComprobacionSalida::Instalar(d, [this, i] { return Sale(i); });
+    }
+
+    auto *caja = new QVBoxLayout(this);
+    caja->addWidget(m_titulo);
+    auto *cuerpo = new QVBoxLayout;
+    cuerpo->setContentsMargins(16, 4, 16, 0);
+    cuerpo->addWidget(Cabecera());
+    cuerpo->addWidget(marco);
+    caja->addLayout(cuerpo);
+    caja->addStretch();
+    auto *pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(Boton(1, 9001));
+    caja->addLayout(pie);
+    setTabOrder(m_dato[1], m_dato[2]);
+    setTabOrder(m_dato[2], m_dato[3]);
+    setTabOrder(m_dato[3], m_dato[4]);
+    setTabOrder(m_dato[4], m_dato[kMatriculas]);
+    setTabOrder(m_dato[kMatriculas], m_dato[kOtras]);
+    setTabOrder(m_dato[kOtras], findChild<QPushButton *>(QStringLiteral("Boton(1)")));
+    connect(findChild<QPushButton *>(QStringLiteral("Boton(1)")), &QPushButton::clicked, this, &FrmPN11::Aceptar);
+    // The stored total stands until the user changes one of its two parts.
+    for (int i : {kMatriculas, kOtras})
+        connect(m_dato[i], &QLineEdit::textEdited, this, [this] { m_sumandosEditados = true; });
+
+    Accion_A_Pantalla();
+    Inicializa_Pantalla();
+    Matricula_Obligatoria();
+    m_dato[1]->setFocus();
+}
+
+void FrmPN11::Inicializa_Pantalla()
+{
+    m_titulo->setTitulo(Texto(451) + QStringLiteral(" (") + Texto(358) + u')');
+    findChild<QGroupBox *>(QStringLiteral("Frame1"))->setTitle(Texto(452));
+    findChild<QGroupBox *>(QStringLiteral("Individual"))->setTitle(Texto(460));
+}
+
+// The stored total is shown as it stands, until a box is left.
+void FrmPN11::Accion_A_Pantalla()
+{
+    const T_clsKW &a = m_estado.gtAccion;
+    const bool numerada = a.QXACNRO != 0;
+    const double valores[] = {a.QXACTOTMAT,    a.QXACMATPARDES, a.QXACMATPARDESASO, a.QXACMATPARASO,
+                              a.QXACMATRESPAR, a.QXACINGOTSUBV, a.QXACINGMATSUBV};
+    for (int i = 0; i < 7; ++i)
+        m_dato[i]->setText(Importe(numerada ? valores[i] : 0));
+}
+
+void FrmPN11::Pantalla_A_Accion()
+{
+    T_clsKW &a = m_estado.gtAccion;
+    double *campos[] = {&a.QXACTOTMAT,    &a.QXACMATPARDES, &a.QXACMATPARDESASO, &a.QXACMATPARASO,
+                        &a.QXACMATRESPAR, &a.QXACINGOTSUBV, &a.QXACINGMATSUBV};
+    for (int i = 0; i < 7; ++i)
+        *campos[i] = Numeros::Leer_Numero(m_dato[i]->text());
+}
+
+// Compulsory unless the stored answers give advice, grants or unemployed participants; an action
+// without stored answers has no compulsory fee.
+void FrmPN11::Matricula_Obligatoria()
+{
+    bool hallada = false;
+    const ModNav::Respuestas r = ModNav::Lee_Configuracion(m_estado, m_estado.gtAccion.QXACNRO, &hallada);
+    m_matriculaObligatoria = hallada && ReglasAccion::Matricula_Obligatoria_Financiacion(r);
+}
+
+void FrmPN11::Muestra_Total()
+{
+    m_dato[kTotal]->setText(Importe(Numeros::Leer_Numero(m_dato[kMatriculas]->text())
+                                    + Numeros::Leer_Numero(m_dato[kOtras]->text())));
+}
+
+void FrmPN11::Enter(int indice)
+{
+    QLineEdit *d = m_dato[indice];
+    if (!Importe_Correcto(d, Importe(0)))
+        return;
+    Muestra_Total();
+    Campos::Siguiente_Control(d);
+}
+
+// A box that holds no number is told and becomes zero; a number is formatted and the sum made.
+bool FrmPN11::Sale(int indice)
+{
+    QLineEdit *d = m_dato[indice];
+    if (!Importe_Correcto(d, Importe(0)))
+        return false;
+    if (m_sumandosEditados)
+        Muestra_Total();
+    return true;
+}
+
+bool FrmPN11::Valida_Pantalla()
+{
+    if (m_matriculaObligatoria && Numeros::Centimos(Numeros::Leer_Numero(m_dato[kMatriculas]->text())) == 0) {
+        Aviso(6007, 5040);
+        m_dato[kMatriculas]->setFocus();
+        m_dato[kMatriculas]->selectAll();
+        return false;
+    }
+    return true;
+}
+
+void FrmPN11::Aceptar()
+{
+    if (!Valida_Pantalla())
+        return;
+    Pantalla_A_Accion();
+    m_estado.gsFormAnterior = objectName();
+    Ir_A(QStringLiteral("FrmPN6"));
+}

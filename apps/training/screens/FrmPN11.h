@@ -1,0 +1,29 @@
+#pragma once
+#include "apps/training/screens/PantallaKW.h"
+
+class QLineEdit;
+
+// Financing breakdown of the action: the enrolment fee per participant of four categories, the
+// total income from fees and from other subsidies, and their sum, the action's income. When the
+// wizard answers make the fee compulsory, the fee income may not be zero.
+class FrmPN11 : public PantallaKW {
+    Q_OBJECT
+public:
+    FrmPN11(ModVarCon &estado, MDISoKaw &principal);
+    bool matriculaObligatoria() const { return m_matriculaObligatoria; }
+
+private:
+    void Accion_A_Pantalla();
+    void Pantalla_A_Accion();
+    void Inicializa_Pantalla();
+    void Matricula_Obligatoria();
+    bool Valida_Pantalla();
+    void Muestra_Total();
+    void Enter(int indice);
+    bool Sale(int indice);
+    void Aceptar();
+
+    QLineEdit *m_dato[7] = {};
+    bool m_matriculaObligatoria = false;
+    bool m_sumandosEditados = false;
+};

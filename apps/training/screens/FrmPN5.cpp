@@ -1,0 +1,273 @@
+#include "apps/training/screens/FrmPN5.h"
+#include "apps/training/screens/ReglasAccion.h"
+#include "apps/training/shell/MDISoKaw.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/Campos.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+
+QLineEdit *Linea(const QString &nombre, int maximo, QWidget *padre)
+{
+    auto *e = new QLineEdit(padre);
+    e->setObjectName(nombre);
+    e->setMaxLength(maximo);
+    Campos::Resaltar(e);
+    Campos::Enter_Como_Tab(e);
+    return e;
+}
+
+QString Texto_De(QWidget *caja)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(caja))
+        return e->text();
+    return static_cast<QPlainTextEdit *>(caja)->toPlainText();
+}
+
+void Poner(QWidget *caja, const QString &texto)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(caja))
+        e->setText(texto);
+    else
+        static_cast<QPlainTextEdit *>(caja)->setPlainText(texto);
+}
+
+} // namespace
+
+FrmPN5::FrmPN5(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, principal, QStringLiteral("FrmPN5"))
+{
+    m_tipo = m_estado.gtAccion.QXACTIPOAC;
+    m_colectivo = Opciones::Caja_Lineas(QStringLiteral("Dato1(0)"), 255, this);
+    m_colectivo->setFixedHeight(56);
+    m_temario = Opciones::Caja_Lineas(QStringLiteral("Dato2(0)"), 0, this);
+    Campos::Enter_Como_Tab(m_colectivo);
+
+    m_mma = new QTabWidget(this);
+    m_mma->setObjectName(QStringLiteral("MMA"));
+    auto *pestana0 = new QWidget;
+    m_marcoAcepta = new QWidget(pestana0);
+    m_marcoAcepta->setObjectName(QStringLiteral("FrameAcepta"));
+    auto *opciones = new QVBoxLayout(m_marcoAcepta);
+    m_modalidad = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        m_opt[i] = new QRadioButton;
+        m_opt[i]->setObjectName(QStringLiteral("OptAcep(%1)").arg(i));
+        m_modalidad->addButton(m_opt[i], i);
+        auto *etiqueta = new QLabel;
+        etiqueta->setObjectName(QStringLiteral("EtiquetaAcep(%1)").arg(i));
+        opciones->addWidget(Opciones::Con_Etiqueta(m_opt[i], etiqueta));
+        connect(m_opt[i], &QRadioButton::toggled, this, [this, i](bool marcado) {
+            if (marcado)
+                OptAcep_Click(i);
+        });
+    }
+    m_modulo = new QLabel(pestana0);
+    m_modulo->setObjectName(QStringLiteral("Modulo"));
+    m_modulo->setWordWrap(true);
+    m_modulo->setFrameShape(QFrame::StyledPanel);
+    m_modulo->setMargin(8);
+    auto *caja0 = new QVBoxLayout(pestana0);
+    caja0->addWidget(m_modulo);
+    caja0->addWidget(m_marcoAcepta);
+    caja0->addStretch();
+    m_mma->addTab(pestana0, QString());
+
+    auto *pestana1 = new QWidget;
+    auto *datos = new QFormLayout(pestana1);
+    m_dato[1] = Opciones::Caja_Lineas(QStringLiteral("Dato1(1)"), 255, pestana1);
+    m_dato[1]->setFixedHeight(52);
+    for (int i : {2, 3, 4})
+        m_dato[i] = Linea(QStringLiteral("Dato1(%1)").arg(i), 50, pestana1);
+    m_dato[5] = Linea(QStringLiteral("Dato1(5)"), 8, pestana1);
+    m_dato[6] = Linea(QStringLiteral("Dato1(6)"), 1, pestana1);
+    m_dato[7] = Opciones::Caja_Lineas(QStringLiteral("Dato1(7)"), 255, pestana1);
+    m_dato[7]->setFixedHeight(52);
+    m_dato[8] = Linea(QStringLiteral("Dato1(8)"), 4, pestana1);
+    for (int i : {1, 7})
+        Campos::Enter_Como_Tab(m_dato[i]);
+    Campos::Filtrar(m_dato[5], Campos::Filtro::Digitos);
+    Campos::Filtrar(m_dato[8], Campos::Filtro::Digitos);
+    // The document's letter: A to Z, Ñ, in either case.
+    static_cast<QLineEdit *>(m_dato[6])
+        ->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-zÑñ]?")), m_dato[6]));
+    for (int i : {5, 6, 8})
+        Campos::Resaltar(m_dato[i], true);
+    auto *persona = new QHBoxLayout;
+    for (int i : {2, 3, 4})
+        persona->addWidget(m_dato[i]);
+    auto *documento = new QHBoxLayout;
+    documento->addWidget(m_dato[5]);
+    documento->addWidget(m_dato[6]);
+    static_cast<QLineEdit *>(m_dato[6])->setFixedWidth(36);
+    documento->addStretch();
+    datos->addRow(Etiqueta(2), m_dato[1]);
+    datos->addRow(Etiqueta(3), persona);
+    datos->addRow(Etiqueta(4), documento);
+    datos->addRow(Etiqueta(5), m_dato[7]);
+    datos->addRow(Etiqueta(6), m_dato[8]);
+    static_cast<QLineEdit *>(m_dato[8])->setFixedWidth(80);
+    m_mma->addTab(pestana1, QString());
+
+    auto *caja = new QVBoxLayout(this);
+    caja->addWidget(m_titulo);
+    auto *cuerpo = new QVBoxLayout;
+    cuerpo->setContentsMargins(16, 4, 16, 0);
+    cuerpo->addWidget(Cabecera());
+    cuerpo->addWidget(Etiqueta(0));
+    cuerpo->addWidget(m_colectivo);
+    cuerpo->addWidget(Etiqueta(1));
+    cuerpo->addWidget(m_temario, 1);
+    cuerpo->addWidget(m_mma, 2);
+    caja->addLayout(cuerpo, 1);
+    auto *pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(Boton(0, 9003));
+    Boton(1, 9002)->hide();
+    pie->addWidget(Boton(2, 9004));
+    caja->addLayout(pie);
+    connect(findChild<QPushButton *>(QStringLiteral("Boton(0)")), &QPushButton::clicked, this, &FrmPN5::Anterior);
+    connect(findChild<QPushButton *>(QStringLiteral("Boton(2)")), &QPushButton::clicked, this, &FrmPN5::Siguiente);
+
+    Accion_A_Pantalla();
+    Inicializa_Pantalla();
+}
+
+void FrmPN5::Accion_A_Pantalla()
+{
+    const T_clsKW &a = m_estado.gtAccion;
+    if (a.QXACNRO != 0) {
+        m_colectivo->setPlainText(a.QXACDESCCOL);
+        m_temario->setPlainText(a.QXACTEMARIO);
+        m_opt[a.QXACMAACE ? 0 : 1]->setChecked(true);
+    } else {
+        m_colectivo->clear();
+        m_temario->clear();
+        m_opt[0]->setChecked(true);
+    }
+    const QString textos[] = {a.QXACMATEM, a.QXACMANOM, a.QXACMAAP1, a.QXACMAAP2,
+                              a.QXACMADNI, a.QXACMALET, a.QXACMAEXP};
+    for (int i = 1; i <= 7; ++i)
+        Poner(m_dato[i], textos[i - 1]);
+    Poner(m_dato[8], QString::number(a.QXACMAHOR));
+}
+
+void FrmPN5::Inicializa_Pantalla()
+{
+    m_titulo->setTitulo(Texto(251).toUpper() + QStringLiteral(" - 2 / 3"));
+    const int etiquetas[] = {302, 305, 303, 304, 504, 306, 510};
+    for (int i = 0; i < 7; ++i)
+        findChild<QLabel *>(QStringLiteral("Etiqueta(%1)").arg(i))->setText(Texto(etiquetas[i]));
+    m_mma->setTabText(0, Texto(307));
+    m_mma->setTabText(1, Texto(308));
+
+    const int t = m_tipo;
+    const int minimo = ReglasAccion::Modulo_Con_CD(t) ? ReglasAccion::Minimo_Modulo(t).horas : 0;
+    const bool castellano = m_estado.letra() == u"C";
+    const QString horas = castellano ? QStringLiteral(" (mínimo %1 horas)").arg(minimo)
+                                     : QStringLiteral(" (%1 ordu gutxienez)").arg(minimo);
+    if ((t >= 1 && t <= 6) || t == 17 || t == 18 || t == 19 || t == 20) {
+        m_marcoAcepta->hide();
+        const int modulo = ReglasAccion::Minimo_Modulo(t).horas;
+        m_modulo->setText(Texto(307)
+                          + (castellano ? QStringLiteral(" (mínimo %1 horas)").arg(modulo)
+                                        : QStringLiteral(" (%1 ordu gutxienez)").arg(modulo)));
+    } else if (ReglasAccion::Modulo_Con_CD(t)) {
+        m_modulo->setText(Texto(307) + horas);
+    } else if (ReglasAccion::Sin_Colectivo(t)) {
+        m_colectivo->setEnabled(false);
+        Campos::Colorear(m_colectivo, palette().color(QPalette::Window));
+        findChild<QLabel *>(QStringLiteral("Etiqueta(0)"))->setEnabled(false);
+        m_temario->setEnabled(false);
+        findChild<QLabel *>(QStringLiteral("Etiqueta(1)"))->setEnabled(false);
+        m_mma->setEnabled(false);
+        m_modulo->setText(Texto(307));
+    } else {
+        m_modulo->setText(Texto(307));
+    }
+    findChild<QLabel *>(QStringLiteral("EtiquetaAcep(0)"))->setText(Texto(309));
+    findChild<QLabel *>(QStringLiteral("EtiquetaAcep(1)"))->setText(Texto(310) + horas);
+}
+
+// For types 7 to 9: the CD leaves the module's data empty; the classroom asks for them.
+void FrmPN5::OptAcep_Click(int indice)
+{
+    if (!ReglasAccion::Modulo_Con_CD(m_tipo))
+        return;
+    if (indice == 0) {
+        for (int i = 1; i <= 7; ++i)
+            Poner(m_dato[i], QString());
+        Poner(m_dato[8], QStringLiteral("0"));
+        m_mma->setTabEnabled(1, false);
+    } else if (isVisible()) {
+        m_mma->setTabEnabled(1, true);
+        m_mma->setCurrentIndex(1);
+        m_dato[1]->setFocus();
+    } else {
+        m_mma->setTabEnabled(1, true);
+    }
+}
+
+void FrmPN5::Pantalla_A_Accion()
+{
+    T_clsKW &a = m_estado.gtAccion;
+    a.QXACDESCCOL = m_colectivo->toPlainText();
+    a.QXACTEMARIO = m_temario->toPlainText();
+    QString *campos[] = {&a.QXACMATEM, &a.QXACMANOM, &a.QXACMAAP1, &a.QXACMAAP2,
+                         &a.QXACMADNI, &a.QXACMALET, &a.QXACMAEXP};
+    for (int i = 1; i <= 7; ++i)
+        *campos[i - 1] = Texto_De(m_dato[i]);
+    a.QXACMAHOR = ReglasAccion::Entero(Texto_De(m_dato[8]));
+    a.QXACMAACE = m_opt[0]->isChecked();
+}
+
+bool FrmPN5::Valida_Pantalla()
+{
+    ReglasAccion::DatosPN5 d;
+    d.tipo = m_tipo;
+    d.colectivo = m_colectivo->toPlainText();
+    d.temario = m_temario->toPlainText();
+    d.cd = m_opt[0]->isChecked();
+    d.tema = Texto_De(m_dato[1]);
+    d.nombre = Texto_De(m_dato[2]);
+    d.apellido1 = Texto_De(m_dato[3]);
+    d.apellido2 = Texto_De(m_dato[4]);
+    d.dni = Texto_De(m_dato[5]);
+    d.experiencia = Texto_De(m_dato[7]);
+    d.horas = Texto_De(m_dato[8]);
+    const ReglasAccion::FalloPN5 f = ReglasAccion::Valida_PN5(d);
+    if (!f.mensaje)
+        return true;
+    Aviso(6001, f.mensaje);
+    if (f.pestanaModulo)
+        m_mma->setCurrentIndex(1);
+    if (QWidget *foco = findChild<QWidget *>(f.foco))
+        foco->setFocus();
+    return false;
+}
+
+void FrmPN5::Anterior()
+{
+    Pantalla_A_Accion();
+    m_estado.gsFormAnterior = objectName();
+    Ir_A(QStringLiteral("FrmPN4"));
+}
+
+void FrmPN5::Siguiente()
+{
+    if (!Valida_Pantalla())
+        return;
+    Pantalla_A_Accion();
+    m_estado.gsFormAnterior = objectName();
+    Ir_A(QStringLiteral("FrmPN6"));
+}

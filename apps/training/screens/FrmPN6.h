@@ -1,0 +1,57 @@
+#pragma once
+#include "apps/training/screens/PantallaKW.h"
+#include "apps/training/shell/ModNav.h"
+
+class QCheckBox;
+class QLineEdit;
+class QTabWidget;
+class UCFecha;
+
+// Action page 3/3: the modalities the action uses with their hours, schedules and dates, its
+// participants and its amounts. Its buttons store the action: Next after the rules of the type,
+// the breakdown buttons on their way to the budget and the financing, save-and-exit on the way
+// back to the action list.
+class FrmPN6 : public PantallaKW {
+    Q_OBJECT
+public:
+    FrmPN6(ModVarCon &estado, MDISoKaw &principal);
+
+    // The stored wizard answers of the action; those of the wizard while the action has none.
+    bool Solo_Empleados() const { return m_respuestas.gbOp22S; }
+    bool Empleados_Y_Desempleados() const { return m_respuestas.gbOp23S; }
+    bool Matricula_Obligatoria() const;
+
+private:
+    void Accion_A_Pantalla();
+    void Pantalla_A_Accion();
+    void Inicializa_Pantalla();
+    void Calcula_Fecha_Inicio();
+    void Calcula_Fecha_Fin();
+    void Calcula_Horas();
+    void Calcula_Participantes();
+    void Calcula_Diferencia();
+    bool Valida_Pantalla();
+    void Cerrar_Grupo(int grupo);
+
+    void DH_Click(int i, bool marcado);
+    void FI_Click(int i, bool marcado);
+    void FF_Click(int i, bool marcado);
+    void NP_Click(int i, bool marcado);
+    bool Dato_Sale(int indice);
+    bool Fecha_Sale(int indice);
+
+    void Anterior();
+    void Siguiente();
+    void Desglose(const QString &pantalla);
+    void Grabar_Y_Salir();
+    void Desvalida_Accion();
+    bool Criterios_B() const;
+
+    int m_tipo = 0;
+    ModNav::Respuestas m_respuestas;
+    QLineEdit *m_dato[14] = {}; // Dato(0), Dato(3) .. Dato(13) at their index
+    QCheckBox *m_dh[3] = {}, *m_fi[3] = {}, *m_ff[3] = {}, *m_np[2] = {};
+    UCFecha *m_fecha[6] = {};
+    QLabel *m_duho, *m_fein, *m_fefi, *m_nupa, *m_dif;
+    QTabWidget *m_datac;
+};

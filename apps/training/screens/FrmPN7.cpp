@@ -1,0 +1,253 @@
+#include "apps/training/screens/FrmPN7.h"
+#include "apps/training/screens/GrabaAccion.h"
+#include "apps/training/screens/ReglasAccion.h"
+#include "apps/training/shell/ContextoInforme.h"
+#include "apps/training/shell/MDISoKaw.h"
+#include "libs/common/Numeros.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/Iconos.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+// The lines in screen order: box, caption label, caption text, editor button (0 none).
+struct Linea {
+    int dato, etiqueta, texto, boton;
+};
+constexpr Linea kLineas[] = {{0, 1, 403, 2}, {1, 2, 404, 3}, {2, 3, 405, 0}, {3, 4, 406, 0},
+                             {4, 5, 407, 0}, {5, 7, 409, 4}, {6, 8, 410, 5}, {8, 9, 411, 6}};
+constexpr int kTotal = 9, kGestion = 2, kConsumos = 3, kMaterial = 4, kVarios = 8;
+
+
+} // namespace
+
+FrmPN7::FrmPN7(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, principal, QStringLiteral("FrmPN7"))
+{
+    auto *lineas = new QGridLayout;
+    auto *cabecera = new QLabel;
+    cabecera->setObjectName(QStringLiteral("Etiqueta(0)"));
+    lineas->addWidget(cabecera, 0, 0, 1, 4);
+    int fila = 1;
+    for (const Linea &l : kLineas) {
+        auto *caja = new QLineEdit(this);
+        caja->setObjectName(QStringLiteral("Dato(%1)").arg(l.dato));
+        caja->setAlignment(Qt::AlignRight);
+        caja->setFixedWidth(140);
+        m_dato[l.dato] = caja;
+        auto *etiqueta = new QLabel;
+        etiqueta->setObjectName(QStringLiteral("Etiqueta(%1)").arg(l.etiqueta));
+        lineas->addWidget(etiqueta, fila, 0);
+        lineas->addWidget(caja, fila, 1);
+        lineas->addWidget(new QLabel(QStringLiteral("€")), fila, 2);
+        if (l.boton) {
+            auto *b = new QPushButton(Iconos::Icono(QStringLiteral("MODIFICAR")), QString(), this);
+            b->setObjectName(QStringLiteral("Boton(%1)").arg(l.boton));
+            b->setAccessibleName(Texto(l.texto));
+            lineas->addWidget(b, fila, 3);
+        }
+        ++fila;
+    }
+    m_dato[kTotal] = new QLineEdit(this);
+    m_dato[kTotal]->setObjectName(QStringLiteral("Dato(9)"));
+    m_dato[kTotal]->setAlignment(Qt::AlignRight);
+    m_dato[kTotal]->setFixedWidth(140);
+    auto *total = new QLabel;
+    total->setObjectName(QStringLiteral("Etiqueta(11)"));
+    lineas->addWidget(total, fila, 0);
+    lineas->addWidget(m_dato[kTotal], fila, 1);
+    lineas->addWidget(new QLabel(QStringLiteral("€")), fila, 2);
+    lineas->setColumnStretch(4, 1);
+
+    for (int i : {0, 1, 3, 5, 6, 8, 9}) {
+        m_dato[i]->setReadOnly(true);
+        m_dato[i]->setFocusPolicy(Qt::ClickFocus);
+        Campos::Colorear(m_dato[i], i == kConsumos ? Campos::kColorBlanco : Campos::kColorBloqueado);
+    }
+    m_dato[kConsumos]->setFocusPolicy(Qt::StrongFocus);
+    for (int i : {kGestion, kConsumos, kMaterial, kVarios}) {
+        QLineEdit *d = m_dato[i];
+        // At most ten characters typed, as the amount shows without its thousands dots.
+        d->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,10}")), d));
+        Opciones::Al_Entrar(d, [this, i] { Entra(i); });
+        ComprobacionSalida::Instalar(d, [this, i] { return Sale(i); });
+    }
+    for (int i : {kGestion, kConsumos, kMaterial, kVarios, kTotal})
+        Opciones::Al_Pulsar_Enter(m_dato[i], [this, i] { Enter(i); });
+
+    m_informa = new QGroupBox(this);
+    m_informa->setObjectName(QStringLiteral("INFORMA"));
+    QFont negrita = m_informa->font();
+    negrita.setBold(true);
+    m_informa->setFont(negrita);
+    m_mensaje = new QLabel(m_informa);
+    m_mensaje->setObjectName(QStringLiteral("Mensaje"));
+    m_mensaje->setWordWrap(true);
+    m_mensaje->setFont(font());
+    m_mensaje->setAutoFillBackground(true);
+    QPalette p = m_mensaje->palette();
+    p.setColor(QPalette::Window, Campos::kColorFoco);
+    m_mensaje->setPalette(p);
+    auto *cajaInforma = new QVBoxLayout(m_informa);
+    cajaInforma->addWidget(m_mensaje);
+    m_informa->hide();
+
+    auto *caja = new QVBoxLayout(this);
+    caja->addWidget(m_titulo);
+    auto *cuerpo = new QVBoxLayout;
+    cuerpo->setContentsMargins(16, 4, 16, 0);
+    cuerpo->addWidget(Cabecera());
+    cuerpo->addLayout(lineas);
+    cuerpo->addWidget(m_informa);
+    caja->addLayout(cuerpo);
+    caja->addStretch();
+    auto *pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(Boton(1, 9001));
+    caja->addLayout(pie);
+    setTabOrder(m_dato[kGestion], m_dato[kConsumos]);
+    setTabOrder(m_dato[kConsumos], m_dato[kMaterial]);
+
+    connect(findChild<QPushButton *>(QStringLiteral("Boton(1)")), &QPushButton::clicked, this, &FrmPN7::Aceptar);
+    const struct {
+        int boton;
+        const char *pantalla, *modo;
+        bool contexto;
+    } editores[] = {{2, "FrmPERSO", "Personal Propio", false},
+                    {3, "FrmPERSO", "Personal Externo", false},
+                    {4, "FrmLocG", nullptr, false},
+                    {5, "FrmEqui", nullptr, true},
+                    {6, "FrmVario", nullptr, true}};
+    for (const auto &e : editores) {
+        const QString pantalla = QString::fromLatin1(e.pantalla);
+        const QString modo = e.modo ? QString::fromUtf8(e.modo) : QString();
+        const bool contexto = e.contexto;
+        connect(findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(e.boton)), &QPushButton::clicked, this,
+                [this, pantalla, modo, contexto] { Editor(pantalla, modo, contexto); });
+    }
+
+    Accion_A_Pantalla();
+    Inicializa_Pantalla();
+}
+
+void FrmPN7::Inicializa_Pantalla()
+{
+    m_titulo->setTitulo(Texto(401));
+    m_titulo->setSubtitulo(u'(' + Texto(251).toUpper() + QStringLiteral(" - 3 / 3)"));
+    findChild<QLabel *>(QStringLiteral("Etiqueta(0)"))->setText(Texto(402));
+    for (const Linea &l : kLineas)
+        findChild<QLabel *>(QStringLiteral("Etiqueta(%1)").arg(l.etiqueta))->setText(Texto(l.texto));
+    findChild<QLabel *>(QStringLiteral("Etiqueta(11)"))->setText(Texto(413));
+    m_informa->setTitle(Texto(414));
+}
+
+void FrmPN7::Accion_A_Pantalla()
+{
+    const T_clsKW &a = m_estado.gtAccion;
+    const bool numerada = a.QXACNRO != 0;
+    const double valores[] = {a.QXACCPP, a.QXACCPE, a.QXACCGES, a.QXACCCON, a.QXACCMD, a.QXACCLOC, a.QXACCEQU, a.QXACCVAR};
+    int i = 0;
+    for (const Linea &l : kLineas)
+        m_dato[l.dato]->setText(Importe(numerada ? valores[i++] : 0));
+    Muestra_Total();
+}
+
+void FrmPN7::Pantalla_A_Accion()
+{
+    T_clsKW &a = m_estado.gtAccion;
+    double *campos[] = {&a.QXACCPP, &a.QXACCPE, &a.QXACCGES, &a.QXACCCON, &a.QXACCMD, &a.QXACCLOC, &a.QXACCEQU, &a.QXACCVAR};
+    int i = 0;
+    for (const Linea &l : kLineas)
+        *campos[i++] = Numeros::Leer_Numero(m_dato[l.dato]->text());
+    a.QXACCOSTE = Numeros::Leer_Numero(m_dato[kTotal]->text());
+}
+
+double FrmPN7::Total() const
+{
+    double total = 0;
+    for (const Linea &l : kLineas)
+        total += Numeros::Leer_Numero(m_dato[l.dato]->text());
+    return total;
+}
+
+void FrmPN7::Muestra_Total()
+{
+    m_dato[kTotal]->setText(Importe(Total()));
+}
+
+// Entering a typed line: its plain number, and what the line comprises.
+void FrmPN7::Entra(int indice)
+{
+    QLineEdit *d = m_dato[indice];
+    Campos::Colorear(d, Campos::kColorFoco);
+    d->setText(Plano(d->text()));
+    d->selectAll();
+    const int textos[] = {0, 0, 515, 516, 517, 0, 0, 0, 518};
+    m_mensaje->setText(Texto(textos[indice]));
+    m_informa->show();
+}
+
+void FrmPN7::Enter(int indice)
+{
+    QLineEdit *d = m_dato[indice];
+    if (!Importe_Correcto(d, Importe(0)))
+        return;
+    Muestra_Total();
+    Campos::Siguiente_Control(d);
+}
+
+bool FrmPN7::Sale(int indice)
+{
+    QLineEdit *d = m_dato[indice];
+    if (!Importe_Correcto(d, QStringLiteral("0")))
+        return false;
+    Muestra_Total();
+    Campos::Colorear(d, indice == kVarios ? Campos::kColorBloqueado : Campos::kColorBlanco);
+    m_informa->hide();
+    return true;
+}
+
+bool FrmPN7::Valida_Gestion()
+{
+    const int mensaje = ReglasAccion::Valida_Gestion(Numeros::Leer_Numero(m_dato[kGestion]->text()),
+                                                     Numeros::Leer_Numero(m_dato[kConsumos]->text()),
+                                                     Numeros::Leer_Numero(m_dato[kTotal]->text()));
+    if (!mensaje)
+        return true;
+    Aviso(6007, mensaje);
+    m_dato[kGestion]->setFocus();
+    return false;
+}
+
+void FrmPN7::Aceptar()
+{
+    if (!Valida_Gestion())
+        return;
+    Pantalla_A_Accion();
+    if (!Graba_Accion(m_estado, Modo_Grabar::Modificar))
+        return;
+    m_estado.gsFormAnterior = objectName();
+    Ir_A(QStringLiteral("FrmPN6"));
+}
+
+// Opens a cost editor with the lines as they stand; the equipment and miscellaneous editors read
+// the action from the report-context row.
+void FrmPN7::Editor(const QString &pantalla, const QString &modo, bool contexto)
+{
+    Pantalla_A_Accion();
+    if (contexto)
+        ContextoInforme::Grabar(m_estado, m_estado.gtAccion.QXACNRO);
+    m_estado.gsFormAnterior = objectName();
+    if (!modo.isEmpty())
+        m_estado.gsModo = modo;
+    Ir_A(pantalla);
+}

@@ -1,0 +1,255 @@
+#include "apps/training/screens/PantallaKW.h"
+#include "apps/training/shell/MDISoKaw.h"
+#include "libs/common/Numeros.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+PantallaKW::PantallaKW(ModVarCon &estado, MDISoKaw &principal, const QString &nombre)
+    : m_estado(estado), m_principal(principal)
+{
+    setObjectName(nombre);
+    m_titulo = new BarraQK2(this);
+    m_titulo->setObjectName(QStringLiteral("BarraQK21"));
+}
+
+QString PantallaKW::Texto(int n)
+{
+    return ModUtil::Carga_Texto(n);
+}
+
+void PantallaKW::Aviso(int titulo, int texto)
+{
+    Aviso(titulo, Texto(texto));
+}
+
+void PantallaKW::Aviso(int titulo, const QString &texto, int tipo)
+{
+    clsMensaje(this).Mostrar(Texto(titulo), texto, tipo, clsMensaje::BotonAceptar, m_estado.letra());
+}
+
+QString PantallaKW::Importe(double valor)
+{
+    return Numeros::Formato_Importe(valor);
+}
+
+QString PantallaKW::Plano(const QString &texto)
+{
+    bool ok = false;
+    const double v = Numeros::Leer_Numero(texto, &ok);
+    if (!ok)
+        return texto;
+    QString t = QString::number(v, 'f', 2);
+    while (t.contains(u'.') && (t.endsWith(u'0') || t.endsWith(u'.')))
+        t.chop(1);
+    return t.replace(u'.', u',');
+}
+
+QLabel *PantallaKW::Etiqueta(int n)
+{
+    auto *l = new QLabel;
+    l->setObjectName(QStringLiteral("Etiqueta(%1)").arg(n));
+    l->setWordWrap(true);
+    return l;
+}
+
+bool PantallaKW::Importe_Correcto(QLineEdit *caja, const QString &cero)
+{
+    if (!Numeros::Es_Numerico(caja->text())) {
+        Aviso(6008, 5030);
+        caja->setText(cero);
+        caja->selectAll();
+        return false;
+    }
+    caja->setText(Importe(Numeros::Leer_Numero(caja->text())));
+    return true;
+}
+
+bool PantallaKW::Pregunta(int titulo, const QString &texto)
+{
+    return clsMensaje(this).Mostrar(Texto(titulo), texto, clsMensaje::Pregunta, clsMensaje::SiNo, m_estado.letra())
+        == clsMensaje::Si;
+}
+
+QLabel *PantallaKW::Cabecera()
+{
+    auto *l = new QLabel(this);
+    l->setObjectName(QStringLiteral("LblDesc"));
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: #0000C0;"));
+    l->setText(m_estado.gsDescAccion);
+    return l;
+}
+
+QPushButton *PantallaKW::Boton(int indice, int texto)
+{
+    auto *b = new QPushButton(Texto(texto), this);
+    b->setObjectName(QStringLiteral("Boton(%1)").arg(indice));
+    b->setMinimumSize(130, 34);
+    return b;
+}
+
+void PantallaKW::Ir_A(const QString &pantalla)
+{
+    m_principal.Ir_A(this, pantalla);
+}
+
+void PantallaKW::Volver_Al_Principal()
+{
+    m_principal.Cerrar_Pantalla(this);
+    m_principal.Estado_Barra(true);
+}
+
+void PantallaKW::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_titulo->Ajustar_Ancho();
+}
+
+namespace Opciones {
+
+namespace {
+
+class Entrada : public QObject {
+public:
+    Entrada(QWidget *control, std::function<void()> accion) : QObject(control), m_accion(std::move(accion))
+    {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            m_accion();
+        return false;
+    }
+
+private:
+    std::function<void()> m_accion;
+};
+
+class TeclaEnter : public QObject {
+public:
+    TeclaEnter(QWidget *control, std::function<void()> accion) : QObject(control), m_accion(std::move(accion))
+    {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter)
+            return false;
+        m_accion();
+        return true;
+    }
+
+private:
+    std::function<void()> m_accion;
+};
+
+class Etiquetado : public QObject {
+public:
+    Etiquetado(QAbstractButton *boton, QLabel *etiqueta) : QObject(boton), m_boton(boton), m_etiqueta(etiqueta)
+    {
+        boton->installEventFilter(this);
+        etiqueta->installEventFilter(this);
+        etiqueta->setEnabled(boton->isEnabled());
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_boton && e->type() == QEvent::EnabledChange)
+            m_etiqueta->setEnabled(m_boton->isEnabled());
+        else if (o == m_etiqueta && e->type() == QEvent::MouseButtonRelease
+                 && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton && m_boton->isEnabled()) {
+            m_boton->setFocus(Qt::MouseFocusReason);
+            m_boton->click();
+        }
+        return false;
+    }
+
+private:
+    QAbstractButton *m_boton;
+    QLabel *m_etiqueta;
+};
+
+} // namespace
+
+void Al_Entrar(QWidget *control, std::function<void()> accion)
+{
+    new Entrada(control, std::move(accion));
+}
+
+void Al_Pulsar_Enter(QWidget *control, std::function<void()> accion)
+{
+    new TeclaEnter(control, std::move(accion));
+}
+
+QWidget *Con_Etiqueta(QAbstractButton *boton, QLabel *etiqueta)
+{
+    auto *fila = new QWidget;
+    auto *caja = new QHBoxLayout(fila);
+    caja->setContentsMargins(0, 0, 0, 0);
+    caja->addWidget(boton, 0, Qt::AlignTop);
+    etiqueta->setWordWrap(true);
+    caja->addWidget(etiqueta, 1);
+    new Etiquetado(boton, etiqueta);
+    return fila;
+}
+
+void Deseleccionar(QButtonGroup *grupo)
+{
+    QAbstractButton *marcado = grupo->checkedButton();
+    if (!marcado)
+        return;
+    grupo->setExclusive(false);
+    marcado->setChecked(false);
+    grupo->setExclusive(true);
+}
+
+void Fijar(QAbstractButton *boton, bool marcado, bool habilitado)
+{
+    boton->setEnabled(habilitado);
+    boton->setChecked(marcado);
+}
+
+QPlainTextEdit *Caja_Lineas(const QString &nombre, int maximo, QWidget *padre)
+{
+    auto *caja = new QPlainTextEdit(padre);
+    caja->setObjectName(nombre);
+    caja->setTabChangesFocus(true);
+    caja->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Campos::Resaltar(caja);
+    if (maximo > 0) {
+        QObject::connect(caja, &QPlainTextEdit::textChanged, caja, [caja, maximo] {
+            const QString texto = caja->toPlainText();
+            if (texto.size() <= maximo)
+                return;
+            QTextCursor cursor = caja->textCursor();
+            const int posicion = std::min(cursor.position(), maximo);
+            caja->setPlainText(texto.left(maximo));
+            cursor = caja->textCursor();
+            cursor.setPosition(posicion);
+            caja->setTextCursor(cursor);
+        });
+    }
+    return caja;
+}
+
+} // namespace Opciones

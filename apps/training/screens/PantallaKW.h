@@ -1,0 +1,72 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+
+class BarraQK2;
+class MDISoKaw;
+class QAbstractButton;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+struct ModVarCon;
+
+// What every screen of an action shares: the program state and the main window it was opened
+// with, its title strip, its numbered texts and its notices.
+class PantallaKW : public QWidget {
+    Q_OBJECT
+public:
+    PantallaKW(ModVarCon &estado, MDISoKaw &principal, const QString &nombre);
+
+protected:
+    static QString Texto(int n);
+    // A notice of one button (kind 0) with the title and text numbers given.
+    void Aviso(int titulo, int texto);
+    void Aviso(int titulo, const QString &texto, int tipo = 0);
+    // An amount as the screens show it: "1.234,50".
+    static QString Importe(double valor);
+    // The text of an amount box while it is edited: the plain number ("1234,5"); a text that is
+    // no number stays as it is.
+    static QString Plano(const QString &texto);
+    // A label Etiqueta(n) whose text wraps.
+    static QLabel *Etiqueta(int n);
+    // An amount box left or confirmed: a number is shown formatted and true answered; anything else
+    // is told (5030) and the box takes `cero`, its text selected.
+    bool Importe_Correcto(QLineEdit *caja, const QString &cero);
+    // A yes-or-no question; true for yes.
+    bool Pregunta(int titulo, const QString &texto);
+    // The label LblDesc that heads the action pages with the description of the action type.
+    QLabel *Cabecera();
+    // A button of the screen's foot, Boton(indice).
+    QPushButton *Boton(int indice, int texto);
+    // Leaves for another screen: this one closes, the other shows.
+    void Ir_A(const QString &pantalla);
+    // Closes this screen and gives the user the main window with its toolbar.
+    void Volver_Al_Principal();
+
+    void showEvent(QShowEvent *event) override;
+
+    ModVarCon &m_estado;
+    MDISoKaw &m_principal;
+    BarraQK2 *m_titulo;
+};
+
+namespace Opciones {
+
+// A check box or option with its caption in a label beside it, which wraps. The label follows the
+// button's enabled state, and a click on it works as a click on the button.
+QWidget *Con_Etiqueta(QAbstractButton *boton, QLabel *etiqueta);
+// Runs `accion` each time the control takes the focus, before the control's own reaction.
+void Al_Entrar(QWidget *control, std::function<void()> accion);
+// Runs `accion` in place of what Enter would do in the control.
+void Al_Pulsar_Enter(QWidget *control, std::function<void()> accion);
+// Leaves every option of a group unselected.
+void Deseleccionar(QButtonGroup *grupo);
+// Sets a check box or option and its enabled state.
+void Fijar(QAbstractButton *boton, bool marcado, bool habilitado);
+// A box of several lines that takes at most `maximo` characters, typed or pasted; it takes the
+// focus colour while focused.
+QPlainTextEdit *Caja_Lineas(const QString &nombre, int maximo, QWidget *padre);
+
+} // namespace Opciones

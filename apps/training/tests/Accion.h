@@ -1,0 +1,78 @@
+#pragma once
+// An action on its pages: the program on its main window, the action record in the state, and one
+// of its screens open.
+#include "apps/training/shell/ModNav.h"
+#include "apps/training/tests/Kawira.h"
+#include "libs/training/ClsKW.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+
+namespace kwtest {
+
+// Answers of a wizard that lead to a type, for the pages that read them.
+inline ModNav::Respuestas Respuestas_Tipo(int tipo)
+{
+    ModNav::Respuestas r;
+    auto curso = [&r](int k) {
+        r.gbOp11S = true;
+        r.giOP11 = k;
+    };
+    switch (tipo) {
+    case 1: curso(2); r.gbOp21S = true; break;
+    case 7: curso(3); r.gbOp14S = true; r.gbOp21S = true; r.gbOp2[4] = true; break;
+    case 8: curso(3); r.gbOp14S = true; r.gbOp21S = true; break;
+    case 16: r.gbOp13S = true; r.gbOp21S = true; break;
+    case 17: curso(1); r.gbOp23S = true; break;
+    case 19: curso(3); r.gbOp22S = true; break;
+    case 21: r.gbOp16S = true; break;
+    default: curso(3); r.gbOp14S = true; r.gbOp15S = true; r.gbOp21S = true; break;
+    }
+    return r;
+}
+
+struct Accion {
+    // A new action of the type (number 1 unless the entity has actions), its wizard answers in
+    // memory, nothing stored yet.
+    explicit Accion(int tipo, const QString &sql = {}) : k((void(e.sql("BASKW", kFilasInicio + sql)), e))
+    {
+        ModVarCon &s = k.estado();
+        ClsKW kw;
+        s.gtAccion = kw.Inicializa_Accion(s.nif(), s.discrimi(), s.baseGeneral(), s.baseKW());
+        s.gtAccion.QXACNIF = s.nif();
+        s.gtAccion.QXACDISCRIMI = s.discrimi();
+        s.gtAccion.QXACTIPOAC = tipo;
+        s.respuestas = Respuestas_Tipo(tipo);
+        s.gbAccionNueva = true;
+        s.gbRespuestasPendientes = true;
+        s.giTipoAccion = tipo;
+        s.gsDescAccion = QStringLiteral("ACCION DE PRUEBA");
+        k.kw->Estado_Barra(false);
+    }
+    // Shows a screen as the one before it would.
+    QWidget *Abrir(const QString &pantalla, const QString &anterior = {})
+    {
+        k.estado().gsFormAnterior = anterior;
+        if (!k.kw->Mostrar_Pantalla(pantalla))
+            return nullptr;
+        return k.kw->Pantalla(pantalla);
+    }
+    template <class T = QWidget>
+    T *w(const QString &nombre)
+    {
+        return k.u.w<T>(nombre);
+    }
+    QString texto(const QString &nombre) { return w<QLineEdit>(nombre)->text(); }
+    bool marcado(const QString &nombre) { return w<QAbstractButton>(nombre)->isChecked(); }
+    // Makes the event loop run once, so a screen's leaving is complete.
+    static void Pasar()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    qxtest::Escenario e{true};
+    Kawira k;
+};
+
+} // namespace kwtest

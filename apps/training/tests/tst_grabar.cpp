@@ -1,0 +1,567 @@
+// Storing an action: the budget and financing breakdowns, the buttons of page 3/3 with their
+// checks and routing, and a whole wizard run from the toolbar to the stored action.
+#include "apps/training/screens/ReglasAccion.h"
+#include "apps/training/tests/Accion.h"
+#include "controls/date/UCFecha.h"
+#include "libs/common/Textos.h"
+#include "platform/testsupport/LayoutCheck.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using ModUtil::Carga_Texto;
+using namespace kwtest;
+
+namespace {
+
+// Stand-ins of the screens another part of the program provides, so that the routing shows.
+void Pantallas_De_Prueba(MDISoKaw &v)
+{
+    for (const char *nombre : {"FrmCri", "FrmCriB", "FrmAccion", "FrmPERSO", "FrmEqui"})
+        v.Registrar_Pantalla(QString::fromLatin1(nombre), [](ModVarCon &, MDISoKaw &) { return new QWidget; });
+}
+
+// Page 3/3 of a type-21 action (no modality asked) with cost and income.
+struct Pagina3 : Accion {
+    Pagina3(double coste, double ingresos, int tipo = 21) : Accion(tipo)
+    {
+        Pantallas_De_Prueba(*k.kw);
+        k.estado().gtAccion.QXACCOSTE = coste;
+        k.estado().gtAccion.QXACINGMATSUBV = ingresos;
+        k.estado().gtAccion.QXACDENOM = QStringLiteral("DISEÑO");
+        Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5"));
+    }
+    void subvencion(const QString &s)
+    {
+        k.u.escribir(QStringLiteral("Dato(5)"), s);
+        k.u.enfocar(QStringLiteral("Boton(0)"));
+    }
+    int acciones() { return e.cuenta("BASKW", "SELECT count(*) FROM DBQXKWAC"); }
+    int respuestas() { return e.cuenta("BASKW", "SELECT count(*) FROM DBQXKWCFG"); }
+};
+
+} // namespace
+
+class TstGrabar : public QObject {
+    Q_OBJECT
+private slots:
+    void gestion_data();
+    void gestion();
+    void subvencion_data();
+    void subvencion();
+
+    void presupuesto();
+    void presupuestoLimites();
+    void presupuestoNoNumerico();
+    void presupuestoEditores();
+    void financiacion_data();
+    void financiacion();
+    void financiacionTotal();
+
+    void siguienteGuarda();
+    void siguienteRechazaSubvencion();
+    void siguienteFondosPropios();
+    void siguienteDesvalida();
+    void siguienteSinConfirmar();
+    void rutaCriterios_data();
+    void rutaCriterios();
+    void desgloseDosVecesUnaFila();
+    void grabarYSalirCodigos();
+    void grabacionFallida();
+    void asistenteCompleto();
+    void presentacion_data();
+    void presentacion();
+};
+
+void TstGrabar::gestion_data()
+{
+    QTest::addColumn<double>("gestion");
+    QTest::addColumn<double>("consumos");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<int>("mensaje");
+    QTest::newRow("exactly 20 %") << 200.0 << 0.0 << 1000.0 << 0;
+    QTest::newRow("201 of 1.001") << 201.0 << 0.0 << 1001.0 << 5047;
+    QTest::newRow("with consumables") << 100.0 << 150.0 << 1000.0 << 5048;
+    QTest::newRow("cents: 20,01 of 100,04") << 20.01 << 0.0 << 100.04 << 5047;
+    QTest::newRow("cents: 0,2 of 1 (binary 0,2)") << 0.2 << 0.0 << 1.0 << 0;
+    QTest::newRow("all zero") << 0.0 << 0.0 << 0.0 << 0;
+}
+
+void TstGrabar::gestion()
+{
+    QFETCH(double, gestion);
+    QFETCH(double, consumos);
+    QFETCH(double, total);
+    QFETCH(int, mensaje);
+    QCOMPARE(ReglasAccion::Valida_Gestion(gestion, consumos, total), mensaje);
+}
+
+void TstGrabar::subvencion_data()
+{
+    QTest::addColumn<double>("coste");
+    QTest::addColumn<double>("ingresos");
+    QTest::addColumn<double>("subvencion");
+    QTest::addColumn<int>("mensaje");
+    QTest::addColumn<double>("propios");
+    QTest::newRow("800") << 1000.0 << 200.0 << 800.0 << 0 << 0.0;
+    QTest::newRow("801") << 1000.0 << 200.0 << 801.0 << 5026 << -1.0;
+    QTest::newRow("500") << 1000.0 << 200.0 << 500.0 << 0 << 300.0;
+    QTest::newRow("cents: 0,3 - 0,1 against 0,2") << 0.3 << 0.1 << 0.2 << 0 << 0.0;
+}
+
+void TstGrabar::subvencion()
+{
+    QFETCH(double, coste);
+    QFETCH(double, ingresos);
+    QFETCH(double, subvencion);
+    QFETCH(int, mensaje);
+    QFETCH(double, propios);
+    double p = 0;
+    QCOMPARE(ReglasAccion::Valida_Subvencion(coste, ingresos, subvencion, &p), mensaje);
+    QCOMPARE(p, propios);
+}
+
+// 200 of management and 800 of material: a total of 1.000,00, accepted and stored.
+void TstGrabar::presupuesto()
+{
+    Accion a(8);
+    Pantallas_De_Prueba(*a.k.kw);
+    a.k.estado().gbAccionNueva = false;
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN7"), QStringLiteral("FrmPN6")));
+    a.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("200"));
+    QVERIFY(a.w("INFORMA")->isVisible());
+    QCOMPARE(a.w<QLabel>("Mensaje")->text(), Carga_Texto(515));
+    a.k.u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("800"));
+    QCOMPARE(a.texto(QStringLiteral("Dato(2)")), QStringLiteral("200,00"));
+    a.k.u.enfocar(QStringLiteral("Boton(1)"));
+    QCOMPARE(a.texto(QStringLiteral("Dato(9)")), QStringLiteral("1.000,00"));
+    QVERIFY(!a.w("INFORMA")->isVisible());
+    a.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QCOMPARE(a.e.msg().cuenta(), 0);
+    QVERIFY(a.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    QCOMPARE(a.e.valor("BASKW", "SELECT QXACCGES || '|' || QXACCMD || '|' || QXACCOSTE FROM DBQXKWAC"),
+             QStringLiteral("200.0|800.0|1000.0"));
+    QCOMPARE(a.k.estado().gsFormAnterior, QStringLiteral("FrmPN7"));
+    // Page 3/3 shows the new cost.
+    QCOMPARE(a.texto(QStringLiteral("Dato(3)")), QStringLiteral("1.000,00"));
+}
+
+void TstGrabar::presupuestoLimites()
+{
+    Accion a(8);
+    a.k.estado().gtAccion.QXACCCON = 150;
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN7"), QStringLiteral("FrmPN6")));
+    QCOMPARE(a.texto(QStringLiteral("Dato(3)")), QStringLiteral("150,00"));
+    a.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("100"));
+    a.k.u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("750"));
+    a.k.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(a.e.ultimo(), Carga_Texto(5048));
+    QCOMPARE(a.e.msg().ultimo().titulo, Carga_Texto(6007));
+    a.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("201"));
+    a.k.u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("800"));
+    a.w<QLineEdit>("Dato(3)")->setText(QStringLiteral("0,00"));
+    a.k.u.enfocar(QStringLiteral("Dato(2)"));
+    a.k.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(a.texto(QStringLiteral("Dato(9)")), QStringLiteral("1.001,00"));
+    QCOMPARE(a.e.ultimo(), Carga_Texto(5047));
+    QCOMPARE(QApplication::focusWidget(), a.w("Dato(2)"));
+    QCOMPARE(a.e.cuenta("BASKW", "SELECT count(*) FROM DBQXKWAC"), 0);
+    QVERIFY(a.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+}
+
+// Letters in an amount: told on Enter, the box back to zero.
+void TstGrabar::presupuestoNoNumerico()
+{
+    Accion a(8);
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN7"), QStringLiteral("FrmPN6")));
+    a.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("12a"));
+    QTest::keyClick(a.w("Dato(2)"), Qt::Key_Return);
+    QCOMPARE(a.e.ultimo(), Carga_Texto(5030));
+    QCOMPARE(a.e.msg().ultimo().titulo, Carga_Texto(6008));
+    QCOMPARE(a.texto(QStringLiteral("Dato(2)")), QStringLiteral("0,00"));
+    a.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("1500"));
+    QTest::keyClick(a.w("Dato(2)"), Qt::Key_Return);
+    QCOMPARE(a.texto(QStringLiteral("Dato(2)")), QStringLiteral("1.500,00"));
+    QCOMPARE(a.texto(QStringLiteral("Dato(9)")), QStringLiteral("1.500,00"));
+    QCOMPARE(QApplication::focusWidget(), a.w("Dato(3)"));
+}
+
+// An editor gets the lines as they stand; equipment names the action in the report context.
+void TstGrabar::presupuestoEditores()
+{
+    Accion a(8);
+    Pantallas_De_Prueba(*a.k.kw);
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN7"), QStringLiteral("FrmPN6")));
+    a.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("50"));
+    a.k.u.click(QStringLiteral("Boton(3)"));
+    Accion::Pasar();
+    QVERIFY(a.k.kw->Pantalla(QStringLiteral("FrmPERSO")));
+    QCOMPARE(a.k.estado().gsModo, QStringLiteral("Personal Externo"));
+    QCOMPARE(a.k.estado().gtAccion.QXACCGES, 50.0);
+    // The staff editor puts its total in the record; the budget shows it on its return.
+    a.k.estado().gtAccion.QXACCPE = 3000;
+    a.k.kw->Ir_A(a.k.kw->Pantalla(QStringLiteral("FrmPERSO")), QStringLiteral("FrmPN7"));
+    Accion::Pasar();
+    QCOMPARE(a.texto(QStringLiteral("Dato(1)")), QStringLiteral("3.000,00"));
+    QCOMPARE(a.texto(QStringLiteral("Dato(2)")), QStringLiteral("50,00"));
+    QCOMPARE(a.texto(QStringLiteral("Dato(9)")), QStringLiteral("3.050,00"));
+    a.k.u.click(QStringLiteral("Boton(5)"));
+    Accion::Pasar();
+    QVERIFY(a.k.kw->Pantalla(QStringLiteral("FrmEqui")));
+    QCOMPARE(a.e.valor("BASKW", "SELECT Accion || '|' || REPRESEN FROM DBQXKWAX"), QStringLiteral("1|"));
+}
+
+void TstGrabar::financiacion_data()
+{
+    QTest::addColumn<QString>("respuestas"); // the stored answers: Op12S Op13S Op21S, or "-" none
+    QTest::addColumn<bool>("obligatoria");
+    QTest::newRow("no advice, no grants, employed") << "000" << true;
+    QTest::newRow("unemployed") << "001" << false;
+    QTest::newRow("advice") << "100" << false;
+    QTest::newRow("no stored answers") << "-" << false;
+}
+
+// The fee is compulsory by the stored answers: its total cannot stay at zero.
+void TstGrabar::financiacion()
+{
+    QFETCH(QString, respuestas);
+    QFETCH(bool, obligatoria);
+    Accion a(19);
+    if (respuestas != u"-") {
+        ModNav::Respuestas r;
+        r.gbOp12S = respuestas[0] == u'1';
+        r.gbOp13S = respuestas[1] == u'1';
+        r.gbOp21S = respuestas[2] == u'1';
+        QVERIFY(ModNav::Graba_Configuracion(a.k.estado(), r, a.k.estado().gtAccion.QXACNRO));
+    }
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN11"), QStringLiteral("FrmPN6")));
+    a.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    if (obligatoria) {
+        QCOMPARE(a.e.ultimo(), Carga_Texto(5040));
+        QCOMPARE(a.e.msg().ultimo().titulo, Carga_Texto(6007));
+        QCOMPARE(QApplication::focusWidget(), a.w("Dato(0)"));
+        a.k.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("150"));
+        a.k.u.click(QStringLiteral("Boton(1)"));
+        Accion::Pasar();
+    }
+    QVERIFY(a.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    QCOMPARE(a.k.estado().gtAccion.QXACTOTMAT, obligatoria ? 150.0 : 0.0);
+}
+
+// The sum of fees and other subsidies; the fees per participant take no part in it.
+void TstGrabar::financiacionTotal()
+{
+    Accion a(8);
+    a.k.estado().gtAccion.QXACINGMATSUBV = 99;
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN11"), QStringLiteral("FrmPN6")));
+    // The stored total shows until a box is left.
+    QCOMPARE(a.texto(QStringLiteral("Dato(6)")), QStringLiteral("99,00"));
+    a.k.u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("35"));
+    a.k.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("1200"));
+    a.k.u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("300"));
+    QTest::keyClick(a.w("Dato(5)"), Qt::Key_Return);
+    QCOMPARE(a.texto(QStringLiteral("Dato(6)")), QStringLiteral("1.500,00"));
+    a.k.u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("12a"));
+    a.k.u.enfocar(QStringLiteral("Dato(4)"));
+    QCOMPARE(a.e.ultimo(), Carga_Texto(5030));
+    QCOMPARE(QApplication::focusWidget(), a.w("Dato(3)"));
+    QCOMPARE(a.texto(QStringLiteral("Dato(3)")), QStringLiteral("0"));
+    a.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QCOMPARE(a.k.estado().gtAccion.QXACINGMATSUBV, 1500.0);
+    QCOMPARE(a.k.estado().gtAccion.QXACMATPARDES, 35.0);
+    // Page 3/3 shows the income.
+    QCOMPARE(a.texto(QStringLiteral("Dato(4)")), QStringLiteral("1.500,00"));
+}
+
+// Cost 1000, income 200, subsidy 800: only the confirmation, then stored not validated, with its
+// answers, and on to the criteria.
+void TstGrabar::siguienteGuarda()
+{
+    Pagina3 p(1000, 200);
+    p.subvencion(QStringLiteral("800"));
+    p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::Si);
+    p.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5029)});
+    QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6006));
+    QCOMPARE(p.acciones(), 1);
+    QCOMPARE(p.e.valor("BASKW", "SELECT QXACSUBV || '|' || QXACVAL || '|' || QXACDENOM FROM DBQXKWAC"),
+             QStringLiteral("800.0|0|DISEÑO"));
+    QCOMPARE(p.respuestas(), 1);
+    QVERIFY(!p.k.estado().gbAccionNueva);
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmCriB")));
+}
+
+void TstGrabar::siguienteRechazaSubvencion()
+{
+    Pagina3 p(1000, 200);
+    p.subvencion(QStringLiteral("801"));
+    QCOMPARE(p.w<QLabel>("LblDIF")->text(), QStringLiteral(" <- 800 €"));
+    p.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(p.e.ultimo(), Carga_Texto(5026));
+    QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));
+    QCOMPARE(QApplication::focusWidget(), p.w("Dato(5)"));
+    QCOMPARE(p.acciones(), 0);
+    QCOMPARE(p.respuestas(), 0);
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+}
+
+void TstGrabar::siguienteFondosPropios()
+{
+    Pagina3 p(1000, 200);
+    p.subvencion(QStringLiteral("500"));
+    p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
+    p.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QCOMPARE(p.e.msg().mostrados().at(0).texto, Carga_Texto(5027) + QStringLiteral("300,00 €,") + Carga_Texto(5028));
+    QCOMPARE(p.e.msg().mostrados().at(0).tipo, 2);
+    QCOMPARE(p.acciones(), 1);
+}
+
+// A validated action left by Next is stored not validated.
+void TstGrabar::siguienteDesvalida()
+{
+    Pagina3 p(1000, 0);
+    p.k.estado().gtAccion.QXACVAL = QStringLiteral("1");
+    p.k.estado().gbAccionNueva = false;
+    p.k.estado().gbRespuestasPendientes = false;
+    QVERIFY(p.e.sql("BASKW", "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACVAL)"
+                             " VALUES (' 12345674', 'ZZ', 1, 21, '1')"));
+    p.subvencion(QStringLiteral("1000"));
+    p.e.msg().responder(clsMensaje::Si);
+    p.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QCOMPARE(p.e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC"), QStringLiteral("0"));
+    QCOMPARE(p.k.estado().gtAccion.QXACVAL, QStringLiteral("1"));
+    // The answers in memory belong to another wizard: this action has none and gets none.
+    QCOMPARE(p.respuestas(), 0);
+}
+
+void TstGrabar::siguienteSinConfirmar()
+{
+    Pagina3 p(1000, 200);
+    p.subvencion(QStringLiteral("800"));
+    p.e.msg().responder(clsMensaje::No);
+    p.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(p.acciones(), 0);
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    QCOMPARE(p.k.estado().gtAccion.QXACSUBV, 800.0);
+}
+
+void TstGrabar::rutaCriterios_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("pantalla");
+    QTest::newRow("innovative systems") << 21 << "FrmCriB";
+    QTest::newRow("grants") << 16 << "FrmCri";
+}
+
+// Type-B criteria for an action whose stored answers are innovative systems; type A otherwise.
+void TstGrabar::rutaCriterios()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, pantalla);
+    Pagina3 p(1000, 0, tipo);
+    if (tipo == 16) {
+        p.k.u.click(QStringLiteral("DH(0)"));
+        p.k.u.escribir(QStringLiteral("Dato(6)"), QStringLiteral("50"));
+        p.w<QTabWidget>("DATAC")->setCurrentIndex(2);
+        p.k.u.click(QStringLiteral("FI(0)"));
+        p.w<UCFecha>("Fecha(0)")->setFecha(QStringLiteral("01/03/2004"));
+        p.k.u.enfocar(QStringLiteral("Dato(5)"));
+        p.w<QTabWidget>("DATAC")->setCurrentIndex(3);
+        p.k.u.click(QStringLiteral("FF(0)"));
+        p.w<UCFecha>("Fecha(3)")->setFecha(QStringLiteral("01/04/2004"));
+        p.k.u.enfocar(QStringLiteral("Dato(5)"));
+        p.w<QTabWidget>("DATAC")->setCurrentIndex(1);
+        p.k.u.escribir(QStringLiteral("Dato(9)"), QStringLiteral("tardes"));
+        p.w<QTabWidget>("DATAC")->setCurrentIndex(4);
+        p.k.u.click(QStringLiteral("NP(0)"));
+        p.k.u.escribir(QStringLiteral("Dato(12)"), QStringLiteral("12"));
+    }
+    p.subvencion(QStringLiteral("900"));
+    p.e.msg().limpiar();
+    p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
+    p.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QVERIFY2(p.k.kw->Pantalla(pantalla), qPrintable(p.e.textos().join(u'|')));
+}
+
+// The first store by the budget button adds the action and its answers; a second adds nothing.
+void TstGrabar::desgloseDosVecesUnaFila()
+{
+    Pagina3 p(0, 0, 8);
+    p.k.u.click(QStringLiteral("Boton(3)"));
+    Accion::Pasar();
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+    QCOMPARE(p.acciones(), 1);
+    QCOMPARE(p.respuestas(), 1);
+    QCOMPARE(p.e.valor("BASKW", "SELECT QXACSERV || QXACTIPO || QXACSUBTIPO || QXACANIO FROM DBQXKWAC"),
+             QStringLiteral("512KW2004"));
+    p.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    p.k.u.click(QStringLiteral("Boton(3)"));
+    Accion::Pasar();
+    QCOMPARE(p.acciones(), 1);
+    QCOMPARE(p.respuestas(), 1);
+    QCOMPARE(p.e.valor("BASKW", "SELECT Op14S || Op21S || OP11 FROM DBQXKWCFG"), QStringLiteral("113"));
+}
+
+// Save and exit on a new action takes the codes of the settings and leaves it not validated.
+void TstGrabar::grabarYSalirCodigos()
+{
+    Pagina3 p(0, 0);
+    QVERIFY(Cambiar_Ajuste(p.e, QStringLiteral("TIPKW=12"), QStringLiteral("TIPKW=13")));
+    p.k.sesion.ajustes = Ajustes::Leer(p.e.dir(), MDISoKaw::Descripcion().ajustes);
+    p.k.u.click(QStringLiteral("Boton(5)"));
+    Accion::Pasar();
+    QCOMPARE(p.e.valor("BASKW", "SELECT QXACTIPO || QXACVAL FROM DBQXKWAC"), QStringLiteral("130"));
+    QCOMPARE(p.respuestas(), 1);
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+}
+
+// A store that fails keeps the page and what was typed.
+void TstGrabar::grabacionFallida()
+{
+    Pagina3 p(1000, 200);
+    p.subvencion(QStringLiteral("800"));
+    QVERIFY(p.e.ejecutar("BASKW", "CREATE TRIGGER no_grabar BEFORE INSERT ON DBQXKWAC"
+                                  " BEGIN SELECT RAISE(ABORT, 'prueba'); END", {}));
+    p.e.msg().responder(clsMensaje::Si);
+    p.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QCOMPARE(p.e.errores().count(), 1);
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    QCOMPARE(p.texto(QStringLiteral("Dato(5)")), QStringLiteral("800,00"));
+    QVERIFY(p.k.estado().gbAccionNueva);
+    QCOMPARE(p.respuestas(), 0);
+}
+
+// From the toolbar to the stored action, as a user types and clicks.
+void TstGrabar::asistenteCompleto()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.sql("BASKW", kFilasInicio));
+    Kawira k(e, Pantallas_De_Prueba);
+    qxtest::Usuario &u = k.u;
+    auto pasar = [] { Accion::Pasar(); };
+    k.kw->Pulsar(QStringLiteral("ASIST"));
+    pasar();
+    // Screen 1: another course with real work practice.
+    u.click(QStringLiteral("V1_1"));
+    u.click(QStringLiteral("OP1(2)"));
+    u.click(QStringLiteral("V1_4"));
+    u.click(QStringLiteral("Boton(1)"));
+    pasar();
+    // Screen 2: unemployed, no group.
+    QVERIFY(u.w<QRadioButton>(QStringLiteral("OP1(0)"))->isChecked());
+    u.click(QStringLiteral("Boton(2)"));
+    pasar();
+    // Screen 3: graduates; the type is 8.
+    u.click(QStringLiteral("OP1(8)"));
+    e.msg().responder(clsMensaje::Si);
+    u.click(QStringLiteral("Boton(2)"));
+    pasar();
+    QVERIFY(k.kw->Pantalla(QStringLiteral("FrmPN4")));
+    // Page 1/3.
+    u.escribir(QStringLiteral("Dato1(0)"), QStringLiteral("Soldadura"));
+    u.w<QPlainTextEdit>(QStringLiteral("Dato2"))->setPlainText(QStringLiteral("Curso de soldadura con practicas"));
+    u.w<QPlainTextEdit>(QStringLiteral("Dato1(1)"))->setPlainText(QStringLiteral("Insercion laboral"));
+    u.click(QStringLiteral("Boton(2)"));
+    pasar();
+    // Page 2/3: the module with the CD.
+    u.w<QPlainTextEdit>(QStringLiteral("Dato1(0)"))->setPlainText(QStringLiteral("Jovenes desempleados"));
+    u.w<QPlainTextEdit>(QStringLiteral("Dato2(0)"))->setPlainText(QStringLiteral("MIG, TIG"));
+    u.click(QStringLiteral("OptAcep(0)"));
+    u.click(QStringLiteral("Boton(2)"));
+    pasar();
+    QVERIFY(k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    // Page 3/3: theory 100 hours and practice 360, schedules, dates, 20 unemployed.
+    u.click(QStringLiteral("DH(0)"));
+    u.escribir(QStringLiteral("Dato(6)"), QStringLiteral("100"));
+    u.click(QStringLiteral("DH(2)"));
+    u.escribir(QStringLiteral("Dato(8)"), QStringLiteral("360"));
+    auto *pestanas = u.w<QTabWidget>(QStringLiteral("DATAC"));
+    pestanas->setCurrentIndex(1);
+    u.escribir(QStringLiteral("Dato(9)"), QStringLiteral("9 a 14"));
+    u.escribir(QStringLiteral("Dato(11)"), QStringLiteral("15 a 19"));
+    pestanas->setCurrentIndex(2);
+    for (int i : {0, 2}) {
+        u.click(QStringLiteral("FI(%1)").arg(i));
+        u.w<UCFecha>(QStringLiteral("Fecha(%1)").arg(i))->setFecha(i ? QStringLiteral("01/05/2004") : QStringLiteral("01/03/2004"));
+        u.enfocar(QStringLiteral("Dato(5)"));
+    }
+    pestanas->setCurrentIndex(3);
+    for (int i : {0, 2}) {
+        u.click(QStringLiteral("FF(%1)").arg(i));
+        u.w<UCFecha>(QStringLiteral("Fecha(%1)").arg(3 + i))->setFecha(i ? QStringLiteral("30/09/2004") : QStringLiteral("30/04/2004"));
+        u.enfocar(QStringLiteral("Dato(5)"));
+    }
+    pestanas->setCurrentIndex(4);
+    u.click(QStringLiteral("NP(0)"));
+    u.escribir(QStringLiteral("Dato(12)"), QStringLiteral("20"));
+    // The budget: 2.000 of teaching material.
+    u.click(QStringLiteral("Boton(3)"));
+    pasar();
+    u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("2000"));
+    u.click(QStringLiteral("Boton(1)"));
+    pasar();
+    QVERIFY(k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    QCOMPARE(u.texto(QStringLiteral("Dato(3)")), QStringLiteral("2.000,00"));
+    u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("1500"));
+    e.msg().limpiar();
+    e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
+    u.click(QStringLiteral("Boton(2)"));
+    pasar();
+    QVERIFY2(k.kw->Pantalla(QStringLiteral("FrmCri")), qPrintable(e.textos().join(u'|')));
+    QCOMPARE(e.textos(), QStringList({Carga_Texto(5027) + QStringLiteral("500,00 €,") + Carga_Texto(5028),
+                                      Carga_Texto(5029)}));
+    QCOMPARE(e.valor("BASKW", "SELECT QXACNRO || '|' || QXACTIPOAC || '|' || QXACDENOM || '|' || QXACDESCCOL || '|'"
+                              " || QXACMAACE || '|' || QXACNHD1 || '|' || QXACNHD3 || '|' || QXACDURHOR || '|'"
+                              " || QXACFECINI || '|' || QXACFECFIN || '|' || QXACNUMPAR || '|' || QXACCOSTE || '|'"
+                              " || QXACSUBV || '|' || QXACVAL FROM DBQXKWAC"),
+             QStringLiteral("1|8|Soldadura|Jovenes desempleados|1|100|360|460|2004-03-01|2004-09-30|20|2000.0|1500.0|0"));
+    QCOMPARE(e.valor("BASKW", "SELECT Op11S || OP11 || Op14S || Op21S || Op39S || ' ' || Colectivo23 || '|' FROM DBQXKWCFG"),
+             QStringLiteral("13111  |"));
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstGrabar::presentacion_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("C") << "C";
+    QTest::newRow("E") << "E";
+}
+
+// Every screen of the wizard and the pages keeps its texts whole in both languages.
+void TstGrabar::presentacion()
+{
+    QFETCH(QString, letra);
+    Accion a(8);
+    a.k.sesion.ajustes.fijarLetra(letra);
+    ModUtil::Fijar_Idioma(a.k.sesion.ajustes.idioma);
+    a.k.kw->resize(800, 600);
+    for (const char *p : {"FrmPN1", "FrmPN2", "FrmPN3", "FrmPN4", "FrmPN5", "FrmPN6", "FrmPN7", "FrmPN11"}) {
+        QWidget *w = a.Abrir(QString::fromLatin1(p), QStringLiteral("FrmPN5"));
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(a.k.kw));
+        QStringList fallos = qxtest::layoutFaults(a.k.kw);
+        qxtest::saveScreenshot(a.k.kw, QString::fromLatin1(p) + u'_' + letra);
+        QVERIFY2(fallos.isEmpty(), qPrintable(QString::fromLatin1(p) + u'\n' + fallos.join(u'\n')));
+        a.k.kw->Cerrar_Pantalla(w);
+        Accion::Pasar();
+    }
+    ModUtil::Fijar_Idioma(1);
+}
+
+QTEST_MAIN(TstGrabar)
+#include "tst_grabar.moc"
