@@ -1,7 +1,6 @@
 #include "apps/training/screens/FrmPN6.h"
 #include "apps/training/screens/GrabaAccion.h"
 #include "apps/training/screens/ReglasAccion.h"
-#include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "controls/date/UCFecha.h"
 #include "libs/common/Fechas.h"
@@ -616,9 +615,8 @@ void FrmPN6::Siguiente()
     Pantalla_A_Accion();
     if (!Pregunta(6006, Texto(5029)))
         return;
-    if (!Graba_Accion(m_estado, Modo_Grabar::Modificar))
+    if (!Graba_Accion(m_estado, Modo_Grabar::Modificar, true))
         return;
-    Desvalida_Accion();
     m_estado.gsFormAnterior = objectName();
     Ir_A(Criterios_B() ? QStringLiteral("FrmCriB") : QStringLiteral("FrmCri"));
 }
@@ -650,13 +648,6 @@ void FrmPN6::Grabar_Y_Salir()
         return;
     m_estado.gsFormAnterior = objectName();
     Ir_A(QStringLiteral("FrmAccion"));
-}
-
-void FrmPN6::Desvalida_Accion()
-{
-    Consultas::Ejecutar(m_estado.baseKW(),
-                        QStringLiteral("UPDATE DBQXKWAC SET QXACVAL = '0' WHERE QXACNIF = ? AND QXACDISCRIMI = ? AND QXACNRO = ?"),
-                        {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO});
 }
 
 // The type-B criteria for an action of innovative-systems design, by its stored answers.

@@ -44,7 +44,6 @@ private:
     void Siguiente();
     void Desglose(const QString &pantalla);
     void Grabar_Y_Salir();
-    void Desvalida_Accion();
     bool Criterios_B() const;
 
     int m_tipo = 0;

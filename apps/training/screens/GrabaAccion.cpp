@@ -1,17 +1,38 @@
 #include "apps/training/screens/GrabaAccion.h"
+#include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/ModNav.h"
 #include "apps/training/shell/ModVarCon.h"
+#include "libs/entity/clsAdo.h"
 #include "libs/training/ClsKW.h"
+#include "platform/db/SharedConnections.h"
 
-bool Graba_Accion(ModVarCon &estado, Modo_Grabar modo)
+bool Graba_Accion(ModVarCon &estado, Modo_Grabar modo, bool desvalidar)
 {
-    ClsKW kw;
-    if (!kw.Graba_Accion(estado.baseKW(), modo, estado.gtAccion))
+    const QString base = estado.baseKW();
+    db::Error error;
+    db::UserAction accion(base, &error);
+    if (!accion.active()) {
+        clsAdo().Informa(error);
         return false;
+    }
+    ClsKW kw;
+    if (!kw.Graba_Accion(base, modo, estado.gtAccion))
+        return false;
+    const T_clsKW &a = estado.gtAccion;
+    if (estado.gbRespuestasPendientes && !ModNav::Graba_Configuracion(estado, estado.respuestas, a.QXACNRO))
+        return false;
+    if (desvalidar
+        && !Consultas::Ejecutar(base,
+                                QStringLiteral("UPDATE DBQXKWAC SET QXACVAL = '0'"
+                                               " WHERE QXACNIF = ? AND QXACDISCRIMI = ? AND QXACNRO = ?"),
+                                {a.QXACNIF, a.QXACDISCRIMI, a.QXACNRO}))
+        return false;
+    if (!accion.commit(&error)) {
+        clsAdo().Informa(error);
+        return false;
+    }
     estado.gbAccionNueva = false;
-    if (estado.gbRespuestasPendientes
-        && ModNav::Graba_Configuracion(estado, estado.respuestas, estado.gtAccion.QXACNRO))
-        estado.gbRespuestasPendientes = false;
+    estado.gbRespuestasPendientes = false;
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 Q_DECLARE_METATYPE(ModNav::Respuestas)
 
@@ -550,5 +551,5 @@ void TstAsistente::cancelarVuelveAlPrincipal()
     QVERIFY(!k.estado().gbAccionNueva);
 }
 
-QTEST_MAIN(TstAsistente)
+QX_TEST(TstAsistente)
 #include "tst_asistente.moc"

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
 using namespace kwtest;
@@ -563,5 +564,5 @@ void TstGrabar::presentacion()
     ModUtil::Fijar_Idioma(1);
 }
 
-QTEST_MAIN(TstGrabar)
+QX_TEST(TstGrabar)
 #include "tst_grabar.moc"

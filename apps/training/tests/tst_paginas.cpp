@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
 using ReglasAccion::DatosPN6;
@@ -526,5 +527,5 @@ void TstPaginas::pagina3Participantes()
     QCOMPARE(b.w<QLabel>("LblNUPA")->text(), QStringLiteral("19"));
 }
 
-QTEST_MAIN(TstPaginas)
+QX_TEST(TstPaginas)
 #include "tst_paginas.moc"
