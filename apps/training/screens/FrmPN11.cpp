@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,9 +57,8 @@ FrmPN11::FrmPN11(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, pr
     g->setColumnStretch(0, 1);
     gi->setColumnStretch(0, 1);
 
-    for (int i : {3, 4, 5, 6})
-        m_dato[i]->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,10}")), m_dato[i]));
+    for (int i = 0; i < kTotal; ++i)
+        Limitar_Importe(m_dato[i], i >= 3 ? 10 : 0);
     m_dato[kTotal]->setReadOnly(true);
     m_dato[kTotal]->setFocusPolicy(Qt::ClickFocus);
     Campos::Colorear(m_dato[kTotal], Campos::kColorBloqueado);

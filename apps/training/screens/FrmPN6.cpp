@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -217,8 +216,7 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     for (int i : {6, 7, 8, 12, 13})
         Campos::Filtrar(m_dato[i], Campos::Filtro::Digitos);
     for (int i : {0, 5})
-        m_dato[i]->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]{0,8}(,[^,]{0,2})?")), m_dato[i]));
+        Limitar_Importe(m_dato[i], 10);
     for (int i : {9, 10, 11}) {
         Campos::Resaltar(m_dato[i]);
         Campos::Enter_Como_Tab(m_dato[i]);

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -76,8 +75,7 @@ FrmPN7::FrmPN7(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     m_dato[kConsumos]->setFocusPolicy(Qt::StrongFocus);
     for (int i : {kGestion, kConsumos, kMaterial, kVarios}) {
         QLineEdit *d = m_dato[i];
-        // At most ten characters typed, as the amount shows without its thousands dots.
-        d->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(".{0,10}")), d));
+        Limitar_Importe(d, 10);
         Opciones::Al_Entrar(d, [this, i] { Entra(i); });
         ComprobacionSalida::Instalar(d, [this, i] { return Sale(i); });
     }

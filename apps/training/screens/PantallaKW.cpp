@@ -10,12 +10,14 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QValidator>
 
 PantallaKW::PantallaKW(ModVarCon &estado, MDISoKaw &principal, const QString &nombre)
     : m_estado(estado), m_principal(principal)
@@ -75,6 +77,32 @@ bool PantallaKW::Importe_Correcto(QLineEdit *caja, const QString &cero)
     }
     caja->setText(Importe(Numeros::Leer_Numero(caja->text())));
     return true;
+}
+
+namespace {
+
+// Refuses a text of more than eight places before its comma, more than two after it, or longer
+// than `largo` characters; every beginning of an accepted text is accepted too.
+class LimiteImporte : public QValidator {
+public:
+    LimiteImporte(int largo, QObject *padre) : QValidator(padre), m_largo(largo) {}
+    State validate(QString &texto, int &) const override
+    {
+        static const QRegularExpression patron(QStringLiteral("\\A[^,]{0,8}(,[^,]{0,2})?\\z"));
+        if (m_largo > 0 && texto.size() > m_largo)
+            return Invalid;
+        return patron.match(texto).hasMatch() ? Acceptable : Invalid;
+    }
+
+private:
+    int m_largo;
+};
+
+} // namespace
+
+void PantallaKW::Limitar_Importe(QLineEdit *caja, int largo)
+{
+    caja->setValidator(new LimiteImporte(largo, caja));
 }
 
 bool PantallaKW::Pregunta(int titulo, const QString &texto)

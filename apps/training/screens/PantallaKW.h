@@ -34,6 +34,10 @@ protected:
     // An amount box left or confirmed: a number is shown formatted and true answered; anything else
     // is told (5030) and the box takes `cero`, its text selected.
     bool Importe_Correcto(QLineEdit *caja, const QString &cero);
+    // An amount box takes at most eight whole places and two decimals (99.999.999,99), and no more
+    // than `largo` characters when it is not 0: what would go past is refused as typed or pasted.
+    // Any other character may be typed; leaving the box tells it is no number.
+    static void Limitar_Importe(QLineEdit *caja, int largo = 0);
     // A yes-or-no question; true for yes.
     bool Pregunta(int titulo, const QString &texto);
     // The label LblDesc that heads the action pages with the description of the action type.

@@ -60,6 +60,8 @@ private slots:
     void presupuestoLimites();
     void presupuestoNoNumerico();
     void presupuestoEditores();
+    void importesLargos_data();
+    void importesLargos();
     void financiacion_data();
     void financiacion();
     void financiacionTotal();
@@ -216,6 +218,35 @@ void TstGrabar::presupuestoEditores()
     Accion::Pasar();
     QVERIFY(a.k.kw->Pantalla(QStringLiteral("FrmEqui")));
     QCOMPARE(a.e.valor("BASKW", "SELECT Accion || '|' || REPRESEN FROM DBQXKWAX"), QStringLiteral("1|"));
+}
+
+void TstGrabar::importesLargos_data()
+{
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("queda"); // the box's text after leaving it
+    QTest::newRow("management: a ninth whole place") << "FrmPN7" << "Dato(2)" << "123456789" << "12.345.678,00";
+    QTest::newRow("material: ten characters at most") << "FrmPN7" << "Dato(4)" << "1234567,891" << "1.234.567,89";
+    QTest::newRow("material: the largest amount") << "FrmPN7" << "Dato(4)" << "99999999,9" << "99.999.999,90";
+    QTest::newRow("fees: a third decimal") << "FrmPN11" << "Dato(0)" << "99999999,999" << "99.999.999,99";
+    QTest::newRow("fees: a ninth whole place") << "FrmPN11" << "Dato(1)" << "999999999" << "99.999.999,00";
+    QTest::newRow("other subsidies: a second comma") << "FrmPN11" << "Dato(5)" << "12,5,1" << "12,51";
+}
+
+// An amount box refuses what would go past 99.999.999,99 as it is typed.
+void TstGrabar::importesLargos()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, queda);
+    Accion a(1);
+    QVERIFY(a.Abrir(pantalla, QStringLiteral("FrmPN6")));
+    a.k.u.escribir(caja, tecleado);
+    a.k.u.enfocar(QStringLiteral("Boton(1)"));
+    QCOMPARE(a.texto(caja), queda);
+    QVERIFY2(a.e.textos().isEmpty(), qPrintable(a.e.textos().join(u'|')));
 }
 
 void TstGrabar::financiacion_data()
