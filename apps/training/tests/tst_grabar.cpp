@@ -75,6 +75,7 @@ private slots:
     void rutaCriterios();
     void desgloseDosVecesUnaFila();
     void grabarYSalirCodigos();
+    void grabacionFallida_data();
     void grabacionFallida();
     void asistenteCompleto();
     void presentacion_data();
@@ -461,21 +462,49 @@ void TstGrabar::grabarYSalirCodigos()
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmAccion")));
 }
 
-// A store that fails keeps the page and what was typed.
+void TstGrabar::grabacionFallida_data()
+{
+    QTest::addColumn<QString>("disparador"); // what makes the store fail
+    QTest::addColumn<bool>("existente");     // an action stored before, validated
+    QTest::addColumn<QString>("boton");
+    QTest::newRow("the action row, Next") << "BEFORE INSERT ON DBQXKWAC" << false << "Boton(2)";
+    QTest::newRow("the answers row, budget") << "BEFORE INSERT ON DBQXKWCFG" << false << "Boton(3)";
+    QTest::newRow("the answers row, save and exit") << "BEFORE INSERT ON DBQXKWCFG" << false << "Boton(5)";
+    QTest::newRow("the not-validated mark, Next")
+        << "BEFORE UPDATE ON DBQXKWAC WHEN NEW.QXACVAL = '0'" << true << "Boton(2)";
+}
+
+// Whatever part of the store fails, nothing of it stays: the page, what was typed and the new
+// action's state are kept, and the failure is told once.
 void TstGrabar::grabacionFallida()
 {
+    QFETCH(QString, disparador);
+    QFETCH(bool, existente);
+    QFETCH(QString, boton);
     Pagina3 p(1000, 200);
+    if (existente) {
+        p.k.estado().gtAccion.QXACVAL = QStringLiteral("1");
+        p.k.estado().gbAccionNueva = false;
+        p.k.estado().gbRespuestasPendientes = false;
+        QVERIFY(p.e.sql("BASKW", "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACVAL)"
+                                 " VALUES (' 12345674', 'ZZ', 1, 21, '1')"));
+    }
     p.subvencion(QStringLiteral("800"));
-    QVERIFY(p.e.ejecutar("BASKW", "CREATE TRIGGER no_grabar BEFORE INSERT ON DBQXKWAC"
-                                  " BEGIN SELECT RAISE(ABORT, 'prueba'); END", {}));
+    QVERIFY(p.e.ejecutar("BASKW",
+                         QStringLiteral("CREATE TRIGGER no_grabar %1 BEGIN SELECT RAISE(ABORT, 'prueba'); END")
+                             .arg(disparador),
+                         {}));
     p.e.msg().responder(clsMensaje::Si);
-    p.k.u.click(QStringLiteral("Boton(2)"));
+    p.k.u.click(boton);
     Accion::Pasar();
     QCOMPARE(p.e.errores().count(), 1);
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
     QCOMPARE(p.texto(QStringLiteral("Dato(5)")), QStringLiteral("800,00"));
-    QVERIFY(p.k.estado().gbAccionNueva);
+    QCOMPARE(p.k.estado().gbAccionNueva, !existente);
+    QCOMPARE(p.k.estado().gbRespuestasPendientes, !existente);
     QCOMPARE(p.respuestas(), 0);
+    QCOMPARE(p.e.valor("BASKW", "SELECT group_concat(QXACVAL || '|' || ifnull(QXACSUBV, 0)) FROM DBQXKWAC"),
+             existente ? QStringLiteral("1|0") : QString());
 }
 
 // From the toolbar to the stored action, as a user types and clicks.
