@@ -174,14 +174,13 @@ void FrmPN5::Inicializa_Pantalla()
     const int t = m_tipo;
     const int minimo = ReglasAccion::Modulo_Con_CD(t) ? ReglasAccion::Minimo_Modulo(t).horas : 0;
     const bool castellano = m_estado.letra() == u"C";
-    const QString horas = castellano ? QStringLiteral(" (mínimo %1 horas)").arg(minimo)
-                                     : QStringLiteral(" (%1 ordu gutxienez)").arg(minimo);
+    auto enHoras = [castellano](int n) {
+        return castellano ? QStringLiteral(" (mínimo %1 horas)").arg(n) : QStringLiteral(" (%1 ordu gutxienez)").arg(n);
+    };
+    const QString horas = enHoras(minimo);
     if ((t >= 1 && t <= 6) || t == 17 || t == 18 || t == 19 || t == 20) {
         m_marcoAcepta->hide();
-        const int modulo = ReglasAccion::Minimo_Modulo(t).horas;
-        m_modulo->setText(Texto(307)
-                          + (castellano ? QStringLiteral(" (mínimo %1 horas)").arg(modulo)
-                                        : QStringLiteral(" (%1 ordu gutxienez)").arg(modulo)));
+        m_modulo->setText(Texto(307) + enHoras(ReglasAccion::Minimo_Modulo(t).horas));
     } else if (ReglasAccion::Modulo_Con_CD(t)) {
         m_modulo->setText(Texto(307) + horas);
     } else if (ReglasAccion::Sin_Colectivo(t)) {
