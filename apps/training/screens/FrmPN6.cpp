@@ -56,8 +56,10 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     m_tipo = m_estado.gtAccion.QXACTIPOAC;
     bool hallada = false;
     m_respuestas = ModNav::Lee_Configuracion(m_estado, m_estado.gtAccion.QXACNRO, &hallada);
+    // Without a stored row, the answers in memory are this action's only while it is the new
+    // action of the wizard just run; an action opened from the list has none.
     if (!hallada)
-        m_respuestas = m_estado.respuestas;
+        m_respuestas = m_estado.gbRespuestasPendientes ? m_estado.respuestas : ModNav::Respuestas{};
 
     for (int i : {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
         m_dato[i] = new QLineEdit(this);

@@ -407,6 +407,20 @@ void TstPaginas::pagina3Grupos()
         QVERIFY(!a.w("NP(1)")->isEnabled());
         QVERIFY(a.w("NP(0)")->isEnabled());
     }
+    {
+        // A stored action without answers: the answers in memory are another wizard's.
+        Accion a(1);
+        a.k.estado().respuestas.gbOp21S = false;
+        a.k.estado().respuestas.gbOp22S = true;
+        a.k.estado().gbAccionNueva = false;
+        a.k.estado().gbRespuestasPendientes = false;
+        a.k.estado().gtAccion.QXACPD = true;
+        a.k.estado().gtAccion.QXACNPD = 12;
+        QVERIFY(a.Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5")));
+        QVERIFY(a.w("NP(0)")->isEnabled());
+        QCOMPARE(a.texto(QStringLiteral("Dato(12)")), QStringLiteral("12"));
+        QVERIFY(!a.w("NP(1)")->isEnabled());
+    }
 }
 
 // The start of the action is the earliest ticked start; unticking a modality empties its date.
