@@ -3,9 +3,11 @@
 // of its screens open.
 #include "apps/training/shell/ModNav.h"
 #include "apps/training/tests/Kawira.h"
+#include "controls/date/UCFecha.h"
 #include "libs/training/ClsKW.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 
 namespace kwtest {
@@ -29,6 +31,18 @@ inline ModNav::Respuestas Respuestas_Tipo(int tipo)
     default: curso(3); r.gbOp14S = true; r.gbOp15S = true; r.gbOp21S = true; break;
     }
     return r;
+}
+
+// Types a date "dd/mm/yyyy" into a date control as a user does: digits only, each box moving on to
+// the next when it is full.
+inline void Teclear_Fecha(const qxtest::Usuario &u, UCFecha *f, const QString &fecha)
+{
+    u.activar();
+    f->caja(0)->setFocus();
+    QApplication::processEvents();
+    const QString cifras = QString(fecha).remove(u'/');
+    for (QChar c : cifras)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
 }
 
 struct Accion {

@@ -558,13 +558,13 @@ void TstGrabar::asistenteCompleto()
     pestanas->setCurrentIndex(2);
     for (int i : {0, 2}) {
         u.click(QStringLiteral("FI(%1)").arg(i));
-        u.w<UCFecha>(QStringLiteral("Fecha(%1)").arg(i))->setFecha(i ? QStringLiteral("01/05/2004") : QStringLiteral("01/03/2004"));
+        Teclear_Fecha(u, u.w<UCFecha>(QStringLiteral("Fecha(%1)").arg(i)), i ? QStringLiteral("01/05/2004") : QStringLiteral("01/03/2004"));
         u.enfocar(QStringLiteral("Dato(5)"));
     }
     pestanas->setCurrentIndex(3);
     for (int i : {0, 2}) {
         u.click(QStringLiteral("FF(%1)").arg(i));
-        u.w<UCFecha>(QStringLiteral("Fecha(%1)").arg(3 + i))->setFecha(i ? QStringLiteral("30/09/2004") : QStringLiteral("30/04/2004"));
+        Teclear_Fecha(u, u.w<UCFecha>(QStringLiteral("Fecha(%1)").arg(3 + i)), i ? QStringLiteral("30/09/2004") : QStringLiteral("30/04/2004"));
         u.enfocar(QStringLiteral("Dato(5)"));
     }
     pestanas->setCurrentIndex(4);

@@ -60,11 +60,6 @@ DatosPN6 Con(int tipo, F cambio)
     return d;
 }
 
-void Escribir_Fecha(UCFecha *f, const QString &fecha)
-{
-    f->setFecha(fecha);
-}
-
 } // namespace
 
 class TstPaginas : public QObject {
@@ -432,7 +427,7 @@ void TstPaginas::pagina3Fechas()
     const QString fechas[] = {"05/03/2004", "01/03/2004", "01/03/2004"};
     for (int i = 0; i < 3; ++i) {
         a.k.u.click(QStringLiteral("FI(%1)").arg(i));
-        Escribir_Fecha(a.w<UCFecha>(QStringLiteral("Fecha(%1)").arg(i)), fechas[i]);
+        Teclear_Fecha(a.k.u, a.w<UCFecha>(QStringLiteral("Fecha(%1)").arg(i)), fechas[i]);
         a.k.u.enfocar(QStringLiteral("Dato(5)"));
     }
     QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QStringLiteral("01/03/2004"));
@@ -441,7 +436,7 @@ void TstPaginas::pagina3Fechas()
     QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QStringLiteral("01/03/2004"));
     // An impossible date is refused on leaving the control, and emptied.
     a.k.u.click(QStringLiteral("FI(1)"));
-    Escribir_Fecha(a.w<UCFecha>("Fecha(1)"), QStringLiteral("31/04/2004"));
+    Teclear_Fecha(a.k.u, a.w<UCFecha>("Fecha(1)"), QStringLiteral("31/04/2004"));
     a.k.u.enfocar(QStringLiteral("Dato(5)"));
     QCOMPARE(a.e.ultimo(), Carga_Texto(5031));
     QCOMPARE(a.w<UCFecha>("Fecha(1)")->Fecha(), QStringLiteral("//"));
