@@ -1,6 +1,15 @@
 #include "apps/equipment/MDISoXK.h"
+#include "apps/equipment/FrmNuPro.h"
+#include "apps/equipment/FrmPNE1.h"
+#include "apps/equipment/FrmPNE2.h"
+#include "apps/equipment/FrmPNE3.h"
+#include "apps/equipment/FrmPNE4.h"
+#include "apps/equipment/FrmPNE5.h"
+#include "apps/equipment/FrmPNG1.h"
+#include "apps/equipment/FrmPNG2.h"
+#include "apps/equipment/FrmProy.h"
 
-MDISoXK::MDISoXK(Sesion &sesion, QWidget *parent) : VentanaPrograma(Descripcion(), sesion, parent) {}
+MDISoXK::MDISoXK(Sesion &sesion, QWidget *parent) : VentanaPrograma(Descripcion(), sesion, parent), m_var(sesion) {}
 
 const DescripcionPrograma &MDISoXK::Descripcion()
 {
@@ -8,12 +17,76 @@ const DescripcionPrograma &MDISoXK::Descripcion()
         QStringLiteral("XK04"),
         QStringLiteral("MDISoXK"),
         QStringLiteral("0XK"),
+        // The report folder is read for the printed draft.
         {{"Parametros", "BASGEN"}, {"Parametros", "BASXK"}, {"CODIGOS", "SERXK"}, {"CODIGOS", "TIPXK"},
-         {"CODIGOS", "SUBXK"}, {"CODIGOS", "AÑO"}},
+         {"CODIGOS", "SUBXK"}, {"CODIGOS", "AÑO"}, {"RPT", "UBICA"}},
         {
             {QStringLiteral("SALIR"), QStringLiteral("SALIR"), QStringLiteral("SALIRDES"), 8001},
             {},
-            {QStringLiteral("PROYECTOS"), QStringLiteral("PROYECTOS"), QStringLiteral("PROYECTOSDES"), 5201, true, false},
+            {QStringLiteral("PROYECTOS"), QStringLiteral("PROYECTOS"), QStringLiteral("PROYECTOSDES"), 5201},
         }};
     return d;
+}
+
+void MDISoXK::Barra_ButtonClick(const QString &clave)
+{
+    if (clave == u"PROYECTOS") {
+        // The toolbar stays disabled while the list or a page is open.
+        Estado_Barra(false);
+        Mostrar(Pantalla::Proyectos);
+        return;
+    }
+    VentanaPrograma::Barra_ButtonClick(clave);
+}
+
+QWidget *MDISoXK::Mostrar(Pantalla pantalla)
+{
+    QWidget *w = nullptr;
+    switch (pantalla) {
+    case Pantalla::Proyectos:
+        w = new FrmProy(*this);
+        break;
+    case Pantalla::PNE1:
+        w = new FrmPNE1(*this);
+        break;
+    case Pantalla::PNE2:
+        w = new FrmPNE2(*this);
+        break;
+    case Pantalla::PNE3:
+        w = new FrmPNE3(*this);
+        break;
+    case Pantalla::PNE4:
+        w = new FrmPNE4(*this);
+        break;
+    case Pantalla::PNE5:
+        w = new FrmPNE5(*this);
+        break;
+    case Pantalla::PNG1:
+        w = new FrmPNG1(*this);
+        break;
+    case Pantalla::PNG2:
+        w = new FrmPNG2(*this);
+        break;
+    }
+    mostrarHija(w);
+    return w;
+}
+
+void MDISoXK::Abrir_Proyecto(ModoProyecto modo, qint32 id)
+{
+    m_var.gsModoProyecto = modo;
+    m_var.glIdProyecto = id;
+    FrmNuPro dialogo(m_var, this);
+    dialogo.exec();
+    switch (dialogo.salida()) {
+    case FrmNuPro::Salida::Equipamiento:
+        Mostrar(Pantalla::PNE1);
+        break;
+    case FrmNuPro::Salida::Gestion:
+        Mostrar(Pantalla::PNG1);
+        break;
+    case FrmNuPro::Salida::Lista:
+        Mostrar(Pantalla::Proyectos);
+        break;
+    }
 }

@@ -1,10 +1,28 @@
 #pragma once
+#include "apps/equipment/ModVarCon.h"
 #include "apps/shared/VentanaPrograma.h"
 
-// Main window of the vocational-equipment program: its toolbar opens the project list.
+// Main window of the vocational-equipment program: its toolbar opens the project list, and every
+// screen of the program opens inside it.
 class MDISoXK : public VentanaPrograma {
     Q_OBJECT
 public:
+    // The screens shown inside the window: the project list and the pages of the two paths.
+    enum class Pantalla { Proyectos, PNE1, PNE2, PNE3, PNE4, PNE5, PNG1, PNG2 };
+
     explicit MDISoXK(Sesion &sesion, QWidget *parent = nullptr);
     static const DescripcionPrograma &Descripcion();
+
+    ModVarCon &var() { return m_var; }
+    // Opens a screen, which reads what it shows anew; answers it.
+    QWidget *Mostrar(Pantalla pantalla);
+    // The project dialog for a new project (id 0), a change or a deletion; then the list, or the
+    // first page of the project's path.
+    void Abrir_Proyecto(ModoProyecto modo, qint32 id);
+
+protected:
+    void Barra_ButtonClick(const QString &clave) override;
+
+private:
+    ModVarCon m_var;
 };

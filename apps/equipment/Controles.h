@@ -1,0 +1,27 @@
+#pragma once
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+// Building blocks of the program's screens, named as the screens name their controls.
+namespace Controles {
+
+// A command button `Boton(indice)`: its picture above the caption when it has one. It takes the
+// focus when clicked, so the box being left runs its checks first.
+QToolButton *Boton(QWidget *padre, int indice, const QString &texto, QRect sitio, const QString &icono = {});
+// Enables or disables a list button and gives it its picture: `icono` enabled, `iconoDes` not.
+void Habilita(QToolButton *boton, bool habilitado, const QString &icono, const QString &iconoDes);
+// The list buttons "Nuevo", "Modificar" and "Borrar": the last two only while the list has rows.
+void Estado_Lista(QToolButton *nuevo, QToolButton *modificar, QToolButton *borrar, bool conFilas);
+
+QLabel *Etiqueta(QWidget *padre, const QString &nombre, const QString &texto, QRect sitio, bool negrita = false);
+// A one-line entry box.
+QLineEdit *Caja(QWidget *padre, const QString &nombre, QRect sitio, int longitud);
+// A locked box showing a computed value: right-aligned, grey or, for totals, blue text.
+QLineEdit *Calculada(QWidget *padre, const QString &nombre, QRect sitio, bool azul = false, bool negrita = false);
+
+} // namespace Controles

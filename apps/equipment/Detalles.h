@@ -1,0 +1,51 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+struct ModVarCon;
+
+// The detail rows of a project that its row dialogs write: professional families (equipment,
+// DBQXXKF1; management costs, DBQXXKF2), other subsidies (DBQXXKSC) and companies (DBQXXKEP).
+// Each row carries the project's key and codes, and is written at once by one statement that
+// must touch exactly that row; a failure is told to the user and answers false.
+namespace Detalles {
+
+extern const QString kFamiliasEquipamiento; // DBQXXKF1
+extern const QString kFamiliasGestion;      // DBQXXKF2
+
+// A family row: its code, its number (students or courses), the other family's name ("99"), and
+// for management costs whether the family is an annex-2 one.
+struct Familia {
+    QString codigo;
+    qint64 numero = 0;
+    QString otra;
+    bool anexo2 = false;
+};
+
+// The project's family rows as their page lists them: the eight project columns, the code
+// (column 9), DESCRIP (10: code, " - ", name in the user's language and, when there is one,
+// " - " and the other family's name), the number (11) and the other family's name (12); for
+// management costs the annex-2 flag (13). Ordered by code; bound to the project's key.
+QString Consulta_Familias(const QString &tabla, int idioma);
+
+// The entries "code - name" of the families a row of the project may take, in code order: those
+// no other row of the project has. `propia` is the code of the row being changed (empty for a
+// new row). Names in the user's language. Empty when the database cannot be read (told).
+QStringList Familias_Disponibles(const ModVarCon &var, const QString &tabla, const QString &propia);
+// Another row of the project already has the family.
+bool Familia_Usada(const ModVarCon &var, const QString &tabla, const QString &codigo, const QString &propia);
+// Writes a family row: a new one when `anterior` is empty, else the row of that family.
+bool Graba_Familia(const ModVarCon &var, const QString &tabla, const QString &anterior, const Familia &f);
+
+// Writes an other-subsidy row (year, body, amounts requested and granted) or a company row (CIF,
+// name, contact person, phone) with its number; `nueva` inserts it, otherwise it is changed.
+bool Graba_Subvencion(const ModVarCon &var, bool nueva, qint32 numero, const QString &ejercicio,
+                      const QString &organismo, double solicitado, double concedido);
+bool Graba_Empresa(const ModVarCon &var, bool nueva, qint32 numero, const QString &cif, const QString &nombre,
+                   const QString &persona, const QString &telefono);
+// Deletes the subsidy or company row of that number.
+bool Borra_Subvencion(const ModVarCon &var, qint32 numero);
+bool Borra_Empresa(const ModVarCon &var, qint32 numero);
+
+} // namespace Detalles

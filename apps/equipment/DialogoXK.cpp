@@ -1,0 +1,44 @@
+#include "apps/equipment/DialogoXK.h"
+#include "apps/equipment/Controles.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+
+using ModUtil::Carga_Texto;
+
+DialogoXK::DialogoXK(ModVarCon &var, const QString &nombre, int titulo, int subtitulo, int tipo, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_var(var)
+{
+    setObjectName(nombre);
+    setWindowTitle(Carga_Texto(1));
+    setFixedSize(520, 300);
+    m_barra = new BarraQK2(this);
+    m_barra->setObjectName(QStringLiteral("BarraQK21"));
+    m_barra->setGeometry(8, 8, 504, 28);
+    m_barra->setTitulo(Carga_Texto(titulo));
+    if (subtitulo)
+        m_barra->setSubtitulo(Carga_Texto(subtitulo));
+    Controles::Etiqueta(this, QStringLiteral("LblProyecto"), Carga_Texto(tipo), QRect(8, 40, 504, 20), true);
+    m_boton[0] = Controles::Boton(this, 0, Carga_Texto(9001), QRect(392, 238, 120, 52));
+    m_boton[1] = Controles::Boton(this, 1, Carga_Texto(9002), QRect(8, 238, 120, 52));
+    connect(m_boton[0], &QToolButton::clicked, this, [this] {
+        if (Aceptar())
+            accept();
+    });
+    connect(m_boton[1], &QToolButton::clicked, this, [this] { QDialog::reject(); });
+}
+
+void DialogoXK::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Ventanas::Centrar_En_Pantalla(this);
+    if (QWidget *w = primerCampo())
+        QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
+            if (p)
+                p->setFocus();
+        });
+}

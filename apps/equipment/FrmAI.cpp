@@ -1,0 +1,133 @@
+#include "apps/equipment/FrmAI.h"
+#include "apps/equipment/Avisos.h"
+#include "apps/equipment/Calculos.h"
+#include "apps/equipment/Controles.h"
+#include "apps/equipment/ModVarCon.h"
+#include "apps/shared/CajaModCad.h"
+#include "apps/shared/Multilinea.h"
+#include "libs/common/ModCad.h"
+#include "libs/common/Numeros.h"
+#include "libs/common/Textos.h"
+#include "libs/entity/clsAdo.h"
+#include "libs/small/ClsXK.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using ModUtil::Carga_Texto;
+
+FrmAI::FrmAI(ModVarCon &var, const Coste *fila, QWidget *parent)
+    : DialogoXK(var, QStringLiteral("FrmAI"), 15, fila ? 24 : 23, 4, parent), m_nueva(fila == nullptr)
+{
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(20), QRect(8, 66, 160, 22));
+    m_tipos = new QComboBox(this);
+    m_tipos->setObjectName(QStringLiteral("cmboQXPRADIN"));
+    m_tipos->setGeometry(170, 64, 342, 26);
+    Campos::Resaltar(m_tipos);
+    m_adin = Controles::Caja(this, QStringLiteral("QXPRADIN"), QRect(0, 0, 10, 10), 1);
+    m_adin->setVisible(false);
+    m_idai = Controles::Caja(this, QStringLiteral("QXPRIDAI"), QRect(0, 0, 10, 10), 10);
+    m_idai->setVisible(false);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(21), QRect(8, 98, 160, 22));
+    m_desc = Multilinea::Crear(this, QStringLiteral("QXPRDESC"), 255);
+    m_desc->setGeometry(170, 96, 342, 70);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(22), QRect(8, 176, 160, 22));
+    m_impo = Controles::Caja(this, QStringLiteral("QXPRIMPO"), QRect(170, 174, 130, 26), 12);
+    CajaModCad::Instalar(m_impo);
+
+    pm_Carga_Combo();
+    m_tipos->setCurrentIndex(-1);
+    connect(m_tipos, &QComboBox::activated, this,
+            [this](int i) { m_adin->setText(m_tipos->itemText(i).left(1)); });
+    if (fila) {
+        m_idai->setText(QString::number(fila->numero));
+        m_adin->setText(fila->tipo);
+        m_vgsCoste = m_idai->text();
+        for (int i = 0; i < m_tipos->count(); ++i) {
+            if (!fila->tipo.isEmpty() && m_tipos->itemText(i).left(1) == fila->tipo) {
+                m_tipos->setCurrentIndex(i);
+                break;
+            }
+        }
+        m_desc->setPlainText(fila->descripcion);
+        m_impo->setText(ModCad::Formatea_Importe(Calculos::Texto_Numero(fila->importe)));
+    } else {
+        ClsXK xk;
+        m_idai->setText(QString::number(
+            xk.fgl_Obten_Numero_AI(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO)));
+    }
+}
+
+QWidget *FrmAI::primerCampo() const
+{
+    return m_tipos;
+}
+
+void FrmAI::pm_Carga_Combo()
+{
+    clsAdo ado;
+    db::Connection c;
+    if (!ado.ConectaADO(c, m_var.baseXK()))
+        return;
+    db::Recordset rs;
+    const QString nombre = m_var.idioma() == 1 ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS");
+    if (ado.RsADO(rs, c, QStringLiteral("SELECT CODIGO, %1 FROM Tabla_Adquisicion_Instalacion ORDER BY rowid").arg(nombre))) {
+        m_tipos->clear();
+        for (; !rs.eof(); rs.moveNext())
+            m_tipos->addItem(rs.field(QStringLiteral("CODIGO")).toString() + QStringLiteral(" - ")
+                             + rs.field(nombre).toString());
+    }
+    ado.DesConectaADO(c);
+}
+
+bool FrmAI::fmb_Valida_Datos()
+{
+    QWidget *falta = nullptr;
+    if (m_adin->text().isEmpty())
+        falta = m_tipos;
+    else if (m_desc->toPlainText().isEmpty())
+        falta = m_desc;
+    else if (m_impo->text().isEmpty())
+        falta = m_impo;
+    if (falta) {
+        Avisos::Aviso(m_var, 6004, 5005, this);
+        falta->setFocus();
+        return false;
+    }
+    if (!Numeros::Es_Numerico(m_impo->text())) {
+        Avisos::Aviso(m_var, 1, 5004, this);
+        m_impo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool FrmAI::Aceptar()
+{
+    if (!fmb_Valida_Datos())
+        return false;
+    RelojArena reloj;
+    const T_clsXK &p = m_var.gtProyecto;
+    ClsXK xk;
+    qint32 numero = m_idai->text().toInt();
+    if (m_nueva && !m_insertada) {
+        // The project's row comes before its first item.
+        if (!m_var.Asegura_Proyecto())
+            return false;
+        if (numero == 0)
+            numero = xk.fgl_Obten_Numero_AI(m_var.baseXK(), m_var.nif(), m_var.discrimi(), p.QXPRIDPRO);
+        if (numero == 0 || !xk.pg_Insertar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, numero))
+            return false;
+        m_idai->setText(QString::number(numero));
+        m_insertada = true;
+    }
+    if (!xk.pg_Modificar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), p.QXPRSERV, p.QXPRTIPO, p.QXPRSUBTIPO,
+                               p.QXPRANIO, p.QXPRNUMEXP, p.QXPRIDPRO, numero, m_adin->text(), m_desc->toPlainText(),
+                               Calculos::Leer(m_impo->text())))
+        return false;
+    m_vgsCoste = QString::number(numero);
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "apps/equipment/DialogoXK.h"
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+// A cost item of an equipment project: acquisition or installation, its description and its
+// amount without VAT. The item is written when accepted; before a project's first item the
+// project itself is stored.
+class FrmAI : public DialogoXK {
+    Q_OBJECT
+public:
+    struct Coste {
+        qint32 numero = 0;
+        QString tipo;        // "A" or "I"
+        QString descripcion;
+        double importe = 0;
+    };
+    // `fila`: the item being changed; null for a new one.
+    FrmAI(ModVarCon &var, const Coste *fila, QWidget *parent);
+
+    // The number of the item written, or of the item the dialog was opened for; empty for a new
+    // item that was not written.
+    const QString &vgsCoste() const { return m_vgsCoste; }
+
+protected:
+    bool Aceptar() override;
+    QWidget *primerCampo() const override;
+
+private:
+    void pm_Carga_Combo();
+    bool fmb_Valida_Datos();
+
+    bool m_nueva;
+    bool m_insertada = false; // a new item whose row exists already (its change failed)
+    QString m_vgsCoste;
+    QComboBox *m_tipos;
+    QLineEdit *m_adin;
+    QLineEdit *m_idai;
+    QPlainTextEdit *m_desc;
+    QLineEdit *m_impo;
+};

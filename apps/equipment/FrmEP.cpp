@@ -1,0 +1,88 @@
+#include "apps/equipment/FrmEP.h"
+#include "apps/equipment/Avisos.h"
+#include "apps/equipment/Controles.h"
+#include "apps/equipment/Detalles.h"
+#include "apps/equipment/ModVarCon.h"
+#include "apps/shared/Multilinea.h"
+#include "libs/common/Textos.h"
+#include "libs/small/ClsXK.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using ModUtil::Carga_Texto;
+
+FrmEP::FrmEP(ModVarCon &var, const Empresa *fila, QWidget *parent)
+    : DialogoXK(var, QStringLiteral("FrmEP"), 26, fila ? 38 : 37, 4, parent), m_nueva(fila == nullptr)
+{
+    m_idep = Controles::Caja(this, QStringLiteral("QXPRIDEP"), QRect(0, 0, 10, 10), 10);
+    m_idep->setVisible(false);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(31), QRect(8, 66, 160, 22));
+    m_cif = Controles::Caja(this, QStringLiteral("QXPRECIF"), QRect(170, 64, 110, 26), 9);
+    m_cif->setAlignment(Qt::AlignCenter);
+    Campos::Resaltar(m_cif);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(32), QRect(8, 96, 160, 22));
+    m_nombre = Multilinea::Crear(this, QStringLiteral("QXPRENOM"), 255);
+    m_nombre->setGeometry(170, 94, 342, 46);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(33), QRect(8, 146, 160, 22));
+    m_persona = Multilinea::Crear(this, QStringLiteral("QXPRPNOM"), 255);
+    m_persona->setGeometry(170, 144, 342, 46);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(3)"), Carga_Texto(34), QRect(8, 198, 160, 22));
+    m_telefono = Controles::Caja(this, QStringLiteral("QXPRTCON"), QRect(170, 196, 150, 26), 15);
+    m_telefono->setAlignment(Qt::AlignCenter);
+    Campos::Resaltar(m_telefono);
+    if (fila) {
+        m_idep->setText(QString::number(fila->numero));
+        m_vgs = m_idep->text();
+        m_cif->setText(fila->cif);
+        m_nombre->setPlainText(fila->nombre);
+        m_persona->setPlainText(fila->persona);
+        m_telefono->setText(fila->telefono);
+    } else {
+        ClsXK xk;
+        m_idep->setText(QString::number(
+            xk.fgl_Obten_Numero_EP(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO)));
+    }
+}
+
+QWidget *FrmEP::primerCampo() const
+{
+    return m_cif;
+}
+
+bool FrmEP::Aceptar()
+{
+    const struct { QWidget *caja; QString texto; } campos[] = {
+        {m_cif, m_cif->text()},
+        {m_nombre, m_nombre->toPlainText()},
+        {m_persona, m_persona->toPlainText()},
+        {m_telefono, m_telefono->text()},
+    };
+    for (const auto &c : campos) {
+        if (c.texto.isEmpty()) {
+            Avisos::Aviso(m_var, 6004, 5005, this);
+            c.caja->setFocus();
+            return false;
+        }
+    }
+    RelojArena reloj;
+    qint32 numero = m_idep->text().toInt();
+    if (m_nueva) {
+        // The project's row comes before its first row of this list.
+        if (!m_var.Asegura_Proyecto())
+            return false;
+        if (numero == 0) {
+            ClsXK xk;
+            numero = xk.fgl_Obten_Numero_EP(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO);
+        }
+        if (numero == 0)
+            return false;
+    }
+    if (!Detalles::Graba_Empresa(m_var, m_nueva, numero, m_cif->text(), m_nombre->toPlainText(),
+                                 m_persona->toPlainText(), m_telefono->text()))
+        return false;
+    m_vgs = QString::number(numero);
+    return true;
+}

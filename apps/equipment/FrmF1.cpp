@@ -1,0 +1,8 @@
+#include "apps/equipment/FrmF1.h"
+
+FrmF1::FrmF1(ModVarCon &var, const Detalles::Familia *fila, QWidget *parent)
+    : DialogoFamilia({QStringLiteral("FrmF1"), Detalles::kFamiliasEquipamiento, 4, QStringLiteral("QXPRNALU"), 9, 9,
+                      false},
+                     var, fila, parent)
+{
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include "apps/equipment/DialogoFamilia.h"
+
+// A professional family of an equipment project with the number of students who benefit.
+class FrmF1 : public DialogoFamilia {
+    Q_OBJECT
+public:
+    FrmF1(ModVarCon &var, const Detalles::Familia *fila, QWidget *parent);
+};

@@ -1,0 +1,8 @@
+#include "apps/equipment/FrmF2.h"
+
+FrmF2::FrmF2(ModVarCon &var, const Detalles::Familia *fila, QWidget *parent)
+    : DialogoFamilia({QStringLiteral("FrmF2"), Detalles::kFamiliasGestion, 5, QStringLiteral("QXPRNCUR"), 43, 4,
+                      true},
+                     var, fila, parent)
+{
+}

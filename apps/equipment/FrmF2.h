@@ -1,0 +1,10 @@
+#pragma once
+#include "apps/equipment/DialogoFamilia.h"
+
+// A professional family of a management-costs project with its number of courses; the annex-2
+// mark follows the family.
+class FrmF2 : public DialogoFamilia {
+    Q_OBJECT
+public:
+    FrmF2(ModVarCon &var, const Detalles::Familia *fila, QWidget *parent);
+};

@@ -1,0 +1,26 @@
+#include "apps/equipment/FrmPNE1.h"
+#include "apps/equipment/Controles.h"
+#include "apps/shared/Multilinea.h"
+#include "libs/common/Textos.h"
+
+#include <QPlainTextEdit>
+#include <QTimer>
+
+using ModUtil::Carga_Texto;
+
+FrmPNE1::FrmPNE1(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE1"), QStringLiteral("1 / 5"), 4)
+{
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(6), QRect(8, 70, 772, 36));
+    m_dead = Multilinea::Crear(this, QStringLiteral("QXPRDEAD"), 0);
+    m_dead->setGeometry(8, 110, 772, 320);
+    Anadir_Boton(SalirSinGrabar);
+    Anadir_Boton(Siguiente);
+    Anadir_Boton(GrabarYSalir);
+    m_dead->setPlainText(m_var.gtProyecto.QXPRDEAD);
+    QTimer::singleShot(0, m_dead, [d = m_dead] { d->setFocus(); });
+}
+
+void FrmPNE1::pm_Recoge_Datos()
+{
+    m_var.gtProyecto.QXPRDEAD = m_dead->toPlainText();
+}

@@ -1,0 +1,20 @@
+#include "apps/equipment/FrmPNE2.h"
+#include "apps/equipment/Controles.h"
+#include "apps/equipment/FrmF1.h"
+#include "libs/common/Textos.h"
+
+FrmPNE2::FrmPNE2(MDISoXK &mdi)
+    : PaginaFamilias(mdi, QStringLiteral("FrmPNE2"), QStringLiteral("2 / 5"), 4, Detalles::kFamiliasEquipamiento,
+                     QRect(8, 110, 772, 256))
+{
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), ModUtil::Carga_Texto(7), QRect(8, 66, 772, 40));
+    for (int b : {SalirSinGrabar, Siguiente, Anterior, GrabarYSalir})
+        Anadir_Boton(b);
+    pm_Carga_Grid();
+    pm_Estado_Botones();
+}
+
+DialogoFamilia *FrmPNE2::Dialogo(const Detalles::Familia *fila)
+{
+    return new FrmF1(m_var, fila, this);
+}

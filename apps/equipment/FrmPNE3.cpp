@@ -1,0 +1,204 @@
+#include "apps/equipment/FrmPNE3.h"
+#include "apps/equipment/Avisos.h"
+#include "apps/equipment/Calculos.h"
+#include "apps/equipment/Controles.h"
+#include "apps/equipment/FrmAI.h"
+#include "apps/shared/Multilinea.h"
+#include "libs/common/ModCad.h"
+#include "libs/common/Textos.h"
+#include "libs/small/ClsXK.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+
+using ModUtil::Carga_Texto;
+
+namespace {
+
+QString mostrado(double valor)
+{
+    return ModCad::Formatea_Importe(Calculos::Texto_Numero(valor));
+}
+
+} // namespace
+
+FrmPNE3::FrmPNE3(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE3"), QStringLiteral("3 / 5"), 4)
+{
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(13), QRect(8, 66, 500, 22));
+    m_fedi = Controles::Caja(this, QStringLiteral("QXPRFEDI"), QRect(512, 64, 110, 26), 12);
+    m_fedi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Campos::Resaltar(m_fedi);
+    ComprobacionSalida::Instalar(m_fedi, [this] { return Comprueba_Fecha(); });
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(14), QRect(8, 94, 772, 22));
+    m_deel = Multilinea::Crear(this, QStringLiteral("QXPRDEEL"), 255);
+    m_deel->setGeometry(8, 116, 772, 60);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(15) + u' ' + Carga_Texto(16),
+                        QRect(8, 182, 772, 22));
+    m_grid = new GridEX(this);
+    m_grid->setObjectName(QStringLiteral("GridAI"));
+    m_grid->setGeometry(8, 204, 500, 168);
+    const char *totales[3] = {"QXPRTOAD", "QXPRTOIN", "QXPRTOAI"};
+    for (int i = 0; i < 3; ++i) {
+        Controles::Etiqueta(this, QStringLiteral("Etiqueta(%1)").arg(3 + i), Carga_Texto(17 + i),
+                            QRect(516, 212 + 34 * i, 130, 22));
+        m_total[i] = Controles::Calculada(this, QString::fromLatin1(totales[i]), QRect(650, 210 + 34 * i, 130, 26),
+                                          true, i == 2);
+    }
+    m_botonLista[0] = Anadir_Boton_Lista(Nuevo, 9009, QStringLiteral("NUEVO"), QRect(8, 378, 92, 56));
+    m_botonLista[1] = Anadir_Boton_Lista(Modificar, 9005, QStringLiteral("MODIFICAR"), QRect(104, 378, 92, 56));
+    m_botonLista[2] = Anadir_Boton_Lista(Borrar, 9010, QStringLiteral("BORRAR"), QRect(200, 378, 92, 56));
+    for (int b : {SalirSinGrabar, Siguiente, Anterior, GrabarYSalir})
+        Anadir_Boton(b);
+    pm_Carga_Datos();
+    pm_Carga_Grid();
+    pm_Estado_Botones();
+}
+
+void FrmPNE3::pm_Carga_Datos()
+{
+    const T_clsXK &p = m_var.gtProyecto;
+    m_fedi->setText(p.QXPRFEDI);
+    m_deel->setPlainText(p.QXPRDEEL);
+    m_total[0]->setText(mostrado(p.QXPRTOAD));
+    m_total[1]->setText(mostrado(p.QXPRTOIN));
+    m_total[2]->setText(mostrado(p.QXPRTOAI));
+    QTimer::singleShot(0, m_fedi, [f = m_fedi] { f->setFocus(); });
+}
+
+void FrmPNE3::pm_Carga_Grid()
+{
+    m_grid->setBaseDatos(m_var.baseXK());
+    m_grid->setOrigen(QStringLiteral("SELECT A.QXPRNIF, A.QXPRDISCRIMI, A.QXPRSERV, A.QXPRTIPO, A.QXPRSUBTIPO,"
+                                     " A.QXPRANIO, A.QXPRNUMEXP, A.QXPRIDPRO, A.QXPRIDAI, A.QXPRADIN, T.%1 AS DESCTIPO,"
+                                     " A.QXPRDESC, A.QXPRIMPO"
+                                     " FROM DBQXXKAI A LEFT JOIN Tabla_Adquisicion_Instalacion T ON T.CODIGO = A.QXPRADIN"
+                                     " WHERE A.QXPRNIF = ? AND A.QXPRDISCRIMI = ? AND A.QXPRIDPRO = ?"
+                                     " ORDER BY A.QXPRADIN, A.QXPRDESC")
+                          .arg(m_var.idioma() == 1 ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS")),
+                      {m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO});
+    m_grid->limpiarGrupos();
+    m_grid->Reenlazar();
+    if (m_grid->columnas() < 13)
+        return;
+    for (int c = 1; c <= 11; ++c)
+        m_grid->setColumnaVisible(c, false);
+    // Each kind of cost is a group headed by its name in the user's language.
+    m_grid->setTitulo(11, Carga_Texto(20));
+    m_grid->anadirGrupo(11);
+    m_grid->setTitulo(12, Carga_Texto(21));
+    m_grid->setTitulo(13, Carga_Texto(22));
+    m_grid->setFormato(13, GridEX::Formato::Importe);
+    m_grid->ajustarAlContenido(13);
+    const int ancho = Ventanas::Pixeles_A_Twips(m_grid->width() - m_grid->verticalScrollBar()->sizeHint().width());
+    m_grid->setAnchoTwips(12, ancho - m_grid->anchoTwips(13) - 600);
+}
+
+void FrmPNE3::pm_Estado_Botones()
+{
+    Controles::Estado_Lista(m_botonLista[0], m_botonLista[1], m_botonLista[2], m_grid->filas() > 0);
+}
+
+bool FrmPNE3::Comprueba_Fecha()
+{
+    const QString t = m_fedi->text();
+    if (t.isEmpty())
+        return true;
+    const QString fecha = Calculos::Fecha(t);
+    if (fecha.isEmpty()) {
+        Avisos::Aviso(m_var, 6005, 5009, this);
+        return false;
+    }
+    m_fedi->setText(fecha);
+    return true;
+}
+
+void FrmPNE3::pm_Recoge_Datos()
+{
+    T_clsXK &p = m_var.gtProyecto;
+    p.QXPRFEDI = m_fedi->text();
+    p.QXPRDEEL = m_deel->toPlainText();
+    p.QXPRTOAD = Calculos::Leer(m_total[0]->text());
+    p.QXPRTOIN = Calculos::Leer(m_total[1]->text());
+    p.QXPRTOAI = Calculos::Leer(m_total[2]->text());
+}
+
+void FrmPNE3::Boton_Click(int indice)
+{
+    switch (indice) {
+    case Nuevo:
+        Abrir_Dialogo(true);
+        break;
+    case Modificar:
+        if (m_grid->filaActual() > 0)
+            Abrir_Dialogo(false);
+        break;
+    case Borrar:
+        if (m_grid->filaActual() > 0)
+            Borrar_Coste();
+        break;
+    default:
+        PaginaXK::Boton_Click(indice);
+        break;
+    }
+}
+
+void FrmPNE3::Abrir_Dialogo(bool nuevo)
+{
+    FrmAI::Coste fila;
+    if (!nuevo) {
+        fila.numero = m_grid->valor(9).toInt();
+        fila.tipo = m_grid->valor(10).toString();
+        fila.descripcion = m_grid->valor(12).toString();
+        fila.importe = m_grid->valor(13).toDouble();
+    }
+    QString coste;
+    bool escrito = false;
+    {
+        FrmAI dialogo(m_var, nuevo ? nullptr : &fila, this);
+        escrito = dialogo.exec() == QDialog::Accepted;
+        coste = dialogo.vgsCoste();
+    }
+    if (escrito)
+        pm_Actualizar_Costes();
+    pm_Carga_Grid();
+    pm_Estado_Botones();
+    const int encontrada = coste.isEmpty() ? 0 : m_grid->buscarFila(9, coste.toInt());
+    m_grid->setFilaActual(encontrada > 0 ? encontrada : m_grid->filas());
+}
+
+void FrmPNE3::Borrar_Coste()
+{
+    if (!Avisos::Confirma_Borrado(m_var, this))
+        return;
+    RelojArena reloj;
+    ClsXK xk;
+    const bool borrado = xk.pg_Borrar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(),
+                                            m_var.gtProyecto.QXPRIDPRO, m_grid->valor(9).toInt());
+    pm_Carga_Grid();
+    pm_Estado_Botones();
+    if (m_grid->filas() > 0)
+        m_grid->ultimaFila();
+    if (borrado)
+        pm_Actualizar_Costes();
+}
+
+void FrmPNE3::pm_Actualizar_Costes()
+{
+    T_clsXK &p = m_var.gtProyecto;
+    ClsXK xk;
+    const QString base = m_var.baseXK();
+    p.QXPRTOAD = xk.fgd_Obten_Coste(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("AD"));
+    p.QXPRTOIN = xk.fgd_Obten_Coste(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("IN"));
+    p.QXPRTOAI = xk.fgd_Obten_Coste(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("AI"));
+    m_total[0]->setText(mostrado(p.QXPRTOAD));
+    m_total[1]->setText(mostrado(p.QXPRTOIN));
+    m_total[2]->setText(mostrado(p.QXPRTOAI));
+    xk.fgb_Graba_Proyecto_Costes(base, Modo_Grabar::Modificar, p);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "apps/equipment/PaginaXK.h"
+
+class GridEX;
+class QLineEdit;
+class QPlainTextEdit;
+
+// Page 3 of 5 of an equipment project: when the equipment will be available, the elements to
+// buy and install, and the cost items with their totals of acquisition, installation and both.
+// An item is written when its dialog is accepted or its deletion confirmed, and the totals go to
+// the project's row at once.
+class FrmPNE3 : public PaginaXK {
+    Q_OBJECT
+public:
+    enum BotonLista { Nuevo = 4, Modificar = 5, Borrar = 6 };
+    explicit FrmPNE3(MDISoXK &mdi);
+
+protected:
+    void Boton_Click(int indice) override;
+    void pm_Recoge_Datos() override;
+    MDISoXK::Pantalla anterior() const override { return MDISoXK::Pantalla::PNE2; }
+    MDISoXK::Pantalla siguiente() const override { return MDISoXK::Pantalla::PNE4; }
+
+private:
+    void pm_Carga_Datos();
+    void pm_Carga_Grid();
+    void pm_Estado_Botones();
+    bool Comprueba_Fecha();
+    void Abrir_Dialogo(bool nuevo);
+    void Borrar_Coste();
+    void pm_Actualizar_Costes();
+
+    QLineEdit *m_fedi;
+    QPlainTextEdit *m_deel;
+    GridEX *m_grid;
+    QLineEdit *m_total[3]; // acquisition, installation, both
+    QToolButton *m_botonLista[3];
+};

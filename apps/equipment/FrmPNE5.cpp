@@ -1,0 +1,152 @@
+#include "apps/equipment/FrmPNE5.h"
+#include "apps/equipment/Avisos.h"
+#include "apps/equipment/Calculos.h"
+#include "apps/equipment/Controles.h"
+#include "apps/equipment/Validacion.h"
+#include "apps/shared/CajaModCad.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+
+using ModUtil::Carga_Texto;
+
+FrmPNE5::FrmPNE5(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE5"), QStringLiteral("5 / 5"), 4)
+{
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(4)"), Carga_Texto(101), QRect(8, 66, 300, 22), true);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(10)"), Carga_Texto(106), QRect(350, 88, 130, 22));
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(9)"), Carga_Texto(107), QRect(530, 88, 160, 22));
+    // Rows: own funds, the subsidy requested, other subsidies, and the total.
+    for (int fila = 0; fila < 4; ++fila) {
+        const int y = 112 + 32 * fila + (fila == 3 ? 8 : 0);
+        Controles::Etiqueta(this, QStringLiteral("Etiqueta(%1)").arg(5 + fila), Carga_Texto(102 + fila),
+                            QRect(8, y + 2, 180, 22));
+        const int importe = fila < 3 ? 2 * fila : 7;
+        if (fila < 3) {
+            m_dato[importe] = Controles::Caja(this, QStringLiteral("Dato(%1)").arg(importe), QRect(190, y, 120, 26), 12);
+            m_dato[importe + 1] =
+                Controles::Calculada(this, QStringLiteral("Dato(%1)").arg(importe + 1), QRect(350, y, 80, 26));
+            Controles::Etiqueta(this, QStringLiteral("Porciento(%1)").arg(fila), QStringLiteral("%"),
+                                QRect(434, y + 2, 16, 22));
+        } else {
+            m_dato[7] = Controles::Calculada(this, QStringLiteral("Dato(7)"), QRect(190, y, 120, 26));
+            Controles::Etiqueta(this, QStringLiteral("Asterisco"), QStringLiteral("(*)"), QRect(334, y + 2, 30, 22));
+        }
+        Controles::Etiqueta(this, QStringLiteral("Euro(%1)").arg(fila), QStringLiteral("€"), QRect(314, y + 2, 16, 22));
+    }
+    m_dato[6] = Controles::Calculada(this, QStringLiteral("Dato(6)"), QRect(530, 144, 120, 26));
+    Controles::Etiqueta(this, QStringLiteral("Euro(4)"), QStringLiteral("€"), QRect(654, 146, 16, 22));
+    m_dato[6]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(11)"), Carga_Texto(112), QRect(8, 250, 772, 22));
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(39), QRect(8, 280, 772, 22), true);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(40), QRect(8, 304, 772, 36));
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(41), QRect(8, 342, 772, 36));
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(3)"), Carga_Texto(60), QRect(8, 400, 772, 22), true);
+    // The document flags go through the page unchanged.
+    m_doSu = new QCheckBox(this);
+    m_doSu->setObjectName(QStringLiteral("QXPRDOSU"));
+    m_doSu->setVisible(false);
+    m_doEm = new QCheckBox(this);
+    m_doEm->setObjectName(QStringLiteral("QXPRDOEM"));
+    m_doEm->setVisible(false);
+
+    for (int i : {0, 4})
+        CajaModCad::Instalar(m_dato[i], {9, true, true, [this] { pm_Calcular_Financiacion(); }});
+    // The subsidy requested is recomputed only while it keeps within the maximum; a leave check
+    // tells the user otherwise and keeps the focus there.
+    CajaModCad::Instalar(m_dato[2], {9, true, true, [this] {
+                                         if (Calculos::Dentro_Del_Maximo(Calculos::Leer(m_dato[2]->text()),
+                                                                         m_var.gtProyecto.QXPRTOAI))
+                                             pm_Calcular_Financiacion();
+                                     }});
+    ComprobacionSalida::Instalar(m_dato[2], [this] { return Comprueba_Subvencion(); });
+    for (int b : {int(SalirSinGrabar), int(Anterior), int(GrabarYSalir), int(Validar)})
+        Anadir_Boton(b);
+    pm_Carga_Datos();
+}
+
+void FrmPNE5::pm_Carga_Datos()
+{
+    const T_clsXK &p = m_var.gtProyecto;
+    m_doSu->setChecked(p.QXPRDOSU);
+    m_doEm->setChecked(p.QXPRDOEM);
+    // The amounts as stored, without thousands dots until the box is entered and left.
+    m_dato[0]->setText(Calculos::Texto_Numero(p.QXPRFIFP));
+    m_dato[2]->setText(Calculos::Texto_Numero(p.QXPRFISD));
+    m_dato[4]->setText(Calculos::Texto_Numero(p.QXPRFIOS));
+    m_dato[6]->setText(Calculos::Maximo_Subvencion(p.QXPRTOAI));
+    pm_Calcular_Financiacion();
+}
+
+void FrmPNE5::pm_Calcular_Financiacion()
+{
+    for (int i : {0, 2, 4}) {
+        if (m_dato[i]->text().isEmpty())
+            m_dato[i]->setText(QStringLiteral("0"));
+    }
+    const Calculos::Financiacion f = Calculos::Calcula_Financiacion(
+        Calculos::Leer(m_dato[0]->text()), Calculos::Leer(m_dato[2]->text()), Calculos::Leer(m_dato[4]->text()));
+    m_dato[7]->setText(f.total);
+    for (int i = 0; i < 3; ++i)
+        m_dato[2 * i + 1]->setText(f.porcentaje[i]);
+}
+
+bool FrmPNE5::Comprueba_Subvencion()
+{
+    if (m_dato[2]->text().isEmpty())
+        m_dato[2]->setText(QStringLiteral("0"));
+    if (Calculos::Dentro_Del_Maximo(Calculos::Leer(m_dato[2]->text()), m_var.gtProyecto.QXPRTOAI))
+        return true;
+    Avisos::Aviso(m_var, 6005, 5012, this);
+    return false;
+}
+
+void FrmPNE5::pm_Recoge_Datos()
+{
+    pm_Calcular_Financiacion();
+    T_clsXK &p = m_var.gtProyecto;
+    p.QXPRFIFP = Calculos::Leer(m_dato[0]->text());
+    p.QXPRFPFP = Calculos::Leer(m_dato[1]->text());
+    p.QXPRFISD = Calculos::Leer(m_dato[2]->text());
+    p.QXPRFPSD = Calculos::Leer(m_dato[3]->text());
+    p.QXPRFIOS = Calculos::Leer(m_dato[4]->text());
+    p.QXPRFPOS = Calculos::Leer(m_dato[5]->text());
+    p.QXPRDOSU = m_doSu->isChecked();
+    p.QXPRDOEM = m_doEm->isChecked();
+}
+
+void FrmPNE5::Boton_Click(int indice)
+{
+    if (indice != Validar) {
+        PaginaXK::Boton_Click(indice);
+        return;
+    }
+    {
+        RelojArena reloj;
+        pm_Recoge_Datos();
+    }
+    if (fmb_Valida_Proyecto())
+        Grabar_Y_Salir(true);
+}
+
+bool FrmPNE5::fmb_Valida_Proyecto()
+{
+    const auto fallo = Validacion::Equipamiento(m_var.gtProyecto, Calculos::Leer(m_dato[7]->text()));
+    if (!fallo)
+        return true;
+    Avisos::Aviso(m_var, fallo->titulo, fallo->mensaje, this);
+    if (!Avisos::Pregunta(m_var, 6005, 5200, this))
+        return false;
+    QWidget *pagina = this;
+    if (fallo->pagina != objectName()) {
+        pagina = Ir_A(fallo->pagina == u"FrmPNE1" ? MDISoXK::Pantalla::PNE1 : MDISoXK::Pantalla::PNE3);
+        // The page opened fills its fields before the focus goes to the one to put right.
+        QApplication::processEvents();
+    }
+    if (auto *control = pagina->findChild<QWidget *>(fallo->control))
+        control->setFocus();
+    return false;
+}

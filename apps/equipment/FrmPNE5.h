@@ -1,0 +1,32 @@
+#pragma once
+#include "apps/equipment/PaginaXK.h"
+
+class QCheckBox;
+class QLineEdit;
+
+// Page 5 of 5 of an equipment project: the planned financing (own funds, the subsidy requested,
+// other subsidies, each with its share of the total) against the maximum subsidy, half the cost
+// total; the documents to hand in; and the validation that stores the project as correct.
+class FrmPNE5 : public PaginaXK {
+    Q_OBJECT
+public:
+    enum { Validar = 4 };
+    explicit FrmPNE5(MDISoXK &mdi);
+
+protected:
+    void Boton_Click(int indice) override;
+    void pm_Recoge_Datos() override;
+    MDISoXK::Pantalla anterior() const override { return MDISoXK::Pantalla::PNE4; }
+
+private:
+    void pm_Carga_Datos();
+    void pm_Calcular_Financiacion();
+    bool Comprueba_Subvencion();
+    bool fmb_Valida_Proyecto();
+
+    // 0 own funds, 2 the subsidy requested, 4 other subsidies, each followed by its share; 6 the
+    // maximum subsidy; 7 the financing total.
+    QLineEdit *m_dato[8];
+    QCheckBox *m_doSu;
+    QCheckBox *m_doEm;
+};

@@ -1,0 +1,65 @@
+#include "apps/equipment/FrmPNG1.h"
+#include "apps/equipment/Calculos.h"
+#include "apps/equipment/Controles.h"
+#include "apps/equipment/FrmF2.h"
+#include "libs/common/ModCad.h"
+#include "libs/common/Textos.h"
+#include "libs/small/ClsXK.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+using ModUtil::Carga_Texto;
+
+FrmPNG1::FrmPNG1(MDISoXK &mdi)
+    : PaginaFamilias(mdi, QStringLiteral("FrmPNG1"), QStringLiteral("1 / 2"), 5, Detalles::kFamiliasGestion,
+                     QRect(8, 110, 772, 200))
+{
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(42), QRect(8, 66, 772, 40));
+    const char *totales[3] = {"QXPRTOCU", "QXPRTCA2", "QXPRPORC"};
+    for (int i = 0; i < 3; ++i) {
+        Controles::Etiqueta(this, QStringLiteral("Etiqueta(%1)").arg(1 + i), Carga_Texto(55 + i),
+                            QRect(330, 320 + 36 * i, 310, 22));
+        m_total[i] = Controles::Calculada(this, QString::fromLatin1(totales[i]), QRect(650, 318 + 36 * i, 130, 26), true);
+    }
+    for (int b : {SalirSinGrabar, Siguiente, Anterior, GrabarYSalir})
+        Anadir_Boton(b);
+    // The first page of its path has nothing before it.
+    findChild<QToolButton *>(QStringLiteral("Boton(2)"))->setVisible(false);
+    Muestra_Totales();
+    pm_Carga_Grid();
+    pm_Estado_Botones();
+}
+
+DialogoFamilia *FrmPNG1::Dialogo(const Detalles::Familia *fila)
+{
+    return new FrmF2(m_var, fila, this);
+}
+
+void FrmPNG1::Muestra_Totales()
+{
+    const T_clsXK &p = m_var.gtProyecto;
+    m_total[0]->setText(ModCad::Formatea_Importe(QString::number(p.QXPRTOCU)));
+    m_total[1]->setText(ModCad::Formatea_Importe(QString::number(p.QXPRTCA2)));
+    m_total[2]->setText(ModCad::Formatea_Importe(Calculos::Texto_Numero(p.QXPRPORC)));
+}
+
+void FrmPNG1::pg_Actualizar_Totales()
+{
+    T_clsXK &p = m_var.gtProyecto;
+    ClsXK xk;
+    const QString base = m_var.baseXK();
+    p.QXPRTOCU = qint32(xk.fgl_Obten_Total(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("QXPRTOCU")));
+    p.QXPRTCA2 = qint32(xk.fgl_Obten_Total(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("QXPRTCA2")));
+    p.QXPRPORC = Calculos::Porcentaje_Anexo2(p.QXPRTCA2, p.QXPRTOCU);
+    Muestra_Totales();
+    xk.fgb_Graba_Proyecto_Totales(base, Modo_Grabar::Modificar, p);
+}
+
+void FrmPNG1::pm_Recoge_Datos()
+{
+    T_clsXK &p = m_var.gtProyecto;
+    p.QXPRTOCU = qint32(qRound64(Calculos::Leer(m_total[0]->text())));
+    p.QXPRTCA2 = qint32(qRound64(Calculos::Leer(m_total[1]->text())));
+    p.QXPRPORC = Calculos::Leer(m_total[2]->text());
+}

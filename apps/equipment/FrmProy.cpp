@@ -1,0 +1,161 @@
+#include "apps/equipment/FrmProy.h"
+#include "apps/equipment/Controles.h"
+#include "apps/equipment/MDISoXK.h"
+#include "apps/shared/Modutil.h"
+#include "apps/shared/Sesion.h"
+#include "libs/common/Textos.h"
+#include "platform/report/FormulaLanguage.h"
+#include "platform/report/ReportControl.h"
+#include "platform/sys/Paths.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Ventanas.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QToolButton>
+
+using ModUtil::Carga_Texto;
+
+namespace {
+
+enum Boton { Nuevo = 0, Modificar = 1, Borrar = 2, PantallaPrincipal = 3, Imprimir = 4 };
+
+} // namespace
+
+FrmProy::FrmProy(MDISoXK &mdi) : m_mdi(mdi), m_var(mdi.var())
+{
+    setObjectName(QStringLiteral("FrmProy"));
+    RelojArena reloj;
+    m_barra = new BarraQK2(this);
+    m_barra->setObjectName(QStringLiteral("BarraQK21"));
+    m_barra->setGeometry(8, 8, 772, 28);
+    m_barra->setTitulo(Carga_Texto(108));
+    m_grid = new GridEX(this);
+    m_grid->setObjectName(QStringLiteral("GridPro"));
+    m_grid->setGeometry(8, 44, 772, 380);
+    // Left to right: new, change, delete, print, and the main window at the right.
+    m_boton[Nuevo] = Controles::Boton(this, Nuevo, Carga_Texto(9009), QRect(8, 432, 92, 56), QStringLiteral("NUEVO"));
+    m_boton[Modificar] =
+        Controles::Boton(this, Modificar, Carga_Texto(9005), QRect(104, 432, 92, 56), QStringLiteral("MODIFICAR"));
+    m_boton[Borrar] = Controles::Boton(this, Borrar, Carga_Texto(9010), QRect(200, 432, 92, 56), QStringLiteral("BORRAR"));
+    m_boton[Imprimir] =
+        Controles::Boton(this, Imprimir, Carga_Texto(8003), QRect(296, 432, 130, 56), QStringLiteral("IMPRIMIR"));
+    m_boton[PantallaPrincipal] = Controles::Boton(this, PantallaPrincipal, Carga_Texto(9006),
+                                                  QRect(630, 432, 150, 56), QStringLiteral("PANPRIN"));
+    for (int i = 0; i < 5; ++i)
+        connect(m_boton[i], &QToolButton::clicked, this, [this, i] { Boton_Click(i); });
+    connect(m_grid, &GridEX::dobleClic, this, [this] {
+        if (m_boton[Modificar]->isEnabled())
+            Boton_Click(Modificar);
+    });
+    Carga_Grid();
+}
+
+void FrmProy::Carga_Grid()
+{
+    m_grid->setBaseDatos(m_var.baseXK());
+    m_grid->setOrigen(QStringLiteral("SELECT QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO FROM DBQXXKPR"
+                                     " WHERE QXPRNIF = ? AND QXPRDISCRIMI = ? ORDER BY QXPRIDPRO"),
+                      {m_var.nif(), m_var.discrimi()});
+    m_grid->Reenlazar();
+    if (m_grid->columnas() == 3) {
+        m_grid->setTitulo(1, Carga_Texto(109));
+        m_grid->setTitulo(2, Carga_Texto(110));
+        m_grid->setTitulo(3, Carga_Texto(111));
+        m_grid->setFormato(3, GridEX::Formato::Casilla);
+        m_grid->ajustarAlContenido(1);
+        m_grid->ajustarAlContenido(3);
+        const int ancho = Ventanas::Pixeles_A_Twips(m_grid->width() - m_grid->verticalScrollBar()->sizeHint().width());
+        m_grid->setAnchoTwips(2, ancho - m_grid->anchoTwips(1) - m_grid->anchoTwips(3) - 300);
+        Modutil::Define_Estilos_Grid(m_grid, 3);
+    }
+    if (m_grid->filas() > 0)
+        m_grid->primeraFila();
+    pm_Estado_Botones();
+}
+
+void FrmProy::pm_Estado_Botones()
+{
+    const bool filas = m_grid->filas() > 0;
+    Controles::Habilita(m_boton[Modificar], filas, QStringLiteral("MODIFICAR"), QStringLiteral("MODIFDES"));
+    Controles::Habilita(m_boton[Borrar], filas, QStringLiteral("BORRAR"), QStringLiteral("BORRARDES"));
+    Controles::Habilita(m_boton[Imprimir], filas, QStringLiteral("IMPRIMIR"), QStringLiteral("IMPRIMIRDES"));
+}
+
+void FrmProy::Boton_Click(int indice)
+{
+    switch (indice) {
+    case Nuevo:
+    case Modificar:
+    case Borrar:
+        Abrir(indice);
+        break;
+    case PantallaPrincipal:
+        m_mdi.Estado_Barra(true);
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            sub->close();
+        break;
+    case Imprimir:
+        mtImprimir();
+        break;
+    }
+}
+
+void FrmProy::Abrir(int boton)
+{
+    qint32 id = 0;
+    if (boton != Nuevo) {
+        if (m_grid->filaActual() == 0)
+            return;
+        id = m_grid->valor(1).toInt();
+    }
+    const ModoProyecto modo = boton == Nuevo      ? ModoProyecto::Nuevo
+                              : boton == Borrar   ? ModoProyecto::Borrar
+                                                  : ModoProyecto::Modificar;
+    // The list goes before the dialog opens, and the dialog's end shows the list again or a page.
+    // It is closed only once the dialog is over, when nothing of it runs any more.
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (sub)
+        sub->hide();
+    m_mdi.Abrir_Proyecto(modo, id);
+    if (sub)
+        sub->close();
+}
+
+bool FrmProy::mtImprimir()
+{
+    if (m_grid->filaActual() == 0)
+        return false;
+    int error = 0;
+    {
+        RelojArena reloj;
+        const QString xk = m_var.baseXK();
+        report::ReportControl informe;
+        informe.Reset();
+        const Ajustes &a = m_var.sesion.ajustes;
+        informe.ReportFileName(
+            Paths::join(a.carpeta, a.valor(QStringLiteral("RPT"), QStringLiteral("UBICA")) + QStringLiteral("/XK/XEKUNA.rpt")));
+        informe.DataFiles(0, xk);
+        informe.DataFiles(1, m_var.baseGeneral());
+        // The first subreport (the entity) keeps the data file of its template.
+        const int n = informe.GetNSubreports();
+        for (int i = 1; i < n; ++i) {
+            informe.SubreportToChange(informe.GetNthSubreportName(i));
+            informe.DataFiles(0, xk);
+        }
+        informe.SubreportToChange(QString());
+        informe.SelectionFormula(QStringLiteral("{DBQXDAGE.DG_NIF} = ") + report::quoted(m_var.nif())
+                                 + QStringLiteral(" AND {DBQXDAGE.DG_DISCRIMI} = ") + report::quoted(m_var.discrimi())
+                                 + QStringLiteral(" AND {DBQXXKPR.QXPRIDPRO} = ") + QString::number(m_grid->valor(1).toInt()));
+        informe.Formulas(0, QStringLiteral("Borrador = '1'"));
+        informe.Destination(report::ReportControl::ToPrinter);
+        error = informe.Action(1);
+    }
+    if (error == 0)
+        return true;
+    clsMensaje(this).Mostrar(QStringLiteral("Quexora"), Carga_Texto(5202) + u'\r' + Carga_Texto(5203),
+                             clsMensaje::Exclamacion, clsMensaje::BotonAceptar, m_var.letra());
+    return false;
+}

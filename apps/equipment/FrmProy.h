@@ -1,0 +1,34 @@
+#pragma once
+#include <QWidget>
+
+class BarraQK2;
+class GridEX;
+class MDISoXK;
+class QToolButton;
+struct ModVarCon;
+
+// The entity's projects of both kinds with their state, coloured by it: new, change, delete (all
+// through the project dialog), the printed draft of the selected project, and back to the main
+// window. It reads the list anew each time it is shown.
+class FrmProy : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmProy(MDISoXK &mdi);
+
+    void Carga_Grid();
+    // Prints the draft of the project of the current row; false when the print failed (the user
+    // has been told).
+    bool mtImprimir();
+
+private:
+    void Boton_Click(int indice);
+    void pm_Estado_Botones();
+    // Leaves the list for the project dialog in that mode, for the current row's project.
+    void Abrir(int modo);
+
+    MDISoXK &m_mdi;
+    ModVarCon &m_var;
+    BarraQK2 *m_barra;
+    GridEX *m_grid;
+    QToolButton *m_boton[5];
+};

@@ -1,0 +1,105 @@
+#include "apps/equipment/FrmSC.h"
+#include "apps/equipment/Avisos.h"
+#include "apps/equipment/Calculos.h"
+#include "apps/equipment/Controles.h"
+#include "apps/equipment/Detalles.h"
+#include "apps/equipment/ModVarCon.h"
+#include "apps/shared/CajaModCad.h"
+#include "apps/shared/Multilinea.h"
+#include "libs/common/ModCad.h"
+#include "libs/common/Numeros.h"
+#include "libs/common/Textos.h"
+#include "libs/small/ClsXK.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using ModUtil::Carga_Texto;
+
+FrmSC::FrmSC(ModVarCon &var, const Subvencion *fila, QWidget *parent)
+    : DialogoXK(var, QStringLiteral("FrmSC"), 25, fila ? 36 : 35, 4, parent), m_nueva(fila == nullptr)
+{
+    m_idsc = Controles::Caja(this, QStringLiteral("QXPRIDSC"), QRect(0, 0, 10, 10), 10);
+    m_idsc->setVisible(false);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(27), QRect(8, 66, 160, 22));
+    m_ejer = Controles::Caja(this, QStringLiteral("QXPREJER"), QRect(170, 64, 70, 26), 4);
+    m_ejer->setAlignment(Qt::AlignCenter);
+    Campos::Resaltar(m_ejer);
+    Campos::Filtrar(m_ejer, Campos::Filtro::Digitos);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(28), QRect(8, 98, 160, 22));
+    m_orga = Multilinea::Crear(this, QStringLiteral("QXPRORGA"), 255);
+    m_orga->setGeometry(170, 96, 342, 60);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(29), QRect(8, 166, 160, 22));
+    m_imps = Controles::Caja(this, QStringLiteral("QXPRIMPS"), QRect(170, 164, 130, 26), 12);
+    CajaModCad::Instalar(m_imps);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(3)"), Carga_Texto(30), QRect(8, 198, 160, 22));
+    m_impc = Controles::Caja(this, QStringLiteral("QXPRIMPC"), QRect(170, 196, 130, 26), 12);
+    CajaModCad::Instalar(m_impc);
+    if (fila) {
+        m_idsc->setText(QString::number(fila->numero));
+        m_vgs = m_idsc->text();
+        m_ejer->setText(fila->ejercicio);
+        m_orga->setPlainText(fila->organismo);
+        m_imps->setText(ModCad::Formatea_Importe(Calculos::Texto_Numero(fila->solicitado)));
+        m_impc->setText(ModCad::Formatea_Importe(Calculos::Texto_Numero(fila->concedido)));
+    } else {
+        ClsXK xk;
+        m_idsc->setText(QString::number(
+            xk.fgl_Obten_Numero_SC(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO)));
+    }
+}
+
+QWidget *FrmSC::primerCampo() const
+{
+    return m_ejer;
+}
+
+bool FrmSC::fmb_Valida_Datos()
+{
+    // Each field in turn: empty, then (the amounts) not a number.
+    const struct { QWidget *caja; QString texto; bool importe; } campos[] = {
+        {m_ejer, m_ejer->text(), false},
+        {m_orga, m_orga->toPlainText(), false},
+        {m_imps, m_imps->text(), true},
+        {m_impc, m_impc->text(), true},
+    };
+    for (const auto &c : campos) {
+        if (c.texto.isEmpty()) {
+            Avisos::Aviso(m_var, 6004, 5005, this);
+            c.caja->setFocus();
+            return false;
+        }
+        if (c.importe && !Numeros::Es_Numerico(c.texto)) {
+            Avisos::Aviso(m_var, 1, 5004, this);
+            c.caja->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FrmSC::Aceptar()
+{
+    if (!fmb_Valida_Datos())
+        return false;
+    RelojArena reloj;
+    qint32 numero = m_idsc->text().toInt();
+    if (m_nueva) {
+        // The project's row comes before its first row of this list.
+        if (!m_var.Asegura_Proyecto())
+            return false;
+        if (numero == 0) {
+            ClsXK xk;
+            numero = xk.fgl_Obten_Numero_SC(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO);
+        }
+        if (numero == 0)
+            return false;
+    }
+    if (!Detalles::Graba_Subvencion(m_var, m_nueva, numero, m_ejer->text(), m_orga->toPlainText(),
+                                    Calculos::Leer(m_imps->text()), Calculos::Leer(m_impc->text())))
+        return false;
+    m_vgs = QString::number(numero);
+    return true;
+}

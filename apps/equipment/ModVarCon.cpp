@@ -1,0 +1,48 @@
+#include "apps/equipment/ModVarCon.h"
+#include "apps/shared/Sesion.h"
+#include "libs/small/ClsXK.h"
+
+QString ModVarCon::baseXK() const
+{
+    return sesion.ajustes.base(QStringLiteral("BASXK"));
+}
+
+QString ModVarCon::baseGeneral() const
+{
+    return sesion.ajustes.baseGeneral();
+}
+
+const QString &ModVarCon::nif() const
+{
+    return sesion.entidad.DG_NIF;
+}
+
+const QString &ModVarCon::discrimi() const
+{
+    return sesion.entidad.DG_DISCRIMI;
+}
+
+const QString &ModVarCon::letra() const
+{
+    return sesion.ajustes.letraIdioma;
+}
+
+int ModVarCon::idioma() const
+{
+    return sesion.ajustes.idioma;
+}
+
+bool ModVarCon::Graba_Proyecto()
+{
+    ClsXK xk;
+    const Modo_Grabar modo = gsModoProyecto == ModoProyecto::Nuevo ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar;
+    if (!xk.fgb_Graba_Proyecto(baseXK(), modo, gtProyecto))
+        return false;
+    gsModoProyecto = ModoProyecto::Modificar;
+    return true;
+}
+
+bool ModVarCon::Asegura_Proyecto()
+{
+    return gsModoProyecto != ModoProyecto::Nuevo || Graba_Proyecto();
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "libs/small/T_clsXK.h"
+
+#include <QString>
+
+struct Sesion;
+
+// How the project being edited stands: never stored (its first store inserts its row), stored
+// (stores update it), or opened in the project dialog to be deleted.
+enum class ModoProyecto { Nuevo, Modificar, Borrar };
+
+// What the screens of the vocational-equipment program share: the session (settings and the
+// entity, whose DG_NIF and DG_DISCRIMI key every list and stored row) and the project being
+// edited with its mode. The main window owns it and hands it to every screen.
+struct ModVarCon {
+    explicit ModVarCon(Sesion &s) : sesion(s) {}
+
+    Sesion &sesion;
+    T_clsXK gtProyecto;
+    ModoProyecto gsModoProyecto = ModoProyecto::Nuevo;
+    // The project the project dialog works on: 0 for a new one until it is numbered.
+    qint32 glIdProyecto = 0;
+
+    // Full paths of the vocational-equipment and general databases.
+    QString baseXK() const;
+    QString baseGeneral() const;
+    const QString &nif() const;
+    const QString &discrimi() const;
+    // Language letter of the message dialog, and 1 Spanish or 2 Basque.
+    const QString &letra() const;
+    int idioma() const;
+
+    // Stores the whole project: inserted while never stored, updated afterwards. True when stored
+    // (the project then counts as stored); on failure the data library has told the user.
+    bool Graba_Proyecto();
+    // Stores a project never stored before its first detail row; true when it is stored.
+    bool Asegura_Proyecto();
+};

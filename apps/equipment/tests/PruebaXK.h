@@ -1,0 +1,136 @@
+#pragma once
+// What the form tests of XK04 share: the program started for the test entity as its main()
+// starts it, the user's hands on it, and the ways a user answers its modal dialogs.
+#include "apps/equipment/MDISoXK.h"
+#include "apps/shared/Programa.h"
+#include "libs/common/Textos.h"
+#include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/Usuario.h"
+#include "platform/ui/GridEX.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace pruebaxk {
+
+using ModUtil::Carga_Texto;
+
+// The program on a fresh program folder with the test entity; `sql` prepares its databases.
+struct ProgramaXK {
+    explicit ProgramaXK(const QString &sqlXK = {}) : e(true)
+    {
+        QVERIFY(e.ok);
+        if (!sqlXK.isEmpty())
+            QVERIFY(e.sql(QStringLiteral("BASXK"), sqlXK));
+        auto w = ::Programa::Abrir<MDISoXK>(e.dir(), qxtest::EntidadPrueba::Argumento(), s);
+        v.reset(static_cast<MDISoXK *>(w.release()));
+        u.setVentana(v.get());
+        QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    }
+    ~ProgramaXK() { v.reset(); }
+
+    // The screen of that name the user sees inside the main window (null when none).
+    QWidget *pantalla(const QString &nombre) const
+    {
+        QApplication::processEvents();
+        for (QWidget *w : v->findChildren<QWidget *>(nombre))
+            if (w->isVisible())
+                return w;
+        return nullptr;
+    }
+    GridEX *grid(const QString &nombre) const { return u.w<GridEX>(nombre); }
+    QString texto(const QString &caja) const
+    {
+        if (auto *p = u.w<QPlainTextEdit>(caja))
+            return p->toPlainText();
+        return u.texto(caja);
+    }
+    QString valor(const QString &consulta, const QVariantList &p = {}) const
+    {
+        return e.valor(QStringLiteral("BASXK"), consulta, p);
+    }
+    int cuenta(const QString &consulta, const QVariantList &p = {}) const
+    {
+        return e.cuenta(QStringLiteral("BASXK"), consulta, p);
+    }
+
+    qxtest::Escenario e;
+    Sesion s;
+    std::unique_ptr<MDISoXK> v;
+    qxtest::Usuario u;
+};
+
+// Runs `f` on the modal dialog named `nombre` once it is open (the click that opens it follows
+// this call), then lets the event loop go on.
+inline void alAbrirse(const QString &nombre, std::function<void(QWidget *)> f)
+{
+    auto *t = new QTimer;
+    t->setInterval(5);
+    auto hecho = std::make_shared<bool>(false);
+    QObject::connect(t, &QTimer::timeout, [t, nombre, f, hecho] {
+        QWidget *d = QApplication::activeModalWidget();
+        if (*hecho || !d || d->objectName() != nombre)
+            return;
+        *hecho = true;
+        t->stop();
+        t->deleteLater();
+        f(d);
+    });
+    t->start();
+}
+
+// The user's hands on a dialog.
+inline qxtest::Usuario en(QWidget *d)
+{
+    return qxtest::Usuario(d);
+}
+
+// Chooses the entry of a drop-down list that begins with `codigo`; false when there is none.
+inline bool elegir(QWidget *d, const QString &lista, const QString &codigo)
+{
+    auto *c = d->findChild<QComboBox *>(lista);
+    if (!c)
+        return false;
+    for (int i = 0; i < c->count(); ++i) {
+        if (c->itemText(i).startsWith(codigo + QStringLiteral(" - "))) {
+            c->setFocus();
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+inline QStringList entradas(QWidget *d, const QString &lista)
+{
+    QStringList l;
+    if (auto *c = d->findChild<QComboBox *>(lista))
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+    return l;
+}
+
+// Types into a several-line box as the user does.
+inline void escribirVarias(QWidget *ventana, const QString &caja, const QString &texto)
+{
+    auto *p = ventana->findChild<QPlainTextEdit *>(caja);
+    QVERIFY2(p, qPrintable(caja));
+    p->setFocus();
+    p->selectAll();
+    QTest::keyClicks(p, texto);
+}
+
+// Waits until no dialog is open any more.
+inline bool sinDialogo()
+{
+    return QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
+}
+
+} // namespace pruebaxk

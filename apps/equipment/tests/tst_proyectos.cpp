@@ -1,0 +1,299 @@
+// The project list of XK04 and the project dialog: the toolbar, the rows and their state colours,
+// a project begun, changed or deleted, and the printed draft.
+#include "apps/equipment/tests/PruebaXK.h"
+#include "platform/testsupport/PdfText.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace pruebaxk;
+
+namespace {
+
+const QString kProyectos = QStringLiteral(
+    "INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO, QXPRNUMEXP, QXPRIDPRO,"
+    " QXPRDESPRO, QXPRTISB, QXPRTOAD, QXPRTOIN, QXPRTOAI, QXPRVALIDADO) VALUES"
+    " (' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0, 3, 'Taller de soldadura', 'E', 1000, 250.5, 1250.5, 1),"
+    " (' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0, 1, 'Gestión de centros', 'G', 0, 0, 0, 0),"
+    " (' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0, 2, 'Aula de robótica', 'E', 0, 0, 0, 0),"
+    " ('B99999999', '00', '4', '12', 'XK', '2004', 0, 1, 'De otra entidad', 'E', 0, 0, 0, 1);"
+    "INSERT INTO DBQXXKF1 (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDFA, QXPRNALU) VALUES (' 12345674', 'ZZ', 2, '09', 12);"
+    "INSERT INTO DBQXXKAI (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDAI, QXPRADIN, QXPRDESC, QXPRIMPO)"
+    " VALUES (' 12345674', 'ZZ', 2, 1, 'A', 'Torno', 100)");
+
+bool botonActivo(QWidget *w, const QString &nombre)
+{
+    auto *b = w->findChild<QToolButton *>(nombre);
+    return b && b->isEnabled() && b->isVisible();
+}
+
+// The grid paints the current row's background in this colour (the style may shade it a little).
+bool fondoDeLaFila(GridEX *g, const QColor &esperado)
+{
+    QApplication::processEvents();
+    const QModelIndex i = g->model()->index(g->filaActual() - 1, 0);
+    const QRect r = g->visualRect(i);
+    const QColor c = g->viewport()->grab().toImage().pixelColor(r.left() + 1, r.center().y());
+    const bool cerca = qAbs(c.red() - esperado.red()) <= 24 && qAbs(c.green() - esperado.green()) <= 24
+        && qAbs(c.blue() - esperado.blue()) <= 24;
+    if (!cerca)
+        qWarning() << "fondo" << c << "esperado" << esperado;
+    return cerca;
+}
+
+} // namespace
+
+class TstProyectos : public QObject {
+    Q_OBJECT
+private slots:
+    void barra();
+    void lista();
+    void coloresDeEstado();
+    void nuevoProyecto();
+    void cancelarNoDaBarra();
+    void modificar();
+    void borrar();
+    void imprimir();
+    void impresionFallida();
+};
+
+// The projects button opens the list and leaves the toolbar disabled until the list's own button
+// goes back to the main window.
+void TstProyectos::barra()
+{
+    ProgramaXK p;
+    QVERIFY(p.v->accion(QStringLiteral("PROYECTOS"))->isEnabled());
+    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    QWidget *lista = p.pantalla(QStringLiteral("FrmProy"));
+    QVERIFY(lista);
+    for (QAction *a : p.v->barra()->actions())
+        QVERIFY(!a->isEnabled());
+    // An empty list: only a new project or the main window.
+    QVERIFY(botonActivo(lista, QStringLiteral("Boton(0)")));
+    QVERIFY(botonActivo(lista, QStringLiteral("Boton(3)")));
+    for (const char *b : {"Boton(1)", "Boton(2)", "Boton(4)"})
+        QVERIFY2(!botonActivo(lista, QString::fromLatin1(b)), b);
+    p.u.click(QStringLiteral("Boton(3)"));
+    QTRY_VERIFY(!p.pantalla(QStringLiteral("FrmProy")));
+    QVERIFY(p.v->accion(QStringLiteral("SALIR"))->isEnabled());
+    QVERIFY(p.v->accion(QStringLiteral("PROYECTOS"))->isEnabled());
+    QCOMPARE(p.e.msg().cuenta(), 0);
+}
+
+// Every project of the entity, of both kinds, in the order of its number; no other entity's.
+void TstProyectos::lista()
+{
+    ProgramaXK p(kProyectos);
+    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    GridEX *g = p.grid(QStringLiteral("GridPro"));
+    QVERIFY(g);
+    QCOMPARE(g->filas(), 3);
+    QStringList vistas;
+    for (int f = 1; f <= 3; ++f)
+        vistas << g->valor(f, 1).toString() + u' ' + g->valor(f, 2).toString();
+    QCOMPARE(vistas, (QStringList{"1 Gestión de centros", "2 Aula de robótica", "3 Taller de soldadura"}));
+    QCOMPARE(g->titulo(1), Carga_Texto(109));
+    QCOMPARE(g->titulo(2), Carga_Texto(110));
+    QCOMPARE(g->titulo(3), Carga_Texto(111));
+    for (const char *b : {"Boton(0)", "Boton(1)", "Boton(2)", "Boton(3)", "Boton(4)"})
+        QVERIFY2(botonActivo(p.pantalla(QStringLiteral("FrmProy")), QString::fromLatin1(b)), b);
+}
+
+// Validated rows in dark green on white, the others red on white; the selected row takes the
+// highlighted colour of its own state, whichever way the user moves to it.
+void TstProyectos::coloresDeEstado()
+{
+    ProgramaXK p(kProyectos);
+    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    GridEX *g = p.grid(QStringLiteral("GridPro"));
+    QCOMPARE(g->colorTexto(3), QColor(0, 128, 64));
+    QCOMPARE(g->colorFondo(3), QColor(255, 255, 255));
+    QCOMPARE(g->colorTexto(1), QColor(216, 5, 27));
+    QCOMPARE(g->colorTexto(2), QColor(216, 5, 27));
+    g->setFocus();
+    g->setFilaActual(3);
+    QVERIFY(fondoDeLaFila(g, QColor(0, 128, 64)));
+    QTest::keyClick(g, Qt::Key_Up);
+    QCOMPARE(g->filaActual(), 2);
+    QVERIFY(fondoDeLaFila(g, QColor(216, 5, 27)));
+    QTest::keyClick(g, Qt::Key_Down);
+    QVERIFY(fondoDeLaFila(g, QColor(0, 128, 64)));
+}
+
+// A new project: its description first, then its activity; the dialog numbers it in memory and
+// opens the first page of its path without storing anything.
+void TstProyectos::nuevoProyecto()
+{
+    ProgramaXK p(kProyectos);
+    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    bool visto = false;
+    alAbrirse(QStringLiteral("FrmNuPro"), [&](QWidget *d) {
+        auto u = en(d);
+        QVERIFY(!d->findChild<QLabel *>(QStringLiteral("Etiqueta(3)"))->isVisible());
+        for (const char *o : {"optDato(0)", "optDato(1)"}) {
+            auto *r = d->findChild<QRadioButton *>(QString::fromLatin1(o));
+            QVERIFY(r->isEnabled() && !r->isChecked());
+        }
+        QVERIFY(!d->findChild<QToolButton *>(QStringLiteral("Boton(2)"))->isVisible());
+        QCOMPARE(d->findChild<QWidget *>(QStringLiteral("BarraQK21"))->property("Titulo").toString(), Carga_Texto(3));
+        // Nothing typed, nothing chosen: the description is asked for first, alone.
+        u.click(QStringLiteral("Boton(0)"));
+        QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5013)});
+        QCOMPARE(p.e.msg().ultimo().tipo, 1);
+        escribirVarias(d, QStringLiteral("Dato"), QStringLiteral("Laboratorio de automatismos"));
+        u.click(QStringLiteral("Boton(0)"));
+        QCOMPARE(p.e.msg().ultimo().texto, Carga_Texto(5001));
+        d->findChild<QRadioButton *>(QStringLiteral("optDato(0)"))->click();
+        visto = true;
+        u.click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(visto);
+    QVERIFY(sinDialogo());
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE1")));
+    QVERIFY(!p.pantalla(QStringLiteral("FrmProy")));
+    const T_clsXK &t = p.v->var().gtProyecto;
+    QCOMPARE(t.QXPRIDPRO, 4);
+    QCOMPARE(t.QXPRTISB, QStringLiteral("E"));
+    QCOMPARE(t.QXPRDESPRO, QStringLiteral("Laboratorio de automatismos"));
+    QCOMPARE(t.QXPRSUBTIPO, QStringLiteral("XK"));
+    QCOMPARE(t.QXPRANIO, QStringLiteral("2004"));
+    QCOMPARE(p.v->var().gsModoProyecto, ModoProyecto::Nuevo);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR WHERE QXPRIDPRO = 4"), 0);
+    QVERIFY(!p.v->accion(QStringLiteral("SALIR"))->isEnabled());
+}
+
+// Cancelling the dialog goes back to the list, whose toolbar stays disabled while it is open.
+void TstProyectos::cancelarNoDaBarra()
+{
+    ProgramaXK p(kProyectos);
+    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    alAbrirse(QStringLiteral("FrmNuPro"), [](QWidget *d) {
+        escribirVarias(d, QStringLiteral("Dato"), QStringLiteral("Nada"));
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(sinDialogo());
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(p.grid(QStringLiteral("GridPro"))->filas(), 3);
+    for (QAction *a : p.v->barra()->actions())
+        QVERIFY(!a->isEnabled());
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR"), 4);
+}
+
+// A double click opens the row's project: its description and state shown, its activity locked;
+// the new description reaches the database only when a page stores the project.
+void TstProyectos::modificar()
+{
+    ProgramaXK p(kProyectos);
+    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    GridEX *g = p.grid(QStringLiteral("GridPro"));
+    g->setFilaActual(3);
+    alAbrirse(QStringLiteral("FrmNuPro"), [&](QWidget *d) {
+        auto *estado = d->findChild<QLabel *>(QStringLiteral("Etiqueta(3)"));
+        QVERIFY(estado->isVisible());
+        QCOMPARE(estado->text(), QStringLiteral("PROYECTO EN ESTADO: VALIDADO"));
+        QCOMPARE(estado->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(d->findChild<QPlainTextEdit *>(QStringLiteral("Dato"))->toPlainText(),
+                 QStringLiteral("Taller de soldadura"));
+        auto *e = d->findChild<QRadioButton *>(QStringLiteral("optDato(0)"));
+        QVERIFY(e->isChecked() && !e->isEnabled());
+        QVERIFY(!d->findChild<QRadioButton *>(QStringLiteral("optDato(1)"))->isEnabled());
+        escribirVarias(d, QStringLiteral("Dato"), QStringLiteral("Taller de soldadura TIG"));
+        en(d).click(QStringLiteral("Boton(0)"));
+    });
+    const QModelIndex fila = g->model()->index(2, 1);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(fila).center());
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(fila).center());
+    QVERIFY(sinDialogo());
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE1")));
+    QCOMPARE(p.valor("SELECT QXPRDESPRO FROM DBQXXKPR WHERE QXPRNIF = ' 12345674' AND QXPRIDPRO = 3"),
+             QStringLiteral("Taller de soldadura"));
+    // Stored from the page, the project is no longer validated and the list shows it in red.
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(p.valor("SELECT QXPRDESPRO || '/' || QXPRVALIDADO FROM DBQXXKPR WHERE QXPRNIF = ' 12345674'"
+                     " AND QXPRIDPRO = 3"),
+             QStringLiteral("Taller de soldadura TIG/0"));
+    QCOMPARE(p.grid(QStringLiteral("GridPro"))->colorTexto(3), QColor(216, 5, 27));
+    QCOMPARE(p.valor("SELECT QXPRTOAI FROM DBQXXKPR WHERE QXPRNIF = ' 12345674' AND QXPRIDPRO = 3"),
+             QStringLiteral("1250.5"));
+}
+
+// A deletion asks twice; only two yes answers delete, and the project goes with its rows.
+void TstProyectos::borrar()
+{
+    ProgramaXK p(kProyectos);
+    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    p.grid(QStringLiteral("GridPro"))->setFilaActual(2);
+    alAbrirse(QStringLiteral("FrmNuPro"), [&](QWidget *d) {
+        auto u = en(d);
+        QVERIFY(!d->findChild<QWidget *>(QStringLiteral("Dato"))->isEnabled());
+        QVERIFY(!d->findChild<QToolButton *>(QStringLiteral("Boton(0)"))->isVisible());
+        p.e.msg().responder(clsMensaje::No);
+        u.click(QStringLiteral("Boton(2)"));
+        p.e.msg().responder({clsMensaje::Si, clsMensaje::No});
+        u.click(QStringLiteral("Boton(2)"));
+        QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR WHERE QXPRNIF = ' 12345674' AND QXPRIDPRO = 2"), 1);
+        QCOMPARE(p.e.textos(), (QStringList{Carga_Texto(5002), Carga_Texto(5002), Carga_Texto(5003)}));
+        QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(1));
+        p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+        u.click(QStringLiteral("Boton(2)"));
+    });
+    p.u.click(QStringLiteral("Boton(2)"));
+    QVERIFY(sinDialogo());
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(p.grid(QStringLiteral("GridPro"))->filas(), 2);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR WHERE QXPRNIF = ' 12345674' AND QXPRIDPRO = 2"), 0);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF1 WHERE QXPRIDPRO = 2"), 0);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI WHERE QXPRIDPRO = 2"), 0);
+    QVERIFY(!p.v->accion(QStringLiteral("SALIR"))->isEnabled());
+}
+
+// The draft of the selected project goes to the printer marked as a draft, for the entity and
+// that project only.
+void TstProyectos::imprimir()
+{
+    ProgramaXK p(kProyectos);
+    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    p.grid(QStringLiteral("GridPro"))->setFilaActual(3);
+    p.u.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(p.e.msg().cuenta(), 0);
+    QCOMPARE(p.e.impresiones().jobs.size(), 1);
+    const report::PrintJob &j = p.e.impresiones().jobs.first();
+    QCOMPARE(j.result, 0);
+    QCOMPARE(j.reportName(), QStringLiteral("XEKUNA"));
+    QCOMPARE(j.formula(QStringLiteral("Borrador")), QStringLiteral("1"));
+    QCOMPARE(j.destination, 1);
+    QCOMPARE(j.selectionFormula, QStringLiteral("{DBQXDAGE.DG_NIF} = ' 12345674' AND {DBQXDAGE.DG_DISCRIMI} = 'ZZ'"
+                                                " AND {DBQXXKPR.QXPRIDPRO} = 3"));
+    QCOMPARE(j.dataFiles.value(0), p.e.carpeta().base(QStringLiteral("BASXK")));
+    QCOMPARE(j.dataFiles.value(1), p.e.carpeta().general());
+    QVERIFY(!j.subreportDataFiles.contains(QStringLiteral("Entidad")));
+    QCOMPARE(j.subreportDataFiles.value(QStringLiteral("Costes")).value(0), p.e.carpeta().base(QStringLiteral("BASXK")));
+    const QString texto = qxtest::pdfText(j.outputFile);
+    QVERIFY2(texto.contains(QStringLiteral("Taller de soldadura")), qPrintable(texto));
+    QVERIFY(texto.contains(QStringLiteral("1.250,50")));
+    QVERIFY(!texto.contains(QStringLiteral("Aula de robótica")));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+}
+
+// A print that fails says so, in two lines, under the suite's name.
+void TstProyectos::impresionFallida()
+{
+    ProgramaXK p(kProyectos);
+    p.e.impresiones().failRun(0, 20545);
+    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    p.u.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(p.e.msg().ultimo().titulo, QStringLiteral("Quexora"));
+    QCOMPARE(p.e.msg().ultimo().texto, Carga_Texto(5202) + u'\r' + Carga_Texto(5203));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+}
+
+QTEST_MAIN(TstProyectos)
+#include "tst_proyectos.moc"

@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+class QPlainTextEdit;
+class QWidget;
+
+// The several-line text boxes of the programme programs' screens: a vertical scroll bar, light
+// yellow while they have the focus, and at most `limite` characters in all (0: no limit), line
+// breaks included; what is typed or pasted past the limit is dropped.
+namespace Multilinea {
+
+QPlainTextEdit *Crear(QWidget *padre, const QString &nombre, int limite);
+
+} // namespace Multilinea
