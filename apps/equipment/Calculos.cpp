@@ -1,4 +1,5 @@
 #include "apps/equipment/Calculos.h"
+#include "libs/common/ModCad.h"
 #include "libs/common/Numeros.h"
 
 #include <QDate>
@@ -27,6 +28,11 @@ QString Texto_Numero(double valor)
     if (t == u"-0")
         t = QStringLiteral("0");
     return t.replace(u'.', u',');
+}
+
+QString Mostrado(double valor)
+{
+    return ModCad::Formatea_Importe(Texto_Numero(valor));
 }
 
 double Leer(const QString &texto)

@@ -104,7 +104,7 @@ QStringList Familias_Disponibles(const ModVarCon &var, const QString &tabla, con
     const QString nombre = var.idioma() == 1 ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS");
     if (ado.RsADO(rs, c,
                   QStringLiteral("SELECT CODIGO, %1 FROM Tabla_Familias WHERE CODIGO NOT IN"
-                                 " (SELECT QXPRIDFA FROM %2 WHERE %3 AND QXPRIDFA <> ?) ORDER BY CODIGO")
+                                 " (SELECT QXPRIDFA FROM %2 WHERE %3 AND QXPRIDFA <> COALESCE(?, '')) ORDER BY CODIGO")
                       .arg(nombre, tabla, kProyecto),
                   proyecto(var) + QVariantList{propia})) {
         for (; !rs.eof(); rs.moveNext())
@@ -124,7 +124,7 @@ bool Familia_Usada(const ModVarCon &var, const QString &tabla, const QString &co
     db::Recordset rs;
     const bool usada =
         ado.RsADO(rs, c,
-                  QStringLiteral("SELECT QXPRIDFA FROM %1 WHERE %2 AND QXPRIDFA = ? AND QXPRIDFA <> ?").arg(tabla, kProyecto),
+                  QStringLiteral("SELECT QXPRIDFA FROM %1 WHERE %2 AND QXPRIDFA = ? AND QXPRIDFA <> COALESCE(?, '')").arg(tabla, kProyecto),
                   proyecto(var) + QVariantList{codigo, propia})
         && !rs.eof();
     ado.DesConectaADO(c);

@@ -13,9 +13,7 @@ FrmPNE1::FrmPNE1(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE1"), QStrin
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(6), QRect(8, 70, 772, 36));
     m_dead = Multilinea::Crear(this, QStringLiteral("QXPRDEAD"), 0);
     m_dead->setGeometry(8, 110, 772, 320);
-    Anadir_Boton(SalirSinGrabar);
-    Anadir_Boton(Siguiente);
-    Anadir_Boton(GrabarYSalir);
+    Anadir_Botones({SalirSinGrabar, Siguiente, GrabarYSalir});
     m_dead->setPlainText(m_var.gtProyecto.QXPRDEAD);
     QTimer::singleShot(0, m_dead, [d = m_dead] { d->setFocus(); });
 }

@@ -8,10 +8,8 @@ FrmPNE2::FrmPNE2(MDISoXK &mdi)
                      QRect(8, 110, 772, 256))
 {
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), ModUtil::Carga_Texto(7), QRect(8, 66, 772, 40));
-    for (int b : {SalirSinGrabar, Siguiente, Anterior, GrabarYSalir})
-        Anadir_Boton(b);
+    Anadir_Botones({SalirSinGrabar, Siguiente, Anterior, GrabarYSalir});
     pm_Carga_Grid();
-    pm_Estado_Botones();
 }
 
 DialogoFamilia *FrmPNE2::Dialogo(const Detalles::Familia *fila)

@@ -4,7 +4,6 @@
 #include "apps/equipment/Controles.h"
 #include "apps/equipment/FrmAI.h"
 #include "apps/shared/Multilinea.h"
-#include "libs/common/ModCad.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsXK.h"
 #include "platform/ui/Campos.h"
@@ -16,18 +15,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
-#include <QToolButton>
 
 using ModUtil::Carga_Texto;
-
-namespace {
-
-QString mostrado(double valor)
-{
-    return ModCad::Formatea_Importe(Calculos::Texto_Numero(valor));
-}
-
-} // namespace
 
 FrmPNE3::FrmPNE3(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE3"), QStringLiteral("3 / 5"), 4)
 {
@@ -51,14 +40,11 @@ FrmPNE3::FrmPNE3(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE3"), QStrin
         m_total[i] = Controles::Calculada(this, QString::fromLatin1(totales[i]), QRect(650, 210 + 34 * i, 130, 26),
                                           true, i == 2);
     }
-    m_botonLista[0] = Anadir_Boton_Lista(Nuevo, 9009, QStringLiteral("NUEVO"), QRect(8, 378, 92, 56));
-    m_botonLista[1] = Anadir_Boton_Lista(Modificar, 9005, QStringLiteral("MODIFICAR"), QRect(104, 378, 92, 56));
-    m_botonLista[2] = Anadir_Boton_Lista(Borrar, 9010, QStringLiteral("BORRAR"), QRect(200, 378, 92, 56));
-    for (int b : {SalirSinGrabar, Siguiente, Anterior, GrabarYSalir})
-        Anadir_Boton(b);
+    Anadir_Lista(m_grid, 4, QPoint(8, 378), false, [this](bool nuevo) { Abrir_Dialogo(nuevo); },
+                 [this] { Borrar_Coste(); });
+    Anadir_Botones({SalirSinGrabar, Siguiente, Anterior, GrabarYSalir});
     pm_Carga_Datos();
     pm_Carga_Grid();
-    pm_Estado_Botones();
 }
 
 void FrmPNE3::pm_Carga_Datos()
@@ -66,9 +52,9 @@ void FrmPNE3::pm_Carga_Datos()
     const T_clsXK &p = m_var.gtProyecto;
     m_fedi->setText(p.QXPRFEDI);
     m_deel->setPlainText(p.QXPRDEEL);
-    m_total[0]->setText(mostrado(p.QXPRTOAD));
-    m_total[1]->setText(mostrado(p.QXPRTOIN));
-    m_total[2]->setText(mostrado(p.QXPRTOAI));
+    m_total[0]->setText(Calculos::Mostrado(p.QXPRTOAD));
+    m_total[1]->setText(Calculos::Mostrado(p.QXPRTOIN));
+    m_total[2]->setText(Calculos::Mostrado(p.QXPRTOAI));
     QTimer::singleShot(0, m_fedi, [f = m_fedi] { f->setFocus(); });
 }
 
@@ -85,6 +71,7 @@ void FrmPNE3::pm_Carga_Grid()
                       {m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO});
     m_grid->limpiarGrupos();
     m_grid->Reenlazar();
+    Estado_Listas();
     if (m_grid->columnas() < 13)
         return;
     for (int c = 1; c <= 11; ++c)
@@ -98,11 +85,6 @@ void FrmPNE3::pm_Carga_Grid()
     m_grid->ajustarAlContenido(13);
     const int ancho = Ventanas::Pixeles_A_Twips(m_grid->width() - m_grid->verticalScrollBar()->sizeHint().width());
     m_grid->setAnchoTwips(12, ancho - m_grid->anchoTwips(13) - 600);
-}
-
-void FrmPNE3::pm_Estado_Botones()
-{
-    Controles::Estado_Lista(m_botonLista[0], m_botonLista[1], m_botonLista[2], m_grid->filas() > 0);
 }
 
 bool FrmPNE3::Comprueba_Fecha()
@@ -129,26 +111,6 @@ void FrmPNE3::pm_Recoge_Datos()
     p.QXPRTOAI = Calculos::Leer(m_total[2]->text());
 }
 
-void FrmPNE3::Boton_Click(int indice)
-{
-    switch (indice) {
-    case Nuevo:
-        Abrir_Dialogo(true);
-        break;
-    case Modificar:
-        if (m_grid->filaActual() > 0)
-            Abrir_Dialogo(false);
-        break;
-    case Borrar:
-        if (m_grid->filaActual() > 0)
-            Borrar_Coste();
-        break;
-    default:
-        PaginaXK::Boton_Click(indice);
-        break;
-    }
-}
-
 void FrmPNE3::Abrir_Dialogo(bool nuevo)
 {
     FrmAI::Coste fila;
@@ -168,21 +130,16 @@ void FrmPNE3::Abrir_Dialogo(bool nuevo)
     if (escrito)
         pm_Actualizar_Costes();
     pm_Carga_Grid();
-    pm_Estado_Botones();
-    const int encontrada = coste.isEmpty() ? 0 : m_grid->buscarFila(9, coste.toInt());
-    m_grid->setFilaActual(encontrada > 0 ? encontrada : m_grid->filas());
+    Volver_A_Fila(m_grid, coste.isEmpty() ? QVariant() : QVariant(coste.toInt()));
 }
 
 void FrmPNE3::Borrar_Coste()
 {
-    if (!Avisos::Confirma_Borrado(m_var, this))
-        return;
     RelojArena reloj;
     ClsXK xk;
     const bool borrado = xk.pg_Borrar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(),
                                             m_var.gtProyecto.QXPRIDPRO, m_grid->valor(9).toInt());
     pm_Carga_Grid();
-    pm_Estado_Botones();
     if (m_grid->filas() > 0)
         m_grid->ultimaFila();
     if (borrado)
@@ -197,8 +154,8 @@ void FrmPNE3::pm_Actualizar_Costes()
     p.QXPRTOAD = xk.fgd_Obten_Coste(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("AD"));
     p.QXPRTOIN = xk.fgd_Obten_Coste(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("IN"));
     p.QXPRTOAI = xk.fgd_Obten_Coste(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("AI"));
-    m_total[0]->setText(mostrado(p.QXPRTOAD));
-    m_total[1]->setText(mostrado(p.QXPRTOIN));
-    m_total[2]->setText(mostrado(p.QXPRTOAI));
+    m_total[0]->setText(Calculos::Mostrado(p.QXPRTOAD));
+    m_total[1]->setText(Calculos::Mostrado(p.QXPRTOIN));
+    m_total[2]->setText(Calculos::Mostrado(p.QXPRTOAI));
     xk.fgb_Graba_Proyecto_Costes(base, Modo_Grabar::Modificar, p);
 }

@@ -12,11 +12,9 @@ class QPlainTextEdit;
 class FrmPNE3 : public PaginaXK {
     Q_OBJECT
 public:
-    enum BotonLista { Nuevo = 4, Modificar = 5, Borrar = 6 };
     explicit FrmPNE3(MDISoXK &mdi);
 
 protected:
-    void Boton_Click(int indice) override;
     void pm_Recoge_Datos() override;
     MDISoXK::Pantalla anterior() const override { return MDISoXK::Pantalla::PNE2; }
     MDISoXK::Pantalla siguiente() const override { return MDISoXK::Pantalla::PNE4; }
@@ -24,7 +22,6 @@ protected:
 private:
     void pm_Carga_Datos();
     void pm_Carga_Grid();
-    void pm_Estado_Botones();
     bool Comprueba_Fecha();
     void Abrir_Dialogo(bool nuevo);
     void Borrar_Coste();
@@ -34,5 +31,4 @@ private:
     QPlainTextEdit *m_deel;
     GridEX *m_grid;
     QLineEdit *m_total[3]; // acquisition, installation, both
-    QToolButton *m_botonLista[3];
 };

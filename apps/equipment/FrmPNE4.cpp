@@ -1,5 +1,4 @@
 #include "apps/equipment/FrmPNE4.h"
-#include "apps/equipment/Avisos.h"
 #include "apps/equipment/Controles.h"
 #include "apps/equipment/Detalles.h"
 #include "apps/equipment/FrmEP.h"
@@ -9,17 +8,10 @@
 #include "platform/ui/Ventanas.h"
 
 #include <QScrollBar>
-#include <QToolButton>
 
 using ModUtil::Carga_Texto;
 
 namespace {
-
-// The first button of a list's three ("Nuevo"); "Modificar" and "Borrar" follow it.
-int primerBoton(QChar cual)
-{
-    return cual == u'S' ? 4 : 7;
-}
 
 int anchoUtil(const GridEX *g)
 {
@@ -38,19 +30,13 @@ FrmPNE4::FrmPNE4(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE4"), QStrin
     m_gridEP = new GridEX(this);
     m_gridEP->setObjectName(QStringLiteral("GridEP"));
     m_gridEP->setGeometry(8, 272, 672, 150);
-    for (QChar cual : {u'S', u'E'}) {
-        const int b = primerBoton(cual);
-        const int y = grid(cual)->y();
-        m_botonLista[b] = Anadir_Boton_Lista(b, 9009, QStringLiteral("NUEVO"), QRect(688, y, 92, 48));
-        m_botonLista[b + 1] = Anadir_Boton_Lista(b + 1, 9005, QStringLiteral("MODIFICAR"), QRect(688, y + 51, 92, 48));
-        m_botonLista[b + 2] = Anadir_Boton_Lista(b + 2, 9010, QStringLiteral("BORRAR"), QRect(688, y + 102, 92, 48));
-    }
-    for (int b : {SalirSinGrabar, Siguiente, Anterior, GrabarYSalir})
-        Anadir_Boton(b);
-    for (QChar cual : {u'S', u'E'}) {
-        pm_Carga_Grid(cual);
-        pm_Estado_Botones(cual);
-    }
+    // Subsidies' buttons 4 to 6, companies' 7 to 9, beside their lists.
+    for (QChar cual : {u'S', u'E'})
+        Anadir_Lista(grid(cual), cual == u'S' ? 4 : 7, QPoint(688, grid(cual)->y()), true,
+                     [this, cual](bool nueva) { Abrir_Dialogo(cual, nueva); }, [this, cual] { Borrar_Fila(cual); });
+    Anadir_Botones({SalirSinGrabar, Siguiente, Anterior, GrabarYSalir});
+    pm_Carga_Grid(u'S');
+    pm_Carga_Grid(u'E');
 }
 
 void FrmPNE4::pm_Carga_Grid(QChar cual)
@@ -68,6 +54,7 @@ void FrmPNE4::pm_Carga_Grid(QChar cual)
                                      " ORDER BY QXPRECIF, QXPRENOM, QXPRTCON, QXPRPNOM"),
                  {m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO});
     g->Reenlazar();
+    Estado_Listas();
     if (g->columnas() < 13)
         return;
     for (int c = 1; c <= 9; ++c)
@@ -84,34 +71,6 @@ void FrmPNE4::pm_Carga_Grid(QChar cual)
         const int mitad = (anchoUtil(g) - g->anchoTwips(10) - g->anchoTwips(13) - 310) / 2;
         g->setAnchoTwips(11, mitad);
         g->setAnchoTwips(12, mitad);
-    }
-}
-
-void FrmPNE4::pm_Estado_Botones(QChar cual)
-{
-    const int b = primerBoton(cual);
-    Controles::Estado_Lista(m_botonLista[b], m_botonLista[b + 1], m_botonLista[b + 2], grid(cual)->filas() > 0);
-}
-
-void FrmPNE4::Boton_Click(int indice)
-{
-    if (indice < 4) {
-        PaginaXK::Boton_Click(indice);
-        return;
-    }
-    const QChar cual = indice < 7 ? u'S' : u'E';
-    switch (indice - primerBoton(cual)) {
-    case 0:
-        Abrir_Dialogo(cual, true);
-        break;
-    case 1:
-        if (grid(cual)->filaActual() > 0)
-            Abrir_Dialogo(cual, false);
-        break;
-    case 2:
-        if (grid(cual)->filaActual() > 0)
-            Borrar_Fila(cual);
-        break;
     }
 }
 
@@ -137,16 +96,11 @@ void FrmPNE4::Abrir_Dialogo(QChar cual, bool nueva)
         numero = dialogo.vgsEmpresa();
     }
     pm_Carga_Grid(cual);
-    pm_Estado_Botones(cual);
-    // The row written, or the one opened, is current again; else the last one.
-    const int encontrada = numero.isEmpty() ? 0 : g->buscarFila(9, numero.toInt());
-    g->setFilaActual(encontrada > 0 ? encontrada : g->filas());
+    Volver_A_Fila(g, numero.isEmpty() ? QVariant() : QVariant(numero.toInt()));
 }
 
 void FrmPNE4::Borrar_Fila(QChar cual)
 {
-    if (!Avisos::Confirma_Borrado(m_var, this))
-        return;
     RelojArena reloj;
     GridEX *g = grid(cual);
     const qint32 numero = g->valor(9).toInt();
@@ -155,7 +109,6 @@ void FrmPNE4::Borrar_Fila(QChar cual)
     else
         Detalles::Borra_Empresa(m_var, numero);
     pm_Carga_Grid(cual);
-    pm_Estado_Botones(cual);
     if (g->filas() > 0)
         g->ultimaFila();
 }

@@ -12,19 +12,16 @@ public:
     explicit FrmPNE4(MDISoXK &mdi);
 
 protected:
-    void Boton_Click(int indice) override;
     MDISoXK::Pantalla anterior() const override { return MDISoXK::Pantalla::PNE3; }
     MDISoXK::Pantalla siguiente() const override { return MDISoXK::Pantalla::PNE5; }
 
 private:
     // "S" subsidies, "E" companies.
     void pm_Carga_Grid(QChar cual);
-    void pm_Estado_Botones(QChar cual);
     void Abrir_Dialogo(QChar cual, bool nueva);
     void Borrar_Fila(QChar cual);
     GridEX *grid(QChar cual) const { return cual == u'S' ? m_gridSC : m_gridEP; }
 
     GridEX *m_gridSC;
     GridEX *m_gridEP;
-    QToolButton *m_botonLista[10] = {};
 };

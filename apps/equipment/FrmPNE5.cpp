@@ -2,13 +2,11 @@
 #include "apps/equipment/Avisos.h"
 #include "apps/equipment/Calculos.h"
 #include "apps/equipment/Controles.h"
-#include "apps/equipment/Validacion.h"
 #include "apps/shared/CajaModCad.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/Ventanas.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -63,8 +61,7 @@ FrmPNE5::FrmPNE5(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE5"), QStrin
                                              pm_Calcular_Financiacion();
                                      }});
     ComprobacionSalida::Instalar(m_dato[2], [this] { return Comprueba_Subvencion(); });
-    for (int b : {int(SalirSinGrabar), int(Anterior), int(GrabarYSalir), int(Validar)})
-        Anadir_Boton(b);
+    Anadir_Botones({SalirSinGrabar, Anterior, GrabarYSalir, Validar});
     pm_Carga_Datos();
 }
 
@@ -118,35 +115,7 @@ void FrmPNE5::pm_Recoge_Datos()
     p.QXPRDOEM = m_doEm->isChecked();
 }
 
-void FrmPNE5::Boton_Click(int indice)
+std::optional<Validacion::Fallo> FrmPNE5::fmb_Valida_Proyecto()
 {
-    if (indice != Validar) {
-        PaginaXK::Boton_Click(indice);
-        return;
-    }
-    {
-        RelojArena reloj;
-        pm_Recoge_Datos();
-    }
-    if (fmb_Valida_Proyecto())
-        Grabar_Y_Salir(true);
-}
-
-bool FrmPNE5::fmb_Valida_Proyecto()
-{
-    const auto fallo = Validacion::Equipamiento(m_var.gtProyecto, Calculos::Leer(m_dato[7]->text()));
-    if (!fallo)
-        return true;
-    Avisos::Aviso(m_var, fallo->titulo, fallo->mensaje, this);
-    if (!Avisos::Pregunta(m_var, 6005, 5200, this))
-        return false;
-    QWidget *pagina = this;
-    if (fallo->pagina != objectName()) {
-        pagina = Ir_A(fallo->pagina == u"FrmPNE1" ? MDISoXK::Pantalla::PNE1 : MDISoXK::Pantalla::PNE3);
-        // The page opened fills its fields before the focus goes to the one to put right.
-        QApplication::processEvents();
-    }
-    if (auto *control = pagina->findChild<QWidget *>(fallo->control))
-        control->setFocus();
-    return false;
+    return Validacion::Equipamiento(m_var.gtProyecto, Calculos::Leer(m_dato[7]->text()));
 }

@@ -10,19 +10,17 @@ class QLineEdit;
 class FrmPNE5 : public PaginaXK {
     Q_OBJECT
 public:
-    enum { Validar = 4 };
     explicit FrmPNE5(MDISoXK &mdi);
 
 protected:
-    void Boton_Click(int indice) override;
     void pm_Recoge_Datos() override;
+    std::optional<Validacion::Fallo> fmb_Valida_Proyecto() override;
     MDISoXK::Pantalla anterior() const override { return MDISoXK::Pantalla::PNE4; }
 
 private:
     void pm_Carga_Datos();
     void pm_Calcular_Financiacion();
     bool Comprueba_Subvencion();
-    bool fmb_Valida_Proyecto();
 
     // 0 own funds, 2 the subsidy requested, 4 other subsidies, each followed by its share; 6 the
     // maximum subsidy; 7 the financing total.

@@ -2,7 +2,6 @@
 #include "apps/equipment/Calculos.h"
 #include "apps/equipment/Controles.h"
 #include "apps/equipment/FrmF2.h"
-#include "libs/common/ModCad.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsXK.h"
 
@@ -22,13 +21,11 @@ FrmPNG1::FrmPNG1(MDISoXK &mdi)
                             QRect(330, 320 + 36 * i, 310, 22));
         m_total[i] = Controles::Calculada(this, QString::fromLatin1(totales[i]), QRect(650, 318 + 36 * i, 130, 26), true);
     }
-    for (int b : {SalirSinGrabar, Siguiente, Anterior, GrabarYSalir})
-        Anadir_Boton(b);
+    Anadir_Botones({SalirSinGrabar, Siguiente, Anterior, GrabarYSalir});
     // The first page of its path has nothing before it.
     findChild<QToolButton *>(QStringLiteral("Boton(2)"))->setVisible(false);
     Muestra_Totales();
     pm_Carga_Grid();
-    pm_Estado_Botones();
 }
 
 DialogoFamilia *FrmPNG1::Dialogo(const Detalles::Familia *fila)
@@ -39,9 +36,9 @@ DialogoFamilia *FrmPNG1::Dialogo(const Detalles::Familia *fila)
 void FrmPNG1::Muestra_Totales()
 {
     const T_clsXK &p = m_var.gtProyecto;
-    m_total[0]->setText(ModCad::Formatea_Importe(QString::number(p.QXPRTOCU)));
-    m_total[1]->setText(ModCad::Formatea_Importe(QString::number(p.QXPRTCA2)));
-    m_total[2]->setText(ModCad::Formatea_Importe(Calculos::Texto_Numero(p.QXPRPORC)));
+    m_total[0]->setText(Calculos::Mostrado(p.QXPRTOCU));
+    m_total[1]->setText(Calculos::Mostrado(p.QXPRTCA2));
+    m_total[2]->setText(Calculos::Mostrado(p.QXPRPORC));
 }
 
 void FrmPNG1::pg_Actualizar_Totales()

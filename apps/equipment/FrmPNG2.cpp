@@ -1,26 +1,13 @@
 #include "apps/equipment/FrmPNG2.h"
-#include "apps/equipment/Avisos.h"
 #include "apps/equipment/Calculos.h"
 #include "apps/equipment/Controles.h"
-#include "apps/equipment/Validacion.h"
 #include "apps/shared/CajaModCad.h"
-#include "libs/common/ModCad.h"
 #include "libs/common/Textos.h"
-#include "platform/ui/Ventanas.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 
 using ModUtil::Carga_Texto;
-
-namespace {
-
-QString mostrado(double valor)
-{
-    return ModCad::Formatea_Importe(Calculos::Texto_Numero(valor));
-}
-
-} // namespace
 
 FrmPNG2::FrmPNG2(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNG2"), QStringLiteral("2 / 2"), 5)
 {
@@ -59,15 +46,14 @@ FrmPNG2::FrmPNG2(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNG2"), QStrin
     m_doPg = new QCheckBox(this);
     m_doPg->setObjectName(QStringLiteral("QXPRDOPG"));
     m_doPg->setVisible(false);
-    for (int b : {int(SalirSinGrabar), int(Anterior), int(GrabarYSalir), int(Validar)})
-        Anadir_Boton(b);
+    Anadir_Botones({SalirSinGrabar, Anterior, GrabarYSalir, Validar});
 
     const T_clsXK &p = m_var.gtProyecto;
     const double valores[4][2] = {{p.QXPRINAN, p.QXPRINAC}, {p.QXPRGAAN, p.QXPRGAAC},
                                   {p.QXPRDEAN, p.QXPRDEAC}, {p.QXPRSUAN, p.QXPRSUAC}};
     for (int f = 0; f < 4; ++f)
         for (int a = 0; a < 2; ++a)
-            filas[f][a]->setText(mostrado(valores[f][a]));
+            filas[f][a]->setText(Calculos::Mostrado(valores[f][a]));
     m_doRc->setChecked(p.QXPRDORC);
     m_doPg->setChecked(p.QXPRDOPG);
 }
@@ -99,31 +85,7 @@ void FrmPNG2::pm_Recoge_Datos()
     p.QXPRDOPG = m_doPg->isChecked();
 }
 
-void FrmPNG2::Boton_Click(int indice)
+std::optional<Validacion::Fallo> FrmPNG2::fmb_Valida_Proyecto()
 {
-    if (indice != Validar) {
-        PaginaXK::Boton_Click(indice);
-        return;
-    }
-    {
-        RelojArena reloj;
-        pm_Recoge_Datos();
-    }
-    if (fmb_Valida_Proyecto())
-        Grabar_Y_Salir(true);
-}
-
-bool FrmPNG2::fmb_Valida_Proyecto()
-{
-    const auto fallo = Validacion::Gestion(m_var.gtProyecto);
-    if (!fallo)
-        return true;
-    Avisos::Aviso(m_var, fallo->titulo, fallo->mensaje, this);
-    if (!Avisos::Pregunta(m_var, 6005, 5200, this))
-        return false;
-    if (fallo->pagina == objectName())
-        m_gastos[1]->setFocus();
-    else
-        Ir_A(MDISoXK::Pantalla::PNG1);
-    return false;
+    return Validacion::Gestion(m_var.gtProyecto);
 }

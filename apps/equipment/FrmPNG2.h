@@ -10,17 +10,15 @@ class QLineEdit;
 class FrmPNG2 : public PaginaXK {
     Q_OBJECT
 public:
-    enum { Validar = 4 };
     explicit FrmPNG2(MDISoXK &mdi);
 
 protected:
-    void Boton_Click(int indice) override;
     void pm_Recoge_Datos() override;
+    std::optional<Validacion::Fallo> fmb_Valida_Proyecto() override;
     MDISoXK::Pantalla anterior() const override { return MDISoXK::Pantalla::PNG1; }
 
 private:
     void pm_Calcula_Resultado();
-    bool fmb_Valida_Proyecto();
 
     // Incomes, expenses, deficit and surplus; [0] 2003, [1] 2004.
     QLineEdit *m_ingresos[2];

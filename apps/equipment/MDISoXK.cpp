@@ -9,6 +9,8 @@
 #include "apps/equipment/FrmPNG2.h"
 #include "apps/equipment/FrmProy.h"
 
+#include <QHash>
+
 MDISoXK::MDISoXK(Sesion &sesion, QWidget *parent) : VentanaPrograma(Descripcion(), sesion, parent), m_var(sesion) {}
 
 const DescripcionPrograma &MDISoXK::Descripcion()
@@ -37,6 +39,16 @@ void MDISoXK::Barra_ButtonClick(const QString &clave)
         return;
     }
     VentanaPrograma::Barra_ButtonClick(clave);
+}
+
+MDISoXK::Pantalla MDISoXK::Pantalla_De(const QString &nombre)
+{
+    static const QHash<QString, Pantalla> paginas{
+        {QStringLiteral("FrmPNE1"), Pantalla::PNE1}, {QStringLiteral("FrmPNE2"), Pantalla::PNE2},
+        {QStringLiteral("FrmPNE3"), Pantalla::PNE3}, {QStringLiteral("FrmPNE4"), Pantalla::PNE4},
+        {QStringLiteral("FrmPNE5"), Pantalla::PNE5}, {QStringLiteral("FrmPNG1"), Pantalla::PNG1},
+        {QStringLiteral("FrmPNG2"), Pantalla::PNG2}};
+    return paginas.value(nombre, Pantalla::Proyectos);
 }
 
 QWidget *MDISoXK::Mostrar(Pantalla pantalla)

@@ -12,6 +12,8 @@ public:
 
     explicit MDISoXK(Sesion &sesion, QWidget *parent = nullptr);
     static const DescripcionPrograma &Descripcion();
+    // A page by its name ("FrmPNE1" ...); the project list for any other.
+    static Pantalla Pantalla_De(const QString &nombre);
 
     ModVarCon &var() { return m_var; }
     // Opens a screen, which reads what it shows anew; answers it.

@@ -1,6 +1,4 @@
 #include "apps/equipment/PaginaFamilias.h"
-#include "apps/equipment/Avisos.h"
-#include "apps/equipment/Controles.h"
 #include "apps/equipment/DialogoFamilia.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsXK.h"
@@ -8,7 +6,6 @@
 #include "platform/ui/Ventanas.h"
 
 #include <QScrollBar>
-#include <QToolButton>
 
 using ModUtil::Carga_Texto;
 
@@ -19,10 +16,8 @@ PaginaFamilias::PaginaFamilias(MDISoXK &mdi, const QString &nombre, const QStrin
     m_grid = new GridEX(this);
     m_grid->setObjectName(QStringLiteral("GridFA"));
     m_grid->setGeometry(sitioLista);
-    const int y = sitioLista.bottom() + 6;
-    m_botonLista[0] = Anadir_Boton_Lista(Nuevo, 9009, QStringLiteral("NUEVO"), QRect(8, y, 92, 56));
-    m_botonLista[1] = Anadir_Boton_Lista(Modificar, 9005, QStringLiteral("MODIFICAR"), QRect(104, y, 92, 56));
-    m_botonLista[2] = Anadir_Boton_Lista(Borrar, 9010, QStringLiteral("BORRAR"), QRect(200, y, 92, 56));
+    Anadir_Lista(m_grid, 4, QPoint(8, sitioLista.bottom() + 6), false, [this](bool nueva) { Abrir_Dialogo(nueva); },
+                 [this] { Borrar_Familia(); });
 }
 
 void PaginaFamilias::pm_Carga_Grid()
@@ -32,6 +27,7 @@ void PaginaFamilias::pm_Carga_Grid()
     m_grid->setOrigen(Detalles::Consulta_Familias(m_tabla, m_var.idioma()),
                       {m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO});
     m_grid->Reenlazar();
+    Estado_Listas();
     if (m_grid->columnas() < 12)
         return;
     for (int c = 1; c <= 9; ++c)
@@ -52,31 +48,6 @@ void PaginaFamilias::pm_Carga_Grid()
     m_grid->setAnchoTwips(10, ancho - resto - 300);
 }
 
-void PaginaFamilias::pm_Estado_Botones()
-{
-    Controles::Estado_Lista(m_botonLista[0], m_botonLista[1], m_botonLista[2], m_grid->filas() > 0);
-}
-
-void PaginaFamilias::Boton_Click(int indice)
-{
-    switch (indice) {
-    case Nuevo:
-        Abrir_Dialogo(true);
-        break;
-    case Modificar:
-        if (m_grid->filaActual() > 0)
-            Abrir_Dialogo(false);
-        break;
-    case Borrar:
-        if (m_grid->filaActual() > 0)
-            Borrar_Familia();
-        break;
-    default:
-        PaginaXK::Boton_Click(indice);
-        break;
-    }
-}
-
 void PaginaFamilias::Abrir_Dialogo(bool nueva)
 {
     Detalles::Familia fila;
@@ -91,25 +62,19 @@ void PaginaFamilias::Abrir_Dialogo(bool nueva)
     const QString codigo = dialogo->codigo();
     dialogo.reset();
     pm_Carga_Grid();
-    pm_Estado_Botones();
-    // The row written, or the one the dialog was opened for, is current again; else the last one.
-    const int encontrada = codigo.isEmpty() ? 0 : m_grid->buscarFila(9, codigo);
-    m_grid->setFilaActual(encontrada > 0 ? encontrada : m_grid->filas());
+    Volver_A_Fila(m_grid, codigo);
     if (escrita)
         Familias_Cambiadas();
 }
 
 void PaginaFamilias::Borrar_Familia()
 {
-    if (!Avisos::Confirma_Borrado(m_var, this))
-        return;
     RelojArena reloj;
     ClsXK xk;
     const bool borrada = xk.pg_Borrar_Familia(m_var.baseXK(), m_var.nif(), m_var.discrimi(),
                                               m_var.gtProyecto.QXPRIDPRO, m_grid->valor(9).toString(),
                                               m_var.gtProyecto.QXPRTISB);
     pm_Carga_Grid();
-    pm_Estado_Botones();
     if (m_grid->filas() > 0)
         m_grid->ultimaFila();
     if (borrada)

@@ -7,26 +7,20 @@ class GridEX;
 
 // A path page listing the project's professional families (GridFA) with the buttons "Nuevo"
 // (4), "Modificar" (5) and "Borrar" (6); the family dialog writes the rows, and the page makes
-// the row written current again after reloading its list.
+// the row written current again after reading its list anew.
 class PaginaFamilias : public PaginaXK {
     Q_OBJECT
-public:
-    enum BotonLista { Nuevo = 4, Modificar = 5, Borrar = 6 };
-
 protected:
     PaginaFamilias(MDISoXK &mdi, const QString &nombre, const QString &lugar, int tipo, const QString &tabla,
                    QRect sitioLista);
 
-    void Boton_Click(int indice) override;
     void pm_Carga_Grid();
-    void pm_Estado_Botones();
     // The page's family dialog for a new row (null) or for the current one.
     virtual DialogoFamilia *Dialogo(const Detalles::Familia *fila) = 0;
     // Run once the family rows changed (a row written or deleted).
     virtual void Familias_Cambiadas() {}
 
     GridEX *m_grid;
-    QToolButton *m_botonLista[3];
 
 private:
     void Abrir_Dialogo(bool nueva);

@@ -1,9 +1,12 @@
 #include "apps/equipment/PaginaXK.h"
+#include "apps/equipment/Avisos.h"
 #include "apps/equipment/Controles.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/BarraQK2.h"
+#include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QToolButton>
@@ -21,7 +24,7 @@ PaginaXK::PaginaXK(MDISoXK &mdi, const QString &nombre, const QString &lugar, in
     m_lblProyecto = Controles::Etiqueta(this, QStringLiteral("LblProyecto"), Carga_Texto(tipo), QRect(8, 40, 772, 22), true);
 }
 
-QToolButton *PaginaXK::Anadir_Boton(int indice)
+void PaginaXK::Anadir_Botones(std::initializer_list<int> indices)
 {
     // Leaving and storing at the left, moving through the path at the right.
     static const struct { int texto; QRect sitio; } botones[] = {
@@ -29,22 +32,58 @@ QToolButton *PaginaXK::Anadir_Boton(int indice)
         {9004, QRect(650, 440, 130, 44)}, // Siguiente
         {9003, QRect(512, 440, 130, 44)}, // Anterior
         {9008, QRect(146, 440, 130, 44)}, // Grabar y Salir
-        {9012, QRect(650, 440, 130, 44)}, // Validar, Grabar y Salir
+        {9012, QRect(600, 440, 180, 44)}, // Validar, Grabar y Salir
     };
-    QToolButton *b = Controles::Boton(this, indice, Carga_Texto(botones[indice].texto), botones[indice].sitio);
-    connect(b, &QToolButton::clicked, this, [this, indice] { Boton_Click(indice); });
-    return b;
+    for (int i : indices) {
+        QToolButton *b = Controles::Boton(this, i, Carga_Texto(botones[i].texto), botones[i].sitio);
+        connect(b, &QToolButton::clicked, this, [this, i] { Boton_Click(i); });
+    }
 }
 
-QToolButton *PaginaXK::Anadir_Boton_Lista(int indice, int texto, const QString &icono, QRect sitio)
+void PaginaXK::Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool columna,
+                            std::function<void(bool nueva)> abrir, std::function<void()> borrar)
 {
-    QToolButton *b = Controles::Boton(this, indice, Carga_Texto(texto), sitio, icono);
-    connect(b, &QToolButton::clicked, this, [this, indice] { Boton_Click(indice); });
-    return b;
+    static const struct { int texto; const char *icono; } botones[3] = {
+        {9009, "NUEVO"}, {9005, "MODIFICAR"}, {9010, "BORRAR"}};
+    const QSize tamano = columna ? QSize(92, 48) : QSize(92, 56);
+    Lista l{grid, primero, std::move(abrir), std::move(borrar), {}};
+    for (int k = 0; k < 3; ++k) {
+        const QPoint p = columna ? sitio + QPoint(0, k * (tamano.height() + 3)) : sitio + QPoint(k * (tamano.width() + 4), 0);
+        const int indice = primero + k;
+        l.botones[k] = Controles::Boton(this, indice, Carga_Texto(botones[k].texto), QRect(p, tamano),
+                                        QString::fromLatin1(botones[k].icono));
+        connect(l.botones[k], &QToolButton::clicked, this, [this, indice] { Boton_Click(indice); });
+    }
+    m_listas << l;
+}
+
+void PaginaXK::Estado_Listas()
+{
+    for (const Lista &l : std::as_const(m_listas))
+        Controles::Estado_Lista(l.botones[0], l.botones[1], l.botones[2], l.grid->filas() > 0);
+}
+
+void PaginaXK::Volver_A_Fila(GridEX *grid, const QVariant &clave)
+{
+    const int fila = clave.toString().isEmpty() ? 0 : grid->buscarFila(9, clave);
+    grid->setFilaActual(fila > 0 ? fila : grid->filas());
 }
 
 void PaginaXK::Boton_Click(int indice)
 {
+    for (const Lista &l : std::as_const(m_listas)) {
+        if (indice < l.primero || indice > l.primero + 2)
+            continue;
+        if (indice == l.primero)
+            l.abrir(true);
+        else if (l.grid->filaActual() == 0)
+            return; // nothing to change or delete
+        else if (indice == l.primero + 1)
+            l.abrir(false);
+        else if (Avisos::Confirma_Borrado(m_var, this))
+            l.borrar();
+        return;
+    }
     switch (indice) {
     case SalirSinGrabar:
         Ir_A(MDISoXK::Pantalla::Proyectos);
@@ -57,11 +96,41 @@ void PaginaXK::Boton_Click(int indice)
         break;
     }
     case GrabarYSalir:
-        Grabar_Y_Salir();
+        Grabar_Y_Salir(false);
         break;
+    case Validar: {
+        std::optional<Validacion::Fallo> fallo;
+        {
+            RelojArena reloj;
+            pm_Recoge_Datos();
+            fallo = fmb_Valida_Proyecto();
+        }
+        if (fallo)
+            Ofrecer_Correccion(*fallo);
+        else
+            Grabar_Y_Salir(true);
+        break;
+    }
     default:
         break;
     }
+}
+
+void PaginaXK::Ofrecer_Correccion(const Validacion::Fallo &fallo)
+{
+    Avisos::Aviso(m_var, fallo.titulo, fallo.mensaje, this);
+    if (!Avisos::Pregunta(m_var, 6005, 5200, this))
+        return;
+    QWidget *pagina = this;
+    if (fallo.pagina != objectName()) {
+        pagina = Ir_A(MDISoXK::Pantalla_De(fallo.pagina));
+        // The page opened fills its fields before the focus goes to the one to put right.
+        QApplication::processEvents();
+    }
+    if (fallo.control.isEmpty())
+        return;
+    if (auto *control = pagina->findChild<QWidget *>(fallo.control))
+        control->setFocus();
 }
 
 QWidget *PaginaXK::Ir_A(MDISoXK::Pantalla pantalla)
@@ -74,10 +143,9 @@ QWidget *PaginaXK::Ir_A(MDISoXK::Pantalla pantalla)
 bool PaginaXK::Grabar_Y_Salir(bool validado)
 {
     RelojArena reloj;
-    if (!validado) {
-        m_var.gtProyecto.QXPRVALIDADO = false;
+    // A validation has collected the page already.
+    if (!validado)
         pm_Recoge_Datos();
-    }
     m_var.gtProyecto.QXPRVALIDADO = validado;
     if (!m_var.Graba_Proyecto()) {
         m_var.gtProyecto.QXPRVALIDADO = false;

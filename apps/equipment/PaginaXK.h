@@ -1,46 +1,76 @@
 #pragma once
 #include "apps/equipment/MDISoXK.h"
+#include "apps/equipment/Validacion.h"
 
+#include <QList>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class BarraQK2;
+class GridEX;
 class QLabel;
 class QToolButton;
 struct ModVarCon;
 
 // A page of a project's path: its place in the path on the title strip, the project's kind, and
 // the page buttons by index: 0 "Salir sin Grabar", 1 "Siguiente", 2 "Anterior", 3 "Grabar y
-// Salir" (4 "Validar, Grabar y Salir" on the last page). A page shows the project as the program
-// holds it each time it opens, and gives what was typed back to it when left forward or back.
+// Salir", and on the last page 4 "Validar, Grabar y Salir". A page shows the project as the
+// program holds it each time it opens, and gives what was typed back to it when left forward or
+// back. A page may hold lists of detail rows, each with its buttons "Nuevo", "Modificar" and
+// "Borrar".
 class PaginaXK : public QWidget {
     Q_OBJECT
 public:
-    enum Boton { SalirSinGrabar = 0, Siguiente = 1, Anterior = 2, GrabarYSalir = 3 };
+    enum Boton { SalirSinGrabar = 0, Siguiente = 1, Anterior = 2, GrabarYSalir = 3, Validar = 4 };
 
 protected:
     // lugar: "1 / 5" ...; tipo: text of the project's kind (4 equipment, 5 management costs).
     PaginaXK(MDISoXK &mdi, const QString &nombre, const QString &lugar, int tipo);
 
-    // A page button at its usual place, connected to Boton_Click.
-    QToolButton *Anadir_Boton(int indice);
-    // A list button ("Nuevo", "Modificar", "Borrar") with its picture, connected to Boton_Click.
-    QToolButton *Anadir_Boton_Lista(int indice, int texto, const QString &icono, QRect sitio);
-    virtual void Boton_Click(int indice);
+    // The page buttons, each at its usual place.
+    void Anadir_Botones(std::initializer_list<int> indices);
+    // A list's buttons "Nuevo", "Modificar" and "Borrar" at indices primero, primero + 1 and
+    // primero + 2, in a row from `sitio` (or a column). `abrir` opens the row dialog for a new row
+    // or the current one; `borrar` deletes the current row once the user said yes twice.
+    void Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool columna, std::function<void(bool nueva)> abrir,
+                      std::function<void()> borrar);
+    // "Modificar" and "Borrar" of each list only while it has rows.
+    void Estado_Listas();
+    // Once a list is read again: the row whose number or code (column 9) is `clave` becomes
+    // current, or the last row when none is.
+    static void Volver_A_Fila(GridEX *grid, const QVariant &clave);
 
+    virtual void Boton_Click(int indice);
     // Page into the project record.
     virtual void pm_Recoge_Datos() {}
+    // The validation of the last page of a path: its first failure, or none.
+    virtual std::optional<Validacion::Fallo> fmb_Valida_Proyecto() { return std::nullopt; }
     // The neighbouring pages; Proyectos where there is none.
     virtual MDISoXK::Pantalla anterior() const { return MDISoXK::Pantalla::Proyectos; }
     virtual MDISoXK::Pantalla siguiente() const { return MDISoXK::Pantalla::Proyectos; }
 
     // Closes the page and opens another; answers it.
     QWidget *Ir_A(MDISoXK::Pantalla pantalla);
-    // Stores the project (always as not validated unless `validado`) and, once stored, goes back
-    // to the list. A store that fails keeps the page with what was typed.
-    bool Grabar_Y_Salir(bool validado = false);
+    // Stores the project (as validated only when `validado`) and, once stored, goes back to the
+    // list. A store that fails keeps the page with what was typed.
+    bool Grabar_Y_Salir(bool validado);
 
     MDISoXK &m_mdi;
     ModVarCon &m_var;
     BarraQK2 *m_barra;
     QLabel *m_lblProyecto;
+
+private:
+    struct Lista {
+        GridEX *grid;
+        int primero;
+        std::function<void(bool)> abrir;
+        std::function<void()> borrar;
+        QToolButton *botones[3];
+    };
+    // The failure's notice and the offer to put it right now, with the page and field concerned.
+    void Ofrecer_Correccion(const Validacion::Fallo &fallo);
+
+    QList<Lista> m_listas;
 };

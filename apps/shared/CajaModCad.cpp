@@ -1,6 +1,7 @@
 #include "apps/shared/CajaModCad.h"
 #include "libs/common/ModCad.h"
 #include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -27,6 +28,7 @@ public:
             // A stored value longer than what may be typed is kept whole.
             c->setMaxLength(qMax<int>(m_o.longitud, t.size()));
             c->setText(t);
+            m_alEntrar = t;
             break;
         }
         case QEvent::FocusOut: {
@@ -35,11 +37,14 @@ public:
             if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
                 break;
             c->setMaxLength(kLongitudMostrada);
+            const bool cambiada = c->text() != m_alEntrar;
             QString t = ModCad::Formatea_Importe(c->text());
             if (t.isEmpty() && m_o.vacioCero)
                 t = QStringLiteral("0");
             c->setText(t);
-            if (m_o.alSalir)
+            // What follows a change runs only for a change: not for the focus passing through as
+            // a window opens, nor on its way back to a box whose leave check refused.
+            if (m_o.alSalir && cambiada && !ComprobacionSalida::ocupado())
                 m_o.alSalir();
             break;
         }
@@ -64,6 +69,7 @@ public:
 
 private:
     Opciones m_o;
+    QString m_alEntrar; // the text as the box was entered
 };
 
 } // namespace

@@ -15,7 +15,7 @@ struct Opciones {
     int longitud = 9;         // characters that may be typed, the comma included
     bool coma = true;         // amounts: one decimal comma
     bool vacioCero = false;   // an empty box shows 0 once left
-    std::function<void()> alSalir = {}; // run once the box is left and its text written
+    std::function<void()> alSalir = {}; // run once the box is left changed and its text written
 };
 
 void Instalar(QLineEdit *caja, Opciones opciones = {});

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -80,7 +82,12 @@ inline void alAbrirse(const QString &nombre, std::function<void(QWidget *)> f)
         *hecho = true;
         t->stop();
         t->deleteLater();
+        QPointer<QWidget> dialogo(d);
         f(d);
+        // A check that failed inside leaves the dialog open: it goes, so the test ends.
+        if (dialogo && dialogo->isVisible())
+            if (auto *q = qobject_cast<QDialog *>(dialogo.data()))
+                q->done(QDialog::Rejected);
     });
     t->start();
 }
@@ -124,7 +131,48 @@ inline void escribirVarias(QWidget *ventana, const QString &caja, const QString 
     QVERIFY2(p, qPrintable(caja));
     p->setFocus();
     p->selectAll();
-    QTest::keyClicks(p, texto);
+    bool ascii = true;
+    for (QChar c : texto)
+        ascii = ascii && c.unicode() < 128;
+    if (ascii)
+        QTest::keyClicks(p, texto);
+    else
+        p->insertPlainText(texto); // the test keyboard types ASCII only
+}
+
+// From the list, the project of row `fila` opened for a change: the first page of its path.
+inline void abrirProyecto(ProgramaXK &p, int fila = 1)
+{
+    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    p.grid(QStringLiteral("GridPro"))->setFilaActual(fila);
+    alAbrirse(QStringLiteral("FrmNuPro"), [](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
+    p.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+}
+
+// From the main window, a new project with that description and activity (0 equipment, 1
+// management costs): the first page of its path.
+inline void nuevoProyecto(ProgramaXK &p, const QString &descripcion, int actividad)
+{
+    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    alAbrirse(QStringLiteral("FrmNuPro"), [=](QWidget *d) {
+        escribirVarias(d, QStringLiteral("Dato"), descripcion);
+        d->findChild<QAbstractButton *>(QStringLiteral("optDato(%1)").arg(actividad))->click();
+        qxtest::Usuario(d).click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+}
+
+// From the list, the current row's project deleted, both questions answered yes.
+inline void borrarProyecto(ProgramaXK &p)
+{
+    alAbrirse(QStringLiteral("FrmNuPro"), [&p](QWidget *d) {
+        p.e.msg().responder({3, 3});
+        qxtest::Usuario(d).click(QStringLiteral("Boton(2)"));
+    });
+    p.u.click(QStringLiteral("Boton(2)"));
+    QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
 }
 
 // Waits until no dialog is open any more.

@@ -1,0 +1,482 @@
+// The equipment path of XK04 as a user goes through it: curricular project, families with their
+// students, cost items with their totals, other subsidies and companies, the financing against
+// its ceiling, the validation, and the project stored, listed, printed and deleted.
+#include "apps/equipment/tests/PruebaXK.h"
+#include "platform/testsupport/PdfText.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace pruebaxk;
+
+namespace {
+
+const QString kEntidad = QStringLiteral("' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0");
+
+// Project 1 of the entity, an equipment project never validated; with `costes` its single cost
+// item of that amount and the totals that go with it.
+QString proyecto(double costes = 0)
+{
+    QString sql = QStringLiteral("INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO,"
+                                 " QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO, QXPRTISB, QXPRTOAD, QXPRTOAI) VALUES (%1, 1,"
+                                 " 'Aula de robótica', 'E', %2, %2);")
+                      .arg(kEntidad)
+                      .arg(costes);
+    if (costes > 0)
+        sql += QStringLiteral("INSERT INTO DBQXXKAI VALUES (%1, 1, 1, 'A', 'Brazo robótico', %2);").arg(kEntidad).arg(costes);
+    return sql;
+}
+
+// On to page n of the path from page 1.
+void hastaPagina(ProgramaXK &p, int n)
+{
+    for (int i = 1; i < n; ++i) {
+        QVERIFY(p.pantalla(QStringLiteral("FrmPNE%1").arg(i)));
+        p.u.click(QStringLiteral("Boton(1)"));
+    }
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE%1").arg(n)));
+}
+
+// Types a key after key into the focused box, as the user does.
+void teclas(QWidget *caja, const QString &texto)
+{
+    QWidget *ventana = caja->window();
+    if (!ventana->isActiveWindow()) {
+        ventana->activateWindow();
+        QApplication::setActiveWindow(ventana);
+        QVERIFY(QTest::qWaitForWindowActive(ventana));
+    }
+    caja->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(caja, texto);
+}
+
+void familia(ProgramaXK &p, const QString &codigo, const QString &alumnos)
+{
+    alAbrirse(QStringLiteral("FrmF1"), [=](QWidget *d) {
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), codigo));
+        en(d).escribir(QStringLiteral("QXPRNALU"), alumnos);
+        en(d).click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+}
+
+void coste(ProgramaXK &p, const QString &tipo, const QString &descripcion, const QString &importe)
+{
+    alAbrirse(QStringLiteral("FrmAI"), [=](QWidget *d) {
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), tipo));
+        escribirVarias(d, QStringLiteral("QXPRDESC"), descripcion);
+        en(d).escribir(QStringLiteral("QXPRIMPO"), importe);
+        en(d).click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+}
+
+} // namespace
+
+class TstEquipamiento : public QObject {
+    Q_OBJECT
+private slots:
+    void caminoCompleto();
+    void cajaDeAlumnos();
+    void familiasDelProyecto();
+    void fechaYCostes();
+    void importesPegadosYLargos();
+    void maximoDeLaSubvencion();
+    void validacionLlevaAlCampo();
+    void falloAlGrabar();
+};
+
+// A project typed and clicked from the list to its validation: stored, listed as correct,
+// printed with its totals, and deleted with every row of it.
+void TstEquipamiento::caminoCompleto()
+{
+    ProgramaXK p;
+    nuevoProyecto(p, QStringLiteral("Laboratorio de automatismos"), 0);
+
+    // Page 1: the curricular project.
+    QWidget *pagina = p.pantalla(QStringLiteral("FrmPNE1"));
+    QVERIFY(pagina);
+    QCOMPARE(pagina->findChild<QLabel *>(QStringLiteral("LblProyecto"))->text(), Carga_Texto(4));
+    escribirVarias(pagina, QStringLiteral("QXPRDEAD"), QStringLiteral("Ciclo de automatización industrial"));
+    p.u.click(QStringLiteral("Boton(1)"));
+
+    // Page 2: the first family stores the project before its row.
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE2")));
+    QVERIFY(!p.u.w<QToolButton>(QStringLiteral("Boton(5)"))->isEnabled());
+    familia(p, QStringLiteral("09"), QStringLiteral("1234"));
+    QCOMPARE(p.valor("SELECT QXPRNALU FROM DBQXXKF1 WHERE QXPRNIF = ' 12345674' AND QXPRIDPRO = 1 AND QXPRIDFA = '09'"),
+             QStringLiteral("1234"));
+    QCOMPARE(p.valor("SELECT QXPRDEAD FROM DBQXXKPR WHERE QXPRIDPRO = 1"),
+             QStringLiteral("Ciclo de automatización industrial"));
+    QCOMPARE(p.v->var().gsModoProyecto, ModoProyecto::Modificar);
+    GridEX *familias = p.grid(QStringLiteral("GridFA"));
+    QCOMPARE(familias->filas(), 1);
+    QCOMPARE(familias->valor(10).toString(), QStringLiteral("09 - Fabricación mecánica"));
+    QCOMPARE(familias->filaActual(), 1);
+    QVERIFY(p.u.w<QToolButton>(QStringLiteral("Boton(5)"))->isEnabled());
+    p.u.click(QStringLiteral("Boton(1)"));
+
+    // Page 3: the date, the elements, and three cost items with their totals.
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE3")));
+    p.u.escribir(QStringLiteral("QXPRFEDI"), QStringLiteral("1/6/2004"));
+    escribirVarias(p.pantalla(QStringLiteral("FrmPNE3")), QStringLiteral("QXPRDEEL"), QStringLiteral("Brazo y cinta"));
+    QCOMPARE(p.texto(QStringLiteral("QXPRFEDI")), QStringLiteral("01/06/2004"));
+    coste(p, QStringLiteral("A"), QStringLiteral("Brazo"), QStringLiteral("1000"));
+    coste(p, QStringLiteral("A"), QStringLiteral("Cinta"), QStringLiteral("250,50"));
+    coste(p, QStringLiteral("I"), QStringLiteral("Montaje"), QStringLiteral("300"));
+    QCOMPARE(p.texto(QStringLiteral("QXPRTOAD")), QStringLiteral("1.250,5"));
+    QCOMPARE(p.texto(QStringLiteral("QXPRTOIN")), QStringLiteral("300"));
+    QCOMPARE(p.texto(QStringLiteral("QXPRTOAI")), QStringLiteral("1.550,5"));
+    QCOMPARE(p.valor("SELECT QXPRTOAD || '/' || QXPRTOIN || '/' || QXPRTOAI FROM DBQXXKPR WHERE QXPRIDPRO = 1"),
+             QStringLiteral("1250.5/300.0/1550.5"));
+    GridEX *costes = p.grid(QStringLiteral("GridAI"));
+    QCOMPARE(costes->filas(), 3);
+    QCOMPARE(costes->valor(12).toString(), QStringLiteral("Montaje")); // the item written is current
+    p.u.click(QStringLiteral("Boton(1)"));
+
+    // Page 4: another subsidy and a company.
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE4")));
+    alAbrirse(QStringLiteral("FrmSC"), [](QWidget *d) {
+        en(d).escribir(QStringLiteral("QXPREJER"), QStringLiteral("2003"));
+        escribirVarias(d, QStringLiteral("QXPRORGA"), QStringLiteral("Diputación"));
+        en(d).escribir(QStringLiteral("QXPRIMPS"), QStringLiteral("500"));
+        en(d).escribir(QStringLiteral("QXPRIMPC"), QStringLiteral("400,5"));
+        en(d).click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    alAbrirse(QStringLiteral("FrmEP"), [](QWidget *d) {
+        en(d).escribir(QStringLiteral("QXPRECIF"), QStringLiteral("b1234567x"));
+        escribirVarias(d, QStringLiteral("QXPRENOM"), QStringLiteral("Talleres Ibai"));
+        escribirVarias(d, QStringLiteral("QXPRPNOM"), QStringLiteral("Ane Etxeberria"));
+        en(d).escribir(QStringLiteral("QXPRTCON"), QStringLiteral("943 000 000"));
+        en(d).click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QStringLiteral("Boton(7)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.valor("SELECT QXPRIDSC || '/' || QXPREJER || '/' || QXPRIMPS || '/' || QXPRIMPC FROM DBQXXKSC"),
+             QStringLiteral("1/2003/500.0/400.5"));
+    QCOMPARE(p.valor("SELECT QXPRIDEP || '/' || QXPRECIF || '/' || QXPRTCON FROM DBQXXKEP"),
+             QStringLiteral("1/b1234567x/943 000 000"));
+    p.u.click(QStringLiteral("Boton(1)"));
+
+    // Page 5: half the cost as the most, then the financing that matches the cost.
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE5")));
+    QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("775,25"));
+    p.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("775,25"));
+    p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("775,25"));
+    p.u.enfocar(QStringLiteral("Dato(4)"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("1.550,50"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(1)")), QStringLiteral("50,00"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("50,00"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(5)")), QStringLiteral("00,00"));
+    p.u.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(p.e.msg().cuenta(), 0);
+
+    // Stored as correct and listed in green.
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(p.valor("SELECT QXPRVALIDADO || '/' || QXPRFISD || '/' || QXPRFPSD || '/' || QXPRFEDI FROM DBQXXKPR"
+                     " WHERE QXPRIDPRO = 1"),
+             QStringLiteral("1/775.25/50.0/2004-06-01"));
+    GridEX *lista = p.grid(QStringLiteral("GridPro"));
+    QCOMPARE(lista->filas(), 1);
+    QCOMPARE(lista->colorTexto(1), QColor(0, 128, 64));
+
+    // The draft holds what was typed and its totals.
+    p.u.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(p.e.impresiones().jobs.size(), 1);
+    const QString pdf = qxtest::pdfText(p.e.impresiones().jobs.first().outputFile);
+    for (const char *t : {"Laboratorio de automatismos", "Ciclo de automatización industrial", "1.234", "1.250,50",
+                          "300,00", "1.550,50", "775,25", "Diputación", "Talleres Ibai"})
+        QVERIFY2(pdf.contains(QString::fromUtf8(t)), t);
+
+    // Deleted: no row of it is left.
+    borrarProyecto(p);
+    for (const char *t : {"DBQXXKPR", "DBQXXKF1", "DBQXXKAI", "DBQXXKSC", "DBQXXKEP"})
+        QVERIFY2(p.cuenta(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(t))) == 0, t);
+    QCOMPARE(p.grid(QStringLiteral("GridPro"))->filas(), 0);
+}
+
+// The students box takes digits only, nine at most, and shows them grouped once left.
+void TstEquipamiento::cajaDeAlumnos()
+{
+    ProgramaXK p(proyecto());
+    abrirProyecto(p);
+    hastaPagina(p, 2);
+    alAbrirse(QStringLiteral("FrmF1"), [&](QWidget *d) {
+        auto *caja = d->findChild<QLineEdit *>(QStringLiteral("QXPRNALU"));
+        teclas(caja, QStringLiteral("12a,3.4"));
+        QCOMPARE(caja->text(), QStringLiteral("1234"));
+        d->findChild<QComboBox *>(QStringLiteral("cmboQXPRIDFA"))->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(caja->text(), QStringLiteral("1.234"));
+        caja->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(caja->text(), QStringLiteral("1234"));
+        QCOMPARE(caja->selectedText(), QStringLiteral("1234"));
+        teclas(caja, QStringLiteral("12345678901"));
+        QCOMPARE(caja->text(), QStringLiteral("123456789"));
+        // Nine characters, all of them selected: only Backspace goes.
+        caja->selectAll();
+        QTest::keyClick(caja, Qt::Key_5);
+        QCOMPARE(caja->text(), QStringLiteral("123456789"));
+        QTest::keyClick(caja, Qt::Key_Backspace);
+        QCOMPARE(caja->text(), QString());
+        // Checked in order: the family first, then the students.
+        en(d).click(QStringLiteral("Boton(0)"));
+        QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5005)});
+        QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6004));
+        QCOMPARE(d->focusWidget()->objectName(), QStringLiteral("cmboQXPRIDFA"));
+        // The other family asks for its name; another family hides and empties it.
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), QStringLiteral("99")));
+        auto *otra = d->findChild<QPlainTextEdit *>(QStringLiteral("QXPRDEOT"));
+        QVERIFY(otra->isVisible());
+        en(d).click(QStringLiteral("Boton(0)"));
+        QCOMPARE(d->focusWidget(), otra);
+        escribirVarias(d, QStringLiteral("QXPRDEOT"), QStringLiteral("Robótica"));
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), QStringLiteral("13")));
+        QVERIFY(!otra->isVisible());
+        QCOMPARE(otra->toPlainText(), QString());
+        en(d).click(QStringLiteral("Boton(0)"));
+        QCOMPARE(d->focusWidget(), caja);
+        en(d).escribir(QStringLiteral("QXPRNALU"), QStringLiteral("0"));
+        en(d).click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.valor("SELECT QXPRIDFA || '/' || QXPRNALU || '/' || coalesce(QXPRDEOT, 'null') FROM DBQXXKF1"),
+             QStringLiteral("13/0/null"));
+    QCOMPARE(p.e.msg().cuenta(), 3);
+}
+
+// A family the project has is not offered again; another project's families are. A changed row
+// keeps its own family on offer, and Cancel or a deletion changes nothing until both questions
+// are answered yes.
+void TstEquipamiento::familiasDelProyecto()
+{
+    ProgramaXK p(proyecto() + QStringLiteral("INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 10, NULL), (%1, 1, '05', 20, NULL);"
+                                             "INSERT INTO DBQXXKF1 VALUES (%1, 7, '09', 5, NULL);")
+                                  .arg(kEntidad));
+    abrirProyecto(p);
+    hastaPagina(p, 2);
+    GridEX *g = p.grid(QStringLiteral("GridFA"));
+    QCOMPARE(g->filas(), 2);
+    QCOMPARE(g->valor(1, 11).toInt(), 10);
+    alAbrirse(QStringLiteral("FrmF1"), [](QWidget *d) {
+        const QStringList l = entradas(d, QStringLiteral("cmboQXPRIDFA"));
+        QVERIFY(!l.join(u'|').contains(QStringLiteral("02 - ")));
+        QVERIFY(!l.join(u'|').contains(QStringLiteral("05 - ")));
+        QVERIFY(l.join(u'|').contains(QStringLiteral("09 - ")));
+        QCOMPARE(d->findChild<QWidget *>(QStringLiteral("BarraQK21"))->property("Subtitulo").toString(), Carga_Texto(10));
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(g->filaActual(), 2); // a cancelled new row: the last row
+    // Changing the first row: its family offered and chosen; changed to another one.
+    g->setFilaActual(1);
+    alAbrirse(QStringLiteral("FrmF1"), [](QWidget *d) {
+        auto *c = d->findChild<QComboBox *>(QStringLiteral("cmboQXPRIDFA"));
+        QVERIFY(c->currentText().startsWith(QStringLiteral("02 - ")));
+        QVERIFY(!entradas(d, QStringLiteral("cmboQXPRIDFA")).join(u'|').contains(QStringLiteral("05 - ")));
+        QCOMPARE(en(d).texto(QStringLiteral("QXPRNALU")), QStringLiteral("10"));
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), QStringLiteral("17")));
+        en(d).escribir(QStringLiteral("QXPRNALU"), QStringLiteral("11"));
+        en(d).click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.valor("SELECT group_concat(QXPRIDFA || ':' || QXPRNALU, ' ') FROM"
+                     " (SELECT * FROM DBQXXKF1 WHERE QXPRIDPRO = 1 ORDER BY QXPRIDFA)"),
+             QStringLiteral("05:20 17:11"));
+    QCOMPARE(g->valor(9).toString(), QStringLiteral("17"));
+    // Deleting asks twice.
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::No});
+    p.u.click(QStringLiteral("Boton(6)"));
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF1 WHERE QXPRIDPRO = 1"), 2);
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+    p.u.click(QStringLiteral("Boton(6)"));
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF1 WHERE QXPRIDPRO = 1 AND QXPRIDFA = '17'"), 0);
+    QCOMPARE(g->filas(), 1);
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+    p.u.click(QStringLiteral("Boton(6)"));
+    QCOMPARE(g->filas(), 0);
+    QVERIFY(!p.u.w<QToolButton>(QStringLiteral("Boton(5)"))->isEnabled());
+    QVERIFY(!p.u.w<QToolButton>(QStringLiteral("Boton(6)"))->isEnabled());
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF1 WHERE QXPRIDPRO = 7"), 1);
+}
+
+// A wrong date keeps the focus until it is put right; deleting an item stores the new totals.
+void TstEquipamiento::fechaYCostes()
+{
+    ProgramaXK p(proyecto(10000));
+    abrirProyecto(p);
+    hastaPagina(p, 3);
+    QCOMPARE(p.texto(QStringLiteral("QXPRTOAI")), QStringLiteral("10.000"));
+    for (const char *mala : {"31/02/2004", "abc"}) {
+        p.e.msg().limpiar();
+        p.u.escribir(QStringLiteral("QXPRFEDI"), QString::fromLatin1(mala));
+        p.u.enfocar(QStringLiteral("QXPRDEEL"));
+        QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5009)});
+        QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));
+        QCOMPARE(p.v->focusWidget()->objectName(), QStringLiteral("QXPRFEDI"));
+        QCOMPARE(p.texto(QStringLiteral("QXPRFEDI")), QString::fromLatin1(mala));
+    }
+    p.u.escribir(QStringLiteral("QXPRFEDI"), QString());
+    p.u.enfocar(QStringLiteral("QXPRDEEL"));
+    // An amount of only a comma is stored as 0.
+    coste(p, QStringLiteral("I"), QStringLiteral("Nada"), QStringLiteral(","));
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI WHERE QXPRADIN = 'I' AND QXPRIMPO = 0"), 1);
+    GridEX *g = p.grid(QStringLiteral("GridAI"));
+    QCOMPARE(g->filas(), 2);
+    g->setFilaActual(1);
+    QCOMPARE(g->valor(12).toString(), QStringLiteral("Brazo robótico"));
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+    p.u.click(QStringLiteral("Boton(6)"));
+    QCOMPARE(p.texto(QStringLiteral("QXPRTOAI")), QStringLiteral("0"));
+    QCOMPARE(p.valor("SELECT QXPRTOAI FROM DBQXXKPR WHERE QXPRIDPRO = 1").toDouble(), 0.0);
+    // Left without storing: the items and totals stay, the typed text does not.
+    escribirVarias(p.pantalla(QStringLiteral("FrmPNE3")), QStringLiteral("QXPRDEEL"), QStringLiteral("Perdido"));
+    p.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(p.valor("SELECT coalesce(QXPRDEEL, '') FROM DBQXXKPR WHERE QXPRIDPRO = 1"), QString());
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 1);
+}
+
+// An amount box takes digits and one comma, whether typed or pasted, and nine characters at most.
+void TstEquipamiento::importesPegadosYLargos()
+{
+    ProgramaXK p(proyecto(10000));
+    abrirProyecto(p);
+    hastaPagina(p, 5);
+    auto *caja = p.u.w<QLineEdit>(QStringLiteral("Dato(0)"));
+    teclas(caja, QStringLiteral("1a2,3,4"));
+    QCOMPARE(caja->text(), QStringLiteral("12,34"));
+    caja->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("9x8.7,6,5"));
+    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(caja->text(), QStringLiteral("987,65"));
+    caja->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("123456789012"));
+    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(caja->text(), QStringLiteral("123456789"));
+    QTest::keyClick(caja, Qt::Key_Return);
+    QCOMPARE(caja->text(), QStringLiteral("123456789"));
+    p.u.enfocar(QStringLiteral("Dato(4)"));
+    QCOMPARE(caja->text(), QStringLiteral("123.456.789"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("123.456.789,00"));
+    QCOMPARE(p.e.msg().cuenta(), 0);
+}
+
+// The subsidy requested may be half the cost at most: refused on leaving its box, and again by
+// the validation, which reports its checks one at a time in their order.
+void TstEquipamiento::maximoDeLaSubvencion()
+{
+    ProgramaXK p(proyecto(10000));
+    abrirProyecto(p);
+    hastaPagina(p, 5);
+    QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("5.000,00"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("0,00"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(1)")), QStringLiteral("00.00"));
+    p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("5000,01"));
+    p.u.enfocar(QStringLiteral("Dato(4)"));
+    QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5012)});
+    QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));
+    QCOMPARE(p.v->focusWidget()->objectName(), QStringLiteral("Dato(2)"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("0,00"));
+    p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("5000"));
+    p.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("5000"));
+    p.u.enfocar(QStringLiteral("Dato(4)"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("10.000,00"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("50,00"));
+
+    // Stored back with a cost lowered below twice the subsidy, the project fails the validation
+    // on the ceiling; each check's message in turn, answered "no".
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QVERIFY(p.e.sql(QStringLiteral("BASXK"), QStringLiteral("UPDATE DBQXXKPR SET QXPRTOAI = 9000")));
+    abrirProyecto(p);
+    hastaPagina(p, 5);
+    QStringList vistos;
+    auto validar = [&] {
+        p.e.msg().limpiar();
+        p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
+        p.u.click(QStringLiteral("Boton(4)"));
+        QCOMPARE(p.e.msg().cuenta(), 2);
+        QCOMPARE(p.e.msg().mostrados().at(1).texto, Carga_Texto(5200));
+        vistos << p.e.msg().mostrados().at(0).texto;
+    };
+    validar();
+    p.v->var().gtProyecto.QXPRDEAD = QStringLiteral("Ciclo");
+    validar();
+    p.v->var().gtProyecto.QXPRFEDI = QStringLiteral("01/06/2004");
+    validar();
+    p.v->var().gtProyecto.QXPRDEEL = QStringLiteral("Robot");
+    validar();
+    p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("4500"));
+    p.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("4500,01"));
+    p.u.enfocar(QStringLiteral("Dato(4)"));
+    validar();
+    QCOMPARE(vistos, (QStringList{Carga_Texto(5006), Carga_Texto(5007), Carga_Texto(5008), Carga_Texto(5012),
+                                  Carga_Texto(112)}));
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE5")));
+    QCOMPARE(p.valor("SELECT QXPRVALIDADO FROM DBQXXKPR"), QStringLiteral("0"));
+    // A subsidy of 0 fails before the ceiling.
+    p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("0"));
+    p.u.enfocar(QStringLiteral("Dato(4)"));
+    validar();
+    QCOMPARE(vistos.last(), Carga_Texto(5011));
+}
+
+// "Yes" to putting things right opens the page and the field concerned.
+void TstEquipamiento::validacionLlevaAlCampo()
+{
+    ProgramaXK p(proyecto(10000));
+    abrirProyecto(p);
+    hastaPagina(p, 5);
+    p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
+    p.u.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(p.e.msg().mostrados().at(0).texto, Carga_Texto(5006));
+    QCOMPARE(p.e.msg().mostrados().at(0).titulo, Carga_Texto(6004));
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE1")));
+    QVERIFY(!p.pantalla(QStringLiteral("FrmPNE5")));
+    QCOMPARE(p.v->focusWidget()->objectName(), QStringLiteral("QXPRDEAD"));
+    escribirVarias(p.pantalla(QStringLiteral("FrmPNE1")), QStringLiteral("QXPRDEAD"), QStringLiteral("Ciclo"));
+    hastaPagina(p, 5);
+    p.e.msg().limpiar();
+    p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
+    p.u.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(p.e.msg().mostrados().at(0).texto, Carga_Texto(5007));
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE3")));
+    QCOMPARE(p.v->focusWidget()->objectName(), QStringLiteral("QXPRFEDI"));
+}
+
+// A store that fails keeps the page and what was typed.
+void TstEquipamiento::falloAlGrabar()
+{
+    ProgramaXK p(proyecto());
+    abrirProyecto(p);
+    QVERIFY(p.e.ejecutar(QStringLiteral("BASXK"),
+                         QStringLiteral("CREATE TRIGGER rechazo BEFORE UPDATE ON DBQXXKPR BEGIN SELECT RAISE(ABORT, 'no'); END"),
+                         {}));
+    escribirVarias(p.pantalla(QStringLiteral("FrmPNE1")), QStringLiteral("QXPRDEAD"), QStringLiteral("Lo escrito"));
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.e.errores().count() + p.e.msg().cuenta() >= 1);
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE1")));
+    QCOMPARE(p.texto(QStringLiteral("QXPRDEAD")), QStringLiteral("Lo escrito"));
+    QVERIFY(!p.v->var().gtProyecto.QXPRVALIDADO);
+    QVERIFY(p.e.sql(QStringLiteral("BASXK"), QStringLiteral("DROP TRIGGER rechazo")));
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(p.valor("SELECT QXPRDEAD FROM DBQXXKPR"), QStringLiteral("Lo escrito"));
+}
+
+QTEST_MAIN(TstEquipamiento)
+#include "tst_equipamiento.moc"
