@@ -18,8 +18,10 @@ const QString kCeroPorcentaje = QStringLiteral("00.00");
 
 QString Texto_Numero(double valor)
 {
-    QString t = QString::number(valor, 'f', 10);
-    if (t.contains(u'.')) {
+    // Fifteen significant digits, as the system writes a double; never an exponent.
+    QString t = QString::number(valor, 'g', 15);
+    if (t.contains(u'e')) {
+        t = QString::number(valor, 'f', 10);
         while (t.endsWith(u'0'))
             t.chop(1);
         if (t.endsWith(u'.'))

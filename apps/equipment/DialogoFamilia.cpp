@@ -27,24 +27,24 @@ const QString kOtraFamilia = QStringLiteral("99");
 DialogoFamilia::DialogoFamilia(const Forma &forma, ModVarCon &var, const Detalles::Familia *fila, QWidget *parent)
     : DialogoXK(var, forma.nombre, 8, fila ? 11 : 10, forma.tipo, parent), m_forma(forma), m_nueva(fila == nullptr)
 {
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(8), QRect(8, 66, 160, 22));
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(8), QRect(8, 66, 196, 22));
     m_familias = new QComboBox(this);
     m_familias->setObjectName(QStringLiteral("cmboQXPRIDFA"));
-    m_familias->setGeometry(170, 64, 342, 26);
+    m_familias->setGeometry(210, 64, 422, 26);
     Campos::Resaltar(m_familias);
     m_idfa = Controles::Caja(this, QStringLiteral("QXPRIDFA"), QRect(0, 0, 10, 10), 2);
     m_idfa->setVisible(false);
-    m_etiquetaOtra = Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(12), QRect(8, 98, 160, 22));
+    m_etiquetaOtra = Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(12), QRect(8, 98, 196, 22));
     m_otra = Multilinea::Crear(this, QStringLiteral("QXPRDEOT"), 255);
-    m_otra->setGeometry(170, 96, 342, 60);
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(forma.etiqueta), QRect(8, 166, 160, 22));
-    m_numero = Controles::Caja(this, forma.caja, QRect(170, 164, 110, 26), 12);
+    m_otra->setGeometry(210, 96, 422, 60);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(forma.etiqueta), QRect(8, 166, 196, 22));
+    m_numero = Controles::Caja(this, forma.caja, QRect(210, 164, 110, 26), 12);
     CajaModCad::Instalar(m_numero, {forma.longitud, false});
     if (forma.anexo2) {
-        Controles::Etiqueta(this, QStringLiteral("Etiqueta(3)"), Carga_Texto(44), QRect(300, 166, 120, 22));
+        Controles::Etiqueta(this, QStringLiteral("Etiqueta(3)"), Carga_Texto(44), QRect(340, 166, 120, 22));
         m_anexo2 = new QCheckBox(this);
         m_anexo2->setObjectName(QStringLiteral("QXPRANX2"));
-        m_anexo2->setGeometry(424, 166, 24, 24);
+        m_anexo2->setGeometry(464, 166, 24, 24);
         m_anexo2->setEnabled(false);
     }
 

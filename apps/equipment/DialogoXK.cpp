@@ -22,8 +22,12 @@ DialogoXK::DialogoXK(ModVarCon &var, const QString &nombre, int titulo, int subt
     m_barra->setTitulo(Carga_Texto(titulo));
     if (subtitulo)
         m_barra->setSubtitulo(Carga_Texto(subtitulo));
-    Controles::Etiqueta(this, QStringLiteral("LblProyecto"), Carga_Texto(tipo), QRect(8, 40, 504, 20), true);
-    m_boton[0] = Controles::Boton(this, 0, Carga_Texto(9001), QRect(392, 238, 120, 52));
+    // Wide enough for the title strip's texts in either language.
+    const int ancho = qMax(640, m_barra->sizeHint().width() + 16);
+    setFixedWidth(ancho);
+    m_barra->resize(ancho - 16, m_barra->height());
+    Controles::Etiqueta(this, QStringLiteral("LblProyecto"), Carga_Texto(tipo), QRect(8, 40, ancho - 16, 20), true);
+    m_boton[0] = Controles::Boton(this, 0, Carga_Texto(9001), QRect(ancho - 128, 238, 120, 52));
     m_boton[1] = Controles::Boton(this, 1, Carga_Texto(9002), QRect(8, 238, 120, 52));
     connect(m_boton[0], &QToolButton::clicked, this, [this] {
         if (Aceptar())

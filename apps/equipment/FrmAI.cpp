@@ -22,20 +22,20 @@ using ModUtil::Carga_Texto;
 FrmAI::FrmAI(ModVarCon &var, const Coste *fila, QWidget *parent)
     : DialogoXK(var, QStringLiteral("FrmAI"), 15, fila ? 24 : 23, 4, parent), m_nueva(fila == nullptr)
 {
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(20), QRect(8, 66, 160, 22));
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(20), QRect(8, 66, 196, 22));
     m_tipos = new QComboBox(this);
     m_tipos->setObjectName(QStringLiteral("cmboQXPRADIN"));
-    m_tipos->setGeometry(170, 64, 342, 26);
+    m_tipos->setGeometry(210, 64, 422, 26);
     Campos::Resaltar(m_tipos);
     m_adin = Controles::Caja(this, QStringLiteral("QXPRADIN"), QRect(0, 0, 10, 10), 1);
     m_adin->setVisible(false);
     m_idai = Controles::Caja(this, QStringLiteral("QXPRIDAI"), QRect(0, 0, 10, 10), 10);
     m_idai->setVisible(false);
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(21), QRect(8, 98, 160, 22));
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(21), QRect(8, 98, 196, 22));
     m_desc = Multilinea::Crear(this, QStringLiteral("QXPRDESC"), 255);
-    m_desc->setGeometry(170, 96, 342, 70);
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(22), QRect(8, 176, 160, 22));
-    m_impo = Controles::Caja(this, QStringLiteral("QXPRIMPO"), QRect(170, 174, 130, 26), 12);
+    m_desc->setGeometry(210, 96, 422, 70);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(22), QRect(8, 176, 196, 22));
+    m_impo = Controles::Caja(this, QStringLiteral("QXPRIMPO"), QRect(210, 174, 130, 26), 12);
     CajaModCad::Instalar(m_impo);
 
     pm_Carga_Combo();

@@ -19,18 +19,18 @@ FrmEP::FrmEP(ModVarCon &var, const Empresa *fila, QWidget *parent)
 {
     m_idep = Controles::Caja(this, QStringLiteral("QXPRIDEP"), QRect(0, 0, 10, 10), 10);
     m_idep->setVisible(false);
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(31), QRect(8, 66, 160, 22));
-    m_cif = Controles::Caja(this, QStringLiteral("QXPRECIF"), QRect(170, 64, 110, 26), 9);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(31), QRect(8, 66, 196, 22));
+    m_cif = Controles::Caja(this, QStringLiteral("QXPRECIF"), QRect(210, 64, 110, 26), 9);
     m_cif->setAlignment(Qt::AlignCenter);
     Campos::Resaltar(m_cif);
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(32), QRect(8, 96, 160, 22));
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(32), QRect(8, 96, 196, 22));
     m_nombre = Multilinea::Crear(this, QStringLiteral("QXPRENOM"), 255);
-    m_nombre->setGeometry(170, 94, 342, 46);
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(33), QRect(8, 146, 160, 22));
+    m_nombre->setGeometry(210, 94, 422, 46);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(33), QRect(8, 146, 196, 22));
     m_persona = Multilinea::Crear(this, QStringLiteral("QXPRPNOM"), 255);
-    m_persona->setGeometry(170, 144, 342, 46);
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(3)"), Carga_Texto(34), QRect(8, 198, 160, 22));
-    m_telefono = Controles::Caja(this, QStringLiteral("QXPRTCON"), QRect(170, 196, 150, 26), 15);
+    m_persona->setGeometry(210, 144, 422, 46);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(3)"), Carga_Texto(34), QRect(8, 198, 196, 22));
+    m_telefono = Controles::Caja(this, QStringLiteral("QXPRTCON"), QRect(210, 196, 150, 26), 15);
     m_telefono->setAlignment(Qt::AlignCenter);
     Campos::Resaltar(m_telefono);
     if (fila) {

@@ -15,8 +15,8 @@ using ModUtil::Carga_Texto;
 FrmPNE5::FrmPNE5(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE5"), QStringLiteral("5 / 5"), 4)
 {
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(4)"), Carga_Texto(101), QRect(8, 66, 300, 22), true);
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(10)"), Carga_Texto(106), QRect(350, 88, 130, 22));
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(9)"), Carga_Texto(107), QRect(530, 88, 160, 22));
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(10)"), Carga_Texto(106), QRect(364, 88, 200, 22));
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(9)"), Carga_Texto(107), QRect(570, 88, 210, 22));
     // Rows: own funds, the subsidy requested, other subsidies, and the total.
     for (int fila = 0; fila < 4; ++fila) {
         const int y = 112 + 32 * fila + (fila == 3 ? 8 : 0);
@@ -24,19 +24,19 @@ FrmPNE5::FrmPNE5(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE5"), QStrin
                             QRect(8, y + 2, 180, 22));
         const int importe = fila < 3 ? 2 * fila : 7;
         if (fila < 3) {
-            m_dato[importe] = Controles::Caja(this, QStringLiteral("Dato(%1)").arg(importe), QRect(190, y, 120, 26), 12);
+            m_dato[importe] = Controles::Caja(this, QStringLiteral("Dato(%1)").arg(importe), QRect(190, y, 150, 26), 12);
             m_dato[importe + 1] =
-                Controles::Calculada(this, QStringLiteral("Dato(%1)").arg(importe + 1), QRect(350, y, 80, 26));
+                Controles::Calculada(this, QStringLiteral("Dato(%1)").arg(importe + 1), QRect(364, y, 80, 26));
             Controles::Etiqueta(this, QStringLiteral("Porciento(%1)").arg(fila), QStringLiteral("%"),
-                                QRect(434, y + 2, 16, 22));
+                                QRect(448, y + 2, 16, 22));
         } else {
-            m_dato[7] = Controles::Calculada(this, QStringLiteral("Dato(7)"), QRect(190, y, 120, 26));
-            Controles::Etiqueta(this, QStringLiteral("Asterisco"), QStringLiteral("(*)"), QRect(334, y + 2, 30, 22));
+            m_dato[7] = Controles::Calculada(this, QStringLiteral("Dato(7)"), QRect(190, y, 150, 26));
+            Controles::Etiqueta(this, QStringLiteral("Asterisco"), QStringLiteral("(*)"), QRect(364, y + 2, 30, 22));
         }
-        Controles::Etiqueta(this, QStringLiteral("Euro(%1)").arg(fila), QStringLiteral("€"), QRect(314, y + 2, 16, 22));
+        Controles::Etiqueta(this, QStringLiteral("Euro(%1)").arg(fila), QStringLiteral("€"), QRect(344, y + 2, 16, 22));
     }
-    m_dato[6] = Controles::Calculada(this, QStringLiteral("Dato(6)"), QRect(530, 144, 120, 26));
-    Controles::Etiqueta(this, QStringLiteral("Euro(4)"), QStringLiteral("€"), QRect(654, 146, 16, 22));
+    m_dato[6] = Controles::Calculada(this, QStringLiteral("Dato(6)"), QRect(570, 144, 150, 26));
+    Controles::Etiqueta(this, QStringLiteral("Euro(4)"), QStringLiteral("€"), QRect(724, 146, 16, 22));
     m_dato[6]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(11)"), Carga_Texto(112), QRect(8, 250, 772, 22));
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(39), QRect(8, 280, 772, 22), true);

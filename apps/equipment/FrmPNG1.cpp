@@ -18,7 +18,7 @@ FrmPNG1::FrmPNG1(MDISoXK &mdi)
     const char *totales[3] = {"QXPRTOCU", "QXPRTCA2", "QXPRPORC"};
     for (int i = 0; i < 3; ++i) {
         Controles::Etiqueta(this, QStringLiteral("Etiqueta(%1)").arg(1 + i), Carga_Texto(55 + i),
-                            QRect(330, 320 + 36 * i, 310, 22));
+                            QRect(300, 320 + 36 * i, 344, 22));
         m_total[i] = Controles::Calculada(this, QString::fromLatin1(totales[i]), QRect(650, 318 + 36 * i, 130, 26), true);
     }
     Anadir_Botones({SalirSinGrabar, Siguiente, Anterior, GrabarYSalir});

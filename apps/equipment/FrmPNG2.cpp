@@ -14,7 +14,7 @@ FrmPNG2::FrmPNG2(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNG2"), QStrin
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(45), QRect(8, 66, 772, 22), true);
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(46), QRect(200, 92, 150, 22));
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(47), QRect(380, 92, 150, 22));
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(3)"), Carga_Texto(48), QRect(380, 112, 400, 22));
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(3)"), Carga_Texto(48), QRect(200, 112, 580, 22));
     // Rows: incomes, expenses (typed), deficit, surplus (computed); a column per year.
     const char *nombres[4][2] = {{"QXPRINAN", "QXPRINAC"}, {"QXPRGAAN", "QXPRGAAC"},
                                  {"QXPRDEAN", "QXPRDEAC"}, {"QXPRSUAN", "QXPRSUAC"}};

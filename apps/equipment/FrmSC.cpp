@@ -23,19 +23,19 @@ FrmSC::FrmSC(ModVarCon &var, const Subvencion *fila, QWidget *parent)
 {
     m_idsc = Controles::Caja(this, QStringLiteral("QXPRIDSC"), QRect(0, 0, 10, 10), 10);
     m_idsc->setVisible(false);
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(27), QRect(8, 66, 160, 22));
-    m_ejer = Controles::Caja(this, QStringLiteral("QXPREJER"), QRect(170, 64, 70, 26), 4);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(27), QRect(8, 66, 196, 22));
+    m_ejer = Controles::Caja(this, QStringLiteral("QXPREJER"), QRect(210, 64, 70, 26), 4);
     m_ejer->setAlignment(Qt::AlignCenter);
     Campos::Resaltar(m_ejer);
     Campos::Filtrar(m_ejer, Campos::Filtro::Digitos);
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(28), QRect(8, 98, 160, 22));
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(28), QRect(8, 98, 196, 22));
     m_orga = Multilinea::Crear(this, QStringLiteral("QXPRORGA"), 255);
-    m_orga->setGeometry(170, 96, 342, 60);
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(29), QRect(8, 166, 160, 22));
-    m_imps = Controles::Caja(this, QStringLiteral("QXPRIMPS"), QRect(170, 164, 130, 26), 12);
+    m_orga->setGeometry(210, 96, 422, 60);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(29), QRect(8, 166, 196, 22));
+    m_imps = Controles::Caja(this, QStringLiteral("QXPRIMPS"), QRect(210, 164, 130, 26), 12);
     CajaModCad::Instalar(m_imps);
-    Controles::Etiqueta(this, QStringLiteral("Etiqueta(3)"), Carga_Texto(30), QRect(8, 198, 160, 22));
-    m_impc = Controles::Caja(this, QStringLiteral("QXPRIMPC"), QRect(170, 196, 130, 26), 12);
+    Controles::Etiqueta(this, QStringLiteral("Etiqueta(3)"), Carga_Texto(30), QRect(8, 198, 196, 22));
+    m_impc = Controles::Caja(this, QStringLiteral("QXPRIMPC"), QRect(210, 196, 130, 26), 12);
     CajaModCad::Instalar(m_impc);
     if (fila) {
         m_idsc->setText(QString::number(fila->numero));

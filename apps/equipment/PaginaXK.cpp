@@ -30,9 +30,9 @@ void PaginaXK::Anadir_Botones(std::initializer_list<int> indices)
     static const struct { int texto; QRect sitio; } botones[] = {
         {9011, QRect(8, 440, 130, 44)},   // Salir sin Grabar
         {9004, QRect(650, 440, 130, 44)}, // Siguiente
-        {9003, QRect(512, 440, 130, 44)}, // Anterior
+        {9003, QRect(466, 440, 130, 44)}, // Anterior
         {9008, QRect(146, 440, 130, 44)}, // Grabar y Salir
-        {9012, QRect(600, 440, 180, 44)}, // Validar, Grabar y Salir
+        {9012, QRect(604, 440, 176, 44)}, // Validar, Grabar y Salir
     };
     for (int i : indices) {
         QToolButton *b = Controles::Boton(this, i, Carga_Texto(botones[i].texto), botones[i].sitio);

@@ -175,6 +175,20 @@ inline void borrarProyecto(ProgramaXK &p)
     QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
 }
 
+// Types key after key into a box, as the user does once in it (its window made active first).
+inline void teclas(QWidget *caja, const QString &texto)
+{
+    QWidget *ventana = caja->window();
+    if (!ventana->isActiveWindow()) {
+        ventana->activateWindow();
+        QApplication::setActiveWindow(ventana);
+        QVERIFY(QTest::qWaitForWindowActive(ventana));
+    }
+    caja->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(caja, texto);
+}
+
 // Waits until no dialog is open any more.
 inline bool sinDialogo()
 {

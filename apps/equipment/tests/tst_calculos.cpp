@@ -34,7 +34,10 @@ void TstCalculos::textoNumero_data()
     QTest::newRow("zero") << 0.0 << "0";
     QTest::newRow("two decimals") << 1234.56 << "1234,56";
     QTest::newRow("float residue") << 0.1 + 0.2 << "0,3";
-    QTest::newRow("share") << 200.0 / 3.0 << "66,6666666667";
+    QTest::newRow("share") << 200.0 / 3.0 << "66,6666666666667";
+    QTest::newRow("no binary residue") << 98765432.1 << "98765432,1";
+    QTest::newRow("large with cents") << 222222221.22 << "222222221,22";
+    QTest::newRow("small") << 0.00001 << "0,00001";
     QTest::newRow("negative") << -12.5 << "-12,5";
 }
 

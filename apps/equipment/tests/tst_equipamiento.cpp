@@ -41,20 +41,6 @@ void hastaPagina(ProgramaXK &p, int n)
     QVERIFY(p.pantalla(QStringLiteral("FrmPNE%1").arg(n)));
 }
 
-// Types a key after key into the focused box, as the user does.
-void teclas(QWidget *caja, const QString &texto)
-{
-    QWidget *ventana = caja->window();
-    if (!ventana->isActiveWindow()) {
-        ventana->activateWindow();
-        QApplication::setActiveWindow(ventana);
-        QVERIFY(QTest::qWaitForWindowActive(ventana));
-    }
-    caja->setFocus();
-    QApplication::processEvents();
-    QTest::keyClicks(caja, texto);
-}
-
 void familia(ProgramaXK &p, const QString &codigo, const QString &alumnos)
 {
     alAbrirse(QStringLiteral("FrmF1"), [=](QWidget *d) {

@@ -123,8 +123,7 @@ void TstGestion::totalesDeCursos()
         QVERIFY(d->findChild<QCheckBox *>(QStringLiteral("QXPRANX2"))->isChecked());
         auto *caja = d->findChild<QLineEdit *>(QStringLiteral("QXPRNCUR"));
         QCOMPARE(caja->text(), QStringLiteral("1"));
-        caja->setFocus();
-        QTest::keyClicks(caja, QStringLiteral("12345"));
+        teclas(caja, QStringLiteral("12345"));
         QCOMPARE(caja->text(), QStringLiteral("1234"));
         // Four digits, all selected: only Backspace clears them.
         en(d).escribir(QStringLiteral("QXPRNCUR"), QString());
