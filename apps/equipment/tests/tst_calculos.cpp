@@ -1,6 +1,7 @@
 // The computations and validations of XK04's pages, free of screens.
 #include "apps/equipment/Calculos.h"
 #include "apps/equipment/Validacion.h"
+#include "platform/testsupport/TestMain.h"
 
 #include <QtTest>
 
@@ -250,5 +251,5 @@ void TstCalculos::validaGestion()
         QCOMPARE(f->pagina, mensaje == 5014 ? QStringLiteral("FrmPNG1") : QStringLiteral("FrmPNG2"));
 }
 
-QTEST_MAIN(TstCalculos)
+QX_TEST(TstCalculos)
 #include "tst_calculos.moc"

@@ -3,6 +3,7 @@
 // its ceiling, the validation, and the project stored, listed, printed and deleted.
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QClipboard>
@@ -297,6 +298,22 @@ void TstEquipamiento::familiasDelProyecto()
     QVERIFY(!p.u.w<QToolButton>(QStringLiteral("Boton(5)"))->isEnabled());
     QVERIFY(!p.u.w<QToolButton>(QStringLiteral("Boton(6)"))->isEnabled());
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF1 WHERE QXPRIDPRO = 7"), 1);
+    // A family the project took meanwhile (another copy of the program) is told, not written twice.
+    p.e.msg().limpiar();
+    alAbrirse(QStringLiteral("FrmF1"), [&p](QWidget *d) {
+        QVERIFY(p.e.sql(QStringLiteral("BASXK"),
+                        QStringLiteral("INSERT INTO DBQXXKF1 VALUES (%1, 1, '07', 3, NULL)").arg(kEntidad)));
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), QStringLiteral("07")));
+        en(d).escribir(QStringLiteral("QXPRNALU"), QStringLiteral("8"));
+        en(d).click(QStringLiteral("Boton(0)"));
+        QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5016)});
+        QCOMPARE(en(d).texto(QStringLiteral("QXPRNALU")), QStringLiteral("8"));
+        QVERIFY(d->isVisible());
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.valor("SELECT QXPRNALU FROM DBQXXKF1 WHERE QXPRIDPRO = 1 AND QXPRIDFA = '07'"), QStringLiteral("3"));
 }
 
 // A wrong date keeps the focus until it is put right; deleting an item stores the new totals.
@@ -464,5 +481,5 @@ void TstEquipamiento::falloAlGrabar()
     QCOMPARE(p.valor("SELECT QXPRDEAD FROM DBQXXKPR"), QStringLiteral("Lo escrito"));
 }
 
-QTEST_MAIN(TstEquipamiento)
+QX_TEST(TstEquipamiento)
 #include "tst_equipamiento.moc"

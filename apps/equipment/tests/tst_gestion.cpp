@@ -3,6 +3,7 @@
 // validation, and the project stored, listed, printed and deleted.
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QCheckBox>
@@ -211,5 +212,5 @@ void TstGestion::validacion()
     QCOMPARE(p.valor("SELECT QXPRVALIDADO FROM DBQXXKPR"), QStringLiteral("0"));
 }
 
-QTEST_MAIN(TstGestion)
+QX_TEST(TstGestion)
 #include "tst_gestion.moc"

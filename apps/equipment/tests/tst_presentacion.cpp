@@ -10,6 +10,7 @@
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/sys/SystemNames.h"
 #include "platform/testsupport/LayoutCheck.h"
+#include "platform/testsupport/TestMain.h"
 
 using namespace pruebaxk;
 
@@ -157,5 +158,5 @@ void TstPresentacion::pantallas()
     QVERIFY2(m_fallos.isEmpty(), qPrintable(QStringLiteral("%1 layout faults, listed above").arg(m_fallos.size())));
 }
 
-QTEST_MAIN(TstPresentacion)
+QX_TEST(TstPresentacion)
 #include "tst_presentacion.moc"

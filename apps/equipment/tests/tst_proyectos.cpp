@@ -2,6 +2,7 @@
 // a project begun, changed or deleted, and the printed draft.
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QAction>
@@ -295,5 +296,5 @@ void TstProyectos::impresionFallida()
     QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
 }
 
-QTEST_MAIN(TstProyectos)
+QX_TEST(TstProyectos)
 #include "tst_proyectos.moc"
