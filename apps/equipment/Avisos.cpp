@@ -3,6 +3,8 @@
 #include "libs/common/Textos.h"
 #include "platform/ui/clsMensaje.h"
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 namespace Avisos {
@@ -32,3 +34,5 @@ bool Confirma_Borrado(const ModVarCon &var, QWidget *propietario)
 }
 
 } // namespace Avisos
+
+} // namespace xk04

@@ -2,6 +2,9 @@
 #include <QString>
 
 class QWidget;
+
+namespace xk04 {
+
 struct ModVarCon;
 
 // The program's notices and questions, by text number, in the user's language.
@@ -17,3 +20,5 @@ bool Pregunta(const ModVarCon &var, int titulo, int texto, QWidget *propietario)
 bool Confirma_Borrado(const ModVarCon &var, QWidget *propietario);
 
 } // namespace Avisos
+
+} // namespace xk04

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <cmath>
 
+namespace xk04 {
+
 namespace Calculos {
 
 namespace {
@@ -109,3 +111,5 @@ double Porcentaje_Anexo2(qint64 anexo2, qint64 total)
 }
 
 } // namespace Calculos
+
+} // namespace xk04

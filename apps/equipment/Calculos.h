@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+namespace xk04 {
+
 // The computations of the project pages, free of screens: numbers in, the texts the pages show
 // out. Money is compared in whole cents.
 namespace Calculos {
@@ -46,3 +48,5 @@ bool Es_Anexo2(const QString &familia);
 double Porcentaje_Anexo2(qint64 anexo2, qint64 total);
 
 } // namespace Calculos
+
+} // namespace xk04

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+namespace xk04 {
+
 namespace Controles {
 
 QToolButton *Boton(QWidget *padre, int indice, const QString &texto, QRect sitio, const QString &icono)
@@ -83,3 +85,5 @@ QLineEdit *Calculada(QWidget *padre, const QString &nombre, QRect sitio, bool az
 }
 
 } // namespace Controles
+
+} // namespace xk04

@@ -7,6 +7,8 @@ class QLineEdit;
 class QToolButton;
 class QWidget;
 
+namespace xk04 {
+
 // Building blocks of the program's screens, named as the screens name their controls.
 namespace Controles {
 
@@ -25,3 +27,5 @@ QLineEdit *Caja(QWidget *padre, const QString &nombre, QRect sitio, int longitud
 QLineEdit *Calculada(QWidget *padre, const QString &nombre, QRect sitio, bool azul = false, bool negrita = false);
 
 } // namespace Controles
+
+} // namespace xk04

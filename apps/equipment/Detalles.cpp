@@ -2,6 +2,8 @@
 #include "apps/equipment/ModVarCon.h"
 #include "libs/entity/clsAdo.h"
 
+namespace xk04 {
+
 namespace Detalles {
 
 const QString kFamiliasEquipamiento = QStringLiteral("DBQXXKF1");
@@ -175,3 +177,5 @@ bool Borra_Empresa(const ModVarCon &var, qint32 numero)
 }
 
 } // namespace Detalles
+
+} // namespace xk04

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QVariant>
 
+namespace xk04 {
+
 struct ModVarCon;
 
 // The detail rows of a project that its row dialogs write: professional families (equipment,
@@ -49,3 +51,5 @@ bool Borra_Subvencion(const ModVarCon &var, qint32 numero);
 bool Borra_Empresa(const ModVarCon &var, qint32 numero);
 
 } // namespace Detalles
+
+} // namespace xk04

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 namespace {
@@ -137,3 +139,5 @@ bool DialogoFamilia::Aceptar()
     m_codigo = f.codigo;
     return true;
 }
+
+} // namespace xk04

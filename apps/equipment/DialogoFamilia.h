@@ -8,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace xk04 {
+
 // The family row dialog of both paths: a professional family of the project with its number of
 // students (equipment) or of courses (management costs, where the family's annex-2 mark goes
 // with it). The row is written when accepted; before a project's first row the project itself is
@@ -51,3 +53,5 @@ private:
     QLineEdit *m_numero;
     QCheckBox *m_anexo2 = nullptr;
 };
+
+} // namespace xk04

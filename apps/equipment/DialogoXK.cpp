@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 DialogoXK::DialogoXK(ModVarCon &var, const QString &nombre, int titulo, int subtitulo, int tipo, QWidget *parent)
@@ -46,3 +48,5 @@ void DialogoXK::showEvent(QShowEvent *event)
                 p->setFocus();
         });
 }
+
+} // namespace xk04

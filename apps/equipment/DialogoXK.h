@@ -3,6 +3,9 @@
 
 class BarraQK2;
 class QToolButton;
+
+namespace xk04 {
+
 struct ModVarCon;
 
 // The frame of the program's row dialogs: a title strip with the dialog's mode, the project's
@@ -28,3 +31,5 @@ protected:
     BarraQK2 *m_barra;
     QToolButton *m_boton[2];
 };
+
+} // namespace xk04

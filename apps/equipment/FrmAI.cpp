@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 FrmAI::FrmAI(ModVarCon &var, const Coste *fila, QWidget *parent)
@@ -131,3 +133,5 @@ bool FrmAI::Aceptar()
     m_vgsCoste = QString::number(numero);
     return true;
 }
+
+} // namespace xk04

@@ -5,6 +5,8 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace xk04 {
+
 // A cost item of an equipment project: acquisition or installation, its description and its
 // amount without VAT. The item is written when accepted; before a project's first item the
 // project itself is stored.
@@ -41,3 +43,5 @@ private:
     QPlainTextEdit *m_desc;
     QLineEdit *m_impo;
 };
+
+} // namespace xk04

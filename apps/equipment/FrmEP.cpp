@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 FrmEP::FrmEP(ModVarCon &var, const Empresa *fila, QWidget *parent)
@@ -86,3 +88,5 @@ bool FrmEP::Aceptar()
     m_vgs = QString::number(numero);
     return true;
 }
+
+} // namespace xk04

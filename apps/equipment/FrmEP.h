@@ -4,6 +4,8 @@
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace xk04 {
+
 // A company that takes part in or supports the project: its tax number, name, contact person and
 // phone, taken as typed. The row is written when accepted; before a project's first row the
 // project itself is stored.
@@ -35,3 +37,5 @@ private:
     QPlainTextEdit *m_persona;
     QLineEdit *m_telefono;
 };
+
+} // namespace xk04

@@ -1,8 +1,12 @@
 #include "apps/equipment/FrmF1.h"
 
+namespace xk04 {
+
 FrmF1::FrmF1(ModVarCon &var, const Detalles::Familia *fila, QWidget *parent)
     : DialogoFamilia({QStringLiteral("FrmF1"), Detalles::kFamiliasEquipamiento, 4, QStringLiteral("QXPRNALU"), 9, 9,
                       false},
                      var, fila, parent)
 {
 }
+
+} // namespace xk04

@@ -1,9 +1,13 @@
 #pragma once
 #include "apps/equipment/DialogoFamilia.h"
 
+namespace xk04 {
+
 // A professional family of an equipment project with the number of students who benefit.
 class FrmF1 : public DialogoFamilia {
     Q_OBJECT
 public:
     FrmF1(ModVarCon &var, const Detalles::Familia *fila, QWidget *parent);
 };
+
+} // namespace xk04

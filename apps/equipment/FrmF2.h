@@ -1,6 +1,8 @@
 #pragma once
 #include "apps/equipment/DialogoFamilia.h"
 
+namespace xk04 {
+
 // A professional family of a management-costs project with its number of courses; the annex-2
 // mark follows the family.
 class FrmF2 : public DialogoFamilia {
@@ -8,3 +10,5 @@ class FrmF2 : public DialogoFamilia {
 public:
     FrmF2(ModVarCon &var, const Detalles::Familia *fila, QWidget *parent);
 };
+
+} // namespace xk04

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 namespace {
@@ -179,3 +181,5 @@ void FrmNuPro::terminar(Salida salida)
     m_salida = salida;
     accept();
 }
+
+} // namespace xk04

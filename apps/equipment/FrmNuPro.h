@@ -6,6 +6,9 @@ class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
 class QToolButton;
+
+namespace xk04 {
+
 struct ModVarCon;
 
 // The project dialog: a new project gets its description and its eligible activity, an existing
@@ -42,3 +45,5 @@ private:
     QLabel *m_etiqueta[4];
     QToolButton *m_boton[3];
 };
+
+} // namespace xk04

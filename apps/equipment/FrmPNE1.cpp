@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 FrmPNE1::FrmPNE1(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE1"), QStringLiteral("1 / 5"), 4)
@@ -22,3 +24,5 @@ void FrmPNE1::pm_Recoge_Datos()
 {
     m_var.gtProyecto.QXPRDEAD = m_dead->toPlainText();
 }
+
+} // namespace xk04

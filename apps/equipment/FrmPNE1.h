@@ -3,6 +3,8 @@
 
 class QPlainTextEdit;
 
+namespace xk04 {
+
 // Page 1 of 5 of an equipment project: the curricular or training project the equipment serves.
 class FrmPNE1 : public PaginaXK {
     Q_OBJECT
@@ -16,3 +18,5 @@ protected:
 private:
     QPlainTextEdit *m_dead;
 };
+
+} // namespace xk04

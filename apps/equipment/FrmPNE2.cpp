@@ -3,6 +3,8 @@
 #include "apps/equipment/FrmF1.h"
 #include "libs/common/Textos.h"
 
+namespace xk04 {
+
 FrmPNE2::FrmPNE2(MDISoXK &mdi)
     : PaginaFamilias(mdi, QStringLiteral("FrmPNE2"), QStringLiteral("2 / 5"), 4, Detalles::kFamiliasEquipamiento,
                      QRect(8, 110, 772, 256))
@@ -16,3 +18,5 @@ DialogoFamilia *FrmPNE2::Dialogo(const Detalles::Familia *fila)
 {
     return new FrmF1(m_var, fila, this);
 }
+
+} // namespace xk04

@@ -1,6 +1,8 @@
 #pragma once
 #include "apps/equipment/PaginaFamilias.h"
 
+namespace xk04 {
+
 // Page 2 of 5 of an equipment project: the professional families the equipment falls in, each
 // with the number of students who will benefit from it.
 class FrmPNE2 : public PaginaFamilias {
@@ -13,3 +15,5 @@ protected:
     MDISoXK::Pantalla anterior() const override { return MDISoXK::Pantalla::PNE1; }
     MDISoXK::Pantalla siguiente() const override { return MDISoXK::Pantalla::PNE3; }
 };
+
+} // namespace xk04

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 FrmPNE3::FrmPNE3(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE3"), QStringLiteral("3 / 5"), 4)
@@ -159,3 +161,5 @@ void FrmPNE3::pm_Actualizar_Costes()
     m_total[2]->setText(Calculos::Mostrado(p.QXPRTOAI));
     xk.fgb_Graba_Proyecto_Costes(base, Modo_Grabar::Modificar, p);
 }
+
+} // namespace xk04

@@ -5,6 +5,8 @@ class GridEX;
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace xk04 {
+
 // Page 3 of 5 of an equipment project: when the equipment will be available, the elements to
 // buy and install, and the cost items with their totals of acquisition, installation and both.
 // An item is written when its dialog is accepted or its deletion confirmed, and the totals go to
@@ -32,3 +34,5 @@ private:
     GridEX *m_grid;
     QLineEdit *m_total[3]; // acquisition, installation, both
 };
+
+} // namespace xk04

@@ -9,6 +9,8 @@
 
 #include <QScrollBar>
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 namespace {
@@ -112,3 +114,5 @@ void FrmPNE4::Borrar_Fila(QChar cual)
     if (g->filas() > 0)
         g->ultimaFila();
 }
+
+} // namespace xk04

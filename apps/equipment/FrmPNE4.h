@@ -3,6 +3,8 @@
 
 class GridEX;
 
+namespace xk04 {
+
 // Page 4 of 5 of an equipment project: other subsidies requested or granted for the same purpose
 // (GridSC, buttons 4 to 6) and the companies that take part in or support the project (GridEP,
 // buttons 7 to 9). Each row is written by its dialog, or deleted, at once.
@@ -25,3 +27,5 @@ private:
     GridEX *m_gridSC;
     GridEX *m_gridEP;
 };
+
+} // namespace xk04

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 FrmPNE5::FrmPNE5(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE5"), QStringLiteral("5 / 5"), 4)
@@ -119,3 +121,5 @@ std::optional<Validacion::Fallo> FrmPNE5::fmb_Valida_Proyecto()
 {
     return Validacion::Equipamiento(m_var.gtProyecto, Calculos::Leer(m_dato[7]->text()));
 }
+
+} // namespace xk04

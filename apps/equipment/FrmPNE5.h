@@ -4,6 +4,8 @@
 class QCheckBox;
 class QLineEdit;
 
+namespace xk04 {
+
 // Page 5 of 5 of an equipment project: the planned financing (own funds, the subsidy requested,
 // other subsidies, each with its share of the total) against the maximum subsidy, half the cost
 // total; the documents to hand in; and the validation that stores the project as correct.
@@ -28,3 +30,5 @@ private:
     QCheckBox *m_doSu;
     QCheckBox *m_doEm;
 };
+
+} // namespace xk04

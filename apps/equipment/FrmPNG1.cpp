@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 FrmPNG1::FrmPNG1(MDISoXK &mdi)
@@ -60,3 +62,5 @@ void FrmPNG1::pm_Recoge_Datos()
     p.QXPRTCA2 = qint32(qRound64(Calculos::Leer(m_total[1]->text())));
     p.QXPRPORC = Calculos::Leer(m_total[2]->text());
 }
+
+} // namespace xk04

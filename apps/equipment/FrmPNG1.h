@@ -3,6 +3,8 @@
 
 class QLineEdit;
 
+namespace xk04 {
+
 // Page 1 of 2 of a management-costs project: the courses given per professional family by the
 // vocational-training centres of the entity, with the total of courses, those of annex-2
 // families and their share. The totals go to the project's row whenever the families change.
@@ -26,3 +28,5 @@ private:
 
     QLineEdit *m_total[3]; // courses, annex-2 courses, their share
 };
+
+} // namespace xk04

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 FrmPNG2::FrmPNG2(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNG2"), QStringLiteral("2 / 2"), 5)
@@ -89,3 +91,5 @@ std::optional<Validacion::Fallo> FrmPNG2::fmb_Valida_Proyecto()
 {
     return Validacion::Gestion(m_var.gtProyecto);
 }
+
+} // namespace xk04

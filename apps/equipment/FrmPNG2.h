@@ -4,6 +4,8 @@
 class QCheckBox;
 class QLineEdit;
 
+namespace xk04 {
+
 // Page 2 of 2 of a management-costs project: incomes and expenses of 2003 and the forecast for
 // 2004, the deficit or surplus each year gives, the documents to hand in, and the validation
 // that stores the project as correct.
@@ -28,3 +30,5 @@ private:
     QCheckBox *m_doRc;
     QCheckBox *m_doPg;
 };
+
+} // namespace xk04

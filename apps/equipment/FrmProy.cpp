@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 namespace {
@@ -159,3 +161,5 @@ bool FrmProy::mtImprimir()
                              clsMensaje::Exclamacion, clsMensaje::BotonAceptar, m_var.letra());
     return false;
 }
+
+} // namespace xk04

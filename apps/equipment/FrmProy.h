@@ -5,6 +5,9 @@ class BarraQK2;
 class GridEX;
 class MDISoXK;
 class QToolButton;
+
+namespace xk04 {
+
 struct ModVarCon;
 
 // The entity's projects of both kinds with their state, coloured by it: new, change, delete (all
@@ -32,3 +35,5 @@ private:
     GridEX *m_grid;
     QToolButton *m_boton[5];
 };
+
+} // namespace xk04

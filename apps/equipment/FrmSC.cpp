@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 FrmSC::FrmSC(ModVarCon &var, const Subvencion *fila, QWidget *parent)
@@ -103,3 +105,5 @@ bool FrmSC::Aceptar()
     m_vgs = QString::number(numero);
     return true;
 }
+
+} // namespace xk04

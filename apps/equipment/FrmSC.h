@@ -4,6 +4,8 @@
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace xk04 {
+
 // Another subsidy requested or granted for the same purpose: the year, the body, and the amounts
 // requested and granted. The row is written when accepted; before a project's first row the
 // project itself is stored.
@@ -37,3 +39,5 @@ private:
     QLineEdit *m_imps;
     QLineEdit *m_impc;
 };
+
+} // namespace xk04

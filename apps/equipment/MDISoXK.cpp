@@ -11,6 +11,8 @@
 
 #include <QHash>
 
+using namespace xk04;
+
 MDISoXK::MDISoXK(Sesion &sesion, QWidget *parent) : VentanaPrograma(Descripcion(), sesion, parent), m_var(sesion) {}
 
 const DescripcionPrograma &MDISoXK::Descripcion()

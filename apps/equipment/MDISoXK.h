@@ -15,16 +15,16 @@ public:
     // A page by its name ("FrmPNE1" ...); the project list for any other.
     static Pantalla Pantalla_De(const QString &nombre);
 
-    ModVarCon &var() { return m_var; }
+    xk04::ModVarCon &var() { return m_var; }
     // Opens a screen, which reads what it shows anew; answers it.
     QWidget *Mostrar(Pantalla pantalla);
     // The project dialog for a new project (id 0), a change or a deletion; then the list, or the
     // first page of the project's path.
-    void Abrir_Proyecto(ModoProyecto modo, qint32 id);
+    void Abrir_Proyecto(xk04::ModoProyecto modo, qint32 id);
 
 protected:
     void Barra_ButtonClick(const QString &clave) override;
 
 private:
-    ModVarCon m_var;
+    xk04::ModVarCon m_var;
 };

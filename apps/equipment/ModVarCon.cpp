@@ -2,6 +2,8 @@
 #include "apps/shared/Sesion.h"
 #include "libs/small/ClsXK.h"
 
+namespace xk04 {
+
 QString ModVarCon::baseXK() const
 {
     return sesion.ajustes.base(QStringLiteral("BASXK"));
@@ -46,3 +48,5 @@ bool ModVarCon::Asegura_Proyecto()
 {
     return gsModoProyecto != ModoProyecto::Nuevo || Graba_Proyecto();
 }
+
+} // namespace xk04

@@ -5,6 +5,8 @@
 
 struct Sesion;
 
+namespace xk04 {
+
 // How the project being edited stands: never stored (its first store inserts its row), stored
 // (stores update it), or opened in the project dialog to be deleted.
 enum class ModoProyecto { Nuevo, Modificar, Borrar };
@@ -36,3 +38,5 @@ struct ModVarCon {
     // Stores a project never stored before its first detail row; true when it is stored.
     bool Asegura_Proyecto();
 };
+
+} // namespace xk04

@@ -7,6 +7,8 @@
 
 #include <QScrollBar>
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 PaginaFamilias::PaginaFamilias(MDISoXK &mdi, const QString &nombre, const QString &lugar, int tipo,
@@ -80,3 +82,5 @@ void PaginaFamilias::Borrar_Familia()
     if (borrada)
         Familias_Cambiadas();
 }
+
+} // namespace xk04

@@ -2,8 +2,11 @@
 #include "apps/equipment/Detalles.h"
 #include "apps/equipment/PaginaXK.h"
 
-class DialogoFamilia;
 class GridEX;
+
+namespace xk04 {
+
+class DialogoFamilia;
 
 // A path page listing the project's professional families (GridFA) with the buttons "Nuevo"
 // (4), "Modificar" (5) and "Borrar" (6); the family dialog writes the rows, and the page makes
@@ -28,3 +31,5 @@ private:
 
     QString m_tabla;
 };
+
+} // namespace xk04

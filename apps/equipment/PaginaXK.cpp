@@ -11,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QToolButton>
 
+namespace xk04 {
+
 using ModUtil::Carga_Texto;
 
 PaginaXK::PaginaXK(MDISoXK &mdi, const QString &nombre, const QString &lugar, int tipo)
@@ -154,3 +156,5 @@ bool PaginaXK::Grabar_Y_Salir(bool validado)
     Ir_A(MDISoXK::Pantalla::Proyectos);
     return true;
 }
+
+} // namespace xk04

@@ -11,6 +11,9 @@ class BarraQK2;
 class GridEX;
 class QLabel;
 class QToolButton;
+
+namespace xk04 {
+
 struct ModVarCon;
 
 // A page of a project's path: its place in the path on the title strip, the project's kind, and
@@ -74,3 +77,5 @@ private:
 
     QList<Lista> m_listas;
 };
+
+} // namespace xk04

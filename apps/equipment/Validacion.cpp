@@ -2,6 +2,8 @@
 #include "apps/equipment/Calculos.h"
 #include "libs/common/Numeros.h"
 
+namespace xk04 {
+
 namespace Validacion {
 
 std::optional<Fallo> Equipamiento(const T_clsXK &p, double totalFinanciacion)
@@ -32,3 +34,5 @@ std::optional<Fallo> Gestion(const T_clsXK &p)
 }
 
 } // namespace Validacion
+
+} // namespace xk04

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace xk04 {
+
 // The validation of a project before it is stored as correct, free of screens: the first check
 // that fails, with its message and the page and control where it is put right.
 namespace Validacion {
@@ -21,3 +23,5 @@ std::optional<Fallo> Equipamiento(const T_clsXK &p, double totalFinanciacion);
 std::optional<Fallo> Gestion(const T_clsXK &p);
 
 } // namespace Validacion
+
+} // namespace xk04

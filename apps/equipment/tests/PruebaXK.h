@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+using namespace xk04;
+
 namespace pruebaxk {
 
 using ModUtil::Carga_Texto;

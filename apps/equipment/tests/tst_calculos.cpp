@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+using namespace xk04;
+
 class TstCalculos : public QObject {
     Q_OBJECT
 private slots:
