@@ -125,16 +125,16 @@ bool DialogoFamilia::Aceptar()
 {
     if (!fmb_Valida_Datos())
         return false;
-    RelojArena reloj;
-    // The project's row comes before its first detail row.
-    if (m_nueva && !m_var.Asegura_Proyecto())
-        return false;
     Detalles::Familia f;
     f.codigo = m_idfa->text();
     f.numero = qRound64(Calculos::Leer(m_numero->text()));
     f.otra = f.codigo == kOtraFamilia ? m_otra->toPlainText() : QString();
     f.anexo2 = m_anexo2 && m_anexo2->isChecked();
-    if (!Detalles::Graba_Familia(m_var, m_forma.tabla, m_nueva ? QString() : m_propia, f))
+    // The project's row comes before its first detail row.
+    if (!Grabar([&] {
+            return (!m_nueva || m_var.Asegura_Proyecto())
+                && Detalles::Graba_Familia(m_var, m_forma.tabla, m_nueva ? QString() : m_propia, f);
+        }))
         return false;
     m_codigo = f.codigo;
     return true;

@@ -1,6 +1,8 @@
 #include "apps/equipment/DialogoXK.h"
 #include "apps/equipment/Controles.h"
+#include "apps/equipment/ModVarCon.h"
 #include "libs/common/Textos.h"
+#include "libs/small/ClsXK.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Ventanas.h"
 
@@ -36,6 +38,23 @@ DialogoXK::DialogoXK(ModVarCon &var, const QString &nombre, int titulo, int subt
             accept();
     });
     connect(m_boton[1], &QToolButton::clicked, this, [this] { QDialog::reject(); });
+}
+
+bool DialogoXK::Grabar(const std::function<bool()> &escrituras)
+{
+    RelojArena reloj;
+    return m_var.En_Una_Accion([&] { return escrituras() && (!m_despues || m_despues()); });
+}
+
+bool DialogoXK::Prepara_Nueva(qint32 &numero, Numeracion numerar)
+{
+    if (!m_var.Asegura_Proyecto())
+        return false;
+    if (numero == 0) {
+        ClsXK xk;
+        numero = (xk.*numerar)(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO);
+    }
+    return numero != 0;
 }
 
 void DialogoXK::showEvent(QShowEvent *event)

@@ -1,7 +1,9 @@
 #pragma once
 #include <QDialog>
+#include <functional>
 
 class BarraQK2;
+class ClsXK;
 class QToolButton;
 
 namespace xk04 {
@@ -15,6 +17,8 @@ class DialogoXK : public QDialog {
     Q_OBJECT
 public:
     void reject() override {}
+    // What the page stores with the row, in the same transaction (its totals); false undoes all.
+    void setDespues(std::function<bool()> despues) { m_despues = std::move(despues); }
 
 protected:
     // titulo, subtitulo, tipo: text numbers of the strip's title and subtitle (0: none) and of the
@@ -23,11 +27,19 @@ protected:
 
     // Checks and writes the row; the dialog closes when it answers true.
     virtual bool Aceptar() = 0;
+    // The row's writes and what the page stores with them, as one user action; on a failure
+    // nothing of them is kept and the dialog stays as it is.
+    bool Grabar(const std::function<bool()> &escrituras);
+    // Inside Grabar, for a new row: the project stored first when it never was, and the row's
+    // number (taken again when the one of the opening could not be read). False when either fails.
+    using Numeracion = qint32 (ClsXK::*)(const QString &, const QString &, const QString &, qint32);
+    bool Prepara_Nueva(qint32 &numero, Numeracion numerar);
     // The control that has the focus when the dialog opens.
     virtual QWidget *primerCampo() const { return nullptr; }
     void showEvent(QShowEvent *event) override;
 
     ModVarCon &m_var;
+    std::function<bool()> m_despues;
     BarraQK2 *m_barra;
     QToolButton *m_boton[2];
 };

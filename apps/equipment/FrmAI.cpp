@@ -111,26 +111,23 @@ bool FrmAI::Aceptar()
 {
     if (!fmb_Valida_Datos())
         return false;
-    RelojArena reloj;
     const T_clsXK &p = m_var.gtProyecto;
     ClsXK xk;
     qint32 numero = m_idai->text().toInt();
-    if (m_nueva && !m_insertada) {
-        // The project's row comes before its first item.
-        if (!m_var.Asegura_Proyecto())
+    // The project's row before its first item, the item's key and then its values.
+    const bool grabado = Grabar([&] {
+        if (m_nueva
+            && !(Prepara_Nueva(numero, &ClsXK::fgl_Obten_Numero_AI)
+                 && xk.pg_Insertar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, numero)))
             return false;
-        if (numero == 0)
-            numero = xk.fgl_Obten_Numero_AI(m_var.baseXK(), m_var.nif(), m_var.discrimi(), p.QXPRIDPRO);
-        if (numero == 0 || !xk.pg_Insertar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, numero))
-            return false;
-        m_idai->setText(QString::number(numero));
-        m_insertada = true;
-    }
-    if (!xk.pg_Modificar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), p.QXPRSERV, p.QXPRTIPO, p.QXPRSUBTIPO,
-                               p.QXPRANIO, p.QXPRNUMEXP, p.QXPRIDPRO, numero, m_adin->text(), m_desc->toPlainText(),
-                               Calculos::Leer(m_impo->text())))
+        return xk.pg_Modificar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), p.QXPRSERV, p.QXPRTIPO,
+                                     p.QXPRSUBTIPO, p.QXPRANIO, p.QXPRNUMEXP, p.QXPRIDPRO, numero, m_adin->text(),
+                                     m_desc->toPlainText(), Calculos::Leer(m_impo->text()));
+    });
+    if (!grabado)
         return false;
-    m_vgsCoste = QString::number(numero);
+    m_idai->setText(QString::number(numero));
+    m_vgsCoste = m_idai->text();
     return true;
 }
 

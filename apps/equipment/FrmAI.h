@@ -35,7 +35,6 @@ private:
     bool fmb_Valida_Datos();
 
     bool m_nueva;
-    bool m_insertada = false; // a new item whose row exists already (its change failed)
     QString m_vgsCoste;
     QComboBox *m_tipos;
     QLineEdit *m_adin;

@@ -69,21 +69,15 @@ bool FrmEP::Aceptar()
             return false;
         }
     }
-    RelojArena reloj;
     qint32 numero = m_idep->text().toInt();
-    if (m_nueva) {
-        // The project's row comes before its first row of this list.
-        if (!m_var.Asegura_Proyecto())
+    // The project's row comes before its first row of this list.
+    const bool grabado = Grabar([&] {
+        if (m_nueva && !Prepara_Nueva(numero, &ClsXK::fgl_Obten_Numero_EP))
             return false;
-        if (numero == 0) {
-            ClsXK xk;
-            numero = xk.fgl_Obten_Numero_EP(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO);
-        }
-        if (numero == 0)
-            return false;
-    }
-    if (!Detalles::Graba_Empresa(m_var, m_nueva, numero, m_cif->text(), m_nombre->toPlainText(),
-                                 m_persona->toPlainText(), m_telefono->text()))
+        return Detalles::Graba_Empresa(m_var, m_nueva, numero, m_cif->text(), m_nombre->toPlainText(),
+                                     m_persona->toPlainText(), m_telefono->text());
+    });
+    if (!grabado)
         return false;
     m_vgs = QString::number(numero);
     return true;

@@ -54,9 +54,7 @@ void FrmPNE3::pm_Carga_Datos()
     const T_clsXK &p = m_var.gtProyecto;
     m_fedi->setText(p.QXPRFEDI);
     m_deel->setPlainText(p.QXPRDEEL);
-    m_total[0]->setText(Calculos::Mostrado(p.QXPRTOAD));
-    m_total[1]->setText(Calculos::Mostrado(p.QXPRTOIN));
-    m_total[2]->setText(Calculos::Mostrado(p.QXPRTOAI));
+    Muestra_Totales();
     QTimer::singleShot(0, m_fedi, [f = m_fedi] { f->setFocus(); });
 }
 
@@ -126,11 +124,12 @@ void FrmPNE3::Abrir_Dialogo(bool nuevo)
     bool escrito = false;
     {
         FrmAI dialogo(m_var, nuevo ? nullptr : &fila, this);
+        dialogo.setDespues([this] { return pm_Actualizar_Costes(); });
         escrito = dialogo.exec() == QDialog::Accepted;
         coste = dialogo.vgsCoste();
     }
     if (escrito)
-        pm_Actualizar_Costes();
+        Muestra_Totales();
     pm_Carga_Grid();
     Volver_A_Fila(m_grid, coste.isEmpty() ? QVariant() : QVariant(coste.toInt()));
 }
@@ -138,17 +137,20 @@ void FrmPNE3::Abrir_Dialogo(bool nuevo)
 void FrmPNE3::Borrar_Coste()
 {
     RelojArena reloj;
-    ClsXK xk;
-    const bool borrado = xk.pg_Borrar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(),
-                                            m_var.gtProyecto.QXPRIDPRO, m_grid->valor(9).toInt());
+    const qint32 coste = m_grid->valor(9).toInt();
+    const bool borrado = m_var.En_Una_Accion([&] {
+        ClsXK xk;
+        return xk.pg_Borrar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO, coste)
+            && pm_Actualizar_Costes();
+    });
     pm_Carga_Grid();
     if (m_grid->filas() > 0)
         m_grid->ultimaFila();
     if (borrado)
-        pm_Actualizar_Costes();
+        Muestra_Totales();
 }
 
-void FrmPNE3::pm_Actualizar_Costes()
+bool FrmPNE3::pm_Actualizar_Costes()
 {
     T_clsXK &p = m_var.gtProyecto;
     ClsXK xk;
@@ -156,10 +158,15 @@ void FrmPNE3::pm_Actualizar_Costes()
     p.QXPRTOAD = xk.fgd_Obten_Coste(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("AD"));
     p.QXPRTOIN = xk.fgd_Obten_Coste(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("IN"));
     p.QXPRTOAI = xk.fgd_Obten_Coste(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("AI"));
+    return xk.fgb_Graba_Proyecto_Costes(base, Modo_Grabar::Modificar, p);
+}
+
+void FrmPNE3::Muestra_Totales()
+{
+    const T_clsXK &p = m_var.gtProyecto;
     m_total[0]->setText(Calculos::Mostrado(p.QXPRTOAD));
     m_total[1]->setText(Calculos::Mostrado(p.QXPRTOIN));
     m_total[2]->setText(Calculos::Mostrado(p.QXPRTOAI));
-    xk.fgb_Graba_Proyecto_Costes(base, Modo_Grabar::Modificar, p);
 }
 
 } // namespace xk04

@@ -27,7 +27,9 @@ private:
     bool Comprueba_Fecha();
     void Abrir_Dialogo(bool nuevo);
     void Borrar_Coste();
-    void pm_Actualizar_Costes();
+    // Recomputes the three totals from the stored items and stores them in the project's row.
+    bool pm_Actualizar_Costes();
+    void Muestra_Totales();
 
     QLineEdit *m_fedi;
     QPlainTextEdit *m_deel;

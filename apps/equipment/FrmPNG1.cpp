@@ -43,7 +43,7 @@ void FrmPNG1::Muestra_Totales()
     m_total[2]->setText(Calculos::Mostrado(p.QXPRPORC));
 }
 
-void FrmPNG1::pg_Actualizar_Totales()
+bool FrmPNG1::pg_Actualizar_Totales()
 {
     T_clsXK &p = m_var.gtProyecto;
     ClsXK xk;
@@ -51,8 +51,7 @@ void FrmPNG1::pg_Actualizar_Totales()
     p.QXPRTOCU = qint32(xk.fgl_Obten_Total(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("QXPRTOCU")));
     p.QXPRTCA2 = qint32(xk.fgl_Obten_Total(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("QXPRTCA2")));
     p.QXPRPORC = Calculos::Porcentaje_Anexo2(p.QXPRTCA2, p.QXPRTOCU);
-    Muestra_Totales();
-    xk.fgb_Graba_Proyecto_Totales(base, Modo_Grabar::Modificar, p);
+    return xk.fgb_Graba_Proyecto_Totales(base, Modo_Grabar::Modificar, p);
 }
 
 void FrmPNG1::pm_Recoge_Datos()

@@ -13,19 +13,17 @@ class FrmPNG1 : public PaginaFamilias {
 public:
     explicit FrmPNG1(MDISoXK &mdi);
 
-    // Recomputes the three totals from the stored rows, shows them, and stores them in the
-    // project's row.
-    void pg_Actualizar_Totales();
+    // Recomputes the three totals from the stored rows and stores them in the project's row.
+    bool pg_Actualizar_Totales();
 
 protected:
     DialogoFamilia *Dialogo(const Detalles::Familia *fila) override;
-    void Familias_Cambiadas() override { pg_Actualizar_Totales(); }
+    bool Familias_Cambiadas() override { return pg_Actualizar_Totales(); }
+    void Muestra_Totales() override;
     void pm_Recoge_Datos() override;
     MDISoXK::Pantalla siguiente() const override { return MDISoXK::Pantalla::PNG2; }
 
 private:
-    void Muestra_Totales();
-
     QLineEdit *m_total[3]; // courses, annex-2 courses, their share
 };
 

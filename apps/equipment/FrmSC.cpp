@@ -86,21 +86,15 @@ bool FrmSC::Aceptar()
 {
     if (!fmb_Valida_Datos())
         return false;
-    RelojArena reloj;
     qint32 numero = m_idsc->text().toInt();
-    if (m_nueva) {
-        // The project's row comes before its first row of this list.
-        if (!m_var.Asegura_Proyecto())
+    // The project's row comes before its first row of this list.
+    const bool grabado = Grabar([&] {
+        if (m_nueva && !Prepara_Nueva(numero, &ClsXK::fgl_Obten_Numero_SC))
             return false;
-        if (numero == 0) {
-            ClsXK xk;
-            numero = xk.fgl_Obten_Numero_SC(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO);
-        }
-        if (numero == 0)
-            return false;
-    }
-    if (!Detalles::Graba_Subvencion(m_var, m_nueva, numero, m_ejer->text(), m_orga->toPlainText(),
-                                    Calculos::Leer(m_imps->text()), Calculos::Leer(m_impc->text())))
+        return Detalles::Graba_Subvencion(m_var, m_nueva, numero, m_ejer->text(), m_orga->toPlainText(),
+                                        Calculos::Leer(m_imps->text()), Calculos::Leer(m_impc->text()));
+    });
+    if (!grabado)
         return false;
     m_vgs = QString::number(numero);
     return true;

@@ -1,6 +1,8 @@
 #include "apps/equipment/ModVarCon.h"
 #include "apps/shared/Sesion.h"
+#include "libs/entity/clsAdo.h"
 #include "libs/small/ClsXK.h"
+#include "platform/db/SharedConnections.h"
 
 namespace xk04 {
 
@@ -47,6 +49,27 @@ bool ModVarCon::Graba_Proyecto()
 bool ModVarCon::Asegura_Proyecto()
 {
     return gsModoProyecto != ModoProyecto::Nuevo || Graba_Proyecto();
+}
+
+bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras)
+{
+    const T_clsXK proyecto = gtProyecto;
+    const ModoProyecto modo = gsModoProyecto;
+    bool ok = false;
+    {
+        db::Error error;
+        db::UserAction accion(baseXK(), &error);
+        if (accion.active())
+            ok = escrituras() && accion.commit(&error);
+        // A failed library call has told the user; the transaction itself tells its own failure.
+        if (error.isSet())
+            clsAdo().Informa(error);
+    }
+    if (!ok) {
+        gtProyecto = proyecto;
+        gsModoProyecto = modo;
+    }
+    return ok;
 }
 
 } // namespace xk04

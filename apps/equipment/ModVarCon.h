@@ -2,6 +2,7 @@
 #include "libs/small/T_clsXK.h"
 
 #include <QString>
+#include <functional>
 
 struct Sesion;
 
@@ -37,6 +38,10 @@ struct ModVarCon {
     bool Graba_Proyecto();
     // Stores a project never stored before its first detail row; true when it is stored.
     bool Asegura_Proyecto();
+    // One user action's writes to the vocational-equipment database as one transaction: all of
+    // them are kept when `escrituras` answers true, none otherwise, and then the project and its
+    // mode are as they were before.
+    bool En_Una_Accion(const std::function<bool()> &escrituras);
 };
 
 } // namespace xk04

@@ -1,5 +1,6 @@
 #include "apps/equipment/PaginaFamilias.h"
 #include "apps/equipment/DialogoFamilia.h"
+#include "apps/equipment/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsXK.h"
 #include "platform/ui/GridEX.h"
@@ -60,27 +61,31 @@ void PaginaFamilias::Abrir_Dialogo(bool nueva)
         fila.anexo2 = m_grid->columnas() >= 13 && m_grid->valor(13).toBool();
     }
     std::unique_ptr<DialogoFamilia> dialogo(Dialogo(nueva ? nullptr : &fila));
+    dialogo->setDespues([this] { return Familias_Cambiadas(); });
     const bool escrita = dialogo->exec() == QDialog::Accepted;
     const QString codigo = dialogo->codigo();
     dialogo.reset();
     pm_Carga_Grid();
     Volver_A_Fila(m_grid, codigo);
     if (escrita)
-        Familias_Cambiadas();
+        Muestra_Totales();
 }
 
 void PaginaFamilias::Borrar_Familia()
 {
     RelojArena reloj;
-    ClsXK xk;
-    const bool borrada = xk.pg_Borrar_Familia(m_var.baseXK(), m_var.nif(), m_var.discrimi(),
-                                              m_var.gtProyecto.QXPRIDPRO, m_grid->valor(9).toString(),
-                                              m_var.gtProyecto.QXPRTISB);
+    const QString familia = m_grid->valor(9).toString();
+    const bool borrada = m_var.En_Una_Accion([&] {
+        ClsXK xk;
+        return xk.pg_Borrar_Familia(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO,
+                                    familia, m_var.gtProyecto.QXPRTISB)
+            && Familias_Cambiadas();
+    });
     pm_Carga_Grid();
     if (m_grid->filas() > 0)
         m_grid->ultimaFila();
     if (borrada)
-        Familias_Cambiadas();
+        Muestra_Totales();
 }
 
 } // namespace xk04

@@ -78,6 +78,7 @@ private slots:
     void maximoDeLaSubvencion();
     void validacionLlevaAlCampo();
     void falloAlGrabar();
+    void filaYProyectoJuntos();
 };
 
 // A project typed and clicked from the list to its validation: stored, listed as correct,
@@ -479,6 +480,57 @@ void TstEquipamiento::falloAlGrabar()
     p.u.click(QStringLiteral("Boton(3)"));
     QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
     QCOMPARE(p.valor("SELECT QXPRDEAD FROM DBQXXKPR"), QStringLiteral("Lo escrito"));
+}
+
+// A row and what is stored with it (the new project before it, the totals after it) are kept
+// together or not at all; a refused write keeps the dialog with what was typed.
+void TstEquipamiento::filaYProyectoJuntos()
+{
+    ProgramaXK p;
+    nuevoProyecto(p, QStringLiteral("Aula"), 0);
+    p.u.click(QStringLiteral("Boton(1)"));
+    auto rechazo = [&p](const char *tabla, const char *cuando) {
+        return p.e.ejecutar(QStringLiteral("BASXK"),
+                            QStringLiteral("CREATE TRIGGER rechazo BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'no'); END")
+                                .arg(QLatin1String(cuando), QLatin1String(tabla)),
+                            {});
+    };
+    QVERIFY(rechazo("DBQXXKF1", "INSERT"));
+    alAbrirse(QStringLiteral("FrmF1"), [&](QWidget *d) {
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), QStringLiteral("04")));
+        en(d).escribir(QStringLiteral("QXPRNALU"), QStringLiteral("25"));
+        en(d).click(QStringLiteral("Boton(0)"));
+        QVERIFY(d->isVisible());
+        QCOMPARE(en(d).texto(QStringLiteral("QXPRNALU")), QStringLiteral("25"));
+        QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR"), 0);
+        QCOMPARE(p.v->var().gsModoProyecto, ModoProyecto::Nuevo);
+        QVERIFY(p.e.ejecutar(QStringLiteral("BASXK"), QStringLiteral("DROP TRIGGER rechazo"), {}));
+        en(d).click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR"), 1);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF1 WHERE QXPRNALU = 25"), 1);
+    QVERIFY(p.e.errores().count() + p.e.msg().cuenta() >= 1);
+
+    // A cost item whose totals cannot be stored is not kept either.
+    p.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE3")));
+    QVERIFY(rechazo("DBQXXKPR", "UPDATE"));
+    alAbrirse(QStringLiteral("FrmAI"), [&](QWidget *d) {
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), QStringLiteral("A")));
+        escribirVarias(d, QStringLiteral("QXPRDESC"), QStringLiteral("Torno"));
+        en(d).escribir(QStringLiteral("QXPRIMPO"), QStringLiteral("100"));
+        en(d).click(QStringLiteral("Boton(0)"));
+        QVERIFY(d->isVisible());
+        QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 0);
+        QCOMPARE(p.v->var().gtProyecto.QXPRTOAI, 0.0);
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.texto(QStringLiteral("QXPRTOAI")), QStringLiteral("0"));
+    QCOMPARE(p.grid(QStringLiteral("GridAI"))->filas(), 0);
 }
 
 QX_TEST(TstEquipamiento)
