@@ -111,8 +111,9 @@ void ComprobacionSalida::rechazar()
     new TragaPulsacion(m_caja);
     g_devolviendo = true;
     QPointer<QWidget> caja = g_destino ? g_destino : m_caja;
-    // The focus change under way ends first; then the box takes the focus back.
-    QTimer::singleShot(0, this, [caja] {
+    // The focus change under way ends first; then the box takes the focus back. The refusal ends
+    // even when the box goes meanwhile (its window closed with the focus in it).
+    QTimer::singleShot(0, qApp, [caja] {
         if (caja)
             caja->setFocus(Qt::OtherFocusReason);
         g_devolviendo = false;
