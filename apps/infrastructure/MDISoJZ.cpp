@@ -1,6 +1,16 @@
 #include "apps/infrastructure/MDISoJZ.h"
+#include "apps/infrastructure/FlujoProyecto.h"
+#include "apps/infrastructure/FrmProy.h"
 
-MDISoJZ::MDISoJZ(Sesion &sesion, QWidget *parent) : VentanaPrograma(Descripcion(), sesion, parent) {}
+#include <QMdiSubWindow>
+
+MDISoJZ::MDISoJZ(Sesion &sesion, QWidget *parent)
+    : VentanaPrograma(Descripcion(), sesion, parent), m_estado(sesion),
+      m_flujo(std::make_unique<FlujoProyecto>(*this, m_estado))
+{
+}
+
+MDISoJZ::~MDISoJZ() = default;
 
 const DescripcionPrograma &MDISoJZ::Descripcion()
 {
@@ -8,11 +18,46 @@ const DescripcionPrograma &MDISoJZ::Descripcion()
         QStringLiteral("JZ04"),
         QStringLiteral("MDISoJZ"),
         QStringLiteral("JZ04"),
-        {{"Parametros", "BASGEN"}, {"Parametros", "BASJZ"}, {"Parametros", "BASAX"}},
+        {{"Parametros", "BASGEN"}, {"Parametros", "BASJZ"}, {"Parametros", "BASAX"}, {"RPT", "UBICA"}},
         {
             {QStringLiteral("SALIR"), QStringLiteral("SALIR"), QStringLiteral("SALIRDES"), 8001},
             {},
-            {QStringLiteral("PROYECTOS"), QStringLiteral("PROYECTOS"), QStringLiteral("PROYECTOSDES"), 5230, true, false},
+            {QStringLiteral("PROYECTOS"), QStringLiteral("PROYECTOS"), QStringLiteral("PROYECTOSDES"), 5230},
         }};
     return d;
+}
+
+void MDISoJZ::Barra_ButtonClick(const QString &clave)
+{
+    if (clave == u"PROYECTOS") {
+        Estado_Barra(false);
+        Mostrar_Lista();
+        return;
+    }
+    VentanaPrograma::Barra_ButtonClick(clave);
+}
+
+FrmProy *MDISoJZ::Mostrar_Lista(int fila)
+{
+    Cerrar_Lista();
+    m_lista = new FrmProy(*this);
+    mostrarHija(m_lista);
+    m_lista->Cargar(fila);
+    return m_lista;
+}
+
+FrmProy *MDISoJZ::lista() const
+{
+    return m_lista;
+}
+
+void MDISoJZ::Cerrar_Lista()
+{
+    if (!m_lista)
+        return;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(m_lista->parentWidget()))
+        sub->close();
+    else
+        m_lista->deleteLater();
+    m_lista = nullptr;
 }

@@ -252,7 +252,7 @@ void TstArranque::barra_data()
     QTest::newRow("XK04") << "XK04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"}
                           << QStringList{"SALIR", "PROYECTOS"};
     QTest::newRow("JZ04") << "JZ04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"}
-                          << QStringList{"SALIR"};
+                          << QStringList{"SALIR", "PROYECTOS"};
     QTest::newRow("WQ04") << "WQ04" << QStringList{"SALIR", "", "PROYECTOS", "", "IMPRIMIR"}
                           << QStringList{"SALIR", "PROYECTOS", "IMPRIMIR"} << QStringList{"SALIR"};
 }

@@ -1,0 +1,215 @@
+#include "apps/infrastructure/Controles.h"
+#include "libs/common/ModCad.h"
+#include "libs/common/Numeros.h"
+#include "libs/common/Textos.h"
+#include "libs/small/T_clsJZ.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/Campos.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using ModUtil::Carga_Texto;
+
+namespace Controles {
+
+namespace {
+
+// What a box does as the focus arrives and leaves.
+class Foco : public QObject {
+public:
+    Foco(QWidget *caja, std::function<void()> entrar, std::function<void()> salir)
+        : QObject(caja), m_entrar(std::move(entrar)), m_salir(std::move(salir))
+    {
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusIn && m_entrar)
+            m_entrar();
+        else if (e->type() == QEvent::FocusOut && m_salir)
+            m_salir();
+        return false;
+    }
+
+private:
+    std::function<void()> m_entrar;
+    std::function<void()> m_salir;
+};
+
+// Nine characters typed fill an amount box: then only Backspace is taken.
+class Nueve : public QObject {
+public:
+    explicit Nueve(QLineEdit *caja) : QObject(caja) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *caja = static_cast<QLineEdit *>(o);
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (caja->text().size() < kLlena || k->text().isEmpty() || !k->text().at(0).isPrint()
+            || (k->modifiers() & Qt::ControlModifier))
+            return false;
+        QApplication::beep();
+        return true;
+    }
+    static constexpr int kLlena = 9;
+};
+
+} // namespace
+
+BarraQK2 *Titulo(QWidget *padre, const QString &titulo, const QString &subtitulo, int ancho)
+{
+    auto *barra = new BarraQK2(padre);
+    barra->setObjectName(QStringLiteral("BarraQK21"));
+    barra->setGeometry(8, 4, ancho, 34);
+    barra->setTitulo(titulo);
+    barra->setSubtitulo(subtitulo);
+    return barra;
+}
+
+QLabel *Etiqueta_Proyecto(QWidget *padre, int ancho)
+{
+    auto *l = new QLabel(padre);
+    l->setObjectName(QStringLiteral("LblProyecto"));
+    l->setGeometry(8, 40, ancho, 18);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
+    l->setPalette(p);
+    return l;
+}
+
+QString Texto_Proyecto(const T_clsJZ &p)
+{
+    return QString::number(p.QXPRIDPRO) + QStringLiteral(" - ") + p.QXPRDESPRO;
+}
+
+QLabel *Etiqueta(QWidget *padre, const QString &texto, const QRect &sitio, const QString &nombre)
+{
+    auto *l = new QLabel(texto, padre);
+    if (!nombre.isEmpty())
+        l->setObjectName(nombre);
+    l->setGeometry(sitio);
+    l->setWordWrap(true);
+    return l;
+}
+
+QPushButton *Boton(QWidget *padre, int i, int texto, const QRect &sitio)
+{
+    auto *b = new QPushButton(Carga_Texto(texto), padre);
+    b->setObjectName(QStringLiteral("Boton(%1)").arg(i));
+    b->setToolTip(Carga_Texto(texto));
+    b->setGeometry(sitio);
+    return b;
+}
+
+QLineEdit *Caja(QWidget *padre, const QString &nombre, int maximo, const QRect &sitio, Qt::Alignment alineacion,
+                bool seleccionar)
+{
+    auto *c = new QLineEdit(padre);
+    c->setObjectName(nombre);
+    if (maximo > 0)
+        c->setMaxLength(maximo);
+    c->setGeometry(sitio);
+    c->setAlignment(alineacion | Qt::AlignVCenter);
+    Campos::Resaltar(c, seleccionar);
+    return c;
+}
+
+QLineEdit *Caja_Bloqueada(QWidget *padre, const QString &nombre, const QRect &sitio, bool negrita)
+{
+    auto *c = new QLineEdit(padre);
+    c->setObjectName(nombre);
+    c->setGeometry(sitio);
+    c->setReadOnly(true);
+    c->setFocusPolicy(Qt::NoFocus);
+    c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette p = c->palette();
+    p.setColor(QPalette::Text, Qt::blue);
+    p.setColor(QPalette::Base, Qt::white);
+    c->setPalette(p);
+    if (negrita) {
+        QFont f = c->font();
+        f.setBold(true);
+        c->setFont(f);
+    }
+    return c;
+}
+
+QPlainTextEdit *Caja_Larga(QWidget *padre, const QString &nombre, int maximo, const QRect &sitio)
+{
+    auto *t = new QPlainTextEdit(padre);
+    t->setObjectName(nombre);
+    t->setGeometry(sitio);
+    t->setTabChangesFocus(true);
+    if (maximo > 0) {
+        QObject::connect(t, &QPlainTextEdit::textChanged, t, [t, maximo] {
+            const QString texto = t->toPlainText();
+            if (texto.size() > maximo) {
+                t->setPlainText(texto.left(maximo));
+                t->moveCursor(QTextCursor::End);
+            }
+        });
+    }
+    Campos::Resaltar(t);
+    return t;
+}
+
+void Al_Salir(QWidget *caja, std::function<void()> accion)
+{
+    caja->installEventFilter(new Foco(caja, nullptr, std::move(accion)));
+}
+
+void Cantidad(QLineEdit *caja)
+{
+    Campos::Filtrar(caja, Campos::Filtro::Digitos);
+    caja->installEventFilter(new Foco(
+        caja, [caja] { caja->setText(ModCad::Quita_Puntos(caja->text())); },
+        [caja] {
+            if (caja->text().isEmpty())
+                caja->setText(QStringLiteral("0"));
+        }));
+}
+
+void Importe(QLineEdit *caja)
+{
+    Campos::Filtrar(caja, Campos::Filtro::Importe);
+    caja->installEventFilter(new Nueve(caja));
+    // A paste is cut to the nine characters a box takes when typing.
+    QObject::connect(caja, &QLineEdit::textEdited, caja, [caja](const QString &t) {
+        if (t.size() > Nueve::kLlena)
+            caja->setText(t.left(Nueve::kLlena));
+    });
+    caja->installEventFilter(
+        new Foco(caja, [caja] { caja->setText(ModCad::Quita_Puntos(caja->text())); }, nullptr));
+}
+
+QString Importe_Dejado(const QString &texto)
+{
+    return Dos_Decimales(Valor(ModCad::Formatea_Importe(texto)));
+}
+
+double Valor(const QString &texto)
+{
+    bool ok = false;
+    const double v = Numeros::Leer_Numero(texto, &ok);
+    return ok ? v : 0.0;
+}
+
+QString Dos_Decimales(double valor)
+{
+    return Numeros::Formato_Importe(valor).remove(u'.');
+}
+
+QString Importe_Agrupado(double valor)
+{
+    return Numeros::Formato_Importe(valor);
+}
+
+} // namespace Controles

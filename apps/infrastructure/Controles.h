@@ -1,0 +1,54 @@
+#pragma once
+#include <QRect>
+#include <QString>
+#include <functional>
+
+class BarraQK2;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// The controls the screens of the infrastructure program are made of, with the behaviours their
+// boxes share. Captions are numbered texts in the user's language.
+struct T_clsJZ;
+
+namespace Controles {
+
+// The title strip at the top of a screen, `ancho` pixels wide.
+BarraQK2 *Titulo(QWidget *padre, const QString &titulo, const QString &subtitulo, int ancho);
+// The bold dark-blue line under it that names the open project, `ancho` pixels wide.
+QLabel *Etiqueta_Proyecto(QWidget *padre, int ancho);
+// The project's number, " - " and its short description.
+QString Texto_Proyecto(const T_clsJZ &p);
+
+QLabel *Etiqueta(QWidget *padre, const QString &texto, const QRect &sitio, const QString &nombre = {});
+// A push button `Boton(i)` whose caption and tip are text `texto`.
+QPushButton *Boton(QWidget *padre, int i, int texto, const QRect &sitio);
+// A one-line box of at most `maximo` characters that turns light yellow while it has the focus.
+QLineEdit *Caja(QWidget *padre, const QString &nombre, int maximo, const QRect &sitio,
+                Qt::Alignment alineacion = Qt::AlignLeft, bool seleccionar = false);
+// A locked box showing a computed value in blue.
+QLineEdit *Caja_Bloqueada(QWidget *padre, const QString &nombre, const QRect &sitio, bool negrita = false);
+// A box of several lines; `maximo` characters at most (0: no limit); light yellow with the focus.
+QPlainTextEdit *Caja_Larga(QWidget *padre, const QString &nombre, int maximo, const QRect &sitio);
+
+// Runs `accion` each time the box loses the focus.
+void Al_Salir(QWidget *caja, std::function<void()> accion);
+
+// A count box: digits only, its text selected on entry, an empty box shows 0 when left.
+void Cantidad(QLineEdit *caja);
+// An amount box typed with digits and one decimal comma. Holding nine characters it takes only
+// Backspace, even with its text selected; on entry its thousands dots go and its text is selected.
+void Importe(QLineEdit *caja);
+// What an amount box shows once left: the text with at most two decimals (further ones cut
+// off), an empty text as 0, written with two decimals and no thousands dots ("1234,50").
+QString Importe_Dejado(const QString &texto);
+// The value of an amount or count text ("1.234,5" is 1234.5); 0 for an empty or wrong text.
+double Valor(const QString &texto);
+// An amount written with two decimals and no thousands dots ("0.00"), or with them ("###,##0.00").
+QString Dos_Decimales(double valor);
+QString Importe_Agrupado(double valor);
+
+} // namespace Controles

@@ -1,0 +1,87 @@
+#include "apps/infrastructure/FlujoProyecto.h"
+#include "apps/infrastructure/FrmPN1.h"
+#include "apps/infrastructure/FrmPN2.h"
+#include "apps/infrastructure/FrmPN3.h"
+#include "apps/infrastructure/FrmPN4.h"
+#include "apps/infrastructure/FrmPN5.h"
+#include "apps/infrastructure/MDISoJZ.h"
+#include "apps/infrastructure/ModFunci.h"
+#include "apps/infrastructure/ModVarCon.h"
+#include "libs/common/Textos.h"
+#include "libs/small/ClsJZ.h"
+#include "platform/ui/Ventanas.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QCoreApplication>
+
+using ModUtil::Carga_Texto;
+
+FlujoProyecto::FlujoProyecto(MDISoJZ &ventana, ModVarCon &estado)
+    : m_ventana(ventana), m_estado(estado), m_paginas(ventana, 5, [this](int k) { return Construir(k); })
+{
+}
+
+QWidget *FlujoProyecto::Construir(int k)
+{
+    switch (k) {
+    case 1:
+        return new FrmPN1(*this);
+    case 2:
+        return new FrmPN2(*this);
+    case 3:
+        return new FrmPN3(*this);
+    case 4:
+        return new FrmPN4(*this);
+    default:
+        return new FrmPN5(*this);
+    }
+}
+
+void FlujoProyecto::Abrir()
+{
+    m_paginas.Cerrar();
+    Ir(1, QStringLiteral("QXPRDESPRO"));
+}
+
+QWidget *FlujoProyecto::Ir(int k, const QString &foco)
+{
+    QWidget *pagina = m_paginas.Mostrar(k);
+    if (!pagina)
+        return nullptr;
+    QCoreApplication::processEvents();
+    if (QWidget *w = foco.isEmpty() ? nullptr : pagina->findChild<QWidget *>(foco))
+        w->setFocus(Qt::OtherFocusReason);
+    return pagina;
+}
+
+bool FlujoProyecto::Salir_Sin_Grabar()
+{
+    if (!ModFunci::Proyecto_Sin_Cambios(m_estado.gtProyecto, m_estado.gtProyectoGuardado)) {
+        clsMensaje mensaje(&m_ventana);
+        if (mensaje.Mostrar(Carga_Texto(5202), Carga_Texto(5201), clsMensaje::Pregunta, clsMensaje::SiNo,
+                            m_estado.letra())
+            != clsMensaje::Si)
+            return false;
+    }
+    Volver_A_Lista();
+    return true;
+}
+
+void FlujoProyecto::Grabar_Y_Salir()
+{
+    RelojArena reloj;
+    ClsJZ jz;
+    if (!jz.Graba_Proyecto(m_estado.baseJZ(), m_estado.Nuevo() ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar,
+                           m_estado.gtProyecto))
+        return; // the library told the error; the pages stay with what was typed
+    if (m_estado.Nuevo())
+        m_estado.giFilaProyecto = m_estado.giNumProyectos + 1;
+    m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
+    Volver_A_Lista();
+}
+
+void FlujoProyecto::Volver_A_Lista()
+{
+    m_paginas.Cerrar();
+    m_ventana.Mostrar_Lista(m_estado.giFilaProyecto);
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "apps/shared/Paginas.h"
+
+#include <QString>
+
+class MDISoJZ;
+struct ModVarCon;
+
+// The five pages of the open project: moving between them, leaving them with or without storing
+// the project, and the way back to the project list.
+class FlujoProyecto {
+public:
+    FlujoProyecto(MDISoJZ &ventana, ModVarCon &estado);
+
+    MDISoJZ &ventana() const { return m_ventana; }
+    ModVarCon &estado() const { return m_estado; }
+
+    // Shows page 1 of the project held in the working copy.
+    void Abrir();
+    // Shows page k (hiding the one shown) with the focus on its control of that name.
+    QWidget *Ir(int k, const QString &foco = {});
+    template <class T> T *Pagina(int k) const { return m_paginas.Pagina<T>(k); }
+    int Visible() const { return m_paginas.Visible(); }
+
+    // "Salir sin Grabar" once the page shown has copied its boxes into the working copy: asks
+    // before dropping changes; true when the pages were left for the list.
+    bool Salir_Sin_Grabar();
+    // Stores the working copy (page 5, once validation allows it) and returns to the list.
+    void Grabar_Y_Salir();
+    // Unloads the five pages and shows the list on row giFilaProyecto.
+    void Volver_A_Lista();
+
+private:
+    QWidget *Construir(int k);
+
+    MDISoJZ &m_ventana;
+    ModVarCon &m_estado;
+    Paginas m_paginas;
+};

@@ -1,0 +1,155 @@
+#include "apps/infrastructure/FrmOA.h"
+#include "apps/infrastructure/Controles.h"
+#include "apps/infrastructure/ModVarCon.h"
+#include "libs/common/ModCad.h"
+#include "libs/common/Textos.h"
+#include "libs/entity/clsAdo.h"
+#include "libs/small/ClsJZ.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/Ventanas.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using ModUtil::Carga_Texto;
+
+namespace {
+
+// A stored amount as the box shows it to be changed: no thousands dots, Null as 0.
+QString Texto_Importe(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QStringLiteral("0");
+    return ModCad::Quita_Puntos(ModCad::Formatea_Importe(QString::number(v.toDouble(), 'f', 2).replace(u'.', u',')));
+}
+
+} // namespace
+
+FrmOA::FrmOA(ModVarCon &estado, const QString &modo, const Ayuda &actual, QWidget *parent)
+    : QDialog(parent), m_estado(estado), gsModoAyuda(modo), m_actual(actual)
+{
+    setObjectName(QStringLiteral("FrmOA"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(520, 300);
+    pm_Carga_Textos();
+    pm_Carga_Datos();
+    Ventanas::Centrar_En_Pantalla(this);
+}
+
+std::optional<qint32> FrmOA::Editar(ModVarCon &estado, const QString &modo, const Ayuda &actual, QWidget *parent)
+{
+    FrmOA dialogo(estado, modo, actual, parent);
+    dialogo.exec();
+    return dialogo.grabada();
+}
+
+void FrmOA::pm_Carga_Textos()
+{
+    Controles::Titulo(this, Carga_Texto(501), Carga_Texto(gsModoAyuda == u"NUEVA" ? 604 : 605), 504);
+    Controles::Etiqueta_Proyecto(this, 504)->setText(Controles::Texto_Proyecto(m_estado.gtProyecto));
+    Controles::Etiqueta(this, Carga_Texto(504), QRect(12, 70, 150, 22));
+    Controles::Etiqueta(this, Carga_Texto(601), QRect(12, 100, 150, 22));
+    Controles::Etiqueta(this, Carga_Texto(602), QRect(12, 176, 150, 22));
+    Controles::Etiqueta(this, Carga_Texto(603), QRect(12, 206, 150, 22));
+    m_anio = Controles::Caja(this, QStringLiteral("QXOAANIO"), 4, QRect(166, 70, 60, 22), Qt::AlignHCenter, true);
+    Campos::Filtrar(m_anio, Campos::Filtro::Digitos);
+    m_programa = Controles::Caja_Larga(this, QStringLiteral("QXOAPROG"), 100, QRect(166, 100, 342, 66));
+    m_solicitado = Controles::Caja(this, QStringLiteral("QXOAIMP_SOL"), 12, QRect(166, 176, 120, 22), Qt::AlignRight, true);
+    m_concedido = Controles::Caja(this, QStringLiteral("QXOAIMP_CON"), 12, QRect(166, 206, 120, 22), Qt::AlignRight, true);
+    for (QLineEdit *caja : {m_solicitado, m_concedido}) {
+        Controles::Importe(caja);
+        Controles::Al_Salir(caja, [caja] {
+            caja->setText(caja->text().isEmpty() ? QStringLiteral("0") : ModCad::Formatea_Importe(caja->text()));
+        });
+        Controles::Etiqueta(this, QStringLiteral("€"), QRect(caja->geometry().right() + 4, caja->y(), 16, 22));
+    }
+    for (int i = 0; i < 2; ++i) {
+        QPushButton *b = Controles::Boton(this, i, 9001 + i, QRect(i == 0 ? 382 : 250, 256, 126, 32));
+        connect(b, &QPushButton::clicked, this, [this, i] { Pulsar_Boton(i); });
+    }
+}
+
+void FrmOA::pm_Carga_Datos()
+{
+    const bool nueva = gsModoAyuda == u"NUEVA";
+    m_anio->setText(nueva ? QString() : m_actual.anio);
+    m_programa->setPlainText(nueva ? QString() : m_actual.programa);
+    m_solicitado->setText(nueva ? QStringLiteral("0") : Texto_Importe(m_actual.solicitado));
+    m_concedido->setText(nueva ? QStringLiteral("0") : Texto_Importe(m_actual.concedido));
+}
+
+bool FrmOA::mbDatosObligatorios()
+{
+    QWidget *falta = nullptr;
+    if (m_anio->text().isEmpty())
+        falta = m_anio;
+    else if (m_programa->toPlainText().isEmpty())
+        falta = m_programa;
+    else if (Controles::Valor(m_solicitado->text()) <= 0)
+        falta = m_solicitado;
+    else if (Controles::Valor(m_concedido->text()) <= 0)
+        falta = m_concedido;
+    if (!falta)
+        return true;
+    falta->setFocus();
+    Campos::Colorear(falta, Campos::kColorFoco);
+    return false;
+}
+
+void FrmOA::Pulsar_Boton(int i)
+{
+    if (i == 1) {
+        reject();
+        return;
+    }
+    RelojArena reloj;
+    if (!mbDatosObligatorios()) {
+        clsMensaje(this).Mostrar(Carga_Texto(6004), Carga_Texto(5127), clsMensaje::Exclamacion,
+                                 clsMensaje::BotonAceptar, m_estado.letra());
+        return;
+    }
+    const T_clsJZ &p = m_estado.gtProyecto;
+    qint32 numero = m_actual.numero;
+    if (gsModoAyuda == u"NUEVA") {
+        const std::optional<qint32> siguiente =
+            ClsJZ().Obten_Numero_OA(m_estado.baseJZ(), p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO);
+        if (!siguiente)
+            return; // the library told the error; the dialog keeps what was typed
+        numero = *siguiente;
+    }
+    if (!Graba_Ayuda(numero))
+        return;
+    m_grabada = numero;
+    accept();
+}
+
+bool FrmOA::Graba_Ayuda(qint32 numero)
+{
+    const T_clsJZ &p = m_estado.gtProyecto;
+    const QVariantList valores{m_anio->text(), m_programa->toPlainText(), Controles::Valor(m_solicitado->text()),
+                               Controles::Valor(m_concedido->text())};
+    clsAdo ado;
+    db::Connection c;
+    if (!ado.ConectaADO(c, m_estado.baseJZ()))
+        return false;
+    int filas = 0;
+    bool ok = true;
+    if (gsModoAyuda != u"NUEVA") {
+        ok = ado.Ejecuta(c,
+                         QStringLiteral("UPDATE DBQX70OA SET QXOAANIO = ?, QXOAPROG = ?, QXOAIMP_SOL = ?, QXOAIMP_CON = ?"
+                                        " WHERE QXOANIF = ? AND QXOADISCRIMI = ? AND QXOAIDPRO = ? AND QXOAIDOAY = ?"),
+                         valores + QVariantList{p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, numero}, &filas);
+    }
+    // A new aid, or one that is no longer stored, is added.
+    if (ok && filas == 0) {
+        ok = ado.Ejecuta(c,
+                         QStringLiteral("INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY,"
+                                        " QXOAANIO, QXOAPROG, QXOAIMP_SOL, QXOAIMP_CON) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         QVariantList{p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRSUBTIPO, p.QXPRIDPRO, numero} + valores);
+    }
+    ado.DesConectaADO(c);
+    return ok;
+}

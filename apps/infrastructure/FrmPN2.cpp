@@ -1,0 +1,182 @@
+#include "apps/infrastructure/FrmPN2.h"
+#include "apps/infrastructure/Controles.h"
+#include "apps/infrastructure/FlujoProyecto.h"
+#include "apps/infrastructure/FrmPN21.h"
+#include "apps/infrastructure/ModVarCon.h"
+#include "libs/common/Textos.h"
+#include "libs/small/ClsJZ.h"
+#include "platform/ui/Barras.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Iconos.h"
+#include "platform/ui/Ventanas.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using ModUtil::Carga_Texto;
+
+FrmPN2::FrmPN2(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN2"), QStringLiteral("2 / 5"), 318)
+{
+    m_grid = new GridEX(this);
+    m_grid->setObjectName(QStringLiteral("GridSO"));
+    m_grid->setGeometry(8, 64, 772, 320);
+    connect(m_grid, &GridEX::dobleClic, this, [this] { Pulsar_Boton(4); });
+    Controles::Etiqueta(this, Carga_Texto(311).toUpper(), QRect(8, 390, 300, 22), QStringLiteral("Etiqueta(0)"));
+    // The totals stand under the list's 2004, 2005 and total columns.
+    m_total2004 = Controles::Caja_Bloqueada(this, QStringLiteral("TOTAL2004"), QRect(428, 390, 106, 22));
+    m_total2005 = Controles::Caja_Bloqueada(this, QStringLiteral("TOTAL2005"), QRect(536, 390, 106, 22));
+    m_totalHS = Controles::Caja_Bloqueada(this, QStringLiteral("QXPRIMPHS"), QRect(644, 390, 106, 22));
+    struct Imagen {
+        const char *activa;
+        const char *inactiva;
+    };
+    const Imagen imagenes[3] = {{"BORRAR", "BORRARDES"}, {"MODIFICAR", "MODIFDES"}, {"NUEVO", "NUEVODES"}};
+    const int textos[6] = {9004, 9011, 9003, 9010, 9005, 9009};
+    const QRect sitios[6] = {{646, 466, 130, 32}, {508, 466, 130, 32}, {8, 466, 130, 32},
+                             {236, 420, 110, 36}, {122, 420, 110, 36}, {8, 420, 110, 36}};
+    for (int i = 0; i < 6; ++i) {
+        QPushButton *b = Boton(i, textos[i], sitios[i]);
+        if (i >= 3)
+            b->setIcon(Barras::Icono(Iconos::Icono(QLatin1String(imagenes[i - 3].activa)),
+                                     Iconos::Icono(QLatin1String(imagenes[i - 3].inactiva))));
+    }
+}
+
+void FrmPN2::Activar()
+{
+    QCoreApplication::processEvents();
+    m_totalHS->setText(Controles::Importe_Agrupado(m_estado.gtProyecto.QXPRIMPHS));
+    Carga_Grid();
+    pm_Estado_Botones();
+    Seleccionar_Ultimo();
+}
+
+void FrmPN2::Carga_Grid()
+{
+    const T_clsJZ &p = m_estado.gtProyecto;
+    const bool castellano = m_estado.castellano();
+    const QString descripcion = castellano ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS");
+    m_grid->setBaseDatos(m_estado.baseJZ());
+    m_grid->setOrigen(QStringLiteral("SELECT QXPRIDHS, %1 AS DESCRI, QXPRIMP2004, QXPRIMP2005, QXPRIMPTOTAL"
+                                     " FROM DBQX70HS LEFT JOIN Tabla_Clasificacion_Accion ON QXPRIDHS = CODCLAS"
+                                     " WHERE QXPRNIF = ? AND QXPRDISCRIMI = ? AND QXPRSUBTIPO = ? AND QXPRIDPRO = ?"
+                                     " ORDER BY %1")
+                          .arg(descripcion),
+                      {p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRSUBTIPO, p.QXPRIDPRO});
+    m_grid->Reenlazar();
+    if (m_grid->columnas() >= 5) {
+        m_grid->setColumnaVisible(1, false);
+        const int titulos[4] = {315, 316, 317, 308};
+        for (int c = 2; c <= 5; ++c)
+            m_grid->setTitulo(c, Carga_Texto(titulos[c - 2]));
+        m_grid->setAnchoTwips(2, 5720);
+        for (int c = 3; c <= 5; ++c) {
+            m_grid->setAnchoTwips(c, 1600);
+            m_grid->setAlineacion(c, Qt::AlignRight);
+            // The Spanish list shows the amounts as money; the Basque one as plain numbers.
+            m_grid->setFormato(c, castellano ? GridEX::Formato::Importe : GridEX::Formato::Texto);
+        }
+    }
+    const Totales t = ClsJZ().Calcular_Totales_HS(m_estado.baseJZ(), p);
+    m_total2004->setText(Controles::Importe_Agrupado(t.Total1));
+    m_total2005->setText(Controles::Importe_Agrupado(t.Total2));
+}
+
+void FrmPN2::pm_Estado_Botones()
+{
+    const bool filas = m_grid->filas() > 0;
+    Estado_Boton(3, filas);
+    Estado_Boton(4, filas);
+}
+
+
+void FrmPN2::Seleccionar_Ultimo()
+{
+    if (glUltimoHS == 0)
+        return;
+    for (int fila = 1; fila <= m_grid->filas(); ++fila) {
+        if (m_grid->valor(fila, 1).toLongLong() == glUltimoHS) {
+            m_grid->setFilaActual(fila);
+            return;
+        }
+    }
+}
+
+void FrmPN2::Pulsar_Boton(int i)
+{
+    const T_clsJZ &p = m_estado.gtProyecto;
+    switch (i) {
+    case 0:
+        glUltimoHS = 0;
+        m_flujo.Ir(3, QStringLiteral("QXPREDIS_H"));
+        break;
+    case 1:
+        glUltimoHS = 0;
+        Salir_Sin_Grabar();
+        break;
+    case 2:
+        glUltimoHS = 0;
+        m_flujo.Ir(1, QStringLiteral("QXPRDNIRESP"));
+        break;
+    case 3:
+        Borrar();
+        break;
+    case 4:
+        if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+            return;
+        glUltimoHS = m_grid->valor(1).toLongLong();
+        Editar(QStringLiteral("MODIFICAR"), ClsJZ().Recupera_HS(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(),
+                                                                p.QXPRIDPRO, m_grid->valor(1).toString()));
+        break;
+    case 5:
+        glUltimoHS = 0;
+        Editar(QStringLiteral("NUEVO"), ClsJZ().Inicializa_HS(m_estado.nif(), m_estado.discrimi(), p.QXPRIDPRO,
+                                                              m_estado.baseGeneral(), m_estado.baseJZ()));
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmPN2::Editar(const QString &modo, const T_clsHS &hs)
+{
+    if (const std::optional<QString> grabado = FrmPN21::Editar(m_estado, modo, hs, this); grabado && modo == u"NUEVO")
+        glUltimoHS = grabado->toLongLong();
+    Tras_Dialogo();
+}
+
+void FrmPN2::Tras_Dialogo()
+{
+    m_totalHS->setText(Controles::Importe_Agrupado(m_estado.gtProyecto.QXPRIMPHS));
+    Carga_Grid();
+    pm_Estado_Botones();
+    Seleccionar_Ultimo();
+    m_grid->setFocus();
+}
+
+void FrmPN2::Borrar()
+{
+    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+        return;
+    if (clsMensaje(this).Mostrar(Carga_Texto(6007), Carga_Texto(5002), clsMensaje::Pregunta, clsMensaje::SiNo,
+                                 m_estado.letra())
+        != clsMensaje::Si)
+        return;
+    RelojArena reloj;
+    T_clsJZ &p = m_estado.gtProyecto;
+    ClsJZ jz;
+    jz.Borrar_HS(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO,
+                 m_grid->valor(1).toString());
+    Carga_Grid();
+    // The items' total is read again from what is stored, and a change of the items leaves the
+    // project to be validated again.
+    p.QXPRIMPHS = jz.Calcular_ImporteHS_Proyecto(m_estado.baseJZ(), p);
+    p.QXPRVALIDADO = false;
+    jz.Actualiza_ImporteHS_Proyecto(m_estado.baseJZ(), p);
+    m_totalHS->setText(Controles::Importe_Agrupado(p.QXPRIMPHS));
+    pm_Estado_Botones();
+    m_grid->setFocus();
+}

@@ -1,0 +1,208 @@
+#include "apps/infrastructure/FrmPN4.h"
+#include "apps/infrastructure/Controles.h"
+#include "apps/infrastructure/FlujoProyecto.h"
+#include "apps/infrastructure/FrmOA.h"
+#include "apps/infrastructure/ModFunci.h"
+#include "apps/infrastructure/ModVarCon.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/Barras.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Iconos.h"
+#include "platform/ui/Ventanas.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+
+using ModUtil::Carga_Texto;
+
+FrmPN4::FrmPN4(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN4"), QStringLiteral("4 / 5"), 501)
+{
+    auto *marco = new QFrame(this);
+    marco->setFrameShape(QFrame::StyledPanel);
+    marco->setGeometry(8, 62, 772, 396);
+    Controles::Etiqueta(this, Carga_Texto(502), QRect(16, 70, 420, 22));
+    m_epigrafe = Controles::Caja(this, QStringLiteral("QXPREPIGRAFE"), 7, QRect(440, 70, 90, 22), Qt::AlignHCenter);
+    Campos::Filtrar(m_epigrafe, Campos::Filtro::Mayusculas);
+    Controles::Etiqueta(this, Carga_Texto(503), QRect(16, 98, 756, 64));
+    m_grid = new GridEX(this);
+    m_grid->setObjectName(QStringLiteral("GridOA"));
+    m_grid->setGeometry(16, 166, 756, 236);
+    connect(m_grid, &GridEX::dobleClic, this, [this] { Pulsar_Boton(16); });
+    const struct {
+        int i, texto;
+        const char *activa, *inactiva;
+    } botones[3] = {{15, 9009, "NUEVO", "NUEVODES"}, {16, 9005, "MODIFICAR", "MODIFDES"},
+                    {17, 9010, "BORRAR", "BORRARDES"}};
+    for (int k = 0; k < 3; ++k) {
+        QPushButton *b = Boton(botones[k].i, botones[k].texto, QRect(16 + 114 * k, 410, 110, 36));
+        b->setIcon(Barras::Icono(Iconos::Icono(QLatin1String(botones[k].activa)),
+                                 Iconos::Icono(QLatin1String(botones[k].inactiva))));
+    }
+    Boton(2, 9003, QRect(8, 466, 130, 32));
+    Boton(0, 9011, QRect(508, 466, 130, 32));
+    Boton(4, 9004, QRect(646, 466, 130, 32));
+}
+
+void FrmPN4::Activar()
+{
+    QCoreApplication::processEvents();
+    pm_Carga_Datos();
+    Carga_Grid();
+    pm_Estado_Botones();
+}
+
+void FrmPN4::pm_Carga_Datos()
+{
+    Mostrar_Proyecto();
+    m_epigrafe->setText(m_estado.gtProyecto.QXPREPIGRAFE);
+}
+
+void FrmPN4::pm_Recoge_Datos()
+{
+    m_estado.gtProyecto.QXPREPIGRAFE = m_epigrafe->text();
+}
+
+void FrmPN4::Carga_Grid()
+{
+    m_grid->setBaseDatos(m_estado.baseJZ());
+    m_grid->setOrigen(QStringLiteral("SELECT * FROM DBQX70OA WHERE QXOANIF = ? AND QXOADISCRIMI = ? AND QXOAIDPRO = ?"
+                                     " ORDER BY QXOAANIO, QXOAPROG"),
+                      {m_estado.nif(), m_estado.discrimi(), m_estado.gtProyecto.QXPRIDPRO});
+    m_grid->Reenlazar();
+    if (m_grid->columnas() < 9)
+        return;
+    for (int c = 1; c <= 5; ++c)
+        m_grid->setColumnaVisible(c, false);
+    for (int c = 6; c <= 9; ++c)
+        m_grid->setTitulo(c, Carga_Texto(504 + c - 6));
+    for (int c : {6, 8, 9})
+        m_grid->ajustarAlContenido(c);
+    m_grid->setAnchoTwips(7, Ventanas::Pixeles_A_Twips(m_grid->viewport()->width()) - m_grid->anchoTwips(6)
+                                 - m_grid->anchoTwips(8) - m_grid->anchoTwips(9) - 300);
+    m_grid->setTablaEdicion(QStringLiteral("DBQX70OA"), {QStringLiteral("QXOANIF"), QStringLiteral("QXOADISCRIMI"),
+                                                         QStringLiteral("QXOAIDPRO"), QStringLiteral("QXOAIDOAY")});
+}
+
+void FrmPN4::pm_Estado_Botones()
+{
+    const bool filas = m_grid->filas() > 0;
+    Estado_Boton(15, true);
+    Estado_Boton(16, filas);
+    Estado_Boton(17, filas);
+}
+
+
+void FrmPN4::Seleccionar_Ayuda()
+{
+    if (glUltimaAyuda == 0)
+        return;
+    if (const int fila = m_grid->buscarFila(5, glUltimaAyuda))
+        m_grid->setFilaActual(fila);
+}
+
+void FrmPN4::Pulsar_Boton(int i)
+{
+    switch (i) {
+    case 0:
+        glUltimaAyuda = 0;
+        Salir_Sin_Grabar();
+        break;
+    case 2:
+        pm_Recoge_Datos();
+        glUltimaAyuda = 0;
+        m_flujo.Ir(3, QStringLiteral("QXPREDIS_H"));
+        break;
+    case 4:
+        pm_Recoge_Datos();
+        m_flujo.Ir(5);
+        break;
+    case 15:
+        Editar(QStringLiteral("NUEVA"));
+        break;
+    case 16:
+        if (m_grid->filas() > 0 && m_grid->filaActual() > 0)
+            Editar(QStringLiteral("MODIFICAR"));
+        break;
+    case 17:
+        Borrar();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmPN4::Editar(const QString &modo)
+{
+    Ayuda actual;
+    if (modo == u"NUEVA") {
+        glUltimaAyuda = 0;
+    } else {
+        glUltimaAyuda = m_grid->valor(5).toInt();
+        actual = Ayuda{glUltimaAyuda, m_grid->valor(6).toString(), m_grid->valor(7).toString(), m_grid->valor(8),
+                       m_grid->valor(9)};
+    }
+    if (const std::optional<qint32> nueva = FrmOA::Editar(m_estado, modo, actual, this); nueva && modo == u"NUEVA")
+        glUltimaAyuda = *nueva;
+    Carga_Grid();
+    Seleccionar_Ayuda();
+    if (modo == u"NUEVA")
+        m_grid->setFocus();
+    pm_Estado_Botones();
+}
+
+void FrmPN4::Borrar()
+{
+    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+        return;
+    if (Mostrar(6007, 5002, clsMensaje::Pregunta, clsMensaje::SiNo) != clsMensaje::Si)
+        return;
+    RelojArena reloj;
+    m_grid->setPermitirBorrar(true);
+    m_grid->borrar();
+    m_grid->setPermitirBorrar(false);
+    Carga_Grid();
+    pm_Estado_Botones();
+}
+
+int FrmPN4::Mostrar(int titulo, int texto, int tipo, int botones)
+{
+    return clsMensaje(this).Mostrar(Carga_Texto(titulo), Carga_Texto(texto), tipo, botones, m_estado.letra());
+}
+
+bool FrmPN4::Corregir_Ahora(int pagina, const QString &control)
+{
+    if (Mostrar(6005, 5200, clsMensaje::Pregunta, clsMensaje::SiNo) != clsMensaje::Si)
+        return false;
+    m_flujo.Ir(pagina, control);
+    return true;
+}
+
+bool FrmPN4::Valida_Proyecto()
+{
+    T_clsJZ &p = m_estado.gtProyecto;
+    p.QXPRVALIDADO = false;
+    if (const std::optional<ModFunci::Fallo> f = ModFunci::Regla_De_Campos(p)) {
+        Mostrar(f->titulo, f->texto, clsMensaje::Exclamacion, clsMensaje::BotonAceptar);
+        // No: the application is stored as it is, not validated.
+        return !Corregir_Ahora(f->pagina, f->control);
+    }
+    const QString base = m_estado.baseJZ();
+    const bool hechos = ModFunci::Tiene_Hechos(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO);
+    const qint64 maximo =
+        hechos ? ModFunci::Importe_Maximo(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO) : 0;
+    if (const std::optional<ModFunci::Fallo> f = ModFunci::Regla_De_Hechos(p, hechos, maximo)) {
+        if (f->regla == 22)
+            return Mostrar(f->titulo, f->texto, clsMensaje::Pregunta, clsMensaje::SiNo) == clsMensaje::Si;
+        Mostrar(f->titulo, f->texto, clsMensaje::Exclamacion, clsMensaje::BotonAceptar);
+        if (Corregir_Ahora(f->pagina, f->control))
+            return false;
+        Mostrar(6004, 5208, clsMensaje::Exclamacion, clsMensaje::BotonAceptar);
+        return true;
+    }
+    p.QXPRVALIDADO = true;
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "apps/shared/Sesion.h"
+#include "libs/small/T_clsJZ.h"
+
+#include <QString>
+
+// What the screens of the infrastructure program share while a project is open: the working copy
+// of the project, the copy it is compared with before changes are dropped, whether it is stored
+// yet, and where the project list is to stand when the pages return to it.
+struct ModVarCon {
+    explicit ModVarCon(Sesion &s) : sesion(s) {}
+
+    Sesion &sesion;
+    T_clsJZ gtProyecto;
+    T_clsJZ gtProyectoGuardado;
+    QString gsModoProyecto;  // "NUEVO" while the project has no stored row, then "MODIFICAR"
+    int giFilaProyecto = 0;  // row of the list to select when the pages return to it
+    int giNumProyectos = 0;  // rows the list had when "Nuevo" was pressed
+
+    bool Nuevo() const { return gsModoProyecto == u"NUEVO"; }
+    QString baseJZ() const { return sesion.ajustes.base(QStringLiteral("BASJZ")); }
+    QString baseAX() const { return sesion.ajustes.base(QStringLiteral("BASAX")); }
+    QString baseGeneral() const { return sesion.ajustes.baseGeneral(); }
+    QString letra() const { return sesion.ajustes.letraIdioma; }
+    bool castellano() const { return sesion.ajustes.idioma == 1; }
+    const QString &nif() const { return sesion.entidad.DG_NIF; }
+    const QString &discrimi() const { return sesion.entidad.DG_DISCRIMI; }
+};

@@ -1,0 +1,57 @@
+#include "apps/infrastructure/PaginaJZ.h"
+#include "apps/infrastructure/Controles.h"
+#include "apps/infrastructure/FlujoProyecto.h"
+#include "apps/infrastructure/ModVarCon.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/Barras.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+using ModUtil::Carga_Texto;
+
+PaginaJZ::PaginaJZ(FlujoProyecto &flujo, const QString &nombre, const QString &posicion, int subtitulo)
+    : m_flujo(flujo), m_estado(flujo.estado())
+{
+    setObjectName(nombre);
+    resize(788, 504);
+    m_barra = Controles::Titulo(this, posicion, Carga_Texto(subtitulo), 772);
+    m_proyecto = Controles::Etiqueta_Proyecto(this, 772);
+    Mostrar_Proyecto();
+}
+
+void PaginaJZ::Mostrar_Proyecto()
+{
+    m_proyecto->setText(Controles::Texto_Proyecto(m_estado.gtProyecto));
+}
+
+QPushButton *PaginaJZ::Boton(int i, int texto, const QRect &sitio)
+{
+    QPushButton *b = Controles::Boton(this, i, texto, sitio);
+    connect(b, &QPushButton::clicked, this, [this, i] {
+        RelojArena reloj;
+        Pulsar_Boton(i);
+    });
+    return b;
+}
+
+void PaginaJZ::Estado_Boton(int i, bool activo)
+{
+    if (auto *b = findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(i)))
+        Barras::Estado(b, activo);
+}
+
+void PaginaJZ::Salir_Sin_Grabar()
+{
+    pm_Recoge_Datos();
+    m_flujo.Salir_Sin_Grabar();
+}
+
+void PaginaJZ::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        Activar();
+}

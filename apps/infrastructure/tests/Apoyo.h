@@ -1,0 +1,108 @@
+#pragma once
+// What the infrastructure program's form tests share: the program started for the test entity,
+// steps on a modal dialog, and typing into boxes of several lines.
+#include "apps/infrastructure/FlujoProyecto.h"
+#include "apps/infrastructure/FrmProy.h"
+#include "apps/infrastructure/MDISoJZ.h"
+#include "apps/shared/Programa.h"
+#include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/Usuario.h"
+#include "platform/ui/GridEX.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace jz {
+
+// Runs the user's steps on the modal dialog about to open; a dialog the steps leave open is
+// cancelled, so the test goes on.
+inline void EnDialogo(std::function<void(QWidget *)> pasos)
+{
+    auto *espera = new QTimer;
+    auto intentos = std::make_shared<int>(0);
+    espera->setInterval(10);
+    QObject::connect(espera, &QTimer::timeout, [espera, intentos, pasos] {
+        QWidget *dialogo = QApplication::activeModalWidget();
+        if (!dialogo && ++*intentos < 300)
+            return;
+        espera->stop();
+        espera->deleteLater();
+        if (!dialogo)
+            return;
+        pasos(dialogo);
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d == dialogo)
+            d->reject();
+    });
+    espera->start();
+}
+
+// Types into a box of several lines, as the user does: focus, select all, type.
+inline void EscribirLargo(QWidget *ventana, const QString &nombre, const QString &texto)
+{
+    qxtest::Usuario u(ventana);
+    auto *t = u.w<QPlainTextEdit>(nombre);
+    QVERIFY2(t, qPrintable(nombre));
+    u.activar();
+    t->setFocus();
+    t->selectAll();
+    bool ascii = true;
+    for (QChar c : texto)
+        ascii = ascii && c.unicode() < 128;
+    if (texto.isEmpty())
+        QTest::keyClick(t, Qt::Key_Delete);
+    else if (ascii)
+        QTest::keyClicks(t, texto);
+    else
+        t->insertPlainText(texto);
+}
+
+inline QString TextoLargo(QWidget *ventana, const QString &nombre)
+{
+    auto *t = qxtest::Usuario(ventana).w<QPlainTextEdit>(nombre);
+    return t ? t->toPlainText() : QStringLiteral("<none>");
+}
+
+// JZ04 started as QX04 starts it, for the test entity.
+struct Arranque {
+    explicit Arranque(const qxtest::Escenario &e)
+    {
+        ventana = Programa::Abrir<MDISoJZ>(e.dir(), qxtest::EntidadPrueba::Argumento(), sesion);
+        jz = static_cast<MDISoJZ *>(ventana.get());
+        u.setVentana(jz);
+    }
+    // The project list, by the toolbar.
+    FrmProy *Proyectos()
+    {
+        jz->Pulsar(QStringLiteral("PROYECTOS"));
+        return jz->lista();
+    }
+    // Nuevo on the list and the short description accepted: page 1 of the new project.
+    void Nuevo(const QString &descripcion)
+    {
+        EnDialogo([descripcion](QWidget *d) {
+            EscribirLargo(d, QStringLiteral("txtDescrip"), descripcion);
+            qxtest::Usuario(d).click(QStringLiteral("Boton(0)"));
+        });
+        u.click(QStringLiteral("Boton(0)"));
+    }
+    GridEX *grid(const QString &nombre) const { return u.w<GridEX>(nombre); }
+    int pagina() const { return jz->flujo().Visible(); }
+
+    Sesion sesion;
+    std::unique_ptr<VentanaPrograma> ventana;
+    MDISoJZ *jz = nullptr;
+    qxtest::Usuario u;
+};
+
+// Statements on the infrastructure database with the test entity's key as %1 and %2.
+inline bool SqlJZ(const qxtest::Escenario &e, const QString &sentencias)
+{
+    return e.sql(QStringLiteral("BASJZ"),
+                 QString(sentencias).arg(qxtest::EntidadPrueba::NIF, qxtest::EntidadPrueba::DISCRIMI));
+}
+
+} // namespace jz

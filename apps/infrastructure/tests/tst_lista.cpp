@@ -1,0 +1,285 @@
+// The project list: new project, opening, deleting, colours and the printed draft.
+#include "apps/infrastructure/tests/Apoyo.h"
+#include "libs/common/Textos.h"
+#include "platform/testsupport/PdfText.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QToolButton>
+
+using ModUtil::Carga_Texto;
+using jz::Arranque;
+using jz::EnDialogo;
+using jz::SqlJZ;
+using qxtest::EntidadPrueba;
+
+namespace {
+
+const char *kProyecto = "INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO,"
+                        " QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO) VALUES ('%1', '%2', '4', '12', '70', '2004', 0,"
+                        " %3, '%4', %5);";
+
+QString Proyecto(int nro, const QString &descripcion, bool validado = false)
+{
+    return QString::fromLatin1(kProyecto)
+        .arg(QStringLiteral("%1"), QStringLiteral("%2"), QString::number(nro), descripcion, validado ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool Habilitado(Arranque &a, int boton)
+{
+    auto *b = a.jz->lista()->findChild<QToolButton *>(QStringLiteral("Boton(%1)").arg(boton));
+    return b && b->isEnabled();
+}
+
+} // namespace
+
+class TstLista : public QObject {
+    Q_OBJECT
+private slots:
+    void vacia();
+    void numeracion();
+    void descripcionEnBlanco();
+    void colores();
+    void modificar();
+    void borrar_data();
+    void borrar();
+    void borrarElUnico();
+    void imprimir();
+    void sinPlantilla();
+};
+
+// Without projects only Nuevo and Pantalla Principal work; the toolbar stays disabled until
+// Pantalla Principal.
+void TstLista::vacia()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Arranque a(e);
+    QVERIFY(a.Proyectos());
+    QCOMPARE(a.grid(QStringLiteral("GridPro"))->filas(), 0);
+    QVERIFY(Habilitado(a, 0));
+    QVERIFY(!Habilitado(a, 1));
+    QVERIFY(!Habilitado(a, 2));
+    QVERIFY(Habilitado(a, 3));
+    QVERIFY(!Habilitado(a, 4));
+    QVERIFY(!a.jz->accion(QStringLiteral("SALIR"))->isEnabled());
+    QVERIFY(!a.jz->accion(QStringLiteral("PROYECTOS"))->isEnabled());
+    a.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(!a.jz->lista());
+    QVERIFY(a.jz->accion(QStringLiteral("SALIR"))->isEnabled());
+    QVERIFY(a.jz->accion(QStringLiteral("PROYECTOS"))->isEnabled());
+    QCOMPARE(e.msg().cuenta(), 0);
+}
+
+// Projects 1, 2 and 5: the new one is number 6, its description as typed in capitals, and
+// nothing is stored until the pages store it.
+void TstLista::numeracion()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(SqlJZ(e, Proyecto(1, "UNO") + Proyecto(2, "DOS") + Proyecto(5, "CINCO")));
+    Arranque a(e);
+    a.Proyectos();
+    EnDialogo([](QWidget *d) {
+        QCOMPARE(d->objectName(), QStringLiteral("FrmNuPr"));
+        jz::EscribirLargo(d, QStringLiteral("txtDescrip"), QStringLiteral("albergue juvenil"));
+        qxtest::Usuario(d).click(QStringLiteral("Boton(0)"));
+    });
+    a.u.click(QStringLiteral("Boton(0)"));
+    QTRY_COMPARE(a.pagina(), 1);
+    QVERIFY(!a.jz->lista());
+    const ModVarCon &s = a.jz->estado();
+    QCOMPARE(s.gtProyecto.QXPRIDPRO, 6);
+    QCOMPARE(s.gtProyecto.QXPRDESPRO, QStringLiteral("ALBERGUE JUVENIL"));
+    QCOMPARE(s.gtProyectoGuardado.QXPRIDPRO, 6);
+    QCOMPARE(s.gtProyectoGuardado.QXPRDESPRO, QString());
+    QCOMPARE(s.gsModoProyecto, QStringLiteral("NUEVO"));
+    QCOMPARE(s.giNumProyectos, 3);
+    QCOMPARE(a.u.w<QLabel>(QStringLiteral("LblProyecto"))->text(), QStringLiteral("6 - ALBERGUE JUVENIL"));
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR"), 3);
+    QCOMPARE(e.msg().cuenta(), 0);
+}
+
+// A description of blanks is refused with 5126 and the dialog stays; Cancelar goes back.
+void TstLista::descripcionEnBlanco()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Arranque a(e);
+    a.Proyectos();
+    bool abierto = false;
+    EnDialogo([&](QWidget *d) {
+        qxtest::Usuario du(d);
+        jz::EscribirLargo(d, QStringLiteral("txtDescrip"), QStringLiteral("   "));
+        du.click(QStringLiteral("Boton(0)"));
+        abierto = d->isVisible();
+        // The box takes no more than 255 characters.
+        jz::EscribirLargo(d, QStringLiteral("txtDescrip"), QString(300, u'a'));
+        QCOMPARE(jz::TextoLargo(d, QStringLiteral("txtDescrip")).size(), 255);
+        du.click(QStringLiteral("Boton(1)"));
+    });
+    a.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(abierto);
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5126)});
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6004));
+    QVERIFY(a.jz->lista());
+    QCOMPARE(a.pagina(), 0);
+}
+
+// Validated projects in green, the others in red, on white.
+void TstLista::colores()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(SqlJZ(e, Proyecto(1, "BIEN", true) + Proyecto(2, "MAL")));
+    Arranque a(e);
+    a.Proyectos();
+    GridEX *g = a.grid(QStringLiteral("GridPro"));
+    QCOMPARE(g->filas(), 2);
+    QCOMPARE(g->colorTexto(1), QColor(0x00, 0x80, 0x40));
+    QCOMPARE(g->colorTexto(2), QColor(0xD8, 0x05, 0x1B));
+    QCOMPARE(g->colorFondo(1), QColor(Qt::white));
+    QCOMPARE(g->titulo(1), Carga_Texto(102));
+    QCOMPARE(g->titulo(3), Carga_Texto(104));
+}
+
+// Modificar (or a double click) opens the stored project on page 1 with both copies read.
+void TstLista::modificar()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(SqlJZ(e, Proyecto(1, "UNO") + Proyecto(4, "CUATRO")));
+    Arranque a(e);
+    a.Proyectos();
+    a.grid(QStringLiteral("GridPro"))->setFilaActual(2);
+    a.u.click(QStringLiteral("Boton(1)"));
+    QTRY_COMPARE(a.pagina(), 1);
+    const ModVarCon &s = a.jz->estado();
+    QCOMPARE(s.gsModoProyecto, QStringLiteral("MODIFICAR"));
+    QCOMPARE(s.giFilaProyecto, 2);
+    QCOMPARE(s.gtProyecto.QXPRDESPRO, QStringLiteral("CUATRO"));
+    QCOMPARE(s.gtProyectoGuardado.QXPRDESPRO, QStringLiteral("CUATRO"));
+    QCOMPARE(jz::TextoLargo(a.jz, QStringLiteral("QXPRDESPRO")), QStringLiteral("CUATRO"));
+    // Left at once without a change: no question, back on the same row.
+    a.u.click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(e.msg().cuenta(), 0);
+    QCOMPARE(a.grid(QStringLiteral("GridPro"))->filaActual(), 2);
+}
+
+void TstLista::borrar_data()
+{
+    QTest::addColumn<QList<int>>("respuestas");
+    QTest::addColumn<bool>("borrado");
+    QTest::newRow("yes and yes") << QList<int>{3, 3} << true;
+    QTest::newRow("yes and no") << QList<int>{3, 4} << false;
+    QTest::newRow("no") << QList<int>{4} << false;
+}
+
+// Two yes answers delete the project with its items and other aid; the list is read again with
+// its last row current.
+void TstLista::borrar()
+{
+    QFETCH(QList<int>, respuestas);
+    QFETCH(bool, borrado);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(SqlJZ(e, Proyecto(1, "UNO") + Proyecto(2, "DOS") + Proyecto(3, "TRES")
+                         + "INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 2, '1101', 10, 0, 10);"
+                           "INSERT INTO DBQX70OA VALUES ('%1', '%2', '70', 2, 1, '2003', 'PLAN', 5, 5);"));
+    Arranque a(e);
+    a.Proyectos();
+    GridEX *g = a.grid(QStringLiteral("GridPro"));
+    g->setFilaActual(2);
+    for (int r : respuestas)
+        e.msg().responder(r);
+    a.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.msg().cuenta(), int(respuestas.size()));
+    QCOMPARE(e.msg().mostrados().first().titulo, Carga_Texto(1));
+    QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(5002));
+    const int quedan = borrado ? 0 : 1;
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR WHERE QXPRIDPRO = 2"), quedan);
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), quedan);
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70OA"), quedan);
+    g = a.grid(QStringLiteral("GridPro"));
+    QCOMPARE(g->filas(), borrado ? 2 : 3);
+    if (borrado) {
+        QCOMPARE(g->filaActual(), 2);
+        QCOMPARE(g->valor(1).toInt(), 3);
+        QCOMPARE(a.jz->estado().giFilaProyecto, 2);
+    }
+}
+
+void TstLista::borrarElUnico()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(SqlJZ(e, Proyecto(1, "UNO")));
+    Arranque a(e);
+    a.Proyectos();
+    e.msg().responder({3, 3});
+    a.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(a.grid(QStringLiteral("GridPro"))->filas(), 0);
+    QCOMPARE(a.jz->estado().giFilaProyecto, 0);
+    QVERIFY(!Habilitado(a, 1));
+    QVERIFY(!Habilitado(a, 2));
+    QVERIFY(!Habilitado(a, 4));
+}
+
+// The draft of the current row's project: template, data files, draft mark and selection, and
+// the printed text read back.
+void TstLista::imprimir()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(SqlJZ(e, Proyecto(1, "UNO") + Proyecto(3, "MIRADOR DE ZUBIETXE")));
+    Arranque a(e);
+    a.Proyectos();
+    a.grid(QStringLiteral("GridPro"))->setFilaActual(2);
+    a.u.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    QCOMPARE(e.impresiones().jobs.size(), 1);
+    const report::PrintJob &t = e.impresiones().jobs.first();
+    QCOMPARE(t.reportName(), QStringLiteral("JZINFOR"));
+    QCOMPARE(t.selectionFormula, QStringLiteral("{DBQXDAGE.DG_NIF}=' 12345674' and {DBQXDAGE.DG_DISCRIMI}='ZZ'"
+                                                " and {DBQX70PR.QXPRIDPRO}=3"));
+    QCOMPARE(t.formulas.value(0), QStringLiteral("Borrador = '1'"));
+    const QString g = e.carpeta().general(), jz = e.carpeta().base(QStringLiteral("BASJZ")),
+                  ax = e.carpeta().base(QStringLiteral("BASAX"));
+    QCOMPARE(t.dataFiles.values(), (QStringList{g, jz, ax, ax, jz, jz}));
+    QCOMPARE(t.destination, 1);
+    QCOMPARE(t.result, 0);
+    const QString texto = qxtest::pdfText(t.outputFile);
+    QVERIFY2(texto.contains(QStringLiteral("MIRADOR DE ZUBIETXE")), qPrintable(texto));
+    QVERIFY(texto.contains(QStringLiteral("BORRADOR")));
+    QVERIFY(!texto.contains(QStringLiteral("UNO")));
+}
+
+// No template: the notice 5228 / 5229 titled "Quexora", and the list goes on.
+void TstLista::sinPlantilla()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(SqlJZ(e, Proyecto(1, "UNO")));
+    {
+        QFile f(e.carpeta().ini());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QString ini = QString::fromUtf8(f.readAll());
+        f.close();
+        ini.replace(QStringLiteral("UBICA=\\Informes\\"), QStringLiteral("UBICA=\\NoHay\\"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ini.toUtf8());
+    }
+    Arranque a(e);
+    a.Proyectos();
+    a.u.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, QStringLiteral("Quexora"));
+    QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5228) + u'\r' + Carga_Texto(5229));
+    QVERIFY(a.jz->lista());
+    QCOMPARE(a.grid(QStringLiteral("GridPro"))->filas(), 1);
+}
+
+QTEST_MAIN(TstLista)
+#include "tst_lista.moc"

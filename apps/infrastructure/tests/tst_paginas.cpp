@@ -1,0 +1,802 @@
+// The five pages of a project, their dialogs and checks, and a project taken from the list
+// through every page to its validation, its draft and its deletion.
+#include "apps/infrastructure/tests/Apoyo.h"
+#include "libs/common/Textos.h"
+#include "platform/testsupport/PdfText.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using ModUtil::Carga_Texto;
+using jz::Arranque;
+using jz::EnDialogo;
+using jz::SqlJZ;
+using qxtest::EntidadPrueba;
+
+namespace {
+
+// A stored project whose every field passes validation but the items and the financing.
+const char *kCompleto =
+    "INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO, QXPRNUMEXP, QXPRIDPRO,"
+    " QXPRDESPRO, QXPRDNIRESP, QXPRLETRARESP, QXPRRESP, QXPRDOMRES, QXPRMUNRES, QXPRCPRES, QXPRTFNORES, QXPRFAXRES,"
+    " QXPRMAILRES, QXPRTIPOACTUACION, QXPRCATEGORIA, QXPRACTUA_TXT, QXPRACTUA_DESC, QXPRACTUA_DOMI, QXPRACTUA_MUNI,"
+    " QXPRACTUA_CPOS, QXPREDIS_H, QXPREDIS_M, QXPRPDIR_H, QXPRPDIR_M, QXPRPIND_H, QXPRPIND_M, QXPRBONI, QXPRFFIN,"
+    " QXPRFINAN_MUNI, QXPRFINAN_ORB, QXPRFINAN_OTROS, QXPRFINAN_MUNI_POR, QXPRFINAN_ORB_POR, QXPRFINAN_OTROS_POR,"
+    " QXPRIMPHS, QXPREPIGRAFE, QXPRVALIDADO) VALUES ('%1', '%2', '4', '12', '70', '2004', 0, 1, 'REFUGIO',"
+    " '12345678', 'Z', 'JON ARANA', 'PLAZA 1', '48020', '48300', '944000000', '', 'jon@ejemplo.eus', '1', '11',"
+    " 'REFUGIO DE MONTAÑA', 'OBRAS', 'MONTE', '48031', '48310', 0, 0, 2, 1, 0, 0, 0, '3', 0, 0, 0, 0, 0, 0, 0, '673',"
+    " 0);";
+
+void Elegir(QComboBox *lista, const QString &texto)
+{
+    QVERIFY(lista);
+    const int i = lista->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    lista->setFocus();
+    lista->setCurrentIndex(i);
+    emit lista->activated(i);
+}
+
+// The stored project 1 open on page 1.
+void Abrir(Arranque &a)
+{
+    a.Proyectos();
+    a.grid(QStringLiteral("GridPro"))->setFilaActual(1);
+    a.u.click(QStringLiteral("Boton(1)"));
+    QTRY_COMPARE(a.pagina(), 1);
+}
+
+// From page 1 on to page n.
+void Hasta(Arranque &a, int n)
+{
+    for (int k = a.pagina(); k < n; ++k) {
+        a.u.click(k == 2 ? QStringLiteral("Boton(0)") : k == 4 ? QStringLiteral("Boton(4)") : QStringLiteral("Boton(1)"));
+        QTRY_COMPARE_WITH_TIMEOUT(a.pagina(), k + 1, 2000);
+    }
+}
+
+// An item through the item dialog of page 2.
+void Item(Arranque &a, const QString &hecho, const QString &imp2004, const QString &imp2005)
+{
+    EnDialogo([=](QWidget *d) {
+        qxtest::Usuario du(d);
+        if (!hecho.isEmpty())
+            Elegir(du.w<QComboBox>(QStringLiteral("HECHO")), hecho);
+        du.escribir(QStringLiteral("QXPRIMP2004"), imp2004);
+        du.escribir(QStringLiteral("QXPRIMP2005"), imp2005);
+        du.click(QStringLiteral("Boton(0)"));
+    });
+    a.u.click(QStringLiteral("Boton(5)"));
+}
+
+// The test entity with the stored project 1 (and what `sql` adds to it), open on page 1.
+struct ConProyecto {
+    explicit ConProyecto(const QString &sql = {}, const QString &sqlGeneral = {}) : e(true, sqlGeneral)
+    {
+        ok = e.ok && SqlJZ(e, kCompleto) && (sql.isEmpty() || SqlJZ(e, sql));
+        if (!ok)
+            return;
+        a = std::make_unique<Arranque>(e);
+        Abrir(*a);
+        ok = a->pagina() == 1;
+    }
+    qxtest::Escenario e;
+    bool ok = false;
+    std::unique_ptr<Arranque> a;
+};
+
+} // namespace
+
+class TstPaginas : public QObject {
+    Q_OBJECT
+private slots:
+    void letraDni();
+    void municipio_data();
+    void municipio();
+    void tipoYCategoria();
+    void responsable();
+    void responsableSinFilas();
+    void buscarMunicipio();
+    void salirSinGrabar();
+    void items();
+    void itemSinImportes();
+    void financiacion();
+    void cantidades();
+    void otrasAyudas();
+    void validar_data();
+    void validar();
+    void sinHechos();
+    void recorrido();
+};
+
+// 12345678 leaves 14: the letter Z passes; another letter is refused, emptied and focused.
+void TstPaginas::letraDni()
+{
+    ConProyecto p;
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    a.u.escribir(QStringLiteral("QXPRLETRARESP"), QStringLiteral("z"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRLETRARESP")), QStringLiteral("Z"));
+    a.u.enfocar(QStringLiteral("QXPRRESP"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    a.u.escribir(QStringLiteral("QXPRLETRARESP"), QStringLiteral("A"));
+    a.u.enfocar(QStringLiteral("QXPRRESP"));
+    QTRY_COMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6005));
+    QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5103));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRLETRARESP")), QString());
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRDNIRESP")), QStringLiteral("12345678"));
+    // A number changed under a letter of the old one: leaving the number sends the focus to the
+    // emptied letter.
+    a.u.escribir(QStringLiteral("QXPRLETRARESP"), QStringLiteral("Z"));
+    a.u.enfocar(QStringLiteral("QXPRRESP"));
+    QCOMPARE(e.msg().cuenta(), 1);
+    a.u.escribir(QStringLiteral("QXPRDNIRESP"), QStringLiteral("12345679"));
+    a.u.enfocar(QStringLiteral("QXPRRESP"));
+    QTRY_COMPARE(e.msg().cuenta(), 2);
+    QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5103));
+    QTRY_COMPARE(QApplication::focusWidget(), a.u.w(QStringLiteral("QXPRLETRARESP")));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRLETRARESP")), QString());
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRDNIRESP")), QStringLiteral("12345679"));
+}
+
+void TstPaginas::municipio_data()
+{
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<bool>("pegado");
+    QTest::addColumn<int>("titulo");
+    QTest::addColumn<int>("texto");
+    QTest::addColumn<QString>("nombre");
+    QTest::newRow("known") << "48044" << false << 0 << 0 << "MENDIKOSTA";
+    QTest::newRow("four digits") << "1234" << false << 6005 << 5033 << "";
+    QTest::newRow("a letter dropped in") << "12a45" << true << 6006 << 5028 << "ERLEIBIDE";
+    QTest::newRow("unknown") << "99999" << false << 6005 << 5034 << "";
+    QTest::newRow("empty") << "" << false << 0 << 0 << "";
+}
+
+// Leaving a municipality code: its name, or the refusal by number with the focus kept.
+void TstPaginas::municipio()
+{
+    QFETCH(QString, codigo);
+    QFETCH(bool, pegado);
+    QFETCH(int, texto);
+    QFETCH(QString, nombre);
+    ConProyecto p;
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    QCOMPARE(a.u.texto(QStringLiteral("txtMuniNotif")), QStringLiteral("ERLEIBIDE"));
+    if (pegado) {
+        // A text dropped into the box does not pass its key filter.
+        auto *c = a.u.w<QLineEdit>(QStringLiteral("QXPRACTUA_MUNI"));
+        c->setFocus();
+        c->setText(codigo);
+    } else {
+        a.u.escribir(QStringLiteral("QXPRACTUA_MUNI"), codigo);
+    }
+    a.u.enfocar(QStringLiteral("QXPRACTUA_CPOS"));
+    if (texto == 0) {
+        QCOMPARE(e.msg().cuenta(), 0);
+    } else {
+        QTRY_COMPARE(e.msg().cuenta(), 1);
+        QFETCH(int, titulo);
+        QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(titulo));
+        QCOMPARE(e.msg().ultimo().texto, Carga_Texto(texto));
+        QTRY_COMPARE(QApplication::focusWidget(), a.u.w(QStringLiteral("QXPRACTUA_MUNI")));
+    }
+    QCOMPARE(a.u.texto(QStringLiteral("txtMuniNotif")), nombre);
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRACTUA_MUNI")), codigo); // the code is never changed
+}
+
+// The type fills the categories; Siguiente needs both, else 5125 and the page stays.
+void TstPaginas::tipoYCategoria()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Arranque a(e);
+    a.Proyectos();
+    a.Nuevo(QStringLiteral("RUTA"));
+    QTRY_COMPARE(a.pagina(), 1);
+    auto *tipo = a.u.w<QComboBox>(QStringLiteral("TIPO"));
+    auto *categoria = a.u.w<QComboBox>(QStringLiteral("CATEGORIA"));
+    QCOMPARE(tipo->count(), 3);
+    QCOMPARE(categoria->count(), 1);
+    QVERIFY(tipo->isEnabled());
+    a.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5125)});
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6004));
+    QCOMPARE(a.pagina(), 1);
+    Elegir(tipo, QStringLiteral("Infraestructuras turísticas"));
+    QCOMPARE(categoria->count(), 3);
+    Elegir(categoria, QStringLiteral("Rutas y senderos"));
+    // Another type empties the category chosen.
+    Elegir(tipo, QStringLiteral("Infraestructuras de formación y empleo"));
+    QCOMPARE(categoria->currentIndex(), 0);
+    QCOMPARE(categoria->itemText(1), QStringLiteral("Centros de formación"));
+    a.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.msg().cuenta(), 2);
+    Elegir(categoria, QStringLiteral("Viveros de empresas"));
+    a.u.click(QStringLiteral("Boton(1)"));
+    QTRY_COMPARE(a.pagina(), 2);
+    QCOMPARE(a.jz->estado().gtProyecto.QXPRTIPOACTUACION, QStringLiteral("2"));
+    QCOMPARE(a.jz->estado().gtProyecto.QXPRCATEGORIA, QStringLiteral("22"));
+    // Back on page 1 the choice is as it was left.
+    a.u.click(QStringLiteral("Boton(2)"));
+    QTRY_COMPARE(a.pagina(), 1);
+    QCOMPARE(a.u.w<QComboBox>(QStringLiteral("CATEGORIA"))->currentText(), QStringLiteral("Viveros de empresas"));
+}
+
+// The responsible person taken from the entity's representatives with its registered address.
+void TstPaginas::responsable()
+{
+    ConProyecto p({}, QStringLiteral(
+        "UPDATE DBQXDAGE SET DG_DOMSOCIAL = 'KALE NAGUSIA 3', DG_MUNSOCIAL = '48050', DG_CPOSSOCIAL = '48350',"
+        " DG_EMAIL = 'info@ondarra.eus', DG_TFNO = '946000000', DG_FAX = '946000001';"
+        "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'MIREN ARRIBE', '16012345', 'T');"
+        "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', NULL, '11111111', 'H');"
+        "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZB', 'DE OTRA', '22222222', 'J');"));
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    // Cancelar leaves the page as it was.
+    EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(1)")); });
+    a.u.click(QStringLiteral("Boton(12)"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRRESP")), QStringLiteral("JON ARANA"));
+    EnDialogo([](QWidget *d) {
+        QCOMPARE(d->objectName(), QStringLiteral("FrmBuRes"));
+        auto *g = qxtest::Usuario(d).w<GridEX>(QStringLiteral("GridDNI"));
+        QCOMPARE(g->filas(), 2);
+        QVERIFY(!g->columnaVisible(4));
+        // A row without a name is never taken.
+        g->setFilaActual(1);
+        QCOMPARE(g->valor(1).toString(), QStringLiteral("11111111"));
+        qxtest::Usuario(d).click(QStringLiteral("Boton(0)"));
+        QVERIFY(d->isVisible());
+        g->setFilaActual(2);
+        emit g->dobleClic(2);
+    });
+    a.u.click(QStringLiteral("Boton(12)"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRDNIRESP")), QStringLiteral("16012345"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRLETRARESP")), QStringLiteral("T"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRRESP")), QStringLiteral("MIREN ARRIBE"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRDOMRES")), QStringLiteral("KALE NAGUSIA 3"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRMUNRES")), QStringLiteral("48050"));
+    QCOMPARE(a.u.texto(QStringLiteral("txtMUNIResponsable")), QStringLiteral("NABARRIZ"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRCPRES")), QStringLiteral("48350"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRTFNORES")), QStringLiteral("946000000"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRFAXRES")), QStringLiteral("946000001"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRMAILRES")), QStringLiteral("info@ondarra.eus"));
+}
+
+// An entity without representatives: Seleccionar tells it, only Cancelar closes.
+void TstPaginas::responsableSinFilas()
+{
+    ConProyecto p;
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    bool abierto = false;
+    EnDialogo([&](QWidget *d) {
+        qxtest::Usuario(d).click(QStringLiteral("Boton(0)"));
+        abierto = d->isVisible();
+    });
+    a.u.click(QStringLiteral("Boton(12)"));
+    QVERIFY(abierto);
+    QCOMPARE(e.msg().ultimo().titulo, QStringLiteral("Datos incompletos."));
+    QCOMPARE(e.msg().ultimo().texto, QStringLiteral("Debe seleccionar un responsable."));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRDNIRESP")), QStringLiteral("12345678"));
+}
+
+// The search lists every municipality, filters by part of the name, and hands the one taken.
+void TstPaginas::buscarMunicipio()
+{
+    ConProyecto p;
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    EnDialogo([](QWidget *d) {
+        qxtest::Usuario du(d);
+        auto *g = du.w<GridEX>(QStringLiteral("GridMun"));
+        QCOMPARE(g->filas(), 14);
+        du.escribir(QStringLiteral("TxtMunicipio"), QStringLiteral("ONDARR"));
+        du.click(QStringLiteral("Boton(2)"));
+        QCOMPARE(g->filas(), 1);
+        g->setFilaActual(1);
+        du.click(QStringLiteral("Boton(0)"));
+    });
+    a.u.click(QStringLiteral("BotonBusc(0)"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRMUNRES")), QStringLiteral("20069"));
+    QCOMPARE(a.u.texto(QStringLiteral("txtMUNIResponsable")), QStringLiteral("ONDARRETA"));
+    QCOMPARE(a.jz->focusWidget(), a.u.w(QStringLiteral("QXPRMUNRES")));
+    // Cancelar leaves the action's municipality as it was.
+    EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(1)")); });
+    a.u.click(QStringLiteral("BotonBusc(1)"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRACTUA_MUNI")), QStringLiteral("48031"));
+    QCOMPARE(e.msg().cuenta(), 0);
+}
+
+// A new project asks before it is dropped: its description differs from the blank saved copy.
+void TstPaginas::salirSinGrabar()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Arranque a(e);
+    a.Proyectos();
+    a.Nuevo(QStringLiteral("RUTA"));
+    QTRY_COMPARE(a.pagina(), 1);
+    e.msg().responder(4);
+    a.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(5202));
+    QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5201));
+    QCOMPARE(a.pagina(), 1);
+    e.msg().responder(3);
+    a.u.click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(a.pagina(), 0);
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR"), 0);
+}
+
+// Items stored at once: a new project is stored with its first item; the totals follow; a
+// deleted item is gone and the total is summed again; every change leaves the project unvalidated.
+void TstPaginas::items()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Arranque a(e);
+    a.Proyectos();
+    a.Nuevo(QStringLiteral("ALBERGUE"));
+    QTRY_COMPARE(a.pagina(), 1);
+    Elegir(a.u.w<QComboBox>(QStringLiteral("TIPO")), QStringLiteral("Infraestructuras turísticas"));
+    Elegir(a.u.w<QComboBox>(QStringLiteral("CATEGORIA")), QStringLiteral("Alojamientos y albergues"));
+    a.u.click(QStringLiteral("Boton(1)"));
+    QTRY_COMPARE(a.pagina(), 2);
+    QCOMPARE(a.u.texto(QStringLiteral("TOTAL2004")), QStringLiteral("0,00"));
+    QVERIFY(!a.u.w<QPushButton>(QStringLiteral("Boton(3)"))->isEnabled());
+    QVERIFY(!a.u.w<QPushButton>(QStringLiteral("Boton(4)"))->isEnabled());
+
+    Item(a, QStringLiteral("Equipamiento"), QStringLiteral("1234,5"), QStringLiteral("0"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    QCOMPARE(a.jz->estado().gsModoProyecto, QStringLiteral("MODIFICAR"));
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR WHERE QXPRDESPRO = 'ALBERGUE'"), 1);
+    QCOMPARE(e.valor("BASJZ", "SELECT QXPRIDHS || '/' || QXPRSUBTIPO || '/' || QXPRIMPTOTAL FROM DBQX70HS"),
+             QStringLiteral("1102/70/1234.5"));
+    // The dialog offers only the classes the project has not got yet.
+    EnDialogo([](QWidget *d) {
+        auto *hecho = qxtest::Usuario(d).w<QComboBox>(QStringLiteral("HECHO"));
+        QCOMPARE(hecho->count(), 1);
+        QCOMPARE(hecho->itemText(0), QStringLiteral("Obra civil"));
+        QVERIFY(hecho->isEnabled());
+        qxtest::Usuario du(d);
+        du.escribir(QStringLiteral("QXPRIMP2004"), QStringLiteral("0"));
+        du.escribir(QStringLiteral("QXPRIMP2005"), QStringLiteral("1000"));
+        QCOMPARE(du.texto(QStringLiteral("QXPRIMP2005")), QStringLiteral("1000"));
+        du.enfocar(QStringLiteral("QXPRIMP2004"));
+        QCOMPARE(du.texto(QStringLiteral("QXPRIMP2005")), QStringLiteral("1000,00"));
+        QCOMPARE(du.texto(QStringLiteral("QXPRIMPTOTAL")), QStringLiteral("1.000,00"));
+        du.click(QStringLiteral("Boton(0)"));
+    });
+    a.u.click(QStringLiteral("Boton(5)"));
+    GridEX *g = a.grid(QStringLiteral("GridSO"));
+    QCOMPARE(g->filas(), 2);
+    QCOMPARE(g->valor(1).toString(), QStringLiteral("1101")); // the new item is current
+    QCOMPARE(g->valor(1, 2).toString(), QStringLiteral("Equipamiento")); // ordered by description
+    QCOMPARE(a.u.texto(QStringLiteral("TOTAL2004")), QStringLiteral("1.234,50"));
+    QCOMPARE(a.u.texto(QStringLiteral("TOTAL2005")), QStringLiteral("1.000,00"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRIMPHS")), QStringLiteral("2.234,50"));
+    QCOMPARE(e.valor("BASJZ", "SELECT QXPRIMPHS || '/' || QXPRVALIDADO FROM DBQX70PR"), QStringLiteral("2234.5/0"));
+
+    // A change of an item: its class cannot change; Salir after a change asks first.
+    g->setFilaActual(1);
+    EnDialogo([&e](QWidget *d) {
+        qxtest::Usuario du(d);
+        QVERIFY(!du.w<QComboBox>(QStringLiteral("HECHO"))->isEnabled());
+        QCOMPARE(du.w<QComboBox>(QStringLiteral("HECHO"))->currentText(), QStringLiteral("Equipamiento"));
+        QCOMPARE(du.texto(QStringLiteral("QXPRIMP2004")), QStringLiteral("1234,50"));
+        du.escribir(QStringLiteral("QXPRIMP2004"), QStringLiteral("100"));
+        e.msg().responder(4);
+        du.click(QStringLiteral("Boton(1)"));
+        QVERIFY(d->isVisible());
+        du.click(QStringLiteral("Boton(0)"));
+    });
+    a.u.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5201));
+    g = a.grid(QStringLiteral("GridSO"));
+    QCOMPARE(g->valor(1).toString(), QStringLiteral("1102")); // the changed item is current again
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRIMPHS")), QStringLiteral("1.100,00"));
+
+    // Borrar: the question titled 6007, the item gone, the total summed again from what is stored.
+    e.msg().responder(3);
+    a.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6007));
+    QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5002));
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), 1);
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRIMPHS")), QStringLiteral("1.000,00"));
+    QCOMPARE(e.valor("BASJZ", "SELECT QXPRIMPHS || '/' || QXPRVALIDADO FROM DBQX70PR"), QStringLiteral("1000.0/0"));
+    // Left without storing (yes to the question: the saved copy of a new project is blank): the
+    // project row and its item stay stored.
+    e.msg().responder(3);
+    a.u.click(QStringLiteral("Boton(1)"));
+    QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5201));
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), 1);
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR"), 1);
+}
+
+// Both amounts 0: 6004 / 5124 and the dialog stays; a letter never reaches an amount box.
+void TstPaginas::itemSinImportes()
+{
+    ConProyecto p;
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    Hasta(a, 2);
+    if (QTest::currentTestFailed())
+        return;
+    bool abierto = false;
+    EnDialogo([&](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.escribir(QStringLiteral("QXPRIMP2004"), QStringLiteral("0"));
+        du.escribir(QStringLiteral("QXPRIMP2005"), QStringLiteral("a-.,5,"));
+        QCOMPARE(du.texto(QStringLiteral("QXPRIMP2005")), QStringLiteral(",5"));
+        du.escribir(QStringLiteral("QXPRIMP2005"), QStringLiteral("0"));
+        du.click(QStringLiteral("Boton(0)"));
+        abierto = d->isVisible();
+        QCOMPARE(QApplication::focusWidget(), du.w(QStringLiteral("QXPRIMP2004")));
+        // Nine characters fill the box: only Backspace is taken, even with the text selected.
+        du.escribir(QStringLiteral("QXPRIMP2004"), QStringLiteral("1234567890"));
+        QCOMPARE(du.texto(QStringLiteral("QXPRIMP2004")), QStringLiteral("123456789"));
+        du.w<QLineEdit>(QStringLiteral("QXPRIMP2004"))->selectAll();
+        QTest::keyClick(du.w(QStringLiteral("QXPRIMP2004")), Qt::Key_5);
+        QCOMPARE(du.texto(QStringLiteral("QXPRIMP2004")), QStringLiteral("123456789"));
+        du.click(QStringLiteral("Boton(1)"));
+    });
+    a.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(abierto);
+    QCOMPARE(e.msg().mostrados().first().titulo, Carga_Texto(6004));
+    QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(5124));
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), 0);
+}
+
+// Amounts of 1 in the three rows: a total of 3,00 and shares of 33,33; decimals beyond two are
+// cut; with no financing the shares are 0; another quarter counts as a change.
+void TstPaginas::financiacion()
+{
+    ConProyecto p(QStringLiteral("UPDATE DBQX70PR SET QXPRFINAN_ORB_POR = 40, QXPRIMPHS = 1000;"
+                                 "INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"));
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    Hasta(a, 3);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(a.u.texto(QStringLiteral("txtImporteValidacion")), QStringLiteral("500,00"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRIMPHS")), QStringLiteral("1.000,00"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRFINAN_ORB_POR")), QStringLiteral("40,00")); // as stored
+    QCOMPARE(a.u.w<QComboBox>(QStringLiteral("QXPRFFIN"))->currentIndex(), 3);
+    for (const char *c : {"QXPRFINAN_MUNI", "QXPRFINAN_ORB", "QXPRFINAN_OTROS"})
+        a.u.escribir(QString::fromLatin1(c), QStringLiteral("1"));
+    a.u.enfocar(QStringLiteral("QXPREDIS_H"));
+    QCOMPARE(a.u.texto(QStringLiteral("txtImporteFinanciacion")), QStringLiteral("3,00"));
+    for (const char *c : {"QXPRFINAN_MUNI_POR", "QXPRFINAN_ORB_POR", "QXPRFINAN_OTROS_POR"})
+        QCOMPARE(a.u.texto(QString::fromLatin1(c)), QStringLiteral("33,33"));
+    a.u.escribir(QStringLiteral("QXPRFINAN_ORB"), QStringLiteral("12,349"));
+    a.u.enfocar(QStringLiteral("QXPREDIS_H"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRFINAN_ORB")), QStringLiteral("12,34"));
+    QCOMPARE(a.u.texto(QStringLiteral("txtImporteFinanciacion")), QStringLiteral("14,34"));
+    for (const char *c : {"QXPRFINAN_MUNI", "QXPRFINAN_ORB", "QXPRFINAN_OTROS"}) {
+        a.u.escribir(QString::fromLatin1(c), QString());
+        a.u.enfocar(QStringLiteral("QXPREDIS_H"));
+        QCOMPARE(a.u.texto(QString::fromLatin1(c)), QStringLiteral("0,00"));
+    }
+    for (const char *c : {"QXPRFINAN_MUNI_POR", "QXPRFINAN_ORB_POR", "QXPRFINAN_OTROS_POR"})
+        QCOMPARE(a.u.texto(QString::fromLatin1(c)), QStringLiteral("0,00"));
+    // A page left and shown again shows what it was left with.
+    a.u.click(QStringLiteral("Boton(1)"));
+    QTRY_COMPARE(a.pagina(), 4);
+    a.u.click(QStringLiteral("Boton(2)"));
+    QTRY_COMPARE(a.pagina(), 3);
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRFINAN_ORB")), QStringLiteral("0,00"));
+    QCOMPARE(a.jz->estado().gtProyecto.QXPRFINAN_ORB_POR, 0.0);
+    // The amounts are back as stored: leaving asks nothing. Another quarter is a change.
+    Elegir(a.u.w<QComboBox>(QStringLiteral("QXPRFFIN")), Carga_Texto(323));
+    e.msg().responder(4);
+    a.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5201)});
+    QCOMPARE(a.pagina(), 3);
+    Elegir(a.u.w<QComboBox>(QStringLiteral("QXPRFFIN")), Carga_Texto(322));
+    a.u.click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(e.msg().cuenta(), 1);
+}
+
+// Counts take digits only, four at most; an empty count shows 0 and stores 0.
+void TstPaginas::cantidades()
+{
+    ConProyecto p;
+    QVERIFY(p.ok);
+    Arranque &a = *p.a;
+    Hasta(a, 3);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRPDIR_H")), QStringLiteral("2"));
+    a.u.escribir(QStringLiteral("QXPREDIS_H"), QStringLiteral("1a2-345"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPREDIS_H")), QStringLiteral("1234"));
+    a.u.escribir(QStringLiteral("QXPRPDIR_H"), QString());
+    a.u.enfocar(QStringLiteral("QXPREDIS_M"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRPDIR_H")), QStringLiteral("0"));
+    a.u.w<QCheckBox>(QStringLiteral("QXPRBONI"))->setChecked(true);
+    a.u.click(QStringLiteral("Boton(1)"));
+    QTRY_COMPARE(a.pagina(), 4);
+    const T_clsJZ &t = a.jz->estado().gtProyecto;
+    QCOMPARE(t.QXPREDIS_H, 1234);
+    QCOMPARE(t.QXPRPDIR_H, 0);
+    QCOMPARE(t.QXPRPDIR_M, 1);
+    QVERIFY(t.QXPRBONI);
+    QCOMPARE(t.QXPRFFIN, QStringLiteral("3"));
+}
+
+// Other aid: a new one stored at once and selected; a change kept; a refusal names the field;
+// a deleted one leaves the list at once.
+void TstPaginas::otrasAyudas()
+{
+    ConProyecto p;
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    Hasta(a, 4);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!a.u.w<QPushButton>(QStringLiteral("Boton(16)"))->isEnabled());
+    a.u.escribir(QStringLiteral("QXPREPIGRAFE"), QStringLiteral("abc12345"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPREPIGRAFE")), QStringLiteral("ABC1234"));
+    auto nueva = [&](const QString &anio, const QString &programa, const QString &sol, const QString &con) {
+        EnDialogo([=, &e](QWidget *d) {
+            qxtest::Usuario du(d);
+            du.escribir(QStringLiteral("QXOAANIO"), anio);
+            jz::EscribirLargo(d, QStringLiteral("QXOAPROG"), programa);
+            du.escribir(QStringLiteral("QXOAIMP_SOL"), sol);
+            du.escribir(QStringLiteral("QXOAIMP_CON"), con);
+            du.click(QStringLiteral("Boton(0)"));
+            if (d->isVisible()) {
+                QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5127));
+                QCOMPARE(QApplication::focusWidget(), du.w(QStringLiteral("QXOAIMP_CON")));
+            }
+        });
+        a.u.click(QStringLiteral("Boton(15)"));
+    };
+    nueva(QStringLiteral("2003"), QStringLiteral("PLAN RENOVE"), QStringLiteral("1500"), QStringLiteral("0"));
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70OA"), 0);
+    nueva(QStringLiteral("2003"), QStringLiteral("PLAN RENOVE"), QStringLiteral("1234,5"), QStringLiteral("1000"));
+    nueva(QStringLiteral("2002"), QStringLiteral("LEADER"), QStringLiteral("300"), QStringLiteral("200"));
+    GridEX *g = a.grid(QStringLiteral("GridOA"));
+    QCOMPARE(g->filas(), 2);
+    QCOMPARE(g->valor(1, 7).toString(), QStringLiteral("LEADER")); // by year
+    QCOMPARE(g->filaActual(), 1);
+    QCOMPARE(g->valor(5).toInt(), 2); // the new aid, numbered after the first
+    QCOMPARE(e.valor("BASJZ", "SELECT QXOASUBTIPO || '/' || QXOAANIO || '/' || QXOAIMP_SOL || '/' || QXOAIMP_CON"
+                              " FROM DBQX70OA WHERE QXOAIDOAY = 1"),
+             QStringLiteral("70/2003/1234.5/1000.0"));
+    // A change of the first aid, shown without thousands dots.
+    g->setFilaActual(2);
+    EnDialogo([](QWidget *d) {
+        qxtest::Usuario du(d);
+        QCOMPARE(du.texto(QStringLiteral("QXOAIMP_SOL")), QStringLiteral("1234,50"));
+        du.escribir(QStringLiteral("QXOAANIO"), QStringLiteral("2004"));
+        du.click(QStringLiteral("Boton(0)"));
+    });
+    a.u.click(QStringLiteral("Boton(16)"));
+    g = a.grid(QStringLiteral("GridOA"));
+    QCOMPARE(g->valor(5).toInt(), 1);
+    QCOMPARE(g->valor(6).toString(), QStringLiteral("2004"));
+    // Borrar: gone from the table and from the list.
+    g->setFilaActual(2);
+    e.msg().responder(3);
+    a.u.click(QStringLiteral("Boton(17)"));
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6007));
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70OA"), 1);
+    QCOMPARE(a.grid(QStringLiteral("GridOA"))->filas(), 1);
+    QCOMPARE(a.grid(QStringLiteral("GridOA"))->valor(1, 7).toString(), QStringLiteral("LEADER"));
+    // The next new aid gets the highest number plus one.
+    nueva(QStringLiteral("2001"), QStringLiteral("OTRA"), QStringLiteral("1"), QStringLiteral("1"));
+    QCOMPARE(e.cuenta("BASJZ", "SELECT max(QXOAIDOAY) FROM DBQX70OA"), 3);
+}
+
+void TstPaginas::validar_data()
+{
+    QTest::addColumn<QString>("cambio");
+    QTest::addColumn<int>("texto");
+    QTest::addColumn<int>("respuesta");
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("all hold") << "" << 0 << 0 << 0 << "" << "1";
+    QTest::newRow("epigraph missing, corrected now") << "UPDATE DBQX70PR SET QXPREPIGRAFE = ''" << 5123 << 3 << 4
+                                                     << "QXPREPIGRAFE" << "";
+    QTest::newRow("epigraph missing, stored as it is") << "UPDATE DBQX70PR SET QXPREPIGRAFE = ''" << 5123 << 4 << 0
+                                                       << "" << "0";
+    QTest::newRow("responsible's municipality short") << "UPDATE DBQX70PR SET QXPRMUNRES = '4802'" << 5107 << 3 << 1
+                                                      << "QXPRMUNRES" << "";
+    QTest::newRow("over the maximum, corrected now") << "UPDATE DBQX70PR SET QXPRFINAN_ORB = 600, QXPRFINAN_MUNI = 400"
+                                                     << 5204 << 3 << 3 << "QXPRFINAN_ORB" << "";
+    QTest::newRow("financing short, stored as it is") << "UPDATE DBQX70PR SET QXPRFINAN_MUNI = 499.99" << 5205 << 4
+                                                      << 0 << "" << "0";
+}
+
+// Validation from page 5: the first failing rule, the offer to correct it now, and what is stored.
+void TstPaginas::validar()
+{
+    QFETCH(QString, cambio);
+    QFETCH(int, texto);
+    QFETCH(int, respuesta);
+    QFETCH(int, pagina);
+    QFETCH(QString, control);
+    QFETCH(QString, guardado);
+    ConProyecto p("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
+                  "UPDATE DBQX70PR SET QXPRIMPHS = 1000, QXPRFINAN_MUNI = 500, QXPRFINAN_ORB = 500;"
+                  + cambio + u';');
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    Hasta(a, 5);
+    if (QTest::currentTestFailed())
+        return;
+    if (respuesta)
+        e.msg().responder({clsMensaje::Aceptar, respuesta}); // the rule's notice, then the question
+    a.u.click(QStringLiteral("Boton(0)"));
+    if (texto == 0) {
+        QCOMPARE(e.msg().cuenta(), 0);
+    } else {
+        QCOMPARE(e.msg().mostrados().at(0).texto, Carga_Texto(texto));
+        QCOMPARE(e.msg().mostrados().at(1).texto, Carga_Texto(5200));
+        const bool maximoOFinanciacion = texto == 5204 || texto == 5205;
+        QCOMPARE(e.msg().cuenta(), respuesta == 4 && maximoOFinanciacion ? 3 : 2);
+        if (e.msg().cuenta() == 3)
+            QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5208));
+    }
+    if (pagina) {
+        QTRY_COMPARE(a.pagina(), pagina);
+        QCOMPARE(QApplication::focusWidget(), a.u.w(control));
+        QCOMPARE(e.valor("BASJZ", "SELECT QXPRVALIDADO FROM DBQX70PR"), QStringLiteral("0"));
+        return;
+    }
+    QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(e.valor("BASJZ", "SELECT QXPRVALIDADO FROM DBQX70PR"), guardado);
+    GridEX *g = a.grid(QStringLiteral("GridPro"));
+    QCOMPARE(g->filaActual(), 1);
+    QCOMPARE(g->colorTexto(1), guardado == u"1" ? QColor(0x00, 0x80, 0x40) : QColor(0xD8, 0x05, 0x1B));
+}
+
+// A project without items asks 5203: no stores nothing and page 5 stays; yes stores it unvalidated.
+void TstPaginas::sinHechos()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(SqlJZ(e, "INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRSUBTIPO, QXPRIDPRO, QXPRDESPRO) VALUES"
+                     " ('%1', '%2', '70', 1, 'UNO');"));
+    Arranque a(e);
+    a.Proyectos();
+    a.Nuevo(QStringLiteral("SIN NADA"));
+    QTRY_COMPARE(a.pagina(), 1);
+    // Page 1 filled so that every field rule holds.
+    const QList<QPair<const char *, const char *>> cajas{
+        {"QXPRDNIRESP", "12345678"}, {"QXPRLETRARESP", "Z"}, {"QXPRRESP", "ANE"},  {"QXPRDOMRES", "KALEA"},
+        {"QXPRMUNRES", "48020"},     {"QXPRCPRES", "48300"}, {"QXPRTFNORES", "1"}, {"QXPRACTUA_DOMI", "MONTE"},
+        {"QXPRACTUA_MUNI", "48031"}, {"QXPRACTUA_CPOS", "48310"}};
+    for (const auto &c : cajas)
+        a.u.escribir(QString::fromLatin1(c.first), QString::fromLatin1(c.second));
+    jz::EscribirLargo(a.jz, QStringLiteral("QXPRACTUA_TXT"), QStringLiteral("RUTA"));
+    jz::EscribirLargo(a.jz, QStringLiteral("QXPRACTUA_DESC"), QStringLiteral("SENDA"));
+    Elegir(a.u.w<QComboBox>(QStringLiteral("TIPO")), QStringLiteral("Infraestructuras turísticas"));
+    Elegir(a.u.w<QComboBox>(QStringLiteral("CATEGORIA")), QStringLiteral("Rutas y senderos"));
+    Hasta(a, 3);
+    if (QTest::currentTestFailed())
+        return;
+    Elegir(a.u.w<QComboBox>(QStringLiteral("QXPRFFIN")), Carga_Texto(322));
+    a.u.escribir(QStringLiteral("QXPRFINAN_ORB"), QStringLiteral("100"));
+    Hasta(a, 4);
+    if (QTest::currentTestFailed())
+        return;
+    a.u.escribir(QStringLiteral("QXPREPIGRAFE"), QStringLiteral("673"));
+    Hasta(a, 5);
+    if (QTest::currentTestFailed())
+        return;
+    e.msg().responder(4);
+    a.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5203)});
+    QCOMPARE(a.pagina(), 5);
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR"), 1);
+    e.msg().responder(3);
+    a.u.click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(e.valor("BASJZ", "SELECT QXPRVALIDADO || '/' || QXPRFINAN_ORB || '/' || QXPREPIGRAFE FROM DBQX70PR"
+                              " WHERE QXPRIDPRO = 2"),
+             QStringLiteral("0/100.0/673"));
+    // The new project is the row after those the list had.
+    QCOMPARE(a.grid(QStringLiteral("GridPro"))->filaActual(), 2);
+}
+
+// A project typed from the list through the five pages, validated, printed and deleted.
+void TstPaginas::recorrido()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Arranque a(e);
+    a.Proyectos();
+    a.Nuevo(QStringLiteral("albergue de zubietxe"));
+    QTRY_COMPARE(a.pagina(), 1);
+    const QList<QPair<const char *, const char *>> cajas{
+        {"QXPRDNIRESP", "12345678"},  {"QXPRLETRARESP", "z"},         {"QXPRRESP", "ane zubia"},
+        {"QXPRDOMRES", "plaza 1"},    {"QXPRMUNRES", "48101"},        {"QXPRCPRES", "48390"},
+        {"QXPRTFNORES", "946111222"}, {"QXPRMAILRES", "Ane@Zubia.EUS"}, {"QXPRACTUA_DOMI", "barrio goiko 4"},
+        {"QXPRACTUA_MUNI", "48101"},  {"QXPRACTUA_CPOS", "48390"}};
+    for (const auto &c : cajas)
+        a.u.escribir(QString::fromLatin1(c.first), QString::fromLatin1(c.second));
+    jz::EscribirLargo(a.jz, QStringLiteral("QXPRACTUA_TXT"), QStringLiteral("Rehabilitacion del albergue"));
+    jz::EscribirLargo(a.jz, QStringLiteral("QXPRACTUA_DESC"), QStringLiteral("Obras y equipamiento"));
+    Elegir(a.u.w<QComboBox>(QStringLiteral("TIPO")), QStringLiteral("Infraestructuras turísticas"));
+    Elegir(a.u.w<QComboBox>(QStringLiteral("CATEGORIA")), QStringLiteral("Alojamientos y albergues"));
+    QCOMPARE(a.u.texto(QStringLiteral("txtMUNIResponsable")), QStringLiteral("ZUBIETXE"));
+    a.u.click(QStringLiteral("Boton(1)"));
+    QTRY_COMPARE(a.pagina(), 2);
+    Item(a, QStringLiteral("Obra civil"), QStringLiteral("600"), QStringLiteral("400"));
+    Item(a, QStringLiteral("Equipamiento"), QStringLiteral("500"), QStringLiteral("0"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRIMPHS")), QStringLiteral("1.500,00"));
+    a.u.click(QStringLiteral("Boton(0)"));
+    QTRY_COMPARE(a.pagina(), 3);
+    // 1.000 at 50 % and 500 at 40 %: at most 700.
+    QCOMPARE(a.u.texto(QStringLiteral("txtImporteValidacion")), QStringLiteral("700,00"));
+    Elegir(a.u.w<QComboBox>(QStringLiteral("QXPRFFIN")), Carga_Texto(324));
+    a.u.escribir(QStringLiteral("QXPREDIS_M"), QStringLiteral("1"));
+    a.u.escribir(QStringLiteral("QXPRFINAN_MUNI"), QStringLiteral("800"));
+    a.u.escribir(QStringLiteral("QXPRFINAN_ORB"), QStringLiteral("700"));
+    a.u.enfocar(QStringLiteral("QXPREDIS_H"));
+    QCOMPARE(a.u.texto(QStringLiteral("txtImporteFinanciacion")), QStringLiteral("1.500,00"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRFINAN_ORB_POR")), QStringLiteral("46,67"));
+    a.u.click(QStringLiteral("Boton(1)"));
+    QTRY_COMPARE(a.pagina(), 4);
+    a.u.escribir(QStringLiteral("QXPREPIGRAFE"), QStringLiteral("673"));
+    EnDialogo([](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.escribir(QStringLiteral("QXOAANIO"), QStringLiteral("2003"));
+        jz::EscribirLargo(d, QStringLiteral("QXOAPROG"), QStringLiteral("LEADER"));
+        du.escribir(QStringLiteral("QXOAIMP_SOL"), QStringLiteral("2000"));
+        du.escribir(QStringLiteral("QXOAIMP_CON"), QStringLiteral("1500"));
+        du.click(QStringLiteral("Boton(0)"));
+    });
+    a.u.click(QStringLiteral("Boton(15)"));
+    a.u.click(QStringLiteral("Boton(4)"));
+    QTRY_COMPARE(a.pagina(), 5);
+    QCOMPARE(a.u.w<QLabel>(QStringLiteral("LblProyecto"))->text(), QStringLiteral("1 - ALBERGUE DE ZUBIETXE"));
+    a.u.click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.valor("BASJZ", "SELECT QXPRVALIDADO || '/' || QXPRRESP || '/' || QXPRLETRARESP || '/' || QXPRMAILRES"
+                              " || '/' || QXPRFFIN || '/' || QXPREDIS_M || '/' || QXPRFINAN_ORB_POR || '/' || QXPRIMPHS"
+                              " FROM DBQX70PR"),
+             QStringLiteral("1/ANE ZUBIA/Z/ane@zubia.eus/5/1/46.67/1500.0"));
+    GridEX *g = a.grid(QStringLiteral("GridPro"));
+    QCOMPARE(g->filas(), 1);
+    QCOMPARE(g->colorTexto(1), QColor(0x00, 0x80, 0x40));
+
+    g->setFilaActual(1);
+    a.u.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(e.impresiones().jobs.size(), 1);
+    const QString pdf = qxtest::pdfText(e.impresiones().jobs.first().outputFile);
+    for (const char *t : {"ALBERGUE DE ZUBIETXE", "ANE ZUBIA", "LEADER", "BORRADOR"})
+        QVERIFY2(pdf.contains(QString::fromUtf8(t)), t);
+
+    e.msg().responder({3, 3});
+    a.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(a.grid(QStringLiteral("GridPro"))->filas(), 0);
+    for (const char *tabla : {"DBQX70PR", "DBQX70HS", "DBQX70OA"})
+        QCOMPARE(e.cuenta("BASJZ", QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabla))), 0);
+}
+
+QTEST_MAIN(TstPaginas)
+#include "tst_paginas.moc"
