@@ -45,8 +45,8 @@ void FrmBuRes::Formato_Grid()
     m_grid->setTitulo(2, QStringLiteral("LETRA"));
     m_grid->setTitulo(3, c ? QStringLiteral("NOMBRE Y APELLIDOS") : QStringLiteral("IZENA ETA ABIZENAK"));
     m_grid->setAnchoTwips(1, 1500);
-    m_grid->setAnchoTwips(2, 495);
-    m_grid->setAnchoTwips(3, Ventanas::Pixeles_A_Twips(m_grid->width()) - 2495);
+    m_grid->setAnchoTwips(2, 750);
+    m_grid->setAnchoTwips(3, Ventanas::Pixeles_A_Twips(m_grid->viewport()->width()) - 2250 - 300);
     for (int col = 4; col <= 9; ++col)
         m_grid->setColumnaVisible(col, false);
 }

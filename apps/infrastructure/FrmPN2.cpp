@@ -18,6 +18,14 @@
 
 using ModUtil::Carga_Texto;
 
+namespace {
+
+// Widths of the list's columns, in twips: the item, then each amount.
+constexpr int kAnchoHecho = 5000;
+constexpr int kAnchoImporte = 2000;
+
+} // namespace
+
 FrmPN2::FrmPN2(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN2"), QStringLiteral("2 / 5"), 318)
 {
     m_grid = new GridEX(this);
@@ -26,9 +34,11 @@ FrmPN2::FrmPN2(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN2"),
     connect(m_grid, &GridEX::dobleClic, this, [this] { Pulsar_Boton(4); });
     Controles::Etiqueta(this, Carga_Texto(311).toUpper(), QRect(8, 390, 300, 22), QStringLiteral("Etiqueta(0)"));
     // The totals stand under the list's 2004, 2005 and total columns.
-    m_total2004 = Controles::Caja_Bloqueada(this, QStringLiteral("TOTAL2004"), QRect(428, 390, 106, 22));
-    m_total2005 = Controles::Caja_Bloqueada(this, QStringLiteral("TOTAL2005"), QRect(536, 390, 106, 22));
-    m_totalHS = Controles::Caja_Bloqueada(this, QStringLiteral("QXPRIMPHS"), QRect(644, 390, 106, 22));
+    const int x = 8 + m_grid->frameWidth() + Ventanas::Twips_A_Pixeles(kAnchoHecho);
+    const int ancho = Ventanas::Twips_A_Pixeles(kAnchoImporte);
+    m_total2004 = Controles::Caja_Bloqueada(this, QStringLiteral("TOTAL2004"), QRect(x, 390, ancho, 22));
+    m_total2005 = Controles::Caja_Bloqueada(this, QStringLiteral("TOTAL2005"), QRect(x + ancho, 390, ancho, 22));
+    m_totalHS = Controles::Caja_Bloqueada(this, QStringLiteral("QXPRIMPHS"), QRect(x + 2 * ancho, 390, ancho, 22));
     struct Imagen {
         const char *activa;
         const char *inactiva;
@@ -72,9 +82,9 @@ void FrmPN2::Carga_Grid()
         const int titulos[4] = {315, 316, 317, 308};
         for (int c = 2; c <= 5; ++c)
             m_grid->setTitulo(c, Carga_Texto(titulos[c - 2]));
-        m_grid->setAnchoTwips(2, 5720);
+        m_grid->setAnchoTwips(2, kAnchoHecho);
         for (int c = 3; c <= 5; ++c) {
-            m_grid->setAnchoTwips(c, 1600);
+            m_grid->setAnchoTwips(c, kAnchoImporte);
             m_grid->setAlineacion(c, Qt::AlignRight);
             // The Spanish list shows the amounts as money; the Basque one as plain numbers.
             m_grid->setFormato(c, castellano ? GridEX::Formato::Importe : GridEX::Formato::Texto);

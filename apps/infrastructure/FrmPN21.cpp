@@ -22,7 +22,7 @@ FrmPN21::FrmPN21(ModVarCon &estado, const QString &modo, const T_clsHS &hs, QWid
 {
     setObjectName(QStringLiteral("FrmPN21"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(520, 250);
+    setFixedSize(640, 250);
     pm_Carga_Textos();
     RelojArena reloj;
     pm_Carga_Datos();
@@ -38,27 +38,27 @@ std::optional<QString> FrmPN21::Editar(ModVarCon &estado, const QString &modo, c
 
 void FrmPN21::pm_Carga_Textos()
 {
-    Controles::Titulo(this, Carga_Texto(318), u'(' + Carga_Texto(gsModoHS == u"NUEVO" ? 326 : 327) + u')', 504);
-    Controles::Etiqueta_Proyecto(this, 504)->setText(Controles::Texto_Proyecto(m_estado.gtProyecto));
+    Controles::Titulo(this, Carga_Texto(318), u'(' + Carga_Texto(gsModoHS == u"NUEVO" ? 326 : 327) + u')', 624);
+    Controles::Etiqueta_Proyecto(this, 624)->setText(Controles::Texto_Proyecto(m_estado.gtProyecto));
     const int textos[4] = {315, 316, 317, 308};
     for (int i = 0; i < 4; ++i) {
         const QString texto = i == 3 ? Carga_Texto(textos[i]).toUpper() : Carga_Texto(textos[i]);
-        Controles::Etiqueta(this, texto, QRect(12, 70 + 30 * i, 150, 22), QStringLiteral("Etiqueta(%1)").arg(i));
+        Controles::Etiqueta(this, texto, QRect(12, 70 + 30 * i, 230, 22), QStringLiteral("Etiqueta(%1)").arg(i));
     }
     m_hecho = new QComboBox(this);
     m_hecho->setObjectName(QStringLiteral("HECHO"));
-    m_hecho->setGeometry(166, 70, 342, 22);
+    m_hecho->setGeometry(246, 70, 382, 22);
     Campos::Resaltar(m_hecho);
-    m_imp2004 = Controles::Caja(this, QStringLiteral("QXPRIMP2004"), 0, QRect(166, 100, 120, 22), Qt::AlignRight, true);
-    m_imp2005 = Controles::Caja(this, QStringLiteral("QXPRIMP2005"), 0, QRect(166, 130, 120, 22), Qt::AlignRight, true);
-    m_total = Controles::Caja_Bloqueada(this, QStringLiteral("QXPRIMPTOTAL"), QRect(166, 160, 120, 22));
+    m_imp2004 = Controles::Caja(this, QStringLiteral("QXPRIMP2004"), 0, QRect(246, 100, 120, 22), Qt::AlignRight, true);
+    m_imp2005 = Controles::Caja(this, QStringLiteral("QXPRIMP2005"), 0, QRect(246, 130, 120, 22), Qt::AlignRight, true);
+    m_total = Controles::Caja_Bloqueada(this, QStringLiteral("QXPRIMPTOTAL"), QRect(246, 160, 120, 22));
     for (QLineEdit *caja : {m_imp2004, m_imp2005}) {
         Controles::Importe(caja);
         ComprobacionSalida::Instalar(caja, [this, caja] { return Comprueba_Importe(caja); });
     }
     const int botones[2] = {9008, 8001};
     for (int i = 0; i < 2; ++i) {
-        QPushButton *b = Controles::Boton(this, i, botones[i], QRect(i == 0 ? 250 : 382, 206, 126, 32));
+        QPushButton *b = Controles::Boton(this, i, botones[i], QRect(i == 0 ? 370 : 502, 206, 126, 32));
         connect(b, &QPushButton::clicked, this, [this, i] { Pulsar_Boton(i); });
     }
 }

@@ -78,46 +78,46 @@ void FrmPN3::pm_Carga_Textos()
         Controles::Cantidad(m_cantidad[i]);
     }
 
-    Etiqueta(this, QStringLiteral("2.-"), QRect(8, 190, 24, 18));
-    Etiqueta(this, Carga_Texto(5206), QRect(34, 190, 740, 46));
+    Etiqueta(this, QStringLiteral("2.-"), QRect(8, 184, 24, 18));
+    Etiqueta(this, Carga_Texto(5206), QRect(34, 184, 740, 58));
     m_boni = new QCheckBox(this);
     m_boni->setObjectName(QStringLiteral("QXPRBONI"));
-    m_boni->setGeometry(34, 240, 20, 20);
-    Etiqueta(this, Carga_Texto(5207), QRect(58, 238, 716, 32));
+    m_boni->setGeometry(34, 248, 20, 20);
+    Etiqueta(this, Carga_Texto(5207), QRect(58, 244, 716, 32));
 
-    Etiqueta(this, QStringLiteral("3.-"), QRect(8, 276, 24, 18));
-    Etiqueta(this, Carga_Texto(411), QRect(34, 276, 500, 22));
+    Etiqueta(this, QStringLiteral("3.-"), QRect(8, 280, 24, 22));
+    Etiqueta(this, Carga_Texto(411), QRect(34, 280, 520, 22));
     m_trimestre = new QComboBox(this);
     m_trimestre->setObjectName(QStringLiteral("QXPRFFIN"));
-    m_trimestre->setGeometry(560, 276, 200, 22);
+    m_trimestre->setGeometry(560, 280, 200, 22);
     Campos::Resaltar(m_trimestre);
 
-    Etiqueta(this, QStringLiteral("4.-"), QRect(8, 304, 24, 18));
-    Etiqueta(this, Carga_Texto(412), QRect(34, 304, 560, 18));
-    Etiqueta(this, Carga_Texto(319), QRect(620, 324, 160, 26));
+    Etiqueta(this, QStringLiteral("4.-"), QRect(8, 306, 24, 18));
+    Etiqueta(this, Carga_Texto(412), QRect(34, 306, 560, 18));
+    Etiqueta(this, Carga_Texto(319), QRect(620, 324, 160, 30));
     for (int i = 0; i < 3; ++i) {
-        const int y = 326 + 26 * i + (i > 0 ? 4 : 0);
-        Etiqueta(this, Carga_Texto(413 + i), QRect(34, y, 390, 24));
-        m_importe[i] = Controles::Caja(this, QLatin1String(kNombresImporte[i]), 0, QRect(430, y, 100, 22),
+        const int y = 326 + 30 * i;
+        Etiqueta(this, Carga_Texto(413 + i), QRect(34, y, 390, 30));
+        m_importe[i] = Controles::Caja(this, QLatin1String(kNombresImporte[i]), 0, QRect(430, y + 4, 100, 22),
                                        Qt::AlignRight, true);
         Controles::Importe(m_importe[i]);
         Controles::Al_Salir(m_importe[i], [this, i] { Importe_Dejado(m_importe[i]); });
         m_porcentaje[i] = Controles::Caja_Bloqueada(this, QLatin1String(kNombresImporte[i]) + QStringLiteral("_POR"),
-                                                    QRect(536, y, 60, 22));
-        Etiqueta(this, QStringLiteral("%"), QRect(600, y, 14, 22));
+                                                    QRect(536, y + 4, 60, 22));
+        Etiqueta(this, QStringLiteral("%"), QRect(600, y + 4, 14, 22));
     }
-    Etiqueta(this, QStringLiteral("<="), QRect(618, 356, 20, 22));
-    m_maximo = Controles::Caja_Bloqueada(this, QStringLiteral("txtImporteValidacion"), QRect(640, 356, 120, 22), true);
+    Etiqueta(this, QStringLiteral("<="), QRect(618, 360, 20, 22));
+    m_maximo = Controles::Caja_Bloqueada(this, QStringLiteral("txtImporteValidacion"), QRect(640, 360, 120, 22), true);
 
-    Rojo(Negrita(Etiqueta(this, QStringLiteral("*"), QRect(8, 412, 20, 22))));
-    Negrita(Etiqueta(this, Carga_Texto(416), QRect(34, 412, 390, 22)));
+    Rojo(Negrita(Etiqueta(this, QStringLiteral("*"), QRect(8, 418, 20, 22))));
+    Negrita(Etiqueta(this, Carga_Texto(416), QRect(34, 418, 390, 22)));
     m_financiacion =
-        Controles::Caja_Bloqueada(this, QStringLiteral("txtImporteFinanciacion"), QRect(430, 412, 100, 22), true);
-    Etiqueta(this, QStringLiteral("="), QRect(536, 412, 14, 22));
-    m_totalHS = Controles::Caja_Bloqueada(this, QStringLiteral("QXPRIMPHS"), QRect(552, 412, 120, 22), true);
-    Etiqueta(this, QStringLiteral("(C)"), QRect(676, 412, 40, 22));
-    Rojo(Negrita(Etiqueta(this, QStringLiteral("*"), QRect(8, 438, 20, 22))));
-    Rojo(Etiqueta(this, Carga_Texto(418), QRect(34, 438, 740, 22)));
+        Controles::Caja_Bloqueada(this, QStringLiteral("txtImporteFinanciacion"), QRect(430, 418, 100, 22), true);
+    Etiqueta(this, QStringLiteral("="), QRect(536, 418, 14, 22));
+    m_totalHS = Controles::Caja_Bloqueada(this, QStringLiteral("QXPRIMPHS"), QRect(552, 418, 120, 22), true);
+    Etiqueta(this, QStringLiteral("(C)"), QRect(676, 418, 40, 22));
+    Rojo(Negrita(Etiqueta(this, QStringLiteral("*"), QRect(8, 442, 20, 22))));
+    Rojo(Etiqueta(this, Carga_Texto(418), QRect(34, 442, 740, 22)));
 
     Boton(2, 9003, QRect(8, 466, 130, 32));
     Boton(0, 9011, QRect(508, 466, 130, 32));

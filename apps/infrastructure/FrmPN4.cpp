@@ -21,16 +21,17 @@ using ModUtil::Carga_Texto;
 
 FrmPN4::FrmPN4(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN4"), QStringLiteral("4 / 5"), 501)
 {
+    // The epigraph, the other aid and its buttons stand in one frame.
     auto *marco = new QFrame(this);
     marco->setFrameShape(QFrame::StyledPanel);
-    marco->setGeometry(8, 62, 772, 396);
-    Controles::Etiqueta(this, Carga_Texto(502), QRect(16, 70, 420, 22));
-    m_epigrafe = Controles::Caja(this, QStringLiteral("QXPREPIGRAFE"), 7, QRect(440, 70, 90, 22), Qt::AlignHCenter);
+    marco->setGeometry(8, 62, 772, 398);
+    Controles::Etiqueta(marco, Carga_Texto(502), QRect(8, 8, 420, 22));
+    m_epigrafe = Controles::Caja(marco, QStringLiteral("QXPREPIGRAFE"), 7, QRect(432, 8, 90, 22), Qt::AlignHCenter);
     Campos::Filtrar(m_epigrafe, Campos::Filtro::Mayusculas);
-    Controles::Etiqueta(this, Carga_Texto(503), QRect(16, 98, 756, 64));
-    m_grid = new GridEX(this);
+    Controles::Etiqueta(marco, Carga_Texto(503), QRect(8, 36, 756, 64));
+    m_grid = new GridEX(marco);
     m_grid->setObjectName(QStringLiteral("GridOA"));
-    m_grid->setGeometry(16, 166, 756, 236);
+    m_grid->setGeometry(8, 104, 756, 236);
     connect(m_grid, &GridEX::dobleClic, this, [this] { Pulsar_Boton(16); });
     const struct {
         int i, texto;
@@ -38,7 +39,7 @@ FrmPN4::FrmPN4(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN4"),
     } botones[3] = {{15, 9009, "NUEVO", "NUEVODES"}, {16, 9005, "MODIFICAR", "MODIFDES"},
                     {17, 9010, "BORRAR", "BORRARDES"}};
     for (int k = 0; k < 3; ++k) {
-        QPushButton *b = Boton(botones[k].i, botones[k].texto, QRect(16 + 114 * k, 410, 110, 36));
+        QPushButton *b = Boton(botones[k].i, botones[k].texto, QRect(8 + 114 * k, 348, 110, 36), marco);
         b->setIcon(Barras::Icono(Iconos::Icono(QLatin1String(botones[k].activa)),
                                  Iconos::Icono(QLatin1String(botones[k].inactiva))));
     }

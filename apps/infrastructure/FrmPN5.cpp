@@ -25,16 +25,22 @@ void FrmPN5::pm_Carga_Textos()
                  {5214, Grupo},    {5215, Documento}, {5216, Documento}, {5217, Documento}, {5218, Grupo},
                  {5219, Documento}, {5220, Documento}, {5221, Grupo},    {5222, Documento}, {5223, Documento},
                  {5224, Documento}, {5225, Plazo}};
+    // The list fits the page; only a larger font than the suite's makes it scroll.
     auto *area = new QScrollArea(this);
-    area->setGeometry(8, 62, 772, 396);
+    area->setGeometry(8, 60, 772, 402);
     area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
     auto *contenido = new QWidget;
     auto *capas = new QVBoxLayout(contenido);
+    capas->setContentsMargins(2, 0, 2, 0);
+    capas->setSpacing(2);
+    QFont letra = font();
+    letra.setPointSizeF(letra.pointSizeF() * 0.9);
     for (const auto &l : lista) {
         auto *etiqueta = new QLabel(Carga_Texto(l.texto), contenido);
         etiqueta->setObjectName(QStringLiteral("Texto(%1)").arg(l.texto));
         etiqueta->setWordWrap(true);
-        QFont f = etiqueta->font();
+        QFont f = letra;
         f.setBold(l.papel != Documento);
         etiqueta->setFont(f);
         if (l.papel == Grupo) {

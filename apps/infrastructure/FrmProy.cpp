@@ -49,7 +49,7 @@ FrmProy::FrmProy(MDISoJZ &ventana) : m_ventana(ventana), m_estado(ventana.estado
     m_grid = new GridEX(this);
     m_grid->setObjectName(QStringLiteral("GridPro"));
     m_grid->setGeometry(Twips(120, 600, 11535, 5700));
-    const int x[5] = {120, 1440, 2760, 9900, 4080};
+    const int x[5] = {120, 1440, 2760, 9555, 4080};
     for (int i = 0; i < 5; ++i) {
         m_boton[i] = new QToolButton(this);
         m_boton[i]->setObjectName(QStringLiteral("Boton(%1)").arg(i));
@@ -57,7 +57,7 @@ FrmProy::FrmProy(MDISoJZ &ventana) : m_ventana(ventana), m_estado(ventana.estado
         m_boton[i]->setIconSize(QSize(24, 24));
         m_boton[i]->setIcon(Barras::Icono(Iconos::Icono(QLatin1String(kBotones[i].icono)),
                                           Iconos::Icono(QLatin1String(kBotones[i].iconoDes))));
-        m_boton[i]->setGeometry(Twips(x[i], 6480, i == 3 || i == 4 ? 1755 : 1215, 855));
+        m_boton[i]->setGeometry(Twips(x[i], 6480, i == 3 || i == 4 ? 2100 : 1215, 855));
         connect(m_boton[i], &QToolButton::clicked, this, [this, i] { Pulsar_Boton(i); });
     }
     connect(m_grid, &GridEX::dobleClic, this, [this] { Pulsar_Boton(1); });

@@ -27,9 +27,9 @@ void PaginaJZ::Mostrar_Proyecto()
     m_proyecto->setText(Controles::Texto_Proyecto(m_estado.gtProyecto));
 }
 
-QPushButton *PaginaJZ::Boton(int i, int texto, const QRect &sitio)
+QPushButton *PaginaJZ::Boton(int i, int texto, const QRect &sitio, QWidget *padre)
 {
-    QPushButton *b = Controles::Boton(this, i, texto, sitio);
+    QPushButton *b = Controles::Boton(padre ? padre : this, i, texto, sitio);
     connect(b, &QPushButton::clicked, this, [this, i] {
         RelojArena reloj;
         Pulsar_Boton(i);

@@ -25,8 +25,9 @@ protected:
     virtual void Activar() {}
     // Shows the project's number and description above the page.
     void Mostrar_Proyecto();
-    // Button `Boton(i)` with caption and tip text `texto`, which calls Pulsar_Boton(i).
-    QPushButton *Boton(int i, int texto, const QRect &sitio);
+    // Button `Boton(i)` with caption and tip text `texto`, which calls Pulsar_Boton(i); placed on
+    // the page, or on `padre` inside it.
+    QPushButton *Boton(int i, int texto, const QRect &sitio, QWidget *padre = nullptr);
     // Enables or disables `Boton(i)`, its picture with it.
     void Estado_Boton(int i, bool activo);
     // The common "Salir sin Grabar": the page's boxes into the working copy, then the question.
