@@ -2,6 +2,7 @@
 #include "apps/infrastructure/tests/Apoyo.h"
 #include "libs/common/Textos.h"
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/TestMain.h"
 
 #include <QAction>
 #include <QFile>
@@ -281,5 +282,5 @@ void TstLista::sinPlantilla()
     QCOMPARE(a.grid(QStringLiteral("GridPro"))->filas(), 1);
 }
 
-QTEST_MAIN(TstLista)
+QX_TEST(TstLista)
 #include "tst_lista.moc"

@@ -3,6 +3,7 @@
 #include "apps/infrastructure/tests/Apoyo.h"
 #include "libs/common/Textos.h"
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QCheckBox>
@@ -798,5 +799,5 @@ void TstPaginas::recorrido()
         QCOMPARE(e.cuenta("BASJZ", QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabla))), 0);
 }
 
-QTEST_MAIN(TstPaginas)
+QX_TEST(TstPaginas)
 #include "tst_paginas.moc"

@@ -8,6 +8,7 @@
 #include "apps/infrastructure/tests/Apoyo.h"
 #include "platform/sys/SystemNames.h"
 #include "platform/testsupport/LayoutCheck.h"
+#include "platform/testsupport/TestMain.h"
 
 using jz::Arranque;
 using jz::SqlJZ;
@@ -114,5 +115,5 @@ void TstPresentacion::pantallas()
     QVERIFY2(m_fallos.isEmpty(), qPrintable(QStringLiteral("%1 layout faults, listed above").arg(m_fallos.size())));
 }
 
-QTEST_MAIN(TstPresentacion)
+QX_TEST(TstPresentacion)
 #include "tst_presentacion.moc"

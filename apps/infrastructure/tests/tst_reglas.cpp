@@ -2,6 +2,7 @@
 #include "apps/infrastructure/Controles.h"
 #include "apps/infrastructure/ModFunci.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/TestMain.h"
 
 #include <QtTest>
 
@@ -350,5 +351,5 @@ void TstReglas::consultas()
     QVERIFY(e.errores().count() >= 2);
 }
 
-QTEST_MAIN(TstReglas)
+QX_TEST(TstReglas)
 #include "tst_reglas.moc"
