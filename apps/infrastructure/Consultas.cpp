@@ -3,6 +3,8 @@
 
 #include <QVariantList>
 
+namespace JZ04 {
+
 namespace Consultas {
 
 namespace {
@@ -94,3 +96,5 @@ std::optional<QString> Municipio(const QString &baseAX, const QString &codigo)
 }
 
 } // namespace Consultas
+
+} // namespace JZ04

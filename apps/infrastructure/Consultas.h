@@ -7,6 +7,8 @@
 
 namespace db { class Recordset; }
 
+namespace JZ04 {
+
 // The code tables the pages read: the classification of actions of the infrastructure database
 // and the municipalities of the auxiliary database. A failure of the database is reported by the
 // data-access object and answers no value.
@@ -45,3 +47,5 @@ QString Descripcion(const QString &base, bool castellano, const QString &codigo)
 std::optional<QString> Municipio(const QString &baseAX, const QString &codigo);
 
 } // namespace Consultas
+
+} // namespace JZ04

@@ -15,6 +15,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace JZ04 {
+
 namespace Controles {
 
 namespace {
@@ -213,3 +215,5 @@ QString Importe_Agrupado(double valor)
 }
 
 } // namespace Controles
+
+} // namespace JZ04

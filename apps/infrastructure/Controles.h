@@ -10,10 +10,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
-// The controls the screens of the infrastructure program are made of, with the behaviours their
-// boxes share. Captions are numbered texts in the user's language.
 struct T_clsJZ;
 
+namespace JZ04 {
+
+// The controls the screens of the infrastructure program are made of, with the behaviours their
+// boxes share. Captions are numbered texts in the user's language.
 namespace Controles {
 
 // The title strip at the top of a screen, `ancho` pixels wide.
@@ -52,3 +54,5 @@ QString Dos_Decimales(double valor);
 QString Importe_Agrupado(double valor);
 
 } // namespace Controles
+
+} // namespace JZ04

@@ -16,6 +16,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace JZ04 {
+
 FlujoProyecto::FlujoProyecto(MDISoJZ &ventana, ModVarCon &estado)
     : m_ventana(ventana), m_estado(estado), m_paginas(ventana, 5, [this](int k) { return Construir(k); })
 {
@@ -85,3 +87,5 @@ void FlujoProyecto::Volver_A_Lista()
     m_paginas.Cerrar();
     m_ventana.Mostrar_Lista(m_estado.giFilaProyecto);
 }
+
+} // namespace JZ04

@@ -4,6 +4,9 @@
 #include <QString>
 
 class MDISoJZ;
+
+namespace JZ04 {
+
 struct ModVarCon;
 
 // The five pages of the open project: moving between them, leaving them with or without storing
@@ -37,3 +40,5 @@ private:
     ModVarCon &m_estado;
     Paginas m_paginas;
 };
+
+} // namespace JZ04

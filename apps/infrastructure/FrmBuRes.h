@@ -1,33 +1,17 @@
 #pragma once
-#include "apps/shared/DialogoEleccion.h"
+#include "apps/shared/FrmBuRepresentante.h"
 
-#include <optional>
+namespace JZ04 {
 
 struct ModVarCon;
 
-// A legal representative of the entity with the entity's registered address and contact data.
-struct Responsable {
-    QString dni, letra, nombre, domicilio, municipio, codPostal, email, telefono, fax;
-};
+// The responsible-person picker of page 1: the entity's legal representatives, document number
+// first, each with the entity's registered address and contacts; a row without a name is never
+// taken.
+namespace FrmBuRes {
 
-// The entity's legal representatives, to take one as the project's responsible person.
-class FrmBuRes : public DialogoEleccion {
-    Q_OBJECT
-public:
-    FrmBuRes(const ModVarCon &estado, QWidget *parent);
-    // The representative taken; none after a cancel.
-    const std::optional<Responsable> &elegido() const { return m_elegido; }
+FrmBuRepresentante::Opciones Opciones(const ModVarCon &estado);
 
-    // Shows the dialog modally and answers the representative taken.
-    static std::optional<Responsable> Elegir(const ModVarCon &estado, QWidget *parent);
+} // namespace FrmBuRes
 
-protected:
-    void Tomar() override;
-
-private:
-    void Buscar() override;
-    void Formato_Grid();
-
-    const ModVarCon &m_estado;
-    std::optional<Responsable> m_elegido;
-};
+} // namespace JZ04

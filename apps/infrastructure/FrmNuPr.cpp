@@ -11,6 +11,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace JZ04 {
+
 FrmNuPr::FrmNuPr(const QString &letra, QWidget *parent) : QDialog(parent), m_letra(letra)
 {
     setObjectName(QStringLiteral("FrmNuPr"));
@@ -55,3 +57,5 @@ void FrmNuPr::Pulsar_Boton(int i)
     m_descripcion = texto;
     accept();
 }
+
+} // namespace JZ04

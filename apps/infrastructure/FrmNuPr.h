@@ -4,6 +4,8 @@
 
 class QPlainTextEdit;
 
+namespace JZ04 {
+
 // Asks the short description of a new project.
 class FrmNuPr : public QDialog {
     Q_OBJECT
@@ -23,3 +25,5 @@ private:
     QPlainTextEdit *m_texto;
     std::optional<QString> m_descripcion;
 };
+
+} // namespace JZ04

@@ -16,6 +16,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace JZ04 {
+
 namespace {
 
 // A stored amount as the box shows it to be changed: no thousands dots, Null as 0.
@@ -153,3 +155,5 @@ bool FrmOA::Graba_Ayuda(qint32 numero)
     ado.DesConectaADO(c);
     return ok;
 }
+
+} // namespace JZ04

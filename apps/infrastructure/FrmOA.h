@@ -5,6 +5,9 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+
+namespace JZ04 {
+
 struct ModVarCon;
 
 // Another aid of the project as stored: its number within the project and its four values.
@@ -45,3 +48,5 @@ private:
     QLineEdit *m_concedido;
     std::optional<qint32> m_grabada;
 };
+
+} // namespace JZ04

@@ -24,6 +24,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace JZ04 {
+
 namespace {
 
 enum class Teclas { Cualquiera, Mayusculas, Digitos };
@@ -319,7 +321,7 @@ void FrmPN1::Pulsar_Boton(int i)
 
 void FrmPN1::Recuperar_Responsable()
 {
-    const std::optional<Responsable> r = FrmBuRes::Elegir(m_estado, this);
+    const std::optional<Representante> r = FrmBuRepresentante::Elegir(FrmBuRes::Opciones(m_estado), this);
     if (!r)
         return;
     m_dni->setText(r->dni);
@@ -353,3 +355,5 @@ void FrmPN1::Pulsar_BotonBusc(int i)
     }
     codigo->setFocus();
 }
+
+} // namespace JZ04

@@ -4,6 +4,8 @@
 class QComboBox;
 class QLineEdit;
 
+namespace JZ04 {
+
 // Page 1: the project's short description, the responsible person with the notification address,
 // the action to be subsidised, where it takes place, and its type and category.
 class FrmPN1 : public PaginaJZ {
@@ -43,3 +45,5 @@ private:
     QComboBox *m_tipo;
     QComboBox *m_categoria;
 };
+
+} // namespace JZ04

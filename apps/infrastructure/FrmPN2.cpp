@@ -18,6 +18,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace JZ04 {
+
 namespace {
 
 // Widths of the list's columns, in twips: the item, then each amount.
@@ -190,3 +192,5 @@ void FrmPN2::Borrar()
     pm_Estado_Botones();
     m_grid->setFocus();
 }
+
+} // namespace JZ04

@@ -5,6 +5,8 @@
 class GridEX;
 class QLineEdit;
 
+namespace JZ04 {
+
 // Page 2: the project's eligible items, each a class of the classification of actions with its
 // amounts for 2004 and 2005, with their sums. Items are stored as soon as the item dialog stores
 // them or Borrar removes them.
@@ -35,3 +37,5 @@ private:
     QLineEdit *m_totalHS;
     qint64 glUltimoHS = 0; // code of the item to make current again, 0 for none
 };
+
+} // namespace JZ04

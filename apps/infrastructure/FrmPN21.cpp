@@ -17,6 +17,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace JZ04 {
+
 FrmPN21::FrmPN21(ModVarCon &estado, const QString &modo, const T_clsHS &hs, QWidget *parent)
     : QDialog(parent), m_estado(estado), gsModoHS(modo), gtHS(hs), gtHSGuardado(hs)
 {
@@ -182,3 +184,5 @@ void FrmPN21::Pulsar_Boton(int i)
     jz.Actualiza_ImporteHS_Proyecto(base, p);
     accept();
 }
+
+} // namespace JZ04

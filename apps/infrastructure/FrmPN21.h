@@ -7,6 +7,9 @@
 
 class QComboBox;
 class QLineEdit;
+
+namespace JZ04 {
+
 struct ModVarCon;
 
 // One eligible item of the open project: its class and its amounts for 2004 and 2005. Storing
@@ -46,3 +49,5 @@ private:
     QLineEdit *m_total;
     std::optional<QString> m_grabado;
 };
+
+} // namespace JZ04

@@ -18,6 +18,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace JZ04 {
+
 namespace {
 
 // The six counts: disabled workers, direct and indirect jobs, men and women.
@@ -220,3 +222,5 @@ void FrmPN3::Pulsar_Boton(int i)
         break;
     }
 }
+
+} // namespace JZ04

@@ -5,6 +5,8 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
+namespace JZ04 {
+
 // Page 3: the jobs the action creates, the special bonus, the quarter it ends in and its
 // financing plan, beside the items' total and the maximum that can be subsidised.
 class FrmPN3 : public PaginaJZ {
@@ -37,3 +39,5 @@ private:
     QLineEdit *m_maximo;
     QLineEdit *m_totalHS;
 };
+
+} // namespace JZ04

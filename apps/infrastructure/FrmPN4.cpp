@@ -19,6 +19,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace JZ04 {
+
 FrmPN4::FrmPN4(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN4"), QStringLiteral("4 / 5"), 501)
 {
     // The epigraph, the other aid and its buttons stand in one frame.
@@ -207,3 +209,5 @@ bool FrmPN4::Valida_Proyecto()
     p.QXPRVALIDADO = true;
     return true;
 }
+
+} // namespace JZ04

@@ -10,6 +10,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace JZ04 {
+
 FrmPN5::FrmPN5(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN5"), QStringLiteral("5/5"), 5226)
 {
     pm_Carga_Textos();
@@ -76,3 +78,5 @@ void FrmPN5::Pulsar_Boton(int i)
         break;
     }
 }
+
+} // namespace JZ04

@@ -1,6 +1,8 @@
 #pragma once
 #include "apps/infrastructure/PaginaJZ.h"
 
+namespace JZ04 {
+
 // Page 5: the documents to hand in with the application and its deadline, and the one button
 // that validates and stores the whole application.
 class FrmPN5 : public PaginaJZ {
@@ -14,3 +16,5 @@ public:
 private:
     void pm_Carga_Textos();
 };
+
+} // namespace JZ04

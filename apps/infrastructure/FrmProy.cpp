@@ -18,6 +18,8 @@
 using ModUtil::Carga_Texto;
 using Ventanas::Twips;
 
+namespace JZ04 {
+
 namespace {
 
 // Validated projects are written in green, the others in red; the selection bar takes the colour.
@@ -251,3 +253,5 @@ void FrmProy::mtImprimir()
                                  clsMensaje::Exclamacion, clsMensaje::BotonAceptar, m_estado.letra());
     }
 }
+
+} // namespace JZ04

@@ -7,6 +7,9 @@ class BarraQK2;
 class GridEX;
 class MDISoJZ;
 class QToolButton;
+
+namespace JZ04 {
+
 struct ModVarCon;
 
 // The entity's infrastructure projects, each with its number, short description and whether it
@@ -41,3 +44,5 @@ private:
     QToolButton *m_boton[5];
     report::ReportControl m_rptInforme;
 };
+
+} // namespace JZ04

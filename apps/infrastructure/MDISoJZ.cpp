@@ -4,6 +4,9 @@
 
 #include <QMdiSubWindow>
 
+using JZ04::FlujoProyecto;
+using JZ04::FrmProy;
+
 MDISoJZ::MDISoJZ(Sesion &sesion, QWidget *parent)
     : VentanaPrograma(Descripcion(), sesion, parent), m_estado(sesion),
       m_flujo(std::make_unique<FlujoProyecto>(*this, m_estado))

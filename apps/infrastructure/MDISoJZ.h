@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <memory>
 
+namespace JZ04 {
 class FlujoProyecto;
 class FrmProy;
+} // namespace JZ04
 
 // Main window of the infrastructure program: its toolbar opens the project list, from which the
 // five pages of a project open.
@@ -17,20 +19,20 @@ public:
     ~MDISoJZ() override;
     static const DescripcionPrograma &Descripcion();
 
-    ModVarCon &estado() { return m_estado; }
-    FlujoProyecto &flujo() { return *m_flujo; }
+    JZ04::ModVarCon &estado() { return m_estado; }
+    JZ04::FlujoProyecto &flujo() { return *m_flujo; }
 
     // Shows the project list read anew, with row `fila` current (0: as the list opens).
-    FrmProy *Mostrar_Lista(int fila = 0);
+    JZ04::FrmProy *Mostrar_Lista(int fila = 0);
     // The list while it is shown.
-    FrmProy *lista() const;
+    JZ04::FrmProy *lista() const;
     void Cerrar_Lista();
 
 protected:
     void Barra_ButtonClick(const QString &clave) override;
 
 private:
-    ModVarCon m_estado;
-    std::unique_ptr<FlujoProyecto> m_flujo;
-    QPointer<FrmProy> m_lista;
+    JZ04::ModVarCon m_estado;
+    std::unique_ptr<JZ04::FlujoProyecto> m_flujo;
+    QPointer<JZ04::FrmProy> m_lista;
 };

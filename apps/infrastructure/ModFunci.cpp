@@ -7,6 +7,8 @@
 #include <cmath>
 #include <iterator>
 
+namespace JZ04 {
+
 namespace ModFunci {
 
 namespace {
@@ -153,3 +155,5 @@ qint64 Euros_Redondeados(double diezmilesimas)
 }
 
 } // namespace ModFunci
+
+} // namespace JZ04

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace JZ04 {
+
 // The rules an infrastructure application must pass, the comparisons that tell whether the user
 // changed something, and the two item queries the rules need. The rules take records and values
 // and answer the first failure; the screens show its message and focus its control.
@@ -51,3 +53,5 @@ qint64 Importe_Maximo(const QString &base, const QString &nif, const QString &di
 qint64 Euros_Redondeados(double diezmilesimas);
 
 } // namespace ModFunci
+
+} // namespace JZ04

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace JZ04 {
+
 // What the screens of the infrastructure program share while a project is open: the working copy
 // of the project, the copy it is compared with before changes are dropped, whether it is stored
 // yet, and where the project list is to stand when the pages return to it.
@@ -26,3 +28,5 @@ struct ModVarCon {
     const QString &nif() const { return sesion.entidad.DG_NIF; }
     const QString &discrimi() const { return sesion.entidad.DG_DISCRIMI; }
 };
+
+} // namespace JZ04

@@ -12,6 +12,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace JZ04 {
+
 PaginaJZ::PaginaJZ(FlujoProyecto &flujo, const QString &nombre, const QString &posicion, int subtitulo)
     : m_flujo(flujo), m_estado(flujo.estado())
 {
@@ -55,3 +57,5 @@ void PaginaJZ::showEvent(QShowEvent *event)
     if (!event->spontaneous())
         Activar();
 }
+
+} // namespace JZ04

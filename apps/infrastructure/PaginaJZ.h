@@ -2,9 +2,12 @@
 #include <QWidget>
 
 class BarraQK2;
-class FlujoProyecto;
 class QLabel;
 class QPushButton;
+
+namespace JZ04 {
+
+class FlujoProyecto;
 struct ModVarCon;
 
 // What the five pages of a project have in common: the title strip with the page's position and
@@ -40,3 +43,5 @@ protected:
     BarraQK2 *m_barra;
     QLabel *m_proyecto;
 };
+
+} // namespace JZ04

@@ -16,6 +16,8 @@
 #include <QtTest>
 #include <functional>
 
+using namespace JZ04;
+
 namespace jz {
 
 // Runs the user's steps on the modal dialog about to open; a dialog the steps leave open is

@@ -99,7 +99,7 @@ void TstPresentacion::pantallas()
         }
     }
     ModVarCon &s = a.jz->estado();
-    FrmBuRes responsables(s, a.jz);
+    FrmBuRepresentante responsables(FrmBuRes::Opciones(s), a.jz);
     mirarDialogo(&responsables, QStringLiteral("responsible-person picker"));
     T_clsHS hs;
     hs.QXPRIDHS = QStringLiteral("1101");

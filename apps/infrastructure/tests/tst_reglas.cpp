@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+using namespace JZ04;
 using ModFunci::Fallo;
 using qxtest::EntidadPrueba;
 
