@@ -4,7 +4,9 @@
 #include "apps/infrastructure/FrmPN21.h"
 #include "apps/infrastructure/ModVarCon.h"
 #include "libs/common/Textos.h"
+#include "libs/entity/clsAdo.h"
 #include "libs/small/ClsJZ.h"
+#include "platform/db/SharedConnections.h"
 #include "platform/ui/Barras.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
@@ -180,14 +182,26 @@ void FrmPN2::Borrar()
     RelojArena reloj;
     T_clsJZ &p = m_estado.gtProyecto;
     ClsJZ jz;
-    jz.Borrar_HS(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO,
-                 m_grid->valor(1).toString());
+    const QString base = m_estado.baseJZ();
+    // The item goes with the project's new items total, read again from what is stored, or
+    // neither does; a change of the items leaves the project to be validated again.
+    db::Error error;
+    db::UserAction accion(base, &error);
+    T_clsJZ proyecto = p;
+    bool ok = accion.active()
+        && jz.Borrar_HS(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO,
+                        m_grid->valor(1).toString());
+    if (ok) {
+        proyecto.QXPRIMPHS = jz.Calcular_ImporteHS_Proyecto(base, proyecto);
+        proyecto.QXPRVALIDADO = false;
+        jz.Actualiza_ImporteHS_Proyecto(base, proyecto); // writes nothing when the row is gone
+        ok = accion.commit(&error);
+    }
+    if (ok)
+        p = proyecto;
+    else if (error.isSet())
+        clsAdo().Informa(error);
     Carga_Grid();
-    // The items' total is read again from what is stored, and a change of the items leaves the
-    // project to be validated again.
-    p.QXPRIMPHS = jz.Calcular_ImporteHS_Proyecto(m_estado.baseJZ(), p);
-    p.QXPRVALIDADO = false;
-    jz.Actualiza_ImporteHS_Proyecto(m_estado.baseJZ(), p);
     m_totalHS->setText(Controles::Importe_Agrupado(p.QXPRIMPHS));
     pm_Estado_Botones();
     m_grid->setFocus();

@@ -4,7 +4,9 @@
 #include "apps/infrastructure/ModVarCon.h"
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
+#include "libs/entity/clsAdo.h"
 #include "libs/small/ClsJZ.h"
+#include "platform/db/SharedConnections.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/Ventanas.h"
@@ -167,21 +169,31 @@ void FrmPN21::Pulsar_Boton(int i)
     RelojArena reloj;
     ClsJZ jz;
     const QString base = m_estado.baseJZ();
-    T_clsJZ &p = m_estado.gtProyecto;
-    if (m_estado.Nuevo()) {
-        // An item is never stored for a project without its row.
-        if (!jz.Graba_Proyecto(base, Modo_Grabar::Nuevo, p))
-            return;
-        m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
-    }
+    T_clsJZ proyecto = m_estado.gtProyecto;
+    // The project's row (an item is never stored for a project without it), the item and the
+    // project's new items total are stored together or not at all.
+    db::Error error;
+    db::UserAction accion(base, &error);
+    bool ok = accion.active();
+    if (ok && m_estado.Nuevo())
+        ok = jz.Graba_Proyecto(base, Modo_Grabar::Nuevo, proyecto);
     pm_Recoge_Datos();
-    if (!jz.Graba_HS(base, gsModoHS == u"NUEVO" ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, gtHS))
-        return;
+    ok = ok && jz.Graba_HS(base, gsModoHS == u"NUEVO" ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, gtHS);
+    if (ok) {
+        // A change of the items leaves the project to be validated again.
+        proyecto.QXPRIMPHS = jz.Calcular_ImporteHS_Proyecto(base, proyecto);
+        proyecto.QXPRVALIDADO = false;
+        jz.Actualiza_ImporteHS_Proyecto(base, proyecto); // writes nothing when the row is gone
+        ok = accion.commit(&error);
+    }
+    if (!ok) {
+        if (error.isSet())
+            clsAdo().Informa(error);
+        return; // the dialog keeps what was typed
+    }
+    m_estado.gtProyecto = proyecto;
+    m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
     m_grabado = gtHS.QXPRIDHS;
-    // A change of the items leaves the project to be validated again.
-    p.QXPRIMPHS = jz.Calcular_ImporteHS_Proyecto(base, p);
-    p.QXPRVALIDADO = false;
-    jz.Actualiza_ImporteHS_Proyecto(base, p);
     accept();
 }
 

@@ -105,6 +105,7 @@ private slots:
     void salirSinGrabar();
     void items();
     void itemSinImportes();
+    void itemQueFalla();
     void financiacion();
     void cantidades();
     void otrasAyudas();
@@ -462,6 +463,40 @@ void TstPaginas::itemSinImportes()
     QCOMPARE(e.msg().mostrados().first().titulo, Carga_Texto(6004));
     QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(5124));
     QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), 0);
+}
+
+// An item the database refuses: the error is told, the dialog keeps what was typed, and the new
+// project stored with it is undone too.
+void TstPaginas::itemQueFalla()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.ejecutar(QStringLiteral("BASJZ"),
+                       QStringLiteral("CREATE TRIGGER lleno BEFORE INSERT ON DBQX70HS"
+                                      " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"),
+                       {}));
+    Arranque a(e);
+    a.Proyectos();
+    a.Nuevo(QStringLiteral("ALBERGUE"));
+    QTRY_COMPARE(a.pagina(), 1);
+    Elegir(a.u.w<QComboBox>(QStringLiteral("TIPO")), QStringLiteral("Infraestructuras turísticas"));
+    Elegir(a.u.w<QComboBox>(QStringLiteral("CATEGORIA")), QStringLiteral("Alojamientos y albergues"));
+    a.u.click(QStringLiteral("Boton(1)"));
+    QTRY_COMPARE(a.pagina(), 2);
+    bool abierto = false;
+    EnDialogo([&](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.escribir(QStringLiteral("QXPRIMP2004"), QStringLiteral("100"));
+        du.click(QStringLiteral("Boton(0)"));
+        abierto = d->isVisible();
+        QCOMPARE(du.texto(QStringLiteral("QXPRIMP2004")), QStringLiteral("100,00"));
+    });
+    a.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(abierto);
+    QVERIFY(e.errores().count() + e.msg().cuenta() >= 1);
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR"), 0);
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), 0);
+    QCOMPARE(a.jz->estado().gsModoProyecto, QStringLiteral("NUEVO"));
 }
 
 // Amounts of 1 in the three rows: a total of 3,00 and shares of 33,33; decimals beyond two are
