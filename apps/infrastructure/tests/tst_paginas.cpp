@@ -109,6 +109,7 @@ private slots:
     void financiacion();
     void cantidades();
     void otrasAyudas();
+    void ayudasDeUnProyectoDejado();
     void validar_data();
     void validar();
     void sinHechos();
@@ -641,6 +642,42 @@ void TstPaginas::otrasAyudas()
     // The next new aid gets the highest number plus one.
     nueva(QStringLiteral("2001"), QStringLiteral("OTRA"), QStringLiteral("1"), QStringLiteral("1"));
     QCOMPARE(e.cuenta("BASJZ", "SELECT max(QXOAIDOAY) FROM DBQX70OA"), 3);
+}
+
+// Other aid typed for a new project that is then left without storing it belongs to no project:
+// the next new project takes a number of its own and starts without it.
+void TstPaginas::ayudasDeUnProyectoDejado()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Arranque a(e);
+    a.Proyectos();
+    for (int vez = 0; vez < 2; ++vez) {
+        a.Nuevo(QStringLiteral("RUTA"));
+        QTRY_COMPARE(a.pagina(), 1);
+        QCOMPARE(a.jz->estado().gtProyecto.QXPRIDPRO, vez + 1);
+        Elegir(a.u.w<QComboBox>(QStringLiteral("TIPO")), QStringLiteral("Infraestructuras turísticas"));
+        Elegir(a.u.w<QComboBox>(QStringLiteral("CATEGORIA")), QStringLiteral("Rutas y senderos"));
+        Hasta(a, 4);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(a.grid(QStringLiteral("GridOA"))->filas(), 0);
+        EnDialogo([](QWidget *d) {
+            qxtest::Usuario du(d);
+            du.escribir(QStringLiteral("QXOAANIO"), QStringLiteral("2003"));
+            jz::EscribirLargo(d, QStringLiteral("QXOAPROG"), QStringLiteral("LEADER"));
+            du.escribir(QStringLiteral("QXOAIMP_SOL"), QStringLiteral("300"));
+            du.escribir(QStringLiteral("QXOAIMP_CON"), QStringLiteral("200"));
+            du.click(QStringLiteral("Boton(0)"));
+        });
+        a.u.click(QStringLiteral("Boton(15)"));
+        QCOMPARE(a.grid(QStringLiteral("GridOA"))->filas(), 1);
+        e.msg().responder(3);
+        a.u.click(QStringLiteral("Boton(0)"));
+        QTRY_VERIFY(a.jz->lista());
+    }
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70OA"), 2);
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR"), 0);
 }
 
 void TstPaginas::validar_data()
