@@ -99,6 +99,7 @@ private slots:
     void municipio_data();
     void municipio();
     void tipoYCategoria();
+    void clasificacionConHechos();
     void responsable();
     void responsableSinFilas();
     void buscarMunicipio();
@@ -110,6 +111,7 @@ private slots:
     void cantidades();
     void otrasAyudas();
     void ayudasDeUnProyectoDejado();
+    void ayudaSinImportes();
     void validar_data();
     void validar();
     void sinHechos();
@@ -232,6 +234,20 @@ void TstPaginas::tipoYCategoria()
     a.u.click(QStringLiteral("Boton(2)"));
     QTRY_COMPARE(a.pagina(), 1);
     QCOMPARE(a.u.w<QComboBox>(QStringLiteral("CATEGORIA"))->currentText(), QStringLiteral("Viveros de empresas"));
+}
+
+// A project that has eligible items opens with its type and category shown and fixed.
+void TstPaginas::clasificacionConHechos()
+{
+    ConProyecto p(QStringLiteral("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"));
+    QVERIFY(p.ok);
+    Arranque &a = *p.a;
+    auto *tipo = a.u.w<QComboBox>(QStringLiteral("TIPO"));
+    auto *categoria = a.u.w<QComboBox>(QStringLiteral("CATEGORIA"));
+    QCOMPARE(tipo->currentText(), QStringLiteral("Infraestructuras turísticas"));
+    QCOMPARE(categoria->currentText(), QStringLiteral("Alojamientos y albergues"));
+    QVERIFY(!tipo->isEnabled());
+    QVERIFY(!categoria->isEnabled());
 }
 
 // The responsible person taken from the entity's representatives with its registered address.
@@ -678,6 +694,35 @@ void TstPaginas::ayudasDeUnProyectoDejado()
     }
     QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70OA"), 2);
     QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR"), 0);
+}
+
+// An aid stored without amounts opens with 0 in both, which Aceptar refuses until they are filled.
+void TstPaginas::ayudaSinImportes()
+{
+    ConProyecto p(QStringLiteral("INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY,"
+                                 " QXOAANIO, QXOAPROG) VALUES ('%1', '%2', '70', 1, 1, '2003', 'LEADER');"));
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    Hasta(a, 4);
+    if (QTest::currentTestFailed())
+        return;
+    a.grid(QStringLiteral("GridOA"))->setFilaActual(1);
+    EnDialogo([&e](QWidget *d) {
+        qxtest::Usuario du(d);
+        QCOMPARE(du.texto(QStringLiteral("QXOAIMP_SOL")), QStringLiteral("0"));
+        QCOMPARE(du.texto(QStringLiteral("QXOAIMP_CON")), QStringLiteral("0"));
+        du.click(QStringLiteral("Boton(0)"));
+        QVERIFY(d->isVisible());
+        QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5127));
+        QCOMPARE(QApplication::focusWidget(), du.w(QStringLiteral("QXOAIMP_SOL")));
+        du.escribir(QStringLiteral("QXOAIMP_SOL"), QStringLiteral("1500"));
+        du.escribir(QStringLiteral("QXOAIMP_CON"), QStringLiteral("900,5"));
+        du.click(QStringLiteral("Boton(0)"));
+    });
+    a.u.click(QStringLiteral("Boton(16)"));
+    QCOMPARE(e.valor("BASJZ", "SELECT QXOAIMP_SOL || '/' || QXOAIMP_CON FROM DBQX70OA"),
+             QStringLiteral("1500.0/900.5"));
 }
 
 void TstPaginas::validar_data()
