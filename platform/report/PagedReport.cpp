@@ -40,7 +40,8 @@ bool readWhole(const FormulaValues &formulas, const QString &name, int *value)
 } // namespace
 
 PagedReport::PagedReport(const ReportTemplate &t, const RenderedText &text, const FormulaValues &formulas, bool draft)
-    : m_t(t), m_header(text.pageHeader.trimmed()), m_draft(draft), m_grid(1, 1, QImage::Format_RGB32)
+    : m_t(t), m_header(text.pageHeader.trimmed()), m_rowHeaders(text.rowHeaders), m_draft(draft),
+      m_grid(1, 1, QImage::Format_RGB32)
 {
     const int dpm = qRound(kDpi / 0.0254);
     m_grid.setDotsPerMeterX(dpm);
@@ -60,9 +61,13 @@ PagedReport::PagedReport(const ReportTemplate &t, const RenderedText &text, cons
     m_doc.setDefaultFont(font);
     m_doc.setDocumentMargin(0);
     m_doc.setHtml(text.html);
-    m_doc.setPageSize(m_body.size());
+    // One endless page: the pages are cut from it by the report's own rules, not by Qt's.
+    m_doc.setTextWidth(m_body.width());
     // A layout that renders nothing (no rows in a list-only layout) prints no page.
-    m_pageCount = m_doc.toPlainText().trimmed().isEmpty() ? 0 : m_doc.pageCount();
+    if (!m_doc.toPlainText().trimmed().isEmpty())
+        m_pages = cutPages(m_doc, m_body.height());
+    m_pageCount = int(m_pages.size());
+    m_marks = rowMarks(m_doc);
 
     int first = 0;
     if (readWhole(formulas, t.firstPageFormula, &first))
@@ -71,16 +76,42 @@ PagedReport::PagedReport(const ReportTemplate &t, const RenderedText &text, cons
     m_total = readWhole(formulas, t.totalFormula, &total) ? total : m_pageCount;
 }
 
-void PagedReport::paintPage(QPainter &p, int page) const
+QString PagedReport::pageHeader(int k) const
 {
+    if (k < 1 || k > m_pages.size())
+        return m_header;
+    // The main row whose mark is last met before the end of the page's first piece.
+    int row = 0;
+    for (const RowMark &m : m_marks) {
+        if (m.y > m_pages.at(k - 1).firstBottom)
+            break;
+        row = m.row;
+    }
+    return row >= 1 && row <= m_rowHeaders.size() ? m_rowHeaders.at(row - 1).trimmed() : m_header;
+}
+
+// Draws the band [from, to) of the document with its top at `at` on the page.
+void PagedReport::paintBand(QPainter &p, double from, double to, double at) const
+{
+    if (to <= from)
+        return;
     p.save();
-    p.translate(m_body.left(), m_body.top() - page * m_body.height());
-    const QRectF clip(0, page * m_body.height(), m_body.width(), m_body.height());
+    p.translate(m_body.left(), at - from);
+    // Wide enough for the borders drawn on the edges of full-width tables.
+    const double edge = units(2);
+    const QRectF clip(-edge, from, m_body.width() + 2 * edge, to - from);
     p.setClipRect(clip);
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.clip = clip;
     m_doc.documentLayout()->draw(&p, ctx);
     p.restore();
+}
+
+void PagedReport::paintPage(QPainter &p, int page) const
+{
+    const PageBand &cut = m_pages.at(page);
+    paintBand(p, cut.headTop, cut.headBottom, m_body.top());
+    paintBand(p, cut.top, cut.bottom, m_body.top() + std::max(0.0, cut.headHeight()));
 
     // The draft mark: a translucent outline across the page, drawn as a shape so that the text of
     // the page reads unbroken; the running header carries it as text.
@@ -104,10 +135,11 @@ void PagedReport::paintPage(QPainter &p, int page) const
     p.setPen(QColor(90, 90, 90));
     p.setFont(decorationFont(m_t.fontFamily, 7.5));
     const double band = units(m_t.marginsMm.top());
-    if (!m_header.isEmpty()) {
+    const QString header = pageHeader(page + 1);
+    if (!header.isEmpty()) {
         const QRectF headerBox(m_body.left(), band * 0.35, m_body.width() * (m_draft ? 0.82 : 1.0), band * 0.45);
         p.drawText(headerBox, Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(m_header, Qt::ElideRight, int(headerBox.width())));
+                   p.fontMetrics().elidedText(header, Qt::ElideRight, int(headerBox.width())));
     }
     if (m_draft && !m_t.draftText.isEmpty()) {
         const QRectF headerBox(m_body.left(), band * 0.35, m_body.width(), band * 0.45);
@@ -117,7 +149,7 @@ void PagedReport::paintPage(QPainter &p, int page) const
         p.drawText(headerBox, Qt::AlignRight | Qt::AlignVCenter, m_t.draftText);
         p.restore();
     }
-    if (!m_header.isEmpty() || m_draft) {
+    if (!header.isEmpty() || m_draft) {
         p.drawLine(QPointF(m_body.left(), band * 0.82), QPointF(m_body.right(), band * 0.82));
     }
     if (!m_t.pageFooter.isEmpty()) {

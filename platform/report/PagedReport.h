@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/report/PageFlow.h"
 #include "platform/report/ReportContext.h"
 #include "platform/report/ReportTemplate.h"
 
@@ -9,9 +10,10 @@ class QPagedPaintDevice;
 
 namespace report {
 
-// The rendered HTML laid out in pages once, on a fixed 1200-dpi grid that does not depend on the
-// screen or the output; the page count and every output (PDF file, printer) come from this one
-// layout. Each page gets the draft mark, the running header and the page footer.
+// The rendered HTML laid out once, on a fixed 1200-dpi grid that does not depend on the screen or
+// the output, and cut into pages by the rules of cutPages (PageFlow.h); the page count and every
+// output (PDF file, printer) come from this one layout. Each page gets the draft mark, the running
+// header of the main row it belongs to and the page footer.
 class PagedReport {
 public:
     PagedReport(const ReportTemplate &t, const RenderedText &text, const FormulaValues &formulas, bool draft);
@@ -30,11 +32,18 @@ public:
 
     static constexpr int kDpi = 1200;
 
+    // The running header of page k (from 1).
+    QString pageHeader(int k) const;
+
 private:
     void paintPage(class QPainter &p, int page) const;
+    void paintBand(class QPainter &p, double from, double to, double at) const;
 
     const ReportTemplate &m_t;
     QString m_header;
+    QStringList m_rowHeaders;
+    QVector<RowMark> m_marks;
+    QVector<PageBand> m_pages;
     bool m_draft;
     QImage m_grid;   // the layout's paint device: fixes the resolution of the font metrics
     QTextDocument m_doc;

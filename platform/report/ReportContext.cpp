@@ -123,6 +123,21 @@ bool render(const std::string &templ, const mst::data &context, bool escapeHtml,
     return true;
 }
 
+// What every context holds besides the rows: formulas, draft mark, title and the formatting
+// sections.
+void fillCommon(mst::data &context, const ReportTemplate &t, const RunFormulas &formulas, bool draft)
+{
+    mst::data f = formulaData(formulas.main);
+    for (auto it = formulas.subreports.cbegin(); it != formulas.subreports.cend(); ++it)
+        f.set(utf8(it.key()), formulaData(it.value()));
+    context.set("formula", f);
+    context.set("draft", mst::data(draft));
+    context.set("title", utf8(t.title));
+    context.set("euros", formatter(euros));
+    context.set("entero", formatter(entero));
+    context.set("fecha", formatter(fecha));
+}
+
 } // namespace
 
 int renderText(const ReportTemplate &t, const QVector<DataRow> &rows, const RunFormulas &formulas,
@@ -136,23 +151,25 @@ int renderText(const ReportTemplate &t, const QVector<DataRow> &rows, const RunF
         list.push_back(rowData(t, rows.at(i), i + 1));
     }
     context.set("rows", list);
-    mst::data f = formulaData(formulas.main);
-    for (auto it = formulas.subreports.cbegin(); it != formulas.subreports.cend(); ++it)
-        f.set(utf8(it.key()), formulaData(it.value()));
-    context.set("formula", f);
-    context.set("draft", mst::data(draft));
-    context.set("title", utf8(t.title));
+    fillCommon(context, t, formulas, draft);
     for (auto it = t.partials.cbegin(); it != t.partials.cend(); ++it) {
         const std::string text = utf8(it.value());
         context.set(utf8(it.key()), mst::partial{[text] { return text; }});
     }
-    context.set("euros", formatter(euros));
-    context.set("entero", formatter(entero));
-    context.set("fecha", formatter(fecha));
 
     QString why;
-    if (!render(utf8(t.layout), context, true, &out->html, &why)
-        || !render(utf8(t.pageHeader), context, false, &out->pageHeader, &why)) {
+    bool ok = render(utf8(t.layout), context, true, &out->html, &why)
+        && render(utf8(t.pageHeader), context, false, &out->pageHeader, &why);
+    out->rowHeaders.clear();
+    for (int i = 0; ok && i < rows.size(); ++i) {
+        mst::data own = mst::data::type::object;
+        fillRow(own, t, rows.at(i), i + 1);
+        fillCommon(own, t, formulas, draft);
+        QString header;
+        ok = render(utf8(t.pageHeader), own, false, &header, &why);
+        out->rowHeaders.append(header);
+    }
+    if (!ok) {
         *message = QStringLiteral("El diseño del informe '%1' no es válido: %2").arg(t.name, why);
         return BadTemplate;
     }

@@ -16,10 +16,12 @@ struct RunFormulas {
     QHash<QString, FormulaValues> subreports;
 };
 
-// The texts a template renders: the HTML of its layout and its running page header.
+// The texts a template renders: the HTML of its layout and its running page header, over the
+// first main row and over each main row in turn (a page carries the header of the row it prints).
 struct RenderedText {
     QString html;
     QString pageHeader;
+    QStringList rowHeaders;
 };
 
 // Renders the Mustache layout over the data. The context holds:
