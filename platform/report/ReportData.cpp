@@ -1,8 +1,10 @@
 #include "platform/report/ReportData.h"
+#include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportErrors.h"
 #include "platform/sys/Paths.h"
 
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -60,13 +62,29 @@ QStringList parameterNames(const QString &sql)
     return names;
 }
 
+// The database of a [Parametros] key as the settings of the program folder the template lies in
+// give it: the first folder above the template whose settings name an existing file, else the
+// running program's folder. Empty when there is none.
+QString suiteDatabase(const QString &templateFolder, const QString &key)
+{
+    QString dir = templateFolder;
+    for (int up = 0; up < 4 && !dir.isEmpty(); ++up) {
+        dir = QFileInfo(dir).path();
+        const QString path = Bootstrap::databasePath(dir, key);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    const QString path = Bootstrap::databasePath(Paths::programFolder(), key);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
 // One data set's connection: its tables resolved to their data files.
 class DataSetConnection {
 public:
-    bool open(const DataSetSpec &spec, const QStringList &ownFiles, const QStringList &mainFiles, Failure *f)
+    bool open(const ReportTemplate &t, const DataSetSpec &spec, const QStringList &ownFiles, const QStringList &mainFiles,
+              Failure *f)
     {
-        QStringList distinct;
-        QVector<int> fileOf;
+        QVector<QPair<QString, QString>> tables;   // table and its file
         for (int i = 0; i < spec.tables.size(); ++i) {
             QString file = ownFiles.value(i).trimmed();
             if (file.isEmpty() && spec.defaultFile >= 0)
@@ -76,7 +94,19 @@ public:
                       QStringLiteral("No se ha indicado la base de datos de la tabla %1.").arg(spec.tables.at(i))};
                 return false;
             }
-            file = Paths::normalise(file);
+            tables.append({spec.tables.at(i), Paths::normalise(file)});
+        }
+        for (const auto &[table, key] : spec.suiteTables) {
+            const QString file = suiteDatabase(t.folder, key);
+            if (file.isEmpty()) {
+                *f = {DatabaseUnreadable, QStringLiteral("No se encuentra la base de datos %1 de la tabla %2.").arg(key, table)};
+                return false;
+            }
+            tables.append({table, Paths::normalise(file)});
+        }
+        QStringList distinct;
+        QVector<int> fileOf;
+        for (const auto &[table, file] : tables) {
             if (!distinct.contains(file))
                 distinct.append(file);
             fileOf.append(int(distinct.indexOf(file)));
@@ -88,25 +118,26 @@ public:
             if (!m_conn.attach(distinct.at(k), QStringLiteral("f%1").arg(k), &e))
                 return fail(f, e);
         }
-        for (int i = 0; i < spec.tables.size(); ++i) {
+        for (int i = 0; i < tables.size(); ++i) {
+            const QString &table = tables.at(i).first;
             const QString schema = fileOf.at(i) == 0 ? QStringLiteral("main") : QStringLiteral("f%1").arg(fileOf.at(i));
             bool ok = false;
             const QVariant n = m_conn.scalar(
                 QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE")
                     .arg(quoteName(schema)),
-                {spec.tables.at(i)}, &e, &ok);
+                {table}, &e, &ok);
             if (!ok)
                 return fail(f, e);
             if (n.toInt() == 0) {
                 *f = {DatabaseUnreadable, QStringLiteral("La base de datos '%1' no tiene la tabla %2.")
-                                              .arg(distinct.at(fileOf.at(i)), spec.tables.at(i))};
+                                              .arg(distinct.at(fileOf.at(i)), table)};
                 return false;
             }
-            if (fileOf.at(i) != 0 && !m_viewed.contains(spec.tables.at(i), Qt::CaseInsensitive)) {
+            if (fileOf.at(i) != 0 && !m_viewed.contains(table, Qt::CaseInsensitive)) {
                 if (!m_conn.exec(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM %2.%1")
-                                     .arg(quoteName(spec.tables.at(i)), quoteName(schema)), {}, &e))
+                                     .arg(quoteName(table), quoteName(schema)), {}, &e))
                     return fail(f, e);
-                m_viewed.append(spec.tables.at(i));
+                m_viewed.append(table);
             }
         }
         return true;
@@ -177,7 +208,7 @@ bool fetchMain(const ReportTemplate &t, const DataFileSet &files, const Selectio
                QVector<DataRow> *rows, Failure *f)
 {
     DataSetConnection c;
-    if (!c.open(t.main, files.main, files.main, f) || !checkSelectionFields(c, t.main, sel, f))
+    if (!c.open(t, t.main, files.main, files.main, f) || !checkSelectionFields(c, t.main, sel, f))
         return false;
     QString sql = t.main.sql;
     sql.replace(QStringLiteral("{selection}"),
@@ -194,7 +225,7 @@ bool fetchSubreport(const ReportTemplate &t, int index, const DataFileSet &files
 {
     const DataSetSpec &spec = t.subreports.at(index);
     DataSetConnection c;
-    if (!c.open(spec, files.subreports.value(index), files.main, f))
+    if (!c.open(t, spec, files.subreports.value(index), files.main, f))
         return false;
     const QStringList params = parameterNames(spec.sql);
     if (!rows->isEmpty()) {

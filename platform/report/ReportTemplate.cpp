@@ -72,6 +72,15 @@ bool readDataSet(const QString &folder, const QJsonObject &o, bool isMain, DataS
         return false;
     }
     out->defaultFile = o.value(QStringLiteral("default_file")).toInt(-1);
+    const QJsonObject suite = o.value(QStringLiteral("suite_tables")).toObject();
+    for (auto it = suite.constBegin(); it != suite.constEnd(); ++it) {
+        const QString key = it.value().toString().trimmed();
+        if (it.key().trimmed().isEmpty() || it.key().contains(u'"') || key.isEmpty()) {
+            *why = QStringLiteral("tabla de la instalación no válida: '%1'").arg(it.key());
+            return false;
+        }
+        out->suiteTables.append({it.key().trimmed(), key});
+    }
     return true;
 }
 

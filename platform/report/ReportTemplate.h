@@ -1,6 +1,7 @@
 #pragma once
 #include <QHash>
 #include <QMarginsF>
+#include <QPair>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
@@ -16,6 +17,10 @@ struct DataSetSpec {
     QString sql;           // main: holds "{selection}" once; subreports: ":FIELD" = field of the main row
     int defaultFile = -1;  // a table whose data file is not set reads the main report's data file
                            // of this index (-1: none, the run fails)
+    // Tables the data set reads, whatever the caller hands over, from a database of the suite:
+    // table name and the [Parametros] key of its database (code tables, the entity's general
+    // data), found through the settings of the program folder the template lies in.
+    QVector<QPair<QString, QString>> suiteTables;
 };
 
 // A report template: a folder holding "report.json", the Mustache/HTML layout and the SQL files.

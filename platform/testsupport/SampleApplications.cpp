@@ -1,6 +1,9 @@
 #include "platform/testsupport/SampleApplications.h"
 #include "platform/testsupport/ProgramFolder.h"
 
+#include <array>
+#include <functional>
+
 namespace qxtest {
 
 namespace {
@@ -169,16 +172,199 @@ const char *kCentres =
     " 'CALLE ERROTA 8', '48050', '2004-05-03', 9, '2004-06-01', 4350.8, 1, 1, 1, 'TRASLADO POR AMPLIACIÓN.', 1);"
     "INSERT INTO DBQXWQOD VALUES (' 20456781', '00', '4', '12', 'WQ', '2004', 0, 1, 1, 1, 'PLANO DEL NUEVO PABELLÓN');";
 
+// Statements that add copies of the rows `where` selects from `table`: one copy for each n from
+// `first` to `last`, with the assignments `set(n)` made on it.
+QString copies(const QString &table, const QString &where, int first, int last, const std::function<QString(int)> &set)
+{
+    QString s = QStringLiteral("DROP TABLE IF EXISTS temp.copia;CREATE TEMP TABLE copia AS SELECT * FROM %1 WHERE %2;").arg(table, where);
+    for (int n = first; n <= last; ++n)
+        s += QStringLiteral("UPDATE copia SET %1;INSERT INTO %2 SELECT * FROM copia;").arg(set(n), table);
+    return s + QStringLiteral("DROP TABLE temp.copia;");
+}
+
+QString copy(const QString &table, const QString &where, const QString &set)
+{
+    return copies(table, where, 1, 1, [&set](int) { return set; });
+}
+
+QString text(const QString &value)
+{
+    return u'\'' + QString(value).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+template <std::size_t N>
+QString pick(const std::array<const char *, N> &list, int n)
+{
+    return text(QString::fromUtf8(list[std::size_t(n) % N]));
+}
+
+const std::array<const char *, 12> kNames{"ANE", "BEÑAT", "MAITE", "XABIER", "ITZIAR", "GORKA",
+                                          "NAIARA", "ASIER", "ONINTZA", "JULEN", "LOREA", "IÑIGO"};
+const std::array<const char *, 10> kSurnames{"ARANA", "BERASALUZE", "ETXANIZ", "GOENAGA", "IBARGUREN",
+                                             "LASAGABASTER", "MUGERTZA", "OLAZABAL", "URRESTI", "ZUBIZARRETA"};
+const std::array<const char *, 5> kMunicipalities{"48050", "48101", "20069", "01002", "48093"};
+const std::array<const char *, 5> kActivities{"281", "285", "292", "452", "722"};
+
+// The second application of each kind, with detail lists long enough to run over several pages:
+// training actions 3 (type 8) and 4 (type 21); contracting project 3 and insertion project 4;
+// more contracts and partners in the stability-line and social-economy applications; equipment
+// projects 2 (management costs) and 3 (equipment); infrastructure project 4; business-centre
+// application 2, an existing company relocated with fact 1.
+QString secondTraining()
+{
+    const QString action = QStringLiteral("QXACNIF = ' 20456781' AND QXACNRO = 1");
+    QString s = copy(QStringLiteral("DBQXKWAC"), action,
+                     QStringLiteral("QXACNRO = 3, QXACDENOM = 'CALDERERÍA INDUSTRIAL PARA DESEMPLEADOS'"));
+    s += copy(QStringLiteral("DBQXKWAC"), QStringLiteral("QXACNIF = ' 20456781' AND QXACNRO = 2"),
+              QStringLiteral("QXACNRO = 4, QXACDENOM = 'DISEÑO DE UN PLAN DE FORMACIÓN EN SOLDADURA', QXACVAL = '1'"));
+    s += copy(QStringLiteral("DBQXKWCFG"), QStringLiteral("QXCFGNIF = ' 20456781' AND QXCFGIDPRO = 1"), QStringLiteral("QXCFGIDPRO = 3"));
+    s += copy(QStringLiteral("DBQXKWCFG"), QStringLiteral("QXCFGNIF = ' 20456781' AND QXCFGIDPRO = 2"), QStringLiteral("QXCFGIDPRO = 4"));
+    s += copy(QStringLiteral("DBQXKWRA"), QStringLiteral("QXRANIF = ' 20456781' AND QXRANRO = 1"),
+              QStringLiteral("QXRANRO = 3, QXRANOMAPE = 'AMAIA GOENAGA ARANA', QXRADNI = '033445566', QXRALETRA = 'T'"));
+    s += copies(QStringLiteral("DBQXKWPE"), QStringLiteral("QXPENIF = ' 20456781' AND QXPENRO = 1 AND QXPENPERS = 1"), 1, 14, [](int n) {
+        return QStringLiteral("QXPENRO = 3, QXPENPERS = %1, QXPETIPE = '%2', QXPEDNI = '%3', QXPENOMB = %4, QXPEAPELLS = %5,"
+                              " QXPENUMH = %6, QXPEIMPH = 40, QXPECOSHOR = %7")
+            .arg(n).arg(n <= 8 ? u'P' : u'E').arg(16100000 + n * 1013).arg(pick(kNames, n))
+            .arg(text(QString::fromUtf8(kSurnames[n % 10]) + u' ' + QString::fromUtf8(kSurnames[(n + 3) % 10])))
+            .arg(10 + n).arg((10 + n) * 40);
+    });
+    s += copies(QStringLiteral("DBQXKWLO"), QStringLiteral("QXLONIF = ' 20456781' AND QXLONRO = 1 AND QXLOLOC = 1"), 1, 3, [](int n) {
+        return QStringLiteral("QXLONRO = 3, QXLOLOC = %1, QXLODIRLOC = 'POLÍGONO ZUBIETA, %2, PABELLÓN %1'").arg(n).arg(10 + n);
+    });
+    s += copies(QStringLiteral("DBQXKWLO"), QStringLiteral("QXLONIF = ' 20456781' AND QXLONRO = 1 AND QXLOLOC = 2"), 4, 6, [](int n) {
+        return QStringLiteral("QXLONRO = 3, QXLOLOC = %1, QXLODIRLOC = 'CALLE NAGUSIA %1, BAJO'").arg(n);
+    });
+    s += copies(QStringLiteral("DBQXKWEQ"), QStringLiteral("QXEQNIF = ' 20456781' AND QXEQNRO = 1 AND QXEQNEQUI = 1"), 1, 30, [](int n) {
+        return QStringLiteral("QXEQNRO = 3, QXEQNEQUI = 100 + %1, QXEQTIPEQ = '%2', QXEQEDESC = 'PUESTO DE SOLDADURA Nº %1',"
+                              " QXEQIMPIMP = %3").arg(n).arg(n % 3 ? u'P' : u'O').arg(100 * n);
+    });
+    s += copies(QStringLiteral("DBQXKWGV"), QStringLiteral("QXGVNIF = ' 20456781' AND QXGVNRO = 1 AND QXGVNGV = 1"), 1, 40, [](int n) {
+        return QStringLiteral("QXGVNRO = 3, QXGVNGV = %1, QXGVCONCEPTO = 'MATERIAL DE PRÁCTICAS, LOTE %1', QXGVIMPORTE = %2")
+            .arg(n).arg(50 * n);
+    });
+    s += copy(QStringLiteral("DBQXKWVA"), QStringLiteral("QXVANIF = ' 20456781' AND QXVANRO = 1"), QStringLiteral("QXVANRO = 3"));
+    s += copy(QStringLiteral("DBQXKWVAM"), QStringLiteral("QXVANIF = ' 20456781' AND QXVANRO = 1"), QStringLiteral("QXVANRO = 3"));
+    s += copies(QStringLiteral("DBQXKWCT"), QStringLiteral("QXCTNIF = ' 20456781' AND QXCTNRO = 1 AND QXCTNREN = 1"), 1, 30, [](int n) {
+        return QStringLiteral("QXCTNRO = 3, QXCTNREN = %1, QXCTRAZSOC = 'CENTRO %1 %2 S.L.', QXCTMUN = %3, QXCTPC = %4,"
+                              " QXCTCNAE = '%5', QXCTNPD = %6")
+            .arg(n).arg(QString::fromUtf8(kSurnames[n % 10])).arg(pick(kMunicipalities, n)).arg(pick(kNames, n)).arg(1 + n % 4)
+            .arg(pick(kActivities, n));
+    });
+    s += copy(QStringLiteral("DBQXKWVB"), QStringLiteral("QXVBNIF = ' 20456781' AND QXVBNRO = 2"), QStringLiteral("QXVBNRO = 4"));
+    s += copy(QStringLiteral("DBQXKWVBM"), QStringLiteral("QXVBNIF = ' 20456781' AND QXVBNRO = 2"), QStringLiteral("QXVBNRO = 4"));
+    return s;
+}
+
+QString secondEmployment()
+{
+    QString s = copies(QStringLiteral("DBQX80DC"), QStringLiteral("QXZJ_NIF = ' 20456781' AND QXZJ_IDCON = 1"), 2, 6, [](int n) {
+        return QStringLiteral("QXZJ_IDCON = %1, QXZJ_NOMBRE = %2, QXZJ_APELLIDO1 = %3, QXZJ_DNI = '%4', QXZJ_MUNICIPIO = %5")
+            .arg(n).arg(pick(kNames, n)).arg(pick(kSurnames, n)).arg(72500000 + n * 1111).arg(pick(kMunicipalities, n));
+    });
+    s += copies(QStringLiteral("DBQXESSO"), QStringLiteral("QXZJ_NIF = ' 20456781' AND QXZJ_IDSO = 1"), 3, 24, [](int n) {
+        return QStringLiteral("QXZJ_IDSO = %1, QXZJ_NOMBRE = %2, QXZJ_APELLIDO1 = %3, QXZJ_DNI = '%4', QXZJ_DESEMBOL = %5")
+            .arg(n).arg(pick(kNames, n)).arg(pick(kSurnames, n)).arg(30900000 + n * 1111).arg(1000 + 100 * n);
+    });
+    s += copy(QStringLiteral("DBQXILPR"), QStringLiteral("QXZJ_NIF = ' 20456781' AND QXZJ_IDPRO = 1"),
+              QStringLiteral("QXZJ_IDPRO = 3, QXZJ_DENCOR = 'TALLER DE INSERCIÓN ARRIBE 2004'"));
+    s += copies(QStringLiteral("DBQXILDC"), QStringLiteral("QXZJ_NIF = ' 20456781' AND QXZJ_IDPRO = 1 AND QXZJ_IDCON = 1"), 1, 9, [](int n) {
+        return QStringLiteral("QXZJ_IDPRO = 3, QXZJ_IDCON = %1, QXZJ_NOMBRE = %2, QXZJ_APELLIDO1 = %3, QXZJ_DNI = '%4'")
+            .arg(n).arg(pick(kNames, n)).arg(pick(kSurnames, n)).arg(78100000 + n * 1111);
+    });
+    s += copies(QStringLiteral("DBQXILCP"), QStringLiteral("QXZJ_NIF = ' 20456781' AND QXZJ_IDPRO = 1 AND QXZJ_IDCON = 1"), 1, 12, [](int n) {
+        return QStringLiteral("QXZJ_IDPRO = 3, QXZJ_IDCON = %1, QXZJ_MUNI = %2").arg(n).arg(pick(kMunicipalities, n));
+    });
+    s += copy(QStringLiteral("DBQXILPR"), QStringLiteral("QXZJ_NIF = ' 20456781' AND QXZJ_IDPRO = 2"),
+              QStringLiteral("QXZJ_IDPRO = 4, QXZJ_DENCOR = 'ITINERARIOS DE INSERCIÓN EN LA CONSTRUCCIÓN'"));
+    s += copy(QStringLiteral("DBQXILCO"), QStringLiteral("QXZJ_NIF = ' 20456781' AND QXZJ_IDPRO = 2"), QStringLiteral("QXZJ_IDPRO = 4"));
+    s += copies(QStringLiteral("DBQXILGC"), QStringLiteral("QXZJ_NIF = ' 20456781' AND QXZJ_IDPRO = 2 AND QXZJ_IDGASTO = 1"), 1, 36, [](int n) {
+        return QStringLiteral("QXZJ_IDPRO = 4, QXZJ_IDGASTO = %1, QXZJ_TIPO = '%2', QXZJ_CONCEPTO = 'GASTO DE ITINERARIO %1',"
+                              " QXZJ_IMPORTE = %3, QXZJ_IMPIMP = %3").arg(n).arg(1 + n % 4).arg(200 * n);
+    });
+    s += copies(QStringLiteral("DBQXILGP"), QStringLiteral("QXZJ_NIF = ' 20456781' AND QXZJ_IDPRO = 2 AND QXZJ_IDGASTO = 1"), 1, 30, [](int n) {
+        return QStringLiteral("QXZJ_IDPRO = 4, QXZJ_IDGASTO = %1, QXZJ_NOMBRE = %2").arg(n)
+            .arg(text(QString::fromUtf8(kNames[n % 12]) + u' ' + QString::fromUtf8(kSurnames[n % 10])));
+    });
+    s += copies(QStringLiteral("DBQXILIN"), QStringLiteral("QXZJ_NIF = ' 20456781' AND QXZJ_IDPRO = 2 AND QXZJ_IDING = 1"), 1, 40, [](int n) {
+        return QStringLiteral("QXZJ_IDPRO = 4, QXZJ_IDING = %1, QXZJ_ENTIDAD = 'AYUNTAMIENTO COLABORADOR %1', QXZJ_IMPORTE = %2")
+            .arg(n).arg(100 * n);
+    });
+    return s;
+}
+
+QString secondEquipment()
+{
+    const QString project = QStringLiteral("QXPRNIF = ' 20456781' AND QXPRIDPRO = 1");
+    QString s = copy(QStringLiteral("DBQXXKPR"), project,
+                     QStringLiteral("QXPRIDPRO = 2, QXPRDESPRO = 'GESTIÓN DE LOS CENTROS ASOCIADOS', QXPRTISB = 'G', QXPRDEAD = NULL,"
+                                    " QXPRDEEL = NULL, QXPRFEDI = NULL, QXPRTOCU = 120, QXPRTCA2 = 48, QXPRPORC = 40"));
+    s += copies(QStringLiteral("DBQXXKF2"), project, 1, 18, [](int n) {
+        return QStringLiteral("QXPRIDPRO = 2, QXPRIDFA = '%1', QXPRNCUR = %2, QXPRDEOT = NULL, QXPRANX2 = %3")
+            .arg(n, 2, 10, QLatin1Char('0')).arg(3 + n % 5).arg(n % 2);
+    });
+    s += copy(QStringLiteral("DBQXXKPR"), project,
+              QStringLiteral("QXPRIDPRO = 3, QXPRDESPRO = 'LABORATORIO DE AUTOMATISMOS', QXPRINAN = NULL, QXPRINAC = NULL,"
+                             " QXPRGAAN = NULL, QXPRGAAC = NULL, QXPRSUAN = NULL, QXPRSUAC = NULL, QXPRTOCU = 0, QXPRTCA2 = 0, QXPRPORC = 0"));
+    s += copies(QStringLiteral("DBQXXKF1"), project + QStringLiteral(" AND QXPRIDFA = '09'"), 1, 16, [](int n) {
+        return QStringLiteral("QXPRIDPRO = 3, QXPRIDFA = '%1', QXPRNALU = %2").arg(n, 2, 10, QLatin1Char('0')).arg(5 + n);
+    });
+    s += copies(QStringLiteral("DBQXXKAI"), project + QStringLiteral(" AND QXPRIDAI = 1"), 1, 36, [](int n) {
+        return QStringLiteral("QXPRIDPRO = 3, QXPRIDAI = %1, QXPRADIN = '%2', QXPRDESC = 'AUTÓMATA PROGRAMABLE, PUESTO %1',"
+                              " QXPRIMPO = %3").arg(n).arg(n % 4 ? u'A' : u'I').arg(1000 * n);
+    });
+    s += copies(QStringLiteral("DBQXXKSC"), project, 1, 14, [](int n) {
+        return QStringLiteral("QXPRIDPRO = 3, QXPRIDSC = %1, QXPRORGA = 'AYUDA COMARCAL %1'").arg(n);
+    });
+    s += copies(QStringLiteral("DBQXXKEP"), project, 1, 20, [](int n) {
+        return QStringLiteral("QXPRIDPRO = 3, QXPRIDEP = %1, QXPRENOM = 'AUTOMATISMOS %2 S.A.', QXPRPNOM = %3")
+            .arg(n).arg(QString::fromUtf8(kSurnames[n % 10])).arg(pick(kNames, n));
+    });
+    return s;
+}
+
+QString secondInfrastructure()
+{
+    QString s = copy(QStringLiteral("DBQX70PR"), QStringLiteral("QXPRNIF = ' 20456781' AND QXPRIDPRO = 1"),
+                     QStringLiteral("QXPRIDPRO = 4, QXPRDESPRO = 'CENTRO DE EMPRESAS DEL PUERTO'"));
+    s += copy(QStringLiteral("DBQX70HS"), QStringLiteral("QXPRNIF = ' 20456781' AND QXPRIDPRO = 1"), QStringLiteral("QXPRIDPRO = 4"));
+    s += copies(QStringLiteral("DBQX70OA"), QStringLiteral("QXOANIF = ' 20456781' AND QXOAIDPRO = 1 AND QXOAIDOAY = 1"), 1, 40, [](int n) {
+        return QStringLiteral("QXOAIDPRO = 4, QXOAIDOAY = %1, QXOAPROG = 'PROGRAMA DE EMPLEO LOCAL %1', QXOAIMP_SOL = %2,"
+                              " QXOAIMP_CON = %3").arg(n).arg(1000 * n).arg(800 * n);
+    });
+    return s;
+}
+
+QString secondCentres()
+{
+    QString s = copy(QStringLiteral("DBQXWQPR"), QStringLiteral("QXPRNIF = ' 20456781' AND QXPRIDPRO = 1"),
+                     QStringLiteral("QXPRIDPRO = 2, QXPRHESUBV01 = 1, QXPRHESUBV02 = 0, QXPR52WQN = NULL, QXPR52NMO = NULL,"
+                                    " QXPR52SUP = NULL, QXPR52DIR = NULL, QXPR52MUN = NULL, QXPR52FFC = NULL, QXPR52TRA = NULL,"
+                                    " QXPR52FTR = NULL, QXPR52IMF = NULL, QXPRDOC24 = 0, QXPRDOC27 = 0,"
+                                    " QXPR51WQN = 'WUQEN DE NABARRIZ', QXPR51NMO = 'A-3', QXPR51SUP = 120, QXPR51TRA = 6,"
+                                    " QXPR51VOL = 350000, QXPR51FFC = '2004-02-02', QXPR51IMF = 5100, QXPRDOC21 = 1, QXPRDOC22 = 1"));
+    s += copies(QStringLiteral("DBQXWQOD"), QStringLiteral("QXODNIF = ' 20456781' AND QXODIDPRO = 1 AND QXODIDDOC = 1"), 1, 45, [](int n) {
+        return QStringLiteral("QXODIDPRO = 2, QXODIDDOC = %1, QXODDES = 'ANEXO %2 DE LA MEMORIA'")
+            .arg(n).arg(n, 2, 10, QLatin1Char('0'));
+    });
+    return s;
+}
+
+// One database's statements in one transaction, so that the many rows are written at once.
+bool write(const ProgramFolder &pf, const QString &key, const QString &statements)
+{
+    return pf.sql(key, QStringLiteral("BEGIN;") + statements + QStringLiteral(";COMMIT;"));
+}
+
 } // namespace
 
 bool writeSampleApplications(const ProgramFolder &pf)
 {
-    return pf.sql(QStringLiteral("BASGEN"), QString::fromUtf8(kGeneral))
-        && pf.sql(QStringLiteral("BASKW"), QString::fromUtf8(kTraining))
-        && pf.sql(QStringLiteral("BASZJ"), QString::fromUtf8(kEmployment))
-        && pf.sql(QStringLiteral("BASXK"), QString::fromUtf8(kEquipment))
-        && pf.sql(QStringLiteral("BASJZ"), QString::fromUtf8(kInfrastructure))
-        && pf.sql(QStringLiteral("BASWQ"), QString::fromUtf8(kCentres));
+    return write(pf, QStringLiteral("BASGEN"), QString::fromUtf8(kGeneral))
+        && write(pf, QStringLiteral("BASKW"), QString::fromUtf8(kTraining) + secondTraining())
+        && write(pf, QStringLiteral("BASZJ"), QString::fromUtf8(kEmployment) + secondEmployment())
+        && write(pf, QStringLiteral("BASXK"), QString::fromUtf8(kEquipment) + secondEquipment())
+        && write(pf, QStringLiteral("BASJZ"), QString::fromUtf8(kInfrastructure) + secondInfrastructure())
+        && write(pf, QStringLiteral("BASWQ"), QString::fromUtf8(kCentres) + secondCentres());
 }
 
 } // namespace qxtest

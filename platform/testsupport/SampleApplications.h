@@ -5,9 +5,12 @@ namespace qxtest {
 
 class ProgramFolder;
 
-// A sample entity with one application of every programme, written through SQL into the databases
-// of a program folder: entity " 20456781" "00" (every field filled) and a second, nearly empty one,
-// " 20456782" "00", whose applications hold their keys and little else.
+// A sample entity with applications of every programme, written through SQL into the databases of
+// a program folder: entity " 20456781" "00" (every field filled; a second application of each
+// kind whose detail lists run over several pages: training actions 3 and 4, employment projects
+// 3 and 4 with many contracts, partners, expenses and income, equipment projects 2 (management
+// costs) and 3, infrastructure project 4, business-centre application 2) and a second, nearly
+// empty entity, " 20456782" "00", whose applications hold their keys and little else.
 bool writeSampleApplications(const ProgramFolder &pf);
 
 } // namespace qxtest
