@@ -20,6 +20,9 @@ constexpr int kTableHeading = 2;
 // How far a page's last piece may reach below the body: the width of a row's bottom border.
 constexpr double kBorderSlack = 40;
 
+// A table no taller than this share of a page is kept whole on one page.
+constexpr double kSmallTable = 0.25;
+
 struct Line {
     double top;
     double bottom;
@@ -49,8 +52,8 @@ bool keeps(int userState)
 
 class Collector {
 public:
-    explicit Collector(const QTextDocument &doc)
-        : m_doc(doc), m_layout(doc.documentLayout())
+    Collector(const QTextDocument &doc, double pageHeight)
+        : m_doc(doc), m_layout(doc.documentLayout()), m_smallTable(kSmallTable * pageHeight)
     {
         const QPaintDevice *device = m_layout->paintDevice();
         m_scale = device ? device->logicalDpiY() / 96.0 : 1.0;
@@ -218,6 +221,7 @@ private:
             while (headingRows < rows && row[headingRows].state == kTableHeading)
                 ++headingRows;
         }
+        const bool whole = groups.last().bottom - groups.first().top <= m_smallTable;
         int band = -1;
         for (int i = 0; i < groups.size(); ++i) {
             const Group &g = groups[i];
@@ -232,7 +236,7 @@ private:
                 band = int(headings.size()) - 1;
             }
             p.heading = heading ? -1 : band;
-            p.keepWithNext = heading;
+            p.keepWithNext = heading || (whole && i + 1 < groups.size());
             for (int k = g.first; k <= g.last; ++k) {
                 p.keepWithNext = p.keepWithNext || keeps(row[k].state);
                 p.lines += row[k].lines;
@@ -245,6 +249,7 @@ private:
 
     const QTextDocument &m_doc;
     QAbstractTextDocumentLayout *m_layout;
+    double m_smallTable;
     double m_scale = 1;
     bool m_pendingBreak = false;
 };
@@ -270,7 +275,7 @@ double cutBetweenLines(const QVector<Line> &lines, double start, double limit)
 
 QVector<PageBand> cutPages(const QTextDocument &doc, double height)
 {
-    Collector c(doc);
+    Collector c(doc, height);
     c.frame(doc.rootFrame());
     const QVector<Piece> &ps = c.pieces;
     const int n = int(ps.size());
@@ -304,9 +309,10 @@ QVector<PageBand> cutPages(const QTextDocument &doc, double height)
             continue;
         }
         if (j < n && !ps[j].breakBefore) {
-            // Headings go with what follows, unless they fill the whole page.
+            // Headings go with what follows (over the blank paragraphs between), unless they fill
+            // the whole page.
             int k = j;
-            while (k > i && ps[k - 1].keepWithNext)
+            while (k > i && (ps[k - 1].keepWithNext || ps[k - 1].blank))
                 --k;
             if (k > i)
                 j = k;

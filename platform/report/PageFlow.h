@@ -30,6 +30,7 @@ struct RowMark {
 //   split; only a row taller than a page is cut, between two of its lines;
 // - headings (h1..h6) and the blocks and table rows whose style sets "-qt-user-state: 1" (the
 //   report style sheet gives it to its heading classes) stay with what follows them;
+// - a table no taller than a quarter of a page is kept whole on one page;
 // - a table's heading rows (its <thead>, or else its leading rows styled "-qt-user-state: 2")
 //   stay with the first row after them and are drawn again on top of every page the table
 //   continues on;

@@ -224,7 +224,7 @@ QString secondTraining()
     s += copies(QStringLiteral("DBQXKWPE"), QStringLiteral("QXPENIF = ' 20456781' AND QXPENRO = 1 AND QXPENPERS = 1"), 1, 14, [](int n) {
         return QStringLiteral("QXPENRO = 3, QXPENPERS = %1, QXPETIPE = '%2', QXPEDNI = '%3', QXPENOMB = %4, QXPEAPELLS = %5,"
                               " QXPENUMH = %6, QXPEIMPH = 40, QXPECOSHOR = %7")
-            .arg(n).arg(n <= 8 ? u'P' : u'E').arg(16100000 + n * 1013).arg(pick(kNames, n))
+            .arg(n).arg(n <= 8 ? QStringLiteral("P") : QStringLiteral("E")).arg(16100000 + n * 1013).arg(pick(kNames, n))
             .arg(text(QString::fromUtf8(kSurnames[n % 10]) + u' ' + QString::fromUtf8(kSurnames[(n + 3) % 10])))
             .arg(10 + n).arg((10 + n) * 40);
     });
@@ -236,7 +236,7 @@ QString secondTraining()
     });
     s += copies(QStringLiteral("DBQXKWEQ"), QStringLiteral("QXEQNIF = ' 20456781' AND QXEQNRO = 1 AND QXEQNEQUI = 1"), 1, 30, [](int n) {
         return QStringLiteral("QXEQNRO = 3, QXEQNEQUI = 100 + %1, QXEQTIPEQ = '%2', QXEQEDESC = 'PUESTO DE SOLDADURA Nº %1',"
-                              " QXEQIMPIMP = %3").arg(n).arg(n % 3 ? u'P' : u'O').arg(100 * n);
+                              " QXEQIMPIMP = %3").arg(n).arg(n % 3 ? QStringLiteral("P") : QStringLiteral("O")).arg(100 * n);
     });
     s += copies(QStringLiteral("DBQXKWGV"), QStringLiteral("QXGVNIF = ' 20456781' AND QXGVNRO = 1 AND QXGVNGV = 1"), 1, 40, [](int n) {
         return QStringLiteral("QXGVNRO = 3, QXGVNGV = %1, QXGVCONCEPTO = 'MATERIAL DE PRÁCTICAS, LOTE %1', QXGVIMPORTE = %2")
@@ -310,7 +310,7 @@ QString secondEquipment()
     });
     s += copies(QStringLiteral("DBQXXKAI"), project + QStringLiteral(" AND QXPRIDAI = 1"), 1, 36, [](int n) {
         return QStringLiteral("QXPRIDPRO = 3, QXPRIDAI = %1, QXPRADIN = '%2', QXPRDESC = 'AUTÓMATA PROGRAMABLE, PUESTO %1',"
-                              " QXPRIMPO = %3").arg(n).arg(n % 4 ? u'A' : u'I').arg(1000 * n);
+                              " QXPRIMPO = %3").arg(n).arg(n % 4 ? QStringLiteral("A") : QStringLiteral("I")).arg(1000 * n);
     });
     s += copies(QStringLiteral("DBQXXKSC"), project, 1, 14, [](int n) {
         return QStringLiteral("QXPRIDPRO = 3, QXPRIDSC = %1, QXPRORGA = 'AYUDA COMARCAL %1'").arg(n);

@@ -2,6 +2,7 @@
 #include "platform/testsupport/ProgramFolder.h"
 
 #include <QMap>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -56,3 +57,5 @@ private:
 QString layoutText(const QString &pdf);
 
 } // namespace qxtest
+
+Q_DECLARE_METATYPE(qxtest::Setup)

@@ -3,6 +3,7 @@
 // words, as a reader sees them.
 #include "PdfPages.h"
 #include "TemplatePrints.h"
+#include "platform/db/Connection.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/testsupport/SampleApplications.h"
 
@@ -10,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTest>
 #include "platform/testsupport/TestMain.h"
 
@@ -92,14 +94,13 @@ QString describe(const PdfPage &page)
 
 } // namespace
 
-Q_DECLARE_METATYPE(qxtest::Setup)
-
 class PaginationTest : public QObject {
     Q_OBJECT
 
     ProgramFolder m_pf;
     TemplatePrinter m_printer{m_pf};
     Headings m_headings;
+    QHash<QString, QString> m_municipalities;   // code, name
 
     static QString projects(const QString &table, const QString &nif, const QString &number, const QString &subtype, QList<int> ids)
     {
@@ -129,6 +130,12 @@ private slots:
         QVERIFY(writeSampleApplications(m_pf));
         m_headings = readHeadings(m_pf.dir() + QStringLiteral("/Informes"));
         QVERIFY(m_headings.fixed.contains(QStringLiteral("4. DESGLOSE DEL PRESUPUESTO")));
+        db::Connection c;
+        QSqlQuery q;
+        QVERIFY(c.open(m_pf.general()) && c.query(q, QStringLiteral("SELECT RNCECMUN, MUTANMUN FROM Tabla_Municipios")));
+        while (q.next())
+            m_municipalities.insert(q.value(0).toString(), q.value(1).toString());
+        QVERIFY(m_municipalities.size() > 10);
     }
 
     void printsPaginateAsAReaderExpects_data()
@@ -157,8 +164,13 @@ private slots:
         QTest::newRow("Personal") << training(QStringLiteral("Personal.RPT"), 3) << action3 << staff;
         QTest::newRow("Varios") << training(QStringLiteral("Varios.RPT"), 3) << action3 << costs;
         QList<QStringList> centres;
+        const QStringList municipalities{QStringLiteral("48050 - NABARRIZ"), QStringLiteral("48101 - ZUBIETXE"),
+                                         QStringLiteral("20069 - ONDARRETA"), QStringLiteral("01002 - AGURAIN"),
+                                         QStringLiteral("48093 - SAN")};
+        const QStringList activities{QStringLiteral("281 - FABRICACIÓN"), QStringLiteral("285 - TRATAMIENTO"), QStringLiteral("292 - FABRICACIÓN"),
+                                     QStringLiteral("452 - CONSTRUCCIÓN"), QStringLiteral("722 - CONSULTA")};
         for (int n = 1; n <= 30; ++n)
-            centres << QStringList{QStringLiteral("CENTRO %1").arg(n)};
+            centres << QStringList{QStringLiteral("CENTRO %1").arg(n), municipalities.at(n % 5), activities.at(n % 5)};
         QTest::newRow("CriValA") << training(QStringLiteral("CriValA.rpt"), 3) << action3 << centres;
         QTest::newRow("CriValB") << training(QStringLiteral("CriValB.rpt"), 4) << QStringList{QStringLiteral("Acción 4")}
                                  << QList<QStringList>{};
@@ -166,7 +178,7 @@ private slots:
         const QStringList entity{QStringLiteral("20456781 00")};
         QList<QStringList> contracts, partners;
         for (int n = 2; n <= 6; ++n)
-            contracts << QStringList{QStringLiteral("Contrato %1:").arg(n)};
+            contracts << QStringList{QStringLiteral("%1-S").arg(72500000 + n * 1111)};
         for (int n = 3; n <= 24; ++n)
             partners << QStringList{QStringLiteral("%1-Q").arg(30900000 + n * 1111), euros(1000 + 100 * n)};
         auto employment = [](const QString &name) { return employmentSetup(name, kNif, 0, true); };
@@ -252,6 +264,20 @@ private slots:
                 const bool values = std::all_of(top.words.cbegin(), top.words.cend(), [](const PdfWord &w) { return w.height() > kValueType; });
                 QVERIFY2(!values || std::abs(top.words.first().x0 - last.words.first().x0) > 2,
                          qPrintable(QStringLiteral("page %1 ends with the labels '%2' of the values '%3'").arg(p + 1).arg(last.text(), top.text())));
+            }
+        }
+
+        // Every municipality code prints with its name.
+        for (const PdfPage &page : pages) {
+            for (const PdfLine &line : page.lines) {
+                for (int w = 0; w < line.words.size(); ++w) {
+                    const auto name = m_municipalities.constFind(line.words[w].text);
+                    if (name == m_municipalities.cend())
+                        continue;
+                    const QString after = line.text().mid(line.text().indexOf(line.words[w].text));
+                    QVERIFY2(after.startsWith(line.words[w].text + QStringLiteral(" - ") + name->section(u' ', 0, 0)),
+                             qPrintable(QStringLiteral("a bare code: %1").arg(line.text())));
+                }
             }
         }
 

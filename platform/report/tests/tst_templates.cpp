@@ -54,8 +54,8 @@ private slots:
             QStringLiteral("KAWIRA"), QStringLiteral("SOLICITUD DE AYUDAS PARA ACCIONES DE FORMACIÓN"),
             QStringLiteral("BORRADOR")};
         QTest::newRow("authorisation") << QStringLiteral("Autoriza.RPT") << 0 << QStringList{
-            QStringLiteral("TALLERES ARRIBE S.COOP."), QStringLiteral("20456781"), QStringLiteral("MIREN ARRIBE GOIKOETXEA"),
-            QStringLiteral("16012345-T"), QStringLiteral("KOLDO ETXEBARRIA LANDA"), QStringLiteral("022334455-M"),
+            QStringLiteral("TALLERES ARRIBE S.COOP."), QStringLiteral("F 20456781"), QStringLiteral("MIREN ARRIBE GOIKOETXEA"),
+            QStringLiteral("16012345-T"), QStringLiteral("KOLDO ETXEBARRIA LANDA"), QStringLiteral("22334455-M"),
             QStringLiteral("944556677"), QStringLiteral("944556678"), QStringLiteral("koldo@arribe.example"),
             QStringLiteral("CALLE NAGUSIA 3, ZUBIETXE"),
             QStringLiteral("¿Dispone de una política de Prevención de Riesgos Laborales? SÍ"),
@@ -73,7 +73,8 @@ private slots:
             QStringLiteral("INSERCIÓN LABORAL EN EL SECTOR DEL METAL."), QStringLiteral("PERSONAS DESEMPLEADAS DE LA COMARCA"),
             QStringLiteral("Módulo presencial"), QStringLiteral("AINHOA ZABALA URIBE"), QStringLiteral("30111222-K"),
             QStringLiteral("60.000,00"), QStringLiteral("13/09/2004"), QStringLiteral("17/12/2004"), QStringLiteral("09:00 A 14:00"),
-            QStringLiteral("57.340,50"), QStringLiteral("9.800,25"), QStringLiteral("55.840,50"), QStringLiteral("SI"),
+            QStringLiteral("57.340,50"), QStringLiteral("9.800,25"), QStringLiteral("55.840,50"), QStringLiteral("F 20456781"),
+            QStringLiteral("Consumos 1.500,00"), QStringLiteral("Varios a especificar 21.000,00"),
             // staff, premises, equipment and miscellaneous costs with their totals
             QStringLiteral("JON AGIRRE BEITIA"), QStringLiteral("X1234567-L"), QStringLiteral("LICENCIADA EN QUÍMICA"),
             QStringLiteral("2.275,00"), QStringLiteral("10.275,00"),
@@ -82,7 +83,7 @@ private slots:
             QStringLiteral("B48999111"), QStringLiteral("AULA SIN OBRA NI ACTIVIDAD CLASIFICADA"), QStringLiteral("4.840,25"),
             QStringLiteral("EQUIPO DE SOLDADURA TIG"), QStringLiteral("20/02/2002"), QStringLiteral("CAMPANA DE EXTRACCIÓN ALQUILADA"),
             QStringLiteral("3.000,00"), QStringLiteral("SEGURO DE ACCIDENTES"), QStringLiteral("ROPA DE TRABAJO"),
-            QStringLiteral("IRATI LASA MUGIKA"), QStringLiteral("044556677-Z"), QStringLiteral("irati@arribe.example")};
+            QStringLiteral("IRATI LASA MUGIKA"), QStringLiteral("44556677-Z"), QStringLiteral("irati@arribe.example")};
         QTest::newRow("premises") << QStringLiteral("Locales.RPT") << 1 << QStringList{
             QStringLiteral("SOLDADURA TIG PARA DESEMPLEADOS"), QStringLiteral("POLÍGONO ZUBIETA, 7, PABELLÓN B"),
             QStringLiteral("INMOBILIARIA LURGAIN S.L."), QStringLiteral("Total imputado por locales 4.840,25")};
@@ -141,7 +142,7 @@ private slots:
             QStringLiteral("a 5 de AGOSTO de 2004"), QStringLiteral("Página 1 de")};
         QTest::newRow("social economy") << QStringLiteral("INFORME ES") << 0 << entity + QStringList{
             QStringLiteral("COOPERATIVA DE CALDERERÍA FINA"), QStringLiteral("48050 - NABARRIZ"), QStringLiteral("16/02/2004"),
-            QStringLiteral("9.000,00"), QStringLiteral("4.500,00"), QStringLiteral("18.000,00"), QStringLiteral("12.000,00"),
+            QStringLiteral("18.000,00"), QStringLiteral("12.000,00"),
             QStringLiteral("AMAIA ERRASTI ZELAIA"), QStringLiteral("30999111-Q"), QStringLiteral("30/11/1970"),
             QStringLiteral("7.000,00"), QStringLiteral("ANDONI GARAI"), QStringLiteral("12.000,00"),
             QStringLiteral("Total inversión 43.000,00"), QStringLiteral("Total financiación 20.000,00"),
@@ -198,8 +199,7 @@ private slots:
             QStringLiteral("30/11/2004"), QStringLiteral("A - Adquisición CÉLULA ROBOTIZADA ARC-200 84.000,00"),
             QStringLiteral("I - Instalación MONTAJE Y PUESTA EN MARCHA 6.000,00"), QStringLiteral("90.000,00"),
             QStringLiteral("FONDO SOCIAL EUROPEO 12.000,00 9.000,00"), QStringLiteral("ROBÓTICA ONDARRETA S.A."),
-            QStringLiteral("Fondos propios 27.000,00 30,00"), QStringLiteral("13 - Informática"), QStringLiteral("41,67"),
-            QStringLiteral("Ingresos 150.000,00 165.000,00"), QStringLiteral("Superávit 10.000,00 15.000,00")};
+            QStringLiteral("Fondos propios 27.000,00 30,00")};
         QTest::newRow("infrastructure") << QStringLiteral("JZINFOR") << entity + QStringList{
             QStringLiteral("AULA TALLER DEL POLÍGONO"), QStringLiteral("JOSU LARREA"), QStringLiteral("33444555-H"),
             QStringLiteral("48020 - ARRIGORRIA"), QStringLiteral("josu@arribe.example"), QStringLiteral("504.1"),
@@ -226,6 +226,64 @@ private slots:
         expectAll(text, expected);
         QVERIFY2(text.contains(QStringLiteral("BORRADOR")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("NULL")), qPrintable(text));
+    }
+
+    // Only what applies to the application prints, under the captions of its screens: the sections
+    // of the path or fact it takes, the fields some screen captures, a file number when it has one.
+    void printsOnlyWhatApplies_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        const auto project = [](Setup s, const QString &table, int n) {
+            s.selection += QStringLiteral(" and {%1.QXPRIDPRO}=%2").arg(table).arg(n);
+            return s;
+        };
+        const Setup xk = smallProgrammeSetup(QStringLiteral("XEKUNA"), kNif);
+        QTest::newRow("equipment path") << xk << QStringList{QStringLiteral("2. PROYECTO CURRICULAR"), QStringLiteral("5. FINANCIACIÓN")}
+                                        << QStringList{QStringLiteral("CURSOS"), QStringLiteral("INGRESOS Y GASTOS"), QStringLiteral("Superávit")};
+        Setup management = xk;
+        management.selection.replace(QStringLiteral("{DBQXXKPR.QXPRIDPRO}=1"), QStringLiteral("{DBQXXKPR.QXPRIDPRO}=2"));
+        QTest::newRow("management-costs path") << management << QStringList{
+            QStringLiteral("2. FAMILIAS PROFESIONALES Y CURSOS"), QStringLiteral("13 - Informática"), QStringLiteral("40,00"),
+            QStringLiteral("Ingresos 150.000,00 165.000,00"), QStringLiteral("Superávit 10.000,00 15.000,00")}
+                                               << QStringList{QStringLiteral("CURRICULAR"), QStringLiteral("ELEMENTOS A ADQUIRIR"),
+                                                              QStringLiteral("alumnos"), QStringLiteral("FINANCIACIÓN")};
+        const Setup wq = smallProgrammeSetup(QStringLiteral("WUQEN"), kNif);
+        QTest::newRow("relocation") << project(wq, QStringLiteral("DBQXWQPR"), 1) << QStringList{
+            QStringLiteral("Gastos de traslado por cambio de ubicación fuera de los Centros de Empresas-Wuquenak"),
+            QStringLiteral("Ubicación anterior"), QStringLiteral("Contrato de alquiler o compraventa ( nueva ubicación). SÍ"),
+            QStringLiteral("PLANO DEL NUEVO PABELLÓN")}
+                                    << QStringList{QStringLiteral("Pequeña empresa"), QStringLiteral("Fecha firma contrato "),
+                                                   QStringLiteral("Facturas justificativas de los gastos de alquiler"), QStringLiteral("Otro documento"),
+                                                   QStringLiteral("Aportado"), QStringLiteral("Gastos de alquiler de los pabellones")};
+        QTest::newRow("rent in a centre") << project(wq, QStringLiteral("DBQXWQPR"), 2) << QStringList{
+            QStringLiteral("Gastos de alquiler de los pabellones industriales y módulos de oficinas ubicados en los Centros"),
+            QStringLiteral("WUQEN DE NABARRIZ"), QStringLiteral("5.100,00"), QStringLiteral("ANEXO 01 DE LA MEMORIA")}
+                                          << QStringList{QStringLiteral("Ubicación anterior"), QStringLiteral("traslado"),
+                                                         QStringLiteral("Pequeña empresa nueva creación")};
+        QTest::newRow("action data") << trainingSetup(QStringLiteral("Datos.RPT"), kNif, 1, true) << QStringList{
+            QStringLiteral("Gestión 3.000,00"), QStringLiteral("TOTAL 57.340,50"), QStringLiteral("SÍ")}
+                                     << QStringList{QStringLiteral("Consumibles"), QStringLiteral("Gastos de gestión"), QStringLiteral("SI ")};
+        QTest::newRow("criteria A") << trainingSetup(QStringLiteral("CriValA.rpt"), kNif, 1, true) << QStringList{
+            QStringLiteral("9. Idioma de Impartición")} << QStringList{QStringLiteral("Apartado 9")};
+        QTest::newRow("social economy") << employmentSetup(QStringLiteral("INFORME ES"), kNif, 0, true)
+                                        << QStringList{QStringLiteral("Escriturado a 14 de abril de 2004")}
+                                        << QStringList{QStringLiteral("constitución (€)"), QStringLiteral("9.000,00")};
+        QTest::newRow("no file number") << employmentSetup(QStringLiteral("INFORME 80"), kEmptyNif, 0, true)
+                                        << QStringList{QStringLiteral("Expediente")} << QStringList{QStringLiteral("/ /"), QStringLiteral("//")};
+    }
+
+    void printsOnlyWhatApplies()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        QString text;
+        QCOMPARE(print(setup, QStringLiteral("aplica.pdf"), &text), 0);
+        expectAll(text, present);
+        for (const QString &a : absent)
+            QVERIFY2(!text.contains(a), qPrintable(QStringLiteral("'%1' printed in: %2").arg(a, text)));
     }
 
     // A print for the submission carries no draft mark: the training prints leave BORRADOR empty,
@@ -255,7 +313,7 @@ private slots:
             QStringLiteral("Sin locales"), QStringLiteral("Sin equipos"), QStringLiteral("Sin gastos varios"),
             QStringLiteral("Sin persona de contacto"), QStringLiteral("Módulo presencial"),
             QStringLiteral("Duración de la acción Inicio y fin de la acción Participantes"),
-            QStringLiteral("Concepto Importe (€) Personal docente propio")};
+            QStringLiteral("Concepto Importe (€) Coste profesorado Propio")};
         QTest::newRow("insertion project") << 1 << QStringList{
             QStringLiteral("Fecha de inicio de las acciones Fecha de fin de las acciones Nº de horas de las acciones "
                            "Tipo de inserción Colectivo destinatario Tipo de exclusión Participantes hombres"),

@@ -1,12 +1,13 @@
--- One training action as the draft reports read it: the action with its type, its validation text
--- and the entity report context.
+-- One training action as the draft reports read it: the action with its type, whether it is
+-- validated, the entity report context and the legal form of the entity.
 SELECT CON_INFORME.*,
        coalesce(DBQXKWAX.NIF, CON_INFORME.QXACNIF) AS NIF,
        coalesce(DBQXKWAX.DISCRIMINANTE, CON_INFORME.QXACDISCRIMI) AS DISCRIMINANTE,
-       DBQXKWAX.RAZSOCIAL, DBQXKWAX.REPRESEN, DBQXKWAX.DNIREPRE,
-       Tabla_Valida.LITCAS AS VALIDADA
+       DBQXKWAX.RAZSOCIAL, DBQXKWAX.REPRESEN, DBQXKWAX.DNIREPRE, DBQXDAGE.DG_FJURIDICA,
+       CASE WHEN Tabla_Valida.COD = '1' THEN 'SÍ' ELSE 'NO' END AS VALIDADA
 FROM CON_INFORME
 LEFT JOIN DBQXKWAX ON DBQXKWAX.NIF = CON_INFORME.QXACNIF AND DBQXKWAX.DISCRIMINANTE = CON_INFORME.QXACDISCRIMI
 LEFT JOIN Tabla_Valida ON Tabla_Valida.COD = CON_INFORME.QXACVAL
+LEFT JOIN DBQXDAGE ON DBQXDAGE.DG_NIF = CON_INFORME.QXACNIF AND DBQXDAGE.DG_DISCRIMI = CON_INFORME.QXACDISCRIMI
 WHERE {selection}
 ORDER BY CON_INFORME.QXACNRO

@@ -1,6 +1,8 @@
--- One vocational-equipment project; the entity comes from the subreport Entidad.
+-- One vocational-equipment project with the path it takes (equipment or management costs); the
+-- entity comes from the subreport Entidad.
 SELECT DBQXXKPR.*, DBQXXKPR.QXPRNIF AS ENT_NIF, DBQXXKPR.QXPRDISCRIMI AS ENT_DISCRIMI, DBQXDAGE.DG_RAZSOCIAL,
-       CASE DBQXXKPR.QXPRTISB WHEN 'E' THEN 'Adquisición e instalación de equipamiento' WHEN 'G' THEN 'Gastos de gestión' END AS TISB_T
+       CASE DBQXXKPR.QXPRTISB WHEN 'E' THEN 'Adquisición e instalación de equipamiento' WHEN 'G' THEN 'Gastos de gestión' END AS TISB_T,
+       CASE WHEN DBQXXKPR.QXPRTISB = 'E' THEN 1 END AS RUTA_E, CASE WHEN DBQXXKPR.QXPRTISB = 'G' THEN 1 END AS RUTA_G
 FROM DBQXXKPR
 LEFT JOIN DBQXDAGE ON DBQXDAGE.DG_NIF = DBQXXKPR.QXPRNIF AND DBQXDAGE.DG_DISCRIMI = DBQXXKPR.QXPRDISCRIMI
 WHERE {selection}
