@@ -208,12 +208,15 @@ private:
         if (groups.isEmpty())
             return;
 
-        // The border between two rows lies between the bottom of one and the top of the next.
+        // The border between two rows lies between the bottom of one and the top of the next; the
+        // table's top border, above its first row, stays below what precedes the table.
         double border = 0;
         for (int i = 1; i < groups.size() && border <= 0; ++i)
             border = groups[i].top - groups[i - 1].bottom;
         if (border <= 0)
             border = m_scale;
+        const double tableTop = pieces.isEmpty() ? groups[0].top - border
+                                                 : std::max(groups[0].top - border, pieces.last().bottom);
 
         int headingRows = tf.headerRowCount();
         if (headingRows <= 0) {
@@ -227,12 +230,12 @@ private:
             const Group &g = groups[i];
             Piece p;
             p.cut = g.top;
-            p.top = i > 0 ? groups[i - 1].bottom : g.top - border;
+            p.top = i > 0 ? groups[i - 1].bottom : tableTop;
             p.bottom = g.bottom;
             const bool heading = g.first < headingRows;
             if (!heading && i > 0 && groups[i - 1].first < headingRows) {
                 // The first body row: the heading band ends at its top edge.
-                headings.append({groups[0].top - border, g.top});
+                headings.append({tableTop, g.top});
                 band = int(headings.size()) - 1;
             }
             p.heading = heading ? -1 : band;
@@ -253,6 +256,12 @@ private:
     double m_scale = 1;
     bool m_pendingBreak = false;
 };
+
+// Qt lays a document out lazily, block by block as they are asked for: the whole of it first.
+void layOutWhole(const QTextDocument &doc)
+{
+    doc.documentLayout()->blockBoundingRect(doc.lastBlock());
+}
 
 // The lowest point at or above `limit` that cuts none of the lines; `limit` when there is none
 // below `start`.
@@ -275,6 +284,7 @@ double cutBetweenLines(const QVector<Line> &lines, double start, double limit)
 
 QVector<PageBand> cutPages(const QTextDocument &doc, double height)
 {
+    layOutWhole(doc);
     Collector c(doc, height);
     c.frame(doc.rootFrame());
     const QVector<Piece> &ps = c.pieces;
@@ -329,6 +339,7 @@ QVector<PageBand> cutPages(const QTextDocument &doc, double height)
 
 QVector<RowMark> rowMarks(const QTextDocument &doc)
 {
+    layOutWhole(doc);
     QVector<RowMark> marks;
     const QAbstractTextDocumentLayout *layout = doc.documentLayout();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {

@@ -102,7 +102,9 @@ void PagedReport::paintBand(QPainter &p, double from, double to, double at) cons
     const QRectF clip(-edge, from, m_body.width() + 2 * edge, to - from);
     p.setClipRect(clip);
     QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = clip;
+    // The layout draws the lines that touch its clip, even those that only meet its edge: a clip a
+    // hair inside the band keeps the first line of the next band out.
+    ctx.clip = clip.adjusted(0, 2, 0, -2);
     m_doc.documentLayout()->draw(&p, ctx);
     p.restore();
 }
