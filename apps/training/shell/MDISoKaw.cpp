@@ -43,7 +43,7 @@ const DescripcionPrograma &MDISoKaw::Descripcion()
             {},
             {QStringLiteral("ASIST"), QStringLiteral("ASIST"), QStringLiteral("ASISTDES"), 8002, true, true},
             {},
-            {QStringLiteral("ACCIO"), QStringLiteral("MODIF"), QStringLiteral("MODIFDES"), 8003, true, false},
+            {QStringLiteral("ACCIO"), QStringLiteral("MODIF"), QStringLiteral("MODIFDES"), 8003, true, true},
             {},
             {QStringLiteral("CALID"), QStringLiteral("CALID"), QStringLiteral("CALIDDES"), 8008, true, false},
             {},

@@ -1,6 +1,7 @@
 // The screens the main window opens by name. A screen another part of the program opens by a name
 // that is not here (the action list, the questionnaire, the authorisation, the cost editors, the
 // criteria) is not part of the program yet: see apps/training/README.md.
+#include "apps/training/screens/FrmAccion.h"
 #include "apps/training/screens/FrmPN1.h"
 #include "apps/training/screens/FrmPN11.h"
 #include "apps/training/screens/FrmPN2.h"
@@ -32,4 +33,7 @@ void MDISoKaw::Registra_Pantallas()
     Registrar_Pantalla(QStringLiteral("FrmPN6"), Crear<FrmPN6>());
     Registrar_Pantalla(QStringLiteral("FrmPN7"), Crear<FrmPN7>());
     Registrar_Pantalla(QStringLiteral("FrmPN11"), Crear<FrmPN11>());
+
+    // The action list.
+    Registrar_Pantalla(QStringLiteral("FrmAccion"), Crear<kw04::FrmAccion>());
 }

@@ -1,0 +1,265 @@
+#include "apps/training/screens/FrmAccion.h"
+#include "apps/training/shell/Consultas.h"
+#include "apps/training/shell/MDISoKaw.h"
+#include "apps/training/shell/ModImp.h"
+#include "libs/common/Fechas.h"
+#include "libs/training/ClsKW.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Iconos.h"
+#include "platform/ui/Ventanas.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kw04 {
+
+const QColor FrmAccion::kVerde(0, 128, 64);
+const QColor FrmAccion::kRojo(216, 5, 27);
+
+namespace {
+
+enum Indice { kNueva = 0, kModificar = 1, kBorrar = 2, kPrincipal = 3, kImprimir = 4 };
+// Columns of the list.
+enum Col { Denominacion = 1, Tipo = 2, Subvencion = 3, TipoAccion = 4, Numero = 5, Valida = 6 };
+
+bool Es_Validada(const QVariant &valida)
+{
+    const QString t = valida.toString();
+    return t == u"SI" || t == u"BAI";
+}
+
+QLineEdit *Caja_Total(const QString &nombre, QWidget *padre)
+{
+    auto *c = new QLineEdit(padre);
+    c->setObjectName(nombre);
+    c->setReadOnly(true);
+    c->setFocusPolicy(Qt::NoFocus);
+    c->setAlignment(Qt::AlignRight);
+    c->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224);"));
+    c->setFixedWidth(120);
+    return c;
+}
+
+} // namespace
+
+FrmAccion::FrmAccion(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, principal, QStringLiteral("FrmAccion"))
+{
+    m_grid = new GridEX(this);
+    m_grid->setObjectName(QStringLiteral("GridAcc"));
+    for (int i = 0; i < 5; ++i)
+        m_dato1[i] = Caja_Total(QStringLiteral("Dato1(%1)").arg(i), this);
+
+    auto *caja = new QVBoxLayout(this);
+    caja->addWidget(m_titulo);
+    auto *plan = new QGridLayout;
+    plan->setContentsMargins(16, 4, 16, 4);
+    for (int i = 1; i <= 4; ++i) {
+        plan->addWidget(Etiqueta(i + 1), (i - 1) / 2, ((i - 1) % 2) * 2);
+        plan->addWidget(m_dato1[i], (i - 1) / 2, ((i - 1) % 2) * 2 + 1);
+    }
+    plan->setColumnStretch(4, 1);
+    caja->addLayout(plan);
+    caja->addWidget(m_grid, 1);
+    auto *total = new QHBoxLayout;
+    total->addStretch();
+    total->addWidget(Etiqueta(0));
+    total->addWidget(m_dato1[0]);
+    total->addWidget(new QLabel(QStringLiteral("€"), this));
+    caja->addLayout(total);
+    auto *pie = new QHBoxLayout;
+    pie->addStretch();
+    const int textos[5] = {9011, 9005, 9010, 9006, 9012};
+    for (int i = 0; i < 5; ++i)
+        m_boton[i] = Boton(i, textos[i]);
+    for (int i : {kNueva, kModificar, kBorrar, kImprimir, kPrincipal})
+        pie->addWidget(m_boton[i]);
+    caja->addLayout(pie);
+
+    connect(m_boton[kNueva], &QPushButton::clicked, this, &FrmAccion::Nueva);
+    connect(m_boton[kModificar], &QPushButton::clicked, this, [this] {
+        m_estado.gbDesdeAcciones = true;
+        Abrir();
+    });
+    connect(m_boton[kBorrar], &QPushButton::clicked, this, &FrmAccion::Borra_Accion);
+    connect(m_boton[kPrincipal], &QPushButton::clicked, this, &FrmAccion::Pantalla_Principal);
+    connect(m_boton[kImprimir], &QPushButton::clicked, this, &FrmAccion::Imprimir_Borrador);
+    connect(m_grid, &GridEX::dobleClic, this, &FrmAccion::Abrir);
+    connect(m_grid, &GridEX::filaCambiada, this, &FrmAccion::Seleccion);
+
+    Carga_Grid();
+    Calcula_Totales();
+    Inicializa_Pantalla();
+}
+
+void FrmAccion::showEvent(QShowEvent *event)
+{
+    PantallaKW::showEvent(event);
+    Estado_Botones();
+}
+
+void FrmAccion::Carga_Grid()
+{
+    const bool castellano = m_estado.letra() == u"C";
+    m_grid->setBaseDatos(m_estado.baseKW());
+    m_grid->setOrigen(QStringLiteral("SELECT QXACDENOM, %1 AS DESCRIP, QXACSUBV, QXACTIPOAC, QXACNRO, %2 AS VALIDA"
+                                     " FROM DBQXKWAC LEFT JOIN Tabla_Acciones ON QXACTIPOAC = CODACC"
+                                     " INNER JOIN Tabla_Valida ON QXACVAL = COD"
+                                     " WHERE QXACNIF = ? AND QXACDISCRIMI = ?")
+                          .arg(castellano ? QLatin1String("DESCCAS") : QLatin1String("DESCEUS"),
+                               castellano ? QLatin1String("LITCAS") : QLatin1String("LITEUS")),
+                      {m_estado.nif(), m_estado.discrimi()});
+    m_grid->Reenlazar();
+    m_grid->limpiarOrden();
+    m_grid->anadirOrden(TipoAccion);
+    m_grid->anadirOrden(Numero);
+    m_grid->setFormato(Subvencion, GridEX::Formato::Importe);
+    m_grid->setColumnaVisible(TipoAccion, false);
+    m_grid->setColumnaVisible(Numero, false);
+    m_grid->setAlineacion(Valida, Qt::AlignCenter);
+    m_grid->limpiarCondiciones();
+    m_grid->anadirCondicion(Valida, castellano ? QStringLiteral("SI") : QStringLiteral("BAI"), Qt::white, kVerde);
+    m_grid->anadirCondicion(Valida, castellano ? QStringLiteral("NO") : QStringLiteral("EZ"), Qt::white, kRojo);
+    if (m_grid->filas() > 0 && m_grid->filaActual() == 0)
+        m_grid->primeraFila();
+    Seleccion();
+}
+
+void FrmAccion::Calcula_Totales()
+{
+    double subvencion = 0, horas = 0;
+    int participantes = 0;
+    QString inicio, fin;
+    const QVariantList fila = Consultas::Fila(
+        m_estado.baseKW(),
+        QStringLiteral("SELECT SUM(QXACSUBV) AS TOTAL, MIN(QXACFECINI) AS MINFECHA, MAX(QXACFECFIN) AS MAXFECHA,"
+                       " SUM(QXACDURHOR) AS HORAS, SUM(QXACNUMPAR) AS PARTICIPANTES"
+                       " FROM DBQXKWAC WHERE QXACNIF = ? AND QXACDISCRIMI = ?"),
+        {m_estado.nif(), m_estado.discrimi()});
+    if (!fila.isEmpty() && !fila.value(0).isNull()) {
+        subvencion = fila.value(0).toDouble();
+        inicio = Fechas::De_Base(fila.value(1));
+        fin = Fechas::De_Base(fila.value(2));
+        horas = fila.value(3).toDouble();
+        participantes = fila.value(4).toInt();
+    }
+    m_dato1[0]->setText(Importe(subvencion));
+    m_dato1[1]->setText(inicio);
+    m_dato1[2]->setText(fin);
+    m_dato1[3]->setText(QString::number(horas));
+    m_dato1[4]->setText(QString::number(participantes));
+}
+
+void FrmAccion::Inicializa_Pantalla()
+{
+    m_titulo->setTitulo(Texto(851));
+    const int etiquetas[5][2] = {{0, 513}, {2, 856}, {3, 857}, {4, 858}, {5, 859}};
+    for (const auto &e : etiquetas)
+        if (auto *l = findChild<QLabel *>(QStringLiteral("Etiqueta(%1)").arg(e[0])))
+            l->setText(Texto(e[1]));
+    m_grid->setTitulo(Denominacion, Texto(852));
+    m_grid->setTitulo(Tipo, Texto(853));
+    m_grid->setTitulo(Subvencion, Texto(854));
+    m_grid->setTitulo(Valida, Texto(855));
+    m_grid->setAnchoTwips(Denominacion, 5200);
+    m_grid->setAnchoTwips(Tipo, 4200);
+    m_grid->setAnchoTwips(Subvencion, 2200);
+    m_grid->setAnchoTwips(Valida, 1100);
+}
+
+void FrmAccion::Estado_Boton(int indice, bool habilitado)
+{
+    static const char *const iconos[3] = {"ASIST", "MODIF", "BORRAR"};
+    QPushButton *b = m_boton[indice];
+    b->setEnabled(habilitado);
+    if (indice < 3) {
+        const QString nombre = QString::fromLatin1(iconos[indice]);
+        b->setIcon(Iconos::Icono(habilitado ? nombre : nombre + QStringLiteral("DES")));
+        b->setProperty("icono", habilitado ? nombre : nombre + QStringLiteral("DES"));
+    }
+}
+
+void FrmAccion::Estado_Botones()
+{
+    const bool hay = m_grid->filas() > 0;
+    Estado_Boton(kNueva, true);
+    Estado_Boton(kModificar, hay);
+    Estado_Boton(kBorrar, hay);
+    if (hay)
+        Seleccion();
+}
+
+// The selection bar takes the colour of the row's state.
+void FrmAccion::Seleccion()
+{
+    m_grid->setColoresSeleccion(Es_Validada(m_grid->valor(Valida)) ? kVerde : kRojo);
+}
+
+void FrmAccion::Nueva()
+{
+    RelojArena reloj;
+    m_estado.gsFormAnterior = QStringLiteral("FrmAccion");
+    m_estado.gsModo = QStringLiteral("ASISTENTE");
+    m_estado.gbDesdeAcciones = true;
+    Ir_A(QStringLiteral("FrmPN1"));
+}
+
+void FrmAccion::Abrir()
+{
+    if (m_grid->filas() == 0)
+        return;
+    if (m_grid->filaActual() == 0 || !m_grid->filaActualSeleccionada()) {
+        clsMensaje(this).Mostrar(Texto(6002), Texto(5064), clsMensaje::Error, clsMensaje::BotonAceptar,
+                                 m_estado.letra());
+        return;
+    }
+    m_estado.gsFormAnterior = QStringLiteral("FrmAccion");
+    m_estado.giNroAccion = m_grid->valor(Numero).toInt();
+    m_estado.gbDesdeAcciones = true;
+    RelojArena reloj;
+    Ir_A(QStringLiteral("FrmPN4"));
+}
+
+// The action goes with every row keyed to it, all in one transaction.
+void FrmAccion::Borra_Accion()
+{
+    if (m_grid->filaActual() > 0
+        && clsMensaje(this).Mostrar(Texto(6010), Texto(5063), clsMensaje::Pregunta, clsMensaje::SiNo,
+                                    m_estado.letra())
+               == clsMensaje::Si) {
+        RelojArena reloj;
+        ClsKW kw;
+        if (!kw.Elimina_Accion(m_estado.baseKW(), m_estado.nif(), m_estado.discrimi(),
+                               m_grid->valor(Numero).toInt()))
+            Aviso(6002, 9010);
+    }
+    Carga_Grid();
+    Estado_Botones();
+    Calcula_Totales();
+}
+
+void FrmAccion::Pantalla_Principal()
+{
+    RelojArena reloj;
+    m_estado.gbDesdeAcciones = false;
+    Volver_Al_Principal();
+}
+
+void FrmAccion::Imprimir_Borrador()
+{
+    // With no action listed there is none to print: the user is told to choose one.
+    if (m_grid->filaActual() == 0) {
+        clsMensaje(this).Mostrar(Texto(6002), Texto(5064), clsMensaje::Error, clsMensaje::BotonAceptar,
+                                 m_estado.letra());
+        return;
+    }
+    RelojArena reloj;
+    ModImp::Imprimir_Accion(m_estado, m_principal.Informe(), {m_grid->valor(Numero).toInt()}, true, this);
+}
+
+} // namespace kw04

@@ -1,0 +1,260 @@
+// The action list: its rows in type and number order with the colours of their state, the plan's
+// totals, opening, deleting with every row of the action, the draft print and the way back.
+#include "apps/training/screens/FrmAccion.h"
+#include "apps/training/tests/Kawira.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/GridEX.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include "platform/testsupport/TestMain.h"
+
+using namespace kwtest;
+using kw04::FrmAccion;
+
+namespace {
+
+QString Fila_Accion(int nro, int tipo, const QString &val, double subv, const QString &inicio = QStringLiteral("NULL"),
+                    const QString &fin = QStringLiteral("NULL"), int horas = 0, int participantes = 0)
+{
+    return QStringLiteral("INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACDENOM, QXACSUBV,"
+                          " QXACVAL, QXACFECINI, QXACFECFIN, QXACDURHOR, QXACNUMPAR) VALUES"
+                          " (' 12345674', 'ZZ', %1, %2, 'ACCION %1', %3, '%4', %5, %6, %7, %8);")
+        .arg(nro)
+        .arg(tipo)
+        .arg(subv)
+        .arg(val, inicio, fin)
+        .arg(horas)
+        .arg(participantes);
+}
+
+// The program started with these actions and the list opened from the toolbar.
+struct Lista {
+    explicit Lista(const QString &acciones = {}, const QString &letra = QStringLiteral("C"))
+        : ok(e.sql("BASKW", kFilasInicio + acciones)), k(e)
+    {
+        k.sesion.ajustes.letraIdioma = letra;
+        k.kw->Pulsar(QStringLiteral("ACCIO"));
+        QCoreApplication::processEvents();
+    }
+    GridEX *grid() { return k.u.w<GridEX>(QStringLiteral("GridAcc")); }
+    QString dato1(int i) { return k.u.texto(QStringLiteral("Dato1(%1)").arg(i)); }
+    QPushButton *boton(int i) { return k.u.w<QPushButton>(QStringLiteral("Boton(%1)").arg(i)); }
+    QList<int> numeros()
+    {
+        QList<int> n;
+        for (int f = 1; f <= grid()->filas(); ++f)
+            n << grid()->valor(f, 5).toInt();
+        return n;
+    }
+    static void Pasar()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    qxtest::Escenario e{true};
+    bool ok;
+    Kawira k;
+};
+
+// Tables that hold rows keyed to an action, with their entity and action columns.
+const char *const kTablas[][4] = {
+    {"DBQXKWAC", "QXACNIF", "QXACDISCRIMI", "QXACNRO"},   {"DBQXKWCFG", "QXCFGNIF", "QXCFGDISCRIMI", "QXCFGIDPRO"},
+    {"DBQXKWRA", "QXRANIF", "QXRADISCRIMI", "QXRANRO"},   {"DBQXKWPE", "QXPENIF", "QXPEDISCRIMI", "QXPENRO"},
+    {"DBQXKWLO", "QXLONIF", "QXLODISCRIMI", "QXLONRO"},   {"DBQXKWEQ", "QXEQNIF", "QXEQDISCRIMI", "QXEQNRO"},
+    {"DBQXKWGV", "QXGVNIF", "QXGVDISCRIMI", "QXGVNRO"},   {"DBQXKWCT", "QXCTNIF", "QXCTDISCRIMI", "QXCTNRO"},
+    {"DBQXKWVA", "QXVANIF", "QXVADISCRIMI", "QXVANRO"},   {"DBQXKWVB", "QXVBNIF", "QXVBDISCRIMI", "QXVBNRO"},
+};
+
+// Every detail row of action `nro`.
+QString Detalles(int nro)
+{
+    const QString k = QStringLiteral("' 12345674', 'ZZ', %1").arg(nro);
+    return QStringLiteral("INSERT INTO DBQXKWCFG (QXCFGNIF, QXCFGDISCRIMI, QXCFGIDPRO) VALUES (%1);"
+                          "INSERT INTO DBQXKWRA (QXRANIF, QXRADISCRIMI, QXRANRO) VALUES (%1);"
+                          "INSERT INTO DBQXKWPE (QXPENIF, QXPEDISCRIMI, QXPENRO, QXPENPERS) VALUES (%1, %2);"
+                          "INSERT INTO DBQXKWLO (QXLONIF, QXLODISCRIMI, QXLONRO, QXLOLOC) VALUES (%1, 1);"
+                          "INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI) VALUES (%1, %2);"
+                          "INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV) VALUES (%1, 1);"
+                          "INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN) VALUES (%1, 1);"
+                          "INSERT INTO DBQXKWVA (QXVANIF, QXVADISCRIMI, QXVANRO) VALUES (%1);"
+                          "INSERT INTO DBQXKWVB (QXVBNIF, QXVBDISCRIMI, QXVBNRO) VALUES (%1);")
+        .arg(k)
+        .arg(nro);
+}
+
+} // namespace
+
+class TstAcciones : public QObject {
+    Q_OBJECT
+private slots:
+    void vacia();
+    void ordenYColores_data();
+    void ordenYColores();
+    void totales();
+    void borrar();
+    void borrarNo();
+    void borrarUltima();
+    void modificar();
+    void imprimir();
+    void principal();
+};
+
+// An entity without actions: nothing to open or delete, zero totals.
+void TstAcciones::vacia()
+{
+    Lista l;
+    QVERIFY(l.ok);
+    QVERIFY(l.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+    QVERIFY(!l.k.barraActiva(QStringLiteral("ACCIO")));
+    QCOMPARE(l.grid()->filas(), 0);
+    QVERIFY(!l.boton(1)->isEnabled());
+    QVERIFY(!l.boton(2)->isEnabled());
+    QCOMPARE(l.boton(1)->property("icono").toString(), QStringLiteral("MODIFDES"));
+    QCOMPARE(l.boton(2)->property("icono").toString(), QStringLiteral("BORRARDES"));
+    QVERIFY(l.boton(0)->isEnabled());
+    QCOMPARE(l.dato1(0), QStringLiteral("0,00"));
+    QCOMPARE(l.dato1(1), QString());
+    QCOMPARE(l.dato1(2), QString());
+    QCOMPARE(l.dato1(3), QStringLiteral("0"));
+    QCOMPARE(l.dato1(4), QStringLiteral("0"));
+    // Printing with nothing listed tells the user to choose an action.
+    l.e.msg().limpiar();
+    l.k.u.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(l.e.ultimo(), ModUtil::Carga_Texto(5064));
+    QVERIFY(l.e.impresiones().jobs.isEmpty());
+}
+
+void TstAcciones::ordenYColores_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QStringList>("valida");
+    QTest::newRow("castellano") << "C" << QStringList{"NO", "SI", "SI"};
+    QTest::newRow("euskera") << "E" << QStringList{"EZ", "BAI", "BAI"};
+}
+
+// Rows by type then number whatever the order of entry; validated ones dark green, others red, and
+// the selection bar of the row's colour.
+void TstAcciones::ordenYColores()
+{
+    QFETCH(QString, letra);
+    QFETCH(QStringList, valida);
+    Lista l(Fila_Accion(1, 8, QStringLiteral("1"), 100) + Fila_Accion(3, 3, QStringLiteral("1"), 10)
+                + Fila_Accion(2, 3, QStringLiteral("0"), 1),
+            letra);
+    QCOMPARE(l.numeros(), (QList<int>{2, 3, 1}));
+    for (int f = 1; f <= 3; ++f) {
+        QCOMPARE(l.grid()->valor(f, 6).toString(), valida[f - 1]);
+        QCOMPARE(l.grid()->colorTexto(f), f == 1 ? FrmAccion::kRojo : FrmAccion::kVerde);
+        QCOMPARE(l.grid()->colorFondo(f), QColor(Qt::white));
+    }
+    QCOMPARE(l.grid()->valor(1, 2).toString(),
+             letra == u"C" ? QStringLiteral("Asesoramiento para la creación de empresas")
+                           : QStringLiteral("Enpresak sortzeko aholkularitza"));
+    QVERIFY(l.boton(1)->isEnabled());
+    QVERIFY(l.boton(2)->isEnabled());
+}
+
+// The totals count every action, also one whose state has no text and is not listed.
+void TstAcciones::totales()
+{
+    Lista l(Fila_Accion(1, 8, QStringLiteral("1"), 1234.5, QStringLiteral("'2004-03-01'"),
+                        QStringLiteral("'2004-06-30'"), 300, 15)
+            + Fila_Accion(2, 8, QStringLiteral("0"), 1000, QStringLiteral("'2004-02-15'"),
+                          QStringLiteral("'2004-05-31'"), 200, 10)
+            + Fila_Accion(3, 8, QStringLiteral("X"), 0.5, QStringLiteral("'2004-04-01'"),
+                          QStringLiteral("'2004-09-01'"), 1, 1));
+    QCOMPARE(l.grid()->filas(), 2);
+    QCOMPARE(l.dato1(0), QStringLiteral("2.235,00"));
+    QCOMPARE(l.dato1(1), QStringLiteral("15/02/2004"));
+    QCOMPARE(l.dato1(2), QStringLiteral("01/09/2004"));
+    QCOMPARE(l.dato1(3), QStringLiteral("501"));
+    QCOMPARE(l.dato1(4), QStringLiteral("26"));
+}
+
+// Deleting an action leaves no row of it in any table; the other action keeps all of its rows.
+void TstAcciones::borrar()
+{
+    Lista l(Fila_Accion(1, 8, QStringLiteral("1"), 100) + Fila_Accion(2, 8, QStringLiteral("0"), 50) + Detalles(1)
+            + Detalles(2));
+    l.grid()->setFilaActual(1);
+    l.e.msg().responder(3);
+    l.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(l.e.msg().mostrados().first().texto, ModUtil::Carga_Texto(5063));
+    QCOMPARE(l.numeros(), QList<int>{2});
+    QCOMPARE(l.dato1(0), QStringLiteral("50,00"));
+    for (const auto &t : kTablas) {
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ' 12345674' AND %3 = 'ZZ' AND %4 = ?")
+                                .arg(QLatin1String(t[0]), QLatin1String(t[1]), QLatin1String(t[2]),
+                                     QLatin1String(t[3]));
+        QVERIFY2(l.e.cuenta("BASKW", sql, {1}) == 0, t[0]);
+        QVERIFY2(l.e.cuenta("BASKW", sql, {2}) == 1, t[0]);
+    }
+}
+
+void TstAcciones::borrarNo()
+{
+    Lista l(Fila_Accion(1, 8, QStringLiteral("1"), 100) + Detalles(1));
+    l.e.msg().responder(4);
+    l.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(l.numeros(), QList<int>{1});
+    QCOMPARE(l.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWPE"), 1);
+}
+
+// Deleting the only action empties the list and disables Modificar and Borrar at once.
+void TstAcciones::borrarUltima()
+{
+    Lista l(Fila_Accion(1, 8, QStringLiteral("1"), 100));
+    l.e.msg().responder(3);
+    l.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(l.grid()->filas(), 0);
+    QVERIFY(!l.boton(1)->isEnabled());
+    QVERIFY(!l.boton(2)->isEnabled());
+    QCOMPARE(l.dato1(0), QStringLiteral("0,00"));
+}
+
+// Modificar opens page 1/3 with the action of the current row, by its number.
+void TstAcciones::modificar()
+{
+    Lista l(Fila_Accion(7, 8, QStringLiteral("1"), 100) + Fila_Accion(4, 3, QStringLiteral("0"), 50));
+    l.grid()->setFilaActual(2);
+    l.k.u.click(QStringLiteral("Boton(1)"));
+    Lista::Pasar();
+    QCOMPARE(l.k.estado().giNroAccion, 7);
+    QVERIFY(l.k.estado().gbDesdeAcciones);
+    QVERIFY(!l.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+    QVERIFY(l.k.kw->Pantalla(QStringLiteral("FrmPN4")));
+    QCOMPARE(l.k.estado().gtAccion.QXACNRO, 7);
+    QCOMPARE(l.k.estado().gtAccion.QXACDENOM, QStringLiteral("ACCION 7"));
+}
+
+// The draft of the current row's action is printed and the list stays.
+void TstAcciones::imprimir()
+{
+    Lista l(Fila_Accion(1, 8, QStringLiteral("1"), 100) + Fila_Accion(2, 8, QStringLiteral("1"), 100));
+    l.grid()->setFilaActual(2);
+    l.k.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(!l.e.impresiones().jobs.isEmpty());
+    bool segunda = false;
+    for (const report::PrintJob &j : l.e.impresiones().jobs)
+        segunda = segunda || j.selectionFormula.contains(u'2');
+    QVERIFY(segunda);
+    QVERIFY(l.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+}
+
+// Pantalla Principal closes the list and gives the toolbar back.
+void TstAcciones::principal()
+{
+    Lista l;
+    l.k.estado().gbDesdeAcciones = true;
+    l.k.u.click(QStringLiteral("Boton(3)"));
+    Lista::Pasar();
+    QVERIFY(!l.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+    QVERIFY(l.k.barraActiva(QStringLiteral("ACCIO")));
+    QVERIFY(!l.k.estado().gbDesdeAcciones);
+}
+
+QX_TEST(TstAcciones)
+#include "tst_acciones.moc"
