@@ -246,7 +246,7 @@ void TstArranque::barra_data()
                           << QStringList{"SALIR", "", "ASIST", "", "ACCIO", "", "CALID", "", "AUTOR", "", "DISQU",
                                          "IMPRI", "", "INFOR"}
                           << QStringList{"SALIR", "ASIST", "ACCIO", "CALID", "AUTOR", "INFOR"}
-                          << QStringList{"SALIR", "ASIST", "ACCIO", "INFOR"};
+                          << QStringList{"SALIR", "ASIST", "ACCIO", "CALID", "AUTOR", "INFOR"};
     QTest::newRow("ZJ04") << "ZJ04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"}
                           << QStringList{"SALIR", "PROYECTOS"};
     QTest::newRow("XK04") << "XK04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"}

@@ -2,6 +2,7 @@
 // that is not here (the action list, the questionnaire, the authorisation, the cost editors, the
 // criteria) is not part of the program yet: see apps/training/README.md.
 #include "apps/training/screens/FrmAccion.h"
+#include "apps/training/screens/FrmAut.h"
 #include "apps/training/screens/FrmPN1.h"
 #include "apps/training/screens/FrmPN11.h"
 #include "apps/training/screens/FrmPN2.h"
@@ -10,6 +11,8 @@
 #include "apps/training/screens/FrmPN5.h"
 #include "apps/training/screens/FrmPN6.h"
 #include "apps/training/screens/FrmPN7.h"
+#include "apps/training/screens/FrmRAc.h"
+#include "apps/training/screens/FrmRLC.h"
 #include "apps/training/shell/MDISoKaw.h"
 
 namespace {
@@ -36,4 +39,9 @@ void MDISoKaw::Registra_Pantallas()
 
     // The action list.
     Registrar_Pantalla(QStringLiteral("FrmAccion"), Crear<kw04::FrmAccion>());
+    // The action's contact person, the last step of its path.
+    Registrar_Pantalla(QStringLiteral("FrmRAc"), Crear<kw04::FrmRAc>());
+    // The entity's questionnaire and training manager.
+    Registrar_Pantalla(QStringLiteral("FrmRLC"), Crear<kw04::FrmRLC>());
+    Registrar_Pantalla(QStringLiteral("FrmAut"), Crear<kw04::FrmAut>());
 }

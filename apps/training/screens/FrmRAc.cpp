@@ -1,0 +1,154 @@
+#include "apps/training/screens/FrmRAc.h"
+#include "apps/training/screens/DatosPersona.h"
+#include "apps/training/screens/Transaccion.h"
+#include "apps/training/shell/Consultas.h"
+#include "apps/training/shell/MDISoKaw.h"
+#include "apps/training/shell/ModNav.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kw04 {
+
+FrmRAc::FrmRAc(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, principal, QStringLiteral("FrmRAc"))
+{
+    m_persona = new DatosPersona(estado, this, true);
+    m_entidad = new QLabel(this);
+    m_entidad->setObjectName(QStringLiteral("LblEntidad"));
+    m_represen = new QLabel(this);
+    m_represen->setObjectName(QStringLiteral("LblRepresen"));
+    m_represen->setWordWrap(true);
+    for (QLabel *l : {m_entidad, m_represen})
+        l->setStyleSheet(QStringLiteral("color: #008000; font-weight: bold;"));
+
+    auto *caja = new QVBoxLayout(this);
+    caja->addWidget(m_titulo);
+    auto *cuerpo = new QVBoxLayout;
+    cuerpo->setContentsMargins(16, 8, 16, 0);
+    auto *cabecera = new QGridLayout;
+    cabecera->addWidget(Etiqueta(1), 0, 0);
+    cabecera->addWidget(m_entidad, 0, 1);
+    cabecera->addWidget(Etiqueta(2), 1, 0);
+    cabecera->addWidget(m_represen, 1, 1);
+    cabecera->setColumnStretch(1, 1);
+    cuerpo->addLayout(cabecera);
+    cuerpo->addSpacing(12);
+    cuerpo->addWidget(Etiqueta(0));
+    cuerpo->addLayout(m_persona->Disposicion(true));
+    cuerpo->addStretch();
+    caja->addLayout(cuerpo, 1);
+    auto *pie = new QHBoxLayout;
+    pie->addStretch();
+    QPushButton *anterior = Boton(0, 9003), *cancelar = Boton(1, 9002), *siguiente = Boton(2, 9004);
+    pie->addWidget(anterior);
+    pie->addWidget(cancelar);
+    pie->addWidget(siguiente);
+    caja->addLayout(pie);
+    connect(anterior, &QPushButton::clicked, this, &FrmRAc::Anterior);
+    connect(cancelar, &QPushButton::clicked, this, &FrmRAc::Cancelar);
+    connect(siguiente, &QPushButton::clicked, this, &FrmRAc::Siguiente);
+
+    Muestra_Entidad();
+    Carga_Datos();
+    Inicializa_Pantalla();
+}
+
+void FrmRAc::Muestra_Entidad()
+{
+    m_entidad->setText(m_estado.entidad().DG_RAZSOCIAL);
+    m_represen->setText(ModNav::Lista_Representantes(m_estado));
+}
+
+// The person stored for this very action (by its own number, new or not).
+void FrmRAc::Carga_Datos()
+{
+    const QVariantList f = Consultas::Fila(
+        m_estado.baseKW(),
+        QStringLiteral("SELECT QXRANOMAPE, QXRADNI, QXRALETRA, QXRATFNO, QXRAFAX, QXRAEMAIL, QXRADIR FROM DBQXKWRA"
+                       " WHERE QXRANIF = ? AND QXRADISCRIMI = ? AND QXRANRO = ?"),
+        {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO});
+    if (f.isEmpty())
+        return;
+    T_Responsable p;
+    p.NOMAPE = f.value(0).toString();
+    p.DNI = f.value(1).toString();
+    p.LETRA = f.value(2).toString();
+    p.TFNO = f.value(3).toString();
+    p.FAX = f.value(4).toString();
+    p.EMAIL = f.value(5).toString();
+    p.DIR = f.value(6).toString();
+    m_persona->Mostrar(p);
+}
+
+void FrmRAc::Inicializa_Pantalla()
+{
+    QString titulo = Texto(813);
+    titulo.chop(1);
+    m_titulo->setTitulo(titulo.toUpper());
+    const int etiquetas[3][2] = {{0, 813}, {1, 802}, {2, 803}};
+    for (const auto &e : etiquetas)
+        findChild<QLabel *>(QStringLiteral("Etiqueta(%1)").arg(e[0]))->setText(Texto(e[1]));
+}
+
+bool FrmRAc::Graba_Responsable()
+{
+    const T_clsKW &a = m_estado.gtAccion;
+    const T_Responsable p = m_persona->Leer();
+    const QString base = m_estado.baseKW();
+    return Escribir_Accion(this, m_estado, [&] {
+        return Consultas::Ejecutar(
+                   base,
+                   QStringLiteral("INSERT INTO DBQXKWRA (QXRANIF, QXRADISCRIMI, QXRANRO, QXRANOMAPE, QXRADNI,"
+                                  " QXRALETRA, QXRATFNO, QXRAFAX, QXRAEMAIL, QXRADIR)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                                  " ON CONFLICT (QXRANIF, QXRADISCRIMI, QXRANRO) DO UPDATE SET"
+                                  " QXRANOMAPE = excluded.QXRANOMAPE, QXRADNI = excluded.QXRADNI,"
+                                  " QXRALETRA = excluded.QXRALETRA, QXRATFNO = excluded.QXRATFNO,"
+                                  " QXRAFAX = excluded.QXRAFAX, QXRAEMAIL = excluded.QXRAEMAIL,"
+                                  " QXRADIR = excluded.QXRADIR"),
+                   {m_estado.nif(), m_estado.discrimi(), a.QXACNRO, p.NOMAPE, p.DNI, p.LETRA, p.TFNO, p.FAX,
+                    p.EMAIL, p.DIR})
+            && Consultas::Ejecutar(base,
+                                   QStringLiteral("UPDATE DBQXKWAC SET QXACVAL = '1'"
+                                                  " WHERE QXACNIF = ? AND QXACDISCRIMI = ? AND QXACNRO = ?"),
+                                   {m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
+    });
+}
+
+void FrmRAc::Siguiente()
+{
+    if (!m_persona->Valida())
+        return;
+    {
+        RelojArena reloj;
+        if (!Graba_Responsable())
+            return;
+    }
+    const bool otra = Pregunta(6012, Texto(5099));
+    m_estado.gsFormAnterior = QStringLiteral("FrmRAc");
+    if (otra) {
+        m_estado.gsModo = QStringLiteral("ASISTENTE");
+        Ir_A(QStringLiteral("FrmPN1"));
+    } else {
+        Ir_A(QStringLiteral("FrmAccion"));
+    }
+}
+
+void FrmRAc::Anterior()
+{
+    m_estado.gsFormAnterior = QStringLiteral("FrmRAc");
+    Ir_A(m_estado.gtAccion.QXACTIPOAC == 21 ? QStringLiteral("FrmCriB") : QStringLiteral("FrmCri"));
+}
+
+void FrmRAc::Cancelar()
+{
+    m_estado.gsFormAnterior = QStringLiteral("FrmRAc");
+    Ir_A(QStringLiteral("FrmAccion"));
+}
+
+} // namespace kw04

@@ -1,0 +1,322 @@
+// The persons and answers of the entity and its actions: the contact person of an action with the
+// validation it brings, the training manager, and the risk-prevention and quality questionnaire.
+#include "apps/training/tests/Accion.h"
+#include "libs/common/Textos.h"
+
+#include <QButtonGroup>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QtTest>
+#include "platform/testsupport/TestMain.h"
+
+using ModUtil::Carga_Texto;
+using namespace kwtest;
+
+namespace {
+
+const QString kAccion1 = QStringLiteral(
+    "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACDENOM, QXACVAL)"
+    " VALUES (' 12345674', 'ZZ', 1, %1, 'ACCION 1', '0');");
+
+// Stand-ins of the criteria screens, which another part of the program provides.
+void Criterios(MDISoKaw &v)
+{
+    for (const char *nombre : {"FrmCri", "FrmCriB"})
+        v.Registrar_Pantalla(QString::fromLatin1(nombre), [](ModVarCon &, MDISoKaw &) { return new QWidget; });
+}
+
+// The contact-person screen of stored action 1 of the type, reached from the criteria.
+struct Responsable : Accion {
+    explicit Responsable(int tipo = 8, const QString &sql = {}) : Accion(tipo, kAccion1.arg(tipo) + sql)
+    {
+        Criterios(*k.kw);
+        k.estado().gtAccion.QXACNRO = 1;
+        Abrir(QStringLiteral("FrmRAc"), QStringLiteral("FrmCri"));
+    }
+    void rellenar(const QString &nombre, const QString &dni, const QString &letra, const QString &tfno)
+    {
+        k.u.escribir(QStringLiteral("Dato(0)"), nombre);
+        k.u.escribir(QStringLiteral("Dato(1)"), dni);
+        k.u.escribir(QStringLiteral("Dato(2)"), letra);
+        k.u.escribir(QStringLiteral("Dato(3)"), tfno);
+    }
+    QString valida() { return e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC WHERE QXACNRO = 1"); }
+};
+
+// The program started for an entity with these start rows, on its first screen.
+struct Inicio {
+    explicit Inicio(const QString &filas) : ok(e.sql("BASKW", filas)), k(e) {}
+    QRadioButton *opcion(const QString &nombre) { return k.u.w<QRadioButton>(nombre); }
+    void elegir(const QString &nombre) { opcion(nombre)->click(); }
+
+    qxtest::Escenario e{true};
+    bool ok;
+    Kawira k;
+};
+
+const QString kSoloAutorizacion = QStringLiteral(
+    "INSERT INTO DBQXKWAU (QXAUNIF, QXAUDISCRIMI, QXAUNOMAPE) VALUES (' 12345674', 'ZZ', 'ANE GOIRI');");
+
+} // namespace
+
+class TstPersonas : public QObject {
+    Q_OBJECT
+private slots:
+    void responsable_data();
+    void responsable();
+    void responsableGuardado();
+    void responsableOtra();
+    void responsableAccionBorrada();
+    void responsableAnterior_data();
+    void responsableAnterior();
+
+    void autorizacion();
+    void autorizacionIncompleta();
+
+    void calidad();
+    void calidadIncompleta();
+    void calidadCancelar();
+    void calidadSinAutorizacion();
+};
+
+void TstPersonas::responsable_data()
+{
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("dni");
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("tfno");
+    QTest::addColumn<int>("mensaje"); // 0: stored
+    QTest::addColumn<QString>("letraDespues");
+    QTest::newRow("sin nombre") << "" << "12345678" << "Z" << "943" << 5101 << "Z";
+    QTest::newRow("sin DNI") << "ANE" << "" << "Z" << "943" << 5102 << "Z";
+    QTest::newRow("sin letra") << "ANE" << "12345678" << "" << "943" << 5103 << "";
+    QTest::newRow("letra mala") << "ANE" << "12345678" << "A" << "943" << 5108 << "";
+    QTest::newRow("sin telefono") << "ANE" << "12345678" << "Z" << " " << 5104 << "Z";
+    QTest::newRow("nacional") << "ane goiri" << "12345678" << "z" << "943" << 0 << "Z";
+    QTest::newRow("extranjero") << "ANE" << "X1234567" << "L" << "943" << 0 << "L";
+}
+
+// The checks in order; a person that passes is stored with the action's number and validates it.
+void TstPersonas::responsable()
+{
+    QFETCH(QString, nombre);
+    QFETCH(QString, dni);
+    QFETCH(QString, letra);
+    QFETCH(QString, tfno);
+    QFETCH(int, mensaje);
+    QFETCH(QString, letraDespues);
+    Responsable r;
+    r.rellenar(nombre, dni, letra, tfno);
+    r.k.u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("ANE@X.ES"));
+    r.e.msg().limpiar();
+    r.e.msg().responder(4);
+    r.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    const QStringList textos = r.e.textos();
+    QVERIFY(!textos.isEmpty());
+    if (mensaje) {
+        QCOMPARE(textos.first(), Carga_Texto(mensaje));
+        QVERIFY(r.k.kw->Pantalla(QStringLiteral("FrmRAc")));
+        QCOMPARE(r.texto(QStringLiteral("Dato(2)")), letraDespues);
+        QCOMPARE(r.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWRA"), 0);
+        QCOMPARE(r.valida(), QStringLiteral("0"));
+        return;
+    }
+    QCOMPARE(textos, QStringList{Carga_Texto(5099)});
+    QCOMPARE(r.e.valor("BASKW", "SELECT QXRANOMAPE || '|' || QXRADNI || '|' || QXRALETRA || '|' || QXRAEMAIL"
+                                " FROM DBQXKWRA WHERE QXRANRO = 1"),
+             QStringLiteral("%1|0%2|%3|ane@x.es").arg(nombre.toUpper(), dni, letraDespues));
+    QCOMPARE(r.valida(), QStringLiteral("1"));
+    // No: the action list, where the action is validated.
+    QVERIFY(r.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+}
+
+// The person stored for the action itself shows, its DNI as its last eight characters.
+void TstPersonas::responsableGuardado()
+{
+    Responsable r(8, QStringLiteral("INSERT INTO DBQXKWRA (QXRANIF, QXRADISCRIMI, QXRANRO, QXRANOMAPE, QXRADNI,"
+                                    " QXRALETRA, QXRATFNO) VALUES (' 12345674', 'ZZ', 1, 'ANE', '01234567', 'L', '9');"
+                                    "INSERT INTO DBQXKWRA (QXRANIF, QXRADISCRIMI, QXRANRO, QXRANOMAPE) VALUES"
+                                    " (' 12345674', 'ZZ', 2, 'OTRA');"));
+    QCOMPARE(r.texto(QStringLiteral("Dato(0)")), QStringLiteral("ANE"));
+    QCOMPARE(r.texto(QStringLiteral("Dato(1)")), QStringLiteral("01234567"));
+    r.e.msg().responder(4);
+    r.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(r.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWRA"), 2);
+    QCOMPARE(r.e.valor("BASKW", "SELECT QXRADNI FROM DBQXKWRA WHERE QXRANRO = 1"), QStringLiteral("001234567"));
+}
+
+// Yes to another action starts a fresh wizard.
+void TstPersonas::responsableOtra()
+{
+    Responsable r;
+    r.rellenar(QStringLiteral("ANE"), QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("943"));
+    r.e.msg().responder(3);
+    r.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QVERIFY(r.k.kw->Pantalla(QStringLiteral("FrmPN1")));
+    QVERIFY(!r.k.kw->Pantalla(QStringLiteral("FrmRAc")));
+}
+
+// An action another program deleted meanwhile: told, nothing stored, the screen keeps the person.
+void TstPersonas::responsableAccionBorrada()
+{
+    Responsable r;
+    r.rellenar(QStringLiteral("ANE"), QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("943"));
+    QVERIFY(r.e.sql("BASKW", QStringLiteral("DELETE FROM DBQXKWAC;")));
+    r.e.msg().limpiar();
+    r.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(r.e.textos(), QStringList{Carga_Texto(5093)});
+    QCOMPARE(r.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWRA"), 0);
+    QVERIFY(r.k.kw->Pantalla(QStringLiteral("FrmRAc")));
+    QCOMPARE(r.texto(QStringLiteral("Dato(0)")), QStringLiteral("ANE"));
+}
+
+void TstPersonas::responsableAnterior_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("criterios");
+    QTest::newRow("tipo 21") << 21 << "FrmCriB";
+    QTest::newRow("tipo 8") << 8 << "FrmCri";
+}
+
+void TstPersonas::responsableAnterior()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, criterios);
+    Responsable r(tipo);
+    r.k.u.click(QStringLiteral("Boton(0)"));
+    Accion::Pasar();
+    QVERIFY(r.k.kw->Pantalla(criterios));
+    QCOMPARE(r.k.estado().gsFormAnterior, QStringLiteral("FrmRAc"));
+}
+
+// The training manager: a seven-digit DNI gets its zero, the e-mail its small letters.
+void TstPersonas::autorizacion()
+{
+    Inicio i(kFilasInicio);
+    i.k.kw->Pulsar(QStringLiteral("AUTOR"));
+    QVERIFY(i.k.kw->Pantalla(QStringLiteral("FrmAut")));
+    QVERIFY(!i.k.barraActiva(QStringLiteral("AUTOR")));
+    QCOMPARE(i.k.u.texto(QStringLiteral("Dato(0)")), QStringLiteral("ANE GOIRI"));
+    i.k.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("juan perez"));
+    i.k.u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("1234567"));
+    i.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("L"));
+    i.k.u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("943111111"));
+    i.k.u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("JUAN@X.ES"));
+    i.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QCOMPARE(i.e.textos(), QStringList());
+    QCOMPARE(i.e.valor("BASKW", "SELECT QXAUNOMAPE || '|' || QXAUDNI || '|' || QXAULETRA || '|' || QXAUEMAIL"
+                                " FROM DBQXKWAU"),
+             QStringLiteral("JUAN PEREZ|01234567|L|juan@x.es"));
+    QVERIFY(!i.k.kw->Pantalla(QStringLiteral("FrmAut")));
+    QVERIFY(i.k.barraActiva(QStringLiteral("AUTOR")));
+    // Opened again, the DNI shows with its zero.
+    i.k.kw->Pulsar(QStringLiteral("AUTOR"));
+    QCOMPARE(i.k.u.texto(QStringLiteral("Dato(1)")), QStringLiteral("01234567"));
+}
+
+void TstPersonas::autorizacionIncompleta()
+{
+    Inicio i(kFilasInicio);
+    i.k.kw->Pulsar(QStringLiteral("AUTOR"));
+    i.k.u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345678"));
+    i.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("Z"));
+    i.k.u.escribir(QStringLiteral("Dato(3)"), QString());
+    i.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(i.e.textos(), QStringList{Carga_Texto(5104)});
+    QVERIFY(i.k.kw->Pantalla(QStringLiteral("FrmAut")));
+    QCOMPARE(i.e.valor("BASKW", "SELECT QXAUDNI FROM DBQXKWAU"), QStringLiteral("123"));
+    // Cancelar stores nothing and gives the toolbar back.
+    i.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QVERIFY(!i.k.kw->Pantalla(QStringLiteral("FrmAut")));
+    QVERIFY(i.k.barraActiva(QStringLiteral("ACCIO")));
+}
+
+// The questionnaire opens at start for an entity without answers; the answers are stored with the
+// codes of the settings and shown again.
+void TstPersonas::calidad()
+{
+    Inicio i(kSoloAutorizacion);
+    QVERIFY(i.ok);
+    QVERIFY(i.k.kw->Pantalla(QStringLiteral("FrmRLC")));
+    QVERIFY(!i.k.barraActiva(QStringLiteral("ACCIO")));
+    QVERIFY(!i.opcion(QStringLiteral("GRL1(0)"))->isChecked() && !i.opcion(QStringLiteral("GRL1(1)"))->isChecked());
+    for (const char *o : {"GRL1(1)", "GRL2(1)", "GRL3(0)", "GRL4(1)", "GRL5(0)"})
+        i.elegir(QString::fromLatin1(o));
+    i.k.u.click(QStringLiteral("Boton(2)"));
+    i.elegir(QStringLiteral("OptCal(4)"));
+    i.k.u.click(QStringLiteral("Boton(3)"));
+    Accion::Pasar();
+    QCOMPARE(i.e.textos(), QStringList());
+    const Ajustes &a = i.k.estado().ajustes();
+    QCOMPARE(i.e.valor("BASKW", "SELECT QXRCPRL || QXRCDO || QXRCAF || QXRCAE || QXRCCE || QXRCNICA || '|'"
+                                " || QXRCSERV || QXRCTIPO || QXRCSUBTIPO || QXRCANIO || QXRCNUMEXP FROM DBQXKWRC"),
+             QStringLiteral("001014|") + a.codigo(QStringLiteral("SERKW")) + a.codigo(QStringLiteral("TIPKW"))
+                 + a.codigo(QStringLiteral("SUBKW")) + a.codigo(QStringLiteral("AÑO")) + QStringLiteral("0"));
+    QVERIFY(!i.k.kw->Pantalla(QStringLiteral("FrmRLC")));
+    QVERIFY(i.k.barraActiva(QStringLiteral("ACCIO")));
+    i.k.kw->Pulsar(QStringLiteral("CALID"));
+    for (const char *o : {"GRL1(1)", "GRL2(1)", "GRL3(0)", "GRL4(1)", "GRL5(0)", "OptCal(4)"})
+        QVERIFY2(i.opcion(QString::fromLatin1(o))->isChecked(), o);
+}
+
+// A question unanswered brings the prevention page back; no level keeps the quality page. The
+// toolbar stays disabled while nothing is stored.
+void TstPersonas::calidadIncompleta()
+{
+    Inicio i(kSoloAutorizacion);
+    for (const char *o : {"GRL1(1)", "GRL2(1)", "GRL4(1)", "GRL5(0)"})
+        i.elegir(QString::fromLatin1(o));
+    i.k.u.click(QStringLiteral("Boton(2)"));
+    i.elegir(QStringLiteral("OptCal(4)"));
+    i.k.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(i.e.textos(), QStringList{Carga_Texto(5019)});
+    QVERIFY(i.k.u.w<QWidget>(QStringLiteral("FramePrev"))->isVisible());
+    QVERIFY(!i.k.barraActiva(QStringLiteral("ACCIO")));
+    i.elegir(QStringLiteral("GRL3(0)"));
+    i.k.u.click(QStringLiteral("Boton(2)"));
+    i.opcion(QStringLiteral("OptCal(4)"))->group()->setExclusive(false);
+    i.opcion(QStringLiteral("OptCal(4)"))->setChecked(false);
+    i.opcion(QStringLiteral("OptCal(4)"))->group()->setExclusive(true);
+    i.e.msg().limpiar();
+    i.k.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(i.e.textos(), QStringList{Carga_Texto(5019)});
+    QVERIFY(i.k.u.w<QWidget>(QStringLiteral("FrameCal"))->isVisible());
+    QCOMPARE(i.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWRC"), 0);
+}
+
+// Cancelar stores nothing: the questionnaire opens again at the next start.
+void TstPersonas::calidadCancelar()
+{
+    Inicio i(kSoloAutorizacion);
+    i.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QVERIFY(!i.k.kw->Pantalla(QStringLiteral("FrmRLC")));
+    QVERIFY(i.k.barraActiva(QStringLiteral("ACCIO")));
+    QCOMPARE(i.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWRC"), 0);
+    Kawira otra(i.e);
+    QVERIFY(otra.kw->Pantalla(QStringLiteral("FrmRLC")));
+}
+
+// Without a training manager the authorisation follows, the toolbar still disabled.
+void TstPersonas::calidadSinAutorizacion()
+{
+    Inicio i(QString{});
+    QVERIFY(i.k.kw->Pantalla(QStringLiteral("FrmRLC")));
+    for (const char *o : {"GRL1(0)", "GRL2(0)", "GRL3(0)", "GRL4(0)", "GRL5(0)"})
+        i.elegir(QString::fromLatin1(o));
+    i.k.u.click(QStringLiteral("Boton(2)"));
+    i.elegir(QStringLiteral("OptCal(9)"));
+    i.k.u.click(QStringLiteral("Boton(3)"));
+    Accion::Pasar();
+    QVERIFY(!i.k.kw->Pantalla(QStringLiteral("FrmRLC")));
+    QVERIFY(i.k.kw->Pantalla(QStringLiteral("FrmAut")));
+    QVERIFY(!i.k.barraActiva(QStringLiteral("ACCIO")));
+    QCOMPARE(i.e.valor("BASKW", "SELECT QXRCNICA FROM DBQXKWRC"), QStringLiteral("9"));
+}
+
+QX_TEST(TstPersonas)
+#include "tst_personas.moc"
