@@ -3,6 +3,7 @@
 // criteria) is not part of the program yet: see apps/training/README.md.
 #include "apps/training/screens/FrmAccion.h"
 #include "apps/training/screens/FrmAut.h"
+#include "apps/training/screens/FrmPERSO.h"
 #include "apps/training/screens/FrmPN1.h"
 #include "apps/training/screens/FrmPN11.h"
 #include "apps/training/screens/FrmPN2.h"
@@ -13,6 +14,7 @@
 #include "apps/training/screens/FrmPN7.h"
 #include "apps/training/screens/FrmRAc.h"
 #include "apps/training/screens/FrmRLC.h"
+#include "apps/training/screens/FrmVario.h"
 #include "apps/training/shell/MDISoKaw.h"
 
 namespace {
@@ -41,6 +43,9 @@ void MDISoKaw::Registra_Pantallas()
     Registrar_Pantalla(QStringLiteral("FrmAccion"), Crear<kw04::FrmAccion>());
     // The action's contact person, the last step of its path.
     Registrar_Pantalla(QStringLiteral("FrmRAc"), Crear<kw04::FrmRAc>());
+    // The cost editors of the action's budget.
+    Registrar_Pantalla(QStringLiteral("FrmPERSO"), Crear<kw04::FrmPERSO>());
+    Registrar_Pantalla(QStringLiteral("FrmVario"), Crear<kw04::FrmVario>());
     // The entity's questionnaire and training manager.
     Registrar_Pantalla(QStringLiteral("FrmRLC"), Crear<kw04::FrmRLC>());
     Registrar_Pantalla(QStringLiteral("FrmAut"), Crear<kw04::FrmAut>());

@@ -1,0 +1,377 @@
+#include "apps/training/screens/FrmPERSO.h"
+#include "platform/ui/BarraQK2.h"
+#include "apps/training/shell/Consultas.h"
+#include "apps/training/shell/MDISoKaw.h"
+#include "apps/training/shell/ValidaNIF.h"
+#include "libs/common/Numeros.h"
+#include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace kw04 {
+
+namespace {
+
+constexpr int kDNI = 1, kLetra = 2, kNombre = 3, kApellidos = 4, kTitulacion = 5, kEntidad = 7, kAnios = 8,
+              kHoras = 9, kImporteHora = 10, kCoste = 11;
+// Columns of the list: the seven shown, then the hidden ones.
+const char *const kColumnas = "QXPEDNI, QXPELETRA, QXPENOMB, QXPEAPELLS, QXPENUMH, QXPEIMPH, QXPECOSHOR, QXPENIF,"
+                              " QXPEDISCRIMI, QXPESERV, QXPETIPO, QXPESUBTIPO, QXPEANIO, QXPENUMEXP, QXPENRO,"
+                              " QXPENPERS, QXPETITULA, QXPEFORCOM, QXPEENTIDAD, QXPEANIOSF, QXPEACTIVI, QXPETIPE";
+constexpr int kColPersona = 16;
+
+bool Extranjero(const QString &dni)
+{
+    const QString d = dni.trimmed().toUpper();
+    return d.startsWith(u'X') || d.startsWith(u'T') || d.startsWith(u'W');
+}
+
+// Hours count as a whole number, a half to the even one.
+qint64 Horas(const QString &texto)
+{
+    return qint64(std::nearbyint(Numero(texto)));
+}
+
+} // namespace
+
+FrmPERSO::FrmPERSO(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, principal, QStringLiteral("FrmPERSO"))
+{
+    m_propio = m_estado.gsModo == u"Personal Propio";
+    m_tipo = m_propio ? QStringLiteral("P") : QStringLiteral("E");
+    m_grid = Lista(QStringLiteral("GridPER"));
+    m_dato[0] = Caja_Total(QStringLiteral("Dato(0)"));
+    const int longitud[8] = {0, 8, 1, 50, 100, 100, 100, 100};
+    for (int i = 1; i <= 7; ++i)
+        m_dato[i] = Caja_Texto(QStringLiteral("Dato(%1)").arg(i), longitud[i]);
+    m_dato[kAnios] = Caja_Numero(QStringLiteral("Dato(8)"), 2, 5030, false);
+    m_dato[kHoras] = Caja_Numero(QStringLiteral("Dato(9)"), 4, 5030, false, [this] { Calcula_Coste(); });
+    m_dato[kImporteHora] = Caja_Numero(QStringLiteral("Dato(10)"), 10, 5030, true, [this] { Calcula_Coste(); });
+    m_dato[kCoste] = Caja_Total(QStringLiteral("Dato(11)"));
+    m_dato[kAnios]->setAlignment(Qt::AlignCenter);
+    for (int i : {kDNI, kLetra})
+        ComprobacionSalida::Instalar(m_dato[i], [this] { return Sale_DNI(); });
+    m_boton[1] = m_aceptar;
+    const int textos[7] = {0, 0, 9001, 9002, 9009, 9005, 9010};
+    for (int i = 2; i < 7; ++i)
+        m_boton[i] = Boton(i, textos[i]);
+
+    m_paneles = new QStackedWidget(this);
+    auto *lista = new QWidget(m_paneles);
+    lista->setObjectName(QStringLiteral("FrameGrid"));
+    auto *cajaLista = new QVBoxLayout(lista);
+    cajaLista->addWidget(m_grid, 1);
+    auto *pieLista = new QHBoxLayout;
+    for (int i : {4, 5, 6})
+        pieLista->addWidget(m_boton[i]);
+    pieLista->addStretch();
+    pieLista->addWidget(Etiqueta(0));
+    pieLista->addWidget(m_dato[0]);
+    pieLista->addWidget(new QLabel(QStringLiteral("€"), lista));
+    cajaLista->addLayout(pieLista);
+
+    auto *editor = new QGroupBox(m_paneles);
+    editor->setObjectName(QStringLiteral("FrameAM"));
+    auto *g = new QGridLayout(editor);
+    auto *dni = new QHBoxLayout;
+    dni->addWidget(m_dato[kDNI]);
+    dni->addWidget(m_dato[kLetra]);
+    m_dato[kLetra]->setFixedWidth(40);
+    dni->addStretch();
+    g->addWidget(Etiqueta(1), 0, 0);
+    g->addLayout(dni, 0, 1);
+    for (int i = 3; i <= 11; ++i) {
+        g->addWidget(Etiqueta(i - 1), i - 2, 0);
+        g->addWidget(m_dato[i], i - 2, 1);
+        if (i >= kAnios)
+            m_dato[i]->setFixedWidth(140);
+        if (i >= kImporteHora)
+            g->addWidget(new QLabel(QStringLiteral("€"), editor), i - 2, 2);
+    }
+    g->setColumnStretch(3, 1);
+    auto *pieEditor = new QHBoxLayout;
+    pieEditor->addStretch();
+    pieEditor->addWidget(m_boton[2]);
+    pieEditor->addWidget(m_boton[3]);
+    g->addLayout(pieEditor, 10, 0, 1, 4);
+    g->setRowStretch(11, 1);
+    m_paneles->addWidget(lista);
+    m_paneles->addWidget(editor);
+
+    auto *caja = new QVBoxLayout(this);
+    caja->addWidget(m_titulo);
+    auto *cuerpo = new QVBoxLayout;
+    cuerpo->setContentsMargins(16, 4, 16, 0);
+    cuerpo->addWidget(m_desc);
+    cuerpo->addWidget(m_paneles, 1);
+    caja->addLayout(cuerpo, 1);
+    auto *pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(m_aceptar);
+    caja->addLayout(pie);
+
+    connect(m_boton[1], &QPushButton::clicked, this, [this] {
+        Volver(m_propio ? m_estado.gtAccion.QXACCPP : m_estado.gtAccion.QXACCPE, m_dato[0]->text());
+    });
+    connect(m_boton[2], &QPushButton::clicked, this, &FrmPERSO::Aceptar_Edicion);
+    connect(m_boton[3], &QPushButton::clicked, this, [this] { Modo_Lista(true); });
+    connect(m_boton[4], &QPushButton::clicked, this, &FrmPERSO::Nuevo);
+    connect(m_boton[5], &QPushButton::clicked, this, &FrmPERSO::Modificar);
+    connect(m_boton[6], &QPushButton::clicked, this, &FrmPERSO::Borrar);
+
+    Carga_Grid();
+    Inicializa_Pantalla();
+}
+
+void FrmPERSO::Inicializa_Pantalla()
+{
+    const bool castellano = m_estado.letra() == u"C";
+    Titulo(m_propio ? (castellano ? QStringLiteral("Personal Propio") : QStringLiteral("Barneko Pertsonala"))
+                    : (castellano ? QStringLiteral("Personal Externo") : QStringLiteral("Kanpoko Pertsonala")));
+    const int etiquetas[11] = {513, 504, 502, 503, 506, 507, 508, 509, 510, 511, 512};
+    for (int i = 0; i < 11; ++i)
+        findChild<QLabel *>(QStringLiteral("Etiqueta(%1)").arg(i))->setText(Texto(etiquetas[i]));
+}
+
+void FrmPERSO::Carga_Grid()
+{
+    const T_clsKW &a = m_estado.gtAccion;
+    m_grid->setOrigen(QStringLiteral("SELECT %1 FROM DBQXKWPE WHERE QXPENIF = ? AND QXPEDISCRIMI = ? AND QXPENRO = ?"
+                                     " AND QXPETIPE = ?")
+                          .arg(QLatin1String(kColumnas)),
+                      {m_estado.nif(), m_estado.discrimi(), a.QXACNRO, m_tipo});
+    m_grid->Reenlazar();
+    const struct {
+        int texto, twips;
+    } columnas[7] = {{504, 1200}, {505, 495}, {502, 1500}, {503, 3000}, {510, 1500}, {511, 1500}, {512, 1500}};
+    for (int c = 1; c <= 22; ++c) {
+        m_grid->setColumnaVisible(c, c <= 7);
+        if (c <= 7) {
+            m_grid->setTitulo(c, Texto(columnas[c - 1].texto));
+            m_grid->setAnchoTwips(c, columnas[c - 1].twips);
+        }
+    }
+    if (m_grid->filas() > 0 && m_grid->filaActual() == 0)
+        m_grid->primeraFila();
+    m_dato[0]->setText(Importe(Calcula_Total()));
+}
+
+double FrmPERSO::Calcula_Total()
+{
+    return Suma(QStringLiteral("SELECT SUM(QXPECOSHOR) FROM DBQXKWPE WHERE QXPENIF = ? AND QXPEDISCRIMI = ?"
+                               " AND QXPENRO = ? AND QXPETIPE = ?"),
+                {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO, m_tipo});
+}
+
+void FrmPERSO::Modo_Lista(bool lista)
+{
+    m_paneles->setCurrentIndex(lista ? 0 : 1);
+    m_boton[1]->setEnabled(lista);
+}
+
+void FrmPERSO::Nuevo()
+{
+    Modo_Lista(false);
+    for (int i = 1; i <= 8; ++i)
+        m_dato[i]->clear();
+    for (int i : {kHoras, kImporteHora, kCoste})
+        m_dato[i]->setText(QStringLiteral("0"));
+    if (m_propio)
+        m_dato[kEntidad]->setText(m_estado.entidad().DG_RAZSOCIAL.toUpper());
+    m_dato[kEntidad]->setReadOnly(m_propio);
+    m_nuevo = true;
+    m_dniAnterior.clear();
+    m_dato[kDNI]->setFocus();
+}
+
+void FrmPERSO::Modificar()
+{
+    if (m_grid->filaActual() < 1)
+        return;
+    Modo_Lista(false);
+    const int columnas[12] = {0, 1, 2, 3, 4, 17, 18, 19, 20, 5, 6, 7};
+    for (int i = 1; i <= 11; ++i) {
+        const QVariant v = m_grid->valor(columnas[i]);
+        m_dato[i]->setText(i >= kHoras && !v.isNull() ? QString::number(v.toDouble()).replace(u'.', u',')
+                                                       : v.toString());
+    }
+    m_persona = m_grid->valor(kColPersona).toInt();
+    m_dniAnterior = m_dato[kDNI]->text();
+    m_dato[kEntidad]->setReadOnly(m_propio);
+    m_nuevo = false;
+    m_dato[kDNI]->setFocus();
+}
+
+void FrmPERSO::Borrar()
+{
+    if (m_grid->filaActual() < 1 || !Confirma_Borrado(5202))
+        return;
+    const int persona = m_grid->valor(kColPersona).toInt();
+    Grabar([&] {
+        return Consultas::Ejecutar(m_estado.baseKW(),
+                                   QStringLiteral("DELETE FROM DBQXKWPE WHERE QXPENIF = ? AND QXPEDISCRIMI = ?"
+                                                  " AND QXPENRO = ? AND QXPENPERS = ?"),
+                                   {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO, persona});
+    });
+    Carga_Grid();
+}
+
+bool FrmPERSO::Comprueba_DNI(bool vaciarLetra)
+{
+    bool extranjero = Extranjero(m_dato[kDNI]->text());
+    const bool nacional = !extranjero;
+    if (ModDNI::Valida_NIF(extranjero, QString(), QStringLiteral("0") + m_dato[kDNI]->text().trimmed(),
+                           m_dato[kLetra]->text().trimmed(), m_estado.letra(), this)
+        == 0)
+        return true;
+    if (vaciarLetra || nacional)
+        m_dato[kLetra]->clear();
+    return false;
+}
+
+// Leaving the number or its letter with both filled checks them, then offers the data stored for
+// the same number.
+bool FrmPERSO::Sale_DNI()
+{
+    m_dato[kLetra]->setText(m_dato[kLetra]->text().toUpper());
+    if (m_dato[kDNI]->text().trimmed().isEmpty() || m_dato[kLetra]->text().trimmed().isEmpty())
+        return true;
+    if (!Comprueba_DNI(false)) {
+        ComprobacionSalida::Enfocar_Al_Rechazar(m_dato[kDNI]);
+        return false;
+    }
+    if (m_dato[kDNI]->text() != m_dniAnterior)
+        Busca_DNI(m_dato[kDNI]->text().trimmed());
+    return true;
+}
+
+void FrmPERSO::Busca_DNI(const QString &dni)
+{
+    const QVariantList f = Consultas::Fila(
+        m_estado.baseKW(),
+        QStringLiteral("SELECT QXPENOMB, QXPEAPELLS, QXPETITULA, QXPEFORCOM, QXPEENTIDAD, QXPEANIOSF FROM DBQXKWPE"
+                       " WHERE QXPENIF = ? AND QXPEDISCRIMI = ? AND QXPEDNI = ?"),
+        {m_estado.nif(), m_estado.discrimi(), dni});
+    if (f.isEmpty())
+        return;
+    if (clsMensaje(this).Mostrar(QStringLiteral("Datos sugeridos"), Texto(5050), clsMensaje::Pregunta,
+                                 clsMensaje::SiNo, m_estado.letra())
+        != clsMensaje::Si)
+        return;
+    m_dniAnterior = m_dato[kDNI]->text();
+    m_dato[kNombre]->setText(f.value(0).toString());
+    m_dato[kApellidos]->setText(f.value(1).toString());
+    m_dato[kTitulacion]->setText(f.value(2).toString());
+    m_dato[6]->setText(f.value(3).toString());
+    if (!m_propio)
+        m_dato[kEntidad]->setText(f.value(4).toString());
+    m_dato[kAnios]->setText(f.value(5).toString());
+}
+
+// Cost of the person: whole hours times the rate, to the cent.
+void FrmPERSO::Calcula_Coste()
+{
+    if (m_dato[kHoras]->text().trimmed().isEmpty() || m_dato[kImporteHora]->text().trimmed().isEmpty()) {
+        m_dato[kCoste]->clear();
+        return;
+    }
+    m_dato[kCoste]->setText(Importe(Numeros::Redondea(double(Horas(m_dato[kHoras]->text()))
+                                                      * Numero(m_dato[kImporteHora]->text()))));
+}
+
+bool FrmPERSO::Valida_Pantalla()
+{
+    auto falla = [this](int caja, int titulo, int texto) {
+        Aviso(titulo, texto);
+        m_dato[caja]->setFocus();
+        return false;
+    };
+    auto vacio = [this](int caja) { return m_dato[caja]->text().trimmed().isEmpty(); };
+    if (vacio(kDNI))
+        return falla(kDNI, 6001, 5053);
+    if (vacio(kLetra))
+        return falla(kLetra, 6001, 5054);
+    if (!Comprueba_DNI(true)) {
+        m_dato[kDNI]->setFocus();
+        return false;
+    }
+    const struct {
+        int caja, texto;
+    } obligatorios[] = {{kNombre, 5051}, {kApellidos, 5052}, {kTitulacion, 5055}, {kEntidad, 5056}, {kAnios, 5057},
+                        {kHoras, 5059}};
+    for (const auto &o : obligatorios)
+        if (vacio(o.caja))
+            return falla(o.caja, 6001, o.texto);
+    if (Horas(m_dato[kHoras]->text()) <= 0)
+        return falla(kHoras, 6007, 5032);
+    if (vacio(kImporteHora))
+        return falla(kImporteHora, 6001, 5061);
+    bool ok = false;
+    const double importe = Numeros::Leer_Numero(m_dato[kImporteHora]->text(), &ok);
+    if (!ok)
+        return falla(kImporteHora, 6008, 5049);
+    if (importe <= 0)
+        return falla(kImporteHora, 6007, 5062);
+    return true;
+}
+
+// A new person takes the next number of the action over both kinds, in the same transaction.
+bool FrmPERSO::Graba_Persona()
+{
+    if (!Valida_Pantalla())
+        return false;
+    const T_clsKW &a = m_estado.gtAccion;
+    const QVariantList datos{m_dato[kDNI]->text(),
+                             m_dato[kLetra]->text(),
+                             m_dato[kNombre]->text().toUpper(),
+                             m_dato[kApellidos]->text().toUpper(),
+                             m_dato[kTitulacion]->text().toUpper(),
+                             m_dato[6]->text().toUpper(),
+                             m_dato[kEntidad]->text().toUpper(),
+                             m_dato[kAnios]->text(),
+                             m_desc->text().left(100),
+                             Horas(m_dato[kHoras]->text()),
+                             Numero(m_dato[kImporteHora]->text()),
+                             Numero(m_dato[kCoste]->text()),
+                             m_tipo};
+    const QString base = m_estado.baseKW();
+    return Grabar([&] {
+        if (m_nuevo)
+            return Consultas::Ejecutar(
+                base,
+                QStringLiteral("INSERT INTO DBQXKWPE (QXPENIF, QXPEDISCRIMI, QXPESERV, QXPETIPO, QXPESUBTIPO, QXPEANIO,"
+                               " QXPENUMEXP, QXPENRO, QXPENPERS, QXPEDNI, QXPELETRA, QXPENOMB, QXPEAPELLS, QXPETITULA,"
+                               " QXPEFORCOM, QXPEENTIDAD, QXPEANIOSF, QXPEACTIVI, QXPENUMH, QXPEIMPH, QXPECOSHOR,"
+                               " QXPETIPE) SELECT ?, ?, ?, ?, ?, ?, ?, ?, COALESCE(MAX(QXPENPERS), 0) + 1,"
+                               " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM DBQXKWPE"
+                               " WHERE QXPENIF = ? AND QXPEDISCRIMI = ? AND QXPENRO = ?"),
+                QVariantList{a.QXACNIF, a.QXACDISCRIMI, a.QXACSERV, a.QXACTIPO, a.QXACSUBTIPO, a.QXACANIO,
+                             a.QXACNUMEXP, a.QXACNRO}
+                    + datos + QVariantList{m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
+        return Consultas::Ejecutar(
+            base,
+            QStringLiteral("UPDATE DBQXKWPE SET QXPEDNI = ?, QXPELETRA = ?, QXPENOMB = ?, QXPEAPELLS = ?,"
+                           " QXPETITULA = ?, QXPEFORCOM = ?, QXPEENTIDAD = ?, QXPEANIOSF = ?, QXPEACTIVI = ?,"
+                           " QXPENUMH = ?, QXPEIMPH = ?, QXPECOSHOR = ?, QXPETIPE = ?"
+                           " WHERE QXPENIF = ? AND QXPEDISCRIMI = ? AND QXPENRO = ? AND QXPENPERS = ?"),
+            datos + QVariantList{m_estado.nif(), m_estado.discrimi(), a.QXACNRO, m_persona});
+    });
+}
+
+void FrmPERSO::Aceptar_Edicion()
+{
+    if (!Graba_Persona())
+        return;
+    Carga_Grid();
+    Modo_Lista(true);
+}
+
+} // namespace kw04

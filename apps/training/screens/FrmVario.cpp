@@ -1,0 +1,235 @@
+#include "apps/training/screens/FrmVario.h"
+#include "platform/ui/BarraQK2.h"
+#include "apps/training/shell/Consultas.h"
+#include "apps/training/shell/MDISoKaw.h"
+#include "libs/common/Numeros.h"
+#include "platform/ui/GridEX.h"
+
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kw04 {
+
+namespace {
+constexpr int kNumero = 9, kConcepto = 10, kImporte = 11;
+}
+
+FrmVario::FrmVario(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, principal, QStringLiteral("FrmVario"))
+{
+    m_grid = Lista(QStringLiteral("GridGV"));
+    m_total = Caja_Total(QStringLiteral("Dato(2)"));
+    m_concepto = Caja_Texto(QStringLiteral("Dato(0)"), 100);
+    m_importe = Caja_Numero(QStringLiteral("Dato(1)"), 10, 5065, true);
+    m_boton[1] = m_aceptar;
+    const int textos[7] = {0, 0, 9001, 9002, 9009, 9005, 9010};
+    for (int i = 2; i < 7; ++i)
+        m_boton[i] = Boton(i, textos[i]);
+
+    auto *lista = new QGroupBox(this);
+    lista->setObjectName(QStringLiteral("Grid"));
+    auto *cajaLista = new QVBoxLayout(lista);
+    cajaLista->addWidget(m_grid, 1);
+    auto *pieLista = new QHBoxLayout;
+    for (int i : {4, 5, 6})
+        pieLista->addWidget(m_boton[i]);
+    pieLista->addStretch();
+    QLabel *total = Etiqueta(2);
+    total->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    pieLista->addWidget(total);
+    pieLista->addWidget(m_total);
+    auto *euro1 = new QLabel(QStringLiteral("€"), this);
+    euro1->setObjectName(QStringLiteral("Label2(1)"));
+    pieLista->addWidget(euro1);
+    cajaLista->addLayout(pieLista);
+
+    auto *editor = new QGroupBox(this);
+    editor->setObjectName(QStringLiteral("AltaModifica"));
+    auto *cajaEditor = new QGridLayout(editor);
+    cajaEditor->addWidget(Etiqueta(0), 0, 0);
+    cajaEditor->addWidget(m_concepto, 0, 1, 1, 3);
+    cajaEditor->addWidget(Etiqueta(1), 1, 0);
+    cajaEditor->addWidget(m_importe, 1, 1);
+    m_importe->setFixedWidth(140);
+    auto *euro0 = new QLabel(QStringLiteral("€"), this);
+    euro0->setObjectName(QStringLiteral("Label2(0)"));
+    cajaEditor->addWidget(euro0, 1, 2);
+    cajaEditor->setColumnStretch(3, 1);
+    auto *pieEditor = new QHBoxLayout;
+    pieEditor->addStretch();
+    pieEditor->addWidget(m_boton[2]);
+    pieEditor->addWidget(m_boton[3]);
+    cajaEditor->addLayout(pieEditor, 2, 0, 1, 4);
+
+    auto *caja = new QVBoxLayout(this);
+    caja->addWidget(m_titulo);
+    auto *cuerpo = new QVBoxLayout;
+    cuerpo->setContentsMargins(16, 4, 16, 0);
+    cuerpo->addWidget(m_desc);
+    cuerpo->addWidget(lista, 1);
+    cuerpo->addWidget(editor);
+    caja->addLayout(cuerpo, 1);
+    auto *pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(m_aceptar);
+    caja->addLayout(pie);
+
+    connect(m_boton[1], &QPushButton::clicked, this,
+            [this] { Volver(m_estado.gtAccion.QXACCVAR, m_total->text()); });
+    connect(m_boton[2], &QPushButton::clicked, this, &FrmVario::Aceptar_Edicion);
+    connect(m_boton[3], &QPushButton::clicked, this, &FrmVario::Cancelar_Edicion);
+    connect(m_boton[4], &QPushButton::clicked, this, &FrmVario::Nuevo);
+    connect(m_boton[5], &QPushButton::clicked, this, &FrmVario::Modificar);
+    connect(m_boton[6], &QPushButton::clicked, this, &FrmVario::Borrar);
+
+    Carga_Grid();
+    Inicializa_Pantalla();
+    Habilita_Edicion(false);
+}
+
+void FrmVario::Inicializa_Pantalla()
+{
+    Titulo(Texto(901));
+    findChild<QLabel *>(QStringLiteral("Etiqueta(0)"))->setText(Texto(903));
+    findChild<QLabel *>(QStringLiteral("Etiqueta(1)"))->setText(Texto(904));
+    findChild<QLabel *>(QStringLiteral("Etiqueta(2)"))->setText(Texto(513));
+}
+
+void FrmVario::Habilita_Edicion(bool habilitado)
+{
+    const QString fondo = habilitado ? QStringLiteral("") : QStringLiteral("background-color: rgb(224, 224, 224);");
+    for (QLineEdit *c : {m_concepto, m_importe}) {
+        c->setEnabled(habilitado);
+        c->setStyleSheet(fondo);
+    }
+    for (const char *n : {"Etiqueta(0)", "Etiqueta(1)", "Label2(0)"})
+        findChild<QLabel *>(QString::fromLatin1(n))->setEnabled(habilitado);
+    m_boton[2]->setEnabled(habilitado);
+    m_boton[3]->setEnabled(habilitado);
+}
+
+void FrmVario::Habilita_Lista(bool habilitado)
+{
+    for (int i : {1, 4, 5, 6})
+        m_boton[i]->setEnabled(habilitado);
+    m_grid->setEnabled(habilitado);
+    m_total->setEnabled(habilitado);
+    for (const char *n : {"Etiqueta(2)", "Label2(1)"})
+        findChild<QLabel *>(QString::fromLatin1(n))->setEnabled(habilitado);
+}
+
+void FrmVario::Carga_Grid()
+{
+    const T_clsKW &a = m_estado.gtAccion;
+    m_grid->setOrigen(QStringLiteral("SELECT * FROM DBQXKWGV WHERE QXGVNIF = ? AND QXGVDISCRIMI = ? AND QXGVNRO = ?"),
+                      {m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
+    m_grid->Reenlazar();
+    for (int c = 1; c <= kNumero; ++c)
+        m_grid->setColumnaVisible(c, false);
+    m_grid->setTitulo(kConcepto, Texto(903));
+    m_grid->setTitulo(kImporte, Texto(904));
+    m_grid->setFormato(kImporte, GridEX::Formato::Importe);
+    m_grid->setAnchoTwips(kImporte, 1500);
+    m_grid->setAnchoTwips(kConcepto, 9000);
+    if (m_grid->filas() > 0 && m_grid->filaActual() == 0)
+        m_grid->primeraFila();
+    m_total->setText(Importe(Calcula_Total()));
+}
+
+double FrmVario::Calcula_Total()
+{
+    return Suma(QStringLiteral("SELECT SUM(QXGVIMPORTE) AS TOTAL FROM DBQXKWGV"
+                               " WHERE QXGVNIF = ? AND QXGVDISCRIMI = ? AND QXGVNRO = ?"),
+                {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO});
+}
+
+int FrmVario::Siguiente_Gasto()
+{
+    bool ok = false;
+    const QVariantList f = Consultas::Fila(m_estado.baseKW(),
+                                           QStringLiteral("SELECT MAX(QXGVNGV) AS CODIGO FROM DBQXKWGV"
+                                                          " WHERE QXGVNIF = ? AND QXGVDISCRIMI = ? AND QXGVNRO = ?"),
+                                           {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO}, &ok);
+    return ok ? f.value(0).toInt() + 1 : 0;
+}
+
+void FrmVario::Nuevo()
+{
+    m_linea = Siguiente_Gasto();
+    if (m_linea == 0)
+        return;
+    Habilita_Lista(false);
+    Habilita_Edicion(true);
+    m_concepto->setFocus();
+}
+
+void FrmVario::Modificar()
+{
+    if (m_grid->filaActual() == 0)
+        return;
+    Habilita_Edicion(true);
+    m_concepto->setText(m_grid->valor(kConcepto).toString());
+    m_importe->setText(Plano(Importe(m_grid->valor(kImporte).toDouble())));
+    Habilita_Lista(false);
+    m_linea = m_grid->valor(kNumero).toInt();
+    m_concepto->setFocus();
+}
+
+void FrmVario::Borrar()
+{
+    if (m_grid->filaActual() == 0 || !Confirma_Borrado(5228))
+        return;
+    const int linea = m_grid->valor(kNumero).toInt();
+    Grabar([&] {
+        return Consultas::Ejecutar(m_estado.baseKW(),
+                                   QStringLiteral("DELETE FROM DBQXKWGV WHERE QXGVNIF = ? AND QXGVDISCRIMI = ?"
+                                                  " AND QXGVNRO = ? AND QXGVNGV = ?"),
+                                   {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO, linea});
+    });
+    Carga_Grid();
+}
+
+// The line under its number: a new one with the program's codes, a changed one keeps its own.
+bool FrmVario::Graba_Gasto()
+{
+    if (m_concepto->text().trimmed().isEmpty() || m_importe->text().trimmed().isEmpty())
+        return false;
+    bool ok = false;
+    const double importe = Numeros::Leer_Numero(m_importe->text(), &ok);
+    if (!ok || importe < 0)
+        return false;
+    const Ajustes &a = m_estado.ajustes();
+    return Grabar([&] {
+        return Consultas::Ejecutar(
+            m_estado.baseKW(),
+            QStringLiteral("INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVSERV, QXGVTIPO, QXGVSUBTIPO, QXGVANIO,"
+                           " QXGVNUMEXP, QXGVNRO, QXGVNGV, QXGVCONCEPTO, QXGVIMPORTE)"
+                           " VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)"
+                           " ON CONFLICT (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV) DO UPDATE SET"
+                           " QXGVCONCEPTO = excluded.QXGVCONCEPTO, QXGVIMPORTE = excluded.QXGVIMPORTE"),
+            {m_estado.nif(), m_estado.discrimi(), a.codigo(QStringLiteral("SERKW")), a.codigo(QStringLiteral("TIPKW")),
+             a.codigo(QStringLiteral("SUBKW")), a.codigo(QStringLiteral("AÑO")), m_estado.gtAccion.QXACNRO, m_linea,
+             m_concepto->text(), importe});
+    });
+}
+
+void FrmVario::Aceptar_Edicion()
+{
+    if (!Graba_Gasto())
+        return;
+    Carga_Grid();
+    Cancelar_Edicion();
+}
+
+void FrmVario::Cancelar_Edicion()
+{
+    m_concepto->clear();
+    m_importe->clear();
+    Habilita_Edicion(false);
+    Habilita_Lista(true);
+}
+
+} // namespace kw04

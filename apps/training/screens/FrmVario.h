@@ -1,0 +1,35 @@
+#pragma once
+#include "apps/training/screens/EditorCoste.h"
+
+namespace kw04 {
+
+// The action's miscellaneous costs as free lines, a concept and an amount each, stored as they
+// are accepted or deleted; Aceptar hands their sum to the budget.
+class FrmVario : public EditorCoste {
+    Q_OBJECT
+public:
+    FrmVario(ModVarCon &estado, MDISoKaw &principal);
+
+private:
+    void Inicializa_Pantalla();
+    void Habilita_Edicion(bool habilitado);
+    void Habilita_Lista(bool habilitado);
+    void Carga_Grid();
+    double Calcula_Total();
+    int Siguiente_Gasto();
+    bool Graba_Gasto();
+    void Nuevo();
+    void Modificar();
+    void Borrar();
+    void Aceptar_Edicion();
+    void Cancelar_Edicion();
+
+    GridEX *m_grid;
+    QLineEdit *m_concepto;  // Dato(0)
+    QLineEdit *m_importe;   // Dato(1)
+    QLineEdit *m_total;     // Dato(2)
+    QPushButton *m_boton[7] = {};
+    int m_linea = 0;
+};
+
+} // namespace kw04

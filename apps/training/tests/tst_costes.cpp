@@ -1,0 +1,316 @@
+// The cost editors of an action's budget: teaching staff, miscellaneous costs (and, with them, the
+// premises and the equipment): rows stored as accepted, totals handed back, the action's validated
+// mark cleared by every change.
+#include "apps/training/screens/EditorCoste.h"
+#include "apps/training/tests/Accion.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/GridEX.h"
+
+#include <QPushButton>
+#include <QtTest>
+#include "platform/testsupport/TestMain.h"
+
+using ModUtil::Carga_Texto;
+using namespace kwtest;
+
+namespace {
+
+// Stored action 1, validated, with its detail rows, and one of its editors open as the budget
+// screen opens it.
+struct Editor : Accion {
+    Editor(const QString &pantalla, const QString &modo = {}, const QString &sql = {})
+        : Accion(8, QStringLiteral("INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACDENOM,"
+                                   " QXACVAL) VALUES (' 12345674', 'ZZ', 1, 8, 'ACCION 1', '1');")
+                        + sql)
+    {
+        k.estado().gtAccion.QXACNRO = 1;
+        k.estado().gtAccion.QXACVAL = QStringLiteral("1");
+        k.estado().gsModo = modo;
+        Abrir(pantalla, QStringLiteral("FrmPN7"));
+    }
+    void escribir(int dato, const QString &texto) { k.u.escribir(QStringLiteral("Dato(%1)").arg(dato), texto); }
+    void salir(int dato) { k.u.enfocar(QStringLiteral("Dato(%1)").arg(dato)); }
+    QString dato(int i) { return texto(QStringLiteral("Dato(%1)").arg(i)); }
+    QString valida() { return e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC WHERE QXACNRO = 1"); }
+    GridEX *grid(const char *nombre) { return w<GridEX>(QString::fromLatin1(nombre)); }
+};
+
+QString Persona(int n, const char *tipo, double coste, const char *dni = "12345678")
+{
+    return QStringLiteral("INSERT INTO DBQXKWPE (QXPENIF, QXPEDISCRIMI, QXPENRO, QXPENPERS, QXPEDNI, QXPELETRA,"
+                          " QXPENOMB, QXPEAPELLS, QXPETITULA, QXPEENTIDAD, QXPEANIOSF, QXPECOSHOR, QXPETIPE)"
+                          " VALUES (' 12345674', 'ZZ', 1, %1, '%4', 'Z', 'ANE', 'GOIRI', 'LIC', 'OTRA', '3', %2, '%3');")
+        .arg(n)
+        .arg(coste)
+        .arg(QLatin1String(tipo), QLatin1String(dni));
+}
+
+} // namespace
+
+class TstCostes : public QObject {
+    Q_OBJECT
+private slots:
+    void personaCoste_data();
+    void personaCoste();
+    void personaNumeracion();
+    void personaComprobaciones_data();
+    void personaComprobaciones();
+    void personaBorrar();
+    void personaSugerida();
+
+    void varios();
+    void variosNumeroMalo_data();
+    void variosNumeroMalo();
+    void variosNumeracion();
+    void variosAccionBorrada();
+};
+
+void TstCostes::personaCoste_data()
+{
+    QTest::addColumn<QString>("horas");
+    QTest::addColumn<QString>("importe");
+    QTest::addColumn<QString>("coste");
+    QTest::addColumn<int>("horasGuardadas");
+    QTest::newRow("12 x 25,5") << "12" << "25,5" << "306,00" << 12;
+    QTest::newRow("2,5 horas son 2") << "2,5" << "10" << "20,00" << 2;
+    QTest::newRow("3,5 horas son 4") << "3,5" << "10" << "40,00" << 4;
+}
+
+// A new own person: hours times rate as its cost, stored with the entity's name and number 1; the
+// own total reaches the budget and the action is no longer validated.
+void TstCostes::personaCoste()
+{
+    QFETCH(QString, horas);
+    QFETCH(QString, importe);
+    QFETCH(QString, coste);
+    QFETCH(int, horasGuardadas);
+    Editor p(QStringLiteral("FrmPERSO"), QStringLiteral("Personal Propio"));
+    QCOMPARE(p.dato(0), QStringLiteral("0,00"));
+    p.k.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(!p.w<QPushButton>(QStringLiteral("Boton(1)"))->isEnabled());
+    QCOMPARE(p.dato(7), QStringLiteral("TALLERES ONDARRA"));
+    QVERIFY(p.w<QLineEdit>(QStringLiteral("Dato(7)"))->isReadOnly());
+    p.escribir(1, QStringLiteral("12345678"));
+    p.escribir(2, QStringLiteral("z"));
+    p.escribir(3, QStringLiteral("ane"));
+    p.escribir(4, QStringLiteral("goiri"));
+    p.escribir(5, QStringLiteral("ingeniera"));
+    p.escribir(8, QStringLiteral("5"));
+    p.escribir(9, horas);
+    p.escribir(10, importe);
+    p.salir(3);
+    QCOMPARE(p.dato(11), coste);
+    QCOMPARE(p.e.textos(), QStringList());
+    p.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(p.e.textos(), QStringList());
+    QCOMPARE(p.e.valor("BASKW", "SELECT QXPENPERS || '|' || QXPENOMB || '|' || QXPEENTIDAD || '|' || QXPENUMH || '|'"
+                                " || printf('%.2f', QXPECOSHOR) || '|' || QXPETIPE || '|' || QXPELETRA || '|'"
+                                " || QXPEACTIVI FROM DBQXKWPE"),
+             QStringLiteral("1|ANE|TALLERES ONDARRA|%1|%2|P|Z|ACCION DE PRUEBA")
+                 .arg(horasGuardadas)
+                 .arg(QString(coste).replace(u',', u'.')));
+    QCOMPARE(p.dato(0), coste);
+    QCOMPARE(p.valida(), QStringLiteral("0"));
+    p.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QCOMPARE(p.k.estado().gtAccion.QXACCPP, kw04::Numero(coste));
+    QCOMPARE(p.k.estado().gtAccion.QXACCPE, 0.0);
+    QCOMPARE(p.k.estado().gtAccion.QXACVAL, QStringLiteral("0"));
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+}
+
+// Own and external staff share the numbers; each list and total shows its own kind.
+void TstCostes::personaNumeracion()
+{
+    Editor p(QStringLiteral("FrmPERSO"), QStringLiteral("Personal Externo"),
+             Persona(1, "P", 100) + Persona(2, "P", 50) + Persona(5, "E", 7) + Persona(4, "E", 3));
+    QCOMPARE(p.grid("GridPER")->filas(), 2);
+    QCOMPARE(p.dato(0), QStringLiteral("10,00"));
+    p.k.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(!p.w<QLineEdit>(QStringLiteral("Dato(7)"))->isReadOnly());
+    QCOMPARE(p.dato(7), QString());
+    p.escribir(1, QStringLiteral("X1234567"));
+    p.escribir(2, QStringLiteral("L"));
+    for (int i : {3, 4, 5, 7})
+        p.escribir(i, QStringLiteral("X"));
+    p.escribir(8, QStringLiteral("1"));
+    p.escribir(9, QStringLiteral("1"));
+    p.escribir(10, QStringLiteral("1"));
+    p.salir(3);
+    p.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(p.e.valor("BASKW", "SELECT MAX(QXPENPERS) FROM DBQXKWPE WHERE QXPETIPE = 'E'"), QStringLiteral("6"));
+    QCOMPARE(p.dato(0), QStringLiteral("11,00"));
+    p.k.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(p.k.estado().gtAccion.QXACCPE, 11.0);
+}
+
+void TstCostes::personaComprobaciones_data()
+{
+    QTest::addColumn<int>("caja");
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<int>("mensaje");
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("letra mala") << 2 << "A" << 5108 << "";
+    QTest::newRow("sin nombre") << 3 << "" << 5051 << "Z";
+    QTest::newRow("sin titulacion") << 5 << "" << 5055 << "Z";
+    QTest::newRow("horas 0") << 9 << "0" << 5032 << "Z";
+    QTest::newRow("importe 0") << 10 << "0" << 5062 << "Z";
+}
+
+// The first check that fails is told, the editor stays open and nothing is stored.
+void TstCostes::personaComprobaciones()
+{
+    QFETCH(int, caja);
+    QFETCH(QString, valor);
+    QFETCH(int, mensaje);
+    QFETCH(QString, letra);
+    Editor p(QStringLiteral("FrmPERSO"), QStringLiteral("Personal Propio"));
+    p.k.u.click(QStringLiteral("Boton(4)"));
+    p.escribir(1, QStringLiteral("12345678"));
+    p.escribir(2, QStringLiteral("Z"));
+    for (int i : {3, 4, 5})
+        p.escribir(i, QStringLiteral("X"));
+    for (int i : {8, 9, 10})
+        p.escribir(i, QStringLiteral("3"));
+    p.escribir(caja, valor);
+    p.e.msg().limpiar();
+    p.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QVERIFY(p.e.textos().contains(Carga_Texto(mensaje)));
+    QVERIFY(p.w<QWidget>(QStringLiteral("FrameAM"))->isVisible());
+    QCOMPARE(p.dato(2), letra);
+    QCOMPARE(p.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWPE"), 0);
+    QCOMPARE(p.valida(), QStringLiteral("1"));
+}
+
+void TstCostes::personaBorrar()
+{
+    Editor p(QStringLiteral("FrmPERSO"), QStringLiteral("Personal Propio"), Persona(1, "P", 100) + Persona(2, "P", 50));
+    p.grid("GridPER")->setFilaActual(1);
+    const QString dni = p.grid("GridPER")->valor(16).toString();
+    p.e.msg().responder(4);
+    p.k.u.click(QStringLiteral("Boton(6)"));
+    QCOMPARE(p.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWPE"), 2);
+    p.e.msg().responder(3);
+    p.k.u.click(QStringLiteral("Boton(6)"));
+    QCOMPARE(p.e.textos().last(), Carga_Texto(5202));
+    QCOMPARE(p.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWPE"), 1);
+    QCOMPARE(p.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWPE WHERE QXPENPERS = ?", {dni}), 0);
+    QCOMPARE(p.grid("GridPER")->filas(), 1);
+    QCOMPARE(p.valida(), QStringLiteral("0"));
+}
+
+// A number already stored offers its data; yes copies all but hours, rate and cost.
+void TstCostes::personaSugerida()
+{
+    Editor p(QStringLiteral("FrmPERSO"), QStringLiteral("Personal Externo"), Persona(1, "P", 100));
+    p.k.u.click(QStringLiteral("Boton(4)"));
+    p.escribir(1, QStringLiteral("12345678"));
+    p.e.msg().responder(3);
+    p.escribir(2, QStringLiteral("Z"));
+    p.salir(3);
+    QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5050)});
+    QCOMPARE(p.dato(3), QStringLiteral("ANE"));
+    QCOMPARE(p.dato(7), QStringLiteral("OTRA"));
+    QCOMPARE(p.dato(8), QStringLiteral("3"));
+    QCOMPARE(p.dato(9), QStringLiteral("0"));
+}
+
+// Lines stored as accepted; an amount with thousands dot and decimal comma is its value; the sum
+// reaches the budget.
+void TstCostes::varios()
+{
+    Editor v(QStringLiteral("FrmVario"));
+    QCOMPARE(v.dato(2), QStringLiteral("0,00"));
+    QVERIFY(!v.w<QLineEdit>(QStringLiteral("Dato(0)"))->isEnabled());
+    v.k.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(!v.w<QPushButton>(QStringLiteral("Boton(1)"))->isEnabled());
+    v.escribir(0, QStringLiteral("seguros"));
+    v.escribir(1, QStringLiteral("1.234,56"));
+    v.salir(0);
+    QCOMPARE(v.dato(1), QStringLiteral("1.234,56"));
+    v.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(v.e.valor("BASKW", "SELECT QXGVNGV || '|' || QXGVCONCEPTO || '|' || QXGVIMPORTE || '|' || QXGVNUMEXP"
+                                " FROM DBQXKWGV"),
+             QStringLiteral("1|SEGUROS|1234.56|0"));
+    QCOMPARE(v.dato(2), QStringLiteral("1.234,56"));
+    QCOMPARE(v.dato(0), QString());
+    QCOMPARE(v.valida(), QStringLiteral("0"));
+    // Modified, the line keeps its number.
+    v.k.u.click(QStringLiteral("Boton(5)"));
+    QCOMPARE(v.dato(1), QStringLiteral("1234,56"));
+    v.escribir(1, QStringLiteral("10"));
+    v.salir(0);
+    v.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(v.e.valor("BASKW", "SELECT COUNT(*) || '|' || SUM(QXGVIMPORTE) FROM DBQXKWGV"), QStringLiteral("1|10.0"));
+    v.k.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(v.k.estado().gtAccion.QXACCVAR, 10.0);
+}
+
+void TstCostes::variosNumeroMalo_data()
+{
+    QTest::addColumn<QString>("importe");
+    QTest::addColumn<int>("titulo");
+    QTest::addColumn<int>("mensaje");
+    QTest::newRow("letras") << "abc" << 6008 << 5065;
+    QTest::newRow("vacio") << "" << 6008 << 5065;
+    QTest::newRow("negativo") << "-5" << 6007 << 5094;
+}
+
+// A wrong amount is told when left and reads zero; the editor's Aceptar then stores it as zero.
+void TstCostes::variosNumeroMalo()
+{
+    QFETCH(QString, importe);
+    QFETCH(int, titulo);
+    QFETCH(int, mensaje);
+    Editor v(QStringLiteral("FrmVario"));
+    v.k.u.click(QStringLiteral("Boton(4)"));
+    v.escribir(0, QStringLiteral("X"));
+    v.escribir(1, importe);
+    v.salir(0);
+    Accion::Pasar();
+    QCOMPARE(v.e.textos(), QStringList{Carga_Texto(mensaje)});
+    QCOMPARE(v.e.msg().mostrados().first().titulo, Carga_Texto(titulo));
+    QCOMPARE(v.dato(1), QStringLiteral("0"));
+    v.salir(0);
+    QCOMPARE(v.dato(1), QStringLiteral("0,00"));
+}
+
+// Numbers: the highest plus one, so a deleted last line's number comes again.
+void TstCostes::variosNumeracion()
+{
+    Editor v(QStringLiteral("FrmVario"), {},
+             QStringLiteral("INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV, QXGVCONCEPTO, QXGVIMPORTE)"
+                            " VALUES (' 12345674', 'ZZ', 1, 1, 'A', 1), (' 12345674', 'ZZ', 1, 2, 'B', 2),"
+                            " (' 12345674', 'ZZ', 2, 7, 'OTRA ACCION', 100);"));
+    QCOMPARE(v.dato(2), QStringLiteral("3,00"));
+    v.grid("GridGV")->setFilaActual(v.grid("GridGV")->buscarFila(9, 2));
+    v.e.msg().responder(3);
+    v.k.u.click(QStringLiteral("Boton(6)"));
+    QCOMPARE(v.dato(2), QStringLiteral("1,00"));
+    v.k.u.click(QStringLiteral("Boton(4)"));
+    v.escribir(0, QStringLiteral("C"));
+    v.escribir(1, QStringLiteral("4"));
+    v.salir(0);
+    v.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(v.e.valor("BASKW", "SELECT QXGVCONCEPTO FROM DBQXKWGV WHERE QXGVNRO = 1 AND QXGVNGV = 2"),
+             QStringLiteral("C"));
+}
+
+// Another program deleted the action: the line is refused with a message and nothing is orphaned.
+void TstCostes::variosAccionBorrada()
+{
+    Editor v(QStringLiteral("FrmVario"));
+    v.k.u.click(QStringLiteral("Boton(4)"));
+    v.escribir(0, QStringLiteral("X"));
+    v.escribir(1, QStringLiteral("5"));
+    v.salir(0);
+    QVERIFY(v.e.sql("BASKW", QStringLiteral("DELETE FROM DBQXKWAC;")));
+    v.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(v.e.textos(), QStringList{Carga_Texto(5093)});
+    QCOMPARE(v.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWGV"), 0);
+    QCOMPARE(v.dato(0), QStringLiteral("X"));
+}
+
+QX_TEST(TstCostes)
+#include "tst_costes.moc"
