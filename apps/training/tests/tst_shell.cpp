@@ -105,10 +105,7 @@ void TstShell::barraDisponible()
     QVERIFY(e.sql("BASKW", kFilasInicio));
     Kawira k(e);
     // The diskette's button is hidden, and a hidden button cannot be pressed.
-    QStringList esperados{"SALIR", "INFOR"};
-    if (k.kw->Existe_Pantalla(QStringLiteral("FrmPN1")))
-        esperados.insert(1, QStringLiteral("ASIST"));
-    QCOMPARE(Activos(k.kw), esperados);
+    QCOMPARE(Activos(k.kw), (QStringList{"SALIR", "ASIST", "ACCIO", "CALID", "AUTOR", "INFOR"}));
 }
 
 // The report-context row is made at the first start with action 1 and follows the entity's name.
