@@ -3,6 +3,8 @@
 // criteria) is not part of the program yet: see apps/training/README.md.
 #include "apps/training/screens/FrmAccion.h"
 #include "apps/training/screens/FrmAut.h"
+#include "apps/training/screens/FrmEqui.h"
+#include "apps/training/screens/FrmLocG.h"
 #include "apps/training/screens/FrmPERSO.h"
 #include "apps/training/screens/FrmPN1.h"
 #include "apps/training/screens/FrmPN11.h"
@@ -45,6 +47,8 @@ void MDISoKaw::Registra_Pantallas()
     Registrar_Pantalla(QStringLiteral("FrmRAc"), Crear<kw04::FrmRAc>());
     // The cost editors of the action's budget.
     Registrar_Pantalla(QStringLiteral("FrmPERSO"), Crear<kw04::FrmPERSO>());
+    Registrar_Pantalla(QStringLiteral("FrmLocG"), Crear<kw04::FrmLocG>());
+    Registrar_Pantalla(QStringLiteral("FrmEqui"), Crear<kw04::FrmEqui>());
     Registrar_Pantalla(QStringLiteral("FrmVario"), Crear<kw04::FrmVario>());
     // The entity's questionnaire and training manager.
     Registrar_Pantalla(QStringLiteral("FrmRLC"), Crear<kw04::FrmRLC>());

@@ -1,0 +1,262 @@
+#include "apps/training/screens/FrmEqui.h"
+#include "apps/training/shell/Consultas.h"
+#include "apps/training/shell/MDISoKaw.h"
+#include "libs/common/Fechas.h"
+#include "libs/common/Numeros.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/GridEX.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kw04 {
+
+namespace {
+
+constexpr int kDesc = 1, kFecha = 2, kValor = 3, kAmortizacion = 4, kImputado = 5, kTipo = 6, kNif = 7,
+              kDiscrimi = 8, kNro = 9, kNumero = 10;
+
+bool Fecha_Valida(const QVariant &v)
+{
+    return !v.isNull() && QDate::fromString(v.toString(), QStringLiteral("yyyy-MM-dd")).isValid();
+}
+
+qint64 Centimos(const QVariant &v)
+{
+    return Numeros::Centimos(v.toDouble());
+}
+
+} // namespace
+
+FrmEqui::FrmEqui(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, principal, QStringLiteral("FrmEqui"))
+{
+    m_prop = Lista(QStringLiteral("GridPROP"));
+    m_otr = Lista(QStringLiteral("GridOTR"));
+    for (int i = 0; i < 4; ++i)
+        m_dato1[i] = Caja_Total(QStringLiteral("Dato1(%1)").arg(i));
+
+    auto marco = [this](const char *nombre, GridEX *g, int etiqueta, QList<int> cajas) {
+        auto *m = new QGroupBox(this);
+        m->setObjectName(QString::fromLatin1(nombre));
+        auto *caja = new QVBoxLayout(m);
+        caja->addWidget(g, 1);
+        auto *pie = new QHBoxLayout;
+        pie->addStretch();
+        pie->addWidget(Etiqueta(etiqueta));
+        for (int i : cajas) {
+            pie->addWidget(m_dato1[i]);
+            auto *euro = new QLabel(QStringLiteral("€"), m);
+            euro->setObjectName(QStringLiteral("Label3(%1)").arg(i));
+            pie->addWidget(euro);
+        }
+        caja->addLayout(pie);
+        return m;
+    };
+    auto *caja = new QVBoxLayout(this);
+    caja->addWidget(m_titulo);
+    auto *cuerpo = new QVBoxLayout;
+    cuerpo->setContentsMargins(16, 4, 16, 0);
+    cuerpo->addWidget(m_desc);
+    cuerpo->addWidget(marco("Propiedad", m_prop, 0, {0, 1, 2}), 1);
+    cuerpo->addWidget(marco("Otros", m_otr, 1, {3}), 1);
+    caja->addLayout(cuerpo, 1);
+    auto *pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(m_aceptar);
+    caja->addLayout(pie);
+
+    Prepara_Lista(m_prop, true);
+    Prepara_Lista(m_otr, false);
+    connect(m_aceptar, &QPushButton::clicked, this, &FrmEqui::Aceptar);
+    Totales();
+    Muestra_Totales();
+    Inicializa_Pantalla();
+}
+
+void FrmEqui::Inicializa_Pantalla()
+{
+    Titulo(m_estado.letra() == u"C" ? QStringLiteral("Equipos") : QStringLiteral("Ekipoak"));
+    findChild<QGroupBox *>(QStringLiteral("Propiedad"))->setTitle(Texto(602));
+    findChild<QGroupBox *>(QStringLiteral("Otros"))->setTitle(Texto(609));
+    for (int i : {0, 1})
+        findChild<QLabel *>(QStringLiteral("Etiqueta(%1)").arg(i))->setText(Texto(608));
+}
+
+// The list of the action's items of one kind, edited in place.
+void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
+{
+    const T_clsKW &a = m_estado.gtAccion;
+    g->setOrigen(QStringLiteral("SELECT * FROM %1 WHERE QXEQNIF = ? AND QXEQDISCRIMI = ? AND QXEQNRO = ?")
+                     .arg(propio ? QLatin1String("CON_EQ_P") : QLatin1String("CON_EQ_O")),
+                 {m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
+    g->Reenlazar();
+    const int titulos[6] = {0, 603, 604, 605, 606, 607};
+    const int anchos[2][6] = {{0, 533, 0, 0, 0, 127}, {0, 187, 100, 120, 127, 126}};
+    for (int c = 1; c <= kNumero; ++c) {
+        const bool visible = c <= kImputado && (propio || c == kDesc || c == kImputado);
+        g->setColumnaVisible(c, visible);
+        if (c <= kImputado) {
+            g->setTitulo(c, Texto(titulos[c]));
+            g->setAnchoPixeles(c, anchos[propio][c]);
+            g->setLongitudMaxima(c, c == kDesc ? 100 : 10);
+        }
+    }
+    g->setFormato(kFecha, GridEX::Formato::Fecha);
+    for (int c : {kValor, kAmortizacion, kImputado}) {
+        g->setFormato(c, GridEX::Formato::Importe);
+        g->setValorInicial(c, 0.0);
+    }
+    g->setValorInicial(kTipo, propio ? QStringLiteral("P") : QStringLiteral("O"));
+    g->setTablaEdicion(QStringLiteral("DBQXKWEQ"),
+                       {QStringLiteral("QXEQNIF"), QStringLiteral("QXEQDISCRIMI"), QStringLiteral("QXEQNEQUI")});
+    g->setPermitirAnadir(true);
+    g->setPermitirModificar(true);
+    g->setPermitirBorrar(true);
+    g->setEdicionEnLinea(true);
+    g->setAntesDeActualizarColumna([this, g, propio](int col, QVariant &valor, bool &cancelar) {
+        Valida_Celda(g, propio, col, valor, cancelar);
+    });
+    g->setAntesDeGrabar([this, g, propio](bool &cancelar) { Antes_De_Grabar(g, propio, cancelar); });
+    connect(g, &GridEX::filaGrabada, this, &FrmEqui::Cambio);
+    connect(g, &GridEX::filaBorrada, this, &FrmEqui::Cambio);
+}
+
+void FrmEqui::Totales()
+{
+    const QVariantList base{m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO};
+    bool ok = false;
+    const QVariantList p = Consultas::Fila(m_estado.baseKW(),
+                                           QStringLiteral("SELECT SUM(QXEQEVALAMOR) AS SUMVACON, SUM(QXEQEAMORACU) AS"
+                                                          " SUMAMAC, SUM(QXEQIMPIMP) AS SUMIMIMP FROM DBQXKWEQ"
+                                                          " WHERE QXEQNIF = ? AND QXEQDISCRIMI = ? AND QXEQNRO = ?"
+                                                          " AND QXEQTIPEQ = 'P'"),
+                                           base, &ok);
+    if (ok)
+        for (int i = 0; i < 3; ++i)
+            m_total[i] = p.value(i).toDouble();
+    const QVariantList o = Consultas::Fila(m_estado.baseKW(),
+                                           QStringLiteral("SELECT SUM(QXEQIMPIMP) AS SUMIMIMO FROM DBQXKWEQ"
+                                                          " WHERE QXEQNIF = ? AND QXEQDISCRIMI = ? AND QXEQNRO = ?"
+                                                          " AND QXEQTIPEQ = 'O'"),
+                                           base, &ok);
+    if (ok)
+        m_total[3] = o.value(0).toDouble();
+}
+
+void FrmEqui::Muestra_Totales()
+{
+    for (int i = 0; i < 4; ++i)
+        m_dato1[i]->setText(Importe(m_total[i]));
+}
+
+// Item numbers run over the whole entity, every action and both kinds.
+int FrmEqui::Obten_Numero_Equipo()
+{
+    return Consultas::Fila(m_estado.baseKW(),
+                           QStringLiteral("SELECT MAX(QXEQNEQUI) AS NUMERO FROM DBQXKWEQ"
+                                          " WHERE QXEQNIF = ? AND QXEQDISCRIMI = ?"),
+                           {m_estado.nif(), m_estado.discrimi()})
+               .value(0)
+               .toInt()
+        + 1;
+}
+
+bool FrmEqui::Falla(GridEX *g, int col, int titulo, const QString &texto)
+{
+    Aviso(titulo, texto);
+    g->setColumnaActual(col);
+    g->setFocus();
+    return false;
+}
+
+bool FrmEqui::Valida_Equipo_Propio()
+{
+    GridEX *g = m_prop;
+    const QString fecha = Texto(5080) + QStringLiteral("\r") + Texto(5081);
+    if (g->valor(kDesc).toString().trimmed().isEmpty())
+        return Falla(g, kDesc, 6001, Texto(5082));
+    if (!Fecha_Valida(g->valor(kFecha)))
+        return Falla(g, kFecha, 6007, fecha);
+    for (int c : {kValor, kAmortizacion, kImputado})
+        if (Centimos(g->valor(c)) <= 0)
+            return Falla(g, c, 6007, Texto(5083));
+    if (Centimos(g->valor(kValor)) - Centimos(g->valor(kAmortizacion)) < Centimos(g->valor(kImputado)))
+        return Falla(g, kImputado, 6007, Texto(5084));
+    return true;
+}
+
+bool FrmEqui::Valida_Equipo_Otro()
+{
+    GridEX *g = m_otr;
+    if (g->valor(kDesc).toString().trimmed().isEmpty())
+        return Falla(g, kDesc, 6007, Texto(5082));
+    if (Centimos(g->valor(kImputado)) <= 0)
+        return Falla(g, kImputado, 6007, Texto(5083));
+    return true;
+}
+
+void FrmEqui::Valida_Celda(GridEX *g, bool propio, int col, QVariant &valor, bool &cancelar)
+{
+    const QString t = valor.toString();
+    if (propio && col == kFecha && !Fechas::Valida(t)) {
+        cancelar = true;
+        Falla(g, col, 6007, Texto(5080) + QStringLiteral("\r") + Texto(5081));
+    } else if ((col == kImputado || (propio && (col == kValor || col == kAmortizacion)))
+               && !Numeros::Es_Numerico(t)) {
+        cancelar = true;
+        Falla(g, col, propio ? 6007 : 6008, Texto(5079));
+    }
+}
+
+void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
+{
+    if (!(propio ? Valida_Equipo_Propio() : Valida_Equipo_Otro())) {
+        cancelar = true;
+        return;
+    }
+    const T_clsKW &a = m_estado.gtAccion;
+    if (!Consultas::Hay_Fila(m_estado.baseKW(),
+                             QStringLiteral("SELECT 1 FROM DBQXKWAC WHERE QXACNIF = ? AND QXACDISCRIMI = ?"
+                                            " AND QXACNRO = ?"),
+                             {m_estado.nif(), m_estado.discrimi(), a.QXACNRO})) {
+        Aviso(6002, 5093);
+        cancelar = true;
+        return;
+    }
+    if (g->valor(kNumero).isNull()) {
+        g->setValor(kNif, a.QXACNIF);
+        g->setValor(kDiscrimi, a.QXACDISCRIMI);
+        g->setValor(kNro, a.QXACNRO);
+        g->setValor(kNumero, Obten_Numero_Equipo());
+    }
+}
+
+void FrmEqui::Cambio()
+{
+    const T_clsKW &a = m_estado.gtAccion;
+    if (Consultas::Ejecutar(m_estado.baseKW(),
+                            QStringLiteral("UPDATE DBQXKWAC SET QXACVAL = '0' WHERE QXACNIF = ? AND QXACDISCRIMI = ?"
+                                           " AND QXACNRO = ?"),
+                            {m_estado.nif(), m_estado.discrimi(), a.QXACNRO}))
+        m_estado.gtAccion.QXACVAL = QStringLiteral("0");
+    Totales();
+    Muestra_Totales();
+}
+
+// The row being edited in either list is stored (with its checks) before leaving.
+void FrmEqui::Aceptar()
+{
+    for (GridEX *g : {m_prop, m_otr})
+        if (g->filaPendiente() && !g->grabar())
+            return;
+    Totales();
+    Muestra_Totales();
+    Volver(m_estado.gtAccion.QXACCEQU, Importe(Numero(m_dato1[2]->text()) + Numero(m_dato1[3]->text())));
+}
+
+} // namespace kw04

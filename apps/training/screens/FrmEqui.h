@@ -1,0 +1,38 @@
+#pragma once
+#include "apps/training/screens/EditorCoste.h"
+
+namespace kw04 {
+
+// The equipment whose cost the action carries, in two lists edited in place: the entity's own
+// equipment (book value, depreciation, imputed amount) and other equipment (imputed amount).
+// Every row is checked as it is stored; Aceptar stores the row being edited and hands the sum of
+// both imputed totals to the budget.
+class FrmEqui : public EditorCoste {
+    Q_OBJECT
+public:
+    FrmEqui(ModVarCon &estado, MDISoKaw &principal);
+
+private:
+    void Inicializa_Pantalla();
+    void Prepara_Lista(GridEX *g, bool propio);
+    void Totales();
+    void Muestra_Totales();
+    int Obten_Numero_Equipo();
+    bool Valida_Equipo_Propio();
+    bool Valida_Equipo_Otro();
+    // A cell as typed: a date or an amount that is none is refused, told, and the cursor stays on it.
+    void Valida_Celda(GridEX *g, bool propio, int col, QVariant &valor, bool &cancelar);
+    // Before a row is stored: its checks, the action still there, and a new row's key.
+    void Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar);
+    // A row stored or deleted changes the costs: the action is no longer validated.
+    void Cambio();
+    bool Falla(GridEX *g, int col, int titulo, const QString &texto);
+    void Aceptar();
+
+    GridEX *m_prop;
+    GridEX *m_otr;
+    QLineEdit *m_dato1[4] = {};
+    double m_total[4] = {};
+};
+
+} // namespace kw04

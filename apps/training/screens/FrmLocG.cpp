@@ -1,0 +1,456 @@
+#include "apps/training/screens/FrmLocG.h"
+#include "apps/training/shell/Consultas.h"
+#include "apps/training/shell/MDISoKaw.h"
+#include "libs/common/Fechas.h"
+#include "libs/common/Numeros.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/GridEX.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace kw04 {
+
+namespace {
+
+constexpr int kExpediente = 2, kConcesion = 3, kDireccion = 7, kAdquisicion = 8, kSuperficie = 9, kDestinada = 10,
+              kValor = 11, kAmortizacion = 12, kImputado = 13, kRazonSocial = 14, kNifAlquiler = 15;
+constexpr int kPropio = 0, kAlquiler = 1;
+// Columns of the list (the table's own order).
+constexpr int kColLocal = 9, kColExento = 10, kColTipo = 17, kColDireccion = 18, kColImputado = 20;
+
+const QColor kVerdeClaro(0xC0, 0xFF, 0xC0);
+const QColor kCianClaro(0xC0, 0xFF, 0xFF);
+
+// The caption of each box: Etiqueta(n).
+int Etiqueta_De(int dato)
+{
+    if (dato <= 6)
+        return dato + 3;
+    if (dato <= 13)
+        return dato + 4;
+    return dato + 5;
+}
+
+QString Texto_Guardado(const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble()).replace(u'.', u',');
+    return v.toString();
+}
+
+} // namespace
+
+FrmLocG::FrmLocG(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, principal, QStringLiteral("FrmLocG"))
+{
+    m_grid = Lista(QStringLiteral("GridLoc"));
+    m_dato[0] = Caja_Total(QStringLiteral("Dato(0)"));
+    m_razones = Opciones::Caja_Lineas(QStringLiteral("Dato(1)"), 255, this);
+    m_razones->setFixedHeight(60);
+    const int longitud[16] = {0, 0, 10, 10, 50, 50, 50, 255, 10, 0, 0, 0, 0, 0, 150, 9};
+    for (int i = 2; i <= 15; ++i) {
+        if (i >= kSuperficie && i <= kImputado)
+            m_dato[i] = Caja_Numero(QStringLiteral("Dato(%1)").arg(i), 10, 5030, true);
+        else
+            m_dato[i] = Caja_Texto(QStringLiteral("Dato(%1)").arg(i), longitud[i]);
+    }
+    m_tipo = new QButtonGroup(this);
+    m_exento = new QCheckBox(this);
+    m_exento->setObjectName(QStringLiteral("ChkExen"));
+    m_boton[1] = m_aceptar;
+    const int textos[7] = {0, 0, 9001, 9002, 9009, 9005, 9010};
+    for (int i = 2; i < 7; ++i)
+        m_boton[i] = Boton(i, textos[i]);
+
+    m_paneles = new QStackedWidget(this);
+    auto *lista = new QWidget(m_paneles);
+    lista->setObjectName(QStringLiteral("FrameGrid"));
+    auto *cajaLista = new QVBoxLayout(lista);
+    cajaLista->addWidget(m_grid, 1);
+    auto *pieLista = new QHBoxLayout;
+    for (int i : {4, 5, 6})
+        pieLista->addWidget(m_boton[i]);
+    pieLista->addSpacing(20);
+    const QColor muestras[2] = {kVerdeClaro, kCianClaro};
+    for (int i = 0; i < 2; ++i) {
+        auto *muestra = new QLabel(lista);
+        muestra->setFixedSize(16, 16);
+        muestra->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(muestras[i].name()));
+        pieLista->addWidget(muestra);
+        pieLista->addWidget(Etiqueta(i + 1));
+    }
+    pieLista->addStretch();
+    pieLista->addWidget(Etiqueta(0));
+    pieLista->addWidget(m_dato[0]);
+    pieLista->addWidget(new QLabel(QStringLiteral("€"), lista));
+    cajaLista->addLayout(pieLista);
+
+    auto *editor = new QGroupBox(m_paneles);
+    editor->setObjectName(QStringLiteral("FrameAM"));
+    auto *g = new QGridLayout(editor);
+    int fila = 0;
+    g->addWidget(Etiqueta(3), fila, 0);
+    auto *tipos = new QHBoxLayout;
+    for (int i : {kPropio, kAlquiler}) {
+        auto *b = new QRadioButton(editor);
+        b->setObjectName(QStringLiteral("TIPLOC(%1)").arg(i));
+        m_tipo->addButton(b, i);
+        tipos->addWidget(b);
+    }
+    tipos->addStretch();
+    g->addLayout(tipos, fila++, 1, 1, 3);
+    g->addWidget(Etiqueta(4), fila++, 0, 1, 4);
+    g->addWidget(m_exento, fila++, 0, 1, 4);
+    g->addWidget(m_razones, fila++, 0, 1, 4);
+    auto linea = [&](int dato, int columna) {
+        g->addWidget(Etiqueta(Etiqueta_De(dato)), fila, columna);
+        g->addWidget(m_dato[dato], fila, columna + 1);
+    };
+    auto unidad = [&](int n, const QString &texto, int columna) {
+        auto *l = new QLabel(texto, editor);
+        l->setObjectName(QStringLiteral("Label2(%1)").arg(n));
+        g->addWidget(l, fila, columna);
+    };
+    linea(kExpediente, 0);
+    linea(kConcesion, 2);
+    ++fila;
+    linea(4, 0);
+    linea(5, 2);
+    ++fila;
+    linea(6, 0);
+    ++fila;
+    g->addWidget(Etiqueta(10), fila++, 0, 1, 4);
+    g->addWidget(Etiqueta(Etiqueta_De(kDireccion)), fila, 0);
+    g->addWidget(m_dato[kDireccion], fila++, 1, 1, 3);
+    linea(kAdquisicion, 0);
+    ++fila;
+    linea(kSuperficie, 0);
+    unidad(0, QStringLiteral("m²"), 2);
+    ++fila;
+    linea(kDestinada, 0);
+    unidad(1, QStringLiteral("m²"), 2);
+    ++fila;
+    linea(kValor, 0);
+    unidad(2, QStringLiteral("€"), 2);
+    ++fila;
+    linea(kAmortizacion, 0);
+    unidad(3, QStringLiteral("€"), 2);
+    ++fila;
+    linea(kImputado, 0);
+    unidad(4, QStringLiteral("€"), 2);
+    ++fila;
+    g->addWidget(Etiqueta(18), fila++, 0, 1, 4);
+    g->addWidget(Etiqueta(Etiqueta_De(kRazonSocial)), fila, 0);
+    g->addWidget(m_dato[kRazonSocial], fila++, 1, 1, 3);
+    linea(kNifAlquiler, 0);
+    ++fila;
+    for (int i = kSuperficie; i <= kImputado; ++i)
+        m_dato[i]->setFixedWidth(140);
+    g->setColumnStretch(3, 1);
+    auto *pieEditor = new QHBoxLayout;
+    pieEditor->addStretch();
+    pieEditor->addWidget(m_boton[2]);
+    pieEditor->addWidget(m_boton[3]);
+    g->addLayout(pieEditor, fila++, 0, 1, 4);
+    g->setRowStretch(fila, 1);
+    m_paneles->addWidget(lista);
+    m_paneles->addWidget(editor);
+
+    auto *caja = new QVBoxLayout(this);
+    caja->addWidget(m_titulo);
+    auto *cuerpo = new QVBoxLayout;
+    cuerpo->setContentsMargins(16, 4, 16, 0);
+    cuerpo->addWidget(m_desc);
+    cuerpo->addWidget(m_paneles, 1);
+    caja->addLayout(cuerpo, 1);
+    auto *pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(m_aceptar);
+    caja->addLayout(pie);
+
+    connect(m_boton[1], &QPushButton::clicked, this,
+            [this] { Volver(m_estado.gtAccion.QXACCLOC, m_dato[0]->text()); });
+    connect(m_boton[2], &QPushButton::clicked, this, &FrmLocG::Aceptar_Edicion);
+    connect(m_boton[3], &QPushButton::clicked, this, [this] { Modo_Lista(true); });
+    connect(m_boton[4], &QPushButton::clicked, this, &FrmLocG::Nuevo);
+    connect(m_boton[5], &QPushButton::clicked, this, &FrmLocG::Modificar);
+    connect(m_boton[6], &QPushButton::clicked, this, &FrmLocG::Borrar);
+    connect(m_tipo, &QButtonGroup::idClicked, this, &FrmLocG::Habilita_Tipo);
+    connect(m_exento, &QCheckBox::clicked, this, &FrmLocG::Habilita_Exencion);
+
+    Carga_Grid();
+    Inicializa_Pantalla();
+}
+
+void FrmLocG::Inicializa_Pantalla()
+{
+    Titulo(Texto(551));
+    const int etiquetas[][2] = {{0, 513},  {1, 552},  {2, 560},  {3, 561},  {4, 562},  {5, 567},  {6, 568},
+                                {7, 569},  {8, 570},  {9, 571},  {10, 572}, {11, 553}, {12, 554}, {13, 555},
+                                {14, 558}, {15, 556}, {16, 557}, {17, 559}, {18, 564}, {19, 565}, {20, 566}};
+    for (const auto &e : etiquetas)
+        findChild<QLabel *>(QStringLiteral("Etiqueta(%1)").arg(e[0]))->setText(Texto(e[1]));
+    m_tipo->button(kPropio)->setText(Texto(552));
+    m_tipo->button(kAlquiler)->setText(Texto(560));
+    m_exento->setText(Texto(563));
+}
+
+void FrmLocG::Carga_Grid()
+{
+    const T_clsKW &a = m_estado.gtAccion;
+    m_grid->setOrigen(QStringLiteral("SELECT * FROM DBQXKWLO WHERE QXLONIF = ? AND QXLODISCRIMI = ? AND QXLONRO = ?"
+                                     " ORDER BY QXLOTIPLOC DESC, QXLODIRLOC"),
+                      {a.QXACNIF, a.QXACDISCRIMI, a.QXACNRO});
+    m_grid->Reenlazar();
+    for (int c = 1; c <= m_grid->columnas(); ++c)
+        m_grid->setColumnaVisible(c, c == kColDireccion || c == kColImputado);
+    m_grid->setTitulo(kColDireccion, Texto(553));
+    m_grid->setTitulo(kColImputado, Texto(559));
+    m_grid->setAnchoTwips(kColImputado, 1800);
+    m_grid->setAnchoTwips(kColDireccion, 9000);
+    m_grid->limpiarCondiciones();
+    m_grid->anadirCondicion(kColTipo, QStringLiteral("P"), kVerdeClaro);
+    m_grid->anadirCondicion(kColTipo, QStringLiteral("A"), kCianClaro);
+    if (m_grid->filas() > 0 && m_grid->filaActual() == 0)
+        m_grid->primeraFila();
+    m_dato[0]->setText(Importe(Calcula_Total()));
+}
+
+double FrmLocG::Calcula_Total()
+{
+    return Suma(QStringLiteral("SELECT SUM(QXLOAMIMP) FROM DBQXKWLO WHERE QXLONIF = ? AND QXLODISCRIMI = ?"
+                               " AND QXLONRO = ?"),
+                {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO});
+}
+
+bool FrmLocG::Propio() const
+{
+    return m_tipo->checkedId() != kAlquiler;
+}
+
+void FrmLocG::Habilita(int dato, bool habilitado, bool vaciar)
+{
+    QWidget *caja = dato == 1 ? static_cast<QWidget *>(m_razones) : m_dato[dato];
+    if (vaciar && !habilitado) {
+        if (dato == 1)
+            m_razones->clear();
+        else
+            m_dato[dato]->clear();
+    }
+    caja->setEnabled(habilitado);
+    caja->setStyleSheet(habilitado ? QString() : QStringLiteral("background-color: rgb(192, 192, 192);"));
+    if (dato >= 2)
+        if (auto *l = findChild<QLabel *>(QStringLiteral("Etiqueta(%1)").arg(Etiqueta_De(dato))))
+            l->setEnabled(habilitado);
+}
+
+void FrmLocG::Habilita_Tipo()
+{
+    const bool propio = Propio();
+    for (int i : {kAdquisicion, kSuperficie, kValor, kAmortizacion})
+        Habilita(i, propio, true);
+    for (int i : {kRazonSocial, kNifAlquiler})
+        Habilita(i, !propio, true);
+    for (int u : {0, 2, 3})
+        findChild<QLabel *>(QStringLiteral("Label2(%1)").arg(u))->setEnabled(propio);
+    findChild<QLabel *>(QStringLiteral("Etiqueta(18)"))->setEnabled(!propio);
+}
+
+// Exempt premises need the reasons; the licence fields keep their texts while closed.
+void FrmLocG::Habilita_Exencion()
+{
+    const bool exento = m_exento->isChecked();
+    for (int i = kExpediente; i <= 6; ++i)
+        Habilita(i, !exento, false);
+    Habilita(1, exento, true);
+}
+
+void FrmLocG::Modo_Lista(bool lista)
+{
+    m_paneles->setCurrentIndex(lista ? 0 : 1);
+    m_boton[1]->setEnabled(lista);
+}
+
+void FrmLocG::Nuevo()
+{
+    Modo_Lista(false);
+    m_razones->clear();
+    for (int i = 2; i <= 15; ++i)
+        m_dato[i]->clear();
+    m_tipo->button(kPropio)->setChecked(true);
+    m_exento->setChecked(true);
+    Habilita_Tipo();
+    Habilita_Exencion();
+    m_nuevo = true;
+    m_razones->setFocus();
+}
+
+void FrmLocG::Modificar()
+{
+    if (m_grid->filaActual() == 0)
+        return;
+    Modo_Lista(false);
+    auto col = [this](int c) { return Texto_Guardado(m_grid->valor(c)); };
+    const bool propio = m_grid->valor(kColTipo).toString() == u"P";
+    m_tipo->button(propio ? kPropio : kAlquiler)->setChecked(true);
+    const int propios[4][2] = {{kAdquisicion, 21}, {kSuperficie, 22}, {kValor, 23}, {kAmortizacion, 24}};
+    for (const auto &p : propios)
+        m_dato[p[0]]->setText(propio ? col(p[1]) : QString());
+    m_dato[kAdquisicion]->setText(propio ? Fechas::De_Base(m_grid->valor(21)) : QString());
+    m_dato[kRazonSocial]->setText(propio ? QString() : col(25));
+    m_dato[kNifAlquiler]->setText(propio ? QString() : col(26));
+    const bool exento = m_grid->valor(kColExento).toInt() != 0;
+    m_exento->setChecked(exento);
+    m_razones->setPlainText(exento ? col(16) : QString());
+    for (int i = kExpediente; i <= 6; ++i)
+        m_dato[i]->setText(exento ? QString() : col(i + 9));
+    if (!exento)
+        m_dato[kConcesion]->setText(Fechas::De_Base(m_grid->valor(12)));
+    m_dato[kDireccion]->setText(col(18));
+    m_dato[kDestinada]->setText(col(19));
+    m_dato[kImputado]->setText(col(20));
+    for (int i : {kSuperficie, kDestinada, kValor, kAmortizacion, kImputado})
+        if (!m_dato[i]->text().isEmpty())
+            m_dato[i]->setText(Importe(Numero(m_dato[i]->text())));
+    Habilita_Tipo();
+    Habilita_Exencion();
+    m_local = m_grid->valor(kColLocal).toInt();
+    m_nuevo = false;
+}
+
+void FrmLocG::Borrar()
+{
+    if (m_grid->filaActual() == 0 || !Confirma_Borrado(5201))
+        return;
+    const int local = m_grid->valor(kColLocal).toInt();
+    Grabar([&] {
+        return Consultas::Ejecutar(m_estado.baseKW(),
+                                   QStringLiteral("DELETE FROM DBQXKWLO WHERE QXLONIF = ? AND QXLODISCRIMI = ?"
+                                                  " AND QXLONRO = ? AND QXLOLOC = ?"),
+                                   {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO, local});
+    });
+    Carga_Grid();
+}
+
+bool FrmLocG::Valida_Pantalla()
+{
+    auto falla = [this](int dato, int titulo, int texto) {
+        Aviso(titulo, texto);
+        if (dato == 1)
+            m_razones->setFocus();
+        else
+            m_dato[dato]->setFocus();
+        return false;
+    };
+    auto vacio = [this](int dato) {
+        return (dato == 1 ? m_razones->toPlainText() : m_dato[dato]->text()).trimmed().isEmpty();
+    };
+    if (m_exento->isChecked()) {
+        if (vacio(1))
+            return falla(1, 6001, 5200);
+    } else {
+        for (int i = kExpediente; i <= 6; ++i)
+            if (vacio(i))
+                return falla(i, 6001, 5200);
+        if (!Fechas::Valida(m_dato[kConcesion]->text()))
+            return falla(kConcesion, 6001, 5080);
+    }
+    const bool propio = Propio();
+    const QList<int> obligatorios = propio ? QList<int>{7, 8, 9, 10, 11, 12, 13} : QList<int>{7, 10, 13, 14, 15};
+    for (int i : obligatorios)
+        if (vacio(i))
+            return falla(i, 6001, 5200);
+    if (propio && !Fechas::Valida(m_dato[kAdquisicion]->text()))
+        return falla(kAdquisicion, 6001, 5080);
+    if (Numero(m_dato[kDestinada]->text()) <= 0)
+        return falla(kDestinada, 6001, 5070);
+    if (!propio)
+        return true;
+    const qint64 total = Numeros::Centimos(Numero(m_dato[kSuperficie]->text()));
+    const qint64 destinada = Numeros::Centimos(Numero(m_dato[kDestinada]->text()));
+    const qint64 valor = Numeros::Centimos(Numero(m_dato[kValor]->text()));
+    const qint64 amortizacion = Numeros::Centimos(Numero(m_dato[kAmortizacion]->text()));
+    const qint64 imputado = Numeros::Centimos(Numero(m_dato[kImputado]->text()));
+    if (total < destinada)
+        return falla(kDestinada, 6001, 5204);
+    if (valor < amortizacion)
+        return falla(kAmortizacion, 6001, 5077);
+    if (valor - amortizacion < imputado)
+        return falla(kImputado, 6001, 5078);
+    return true;
+}
+
+// A new premises takes the next number of the action in the same transaction; a date left empty
+// leaves its column as it was.
+bool FrmLocG::Graba_Local()
+{
+    if (!Valida_Pantalla())
+        return false;
+    const T_clsKW &a = m_estado.gtAccion;
+    auto fecha = [this](int dato) {
+        return m_dato[dato]->text().trimmed().isEmpty() ? QVariant() : Fechas::A_Base(m_dato[dato]->text());
+    };
+    auto numero = [this](int dato) { return Numero(m_dato[dato]->text()); };
+    const QVariantList datos{Propio() ? QStringLiteral("P") : QStringLiteral("A"),
+                             m_exento->isChecked() ? 1 : 0,
+                             m_razones->toPlainText(),
+                             m_dato[kExpediente]->text(),
+                             fecha(kConcesion),
+                             m_dato[4]->text().toUpper(),
+                             m_dato[5]->text().toUpper(),
+                             m_dato[6]->text().toUpper(),
+                             m_dato[kDireccion]->text().toUpper(),
+                             fecha(kAdquisicion),
+                             numero(kSuperficie),
+                             numero(kDestinada),
+                             numero(kValor),
+                             numero(kAmortizacion),
+                             numero(kImputado),
+                             m_dato[kRazonSocial]->text(),
+                             m_dato[kNifAlquiler]->text()};
+    const QString base = m_estado.baseKW();
+    return Grabar([&] {
+        if (m_nuevo)
+            return Consultas::Ejecutar(
+                base,
+                QStringLiteral("INSERT INTO DBQXKWLO (QXLONIF, QXLODISCRIMI, QXLOSERV, QXLOTIPO, QXLOSUBTIPO, QXLOANIO,"
+                               " QXLONUMEXP, QXLONRO, QXLOLOC, QXLOTIPLOC, QXLOLIEXEN, QXLORAZEX, QXLOLINEXP,"
+                               " QXLOFECON, QXLOAYUNT, QXLOAREA, QXLODEST, QXLODIRLOC, QXLOFEADQP, QXLOSUPT,"
+                               " QXLOSUPAC, QXLOVALP, QXLOAMAC, QXLOAMIMP, QXLORAZNOM, QXLONIFALQ)"
+                               " SELECT ?, ?, ?, ?, ?, ?, ?, ?, COALESCE(MAX(QXLOLOC), 0) + 1,"
+                               " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM DBQXKWLO"
+                               " WHERE QXLONIF = ? AND QXLODISCRIMI = ? AND QXLONRO = ?"),
+                QVariantList{a.QXACNIF, a.QXACDISCRIMI, a.QXACSERV, a.QXACTIPO, a.QXACSUBTIPO, a.QXACANIO,
+                             a.QXACNUMEXP, a.QXACNRO}
+                    + datos + QVariantList{m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
+        return Consultas::Ejecutar(
+            base,
+            QStringLiteral("UPDATE DBQXKWLO SET QXLOTIPLOC = ?, QXLOLIEXEN = ?, QXLORAZEX = ?, QXLOLINEXP = ?,"
+                           " QXLOFECON = COALESCE(?, QXLOFECON), QXLOAYUNT = ?, QXLOAREA = ?, QXLODEST = ?,"
+                           " QXLODIRLOC = ?, QXLOFEADQP = COALESCE(?, QXLOFEADQP), QXLOSUPT = ?, QXLOSUPAC = ?,"
+                           " QXLOVALP = ?, QXLOAMAC = ?, QXLOAMIMP = ?, QXLORAZNOM = ?, QXLONIFALQ = ?"
+                           " WHERE QXLONIF = ? AND QXLODISCRIMI = ? AND QXLONRO = ? AND QXLOLOC = ?"),
+            datos + QVariantList{m_estado.nif(), m_estado.discrimi(), a.QXACNRO, m_local});
+    });
+}
+
+void FrmLocG::Aceptar_Edicion()
+{
+    if (!Graba_Local())
+        return;
+    Carga_Grid();
+    Modo_Lista(true);
+}
+
+} // namespace kw04
