@@ -254,7 +254,8 @@ void TstArranque::barra_data()
     QTest::newRow("JZ04") << "JZ04" << QStringList{"SALIR", "", "PROYECTOS"} << QStringList{"SALIR", "PROYECTOS"}
                           << QStringList{"SALIR", "PROYECTOS"};
     QTest::newRow("WQ04") << "WQ04" << QStringList{"SALIR", "", "PROYECTOS", "", "IMPRIMIR"}
-                          << QStringList{"SALIR", "PROYECTOS", "IMPRIMIR"} << QStringList{"SALIR"};
+                          << QStringList{"SALIR", "PROYECTOS", "IMPRIMIR"}
+                          << QStringList{"SALIR", "PROYECTOS", "IMPRIMIR"};
 }
 
 // The toolbar's positions in order; a disabled toolbar is wholly disabled, and a button whose

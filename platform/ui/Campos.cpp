@@ -2,6 +2,7 @@
 #include "libs/common/ModUtil.h"
 #include "libs/common/Numeros.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -120,17 +121,39 @@ QMenu *menuEstandar(QWidget *w)
     return nullptr;
 }
 
+int longitudTexto(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return int(e->text().size());
+    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        return int(p->toPlainText().size());
+    if (auto *t = qobject_cast<QTextEdit *>(w))
+        return int(t->toPlainText().size());
+    return 0;
+}
+
 class FiltroTeclas : public QObject {
 public:
-    FiltroTeclas(QWidget *w, Filtro f) : QObject(w), m_filtro(f) {}
+    FiltroTeclas(QWidget *w, Filtro f, int longitud) : QObject(w), m_filtro(f), m_longitud(longitud) {}
+
+    // A box at its length takes nothing more, its selection counted as text.
+    bool lleno(QWidget *w) const { return m_longitud > 0 && longitudTexto(w) >= m_longitud; }
 
     void pegar(QWidget *w)
     {
         if (soloLectura(w))
             return;
+        if (lleno(w)) {
+            QApplication::beep();
+            return;
+        }
+        const QString fuera = textoFueraDeSeleccion(w);
         bool rechazado = false;
-        const QString t = Filtrar_Texto(m_filtro, QGuiApplication::clipboard()->text(),
-                                        textoFueraDeSeleccion(w), &rechazado);
+        QString t = Filtrar_Texto(m_filtro, QGuiApplication::clipboard()->text(), fuera, &rechazado);
+        if (m_longitud > 0 && fuera.size() + t.size() > m_longitud) {
+            t.truncate(m_longitud - fuera.size());
+            rechazado = true;
+        }
         if (rechazado)
             QApplication::beep();
         insertar(w, t);
@@ -164,6 +187,10 @@ public:
         if (m_filtro == Filtro::Importe && texto == QStringLiteral(".")
             && (k->modifiers() & Qt::KeypadModifier))
             texto = QStringLiteral(",");
+        if (lleno(w)) {
+            QApplication::beep();
+            return true;
+        }
         bool rechazado = false;
         const QString t = Filtrar_Texto(m_filtro, texto, textoFueraDeSeleccion(w), &rechazado);
         if (rechazado) {
@@ -179,6 +206,7 @@ public:
 
 private:
     Filtro m_filtro;
+    int m_longitud;
 };
 
 class Importe : public QObject {
@@ -255,9 +283,13 @@ QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual
     return r;
 }
 
-void Filtrar(QWidget *caja, Filtro filtro)
+void Filtrar(QWidget *caja, Filtro filtro, int longitud)
 {
-    caja->installEventFilter(new FiltroTeclas(caja, filtro));
+    // A drop would put in text the filter never saw.
+    caja->setAcceptDrops(false);
+    if (auto *a = qobject_cast<QAbstractScrollArea *>(caja))
+        a->viewport()->setAcceptDrops(false);
+    caja->installEventFilter(new FiltroTeclas(caja, filtro, longitud));
 }
 
 QString Texto_Importe(const QString &texto, bool agrupar)

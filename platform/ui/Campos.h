@@ -22,8 +22,10 @@ enum class Filtro {
     Importe,    // digits and one decimal comma (the keypad's point gives the comma)
 };
 // Key filter of a text box (single or several lines). A refused key leaves the box unchanged and
-// beeps; a pasted text goes through the same filter, character by character.
-void Filtrar(QWidget *caja, Filtro filtro);
+// beeps; a pasted text goes through the same filter, character by character, and dropped text is
+// refused. With a `longitud`, a box whose text (a selection included) holds that many characters
+// takes no further character, and a paste is cut to the room left.
+void Filtrar(QWidget *caja, Filtro filtro, int longitud = 0);
 // The filter applied to a text: what would reach the box. `rechazado` tells whether any
 // character was dropped. `actual` is the box's text outside the selection (for the one comma).
 QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual,

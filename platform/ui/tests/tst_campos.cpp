@@ -1,3 +1,4 @@
+#include "platform/ui/CajaCifra.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/clsMensaje.h"
@@ -60,6 +61,11 @@ private slots:
     void pegadoFiltrado();
     void caracteresDeControl_data();
     void caracteresDeControl();
+    void longitudLimitada();
+    void cajaCifra_data();
+    void cajaCifra();
+    void textosDeCifras_data();
+    void textosDeCifras();
     void cajaImporte_data();
     void cajaImporte();
     void enterComoTab();
@@ -175,6 +181,103 @@ void TstCampos::pegadoFiltrado()
     QGuiApplication::clipboard()->setText(QStringLiteral("ibáñez"));
     QTest::keyClick(&mayus, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(mayus.text(), QStringLiteral("IBÁÑEZ"));
+}
+
+// A box at its length takes only deletions, even with its text selected; a paste fills the room
+// left and no more; nothing can be dropped into it.
+void TstCampos::longitudLimitada()
+{
+    QLineEdit e;
+    QPlainTextEdit varias;
+    Campos::Filtrar(&e, Campos::Filtro::Importe, 9);
+    Campos::Filtrar(&varias, Campos::Filtro::Digitos, 4);
+    pruebas::teclear(&e, QStringLiteral("1234567890"));
+    QCOMPARE(e.text(), QStringLiteral("123456789"));
+    e.selectAll();
+    pruebas::teclear(&e, QStringLiteral("5"));
+    QCOMPARE(e.text(), QStringLiteral("123456789"));
+    e.setCursorPosition(9);
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    QCOMPARE(e.text(), QStringLiteral("12345678"));
+    e.setText(QStringLiteral("1234567"));
+    e.setCursorPosition(7);
+    QGuiApplication::clipboard()->setText(QStringLiteral("a9,8x7,6"));
+    QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(e.text(), QStringLiteral("12345679,")); // filtered first, then cut to the room left
+    QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(e.text(), QStringLiteral("12345679,"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("123456"));
+    QTest::keyClick(&varias, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(varias.toPlainText(), QStringLiteral("1234"));
+    QVERIFY(!e.acceptDrops());
+    QVERIFY(!varias.viewport()->acceptDrops());
+}
+
+void TstCampos::cajaCifra_data()
+{
+    QTest::addColumn<bool>("importe");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("alSalir");
+    QTest::addColumn<QString>("alEntrar");
+    QTest::newRow("decimals cut") << true << "1234,567" << "1.234,56" << "1234,56";
+    QTest::newRow("zero decimals go") << true << "5,00" << "5" << "5";
+    QTest::newRow("leading comma") << true << ",5" << "0,5" << "0,5";
+    QTest::newRow("two decimals kept") << true << "0,50" << "0,50" << "0,50";
+    QTest::newRow("empty") << true << "" << "0" << "0";
+    QTest::newRow("leading zeros") << false << "0012" << "12" << "12";
+    QTest::newRow("count grouped") << false << "1500" << "1.500" << "1500";
+    QTest::newRow("nine digits") << true << "1234567890" << "123.456.789" << "123456789";
+    QTest::newRow("letters refused") << false << "1a2b" << "12" << "12";
+}
+
+// Typed as a user types, left and entered again.
+void TstCampos::cajaCifra()
+{
+    QFETCH(bool, importe);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, alSalir);
+    QFETCH(QString, alEntrar);
+    Formulario f;
+    CajaCifra::Instalar(f.a, importe ? CajaCifra::Clase::Importe : CajaCifra::Clase::Cuenta);
+    QVERIFY(f.mostrar());
+    f.a->setFocus();
+    pruebas::teclear(f.a, tecleado);
+    f.b->setFocus();
+    QCOMPARE(f.a->text(), alSalir);
+    QVERIFY(fondo(f.a) != Campos::kColorFoco);
+    f.a->setFocus();
+    QCOMPARE(f.a->text(), alEntrar);
+    QCOMPARE(f.a->selectedText(), alEntrar);
+    QCOMPARE(fondo(f.a), Campos::kColorFoco);
+    // Text set by other means than the keys still leaves the box as a number.
+    f.a->setText(QStringLiteral("7x,5,1"));
+    f.b->setFocus();
+    QCOMPARE(f.a->text(), importe ? QStringLiteral("7,51") : QStringLiteral("751"));
+}
+
+void TstCampos::textosDeCifras_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<QString>("plano");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("zero") << 0.0 << "0" << "0";
+    QTest::newRow("whole") << 1500.0 << "1500" << "1.500";
+    QTest::newRow("decimals") << 1234.5 << "1234,5" << "1.234,5";
+    QTest::newRow("inexact") << 0.1 + 0.2 << "0,3" << "0,3";
+    QTest::newRow("three decimals") << 1234.567 << "1234,567" << "1.234,56";
+    QTest::newRow("millions") << 1234567.0 << "1234567" << "1.234.567";
+}
+
+void TstCampos::textosDeCifras()
+{
+    QFETCH(double, valor);
+    QFETCH(QString, plano);
+    QFETCH(QString, mostrado);
+    QCOMPARE(CajaCifra::Texto_Plano(valor), plano);
+    QCOMPARE(CajaCifra::Texto(valor), mostrado);
+    QCOMPARE(CajaCifra::Valor(plano), valor);
+    QCOMPARE(CajaCifra::Valor(QStringLiteral("20a4")), 0.0);
+    QCOMPARE(CajaCifra::Valor(QString()), 0.0);
 }
 
 void TstCampos::cajaImporte_data()

@@ -1,0 +1,155 @@
+#include "apps/centres/FrmOD.h"
+#include "apps/centres/ModVarCon.h"
+#include "libs/common/Textos.h"
+#include "libs/small/ClsWQ.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Ventanas.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using ModUtil::Carga_Texto;
+
+namespace {
+
+// A several-line box that takes no more than `longitud` characters: what is typed or pasted
+// beyond is cut off where it went in.
+void Limitar(QPlainTextEdit *caja, int longitud)
+{
+    QTextDocument *doc = caja->document();
+    QObject::connect(doc, &QTextDocument::contentsChange, caja, [caja, doc, longitud](int pos, int, int anadidos) {
+        const int sobra = int(caja->toPlainText().size()) - longitud;
+        if (sobra <= 0 || anadidos <= 0)
+            return;
+        QTextCursor c(doc);
+        c.setPosition(pos + anadidos - std::min(sobra, anadidos));
+        c.setPosition(pos + anadidos, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        QApplication::beep();
+    });
+}
+
+} // namespace
+
+FrmOD::FrmOD(ModVarCon &g_, const QString &modo, GridEX &grid, QWidget *parent)
+    : QDialog(parent), g(g_), m_modo(modo), m_grid(grid)
+{
+    setObjectName(QStringLiteral("FrmOD"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(Ventanas::Twips_A_Pixeles(7800), Ventanas::Twips_A_Pixeles(3735));
+    auto *barra = new BarraQK2(this);
+    barra->setObjectName(QStringLiteral("BarraQK2"));
+    barra->setGeometry(0, 0, width(), 40);
+    barra->setTitulo(Carga_Texto(82));
+    barra->setSubtitulo(Carga_Texto(m_modo == u"NUEVA" ? 80 : 81));
+    m_lblProyecto = new QLabel(this);
+    m_lblProyecto->setObjectName(QStringLiteral("LblProyecto"));
+    m_lblProyecto->setGeometry(10, 44, width() - 20, 18);
+    QFont negrita = m_lblProyecto->font();
+    negrita.setBold(true);
+    m_lblProyecto->setFont(negrita);
+    m_lblProyecto->setStyleSheet(QStringLiteral("color: #000080;"));
+    auto *etiqueta = new QLabel(Carga_Texto(79), this);
+    etiqueta->setObjectName(QStringLiteral("Etiqueta(0)"));
+    etiqueta->setGeometry(10, 66, 120, 18);
+    m_descripcion = new QPlainTextEdit(this);
+    m_descripcion->setObjectName(QStringLiteral("QXODDES"));
+    m_descripcion->setGeometry(10, 86, width() - 20, height() - 136);
+    m_descripcion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_descripcion->setTabChangesFocus(true);
+    Campos::Resaltar(m_descripcion);
+    Limitar(m_descripcion, kLongitud);
+    m_numero = new QLineEdit(this);
+    m_numero->setObjectName(QStringLiteral("QXODIDDOC"));
+    m_numero->hide();
+    for (int i = 0; i < 2; ++i) {
+        auto *b = new QPushButton(Carga_Texto(9001 + i), this);
+        b->setObjectName(QStringLiteral("Boton(%1)").arg(i));
+        b->setGeometry(width() - 250 + i * 120, height() - 44, 110, 34);
+        connect(b, &QPushButton::clicked, this, [this, i] { Pulsar_Boton(i); });
+    }
+    Ventanas::Centrar_En_Pantalla(this);
+    pm_Cargar_Datos();
+}
+
+void FrmOD::pm_Cargar_Datos()
+{
+    if (const QString tipo = g.Tipo_Empresa(); !tipo.isEmpty())
+        m_lblProyecto->setText(tipo);
+    if (m_modo == u"NUEVA") {
+        ClsWQ gcWQ;
+        m_numero->setText(QString::number(
+            gcWQ.fgl_Obten_Numero_OD(g.baseWQ(), g.nif(), g.discrimi(), g.gtProyecto.QXPRIDPRO)));
+        m_otraDOC.clear();
+        m_descripcion->clear();
+    } else {
+        m_numero->setText(m_grid.valor(9).toString());
+        m_otraDOC = m_numero->text();
+        const QVariant descripcion = m_grid.valor(11);
+        m_descripcion->setPlainText(descripcion.isValid() ? descripcion.toString() : QString());
+    }
+}
+
+bool FrmOD::mbDatosObligatorios()
+{
+    if (!m_descripcion->toPlainText().isEmpty())
+        return true;
+    g.Mostrar(6004, 5005, clsMensaje::Exclamacion, clsMensaje::BotonAceptar, this);
+    m_descripcion->setFocus();
+    return false;
+}
+
+void FrmOD::Pulsar_Boton(int indice)
+{
+    if (indice == 0)
+        Aceptar();
+    else
+        reject();
+}
+
+void FrmOD::Aceptar()
+{
+    if (!mbDatosObligatorios())
+        return;
+    RelojArena reloj;
+    const bool nueva = m_modo == u"NUEVA";
+    // The document belongs to an application: one never stored is stored first.
+    if (nueva && g.Nuevo() && !g.Grabar_Proyecto(g.gtProyecto.QXPRVALIDADO))
+        return;
+    const T_clsWQ &p = g.gtProyecto;
+    bool escrito = false;
+    if (nueva) {
+        m_grid.setPermitirAnadir(true);
+        escrito = m_grid.nuevaFila();
+    } else {
+        m_grid.setPermitirModificar(true);
+        escrito = m_grid.filaActual() > 0;
+    }
+    if (escrito) {
+        const QVariantList valores{p.QXPRNIF,     p.QXPRDISCRIMI, p.QXPRSERV,  p.QXPRTIPO,
+                                   p.QXPRSUBTIPO, p.QXPRANIO,     p.QXPRNUMEXP, p.QXPRIDPRO,
+                                   m_numero->text().toLongLong(), true,        m_descripcion->toPlainText()};
+        for (int col = 1; col <= valores.size(); ++col)
+            m_grid.setValor(col, valores.at(col - 1));
+        escrito = m_grid.grabar();
+    }
+    m_grid.setPermitirAnadir(false);
+    m_grid.setPermitirModificar(false);
+    if (!escrito) {
+        // The list goes back to what is stored; the description stays for another try.
+        m_grid.Reenlazar();
+        if (const int f = m_grid.buscarFila(9, m_numero->text().toLongLong()))
+            m_grid.setFilaActual(f);
+        return;
+    }
+    m_otraDOC = m_numero->text();
+    accept();
+}

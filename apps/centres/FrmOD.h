@@ -1,0 +1,38 @@
+#pragma once
+#include <QDialog>
+
+class GridEX;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+struct ModVarCon;
+
+// The description of one other document of the application, new ("NUEVA") or the list's current
+// one ("MODIFICAR"); accepted, it is written at once through the list of page 5. A new document of
+// an application never stored stores the application first.
+class FrmOD : public QDialog {
+    Q_OBJECT
+public:
+    FrmOD(ModVarCon &g, const QString &modo, GridEX &grid, QWidget *parent = nullptr);
+
+    // The number of the document edited or written; empty after a new one was cancelled.
+    QString documento() const { return m_otraDOC; }
+    void Pulsar_Boton(int indice);
+
+    // Longest description.
+    static constexpr int kLongitud = 255;
+
+private:
+    void pm_Inicializar_Pantalla();
+    void pm_Cargar_Datos();
+    bool mbDatosObligatorios();
+    void Aceptar();
+
+    ModVarCon &g;
+    QString m_modo;
+    GridEX &m_grid;
+    QString m_otraDOC;
+    QLabel *m_lblProyecto;
+    QPlainTextEdit *m_descripcion;
+    QLineEdit *m_numero;
+};

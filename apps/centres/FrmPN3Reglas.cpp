@@ -1,0 +1,82 @@
+// How the boxes of the fact-data page behave as the user enters, types in and leaves them.
+#include "apps/centres/FrmPN3.h"
+#include "apps/centres/ModVarCon.h"
+#include "apps/centres/ReglasCampos.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/CajaCifra.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QLineEdit>
+
+void FrmPN3::Instalar_Reglas(QLineEdit *caja, const Fila &fila, int seccion)
+{
+    if (fila.info)
+        m_textoInfo.insert(caja, seccion * 1000 + fila.info);
+    switch (fila.clase) {
+    case Clase::Cuenta:
+        CajaCifra::Instalar(caja, CajaCifra::Clase::Cuenta, fila.longitud);
+        return;
+    case Clase::Importe:
+        CajaCifra::Instalar(caja, CajaCifra::Clase::Importe, fila.longitud);
+        return;
+    case Clase::Texto:
+        caja->setMaxLength(fila.longitud);
+        Campos::Resaltar(caja);
+        return;
+    case Clase::Fecha:
+        ComprobacionSalida::Instalar(caja, [this, caja] { return Comprobar_Fecha(caja); });
+        break;
+    case Clase::Anio:
+        ComprobacionSalida::Instalar(caja, [this, caja] { return Comprobar_Anio(caja); });
+        break;
+    case Clase::Codigo: {
+        const int m = seccion - 1;
+        ComprobacionSalida::Instalar(caja, [this, m] { return Comprobar_Codigo(m); });
+        break;
+    }
+    }
+    caja->setMaxLength(fila.longitud);
+    caja->setAlignment(Qt::AlignCenter);
+    Campos::Resaltar(caja);
+}
+
+bool FrmPN3::Comprobar_Fecha(QLineEdit *caja)
+{
+    if (caja->text().isEmpty())
+        return true;
+    if (const auto fecha = ReglasCampos::Fecha_Regional(caja->text())) {
+        caja->setText(*fecha);
+        return true;
+    }
+    g.Mostrar(6005, 5009, clsMensaje::Exclamacion, clsMensaje::BotonAceptar, this);
+    return false;
+}
+
+bool FrmPN3::Comprobar_Anio(QLineEdit *caja)
+{
+    if (ReglasCampos::Anio_Correcto(caja->text()))
+        return true;
+    g.Mostrar(6005, 5015, clsMensaje::Exclamacion, clsMensaje::BotonAceptar, this);
+    return false;
+}
+
+void FrmPN3::Foco_Cambiado(QWidget *antes, QWidget *ahora)
+{
+    if (m_total && (antes == Caja(QStringLiteral("QXPR53IFA")) || antes == Caja(QStringLiteral("QXPR53IFO"))))
+        Calcular_Total();
+    // The information row tells about the box that has the focus, and goes when it is left.
+    if (const int info = m_textoInfo.value(ahora)) {
+        m_info[info / 1000]->setText(ModUtil::Carga_Texto(info % 1000));
+        m_filaInfo[info / 1000]->show();
+    } else if (const int antiguo = m_textoInfo.value(antes)) {
+        m_filaInfo[antiguo / 1000]->hide();
+    }
+}
+
+void FrmPN3::Calcular_Total()
+{
+    m_total->setText(ReglasCampos::Texto_Total(Caja(QStringLiteral("QXPR53IFA"))->text(),
+                                               Caja(QStringLiteral("QXPR53IFO"))->text()));
+}

@@ -1,0 +1,33 @@
+#include "apps/centres/FrmPN4.h"
+#include "apps/centres/ModVarCon.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+FrmPN4::FrmPN4(PaginasWQ &paginas) : PaginaWQ(4, 78, paginas)
+{
+    auto *columna = new QVBoxLayout(m_contenido);
+    columna->addWidget(Etiqueta(0, m_contenido, ModUtil::Carga_Texto(33)));
+    m_comentarios = new QPlainTextEdit(m_contenido);
+    m_comentarios->setObjectName(QStringLiteral("QXPRCOMEN"));
+    m_comentarios->setFixedSize(Ventanas::Twips_A_Pixeles(10815), Ventanas::Twips_A_Pixeles(4875));
+    m_comentarios->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_comentarios->setTabChangesFocus(true);
+    Campos::Resaltar(m_comentarios);
+    columna->addWidget(m_comentarios);
+    columna->addStretch(1);
+}
+
+void FrmPN4::pm_Cargar_Datos()
+{
+    m_comentarios->setPlainText(g.gtProyecto.QXPRCOMEN);
+}
+
+void FrmPN4::pm_Recoger_Datos()
+{
+    g.gtProyecto.QXPRCOMEN = m_comentarios->toPlainText();
+}

@@ -1,0 +1,258 @@
+#include "apps/centres/FrmPN5.h"
+#include "apps/centres/FrmOD.h"
+#include "apps/centres/ModProyecto.h"
+#include "apps/centres/ModVarCon.h"
+#include "apps/centres/PaginasWQ.h"
+#include "libs/common/Textos.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Iconos.h"
+#include "platform/ui/Ventanas.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using ModUtil::Carga_Texto;
+
+namespace {
+
+const QStringList &Criterios()
+{
+    static const QStringList d{"QXPRDOC11", "QXPRDOC12", "QXPRDOC13", "QXPRDOC14", "QXPRDOC15"};
+    return d;
+}
+
+QLabel *Plazo(int indice, QWidget *padre)
+{
+    auto *l = new QLabel(Carga_Texto(84), padre);
+    l->setObjectName(QStringLiteral("Etiqueta(%1)").arg(indice));
+    QFont negrita = l->font();
+    negrita.setBold(true);
+    l->setFont(negrita);
+    return l;
+}
+
+} // namespace
+
+FrmPN5::FrmPN5(PaginasWQ &paginas) : PaginaWQ(5, 53, paginas)
+{
+    auto *capa = new QVBoxLayout(m_contenido);
+    capa->setContentsMargins(4, 4, 4, 4);
+    m_pestanas = new QTabWidget(m_contenido);
+    m_pestanas->setObjectName(QStringLiteral("Pestanas"));
+    capa->addWidget(m_pestanas);
+
+    // The check boxes stay hidden: the page lists the documents and carries their flags.
+    auto documento = [this](const QString &campo, int etiqueta, int texto, QWidget *padre, QVBoxLayout *columna) {
+        auto *casilla = new QCheckBox(padre);
+        casilla->setObjectName(campo);
+        casilla->hide();
+        m_documentos.insert(campo, casilla);
+        columna->addWidget(Etiqueta(etiqueta, padre, QStringLiteral("• ") + Carga_Texto(texto)));
+    };
+
+    auto *criterios = new QWidget;
+    auto *c0 = new QVBoxLayout(criterios);
+    for (int i = 0; i < 5; ++i)
+        documento(Criterios().at(i), i, 55 + i, criterios, c0);
+    c0->addStretch(1);
+    c0->addWidget(Plazo(18, criterios));
+    m_pestanas->addTab(criterios, Carga_Texto(54));
+
+    auto *hechos = new QWidget;
+    auto *c1 = new QVBoxLayout(hechos);
+    int etiqueta = 5;
+    for (int h = 0; h < 3; ++h) {
+        m_frame[h] = new QWidget(hechos);
+        m_frame[h]->setObjectName(QStringLiteral("Frame(%1)").arg(h));
+        auto *columna = new QVBoxLayout(m_frame[h]);
+        columna->setContentsMargins(0, 0, 0, 0);
+        for (const QString &campo : ModProyecto::Documentos_Hecho(h + 1)) {
+            documento(campo, etiqueta, 56 + etiqueta, m_frame[h], columna);
+            ++etiqueta;
+        }
+        c1->addWidget(m_frame[h]);
+    }
+    c1->addStretch(1);
+    c1->addWidget(Plazo(19, hechos));
+    m_pestanas->addTab(hechos, Carga_Texto(60));
+
+    auto *otros = new QWidget;
+    auto *c2 = new QVBoxLayout(otros);
+    m_grid = new GridEX(otros);
+    m_grid->setObjectName(QStringLiteral("GridOD"));
+    c2->addWidget(m_grid, 1);
+    auto *fila = new QHBoxLayout;
+    const char *textos[3] = {"Nuevo", "Modificar", "Borrar"};
+    for (int i = 4; i <= 6; ++i) {
+        QPushButton *b = Boton(i);
+        b->setText(QLatin1String(textos[i - 4]));
+        b->setMinimumSize(110, 34);
+        fila->addWidget(b);
+    }
+    fila->addStretch(1);
+    c2->addLayout(fila);
+    m_pestanas->addTab(otros, Carga_Texto(74));
+
+    // Only the documents of the chosen fact show.
+    const int hecho = ModProyecto::Hecho(g.gtProyecto);
+    for (int h = 0; h < 3; ++h)
+        m_frame[h]->setVisible(h + 1 == hecho);
+    m_pestanas->setCurrentIndex(0);
+    pm_Estado_Boton(4, true);
+}
+
+void FrmPN5::Activar()
+{
+    PaginaWQ::Activar();
+    pm_Cargar_Grid();
+    pm_Estado_Botones();
+}
+
+QStringList FrmPN5::Documentos_Visibles() const
+{
+    QStringList d = Criterios();
+    for (int h = 0; h < 3; ++h) {
+        if (!m_frame[h]->isHidden()) {
+            d += ModProyecto::Documentos_Hecho(h + 1);
+            break;
+        }
+    }
+    return d;
+}
+
+void FrmPN5::pm_Cargar_Datos()
+{
+    const QStringList visibles = Documentos_Visibles();
+    g.gtProyecto.Visita([&](const QString &nombre, Tipo_Campo, const auto &valor) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(valor)>, bool>)
+            if (visibles.contains(nombre))
+                m_documentos.value(nombre)->setChecked(valor);
+    });
+}
+
+void FrmPN5::pm_Recoger_Datos()
+{
+    const QStringList visibles = Documentos_Visibles();
+    g.gtProyecto.Visita([&](const QString &nombre, Tipo_Campo, auto &valor) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(valor)>, bool>)
+            if (visibles.contains(nombre))
+                valor = m_documentos.value(nombre)->checkState() != Qt::Unchecked;
+    });
+}
+
+void FrmPN5::pm_Cargar_Grid()
+{
+    m_grid->setBaseDatos(g.baseWQ());
+    m_grid->setOrigen(QStringLiteral("SELECT QXODNIF, QXODDISCRIMI, QXODSERV, QXODTIPO, QXODSUBTIPO, QXODANIO,"
+                                     " QXODNUMEXP, QXODIDPRO, QXODIDDOC, QXODDOC, QXODDES FROM DBQXWQOD"
+                                     " WHERE QXODNIF = ? AND QXODDISCRIMI = ? AND QXODIDPRO = ? ORDER BY QXODDES"),
+                      {g.nif(), g.discrimi(), g.gtProyecto.QXPRIDPRO});
+    m_grid->Reenlazar();
+    m_grid->setTablaEdicion(QStringLiteral("DBQXWQOD"), {QStringLiteral("QXODNIF"), QStringLiteral("QXODDISCRIMI"),
+                                                         QStringLiteral("QXODIDPRO"), QStringLiteral("QXODIDDOC")});
+    for (int col = 1; col <= 10 && col <= m_grid->columnas(); ++col)
+        m_grid->setColumnaVisible(col, false);
+    if (m_grid->columnas() >= 11) {
+        m_grid->setTitulo(11, Carga_Texto(79));
+        m_grid->setAnchoPixeles(11, std::max(100, m_grid->width() - Ventanas::Twips_A_Pixeles(300)));
+    }
+}
+
+void FrmPN5::pm_Estado_Botones()
+{
+    const bool filas = m_grid->filas() > 0;
+    pm_Estado_Boton(5, filas);
+    pm_Estado_Boton(6, filas);
+}
+
+void FrmPN5::pm_Estado_Boton(int indice, bool activo)
+{
+    QPushButton *b = Boton(indice);
+    b->setEnabled(activo);
+    const char *iconos[3][2] = {{"NUEVO", "NUEVODES"}, {"MODIFICAR", "MODIFDES"}, {"BORRAR", "BORRARDES"}};
+    if (indice >= 4 && indice <= 6)
+        b->setIcon(Iconos::Icono(QLatin1String(iconos[indice - 4][activo ? 0 : 1])));
+}
+
+void FrmPN5::Boton_Click(int indice)
+{
+    switch (indice) {
+    case 1:
+        Validar_Grabar_Y_Salir();
+        break;
+    case 4:
+        Documento(QStringLiteral("NUEVA"));
+        break;
+    case 5:
+        if (m_grid->filas() > 0)
+            Documento(QStringLiteral("MODIFICAR"));
+        break;
+    case 6:
+        Borrar_Documento();
+        break;
+    default:
+        PaginaWQ::Boton_Click(indice);
+        break;
+    }
+}
+
+void FrmPN5::Documento(const QString &modo)
+{
+    if (modo == u"MODIFICAR" && m_grid->filaActual() == 0)
+        m_grid->primeraFila();
+    FrmOD dialogo(g, modo, *m_grid, this);
+    dialogo.exec();
+    m_otraDOC = dialogo.documento();
+    pm_Cargar_Grid();
+    pm_Estado_Botones();
+    // The document just edited or written is the current row again.
+    m_grid->primeraFila();
+    bool ok = false;
+    const qint64 numero = m_otraDOC.toLongLong(&ok);
+    if (const int f = ok ? m_grid->buscarFila(9, numero) : 0)
+        m_grid->setFilaActual(f);
+}
+
+void FrmPN5::Borrar_Documento()
+{
+    if (m_grid->filas() == 0)
+        return;
+    if (g.Mostrar(1, 5002, clsMensaje::Pregunta, clsMensaje::SiNo, this) != clsMensaje::Si
+        || g.Mostrar(1, 5003, clsMensaje::Pregunta, clsMensaje::SiNo, this) != clsMensaje::Si)
+        return;
+    if (m_grid->filaActual() == 0)
+        m_grid->primeraFila();
+    m_grid->setPermitirBorrar(true);
+    m_grid->borrar();
+    m_grid->setPermitirBorrar(false);
+    pm_Cargar_Grid();
+    pm_Estado_Botones();
+    if (m_grid->filas() > 0)
+        m_grid->ultimaFila();
+}
+
+bool FrmPN5::fmb_Valida_Proyecto()
+{
+    const auto fallo = ModProyecto::Valida_Proyecto(g.gtProyecto);
+    if (!fallo)
+        return true;
+    g.Mostrar(fallo->titulo, fallo->texto, clsMensaje::Exclamacion, clsMensaje::BotonAceptar, this);
+    if (g.Mostrar(6005, 5200, clsMensaje::Pregunta, clsMensaje::SiNo, this) == clsMensaje::Si)
+        m_paginas.Corregir(this, fallo->campo);
+    return false;
+}
+
+void FrmPN5::Validar_Grabar_Y_Salir()
+{
+    RelojArena reloj;
+    pm_Recoger_Datos();
+    if (!fmb_Valida_Proyecto())
+        return;
+    if (g.Grabar_Proyecto(true))
+        m_paginas.Terminar(this);
+}

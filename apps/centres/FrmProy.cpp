@@ -1,0 +1,155 @@
+#include "apps/centres/FrmProy.h"
+#include "apps/centres/MDISoWQ.h"
+#include "apps/centres/ModVarCon.h"
+#include "libs/common/Textos.h"
+#include "libs/small/ClsWQ.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/Iconos.h"
+#include "platform/ui/Ventanas.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using ModUtil::Carga_Texto;
+
+FrmProy::FrmProy(ModVarCon &g_, MDISoWQ &ventana) : QDialog(&ventana), g(g_), m_ventana(ventana)
+{
+    setObjectName(QStringLiteral("FrmProy"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(560, 300);
+    RelojArena reloj;
+    auto *barra = new BarraQK2(this);
+    barra->setObjectName(QStringLiteral("BarraQK2"));
+    barra->setGeometry(0, 0, width(), 34);
+    barra->setTitulo(Carga_Texto(3));
+    m_grupo = new QButtonGroup(this);
+    const int textos[2] = {4, 5};
+    for (int i = 0; i < 2; ++i) {
+        m_opcion[i] = new QRadioButton(this);
+        m_opcion[i]->setObjectName(QStringLiteral("optDato(%1)").arg(i));
+        m_opcion[i]->setGeometry(30, 54 + i * 56, 20, 20);
+        m_grupo->addButton(m_opcion[i], i);
+        auto *etiqueta = new QLabel(Carga_Texto(textos[i]), this);
+        etiqueta->setObjectName(QStringLiteral("Etiqueta(%1)").arg(i));
+        etiqueta->setGeometry(56, 54 + i * 56, 480, 20);
+        etiqueta->setBuddy(m_opcion[i]);
+    }
+    auto *nota = new QLabel(Carga_Texto(6), this);
+    nota->setObjectName(QStringLiteral("Etiqueta(3)"));
+    nota->setGeometry(56, 76, 480, 20);
+    m_estado = new QLabel(this);
+    m_estado->setObjectName(QStringLiteral("Etiqueta(2)"));
+    m_estado->setGeometry(30, 170, 500, 22);
+    QFont negrita = m_estado->font();
+    negrita.setBold(true);
+    m_estado->setFont(negrita);
+    const int botones[4] = {9009, 9005, 9010, 9006};
+    for (int i = 0; i < 4; ++i) {
+        m_boton[i] = new QPushButton(Carga_Texto(botones[i]), this);
+        m_boton[i]->setObjectName(QStringLiteral("Boton(%1)").arg(i));
+        m_boton[i]->setGeometry(10 + i * 136, 240, 128, 44);
+        connect(m_boton[i], &QPushButton::clicked, this, [this, i] { Pulsar_Boton(i); });
+    }
+    Cargar_Proyecto();
+    Estado_Controles();
+    Ventanas::Centrar_En_Pantalla(this);
+}
+
+void FrmProy::Cargar_Proyecto()
+{
+    RelojArena reloj;
+    ClsWQ gcWQ;
+    m_numero = gcWQ.fgi_ID_Proyecto(g.baseWQ(), g.nif(), g.discrimi());
+    if (m_numero == 0) {
+        m_estado->hide();
+        return;
+    }
+    g.gtProyecto = gcWQ.fgt_Recupera_Proyecto(g.baseWQ(), g.nif(), g.discrimi(), m_numero);
+    const bool validado = g.gtProyecto.QXPRVALIDADO;
+    m_estado->setText(Carga_Texto(validado ? 75 : 76).toUpper());
+    m_estado->setStyleSheet(validado ? QStringLiteral("color: #008000;") : QStringLiteral("color: #FF0000;"));
+    m_estado->show();
+}
+
+void FrmProy::Estado_Controles()
+{
+    const bool existe = m_numero != 0;
+    // Both options off: the group lets go of its choice for a moment.
+    m_grupo->setExclusive(false);
+    m_opcion[0]->setChecked(existe && g.gtProyecto.QXPRSITEMP == u"N");
+    m_opcion[1]->setChecked(existe && g.gtProyecto.QXPRSITEMP == u"E");
+    m_grupo->setExclusive(true);
+    for (QRadioButton *o : m_opcion)
+        o->setEnabled(!existe);
+    const bool activos[3] = {!existe, existe, existe};
+    const char *iconos[3][2] = {{"NUEVO", "NUEVODES"}, {"MODIFICAR", "MODIFDES"}, {"BORRAR", "BORRARDES"}};
+    for (int i = 0; i < 3; ++i) {
+        m_boton[i]->setEnabled(activos[i]);
+        m_boton[i]->setIcon(Iconos::Icono(QLatin1String(iconos[i][activos[i] ? 0 : 1])));
+    }
+}
+
+void FrmProy::Pulsar_Boton(int indice)
+{
+    switch (indice) {
+    case 0:
+        Nuevo();
+        break;
+    case 1:
+        Modificar();
+        break;
+    case 2:
+        Borrar();
+        break;
+    case 3:
+        Pantalla_Principal();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmProy::Nuevo()
+{
+    RelojArena reloj;
+    if (!m_opcion[0]->isChecked() && !m_opcion[1]->isChecked()) {
+        g.Mostrar(1, 5001, clsMensaje::Error, clsMensaje::BotonAceptar, this);
+        return;
+    }
+    const Ajustes &a = g.sesion.ajustes;
+    g.gsModoProyecto = QStringLiteral("NUEVO");
+    ClsWQ gcWQ;
+    g.gtProyecto = gcWQ.fgt_Inicializa_Proyecto(g.nif(), g.discrimi(), g.baseGeneral(), g.baseWQ(),
+                                                a.codigo(QStringLiteral("SERWQ")), a.codigo(QStringLiteral("TIPWQ")),
+                                                a.codigo(QStringLiteral("SUBWQ")), a.codigo(QStringLiteral("AÑO")));
+    g.gtProyecto.QXPRSITEMP = m_opcion[0]->isChecked() ? QStringLiteral("N") : QStringLiteral("E");
+    accept();
+}
+
+void FrmProy::Modificar()
+{
+    g.gsModoProyecto = QStringLiteral("MODIFICAR");
+    accept();
+}
+
+void FrmProy::Borrar()
+{
+    RelojArena reloj;
+    if (g.Mostrar(1, 5002, clsMensaje::Pregunta, clsMensaje::SiNo, this) != clsMensaje::Si
+        || g.Mostrar(1, 5003, clsMensaje::Pregunta, clsMensaje::SiNo, this) != clsMensaje::Si)
+        return;
+    // The application goes together with its other documents.
+    ClsWQ gcWQ;
+    gcWQ.pg_Borrar_Proyecto(g.baseWQ(), g.nif(), g.discrimi(), g.gtProyecto.QXPRIDPRO);
+    Cargar_Proyecto();
+    Estado_Controles();
+}
+
+void FrmProy::Pantalla_Principal()
+{
+    m_ventana.Estado_Barra(true);
+    reject();
+}

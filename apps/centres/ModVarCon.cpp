@@ -1,0 +1,34 @@
+#include "apps/centres/ModVarCon.h"
+#include "apps/centres/ModProyecto.h"
+#include "libs/common/Textos.h"
+#include "libs/small/ClsWQ.h"
+#include "platform/ui/clsMensaje.h"
+
+using ModUtil::Carga_Texto;
+
+bool ModVarCon::Grabar_Proyecto(bool validado)
+{
+    T_clsWQ registro = gtProyecto;
+    registro.QXPRVALIDADO = validado;
+    ModProyecto::Limpiar_Otros_Hechos(registro);
+    ClsWQ gcWQ;
+    if (!gcWQ.fgb_Graba_Proyecto(baseWQ(), Nuevo() ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, registro))
+        return false;
+    gtProyecto = registro;
+    gsModoProyecto = QStringLiteral("MODIFICAR");
+    return true;
+}
+
+int ModVarCon::Mostrar(int titulo, int texto, int tipo, int botones, QWidget *propietario) const
+{
+    return clsMensaje(propietario).Mostrar(Carga_Texto(titulo), Carga_Texto(texto), tipo, botones, letra());
+}
+
+QString ModVarCon::Tipo_Empresa() const
+{
+    if (gtProyecto.QXPRSITEMP == u"N")
+        return Carga_Texto(4);
+    if (gtProyecto.QXPRSITEMP == u"E")
+        return Carga_Texto(5);
+    return {};
+}

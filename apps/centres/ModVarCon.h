@@ -1,0 +1,35 @@
+#pragma once
+#include "apps/shared/Sesion.h"
+#include "libs/small/T_clsWQ.h"
+
+#include <QString>
+
+class QWidget;
+
+// What the screens of the business-centre program share while the entity's application is open:
+// the working copy of the application and whether it has ever been stored.
+struct ModVarCon {
+    explicit ModVarCon(Sesion &s) : sesion(s) {}
+
+    Sesion &sesion;
+    T_clsWQ gtProyecto;
+    QString gsModoProyecto; // "NUEVO" while the application has never been stored, then "MODIFICAR"
+
+    bool Nuevo() const { return gsModoProyecto == u"NUEVO"; }
+    QString baseWQ() const { return sesion.ajustes.base(QStringLiteral("BASWQ")); }
+    QString baseAX() const { return sesion.ajustes.base(QStringLiteral("BASAX")); }
+    QString baseGeneral() const { return sesion.ajustes.baseGeneral(); }
+    QString letra() const { return sesion.ajustes.letraIdioma; }
+    const QString &nif() const { return sesion.entidad.DG_NIF; }
+    const QString &discrimi() const { return sesion.entidad.DG_DISCRIMI; }
+
+    // Stores the working application with the data of the facts not chosen emptied and the
+    // validated flag given; once stored, the working copy is what was stored and the application
+    // is no longer new. False when the library could not store it (it has told the user).
+    bool Grabar_Proyecto(bool validado);
+
+    // A message by its numbered title and text; answers clsMensaje's answer.
+    int Mostrar(int titulo, int texto, int tipo, int botones, QWidget *propietario) const;
+    // The company type line of the pages: text 4 or 5, or empty for another type.
+    QString Tipo_Empresa() const;
+};

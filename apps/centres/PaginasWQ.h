@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+
+class MDISoWQ;
+class PaginaWQ;
+class QWidget;
+struct ModVarCon;
+
+// The walk through the five pages of the application: one page at a time, built when it is shown
+// and closed when it is left. The main window's toolbar stays disabled until the walk ends.
+class PaginasWQ {
+public:
+    PaginasWQ(MDISoWQ &ventana, ModVarCon &g) : m_ventana(ventana), m_g(g) {}
+
+    ModVarCon &g() const { return m_g; }
+    // Shows page k (1..5), filled from the working application.
+    PaginaWQ *Mostrar(int pagina);
+    // Closes the page and shows page k.
+    PaginaWQ *Ir(PaginaWQ *desde, int pagina);
+    // Closes the page and ends the walk: the toolbar is enabled again.
+    void Terminar(PaginaWQ *pagina);
+    // Closes the page and takes the user to the box of a field that failed the validation, on
+    // the page that holds it.
+    void Corregir(PaginaWQ *desde, const QString &campo);
+    // The page shown, if any.
+    PaginaWQ *Actual() const;
+
+private:
+    void Cerrar(PaginaWQ *pagina);
+
+    MDISoWQ &m_ventana;
+    ModVarCon &m_g;
+};

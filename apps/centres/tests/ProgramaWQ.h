@@ -1,0 +1,144 @@
+#pragma once
+// The business-centre program started for the test entity, driven as a user drives it.
+#include "apps/centres/MDISoWQ.h"
+#include "apps/centres/PaginaWQ.h"
+#include "apps/shared/Programa.h"
+#include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/Usuario.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace wqtest {
+
+// Runs the user's steps on the modal dialog about to open; a dialog a failed step left open is
+// closed, so the test goes on.
+inline void EnDialogo(std::function<void(qxtest::Usuario &)> pasos)
+{
+    auto *espera = new QTimer;
+    auto intentos = std::make_shared<int>(0);
+    espera->setInterval(10);
+    QObject::connect(espera, &QTimer::timeout, [espera, intentos, pasos] {
+        QWidget *dialogo = QApplication::activeModalWidget();
+        if (!dialogo && ++*intentos < 300)
+            return;
+        espera->stop();
+        espera->deleteLater();
+        if (!dialogo)
+            return;
+        qxtest::Usuario u(dialogo);
+        pasos(u);
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d == dialogo)
+            d->reject();
+    });
+    espera->start();
+}
+
+// The program's folder, with the test entity (and what `sql` adds to the business-centre
+// database), the program started and shown.
+struct ProgramaWQ {
+    explicit ProgramaWQ(const QString &sql = {}, const QString &sqlGeneral = {}) : e(true, sqlGeneral)
+    {
+        if (!e.ok || (!sql.isEmpty() && !e.sql(QStringLiteral("BASWQ"), sql)))
+            return;
+        ventana = Programa::Abrir<MDISoWQ>(e.dir(), qxtest::EntidadPrueba::Argumento(), s);
+        v = static_cast<MDISoWQ *>(ventana.get());
+        u.setVentana(v);
+        v->show();
+        ok = QTest::qWaitForWindowActive(v);
+    }
+
+    // The page the user sees, and its number (0 for none).
+    PaginaWQ *pagina() const
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return v->paginas().Actual();
+    }
+    int numeroPagina() const { return pagina() ? pagina()->numero() : 0; }
+
+    // "PROYECTOS", then the steps on the application window; the main window is active again
+    // once it closes, as the desktop makes it.
+    void proyectos(std::function<void(qxtest::Usuario &)> pasos)
+    {
+        EnDialogo(std::move(pasos));
+        v->Pulsar(QStringLiteral("PROYECTOS"));
+        u.activar();
+    }
+    // A click on a button of the page that opens a dialog, then the steps on the dialog.
+    void conDialogo(const QString &boton, std::function<void(qxtest::Usuario &)> pasos)
+    {
+        EnDialogo(std::move(pasos));
+        u.click(boton);
+        u.activar();
+    }
+    // A new application of the company type given ("N" or "E"): page 1 opens.
+    void nueva(const QString &tipo = QStringLiteral("N"))
+    {
+        proyectos([tipo](qxtest::Usuario &d) {
+            d.click(tipo == u"N" ? QStringLiteral("optDato(0)") : QStringLiteral("optDato(1)"));
+            d.click(QStringLiteral("Boton(0)"));
+        });
+    }
+    // The stored application opened on page 1.
+    void modificar()
+    {
+        proyectos([](qxtest::Usuario &d) { d.click(QStringLiteral("Boton(1)")); });
+    }
+    // Goes on page by page until page k.
+    void hastaPagina(int k)
+    {
+        while (numeroPagina() && numeroPagina() < k)
+            u.click(QStringLiteral("Boton(1)"));
+    }
+
+    // The tab of page 5 the user clicks.
+    void pestana(int indice)
+    {
+        auto *t = u.w<QTabWidget>(QStringLiteral("Pestanas"));
+        QVERIFY(t);
+        QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(indice).center());
+        QCOMPARE(t->currentIndex(), indice);
+    }
+
+    QString valor(const QString &consulta) const { return e.valor(QStringLiteral("BASWQ"), consulta); }
+    int filas(const QString &tabla) const
+    {
+        return e.cuenta(QStringLiteral("BASWQ"), QStringLiteral("SELECT count(*) FROM ") + tabla);
+    }
+    QStringList textos() const { return e.textos(); }
+    bool barraActiva() const { return v->accion(QStringLiteral("SALIR"))->isEnabled(); }
+
+    qxtest::Escenario e;
+    Sesion s;
+    std::unique_ptr<VentanaPrograma> ventana;
+    MDISoWQ *v = nullptr;
+    qxtest::Usuario u;
+    bool ok = false;
+};
+
+// A stored application of the test entity, company type N, number 1, with the fact given and the
+// data of all three facts filled in (so that clearing shows).
+inline QString Solicitud(int hecho, bool validada = false)
+{
+    return QStringLiteral(
+               "INSERT INTO DBQXWQPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO, QXPRNUMEXP,"
+               " QXPRIDPRO, QXPRSITEMP, QXPRCONS02, QXPRHESUBV01, QXPRHESUBV02, QXPRHESUBV03,"
+               " QXPR51WQN, QXPR51NMO, QXPR51SUP, QXPR51TRA, QXPR51VOL, QXPR51FFC, QXPR51IMF,"
+               " QXPR52WQN, QXPR52NMO, QXPR52SUP, QXPR52DIR, QXPR52MUN, QXPR52FFC, QXPR52TRA, QXPR52FTR, QXPR52IMF,"
+               " QXPR53DIR, QXPR53MUN, QXPR53FPA, QXPR53VOL, QXPR53IAE, QXPR53TRA, QXPR53SOC, QXPR53FCA,"
+               " QXPR53IFA, QXPR53IFO, QXPRDOC11, QXPRDOC21, QXPRDOC24, QXPRDOC28, QXPRCOMEN, QXPRVALIDADO)"
+               " VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 'N', 1, %1, %2, %3,"
+               " 'WUQUEN ARRIGORRIA', 'M-12', 120, 4, 250000, '2004-03-15', 3000.5,"
+               " 'WUQUEN ERLEIBIDE', 'B-3', 80, 'KALE NAGUSIA 1', '48020', '2004-02-01', 6, '2004-04-01', 1234.56,"
+               " 'PLAZA BERRIA 2', '48101', '2003', 90000, '2003-06-01', 2, 3, '2003-07-01',"
+               " 1000, 250, 1, 1, 1, 1, 'Hau oharra da', %4);")
+        .arg(int(hecho == 1)).arg(int(hecho == 2)).arg(int(hecho == 3)).arg(validada ? 1 : 0);
+}
+
+} // namespace wqtest

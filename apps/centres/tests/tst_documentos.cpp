@@ -1,0 +1,444 @@
+// Page 5: the documents of the criteria and of the chosen fact, the other documents and their
+// dialog, the validation; the draft print; an application made from start to end.
+#include "apps/centres/tests/ProgramaWQ.h"
+#include "libs/common/Textos.h"
+#include "platform/testsupport/PdfText.h"
+#include "platform/ui/BarraQK2.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using ModUtil::Carga_Texto;
+using wqtest::ProgramaWQ;
+
+namespace {
+
+QString Foco()
+{
+    QWidget *w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+// Types a description in the open other-document dialog and accepts it.
+void Describir(qxtest::Usuario &d, const QString &texto)
+{
+    auto *caja = d.w<QPlainTextEdit>("QXODDES");
+    caja->setFocus();
+    caja->selectAll();
+    caja->insertPlainText(texto);
+    d.click("Boton(0)");
+}
+
+QStringList Descripciones(GridEX *grid)
+{
+    QStringList l;
+    for (int f = 1; f <= grid->filas(); ++f)
+        l << grid->valor(f, 11).toString();
+    return l;
+}
+
+} // namespace
+
+class TstDocumentos : public QObject {
+    Q_OBJECT
+private slots:
+    void documentosDelHecho_data();
+    void documentosDelHecho();
+    void otrosDocumentos();
+    void primerDocumentoGrabaLaSolicitud();
+    void descripcionObligatoriaYLimitada();
+    void borrarDocumentos();
+    void validar_data();
+    void validar();
+    void validarCorregirAhora();
+    void imprimir();
+    void imprimirFalla();
+    void deComienzoAFin();
+};
+
+void TstDocumentos::documentosDelHecho_data()
+{
+    QTest::addColumn<int>("hecho");
+    QTest::newRow("fact 1") << 1;
+    QTest::newRow("fact 2") << 2;
+    QTest::newRow("fact 3") << 3;
+}
+
+// Only the documents of the chosen fact show; the page opens on the first tab, with "Nuevo"
+// always there and the other two list buttons off for an empty list; the flags go through as
+// they are.
+void TstDocumentos::documentosDelHecho()
+{
+    QFETCH(int, hecho);
+    ProgramaWQ p(wqtest::Solicitud(hecho));
+    QVERIFY(p.ok);
+    p.modificar();
+    p.hastaPagina(5);
+    QCOMPARE(p.numeroPagina(), 5);
+    QCOMPARE(p.u.w<QTabWidget>("Pestanas")->currentIndex(), 0);
+    for (int f = 0; f < 3; ++f)
+        QCOMPARE(p.u.w(QStringLiteral("Frame(%1)").arg(f))->isHidden(), f != hecho - 1);
+    const int primera = hecho == 1 ? 5 : hecho == 2 ? 8 : 12;
+    QCOMPARE(p.u.w<QLabel>(QStringLiteral("Etiqueta(%1)").arg(primera))->text(),
+             QStringLiteral("• ") + Carga_Texto(56 + primera));
+    QVERIFY(p.u.w<QCheckBox>("QXPRDOC11")->isChecked());
+    QVERIFY(p.u.w<QCheckBox>("QXPRDOC11")->isHidden());
+    QVERIFY(p.u.w<QPushButton>("Boton(4)")->isEnabled());
+    QVERIFY(!p.u.w<QPushButton>("Boton(5)")->isEnabled());
+    QVERIFY(!p.u.w<QPushButton>("Boton(6)")->isEnabled());
+    QCOMPARE(p.u.w<QPushButton>("Boton(4)")->text(), QStringLiteral("Nuevo"));
+    QCOMPARE(p.u.w<QPushButton>("Boton(1)")->text(), Carga_Texto(9012));
+    p.u.click("Boton(3)");
+    // The chosen fact's document flag and the criteria's stay; the other facts' go.
+    const QString esperado = hecho == 1 ? "1|100|0000|000000" : hecho == 2 ? "1|000|1000|000000" : "1|000|0000|100000";
+    QCOMPARE(p.valor("SELECT QXPRDOC11 || '|' || QXPRDOC21 || QXPRDOC22 || QXPRDOC23 || '|' || QXPRDOC24"
+                     " || QXPRDOC25 || QXPRDOC26 || QXPRDOC27 || '|' || QXPRDOC28 || QXPRDOC29 || QXPRDOC210"
+                     " || QXPRDOC211 || QXPRDOC212 || QXPRDOC213 FROM DBQXWQPR"),
+             esperado);
+}
+
+// Documents are added and changed through the dialog, written at once, listed by description,
+// numbered within the application; the edited one is the current row afterwards; they stay
+// when the pages are left without saving.
+void TstDocumentos::otrosDocumentos()
+{
+    ProgramaWQ p(wqtest::Solicitud(2));
+    QVERIFY(p.ok);
+    p.modificar();
+    p.hastaPagina(5);
+    p.pestana(2);
+    auto *grid = p.u.w<GridEX>("GridOD");
+    QString subtitulo;
+    p.conDialogo("Boton(4)", [&](qxtest::Usuario &d) {
+        subtitulo = d.w<BarraQK2>("BarraQK2")->Subtitulo();
+        QCOMPARE(d.w<QLineEdit>("QXODIDDOC")->text(), QStringLiteral("1"));
+        Describir(d, QStringLiteral("BALANCE 2003"));
+    });
+    QCOMPARE(subtitulo, Carga_Texto(80));
+    p.conDialogo("Boton(4)", [](qxtest::Usuario &d) { Describir(d, QStringLiteral("ALTA IAE")); });
+    QCOMPARE(Descripciones(grid), (QStringList{"ALTA IAE", "BALANCE 2003"}));
+    QCOMPARE(grid->valor(9).toInt(), 2); // the one just written is current
+    QVERIFY(p.u.w<QPushButton>("Boton(5)")->isEnabled());
+    QCOMPARE(p.valor("SELECT group_concat(QXODIDDOC || QXODDOC || QXODSERV || QXODTIPO || QXODSUBTIPO"
+                     " || QXODANIO || QXODNUMEXP || QXODIDPRO || QXODDES, ',') FROM (SELECT * FROM DBQXWQOD"
+                     " ORDER BY QXODIDDOC)"),
+             QStringLiteral("11412WQ200401BALANCE 2003,21412WQ200401ALTA IAE"));
+    // A cancelled new one writes nothing, and its number is given again.
+    p.conDialogo("Boton(4)", [](qxtest::Usuario &d) {
+        QCOMPARE(d.w<QLineEdit>("QXODIDDOC")->text(), QStringLiteral("3"));
+        d.click("Boton(1)");
+    });
+    QCOMPARE(p.filas("DBQXWQOD"), 2);
+    // Modifying the second row (BALANCE 2003, number 1) changes only its description.
+    grid->setFilaActual(2);
+    p.conDialogo("Boton(5)", [&](qxtest::Usuario &d) {
+        subtitulo = d.w<BarraQK2>("BarraQK2")->Subtitulo();
+        QCOMPARE(d.w<QPlainTextEdit>("QXODDES")->toPlainText(), QStringLiteral("BALANCE 2003"));
+        Describir(d, QStringLiteral("AAA BALANCE"));
+    });
+    QCOMPARE(subtitulo, Carga_Texto(81));
+    QCOMPARE(Descripciones(grid), (QStringList{"AAA BALANCE", "ALTA IAE"}));
+    QCOMPARE(grid->filaActual(), 1);
+    QCOMPARE(p.valor("SELECT QXODDES FROM DBQXWQOD WHERE QXODIDDOC = 1"), QStringLiteral("AAA BALANCE"));
+    p.u.click("Boton(0)");
+    QCOMPARE(p.filas("DBQXWQOD"), 2);
+    QCOMPARE(p.valor("SELECT QXPRVALIDADO FROM DBQXWQPR"), QStringLiteral("0"));
+}
+
+// The first other document of an application never stored stores the application first (as it
+// stands, the other facts emptied); a later "Grabar y Salir" updates that row.
+void TstDocumentos::primerDocumentoGrabaLaSolicitud()
+{
+    ProgramaWQ p;
+    QVERIFY(p.ok);
+    p.nueva();
+    p.u.click("QXPRCONS06");
+    p.u.click("Boton(1)");
+    p.u.click("QXPRHESUBV01");
+    p.hastaPagina(5);
+    QCOMPARE(p.filas("DBQXWQPR"), 0);
+    p.pestana(2);
+    p.conDialogo("Boton(4)", [](qxtest::Usuario &d) { Describir(d, QStringLiteral("ESCRITURAS")); });
+    QCOMPARE(p.valor("SELECT QXPRIDPRO || QXPRCONS06 || QXPRHESUBV01 || QXPRVALIDADO FROM DBQXWQPR"),
+             QStringLiteral("1110"));
+    QCOMPARE(p.valor("SELECT QXODIDPRO || '-' || QXODIDDOC || QXODDES FROM DBQXWQOD"), QStringLiteral("1-1ESCRITURAS"));
+    QCOMPARE(p.v->estado().gsModoProyecto, QStringLiteral("MODIFICAR"));
+    p.u.click("Boton(2)");
+    p.u.w<QPlainTextEdit>("QXPRCOMEN")->setPlainText(QStringLiteral("geroago"));
+    p.u.click("Boton(3)");
+    QCOMPARE(p.filas("DBQXWQPR"), 1);
+    QCOMPARE(p.valor("SELECT QXPRCOMEN FROM DBQXWQPR"), QStringLiteral("geroago"));
+    QCOMPARE(p.textos(), QStringList());
+}
+
+// An empty description is told (6004 / 5005) and nothing is written; a description of blanks is
+// one; the box takes 255 characters, typed or pasted, and a null description opens empty.
+void TstDocumentos::descripcionObligatoriaYLimitada()
+{
+    ProgramaWQ p(wqtest::Solicitud(1) + QStringLiteral(
+        "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 4, 1, NULL);"));
+    QVERIFY(p.ok);
+    p.modificar();
+    p.hastaPagina(5);
+    p.pestana(2);
+    const QString largo(300, QLatin1Char('x'));
+    p.conDialogo("Boton(5)", [&](qxtest::Usuario &d) {
+        QCOMPARE(d.w<QPlainTextEdit>("QXODDES")->toPlainText(), QString());
+        d.click("Boton(0)");
+        QVERIFY(d.ventana()->isVisible());
+        auto *caja = d.w<QPlainTextEdit>("QXODDES");
+        caja->insertPlainText(largo);
+        QCOMPARE(caja->toPlainText().size(), 255);
+        QTest::keyClicks(caja, "yz");
+        QCOMPARE(caja->toPlainText(), QString(255, QLatin1Char('x')));
+        d.click("Boton(0)");
+    });
+    QCOMPARE(p.textos(), QStringList{Carga_Texto(5005)});
+    QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6004));
+    QCOMPARE(p.valor("SELECT length(QXODDES) || '|' || QXODIDDOC FROM DBQXWQOD"), QStringLiteral("255|4"));
+    p.conDialogo("Boton(4)", [](qxtest::Usuario &d) {
+        QCOMPARE(d.w<QLineEdit>("QXODIDDOC")->text(), QStringLiteral("5"));
+        Describir(d, QStringLiteral("   "));
+    });
+    QCOMPARE(p.valor("SELECT '[' || QXODDES || ']' FROM DBQXWQOD WHERE QXODIDDOC = 5"), QStringLiteral("[   ]"));
+    p.u.click("Boton(0)");
+}
+
+// Two questions; a no to either deletes nothing; the list and its buttons follow.
+void TstDocumentos::borrarDocumentos()
+{
+    ProgramaWQ p(wqtest::Solicitud(1) + QStringLiteral(
+        "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 1, 1, 'B DOC');"
+        "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 2, 1, 'A DOC');"));
+    QVERIFY(p.ok);
+    p.modificar();
+    p.hastaPagina(5);
+    p.pestana(2);
+    auto *grid = p.u.w<GridEX>("GridOD");
+    QCOMPARE(Descripciones(grid), (QStringList{"A DOC", "B DOC"}));
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::No});
+    p.u.click("Boton(6)");
+    QCOMPARE(p.filas("DBQXWQOD"), 2);
+    grid->setFilaActual(1);
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+    p.u.click("Boton(6)");
+    QCOMPARE(Descripciones(grid), QStringList{"B DOC"});
+    QCOMPARE(p.valor("SELECT QXODIDDOC FROM DBQXWQOD"), QStringLiteral("1"));
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+    p.u.click("Boton(6)");
+    QCOMPARE(grid->filas(), 0);
+    QVERIFY(!p.u.w<QPushButton>("Boton(5)")->isEnabled());
+    QVERIFY(!p.u.w<QPushButton>("Boton(6)")->isEnabled());
+    QCOMPARE(p.textos(), (QStringList{Carga_Texto(5002), Carga_Texto(5003), Carga_Texto(5002), Carga_Texto(5003),
+                                      Carga_Texto(5002), Carga_Texto(5003)}));
+    QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(1));
+    // With every document gone, a new one is number 1 again.
+    p.conDialogo("Boton(4)", [](qxtest::Usuario &d) {
+        QCOMPARE(d.w<QLineEdit>("QXODIDDOC")->text(), QStringLiteral("1"));
+        d.click("Boton(1)");
+    });
+    p.u.click("Boton(0)");
+}
+
+void TstDocumentos::validar_data()
+{
+    QTest::addColumn<int>("hecho");
+    QTest::addColumn<QString>("cambio");   // statement on the stored application
+    QTest::addColumn<QString>("campo");    // field reported; "" when valid
+    QTest::addColumn<int>("titulo");
+    QTest::addColumn<int>("texto");
+    QTest::newRow("5.1 complete") << 1 << "" << "" << 0 << 0;
+    QTest::newRow("5.1 surface 0") << 1 << "QXPR51SUP = 0" << "QXPR51SUP" << 6005 << 5005;
+    QTest::newRow("5.2 empty address") << 2 << "QXPR52DIR = ''" << "QXPR52DIR" << 6005 << 5005;
+    QTest::newRow("5.3 workers 0") << 3 << "QXPR53TRA = 0" << "QXPR53TRA" << 6004 << 5005;
+    QTest::newRow("5.3 rent 0, works 100") << 3 << "QXPR53IFA = 0, QXPR53IFO = 100" << "" << 0 << 0;
+    QTest::newRow("5.3 both 0") << 3 << "QXPR53IFA = 0, QXPR53IFO = 0" << "QXPR53IFA" << 6005 << 5014;
+    QTest::newRow("5.1 blanks") << 1 << "QXPR51WQN = '  '" << "" << 0 << 0;
+}
+
+// "Validar, Grabar y Salir": a complete application is stored validated with the other facts
+// emptied; a failing one is told, the question is answered no: page 5 stays and nothing is stored.
+void TstDocumentos::validar()
+{
+    QFETCH(int, hecho);
+    QFETCH(QString, cambio);
+    QFETCH(QString, campo);
+    QFETCH(int, titulo);
+    QFETCH(int, texto);
+    ProgramaWQ p(wqtest::Solicitud(hecho) + (cambio.isEmpty() ? QString() : "UPDATE DBQXWQPR SET " + cambio + ";"));
+    QVERIFY(p.ok);
+    p.modificar();
+    p.hastaPagina(5);
+    p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
+    p.u.click("Boton(1)");
+    if (campo.isEmpty()) {
+        QCOMPARE(p.textos(), QStringList());
+        QCOMPARE(p.numeroPagina(), 0);
+        QVERIFY(p.barraActiva());
+        QCOMPARE(p.valor("SELECT QXPRVALIDADO FROM DBQXWQPR"), QStringLiteral("1"));
+        // Only the chosen fact keeps data.
+        const int otros = p.e.cuenta(QStringLiteral("BASWQ"),
+                                     QStringLiteral("SELECT (ifnull(QXPR51WQN, '') <> '') + (ifnull(QXPR52WQN, '') <> '')"
+                                                    " + (ifnull(QXPR53DIR, '') <> '') FROM DBQXWQPR"));
+        QCOMPARE(otros, 1);
+        return;
+    }
+    QCOMPARE(p.textos(), (QStringList{Carga_Texto(texto), Carga_Texto(5200)}));
+    QCOMPARE(p.e.msg().mostrados().at(0).titulo, Carga_Texto(titulo));
+    QCOMPARE(p.e.msg().mostrados().at(1).titulo, Carga_Texto(6005));
+    QCOMPARE(p.e.msg().mostrados().at(1).botones, int(clsMensaje::SiNo));
+    QCOMPARE(p.numeroPagina(), 5);
+    QCOMPARE(p.valor("SELECT QXPRVALIDADO || QXPR51WQN || QXPR52WQN FROM DBQXWQPR"),
+             QStringLiteral("0WUQUEN ARRIGORRIAWUQUEN ERLEIBIDE"));
+    p.u.click("Boton(0)");
+}
+
+// Answered yes, the failing field is shown on page 3 with the focus, after the page's own first
+// box had it; after correcting it the next failure is the next field.
+void TstDocumentos::validarCorregirAhora()
+{
+    ProgramaWQ p(wqtest::Solicitud(1) + QStringLiteral("UPDATE DBQXWQPR SET QXPR51SUP = 0, QXPR51IMF = 0;"));
+    QVERIFY(p.ok);
+    p.modificar();
+    p.hastaPagina(5);
+    p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
+    p.u.click("Boton(1)");
+    QCOMPARE(p.numeroPagina(), 3);
+    QTRY_COMPARE(Foco(), QStringLiteral("QXPR51SUP"));
+    QCOMPARE(p.valor("SELECT QXPRVALIDADO || QXPR51SUP FROM DBQXWQPR"), QStringLiteral("00.0"));
+    p.u.escribir("QXPR51SUP", "95");
+    p.hastaPagina(5);
+    p.e.msg().limpiar();
+    p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
+    p.u.click("Boton(1)");
+    QCOMPARE(p.numeroPagina(), 3);
+    QTRY_COMPARE(Foco(), QStringLiteral("QXPR51IMF"));
+    QCOMPARE(p.textos(), (QStringList{Carga_Texto(5005), Carga_Texto(5200)}));
+    p.u.escribir("QXPR51IMF", "100");
+    p.hastaPagina(5);
+    p.u.click("Boton(1)");
+    QCOMPARE(p.numeroPagina(), 0);
+    QCOMPARE(p.valor("SELECT QXPRVALIDADO || '|' || QXPR51SUP || '|' || QXPR51IMF FROM DBQXWQPR"),
+             QStringLiteral("1|95.0|100.0"));
+}
+
+// The draft: the template of the programme, the business-centre and general databases, the
+// documents subreport on the business-centre one, the draft mark and the entity's selection.
+void TstDocumentos::imprimir()
+{
+    ProgramaWQ p(wqtest::Solicitud(1, true) + QStringLiteral(
+        "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 1, 1, 'ESCRITURAS');"));
+    QVERIFY(p.ok);
+    p.v->Pulsar(QStringLiteral("IMPRIMIR"));
+    QCOMPARE(p.textos(), QStringList());
+    QCOMPARE(p.e.impresiones().jobs.size(), 1);
+    const report::PrintJob &job = p.e.impresiones().jobs.first();
+    QCOMPARE(job.result, 0);
+    QCOMPARE(job.reportName(), QStringLiteral("WUQEN"));
+    QCOMPARE(job.dataFiles.value(0), p.e.carpeta().base(QStringLiteral("BASWQ")));
+    QCOMPARE(job.dataFiles.value(1), p.e.carpeta().base(QStringLiteral("BASGEN")));
+    QCOMPARE(job.subreportDataFiles.value(QStringLiteral("Documentos")).value(0),
+             p.e.carpeta().base(QStringLiteral("BASWQ")));
+    QVERIFY(job.subreportDataFiles.value(QStringLiteral("Entidad")).isEmpty());
+    QCOMPARE(job.formula(QStringLiteral("Borrador")), QStringLiteral("1"));
+    QCOMPARE(job.destination, 1);
+    QVERIFY(job.selectionFormula.contains(QStringLiteral("' 12345674'")));
+    const QString texto = qxtest::pdfText(job.outputFile);
+    for (const char *visto : {"BORRADOR", "Talleres Ondarra", "WUQUEN ARRIGORRIA", "ESCRITURAS"})
+        QVERIFY2(texto.contains(QLatin1String(visto), Qt::CaseInsensitive), visto);
+    QVERIFY(p.barraActiva());
+}
+
+// A failed print is told with the family's name as title; an entity without an application still
+// runs the report.
+void TstDocumentos::imprimirFalla()
+{
+    ProgramaWQ p;
+    QVERIFY(p.ok);
+    p.e.impresiones().failRun(0, 20545);
+    p.v->Pulsar(QStringLiteral("IMPRIMIR"));
+    QCOMPARE(p.textos(), QStringList{Carga_Texto(5016) + u'\r' + Carga_Texto(5017)});
+    QCOMPARE(p.e.msg().ultimo().titulo, QStringLiteral("Quexora"));
+    p.e.msg().limpiar();
+    p.v->Pulsar(QStringLiteral("IMPRIMIR"));
+    QCOMPARE(p.e.impresiones().jobs.size(), 2);
+    QVERIFY(p.e.impresiones().jobs.at(1).selectionFormula.contains(QStringLiteral("QXPRDISCRIMI")));
+    // A template that is missing fails the same way.
+    QFile::remove(p.e.dir() + QStringLiteral("/Informes"));
+    p.v->Pulsar(QStringLiteral("IMPRIMIR"));
+    QCOMPARE(p.textos(), QStringList{Carga_Texto(5016) + u'\r' + Carga_Texto(5017)});
+}
+
+// An application typed and clicked through the five pages, validated, printed and opened again
+// unchanged.
+void TstDocumentos::deComienzoAFin()
+{
+    ProgramaWQ p;
+    QVERIFY(p.ok);
+    p.nueva(QStringLiteral("N"));
+    p.u.click("QXPRCONS01");
+    p.u.click("QXPRCONS04");
+    p.u.click("Boton(1)");
+    p.u.click("QXPRHESUBV03");
+    p.u.click("Boton(1)");
+    p.u.escribir("QXPR53DIR", "Industrialdea 5, pabiloia 2");
+    p.u.escribir("QXPR53MUN", "20069");
+    p.u.escribir("QXPR53FPA", "2003");
+    QCOMPARE(p.u.texto("QXPR53MUNDES"), QStringLiteral("ONDARRETA"));
+    p.u.escribir("QXPR53VOL", "120000");
+    p.u.escribir("QXPR53IAE", "15/6/2003");
+    p.u.escribir("QXPR53TRA", "3");
+    p.u.escribir("QXPR53SOC", "2");
+    p.u.escribir("QXPR53FCA", "1/7/03");
+    p.u.escribir("QXPR53IFA", "4800");
+    p.u.escribir("QXPR53IFO", "1200,5");
+    p.u.enfocar("QXPR53DIR");
+    QCOMPARE(p.u.texto("TOTAL"), QStringLiteral("6000,5"));
+    p.u.click("Boton(1)");
+    p.u.w<QPlainTextEdit>("QXPRCOMEN")->setPlainText(QStringLiteral("Ohar bat"));
+    p.u.click("Boton(1)");
+    p.pestana(2);
+    p.conDialogo("Boton(4)", [](qxtest::Usuario &d) { Describir(d, QStringLiteral("Plan de empresa")); });
+    p.u.click("Boton(1)");
+    QCOMPARE(p.textos(), QStringList());
+    QCOMPARE(p.numeroPagina(), 0);
+    const QString consulta = QStringLiteral(
+        "SELECT QXPRSITEMP || QXPRCONS01 || QXPRCONS04 || QXPRHESUBV03 || '|' || QXPR53DIR || '|' || QXPR53MUN"
+        " || '|' || QXPR53FPA || '|' || QXPR53VOL || '|' || QXPR53IAE || '|' || QXPR53TRA || QXPR53SOC || '|'"
+        " || QXPR53FCA || '|' || QXPR53IFA || '|' || QXPR53IFO || '|' || QXPRCOMEN || '|' || QXPRVALIDADO"
+        " FROM DBQXWQPR");
+    const QString guardado = p.valor(consulta);
+    QCOMPARE(guardado, QStringLiteral("N111|Industrialdea 5, pabiloia 2|20069|2003|120000.0|2003-06-15|32|"
+                                      "2003-07-01|4800.0|1200.5|Ohar bat|1"));
+    p.proyectos([](qxtest::Usuario &d) {
+        QCOMPARE(d.w<QLabel>("Etiqueta(2)")->text(), Carga_Texto(75).toUpper());
+        d.click("Boton(3)");
+    });
+    p.v->Pulsar(QStringLiteral("IMPRIMIR"));
+    QCOMPARE(p.e.impresiones().jobs.size(), 1);
+    const QString texto = qxtest::pdfText(p.e.impresiones().jobs.first().outputFile);
+    for (const char *visto : {"Industrialdea 5, pabiloia 2", "ONDARRETA", "Plan de empresa", "Ohar bat"})
+        QVERIFY2(texto.contains(QLatin1String(visto)), visto);
+    // Opened again and walked through unchanged, it is stored as it was (but not validated).
+    p.modificar();
+    QVERIFY(p.u.w<QCheckBox>("QXPRCONS04")->isChecked());
+    p.hastaPagina(3);
+    QCOMPARE(p.u.texto("QXPR53IFO"), QStringLiteral("1.200,5"));
+    QCOMPARE(p.u.texto("QXPR53IAE"), QStringLiteral("15/06/2003"));
+    QCOMPARE(p.u.texto("QXPR53MUNDES"), QStringLiteral("ONDARRETA"));
+    p.hastaPagina(5);
+    p.u.click("Boton(1)");
+    QCOMPARE(p.valor(consulta), guardado);
+    QCOMPARE(p.textos(), QStringList());
+}
+
+QTEST_MAIN(TstDocumentos)
+#include "tst_documentos.moc"

@@ -1,0 +1,83 @@
+#include "platform/ui/CajaCifra.h"
+#include "libs/common/ModCad.h"
+#include "libs/common/Numeros.h"
+#include "platform/ui/Campos.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace CajaCifra {
+
+namespace {
+
+bool otraVentana(QEvent *e)
+{
+    const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+}
+
+class Cifra : public QObject {
+public:
+    Cifra(QLineEdit *caja, Campos::Filtro filtro) : QObject(caja), m_filtro(filtro) {}
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        auto *caja = static_cast<QLineEdit *>(o);
+        if (e->type() == QEvent::FocusIn && !otraVentana(e)) {
+            caja->setText(ModCad::Quita_Puntos(caja->text()));
+        } else if (e->type() == QEvent::FocusOut && !otraVentana(e)) {
+            // Whatever reached the box by a way the key filter does not see leaves it as a number.
+            const QString t = ModCad::Formatea_Importe(
+                Campos::Filtrar_Texto(m_filtro, ModCad::Quita_Puntos(caja->text()), QString()));
+            caja->setText(t.isEmpty() ? QStringLiteral("0") : t);
+        }
+        return false;
+    }
+
+private:
+    Campos::Filtro m_filtro;
+};
+
+} // namespace
+
+void Instalar(QLineEdit *caja, Clase clase, int longitud)
+{
+    const Campos::Filtro filtro = clase == Clase::Importe ? Campos::Filtro::Importe : Campos::Filtro::Digitos;
+    caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Campos::Resaltar(caja, true);
+    Campos::Filtrar(caja, filtro, longitud);
+    // Installed last, so it runs first: the dots are gone before the text is selected.
+    caja->installEventFilter(new Cifra(caja, filtro));
+}
+
+QString Texto_Plano(double valor)
+{
+    if (!std::isfinite(valor))
+        return QStringLiteral("0");
+    QString t = QString::number(valor, 'f', 10);
+    if (t.contains(u'.')) {
+        while (t.endsWith(u'0'))
+            t.chop(1);
+        if (t.endsWith(u'.'))
+            t.chop(1);
+    }
+    if (t == u"-0")
+        t = QStringLiteral("0");
+    return t.replace(u'.', u',');
+}
+
+QString Texto(double valor)
+{
+    return ModCad::Formatea_Importe(Texto_Plano(valor));
+}
+
+double Valor(const QString &texto)
+{
+    bool ok = false;
+    const double v = Numeros::Leer_Numero(texto, &ok);
+    return ok ? v : 0.0;
+}
+
+} // namespace CajaCifra
