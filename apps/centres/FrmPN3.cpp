@@ -68,9 +68,13 @@ void FrmPN3::Construir_Seccion(int s)
 {
     auto *marco = new QFrame;
     marco->setObjectName(QStringLiteral("Frame(%1)").arg(s));
+    // Columns: the sub-heading of a group of rows, the row's text, its box, the euro sign or the
+    // search button, the municipality's name.
     auto *rejilla = new QGridLayout(marco);
-    rejilla->setVerticalSpacing(3);
-    rejilla->setColumnStretch(3, 1);
+    rejilla->setVerticalSpacing(2);
+    rejilla->setColumnMinimumWidth(0, 150);
+    rejilla->setColumnStretch(1, 1);
+    rejilla->setColumnStretch(4, 1);
     int fila = 0;
     // Only the section of the chosen fact gets its heading.
     QLabel *cabecera = new QLabel(marco);
@@ -81,36 +85,45 @@ void FrmPN3::Construir_Seccion(int s)
     cabecera->setFont(negrita);
     if (ModProyecto::Hecho(g.gtProyecto) == s + 1)
         cabecera->setText(Carga_Texto(16 + s));
-    rejilla->addWidget(cabecera, fila++, 0, 1, 4);
+    rejilla->addWidget(cabecera, fila++, 0, 1, 5);
+    QLabel *grupo = nullptr;
+    int inicioGrupo = 0;
+    auto cerrarGrupo = [&] {
+        if (grupo)
+            rejilla->addWidget(grupo, inicioGrupo, 0, std::max(1, fila - inicioGrupo), 1, Qt::AlignTop);
+    };
     for (const Fila &f : Filas(s)) {
         auto *etiqueta = new QLabel(Carga_Texto(f.texto), marco);
         etiqueta->setWordWrap(true);
         if (!f.campo) {
+            cerrarGrupo();
             QFont subrayada = etiqueta->font();
             subrayada.setUnderline(true);
             etiqueta->setFont(subrayada);
-            rejilla->addWidget(etiqueta, fila++, 0, 1, 4);
+            etiqueta->setFixedWidth(150);
+            grupo = etiqueta;
+            inicioGrupo = fila;
             continue;
         }
         auto *caja = new QLineEdit(marco);
         caja->setObjectName(QLatin1String(f.campo));
         etiqueta->setBuddy(caja);
         m_cajas.insert(caja->objectName(), caja);
-        rejilla->addWidget(etiqueta, fila, 0);
+        rejilla->addWidget(etiqueta, fila, 1);
         const bool numero = f.clase == Clase::Cuenta || f.clase == Clase::Importe;
-        const int ancho = numero ? 110 : f.clase == Clase::Texto ? (f.longitud > 50 ? 420 : 220)
-                          : f.clase == Clase::Codigo ? 60 : f.clase == Clase::Anio ? 60 : 100;
+        const int ancho = numero ? 110 : f.clase == Clase::Texto ? (f.longitud > 50 ? 300 : 160)
+                          : f.clase == Clase::Fecha ? 100 : 60;
         caja->setFixedWidth(ancho);
-        rejilla->addWidget(caja, fila, 1, 1, f.clase == Clase::Texto ? 3 : 1, Qt::AlignLeft);
+        rejilla->addWidget(caja, fila, 2, 1, f.clase == Clase::Texto ? 3 : 1, Qt::AlignLeft);
         if (f.clase == Clase::Importe)
-            rejilla->addWidget(new QLabel(QStringLiteral("€"), marco), fila, 2);
+            rejilla->addWidget(new QLabel(QStringLiteral("€"), marco), fila, 3);
         if (f.clase == Clase::Codigo)
             Construir_Municipio(s - 1, marco, rejilla, fila);
         Instalar_Reglas(caja, f, s);
         ++fila;
     }
     if (s == 2) {
-        rejilla->addWidget(new QLabel(Carga_Texto(83), marco), fila, 0);
+        rejilla->addWidget(new QLabel(Carga_Texto(83), marco), fila, 1);
         m_total = new QLineEdit(marco);
         m_total->setObjectName(QStringLiteral("TOTAL"));
         m_total->setReadOnly(true);
@@ -120,13 +133,14 @@ void FrmPN3::Construir_Seccion(int s)
         Campos::Colorear(m_total, Campos::kColorBloqueado);
         auto *euro = new QLabel(QStringLiteral("€"), marco);
         euro->setStyleSheet(QStringLiteral("color: grey;"));
-        rejilla->addWidget(m_total, fila, 1);
-        rejilla->addWidget(euro, fila++, 2);
+        rejilla->addWidget(m_total, fila, 2);
+        rejilla->addWidget(euro, fila++, 3);
     }
+    cerrarGrupo();
     // The information row, shown while a box with an information text has the focus.
     m_filaInfo[s] = new QWidget(marco);
     auto *info = new QHBoxLayout(m_filaInfo[s]);
-    info->setContentsMargins(0, 6, 0, 0);
+    info->setContentsMargins(0, 4, 0, 0);
     auto *titulo = new QLabel(Carga_Texto(29), m_filaInfo[s]);
     titulo->setObjectName(QStringLiteral("Etiqueta"));
     m_info[s] = new QLineEdit(m_filaInfo[s]);
@@ -139,7 +153,7 @@ void FrmPN3::Construir_Seccion(int s)
     info->addWidget(titulo);
     info->addWidget(m_info[s], 1);
     m_filaInfo[s]->hide();
-    rejilla->addWidget(m_filaInfo[s], fila++, 0, 1, 4);
+    rejilla->addWidget(m_filaInfo[s], fila++, 0, 1, 5);
     rejilla->setRowStretch(fila, 1);
 
     m_marco[s] = new QScrollArea(m_contenido);

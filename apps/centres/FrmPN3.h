@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 
+class QGridLayout;
 class QLineEdit;
 class QScrollArea;
 
@@ -49,7 +50,7 @@ private:
     void Calcular_Total();
 
     // Municipality of the work centre (FrmPN3Municipio.cpp); `m` is 0 for 5.2, 1 for 5.3.
-    void Construir_Municipio(int m, QWidget *marco, class QGridLayout *rejilla, int fila);
+    void Construir_Municipio(int m, QWidget *marco, QGridLayout *rejilla, int fila);
     bool Comprobar_Codigo(int m);
     void Buscar_Municipio(int m);
 

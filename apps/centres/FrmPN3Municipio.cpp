@@ -25,9 +25,9 @@ void FrmPN3::Construir_Municipio(int m, QWidget *marco, QGridLayout *rejilla, in
     m_nombre[m]->setReadOnly(true);
     m_nombre[m]->setFocusPolicy(Qt::NoFocus);
     m_nombre[m]->setStyleSheet(QStringLiteral("color: blue;"));
-    m_nombre[m]->setFixedWidth(300);
-    rejilla->addWidget(buscar, fila, 2);
-    rejilla->addWidget(m_nombre[m], fila, 3, Qt::AlignLeft);
+    m_nombre[m]->setMinimumWidth(160);
+    rejilla->addWidget(buscar, fila, 3);
+    rejilla->addWidget(m_nombre[m], fila, 4);
 }
 
 bool FrmPN3::Comprobar_Codigo(int m)

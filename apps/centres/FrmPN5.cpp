@@ -10,9 +10,11 @@
 #include "platform/ui/clsMensaje.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -61,7 +63,7 @@ FrmPN5::FrmPN5(PaginasWQ &paginas) : PaginaWQ(5, 53, paginas)
         documento(Criterios().at(i), i, 55 + i, criterios, c0);
     c0->addStretch(1);
     c0->addWidget(Plazo(18, criterios));
-    m_pestanas->addTab(criterios, Carga_Texto(54));
+    m_pestanas->addTab(criterios, QString());
 
     auto *hechos = new QWidget;
     auto *c1 = new QVBoxLayout(hechos);
@@ -79,12 +81,13 @@ FrmPN5::FrmPN5(PaginasWQ &paginas) : PaginaWQ(5, 53, paginas)
     }
     c1->addStretch(1);
     c1->addWidget(Plazo(19, hechos));
-    m_pestanas->addTab(hechos, Carga_Texto(60));
+    m_pestanas->addTab(hechos, QString());
 
     auto *otros = new QWidget;
     auto *c2 = new QVBoxLayout(otros);
     m_grid = new GridEX(otros);
     m_grid->setObjectName(QStringLiteral("GridOD"));
+    m_grid->installEventFilter(this);
     c2->addWidget(m_grid, 1);
     auto *fila = new QHBoxLayout;
     const char *textos[3] = {"Nuevo", "Modificar", "Borrar"};
@@ -96,7 +99,19 @@ FrmPN5::FrmPN5(PaginasWQ &paginas) : PaginaWQ(5, 53, paginas)
     }
     fila->addStretch(1);
     c2->addLayout(fila);
-    m_pestanas->addTab(otros, Carga_Texto(74));
+    m_pestanas->addTab(otros, QString());
+    // The captions are too long for one line: each tab carries its caption as a label of several
+    // lines (a click on it is a click on the tab).
+    const int captions[3] = {54, 60, 74};
+    for (int t = 0; t < 3; ++t) {
+        auto *texto = new QLabel(Carga_Texto(captions[t]));
+        texto->setObjectName(QStringLiteral("Pestana(%1)").arg(t));
+        texto->setWordWrap(true);
+        texto->setAttribute(Qt::WA_TransparentForMouseEvents);
+        texto->setFixedWidth(220);
+        texto->setFixedHeight(texto->heightForWidth(220));
+        m_pestanas->tabBar()->setTabButton(t, QTabBar::LeftSide, texto);
+    }
 
     // Only the documents of the chosen fact show.
     const int hecho = ModProyecto::Hecho(g.gtProyecto);
@@ -157,10 +172,22 @@ void FrmPN5::pm_Cargar_Grid()
                                                          QStringLiteral("QXODIDPRO"), QStringLiteral("QXODIDDOC")});
     for (int col = 1; col <= 10 && col <= m_grid->columnas(); ++col)
         m_grid->setColumnaVisible(col, false);
-    if (m_grid->columnas() >= 11) {
+    if (m_grid->columnas() >= 11)
         m_grid->setTitulo(11, Carga_Texto(79));
+    Ancho_Descripcion();
+}
+
+void FrmPN5::Ancho_Descripcion()
+{
+    if (m_grid->columnas() >= 11)
         m_grid->setAnchoPixeles(11, std::max(100, m_grid->width() - Ventanas::Twips_A_Pixeles(300)));
-    }
+}
+
+bool FrmPN5::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_grid && evento->type() == QEvent::Resize)
+        Ancho_Descripcion();
+    return PaginaWQ::eventFilter(objeto, evento);
 }
 
 void FrmPN5::pm_Estado_Botones()

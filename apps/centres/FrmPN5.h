@@ -24,11 +24,14 @@ protected:
     void pm_Cargar_Datos() override;
     void pm_Recoger_Datos() override;
     void Boton_Click(int indice) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void pm_Cargar_Grid();
     void pm_Estado_Botones();
     void pm_Estado_Boton(int indice, bool activo);
+    // The description takes the list's width.
+    void Ancho_Descripcion();
     void Validar_Grabar_Y_Salir();
     void Documento(const QString &modo);
     void Borrar_Documento();

@@ -76,23 +76,6 @@ void Limpiar_Otros_Hechos(T_clsWQ &p)
             pg_Inicializar_Gastos(p, QString::number(otro));
 }
 
-QString Valor_Campo(const T_clsWQ &p, const QString &campo)
-{
-    QString valor;
-    p.Visita([&](const QString &nombre, Tipo_Campo, const auto &v) {
-        if (nombre != campo)
-            return;
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, QString>)
-            valor = v;
-        else if constexpr (std::is_same_v<T, bool>)
-            valor = v ? QStringLiteral("1") : QStringLiteral("0");
-        else
-            valor = QString::number(v);
-    });
-    return valor;
-}
-
 bool Sin_Dato(const T_clsWQ &p, const QString &campo)
 {
     bool vacio = false;

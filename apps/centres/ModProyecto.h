@@ -31,9 +31,8 @@ struct Fallo {
 // None when the application is complete. With no fact chosen the fact itself is missing.
 std::optional<Fallo> Valida_Proyecto(const T_clsWQ &p);
 
-// A field's value as text (numbers in plain text), and whether it counts as not given: an empty
-// text or a number 0 (a text of blanks is given).
-QString Valor_Campo(const T_clsWQ &p, const QString &campo);
+// Whether a field counts as not given: an empty text, a number 0 or a flag not set (a text of
+// blanks is given).
 bool Sin_Dato(const T_clsWQ &p, const QString &campo);
 
 } // namespace ModProyecto

@@ -7,7 +7,9 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 using ModUtil::Carga_Texto;
 
@@ -16,28 +18,35 @@ PaginaWQ::PaginaWQ(int numero, int titulo, PaginasWQ &paginas)
 {
     setObjectName(QStringLiteral("FrmPN%1").arg(numero));
     resize(788, 504);
+    auto *columna = new QVBoxLayout(this);
+    columna->setContentsMargins(8, 4, 8, 8);
+    columna->setSpacing(6);
     m_lblProyecto = new QLabel(this);
     m_lblProyecto->setObjectName(QStringLiteral("LblProyecto"));
-    m_lblProyecto->setGeometry(12, 4, 600, 20);
     QFont negrita = m_lblProyecto->font();
     negrita.setBold(true);
     m_lblProyecto->setFont(negrita);
     m_lblProyecto->setStyleSheet(QStringLiteral("color: #000080;"));
+    columna->addWidget(m_lblProyecto);
     m_barra = new BarraQK2(this);
-    m_barra->setObjectName(QStringLiteral("BarraQK2"));
-    m_barra->setGeometry(0, 26, 788, 34);
+    m_barra->setFixedHeight(30);
     m_barra->setTitulo(QStringLiteral(" %1 / 5 ").arg(numero) + Carga_Texto(titulo));
+    columna->addWidget(m_barra);
     m_contenido = new QFrame(this);
     m_contenido->setObjectName(QStringLiteral("EtiquetaPag2"));
     m_contenido->setFrameShape(QFrame::StyledPanel);
-    m_contenido->setGeometry(8, 64, 772, 390);
+    columna->addWidget(m_contenido, 1);
     // Left to right: Anterior, Grabar y Salir, Salir sin Grabar, Siguiente.
+    auto *fila = new QHBoxLayout;
+    columna->addLayout(fila);
     const int textos[4] = {9011, numero == 5 ? 9012 : 9004, 9003, 9008};
-    const int x[4] = {372, 624, 8, 200};
-    for (int i = 0; i < 4; ++i) {
+    for (int i : {2, 3, 0, 1}) {
         QPushButton *b = Boton(i);
         b->setText(Carga_Texto(textos[i]));
-        b->setGeometry(x[i], 462, i == 1 && numero == 5 ? 156 : 150, 34);
+        b->setMinimumSize(150, 34);
+        fila->addWidget(b);
+        if (i != 1)
+            fila->addStretch(1);
     }
     Boton(2)->setVisible(numero > 1);
     // Leaving without saving checks nothing: a click on it does not leave the box being typed in.
@@ -66,7 +75,6 @@ QLabel *PaginaWQ::Etiqueta(int indice, QWidget *padre, const QString &texto)
 
 void PaginaWQ::Activar()
 {
-    m_barra->Ajustar_Ancho();
     if (const QString tipo = g.Tipo_Empresa(); !tipo.isEmpty())
         m_lblProyecto->setText(tipo);
     pm_Cargar_Datos();

@@ -40,6 +40,13 @@ inline void EnDialogo(std::function<void(qxtest::Usuario &)> pasos)
     espera->start();
 }
 
+// Name of the control that has the focus; empty for none.
+inline QString Foco()
+{
+    QWidget *w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
 // The program's folder, with the test entity (and what `sql` adds to the business-centre
 // database), the program started and shown.
 struct ProgramaWQ {

@@ -17,15 +17,10 @@
 #include <QTabWidget>
 
 using ModUtil::Carga_Texto;
+using wqtest::Foco;
 using wqtest::ProgramaWQ;
 
 namespace {
-
-QString Foco()
-{
-    QWidget *w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-}
 
 // Types a description in the open other-document dialog and accepts it.
 void Describir(qxtest::Usuario &d, const QString &texto)

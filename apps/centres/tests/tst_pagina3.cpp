@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 using ModUtil::Carga_Texto;
+using wqtest::Foco;
 using wqtest::ProgramaWQ;
 
 namespace {
@@ -30,12 +31,6 @@ void Hasta_Pagina3(ProgramaWQ &p, int hecho)
 QString Mensaje(int titulo, int texto)
 {
     return Carga_Texto(titulo) + QStringLiteral(" / ") + Carga_Texto(texto);
-}
-
-QString Foco()
-{
-    QWidget *w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
 }
 
 QStringList Mostrados(const ProgramaWQ &p)
