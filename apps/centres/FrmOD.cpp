@@ -14,24 +14,23 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
-#include <QTextDocument>
 
 using ModUtil::Carga_Texto;
 
 namespace {
 
 // A several-line box that takes no more than `longitud` characters: what is typed or pasted
-// beyond is cut off where it went in.
+// beyond is cut off where it went in (it ends at the cursor), once the change is done.
 void Limitar(QPlainTextEdit *caja, int longitud)
 {
-    QTextDocument *doc = caja->document();
-    QObject::connect(doc, &QTextDocument::contentsChange, caja, [caja, doc, longitud](int pos, int, int anadidos) {
+    QObject::connect(caja, &QPlainTextEdit::textChanged, caja, [caja, longitud] {
         const int sobra = int(caja->toPlainText().size()) - longitud;
-        if (sobra <= 0 || anadidos <= 0)
+        if (sobra <= 0)
             return;
-        QTextCursor c(doc);
-        c.setPosition(pos + anadidos - std::min(sobra, anadidos));
-        c.setPosition(pos + anadidos, QTextCursor::KeepAnchor);
+        QTextCursor c = caja->textCursor();
+        const int fin = c.position();
+        c.setPosition(std::max(0, fin - sobra));
+        c.setPosition(fin, QTextCursor::KeepAnchor);
         c.removeSelectedText();
         QApplication::beep();
     });
