@@ -150,6 +150,6 @@ void FrmProy::Borrar()
 
 void FrmProy::Pantalla_Principal()
 {
-    m_ventana.Estado_Barra(true);
+    // The main window enables its toolbar again as the window closes.
     reject();
 }

@@ -11,7 +11,7 @@ struct ModVarCon;
 // The entity's one application: its state, and the way to create it (with its company type),
 // open it, delete it or go back to the main window. Closed by "Nuevo" or "Modificar" with the
 // working application ready for page 1 (the dialog's answer is Accepted), or by "Pantalla
-// Principal" (Rejected).
+// Principal" or Escape (Rejected).
 class FrmProy : public QDialog {
     Q_OBJECT
 public:

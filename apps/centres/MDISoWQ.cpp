@@ -38,6 +38,8 @@ void MDISoWQ::Barra_ButtonClick(const QString &clave)
         FrmProy ventana(m_g, *this);
         if (ventana.exec() == QDialog::Accepted)
             m_paginas.Mostrar(1);
+        else
+            Estado_Barra(true); // "Pantalla Principal", or the window dismissed by its key
     } else if (clave == u"IMPRIMIR") {
         mtImprimir();
     } else {

@@ -5,6 +5,7 @@
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Ventanas.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QHBoxLayout>
@@ -99,6 +100,14 @@ void PaginaWQ::Boton_Click(int indice)
     default:
         break;
     }
+}
+
+void PaginaWQ::closeEvent(QCloseEvent *evento)
+{
+    if (m_cierre)
+        evento->accept();
+    else
+        evento->ignore();
 }
 
 void PaginaWQ::Grabar_Y_Salir()

@@ -21,6 +21,8 @@ public:
     // The page shown: its company type line and its boxes from the working application.
     virtual void Activar();
     void Pulsar_Boton(int indice) { Boton_Click(indice); }
+    // Only the walk through the pages closes a page: it is left through its buttons.
+    void Permitir_Cierre() { m_cierre = true; }
 
 protected:
     virtual void pm_Cargar_Datos() = 0;
@@ -30,6 +32,7 @@ protected:
     // Copies the page into the working application and stores it, not validated; the page closes
     // once it is stored and stays, with what was typed, when it could not be.
     void Grabar_Y_Salir();
+    void closeEvent(QCloseEvent *evento) override;
     // A button of the page, created on first use (0..3 are the frame's).
     QPushButton *Boton(int indice);
     QLabel *Etiqueta(int indice, QWidget *padre, const QString &texto = {});
@@ -42,5 +45,6 @@ protected:
 
 private:
     int m_numero;
+    bool m_cierre = false;
     QList<QPushButton *> m_botones;
 };

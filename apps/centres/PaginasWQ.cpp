@@ -77,6 +77,7 @@ void PaginasWQ::Cerrar(PaginaWQ *pagina)
     // so its leaving check does not run.
     if (QWidget *foco = QApplication::focusWidget(); foco && pagina->isAncestorOf(foco))
         foco->clearFocus();
+    pagina->Permitir_Cierre();
     // The page goes at once from the list of screens; it is deleted once its event ends.
     if (auto *s = qobject_cast<QMdiSubWindow *>(pagina->parentWidget()))
         s->close();

@@ -55,6 +55,9 @@ void TstSolicitud::sinSolicitud()
     QVERIFY(visto);
     QVERIFY(p.barraActiva());
     QCOMPARE(p.numeroPagina(), 0);
+    // Dismissed by its key, the window gives the toolbar back all the same.
+    p.proyectos([](qxtest::Usuario &d) { QTest::keyClick(d.ventana(), Qt::Key_Escape); });
+    QVERIFY(p.barraActiva());
 }
 
 void TstSolicitud::nuevaSinTipo()
@@ -90,6 +93,9 @@ void TstSolicitud::nuevaGrabarPagina1()
     QCOMPARE(p.numeroPagina(), 1);
     QCOMPARE(p.filas("DBQXWQPR"), 0);
     QVERIFY(!p.barraActiva());
+    // A page is left only through its buttons.
+    p.pagina()->parentWidget()->close();
+    QCOMPARE(p.numeroPagina(), 1);
     QCOMPARE(p.u.w<QLabel>("LblProyecto")->text(), Carga_Texto(tipo == u"N" ? 4 : 5));
     QVERIFY(p.u.w<QPushButton>("Boton(2)")->isHidden()); // no "Anterior" on page 1
     for (int i = 1; i <= 6; ++i)
