@@ -17,6 +17,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace wq04 {
+
 namespace {
 
 // A several-line box that takes no more than `longitud` characters: what is typed or pasted
@@ -152,3 +154,5 @@ void FrmOD::Aceptar()
     m_otraDOC = m_numero->text();
     accept();
 }
+
+} // namespace wq04

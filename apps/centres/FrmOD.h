@@ -5,6 +5,9 @@ class GridEX;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+
+namespace wq04 {
+
 struct ModVarCon;
 
 // The description of one other document of the application, new ("NUEVA") or the list's current
@@ -36,3 +39,5 @@ private:
     QPlainTextEdit *m_descripcion;
     QLineEdit *m_numero;
 };
+
+} // namespace wq04

@@ -8,6 +8,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace wq04 {
+
 FrmPN1::FrmPN1(PaginasWQ &paginas) : PaginaWQ(1, 7, paginas)
 {
     auto *rejilla = new QGridLayout(m_contenido);
@@ -44,3 +46,5 @@ void FrmPN1::pm_Recoger_Datos()
     for (int i = 0; i < 6; ++i)
         *criterios[i] = m_criterio[i]->checkState() == Qt::Checked;
 }
+
+} // namespace wq04

@@ -3,6 +3,8 @@
 
 class QCheckBox;
 
+namespace wq04 {
+
 // Page 1: which of the six valuation criteria of the call the applicant company meets.
 class FrmPN1 : public PaginaWQ {
     Q_OBJECT
@@ -16,3 +18,5 @@ protected:
 private:
     QCheckBox *m_criterio[6];
 };
+
+} // namespace wq04

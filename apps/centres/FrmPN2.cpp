@@ -13,6 +13,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace wq04 {
+
 FrmPN2::FrmPN2(PaginasWQ &paginas) : PaginaWQ(2, 14, paginas)
 {
     auto *columna = new QVBoxLayout(m_contenido);
@@ -65,3 +67,5 @@ void FrmPN2::Estado_Siguiente()
 {
     Boton(1)->setEnabled(m_hecho[0]->isChecked() || m_hecho[1]->isChecked() || m_hecho[2]->isChecked());
 }
+
+} // namespace wq04

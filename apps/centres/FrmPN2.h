@@ -3,6 +3,8 @@
 
 class QRadioButton;
 
+namespace wq04 {
+
 // Page 2: the one subsidised fact applied for. The third is open only to companies that are not
 // existing ones; "Siguiente" waits until a fact is chosen.
 class FrmPN2 : public PaginaWQ {
@@ -20,3 +22,5 @@ private:
     QRadioButton *m_hecho[3];
     QLabel *m_etiqueta[3];
 };
+
+} // namespace wq04

@@ -15,6 +15,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace wq04 {
+
 const QList<FrmPN3::Fila> &FrmPN3::Filas(int seccion)
 {
     using C = Clase;
@@ -213,3 +215,5 @@ void FrmPN3::pm_Recoger_Datos()
             valor = qint32(qBound(0.0, CajaCifra::Valor(caja->text()), 2147483647.0));
     });
 }
+
+} // namespace wq04

@@ -8,6 +8,8 @@ class QGridLayout;
 class QLineEdit;
 class QScrollArea;
 
+namespace wq04 {
+
 // Page 3: the data of the subsidised fact chosen on page 2, in its own section: 5.1 rent inside
 // the business centres, 5.2 relocation out of them, 5.3 rent and works outside them. Every box
 // bears the name of the record field it holds.
@@ -64,3 +66,5 @@ private:
     QLineEdit *m_codigo[2] = {};
     QLineEdit *m_nombre[2] = {};
 };
+
+} // namespace wq04

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace wq04 {
+
 void FrmPN3::Construir_Municipio(int m, QWidget *marco, QGridLayout *rejilla, int fila)
 {
     m_codigo[m] = Caja(m == 0 ? QStringLiteral("QXPR52MUN") : QStringLiteral("QXPR53MUN"));
@@ -90,3 +92,5 @@ void FrmPN3::Buscar_Municipio(int m)
     }
     m_codigo[m]->setFocus(Qt::OtherFocusReason);
 }
+
+} // namespace wq04

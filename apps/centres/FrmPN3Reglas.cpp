@@ -10,6 +10,8 @@
 
 #include <QLineEdit>
 
+namespace wq04 {
+
 void FrmPN3::Instalar_Reglas(QLineEdit *caja, const Fila &fila, int seccion)
 {
     if (fila.info)
@@ -80,3 +82,5 @@ void FrmPN3::Calcular_Total()
     m_total->setText(ReglasCampos::Texto_Total(Caja(QStringLiteral("QXPR53IFA"))->text(),
                                                Caja(QStringLiteral("QXPR53IFO"))->text()));
 }
+
+} // namespace wq04

@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+namespace wq04 {
+
 FrmPN4::FrmPN4(PaginasWQ &paginas) : PaginaWQ(4, 78, paginas)
 {
     auto *columna = new QVBoxLayout(m_contenido);
@@ -31,3 +33,5 @@ void FrmPN4::pm_Recoger_Datos()
 {
     g.gtProyecto.QXPRCOMEN = m_comentarios->toPlainText();
 }
+
+} // namespace wq04

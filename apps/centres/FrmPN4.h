@@ -3,6 +3,8 @@
 
 class QPlainTextEdit;
 
+namespace wq04 {
+
 // Page 4: the applicant's comments on the application, free text of any length.
 class FrmPN4 : public PaginaWQ {
     Q_OBJECT
@@ -16,3 +18,5 @@ protected:
 private:
     QPlainTextEdit *m_comentarios;
 };
+
+} // namespace wq04

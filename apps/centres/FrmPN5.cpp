@@ -20,6 +20,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace wq04 {
+
 namespace {
 
 const QStringList &Criterios()
@@ -283,3 +285,5 @@ void FrmPN5::Validar_Grabar_Y_Salir()
     if (g.Grabar_Proyecto(true))
         m_paginas.Terminar(this);
 }
+
+} // namespace wq04

@@ -7,6 +7,8 @@ class GridEX;
 class QCheckBox;
 class QTabWidget;
 
+namespace wq04 {
+
 // Page 5: the documents that go with the application (about the criteria, about the chosen fact)
 // and the other documents the applicant adds, written at once; from here the application is
 // validated and stored.
@@ -44,3 +46,5 @@ private:
     QHash<QString, QCheckBox *> m_documentos;
     QString m_otraDOC; // number of the other document the dialog edited or wrote
 };
+
+} // namespace wq04

@@ -15,6 +15,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace wq04 {
+
 FrmProy::FrmProy(ModVarCon &g_, MDISoWQ &ventana) : QDialog(&ventana), g(g_), m_ventana(ventana)
 {
     setObjectName(QStringLiteral("FrmProy"));
@@ -153,3 +155,5 @@ void FrmProy::Pantalla_Principal()
     // The main window enables its toolbar again as the window closes.
     reject();
 }
+
+} // namespace wq04

@@ -6,6 +6,9 @@ class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+
+namespace wq04 {
+
 struct ModVarCon;
 
 // The entity's one application: its state, and the way to create it (with its company type),
@@ -34,3 +37,5 @@ private:
     QLabel *m_estado;
     QPushButton *m_boton[4];
 };
+
+} // namespace wq04

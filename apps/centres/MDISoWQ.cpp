@@ -35,7 +35,7 @@ void MDISoWQ::Barra_ButtonClick(const QString &clave)
 {
     if (clave == u"PROYECTOS") {
         Estado_Barra(false);
-        FrmProy ventana(m_g, *this);
+        wq04::FrmProy ventana(m_g, *this);
         if (ventana.exec() == QDialog::Accepted)
             m_paginas.Mostrar(1);
         else

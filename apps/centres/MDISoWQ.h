@@ -18,8 +18,8 @@ public:
     ~MDISoWQ() override;
     static const DescripcionPrograma &Descripcion();
 
-    ModVarCon &estado() { return m_g; }
-    PaginasWQ &paginas() { return m_paginas; }
+    wq04::ModVarCon &estado() { return m_g; }
+    wq04::PaginasWQ &paginas() { return m_paginas; }
     // Prints the draft of the entity's stored application on the default printer.
     void mtImprimir();
 
@@ -27,7 +27,7 @@ protected:
     void Barra_ButtonClick(const QString &clave) override;
 
 private:
-    ModVarCon m_g;
-    PaginasWQ m_paginas;
+    wq04::ModVarCon m_g;
+    wq04::PaginasWQ m_paginas;
     std::unique_ptr<report::ReportControl> m_informe; // rptInforme
 };

@@ -1,5 +1,7 @@
 #include "apps/centres/ModProyecto.h"
 
+namespace wq04 {
+
 namespace ModProyecto {
 
 namespace {
@@ -109,3 +111,5 @@ std::optional<Fallo> Valida_Proyecto(const T_clsWQ &p)
 }
 
 } // namespace ModProyecto
+
+} // namespace wq04

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace wq04 {
+
 // Rules on the business-centre application record, free of screens.
 namespace ModProyecto {
 
@@ -36,3 +38,5 @@ std::optional<Fallo> Valida_Proyecto(const T_clsWQ &p);
 bool Sin_Dato(const T_clsWQ &p, const QString &campo);
 
 } // namespace ModProyecto
+
+} // namespace wq04

@@ -6,6 +6,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace wq04 {
+
 bool ModVarCon::Grabar_Proyecto(bool validado)
 {
     T_clsWQ registro = gtProyecto;
@@ -32,3 +34,5 @@ QString ModVarCon::Tipo_Empresa() const
         return Carga_Texto(5);
     return {};
 }
+
+} // namespace wq04

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace wq04 {
+
 // What the screens of the business-centre program share while the entity's application is open:
 // the working copy of the application and whether it has ever been stored.
 struct ModVarCon {
@@ -33,3 +35,5 @@ struct ModVarCon {
     // The company type line of the pages: text 4 or 5, or empty for another type.
     QString Tipo_Empresa() const;
 };
+
+} // namespace wq04

@@ -14,6 +14,8 @@
 
 using ModUtil::Carga_Texto;
 
+namespace wq04 {
+
 PaginaWQ::PaginaWQ(int numero, int titulo, PaginasWQ &paginas)
     : g(paginas.g()), m_paginas(paginas), m_numero(numero)
 {
@@ -117,3 +119,5 @@ void PaginaWQ::Grabar_Y_Salir()
     if (g.Grabar_Proyecto(false))
         m_paginas.Terminar(this);
 }
+
+} // namespace wq04

@@ -2,10 +2,13 @@
 #include <QWidget>
 
 class BarraQK2;
-class PaginasWQ;
 class QFrame;
 class QLabel;
 class QPushButton;
+
+namespace wq04 {
+
+class PaginasWQ;
 struct ModVarCon;
 
 // Frame of the five pages of the application: the company type line, the title strip with the
@@ -48,3 +51,5 @@ private:
     bool m_cierre = false;
     QList<QPushButton *> m_botones;
 };
+
+} // namespace wq04

@@ -10,6 +10,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+namespace wq04 {
+
 PaginaWQ *PaginasWQ::Mostrar(int pagina)
 {
     PaginaWQ *p = nullptr;
@@ -84,3 +86,5 @@ void PaginasWQ::Cerrar(PaginaWQ *pagina)
     else
         pagina->close();
 }
+
+} // namespace wq04

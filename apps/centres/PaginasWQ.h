@@ -2,8 +2,11 @@
 #include <QString>
 
 class MDISoWQ;
-class PaginaWQ;
 class QWidget;
+
+namespace wq04 {
+
+class PaginaWQ;
 struct ModVarCon;
 
 // The walk through the five pages of the application: one page at a time, built when it is shown
@@ -31,3 +34,5 @@ private:
     MDISoWQ &m_ventana;
     ModVarCon &m_g;
 };
+
+} // namespace wq04

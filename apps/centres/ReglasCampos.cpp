@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QRegularExpression>
 
+namespace wq04 {
+
 namespace ReglasCampos {
 
 std::optional<QString> Fecha_Regional(const QString &texto)
@@ -44,3 +46,5 @@ QString Texto_Total(const QString &alquiler, const QString &obras)
 }
 
 } // namespace ReglasCampos
+
+} // namespace wq04

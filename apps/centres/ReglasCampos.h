@@ -2,6 +2,8 @@
 #include <QString>
 #include <optional>
 
+namespace wq04 {
+
 // What the boxes of the fact-data page accept, free of screens.
 namespace ReglasCampos {
 
@@ -25,3 +27,5 @@ Codigo Comprobar_Codigo(const QString &texto);
 QString Texto_Total(const QString &alquiler, const QString &obras);
 
 } // namespace ReglasCampos
+
+} // namespace wq04

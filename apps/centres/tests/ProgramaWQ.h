@@ -17,6 +17,8 @@
 
 namespace wqtest {
 
+using wq04::PaginaWQ;
+
 // Runs the user's steps on the modal dialog about to open; a dialog a failed step left open is
 // closed, so the test goes on.
 inline void EnDialogo(std::function<void(qxtest::Usuario &)> pasos)

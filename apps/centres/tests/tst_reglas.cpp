@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+using namespace wq04;
 using ModProyecto::Fallo;
 
 namespace {
