@@ -1,6 +1,7 @@
 // Page 5: the documents of the criteria and of the chosen fact, the other documents and their
 // dialog, the validation; the draft print; an application made from start to end.
 #include "apps/centres/tests/ProgramaWQ.h"
+#include "platform/testsupport/TestMain.h"
 #include "libs/common/Textos.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/ui/BarraQK2.h"
@@ -435,5 +436,5 @@ void TstDocumentos::deComienzoAFin()
     QCOMPARE(p.textos(), QStringList());
 }
 
-QTEST_MAIN(TstDocumentos)
+QX_TEST(TstDocumentos)
 #include "tst_documentos.moc"

@@ -1,6 +1,7 @@
 // Page 3: the section of the chosen fact, its boxes as the user types in and leaves them, the
 // rent and works total and the municipality of the work centre.
 #include "apps/centres/tests/ProgramaWQ.h"
+#include "platform/testsupport/TestMain.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
@@ -420,5 +421,5 @@ void TstPagina3::recogeYGraba()
     QCOMPARE(p.textos(), QStringList());
 }
 
-QTEST_MAIN(TstPagina3)
+QX_TEST(TstPagina3)
 #include "tst_pagina3.moc"

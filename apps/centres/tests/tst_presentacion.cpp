@@ -2,6 +2,7 @@
 // space and no control drawn over another. The run leaves pictures of the screens in the build
 // folder.
 #include "apps/centres/tests/ProgramaWQ.h"
+#include "platform/testsupport/TestMain.h"
 #include "platform/sys/SystemNames.h"
 #include "platform/testsupport/LayoutCheck.h"
 
@@ -90,5 +91,5 @@ void TstPresentacion::pantallas()
     QVERIFY2(m_fallos.isEmpty(), qPrintable(m_fallos.join(u'\n')));
 }
 
-QTEST_MAIN(TstPresentacion)
+QX_TEST(TstPresentacion)
 #include "tst_presentacion.moc"

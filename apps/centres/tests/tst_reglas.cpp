@@ -3,6 +3,7 @@
 #include "apps/centres/ReglasCampos.h"
 
 #include <QtTest>
+#include "platform/testsupport/TestMain.h"
 
 using namespace wq04;
 using ModProyecto::Fallo;
@@ -264,5 +265,5 @@ void TstReglas::total()
     QCOMPARE(ReglasCampos::Texto_Total(alquiler, obras), total);
 }
 
-QTEST_MAIN(TstReglas)
+QX_TEST(TstReglas)
 #include "tst_reglas.moc"

@@ -1,6 +1,7 @@
 // The application window and the walk through the pages: creating, opening, deleting, moving
 // between pages, leaving with and without saving; pages 1, 2 and 4.
 #include "apps/centres/tests/ProgramaWQ.h"
+#include "platform/testsupport/TestMain.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -389,5 +390,5 @@ void TstSolicitud::grabacionFallidaNoPierdeNada()
     QCOMPARE(p.valor("SELECT QXPRCONS04 FROM DBQXWQPR"), QStringLiteral("1"));
 }
 
-QTEST_MAIN(TstSolicitud)
+QX_TEST(TstSolicitud)
 #include "tst_solicitud.moc"
