@@ -16,6 +16,15 @@ bool Graba_Accion(ModVarCon &estado, Modo_Grabar modo, bool desvalidar)
         return false;
     }
     ClsKW kw;
+    // A new action whose numbering failed when it was made is numbered now: stored as number 0 it
+    // would read back as an action without data.
+    if (estado.gbAccionNueva && estado.gtAccion.QXACNRO == 0) {
+        const T_clsKW numerada = kw.Inicializa_Accion(estado.gtAccion.QXACNIF, estado.gtAccion.QXACDISCRIMI,
+                                                      estado.baseGeneral(), base);
+        if (numerada.QXACNRO == 0)
+            return false;
+        estado.gtAccion.QXACNRO = numerada.QXACNRO;
+    }
     if (!kw.Graba_Accion(base, modo, estado.gtAccion))
         return false;
     const T_clsKW &a = estado.gtAccion;

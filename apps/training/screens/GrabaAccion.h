@@ -4,9 +4,10 @@
 struct ModVarCon;
 
 // Stores the action being edited (gtAccion) in the training database, as one transaction: the
-// first store of a new action also stores its wizard answers, and `desvalidar` marks the stored
-// action not validated. All of it or nothing: false when nothing was stored (the failure has been
-// reported), and the screen stays with what was typed.
+// first store of a new action also stores its wizard answers (and numbers the action when that
+// failed as it was made), and `desvalidar` marks the stored action not validated. All of it or
+// nothing: false when nothing was stored (the failure has been reported), and the screen stays
+// with what was typed.
 bool Graba_Accion(ModVarCon &estado, Modo_Grabar modo, bool desvalidar = false);
 // The store of the breakdown buttons: a new action is added, an existing one changed.
 bool Graba_Accion(ModVarCon &estado);

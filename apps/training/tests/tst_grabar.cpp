@@ -75,6 +75,7 @@ private slots:
     void rutaCriterios();
     void desgloseDosVecesUnaFila();
     void grabarYSalirCodigos();
+    void accionSinNumero();
     void grabacionFallida_data();
     void grabacionFallida();
     void asistenteCompleto();
@@ -460,6 +461,23 @@ void TstGrabar::grabarYSalirCodigos()
     QCOMPARE(p.e.valor("BASKW", "SELECT QXACTIPO || QXACVAL FROM DBQXKWAC"), QStringLiteral("130"));
     QCOMPARE(p.respuestas(), 1);
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+}
+
+// A new action whose numbering failed when it was made gets its number with its first store.
+void TstGrabar::accionSinNumero()
+{
+    Pagina3 p(0, 0);
+    QVERIFY(p.e.sql("BASKW", "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC)"
+                             " VALUES (' 12345674', 'ZZ', 3, 21)"));
+    p.k.estado().gtAccion.QXACNRO = 0;
+    p.subvencion(QStringLiteral("800"));
+    p.k.u.click(QStringLiteral("Boton(5)"));
+    Accion::Pasar();
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+    QCOMPARE(p.k.estado().gtAccion.QXACNRO, 4);
+    QCOMPARE(p.e.valor("BASKW", "SELECT group_concat(QXACNRO || '|' || ifnull(QXACSUBV, 0)) FROM DBQXKWAC"),
+             QStringLiteral("3|0,4|800.0"));
+    QCOMPARE(p.e.valor("BASKW", "SELECT group_concat(QXCFGIDPRO) FROM DBQXKWCFG"), QStringLiteral("4"));
 }
 
 void TstGrabar::grabacionFallida_data()
