@@ -120,6 +120,8 @@ public:
     bool Validar_Proyecto80(const QString &psBase, const T_cls80 &PROYECTO);
 
     bool Graba_ContratoFecha(const QString &psBase, zj::Modo_Grabar Modo, const T_clsContratoFecha &Contrato);
+    bool Borrar_ContratoFecha(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
+                              const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato);
     bool Graba_SocioES(const QString &psBase, zj::Modo_Grabar Modo, const T_clsSocioES &SOCIO);
     bool Graba_Contrato80(const QString &psBase, zj::Modo_Grabar Modo, const T_clsContrato80 &Contrato);
     bool Graba_ContratoPosterior(const QString &psBase, zj::Modo_Grabar Modo, const T_clsContratoPosterior &Contrato);

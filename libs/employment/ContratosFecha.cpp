@@ -33,6 +33,14 @@ bool ClsIL::Graba_ContratoFecha(const QString &psBase, Modo_Grabar Modo, const T
     return zj::graba(a, zj::DBQXILDC(), m_contratoFecha, Modo == NUEVO);
 }
 
+bool ClsIL::Borrar_ContratoFecha(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
+                                 const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato)
+{
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    const zj::Tabla<T_clsContratoFecha> &t = zj::DBQXILDC();
+    return zj::borra(a, t.nombre, t.clave, {NIF, DISCRIMI, SUBTIPO, PROYECTO, Contrato});
+}
+
 T_clsContratoFecha ClsIL::Recupera_ContratoFecha(const QString &psBase, const QString &psNif,
                                                  const QString &psDISCRIMI, const QString &SUBTIPO, qint32 psPROY,
                                                  qint32 psNRO)

@@ -6,6 +6,7 @@ class QRadioButton;
 
 namespace zj04 {
 class Insercion;
+class Responsable;
 
 // Screen 1/6 of an insertion project: its name, the kind of insertion and the responsible
 // person. For a stored project it also stores the project, as not validated.
@@ -22,14 +23,11 @@ protected:
 
 private:
     void Carga_Datos();
-    // The municipality of the code box: empty, or five digits found in the table; else a notice.
-    bool Comprueba_Municipio();
-    bool Busca_Municipio(const QString &codigo);
     void Grabar();
 
     Insercion &m_insercion;
-    QLineEdit *m_acci, *m_dencor, *m_dni, *m_letra, *m_resp, *m_domres, *m_cpres, *m_munres, *m_municipio,
-        *m_provincia;
+    QLineEdit *m_acci, *m_dencor;
+    Responsable *m_responsable;
     QRadioButton *m_ca, *m_cp;
 };
 

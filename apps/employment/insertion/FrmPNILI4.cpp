@@ -3,12 +3,10 @@
 #include "apps/employment/insertion/Insercion.h"
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/Cajas.h"
-#include "apps/employment/shell/FrmBuCodigo.h"
+#include "apps/employment/shell/CajaCodigo.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
-#include "libs/entity/clsAdo.h"
-#include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
@@ -98,15 +96,13 @@ FrmPNILI4::FrmPNILI4(ModVaCo &estado, Insercion &insercion)
     auto *fila = new QHBoxLayout;
     m_colec = new QLineEdit(this);
     m_colec->setObjectName(QStringLiteral("QXZJ_COLEC"));
-    Cajas::Numero(m_colec, 1, false);
-    m_colec->setAlignment(Qt::AlignCenter);
     m_colec->setFixedWidth(30);
     auto *buscar = new QPushButton(Iconos::Icono(QStringLiteral("SELEC")), QString(), this);
     buscar->setObjectName(QStringLiteral("Boton(3)"));
     connect(buscar, &QPushButton::clicked, this, [this] { Boton_Click(3); });
     m_colectivo = new QLineEdit(this);
     m_colectivo->setObjectName(QStringLiteral("COLECTIVO"));
-    Cajas::Bloqueada(m_colectivo);
+    m_cajaColectivo = CajaCodigo::Instalar(m_estado, CajaCodigo::Tabla::Colectivos, m_colec, m_colectivo);
     m_riesgo = new QLineEdit(this);
     m_riesgo->setObjectName(QStringLiteral("QXZJ_DESC_RIESG"));
     Cajas::Texto(m_riesgo, 50);
@@ -243,7 +239,6 @@ FrmPNILI4::FrmPNILI4(ModVaCo &estado, Insercion &insercion)
     for (int i = 0; i < 3; ++i)
         connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
 
-    ComprobacionSalida::Instalar(m_colec, [this] { return Comprueba_Colectivo(); });
 }
 
 void FrmPNILI4::showEvent(QShowEvent *event)
@@ -256,7 +251,7 @@ void FrmPNILI4::Carga_Datos()
 {
     const T_clsIL &p = m_estado.gtProyecto;
     m_colec->setText(p.QXZJ_COLEC);
-    if (!Comprueba_Colectivo())
+    if (!m_cajaColectivo->Comprobar())
         m_colec->setFocus(Qt::OtherFocusReason);
     m_riesgo->setText(p.QXZJ_DESC_RIESG);
     m_numins->setText(QString::number(qint64(p.QXZJ_NUMINS)));
@@ -338,41 +333,6 @@ void FrmPNILI4::Porcentaje()
     m_porins->setText(QString::number(qint64(std::trunc(porcentaje))));
 }
 
-bool FrmPNILI4::Comprueba_Colectivo()
-{
-    const QString codigo = m_colec->text();
-    if (codigo.isEmpty()) {
-        m_colectivo->clear();
-        return true;
-    }
-    if (codigo == u"9") {
-        m_colectivo->setText(FrmBuCodigo::Otros(m_estado.Letra()));
-        return true;
-    }
-    clsAdo ado(QStringLiteral("ZJ04"));
-    db::Connection c;
-    bool hallado = false;
-    if (ado.ConectaADO(c, m_estado.Base_ZJ())) {
-        db::Recordset rs;
-        if (ado.RsADO(rs, c,
-                      QStringLiteral("SELECT CODIGO, DESC_CAS, DESC_EUS FROM Tabla_Colectivos_Contratos_IL"
-                                     " WHERE CODIGO = ?"),
-                      {codigo})
-            && !rs.eof()) {
-            m_colectivo->setText(
-                rs.field(m_estado.Idioma() == 1 ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS")).toString());
-            hallado = true;
-        }
-        rs.close();
-        ado.DesConectaADO(c);
-    }
-    if (!hallado) {
-        m_colectivo->clear();
-        Avisos::Aviso(m_estado, this, 131, 132);
-    }
-    return hallado;
-}
-
 void FrmPNILI4::Recoge_Datos()
 {
     T_clsIL &p = m_estado.gtProyecto;
@@ -385,13 +345,7 @@ void FrmPNILI4::Recoge_Datos()
 void FrmPNILI4::Boton_Click(int indice)
 {
     if (indice == 3) {
-        if (const auto c = FrmBuCodigo::Elegir(m_estado, FrmBuCodigo::Tabla::Colectivos, this)) {
-            m_colec->setText(c->codigo);
-            m_colectivo->setText(c->descripcion);
-            m_numins->setFocus();
-        } else {
-            m_colec->setFocus();
-        }
+        m_cajaColectivo->Buscar(m_numins);
         return;
     }
     if (indice < 0 || indice > 27)

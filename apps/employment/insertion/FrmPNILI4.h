@@ -7,6 +7,7 @@ class QLineEdit;
 class QTabWidget;
 
 namespace zj04 {
+class CajaCodigo;
 class Insercion;
 
 // Screen 4/6 of an insertion project: the target group, the persons to insert and their share,
@@ -37,11 +38,10 @@ private:
     };
     void Carga_Datos();
     void Carga_Tab(int tab);
-    // Target group: empty, "9" (others) or a code of the table; an unknown code is told.
-    bool Comprueba_Colectivo();
     void Porcentaje();
 
     Insercion &m_insercion;
+    CajaCodigo *m_cajaColectivo;
     QLineEdit *m_colec, *m_colectivo, *m_riesgo, *m_numins, *m_porins;
     QTabWidget *m_tabs;
     QGroupBox *m_estudios;

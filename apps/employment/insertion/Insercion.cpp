@@ -15,16 +15,8 @@
 
 namespace zj04 {
 
-namespace {
-
-const QStringList kPasos{QStringLiteral("FrmPN1"), QStringLiteral("FrmPNILI2"), QStringLiteral("FrmPNILI3"),
-                         QStringLiteral("FrmPNILI4"), QStringLiteral("FrmPNILI5"), QStringLiteral("FrmPNILI6")};
-
-} // namespace
-
-Insercion::Insercion(ModVaCo &estado, MDISoZJ &ventana) : QObject(&ventana), m_estado(estado), m_ventana(ventana)
+Insercion::Insercion(ModVaCo &estado, MDISoZJ &ventana) : Pasos(estado, ventana, QStringLiteral("Insercion"))
 {
-    setObjectName(QStringLiteral("Insercion"));
 }
 
 Insercion &Insercion::De(ModVaCo &estado, MDISoZJ &ventana)
@@ -39,66 +31,26 @@ void Insercion::Abrir(ModVaCo &estado, MDISoZJ &ventana)
     De(estado, ventana).Ir(QStringLiteral("FrmPN1"), QStringLiteral("QXZJ_DENCOR"));
 }
 
-QWidget *Insercion::Crear(const QString &nombre)
+QWidget *Insercion::Nueva(const QString &nombre)
 {
-    QWidget *w = nullptr;
     if (nombre == u"FrmPN1")
-        w = new FrmPN1(m_estado, *this);
-    else if (nombre == u"FrmPNILI2")
-        w = new FrmPNILI2(m_estado, *this);
-    else if (nombre == u"FrmPNILI3")
-        w = new FrmPNILI3(m_estado, *this);
-    else if (nombre == u"FrmPNILI4")
-        w = new FrmPNILI4(m_estado, *this);
-    else if (nombre == u"FrmPNILI5")
-        w = new FrmPNILI5(m_estado, *this);
-    else if (nombre == u"FrmPNILI6")
-        w = new FrmPNILI6(m_estado, *this);
-    if (w) {
-        m_pasos.insert(nombre, w);
-        m_ventana.mostrarHija(w);
-    }
-    return w;
-}
-
-QWidget *Insercion::Pantalla(const QString &nombre)
-{
-    QWidget *w = m_pasos.value(nombre);
-    return w ? w : Crear(nombre);
-}
-
-void Insercion::Mostrar(QWidget *pantalla)
-{
-    m_ventana.Traer(pantalla);
-}
-
-void Insercion::Ocultar(QWidget *pantalla)
-{
-    m_ventana.Ocultar(pantalla);
-}
-
-QWidget *Insercion::Ir(const QString &paso, const QString &foco, QWidget *desde)
-{
-    RelojArena reloj;
-    QWidget *w = m_pasos.value(paso);
-    if (w)
-        Mostrar(w);
-    else
-        w = Crear(paso);
-    if (!w)
-        return nullptr;
-    if (QWidget *control = foco.isEmpty() ? nullptr : w->findChild<QWidget *>(foco))
-        control->setFocus(Qt::OtherFocusReason);
-    if (desde && desde != w)
-        Ocultar(desde);
-    return w;
+        return new FrmPN1(m_estado, *this);
+    if (nombre == u"FrmPNILI2")
+        return new FrmPNILI2(m_estado, *this);
+    if (nombre == u"FrmPNILI3")
+        return new FrmPNILI3(m_estado, *this);
+    if (nombre == u"FrmPNILI4")
+        return new FrmPNILI4(m_estado, *this);
+    if (nombre == u"FrmPNILI5")
+        return new FrmPNILI5(m_estado, *this);
+    if (nombre == u"FrmPNILI6")
+        return new FrmPNILI6(m_estado, *this);
+    return nullptr;
 }
 
 void Insercion::Sustituir(QWidget *desde, QWidget *nueva)
 {
-    for (auto i = m_pasos.begin(); i != m_pasos.end(); ++i)
-        if (i.value() == desde)
-            i.value() = nullptr;
+    Olvidar(desde);
     m_ventana.Cerrar(desde);
     m_ventana.mostrarHija(nueva);
 }
@@ -111,10 +63,7 @@ void Insercion::Volver(QWidget *desde, const QString &paso, const QString &foco)
 
 void Insercion::Salir()
 {
-    for (const QString &nombre : kPasos)
-        if (QWidget *w = m_pasos.take(nombre))
-            m_ventana.Cerrar(w);
-    m_pasos.clear();
+    Cerrar_Todo();
     m_ventana.Mostrar_Proyectos();
 }
 

@@ -1,9 +1,5 @@
 #pragma once
-#include "apps/employment/shell/Validacion.h"
-
-#include <QHash>
-#include <QObject>
-#include <QPointer>
+#include "apps/employment/shell/Pasos.h"
 
 class ClsIL;
 class MDISoZJ;
@@ -17,7 +13,7 @@ struct ModVaCo;
 // user leaves the project; an item dialog (or the expense list) takes the place of its step, which
 // is closed and made anew when the dialog returns to it. Each step refills itself from the project
 // record whenever it shows.
-class Insercion : public QObject, public PantallasLinea {
+class Insercion : public Pasos {
     Q_OBJECT
 public:
     // The insertion screens of the main window, made the first time.
@@ -25,12 +21,6 @@ public:
     // Opens screen 1/6 of the project the state holds (the project list's Nuevo or Modificar).
     static void Abrir(ModVaCo &estado, MDISoZJ &ventana);
 
-    ModVaCo &estado() const { return m_estado; }
-    MDISoZJ &ventana() const { return m_ventana; }
-
-    // A step, made and shown the first time it is asked for, brought forward otherwise; the
-    // control `foco` of it gets the focus, and `desde` (the screen left) is hidden.
-    QWidget *Ir(const QString &paso, const QString &foco = {}, QWidget *desde = nullptr);
     // An item dialog or list opens in the place of the screen `desde`, which is closed.
     void Sustituir(QWidget *desde, QWidget *nueva);
     // The screen `desde` (a dialog or list) closes and the step `paso` shows again.
@@ -51,17 +41,11 @@ public:
     // and, the first time, the list's selection.
     void Proyecto_Grabado(const T_clsIL &proyecto);
 
-    QWidget *Pantalla(const QString &nombre) override;
-    void Mostrar(QWidget *pantalla) override;
-    void Ocultar(QWidget *pantalla) override;
+protected:
+    QWidget *Nueva(const QString &nombre) override;
 
 private:
     Insercion(ModVaCo &estado, MDISoZJ &ventana);
-    QWidget *Crear(const QString &nombre);
-
-    ModVaCo &m_estado;
-    MDISoZJ &m_ventana;
-    QHash<QString, QPointer<QWidget>> m_pasos;
 };
 
 // The expense total of a type (1 to 4) set in a project, with its total expense, net total and

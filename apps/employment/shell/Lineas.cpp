@@ -1,4 +1,5 @@
 #include "apps/employment/shell/Lineas.h"
+#include "apps/employment/contracting/Contratacion.h"
 #include "apps/employment/insertion/Insercion.h"
 
 namespace zj04 {
@@ -7,6 +8,7 @@ Lineas Lineas::Del_Programa()
 {
     Lineas l;
     l.FrmPN1 = &Insercion::Abrir;
+    l.FrmPNC1 = &Contratacion::Abrir;
     return l;
 }
 

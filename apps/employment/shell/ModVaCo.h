@@ -2,6 +2,8 @@
 #include "apps/shared/Sesion.h"
 #include "libs/employment/T_cls80.h"
 #include "libs/employment/T_clsContrato80.h"
+#include "libs/employment/T_clsContratoFecha.h"
+#include "libs/employment/T_clsContratoPosterior.h"
 #include "libs/employment/T_clsES.h"
 #include "libs/employment/T_clsIL.h"
 
@@ -56,6 +58,17 @@ struct ModVaCo {
     int giTipoGasto = 0;        // expense type (1 to 4) whose lines are listed
     qint32 glUltimoGasto = 0;   // expense line to select again in its list; 0 none
     qint32 glUltimoIngreso = 0; // income line to select again; 0 none
+
+    // --- Contracts of a contracting project. The contract list shows the contracts at date when
+    // gsFormAnterior is "FrmPNC1", the later contracts when it is "FrmPN2"; each list selects
+    // again the contract of its id (0 none) until the user leaves the lists.
+    QString gsFormAnterior;
+    T_clsContratoFecha gtContratoFecha;
+    T_clsContratoFecha gtContratoFechaGuardado;
+    T_clsContratoPosterior gtContratoPosterior;
+    T_clsContratoPosterior gtContratoPosteriorGuardado;
+    qint32 glUltimoContratoFecha = 0;
+    qint32 glUltimoContratoPosterior = 0;
 
     // --- Line 80: the entity's application and the contract being edited.
     T_cls80 gtProyecto80;

@@ -1,5 +1,6 @@
 // The insertion line's screens as a user goes through them: project, prospection, preparation,
 // participants, expenses, incomes and the final validation, and what is stored.
+#include "Zj.h"
 #include "apps/employment/insertion/FrmPNILI4.h"
 #include "apps/employment/shell/FrmProy.h"
 #include "apps/employment/shell/MDISoZJ.h"
@@ -31,23 +32,8 @@ using namespace zj04;
 
 namespace {
 
-struct Zj {
-    explicit Zj(const qxtest::Escenario &e) : e(e)
-    {
-        ventana = Programa::Abrir<MDISoZJ>(e.dir(), EntidadPrueba::Argumento(), sesion);
-        zj = static_cast<MDISoZJ *>(ventana.get());
-        u.setVentana(zj);
-    }
-    // The screen shown on top, by name; null when it is not shown.
-    QWidget *pantalla(const QString &nombre) const
-    {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (QWidget *w : zj->findChildren<QWidget *>(nombre))
-            if (qxtest::Usuario::Visible(w) && w->isVisible())
-                return w;
-        return nullptr;
-    }
+struct Zj : zjtest::Zj {
+    using zjtest::Zj::Zj;
     // Opens the insertion list and a new project.
     void nuevo()
     {
@@ -56,16 +42,6 @@ struct Zj {
         u.click(QStringLiteral("Boton(0)"));
         QVERIFY(pantalla(QStringLiteral("FrmPN1")));
     }
-    void fecha(const QString &nombre, const QString &ddmmyyyy)
-    {
-        auto *f = u.w<UCFecha>(nombre);
-        QVERIFY(f);
-        for (int i = 0; i < 3; ++i) {
-            f->caja(i)->setFocus();
-            f->caja(i)->selectAll();
-            QTest::keyClicks(f->caja(i), ddmmyyyy.section(u'/', i, i));
-        }
-    }
     void texto(const QString &nombre, const QString &t)
     {
         auto *x = u.w<QPlainTextEdit>(nombre);
@@ -73,41 +49,13 @@ struct Zj {
         x->setFocus();
         x->setPlainText(t);
     }
-    QString base() const { return zj->estado().Base_ZJ(); }
-    int cuenta(const char *tabla) const
-    {
-        return e.cuenta("BASZJ", QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabla)));
-    }
     QString valor(const char *campo) const
     {
         return e.valor("BASZJ", QStringLiteral("SELECT %1 FROM DBQXILPR").arg(QLatin1String(campo)));
     }
-
-    const qxtest::Escenario &e;
-    Sesion sesion;
-    std::unique_ptr<VentanaPrograma> ventana;
-    MDISoZJ *zj = nullptr;
-    qxtest::Usuario u;
 };
 
-// Runs `accion` on the modal dialog that the next action opens, as soon as it shows; a dialog
-// the action leaves open is cancelled, so no test waits for ever.
-void enDialogo(std::function<void(QDialog *)> accion)
-{
-    auto *reloj = new QTimer;
-    reloj->setInterval(10);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, accion] {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        reloj->stop();
-        reloj->deleteLater();
-        accion(d);
-        if (d->isVisible())
-            d->reject();
-    });
-    reloj->start();
-}
+using zjtest::enDialogo;
 
 // A stored insertion project with its eight statistics rows, opened from the list on screen 1/6.
 T_clsIL guardado(const Zj &z)

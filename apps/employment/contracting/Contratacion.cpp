@@ -1,0 +1,88 @@
+#include "apps/employment/contracting/Contratacion.h"
+#include "apps/employment/contracting/FrmPN2.h"
+#include "apps/employment/contracting/FrmPN21.h"
+#include "apps/employment/contracting/FrmPN22.h"
+#include "apps/employment/contracting/FrmPN23.h"
+#include "apps/employment/contracting/FrmPN31.h"
+#include "apps/employment/contracting/FrmPN32.h"
+#include "apps/employment/contracting/FrmPNC1.h"
+#include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/MDISoZJ.h"
+#include "libs/employment/ClsIL.h"
+
+namespace zj04 {
+
+Contratacion::Contratacion(ModVaCo &estado, MDISoZJ &ventana) : Pasos(estado, ventana, QStringLiteral("Contratacion"))
+{
+}
+
+Contratacion &Contratacion::De(ModVaCo &estado, MDISoZJ &ventana)
+{
+    if (auto *c = ventana.findChild<Contratacion *>(QStringLiteral("Contratacion"), Qt::FindDirectChildrenOnly))
+        return *c;
+    return *new Contratacion(estado, ventana);
+}
+
+void Contratacion::Abrir(ModVaCo &estado, MDISoZJ &ventana)
+{
+    De(estado, ventana).Proyecto();
+}
+
+QWidget *Contratacion::Nueva(const QString &nombre)
+{
+    if (nombre == u"FrmPNC1")
+        return new FrmPNC1(m_estado, *this);
+    if (nombre == u"FrmPN2")
+        return new FrmPN2(m_estado, *this);
+    if (nombre == u"FrmPN21")
+        return new FrmPN21(m_estado, *this);
+    if (nombre == u"FrmPN22")
+        return new FrmPN22(m_estado, *this);
+    if (nombre == u"FrmPN23")
+        return new FrmPN23(m_estado, *this);
+    if (nombre == u"FrmPN31")
+        return new FrmPN31(m_estado, *this);
+    if (nombre == u"FrmPN32")
+        return new FrmPN32(m_estado, *this);
+    return nullptr;
+}
+
+void Contratacion::Proyecto()
+{
+    Cerrar_Todo();
+    Ir(QStringLiteral("FrmPNC1"), QStringLiteral("QXZJ_DENCOR"));
+}
+
+void Contratacion::Lista(const QString &lista)
+{
+    Cerrar_Todo();
+    m_estado.gsFormAnterior = lista;
+    Ir(QStringLiteral("FrmPN2"), QStringLiteral("GridCO"));
+}
+
+void Contratacion::Salir_Contrato(QWidget *desde)
+{
+    const bool sinCambios = m_estado.gsFormAnterior == u"FrmPN2"
+        ? ModFunci::Sin_Cambios_ContratoPosterior(m_estado.gtContratoPosterior, m_estado.gtContratoPosteriorGuardado)
+        : ModFunci::Sin_Cambios_ContratoFecha(m_estado.gtContratoFecha, m_estado.gtContratoFechaGuardado);
+    if (sinCambios || Avisos::Pregunta(m_estado, desde, 277, 191, 3))
+        Lista(m_estado.gsFormAnterior);
+}
+
+void Contratacion::Salir()
+{
+    Cerrar_Todo();
+    m_ventana.Mostrar_Proyectos();
+}
+
+void Contratacion::Validar_Proyecto()
+{
+    T_clsIL &p = m_estado.gtProyecto;
+    p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoC(p, Validacion::Contratos_Del_Proyecto(m_estado, p.QXZJ_IDPRO));
+    // Written into the stored row only; a project never stored has none.
+    ClsIL().Validar_Proyecto(m_estado.Base_ZJ(), p);
+    m_estado.gtProyectoGuardado.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
+}
+
+} // namespace zj04

@@ -1,0 +1,41 @@
+#pragma once
+#include "apps/employment/shell/Pasos.h"
+
+namespace zj04 {
+struct ModVaCo;
+
+// The screens of the contracting project in gtProyecto: the project screen FrmPNC1, the contract
+// list FrmPN2 (contracts at date or later contracts, by gsFormAnterior), and the two contract
+// wizards, FrmPN21-FrmPN22-FrmPN23 for a contract at date and FrmPN31-FrmPN32 for a later one.
+// The project screen and the list are made anew each time they show; a wizard's screens stay
+// loaded, hidden while another shows, until the contract is stored or left. It is the set of
+// screens the validation of a contract leads the user through.
+class Contratacion : public Pasos {
+    Q_OBJECT
+public:
+    static Contratacion &De(ModVaCo &estado, MDISoZJ &ventana);
+    // The project list's Nuevo or Modificar: the project screen of the project the state holds.
+    static void Abrir(ModVaCo &estado, MDISoZJ &ventana);
+
+    // Every open screen closes and the project screen opens anew.
+    void Proyecto();
+    // Every open screen closes and the contract list opens anew in the state `lista`
+    // ("FrmPNC1" contracts at date, "FrmPN2" later contracts).
+    void Lista(const QString &lista);
+    // A contract's wizard is left: when the contract differs from its copy as opened the user is
+    // asked first (277 / 191); the list it came from shows again. Nothing is stored.
+    void Salir_Contrato(QWidget *desde);
+    // Every open screen closes and the project list shows.
+    void Salir();
+    // The project's validated flag worked out from what is stored and written into its row (the
+    // contract lists do it when the user leaves them).
+    void Validar_Proyecto();
+
+protected:
+    QWidget *Nueva(const QString &nombre) override;
+
+private:
+    Contratacion(ModVaCo &estado, MDISoZJ &ventana);
+};
+
+} // namespace zj04

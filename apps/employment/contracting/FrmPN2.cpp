@@ -1,0 +1,280 @@
+#include "apps/employment/contracting/FrmPN2.h"
+#include "apps/employment/contracting/Contratacion.h"
+#include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/Columnas.h"
+#include "apps/employment/shell/FrmBuCodigo.h"
+#include "apps/employment/shell/ModVaCo.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Iconos.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+using ModUtil::Carga_Texto;
+
+namespace zj04 {
+
+namespace {
+
+const QColor kVerde{128, 255, 128};
+const QColor kRojo{255, 128, 128};
+
+QString subtitulo(const ModVaCo &estado)
+{
+    return Carga_Texto(estado.gsFormAnterior == u"FrmPN2" ? 142 : 133);
+}
+
+} // namespace
+
+FrmPN2::FrmPN2(ModVaCo &estado, Contratacion &contratacion)
+    : PantallaLinea(estado, QStringLiteral("FrmPN2"),
+                    estado.gsFormAnterior == u"FrmPN2" ? QStringLiteral("3/3") : QStringLiteral("2/3"),
+                    subtitulo(estado)),
+      m_contratacion(contratacion)
+{
+    m_grid = new GridEX(this);
+    m_grid->setObjectName(QStringLiteral("GridCO"));
+    connect(m_grid, &GridEX::dobleClic, this, [this] { Boton_Click(4); });
+    m_cuerpo->addWidget(m_grid, 1);
+    auto *edicion = new QHBoxLayout;
+    m_cuerpo->addLayout(edicion);
+    const int textos[3] = {9009, 9005, 9010};
+    for (int i = 0; i < 3; ++i) {
+        const int indice = 5 - i;
+        auto *b = new QPushButton(Carga_Texto(textos[i]), this);
+        b->setObjectName(QStringLiteral("Boton(%1)").arg(indice));
+        b->setToolTip(Carga_Texto(textos[i]));
+        b->setMinimumHeight(32);
+        b->setMinimumWidth(100);
+        edicion->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, indice] { Boton_Click(indice); });
+    }
+    edicion->addStretch();
+    Anadir_Boton(2, 9003, true);
+    Anadir_Boton(1, 8001);
+    Anadir_Boton(0, 9004);
+    for (int i = 0; i < 3; ++i)
+        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+    // The later contracts are the last list.
+    boton(0)->setVisible(A_La_Fecha());
+
+    Carga_Grid();
+    Habilita_Botones();
+    const qint32 ultimo = A_La_Fecha() ? m_estado.glUltimoContratoFecha : m_estado.glUltimoContratoPosterior;
+    if (ultimo != 0) {
+        if (const int fila = m_grid->buscarFila(A_La_Fecha() ? 7 : 1, ultimo))
+            m_grid->setFilaActual(fila);
+    }
+}
+
+bool FrmPN2::A_La_Fecha() const
+{
+    return m_estado.gsFormAnterior != u"FrmPN2";
+}
+
+void FrmPN2::Carga_Grid()
+{
+    using F = GridEX::Formato;
+    const QVariantList clave{m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), m_estado.gtProyecto.QXZJ_IDPRO};
+    m_grid->limpiarCondiciones();
+    m_grid->setBaseDatos(m_estado.Base_ZJ());
+    int validado = 0;
+    if (A_La_Fecha()) {
+        m_grid->setOrigen(QStringLiteral("SELECT QXZJ_DNI, QXZJ_DNILTR, QXZJ_NOMBRE, QXZJ_APELLIDO1, QXZJ_APELLIDO2,"
+                                         " QXZJ_RETRIBUCION, QXZJ_IDCON, QXZJ_VALIDADO FROM DBQXILDC"
+                                         " WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ?"
+                                         " AND QXZJ_IDPRO = ? ORDER BY QXZJ_DNI"),
+                          clave);
+        m_grid->Reenlazar();
+        if (m_grid->columnas() != 8)
+            return;
+        const int titulos[6] = {124, 135, 125, 136, 137, 138};
+        for (int c = 1; c <= 6; ++c)
+            m_grid->setTitulo(c, Carga_Texto(titulos[c - 1]));
+        m_grid->setFormato(6, F::Importe);
+        m_grid->setColumnaVisible(7, false);
+        m_grid->setTitulo(8, Carga_Texto(104));
+        m_grid->setFormato(8, F::Casilla);
+        validado = 8;
+        Columnas::Repartir(m_grid, {1000, 400, 2500, 2500, 2500, 1200, 0, 800});
+    } else {
+        // The type and the target group in the user's language; a code missing from its table
+        // shows empty, the target group "9" as the search offers it.
+        const QString desc = m_estado.Idioma() == 1 ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS");
+        QVariantList valores{FrmBuCodigo::Otros(m_estado.Letra())};
+        valores << clave;
+        m_grid->setOrigen(QStringLiteral("SELECT c.QXZJ_IDCON, t.%1 AS TIPO,"
+                                         " CASE c.QXZJ_SEXO WHEN 1 THEN 'Hombre' WHEN 2 THEN 'Mujer' ELSE '' END AS SEXO,"
+                                         " CASE WHEN c.QXZJ_COLEC = '9' THEN ? ELSE o.%1 END AS COLECTIVO,"
+                                         " c.QXZJ_VALIDADO FROM DBQXILCP c"
+                                         " LEFT JOIN Tabla_Tipo_Contrato t ON t.CODIGO = c.QXZJ_TIPCON"
+                                         " LEFT JOIN Tabla_Colectivos_Contratos_IL o ON o.CODIGO = c.QXZJ_COLEC"
+                                         " WHERE c.QXZJ_NIF = ? AND c.QXZJ_DISCRIMI = ? AND c.QXZJ_SUBTIPO = ?"
+                                         " AND c.QXZJ_IDPRO = ? ORDER BY c.QXZJ_IDCON")
+                              .arg(desc),
+                          valores);
+        m_grid->Reenlazar();
+        if (m_grid->columnas() != 5)
+            return;
+        const int titulos[5] = {139, 117, 140, 141, 104};
+        for (int c = 1; c <= 5; ++c)
+            m_grid->setTitulo(c, Carga_Texto(titulos[c - 1]));
+        m_grid->setFormato(5, F::Casilla);
+        validado = 5;
+        Columnas::Repartir(m_grid, {600, 6290, 800, 2140, 800});
+    }
+    m_grid->anadirCondicion(validado, true, kVerde);
+    m_grid->anadirCondicion(validado, false, kRojo);
+}
+
+void FrmPN2::Estado_Boton(int indice, bool habilitado)
+{
+    static const char *const imagenes[3][2] = {{"BORRAR", "BORRARDES"}, {"MODIFICAR", "MODIFDES"}, {"NUEVO", "NUEVODES"}};
+    boton(indice)->setEnabled(habilitado);
+    boton(indice)->setIcon(Iconos::Icono(QString::fromLatin1(imagenes[indice - 3][habilitado ? 0 : 1])));
+}
+
+void FrmPN2::Habilita_Botones()
+{
+    const bool filas = m_grid->filas() > 0;
+    Estado_Boton(3, filas);
+    Estado_Boton(4, filas);
+    Estado_Boton(5, true);
+}
+
+void FrmPN2::Boton_Click(int indice)
+{
+    RelojArena reloj;
+    switch (indice) {
+    case 0:
+        if (A_La_Fecha())
+            m_contratacion.Lista(QStringLiteral("FrmPN2"));
+        break;
+    case 1:
+        m_estado.glUltimoContratoFecha = m_estado.glUltimoContratoPosterior = 0;
+        m_contratacion.Validar_Proyecto();
+        m_contratacion.Salir();
+        break;
+    case 2:
+        if (A_La_Fecha()) {
+            m_estado.glUltimoContratoFecha = m_estado.glUltimoContratoPosterior = 0;
+            m_contratacion.Validar_Proyecto();
+            m_contratacion.Proyecto();
+        } else {
+            m_contratacion.Lista(QStringLiteral("FrmPNC1"));
+        }
+        break;
+    case 3:
+        Borrar();
+        break;
+    case 4:
+        Modificar();
+        break;
+    case 5:
+        Nuevo();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmPN2::Nuevo()
+{
+    ClsIL il;
+    m_estado.gsModoContrato = QStringLiteral("NUEVO");
+    const qint32 proyecto = m_estado.gtProyecto.QXZJ_IDPRO;
+    if (A_La_Fecha()) {
+        const auto c = il.Inicializa_ContratoFecha(m_estado.Nif(), m_estado.Discrimi(), m_estado.Base_ZJ(),
+                                                   m_estado.SubIL(), proyecto);
+        if (!c)
+            return;
+        m_estado.glUltimoContratoFecha = 0;
+        m_estado.gtContratoFecha = m_estado.gtContratoFechaGuardado = *c;
+        m_contratacion.Ir(QStringLiteral("FrmPN21"), QStringLiteral("QXZJ_DNI"), this);
+    } else {
+        const auto c = il.Inicializa_ContratoPosterior(m_estado.Nif(), m_estado.Discrimi(), m_estado.Base_ZJ(),
+                                                       m_estado.SubIL(), proyecto);
+        if (!c)
+            return;
+        m_estado.glUltimoContratoPosterior = 0;
+        m_estado.gtContratoPosterior = m_estado.gtContratoPosteriorGuardado = *c;
+        m_contratacion.Ir(QStringLiteral("FrmPN31"), QStringLiteral("QXZJ_TIPCON"), this);
+    }
+}
+
+void FrmPN2::Modificar()
+{
+    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+        return;
+    ClsIL il;
+    const qint32 id = qint32(m_grid->valor(A_La_Fecha() ? 7 : 1).toLongLong());
+    const qint32 proyecto = m_estado.gtProyecto.QXZJ_IDPRO;
+    if (A_La_Fecha()) {
+        const T_clsContratoFecha c = il.Recupera_ContratoFecha(m_estado.Base_ZJ(), m_estado.Nif(),
+                                                               m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);
+        // A contract deleted meanwhile by another copy of the program is no longer listed.
+        if (c.QXZJ_IDCON == 0) {
+            Carga_Grid();
+            Habilita_Botones();
+            return;
+        }
+        m_estado.gsModoContrato = QStringLiteral("MODIFICAR");
+        m_estado.glUltimoContratoFecha = id;
+        m_estado.gtContratoFecha = m_estado.gtContratoFechaGuardado = c;
+        m_contratacion.Ir(QStringLiteral("FrmPN21"), QStringLiteral("QXZJ_DNI"), this);
+    } else {
+        const T_clsContratoPosterior c = il.Recupera_ContratoPosterior(m_estado.Base_ZJ(), m_estado.Nif(),
+                                                                       m_estado.Discrimi(), m_estado.SubIL(),
+                                                                       proyecto, id);
+        if (c.QXZJ_IDCON == 0) {
+            Carga_Grid();
+            Habilita_Botones();
+            return;
+        }
+        m_estado.gsModoContrato = QStringLiteral("MODIFICAR");
+        m_estado.glUltimoContratoPosterior = id;
+        m_estado.gtContratoPosterior = m_estado.gtContratoPosteriorGuardado = c;
+        m_contratacion.Ir(QStringLiteral("FrmPN31"), QStringLiteral("QXZJ_TIPCON"), this);
+    }
+}
+
+// A contract at date goes with the project's pay total worked out again from the contracts left,
+// in one transaction; a later contract touches no total.
+void FrmPN2::Borrar()
+{
+    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+        return;
+    if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
+        return;
+    const QString base = m_estado.Base_ZJ();
+    const qint32 id = qint32(m_grid->valor(A_La_Fecha() ? 7 : 1).toLongLong());
+    T_clsIL p = m_estado.gtProyecto;
+    ClsIL il;
+    if (A_La_Fecha()) {
+        const bool hecho = il.En_Transaccion(base, [&](ClsIL &t) {
+            if (!t.Borrar_ContratoFecha(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id))
+                return false;
+            const auto total = t.Calcular_Retribucion_Proyecto(base, p);
+            if (!total)
+                return false;
+            p.QXZJ_IMPPRE = p.QXZJ_TOTAL = *total;
+            return t.Actualiza_Retribucion_Proyecto(base, p);
+        });
+        if (hecho) {
+            m_estado.gtProyecto.QXZJ_IMPPRE = m_estado.gtProyecto.QXZJ_TOTAL = p.QXZJ_TOTAL;
+            m_estado.gtProyectoGuardado.QXZJ_IMPPRE = m_estado.gtProyectoGuardado.QXZJ_TOTAL = p.QXZJ_TOTAL;
+        }
+    } else {
+        il.Borrar_ContratoPosterior(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id);
+    }
+    const int fila = m_grid->filaActual();
+    Carga_Grid();
+    Habilita_Botones();
+    if (m_grid->filas() > 0)
+        m_grid->setFilaActual(std::min(fila, m_grid->filas()));
+}
+
+} // namespace zj04

@@ -1,0 +1,66 @@
+#include "apps/employment/contracting/FrmPN23.h"
+#include "apps/employment/contracting/Contratacion.h"
+#include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/ModVaCo.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/ui/Ventanas.h"
+
+namespace zj04 {
+
+FrmPN23::FrmPN23(ModVaCo &estado, Contratacion &contratacion)
+    : PantallaOrigen(estado, contratacion, QStringLiteral("FrmPN23"), QStringLiteral("3/3"), 133)
+{
+}
+
+void FrmPN23::showEvent(QShowEvent *event)
+{
+    PantallaOrigen::showEvent(event);
+    Poner(m_estado.gtContratoFecha);
+}
+
+// The contract and the project's pay total (the sum over its contracts at date, this one
+// included) are written together; a failure keeps the screen and what was typed.
+void FrmPN23::Grabar()
+{
+    RelojArena reloj;
+    Recoger(m_estado.gtContratoFecha);
+    T_clsContratoFecha c = m_estado.gtContratoFecha;
+    if (!Validacion::Preguntar(m_estado, m_contratacion, this, ModFunci::Fallos_ContratoFecha(c), c.QXZJ_VALIDADO))
+        return;
+    const QString base = m_estado.Base_ZJ();
+    const bool nuevo = m_estado.gsModoContrato == u"NUEVO";
+    T_clsIL p = m_estado.gtProyecto;
+    ClsIL il;
+    const bool hecho = il.En_Transaccion(base, [&](ClsIL &t) {
+        if (!t.Graba_ContratoFecha(base, nuevo ? zj::NUEVO : zj::Modificar, c))
+            return false;
+        const auto total = t.Calcular_Retribucion_Proyecto(base, p);
+        if (!total)
+            return false;
+        p.QXZJ_IMPPRE = p.QXZJ_TOTAL = *total;
+        return t.Actualiza_Retribucion_Proyecto(base, p);
+    });
+    if (!hecho)
+        return;
+    m_estado.gtContratoFecha = c;
+    m_estado.gtProyecto.QXZJ_IMPPRE = m_estado.gtProyecto.QXZJ_TOTAL = p.QXZJ_TOTAL;
+    m_estado.gtProyectoGuardado.QXZJ_IMPPRE = m_estado.gtProyectoGuardado.QXZJ_TOTAL = p.QXZJ_TOTAL;
+    if (nuevo)
+        m_estado.glUltimoContratoFecha = c.QXZJ_IDCON;
+    m_contratacion.Lista(QStringLiteral("FrmPNC1"));
+}
+
+void FrmPN23::Salir()
+{
+    Recoger(m_estado.gtContratoFecha);
+    m_contratacion.Salir_Contrato(this);
+}
+
+void FrmPN23::Anterior()
+{
+    RelojArena reloj;
+    Recoger(m_estado.gtContratoFecha);
+    m_contratacion.Ir(QStringLiteral("FrmPN22"), QStringLiteral("QXZJ_TIPCON"), this);
+}
+
+} // namespace zj04

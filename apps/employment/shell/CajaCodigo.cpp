@@ -1,0 +1,159 @@
+#include "apps/employment/shell/CajaCodigo.h"
+#include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/Busquedas.h"
+#include "apps/employment/shell/Cajas.h"
+#include "apps/employment/shell/FrmBuCodigo.h"
+#include "apps/employment/shell/ModVaCo.h"
+#include "libs/entity/clsAdo.h"
+#include "platform/ui/ComprobacionSalida.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+namespace zj04 {
+
+namespace {
+
+struct Definicion {
+    int longitud;
+    bool exacta; // the code must have exactly `longitud` digits (notice 185)
+    bool auxiliar; // in the auxiliary database, else the employment one
+    const char *sql;
+};
+
+const Definicion &definicion(CajaCodigo::Tabla t)
+{
+    static const Definicion d[] = {
+        {4, false, false, "SELECT DESC_CAS AS D1, DESC_EUS AS D2 FROM Tabla_Tipo_Contrato WHERE CODIGO = ?"},
+        {1, false, false, "SELECT DESC_CAS AS D1, DESC_EUS AS D2 FROM Tabla_Colectivos_Contratos_IL WHERE CODIGO = ?"},
+        {3, false, true, "SELECT CNO_T AS D1, CNO_T AS D2 FROM DBQXCNO WHERE ID_CNO = ?"},
+        {2, true, false, "SELECT DESC_CAS AS D1, DESC_EUS AS D2 FROM Tabla_Categorias_Profesionales WHERE CODIGO = ?"},
+        {2, true, false, "SELECT DESC_CAS AS D1, DESC_EUS AS D2 FROM T01_Titulaciones_Academicas WHERE CODIGO = ?"},
+        {5, false, true, "SELECT MUTANMUN AS D1, MUTAPROV AS D2 FROM DBQXMUNI WHERE RNCECMUN = ?"},
+    };
+    return d[int(t)];
+}
+
+FrmBuCodigo::Tabla busqueda(CajaCodigo::Tabla t)
+{
+    switch (t) {
+    case CajaCodigo::Tabla::TiposContrato: return FrmBuCodigo::Tabla::TiposContrato;
+    case CajaCodigo::Tabla::Colectivos: return FrmBuCodigo::Tabla::Colectivos;
+    case CajaCodigo::Tabla::Ocupaciones: return FrmBuCodigo::Tabla::Ocupaciones;
+    case CajaCodigo::Tabla::Categorias: return FrmBuCodigo::Tabla::Categorias;
+    default: return FrmBuCodigo::Tabla::Titulaciones;
+    }
+}
+
+} // namespace
+
+CajaCodigo::CajaCodigo(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QLineEdit *descripcion,
+                       QLineEdit *provincia, bool soloVorlena)
+    : QObject(codigo), m_estado(estado), m_tabla(tabla), m_codigo(codigo), m_descripcion(descripcion),
+      m_provincia(provincia), m_soloVorlena(soloVorlena)
+{
+}
+
+CajaCodigo *CajaCodigo::Instalar(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QLineEdit *descripcion,
+                                 QLineEdit *provincia, bool soloVorlena)
+{
+    auto *c = new CajaCodigo(estado, tabla, codigo, descripcion, provincia, soloVorlena);
+    Cajas::Numero(codigo, definicion(tabla).longitud, false);
+    codigo->setAlignment(Qt::AlignCenter);
+    Cajas::Bloqueada(descripcion);
+    if (provincia)
+        Cajas::Bloqueada(provincia);
+    QPointer<CajaCodigo> p(c);
+    ComprobacionSalida::Instalar(codigo, [p] { return !p || p->Comprobar(); });
+    return c;
+}
+
+void CajaCodigo::Rechazar(int texto)
+{
+    m_descripcion->clear();
+    if (m_provincia)
+        m_provincia->clear();
+    Avisos::Aviso(m_estado, m_codigo->window(), 131, texto);
+}
+
+bool CajaCodigo::Comprobar()
+{
+    const QString codigo = m_codigo->text();
+    if (codigo.isEmpty()) {
+        m_descripcion->clear();
+        if (m_provincia)
+            m_provincia->clear();
+        return true;
+    }
+    const Definicion &d = definicion(m_tabla);
+    if (m_tabla == Tabla::Municipios) {
+        if (m_soloVorlena && !codigo.startsWith(QStringLiteral("48"))) {
+            Rechazar(331);
+            return false;
+        }
+        if (codigo.size() != 5) {
+            Rechazar(184);
+            return false;
+        }
+    } else if (d.exacta && codigo.size() != d.longitud) {
+        Rechazar(185);
+        return false;
+    }
+    if (m_tabla == Tabla::Colectivos && codigo == u"9") {
+        m_descripcion->setText(FrmBuCodigo::Otros(m_estado.Letra()));
+        return true;
+    }
+    if (Busca(codigo))
+        return true;
+    Rechazar(132);
+    return false;
+}
+
+bool CajaCodigo::Busca(const QString &codigo)
+{
+    const Definicion &d = definicion(m_tabla);
+    clsAdo ado(QStringLiteral("ZJ04"));
+    db::Connection c;
+    if (!ado.ConectaADO(c, d.auxiliar ? m_estado.Base_AX() : m_estado.Base_ZJ()))
+        return false;
+    db::Recordset rs;
+    bool hallado = false;
+    if (ado.RsADO(rs, c, QString::fromLatin1(d.sql), {codigo}) && !rs.eof()) {
+        hallado = true;
+        if (m_tabla == Tabla::Municipios) {
+            m_descripcion->setText(rs.field(QStringLiteral("D1")).toString());
+            if (m_provincia)
+                m_provincia->setText(rs.field(QStringLiteral("D2")).toString());
+        } else {
+            m_descripcion->setText(rs.field(m_estado.Idioma() == 1 ? QStringLiteral("D1") : QStringLiteral("D2")).toString());
+        }
+    }
+    rs.close();
+    ado.DesConectaADO(c);
+    return hallado;
+}
+
+void CajaCodigo::Buscar(QWidget *siguiente)
+{
+    QWidget *propietario = m_codigo->window();
+    if (m_tabla == Tabla::Municipios) {
+        if (const auto m = Busquedas::Buscar_Municipio(m_estado, propietario, !m_soloVorlena)) {
+            m_codigo->setText(m->codigo);
+            m_descripcion->setText(m->nombre);
+            if (m_provincia)
+                m_provincia->setText(m->provincia);
+            if (siguiente)
+                siguiente->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    } else if (const auto c = FrmBuCodigo::Elegir(m_estado, busqueda(m_tabla), propietario)) {
+        m_codigo->setText(c->codigo);
+        m_descripcion->setText(c->descripcion);
+        if (siguiente)
+            siguiente->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_codigo->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace zj04

@@ -1,0 +1,55 @@
+#pragma once
+#include <QObject>
+
+class QLineEdit;
+class QWidget;
+
+namespace zj04 {
+struct ModVaCo;
+
+// A code box of the capture screens and the locked boxes that show what the code stands for: a
+// contract type, target group, occupation, contribution group, academic title or municipality.
+// Only digits are typed and the whole code is selected on entry. Leaving the box checks the code:
+// an empty one empties the description; a code found in its table shows its description in the
+// user's language; otherwise a notice under title 131 (132 not found, 184 a municipality not of 5
+// digits, 185 a two-digit code of another length, 331 a municipality outside the province) empties
+// the description and the box keeps the code and the focus.
+class CajaCodigo : public QObject {
+    Q_OBJECT
+public:
+    enum class Tabla {
+        TiposContrato, // Tabla_Tipo_Contrato, up to 4 digits
+        Colectivos,    // Tabla_Colectivos_Contratos_IL and the group "9" (others), 1 digit
+        Ocupaciones,   // DBQXCNO of the auxiliary database, up to 3 digits
+        Categorias,    // Tabla_Categorias_Profesionales, exactly 2 digits
+        Titulaciones,  // T01_Titulaciones_Academicas, exactly 2 digits
+        Municipios,    // DBQXMUNI of the auxiliary database, 5 digits: name and province
+    };
+
+    // Gives `codigo` its behaviour. A municipality with `soloVorlena` must begin with "48" (checked
+    // before its length) and its search keeps the province locked; without it any province goes.
+    static CajaCodigo *Instalar(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QLineEdit *descripcion,
+                                QLineEdit *provincia = nullptr, bool soloVorlena = false);
+
+    // The check of leaving the box, also run when a screen shows a stored code. False: refused
+    // (told, description emptied).
+    bool Comprobar();
+    // The search button beside the box: a chosen code and its description are written unchecked
+    // and the focus moves to `siguiente`; a cancelled search gives the focus back to the box.
+    void Buscar(QWidget *siguiente);
+
+private:
+    CajaCodigo(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QLineEdit *descripcion,
+               QLineEdit *provincia, bool soloVorlena);
+    bool Busca(const QString &codigo);
+    void Rechazar(int texto);
+
+    const ModVaCo &m_estado;
+    Tabla m_tabla;
+    QLineEdit *m_codigo;
+    QLineEdit *m_descripcion;
+    QLineEdit *m_provincia;
+    bool m_soloVorlena;
+};
+
+} // namespace zj04

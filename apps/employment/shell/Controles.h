@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace zj04 {
+
+// The plain controls the capture screens are built of, named as the screens name them.
+namespace Controles {
+
+QLineEdit *Caja(QWidget *padre, const char *nombre);
+// A label of the array Etiqueta, wrapping long captions.
+QLabel *Etiqueta(QWidget *padre, int indice, const QString &texto);
+// The small search button of the array Boton, with the search picture and no caption.
+QPushButton *Buscar(QWidget *padre, int indice);
+
+} // namespace Controles
+
+} // namespace zj04

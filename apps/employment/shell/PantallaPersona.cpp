@@ -1,0 +1,156 @@
+#include "apps/employment/shell/PantallaPersona.h"
+#include "apps/employment/shell/CajaCodigo.h"
+#include "apps/employment/shell/Cajas.h"
+#include "apps/employment/shell/Controles.h"
+#include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/shell/ParLetra.h"
+#include "controls/date/UCFecha.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/T_clsContrato80.h"
+#include "libs/employment/T_clsContratoFecha.h"
+#include "platform/ui/Iconos.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using ModUtil::Carga_Texto;
+
+namespace zj04 {
+
+PantallaPersona::PantallaPersona(ModVaCo &estado, const QString &nombre, const QString &paso,
+                                 const QString &subtitulo, bool conDesempleo)
+    : PantallaLinea(estado, nombre, paso, subtitulo)
+{
+    auto *marco = new QGroupBox(this);
+    auto *g = new QGridLayout(marco);
+    m_dni = Controles::Caja(marco, "QXZJ_DNI");
+    m_dni->setAlignment(Qt::AlignCenter);
+    m_dni->setFixedWidth(110);
+    m_letra = Controles::Caja(marco, "QXZJ_DNILTR");
+    m_letra->setAlignment(Qt::AlignCenter);
+    m_letra->setFixedWidth(40);
+    ParLetra::Instalar(m_estado, m_dni, m_letra);
+    m_nombre = Controles::Caja(marco, "QXZJ_NOMBRE");
+    m_apellido1 = Controles::Caja(marco, "QXZJ_APELLIDO1");
+    m_apellido2 = Controles::Caja(marco, "QXZJ_APELLIDO2");
+    m_domicilio = Controles::Caja(marco, "QXZJ_DOMICILIO");
+    m_parentesco = Controles::Caja(marco, "QXZJ_PARENTESCO");
+    for (QLineEdit *c : {m_nombre, m_apellido1, m_apellido2, m_domicilio, m_parentesco})
+        Cajas::Texto(c, 50);
+    m_fecnac = new UCFecha(marco);
+    m_fecnac->setObjectName(QStringLiteral("QXZJ_FECNAC"));
+    Cajas::Fecha(m_estado, m_fecnac);
+    auto *sexo = new QGroupBox(marco);
+    sexo->setObjectName(QStringLiteral("fraTipo"));
+    auto *s = new QHBoxLayout(sexo);
+    m_hombre = new QRadioButton(Carga_Texto(146), sexo);
+    m_hombre->setObjectName(QStringLiteral("OpH"));
+    m_mujer = new QRadioButton(Carga_Texto(147), sexo);
+    m_mujer->setObjectName(QStringLiteral("OpM"));
+    s->addWidget(m_hombre);
+    s->addWidget(m_mujer);
+    s->addStretch();
+    m_hombre->setChecked(true);
+    m_cp = Controles::Caja(marco, "QXZJ_CP");
+    Cajas::Numero(m_cp, 5, false);
+    m_cp->setAlignment(Qt::AlignCenter);
+    m_cp->setFixedWidth(80);
+    m_codmun = Controles::Caja(marco, "QXZJ_MUNICIPIO");
+    m_codmun->setFixedWidth(80);
+    m_municipio = Controles::Caja(marco, "MUNICIPIO");
+    auto *provincia = Controles::Caja(marco, "PROVINCIA");
+    m_caja_municipio = CajaCodigo::Instalar(m_estado, CajaCodigo::Tabla::Municipios, m_codmun, m_municipio, provincia, true);
+    auto *buscar = new QPushButton(Iconos::Icono(QStringLiteral("SELEC")), QString(), marco);
+    buscar->setObjectName(QStringLiteral("Boton(2)"));
+    connect(buscar, &QPushButton::clicked, this, [this] { m_caja_municipio->Buscar(m_parentesco); });
+
+    g->addWidget(Controles::Etiqueta(marco, 0, Carga_Texto(124)), 0, 0);
+    g->addWidget(m_dni, 0, 1);
+    g->addWidget(m_letra, 0, 2, Qt::AlignLeft);
+    g->addWidget(Controles::Etiqueta(marco, 1, Carga_Texto(125)), 1, 0);
+    g->addWidget(m_nombre, 1, 1, 1, 5);
+    g->addWidget(Controles::Etiqueta(marco, 2, Carga_Texto(136)), 2, 0);
+    g->addWidget(m_apellido1, 2, 1, 1, 5);
+    g->addWidget(Controles::Etiqueta(marco, 3, Carga_Texto(137)), 3, 0);
+    g->addWidget(m_apellido2, 3, 1, 1, 5);
+    g->addWidget(Controles::Etiqueta(marco, 4, Carga_Texto(144)), 4, 0);
+    g->addWidget(m_fecnac, 4, 1, 1, 2, Qt::AlignLeft);
+    if (conDesempleo) {
+        m_tiemdes = Controles::Caja(marco, "QXZJ_TIEMDES");
+        Cajas::Numero(m_tiemdes, 9);
+        m_tiemdes->setFixedWidth(90);
+        g->addWidget(Controles::Etiqueta(marco, 5, Carga_Texto(145)), 4, 3, Qt::AlignRight);
+        g->addWidget(m_tiemdes, 4, 4);
+    }
+    g->addWidget(Controles::Etiqueta(marco, 6, Carga_Texto(140)), 5, 0);
+    g->addWidget(sexo, 5, 1, 1, 3, Qt::AlignLeft);
+    g->addWidget(Controles::Etiqueta(marco, 7, Carga_Texto(126)), 6, 0);
+    g->addWidget(m_domicilio, 6, 1, 1, 5);
+    g->addWidget(Controles::Etiqueta(marco, 8, Carga_Texto(127)), 7, 0);
+    g->addWidget(m_cp, 7, 1);
+    g->addWidget(Controles::Etiqueta(marco, 9, Carga_Texto(128)), 8, 0);
+    g->addWidget(m_codmun, 8, 1);
+    g->addWidget(buscar, 8, 2, Qt::AlignLeft);
+    g->addWidget(m_municipio, 8, 3, 1, 3);
+    g->addWidget(Controles::Etiqueta(marco, 10, Carga_Texto(129)), 9, 2, 1, 1, Qt::AlignRight);
+    g->addWidget(provincia, 9, 3, 1, 3);
+    g->addWidget(Controles::Etiqueta(marco, 11, Carga_Texto(148)), 10, 0, 1, 6);
+    g->addWidget(m_parentesco, 11, 0, 1, 6);
+    g->setColumnStretch(5, 1);
+    m_cuerpo->addWidget(marco);
+    m_cuerpo->addStretch();
+}
+
+template <class R> void PantallaPersona::Poner(const R &r)
+{
+    m_dni->setText(r.QXZJ_DNI);
+    m_letra->setText(r.QXZJ_DNILTR);
+    m_nombre->setText(r.QXZJ_NOMBRE);
+    m_apellido1->setText(r.QXZJ_APELLIDO1);
+    m_apellido2->setText(r.QXZJ_APELLIDO2);
+    m_fecnac->setFecha(r.QXZJ_FECNAC);
+    if constexpr (requires { r.QXZJ_TIEMDES; }) {
+        if (m_tiemdes)
+            m_tiemdes->setText(QString::number(r.QXZJ_TIEMDES));
+    }
+    (r.QXZJ_SEXO == 2 ? m_mujer : m_hombre)->setChecked(true);
+    m_domicilio->setText(r.QXZJ_DOMICILIO);
+    m_cp->setText(r.QXZJ_CP);
+    m_codmun->setText(r.QXZJ_MUNICIPIO);
+    m_parentesco->setText(r.QXZJ_PARENTESCO);
+    // A stored code no longer valid is told at once.
+    if (!m_caja_municipio->Comprobar())
+        m_codmun->setFocus(Qt::OtherFocusReason);
+}
+
+template <class R> void PantallaPersona::Recoger(R &r) const
+{
+    r.QXZJ_DNI = m_dni->text();
+    r.QXZJ_DNILTR = m_letra->text();
+    r.QXZJ_NOMBRE = m_nombre->text();
+    r.QXZJ_APELLIDO1 = m_apellido1->text();
+    r.QXZJ_APELLIDO2 = m_apellido2->text();
+    r.QXZJ_FECNAC = Cajas::Texto_Fecha(m_fecnac);
+    if constexpr (requires { r.QXZJ_TIEMDES; }) {
+        if (m_tiemdes)
+            r.QXZJ_TIEMDES = qint32(Cajas::Valor_Numero(m_tiemdes));
+    }
+    r.QXZJ_SEXO = m_hombre->isChecked() ? 1 : m_mujer->isChecked() ? 2 : 0;
+    r.QXZJ_DOMICILIO = m_domicilio->text();
+    r.QXZJ_CP = m_cp->text();
+    r.QXZJ_MUNICIPIO = m_codmun->text();
+    r.QXZJ_PARENTESCO = m_parentesco->text();
+}
+
+template void PantallaPersona::Poner(const T_clsContratoFecha &);
+template void PantallaPersona::Recoger(T_clsContratoFecha &) const;
+template void PantallaPersona::Poner(const T_clsContrato80 &);
+template void PantallaPersona::Recoger(T_clsContrato80 &) const;
+
+} // namespace zj04

@@ -1,0 +1,72 @@
+#include "apps/employment/shell/Pasos.h"
+#include "apps/employment/shell/MDISoZJ.h"
+#include "platform/ui/Ventanas.h"
+
+namespace zj04 {
+
+Pasos::Pasos(ModVaCo &estado, MDISoZJ &ventana, const QString &nombre)
+    : QObject(&ventana), m_estado(estado), m_ventana(ventana)
+{
+    setObjectName(nombre);
+}
+
+QWidget *Pasos::Crear(const QString &nombre)
+{
+    QWidget *w = Nueva(nombre);
+    if (w) {
+        m_pasos.insert(nombre, w);
+        m_ventana.mostrarHija(w);
+    }
+    return w;
+}
+
+QWidget *Pasos::Pantalla(const QString &nombre)
+{
+    QWidget *w = m_pasos.value(nombre);
+    return w ? w : Crear(nombre);
+}
+
+void Pasos::Mostrar(QWidget *pantalla)
+{
+    m_ventana.Traer(pantalla);
+}
+
+void Pasos::Ocultar(QWidget *pantalla)
+{
+    m_ventana.Ocultar(pantalla);
+}
+
+QWidget *Pasos::Ir(const QString &nombre, const QString &foco, QWidget *desde)
+{
+    RelojArena reloj;
+    QWidget *w = m_pasos.value(nombre);
+    if (w)
+        Mostrar(w);
+    else
+        w = Crear(nombre);
+    if (!w)
+        return nullptr;
+    if (QWidget *control = foco.isEmpty() ? nullptr : w->findChild<QWidget *>(foco))
+        control->setFocus(Qt::OtherFocusReason);
+    if (desde && desde != w)
+        Ocultar(desde);
+    return w;
+}
+
+void Pasos::Olvidar(QWidget *pantalla)
+{
+    for (auto i = m_pasos.begin(); i != m_pasos.end(); ++i)
+        if (i.value() == pantalla)
+            i.value() = nullptr;
+}
+
+void Pasos::Cerrar_Todo()
+{
+    const auto pasos = m_pasos;
+    m_pasos.clear();
+    for (const QPointer<QWidget> &w : pasos)
+        if (w)
+            m_ventana.Cerrar(w);
+}
+
+} // namespace zj04

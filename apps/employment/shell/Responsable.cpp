@@ -1,0 +1,89 @@
+#include "apps/employment/shell/Responsable.h"
+#include "apps/employment/shell/CajaCodigo.h"
+#include "apps/employment/shell/Cajas.h"
+#include "apps/employment/shell/Controles.h"
+#include "apps/employment/shell/ParLetra.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/T_clsIL.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using ModUtil::Carga_Texto;
+
+namespace zj04 {
+
+Responsable::Responsable(const ModVaCo &estado, QWidget *parent) : QGroupBox(Carga_Texto(123), parent)
+{
+    auto *r = new QGridLayout(this);
+    m_dni = Controles::Caja(this, "QXZJ_DNIRESP");
+    m_dni->setAlignment(Qt::AlignCenter);
+    m_dni->setMaximumWidth(110);
+    m_letra = Controles::Caja(this, "QXZJ_LETRARESP");
+    m_letra->setAlignment(Qt::AlignCenter);
+    m_letra->setMaximumWidth(40);
+    ParLetra::Instalar(estado, m_dni, m_letra);
+    m_resp = Controles::Caja(this, "QXZJ_RESP");
+    Cajas::Texto(m_resp, 50);
+    m_domres = Controles::Caja(this, "QXZJ_DOMRES");
+    Cajas::Texto(m_domres, 50);
+    m_cpres = Controles::Caja(this, "QXZJ_CPRES");
+    Cajas::Numero(m_cpres, 5, false);
+    m_cpres->setAlignment(Qt::AlignCenter);
+    m_cpres->setMaximumWidth(80);
+    m_munres = Controles::Caja(this, "QXZJ_MUNRES");
+    m_munres->setMaximumWidth(80);
+    auto *municipio = Controles::Caja(this, "MUNICIPIO");
+    auto *provincia = Controles::Caja(this, "PROVINCIA");
+    m_municipio = CajaCodigo::Instalar(estado, CajaCodigo::Tabla::Municipios, m_munres, municipio, provincia);
+    auto *buscar = Controles::Buscar(this, 3);
+    buscar->setToolTip(Carga_Texto(116));
+    connect(buscar, &QPushButton::clicked, this, [this] { m_municipio->Buscar(m_siguiente); });
+    r->addWidget(new QLabel(Carga_Texto(124), this), 0, 0);
+    r->addWidget(m_dni, 0, 1);
+    r->addWidget(m_letra, 0, 2);
+    r->addWidget(new QLabel(Carga_Texto(125), this), 1, 0);
+    r->addWidget(m_resp, 1, 1, 1, 5);
+    r->addWidget(new QLabel(Carga_Texto(126), this), 2, 0);
+    r->addWidget(m_domres, 2, 1, 1, 5);
+    r->addWidget(new QLabel(Carga_Texto(127), this), 3, 0);
+    r->addWidget(m_cpres, 3, 1);
+    r->addWidget(new QLabel(Carga_Texto(128), this), 4, 0);
+    r->addWidget(m_munres, 4, 1);
+    r->addWidget(buscar, 4, 2);
+    r->addWidget(municipio, 4, 3, 1, 3);
+    r->addWidget(new QLabel(Carga_Texto(129), this), 5, 2);
+    r->addWidget(provincia, 5, 3, 1, 3);
+    r->setColumnStretch(5, 1);
+}
+
+void Responsable::Poner(const T_clsIL &p)
+{
+    m_dni->setText(p.QXZJ_DNIRESP);
+    m_letra->setText(p.QXZJ_LETRARESP);
+    m_resp->setText(p.QXZJ_RESP);
+    m_domres->setText(p.QXZJ_DOMRES);
+    m_cpres->setText(p.QXZJ_CPRES);
+    m_munres->setText(p.QXZJ_MUNRES);
+    if (!m_municipio->Comprobar())
+        m_munres->setFocus(Qt::OtherFocusReason);
+}
+
+void Responsable::Recoger(T_clsIL &p) const
+{
+    p.QXZJ_DNIRESP = m_dni->text();
+    p.QXZJ_LETRARESP = m_letra->text();
+    p.QXZJ_RESP = m_resp->text();
+    p.QXZJ_DOMRES = m_domres->text();
+    p.QXZJ_MUNRES = m_munres->text();
+    p.QXZJ_CPRES = m_cpres->text();
+}
+
+QList<QLineEdit *> Responsable::Obligatorios() const
+{
+    return {m_dni, m_letra, m_resp, m_domres, m_cpres, m_munres};
+}
+
+} // namespace zj04

@@ -1,0 +1,579 @@
+// The contracting line's screens as a user goes through them: the project, its contract lists,
+// the contract-at-date and later-contract wizards, and what is stored.
+#include "Zj.h"
+#include "apps/employment/contracting/FrmPN2.h"
+#include "apps/employment/shell/FrmProy.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/ui/GridEX.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include "platform/testsupport/TestMain.h"
+
+using ModUtil::Carga_Texto;
+using qxtest::EntidadPrueba;
+using zjtest::Zj;
+using namespace zj04;
+
+namespace {
+
+// A stored contracting project with complete data, no contracts.
+T_clsIL guardado(const Zj &z)
+{
+    T_clsIL p;
+    p.QXZJ_NIF = EntidadPrueba::NIF;
+    p.QXZJ_DISCRIMI = EntidadPrueba::DISCRIMI;
+    p.QXZJ_IDPRO = 1;
+    p.QXZJ_SUBTIPO = QStringLiteral("IL");
+    p.QXZJ_ACCI = QStringLiteral("C");
+    p.QXZJ_DENCOR = QStringLiteral("CONTRATOS");
+    p.QXZJ_IN_TIPO = QStringLiteral("CA");
+    p.QXZJ_DNIRESP = QStringLiteral("12345678");
+    p.QXZJ_LETRARESP = QStringLiteral("Z");
+    p.QXZJ_RESP = QStringLiteral("ANE");
+    p.QXZJ_DOMRES = QStringLiteral("KALE 1");
+    p.QXZJ_CPRES = QStringLiteral("48020");
+    p.QXZJ_MUNRES = QStringLiteral("48020");
+    ClsIL().Graba_Proyecto(z.base(), zj::NUEVO, p);
+    return p;
+}
+
+// Opens the contracting projects and the first one (or a new one) on screen 1/3.
+void abrir(Zj &z, bool nuevo)
+{
+    z.zj->Pulsar(QStringLiteral("PROYECTOS"));
+    z.u.click(QStringLiteral("Barra(3)"));
+    z.u.click(nuevo ? QStringLiteral("Boton(0)") : QStringLiteral("Boton(1)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNC1")));
+}
+
+// Screen 1/3 of the stored project, then the list of its contracts at date.
+void abrirLista(Zj &z)
+{
+    abrir(z, false);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN2")));
+}
+
+// The person of a contract at date, complete, on step 1/3.
+void persona(Zj &z)
+{
+    z.u.escribir(QStringLiteral("QXZJ_DNI"), QStringLiteral("12345678"));
+    z.u.escribir(QStringLiteral("QXZJ_DNILTR"), QStringLiteral("z"));
+    z.u.escribir(QStringLiteral("QXZJ_NOMBRE"), QStringLiteral("miren"));
+    z.u.escribir(QStringLiteral("QXZJ_APELLIDO1"), QStringLiteral("etxeberria"));
+    z.u.escribir(QStringLiteral("QXZJ_APELLIDO2"), QStringLiteral("goikoetxea"));
+    z.fecha(QStringLiteral("QXZJ_FECNAC"), QStringLiteral("15/06/1980"));
+    z.u.escribir(QStringLiteral("QXZJ_TIEMDES"), QStringLiteral("0120"));
+    z.u.click(QStringLiteral("OpM"));
+    z.u.escribir(QStringLiteral("QXZJ_DOMICILIO"), QStringLiteral("kale berria 2"));
+    z.u.escribir(QStringLiteral("QXZJ_CP"), QStringLiteral("48020"));
+    z.u.escribir(QStringLiteral("QXZJ_MUNICIPIO"), QStringLiteral("48020"));
+    z.u.escribir(QStringLiteral("QXZJ_PARENTESCO"), QStringLiteral("ninguno"));
+}
+
+// The contract of a contract at date on step 2/3: complete, with its pay.
+void contrato(Zj &z, const QString &inicio, const QString &salario, const QString &costes)
+{
+    z.u.escribir(QStringLiteral("QXZJ_TIPCON"), QStringLiteral("401"));
+    z.fecha(QStringLiteral("QXZJ_FECINI"), inicio);
+    z.fecha(QStringLiteral("QXZJ_FECFIN"), QStringLiteral("31/08/2004"));
+    z.u.escribir(QStringLiteral("QXZJ_CENTRO_DOMICILIO"), QStringLiteral("poligono 3"));
+    z.u.escribir(QStringLiteral("QXZJ_CENTRO_CP"), QStringLiteral("48020"));
+    z.u.escribir(QStringLiteral("QXZJ_CENTRO_MUNICIPIO"), QStringLiteral("48020"));
+    z.u.escribir(QStringLiteral("QXZJ_PUESTO"), QStringLiteral("soldador"));
+    z.u.escribir(QStringLiteral("QXZJ_TITACA"), QStringLiteral("06"));
+    z.u.escribir(QStringLiteral("QXZJ_TITESP"), QStringLiteral("soldadura"));
+    z.u.escribir(QStringLiteral("QXZJ_OCUPACION"), QStringLiteral("762"));
+    z.u.escribir(QStringLiteral("QXZJ_GRUCOT"), QStringLiteral("08"));
+    z.u.escribir(QStringLiteral("QXZJ_SALARIO"), salario);
+    z.u.escribir(QStringLiteral("QXZJ_COSTSS"), costes);
+    z.u.enfocar(QStringLiteral("QXZJ_PUESTO"));
+}
+
+// The origin of a contract on its last step: a project of this call's year, a natural person.
+void origen(Zj &z)
+{
+    z.u.escribir(QStringLiteral("QXZJ_NOMPRO"), QStringLiteral("taller de empleo"));
+    auto *anio = z.u.w<QComboBox>(QStringLiteral("QXZJ_ANIO_EP"));
+    anio->setCurrentIndex(anio->findText(QStringLiteral("2004")));
+    emit anio->activated(anio->currentIndex());
+    z.u.escribir(QStringLiteral("QXZJ_NIFPRO"), QStringLiteral("12345678"));
+    z.u.escribir(QStringLiteral("QXZJ_LETPRO"), QStringLiteral("z"));
+    z.u.escribir(QStringLiteral("QXZJ_RAZPRO"), QStringLiteral("ana ruiz"));
+    z.u.enfocar(QStringLiteral("QXZJ_NOMPRO"));
+}
+
+double total(const Zj &z)
+{
+    return z.e.valor("BASZJ", "SELECT QXZJ_IMPPRE FROM DBQXILPR").toDouble();
+}
+
+GridEX *lista(const Zj &z)
+{
+    auto *l = qobject_cast<FrmPN2 *>(z.pantalla(QStringLiteral("FrmPN2")));
+    return l ? l->grid() : nullptr;
+}
+
+} // namespace
+
+class TstContratacion : public QObject {
+    Q_OBJECT
+private slots:
+    void proyectoNuevo();
+    void municipioConProvincia_data();
+    void municipioConProvincia();
+    void importes_data();
+    void importes();
+    void fechaDeInicio();
+    void contratosYTotales();
+    void contratoPosterior();
+    void origenDelContrato();
+    void sinContratoHuerfano();
+};
+
+// Screen 1/3: a new project goes on only once stored; without contracts it is stored only as not
+// validated.
+void TstContratacion::proyectoNuevo()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    abrir(z, true);
+    QCOMPARE(z.u.w<QLineEdit>(QStringLiteral("QXZJ_ACCI"))->text(), QStringLiteral("C"));
+    // Leaving a form nothing was typed in asks nothing.
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNC1")));
+
+    z.u.escribir(QStringLiteral("QXZJ_DENCOR"), QStringLiteral("contratos de soldadura"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(134));
+    QCOMPARE(e.ultimo(), Carga_Texto(267));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNC1")));
+    z.u.escribir(QStringLiteral("QXZJ_DNIRESP"), QStringLiteral("12345678"));
+    z.u.escribir(QStringLiteral("QXZJ_LETRARESP"), QStringLiteral("z"));
+    z.u.escribir(QStringLiteral("QXZJ_RESP"), QStringLiteral("ane lasa"));
+    z.u.escribir(QStringLiteral("QXZJ_DOMRES"), QStringLiteral("kale nagusia 1"));
+    z.u.escribir(QStringLiteral("QXZJ_CPRES"), QStringLiteral("01002"));
+    // Any province for the responsible person.
+    z.u.escribir(QStringLiteral("QXZJ_MUNRES"), QStringLiteral("01002"));
+    z.u.enfocar(QStringLiteral("QXZJ_RESP"));
+    QCOMPARE(z.u.texto(QStringLiteral("PROVINCIA")), QStringLiteral("MIRANDE"));
+
+    e.msg().responder(4);
+    z.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.ultimo(), Carga_Texto(195));
+    QCOMPARE(z.cuenta("DBQXILPR"), 0);
+    QCOMPARE(z.zj->estado().gsModoProyecto, QStringLiteral("NUEVO"));
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(z.cuenta("DBQXILPR"), 1);
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO || QXZJ_ACCI || QXZJ_IN_TIPO || QXZJ_DENCOR FROM DBQXILPR"),
+             QStringLiteral("0CCACONTRATOS DE SOLDADURA"));
+    QCOMPARE(z.zj->estado().gsModoProyecto, QStringLiteral("MODIFICAR"));
+    QCOMPARE(z.zj->estado().glUltimoProyecto, 1);
+
+    // Stored: Siguiente opens the contracts at date, an empty list.
+    const int avisos = e.msg().cuenta();
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().cuenta(), avisos);
+    QWidget *l = z.pantalla(QStringLiteral("FrmPN2"));
+    QVERIFY(l);
+    QCOMPARE(lista(z)->filas(), 0);
+    QVERIFY(!l->findChild<QPushButton *>(QStringLiteral("Boton(3)"))->isEnabled());
+    QVERIFY(!l->findChild<QPushButton *>(QStringLiteral("Boton(4)"))->isEnabled());
+    QVERIFY(l->findChild<QPushButton *>(QStringLiteral("Boton(5)"))->isEnabled());
+    // Left with Salir, the project's flag is worked out again: still no contract.
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO FROM DBQXILPR"), QStringLiteral("0"));
+}
+
+void TstContratacion::municipioConProvincia_data()
+{
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<int>("aviso"); // 0 none
+    QTest::addColumn<QString>("nombre");
+    QTest::newRow("un 4") << "4" << 331 << "";
+    QTest::newRow("otra provincia") << "12345" << 331 << "";
+    QTest::newRow("corto") << "480" << 184 << "";
+    QTest::newRow("desconocido") << "48999" << 132 << "";
+    QTest::newRow("de Vorlena") << "48020" << 0 << "ARRIGORRIA";
+    QTest::newRow("vacio") << "" << 0 << "";
+}
+
+// The person's municipality: of the province only, checked before its length; the code stays.
+void TstContratacion::municipioConProvincia()
+{
+    QFETCH(QString, codigo);
+    QFETCH(int, aviso);
+    QFETCH(QString, nombre);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    abrirLista(z);
+    z.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN21")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_TIEMDES")), QStringLiteral("0"));
+    QVERIFY(z.u.w<QRadioButton>(QStringLiteral("OpH"))->isChecked());
+    z.u.escribir(QStringLiteral("QXZJ_MUNICIPIO"), QStringLiteral("48020"));
+    z.u.enfocar(QStringLiteral("QXZJ_NOMBRE"));
+    z.u.escribir(QStringLiteral("QXZJ_MUNICIPIO"), codigo);
+    z.u.enfocar(QStringLiteral("QXZJ_NOMBRE"));
+    QCOMPARE(e.msg().cuenta(), aviso ? 1 : 0);
+    if (aviso) {
+        QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(131));
+        QCOMPARE(e.ultimo(), Carga_Texto(aviso));
+        QTRY_VERIFY(z.u.w(QStringLiteral("QXZJ_MUNICIPIO"))->hasFocus());
+        // Refused, the box keeps it: Siguiente does not act.
+        z.u.click(QStringLiteral("Boton(0)"));
+        QVERIFY(z.pantalla(QStringLiteral("FrmPN21")));
+    }
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_MUNICIPIO")), codigo);
+    QCOMPARE(z.u.texto(QStringLiteral("MUNICIPIO")), nombre);
+}
+
+void TstContratacion::importes_data()
+{
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<bool>("rechazado");
+    QTest::newRow("vacio") << "" << "0,00" << false;
+    QTest::newRow("un decimal") << "12,5" << "12,50" << false;
+    QTest::newRow("dos comas") << "1,2,3" << "1,2,3" << true;
+    QTest::newRow("una palabra") << "mil" << "mil" << true;
+    QTest::newRow("punto") << "1.5" << "15,00" << false;
+}
+
+// The amount boxes: shown "0,00"; a text that is no number is told, keeps the focus and the
+// clicked button does not act.
+void TstContratacion::importes()
+{
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mostrado);
+    QFETCH(bool, rechazado);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    abrirLista(z);
+    z.u.click(QStringLiteral("Boton(5)"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_SALARIO")), QStringLiteral("0,00"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_RETRIBUCION")), QStringLiteral("0,00"));
+    // What the keys let through is typed; anything else comes pasted past the key filter.
+    auto *salario = z.u.w<QLineEdit>(QStringLiteral("QXZJ_SALARIO"));
+    z.u.escribir(QStringLiteral("QXZJ_SALARIO"), tecleado);
+    if (rechazado)
+        salario->setText(tecleado);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(z.u.w<QLineEdit>(QStringLiteral("QXZJ_SALARIO"))->text(), mostrado);
+    if (rechazado) {
+        QCOMPARE(e.ultimo(), Carga_Texto(275));
+        QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
+        QVERIFY(!z.pantalla(QStringLiteral("FrmPN23")));
+    } else {
+        QCOMPARE(e.msg().cuenta(), 0);
+        QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
+    }
+}
+
+// The pay total as the amounts are left; the start date inside the call's window.
+void TstContratacion::fechaDeInicio()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    abrirLista(z);
+    z.u.click(QStringLiteral("Boton(5)"));
+    persona(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
+    contrato(z, QStringLiteral("31/07/2003"), QStringLiteral("1000"), QStringLiteral("300,5"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_RETRIBUCION")), QStringLiteral("1.300,50"));
+    QCOMPARE(z.u.texto(QStringLiteral("TITULACION")), QStringLiteral("FORMACIÓN PROFESIONAL DE GRADO MEDIO"));
+    QCOMPARE(z.u.texto(QStringLiteral("OCUPACION")), QStringLiteral("CALDERERO"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    // A contribution group of one digit is refused.
+    z.u.escribir(QStringLiteral("QXZJ_GRUCOT"), QStringLiteral("8"));
+    z.u.enfocar(QStringLiteral("QXZJ_PUESTO"));
+    QCOMPARE(e.ultimo(), Carga_Texto(185));
+    QVERIFY(z.u.texto(QStringLiteral("GRUPOCOTIZACION")).isEmpty());
+    z.u.escribir(QStringLiteral("QXZJ_GRUCOT"), QStringLiteral("08"));
+    z.u.enfocar(QStringLiteral("QXZJ_PUESTO"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
+    origen(z);
+    // Before August 2003: asked; no brings the start date back and stores nothing.
+    e.msg().limpiar();
+    e.msg().responder(4);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().textos(), QStringList{Carga_Texto(329)});
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
+    QCOMPARE(z.cuenta("DBQXILDC"), 0);
+    z.fecha(QStringLiteral("QXZJ_FECINI"), QStringLiteral("01/08/2003"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().cuenta(), 1);
+    QVERIFY(lista(z));
+    QCOMPARE(z.cuenta("DBQXILDC"), 1);
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO || ' ' || QXZJ_FECINI || ' ' || QXZJ_RETRIBUCION FROM DBQXILDC"),
+             QStringLiteral("1 2003-08-01 1300.5"));
+}
+
+// Contracts at date of 1.300,50 (validated) and 2.000 (not validated): the project's pay total
+// follows every save and every delete; a stored contract opens and leaves unchanged.
+void TstContratacion::contratosYTotales()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    abrirLista(z);
+    z.u.click(QStringLiteral("Boton(5)"));
+    persona(z);
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_TIEMDES")), QStringLiteral("120"));
+    QCOMPARE(z.u.texto(QStringLiteral("PROVINCIA")), QStringLiteral("VORLENA"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    contrato(z, QStringLiteral("01/09/2003"), QStringLiteral("1000"), QStringLiteral("300,5"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    origen(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    QCOMPARE(lista(z)->filas(), 1);
+    QCOMPARE(lista(z)->filaActual(), 1);
+    QCOMPARE(lista(z)->colorFondo(1), QColor(128, 255, 128));
+    QCOMPARE(total(z), 1300.5);
+
+    // The second, with only its pay: stored not validated after the user's yes.
+    z.u.click(QStringLiteral("Boton(5)"));
+    z.u.escribir(QStringLiteral("QXZJ_DNI"), QStringLiteral("87654321"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.escribir(QStringLiteral("QXZJ_SALARIO"), QStringLiteral("2000"));
+    z.u.enfocar(QStringLiteral("QXZJ_COSTSS"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_RETRIBUCION")), QStringLiteral("2.000,00"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.ultimo(), Carga_Texto(194));
+    QVERIFY(lista(z));
+    QCOMPARE(lista(z)->filas(), 2);
+    QCOMPARE(total(z), 3300.5);
+    QCOMPARE(z.zj->estado().gtProyecto.QXZJ_TOTAL, 3300.5);
+
+    // The first opens and is left without a question: its screens show what is stored.
+    const int avisos = e.msg().cuenta();
+    lista(z)->setFilaActual(lista(z)->buscarFila(1, QStringLiteral("12345678")));
+    z.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN21")));
+    QVERIFY(z.u.w<QRadioButton>(QStringLiteral("OpM"))->isChecked());
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_RETRIBUCION")), QStringLiteral("1.300,50"));
+    QCOMPARE(z.u.texto(QStringLiteral("TIPOCONTRATO")), QStringLiteral("OBRA O SERVICIO DETERMINADO"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMPRO")), QStringLiteral("TALLER DE EMPLEO"));
+    QCOMPARE(z.u.w<QComboBox>(QStringLiteral("QXZJ_ANIO_EP"))->currentText(), QStringLiteral("2004"));
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.msg().cuenta(), avisos);
+    QVERIFY(lista(z));
+    QCOMPARE(lista(z)->filaActual(), 1);
+
+    // The second goes: the total is worked out again from what is left.
+    lista(z)->setFilaActual(lista(z)->buscarFila(1, QStringLiteral("87654321")));
+    e.msg().responder(4);
+    z.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(e.ultimo(), Carga_Texto(143));
+    QCOMPARE(z.cuenta("DBQXILDC"), 2);
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(z.cuenta("DBQXILDC"), 1);
+    QCOMPARE(lista(z)->filas(), 1);
+    QCOMPARE(total(z), 1300.5);
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_TOTAL FROM DBQXILPR").toDouble(), 1300.5);
+
+    // Left towards the project, which is now complete with one validated contract.
+    z.u.click(QStringLiteral("Boton(2)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNC1")));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO FROM DBQXILPR"), QStringLiteral("1"));
+    QCOMPARE(e.errores().count(), 0);
+}
+
+// A later contract typed through its two steps, stored validated, listed with its type, sex and
+// target group, reopened unchanged and deleted; the project's pay total is not touched.
+void TstContratacion::contratoPosterior()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    abrirLista(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QWidget *l = z.pantalla(QStringLiteral("FrmPN2"));
+    QVERIFY(l);
+    QVERIFY(!l->findChild<QPushButton *>(QStringLiteral("Boton(0)"))->isVisible());
+    z.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN31")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DURA")), QStringLiteral("0"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IMPCON")), QStringLiteral("0,00"));
+    z.u.escribir(QStringLiteral("QXZJ_TIPCON"), QStringLiteral("401"));
+    z.u.click(QStringLiteral("OpM"));
+    z.u.escribir(QStringLiteral("QXZJ_COLEC"), QStringLiteral("9"));
+    z.u.enfocar(QStringLiteral("QXZJ_CNO"));
+    QCOMPARE(z.u.texto(QStringLiteral("COLECTIVO")), QStringLiteral("OTROS"));
+    z.u.escribir(QStringLiteral("QXZJ_COLEC"), QStringLiteral("1"));
+    z.u.escribir(QStringLiteral("QXZJ_CNO"), QStringLiteral("761"));
+    z.u.escribir(QStringLiteral("QXZJ_DURA"), QStringLiteral("012"));
+    z.u.escribir(QStringLiteral("QXZJ_IMPCON"), QStringLiteral("5000"));
+    z.u.escribir(QStringLiteral("QXZJ_MUNI"), QStringLiteral("48020"));
+    z.u.enfocar(QStringLiteral("QXZJ_TIPCON"));
+    QCOMPARE(z.u.texto(QStringLiteral("COLECTIVO")), QStringLiteral("MUJERES"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DURA")), QStringLiteral("12"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN32")));
+    origen(z);
+    // Target group 1 needs its kind of exclusion: back on step 1/2; no stores nothing.
+    e.msg().responder(4);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.ultimo(), Carga_Texto(194));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN31")));
+    QTRY_VERIFY(z.u.w(QStringLiteral("QXZJ_DESC_RIESG"))->hasFocus());
+    QCOMPARE(z.cuenta("DBQXILCP"), 0);
+    z.u.escribir(QStringLiteral("QXZJ_DESC_RIESG"), QStringLiteral("violencia"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    const int avisos = e.msg().cuenta();
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().cuenta(), avisos);
+    QVERIFY(lista(z));
+    QCOMPARE(lista(z)->filas(), 1);
+    QCOMPARE(lista(z)->filaActual(), 1);
+    QCOMPARE(lista(z)->valor(2).toString(), QStringLiteral("OBRA O SERVICIO DETERMINADO"));
+    QCOMPARE(lista(z)->valor(3).toString(), QStringLiteral("Mujer"));
+    QCOMPARE(lista(z)->valor(4).toString(), QStringLiteral("MUJERES"));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO || ' ' || QXZJ_DURA || ' ' || QXZJ_IMPCON || ' ' || QXZJ_SEXO"
+                              " || ' ' || QXZJ_DESC_RIESG || ' ' || QXZJ_ANIO_EP || ' ' || QXZJ_SUBTIPO_EP FROM DBQXILCP"),
+             QStringLiteral("1 12 5000.0 2 VIOLENCIA 2004 IL"));
+    QCOMPARE(total(z), 0.0);
+
+    // Reopened and left unchanged: no question.
+    z.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN31")));
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.msg().cuenta(), avisos);
+    // A change asks; no keeps the screen.
+    z.u.click(QStringLiteral("Boton(4)"));
+    z.u.escribir(QStringLiteral("QXZJ_DURA"), QStringLiteral("6"));
+    e.msg().responder(4);
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.ultimo(), Carga_Texto(191));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN31")));
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(lista(z));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_DURA FROM DBQXILCP"), QStringLiteral("12"));
+
+    // Back to the contracts at date, then to the project: complete with a validated later contract.
+    z.u.click(QStringLiteral("Boton(2)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN2"))->findChild<QPushButton *>(QStringLiteral("Boton(0)"))->isVisible());
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO FROM DBQXILPR"), QStringLiteral("1"));
+    // Deleted from its list.
+    abrirLista(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(z.cuenta("DBQXILCP"), 0);
+    QCOMPARE(lista(z)->filas(), 0);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+// The origin screen: the years of the entity's earlier files and their numbers, the letter of the
+// executing entity, and the applicant copied as the executing entity.
+void TstContratacion::origenDelContrato()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    for (int numero : {15, 7})
+        QVERIFY(e.ejecutar("BASZJ", "INSERT INTO Expedientes VALUES (?, ?, '9', '12', 'IL', '2003', ?)",
+                           {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, numero}));
+    Zj z(e);
+    guardado(z);
+    abrirLista(z);
+    z.u.click(QStringLiteral("Boton(5)"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
+    auto *anio = z.u.w<QComboBox>(QStringLiteral("QXZJ_ANIO_EP"));
+    QCOMPARE(anio->count(), 2);
+    QCOMPARE(anio->currentIndex(), -1);
+    QCOMPARE(z.u.texto(QStringLiteral("RUTAEXP")), QStringLiteral("9/12/IL"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NUMEXP_EP")), QStringLiteral("0"));
+    anio->setCurrentIndex(anio->findText(QStringLiteral("2003")));
+    emit anio->activated(anio->currentIndex());
+    auto *numeros = z.u.w<QComboBox>(QStringLiteral("QXZJ_NUMEXP_EP_C"));
+    QVERIFY(qxtest::Usuario::Visible(numeros) && numeros->isVisible());
+    QVERIFY(!z.u.w(QStringLiteral("QXZJ_NUMEXP_EP"))->isVisible());
+    QCOMPARE(numeros->count(), 2);
+    QCOMPARE(numeros->currentIndex(), 0);
+    const QString primero = numeros->currentText();
+
+    // With a legal form the number takes no letter; the letter alone is checked as a DNI's.
+    z.u.w<QComboBox>(QStringLiteral("QXZJ_FJUPRO"))->setCurrentText(QStringLiteral("B"));
+    z.u.escribir(QStringLiteral("QXZJ_NIFPRO"), QStringLiteral("12345678"));
+    z.u.escribir(QStringLiteral("QXZJ_LETPRO"), QStringLiteral("Z"));
+    z.u.enfocar(QStringLiteral("QXZJ_RAZPRO"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    z.u.enfocar(QStringLiteral("QXZJ_NIFPRO"));
+    z.u.enfocar(QStringLiteral("QXZJ_RAZPRO"));
+    QCOMPARE(e.ultimo(), Carga_Texto(192));
+    QVERIFY(z.u.texto(QStringLiteral("QXZJ_LETPRO")).isEmpty());
+
+    // The applicant as the executing entity.
+    z.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NIFPRO")), EntidadPrueba::NIF);
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_RAZPRO")), z.zj->estado().sesion.entidad.DG_RAZSOCIAL);
+    QCOMPARE(z.u.w<QLineEdit>(QStringLiteral("QXZJ_DISPRO"))->text(), EntidadPrueba::DISCRIMI);
+    // Back and forth, the year and number chosen stay.
+    z.u.click(QStringLiteral("Boton(2)"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(z.zj->estado().gtContratoFecha.QXZJ_NUMEXP_EP, primero);
+    QCOMPARE(z.u.w<QComboBox>(QStringLiteral("QXZJ_ANIO_EP"))->currentText(), QStringLiteral("2003"));
+    QCOMPARE(z.u.w<QComboBox>(QStringLiteral("QXZJ_NUMEXP_EP_C"))->currentText(), primero);
+}
+
+// A project deleted meanwhile by another copy of the program: the contract is not stored alone,
+// and the screen keeps what was typed.
+void TstContratacion::sinContratoHuerfano()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    abrirLista(z);
+    z.u.click(QStringLiteral("Boton(5)"));
+    persona(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    contrato(z, QStringLiteral("01/09/2003"), QStringLiteral("1000"), QStringLiteral("300"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    origen(z);
+    QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXILPR", {}));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(z.cuenta("DBQXILDC"), 0);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMPRO")), QStringLiteral("TALLER DE EMPLEO"));
+}
+
+QX_TEST(TstContratacion)
+#include "tst_contratacion.moc"
