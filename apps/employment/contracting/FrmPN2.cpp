@@ -7,7 +7,6 @@
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/ui/GridEX.h"
-#include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
 #include <QHBoxLayout>
@@ -39,20 +38,7 @@ FrmPN2::FrmPN2(ModVaCo &estado, Contratacion &contratacion)
     m_grid->setObjectName(QStringLiteral("GridCO"));
     connect(m_grid, &GridEX::dobleClic, this, [this] { Boton_Click(4); });
     m_cuerpo->addWidget(m_grid, 1);
-    auto *edicion = new QHBoxLayout;
-    m_cuerpo->addLayout(edicion);
-    const int textos[3] = {9009, 9005, 9010};
-    for (int i = 0; i < 3; ++i) {
-        const int indice = 5 - i;
-        auto *b = new QPushButton(Carga_Texto(textos[i]), this);
-        b->setObjectName(QStringLiteral("Boton(%1)").arg(indice));
-        b->setToolTip(Carga_Texto(textos[i]));
-        b->setMinimumHeight(32);
-        b->setMinimumWidth(100);
-        edicion->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, indice] { Boton_Click(indice); });
-    }
-    edicion->addStretch();
+    Anadir_Botones_Lista();
     Anadir_Boton(2, 9003, true);
     Anadir_Boton(1, 8001);
     Anadir_Boton(0, 9004);
@@ -130,19 +116,9 @@ void FrmPN2::Carga_Grid()
     m_grid->anadirCondicion(validado, false, kRojo);
 }
 
-void FrmPN2::Estado_Boton(int indice, bool habilitado)
-{
-    static const char *const imagenes[3][2] = {{"BORRAR", "BORRARDES"}, {"MODIFICAR", "MODIFDES"}, {"NUEVO", "NUEVODES"}};
-    boton(indice)->setEnabled(habilitado);
-    boton(indice)->setIcon(Iconos::Icono(QString::fromLatin1(imagenes[indice - 3][habilitado ? 0 : 1])));
-}
-
 void FrmPN2::Habilita_Botones()
 {
-    const bool filas = m_grid->filas() > 0;
-    Estado_Boton(3, filas);
-    Estado_Boton(4, filas);
-    Estado_Boton(5, true);
+    Habilita_Botones_Lista(m_grid->filas() > 0);
 }
 
 void FrmPN2::Boton_Click(int indice)

@@ -15,13 +15,13 @@ class FrmPN2 : public PantallaLinea {
 public:
     FrmPN2(ModVaCo &estado, Contratacion &contratacion);
     void Boton_Click(int indice);
+    void Boton_Lista(int indice) override { Boton_Click(indice); }
     GridEX *grid() const { return m_grid; }
 
 private:
     bool A_La_Fecha() const;
     void Carga_Grid();
     void Habilita_Botones();
-    void Estado_Boton(int indice, bool habilitado);
     void Nuevo();
     void Modificar();
     void Borrar();

@@ -37,17 +37,7 @@ FrmPN31::FrmPN31(ModVaCo &estado, Contratacion &contratacion)
     g->addWidget(bTipo, 0, 2);
     g->addWidget(tipo, 0, 3, 1, 3);
 
-    auto *sexo = new QGroupBox(marco);
-    sexo->setObjectName(QStringLiteral("fraTipo"));
-    auto *s = new QHBoxLayout(sexo);
-    m_hombre = new QRadioButton(Carga_Texto(146), sexo);
-    m_hombre->setObjectName(QStringLiteral("OpH"));
-    m_mujer = new QRadioButton(Carga_Texto(147), sexo);
-    m_mujer->setObjectName(QStringLiteral("OpM"));
-    s->addWidget(m_hombre);
-    s->addWidget(m_mujer);
-    s->addStretch();
-    m_hombre->setChecked(true);
+    auto *sexo = Controles::Sexo(marco, m_hombre, m_mujer);
     g->addWidget(Controles::Etiqueta(marco, 1, Carga_Texto(140)), 1, 0);
     g->addWidget(sexo, 1, 1, 1, 4, Qt::AlignLeft);
 

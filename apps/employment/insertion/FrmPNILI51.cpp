@@ -90,21 +90,9 @@ void FrmPNILI51::Totales()
     m_imputados->setText(Cajas::Texto_Importe(t ? t->Total2 : 0.0, true));
 }
 
-void FrmPNILI51::Habilita_Boton(int indice, bool habilitado)
-{
-    static const char *const imagenes[3][2] = {{"BORRAR", "BORRARDES"}, {"MODIFICAR", "MODIFDES"}, {"NUEVO", "NUEVODES"}};
-    if (indice < 3 || indice > 5)
-        return;
-    boton(indice)->setEnabled(habilitado);
-    boton(indice)->setIcon(Iconos::Icono(QString::fromLatin1(imagenes[indice - 3][habilitado ? 0 : 1])));
-}
-
 void FrmPNILI51::Estado_Botones()
 {
-    const bool filas = m_grid->filas() > 0;
-    Habilita_Boton(3, filas);
-    Habilita_Boton(4, filas);
-    Habilita_Boton(5, true);
+    Habilita_Botones_Lista(m_grid->filas() > 0);
 }
 
 void FrmPNILI51::Boton_Click(int indice)

@@ -22,7 +22,6 @@ private:
     void Carga_Grid();
     void Totales();
     void Estado_Botones();
-    void Habilita_Boton(int indice, bool habilitado);
     void Nuevo();
     void Modificar();
     void Borrar();

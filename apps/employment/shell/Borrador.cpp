@@ -118,6 +118,17 @@ void imprimir80(const ModVaCo &e, const QDate &hoy, QWidget *propietario)
         propietario);
 }
 
+void imprimirES(const ModVaCo &e, QWidget *propietario)
+{
+    const Bases b{e.Base_General(), e.Base_ZJ(), e.Base_AX()};
+    imprimirUno(
+        e, QStringLiteral("INFORME ES"), {b.g, b.z},
+        [&b](int i) {
+            return i == 1 || i == 2 ? QStringList{b.z, b.a} : i == 3 ? QStringList{b.z} : QStringList{};
+        },
+        QString(), seleccion(e, QStringLiteral("DBQXESPR"), e.SubES(), std::nullopt), propietario);
+}
+
 void imprimirILC(const ModVaCo &e, qint32 proyecto, QWidget *propietario)
 {
     const Bases b{e.Base_General(), e.Base_ZJ(), e.Base_AX()};
@@ -188,6 +199,10 @@ void mtImprimir(const ModVaCo &estado, std::optional<qint32> proyecto, const QDa
     RelojArena reloj;
     if (estado.gsLinea == u"80") {
         imprimir80(estado, hoy, propietario);
+        return;
+    }
+    if (estado.gsLinea == u"ES") {
+        imprimirES(estado, propietario);
         return;
     }
     if (estado.gsLinea != u"IL" || (estado.gsModalidad != u"C" && estado.gsModalidad != u"I"))

@@ -1,6 +1,11 @@
 #include "apps/employment/shell/Controles.h"
+#include "libs/common/Textos.h"
 #include "platform/ui/Iconos.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +32,30 @@ QPushButton *Buscar(QWidget *padre, int indice)
     auto *b = new QPushButton(Iconos::Icono(QStringLiteral("SELEC")), QString(), padre);
     b->setObjectName(QStringLiteral("Boton(%1)").arg(indice));
     return b;
+}
+
+QGridLayout *Rejilla(QWidget *marco)
+{
+    auto *g = new QGridLayout(marco);
+    g->setContentsMargins(8, 4, 8, 4);
+    g->setVerticalSpacing(3);
+    return g;
+}
+
+QGroupBox *Sexo(QWidget *padre, QRadioButton *&hombre, QRadioButton *&mujer)
+{
+    auto *sexo = new QGroupBox(padre);
+    sexo->setObjectName(QStringLiteral("fraTipo"));
+    auto *s = new QHBoxLayout(sexo);
+    hombre = new QRadioButton(ModUtil::Carga_Texto(146), sexo);
+    hombre->setObjectName(QStringLiteral("OpH"));
+    mujer = new QRadioButton(ModUtil::Carga_Texto(147), sexo);
+    mujer->setObjectName(QStringLiteral("OpM"));
+    s->addWidget(hombre);
+    s->addWidget(mujer);
+    s->addStretch();
+    hombre->setChecked(true);
+    return sexo;
 }
 
 } // namespace zj04::Controles

@@ -3,7 +3,10 @@
 
 class QLabel;
 class QLineEdit;
+class QGridLayout;
+class QGroupBox;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace zj04 {
@@ -16,6 +19,13 @@ QLineEdit *Caja(QWidget *padre, const char *nombre);
 QLabel *Etiqueta(QWidget *padre, int indice, const QString &texto);
 // The small search button of the array Boton, with the search picture and no caption.
 QPushButton *Buscar(QWidget *padre, int indice);
+
+// A grid of rows packed close, for screens of many rows.
+QGridLayout *Rejilla(QWidget *marco);
+
+// The sex of a person: the options OpH "Hombre" and OpM "Mujer" in the frame fraTipo, "Hombre"
+// chosen.
+QGroupBox *Sexo(QWidget *padre, QRadioButton *&hombre, QRadioButton *&mujer);
 
 } // namespace Controles
 

@@ -6,6 +6,7 @@
 #include "libs/employment/T_clsContratoPosterior.h"
 #include "libs/employment/T_clsES.h"
 #include "libs/employment/T_clsIL.h"
+#include "libs/employment/T_clsSocioES.h"
 
 #include <QString>
 
@@ -79,6 +80,12 @@ struct ModVaCo {
     // --- Social economy: the entity's company (read afresh, twice, each time the line is chosen).
     T_clsES gtProyectoES;
     T_clsES gtProyectoESGuardado;
+    // The partner being edited, its copy as opened, its mode, and the partner the list selects
+    // again (0 none).
+    QString gsModoSocio;
+    T_clsSocioES gtSocioES;
+    T_clsSocioES gtSocioESGuardado;
+    qint32 glUltimoSocio = 0;
 };
 
 } // namespace zj04

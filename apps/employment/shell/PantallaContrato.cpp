@@ -29,7 +29,7 @@ PantallaContrato::PantallaContrato(ModVaCo &estado, const QString &nombre, const
 {
     auto *marco = new QGroupBox(this);
     marco->setObjectName(QStringLiteral("EtiquetaPag1"));
-    auto *g = new QGridLayout(marco);
+    auto *g = Controles::Rejilla(marco);
     int fila = 0;
 
     // Contract type.
@@ -81,8 +81,18 @@ PantallaContrato::PantallaContrato(ModVaCo &estado, const QString &nombre, const
     m_completa->setChecked(true);
     // The contracting line's contracts at date are all full-time here.
     jornada->setEnabled(conConversion);
+    // The working day and the collective agreement share a row.
+    m_conv = new QCheckBox(Carga_Texto(157), marco);
+    m_conv->setObjectName(QStringLiteral("QXZJ_CONV"));
+    m_convenio = Controles::Caja(marco, "QXZJ_CONVENIO");
+    Cajas::Texto(m_convenio, 50);
+    auto *filaJornada = new QHBoxLayout;
+    filaJornada->addWidget(jornada);
+    filaJornada->addSpacing(12);
+    filaJornada->addWidget(m_conv);
+    filaJornada->addWidget(m_convenio, 1);
     g->addWidget(Controles::Etiqueta(marco, 3, Carga_Texto(154)), fila, 0);
-    g->addWidget(jornada, fila++, 1, 1, 5, Qt::AlignLeft);
+    g->addLayout(filaJornada, fila++, 1, 1, 5);
     if (conConversion) {
         m_horasCont = Controles::Caja(marco, "QXZJ_HORAS_CONT");
         m_horasConv = Controles::Caja(marco, "QXZJ_HORAS_CONV");
@@ -100,18 +110,11 @@ PantallaContrato::PantallaContrato(ModVaCo &estado, const QString &nombre, const
         g->addLayout(horas, fila++, 0, 1, 6);
     }
 
-    // Collective agreement.
-    m_conv = new QCheckBox(Carga_Texto(157), marco);
-    m_conv->setObjectName(QStringLiteral("QXZJ_CONV"));
-    m_convenio = Controles::Caja(marco, "QXZJ_CONVENIO");
-    Cajas::Texto(m_convenio, 50);
-    g->addWidget(m_conv, fila, 0);
-    g->addWidget(m_convenio, fila++, 1, 1, 5);
 
     // Workplace.
     auto *centro = new QGroupBox(Carga_Texto(158), marco);
     centro->setObjectName(QStringLiteral("fraCentro"));
-    auto *c = new QGridLayout(centro);
+    auto *c = Controles::Rejilla(centro);
     m_domicilio = Controles::Caja(centro, "QXZJ_CENTRO_DOMICILIO");
     Cajas::Texto(m_domicilio, 50);
     m_cp = Controles::Caja(centro, "QXZJ_CENTRO_CP");
@@ -140,8 +143,6 @@ PantallaContrato::PantallaContrato(ModVaCo &estado, const QString &nombre, const
     // Job, qualification, occupation.
     m_puesto = Controles::Caja(marco, "QXZJ_PUESTO");
     Cajas::Texto(m_puesto, 50);
-    g->addWidget(Controles::Etiqueta(marco, 6, Carga_Texto(159)), fila, 0);
-    g->addWidget(m_puesto, fila++, 1, 1, 5);
     m_titaca = Controles::Caja(marco, "QXZJ_TITACA");
     m_titaca->setFixedWidth(60);
     auto *titulacion = Controles::Caja(marco, "TITULACION");
@@ -153,8 +154,13 @@ PantallaContrato::PantallaContrato(ModVaCo &estado, const QString &nombre, const
     g->addWidget(titulacion, fila++, 3, 1, 3);
     m_titesp = Controles::Caja(marco, "QXZJ_TITESP");
     Cajas::Texto(m_titesp, 50);
-    g->addWidget(Controles::Etiqueta(marco, 8, Carga_Texto(161)), fila, 0);
-    g->addWidget(m_titesp, fila++, 1, 1, 5);
+    auto *puesto = new QHBoxLayout;
+    puesto->addWidget(m_puesto, 1);
+    puesto->addSpacing(12);
+    puesto->addWidget(Controles::Etiqueta(marco, 8, Carga_Texto(161)));
+    puesto->addWidget(m_titesp, 1);
+    g->addWidget(Controles::Etiqueta(marco, 6, Carga_Texto(159)), fila, 0);
+    g->addLayout(puesto, fila++, 1, 1, 5);
     m_ocupacion = Controles::Caja(marco, "QXZJ_OCUPACION");
     m_ocupacion->setFixedWidth(60);
     auto *ocupacion = Controles::Caja(marco, "OCUPACION");
@@ -203,18 +209,29 @@ PantallaContrato::PantallaContrato(ModVaCo &estado, const QString &nombre, const
     m_retribucion->setFixedWidth(120);
     auto *extra = Controles::Etiqueta(marco, 12, Carga_Texto(167));
     extra->setVisible(false);
-    g->addWidget(Controles::Etiqueta(marco, 11, Carga_Texto(166)), fila, 0);
-    g->addWidget(m_salario, fila, 1, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("(A)"), marco), fila, 3);
-    g->addWidget(extra, fila, 4);
-    g->addWidget(m_pagextra, fila++, 5);
-    g->addWidget(Controles::Etiqueta(marco, 13, Carga_Texto(168)), fila, 0);
-    g->addWidget(m_costss, fila, 1, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("(B)"), marco), fila++, 3);
-    g->addWidget(Controles::Etiqueta(marco, 14, Carga_Texto(217).toUpper()), fila, 0, Qt::AlignRight);
-    g->addWidget(m_retribucion, fila, 1, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("(A + B)"), marco), fila++, 3);
+    // (A) salary, (B) social-security costs, (A + B) on one row; the extra pay is not shown.
+    auto *pago = new QHBoxLayout;
+    pago->addWidget(Controles::Etiqueta(marco, 11, Carga_Texto(166)));
+    pago->addWidget(m_salario);
+    pago->addWidget(new QLabel(QStringLiteral("(A)"), marco));
+    pago->addSpacing(12);
+    pago->addWidget(Controles::Etiqueta(marco, 13, Carga_Texto(168)));
+    pago->addWidget(m_costss);
+    pago->addWidget(new QLabel(QStringLiteral("(B)"), marco));
+    pago->addSpacing(12);
+    pago->addWidget(Controles::Etiqueta(marco, 14, Carga_Texto(217).toUpper()));
+    pago->addWidget(m_retribucion);
+    pago->addWidget(new QLabel(QStringLiteral("(A + B)"), marco));
+    pago->addStretch();
+    g->addLayout(pago, fila++, 0, 1, 6);
     g->setColumnStretch(5, 1);
+    // The captions of the first column keep to one line: the column takes the widest.
+    for (int i = 0; i < g->count(); ++i) {
+        int fila0, columna, filas, columnas;
+        g->getItemPosition(i, &fila0, &columna, &filas, &columnas);
+        if (auto *etiqueta = qobject_cast<QLabel *>(g->itemAt(i)->widget()); etiqueta && columna == 0)
+            etiqueta->setWordWrap(false);
+    }
     m_cuerpo->addWidget(marco);
     m_cuerpo->addStretch();
 

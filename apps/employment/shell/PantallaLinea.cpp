@@ -3,6 +3,7 @@
 #include "apps/employment/shell/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/BarraQK2.h"
+#include "platform/ui/Iconos.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,6 +74,35 @@ QPushButton *PantallaLinea::Anadir_Boton(int indice, int texto, bool izquierda)
     else
         m_botones->addWidget(b);
     return b;
+}
+
+QHBoxLayout *PantallaLinea::Anadir_Botones_Lista()
+{
+    auto *fila = new QHBoxLayout;
+    const int textos[3] = {9009, 9005, 9010};
+    for (int i = 0; i < 3; ++i) {
+        const int indice = 5 - i;
+        auto *b = new QPushButton(Carga_Texto(textos[i]), this);
+        b->setObjectName(QStringLiteral("Boton(%1)").arg(indice));
+        b->setToolTip(Carga_Texto(textos[i]));
+        b->setMinimumHeight(32);
+        b->setMinimumWidth(100);
+        fila->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, indice] { Boton_Lista(indice); });
+    }
+    fila->addStretch();
+    m_cuerpo->addLayout(fila);
+    return fila;
+}
+
+void PantallaLinea::Habilita_Botones_Lista(bool filas)
+{
+    static const char *const imagenes[3][2] = {{"BORRAR", "BORRARDES"}, {"MODIFICAR", "MODIFDES"}, {"NUEVO", "NUEVODES"}};
+    for (int indice = 3; indice <= 5; ++indice) {
+        const bool habilitado = filas || indice == 5;
+        boton(indice)->setEnabled(habilitado);
+        boton(indice)->setIcon(Iconos::Icono(QString::fromLatin1(imagenes[indice - 3][habilitado ? 0 : 1])));
+    }
 }
 
 bool PantallaLinea::Salir_Sin_Grabar(bool sinCambios)

@@ -30,6 +30,12 @@ protected:
     void Poner_Paso(const QString &paso, const QString &subtitulo);
     // Leaving an item: true when nothing changed, or when the user answers yes to question 191.
     bool Salir_Sin_Grabar(bool sinCambios);
+    // The buttons of a list's items under it, left to right Nuevo (5), Modificar (4) and Borrar
+    // (3), in a row of their own; each click goes to `Boton_Lista(indice)`.
+    QHBoxLayout *Anadir_Botones_Lista();
+    // Modificar and Borrar only while the list has rows, each with its picture; Nuevo always.
+    void Habilita_Botones_Lista(bool filas);
+    virtual void Boton_Lista(int) {}
     // The buttons of an item dialog: Salir (1) at the left, Grabar (0) at the right.
     void Poner_Grabar_Salir();
     virtual void Grabar() {}

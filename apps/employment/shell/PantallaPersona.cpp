@@ -46,17 +46,7 @@ PantallaPersona::PantallaPersona(ModVaCo &estado, const QString &nombre, const Q
     m_fecnac = new UCFecha(marco);
     m_fecnac->setObjectName(QStringLiteral("QXZJ_FECNAC"));
     Cajas::Fecha(m_estado, m_fecnac);
-    auto *sexo = new QGroupBox(marco);
-    sexo->setObjectName(QStringLiteral("fraTipo"));
-    auto *s = new QHBoxLayout(sexo);
-    m_hombre = new QRadioButton(Carga_Texto(146), sexo);
-    m_hombre->setObjectName(QStringLiteral("OpH"));
-    m_mujer = new QRadioButton(Carga_Texto(147), sexo);
-    m_mujer->setObjectName(QStringLiteral("OpM"));
-    s->addWidget(m_hombre);
-    s->addWidget(m_mujer);
-    s->addStretch();
-    m_hombre->setChecked(true);
+    auto *sexo = Controles::Sexo(marco, m_hombre, m_mujer);
     m_cp = Controles::Caja(marco, "QXZJ_CP");
     Cajas::Numero(m_cp, 5, false);
     m_cp->setAlignment(Qt::AlignCenter);
@@ -107,6 +97,13 @@ PantallaPersona::PantallaPersona(ModVaCo &estado, const QString &nombre, const Q
     m_cuerpo->addStretch();
 }
 
+void PantallaPersona::Sexo_Mujer_Fijo()
+{
+    m_sexoFijo = true;
+    findChild<QGroupBox *>(QStringLiteral("fraTipo"))->setEnabled(false);
+    m_mujer->setChecked(true);
+}
+
 template <class R> void PantallaPersona::Poner(const R &r)
 {
     m_dni->setText(r.QXZJ_DNI);
@@ -119,7 +116,8 @@ template <class R> void PantallaPersona::Poner(const R &r)
         if (m_tiemdes)
             m_tiemdes->setText(QString::number(r.QXZJ_TIEMDES));
     }
-    (r.QXZJ_SEXO == 2 ? m_mujer : m_hombre)->setChecked(true);
+    const bool mujer = m_sexoFijo ? r.QXZJ_SEXO != 1 : r.QXZJ_SEXO == 2;
+    (mujer ? m_mujer : m_hombre)->setChecked(true);
     m_domicilio->setText(r.QXZJ_DOMICILIO);
     m_cp->setText(r.QXZJ_CP);
     m_codmun->setText(r.QXZJ_MUNICIPIO);

@@ -24,11 +24,16 @@ public:
     template <class R> void Recoger(R &r) const;
 
 protected:
+    // The stability line's persons are women: "Mujer" is preset and the sex cannot be changed (a
+    // stored "Hombre" is shown as it is).
+    void Sexo_Mujer_Fijo();
+
     QLineEdit *m_dni, *m_letra, *m_nombre, *m_apellido1, *m_apellido2, *m_tiemdes = nullptr, *m_domicilio, *m_cp, *m_codmun,
         *m_municipio, *m_parentesco;
     UCFecha *m_fecnac;
     QRadioButton *m_hombre, *m_mujer;
     CajaCodigo *m_caja_municipio;
+    bool m_sexoFijo = false;
 };
 
 } // namespace zj04

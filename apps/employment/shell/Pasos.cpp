@@ -53,6 +53,13 @@ QWidget *Pasos::Ir(const QString &nombre, const QString &foco, QWidget *desde)
     return w;
 }
 
+QWidget *Pasos::Cambiar(QWidget *desde, const QString &nombre, const QString &foco)
+{
+    Olvidar(desde);
+    m_ventana.Cerrar(desde);
+    return Ir(nombre, foco);
+}
+
 void Pasos::Olvidar(QWidget *pantalla)
 {
     for (auto i = m_pasos.begin(); i != m_pasos.end(); ++i)

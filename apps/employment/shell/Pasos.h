@@ -23,6 +23,10 @@ public:
     // control `foco` gets the focus, and `desde` (the screen left) is hidden.
     QWidget *Ir(const QString &nombre, const QString &foco = {}, QWidget *desde = nullptr);
 
+    // The screen `desde` closes and `nombre` takes its place, made anew (a list and the item
+    // dialog it opens replace each other).
+    QWidget *Cambiar(QWidget *desde, const QString &nombre, const QString &foco = {});
+
     QWidget *Pantalla(const QString &nombre) override;
     void Mostrar(QWidget *pantalla) override;
     void Ocultar(QWidget *pantalla) override;

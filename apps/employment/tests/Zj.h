@@ -5,6 +5,7 @@
 #include "apps/shared/Programa.h"
 #include "controls/date/UCFecha.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/Usuario.h"
 
 #include <QApplication>
@@ -41,6 +42,24 @@ struct Zj {
             f->caja(i)->selectAll();
             QTest::keyClicks(f->caja(i), ddmmyyyy.section(u'/', i, i));
         }
+    }
+    // The screen on top shows every text whole (the date controls' own boxes aside); a picture
+    // of it is kept under the screen's name and the language letter.
+    void disposicion(const QString &nombre, const QString &letra)
+    {
+        QVERIFY2(pantalla(nombre), qPrintable(nombre));
+        auto fallos = [this] {
+            QStringList f = qxtest::layoutFaults(zj);
+            f.removeIf([this](const QString &x) {
+                for (UCFecha *fecha : zj->findChildren<UCFecha *>())
+                    if (x.contains(u'/' + fecha->objectName() + u'/'))
+                        return true;
+                return false;
+            });
+            return f;
+        };
+        QTRY_VERIFY2(fallos().isEmpty(), qPrintable(nombre + u'\n' + fallos().join(u'\n')));
+        qxtest::saveScreenshot(zj, QStringLiteral("zj04-%1-%2").arg(nombre, letra));
     }
     QString base() const { return zj->estado().Base_ZJ(); }
     int cuenta(const char *tabla) const

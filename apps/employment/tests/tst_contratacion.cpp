@@ -1,6 +1,7 @@
 // The contracting line's screens as a user goes through them: the project, its contract lists,
 // the contract-at-date and later-contract wizards, and what is stored.
 #include "Zj.h"
+#include "platform/sys/SystemNames.h"
 #include "apps/employment/contracting/FrmPN2.h"
 #include "apps/employment/shell/FrmProy.h"
 #include "libs/common/Textos.h"
@@ -125,6 +126,8 @@ GridEX *lista(const Zj &z)
 class TstContratacion : public QObject {
     Q_OBJECT
 private slots:
+    void disposicion_data();
+    void disposicion();
     void proyectoNuevo();
     void municipioConProvincia_data();
     void municipioConProvincia();
@@ -573,6 +576,42 @@ void TstContratacion::sinContratoHuerfano()
     QCOMPARE(z.cuenta("DBQXILDC"), 0);
     QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMPRO")), QStringLiteral("TALLER DE EMPLEO"));
+}
+
+void TstContratacion::disposicion_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("castellano") << "C";
+    QTest::newRow("euskera") << "E";
+}
+
+// Every text of the line's screens shows whole, in both languages.
+void TstContratacion::disposicion()
+{
+    QFETCH(QString, letra);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.ejecutar("BASGEN", "INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)",
+                       {ModIdioma::Obtener_Usuario(), letra}));
+    Zj z(e);
+    guardado(z);
+    abrir(z, false);
+    QVERIFY(QTest::qWaitForWindowExposed(z.zj));
+    z.disposicion(QStringLiteral("FrmPNC1"), letra);
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.disposicion(QStringLiteral("FrmPN2"), letra);
+    z.u.click(QStringLiteral("Boton(5)"));
+    for (const char *p : {"FrmPN21", "FrmPN22", "FrmPN23"}) {
+        z.disposicion(QString::fromLatin1(p), letra);
+        if (QString::fromLatin1(p) != u"FrmPN23")
+            z.u.click(QStringLiteral("Boton(0)"));
+    }
+    z.u.click(QStringLiteral("Boton(1)"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(5)"));
+    z.disposicion(QStringLiteral("FrmPN31"), letra);
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.disposicion(QStringLiteral("FrmPN32"), letra);
 }
 
 QX_TEST(TstContratacion)

@@ -568,7 +568,7 @@ void TstProyectos::imprimir80()
     QCOMPARE(contratos.values(), (QStringList{zjb, zjb, zjb, ax, ax, ax, zjb}));
     QCOMPARE(j.destination, 1);
     // Any other line state prints nothing.
-    estado.gsLinea = QStringLiteral("ES");
+    estado.gsLinea.clear();
     Borrador::mtImprimir(estado, 5, QDate(2004, 5, 5), z.zj);
     estado.gsLinea = QStringLiteral("IL");
     estado.gsModalidad = QStringLiteral("X");

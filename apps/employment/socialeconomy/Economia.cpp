@@ -1,0 +1,59 @@
+#include "apps/employment/socialeconomy/Economia.h"
+#include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/MDISoZJ.h"
+#include "apps/employment/socialeconomy/FrmPNES1.h"
+#include "apps/employment/socialeconomy/FrmPNES2.h"
+#include "apps/employment/socialeconomy/FrmPNES21.h"
+#include "apps/employment/socialeconomy/FrmPNES3.h"
+
+namespace zj04 {
+
+Economia::Economia(ModVaCo &estado, MDISoZJ &ventana) : Pasos(estado, ventana, QStringLiteral("Economia"))
+{
+}
+
+Economia &Economia::De(ModVaCo &estado, MDISoZJ &ventana)
+{
+    if (auto *e = ventana.findChild<Economia *>(QStringLiteral("Economia"), Qt::FindDirectChildrenOnly))
+        return *e;
+    return *new Economia(estado, ventana);
+}
+
+void Economia::Abrir(ModVaCo &estado, MDISoZJ &ventana)
+{
+    Economia &e = De(estado, ventana);
+    e.Cerrar_Todo();
+    estado.glUltimoSocio = 0;
+    e.Ir(QStringLiteral("FrmPNES1"), QStringLiteral("QXZJ_DNIRESP"));
+}
+
+QWidget *Economia::Nueva(const QString &nombre)
+{
+    if (nombre == u"FrmPNES1")
+        return new FrmPNES1(m_estado, *this);
+    if (nombre == u"FrmPNES2")
+        return new FrmPNES2(m_estado, *this);
+    if (nombre == u"FrmPNES21")
+        return new FrmPNES21(m_estado, *this);
+    if (nombre == u"FrmPNES3")
+        return new FrmPNES3(m_estado, *this);
+    return nullptr;
+}
+
+bool Economia::Salir_Si_Acepta(QWidget *desde)
+{
+    if (!ModFunci::Sin_Cambios_ProyectoES(m_estado.gtProyectoES, m_estado.gtProyectoESGuardado)
+        && !Avisos::Pregunta(m_estado, desde, 277, 191, 3))
+        return false;
+    Salir();
+    return true;
+}
+
+void Economia::Salir()
+{
+    Cerrar_Todo();
+    m_ventana.Mostrar_Proyectos();
+}
+
+} // namespace zj04

@@ -1,0 +1,29 @@
+#pragma once
+#include "apps/employment/shell/Pasos.h"
+
+namespace zj04 {
+
+// The screens of the entity's social-economy company in gtProyectoES: the company FrmPNES1, the
+// partner list FrmPNES2 (which the partner dialog FrmPNES21 replaces while a partner is edited)
+// and the economic data FrmPNES3. The company and economic screens stay loaded, hidden while
+// another shows, until the user leaves the line.
+class Economia : public Pasos {
+    Q_OBJECT
+public:
+    static Economia &De(ModVaCo &estado, MDISoZJ &ventana);
+    // The line chosen in the project list, which has read the company into the state.
+    static void Abrir(ModVaCo &estado, MDISoZJ &ventana);
+
+    // Leaving the line: when the company's fields differ from what was read at opening the user
+    // is asked first (277 / 191); every screen closes and the project list shows.
+    bool Salir_Si_Acepta(QWidget *desde);
+    void Salir();
+
+protected:
+    QWidget *Nueva(const QString &nombre) override;
+
+private:
+    Economia(ModVaCo &estado, MDISoZJ &ventana);
+};
+
+} // namespace zj04

@@ -1,0 +1,179 @@
+#include "apps/employment/socialeconomy/FrmPNES2.h"
+#include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/Cajas.h"
+#include "apps/employment/shell/Columnas.h"
+#include "apps/employment/shell/Controles.h"
+#include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/socialeconomy/Economia.h"
+#include "apps/employment/socialeconomy/FrmPNES1.h"
+#include "apps/employment/socialeconomy/Socios.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using ModUtil::Carga_Texto;
+
+namespace zj04 {
+
+namespace {
+
+const QColor kVerde{128, 255, 128};
+const QColor kRojo{255, 128, 128};
+
+} // namespace
+
+FrmPNES2::FrmPNES2(ModVaCo &estado, Economia &economia)
+    : PantallaLinea(estado, QStringLiteral("FrmPNES2"), QStringLiteral("2/3"), Carga_Texto(292)), m_economia(economia)
+{
+    m_grid = new GridEX(this);
+    m_grid->setObjectName(QStringLiteral("GridSO"));
+    connect(m_grid, &GridEX::dobleClic, this, [this] { Boton_Click(4); });
+    m_cuerpo->addWidget(m_grid, 1);
+    auto *pie = Anadir_Botones_Lista();
+    auto *total = new QVBoxLayout;
+    auto *fila = new QHBoxLayout;
+    m_capital = Controles::Caja(this, "QXZJ_FCAPITALPR");
+    Cajas::Bloqueada(m_capital);
+    m_capital->setAlignment(Qt::AlignRight);
+    m_capital->setFixedWidth(130);
+    fila->addStretch();
+    fila->addWidget(Controles::Etiqueta(this, 0, Carga_Texto(217).toUpper()));
+    fila->addWidget(m_capital);
+    auto *maximo = Controles::Etiqueta(this, 1, Carga_Texto(304));
+    maximo->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
+    total->addLayout(fila);
+    total->addWidget(maximo, 0, Qt::AlignRight);
+    pie->addLayout(total);
+
+    Anadir_Boton(2, 9003, true);
+    Anadir_Boton(1, 8001);
+    Anadir_Boton(0, 9004);
+    for (int i = 0; i < 3; ++i)
+        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+}
+
+void FrmPNES2::showEvent(QShowEvent *event)
+{
+    PantallaLinea::showEvent(event);
+    m_proyecto->setText(Titulo_Empresa(m_estado));
+    m_capital->setText(Cajas::Texto_Importe(m_estado.gtProyectoES.QXZJ_FCAPITALPR, true));
+    Carga_Grid();
+    Habilita_Botones();
+    if (m_estado.glUltimoSocio != 0) {
+        if (const int fila = m_grid->buscarFila(7, m_estado.glUltimoSocio))
+            m_grid->setFilaActual(fila);
+    }
+}
+
+void FrmPNES2::Carga_Grid()
+{
+    m_grid->limpiarCondiciones();
+    m_grid->setBaseDatos(m_estado.Base_ZJ());
+    m_grid->setOrigen(QStringLiteral("SELECT QXZJ_DNI || ' ' || QXZJ_DNILTR AS DNI, QXZJ_NOMBRE, QXZJ_APELLIDO1,"
+                                     " QXZJ_APELLIDO2, QXZJ_DESEMBOL, QXZJ_VALIDADO, QXZJ_IDSO FROM DBQXESSO"
+                                     " WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ? ORDER BY QXZJ_DNI"),
+                      {m_estado.Nif(), m_estado.Discrimi(), m_estado.SubES()});
+    m_grid->Reenlazar();
+    if (m_grid->columnas() != 7)
+        return;
+    const int titulos[6] = {124, 125, 136, 137, 291, 104};
+    for (int c = 1; c <= 6; ++c)
+        m_grid->setTitulo(c, Carga_Texto(titulos[c - 1]));
+    m_grid->setFormato(5, GridEX::Formato::Importe);
+    m_grid->setFormato(6, GridEX::Formato::Casilla);
+    m_grid->setColumnaVisible(7, false);
+    m_grid->anadirCondicion(6, true, kVerde);
+    m_grid->anadirCondicion(6, false, kRojo);
+    Columnas::Repartir(m_grid, {1250, 2500, 2500, 2500, 1200, 800});
+}
+
+void FrmPNES2::Habilita_Botones()
+{
+    Habilita_Botones_Lista(m_grid->filas() > 0);
+}
+
+void FrmPNES2::Boton_Click(int indice)
+{
+    RelojArena reloj;
+    switch (indice) {
+    case 0:
+        m_economia.Ir(QStringLiteral("FrmPNES3"), QStringLiteral("QXZJ_IVCONSTITU"), this);
+        break;
+    case 1:
+        m_economia.Salir_Si_Acepta(this);
+        break;
+    case 2:
+        m_economia.Ir(QStringLiteral("FrmPNES1"), QStringLiteral("QXZJ_DNIRESP"), this);
+        break;
+    case 3:
+        Borrar();
+        break;
+    case 4:
+        Modificar();
+        break;
+    case 5:
+        Nuevo();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmPNES2::Nuevo()
+{
+    const auto s = ClsIL().Inicializa_SocioES(m_estado.Nif(), m_estado.Discrimi(), m_estado.Base_ZJ(), m_estado.SubES());
+    if (!s)
+        return;
+    m_estado.gsModoSocio = QStringLiteral("NUEVO");
+    m_estado.glUltimoSocio = 0;
+    m_estado.gtSocioES = m_estado.gtSocioESGuardado = *s;
+    m_economia.Cambiar(this, QStringLiteral("FrmPNES21"), QStringLiteral("QXZJ_DNI"));
+}
+
+void FrmPNES2::Modificar()
+{
+    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+        return;
+    const qint32 id = qint32(m_grid->valor(7).toLongLong());
+    const T_clsSocioES s = ClsIL().Recupera_SocioES(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
+                                                    m_estado.SubES(), id);
+    // A partner deleted meanwhile by another copy of the program is no longer listed.
+    if (s.QXZJ_IDSO == 0) {
+        Carga_Grid();
+        Habilita_Botones();
+        return;
+    }
+    m_estado.gsModoSocio = QStringLiteral("MODIFICAR");
+    m_estado.glUltimoSocio = id;
+    m_estado.gtSocioES = m_estado.gtSocioESGuardado = s;
+    m_economia.Cambiar(this, QStringLiteral("FrmPNES21"), QStringLiteral("QXZJ_DNI"));
+}
+
+// The partner goes with the company's own capital summed again from the partners left and its
+// validated flag, in one transaction.
+void FrmPNES2::Borrar()
+{
+    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+        return;
+    if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
+        return;
+    const qint32 id = qint32(m_grid->valor(7).toLongLong());
+    const QString base = m_estado.Base_ZJ();
+    Socios::Actualizar(m_estado, [&](ClsIL &t) {
+        return t.Borrar_Socio(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubES(), id);
+    });
+    const int fila = m_grid->filaActual();
+    m_capital->setText(Cajas::Texto_Importe(m_estado.gtProyectoES.QXZJ_FCAPITALPR, true));
+    Carga_Grid();
+    Habilita_Botones();
+    if (m_grid->filas() > 0)
+        m_grid->setFilaActual(std::min(fila, m_grid->filas()));
+}
+
+} // namespace zj04

@@ -1,0 +1,38 @@
+#pragma once
+#include "apps/employment/shell/PantallaLinea.h"
+
+class QLineEdit;
+
+namespace zj04 {
+class Economia;
+
+// Step 3/3 of the social-economy company: investments, basic funds, expenses and income, each
+// group with its total. Its main button validates the whole company and stores it. Buttons:
+// 0 Validar, Grabar y Salir, 1 Salir, 2 Anterior, 3 Imprimir Borrador (the stored company).
+class FrmPNES3 : public PantallaLinea {
+    Q_OBJECT
+public:
+    FrmPNES3(ModVaCo &estado, Economia &economia);
+    void Recoge_Datos();
+    void Boton_Click(int indice);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    struct Grupo {
+        QList<QLineEdit *> cajas;
+        QLineEdit *total;
+    };
+    void Carga_Datos();
+    // The group's total from what its boxes show, when every one is a number.
+    void Total(const Grupo &grupo);
+    void Grabar() override;
+
+    Economia &m_economia;
+    QList<QLineEdit *> m_importes; // the fourteen amounts, in the order of the record's fields
+    QLineEdit *m_capitalPropio;
+    Grupo m_grupos[4];
+};
+
+} // namespace zj04

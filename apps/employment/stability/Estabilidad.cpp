@@ -1,0 +1,56 @@
+#include "apps/employment/stability/Estabilidad.h"
+#include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/MDISoZJ.h"
+#include "apps/employment/stability/FrmPN802.h"
+#include "apps/employment/stability/FrmPN803.h"
+#include "libs/common/Textos.h"
+
+namespace zj04 {
+
+QString Titulo_Contrato80(const ModVaCo &estado)
+{
+    return ModUtil::Carga_Texto(estado.gsModoContrato == u"NUEVO" ? 273 : 274);
+}
+
+Estabilidad::Estabilidad(ModVaCo &estado, MDISoZJ &ventana) : Pasos(estado, ventana, QStringLiteral("Estabilidad"))
+{
+}
+
+Estabilidad &Estabilidad::De(ModVaCo &estado, MDISoZJ &ventana)
+{
+    if (auto *e = ventana.findChild<Estabilidad *>(QStringLiteral("Estabilidad"), Qt::FindDirectChildrenOnly))
+        return *e;
+    return *new Estabilidad(estado, ventana);
+}
+
+void Estabilidad::Abrir(ModVaCo &estado, MDISoZJ &ventana)
+{
+    Estabilidad &e = De(estado, ventana);
+    e.Cerrar_Todo();
+    e.Ir(QStringLiteral("FrmPN802"), QStringLiteral("QXZJ_DNI"));
+}
+
+QWidget *Estabilidad::Nueva(const QString &nombre)
+{
+    if (nombre == u"FrmPN802")
+        return new FrmPN802(m_estado, *this);
+    if (nombre == u"FrmPN803")
+        return new FrmPN803(m_estado, *this);
+    return nullptr;
+}
+
+void Estabilidad::Salir_Si_Acepta(QWidget *desde)
+{
+    if (ModFunci::Sin_Cambios_Contrato80(m_estado.gtContrato80, m_estado.gtContrato80Guardado)
+        || Avisos::Pregunta(m_estado, desde, 277, 191, 3))
+        Salir();
+}
+
+void Estabilidad::Salir()
+{
+    Cerrar_Todo();
+    m_ventana.Mostrar_Proyectos();
+}
+
+} // namespace zj04

@@ -1,0 +1,70 @@
+#include "apps/employment/stability/FrmPN803.h"
+#include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/stability/Estabilidad.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/ui/Ventanas.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using ModUtil::Carga_Texto;
+
+namespace zj04 {
+
+FrmPN803::FrmPN803(ModVaCo &estado, Estabilidad &estabilidad)
+    : PantallaContrato(estado, QStringLiteral("FrmPN803"), QStringLiteral("2/2"), Carga_Texto(150), true),
+      m_estabilidad(estabilidad)
+{
+    Anadir_Boton(2, 9003, true);
+    Anadir_Boton(1, 8001);
+    Anadir_Boton(0, 9012);
+    connect(boton(0), &QPushButton::clicked, this, [this] { Grabar(); });
+    connect(boton(1), &QPushButton::clicked, this, [this] {
+        Recoger(m_estado.gtContrato80);
+        m_estabilidad.Salir_Si_Acepta(this);
+    });
+    connect(boton(2), &QPushButton::clicked, this, [this] {
+        RelojArena reloj;
+        Recoger(m_estado.gtContrato80);
+        m_estabilidad.Ir(QStringLiteral("FrmPN802"), QStringLiteral("QXZJ_DNI"), this);
+    });
+}
+
+void FrmPN803::showEvent(QShowEvent *event)
+{
+    PantallaContrato::showEvent(event);
+    m_proyecto->setText(Titulo_Contrato80(m_estado));
+    Poner(m_estado.gtContrato80);
+}
+
+// The contract and the application's validated flag (judged on the contracts as now stored) are
+// written together; a failure keeps the screen and what was typed.
+void FrmPN803::Grabar()
+{
+    RelojArena reloj;
+    Recoger(m_estado.gtContrato80);
+    T_clsContrato80 c = m_estado.gtContrato80;
+    if (!Validacion::Preguntar(m_estado, m_estabilidad, this, ModFunci::Fallos_Contrato80(c), c.QXZJ_VALIDADO))
+        return;
+    const QString base = m_estado.Base_ZJ();
+    const bool nuevo = m_estado.gsModoContrato == u"NUEVO";
+    T_cls80 p = m_estado.gtProyecto80;
+    ClsIL il;
+    const bool hecho = il.En_Transaccion(base, [&](ClsIL &t) {
+        if (!t.Graba_Contrato80(base, nuevo ? zj::NUEVO : zj::Modificar, c))
+            return false;
+        p.QXZJ_VALIDADO = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
+        return t.Validar_Proyecto80(base, p);
+    });
+    if (!hecho)
+        return;
+    m_estado.gtContrato80 = c;
+    m_estado.gtProyecto80.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
+    if (nuevo)
+        m_estado.glUltimoProyecto = c.QXZJ_IDCON;
+    m_estabilidad.Salir();
+}
+
+} // namespace zj04

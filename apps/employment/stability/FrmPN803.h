@@ -1,0 +1,23 @@
+#pragma once
+#include "apps/employment/shell/PantallaContrato.h"
+
+namespace zj04 {
+class Estabilidad;
+
+// Step 2/2 of a stability-line contract: the contract, its conversion date and hours. Its main
+// button validates both steps, stores the contract with the application's validated flag and
+// returns to the list. Buttons: 0 Validar, Grabar y Salir, 1 Salir, 2 Anterior, 3 to 7 searches.
+class FrmPN803 : public PantallaContrato {
+    Q_OBJECT
+public:
+    FrmPN803(ModVaCo &estado, Estabilidad &estabilidad);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void Grabar() override;
+
+private:
+    Estabilidad &m_estabilidad;
+};
+
+} // namespace zj04

@@ -1,0 +1,355 @@
+// The social-economy line's screens as a user goes through them: the company, its partners, its
+// economic data, the validation and the draft print.
+#include "Zj.h"
+#include "platform/sys/SystemNames.h"
+#include "apps/employment/shell/Cajas.h"
+#include "apps/employment/shell/FrmProy.h"
+#include "apps/employment/socialeconomy/FrmPNES2.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/report/PrintJob.h"
+#include "platform/testsupport/PdfText.h"
+#include "platform/ui/GridEX.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+#include "platform/testsupport/TestMain.h"
+
+using ModUtil::Carga_Texto;
+using qxtest::EntidadPrueba;
+using zjtest::Zj;
+using namespace zj04;
+
+namespace {
+
+// The company as the line reads it for the test entity, with every datum of step 1/3.
+T_clsES empresa(const Zj &z)
+{
+    T_clsES p = ClsIL().Recupera_ProyectoES(z.base(), EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("9"),
+                                            QStringLiteral("12"), QStringLiteral("ES"), QStringLiteral("2004"));
+    p.QXZJ_DNIRESP = QStringLiteral("12345678");
+    p.QXZJ_LETRARESP = QStringLiteral("Z");
+    p.QXZJ_RESP = QStringLiteral("ANE LASA");
+    p.QXZJ_FECINSC = QStringLiteral("01/02/2004");
+    p.QXZJ_DESCRIP = QStringLiteral("Cooperativa de soldadura.");
+    p.QXZJ_DOMICILIO = QStringLiteral("KALE 1");
+    p.QXZJ_CP = QStringLiteral("48020");
+    p.QXZJ_MUNICIPIO = QStringLiteral("48020");
+    return p;
+}
+
+// Stored partners of these disbursements, validated.
+void socios(const Zj &z, const QList<double> &desembolsos)
+{
+    ClsIL il;
+    for (int i = 0; i < desembolsos.size(); ++i) {
+        T_clsSocioES s = *il.Inicializa_SocioES(EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, z.base(), QStringLiteral("ES"));
+        s.QXZJ_DNI = QStringLiteral("1000000%1").arg(i);
+        s.QXZJ_NOMBRE = QStringLiteral("SOCIO%1").arg(i + 1);
+        s.QXZJ_DESEMBOL = desembolsos.at(i);
+        s.QXZJ_VALIDADO = true;
+        QVERIFY(il.Graba_SocioES(z.base(), zj::NUEVO, s));
+    }
+}
+
+void abrir(Zj &z)
+{
+    z.zj->Pulsar(QStringLiteral("PROYECTOS"));
+    z.u.click(QStringLiteral("Barra(2)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES1")));
+}
+
+// A new partner typed on its dialog, complete but for what the test changes after.
+void socio(Zj &z, const QString &dni, const QString &letra, const QString &desembolso)
+{
+    z.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES21")));
+    z.u.escribir(QStringLiteral("QXZJ_DNI"), dni);
+    z.u.escribir(QStringLiteral("QXZJ_DNILTR"), letra);
+    z.u.escribir(QStringLiteral("QXZJ_NOMBRE"), QStringLiteral("jon"));
+    z.u.escribir(QStringLiteral("QXZJ_APELLIDO1"), QStringLiteral("agirre"));
+    z.u.escribir(QStringLiteral("QXZJ_APELLIDO2"), QStringLiteral("bilbao"));
+    z.fecha(QStringLiteral("QXZJ_FECNAC"), QStringLiteral("01/01/1970"));
+    z.u.escribir(QStringLiteral("QXZJ_DOMICILIO"), QStringLiteral("kale 2"));
+    z.u.escribir(QStringLiteral("QXZJ_CP"), QStringLiteral("01002"));
+    // Any province for a partner.
+    z.u.escribir(QStringLiteral("QXZJ_MUNICIPIO"), QStringLiteral("01002"));
+    z.u.escribir(QStringLiteral("QXZJ_DESEMBOL"), desembolso);
+    z.u.enfocar(QStringLiteral("QXZJ_NOMBRE"));
+}
+
+QString capital(const Zj &z)
+{
+    return z.e.valor("BASZJ", "SELECT QXZJ_FCAPITALPR || ' ' || QXZJ_VALIDADO FROM DBQXESPR");
+}
+
+} // namespace
+
+class TstEconomia : public QObject {
+    Q_OBJECT
+private slots:
+    void disposicion_data();
+    void disposicion();
+    void datosDelSocio_data();
+    void datosDelSocio();
+    void capitalPropio();
+    void validacion_data();
+    void validacion();
+    void empresaCompleta();
+    void borrador();
+};
+
+void TstEconomia::datosDelSocio_data()
+{
+    QTest::addColumn<QString>("desembolso");
+    QTest::addColumn<bool>("colectivos34");
+    QTest::addColumn<int>("aviso"); // 0: stored
+    QTest::newRow("1.999,99") << "1999,99" << false << 298;
+    QTest::newRow("2.000,00") << "2000" << false << 0;
+    QTest::newRow("jovenes y mayores") << "2000" << true << 299;
+}
+
+// What a partner cannot be stored without: a disbursement of 2.000, and never both the young and
+// the over-45 collectives. The first partner stores the company too.
+void TstEconomia::datosDelSocio()
+{
+    QFETCH(QString, desembolso);
+    QFETCH(bool, colectivos34);
+    QFETCH(int, aviso);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    abrir(z);
+    QCOMPARE(z.u.w<QLabel>(QStringLiteral("LblProyecto"))->text(), Carga_Texto(287));
+    z.u.escribir(QStringLiteral("QXZJ_RESP"), QStringLiteral("ane lasa"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES2")));
+    socio(z, QStringLiteral("12345678"), QStringLiteral("z"), desembolso);
+    QCOMPARE(z.u.texto(QStringLiteral("PROVINCIA")), QStringLiteral("MIRANDE"));
+    if (colectivos34) {
+        z.u.click(QStringLiteral("QXZJ_COLEC3"));
+        z.u.click(QStringLiteral("QXZJ_COLEC4"));
+    }
+    z.u.click(QStringLiteral("Boton(0)"));
+    if (aviso) {
+        QCOMPARE(e.msg().cuenta(), 1);
+        QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(131));
+        QCOMPARE(e.ultimo(), Carga_Texto(aviso));
+        QVERIFY(z.pantalla(QStringLiteral("FrmPNES21")));
+        QCOMPARE(z.cuenta("DBQXESSO"), 0);
+        QCOMPARE(z.cuenta("DBQXESPR"), 0);
+        return;
+    }
+    QCOMPARE(e.msg().cuenta(), 0);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES2")));
+    QCOMPARE(z.cuenta("DBQXESSO"), 1);
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO || ' ' || QXZJ_DESEMBOL || ' ' || QXZJ_NOMBRE FROM DBQXESSO"),
+             QStringLiteral("1 2000.0 JON"));
+    // The company went with its first partner, with what step 1/3 held.
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_RESP || ' ' || QXZJ_FCAPITALPR || ' ' || QXZJ_VALIDADO FROM DBQXESPR"),
+             QStringLiteral("ANE LASA 2000.0 0"));
+    QCOMPARE(z.u.w<QLabel>(QStringLiteral("LblProyecto"))->text(), Carga_Texto(288));
+}
+
+// The own capital follows the partners stored and deleted, summed from what is stored; the
+// company's flag is judged on the stored company.
+void TstEconomia::capitalPropio()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    abrir(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    socio(z, QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("2000"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES2")));
+    socio(z, QStringLiteral("87654321"), QStringLiteral("X"), QStringLiteral("4000,50"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    auto *lista = qobject_cast<FrmPNES2 *>(z.pantalla(QStringLiteral("FrmPNES2")));
+    QVERIFY(lista);
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_FCAPITALPR")), QStringLiteral("6.000,50"));
+    QCOMPARE(lista->grid()->filas(), 2);
+    QCOMPARE(lista->grid()->filaActual(), lista->grid()->buscarFila(7, 2));
+    QCOMPARE(capital(z), QStringLiteral("6000.5 0"));
+
+    // Leaving without saving asks nothing: partners alone are no change of the company.
+    // The second partner goes.
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(e.ultimo(), Carga_Texto(143));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_FCAPITALPR")), QStringLiteral("2.000,00"));
+    QCOMPARE(capital(z), QStringLiteral("2000.0 0"));
+    QCOMPARE(z.zj->estado().gtProyectoES.QXZJ_FCAPITALPR, 2000.0);
+    QVERIFY(!z.zj->estado().gtProyectoES.QXZJ_VALIDADO);
+
+    // A partner opened and left unchanged asks nothing; a change asks.
+    const int avisos = e.msg().cuenta();
+    z.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES21")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DESEMBOL")), QStringLiteral("2000,00"));
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.msg().cuenta(), avisos);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES2")));
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.msg().cuenta(), avisos);
+    QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstEconomia::validacion_data()
+{
+    QTest::addColumn<double>("constitucion");
+    QTest::addColumn<double>("capitalSocios"); // three partners of a third each
+    QTest::addColumn<double>("escriturado");
+    QTest::addColumn<double>("ventas");
+    QTest::addColumn<int>("pregunta");
+    QTest::addColumn<QString>("caja");
+    QTest::newRow("constitucion 0") << 0.0 << 6000.0 << 0.0 << 100.0 << 300 << "QXZJ_IVCONSTITU";
+    QTest::newRow("capital 5.999") << 10.0 << 5999.0 << 0.0 << 100.0 << 301 << "QXZJ_FCAPITALPR";
+    QTest::newRow("bajo lo escriturado") << 10.0 << 6000.0 << 7000.0 << 100.0 << 303 << "QXZJ_FCAPITALPR";
+    QTest::newRow("ingresos 0") << 10.0 << 6000.0 << 6000.0 << 0.0 << 302 << "QXZJ_IGVENTAS";
+}
+
+// The economic checks of step 3/3, typed there: the question, the box it marks; no stores nothing,
+// yes stores the company not validated.
+void TstEconomia::validacion()
+{
+    QFETCH(double, constitucion);
+    QFETCH(double, capitalSocios);
+    QFETCH(double, escriturado);
+    QFETCH(double, ventas);
+    QFETCH(int, pregunta);
+    QFETCH(QString, caja);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    T_clsES p = empresa(z);
+    p.QXZJ_IMPESCRITU02 = escriturado;
+    p.QXZJ_FCAPITALPR = capitalSocios;
+    QVERIFY(ClsIL().Graba_ProyectoES(z.base(), zj::NUEVO, p));
+    socios(z, {2000, 2000, capitalSocios - 4000});
+    abrir(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES3")));
+    z.u.escribir(QStringLiteral("QXZJ_IVCONSTITU"), QString::number(constitucion).replace(u'.', u','));
+    z.u.escribir(QStringLiteral("QXZJ_IVCONSTRUC"), QStringLiteral("1000"));
+    z.u.escribir(QStringLiteral("QXZJ_IGVENTAS"), QString::number(ventas).replace(u'.', u','));
+    z.u.escribir(QStringLiteral("QXZJ_FCAPITALAJ"), QStringLiteral("500"));
+    z.u.enfocar(QStringLiteral("QXZJ_IGOTROSING"));
+    QCOMPARE(z.u.texto(QStringLiteral("TOTAL2")), Cajas::Texto_Importe(capitalSocios + 500, true));
+    e.msg().responder(4);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().textos(), QStringList{Carga_Texto(pregunta)});
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES3")));
+    QTRY_VERIFY(z.u.w(caja)->hasFocus());
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_IVCONSTRUC FROM DBQXESPR").toDouble(), 0.0);
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_IVCONSTRUC || ' ' || QXZJ_VALIDADO FROM DBQXESPR"),
+             QStringLiteral("1000.0 0"));
+}
+
+// A company meeting every rule is stored validated without a question; an incomplete step 1/3 is
+// shown first.
+void TstEconomia::empresaCompleta()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    T_clsES p = empresa(z);
+    p.QXZJ_DESCRIP.clear();
+    p.QXZJ_FCAPITALPR = 6000;
+    QVERIFY(ClsIL().Graba_ProyectoES(z.base(), zj::NUEVO, p));
+    socios(z, {2000, 2000, 2000});
+    abrir(z);
+    QCOMPARE(z.u.texto(QStringLiteral("MUNICIPIO")), QStringLiteral("ARRIGORRIA"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.escribir(QStringLiteral("QXZJ_IVCONSTITU"), QStringLiteral("300"));
+    z.u.escribir(QStringLiteral("QXZJ_IGVENTAS"), QStringLiteral("20000"));
+    z.u.enfocar(QStringLiteral("QXZJ_IVCONSTITU"));
+    QCOMPARE(z.u.texto(QStringLiteral("TOTAL4")), QStringLiteral("20.000,00"));
+    e.msg().responder(4);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.ultimo(), Carga_Texto(194));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES1")));
+    QTRY_VERIFY(z.u.w(QStringLiteral("QXZJ_DESCRIP"))->hasFocus());
+    z.u.w<QPlainTextEdit>(QStringLiteral("QXZJ_DESCRIP"))->setPlainText(QStringLiteral("Taller."));
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES3")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IGVENTAS")), QStringLiteral("20000,00"));
+    const int avisos = e.msg().cuenta();
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().cuenta(), avisos);
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO || ' ' || QXZJ_DESCRIP || ' ' || QXZJ_IGVENTAS FROM DBQXESPR"),
+             QStringLiteral("1 Taller. 20000.0"));
+}
+
+// The draft of the stored company, printed from step 3/3: the company and its partners.
+void TstEconomia::borrador()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    T_clsES p = empresa(z);
+    p.QXZJ_FCAPITALPR = 6000;
+    QVERIFY(ClsIL().Graba_ProyectoES(z.base(), zj::NUEVO, p));
+    socios(z, {2000, 2000, 2000});
+    abrir(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(3)"));
+    const report::PrintJobRecorder &r = e.impresiones();
+    QCOMPARE(r.sequence(), QStringList{QStringLiteral("INFORME ES")});
+    QCOMPARE(e.msg().cuenta(), 0);
+    const report::PrintJob &j = r.jobs.at(0);
+    QCOMPARE(j.result, 0);
+    QCOMPARE(j.selectionFormula, QStringLiteral("{DBQXESPR.QXZJ_NIF}=' 12345674' and {DBQXESPR.QXZJ_DISCRIMI}='ZZ'"
+                                                " and {DBQXESPR.QXZJ_SUBTIPO}='ES'"));
+    const QString ax = e.carpeta().base(QStringLiteral("BASAX"));
+    QCOMPARE(j.subreportDataFiles.value(QStringLiteral("Socios")).values(), (QStringList{z.base(), ax}));
+    QCOMPARE(j.subreportDataFiles.value(QStringLiteral("TotalesSocios")).values(), QStringList{z.base()});
+    const QString texto = qxtest::pdfText(r.jobs.at(0).outputFile);
+    QVERIFY2(texto.contains(QStringLiteral("ANE LASA")), qPrintable(texto.left(600)));
+    QVERIFY(texto.contains(QStringLiteral("SOCIO1")));
+    QVERIFY(texto.contains(QStringLiteral("SOCIO3")));
+    QVERIFY(texto.contains(QStringLiteral("BORRADOR")));
+}
+
+void TstEconomia::disposicion_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("castellano") << "C";
+    QTest::newRow("euskera") << "E";
+}
+
+// Every text of the line's screens shows whole, in both languages.
+void TstEconomia::disposicion()
+{
+    QFETCH(QString, letra);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.ejecutar("BASGEN", "INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)",
+                       {ModIdioma::Obtener_Usuario(), letra}));
+    Zj z(e);
+    abrir(z);
+    QVERIFY(QTest::qWaitForWindowExposed(z.zj));
+    z.disposicion(QStringLiteral("FrmPNES1"), letra);
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.disposicion(QStringLiteral("FrmPNES2"), letra);
+    z.u.click(QStringLiteral("Boton(5)"));
+    z.disposicion(QStringLiteral("FrmPNES21"), letra);
+    z.u.click(QStringLiteral("Boton(1)"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.disposicion(QStringLiteral("FrmPNES3"), letra);
+}
+
+QX_TEST(TstEconomia)
+#include "tst_economia.moc"

@@ -1,0 +1,215 @@
+// The stability line's screens as a user goes through them: the responsible person, and a
+// contract's person and contract screens with the conversion-date rule.
+#include "Zj.h"
+#include "platform/sys/SystemNames.h"
+#include "apps/employment/shell/FrmProy.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/ui/GridEX.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include "platform/testsupport/TestMain.h"
+
+using ModUtil::Carga_Texto;
+using zjtest::Zj;
+using namespace zj04;
+
+namespace {
+
+// Chooses the stability line, answering its responsible-person dialog with `dni`, `letra`,
+// `nombre` and the button `boton` (0 Aceptar, 1 Cancelar).
+void elegirLinea(Zj &z, const QString &dni, const QString &letra, const QString &nombre, int boton)
+{
+    z.zj->Pulsar(QStringLiteral("PROYECTOS"));
+    bool visto = false;
+    zjtest::enDialogo([&](QDialog *d) {
+        visto = d->objectName() == u"FrmPN801";
+        qxtest::Usuario u(d);
+        u.escribir(QStringLiteral("QXZJ_DNIRESP"), dni);
+        u.escribir(QStringLiteral("QXZJ_LETRARESP"), letra);
+        u.escribir(QStringLiteral("QXZJ_RESP"), nombre);
+        u.enfocar(QStringLiteral("QXZJ_RESP"));
+        u.click(QStringLiteral("Boton(%1)").arg(boton));
+    });
+    z.u.click(QStringLiteral("Barra(1)"));
+    QVERIFY(visto);
+}
+
+// A new contract typed through both screens, with its conversion date.
+void contrato(Zj &z, const QString &conversion)
+{
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN802")));
+    z.u.escribir(QStringLiteral("QXZJ_DNI"), QStringLiteral("12345678"));
+    z.u.escribir(QStringLiteral("QXZJ_DNILTR"), QStringLiteral("Z"));
+    z.u.escribir(QStringLiteral("QXZJ_NOMBRE"), QStringLiteral("itziar"));
+    z.u.escribir(QStringLiteral("QXZJ_APELLIDO1"), QStringLiteral("lasa"));
+    z.u.escribir(QStringLiteral("QXZJ_APELLIDO2"), QStringLiteral("zubia"));
+    z.fecha(QStringLiteral("QXZJ_FECNAC"), QStringLiteral("02/03/1975"));
+    z.u.escribir(QStringLiteral("QXZJ_DOMICILIO"), QStringLiteral("kale 3"));
+    z.u.escribir(QStringLiteral("QXZJ_CP"), QStringLiteral("48020"));
+    z.u.escribir(QStringLiteral("QXZJ_MUNICIPIO"), QStringLiteral("48020"));
+    z.u.escribir(QStringLiteral("QXZJ_PARENTESCO"), QStringLiteral("ninguno"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN803")));
+    z.u.escribir(QStringLiteral("QXZJ_TIPCON"), QStringLiteral("410"));
+    z.fecha(QStringLiteral("QXZJ_FECINI"), QStringLiteral("01/01/2003"));
+    z.fecha(QStringLiteral("QXZJ_FECFIN"), QStringLiteral("31/12/2003"));
+    z.fecha(QStringLiteral("QXZJ_FEC_CONV"), conversion);
+    z.u.escribir(QStringLiteral("QXZJ_HORAS_CONT"), QStringLiteral("0040"));
+    z.u.escribir(QStringLiteral("QXZJ_HORAS_CONV"), QStringLiteral("1700"));
+    z.u.click(QStringLiteral("OpParcial"));
+    z.u.escribir(QStringLiteral("QXZJ_CENTRO_DOMICILIO"), QStringLiteral("poligono 1"));
+    z.u.escribir(QStringLiteral("QXZJ_CENTRO_CP"), QStringLiteral("48020"));
+    z.u.escribir(QStringLiteral("QXZJ_CENTRO_MUNICIPIO"), QStringLiteral("48020"));
+    z.u.escribir(QStringLiteral("QXZJ_PUESTO"), QStringLiteral("administrativa"));
+    z.u.escribir(QStringLiteral("QXZJ_TITACA"), QStringLiteral("05"));
+    z.u.escribir(QStringLiteral("QXZJ_TITESP"), QStringLiteral("letras"));
+    z.u.escribir(QStringLiteral("QXZJ_GRUCOT"), QStringLiteral("05"));
+    z.u.escribir(QStringLiteral("QXZJ_SALARIO"), QStringLiteral("18000"));
+    z.u.escribir(QStringLiteral("QXZJ_COSTSS"), QStringLiteral("5400"));
+    z.u.enfocar(QStringLiteral("QXZJ_PUESTO"));
+}
+
+} // namespace
+
+class TstEstabilidad : public QObject {
+    Q_OBJECT
+private slots:
+    void disposicion_data();
+    void disposicion();
+    void responsable();
+    void fechaConversion_data();
+    void fechaConversion();
+    void salirSinCambios();
+};
+
+// The responsible person: Cancelar on a first use stores nothing and shows no list; Aceptar
+// stores the application, not validated while it has no contract.
+void TstEstabilidad::responsable()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    elegirLinea(z, QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("ane"), 1);
+    QCOMPARE(z.cuenta("DBQX80PR"), 0);
+    elegirLinea(z, QStringLiteral("12345678"), QStringLiteral("a"), QStringLiteral("ane"), 0);
+    // The wrong letter was told and emptied; stored all the same.
+    QCOMPARE(e.ultimo(), Carga_Texto(192));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_DNIRESP || '/' || QXZJ_LETRARESP || '/' || QXZJ_RESP || '/' || QXZJ_VALIDADO"
+                              " FROM DBQX80PR"),
+             QStringLiteral("12345678//ANE/0"));
+    auto *lista = z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy"));
+    QVERIFY(lista);
+    QVERIFY(lista->findChild<QPushButton *>(QStringLiteral("Boton(0)"))->isEnabled());
+}
+
+void TstEstabilidad::fechaConversion_data()
+{
+    QTest::addColumn<QString>("conversion");
+    QTest::addColumn<bool>("valida");
+    QTest::newRow("05/05/2004") << "05/05/2004" << true;
+    QTest::newRow("06/05/2003") << "06/05/2003" << true;
+    QTest::newRow("06/05/2004") << "06/05/2004" << false;
+    QTest::newRow("05/05/2003") << "05/05/2003" << false;
+}
+
+// The conversion date inside the call's window stores the contract validated, and the
+// application with it; outside it is asked (327): no keeps the date, yes stores not validated.
+void TstEstabilidad::fechaConversion()
+{
+    QFETCH(QString, conversion);
+    QFETCH(bool, valida);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    elegirLinea(z, QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("ane"), 0);
+    e.msg().limpiar();
+    contrato(z, conversion);
+    QWidget *persona = z.zj->findChild<QWidget *>(QStringLiteral("FrmPN802"));
+    QVERIFY(persona->findChild<QRadioButton *>(QStringLiteral("OpM"))->isChecked());
+    QVERIFY(!persona->findChild<QGroupBox *>(QStringLiteral("fraTipo"))->isEnabled());
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_HORAS_CONT")), QStringLiteral("40"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_RETRIBUCION")), QStringLiteral("23.400,00"));
+    QCOMPARE(z.u.w<QLabel>(QStringLiteral("LblProyecto"))->text(), Carga_Texto(273));
+    if (!valida) {
+        e.msg().responder(4);
+        z.u.click(QStringLiteral("Boton(0)"));
+        QCOMPARE(e.msg().textos(), QStringList{Carga_Texto(327)});
+        QTRY_VERIFY(z.u.w(QStringLiteral("QXZJ_FEC_CONV"))->hasFocus());
+        QCOMPARE(z.cuenta("DBQX80DC"), 0);
+        e.msg().responder(3);
+    }
+    z.u.click(QStringLiteral("Boton(0)"));
+    auto *lista = z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy"));
+    QVERIFY(lista);
+    QCOMPARE(lista->grid()->filas(), 1);
+    QCOMPARE(lista->grid()->filaActual(), 1);
+    const QString v = valida ? QStringLiteral("1") : QStringLiteral("0");
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_SEXO || ' ' || QXZJ_JORNADA || ' ' || QXZJ_HORAS_CONT || ' '"
+                              " || QXZJ_VALIDADO FROM DBQX80DC"),
+             QStringLiteral("2 2 40 ") + v);
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO FROM DBQX80PR"), v);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+// A new contract left at once asks nothing; a stored one reopened and left unchanged neither.
+void TstEstabilidad::salirSinCambios()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    elegirLinea(z, QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("ane"), 0);
+    e.msg().limpiar();
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN802")));
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+    contrato(z, QStringLiteral("05/05/2004"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN802")));
+    QCOMPARE(z.u.w<QLabel>(QStringLiteral("LblProyecto"))->text(), Carga_Texto(274));
+    QCOMPARE(z.u.texto(QStringLiteral("MUNICIPIO")), QStringLiteral("ARRIGORRIA"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.u.w<QRadioButton>(QStringLiteral("OpParcial"))->isChecked());
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+}
+
+void TstEstabilidad::disposicion_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("castellano") << "C";
+    QTest::newRow("euskera") << "E";
+}
+
+// Every text of the line's screens shows whole, in both languages.
+void TstEstabilidad::disposicion()
+{
+    QFETCH(QString, letra);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.ejecutar("BASGEN", "INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)",
+                       {ModIdioma::Obtener_Usuario(), letra}));
+    Zj z(e);
+    elegirLinea(z, QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("ane"), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(z.zj));
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.disposicion(QStringLiteral("FrmPN802"), letra);
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.disposicion(QStringLiteral("FrmPN803"), letra);
+}
+
+QX_TEST(TstEstabilidad)
+#include "tst_estabilidad.moc"
