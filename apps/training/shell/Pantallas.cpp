@@ -1,6 +1,7 @@
 // The screens the main window opens by name. A screen another part of the program opens by a name
-// that is not here (the action list, the questionnaire, the authorisation, the cost editors, the
-// criteria) is not part of the program yet: see apps/training/README.md.
+// that is not here is not part of the program yet: see apps/training/README.md.
+#include "apps/training/criteria/FrmCri.h"
+#include "apps/training/criteria/FrmCriB.h"
 #include "apps/training/screens/FrmAccion.h"
 #include "apps/training/screens/FrmAut.h"
 #include "apps/training/screens/FrmEqui.h"
@@ -53,4 +54,7 @@ void MDISoKaw::Registra_Pantallas()
     // The entity's questionnaire and training manager.
     Registrar_Pantalla(QStringLiteral("FrmRLC"), Crear<kw04::FrmRLC>());
     Registrar_Pantalla(QStringLiteral("FrmAut"), Crear<kw04::FrmAut>());
+    // The assessment criteria.
+    Registrar_Pantalla(QStringLiteral("FrmCri"), Crear<kw04::FrmCri>());
+    Registrar_Pantalla(QStringLiteral("FrmCriB"), Crear<kw04::FrmCriB>());
 }

@@ -1,0 +1,54 @@
+#pragma once
+#include <QDialog>
+
+class GridEX;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+struct ModVarCon;
+
+namespace kw04 {
+
+// The work centres where the participants of the current action do their practice: a list, and an
+// editor whose municipality and activity codes are checked against the code tables. Every save and
+// every deletion is stored at once.
+class FrmCETR : public QDialog {
+    Q_OBJECT
+public:
+    FrmCETR(ModVarCon &estado, QWidget *owner);
+
+    void reject() override; // only the closing button closes it
+
+    // Stores the centre in the editor; false when a field is missing or the store failed (told).
+    bool Graba_Centro();
+    // The next line number of the action's centres; 0 after a failed query (told).
+    int Siguiente_Numero() const;
+
+private:
+    void Carga_Grid();
+    void Carga_Textos();
+    bool Datos_Completos();
+    void Nuevo();
+    void Modificar();
+    void Borrar();
+    void Buscar_Municipio();
+    void Buscar_Actividad();
+    void Editor(bool enFrente);
+    bool Dato_Sale(int indice);
+    bool Busca_Municipio(const QString &codigo);
+    bool Busca_CNAE(const QString &codigo);
+    void Aviso(int titulo, int texto);
+    bool Rechazar(int indice, int titulo, int texto);
+
+    ModVarCon &m_estado;
+    bool mbNuevo = false;
+    int m_linea = 0; // line number of the centre being changed
+    QStackedWidget *m_marcos;
+    GridEX *m_grid;
+    QLineEdit *m_dato[8] = {}; // Dato(1) .. Dato(7)
+    QLabel *m_municipio, *m_provincia, *m_descripcion;
+    QPushButton *m_boton[9] = {};
+};
+
+} // namespace kw04

@@ -1,0 +1,32 @@
+#include "apps/training/criteria/PantallaCriterios.h"
+#include "apps/training/shell/ModVarCon.h"
+#include "platform/ui/Ventanas.h"
+
+namespace kw04 {
+
+void PantallaCriterios::Seguir(double puntos)
+{
+    RelojArena reloj;
+    if (!Grabar(puntos))
+        return;
+    m_estado.gsFormAnterior = objectName();
+    Ir_A(QStringLiteral("FrmRAc"));
+}
+
+void PantallaCriterios::Volver()
+{
+    RelojArena reloj;
+    if (!Grabar(0))
+        return;
+    m_estado.gtAccion.QXACVAL = QStringLiteral("0");
+    m_estado.gsFormAnterior = objectName();
+    Ir_A(QStringLiteral("FrmPN6"));
+}
+
+void PantallaCriterios::Cancelar()
+{
+    m_estado.gsFormAnterior = objectName();
+    Ir_A(QStringLiteral("FrmAccion"));
+}
+
+} // namespace kw04

@@ -1,0 +1,552 @@
+// The assessment-criteria screens as the user works them: type A on its three pages with its
+// detail dialogs and the work centres, type B, what is stored and what is told.
+#include "apps/training/criteria/FrmCETR.h"
+#include "apps/training/criteria/FrmCri.h"
+#include "apps/training/criteria/FrmCriB.h"
+#include "apps/training/tests/Accion.h"
+#include "libs/common/Textos.h"
+#include "libs/training/ClsKWVA.h"
+#include "libs/training/ClsKWVB.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include "platform/testsupport/TestMain.h"
+
+using ModUtil::Carga_Texto;
+using namespace kwtest;
+using kw04::FrmCri;
+using kw04::FrmCriB;
+
+namespace {
+
+// Runs `accion` on the modal dialog that opens next, with a user's hands on it.
+void En_Dialogo(std::function<void(QDialog *, qxtest::Usuario &)> accion)
+{
+    auto *reloj = new QTimer;
+    auto veces = std::make_shared<int>(0);
+    QObject::connect(reloj, &QTimer::timeout, [reloj, veces, accion] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!d && ++*veces < 500)
+            return;
+        reloj->stop();
+        reloj->deleteLater();
+        QVERIFY2(d, "no dialog opened");
+        qxtest::Usuario u(d);
+        accion(d, u);
+        // A dialog the action left open is closed, so that the test goes on.
+        if (d->isVisible() && QApplication::activeModalWidget() == d)
+            d->done(QDialog::Rejected);
+    });
+    reloj->start(10);
+}
+
+void Escribir_Lineas(QWidget *ventana, const QString &nombre, const QString &texto)
+{
+    auto *c = ventana->findChild<QPlainTextEdit *>(nombre);
+    QVERIFY2(c, qPrintable(nombre));
+    c->setFocus();
+    c->selectAll();
+    c->insertPlainText(texto);
+}
+
+void Elegir(QComboBox *c, int i)
+{
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+// A type-A record with every best answer and every text.
+T_clsValA Mejor_A(const ModVarCon &s)
+{
+    T_clsValA v = ClsKWVA().Inicializa_Valoracion(s.nif(), s.discrimi(), s.gtAccion.QXACNRO);
+    v.QXVA01 = 1;
+    v.QXVA02 = 1;
+    v.QXVA04 = 3;
+    v.QXVA05USO = 1;
+    v.QXVA05NOV = true;
+    v.QXVA05DES = QStringLiteral("Aula virtual");
+    v.QXVA06DUR = 701;
+    for (bool *b : {&v.QXVA06IDE, &v.QXVA06MOD, &v.QXVA07GV, &v.QXVA07AY, &v.QXVA07AS, &v.QXVA07OD, &v.QXVA07EI,
+                    &v.QXVA07DIS, &v.QXVA08SEG, &v.QXVA08DIF, &v.QXVA08SEL, &v.QXVA08ENC, &v.QXVA08VAL,
+                    &v.QXVA10EUS, &v.QXVA11MOD})
+        *b = true;
+    for (QString *t : {&v.QXVA01DESPR, &v.QXVA01COL, &v.QXVA01EVA, &v.QXVA01ENT, &v.QXVA02REF, &v.QXVA02RES,
+                       &v.QXVA04CAR, &v.QXVA05TEM, &v.QXVA06MCC, &v.QXVA075RES, &v.QXVA07RES, &v.QXVA08RES,
+                       &v.QXVA08RDI, &v.QXVA08RSE, &v.QXVA08REN, &v.QXVA08RVA, &v.QXVA10TEM, &v.QXVA10MAT,
+                       &v.QXVA11TEM})
+        *t = QStringLiteral("Texto");
+    for (QString *t : {&v.QXVA07TPGV, &v.QXVA07NEGV, &v.QXVA07DPGV, &v.QXVA07PCGV, &v.QXVA07T1GV, &v.QXVA07TPAY,
+                       &v.QXVA07NEAY, &v.QXVA07DPAY, &v.QXVA07PCAY, &v.QXVA07T1AY, &v.QXVA07TPAS, &v.QXVA07NEAS,
+                       &v.QXVA07DPAS, &v.QXVA07PCAS, &v.QXVA07T1AS, &v.QXVA07TPOD, &v.QXVA07NEOD, &v.QXVA07DPOD,
+                       &v.QXVA07PCOD, &v.QXVA07T1OD})
+        *t = QStringLiteral("Dato");
+    v.QXVA01AEJ = QStringLiteral("2002");
+    v.QXVA05DUR = 20;
+    v.QXVA10DUR = 10;
+    v.QXVA11DUR = 4;
+    return v;
+}
+
+const QString kCentro = QStringLiteral(
+    "INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN, QXCTRAZSOC) VALUES (' 12345674', 'ZZ', 1, %1, 'TALLER');");
+
+// An action of a type on its criteria screen; the screens it leaves for are stand-ins.
+struct Criterios : Accion {
+    explicit Criterios(int tipo = 8, const QString &sql = {}) : Accion(tipo, sql)
+    {
+        for (const char *nombre : {"FrmRAc", "FrmPN6", "FrmAccion"})
+            k.kw->Registrar_Pantalla(QString::fromLatin1(nombre), [](ModVarCon &, MDISoKaw &) { return new QWidget; });
+        ModVarCon &s = k.estado();
+        s.gtAccion.QXACNRO = 1;
+        s.gtAccion.QXACNPD = 12;
+        s.gtAccion.QXACNUMPAR = 30;
+        s.gtAccion.QXACNHD3 = 450;
+        ModNav::Graba_Configuracion(s, s.respuestas, 1);
+    }
+    FrmCri *A(const T_clsValA *guardada = nullptr)
+    {
+        if (guardada)
+            ClsKWVA().Graba_Valoracion(k.estado().baseKW(), Modo_Grabar::Modificar, *guardada);
+        return static_cast<FrmCri *>(Abrir(QStringLiteral("FrmCri"), QStringLiteral("FrmPN6")));
+    }
+    FrmCriB *B()
+    {
+        return static_cast<FrmCriB *>(Abrir(QStringLiteral("FrmCriB"), QStringLiteral("FrmPN6")));
+    }
+    void siguiente(int veces = 1)
+    {
+        for (int i = 0; i < veces; ++i) {
+            k.u.click(QStringLiteral("Boton(2)"));
+            Pasar();
+        }
+    }
+    QString memo(const QString &campo)
+    {
+        return e.valor("BASKW", "SELECT QXVAVALOR FROM DBQXKWVAM WHERE QXVACAMPO = ?", {campo});
+    }
+    double puntos() { return e.valor("BASKW", "SELECT QXVAVAL FROM DBQXKWVA").toDouble(); }
+};
+
+} // namespace
+
+class TstCriterios : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { ModUtil::Fijar_Idioma(1); }
+
+    void primeraVisita_data();
+    void primeraVisita();
+    void mejorPuntuacion();
+    void validacionAbreDialogo();
+    void validacionSinEleccion();
+    void centrosSinFilas();
+    void desmarcarCentros();
+    void anteriorGuardaCero();
+    void cancelarNoGuarda();
+    void dialogoActividades();
+    void dialogoIgualdad();
+    void criteriosB_data();
+    void criteriosB();
+    void criteriosBDialogo();
+    void centrosNumeracion();
+    void centrosCodigos();
+};
+
+void TstCriterios::primeraVisita_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("participantes");
+    QTest::newRow("type 8: the unemployed") << 8 << "12";
+    QTest::newRow("type 6: all participants") << 6 << "30";
+}
+
+void TstCriterios::primeraVisita()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, participantes);
+    Criterios c(tipo);
+    FrmCri *f = c.A();
+    QVERIFY(f);
+    QCOMPARE(c.e.cuenta("BASKW", "SELECT count(*) FROM DBQXKWVA WHERE QXVANRO = 1"), 1);
+    QCOMPARE(c.texto(QStringLiteral("NUMPAR")), participantes);
+    QCOMPARE(c.texto(QStringLiteral("NUMHOR")), QStringLiteral("450"));
+    QCOMPARE(c.w<QComboBox>(QStringLiteral("Valora(0)"))->currentIndex(), -1);
+    for (int i : {1, 2, 4, 5, 61, 62, 71, 76, 81, 9, 10})
+        QVERIFY(!c.w(QStringLiteral("CmdDat(%1)").arg(i))->isEnabled());
+    QCOMPARE(f->pagina(), 0);
+}
+
+// Every answer at its best scores 59; the screen goes on to the contact person.
+void TstCriterios::mejorPuntuacion()
+{
+    Criterios c(8, kCentro.arg(1));
+    c.k.estado().gtAccion.QXACNPD = 20;
+    const T_clsValA v = Mejor_A(c.k.estado());
+    FrmCri *f = c.A(&v);
+    QVERIFY(f);
+    QVERIFY(c.w(QStringLiteral("CmdDat(61)"))->isEnabled());
+    c.siguiente(3);
+    QVERIFY2(!c.k.kw->Pantalla(QStringLiteral("FrmCri")), qPrintable(c.e.textos().join(u'|')));
+    QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmRAc")));
+    QCOMPARE(c.puntos(), 59.0);
+    QCOMPARE(c.k.estado().gsFormAnterior, QStringLiteral("FrmCri"));
+    QCOMPARE(c.e.errores().count(), 0);
+}
+
+// A ticked box without its text: the notice, its page, and its dialog, in which the user writes
+// it; then the criteria go through with their score.
+void TstCriterios::validacionAbreDialogo()
+{
+    Criterios c(8, kCentro.arg(1));
+    T_clsValA v = Mejor_A(c.k.estado());
+    v.QXVA075RES.clear();
+    v.QXVA08RES.clear();
+    v.QXVA07EI = true;
+    c.k.estado().gtAccion.QXACNPD = 20;
+    FrmCri *f = c.A(&v);
+    QString abierto, subtitulo;
+    En_Dialogo([&](QDialog *d, qxtest::Usuario &u) {
+        abierto = d->objectName();
+        subtitulo = d->findChild<QWidget *>(QStringLiteral("BarraQK22"))->property("Titulo").toString();
+        u.click(QStringLiteral("Boton(2)")); // empty: told, stays
+        Escribir_Lineas(d, QStringLiteral("Dato(0)"), QStringLiteral("Empresas del valle"));
+        u.click(QStringLiteral("Boton(2)"));
+    });
+    c.siguiente(3);
+    QCOMPARE(abierto, QStringLiteral("FrmCVA07C"));
+    QCOMPARE(subtitulo, Carga_Texto(709));
+    QCOMPARE(f->pagina(), 1);
+    QCOMPARE(c.e.msg().mostrados().at(0).titulo, Carga_Texto(6001));
+    QCOMPARE(c.e.textos(), QStringList({Carga_Texto(5200), Carga_Texto(5200)}));
+    QCOMPARE(f->valoracion().QXVA075RES, QStringLiteral("Empresas del valle"));
+    QCOMPARE(c.puntos(), 0.0); // nothing stored while incomplete
+    // The next incomplete criterion is on page 3.
+    c.e.msg().limpiar();
+    En_Dialogo([&](QDialog *d, qxtest::Usuario &u) {
+        abierto = d->objectName();
+        Escribir_Lineas(d, QStringLiteral("Dato(0)"), QStringLiteral("Encuesta"));
+        u.click(QStringLiteral("Boton(2)"));
+    });
+    c.siguiente(2);
+    QCOMPARE(abierto, QStringLiteral("FrmCVA08"));
+    QCOMPARE(f->pagina(), 2);
+    c.siguiente();
+    QVERIFY(!c.k.kw->Pantalla(QStringLiteral("FrmCri")));
+    QCOMPARE(c.puntos(), 59.0);
+    QCOMPARE(c.memo(QStringLiteral("QXVA075RES")), QStringLiteral("Empresas del valle"));
+    QCOMPARE(c.memo(QStringLiteral("QXVA08RES")), QStringLiteral("Encuesta"));
+}
+
+void TstCriterios::validacionSinEleccion()
+{
+    Criterios c;
+    FrmCri *f = c.A();
+    c.siguiente(3);
+    QCOMPARE(c.e.textos(), QStringList({Carga_Texto(5086)}));
+    QCOMPARE(f->pagina(), 0);
+    QCOMPARE(QApplication::focusWidget(), c.w(QStringLiteral("Valora(0)")));
+    QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmCri")));
+}
+
+// 6.1 ticked without any work centre opens the work centres.
+void TstCriterios::centrosSinFilas()
+{
+    Criterios c;
+    T_clsValA v = Mejor_A(c.k.estado());
+    FrmCri *f = c.A(&v);
+    QString abierto;
+    En_Dialogo([&](QDialog *d, qxtest::Usuario &u) {
+        abierto = d->objectName();
+        u.click(QStringLiteral("Boton(1)"));
+    });
+    c.siguiente(3);
+    QCOMPARE(abierto, QStringLiteral("FrmCETR"));
+    QCOMPARE(f->pagina(), 1);
+    QCOMPARE(c.e.textos(), QStringList({Carga_Texto(5200)}));
+    QCOMPARE(c.puntos(), 0.0);
+}
+
+void TstCriterios::desmarcarCentros()
+{
+    Criterios c(8, kCentro.arg(1) + kCentro.arg(2));
+    T_clsValA v = Mejor_A(c.k.estado());
+    FrmCri *f = c.A(&v);
+    QVERIFY(f);
+    c.siguiente();
+    c.e.msg().responder(clsMensaje::No);
+    c.k.u.click(QStringLiteral("V61"));
+    QCOMPARE(c.e.textos(), QStringList({Carga_Texto(5218)}));
+    QVERIFY(c.marcado(QStringLiteral("V61")));
+    QVERIFY(c.w(QStringLiteral("CmdDat(61)"))->isEnabled());
+    QCOMPARE(c.e.cuenta("BASKW", "SELECT count(*) FROM DBQXKWCT"), 2);
+    c.e.msg().responder(clsMensaje::Si);
+    c.k.u.click(QStringLiteral("V61"));
+    QVERIFY(!c.marcado(QStringLiteral("V61")));
+    QVERIFY(!c.w(QStringLiteral("CmdDat(61)"))->isEnabled());
+    QCOMPARE(c.e.cuenta("BASKW", "SELECT count(*) FROM DBQXKWCT"), 0);
+    // Unticking another box clears its texts in memory.
+    c.k.u.click(QStringLiteral("V62"));
+    QVERIFY(f->valoracion().QXVA06MCC.isEmpty());
+}
+
+void TstCriterios::anteriorGuardaCero()
+{
+    Criterios c;
+    T_clsValA v = Mejor_A(c.k.estado());
+    v.QXVAVAL = 40;
+    v.QXVA075RES.clear();
+    c.k.estado().gtAccion.QXACVAL = QStringLiteral("1");
+    c.A(&v);
+    c.k.u.click(QStringLiteral("Boton(0)"));
+    Accion::Pasar();
+    QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    QCOMPARE(c.puntos(), 0.0);
+    QCOMPARE(c.k.estado().gtAccion.QXACVAL, QStringLiteral("0"));
+    QCOMPARE(c.e.textos(), QStringList());
+    QCOMPARE(c.e.valor("BASKW", "SELECT QXVA07EI FROM DBQXKWVA"), QStringLiteral("1"));
+}
+
+void TstCriterios::cancelarNoGuarda()
+{
+    Criterios c;
+    T_clsValA v = Mejor_A(c.k.estado());
+    v.QXVAVAL = 40;
+    c.A(&v);
+    c.k.u.click(QStringLiteral("V5"));
+    c.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+    QCOMPARE(c.puntos(), 40.0);
+    QCOMPARE(c.e.valor("BASKW", "SELECT QXVA05NOV FROM DBQXKWVA"), QStringLiteral("1"));
+}
+
+// Criterion 1's dialog: the financing entity only for a project the Department did not support,
+// the year above 2000, texts of blanks refused.
+void TstCriterios::dialogoActividades()
+{
+    Criterios c;
+    FrmCri *f = c.A();
+    auto *lista = c.w<QComboBox>(QStringLiteral("Valora(0)"));
+    Elegir(lista, 0);
+    QVERIFY(c.w(QStringLiteral("CmdDat(1)"))->isEnabled());
+    bool entidadHabilitada = true;
+    En_Dialogo([&](QDialog *d, qxtest::Usuario &u) {
+        entidadHabilitada = d->findChild<QWidget *>(QStringLiteral("Dato(4)"))->isEnabled();
+        Escribir_Lineas(d, QStringLiteral("Dato(0)"), QStringLiteral("   "));
+        Escribir_Lineas(d, QStringLiteral("Dato(1)"), QStringLiteral("Jóvenes"));
+        u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("2000"));
+        u.enfocar(QStringLiteral("Dato(3)"));
+        u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("2003"));
+        u.enfocar(QStringLiteral("Dato(3)"));
+        Escribir_Lineas(d, QStringLiteral("Dato(3)"), QStringLiteral("Buena"));
+        u.click(QStringLiteral("Boton(2)"));
+        QCOMPARE(QApplication::focusWidget(), d->findChild<QWidget *>(QStringLiteral("Dato(0)")));
+        Escribir_Lineas(d, QStringLiteral("Dato(0)"), QStringLiteral("Curso"));
+        u.click(QStringLiteral("Boton(2)"));
+    });
+    c.k.u.click(QStringLiteral("CmdDat(1)"));
+    QVERIFY(!entidadHabilitada);
+    QCOMPARE(c.e.textos(), QStringList({Carga_Texto(5112), Carga_Texto(5200)}));
+    QCOMPARE(f->valoracion().QXVA01DESPR, QStringLiteral("Curso"));
+    QCOMPARE(f->valoracion().QXVA01AEJ, QStringLiteral("2003"));
+    // "Proyecto nuevo" clears the texts and disables the button.
+    Elegir(lista, 2);
+    QVERIFY(!c.w(QStringLiteral("CmdDat(1)"))->isEnabled());
+    QVERIFY(f->valoracion().QXVA01DESPR.isEmpty());
+    QVERIFY(f->valoracion().QXVA01AEJ.isEmpty());
+}
+
+// The equality module: the first "Aceptar" takes the explanation away, the second stores.
+void TstCriterios::dialogoIgualdad()
+{
+    Criterios c;
+    FrmCri *f = c.A();
+    c.siguiente(2);
+    c.k.u.click(QStringLiteral("V10"));
+    bool explicacion = false, tras = true;
+    En_Dialogo([&](QDialog *d, qxtest::Usuario &u) {
+        auto *texto = d->findChild<QFrame *>(QStringLiteral("Texto"));
+        explicacion = texto && texto->isVisible();
+        Escribir_Lineas(d, QStringLiteral("Dato(0)"), QStringLiteral("Igualdad"));
+        u.click(QStringLiteral("Boton(2)"));
+        tras = texto->isVisible();
+        u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("0"));
+        u.click(QStringLiteral("Boton(2)"));
+        u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("3"));
+        u.click(QStringLiteral("Boton(2)"));
+    });
+    c.k.u.click(QStringLiteral("CmdDat(10)"));
+    QVERIFY(explicacion);
+    QVERIFY(!tras);
+    QCOMPARE(c.e.textos(), QStringList({Carga_Texto(5032)}));
+    QCOMPARE(f->valoracion().QXVA11TEM, QStringLiteral("Igualdad"));
+    QCOMPARE(f->valoracion().QXVA11DUR, 3);
+}
+
+void TstCriterios::criteriosB_data()
+{
+    QTest::addColumn<bool>("todo");
+    QTest::addColumn<int>("perfil");
+    QTest::addColumn<int>("puntos");
+    QTest::newRow("everything, 10-point profile") << true << 5 << 50;
+    QTest::newRow("only 672") << false << 3 << 5;
+    QTest::newRow("no profile") << false << -1 << -1;
+}
+
+void TstCriterios::criteriosB()
+{
+    QFETCH(bool, todo);
+    QFETCH(int, perfil);
+    QFETCH(int, puntos);
+    Criterios c(21);
+    ModVarCon &s = c.k.estado();
+    if (todo) {
+        T_clsValB v = ClsKWVB().Inicializa_Valoracion(s.nif(), s.discrimi(), 1);
+        for (bool *b : {&v.QXVB01, &v.QXVB02EAC, &v.QXVB02EAM, &v.QXVB04GV, &v.QXVB04AY, &v.QXVB04AS, &v.QXVB04OD,
+                        &v.QXVB04EI, &v.QXVB04DIS})
+            *b = true;
+        for (QString *t : {&v.QXVB01ACT, &v.QXVB02CON, &v.QXVB02INC, &v.QXVB02VCC, &v.QXVB02PRC, &v.QXVB02MET,
+                           &v.QXVB02INM, &v.QXVB02VCM, &v.QXVB02PRM, &v.QXVB04CRES, &v.QXVB04RES, &v.QXVB04TPGV,
+                           &v.QXVB04NEGV, &v.QXVB04DPGV, &v.QXVB04PCGV, &v.QXVB04T1GV, &v.QXVB04TPAY, &v.QXVB04NEAY,
+                           &v.QXVB04DPAY, &v.QXVB04PCAY, &v.QXVB04T1AY, &v.QXVB04TPAS, &v.QXVB04NEAS, &v.QXVB04DPAS,
+                           &v.QXVB04PCAS, &v.QXVB04T1AS, &v.QXVB04TPOD, &v.QXVB04NEOD, &v.QXVB04DPOD, &v.QXVB04PCOD,
+                           &v.QXVB04T1OD})
+            *t = QStringLiteral("Texto");
+        ClsKWVB().Graba_Valoracion(s.baseKW(), Modo_Grabar::Modificar, v);
+    }
+    FrmCriB *f = c.B();
+    QVERIFY(f);
+    if (perfil >= 0)
+        Elegir(c.w<QComboBox>(QStringLiteral("Valora(0)")), perfil);
+    c.siguiente();
+    if (puntos < 0) {
+        QCOMPARE(c.e.msg().mostrados().at(0).titulo, Carga_Texto(6001));
+        QCOMPARE(c.e.textos(), QStringList({Carga_Texto(5200)}));
+        QCOMPARE(QApplication::focusWidget(), c.w(QStringLiteral("Valora(0)")));
+        QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmCriB")));
+        return;
+    }
+    QVERIFY2(c.k.kw->Pantalla(QStringLiteral("FrmRAc")), qPrintable(c.e.textos().join(u'|')));
+    QCOMPARE(c.e.cuenta("BASKW", "SELECT QXVBVAL FROM DBQXKWVB"), puntos);
+    QCOMPARE(c.e.cuenta("BASKW", "SELECT QXVB03PER FROM DBQXKWVB"), perfil + 1);
+}
+
+// Criterion 21 with its third text missing opens its dialog on that box; unticking 45 clears only
+// its own text.
+void TstCriterios::criteriosBDialogo()
+{
+    Criterios c(21);
+    FrmCriB *f = c.B();
+    Elegir(c.w<QComboBox>(QStringLiteral("Valora(0)")), 2);
+    c.k.u.click(QStringLiteral("V21"));
+    QString etiqueta, foco;
+    En_Dialogo([&](QDialog *d, qxtest::Usuario &u) {
+        etiqueta = d->findChild<QLabel *>(QStringLiteral("Etiqueta(0)"))->text();
+        foco = d->focusWidget() ? d->focusWidget()->objectName() : QString();
+        for (int i = 0; i < 4; ++i)
+            Escribir_Lineas(d, QStringLiteral("Dato(%1)").arg(i), QStringLiteral("T%1").arg(i));
+        u.click(QStringLiteral("Boton(2)"));
+    });
+    c.siguiente();
+    QCOMPARE(etiqueta, Carga_Texto(2051));
+    QCOMPARE(foco, QStringLiteral("Dato(0)"));
+    QCOMPARE(f->valoracion().QXVB02VCC, QStringLiteral("T2"));
+    QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmCriB")));
+    c.siguiente();
+    QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmRAc")));
+    QCOMPARE(c.e.cuenta("BASKW", "SELECT QXVBVAL FROM DBQXKWVB"), 25);
+}
+
+// Work centres keep their numbers through deletions.
+void TstCriterios::centrosNumeracion()
+{
+    Criterios c;
+    kw04::FrmCETR d(c.k.estado(), c.k.kw);
+    d.show();
+    qxtest::Usuario u(&d);
+    const auto nuevo = [&](const QString &nombre) {
+        u.click(QStringLiteral("Boton(4)"));
+        u.escribir(QStringLiteral("Dato(1)"), nombre);
+        u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("48020"));
+        u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("944000000"));
+        u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("ane"));
+        u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("10"));
+        u.escribir(QStringLiteral("Dato(7)"), QStringLiteral("151"));
+        u.click(QStringLiteral("Boton(2)"));
+    };
+    const auto borrar = [&](int linea) {
+        auto *g = d.findChild<GridEX *>(QStringLiteral("GridCEN"));
+        g->setFilaActual(g->buscarFila(9, linea));
+        c.e.msg().responder(clsMensaje::Si);
+        u.click(QStringLiteral("Boton(6)"));
+    };
+    const auto lineas = [&] {
+        return c.e.valor("BASKW", "SELECT group_concat(QXCTNREN, ',') FROM (SELECT QXCTNREN FROM DBQXKWCT ORDER BY 1)");
+    };
+    nuevo(QStringLiteral("UNO"));
+    nuevo(QStringLiteral("DOS"));
+    nuevo(QStringLiteral("TRES"));
+    QCOMPARE(lineas(), QStringLiteral("1,2,3"));
+    QCOMPARE(c.e.textos(), QStringList());
+    borrar(2);
+    nuevo(QStringLiteral("CUATRO"));
+    QCOMPARE(lineas(), QStringLiteral("1,3,4"));
+    borrar(4);
+    nuevo(QStringLiteral("OTRO"));
+    QCOMPARE(lineas(), QStringLiteral("1,3,4"));
+    QCOMPARE(c.e.valor("BASKW", "SELECT QXCTPC || '|' || QXCTNPD || '|' || QXCTSERV FROM DBQXKWCT WHERE QXCTNREN = 4"),
+             QStringLiteral("ANE|151|") + c.k.estado().gtAccion.QXACSERV);
+    QVERIFY(d.findChild<QWidget *>(QStringLiteral("Boton(1)"))->isEnabled());
+}
+
+// The codes are checked on leaving their box; places and activity code go to their columns.
+void TstCriterios::centrosCodigos()
+{
+    Criterios c;
+    kw04::FrmCETR d(c.k.estado(), c.k.kw);
+    d.show();
+    qxtest::Usuario u(&d);
+    u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(!d.findChild<QWidget *>(QStringLiteral("Boton(1)"))->isEnabled());
+    u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("1234"));
+    u.enfocar(QStringLiteral("Dato(3)"));
+    QCOMPARE(c.e.textos(), QStringList({Carga_Texto(5216)}));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Dato(2)"));
+    u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("48020"));
+    u.enfocar(QStringLiteral("Dato(7)"));
+    QCOMPARE(d.findChild<QLabel *>(QStringLiteral("LblMUNICIPIO"))->text(), QStringLiteral("ARRIGORRIA"));
+    u.escribir(QStringLiteral("Dato(7)"), QStringLiteral("15"));
+    u.enfocar(QStringLiteral("Dato(1)"));
+    QCOMPARE(c.e.textos().last(), Carga_Texto(5217));
+    u.escribir(QStringLiteral("Dato(7)"), QStringLiteral("151"));
+    u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("TALLER"));
+    QCOMPARE(d.findChild<QLabel *>(QStringLiteral("Descripcion"))->text(), QStringLiteral("15.1 - INDUSTRIA CÁRNICA"));
+    // Missing contact person: told before the missing staff.
+    c.e.msg().limpiar();
+    u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("943"));
+    u.escribir(QStringLiteral("Dato(6)"), QStringLiteral("12"));
+    u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(c.e.textos(), QStringList({Carga_Texto(5200)}));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Dato(4)"));
+    u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("PEIO"));
+    u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("25"));
+    u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(c.e.valor("BASKW", "SELECT QXCTCNAE || '|' || QXCTNPD || '|' || QXCTMUN FROM DBQXKWCT"),
+             QStringLiteral("12|151|48020"));
+    // "Modificar" shows them back in their boxes, with the names looked up.
+    u.click(QStringLiteral("Boton(5)"));
+    QCOMPARE(u.texto(QStringLiteral("Dato(6)")), QStringLiteral("12"));
+    QCOMPARE(u.texto(QStringLiteral("Dato(7)")), QStringLiteral("151"));
+    QCOMPARE(d.findChild<QLabel *>(QStringLiteral("LblPROVINCIA"))->text(), QStringLiteral("VORLENA"));
+}
+
+QX_TEST(TstCriterios)
+#include "tst_criterios.moc"
