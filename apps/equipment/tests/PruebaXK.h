@@ -4,6 +4,7 @@
 #include "apps/equipment/MDISoXK.h"
 #include "apps/shared/Programa.h"
 #include "libs/common/Textos.h"
+#include "platform/sys/SystemNames.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
@@ -25,13 +26,18 @@ namespace pruebaxk {
 
 using ModUtil::Carga_Texto;
 
-// The program on a fresh program folder with the test entity; `sql` prepares its databases.
+// The program on a fresh program folder with the test entity; `sql` prepares its databases and
+// `letra` ("C" or "E") is the user's language when given.
 struct ProgramaXK {
-    explicit ProgramaXK(const QString &sqlXK = {}) : e(true)
+    explicit ProgramaXK(const QString &sqlXK = {}, const QString &letra = {}) : e(true)
     {
         QVERIFY(e.ok);
         if (!sqlXK.isEmpty())
             QVERIFY(e.sql(QStringLiteral("BASXK"), sqlXK));
+        if (!letra.isEmpty())
+            QVERIFY(e.ejecutar(QStringLiteral("BASGEN"),
+                               QStringLiteral("INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)"),
+                               QVariantList{ModIdioma::Obtener_Usuario(), letra}));
         auto w = ::Programa::Abrir<MDISoXK>(e.dir(), qxtest::EntidadPrueba::Argumento(), s);
         v.reset(static_cast<MDISoXK *>(w.release()));
         u.setVentana(v.get());

@@ -79,6 +79,8 @@ private slots:
     void validacionLlevaAlCampo();
     void falloAlGrabar();
     void filaYProyectoJuntos();
+    void subvencionesYEmpresas();
+    void enEuskera();
 };
 
 // A project typed and clicked from the list to its validation: stored, listed as correct,
@@ -531,6 +533,134 @@ void TstEquipamiento::filaYProyectoJuntos()
     QVERIFY(sinDialogo());
     QCOMPARE(p.texto(QStringLiteral("QXPRTOAI")), QStringLiteral("0"));
     QCOMPARE(p.grid(QStringLiteral("GridAI"))->filas(), 0);
+}
+
+// Other subsidies and companies: rows numbered within the project past its highest number, listed
+// in their order with the written row current, changed with their amounts shown grouped, and
+// deleted only after two yes answers.
+void TstEquipamiento::subvencionesYEmpresas()
+{
+    ProgramaXK p(proyecto(10000)
+                 + QStringLiteral("INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2002', 'Gobierno', 1500, 1000),"
+                                  " (%1, 1, 2, '2001', 'Ayuntamiento', 200, 0), (%1, 1, 3, '2003', 'Cámara', 300, 300);"
+                                  "INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'B2', 'Alfa', 'Zuriñe', '900'),"
+                                  " (%1, 1, 2, 'B1', 'Beta', 'Ane', '943'), (%1, 1, 3, 'B1', 'Beta', 'Aitor', '944');")
+                       .arg(kEntidad));
+    abrirProyecto(p);
+    hastaPagina(p, 4);
+    GridEX *sc = p.grid(QStringLiteral("GridSC"));
+    GridEX *ep = p.grid(QStringLiteral("GridEP"));
+    QCOMPARE(sc->filas(), 3);
+    QCOMPARE(sc->valor(1, 10).toString(), QStringLiteral("2001"));
+    // Companies by CIF, name, phone and only then the contact person.
+    QCOMPARE(ep->valor(1, 12).toString(), QStringLiteral("Ane"));
+    QCOMPARE(ep->valor(3, 10).toString(), QStringLiteral("B2"));
+
+    // The highest number deleted: the next row takes it again.
+    sc->setFilaActual(3);
+    QCOMPARE(sc->valor(9).toInt(), 3);
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+    p.u.click(QStringLiteral("Boton(6)"));
+    QCOMPARE(sc->filas(), 2);
+    QCOMPARE(sc->filaActual(), 2);
+    p.e.msg().limpiar();
+    alAbrirse(QStringLiteral("FrmSC"), [&p](QWidget *d) {
+        QCOMPARE(en(d).texto(QStringLiteral("QXPRIDSC")), QStringLiteral("3"));
+        QCOMPARE(d->findChild<QWidget *>(QStringLiteral("BarraQK21"))->property("Subtitulo").toString(), Carga_Texto(35));
+        auto *ejercicio = d->findChild<QLineEdit *>(QStringLiteral("QXPREJER"));
+        teclas(ejercicio, QStringLiteral("20a005"));
+        QCOMPARE(ejercicio->text(), QStringLiteral("2000"));
+        en(d).click(QStringLiteral("Boton(0)"));
+        QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5005)});
+        QCOMPARE(d->focusWidget()->objectName(), QStringLiteral("QXPRORGA"));
+        escribirVarias(d, QStringLiteral("QXPRORGA"), QStringLiteral("Fundación"));
+        en(d).escribir(QStringLiteral("QXPRIMPS"), QStringLiteral("1234567,8"));
+        en(d).escribir(QStringLiteral("QXPRIMPC"), QStringLiteral("0"));
+        en(d).click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(sc->filas(), 3);
+    QCOMPARE(sc->filaActual(), 1); // the row written, first by its year
+    QCOMPARE(p.valor("SELECT QXPRIDSC || '/' || QXPRORGA || '/' || QXPRIMPS FROM DBQXXKSC WHERE QXPREJER = '2000'"),
+             QStringLiteral("3/Fundación/1234567.8"));
+
+    // A lower number deleted: the next row goes past the highest.
+    sc->setFilaActual(3);
+    QCOMPARE(sc->valor(9).toInt(), 1);
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+    p.u.click(QStringLiteral("Boton(6)"));
+    alAbrirse(QStringLiteral("FrmSC"), [](QWidget *d) {
+        QCOMPARE(en(d).texto(QStringLiteral("QXPRIDSC")), QStringLiteral("4"));
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(sc->filaActual(), sc->filas()); // a cancelled new row: the last row
+
+    // Changed: the amounts shown grouped, the changed row current again.
+    sc->setFilaActual(1);
+    alAbrirse(QStringLiteral("FrmSC"), [](QWidget *d) {
+        QCOMPARE(d->findChild<QWidget *>(QStringLiteral("BarraQK21"))->property("Subtitulo").toString(), Carga_Texto(36));
+        QCOMPARE(en(d).texto(QStringLiteral("QXPRIMPS")), QStringLiteral("1.234.567,8"));
+        en(d).escribir(QStringLiteral("QXPREJER"), QStringLiteral("2004"));
+        en(d).click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(sc->valor(9).toInt(), 3);
+    QCOMPARE(sc->valor(10).toString(), QStringLiteral("2004"));
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKSC"), 2);
+
+    // A company deleted only after a yes to both questions.
+    ep->setFilaActual(2);
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::No});
+    p.u.click(QStringLiteral("Boton(9)"));
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKEP"), 3);
+    p.e.msg().responder({clsMensaje::No});
+    p.u.click(QStringLiteral("Boton(9)"));
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKEP"), 3);
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+    p.u.click(QStringLiteral("Boton(9)"));
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKEP WHERE QXPRPNOM = 'Aitor'"), 0);
+    QCOMPARE(ep->filas(), 2);
+}
+
+// A Basque user sees the families and the kinds of cost by their Basque names, in the dialogs'
+// lists and in the group headings of the cost list.
+void TstEquipamiento::enEuskera()
+{
+    ProgramaXK p(proyecto(10000), QStringLiteral("E"));
+    abrirProyecto(p);
+    hastaPagina(p, 2);
+    QCOMPARE(p.u.w<QLabel>(QStringLiteral("LblProyecto"))->text(), Carga_Texto(4));
+    QCOMPARE(Carga_Texto(4), ModUtil::Texto_Numero(20004));
+    alAbrirse(QStringLiteral("FrmF1"), [](QWidget *d) {
+        QVERIFY(entradas(d, QStringLiteral("cmboQXPRIDFA")).contains(QStringLiteral("09 - Fabrikazio mekanikoa")));
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), QStringLiteral("09")));
+        en(d).escribir(QStringLiteral("QXPRNALU"), QStringLiteral("12"));
+        en(d).click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.grid(QStringLiteral("GridFA"))->valor(10).toString(), QStringLiteral("09 - Fabrikazio mekanikoa"));
+    p.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE3")));
+    alAbrirse(QStringLiteral("FrmAI"), [](QWidget *d) {
+        QCOMPARE(entradas(d, QStringLiteral("cmboQXPRADIN")),
+                 (QStringList{QStringLiteral("A - Erosketa"), QStringLiteral("I - Instalazioa")}));
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), QStringLiteral("I")));
+        escribirVarias(d, QStringLiteral("QXPRDESC"), QStringLiteral("Muntaketa"));
+        en(d).escribir(QStringLiteral("QXPRIMPO"), QStringLiteral("300"));
+        en(d).click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    GridEX *g = p.grid(QStringLiteral("GridAI"));
+    QCOMPARE(g->filas(), 2);
+    QCOMPARE(g->valor(1, 11).toString(), QStringLiteral("Erosketa"));
+    QCOMPARE(g->valor(2, 11).toString(), QStringLiteral("Instalazioa"));
+    QCOMPARE(p.texto(QStringLiteral("QXPRTOAI")), QStringLiteral("10.300"));
 }
 
 QX_TEST(TstEquipamiento)
