@@ -38,7 +38,7 @@ void PaginaFamilias::pm_Carga_Grid()
     m_grid->setColumnaVisible(12, false);
     m_grid->setTitulo(10, Carga_Texto(8));
     m_grid->setTitulo(11, Carga_Texto(gestion ? 43 : 9));
-    m_grid->setAlineacion(11, Qt::AlignRight | Qt::AlignVCenter);
+    m_grid->setFormato(11, GridEX::Formato::Entero);
     m_grid->ajustarAlContenido(11);
     int resto = m_grid->anchoTwips(11);
     if (gestion && m_grid->columnas() >= 13) {

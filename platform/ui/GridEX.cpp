@@ -261,7 +261,7 @@ public:
         if (role == Qt::TextAlignmentRole) {
             Qt::Alignment a = col.alineacion;
             if (!col.alineacionFijada)
-                a = col.formato == Formato::Importe ? Qt::AlignRight : Qt::AlignLeft;
+                a = col.formato == Formato::Importe || col.formato == Formato::Entero ? Qt::AlignRight : Qt::AlignLeft;
             return int(a | Qt::AlignVCenter);
         }
         if (p == kLineaNueva)
@@ -512,6 +512,11 @@ QString GridEX::mostrar(int col, const QVariant &v) const
         bool ok = false;
         const double d = v.toString().toDouble(&ok);
         return ok ? Numeros::Formato_Importe(d) : v.toString();
+    }
+    case Formato::Entero: {
+        bool ok = false;
+        const double d = v.toDouble(&ok);
+        return ok ? Numeros::Formato_Entero(qRound64(d)) : v.toString();
     }
     case Formato::Fecha: {
         const QString t = Fechas::De_Base(v);
@@ -1044,6 +1049,7 @@ QVariant GridEX::convertir(int col, const QVariant &valor) const
         return m_columnas[col - 1].formato == Formato::Texto ? QVariant(t) : QVariant();
     switch (m_columnas[col - 1].formato) {
     case Formato::Importe:
+    case Formato::Entero:
         return Numeros::Es_Numerico(t) ? QVariant(Numeros::Leer_Numero(t)) : valor;
     case Formato::Fecha:
         return Fechas::Valida(t) ? Fechas::A_Base(t) : valor;

@@ -29,6 +29,7 @@ public:
     enum class Formato {
         Texto,   // as read
         Importe, // "1.234,56", right-aligned
+        Entero,  // whole number with thousands dots, "1.234", right-aligned
         Fecha,   // stored "yyyy-mm-dd" shown "dd/mm/yyyy"
         Casilla, // yes/no column shown as a tick
     };

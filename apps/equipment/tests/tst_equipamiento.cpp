@@ -109,6 +109,7 @@ void TstEquipamiento::caminoCompleto()
     GridEX *familias = p.grid(QStringLiteral("GridFA"));
     QCOMPARE(familias->filas(), 1);
     QCOMPARE(familias->valor(10).toString(), QStringLiteral("09 - Fabricación mecánica"));
+    QCOMPARE(familias->textoMostrado(1, 11), QStringLiteral("1.234"));
     QCOMPARE(familias->filaActual(), 1);
     QVERIFY(p.u.w<QToolButton>(QStringLiteral("Boton(5)"))->isEnabled());
     p.u.click(QStringLiteral("Boton(1)"));

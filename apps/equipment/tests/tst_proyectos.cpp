@@ -55,6 +55,7 @@ private slots:
     void lista();
     void coloresDeEstado();
     void nuevoProyecto();
+    void descripcionDeVariasLineas();
     void cancelarNoDaBarra();
     void modificar();
     void borrar();
@@ -166,6 +167,29 @@ void TstProyectos::nuevoProyecto()
     QCOMPARE(p.v->var().gsModoProyecto, ModoProyecto::Nuevo);
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR WHERE QXPRIDPRO = 4"), 0);
     QVERIFY(!p.v->accion(QStringLiteral("SALIR"))->isEnabled());
+}
+
+// The description keeps its line breaks and takes 150 characters at most, typed or pasted.
+void TstProyectos::descripcionDeVariasLineas()
+{
+    ProgramaXK p(kProyectos);
+    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    const QString dos = QStringLiteral("Aula de mecanizado\nTaller de soldadura ");
+    alAbrirse(QStringLiteral("FrmNuPro"), [&](QWidget *d) {
+        auto *dato = d->findChild<QPlainTextEdit *>(QStringLiteral("Dato"));
+        dato->setFocus();
+        dato->insertPlainText(dos + QString(200, u'x'));
+        QCOMPARE(dato->toPlainText().size(), 150);
+        d->findChild<QRadioButton *>(QStringLiteral("optDato(1)"))->click();
+        en(d).click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(sinDialogo());
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNG1")));
+    QCOMPARE(p.v->var().gtProyecto.QXPRDESPRO, dos + QString(150 - dos.size(), u'x'));
+    p.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(p.valor("SELECT QXPRDESPRO FROM DBQXXKPR WHERE QXPRNIF = ' 12345674' AND QXPRIDPRO = 4"),
+             dos + QString(150 - dos.size(), u'x'));
 }
 
 // Cancelling the dialog goes back to the list, whose toolbar stays disabled while it is open.

@@ -104,6 +104,10 @@ void TstGrid::enlazaConParametros()
     g.setFormato(2, GridEX::Formato::Importe);
     g.setFormato(5, GridEX::Formato::Fecha);
     QCOMPARE(g.textoMostrado(1, 2), QStringLiteral("1.234,50"));
+    g.setFormato(2, GridEX::Formato::Entero);
+    QCOMPARE(g.textoMostrado(1, 2), QStringLiteral("1.235"));
+    QCOMPARE(g.textoMostrado(4, 2), QString());
+    g.setFormato(2, GridEX::Formato::Importe);
     QCOMPARE(g.model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, int(Qt::AlignRight));
     g.setAlineacion(1, Qt::AlignHCenter);
     QCOMPARE(g.model()->index(2, 0).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter, int(Qt::AlignHCenter));
