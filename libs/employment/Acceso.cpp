@@ -60,15 +60,13 @@ std::optional<QVector<QVariantList>> Acceso::filas(const QString &sql, const QVa
     return resultado;
 }
 
-bool Acceso::ejecuta(const QString &sql, const QVariantList &valores, int *afectadas)
+bool Acceso::resultado(bool hecho, const db::Error &error)
 {
-    if (!m_c)
-        return false;
-    if (!m_ado.Ejecuta(*m_c, sql, valores, afectadas)) {
+    if (!hecho) {
         falla();
-        return false;
+        m_ado.Informa(error);
     }
-    return true;
+    return hecho;
 }
 
 bool Acceso::empieza()

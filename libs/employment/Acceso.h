@@ -27,9 +27,13 @@ public:
 
     bool ok() const { return m_c != nullptr; }
 
+    // The connection, for the record layer's operations; null when it could not be opened.
+    db::Connection *conexion() { return m_c; }
+    // The answer of an operation on the connection: a failure is reported and fails the group.
+    bool resultado(bool hecho, const db::Error &error);
+
     // The rows of a query (Null as an invalid QVariant); nothing when it failed.
     std::optional<QVector<QVariantList>> filas(const QString &sql, const QVariantList &valores);
-    bool ejecuta(const QString &sql, const QVariantList &valores, int *afectadas = nullptr);
     // Reports a failure found by the operation itself.
     void informa(const QString &texto);
 

@@ -1,35 +1,30 @@
 #pragma once
-#include <QString>
-#include <QtGlobal>
+#include "libs/common/Registro.h"
 
-// Kinds of the fields of the employment records, as the record field lists name them:
-//   TEXT   text column; Null reads as the empty text
-//   TEXT0  text column holding a file number; Null reads as "0"
-//   DATE   "dd/mm/yyyy" in the record, a DATE column (Null when empty) in the table
-//   LONG   32-bit integer column; Null reads as 0
-//   DOUBLE amount column; Null reads as 0
-//   FLAG   yes/no column, never Null
-#define QX_ZJ_TYPE_TEXT QString
-#define QX_ZJ_TYPE_TEXT0 QString
-#define QX_ZJ_TYPE_DATE QString
-#define QX_ZJ_TYPE_LONG qint32
-#define QX_ZJ_TYPE_DOUBLE double
-#define QX_ZJ_TYPE_FLAG bool
-#define QX_ZJ_INIT_TEXT {}
-#define QX_ZJ_INIT_TEXT0 {}
-#define QX_ZJ_INIT_DATE {}
-#define QX_ZJ_INIT_LONG = 0
-#define QX_ZJ_INIT_DOUBLE = 0.0
-#define QX_ZJ_INIT_FLAG = false
+// The employment records declare their fields through the record layer (libs/common/Registro.h)
+// with the kinds TEXT, TEXT0 (a file number: Null reads as "0"), DATE, LONG, DOUBLE and FLAG.
+#define QX_ZJ_MEMBER(kind, name) QX_REGISTRO_MIEMBRO(kind, name)
 
-// Declares one record member from a field-list entry.
-#define QX_ZJ_MEMBER(kind, name) QX_ZJ_TYPE_##kind name QX_ZJ_INIT_##kind;
-
-// How a save treats a row with the record's key. The employment library spells its modes NUEVO and
-// Modificar; they live in their own namespace so they never meet the other libraries' Modo_Grabar.
 namespace zj {
-enum Modo_Grabar : qint32 {
-    NUEVO = 0,     // adds a row without looking for one with the key
-    Modificar = 1, // changes the row with the record's key, adding it when missing
+
+// The kinds of the employment records' fields, as the record layer stores them.
+enum class Tipo : quint8 {
+    TEXT = quint8(registro::Clase::Texto),
+    TEXT0 = quint8(registro::Clase::TextoCero),
+    DATE = quint8(registro::Clase::Fecha),
+    LONG = quint8(registro::Clase::Entero),
+    DOUBLE = quint8(registro::Clase::Decimal),
+    FLAG = quint8(registro::Clase::SiNo),
 };
+
+// The suite's save mode under the names the employment library spells it: NUEVO adds a row
+// without looking for one with the key; Modificar changes the row with the record's key, adding
+// it when missing.
+using Modo_Grabar = ::Modo_Grabar;
+inline constexpr Modo_Grabar NUEVO = Modo_Grabar::Nuevo;
+inline constexpr Modo_Grabar Modificar = Modo_Grabar::Modificar;
+
 } // namespace zj
+
+// Declares the record's field descriptors (defined in Tablas.cpp).
+#define QX_ZJ_REGISTRO(Tipo_Registro) QX_REGISTRO_DECLARA(Tipo_Registro, zj::Tipo)

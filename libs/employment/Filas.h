@@ -8,8 +8,9 @@ using zj::Modo_Grabar;
 using zj::NUEVO;
 using zj::Modificar;
 
-// Reading and writing one row of an employment table by its key, and the numbers and sums taken
-// over a set of rows. Every value travels as a bound parameter.
+// The employment library's rows through the record layer: one row of a table read or written by
+// its key, numbers and sums taken over a set of rows. Every value travels as a bound parameter;
+// every failure is reported through the operation's Acceso.
 namespace zj {
 
 // "A = ? AND B = ?" over the columns given.
@@ -22,17 +23,14 @@ enum class Lectura { Error, NoHay, Hallada };
 template <class R>
 Lectura lee(Acceso &a, const Tabla<R> &t, const QStringList &columnas, const QVariantList &valores, R &r)
 {
-    const auto filas = a.filas(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                   .arg(t.columnas().join(QStringLiteral(", ")), t.nombre, condicion(columnas)),
-                               valores);
-    if (!filas)
+    if (!a.ok())
         return Lectura::Error;
-    if (filas->isEmpty())
-        return Lectura::NoHay;
-    const QVariantList &fila = filas->first();
-    for (int i = 0; i < t.campos.size(); ++i)
-        t.campos.at(i).asigna(r, fila.at(i));
-    return Lectura::Hallada;
+    db::Error e;
+    bool hallada = false;
+    if (!a.resultado(registro::lee(*a.conexion(), t.nombre, t.campos, db::Columns{columnas, valores}, r, hallada, e),
+                     e))
+        return Lectura::Error;
+    return hallada ? Lectura::Hallada : Lectura::NoHay;
 }
 
 // A key is complete when its texts are not blank and its numbers are above 0.
@@ -47,30 +45,9 @@ bool claveCompleta(const Tabla<R> &t, const R &r)
     return true;
 }
 
-// A record whose date fields are all empty or calendar dates; otherwise the first that is not is
-// reported and the answer is false.
-template <class R>
-bool fechasValidas(Acceso &a, const Tabla<R> &t, const R &r, const QStringList &columnas)
-{
-    for (const Campo<R> &c : t.campos) {
-        if (c.tipo != Tipo::DATE || !columnas.contains(c.nombre))
-            continue;
-        const QString mala = fechaNoValida(c.valor(r));
-        if (!mala.isEmpty()) {
-            a.informa(QStringLiteral("La fecha '%1' de %2 no es una fecha válida: no se ha grabado.").arg(mala, c.nombre));
-            return false;
-        }
-    }
-    return true;
-}
-
-bool insertaFila(Acceso &a, const QString &tabla, const QStringList &columnas, const QVariantList &valores);
-// Changes the columns of the row with the key; `afectadas` tells whether there was one.
-bool cambiaFila(Acceso &a, const QString &tabla, const QStringList &columnas, const QVariantList &valores,
-                const QStringList &clave, const QVariantList &valoresClave, int *afectadas);
-
 // Stores the record: `nuevo` adds a row without looking; otherwise the row with the record's key
-// is changed, or added when missing. A record without a complete key is refused.
+// is changed, or added when missing. A record without a complete key, or with a value its column
+// cannot hold, is refused.
 template <class R>
 bool graba(Acceso &a, const Tabla<R> &t, const R &r, bool nuevo)
 {
@@ -81,48 +58,30 @@ bool graba(Acceso &a, const Tabla<R> &t, const R &r, bool nuevo)
                       .arg(t.nombre, t.clave.join(QStringLiteral(", "))));
         return false;
     }
-    if (!fechasValidas(a, t, r, t.columnas()))
-        return false;
-    const QVariantList claveValores = t.valores(r, t.clave);
-    if (!nuevo) {
-        QStringList columnas;
-        for (const Campo<R> &c : t.campos)
-            if (!t.clave.contains(c.nombre))
-                columnas << c.nombre;
-        int afectadas = 0;
-        if (!cambiaFila(a, t.nombre, columnas, t.valores(r, columnas), t.clave, claveValores, &afectadas))
-            return false;
-        if (afectadas > 0)
-            return true;
-    }
-    return insertaFila(a, t.nombre, t.columnas(), t.valores(r, t.columnas()));
+    db::Error e;
+    return a.resultado(registro::graba(*a.conexion(), t.nombre, t.campos, r, t.claveDe(r),
+                                       nuevo ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, e),
+                       e);
 }
 
 // Writes the named columns of the record into the row with its key; false when there is no row.
 template <class R>
 bool actualiza(Acceso &a, const Tabla<R> &t, const R &r, const QStringList &columnas)
 {
-    if (!fechasValidas(a, t, r, columnas))
+    if (!a.ok())
         return false;
-    int afectadas = 0;
-    return cambiaFila(a, t.nombre, columnas, t.valores(r, columnas), t.clave, t.valores(r, t.clave), &afectadas)
-           && afectadas > 0;
+    db::Error e;
+    int escritas = 0;
+    return a.resultado(registro::cambia(*a.conexion(), t.nombre, t.campos, r, t.claveDe(r), columnas, escritas, e), e)
+           && escritas > 0;
 }
 
 // Deletes the rows whose columns equal the values; true when the statement ran.
 bool borra(Acceso &a, const QString &tabla, const QStringList &columnas, const QVariantList &valores);
 
-// Highest value of `columna` over the rows of the scope, plus 1; 1 for an empty scope.
-std::optional<qint32> siguiente(Acceso &a, const QString &tabla, const QString &columna,
-                                const QStringList &ambito, const QVariantList &valores);
-
 // Sums of the columns over the rows whose columns equal the values; 0 for an empty sum.
 std::optional<QVector<double>> sumas(Acceso &a, const QString &tabla, const QStringList &sumadas,
                                      const QStringList &columnas, const QVariantList &valores);
-
-} // namespace zj
-
-namespace zj {
 
 // Reads the row into a copy of the working record, so that fields without a column keep what the
 // working record holds; the working record takes the row. An empty record when there is no row
@@ -137,23 +96,17 @@ R recupera(Acceso &a, const Tabla<R> &t, const QStringList &columnas, const QVar
     return r;
 }
 
-} // namespace zj
-
-namespace zj {
-
 // Next number of `columna` over the rows whose first key columns equal `ambito`; into `destino`.
 template <class R>
 bool numera(Acceso &a, const Tabla<R> &t, const QString &columna, const QVariantList &ambito, qint32 &destino)
 {
-    const auto n = siguiente(a, t.nombre, columna, t.clave.mid(0, ambito.size()), ambito);
-    if (n)
-        destino = *n;
-    return n.has_value();
+    if (!a.ok())
+        return false;
+    db::Error e;
+    return a.resultado(db::nextNumber(*a.conexion(), t.nombre, columna, db::Columns{t.clave.mid(0, ambito.size()), ambito},
+                                      destino, &e),
+                       e);
 }
-
-} // namespace zj
-
-namespace zj {
 
 // Sums over the rows of a project's detail table, optionally narrowed by one more column.
 inline std::optional<QVector<double>> sumasProyecto(Acceso &a, const QString &tabla, const QStringList &sumadas,
@@ -169,10 +122,6 @@ inline std::optional<QVector<double>> sumasProyecto(Acceso &a, const QString &ta
     }
     return sumas(a, tabla, sumadas, columnas, valores);
 }
-
-} // namespace zj
-
-namespace zj {
 
 // A new record of an entity's line: the key texts set, everything else empty.
 template <class R>

@@ -14,4 +14,5 @@ struct T_cls80 {
     bool NUEVO = false;
 
     bool operator==(const T_cls80 &) const = default;
+    QX_ZJ_REGISTRO(T_cls80)
 };

@@ -19,4 +19,5 @@ struct T_clsContrato80 {
     QX_T_CLSCONTRATO80_FIELDS(QX_ZJ_MEMBER)
 
     bool operator==(const T_clsContrato80 &) const = default;
+    QX_ZJ_REGISTRO(T_clsContrato80)
 };

@@ -22,4 +22,5 @@ struct T_clsContratoFecha {
     QX_T_CLSCONTRATOFECHA_FIELDS(QX_ZJ_MEMBER)
 
     bool operator==(const T_clsContratoFecha &) const = default;
+    QX_ZJ_REGISTRO(T_clsContratoFecha)
 };

@@ -15,4 +15,5 @@ struct T_clsContratoPosterior {
     QX_T_CLSCONTRATOPOSTERIOR_FIELDS(QX_ZJ_MEMBER)
 
     bool operator==(const T_clsContratoPosterior &) const = default;
+    QX_ZJ_REGISTRO(T_clsContratoPosterior)
 };

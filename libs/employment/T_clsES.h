@@ -21,4 +21,5 @@ struct T_clsES {
     bool NUEVO = false;
 
     bool operator==(const T_clsES &) const = default;
+    QX_ZJ_REGISTRO(T_clsES)
 };

@@ -14,4 +14,5 @@ struct T_clsEstadistica {
     QX_T_CLSESTADISTICA_FIELDS(QX_ZJ_MEMBER)
 
     bool operator==(const T_clsEstadistica &) const = default;
+    QX_ZJ_REGISTRO(T_clsEstadistica)
 };

@@ -11,4 +11,5 @@ struct T_clsGasto1 {
     QX_T_CLSGASTO1_FIELDS(QX_ZJ_MEMBER)
 
     bool operator==(const T_clsGasto1 &) const = default;
+    QX_ZJ_REGISTRO(T_clsGasto1)
 };

@@ -12,4 +12,5 @@ struct T_clsGasto234 {
     QX_T_CLSGASTO234_FIELDS(QX_ZJ_MEMBER)
 
     bool operator==(const T_clsGasto234 &) const = default;
+    QX_ZJ_REGISTRO(T_clsGasto234)
 };

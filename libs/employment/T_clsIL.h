@@ -21,4 +21,5 @@ struct T_clsIL {
     double Total2 = 0.0;
 
     bool operator==(const T_clsIL &) const = default;
+    QX_ZJ_REGISTRO(T_clsIL)
 };

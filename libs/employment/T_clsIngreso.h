@@ -10,4 +10,5 @@ struct T_clsIngreso {
     QX_T_CLSINGRESO_FIELDS(QX_ZJ_MEMBER)
 
     bool operator==(const T_clsIngreso &) const = default;
+    QX_ZJ_REGISTRO(T_clsIngreso)
 };

@@ -15,4 +15,5 @@ struct T_clsSocioES {
     QX_T_CLSSOCIOES_FIELDS(QX_ZJ_MEMBER)
 
     bool operator==(const T_clsSocioES &) const = default;
+    QX_ZJ_REGISTRO(T_clsSocioES)
 };

@@ -15,62 +15,29 @@
 #include <QVariant>
 #include <QVector>
 
-// How each employment record maps to its table: the columns in record order with the conversion
-// of their kind, and the key columns in statement order.
+// How each employment record maps to its table: its fields (the record layer's descriptors, in
+// column order) and the key columns in statement order.
 namespace zj {
 
-enum class Tipo { TEXT, TEXT0, DATE, LONG, DOUBLE, FLAG };
-
-// Field value -> value to store. Texts are never stored as Null; a date that is empty or "//" is
-// stored as Null, and one that is no calendar date stays as typed, for the save to refuse.
-QVariant aBase(const QString &valor, Tipo tipo);
-// The typed text of a date field's value to store when it is no date; empty otherwise.
-QString fechaNoValida(const QVariant &guardado);
-QVariant aBase(qint32 valor, Tipo tipo);
-QVariant aBase(double valor, Tipo tipo);
-QVariant aBase(bool valor, Tipo tipo);
-// Stored value -> field, with the Null rule of the kind.
-void deBase(QString &campo, const QVariant &valor, Tipo tipo);
-void deBase(qint32 &campo, const QVariant &valor, Tipo tipo);
-void deBase(double &campo, const QVariant &valor, Tipo tipo);
-void deBase(bool &campo, const QVariant &valor, Tipo tipo);
-
+// One field: its column, its kind, and its value as stored (valor, asigna).
 template <class R>
-struct Campo {
-    QString nombre;
-    Tipo tipo;
-    QVariant (*valor)(const R &);
-    void (*asigna)(R &, const QVariant &);
-};
+using Campo = registro::Campo<R, Tipo>;
 
 template <class R>
 struct Tabla {
     QString nombre;
-    QVector<Campo<R>> campos;
+    registro::Lista<R, Tipo> campos;
     QStringList clave;
 
-    int indice(const QString &columna) const
-    {
-        for (int i = 0; i < campos.size(); ++i)
-            if (campos.at(i).nombre == columna)
-                return i;
-        return -1;
-    }
-    QStringList columnas() const
-    {
-        QStringList c;
-        for (const Campo<R> &f : campos)
-            c << f.nombre;
-        return c;
-    }
+    int indice(const QString &columna) const { return registro::indice(campos, columna); }
+    QStringList columnas() const { return registro::columnas(campos); }
     QVariant valor(const R &r, const QString &columna) const { return campos.at(indice(columna)).valor(r); }
     QVariantList valores(const R &r, const QStringList &cols) const
     {
-        QVariantList v;
-        for (const QString &c : cols)
-            v << valor(r, c);
-        return v;
+        return registro::guardados(campos, r, cols).values;
     }
+    // The record's key as the keyed row writer names its row.
+    db::Columns claveDe(const R &r) const { return registro::guardados(campos, r, clave); }
 };
 
 const Tabla<T_clsIL> &DBQXILPR();

@@ -1,9 +1,9 @@
 #include "libs/entity/T_clsDG.h"
 
+QX_REGISTRO_LISTA(T_clsDG, registro::Clase, QX_T_CLSDG_FIELDS)
+
 const QStringList &T_clsDG::Campos()
 {
-#define QX_DG_NAME(kind, name) QStringLiteral(#name),
-    static const QStringList campos = {QX_T_CLSDG_FIELDS(QX_DG_NAME)};
-#undef QX_DG_NAME
+    static const QStringList campos = registro::columnas(Lista());
     return campos;
 }

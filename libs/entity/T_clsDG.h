@@ -1,9 +1,12 @@
 #pragma once
+#include "libs/common/Registro.h"
+
 #include <QString>
 #include <QStringList>
 
 // The 47 fields of an entity's general data, in their declared order: (kind, name) with kind
-// TEXT, COUNT (32-bit integer) or FLAG (yes/no). Columns of DBQXDAGE carry the same names.
+// TEXT, COUNT (32-bit integer) or FLAG (yes/no), as the record layer (libs/common/Registro.h)
+// stores them. Columns of DBQXDAGE carry the same names.
 #define QX_T_CLSDG_FIELDS(X) \
     X(TEXT, DG_FJURIDICA) X(TEXT, DG_NIF) X(TEXT, DG_DISCRIMI) X(TEXT, DG_RAZSOCIAL) \
     X(TEXT, DG_DEPARTAMENTO) X(TEXT, DG_DOMSOCIAL) X(TEXT, DG_MUNSOCIAL) X(TEXT, DG_CPOSSOCIAL) \
@@ -17,24 +20,15 @@
     X(TEXT, DG_DEP2) X(TEXT, DG_DEP3) X(TEXT, DG_CEF) X(TEXT, DG_CS) X(TEXT, DG_DIGC) \
     X(TEXT, DG_NCB) X(FLAG, DG_DATOSCOR) X(TEXT, DG_ESTADO) X(TEXT, DG_FJE)
 
-#define QX_DG_TYPE_TEXT QString
-#define QX_DG_TYPE_COUNT qint32
-#define QX_DG_TYPE_FLAG bool
-#define QX_DG_INIT_TEXT {}
-#define QX_DG_INIT_COUNT = 0
-#define QX_DG_INIT_FLAG = false
-#define QX_DG_MEMBER(kind, name) QX_DG_TYPE_##kind name QX_DG_INIT_##kind;
-
 // The entity's general-data record.
 struct T_clsDG {
-    QX_T_CLSDG_FIELDS(QX_DG_MEMBER)
+    QX_T_CLSDG_FIELDS(QX_REGISTRO_MIEMBRO)
 
     bool operator==(const T_clsDG &) const = default;
     // Column names in record order.
     static const QStringList &Campos();
+    QX_REGISTRO_DECLARA(T_clsDG, registro::Clase)
 };
-
-#undef QX_DG_MEMBER
 
 // Answer of the existence checks.
 enum class Cod_Retorno : qint32 { Existe = 0, NoExiste = 1, Error = 2 };

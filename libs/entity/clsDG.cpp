@@ -8,27 +8,58 @@ const QString kProducto = QStringLiteral("ENT04LIB");
 const QString kNoRecupera = QStringLiteral("No se ha podido recuperar los datos de la entidad");
 const QString kNoGraba = QStringLiteral("No se ha podido grabar los datos de la entidad");
 
-// Opens the database and a record set on one table with the given conditions; reports failures
-// with the library's error box followed by `aviso`.
-bool abre(clsAdo &ado, db::Connection &c, db::Recordset &rs, const QString &base, const QString &tabla,
-          const QStringList &condiciones, const QVariantList &valores, const QString &aviso)
+// The key of the entity's row, with the optional conditions that are given.
+db::Columns clave(const QString &nifColumna, const QString &nif, const QString &discrimiColumna,
+                  const QString &discrimi, const QList<QPair<QString, QString>> &opcionales = {})
 {
-    if (!ado.ConectaADO(c, base)) {
-        ErrorReporter::report(kProducto, aviso);
-        return false;
+    db::Columns c{{nifColumna, discrimiColumna}, {nif, discrimi}};
+    for (const auto &[columna, valor] : opcionales) {
+        if (!valor.isEmpty()) {
+            c.names << columna;
+            c.values << valor;
+        }
     }
-    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabla, condiciones.join(QStringLiteral(" AND ")));
-    if (!ado.RsADO(rs, c, sql, valores)) {
-        ErrorReporter::report(kProducto, aviso);
-        c.close();
-        return false;
-    }
-    return true;
+    return c;
 }
 
-QString texto(const db::Recordset &rs, const QString &campo)
+// Opens the database for one operation; reports a failure with the library's error box
+// followed by `aviso`.
+bool conecta(clsAdo &ado, db::Connection &c, const QString &base, const QString &aviso)
 {
-    const QVariant v = rs.field(campo);
+    if (ado.ConectaADO(c, base))
+        return true;
+    ErrorReporter::report(kProducto, aviso);
+    return false;
+}
+
+// Reads the named columns of the first row of the key; reports a failed query as a failed
+// connection is reported.
+bool lee(const QString &base, const QString &tabla, const QStringList &columnas, const db::Columns &k,
+         QVariantList &fila, bool &hallada)
+{
+    clsAdo ado(kProducto);
+    db::Connection c;
+    if (!conecta(ado, c, base, kNoRecupera))
+        return false;
+    db::Error e;
+    if (db::readRow(c, tabla, columnas, k, fila, hallada, &e))
+        return true;
+    ado.Informa(e);
+    ErrorReporter::report(kProducto, kNoRecupera);
+    return false;
+}
+
+Cod_Retorno existe(const QString &base, const QString &tabla, const db::Columns &k)
+{
+    QVariantList fila;
+    bool hallada = false;
+    if (!lee(base, tabla, k.names.mid(0, 1), k, fila, hallada))
+        return Cod_Retorno::Error;
+    return hallada ? Cod_Retorno::Existe : Cod_Retorno::NoExiste;
+}
+
+QString texto(const QVariant &v)
+{
     return v.isValid() ? v.toString() : QString();
 }
 
@@ -37,106 +68,63 @@ QString texto(const db::Recordset &rs, const QString &campo)
 Cod_Retorno clsDG::Existe_Entidad_REA(const QString &psNif, const QString &psDiscriminante,
                                       const QString &psBase, const QString &, const QString &psFormaJuridica)
 {
-    QStringList cond{QStringLiteral("ReaNifDni = ?"), QStringLiteral("ReaDiscri = ?")};
-    QVariantList val{psNif, psDiscriminante};
-    if (!psFormaJuridica.isEmpty()) {
-        cond << QStringLiteral("ReaForJur = ?");
-        val << psFormaJuridica;
-    }
-    clsAdo ado(kProducto);
-    db::Connection c;
-    db::Recordset rs;
-    if (!abre(ado, c, rs, psBase, QStringLiteral("DBVNREAP"), cond, val, kNoRecupera))
-        return Cod_Retorno::Error;
-    const bool vacio = rs.bof() && rs.eof();
-    ado.DesConectaADO(c);
-    return vacio ? Cod_Retorno::NoExiste : Cod_Retorno::Existe;
+    return existe(psBase, QStringLiteral("DBVNREAP"),
+                  clave(QStringLiteral("ReaNifDni"), psNif, QStringLiteral("ReaDiscri"), psDiscriminante,
+                        {{QStringLiteral("ReaForJur"), psFormaJuridica}}));
 }
 
 Cod_Retorno clsDG::Existe_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
                                   const QString &, const QString &psFormaJuridica, const QString &psDepartamento)
 {
-    QStringList cond{QStringLiteral("DG_NIF = ?"), QStringLiteral("DG_DISCRIMI = ?")};
-    QVariantList val{psNif, psDiscriminante};
-    if (!psFormaJuridica.isEmpty()) {
-        cond << QStringLiteral("DG_FJURIDICA = ?");
-        val << psFormaJuridica;
-    }
-    if (!psDepartamento.isEmpty()) {
-        cond << QStringLiteral("DG_DEPARTAMENTO = ?");
-        val << psDepartamento;
-    }
-    clsAdo ado(kProducto);
-    db::Connection c;
-    db::Recordset rs;
-    if (!abre(ado, c, rs, psBase, QStringLiteral("DBQXDAGE"), cond, val, kNoRecupera))
-        return Cod_Retorno::Error;
-    const bool vacio = rs.bof() && rs.eof();
-    ado.DesConectaADO(c);
-    return vacio ? Cod_Retorno::NoExiste : Cod_Retorno::Existe;
+    return existe(psBase, QStringLiteral("DBQXDAGE"),
+                  clave(QStringLiteral("DG_NIF"), psNif, QStringLiteral("DG_DISCRIMI"), psDiscriminante,
+                        {{QStringLiteral("DG_FJURIDICA"), psFormaJuridica},
+                         {QStringLiteral("DG_DEPARTAMENTO"), psDepartamento}}));
 }
 
 bool clsDG::Recuperar_Datos_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
                                     T_clsDG &psEntidad, const QString &, const QString &psDepartamento)
 {
-    QStringList cond{QStringLiteral("DG_NIF = ?"), QStringLiteral("DG_DISCRIMI = ?")};
-    QVariantList val{psNif, psDiscriminante};
-    if (!psDepartamento.isEmpty()) {
-        cond << QStringLiteral("DG_DEPARTAMENTO = ?");
-        val << psDepartamento;
-    }
-    clsAdo ado(kProducto);
-    db::Connection c;
-    db::Recordset rs;
-    if (!abre(ado, c, rs, psBase, QStringLiteral("DBQXDAGE"), cond, val, kNoRecupera))
+    const db::Columns k = clave(QStringLiteral("DG_NIF"), psNif, QStringLiteral("DG_DISCRIMI"), psDiscriminante,
+                                {{QStringLiteral("DG_DEPARTAMENTO"), psDepartamento}});
+    QVariantList fila;
+    bool hallada = false;
+    if (!lee(psBase, QStringLiteral("DBQXDAGE"), T_clsDG::Campos(), k, fila, hallada) || !hallada)
         return false;
-    if (rs.eof()) {
-        ado.DesConectaADO(c);
-        return false;
-    }
     T_clsDG e;
-#define QX_READ_TEXT(name) e.name = texto(rs, QStringLiteral(#name));
-#define QX_READ_COUNT(name) e.name = qint32(rs.field(QStringLiteral(#name)).toLongLong());
-#define QX_READ_FLAG(name) e.name = rs.field(QStringLiteral(#name)).toLongLong() != 0;
-#define QX_READ(kind, name) QX_READ_##kind(name)
-    QX_T_CLSDG_FIELDS(QX_READ)
-#undef QX_READ
-#undef QX_READ_TEXT
-#undef QX_READ_COUNT
-#undef QX_READ_FLAG
+    registro::asignaGuardados(T_clsDG::Lista(), e, T_clsDG::Campos(), fila);
     psEntidad = e;
-    ado.DesConectaADO(c);
     return true;
 }
 
 bool clsDG::Recuperar_Datos_Entidad_REA(const QString &psNif, const QString &psDiscriminante,
                                         const QString &psBase, T_clsDG &psEntidad, const QString &)
 {
-    clsAdo ado(kProducto);
-    db::Connection c;
-    db::Recordset rs;
-    if (!abre(ado, c, rs, psBase, QStringLiteral("DBVNREAP"),
-              {QStringLiteral("ReaNifDni = ?"), QStringLiteral("ReaDiscri = ?")}, {psNif, psDiscriminante},
-              kNoRecupera))
+    static const QStringList columnas{QStringLiteral("ReaForJur"), QStringLiteral("ReaNifDni"),
+                                      QStringLiteral("ReaDiscri"), QStringLiteral("ReaRazSocNom"),
+                                      QStringLiteral("DIRECCION"), QStringLiteral("\"COD-INE\""),
+                                      QStringLiteral("CP"),        QStringLiteral("EMAIL"),
+                                      QStringLiteral("TELEFONO"),  QStringLiteral("FAX"),
+                                      QStringLiteral("CONTACTO")};
+    QVariantList f;
+    bool hallada = false;
+    if (!lee(psBase, QStringLiteral("DBVNREAP"), columnas,
+             clave(QStringLiteral("ReaNifDni"), psNif, QStringLiteral("ReaDiscri"), psDiscriminante), f, hallada)
+        || !hallada)
         return false;
-    if (rs.eof()) {
-        ado.DesConectaADO(c);
-        return false;
-    }
     T_clsDG e;
-    e.DG_FJURIDICA = texto(rs, QStringLiteral("ReaForJur"));
-    e.DG_NIF = texto(rs, QStringLiteral("ReaNifDni"));
-    e.DG_DISCRIMI = texto(rs, QStringLiteral("ReaDiscri"));
-    e.DG_RAZSOCIAL = texto(rs, QStringLiteral("ReaRazSocNom")).left(50);
-    e.DG_DOMSOCIAL = texto(rs, QStringLiteral("DIRECCION"));
-    e.DG_MUNSOCIAL = texto(rs, QStringLiteral("COD-INE"));
-    e.DG_CPOSSOCIAL = texto(rs, QStringLiteral("CP"));
-    e.DG_EMAIL = texto(rs, QStringLiteral("EMAIL"));
-    e.DG_TFNO = texto(rs, QStringLiteral("TELEFONO")).left(15);
-    e.DG_FAX = texto(rs, QStringLiteral("FAX"));
-    e.DG_RESPONSA = texto(rs, QStringLiteral("CONTACTO")).left(50);
+    e.DG_FJURIDICA = texto(f.value(0));
+    e.DG_NIF = texto(f.value(1));
+    e.DG_DISCRIMI = texto(f.value(2));
+    e.DG_RAZSOCIAL = texto(f.value(3)).left(50);
+    e.DG_DOMSOCIAL = texto(f.value(4));
+    e.DG_MUNSOCIAL = texto(f.value(5));
+    e.DG_CPOSSOCIAL = texto(f.value(6));
+    e.DG_EMAIL = texto(f.value(7));
+    e.DG_TFNO = texto(f.value(8)).left(15);
+    e.DG_FAX = texto(f.value(9));
+    e.DG_RESPONSA = texto(f.value(10)).left(50);
     psEntidad = e;
-    ado.DesConectaADO(c);
     return true;
 }
 
@@ -148,20 +136,13 @@ void clsDG::Limpia_Datos_Entidad(T_clsDG &psEntidad)
 bool clsDG::Grabar_Datos_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
                                  const T_clsDG &psEntidad, const QString &, const QString &psDepartamento)
 {
-    QStringList cond{QStringLiteral("DG_NIF = ?"), QStringLiteral("DG_DISCRIMI = ?")};
-    QVariantList val{psNif, psDiscriminante};
-    if (!psDepartamento.isEmpty()) {
-        cond << QStringLiteral("DG_DEPARTAMENTO = ?");
-        val << psDepartamento;
-    }
     clsAdo ado(kProducto);
     db::Connection c;
-    if (!ado.ConectaADO(c, psBase)) {
-        ErrorReporter::report(kProducto, kNoGraba);
+    if (!conecta(ado, c, psBase, kNoGraba))
         return false;
-    }
     // The row is looked for and written in one transaction, which takes the file's write lock
-    // first: a second program storing the same new entity waits, then finds the row and changes it.
+    // first: a second program storing the same new entity waits, then finds the row and changes
+    // it. The row found by the key given takes every column of the record, its key included.
     db::Error e;
     db::Transaction transaccion(c, &e);
     if (!transaccion.active()) {
@@ -169,24 +150,14 @@ bool clsDG::Grabar_Datos_Entidad(const QString &psNif, const QString &psDiscrimi
         ErrorReporter::report(kProducto, kNoGraba);
         return false;
     }
-    db::Recordset rs;
-    const QString sql = QStringLiteral("SELECT * FROM DBQXDAGE WHERE %1").arg(cond.join(QStringLiteral(" AND ")));
-    if (!ado.RsADO(rs, c, sql, val)) {
-        ErrorReporter::report(kProducto, kNoGraba);
-        return false;
-    }
-    if (rs.bof() && rs.eof())
-        rs.addNew();
-#define QX_WRITE_TEXT(name) rs.setField(QStringLiteral(#name), psEntidad.name.isNull() ? QStringLiteral("") : psEntidad.name);
-#define QX_WRITE_COUNT(name) rs.setField(QStringLiteral(#name), psEntidad.name);
-#define QX_WRITE_FLAG(name) rs.setField(QStringLiteral(#name), psEntidad.name ? 1 : 0);
-#define QX_WRITE(kind, name) QX_WRITE_##kind(name)
-    QX_T_CLSDG_FIELDS(QX_WRITE)
-#undef QX_WRITE
-#undef QX_WRITE_TEXT
-#undef QX_WRITE_COUNT
-#undef QX_WRITE_FLAG
-    const bool escrito = rs.update(&e) && transaccion.commit(&e);
+    const db::Columns k = clave(QStringLiteral("DG_NIF"), psNif, QStringLiteral("DG_DISCRIMI"), psDiscriminante,
+                                {{QStringLiteral("DG_DEPARTAMENTO"), psDepartamento}});
+    int cambiadas = 0;
+    const bool escrito =
+        registro::cambia(c, QStringLiteral("DBQXDAGE"), T_clsDG::Lista(), psEntidad, k, T_clsDG::Campos(), cambiadas, e)
+        && (cambiadas > 0
+            || registro::graba(c, QStringLiteral("DBQXDAGE"), T_clsDG::Lista(), psEntidad, k, Modo_Grabar::Nuevo, e))
+        && transaccion.commit(&e);
     if (!escrito)
         ErrorReporter::report(kProducto, e.description, ErrorReporter::Icon::None);
     return escrito;

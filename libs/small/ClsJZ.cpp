@@ -154,13 +154,15 @@ T_clsHS ClsJZ::Recupera_HS(const QString &psBase, const QString &psNif, const QS
                            const QString &psHS)
 {
     Filas::Condicion donde = Programa::detalle(items(), psNif, psDISCRIMI, psNRO);
-    donde.columnas << QStringLiteral("QXPRIDHS");
-    donde.valores << psHS;
+    donde.names << QStringLiteral("QXPRIDHS");
+    donde.values << psHS;
     SesionDatos s(jz().producto);
-    db::Recordset rs;
     T_clsHS hs;
-    if (s.abre(psBase) && Filas::selecciona(s, rs, QStringLiteral("*"), items().tabla, donde) && !rs.eof())
-        CamposSql::lee(hs, rs);
+    if (s.abre(psBase)) {
+        db::Error e;
+        bool hallada = false;
+        s.resultado(registro::lee(s.conexion(), items().tabla, T_clsHS::Lista(), donde, hs, hallada, e), e);
+    }
     m_hs = hs;
     return m_hs;
 }
@@ -186,8 +188,8 @@ bool ClsJZ::Borrar_HS(const QString &psBase, const QString &NIF, const QString &
                       qint32 PROYECTO, const QString &HS)
 {
     Filas::Condicion item = itemsDe(NIF, DISCRIMI, SUBTIPO, PROYECTO);
-    item.columnas << QStringLiteral("QXPRIDHS");
-    item.valores << HS;
+    item.names << QStringLiteral("QXPRIDHS");
+    item.values << HS;
     return cambiaItems(psBase, NIF, DISCRIMI, SUBTIPO, PROYECTO,
                        [&](SesionDatos &s) { return Filas::borra(s, items().tabla, item); });
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "libs/small/Modo_Grabar.h"
+#include "libs/common/Modo_Grabar.h"
 #include "libs/small/T_clsJZ.h"
 
 #include <QString>

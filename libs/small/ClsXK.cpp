@@ -74,11 +74,9 @@ template <class Cambian>
 bool grabaTotales(const QString &base, const T_clsXK &r, const QStringList &columnas, Cambian cambian)
 {
     SesionDatos s(xk().producto);
-    db::Recordset rs;
-    if (!Proyectos::abre(xk(), s, rs, base, r.QXPRNIF, r.QXPRDISCRIMI, r.QXPRIDPRO))
-        return false;
     T_clsXK guardado;
-    CamposSql::lee(guardado, rs);
+    if (!s.abre(base) || !Proyectos::lee(xk(), s, r.QXPRNIF, r.QXPRDISCRIMI, r.QXPRIDPRO, guardado))
+        return false;
     QStringList nombres = columnas;
     QVariantList valores = CamposSql::valores(r, columnas);
     if (cambian(guardado, r)) {
@@ -135,8 +133,8 @@ bool ClsXK::pg_Borrar_Familia(const QString &psBase, const QString &psNIF, const
         return false;
     const TablaDetalle &t = detalle(equipos ? F1 : F2);
     Filas::Condicion familia = Programa::detalle(t, psNIF, psDISCRIMI, plNRO);
-    familia.columnas << QStringLiteral("QXPRIDFA");
-    familia.valores << psIDFA;
+    familia.names << QStringLiteral("QXPRIDFA");
+    familia.values << psIDFA;
     if (equipos)
         return Filas::borra(s, t.tabla, familia);
     const Filas::Condicion proyecto = xk().proyecto(psNIF, psDISCRIMI, plNRO);
@@ -178,8 +176,8 @@ namespace {
 Filas::Condicion coste(const QString &nif, const QString &discrimi, qint32 nro, qint32 idai)
 {
     Filas::Condicion c = Programa::detalle(detalle(AI), nif, discrimi, nro);
-    c.columnas << QStringLiteral("QXPRIDAI");
-    c.valores << idai;
+    c.names << QStringLiteral("QXPRIDAI");
+    c.values << idai;
     return c;
 }
 
@@ -211,7 +209,7 @@ bool ClsXK::pg_Insertar_Coste(const QString &psBase, const QString &psNIF, const
     SesionDatos s(xk().producto);
     const Filas::Condicion clave = coste(psNIF, psDISCRIMI, plNRO, plIDAI);
     return s.abre(psBase)
-        && Filas::graba(s, detalle(AI).tabla, clave.columnas, clave.valores, clave.columnas, Modo_Grabar::Nuevo);
+        && Filas::graba(s, detalle(AI).tabla, clave.names, clave.values, clave.names, Modo_Grabar::Nuevo);
 }
 
 bool ClsXK::pg_Modificar_Coste(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI,
@@ -223,7 +221,7 @@ bool ClsXK::pg_Modificar_Coste(const QString &psBase, const QString &psNIF, cons
                                       QStringLiteral("QXPRSUBTIPO"), QStringLiteral("QXPRANIO"),
                                       QStringLiteral("QXPRNUMEXP"), QStringLiteral("QXPRADIN"),
                                       QStringLiteral("QXPRDESC"),   QStringLiteral("QXPRIMPO")};
-    const auto texto = [](const QString &t) { return CamposSql::aBase(Tipo_Campo::TEXT, t); };
+    const auto texto = [](const QString &t) { return registro::aBase(registro::Clase::Texto, t); };
     const QVariantList valores{texto(psSERVICIO), texto(psTipo), texto(psSUBTIPO), texto(psANIO),
                                plNUMEXP,          texto(psADIN), texto(psDECS),    pdIMPO};
     return cambiaCostes(psBase, psNIF, psDISCRIMI, plNRO, [&](SesionDatos &s) {

@@ -2,21 +2,11 @@
 
 namespace Filas {
 
-QString Condicion::sql() const
-{
-    QStringList partes;
-    for (const QString &c : columnas)
-        partes << c + QStringLiteral(" = ?");
-    return partes.join(QStringLiteral(" AND "));
-}
-
 qint32 siguiente(SesionDatos &s, const QString &tabla, const QString &columna, const Condicion &donde)
 {
-    QVariant nro;
-    if (!s.valor(QStringLiteral("SELECT MAX(%1) AS NRO FROM %2 WHERE %3").arg(columna, tabla, donde.sql()),
-                 donde.valores, nro))
-        return -1;
-    return nro.isValid() ? qint32(nro.toLongLong()) + 1 : 1;
+    db::Error e;
+    qint32 n = 0;
+    return s.resultado(db::nextNumber(s.conexion(), tabla, columna, donde, n, &e), e) ? n : -1;
 }
 
 namespace {
@@ -37,50 +27,49 @@ bool graba(SesionDatos &s, const QString &tabla, const QStringList &columnas, co
 {
     Condicion donde{clave, {}};
     for (const QString &c : clave)
-        donde.valores << valores.value(columnas.indexOf(c));
-    if (!claveCompleta(donde.valores)) {
+        donde.values << valores.value(columnas.indexOf(c));
+    if (!claveCompleta(donde.values)) {
         s.avisa(QStringLiteral("El registro no tiene número o clave: no se ha grabado."));
         return false;
     }
-    QVariant cuantos;
-    if (!s.valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabla, donde.sql()), donde.valores, cuantos))
+    const Condicion fila{columnas, valores};
+    db::Error e;
+    if (modo != Modo_Grabar::Nuevo)
+        return s.resultado(db::writeRow(s.conexion(), tabla, fila, donde, db::WriteMode::UpdateOrInsert, nullptr, &e),
+                           e);
+    if (db::writeRow(s.conexion(), tabla, fila, donde, db::WriteMode::Insert, nullptr, &e))
+        return true;
+    QVariantList hallada;
+    bool existe = false;
+    if (db::readRow(s.conexion(), tabla, clave, donde, hallada, existe) && existe) {
+        s.avisa(QStringLiteral("Ya existe un registro con la misma clave: no se ha grabado."));
         return false;
-    if (cuantos.toLongLong() > 0) {
-        if (modo == Modo_Grabar::Nuevo) {
-            s.avisa(QStringLiteral("Ya existe un registro con la misma clave: no se ha grabado."));
-            return false;
-        }
-        return cambia(s, tabla, columnas, valores, donde);
     }
-    const QString marcas = QStringList(columnas.size(), QStringLiteral("?")).join(u',');
-    int filas = 0;
-    return s.ejecuta(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, columnas.join(u','), marcas),
-                     valores, &filas)
-        && filas == 1;
+    return s.resultado(false, e);
 }
 
 bool cambia(SesionDatos &s, const QString &tabla, const QStringList &columnas, const QVariantList &valores,
             const Condicion &donde)
 {
-    QStringList asignaciones;
-    for (const QString &c : columnas)
-        asignaciones << c + QStringLiteral(" = ?");
+    db::Error e;
     int filas = 0;
-    return s.ejecuta(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabla, asignaciones.join(u','), donde.sql()),
-                     valores + donde.valores, &filas)
+    return s.resultado(db::writeRow(s.conexion(), tabla, Condicion{columnas, valores}, donde, db::WriteMode::Update,
+                                    &filas, &e),
+                       e)
         && filas > 0;
 }
 
 bool borra(SesionDatos &s, const QString &tabla, const Condicion &donde)
 {
-    return s.ejecuta(QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabla, donde.sql()), donde.valores);
+    db::Error e;
+    return s.resultado(db::deleteRows(s.conexion(), tabla, donde, nullptr, &e), e);
 }
 
 bool selecciona(SesionDatos &s, db::Recordset &rs, const QString &columnas, const QString &tabla,
                 const Condicion &donde)
 {
-    return s.consulta(rs, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnas, tabla, donde.sql()),
-                      donde.valores);
+    return s.consulta(rs, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnas, tabla, donde.condition()),
+                      donde.values);
 }
 
 } // namespace Filas

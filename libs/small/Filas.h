@@ -1,19 +1,17 @@
 #pragma once
-#include "libs/small/Modo_Grabar.h"
+#include "libs/common/Modo_Grabar.h"
 #include "libs/small/SesionDatos.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QStringList>
 #include <QVariantList>
 
-// Statements of the programme libraries on one table, every value bound.
+// Statements of the programme libraries on one table through the keyed row writer, every value
+// bound and every failure reported under the library's name.
 namespace Filas {
 
-// Columns equal to values, joined by AND.
-struct Condicion {
-    QStringList columnas;
-    QVariantList valores;
-    QString sql() const;
-};
+// Columns equal to values.
+using Condicion = db::Columns;
 
 // Highest value of `columna` among the rows matching `donde`, plus one; 1 when there is none;
 // -1 when the query fails.

@@ -66,11 +66,4 @@ qint32 siguienteDetalle(const Programa &p, const QString &base, const TablaDetal
     return s.abre(base) ? Filas::siguiente(s, t.tabla, columna, Programa::detalle(t, nif, discrimi, nro)) : -1;
 }
 
-bool abre(const Programa &p, SesionDatos &s, db::Recordset &rs, const QString &base, const QString &nif,
-          const QString &discrimi, qint32 nro)
-{
-    return s.abre(base) && Filas::selecciona(s, rs, QStringLiteral("*"), p.tabla, p.proyecto(nif, discrimi, nro))
-        && !rs.eof();
-}
-
 } // namespace Proyectos

@@ -43,9 +43,18 @@ bool borra(const Programa &p, const QString &base, const QString &nif, const QSt
 qint32 siguienteDetalle(const Programa &p, const QString &base, const TablaDetalle &t, const QString &columna,
                         const QString &nif, const QString &discrimi, qint32 nro);
 
-// Opens the project's row; false when the database fails or there is none.
-bool abre(const Programa &p, SesionDatos &s, db::Recordset &rs, const QString &base, const QString &nif,
-          const QString &discrimi, qint32 nro);
+// Reads the project's row into `registro` on an open session; false when the database fails or
+// there is none (`registro` is then left as it was).
+template <class R>
+bool lee(const Programa &p, SesionDatos &s, const QString &nif, const QString &discrimi, qint32 nro, R &registro)
+{
+    db::Error e;
+    bool hallada = false;
+    return s.resultado(registro::lee(s.conexion(), p.tabla, R::Lista(), p.proyecto(nif, discrimi, nro), registro,
+                                     hallada, e),
+                       e)
+        && hallada;
+}
 
 // A blank project of the entity with its codes and number, everything else empty, 0 or false.
 template <class R>
@@ -66,7 +75,7 @@ R nuevo(const QString &nif, const QString &discrimi, const QString &servicio, co
 template <class R> bool graba(const Programa &p, const QString &base, Modo_Grabar modo, const R &registro)
 {
     SesionDatos s(p.producto);
-    const QString mala = CamposSql::fechaNoValida(registro);
+    const QString mala = registro::rechazo(R::Lista(), registro, R::Campos());
     if (!mala.isEmpty()) {
         s.avisa(mala);
         return false;
@@ -81,9 +90,8 @@ R recupera(const Programa &p, const QString &base, const QString &nif, const QSt
 {
     R registro;
     SesionDatos s(p.producto);
-    db::Recordset rs;
-    if (abre(p, s, rs, base, nif, discrimi, nro))
-        CamposSql::lee(registro, rs);
+    if (s.abre(base))
+        lee(p, s, nif, discrimi, nro, registro);
     return registro;
 }
 
@@ -96,9 +104,11 @@ bool cambiaDetalle(const Programa &p, SesionDatos &s, const Filas::Condicion &pr
     Totales_ antes{}, despues{};
     if (!s.empieza() || !leer(antes) || !cambio() || !leer(despues))
         return false;
+    db::Error e;
     if (!(antes == despues)
-        && !s.ejecuta(QStringLiteral("UPDATE %1 SET QXPRVALIDADO = 0 WHERE %2").arg(p.tabla, proyecto.sql()),
-                      proyecto.valores))
+        && !s.resultado(db::writeRow(s.conexion(), p.tabla, db::Columns{{QStringLiteral("QXPRVALIDADO")}, {0}}, proyecto,
+                                     db::WriteMode::Update, nullptr, &e),
+                        e))
         return false;
     return s.confirma();
 }

@@ -15,6 +15,13 @@ bool SesionDatos::abre(const QString &base)
     return m_abierta;
 }
 
+bool SesionDatos::resultado(bool hecho, const db::Error &error) const
+{
+    if (!hecho)
+        m_ado.Informa(error);
+    return hecho;
+}
+
 bool SesionDatos::consulta(db::Recordset &rs, const QString &sql, const QVariantList &parametros)
 {
     return m_ado.RsADO(rs, m_conexion, sql, parametros);

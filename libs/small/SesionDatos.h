@@ -17,6 +17,9 @@ public:
     SesionDatos &operator=(const SesionDatos &) = delete;
 
     bool abre(const QString &base);
+    db::Connection &conexion() { return m_conexion; }
+    // The answer of an operation on the connection: a failure is reported.
+    bool resultado(bool hecho, const db::Error &error) const;
     bool consulta(db::Recordset &rs, const QString &sql, const QVariantList &parametros = {});
     bool ejecuta(const QString &sql, const QVariantList &parametros = {}, int *filas = nullptr);
     // First column of the first row (invalid for none or Null).

@@ -1,8 +1,7 @@
 #include "libs/training/ClsKW.h"
 #include "libs/training/TablaKW.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include "platform/db/KeyedRows.h"
 
 namespace {
 
@@ -36,18 +35,9 @@ constexpr Dependiente kDependientes[] = {
 void ClsKW::Siguiente_Numero(const QString &psBase, const QString &psNif, const QString &psDISCRIMI)
 {
     kw::Con_Conexion(psBase, [&](db::Connection &c, db::Error &error) {
-        QSqlQuery q;
-        if (!c.query(q, QStringLiteral("SELECT max(QXACNRO) AS NRO FROM DBQXKWAC"
-                                       " WHERE QXACNIF = ? AND QXACDISCRIMI = ?"),
-                     {psNif, psDISCRIMI}, &error))
-            return false;
-        if (!q.next()) {
-            error = db::Connection::errorOf(q.lastError());
-            return false;
-        }
-        const QVariant nro = q.value(0);
-        m_accion.QXACNRO = nro.isNull() ? 1 : qint32(nro.toLongLong() + 1);
-        return true;
+        return db::nextNumber(c, QStringLiteral("DBQXKWAC"), QStringLiteral("QXACNRO"),
+                              db::Columns{{QStringLiteral("QXACNIF"), QStringLiteral("QXACDISCRIMI")}, {psNif, psDISCRIMI}},
+                              m_accion.QXACNRO, &error);
     });
 }
 
@@ -93,10 +83,9 @@ bool ClsKW::Elimina_Accion(const QString &psBase, const QString &psNif, const QS
 {
     return kw::En_Transaccion(psBase, [&](db::Connection &c, db::Error &error) {
         for (const Dependiente &d : kDependientes) {
-            const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ? AND %4 = ?")
-                                    .arg(QLatin1String(d.tabla), QLatin1String(d.nif),
-                                         QLatin1String(d.discrimi), QLatin1String(d.nro));
-            if (!c.exec(sql, {psNif, psDISCRIMI, psNRO}, &error))
+            const db::Columns clave{{QLatin1String(d.nif), QLatin1String(d.discrimi), QLatin1String(d.nro)},
+                                    {psNif, psDISCRIMI, psNRO}};
+            if (!db::deleteRows(c, QLatin1String(d.tabla), clave, nullptr, &error))
                 return false;
         }
         return true;

@@ -1,5 +1,5 @@
 #pragma once
-#include "libs/training/Modo_Grabar.h"
+#include "libs/common/Modo_Grabar.h"
 #include "libs/training/T_clsKW.h"
 
 #include <QString>

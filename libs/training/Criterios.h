@@ -1,6 +1,7 @@
 #pragma once
-#include "libs/training/Modo_Grabar.h"
+#include "libs/common/Modo_Grabar.h"
 #include "libs/training/TablaKW.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QString>
 
@@ -41,16 +42,13 @@ public:
         const QVector<Campo> &campos = R::Campos();
         QVariantList valores = Vacio(campos);
         Codigos_Iniciales(m_tabla, valores, {psNif, psDISCRIMI, psNRO});
-        QStringList columnas;
-        QVariantList datos;
+        db::Columns fila;
         for (const char *sufijo : {"NIF", "DISCRIMI", "NRO", "SERV", "TIPO", "SUBTIPO", "ANIO", "NUMEXP"}) {
-            columnas << m_tabla.columna(sufijo);
-            datos << valores.value(Indice(campos, columnas.last()));
+            fila.names << m_tabla.columna(sufijo);
+            fila.values << valores.value(Indice(campos, fila.names.last()));
         }
         return Con_Conexion(psBase, [&](db::Connection &c, db::Error &error) {
-            return c.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                              .arg(m_tabla.nombre, columnas.join(QStringLiteral(", "))),
-                          datos, &error);
+            return db::writeRow(c, m_tabla.nombre, fila, {}, db::WriteMode::Insert, nullptr, &error);
         });
     }
 

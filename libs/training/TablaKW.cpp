@@ -1,6 +1,6 @@
 #include "libs/training/TablaKW.h"
-#include "libs/common/Fechas.h"
 #include "libs/entity/clsAdo.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -10,61 +10,31 @@ namespace kw {
 
 namespace {
 
-// The engine's number for a value that does not fit its column.
-constexpr int kConversion = 3421;
-
 bool esColumna(const Campo &c) { return c.tipo != Tipo::MEMO; }
 
-QString texto(const QVariant &v)
-{
-    const QString s = v.toString();
-    return s.isNull() ? QStringLiteral("") : s; // an empty text is stored as such, never as Null
-}
+registro::Clase clase(const Campo &c) { return registro::Clase(quint8(c.tipo)); }
 
 // Record value -> bound value of its column.
 QVariant aBase(const Campo &c, const QVariant &v)
 {
-    switch (c.tipo) {
-    case Tipo::LONG: return qint32(v.toInt());
-    case Tipo::FLAG: return v.toBool() ? 1 : 0;
-    case Tipo::DOUBLE: return v.toDouble();
-    case Tipo::DATE: return Fechas::A_Base(v.toString());
-    case Tipo::TEXT:
-    case Tipo::MEMO: break;
-    }
-    return texto(v);
+    return registro::aBase(clase(c), v);
 }
 
-// Stored value -> record value; Null gives the empty value of the field's kind.
+// Stored value -> record value; Null gives the empty value of the field's kind ("" for texts).
 QVariant deBase(const Campo &c, const QVariant &v)
 {
-    const bool nulo = !v.isValid() || v.isNull();
-    switch (c.tipo) {
-    case Tipo::LONG: return qint32(nulo ? 0 : v.toLongLong());
-    case Tipo::FLAG: return nulo ? false : v.toLongLong() != 0;
-    case Tipo::DOUBLE: return nulo ? 0.0 : v.toDouble();
-    case Tipo::DATE: return Fechas::De_Base(v);
-    case Tipo::TEXT:
-    case Tipo::MEMO: break;
-    }
-    return nulo ? QStringLiteral("") : v.toString();
+    const QVariant r = registro::deBase(clase(c), v);
+    return r.typeId() == QMetaType::QString && r.toString().isNull() ? QVariant(QStringLiteral("")) : r;
 }
 
-QString condicionClave(const Tabla &t)
+QStringList columnasClave(const Tabla &t)
 {
-    return QStringLiteral("%1 = ? AND %2 = ? AND %3 = ?")
-        .arg(t.columna("NIF"), t.columna("DISCRIMI"), t.columna("NRO"));
+    return {t.columna("NIF"), t.columna("DISCRIMI"), t.columna("NRO")};
 }
 
-QVariantList valoresClave(const Clave &k)
+db::Columns clave(const Tabla &t, const Clave &k)
 {
-    return {texto(k.nif), texto(k.discrimi), k.nro};
-}
-
-bool fallo(db::Error &error, const QSqlQuery &q)
-{
-    error = db::Connection::errorOf(q.lastError());
-    return false;
+    return {columnasClave(t), {aBase(Campo{{}, Tipo::TEXT}, k.nif), aBase(Campo{{}, Tipo::TEXT}, k.discrimi), k.nro}};
 }
 
 } // namespace
@@ -114,7 +84,7 @@ Clave Clave_De(const Tabla &tabla, const QVariantList &valores)
     return {valor("NIF").toString(), valor("DISCRIMI").toString(), qint32(valor("NRO").toInt())};
 }
 
-bool Leer(db::Connection &c, const Tabla &tabla, const Clave &clave, QVariantList &valores, bool &hallado,
+bool Leer(db::Connection &c, const Tabla &tabla, const Clave &k, QVariantList &valores, bool &hallado,
           db::Error &error)
 {
     const QVector<Campo> &campos = *tabla.campos;
@@ -122,33 +92,31 @@ bool Leer(db::Connection &c, const Tabla &tabla, const Clave &clave, QVariantLis
     for (const Campo &f : campos)
         if (esColumna(f))
             columnas << f.nombre;
-    QSqlQuery q;
-    if (!c.query(q, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                        .arg(columnas.join(QStringLiteral(", ")), tabla.nombre, condicionClave(tabla)),
-                 valoresClave(clave), &error))
+    QVariantList fila;
+    if (!db::readRow(c, tabla.nombre, columnas, clave(tabla, k), fila, hallado, &error))
         return false;
-    hallado = q.next();
     if (!hallado)
-        return !q.lastError().isValid() || fallo(error, q);
+        return true;
     QVariantList leidos = Vacio(campos);
     int columna = 0;
     for (int i = 0; i < campos.size(); ++i)
         if (esColumna(campos[i]))
-            leidos[i] = deBase(campos[i], q.value(columna++));
-    q.finish();
+            leidos[i] = deBase(campos[i], fila.value(columna++));
 
     if (!tabla.memo.isEmpty()) {
+        const db::Columns donde = clave(tabla, k);
         QSqlQuery m;
         if (!c.query(m, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
-                            .arg(tabla.columna("CAMPO"), tabla.columna("VALOR"), tabla.memo,
-                                 condicionClave(tabla)),
-                     valoresClave(clave), &error))
+                            .arg(tabla.columna("CAMPO"), tabla.columna("VALOR"), tabla.memo, donde.condition()),
+                     donde.values, &error))
             return false;
         QHash<QString, QVariant> textos;
         while (m.next())
             textos.insert(m.value(0).toString().toUpper(), m.value(1));
-        if (m.lastError().isValid())
-            return fallo(error, m);
+        if (m.lastError().isValid()) {
+            error = db::Connection::errorOf(m.lastError());
+            return false;
+        }
         for (int i = 0; i < campos.size(); ++i)
             if (campos[i].tipo == Tipo::MEMO)
                 leidos[i] = deBase(campos[i], textos.value(campos[i].nombre.toUpper()));
@@ -160,80 +128,58 @@ bool Leer(db::Connection &c, const Tabla &tabla, const Clave &clave, QVariantLis
 bool Escribir(db::Connection &c, const Tabla &tabla, const QVariantList &valores, bool nuevo, db::Error &error)
 {
     const QVector<Campo> &campos = *tabla.campos;
-    const QStringList clave{tabla.columna("NIF"), tabla.columna("DISCRIMI"), tabla.columna("NRO")};
-    QStringList columnas, marcas, cambios;
-    QVariantList datos;
+    db::Columns fila;
     for (int i = 0; i < campos.size(); ++i) {
         const Campo &f = campos[i];
         if (!esColumna(f))
             continue;
-        const QString fecha = valores.value(i).toString();
-        if (f.tipo == Tipo::DATE && !Fechas::Vacia(fecha) && !Fechas::Valida(fecha)) {
-            error.number = kConversion;
-            error.description = QStringLiteral("La fecha '%1' de %2 no es una fecha válida.").arg(fecha, f.nombre);
+        if (const QString motivo = registro::rechazo(clase(f), f.nombre, valores.value(i)); !motivo.isEmpty()) {
+            error = db::Error{registro::kNoGuardable, motivo};
             return false;
         }
-        columnas << f.nombre;
-        marcas << QStringLiteral("?");
-        datos << aBase(f, valores.value(i));
-        if (!clave.contains(f.nombre))
-            cambios << QStringLiteral("%1 = excluded.%1").arg(f.nombre);
+        fila.names << f.nombre;
+        fila.values << aBase(f, valores.value(i));
     }
-    QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(tabla.nombre, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", ")));
-    if (!nuevo)
-        sql += QStringLiteral(" ON CONFLICT (%1) DO UPDATE SET %2")
-                   .arg(clave.join(QStringLiteral(", ")), cambios.join(QStringLiteral(", ")));
-    if (!c.exec(sql, datos, &error))
+    const db::Columns k = clave(tabla, Clave_De(tabla, valores));
+    if (!db::writeRow(c, tabla.nombre, fila, k, nuevo ? db::WriteMode::Insert : db::WriteMode::UpdateOrInsert,
+                      nullptr, &error))
         return false;
 
     if (tabla.memo.isEmpty())
         return true;
-    const Clave k = Clave_De(tabla, valores);
-    const QString memo = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6) VALUES (?, ?, ?, ?, ?)"
-                                        " ON CONFLICT (%2, %3, %4, %5) DO UPDATE SET %6 = excluded.%6")
-                             .arg(tabla.memo, clave[0], clave[1], clave[2], tabla.columna("CAMPO"),
-                                  tabla.columna("VALOR"));
-    QSqlQuery q(c.database());
-    if (!q.prepare(memo))
-        return fallo(error, q);
-    const QVariantList llave = valoresClave(k);
     for (int i = 0; i < campos.size(); ++i) {
         if (campos[i].tipo != Tipo::MEMO)
             continue;
-        const QVariantList fila = QVariantList(llave) << campos[i].nombre << texto(valores.value(i));
-        for (int j = 0; j < fila.size(); ++j)
-            q.bindValue(j, fila[j]);
-        if (!q.exec())
-            return fallo(error, q);
+        db::Columns texto = k;
+        texto.names << tabla.columna("CAMPO");
+        texto.values << campos[i].nombre;
+        db::Columns memo = texto;
+        memo.names << tabla.columna("VALOR");
+        memo.values << aBase(campos[i], valores.value(i));
+        if (!db::writeRow(c, tabla.memo, memo, texto, db::WriteMode::UpdateOrInsert, nullptr, &error))
+            return false;
     }
     return true;
 }
 
-bool Existe(db::Connection &c, const Tabla &tabla, const Clave &clave, bool &existe, db::Error &error)
+bool Existe(db::Connection &c, const Tabla &tabla, const Clave &k, bool &existe, db::Error &error)
 {
-    QSqlQuery q;
-    if (!c.query(q, QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(tabla.nombre, condicionClave(tabla)),
-                 valoresClave(clave), &error))
-        return false;
-    existe = q.next();
-    return existe || !q.lastError().isValid() || fallo(error, q);
+    QVariantList fila;
+    return db::readRow(c, tabla.nombre, {tabla.columna("NRO")}, clave(tabla, k), fila, existe, &error);
 }
 
-bool Leer_Memo(db::Connection &c, const Tabla &tabla, const Clave &clave, const QString &campo, QString &texto,
+bool Leer_Memo(db::Connection &c, const Tabla &tabla, const Clave &k, const QString &campo, QString &texto,
                db::Error &error)
 {
-    QSqlQuery q;
-    if (!c.query(q, QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4 = ?")
-                        .arg(tabla.columna("VALOR"), tabla.memo, condicionClave(tabla), tabla.columna("CAMPO")),
-                 valoresClave(clave) << campo, &error))
+    db::Columns donde = clave(tabla, k);
+    donde.names << tabla.columna("CAMPO");
+    donde.values << campo;
+    QVariantList fila;
+    bool hallado = false;
+    if (!db::readRow(c, tabla.memo, {tabla.columna("VALOR")}, donde, fila, hallado, &error))
         return false;
-    if (q.next()) {
-        texto = deBase(Campo{campo, Tipo::MEMO}, q.value(0)).toString();
-        return true;
-    }
-    texto = QStringLiteral("");
-    return !q.lastError().isValid() || fallo(error, q);
+    texto = deBase(Campo{campo, Tipo::MEMO}, hallado ? fila.value(0) : QVariant()).toString();
+    return true;
 }
 
 bool Con_Conexion(const QString &base, const Trabajo &trabajo)

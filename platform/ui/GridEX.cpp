@@ -1,4 +1,5 @@
 #include "platform/ui/GridEX.h"
+#include "platform/ui/EscritorFilas.h"
 #include "libs/common/Fechas.h"
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
@@ -13,7 +14,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -82,11 +82,6 @@ bool iguales(const QVariant &valor, const QVariant &condicion)
     if (condicion.typeId() == QMetaType::Bool)
         return (valor.toDouble() != 0) == condicion.toBool();
     return comparar(valor, condicion) == 0;
-}
-
-QVariant limpio(const QVariant &v)
-{
-    return v.isNull() ? QVariant() : v;
 }
 
 } // namespace
@@ -1144,49 +1139,14 @@ bool GridEX::columnasClave(QVector<int> &claves) const
     return true;
 }
 
-QString GridEX::condicionClave(const QVector<int> &claves, const QVector<QVariant> &valores,
-                               QVariantList &params) const
+db::Columns GridEX::claveDe(const QVector<int> &claves, const QVector<QVariant> &valores) const
 {
-    QStringList partes;
+    db::Columns c;
     for (int k : claves) {
-        partes << QStringLiteral("%1 IS ?").arg(m_nombres[k - 1]);
-        params << valores[k - 1];
+        c.names << m_nombres[k - 1];
+        c.values << valores[k - 1];
     }
-    return partes.join(QStringLiteral(" AND "));
-}
-
-bool GridEX::ejecutarUnaFila(db::Connection &c, const QString &sql, const QVariantList &params) const
-{
-    db::Error e;
-    db::Transaction t(c, &e);
-    int afectadas = 0;
-    if (!t.active() || !c.exec(sql, params, &e, &afectadas)) {
-        reportar(e.text());
-        return false;
-    }
-    // A key that finds no row (deleted meanwhile) or several is refused, never guessed.
-    if (afectadas != 1) {
-        reportar(QStringLiteral("%1 - No se ha encontrado la fila en la tabla %2.")
-                     .arg(int(db::NoCurrentRecord))
-                     .arg(m_tabla));
-        return false;
-    }
-    if (!t.commit(&e)) {
-        reportar(e.text());
-        return false;
-    }
-    return true;
-}
-
-bool GridEX::abrirParaEscribir(QVector<int> &claves, db::Connection &c) const
-{
-    if (!columnasClave(claves))
-        return false;
-    db::Error e;
-    if (c.open(m_ruta, &e))
-        return true;
-    reportar(e.text());
-    return false;
+    return c;
 }
 
 bool GridEX::escribir(int indice)
@@ -1206,69 +1166,37 @@ bool GridEX::escribir(int indice)
         return false;
 
     QVector<int> claves;
-    db::Connection c;
-    if (!abrirParaEscribir(claves, c))
+    if (!columnasClave(claves))
         return false;
-    db::Error e;
-    // Grid columns that are columns of the table.
-    QSqlQuery q(c.database());
-    QStringList columnasTabla;
-    if (!c.query(q, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {m_tabla}, &e)) {
-        reportar(e.text());
-        return false;
-    }
-    while (q.next())
-        columnasTabla << q.value(0).toString();
-    q.finish();
-    QVector<int> cols; // 1-based grid columns written
+    EscritorFilas escritor(m_ruta, m_tabla);
+    QVector<int> posiciones; // grid columns (from 0) that are columns of the table
     QStringList nombres;
-    for (int col = 1; col <= columnas(); ++col) {
-        for (const QString &t : columnasTabla) {
-            if (t.compare(m_nombres[col - 1], Qt::CaseInsensitive) == 0) {
-                cols << col;
-                nombres << t;
-                break;
-            }
-        }
-    }
-
-    QStringList puestas, marcas;
-    QVariantList params;
-    QString sql;
-    if (f.nueva) {
-        for (int k = 0; k < cols.size(); ++k) {
-            const QVariant &v = f.d->v[cols[k] - 1];
-            if (!v.isValid() || v.isNull())
-                continue; // the column default applies
-            puestas << nombres[k];
-            marcas << QStringLiteral("?");
-            params << v;
-        }
-        sql = puestas.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_tabla)
-                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(m_tabla, puestas.join(u','), marcas.join(u','));
-    } else {
-        for (int k = 0; k < cols.size(); ++k) {
-            puestas << QStringLiteral("%1 = ?").arg(nombres[k]);
-            params << f.d->v[cols[k] - 1];
-        }
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE ").arg(m_tabla, puestas.join(QStringLiteral(", ")));
-        sql += condicionClave(claves, f.d->clave, params);
-    }
-    if (!ejecutarUnaFila(c, sql, params))
+    if (!escritor.abierto() || !escritor.columnasDeLaTabla(m_nombres, posiciones, nombres)) {
+        reportar(escritor.error());
         return false;
+    }
+    db::Columns fila;
+    for (int k = 0; k < posiciones.size(); ++k) {
+        const QVariant &v = f.d->v[posiciones[k]];
+        if (f.nueva && (!v.isValid() || v.isNull()))
+            continue; // the column default applies
+        fila.names << nombres[k];
+        fila.values << v;
+    }
+    qint64 id = 0;
+    if (!(f.nueva ? escritor.inserta(fila, &id) : escritor.cambia(fila, claveDe(claves, f.d->clave)))) {
+        reportar(escritor.error());
+        return false;
+    }
     if (f.nueva && claves.size() == 1 && !f.d->v[claves[0] - 1].isValid())
-        f.d->v[claves[0] - 1] = c.scalar(QStringLiteral("SELECT last_insert_rowid()"));
+        f.d->v[claves[0] - 1] = qlonglong(id);
 
     // Read the row back, so the list shows the defaults and conversions of the table.
-    QVariantList clave;
-    const QString leer = QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(nombres.join(u','), m_tabla)
-                         + condicionClave(claves, f.d->v, clave);
-    if (c.query(q, leer, clave, &e) && q.next()) {
-        for (int k = 0; k < cols.size(); ++k)
-            f.d->v[cols[k] - 1] = limpio(q.value(k));
+    QVariantList leida;
+    if (escritor.relee(nombres, claveDe(claves, f.d->v), leida)) {
+        for (int k = 0; k < posiciones.size(); ++k)
+            f.d->v[posiciones[k]] = leida.value(k);
     }
-    q.finish();
     f.d->clave = f.d->v;
     f.nueva = false;
     f.pendiente = false;
@@ -1290,14 +1218,13 @@ bool GridEX::borrarIndice(int indice)
     valores(indice); // a row still packed is deleted by its key as read
     if (!m_filas[indice].nueva) {
         QVector<int> claves;
-        db::Connection c;
-        if (!abrirParaEscribir(claves, c))
+        if (!columnasClave(claves))
             return false;
-        QVariantList params;
-        const QString sql = QStringLiteral("DELETE FROM %1 WHERE ").arg(m_tabla)
-                            + condicionClave(claves, m_filas[indice].d->clave, params);
-        if (!ejecutarUnaFila(c, sql, params))
+        EscritorFilas escritor(m_ruta, m_tabla);
+        if (!escritor.abierto() || !escritor.borra(claveDe(claves, m_filas[indice].d->clave))) {
+            reportar(escritor.error());
             return false;
+        }
     }
     const int pos = filaActual();
     m_filas.remove(indice);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/KeyedRows.h"
 #include "platform/db/RowTable.h"
 
 #include <QColor>
@@ -22,7 +23,7 @@ namespace db { class Connection; }
 //
 // Writing (general-data editors and in-place editing): the caller names the table and its key
 // columns; a stored row is inserted, or updated by its key as it was read, and a deleted row is
-// deleted by that key, each with one explicit statement that must touch exactly one row.
+// deleted by that key, each with one statement that must touch exactly one row (EscritorFilas.h).
 class GridEX : public QTreeView {
     Q_OBJECT
 public:
@@ -205,11 +206,8 @@ private:
     QVariant convertir(int col, const QVariant &texto) const;
     bool escribir(int indice);
     bool columnasClave(QVector<int> &claves) const;
-    // The key columns and a connection to write the table; false, reported, when either fails.
-    bool abrirParaEscribir(QVector<int> &claves, db::Connection &c) const;
-    QString condicionClave(const QVector<int> &claves, const QVector<QVariant> &valores,
-                           QVariantList &params) const;
-    bool ejecutarUnaFila(db::Connection &c, const QString &sql, const QVariantList &params) const;
+    // The key of a row: the key columns with their values among `valores`.
+    db::Columns claveDe(const QVector<int> &claves, const QVector<QVariant> &valores) const;
     bool borrarIndice(int indice);
     void actualizarLineaNueva();
     int empezarFilaNueva();

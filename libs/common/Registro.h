@@ -1,0 +1,215 @@
+#pragma once
+#include "libs/common/Modo_Grabar.h"
+#include "platform/db/KeyedRows.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+// The record layer of the data libraries: one way to declare a record's fields, to store and read
+// them, for every library (entity, training, employment, small programmes).
+//
+// A record type lists its fields once, in column order, as an X-macro of (kind, name) pairs; the
+// field's name is its column's. The kinds, and how each is stored and read back:
+//   TEXT          text, stored as typed (an empty text as such, never Null); Null reads as ""
+//   TEXT0         text holding a file number; Null reads as "0"
+//   DATE          "dd/mm/yyyy" in the record, "yyyy-mm-dd" in the row, Null when empty ("" or
+//                 "//"); any other text is refused, never stored
+//   YEAR          text, stored as Null when empty
+//   LONG, COUNT   32-bit whole number; Null reads as 0
+//   DOUBLE, AMOUNT  double; Null reads as 0
+//   FLAG          yes/no, stored 0/1; Null reads as false, any other number as true
+//   MEMO          long text kept outside the row (a companion table); Null reads as ""
+// QX_REGISTRO_MIEMBRO(kind, name) declares a field; QX_REGISTRO_CAMPO(kind, name) describes it,
+// where `Registro` names the record type and `Tipo` the library's kind enumeration, whose values
+// are those of registro::Clase.
+namespace registro {
+
+enum class Clase : quint8 { Texto, TextoCero, Fecha, Anio, Entero, Decimal, SiNo, Memo };
+
+// The engine's number for a value that does not fit its column.
+constexpr int kNoGuardable = 3421;
+
+// Record value -> value to store, and stored value (Null as an invalid QVariant) -> record value.
+QVariant aBase(Clase clase, const QVariant &valor);
+QVariant deBase(Clase clase, const QVariant &guardado);
+// The refusal of a record value its column cannot hold, naming the field; empty when it can.
+QString rechazo(Clase clase, const QString &campo, const QVariant &valor);
+
+// One field of a record type R; K is the library's name for the kinds.
+template <class R, class K>
+struct Campo {
+    QString nombre;
+    K tipo;
+    QVariant (*valor)(const R &);          // the field as stored
+    void (*asigna)(R &, const QVariant &); // the field from a stored value
+    QVariant (*lee)(const R &);            // the field as the record holds it
+    void (*pon)(R &, const QVariant &);    // the field from a value as the record holds it
+
+    Clase clase() const { return Clase(quint8(tipo)); }
+    bool enLaFila() const { return clase() != Clase::Memo; }
+};
+
+template <class R, class K>
+using Lista = QVector<Campo<R, K>>;
+
+template <class R, class K>
+int indice(const Lista<R, K> &lista, const QString &nombre)
+{
+    for (int i = 0; i < lista.size(); ++i)
+        if (lista[i].nombre == nombre)
+            return i;
+    return -1;
+}
+
+// The columns of the row: every field but the long texts.
+template <class R, class K>
+QStringList columnas(const Lista<R, K> &lista)
+{
+    QStringList c;
+    for (const Campo<R, K> &f : lista)
+        if (f.enLaFila())
+            c << f.nombre;
+    return c;
+}
+
+// The named fields of a record as stored.
+template <class R, class K>
+db::Columns guardados(const Lista<R, K> &lista, const R &r, const QStringList &nombres)
+{
+    db::Columns c{nombres, {}};
+    c.values.reserve(nombres.size());
+    for (const QString &n : nombres)
+        c.values << lista[indice(lista, n)].valor(r);
+    return c;
+}
+
+// Sets the named fields of a record from stored values, with the Null rule of each kind.
+template <class R, class K>
+void asignaGuardados(const Lista<R, K> &lista, R &r, const QStringList &nombres, const QVariantList &valores)
+{
+    for (int i = 0; i < nombres.size(); ++i)
+        lista[indice(lista, nombres[i])].asigna(r, valores.value(i));
+}
+
+// The refusal of the first of the named fields whose value cannot be stored; empty when all can.
+template <class R, class K>
+QString rechazo(const Lista<R, K> &lista, const R &r, const QStringList &nombres)
+{
+    for (const QString &n : nombres) {
+        const Campo<R, K> &f = lista[indice(lista, n)];
+        const QString motivo = rechazo(f.clase(), f.nombre, f.lee(r));
+        if (!motivo.isEmpty())
+            return motivo;
+    }
+    return {};
+}
+
+// Writes the named columns of the record (every column of the row when none are named) through
+// the keyed row writer: Nuevo adds the row; Modificar changes the row that `clave` names, or adds
+// it when there is none. A value its column cannot hold is refused before anything is written.
+template <class R, class K>
+bool graba(db::Connection &c, const QString &tabla, const Lista<R, K> &lista, const R &r, const db::Columns &clave,
+           Modo_Grabar modo, db::Error &error, QStringList nombres = {})
+{
+    if (nombres.isEmpty())
+        nombres = columnas(lista);
+    if (const QString motivo = rechazo(lista, r, nombres); !motivo.isEmpty()) {
+        error = db::Error{kNoGuardable, motivo};
+        return false;
+    }
+    return db::writeRow(c, tabla, guardados(lista, r, nombres), clave,
+                        modo == Modo_Grabar::Nuevo ? db::WriteMode::Insert : db::WriteMode::UpdateOrInsert,
+                        nullptr, &error);
+}
+
+// Changes the named columns of the row that `clave` names; `escritas` tells how many rows.
+template <class R, class K>
+bool cambia(db::Connection &c, const QString &tabla, const Lista<R, K> &lista, const R &r, const db::Columns &clave,
+            const QStringList &nombres, int &escritas, db::Error &error)
+{
+    if (const QString motivo = rechazo(lista, r, nombres); !motivo.isEmpty()) {
+        error = db::Error{kNoGuardable, motivo};
+        return false;
+    }
+    return db::writeRow(c, tabla, guardados(lista, r, nombres), clave, db::WriteMode::Update, &escritas, &error);
+}
+
+// Reads the columns of the row (every column of the row when none are named) that `clave` names
+// into the record; `hallada` tells whether there was one, and the record is left as it was when
+// there was none.
+template <class R, class K>
+bool lee(db::Connection &c, const QString &tabla, const Lista<R, K> &lista, const db::Columns &clave, R &r,
+         bool &hallada, db::Error &error, QStringList nombres = {})
+{
+    if (nombres.isEmpty())
+        nombres = columnas(lista);
+    QVariantList fila;
+    if (!db::readRow(c, tabla, nombres, clave, fila, hallada, &error))
+        return false;
+    if (hallada)
+        asignaGuardados(lista, r, nombres, fila);
+    return true;
+}
+
+} // namespace registro
+
+#define QX_REGISTRO_TIPO_TEXT QString
+#define QX_REGISTRO_TIPO_TEXT0 QString
+#define QX_REGISTRO_TIPO_DATE QString
+#define QX_REGISTRO_TIPO_YEAR QString
+#define QX_REGISTRO_TIPO_MEMO QString
+#define QX_REGISTRO_TIPO_LONG qint32
+#define QX_REGISTRO_TIPO_COUNT qint32
+#define QX_REGISTRO_TIPO_DOUBLE double
+#define QX_REGISTRO_TIPO_AMOUNT double
+#define QX_REGISTRO_TIPO_FLAG bool
+#define QX_REGISTRO_INICIO_TEXT {}
+#define QX_REGISTRO_INICIO_TEXT0 {}
+#define QX_REGISTRO_INICIO_DATE {}
+#define QX_REGISTRO_INICIO_YEAR {}
+#define QX_REGISTRO_INICIO_MEMO {}
+#define QX_REGISTRO_INICIO_LONG = 0
+#define QX_REGISTRO_INICIO_COUNT = 0
+#define QX_REGISTRO_INICIO_DOUBLE = 0.0
+#define QX_REGISTRO_INICIO_AMOUNT = 0.0
+#define QX_REGISTRO_INICIO_FLAG = false
+#define QX_REGISTRO_CLASE_TEXT registro::Clase::Texto
+#define QX_REGISTRO_CLASE_TEXT0 registro::Clase::TextoCero
+#define QX_REGISTRO_CLASE_DATE registro::Clase::Fecha
+#define QX_REGISTRO_CLASE_YEAR registro::Clase::Anio
+#define QX_REGISTRO_CLASE_MEMO registro::Clase::Memo
+#define QX_REGISTRO_CLASE_LONG registro::Clase::Entero
+#define QX_REGISTRO_CLASE_COUNT registro::Clase::Entero
+#define QX_REGISTRO_CLASE_DOUBLE registro::Clase::Decimal
+#define QX_REGISTRO_CLASE_AMOUNT registro::Clase::Decimal
+#define QX_REGISTRO_CLASE_FLAG registro::Clase::SiNo
+
+#define QX_REGISTRO_MIEMBRO(kind, name) QX_REGISTRO_TIPO_##kind name QX_REGISTRO_INICIO_##kind;
+
+#define QX_REGISTRO_CAMPO(kind, name)                                                                 \
+    registro::Campo<Registro, Tipo>{                                                                 \
+        QStringLiteral(#name), Tipo(QX_REGISTRO_CLASE_##kind),                                       \
+        [](const Registro &r) { return registro::aBase(QX_REGISTRO_CLASE_##kind, QVariant::fromValue(r.name)); }, \
+        [](Registro &r, const QVariant &v) {                                                         \
+            r.name = registro::deBase(QX_REGISTRO_CLASE_##kind, v).value<QX_REGISTRO_TIPO_##kind>();  \
+        },                                                                                           \
+        [](const Registro &r) { return QVariant::fromValue(r.name); },                               \
+        [](Registro &r, const QVariant &v) { r.name = v.value<QX_REGISTRO_TIPO_##kind>(); }},
+
+// The descriptors of a record type's fields from its field list, built once:
+//   QX_REGISTRO_LISTA(T_clsXK, Tipo_Campo, QX_T_CLSXK_FIELDS)
+// defines registro::Lista<T_clsXK, Tipo_Campo> T_clsXK::Lista() (declared in the record with
+// QX_REGISTRO_DECLARA(T_clsXK, Tipo_Campo)).
+#define QX_REGISTRO_DECLARA(Tipo_Registro, Tipo_Clase)                                              \
+    static const registro::Lista<Tipo_Registro, Tipo_Clase> &Lista();
+
+#define QX_REGISTRO_LISTA(Tipo_Registro, Tipo_Clase, LISTA)                                         \
+    const registro::Lista<Tipo_Registro, Tipo_Clase> &Tipo_Registro::Lista()                        \
+    {                                                                                               \
+        using Registro = Tipo_Registro;                                                             \
+        using Tipo = Tipo_Clase;                                                                    \
+        static const registro::Lista<Registro, Tipo> lista{LISTA(QX_REGISTRO_CAMPO)};               \
+        return lista;                                                                               \
+    }

@@ -1,2 +1,0 @@
-#pragma once
-#include "libs/common/Modo_Grabar.h"

@@ -1,3 +1,0 @@
-#pragma once
-// Any value other than Nuevo works as Modificar in the training records.
-#include "libs/common/Modo_Grabar.h"

@@ -1,0 +1,131 @@
+#include "platform/db/KeyedRows.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace db {
+
+namespace {
+
+QString joined(const QStringList &names, const QString &pattern, const QString &separator)
+{
+    QStringList parts;
+    parts.reserve(names.size());
+    for (const QString &n : names)
+        parts << pattern.arg(n);
+    return parts.join(separator);
+}
+
+bool insert(Connection &c, const QString &table, const Columns &row, int *written, Error *error)
+{
+    const QString sql = row.names.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(table, row.names.join(QStringLiteral(", ")),
+                   QStringList(row.names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    return c.exec(sql, row.values, error, written);
+}
+
+bool update(Connection &c, const QString &table, const Columns &row, const Columns &key, int *written, Error *error)
+{
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                            .arg(table, joined(row.names, QStringLiteral("%1 = ?"), QStringLiteral(", ")),
+                                 key.condition());
+    return c.exec(sql, row.values + key.values, error, written);
+}
+
+} // namespace
+
+QString Columns::condition() const
+{
+    return joined(names, QStringLiteral("%1 IS ?"), QStringLiteral(" AND "));
+}
+
+bool writeRow(Connection &c, const QString &table, const Columns &row, const Columns &key, WriteMode mode,
+              int *written, Error *error)
+{
+    int rows = 0;
+    bool ok = false;
+    switch (mode) {
+    case WriteMode::Insert:
+        ok = insert(c, table, row, &rows, error);
+        break;
+    case WriteMode::Update:
+        ok = update(c, table, row, key, &rows, error);
+        break;
+    case WriteMode::UpdateOrInsert: {
+        // The row found keeps its key as stored: only the other columns change.
+        Columns rest;
+        for (int i = 0; i < row.names.size(); ++i) {
+            if (!key.names.contains(row.names[i], Qt::CaseInsensitive)) {
+                rest.names << row.names[i];
+                rest.values << row.values.value(i);
+            }
+        }
+        // The write lock is taken before the row is looked for: a second writer of the same new
+        // row waits, then finds it.
+        Transaction t(c, error);
+        ok = t.active();
+        if (ok && rest.names.isEmpty()) {
+            QVariantList found;
+            bool exists = false;
+            ok = readRow(c, table, key.names.mid(0, 1), key, found, exists, error);
+            rows = exists ? 1 : 0;
+        } else if (ok) {
+            ok = update(c, table, rest, key, &rows, error);
+        }
+        ok = ok && (rows > 0 || insert(c, table, row, &rows, error)) && t.commit(error);
+        break;
+    }
+    }
+    if (written)
+        *written = ok ? rows : 0;
+    return ok;
+}
+
+bool readRow(Connection &c, const QString &table, const QStringList &columns, const Columns &key,
+             QVariantList &row, bool &found, Error *error)
+{
+    QSqlQuery q;
+    found = false;
+    if (!c.query(q, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                        .arg(columns.join(QStringLiteral(", ")), table, key.condition()),
+                 key.values, error))
+        return false;
+    if (!q.next()) {
+        if (q.lastError().isValid()) {
+            if (error)
+                *error = Connection::errorOf(q.lastError());
+            return false;
+        }
+        return true;
+    }
+    row.clear();
+    row.reserve(columns.size());
+    for (int i = 0; i < columns.size(); ++i) {
+        const QVariant v = q.value(i);
+        row << (v.isNull() ? QVariant() : v);
+    }
+    found = true;
+    return true;
+}
+
+bool deleteRows(Connection &c, const QString &table, const Columns &key, int *deleted, Error *error)
+{
+    return c.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, key.condition()), key.values, error,
+                  deleted);
+}
+
+bool nextNumber(Connection &c, const QString &table, const QString &column, const Columns &scope, qint32 &next,
+                Error *error)
+{
+    bool ok = false;
+    const QString where = scope.names.isEmpty() ? QString() : QStringLiteral(" WHERE ") + scope.condition();
+    const QVariant highest =
+        c.scalar(QStringLiteral("SELECT MAX(%1) FROM %2%3").arg(column, table, where), scope.values, error, &ok);
+    if (ok)
+        next = highest.isValid() ? qint32(highest.toLongLong() + 1) : 1;
+    return ok;
+}
+
+} // namespace db

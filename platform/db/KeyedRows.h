@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/db/Connection.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+// Rows of a table named by a key: the one way the data libraries and the list grid read, write,
+// delete and number rows. Table and column names come from the code; every value is bound. Key
+// columns are compared with IS, so a Null in a key names the rows whose column is Null.
+namespace db {
+
+// Columns and their values; the key of a row, or the scope of a number.
+struct Columns {
+    QStringList names;
+    QVariantList values;
+    // "A IS ? AND B IS ?" over the names.
+    QString condition() const;
+};
+
+enum class WriteMode {
+    Insert,         // adds the row
+    Update,         // writes every column given into the rows with the key; none when there is none
+    UpdateOrInsert, // changes the row with the key, keeping its key as stored, or adds the row
+};
+
+// Writes the columns of a row: the values of `row` into the rows that `key` names. For Update the
+// key's columns need not be among the row's (the row found by one key may be given another).
+// Several statements run in one transaction (a part of the transaction already open on the
+// connection). `written` receives the rows written.
+bool writeRow(Connection &c, const QString &table, const Columns &row, const Columns &key, WriteMode mode,
+              int *written = nullptr, Error *error = nullptr);
+
+// Reads the named columns of the first row that `key` names (Null as an invalid QVariant);
+// `found` tells whether there was one.
+bool readRow(Connection &c, const QString &table, const QStringList &columns, const Columns &key,
+             QVariantList &row, bool &found, Error *error = nullptr);
+
+// Deletes the rows that `key` names; `deleted` receives how many.
+bool deleteRows(Connection &c, const QString &table, const Columns &key, int *deleted = nullptr,
+                Error *error = nullptr);
+
+// The next number of `column` among the rows that `scope` names: the highest plus 1, 1 when there
+// is none.
+bool nextNumber(Connection &c, const QString &table, const QString &column, const Columns &scope, qint32 &next,
+                Error *error = nullptr);
+
+} // namespace db

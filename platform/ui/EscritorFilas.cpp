@@ -1,0 +1,83 @@
+#include "platform/ui/EscritorFilas.h"
+
+#include <QSqlQuery>
+
+EscritorFilas::EscritorFilas(const QString &ruta, const QString &tabla) : m_tabla(tabla)
+{
+    db::Error e;
+    if (!m_c.openShared(ruta, &e))
+        falla(e);
+}
+
+bool EscritorFilas::falla(const db::Error &e)
+{
+    m_error = e.text();
+    return false;
+}
+
+bool EscritorFilas::columnasDeLaTabla(const QStringList &columnas, QVector<int> &posiciones, QStringList &nombres)
+{
+    posiciones.clear();
+    nombres.clear();
+    QSqlQuery q;
+    db::Error e;
+    if (!m_c.query(q, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {m_tabla}, &e))
+        return falla(e);
+    QStringList deLaTabla;
+    while (q.next())
+        deLaTabla << q.value(0).toString();
+    for (int i = 0; i < columnas.size(); ++i) {
+        for (const QString &t : std::as_const(deLaTabla)) {
+            if (t.compare(columnas[i], Qt::CaseInsensitive) == 0) {
+                posiciones << i;
+                nombres << t;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+template <class Cambio>
+bool EscritorFilas::unaFila(Cambio cambio)
+{
+    db::Error e;
+    db::Transaction t(m_c, &e);
+    int filas = 0;
+    if (!t.active() || !cambio(filas, e))
+        return falla(e);
+    if (filas != 1)
+        return falla(db::Error{db::NoCurrentRecord,
+                               QStringLiteral("No se ha encontrado la fila en la tabla %1.").arg(m_tabla)});
+    return t.commit(&e) || falla(e);
+}
+
+bool EscritorFilas::inserta(const db::Columns &fila, qint64 *id)
+{
+    return unaFila([&](int &filas, db::Error &e) {
+        if (!db::writeRow(m_c, m_tabla, fila, {}, db::WriteMode::Insert, &filas, &e))
+            return false;
+        if (id)
+            *id = m_c.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+        return true;
+    });
+}
+
+bool EscritorFilas::cambia(const db::Columns &fila, const db::Columns &clave)
+{
+    return unaFila([&](int &filas, db::Error &e) {
+        return db::writeRow(m_c, m_tabla, fila, clave, db::WriteMode::Update, &filas, &e);
+    });
+}
+
+bool EscritorFilas::borra(const db::Columns &clave)
+{
+    return unaFila([&](int &filas, db::Error &e) { return db::deleteRows(m_c, m_tabla, clave, &filas, &e); });
+}
+
+bool EscritorFilas::relee(const QStringList &columnas, const db::Columns &clave, QVariantList &fila)
+{
+    db::Error e;
+    bool hallada = false;
+    return (db::readRow(m_c, m_tabla, columnas, clave, fila, hallada, &e) || falla(e)) && hallada;
+}
