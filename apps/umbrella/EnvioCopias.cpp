@@ -2,6 +2,7 @@
 #include "apps/umbrella/ModXML.h"
 #include "platform/db/Connection.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 // Each programme's rows reach its copy through one INSERT ... SELECT per table, run on the copy
@@ -111,16 +112,17 @@ public:
         }
         if (!m_c.query(q, sql, p, &e))
             return Falla(fallo(m_origen, e));
-        QList<int> encontradas;
+        // Sets, not lists: an entity may have thousands of applications.
+        QSet<int> encontradas;
         while (q.next())
-            encontradas << q.value(0).toInt();
+            encontradas.insert(q.value(0).toInt());
         if (!g.numero) {
             if (!encontradas.isEmpty())
                 resultado << 1;
             return true;
         }
         for (int n : elegidas)
-            if (encontradas.contains(n) && !resultado.contains(n))
+            if (encontradas.remove(n))
                 resultado << n;
         return true;
     }
