@@ -1,12 +1,17 @@
 // Stores a project with 50 contracts at date, 50 expense lines and 20 income lines, with its
-// statistics rows and totals, and reads everything back: each call on its own connection as the
-// program makes them, and the same work grouped on one connection.
+// statistics rows and totals, and reads everything back: through the library's calls one by one,
+// as a program makes them (each call its own transaction on the program's shared connection), and
+// the same calls grouped in one transaction. Rounds of the two sides alternate, each storing a new
+// project; the best round of each is kept.
+// Run: qx_employment_bench [rounds (5)]
 #include "libs/employment/ClsIL.h"
 #include "platform/testsupport/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 using zj::NUEVO;
 
@@ -103,6 +108,7 @@ int lee(ClsIL &il, const QString &base, qint32 numero)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const int rondas = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     qxtest::ProgramFolder carpeta;
     if (!carpeta.ok())
         return 1;
@@ -110,36 +116,40 @@ int main(int argc, char **argv)
     QElapsedTimer t;
     ClsIL il;
 
-    qint32 numero = 0;
-    t.start();
-    if (!guarda(il, base, numero))
-        return 1;
-    const double guardado = t.nsecsElapsed() / 1e6;
-    t.restart();
-    const int leidos = lee(il, base, numero);
-    const double leido = t.nsecsElapsed() / 1e6;
-    if (leidos != 129)
-        return 1;
+    double guardado = 1e18, leido = 1e18, guardadoAgrupado = 1e18, leidoAgrupado = 1e18;
+    for (int ronda = 0; ronda < rondas; ++ronda) {
+        qint32 numero = 0;
+        t.start();
+        if (!guarda(il, base, numero))
+            return 1;
+        guardado = std::min(guardado, t.nsecsElapsed() / 1e6);
+        t.restart();
+        if (lee(il, base, numero) != 129)
+            return 1;
+        leido = std::min(leido, t.nsecsElapsed() / 1e6);
 
-    qint32 numeroAgrupado = 0;
-    t.restart();
-    if (!il.En_Transaccion(base, [&](ClsIL &g) { return guarda(g, base, numeroAgrupado); }))
-        return 1;
-    const double guardadoAgrupado = t.nsecsElapsed() / 1e6;
-    t.restart();
-    int leidosAgrupados = 0;
-    il.En_Transaccion(base, [&](ClsIL &g) {
-        leidosAgrupados = lee(g, base, numeroAgrupado);
-        return true;
-    });
-    const double leidoAgrupado = t.nsecsElapsed() / 1e6;
-    if (leidosAgrupados != 129)
-        return 1;
+        qint32 numeroAgrupado = 0;
+        t.restart();
+        if (!il.En_Transaccion(base, [&](ClsIL &g) { return guarda(g, base, numeroAgrupado); }))
+            return 1;
+        guardadoAgrupado = std::min(guardadoAgrupado, t.nsecsElapsed() / 1e6);
+        t.restart();
+        int leidos = 0;
+        il.En_Transaccion(base, [&](ClsIL &g) {
+            leidos = lee(g, base, numeroAgrupado);
+            return true;
+        });
+        leidoAgrupado = std::min(leidoAgrupado, t.nsecsElapsed() / 1e6);
+        if (leidos != 129)
+            return 1;
+    }
 
     std::printf("project with 50 contracts at date, 50 expense lines, 20 incomes, 8 statistics rows\n");
-    std::printf("one connection per call:  store %.1f ms, read back (129 rows) %.1f ms, total %.1f ms\n", guardado,
-                leido, guardado + leido);
-    std::printf("grouped on one connection: store %.1f ms, read back (129 rows) %.1f ms, total %.1f ms\n",
-                guardadoAgrupado, leidoAgrupado, guardadoAgrupado + leidoAgrupado);
+    std::printf("%d rounds, best of each side\n", rondas);
+    std::printf("call by call:           store %7.1f ms, read back (129 rows) %6.1f ms\n", guardado, leido);
+    std::printf("grouped in one action:  store %7.1f ms, read back (129 rows) %6.1f ms\n", guardadoAgrupado,
+                leidoAgrupado);
+    std::printf("ratio: store %.2f (target under 2), read back %.2f\n", guardado / guardadoAgrupado,
+                leido / leidoAgrupado);
     return 0;
 }

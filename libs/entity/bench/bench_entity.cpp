@@ -1,53 +1,85 @@
-// Reading one entity through the library (open, read one row, close) against the same read on a
-// connection that stays open.
+// Reading one entity's general data through the library against the same read on a connection the
+// benchmark keeps open: the same 47 columns of the same row, each put into the record with its
+// kind's Null rule. Rounds of the two sides alternate; the best round of each is kept.
+// Run: qx_entity_bench [reads per round (500)] [rounds (20)]
 #include "libs/entity/clsDG.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
 #include "platform/testsupport/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+
+const QString kNif = QStringLiteral(" 12345674");
+const QString kDis = QStringLiteral("ZZ");
+
+// The read as a program would write it by hand on its own open connection.
+bool leerAMano(db::Connection &c, const QString &sql, T_clsDG &r)
+{
+    QSqlQuery q;
+    if (!c.query(q, sql, {kNif, kDis}) || !q.next())
+        return false;
+    const auto &lista = T_clsDG::Lista();
+    for (int i = 0; i < lista.size(); ++i) {
+        const QVariant v = q.value(i);
+        lista[i].asigna(r, v.isNull() ? QVariant() : v);
+    }
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const int n = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 500;
+    const int rondas = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 20;
     qxtest::ProgramFolder pf;
     if (!pf.ok())
         return 1;
     T_clsDG e;
-    e.DG_NIF = QStringLiteral(" 12345674");
-    e.DG_DISCRIMI = QStringLiteral("ZZ");
+    e.DG_NIF = kNif;
+    e.DG_DISCRIMI = kDis;
     e.DG_RAZSOCIAL = QStringLiteral("Entidad de prueba");
+    e.DG_PLANTILLA = 12;
+    e.DG_DATOSCOR = true;
     clsDG dg;
     if (!dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e))
         return 1;
 
-    const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
-    QElapsedTimer t;
-
-    t.start();
-    for (int i = 0; i < n; ++i) {
-        T_clsDG r;
-        dg.Recuperar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), r);
-    }
-    const double library = double(t.nsecsElapsed()) / n / 1000.0;
-
     db::Connection c;
-    c.open(pf.general());
-    t.restart();
-    for (int i = 0; i < n; ++i) {
-        db::Recordset rs;
-        rs.open(c, QStringLiteral("SELECT * FROM DBQXDAGE WHERE DG_NIF = ? AND DG_DISCRIMI = ?"),
-                {e.DG_NIF, e.DG_DISCRIMI});
-        T_clsDG r;
-        r.DG_RAZSOCIAL = rs.field(QStringLiteral("DG_RAZSOCIAL")).toString();
-    }
-    const double open = double(t.nsecsElapsed()) / n / 1000.0;
+    if (!c.open(pf.general()))
+        return 1;
+    const QString sql = QStringLiteral("SELECT %1 FROM DBQXDAGE WHERE DG_NIF IS ? AND DG_DISCRIMI IS ?")
+                            .arg(T_clsDG::Campos().join(QStringLiteral(", ")));
 
-    std::printf("reads: %d\n", n);
-    std::printf("library call (open, read, close): %.1f us\n", library);
-    std::printf("read on an open connection:       %.1f us\n", open);
-    std::printf("ratio: %.2f (target under 3)\n", library / open);
+    double libreria = 1e18, abierta = 1e18;
+    QElapsedTimer t;
+    for (int ronda = 0; ronda < rondas; ++ronda) {
+        t.start();
+        for (int i = 0; i < n; ++i) {
+            T_clsDG r;
+            if (!dg.Recuperar_Datos_Entidad(kNif, kDis, pf.general(), r) || !(r == e))
+                return 1;
+        }
+        libreria = std::min(libreria, double(t.nsecsElapsed()) / n / 1000.0);
+
+        t.restart();
+        for (int i = 0; i < n; ++i) {
+            T_clsDG r;
+            if (!leerAMano(c, sql, r) || !(r == e))
+                return 1;
+        }
+        abierta = std::min(abierta, double(t.nsecsElapsed()) / n / 1000.0);
+    }
+
+    std::printf("entity reads: %d rounds of %d, best round\n", rondas, n);
+    std::printf("library call:               %.1f us\n", libreria);
+    std::printf("same read, open connection: %.1f us\n", abierta);
+    std::printf("ratio: %.2f (target under 1.5)\n", libreria / abierta);
     return 0;
 }
