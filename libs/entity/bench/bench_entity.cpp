@@ -47,12 +47,13 @@ int main(int argc, char **argv)
     e.DG_RAZSOCIAL = QStringLiteral("Entidad de prueba");
     e.DG_PLANTILLA = 12;
     e.DG_DATOSCOR = true;
+    const QString general = pf.general(); // the folder's settings are read once, not in the loop
     clsDG dg;
-    if (!dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e))
+    if (!dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, general, e))
         return 1;
 
     db::Connection c;
-    if (!c.open(pf.general()))
+    if (!c.open(general))
         return 1;
     const QString sql = QStringLiteral("SELECT %1 FROM DBQXDAGE WHERE DG_NIF IS ? AND DG_DISCRIMI IS ?")
                             .arg(T_clsDG::Campos().join(QStringLiteral(", ")));
@@ -63,7 +64,7 @@ int main(int argc, char **argv)
         t.start();
         for (int i = 0; i < n; ++i) {
             T_clsDG r;
-            if (!dg.Recuperar_Datos_Entidad(kNif, kDis, pf.general(), r) || !(r == e))
+            if (!dg.Recuperar_Datos_Entidad(kNif, kDis, general, r) || !(r == e))
                 return 1;
         }
         libreria = std::min(libreria, double(t.nsecsElapsed()) / n / 1000.0);
