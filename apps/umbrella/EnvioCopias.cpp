@@ -39,20 +39,15 @@ QString nombre(const char *identificador)
     return u'"' + QString::fromLatin1(identificador) + u'"';
 }
 
-QString marcas(qsizetype n)
+// The numbers as one bound value, a JSON array, read back with json_each: a list of thousands of
+// placeholders costs the engine's parser time that grows with the square of their number.
+QString numerosJson(const QList<int> &numeros)
 {
-    QStringList m;
-    for (qsizetype i = 0; i < n; ++i)
-        m << QStringLiteral("?");
-    return m.join(u',');
-}
-
-QVariantList valores(const QList<int> &numeros)
-{
-    QVariantList v;
+    QStringList t;
+    t.reserve(numeros.size());
     for (int n : numeros)
-        v << n;
-    return v;
+        t << QString::number(n);
+    return u'[' + t.join(u',') + u']';
 }
 
 QString fallo(const QString &base, const db::Error &e)
@@ -107,8 +102,8 @@ public:
                           .arg(g.numero ? nombre(g.numero) : QStringLiteral("1"), nombre(g.principal),
                                nombre(g.nif), nombre(g.discrimi), QLatin1String(g.validada));
         if (g.numero) {
-            sql += QStringLiteral(" AND %1 IN (%2)").arg(nombre(g.numero), marcas(elegidas.size()));
-            p << valores(elegidas);
+            sql += QStringLiteral(" AND %1 IN (SELECT value FROM json_each(?))").arg(nombre(g.numero));
+            p << numerosJson(elegidas);
         }
         if (!m_c.query(q, sql, p, &e))
             return Falla(fallo(m_origen, e));
@@ -147,8 +142,8 @@ public:
                           .arg(nombre(t.nombre), lista, nombre(t.nif), nombre(t.discrimi));
         QVariantList p{gtEntidad.DG_NIF, gtEntidad.DG_DISCRIMI};
         if (t.numero) {
-            sql += QStringLiteral(" AND %1 IN (%2)").arg(nombre(t.numero), marcas(numeros.size()));
-            p << valores(numeros);
+            sql += QStringLiteral(" AND %1 IN (SELECT value FROM json_each(?))").arg(nombre(t.numero));
+            p << numerosJson(numeros);
         }
         if (!m_c.exec(sql, p, &e))
             return Falla(fallo(m_copia, e) + QStringLiteral(" (%1)").arg(QLatin1String(t.nombre)));
