@@ -29,13 +29,9 @@ PantallaPersona::PantallaPersona(ModVaCo &estado, const QString &nombre, const Q
 {
     auto *marco = new QGroupBox(this);
     auto *g = new QGridLayout(marco);
-    m_dni = Controles::Caja(marco, "QXZJ_DNI");
-    m_dni->setAlignment(Qt::AlignCenter);
-    m_dni->setFixedWidth(110);
-    m_letra = Controles::Caja(marco, "QXZJ_DNILTR");
-    m_letra->setAlignment(Qt::AlignCenter);
-    m_letra->setFixedWidth(40);
-    ParLetra::Instalar(m_estado, m_dni, m_letra);
+    const ParLetra::Par documento = ParLetra::Crear(m_estado, marco);
+    m_dni = documento.numero;
+    m_letra = documento.letra;
     m_nombre = Controles::Caja(marco, "QXZJ_NOMBRE");
     m_apellido1 = Controles::Caja(marco, "QXZJ_APELLIDO1");
     m_apellido2 = Controles::Caja(marco, "QXZJ_APELLIDO2");

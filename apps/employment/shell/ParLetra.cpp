@@ -1,5 +1,6 @@
 #include "apps/employment/shell/ParLetra.h"
 #include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/Controles.h"
 #include "libs/common/ModDNI.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
@@ -37,6 +38,17 @@ void Instalar(const ModVaCo &estado, QLineEdit *numero, QLineEdit *letra)
     };
     ComprobacionSalida::Instalar(numero, comprobar);
     ComprobacionSalida::Instalar(letra, comprobar);
+}
+
+Par Crear(const ModVaCo &estado, QWidget *padre)
+{
+    Par c{Controles::Caja(padre, "QXZJ_DNI"), Controles::Caja(padre, "QXZJ_DNILTR")};
+    c.numero->setAlignment(Qt::AlignCenter);
+    c.numero->setFixedWidth(110);
+    c.letra->setAlignment(Qt::AlignCenter);
+    c.letra->setFixedWidth(40);
+    Instalar(estado, c.numero, c.letra);
+    return c;
 }
 
 } // namespace ParLetra

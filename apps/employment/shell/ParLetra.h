@@ -2,6 +2,7 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 
 namespace zj04 {
 struct ModVaCo;
@@ -14,6 +15,14 @@ struct ModVaCo;
 namespace ParLetra {
 
 void Instalar(const ModVaCo &estado, QLineEdit *numero, QLineEdit *letra);
+
+// A person's document boxes on a screen: QXZJ_DNI and QXZJ_DNILTR, centred and sized to what they
+// hold, with the check above installed.
+struct Par {
+    QLineEdit *numero;
+    QLineEdit *letra;
+};
+Par Crear(const ModVaCo &estado, QWidget *padre);
 // True when either text is empty or the letter is the number's own.
 bool Letra_Correcta(const QString &numero, const QString &letra);
 
