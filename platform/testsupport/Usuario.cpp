@@ -1,6 +1,10 @@
 #include "platform/testsupport/Usuario.h"
 
+#include <QDialog>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <memory>
 
 namespace qxtest {
 
@@ -68,6 +72,26 @@ void Usuario::enfocar(const QString &nombre) const
     x->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     QApplication::processEvents();
+}
+
+void EnDialogo(std::function<void(QWidget *)> pasos)
+{
+    auto *espera = new QTimer;
+    auto intentos = std::make_shared<int>(0);
+    espera->setInterval(10);
+    QObject::connect(espera, &QTimer::timeout, [espera, intentos, pasos] {
+        QWidget *dialogo = QApplication::activeModalWidget();
+        if (!dialogo && ++*intentos < 300)
+            return;
+        espera->stop();
+        espera->deleteLater();
+        if (!dialogo)
+            return;
+        pasos(dialogo);
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d == dialogo)
+            d->reject();
+    });
+    espera->start();
 }
 
 } // namespace qxtest

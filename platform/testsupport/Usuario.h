@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 
 namespace qxtest {
 
@@ -45,5 +46,10 @@ public:
 private:
     QWidget *m_ventana;
 };
+
+// Runs the user's steps on the modal dialog that the next action opens, as soon as it shows
+// (giving up after about three seconds); a dialog the steps leave open is cancelled, so no test
+// waits for ever.
+void EnDialogo(std::function<void(QWidget *)> pasos);
 
 } // namespace qxtest

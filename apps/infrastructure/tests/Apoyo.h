@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
@@ -20,27 +19,7 @@ using namespace JZ04;
 
 namespace jz {
 
-// Runs the user's steps on the modal dialog about to open; a dialog the steps leave open is
-// cancelled, so the test goes on.
-inline void EnDialogo(std::function<void(QWidget *)> pasos)
-{
-    auto *espera = new QTimer;
-    auto intentos = std::make_shared<int>(0);
-    espera->setInterval(10);
-    QObject::connect(espera, &QTimer::timeout, [espera, intentos, pasos] {
-        QWidget *dialogo = QApplication::activeModalWidget();
-        if (!dialogo && ++*intentos < 300)
-            return;
-        espera->stop();
-        espera->deleteLater();
-        if (!dialogo)
-            return;
-        pasos(dialogo);
-        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d == dialogo)
-            d->reject();
-    });
-    espera->start();
-}
+using qxtest::EnDialogo;
 
 // Types into a box of several lines, as the user does: focus, select all, type.
 inline void EscribirLargo(QWidget *ventana, const QString &nombre, const QString &texto)
