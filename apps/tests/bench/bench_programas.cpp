@@ -4,34 +4,23 @@
 // both alike.
 // Run offscreen: QT_QPA_PLATFORM=offscreen qx_programas_start_bench [starts]
 #include "platform/testsupport/ProgramFolder.h"
+#include "platform/testsupport/Rondas.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
-#include <vector>
+
+using qxbench::Serie;
 
 namespace {
-
-qint64 ahora()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 // Milliseconds from the process's start until it told that its window showed; -1 when it did not.
 double desnuda()
 {
-    QProcess p;
-    const qint64 inicio = ahora();
-    p.start(QStringLiteral(QX_VENTANA_DESNUDA), {});
-    if (!p.waitForFinished(30000))
-        return -1;
-    return (p.readAllStandardOutput().trimmed().toLongLong() - inicio) / 1e6;
+    return qxbench::Arranca(QStringLiteral(QX_VENTANA_DESNUDA)).mostrada;
 }
 
 double programa(const QString &carpeta, const QString &titulo)
@@ -42,7 +31,7 @@ double programa(const QString &carpeta, const QString &titulo)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QX_TRAZA"), traza);
     p.setProcessEnvironment(env);
-    const qint64 inicio = ahora();
+    const qint64 inicio = qxbench::Ahora();
     p.start(carpeta + u'/' + titulo, {QStringLiteral(" 12345674,ZZ")});
     double ms = -1;
     for (int i = 0; i < 30000 && ms < 0; ++i) {
@@ -58,12 +47,6 @@ double programa(const QString &carpeta, const QString &titulo)
     p.kill();
     p.waitForFinished();
     return ms;
-}
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // 1,000 applications of the entity in each programme database, besides the entity itself.
@@ -111,23 +94,28 @@ int main(int argc, char **argv)
     for (const QString &t : titulos)
         programa(pf.dir(), t);
 
-    std::vector<double> base;
-    std::map<QString, std::vector<double>> medidas;
-    for (int i = 0; i < arranques; ++i) {
-        for (const QString &t : titulos) {
-            base.push_back(desnuda());
-            medidas[t].push_back(programa(pf.dir(), t));
-        }
-    }
-    const double b = mediana(base);
-    std::printf("bare window: best %.1f ms, median %.1f ms (%d starts)\n", *std::min_element(base.begin(), base.end()),
-                b, int(base.size()));
+    // A start that told nothing fails the benchmark rather than weigh as a figure.
+    const auto anota = [](Serie &serie, double ms) {
+        if (ms >= 0)
+            serie.anade(ms);
+        return ms >= 0;
+    };
+    Serie base;
+    std::map<QString, Serie> medidas;
+    std::vector<std::function<bool()>> lados;
     for (const QString &t : titulos) {
-        const std::vector<double> &m = medidas[t];
-        const double mejor = *std::min_element(m.begin(), m.end());
+        lados.push_back([&] { return anota(base, desnuda()); });
+        lados.push_back([&, t] { return anota(medidas[t], programa(pf.dir(), t)); });
+    }
+    if (!qxbench::Alterna(arranques, lados)) {
+        std::fprintf(stderr, "a start did not tell that its window showed\n");
+        return 1;
+    }
+    std::printf("bare window: best %.1f ms, median %.1f ms (%d starts)\n", base.mejor(), base.mediana(), base.veces());
+    for (const QString &t : titulos) {
+        const Serie &m = medidas[t];
         std::printf("%s: best %.1f ms, median %.1f ms; ratio to the bare window: best %.2f, median %.2f\n",
-                    qPrintable(t), mejor, mediana(m), mejor / *std::min_element(base.begin(), base.end()),
-                    mediana(m) / b);
+                    qPrintable(t), m.mejor(), m.mediana(), m.mejor() / base.mejor(), m.mediana() / base.mediana());
     }
     return 0;
 }

@@ -1,18 +1,23 @@
 // Stores a project with 50 contracts at date, 50 expense lines and 20 income lines, with its
 // statistics rows and totals, and reads everything back: through the library's calls one by one,
 // as a program makes them (each call its own transaction on the program's shared connection), and
-// the same calls grouped in one transaction. Rounds of the two sides alternate, each storing a new
-// project; the best round of each is kept.
+// the same calls as one user action (db::UserAction: one transaction, the calls' own become parts
+// of it). Rounds of the two sides alternate, each storing a new project; the best round of each
+// is kept. The engine tells how many commits each side made and how long its COMMIT statements
+// took, which is where the calls one by one spend their time: each commit waits for the disk.
 // Run: qx_employment_bench [rounds (5)]
 #include "libs/employment/ClsIL.h"
+#include "platform/db/SharedConnections.h"
 #include "platform/testsupport/ProgramFolder.h"
+#include "platform/testsupport/Rondas.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <sqlite3.h>
 
+using qxbench::Serie;
 using zj::NUEVO;
 
 namespace {
@@ -103,6 +108,64 @@ int lee(ClsIL &il, const QString &base, qint32 numero)
     return leidos;
 }
 
+// What the engine did on the program's shared connection to the file while it watched: the
+// statements run, the commits made (a COMMIT, or a writing statement outside a transaction) and
+// the time each commit took, from the moment the engine began it until its statement ended: the
+// journal and the file written and synced to the disk, the journal removed.
+class Motor {
+public:
+    explicit Motor(sqlite3 *h)
+    {
+        sqlite3_commit_hook(h, &Motor::alConfirmar, this);
+        sqlite3_trace_v2(h, SQLITE_TRACE_PROFILE, &Motor::alTerminar, this);
+    }
+    void cero() { *this = Motor(); }
+    int commits = 0;
+    int sentencias = 0;
+    double msConfirmando = 0;
+
+private:
+    Motor() = default;
+    qint64 confirmaDesde = 0; // the statement running began a commit then; 0 when none
+    static int alConfirmar(void *yo)
+    {
+        Motor &m = *static_cast<Motor *>(yo);
+        ++m.commits;
+        m.confirmaDesde = qxbench::Ahora();
+        return 0;
+    }
+    static int alTerminar(unsigned, void *yo, void *, void *)
+    {
+        Motor &m = *static_cast<Motor *>(yo);
+        ++m.sentencias;
+        if (m.confirmaDesde)
+            m.msConfirmando += (qxbench::Ahora() - m.confirmaDesde) / 1e6;
+        m.confirmaDesde = 0;
+        return 0;
+    }
+};
+
+// One side's figures: the store, split into its commits and the rest, and the read back.
+struct Lado {
+    Serie guardado, confirmando, resto, leido;
+    int commits = 0;
+    int sentencias = 0;
+    bool anota(const Motor &m)
+    {
+        confirmando.anade(m.msConfirmando);
+        resto.anade(guardado.ultima() - m.msConfirmando);
+        commits = m.commits;
+        sentencias = m.sentencias;
+        return true;
+    }
+    double porCommit() const { return confirmando.mejor() / std::max(1, commits); }
+    void imprime(const char *nombre) const
+    {
+        std::printf("%-16s %8.1f ms %8d %10.1f ms %9.2f ms %9.1f ms %11d %10.1f ms\n", nombre, guardado.mejor(), commits,
+                    confirmando.mejor(), porCommit(), resto.mejor(), sentencias, leido.mejor());
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -113,43 +176,47 @@ int main(int argc, char **argv)
     if (!carpeta.ok())
         return 1;
     const QString base = carpeta.base(QStringLiteral("BASZJ"));
-    QElapsedTimer t;
+    // The connection every call and the user action use, watched by the engine's hooks.
+    db::Connection compartida;
+    if (!compartida.openShared(base))
+        return 1;
+    Motor motor(compartida.handle());
     ClsIL il;
 
-    double guardado = 1e18, leido = 1e18, guardadoAgrupado = 1e18, leidoAgrupado = 1e18;
-    for (int ronda = 0; ronda < rondas; ++ronda) {
-        qint32 numero = 0;
-        t.start();
-        if (!guarda(il, base, numero))
-            return 1;
-        guardado = std::min(guardado, t.nsecsElapsed() / 1e6);
-        t.restart();
-        if (lee(il, base, numero) != 129)
-            return 1;
-        leido = std::min(leido, t.nsecsElapsed() / 1e6);
-
-        qint32 numeroAgrupado = 0;
-        t.restart();
-        if (!il.En_Transaccion(base, [&](ClsIL &g) { return guarda(g, base, numeroAgrupado); }))
-            return 1;
-        guardadoAgrupado = std::min(guardadoAgrupado, t.nsecsElapsed() / 1e6);
-        t.restart();
-        int leidos = 0;
-        il.En_Transaccion(base, [&](ClsIL &g) {
-            leidos = lee(g, base, numeroAgrupado);
-            return true;
-        });
-        leidoAgrupado = std::min(leidoAgrupado, t.nsecsElapsed() / 1e6);
-        if (leidos != 129)
-            return 1;
-    }
+    Lado uno, accion;
+    const bool ok = qxbench::Alterna(
+        rondas,
+        {[&] {
+             qint32 numero = 0;
+             motor.cero();
+             return uno.guardado.mide([&] { return guarda(il, base, numero); }) && uno.anota(motor)
+                 && uno.leido.mide([&] { return lee(il, base, numero) == 129; });
+         },
+         [&] {
+             qint32 numero = 0;
+             motor.cero();
+             return accion.guardado.mide([&] {
+                 db::UserAction a(base);
+                 return guarda(il, base, numero) && a.commit();
+             }) && accion.anota(motor) && accion.leido.mide([&] {
+                 db::UserAction a(base);
+                 return lee(il, base, numero) == 129 && a.commit();
+             });
+         }});
+    if (!ok)
+        return 1;
 
     std::printf("project with 50 contracts at date, 50 expense lines, 20 incomes, 8 statistics rows\n");
-    std::printf("%d rounds, best of each side\n", rondas);
-    std::printf("call by call:           store %7.1f ms, read back (129 rows) %6.1f ms\n", guardado, leido);
-    std::printf("grouped in one action:  store %7.1f ms, read back (129 rows) %6.1f ms\n", guardadoAgrupado,
-                leidoAgrupado);
-    std::printf("ratio: store %.2f (target under 2), read back %.2f\n", guardado / guardadoAgrupado,
-                leido / leidoAgrupado);
+    std::printf("%d rounds, alternating, best of each side\n", rondas);
+    std::printf("                    store    commits  committing  per commit  other work  statements  read back (129 rows)\n");
+    uno.imprime("call by call:");
+    accion.imprime("one user action:");
+    std::printf("ratio: store %.2f (target under 2), read back %.2f\n", uno.guardado.mejor() / accion.guardado.mejor(),
+                uno.leido.mejor() / accion.leido.mejor());
+    std::printf("call by call, its %d commits take %.1f ms (%.2f ms each: at every commit the engine writes and "
+                "syncs the journal and the file, then removes the journal); its other work takes %.1f ms against "
+                "%.1f ms in one action, as each call's own transaction also locks the file, checks it for a journal "
+                "left behind and creates its own journal\n",
+                uno.commits, uno.confirmando.mejor(), uno.porCommit(), uno.resto.mejor(), accion.resto.mejor());
     return 0;
 }

@@ -5,9 +5,9 @@
 #include "libs/entity/clsDG.h"
 #include "platform/db/Connection.h"
 #include "platform/testsupport/ProgramFolder.h"
+#include "platform/testsupport/Rondas.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <algorithm>
 #include <cstdio>
@@ -58,29 +58,29 @@ int main(int argc, char **argv)
     const QString sql = QStringLiteral("SELECT %1 FROM DBQXDAGE WHERE DG_NIF IS ? AND DG_DISCRIMI IS ?")
                             .arg(T_clsDG::Campos().join(QStringLiteral(", ")));
 
-    double libreria = 1e18, abierta = 1e18;
-    QElapsedTimer t;
-    for (int ronda = 0; ronda < rondas; ++ronda) {
-        t.start();
+    // n reads, each checked against what was stored.
+    const auto lecturas = [&](const std::function<bool(T_clsDG &)> &lee) {
         for (int i = 0; i < n; ++i) {
             T_clsDG r;
-            if (!dg.Recuperar_Datos_Entidad(kNif, kDis, general, r) || !(r == e))
-                return 1;
+            if (!lee(r) || !(r == e))
+                return false;
         }
-        libreria = std::min(libreria, double(t.nsecsElapsed()) / n / 1000.0);
-
-        t.restart();
-        for (int i = 0; i < n; ++i) {
-            T_clsDG r;
-            if (!leerAMano(c, sql, r) || !(r == e))
-                return 1;
-        }
-        abierta = std::min(abierta, double(t.nsecsElapsed()) / n / 1000.0);
-    }
+        return true;
+    };
+    qxbench::Serie libreria, abierta;
+    const bool ok = qxbench::Alterna(
+        rondas, {[&] {
+                     return libreria.mide([&] {
+                         return lecturas([&](T_clsDG &r) { return dg.Recuperar_Datos_Entidad(kNif, kDis, general, r); });
+                     });
+                 },
+                 [&] { return abierta.mide([&] { return lecturas([&](T_clsDG &r) { return leerAMano(c, sql, r); }); }); }});
+    if (!ok)
+        return 1;
 
     std::printf("entity reads: %d rounds of %d, best round\n", rondas, n);
-    std::printf("library call:               %.1f us\n", libreria);
-    std::printf("same read, open connection: %.1f us\n", abierta);
-    std::printf("ratio: %.2f (target under 1.5)\n", libreria / abierta);
+    std::printf("library call:               %.1f us\n", 1000 * libreria.mejor() / n);
+    std::printf("same read, open connection: %.1f us\n", 1000 * abierta.mejor() / n);
+    std::printf("ratio: %.2f (target under 1.5)\n", libreria.mejor() / abierta.mejor());
     return 0;
 }
