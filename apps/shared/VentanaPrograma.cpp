@@ -2,6 +2,7 @@
 #include "apps/shared/Argumento.h"
 #include "apps/shared/Sesion.h"
 #include "apps/shared/Traza.h"
+#include "libs/common/ModUtil.h"
 #include "libs/common/Textos.h"
 #include "libs/entity/clsDG.h"
 #include "platform/sys/AppRegistry.h"

@@ -3,6 +3,7 @@
 #include "apps/umbrella/FrmDept.h"
 #include "apps/umbrella/FrmEntid.h"
 #include "apps/umbrella/tests/Escenario.h"
+#include "libs/common/ModUtil.h"
 #include "libs/common/Textos.h"
 #include "platform/sys/AppRegistry.h"
 #include "platform/ui/GridEX.h"

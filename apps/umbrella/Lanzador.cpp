@@ -1,5 +1,6 @@
 #include "apps/umbrella/Lanzador.h"
 #include "apps/umbrella/ModVaCo.h"
+#include "libs/common/ModUtil.h"
 #include "libs/common/Textos.h"
 #include "platform/sys/AppRegistry.h"
 #include "platform/sys/Paths.h"

@@ -7,6 +7,7 @@
 #include "apps/umbrella/FrmIdioma.h"
 #include "apps/umbrella/Lanzador.h"
 #include "apps/umbrella/ModVaCo.h"
+#include "libs/common/ModUtil.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"

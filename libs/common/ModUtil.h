@@ -1,14 +1,18 @@
 #pragma once
-#include <QChar>
+#include "platform/base/Teclas.h"
+#include "platform/sys/AppRegistry.h"
+#include "platform/ui/Ventanas.h"
+
 #include <QString>
 
 // Small procedures every program of the suite shares.
 namespace ModUtil {
 
-// Upper-casing key filter on Western code-page key codes: a-z and áçéíñóúü to their capitals,
-// a lone acute accent or diaeresis to a blank; every other code unchanged.
-int Mayusculas_Tecla(int codigo);
-QChar Mayusculas_Tecla(QChar c);
+// The key filter and the window procedures, written once in the platform layer.
+using Teclas::Mayusculas_Tecla;
+using Aplicaciones::Aplicacion_Activa;
+using Aplicaciones::Activar_Aplicacion;
+using Ventanas::Quitar_Cerrar;
 
 // First check digit of a Spanish bank account (bank and branch, four digits each, 0 to 9999).
 // -1, which equals no digit, for a bank or branch out of that range.

@@ -1,21 +1,14 @@
 #pragma once
-#include <QString>
+#include "platform/base/Textos.h"
 
-// Numbered bilingual texts: Spanish at 10000 + n, Basque at 20000 + n. Each program's texts are
-// one file of resources/texts, lines "number<TAB>text", "\n" standing for a line break.
+// The numbered texts and the program's language, under the names the programs call them by.
 namespace ModUtil {
 
-// Loads the texts of a program ("QX04", "KW04" ...); answers false when it has none.
-bool Usar_Textos(const QString &programa);
-// Language index of the running program: 1 Spanish, 2 Basque.
-void Fijar_Idioma(int idioma);
-int Idioma();
-// "C" for Spanish, "E" for Basque.
-QString Letra_Idioma();
-
-// Text n in the current language; "???" when there is none.
-QString Carga_Texto(int n);
-// Text by its full number (language block included); "???" when there is none.
-QString Texto_Numero(int numero);
+using Textos::Usar_Textos;
+using Textos::Fijar_Idioma;
+using Textos::Idioma;
+using Textos::Letra_Idioma;
+using Textos::Carga_Texto;
+using Textos::Texto_Numero;
 
 } // namespace ModUtil

@@ -1,6 +1,6 @@
 #include "platform/report/ReportContext.h"
-#include "libs/common/Fechas.h"
-#include "libs/common/Numeros.h"
+#include "platform/base/Fechas.h"
+#include "platform/base/Numeros.h"
 #include "platform/report/ReportErrors.h"
 
 #include <QRegularExpression>

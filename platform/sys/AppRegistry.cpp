@@ -45,7 +45,7 @@ bool AppRegistry::registrar(const QString &titulo)
     m_titulo = titulo;
     const QString nombre = nombreSocket(titulo);
     // A live owner answers a connect; a file left by a killed program does not, and is replaced.
-    if (ModUtil::Aplicacion_Activa(titulo))
+    if (Aplicaciones::Aplicacion_Activa(titulo))
         return false;
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(nombre)) {
@@ -71,7 +71,7 @@ void AppRegistry::atender()
     }
 }
 
-namespace ModUtil {
+namespace Aplicaciones {
 
 bool Aplicacion_Activa(const QString &titulo)
 {
@@ -95,4 +95,4 @@ void Activar_Aplicacion(const QString &titulo)
         s.waitForDisconnected(kEsperaMs);
 }
 
-} // namespace ModUtil
+} // namespace Aplicaciones

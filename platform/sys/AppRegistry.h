@@ -31,7 +31,7 @@ private:
     QString m_titulo;
 };
 
-namespace ModUtil {
+namespace Aplicaciones {
 
 // True when a program with this application title runs for the current user.
 bool Aplicacion_Activa(const QString &titulo);
@@ -39,4 +39,4 @@ bool Aplicacion_Activa(const QString &titulo);
 // happens when none runs.
 void Activar_Aplicacion(const QString &titulo);
 
-} // namespace ModUtil
+} // namespace Aplicaciones

@@ -1,6 +1,6 @@
 #include "platform/ui/CajaCifra.h"
-#include "libs/common/ModCad.h"
-#include "libs/common/Numeros.h"
+#include "platform/base/ModCad.h"
+#include "platform/base/Numeros.h"
 #include "platform/ui/Campos.h"
 
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
 #include "platform/ui/Campos.h"
-#include "libs/common/ModUtil.h"
-#include "libs/common/Numeros.h"
+#include "platform/base/Teclas.h"
+#include "platform/base/Numeros.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -258,7 +258,7 @@ QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual
     for (QChar c : texto) {
         switch (filtro) {
         case Filtro::Mayusculas:
-            r += ModUtil::Mayusculas_Tecla(c);
+            r += Teclas::Mayusculas_Tecla(c);
             break;
         case Filtro::Digitos:
             if (c >= u'0' && c <= u'9')

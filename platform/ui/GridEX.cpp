@@ -1,8 +1,8 @@
 #include "platform/ui/GridEX.h"
 #include "platform/ui/EscritorFilas.h"
-#include "libs/common/Fechas.h"
-#include "libs/common/Numeros.h"
-#include "libs/common/Textos.h"
+#include "platform/base/Fechas.h"
+#include "platform/base/Numeros.h"
+#include "platform/base/Textos.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ReadAhead.h"
 #include "platform/db/RowTable.h"
@@ -1242,12 +1242,12 @@ void GridEX::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Delete && m_enLinea && m_permitirBorrar && indiceActual() >= 0
         && state() != QAbstractItemView::EditingState) {
-        const bool castellano = ModUtil::Letra_Idioma() == QStringLiteral("C");
+        const bool castellano = Textos::Letra_Idioma() == QStringLiteral("C");
         clsMensaje m(this);
         if (m.Mostrar(castellano ? QStringLiteral("Borrar") : QStringLiteral("Ezabatu"),
                       castellano ? QStringLiteral("¿Desea borrar la fila seleccionada?")
                                  : QStringLiteral("Hautatutako errenkada ezabatu nahi duzu?"),
-                      clsMensaje::Pregunta, clsMensaje::SiNo, ModUtil::Letra_Idioma())
+                      clsMensaje::Pregunta, clsMensaje::SiNo, Textos::Letra_Idioma())
             == clsMensaje::Si)
             borrar();
         return;

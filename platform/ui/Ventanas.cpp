@@ -167,10 +167,6 @@ void Mostrar_Al_Frente(QWidget *ventana)
     ventana->activateWindow();
 }
 
-} // namespace Ventanas
-
-namespace ModUtil {
-
 void Quitar_Cerrar(QWidget *ventana)
 {
     const bool visible = ventana->isVisible();
@@ -183,7 +179,7 @@ void Quitar_Cerrar(QWidget *ventana)
         ventana->show();
 }
 
-} // namespace ModUtil
+} // namespace Ventanas
 
 RelojArena::RelojArena()
 {

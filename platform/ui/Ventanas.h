@@ -46,15 +46,11 @@ inline QRect Twips(int x, int y, int ancho, int alto)
     return QRect(Twips_A_Pixeles(x), Twips_A_Pixeles(y), Twips_A_Pixeles(ancho), Twips_A_Pixeles(alto));
 }
 
-} // namespace Ventanas
-
-namespace ModUtil {
-
 // Removes the window's close command: no close button, and the window manager's close request
 // (Alt+F4) is refused. The program still closes it from code.
 void Quitar_Cerrar(QWidget *ventana);
 
-} // namespace ModUtil
+} // namespace Ventanas
 
 // The hourglass pointer while a long action runs; the default pointer again when it goes out of
 // scope, however the action ends.

@@ -8,6 +8,7 @@
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/tests/Escenario.h"
+#include "libs/common/ModUtil.h"
 #include "libs/common/Textos.h"
 #include "platform/db/Bootstrap.h"
 #include "platform/db/ReadAhead.h"

@@ -51,23 +51,23 @@ bool TstAppRegistry::arrancar(QProcess &p)
 
 void TstAppRegistry::otroProgramaEnMarcha()
 {
-    QVERIFY(!ModUtil::Aplicacion_Activa(m_titulo));
+    QVERIFY(!Aplicaciones::Aplicacion_Activa(m_titulo));
     QVERIFY(arrancar(m_ayudante));
-    QVERIFY(ModUtil::Aplicacion_Activa(m_titulo));
+    QVERIFY(Aplicaciones::Aplicacion_Activa(m_titulo));
     // The title is held: this process cannot take it.
     AppRegistry yo;
     QVERIFY(!yo.registrar(m_titulo));
-    QVERIFY(ModUtil::Aplicacion_Activa(m_titulo));
+    QVERIFY(Aplicaciones::Aplicacion_Activa(m_titulo));
 }
 
 void TstAppRegistry::activarOtroPrograma()
 {
     QVERIFY(arrancar(m_ayudante));
-    ModUtil::Activar_Aplicacion(m_titulo);
+    Aplicaciones::Activar_Aplicacion(m_titulo);
     QVERIFY(m_ayudante.waitForReadyRead(5000));
     QCOMPARE(m_ayudante.readLine().trimmed(), QByteArray("ACTIVADA"));
     // Asking a title that nobody holds does nothing and does not hang.
-    ModUtil::Activar_Aplicacion(m_titulo + QStringLiteral("X"));
+    Aplicaciones::Activar_Aplicacion(m_titulo + QStringLiteral("X"));
 }
 
 void TstAppRegistry::socketAbandonado()
@@ -75,12 +75,12 @@ void TstAppRegistry::socketAbandonado()
     QVERIFY(arrancar(m_ayudante));
     m_ayudante.kill(); // no chance to remove its socket file
     QVERIFY(m_ayudante.waitForFinished());
-    QVERIFY(!ModUtil::Aplicacion_Activa(m_titulo));
+    QVERIFY(!Aplicaciones::Aplicacion_Activa(m_titulo));
 
     // The next program takes the title over and is seen by a third one.
     AppRegistry yo;
     QVERIFY(yo.registrar(m_titulo));
-    QVERIFY(ModUtil::Aplicacion_Activa(m_titulo));
+    QVERIFY(Aplicaciones::Aplicacion_Activa(m_titulo));
     QProcess otro;
     otro.start(QStringLiteral(QX_APPHELPER), {m_titulo});
     QVERIFY(otro.waitForFinished(5000));
@@ -93,8 +93,8 @@ void TstAppRegistry::tituloLibre()
     AppRegistry yo;
     QSignalSpy pedida(&yo, &AppRegistry::activacionPedida);
     QVERIFY(yo.registrar(m_titulo));
-    QVERIFY(!ModUtil::Aplicacion_Activa(m_titulo + QStringLiteral("2")));
-    ModUtil::Activar_Aplicacion(m_titulo);
+    QVERIFY(!Aplicaciones::Aplicacion_Activa(m_titulo + QStringLiteral("2")));
+    Aplicaciones::Activar_Aplicacion(m_titulo);
     QVERIFY(pedida.wait(2000));
     QCOMPARE(pedida.count(), 1);
 }

@@ -61,7 +61,7 @@ int main(int argc, char **argv)
     QMainWindow ventana;
     ventana.setWindowTitle(QStringLiteral("Galería de componentes"));
     Ventanas::Fijar_Tamano(&ventana);
-    ModUtil::Quitar_Cerrar(&ventana);
+    Ventanas::Quitar_Cerrar(&ventana);
 
     auto *herramientas = ventana.addToolBar(QStringLiteral("Herramientas"));
     Barras::Anadir_Boton(herramientas, QStringLiteral("NUEVO"), icono(QStyle::SP_FileIcon),

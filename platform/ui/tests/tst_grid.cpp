@@ -1,4 +1,4 @@
-#include "libs/common/Numeros.h"
+#include "platform/base/Numeros.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"

@@ -52,7 +52,7 @@ void TstVentanas::traidoAlFrente()
     QVERIFY(Ventanas::Atender_Activacion(std::move(registro), &w));
     QVERIFY(!Ventanas::Registrar_Titulo(titulo)); // and stays held by the window
     QVERIFY(!w.isVisible());
-    ModUtil::Activar_Aplicacion(titulo);
+    Aplicaciones::Activar_Aplicacion(titulo);
     QTRY_VERIFY(w.isVisible());
     QTRY_VERIFY(w.windowState() & Qt::WindowMaximized);
 }
@@ -74,7 +74,7 @@ void TstVentanas::ventanaPrincipalFija()
 void TstVentanas::sinCerrar()
 {
     QWidget w;
-    ModUtil::Quitar_Cerrar(&w);
+    Ventanas::Quitar_Cerrar(&w);
     QVERIFY(!(w.windowFlags() & Qt::WindowCloseButtonHint));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -1,4 +1,4 @@
-#include "libs/common/Fechas.h"
+#include "platform/base/Fechas.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "libs/common/ModCad.h"
+#include "platform/base/ModCad.h"
 
 #include <algorithm>
 

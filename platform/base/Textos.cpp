@@ -1,9 +1,9 @@
-#include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
 
 #include <QFile>
 #include <QHash>
 
-namespace ModUtil {
+namespace Textos {
 
 namespace {
 
@@ -90,4 +90,4 @@ QString Carga_Texto(int n)
     return Texto_Numero(numero);
 }
 
-} // namespace ModUtil
+} // namespace Textos

@@ -1,4 +1,4 @@
-#include "libs/common/Numeros.h"
+#include "platform/base/Numeros.h"
 
 #include <algorithm>
 #include <charconv>

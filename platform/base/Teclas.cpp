@@ -1,0 +1,29 @@
+#include "platform/base/Teclas.h"
+
+namespace Teclas {
+
+int Mayusculas_Tecla(int c)
+{
+    if (c >= 97 && c <= 122)
+        return c - 32;
+    switch (c) {
+    case 225: return 193; // á
+    case 231: return 199; // ç
+    case 233: return 201; // é
+    case 237: return 205; // í
+    case 241: return 209; // ñ
+    case 243: return 211; // ó
+    case 250: return 218; // ú
+    case 252: return 220; // ü
+    case 180: return 32;  // ´
+    case 168: return 32;  // ¨
+    default: return c;
+    }
+}
+
+QChar Mayusculas_Tecla(QChar c)
+{
+    return c.unicode() < 256 ? QChar(Mayusculas_Tecla(int(c.unicode()))) : c;
+}
+
+} // namespace Teclas
