@@ -1,4 +1,5 @@
 #include "apps/shared/Ajustes.h"
+#include "platform/db/Bootstrap.h"
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SystemNames.h"
@@ -17,7 +18,7 @@ Ajustes Ajustes::Leer(const QString &carpeta, const QList<Clave> &claves, Bases 
     Ajustes a;
     a.carpeta = Paths::normalise(carpeta);
     a.usuario = ModIdioma::Obtener_Usuario();
-    a.rutaIni = Paths::join(a.carpeta, QStringLiteral("QX04.ini"));
+    a.rutaIni = Bootstrap::settingsPath(a.carpeta);
     const ModIni::Perfil perfil(a.rutaIni);
     auto leer = [&](const QString &seccion, const QString &clave) {
         const QString v = perfil.leer(seccion, clave);

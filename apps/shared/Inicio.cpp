@@ -1,7 +1,6 @@
 #include "apps/shared/Inicio.h"
 #include "libs/common/Textos.h"
 #include "platform/sys/BackgroundThread.h"
-#include "platform/sys/Paths.h"
 #include "platform/ui/Estilo.h"
 #include "platform/ui/Fuentes.h"
 #include "platform/ui/Ventanas.h"
@@ -26,7 +25,7 @@ Inicio::Inicio(const QString &carpeta, const Pasos &pasos)
 
     // Work that needs only the settings (a list read ahead) begins as soon as they are read. What
     // the preparation below outdates is not used.
-    const bool habiaAjustes = QFileInfo::exists(Paths::join(carpeta, QStringLiteral("QX04.ini")));
+    const bool habiaAjustes = QFileInfo::exists(Bootstrap::settingsPath(carpeta));
     if (habiaAjustes) {
         pasos.leerAjustes(carpeta);
         if (pasos.adelantar)

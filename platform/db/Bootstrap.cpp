@@ -29,9 +29,31 @@ QString readResource(const QString &name)
     return QString::fromUtf8(f.readAll());
 }
 
+// What the suite keeps in its program folder, as its description in the resources lists it.
+struct Suite {
+    QString settings;                 // name of the settings file, shipped under the same name
+    QVector<DatabaseKind> databases;  // the general database first
+};
+
+const Suite &suite()
+{
+    static const Suite s = [] {
+        Suite r;
+        for (const QString &line : readResource(QStringLiteral(":/suite.txt")).split(u'\n')) {
+            const QStringList w = line.section(u'#', 0, 0).simplified().split(u' ', Qt::SkipEmptyParts);
+            if (w.size() == 2 && w[0] == QLatin1String("settings"))
+                r.settings = w[1];
+            else if (w.size() == 3 && w[0] == QLatin1String("database"))
+                r.databases.append({w[1], w[2]});
+        }
+        return r;
+    }();
+    return s;
+}
+
 QString iniPath(const QString &programDir)
 {
-    return Paths::join(programDir, QStringLiteral("QX04.ini"));
+    return Paths::join(programDir, suite().settings);
 }
 
 QString setting(const QString &programDir, const QString &section, const QString &key)
@@ -162,16 +184,12 @@ void stamp(const QString &path, quint32 script)
 
 const QVector<DatabaseKind> &databases()
 {
-    static const QVector<DatabaseKind> kinds = {
-        {QStringLiteral("BASGEN"), QStringLiteral("general")},
-        {QStringLiteral("BASAX"), QStringLiteral("auxiliary")},
-        {QStringLiteral("BASKW"), QStringLiteral("training")},
-        {QStringLiteral("BASZJ"), QStringLiteral("employment")},
-        {QStringLiteral("BASXK"), QStringLiteral("equipment")},
-        {QStringLiteral("BASJZ"), QStringLiteral("infrastructure")},
-        {QStringLiteral("BASWQ"), QStringLiteral("centres")},
-    };
-    return kinds;
+    return suite().databases;
+}
+
+QString settingsPath(const QString &programDir)
+{
+    return iniPath(programDir);
 }
 
 QString schemaScript(const QString &schema)
@@ -198,7 +216,7 @@ QString defaultSettings(const QString &homeDir)
     QString home = QDir::cleanPath(homeDir);
     if (!home.endsWith(u'/'))
         home += u'/';
-    QStringList lines = readResource(QStringLiteral(":/QX04.ini")).split(u'\n');
+    QStringList lines = readResource(QStringLiteral(":/") + suite().settings).split(u'\n');
     for (QString &line : lines) {
         const auto m = homeValue.match(line);
         if (m.hasMatch())
@@ -323,6 +341,10 @@ namespace {
 bool prepareSettings(const QString &programDir, const QString &homeDir, Result &r)
 {
     const QString ini = iniPath(programDir);
+    if (suite().settings.isEmpty()) {
+        r.problems << QStringLiteral("Los recursos del programa no describen su fichero de configuración.");
+        return false;
+    }
     if (QFileInfo::exists(ini)) {
         completeSettings(ini, homeDir, r);
         return true;
@@ -341,7 +363,8 @@ enum class Part { General, Rest };
 void prepareDatabases(const QString &programDir, Part part, Result &r)
 {
     for (const DatabaseKind &kind : databases()) {
-        const bool makesDatabase = (kind.iniKey == QLatin1String("BASGEN")) == (part == Part::General);
+        const bool general = &kind == &databases().constFirst();
+        const bool makesDatabase = general == (part == Part::General);
         const bool makesTemplate = part == Part::Rest;
         if (!makesDatabase && !makesTemplate)
             continue;

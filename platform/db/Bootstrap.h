@@ -6,6 +6,9 @@
 // First start: creates the settings file and every missing database of a program folder from the
 // schemas built into the programs. Existing files are never overwritten: an existing settings file
 // only gains the keys it lacks, an existing database only the tables it lacks.
+//
+// Which settings file and which databases are the suite's own knowledge: the suite describes them
+// in its resources (resources/suite.txt), and this code makes whatever that description lists.
 namespace Bootstrap {
 
 struct DatabaseKind {
@@ -13,8 +16,10 @@ struct DatabaseKind {
     QString schema;  // schema script under :/bases/<schema>.sql
 };
 
-// The seven databases of the suite.
+// The databases the suite's description lists, the general database first.
 const QVector<DatabaseKind> &databases();
+// Path of the settings file in a program folder.
+QString settingsPath(const QString &programDir);
 
 struct Result {
     QStringList created;   // files and tables made

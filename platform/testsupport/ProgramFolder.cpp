@@ -29,7 +29,7 @@ QString ProgramFolder::home() const
 
 QString ProgramFolder::ini() const
 {
-    return m_dir.path() + QStringLiteral("/QX04.ini");
+    return Bootstrap::settingsPath(m_dir.path());
 }
 
 QString ProgramFolder::base(const QString &iniKey) const
