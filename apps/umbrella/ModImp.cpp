@@ -1,6 +1,6 @@
 #include "apps/umbrella/ModImp.h"
 #include "apps/umbrella/FrmDept.h"
-#include "apps/umbrella/ImpComun.h"
+#include "apps/umbrella/ModImpComun.h"
 #include "apps/umbrella/ListaSolicitudes.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/ModXML.h"
@@ -20,9 +20,9 @@ report::ReportControl &Informe()
 void Imprimir_Solicitudes()
 {
     using namespace ModVaCo;
-    ImpComun::Empezar();
+    ModImpComun::Empezar();
     if (!FrmDept::Imprimir_Datos_Generales(false))
-        ImpComun::Marcar_Fallo();
+        ModImpComun::Marcar_Fallo();
     Imprimir_Indice();
     Imprimir_WQ(Numeros_Elegidos({QStringLiteral("WQ")}));
     Imprimir_JZ(Numeros_Elegidos({QStringLiteral("70")}));
@@ -32,7 +32,7 @@ void Imprimir_Solicitudes()
     Imprimir_ILI(Numeros_Elegidos({QStringLiteral("ILI")}));
     Imprimir_XK(Numeros_Elegidos({QStringLiteral("XK")}));
     Imprimir_KW(Numeros_Elegidos({QStringLiteral("KW")}), false);
-    if (ImpComun::Hubo_Fallos()) {
+    if (ModImpComun::Hubo_Fallos()) {
         gcMensaje->Mostrar(ModUtil::Carga_Texto(5077),
                            ModXML::Fijo("No se han podido imprimir todos los documentos. Los avisos anteriores "
                                         "indican cuáles faltan.",

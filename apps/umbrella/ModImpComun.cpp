@@ -1,4 +1,4 @@
-#include "apps/umbrella/ImpComun.h"
+#include "apps/umbrella/ModImpComun.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/ModXML.h"
 #include "libs/common/Textos.h"
@@ -11,7 +11,7 @@
 using ModUtil::Carga_Texto;
 using namespace ModVaCo;
 
-namespace ImpComun {
+namespace ModImpComun {
 
 namespace {
 
@@ -102,4 +102,4 @@ bool Hubo_Fallos()
     return g_fallo;
 }
 
-} // namespace ImpComun
+} // namespace ModImpComun

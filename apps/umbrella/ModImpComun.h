@@ -11,7 +11,7 @@ class ReportControl;
 
 // What the prints of the print run share: database and template paths, the subreport walk and
 // the record of failures that the run reports.
-namespace ImpComun {
+namespace ModImpComun {
 
 // Folder of a programme's templates: the program folder, [RPT] UBICA and the sub-folder given.
 QString Carpeta_Informes(const QString &subcarpeta);
@@ -36,4 +36,4 @@ void Empezar();
 void Marcar_Fallo();
 bool Hubo_Fallos();
 
-} // namespace ImpComun
+} // namespace ModImpComun

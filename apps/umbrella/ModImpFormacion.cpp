@@ -1,7 +1,7 @@
 // The training application: cover, authorisation and three reports per chosen action, numbered as
 // one document without the cover.
 #include "apps/shared/PlanPaginas.h"
-#include "apps/umbrella/ImpComun.h"
+#include "apps/umbrella/ModImpComun.h"
 #include "apps/umbrella/ModImp.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "platform/report/FormulaLanguage.h"
@@ -54,14 +54,14 @@ void preparar(report::ReportControl &informe, const QString &plantilla, const QS
     informe.ReportFileName(plantilla);
     informe.DataFiles(0, kw);
     informe.DataFiles(1, kw);
-    ImpComun::Subinformes(informe, [subinformes](int) { return QStringList{subinformes}; });
+    ModImpComun::Subinformes(informe, [subinformes](int) { return QStringList{subinformes}; });
     informe.SubreportToChange(QString());
 }
 
 // Reports the failure; a database that cannot be read or a cancelled print ends the print.
 bool seguir(int error, const QStringList &solicitudes)
 {
-    ImpComun::Avisar(error, solicitudes, 9022, clsMensaje::Exclamacion);
+    ModImpComun::Avisar(error, solicitudes, 9022, clsMensaje::Exclamacion);
     return error != report::DatabaseUnreadable && error != report::Cancelled;
 }
 
@@ -72,10 +72,10 @@ void Imprimir_KW(const QList<int> &paAcciones, bool pbBorrador)
     if (paAcciones.isEmpty())
         return;
     const QString carpeta =
-        ImpComun::Carpeta_Informes(ModIni::Leer_Ini(QStringLiteral("RPT"), QStringLiteral("KW"), gtAjustes.rutaIni));
+        ModImpComun::Carpeta_Informes(ModIni::Leer_Ini(QStringLiteral("RPT"), QStringLiteral("KW"), gtAjustes.rutaIni));
     const QString kw = Base("BASKW");
     const QString borrador = QStringLiteral("BORRADOR= '%1'").arg(pbBorrador ? QStringLiteral("B") : QString());
-    const QStringList todas = ImpComun::Solicitudes(QStringLiteral("KW"), paAcciones);
+    const QStringList todas = ModImpComun::Solicitudes(QStringLiteral("KW"), paAcciones);
     // PAGINI: the numbered pages before the report; TOTPAG: all of them.
     const auto paginas = [borrador](report::ReportControl &informe, int primera, int total) {
         informe.Formulas(0, QStringLiteral("PAGINI=%1").arg(primera - 1));
@@ -112,13 +112,13 @@ void Imprimir_KW(const QList<int> &paAcciones, bool pbBorrador)
                              informe.DataFiles(0, kw);
                              informe.DataFiles(1, kw);
                              if (cual == CriteriosValoracion) {
-                                 ImpComun::Subinformes(informe, [kw](int) { return QStringList{kw}; });
+                                 ModImpComun::Subinformes(informe, [kw](int) { return QStringList{kw}; });
                                  informe.SubreportToChange(QString());
                              }
                              informe.SelectionFormula(seleccion);
                          },
                          paginas});
-            nombres << QStringList{ImpComun::Solicitud(QStringLiteral("KW"), n)};
+            nombres << QStringList{ModImpComun::Solicitud(QStringLiteral("KW"), n)};
         }
     }
     if (plan.contar())

@@ -1,5 +1,5 @@
 // The index of a print run: the list of printed applications in RELACPR and its report.
-#include "apps/umbrella/ImpComun.h"
+#include "apps/umbrella/ModImpComun.h"
 #include "apps/umbrella/ModImp.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Textos.h"
@@ -64,12 +64,12 @@ void Imprimir_Indice()
     informe.DataFiles(0, general);
     informe.SelectionFormula(QStringLiteral("{DBQXDAGE.DG_NIF}=") + report::quoted(gtEntidad.DG_NIF)
                              + QStringLiteral(" AND {DBQXDAGE.DG_DISCRIMI}=") + report::quoted(gtEntidad.DG_DISCRIMI));
-    ImpComun::Subinformes(informe, [general](int) { return QStringList{general, general}; });
+    ModImpComun::Subinformes(informe, [general](int) { return QStringList{general, general}; });
     informe.Destination(report::ToPrinter);
     informe.Setting(67, 2);
     informe.Setting(16, 1);
     if (informe.Action(1) != 0) {
-        ImpComun::Marcar_Fallo();
+        ModImpComun::Marcar_Fallo();
         gcMensaje->Mostrar(Carga_Texto(6008), Carga_Texto(5100), clsMensaje::Informacion, clsMensaje::BotonAceptar,
                            gtAjustes.letraIdioma);
     }

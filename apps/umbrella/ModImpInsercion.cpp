@@ -1,7 +1,7 @@
 // The insertion projects of the employment programme: four templates per project, numbered as one
 // document across every chosen project.
 #include "apps/shared/PlanPaginas.h"
-#include "apps/umbrella/ImpComun.h"
+#include "apps/umbrella/ModImpComun.h"
 #include "apps/umbrella/ModImp.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "platform/report/FormulaLanguage.h"
@@ -22,7 +22,7 @@ void prepararParte(report::ReportControl &informe, int p, bool contando)
 {
     const QString g = Base("BASGEN"), zj = Base("BASZJ"), ax = Base("BASAX");
     const QString extension = p == 1 && contando ? QStringLiteral(".RPT") : QStringLiteral(".rpt");
-    informe.ReportFileName(ImpComun::Carpeta_Informes(QStringLiteral("ZJ"))
+    informe.ReportFileName(ModImpComun::Carpeta_Informes(QStringLiteral("ZJ"))
                            + QStringLiteral("INFORME ILI_%1_4").arg(p) + extension);
     QStringList principal{g, zj};
     if (p == 2)
@@ -31,7 +31,7 @@ void prepararParte(report::ReportControl &informe, int p, bool contando)
         principal << QString();
     for (int i = 0; i < principal.size(); ++i)
         informe.DataFiles(i, principal.at(i));
-    ImpComun::Subinformes(informe, [p, zj, ax](int j) {
+    ModImpComun::Subinformes(informe, [p, zj, ax](int j) {
         if (p == 1)
             return j == 1 ? QStringList{zj, ax} : j == 2 || j == 3 ? QStringList{zj} : QStringList{};
         if (p == 2) {
@@ -59,7 +59,7 @@ void Imprimir_ILI(const QList<int> &paProyectos)
     if (paProyectos.isEmpty())
         return;
     PlanPaginas plan(Informe(), [&paProyectos](int error, int indice) {
-        ImpComun::Avisar(error, {ImpComun::Solicitud(QStringLiteral("ILI"), paProyectos.at(indice / 4))}, 5077,
+        ModImpComun::Avisar(error, {ModImpComun::Solicitud(QStringLiteral("ILI"), paProyectos.at(indice / 4))}, 5077,
                          clsMensaje::Informacion);
         return true;
     });

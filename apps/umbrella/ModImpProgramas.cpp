@@ -1,6 +1,6 @@
 // The applications printed in one run of their programme's template: business centres,
 // infrastructure, stability line 80, social economy, contracting line and vocational equipment.
-#include "apps/umbrella/ImpComun.h"
+#include "apps/umbrella/ModImpComun.h"
 #include "apps/umbrella/ModImp.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Fechas.h"
@@ -44,10 +44,10 @@ void imprimir(const Linea &l, const QList<int> &paSolicitudes, const QMap<int, Q
     report::ReportControl &informe = Informe();
     if (l.reiniciar)
         informe.Reset();
-    informe.ReportFileName(ImpComun::Carpeta_Informes(QLatin1String(l.carpeta)) + QLatin1String(l.plantilla));
+    informe.ReportFileName(ModImpComun::Carpeta_Informes(QLatin1String(l.carpeta)) + QLatin1String(l.plantilla));
     for (int i = 0; i < l.principal.size(); ++i)
         informe.DataFiles(i, l.principal.at(i));
-    ImpComun::Subinformes(informe, l.subinformes);
+    ModImpComun::Subinformes(informe, l.subinformes);
     for (auto f = formulasSubinforme.cbegin(); f != formulasSubinforme.cend(); ++f) {
         const QString nombre = informe.GetNthSubreportName(f.key());
         if (!nombre.isEmpty() && informe.SubreportToChange(nombre) == 0)
@@ -55,11 +55,11 @@ void imprimir(const Linea &l, const QList<int> &paSolicitudes, const QMap<int, Q
     }
     informe.SubreportToChange(QString());
     informe.Formulas(0, QStringLiteral("Borrador = '0'"));
-    informe.SelectionFormula(l.numero.isEmpty() ? l.entidad : l.entidad + ImpComun::Numeros(l.numero, paSolicitudes));
+    informe.SelectionFormula(l.numero.isEmpty() ? l.entidad : l.entidad + ModImpComun::Numeros(l.numero, paSolicitudes));
     informe.Setting(67, 0);
     informe.Destination(report::ToPrinter);
     if (const int error = informe.Action(1))
-        ImpComun::Avisar(error, ImpComun::Solicitudes(QLatin1String(l.ayuda), paSolicitudes), 5077,
+        ModImpComun::Avisar(error, ModImpComun::Solicitudes(QLatin1String(l.ayuda), paSolicitudes), 5077,
                          clsMensaje::Informacion);
 }
 
