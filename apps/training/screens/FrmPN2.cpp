@@ -1,4 +1,5 @@
 #include "apps/training/screens/FrmPN2.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "apps/training/shell/ModNav.h"
 #include "platform/ui/BarraQK2.h"
@@ -69,7 +70,7 @@ FrmPN2::FrmPN2(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
         grupos->addWidget(Opciones::Con_Etiqueta(m_op2[i], Etiqueta_Nombrada(QStringLiteral("Etiqueta2(%1)").arg(i))));
         connect(m_op2[i], &QCheckBox::toggled, this, [this, i](bool marcado) { OP2_Click(i, marcado); });
     }
-    m_dato[0] = Opciones::Caja_Lineas(QStringLiteral("Dato(0)"), 255, marco2);
+    m_dato[0] = Multilinea::Crear(marco2, QStringLiteral("Dato(0)"), 255);
     m_dato[0]->setFixedHeight(48);
     m_dato[0]->setEnabled(false);
     grupos->addWidget(m_dato[0]);
@@ -78,7 +79,7 @@ FrmPN2::FrmPN2(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     // The second description is never shown.
     auto *especificar = Franja(QStringLiteral("BarraQK25"), this);
     especificar->hide();
-    m_dato[1] = Opciones::Caja_Lineas(QStringLiteral("Dato(1)"), 255, this);
+    m_dato[1] = Multilinea::Crear(this, QStringLiteral("Dato(1)"), 255);
     m_dato[1]->hide();
 
     caja->addStretch();

@@ -1,4 +1,5 @@
 #include "apps/training/screens/FrmPN4.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "libs/training/ClsKW.h"
@@ -19,8 +20,8 @@ FrmPN4::FrmPN4(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     m_denominacion->setMaxLength(100);
     Campos::Resaltar(m_denominacion);
     Campos::Enter_Como_Tab(m_denominacion);
-    m_descripcion = Opciones::Caja_Lineas(QStringLiteral("Dato2"), 0, this);
-    m_objetivos = Opciones::Caja_Lineas(QStringLiteral("Dato1(1)"), 0, this);
+    m_descripcion = Multilinea::Crear(this, QStringLiteral("Dato2"), 0);
+    m_objetivos = Multilinea::Crear(this, QStringLiteral("Dato1(1)"), 0);
     m_objetivos->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto *caja = new QVBoxLayout(this);

@@ -1,4 +1,5 @@
 #include "apps/training/screens/FrmPN5.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/training/screens/ReglasAccion.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "platform/ui/BarraQK2.h"
@@ -48,9 +49,9 @@ void Poner(QWidget *caja, const QString &texto)
 FrmPN5::FrmPN5(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, principal, QStringLiteral("FrmPN5"))
 {
     m_tipo = m_estado.gtAccion.QXACTIPOAC;
-    m_colectivo = Opciones::Caja_Lineas(QStringLiteral("Dato1(0)"), 255, this);
+    m_colectivo = Multilinea::Crear(this, QStringLiteral("Dato1(0)"), 255);
     m_colectivo->setFixedHeight(56);
-    m_temario = Opciones::Caja_Lineas(QStringLiteral("Dato2(0)"), 0, this);
+    m_temario = Multilinea::Crear(this, QStringLiteral("Dato2(0)"), 0);
     Campos::Enter_Como_Tab(m_colectivo);
 
     m_mma = new QTabWidget(this);
@@ -85,13 +86,13 @@ FrmPN5::FrmPN5(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
 
     auto *pestana1 = new QWidget;
     auto *datos = new QFormLayout(pestana1);
-    m_dato[1] = Opciones::Caja_Lineas(QStringLiteral("Dato1(1)"), 255, pestana1);
+    m_dato[1] = Multilinea::Crear(pestana1, QStringLiteral("Dato1(1)"), 255);
     m_dato[1]->setFixedHeight(52);
     for (int i : {2, 3, 4})
         m_dato[i] = Linea(QStringLiteral("Dato1(%1)").arg(i), 50, pestana1);
     m_dato[5] = Linea(QStringLiteral("Dato1(5)"), 8, pestana1);
     m_dato[6] = Linea(QStringLiteral("Dato1(6)"), 1, pestana1);
-    m_dato[7] = Opciones::Caja_Lineas(QStringLiteral("Dato1(7)"), 255, pestana1);
+    m_dato[7] = Multilinea::Crear(pestana1, QStringLiteral("Dato1(7)"), 255);
     m_dato[7]->setFixedHeight(52);
     m_dato[8] = Linea(QStringLiteral("Dato1(8)"), 4, pestana1);
     for (int i : {1, 7})

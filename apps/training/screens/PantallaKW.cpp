@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QValidator>
@@ -255,29 +254,6 @@ void Fijar(QAbstractButton *boton, bool marcado, bool habilitado)
 {
     boton->setEnabled(habilitado);
     boton->setChecked(marcado);
-}
-
-QPlainTextEdit *Caja_Lineas(const QString &nombre, int maximo, QWidget *padre)
-{
-    auto *caja = new QPlainTextEdit(padre);
-    caja->setObjectName(nombre);
-    caja->setTabChangesFocus(true);
-    caja->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Campos::Resaltar(caja);
-    if (maximo > 0) {
-        QObject::connect(caja, &QPlainTextEdit::textChanged, caja, [caja, maximo] {
-            const QString texto = caja->toPlainText();
-            if (texto.size() <= maximo)
-                return;
-            QTextCursor cursor = caja->textCursor();
-            const int posicion = std::min(cursor.position(), maximo);
-            caja->setPlainText(texto.left(maximo));
-            cursor = caja->textCursor();
-            cursor.setPosition(posicion);
-            caja->setTextCursor(cursor);
-        });
-    }
-    return caja;
 }
 
 } // namespace Opciones

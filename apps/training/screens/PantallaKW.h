@@ -8,7 +8,6 @@ class QAbstractButton;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 struct ModVarCon;
 
@@ -69,8 +68,5 @@ void Al_Pulsar_Enter(QWidget *control, std::function<void()> accion);
 void Deseleccionar(QButtonGroup *grupo);
 // Sets a check box or option and its enabled state.
 void Fijar(QAbstractButton *boton, bool marcado, bool habilitado);
-// A box of several lines that takes at most `maximo` characters, typed or pasted; it takes the
-// focus colour while focused.
-QPlainTextEdit *Caja_Lineas(const QString &nombre, int maximo, QWidget *padre);
 
 } // namespace Opciones
