@@ -1,4 +1,5 @@
 #include "apps/training/criteria/DialogoCriterio.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/training/criteria/ReglasCriterios.h"
 #include "apps/training/screens/PantallaKW.h"
 #include "libs/common/Textos.h"
@@ -70,7 +71,7 @@ DialogoCriterio::DialogoCriterio(const DescripcionDialogo &descripcion, const QS
         const QString nombre = QStringLiteral("Dato(%1)").arg(i);
         QWidget *caja;
         if (c.clase == CajaCriterio::Lineas) {
-            caja = Opciones::Caja_Lineas(nombre, c.maximo, datos);
+            caja = Multilinea::Crear(datos, nombre, c.maximo);
         } else {
             auto *l = new QLineEdit(datos);
             l->setObjectName(nombre);

@@ -1,4 +1,5 @@
 #include "apps/training/criteria/FrmCri.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/training/criteria/FrmCETR.h"
 #include "apps/training/criteria/FrmCVA.h"
 #include "apps/training/shell/Consultas.h"
@@ -147,7 +148,7 @@ FrmCri::FrmCri(ModVarCon &estado, MDISoKaw &principal) : PantallaCriterios(estad
     m_etiqueta[6] = Etiqueta(6);
     m_etiqueta[6]->setEnabled(false);
     p1->addWidget(m_etiqueta[6]);
-    m_explica = Opciones::Caja_Lineas(QStringLiteral("Explica"), 0, this);
+    m_explica = Multilinea::Crear(this, QStringLiteral("Explica"), 0);
     m_explica->setEnabled(false);
     p1->addWidget(m_explica, 1);
 

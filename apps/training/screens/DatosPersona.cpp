@@ -1,4 +1,5 @@
 #include "apps/training/screens/DatosPersona.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/training/screens/PantallaKW.h"
 #include "apps/training/shell/FrmBuRes.h"
 #include "apps/training/shell/ValidaNIF.h"
@@ -74,7 +75,7 @@ DatosPersona::DatosPersona(ModVarCon &estado, QWidget *pantalla, bool aviso5100A
         m_dato[i] = c;
     }
     m_dato[kLetra]->setFixedWidth(40);
-    m_direccion = Opciones::Caja_Lineas(QStringLiteral("Dato(6)"), 100, pantalla);
+    m_direccion = Multilinea::Crear(pantalla, QStringLiteral("Dato(6)"), 100);
     m_direccion->setFixedHeight(60);
     new AlSalir(m_direccion, false);
     m_buscar = new QPushButton(Iconos::Icono(QStringLiteral("SELEC")), QString(), pantalla);

@@ -1,4 +1,5 @@
 #include "apps/training/screens/FrmLocG.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "libs/common/Fechas.h"
@@ -56,7 +57,7 @@ FrmLocG::FrmLocG(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
 {
     m_grid = Lista(QStringLiteral("GridLoc"));
     m_dato[0] = Caja_Total(QStringLiteral("Dato(0)"));
-    m_razones = Opciones::Caja_Lineas(QStringLiteral("Dato(1)"), 255, this);
+    m_razones = Multilinea::Crear(this, QStringLiteral("Dato(1)"), 255);
     m_razones->setFixedHeight(60);
     const int longitud[16] = {0, 0, 10, 10, 50, 50, 50, 255, 10, 0, 0, 0, 0, 0, 150, 9};
     for (int i = 2; i <= 15; ++i) {
