@@ -2,7 +2,7 @@
 #include "platform/db/Bootstrap.h"
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Paths.h"
-#include "platform/sys/SystemNames.h"
+#include "libs/entity/ModIdioma.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "apps/shared/Argumento.h"
 #include "apps/tests/Programas.h"
 #include "libs/common/Textos.h"
-#include "platform/sys/SystemNames.h"
+#include "libs/entity/ModIdioma.h"
 #include "platform/testsupport/Escenario.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "apps/umbrella/ModXML.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SafeFile.h"
-#include "platform/sys/SystemNames.h"
+#include "libs/entity/ModIdioma.h"
 
 #include <QStringEncoder>
 

@@ -1,8 +1,14 @@
 #pragma once
+#include "platform/sys/SystemNames.h"
+
 #include <QString>
 
 // The user's language, one CONFIGURA row per user in the general database.
 namespace ModIdioma {
+
+// The user and computer names, under the names the programs call them by.
+using NombresSistema::Obtener_Usuario;
+using NombresSistema::Obtener_Equipo;
 
 // Language index as text, "1" Spanish or "2" Basque; a missing user gets a row ("C", NEGRITA true).
 // When the database cannot be read the answer is "1" and nothing is written.

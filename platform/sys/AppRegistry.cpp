@@ -32,7 +32,7 @@ QString AppRegistry::nombreSocket(const QString &titulo)
 {
     // QX_SOCKET_SPACE keeps programs started by different test runs from seeing each other.
     const QString espacio = qEnvironmentVariable("QX_SOCKET_SPACE");
-    return QStringLiteral("qx-%1-%2%3").arg(limpio(titulo), limpio(ModIdioma::Obtener_Usuario()),
+    return QStringLiteral("qx-%1-%2%3").arg(limpio(titulo), limpio(NombresSistema::Obtener_Usuario()),
                                             espacio.isEmpty() ? QString() : u'-' + limpio(espacio));
 }
 

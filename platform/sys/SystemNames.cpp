@@ -5,7 +5,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-namespace ModIdioma {
+namespace NombresSistema {
 
 namespace {
 constexpr int kMaxName = 99; // the system buffer holds 100 characters with its terminator
@@ -28,4 +28,4 @@ QString Obtener_Equipo()
     return orDefault(QHostInfo::localHostName());
 }
 
-} // namespace ModIdioma
+} // namespace NombresSistema

@@ -3,7 +3,7 @@
 // folder.
 #include "apps/centres/tests/ProgramaWQ.h"
 #include "platform/testsupport/TestMain.h"
-#include "platform/sys/SystemNames.h"
+#include "libs/entity/ModIdioma.h"
 #include "platform/testsupport/LayoutCheck.h"
 
 #include <QTabWidget>

@@ -1,7 +1,7 @@
 // The contracting line's screens as a user goes through them: the project, its contract lists,
 // the contract-at-date and later-contract wizards, and what is stored.
 #include "Zj.h"
-#include "platform/sys/SystemNames.h"
+#include "libs/entity/ModIdioma.h"
 #include "apps/employment/contracting/FrmPN2.h"
 #include "apps/employment/shell/FrmProy.h"
 #include "libs/common/Textos.h"

@@ -1,7 +1,7 @@
 // The social-economy line's screens as a user goes through them: the company, its partners, its
 // economic data, the validation and the draft print.
 #include "Zj.h"
-#include "platform/sys/SystemNames.h"
+#include "libs/entity/ModIdioma.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/FrmProy.h"
 #include "apps/employment/socialeconomy/FrmPNES2.h"

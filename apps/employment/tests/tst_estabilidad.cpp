@@ -1,7 +1,7 @@
 // The stability line's screens as a user goes through them: the responsible person, and a
 // contract's person and contract screens with the conversion-date rule.
 #include "Zj.h"
-#include "platform/sys/SystemNames.h"
+#include "libs/entity/ModIdioma.h"
 #include "apps/employment/shell/FrmProy.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"

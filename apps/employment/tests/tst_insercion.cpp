@@ -11,7 +11,7 @@
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/Usuario.h"
-#include "platform/sys/SystemNames.h"
+#include "libs/entity/ModIdioma.h"
 #include "platform/ui/GridEX.h"
 
 #include <QClipboard>

@@ -10,7 +10,7 @@
 #include "apps/shared/Programa.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
-#include "platform/sys/SystemNames.h"
+#include "libs/entity/ModIdioma.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/PdfText.h"

@@ -4,7 +4,7 @@
 #include "apps/equipment/MDISoXK.h"
 #include "apps/shared/Programa.h"
 #include "libs/common/Textos.h"
-#include "platform/sys/SystemNames.h"
+#include "libs/entity/ModIdioma.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"

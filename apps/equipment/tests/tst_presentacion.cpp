@@ -8,7 +8,7 @@
 #include "apps/equipment/FrmNuPro.h"
 #include "apps/equipment/FrmSC.h"
 #include "apps/equipment/tests/PruebaXK.h"
-#include "platform/sys/SystemNames.h"
+#include "libs/entity/ModIdioma.h"
 #include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/TestMain.h"
 

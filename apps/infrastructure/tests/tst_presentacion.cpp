@@ -6,7 +6,7 @@
 #include "apps/infrastructure/FrmOA.h"
 #include "apps/infrastructure/FrmPN21.h"
 #include "apps/infrastructure/tests/Apoyo.h"
-#include "platform/sys/SystemNames.h"
+#include "libs/entity/ModIdioma.h"
 #include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/TestMain.h"
 

@@ -4,7 +4,7 @@
 #include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
 #include "platform/sys/Paths.h"
-#include "platform/sys/SystemNames.h"
+#include "libs/entity/ModIdioma.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QDir>

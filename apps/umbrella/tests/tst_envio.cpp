@@ -9,7 +9,7 @@
 #include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
 #include "platform/report/PrintJob.h"
-#include "platform/sys/SystemNames.h"
+#include "libs/entity/ModIdioma.h"
 #include "platform/testsupport/DiscoLleno.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/ui/GridEX.h"

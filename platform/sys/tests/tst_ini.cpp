@@ -102,8 +102,8 @@ void TstIni::latin1()
 
 void TstIni::nombres()
 {
-    QVERIFY(!ModIdioma::Obtener_Usuario().isEmpty());
-    QVERIFY(!ModIdioma::Obtener_Equipo().isEmpty());
+    QVERIFY(!NombresSistema::Obtener_Usuario().isEmpty());
+    QVERIFY(!NombresSistema::Obtener_Equipo().isEmpty());
 }
 
 void TstIni::rutas_data()
