@@ -1,5 +1,5 @@
 #include "controls/date/UCFecha.h"
-#include "libs/common/Fechas.h"
+#include "platform/base/Fechas.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/clsMensaje.h"
 
