@@ -34,16 +34,10 @@ FrmPN2::FrmPN2(ModVaCo &estado, Contratacion &contratacion)
                     subtitulo(estado)),
       m_contratacion(contratacion)
 {
-    m_grid = new GridEX(this);
-    m_grid->setObjectName(QStringLiteral("GridCO"));
-    connect(m_grid, &GridEX::dobleClic, this, [this] { Boton_Click(4); });
+    m_grid = Crear_Lista(this, QStringLiteral("GridCO"));
     m_cuerpo->addWidget(m_grid, 1);
     Anadir_Botones_Lista();
-    Anadir_Boton(2, 9003, true);
-    Anadir_Boton(1, 8001);
-    Anadir_Boton(0, 9004);
-    for (int i = 0; i < 3; ++i)
-        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+    Anadir_Pasos(9003, 9004);
     // The later contracts are the last list.
     boton(0)->setVisible(A_La_Fecha());
 
@@ -142,15 +136,6 @@ void FrmPN2::Boton_Click(int indice)
         } else {
             m_contratacion.Lista(QStringLiteral("FrmPNC1"));
         }
-        break;
-    case 3:
-        Borrar();
-        break;
-    case 4:
-        Modificar();
-        break;
-    case 5:
-        Nuevo();
         break;
     default:
         break;

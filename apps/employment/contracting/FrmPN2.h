@@ -14,17 +14,16 @@ class FrmPN2 : public PantallaLinea {
     Q_OBJECT
 public:
     FrmPN2(ModVaCo &estado, Contratacion &contratacion);
-    void Boton_Click(int indice);
-    void Boton_Lista(int indice) override { Boton_Click(indice); }
+    void Boton_Click(int indice) override;
     GridEX *grid() const { return m_grid; }
 
 private:
     bool A_La_Fecha() const;
     void Carga_Grid();
     void Habilita_Botones();
-    void Nuevo();
-    void Modificar();
-    void Borrar();
+    void Nuevo() override;
+    void Modificar() override;
+    void Borrar() override;
 
     Contratacion &m_contratacion;
     GridEX *m_grid;

@@ -5,7 +5,6 @@
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
-#include "apps/employment/shell/Responsable.h"
 #include "controls/date/UCFecha.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
@@ -23,79 +22,37 @@ using ModUtil::Carga_Texto;
 namespace zj04 {
 
 FrmPNC1::FrmPNC1(ModVaCo &estado, Contratacion &contratacion)
-    : PantallaLinea(estado, QStringLiteral("FrmPNC1"), QStringLiteral("1/3"), Carga_Texto(328)),
+    : PantallaProyecto(estado, QStringLiteral("FrmPNC1"), QStringLiteral("1/3"), Carga_Texto(328),
+                       QStringLiteral("C")),
       m_contratacion(contratacion)
 {
-    auto *proyecto = new QGroupBox(this);
-    auto *p = new QGridLayout(proyecto);
-    m_dencor = Controles::Caja(proyecto, "QXZJ_DENCOR");
-    Cajas::Texto(m_dencor, 100);
-    auto *descripcion = Controles::Etiqueta(proyecto, 0, Carga_Texto(337));
-    p->addWidget(descripcion, 0, 0);
+    auto *p = new QGridLayout(m_datos);
+    p->addWidget(Controles::Etiqueta(m_datos, 0, Carga_Texto(337)), 0, 0);
     p->addWidget(m_dencor, 1, 0);
     // What the record carries and this screen does not show.
-    m_acci = Controles::Caja(proyecto, "QXZJ_ACCI");
     m_acci->setReadOnly(true);
-    m_acci->setVisible(false);
-    m_fini = new UCFecha(proyecto);
+    m_fini = new UCFecha(m_datos);
     m_fini->setObjectName(QStringLiteral("QXZJ_FINI"));
-    m_fini->setVisible(false);
-    m_ffin = new UCFecha(proyecto);
+    m_ffin = new UCFecha(m_datos);
     m_ffin->setObjectName(QStringLiteral("QXZJ_FFIN"));
-    m_ffin->setVisible(false);
-    m_ca = new QRadioButton(Carga_Texto(120), proyecto);
-    m_ca->setObjectName(QStringLiteral("OpCA"));
-    m_ca->setVisible(false);
-    m_cp = new QRadioButton(Carga_Texto(121), proyecto);
-    m_cp->setObjectName(QStringLiteral("OpCP"));
-    m_cp->setVisible(false);
-    m_ca->setChecked(true);
-
-    m_responsable = new Responsable(m_estado, this);
-
-    m_cuerpo->addWidget(proyecto);
-    m_cuerpo->addWidget(m_responsable);
-    m_cuerpo->addStretch();
-
-    Anadir_Boton(2, 9008, true);
-    Anadir_Boton(1, 8001);
-    Anadir_Boton(0, 9004);
-    for (int i = 0; i < 3; ++i)
-        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
-    m_responsable->setSiguiente(boton(1));
-}
-
-void FrmPNC1::showEvent(QShowEvent *event)
-{
-    PantallaLinea::showEvent(event);
-    Carga_Datos();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_acci, m_fini, m_ffin, m_ca, m_cp})
+        w->setVisible(false);
 }
 
 void FrmPNC1::Carga_Datos()
 {
-    m_acci->setText(QStringLiteral("C"));
-    if (m_estado.gsModoProyecto != u"MODIFICAR") {
-        m_proyecto->clear();
+    PantallaProyecto::Carga_Datos();
+    if (!Modificando())
         return;
-    }
-    const T_clsIL &p = m_estado.gtProyecto;
-    m_acci->setText(p.QXZJ_ACCI);
-    m_dencor->setText(p.QXZJ_DENCOR);
-    (p.QXZJ_IN_TIPO == u"CP" ? m_cp : m_ca)->setChecked(true);
-    m_fini->setFecha(p.QXZJ_FINI);
-    m_ffin->setFecha(p.QXZJ_FFIN);
-    m_responsable->Poner(p);
+    m_fini->setFecha(m_estado.gtProyecto.QXZJ_FINI);
+    m_ffin->setFecha(m_estado.gtProyecto.QXZJ_FFIN);
 }
 
 void FrmPNC1::Recoge_Datos()
 {
-    T_clsIL &p = m_estado.gtProyecto;
-    p.QXZJ_ACCI = m_acci->text();
-    p.QXZJ_DENCOR = m_dencor->text();
-    p.QXZJ_IN_TIPO = m_ca->isChecked() ? QStringLiteral("CA") : QStringLiteral("CP");
-    p.QXZJ_FINI = Cajas::Texto_Fecha(m_fini);
-    p.QXZJ_FFIN = Cajas::Texto_Fecha(m_ffin);
-    m_responsable->Recoger(p);
+    PantallaProyecto::Recoge_Datos();
+    m_estado.gtProyecto.QXZJ_FINI = Cajas::Texto_Fecha(m_fini);
+    m_estado.gtProyecto.QXZJ_FFIN = Cajas::Texto_Fecha(m_ffin);
 }
 
 void FrmPNC1::Boton_Click(int indice)

@@ -131,11 +131,7 @@ PantallaOrigen::PantallaOrigen(ModVaCo &estado, Contratacion &contratacion, cons
     ComprobacionSalida::Instalar(m_nifpro, [this] { return Letra_NIF(); });
     ComprobacionSalida::Instalar(m_letpro, [this] { return Letra_Letra(); });
 
-    Anadir_Boton(2, 9003, true);
-    Anadir_Boton(1, 8001);
-    Anadir_Boton(0, 9012);
-    for (int i = 0; i < 3; ++i)
-        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+    Anadir_Pasos(9003, 9012);
 }
 
 bool PantallaOrigen::Rechazar_Letra()

@@ -22,7 +22,7 @@ public:
     // For T_clsContratoFecha and T_clsContratoPosterior.
     template <class R> void Poner(const R &r);
     template <class R> void Recoger(R &r) const;
-    void Boton_Click(int indice);
+    void Boton_Click(int indice) override;
 
 protected:
     virtual void Grabar() override = 0;

@@ -1,6 +1,7 @@
 #include "apps/employment/insertion/FrmPNILI2.h"
 #include "apps/employment/insertion/Insercion.h"
 #include "apps/employment/shell/Cajas.h"
+#include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "libs/common/Textos.h"
 
@@ -22,13 +23,7 @@ FrmPNILI2::FrmPNILI2(ModVaCo &estado, Insercion &insercion)
     auto *marco = new QGroupBox(this);
     marco->setObjectName(QStringLiteral("EtiquetaPag1"));
     auto *l = new QGridLayout(marco);
-    const int textos[7] = {197, 198, 199, 200, 201, 202, 203};
-    QLabel *etiqueta[7];
-    for (int i = 0; i < 7; ++i) {
-        etiqueta[i] = new QLabel(Carga_Texto(textos[i]), marco);
-        etiqueta[i]->setObjectName(QStringLiteral("Etiqueta(%1)").arg(i));
-        etiqueta[i]->setWordWrap(true);
-    }
+    const QList<QLabel *> etiqueta = Controles::Etiquetas(marco, {197, 198, 199, 200, 201, 202, 203});
     l->addWidget(etiqueta[0], 0, 0, 1, 4);
     for (int i = 1; i <= 4; ++i)
         l->addWidget(etiqueta[i], i, 1, 1, 3);
@@ -52,11 +47,7 @@ FrmPNILI2::FrmPNILI2(ModVaCo &estado, Insercion &insercion)
     l->setRowStretch(6, 1);
     m_cuerpo->addWidget(marco);
 
-    Anadir_Boton(2, 9003, true);
-    Anadir_Boton(1, 8001);
-    Anadir_Boton(0, 9004);
-    for (int i = 0; i < 3; ++i)
-        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+    Anadir_Pasos(9003, 9004);
 }
 
 void FrmPNILI2::showEvent(QShowEvent *event)

@@ -14,7 +14,7 @@ class FrmPNILI2 : public PantallaLinea {
 public:
     FrmPNILI2(ModVaCo &estado, Insercion &insercion);
     void Recoge_Datos();
-    void Boton_Click(int indice);
+    void Boton_Click(int indice) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

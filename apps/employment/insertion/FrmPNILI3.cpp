@@ -1,6 +1,7 @@
 #include "apps/employment/insertion/FrmPNILI3.h"
 #include "apps/employment/insertion/Insercion.h"
 #include "apps/employment/shell/Cajas.h"
+#include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "controls/date/UCFecha.h"
 #include "libs/common/Textos.h"
@@ -23,13 +24,10 @@ FrmPNILI3::FrmPNILI3(ModVaCo &estado, Insercion &insercion)
     auto *marco = new QGroupBox(this);
     marco->setObjectName(QStringLiteral("EtiquetaPag1"));
     auto *l = new QGridLayout(marco);
-    const int textos[7] = {109, 110, 206, 197, 207, 208, 209};
-    QLabel *etiqueta[7];
-    for (int i = 0; i < 7; ++i) {
-        etiqueta[i] = new QLabel(Carga_Texto(textos[i]), marco);
-        etiqueta[i]->setObjectName(QStringLiteral("Etiqueta(%1)").arg(i));
-        etiqueta[i]->setWordWrap(i >= 3);
-    }
+    const QList<QLabel *> etiqueta = Controles::Etiquetas(marco, {109, 110, 206, 197, 207, 208, 209});
+    // The captions beside the dates and hours stay on one line.
+    for (int i = 0; i < 3; ++i)
+        etiqueta[i]->setWordWrap(false);
     m_inicio = new UCFecha(marco);
     m_inicio->setObjectName(QStringLiteral("QXZJ_FINI"));
     Cajas::Fecha(m_estado, m_inicio);
@@ -63,11 +61,7 @@ FrmPNILI3::FrmPNILI3(ModVaCo &estado, Insercion &insercion)
     l->setRowStretch(5, 1);
     m_cuerpo->addWidget(marco);
 
-    Anadir_Boton(2, 9003, true);
-    Anadir_Boton(1, 8001);
-    Anadir_Boton(0, 9004);
-    for (int i = 0; i < 3; ++i)
-        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+    Anadir_Pasos(9003, 9004);
 }
 
 void FrmPNILI3::showEvent(QShowEvent *event)

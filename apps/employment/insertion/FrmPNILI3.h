@@ -15,7 +15,7 @@ class FrmPNILI3 : public PantallaLinea {
 public:
     FrmPNILI3(ModVaCo &estado, Insercion &insercion);
     void Recoge_Datos();
-    void Boton_Click(int indice);
+    void Boton_Click(int indice) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

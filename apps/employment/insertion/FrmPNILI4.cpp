@@ -233,11 +233,7 @@ FrmPNILI4::FrmPNILI4(ModVaCo &estado, Insercion &insercion)
     m_tabs->setCurrentIndex(m_estado.giTabEstadisticas);
     m_estudios->setVisible(m_estado.giTabEstadisticas == 2);
 
-    Anadir_Boton(2, 9003, true);
-    Anadir_Boton(1, 8001);
-    Anadir_Boton(0, 9004);
-    for (int i = 0; i < 3; ++i)
-        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+    Anadir_Pasos(9003, 9004);
 
 }
 

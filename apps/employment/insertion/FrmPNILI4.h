@@ -20,7 +20,7 @@ public:
     FrmPNILI4(ModVaCo &estado, Insercion &insercion);
     void Recoge_Datos();
     // 0 Siguiente, 1 Salir, 2 Anterior, 3 target-group search, 4 to 27 the cells.
-    void Boton_Click(int indice);
+    void Boton_Click(int indice) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -80,11 +80,7 @@ FrmPNILI5::FrmPNILI5(ModVaCo &estado, Insercion &insercion)
     l->setRowStretch(9, 1);
     m_cuerpo->addWidget(marco, 1);
 
-    Anadir_Boton(2, 9003, true);
-    Anadir_Boton(1, 8001);
-    Anadir_Boton(0, 9004);
-    for (int i = 0; i < 3; ++i)
-        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+    Anadir_Pasos(9003, 9004);
 }
 
 void FrmPNILI5::showEvent(QShowEvent *event)

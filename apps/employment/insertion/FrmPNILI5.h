@@ -14,7 +14,7 @@ class FrmPNILI5 : public PantallaLinea {
 public:
     FrmPNILI5(ModVaCo &estado, Insercion &insercion);
     // 0 Siguiente, 1 Salir, 2 Anterior, 3 to 6 the lines of type 1 to 4.
-    void Boton_Click(int indice);
+    void Boton_Click(int indice) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

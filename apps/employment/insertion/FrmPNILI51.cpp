@@ -25,9 +25,7 @@ FrmPNILI51::FrmPNILI51(ModVaCo &estado, Insercion &insercion)
     : PantallaLinea(estado, QStringLiteral("FrmPNILI51"), QStringLiteral("5/6"), Carga_Texto(212 + estado.giTipoGasto)),
       m_insercion(insercion)
 {
-    m_grid = new GridEX(this);
-    m_grid->setObjectName(QStringLiteral("GridGA"));
-    connect(m_grid, &GridEX::dobleClic, this, [this] { Boton_Click(4); });
+    m_grid = Crear_Lista(this, QStringLiteral("GridGA"));
     m_cuerpo->addWidget(m_grid, 1);
     auto *totales = new QHBoxLayout;
     totales->addStretch();
@@ -50,8 +48,9 @@ FrmPNILI51::FrmPNILI51(ModVaCo &estado, Insercion &insercion)
     Anadir_Boton(5, 9009);
     Anadir_Boton(4, 9005);
     Anadir_Boton(3, 9010);
-    for (int i = 2; i <= 5; ++i)
-        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+    connect(boton(2), &QPushButton::clicked, this, [this] { Boton_Click(2); });
+    for (int i = 3; i <= 5; ++i)
+        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Lista(i); });
 
     Carga_Grid();
     Totales();
@@ -97,24 +96,11 @@ void FrmPNILI51::Estado_Botones()
 
 void FrmPNILI51::Boton_Click(int indice)
 {
+    if (indice != 2)
+        return;
     RelojArena reloj;
-    switch (indice) {
-    case 2:
-        m_estado.glUltimoGasto = 0;
-        m_insercion.Volver(this, QStringLiteral("FrmPNILI5"), QStringLiteral("Boton(3)"));
-        break;
-    case 3:
-        Borrar();
-        break;
-    case 4:
-        Modificar();
-        break;
-    case 5:
-        Nuevo();
-        break;
-    default:
-        break;
-    }
+    m_estado.glUltimoGasto = 0;
+    m_insercion.Volver(this, QStringLiteral("FrmPNILI5"), QStringLiteral("Boton(3)"));
 }
 
 void FrmPNILI51::Nuevo()

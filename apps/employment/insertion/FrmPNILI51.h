@@ -14,17 +14,17 @@ class FrmPNILI51 : public PantallaLinea {
     Q_OBJECT
 public:
     FrmPNILI51(ModVaCo &estado, Insercion &insercion);
-    // 2 Anterior, 3 Borrar, 4 Modificar, 5 Nuevo.
-    void Boton_Click(int indice);
+    // 2 Anterior (the list's 3 Borrar, 4 Modificar, 5 Nuevo go to Boton_Lista).
+    void Boton_Click(int indice) override;
     GridEX *grid() const { return m_grid; }
 
 private:
     void Carga_Grid();
     void Totales();
     void Estado_Botones();
-    void Nuevo();
-    void Modificar();
-    void Borrar();
+    void Nuevo() override;
+    void Modificar() override;
+    void Borrar() override;
 
     Insercion &m_insercion;
     GridEX *m_grid;

@@ -60,16 +60,14 @@ FrmPNILI6::FrmPNILI6(ModVaCo &estado, Insercion &insercion)
     auto *b = etiqueta(1, Carga_Texto(230));
     b->setWordWrap(true);
     l->addWidget(b, 3, 0, 1, 3);
-    m_grid = new GridEX(marco);
-    m_grid->setObjectName(QStringLiteral("GridIN"));
-    connect(m_grid, &GridEX::dobleClic, this, [this] { Boton_Click(4); });
+    m_grid = Crear_Lista(marco, QStringLiteral("GridIN"));
     l->addWidget(m_grid, 4, 0, 1, 3);
     auto *botones = new QHBoxLayout;
     for (int i : {5, 4, 3}) {
         auto *bt = new QPushButton(Carga_Texto(i == 5 ? 9009 : i == 4 ? 9005 : 9010), marco);
         bt->setObjectName(QStringLiteral("Boton(%1)").arg(i));
         bt->setToolTip(bt->text());
-        connect(bt, &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+        connect(bt, &QPushButton::clicked, this, [this, i] { Boton_Lista(i); });
         botones->addWidget(bt);
     }
     botones->addStretch();
@@ -100,11 +98,7 @@ FrmPNILI6::FrmPNILI6(ModVaCo &estado, Insercion &insercion)
     l->setRowStretch(4, 1);
     m_cuerpo->addWidget(marco, 1);
 
-    Anadir_Boton(2, 9003, true);
-    Anadir_Boton(1, 8001);
-    Anadir_Boton(0, 9012);
-    for (int i = 0; i < 3; ++i)
-        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+    Anadir_Pasos(9003, 9012);
 }
 
 void FrmPNILI6::showEvent(QShowEvent *event)
@@ -191,15 +185,6 @@ void FrmPNILI6::Boton_Click(int indice)
     case 2:
         Recoge_Datos();
         m_insercion.Ir(QStringLiteral("FrmPNILI5"), QStringLiteral("Boton(3)"), this);
-        break;
-    case 3:
-        Borrar();
-        break;
-    case 4:
-        Abrir_Ingreso(false);
-        break;
-    case 5:
-        Abrir_Ingreso(true);
         break;
     default:
         break;

@@ -16,8 +16,9 @@ class FrmPNILI6 : public PantallaLinea {
 public:
     FrmPNILI6(ModVaCo &estado, Insercion &insercion);
     void Recoge_Datos();
-    // 0 Validar, Grabar y Salir; 1 Salir; 2 Anterior; 3 Borrar; 4 Modificar; 5 Nuevo.
-    void Boton_Click(int indice);
+    // 0 Validar, Grabar y Salir; 1 Salir; 2 Anterior (the list's 3 Borrar, 4 Modificar, 5 Nuevo
+    // go to Boton_Lista).
+    void Boton_Click(int indice) override;
     GridEX *grid() const { return m_grid; }
 
 protected:
@@ -29,7 +30,9 @@ private:
     void Estado_Botones();
     void Total();
     void Validar();
-    void Borrar();
+    void Borrar() override;
+    void Modificar() override { Abrir_Ingreso(false); }
+    void Nuevo() override { Abrir_Ingreso(true); }
     void Abrir_Ingreso(bool nuevo);
 
     Insercion &m_insercion;

@@ -27,6 +27,14 @@ QLabel *Etiqueta(QWidget *padre, int indice, const QString &texto)
     return l;
 }
 
+QList<QLabel *> Etiquetas(QWidget *padre, std::initializer_list<int> textos)
+{
+    QList<QLabel *> etiquetas;
+    for (int texto : textos)
+        etiquetas.append(Etiqueta(padre, int(etiquetas.size()), ModUtil::Carga_Texto(texto)));
+    return etiquetas;
+}
+
 QPushButton *Buscar(QWidget *padre, int indice)
 {
     auto *b = new QPushButton(Iconos::Icono(QStringLiteral("SELEC")), QString(), padre);

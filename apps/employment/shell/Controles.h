@@ -1,5 +1,8 @@
 #pragma once
+#include <QList>
 #include <QString>
+
+#include <initializer_list>
 
 class QLabel;
 class QLineEdit;
@@ -17,6 +20,8 @@ namespace Controles {
 QLineEdit *Caja(QWidget *padre, const char *nombre);
 // A label of the array Etiqueta, wrapping long captions.
 QLabel *Etiqueta(QWidget *padre, int indice, const QString &texto);
+// The labels Etiqueta(0), Etiqueta(1)... of a screen, captioned with the texts of those numbers.
+QList<QLabel *> Etiquetas(QWidget *padre, std::initializer_list<int> textos);
 // The small search button of the array Boton, with the search picture and no caption.
 QPushButton *Buscar(QWidget *padre, int indice);
 

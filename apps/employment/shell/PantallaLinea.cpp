@@ -3,7 +3,9 @@
 #include "apps/employment/shell/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/BarraQK2.h"
+#include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
+#include "platform/ui/Ventanas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,6 +76,41 @@ QPushButton *PantallaLinea::Anadir_Boton(int indice, int texto, bool izquierda)
     else
         m_botones->addWidget(b);
     return b;
+}
+
+void PantallaLinea::Anadir_Pasos(int izquierda, int derecha)
+{
+    Anadir_Boton(2, izquierda, true);
+    Anadir_Boton(1, 8001);
+    Anadir_Boton(0, derecha);
+    for (int i = 0; i < 3; ++i)
+        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+}
+
+GridEX *PantallaLinea::Crear_Lista(QWidget *padre, const QString &nombre)
+{
+    auto *grid = new GridEX(padre);
+    grid->setObjectName(nombre);
+    connect(grid, &GridEX::dobleClic, this, [this] { Boton_Lista(4); });
+    return grid;
+}
+
+void PantallaLinea::Boton_Lista(int indice)
+{
+    RelojArena reloj;
+    switch (indice) {
+    case 3:
+        Borrar();
+        break;
+    case 4:
+        Modificar();
+        break;
+    case 5:
+        Nuevo();
+        break;
+    default:
+        break;
+    }
 }
 
 QHBoxLayout *PantallaLinea::Anadir_Botones_Lista()

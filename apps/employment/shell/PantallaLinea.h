@@ -2,6 +2,7 @@
 #include <QWidget>
 
 class BarraQK2;
+class GridEX;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -20,22 +21,34 @@ public:
     PantallaLinea(ModVaCo &estado, const QString &nombre, const QString &paso, const QString &subtitulo);
 
     QPushButton *boton(int indice) const;
+    // What the screen's button of that index does (screens whose buttons share one handler).
+    virtual void Boton_Click(int) {}
 
 protected:
     // The button of index `indice`, with a caption and tip of text `texto`; placed at the left
     // (Anterior, Salir of the dialogs) or at the right, in the order they are added.
     QPushButton *Anadir_Boton(int indice, int texto, bool izquierda = false);
+    // The buttons of a step, each click going to Boton_Click: `izquierda` (2, at the left:
+    // Anterior or Grabar), Salir (1) and `derecha` (0: Siguiente or Validar).
+    void Anadir_Pasos(int izquierda, int derecha);
     void showEvent(QShowEvent *event) override;
     // The step's title and subtitle.
     void Poner_Paso(const QString &paso, const QString &subtitulo);
     // Leaving an item: true when nothing changed, or when the user answers yes to question 191.
     bool Salir_Sin_Grabar(bool sinCambios);
+    // The list of a screen's items, GridEX named `nombre`: a double click opens the row as
+    // Modificar does.
+    GridEX *Crear_Lista(QWidget *padre, const QString &nombre);
     // The buttons of a list's items under it, left to right Nuevo (5), Modificar (4) and Borrar
     // (3), in a row of their own; each click goes to `Boton_Lista(indice)`.
     QHBoxLayout *Anadir_Botones_Lista();
     // Modificar and Borrar only while the list has rows, each with its picture; Nuevo always.
     void Habilita_Botones_Lista(bool filas);
-    virtual void Boton_Lista(int) {}
+    // A list's buttons, under the hourglass: 3 Borrar, 4 Modificar, 5 Nuevo.
+    void Boton_Lista(int indice);
+    virtual void Borrar() {}
+    virtual void Modificar() {}
+    virtual void Nuevo() {}
     // The buttons of an item dialog: Salir (1) at the left, Grabar (0) at the right.
     void Poner_Grabar_Salir();
     virtual void Grabar() {}

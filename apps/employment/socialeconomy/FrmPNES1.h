@@ -18,7 +18,7 @@ class FrmPNES1 : public PantallaLinea {
 public:
     FrmPNES1(ModVaCo &estado, Economia &economia);
     void Recoge_Datos();
-    void Boton_Click(int indice);
+    void Boton_Click(int indice) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -31,9 +31,7 @@ const QColor kRojo{255, 128, 128};
 FrmPNES2::FrmPNES2(ModVaCo &estado, Economia &economia)
     : PantallaLinea(estado, QStringLiteral("FrmPNES2"), QStringLiteral("2/3"), Carga_Texto(292)), m_economia(economia)
 {
-    m_grid = new GridEX(this);
-    m_grid->setObjectName(QStringLiteral("GridSO"));
-    connect(m_grid, &GridEX::dobleClic, this, [this] { Boton_Click(4); });
+    m_grid = Crear_Lista(this, QStringLiteral("GridSO"));
     m_cuerpo->addWidget(m_grid, 1);
     auto *pie = Anadir_Botones_Lista();
     auto *total = new QVBoxLayout;
@@ -51,11 +49,7 @@ FrmPNES2::FrmPNES2(ModVaCo &estado, Economia &economia)
     total->addWidget(maximo, 0, Qt::AlignRight);
     pie->addLayout(total);
 
-    Anadir_Boton(2, 9003, true);
-    Anadir_Boton(1, 8001);
-    Anadir_Boton(0, 9004);
-    for (int i = 0; i < 3; ++i)
-        connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
+    Anadir_Pasos(9003, 9004);
 }
 
 void FrmPNES2::showEvent(QShowEvent *event)
@@ -110,15 +104,6 @@ void FrmPNES2::Boton_Click(int indice)
         break;
     case 2:
         m_economia.Ir(QStringLiteral("FrmPNES1"), QStringLiteral("QXZJ_DNIRESP"), this);
-        break;
-    case 3:
-        Borrar();
-        break;
-    case 4:
-        Modificar();
-        break;
-    case 5:
-        Nuevo();
         break;
     default:
         break;

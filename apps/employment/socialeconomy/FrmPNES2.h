@@ -8,13 +8,12 @@ namespace zj04 {
 class Economia;
 
 // Step 2/3 of the social-economy company: its partners and its own capital (the sum of what they
-// disbursed). Buttons: 0 Siguiente, 1 Salir, 2 Anterior, 3 Borrar, 4 Modificar, 5 Nuevo.
+// disbursed). Buttons: 0 Siguiente, 1 Salir, 2 Anterior; the list's 3 Borrar, 4 Modificar, 5 Nuevo.
 class FrmPNES2 : public PantallaLinea {
     Q_OBJECT
 public:
     FrmPNES2(ModVaCo &estado, Economia &economia);
-    void Boton_Click(int indice);
-    void Boton_Lista(int indice) override { Boton_Click(indice); }
+    void Boton_Click(int indice) override;
     GridEX *grid() const { return m_grid; }
 
 protected:
@@ -23,9 +22,9 @@ protected:
 private:
     void Carga_Grid();
     void Habilita_Botones();
-    void Nuevo();
-    void Modificar();
-    void Borrar();
+    void Nuevo() override;
+    void Modificar() override;
+    void Borrar() override;
 
     Economia &m_economia;
     GridEX *m_grid;

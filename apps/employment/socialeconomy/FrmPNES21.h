@@ -18,7 +18,7 @@ class FrmPNES21 : public PantallaLinea {
 public:
     FrmPNES21(ModVaCo &estado, Economia &economia);
     void Recoge_Datos();
-    void Boton_Click(int indice);
+    void Boton_Click(int indice) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -14,7 +14,7 @@ class FrmPNES3 : public PantallaLinea {
 public:
     FrmPNES3(ModVaCo &estado, Economia &economia);
     void Recoge_Datos();
-    void Boton_Click(int indice);
+    void Boton_Click(int indice) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
