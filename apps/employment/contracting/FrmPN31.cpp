@@ -4,6 +4,7 @@
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/shell/Municipio.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
@@ -76,19 +77,16 @@ FrmPN31::FrmPN31(ModVaCo &estado, Contratacion &contratacion)
     g->addWidget(Controles::Etiqueta(marco, 5, Carga_Texto(177)), 6, 0);
     g->addWidget(m_impcon, 6, 1, 1, 2);
 
-    m_muni = Controles::Caja(marco, "QXZJ_MUNI");
-    m_muni->setFixedWidth(60);
-    auto *municipio = Controles::Caja(marco, "MUNICIPIO");
-    auto *provincia = Controles::Caja(marco, "PROVINCIA");
-    m_cajaMunicipio = CajaCodigo::Instalar(m_estado, CajaCodigo::Tabla::Municipios, m_muni, municipio, provincia,
-                                           true);
-    auto *bMunicipio = Controles::Buscar(marco, 5);
+    const Municipio lugar = Municipio::Crear(m_estado, marco, nullptr, "QXZJ_MUNI", true, 5, 60);
+    m_muni = lugar.codigo;
+    m_cajaMunicipio = lugar.caja;
+    auto *bMunicipio = lugar.buscar;
     g->addWidget(Controles::Etiqueta(marco, 6, Carga_Texto(128)), 7, 0);
     g->addWidget(m_muni, 7, 1);
     g->addWidget(bMunicipio, 7, 2);
-    g->addWidget(municipio, 7, 3, 1, 3);
+    g->addWidget(lugar.nombre, 7, 3, 1, 3);
     g->addWidget(Controles::Etiqueta(marco, 7, Carga_Texto(129)), 8, 2);
-    g->addWidget(provincia, 8, 3, 1, 3);
+    g->addWidget(lugar.provincia, 8, 3, 1, 3);
     g->setColumnStretch(5, 1);
     m_cuerpo->addWidget(marco);
     m_cuerpo->addStretch();

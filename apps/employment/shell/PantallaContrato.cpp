@@ -3,6 +3,7 @@
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/shell/Municipio.h"
 #include "controls/date/UCFecha.h"
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
@@ -117,17 +118,12 @@ PantallaContrato::PantallaContrato(ModVaCo &estado, const QString &nombre, const
     auto *c = Controles::Rejilla(centro);
     m_domicilio = Controles::Caja(centro, "QXZJ_CENTRO_DOMICILIO");
     Cajas::Texto(m_domicilio, 50);
-    m_cp = Controles::Caja(centro, "QXZJ_CENTRO_CP");
-    Cajas::Numero(m_cp, 5, false);
-    m_cp->setAlignment(Qt::AlignCenter);
-    m_cp->setFixedWidth(70);
-    m_codmun = Controles::Caja(centro, "QXZJ_CENTRO_MUNICIPIO");
-    m_codmun->setFixedWidth(70);
-    auto *municipio = Controles::Caja(centro, "MUNICIPIO");
-    auto *provincia = Controles::Caja(centro, "PROVINCIA");
-    m_cajaMunicipio = CajaCodigo::Instalar(m_estado, CajaCodigo::Tabla::Municipios, m_codmun, municipio, provincia,
-                                           true);
-    auto *bMunicipio = Controles::Buscar(centro, 4);
+    const Municipio lugar =
+        Municipio::Crear(m_estado, centro, "QXZJ_CENTRO_CP", "QXZJ_CENTRO_MUNICIPIO", true, 4, 70);
+    m_cp = lugar.cp;
+    m_codmun = lugar.codigo;
+    m_cajaMunicipio = lugar.caja;
+    auto *bMunicipio = lugar.buscar;
     c->addWidget(Controles::Etiqueta(centro, 19, Carga_Texto(126)), 0, 0);
     c->addWidget(m_domicilio, 0, 1, 1, 3);
     c->addWidget(Controles::Etiqueta(centro, 20, Carga_Texto(127)), 0, 4);
@@ -135,8 +131,8 @@ PantallaContrato::PantallaContrato(ModVaCo &estado, const QString &nombre, const
     c->addWidget(Controles::Etiqueta(centro, 5, Carga_Texto(128)), 1, 0);
     c->addWidget(m_codmun, 1, 1);
     c->addWidget(bMunicipio, 1, 2);
-    c->addWidget(municipio, 1, 3);
-    c->addWidget(provincia, 1, 4, 1, 2);
+    c->addWidget(lugar.nombre, 1, 3);
+    c->addWidget(lugar.provincia, 1, 4, 1, 2);
     c->setColumnStretch(3, 1);
     g->addWidget(centro, fila++, 0, 1, 6);
 

@@ -3,12 +3,12 @@
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/shell/Municipio.h"
 #include "apps/employment/shell/ParLetra.h"
 #include "controls/date/UCFecha.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/T_clsContrato80.h"
 #include "libs/employment/T_clsContratoFecha.h"
-#include "platform/ui/Iconos.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -43,18 +43,12 @@ PantallaPersona::PantallaPersona(ModVaCo &estado, const QString &nombre, const Q
     m_fecnac->setObjectName(QStringLiteral("QXZJ_FECNAC"));
     Cajas::Fecha(m_estado, m_fecnac);
     auto *sexo = Controles::Sexo(marco, m_hombre, m_mujer);
-    m_cp = Controles::Caja(marco, "QXZJ_CP");
-    Cajas::Numero(m_cp, 5, false);
-    m_cp->setAlignment(Qt::AlignCenter);
-    m_cp->setFixedWidth(80);
-    m_codmun = Controles::Caja(marco, "QXZJ_MUNICIPIO");
-    m_codmun->setFixedWidth(80);
-    m_municipio = Controles::Caja(marco, "MUNICIPIO");
-    auto *provincia = Controles::Caja(marco, "PROVINCIA");
-    m_caja_municipio = CajaCodigo::Instalar(m_estado, CajaCodigo::Tabla::Municipios, m_codmun, m_municipio, provincia, true);
-    auto *buscar = new QPushButton(Iconos::Icono(QStringLiteral("SELEC")), QString(), marco);
-    buscar->setObjectName(QStringLiteral("Boton(2)"));
-    connect(buscar, &QPushButton::clicked, this, [this] { m_caja_municipio->Buscar(m_parentesco); });
+    const Municipio lugar = Municipio::Crear(m_estado, marco, "QXZJ_CP", "QXZJ_MUNICIPIO", true, 2, 80);
+    m_cp = lugar.cp;
+    m_codmun = lugar.codigo;
+    m_municipio = lugar.nombre;
+    m_caja_municipio = lugar.caja;
+    connect(lugar.buscar, &QPushButton::clicked, this, [this] { m_caja_municipio->Buscar(m_parentesco); });
 
     g->addWidget(Controles::Etiqueta(marco, 0, Carga_Texto(124)), 0, 0);
     g->addWidget(m_dni, 0, 1);
@@ -82,10 +76,10 @@ PantallaPersona::PantallaPersona(ModVaCo &estado, const QString &nombre, const Q
     g->addWidget(m_cp, 7, 1);
     g->addWidget(Controles::Etiqueta(marco, 9, Carga_Texto(128)), 8, 0);
     g->addWidget(m_codmun, 8, 1);
-    g->addWidget(buscar, 8, 2, Qt::AlignLeft);
+    g->addWidget(lugar.buscar, 8, 2, Qt::AlignLeft);
     g->addWidget(m_municipio, 8, 3, 1, 3);
     g->addWidget(Controles::Etiqueta(marco, 10, Carga_Texto(129)), 9, 2, 1, 1, Qt::AlignRight);
-    g->addWidget(provincia, 9, 3, 1, 3);
+    g->addWidget(lugar.provincia, 9, 3, 1, 3);
     g->addWidget(Controles::Etiqueta(marco, 11, Carga_Texto(148)), 10, 0, 1, 6);
     g->addWidget(m_parentesco, 11, 0, 1, 6);
     g->setColumnStretch(5, 1);

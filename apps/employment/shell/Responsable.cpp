@@ -2,6 +2,7 @@
 #include "apps/employment/shell/CajaCodigo.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
+#include "apps/employment/shell/Municipio.h"
 #include "apps/employment/shell/ParLetra.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/T_clsIL.h"
@@ -29,18 +30,14 @@ Responsable::Responsable(const ModVaCo &estado, QWidget *parent) : QGroupBox(Car
     Cajas::Texto(m_resp, 50);
     m_domres = Controles::Caja(this, "QXZJ_DOMRES");
     Cajas::Texto(m_domres, 50);
-    m_cpres = Controles::Caja(this, "QXZJ_CPRES");
-    Cajas::Numero(m_cpres, 5, false);
-    m_cpres->setAlignment(Qt::AlignCenter);
+    const Municipio lugar = Municipio::Crear(estado, this, "QXZJ_CPRES", "QXZJ_MUNRES", false, 3, 0);
+    m_cpres = lugar.cp;
     m_cpres->setMaximumWidth(80);
-    m_munres = Controles::Caja(this, "QXZJ_MUNRES");
+    m_munres = lugar.codigo;
     m_munres->setMaximumWidth(80);
-    auto *municipio = Controles::Caja(this, "MUNICIPIO");
-    auto *provincia = Controles::Caja(this, "PROVINCIA");
-    m_municipio = CajaCodigo::Instalar(estado, CajaCodigo::Tabla::Municipios, m_munres, municipio, provincia);
-    auto *buscar = Controles::Buscar(this, 3);
-    buscar->setToolTip(Carga_Texto(116));
-    connect(buscar, &QPushButton::clicked, this, [this] { m_municipio->Buscar(m_siguiente); });
+    m_municipio = lugar.caja;
+    lugar.buscar->setToolTip(Carga_Texto(116));
+    connect(lugar.buscar, &QPushButton::clicked, this, [this] { m_municipio->Buscar(m_siguiente); });
     r->addWidget(new QLabel(Carga_Texto(124), this), 0, 0);
     r->addWidget(m_dni, 0, 1);
     r->addWidget(m_letra, 0, 2);
@@ -52,10 +49,10 @@ Responsable::Responsable(const ModVaCo &estado, QWidget *parent) : QGroupBox(Car
     r->addWidget(m_cpres, 3, 1);
     r->addWidget(new QLabel(Carga_Texto(128), this), 4, 0);
     r->addWidget(m_munres, 4, 1);
-    r->addWidget(buscar, 4, 2);
-    r->addWidget(municipio, 4, 3, 1, 3);
+    r->addWidget(lugar.buscar, 4, 2);
+    r->addWidget(lugar.nombre, 4, 3, 1, 3);
     r->addWidget(new QLabel(Carga_Texto(129), this), 5, 2);
-    r->addWidget(provincia, 5, 3, 1, 3);
+    r->addWidget(lugar.provincia, 5, 3, 1, 3);
     r->setColumnStretch(5, 1);
 }
 

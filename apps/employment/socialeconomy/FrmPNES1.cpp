@@ -4,6 +4,7 @@
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/shell/Municipio.h"
 #include "apps/employment/shell/ParLetra.h"
 #include "apps/employment/socialeconomy/Economia.h"
 #include "controls/date/UCFecha.h"
@@ -103,18 +104,11 @@ FrmPNES1::FrmPNES1(ModVaCo &estado, Economia &economia)
     auto *w = Controles::Rejilla(centro);
     m_domicilio = Controles::Caja(centro, "QXZJ_DOMICILIO");
     Cajas::Texto(m_domicilio, 50);
-    m_cp = Controles::Caja(centro, "QXZJ_CP");
-    Cajas::Numero(m_cp, 5, false);
-    m_cp->setAlignment(Qt::AlignCenter);
-    m_cp->setFixedWidth(70);
-    m_municipio = Controles::Caja(centro, "QXZJ_MUNICIPIO");
-    m_municipio->setFixedWidth(70);
-    auto *nombre = Controles::Caja(centro, "MUNICIPIO");
-    auto *provincia = Controles::Caja(centro, "PROVINCIA");
-    m_cajaMunicipio = CajaCodigo::Instalar(m_estado, CajaCodigo::Tabla::Municipios, m_municipio, nombre, provincia,
-                                           true);
-    auto *buscar = Controles::Buscar(centro, 2);
-    connect(buscar, &QPushButton::clicked, this, [this] { Boton_Click(2); });
+    const Municipio lugar = Municipio::Crear(m_estado, centro, "QXZJ_CP", "QXZJ_MUNICIPIO", true, 2, 70);
+    m_cp = lugar.cp;
+    m_municipio = lugar.codigo;
+    m_cajaMunicipio = lugar.caja;
+    connect(lugar.buscar, &QPushButton::clicked, this, [this] { Boton_Click(2); });
     auto *domicilio = new QHBoxLayout;
     domicilio->addWidget(m_domicilio, 1);
     domicilio->addWidget(Controles::Etiqueta(centro, 9, Carga_Texto(127)));
@@ -123,10 +117,10 @@ FrmPNES1::FrmPNES1(ModVaCo &estado, Economia &economia)
     w->addLayout(domicilio, 0, 1, 1, 5);
     w->addWidget(Controles::Etiqueta(centro, 10, Carga_Texto(128)), 1, 0);
     w->addWidget(m_municipio, 1, 1);
-    w->addWidget(buscar, 1, 2);
-    w->addWidget(nombre, 1, 3);
+    w->addWidget(lugar.buscar, 1, 2);
+    w->addWidget(lugar.nombre, 1, 3);
     w->addWidget(Controles::Etiqueta(centro, 11, Carga_Texto(129)), 1, 4);
-    w->addWidget(provincia, 1, 5);
+    w->addWidget(lugar.provincia, 1, 5);
     w->setColumnStretch(3, 2);
     w->setColumnStretch(5, 1);
     g->addWidget(centro);

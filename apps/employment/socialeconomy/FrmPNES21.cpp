@@ -5,6 +5,7 @@
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/shell/Municipio.h"
 #include "apps/employment/shell/ParLetra.h"
 #include "apps/employment/socialeconomy/Economia.h"
 #include "apps/employment/socialeconomy/Socios.h"
@@ -46,18 +47,12 @@ FrmPNES21::FrmPNES21(ModVaCo &estado, Economia &economia)
     m_fecnac->setObjectName(QStringLiteral("QXZJ_FECNAC"));
     Cajas::Fecha(m_estado, m_fecnac);
     auto *sexo = Controles::Sexo(marco, m_hombre, m_mujer);
-    m_cp = Controles::Caja(marco, "QXZJ_CP");
-    Cajas::Numero(m_cp, 5, false);
-    m_cp->setAlignment(Qt::AlignCenter);
-    m_cp->setFixedWidth(70);
-    m_municipio = Controles::Caja(marco, "QXZJ_MUNICIPIO");
-    m_municipio->setFixedWidth(70);
-    auto *nombre = Controles::Caja(marco, "MUNICIPIO");
-    auto *provincia = Controles::Caja(marco, "PROVINCIA");
     // A partner may live in any province.
-    m_cajaMunicipio = CajaCodigo::Instalar(m_estado, CajaCodigo::Tabla::Municipios, m_municipio, nombre, provincia);
-    auto *buscar = Controles::Buscar(marco, 2);
-    connect(buscar, &QPushButton::clicked, this, [this] { Boton_Click(2); });
+    const Municipio lugar = Municipio::Crear(m_estado, marco, "QXZJ_CP", "QXZJ_MUNICIPIO", false, 2, 70);
+    m_cp = lugar.cp;
+    m_municipio = lugar.codigo;
+    m_cajaMunicipio = lugar.caja;
+    connect(lugar.buscar, &QPushButton::clicked, this, [this] { Boton_Click(2); });
     m_desembol = Controles::Caja(marco, "QXZJ_DESEMBOL");
     Cajas::Importe(m_estado, m_desembol);
     m_desembol->setFixedWidth(130);
@@ -83,10 +78,10 @@ FrmPNES21::FrmPNES21(ModVaCo &estado, Economia &economia)
     g->addLayout(domicilio, 5, 1, 1, 5);
     g->addWidget(Controles::Etiqueta(marco, 8, Carga_Texto(128)), 7, 0);
     g->addWidget(m_municipio, 7, 1);
-    g->addWidget(buscar, 7, 2);
-    g->addWidget(nombre, 7, 3, 1, 3);
+    g->addWidget(lugar.buscar, 7, 2);
+    g->addWidget(lugar.nombre, 7, 3, 1, 3);
     g->addWidget(Controles::Etiqueta(marco, 9, Carga_Texto(129)), 8, 2);
-    g->addWidget(provincia, 8, 3, 1, 3);
+    g->addWidget(lugar.provincia, 8, 3, 1, 3);
     // Training and experience are carried, never shown.
     auto *formacion = Controles::Etiqueta(marco, 10, Carga_Texto(289));
     auto *experiencia = Controles::Etiqueta(marco, 11, Carga_Texto(290));
