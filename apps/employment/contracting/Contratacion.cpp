@@ -70,10 +70,9 @@ void Contratacion::Salir_Contrato(QWidget *desde)
         Lista(m_estado.gsFormAnterior);
 }
 
-void Contratacion::Salir()
+bool Contratacion::Sin_Cambios() const
 {
-    Cerrar_Todo();
-    m_ventana.Mostrar_Proyectos();
+    return ModFunci::Sin_Cambios_Proyecto(m_estado.gtProyecto, m_estado.gtProyectoGuardado);
 }
 
 void Contratacion::Validar_Proyecto()

@@ -25,14 +25,14 @@ public:
     // A contract's wizard is left: when the contract differs from its copy as opened the user is
     // asked first (277 / 191); the list it came from shows again. Nothing is stored.
     void Salir_Contrato(QWidget *desde);
-    // Every open screen closes and the project list shows.
-    void Salir();
     // The project's validated flag worked out from what is stored and written into its row (the
     // contract lists do it when the user leaves them).
     void Validar_Proyecto();
 
 protected:
     QWidget *Nueva(const QString &nombre) override;
+    // The project as read or last stored (its contracts are compared by Salir_Contrato).
+    bool Sin_Cambios() const override;
 
 private:
     Contratacion(ModVaCo &estado, MDISoZJ &ventana);

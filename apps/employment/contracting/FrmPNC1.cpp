@@ -75,9 +75,7 @@ void FrmPNC1::Boton_Click(int indice)
     }
     case 1:
         Recoge_Datos();
-        if (ModFunci::Sin_Cambios_Proyecto(m_estado.gtProyecto, m_estado.gtProyectoGuardado)
-            || Avisos::Pregunta(m_estado, this, 277, 151, 3))
-            m_contratacion.Salir();
+        m_contratacion.Salir_Si_Acepta(this, 151);
         break;
     case 2:
         Grabar();

@@ -6,7 +6,6 @@
 #include "apps/employment/insertion/FrmPNILI5.h"
 #include "apps/employment/insertion/FrmPNILI6.h"
 #include "apps/employment/rules/ModFunci.h"
-#include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/ui/Ventanas.h"
@@ -61,19 +60,9 @@ void Insercion::Volver(QWidget *desde, const QString &paso, const QString &foco)
     Ir(paso, foco);
 }
 
-void Insercion::Salir()
+bool Insercion::Sin_Cambios() const
 {
-    Cerrar_Todo();
-    m_ventana.Mostrar_Proyectos();
-}
-
-bool Insercion::Salir_Si_Acepta(QWidget *desde, int pregunta)
-{
-    if (!ModFunci::Sin_Cambios_Proyecto(m_estado.gtProyecto, m_estado.gtProyectoGuardado)
-        && !Avisos::Pregunta(m_estado, desde, 277, pregunta, 3))
-        return false;
-    Salir();
-    return true;
+    return ModFunci::Sin_Cambios_Proyecto(m_estado.gtProyecto, m_estado.gtProyectoGuardado);
 }
 
 void Insercion::Paso(QWidget *desde, int boton, const QString &siguiente, const QString &focoSiguiente,

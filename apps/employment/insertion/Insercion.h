@@ -25,11 +25,6 @@ public:
     void Sustituir(QWidget *desde, QWidget *nueva);
     // The screen `desde` (a dialog or list) closes and the step `paso` shows again.
     void Volver(QWidget *desde, const QString &paso, const QString &foco = {});
-    // The user leaves the project: every screen of it closes and the project list shows.
-    void Salir();
-    // The leave action of every screen of the project: nothing changed since the last save, or
-    // the user's yes to the question `pregunta` (151 on screen 1/6, 191 on the others), leaves.
-    bool Salir_Si_Acepta(QWidget *desde, int pregunta);
     // The buttons of a step between two others: 0 Siguiente, 1 Salir, 2 Anterior.
     void Paso(QWidget *desde, int boton, const QString &siguiente, const QString &focoSiguiente,
               const QString &anterior, const QString &focoAnterior);
@@ -43,6 +38,7 @@ public:
 
 protected:
     QWidget *Nueva(const QString &nombre) override;
+    bool Sin_Cambios() const override;
 
 private:
     Insercion(ModVaCo &estado, MDISoZJ &ventana);

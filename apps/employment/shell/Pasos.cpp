@@ -1,4 +1,5 @@
 #include "apps/employment/shell/Pasos.h"
+#include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "platform/ui/Ventanas.h"
 
@@ -18,6 +19,20 @@ QWidget *Pasos::Crear(const QString &nombre)
         m_ventana.mostrarHija(w);
     }
     return w;
+}
+
+void Pasos::Salir()
+{
+    Cerrar_Todo();
+    m_ventana.Mostrar_Proyectos();
+}
+
+bool Pasos::Salir_Si_Acepta(QWidget *desde, int pregunta)
+{
+    if (!Sin_Cambios() && !Avisos::Pregunta(m_estado, desde, 277, pregunta, 3))
+        return false;
+    Salir();
+    return true;
 }
 
 QWidget *Pasos::Pantalla(const QString &nombre)

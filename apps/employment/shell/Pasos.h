@@ -27,6 +27,13 @@ public:
     // dialog it opens replace each other).
     QWidget *Cambiar(QWidget *desde, const QString &nombre, const QString &foco = {});
 
+    // The user leaves the line's record: every screen of the line closes and the project list
+    // shows.
+    void Salir();
+    // The leave action of the line's screens: nothing changed since the record was read or last
+    // stored, or the user's yes to the question `pregunta` under title 277, leaves.
+    bool Salir_Si_Acepta(QWidget *desde, int pregunta = 191);
+
     QWidget *Pantalla(const QString &nombre) override;
     void Mostrar(QWidget *pantalla) override;
     void Ocultar(QWidget *pantalla) override;
@@ -35,6 +42,8 @@ protected:
     Pasos(ModVaCo &estado, MDISoZJ &ventana, const QString &nombre);
     // The screen of a name, new; null for a name the line does not have.
     virtual QWidget *Nueva(const QString &nombre) = 0;
+    // The line's record equals its copy as read or last stored.
+    virtual bool Sin_Cambios() const = 0;
     // Every screen of the line closes.
     void Cerrar_Todo();
     // A screen closed by the line itself is no longer one of its screens.

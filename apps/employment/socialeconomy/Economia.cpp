@@ -1,6 +1,5 @@
 #include "apps/employment/socialeconomy/Economia.h"
 #include "apps/employment/rules/ModFunci.h"
-#include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "apps/employment/socialeconomy/FrmPNES1.h"
 #include "apps/employment/socialeconomy/FrmPNES2.h"
@@ -41,19 +40,9 @@ QWidget *Economia::Nueva(const QString &nombre)
     return nullptr;
 }
 
-bool Economia::Salir_Si_Acepta(QWidget *desde)
+bool Economia::Sin_Cambios() const
 {
-    if (!ModFunci::Sin_Cambios_ProyectoES(m_estado.gtProyectoES, m_estado.gtProyectoESGuardado)
-        && !Avisos::Pregunta(m_estado, desde, 277, 191, 3))
-        return false;
-    Salir();
-    return true;
-}
-
-void Economia::Salir()
-{
-    Cerrar_Todo();
-    m_ventana.Mostrar_Proyectos();
+    return ModFunci::Sin_Cambios_ProyectoES(m_estado.gtProyectoES, m_estado.gtProyectoESGuardado);
 }
 
 } // namespace zj04

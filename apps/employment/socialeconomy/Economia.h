@@ -14,13 +14,10 @@ public:
     // The line chosen in the project list, which has read the company into the state.
     static void Abrir(ModVaCo &estado, MDISoZJ &ventana);
 
-    // Leaving the line: when the company's fields differ from what was read at opening the user
-    // is asked first (277 / 191); every screen closes and the project list shows.
-    bool Salir_Si_Acepta(QWidget *desde);
-    void Salir();
-
 protected:
     QWidget *Nueva(const QString &nombre) override;
+    // The company's fields as read at opening.
+    bool Sin_Cambios() const override;
 
 private:
     Economia(ModVaCo &estado, MDISoZJ &ventana);

@@ -1,6 +1,5 @@
 #include "apps/employment/stability/Estabilidad.h"
 #include "apps/employment/rules/ModFunci.h"
-#include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "apps/employment/stability/FrmPN802.h"
 #include "apps/employment/stability/FrmPN803.h"
@@ -40,17 +39,9 @@ QWidget *Estabilidad::Nueva(const QString &nombre)
     return nullptr;
 }
 
-void Estabilidad::Salir_Si_Acepta(QWidget *desde)
+bool Estabilidad::Sin_Cambios() const
 {
-    if (ModFunci::Sin_Cambios_Contrato80(m_estado.gtContrato80, m_estado.gtContrato80Guardado)
-        || Avisos::Pregunta(m_estado, desde, 277, 191, 3))
-        Salir();
-}
-
-void Estabilidad::Salir()
-{
-    Cerrar_Todo();
-    m_ventana.Mostrar_Proyectos();
+    return ModFunci::Sin_Cambios_Contrato80(m_estado.gtContrato80, m_estado.gtContrato80Guardado);
 }
 
 } // namespace zj04

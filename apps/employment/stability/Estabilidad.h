@@ -13,13 +13,10 @@ public:
     // The project list's Nuevo or Modificar on the line-80 contracts.
     static void Abrir(ModVaCo &estado, MDISoZJ &ventana);
 
-    // Leaving the contract: when it differs from its copy as opened the user is asked first
-    // (277 / 191); the list of contracts shows again.
-    void Salir_Si_Acepta(QWidget *desde);
-    void Salir();
-
 protected:
     QWidget *Nueva(const QString &nombre) override;
+    // The contract as opened.
+    bool Sin_Cambios() const override;
 
 private:
     Estabilidad(ModVaCo &estado, MDISoZJ &ventana);
