@@ -8,14 +8,9 @@
 namespace zj04 {
 
 FrmPN23::FrmPN23(ModVaCo &estado, Contratacion &contratacion)
-    : PantallaOrigen(estado, contratacion, QStringLiteral("FrmPN23"), QStringLiteral("3/3"), 133)
+    : PantallaOrigen(estado, contratacion, QStringLiteral("FrmPN23"), QStringLiteral("3/3"), 133,
+                     QStringLiteral("FrmPN22"), false)
 {
-}
-
-void FrmPN23::showEvent(QShowEvent *event)
-{
-    PantallaOrigen::showEvent(event);
-    Poner(m_estado.gtContratoFecha);
 }
 
 // The contract and the project's pay total (the sum over its contracts at date, this one
@@ -23,7 +18,7 @@ void FrmPN23::showEvent(QShowEvent *event)
 void FrmPN23::Grabar()
 {
     RelojArena reloj;
-    Recoger(m_estado.gtContratoFecha);
+    Recoger_Contrato();
     T_clsContratoFecha c = m_estado.gtContratoFecha;
     if (!Validacion::Preguntar(m_estado, m_contratacion, this, ModFunci::Fallos_ContratoFecha(c), c.QXZJ_VALIDADO))
         return;
@@ -48,19 +43,6 @@ void FrmPN23::Grabar()
     if (nuevo)
         m_estado.glUltimoContratoFecha = c.QXZJ_IDCON;
     m_contratacion.Lista(QStringLiteral("FrmPNC1"));
-}
-
-void FrmPN23::Salir()
-{
-    Recoger(m_estado.gtContratoFecha);
-    m_contratacion.Salir_Contrato(this);
-}
-
-void FrmPN23::Anterior()
-{
-    RelojArena reloj;
-    Recoger(m_estado.gtContratoFecha);
-    m_contratacion.Ir(QStringLiteral("FrmPN22"), QStringLiteral("QXZJ_TIPCON"), this);
 }
 
 } // namespace zj04

@@ -11,10 +11,7 @@ public:
     FrmPN23(ModVaCo &estado, Contratacion &contratacion);
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void Grabar() override;
-    void Salir() override;
-    void Anterior() override;
 };
 
 } // namespace zj04

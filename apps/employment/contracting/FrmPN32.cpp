@@ -8,21 +8,16 @@
 namespace zj04 {
 
 FrmPN32::FrmPN32(ModVaCo &estado, Contratacion &contratacion)
-    : PantallaOrigen(estado, contratacion, QStringLiteral("FrmPN32"), QStringLiteral("2/2"), 142)
+    : PantallaOrigen(estado, contratacion, QStringLiteral("FrmPN32"), QStringLiteral("2/2"), 142,
+                     QStringLiteral("FrmPN31"), true)
 {
-}
-
-void FrmPN32::showEvent(QShowEvent *event)
-{
-    PantallaOrigen::showEvent(event);
-    Poner(m_estado.gtContratoPosterior);
 }
 
 // A failed store keeps the screen and what was typed.
 void FrmPN32::Grabar()
 {
     RelojArena reloj;
-    Recoger(m_estado.gtContratoPosterior);
+    Recoger_Contrato();
     T_clsContratoPosterior c = m_estado.gtContratoPosterior;
     if (!Validacion::Preguntar(m_estado, m_contratacion, this, ModFunci::Fallos_ContratoPosterior(c),
                                c.QXZJ_VALIDADO))
@@ -34,19 +29,6 @@ void FrmPN32::Grabar()
     if (nuevo)
         m_estado.glUltimoContratoPosterior = c.QXZJ_IDCON;
     m_contratacion.Lista(QStringLiteral("FrmPN2"));
-}
-
-void FrmPN32::Salir()
-{
-    Recoger(m_estado.gtContratoPosterior);
-    m_contratacion.Salir_Contrato(this);
-}
-
-void FrmPN32::Anterior()
-{
-    RelojArena reloj;
-    Recoger(m_estado.gtContratoPosterior);
-    m_contratacion.Ir(QStringLiteral("FrmPN31"), QStringLiteral("QXZJ_TIPCON"), this);
 }
 
 } // namespace zj04

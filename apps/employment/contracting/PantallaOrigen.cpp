@@ -1,4 +1,5 @@
 #include "apps/employment/contracting/PantallaOrigen.h"
+#include "apps/employment/contracting/Contratacion.h"
 #include "apps/employment/rules/ModFunci.h"
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/Cajas.h"
@@ -52,9 +53,9 @@ void seleccionar(QComboBox *lista, const QString &texto)
 } // namespace
 
 PantallaOrigen::PantallaOrigen(ModVaCo &estado, Contratacion &contratacion, const QString &nombre,
-                               const QString &paso, int subtitulo)
+                               const QString &paso, int subtitulo, const QString &anterior, bool posterior)
     : PantallaLinea(estado, nombre, paso, Carga_Texto(subtitulo) + QStringLiteral(" - ") + Carga_Texto(181)),
-      m_contratacion(contratacion)
+      m_contratacion(contratacion), m_anterior(anterior), m_posterior(posterior)
 {
     auto *marco = new QGroupBox(this);
     auto *g = new QGridLayout(marco);
@@ -274,6 +275,36 @@ template <class R> void PantallaOrigen::Recoger(R &r) const
     r.QXZJ_LETPRO = m_letpro->text();
     r.QXZJ_DISPRO = m_dispro->text();
     r.QXZJ_RAZPRO = m_razpro->text();
+}
+
+void PantallaOrigen::showEvent(QShowEvent *event)
+{
+    PantallaLinea::showEvent(event);
+    if (m_posterior)
+        Poner(m_estado.gtContratoPosterior);
+    else
+        Poner(m_estado.gtContratoFecha);
+}
+
+void PantallaOrigen::Recoger_Contrato()
+{
+    if (m_posterior)
+        Recoger(m_estado.gtContratoPosterior);
+    else
+        Recoger(m_estado.gtContratoFecha);
+}
+
+void PantallaOrigen::Salir()
+{
+    Recoger_Contrato();
+    m_contratacion.Salir_Contrato(this);
+}
+
+void PantallaOrigen::Anterior()
+{
+    RelojArena reloj;
+    Recoger_Contrato();
+    m_contratacion.Ir(m_anterior, QStringLiteral("QXZJ_TIPCON"), this);
 }
 
 void PantallaOrigen::Boton_Click(int indice)

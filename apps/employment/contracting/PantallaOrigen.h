@@ -11,12 +11,15 @@ class Contratacion;
 // for a later one): the insertion project the contracted person comes from, its file number
 // ("9/12/IL", a year and a number: picked from the entity's earlier files for 2002 and 2003, typed
 // for any other year) and the entity that carried it out. Its buttons: 0 validates and stores the
-// contract, 1 leaves, 2 goes back, 3 copies the applicant entity as the executing one.
+// contract, 1 leaves, 2 goes back, 3 copies the applicant entity as the executing one. Each time
+// it shows it shows the wizard's contract, and leaving it back or out collects the boxes into it.
 class PantallaOrigen : public PantallaLinea {
     Q_OBJECT
 public:
+    // `anterior`: the wizard's step before this one; `posterior`: the wizard's contract is the
+    // later contract gtContratoPosterior, else the contract at date gtContratoFecha.
     PantallaOrigen(ModVaCo &estado, Contratacion &contratacion, const QString &nombre, const QString &paso,
-                   int subtitulo);
+                   int subtitulo, const QString &anterior, bool posterior);
 
     // The record into the boxes, the lists read again first; the boxes into the record.
     // For T_clsContratoFecha and T_clsContratoPosterior.
@@ -25,13 +28,18 @@ public:
     void Boton_Click(int indice) override;
 
 protected:
+    // Validates and stores the wizard's contract.
     virtual void Grabar() override = 0;
-    virtual void Salir() override = 0;
-    virtual void Anterior() = 0;
+    // The boxes into the wizard's contract.
+    void Recoger_Contrato();
+    void showEvent(QShowEvent *event) override;
 
     Contratacion &m_contratacion;
 
 private:
+    void Salir() override;
+    void Anterior();
+
     void Carga_Anios();
     void Carga_Expedientes(const QString &anio);
     void Carga_Formas_Juridicas();
@@ -45,6 +53,8 @@ private:
 
     QLineEdit *m_nompro, *m_rutaexp, *m_numexp, *m_nifpro, *m_letpro, *m_razpro, *m_dispro;
     QComboBox *m_anio, *m_numexpLista, *m_fjupro;
+    const QString m_anterior;
+    const bool m_posterior;
 };
 
 } // namespace zj04
