@@ -6,9 +6,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-struct ModVarCon;
 
 namespace kw04 {
+
+struct ModVarCon;
 
 // The work centres where the participants of the current action do their practice: a list, and an
 // editor whose municipality and activity codes are checked against the code tables. Every save and

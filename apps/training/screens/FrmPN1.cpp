@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace kw04 {
+
 using Opciones::Fijar;
 
 FrmPN1::FrmPN1(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, principal, QStringLiteral("FrmPN1"))
@@ -299,3 +301,5 @@ void FrmPN1::Cancelar()
         Volver_Al_Principal();
     }
 }
+
+} // namespace kw04

@@ -6,6 +6,8 @@ class QCheckBox;
 class QGroupBox;
 class QRadioButton;
 
+namespace kw04 {
+
 // Wizard screen 1: the kind of training activity. It offers only the statements that fit
 // together, and the course kinds the entity may give.
 class FrmPN1 : public PantallaKW {
@@ -42,3 +44,5 @@ private:
     QGroupBox *m_marco;
     BarraQK2 *m_pregunta;
 };
+
+} // namespace kw04

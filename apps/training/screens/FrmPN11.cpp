@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kw04 {
+
 namespace {
 
 constexpr int kMatriculas = 0, kOtras = 5, kTotal = 6;
@@ -181,3 +183,5 @@ void FrmPN11::Aceptar()
     m_estado.gsFormAnterior = objectName();
     Ir_A(QStringLiteral("FrmPN6"));
 }
+
+} // namespace kw04

@@ -3,6 +3,8 @@
 
 class QLineEdit;
 
+namespace kw04 {
+
 // Financing breakdown of the action: the enrolment fee per participant of four categories, the
 // total income from fees and from other subsidies, and their sum, the action's income. When the
 // wizard answers make the fee compulsory, the fee income may not be zero.
@@ -27,3 +29,5 @@ private:
     bool m_matriculaObligatoria = false;
     bool m_sumandosEditados = false;
 };
+
+} // namespace kw04

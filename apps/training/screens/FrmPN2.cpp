@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace kw04 {
+
 using Opciones::Fijar;
 
 namespace {
@@ -238,3 +240,5 @@ void FrmPN2::Cancelar()
         Volver_Al_Principal();
     }
 }
+
+} // namespace kw04

@@ -6,6 +6,8 @@ class QCheckBox;
 class QPlainTextEdit;
 class QRadioButton;
 
+namespace kw04 {
+
 // Wizard screen 2: the participants' employment situation and the disadvantaged groups they all
 // belong to. What screen 1 answered narrows what it offers.
 class FrmPN2 : public PantallaKW {
@@ -33,3 +35,5 @@ private:
     QCheckBox *m_op2[7] = {};
     QPlainTextEdit *m_dato[2] = {};
 };
+
+} // namespace kw04

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kw04 {
+
 using Opciones::Fijar;
 
 namespace {
@@ -201,3 +203,5 @@ void FrmPN3::Cancelar()
         Volver_Al_Principal();
     }
 }
+
+} // namespace kw04

@@ -3,6 +3,8 @@
 
 class QCheckBox;
 
+namespace kw04 {
+
 // Wizard screen 3: the participants' education levels, among those the action type allows, of one
 // group only or "Sin definir"; Next confirms the action type with its description.
 class FrmPN3 : public PantallaKW {
@@ -31,3 +33,5 @@ private:
     QCheckBox *m_op[12] = {};
     QString m_rango;
 };
+
+} // namespace kw04

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kw04 {
+
 FrmPN4::FrmPN4(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, principal, QStringLiteral("FrmPN4"))
 {
     m_desc = Cabecera();
@@ -146,3 +148,5 @@ void FrmPN4::closeEvent(QCloseEvent *event)
     m_estado.giTipoAccion = 0;
     PantallaKW::closeEvent(event);
 }
+
+} // namespace kw04

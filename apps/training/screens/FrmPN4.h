@@ -4,6 +4,8 @@
 class QLineEdit;
 class QPlainTextEdit;
 
+namespace kw04 {
+
 // Action page 1/3: the action comes into being here, new from the wizard (with its number and the
 // confirmed type) or read from the action list; the user gives its name, description and
 // objectives.
@@ -31,3 +33,5 @@ private:
     QPlainTextEdit *m_descripcion;
     QPlainTextEdit *m_objetivos;
 };
+
+} // namespace kw04

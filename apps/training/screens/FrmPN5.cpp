@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace kw04 {
+
 namespace {
 
 
@@ -271,3 +273,5 @@ void FrmPN5::Siguiente()
     m_estado.gsFormAnterior = objectName();
     Ir_A(QStringLiteral("FrmPN6"));
 }
+
+} // namespace kw04

@@ -7,6 +7,8 @@ class QPlainTextEdit;
 class QRadioButton;
 class QTabWidget;
 
+namespace kw04 {
+
 // Action page 2/3: the group the action is aimed at, its syllabus and the environment module,
 // taken in the classroom with its teacher and hours, or for types 7 to 9 with the self-training CD.
 class FrmPN5 : public PantallaKW {
@@ -35,3 +37,5 @@ private:
     // experience, hours; at their index.
     QWidget *m_dato[9] = {};
 };
+
+} // namespace kw04

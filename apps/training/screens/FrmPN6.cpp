@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace kw04 {
+
 using ReglasAccion::Entero;
 
 namespace {
@@ -657,3 +659,5 @@ bool FrmPN6::Criterios_B() const
     const ModNav::Respuestas r = ModNav::Lee_Configuracion(m_estado, m_estado.gtAccion.QXACNRO, &hallada);
     return hallada ? r.gbOp16S : m_respuestas.gbOp16S;
 }
+
+} // namespace kw04

@@ -7,6 +7,8 @@ class QLineEdit;
 class QTabWidget;
 class UCFecha;
 
+namespace kw04 {
+
 // Action page 3/3: the modalities the action uses with their hours, schedules and dates, its
 // participants and its amounts. Its buttons store the action: Next after the rules of the type,
 // the breakdown buttons on their way to the budget and the financing, save-and-exit on the way
@@ -54,3 +56,5 @@ private:
     QLabel *m_duho, *m_fein, *m_fefi, *m_nupa, *m_dif;
     QTabWidget *m_datac;
 };
+
+} // namespace kw04

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace kw04 {
+
 namespace {
 
 // The lines in screen order: box, caption label, caption text, editor button (0 none).
@@ -249,3 +251,5 @@ void FrmPN7::Editor(const QString &pantalla, const QString &modo, bool contexto)
         m_estado.gsModo = modo;
     Ir_A(pantalla);
 }
+
+} // namespace kw04

@@ -4,6 +4,8 @@
 class QGroupBox;
 class QLineEdit;
 
+namespace kw04 {
+
 // Budget breakdown of the action: eight cost lines whose sum is its cost. Management and teaching
 // material are typed; consumables are shown as stored; staff, premises, equipment and
 // miscellaneous costs come back from their editors. Aceptar holds management to 20 % of the cost
@@ -30,3 +32,5 @@ private:
     QGroupBox *m_informa;
     QLabel *m_mensaje;
 };
+
+} // namespace kw04

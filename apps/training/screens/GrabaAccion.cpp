@@ -6,6 +6,8 @@
 #include "libs/training/ClsKW.h"
 #include "platform/db/SharedConnections.h"
 
+namespace kw04 {
+
 bool Graba_Accion(ModVarCon &estado, Modo_Grabar modo, bool desvalidar)
 {
     const QString base = estado.baseKW();
@@ -49,3 +51,5 @@ bool Graba_Accion(ModVarCon &estado)
 {
     return Graba_Accion(estado, estado.gbAccionNueva ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar);
 }
+
+} // namespace kw04

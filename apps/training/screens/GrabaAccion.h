@@ -1,6 +1,8 @@
 #pragma once
 #include "libs/training/Modo_Grabar.h"
 
+namespace kw04 {
+
 struct ModVarCon;
 
 // Stores the action being edited (gtAccion) in the training database, as one transaction: the
@@ -11,3 +13,5 @@ struct ModVarCon;
 bool Graba_Accion(ModVarCon &estado, Modo_Grabar modo, bool desvalidar = false);
 // The store of the breakdown buttons: a new action is added, an existing one changed.
 bool Graba_Accion(ModVarCon &estado);
+
+} // namespace kw04

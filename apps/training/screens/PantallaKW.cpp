@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QValidator>
 
+namespace kw04 {
+
 PantallaKW::PantallaKW(ModVarCon &estado, MDISoKaw &principal, const QString &nombre)
     : m_estado(estado), m_principal(principal)
 {
@@ -257,3 +259,5 @@ void Fijar(QAbstractButton *boton, bool marcado, bool habilitado)
 }
 
 } // namespace Opciones
+
+} // namespace kw04

@@ -9,6 +9,9 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace kw04 {
+
 struct ModVarCon;
 
 // What every screen of an action shares: the program state and the main window it was opened
@@ -70,3 +73,5 @@ void Deseleccionar(QButtonGroup *grupo);
 void Fijar(QAbstractButton *boton, bool marcado, bool habilitado);
 
 } // namespace Opciones
+
+} // namespace kw04

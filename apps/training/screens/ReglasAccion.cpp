@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace kw04 {
+
 namespace ReglasAccion {
 
 namespace {
@@ -426,3 +428,5 @@ bool Matricula_Obligatoria_Pagina(const ModNav::Respuestas &r)
 }
 
 } // namespace ReglasAccion
+
+} // namespace kw04

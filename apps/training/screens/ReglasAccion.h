@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 
+namespace kw04 {
+
 // The rules of the training call that decide what an action's screens offer and accept, free of
 // the screens: each takes the values the screen shows and answers what it offers, or the first
 // rule the values break.
@@ -123,3 +125,5 @@ bool Matricula_Obligatoria_Financiacion(const ModNav::Respuestas &r);
 bool Matricula_Obligatoria_Pagina(const ModNav::Respuestas &r);
 
 } // namespace ReglasAccion
+
+} // namespace kw04

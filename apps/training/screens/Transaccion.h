@@ -2,9 +2,10 @@
 #include <functional>
 
 class QWidget;
-struct ModVarCon;
 
 namespace kw04 {
+
+struct ModVarCon;
 
 // One user action's writes to the training database for the action of `estado.gtAccion`: all of
 // them or none. The action must still be stored (another program may have deleted it meanwhile:

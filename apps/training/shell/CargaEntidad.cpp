@@ -1,6 +1,8 @@
 #include "apps/training/shell/CargaEntidad.h"
 #include "apps/training/shell/ModVarCon.h"
 
+namespace kw04 {
+
 namespace EntidadEspecial {
 
 const QList<QString> &Codigos()
@@ -51,3 +53,5 @@ QString Carga_Entidad(ModVarCon &estado)
 }
 
 } // namespace ModUtil
+
+} // namespace kw04

@@ -1,9 +1,13 @@
 #pragma once
 #include "apps/shared/Ajustes.h"
+#include "libs/common/ModUtil.h"
+#include "libs/common/Textos.h"
 #include "libs/entity/T_clsDG.h"
 
 #include <QList>
 #include <QString>
+
+namespace kw04 {
 
 struct ModVarCon;
 
@@ -32,9 +36,14 @@ QString Codigo(const T_clsDG &entidad, const QList<Entrada> &tabla);
 
 } // namespace EntidadEspecial
 
+// The program's own procedure beside the shared ones, which keep their names here.
 namespace ModUtil {
+
+using namespace ::ModUtil;
 
 // The entity as the screens use it: its special code and its name. Answers the code.
 QString Carga_Entidad(ModVarCon &estado);
 
 } // namespace ModUtil
+
+} // namespace kw04

@@ -4,6 +4,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+namespace kw04 {
+
 namespace Consultas {
 
 namespace {
@@ -76,3 +78,5 @@ bool Ejecutar(const QString &base, const QString &sql, const QVariantList &param
 }
 
 } // namespace Consultas
+
+} // namespace kw04

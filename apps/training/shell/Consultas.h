@@ -7,6 +7,8 @@ namespace db {
 class Connection;
 }
 
+namespace kw04 {
+
 // The program's own reads and writes of its databases, each on a connection of its own, with
 // bound values. A database or statement that fails is reported once (an error box) and the
 // answer says so.
@@ -22,3 +24,5 @@ QVariantList Columna(const QString &base, const QString &sql, const QVariantList
 bool Ejecutar(const QString &base, const QString &sql, const QVariantList &parametros);
 
 } // namespace Consultas
+
+} // namespace kw04

@@ -2,6 +2,8 @@
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/ModVarCon.h"
 
+namespace kw04 {
+
 namespace ContextoInforme {
 
 bool Grabar(const ModVarCon &estado, std::optional<int> accion)
@@ -26,3 +28,5 @@ bool Grabar(const ModVarCon &estado, std::optional<int> accion)
 }
 
 } // namespace ContextoInforme
+
+} // namespace kw04

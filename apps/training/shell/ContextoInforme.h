@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
 
+namespace kw04 {
+
 struct ModVarCon;
 
 // The entity's report-context row (DBQXKWAX), which the draft reports read: its key, its name
@@ -13,3 +15,5 @@ namespace ContextoInforme {
 bool Grabar(const ModVarCon &estado, std::optional<int> accion = std::nullopt);
 
 } // namespace ContextoInforme
+
+} // namespace kw04

@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 
+namespace kw04 {
+
 namespace {
 
 // An identity number as the list shows it: a number with leading zeros to eight digits; any
@@ -119,3 +121,5 @@ void FrmBuRes::Tomar()
     m_elegido = r;
     accept();
 }
+
+} // namespace kw04

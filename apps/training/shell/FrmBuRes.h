@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace kw04 {
+
 // Search of a person the entity already named in its files: its training manager, the contact
 // persons of its actions, the responsible person of its general data and its legal
 // representatives. Persons with the same data in every column show once. The chosen one is the
@@ -26,3 +28,5 @@ private:
     const ModVarCon &m_estado;
     std::optional<T_Responsable> m_elegido;
 };
+
+} // namespace kw04

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+namespace kw04 {
+
 FrmImpr::FrmImpr(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("FrmImpr"));
@@ -30,3 +32,5 @@ FrmImpr::FrmImpr(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
     }
     Ventanas::Centrar_En_Pantalla(this);
 }
+
+} // namespace kw04

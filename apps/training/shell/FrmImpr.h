@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+namespace kw04 {
+
 // The small window that tells, in both languages, that a print is under way. It has no buttons
 // and cannot be closed by the user.
 class FrmImpr : public QDialog {
@@ -8,3 +10,5 @@ class FrmImpr : public QDialog {
 public:
     explicit FrmImpr(QWidget *parent = nullptr);
 };
+
+} // namespace kw04

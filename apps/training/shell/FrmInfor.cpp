@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace kw04 {
+
 using ModUtil::Carga_Texto;
 
 namespace {
@@ -99,3 +101,5 @@ void FrmInfor::Abrir_Documento(int indice)
         clsMensaje(this).Mostrar(Carga_Texto(6002), Carga_Texto(texto), clsMensaje::Exclamacion,
                                  clsMensaje::BotonAceptar, m_estado.letra());
 }
+
+} // namespace kw04

@@ -5,6 +5,9 @@
 
 class BarraQK2;
 class QPushButton;
+
+namespace kw04 {
+
 struct ModVarCon;
 
 // The regulation documents of the call: five PDF files of the program folder's Files folder,
@@ -31,3 +34,5 @@ private:
     Abridor m_abrir;
     BarraQK2 *m_titulo;
 };
+
+} // namespace kw04

@@ -19,7 +19,7 @@ QList<Ajustes::Clave> Claves()
     QList<Ajustes::Clave> c{{"Parametros", "BASGEN"}, {"Parametros", "BASKW"}, {"CODIGOS", "SERKW"},
                             {"CODIGOS", "TIPKW"},     {"CODIGOS", "SUBKW"},   {"CODIGOS", "AÑO"},
                             {"Disk", "UBICATMPKW"},   {"Disk", "DISQUETERA"}};
-    c << EntidadEspecial::Claves();
+    c << kw04::EntidadEspecial::Claves();
     return c;
 }
 
@@ -72,7 +72,7 @@ void MDISoKaw::Entidad_No_Leida()
 
 void MDISoKaw::Despues_De_Cargar()
 {
-    ModUtil::Carga_Entidad(m_estado);
+    kw04::ModUtil::Carga_Entidad(m_estado);
     // The training database may still be in preparation while the window is built: its checks
     // wait for the first turn of the event loop, once the window shows.
     QTimer::singleShot(0, this, &MDISoKaw::Primera_Pantalla);
@@ -105,7 +105,7 @@ void MDISoKaw::Barra_ButtonClick(const QString &clave)
         RelojArena reloj;
         Genera_Disquete();
     } else if (clave == u"INFOR") {
-        FrmInfor(m_estado, this).exec();
+        kw04::FrmInfor(m_estado, this).exec();
     } else {
         VentanaPrograma::Barra_ButtonClick(clave);
     }

@@ -6,8 +6,9 @@
 #include <QHash>
 #include <functional>
 
-// Main window of the training program: its toolbar opens the action wizard, the action list,
-// the risk-prevention and quality questionnaire, the authorisation and the regulation documents.
+// Main window of the training program (the rest of the program lives in namespace kw04): its
+// toolbar opens the action wizard, the action list, the risk-prevention and quality questionnaire,
+// the authorisation and the regulation documents.
 // It owns the program state and the report control, and opens the program's screens by name.
 class MDISoKaw : public VentanaPrograma {
     Q_OBJECT
@@ -15,12 +16,12 @@ public:
     explicit MDISoKaw(Sesion &sesion, QWidget *parent = nullptr);
     static const DescripcionPrograma &Descripcion();
 
-    ModVarCon &estado() { return m_estado; }
+    kw04::ModVarCon &estado() { return m_estado; }
     report::ReportControl &Informe() { return m_informe; }
 
     // Screens by name. A screen is made afresh each time it is shown, as a maximised child window
     // without close box; it closes itself when the user leaves it.
-    using CrearPantalla = std::function<QWidget *(ModVarCon &estado, MDISoKaw &principal)>;
+    using CrearPantalla = std::function<QWidget *(kw04::ModVarCon &estado, MDISoKaw &principal)>;
     void Registrar_Pantalla(const QString &nombre, CrearPantalla crear);
     bool Existe_Pantalla(const QString &nombre) const { return m_pantallas.contains(nombre); }
     // Shows the screen of that name; false (and nothing shown) when the program has none of it.
@@ -59,7 +60,7 @@ private:
     // A toolbar command that opens a screen: the toolbar stays disabled until the screen returns.
     void Abrir_Desde_Barra(const QString &nombre);
 
-    ModVarCon m_estado;
+    kw04::ModVarCon m_estado;
     report::ReportControl m_informe;
     QHash<QString, CrearPantalla> m_pantallas;
 };

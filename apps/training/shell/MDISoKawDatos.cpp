@@ -4,7 +4,7 @@
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
 
-using Consultas::Hay_Fila;
+using kw04::Consultas::Hay_Fila;
 
 bool MDISoKaw::Recupera_Autorizacion()
 {
@@ -21,10 +21,10 @@ bool MDISoKaw::Existe_Calidad()
 bool MDISoKaw::Datos_Generales_Correctos()
 {
     bool ok = false;
-    const QVariantList fila = Consultas::Fila(m_estado.baseGeneral(),
-                                              QStringLiteral("SELECT DG_DATOSCOR FROM DBQXDAGE"
-                                                             " WHERE DG_NIF = ? AND DG_DISCRIMI = ?"),
-                                              {m_estado.nif(), m_estado.discrimi()}, &ok);
+    const QVariantList fila = kw04::Consultas::Fila(m_estado.baseGeneral(),
+                                                    QStringLiteral("SELECT DG_DATOSCOR FROM DBQXDAGE"
+                                                                   " WHERE DG_NIF = ? AND DG_DISCRIMI = ?"),
+                                                    {m_estado.nif(), m_estado.discrimi()}, &ok);
     return ok && !fila.isEmpty() && fila.first().toInt() != 0;
 }
 
@@ -44,5 +44,5 @@ bool MDISoKaw::Hay_Acciones_Sin_Validar()
 
 void MDISoKaw::Graba_Contexto_Informe()
 {
-    ContextoInforme::Grabar(m_estado);
+    kw04::ContextoInforme::Grabar(m_estado);
 }

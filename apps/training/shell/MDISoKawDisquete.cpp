@@ -14,10 +14,10 @@ void MDISoKaw::Genera_Disquete()
         clsMensaje(this).Mostrar(Carga_Texto(titulo), Carga_Texto(texto), clsMensaje::Exclamacion,
                                  clsMensaje::BotonAceptar, letra);
     };
-    const Moddisk::Rutas rutas = Moddisk::Rutas_De(m_estado);
-    if (!Moddisk::Disquetera_Accesible(rutas, letra, this))
+    const kw04::Moddisk::Rutas rutas = kw04::Moddisk::Rutas_De(m_estado);
+    if (!kw04::Moddisk::Disquetera_Accesible(rutas, letra, this))
         return;
-    if (!Moddisk::Disquete_Vacio(rutas))
+    if (!kw04::Moddisk::Disquete_Vacio(rutas))
         return aviso(6002, 5002);
     if (!Recupera_Autorizacion()) {
         aviso(6001, 5003);
@@ -35,10 +35,10 @@ void MDISoKaw::Genera_Disquete()
         && clsMensaje(this).Mostrar(Carga_Texto(6001), Carga_Texto(5006), clsMensaje::Pregunta, clsMensaje::SiNo, letra)
                == clsMensaje::No)
         return;
-    if (!Moddisk::Crea_Base_Disquete(rutas) || !Moddisk::Copia_Datos(rutas, m_estado.nif(), m_estado.discrimi())
-        || !Moddisk::Escribe_Log(rutas, sesion().textoEntidad, m_estado.ajustes().usuario, QDateTime::currentDateTime()))
+    if (!kw04::Moddisk::Crea_Base_Disquete(rutas) || !kw04::Moddisk::Copia_Datos(rutas, m_estado.nif(), m_estado.discrimi())
+        || !kw04::Moddisk::Escribe_Log(rutas, sesion().textoEntidad, m_estado.ajustes().usuario, QDateTime::currentDateTime()))
         return;
-    if (!Moddisk::Copia_A_Disquete(rutas))
+    if (!kw04::Moddisk::Copia_A_Disquete(rutas))
         return aviso(6002, 5091);
     aviso(6012, 5007);
 }

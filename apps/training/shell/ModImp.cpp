@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QSet>
 
+namespace kw04 {
+
 using ModUtil::Carga_Texto;
 
 namespace ModImp {
@@ -175,3 +177,5 @@ QString Tipo_Accion(const ModVarCon &estado, int numero)
 }
 
 } // namespace ModImp
+
+} // namespace kw04

@@ -3,10 +3,13 @@
 #include <QString>
 
 class QWidget;
-struct ModVarCon;
 namespace report {
 class ReportControl;
 }
+
+namespace kw04 {
+
+struct ModVarCon;
 
 // The draft of a training application: a cover, the entity's authorisation and six reports per
 // action (data, premises, equipment, staff, miscellaneous costs, assessment criteria A or B), all
@@ -29,3 +32,5 @@ QString Lee_Config_Informes(const ModVarCon &estado);
 QString Tipo_Accion(const ModVarCon &estado, int numero);
 
 } // namespace ModImp
+
+} // namespace kw04

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace kw04 {
+
 namespace ModNav {
 
 namespace {
@@ -161,3 +163,5 @@ QString Lista_Representantes(const ModVarCon &estado)
 }
 
 } // namespace ModNav
+
+} // namespace kw04

@@ -2,6 +2,8 @@
 #include <QString>
 #include <array>
 
+namespace kw04 {
+
 struct ModVarCon;
 
 // The answers of the three wizard screens that classify a new action, the action type they decide,
@@ -51,3 +53,5 @@ Respuestas Lee_Configuracion(const ModVarCon &estado, int numero, bool *hallada)
 QString Lista_Representantes(const ModVarCon &estado);
 
 } // namespace ModNav
+
+} // namespace kw04

@@ -1,5 +1,7 @@
 #include "apps/training/shell/ModStr.h"
 
+namespace kw04 {
+
 namespace ModStr {
 
 bool Es_Numero(int codigo)
@@ -32,3 +34,5 @@ int Codigo(QChar c)
 }
 
 } // namespace ModStr
+
+} // namespace kw04

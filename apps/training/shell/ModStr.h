@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+namespace kw04 {
+
 // Classes of a typed character by its code in the Western code page (209 "Ñ", 241 "ñ"; 8
 // Backspace, 13 Enter, 44 the comma), for the key filters of the number and letter boxes.
 namespace ModStr {
@@ -14,3 +16,5 @@ QString Tipo_Tecla(int codigo);
 int Codigo(QChar c);
 
 } // namespace ModStr
+
+} // namespace kw04

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace kw04 {
+
 // A person named somewhere in the entity's files, as the person search hands it back.
 struct T_Responsable {
     QString DNI;    // identity number, eight digits with leading zeros when it is a number
@@ -58,3 +60,5 @@ struct ModVarCon {
     ModNav::Respuestas respuestas;
     bool gbRespuestasPendientes = false;
 };
+
+} // namespace kw04

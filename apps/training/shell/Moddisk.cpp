@@ -16,6 +16,8 @@
 #include <QStorageInfo>
 #include <QStringEncoder>
 
+namespace kw04 {
+
 using ModUtil::Carga_Texto;
 
 namespace Moddisk {
@@ -240,3 +242,5 @@ bool Copia_A_Disquete(const Rutas &rutas)
 }
 
 } // namespace Moddisk
+
+} // namespace kw04

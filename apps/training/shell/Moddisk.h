@@ -4,6 +4,9 @@
 #include <QString>
 
 class QWidget;
+
+namespace kw04 {
+
 struct ModVarCon;
 
 // The training diskette: the entity's training applications as one small database with a log
@@ -53,3 +56,5 @@ bool Escribe_Log(const Rutas &rutas, const QString &textoEntidad, const QString 
 bool Copia_A_Disquete(const Rutas &rutas);
 
 } // namespace Moddisk
+
+} // namespace kw04

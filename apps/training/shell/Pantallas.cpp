@@ -25,7 +25,7 @@ namespace {
 template <class Pantalla>
 MDISoKaw::CrearPantalla Crear()
 {
-    return [](ModVarCon &estado, MDISoKaw &principal) { return new Pantalla(estado, principal); };
+    return [](kw04::ModVarCon &estado, MDISoKaw &principal) { return new Pantalla(estado, principal); };
 }
 
 } // namespace
@@ -33,14 +33,14 @@ MDISoKaw::CrearPantalla Crear()
 void MDISoKaw::Registra_Pantallas()
 {
     // The wizard and the action's pages.
-    Registrar_Pantalla(QStringLiteral("FrmPN1"), Crear<FrmPN1>());
-    Registrar_Pantalla(QStringLiteral("FrmPN2"), Crear<FrmPN2>());
-    Registrar_Pantalla(QStringLiteral("FrmPN3"), Crear<FrmPN3>());
-    Registrar_Pantalla(QStringLiteral("FrmPN4"), Crear<FrmPN4>());
-    Registrar_Pantalla(QStringLiteral("FrmPN5"), Crear<FrmPN5>());
-    Registrar_Pantalla(QStringLiteral("FrmPN6"), Crear<FrmPN6>());
-    Registrar_Pantalla(QStringLiteral("FrmPN7"), Crear<FrmPN7>());
-    Registrar_Pantalla(QStringLiteral("FrmPN11"), Crear<FrmPN11>());
+    Registrar_Pantalla(QStringLiteral("FrmPN1"), Crear<kw04::FrmPN1>());
+    Registrar_Pantalla(QStringLiteral("FrmPN2"), Crear<kw04::FrmPN2>());
+    Registrar_Pantalla(QStringLiteral("FrmPN3"), Crear<kw04::FrmPN3>());
+    Registrar_Pantalla(QStringLiteral("FrmPN4"), Crear<kw04::FrmPN4>());
+    Registrar_Pantalla(QStringLiteral("FrmPN5"), Crear<kw04::FrmPN5>());
+    Registrar_Pantalla(QStringLiteral("FrmPN6"), Crear<kw04::FrmPN6>());
+    Registrar_Pantalla(QStringLiteral("FrmPN7"), Crear<kw04::FrmPN7>());
+    Registrar_Pantalla(QStringLiteral("FrmPN11"), Crear<kw04::FrmPN11>());
 
     // The action list.
     Registrar_Pantalla(QStringLiteral("FrmAccion"), Crear<kw04::FrmAccion>());

@@ -14,6 +14,7 @@
 
 namespace kwtest {
 
+using namespace kw04;
 using qxtest::EntidadPrueba;
 
 // Rows that let the program start on its main window: the entity's quality questionnaire and its

@@ -15,7 +15,7 @@
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
 
-Q_DECLARE_METATYPE(ModNav::Respuestas)
+Q_DECLARE_METATYPE(kw04::ModNav::Respuestas)
 
 using ModUtil::Carga_Texto;
 using namespace kwtest;

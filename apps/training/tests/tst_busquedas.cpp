@@ -18,6 +18,7 @@
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
+using namespace kw04;
 using qxtest::EntidadPrueba;
 
 namespace {

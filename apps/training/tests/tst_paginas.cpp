@@ -16,11 +16,11 @@
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
-using ReglasAccion::DatosPN6;
-using ReglasAccion::FalloPN6;
+using kw04::ReglasAccion::DatosPN6;
+using kw04::ReglasAccion::FalloPN6;
 using namespace kwtest;
 
-Q_DECLARE_METATYPE(ReglasAccion::DatosPN6)
+Q_DECLARE_METATYPE(kw04::ReglasAccion::DatosPN6)
 
 namespace {
 

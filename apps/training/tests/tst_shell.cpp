@@ -220,8 +220,8 @@ void TstShell::validaNif()
     QFETCH(int, resultado);
     QFETCH(int, mensaje);
     MensajesPrueba msg;
-    bool extranjero = ModDNI::Es_Extranjero(numero);
-    QCOMPARE(ModDNI::Valida_NIF(extranjero, QString(), u'0' + numero, letra, QStringLiteral("C")), resultado);
+    bool extranjero = kw04::ModDNI::Es_Extranjero(numero);
+    QCOMPARE(kw04::ModDNI::Valida_NIF(extranjero, QString(), u'0' + numero, letra, QStringLiteral("C")), resultado);
     QCOMPARE(msg.cuenta(), mensaje ? 1 : 0);
     if (mensaje) {
         QCOMPARE(msg.ultimo().texto, Carga_Texto(mensaje));
