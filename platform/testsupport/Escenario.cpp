@@ -1,5 +1,6 @@
 #include "platform/testsupport/Escenario.h"
 #include "platform/db/Connection.h"
+#include "platform/sys/SystemNames.h"
 
 namespace qxtest {
 
@@ -35,6 +36,12 @@ QString Escenario::valor(const QString &clave, const QString &consulta, const QV
     if (!c.open(m_pf->base(clave)))
         return {};
     return c.scalar(consulta, parametros).toString();
+}
+
+bool Escenario::idioma(const QString &letra) const
+{
+    return ejecutar(QStringLiteral("BASGEN"), QStringLiteral("INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)"),
+                    {NombresSistema::Obtener_Usuario(), letra});
 }
 
 } // namespace qxtest

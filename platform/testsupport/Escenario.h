@@ -49,6 +49,8 @@ public:
     {
         return valor(clave, consulta, parametros).toInt();
     }
+    // The login user's language ("C" Spanish, "E" Basque) for the programs started on the folder.
+    bool idioma(const QString &letra) const;
 
 private:
     std::unique_ptr<ProgramFolder> m_pf;

@@ -1,20 +1,34 @@
 #pragma once
-// What the employment program's screen tests share: the program opened as main() opens it, the
-// screen on top by name, dates typed into a date control, and answers to a modal dialog.
+// What the employment program's screen tests share: the program opened as main() opens it, a
+// line's projects opened through the toolbar, the screen on top by name, dates typed into a date
+// control, and a project of the IL line.
 #include "apps/employment/shell/MDISoZJ.h"
 #include "apps/shared/Programa.h"
 #include "controls/date/UCFecha.h"
+#include "libs/employment/T_clsIL.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/Usuario.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QTimer>
 #include <QtTest>
-#include <functional>
 
 namespace zjtest {
+
+// Project `id` of the IL line of the test entity: action `acci` ("I" insertion, "C"
+// contracting), name `dencor`, kind "CA". Not stored.
+inline T_clsIL ProyectoIL(qint32 id, const QString &acci, const QString &dencor)
+{
+    T_clsIL p;
+    p.QXZJ_NIF = qxtest::EntidadPrueba::NIF;
+    p.QXZJ_DISCRIMI = qxtest::EntidadPrueba::DISCRIMI;
+    p.QXZJ_IDPRO = id;
+    p.QXZJ_SUBTIPO = QStringLiteral("IL");
+    p.QXZJ_ACCI = acci;
+    p.QXZJ_DENCOR = dencor;
+    p.QXZJ_IN_TIPO = QStringLiteral("CA");
+    return p;
+}
 
 struct Zj {
     explicit Zj(const qxtest::Escenario &e) : e(e)
@@ -22,6 +36,20 @@ struct Zj {
         ventana = Programa::Abrir<MDISoZJ>(e.dir(), qxtest::EntidadPrueba::Argumento(), sesion);
         zj = static_cast<MDISoZJ *>(ventana.get());
         u.setVentana(zj);
+    }
+    // The toolbar's PROYECTOS and the line's option Barra(`linea`) on the chooser.
+    void linea(int linea)
+    {
+        zj->Pulsar(QStringLiteral("PROYECTOS"));
+        u.click(QStringLiteral("Barra(%1)").arg(linea));
+    }
+    // The line's list, then its Nuevo (Boton(0)) or Modificar of the first row (Boton(1)): the
+    // project's first screen `primera` shows.
+    void abrir(int linea, bool nuevo, const QString &primera)
+    {
+        this->linea(linea);
+        u.click(nuevo ? QStringLiteral("Boton(0)") : QStringLiteral("Boton(1)"));
+        QVERIFY(pantalla(primera));
     }
     // The screen shown on top, by name; null when it is not shown.
     QWidget *pantalla(const QString &nombre) const
@@ -73,24 +101,5 @@ struct Zj {
     MDISoZJ *zj = nullptr;
     qxtest::Usuario u;
 };
-
-// Runs `accion` on the modal dialog that the next action opens, as soon as it shows; a dialog
-// the action leaves open is cancelled, so no test waits for ever.
-inline void enDialogo(std::function<void(QDialog *)> accion)
-{
-    auto *reloj = new QTimer;
-    reloj->setInterval(10);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, accion] {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!d)
-            return;
-        reloj->stop();
-        reloj->deleteLater();
-        accion(d);
-        if (d->isVisible())
-            d->reject();
-    });
-    reloj->start();
-}
 
 } // namespace zjtest

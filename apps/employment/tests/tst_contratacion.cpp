@@ -1,7 +1,6 @@
 // The contracting line's screens as a user goes through them: the project, its contract lists,
 // the contract-at-date and later-contract wizards, and what is stored.
 #include "Zj.h"
-#include "libs/entity/ModIdioma.h"
 #include "apps/employment/contracting/FrmPN2.h"
 #include "apps/employment/shell/FrmProy.h"
 #include "libs/common/Textos.h"
@@ -14,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -26,14 +26,7 @@ namespace {
 // A stored contracting project with complete data, no contracts.
 T_clsIL guardado(const Zj &z)
 {
-    T_clsIL p;
-    p.QXZJ_NIF = EntidadPrueba::NIF;
-    p.QXZJ_DISCRIMI = EntidadPrueba::DISCRIMI;
-    p.QXZJ_IDPRO = 1;
-    p.QXZJ_SUBTIPO = QStringLiteral("IL");
-    p.QXZJ_ACCI = QStringLiteral("C");
-    p.QXZJ_DENCOR = QStringLiteral("CONTRATOS");
-    p.QXZJ_IN_TIPO = QStringLiteral("CA");
+    T_clsIL p = zjtest::ProyectoIL(1, QStringLiteral("C"), QStringLiteral("CONTRATOS"));
     p.QXZJ_DNIRESP = QStringLiteral("12345678");
     p.QXZJ_LETRARESP = QStringLiteral("Z");
     p.QXZJ_RESP = QStringLiteral("ANE");
@@ -47,10 +40,7 @@ T_clsIL guardado(const Zj &z)
 // Opens the contracting projects and the first one (or a new one) on screen 1/3.
 void abrir(Zj &z, bool nuevo)
 {
-    z.zj->Pulsar(QStringLiteral("PROYECTOS"));
-    z.u.click(QStringLiteral("Barra(3)"));
-    z.u.click(nuevo ? QStringLiteral("Boton(0)") : QStringLiteral("Boton(1)"));
-    QVERIFY(z.pantalla(QStringLiteral("FrmPNC1")));
+    z.abrir(3, nuevo, QStringLiteral("FrmPNC1"));
 }
 
 // Screen 1/3 of the stored project, then the list of its contracts at date.
@@ -580,9 +570,7 @@ void TstContratacion::sinContratoHuerfano()
 
 void TstContratacion::disposicion_data()
 {
-    QTest::addColumn<QString>("letra");
-    QTest::newRow("castellano") << "C";
-    QTest::newRow("euskera") << "E";
+    qxtest::Idiomas();
 }
 
 // Every text of the line's screens shows whole, in both languages.
@@ -591,8 +579,7 @@ void TstContratacion::disposicion()
     QFETCH(QString, letra);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
-    QVERIFY(e.ejecutar("BASGEN", "INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)",
-                       {ModIdioma::Obtener_Usuario(), letra}));
+    QVERIFY(e.idioma(letra));
     Zj z(e);
     guardado(z);
     abrir(z, false);

@@ -1,7 +1,6 @@
 // The social-economy line's screens as a user goes through them: the company, its partners, its
 // economic data, the validation and the draft print.
 #include "Zj.h"
-#include "libs/entity/ModIdioma.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/FrmProy.h"
 #include "apps/employment/socialeconomy/FrmPNES2.h"
@@ -17,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -58,8 +58,7 @@ void socios(const Zj &z, const QList<double> &desembolsos)
 
 void abrir(Zj &z)
 {
-    z.zj->Pulsar(QStringLiteral("PROYECTOS"));
-    z.u.click(QStringLiteral("Barra(2)"));
+    z.linea(2);
     QVERIFY(z.pantalla(QStringLiteral("FrmPNES1")));
 }
 
@@ -325,9 +324,7 @@ void TstEconomia::borrador()
 
 void TstEconomia::disposicion_data()
 {
-    QTest::addColumn<QString>("letra");
-    QTest::newRow("castellano") << "C";
-    QTest::newRow("euskera") << "E";
+    qxtest::Idiomas();
 }
 
 // Every text of the line's screens shows whole, in both languages.
@@ -336,8 +333,7 @@ void TstEconomia::disposicion()
     QFETCH(QString, letra);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
-    QVERIFY(e.ejecutar("BASGEN", "INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)",
-                       {ModIdioma::Obtener_Usuario(), letra}));
+    QVERIFY(e.idioma(letra));
     Zj z(e);
     abrir(z);
     QVERIFY(QTest::qWaitForWindowExposed(z.zj));

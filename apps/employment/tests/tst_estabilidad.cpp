@@ -1,7 +1,6 @@
 // The stability line's screens as a user goes through them: the responsible person, and a
 // contract's person and contract screens with the conversion-date rule.
 #include "Zj.h"
-#include "libs/entity/ModIdioma.h"
 #include "apps/employment/shell/FrmProy.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
@@ -14,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -28,7 +28,7 @@ void elegirLinea(Zj &z, const QString &dni, const QString &letra, const QString 
 {
     z.zj->Pulsar(QStringLiteral("PROYECTOS"));
     bool visto = false;
-    zjtest::enDialogo([&](QDialog *d) {
+    qxtest::EnDialogo([&](QWidget *d) {
         visto = d->objectName() == u"FrmPN801";
         qxtest::Usuario u(d);
         u.escribir(QStringLiteral("QXZJ_DNIRESP"), dni);
@@ -189,9 +189,7 @@ void TstEstabilidad::salirSinCambios()
 
 void TstEstabilidad::disposicion_data()
 {
-    QTest::addColumn<QString>("letra");
-    QTest::newRow("castellano") << "C";
-    QTest::newRow("euskera") << "E";
+    qxtest::Idiomas();
 }
 
 // Every text of the line's screens shows whole, in both languages.
@@ -200,8 +198,7 @@ void TstEstabilidad::disposicion()
     QFETCH(QString, letra);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
-    QVERIFY(e.ejecutar("BASGEN", "INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)",
-                       {ModIdioma::Obtener_Usuario(), letra}));
+    QVERIFY(e.idioma(letra));
     Zj z(e);
     elegirLinea(z, QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("ane"), 0);
     QVERIFY(QTest::qWaitForWindowExposed(z.zj));

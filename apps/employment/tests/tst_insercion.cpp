@@ -11,7 +11,6 @@
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/Usuario.h"
-#include "libs/entity/ModIdioma.h"
 #include "platform/ui/GridEX.h"
 
 #include <QClipboard>
@@ -35,13 +34,7 @@ namespace {
 struct Zj : zjtest::Zj {
     using zjtest::Zj::Zj;
     // Opens the insertion list and a new project.
-    void nuevo()
-    {
-        zj->Pulsar(QStringLiteral("PROYECTOS"));
-        u.click(QStringLiteral("Barra(4)"));
-        u.click(QStringLiteral("Boton(0)"));
-        QVERIFY(pantalla(QStringLiteral("FrmPN1")));
-    }
+    void nuevo() { abrir(4, true, QStringLiteral("FrmPN1")); }
     void texto(const QString &nombre, const QString &t)
     {
         auto *x = u.w<QPlainTextEdit>(nombre);
@@ -55,19 +48,10 @@ struct Zj : zjtest::Zj {
     }
 };
 
-using zjtest::enDialogo;
-
 // A stored insertion project with its eight statistics rows, opened from the list on screen 1/6.
 T_clsIL guardado(const Zj &z)
 {
-    T_clsIL p;
-    p.QXZJ_NIF = EntidadPrueba::NIF;
-    p.QXZJ_DISCRIMI = EntidadPrueba::DISCRIMI;
-    p.QXZJ_IDPRO = 1;
-    p.QXZJ_SUBTIPO = QStringLiteral("IL");
-    p.QXZJ_ACCI = QStringLiteral("I");
-    p.QXZJ_DENCOR = QStringLiteral("GUARDADO");
-    p.QXZJ_IN_TIPO = QStringLiteral("CA");
+    const T_clsIL p = zjtest::ProyectoIL(1, QStringLiteral("I"), QStringLiteral("GUARDADO"));
     ClsIL il;
     il.Graba_Proyecto(z.base(), zj::NUEVO, p);
     il.Graba_Estadistica_Inicio(z.base(), p);
@@ -76,10 +60,7 @@ T_clsIL guardado(const Zj &z)
 
 void abrirGuardado(Zj &z)
 {
-    z.zj->Pulsar(QStringLiteral("PROYECTOS"));
-    z.u.click(QStringLiteral("Barra(4)"));
-    z.u.click(QStringLiteral("Boton(1)"));
-    QVERIFY(z.pantalla(QStringLiteral("FrmPN1")));
+    z.abrir(4, false, QStringLiteral("FrmPN1"));
 }
 
 void celda(Zj &z, int boton, const QList<int> &cuentas)
@@ -294,7 +275,7 @@ void TstInsercion::pantalla1()
     QVERIFY(z.pantalla(QStringLiteral("FrmPN1")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DENCOR")), QStringLiteral("NUEVO"));
     // The search with the province free.
-    enDialogo([](QDialog *d) {
+    qxtest::EnDialogo([](QWidget *d) {
         QVERIFY(!d->findChild<QLineEdit *>(QStringLiteral("TxtProvincia"))->isReadOnly());
         auto *g = d->findChild<GridEX *>(QStringLiteral("GridMun"));
         g->setFilaActual(g->buscarFila(3, QStringLiteral("48093")));
@@ -658,8 +639,7 @@ void TstInsercion::disposicion()
     for (const QString &letra : {QStringLiteral("C"), QStringLiteral("E")}) {
         qxtest::Escenario e(true);
         QVERIFY(e.ok);
-        QVERIFY(e.ejecutar("BASGEN", "INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)",
-                           {ModIdioma::Obtener_Usuario(), letra}));
+        QVERIFY(e.idioma(letra));
         Zj z(e);
         guardado(z);
         abrirGuardado(z);

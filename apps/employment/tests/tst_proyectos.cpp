@@ -1,5 +1,6 @@
 // The employment program's line chooser and project list, its draft prints and its searches, as
 // a user drives them.
+#include "Zj.h"
 #include "apps/employment/shell/Borrador.h"
 #include "apps/employment/shell/Busquedas.h"
 #include "apps/employment/shell/FrmBuCodigo.h"
@@ -10,7 +11,6 @@
 #include "apps/shared/Programa.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
-#include "libs/entity/ModIdioma.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/PdfText.h"
@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -35,14 +36,8 @@ using namespace zj04;
 
 namespace {
 
-// The program started for the test entity, as main() starts it.
-struct Zj {
-    explicit Zj(const qxtest::Escenario &e)
-    {
-        ventana = Programa::Abrir<MDISoZJ>(e.dir(), EntidadPrueba::Argumento(), sesion);
-        zj = static_cast<MDISoZJ *>(ventana.get());
-        usuario.setVentana(zj);
-    }
+struct Zj : zjtest::Zj {
+    using zjtest::Zj::Zj;
     FrmProy *proyectos() const
     {
         QApplication::processEvents();
@@ -51,16 +46,9 @@ struct Zj {
     }
     FrmProy *abrirLinea(int item)
     {
-        zj->Pulsar(QStringLiteral("PROYECTOS"));
-        usuario.click(QStringLiteral("Barra(%1)").arg(item));
+        linea(item);
         return proyectos();
     }
-    QString base() const { return zj->estado().Base_ZJ(); }
-
-    Sesion sesion;
-    std::unique_ptr<VentanaPrograma> ventana;
-    MDISoZJ *zj = nullptr;
-    qxtest::Usuario usuario;
 };
 
 T_clsIL proyecto(qint32 id, const QString &accion, const QString &nombre, bool validado)
@@ -175,14 +163,14 @@ void TstProyectos::elegirYVolver()
     QVERIFY(f->findChild<QPushButton *>(QStringLiteral("Boton(4)"))->isVisibleTo(f));
     QCOMPARE(f->findChild<ButtonBar *>()->tituloElemento(0, 0), Carga_Texto(105));
 
-    z.usuario.click(QStringLiteral("Barra(3)"));
+    z.u.click(QStringLiteral("Barra(3)"));
     QCOMPARE(z.zj->estado().gsLinea, QStringLiteral("IL"));
     QCOMPARE(z.zj->estado().gsModalidad, QStringLiteral("C"));
     QCOMPARE(f->findChild<BarraQK2 *>(QStringLiteral("BarraQK22"))->Titulo(), Carga_Texto(107).toUpper());
     QCOMPARE(f->findChild<BarraQK2 *>(QStringLiteral("BarraQK21"))->Titulo(), Carga_Texto(101));
     QVERIFY(f->grid()->isVisibleTo(f));
 
-    z.usuario.click(QStringLiteral("Boton(4)"));
+    z.u.click(QStringLiteral("Boton(4)"));
     QVERIFY(!z.proyectos());
     QVERIFY(z.zj->accion(QStringLiteral("PROYECTOS"))->isEnabled());
     QVERIFY(z.zj->estado().gsLinea.isEmpty());
@@ -205,7 +193,7 @@ void TstProyectos::listaVacia()
     // A line whose screens the program lacks offers no Nuevo.
     Lineas sinPantallas;
     z.zj->setLineas(sinPantallas);
-    z.usuario.click(QStringLiteral("Barra(4)"));
+    z.u.click(QStringLiteral("Barra(4)"));
     QVERIFY(!f->findChild<QPushButton *>(QStringLiteral("Boton(0)"))->isEnabled());
 }
 
@@ -238,7 +226,7 @@ void TstProyectos::lista()
     QCOMPARE(g->colorFondo(2), QColor(255, 128, 128));
     for (int i = 0; i < 4; ++i)
         QVERIFY(f->findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(i))->isEnabled());
-    z.usuario.click(QStringLiteral("Barra(3)"));
+    z.u.click(QStringLiteral("Barra(3)"));
     QCOMPARE(columna(g, 1), (QStringList{"CONTRATOS"}));
     QCOMPARE(g->titulo(1), Carga_Texto(337));
     QCOMPARE(e.errores().count(), 0);
@@ -259,7 +247,7 @@ void TstProyectos::nuevoYModificar()
     ModVaCo &estado = z.zj->estado();
 
     z.abrirLinea(4);
-    z.usuario.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(0)"));
     QCOMPARE(a.pantallas, (QStringList{"FrmPN1"}));
     QVERIFY(!z.proyectos());
     QCOMPARE(estado.gsModoProyecto, QStringLiteral("NUEVO"));
@@ -275,7 +263,7 @@ void TstProyectos::nuevoYModificar()
     FrmProy *f = z.proyectos();
     QCOMPARE(f->grid()->filas(), 2);
     f->grid()->setFilaActual(2);
-    z.usuario.click(QStringLiteral("Boton(1)"));
+    z.u.click(QStringLiteral("Boton(1)"));
     QCOMPARE(a.pantallas.last(), QStringLiteral("FrmPN1"));
     QCOMPARE(estado.gsModoProyecto, QStringLiteral("MODIFICAR"));
     QCOMPARE(estado.glUltimoProyecto, 7);
@@ -286,7 +274,7 @@ void TstProyectos::nuevoYModificar()
     f = z.proyectos();
     QCOMPARE(f->grid()->filaActual(), 2);
     // A double click on a row opens it as Modificar; the contracting line opens its own screen.
-    z.usuario.click(QStringLiteral("Barra(3)"));
+    z.u.click(QStringLiteral("Barra(3)"));
     emit f->grid()->dobleClic(1);
     QCOMPARE(a.pantallas.last(), QStringLiteral("FrmPNC1"));
     QCOMPARE(estado.gtProyecto.QXZJ_IDPRO, 4);
@@ -329,7 +317,7 @@ void TstProyectos::borrar()
     e.msg().responder(std::initializer_list<int>{});
     for (int r : respuestas)
         e.msg().responder(r);
-    z.usuario.click(QStringLiteral("Boton(2)"));
+    z.u.click(QStringLiteral("Boton(2)"));
     QStringList textos;
     for (int n : preguntas)
         textos << Carga_Texto(n);
@@ -360,7 +348,7 @@ void TstProyectos::linea80()
     QCOMPARE(f->findChild<BarraQK2 *>(QStringLiteral("BarraQK21"))->Titulo(), Carga_Texto(269));
 
     a.responsable = true;
-    z.usuario.click(QStringLiteral("Barra(1)"));
+    z.u.click(QStringLiteral("Barra(1)"));
     QCOMPARE(a.pantallas.size(), 2);
     QVERIFY(f->grid()->isVisibleTo(f));
     QCOMPARE(f->grid()->filas(), 0);
@@ -372,7 +360,7 @@ void TstProyectos::linea80()
                                 " QXZJ_NOMBRE, QXZJ_VALIDADO) VALUES (?, ?, '80', 2, '22222222', 'MIREN', 0)",
                        clave));
     a.responsable = false;
-    z.usuario.click(QStringLiteral("Barra(1)"));
+    z.u.click(QStringLiteral("Barra(1)"));
     QCOMPARE(a.pantallas.size(), 3); // the dialog opens every time
     QCOMPARE(f->grid()->filas(), 2);
     QCOMPARE(columna(f->grid(), 1), (QStringList{"11111111 H", QString()}));
@@ -380,12 +368,12 @@ void TstProyectos::linea80()
 
     f->grid()->setFilaActual(2);
     e.msg().responder(3);
-    z.usuario.click(QStringLiteral("Boton(2)"));
+    z.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(f->grid()->filas(), 1);
     QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO FROM DBQX80PR"), QStringLiteral("1"));
     QVERIFY(z.zj->estado().gtProyecto80.QXZJ_VALIDADO);
 
-    z.usuario.click(QStringLiteral("Boton(1)"));
+    z.u.click(QStringLiteral("Boton(1)"));
     QCOMPARE(a.pantallas.last(), QStringLiteral("FrmPN802"));
     QCOMPARE(z.zj->estado().gsModoContrato, QStringLiteral("MODIFICAR"));
     QCOMPARE(z.zj->estado().gtContrato80.QXZJ_NOMBRE, QStringLiteral("ANE"));
@@ -418,8 +406,7 @@ void TstProyectos::euskera()
 {
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
-    QVERIFY(e.ejecutar("BASGEN", "INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, 'E', 0)",
-                       {ModIdioma::Obtener_Usuario()}));
+    QVERIFY(e.idioma(QStringLiteral("E")));
     Zj z(e);
     QCOMPARE(z.zj->windowTitle(), QStringLiteral("ZAJORAL - ESKABIDEAK 2004"));
     FrmProy *f = z.abrirLinea(4);
@@ -444,7 +431,7 @@ void TstProyectos::baseIlegible()
     FrmProy *f = z.abrirLinea(4);
     QCOMPARE(f->grid()->filas(), 0);
     QVERIFY(e.errores().count() > 0);
-    z.usuario.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(0)"));
     QVERIFY(a.pantallas.isEmpty()); // no number for a new project: nothing opens
     QVERIFY(z.proyectos());
 }
@@ -461,7 +448,7 @@ void TstProyectos::imprimirInsercion()
     const int pags[] = {3, 2, 4, 1};
     for (int i = 0; i < 4; ++i)
         r.fakePages(i, pags[i]);
-    z.usuario.click(QStringLiteral("Boton(3)"));
+    z.u.click(QStringLiteral("Boton(3)"));
     QCOMPARE(r.jobs.size(), 8);
     QCOMPARE(r.sequence(), (QStringList{"INFORME ILI_1_4", "INFORME ILI_2_4", "INFORME ILI_3_4", "INFORME ILI_4_4",
                                         "INFORME ILI_1_4", "INFORME ILI_2_4", "INFORME ILI_3_4", "INFORME ILI_4_4"}));
@@ -500,7 +487,7 @@ void TstProyectos::imprimirFalloDeUnaParte()
     report::PrintJobRecorder &r = e.impresiones();
     r.failRun(5, 20545);
     r.failRun(6, 20545);
-    z.usuario.click(QStringLiteral("Boton(3)"));
+    z.u.click(QStringLiteral("Boton(3)"));
     QCOMPARE(r.jobs.size(), 8);
     QCOMPARE(e.msg().cuenta(), 1);
     QCOMPARE(e.msg().ultimo().titulo, QStringLiteral("Quexora"));
@@ -519,7 +506,7 @@ void TstProyectos::imprimirPdf()
     grabar(z.base(), proyecto(4, "I", "OTRO PROYECTO", true));
     FrmProy *f = z.abrirLinea(4);
     f->grid()->setFilaActual(f->grid()->buscarFila(7, 3));
-    z.usuario.click(QStringLiteral("Boton(3)"));
+    z.u.click(QStringLiteral("Boton(3)"));
     const report::PrintJobRecorder &r = e.impresiones();
     QCOMPARE(r.jobs.size(), 8);
     QCOMPARE(e.msg().cuenta(), 0);
@@ -583,7 +570,7 @@ void TstProyectos::imprimirContratacion()
     Zj z(e);
     grabar(z.base(), proyecto(6, "C", "CONTRATOS", true));
     z.abrirLinea(3);
-    z.usuario.click(QStringLiteral("Boton(3)"));
+    z.u.click(QStringLiteral("Boton(3)"));
     const report::PrintJobRecorder &r = e.impresiones();
     QCOMPARE(r.sequence(), QStringList{QStringLiteral("INFORME ILC")});
     const report::PrintJob &j = r.jobs.first();
@@ -860,9 +847,7 @@ void TstProyectos::validacion()
 
 void TstProyectos::disposicion_data()
 {
-    QTest::addColumn<QString>("letra");
-    QTest::newRow("Spanish") << "C";
-    QTest::newRow("Basque") << "E";
+    qxtest::Idiomas();
 }
 
 // Every text of the list and of the searches shows whole, and no control covers another, in both
@@ -872,15 +857,14 @@ void TstProyectos::disposicion()
     QFETCH(QString, letra);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
-    QVERIFY(e.ejecutar("BASGEN", "INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)",
-                       {ModIdioma::Obtener_Usuario(), letra}));
+    QVERIFY(e.idioma(letra));
     Zj z(e);
     grabar(z.base(), proyecto(1, "I", "TALLER DE SOLDADURA Y CALDERERIA DE ONDARRETA", true));
     grabar(z.base(), proyecto(2, "I", "AMETSA", false));
     z.zj->Pulsar(QStringLiteral("PROYECTOS"));
     QVERIFY(QTest::qWaitForWindowExposed(z.zj));
     QVERIFY2(qxtest::layoutFaults(z.zj).isEmpty(), qPrintable(qxtest::layoutFaults(z.zj).join(u'\n')));
-    z.usuario.click(QStringLiteral("Barra(4)"));
+    z.u.click(QStringLiteral("Barra(4)"));
     QApplication::processEvents();
     // The list's scroll bars follow its columns at the next turn of the event loop.
     QTRY_VERIFY2(qxtest::layoutFaults(z.zj).isEmpty(), qPrintable(qxtest::layoutFaults(z.zj).join(u'\n')));
