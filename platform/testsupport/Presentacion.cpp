@@ -36,4 +36,9 @@ void Idiomas()
     QTest::newRow("euskera") << QStringLiteral("E");
 }
 
+QString Sufijo(const QString &letra)
+{
+    return letra == u"C" ? QStringLiteral("es") : QStringLiteral("eu");
+}
+
 } // namespace qxtest

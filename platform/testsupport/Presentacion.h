@@ -25,5 +25,7 @@ private:
 
 // The rows of a test run in each language, column "letra": "castellano" "C" and "euskera" "E".
 void Idiomas();
+// What the pictures of a screen in that language end with: "es" or "eu".
+QString Sufijo(const QString &letra);
 
 } // namespace qxtest

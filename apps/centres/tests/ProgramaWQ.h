@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -19,27 +18,14 @@ namespace wqtest {
 
 using wq04::PaginaWQ;
 
-// Runs the user's steps on the modal dialog about to open; a dialog a failed step left open is
-// closed, so the test goes on.
+// Runs the user's steps on the modal dialog about to open, through the user's hands on it; a
+// dialog a failed step left open is closed, so the test goes on.
 inline void EnDialogo(std::function<void(qxtest::Usuario &)> pasos)
 {
-    auto *espera = new QTimer;
-    auto intentos = std::make_shared<int>(0);
-    espera->setInterval(10);
-    QObject::connect(espera, &QTimer::timeout, [espera, intentos, pasos] {
-        QWidget *dialogo = QApplication::activeModalWidget();
-        if (!dialogo && ++*intentos < 300)
-            return;
-        espera->stop();
-        espera->deleteLater();
-        if (!dialogo)
-            return;
+    qxtest::EnDialogo([pasos](QWidget *dialogo) {
         qxtest::Usuario u(dialogo);
         pasos(u);
-        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d == dialogo)
-            d->reject();
     });
-    espera->start();
 }
 
 // Name of the control that has the focus; empty for none.
@@ -50,11 +36,12 @@ inline QString Foco()
 }
 
 // The program's folder, with the test entity (and what `sql` adds to the business-centre
-// database), the program started and shown.
+// database), the program started and shown; `letra` ("C" or "E"), when given, is the user's
+// language.
 struct ProgramaWQ {
-    explicit ProgramaWQ(const QString &sql = {}, const QString &sqlGeneral = {}) : e(true, sqlGeneral)
+    explicit ProgramaWQ(const QString &sql = {}, const QString &letra = {}) : e(true)
     {
-        if (!e.ok || (!sql.isEmpty() && !e.sql(QStringLiteral("BASWQ"), sql)))
+        if (!e.ok || (!sql.isEmpty() && !e.sql(QStringLiteral("BASWQ"), sql)) || (!letra.isEmpty() && !e.idioma(letra)))
             return;
         ventana = Programa::Abrir<MDISoWQ>(e.dir(), qxtest::EntidadPrueba::Argumento(), s);
         v = static_cast<MDISoWQ *>(ventana.get());

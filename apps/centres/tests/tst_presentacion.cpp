@@ -3,20 +3,10 @@
 // folder.
 #include "apps/centres/tests/ProgramaWQ.h"
 #include "platform/testsupport/TestMain.h"
-#include "libs/entity/ModIdioma.h"
 #include "platform/testsupport/LayoutCheck.h"
+#include "platform/testsupport/Presentacion.h"
 
 #include <QTabWidget>
-
-namespace {
-
-QString Idioma(int idioma)
-{
-    return QStringLiteral("INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES ('%1', '%2', 0);")
-        .arg(ModIdioma::Obtener_Usuario().replace(u'\'', QStringLiteral("''")), idioma == 1 ? "C" : "E");
-}
-
-} // namespace
 
 using wqtest::ProgramaWQ;
 
@@ -28,34 +18,31 @@ private slots:
 
 private:
     void mirar(QWidget *ventana, const QString &pantalla);
-    QStringList m_fallos;
+    qxtest::Revision m_revision;
 };
 
+// The screen's faults, and its picture.
 void TstPresentacion::mirar(QWidget *ventana, const QString &pantalla)
 {
-    QApplication::processEvents();
-    for (const QString &f : qxtest::layoutFaults(ventana))
-        m_fallos << pantalla + QStringLiteral(": ") + f;
+    m_revision.mirar(ventana, pantalla);
     qxtest::saveScreenshot(ventana, QStringLiteral("wq04-") + pantalla);
 }
 
 void TstPresentacion::pantallas_data()
 {
-    QTest::addColumn<int>("idioma");
-    QTest::newRow("castellano") << 1;
-    QTest::newRow("euskera") << 2;
+    qxtest::Idiomas();
 }
 
 void TstPresentacion::pantallas()
 {
-    QFETCH(int, idioma);
-    const QString sufijo = idioma == 1 ? QStringLiteral("-es") : QStringLiteral("-eu");
-    m_fallos.clear();
+    QFETCH(QString, letra);
+    const QString sufijo = u'-' + qxtest::Sufijo(letra);
+    m_revision = {};
     for (int hecho = 1; hecho <= 3; ++hecho) {
         ProgramaWQ p(wqtest::Solicitud(hecho) + QStringLiteral(
                          "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 1, 1,"
                          " 'ESCRITURAS DE CONSTITUCIÓN DE LA SOCIEDAD');"),
-                     Idioma(idioma));
+                     letra);
         QVERIFY(p.ok);
         if (hecho == 1) {
             mirar(p.v, QStringLiteral("principal") + sufijo);
@@ -88,7 +75,7 @@ void TstPresentacion::pantallas()
         p.u.click("Boton(0)");
         QCOMPARE(p.textos(), QStringList());
     }
-    QVERIFY2(m_fallos.isEmpty(), qPrintable(m_fallos.join(u'\n')));
+    QVERIFY2(m_revision.fallos().isEmpty(), qPrintable(m_revision.fallos().join(u'\n')));
 }
 
 QX_TEST(TstPresentacion)

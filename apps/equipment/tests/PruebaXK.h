@@ -4,7 +4,6 @@
 #include "apps/equipment/MDISoXK.h"
 #include "apps/shared/Programa.h"
 #include "libs/common/Textos.h"
-#include "libs/entity/ModIdioma.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
@@ -35,9 +34,7 @@ struct ProgramaXK {
         if (!sqlXK.isEmpty())
             QVERIFY(e.sql(QStringLiteral("BASXK"), sqlXK));
         if (!letra.isEmpty())
-            QVERIFY(e.ejecutar(QStringLiteral("BASGEN"),
-                               QStringLiteral("INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)"),
-                               QVariantList{ModIdioma::Obtener_Usuario(), letra}));
+            QVERIFY(e.idioma(letra));
         auto w = ::Programa::Abrir<MDISoXK>(e.dir(), qxtest::EntidadPrueba::Argumento(), s);
         v.reset(static_cast<MDISoXK *>(w.release()));
         u.setVentana(v.get());

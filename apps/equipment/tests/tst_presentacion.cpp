@@ -8,8 +8,8 @@
 #include "apps/equipment/FrmNuPro.h"
 #include "apps/equipment/FrmSC.h"
 #include "apps/equipment/tests/PruebaXK.h"
-#include "libs/entity/ModIdioma.h"
 #include "platform/testsupport/LayoutCheck.h"
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 using namespace pruebaxk;
@@ -38,11 +38,6 @@ const QString kDatos = QStringLiteral(
     "INSERT INTO DBQXXKEP VALUES (' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0, 1, 1, 'B12345678', 'TALLERES ÚBEDA',"
     " 'ÁNGELA MÚGICA', '943 123 456')");
 
-QString sufijo(int idioma)
-{
-    return idioma == 1 ? QStringLiteral("es") : QStringLiteral("eu");
-}
-
 } // namespace
 
 class TstPresentacion : public QObject {
@@ -50,60 +45,34 @@ class TstPresentacion : public QObject {
 private slots:
     void pantallas_data();
     void pantallas();
-
-private:
-    void mirar(QWidget *ventana, const QString &pantalla);
-    void mirarDialogo(QDialog *d, const QString &pantalla);
-    QStringList m_fallos;
 };
 
 void TstPresentacion::pantallas_data()
 {
-    QTest::addColumn<int>("idioma");
-    QTest::newRow("castellano") << 1;
-    QTest::newRow("euskera") << 2;
-}
-
-void TstPresentacion::mirar(QWidget *ventana, const QString &pantalla)
-{
-    QApplication::processEvents();
-    for (const QString &f : qxtest::layoutFaults(ventana))
-        m_fallos << pantalla + QStringLiteral(": ") + f;
-}
-
-void TstPresentacion::mirarDialogo(QDialog *d, const QString &pantalla)
-{
-    d->show();
-    QVERIFY(QTest::qWaitForWindowExposed(d));
-    mirar(d, pantalla);
-    d->done(QDialog::Rejected);
+    qxtest::Idiomas();
 }
 
 void TstPresentacion::pantallas()
 {
-    QFETCH(int, idioma);
-    m_fallos.clear();
-    qxtest::Escenario e(true);
-    QVERIFY(e.ok);
-    QVERIFY(e.sql(QStringLiteral("BASXK"), kDatos));
-    QVERIFY(e.ejecutar(QStringLiteral("BASGEN"), QStringLiteral("INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)"),
-                       QVariantList{ModIdioma::Obtener_Usuario(), idioma == 1 ? QStringLiteral("C") : QStringLiteral("E")}));
-    Sesion s;
-    std::unique_ptr<MDISoXK> v(static_cast<MDISoXK *>(::Programa::Abrir<MDISoXK>(e.dir(), qxtest::EntidadPrueba::Argumento(), s).release()));
-    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
-    QCOMPARE(s.ajustes.idioma, idioma);
-    mirar(v.get(), QStringLiteral("main window"));
+    QFETCH(QString, letra);
+    const QString sufijo = qxtest::Sufijo(letra);
+    qxtest::Revision r;
+    ProgramaXK p(kDatos, letra);
+    QVERIFY(p.v);
+    const std::unique_ptr<MDISoXK> &v = p.v;
+    QCOMPARE(p.s.ajustes.idioma, letra == u"C" ? 1 : 2);
+    r.mirar(v.get(), QStringLiteral("main window"));
 
     v->Pulsar(QStringLiteral("PROYECTOS"));
-    mirar(v.get(), QStringLiteral("project list"));
-    QVERIFY(qxtest::saveScreenshot(v.get(), QStringLiteral("xk04-proyectos-") + sufijo(idioma)));
+    r.mirar(v.get(), QStringLiteral("project list"));
+    QVERIFY(qxtest::saveScreenshot(v.get(), QStringLiteral("xk04-proyectos-") + sufijo));
 
     ModVarCon &var = v->var();
     for (ModoProyecto modo : {ModoProyecto::Nuevo, ModoProyecto::Modificar, ModoProyecto::Borrar}) {
         var.gsModoProyecto = modo;
         var.glIdProyecto = modo == ModoProyecto::Nuevo ? 0 : 1;
         FrmNuPro d(var, v.get());
-        mirarDialogo(&d, QStringLiteral("project dialog %1").arg(int(modo)));
+        r.mirarDialogo(&d, QStringLiteral("project dialog %1").arg(int(modo)));
     }
 
     // The equipment project's pages and dialogs.
@@ -115,28 +84,28 @@ void TstPresentacion::pantallas()
                                                {P::PNE4, "FrmPNE4"}, {P::PNE5, "FrmPNE5"}};
     for (const auto &[pantalla, nombre] : equipamiento) {
         QWidget *w = v->Mostrar(pantalla);
-        mirar(v.get(), nombre);
-        QVERIFY(qxtest::saveScreenshot(v.get(), QStringLiteral("xk04-%1-%2").arg(nombre.toLower(), sufijo(idioma))));
+        r.mirar(v.get(), nombre);
+        QVERIFY(qxtest::saveScreenshot(v.get(), QStringLiteral("xk04-%1-%2").arg(nombre.toLower(), sufijo)));
         w->parentWidget()->close();
     }
     const Detalles::Familia otra{QStringLiteral("99"), 5, QStringLiteral("ÓPTICA"), false};
     {
         FrmF1 d(var, &otra, v.get());
-        mirarDialogo(&d, QStringLiteral("FrmF1"));
+        r.mirarDialogo(&d, QStringLiteral("FrmF1"));
     }
     const FrmAI::Coste coste{1, QStringLiteral("A"), QStringLiteral("ÁRBOL"), 123456789.12};
     {
         FrmAI d(var, &coste, v.get());
-        mirarDialogo(&d, QStringLiteral("FrmAI"));
+        r.mirarDialogo(&d, QStringLiteral("FrmAI"));
     }
     const FrmSC::Subvencion subvencion{1, QStringLiteral("2003"), QStringLiteral("DIPUTACIÓN"), 123456789, 1};
     {
         FrmSC d(var, &subvencion, v.get());
-        mirarDialogo(&d, QStringLiteral("FrmSC"));
+        r.mirarDialogo(&d, QStringLiteral("FrmSC"));
     }
     {
         FrmEP d(var, nullptr, v.get());
-        mirarDialogo(&d, QStringLiteral("FrmEP"));
+        r.mirarDialogo(&d, QStringLiteral("FrmEP"));
     }
 
     // The management-costs project's pages and dialog.
@@ -144,18 +113,16 @@ void TstPresentacion::pantallas()
     FrmNuPro(var, v.get());
     for (const auto &[pantalla, nombre] : QList<QPair<P, QString>>{{P::PNG1, "FrmPNG1"}, {P::PNG2, "FrmPNG2"}}) {
         QWidget *w = v->Mostrar(pantalla);
-        mirar(v.get(), nombre);
-        QVERIFY(qxtest::saveScreenshot(v.get(), QStringLiteral("xk04-%1-%2").arg(nombre.toLower(), sufijo(idioma))));
+        r.mirar(v.get(), nombre);
+        QVERIFY(qxtest::saveScreenshot(v.get(), QStringLiteral("xk04-%1-%2").arg(nombre.toLower(), sufijo)));
         w->parentWidget()->close();
     }
     const Detalles::Familia cursos{QStringLiteral("16"), 1, QString(), true};
     {
         FrmF2 d(var, &cursos, v.get());
-        mirarDialogo(&d, QStringLiteral("FrmF2"));
+        r.mirarDialogo(&d, QStringLiteral("FrmF2"));
     }
-    for (const QString &f : std::as_const(m_fallos))
-        qWarning().noquote() << f;
-    QVERIFY2(m_fallos.isEmpty(), qPrintable(QStringLiteral("%1 layout faults, listed above").arg(m_fallos.size())));
+    QVERIFY2(r.fallos().isEmpty(), qPrintable(r.informe()));
 }
 
 QX_TEST(TstPresentacion)

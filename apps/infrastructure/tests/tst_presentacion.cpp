@@ -6,8 +6,8 @@
 #include "apps/infrastructure/FrmOA.h"
 #include "apps/infrastructure/FrmPN21.h"
 #include "apps/infrastructure/tests/Apoyo.h"
-#include "libs/entity/ModIdioma.h"
 #include "platform/testsupport/LayoutCheck.h"
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 using jz::Arranque;
@@ -28,11 +28,6 @@ const char *kProyecto =
     "INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 123456.78, 98765.43, 222222.21);"
     "INSERT INTO DBQX70OA VALUES ('%1', '%2', '70', 1, 1, '2003', 'PROGRAMA EUROPEO DE DESARROLLO RURAL', 150000, 125000.5);";
 
-QString sufijo(int idioma)
-{
-    return idioma == 1 ? QStringLiteral("es") : QStringLiteral("eu");
-}
-
 } // namespace
 
 class TstPresentacion : public QObject {
@@ -40,59 +35,37 @@ class TstPresentacion : public QObject {
 private slots:
     void pantallas_data();
     void pantallas();
-
-private:
-    void mirar(QWidget *ventana, const QString &pantalla);
-    void mirarDialogo(QDialog *dialogo, const QString &pantalla);
-    QStringList m_fallos;
 };
-
-void TstPresentacion::mirar(QWidget *ventana, const QString &pantalla)
-{
-    QApplication::processEvents();
-    for (const QString &f : qxtest::layoutFaults(ventana))
-        m_fallos << pantalla + QStringLiteral(": ") + f;
-}
-
-void TstPresentacion::mirarDialogo(QDialog *dialogo, const QString &pantalla)
-{
-    dialogo->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialogo));
-    mirar(dialogo, pantalla);
-    dialogo->hide();
-}
 
 void TstPresentacion::pantallas_data()
 {
-    QTest::addColumn<int>("idioma");
-    QTest::newRow("castellano") << 1;
-    QTest::newRow("euskera") << 2;
+    qxtest::Idiomas();
 }
 
 void TstPresentacion::pantallas()
 {
-    QFETCH(int, idioma);
-    m_fallos.clear();
+    QFETCH(QString, letra);
+    const QString sufijo = qxtest::Sufijo(letra);
+    qxtest::Revision r;
     qxtest::Escenario e(true, QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'ÁNGEL OÑATE ÚBEDA', '12345678', 'Z');"));
     QVERIFY(e.ok);
     QVERIFY(SqlJZ(e, QString::fromUtf8(kProyecto)));
-    QVERIFY(e.ejecutar(QStringLiteral("BASGEN"), QStringLiteral("INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)"),
-                       {ModIdioma::Obtener_Usuario(), idioma == 1 ? QStringLiteral("C") : QStringLiteral("E")}));
+    QVERIFY(e.idioma(letra));
     Arranque a(e);
     QVERIFY(QTest::qWaitForWindowExposed(a.jz));
     a.Proyectos();
     a.grid(QStringLiteral("GridPro"))->setFilaActual(1);
-    mirar(a.jz, QStringLiteral("project list"));
-    QVERIFY(qxtest::saveScreenshot(a.jz, QStringLiteral("jz04-lista-") + sufijo(idioma)));
+    r.mirar(a.jz, QStringLiteral("project list"));
+    QVERIFY(qxtest::saveScreenshot(a.jz, QStringLiteral("jz04-lista-") + sufijo));
     FrmNuPr nuevo(a.jz->estado().letra(), a.jz);
-    mirarDialogo(&nuevo, QStringLiteral("new project"));
+    r.mirarDialogo(&nuevo, QStringLiteral("new project"));
 
     a.u.click(QStringLiteral("Boton(1)"));
     QTRY_COMPARE(a.pagina(), 1);
     const char *const botones[5] = {"Boton(1)", "Boton(0)", "Boton(1)", "Boton(4)", nullptr};
     for (int k = 1; k <= 5; ++k) {
-        mirar(a.jz, QStringLiteral("page %1").arg(k));
-        QVERIFY(qxtest::saveScreenshot(a.jz, QStringLiteral("jz04-pagina%1-").arg(k) + sufijo(idioma)));
+        r.mirar(a.jz, QStringLiteral("page %1").arg(k));
+        QVERIFY(qxtest::saveScreenshot(a.jz, QStringLiteral("jz04-pagina%1-").arg(k) + sufijo));
         if (botones[k - 1]) {
             a.u.click(QString::fromLatin1(botones[k - 1]));
             QTRY_COMPARE(a.pagina(), k + 1);
@@ -100,19 +73,17 @@ void TstPresentacion::pantallas()
     }
     ModVarCon &s = a.jz->estado();
     FrmBuRepresentante responsables(FrmBuRes::Opciones(s), a.jz);
-    mirarDialogo(&responsables, QStringLiteral("responsible-person picker"));
+    r.mirarDialogo(&responsables, QStringLiteral("responsible-person picker"));
     T_clsHS hs;
     hs.QXPRIDHS = QStringLiteral("1101");
     hs.QXPRIMP2004 = 123456.78;
     hs.QXPRIMP2005 = 98765.43;
     hs.QXPRIMPTOTAL = 222222.21;
     FrmPN21 item(s, QStringLiteral("MODIFICAR"), hs, a.jz);
-    mirarDialogo(&item, QStringLiteral("item dialog"));
+    r.mirarDialogo(&item, QStringLiteral("item dialog"));
     FrmOA ayuda(s, QStringLiteral("MODIFICAR"), Ayuda{1, QStringLiteral("2003"), QStringLiteral("PROGRAMA EUROPEO"), 150000.0, 125000.5}, a.jz);
-    mirarDialogo(&ayuda, QStringLiteral("other-aid dialog"));
-    for (const QString &f : std::as_const(m_fallos))
-        qWarning().noquote() << f;
-    QVERIFY2(m_fallos.isEmpty(), qPrintable(QStringLiteral("%1 layout faults, listed above").arg(m_fallos.size())));
+    r.mirarDialogo(&ayuda, QStringLiteral("other-aid dialog"));
+    QVERIFY2(r.fallos().isEmpty(), qPrintable(r.informe()));
 }
 
 QX_TEST(TstPresentacion)
