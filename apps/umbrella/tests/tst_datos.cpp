@@ -35,28 +35,6 @@ const char *kFilas =
     "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'JON ARANA', '12345678', 'Z');"
     "INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '281', 'ESTRUCTURAS', 1);";
 
-// Runs the user's steps on the modal dialog about to open; a dialog left open by a failed step
-// is closed, so the test goes on.
-void enDialogo(std::function<void(QWidget *)> pasos)
-{
-    auto *espera = new QTimer;
-    auto intentos = std::make_shared<int>(0);
-    espera->setInterval(10);
-    QObject::connect(espera, &QTimer::timeout, [espera, intentos, pasos] {
-        QWidget *dialogo = QApplication::activeModalWidget();
-        if (!dialogo && ++*intentos < 300)
-            return;
-        espera->stop();
-        espera->deleteLater();
-        if (!dialogo)
-            return;
-        pasos(dialogo);
-        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d == dialogo)
-            d->reject();
-    });
-    espera->start();
-}
-
 } // namespace
 
 class TstDatos : public QObject {
@@ -198,7 +176,7 @@ void TstDatos::caminoPrincipalGuardaLasSeisPaginas()
              1);
     // Page 2: the representative's data picked from the list of representatives.
     e.click(QStringLiteral("Boton(1)"));
-    enDialogo([](QWidget *dialogo) {
+    qxtest::EnDialogo([](QWidget *dialogo) {
         auto *grid = dialogo->findChild<GridEX *>(QStringLiteral("GridRE"));
         QCOMPARE(grid->filas(), 1); // the other entity's representative is not offered
         QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
@@ -729,7 +707,7 @@ void TstDatos::editorDeActividades()
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXCNAE WHERE DG_CODCNAE = '452'"), 1);
     // The search dialog fills the code and its description.
     e.click(QStringLiteral("BotCNAE(0)"));
-    enDialogo([](QWidget *dialogo) {
+    qxtest::EnDialogo([](QWidget *dialogo) {
         auto *texto = dialogo->findChild<QLineEdit *>(QStringLiteral("TxtDescrip"));
         QTest::keyClicks(texto, QStringLiteral("hotel"));
         QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(2)")), Qt::LeftButton);
@@ -832,7 +810,7 @@ void TstDatos::copiarDomicilioYBuscarMunicipio()
         QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(i)), QString());
     // A municipality search closed without a choice changes nothing.
     poner(e, 32, QStringLiteral("48031"));
-    enDialogo([](QWidget *dialogo) {
+    qxtest::EnDialogo([](QWidget *dialogo) {
         // Typed texts are literal: "%" finds no name.
         QTest::keyClicks(dialogo->findChild<QLineEdit *>(QStringLiteral("TxtMunicipio")), QStringLiteral("%"));
         QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(2)")), Qt::LeftButton);
@@ -842,7 +820,7 @@ void TstDatos::copiarDomicilioYBuscarMunicipio()
     e.click(QStringLiteral("Boton(5)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(32)")), QStringLiteral("48031"));
     // A choice fills the code, the name and the province.
-    enDialogo([](QWidget *dialogo) {
+    qxtest::EnDialogo([](QWidget *dialogo) {
         // Ñ is a letter of its own; accents and case are not.
         dialogo->findChild<QLineEdit *>(QStringLiteral("TxtMunicipio"))->setText(QStringLiteral("ñarrondo"));
         QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(2)")), Qt::LeftButton);
