@@ -75,6 +75,26 @@ bool Contratacion::Sin_Cambios() const
     return ModFunci::Sin_Cambios_Proyecto(m_estado.gtProyecto, m_estado.gtProyectoGuardado);
 }
 
+bool Contratacion::Cambiar_Contratos_Fecha(const std::function<bool(ClsIL &)> &cambio)
+{
+    const QString base = m_estado.Base_ZJ();
+    T_clsIL p = m_estado.gtProyecto;
+    const bool hecho = ClsIL().En_Transaccion(base, [&](ClsIL &t) {
+        if (!cambio(t))
+            return false;
+        const auto total = t.Calcular_Retribucion_Proyecto(base, p);
+        if (!total)
+            return false;
+        p.QXZJ_IMPPRE = p.QXZJ_TOTAL = *total;
+        return t.Actualiza_Retribucion_Proyecto(base, p);
+    });
+    if (!hecho)
+        return false;
+    m_estado.gtProyecto.QXZJ_IMPPRE = m_estado.gtProyecto.QXZJ_TOTAL = p.QXZJ_TOTAL;
+    m_estado.gtProyectoGuardado.QXZJ_IMPPRE = m_estado.gtProyectoGuardado.QXZJ_TOTAL = p.QXZJ_TOTAL;
+    return true;
+}
+
 void Contratacion::Validar_Proyecto()
 {
     T_clsIL &p = m_estado.gtProyecto;

@@ -1,6 +1,10 @@
 #pragma once
 #include "apps/employment/shell/Pasos.h"
 
+#include <functional>
+
+class ClsIL;
+
 namespace zj04 {
 struct ModVaCo;
 
@@ -28,6 +32,10 @@ public:
     // The project's validated flag worked out from what is stored and written into its row (the
     // contract lists do it when the user leaves them).
     void Validar_Proyecto();
+    // A change of the project's contracts at date (`cambio`, a store or a deletion) and the
+    // project's pay total worked out again from them, written in one transaction; once kept, the
+    // total in the project and its saved copy. False when nothing was kept.
+    bool Cambiar_Contratos_Fecha(const std::function<bool(ClsIL &)> &cambio);
 
 protected:
     QWidget *Nueva(const QString &nombre) override;

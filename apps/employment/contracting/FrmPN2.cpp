@@ -212,24 +212,13 @@ void FrmPN2::Borrar()
         return;
     const QString base = m_estado.Base_ZJ();
     const qint32 id = qint32(m_grid->valor(A_La_Fecha() ? 7 : 1).toLongLong());
-    T_clsIL p = m_estado.gtProyecto;
-    ClsIL il;
+    const qint32 proyecto = m_estado.gtProyecto.QXZJ_IDPRO;
     if (A_La_Fecha()) {
-        const bool hecho = il.En_Transaccion(base, [&](ClsIL &t) {
-            if (!t.Borrar_ContratoFecha(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id))
-                return false;
-            const auto total = t.Calcular_Retribucion_Proyecto(base, p);
-            if (!total)
-                return false;
-            p.QXZJ_IMPPRE = p.QXZJ_TOTAL = *total;
-            return t.Actualiza_Retribucion_Proyecto(base, p);
+        m_contratacion.Cambiar_Contratos_Fecha([&](ClsIL &t) {
+            return t.Borrar_ContratoFecha(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);
         });
-        if (hecho) {
-            m_estado.gtProyecto.QXZJ_IMPPRE = m_estado.gtProyecto.QXZJ_TOTAL = p.QXZJ_TOTAL;
-            m_estado.gtProyectoGuardado.QXZJ_IMPPRE = m_estado.gtProyectoGuardado.QXZJ_TOTAL = p.QXZJ_TOTAL;
-        }
     } else {
-        il.Borrar_ContratoPosterior(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id);
+        ClsIL().Borrar_ContratoPosterior(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);
     }
     const int fila = m_grid->filaActual();
     Carga_Grid();

@@ -24,22 +24,10 @@ void FrmPN23::Grabar()
         return;
     const QString base = m_estado.Base_ZJ();
     const bool nuevo = m_estado.gsModoContrato == u"NUEVO";
-    T_clsIL p = m_estado.gtProyecto;
-    ClsIL il;
-    const bool hecho = il.En_Transaccion(base, [&](ClsIL &t) {
-        if (!t.Graba_ContratoFecha(base, nuevo ? zj::NUEVO : zj::Modificar, c))
-            return false;
-        const auto total = t.Calcular_Retribucion_Proyecto(base, p);
-        if (!total)
-            return false;
-        p.QXZJ_IMPPRE = p.QXZJ_TOTAL = *total;
-        return t.Actualiza_Retribucion_Proyecto(base, p);
-    });
-    if (!hecho)
+    if (!m_contratacion.Cambiar_Contratos_Fecha(
+            [&](ClsIL &t) { return t.Graba_ContratoFecha(base, nuevo ? zj::NUEVO : zj::Modificar, c); }))
         return;
     m_estado.gtContratoFecha = c;
-    m_estado.gtProyecto.QXZJ_IMPPRE = m_estado.gtProyecto.QXZJ_TOTAL = p.QXZJ_TOTAL;
-    m_estado.gtProyectoGuardado.QXZJ_IMPPRE = m_estado.gtProyectoGuardado.QXZJ_TOTAL = p.QXZJ_TOTAL;
     if (nuevo)
         m_estado.glUltimoContratoFecha = c.QXZJ_IDCON;
     m_contratacion.Lista(QStringLiteral("FrmPNC1"));
