@@ -2,9 +2,9 @@
 #include "apps/employment/shell/CajaCodigo.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
+#include "apps/employment/shell/DatosPersonales.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "apps/employment/shell/Municipio.h"
-#include "apps/employment/shell/ParLetra.h"
 #include "controls/date/UCFecha.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/T_clsContrato80.h"
@@ -29,15 +29,10 @@ PantallaPersona::PantallaPersona(ModVaCo &estado, const QString &nombre, const Q
 {
     auto *marco = new QGroupBox(this);
     auto *g = new QGridLayout(marco);
-    const ParLetra::Par documento = ParLetra::Crear(m_estado, marco);
-    m_dni = documento.numero;
-    m_letra = documento.letra;
-    m_nombre = Controles::Caja(marco, "QXZJ_NOMBRE");
-    m_apellido1 = Controles::Caja(marco, "QXZJ_APELLIDO1");
-    m_apellido2 = Controles::Caja(marco, "QXZJ_APELLIDO2");
+    m_persona = DatosPersonales::Crear(m_estado, marco);
     m_domicilio = Controles::Caja(marco, "QXZJ_DOMICILIO");
     m_parentesco = Controles::Caja(marco, "QXZJ_PARENTESCO");
-    for (QLineEdit *c : {m_nombre, m_apellido1, m_apellido2, m_domicilio, m_parentesco})
+    for (QLineEdit *c : {m_domicilio, m_parentesco})
         Cajas::Texto(c, 50);
     m_fecnac = new UCFecha(marco);
     m_fecnac->setObjectName(QStringLiteral("QXZJ_FECNAC"));
@@ -50,17 +45,7 @@ PantallaPersona::PantallaPersona(ModVaCo &estado, const QString &nombre, const Q
     m_caja_municipio = lugar.caja;
     connect(lugar.buscar, &QPushButton::clicked, this, [this] { m_caja_municipio->Buscar(m_parentesco); });
 
-    g->addWidget(Controles::Etiqueta(marco, 0, Carga_Texto(124)), 0, 0);
-    g->addWidget(m_dni, 0, 1);
-    g->addWidget(m_letra, 0, 2, Qt::AlignLeft);
-    g->addWidget(Controles::Etiqueta(marco, 1, Carga_Texto(125)), 1, 0);
-    g->addWidget(m_nombre, 1, 1, 1, 5);
-    g->addWidget(Controles::Etiqueta(marco, 2, Carga_Texto(136)), 2, 0);
-    g->addWidget(m_apellido1, 2, 1, 1, 5);
-    g->addWidget(Controles::Etiqueta(marco, 3, Carga_Texto(137)), 3, 0);
-    g->addWidget(m_apellido2, 3, 1, 1, 5);
-    g->addWidget(Controles::Etiqueta(marco, 4, Carga_Texto(144)), 4, 0);
-    g->addWidget(m_fecnac, 4, 1, 1, 2, Qt::AlignLeft);
+    m_persona.Colocar(g, m_fecnac);
     if (conDesempleo) {
         m_tiemdes = Controles::Caja(marco, "QXZJ_TIEMDES");
         Cajas::Numero(m_tiemdes, 9);
@@ -96,11 +81,11 @@ void PantallaPersona::Sexo_Mujer_Fijo()
 
 template <class R> void PantallaPersona::Poner(const R &r)
 {
-    m_dni->setText(r.QXZJ_DNI);
-    m_letra->setText(r.QXZJ_DNILTR);
-    m_nombre->setText(r.QXZJ_NOMBRE);
-    m_apellido1->setText(r.QXZJ_APELLIDO1);
-    m_apellido2->setText(r.QXZJ_APELLIDO2);
+    m_persona.dni->setText(r.QXZJ_DNI);
+    m_persona.letra->setText(r.QXZJ_DNILTR);
+    m_persona.nombre->setText(r.QXZJ_NOMBRE);
+    m_persona.apellido1->setText(r.QXZJ_APELLIDO1);
+    m_persona.apellido2->setText(r.QXZJ_APELLIDO2);
     m_fecnac->setFecha(r.QXZJ_FECNAC);
     if constexpr (requires { r.QXZJ_TIEMDES; }) {
         if (m_tiemdes)
@@ -119,11 +104,11 @@ template <class R> void PantallaPersona::Poner(const R &r)
 
 template <class R> void PantallaPersona::Recoger(R &r) const
 {
-    r.QXZJ_DNI = m_dni->text();
-    r.QXZJ_DNILTR = m_letra->text();
-    r.QXZJ_NOMBRE = m_nombre->text();
-    r.QXZJ_APELLIDO1 = m_apellido1->text();
-    r.QXZJ_APELLIDO2 = m_apellido2->text();
+    r.QXZJ_DNI = m_persona.dni->text();
+    r.QXZJ_DNILTR = m_persona.letra->text();
+    r.QXZJ_NOMBRE = m_persona.nombre->text();
+    r.QXZJ_APELLIDO1 = m_persona.apellido1->text();
+    r.QXZJ_APELLIDO2 = m_persona.apellido2->text();
     r.QXZJ_FECNAC = Cajas::Texto_Fecha(m_fecnac);
     if constexpr (requires { r.QXZJ_TIEMDES; }) {
         if (m_tiemdes)

@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/employment/shell/DatosPersonales.h"
 #include "apps/employment/shell/PantallaLinea.h"
 
 class QLineEdit;
@@ -28,7 +29,8 @@ protected:
     // stored "Hombre" is shown as it is).
     void Sexo_Mujer_Fijo();
 
-    QLineEdit *m_dni, *m_letra, *m_nombre, *m_apellido1, *m_apellido2, *m_tiemdes = nullptr, *m_domicilio, *m_cp, *m_codmun,
+    DatosPersonales m_persona;
+    QLineEdit *m_tiemdes = nullptr, *m_domicilio, *m_cp, *m_codmun,
         *m_municipio, *m_parentesco;
     UCFecha *m_fecnac;
     QRadioButton *m_hombre, *m_mujer;

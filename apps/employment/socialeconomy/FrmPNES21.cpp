@@ -4,9 +4,9 @@
 #include "apps/employment/shell/CajaCodigo.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
+#include "apps/employment/shell/DatosPersonales.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "apps/employment/shell/Municipio.h"
-#include "apps/employment/shell/ParLetra.h"
 #include "apps/employment/socialeconomy/Economia.h"
 #include "apps/employment/socialeconomy/Socios.h"
 #include "controls/date/UCFecha.h"
@@ -32,16 +32,11 @@ FrmPNES21::FrmPNES21(ModVaCo &estado, Economia &economia)
 {
     auto *marco = new QGroupBox(this);
     auto *g = Controles::Rejilla(marco);
-    const ParLetra::Par documento = ParLetra::Crear(m_estado, marco);
-    m_dni = documento.numero;
-    m_letra = documento.letra;
-    m_nombre = Controles::Caja(marco, "QXZJ_NOMBRE");
-    m_apellido1 = Controles::Caja(marco, "QXZJ_APELLIDO1");
-    m_apellido2 = Controles::Caja(marco, "QXZJ_APELLIDO2");
+    m_persona = DatosPersonales::Crear(m_estado, marco);
     m_domicilio = Controles::Caja(marco, "QXZJ_DOMICILIO");
     m_formac = Controles::Caja(marco, "QXZJ_FORMAC");
     m_experien = Controles::Caja(marco, "QXZJ_EXPERIEN");
-    for (QLineEdit *c : {m_nombre, m_apellido1, m_apellido2, m_domicilio, m_formac, m_experien})
+    for (QLineEdit *c : {m_domicilio, m_formac, m_experien})
         Cajas::Texto(c, 50);
     m_fecnac = new UCFecha(marco);
     m_fecnac->setObjectName(QStringLiteral("QXZJ_FECNAC"));
@@ -57,17 +52,7 @@ FrmPNES21::FrmPNES21(ModVaCo &estado, Economia &economia)
     Cajas::Importe(m_estado, m_desembol);
     m_desembol->setFixedWidth(130);
 
-    g->addWidget(Controles::Etiqueta(marco, 0, Carga_Texto(124)), 0, 0);
-    g->addWidget(m_dni, 0, 1);
-    g->addWidget(m_letra, 0, 2, Qt::AlignLeft);
-    g->addWidget(Controles::Etiqueta(marco, 1, Carga_Texto(125)), 1, 0);
-    g->addWidget(m_nombre, 1, 1, 1, 5);
-    g->addWidget(Controles::Etiqueta(marco, 2, Carga_Texto(136)), 2, 0);
-    g->addWidget(m_apellido1, 2, 1, 1, 5);
-    g->addWidget(Controles::Etiqueta(marco, 3, Carga_Texto(137)), 3, 0);
-    g->addWidget(m_apellido2, 3, 1, 1, 5);
-    g->addWidget(Controles::Etiqueta(marco, 4, Carga_Texto(144)), 4, 0);
-    g->addWidget(m_fecnac, 4, 1, 1, 2, Qt::AlignLeft);
+    m_persona.Colocar(g, m_fecnac);
     g->addWidget(Controles::Etiqueta(marco, 5, Carga_Texto(140)), 4, 3, Qt::AlignRight);
     g->addWidget(sexo, 4, 4, 1, 2, Qt::AlignLeft);
     auto *domicilio = new QHBoxLayout;
@@ -126,11 +111,11 @@ void FrmPNES21::showEvent(QShowEvent *event)
 void FrmPNES21::Carga_Datos()
 {
     const T_clsSocioES &s = m_estado.gtSocioES;
-    m_dni->setText(s.QXZJ_DNI);
-    m_letra->setText(s.QXZJ_DNILTR);
-    m_nombre->setText(s.QXZJ_NOMBRE);
-    m_apellido1->setText(s.QXZJ_APELLIDO1);
-    m_apellido2->setText(s.QXZJ_APELLIDO2);
+    m_persona.dni->setText(s.QXZJ_DNI);
+    m_persona.letra->setText(s.QXZJ_DNILTR);
+    m_persona.nombre->setText(s.QXZJ_NOMBRE);
+    m_persona.apellido1->setText(s.QXZJ_APELLIDO1);
+    m_persona.apellido2->setText(s.QXZJ_APELLIDO2);
     m_domicilio->setText(s.QXZJ_DOMICILIO);
     m_cp->setText(s.QXZJ_CP);
     m_formac->setText(s.QXZJ_FORMAC);
@@ -151,11 +136,11 @@ void FrmPNES21::Carga_Datos()
 void FrmPNES21::Recoge_Datos()
 {
     T_clsSocioES &s = m_estado.gtSocioES;
-    s.QXZJ_DNI = m_dni->text();
-    s.QXZJ_DNILTR = m_letra->text();
-    s.QXZJ_NOMBRE = m_nombre->text();
-    s.QXZJ_APELLIDO1 = m_apellido1->text();
-    s.QXZJ_APELLIDO2 = m_apellido2->text();
+    s.QXZJ_DNI = m_persona.dni->text();
+    s.QXZJ_DNILTR = m_persona.letra->text();
+    s.QXZJ_NOMBRE = m_persona.nombre->text();
+    s.QXZJ_APELLIDO1 = m_persona.apellido1->text();
+    s.QXZJ_APELLIDO2 = m_persona.apellido2->text();
     s.QXZJ_FECNAC = Cajas::Texto_Fecha(m_fecnac);
     s.QXZJ_SEXO = m_hombre->isChecked() ? 1 : m_mujer->isChecked() ? 2 : 0;
     s.QXZJ_DOMICILIO = m_domicilio->text();
@@ -173,7 +158,7 @@ void FrmPNES21::Recoge_Datos()
 
 bool FrmPNES21::mbDatosObligatorios(int &texto, QWidget *&campo) const
 {
-    for (QLineEdit *c : {m_dni, m_letra, m_nombre, m_apellido1, m_apellido2}) {
+    for (QLineEdit *c : {m_persona.dni, m_persona.letra, m_persona.nombre, m_persona.apellido1, m_persona.apellido2}) {
         if (ModFunci::Falta(c->text())) {
             texto = 2;
             campo = c;

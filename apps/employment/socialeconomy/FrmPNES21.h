@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/employment/shell/DatosPersonales.h"
 #include "apps/employment/shell/PantallaLinea.h"
 
 class QCheckBox;
@@ -32,7 +33,8 @@ private:
     void Salir() override;
 
     Economia &m_economia;
-    QLineEdit *m_dni, *m_letra, *m_nombre, *m_apellido1, *m_apellido2, *m_domicilio, *m_cp, *m_municipio, *m_desembol,
+    DatosPersonales m_persona;
+    QLineEdit *m_domicilio, *m_cp, *m_municipio, *m_desembol,
         *m_formac, *m_experien, *m_riesgo;
     UCFecha *m_fecnac;
     QRadioButton *m_hombre, *m_mujer;
