@@ -1,5 +1,4 @@
 #include "apps/employment/insertion/FrmPNILI2.h"
-#include "apps/employment/insertion/Insercion.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
@@ -17,11 +16,11 @@ using ModUtil::Carga_Texto;
 namespace zj04 {
 
 FrmPNILI2::FrmPNILI2(ModVaCo &estado, Insercion &insercion)
-    : PantallaLinea(estado, QStringLiteral("FrmPNILI2"), QStringLiteral("2/6"), Carga_Texto(204)),
-      m_insercion(insercion)
+    : PasoInsercion(estado, insercion, QStringLiteral("FrmPNILI2"), QStringLiteral("2/6"), Carga_Texto(204),
+                    {QStringLiteral("FrmPN1"), QStringLiteral("QXZJ_DENCOR")},
+                    {QStringLiteral("FrmPNILI3"), QStringLiteral("QXZJ_FINI")})
 {
-    auto *marco = new QGroupBox(this);
-    marco->setObjectName(QStringLiteral("EtiquetaPag1"));
+    QGroupBox *marco = m_marco;
     auto *l = new QGridLayout(marco);
     const QList<QLabel *> etiqueta = Controles::Etiquetas(marco, {197, 198, 199, 200, 201, 202, 203});
     l->addWidget(etiqueta[0], 0, 0, 1, 4);
@@ -45,14 +44,12 @@ FrmPNILI2::FrmPNILI2(ModVaCo &estado, Insercion &insercion)
     l->addWidget(m_prospeccion, 6, 0, 1, 4);
     l->setColumnStretch(3, 1);
     l->setRowStretch(6, 1);
-    m_cuerpo->addWidget(marco);
 
     Anadir_Pasos(9003, 9004);
 }
 
-void FrmPNILI2::showEvent(QShowEvent *event)
+void FrmPNILI2::Carga_Datos()
 {
-    PantallaLinea::showEvent(event);
     const T_clsIL &p = m_estado.gtProyecto;
     m_puestos->setText(QString::number(p.QXZJ_NUMPUES));
     m_empresas->setText(QString::number(p.QXZJ_NUMEMP));
@@ -65,13 +62,6 @@ void FrmPNILI2::Recoge_Datos()
     p.QXZJ_NUMPUES = qint32(Cajas::Valor_Numero(m_puestos));
     p.QXZJ_NUMEMP = qint32(Cajas::Valor_Numero(m_empresas));
     p.QXZJ_PROSPECCION = m_prospeccion->toPlainText();
-}
-
-void FrmPNILI2::Boton_Click(int indice)
-{
-    Recoge_Datos();
-    m_insercion.Paso(this, indice, QStringLiteral("FrmPNILI3"), QStringLiteral("QXZJ_FINI"), QStringLiteral("FrmPN1"),
-                     QStringLiteral("QXZJ_DENCOR"));
 }
 
 } // namespace zj04

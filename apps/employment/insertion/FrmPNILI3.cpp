@@ -1,5 +1,4 @@
 #include "apps/employment/insertion/FrmPNILI3.h"
-#include "apps/employment/insertion/Insercion.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
@@ -18,11 +17,11 @@ using ModUtil::Carga_Texto;
 namespace zj04 {
 
 FrmPNILI3::FrmPNILI3(ModVaCo &estado, Insercion &insercion)
-    : PantallaLinea(estado, QStringLiteral("FrmPNILI3"), QStringLiteral("3/6"), Carga_Texto(205)),
-      m_insercion(insercion)
+    : PasoInsercion(estado, insercion, QStringLiteral("FrmPNILI3"), QStringLiteral("3/6"), Carga_Texto(205),
+                    {QStringLiteral("FrmPNILI2"), QStringLiteral("QXZJ_NUMPUES")},
+                    {QStringLiteral("FrmPNILI4"), QStringLiteral("QXZJ_COLEC")})
 {
-    auto *marco = new QGroupBox(this);
-    marco->setObjectName(QStringLiteral("EtiquetaPag1"));
+    QGroupBox *marco = m_marco;
     auto *l = new QGridLayout(marco);
     const QList<QLabel *> etiqueta = Controles::Etiquetas(marco, {109, 110, 206, 197, 207, 208, 209});
     // The captions beside the dates and hours stay on one line.
@@ -59,14 +58,12 @@ FrmPNILI3::FrmPNILI3(ModVaCo &estado, Insercion &insercion)
     Cajas::Texto(m_preparacion);
     l->addWidget(m_preparacion, 5, 0, 1, 2);
     l->setRowStretch(5, 1);
-    m_cuerpo->addWidget(marco);
 
     Anadir_Pasos(9003, 9004);
 }
 
-void FrmPNILI3::showEvent(QShowEvent *event)
+void FrmPNILI3::Carga_Datos()
 {
-    PantallaLinea::showEvent(event);
     const T_clsIL &p = m_estado.gtProyecto;
     m_inicio->setFecha(p.QXZJ_FINI);
     m_fin->setFecha(p.QXZJ_FFIN);
@@ -81,13 +78,6 @@ void FrmPNILI3::Recoge_Datos()
     p.QXZJ_FFIN = Cajas::Texto_Fecha(m_fin);
     p.QXZJ_HORAS = qint32(Cajas::Valor_Numero(m_horas));
     p.QXZJ_INSE = m_preparacion->toPlainText();
-}
-
-void FrmPNILI3::Boton_Click(int indice)
-{
-    Recoge_Datos();
-    m_insercion.Paso(this, indice, QStringLiteral("FrmPNILI4"), QStringLiteral("QXZJ_COLEC"), QStringLiteral("FrmPNILI2"),
-                     QStringLiteral("QXZJ_NUMPUES"));
 }
 
 } // namespace zj04

@@ -65,24 +65,6 @@ bool Insercion::Sin_Cambios() const
     return ModFunci::Sin_Cambios_Proyecto(m_estado.gtProyecto, m_estado.gtProyectoGuardado);
 }
 
-void Insercion::Paso(QWidget *desde, int boton, const QString &siguiente, const QString &focoSiguiente,
-                     const QString &anterior, const QString &focoAnterior)
-{
-    switch (boton) {
-    case 0:
-        Ir(siguiente, focoSiguiente, desde);
-        break;
-    case 1:
-        Salir_Si_Acepta(desde, 191);
-        break;
-    case 2:
-        Ir(anterior, focoAnterior, desde);
-        break;
-    default:
-        break;
-    }
-}
-
 bool Insercion::Grabar_Proyecto(ClsIL &il, const T_clsIL &proyecto) const
 {
     const QString base = m_estado.Base_ZJ();

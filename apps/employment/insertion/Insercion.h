@@ -25,9 +25,6 @@ public:
     void Sustituir(QWidget *desde, QWidget *nueva);
     // The screen `desde` (a dialog or list) closes and the step `paso` shows again.
     void Volver(QWidget *desde, const QString &paso, const QString &foco = {});
-    // The buttons of a step between two others: 0 Siguiente, 1 Salir, 2 Anterior.
-    void Paso(QWidget *desde, int boton, const QString &siguiente, const QString &focoSiguiente,
-              const QString &anterior, const QString &focoAnterior);
 
     // Within the transaction of an item's save: the project, added with its eight statistics rows
     // while it has never been stored.
