@@ -221,14 +221,7 @@ FrmCri::FrmCri(ModVarCon &estado, MDISoKaw &principal) : PantallaCriterios(estad
         connect(it.value(), &QPushButton::clicked, this, [this, i = it.key()] { CmdDat_Click(i); });
 
     Inicializa_Pantalla();
-    ClsKWVA kwva;
-    const QString base = m_estado.baseKW();
-    const qint32 nro = m_estado.gtAccion.QXACNRO;
-    if (!kwva.Existe_Valoracion(base, m_estado.nif(), m_estado.discrimi(), nro))
-        kwva.Graba_Valoracion_Vacia(base, m_estado.nif(), m_estado.discrimi(), nro);
-    m_val = kwva.Recupera_Valoracion(base, m_estado.nif(), m_estado.discrimi(), nro);
-    if (m_val.QXVANRO == 0)
-        m_val = kwva.Inicializa_Valoracion(m_estado.nif(), m_estado.discrimi(), nro);
+    m_val = Lee_Valoracion<ClsKWVA>(&T_clsValA::QXVANRO);
     Carga_Datos();
     m_pagina = 0;
     Muestra_Pagina();

@@ -106,14 +106,7 @@ FrmCriB::FrmCriB(ModVarCon &estado, MDISoKaw &principal) : PantallaCriterios(est
         connect(botones[i], &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
 
     Inicializa_Pantalla();
-    ClsKWVB kwvb;
-    const QString base = m_estado.baseKW();
-    const qint32 nro = m_estado.gtAccion.QXACNRO;
-    if (!kwvb.Existe_Valoracion(base, m_estado.nif(), m_estado.discrimi(), nro))
-        kwvb.Graba_Valoracion_Vacia(base, m_estado.nif(), m_estado.discrimi(), nro);
-    m_val = kwvb.Recupera_Valoracion(base, m_estado.nif(), m_estado.discrimi(), nro);
-    if (m_val.QXVBNRO == 0)
-        m_val = kwvb.Inicializa_Valoracion(m_estado.nif(), m_estado.discrimi(), nro);
+    m_val = Lee_Valoracion<ClsKWVB>(&T_clsValB::QXVBNRO);
     Carga_Datos();
 }
 

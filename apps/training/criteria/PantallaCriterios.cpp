@@ -9,8 +9,7 @@ void PantallaCriterios::Seguir(double puntos)
     RelojArena reloj;
     if (!Grabar(puntos))
         return;
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(QStringLiteral("FrmRAc"));
+    Pasar_A(QStringLiteral("FrmRAc"));
 }
 
 void PantallaCriterios::Volver()
@@ -19,14 +18,12 @@ void PantallaCriterios::Volver()
     if (!Grabar(0))
         return;
     m_estado.gtAccion.QXACVAL = QStringLiteral("0");
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(QStringLiteral("FrmPN6"));
+    Pasar_A(QStringLiteral("FrmPN6"));
 }
 
 void PantallaCriterios::Cancelar()
 {
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(QStringLiteral("FrmAccion"));
+    Pasar_A(QStringLiteral("FrmAccion"));
 }
 
 } // namespace kw04

@@ -2,6 +2,7 @@
 #include "apps/shared/Multilinea.h"
 #include "apps/training/screens/PantallaKW.h"
 #include "apps/training/shell/FrmBuRes.h"
+#include "apps/training/shell/ModNav.h"
 #include "apps/training/shell/ValidaNIF.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/Campos.h"
@@ -114,6 +115,43 @@ QGridLayout *DatosPersona::Disposicion(bool conLetra)
     g->addWidget(m_dato[kEmail], 3, 1, 1, 3);
     g->setColumnStretch(3, 1);
     return g;
+}
+
+QGridLayout *DatosPersona::Cabecera_Entidad(bool dosLineas)
+{
+    auto *entidad = new QLabel(m_estado.entidad().DG_RAZSOCIAL, m_pantalla);
+    entidad->setObjectName(QStringLiteral("LblEntidad"));
+    auto *represen = new QLabel(m_pantalla);
+    represen->setObjectName(QStringLiteral("LblRepresen"));
+    represen->setWordWrap(true);
+    if (dosLineas)
+        represen->setMinimumHeight(2 * represen->fontMetrics().lineSpacing());
+    for (QLabel *l : {entidad, represen})
+        l->setStyleSheet(QStringLiteral("color: #008000; font-weight: bold;"));
+    represen->setText(ModNav::Lista_Representantes(m_estado));
+    auto *g = new QGridLayout;
+    for (int n : {1, 2}) {
+        auto *l = new QLabel;
+        l->setObjectName(QStringLiteral("Etiqueta(%1)").arg(n));
+        l->setWordWrap(true);
+        g->addWidget(l, n - 1, 0, n == 2 && dosLineas ? Qt::AlignTop : Qt::Alignment());
+    }
+    g->addWidget(entidad, 0, 1);
+    g->addWidget(represen, 1, 1);
+    g->setColumnStretch(1, 1);
+    return g;
+}
+
+bool DatosPersona::Mostrar(const QVariantList &fila)
+{
+    if (fila.isEmpty())
+        return false;
+    T_Responsable p;
+    QString *campos[] = {&p.NOMAPE, &p.DNI, &p.LETRA, &p.TFNO, &p.FAX, &p.EMAIL, &p.DIR};
+    for (int i = 0; i < 7; ++i)
+        *campos[i] = fila.value(i).toString();
+    Mostrar(p);
+    return true;
 }
 
 void DatosPersona::Mostrar(const T_Responsable &p)

@@ -26,8 +26,16 @@ public:
     // when `conLetra`, (7) phone, (8) fax, (9) e-mail, (11) address).
     QGridLayout *Disposicion(bool conLetra);
 
+    // The heading of the person's entity: its name LblEntidad and its representatives LblRepresen
+    // (green, bold) after the captions Etiqueta(1) and Etiqueta(2); the representatives keep room
+    // for two lines when `dosLineas`.
+    QGridLayout *Cabecera_Entidad(bool dosLineas);
+
     // The person shown; the DNI as stored ("0" and up to eight characters) shows its last eight.
     void Mostrar(const T_Responsable &p);
+    // The person of a stored row (name, DNI, letter, phone, fax, e-mail, address); false, and the
+    // boxes left, when there is no row.
+    bool Mostrar(const QVariantList &fila);
     // The person as typed, the DNI with the "0" in front, the texts as they stand.
     T_Responsable Leer() const;
 

@@ -2,6 +2,7 @@
 #include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
+#include "apps/training/shell/ModVarCon.h"
 #include "libs/common/ModUtil.h"
 #include "libs/common/Numeros.h"
 #include "platform/ui/BarraQK2.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -91,6 +94,47 @@ QLineEdit *EditorCoste::Caja_Numero(const QString &nombre, int longitud, int tex
     return c;
 }
 
+void EditorCoste::Disponer(const QList<QPair<QWidget *, int>> &partes)
+{
+    auto *caja = new QVBoxLayout(this);
+    caja->addWidget(m_titulo);
+    auto *cuerpo = new QVBoxLayout;
+    cuerpo->setContentsMargins(16, 4, 16, 0);
+    cuerpo->addWidget(m_desc);
+    for (const auto &[parte, estirar] : partes)
+        cuerpo->addWidget(parte, estirar);
+    caja->addLayout(cuerpo, 1);
+    auto *pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(m_aceptar);
+    caja->addLayout(pie);
+}
+
+void EditorCoste::Botones_Lista()
+{
+    m_boton[1] = m_aceptar;
+    const int textos[7] = {0, 0, 9001, 9002, 9009, 9005, 9010};
+    for (int i = 2; i < 7; ++i)
+        m_boton[i] = Boton(i, textos[i]);
+}
+
+QHBoxLayout *EditorCoste::Pie_Lista()
+{
+    auto *pie = new QHBoxLayout;
+    for (int i : {4, 5, 6})
+        pie->addWidget(m_boton[i]);
+    return pie;
+}
+
+QHBoxLayout *EditorCoste::Pie_Edicion()
+{
+    auto *pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(m_boton[2]);
+    pie->addWidget(m_boton[3]);
+    return pie;
+}
+
 GridEX *EditorCoste::Lista(const QString &nombre)
 {
     auto *g = new GridEX(this);
@@ -105,12 +149,62 @@ bool EditorCoste::Grabar(const std::function<bool()> &escribir)
     return Escribir_Detalle(this, m_estado, escribir);
 }
 
+db::Columns EditorCoste::De_La_Accion(const FilasDetalle &d) const
+{
+    return {{d.prefijo + QStringLiteral("NIF"), d.prefijo + QStringLiteral("DISCRIMI"), d.prefijo + QStringLiteral("NRO")},
+            {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO}};
+}
+
+db::Columns EditorCoste::Clave(const FilasDetalle &d, int numero) const
+{
+    db::Columns clave = De_La_Accion(d);
+    clave.names << d.numero;
+    clave.values << numero;
+    return clave;
+}
+
+// A new row's number is taken in the same transaction that adds it.
+bool EditorCoste::Grabar_Fila(const FilasDetalle &d, const db::Columns &datos, bool nuevo, int numero)
+{
+    return Grabar([&] {
+        return Consultas::Con_Conexion(m_estado.baseKW(), [&](db::Connection &c, db::Error &e) {
+            if (!nuevo)
+                return db::writeRow(c, d.tabla, datos, Clave(d, numero), db::WriteMode::Update, nullptr, &e);
+            qint32 siguiente = 0;
+            if (!db::nextNumber(c, d.tabla, d.numero, De_La_Accion(d), siguiente, &e))
+                return false;
+            const T_clsKW &a = m_estado.gtAccion;
+            db::Columns fila;
+            for (const char *columna : {"NIF", "DISCRIMI", "SERV", "TIPO", "SUBTIPO", "ANIO", "NUMEXP", "NRO"})
+                fila.names << d.prefijo + QLatin1String(columna);
+            fila.names << d.numero;
+            fila.values = {a.QXACNIF, a.QXACDISCRIMI, a.QXACSERV,   a.QXACTIPO, a.QXACSUBTIPO,
+                           a.QXACANIO, a.QXACNUMEXP,  a.QXACNRO,    siguiente};
+            fila.names += datos.names;
+            fila.values += datos.values;
+            return db::writeRow(c, d.tabla, fila, {}, db::WriteMode::Insert, nullptr, &e);
+        });
+    });
+}
+
+bool EditorCoste::Borrar_Fila(const FilasDetalle &d, GridEX *lista, int columna, int texto)
+{
+    if (lista->filaActual() == 0 || !Confirma_Borrado(texto))
+        return false;
+    const db::Columns clave = Clave(d, lista->valor(columna).toInt());
+    Grabar([&] {
+        return Consultas::Con_Conexion(m_estado.baseKW(), [&](db::Connection &c, db::Error &e) {
+            return db::deleteRows(c, d.tabla, clave, nullptr, &e);
+        });
+    });
+    return true;
+}
+
 void EditorCoste::Volver(double &campo, const QString &total)
 {
     RelojArena reloj;
     campo = Numero(total);
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(QStringLiteral("FrmPN7"));
+    Pasar_A(QStringLiteral("FrmPN7"));
 }
 
 bool EditorCoste::Confirma_Borrado(int texto)

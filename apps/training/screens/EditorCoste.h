@@ -1,11 +1,23 @@
 #pragma once
 #include "apps/training/screens/PantallaKW.h"
+#include "platform/db/KeyedRows.h"
 
+#include <QList>
+#include <QPair>
 #include <functional>
 
 class GridEX;
+class QHBoxLayout;
 
 namespace kw04 {
+
+// The detail rows a cost editor lists and writes: their table, the prefix of their columns
+// ("QXLO") and the column of a row's own number within the action.
+struct FilasDetalle {
+    QString tabla;
+    QString prefijo;
+    QString numero;
+};
 
 // What the four cost editors of an action's budget share (staff, premises, equipment,
 // miscellaneous costs): the title strip with the budget's subtitle and the action type below it,
@@ -28,20 +40,44 @@ protected:
     // then shown formatted when `formatear`; `despues` runs after a number is accepted.
     QLineEdit *Caja_Numero(const QString &nombre, int longitud, int textoNoNumero, bool formatear,
                            std::function<void()> despues = {});
+    // The editor's frame: the title strip, then the action type and `partes` (each with its
+    // stretch) in the body, and Aceptar at the foot.
+    void Disponer(const QList<QPair<QWidget *, int>> &partes);
+    // The buttons of an editor with a list and a panel that edits its rows, in m_boton: Boton(2)
+    // Aceptar and Boton(3) Cancelar of the panel, Boton(4) Nuevo, Boton(5) Modificar and Boton(6)
+    // Borrar of the list; m_boton[1] is the form's own Aceptar.
+    void Botones_Lista();
+    // The list's foot begun with its three buttons; the panel's foot with its two at the right.
+    QHBoxLayout *Pie_Lista();
+    QHBoxLayout *Pie_Edicion();
     // The list of an editor: read-only, its rows as the query gives them.
     GridEX *Lista(const QString &nombre);
     // A change of the action's detail rows with the action's not-validated mark, all or nothing;
     // told when it fails.
     bool Grabar(const std::function<bool()> &escribir);
+
+    // Stores a detail row through Grabar: a new one (`nuevo`) with the action's key and codes and
+    // the next number among the action's rows, then `datos`; a changed one, row `numero`, takes
+    // `datos` and keeps the rest.
+    bool Grabar_Fila(const FilasDetalle &d, const db::Columns &datos, bool nuevo, int numero);
+    // Deletes the list's current row, whose number stands in `columna`, once the user answers yes
+    // to `texto`; false when there is no current row or the answer is no (nothing done then).
+    bool Borrar_Fila(const FilasDetalle &d, GridEX *lista, int columna, int texto);
     // Hands `total` (as shown, two decimals) to the budget screen in `campo` and goes back there.
     void Volver(double &campo, const QString &total);
-    // A yes-or-no question under the title 9010 "Borrar".
-    bool Confirma_Borrado(int texto);
     // The total of a query on the training database; 0 when it has no rows or fails.
     double Suma(const QString &sql, const QVariantList &parametros);
 
     QPushButton *m_aceptar;
     QLabel *m_desc;
+    QPushButton *m_boton[7] = {};
+
+private:
+    // A yes-or-no question under the title 9010 "Borrar".
+    bool Confirma_Borrado(int texto);
+    // The rows of `d` of the action being edited, and the key of its row `numero`.
+    db::Columns De_La_Accion(const FilasDetalle &d) const;
+    db::Columns Clave(const FilasDetalle &d, int numero) const;
 };
 
 // A text read as a number; 0 when it is none.

@@ -2,9 +2,7 @@
 #include "apps/training/screens/DatosPersona.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
-#include "apps/training/shell/ModNav.h"
 #include "platform/ui/BarraQK2.h"
-#include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
 #include <QGridLayout>
@@ -18,26 +16,12 @@ namespace kw04 {
 FrmAut::FrmAut(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, principal, QStringLiteral("FrmAut"))
 {
     m_persona = new DatosPersona(estado, this, false);
-    m_entidad = new QLabel(this);
-    m_entidad->setObjectName(QStringLiteral("LblEntidad"));
-    m_represen = new QLabel(this);
-    m_represen->setObjectName(QStringLiteral("LblRepresen"));
-    m_represen->setWordWrap(true);
-    m_represen->setMinimumHeight(2 * m_represen->fontMetrics().lineSpacing());
-    for (QLabel *l : {m_entidad, m_represen})
-        l->setStyleSheet(QStringLiteral("color: #008000; font-weight: bold;"));
 
     auto *caja = new QVBoxLayout(this);
     caja->addWidget(m_titulo);
     auto *cuerpo = new QVBoxLayout;
     cuerpo->setContentsMargins(16, 8, 16, 0);
-    auto *cabecera = new QGridLayout;
-    cabecera->addWidget(Etiqueta(1), 0, 0);
-    cabecera->addWidget(m_entidad, 0, 1);
-    cabecera->addWidget(Etiqueta(2), 1, 0, Qt::AlignTop);
-    cabecera->addWidget(m_represen, 1, 1);
-    cabecera->setColumnStretch(1, 1);
-    cuerpo->addLayout(cabecera);
+    cuerpo->addLayout(m_persona->Cabecera_Entidad(true));
     cuerpo->addWidget(Etiqueta(10));
     cuerpo->addWidget(Etiqueta(0));
     QLabel *persona = Etiqueta(3);
@@ -47,17 +31,8 @@ FrmAut::FrmAut(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     marco->setObjectName(QStringLiteral("Frame1"));
     marco->setLayout(m_persona->Disposicion(false));
     cuerpo->addWidget(marco);
-    auto *aviso = new QGroupBox(this);
+    QGroupBox *aviso = Recuadro_Aviso(QStringLiteral("AUTOR"));
     aviso->setObjectName(QStringLiteral("Frame6"));
-    auto *lineaAviso = new QHBoxLayout(aviso);
-    auto *mensaje = new QLabel(aviso);
-    mensaje->setObjectName(QStringLiteral("Mensaje"));
-    mensaje->setWordWrap(true);
-    auto *icono = new QLabel(aviso);
-    icono->setObjectName(QStringLiteral("Icono"));
-    icono->setPixmap(Iconos::Icono(QStringLiteral("AUTOR")).pixmap(32, 32));
-    lineaAviso->addWidget(mensaje, 1);
-    lineaAviso->addWidget(icono);
     cuerpo->addWidget(aviso);
     cuerpo->addStretch();
     caja->addLayout(cuerpo, 1);
@@ -70,17 +45,10 @@ FrmAut::FrmAut(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     connect(cancelar, &QPushButton::clicked, this, &FrmAut::Volver_Al_Principal);
     connect(aceptar, &QPushButton::clicked, this, &FrmAut::Aceptar);
 
-    Carga_Cabecera();
-    Carga_Autorizacion();
-    Inicializa_Pantalla();
-}
-
-void FrmAut::Carga_Cabecera()
-{
     m_nif = m_estado.nif();
     m_discrimi = m_estado.discrimi();
-    m_entidad->setText(m_estado.entidad().DG_RAZSOCIAL);
-    m_represen->setText(ModNav::Lista_Representantes(m_estado));
+    Carga_Autorizacion();
+    Inicializa_Pantalla();
 }
 
 bool FrmAut::Carga_Autorizacion()
@@ -90,18 +58,7 @@ bool FrmAut::Carga_Autorizacion()
         QStringLiteral("SELECT QXAUNOMAPE, QXAUDNI, QXAULETRA, QXAUTFNO, QXAUFAX, QXAUEMAIL, QXAUDIR FROM DBQXKWAU"
                        " WHERE QXAUNIF = ? AND QXAUDISCRIMI = ?"),
         {m_nif, m_discrimi});
-    if (f.isEmpty())
-        return false;
-    T_Responsable p;
-    p.NOMAPE = f.value(0).toString();
-    p.DNI = f.value(1).toString();
-    p.LETRA = f.value(2).toString();
-    p.TFNO = f.value(3).toString();
-    p.FAX = f.value(4).toString();
-    p.EMAIL = f.value(5).toString();
-    p.DIR = f.value(6).toString();
-    m_persona->Mostrar(p);
-    return true;
+    return m_persona->Mostrar(f);
 }
 
 void FrmAut::Inicializa_Pantalla()

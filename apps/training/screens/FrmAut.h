@@ -13,15 +13,12 @@ public:
     FrmAut(ModVarCon &estado, MDISoKaw &principal);
 
 private:
-    void Carga_Cabecera();
     bool Carga_Autorizacion();
     void Inicializa_Pantalla();
     bool Graba_Autorizacion();
     void Aceptar();
 
     DatosPersona *m_persona;
-    QLabel *m_entidad;
-    QLabel *m_represen;
     QString m_nif, m_discrimi;
 };
 

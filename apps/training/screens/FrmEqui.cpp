@@ -57,18 +57,7 @@ FrmEqui::FrmEqui(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
         caja->addLayout(pie);
         return m;
     };
-    auto *caja = new QVBoxLayout(this);
-    caja->addWidget(m_titulo);
-    auto *cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(16, 4, 16, 0);
-    cuerpo->addWidget(m_desc);
-    cuerpo->addWidget(marco("Propiedad", m_prop, 0, {0, 1, 2}), 1);
-    cuerpo->addWidget(marco("Otros", m_otr, 1, {3}), 1);
-    caja->addLayout(cuerpo, 1);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(m_aceptar);
-    caja->addLayout(pie);
+    Disponer({{marco("Propiedad", m_prop, 0, {0, 1, 2}), 1}, {marco("Otros", m_otr, 1, {3}), 1}});
 
     Prepara_Lista(m_prop, true);
     Prepara_Lista(m_otr, false);

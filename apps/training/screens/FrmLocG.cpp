@@ -29,6 +29,9 @@ constexpr int kPropio = 0, kAlquiler = 1;
 // Columns of the list (the table's own order).
 constexpr int kColLocal = 9, kColExento = 10, kColTipo = 17, kColDireccion = 18, kColImputado = 20;
 
+// The action's premises, numbered in QXLOLOC.
+const FilasDetalle kLocales{QStringLiteral("DBQXKWLO"), QStringLiteral("QXLO"), QStringLiteral("QXLOLOC")};
+
 const QColor kVerdeClaro(0xC0, 0xFF, 0xC0);
 const QColor kCianClaro(0xC0, 0xFF, 0xFF);
 
@@ -69,19 +72,14 @@ FrmLocG::FrmLocG(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
     m_tipo = new QButtonGroup(this);
     m_exento = new QCheckBox(this);
     m_exento->setObjectName(QStringLiteral("ChkExen"));
-    m_boton[1] = m_aceptar;
-    const int textos[7] = {0, 0, 9001, 9002, 9009, 9005, 9010};
-    for (int i = 2; i < 7; ++i)
-        m_boton[i] = Boton(i, textos[i]);
+    Botones_Lista();
 
     m_paneles = new QStackedWidget(this);
     auto *lista = new QWidget(m_paneles);
     lista->setObjectName(QStringLiteral("FrameGrid"));
     auto *cajaLista = new QVBoxLayout(lista);
     cajaLista->addWidget(m_grid, 1);
-    auto *pieLista = new QHBoxLayout;
-    for (int i : {4, 5, 6})
-        pieLista->addWidget(m_boton[i]);
+    QHBoxLayout *pieLista = Pie_Lista();
     pieLista->addSpacing(20);
     const QColor muestras[2] = {kVerdeClaro, kCianClaro};
     for (int i = 0; i < 2; ++i) {
@@ -159,26 +157,12 @@ FrmLocG::FrmLocG(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
     for (int i = kSuperficie; i <= kImputado; ++i)
         m_dato[i]->setFixedWidth(140);
     g->setColumnStretch(3, 1);
-    auto *pieEditor = new QHBoxLayout;
-    pieEditor->addStretch();
-    pieEditor->addWidget(m_boton[2]);
-    pieEditor->addWidget(m_boton[3]);
-    g->addLayout(pieEditor, fila++, 0, 1, 4);
+    g->addLayout(Pie_Edicion(), fila++, 0, 1, 4);
     g->setRowStretch(fila, 1);
     m_paneles->addWidget(lista);
     m_paneles->addWidget(editor);
 
-    auto *caja = new QVBoxLayout(this);
-    caja->addWidget(m_titulo);
-    auto *cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(16, 4, 16, 0);
-    cuerpo->addWidget(m_desc);
-    cuerpo->addWidget(m_paneles, 1);
-    caja->addLayout(cuerpo, 1);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(m_aceptar);
-    caja->addLayout(pie);
+    Disponer({{m_paneles, 1}});
 
     connect(m_boton[1], &QPushButton::clicked, this,
             [this] { Volver(m_estado.gtAccion.QXACCLOC, m_dato[0]->text()); });
@@ -332,16 +316,8 @@ void FrmLocG::Modificar()
 
 void FrmLocG::Borrar()
 {
-    if (m_grid->filaActual() == 0 || !Confirma_Borrado(5201))
-        return;
-    const int local = m_grid->valor(kColLocal).toInt();
-    Grabar([&] {
-        return Consultas::Ejecutar(m_estado.baseKW(),
-                                   QStringLiteral("DELETE FROM DBQXKWLO WHERE QXLONIF = ? AND QXLODISCRIMI = ?"
-                                                  " AND QXLONRO = ? AND QXLOLOC = ?"),
-                                   {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO, local});
-    });
-    Carga_Grid();
+    if (Borrar_Fila(kLocales, m_grid, kColLocal, 5201))
+        Carga_Grid();
 }
 
 bool FrmLocG::Valida_Pantalla()
@@ -393,57 +369,40 @@ bool FrmLocG::Valida_Pantalla()
 }
 
 // A new premises takes the next number of the action in the same transaction; a date left empty
-// leaves its column as it was.
+// (or no date) leaves its column as it was.
 bool FrmLocG::Graba_Local()
 {
     if (!Valida_Pantalla())
         return false;
-    const T_clsKW &a = m_estado.gtAccion;
-    auto fecha = [this](int dato) {
-        return m_dato[dato]->text().trimmed().isEmpty() ? QVariant() : Fechas::A_Base(m_dato[dato]->text());
+    db::Columns datos;
+    auto poner = [&datos](const char *columna, const QVariant &valor) {
+        datos.names << QLatin1String(columna);
+        datos.values << valor;
+    };
+    auto fecha = [&](const char *columna, int dato) {
+        const QVariant valor = Fechas::A_Base(m_dato[dato]->text());
+        if (m_nuevo || !valor.isNull())
+            poner(columna, valor);
     };
     auto numero = [this](int dato) { return Numero(m_dato[dato]->text()); };
-    const QVariantList datos{Propio() ? QStringLiteral("P") : QStringLiteral("A"),
-                             m_exento->isChecked() ? 1 : 0,
-                             m_razones->toPlainText(),
-                             m_dato[kExpediente]->text(),
-                             fecha(kConcesion),
-                             m_dato[4]->text().toUpper(),
-                             m_dato[5]->text().toUpper(),
-                             m_dato[6]->text().toUpper(),
-                             m_dato[kDireccion]->text().toUpper(),
-                             fecha(kAdquisicion),
-                             numero(kSuperficie),
-                             numero(kDestinada),
-                             numero(kValor),
-                             numero(kAmortizacion),
-                             numero(kImputado),
-                             m_dato[kRazonSocial]->text(),
-                             m_dato[kNifAlquiler]->text()};
-    const QString base = m_estado.baseKW();
-    return Grabar([&] {
-        if (m_nuevo)
-            return Consultas::Ejecutar(
-                base,
-                QStringLiteral("INSERT INTO DBQXKWLO (QXLONIF, QXLODISCRIMI, QXLOSERV, QXLOTIPO, QXLOSUBTIPO, QXLOANIO,"
-                               " QXLONUMEXP, QXLONRO, QXLOLOC, QXLOTIPLOC, QXLOLIEXEN, QXLORAZEX, QXLOLINEXP,"
-                               " QXLOFECON, QXLOAYUNT, QXLOAREA, QXLODEST, QXLODIRLOC, QXLOFEADQP, QXLOSUPT,"
-                               " QXLOSUPAC, QXLOVALP, QXLOAMAC, QXLOAMIMP, QXLORAZNOM, QXLONIFALQ)"
-                               " SELECT ?, ?, ?, ?, ?, ?, ?, ?, COALESCE(MAX(QXLOLOC), 0) + 1,"
-                               " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM DBQXKWLO"
-                               " WHERE QXLONIF = ? AND QXLODISCRIMI = ? AND QXLONRO = ?"),
-                QVariantList{a.QXACNIF, a.QXACDISCRIMI, a.QXACSERV, a.QXACTIPO, a.QXACSUBTIPO, a.QXACANIO,
-                             a.QXACNUMEXP, a.QXACNRO}
-                    + datos + QVariantList{m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
-        return Consultas::Ejecutar(
-            base,
-            QStringLiteral("UPDATE DBQXKWLO SET QXLOTIPLOC = ?, QXLOLIEXEN = ?, QXLORAZEX = ?, QXLOLINEXP = ?,"
-                           " QXLOFECON = COALESCE(?, QXLOFECON), QXLOAYUNT = ?, QXLOAREA = ?, QXLODEST = ?,"
-                           " QXLODIRLOC = ?, QXLOFEADQP = COALESCE(?, QXLOFEADQP), QXLOSUPT = ?, QXLOSUPAC = ?,"
-                           " QXLOVALP = ?, QXLOAMAC = ?, QXLOAMIMP = ?, QXLORAZNOM = ?, QXLONIFALQ = ?"
-                           " WHERE QXLONIF = ? AND QXLODISCRIMI = ? AND QXLONRO = ? AND QXLOLOC = ?"),
-            datos + QVariantList{m_estado.nif(), m_estado.discrimi(), a.QXACNRO, m_local});
-    });
+    poner("QXLOTIPLOC", Propio() ? QStringLiteral("P") : QStringLiteral("A"));
+    poner("QXLOLIEXEN", m_exento->isChecked() ? 1 : 0);
+    poner("QXLORAZEX", m_razones->toPlainText());
+    poner("QXLOLINEXP", m_dato[kExpediente]->text());
+    fecha("QXLOFECON", kConcesion);
+    poner("QXLOAYUNT", m_dato[4]->text().toUpper());
+    poner("QXLOAREA", m_dato[5]->text().toUpper());
+    poner("QXLODEST", m_dato[6]->text().toUpper());
+    poner("QXLODIRLOC", m_dato[kDireccion]->text().toUpper());
+    fecha("QXLOFEADQP", kAdquisicion);
+    poner("QXLOSUPT", numero(kSuperficie));
+    poner("QXLOSUPAC", numero(kDestinada));
+    poner("QXLOVALP", numero(kValor));
+    poner("QXLOAMAC", numero(kAmortizacion));
+    poner("QXLOAMIMP", numero(kImputado));
+    poner("QXLORAZNOM", m_dato[kRazonSocial]->text());
+    poner("QXLONIFALQ", m_dato[kNifAlquiler]->text());
+    return Grabar_Fila(kLocales, datos, m_nuevo, m_local);
 }
 
 void FrmLocG::Aceptar_Edicion()

@@ -38,7 +38,6 @@ private:
     QPlainTextEdit *m_razones;
     QButtonGroup *m_tipo;
     QCheckBox *m_exento;
-    QPushButton *m_boton[7] = {};
     bool m_nuevo = false;
     int m_local = 0; // number of the premises being modified
 };

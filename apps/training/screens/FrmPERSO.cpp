@@ -28,6 +28,8 @@ const char *const kColumnas = "QXPEDNI, QXPELETRA, QXPENOMB, QXPEAPELLS, QXPENUM
                               " QXPEDISCRIMI, QXPESERV, QXPETIPO, QXPESUBTIPO, QXPEANIO, QXPENUMEXP, QXPENRO,"
                               " QXPENPERS, QXPETITULA, QXPEFORCOM, QXPEENTIDAD, QXPEANIOSF, QXPEACTIVI, QXPETIPE";
 constexpr int kColPersona = 16;
+// The action's teaching staff of both kinds, numbered in QXPENPERS.
+const FilasDetalle kPersonas{QStringLiteral("DBQXKWPE"), QStringLiteral("QXPE"), QStringLiteral("QXPENPERS")};
 
 bool Extranjero(const QString &dni)
 {
@@ -59,19 +61,14 @@ FrmPERSO::FrmPERSO(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado,
     m_dato[kAnios]->setAlignment(Qt::AlignCenter);
     for (int i : {kDNI, kLetra})
         ComprobacionSalida::Instalar(m_dato[i], [this] { return Sale_DNI(); });
-    m_boton[1] = m_aceptar;
-    const int textos[7] = {0, 0, 9001, 9002, 9009, 9005, 9010};
-    for (int i = 2; i < 7; ++i)
-        m_boton[i] = Boton(i, textos[i]);
+    Botones_Lista();
 
     m_paneles = new QStackedWidget(this);
     auto *lista = new QWidget(m_paneles);
     lista->setObjectName(QStringLiteral("FrameGrid"));
     auto *cajaLista = new QVBoxLayout(lista);
     cajaLista->addWidget(m_grid, 1);
-    auto *pieLista = new QHBoxLayout;
-    for (int i : {4, 5, 6})
-        pieLista->addWidget(m_boton[i]);
+    QHBoxLayout *pieLista = Pie_Lista();
     pieLista->addStretch();
     pieLista->addWidget(Etiqueta(0));
     pieLista->addWidget(m_dato[0]);
@@ -97,26 +94,12 @@ FrmPERSO::FrmPERSO(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado,
             g->addWidget(new QLabel(QStringLiteral("€"), editor), i - 2, 2);
     }
     g->setColumnStretch(3, 1);
-    auto *pieEditor = new QHBoxLayout;
-    pieEditor->addStretch();
-    pieEditor->addWidget(m_boton[2]);
-    pieEditor->addWidget(m_boton[3]);
-    g->addLayout(pieEditor, 10, 0, 1, 4);
+    g->addLayout(Pie_Edicion(), 10, 0, 1, 4);
     g->setRowStretch(11, 1);
     m_paneles->addWidget(lista);
     m_paneles->addWidget(editor);
 
-    auto *caja = new QVBoxLayout(this);
-    caja->addWidget(m_titulo);
-    auto *cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(16, 4, 16, 0);
-    cuerpo->addWidget(m_desc);
-    cuerpo->addWidget(m_paneles, 1);
-    caja->addLayout(cuerpo, 1);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(m_aceptar);
-    caja->addLayout(pie);
+    Disponer({{m_paneles, 1}});
 
     connect(m_boton[1], &QPushButton::clicked, this, [this] {
         Volver(m_propio ? m_estado.gtAccion.QXACCPP : m_estado.gtAccion.QXACCPE, m_dato[0]->text());
@@ -212,16 +195,8 @@ void FrmPERSO::Modificar()
 
 void FrmPERSO::Borrar()
 {
-    if (m_grid->filaActual() < 1 || !Confirma_Borrado(5202))
-        return;
-    const int persona = m_grid->valor(kColPersona).toInt();
-    Grabar([&] {
-        return Consultas::Ejecutar(m_estado.baseKW(),
-                                   QStringLiteral("DELETE FROM DBQXKWPE WHERE QXPENIF = ? AND QXPEDISCRIMI = ?"
-                                                  " AND QXPENRO = ? AND QXPENPERS = ?"),
-                                   {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO, persona});
-    });
-    Carga_Grid();
+    if (Borrar_Fila(kPersonas, m_grid, kColPersona, 5202))
+        Carga_Grid();
 }
 
 bool FrmPERSO::Comprueba_DNI(bool vaciarLetra)
@@ -328,42 +303,16 @@ bool FrmPERSO::Graba_Persona()
 {
     if (!Valida_Pantalla())
         return false;
-    const T_clsKW &a = m_estado.gtAccion;
-    const QVariantList datos{m_dato[kDNI]->text(),
-                             m_dato[kLetra]->text(),
-                             m_dato[kNombre]->text().toUpper(),
-                             m_dato[kApellidos]->text().toUpper(),
-                             m_dato[kTitulacion]->text().toUpper(),
-                             m_dato[6]->text().toUpper(),
-                             m_dato[kEntidad]->text().toUpper(),
-                             m_dato[kAnios]->text(),
-                             m_desc->text().left(100),
-                             Horas(m_dato[kHoras]->text()),
-                             Numero(m_dato[kImporteHora]->text()),
-                             Numero(m_dato[kCoste]->text()),
-                             m_tipo};
-    const QString base = m_estado.baseKW();
-    return Grabar([&] {
-        if (m_nuevo)
-            return Consultas::Ejecutar(
-                base,
-                QStringLiteral("INSERT INTO DBQXKWPE (QXPENIF, QXPEDISCRIMI, QXPESERV, QXPETIPO, QXPESUBTIPO, QXPEANIO,"
-                               " QXPENUMEXP, QXPENRO, QXPENPERS, QXPEDNI, QXPELETRA, QXPENOMB, QXPEAPELLS, QXPETITULA,"
-                               " QXPEFORCOM, QXPEENTIDAD, QXPEANIOSF, QXPEACTIVI, QXPENUMH, QXPEIMPH, QXPECOSHOR,"
-                               " QXPETIPE) SELECT ?, ?, ?, ?, ?, ?, ?, ?, COALESCE(MAX(QXPENPERS), 0) + 1,"
-                               " ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM DBQXKWPE"
-                               " WHERE QXPENIF = ? AND QXPEDISCRIMI = ? AND QXPENRO = ?"),
-                QVariantList{a.QXACNIF, a.QXACDISCRIMI, a.QXACSERV, a.QXACTIPO, a.QXACSUBTIPO, a.QXACANIO,
-                             a.QXACNUMEXP, a.QXACNRO}
-                    + datos + QVariantList{m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
-        return Consultas::Ejecutar(
-            base,
-            QStringLiteral("UPDATE DBQXKWPE SET QXPEDNI = ?, QXPELETRA = ?, QXPENOMB = ?, QXPEAPELLS = ?,"
-                           " QXPETITULA = ?, QXPEFORCOM = ?, QXPEENTIDAD = ?, QXPEANIOSF = ?, QXPEACTIVI = ?,"
-                           " QXPENUMH = ?, QXPEIMPH = ?, QXPECOSHOR = ?, QXPETIPE = ?"
-                           " WHERE QXPENIF = ? AND QXPEDISCRIMI = ? AND QXPENRO = ? AND QXPENPERS = ?"),
-            datos + QVariantList{m_estado.nif(), m_estado.discrimi(), a.QXACNRO, m_persona});
-    });
+    const db::Columns datos{
+        {QStringLiteral("QXPEDNI"), QStringLiteral("QXPELETRA"), QStringLiteral("QXPENOMB"), QStringLiteral("QXPEAPELLS"),
+         QStringLiteral("QXPETITULA"), QStringLiteral("QXPEFORCOM"), QStringLiteral("QXPEENTIDAD"),
+         QStringLiteral("QXPEANIOSF"), QStringLiteral("QXPEACTIVI"), QStringLiteral("QXPENUMH"), QStringLiteral("QXPEIMPH"),
+         QStringLiteral("QXPECOSHOR"), QStringLiteral("QXPETIPE")},
+        {m_dato[kDNI]->text(), m_dato[kLetra]->text(), m_dato[kNombre]->text().toUpper(),
+         m_dato[kApellidos]->text().toUpper(), m_dato[kTitulacion]->text().toUpper(), m_dato[6]->text().toUpper(),
+         m_dato[kEntidad]->text().toUpper(), m_dato[kAnios]->text(), m_desc->text().left(100),
+         Horas(m_dato[kHoras]->text()), Numero(m_dato[kImporteHora]->text()), Numero(m_dato[kCoste]->text()), m_tipo}};
+    return Grabar_Fila(kPersonas, datos, m_nuevo, m_persona);
 }
 
 void FrmPERSO::Aceptar_Edicion()

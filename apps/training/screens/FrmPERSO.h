@@ -35,7 +35,6 @@ private:
     QStackedWidget *m_paneles;
     GridEX *m_grid;
     QLineEdit *m_dato[12] = {};
-    QPushButton *m_boton[7] = {};
     bool m_nuevo = false;
     int m_persona = 0; // number of the person being modified
     QString m_dniAnterior;

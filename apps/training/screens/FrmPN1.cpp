@@ -287,19 +287,13 @@ void FrmPN1::Siguiente()
     if (!Valida_Pantalla())
         return;
     Guarda_Respuestas();
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(QStringLiteral("FrmPN2"));
+    Pasar_A(QStringLiteral("FrmPN2"));
 }
 
 void FrmPN1::Cancelar()
 {
     m_estado.gbAccionNueva = false;
-    if (m_estado.gbDesdeAcciones) {
-        m_estado.gsFormAnterior = objectName();
-        Ir_A(QStringLiteral("FrmAccion"));
-    } else {
-        Volver_Al_Principal();
-    }
+    Cancelar_Asistente();
 }
 
 } // namespace kw04

@@ -146,11 +146,7 @@ void FrmPN11::Muestra_Total()
 
 void FrmPN11::Enter(int indice)
 {
-    QLineEdit *d = m_dato[indice];
-    if (!Importe_Correcto(d, Importe(0)))
-        return;
-    Muestra_Total();
-    Campos::Siguiente_Control(d);
+    Enter_Importe(m_dato[indice], [this] { Muestra_Total(); });
 }
 
 // A box that holds no number is told and becomes zero; a number is formatted and the sum made.
@@ -180,8 +176,7 @@ void FrmPN11::Aceptar()
     if (!Valida_Pantalla())
         return;
     Pantalla_A_Accion();
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(QStringLiteral("FrmPN6"));
+    Pasar_A(QStringLiteral("FrmPN6"));
 }
 
 } // namespace kw04

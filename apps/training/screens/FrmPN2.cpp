@@ -221,24 +221,17 @@ void FrmPN2::Siguiente()
         Aviso(6007, 5203);
         return;
     }
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(QStringLiteral("FrmPN3"));
+    Pasar_A(QStringLiteral("FrmPN3"));
 }
 
 void FrmPN2::Anterior()
 {
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(QStringLiteral("FrmPN1"));
+    Pasar_A(QStringLiteral("FrmPN1"));
 }
 
 void FrmPN2::Cancelar()
 {
-    if (m_estado.gbDesdeAcciones) {
-        m_estado.gsFormAnterior = objectName();
-        Ir_A(QStringLiteral("FrmAccion"));
-    } else {
-        Volver_Al_Principal();
-    }
+    Cancelar_Asistente();
 }
 
 } // namespace kw04

@@ -184,8 +184,7 @@ void FrmPN3::Siguiente()
     Guarda_Respuestas();
     if (!Seleccion_Accion())
         return;
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(QStringLiteral("FrmPN4"));
+    Pasar_A(QStringLiteral("FrmPN4"));
 }
 
 void FrmPN3::Anterior()
@@ -196,12 +195,7 @@ void FrmPN3::Anterior()
 
 void FrmPN3::Cancelar()
 {
-    if (m_estado.gbDesdeAcciones) {
-        m_estado.gsFormAnterior = objectName();
-        Ir_A(QStringLiteral("FrmAccion"));
-    } else {
-        Volver_Al_Principal();
-    }
+    Cancelar_Asistente();
 }
 
 } // namespace kw04

@@ -261,8 +261,7 @@ bool FrmPN5::Valida_Pantalla()
 void FrmPN5::Anterior()
 {
     Pantalla_A_Accion();
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(QStringLiteral("FrmPN4"));
+    Pasar_A(QStringLiteral("FrmPN4"));
 }
 
 void FrmPN5::Siguiente()
@@ -270,8 +269,7 @@ void FrmPN5::Siguiente()
     if (!Valida_Pantalla())
         return;
     Pantalla_A_Accion();
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(QStringLiteral("FrmPN6"));
+    Pasar_A(QStringLiteral("FrmPN6"));
 }
 
 } // namespace kw04

@@ -595,8 +595,7 @@ bool FrmPN6::Valida_Pantalla()
 void FrmPN6::Anterior()
 {
     Pantalla_A_Accion();
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(QStringLiteral("FrmPN5"));
+    Pasar_A(QStringLiteral("FrmPN5"));
 }
 
 void FrmPN6::Siguiente()
@@ -619,8 +618,7 @@ void FrmPN6::Siguiente()
         return;
     if (!Graba_Accion(m_estado, Modo_Grabar::Modificar, true))
         return;
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(Criterios_B() ? QStringLiteral("FrmCriB") : QStringLiteral("FrmCri"));
+    Pasar_A(Criterios_B() ? QStringLiteral("FrmCriB") : QStringLiteral("FrmCri"));
 }
 
 void FrmPN6::Desglose(const QString &pantalla)
@@ -628,8 +626,7 @@ void FrmPN6::Desglose(const QString &pantalla)
     Pantalla_A_Accion();
     if (!Graba_Accion(m_estado))
         return;
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(pantalla);
+    Pasar_A(pantalla);
 }
 
 void FrmPN6::Grabar_Y_Salir()
@@ -648,8 +645,7 @@ void FrmPN6::Grabar_Y_Salir()
     }
     if (!Graba_Accion(m_estado))
         return;
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(QStringLiteral("FrmAccion"));
+    Pasar_A(QStringLiteral("FrmAccion"));
 }
 
 // The type-B criteria for an action of innovative-systems design, by its stored answers.

@@ -198,11 +198,7 @@ void FrmPN7::Entra(int indice)
 
 void FrmPN7::Enter(int indice)
 {
-    QLineEdit *d = m_dato[indice];
-    if (!Importe_Correcto(d, Importe(0)))
-        return;
-    Muestra_Total();
-    Campos::Siguiente_Control(d);
+    Enter_Importe(m_dato[indice], [this] { Muestra_Total(); });
 }
 
 bool FrmPN7::Sale(int indice)
@@ -235,8 +231,7 @@ void FrmPN7::Aceptar()
     Pantalla_A_Accion();
     if (!Graba_Accion(m_estado, Modo_Grabar::Modificar))
         return;
-    m_estado.gsFormAnterior = objectName();
-    Ir_A(QStringLiteral("FrmPN6"));
+    Pasar_A(QStringLiteral("FrmPN6"));
 }
 
 // Opens a cost editor with the lines as they stand; the equipment and miscellaneous editors read
@@ -246,10 +241,9 @@ void FrmPN7::Editor(const QString &pantalla, const QString &modo, bool contexto)
     Pantalla_A_Accion();
     if (contexto)
         ContextoInforme::Grabar(m_estado, m_estado.gtAccion.QXACNRO);
-    m_estado.gsFormAnterior = objectName();
     if (!modo.isEmpty())
         m_estado.gsModo = modo;
-    Ir_A(pantalla);
+    Pasar_A(pantalla);
 }
 
 } // namespace kw04

@@ -3,7 +3,6 @@
 #include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
-#include "apps/training/shell/ModNav.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Ventanas.h"
 
@@ -18,25 +17,12 @@ namespace kw04 {
 FrmRAc::FrmRAc(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, principal, QStringLiteral("FrmRAc"))
 {
     m_persona = new DatosPersona(estado, this, true);
-    m_entidad = new QLabel(this);
-    m_entidad->setObjectName(QStringLiteral("LblEntidad"));
-    m_represen = new QLabel(this);
-    m_represen->setObjectName(QStringLiteral("LblRepresen"));
-    m_represen->setWordWrap(true);
-    for (QLabel *l : {m_entidad, m_represen})
-        l->setStyleSheet(QStringLiteral("color: #008000; font-weight: bold;"));
 
     auto *caja = new QVBoxLayout(this);
     caja->addWidget(m_titulo);
     auto *cuerpo = new QVBoxLayout;
     cuerpo->setContentsMargins(16, 8, 16, 0);
-    auto *cabecera = new QGridLayout;
-    cabecera->addWidget(Etiqueta(1), 0, 0);
-    cabecera->addWidget(m_entidad, 0, 1);
-    cabecera->addWidget(Etiqueta(2), 1, 0);
-    cabecera->addWidget(m_represen, 1, 1);
-    cabecera->setColumnStretch(1, 1);
-    cuerpo->addLayout(cabecera);
+    cuerpo->addLayout(m_persona->Cabecera_Entidad(false));
     cuerpo->addSpacing(12);
     cuerpo->addWidget(Etiqueta(0));
     cuerpo->addLayout(m_persona->Disposicion(true));
@@ -53,15 +39,8 @@ FrmRAc::FrmRAc(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     connect(cancelar, &QPushButton::clicked, this, &FrmRAc::Cancelar);
     connect(siguiente, &QPushButton::clicked, this, &FrmRAc::Siguiente);
 
-    Muestra_Entidad();
     Carga_Datos();
     Inicializa_Pantalla();
-}
-
-void FrmRAc::Muestra_Entidad()
-{
-    m_entidad->setText(m_estado.entidad().DG_RAZSOCIAL);
-    m_represen->setText(ModNav::Lista_Representantes(m_estado));
 }
 
 // The person stored for this very action (by its own number, new or not).
@@ -72,17 +51,7 @@ void FrmRAc::Carga_Datos()
         QStringLiteral("SELECT QXRANOMAPE, QXRADNI, QXRALETRA, QXRATFNO, QXRAFAX, QXRAEMAIL, QXRADIR FROM DBQXKWRA"
                        " WHERE QXRANIF = ? AND QXRADISCRIMI = ? AND QXRANRO = ?"),
         {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO});
-    if (f.isEmpty())
-        return;
-    T_Responsable p;
-    p.NOMAPE = f.value(0).toString();
-    p.DNI = f.value(1).toString();
-    p.LETRA = f.value(2).toString();
-    p.TFNO = f.value(3).toString();
-    p.FAX = f.value(4).toString();
-    p.EMAIL = f.value(5).toString();
-    p.DIR = f.value(6).toString();
-    m_persona->Mostrar(p);
+    m_persona->Mostrar(f);
 }
 
 void FrmRAc::Inicializa_Pantalla()
@@ -129,26 +98,22 @@ void FrmRAc::Siguiente()
         if (!Graba_Responsable())
             return;
     }
-    const bool otra = Pregunta(6012, Texto(5099));
-    m_estado.gsFormAnterior = QStringLiteral("FrmRAc");
-    if (otra) {
+    if (Pregunta(6012, Texto(5099))) {
         m_estado.gsModo = QStringLiteral("ASISTENTE");
-        Ir_A(QStringLiteral("FrmPN1"));
+        Pasar_A(QStringLiteral("FrmPN1"));
     } else {
-        Ir_A(QStringLiteral("FrmAccion"));
+        Pasar_A(QStringLiteral("FrmAccion"));
     }
 }
 
 void FrmRAc::Anterior()
 {
-    m_estado.gsFormAnterior = QStringLiteral("FrmRAc");
-    Ir_A(m_estado.gtAccion.QXACTIPOAC == 21 ? QStringLiteral("FrmCriB") : QStringLiteral("FrmCri"));
+    Pasar_A(m_estado.gtAccion.QXACTIPOAC == 21 ? QStringLiteral("FrmCriB") : QStringLiteral("FrmCri"));
 }
 
 void FrmRAc::Cancelar()
 {
-    m_estado.gsFormAnterior = QStringLiteral("FrmRAc");
-    Ir_A(QStringLiteral("FrmAccion"));
+    Pasar_A(QStringLiteral("FrmAccion"));
 }
 
 } // namespace kw04

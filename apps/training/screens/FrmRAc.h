@@ -13,7 +13,6 @@ public:
     FrmRAc(ModVarCon &estado, MDISoKaw &principal);
 
 private:
-    void Muestra_Entidad();
     void Carga_Datos();
     void Inicializa_Pantalla();
     // The person and the validated mark, together in one transaction; false (told) when either fails.
@@ -23,8 +22,6 @@ private:
     void Cancelar();
 
     DatosPersona *m_persona;
-    QLabel *m_entidad;
-    QLabel *m_represen;
 };
 
 } // namespace kw04

@@ -2,7 +2,6 @@
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "platform/ui/BarraQK2.h"
-#include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
 #include <QButtonGroup>
@@ -71,17 +70,7 @@ FrmRLC::FrmRLC(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     auto *cuerpo = new QVBoxLayout;
     cuerpo->setContentsMargins(16, 8, 16, 0);
     cuerpo->addWidget(m_paginas, 1);
-    auto *aviso = new QGroupBox(this);
-    auto *lineaAviso = new QHBoxLayout(aviso);
-    auto *mensaje = new QLabel(aviso);
-    mensaje->setObjectName(QStringLiteral("Mensaje"));
-    mensaje->setWordWrap(true);
-    auto *icono = new QLabel(aviso);
-    icono->setObjectName(QStringLiteral("Icono"));
-    icono->setPixmap(Iconos::Icono(QStringLiteral("CALID")).pixmap(32, 32));
-    lineaAviso->addWidget(mensaje, 1);
-    lineaAviso->addWidget(icono);
-    cuerpo->addWidget(aviso);
+    cuerpo->addWidget(Recuadro_Aviso(QStringLiteral("CALID")));
     caja->addLayout(cuerpo, 1);
     auto *pie = new QHBoxLayout;
     pie->addStretch();

@@ -16,6 +16,8 @@ namespace kw04 {
 
 namespace {
 constexpr int kNumero = 9, kConcepto = 10, kImporte = 11;
+// The action's miscellaneous costs, numbered in QXGVNGV.
+const FilasDetalle kGastos{QStringLiteral("DBQXKWGV"), QStringLiteral("QXGV"), QStringLiteral("QXGVNGV")};
 }
 
 FrmVario::FrmVario(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, principal, QStringLiteral("FrmVario"))
@@ -24,18 +26,13 @@ FrmVario::FrmVario(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado,
     m_total = Caja_Total(QStringLiteral("Dato(2)"));
     m_concepto = Caja_Texto(QStringLiteral("Dato(0)"), 100);
     m_importe = Caja_Numero(QStringLiteral("Dato(1)"), 10, 5065, true);
-    m_boton[1] = m_aceptar;
-    const int textos[7] = {0, 0, 9001, 9002, 9009, 9005, 9010};
-    for (int i = 2; i < 7; ++i)
-        m_boton[i] = Boton(i, textos[i]);
+    Botones_Lista();
 
     auto *lista = new QGroupBox(this);
     lista->setObjectName(QStringLiteral("Grid"));
     auto *cajaLista = new QVBoxLayout(lista);
     cajaLista->addWidget(m_grid, 1);
-    auto *pieLista = new QHBoxLayout;
-    for (int i : {4, 5, 6})
-        pieLista->addWidget(m_boton[i]);
+    QHBoxLayout *pieLista = Pie_Lista();
     pieLista->addStretch();
     QLabel *total = Etiqueta(2);
     total->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -58,24 +55,9 @@ FrmVario::FrmVario(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado,
     euro0->setObjectName(QStringLiteral("Label2(0)"));
     cajaEditor->addWidget(euro0, 1, 2);
     cajaEditor->setColumnStretch(3, 1);
-    auto *pieEditor = new QHBoxLayout;
-    pieEditor->addStretch();
-    pieEditor->addWidget(m_boton[2]);
-    pieEditor->addWidget(m_boton[3]);
-    cajaEditor->addLayout(pieEditor, 2, 0, 1, 4);
+    cajaEditor->addLayout(Pie_Edicion(), 2, 0, 1, 4);
 
-    auto *caja = new QVBoxLayout(this);
-    caja->addWidget(m_titulo);
-    auto *cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(16, 4, 16, 0);
-    cuerpo->addWidget(m_desc);
-    cuerpo->addWidget(lista, 1);
-    cuerpo->addWidget(editor);
-    caja->addLayout(cuerpo, 1);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(m_aceptar);
-    caja->addLayout(pie);
+    Disponer({{lista, 1}, {editor, 0}});
 
     connect(m_boton[1], &QPushButton::clicked, this,
             [this] { Volver(m_estado.gtAccion.QXACCVAR, m_total->text()); });
@@ -180,16 +162,8 @@ void FrmVario::Modificar()
 
 void FrmVario::Borrar()
 {
-    if (m_grid->filaActual() == 0 || !Confirma_Borrado(5228))
-        return;
-    const int linea = m_grid->valor(kNumero).toInt();
-    Grabar([&] {
-        return Consultas::Ejecutar(m_estado.baseKW(),
-                                   QStringLiteral("DELETE FROM DBQXKWGV WHERE QXGVNIF = ? AND QXGVDISCRIMI = ?"
-                                                  " AND QXGVNRO = ? AND QXGVNGV = ?"),
-                                   {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO, linea});
-    });
-    Carga_Grid();
+    if (Borrar_Fila(kGastos, m_grid, kNumero, 5228))
+        Carga_Grid();
 }
 
 // The line under its number: a new one with the program's codes, a changed one keeps its own.

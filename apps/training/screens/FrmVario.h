@@ -28,7 +28,6 @@ private:
     QLineEdit *m_concepto;  // Dato(0)
     QLineEdit *m_importe;   // Dato(1)
     QLineEdit *m_total;     // Dato(2)
-    QPushButton *m_boton[7] = {};
     int m_linea = 0;
 };
 

@@ -4,11 +4,13 @@
 #include "libs/common/Textos.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Campos.h"
+#include "platform/ui/Iconos.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,6 +127,29 @@ QLabel *PantallaKW::Cabecera()
     return l;
 }
 
+void PantallaKW::Enter_Importe(QLineEdit *caja, const std::function<void()> &sumar)
+{
+    if (!Importe_Correcto(caja, Importe(0)))
+        return;
+    sumar();
+    Campos::Siguiente_Control(caja);
+}
+
+QGroupBox *PantallaKW::Recuadro_Aviso(const QString &icono)
+{
+    auto *aviso = new QGroupBox(this);
+    auto *linea = new QHBoxLayout(aviso);
+    auto *mensaje = new QLabel(aviso);
+    mensaje->setObjectName(QStringLiteral("Mensaje"));
+    mensaje->setWordWrap(true);
+    auto *imagen = new QLabel(aviso);
+    imagen->setObjectName(QStringLiteral("Icono"));
+    imagen->setPixmap(Iconos::Icono(icono).pixmap(32, 32));
+    linea->addWidget(mensaje, 1);
+    linea->addWidget(imagen);
+    return aviso;
+}
+
 QPushButton *PantallaKW::Boton(int indice, int texto)
 {
     auto *b = new QPushButton(Texto(texto), this);
@@ -136,6 +161,20 @@ QPushButton *PantallaKW::Boton(int indice, int texto)
 void PantallaKW::Ir_A(const QString &pantalla)
 {
     m_principal.Ir_A(this, pantalla);
+}
+
+void PantallaKW::Pasar_A(const QString &pantalla)
+{
+    m_estado.gsFormAnterior = objectName();
+    Ir_A(pantalla);
+}
+
+void PantallaKW::Cancelar_Asistente()
+{
+    if (m_estado.gbDesdeAcciones)
+        Pasar_A(QStringLiteral("FrmAccion"));
+    else
+        Volver_Al_Principal();
 }
 
 void PantallaKW::Volver_Al_Principal()

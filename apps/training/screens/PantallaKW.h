@@ -6,6 +6,7 @@ class BarraQK2;
 class MDISoKaw;
 class QAbstractButton;
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -36,6 +37,9 @@ protected:
     // An amount box left or confirmed: a number is shown formatted and true answered; anything else
     // is told (5030) and the box takes `cero`, its text selected.
     bool Importe_Correcto(QLineEdit *caja, const QString &cero);
+    // Enter in an amount box: a number is formatted, `sumar` redoes the screen's total and the
+    // focus moves on; anything else is told (5030) and the box takes zero.
+    void Enter_Importe(QLineEdit *caja, const std::function<void()> &sumar);
     // An amount box takes at most eight whole places and two decimals (99.999.999,99), and no more
     // than `largo` characters when it is not 0: what would go past is refused as typed or pasted.
     // Any other character may be typed; leaving the box tells it is no number.
@@ -44,10 +48,17 @@ protected:
     bool Pregunta(int titulo, const QString &texto);
     // The label LblDesc that heads the action pages with the description of the action type.
     QLabel *Cabecera();
+    // A framed notice: the label Mensaje, which wraps, and the toolbar icon `icono` at its right.
+    QGroupBox *Recuadro_Aviso(const QString &icono);
     // A button of the screen's foot, Boton(indice).
     QPushButton *Boton(int indice, int texto);
     // Leaves for another screen: this one closes, the other shows.
     void Ir_A(const QString &pantalla);
+    // The same, telling the other screen that the user comes from this one (gsFormAnterior).
+    void Pasar_A(const QString &pantalla);
+    // Leaves the wizard: back to the action list when the wizard was opened from it, else to the
+    // main window.
+    void Cancelar_Asistente();
     // Closes this screen and gives the user the main window with its toolbar.
     void Volver_Al_Principal();
 

@@ -77,6 +77,20 @@ bool Ejecutar(const QString &base, const QString &sql, const QVariantList &param
     return ok;
 }
 
+bool Con_Conexion(const QString &base, const std::function<bool(db::Connection &, db::Error &)> &escribir)
+{
+    clsAdo ado;
+    db::Connection c;
+    if (!ado.ConectaADO(c, base))
+        return false;
+    db::Error e;
+    const bool ok = escribir(c, e);
+    if (!ok)
+        ado.Informa(e);
+    ado.DesConectaADO(c);
+    return ok;
+}
+
 } // namespace Consultas
 
 } // namespace kw04

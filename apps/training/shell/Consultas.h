@@ -2,9 +2,11 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 
 namespace db {
 class Connection;
+struct Error;
 }
 
 namespace kw04 {
@@ -22,6 +24,9 @@ QVariantList Fila(const QString &base, const QString &sql, const QVariantList &p
 QVariantList Columna(const QString &base, const QString &sql, const QVariantList &parametros, bool *ok = nullptr);
 // One statement; true when it ran.
 bool Ejecutar(const QString &base, const QString &sql, const QVariantList &parametros);
+// Runs `escribir` on the database's connection (inside the user action open on the file, if any);
+// the failure it answers, with the error it filled, is reported.
+bool Con_Conexion(const QString &base, const std::function<bool(db::Connection &, db::Error &)> &escribir);
 
 } // namespace Consultas
 

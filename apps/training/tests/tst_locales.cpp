@@ -67,6 +67,7 @@ private slots:
     void propio();
     void alquiler();
     void numeracion();
+    void modificadoConservaFechas();
 
     void equipos();
     void equipoComprobaciones_data();
@@ -170,6 +171,30 @@ void TstLocales::numeracion()
     l.k.u.click(QStringLiteral("Boton(5)"));
     QVERIFY(l.w<QRadioButton>(QStringLiteral("TIPLOC(1)"))->isChecked());
     QCOMPARE(l.dato(7), QStringLiteral("CALLE 1"));
+}
+
+// A changed row keeps its number and key, takes what was typed, and keeps a stored date whose box
+// is left empty (a rented premises shows no acquisition date).
+void TstLocales::modificadoConservaFechas()
+{
+    Editor l(QStringLiteral("FrmLocG"),
+             QStringLiteral("INSERT INTO DBQXKWLO (QXLONIF, QXLODISCRIMI, QXLONRO, QXLOLOC, QXLOSERV, QXLOTIPLOC,"
+                            " QXLOLIEXEN, QXLORAZEX, QXLODIRLOC, QXLOFEADQP, QXLOSUPAC, QXLOAMIMP, QXLORAZNOM,"
+                            " QXLONIFALQ) VALUES (' 12345674', 'ZZ', 1, 4, 'S', 'A', 1, 'SIN OBRAS', 'CALLE 4',"
+                            " '2001-02-03', 50, 300, 'ALQUILERES SA', 'A12345678');"));
+    l.grid("GridLoc")->setFilaActual(l.grid("GridLoc")->buscarFila(9, 4));
+    l.k.u.click(QStringLiteral("Boton(5)"));
+    QCOMPARE(l.dato(8), QString());
+    l.escribir(13, QStringLiteral("400"));
+    l.k.u.enfocar(QStringLiteral("Dato(7)"));
+    Accion::Pasar();
+    l.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QCOMPARE(l.e.textos(), QStringList());
+    QCOMPARE(l.e.valor("BASKW", "SELECT COUNT(*) || '|' || QXLOLOC || '|' || QXLOSERV || '|' || QXLOFEADQP || '|'"
+                                " || IFNULL(QXLOFECON, 'NULL') || '|' || QXLOAMIMP || '|' || QXLODIRLOC FROM DBQXKWLO"),
+             QStringLiteral("1|4|S|2001-02-03|NULL|400.0|CALLE 4"));
+    QCOMPARE(l.valida(), QStringLiteral("0"));
 }
 
 // An owned item of 1000 / 600 / 400 and another of 250 make 650 for the budget's equipment box.
