@@ -70,6 +70,13 @@ struct Arranque {
         });
         u.click(QStringLiteral("Boton(0)"));
     }
+    // The project list, then Nuevo with its short description: page 1 of the new project shows.
+    void Nuevo_Proyecto(const QString &descripcion)
+    {
+        Proyectos();
+        Nuevo(descripcion);
+        QTRY_COMPARE(pagina(), 1);
+    }
     GridEX *grid(const QString &nombre) const { return u.w<GridEX>(nombre); }
     int pagina() const { return jz->flujo().Visible(); }
 

@@ -204,9 +204,7 @@ void TstPaginas::tipoYCategoria()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Arranque a(e);
-    a.Proyectos();
-    a.Nuevo(QStringLiteral("RUTA"));
-    QTRY_COMPARE(a.pagina(), 1);
+    a.Nuevo_Proyecto(QStringLiteral("RUTA"));
     auto *tipo = a.u.w<QComboBox>(QStringLiteral("TIPO"));
     auto *categoria = a.u.w<QComboBox>(QStringLiteral("CATEGORIA"));
     QCOMPARE(tipo->count(), 3);
@@ -346,9 +344,7 @@ void TstPaginas::salirSinGrabar()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Arranque a(e);
-    a.Proyectos();
-    a.Nuevo(QStringLiteral("RUTA"));
-    QTRY_COMPARE(a.pagina(), 1);
+    a.Nuevo_Proyecto(QStringLiteral("RUTA"));
     e.msg().responder(4);
     a.u.click(QStringLiteral("Boton(0)"));
     QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(5202));
@@ -368,9 +364,7 @@ void TstPaginas::items()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Arranque a(e);
-    a.Proyectos();
-    a.Nuevo(QStringLiteral("ALBERGUE"));
-    QTRY_COMPARE(a.pagina(), 1);
+    a.Nuevo_Proyecto(QStringLiteral("ALBERGUE"));
     Elegir(a.u.w<QComboBox>(QStringLiteral("TIPO")), QStringLiteral("Infraestructuras turísticas"));
     Elegir(a.u.w<QComboBox>(QStringLiteral("CATEGORIA")), QStringLiteral("Alojamientos y albergues"));
     a.u.click(QStringLiteral("Boton(1)"));
@@ -493,9 +487,7 @@ void TstPaginas::itemQueFalla()
                                       " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"),
                        {}));
     Arranque a(e);
-    a.Proyectos();
-    a.Nuevo(QStringLiteral("ALBERGUE"));
-    QTRY_COMPARE(a.pagina(), 1);
+    a.Nuevo_Proyecto(QStringLiteral("ALBERGUE"));
     Elegir(a.u.w<QComboBox>(QStringLiteral("TIPO")), QStringLiteral("Infraestructuras turísticas"));
     Elegir(a.u.w<QComboBox>(QStringLiteral("CATEGORIA")), QStringLiteral("Alojamientos y albergues"));
     a.u.click(QStringLiteral("Boton(1)"));
@@ -798,9 +790,7 @@ void TstPaginas::sinHechos()
     QVERIFY(SqlJZ(e, "INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRSUBTIPO, QXPRIDPRO, QXPRDESPRO) VALUES"
                      " ('%1', '%2', '70', 1, 'UNO');"));
     Arranque a(e);
-    a.Proyectos();
-    a.Nuevo(QStringLiteral("SIN NADA"));
-    QTRY_COMPARE(a.pagina(), 1);
+    a.Nuevo_Proyecto(QStringLiteral("SIN NADA"));
     // Page 1 filled so that every field rule holds.
     const QList<QPair<const char *, const char *>> cajas{
         {"QXPRDNIRESP", "12345678"}, {"QXPRLETRARESP", "Z"}, {"QXPRRESP", "ANE"},  {"QXPRDOMRES", "KALEA"},
@@ -845,9 +835,7 @@ void TstPaginas::recorrido()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Arranque a(e);
-    a.Proyectos();
-    a.Nuevo(QStringLiteral("albergue de zubietxe"));
-    QTRY_COMPARE(a.pagina(), 1);
+    a.Nuevo_Proyecto(QStringLiteral("albergue de zubietxe"));
     const QList<QPair<const char *, const char *>> cajas{
         {"QXPRDNIRESP", "12345678"},  {"QXPRLETRARESP", "z"},         {"QXPRRESP", "ane zubia"},
         {"QXPRDOMRES", "plaza 1"},    {"QXPRMUNRES", "48101"},        {"QXPRCPRES", "48390"},
