@@ -92,6 +92,12 @@ struct ProgramaWQ {
         while (numeroPagina() && numeroPagina() < k)
             u.click(QStringLiteral("Boton(1)"));
     }
+    // The stored application opened, then page by page until page k.
+    void abrirEnPagina(int k)
+    {
+        modificar();
+        hastaPagina(k);
+    }
 
     // The tab of page 5 the user clicks.
     void pestana(int indice)

@@ -76,8 +76,7 @@ void TstDocumentos::documentosDelHecho()
     QFETCH(int, hecho);
     ProgramaWQ p(wqtest::Solicitud(hecho));
     QVERIFY(p.ok);
-    p.modificar();
-    p.hastaPagina(5);
+    p.abrirEnPagina(5);
     QCOMPARE(p.numeroPagina(), 5);
     QCOMPARE(p.u.w<QTabWidget>("Pestanas")->currentIndex(), 0);
     for (int f = 0; f < 3; ++f)
@@ -108,8 +107,7 @@ void TstDocumentos::otrosDocumentos()
 {
     ProgramaWQ p(wqtest::Solicitud(2));
     QVERIFY(p.ok);
-    p.modificar();
-    p.hastaPagina(5);
+    p.abrirEnPagina(5);
     p.pestana(2);
     auto *grid = p.u.w<GridEX>("GridOD");
     QString subtitulo;
@@ -182,8 +180,7 @@ void TstDocumentos::descripcionObligatoriaYLimitada()
     ProgramaWQ p(wqtest::Solicitud(1) + QStringLiteral(
         "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 4, 1, NULL);"));
     QVERIFY(p.ok);
-    p.modificar();
-    p.hastaPagina(5);
+    p.abrirEnPagina(5);
     p.pestana(2);
     const QString largo(300, QLatin1Char('x'));
     p.conDialogo("Boton(5)", [&](qxtest::Usuario &d) {
@@ -215,8 +212,7 @@ void TstDocumentos::borrarDocumentos()
         "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 1, 1, 'B DOC');"
         "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 2, 1, 'A DOC');"));
     QVERIFY(p.ok);
-    p.modificar();
-    p.hastaPagina(5);
+    p.abrirEnPagina(5);
     p.pestana(2);
     auto *grid = p.u.w<GridEX>("GridOD");
     QCOMPARE(Descripciones(grid), (QStringList{"A DOC", "B DOC"}));
@@ -271,8 +267,7 @@ void TstDocumentos::validar()
     QFETCH(int, texto);
     ProgramaWQ p(wqtest::Solicitud(hecho) + (cambio.isEmpty() ? QString() : "UPDATE DBQXWQPR SET " + cambio + ";"));
     QVERIFY(p.ok);
-    p.modificar();
-    p.hastaPagina(5);
+    p.abrirEnPagina(5);
     p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
     p.u.click("Boton(1)");
     if (campo.isEmpty()) {
@@ -303,8 +298,7 @@ void TstDocumentos::validarCorregirAhora()
 {
     ProgramaWQ p(wqtest::Solicitud(1) + QStringLiteral("UPDATE DBQXWQPR SET QXPR51SUP = 0, QXPR51IMF = 0;"));
     QVERIFY(p.ok);
-    p.modificar();
-    p.hastaPagina(5);
+    p.abrirEnPagina(5);
     p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
     p.u.click("Boton(1)");
     QCOMPARE(p.numeroPagina(), 3);

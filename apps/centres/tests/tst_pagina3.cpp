@@ -83,8 +83,7 @@ void TstPagina3::seccionDelHecho()
     ProgramaWQ p(wqtest::Solicitud(hecho));
     QVERIFY(p.ok);
     QVERIFY(p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("UPDATE DBQXWQPR SET QXPR52TRA = 0, QXPR53IAE = NULL")));
-    p.modificar();
-    p.hastaPagina(3);
+    p.abrirEnPagina(3);
     for (int s = 0; s < 3; ++s)
         QCOMPARE(p.u.w(QStringLiteral("Frame(%1)").arg(s))->isVisibleTo(p.pagina()), s == hecho - 1);
     QCOMPARE(p.u.w<QLabel>(QStringLiteral("Cabecera(%1)").arg(hecho - 1))->text(), Carga_Texto(15 + hecho));
@@ -349,8 +348,7 @@ void TstPagina3::municipioAlAbrir()
 {
     ProgramaWQ p(wqtest::Solicitud(3) + QStringLiteral("UPDATE DBQXWQPR SET QXPR53MUN = '77777';"));
     QVERIFY(p.ok);
-    p.modificar();
-    p.hastaPagina(3);
+    p.abrirEnPagina(3);
     QCOMPARE(Mostrados(p), QStringList{Mensaje(6005, 5013)});
     QTRY_COMPARE(QApplication::focusWidget(), p.u.w<QWidget>("QXPR53MUN"));
     QCOMPARE(p.u.texto("QXPR53MUNDES"), QString());

@@ -347,14 +347,12 @@ void TstSolicitud::comentarios()
 {
     ProgramaWQ p(wqtest::Solicitud(2));
     QVERIFY(p.ok);
-    p.modificar();
-    p.hastaPagina(4);
+    p.abrirEnPagina(4);
     QCOMPARE(p.u.w<QPlainTextEdit>("QXPRCOMEN")->toPlainText(), QStringLiteral("Hau oharra da"));
     p.u.w<QPlainTextEdit>("QXPRCOMEN")->setPlainText(QStringLiteral("galduko da"));
     p.u.click("Boton(0)");
     QCOMPARE(p.valor("SELECT QXPRCOMEN FROM DBQXWQPR"), QStringLiteral("Hau oharra da"));
-    p.modificar();
-    p.hastaPagina(4);
+    p.abrirEnPagina(4);
     QString luze = QStringLiteral("Lehen lerroa\n'; DROP TABLE DBQXWQPR; --\n");
     while (luze.size() < 70000)
         luze += QStringLiteral("oharrak luze idatzita, ");
