@@ -36,14 +36,12 @@ QString desescapar(QStringView s)
     return out;
 }
 
-} // namespace
-
-bool Usar_Textos(const QString &programa)
+// The texts of one file of resources/texts; false when there is none.
+bool leer(const QString &nombre, QHash<int, QString> &textos)
 {
-    QFile f(QStringLiteral(":/texts/%1.txt").arg(programa));
+    QFile f(QStringLiteral(":/texts/%1.txt").arg(nombre));
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    QHash<int, QString> textos;
     const QString all = QString::fromUtf8(f.readAll());
     for (QStringView line : QStringView(all).split(u'\n')) {
         if (line.endsWith(u'\r'))
@@ -56,8 +54,29 @@ bool Usar_Textos(const QString &programa)
         if (ok)
             textos.insert(numero, desescapar(line.mid(tab + 1)));
     }
+    return true;
+}
+
+} // namespace
+
+bool Usar_Textos(const QString &programa)
+{
+    QHash<int, QString> textos;
+    if (!leer(programa, textos))
+        return false;
     estado().textos = std::move(textos);
     return true;
+}
+
+QString Texto_Comun(int n, const QString &letra)
+{
+    static const QHash<int, QString> comunes = [] {
+        QHash<int, QString> textos;
+        leer(QStringLiteral("COMUN"), textos);
+        return textos;
+    }();
+    const int numero = (letra == u"C" ? 10000 : 20000) + n;
+    return comunes.value(numero, QStringLiteral("???"));
 }
 
 void Fijar_Idioma(int idioma)

@@ -18,4 +18,9 @@ QString Carga_Texto(int n);
 // Text by its full number (language block included); "???" when there is none.
 QString Texto_Numero(int numero);
 
+// Text n of the platform parts that every program shows (resources/texts/COMUN.txt, numbered as
+// a program's texts), whatever program's texts are loaded: Spanish for the letter "C", Basque for
+// any other, as the message dialog reads the letter. "???" when there is none.
+QString Texto_Comun(int n, const QString &letra);
+
 } // namespace Textos
