@@ -1,17 +1,15 @@
 #pragma once
-#include "platform/db/KeyedRows.h"
-#include "platform/db/RowTable.h"
+#include "platform/ui/GridEnlace.h"
+#include "platform/ui/GridModelo.h"
 
 #include <QColor>
 #include <QPair>
-#include <QSharedData>
 #include <QStringList>
 #include <QTreeView>
 #include <QVariant>
-#include <QVector>
 #include <functional>
 
-namespace db { class Connection; }
+class GridDelegado;
 
 // The list grid of every screen: rows read from a database file by an SQL text with bound
 // parameters, columns numbered from 1 in the order of the query's select list.
@@ -24,16 +22,15 @@ namespace db { class Connection; }
 // Writing (general-data editors and in-place editing): the caller names the table and its key
 // columns; a stored row is inserted, or updated by its key as it was read, and a deleted row is
 // deleted by that key, each with one statement that must touch exactly one row (EscritorFilas.h).
+//
+// The view: binding calls go to the rows' model (GridModelo.h) and its link to the database
+// (GridEnlace.h); the view keeps the current row, the selection, the signals, in-place editing
+// (its delegate, GridDelegado.h) and the keys.
 class GridEX : public QTreeView {
     Q_OBJECT
 public:
-    enum class Formato {
-        Texto,   // as read
-        Importe, // "1.234,56", right-aligned
-        Entero,  // whole number with thousands dots, "1.234", right-aligned
-        Fecha,   // stored "yyyy-mm-dd" shown "dd/mm/yyyy"
-        Casilla, // yes/no column shown as a tick
-    };
+    // Texto, Importe ("1.234,56"), Entero ("1.234"), Fecha ("dd/mm/yyyy"), Casilla (a tick).
+    using Formato = GridModelo::Formato;
 
     explicit GridEX(QWidget *parent = nullptr);
     ~GridEX() override;
@@ -41,19 +38,19 @@ public:
 
     // --- Binding
     void setBaseDatos(const QString &ruta);
-    QString baseDatos() const { return m_ruta; }
+    QString baseDatos() const { return m_enlace.baseDatos(); }
     void setOrigen(const QString &sql, const QVariantList &parametros = {});
     // Other database files the query reads, each attached under its alias (alias, path) before
     // the query runs; a missing file fails the binding like a missing database.
-    void setAdjuntas(const QList<QPair<QString, QString>> &adjuntas) { m_adjuntas = adjuntas; }
-    QString origen() const { return m_sql; }
+    void setAdjuntas(const QList<QPair<QString, QString>> &adjuntas) { m_enlace.setAdjuntas(adjuntas); }
+    QString origen() const { return m_enlace.origen(); }
     // Reads the rows anew; false (the list empty, the error reported) when it cannot.
     bool Reenlazar();
     // Empties the list (the binding stays).
     void Limpiar();
 
     // --- Columns (1 .. columnas())
-    int columnas() const { return int(m_nombres.size()); }
+    int columnas() const { return m_modelo->columnas(); }
     QString nombreColumna(int col) const;
     int columnaDe(const QString &nombre) const; // 0 when there is none
     void setTitulo(int col, const QString &titulo);
@@ -76,7 +73,7 @@ public:
     void anadirGrupo(int col, bool ascendente = true);
 
     // --- Reading
-    int filas() const { return int(m_vista.size()); }
+    int filas() const { return m_modelo->filas(); }
     int filaActual() const;        // 0: none, or a group header
     void setFilaActual(int fila);  // 1 .. filas()
     bool enCabeceraDeGrupo() const;
@@ -102,10 +99,10 @@ public:
 
     // --- Writing
     void setTablaEdicion(const QString &tabla, const QStringList &columnasClave);
-    void setPermitirAnadir(bool s) { m_permitirAnadir = s; actualizarLineaNueva(); }
-    void setPermitirModificar(bool s) { m_permitirModificar = s; }
+    void setPermitirAnadir(bool s) { m_modelo->setPermitirAnadir(s); }
+    void setPermitirModificar(bool s) { m_modelo->setPermitirModificar(s); }
     void setPermitirBorrar(bool s) { m_permitirBorrar = s; }
-    bool permitirAnadir() const { return m_permitirAnadir; }
+    bool permitirAnadir() const { return m_modelo->permitirAnadir(); }
     // Starts a new row at the end of the list and makes it current; it is written by grabar().
     bool nuevaFila();
     // Sets a value of the current row; written by grabar().
@@ -124,6 +121,10 @@ public:
     void setEdicionEnLinea(bool activa);
     // Value a cell of a row started on the new-row line takes before the user types.
     void setValorInicial(int col, const QVariant &valor);
+    // Language of the grid's own question (Delete): "C" Spanish, any other Basque, as the message
+    // dialog reads it; empty (the default) takes the program's language when it asks.
+    void setLetra(const QString &letra) { m_letra = letra; }
+    QString letra() const { return m_letra; }
 
     // Hooks, each with a cancel flag. Before any row is written (it may adjust values with
     // setValor); before a new row is inserted; before a typed cell value is taken (it may change
@@ -132,7 +133,7 @@ public:
     void setAntesDeInsertar(std::function<void(bool &cancelar)> f) { m_antesDeInsertar = std::move(f); }
     void setAntesDeActualizarColumna(std::function<void(int col, QVariant &valor, bool &cancelar)> f)
     {
-        m_antesDeColumna = std::move(f);
+        m_modelo->setAntesDeActualizarColumna(std::move(f));
     }
 
 signals:
@@ -151,94 +152,22 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
-    class Modelo;
-    class Delegado;
-    friend class Modelo;
-    friend class Delegado;
-
-    // A row's values once unpacked, and its key values as read or last written.
-    struct Valores : QSharedData {
-        QVector<QVariant> v;
-        QVector<QVariant> clave;
-    };
-    // A packed row takes 16 bytes: a long list takes little fresh memory until rows are used.
-    struct Fila {
-        QSharedDataPointer<Valores> d; // none while the row is packed
-        int leida = -1;                // row of m_leidas still packed, or -1 once unpacked
-        bool nueva = false;
-        bool pendiente = false;
-    };
-    struct Columna {
-        QString titulo;
-        int anchoPx = -1;
-        bool visible = true;
-        Qt::Alignment alineacion;
-        bool alineacionFijada = false;
-        Formato formato = Formato::Texto;
-        int longitud = 0;
-    };
-    struct Condicion {
-        int col;
-        QVariant valor;
-        QColor fondo;
-        QColor texto;
-    };
-    struct Clave {
-        int col;
-        bool ascendente;
-    };
-
-    void reportar(const QString &texto) const;
     void reconstruir();
     void aplicarColumnas();
     void ocultarColumna(int c); // shows or hides column c (from 0) as its settings say
     int anchoTexto(int col) const; // width of the widest text of a column, margins included
-    void pintarFila(int indice);
-    void pintarTodo();
-    QString mostrar(int col, const QVariant &v) const;
-    QVector<QVariant> &valores(int indice) const; // values of m_filas[indice], unpacked on first use
-    QVariant celda(int indice, int col) const;    // one value of m_filas[indice], left packed
-    const Condicion *condicionDe(int indice) const; // the first condition the row meets
-    int indiceDe(const QModelIndex &index) const; // index into m_filas; -1 group; -2 new-row line
-    int indiceActual() const;
-    QModelIndex modeloDe(int posicion, int col = 0) const;
-    bool celdaEditada(const QModelIndex &index, const QVariant &valor);
-    QVariant convertir(int col, const QVariant &texto) const;
+    int indiceActual() const; // the current row in the model (GridModelo::indiceDe)
     bool escribir(int indice);
-    bool columnasClave(QVector<int> &claves) const;
-    // The key of a row: the key columns with their values among `valores`.
-    db::Columns claveDe(const QVector<int> &claves, const QVector<QVariant> &valores) const;
     bool borrarIndice(int indice);
-    void actualizarLineaNueva();
-    int empezarFilaNueva();
-    bool valido(int col) const { return col >= 1 && col <= columnas(); }
+    bool valido(int col) const { return m_modelo->valido(col); }
 
-    Modelo *m_modelo;
-    QString m_ruta;
-    QString m_sql;
-    QVariantList m_parametros;
-    QList<QPair<QString, QString>> m_adjuntas;
-    QStringList m_nombres;
-    QVector<Columna> m_columnas;
-    db::RowTable m_leidas;         // rows as read, packed
-    mutable QVector<Fila> m_filas; // rows are unpacked from m_leidas when first used
-    QVector<int> m_vista; // data rows in the order shown
-    QVector<Clave> m_orden;
-    QVector<Clave> m_grupos;
-    QVector<Condicion> m_condiciones;
-    QColor m_seleccionFondo;
-    QColor m_seleccionTexto;
-
-    QString m_tabla;
-    QStringList m_claves;
-    QVector<QVariant> m_iniciales;
-    bool m_permitirAnadir = false;
-    bool m_permitirModificar = false;
+    GridModelo *m_modelo;
+    GridDelegado *m_delegado;
+    GridEnlace m_enlace;
+    QString m_letra;
     bool m_permitirBorrar = false;
-    bool m_enLinea = false;
     bool m_volviendo = false;
     bool m_grabando = false;
     std::function<void(bool &)> m_antesDeGrabar;
     std::function<void(bool &)> m_antesDeInsertar;
-    std::function<void(int, QVariant &, bool &)> m_antesDeColumna;
 };

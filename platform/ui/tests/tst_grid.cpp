@@ -1,4 +1,5 @@
 #include "platform/base/Numeros.h"
+#include "platform/base/Textos.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
@@ -58,6 +59,8 @@ private slots:
     void anadeModificaYCancela();
     void borraUnaDeDosFilasIguales();
     void edicionEnLinea();
+    void preguntaDeBorrar_data();
+    void preguntaDeBorrar();
     void anchoAlContenido();
     void cabeceraFija();
 
@@ -521,6 +524,51 @@ void TstGrid::edicionEnLinea()
     QCOMPARE(columna(m_ruta, "SELECT COUNT(*) FROM PERSONA WHERE ID = 1").first().toInt(), 0);
     QCOMPARE(g.filas(), 5);
     QCOMPARE(m_errores.count(), 0);
+}
+
+void TstGrid::preguntaDeBorrar_data()
+{
+    QTest::addColumn<QString>("letraDada");
+    QTest::addColumn<int>("idioma");
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("texto");
+    const QString es = QStringLiteral("¿Desea borrar la fila seleccionada?");
+    const QString eu = QStringLiteral("Hautatutako errenkada ezabatu nahi duzu?");
+    const QString ninguna, c = QStringLiteral("C"), e = QStringLiteral("E");
+    const QString borrar = QStringLiteral("Borrar"), ezabatu = QStringLiteral("Ezabatu");
+    QTest::newRow("program Spanish") << ninguna << 1 << c << borrar << es;
+    QTest::newRow("program Basque") << ninguna << 2 << e << ezabatu << eu;
+    QTest::newRow("given Spanish") << c << 2 << c << borrar << es;
+    QTest::newRow("given Basque") << e << 1 << e << ezabatu << eu;
+}
+
+// Delete asks in the letter the screen gives the grid, or else in the program's language.
+void TstGrid::preguntaDeBorrar()
+{
+    QFETCH(QString, letraDada);
+    QFETCH(int, idioma);
+    MensajesPrueba mensajes;
+    Textos::Fijar_Idioma(idioma);
+    GridEX g;
+    cargar(g);
+    g.setTablaEdicion(QStringLiteral("PERSONA"), {QStringLiteral("ID")});
+    g.setPermitirBorrar(true);
+    g.setEdicionEnLinea(true);
+    if (!letraDada.isEmpty())
+        g.setLetra(letraDada);
+    g.setFilaActual(1);
+    mensajes.responder(clsMensaje::No);
+    QTest::keyClick(&g, Qt::Key_Delete);
+    Textos::Fijar_Idioma(1);
+    QCOMPARE(mensajes.cuenta(), 1);
+    const auto m = mensajes.ultimo();
+    QTEST(m.letra, "letra");
+    QTEST(m.titulo, "titulo");
+    QTEST(m.texto, "texto");
+    QCOMPARE(m.tipo, int(clsMensaje::Pregunta));
+    QCOMPARE(m.botones, int(clsMensaje::SiNo));
+    QCOMPARE(g.filas(), 5);
 }
 
 QX_TEST(TstGrid)

@@ -1,0 +1,118 @@
+#include "platform/ui/GridEnlace.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ReadAhead.h"
+#include "platform/db/RowTable.h"
+#include "platform/sys/ErrorReporter.h"
+#include "platform/ui/EscritorFilas.h"
+#include "platform/ui/GridModelo.h"
+
+namespace {
+
+// The key of a row: the key columns with their values among `valores`.
+db::Columns claveDe(const QStringList &nombres, const QVector<int> &claves,
+                    const QVector<QVariant> &valores)
+{
+    db::Columns c;
+    for (int k : claves) {
+        c.names << nombres[k - 1];
+        c.values << valores[k - 1];
+    }
+    return c;
+}
+
+} // namespace
+
+void GridEnlace::reportar(const QString &texto)
+{
+    ErrorReporter::report(QStringLiteral("GridEX"), texto);
+}
+
+bool GridEnlace::leer(db::RowTable &leidas) const
+{
+    // Rows read ahead for this list are taken when still current; otherwise they are read now.
+    if (m_sql.trimmed().isEmpty()
+        || (m_adjuntas.isEmpty() && db::ReadAhead::take(m_ruta, m_sql, m_parametros, leidas)))
+        return true;
+    db::Connection c;
+    db::Error e;
+    bool bien = c.open(m_ruta, &e);
+    for (const auto &a : std::as_const(m_adjuntas))
+        bien = bien && c.attach(a.second, a.first, &e); // (alias, path)
+    bien = bien && db::readTable(c, m_sql, m_parametros, leidas, &e);
+    if (!bien)
+        reportar(e.text());
+    return bien;
+}
+
+bool GridEnlace::columnasClave(const GridModelo &modelo, QVector<int> &claves) const
+{
+    claves.clear();
+    if (m_tabla.isEmpty() || m_claves.isEmpty()) {
+        reportar(QStringLiteral("GridEX: no hay tabla o clave de edición."));
+        return false;
+    }
+    for (const QString &k : m_claves) {
+        const int col = modelo.columnaDe(k);
+        if (col == 0) {
+            reportar(QStringLiteral("GridEX: la columna clave %1 no está en la lista.").arg(k));
+            return false;
+        }
+        claves << col;
+    }
+    return true;
+}
+
+bool GridEnlace::escribir(GridModelo &modelo, int indice) const
+{
+    QVector<int> claves;
+    if (!columnasClave(modelo, claves))
+        return false;
+    const QStringList &columnas = modelo.nombres();
+    EscritorFilas escritor(m_ruta, m_tabla);
+    QVector<int> posiciones; // model columns (from 0) that are columns of the table
+    QStringList nombres;
+    if (!escritor.abierto() || !escritor.columnasDeLaTabla(columnas, posiciones, nombres)) {
+        reportar(escritor.error());
+        return false;
+    }
+    const bool nueva = modelo.nueva(indice);
+    QVector<QVariant> v = modelo.valores(indice);
+    db::Columns fila;
+    for (int k = 0; k < posiciones.size(); ++k) {
+        const QVariant &valor = v[posiciones[k]];
+        if (nueva && (!valor.isValid() || valor.isNull()))
+            continue; // the column default applies
+        fila.names << nombres[k];
+        fila.values << valor;
+    }
+    qint64 id = 0;
+    if (!(nueva ? escritor.inserta(fila, &id)
+                : escritor.cambia(fila, claveDe(columnas, claves, modelo.clave(indice))))) {
+        reportar(escritor.error());
+        return false;
+    }
+    if (nueva && claves.size() == 1 && !v[claves[0] - 1].isValid())
+        v[claves[0] - 1] = qlonglong(id);
+
+    // Read the row back, so the list shows the defaults and conversions of the table.
+    QVariantList leida;
+    if (escritor.relee(nombres, claveDe(columnas, claves, v), leida)) {
+        for (int k = 0; k < posiciones.size(); ++k)
+            v[posiciones[k]] = leida.value(k);
+    }
+    modelo.grabada(indice, v);
+    return true;
+}
+
+bool GridEnlace::borrar(const GridModelo &modelo, int indice) const
+{
+    QVector<int> claves;
+    if (!columnasClave(modelo, claves))
+        return false;
+    EscritorFilas escritor(m_ruta, m_tabla);
+    if (!escritor.abierto() || !escritor.borra(claveDe(modelo.nombres(), claves, modelo.clave(indice)))) {
+        reportar(escritor.error());
+        return false;
+    }
+    return true;
+}
