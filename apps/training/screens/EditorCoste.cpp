@@ -11,10 +11,13 @@
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 
 namespace kw04 {
 
@@ -96,18 +99,11 @@ QLineEdit *EditorCoste::Caja_Numero(const QString &nombre, int longitud, int tex
 
 void EditorCoste::Disponer(const QList<QPair<QWidget *, int>> &partes)
 {
-    auto *caja = new QVBoxLayout(this);
-    caja->addWidget(m_titulo);
-    auto *cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(16, 4, 16, 0);
-    cuerpo->addWidget(m_desc);
+    const Marco m = Disponer_Marco(QMargins(16, 4, 16, 0));
+    m.cuerpo->addWidget(m_desc);
     for (const auto &[parte, estirar] : partes)
-        cuerpo->addWidget(parte, estirar);
-    caja->addLayout(cuerpo, 1);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(m_aceptar);
-    caja->addLayout(pie);
+        m.cuerpo->addWidget(parte, estirar);
+    m.pie->addWidget(m_aceptar);
 }
 
 void EditorCoste::Botones_Lista()
@@ -133,6 +129,44 @@ QHBoxLayout *EditorCoste::Pie_Edicion()
     pie->addWidget(m_boton[2]);
     pie->addWidget(m_boton[3]);
     return pie;
+}
+
+QGroupBox *EditorCoste::Paneles(GridEX *lista, QLineEdit *total,
+                                 const std::function<void(QHBoxLayout *pie, QWidget *pagina)> &muestras)
+{
+    m_paneles = new QStackedWidget(this);
+    auto *pagina = new QWidget(m_paneles);
+    pagina->setObjectName(QStringLiteral("FrameGrid"));
+    auto *caja = new QVBoxLayout(pagina);
+    caja->addWidget(lista, 1);
+    QHBoxLayout *pie = Pie_Lista();
+    if (muestras)
+        muestras(pie, pagina);
+    pie->addStretch();
+    pie->addWidget(Etiqueta(0));
+    pie->addWidget(total);
+    pie->addWidget(new QLabel(QStringLiteral("€"), pagina));
+    caja->addLayout(pie);
+    auto *panel = new QGroupBox(m_paneles);
+    panel->setObjectName(QStringLiteral("FrameAM"));
+    m_paneles->addWidget(pagina);
+    m_paneles->addWidget(panel);
+    connect(m_boton[3], &QPushButton::clicked, this, [this] { Modo_Lista(true); });
+    return panel;
+}
+
+void EditorCoste::Modo_Lista(bool lista)
+{
+    m_paneles->setCurrentIndex(lista ? 0 : 1);
+    m_boton[1]->setEnabled(lista);
+}
+
+void EditorCoste::Aceptar_Panel(bool grabado)
+{
+    if (!grabado)
+        return;
+    Carga_Grid();
+    Modo_Lista(true);
 }
 
 GridEX *EditorCoste::Lista(const QString &nombre)

@@ -7,7 +7,9 @@
 #include <functional>
 
 class GridEX;
+class QGroupBox;
 class QHBoxLayout;
+class QStackedWidget;
 
 namespace kw04 {
 
@@ -50,6 +52,18 @@ protected:
     // The list's foot begun with its three buttons; the panel's foot with its two at the right.
     QHBoxLayout *Pie_Lista();
     QHBoxLayout *Pie_Edicion();
+    // The list and the panel that edits its rows taking turns in one place (m_paneles): the page
+    // FrameGrid holds `lista` over its foot (its three buttons, what `muestras` adds, then the
+    // caption Etiqueta(0), the total box `total` and "€"); the panel FrameAM is answered for the
+    // editor to fill. The panel's Cancelar, Boton(3), shows the list again.
+    QGroupBox *Paneles(GridEX *lista, QLineEdit *total,
+                       const std::function<void(QHBoxLayout *pie, QWidget *pagina)> &muestras = {});
+    // Shows the list, with the form's Aceptar enabled, or the panel.
+    void Modo_Lista(bool lista);
+    // The panel's Aceptar: once the row is stored (`grabado`) the list is read again and shown.
+    void Aceptar_Panel(bool grabado);
+    // Reads the editor's list again (the editors with one list).
+    virtual void Carga_Grid() {}
     // The list of an editor: read-only, its rows as the query gives them.
     GridEX *Lista(const QString &nombre);
     // A change of the action's detail rows with the action's not-validated mark, all or nothing;
@@ -71,6 +85,7 @@ protected:
     QPushButton *m_aceptar;
     QLabel *m_desc;
     QPushButton *m_boton[7] = {};
+    QStackedWidget *m_paneles = nullptr;
 
 private:
     // A yes-or-no question under the title 9010 "Borrar".

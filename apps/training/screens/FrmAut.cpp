@@ -17,10 +17,8 @@ FrmAut::FrmAut(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
 {
     m_persona = new DatosPersona(estado, this, false);
 
-    auto *caja = new QVBoxLayout(this);
-    caja->addWidget(m_titulo);
-    auto *cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(16, 8, 16, 0);
+    const Marco m = Disponer_Marco(QMargins(16, 8, 16, 0));
+    QVBoxLayout *cuerpo = m.cuerpo;
     cuerpo->addLayout(m_persona->Cabecera_Entidad(true));
     cuerpo->addWidget(Etiqueta(10));
     cuerpo->addWidget(Etiqueta(0));
@@ -35,13 +33,9 @@ FrmAut::FrmAut(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     aviso->setObjectName(QStringLiteral("Frame6"));
     cuerpo->addWidget(aviso);
     cuerpo->addStretch();
-    caja->addLayout(cuerpo, 1);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
     QPushButton *cancelar = Boton(1, 9002), *aceptar = Boton(2, 9001);
-    pie->addWidget(cancelar);
-    pie->addWidget(aceptar);
-    caja->addLayout(pie);
+    m.pie->addWidget(cancelar);
+    m.pie->addWidget(aceptar);
     connect(cancelar, &QPushButton::clicked, this, &FrmAut::Volver_Al_Principal);
     connect(aceptar, &QPushButton::clicked, this, &FrmAut::Aceptar);
 

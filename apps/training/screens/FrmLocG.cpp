@@ -15,8 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStackedWidget>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace kw04 {
@@ -74,29 +74,19 @@ FrmLocG::FrmLocG(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
     m_exento->setObjectName(QStringLiteral("ChkExen"));
     Botones_Lista();
 
-    m_paneles = new QStackedWidget(this);
-    auto *lista = new QWidget(m_paneles);
-    lista->setObjectName(QStringLiteral("FrameGrid"));
-    auto *cajaLista = new QVBoxLayout(lista);
-    cajaLista->addWidget(m_grid, 1);
-    QHBoxLayout *pieLista = Pie_Lista();
-    pieLista->addSpacing(20);
-    const QColor muestras[2] = {kVerdeClaro, kCianClaro};
-    for (int i = 0; i < 2; ++i) {
-        auto *muestra = new QLabel(lista);
-        muestra->setFixedSize(16, 16);
-        muestra->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(muestras[i].name()));
-        pieLista->addWidget(muestra);
-        pieLista->addWidget(Etiqueta(i + 1));
-    }
-    pieLista->addStretch();
-    pieLista->addWidget(Etiqueta(0));
-    pieLista->addWidget(m_dato[0]);
-    pieLista->addWidget(new QLabel(QStringLiteral("€"), lista));
-    cajaLista->addLayout(pieLista);
-
-    auto *editor = new QGroupBox(m_paneles);
-    editor->setObjectName(QStringLiteral("FrameAM"));
+    // The list's foot shows the colours of its rows with their captions.
+    QGroupBox *editor = Paneles(m_grid, m_dato[0], [this](QHBoxLayout *pie, QWidget *pagina) {
+        pie->addSpacing(20);
+        const QColor muestras[2] = {kVerdeClaro, kCianClaro};
+        for (int i = 0; i < 2; ++i) {
+            auto *muestra = new QLabel(pagina);
+            muestra->setFixedSize(16, 16);
+            muestra->setStyleSheet(
+                QStringLiteral("background-color: %1; border: 1px solid gray;").arg(muestras[i].name()));
+            pie->addWidget(muestra);
+            pie->addWidget(Etiqueta(i + 1));
+        }
+    });
     auto *g = new QGridLayout(editor);
     int fila = 0;
     g->addWidget(Etiqueta(3), fila, 0);
@@ -159,15 +149,12 @@ FrmLocG::FrmLocG(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
     g->setColumnStretch(3, 1);
     g->addLayout(Pie_Edicion(), fila++, 0, 1, 4);
     g->setRowStretch(fila, 1);
-    m_paneles->addWidget(lista);
-    m_paneles->addWidget(editor);
 
     Disponer({{m_paneles, 1}});
 
     connect(m_boton[1], &QPushButton::clicked, this,
             [this] { Volver(m_estado.gtAccion.QXACCLOC, m_dato[0]->text()); });
-    connect(m_boton[2], &QPushButton::clicked, this, &FrmLocG::Aceptar_Edicion);
-    connect(m_boton[3], &QPushButton::clicked, this, [this] { Modo_Lista(true); });
+    connect(m_boton[2], &QPushButton::clicked, this, [this] { Aceptar_Panel(Graba_Local()); });
     connect(m_boton[4], &QPushButton::clicked, this, &FrmLocG::Nuevo);
     connect(m_boton[5], &QPushButton::clicked, this, &FrmLocG::Modificar);
     connect(m_boton[6], &QPushButton::clicked, this, &FrmLocG::Borrar);
@@ -259,12 +246,6 @@ void FrmLocG::Habilita_Exencion()
     for (int i = kExpediente; i <= 6; ++i)
         Habilita(i, !exento, false);
     Habilita(1, exento, true);
-}
-
-void FrmLocG::Modo_Lista(bool lista)
-{
-    m_paneles->setCurrentIndex(lista ? 0 : 1);
-    m_boton[1]->setEnabled(lista);
 }
 
 void FrmLocG::Nuevo()
@@ -403,14 +384,6 @@ bool FrmLocG::Graba_Local()
     poner("QXLORAZNOM", m_dato[kRazonSocial]->text());
     poner("QXLONIFALQ", m_dato[kNifAlquiler]->text());
     return Grabar_Fila(kLocales, datos, m_nuevo, m_local);
-}
-
-void FrmLocG::Aceptar_Edicion()
-{
-    if (!Graba_Local())
-        return;
-    Carga_Grid();
-    Modo_Lista(true);
 }
 
 } // namespace kw04

@@ -4,7 +4,6 @@
 class QButtonGroup;
 class QCheckBox;
 class QPlainTextEdit;
-class QStackedWidget;
 
 namespace kw04 {
 
@@ -17,22 +16,19 @@ public:
     FrmLocG(ModVarCon &estado, MDISoKaw &principal);
 
 private:
-    void Carga_Grid();
+    void Carga_Grid() override;
     double Calcula_Total();
     void Inicializa_Pantalla();
     void Habilita_Tipo();
     void Habilita_Exencion();
     bool Valida_Pantalla();
     bool Graba_Local();
-    void Modo_Lista(bool lista);
     void Nuevo();
     void Modificar();
     void Borrar();
-    void Aceptar_Edicion();
     void Habilita(int dato, bool habilitado, bool vaciar);
     bool Propio() const;
 
-    QStackedWidget *m_paneles;
     GridEX *m_grid;
     QLineEdit *m_dato[16] = {}; // Dato(0), Dato(2) .. Dato(15); Dato(1) is the reasons' box
     QPlainTextEdit *m_razones;

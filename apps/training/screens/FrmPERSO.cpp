@@ -63,20 +63,7 @@ FrmPERSO::FrmPERSO(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado,
         ComprobacionSalida::Instalar(m_dato[i], [this] { return Sale_DNI(); });
     Botones_Lista();
 
-    m_paneles = new QStackedWidget(this);
-    auto *lista = new QWidget(m_paneles);
-    lista->setObjectName(QStringLiteral("FrameGrid"));
-    auto *cajaLista = new QVBoxLayout(lista);
-    cajaLista->addWidget(m_grid, 1);
-    QHBoxLayout *pieLista = Pie_Lista();
-    pieLista->addStretch();
-    pieLista->addWidget(Etiqueta(0));
-    pieLista->addWidget(m_dato[0]);
-    pieLista->addWidget(new QLabel(QStringLiteral("€"), lista));
-    cajaLista->addLayout(pieLista);
-
-    auto *editor = new QGroupBox(m_paneles);
-    editor->setObjectName(QStringLiteral("FrameAM"));
+    QGroupBox *editor = Paneles(m_grid, m_dato[0]);
     auto *g = new QGridLayout(editor);
     auto *dni = new QHBoxLayout;
     dni->addWidget(m_dato[kDNI]);
@@ -96,16 +83,13 @@ FrmPERSO::FrmPERSO(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado,
     g->setColumnStretch(3, 1);
     g->addLayout(Pie_Edicion(), 10, 0, 1, 4);
     g->setRowStretch(11, 1);
-    m_paneles->addWidget(lista);
-    m_paneles->addWidget(editor);
 
     Disponer({{m_paneles, 1}});
 
     connect(m_boton[1], &QPushButton::clicked, this, [this] {
         Volver(m_propio ? m_estado.gtAccion.QXACCPP : m_estado.gtAccion.QXACCPE, m_dato[0]->text());
     });
-    connect(m_boton[2], &QPushButton::clicked, this, &FrmPERSO::Aceptar_Edicion);
-    connect(m_boton[3], &QPushButton::clicked, this, [this] { Modo_Lista(true); });
+    connect(m_boton[2], &QPushButton::clicked, this, [this] { Aceptar_Panel(Graba_Persona()); });
     connect(m_boton[4], &QPushButton::clicked, this, &FrmPERSO::Nuevo);
     connect(m_boton[5], &QPushButton::clicked, this, &FrmPERSO::Modificar);
     connect(m_boton[6], &QPushButton::clicked, this, &FrmPERSO::Borrar);
@@ -152,12 +136,6 @@ double FrmPERSO::Calcula_Total()
     return Suma(QStringLiteral("SELECT SUM(QXPECOSHOR) FROM DBQXKWPE WHERE QXPENIF = ? AND QXPEDISCRIMI = ?"
                                " AND QXPENRO = ? AND QXPETIPE = ?"),
                 {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO, m_tipo});
-}
-
-void FrmPERSO::Modo_Lista(bool lista)
-{
-    m_paneles->setCurrentIndex(lista ? 0 : 1);
-    m_boton[1]->setEnabled(lista);
 }
 
 void FrmPERSO::Nuevo()
@@ -313,14 +291,6 @@ bool FrmPERSO::Graba_Persona()
          m_dato[kEntidad]->text().toUpper(), m_dato[kAnios]->text(), m_desc->text().left(100),
          Horas(m_dato[kHoras]->text()), Numero(m_dato[kImporteHora]->text()), Numero(m_dato[kCoste]->text()), m_tipo}};
     return Grabar_Fila(kPersonas, datos, m_nuevo, m_persona);
-}
-
-void FrmPERSO::Aceptar_Edicion()
-{
-    if (!Graba_Persona())
-        return;
-    Carga_Grid();
-    Modo_Lista(true);
 }
 
 } // namespace kw04

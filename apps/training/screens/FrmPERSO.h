@@ -1,7 +1,6 @@
 #pragma once
 #include "apps/training/screens/EditorCoste.h"
 
-class QStackedWidget;
 
 namespace kw04 {
 
@@ -14,7 +13,7 @@ public:
     FrmPERSO(ModVarCon &estado, MDISoKaw &principal);
 
 private:
-    void Carga_Grid();
+    void Carga_Grid() override;
     double Calcula_Total();
     void Inicializa_Pantalla();
     bool Valida_Pantalla();
@@ -24,15 +23,12 @@ private:
     void Busca_DNI(const QString &dni);
     void Calcula_Coste();
     bool Graba_Persona();
-    void Modo_Lista(bool lista);
     void Nuevo();
     void Modificar();
     void Borrar();
-    void Aceptar_Edicion();
 
     bool m_propio;
     QString m_tipo; // "P" own staff, "E" external
-    QStackedWidget *m_paneles;
     GridEX *m_grid;
     QLineEdit *m_dato[12] = {};
     bool m_nuevo = false;

@@ -73,18 +73,10 @@ FrmPN11::FrmPN11(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, pr
         ComprobacionSalida::Instalar(d, [this, i] { return Sale(i); });
     }
 
-    auto *caja = new QVBoxLayout(this);
-    caja->addWidget(m_titulo);
-    auto *cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(16, 4, 16, 0);
-    cuerpo->addWidget(Cabecera());
-    cuerpo->addWidget(marco);
-    caja->addLayout(cuerpo);
-    caja->addStretch();
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(Boton(1, 9001));
-    caja->addLayout(pie);
+    const Marco m = Disponer_Marco(QMargins(16, 4, 16, 0), false);
+    m.cuerpo->addWidget(Cabecera());
+    m.cuerpo->addWidget(marco);
+    m.pie->addWidget(Boton(1, 9001));
     setTabOrder(m_dato[1], m_dato[2]);
     setTabOrder(m_dato[2], m_dato[3]);
     setTabOrder(m_dato[3], m_dato[4]);

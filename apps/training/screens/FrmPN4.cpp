@@ -26,10 +26,8 @@ FrmPN4::FrmPN4(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     m_objetivos = Multilinea::Crear(this, QStringLiteral("Dato1(1)"), 0);
     m_objetivos->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    auto *caja = new QVBoxLayout(this);
-    caja->addWidget(m_titulo);
-    auto *cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(16, 4, 16, 0);
+    const Marco m = Disponer_Marco(QMargins(16, 4, 16, 0));
+    QVBoxLayout *cuerpo = m.cuerpo;
     cuerpo->addWidget(m_desc);
     cuerpo->addWidget(Etiqueta(0));
     cuerpo->addWidget(m_denominacion);
@@ -37,16 +35,12 @@ FrmPN4::FrmPN4(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     cuerpo->addWidget(m_descripcion, 2);
     cuerpo->addWidget(Etiqueta(2));
     cuerpo->addWidget(m_objetivos, 1);
-    caja->addLayout(cuerpo, 1);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
     // Previous and cancel exist but are never offered: the page is left only forwards.
     for (int i : {0, 1}) {
         QPushButton *b = Boton(i, i == 0 ? 9003 : 9002);
         b->hide();
     }
-    pie->addWidget(Boton(2, 9004));
-    caja->addLayout(pie);
+    m.pie->addWidget(Boton(2, 9004));
     connect(findChild<QPushButton *>(QStringLiteral("Boton(2)")), &QPushButton::clicked, this, &FrmPN4::Siguiente);
 
     m_desc->setText(m_estado.gsDescAccion);

@@ -122,23 +122,16 @@ FrmPN5::FrmPN5(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     static_cast<QLineEdit *>(m_dato[8])->setFixedWidth(80);
     m_mma->addTab(pestana1, QString());
 
-    auto *caja = new QVBoxLayout(this);
-    caja->addWidget(m_titulo);
-    auto *cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(16, 4, 16, 0);
-    cuerpo->addWidget(Cabecera());
-    cuerpo->addWidget(Etiqueta(0));
-    cuerpo->addWidget(m_colectivo);
-    cuerpo->addWidget(Etiqueta(1));
-    cuerpo->addWidget(m_temario, 1);
-    cuerpo->addWidget(m_mma, 2);
-    caja->addLayout(cuerpo, 1);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(Boton(0, 9003));
+    const Marco m = Disponer_Marco(QMargins(16, 4, 16, 0));
+    m.cuerpo->addWidget(Cabecera());
+    m.cuerpo->addWidget(Etiqueta(0));
+    m.cuerpo->addWidget(m_colectivo);
+    m.cuerpo->addWidget(Etiqueta(1));
+    m.cuerpo->addWidget(m_temario, 1);
+    m.cuerpo->addWidget(m_mma, 2);
+    m.pie->addWidget(Boton(0, 9003));
     Boton(1, 9002)->hide();
-    pie->addWidget(Boton(2, 9004));
-    caja->addLayout(pie);
+    m.pie->addWidget(Boton(2, 9004));
     connect(findChild<QPushButton *>(QStringLiteral("Boton(0)")), &QPushButton::clicked, this, &FrmPN5::Anterior);
     connect(findChild<QPushButton *>(QStringLiteral("Boton(2)")), &QPushButton::clicked, this, &FrmPN5::Siguiente);
 

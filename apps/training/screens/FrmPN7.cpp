@@ -101,19 +101,11 @@ FrmPN7::FrmPN7(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     cajaInforma->addWidget(m_mensaje);
     m_informa->hide();
 
-    auto *caja = new QVBoxLayout(this);
-    caja->addWidget(m_titulo);
-    auto *cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(16, 4, 16, 0);
-    cuerpo->addWidget(Cabecera());
-    cuerpo->addLayout(lineas);
-    cuerpo->addWidget(m_informa);
-    caja->addLayout(cuerpo);
-    caja->addStretch();
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
-    pie->addWidget(Boton(1, 9001));
-    caja->addLayout(pie);
+    const Marco m = Disponer_Marco(QMargins(16, 4, 16, 0), false);
+    m.cuerpo->addWidget(Cabecera());
+    m.cuerpo->addLayout(lineas);
+    m.cuerpo->addWidget(m_informa);
+    m.pie->addWidget(Boton(1, 9001));
     setTabOrder(m_dato[kGestion], m_dato[kConsumos]);
     setTabOrder(m_dato[kConsumos], m_dato[kMaterial]);
 

@@ -18,23 +18,15 @@ FrmRAc::FrmRAc(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
 {
     m_persona = new DatosPersona(estado, this, true);
 
-    auto *caja = new QVBoxLayout(this);
-    caja->addWidget(m_titulo);
-    auto *cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(16, 8, 16, 0);
-    cuerpo->addLayout(m_persona->Cabecera_Entidad(false));
-    cuerpo->addSpacing(12);
-    cuerpo->addWidget(Etiqueta(0));
-    cuerpo->addLayout(m_persona->Disposicion(true));
-    cuerpo->addStretch();
-    caja->addLayout(cuerpo, 1);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
+    const Marco m = Disponer_Marco(QMargins(16, 8, 16, 0));
+    m.cuerpo->addLayout(m_persona->Cabecera_Entidad(false));
+    m.cuerpo->addSpacing(12);
+    m.cuerpo->addWidget(Etiqueta(0));
+    m.cuerpo->addLayout(m_persona->Disposicion(true));
+    m.cuerpo->addStretch();
     QPushButton *anterior = Boton(0, 9003), *cancelar = Boton(1, 9002), *siguiente = Boton(2, 9004);
-    pie->addWidget(anterior);
-    pie->addWidget(cancelar);
-    pie->addWidget(siguiente);
-    caja->addLayout(pie);
+    for (QPushButton *b : {anterior, cancelar, siguiente})
+        m.pie->addWidget(b);
     connect(anterior, &QPushButton::clicked, this, &FrmRAc::Anterior);
     connect(cancelar, &QPushButton::clicked, this, &FrmRAc::Cancelar);
     connect(siguiente, &QPushButton::clicked, this, &FrmRAc::Siguiente);

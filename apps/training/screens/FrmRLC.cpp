@@ -65,21 +65,14 @@ FrmRLC::FrmRLC(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     m_paginas->addWidget(prev);
     m_paginas->addWidget(cal);
 
-    auto *caja = new QVBoxLayout(this);
-    caja->addWidget(m_titulo);
-    auto *cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(16, 8, 16, 0);
-    cuerpo->addWidget(m_paginas, 1);
-    cuerpo->addWidget(Recuadro_Aviso(QStringLiteral("CALID")));
-    caja->addLayout(cuerpo, 1);
-    auto *pie = new QHBoxLayout;
-    pie->addStretch();
+    const Marco m = Disponer_Marco(QMargins(16, 8, 16, 0));
+    m.cuerpo->addWidget(m_paginas, 1);
+    m.cuerpo->addWidget(Recuadro_Aviso(QStringLiteral("CALID")));
     const int textos[4] = {9003, 9002, 9004, 9001};
     for (int i = 0; i < 4; ++i) {
         m_boton[i] = Boton(i, textos[i]);
-        pie->addWidget(m_boton[i]);
+        m.pie->addWidget(m_boton[i]);
     }
-    caja->addLayout(pie);
     connect(m_boton[0], &QPushButton::clicked, this, [this] { Pagina(false); });
     connect(m_boton[1], &QPushButton::clicked, this, &FrmRLC::Cancelar);
     connect(m_boton[2], &QPushButton::clicked, this, [this] { Pagina(true); });

@@ -14,7 +14,7 @@ private:
     void Inicializa_Pantalla();
     void Habilita_Edicion(bool habilitado);
     void Habilita_Lista(bool habilitado);
-    void Carga_Grid();
+    void Carga_Grid() override;
     double Calcula_Total();
     int Siguiente_Gasto();
     bool Graba_Gasto();

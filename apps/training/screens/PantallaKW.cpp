@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +126,20 @@ QLabel *PantallaKW::Cabecera()
     l->setStyleSheet(QStringLiteral("color: #0000C0;"));
     l->setText(m_estado.gsDescAccion);
     return l;
+}
+
+PantallaKW::Marco PantallaKW::Disponer_Marco(const QMargins &margenes, bool estirar)
+{
+    auto *caja = new QVBoxLayout(this);
+    caja->addWidget(m_titulo);
+    Marco m{new QVBoxLayout, new QHBoxLayout};
+    m.cuerpo->setContentsMargins(margenes);
+    caja->addLayout(m.cuerpo, estirar ? 1 : 0);
+    if (!estirar)
+        caja->addStretch();
+    m.pie->addStretch();
+    caja->addLayout(m.pie);
+    return m;
 }
 
 void PantallaKW::Enter_Importe(QLineEdit *caja, const std::function<void()> &sumar)

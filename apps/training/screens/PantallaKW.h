@@ -7,6 +7,9 @@ class MDISoKaw;
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
+class QHBoxLayout;
+class QMargins;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -48,6 +51,14 @@ protected:
     bool Pregunta(int titulo, const QString &texto);
     // The label LblDesc that heads the action pages with the description of the action type.
     QLabel *Cabecera();
+    // The screen's frame: the title strip, a body with `margenes` (none below) and a foot whose
+    // buttons stand at the right. The body takes the spare height when `estirar`, else the spare
+    // height goes below it. The screen fills the body and the foot.
+    struct Marco {
+        QVBoxLayout *cuerpo;
+        QHBoxLayout *pie;
+    };
+    Marco Disponer_Marco(const QMargins &margenes, bool estirar = true);
     // A framed notice: the label Mensaje, which wraps, and the toolbar icon `icono` at its right.
     QGroupBox *Recuadro_Aviso(const QString &icono);
     // A button of the screen's foot, Boton(indice).
