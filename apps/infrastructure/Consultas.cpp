@@ -3,7 +3,7 @@
 
 #include <QVariantList>
 
-namespace JZ04 {
+namespace jz04 {
 
 namespace Consultas {
 
@@ -97,4 +97,4 @@ std::optional<QString> Municipio(const QString &baseAX, const QString &codigo)
 
 } // namespace Consultas
 
-} // namespace JZ04
+} // namespace jz04

@@ -7,7 +7,7 @@
 
 namespace db { class Recordset; }
 
-namespace JZ04 {
+namespace jz04 {
 
 // The code tables the pages read: the classification of actions of the infrastructure database
 // and the municipalities of the auxiliary database. A failure of the database is reported by the
@@ -48,4 +48,4 @@ std::optional<QString> Municipio(const QString &baseAX, const QString &codigo);
 
 } // namespace Consultas
 
-} // namespace JZ04
+} // namespace jz04

@@ -15,7 +15,7 @@
 
 using ModUtil::Carga_Texto;
 
-namespace JZ04 {
+namespace jz04 {
 
 namespace Controles {
 
@@ -216,4 +216,4 @@ QString Importe_Agrupado(double valor)
 
 } // namespace Controles
 
-} // namespace JZ04
+} // namespace jz04

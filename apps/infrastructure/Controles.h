@@ -12,7 +12,7 @@ class QWidget;
 
 struct T_clsJZ;
 
-namespace JZ04 {
+namespace jz04 {
 
 // The controls the screens of the infrastructure program are made of, with the behaviours their
 // boxes share. Captions are numbered texts in the user's language.
@@ -55,4 +55,4 @@ QString Importe_Agrupado(double valor);
 
 } // namespace Controles
 
-} // namespace JZ04
+} // namespace jz04

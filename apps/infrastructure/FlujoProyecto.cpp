@@ -16,7 +16,7 @@
 
 using ModUtil::Carga_Texto;
 
-namespace JZ04 {
+namespace jz04 {
 
 FlujoProyecto::FlujoProyecto(MDISoJZ &ventana, ModVarCon &estado)
     : m_ventana(ventana), m_estado(estado), m_paginas(ventana, 5, [this](int k) { return Construir(k); })
@@ -88,4 +88,4 @@ void FlujoProyecto::Volver_A_Lista()
     m_ventana.Mostrar_Lista(m_estado.giFilaProyecto);
 }
 
-} // namespace JZ04
+} // namespace jz04

@@ -5,7 +5,7 @@
 
 class MDISoJZ;
 
-namespace JZ04 {
+namespace jz04 {
 
 struct ModVarCon;
 
@@ -41,4 +41,4 @@ private:
     Paginas m_paginas;
 };
 
-} // namespace JZ04
+} // namespace jz04

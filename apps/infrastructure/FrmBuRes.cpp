@@ -1,7 +1,7 @@
 #include "apps/infrastructure/FrmBuRes.h"
 #include "apps/infrastructure/ModVarCon.h"
 
-namespace JZ04 {
+namespace jz04 {
 
 namespace FrmBuRes {
 
@@ -34,4 +34,4 @@ FrmBuRepresentante::Opciones Opciones(const ModVarCon &estado)
 
 } // namespace FrmBuRes
 
-} // namespace JZ04
+} // namespace jz04

@@ -1,7 +1,7 @@
 #pragma once
 #include "apps/shared/FrmBuRepresentante.h"
 
-namespace JZ04 {
+namespace jz04 {
 
 struct ModVarCon;
 
@@ -14,4 +14,4 @@ FrmBuRepresentante::Opciones Opciones(const ModVarCon &estado);
 
 } // namespace FrmBuRes
 
-} // namespace JZ04
+} // namespace jz04

@@ -11,7 +11,7 @@
 
 using ModUtil::Carga_Texto;
 
-namespace JZ04 {
+namespace jz04 {
 
 FrmNuPr::FrmNuPr(const QString &letra, QWidget *parent) : QDialog(parent), m_letra(letra)
 {
@@ -58,4 +58,4 @@ void FrmNuPr::Pulsar_Boton(int i)
     accept();
 }
 
-} // namespace JZ04
+} // namespace jz04

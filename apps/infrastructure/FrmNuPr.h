@@ -4,7 +4,7 @@
 
 class QPlainTextEdit;
 
-namespace JZ04 {
+namespace jz04 {
 
 // Asks the short description of a new project.
 class FrmNuPr : public QDialog {
@@ -26,4 +26,4 @@ private:
     std::optional<QString> m_descripcion;
 };
 
-} // namespace JZ04
+} // namespace jz04

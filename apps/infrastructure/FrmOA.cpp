@@ -16,7 +16,7 @@
 
 using ModUtil::Carga_Texto;
 
-namespace JZ04 {
+namespace jz04 {
 
 namespace {
 
@@ -156,4 +156,4 @@ bool FrmOA::Graba_Ayuda(qint32 numero)
     return ok;
 }
 
-} // namespace JZ04
+} // namespace jz04

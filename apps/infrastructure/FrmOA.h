@@ -6,7 +6,7 @@
 class QLineEdit;
 class QPlainTextEdit;
 
-namespace JZ04 {
+namespace jz04 {
 
 struct ModVarCon;
 
@@ -49,4 +49,4 @@ private:
     std::optional<qint32> m_grabada;
 };
 
-} // namespace JZ04
+} // namespace jz04

@@ -24,7 +24,7 @@
 
 using ModUtil::Carga_Texto;
 
-namespace JZ04 {
+namespace jz04 {
 
 namespace {
 
@@ -356,4 +356,4 @@ void FrmPN1::Pulsar_BotonBusc(int i)
     codigo->setFocus();
 }
 
-} // namespace JZ04
+} // namespace jz04

@@ -4,7 +4,7 @@
 class QComboBox;
 class QLineEdit;
 
-namespace JZ04 {
+namespace jz04 {
 
 // Page 1: the project's short description, the responsible person with the notification address,
 // the action to be subsidised, where it takes place, and its type and category.
@@ -46,4 +46,4 @@ private:
     QComboBox *m_categoria;
 };
 
-} // namespace JZ04
+} // namespace jz04

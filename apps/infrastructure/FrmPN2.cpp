@@ -20,7 +20,7 @@
 
 using ModUtil::Carga_Texto;
 
-namespace JZ04 {
+namespace jz04 {
 
 namespace {
 
@@ -207,4 +207,4 @@ void FrmPN2::Borrar()
     m_grid->setFocus();
 }
 
-} // namespace JZ04
+} // namespace jz04

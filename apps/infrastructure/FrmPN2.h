@@ -5,7 +5,7 @@
 class GridEX;
 class QLineEdit;
 
-namespace JZ04 {
+namespace jz04 {
 
 // Page 2: the project's eligible items, each a class of the classification of actions with its
 // amounts for 2004 and 2005, with their sums. Items are stored as soon as the item dialog stores
@@ -38,4 +38,4 @@ private:
     qint64 glUltimoHS = 0; // code of the item to make current again, 0 for none
 };
 
-} // namespace JZ04
+} // namespace jz04

@@ -19,7 +19,7 @@
 
 using ModUtil::Carga_Texto;
 
-namespace JZ04 {
+namespace jz04 {
 
 FrmPN21::FrmPN21(ModVarCon &estado, const QString &modo, const T_clsHS &hs, QWidget *parent)
     : QDialog(parent), m_estado(estado), gsModoHS(modo), gtHS(hs), gtHSGuardado(hs)
@@ -197,4 +197,4 @@ void FrmPN21::Pulsar_Boton(int i)
     accept();
 }
 
-} // namespace JZ04
+} // namespace jz04

@@ -8,7 +8,7 @@
 class QComboBox;
 class QLineEdit;
 
-namespace JZ04 {
+namespace jz04 {
 
 struct ModVarCon;
 
@@ -50,4 +50,4 @@ private:
     std::optional<QString> m_grabado;
 };
 
-} // namespace JZ04
+} // namespace jz04

@@ -18,7 +18,7 @@
 
 using ModUtil::Carga_Texto;
 
-namespace JZ04 {
+namespace jz04 {
 
 namespace {
 
@@ -223,4 +223,4 @@ void FrmPN3::Pulsar_Boton(int i)
     }
 }
 
-} // namespace JZ04
+} // namespace jz04

@@ -5,7 +5,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-namespace JZ04 {
+namespace jz04 {
 
 // Page 3: the jobs the action creates, the special bonus, the quarter it ends in and its
 // financing plan, beside the items' total and the maximum that can be subsidised.
@@ -40,4 +40,4 @@ private:
     QLineEdit *m_totalHS;
 };
 
-} // namespace JZ04
+} // namespace jz04

@@ -19,7 +19,7 @@
 
 using ModUtil::Carga_Texto;
 
-namespace JZ04 {
+namespace jz04 {
 
 FrmPN4::FrmPN4(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN4"), QStringLiteral("4 / 5"), 501)
 {
@@ -210,4 +210,4 @@ bool FrmPN4::Valida_Proyecto()
     return true;
 }
 
-} // namespace JZ04
+} // namespace jz04

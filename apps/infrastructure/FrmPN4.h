@@ -4,7 +4,7 @@
 class GridEX;
 class QLineEdit;
 
-namespace JZ04 {
+namespace jz04 {
 
 // Page 4: the applicant's tax-activity epigraph and the other aid requested or obtained for the
 // same project, which the other-aid dialog stores at once. It also holds the validation of the
@@ -42,4 +42,4 @@ private:
     qint32 glUltimaAyuda = 0; // number of the aid to make current again, 0 for none
 };
 
-} // namespace JZ04
+} // namespace jz04

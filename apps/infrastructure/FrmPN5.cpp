@@ -10,7 +10,7 @@
 
 using ModUtil::Carga_Texto;
 
-namespace JZ04 {
+namespace jz04 {
 
 FrmPN5::FrmPN5(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN5"), QStringLiteral("5/5"), 5226)
 {
@@ -79,4 +79,4 @@ void FrmPN5::Pulsar_Boton(int i)
     }
 }
 
-} // namespace JZ04
+} // namespace jz04

@@ -1,7 +1,7 @@
 #pragma once
 #include "apps/infrastructure/PaginaJZ.h"
 
-namespace JZ04 {
+namespace jz04 {
 
 // Page 5: the documents to hand in with the application and its deadline, and the one button
 // that validates and stores the whole application.
@@ -17,4 +17,4 @@ private:
     void pm_Carga_Textos();
 };
 
-} // namespace JZ04
+} // namespace jz04

@@ -18,7 +18,7 @@
 using ModUtil::Carga_Texto;
 using Ventanas::Twips;
 
-namespace JZ04 {
+namespace jz04 {
 
 namespace {
 
@@ -254,4 +254,4 @@ void FrmProy::mtImprimir()
     }
 }
 
-} // namespace JZ04
+} // namespace jz04

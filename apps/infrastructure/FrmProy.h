@@ -8,7 +8,7 @@ class GridEX;
 class MDISoJZ;
 class QToolButton;
 
-namespace JZ04 {
+namespace jz04 {
 
 struct ModVarCon;
 
@@ -45,4 +45,4 @@ private:
     report::ReportControl m_rptInforme;
 };
 
-} // namespace JZ04
+} // namespace jz04

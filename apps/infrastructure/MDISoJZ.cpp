@@ -4,8 +4,8 @@
 
 #include <QMdiSubWindow>
 
-using JZ04::FlujoProyecto;
-using JZ04::FrmProy;
+using jz04::FlujoProyecto;
+using jz04::FrmProy;
 
 MDISoJZ::MDISoJZ(Sesion &sesion, QWidget *parent)
     : VentanaPrograma(Descripcion(), sesion, parent), m_estado(sesion),

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <iterator>
 
-namespace JZ04 {
+namespace jz04 {
 
 namespace ModFunci {
 
@@ -156,4 +156,4 @@ qint64 Euros_Redondeados(double diezmilesimas)
 
 } // namespace ModFunci
 
-} // namespace JZ04
+} // namespace jz04

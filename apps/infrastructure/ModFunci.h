@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-namespace JZ04 {
+namespace jz04 {
 
 // The rules an infrastructure application must pass, the comparisons that tell whether the user
 // changed something, and the two item queries the rules need. The rules take records and values
@@ -54,4 +54,4 @@ qint64 Euros_Redondeados(double diezmilesimas);
 
 } // namespace ModFunci
 
-} // namespace JZ04
+} // namespace jz04

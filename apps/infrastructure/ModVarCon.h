@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace JZ04 {
+namespace jz04 {
 
 // What the screens of the infrastructure program share while a project is open: the working copy
 // of the project, the copy it is compared with before changes are dropped, whether it is stored
@@ -29,4 +29,4 @@ struct ModVarCon {
     const QString &discrimi() const { return sesion.entidad.DG_DISCRIMI; }
 };
 
-} // namespace JZ04
+} // namespace jz04

@@ -12,7 +12,7 @@
 
 using ModUtil::Carga_Texto;
 
-namespace JZ04 {
+namespace jz04 {
 
 PaginaJZ::PaginaJZ(FlujoProyecto &flujo, const QString &nombre, const QString &posicion, int subtitulo)
     : m_flujo(flujo), m_estado(flujo.estado())
@@ -58,4 +58,4 @@ void PaginaJZ::showEvent(QShowEvent *event)
         Activar();
 }
 
-} // namespace JZ04
+} // namespace jz04

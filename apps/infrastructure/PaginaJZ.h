@@ -5,7 +5,7 @@ class BarraQK2;
 class QLabel;
 class QPushButton;
 
-namespace JZ04 {
+namespace jz04 {
 
 class FlujoProyecto;
 struct ModVarCon;
@@ -44,4 +44,4 @@ protected:
     QLabel *m_proyecto;
 };
 
-} // namespace JZ04
+} // namespace jz04

@@ -15,7 +15,7 @@
 #include <QtTest>
 #include <functional>
 
-using namespace JZ04;
+using namespace jz04;
 
 namespace jz {
 

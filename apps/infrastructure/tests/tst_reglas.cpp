@@ -6,7 +6,7 @@
 
 #include <QtTest>
 
-using namespace JZ04;
+using namespace jz04;
 using ModFunci::Fallo;
 using qxtest::EntidadPrueba;
 
