@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <sqlite3.h>
 
 namespace db {
@@ -28,21 +29,28 @@ bool notOpen(Error *error)
     return false;
 }
 
-bool bindAndRun(QSqlQuery &q, const QString &sql, const QVariantList &params, Error *error)
+// Statements kept prepared on a connection; the one unused the longest goes to make room.
+constexpr std::size_t kKeptStatements = 64;
+
+bool failed(const QSqlQuery &q, Error *error)
 {
-    if (!q.prepare(sql)) {
-        if (error)
-            *error = Connection::errorOf(q.lastError());
-        return false;
-    }
+    if (error)
+        *error = Connection::errorOf(q.lastError());
+    return false;
+}
+
+void bindAll(QSqlQuery &q, const QVariantList &params)
+{
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
-    if (!q.exec()) {
-        if (error)
-            *error = Connection::errorOf(q.lastError());
-        return false;
-    }
-    return true;
+}
+
+bool bindAndRun(QSqlQuery &q, const QString &sql, const QVariantList &params, Error *error)
+{
+    if (!q.prepare(sql))
+        return failed(q, error);
+    bindAll(q, params);
+    return q.exec() || failed(q, error);
 }
 
 // The engine's refusal of a file, in the layer's own words where it has them.
@@ -187,6 +195,7 @@ bool Connection::close(Error *error)
         m_path.clear();
         return true;
     }
+    m_statements.clear(); // before the engine's connection goes
     if (!m_db.isValid())
         return notOpen(error);
     m_db.close();
@@ -197,15 +206,55 @@ bool Connection::close(Error *error)
     return true;
 }
 
+QSqlQuery *Connection::prepared(const QString &sql, const QVariantList &params, QSqlQuery &own, Error *error)
+{
+    Connection &o = owner();
+    if (!params.isEmpty()) {
+        const auto it = o.m_statements.find(sql);
+        if (it != o.m_statements.end()) {
+            it->second.used = ++o.m_uses;
+            bindAll(it->second.query, params);
+            return &it->second.query;
+        }
+    }
+    own = QSqlQuery(o.m_db);
+    own.setForwardOnly(true);
+    if (!own.prepare(sql)) {
+        failed(own, error);
+        return nullptr;
+    }
+    bindAll(own, params);
+    if (params.isEmpty())
+        return &own;
+    if (o.m_statements.size() >= kKeptStatements) {
+        auto oldest = o.m_statements.begin();
+        for (auto it = o.m_statements.begin(); it != o.m_statements.end(); ++it)
+            if (it->second.used < oldest->second.used)
+                oldest = it;
+        o.m_statements.erase(oldest);
+    }
+    Kept &kept = o.m_statements[sql];
+    kept.query = std::move(own);
+    kept.used = ++o.m_uses;
+    return &kept.query;
+}
+
 bool Connection::exec(const QString &sql, const QVariantList &params, Error *error, int *rowsAffected)
 {
     if (!isOpen())
         return notOpen(error);
-    QSqlQuery q(m_db);
-    if (!bindAndRun(q, sql, params, error))
+    QSqlQuery own;
+    QSqlQuery *q = prepared(sql, params, own, error);
+    if (!q)
         return false;
+    if (!q->exec()) {
+        failed(*q, error);
+        forget(sql);
+        return false;
+    }
     if (rowsAffected)
-        *rowsAffected = q.numRowsAffected();
+        *rowsAffected = q->numRowsAffected();
+    q->finish();
     return true;
 }
 
@@ -218,16 +267,43 @@ bool Connection::query(QSqlQuery &query, const QString &sql, const QVariantList 
     return bindAndRun(query, sql, params, error);
 }
 
+bool Connection::firstRow(const QString &sql, const QVariantList &params, QVariantList &row, bool &found,
+                          Error *error)
+{
+    found = false;
+    if (!isOpen())
+        return notOpen(error);
+    QSqlQuery own;
+    QSqlQuery *q = prepared(sql, params, own, error);
+    if (!q)
+        return false;
+    bool ok = q->exec();
+    if (ok && q->next()) {
+        const int n = q->record().count();
+        row.clear();
+        row.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            const QVariant v = q->value(i);
+            row << (v.isNull() ? QVariant() : v);
+        }
+        found = true;
+    } else if (!ok || q->lastError().isValid()) {
+        ok = failed(*q, error);
+    }
+    q->finish();
+    if (!ok)
+        forget(sql);
+    return ok;
+}
+
 QVariant Connection::scalar(const QString &sql, const QVariantList &params, Error *error, bool *ok)
 {
-    QSqlQuery q;
-    const bool ran = query(q, sql, params, error);
+    QVariantList row;
+    bool found = false;
+    const bool ran = firstRow(sql, params, row, found, error);
     if (ok)
         *ok = ran;
-    if (!ran || !q.next())
-        return {};
-    const QVariant v = q.value(0);
-    return v.isNull() ? QVariant() : v;
+    return found ? row.value(0) : QVariant();
 }
 
 bool Connection::attach(const QString &path, const QString &alias, Error *error)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -22,6 +23,10 @@ namespace db {
 // what this object attached and rolling back a transaction it left open when no one else uses the
 // connection. Transactions nest: begin() inside an open transaction starts a savepoint, and its
 // commit() or rollback() keeps or undoes only what was written since.
+//
+// exec(), scalar() and firstRow() with values keep their statement prepared on the connection, so
+// that the next call with the same text only binds and runs it; the statement is done with before
+// they return, so it holds no lock.
 class Connection {
 public:
     // How long a statement waits for a lock held by another program.
@@ -52,6 +57,9 @@ public:
     // First column of the first row (an invalid QVariant for none or Null).
     QVariant scalar(const QString &sql, const QVariantList &params = {}, Error *error = nullptr,
                     bool *ok = nullptr);
+    // The first row of a statement (Null as an invalid QVariant); `found` tells whether it had one.
+    bool firstRow(const QString &sql, const QVariantList &params, QVariantList &row, bool &found,
+                  Error *error = nullptr);
 
     // Another database file on this connection under an alias chosen by the code.
     bool attach(const QString &path, const QString &alias, Error *error = nullptr);
@@ -70,6 +78,16 @@ private:
     bool readSchema(const QString &schema, const QString &path, Error *error);
     // The object that holds the engine's connection: this one, or the shared one it stands for.
     Connection &owner() { return m_shared ? *m_shared : *this; }
+    // The statement prepared and bound, kept for the next call with the same text when it has
+    // values; null (with the error) when it could not be prepared or bound.
+    QSqlQuery *prepared(const QString &sql, const QVariantList &params, QSqlQuery &own, Error *error);
+    // A statement kept prepared failed: it is prepared anew at its next use.
+    void forget(const QString &sql) { owner().m_statements.erase(sql); }
+
+    struct Kept {
+        QSqlQuery query;
+        quint64 used = 0;
+    };
 
     QSqlDatabase m_db;
     QString m_name;
@@ -77,6 +95,8 @@ private:
     std::shared_ptr<Connection> m_shared;
     QStringList m_attached;              // by this object on a shared connection
     std::vector<QString> m_savepoints;   // open transactions, outermost first ("" for BEGIN)
+    std::unordered_map<QString, Kept> m_statements; // prepared, by their text
+    quint64 m_uses = 0;
 };
 
 // Rolls back unless committed: several rows that only make sense together are written in one.

@@ -1,8 +1,5 @@
 #include "platform/db/KeyedRows.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-
 namespace db {
 
 namespace {
@@ -86,28 +83,9 @@ bool writeRow(Connection &c, const QString &table, const Columns &row, const Col
 bool readRow(Connection &c, const QString &table, const QStringList &columns, const Columns &key,
              QVariantList &row, bool &found, Error *error)
 {
-    QSqlQuery q;
-    found = false;
-    if (!c.query(q, QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                        .arg(columns.join(QStringLiteral(", ")), table, key.condition()),
-                 key.values, error))
-        return false;
-    if (!q.next()) {
-        if (q.lastError().isValid()) {
-            if (error)
-                *error = Connection::errorOf(q.lastError());
-            return false;
-        }
-        return true;
-    }
-    row.clear();
-    row.reserve(columns.size());
-    for (int i = 0; i < columns.size(); ++i) {
-        const QVariant v = q.value(i);
-        row << (v.isNull() ? QVariant() : v);
-    }
-    found = true;
-    return true;
+    return c.firstRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                          .arg(columns.join(QStringLiteral(", ")), table, key.condition()),
+                      key.values, row, found, error);
 }
 
 bool deleteRows(Connection &c, const QString &table, const Columns &key, int *deleted, Error *error)

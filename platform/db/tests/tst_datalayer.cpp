@@ -6,12 +6,14 @@
 
 #include <QDate>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QProcess>
 #include <QTest>
 #include "platform/testsupport/TestMain.h"
+#include <sqlite3.h>
 
 using namespace db;
 
@@ -635,6 +637,70 @@ private slots:
         Connection other;
         QVERIFY(other.open(m_path));
         QCOMPARE(count(other, QStringLiteral("SELECT count(*) FROM T")), 1);
+    }
+
+    // --- statements kept prepared between calls -------------------------------------------
+
+    // A statement run again runs with the values of each call, also after one of its runs failed.
+    void aKeptStatementRunsWithEachCallsValues()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        const QString insert = QStringLiteral("INSERT INTO T (K, N) VALUES (?, ?)");
+        const QString read = QStringLiteral("SELECT N FROM T WHERE K = ?");
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(c.exec(insert, {QStringLiteral("k%1").arg(i), i * 10}));
+        Error e;
+        QVERIFY(!c.exec(insert, {QStringLiteral("K2"), 99}, &e)); // a key already there
+        QVERIFY(e.isSet());
+        QVERIFY(c.exec(insert, {QStringLiteral("k4"), QVariant()}));
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(c.scalar(read, {QStringLiteral("K%1").arg(i)}).toInt(), i * 10);
+        bool ok = false;
+        QVERIFY(!c.scalar(read, {QStringLiteral("k4")}, nullptr, &ok).isValid()); // Null
+        QVERIFY(ok);
+        QVERIFY(!c.scalar(read, {QStringLiteral("none")}, nullptr, &ok).isValid());
+        QVERIFY(ok);
+
+        const QString first = QStringLiteral("SELECT K, N FROM T WHERE N > ? ORDER BY N");
+        QVariantList row;
+        bool found = false;
+        QVERIFY(c.firstRow(first, {15}, row, found));
+        QVERIFY(found);
+        QCOMPARE(row.size(), 2);
+        QCOMPARE(row[0].toString(), QStringLiteral("k2"));
+        QCOMPARE(row[1].toInt(), 20);
+        QVERIFY(c.firstRow(first, {100}, row, found));
+        QVERIFY(!found);
+    }
+
+    // Between calls a kept statement holds no lock, so another connection may take the file for
+    // itself and change a table; the statement then runs on the table as it has become, and the
+    // connection closes without a word.
+    void aKeptStatementHoldsNoLockAndFollowsTheTable()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("in use")));
+        Connection c;
+        QVERIFY(c.open(m_path));
+        const QString insert = QStringLiteral("INSERT INTO U (K, V) VALUES (?, ?)");
+        const QString read = QStringLiteral("SELECT V FROM U WHERE K = ?");
+        QVERIFY(c.exec(insert, {QStringLiteral("a"), QStringLiteral("uno")}));
+        QCOMPARE(c.scalar(read, {QStringLiteral("a")}).toString(), QStringLiteral("uno"));
+
+        sqlite3 *otra = openHandle(m_path, SQLITE_OPEN_READWRITE);
+        QVERIFY(otra);
+        sqlite3_busy_timeout(otra, 0);
+        const int rc = sqlite3_exec(otra,
+                                    "BEGIN EXCLUSIVE; DROP TABLE U; CREATE TABLE U (W INTEGER, V TEXT, K TEXT);"
+                                    "INSERT INTO U VALUES (3, 'dos', 'a'); COMMIT",
+                                    nullptr, nullptr, nullptr);
+        sqlite3_close(otra);
+        QCOMPARE(rc, SQLITE_OK);
+
+        QCOMPARE(c.scalar(read, {QStringLiteral("a")}).toString(), QStringLiteral("dos"));
+        QVERIFY(c.exec(insert, {QStringLiteral("b"), QStringLiteral("tres")}));
+        QCOMPARE(c.scalar(read, {QStringLiteral("b")}).toString(), QStringLiteral("tres"));
+        QVERIFY(c.close());
     }
 
     void attachReachesAnotherFileByItsPath()
