@@ -85,8 +85,10 @@ void EnDialogo(std::function<void(QWidget *)> pasos)
             return;
         espera->stop();
         espera->deleteLater();
-        if (!dialogo)
+        if (!dialogo) {
+            QTest::qFail("no dialog opened", __FILE__, __LINE__);
             return;
+        }
         pasos(dialogo);
         if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d == dialogo)
             d->reject();

@@ -47,9 +47,9 @@ private:
     QWidget *m_ventana;
 };
 
-// Runs the user's steps on the modal dialog that the next action opens, as soon as it shows
-// (giving up after about three seconds); a dialog the steps leave open is cancelled, so no test
-// waits for ever.
+// Runs the user's steps on the modal dialog that the next action opens, as soon as it shows; the
+// test fails when none opens within about three seconds. A dialog the steps leave open is
+// cancelled, so no test waits for ever.
 void EnDialogo(std::function<void(QWidget *)> pasos);
 
 } // namespace qxtest

@@ -74,27 +74,13 @@ struct ProgramaXK {
 };
 
 // Runs `f` on the modal dialog named `nombre` once it is open (the click that opens it follows
-// this call), then lets the event loop go on.
+// this call).
 inline void alAbrirse(const QString &nombre, std::function<void(QWidget *)> f)
 {
-    auto *t = new QTimer;
-    t->setInterval(5);
-    auto hecho = std::make_shared<bool>(false);
-    QObject::connect(t, &QTimer::timeout, [t, nombre, f, hecho] {
-        QWidget *d = QApplication::activeModalWidget();
-        if (*hecho || !d || d->objectName() != nombre)
-            return;
-        *hecho = true;
-        t->stop();
-        t->deleteLater();
-        QPointer<QWidget> dialogo(d);
+    qxtest::EnDialogo([nombre, f](QWidget *d) {
+        QCOMPARE(d->objectName(), nombre);
         f(d);
-        // A check that failed inside leaves the dialog open: it goes, so the test ends.
-        if (dialogo && dialogo->isVisible())
-            if (auto *q = qobject_cast<QDialog *>(dialogo.data()))
-                q->done(QDialog::Rejected);
     });
-    t->start();
 }
 
 // The user's hands on a dialog.

@@ -30,22 +30,12 @@ namespace {
 // Runs `accion` on the modal dialog that opens next, with a user's hands on it.
 void En_Dialogo(std::function<void(QDialog *, qxtest::Usuario &)> accion)
 {
-    auto *reloj = new QTimer;
-    auto veces = std::make_shared<int>(0);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, veces, accion] {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!d && ++*veces < 500)
-            return;
-        reloj->stop();
-        reloj->deleteLater();
+    qxtest::EnDialogo([accion](QWidget *w) {
+        auto *d = qobject_cast<QDialog *>(w);
         QVERIFY2(d, "no dialog opened");
         qxtest::Usuario u(d);
         accion(d, u);
-        // A dialog the action left open is closed, so that the test goes on.
-        if (d->isVisible() && QApplication::activeModalWidget() == d)
-            d->done(QDialog::Rejected);
     });
-    reloj->start(10);
 }
 
 void Escribir_Lineas(QWidget *ventana, const QString &nombre, const QString &texto)
