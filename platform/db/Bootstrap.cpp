@@ -51,14 +51,9 @@ const Suite &suite()
     return s;
 }
 
-QString iniPath(const QString &programDir)
-{
-    return Paths::join(programDir, suite().settings);
-}
-
 QString setting(const QString &programDir, const QString &section, const QString &key)
 {
-    return ModIni::Leer_Ini(section, key, iniPath(programDir));
+    return ModIni::Leer_Ini(section, key, settingsPath(programDir));
 }
 
 // Base name and extension of a database; a problem sentence when the settings lack either.
@@ -69,7 +64,7 @@ bool databaseName(const QString &programDir, const QString &iniKey, QString *nam
     if (base.isEmpty() || ext.isEmpty()) {
         *problem = QStringLiteral("El fichero de configuración '%1' no da el nombre de la base de datos "
                                   "(claves %2 y EXTENBAS de [Parametros]).")
-                       .arg(iniPath(programDir), iniKey);
+                       .arg(settingsPath(programDir), iniKey);
         return false;
     }
     *name = base + u'.' + ext;
@@ -189,7 +184,7 @@ const QVector<DatabaseKind> &databases()
 
 QString settingsPath(const QString &programDir)
 {
-    return iniPath(programDir);
+    return Paths::join(programDir, suite().settings);
 }
 
 QString schemaScript(const QString &schema)
@@ -340,7 +335,7 @@ namespace {
 // The settings file, made or completed. False when it cannot be made: nothing else can be.
 bool prepareSettings(const QString &programDir, const QString &homeDir, Result &r)
 {
-    const QString ini = iniPath(programDir);
+    const QString ini = settingsPath(programDir);
     if (suite().settings.isEmpty()) {
         r.problems << QStringLiteral("Los recursos del programa no describen su fichero de configuración.");
         return false;
@@ -426,7 +421,7 @@ Result prepareStart(const QString &programDir, const QString &homeDir)
 Result prepareRest(const QString &programDir)
 {
     Result r;
-    if (QFileInfo::exists(iniPath(programDir)))
+    if (QFileInfo::exists(settingsPath(programDir)))
         prepareDatabases(programDir, Part::Rest, r);
     return r;
 }

@@ -208,6 +208,10 @@ bool Connection::close(Error *error)
 
 QSqlQuery *Connection::prepared(const QString &sql, const QVariantList &params, QSqlQuery &own, Error *error)
 {
+    if (!isOpen()) {
+        notOpen(error);
+        return nullptr;
+    }
     Connection &o = owner();
     if (!params.isEmpty()) {
         const auto it = o.m_statements.find(sql);
@@ -241,8 +245,6 @@ QSqlQuery *Connection::prepared(const QString &sql, const QVariantList &params, 
 
 bool Connection::exec(const QString &sql, const QVariantList &params, Error *error, int *rowsAffected)
 {
-    if (!isOpen())
-        return notOpen(error);
     QSqlQuery own;
     QSqlQuery *q = prepared(sql, params, own, error);
     if (!q)
@@ -271,8 +273,6 @@ bool Connection::firstRow(const QString &sql, const QVariantList &params, QVaria
                           Error *error)
 {
     found = false;
-    if (!isOpen())
-        return notOpen(error);
     QSqlQuery own;
     QSqlQuery *q = prepared(sql, params, own, error);
     if (!q)

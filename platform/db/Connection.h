@@ -79,7 +79,8 @@ private:
     // The object that holds the engine's connection: this one, or the shared one it stands for.
     Connection &owner() { return m_shared ? *m_shared : *this; }
     // The statement prepared and bound, kept for the next call with the same text when it has
-    // values; null (with the error) when it could not be prepared or bound.
+    // values; null (with the error) when the connection is not open or the statement could not
+    // be prepared.
     QSqlQuery *prepared(const QString &sql, const QVariantList &params, QSqlQuery &own, Error *error);
     // A statement kept prepared failed: it is prepared anew at its next use.
     void forget(const QString &sql) { owner().m_statements.erase(sql); }
