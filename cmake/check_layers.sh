@@ -28,6 +28,12 @@ for p in $programs; do
 done
 
 fallos=0
+# A module folder the table does not know cannot be checked: it is a failure until it is listed.
+for module in platform/* controls/* libs/* apps/*; do
+  [ -f "$module/CMakeLists.txt" ] && [ -z "${may[$module]+listed}" ] || continue
+  echo "$module: not listed in $0"
+  fallos=$((fallos + 1))
+done
 for module in "${!may[@]}"; do
   [ -d "$module" ] || continue
   while IFS=: read -r file line include; do
