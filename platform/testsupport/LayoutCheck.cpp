@@ -1,4 +1,5 @@
 #include "platform/testsupport/LayoutCheck.h"
+#include "platform/ui/Ventanas.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -131,13 +132,24 @@ public:
 
     QStringList clipped() const { return m_clipped; }
     QStringList overlaps() const;
+    QStringList outside() const { return m_outside; }
 
 private:
     QRect rectOf(const QWidget *w) const { return QRect(w->mapTo(m_window, QPoint()), w->size()); }
 
-    QRect clipOf(const QWidget *w) const
+    // What of the window a person sees: the window itself, and of a dialog what stands inside its
+    // program's main window.
+    QRect windowArea() const
     {
         QRect r = m_window->rect();
+        if (const QWidget *main = Ventanas::Ventana_Principal(m_window); main && main != m_window)
+            r &= main->geometry().translated(-m_window->mapToGlobal(QPoint(0, 0)));
+        return r;
+    }
+
+    QRect clipOf(const QWidget *w) const
+    {
+        QRect r = windowArea();
         for (const QWidget *p = w->parentWidget(); p && p != m_window; p = p->parentWidget())
             r &= rectOf(p);
         return r;
@@ -195,7 +207,9 @@ private:
         return b && !b->isFlat();
     }
 
-    void walk(const QWidget *parent)
+    // `scrolled`: the parent is the contents of a scrolled area (a scroll area's or a list's), where
+    // what does not show is reached by scrolling.
+    void walk(const QWidget *parent, bool scrolled = false)
     {
         for (QObject *o : parent->children()) {
             auto *w = qobject_cast<QWidget *>(o);
@@ -204,11 +218,11 @@ private:
             if (w->inherits("QToolBarSeparator"))
                 continue;
             if (isLeaf(w)) {
-                add(w);
+                add(w, scrolled);
                 continue;
             }
             if (paints(w))
-                add(w);
+                add(w, scrolled);
             if (auto *bar = qobject_cast<const QToolBar *>(w)) {
                 if (auto *more = bar->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
                     more && more->isVisibleTo(m_window))
@@ -219,14 +233,15 @@ private:
                     && (area->horizontalScrollBar()->isVisibleTo(m_window)
                         || area->verticalScrollBar()->isVisibleTo(m_window)))
                     fault(w, QStringLiteral("its contents do not fit (scroll bar shown)"));
-                walk(area->viewport());
+                walk(area->viewport(), scrolled || qobject_cast<const QScrollArea *>(w)
+                                           || qobject_cast<const QAbstractItemView *>(w));
                 continue;
             }
-            walk(w);
+            walk(w, scrolled);
         }
     }
 
-    void add(const QWidget *w)
+    void add(const QWidget *w, bool scrolled)
     {
         Drawn d;
         d.widget = w;
@@ -239,6 +254,12 @@ private:
             d.rect = placeLabel(l).box.toAlignedRect().translated(d.rect.topLeft()) & d.rect;
         }
         d.visible = d.rect & clipOf(w);
+        if (!scrolled && d.visible != d.rect) {
+            m_outside << QStringLiteral("%1: outside the window's visible area (%2x%3 px of %4x%5 at %6,%7 show)")
+                             .arg(name(w))
+                             .arg(d.visible.width()).arg(d.visible.height())
+                             .arg(d.rect.width()).arg(d.rect.height()).arg(d.rect.x()).arg(d.rect.y());
+        }
         d.opaque = isOpaque(w);
         if (!d.visible.isEmpty())
             m_drawn << d;
@@ -534,6 +555,7 @@ private:
     QWidget *m_window;
     QList<Drawn> m_drawn;
     QStringList m_clipped;
+    QStringList m_outside;
 };
 
 QStringList Inspection::overlaps() const
@@ -571,10 +593,15 @@ QStringList overlappingControls(QWidget *window)
     return Inspection(window).overlaps();
 }
 
+QStringList outsideControls(QWidget *window)
+{
+    return Inspection(window).outside();
+}
+
 QStringList layoutFaults(QWidget *window)
 {
     const Inspection i(window);
-    return i.clipped() + i.overlaps();
+    return i.outside() + i.clipped() + i.overlaps();
 }
 
 bool saveScreenshot(QWidget *window, const QString &name)

@@ -1,12 +1,126 @@
 #include "platform/testsupport/Usuario.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/Ventanas.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <memory>
 
 namespace qxtest {
+
+namespace {
+
+// A control's path of object names inside its window, as the failures name it.
+QString Nombre(const QWidget *x)
+{
+    QStringList partes;
+    for (const QWidget *p = x; p; p = p->parentWidget()) {
+        partes.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className())
+                                                 : p->objectName());
+        if (p->isWindow())
+            break;
+    }
+    return partes.join(u'/');
+}
+
+void Esperar()
+{
+    // A person's next action never arrives in the same turn of the event loop as what came before.
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The window a person's click on it activates.
+void Activar(QWidget *ventana)
+{
+    if (!ventana->isActiveWindow()) {
+        ventana->activateWindow();
+        QApplication::setActiveWindow(ventana);
+        (void)QTest::qWaitForWindowActive(ventana, 1000);
+    }
+}
+
+// Where a person clicks a control: on the box of a tick box or an option, the centre of others.
+QPoint PuntoDeClick(QWidget *x)
+{
+    if (qobject_cast<QCheckBox *>(x) || qobject_cast<QRadioButton *>(x)) {
+        QStyleOptionButton o;
+        o.initFrom(x);
+        const QStyle::SubElement e = qobject_cast<QCheckBox *>(x) ? QStyle::SE_CheckBoxIndicator
+                                                                  : QStyle::SE_RadioButtonIndicator;
+        const QRect r = x->style()->subElementRect(e, &o, x);
+        if (r.isValid())
+            return r.center();
+    }
+    return x->rect().center();
+}
+
+// The widget a mouse event at that point of the control reaches (the control or a child of it),
+// and the point in its own coordinates.
+QWidget *Destino(QWidget *x, QPoint &punto)
+{
+    QWidget *ventana = x->window();
+    const QPoint enVentana = x->mapTo(ventana, punto);
+    QWidget *d = ventana->childAt(enVentana);
+    if (!d)
+        d = x;
+    punto = d->mapFrom(ventana, enVentana);
+    return d;
+}
+
+bool Fallar(const QString &que, const QString &por)
+{
+    if (por.isEmpty())
+        return false;
+    QTest::qFail(qPrintable(QStringLiteral("a person cannot %1: %2").arg(que, por)), __FILE__, __LINE__);
+    return true;
+}
+
+// Clicks (or double-clicks) a point of a control, as a person can or failing the test.
+void Pulsar(QWidget *x, QPoint punto, bool doble)
+{
+    if (!x)
+        return;
+    Esperar();
+    if (Fallar(QStringLiteral("click %1").arg(Nombre(x)), Usuario::Inalcanzable(x, punto)))
+        return;
+    Activar(x->window());
+    QWidget *d = Destino(x, punto);
+    QTest::mouseClick(d, Qt::LeftButton, {}, punto);
+    if (doble) {
+        QTest::mouseDClick(d, Qt::LeftButton, {}, punto);
+        if (d)
+            QTest::mouseRelease(d, Qt::LeftButton, {}, punto);
+    }
+    Esperar();
+}
+
+Qt::Key TeclaDe(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n': return Qt::Key_Return;
+    case u'\t': return Qt::Key_Tab;
+    case u' ': return Qt::Key_Space;
+    default: break;
+    }
+    const QChar m = c.toUpper();
+    // Printable Latin-1 keys carry the code of their capital.
+    return m.unicode() < 0x100 ? Qt::Key(m.unicode()) : Qt::Key_unknown;
+}
+
+} // namespace
 
 bool Usuario::Visible(QWidget *x)
 {
@@ -19,59 +133,280 @@ bool Usuario::Visible(QWidget *x)
     return true;
 }
 
+QString Usuario::Inalcanzable(QWidget *x, QPoint punto)
+{
+    if (!x)
+        return QStringLiteral("there is no such control");
+    if (!x->isVisible())
+        return QStringLiteral("it is not shown");
+    if (!x->isEnabled())
+        return QStringLiteral("it is disabled");
+    QWidget *ventana = x->window();
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        const QWidget *p = ventana;
+        while (p && p != modal)
+            p = p->parentWidget();
+        if (!p)
+            return QStringLiteral("the window \"%1\" (%2) is open in front of it")
+                .arg(modal->windowTitle(), Nombre(modal));
+    }
+    // What of it the window shows: each parent's area and the window's.
+    const QRect propio(x->mapTo(ventana, QPoint(0, 0)), x->size());
+    QRect visible = propio;
+    for (QWidget *p = x->parentWidget(); p && p != ventana; p = p->parentWidget())
+        visible &= QRect(p->mapTo(ventana, QPoint(0, 0)), p->size());
+    visible &= ventana->rect();
+    // A dialog shows what stands inside its program's main window.
+    if (const QWidget *principal = Ventanas::Ventana_Principal(ventana); principal && principal != ventana)
+        visible &= principal->geometry().translated(-ventana->mapToGlobal(QPoint(0, 0)));
+    if (visible != propio) {
+        return QStringLiteral("it lies partly outside its window's visible area (%1,%2 %3x%4 of it shows; it is"
+                              " %5,%6 %7x%8 in a window of %9x%10)")
+            .arg(visible.x()).arg(visible.y()).arg(visible.width()).arg(visible.height())
+            .arg(propio.x()).arg(propio.y()).arg(propio.width()).arg(propio.height())
+            .arg(ventana->width()).arg(ventana->height());
+    }
+    if (punto == QPoint(-1, -1))
+        punto = x->rect().center();
+    QWidget *encima = ventana->childAt(x->mapTo(ventana, punto));
+    if (encima && encima != x && !x->isAncestorOf(encima))
+        return QStringLiteral("%1 is drawn over it").arg(Nombre(encima));
+    return {};
+}
+
 void Usuario::click(const QString &nombre) const
 {
-    auto *b = w<QAbstractButton>(nombre);
-    QVERIFY2(b, qPrintable(nombre));
-    QVERIFY2(b->isEnabled() && b->isVisibleTo(b->window()), qPrintable(nombre));
-    // A user's click never arrives in the same turn of the event loop as what came before.
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::mouseClick(b, Qt::LeftButton);
+    QWidget *x = w(nombre);
+    QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
+    click(x);
+}
+
+void Usuario::click(QWidget *x) const
+{
+    QVERIFY(x);
+    Pulsar(x, PuntoDeClick(x), false);
+}
+
+void Usuario::dobleClick(const QString &nombre) const
+{
+    QWidget *x = w(nombre);
+    QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
+    Pulsar(x, PuntoDeClick(x), true);
+}
+
+void Usuario::click(QAction *accion) const
+{
+    QVERIFY(accion);
+    for (QObject *o : accion->associatedObjects()) {
+        auto *b = qobject_cast<QAbstractButton *>(o);
+        if (b && b->isVisible()) {
+            click(b);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no button on screen shows the action %1").arg(accion->text())));
 }
 
 void Usuario::escribir(const QString &nombre, const QString &texto) const
 {
-    auto *e = w<QLineEdit>(nombre);
-    QVERIFY2(e, qPrintable(nombre));
-    activar();
-    e->setFocus();
-    QApplication::processEvents();
-    e->selectAll();
-    bool ascii = true;
-    for (QChar c : texto)
-        ascii = ascii && c.unicode() < 128;
+    QWidget *x = w(nombre);
+    QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
+    if (!x->hasFocus()) {
+        Pulsar(x, x->rect().center(), false);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QWidget *foco = QApplication::focusWidget();
+    QVERIFY2(foco && (foco == x || x->isAncestorOf(foco)),
+             qPrintable(QStringLiteral("a click into %1 leaves the focus on %2").arg(Nombre(x), foco ? Nombre(foco) : "nothing")));
+    bool lleno = false;
+    if (auto *e = qobject_cast<QLineEdit *>(foco))
+        lleno = !e->text().isEmpty() && e->selectedText() != e->text();
+    else if (auto *p = qobject_cast<QPlainTextEdit *>(foco))
+        lleno = !p->toPlainText().isEmpty();
+    else if (auto *t = qobject_cast<QTextEdit *>(foco))
+        lleno = !t->toPlainText().isEmpty();
+    if (lleno)
+        tecla(Qt::Key_A, Qt::ControlModifier);
     if (texto.isEmpty())
-        QTest::keyClick(e, Qt::Key_Delete);
-    else if (ascii)
-        QTest::keyClicks(e, texto);
+        tecla(Qt::Key_Delete);
     else
-        e->insert(texto); // the test keyboard types ASCII only
+        teclear(texto);
 }
 
 QString Usuario::texto(const QString &nombre) const
 {
-    auto *e = w<QLineEdit>(nombre);
-    return e ? e->text() : QStringLiteral("<none>");
+    QWidget *x = w(nombre);
+    if (auto *e = qobject_cast<QLineEdit *>(x))
+        return e->text();
+    if (auto *p = qobject_cast<QPlainTextEdit *>(x))
+        return p->toPlainText();
+    if (auto *t = qobject_cast<QTextEdit *>(x))
+        return t->toPlainText();
+    if (auto *c = qobject_cast<QComboBox *>(x))
+        return c->currentText();
+    return QStringLiteral("<none>");
+}
+
+void Usuario::teclear(const QString &texto)
+{
+    for (QChar c : texto) {
+        const Qt::Key k = TeclaDe(c);
+        const bool mayuscula = c.isLetter() && c.isUpper();
+        QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), k,
+                            k == Qt::Key_Return || k == Qt::Key_Tab ? QString() : QString(c),
+                            mayuscula ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::processEvents();
+    }
+    Esperar();
+}
+
+void Usuario::tecla(Qt::Key k, Qt::KeyboardModifiers modificadores)
+{
+    QString texto;
+    if (k == Qt::Key_Return || k == Qt::Key_Enter)
+        texto = QStringLiteral("\r");
+    else if (k == Qt::Key_Escape)
+        texto = QString(QChar(0x1b));
+    else if (k == Qt::Key_Delete)
+        texto = QString(QChar(0x7f));
+    else if (k == Qt::Key_Backspace)
+        texto = QString(QChar(0x08));
+    else if (k == Qt::Key_Tab || k == Qt::Key_Backtab)
+        texto = QStringLiteral("\t");
+    else if (modificadores & Qt::ControlModifier && k >= Qt::Key_A && k <= Qt::Key_Z)
+        texto = QString(QChar(k - Qt::Key_A + 1));
+    QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), k, texto, modificadores);
+    Esperar();
+}
+
+QString Usuario::enfocado()
+{
+    QWidget *f = QApplication::focusWidget();
+    return f ? f->objectName() : QString();
 }
 
 void Usuario::activar() const
 {
-    if (!m_ventana->isActiveWindow()) {
-        m_ventana->activateWindow();
-        QApplication::setActiveWindow(m_ventana);
-        (void)QTest::qWaitForWindowActive(m_ventana);
-    }
+    Activar(m_ventana);
 }
 
 void Usuario::enfocar(const QString &nombre) const
 {
-    activar();
     QWidget *x = w(nombre);
-    QVERIFY2(x, qPrintable(nombre));
-    x->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    QApplication::processEvents();
+    QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
+    if (!qobject_cast<QAbstractButton *>(x)) {
+        Pulsar(x, PuntoDeClick(x), false);
+        return;
+    }
+    // Pressed, then released off the button: it takes the focus without being pressed.
+    Esperar();
+    if (Fallar(QStringLiteral("press %1").arg(Nombre(x)), Inalcanzable(x)))
+        return;
+    Activar(x->window());
+    QTest::mousePress(x, Qt::LeftButton, {}, x->rect().center());
+    QTest::mouseRelease(x, Qt::LeftButton, {}, QPoint(-5, -5));
+    Esperar();
+}
+
+void Usuario::elegir(const QString &nombre, const QString &texto) const
+{
+    auto *c = w<QComboBox>(nombre);
+    QVERIFY2(c, qPrintable(QStringLiteral("no drop-down list named %1").arg(nombre)));
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(QStringLiteral("%1 offers no \"%2\"").arg(nombre, texto)));
+    click(c);
+    QAbstractItemView *lista = c->view();
+    QVERIFY2(lista && lista->isVisible(), qPrintable(QStringLiteral("%1 does not open").arg(nombre)));
+    const QModelIndex m = c->model()->index(i, c->modelColumn(), c->rootModelIndex());
+    lista->scrollTo(m);
+    const QPoint p = lista->visualRect(m).center();
+    QVERIFY2(lista->viewport()->rect().contains(p), qPrintable(QStringLiteral("\"%1\" cannot be seen").arg(texto)));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
+    Esperar();
+}
+
+void Usuario::pestana(const QString &nombre, int indice) const
+{
+    QWidget *x = w(nombre);
+    QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
+    auto *barra = qobject_cast<QTabBar *>(x);
+    if (auto *t = qobject_cast<QTabWidget *>(x))
+        barra = t->tabBar();
+    QVERIFY2(barra, qPrintable(QStringLiteral("%1 has no tabs").arg(nombre)));
+    QVERIFY2(indice >= 0 && indice < barra->count(), qPrintable(QStringLiteral("%1 has no tab %2").arg(nombre).arg(indice)));
+    QVERIFY2(barra->isTabEnabled(indice), qPrintable(QStringLiteral("tab %2 of %1 is disabled").arg(nombre).arg(indice)));
+    Pulsar(barra, barra->tabRect(indice).center(), false);
+}
+
+GridEX *Usuario::grid(const QString &nombre) const
+{
+    auto *g = w<GridEX>(nombre);
+    if (!g)
+        QTest::qFail(qPrintable(QStringLiteral("no list named %1").arg(nombre)), __FILE__, __LINE__);
+    return g;
+}
+
+QPoint Usuario::puntoCelda(GridEX *g, int fila, int col) const
+{
+    const QModelIndex i = g->indiceCelda(fila, col);
+    if (!i.isValid()) {
+        QTest::qFail(qPrintable(QStringLiteral("%1 has no cell %2, %3").arg(g->objectName()).arg(fila).arg(col)),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    g->scrollTo(i);
+    Esperar();
+    const QRect r = g->visualRect(i) & g->viewport()->rect();
+    if (r.width() < 4 || r.height() < 4) {
+        QTest::qFail(qPrintable(QStringLiteral("cell %2, %3 of %1 cannot be seen").arg(g->objectName()).arg(fila).arg(col)),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    return r.center();
+}
+
+void Usuario::celda(const QString &nombre, int fila, int col) const
+{
+    GridEX *g = grid(nombre);
+    if (!g)
+        return;
+    const QPoint p = puntoCelda(g, fila, col);
+    if (!QTest::currentTestFailed())
+        Pulsar(g->viewport(), p, false);
+}
+
+void Usuario::dobleClickCelda(const QString &nombre, int fila, int col) const
+{
+    GridEX *g = grid(nombre);
+    if (!g)
+        return;
+    const QPoint p = puntoCelda(g, fila, col);
+    if (!QTest::currentTestFailed())
+        Pulsar(g->viewport(), p, true);
+}
+
+void Usuario::editarCelda(const QString &nombre, int fila, int col, const QString &texto, Qt::Key fin) const
+{
+    GridEX *g = grid(nombre);
+    if (!g)
+        return;
+    celda(nombre, fila, col);
+    if (QTest::currentTestFailed())
+        return;
+    if (!g->editando())
+        tecla(Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY2(g->editando() && editor && g->viewport()->isAncestorOf(editor),
+             qPrintable(QStringLiteral("cell %2, %3 of %1 opens no editor (the focus is on %4)")
+                            .arg(nombre).arg(fila).arg(col).arg(editor ? Nombre(editor) : QStringLiteral("nothing"))));
+    tecla(Qt::Key_A, Qt::ControlModifier);
+    if (texto.isEmpty())
+        tecla(Qt::Key_Delete);
+    else
+        teclear(texto);
+    if (fin != Qt::Key_unknown)
+        tecla(fin);
 }
 
 void EnDialogo(std::function<void(QWidget *)> pasos)
@@ -89,11 +424,25 @@ void EnDialogo(std::function<void(QWidget *)> pasos)
             QTest::qFail("no dialog opened", __FILE__, __LINE__);
             return;
         }
+        Activar(dialogo);
         pasos(dialogo);
         if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d == dialogo)
             d->reject();
     });
     espera->start();
+}
+
+QString Dejar(QWidget *dialogo, const QString &cancelar)
+{
+    QPointer<QWidget> d(dialogo);
+    Activar(dialogo);
+    Usuario u(dialogo);
+    Usuario::escape();
+    if (d && d->isVisible() && !cancelar.isEmpty() && dialogo->findChild<QWidget *>(cancelar))
+        u.click(cancelar);
+    if (d && d->isVisible())
+        return QStringLiteral("%1 stays open after Escape%2").arg(Nombre(dialogo), cancelar.isEmpty() ? QString() : QStringLiteral(" and ") + cancelar);
+    return {};
 }
 
 } // namespace qxtest

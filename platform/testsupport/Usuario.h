@@ -2,15 +2,21 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QModelIndex>
 #include <QTest>
 #include <QWidget>
 #include <functional>
 
+class GridEX;
+class QAction;
+
 namespace qxtest {
 
-// A user's hands on a program's window: finds controls by name as the user sees them, types into
-// boxes, clicks buttons and moves the focus on, each in its own turn of the event loop as a
-// user's actions come.
+// A user's hands on a program's window. They do only what a person can: click what is drawn,
+// enabled and uncovered inside the visible area of its window, type into the control that has
+// the focus with the keyboard, move on with Tab or a click, edit a list's cells through their
+// editors. Each step waits for the events before it, as a person's next action does. A step a
+// person could not take fails the test, naming the control and why.
 class Usuario {
 public:
     explicit Usuario(QWidget *ventana = nullptr) : m_ventana(ventana) {}
@@ -30,20 +36,58 @@ public:
     }
     // False when a hidden child window of the main window holds the control.
     static bool Visible(QWidget *x);
+    // Why a person cannot click the control at that point of it (its centre when none is given):
+    // hidden, disabled, outside its window's visible area (each parent's area clipped in, and for a
+    // dialog its program's main window), covered by another control, or behind an open modal
+    // window. Empty when they can.
+    static QString Inalcanzable(QWidget *control, QPoint punto = QPoint(-1, -1));
 
-    // Clicks an enabled, visible button.
+    // Clicks a control: a button, a tick box or option (on its box), any other at its centre.
     void click(const QString &nombre) const;
-    // Types into a box: focus, select all, type (the box's key filter applies); an empty text
-    // clears it.
+    void click(QWidget *control) const;
+    void dobleClick(const QString &nombre) const;
+    // Clicks the toolbar or bar button that shows the action.
+    void click(QAction *accion) const;
+
+    // Types into a box as a person does: a click into it, its text selected with Ctrl+A when it
+    // holds any, then the keys; an empty text deletes what it holds. The focus stays in the box.
     void escribir(const QString &nombre, const QString &texto) const;
     QString texto(const QString &nombre) const;
+    // Keys to the control that has the focus: a text, one key, Tab, Shift+Tab, Enter, Escape.
+    static void teclear(const QString &texto);
+    static void tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+    static void tab() { tecla(Qt::Key_Tab); }
+    static void tabAtras() { tecla(Qt::Key_Backtab, Qt::ShiftModifier); }
+    static void intro() { tecla(Qt::Key_Return); }
+    static void escape() { tecla(Qt::Key_Escape); }
+    // The control that has the focus now (its object name).
+    static QString enfocado();
+
     // The window active again (a modal dialog may have taken it), as the user's next click would
     // make it.
     void activar() const;
-    // Moves the focus to another control, so the box that had it is left.
+    // Moves the focus to a control with a click, so the box that had it is left. A button is
+    // pressed and the pointer slid off it before it is released, so it takes the focus unpressed.
     void enfocar(const QString &nombre) const;
 
+    // Chooses an item of a drop-down list by its text: a click opens it, a click on the item.
+    void elegir(const QString &nombre, const QString &texto) const;
+    // Clicks the tab of that index of a tabbed control.
+    void pestana(const QString &nombre, int indice) const;
+
+    // Lists: rows 1 .. filas() as shown, filas() + 1 the new-row line; columns from 1. The list
+    // scrolls to the cell as its scroll bar would, then the cell is clicked.
+    void celda(const QString &grid, int fila, int col) const;
+    void dobleClickCelda(const QString &grid, int fila, int col) const;
+    // Types a cell's value through its editor: a click on the cell, F2, the text selected and
+    // typed; then `fin` (Tab to the next cell, Enter, Escape, or Qt::Key_unknown for no key).
+    void editarCelda(const QString &grid, int fila, int col, const QString &texto,
+                     Qt::Key fin = Qt::Key_Tab) const;
+
 private:
+    GridEX *grid(const QString &nombre) const;
+    QPoint puntoCelda(GridEX *g, int fila, int col) const;
+
     QWidget *m_ventana;
 };
 
@@ -51,5 +95,9 @@ private:
 // test fails when none opens within about three seconds. A dialog the steps leave open is
 // cancelled, so no test waits for ever.
 void EnDialogo(std::function<void(QWidget *)> pasos);
+
+// Leaves a modal dialog as a person does without choosing: Escape, or a click on its cancel
+// button when it has one named so (`cancelar`). Empty when the dialog closed; otherwise why not.
+QString Dejar(QWidget *dialogo, const QString &cancelar = {});
 
 } // namespace qxtest

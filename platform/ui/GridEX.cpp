@@ -348,6 +348,13 @@ void GridEX::setFilaActual(int fila)
     scrollTo(i);
 }
 
+QModelIndex GridEX::indiceCelda(int fila, int col) const
+{
+    if (fila == filas() + 1)
+        return m_modelo->indiceLineaNueva(col - 1);
+    return m_modelo->indiceDePosicion(fila - 1, col - 1);
+}
+
 bool GridEX::enCabeceraDeGrupo() const
 {
     return currentIndex().isValid() && indiceActual() == GridModelo::kCabecera;

@@ -82,6 +82,8 @@ public:
     QVariant valor(int fila, int col) const;
     QString textoMostrado(int fila, int col) const;
     int buscarFila(int col, const QVariant &valor) const; // 0 when not found
+    // The cell of a row (1 .. filas(), or filas() + 1 for the new-row line) as the view draws it.
+    QModelIndex indiceCelda(int fila, int col) const;
     void primeraFila() { setFilaActual(1); }
     void ultimaFila() { setFilaActual(filas()); }
     void siguienteFila();
@@ -114,6 +116,8 @@ public:
     bool filaPendiente() const; // the current row has changes not yet written
     void setColumnaActual(int col);
     int columnaActual() const;
+    // A cell's editor is open.
+    bool editando() const { return state() == QAbstractItemView::EditingState; }
 
     // In-place editing: cells can be typed into, a new-row line stands at the end of the list
     // (when adding is allowed), a changed row is written when the current row moves away from it,

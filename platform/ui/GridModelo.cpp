@@ -301,6 +301,13 @@ QModelIndex GridModelo::indiceDePosicion(int p, int col) const
     return createIndex(p - g->primera, col, quintptr(g - m_cabeceras.cbegin()) + 1);
 }
 
+QModelIndex GridModelo::indiceLineaNueva(int col) const
+{
+    if (!m_lineaNueva || col < 0 || col >= m_mostradas)
+        return {};
+    return createIndex(filasRaiz() - 1, col, quintptr(0));
+}
+
 int GridModelo::posicion(const QModelIndex &i) const
 {
     if (!i.isValid())

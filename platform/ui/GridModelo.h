@@ -78,6 +78,7 @@ public:
     int indiceEn(int posicion) const { return m_vista[posicion]; }
     int posicionDe(int indice) const { return int(m_vista.indexOf(indice)); }
     QModelIndex indiceDePosicion(int posicion, int col = 0) const; // col from 0
+    QModelIndex indiceLineaNueva(int col = 0) const; // invalid when the list has no new-row line
     QVariant celda(int indice, int col) const; // one value, the row left packed
     const QVector<QVariant> &valores(int indice) const; // the row's values, unpacked
     const QVector<QVariant> &clave(int indice) const;   // its values as read or last written

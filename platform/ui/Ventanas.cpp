@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // Keeps a window at its size: a maximise or a resize is undone at once.
@@ -130,17 +132,39 @@ void Centrar_En_Pantalla(QWidget *ventana)
     ventana->move(r.topLeft());
 }
 
+QWidget *Ventana_Principal(QWidget *w)
+{
+    QWidget *v = w ? w->window() : nullptr;
+    while (v && v->parentWidget())
+        v = v->parentWidget()->window();
+    return v;
+}
+
+namespace {
+
+// A rectangle moved inside an area where it fits there; as it was otherwise.
+QRect Dentro(QRect r, const QRect &area)
+{
+    if (r.width() > area.width() || r.height() > area.height())
+        return r;
+    r.moveLeft(std::clamp(r.left(), area.left(), area.right() - r.width() + 1));
+    r.moveTop(std::clamp(r.top(), area.top(), area.bottom() - r.height() + 1));
+    return r;
+}
+
+} // namespace
+
 void Centrar_En_Propietario(QWidget *dialogo)
 {
     QWidget *propietario = dialogo->parentWidget() ? dialogo->parentWidget()->window() : nullptr;
+    dialogo->adjustSize();
     if (!propietario || !propietario->isVisible()) {
-        dialogo->adjustSize();
         Centrar_En_Pantalla(dialogo);
         return;
     }
-    dialogo->adjustSize();
     QRect r = dialogo->frameGeometry();
     r.moveCenter(propietario->frameGeometry().center());
+    r = Dentro(Dentro(r, Ventana_Principal(propietario)->frameGeometry()), areaDe(propietario));
     dialogo->move(r.topLeft());
 }
 

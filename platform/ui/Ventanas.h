@@ -19,8 +19,12 @@ inline constexpr QSize kTamanoPrincipal{800, 600};
 // whenever it is resized or maximised.
 void Fijar_Tamano(QWidget *ventana, QSize tamano = kTamanoPrincipal);
 void Centrar_En_Pantalla(QWidget *ventana);
-// Centres a dialog on the window that owns it (on the screen when it has none).
+// Centres a dialog on the window that owns it (on the screen when it has none), moved inside the
+// program's main window where it fits there, inside the screen otherwise.
 void Centrar_En_Propietario(QWidget *dialogo);
+// The program's main window a window belongs to: the owner of its owner..., itself when it has
+// none; nullptr for none.
+QWidget *Ventana_Principal(QWidget *w);
 
 // Registers the running program under its application title, before its window exists: nullptr
 // when a live program already holds the title.

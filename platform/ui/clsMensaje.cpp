@@ -63,6 +63,16 @@ QWidget *propietarioDe(QWidget *w)
     return QApplication::activeWindow();
 }
 
+// Where a box stands on the screen, and the main window of the program it belongs to.
+MensajesPrueba::Lugar Lugar(const QWidget &caja)
+{
+    MensajesPrueba::Lugar l;
+    l.caja = caja.frameGeometry();
+    if (const QWidget *p = Ventanas::Ventana_Principal(caja.parentWidget()))
+        l.principal = p->frameGeometry();
+    return l;
+}
+
 } // namespace
 
 int clsMensaje::respuestaSinEleccion(int botones)
@@ -87,10 +97,6 @@ int clsMensaje::Mostrar(const QString &titulo, const QString &texto, int tipo, i
     const int sinEleccion = respuestaSinEleccion(botones);
     const QList<Boton> lista = botonesDe(botones & ~SegundoPorDefecto);
     const int porDefecto = lista.value((botones & SegundoPorDefecto) && lista.size() > 1 ? 1 : 0).respuesta;
-    if (MensajesPrueba::activo())
-        return MensajesPrueba::registrar({titulo, texto, tipo, botones & ~SegundoPorDefecto, porDefecto, letra,
-                                          false, false},
-                                         sinEleccion);
 
     const bool castellano = letra.compare(QStringLiteral("C"), Qt::CaseInsensitive) == 0;
     QMessageBox caja(propietarioDe(m_propietario));
@@ -109,6 +115,10 @@ int clsMensaje::Mostrar(const QString &titulo, const QString &texto, int tipo, i
     }
     caja.setDefaultButton(qobject_cast<QPushButton *>(respuestas.key(porDefecto)));
     Ventanas::Centrar_En_Propietario(&caja);
+    if (MensajesPrueba::activo())
+        return MensajesPrueba::registrar({titulo, texto, tipo, botones & ~SegundoPorDefecto, porDefecto, letra,
+                                          false, false, Lugar(caja)},
+                                         sinEleccion);
     caja.exec();
     return respuestas.value(caja.clickedButton(), sinEleccion);
 }
@@ -117,14 +127,15 @@ namespace CajaSistema {
 
 void Mostrar(const QString &titulo, const QString &texto, Icono icono, QWidget *propietario)
 {
-    if (MensajesPrueba::activo()) {
-        MensajesPrueba::registrar({titulo, texto, -1, -1, clsMensaje::Aceptar, QString(), true, icono == Icono::Critico},
-                                  clsMensaje::Aceptar);
-        return;
-    }
     QMessageBox caja(icono == Icono::Critico ? QMessageBox::Critical : QMessageBox::NoIcon, titulo,
                      texto, QMessageBox::Ok, propietarioDe(propietario));
     Ventanas::Centrar_En_Propietario(&caja);
+    if (MensajesPrueba::activo()) {
+        MensajesPrueba::registrar({titulo, texto, -1, -1, clsMensaje::Aceptar, QString(), true, icono == Icono::Critico,
+                                   Lugar(caja)},
+                                  clsMensaje::Aceptar);
+        return;
+    }
     caja.exec();
 }
 
@@ -170,6 +181,20 @@ int MensajesPrueba::pendientes() const
 const QList<MensajesPrueba::Mostrado> &MensajesPrueba::mostrados() const
 {
     return estado().mostrados;
+}
+
+QStringList MensajesPrueba::fueraDeLaVentana()
+{
+    QStringList r;
+    for (const Mostrado &m : estado().mostrados) {
+        if (m.lugar.principal.isValid() && !m.lugar.principal.contains(m.lugar.caja))
+            r << QStringLiteral("\"%1\" stands at %2,%3 %4x%5, outside the main window %6,%7 %8x%9")
+                     .arg(m.texto)
+                     .arg(m.lugar.caja.x()).arg(m.lugar.caja.y()).arg(m.lugar.caja.width()).arg(m.lugar.caja.height())
+                     .arg(m.lugar.principal.x()).arg(m.lugar.principal.y())
+                     .arg(m.lugar.principal.width()).arg(m.lugar.principal.height());
+    }
+    return r;
 }
 
 QStringList MensajesPrueba::textos() const

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -51,6 +52,11 @@ void Instalar_Cajas_De_Error();
 // recorded.
 class MensajesPrueba {
 public:
+    // Where a dialog would stand, and the main window of its program (invalid when it has none).
+    struct Lugar {
+        QRect caja;
+        QRect principal;
+    };
     struct Mostrado {
         QString titulo;
         QString texto;
@@ -60,6 +66,7 @@ public:
         QString letra;
         bool sistema = false;
         bool critico = false;
+        Lugar lugar;
     };
 
     MensajesPrueba();
@@ -76,6 +83,8 @@ public:
     int cuenta() const { return int(mostrados().size()); }
     const Mostrado &ultimo() const { return mostrados().last(); }
     QStringList textos() const;
+    // The dialogs shown that would stand partly outside their program's main window, one line each.
+    static QStringList fueraDeLaVentana();
     void limpiar();
 
     // True while a seam is active (used by the dialogs themselves).
