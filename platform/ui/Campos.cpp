@@ -257,6 +257,9 @@ QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual
     bool coma = actual.contains(u',');
     for (QChar c : texto) {
         switch (filtro) {
+        case Filtro::Cualquiera:
+            r += c;
+            break;
         case Filtro::Mayusculas:
             r += Teclas::Mayusculas_Tecla(c);
             break;

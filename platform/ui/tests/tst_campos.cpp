@@ -113,6 +113,7 @@ void TstCampos::filtros_data()
     QTest::newRow("mayusculas") << int(Campos::Filtro::Mayusculas) << "añb çüà 1," << "AÑB ÇÜà 1,";
     QTest::newRow("digitos") << int(Campos::Filtro::Digitos) << "1a2.3,4 " << "1234";
     QTest::newRow("importe, una coma") << int(Campos::Filtro::Importe) << "1.234,5,6a" << "1234,56";
+    QTest::newRow("cualquiera") << int(Campos::Filtro::Cualquiera) << "aÑ 1.,'" << "aÑ 1.,'";
 }
 
 void TstCampos::filtros()
@@ -211,6 +212,13 @@ void TstCampos::longitudLimitada()
     QCOMPARE(varias.toPlainText(), QStringLiteral("1234"));
     QVERIFY(!e.acceptDrops());
     QVERIFY(!varias.viewport()->acceptDrops());
+    // What the program puts in the box is shown whole: the limit is for typing.
+    QLineEdit formateado;
+    Campos::Filtrar(&formateado, Campos::Filtro::Cualquiera, 10);
+    formateado.setText(QStringLiteral("1.234.567,89"));
+    QCOMPARE(formateado.text(), QStringLiteral("1.234.567,89"));
+    pruebas::teclear(&formateado, QStringLiteral("0"));
+    QCOMPARE(formateado.text(), QStringLiteral("1.234.567,89"));
 }
 
 void TstCampos::cajaCifra_data()

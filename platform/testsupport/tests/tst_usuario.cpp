@@ -1,0 +1,164 @@
+// The user's hands refuse what a person cannot do and do what a person does: a control outside
+// the window, covered, disabled or behind a modal window cannot be clicked; typing goes through
+// the keys to the focused box; a list's cell takes a value through its editor.
+#include "platform/testsupport/LayoutCheck.h"
+#include "platform/testsupport/TestMain.h"
+#include "platform/testsupport/Usuario.h"
+#include "platform/ui/GridEX.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+using qxtest::Usuario;
+
+namespace {
+
+// A window of 300x200 with a box, a button inside it, one half outside, one covered by a label.
+struct Ventana {
+    QWidget w;
+    QLineEdit *caja = new QLineEdit(&w);
+    QLineEdit *otra = new QLineEdit(&w);
+    QPushButton *dentro = new QPushButton(QStringLiteral("Dentro"), &w);
+    QPushButton *fuera = new QPushButton(QStringLiteral("Fuera"), &w);
+    QPushButton *tapado = new QPushButton(QStringLiteral("Tapado"), &w);
+    int pulsado = 0;
+    Ventana()
+    {
+        w.setObjectName(QStringLiteral("Ventana"));
+        w.setFixedSize(300, 200);
+        caja->setObjectName(QStringLiteral("Caja"));
+        caja->setGeometry(10, 10, 120, 24);
+        otra->setObjectName(QStringLiteral("Otra"));
+        otra->setGeometry(140, 10, 120, 24);
+        dentro->setObjectName(QStringLiteral("Dentro"));
+        dentro->setGeometry(10, 50, 80, 30);
+        fuera->setObjectName(QStringLiteral("Fuera"));
+        fuera->setGeometry(250, 160, 80, 30);
+        tapado->setObjectName(QStringLiteral("Tapado"));
+        tapado->setGeometry(100, 50, 80, 30);
+        auto *encima = new QLabel(QStringLiteral("encima"), &w);
+        encima->setObjectName(QStringLiteral("Encima"));
+        encima->setAutoFillBackground(true);
+        encima->setGeometry(90, 40, 100, 50);
+        QObject::connect(dentro, &QPushButton::clicked, [this] { ++pulsado; });
+        w.show();
+        (void)QTest::qWaitForWindowExposed(&w);
+    }
+};
+
+} // namespace
+
+class TstUsuario : public QObject {
+    Q_OBJECT
+private slots:
+    void inalcanzable_data();
+    void inalcanzable();
+    void clickYEscritura();
+    void detrasDeUnDialogo();
+    void celdaPorSuEditor();
+};
+
+void TstUsuario::inalcanzable_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("por");
+    QTest::newRow("dentro") << "Dentro" << "";
+    QTest::newRow("medio fuera") << "Fuera" << "outside its window's visible area";
+    QTest::newRow("tapado") << "Tapado" << "Encima is drawn over it";
+    QTest::newRow("desactivado") << "Caja" << "disabled";
+    QTest::newRow("oculto") << "Otra" << "not shown";
+}
+
+void TstUsuario::inalcanzable()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, por);
+    Ventana v;
+    v.caja->setEnabled(false);
+    v.otra->hide();
+    const QString razon = Usuario::Inalcanzable(v.w.findChild<QWidget *>(control));
+    if (por.isEmpty())
+        QCOMPARE(razon, QString());
+    else
+        QVERIFY2(razon.contains(por), qPrintable(razon));
+    // The layout check finds the same control outside the window.
+    QCOMPARE(qxtest::outsideControls(&v.w).size(), 1);
+    QVERIFY(qxtest::outsideControls(&v.w).first().startsWith(QStringLiteral("Ventana/Fuera")));
+}
+
+// A click presses a button once; typing replaces what a box holds, accents included, and Tab
+// moves on.
+void TstUsuario::clickYEscritura()
+{
+    Ventana v;
+    Usuario u(&v.w);
+    u.click(QStringLiteral("Dentro"));
+    QCOMPARE(v.pulsado, 1);
+    v.caja->setText(QStringLiteral("VIEJO"));
+    u.escribir(QStringLiteral("Caja"), QStringLiteral("Ibáñez 'Ñ'"));
+    QCOMPARE(v.caja->text(), QStringLiteral("Ibáñez 'Ñ'"));
+    QCOMPARE(Usuario::enfocado(), QStringLiteral("Caja"));
+    Usuario::tab();
+    QCOMPARE(Usuario::enfocado(), QStringLiteral("Otra"));
+    u.escribir(QStringLiteral("Caja"), QString());
+    QCOMPARE(v.caja->text(), QString());
+}
+
+// Behind an open modal dialog nothing of the window can be reached.
+void TstUsuario::detrasDeUnDialogo()
+{
+    Ventana v;
+    QDialog d(&v.w);
+    d.setObjectName(QStringLiteral("Dialogo"));
+    d.setWindowTitle(QStringLiteral("Aviso"));
+    d.setModal(true);
+    d.show();
+    (void)QTest::qWaitForWindowExposed(&d);
+    QVERIFY(Usuario::Inalcanzable(v.dentro).contains(QStringLiteral("\"Aviso\"")));
+    QCOMPARE(qxtest::Dejar(&d), QString());
+    QCOMPARE(Usuario::Inalcanzable(v.dentro), QString());
+}
+
+// A value typed into a cell through its editor, Enter taking it: the list holds it as typed.
+void TstUsuario::celdaPorSuEditor()
+{
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("lista.sdb"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("lista"));
+        db.setDatabaseName(ruta);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE T (N INTEGER PRIMARY KEY, NOMBRE TEXT)")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO T VALUES (1, 'UNO'), (2, 'DOS')")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lista"));
+    QWidget w;
+    w.setFixedSize(400, 300);
+    auto *g = new GridEX(&w);
+    g->setObjectName(QStringLiteral("GridEX"));
+    g->setGeometry(10, 10, 380, 280);
+    g->setBaseDatos(ruta);
+    g->setOrigen(QStringLiteral("SELECT N, NOMBRE FROM T ORDER BY N"));
+    QVERIFY(g->Reenlazar());
+    g->setTablaEdicion(QStringLiteral("T"), {QStringLiteral("N")});
+    g->setEdicionEnLinea(true);
+    g->setPermitirModificar(true);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    Usuario u(&w);
+    u.editarCelda(QStringLiteral("GridEX"), 2, 2, QStringLiteral("Dós"), Qt::Key_Return);
+    QCOMPARE(g->valor(2, 2).toString(), QStringLiteral("Dós"));
+    u.celda(QStringLiteral("GridEX"), 1, 2);
+    QCOMPARE(g->filaActual(), 1);
+}
+
+QX_TEST(TstUsuario)
+#include "tst_usuario.moc"
