@@ -72,6 +72,7 @@ private slots:
     void salidaRechazadaRetieneFoco();
     void salidaPorTabulador();
     void salidaAceptadaDejaActuar();
+    void salidaHaciaCancelarNoComprueba();
     void comprobacionDirecta();
 };
 
@@ -403,6 +404,27 @@ void TstCampos::salidaAceptadaDejaActuar()
     f.a->setFocus();
     QApplication::setActiveWindow(&otra);
     QCOMPARE(veces, 1);
+}
+
+// A cancel button acts whatever the box holds: moving onto it runs no check.
+void TstCampos::salidaHaciaCancelarNoComprueba()
+{
+    MensajesPrueba mensajes;
+    Formulario f;
+    ComprobacionSalida::Instalar(f.a, [&] {
+        clsMensaje().Mostrar(QStringLiteral("t"), QStringLiteral("mal"), 0, 0, QStringLiteral("C"));
+        return false;
+    });
+    ComprobacionSalida::Sin_Comprobar(f.boton);
+    QVERIFY(f.mostrar());
+    f.a->setFocus();
+    QTest::mouseClick(f.boton, Qt::LeftButton);
+    QCOMPARE(f.pulsado, 1);
+    QCOMPARE(mensajes.cuenta(), 0);
+    // Any other control still runs it.
+    f.a->setFocus();
+    f.b->setFocus();
+    QCOMPARE(mensajes.cuenta(), 1);
 }
 
 void TstCampos::comprobacionDirecta()
