@@ -322,6 +322,8 @@ void Usuario::elegir(const QString &nombre, const QString &texto) const
     lista->scrollTo(m);
     const QPoint p = lista->visualRect(m).center();
     QVERIFY2(lista->viewport()->rect().contains(p), qPrintable(QStringLiteral("\"%1\" cannot be seen").arg(texto)));
+    // The pointer goes to the item, which the list marks, before the click that takes it.
+    QTest::mouseMove(lista->viewport(), p);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
     Esperar();
 }
