@@ -220,6 +220,14 @@ void TstCampos::longitudLimitada()
     QCOMPARE(formateado.text(), QStringLiteral("1.234.567,89"));
     pruebas::teclear(&formateado, QStringLiteral("0"));
     QCOMPARE(formateado.text(), QStringLiteral("1.234.567,89"));
+    // Limited in length only, a box at its length takes what is typed over a selection.
+    QLineEdit codigo;
+    Campos::Filtrar(&codigo, Campos::Filtro::Cualquiera, 5);
+    pruebas::teclear(&codigo, QStringLiteral("480201"));
+    QCOMPARE(codigo.text(), QStringLiteral("48020"));
+    codigo.selectAll();
+    pruebas::teclear(&codigo, QStringLiteral("01002"));
+    QCOMPARE(codigo.text(), QStringLiteral("01002"));
 }
 
 void TstCampos::cajaCifra_data()
