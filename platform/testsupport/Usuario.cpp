@@ -250,6 +250,8 @@ QString Usuario::texto(const QString &nombre) const
 
 void Usuario::teclear(const QString &texto)
 {
+    // A person's first key comes after what the control does on taking the focus.
+    Esperar();
     for (QChar c : texto) {
         const Qt::Key k = TeclaDe(c);
         const bool mayuscula = c.isLetter() && c.isUpper();
@@ -276,6 +278,7 @@ void Usuario::tecla(Qt::Key k, Qt::KeyboardModifiers modificadores)
         texto = QStringLiteral("\t");
     else if (modificadores & Qt::ControlModifier && k >= Qt::Key_A && k <= Qt::Key_Z)
         texto = QString(QChar(k - Qt::Key_A + 1));
+    Esperar();
     QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), k, texto, modificadores);
     Esperar();
 }
@@ -320,8 +323,11 @@ void Usuario::elegir(const QString &nombre, const QString &texto) const
     QVERIFY2(lista && lista->isVisible(), qPrintable(QStringLiteral("%1 does not open").arg(nombre)));
     const QModelIndex m = c->model()->index(i, c->modelColumn(), c->rootModelIndex());
     lista->scrollTo(m);
-    const QPoint p = lista->visualRect(m).center();
-    QVERIFY2(lista->viewport()->rect().contains(p), qPrintable(QStringLiteral("\"%1\" cannot be seen").arg(texto)));
+    // The part of the item the open list shows (an item may be wider than the list).
+    const QRect visible = lista->visualRect(m) & lista->viewport()->rect();
+    QVERIFY2(visible.width() >= 4 && visible.height() >= 4,
+             qPrintable(QStringLiteral("\"%1\" cannot be seen").arg(texto)));
+    const QPoint p = visible.center();
     // The pointer goes to the item, which the list marks, before the click that takes it.
     QTest::mouseMove(lista->viewport(), p);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
