@@ -10,6 +10,7 @@
 #include "apps/umbrella/PaginaPlantilla.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/Ventanas.h"
 
 #include <QEvent>
@@ -80,6 +81,8 @@ void FrmDatos::Construir()
     m_cancelar = boton(8, 2520, QStyle::SP_DialogCancelButton);
     m_siguiente = boton(1, 4920, QStyle::SP_ArrowForward);
     m_terminar = boton(2, 7320, QStyle::SP_DialogSaveButton);
+    // Cancelar stores nothing: it asks whatever the box being left holds.
+    ComprobacionSalida::Sin_Comprobar(m_cancelar);
     // While an editor of a page is open, the screen stays on that page.
     for (PaginaDatos *p : m_paginas) {
         connect(p, &PaginaDatos::editorAbierto, this, [this](bool abierto) {

@@ -3,15 +3,18 @@
 // recorders) with the program's state read from it, the main window when asked, the user's hands
 // on it, and the queries that check what was stored.
 #include "apps/umbrella/Arranque.h"
+#include "apps/umbrella/FrmEntid.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "platform/db/Connection.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/Usuario.h"
+#include "platform/ui/GridEX.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QToolButton>
 #include <QTest>
 
 #include <memory>
@@ -52,6 +55,31 @@ public:
     }
     // The main window closed, for a test that starts the program itself.
     void cerrarVentana() { m_mdi.reset(); }
+
+    // The entity of that key chosen as a person chooses it: the entity list (from the toolbar once
+    // an entity is chosen, as the program shows it at start otherwise), a click on the entity's row,
+    // "Seleccionar". False when the list has no such row.
+    bool elegirEntidad(const QString &nif, const QString &discri)
+    {
+        FrmEntid *lista = m_mdi->findChild<FrmEntid *>();
+        if (!lista || !lista->isVisible()) {
+            if (m_mdi->boton(3)->isEnabled())
+                click(QStringLiteral("Barra(3)"));
+            else
+                m_mdi->Mostrar_Entidades();
+        }
+        auto *grid = w<GridEX>(QStringLiteral("Entidades"));
+        if (!grid)
+            return false;
+        for (int f = 1; f <= grid->filas(); ++f) {
+            if (grid->valor(f, 2).toString() == nif && grid->valor(f, 3).toString() == discri) {
+                celda(QStringLiteral("Entidades"), f, 2);
+                click(QStringLiteral("Boton(0)"));
+                return !QTest::currentTestFailed();
+            }
+        }
+        return false;
+    }
 
     // Statements on the general database, on the auxiliary one, or on the database of a settings
     // key (BASKW, BASZJ ...).
