@@ -48,6 +48,7 @@ class TstDatos : public QObject {
     Q_OBJECT
 private slots:
     void abrirYCancelar();
+    void cancelarConUnCodigoRechazado();
     void caminoPrincipalGuardaLasSeisPaginas();
     void grabacionFallidaConservaLoEscrito();
     void terminarIncompletoLlevaAlPrimerHueco_data();
@@ -134,6 +135,23 @@ void TstDatos::abrirYCancelar()
     QVERIFY(lateral->barra()->isEnabled() && lateral->barra2()->isEnabled());
     QCOMPARE(e.valor("SELECT DG_DGP1 FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), QString());
     QCOMPARE(ModVaCo::gtEntidad.DG_DGP1, QString());
+}
+
+// A code its check refuses keeps the focus, but Cancelar still asks and closes.
+void TstDatos::cancelarConUnCodigoRechazado()
+{
+    Escenario e(kEntidad);
+    QVERIFY(e.ok);
+    QVERIFY(abrir(e));
+    e.escribir(QStringLiteral("Dato(2)"), QStringLiteral("4802"));
+    e.enfocar(QStringLiteral("Dato(6)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5033)});
+    QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(2)")));
+    e.msg().responder(clsMensaje::Si);
+    e.click(QStringLiteral("Boton(8)"));
+    QCOMPARE(e.textos(), (QStringList{Carga_Texto(5033), Carga_Texto(5053)}));
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(e.valor("SELECT DG_MUNSOCIAL FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), QString());
 }
 
 void TstDatos::caminoPrincipalGuardaLasSeisPaginas()
