@@ -88,8 +88,9 @@ bool Fallar(const QString &que, const QString &por)
     return true;
 }
 
-// Clicks (or double-clicks) a point of a control, as a person can or failing the test.
-void Pulsar(QWidget *x, QPoint punto, bool doble)
+// Clicks (or double-clicks) a point of a control, as a person can or failing the test, with the
+// keys given held.
+void Pulsar(QWidget *x, QPoint punto, bool doble, Qt::KeyboardModifiers teclas = Qt::NoModifier)
 {
     if (!x)
         return;
@@ -98,7 +99,7 @@ void Pulsar(QWidget *x, QPoint punto, bool doble)
         return;
     Activar(x->window());
     QWidget *d = Destino(x, punto);
-    QTest::mouseClick(d, Qt::LeftButton, {}, punto);
+    QTest::mouseClick(d, Qt::LeftButton, teclas, punto);
     if (doble) {
         QTest::mouseDClick(d, Qt::LeftButton, {}, punto);
         if (d)
@@ -357,31 +358,44 @@ GridEX *Usuario::grid(const QString &nombre) const
 
 QPoint Usuario::puntoCelda(GridEX *g, int fila, int col) const
 {
-    const QModelIndex i = g->indiceCelda(fila, col);
+    return puntoIndice(g, g->indiceCelda(fila, col), QStringLiteral("cell %1, %2").arg(fila).arg(col));
+}
+
+QPoint Usuario::puntoIndice(GridEX *g, const QModelIndex &i, const QString &que) const
+{
     if (!i.isValid()) {
-        QTest::qFail(qPrintable(QStringLiteral("%1 has no cell %2, %3").arg(g->objectName()).arg(fila).arg(col)),
-                     __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("%1 has no %2").arg(g->objectName(), que)), __FILE__, __LINE__);
         return {};
     }
     g->scrollTo(i);
     Esperar();
     const QRect r = g->visualRect(i) & g->viewport()->rect();
     if (r.width() < 4 || r.height() < 4) {
-        QTest::qFail(qPrintable(QStringLiteral("cell %2, %3 of %1 cannot be seen").arg(g->objectName()).arg(fila).arg(col)),
-                     __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("%2 of %1 cannot be seen").arg(g->objectName(), que)), __FILE__,
+                     __LINE__);
         return {};
     }
     return r.center();
 }
 
-void Usuario::celda(const QString &nombre, int fila, int col) const
+void Usuario::celda(const QString &nombre, int fila, int col, Qt::KeyboardModifiers teclas) const
 {
     GridEX *g = grid(nombre);
     if (!g)
         return;
     const QPoint p = puntoCelda(g, fila, col);
     if (!QTest::currentTestFailed())
-        Pulsar(g->viewport(), p, false);
+        Pulsar(g->viewport(), p, false, teclas);
+}
+
+void Usuario::cabeceraDeGrupo(const QString &nombre, int grupo, Qt::KeyboardModifiers teclas) const
+{
+    GridEX *g = grid(nombre);
+    if (!g)
+        return;
+    const QPoint p = puntoIndice(g, g->model()->index(grupo - 1, 0), QStringLiteral("group %1").arg(grupo));
+    if (!QTest::currentTestFailed())
+        Pulsar(g->viewport(), p, false, teclas);
 }
 
 void Usuario::dobleClickCelda(const QString &nombre, int fila, int col) const
