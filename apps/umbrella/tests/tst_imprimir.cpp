@@ -567,13 +567,14 @@ void TstImprimir::imprimirDesdeElDialogoTrasGenerar()
                                               {QStringLiteral("ILI"), QStringLiteral("2")}}));
     responderMedio(1);
     m_e->msg().responder(clsMensaje::Aceptar);
-    QTest::mouseClick(dialogo.findChild<QPushButton *>(QStringLiteral("Boton(1)")), Qt::LeftButton);
+    const qxtest::Usuario u(&dialogo);
+    u.click(QStringLiteral("Boton(1)"));
     auto *imprimir = dialogo.findChild<QPushButton *>(QStringLiteral("Boton(2)"));
     QVERIFY2(imprimir->isEnabled(), qPrintable(m_e->msg().textos().join(u'|')));
     m_e->msg().limpiar();
 
     PrintJobRecorder impresora;
-    QTest::mouseClick(imprimir, Qt::LeftButton);
+    u.click(imprimir);
     QStringList esperada{QStringLiteral("DATGEN"), QStringLiteral("InforINT")};
     for (int pasada = 0; pasada < 2; ++pasada)
         for (int p = 1; p <= 4; ++p)
