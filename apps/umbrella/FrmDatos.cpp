@@ -31,6 +31,7 @@ FrmDatos::FrmDatos(QWidget *parent) : QWidget(parent)
     m_banco->Carga_Grid_CNAE();
     m_banco->Carga_Actividad_Principal();
     m_nombre->setText(entidad.DG_RAZSOCIAL);
+    m_nombre->setCursorPosition(0); // a name longer than the box shows from its start
     m_identifica->setText(entidad.DG_FJURIDICA.isEmpty() ? entidad.DG_NIF
                                                          : entidad.DG_FJURIDICA + QStringLiteral(" - ") + entidad.DG_NIF);
     m_ventana = 0;

@@ -49,12 +49,14 @@ PaginaBancoActividades::PaginaBancoActividades(QWidget *parent) : PaginaDatos(2,
     m_subventana->setGeometry(Ventanas::Twips(120, 1080, 9375, 4815));
     QWidget *s = m_subventana;
     Etiqueta(48, s, 120, 300, 7000);
-    m_grid = Lista(QStringLiteral("GridCNAE"), s, 120, 600, 7800, 2400);
+    m_grid = Lista(QStringLiteral("GridCNAE"), s, 120, 600, 7800, 2040);
     m_editor = new EditorFilas(this, m_grid, {QStringLiteral("BotCNAE"), 600, 1215, 5082, 5083},
                                QStringLiteral("FrameCNAE"), Ventanas::Twips(60, 240, 9255, 4515));
-    Etiqueta(60, s, 120, 3120, 9000);
-    Etiqueta(50, s, 120, 3480, 9000, 330);
-    Etiqueta(49, s, 120, 3840, 9000, 840);
+    // The principal activity below the list: its code and name (two lines) and its description,
+    // up to 255 characters (five lines).
+    Etiqueta(60, s, 120, 2700, 9000);
+    Etiqueta(50, s, 120, 3000, 9000, 600);
+    Etiqueta(49, s, 120, 3600, 9000, 1140);
 
     QGroupBox *marco = m_editor->marco();
     Etiqueta(51, marco, 120, 240, 6000);
