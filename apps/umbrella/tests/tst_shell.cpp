@@ -332,8 +332,10 @@ void TstShell::imprimirBorradorDeDatosGenerales()
     QVERIFY(QFile::exists(job.outputFile));
     // No printer here: the print is a PDF file, and the user is told where it is.
     QCOMPARE(msg().cuenta(), 1);
-    QCOMPARE(msg().ultimo().titulo, Carga_Texto(5077));
-    QCOMPARE(msg().ultimo().texto, Carga_Texto(5108) + u'\r' + QDir::toNativeSeparators(job.outputFile));
+    QCOMPARE(msg().ultimo().titulo, QStringLiteral("IMPRESION"));
+    QCOMPARE(msg().ultimo().texto, QStringLiteral("No hay ninguna impresora instalada. El documento se ha guardado en"
+                                                  " este fichero:\r")
+                                       + QDir::toNativeSeparators(job.outputFile));
     QCOMPARE(msg().ultimo().tipo, int(clsMensaje::Informacion));
 }
 
