@@ -37,8 +37,9 @@ FrmDatos::FrmDatos(QWidget *parent) : QWidget(parent)
     m_ventana = 0;
     Limpia_Pantalla();
     Carga_Datos();
-    // The names that belong to the loaded codes.
-    for (int i : {2, 14, 32})
+    // The names that belong to the loaded codes, an unknown one told once. The activity editor's
+    // code took its name, and told an unknown one, as the list's first row became current.
+    for (int i : {2, 32})
         Dato_Salida(i);
     Carga_Textos();
     Muestra_Ventana(0);
