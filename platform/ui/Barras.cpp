@@ -38,14 +38,10 @@ void Estado(QAbstractButton *boton, bool activo)
 namespace {
 
 // A panel that shows its text whole when it fits and cut with an ellipsis otherwise, the whole
-// text in its tip; its width never follows its text.
+// text in its tip.
 class Panel : public QLabel {
 public:
-    explicit Panel(QWidget *parent) : QLabel(parent)
-    {
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setMinimumWidth(1);
-    }
+    using QLabel::QLabel;
     void setTexto(const QString &texto)
     {
         m_texto = texto;
@@ -80,8 +76,13 @@ int BarraEstado::anadirPanel(int anchoPixeles, const QString &texto)
     auto *l = new Panel(this);
     l->setObjectName(QStringLiteral("Panel(%1)").arg(m_paneles.size() + 1));
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    if (anchoPixeles > 0)
+    if (anchoPixeles > 0) {
         l->setFixedWidth(anchoPixeles);
+    } else {
+        // A stretching panel takes the room the bar leaves it, whatever its text.
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        l->setMinimumWidth(1);
+    }
     l->setTexto(texto);
     addPermanentWidget(l, anchoPixeles > 0 ? 0 : 1);
     m_paneles << l;
