@@ -73,27 +73,12 @@ private slots:
 private:
     // The entity chosen in the entity list and its general-data screen opened from the side bar.
     FrmDatos *abrir(Escenario &e, const QString &fje = QStringLiteral("A"));
-    // Page `pagina` (0 .. 5) shown with Siguiente and Anterior.
-    void pagina(Escenario &e, int pagina);
 };
 
 FrmDatos *TstDatos::abrir(Escenario &e, const QString &fje)
 {
     e.sql(QStringLiteral("UPDATE DBQXDAGE SET DG_FJE = '%1' WHERE DG_DISCRIMI = 'ZZ'").arg(fje));
-    if (!e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")))
-        return nullptr;
-    e.click(QStringLiteral("Barra(1,1)"));
-    return e.w<FrmDatos>(QStringLiteral("FrmDatos"));
-}
-
-void TstDatos::pagina(Escenario &e, int pagina)
-{
-    auto *d = e.w<FrmDatos>(QStringLiteral("FrmDatos"));
-    QVERIFY(d);
-    for (int pasos = 0; d->Ventana() != pagina; ++pasos) {
-        QVERIFY2(pasos < 6 && !QTest::currentTestFailed(), qPrintable(QStringLiteral("page %1 not reached").arg(pagina)));
-        e.click(d->Ventana() < pagina ? QStringLiteral("Boton(1)") : QStringLiteral("Boton(0)"));
-    }
+    return e.abrirDatos();
 }
 
 void TstDatos::abrirYCancelar()
@@ -334,7 +319,7 @@ void TstDatos::terminarIncompletoLlevaAlPrimerHueco()
     FrmDatos *d = abrir(e);
     QVERIFY(d);
     if (hueco == 8) {
-        this->pagina(e, 1);
+        e.paginaDatos(1);
         e.escribir(QStringLiteral("Dato(38)"), QString());
     }
     e.msg().limpiar();
@@ -345,7 +330,7 @@ void TstDatos::terminarIncompletoLlevaAlPrimerHueco()
         return;
     }
     // Another page is on show; "no" goes to the gap.
-    this->pagina(e, pagina == 4 ? 0 : 4);
+    e.paginaDatos(pagina == 4 ? 0 : 4);
     e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
     e.click(QStringLiteral("Boton(2)"));
     QCOMPARE(e.msg().cuenta(), 2);
@@ -436,7 +421,7 @@ void TstDatos::digitosDeControlDelBanco()
     Escenario e(kEntidad);
     QVERIFY(e.ok);
     QVERIFY(abrir(e));
-    pagina(e, 2);
+    e.paginaDatos(2);
     // The box to leave is typed last, then left with a click on the list of activities.
     for (int i = 0; i < 4; ++i) {
         if (10 + i != salir)
@@ -473,7 +458,7 @@ void TstDatos::plantillaSumaYRechazaLoQueNoEsNumero()
     Escenario e(kEntidad);
     QVERIFY(e.ok);
     QVERIFY(abrir(e));
-    pagina(e, 3);
+    e.paginaDatos(3);
     for (int i = 0; i < 4; ++i)
         e.escribir(QStringLiteral("Dato(%1)").arg(16 + i), cajas[i]);
     e.enfocar(QStringLiteral("Dato(20)"));
@@ -569,7 +554,7 @@ void TstDatos::documentosSegunLaClasificacion()
     QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
     QVERIFY(e.sql(QString::fromLatin1(kFilas) + kCompleta));
     QVERIFY(abrir(e, fje));
-    pagina(e, 5);
+    e.paginaDatos(5);
     e.pestana(QStringLiteral("Docum"), 1);
     e.escribir(QStringLiteral("Dato(41)"), QStringLiteral("ZAJORAL"));
     e.msg().limpiar();
@@ -645,7 +630,7 @@ void TstDatos::editorDeActividades()
     Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
     QVERIFY(e.ok);
     QVERIFY(abrir(e));
-    pagina(e, 2);
+    e.paginaDatos(2);
     auto *grid = e.w<GridEX>(QStringLiteral("GridCNAE"));
     QCOMPARE(grid->filas(), 1);
     QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(49)"))->text(), QStringLiteral("ESTRUCTURAS"));
@@ -741,7 +726,7 @@ void TstDatos::ayudaIncompletaSeRechaza()
     Escenario e(kEntidad);
     QVERIFY(e.ok);
     QVERIFY(abrir(e));
-    pagina(e, 4);
+    e.paginaDatos(4);
     // Modificar and Borrar with an empty list do nothing.
     e.click(QStringLiteral("BotMini(1)"));
     e.click(QStringLiteral("BotMini(2)"));
@@ -765,7 +750,7 @@ void TstDatos::importeRedondeado()
     Escenario e(kEntidad);
     QVERIFY(e.ok);
     QVERIFY(abrir(e));
-    pagina(e, 4);
+    e.paginaDatos(4);
     e.click(QStringLiteral("BotMini(0)"));
     e.escribir(QStringLiteral("Dato(27)"), QStringLiteral("formación continua"));
     e.escribir(QStringLiteral("Dato(28)"), QStringLiteral("2002"));
@@ -801,7 +786,7 @@ void TstDatos::copiarDomicilioYBuscarMunicipio()
     Escenario e(kEntidad);
     QVERIFY(e.ok);
     QVERIFY(abrir(e));
-    pagina(e, 1);
+    e.paginaDatos(1);
     e.escribir(QStringLiteral("Dato(31)"), QStringLiteral("ALGO"));
     // Page 1 empty: the notification boxes are emptied.
     e.click(QStringLiteral("Boton(7)"));

@@ -19,18 +19,7 @@ namespace {
 // A text of `n` characters in mixed case with accented capitals, "ñ" and an apostrophe.
 QString Texto(int n)
 {
-    QString t;
-    while (t.size() < n)
-        t += QStringLiteral("Ñandú d'Ibáñez ÁÉÍÓÚÜ ñ ");
-    t.truncate(n);
-    if (t.endsWith(u' '))
-        t[t.size() - 1] = u'Ñ';
-    return t;
-}
-
-QString Q(const QString &t)
-{
-    return u'\'' + QString(t).replace(u'\'', QStringLiteral("''")) + u'\'';
+    return Texto_Largo(n, QStringLiteral("Ñandú d'Ibáñez ÁÉÍÓÚÜ ñ "));
 }
 
 // The entity with every box of its general data at its boundary: the longest texts the boxes take
@@ -45,21 +34,21 @@ QString Registro()
         " '+34 943 000 001', '+34 943 000 002 ext', %6, 'X1234567', %7, '48101', '48100', %8, '943000003',"
         " '943000004', '943000005', 39996, 9999, 9999, 9999, 9999, 19998, 19998, 9999, 0, 1, '2001', '2004', '2001',"
         " '2004', %9, %10, %11, %12, %13, '2100', '0418', '45', '0200051332', 1, 'A', 'A');")
-                    .arg(Q(Texto(60)), Q(Texto(60)), Q(Texto(80)), Q(Texto(50)),
-                         Q(QStringLiteral("Ñandú.D'Ibáñez@Ejemplo.EUS")), Q(Texto(50)), Q(Texto(50)),
-                         Q(QStringLiteral("Ane.O'Brien@Ejemplo.eus")), Q(Texto(50)))
-                    .arg(Q(Texto(50)), Q(Texto(50)), Q(Texto(50)), Q(Texto(50)));
+                    .arg(Literal(Texto(60)), Literal(Texto(60)), Literal(Texto(80)), Literal(Texto(50)),
+                         Literal(QStringLiteral("Ñandú.D'Ibáñez@Ejemplo.EUS")), Literal(Texto(50)), Literal(Texto(50)),
+                         Literal(QStringLiteral("Ane.O'Brien@Ejemplo.eus")), Literal(Texto(50)))
+                    .arg(Literal(Texto(50)), Literal(Texto(50)), Literal(Texto(50)), Literal(Texto(50)));
     s += QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', %1, '12345678', 'Z'),"
                         " (' 12345674', 'ZZ', %2, 'X1234567', 'l');")
-             .arg(Q(Texto(50)), Q(QStringLiteral("Íñigo O'Connor")));
+             .arg(Literal(Texto(50)), Literal(QStringLiteral("Íñigo O'Connor")));
     s += QStringLiteral("INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '741', %1, 1),"
                         " (' 12345674', 'ZZ', '011', %2, 0);")
-             .arg(Q(Texto(255)), Q(QStringLiteral("Producción d'Ñ")));
+             .arg(Literal(Texto(255)), Literal(QStringLiteral("Producción d'Ñ")));
     const QList<QPair<double, const char *>> ayudas{
         {999999999.99, "2001"}, {1234567.89, "2003"}, {15227.56, "2002"}, {0.01, "2003"}};
     for (const auto &[importe, ano] : ayudas)
         s += QStringLiteral("INSERT INTO DBQXMINI VALUES (%1, '%2', %3, %4, 'A', ' 12345674', 'ZZ');")
-                 .arg(Q(Texto(75)), QLatin1String(ano), Q(Texto(50)), QString::number(importe, 'f', 2));
+                 .arg(Literal(Texto(75)), QLatin1String(ano), Literal(Texto(50)), QString::number(importe, 'f', 2));
     return s;
 }
 
@@ -83,10 +72,6 @@ private slots:
 private:
     // The program in the row's language over the stored record and `sql`.
     std::unique_ptr<Escenario> abrir(const QString &sql);
-    // The entity chosen in the list and its general-data screen opened from the side bar.
-    FrmDatos *datos(Escenario &e);
-    // Page `pagina` shown with Siguiente.
-    void pagina(Escenario &e, int pagina);
     // Every row of an editor's list: Modificar, through every box, Aceptar.
     void editor(Escenario &e, const QString &lista, int columna, const QString &botones);
 };
@@ -101,24 +86,6 @@ std::unique_ptr<Escenario> TstIdaVuelta::abrir(const QString &sql)
     Arranque::Leer_Idioma();
     e->mdi()->Mostrar_Entidades();
     return e;
-}
-
-FrmDatos *TstIdaVuelta::datos(Escenario &e)
-{
-    if (!e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")))
-        return nullptr;
-    e.click(QStringLiteral("Barra(1,1)"));
-    return e.w<FrmDatos>(QStringLiteral("FrmDatos"));
-}
-
-void TstIdaVuelta::pagina(Escenario &e, int pagina)
-{
-    auto *d = e.w<FrmDatos>(QStringLiteral("FrmDatos"));
-    QVERIFY(d);
-    for (int pasos = 0; d->Ventana() < pagina; ++pasos) {
-        QVERIFY2(pasos < 6 && !QTest::currentTestFailed(), qPrintable(QStringLiteral("page %1 not reached").arg(pagina)));
-        e.click(QStringLiteral("Boton(1)"));
-    }
 }
 
 void TstIdaVuelta::editor(Escenario &e, const QString &lista, int columna, const QString &botones)
@@ -164,11 +131,11 @@ void TstIdaVuelta::sinTocarNadaNadaCambia()
         });
         e.click(QStringLiteral("Barra(5)"));
     } else {
-        QVERIFY(datos(e));
+        QVERIFY(e.abrirDatos());
         switch (pantalla) {
         case Pantalla::DatosGenerales:
             for (int n = 0; n < 6; ++n) {
-                pagina(e, n);
+                e.paginaDatos(n);
                 qxtest::Recorrer(e.w(QStringLiteral("FrmDatos")));
             }
             e.pestana(QStringLiteral("Docum"), 1);
@@ -178,11 +145,11 @@ void TstIdaVuelta::sinTocarNadaNadaCambia()
             editor(e, QStringLiteral("GridRele"), 3, QStringLiteral("BotRepr"));
             break;
         case Pantalla::Actividades:
-            pagina(e, 2);
+            e.paginaDatos(2);
             editor(e, QStringLiteral("GridCNAE"), 3, QStringLiteral("BotCNAE"));
             break;
         case Pantalla::Ayudas:
-            pagina(e, 4);
+            e.paginaDatos(4);
             editor(e, QStringLiteral("GridMINI"), 1, QStringLiteral("BotMini"));
             break;
         case Pantalla::Idioma:
@@ -237,10 +204,10 @@ void TstIdaVuelta::codigoRechazadoSeDiceUnaVez()
     const std::unique_ptr<Escenario> p = abrir(sql + u';');
     QVERIFY(p);
     Escenario &e = *p;
-    QVERIFY(datos(e));
+    QVERIFY(e.abrirDatos());
     switch (pantalla) {
     case Pantalla::Actividades:
-        pagina(e, 2);
+        e.paginaDatos(2);
         for (const QString &codigo : {QStringLiteral("000"), QStringLiteral("998")}) {
             if (const int f = e.w<GridEX>(QStringLiteral("GridCNAE"))->buscarFila(3, codigo); f > 0)
                 e.celda(QStringLiteral("GridCNAE"), f, 3);
@@ -253,7 +220,7 @@ void TstIdaVuelta::codigoRechazadoSeDiceUnaVez()
         e.click(QStringLiteral("BotRepr(3)"));
         break;
     case Pantalla::Ayudas:
-        pagina(e, 4);
+        e.paginaDatos(4);
         e.celda(QStringLiteral("GridMINI"), 1, 1);
         e.click(QStringLiteral("BotMini(1)"));
         e.click(QStringLiteral("BotMini(3)"));

@@ -27,19 +27,7 @@ namespace {
 // A text of `n` characters of wide letters, accented capitals, a Ñ and an apostrophe.
 QString Largo(int n, const QString &inicio = {})
 {
-    QString t = inicio;
-    while (t.size() < n)
-        t += QStringLiteral("MÁÑEZ O'WÍGUEZ ÚBEDA ÉCIJA ");
-    t.truncate(n);
-    if (t.endsWith(u' '))
-        t[t.size() - 1] = u'W';
-    return t;
-}
-
-// A text as SQL quotes it.
-QString Q(const QString &t)
-{
-    return u'\'' + QString(t).replace(u'\'', QStringLiteral("''")) + u'\'';
+    return Texto_Largo(n, QStringLiteral("MÁÑEZ O'WÍGUEZ ÚBEDA ÉCIJA "), inicio);
 }
 
 // The entity with every box of its general data at its longest, its lists longer than they show,
@@ -51,32 +39,32 @@ QString Datos()
         " '944110202000000', %6, '12345678', %7, '48093', '48950', %8, '946250700000000', '946250701000000',"
         " '946250702000000', 39996, 9999, 9999, 9999, 9999, 19998, 19998, 9999, 9999, 9999, '2004', '2004', '2004',"
         " '2004', %9, %10, %11, %12, %13, '2100', '0418', '45', '0200051332', 1, 'A', 'A');")
-                    .arg(Q(Largo(60, QStringLiteral("ÁNGELES "))), Q(Largo(60, QStringLiteral("ÁREA "))),
-                         Q(Largo(50)), Q(Largo(50).toLower()), Q(Largo(50).toLower()), Q(Largo(50)), Q(Largo(50)),
-                         Q(Largo(50).toLower()), Q(Largo(50)))
-                    .arg(Q(Largo(50)), Q(Largo(50)), Q(Largo(50)), Q(Largo(50)));
+                    .arg(Literal(Largo(60, QStringLiteral("ÁNGELES "))), Literal(Largo(60, QStringLiteral("ÁREA "))),
+                         Literal(Largo(50)), Literal(Largo(50).toLower()), Literal(Largo(50).toLower()), Literal(Largo(50)), Literal(Largo(50)),
+                         Literal(Largo(50).toLower()), Literal(Largo(50)))
+                    .arg(Literal(Largo(50)), Literal(Largo(50)), Literal(Largo(50)), Literal(Largo(50)));
     // Other entities: the list runs longer than it shows.
     for (int i = 0; i < 30; ++i)
         s += QStringLiteral("INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_FJE)"
                             " VALUES ('B', ' 1234567%1', 'Z%2', %3, %4, 'B');")
-                 .arg(i % 10).arg(QChar(u'A' + i % 26)).arg(Q(Largo(60, QStringLiteral("ÑÚÑEZ %1 ").arg(i))),
-                                                              Q(Largo(60)));
+                 .arg(i % 10).arg(QChar(u'A' + i % 26)).arg(Literal(Largo(60, QStringLiteral("ÑÚÑEZ %1 ").arg(i))),
+                                                              Literal(Largo(60)));
     for (int i = 0; i < 12; ++i) {
         s += QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', %1, '%2', 'Z');")
-                 .arg(Q(Largo(50, QStringLiteral("%1 ").arg(i)))).arg(12345600 + i);
+                 .arg(Literal(Largo(50, QStringLiteral("%1 ").arg(i)))).arg(12345600 + i);
         s += QStringLiteral("INSERT INTO DBQXMINI VALUES (%1, '2003', %2, 999999999999, 'A', ' 12345674', 'ZZ');")
-                 .arg(Q(Largo(75)), Q(Largo(50)));
+                 .arg(Literal(Largo(75)), Literal(Largo(50)));
     }
     const QStringList codigos{"741", "011", "012", "151", "158", "221", "222", "281", "285", "292", "452", "453"};
     for (const QString &c : codigos)
         s += QStringLiteral("INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '%1', %2, %3);")
-                 .arg(c, Q(Largo(255)), c == u"741" ? QStringLiteral("1") : QStringLiteral("0"));
+                 .arg(c, Literal(Largo(255)), c == u"741" ? QStringLiteral("1") : QStringLiteral("0"));
     // A body of the register with more departments than its list shows.
     for (int i = 3; i < 20; ++i)
         s += QStringLiteral("INSERT INTO DBVNREAP (ReaForJur, ReaNifDni, ReaDiscri, ReaRazSocNom, DEPARTAMENTO)"
                             " VALUES ('P', ' 4806500G', '%1', 'AYUNTAMIENTO DE ZUBIETXE', %2);")
                  .arg(i, 2, 10, QChar(u'0'))
-                 .arg(Q(Largo(60, QStringLiteral("DEPARTAMENTO %1 ").arg(i))));
+                 .arg(Literal(Largo(60, QStringLiteral("DEPARTAMENTO %1 ").arg(i))));
     return s;
 }
 
@@ -86,7 +74,7 @@ QString Municipios()
     QString s;
     for (int i = 0; i < 20; ++i)
         s += QStringLiteral("INSERT INTO DBQXMUNI VALUES (%1, 'ÁLAVA', '011%2');")
-                 .arg(Q(Largo(40, QStringLiteral("PEÑACERRADA-URIZAHARRA %1 ").arg(i))))
+                 .arg(Literal(Largo(40, QStringLiteral("PEÑACERRADA-URIZAHARRA %1 ").arg(i))))
                  .arg(i, 2, 10, QChar(u'0'));
     return s;
 }
@@ -116,8 +104,6 @@ private:
     void datosGenerales(Escenario &e, qxtest::Revision &r);
     void documentos(Escenario &e, qxtest::Revision &r);
     void envio(Escenario &e, qxtest::Revision &r);
-    // The entity chosen in the list and its general-data screen opened from the side bar.
-    void abrirDatos(Escenario &e);
     // Cancelar, answered yes.
     void cerrarDatos(Escenario &e);
 };
@@ -211,13 +197,6 @@ void TstPresentacion::asistente(Escenario &e, qxtest::Revision &r)
     QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
 }
 
-void TstPresentacion::abrirDatos(Escenario &e)
-{
-    QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
-    e.click(QStringLiteral("Barra(1,1)"));
-    QTRY_VERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
-}
-
 void TstPresentacion::cerrarDatos(Escenario &e)
 {
     e.msg().responder(clsMensaje::Si);
@@ -228,7 +207,7 @@ void TstPresentacion::cerrarDatos(Escenario &e)
 // The six pages, the three editors open on a stored row, and the three searches.
 void TstPresentacion::datosGenerales(Escenario &e, qxtest::Revision &r)
 {
-    abrirDatos(e);
+    QVERIFY(e.abrirDatos());
     auto *datos = e.w<FrmDatos>(QStringLiteral("FrmDatos"));
     for (int pagina = 0; pagina < 6; ++pagina) {
         if (pagina > 0)
@@ -292,7 +271,7 @@ void TstPresentacion::documentos(Escenario &e, qxtest::Revision &r)
 {
     for (const char *fje : {"A", "", "GF", "GA", "P", "QR", "QO"}) {
         QVERIFY(e.sql(QStringLiteral("UPDATE DBQXDAGE SET DG_FJE = '%1' WHERE DG_DISCRIMI = 'ZZ'").arg(QLatin1String(fje))));
-        abrirDatos(e);
+        QVERIFY(e.abrirDatos());
         for (int pagina = 0; pagina < 5; ++pagina)
             e.click(QStringLiteral("Boton(1)"));
         e.pestana(QStringLiteral("Docum"), 1);
