@@ -88,8 +88,9 @@ bool Fallar(const QString &que, const QString &por)
     return true;
 }
 
-// Clicks (or double-clicks) a point of a control, as a person can or failing the test.
-void Pulsar(QWidget *x, QPoint punto, bool doble)
+// Clicks (or double-clicks) a point of a control, as a person can or failing the test, with the
+// keys given held.
+void Pulsar(QWidget *x, QPoint punto, bool doble, Qt::KeyboardModifiers teclas = Qt::NoModifier)
 {
     if (!x)
         return;
@@ -98,7 +99,7 @@ void Pulsar(QWidget *x, QPoint punto, bool doble)
         return;
     Activar(x->window());
     QWidget *d = Destino(x, punto);
-    QTest::mouseClick(d, Qt::LeftButton, {}, punto);
+    QTest::mouseClick(d, Qt::LeftButton, teclas, punto);
     if (doble) {
         QTest::mouseDClick(d, Qt::LeftButton, {}, punto);
         if (d)
@@ -250,6 +251,8 @@ QString Usuario::texto(const QString &nombre) const
 
 void Usuario::teclear(const QString &texto)
 {
+    // A person's first key comes after what the control does on taking the focus.
+    Esperar();
     for (QChar c : texto) {
         const Qt::Key k = TeclaDe(c);
         const bool mayuscula = c.isLetter() && c.isUpper();
@@ -276,6 +279,7 @@ void Usuario::tecla(Qt::Key k, Qt::KeyboardModifiers modificadores)
         texto = QStringLiteral("\t");
     else if (modificadores & Qt::ControlModifier && k >= Qt::Key_A && k <= Qt::Key_Z)
         texto = QString(QChar(k - Qt::Key_A + 1));
+    Esperar();
     QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), k, texto, modificadores);
     Esperar();
 }
@@ -320,8 +324,13 @@ void Usuario::elegir(const QString &nombre, const QString &texto) const
     QVERIFY2(lista && lista->isVisible(), qPrintable(QStringLiteral("%1 does not open").arg(nombre)));
     const QModelIndex m = c->model()->index(i, c->modelColumn(), c->rootModelIndex());
     lista->scrollTo(m);
-    const QPoint p = lista->visualRect(m).center();
-    QVERIFY2(lista->viewport()->rect().contains(p), qPrintable(QStringLiteral("\"%1\" cannot be seen").arg(texto)));
+    // The part of the item the open list shows (an item may be wider than the list).
+    const QRect visible = lista->visualRect(m) & lista->viewport()->rect();
+    QVERIFY2(visible.width() >= 4 && visible.height() >= 4,
+             qPrintable(QStringLiteral("\"%1\" cannot be seen").arg(texto)));
+    const QPoint p = visible.center();
+    // The pointer goes to the item, which the list marks, before the click that takes it.
+    QTest::mouseMove(lista->viewport(), p);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
     Esperar();
 }
@@ -349,31 +358,44 @@ GridEX *Usuario::grid(const QString &nombre) const
 
 QPoint Usuario::puntoCelda(GridEX *g, int fila, int col) const
 {
-    const QModelIndex i = g->indiceCelda(fila, col);
+    return puntoIndice(g, g->indiceCelda(fila, col), QStringLiteral("cell %1, %2").arg(fila).arg(col));
+}
+
+QPoint Usuario::puntoIndice(GridEX *g, const QModelIndex &i, const QString &que) const
+{
     if (!i.isValid()) {
-        QTest::qFail(qPrintable(QStringLiteral("%1 has no cell %2, %3").arg(g->objectName()).arg(fila).arg(col)),
-                     __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("%1 has no %2").arg(g->objectName(), que)), __FILE__, __LINE__);
         return {};
     }
     g->scrollTo(i);
     Esperar();
     const QRect r = g->visualRect(i) & g->viewport()->rect();
     if (r.width() < 4 || r.height() < 4) {
-        QTest::qFail(qPrintable(QStringLiteral("cell %2, %3 of %1 cannot be seen").arg(g->objectName()).arg(fila).arg(col)),
-                     __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("%2 of %1 cannot be seen").arg(g->objectName(), que)), __FILE__,
+                     __LINE__);
         return {};
     }
     return r.center();
 }
 
-void Usuario::celda(const QString &nombre, int fila, int col) const
+void Usuario::celda(const QString &nombre, int fila, int col, Qt::KeyboardModifiers teclas) const
 {
     GridEX *g = grid(nombre);
     if (!g)
         return;
     const QPoint p = puntoCelda(g, fila, col);
     if (!QTest::currentTestFailed())
-        Pulsar(g->viewport(), p, false);
+        Pulsar(g->viewport(), p, false, teclas);
+}
+
+void Usuario::cabeceraDeGrupo(const QString &nombre, int grupo, Qt::KeyboardModifiers teclas) const
+{
+    GridEX *g = grid(nombre);
+    if (!g)
+        return;
+    const QPoint p = puntoIndice(g, g->model()->index(grupo - 1, 0), QStringLiteral("group %1").arg(grupo));
+    if (!QTest::currentTestFailed())
+        Pulsar(g->viewport(), p, false, teclas);
 }
 
 void Usuario::dobleClickCelda(const QString &nombre, int fila, int col) const

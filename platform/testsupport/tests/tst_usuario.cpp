@@ -6,6 +6,8 @@
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +63,7 @@ private slots:
     void inalcanzable_data();
     void inalcanzable();
     void clickYEscritura();
+    void elegirEnLaLista();
     void detrasDeUnDialogo();
     void celdaPorSuEditor();
 };
@@ -109,6 +112,24 @@ void TstUsuario::clickYEscritura()
     QCOMPARE(Usuario::enfocado(), QStringLiteral("Otra"));
     u.escribir(QStringLiteral("Caja"), QString());
     QCOMPARE(v.caja->text(), QString());
+}
+
+// A drop-down list opened with a click takes the item clicked in it.
+void TstUsuario::elegirEnLaLista()
+{
+    Ventana v;
+    auto *lista = new QComboBox(&v.w);
+    lista->setObjectName(QStringLiteral("Lista"));
+    lista->setGeometry(10, 100, 120, 24);
+    lista->addItems({QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")});
+    lista->setCurrentIndex(-1);
+    lista->show();
+    Usuario u(&v.w);
+    u.elegir(QStringLiteral("Lista"), QStringLiteral("Tres"));
+    QCOMPARE(lista->currentIndex(), 2);
+    QVERIFY(!lista->view()->isVisible());
+    u.elegir(QStringLiteral("Lista"), QStringLiteral("Uno"));
+    QCOMPARE(lista->currentIndex(), 0);
 }
 
 // Behind an open modal dialog nothing of the window can be reached.

@@ -72,6 +72,7 @@ private slots:
     void salidaRechazadaRetieneFoco();
     void salidaPorTabulador();
     void salidaAceptadaDejaActuar();
+    void salidaHaciaCancelarNoComprueba();
     void comprobacionDirecta();
 };
 
@@ -219,6 +220,14 @@ void TstCampos::longitudLimitada()
     QCOMPARE(formateado.text(), QStringLiteral("1.234.567,89"));
     pruebas::teclear(&formateado, QStringLiteral("0"));
     QCOMPARE(formateado.text(), QStringLiteral("1.234.567,89"));
+    // Limited in length only, a box at its length takes what is typed over a selection.
+    QLineEdit codigo;
+    Campos::Filtrar(&codigo, Campos::Filtro::Cualquiera, 5);
+    pruebas::teclear(&codigo, QStringLiteral("480201"));
+    QCOMPARE(codigo.text(), QStringLiteral("48020"));
+    codigo.selectAll();
+    pruebas::teclear(&codigo, QStringLiteral("01002"));
+    QCOMPARE(codigo.text(), QStringLiteral("01002"));
 }
 
 void TstCampos::cajaCifra_data()
@@ -403,6 +412,27 @@ void TstCampos::salidaAceptadaDejaActuar()
     f.a->setFocus();
     QApplication::setActiveWindow(&otra);
     QCOMPARE(veces, 1);
+}
+
+// A cancel button acts whatever the box holds: moving onto it runs no check.
+void TstCampos::salidaHaciaCancelarNoComprueba()
+{
+    MensajesPrueba mensajes;
+    Formulario f;
+    ComprobacionSalida::Instalar(f.a, [&] {
+        clsMensaje().Mostrar(QStringLiteral("t"), QStringLiteral("mal"), 0, 0, QStringLiteral("C"));
+        return false;
+    });
+    ComprobacionSalida::Sin_Comprobar(f.boton);
+    QVERIFY(f.mostrar());
+    f.a->setFocus();
+    QTest::mouseClick(f.boton, Qt::LeftButton);
+    QCOMPARE(f.pulsado, 1);
+    QCOMPARE(mensajes.cuenta(), 0);
+    // Any other control still runs it.
+    f.a->setFocus();
+    f.b->setFocus();
+    QCOMPARE(mensajes.cuenta(), 1);
 }
 
 void TstCampos::comprobacionDirecta()

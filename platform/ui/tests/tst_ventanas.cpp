@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -179,6 +180,22 @@ void TstVentanas::barrasDeHerramientasYEstado()
     estado.setTextoPanel(2, QStringLiteral("B12345678 - 01"));
     QCOMPARE(estado.textoPanel(2), QStringLiteral("B12345678 - 01"));
     QCOMPARE(estado.textoPanel(3), QString());
+    // A text longer than the window shows cut in its panel and leaves the bar at the window's width.
+    QWidget ventana;
+    ventana.setFixedSize(300, 60);
+    auto *abajo = new BarraEstado(&ventana);
+    abajo->setGeometry(0, 30, 300, 30);
+    abajo->anadirPanel(40, QStringLiteral("QX"));
+    abajo->anadirPanel();
+    const QString largo = QStringLiteral("A - 12345674 - ").repeated(20);
+    abajo->setTextoPanel(2, largo);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    auto *panel = abajo->findChild<QLabel *>(QStringLiteral("Panel(2)"));
+    QVERIFY(panel->geometry().right() < 300);
+    QVERIFY(panel->text().endsWith(QChar(0x2026)));
+    QCOMPARE(panel->toolTip(), largo);
+    QCOMPARE(abajo->textoPanel(2), largo);
 }
 
 // The gallery shows every part; its picture is kept in the build folder for a person to look at.
