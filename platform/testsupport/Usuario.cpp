@@ -318,6 +318,9 @@ void Usuario::elegir(const QString &nombre, const QString &texto) const
     click(c);
     QAbstractItemView *lista = c->view();
     QVERIFY2(lista && lista->isVisible(), qPrintable(QStringLiteral("%1 does not open").arg(nombre)));
+    // The list takes no click in the first moments after it opens (a double click on the box would
+    // otherwise choose at once); a person's next click comes later.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
     const QModelIndex m = c->model()->index(i, c->modelColumn(), c->rootModelIndex());
     lista->scrollTo(m);
     const QPoint p = lista->visualRect(m).center();

@@ -6,6 +6,8 @@
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +65,7 @@ private slots:
     void clickYEscritura();
     void detrasDeUnDialogo();
     void celdaPorSuEditor();
+    void eligeDeUnaLista();
 };
 
 void TstUsuario::inalcanzable_data()
@@ -158,6 +161,27 @@ void TstUsuario::celdaPorSuEditor()
     QCOMPARE(g->valor(2, 2).toString(), QStringLiteral("Dós"));
     u.celda(QStringLiteral("GridEX"), 1, 2);
     QCOMPARE(g->filaActual(), 1);
+}
+
+// A drop-down list opens on a click and takes the item clicked, as the list's own signal tells.
+void TstUsuario::eligeDeUnaLista()
+{
+    QWidget w;
+    w.setFixedSize(300, 200);
+    auto *c = new QComboBox(&w);
+    c->setObjectName(QStringLiteral("Lista"));
+    c->setGeometry(10, 10, 200, 24);
+    c->addItems({QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")});
+    c->setCurrentIndex(-1);
+    int elegida = -1;
+    QObject::connect(c, &QComboBox::activated, [&](int i) { elegida = i; });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    Usuario u(&w);
+    u.elegir(QStringLiteral("Lista"), QStringLiteral("Dos"));
+    QCOMPARE(elegida, 1);
+    QCOMPARE(c->currentIndex(), 1);
+    QVERIFY(!c->view()->isVisible());
 }
 
 QX_TEST(TstUsuario)
