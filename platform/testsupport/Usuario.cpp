@@ -37,9 +37,13 @@ QString Nombre(const QWidget *x)
 
 void Esperar()
 {
-    // A person's next action never arrives in the same turn of the event loop as what came before.
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A person's next action never arrives in the same turn of the event loop as what came before,
+    // nor before what those turns set off in their own (a focus given back, then its text
+    // selected).
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The window a person's click on it activates.
@@ -211,6 +215,7 @@ void Usuario::escribir(const QString &nombre, const QString &texto) const
 {
     QWidget *x = w(nombre);
     QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
+    Esperar();
     if (!x->hasFocus()) {
         Pulsar(x, x->rect().center(), false);
         if (QTest::currentTestFailed())

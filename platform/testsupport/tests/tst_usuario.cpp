@@ -4,6 +4,8 @@
 #include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/testsupport/Usuario.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/GridEX.h"
 
 #include <QAbstractItemView>
@@ -15,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -66,6 +69,7 @@ private slots:
     void detrasDeUnDialogo();
     void celdaPorSuEditor();
     void eligeDeUnaLista();
+    void escribeTrasLoPendiente();
 };
 
 void TstUsuario::inalcanzable_data()
@@ -182,6 +186,27 @@ void TstUsuario::eligeDeUnaLista()
     QCOMPARE(elegida, 1);
     QCOMPARE(c->currentIndex(), 1);
     QVERIFY(!c->view()->isVisible());
+}
+
+// What the window set off before the user types (a refused box given the focus back, then its
+// text selected) has happened when the keys arrive: the typed text replaces the selection whole.
+void TstUsuario::escribeTrasLoPendiente()
+{
+    Ventana v;
+    Campos::Resaltar(v.caja, true);
+    ComprobacionSalida::Instalar(v.caja, [c = v.caja] {
+        if (c->text() == u"123")
+            return true;
+        c->setText(QStringLiteral("0"));
+        c->selectAll();
+        return false;
+    });
+    Usuario u(&v.w);
+    u.escribir(QStringLiteral("Caja"), QStringLiteral("5"));
+    u.enfocar(QStringLiteral("Otra"));
+    QCOMPARE(Usuario::enfocado(), QStringLiteral("Caja"));
+    u.escribir(QStringLiteral("Caja"), QStringLiteral("123"));
+    QCOMPARE(v.caja->text(), QStringLiteral("123"));
 }
 
 QX_TEST(TstUsuario)
