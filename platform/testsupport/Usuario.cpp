@@ -323,15 +323,19 @@ void Usuario::elegir(const QString &nombre, const QString &texto) const
     click(c);
     QAbstractItemView *lista = c->view();
     QVERIFY2(lista && lista->isVisible(), qPrintable(QStringLiteral("%1 does not open").arg(nombre)));
-    // The list takes no click in the first moments after it opens (a double click on the box would
-    // otherwise choose at once); a person's next click comes later.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     const QModelIndex m = c->model()->index(i, c->modelColumn(), c->rootModelIndex());
     lista->scrollTo(m);
     const QPoint p = lista->visualRect(m).center();
     QVERIFY2(lista->viewport()->rect().contains(p), qPrintable(QStringLiteral("\"%1\" cannot be seen").arg(texto)));
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
-    Esperar();
+    // The list takes no click in the first moments after it opens (a double click on the box would
+    // otherwise choose at once): a person's click comes later, and comes again if it was not taken.
+    for (int vez = 0; vez < 5 && lista->isVisible(); ++vez) {
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
+        Esperar();
+    }
+    QVERIFY2(!lista->isVisible() && c->currentIndex() == i,
+             qPrintable(QStringLiteral("%1 does not take \"%2\"").arg(nombre, texto)));
 }
 
 void Usuario::pestana(const QString &nombre, int indice) const
