@@ -35,10 +35,12 @@ struct Lista {
         : ok(e.sql("BASKW", kFilasInicio + acciones)), k(e)
     {
         k.sesion.ajustes.letraIdioma = letra;
-        k.kw->Pulsar(QStringLiteral("ACCIO"));
+        k.u.click(k.kw->accion(QStringLiteral("ACCIO")));
         QCoreApplication::processEvents();
     }
     GridEX *grid() { return k.u.w<GridEX>(QStringLiteral("GridAcc")); }
+    // A click on the row's denomination.
+    void elegir(int fila) { k.u.celda(QStringLiteral("GridAcc"), fila, 1); }
     QString dato1(int i) { return k.u.texto(QStringLiteral("Dato1(%1)").arg(i)); }
     QPushButton *boton(int i) { return k.u.w<QPushButton>(QStringLiteral("Boton(%1)").arg(i)); }
     QList<int> numeros()
@@ -179,7 +181,7 @@ void TstAcciones::borrar()
 {
     Lista l(Fila_Accion(1, 8, QStringLiteral("1"), 100) + Fila_Accion(2, 8, QStringLiteral("0"), 50) + Detalles(1)
             + Detalles(2));
-    l.grid()->setFilaActual(1);
+    l.elegir(1);
     l.e.msg().responder(3);
     l.k.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(l.e.msg().mostrados().first().texto, ModUtil::Carga_Texto(5063));
@@ -219,7 +221,7 @@ void TstAcciones::borrarUltima()
 void TstAcciones::modificar()
 {
     Lista l(Fila_Accion(7, 8, QStringLiteral("1"), 100) + Fila_Accion(4, 3, QStringLiteral("0"), 50));
-    l.grid()->setFilaActual(2);
+    l.elegir(2);
     l.k.u.click(QStringLiteral("Boton(1)"));
     Lista::Pasar();
     QCOMPARE(l.k.estado().giNroAccion, 7);
@@ -234,7 +236,7 @@ void TstAcciones::modificar()
 void TstAcciones::imprimir()
 {
     Lista l(Fila_Accion(1, 8, QStringLiteral("1"), 100) + Fila_Accion(2, 8, QStringLiteral("1"), 100));
-    l.grid()->setFilaActual(2);
+    l.elegir(2);
     l.k.u.click(QStringLiteral("Boton(4)"));
     QVERIFY(!l.e.impresiones().jobs.isEmpty());
     bool segunda = false;
