@@ -32,6 +32,10 @@ public:
     // window, instead of back to the box left.
     static void Enfocar_Al_Rechazar(QWidget *destino);
 
+    // A control whose taking of the focus runs no box's check: a cancel button, which leaves
+    // without taking what was typed, so a box's check can never keep the user from cancelling.
+    static void Sin_Comprobar(QWidget *control);
+
     // True while some check runs or a refused box is getting its focus back.
     static bool ocupado();
 
