@@ -99,6 +99,10 @@ void BarraQK2::setVariasLineas(bool varias)
 {
     m_variasLineas = varias;
     m_titulo->setWordWrap(varias);
+    // A title of several lines takes the strip's width; the subtitle keeps its own.
+    auto *l = static_cast<QHBoxLayout *>(layout());
+    l->setStretchFactor(m_titulo, varias ? 1 : 0);
+    l->setStretchFactor(m_subtitulo, varias ? 0 : 1);
     QSizePolicy p = sizePolicy();
     p.setVerticalPolicy(varias ? QSizePolicy::Preferred : QSizePolicy::Fixed);
     p.setHeightForWidth(varias);
