@@ -157,6 +157,24 @@ void TstAcciones::ordenYColores()
                            : QStringLiteral("Enpresak sortzeko aholkularitza"));
     QVERIFY(l.boton(1)->isEnabled());
     QVERIFY(l.boton(2)->isEnabled());
+    // The selected row, as drawn: its bar in the colour of its state, its text light on it.
+    for (int f : {1, 2}) {
+        l.elegir(f);
+        const QImage imagen = l.grid()->viewport()->grab().toImage();
+        const QRect fila = l.grid()->visualRect(l.grid()->indiceCelda(f, 1));
+        const QColor estado = f == 1 ? FrmAccion::kRojo : FrmAccion::kVerde;
+        int barra = 0, claro = 0;
+        for (int y = fila.top(); y <= fila.bottom(); ++y)
+            for (int x = fila.left(); x <= fila.right(); ++x) {
+                const QColor c = imagen.pixelColor(x, y);
+                barra += std::abs(c.red() - estado.red()) + std::abs(c.green() - estado.green())
+                             + std::abs(c.blue() - estado.blue())
+                         < 60;
+                claro += c.lightness() > 200;
+            }
+        QVERIFY2(barra > fila.width() * fila.height() / 2, qPrintable(QString::number(f)));
+        QVERIFY2(claro > 20, qPrintable(QString::number(f)));
+    }
 }
 
 // The totals count every action, also one whose state has no text and is not listed.
