@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
+#include "platform/ui/Campos.h"
 
 using ModUtil::Carga_Texto;
 using kw04::ReglasAccion::DatosPN6;
@@ -76,6 +77,7 @@ private slots:
     void pagina2Horas_data();
     void pagina2Horas();
     void pagina2ModuloCD();
+    void pagina2ColorDelFoco();
     void pagina2SinColectivo();
     void pagina3Modalidades_data();
     void pagina3Modalidades();
@@ -338,6 +340,22 @@ void TstPaginas::pagina2ModuloCD()
     Accion::Pasar();
     QCOMPARE(a.e.msg().cuenta(), 0);
     QVERIFY(a.k.estado().gtAccion.QXACMAACE);
+}
+
+// Each box of the module's teacher is light yellow while it has the focus and white again once
+// the focus moved on.
+void TstPaginas::pagina2ColorDelFoco()
+{
+    Accion a(8);
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN5"), QStringLiteral("FrmPN4")));
+    a.k.u.pestana(QStringLiteral("MMA"), 1);
+    const QStringList cajas{"Dato1(2)", "Dato1(5)", "Dato1(6)", "Dato1(8)", "Dato1(1)"};
+    for (int i = 0; i + 1 < cajas.size(); ++i) {
+        a.k.u.click(cajas[i]);
+        QCOMPARE(a.w(cajas[i])->palette().color(QPalette::Base), Campos::kColorFoco);
+        a.k.u.click(cajas[i + 1]);
+        QVERIFY2(a.w(cajas[i])->palette().color(QPalette::Base) != Campos::kColorFoco, qPrintable(cajas[i]));
+    }
 }
 
 void TstPaginas::pagina2SinColectivo()
