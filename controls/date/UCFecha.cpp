@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -46,14 +47,16 @@ UCFecha::UCFecha(QWidget *parent) : QFrame(parent)
     fondo->setGeometry(rectTwips(0, 0, 1230, 295));
     fondo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
+    // The day, month and year boxes and the slashes between them stand side by side on the
+    // background, none over another.
     const char *nombres[3] = {"DD", "MM", "AA"};
-    const QRect sitios[3] = {rectTwips(30, 30, 275, 235), rectTwips(360, 30, 275, 235),
-                             rectTwips(700, 30, 500, 235)};
+    const QRect sitios[3] = {rectTwips(30, 30, 270, 235), rectTwips(375, 30, 270, 235),
+                             rectTwips(720, 30, 480, 235)};
     const int largos[3] = {2, 2, 4};
     QFont letra = font();
     letra.setPixelSize(std::max(9, sitios[0].height() - 4));
     for (int n = 0; n < 3; ++n) {
-        auto *c = new QLineEdit(this);
+        auto *c = new QLineEdit(fondo);
         c->setObjectName(QString::fromLatin1(nombres[n]));
         c->setGeometry(sitios[n]);
         c->setFrame(false);
@@ -69,17 +72,17 @@ UCFecha::UCFecha(QWidget *parent) : QFrame(parent)
         connect(c, &QLineEdit::textEdited, this, [this, n] { tecleado(n); });
         m_cajas[n] = c;
     }
-    const QRect barras[2] = {rectTwips(290, 30, 100, 235), rectTwips(600, 30, 100, 235)};
+    const QRect barras[2] = {rectTwips(300, 30, 75, 235), rectTwips(645, 30, 75, 235)};
     for (int n = 0; n < 2; ++n) {
-        auto *s = new QLineEdit(QStringLiteral("/"), this);
+        auto *s = new QLabel(QStringLiteral("/"), fondo);
         s->setObjectName(QStringLiteral("Text%1").arg(n + 1));
         s->setGeometry(barras[n]);
-        s->setFrame(false);
-        s->setReadOnly(true);
-        s->setFocusPolicy(Qt::NoFocus);
         s->setAlignment(Qt::AlignCenter);
         s->setFont(letra);
-        Campos::Colorear(s, Campos::kColorBlanco);
+        s->setAutoFillBackground(true);
+        QPalette blanco = s->palette();
+        blanco.setColor(QPalette::Window, Campos::kColorBlanco);
+        s->setPalette(blanco);
     }
     for (QLineEdit *c : m_cajas)
         c->raise();

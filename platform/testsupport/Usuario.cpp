@@ -37,9 +37,13 @@ QString Nombre(const QWidget *x)
 
 void Esperar()
 {
-    // A person's next action never arrives in the same turn of the event loop as what came before.
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A person's next action never arrives in the same turn of the event loop as what came before,
+    // nor before what those turns set off in their own (a focus given back, then its text
+    // selected).
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The window a person's click on it activates.
@@ -212,6 +216,7 @@ void Usuario::escribir(const QString &nombre, const QString &texto) const
 {
     QWidget *x = w(nombre);
     QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
+    Esperar();
     if (!x->hasFocus()) {
         Pulsar(x, x->rect().center(), false);
         if (QTest::currentTestFailed())
@@ -329,10 +334,18 @@ void Usuario::elegir(const QString &nombre, const QString &texto) const
     QVERIFY2(visible.width() >= 4 && visible.height() >= 4,
              qPrintable(QStringLiteral("\"%1\" cannot be seen").arg(texto)));
     const QPoint p = visible.center();
-    // The pointer goes to the item, which the list marks, before the click that takes it.
+    // The pointer goes to the item, which the list marks, before the click that takes it. The list
+    // takes no click in the first moments after it opens (a double click on the box would otherwise
+    // choose at once): a person's click comes again if it was not taken.
     QTest::mouseMove(lista->viewport(), p);
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
-    Esperar();
+    for (int vez = 0; vez < 5 && lista->isVisible(); ++vez) {
+        if (vez > 0)
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
+        Esperar();
+    }
+    QVERIFY2(!lista->isVisible() && c->currentIndex() == i,
+             qPrintable(QStringLiteral("%1 does not take \"%2\"").arg(nombre, texto)));
 }
 
 void Usuario::pestana(const QString &nombre, int indice) const

@@ -4,6 +4,8 @@
 #include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/testsupport/Usuario.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/GridEX.h"
 
 #include <QAbstractItemView>
@@ -15,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -66,6 +69,8 @@ private slots:
     void elegirEnLaLista();
     void detrasDeUnDialogo();
     void celdaPorSuEditor();
+    void eligeDeUnaLista();
+    void escribeTrasLoPendiente();
 };
 
 void TstUsuario::inalcanzable_data()
@@ -179,6 +184,48 @@ void TstUsuario::celdaPorSuEditor()
     QCOMPARE(g->valor(2, 2).toString(), QStringLiteral("Dós"));
     u.celda(QStringLiteral("GridEX"), 1, 2);
     QCOMPARE(g->filaActual(), 1);
+}
+
+// A drop-down list opens on a click and takes the item clicked, as the list's own signal tells.
+void TstUsuario::eligeDeUnaLista()
+{
+    QWidget w;
+    w.setFixedSize(300, 200);
+    auto *c = new QComboBox(&w);
+    c->setObjectName(QStringLiteral("Lista"));
+    c->setGeometry(10, 10, 200, 24);
+    c->addItems({QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")});
+    c->setCurrentIndex(-1);
+    int elegida = -1;
+    QObject::connect(c, &QComboBox::activated, [&](int i) { elegida = i; });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    Usuario u(&w);
+    u.elegir(QStringLiteral("Lista"), QStringLiteral("Dos"));
+    QCOMPARE(elegida, 1);
+    QCOMPARE(c->currentIndex(), 1);
+    QVERIFY(!c->view()->isVisible());
+}
+
+// What the window set off before the user types (a refused box given the focus back, then its
+// text selected) has happened when the keys arrive: the typed text replaces the selection whole.
+void TstUsuario::escribeTrasLoPendiente()
+{
+    Ventana v;
+    Campos::Resaltar(v.caja, true);
+    ComprobacionSalida::Instalar(v.caja, [c = v.caja] {
+        if (c->text() == u"123")
+            return true;
+        c->setText(QStringLiteral("0"));
+        c->selectAll();
+        return false;
+    });
+    Usuario u(&v.w);
+    u.escribir(QStringLiteral("Caja"), QStringLiteral("5"));
+    u.enfocar(QStringLiteral("Otra"));
+    QCOMPARE(Usuario::enfocado(), QStringLiteral("Caja"));
+    u.escribir(QStringLiteral("Caja"), QStringLiteral("123"));
+    QCOMPARE(v.caja->text(), QStringLiteral("123"));
 }
 
 QX_TEST(TstUsuario)

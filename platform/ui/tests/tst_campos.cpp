@@ -74,6 +74,7 @@ private slots:
     void salidaAceptadaDejaActuar();
     void salidaHaciaCancelarNoComprueba();
     void comprobacionDirecta();
+    void cancelarSinComprobar();
 };
 
 void TstCampos::colorDeFocoYSeleccion()
@@ -455,6 +456,29 @@ void TstCampos::comprobacionDirecta()
     QCOMPARE(mensajes.cuenta(), 1);
     f.b->setText(QStringLiteral("48001"));
     QVERIFY(c->Comprobar());
+}
+
+// A cancel button takes the focus and acts whatever the box left holds; another button does not.
+void TstCampos::cancelarSinComprobar()
+{
+    MensajesPrueba mensajes;
+    Formulario f;
+    int veces = 0;
+    ComprobacionSalida::Instalar(f.a, [&] {
+        ++veces;
+        clsMensaje().Mostrar(QStringLiteral("t"), QStringLiteral("mal"), 0, 0, QStringLiteral("C"));
+        return false;
+    });
+    ComprobacionSalida::Sin_Comprobar(f.boton);
+    QVERIFY(f.mostrar());
+    f.a->setFocus();
+    QTest::mouseClick(f.boton, Qt::LeftButton);
+    QCOMPARE(f.pulsado, 1);
+    QCOMPARE(veces, 0);
+    QCOMPARE(mensajes.cuenta(), 0);
+    f.a->setFocus();
+    f.b->setFocus();
+    QCOMPARE(veces, 1);
 }
 
 QX_TEST(TstCampos)
