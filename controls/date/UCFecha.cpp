@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -168,6 +169,8 @@ void UCFecha::tecleado(int n)
 
 bool UCFecha::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::FocusIn)
+        m_razonEntrada = static_cast<QFocusEvent *>(e)->reason();
     if (e->type() != QEvent::KeyPress)
         return false;
     int n = 0;
@@ -220,8 +223,13 @@ void UCFecha::focoCambiado(QWidget *antes, QWidget *ahora)
     if (eraDentro == esDentro)
         return;
     if (esDentro) {
-        if (!antes || antes->window() != window())
-            return; // the window came back: the focus returns where it was
+        // The window came back (its focus returns where it was), or a box of another window gave
+        // up the focus: nothing to do. A click or a move from nowhere starts at the day box.
+        const bool vuelve = antes ? antes->window() != window()
+                                  : m_razonEntrada == Qt::ActiveWindowFocusReason
+                                        || m_razonEntrada == Qt::PopupFocusReason;
+        if (vuelve)
+            return;
         m_atras = false;
         if (ahora != m_cajas[0])
             m_cajas[0]->setFocus(Qt::OtherFocusReason);
