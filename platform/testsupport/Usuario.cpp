@@ -38,9 +38,12 @@ QString Nombre(const QWidget *x)
 
 void Esperar()
 {
-    // A person's next action never arrives in the same turn of the event loop as what came before.
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A person's next action never arrives in the same turn of the event loop as what came before,
+    // nor before what that turn left for the next ones (a focus given back, a text selected again).
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The window a person's click on it activates. Keys go to the window that has the focus, so a
@@ -262,9 +265,8 @@ void Usuario::teclear(const QString &texto)
         QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), k,
                             k == Qt::Key_Return || k == Qt::Key_Tab ? QString() : QString(c),
                             mayuscula ? Qt::ShiftModifier : Qt::NoModifier);
-        QApplication::processEvents();
+        Esperar();
     }
-    Esperar();
 }
 
 void Usuario::tecla(Qt::Key k, Qt::KeyboardModifiers modificadores)
