@@ -330,6 +330,9 @@ void Usuario::elegir(const QString &nombre, const QString &texto) const
     lista->scrollTo(m);
     const QPoint p = lista->visualRect(m).center();
     QVERIFY2(lista->viewport()->rect().contains(p), qPrintable(QStringLiteral("\"%1\" cannot be seen").arg(texto)));
+    // The list takes no click in the moment it opens (the opening click's release must not
+    // choose); a person's second click comes later.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
     Esperar();
 }
