@@ -134,7 +134,8 @@ FrmPNILI4::FrmPNILI4(ModVaCo &estado, Insercion &insercion)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("TabEstadisticas"));
     const int fila_ = Ventanas::Twips_A_Pixeles(300);
-    const int anchoTotal = Ventanas::Twips_A_Pixeles(900);
+    // Wide enough for a total of ten digits.
+    const int anchoTotal = Ventanas::Twips_A_Pixeles(1200);
     for (int t = 0; t < 3; ++t) {
         const Pestana &p = pestana(t);
         const int n = int(p.campos.size());

@@ -30,6 +30,21 @@ public:
     }
 };
 
+// A text the program puts into a box shows from its start, however long (the box has just put
+// its caret at the end); while the user types, the box follows the caret as usual.
+void Desde_El_Principio(QLineEdit *caja)
+{
+    // Setting a text, even the one the box holds, moves the caret to the end.
+    QObject::connect(caja, &QLineEdit::cursorPositionChanged, caja, [caja](int, int posicion) {
+        if (posicion == 0 || caja->hasFocus())
+            return;
+        QMetaObject::invokeMethod(caja, [caja] {
+            if (!caja->hasFocus())
+                caja->setCursorPosition(0);
+        }, Qt::QueuedConnection);
+    });
+}
+
 } // namespace
 
 void Texto(QLineEdit *caja, int longitud)
@@ -38,6 +53,7 @@ void Texto(QLineEdit *caja, int longitud)
         caja->setMaxLength(longitud);
     Campos::Filtrar(caja, Campos::Filtro::Mayusculas);
     Campos::Resaltar(caja);
+    Desde_El_Principio(caja);
 }
 
 void Texto(QPlainTextEdit *caja)
@@ -87,6 +103,7 @@ void Fecha(const ModVaCo &estado, UCFecha *fecha)
 void Bloqueada(QLineEdit *caja, bool azul)
 {
     caja->setReadOnly(true);
+    Desde_El_Principio(caja);
     Campos::Resaltar(caja, true);
     if (azul) {
         QPalette p = caja->palette();

@@ -10,7 +10,7 @@ namespace zj04 {
 struct ModVaCo;
 
 // The behaviours of the capture screens' boxes. Every box turns light yellow while it has the
-// focus.
+// focus. A text or locked box shows a text the program puts into it from its start.
 namespace Cajas {
 
 // A descriptive text: what is typed is upper-cased; at most `longitud` characters (0: no limit).

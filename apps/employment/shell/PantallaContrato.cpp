@@ -205,21 +205,27 @@ PantallaContrato::PantallaContrato(ModVaCo &estado, const QString &nombre, const
     m_retribucion->setFixedWidth(120);
     auto *extra = Controles::Etiqueta(marco, 12, Carga_Texto(167));
     extra->setVisible(false);
-    // (A) salary, (B) social-security costs, (A + B) on one row; the extra pay is not shown.
+    // (A) salary and (B) social-security costs on a row, each box with its mark beside its
+    // caption, and (A + B) under them; the extra pay is not shown.
+    auto marca = [marco](const char *texto) { return new QLabel(QString::fromLatin1(texto), marco); };
+    auto *costes = Controles::Etiqueta(marco, 13, Carga_Texto(168));
+    costes->setWordWrap(false);
     auto *pago = new QHBoxLayout;
-    pago->addWidget(Controles::Etiqueta(marco, 11, Carga_Texto(166)));
     pago->addWidget(m_salario);
-    pago->addWidget(new QLabel(QStringLiteral("(A)"), marco));
-    pago->addSpacing(12);
-    pago->addWidget(Controles::Etiqueta(marco, 13, Carga_Texto(168)));
+    pago->addWidget(marca("(A)"));
+    pago->addSpacing(24);
+    pago->addWidget(costes);
     pago->addWidget(m_costss);
-    pago->addWidget(new QLabel(QStringLiteral("(B)"), marco));
-    pago->addSpacing(12);
-    pago->addWidget(Controles::Etiqueta(marco, 14, Carga_Texto(217).toUpper()));
-    pago->addWidget(m_retribucion);
-    pago->addWidget(new QLabel(QStringLiteral("(A + B)"), marco));
+    pago->addWidget(marca("(B)"));
     pago->addStretch();
-    g->addLayout(pago, fila++, 0, 1, 6);
+    g->addWidget(Controles::Etiqueta(marco, 11, Carga_Texto(166)), fila, 0);
+    g->addLayout(pago, fila++, 1, 1, 5);
+    auto *total = new QHBoxLayout;
+    total->addWidget(m_retribucion);
+    total->addWidget(marca("(A + B)"));
+    total->addStretch();
+    g->addWidget(Controles::Etiqueta(marco, 14, Carga_Texto(217).toUpper()), fila, 0);
+    g->addLayout(total, fila++, 1, 1, 5);
     g->setColumnStretch(5, 1);
     // The captions of the first column keep to one line: the column takes the widest.
     for (int i = 0; i < g->count(); ++i) {
