@@ -49,9 +49,7 @@ void Desde_El_Principio(QLineEdit *caja)
 
 void Texto(QLineEdit *caja, int longitud)
 {
-    if (longitud > 0)
-        caja->setMaxLength(longitud);
-    Campos::Filtrar(caja, Campos::Filtro::Mayusculas);
+    Campos::Filtrar(caja, Campos::Filtro::Mayusculas, longitud, true);
     Campos::Resaltar(caja);
     Desde_El_Principio(caja);
 }
@@ -63,8 +61,7 @@ void Texto(QPlainTextEdit *caja)
 
 void Numero(QLineEdit *caja, int longitud, bool numero)
 {
-    caja->setMaxLength(longitud);
-    Campos::Filtrar(caja, Campos::Filtro::Digitos);
+    Campos::Filtrar(caja, Campos::Filtro::Digitos, longitud, true);
     Campos::Resaltar(caja, true);
     if (numero) {
         caja->setAlignment(Qt::AlignRight);
@@ -74,9 +71,8 @@ void Numero(QLineEdit *caja, int longitud, bool numero)
 
 void Importe(const ModVaCo &estado, QLineEdit *caja, int longitud)
 {
-    caja->setMaxLength(longitud);
     caja->setAlignment(Qt::AlignRight);
-    Campos::Filtrar(caja, Campos::Filtro::Importe);
+    Campos::Filtrar(caja, Campos::Filtro::Importe, longitud, true);
     Campos::Caja_Importe(caja, false);
     Campos::Resaltar(caja, true);
     QPointer<QLineEdit> c(caja);

@@ -10,7 +10,9 @@ namespace zj04 {
 struct ModVaCo;
 
 // The behaviours of the capture screens' boxes. Every box turns light yellow while it has the
-// focus. A text or locked box shows a text the program puts into it from its start.
+// focus. A text or locked box shows a text the program puts into it from its start. A box's
+// length limits what is typed (what is typed over a selection replaces it); a stored value the
+// program puts into it is shown whole.
 namespace Cajas {
 
 // A descriptive text: what is typed is upper-cased; at most `longitud` characters (0: no limit).

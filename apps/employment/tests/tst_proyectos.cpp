@@ -744,8 +744,8 @@ void TstProyectos::representantes()
     QCOMPARE(elegido->letra, QString());
 }
 
-// The check-letter pair: a wrong letter is told, emptied and gets the focus; an empty box is
-// never checked.
+// The check-letter pair: the letter is selected on entry; a wrong letter is told, emptied and
+// gets the focus; an empty box is never checked.
 void TstProyectos::parLetra()
 {
     qxtest::Escenario e(true);
@@ -770,6 +770,14 @@ void TstProyectos::parLetra()
     QCOMPARE(e.msg().cuenta(), 0);
     u.escribir(QStringLiteral("QXZJ_LETRARESP"), QStringLiteral("z"));
     QCOMPARE(letra->text(), QStringLiteral("Z"));
+    u.enfocar(QStringLiteral("QXZJ_RESP"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    // A click into the letter selects it: the letter typed replaces it.
+    u.click(QStringLiteral("QXZJ_LETRARESP"));
+    qxtest::Usuario::teclear(QStringLiteral("q"));
+    QCOMPARE(letra->text(), QStringLiteral("Q"));
+    qxtest::Usuario::tecla(Qt::Key_Backspace);
+    qxtest::Usuario::teclear(QStringLiteral("z"));
     u.enfocar(QStringLiteral("QXZJ_RESP"));
     QCOMPARE(e.msg().cuenta(), 0);
     u.escribir(QStringLiteral("QXZJ_DNIRESP"), QStringLiteral("12345679"));
