@@ -248,8 +248,7 @@ void FrmPNILI4::Carga_Datos()
 {
     const T_clsIL &p = m_estado.gtProyecto;
     m_colec->setText(p.QXZJ_COLEC);
-    if (!m_cajaColectivo->Comprobar())
-        m_colec->setFocus(Qt::OtherFocusReason);
+    CajaCodigo::Comprobar_Al_Mostrar({m_cajaColectivo});
     m_riesgo->setText(p.QXZJ_DESC_RIESG);
     m_numins->setText(QString::number(qint64(p.QXZJ_NUMINS)));
     m_porins->setText(QString::number(qint64(p.QXZJ_PORINS)));

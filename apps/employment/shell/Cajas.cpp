@@ -56,6 +56,8 @@ void Texto(QLineEdit *caja, int longitud)
 
 void Texto(QPlainTextEdit *caja)
 {
+    // Tab moves on to the next box, as in the other boxes; it types no tab into the text.
+    caja->setTabChangesFocus(true);
     Campos::Resaltar(caja);
 }
 

@@ -257,14 +257,7 @@ void PantallaContrato::Total()
 
 template <class R> void PantallaContrato::Poner(const R &r)
 {
-    // The first code refused keeps the focus.
-    QLineEdit *rechazado = nullptr;
-    auto comprobar = [&rechazado](CajaCodigo *c, QLineEdit *caja) {
-        if (!c->Comprobar() && !rechazado)
-            rechazado = caja;
-    };
     m_tipcon->setText(r.QXZJ_TIPCON);
-    comprobar(m_cajaTipo, m_tipcon);
     m_fecini->setFecha(r.QXZJ_FECINI);
     m_fecfin->setFecha(r.QXZJ_FECFIN);
     if constexpr (requires { r.QXZJ_FEC_CONV; }) {
@@ -278,24 +271,19 @@ template <class R> void PantallaContrato::Poner(const R &r)
     m_domicilio->setText(r.QXZJ_CENTRO_DOMICILIO);
     m_cp->setText(r.QXZJ_CENTRO_CP);
     m_codmun->setText(r.QXZJ_CENTRO_MUNICIPIO);
-    comprobar(m_cajaMunicipio, m_codmun);
     m_puesto->setText(r.QXZJ_PUESTO);
     m_titaca->setText(r.QXZJ_TITACA);
-    comprobar(m_cajaTitulacion, m_titaca);
     m_titesp->setText(r.QXZJ_TITESP);
     m_ocupacion->setText(r.QXZJ_OCUPACION);
-    comprobar(m_cajaOcupacion, m_ocupacion);
     m_minus->setChecked(r.QXZJ_MINUS);
     m_riesg->setChecked(r.QXZJ_RIESG);
     m_riesgo->setText(r.QXZJ_DESC_RIESG);
     m_grucot->setText(r.QXZJ_GRUCOT);
-    comprobar(m_cajaGrupo, m_grucot);
     m_salario->setText(Cajas::Texto_Importe(r.QXZJ_SALARIO));
     m_pagextra->setText(Cajas::Texto_Importe(r.QXZJ_PAGEXTRA));
     m_costss->setText(Cajas::Texto_Importe(r.QXZJ_COSTSS));
     m_retribucion->setText(Cajas::Texto_Importe(r.QXZJ_RETRIBUCION, true));
-    if (rechazado)
-        rechazado->setFocus(Qt::OtherFocusReason);
+    CajaCodigo::Comprobar_Al_Mostrar({m_cajaTipo, m_cajaMunicipio, m_cajaTitulacion, m_cajaOcupacion, m_cajaGrupo});
 }
 
 template <class R> void PantallaContrato::Recoger(R &r) const

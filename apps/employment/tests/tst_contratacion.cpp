@@ -543,7 +543,7 @@ void TstContratacion::origenDelContrato()
 }
 
 // A project deleted meanwhile by another copy of the program: the contract is not stored alone,
-// and the screen keeps what was typed.
+// the user is told, and the screen keeps what was typed.
 void TstContratacion::sinContratoHuerfano()
 {
     qxtest::Escenario e(true);
@@ -558,7 +558,9 @@ void TstContratacion::sinContratoHuerfano()
     z.u.click(QStringLiteral("Boton(0)"));
     origen(z);
     QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXILPR", {}));
+    e.msg().limpiar();
     z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(338)});
     QCOMPARE(z.cuenta("DBQXILDC"), 0);
     QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMPRO")), QStringLiteral("TALLER DE EMPLEO"));

@@ -86,6 +86,7 @@ private slots:
     void fechaConversion_data();
     void fechaConversion();
     void salirSinCambios();
+    void solicitudBorrada();
 };
 
 // The responsible person: Cancelar on a first use stores nothing and shows no list; Aceptar
@@ -183,6 +184,24 @@ void TstEstabilidad::salirSinCambios()
     z.u.click(QStringLiteral("Boton(1)"));
     QCOMPARE(e.msg().cuenta(), 0);
     QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+}
+
+// The application deleted meanwhile by another copy of the program: the contract is not stored,
+// the user is told, and the screen keeps what was typed.
+void TstEstabilidad::solicitudBorrada()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    elegirLinea(z, QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("ane"), 0);
+    contrato(z, QStringLiteral("05/05/2004"));
+    QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQX80PR", {}));
+    e.msg().limpiar();
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(339)});
+    QCOMPARE(z.cuenta("DBQX80DC"), 0);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN803")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_PUESTO")), QStringLiteral("ADMINISTRATIVA"));
 }
 
 QX_TEST(TstEstabilidad)
