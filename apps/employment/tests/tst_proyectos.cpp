@@ -128,6 +128,7 @@ private slots:
     void baseIlegible();
     void imprimirInsercion();
     void imprimirFalloDeUnaParte();
+    void imprimirSinPrimeraParte();
     void imprimirPdf();
     void imprimir80_data();
     void imprimir80();
@@ -488,6 +489,38 @@ void TstProyectos::imprimirFalloDeUnaParte()
     QCOMPARE(e.msg().cuenta(), 1);
     QCOMPARE(e.msg().ultimo().titulo, QStringLiteral("Quexora"));
     QCOMPARE(e.ultimo(), Carga_Texto(332) + u'\r' + Carga_Texto(333));
+}
+
+// The insertion draft's first part cannot be set up for its count: nothing is printed, and only
+// the report's own error is told, not the print's notice.
+void TstProyectos::imprimirSinPrimeraParte()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    // A report folder whose insertion draft lacks its first part, named in the settings.
+    const QString origen = qEnvironmentVariable("QX_SOURCE_DIR") + QStringLiteral("/resources/reports/ZJ");
+    const QString destino = e.dir() + QStringLiteral("/Incompleto/ZJ");
+    QVERIFY(QDir().mkpath(destino));
+    for (const QFileInfo &f : QDir(origen).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (f.fileName() != u"INFORME ILI_1_4")
+            QVERIFY(QFile::link(f.absoluteFilePath(), destino + u'/' + f.fileName()));
+    QFile ini(e.carpeta().ini());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QByteArray ajustes = ini.readAll();
+    ini.close();
+    QVERIFY(ajustes.contains("UBICA=\\Informes\\"));
+    ajustes.replace("UBICA=\\Informes\\", "UBICA=\\Incompleto\\");
+    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(ajustes);
+    ini.close();
+    Zj z(e);
+    grabar(z.base(), proyecto(3, "I", "ZUBIA", true));
+    z.abrirLinea(4);
+    z.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    for (const report::PrintJob &j : e.impresiones().jobs)
+        QVERIFY(j.destination != 1);
+    QCOMPARE(e.errores().count(), 1);
 }
 
 // The draft printed for real: its pages hold the project's key fields and the draft mark.
