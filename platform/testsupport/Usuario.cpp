@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -46,14 +47,19 @@ void Esperar()
     }
 }
 
-// The window a person's click on it activates.
+// The window a person's click on it activates. Keys go to the window that has the focus, so a
+// window counts as active once it has it too (a dialog just shown may be active for the widgets
+// while the keys still go to the window behind it).
 void Activar(QWidget *ventana)
 {
-    if (!ventana->isActiveWindow()) {
-        ventana->activateWindow();
-        QApplication::setActiveWindow(ventana);
-        (void)QTest::qWaitForWindowActive(ventana, 1000);
-    }
+    QWindow *w = ventana->windowHandle();
+    if (ventana->isActiveWindow() && (!w || QGuiApplication::focusWindow() == w))
+        return;
+    ventana->activateWindow();
+    QApplication::setActiveWindow(ventana);
+    (void)QTest::qWaitForWindowActive(ventana, 1000);
+    if (w)
+        (void)QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w; }, 1000);
 }
 
 // Where a person clicks a control: on the box of a tick box or an option, the centre of others.
@@ -264,9 +270,8 @@ void Usuario::teclear(const QString &texto)
         QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), k,
                             k == Qt::Key_Return || k == Qt::Key_Tab ? QString() : QString(c),
                             mayuscula ? Qt::ShiftModifier : Qt::NoModifier);
-        QApplication::processEvents();
+        Esperar();
     }
-    Esperar();
 }
 
 void Usuario::tecla(Qt::Key k, Qt::KeyboardModifiers modificadores)

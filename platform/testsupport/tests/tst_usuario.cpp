@@ -71,6 +71,7 @@ private slots:
     void celdaPorSuEditor();
     void eligeDeUnaLista();
     void escribeTrasLoPendiente();
+    void elegirYTeclearEnUnDialogo();
 };
 
 void TstUsuario::inalcanzable_data()
@@ -226,6 +227,35 @@ void TstUsuario::escribeTrasLoPendiente()
     QCOMPARE(Usuario::enfocado(), QStringLiteral("Caja"));
     u.escribir(QStringLiteral("Caja"), QStringLiteral("123"));
     QCOMPARE(v.caja->text(), QStringLiteral("123"));
+// A drop-down list's item chosen as a person chooses it, and the first keys typed into a dialog
+// just opened reach the dialog.
+void TstUsuario::elegirYTeclearEnUnDialogo()
+{
+    Ventana v;
+    QDialog d(&v.w);
+    d.setObjectName(QStringLiteral("Dialogo"));
+    auto *caja = new QLineEdit(&d);
+    caja->setObjectName(QStringLiteral("Caja"));
+    auto *lista = new QComboBox(&d);
+    lista->setObjectName(QStringLiteral("Lista"));
+    lista->addItems({QStringLiteral("2002"), QStringLiteral("2003"), QStringLiteral("2004")});
+    lista->setCurrentIndex(-1);
+    auto *l = new QVBoxLayout(&d);
+    l->addWidget(caja);
+    l->addWidget(lista);
+    int elegidas = 0;
+    QObject::connect(lista, &QComboBox::activated, [&] { ++elegidas; });
+    QString tecleado;
+    qxtest::EnDialogo([&](QWidget *dialogo) {
+        Usuario u(dialogo);
+        Usuario::teclear(QStringLiteral("123"));
+        tecleado = caja->text();
+        u.elegir(QStringLiteral("Lista"), QStringLiteral("2003"));
+    });
+    d.exec();
+    QCOMPARE(tecleado, QStringLiteral("123"));
+    QCOMPARE(lista->currentText(), QStringLiteral("2003"));
+    QCOMPARE(elegidas, 1);
 }
 
 QX_TEST(TstUsuario)

@@ -186,8 +186,8 @@ void TstCampos::pegadoFiltrado()
     QCOMPARE(mayus.text(), QStringLiteral("IBÁÑEZ"));
 }
 
-// A box at its length takes only deletions, even with its text selected; a paste fills the room
-// left and no more; nothing can be dropped into it.
+// A box at its length takes only deletions, even with its text selected (unless asked to replace
+// it); a paste fills the room left and no more; nothing can be dropped into it.
 void TstCampos::longitudLimitada()
 {
     QLineEdit e;
@@ -229,6 +229,19 @@ void TstCampos::longitudLimitada()
     codigo.selectAll();
     pruebas::teclear(&codigo, QStringLiteral("01002"));
     QCOMPARE(codigo.text(), QStringLiteral("01002"));
+    // A box whose selection is replaced: a full box with its text selected takes a new text,
+    // still no longer than the limit.
+    QLineEdit letra;
+    Campos::Filtrar(&letra, Campos::Filtro::Mayusculas, 1, true);
+    pruebas::teclear(&letra, QStringLiteral("zq"));
+    QCOMPARE(letra.text(), QStringLiteral("Z"));
+    letra.selectAll();
+    pruebas::teclear(&letra, QStringLiteral("qw"));
+    QCOMPARE(letra.text(), QStringLiteral("Q"));
+    letra.selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+    QTest::keyClick(&letra, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(letra.text(), QStringLiteral("X"));
 }
 
 void TstCampos::cajaCifra_data()

@@ -148,9 +148,16 @@ void TstVentanas::barraDeBotones()
     QSignalSpy pulsado(&barra, &ButtonBar::elementoPulsado);
     barra.show();
     barra.setGrupoActual(g1);
-    QTest::mouseClick(barra.findChild<QToolButton *>(QStringLiteral("ZJ")), Qt::LeftButton);
+    // An item that a dialog opened by an earlier click left drawn as under the pointer is drawn
+    // plain again once the pointer clicks another.
+    auto *zj = barra.findChild<QToolButton *>(QStringLiteral("ZJ"));
+    barra.boton(g1, 0)->setAttribute(Qt::WA_UnderMouse);
+    QCursor::setPos(zj->mapToGlobal(zj->rect().center()));
+    QTest::mouseClick(zj, Qt::LeftButton);
     QCOMPARE(pulsado.count(), 1);
     QCOMPARE(pulsado.first(), (QList<QVariant>{1, 1}));
+    QVERIFY(!barra.boton(g1, 0)->underMouse());
+    QVERIFY(zj->underMouse());
     barra.setElementoActivo(g1, 1, false);
     QTest::mouseClick(barra.boton(g1, 1), Qt::LeftButton);
     QCOMPARE(pulsado.count(), 1);
