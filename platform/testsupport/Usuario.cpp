@@ -322,8 +322,16 @@ void Usuario::elegir(const QString &nombre, const QString &texto) const
     lista->scrollTo(m);
     const QPoint p = lista->visualRect(m).center();
     QVERIFY2(lista->viewport()->rect().contains(p), qPrintable(QStringLiteral("\"%1\" cannot be seen").arg(texto)));
+    // The pointer moves over the open list to the item (the list takes the item under it), and
+    // the click comes later than a double click would: a list refuses a release that follows
+    // the click that opened it at once.
+    QTest::mouseMove(lista->viewport(), QPoint(1, 1));
+    QTest::mouseMove(lista->viewport(), p);
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
     Esperar();
+    QVERIFY2(!lista->isVisible() && c->currentText() == texto,
+             qPrintable(QStringLiteral("a click on \"%1\" of %2 does not choose it").arg(texto, nombre)));
 }
 
 void Usuario::pestana(const QString &nombre, int indice) const
