@@ -37,9 +37,13 @@ QString Nombre(const QWidget *x)
 
 void Esperar()
 {
-    // A person's next action never arrives in the same turn of the event loop as what came before.
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A person's next action never arrives in the same turn of the event loop as what came before,
+    // nor before what that turn set off for the next turns (a box selecting its text once a click
+    // has placed the caret) has run.
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // The window a person's click on it activates.
@@ -433,6 +437,8 @@ void EnDialogo(std::function<void(QWidget *)> pasos)
             return;
         }
         Activar(dialogo);
+        // A person acts once the dialog has opened and settled (its first box focused).
+        Esperar();
         pasos(dialogo);
         if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d == dialogo)
             d->reject();
