@@ -37,7 +37,7 @@ DialogoXK::DialogoXK(ModVarCon &var, const QString &nombre, int titulo, int subt
         if (Aceptar())
             accept();
     });
-    connect(m_boton[1], &QToolButton::clicked, this, [this] { QDialog::reject(); });
+    connect(m_boton[1], &QToolButton::clicked, this, &QDialog::reject);
 }
 
 bool DialogoXK::Grabar(const std::function<bool()> &escrituras)

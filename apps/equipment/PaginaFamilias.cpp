@@ -19,6 +19,7 @@ PaginaFamilias::PaginaFamilias(MDISoXK &mdi, const QString &nombre, const QStrin
     m_grid = new GridEX(this);
     m_grid->setObjectName(QStringLiteral("GridFA"));
     m_grid->setGeometry(sitioLista);
+    setPrimerCampo(m_grid);
     Anadir_Lista(m_grid, 4, QPoint(8, sitioLista.bottom() + 6), false, [this](bool nueva) { Abrir_Dialogo(nueva); },
                  [this] { Borrar_Familia(); });
 }

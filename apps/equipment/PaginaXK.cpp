@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QToolButton>
 
 namespace xk04 {
@@ -24,6 +25,10 @@ PaginaXK::PaginaXK(MDISoXK &mdi, const QString &nombre, const QString &lugar, in
     m_barra->setGeometry(8, 8, 772, 28);
     m_barra->setTitulo(lugar);
     m_lblProyecto = Controles::Etiqueta(this, QStringLiteral("LblProyecto"), Carga_Texto(tipo), QRect(8, 40, 772, 22), true);
+    // While the main window shows the page (maximised, it is shown, hidden and shown again) the
+    // focus would pass through its boxes and run their leave checks: none takes the focus until
+    // the page stands shown.
+    setEnabled(false);
 }
 
 void PaginaXK::Anadir_Botones(std::initializer_list<int> indices)
@@ -133,6 +138,19 @@ void PaginaXK::Ofrecer_Correccion(const Validacion::Fallo &fallo)
         return;
     if (auto *control = pagina->findChild<QWidget *>(fallo.control))
         control->setFocus();
+}
+
+void PaginaXK::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (isEnabled() || m_mostrandose)
+        return;
+    m_mostrandose = true;
+    QTimer::singleShot(0, this, [this] {
+        setEnabled(true);
+        if (m_primerCampo)
+            m_primerCampo->setFocus();
+    });
 }
 
 QWidget *PaginaXK::Ir_A(MDISoXK::Pantalla pantalla)

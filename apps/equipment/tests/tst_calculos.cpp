@@ -1,6 +1,7 @@
 // The computations and validations of XK04's pages, free of screens.
 #include "apps/equipment/Calculos.h"
 #include "apps/equipment/Validacion.h"
+#include "platform/ui/CajaCifra.h"
 #include "platform/testsupport/TestMain.h"
 
 #include <QtTest>
@@ -44,12 +45,13 @@ void TstCalculos::textoNumero_data()
     QTest::newRow("negative") << -12.5 << "-12,5";
 }
 
+// A stored number as the pages write it into a box before its dots: every digit kept.
 void TstCalculos::textoNumero()
 {
     QFETCH(double, valor);
     QFETCH(QString, texto);
-    QCOMPARE(Calculos::Texto_Numero(valor), texto);
-    QCOMPARE(Calculos::Leer(texto), Calculos::Leer(Calculos::Texto_Numero(valor)));
+    QCOMPARE(CajaCifra::Texto_Plano(valor), texto);
+    QCOMPARE(Calculos::Leer(texto), Calculos::Leer(CajaCifra::Texto_Plano(valor)));
 }
 
 void TstCalculos::financiacion_data()

@@ -32,10 +32,10 @@ QString proyecto(double costes = 0)
     return sql;
 }
 
-// On to page n of the path from page 1.
-void hastaPagina(ProgramaXK &p, int n)
+// On to page n of the path from page `desde`.
+void hastaPagina(ProgramaXK &p, int n, int desde = 1)
 {
-    for (int i = 1; i < n; ++i) {
+    for (int i = desde; i < n; ++i) {
         QVERIFY(p.pantalla(QStringLiteral("FrmPNE%1").arg(i)));
         p.u.click(QStringLiteral("Boton(1)"));
     }
@@ -202,23 +202,22 @@ void TstEquipamiento::cajaDeAlumnos()
     abrirProyecto(p);
     hastaPagina(p, 2);
     alAbrirse(QStringLiteral("FrmF1"), [&](QWidget *d) {
+        auto u = en(d);
         auto *caja = d->findChild<QLineEdit *>(QStringLiteral("QXPRNALU"));
         teclas(caja, QStringLiteral("12a,3.4"));
         QCOMPARE(caja->text(), QStringLiteral("1234"));
-        d->findChild<QComboBox *>(QStringLiteral("cmboQXPRIDFA"))->setFocus();
-        QApplication::processEvents();
+        qxtest::Usuario::tab();
         QCOMPARE(caja->text(), QStringLiteral("1.234"));
-        caja->setFocus();
-        QApplication::processEvents();
+        u.click(caja);
         QCOMPARE(caja->text(), QStringLiteral("1234"));
         QCOMPARE(caja->selectedText(), QStringLiteral("1234"));
         teclas(caja, QStringLiteral("12345678901"));
         QCOMPARE(caja->text(), QStringLiteral("123456789"));
         // Nine characters, all of them selected: only Backspace goes.
-        caja->selectAll();
-        QTest::keyClick(caja, Qt::Key_5);
+        qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+        qxtest::Usuario::teclear(QStringLiteral("5"));
         QCOMPARE(caja->text(), QStringLiteral("123456789"));
-        QTest::keyClick(caja, Qt::Key_Backspace);
+        qxtest::Usuario::tecla(Qt::Key_Backspace);
         QCOMPARE(caja->text(), QString());
         // Checked in order: the family first, then the students.
         en(d).click(QStringLiteral("Boton(0)"));
@@ -272,7 +271,7 @@ void TstEquipamiento::familiasDelProyecto()
     QVERIFY(sinDialogo());
     QCOMPARE(g->filaActual(), 2); // a cancelled new row: the last row
     // Changing the first row: its family offered and chosen; changed to another one.
-    g->setFilaActual(1);
+    p.u.celda(QStringLiteral("GridFA"), 1, 10);
     alAbrirse(QStringLiteral("FrmF1"), [](QWidget *d) {
         auto *c = d->findChild<QComboBox *>(QStringLiteral("cmboQXPRIDFA"));
         QVERIFY(c->currentText().startsWith(QStringLiteral("02 - ")));
@@ -343,7 +342,7 @@ void TstEquipamiento::fechaYCostes()
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI WHERE QXPRADIN = 'I' AND QXPRIMPO = 0"), 1);
     GridEX *g = p.grid(QStringLiteral("GridAI"));
     QCOMPARE(g->filas(), 2);
-    g->setFilaActual(1);
+    p.u.celda(QStringLiteral("GridAI"), 1, 12);
     QCOMPARE(g->valor(12).toString(), QStringLiteral("Brazo robótico"));
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
     p.u.click(QStringLiteral("Boton(6)"));
@@ -366,15 +365,16 @@ void TstEquipamiento::importesPegadosYLargos()
     auto *caja = p.u.w<QLineEdit>(QStringLiteral("Dato(0)"));
     teclas(caja, QStringLiteral("1a2,3,4"));
     QCOMPARE(caja->text(), QStringLiteral("12,34"));
-    caja->selectAll();
-    QGuiApplication::clipboard()->setText(QStringLiteral("9x8.7,6,5"));
-    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    using qxtest::Usuario;
+    Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+    copiar(QStringLiteral("9x8.7,6,5"));
+    Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(caja->text(), QStringLiteral("987,65"));
-    caja->selectAll();
-    QGuiApplication::clipboard()->setText(QStringLiteral("123456789012"));
-    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+    copiar(QStringLiteral("123456789012"));
+    Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(caja->text(), QStringLiteral("123456789"));
-    QTest::keyClick(caja, Qt::Key_Return);
+    Usuario::intro();
     QCOMPARE(caja->text(), QStringLiteral("123456789"));
     p.u.enfocar(QStringLiteral("Dato(4)"));
     QCOMPARE(caja->text(), QStringLiteral("123.456.789"));
@@ -383,7 +383,8 @@ void TstEquipamiento::importesPegadosYLargos()
 }
 
 // The subsidy requested may be half the cost at most: refused on leaving its box, and again by
-// the validation, which reports its checks one at a time in their order.
+// the validation, which reports its checks one at a time in their order; "yes" to putting each
+// right opens the page and box concerned.
 void TstEquipamiento::maximoDeLaSubvencion()
 {
     ProgramaXK p(proyecto(10000));
@@ -392,12 +393,24 @@ void TstEquipamiento::maximoDeLaSubvencion()
     QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("5.000,00"));
     QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("0,00"));
     QCOMPARE(p.texto(QStringLiteral("Dato(1)")), QStringLiteral("00.00"));
-    p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("5000,01"));
+    p.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("2500,75"));
     p.u.enfocar(QStringLiteral("Dato(4)"));
-    QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5012)});
-    QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));
-    QCOMPARE(p.v->focusWidget()->objectName(), QStringLiteral("Dato(2)"));
-    QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("0,00"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("2.500,75"));
+    // Above the maximum: told once, the focus back in the box with the amount as typed and
+    // selected; nothing is written or recomputed until it is put right.
+    for (const char *mas : {"8000", "5000,01"}) {
+        p.e.msg().limpiar();
+        p.u.escribir(QStringLiteral("Dato(2)"), QString::fromLatin1(mas));
+        p.u.enfocar(QStringLiteral("Dato(4)"));
+        QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5012)});
+        QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));
+        QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(2)"));
+        QCOMPARE(p.texto(QStringLiteral("Dato(2)")), QString::fromLatin1(mas));
+        QCOMPARE(p.u.w<QLineEdit>(QStringLiteral("Dato(2)"))->selectedText(), QString::fromLatin1(mas));
+        QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("2.500,75"));
+        QCOMPARE(p.texto(QStringLiteral("Dato(1)")), QStringLiteral("100,00"));
+        QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("00,00"));
+    }
     p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("5000"));
     p.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("5000"));
     p.u.enfocar(QStringLiteral("Dato(4)"));
@@ -412,20 +425,25 @@ void TstEquipamiento::maximoDeLaSubvencion()
     abrirProyecto(p);
     hastaPagina(p, 5);
     QStringList vistos;
-    auto validar = [&] {
+    // Validated; with `corregir` the offer to put it right is taken and what is missing typed
+    // where the focus lands, then back to page 5.
+    auto validar = [&](const QString &corregir = {}) {
         p.e.msg().limpiar();
-        p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
+        p.e.msg().responder({clsMensaje::Aceptar, corregir.isEmpty() ? clsMensaje::No : clsMensaje::Si});
         p.u.click(QStringLiteral("Boton(4)"));
         QCOMPARE(p.e.msg().cuenta(), 2);
         QCOMPARE(p.e.msg().mostrados().at(1).texto, Carga_Texto(5200));
         vistos << p.e.msg().mostrados().at(0).texto;
+        if (corregir.isEmpty())
+            return;
+        qxtest::Usuario::teclear(corregir);
+        for (int i = 1; i <= 4; ++i)
+            if (p.pantalla(QStringLiteral("FrmPNE%1").arg(i)))
+                hastaPagina(p, 5, i);
     };
-    validar();
-    p.v->var().gtProyecto.QXPRDEAD = QStringLiteral("Ciclo");
-    validar();
-    p.v->var().gtProyecto.QXPRFEDI = QStringLiteral("01/06/2004");
-    validar();
-    p.v->var().gtProyecto.QXPRDEEL = QStringLiteral("Robot");
+    validar(QStringLiteral("Ciclo"));
+    validar(QStringLiteral("01/06/2004"));
+    validar(QStringLiteral("Robot"));
     validar();
     p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("4500"));
     p.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("4500,01"));
@@ -558,7 +576,7 @@ void TstEquipamiento::subvencionesYEmpresas()
     QCOMPARE(ep->valor(3, 10).toString(), QStringLiteral("B2"));
 
     // The highest number deleted: the next row takes it again.
-    sc->setFilaActual(3);
+    p.u.celda(QStringLiteral("GridSC"), 3, 10);
     QCOMPARE(sc->valor(9).toInt(), 3);
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
     p.u.click(QStringLiteral("Boton(6)"));
@@ -587,7 +605,7 @@ void TstEquipamiento::subvencionesYEmpresas()
              QStringLiteral("3/Fundación/1234567.8"));
 
     // A lower number deleted: the next row goes past the highest.
-    sc->setFilaActual(3);
+    p.u.celda(QStringLiteral("GridSC"), 3, 10);
     QCOMPARE(sc->valor(9).toInt(), 1);
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
     p.u.click(QStringLiteral("Boton(6)"));
@@ -600,10 +618,12 @@ void TstEquipamiento::subvencionesYEmpresas()
     QCOMPARE(sc->filaActual(), sc->filas()); // a cancelled new row: the last row
 
     // Changed: the amounts shown grouped, the changed row current again.
-    sc->setFilaActual(1);
+    p.u.celda(QStringLiteral("GridSC"), 1, 10);
     alAbrirse(QStringLiteral("FrmSC"), [](QWidget *d) {
         QCOMPARE(d->findChild<QWidget *>(QStringLiteral("BarraQK21"))->property("Subtitulo").toString(), Carga_Texto(36));
         QCOMPARE(en(d).texto(QStringLiteral("QXPRIMPS")), QStringLiteral("1.234.567,8"));
+        // Four digits: only Backspace clears them before the new year.
+        en(d).escribir(QStringLiteral("QXPREJER"), QString());
         en(d).escribir(QStringLiteral("QXPREJER"), QStringLiteral("2004"));
         en(d).click(QStringLiteral("Boton(0)"));
     });
@@ -614,7 +634,7 @@ void TstEquipamiento::subvencionesYEmpresas()
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKSC"), 2);
 
     // A company deleted only after a yes to both questions.
-    ep->setFilaActual(2);
+    p.u.celda(QStringLiteral("GridEP"), 2, 10);
     p.e.msg().responder({clsMensaje::Si, clsMensaje::No});
     p.u.click(QStringLiteral("Boton(9)"));
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKEP"), 3);

@@ -119,7 +119,7 @@ void TstGestion::totalesDeCursos()
     GridEX *g = p.grid(QStringLiteral("GridFA"));
     QCOMPARE(g->filas(), 3);
     // Changing the last row to 5 courses recomputes: 7 courses, 6 of annex 2.
-    g->setFilaActual(3);
+    p.u.celda(QStringLiteral("GridFA"), 3, 10);
     alAbrirse(QStringLiteral("FrmF2"), [](QWidget *d) {
         QVERIFY(d->findChild<QCheckBox *>(QStringLiteral("QXPRANX2"))->isChecked());
         auto *caja = d->findChild<QLineEdit *>(QStringLiteral("QXPRNCUR"));
@@ -137,12 +137,12 @@ void TstGestion::totalesDeCursos()
     QCOMPARE(p.texto(QStringLiteral("QXPRTCA2")), QStringLiteral("6"));
     QCOMPARE(p.texto(QStringLiteral("QXPRPORC")), QStringLiteral("85,71"));
     // Deleting the 12 row: 6 of 6.
-    g->setFilaActual(2);
+    p.u.celda(QStringLiteral("GridFA"), 2, 10);
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
     p.u.click(QStringLiteral("Boton(6)"));
     QCOMPARE(p.texto(QStringLiteral("QXPRPORC")), QStringLiteral("100"));
     // Deleting 13: 1 of 1; then 09 with a 12 of 2 courses: 1 of 3 gives 33,33.
-    g->setFilaActual(2);
+    p.u.celda(QStringLiteral("GridFA"), 2, 10);
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
     p.u.click(QStringLiteral("Boton(6)"));
     familia(p, QStringLiteral("12"), QStringLiteral("2"), false);
