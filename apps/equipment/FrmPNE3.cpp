@@ -142,7 +142,7 @@ void FrmPNE3::Borrar_Coste()
         ClsXK xk;
         return xk.pg_Borrar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO, coste)
             && pm_Actualizar_Costes();
-    });
+    }, this);
     pm_Carga_Grid();
     if (m_grid->filas() > 0)
         m_grid->ultimaFila();

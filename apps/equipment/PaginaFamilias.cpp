@@ -81,7 +81,7 @@ void PaginaFamilias::Borrar_Familia()
         return xk.pg_Borrar_Familia(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO,
                                     familia, m_var.gtProyecto.QXPRTISB)
             && Familias_Cambiadas();
-    });
+    }, this);
     pm_Carga_Grid();
     if (m_grid->filas() > 0)
         m_grid->ultimaFila();

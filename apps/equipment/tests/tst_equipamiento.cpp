@@ -79,6 +79,7 @@ private slots:
     void validacionLlevaAlCampo();
     void falloAlGrabar();
     void filaYProyectoJuntos();
+    void proyectoBorradoEntretanto();
     void subvencionesYEmpresas();
     void enEuskera();
 };
@@ -552,6 +553,38 @@ void TstEquipamiento::filaYProyectoJuntos()
     QVERIFY(sinDialogo());
     QCOMPARE(p.texto(QStringLiteral("QXPRTOAI")), QStringLiteral("0"));
     QCOMPARE(p.grid(QStringLiteral("GridAI"))->filas(), 0);
+}
+
+// The project deleted meanwhile by another copy of the program: a cost item accepted, or one
+// deleted, has no project for its totals; it is told once, nothing is written and the dialog
+// keeps what was typed.
+void TstEquipamiento::proyectoBorradoEntretanto()
+{
+    ProgramaXK p(proyecto(10000));
+    abrirProyecto(p);
+    hastaPagina(p, 3);
+    QVERIFY(p.e.sql(QStringLiteral("BASXK"), QStringLiteral("DELETE FROM DBQXXKPR")));
+    alAbrirse(QStringLiteral("FrmAI"), [&](QWidget *d) {
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), QStringLiteral("A")));
+        escribirVarias(d, QStringLiteral("QXPRDESC"), QStringLiteral("Torno"));
+        en(d).escribir(QStringLiteral("QXPRIMPO"), QStringLiteral("100"));
+        en(d).click(QStringLiteral("Boton(0)"));
+        QVERIFY(d->isVisible());
+        QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5017)});
+        QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));
+        QCOMPARE(en(d).texto(QStringLiteral("QXPRDESC")), QStringLiteral("Torno"));
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 1);
+    p.e.msg().limpiar();
+    p.u.celda(QStringLiteral("GridAI"), 1, 12);
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+    p.u.click(QStringLiteral("Boton(6)"));
+    QCOMPARE(p.e.textos(), (QStringList{Carga_Texto(5002), Carga_Texto(5003), Carga_Texto(5017)}));
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 1);
+    QCOMPARE(p.grid(QStringLiteral("GridAI"))->filas(), 1);
 }
 
 // Other subsidies and companies: rows numbered within the project past its highest number, listed
