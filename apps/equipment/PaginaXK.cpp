@@ -43,6 +43,10 @@ void PaginaXK::Anadir_Botones(std::initializer_list<int> indices)
     };
     for (int i : indices) {
         QToolButton *b = Controles::Boton(this, i, Carga_Texto(botones[i].texto), botones[i].sitio);
+        // Leaving without storing throws away what was typed, so a click on it takes no focus from
+        // the box being typed in and runs no check of it.
+        if (i == SalirSinGrabar)
+            b->setFocusPolicy(Qt::TabFocus);
         connect(b, &QToolButton::clicked, this, [this, i] { Boton_Click(i); });
     }
 }
@@ -146,6 +150,10 @@ void PaginaXK::showEvent(QShowEvent *event)
     if (isEnabled() || m_mostrandose)
         return;
     m_mostrandose = true;
+    // A click on the page's background, or on a button that takes no focus, leaves the focus where
+    // it is, as a click on a form does: the window holding the page takes none.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->setFocusPolicy(Qt::NoFocus);
     QTimer::singleShot(0, this, [this] {
         setEnabled(true);
         if (m_primerCampo)
@@ -155,6 +163,10 @@ void PaginaXK::showEvent(QShowEvent *event)
 
 QWidget *PaginaXK::Ir_A(MDISoXK::Pantalla pantalla)
 {
+    // The box being typed in is not left for another control as the page closes: none of its
+    // checks runs.
+    if (QWidget *foco = QApplication::focusWidget(); foco && isAncestorOf(foco))
+        foco->clearFocus();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->close();
     return m_mdi.Mostrar(pantalla);

@@ -76,6 +76,8 @@ private slots:
     void fechaYCostes();
     void importesPegadosYLargos();
     void maximoDeLaSubvencion();
+    void salirSinGrabar_data();
+    void salirSinGrabar();
     void validacionLlevaAlCampo();
     void falloAlGrabar();
     void filaYProyectoJuntos();
@@ -461,6 +463,40 @@ void TstEquipamiento::maximoDeLaSubvencion()
     QCOMPARE(vistos.last(), Carga_Texto(5011));
 }
 
+// Leaving a page without storing throws away what was typed there, and no check of it holds the
+// user: a refused date on page 3, a subsidy above the maximum on page 5, not told, not stored.
+void TstEquipamiento::salirSinGrabar_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado");
+    QTest::newRow("date") << 3 << "QXPRFEDI" << "31/02/2004";
+    QTest::newRow("subsidy above the maximum") << 5 << "Dato(2)" << "8000";
+}
+
+void TstEquipamiento::salirSinGrabar()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    ProgramaXK p(proyecto(10000));
+    const QString antes = p.valor("SELECT quote(QXPRFEDI) || '/' || quote(QXPRFISD) FROM DBQXXKPR");
+    abrirProyecto(p);
+    hastaPagina(p, pagina);
+    p.u.escribir(caja, tecleado);
+    p.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(p.e.msg().cuenta(), 0);
+    QCOMPARE(p.valor("SELECT quote(QXPRFEDI) || '/' || quote(QXPRFISD) FROM DBQXXKPR"), antes);
+    // Moving on to another box of the page is still held by the check.
+    abrirProyecto(p);
+    hastaPagina(p, pagina);
+    p.u.escribir(caja, tecleado);
+    p.u.enfocar(pagina == 3 ? QStringLiteral("QXPRDEEL") : QStringLiteral("Dato(4)"));
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(qxtest::Usuario::enfocado(), caja);
+}
+
 // "Yes" to putting things right opens the page and the field concerned.
 void TstEquipamiento::validacionLlevaAlCampo()
 {
@@ -622,6 +658,13 @@ void TstEquipamiento::subvencionesYEmpresas()
         auto *ejercicio = d->findChild<QLineEdit *>(QStringLiteral("QXPREJER"));
         teclas(ejercicio, QStringLiteral("20a005"));
         QCOMPARE(ejercicio->text(), QStringLiteral("2000"));
+        // Four digits, however many are selected: only Backspace works.
+        qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+        qxtest::Usuario::teclear(QStringLiteral("1"));
+        QCOMPARE(ejercicio->text(), QStringLiteral("2000"));
+        qxtest::Usuario::tecla(Qt::Key_Backspace);
+        QCOMPARE(ejercicio->text(), QString());
+        teclas(ejercicio, QStringLiteral("2000"));
         en(d).click(QStringLiteral("Boton(0)"));
         QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5005)});
         QCOMPARE(d->focusWidget()->objectName(), QStringLiteral("QXPRORGA"));

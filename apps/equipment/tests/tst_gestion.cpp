@@ -147,9 +147,20 @@ void TstGestion::totalesDeCursos()
     p.u.click(QStringLiteral("Boton(6)"));
     familia(p, QStringLiteral("12"), QStringLiteral("2"), false);
     QCOMPARE(p.texto(QStringLiteral("QXPRPORC")), QStringLiteral("33,33"));
+    // 2 of 3: the share is cut to two decimals, not rounded (66,67).
+    for (const auto &[fila, cursos] : {std::pair{1, "2"}, std::pair{2, "1"}}) {
+        p.u.celda(QStringLiteral("GridFA"), fila, 10);
+        alAbrirse(QStringLiteral("FrmF2"), [=](QWidget *d) {
+            en(d).escribir(QStringLiteral("QXPRNCUR"), QString::fromLatin1(cursos));
+            en(d).click(QStringLiteral("Boton(0)"));
+        });
+        p.u.click(QStringLiteral("Boton(5)"));
+        QVERIFY(sinDialogo());
+    }
+    QCOMPARE(p.texto(QStringLiteral("QXPRPORC")), QStringLiteral("66,66"));
     p.u.click(QStringLiteral("Boton(1)"));
-    QVERIFY(qAbs(p.v->var().gtProyecto.QXPRPORC - 33.33) < 1e-9);
-    QCOMPARE(p.valor("SELECT QXPRTOCU || '/' || QXPRTCA2 FROM DBQXXKPR"), QStringLiteral("3/1"));
+    QVERIFY(qAbs(p.v->var().gtProyecto.QXPRPORC - 66.66) < 1e-9);
+    QCOMPARE(p.valor("SELECT QXPRTOCU || '/' || QXPRTCA2 FROM DBQXXKPR"), QStringLiteral("3/2"));
 }
 
 // Each year gives a deficit or a surplus; an empty box left shows 0. Figures come back through

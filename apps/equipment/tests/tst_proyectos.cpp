@@ -56,7 +56,8 @@ private slots:
     void coloresDeEstado();
     void nuevoProyecto();
     void descripcionDeVariasLineas();
-    void cancelarNoDaBarra();
+    void cancelarDaBarra_data();
+    void cancelarDaBarra();
     void modificar();
     void borrar();
     void imprimir();
@@ -196,22 +197,42 @@ void TstProyectos::descripcionDeVariasLineas()
              dos + QString(150 - dos.size(), u'x'));
 }
 
-// Cancelling the dialog goes back to the list, whose toolbar stays disabled while it is open.
-void TstProyectos::cancelarNoDaBarra()
+// Cancelling the dialog, with its button or Escape, goes back to the list with the main window's
+// toolbar enabled; its projects button then reads the list again, which is never open twice.
+void TstProyectos::cancelarDaBarra_data()
 {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancelar") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TstProyectos::cancelarDaBarra()
+{
+    QFETCH(bool, escape);
     ProgramaXK p(kProyectos);
     abrirLista(p);
-    alAbrirse(QStringLiteral("FrmNuPro"), [](QWidget *d) {
+    alAbrirse(QStringLiteral("FrmNuPro"), [=](QWidget *d) {
         escribirVarias(d, QStringLiteral("Dato"), QStringLiteral("Nada"));
-        en(d).click(QStringLiteral("Boton(1)"));
+        if (escape)
+            qxtest::Usuario::escape();
+        else
+            en(d).click(QStringLiteral("Boton(1)"));
     });
     p.u.click(QStringLiteral("Boton(0)"));
     QVERIFY(sinDialogo());
     QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
     QCOMPARE(p.grid(QStringLiteral("GridPro"))->filas(), 3);
     for (QAction *a : p.v->barra()->actions())
-        QVERIFY(!a->isEnabled());
+        QVERIFY(a->isEnabled());
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR"), 4);
+    QVERIFY(p.e.sql(QStringLiteral("BASXK"), QStringLiteral("DELETE FROM DBQXXKPR WHERE QXPRIDPRO = 3")));
+    abrirLista(p);
+    QCOMPARE(p.grid(QStringLiteral("GridPro"))->filas(), 2);
+    int listas = 0;
+    for (QWidget *w : p.v->findChildren<QWidget *>(QStringLiteral("FrmProy")))
+        listas += w->isVisible();
+    QCOMPARE(listas, 1);
+    QVERIFY(!p.v->accion(QStringLiteral("PROYECTOS"))->isEnabled());
 }
 
 // A double click opens the row's project: its description and state shown, its activity locked;
@@ -249,7 +270,8 @@ void TstProyectos::modificar()
              QStringLiteral("1250.5"));
 }
 
-// A deletion asks twice; only two yes answers delete, and the project goes with its rows.
+// A deletion asks twice; only two yes answers delete, and the project goes with its rows; the
+// list is shown again with the toolbar enabled.
 void TstProyectos::borrar()
 {
     ProgramaXK p(kProyectos);
@@ -276,7 +298,8 @@ void TstProyectos::borrar()
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR WHERE QXPRNIF = ' 12345674' AND QXPRIDPRO = 2"), 0);
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF1 WHERE QXPRIDPRO = 2"), 0);
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI WHERE QXPRIDPRO = 2"), 0);
-    QVERIFY(!p.v->accion(QStringLiteral("SALIR"))->isEnabled());
+    for (QAction *a : p.v->barra()->actions())
+        QVERIFY(a->isEnabled());
 }
 
 // The draft of the selected project goes to the printer marked as a draft, for the entity and
