@@ -182,6 +182,25 @@ inline void teclas(QWidget *caja, const QString &texto)
     qxtest::Usuario::teclear(texto);
 }
 
+// A text of exactly n characters as long data: accented capitals, "ñ" and an apostrophe.
+inline QString textoLargo(int n)
+{
+    static const QString palabras = QStringLiteral("ÁREA d'ÉLITE ÑANDÚ pingüino Íñigo ÓPTICA ÚLTIMA ");
+    QString t;
+    while (t.size() < n)
+        t += palabras;
+    t.truncate(n);
+    if (t.endsWith(u' '))
+        t[n - 1] = u'Ñ';
+    return t;
+}
+
+// A text as an SQL literal, its quotes doubled.
+inline QString literal(QString texto)
+{
+    return u'\'' + texto.replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
 // Waits until no dialog is open any more.
 inline bool sinDialogo()
 {

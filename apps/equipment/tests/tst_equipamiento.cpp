@@ -42,6 +42,19 @@ void hastaPagina(ProgramaXK &p, int n, int desde = 1)
     QVERIFY(p.pantalla(QStringLiteral("FrmPNE%1").arg(n)));
 }
 
+// Typed into a box and left for another: refused with that notice, once, under "Datos
+// incorrectos.", and the focus back in the box with the text as typed.
+void rechazada(ProgramaXK &p, const QString &caja, const QString &texto, const QString &otra, int aviso)
+{
+    p.e.msg().limpiar();
+    p.u.escribir(caja, texto);
+    p.u.enfocar(otra);
+    QCOMPARE(p.e.textos(), QStringList{Carga_Texto(aviso)});
+    QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));
+    QCOMPARE(qxtest::Usuario::enfocado(), caja);
+    QCOMPARE(p.texto(caja), texto);
+}
+
 void familia(ProgramaXK &p, const QString &codigo, const QString &alumnos)
 {
     alAbrirse(QStringLiteral("FrmF1"), [=](QWidget *d) {
@@ -53,14 +66,18 @@ void familia(ProgramaXK &p, const QString &codigo, const QString &alumnos)
     QVERIFY(sinDialogo());
 }
 
+// A cost item typed into its dialog and accepted.
+void rellenaCoste(QWidget *d, const QString &tipo, const QString &descripcion, const QString &importe)
+{
+    QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), tipo));
+    escribirVarias(d, QStringLiteral("QXPRDESC"), descripcion);
+    en(d).escribir(QStringLiteral("QXPRIMPO"), importe);
+    en(d).click(QStringLiteral("Boton(0)"));
+}
+
 void coste(ProgramaXK &p, const QString &tipo, const QString &descripcion, const QString &importe)
 {
-    alAbrirse(QStringLiteral("FrmAI"), [=](QWidget *d) {
-        QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), tipo));
-        escribirVarias(d, QStringLiteral("QXPRDESC"), descripcion);
-        en(d).escribir(QStringLiteral("QXPRIMPO"), importe);
-        en(d).click(QStringLiteral("Boton(0)"));
-    });
+    alAbrirse(QStringLiteral("FrmAI"), [=](QWidget *d) { rellenaCoste(d, tipo, descripcion, importe); });
     p.u.click(QStringLiteral("Boton(4)"));
     QVERIFY(sinDialogo());
 }
@@ -329,15 +346,8 @@ void TstEquipamiento::fechaYCostes()
     abrirProyecto(p);
     hastaPagina(p, 3);
     QCOMPARE(p.texto(QStringLiteral("QXPRTOAI")), QStringLiteral("10.000"));
-    for (const char *mala : {"31/02/2004", "abc"}) {
-        p.e.msg().limpiar();
-        p.u.escribir(QStringLiteral("QXPRFEDI"), QString::fromLatin1(mala));
-        p.u.enfocar(QStringLiteral("QXPRDEEL"));
-        QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5009)});
-        QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));
-        QCOMPARE(p.v->focusWidget()->objectName(), QStringLiteral("QXPRFEDI"));
-        QCOMPARE(p.texto(QStringLiteral("QXPRFEDI")), QString::fromLatin1(mala));
-    }
+    for (const char *mala : {"31/02/2004", "abc"})
+        rechazada(p, QStringLiteral("QXPRFEDI"), QString::fromLatin1(mala), QStringLiteral("QXPRDEEL"), 5009);
     p.u.escribir(QStringLiteral("QXPRFEDI"), QString());
     p.u.enfocar(QStringLiteral("QXPRDEEL"));
     // An amount of only a comma is stored as 0.
@@ -402,13 +412,7 @@ void TstEquipamiento::maximoDeLaSubvencion()
     // Above the maximum: told once, the focus back in the box with the amount as typed and
     // selected; nothing is written or recomputed until it is put right.
     for (const char *mas : {"8000", "5000,01"}) {
-        p.e.msg().limpiar();
-        p.u.escribir(QStringLiteral("Dato(2)"), QString::fromLatin1(mas));
-        p.u.enfocar(QStringLiteral("Dato(4)"));
-        QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5012)});
-        QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));
-        QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(2)"));
-        QCOMPARE(p.texto(QStringLiteral("Dato(2)")), QString::fromLatin1(mas));
+        rechazada(p, QStringLiteral("Dato(2)"), QString::fromLatin1(mas), QStringLiteral("Dato(4)"), 5012);
         QCOMPARE(p.u.w<QLineEdit>(QStringLiteral("Dato(2)"))->selectedText(), QString::fromLatin1(mas));
         QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("2.500,75"));
         QCOMPARE(p.texto(QStringLiteral("Dato(1)")), QStringLiteral("100,00"));
@@ -491,10 +495,8 @@ void TstEquipamiento::salirSinGrabar()
     // Moving on to another box of the page is still held by the check.
     abrirProyecto(p);
     hastaPagina(p, pagina);
-    p.u.escribir(caja, tecleado);
-    p.u.enfocar(pagina == 3 ? QStringLiteral("QXPRDEEL") : QStringLiteral("Dato(4)"));
-    QCOMPARE(p.e.msg().cuenta(), 1);
-    QCOMPARE(qxtest::Usuario::enfocado(), caja);
+    rechazada(p, caja, tecleado, pagina == 3 ? QStringLiteral("QXPRDEEL") : QStringLiteral("Dato(4)"),
+              pagina == 3 ? 5009 : 5012);
 }
 
 // "Yes" to putting things right opens the page and the field concerned.
@@ -576,10 +578,7 @@ void TstEquipamiento::filaYProyectoJuntos()
     QVERIFY(p.pantalla(QStringLiteral("FrmPNE3")));
     QVERIFY(rechazo("DBQXXKPR", "UPDATE"));
     alAbrirse(QStringLiteral("FrmAI"), [&](QWidget *d) {
-        QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), QStringLiteral("A")));
-        escribirVarias(d, QStringLiteral("QXPRDESC"), QStringLiteral("Torno"));
-        en(d).escribir(QStringLiteral("QXPRIMPO"), QStringLiteral("100"));
-        en(d).click(QStringLiteral("Boton(0)"));
+        rellenaCoste(d, QStringLiteral("A"), QStringLiteral("Torno"), QStringLiteral("100"));
         QVERIFY(d->isVisible());
         QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 0);
         QCOMPARE(p.v->var().gtProyecto.QXPRTOAI, 0.0);
@@ -601,10 +600,7 @@ void TstEquipamiento::proyectoBorradoEntretanto()
     hastaPagina(p, 3);
     QVERIFY(p.e.sql(QStringLiteral("BASXK"), QStringLiteral("DELETE FROM DBQXXKPR")));
     alAbrirse(QStringLiteral("FrmAI"), [&](QWidget *d) {
-        QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), QStringLiteral("A")));
-        escribirVarias(d, QStringLiteral("QXPRDESC"), QStringLiteral("Torno"));
-        en(d).escribir(QStringLiteral("QXPRIMPO"), QStringLiteral("100"));
-        en(d).click(QStringLiteral("Boton(0)"));
+        rellenaCoste(d, QStringLiteral("A"), QStringLiteral("Torno"), QStringLiteral("100"));
         QVERIFY(d->isVisible());
         QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5017)});
         QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));

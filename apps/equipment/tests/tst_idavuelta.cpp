@@ -16,19 +16,6 @@ const QString kClave = QStringLiteral("' 12345674', 'ZZ', '4', '12', 'XK', '2004
 const QStringList kTablas{QStringLiteral("DBQXXKPR"), QStringLiteral("DBQXXKF1"), QStringLiteral("DBQXXKF2"),
                           QStringLiteral("DBQXXKAI"), QStringLiteral("DBQXXKSC"), QStringLiteral("DBQXXKEP")};
 
-// A text of exactly n characters with accented capitals, "ñ" and an apostrophe, as an SQL literal.
-QString texto(int n)
-{
-    static const QString palabras = QStringLiteral("ÁREA d'ÉLITE ÑANDÚ pingüino Íñigo ÓPTICA ÚLTIMA ");
-    QString t;
-    while (t.size() < n)
-        t += palabras;
-    t.truncate(n);
-    if (t.endsWith(u' '))
-        t[n - 1] = u'Ñ';
-    return u'\'' + t.replace(u'\'', QStringLiteral("''")) + u'\'';
-}
-
 // Equipment project 1 and management-costs project 2, each with rows in every list of its path;
 // texts longer than their boxes take by typing, which must come back whole all the same.
 // The totals, shares and results stored are the ones the screens work out from the rows and
@@ -46,7 +33,8 @@ QString datos(bool validado, const QString &subvencion = QStringLiteral("15227.5
         "INSERT INTO DBQXXKF2 VALUES (%1, 2, '09', 2, NULL, 1), (%1, 2, '99', 2, %4, 0);"
         "INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2004', %4, 99999999.99, 0.01), (%1, 1, 2, '1999', 'Ñ', 15227.56, 1234567.89);"
         "INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'B1234567ÑX', %4, %4, '+34 943 12''34 56'), (%1, 1, 2, 'b''1', 'Ñ', 'Í', '9');")
-                      .arg(kClave, texto(200), texto(3000), texto(300), validado ? "1" : "0", subvencion);
+                      .arg(kClave, literal(textoLargo(200)), literal(textoLargo(3000)), literal(textoLargo(300)),
+                           validado ? "1" : "0", subvencion);
     return sql;
 }
 

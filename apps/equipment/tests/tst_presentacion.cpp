@@ -15,19 +15,6 @@ namespace {
 
 const QString kClave = QStringLiteral("' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0");
 
-// A text of exactly n characters in capitals with accents.
-QString largo(int n)
-{
-    static const QString palabras = QStringLiteral("ÁREA ÉTICA ÍNDICE ÓPTICA ÚLTIMA ÑANDÚ PINGÜINO MÁQUINA FORMACIÓN ");
-    QString t;
-    while (t.size() < n)
-        t += palabras;
-    t.truncate(n);
-    if (t.endsWith(u' '))
-        t[n - 1] = u'Á';
-    return t;
-}
-
 // Project 1, equipment, and project 2, management costs, with every list full and every box at
 // its longest; projects 3 to 30 so the project list holds more rows than it shows.
 QString datos()
@@ -38,28 +25,28 @@ QString datos()
                       " QXPRIDPRO, QXPRDESPRO, QXPRTISB, QXPRDEAD, QXPRDEEL, QXPRFEDI, QXPRTOAD, QXPRTOIN, QXPRTOAI,"
                       " QXPRFIFP, QXPRFISD, QXPRFIOS, QXPRTOCU, QXPRTCA2, QXPRPORC, QXPRINAN, QXPRINAC, QXPRGAAN,"
                       " QXPRGAAC, QXPRDEAN, QXPRDEAC, QXPRSUAN, QXPRSUAC, QXPRVALIDADO) VALUES"
-                      " (%1, 1, '%2', 'E', '%3', '%4', '2004-06-30', 9999999990, 9999999990, 19999999980, %5, %5, %5,"
+                      " (%1, 1, %2, 'E', %3, %4, '2004-06-30', 9999999990, 9999999990, 19999999980, %5, %5, %5,"
                       "  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1),"
-                      " (%1, 2, '%2', 'G', '', '', NULL, 0, 0, 0, 0, 0, 0, 209979, 99990, 47.6190476190476, 0, %5,"
+                      " (%1, 2, %2, 'G', '', '', NULL, 0, 0, 0, 0, 0, 0, 209979, 99990, 47.6190476190476, 0, %5,"
                       "  %5, %5, %5, 0, 0, 0, 0);"
                       "WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 30)"
                       " INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO,"
-                      " QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO, QXPRTISB, QXPRVALIDADO) SELECT %1, i, '%2', 'E', i % 2 FROM n;")
-                      .arg(kClave, largo(150), largo(2000), largo(255), nueve);
+                      " QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO, QXPRTISB, QXPRVALIDADO) SELECT %1, i, %2, 'E', i % 2 FROM n;")
+                      .arg(kClave, literal(textoLargo(150)), literal(textoLargo(2000)), literal(textoLargo(255)), nueve);
     // Every family on both family lists, the other family with its name at its longest.
-    sql += QStringLiteral("INSERT INTO DBQXXKF1 SELECT %1, 1, CODIGO, %2, CASE WHEN CODIGO = '99' THEN '%3' END"
+    sql += QStringLiteral("INSERT INTO DBQXXKF1 SELECT %1, 1, CODIGO, %2, CASE WHEN CODIGO = '99' THEN %3 END"
                           " FROM Tabla_Familias;"
-                          "INSERT INTO DBQXXKF2 SELECT %1, 2, CODIGO, 9999, CASE WHEN CODIGO = '99' THEN '%3' END,"
+                          "INSERT INTO DBQXXKF2 SELECT %1, 2, CODIGO, 9999, CASE WHEN CODIGO = '99' THEN %3 END,"
                           " CODIGO IN ('02', '08', '09', '10', '11', '13', '14', '15', '16', '17') FROM Tabla_Familias;")
-               .arg(kClave, nueve, largo(255));
+               .arg(kClave, nueve, literal(textoLargo(255)));
     sql += QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20)"
-                          " INSERT INTO DBQXXKAI SELECT %1, 1, i, CASE WHEN i % 2 = 0 THEN 'A' ELSE 'I' END, '%2', %3"
+                          " INSERT INTO DBQXXKAI SELECT %1, 1, i, CASE WHEN i % 2 = 0 THEN 'A' ELSE 'I' END, %2, %3"
                           " FROM n;"
                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12)"
-                          " INSERT INTO DBQXXKSC SELECT %1, 1, i, '2004', '%2', %3, %3 FROM n;"
+                          " INSERT INTO DBQXXKSC SELECT %1, 1, i, '2004', %2, %3, %3 FROM n;"
                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12)"
-                          " INSERT INTO DBQXXKEP SELECT %1, 1, i, 'B12345678', '%2', '%2', '+34 943 123 456' FROM n;")
-               .arg(kClave, largo(255), nueve);
+                          " INSERT INTO DBQXXKEP SELECT %1, 1, i, 'B12345678', %2, %2, '+34 943 123 456' FROM n;")
+               .arg(kClave, literal(textoLargo(255)), nueve);
     return sql;
 }
 
