@@ -37,11 +37,13 @@ const DescripcionPrograma &MDISoXK::Descripcion()
 void MDISoXK::Barra_ButtonClick(const QString &clave)
 {
     if (clave == u"PROYECTOS") {
-        // The toolbar stays disabled while the list or a page is open. The list the toolbar was
-        // enabled beside is read again, not opened twice.
+        // The toolbar stays disabled while the list or a page is open. A list already open (the
+        // toolbar is enabled beside it after Cancelar) is read again, not opened twice; a page left
+        // open keeps what was typed in it.
         Estado_Barra(false);
         for (QMdiSubWindow *sub : area()->subWindowList())
-            sub->close();
+            if (sub->widget() && sub->widget()->objectName() == u"FrmProy")
+                sub->close();
         Mostrar(Pantalla::Proyectos);
         return;
     }
