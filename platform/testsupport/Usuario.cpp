@@ -465,6 +465,8 @@ void EnDialogo(std::function<void(QWidget *)> pasos)
             return;
         }
         Activar(dialogo);
+        // A person acts once the dialog has opened and settled (its first box focused).
+        Esperar();
         pasos(dialogo);
         if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d == dialogo)
             d->reject();

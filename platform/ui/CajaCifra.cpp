@@ -56,7 +56,13 @@ QString Texto_Plano(double valor)
 {
     if (!std::isfinite(valor))
         return QStringLiteral("0");
-    QString t = QString::number(valor, 'f', 10);
+    // Fifteen significant digits, all a double holds: no binary residue (98765432.1 is
+    // "98765432,1", never "98765432,099999994", whose cents a box would cut), and no exponent.
+    QString t = QString::number(valor, 'g', 15);
+    if (t.contains(u'e')) {
+        const int decimales = qMax(0, 14 - int(std::floor(std::log10(std::fabs(valor)))));
+        t = QString::number(valor, 'f', decimales);
+    }
     if (t.contains(u'.')) {
         while (t.endsWith(u'0'))
             t.chop(1);

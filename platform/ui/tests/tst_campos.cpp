@@ -297,6 +297,10 @@ void TstCampos::textosDeCifras_data()
     QTest::newRow("inexact") << 0.1 + 0.2 << "0,3" << "0,3";
     QTest::newRow("three decimals") << 1234.567 << "1234,567" << "1.234,56";
     QTest::newRow("millions") << 1234567.0 << "1234567" << "1.234.567";
+    QTest::newRow("no binary residue") << 98765432.1 << "98765432,1" << "98.765.432,1";
+    QTest::newRow("largest with cents") << 99999999.99 << "99999999,99" << "99.999.999,99";
+    QTest::newRow("hundreds of millions") << 222222221.22 << "222222221,22" << "222.222.221,22";
+    QTest::newRow("small") << 0.00001 << "0,00001" << "0";
 }
 
 void TstCampos::textosDeCifras()
