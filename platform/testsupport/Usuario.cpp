@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -322,6 +323,14 @@ void Usuario::elegir(const QString &nombre, const QString &texto) const
     lista->scrollTo(m);
     const QPoint p = lista->visualRect(m).center();
     QVERIFY2(lista->viewport()->rect().contains(p), qPrintable(QStringLiteral("\"%1\" cannot be seen").arg(texto)));
+    // The hand moves to the item before it clicks; a click on the very spot that opened the list
+    // is a new click only once the double-click time has passed (the list ignores it before).
+    QMouseEvent mueve(QEvent::MouseMove, p, lista->viewport()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(lista->viewport(), &mueve);
+    const QPoint abierto = c->mapToGlobal(PuntoDeClick(c));
+    if ((lista->viewport()->mapToGlobal(p) - abierto).manhattanLength() <= 9)
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
     Esperar();
 }
