@@ -1,6 +1,6 @@
 #pragma once
-// What the infrastructure program's form tests share: the program started for the test entity,
-// steps on a modal dialog, and typing into boxes of several lines.
+// What the infrastructure program's form tests share: the program started for the test entity and
+// the ways into its project list and pages, each taken as a person takes it.
 #include "apps/infrastructure/FlujoProyecto.h"
 #include "apps/infrastructure/FrmProy.h"
 #include "apps/infrastructure/MDISoJZ.h"
@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPlainTextEdit>
 #include <QtTest>
 #include <functional>
 
@@ -20,32 +19,6 @@ using namespace jz04;
 namespace jz {
 
 using qxtest::EnDialogo;
-
-// Types into a box of several lines, as the user does: focus, select all, type.
-inline void EscribirLargo(QWidget *ventana, const QString &nombre, const QString &texto)
-{
-    qxtest::Usuario u(ventana);
-    auto *t = u.w<QPlainTextEdit>(nombre);
-    QVERIFY2(t, qPrintable(nombre));
-    u.activar();
-    t->setFocus();
-    t->selectAll();
-    bool ascii = true;
-    for (QChar c : texto)
-        ascii = ascii && c.unicode() < 128;
-    if (texto.isEmpty())
-        QTest::keyClick(t, Qt::Key_Delete);
-    else if (ascii)
-        QTest::keyClicks(t, texto);
-    else
-        t->insertPlainText(texto);
-}
-
-inline QString TextoLargo(QWidget *ventana, const QString &nombre)
-{
-    auto *t = qxtest::Usuario(ventana).w<QPlainTextEdit>(nombre);
-    return t ? t->toPlainText() : QStringLiteral("<none>");
-}
 
 // JZ04 started as QX04 starts it, for the test entity.
 struct Arranque {
@@ -58,15 +31,16 @@ struct Arranque {
     // The project list, by the toolbar.
     FrmProy *Proyectos()
     {
-        jz->Pulsar(QStringLiteral("PROYECTOS"));
+        u.click(jz->accion(QStringLiteral("PROYECTOS")));
         return jz->lista();
     }
     // Nuevo on the list and the short description accepted: page 1 of the new project.
     void Nuevo(const QString &descripcion)
     {
         EnDialogo([descripcion](QWidget *d) {
-            EscribirLargo(d, QStringLiteral("txtDescrip"), descripcion);
-            qxtest::Usuario(d).click(QStringLiteral("Boton(0)"));
+            qxtest::Usuario du(d);
+            du.escribir(QStringLiteral("txtDescrip"), descripcion);
+            du.click(QStringLiteral("Boton(0)"));
         });
         u.click(QStringLiteral("Boton(0)"));
     }
@@ -75,6 +49,13 @@ struct Arranque {
     {
         Proyectos();
         Nuevo(descripcion);
+        QTRY_COMPARE(pagina(), 1);
+    }
+    // The project of row `fila` of the list, opened with Modificar: its page 1 shows.
+    void Abrir(int fila)
+    {
+        u.celda(QStringLiteral("GridPro"), fila, 1);
+        u.click(QStringLiteral("Boton(1)"));
         QTRY_COMPARE(pagina(), 1);
     }
     GridEX *grid(const QString &nombre) const { return u.w<GridEX>(nombre); }

@@ -54,7 +54,7 @@ void TstPresentacion::pantallas()
     Arranque a(e);
     QVERIFY(QTest::qWaitForWindowExposed(a.jz));
     a.Proyectos();
-    a.grid(QStringLiteral("GridPro"))->setFilaActual(1);
+    a.u.celda(QStringLiteral("GridPro"), 1, 1);
     r.mirar(a.jz, QStringLiteral("project list"));
     QVERIFY(qxtest::saveScreenshot(a.jz, QStringLiteral("jz04-lista-") + sufijo));
     FrmNuPr nuevo(a.jz->estado().letra(), a.jz);
