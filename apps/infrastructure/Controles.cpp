@@ -87,9 +87,11 @@ QLabel *Etiqueta_Proyecto(QWidget *padre, int ancho)
     return l;
 }
 
-QString Texto_Proyecto(const T_clsJZ &p)
+void Mostrar_Proyecto(QLabel *etiqueta, const T_clsJZ &p)
 {
-    return QString::number(p.QXPRIDPRO) + QStringLiteral(" - ") + p.QXPRDESPRO;
+    const QString texto = QString::number(p.QXPRIDPRO) + QStringLiteral(" - ") + p.QXPRDESPRO;
+    etiqueta->setText(etiqueta->fontMetrics().elidedText(texto, Qt::ElideRight, etiqueta->contentsRect().width()));
+    etiqueta->setToolTip(texto);
 }
 
 QLabel *Etiqueta(QWidget *padre, const QString &texto, const QRect &sitio, const QString &nombre)

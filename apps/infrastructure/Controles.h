@@ -22,8 +22,9 @@ namespace Controles {
 BarraQK2 *Titulo(QWidget *padre, const QString &titulo, const QString &subtitulo, int ancho);
 // The bold dark-blue line under it that names the open project, `ancho` pixels wide.
 QLabel *Etiqueta_Proyecto(QWidget *padre, int ancho);
-// The project's number, " - " and its short description.
-QString Texto_Proyecto(const T_clsJZ &p);
+// Names the project on that line: its number, " - " and its short description, cut with "…" where
+// the line ends; the whole of it shows as the line's tip.
+void Mostrar_Proyecto(QLabel *etiqueta, const T_clsJZ &p);
 
 QLabel *Etiqueta(QWidget *padre, const QString &texto, const QRect &sitio, const QString &nombre = {});
 // A push button `Boton(i)` whose caption and tip are text `texto`.

@@ -51,7 +51,7 @@ std::optional<qint32> FrmOA::Editar(ModVarCon &estado, const QString &modo, cons
 void FrmOA::pm_Carga_Textos()
 {
     Controles::Titulo(this, Carga_Texto(501), Carga_Texto(gsModoAyuda == u"NUEVA" ? 604 : 605), 504);
-    Controles::Etiqueta_Proyecto(this, 504)->setText(Controles::Texto_Proyecto(m_estado.gtProyecto));
+    Controles::Mostrar_Proyecto(Controles::Etiqueta_Proyecto(this, 504), m_estado.gtProyecto);
     Controles::Etiqueta(this, Carga_Texto(504), QRect(12, 70, 150, 22));
     Controles::Etiqueta(this, Carga_Texto(601), QRect(12, 100, 150, 22));
     Controles::Etiqueta(this, Carga_Texto(602), QRect(12, 176, 150, 22));

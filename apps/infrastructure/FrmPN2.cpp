@@ -24,7 +24,8 @@ namespace jz04 {
 
 namespace {
 
-// Widths of the list's columns, in twips: the item, then each amount.
+// Widths of the list's columns, in twips: the item, then each amount, wide enough for the amount
+// titles and the largest amounts in the suite's letters.
 constexpr int kAnchoHecho = 5000;
 constexpr int kAnchoImporte = 2000;
 

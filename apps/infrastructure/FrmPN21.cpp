@@ -26,7 +26,7 @@ FrmPN21::FrmPN21(ModVarCon &estado, const QString &modo, const T_clsHS &hs, QWid
 {
     setObjectName(QStringLiteral("FrmPN21"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(640, 250);
+    setFixedSize(760, 250);
     pm_Carga_Textos();
     RelojArena reloj;
     pm_Carga_Datos();
@@ -42,8 +42,8 @@ std::optional<QString> FrmPN21::Editar(ModVarCon &estado, const QString &modo, c
 
 void FrmPN21::pm_Carga_Textos()
 {
-    Controles::Titulo(this, Carga_Texto(318), u'(' + Carga_Texto(gsModoHS == u"NUEVO" ? 326 : 327) + u')', 624);
-    Controles::Etiqueta_Proyecto(this, 624)->setText(Controles::Texto_Proyecto(m_estado.gtProyecto));
+    Controles::Titulo(this, Carga_Texto(318), u'(' + Carga_Texto(gsModoHS == u"NUEVO" ? 326 : 327) + u')', 744);
+    Controles::Mostrar_Proyecto(Controles::Etiqueta_Proyecto(this, 744), m_estado.gtProyecto);
     const int textos[4] = {315, 316, 317, 308};
     for (int i = 0; i < 4; ++i) {
         const QString texto = i == 3 ? Carga_Texto(textos[i]).toUpper() : Carga_Texto(textos[i]);
@@ -51,7 +51,7 @@ void FrmPN21::pm_Carga_Textos()
     }
     m_hecho = new QComboBox(this);
     m_hecho->setObjectName(QStringLiteral("HECHO"));
-    m_hecho->setGeometry(246, 70, 382, 22);
+    m_hecho->setGeometry(246, 70, 502, 22);
     Campos::Resaltar(m_hecho);
     m_imp2004 = Controles::Caja(this, QStringLiteral("QXPRIMP2004"), 0, QRect(246, 100, 120, 22), Qt::AlignRight, true);
     m_imp2005 = Controles::Caja(this, QStringLiteral("QXPRIMP2005"), 0, QRect(246, 130, 120, 22), Qt::AlignRight, true);
@@ -62,7 +62,7 @@ void FrmPN21::pm_Carga_Textos()
     }
     const int botones[2] = {9008, 8001};
     for (int i = 0; i < 2; ++i) {
-        QPushButton *b = Controles::Boton(this, i, botones[i], QRect(i == 0 ? 370 : 502, 206, 126, 32));
+        QPushButton *b = Controles::Boton(this, i, botones[i], QRect(i == 0 ? 490 : 622, 206, 126, 32));
         connect(b, &QPushButton::clicked, this, [this, i] { Pulsar_Boton(i); });
     }
 }
@@ -143,6 +143,11 @@ void FrmPN21::pm_Recoge_Datos()
     gtHS.QXPRIMPTOTAL = Numeros::Redondea(gtHS.QXPRIMP2004 + gtHS.QXPRIMP2005);
 }
 
+void FrmPN21::reject()
+{
+    Pulsar_Boton(1);
+}
+
 void FrmPN21::Pulsar_Boton(int i)
 {
     if (i == 1) {
@@ -153,7 +158,7 @@ void FrmPN21::Pulsar_Boton(int i)
                                         m_estado.letra())
                    != clsMensaje::Si)
             return;
-        reject();
+        QDialog::reject();
         return;
     }
     if (!mbDatosObligatorios()) {

@@ -22,6 +22,8 @@ public:
     FrmPN21(ModVarCon &estado, const QString &modo, const T_clsHS &hs, QWidget *parent);
     // 0 Grabar y Salir, 1 Salir.
     void Pulsar_Boton(int i);
+    // Escape leaves as Salir does, asking first when the amounts changed.
+    void reject() override;
     // The code of the item stored; none when the dialog closed without storing.
     const std::optional<QString> &grabado() const { return m_grabado; }
 

@@ -26,7 +26,7 @@ PaginaJZ::PaginaJZ(FlujoProyecto &flujo, const QString &nombre, const QString &p
 
 void PaginaJZ::Mostrar_Proyecto()
 {
-    m_proyecto->setText(Controles::Texto_Proyecto(m_estado.gtProyecto));
+    Controles::Mostrar_Proyecto(m_proyecto, m_estado.gtProyecto);
 }
 
 QPushButton *PaginaJZ::Boton(int i, int texto, const QRect &sitio, QWidget *padre)

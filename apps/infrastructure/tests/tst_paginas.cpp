@@ -386,7 +386,7 @@ void TstPaginas::items()
     QCOMPARE(a.u.texto(QStringLiteral("QXPRIMPHS")), QStringLiteral("2.234,50"));
     QCOMPARE(e.valor("BASJZ", "SELECT QXPRIMPHS || '/' || QXPRVALIDADO FROM DBQX70PR"), QStringLiteral("2234.5/0"));
 
-    // A change of an item: its class cannot change; Salir after a change asks first.
+    // A change of an item: its class cannot change; Salir or Escape after a change asks first.
     a.u.celda(QStringLiteral("GridSO"), 1, 2);
     EnDialogo([&e](QWidget *d) {
         qxtest::Usuario du(d);
@@ -397,6 +397,11 @@ void TstPaginas::items()
         e.msg().responder(4);
         du.click(QStringLiteral("Boton(1)"));
         QVERIFY(d->isVisible());
+        // Escape asks as Salir does.
+        e.msg().responder(4);
+        qxtest::Usuario::escape();
+        QVERIFY(d->isVisible());
+        QCOMPARE(e.msg().cuenta(), 2);
         du.click(QStringLiteral("Boton(0)"));
     });
     a.u.click(QStringLiteral("Boton(4)"));
@@ -448,6 +453,7 @@ void TstPaginas::itemSinImportes()
         QCOMPARE(du.texto(QStringLiteral("QXPRIMP2004")), QStringLiteral("123456789"));
         du.escribir(QStringLiteral("QXPRIMP2004"), QStringLiteral("5"));
         QCOMPARE(du.texto(QStringLiteral("QXPRIMP2004")), QStringLiteral("123456789"));
+        e.msg().responder(clsMensaje::Si); // the typed amount dropped
         du.click(QStringLiteral("Boton(1)"));
     });
     a.u.click(QStringLiteral("Boton(5)"));
@@ -480,6 +486,8 @@ void TstPaginas::itemQueFalla()
         du.click(QStringLiteral("Boton(0)"));
         abierto = d->isVisible();
         QCOMPARE(du.texto(QStringLiteral("QXPRIMP2004")), QStringLiteral("100,00"));
+        e.msg().responder(clsMensaje::Si);
+        du.click(QStringLiteral("Boton(1)"));
     });
     a.u.click(QStringLiteral("Boton(5)"));
     QVERIFY(abierto);
