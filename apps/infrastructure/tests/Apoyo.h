@@ -5,6 +5,7 @@
 #include "apps/infrastructure/FrmProy.h"
 #include "apps/infrastructure/MDISoJZ.h"
 #include "apps/shared/Programa.h"
+#include "libs/small/T_clsJZ.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
@@ -66,6 +67,57 @@ struct Arranque {
     MDISoJZ *jz = nullptr;
     qxtest::Usuario u;
 };
+
+// A text of `n` characters as long and wide as the screens take: capitals, accented ones, "Ñ"
+// and an apostrophe.
+inline QString Largo(int n)
+{
+    const QString muestra = QStringLiteral("ÁLAVA D'ÑARRONDO: REHABILITACIÓN ÍNTEGRA DEL PABELLÓN ÚNICO Y MUSEO WÜRTH, ");
+    QString t;
+    while (t.size() < n)
+        t += muestra;
+    return t.left(n);
+}
+
+// Project `nro` of the test entity with the longest data each box of the pages takes: texts to
+// their lengths (the short description as long as the new-project dialog takes it), counts of
+// four digits, the largest amounts of nine digits, and codes that exist.
+inline T_clsJZ Proyecto_Largo(qint32 nro)
+{
+    T_clsJZ p;
+    p.QXPRNIF = qxtest::EntidadPrueba::NIF;
+    p.QXPRDISCRIMI = qxtest::EntidadPrueba::DISCRIMI;
+    p.QXPRSERV = QStringLiteral("4");
+    p.QXPRTIPO = QStringLiteral("12");
+    p.QXPRSUBTIPO = QStringLiteral("70");
+    p.QXPRANIO = QStringLiteral("2004");
+    p.QXPRIDPRO = nro;
+    p.QXPRDESPRO = Largo(255);
+    p.QXPRDNIRESP = QStringLiteral("12345678");
+    p.QXPRLETRARESP = QStringLiteral("Z");
+    p.QXPRRESP = Largo(50);
+    p.QXPRDOMRES = Largo(50);
+    p.QXPRMUNRES = QStringLiteral("48093");
+    p.QXPRCPRES = QStringLiteral("48730");
+    p.QXPRTFNORES = QStringLiteral("946170088 EXT.9");
+    p.QXPRFAXRES = QStringLiteral("946170089 EXT.9");
+    p.QXPRMAILRES = QStringLiteral("administracion.general@ayuntamiento-de-abalos.eus");
+    p.QXPRTIPOACTUACION = QStringLiteral("2");
+    p.QXPRCATEGORIA = QStringLiteral("21");
+    p.QXPRACTUA_TXT = Largo(255);
+    p.QXPRACTUA_DESC = Largo(900) + QStringLiteral("\n") + Largo(600);
+    p.QXPRACTUA_DOMI = Largo(50);
+    p.QXPRACTUA_MUNI = QStringLiteral("48072");
+    p.QXPRACTUA_CPOS = QStringLiteral("48710");
+    p.QXPREDIS_H = p.QXPREDIS_M = p.QXPRPDIR_H = p.QXPRPDIR_M = p.QXPRPIND_H = p.QXPRPIND_M = 9999;
+    p.QXPRBONI = true;
+    p.QXPRFFIN = QStringLiteral("6");
+    p.QXPRFINAN_MUNI = p.QXPRFINAN_ORB = p.QXPRFINAN_OTROS = 999999999;
+    p.QXPRFINAN_MUNI_POR = p.QXPRFINAN_ORB_POR = p.QXPRFINAN_OTROS_POR = 33.33;
+    p.QXPRIMPHS = 2999999997;
+    p.QXPREPIGRAFE = QStringLiteral("MWÑ9999");
+    return p;
+}
 
 // Statements on the infrastructure database with the test entity's key as %1 and %2.
 inline bool SqlJZ(const qxtest::Escenario &e, const QString &sentencias)
