@@ -134,10 +134,19 @@ int longitudTexto(QWidget *w)
 
 class FiltroTeclas : public QObject {
 public:
-    FiltroTeclas(QWidget *w, Filtro f, int longitud) : QObject(w), m_filtro(f), m_longitud(longitud) {}
+    FiltroTeclas(QWidget *w, Filtro f, int longitud, Limite limite)
+        : QObject(w), m_filtro(f), m_longitud(longitud), m_limite(limite)
+    {
+    }
 
-    // A box at its length takes nothing more, its selection counted as text.
-    bool lleno(QWidget *w) const { return m_longitud > 0 && longitudTexto(w) >= m_longitud; }
+    // A box at its length takes nothing more, its selection counted as text unless it is replaced.
+    bool lleno(QWidget *w) const
+    {
+        if (m_longitud <= 0)
+            return false;
+        const int ocupado = m_limite == Limite::Llena ? longitudTexto(w) : int(textoFueraDeSeleccion(w).size());
+        return ocupado >= m_longitud;
+    }
 
     void pegar(QWidget *w)
     {
@@ -207,6 +216,7 @@ public:
 private:
     Filtro m_filtro;
     int m_longitud;
+    Limite m_limite;
 };
 
 class Importe : public QObject {
@@ -286,13 +296,13 @@ QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual
     return r;
 }
 
-void Filtrar(QWidget *caja, Filtro filtro, int longitud)
+void Filtrar(QWidget *caja, Filtro filtro, int longitud, Limite limite)
 {
     // A drop would put in text the filter never saw.
     caja->setAcceptDrops(false);
     if (auto *a = qobject_cast<QAbstractScrollArea *>(caja))
         a->viewport()->setAcceptDrops(false);
-    caja->installEventFilter(new FiltroTeclas(caja, filtro, longitud));
+    caja->installEventFilter(new FiltroTeclas(caja, filtro, longitud, limite));
 }
 
 QString Texto_Importe(const QString &texto, bool agrupar)

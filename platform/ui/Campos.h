@@ -22,13 +22,18 @@ enum class Filtro {
     Digitos,    // digits only
     Importe,    // digits and one decimal comma (the keypad's point gives the comma)
 };
+// What a box at its length does with its selection.
+enum class Limite {
+    Llena,     // the selection counts as text: a full box takes only deletions
+    Reemplaza, // what is typed or pasted replaces the selection, as in an ordinary box
+};
 // Key filter of a text box (single or several lines). A refused key leaves the box unchanged and
 // beeps; a pasted text goes through the same filter, character by character, and dropped text is
-// refused. With a `longitud`, a box whose text (a selection included) holds that many characters
-// takes no further character, and a paste is cut to the room left. The limit holds for what is
-// typed only: a text the program puts in the box (a stored value, a formatted amount) is shown
-// whole, where QLineEdit::setMaxLength would cut it.
-void Filtrar(QWidget *caja, Filtro filtro, int longitud = 0);
+// refused. With a `longitud`, a box whose text (a selection included, unless `limite` lets it be
+// replaced) holds that many characters takes no further character, and a paste is cut to the room
+// left. The limit holds for what is typed only: a text the program puts in the box (a stored
+// value, a formatted amount) is shown whole, where QLineEdit::setMaxLength would cut it.
+void Filtrar(QWidget *caja, Filtro filtro, int longitud = 0, Limite limite = Limite::Llena);
 // The filter applied to a text: what would reach the box. `rechazado` tells whether any
 // character was dropped. `actual` is the box's text outside the selection (for the one comma).
 QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual,

@@ -184,8 +184,8 @@ void TstCampos::pegadoFiltrado()
     QCOMPARE(mayus.text(), QStringLiteral("IBÁÑEZ"));
 }
 
-// A box at its length takes only deletions, even with its text selected; a paste fills the room
-// left and no more; nothing can be dropped into it.
+// A box at its length takes only deletions, even with its text selected (unless it is made to
+// replace the selection); a paste fills the room left and no more; nothing can be dropped into it.
 void TstCampos::longitudLimitada()
 {
     QLineEdit e;
@@ -219,6 +219,18 @@ void TstCampos::longitudLimitada()
     QCOMPARE(formateado.text(), QStringLiteral("1.234.567,89"));
     pruebas::teclear(&formateado, QStringLiteral("0"));
     QCOMPARE(formateado.text(), QStringLiteral("1.234.567,89"));
+    // An ordinary box at its length: what is typed replaces the selection, nothing is added to it.
+    QLineEdit letra;
+    Campos::Filtrar(&letra, Campos::Filtro::Mayusculas, 1, Campos::Limite::Reemplaza);
+    pruebas::teclear(&letra, QStringLiteral("zx"));
+    QCOMPARE(letra.text(), QStringLiteral("Z"));
+    letra.selectAll();
+    pruebas::teclear(&letra, QStringLiteral("a"));
+    QCOMPARE(letra.text(), QStringLiteral("A"));
+    letra.selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("bc"));
+    QTest::keyClick(&letra, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(letra.text(), QStringLiteral("B"));
 }
 
 void TstCampos::cajaCifra_data()
