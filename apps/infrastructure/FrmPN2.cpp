@@ -91,8 +91,7 @@ void FrmPN2::Carga_Grid()
         for (int c = 3; c <= 5; ++c) {
             m_grid->setAnchoTwips(c, kAnchoImporte);
             m_grid->setAlineacion(c, Qt::AlignRight);
-            // The Spanish list shows the amounts as money; the Basque one as plain numbers.
-            m_grid->setFormato(c, castellano ? GridEX::Formato::Importe : GridEX::Formato::Texto);
+            m_grid->setFormato(c, GridEX::Formato::Importe);
         }
     }
     const Totales t = ClsJZ().Calcular_Totales_HS(m_estado.baseJZ(), p);

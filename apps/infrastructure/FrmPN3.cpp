@@ -76,8 +76,8 @@ void FrmPN3::pm_Carga_Textos()
                              {120, 60, 60, 22}, {216, 36, 60, 22}, {216, 60, 60, 22}};
     for (int i = 0; i < 6; ++i) {
         QWidget *marco = i < 2 ? static_cast<QWidget *>(discapacitados) : puestos;
-        m_cantidad[i] = Controles::Caja(marco, QLatin1String(kNombresCantidad[i]), 4, sitios[i], Qt::AlignRight, true);
-        Controles::Cantidad(m_cantidad[i]);
+        m_cantidad[i] = Controles::Caja(marco, QLatin1String(kNombresCantidad[i]), 0, sitios[i], Qt::AlignRight, true);
+        Controles::Cantidad(m_cantidad[i], 4);
     }
 
     Etiqueta(this, QStringLiteral("2.-"), QRect(8, 184, 24, 18));
