@@ -251,6 +251,7 @@ QString Usuario::texto(const QString &nombre) const
 
 void Usuario::teclear(const QString &texto)
 {
+    Esperar();
     for (QChar c : texto) {
         const Qt::Key k = TeclaDe(c);
         const bool mayuscula = c.isLetter() && c.isUpper();
@@ -264,6 +265,7 @@ void Usuario::teclear(const QString &texto)
 
 void Usuario::tecla(Qt::Key k, Qt::KeyboardModifiers modificadores)
 {
+    Esperar();
     QString texto;
     if (k == Qt::Key_Return || k == Qt::Key_Enter)
         texto = QStringLiteral("\r");
