@@ -2,6 +2,7 @@
 #include "apps/infrastructure/Controles.h"
 #include "apps/infrastructure/FlujoProyecto.h"
 #include "apps/infrastructure/FrmPN21.h"
+#include "apps/infrastructure/ModFunci.h"
 #include "apps/infrastructure/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "libs/entity/clsAdo.h"
@@ -183,8 +184,7 @@ void FrmPN2::Borrar()
     T_clsJZ &p = m_estado.gtProyecto;
     ClsJZ jz;
     const QString base = m_estado.baseJZ();
-    // The item goes with the project's new items total, read again from what is stored, or
-    // neither does; a change of the items leaves the project to be validated again.
+    // The item goes with the project's new items total and validated flag, or neither does.
     db::Error error;
     db::UserAction accion(base, &error);
     T_clsJZ proyecto = p;
@@ -192,9 +192,7 @@ void FrmPN2::Borrar()
         && jz.Borrar_HS(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO,
                         m_grid->valor(1).toString());
     if (ok) {
-        proyecto.QXPRIMPHS = jz.Calcular_ImporteHS_Proyecto(base, proyecto);
-        proyecto.QXPRVALIDADO = false;
-        jz.Actualiza_ImporteHS_Proyecto(base, proyecto); // writes nothing when the row is gone
+        ModFunci::Refresca_Hechos(base, proyecto);
         ok = accion.commit(&error);
     }
     if (ok)

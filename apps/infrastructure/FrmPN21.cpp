@@ -176,7 +176,7 @@ void FrmPN21::Pulsar_Boton(int i)
     const QString base = m_estado.baseJZ();
     T_clsJZ proyecto = m_estado.gtProyecto;
     // The project's row (an item is never stored for a project without it), the item and the
-    // project's new items total are stored together or not at all.
+    // project's new items total and validated flag are stored together or not at all.
     db::Error error;
     db::UserAction accion(base, &error);
     bool ok = accion.active();
@@ -185,10 +185,7 @@ void FrmPN21::Pulsar_Boton(int i)
     pm_Recoge_Datos();
     ok = ok && jz.Graba_HS(base, gsModoHS == u"NUEVO" ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, gtHS);
     if (ok) {
-        // A change of the items leaves the project to be validated again.
-        proyecto.QXPRIMPHS = jz.Calcular_ImporteHS_Proyecto(base, proyecto);
-        proyecto.QXPRVALIDADO = false;
-        jz.Actualiza_ImporteHS_Proyecto(base, proyecto); // writes nothing when the row is gone
+        ModFunci::Refresca_Hechos(base, proyecto);
         ok = accion.commit(&error);
     }
     if (!ok) {

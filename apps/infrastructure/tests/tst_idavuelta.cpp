@@ -99,13 +99,14 @@ void TstIdaVuelta::pantallas_data()
     QTest::addColumn<QString>("letra");
     QTest::addColumn<QString>("pantalla");
     for (const char *letra : {"C", "E"}) {
-        for (const char *pantalla : {"validar, grabar y salir", "salir sin grabar", "otra ayuda"})
+        for (const char *pantalla : {"validar, grabar y salir", "salir sin grabar", "hecho", "otra ayuda"})
             QTest::addRow("%s: %s", qxtest::Sufijo(QLatin1String(letra)).toLatin1().constData(), pantalla)
                 << QString::fromLatin1(letra) << QString::fromLatin1(pantalla);
     }
 }
 
-// The stored project through its five pages and out again, and an other aid through its dialog.
+// The stored project through its five pages and out again, an item and an other aid through their
+// dialogs (an unchanged item stored again keeps the project validated).
 void TstIdaVuelta::pantallas()
 {
     QFETCH(QString, letra);
@@ -118,7 +119,18 @@ void TstIdaVuelta::pantallas()
     Arranque a(e);
     a.Proyectos();
     a.Abrir(1);
-    if (pantalla == u"otra ayuda") {
+    if (pantalla == u"hecho") {
+        a.u.click(QStringLiteral("Boton(1)"));
+        QTRY_COMPARE(a.pagina(), 2);
+        a.u.celda(QStringLiteral("GridSO"), 2, 2);
+        EnDialogo([&](QWidget *d) {
+            qxtest::Usuario du(d);
+            du.enfocar(QStringLiteral("QXPRIMP2004"));
+            qxtest::Recorrer(d);
+            du.click(QStringLiteral("Boton(0)"));
+        });
+        a.u.click(QStringLiteral("Boton(4)"));
+    } else if (pantalla == u"otra ayuda") {
         for (int k = 1; k < 4; ++k) {
             a.u.click(k == 2 ? QStringLiteral("Boton(0)") : QStringLiteral("Boton(1)"));
             QTRY_COMPARE(a.pagina(), k + 1);

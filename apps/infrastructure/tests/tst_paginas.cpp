@@ -94,6 +94,8 @@ private slots:
     void otrasAyudas();
     void ayudasDeUnProyectoDejado();
     void ayudaSinImportes();
+    void validadoPorLosHechos_data();
+    void validadoPorLosHechos();
     void validar_data();
     void validar();
     void sinHechos();
@@ -704,6 +706,56 @@ void TstPaginas::ayudaSinImportes()
     a.u.click(QStringLiteral("Boton(16)"));
     QCOMPARE(e.valor("BASJZ", "SELECT QXOAIMP_SOL || '/' || QXOAIMP_CON FROM DBQX70OA"),
              QStringLiteral("1500.0/900.5"));
+}
+
+void TstPaginas::validadoPorLosHechos_data()
+{
+    QTest::addColumn<QString>("financiacion");
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("hecho");
+    QTest::addColumn<QString>("validado");
+    QTest::newRow("financing typed on page 3, not stored, does not count")
+        << "QXPRFINAN_MUNI = 500, QXPRVALIDADO = 1" << "financing" << "Equipamiento" << "0";
+    QTest::newRow("the stored financing meets the new total")
+        << "QXPRFINAN_MUNI = 600, QXPRVALIDADO = 0" << "" << "Equipamiento" << "1";
+    QTest::newRow("a description cleared on page 1, not stored, does not count")
+        << "QXPRFINAN_MUNI = 500, QXPRVALIDADO = 1" << "description" << "" << "1";
+}
+
+// A change of the items judges the project row as it stands once stored: its stored fields and
+// financing against the new items total; what the pages hold unstored takes no part.
+void TstPaginas::validadoPorLosHechos()
+{
+    QFETCH(QString, financiacion);
+    QFETCH(QString, antes);
+    QFETCH(QString, hecho);
+    ConProyecto p("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
+                  "UPDATE DBQX70PR SET QXPRIMPHS = 1000, QXPRFINAN_ORB = 500, " + financiacion + u';');
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    if (antes == u"description") {
+        a.u.escribir(QStringLiteral("QXPRDESPRO"), QString());
+    } else if (antes == u"financing") {
+        Hasta(a, 3);
+        a.u.escribir(QStringLiteral("QXPRFINAN_MUNI"), QStringLiteral("600"));
+        a.u.click(QStringLiteral("Boton(2)"));
+        QTRY_COMPARE(a.pagina(), 2);
+    }
+    Hasta(a, 2);
+    if (QTest::currentTestFailed())
+        return;
+    if (hecho.isEmpty()) {
+        // The item stored again as it is.
+        a.u.celda(QStringLiteral("GridSO"), 1, 2);
+        EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
+        a.u.click(QStringLiteral("Boton(4)"));
+    } else {
+        Item(a, hecho, QStringLiteral("100"), QStringLiteral("0"));
+    }
+    QCOMPARE(e.msg().cuenta(), 0);
+    QTEST(e.valor("BASJZ", "SELECT QXPRVALIDADO FROM DBQX70PR"), "validado");
+    QCOMPARE(a.jz->estado().gtProyecto.QXPRVALIDADO, e.valor("BASJZ", "SELECT QXPRVALIDADO FROM DBQX70PR") == u"1");
 }
 
 void TstPaginas::validar_data()
