@@ -31,6 +31,9 @@ public:
     // Called by a check that refuses: the focus goes to `destino`, another box of the same
     // window, instead of back to the box left.
     static void Enfocar_Al_Rechazar(QWidget *destino);
+    // A control whose way out drops what was typed (a "leave without storing"): the focus going to
+    // it runs no check, so a value about to be thrown away never holds the user.
+    static void Sin_Comprobar(QWidget *control);
 
     // True while some check runs or a refused box is getting its focus back.
     static bool ocupado();
