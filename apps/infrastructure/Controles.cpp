@@ -4,10 +4,13 @@
 #include "libs/common/Textos.h"
 #include "libs/small/T_clsJZ.h"
 #include "platform/ui/BarraQK2.h"
+#include "platform/ui/ComprobacionSalida.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using ModUtil::Carga_Texto;
@@ -41,6 +44,13 @@ private:
 
 // An amount box takes nine characters typed.
 constexpr int kCifras = 9;
+
+// The box the focus came from to a way out.
+class Dejada : public QObject {
+public:
+    explicit Dejada(QObject *boton) : QObject(boton) {}
+    QPointer<QWidget> caja;
+};
 
 } // namespace
 
@@ -138,6 +148,23 @@ QPlainTextEdit *Caja_Larga(QWidget *padre, const QString &nombre, int maximo, co
         Campos::Filtrar(t, teclas, maximo, Campos::Limite::Reemplaza);
     Campos::Resaltar(t);
     return t;
+}
+
+void Salida_Libre(QPushButton *boton)
+{
+    ComprobacionSalida::Sin_Comprobar(boton);
+    auto *dejada = new Dejada(boton);
+    QObject::connect(qApp, &QApplication::focusChanged, dejada, [boton, dejada](QWidget *antes, QWidget *ahora) {
+        if (ahora == boton)
+            dejada->caja = antes;
+    });
+}
+
+void Volver_A_La_Caja(QPushButton *boton)
+{
+    auto *dejada = boton->findChild<Dejada *>(QString(), Qt::FindDirectChildrenOnly);
+    if (boton->hasFocus() && dejada && dejada->caja && dejada->caja->isVisible())
+        dejada->caja->setFocus(Qt::OtherFocusReason);
 }
 
 void Al_Salir(QWidget *caja, std::function<void()> accion)

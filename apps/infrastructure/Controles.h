@@ -44,6 +44,13 @@ QLineEdit *Caja_Bloqueada(QWidget *padre, const QString &nombre, const QRect &si
 QPlainTextEdit *Caja_Larga(QWidget *padre, const QString &nombre, int maximo, const QRect &sitio,
                            Campos::Filtro teclas = Campos::Filtro::Cualquiera);
 
+// A way out that drops what was typed: the focus going to it runs no box's leave check, and the
+// box it came from is remembered, for Volver_A_La_Caja.
+void Salida_Libre(QPushButton *boton);
+// The way out declined (with the focus on it): the focus goes back to the box it came from, whose
+// check holds again.
+void Volver_A_La_Caja(QPushButton *boton);
+
 // Runs `accion` each time the box loses the focus.
 void Al_Salir(QWidget *caja, std::function<void()> accion);
 

@@ -63,6 +63,10 @@ void FrmPN21::pm_Carga_Textos()
     const int botones[2] = {9008, 8001};
     for (int i = 0; i < 2; ++i) {
         QPushButton *b = Controles::Boton(this, i, botones[i], QRect(i == 0 ? 490 : 622, 206, 126, 32));
+        if (i == 1) {
+            m_salir = b;
+            Controles::Salida_Libre(b);
+        }
         connect(b, &QPushButton::clicked, this, [this, i] { Pulsar_Boton(i); });
     }
 }
@@ -156,8 +160,10 @@ void FrmPN21::Pulsar_Boton(int i)
         if (!ModFunci::Totales_Sin_Cambios(gtHS, gtHSGuardado)
             && clsMensaje(this).Mostrar(Carga_Texto(5202), Carga_Texto(5201), clsMensaje::Pregunta, clsMensaje::SiNo,
                                         m_estado.letra())
-                   != clsMensaje::Si)
+                   != clsMensaje::Si) {
+            Controles::Volver_A_La_Caja(m_salir);
             return;
+        }
         QDialog::reject();
         return;
     }

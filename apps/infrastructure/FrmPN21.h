@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace jz04 {
 
@@ -49,6 +50,7 @@ private:
     QLineEdit *m_imp2004;
     QLineEdit *m_imp2005;
     QLineEdit *m_total;
+    QPushButton *m_salir;
     std::optional<QString> m_grabado;
 };
 

@@ -86,6 +86,9 @@ private slots:
     void responsableSinFilas();
     void buscarMunicipio();
     void salirSinGrabar();
+    void salirConDatoRechazado_data();
+    void salirConDatoRechazado();
+    void salirDelHechoConImporteRechazado();
     void items();
     void itemSinImportes();
     void itemQueFalla();
@@ -339,6 +342,65 @@ void TstPaginas::salirSinGrabar()
     QTRY_VERIFY(a.jz->lista());
     QCOMPARE(a.pagina(), 0);
     QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR"), 0);
+}
+
+void TstPaginas::salirConDatoRechazado_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("a municipality of four digits") << "QXPRACTUA_MUNI" << "1234";
+    QTest::newRow("an unknown municipality") << "QXPRMUNRES" << "99999";
+    QTest::newRow("a wrong letter") << "QXPRLETRARESP" << "A";
+}
+
+// Leaving without storing is never held by the check of a value being thrown away: only the
+// question whether to drop the changes comes, and no answers the check's notice instead.
+void TstPaginas::salirConDatoRechazado()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, texto);
+    ConProyecto p;
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    a.u.escribir(caja, texto);
+    e.msg().responder(clsMensaje::No);
+    a.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5201)});
+    QCOMPARE(a.pagina(), 1);
+    QCOMPARE(qxtest::Usuario::enfocado(), caja); // the box as it was left, its check in force again
+    a.u.enfocar(QStringLiteral("QXPRTFNORES"));
+    QCOMPARE(e.msg().cuenta(), 2);
+    QTRY_COMPARE(qxtest::Usuario::enfocado(), caja);
+    e.msg().responder(clsMensaje::Si);
+    a.u.click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(e.msg().cuenta(), 3);
+    QCOMPARE(e.ultimo(), Carga_Texto(5201));
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR WHERE QXPRRESP = 'JON ARANA'"), 1);
+}
+
+// The item dialog's Salir is not held by the check of an amount being thrown away.
+void TstPaginas::salirDelHechoConImporteRechazado()
+{
+    ConProyecto p;
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    Hasta(a, 2);
+    if (QTest::currentTestFailed())
+        return;
+    bool cerrado = false;
+    EnDialogo([&](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.escribir(QStringLiteral("QXPRIMP2004"), QStringLiteral(","));
+        du.click(QStringLiteral("Boton(1)"));
+        cerrado = !d->isVisible();
+    });
+    a.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(cerrado);
+    QCOMPARE(e.msg().cuenta(), 0);
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), 0);
 }
 
 // Items stored at once: a new project is stored with its first item; the totals follow; a
