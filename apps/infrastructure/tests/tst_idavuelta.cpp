@@ -81,6 +81,19 @@ void Pasar(Arranque &a, int hasta)
     }
 }
 
+// The dialog that `boton` opens on the current row: passed through from its box `caja` and stored
+// with its first button.
+void Dialogo(Arranque &a, const QString &boton, const QString &caja)
+{
+    EnDialogo([caja](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.enfocar(caja);
+        qxtest::Recorrer(d);
+        du.click(QStringLiteral("Boton(0)"));
+    });
+    a.u.click(boton);
+}
+
 } // namespace
 
 class TstIdaVuelta : public QObject {
@@ -123,26 +136,14 @@ void TstIdaVuelta::pantallas()
         a.u.click(QStringLiteral("Boton(1)"));
         QTRY_COMPARE(a.pagina(), 2);
         a.u.celda(QStringLiteral("GridSO"), 2, 2);
-        EnDialogo([&](QWidget *d) {
-            qxtest::Usuario du(d);
-            du.enfocar(QStringLiteral("QXPRIMP2004"));
-            qxtest::Recorrer(d);
-            du.click(QStringLiteral("Boton(0)"));
-        });
-        a.u.click(QStringLiteral("Boton(4)"));
+        Dialogo(a, QStringLiteral("Boton(4)"), QStringLiteral("QXPRIMP2004"));
     } else if (pantalla == u"otra ayuda") {
         for (int k = 1; k < 4; ++k) {
             a.u.click(k == 2 ? QStringLiteral("Boton(0)") : QStringLiteral("Boton(1)"));
             QTRY_COMPARE(a.pagina(), k + 1);
         }
         a.u.celda(QStringLiteral("GridOA"), 1, 6);
-        EnDialogo([&](QWidget *d) {
-            qxtest::Usuario du(d);
-            du.enfocar(QStringLiteral("QXOAANIO"));
-            qxtest::Recorrer(d);
-            du.click(QStringLiteral("Boton(0)"));
-        });
-        a.u.click(QStringLiteral("Boton(16)"));
+        Dialogo(a, QStringLiteral("Boton(16)"), QStringLiteral("QXOAANIO"));
     } else {
         Pasar(a, 4);
         if (pantalla == u"salir sin grabar") {
