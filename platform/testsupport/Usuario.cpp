@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -276,6 +277,7 @@ void Usuario::teclear(const QString &texto)
 
 void Usuario::tecla(Qt::Key k, Qt::KeyboardModifiers modificadores)
 {
+    Esperar();
     QString texto;
     if (k == Qt::Key_Return || k == Qt::Key_Enter)
         texto = QStringLiteral("\r");

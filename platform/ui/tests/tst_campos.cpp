@@ -73,6 +73,7 @@ private slots:
     void salidaPorTabulador();
     void salidaAceptadaDejaActuar();
     void salidaHaciaCancelarNoComprueba();
+    void salidaSinComprobar();
     void comprobacionDirecta();
     void cancelarSinComprobar();
 };
@@ -451,6 +452,26 @@ void TstCampos::salidaHaciaCancelarNoComprueba()
     f.a->setFocus();
     f.b->setFocus();
     QCOMPARE(mensajes.cuenta(), 1);
+}
+
+// A way out that drops what was typed is never held by the check of the box being left; the
+// check still runs when the focus goes on from there to another box.
+void TstCampos::salidaSinComprobar()
+{
+    MensajesPrueba mensajes;
+    Formulario f;
+    int veces = 0;
+    ComprobacionSalida::Instalar(f.a, [&] { return ++veces > 1; });
+    ComprobacionSalida::Sin_Comprobar(f.boton);
+    QVERIFY(f.mostrar());
+    f.a->setFocus();
+    QTest::mouseClick(f.boton, Qt::LeftButton);
+    QCOMPARE(veces, 0);
+    QCOMPARE(f.pulsado, 1);
+    f.a->setFocus();
+    f.b->setFocus();
+    QCOMPARE(veces, 1);
+    QTRY_VERIFY(f.a->hasFocus());
 }
 
 void TstCampos::comprobacionDirecta()
