@@ -8,8 +8,6 @@
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,17 +151,17 @@ void TstPagina3::nueveCaracteres()
     Hasta_Pagina3(p, 1);
     p.u.escribir("QXPR51VOL", "123456789");
     auto *caja = p.u.w<QLineEdit>("QXPR51VOL");
-    QTest::keyClicks(caja, "1,");
+    qxtest::Usuario::teclear("1,");
     QCOMPARE(caja->text(), QStringLiteral("123456789"));
     p.u.enfocar("QXPR51WQN");
     QCOMPARE(caja->text(), QStringLiteral("123.456.789"));
     p.u.enfocar("QXPR51VOL");
     QCOMPARE(caja->selectedText(), QStringLiteral("123456789"));
-    QTest::keyClick(caja, Qt::Key_7);
+    qxtest::Usuario::teclear("7");
     QCOMPARE(caja->text(), QStringLiteral("123456789"));
-    caja->setCursorPosition(9);
-    QTest::keyClick(caja, Qt::Key_Backspace);
-    QTest::keyClicks(caja, ",5");
+    qxtest::Usuario::tecla(Qt::Key_End);
+    qxtest::Usuario::tecla(Qt::Key_Backspace);
+    qxtest::Usuario::teclear(",5");
     QCOMPARE(caja->text(), QStringLiteral("12345678,"));
     p.u.click("Boton(0)");
 }
@@ -177,13 +175,13 @@ void TstPagina3::pegadoEnCifras()
     Hasta_Pagina3(p, 1);
     auto *caja = p.u.w<QLineEdit>("QXPR51IMF");
     p.u.enfocar("QXPR51IMF");
-    QGuiApplication::clipboard()->setText(QStringLiteral("1.5O0,25 €"));
-    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    wqtest::Copiado(QStringLiteral("1.5O0,25 €"));
+    qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(caja->text(), QStringLiteral("150,25"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("98765432109"));
+    wqtest::Copiado(QStringLiteral("98765432109"));
     auto *superficie = p.u.w<QLineEdit>("QXPR51SUP");
     p.u.enfocar("QXPR51SUP");
-    QTest::keyClick(superficie, Qt::Key_V, Qt::ControlModifier);
+    qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(superficie->text(), QStringLiteral("987654321"));
     QVERIFY(!caja->acceptDrops());
     p.u.click("Boton(3)");
@@ -376,7 +374,7 @@ void TstPagina3::busquedaDeMunicipio()
         d.escribir("TxtMunicipio", "zubi");
         d.click("Boton(2)");
         QCOMPARE(d.w<GridEX>("GridMun")->filas(), 1);
-        d.w<GridEX>("GridMun")->setFilaActual(1);
+        d.celda("GridMun", 1, 1);
         d.click("Boton(0)");
     });
     QCOMPARE(filas, 14);
