@@ -32,6 +32,8 @@ private slots:
     void grabarQuitaLaValidacion_data();
     void grabarQuitaLaValidacion();
     void comentarios();
+    void intro_data();
+    void intro();
     void grabacionFallidaNoPierdeNada();
 };
 
@@ -362,6 +364,37 @@ void TstSolicitud::comentarios()
     p.u.click("Boton(3)");
     QCOMPARE(p.valor("SELECT QXPRCOMEN FROM DBQXWQPR"), luze);
     QCOMPARE(p.valor("SELECT QXPRVALIDADO FROM DBQXWQPR"), QStringLiteral("0"));
+}
+
+void TstSolicitud::intro_data()
+{
+    QTest::addColumn<int>("pagina");
+    for (int k = 1; k <= 5; ++k)
+        QTest::newRow(qPrintable(QStringLiteral("page %1").arg(k))) << k;
+}
+
+// Each page opens with the focus on its own content, never on a button, so an Enter typed before
+// anything else neither leaves the page nor throws away what was typed.
+void TstSolicitud::intro()
+{
+    QFETCH(int, pagina);
+    ProgramaWQ p(wqtest::Solicitud(1));
+    QVERIFY(p.ok);
+    p.abrirEnPagina(pagina);
+    QCOMPARE(p.numeroPagina(), pagina);
+    QWidget *foco = QApplication::focusWidget();
+    QVERIFY(foco);
+    QVERIFY2(p.pagina()->isAncestorOf(foco) && !qobject_cast<QPushButton *>(foco), qPrintable(foco->objectName()));
+    qxtest::Usuario::intro();
+    QCOMPARE(p.numeroPagina(), pagina);
+    if (pagina == 4) {
+        p.u.escribir("QXPRCOMEN", "berria");
+        qxtest::Usuario::intro();
+        QCOMPARE(p.numeroPagina(), 4);
+        QCOMPARE(p.u.texto("QXPRCOMEN"), QStringLiteral("berria\n"));
+    }
+    p.u.click("Boton(0)");
+    QCOMPARE(p.valor("SELECT QXPRCOMEN FROM DBQXWQPR"), QStringLiteral("Hau oharra da"));
 }
 
 // A store that fails is told by the library; the page stays with what was typed, and a later
