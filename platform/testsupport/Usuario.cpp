@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -49,6 +50,14 @@ void Activar(QWidget *ventana)
         ventana->activateWindow();
         QApplication::setActiveWindow(ventana);
         (void)QTest::qWaitForWindowActive(ventana, 1000);
+    }
+    // Keys go to the window the system has given the focus, which may come a moment after the
+    // window counts as active (a dialog just opened): the next key waits for it, as a person's
+    // typing follows what they see.
+    QWindow *w = ventana->window()->windowHandle();
+    if (w && QGuiApplication::focusWindow() != w) {
+        w->requestActivate();
+        (void)QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w; }, 1000);
     }
 }
 
