@@ -27,7 +27,9 @@ namespace {
 void Describir(qxtest::Usuario &d, const QString &texto)
 {
     d.escribir("QXODDES", texto);
+    QCOMPARE(d.texto("QXODDES"), texto);
     d.click("Boton(0)");
+    QVERIFY(!d.ventana()->isVisible());
 }
 
 QStringList Descripciones(GridEX *grid)
