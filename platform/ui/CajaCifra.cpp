@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <cmath>
 
@@ -56,13 +57,10 @@ QString Texto_Plano(double valor)
 {
     if (!std::isfinite(valor))
         return QStringLiteral("0");
-    QString t = QString::number(valor, 'f', 10);
-    if (t.contains(u'.')) {
-        while (t.endsWith(u'0'))
-            t.chop(1);
-        if (t.endsWith(u'.'))
-            t.chop(1);
-    }
+    // The shortest decimal that reads back as the value, once what a sum leaves past nine
+    // decimals (0.1 + 0.2) is rounded away. Printing the binary value to a fixed number of
+    // decimals would give 1234567.8899999999 for 1234567.89, and the box would lose the cent.
+    QString t = QString::number(Numeros::Redondea(valor, 9), 'f', QLocale::FloatingPointShortest);
     if (t == u"-0")
         t = QStringLiteral("0");
     return t.replace(u'.', u',');

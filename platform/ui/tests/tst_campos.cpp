@@ -274,6 +274,10 @@ void TstCampos::textosDeCifras_data()
     QTest::newRow("inexact") << 0.1 + 0.2 << "0,3" << "0,3";
     QTest::newRow("three decimals") << 1234.567 << "1234,567" << "1.234,56";
     QTest::newRow("millions") << 1234567.0 << "1234567" << "1.234.567";
+    QTest::newRow("millions and cents") << 1234567.89 << "1234567,89" << "1.234.567,89";
+    QTest::newRow("largest with cents") << 99999999.99 << "99999999,99" << "99.999.999,99";
+    QTest::newRow("a cent") << 0.01 << "0,01" << "0,01";
+    QTest::newRow("negative zero") << -0.0 << "0" << "0";
 }
 
 void TstCampos::textosDeCifras()
