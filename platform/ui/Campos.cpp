@@ -136,8 +136,15 @@ class FiltroTeclas : public QObject {
 public:
     FiltroTeclas(QWidget *w, Filtro f, int longitud) : QObject(w), m_filtro(f), m_longitud(longitud) {}
 
-    // A box at its length takes nothing more, its selection counted as text.
-    bool lleno(QWidget *w) const { return m_longitud > 0 && longitudTexto(w) >= m_longitud; }
+    // A box at its length takes nothing more, its selection counted as text; a box limited in
+    // its length only takes a character in place of its selection, as one with a maximum length.
+    bool lleno(QWidget *w) const
+    {
+        if (m_longitud <= 0)
+            return false;
+        const int n = m_filtro == Filtro::Cualquiera ? int(textoFueraDeSeleccion(w).size()) : longitudTexto(w);
+        return n >= m_longitud;
+    }
 
     void pegar(QWidget *w)
     {

@@ -17,7 +17,7 @@ inline const QColor kColorBloqueado{224, 224, 224}; // locked boxes showing comp
 void Resaltar(QWidget *caja, bool seleccionar = false);
 
 enum class Filtro {
-    Cualquiera, // every character: only the length is limited
+    Cualquiera, // every character: only the length is limited, and typing replaces a selection
     Mayusculas, // what is typed or pasted is upper-cased by Teclas::Mayusculas_Tecla
     Digitos,    // digits only
     Importe,    // digits and one decimal comma (the keypad's point gives the comma)

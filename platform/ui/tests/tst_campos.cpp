@@ -219,6 +219,13 @@ void TstCampos::longitudLimitada()
     QCOMPARE(formateado.text(), QStringLiteral("1.234.567,89"));
     pruebas::teclear(&formateado, QStringLiteral("0"));
     QCOMPARE(formateado.text(), QStringLiteral("1.234.567,89"));
+    // A box limited in its length only takes what is typed over its selection, up to its length.
+    QLineEdit codigo;
+    Campos::Filtrar(&codigo, Campos::Filtro::Cualquiera, 5);
+    codigo.setText(QStringLiteral("48101"));
+    codigo.selectAll();
+    pruebas::teclear(&codigo, QStringLiteral("480209"));
+    QCOMPARE(codigo.text(), QStringLiteral("48020"));
 }
 
 void TstCampos::cajaCifra_data()
