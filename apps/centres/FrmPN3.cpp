@@ -149,7 +149,6 @@ void FrmPN3::Construir_Seccion(int s)
     m_info[s]->setObjectName(QStringLiteral("txtDato(%1)").arg(s));
     m_info[s]->setReadOnly(true);
     m_info[s]->setFrame(false);
-    m_info[s]->setMaxLength(150);
     m_info[s]->setFocusPolicy(Qt::NoFocus);
     Campos::Colorear(m_info[s], Campos::kColorFoco);
     info->addWidget(titulo);

@@ -247,7 +247,9 @@ void TstPagina3::anio()
     p.u.enfocar("QXPR53VOL");
     QCOMPARE(p.textos(), QStringList());
     QCOMPARE(QApplication::focusWidget(), p.u.w<QWidget>("QXPR53VOL"));
-    QVERIFY(p.u.w<QLineEdit>("QXPR53FPA")->maxLength() == 4);
+    // Four characters at most are typed.
+    p.u.escribir("QXPR53FPA", "20045");
+    QCOMPARE(p.u.texto("QXPR53FPA"), QStringLiteral("2004"));
     p.u.click("Boton(0)");
 }
 
