@@ -58,6 +58,8 @@ private slots:
     void total();
     void municipioTecleado_data();
     void municipioTecleado();
+    void municipioDeUnaSolaTabla_data();
+    void municipioDeUnaSolaTabla();
     void municipioAlAbrir();
     void busquedaDeMunicipio();
     void recogeYGraba();
@@ -320,7 +322,7 @@ void TstPagina3::municipioTecleado_data()
     QTest::newRow("quote") << "4'020" << "ZUBIETXE" << QStringList{Mensaje(6006, 5011)};
 }
 
-// The code is checked when left, against the table the search lists; the name shows beside it.
+// The code is checked when left; the name shows beside it.
 void TstPagina3::municipioTecleado()
 {
     QFETCH(QString, codigo);
@@ -339,6 +341,50 @@ void TstPagina3::municipioTecleado()
     QCOMPARE(p.u.texto("QXPR52MUN"), codigo);
     if (!mensajes.isEmpty())
         QTRY_COMPARE(QApplication::focusWidget(), p.u.w<QWidget>("QXPR52MUN"));
+    p.u.click("Boton(0)");
+}
+
+void TstPagina3::municipioDeUnaSolaTabla_data()
+{
+    QTest::addColumn<QString>("clave"); // the database whose municipality table holds the code
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<bool>("conocido");
+    QTest::newRow("general only") << "BASGEN" << "Tabla_Municipios" << true;
+    QTest::newRow("auxiliary only") << "BASAX" << "DBQXMUNI" << false;
+}
+
+// The code is known when the general database's municipality table, the one the draft prints
+// from, holds it, whatever the auxiliary table the search lists holds; a municipality chosen in
+// the search that the general table lacks is told as the code box is left.
+void TstPagina3::municipioDeUnaSolaTabla()
+{
+    QFETCH(QString, clave);
+    QFETCH(QString, tabla);
+    QFETCH(bool, conocido);
+    ProgramaWQ p;
+    QVERIFY(p.ok);
+    QVERIFY(p.e.ejecutar(clave, QStringLiteral("INSERT INTO %1 (RNCECMUN, MUTANMUN, MUTAPROV) VALUES (?, ?, ?)").arg(tabla),
+                         {QStringLiteral("30001"), QStringLiteral("ÚRBEL DE ARRIBA"), QStringLiteral("ÑALAVA")}));
+    Hasta_Pagina3(p, 3);
+    p.u.escribir("QXPR53MUN", "30001");
+    p.u.enfocar("QXPR53FPA");
+    QCOMPARE(Mostrados(p), conocido ? QStringList() : QStringList{Mensaje(6005, 5013)});
+    QCOMPARE(p.u.texto("QXPR53MUNDES"), conocido ? QStringLiteral("ÚRBEL DE ARRIBA") : QString());
+    if (!conocido) {
+        QTRY_COMPARE(QApplication::focusWidget(), p.u.w<QWidget>("QXPR53MUN"));
+        p.e.msg().limpiar();
+        p.u.escribir("QXPR53MUN", "");
+        p.conDialogo("BotonBusc(1)", [](qxtest::Usuario &d) {
+            d.escribir("TxtMunicipio", "rbel de");
+            d.click("Boton(2)");
+            d.celda("GridMun", 1, 1);
+            d.click("Boton(0)");
+        });
+        QCOMPARE(p.u.texto("QXPR53MUN"), QStringLiteral("30001"));
+        p.u.enfocar("QXPR53FPA");
+        QCOMPARE(Mostrados(p), QStringList{Mensaje(6005, 5013)});
+        QCOMPARE(p.u.texto("QXPR53MUNDES"), QString());
+    }
     p.u.click("Boton(0)");
 }
 
