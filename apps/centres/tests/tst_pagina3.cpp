@@ -341,7 +341,10 @@ void TstPagina3::municipioTecleado()
     QCOMPARE(p.u.texto("QXPR52MUN"), codigo);
     if (!mensajes.isEmpty())
         QTRY_COMPARE(QApplication::focusWidget(), p.u.w<QWidget>("QXPR52MUN"));
+    // Leaving without saving is not held by the check of the code thrown away.
     p.u.click("Boton(0)");
+    QCOMPARE(p.numeroPagina(), 0);
+    QCOMPARE(Mostrados(p), mensajes);
 }
 
 void TstPagina3::municipioDeUnaSolaTabla_data()
