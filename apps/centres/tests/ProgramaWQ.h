@@ -99,8 +99,11 @@ struct ProgramaWQ {
     // Goes on page by page until page k.
     void hastaPagina(int k)
     {
-        while (numeroPagina() && numeroPagina() < k)
+        while (numeroPagina() && numeroPagina() < k) {
+            const int antes = numeroPagina();
             u.click(QStringLiteral("Boton(1)"));
+            QVERIFY2(numeroPagina() != antes, qPrintable(QStringLiteral("page %1 does not go on").arg(antes)));
+        }
     }
     // The stored application opened, then page by page until page k.
     void abrirEnPagina(int k)
