@@ -51,6 +51,7 @@ private slots:
     void primerDocumentoGrabaLaSolicitud();
     void descripcionObligatoriaYLimitada();
     void borrarDocumentos();
+    void documentoBorradoPorOtraCopia();
     void validar_data();
     void validar();
     void validarCorregirAhora();
@@ -237,6 +238,38 @@ void TstDocumentos::borrarDocumentos()
         QCOMPARE(d.w<QLineEdit>("QXODIDDOC")->text(), QStringLiteral("1"));
         d.click("Boton(1)");
     });
+    p.u.click("Boton(0)");
+}
+
+// A document another copy of the program deleted meanwhile: changing it stores nothing and says
+// so, the dialog stays with what was typed; deleting it says so too.
+void TstDocumentos::documentoBorradoPorOtraCopia()
+{
+    ProgramaWQ p(wqtest::Solicitud(1) + QStringLiteral(
+        "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 1, 1, 'B DOC');"
+        "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 2, 1, 'A DOC');"));
+    QVERIFY(p.ok);
+    p.abrirEnPagina(5);
+    p.pestana(2);
+    p.u.celda("GridOD", 1, 11);
+    bool abierto = false;
+    p.conDialogo("Boton(5)", [&](qxtest::Usuario &d) {
+        QVERIFY(p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD WHERE QXODIDDOC = 2")));
+        d.escribir("QXODDES", "A DOC CAMBIADO");
+        d.click("Boton(0)");
+        abierto = d.ventana()->isVisible();
+        QCOMPARE(d.texto("QXODDES"), QStringLiteral("A DOC CAMBIADO"));
+    });
+    QVERIFY(abierto);
+    QCOMPARE(p.e.errores().count(), 1);
+    QCOMPARE(p.filas("DBQXWQOD"), 1);
+    // Another copy deletes the one left while the list shows it: deleting it is told as well.
+    p.u.celda("GridOD", 1, 11);
+    QVERIFY(p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD")));
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+    p.u.click("Boton(6)");
+    QCOMPARE(p.e.errores().count(), 2);
+    QCOMPARE(p.u.w<GridEX>("GridOD")->filas(), 0);
     p.u.click("Boton(0)");
 }
 
