@@ -73,7 +73,9 @@ void FrmOD::pm_Cargar_Datos()
         m_numero->setText(m_grid.valor(9).toString());
         m_otraDOC = m_numero->text();
         const QVariant descripcion = m_grid.valor(11);
-        m_descripcion->setPlainText(descripcion.isValid() ? descripcion.toString() : QString());
+        m_guardada = descripcion.isValid() ? descripcion.toString() : QString();
+        m_descripcion->setPlainText(m_guardada);
+        m_mostrada = m_descripcion->toPlainText();
     }
 }
 
@@ -122,7 +124,9 @@ void FrmOD::Aceptar()
             for (int col = 1; col <= valores.size(); ++col)
                 m_grid.setValor(col, valores.at(col - 1));
         }
-        m_grid.setValor(11, m_descripcion->toPlainText());
+        // A description left as it was shown keeps its stored line breaks.
+        const QString texto = m_descripcion->toPlainText();
+        m_grid.setValor(11, !nueva && texto == m_mostrada ? m_guardada : texto);
         escrito = m_grid.grabar();
     }
     m_grid.setPermitirAnadir(false);

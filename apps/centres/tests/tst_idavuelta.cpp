@@ -1,8 +1,8 @@
 // Every screen of WQ04 that shows the stored application, opened as a user opens it, passed
 // through box by box without typing and stored with its own button, stores what it read: the
 // largest amounts with their cents, the longest texts with accented capitals, dates at the edges
-// of their range, several lines of comments. A stored municipality code that the page refuses is
-// told once as the page opens. In Spanish and in Basque.
+// of their range, comments and descriptions of several lines with Windows line breaks. A stored
+// municipality code that the page refuses is told once as the page opens. In Spanish and in Basque.
 #include "apps/centres/tests/ProgramaWQ.h"
 #include "libs/common/Textos.h"
 #include "platform/testsupport/IdaVuelta.h"
@@ -48,7 +48,7 @@ bool Guardar(const qxtest::Escenario &e, const Valores &v)
     auto fecha = [&](int seccion) { return seccion == h && !v.fecha.isEmpty() ? QVariant(v.fecha) : QVariant(); };
     QString comentarios;
     for (int i = 0; i < 5; ++i)
-        comentarios += Texto(90) + QStringLiteral("\n\t");
+        comentarios += Texto(90) + QStringLiteral("\r\n\t");
     const QVariantList valores{
         QStringLiteral(" 12345674"), QStringLiteral("ZZ"), QStringLiteral("4"), QStringLiteral("12"),
         QStringLiteral("WQ"), QStringLiteral("2004"), 123, 1, QStringLiteral("N"), true, false, true, false,
@@ -74,7 +74,7 @@ bool Guardar(const qxtest::Escenario &e, const Valores &v)
            && e.ejecutar(QStringLiteral("BASWQ"),
                          QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004',"
                                         " 123, 1, 7, 1, ?)"),
-                         {Texto(255)});
+                         {Texto(250) + QStringLiteral("\r\nÑÁ'")});
 }
 
 QStringList Foto(const qxtest::Escenario &e)
