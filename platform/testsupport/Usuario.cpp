@@ -53,14 +53,19 @@ void Esperar()
 // while the keys still go to the window behind it).
 void Activar(QWidget *ventana)
 {
-    QWindow *w = ventana->windowHandle();
-    if (ventana->isActiveWindow() && (!w || QGuiApplication::focusWindow() == w))
-        return;
-    ventana->activateWindow();
-    QApplication::setActiveWindow(ventana);
-    (void)QTest::qWaitForWindowActive(ventana, 1000);
-    if (w)
+    if (!ventana->isActiveWindow()) {
+        ventana->activateWindow();
+        QApplication::setActiveWindow(ventana);
+        (void)QTest::qWaitForWindowActive(ventana, 1000);
+    }
+    // Keys go to the window the system has given the focus, which may come a moment after the
+    // window counts as active (a dialog just opened): the next key waits for it, as a person's
+    // typing follows what they see.
+    QWindow *w = ventana->window()->windowHandle();
+    if (w && QGuiApplication::focusWindow() != w) {
+        w->requestActivate();
         (void)QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w; }, 1000);
+    }
 }
 
 // Where a person clicks a control: on the box of a tick box or an option, the centre of others.

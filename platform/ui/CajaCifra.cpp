@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <cmath>
 
@@ -56,19 +57,10 @@ QString Texto_Plano(double valor)
 {
     if (!std::isfinite(valor))
         return QStringLiteral("0");
-    // Fifteen significant digits, all a double holds: no binary residue (98765432.1 is
-    // "98765432,1", never "98765432,099999994", whose cents a box would cut), and no exponent.
-    QString t = QString::number(valor, 'g', 15);
-    if (t.contains(u'e')) {
-        const int decimales = qMax(0, 14 - int(std::floor(std::log10(std::fabs(valor)))));
-        t = QString::number(valor, 'f', decimales);
-    }
-    if (t.contains(u'.')) {
-        while (t.endsWith(u'0'))
-            t.chop(1);
-        if (t.endsWith(u'.'))
-            t.chop(1);
-    }
+    // The shortest decimal that reads back as the value, once what a sum leaves past nine
+    // decimals (0.1 + 0.2) is rounded away. Printing the binary value to a fixed number of
+    // decimals would give 1234567.8899999999 for 1234567.89, and the box would lose the cent.
+    QString t = QString::number(Numeros::Redondea(valor, 9), 'f', QLocale::FloatingPointShortest);
     if (t == u"-0")
         t = QStringLiteral("0");
     return t.replace(u'.', u',');

@@ -302,6 +302,9 @@ void TstCampos::textosDeCifras_data()
     QTest::newRow("largest with cents") << 99999999.99 << "99999999,99" << "99.999.999,99";
     QTest::newRow("hundreds of millions") << 222222221.22 << "222222221,22" << "222.222.221,22";
     QTest::newRow("small") << 0.00001 << "0,00001" << "0";
+    QTest::newRow("millions and cents") << 1234567.89 << "1234567,89" << "1.234.567,89";
+    QTest::newRow("a cent") << 0.01 << "0,01" << "0,01";
+    QTest::newRow("negative zero") << -0.0 << "0" << "0";
 }
 
 void TstCampos::textosDeCifras()
