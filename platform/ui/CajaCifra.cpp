@@ -57,10 +57,12 @@ QString Texto_Plano(double valor)
 {
     if (!std::isfinite(valor))
         return QStringLiteral("0");
-    // The shortest decimal that reads back as the value, once what a sum leaves past nine
-    // decimals (0.1 + 0.2) is rounded away. Printing the binary value to a fixed number of
-    // decimals would give 1234567.8899999999 for 1234567.89, and the box would lose the cent.
-    QString t = QString::number(Numeros::Redondea(valor, 9), 'f', QLocale::FloatingPointShortest);
+    // The shortest decimal that reads back as the value, once it is cut to the fifteen
+    // significant digits a double holds, so what a sum leaves behind (0.1 + 0.2) goes and a
+    // share (200 / 3) keeps every digit. Printing the binary value to a fixed number of decimals
+    // would give 1234567.8899999999 for 1234567.89, and the box would lose the cent.
+    const double redondo = QString::number(valor, 'g', 15).toDouble();
+    QString t = QString::number(redondo, 'f', QLocale::FloatingPointShortest);
     if (t == u"-0")
         t = QStringLiteral("0");
     return t.replace(u'.', u',');

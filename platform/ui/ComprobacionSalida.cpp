@@ -11,7 +11,6 @@ bool g_devolviendo = false; // a refused box is getting its focus back
 QPointer<QWidget> g_destino; // where a refusal sends the focus, when not back to the box
 constexpr char kSinComprobar[] = "qxSinComprobar";
 
-const char *const kSinComprobar = "qxSinComprobar";
 
 bool dentro(QWidget *w, QWidget *caja)
 {

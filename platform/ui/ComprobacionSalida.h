@@ -31,10 +31,6 @@ public:
     // Called by a check that refuses: the focus goes to `destino`, another box of the same
     // window, instead of back to the box left.
     static void Enfocar_Al_Rechazar(QWidget *destino);
-    // A control whose way out drops what was typed (a "leave without storing"): the focus going to
-    // it runs no check, so a value about to be thrown away never holds the user.
-    static void Sin_Comprobar(QWidget *control);
-
     // A control onto which the focus moves without the check of the box left: a button that
     // leaves without storing what was typed (cancel, clear, back), which must act whatever the
     // box holds.

@@ -227,6 +227,8 @@ void TstUsuario::escribeTrasLoPendiente()
     QCOMPARE(Usuario::enfocado(), QStringLiteral("Caja"));
     u.escribir(QStringLiteral("Caja"), QStringLiteral("123"));
     QCOMPARE(v.caja->text(), QStringLiteral("123"));
+}
+
 // A drop-down list's item chosen as a person chooses it, and the first keys typed into a dialog
 // just opened reach the dialog.
 void TstUsuario::elegirYTeclearEnUnDialogo()
