@@ -145,14 +145,9 @@ void TstIdaVuelta::pantallas()
         a.u.celda(QStringLiteral("GridOA"), 1, 6);
         Dialogo(a, QStringLiteral("Boton(16)"), QStringLiteral("QXOAANIO"));
     } else {
-        Pasar(a, 4);
-        if (pantalla == u"salir sin grabar") {
-            a.u.click(QStringLiteral("Boton(0)"));
-        } else {
-            a.u.click(QStringLiteral("Boton(4)"));
-            QTRY_COMPARE(a.pagina(), 5);
-            a.u.click(QStringLiteral("Boton(0)"));
-        }
+        const bool salir = pantalla == u"salir sin grabar";
+        Pasar(a, salir ? 4 : 5);
+        a.u.click(QStringLiteral("Boton(0)"));
         QTRY_VERIFY(a.jz->lista());
     }
     QCOMPARE(e.textos(), QStringList());
@@ -161,18 +156,37 @@ void TstIdaVuelta::pantallas()
 
 void TstIdaVuelta::codigoRechazado_data()
 {
-    qxtest::Idiomas();
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<int>("texto");
+    for (const char *letra : {"C", "E"}) {
+        const QString s = qxtest::Sufijo(QLatin1String(letra));
+        QTest::newRow(qPrintable(s + QStringLiteral(": action municipality")))
+            << QString::fromLatin1(letra) << "QXPRACTUA_MUNI" << 5034;
+        QTest::newRow(qPrintable(s + QStringLiteral(": responsible's municipality")))
+            << QString::fromLatin1(letra) << "QXPRMUNRES" << 5034;
+        QTest::newRow(qPrintable(s + QStringLiteral(": responsible's letter")))
+            << QString::fromLatin1(letra) << "QXPRLETRARESP" << 5103;
+    }
 }
 
-// A stored action municipality that the table lacks: nothing is told while page 1 opens; passing
-// through the page tells it once, on leaving its box, which keeps the focus.
+// A stored code page 1 refuses (a municipality the table lacks, a letter that is not the
+// document's): nothing is told while the page opens; passing through the page tells it once, on
+// leaving its box, and the focus stays in that box for the code to be typed again.
 void TstIdaVuelta::codigoRechazado()
 {
     QFETCH(QString, letra);
+    QFETCH(QString, caja);
+    QFETCH(int, texto);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     T_clsJZ p = Proyecto();
-    p.QXPRACTUA_MUNI = QStringLiteral("99999");
+    if (caja == u"QXPRACTUA_MUNI")
+        p.QXPRACTUA_MUNI = QStringLiteral("99999");
+    else if (caja == u"QXPRMUNRES")
+        p.QXPRMUNRES = QStringLiteral("99999");
+    else
+        p.QXPRLETRARESP = p.QXPRLETRARESP == u"A" ? QStringLiteral("B") : QStringLiteral("A");
     QVERIFY(Guardar(e, p));
     QVERIFY(e.idioma(letra));
     Arranque a(e);
@@ -181,9 +195,9 @@ void TstIdaVuelta::codigoRechazado()
     QCOMPARE(e.msg().cuenta(), 0);
     for (int i = 0; i < 60 && e.msg().cuenta() == 0; ++i)
         qxtest::Usuario::tab();
-    QCOMPARE(e.textos(), QStringList{Carga_Texto(5034)});
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(texto)});
     QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6005));
-    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("QXPRACTUA_MUNI"));
+    QCOMPARE(qxtest::Usuario::enfocado(), caja);
 }
 
 void TstIdaVuelta::importesMostrados_data()
