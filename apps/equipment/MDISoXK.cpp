@@ -8,6 +8,7 @@
 #include "apps/equipment/FrmPNG1.h"
 #include "apps/equipment/FrmPNG2.h"
 #include "apps/equipment/FrmProy.h"
+#include "apps/equipment/PaginaXK.h"
 
 #include <QHash>
 #include <QMdiArea>
@@ -95,6 +96,12 @@ QWidget *MDISoXK::Mostrar(Pantalla pantalla)
 
 void MDISoXK::Abrir_Proyecto(ModoProyecto modo, qint32 id)
 {
+    // A page left open behind the list (the projects button pressed on it) shows the project the
+    // dialog is about to replace in the shared record: it goes unstored, so nothing typed on it
+    // can be stored into another project.
+    for (QMdiSubWindow *sub : area()->subWindowList())
+        if (auto *pagina = qobject_cast<PaginaXK *>(sub->widget()))
+            pagina->Cerrar();
     m_var.gsModoProyecto = modo;
     m_var.glIdProyecto = id;
     FrmNuPro dialogo(m_var, this);

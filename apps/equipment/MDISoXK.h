@@ -19,7 +19,7 @@ public:
     // Opens a screen, which reads what it shows anew; answers it.
     QWidget *Mostrar(Pantalla pantalla);
     // The project dialog for a new project (id 0), a change or a deletion; then the list, or the
-    // first page of the project's path.
+    // first page of the project's path. A page left open behind the list goes first, unstored.
     void Abrir_Proyecto(xk04::ModoProyecto modo, qint32 id);
 
 protected:

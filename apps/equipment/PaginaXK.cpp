@@ -161,7 +161,7 @@ void PaginaXK::showEvent(QShowEvent *event)
     });
 }
 
-QWidget *PaginaXK::Ir_A(MDISoXK::Pantalla pantalla)
+void PaginaXK::Cerrar()
 {
     // The box being typed in is not left for another control as the page closes: none of its
     // checks runs.
@@ -169,6 +169,11 @@ QWidget *PaginaXK::Ir_A(MDISoXK::Pantalla pantalla)
         foco->clearFocus();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->close();
+}
+
+QWidget *PaginaXK::Ir_A(MDISoXK::Pantalla pantalla)
+{
+    Cerrar();
     return m_mdi.Mostrar(pantalla);
 }
 

@@ -27,6 +27,9 @@ class PaginaXK : public QWidget {
 public:
     enum Boton { SalirSinGrabar = 0, Siguiente = 1, Anterior = 2, GrabarYSalir = 3, Validar = 4 };
 
+    // Closes the page without storing, and without any check of the box being typed in.
+    void Cerrar();
+
 protected:
     // lugar: "1 / 5" ...; tipo: text of the project's kind (4 equipment, 5 management costs).
     PaginaXK(MDISoXK &mdi, const QString &nombre, const QString &lugar, int tipo);

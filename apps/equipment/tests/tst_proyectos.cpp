@@ -58,6 +58,7 @@ private slots:
     void descripcionDeVariasLineas();
     void cancelarDaBarra_data();
     void cancelarDaBarra();
+    void paginaDejadaTrasLaLista();
     void modificar();
     void borrar();
     void imprimir();
@@ -233,6 +234,49 @@ void TstProyectos::cancelarDaBarra()
         listas += w->isVisible();
     QCOMPARE(listas, 1);
     QVERIFY(!p.v->accion(QStringLiteral("PROYECTOS"))->isEnabled());
+}
+
+// With the toolbar enabled beside the list, the projects button pressed on a page shows the list
+// over it, and the list's main-window button goes back to the page as it was left. Opening a
+// project from that list closes the page unstored: what was typed on it reaches neither its
+// project nor the one opened.
+void TstProyectos::paginaDejadaTrasLaLista()
+{
+    ProgramaXK p(kProyectos);
+    abrirLista(p);
+    alAbrirse(QStringLiteral("FrmNuPro"), [](QWidget *d) { en(d).click(QStringLiteral("Boton(1)")); });
+    p.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(sinDialogo());
+    abrirProyecto(p, 2);
+    p.u.escribir(QStringLiteral("QXPRDEAD"), QStringLiteral("Robótica de Íñigo"));
+    p.u.click(p.v->accion(QStringLiteral("PROYECTOS")));
+    QWidget *lista = p.pantalla(QStringLiteral("FrmProy"));
+    QVERIFY(lista);
+    en(lista).click(QStringLiteral("Boton(3)"));
+    QTRY_VERIFY(!p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(p.texto(QStringLiteral("QXPRDEAD")), QStringLiteral("Robótica de Íñigo"));
+
+    const QString antes = p.valor("SELECT group_concat(QXPRIDPRO || QXPRDESPRO || ifnull(QXPRDEAD, '') || QXPRVALIDADO)"
+                                  " FROM DBQXXKPR");
+    p.u.click(p.v->accion(QStringLiteral("PROYECTOS")));
+    lista = p.pantalla(QStringLiteral("FrmProy"));
+    QVERIFY(lista);
+    en(lista).celda(QStringLiteral("GridPro"), 3, 2);
+    alAbrirse(QStringLiteral("FrmNuPro"), [](QWidget *d) { en(d).click(QStringLiteral("Boton(0)")); });
+    en(lista).click(QStringLiteral("Boton(1)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.v->findChildren<QWidget *>(QStringLiteral("FrmPNE1")).size(), 1);
+    QCOMPARE(p.texto(QStringLiteral("QXPRDEAD")), QString());
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    p.u.click(QStringLiteral("Boton(3)"));
+    QTRY_VERIFY(!p.pantalla(QStringLiteral("FrmProy")));
+    QVERIFY(!p.pantalla(QStringLiteral("FrmPNE1")));
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR WHERE QXPRDEAD <> ''"), 0);
+    QCOMPARE(p.valor("SELECT group_concat(QXPRIDPRO || QXPRDESPRO || ifnull(QXPRDEAD, '') || QXPRVALIDADO)"
+                     " FROM DBQXXKPR"),
+             QString(antes).replace(QStringLiteral("Taller de soldadura1"), QStringLiteral("Taller de soldadura0")));
+    QCOMPARE(p.e.msg().cuenta(), 0);
 }
 
 // A double click opens the row's project: its description and state shown, its activity locked;
