@@ -2,6 +2,7 @@
 // the window, covered, disabled or behind a modal window cannot be clicked; typing goes through
 // the keys to the focused box; a list's cell takes a value through its editor.
 #include "platform/testsupport/LayoutCheck.h"
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/Campos.h"
@@ -107,6 +108,7 @@ private slots:
     void detrasDeUnDialogo();
     void dejarUnDialogo_data();
     void dejarUnDialogo();
+    void dialogoMiradoSinDejar();
     void celdaPorSuEditor();
     void eligeDeUnaLista();
     void escribeTrasLoPendiente();
@@ -276,6 +278,20 @@ void TstUsuario::dejarUnDialogo()
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QCOMPARE(qxtest::Dejar(&d, cancelar ? QStringLiteral("Cancelar") : QString()), queda);
     QCOMPARE(d.isVisible(), !queda.isEmpty());
+}
+
+// An inventory that looks at a modal dialog and never leaves it through mirarModal names it.
+void TstUsuario::dialogoMiradoSinDejar()
+{
+    Ventana v;
+    Dialogo d(&v.w, true, false);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    qxtest::Revision r;
+    r.mirar(&d, QStringLiteral("Dialogo lleno"));
+    QCOMPARE(r.sinMirar({}), QStringList{QStringLiteral("Dialogo not left")});
+    r.mirarModal(&d, QStringLiteral("Dialogo"));
+    QCOMPARE(r.sinMirar({}), QStringList());
 }
 
 // A value typed into a cell through its editor, Enter taking it: the list holds it as typed.
