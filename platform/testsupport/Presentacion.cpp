@@ -23,6 +23,8 @@ void Revision::mirar(QWidget *ventana, const QString &pantalla)
         m_mensajesVistos = int(fuera.size());
     }
     m_vistas << pantalla.section(u' ', 0, 0);
+    if (ventana->isModal())
+        m_modales << pantalla.section(u' ', 0, 0);
     if (!m_programa.isEmpty())
         QVERIFY(saveScreenshot(ventana, QStringLiteral("%1-%2-%3").arg(m_programa, pantalla, Sufijo(m_letra))
                                             .replace(u' ', u'-')));
@@ -42,6 +44,8 @@ void Revision::mirarModal(QWidget *dialogo, const QString &pantalla, const QStri
     const QString queda = Dejar(dialogo, cancelar);
     if (!queda.isEmpty())
         m_fallos << pantalla + QStringLiteral(": ") + queda;
+    else
+        m_dejados << pantalla.section(u' ', 0, 0);
 }
 
 QStringList Revision::sinMirar(const QStringList &carpetas, const QStringList &ademas) const
@@ -72,6 +76,9 @@ QStringList Revision::sinMirar(const QStringList &carpetas, const QStringList &a
     for (const QString &f : std::as_const(formas))
         if (!m_vistas.contains(f))
             faltan << f;
+    for (const QString &d : m_modales)
+        if (!m_dejados.contains(d))
+            faltan << d + QStringLiteral(" not left");
     faltan.sort();
     return faltan;
 }

@@ -32,7 +32,8 @@ public:
     void mirarModal(QWidget *dialogo, const QString &pantalla, const QString &cancelar = {});
     // The forms declared in the sources below those folders of the source tree (classes and
     // object names Frm..., MDI...) that were not looked at, with `ademas` (forms of shared folders
-    // the program shows).
+    // the program shows); and each modal dialog looked at that was never left through mirarModal,
+    // as "<name> not left".
     QStringList sinMirar(const QStringList &carpetas, const QStringList &ademas = {}) const;
 
     const QStringList &fallos() const { return m_fallos; }
@@ -44,6 +45,8 @@ private:
     QString m_letra;
     QStringList m_fallos;
     QSet<QString> m_vistas;
+    QSet<QString> m_modales;  // modal dialogs looked at
+    QSet<QString> m_dejados;  // dialogs left by Escape or their cancel button
     int m_mensajesVistos = 0;
 };
 

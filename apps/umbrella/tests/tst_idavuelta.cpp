@@ -55,7 +55,9 @@ QString Registro()
 const QStringList kTablas{QStringLiteral("DBQXDAGE"), QStringLiteral("DBQXRELE"), QStringLiteral("DBQXCNAE"),
                           QStringLiteral("DBQXMINI"), QStringLiteral("CONFIGURA")};
 
-enum class Pantalla { DatosGenerales, Representantes, Actividades, Ayudas, Idioma };
+// The screens that show a stored record; Banco, the bank account's boxes of the general data,
+// only for a refused code.
+enum class Pantalla { DatosGenerales, Representantes, Actividades, Ayudas, Idioma, Banco };
 
 } // namespace
 
@@ -153,6 +155,7 @@ void TstIdaVuelta::sinTocarNadaNadaCambia()
             editor(e, QStringLiteral("GridMINI"), 1, QStringLiteral("BotMini"));
             break;
         case Pantalla::Idioma:
+        case Pantalla::Banco:
             break;
         }
         e.click(QStringLiteral("Boton(2)"));
@@ -186,6 +189,7 @@ void TstIdaVuelta::codigoRechazadoSeDiceUnaVez_data()
         {"representative's letter", "UPDATE DBQXRELE SET DG_LETREPRE = 'T' WHERE DG_DNIREPRE = '12345678'",
          Pantalla::Representantes, 5037},
         {"aid year", "UPDATE DBQXMINI SET MI_ANIO = '2000' WHERE rowid = 1", Pantalla::Ayudas, 5005},
+        {"bank account's control digits", "UPDATE DBQXDAGE SET DG_DIGC = '00'", Pantalla::Banco, 5036},
     };
     for (const auto &[letra, idioma] : {qMakePair("C", "castellano"), qMakePair("E", "euskera")})
         for (const Caso &c : casos)
@@ -195,7 +199,8 @@ void TstIdaVuelta::codigoRechazadoSeDiceUnaVez_data()
 
 // The general-data screen tells a refused stored code as it opens (the activity of the list's
 // first row too); an activity of another row is told when the user moves to it, not again by
-// Modificar; a representative's letter or an aid's year when the row is accepted.
+// Modificar; a representative's letter or an aid's year when the row is accepted; the bank
+// account's control digits when the user passes through its boxes.
 void TstIdaVuelta::codigoRechazadoSeDiceUnaVez()
 {
     QFETCH(QString, sql);
@@ -224,6 +229,10 @@ void TstIdaVuelta::codigoRechazadoSeDiceUnaVez()
         e.celda(QStringLiteral("GridMINI"), 1, 1);
         e.click(QStringLiteral("BotMini(1)"));
         e.click(QStringLiteral("BotMini(3)"));
+        break;
+    case Pantalla::Banco:
+        e.paginaDatos(2);
+        qxtest::Recorrer(e.w(QStringLiteral("FrmDatos")));
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 // the window, covered, disabled or behind a modal window cannot be clicked; typing goes through
 // the keys to the focused box; a list's cell takes a value through its editor.
 #include "platform/testsupport/LayoutCheck.h"
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/Campos.h"
@@ -11,8 +12,11 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -58,6 +62,37 @@ struct Ventana {
     }
 };
 
+// A dialog that Escape closes, or that takes Escape as nothing; with a cancel button or without.
+class Dialogo : public QDialog {
+public:
+    Dialogo(QWidget *padre, bool escape, bool cancelar) : QDialog(padre), m_escape(escape)
+    {
+        setObjectName(QStringLiteral("Dialogo"));
+        setModal(true);
+        if (cancelar) {
+            auto *boton = new QPushButton(QStringLiteral("Cancelar"), this);
+            boton->setObjectName(QStringLiteral("Cancelar"));
+            boton->setGeometry(10, 10, 90, 30);
+            QObject::connect(boton, &QPushButton::clicked, this, [this] { done(Rejected); });
+        }
+        resize(200, 100);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Escape && !m_escape)
+            return;
+        QDialog::keyPressEvent(e);
+    }
+
+private:
+    bool m_escape;
+};
+
+// Set in the copy of this program that clickRehusado runs to see its own failures.
+constexpr const char *kRehusar = "QX_USUARIO_REHUSAR";
+
 } // namespace
 
 class TstUsuario : public QObject {
@@ -67,7 +102,13 @@ private slots:
     void inalcanzable();
     void clickYEscritura();
     void elegirEnLaLista();
+    void clickRehusado_data();
+    void clickRehusado();
+    void clickRehusadoNombraElControl();
     void detrasDeUnDialogo();
+    void dejarUnDialogo_data();
+    void dejarUnDialogo();
+    void dialogoMiradoSinDejar();
     void celdaPorSuEditor();
     void eligeDeUnaLista();
     void escribeTrasLoPendiente();
@@ -138,6 +179,68 @@ void TstUsuario::elegirEnLaLista()
     QCOMPARE(lista->currentIndex(), 0);
 }
 
+void TstUsuario::clickRehusado_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("medio fuera") << "Fuera";
+    QTest::newRow("tapado") << "Tapado";
+    QTest::newRow("desactivado") << "Dentro";
+    QTest::newRow("oculto") << "Oculto";
+    QTest::newRow("recortado por su marco") << "Recortado";
+}
+
+// Run only by clickRehusadoNombraElControl, in a copy of this program: each row's click must fail
+// and press nothing; the count of buttons pressed is told for the caller to read.
+void TstUsuario::clickRehusado()
+{
+    if (!qEnvironmentVariableIsSet(kRehusar))
+        QSKIP("run by clickRehusadoNombraElControl");
+    QFETCH(QString, control);
+    Ventana v;
+    v.dentro->setEnabled(false);
+    auto *oculto = new QPushButton(QStringLiteral("Oculto"), &v.w);
+    oculto->setObjectName(QStringLiteral("Oculto"));
+    oculto->setGeometry(10, 90, 80, 20);
+    oculto->hide();
+    // A frame inside the window that shows only the top half of its button.
+    auto *marco = new QFrame(&v.w);
+    marco->setObjectName(QStringLiteral("Marco"));
+    marco->setGeometry(10, 110, 120, 40);
+    auto *recortado = new QPushButton(QStringLiteral("Recortado"), marco);
+    recortado->setObjectName(QStringLiteral("Recortado"));
+    recortado->setGeometry(10, 20, 80, 40);
+    marco->show();
+    int pulsados = 0;
+    for (QPushButton *b : v.w.findChildren<QPushButton *>())
+        QObject::connect(b, &QPushButton::clicked, [&pulsados] { ++pulsados; });
+    Usuario(&v.w).click(control);
+    qInfo("pulsados: %d", pulsados);
+}
+
+// A click a person cannot make fails the test naming the control, its path in the window, and
+// why; nothing is pressed.
+void TstUsuario::clickRehusadoNombraElControl()
+{
+    QProcess p;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QString::fromLatin1(kRehusar), QStringLiteral("1"));
+    p.setProcessEnvironment(entorno);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("clickRehusado")});
+    QVERIFY(p.waitForFinished(60000));
+    const QString salida = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    QCOMPARE(p.exitCode(), 1);
+    const QStringList esperados{
+        QStringLiteral("a person cannot click Ventana/Fuera: it lies partly outside its window's visible area"),
+        QStringLiteral("a person cannot click Ventana/Tapado: Ventana/Encima is drawn over it"),
+        QStringLiteral("a person cannot click Ventana/Dentro: it is disabled"),
+        QStringLiteral("a person cannot click Ventana/Oculto: it is not shown"),
+        QStringLiteral("a person cannot click Ventana/Marco/Recortado: it lies partly outside its window's visible area"),
+    };
+    for (const QString &e : esperados)
+        QVERIFY2(salida.contains(e), qPrintable(e + QStringLiteral("\n--- not in ---\n") + salida));
+    QCOMPARE(salida.count(QStringLiteral("pulsados: 0")), esperados.size());
+}
+
 // Behind an open modal dialog nothing of the window can be reached.
 void TstUsuario::detrasDeUnDialogo()
 {
@@ -151,6 +254,44 @@ void TstUsuario::detrasDeUnDialogo()
     QVERIFY(Usuario::Inalcanzable(v.dentro).contains(QStringLiteral("\"Aviso\"")));
     QCOMPARE(qxtest::Dejar(&d), QString());
     QCOMPARE(Usuario::Inalcanzable(v.dentro), QString());
+}
+
+void TstUsuario::dejarUnDialogo_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<bool>("cancelar");
+    QTest::addColumn<QString>("queda");
+    QTest::newRow("por Escape") << true << false << "";
+    QTest::newRow("por su botón de cancelar") << false << true << "";
+    QTest::newRow("sin salida") << false << false << "Dialogo stays open after Escape";
+}
+
+// Leaving a dialog: Escape, then its cancel button; one that stays open says so.
+void TstUsuario::dejarUnDialogo()
+{
+    QFETCH(bool, escape);
+    QFETCH(bool, cancelar);
+    QFETCH(QString, queda);
+    Ventana v;
+    Dialogo d(&v.w, escape, cancelar);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCOMPARE(qxtest::Dejar(&d, cancelar ? QStringLiteral("Cancelar") : QString()), queda);
+    QCOMPARE(d.isVisible(), !queda.isEmpty());
+}
+
+// An inventory that looks at a modal dialog and never leaves it through mirarModal names it.
+void TstUsuario::dialogoMiradoSinDejar()
+{
+    Ventana v;
+    Dialogo d(&v.w, true, false);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    qxtest::Revision r;
+    r.mirar(&d, QStringLiteral("Dialogo lleno"));
+    QCOMPARE(r.sinMirar({}), QStringList{QStringLiteral("Dialogo not left")});
+    r.mirarModal(&d, QStringLiteral("Dialogo"));
+    QCOMPARE(r.sinMirar({}), QStringList());
 }
 
 // A value typed into a cell through its editor, Enter taking it: the list holds it as typed.
