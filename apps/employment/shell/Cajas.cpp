@@ -49,7 +49,7 @@ void Desde_El_Principio(QLineEdit *caja)
 
 void Texto(QLineEdit *caja, int longitud)
 {
-    Campos::Filtrar(caja, Campos::Filtro::Mayusculas, longitud, true);
+    Campos::Filtrar(caja, Campos::Filtro::MayusculasLetras, longitud, true);
     Campos::Resaltar(caja);
     Desde_El_Principio(caja);
 }

@@ -3,6 +3,7 @@
 #include "Zj.h"
 #include "apps/employment/shell/Borrador.h"
 #include "apps/employment/shell/Busquedas.h"
+#include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/FrmBuCodigo.h"
 #include "apps/employment/shell/FrmProy.h"
 #include "apps/employment/shell/MDISoZJ.h"
@@ -823,6 +824,10 @@ void TstProyectos::parLetra()
     u.enfocar(QStringLiteral("QXZJ_RESP"));
     QCOMPARE(e.msg().cuenta(), 1);
     QVERIFY(ParLetra::Letra_Correcta(QStringLiteral("x1234567"), QStringLiteral("l")));
+    // A descriptive box upper-cases the letters and leaves every other character as typed.
+    Cajas::Texto(otro, 50);
+    u.escribir(QStringLiteral("QXZJ_RESP"), QStringLiteral("ibáñez d´la ü¨ ç-1'"));
+    QCOMPARE(otro->text(), QStringLiteral("IBÁÑEZ D´LA Ü¨ Ç-1'"));
 }
 
 namespace {
