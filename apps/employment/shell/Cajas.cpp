@@ -54,10 +54,12 @@ void Texto(QLineEdit *caja, int longitud)
     Desde_El_Principio(caja);
 }
 
-void Texto(QPlainTextEdit *caja)
+void Texto(QPlainTextEdit *caja, int longitud)
 {
     // Tab moves on to the next box, as in the other boxes; it types no tab into the text.
     caja->setTabChangesFocus(true);
+    if (longitud > 0)
+        Campos::Filtrar(caja, Campos::Filtro::Cualquiera, longitud, true);
     Campos::Resaltar(caja);
 }
 
