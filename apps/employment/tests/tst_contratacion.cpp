@@ -119,6 +119,8 @@ private slots:
     void importes_data();
     void importes();
     void fechaDeInicio();
+    void fechaFinAnterior();
+    void siguienteDescartaCambios();
     void contratosYTotales();
     void contratoPosterior();
     void origenDelContrato();
@@ -321,6 +323,75 @@ void TstContratacion::fechaDeInicio()
     QCOMPARE(z.cuenta("DBQXILDC"), 1);
     QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO || ' ' || QXZJ_FECINI || ' ' || QXZJ_RETRIBUCION FROM DBQXILDC"),
              QStringLiteral("1 2003-08-01 1300.5"));
+}
+
+// An end date before the start date is asked (193) when the contract is stored: no brings the
+// start date back and stores nothing; yes stores the contract not validated.
+void TstContratacion::fechaFinAnterior()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    abrirLista(z);
+    z.u.click(QStringLiteral("Boton(5)"));
+    persona(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
+    contrato(z, QStringLiteral("01/09/2004"), QStringLiteral("1000"), QStringLiteral("300"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
+    origen(z);
+    e.msg().limpiar();
+    e.msg().responder(4);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().textos(), QStringList{Carga_Texto(193)});
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(131));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
+    QCOMPARE(z.cuenta("DBQXILDC"), 0);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().textos(), (QStringList{Carga_Texto(193), Carga_Texto(193)}));
+    QVERIFY(lista(z));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO || ' ' || QXZJ_FECINI || ' ' || QXZJ_FECFIN FROM DBQXILDC"),
+             QStringLiteral("0 2004-09-01 2004-08-31"));
+}
+
+// Screen 1/3 of a stored project: Siguiente without a change asks nothing; after a change it asks
+// 151, no keeps the screen with what was typed, yes drops the change and opens the contracts at
+// date, and the project opens again as it is stored.
+void TstContratacion::siguienteDescartaCambios()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    abrirLista(z);
+    QCOMPARE(e.msg().cuenta(), 0);
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+    abrir(z, false);
+    z.u.escribir(QStringLiteral("QXZJ_DENCOR"), QStringLiteral("otro nombre"));
+    e.msg().responder(4);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().textos(), QStringList{Carga_Texto(151)});
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(277));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNC1")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DENCOR")), QStringLiteral("OTRO NOMBRE"));
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().cuenta(), 2);
+    QVERIFY(lista(z));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_DENCOR FROM DBQXILPR"), QStringLiteral("CONTRATOS"));
+    QCOMPARE(z.zj->estado().gtProyecto.QXZJ_DENCOR, QStringLiteral("CONTRATOS"));
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+    abrir(z, false);
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DENCOR")), QStringLiteral("CONTRATOS"));
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.msg().cuenta(), 2);
 }
 
 // Contracts at date of 1.300,50 (validated) and 2.000 (not validated): the project's pay total
