@@ -55,6 +55,14 @@ void socios(const Zj &z, const QList<double> &desembolsos)
     }
 }
 
+// The company stored with an own capital of 6.000 and three validated partners of 2.000.
+void guardarConSocios(const Zj &z, T_clsES p)
+{
+    p.QXZJ_FCAPITALPR = 6000;
+    QVERIFY(ClsIL().Graba_ProyectoES(z.base(), zj::NUEVO, p));
+    socios(z, {2000, 2000, 2000});
+}
+
 void abrir(Zj &z)
 {
     z.linea(2);
@@ -261,9 +269,7 @@ void TstEconomia::empresaCompleta()
     Zj z(e);
     T_clsES p = empresa(z);
     p.QXZJ_DESCRIP.clear();
-    p.QXZJ_FCAPITALPR = 6000;
-    QVERIFY(ClsIL().Graba_ProyectoES(z.base(), zj::NUEVO, p));
-    socios(z, {2000, 2000, 2000});
+    guardarConSocios(z, p);
     abrir(z);
     QCOMPARE(z.u.texto(QStringLiteral("MUNICIPIO")), QStringLiteral("ARRIGORRIA"));
     z.u.click(QStringLiteral("Boton(0)"));
@@ -296,10 +302,7 @@ void TstEconomia::descripcionLarga()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    T_clsES p = empresa(z);
-    p.QXZJ_FCAPITALPR = 6000;
-    QVERIFY(ClsIL().Graba_ProyectoES(z.base(), zj::NUEVO, p));
-    socios(z, {2000, 2000, 2000});
+    guardarConSocios(z, empresa(z));
     abrir(z);
     const QString linea = QStringLiteral("ÁÉÍÓÚ ÑAÑO L'ÚLTIMA ");
     z.u.escribir(QStringLiteral("QXZJ_DESCRIP"), linea.repeated(16));
@@ -320,10 +323,7 @@ void TstEconomia::borrador()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    T_clsES p = empresa(z);
-    p.QXZJ_FCAPITALPR = 6000;
-    QVERIFY(ClsIL().Graba_ProyectoES(z.base(), zj::NUEVO, p));
-    socios(z, {2000, 2000, 2000});
+    guardarConSocios(z, empresa(z));
     abrir(z);
     z.u.click(QStringLiteral("Boton(0)"));
     z.u.click(QStringLiteral("Boton(0)"));

@@ -54,6 +54,25 @@ void abrirGuardado(Zj &z)
     z.abrir(4, false, QStringLiteral("FrmPN1"));
 }
 
+// The stored project opened and moved on to screen 6/6.
+void pantalla6(Zj &z)
+{
+    abrirGuardado(z);
+    for (int i = 0; i < 5; ++i)
+        z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+}
+
+// Stored income lines of project 1, by number and amount, each of the body "ENTE <number>".
+void lineasDeIngreso(const Zj &z, const QList<std::pair<int, double>> &lineas)
+{
+    for (const auto &[id, importe] : lineas)
+        QVERIFY(z.e.ejecutar("BASZJ", "INSERT INTO DBQXILIN (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO,"
+                                      " QXZJ_IDING, QXZJ_ENTIDAD, QXZJ_IMPORTE) VALUES (?, ?, 'IL', 1, ?, ?, ?)",
+                             {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, id, QStringLiteral("ENTE %1").arg(id),
+                              importe}));
+}
+
 void celda(Zj &z, int boton, const QList<int> &cuentas)
 {
     z.u.click(QStringLiteral("Boton(%1)").arg(boton));
@@ -540,14 +559,8 @@ void TstInsercion::ingresos()
     T_clsIL p = guardado(z);
     p.QXZJ_IMPPRE = 50000;
     ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
-    for (int id : {1, 3})
-        QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILIN (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO,"
-                                    " QXZJ_IDING, QXZJ_ENTIDAD, QXZJ_IMPORTE) VALUES (?, ?, 'IL', 1, ?, ?, 1000)",
-                           {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, id, QStringLiteral("ENTE %1").arg(id)}));
-    abrirGuardado(z);
-    for (int i = 0; i < 5; ++i)
-        z.u.click(QStringLiteral("Boton(0)"));
-    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+    lineasDeIngreso(z, {{1, 1000}, {3, 1000}});
+    pantalla6(z);
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IMPPRE")), QStringLiteral("50.000,00"));
     z.u.click(QStringLiteral("Boton(5)"));
     QVERIFY(z.pantalla(QStringLiteral("FrmPNILI61")));
@@ -597,16 +610,8 @@ void TstInsercion::borrarIngresoConPropiosSinGrabar()
     p.QXZJ_INGENT = 10000;
     p.QXZJ_TOTAL = 40000;
     ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
-    const QList<std::pair<int, int>> lineas{{1, 7500}, {2, 2500}};
-    for (const auto &[id, importe] : lineas)
-        QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILIN (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO,"
-                                    " QXZJ_IDING, QXZJ_ENTIDAD, QXZJ_IMPORTE) VALUES (?, ?, 'IL', 1, ?, ?, ?)",
-                           {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, id, QStringLiteral("ENTE %1").arg(id),
-                            importe}));
-    abrirGuardado(z);
-    for (int i = 0; i < 5; ++i)
-        z.u.click(QStringLiteral("Boton(0)"));
-    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+    lineasDeIngreso(z, {{1, 7500}, {2, 2500}});
+    pantalla6(z);
     z.u.escribir(QStringLiteral("QXZJ_INGPRO"), QStringLiteral("5000"));
     z.u.enfocar(QStringLiteral("QXZJ_INGENT"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_TOTAL")), QStringLiteral("35.000,00"));
@@ -641,10 +646,7 @@ void TstInsercion::borrarGastoConPropiosSinGrabar()
                                 " QXZJ_IDGASTO, QXZJ_CONCEPTO, QXZJ_IMPORTE, QXZJ_IMPIMP) VALUES (?, ?, 'IL', 1, '1', 1,"
                                 " 'TUTOR', 10000, 10000)",
                        {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI}));
-    abrirGuardado(z);
-    for (int i = 0; i < 5; ++i)
-        z.u.click(QStringLiteral("Boton(0)"));
-    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+    pantalla6(z);
     z.u.escribir(QStringLiteral("QXZJ_INGPRO"), QStringLiteral("3000"));
     z.u.enfocar(QStringLiteral("QXZJ_INGENT"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_TOTAL")), QStringLiteral("7.000,00"));
