@@ -629,7 +629,7 @@ void TstProyectos::busquedaCodigos_data()
                                                     << QStringList{"401"};
     QTest::newRow("an underscore stands for one character") << int(T::TiposContrato) << "PR_CTICAS"
                                                             << QStringList{"420"};
-    QTest::newRow("an underscore is never no character") << int(T::TiposContrato) << "INTERINIDAD_"
+    QTest::newRow("an underscore takes one character, not none") << int(T::TiposContrato) << "INTERINIDAD_"
                                                          << QStringList{};
     QTest::newRow("a backslash is a character") << int(T::TiposContrato) << "\\" << QStringList{};
     QTest::newRow("a quote is a character") << int(T::TiposContrato) << "O'B" << QStringList{};
