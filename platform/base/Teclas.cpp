@@ -26,4 +26,9 @@ QChar Mayusculas_Tecla(QChar c)
     return c.unicode() < 256 ? QChar(Mayusculas_Tecla(int(c.unicode()))) : c;
 }
 
+QChar Mayusculas_Letra(QChar c)
+{
+    return c == QChar(180) || c == QChar(168) ? c : Mayusculas_Tecla(c);
+}
+
 } // namespace Teclas

@@ -8,5 +8,7 @@ namespace Teclas {
 // a lone acute accent or diaeresis to a blank; every other code unchanged.
 int Mayusculas_Tecla(int codigo);
 QChar Mayusculas_Tecla(QChar c);
+// The same capitals of the letters, every other character unchanged (a lone accent included).
+QChar Mayusculas_Letra(QChar c);
 
 } // namespace Teclas

@@ -277,6 +277,9 @@ QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual
         case Filtro::Mayusculas:
             r += Teclas::Mayusculas_Tecla(c);
             break;
+        case Filtro::MayusculasLetras:
+            r += Teclas::Mayusculas_Letra(c);
+            break;
         case Filtro::Digitos:
             if (c >= u'0' && c <= u'9')
                 r += c;

@@ -20,6 +20,7 @@ enum class Filtro {
     Cualquiera, // every character: only the length is limited, as a box's maximum length limits it
                 // (what is typed over a selection replaces it)
     Mayusculas, // what is typed or pasted is upper-cased by Teclas::Mayusculas_Tecla
+    MayusculasLetras, // only its letters upper-cased (Teclas::Mayusculas_Letra): nothing else changes
     Digitos,    // digits only
     Importe,    // digits and one decimal comma (the keypad's point gives the comma)
 };

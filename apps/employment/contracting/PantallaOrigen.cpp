@@ -102,9 +102,9 @@ PantallaOrigen::PantallaOrigen(ModVaCo &estado, Contratacion &contratacion, cons
     m_letpro = Controles::Caja(entidad, "QXZJ_LETPRO");
     m_letpro->setAlignment(Qt::AlignCenter);
     m_letpro->setFixedWidth(40);
-    Campos::Filtrar(m_nifpro, Campos::Filtro::Mayusculas, 9, true);
+    Campos::Filtrar(m_nifpro, Campos::Filtro::MayusculasLetras, 9, true);
     Campos::Resaltar(m_nifpro);
-    Campos::Filtrar(m_letpro, Campos::Filtro::Mayusculas, 1, true);
+    Campos::Filtrar(m_letpro, Campos::Filtro::MayusculasLetras, 1, true);
     Campos::Resaltar(m_letpro, true);
     m_dispro = Controles::Caja(entidad, "QXZJ_DISPRO");
     m_dispro->setVisible(false);

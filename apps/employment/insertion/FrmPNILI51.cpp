@@ -134,7 +134,9 @@ void FrmPNILI51::Modificar()
 }
 
 // The line goes, and the type's total, the project's total expense, its net total and its
-// validated flag follow, worked out again from what is stored, in the same transaction.
+// validated flag follow, worked out again from what is stored and judged on the stored project
+// row, in the same transaction: what the screens hold unstored (an own income typed on screen
+// 6/6) takes no part, so the stored total always equals its stored parts.
 void FrmPNILI51::Borrar()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
@@ -144,21 +146,28 @@ void FrmPNILI51::Borrar()
     const qint32 id = qint32(m_grid->valor(4).toLongLong());
     const QString base = m_estado.Base_ZJ();
     const int tipo = m_estado.giTipoGasto;
-    T_clsIL p = m_estado.gtProyecto;
+    T_clsIL &p = m_estado.gtProyecto;
+    T_clsIL guardado;
+    double imputado = 0;
     ClsIL il;
     const bool hecho = il.En_Transaccion(base, [&](ClsIL &t) {
         if (!t.Borrar_Gasto234(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id))
             return false;
-        const auto totales = t.Calcular_Gasto_Proyecto(base, tipo, p);
+        const auto fila = m_insercion.Proyecto_Guardado(t);
+        const auto totales = fila ? t.Calcular_Gasto_Proyecto(base, tipo, *fila) : std::nullopt;
         if (!totales)
             return false;
-        Poner_Gasto(p, tipo, totales->Total2);
-        // A project never stored has no row to write its totals into.
-        t.Actualiza_Gasto_Proyecto(base, tipo, p);
-        return true;
+        guardado = *fila;
+        imputado = totales->Total2;
+        Poner_Gasto(guardado, tipo, imputado);
+        return t.Actualiza_Gasto_Proyecto(base, tipo, guardado);
     });
-    if (hecho)
-        m_estado.gtProyecto = p;
+    if (hecho) {
+        Poner_Gasto(p, tipo, imputado);
+        p.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO;
+    } else {
+        m_insercion.Avisar_Si_Borrado(this);
+    }
     const int fila = m_grid->filaActual();
     Carga_Grid();
     Totales();

@@ -210,8 +210,10 @@ void FrmPNILI6::Validar()
     m_insercion.Salir();
 }
 
-// The line goes; the incomes' sum is worked out again from what is stored, with the net total
-// and the validated flag, in the same transaction.
+// The line goes; the incomes' sum is worked out again from what is stored and written into the
+// stored project row, with a net total and a validated flag judged on that row's own parts, in the
+// same transaction: an own income typed and not stored yet takes no part in what is stored, so the
+// stored total always equals its stored parts. The screen's total counts the own income typed.
 void FrmPNILI6::Borrar()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
@@ -220,27 +222,32 @@ void FrmPNILI6::Borrar()
         return;
     const qint32 id = qint32(m_grid->valor(3).toLongLong());
     const QString base = m_estado.Base_ZJ();
-    T_clsIL p = m_estado.gtProyecto;
-    const double propios = Numeros::Es_Numerico(m_propios->text()) ? Cajas::Valor_Importe(m_propios) : p.QXZJ_INGPRO;
+    T_clsIL &p = m_estado.gtProyecto;
+    T_clsIL guardado;
     ClsIL il;
     const bool hecho = il.En_Transaccion(base, [&](ClsIL &t) {
         if (!t.Borrar_Ingreso(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id))
             return false;
-        const auto ingresos = t.Calcular_Ingreso_Proyecto(base, p);
+        const auto fila = m_insercion.Proyecto_Guardado(t);
+        const auto ingresos = fila ? t.Calcular_Ingreso_Proyecto(base, *fila) : std::nullopt;
         if (!ingresos)
             return false;
-        p.QXZJ_INGENT = *ingresos;
-        p.QXZJ_TOTAL = p.QXZJ_IMPPRE - (p.QXZJ_INGENT + propios);
-        p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p);
-        t.Actualiza_Ingreso_Proyecto(base, p);
-        return true;
+        guardado = *fila;
+        guardado.QXZJ_INGENT = *ingresos;
+        guardado.QXZJ_TOTAL = guardado.QXZJ_IMPPRE - (guardado.QXZJ_INGENT + guardado.QXZJ_INGPRO);
+        guardado.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(guardado);
+        return t.Actualiza_Ingreso_Proyecto(base, guardado);
     });
     if (hecho) {
-        m_estado.gtProyecto.QXZJ_INGENT = p.QXZJ_INGENT;
-        m_estado.gtProyecto.QXZJ_TOTAL = p.QXZJ_TOTAL;
-        m_estado.gtProyecto.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
+        const double propios = Numeros::Es_Numerico(m_propios->text()) ? Cajas::Valor_Importe(m_propios)
+                                                                        : p.QXZJ_INGPRO;
+        p.QXZJ_INGENT = guardado.QXZJ_INGENT;
+        p.QXZJ_TOTAL = p.QXZJ_IMPPRE - (p.QXZJ_INGENT + propios);
+        p.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO;
         m_ingresos->setText(Cajas::Texto_Importe(p.QXZJ_INGENT, true));
         m_total->setText(Cajas::Texto_Importe(p.QXZJ_TOTAL, true));
+    } else {
+        m_insercion.Avisar_Si_Borrado(this);
     }
     Carga_Grid();
     Estado_Botones();

@@ -6,6 +6,8 @@
 #include "apps/employment/insertion/FrmPNILI5.h"
 #include "apps/employment/insertion/FrmPNILI6.h"
 #include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/ModVaCo.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/ui/Ventanas.h"
@@ -80,6 +82,22 @@ void Insercion::Proyecto_Grabado(const T_clsIL &proyecto)
     m_estado.gtProyecto = proyecto;
     ModFunci::Copia_Proyecto(proyecto, m_estado.gtProyectoGuardado);
     m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
+}
+
+std::optional<T_clsIL> Insercion::Proyecto_Guardado(ClsIL &il) const
+{
+    T_clsIL p = il.Recupera_Proyecto(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(),
+                                     m_estado.gtProyecto.QXZJ_IDPRO);
+    if (p.QXZJ_IDPRO == 0)
+        return std::nullopt;
+    return p;
+}
+
+void Insercion::Avisar_Si_Borrado(QWidget *desde) const
+{
+    ClsIL il;
+    if (!Proyecto_Guardado(il))
+        Avisos::Aviso(m_estado, desde, 1, 338);
 }
 
 void Poner_Gasto(T_clsIL &p, int tipo, double imputado)

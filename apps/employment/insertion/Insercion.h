@@ -1,9 +1,11 @@
 #pragma once
 #include "apps/employment/shell/Pasos.h"
+#include "libs/employment/T_clsIL.h"
+
+#include <optional>
 
 class ClsIL;
 class MDISoZJ;
-struct T_clsIL;
 
 namespace zj04 {
 struct ModVaCo;
@@ -32,6 +34,13 @@ public:
     // After such a save: the project in the state, its saved copy refreshed, its mode "MODIFICAR"
     // and, the first time, the list's selection.
     void Proyecto_Grabado(const T_clsIL &proyecto);
+    // Within the transaction of a line's deletion: the project's row as stored, whose totals the
+    // deletion works out again (what the screens hold unstored takes no part); nothing when the
+    // project has no row.
+    std::optional<T_clsIL> Proyecto_Guardado(ClsIL &il) const;
+    // After a deletion that did not happen: the user is told when the project's row is gone
+    // (another copy of the program deleted it); a database failure was told by the data library.
+    void Avisar_Si_Borrado(QWidget *desde) const;
 
 protected:
     QWidget *Nueva(const QString &nombre) override;

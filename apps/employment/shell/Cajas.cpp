@@ -49,15 +49,17 @@ void Desde_El_Principio(QLineEdit *caja)
 
 void Texto(QLineEdit *caja, int longitud)
 {
-    Campos::Filtrar(caja, Campos::Filtro::Mayusculas, longitud, true);
+    Campos::Filtrar(caja, Campos::Filtro::MayusculasLetras, longitud, true);
     Campos::Resaltar(caja);
     Desde_El_Principio(caja);
 }
 
-void Texto(QPlainTextEdit *caja)
+void Texto(QPlainTextEdit *caja, int longitud)
 {
     // Tab moves on to the next box, as in the other boxes; it types no tab into the text.
     caja->setTabChangesFocus(true);
+    if (longitud > 0)
+        Campos::Filtrar(caja, Campos::Filtro::Cualquiera, longitud, true);
     Campos::Resaltar(caja);
 }
 

@@ -17,8 +17,9 @@ namespace Cajas {
 
 // A descriptive text: what is typed is upper-cased; at most `longitud` characters (0: no limit).
 void Texto(QLineEdit *caja, int longitud);
-// A free text of several lines; Tab moves on from it.
-void Texto(QPlainTextEdit *caja);
+// A free text of several lines, any character, at most `longitud` characters typed (0: no
+// limit); Tab moves on from it.
+void Texto(QPlainTextEdit *caja, int longitud = 0);
 // A count or code: digits only, the whole text selected on entry. A count (`numero`) left shows
 // the value of its leading digits, an empty one 0.
 void Numero(QLineEdit *caja, int longitud, bool numero = true);

@@ -1,7 +1,6 @@
 #include "apps/employment/shell/FrmBuCodigo.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "libs/common/Textos.h"
-#include "platform/db/TextCollation.h"
 #include "platform/ui/GridEX.h"
 
 #include <QLabel>
@@ -69,8 +68,8 @@ QString FrmBuCodigo::Otros(const QString &letra)
 
 void FrmBuCodigo::Buscar()
 {
-    // The typed text is matched anywhere in the description, blanks included, literally ("%" and
-    // "_" are characters), without regard to case or accents.
+    // The typed text is matched anywhere in the description, blanks included, without regard to
+    // case or accents; "%" and "_" typed keep their meaning of any text and any one character.
     const Miembro &m = miembro(m_tabla);
     const bool ocupaciones = m_tabla == Tabla::Ocupaciones;
     const QString descripcion = ocupaciones ? QStringLiteral("CNO_T")
@@ -86,8 +85,8 @@ void FrmBuCodigo::Buscar()
         sql = QStringLiteral("SELECT %1, CODIGO FROM %2").arg(descripcion, QString::fromLatin1(m.tabla));
     }
     if (!m_descripcion->text().trimmed().isEmpty()) {
-        condiciones << descripcion + QStringLiteral(" LIKE ? ESCAPE '\\'");
-        valores << db::likeContains(m_descripcion->text());
+        condiciones << descripcion + QStringLiteral(" LIKE ?");
+        valores << QString(u'%' + m_descripcion->text() + u'%');
     }
     if (!condiciones.isEmpty())
         sql += QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND "));

@@ -21,10 +21,10 @@ bool Letra_Correcta(const QString &numero, const QString &letra)
 
 void Instalar(const ModVaCo &estado, QLineEdit *numero, QLineEdit *letra)
 {
-    Campos::Filtrar(numero, Campos::Filtro::Mayusculas, 9, true);
+    Campos::Filtrar(numero, Campos::Filtro::MayusculasLetras, 9, true);
     Campos::Resaltar(numero);
     // The letter is selected on entry, so what is typed replaces it.
-    Campos::Filtrar(letra, Campos::Filtro::Mayusculas, 1, true);
+    Campos::Filtrar(letra, Campos::Filtro::MayusculasLetras, 1, true);
     Campos::Resaltar(letra, true);
     QPointer<QLineEdit> n(numero), l(letra);
     auto comprobar = [&estado, n, l] {

@@ -94,7 +94,7 @@ FrmPNES1::FrmPNES1(ModVaCo &estado, Economia &economia)
 
     m_descrip = new QPlainTextEdit(marco);
     m_descrip->setObjectName(QStringLiteral("QXZJ_DESCRIP"));
-    Cajas::Texto(m_descrip);
+    Cajas::Texto(m_descrip, 255);
     m_descrip->setMaximumHeight(90);
     g->addWidget(Controles::Etiqueta(marco, 7, Carga_Texto(285)));
     g->addWidget(m_descrip);

@@ -27,7 +27,7 @@ FrmPN801::FrmPN801(ModVaCo &estado, QWidget *parent) : QDialog(parent), m_estado
     setObjectName(QStringLiteral("FrmPN801"));
     setWindowTitle(QString());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setMinimumSize(Ventanas::Twips_A_Pixeles(7800), Ventanas::Twips_A_Pixeles(4035));
+    setFixedSize(Ventanas::Twips_A_Pixeles(7800), Ventanas::Twips_A_Pixeles(4035));
     auto *l = new QVBoxLayout(this);
     auto *barra = new BarraQK2(this);
     barra->setObjectName(QStringLiteral("BarraQK21"));

@@ -86,6 +86,18 @@ void contrato(Zj &z, const QString &inicio, const QString &salario, const QStrin
     z.u.enfocar(QStringLiteral("QXZJ_PUESTO"));
 }
 
+// A new contract at date typed on the stored project's list through its person and contract
+// steps, left on step 2/3.
+void nuevoContrato(Zj &z, const QString &inicio, const QString &salario, const QString &costes)
+{
+    abrirLista(z);
+    z.u.click(QStringLiteral("Boton(5)"));
+    persona(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
+    contrato(z, inicio, salario, costes);
+}
+
 // The origin of a contract on its last step: a project of this call's year, a natural person.
 void origen(Zj &z)
 {
@@ -119,6 +131,7 @@ private slots:
     void importes_data();
     void importes();
     void fechaDeInicio();
+    void siguienteDescartaCambios();
     void contratosYTotales();
     void contratoPosterior();
     void origenDelContrato();
@@ -278,19 +291,15 @@ void TstContratacion::importes()
     QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
 }
 
-// The pay total as the amounts are left; the start date inside the call's window.
+// The pay total as the amounts are left; the start date inside the call's window and not after
+// the end date, each asked when the contract is stored.
 void TstContratacion::fechaDeInicio()
 {
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
     guardado(z);
-    abrirLista(z);
-    z.u.click(QStringLiteral("Boton(5)"));
-    persona(z);
-    z.u.click(QStringLiteral("Boton(0)"));
-    QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
-    contrato(z, QStringLiteral("31/07/2003"), QStringLiteral("1000"), QStringLiteral("300,5"));
+    nuevoContrato(z, QStringLiteral("31/07/2003"), QStringLiteral("1000"), QStringLiteral("300,5"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_RETRIBUCION")), QStringLiteral("1.300,50"));
     QCOMPARE(z.u.texto(QStringLiteral("TITULACION")), QStringLiteral("FORMACIÓN PROFESIONAL DE GRADO MEDIO"));
     QCOMPARE(z.u.texto(QStringLiteral("OCUPACION")), QStringLiteral("CALDERERO"));
@@ -312,15 +321,60 @@ void TstContratacion::fechaDeInicio()
     QCOMPARE(e.msg().textos(), QStringList{Carga_Texto(329)});
     QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
     QCOMPARE(z.cuenta("DBQXILDC"), 0);
+    // After the end date (31/08/2004): asked (193), and no does the same.
+    z.fecha(QStringLiteral("QXZJ_FECINI"), QStringLiteral("01/09/2004"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
+    e.msg().responder(4);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().textos(), (QStringList{Carga_Texto(329), Carga_Texto(193)}));
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(131));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
+    QCOMPARE(z.cuenta("DBQXILDC"), 0);
     z.fecha(QStringLiteral("QXZJ_FECINI"), QStringLiteral("01/08/2003"));
     z.u.click(QStringLiteral("Boton(0)"));
     QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
     z.u.click(QStringLiteral("Boton(0)"));
-    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().cuenta(), 2);
     QVERIFY(lista(z));
     QCOMPARE(z.cuenta("DBQXILDC"), 1);
     QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO || ' ' || QXZJ_FECINI || ' ' || QXZJ_RETRIBUCION FROM DBQXILDC"),
              QStringLiteral("1 2003-08-01 1300.5"));
+}
+
+// Screen 1/3 of a stored project: Siguiente without a change asks nothing; after a change it asks
+// 151, no keeps the screen with what was typed, yes drops the change and opens the contracts at
+// date, and the project opens again as it is stored.
+void TstContratacion::siguienteDescartaCambios()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    abrirLista(z);
+    QCOMPARE(e.msg().cuenta(), 0);
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+    abrir(z, false);
+    z.u.escribir(QStringLiteral("QXZJ_DENCOR"), QStringLiteral("otro nombre"));
+    e.msg().responder(4);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().textos(), QStringList{Carga_Texto(151)});
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(277));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNC1")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DENCOR")), QStringLiteral("OTRO NOMBRE"));
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().cuenta(), 2);
+    QVERIFY(lista(z));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_DENCOR FROM DBQXILPR"), QStringLiteral("CONTRATOS"));
+    QCOMPARE(z.zj->estado().gtProyecto.QXZJ_DENCOR, QStringLiteral("CONTRATOS"));
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+    abrir(z, false);
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DENCOR")), QStringLiteral("CONTRATOS"));
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.msg().cuenta(), 2);
 }
 
 // Contracts at date of 1.300,50 (validated) and 2.000 (not validated): the project's pay total
@@ -550,11 +604,7 @@ void TstContratacion::sinContratoHuerfano()
     QVERIFY(e.ok);
     Zj z(e);
     guardado(z);
-    abrirLista(z);
-    z.u.click(QStringLiteral("Boton(5)"));
-    persona(z);
-    z.u.click(QStringLiteral("Boton(0)"));
-    contrato(z, QStringLiteral("01/09/2003"), QStringLiteral("1000"), QStringLiteral("300"));
+    nuevoContrato(z, QStringLiteral("01/09/2003"), QStringLiteral("1000"), QStringLiteral("300"));
     z.u.click(QStringLiteral("Boton(0)"));
     origen(z);
     QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXILPR", {}));

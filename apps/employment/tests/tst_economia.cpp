@@ -55,6 +55,14 @@ void socios(const Zj &z, const QList<double> &desembolsos)
     }
 }
 
+// The company stored with an own capital of 6.000 and three validated partners of 2.000.
+void guardarConSocios(const Zj &z, T_clsES p)
+{
+    p.QXZJ_FCAPITALPR = 6000;
+    QVERIFY(ClsIL().Graba_ProyectoES(z.base(), zj::NUEVO, p));
+    socios(z, {2000, 2000, 2000});
+}
+
 void abrir(Zj &z)
 {
     z.linea(2);
@@ -96,6 +104,7 @@ private slots:
     void validacion_data();
     void validacion();
     void empresaCompleta();
+    void descripcionLarga();
     void borrador();
 };
 
@@ -260,9 +269,7 @@ void TstEconomia::empresaCompleta()
     Zj z(e);
     T_clsES p = empresa(z);
     p.QXZJ_DESCRIP.clear();
-    p.QXZJ_FCAPITALPR = 6000;
-    QVERIFY(ClsIL().Graba_ProyectoES(z.base(), zj::NUEVO, p));
-    socios(z, {2000, 2000, 2000});
+    guardarConSocios(z, p);
     abrir(z);
     QCOMPARE(z.u.texto(QStringLiteral("MUNICIPIO")), QStringLiteral("ARRIGORRIA"));
     z.u.click(QStringLiteral("Boton(0)"));
@@ -288,16 +295,35 @@ void TstEconomia::empresaCompleta()
              QStringLiteral("1 Taller. 20000.0"));
 }
 
+// The project's description takes 255 characters at most, whatever is typed or pasted; a stored
+// description of that length is shown and stored again whole.
+void TstEconomia::descripcionLarga()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardarConSocios(z, empresa(z));
+    abrir(z);
+    const QString linea = QStringLiteral("ÁÉÍÓÚ ÑAÑO L'ÚLTIMA ");
+    z.u.escribir(QStringLiteral("QXZJ_DESCRIP"), linea.repeated(16));
+    const QString typed = z.u.w<QPlainTextEdit>(QStringLiteral("QXZJ_DESCRIP"))->toPlainText();
+    QCOMPARE(typed, linea.repeated(16).left(255));
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_DESCRIP FROM DBQXESPR"), typed);
+    abrir(z);
+    QCOMPARE(z.u.w<QPlainTextEdit>(QStringLiteral("QXZJ_DESCRIP"))->toPlainText(), typed);
+}
+
 // The draft of the stored company, printed from step 3/3: the company and its partners.
 void TstEconomia::borrador()
 {
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    T_clsES p = empresa(z);
-    p.QXZJ_FCAPITALPR = 6000;
-    QVERIFY(ClsIL().Graba_ProyectoES(z.base(), zj::NUEVO, p));
-    socios(z, {2000, 2000, 2000});
+    guardarConSocios(z, empresa(z));
     abrir(z);
     z.u.click(QStringLiteral("Boton(0)"));
     z.u.click(QStringLiteral("Boton(0)"));

@@ -27,7 +27,9 @@ void elegirLinea(Zj &z, const QString &dni, const QString &letra, const QString 
 {
     bool visto = false;
     qxtest::EnDialogo([&](QWidget *d) {
-        visto = d->objectName() == u"FrmPN801";
+        // A dialog of a fixed size: it cannot be made larger or smaller.
+        visto = d->objectName() == u"FrmPN801" && d->minimumSize() == d->maximumSize()
+            && d->size() == QSize(520, 269);
         qxtest::Usuario u(d);
         u.escribir(QStringLiteral("QXZJ_DNIRESP"), dni);
         u.escribir(QStringLiteral("QXZJ_LETRARESP"), letra);

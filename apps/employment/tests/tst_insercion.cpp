@@ -54,6 +54,25 @@ void abrirGuardado(Zj &z)
     z.abrir(4, false, QStringLiteral("FrmPN1"));
 }
 
+// The stored project opened and moved on to screen 6/6.
+void pantalla6(Zj &z)
+{
+    abrirGuardado(z);
+    for (int i = 0; i < 5; ++i)
+        z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+}
+
+// Stored income lines of project 1, by number and amount, each of the body "ENTE <number>".
+void lineasDeIngreso(const Zj &z, const QList<std::pair<int, double>> &lineas)
+{
+    for (const auto &[id, importe] : lineas)
+        QVERIFY(z.e.ejecutar("BASZJ", "INSERT INTO DBQXILIN (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO,"
+                                      " QXZJ_IDING, QXZJ_ENTIDAD, QXZJ_IMPORTE) VALUES (?, ?, 'IL', 1, ?, ?, ?)",
+                             {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, id, QStringLiteral("ENTE %1").arg(id),
+                              importe}));
+}
+
 void celda(Zj &z, int boton, const QList<int> &cuentas)
 {
     z.u.click(QStringLiteral("Boton(%1)").arg(boton));
@@ -81,6 +100,8 @@ private slots:
     void gastos();
     void gastoBorradoPorOtraCopia();
     void ingresos();
+    void borrarIngresoConPropiosSinGrabar();
+    void borrarGastoConPropiosSinGrabar();
     void validacionConFallos();
     void salirConCambios();
 };
@@ -538,14 +559,8 @@ void TstInsercion::ingresos()
     T_clsIL p = guardado(z);
     p.QXZJ_IMPPRE = 50000;
     ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
-    for (int id : {1, 3})
-        QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILIN (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO,"
-                                    " QXZJ_IDING, QXZJ_ENTIDAD, QXZJ_IMPORTE) VALUES (?, ?, 'IL', 1, ?, ?, 1000)",
-                           {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, id, QStringLiteral("ENTE %1").arg(id)}));
-    abrirGuardado(z);
-    for (int i = 0; i < 5; ++i)
-        z.u.click(QStringLiteral("Boton(0)"));
-    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+    lineasDeIngreso(z, {{1, 1000}, {3, 1000}});
+    pantalla6(z);
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IMPPRE")), QStringLiteral("50.000,00"));
     z.u.click(QStringLiteral("Boton(5)"));
     QVERIFY(z.pantalla(QStringLiteral("FrmPNILI61")));
@@ -580,6 +595,70 @@ void TstInsercion::ingresos()
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_INGENT")), QStringLiteral("11.000,00"));
     QCOMPARE(z.valor("QXZJ_INGENT || '/' || QXZJ_TOTAL"), QStringLiteral("11000.0/39000.0"));
     QCOMPARE(z.u.w(QStringLiteral("Etiqueta(5)"))->property("text").toString(), Carga_Texto(235));
+}
+
+// Deleting an income line while an own income is typed and not stored: the stored total is the
+// stored expense less the stored incomes, the stored own income included, and stays so when the
+// user leaves without storing; the screen's total counts what is typed.
+void TstInsercion::borrarIngresoConPropiosSinGrabar()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    T_clsIL p = guardado(z);
+    p.QXZJ_IMPPRE = 50000;
+    p.QXZJ_INGENT = 10000;
+    p.QXZJ_TOTAL = 40000;
+    ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
+    lineasDeIngreso(z, {{1, 7500}, {2, 2500}});
+    pantalla6(z);
+    z.u.escribir(QStringLiteral("QXZJ_INGPRO"), QStringLiteral("5000"));
+    z.u.enfocar(QStringLiteral("QXZJ_INGENT"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_TOTAL")), QStringLiteral("35.000,00"));
+    z.u.celda(QStringLiteral("GridIN"), 2, 1);
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(z.cuenta("DBQXILIN"), 1);
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_INGENT")), QStringLiteral("7.500,00"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_TOTAL")), QStringLiteral("37.500,00"));
+    const QString guardados = QStringLiteral("50000.0/7500.0/0.0/42500.0");
+    const char *campos = "QXZJ_IMPPRE || '/' || QXZJ_INGENT || '/' || QXZJ_INGPRO || '/' || QXZJ_TOTAL";
+    QCOMPARE(z.valor(campos), guardados);
+    e.msg().limpiar();
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(191)});
+    QVERIFY(z.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(z.valor(campos), guardados);
+}
+
+// Deleting an expense line after an own income was typed on screen 6/6 and not stored: the stored
+// total is worked out from the stored parts.
+void TstInsercion::borrarGastoConPropiosSinGrabar()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    T_clsIL p = guardado(z);
+    p.QXZJ_GASTO1 = p.QXZJ_IMPPRE = p.QXZJ_TOTAL = 10000;
+    ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
+    QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILGC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_TIPO,"
+                                " QXZJ_IDGASTO, QXZJ_CONCEPTO, QXZJ_IMPORTE, QXZJ_IMPIMP) VALUES (?, ?, 'IL', 1, '1', 1,"
+                                " 'TUTOR', 10000, 10000)",
+                       {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI}));
+    pantalla6(z);
+    z.u.escribir(QStringLiteral("QXZJ_INGPRO"), QStringLiteral("3000"));
+    z.u.enfocar(QStringLiteral("QXZJ_INGENT"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_TOTAL")), QStringLiteral("7.000,00"));
+    z.u.click(QStringLiteral("Boton(2)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI5")));
+    z.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI51")));
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(z.cuenta("DBQXILGC"), 0);
+    QCOMPARE(z.valor("QXZJ_GASTO1 || '/' || QXZJ_IMPPRE || '/' || QXZJ_INGPRO || '/' || QXZJ_TOTAL"),
+             QStringLiteral("0.0/0.0/0.0/0.0"));
 }
 
 // The final validation leads the user to what is wrong; no stores nothing, yes stores it not

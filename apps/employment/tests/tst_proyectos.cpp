@@ -3,6 +3,7 @@
 #include "Zj.h"
 #include "apps/employment/shell/Borrador.h"
 #include "apps/employment/shell/Busquedas.h"
+#include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/FrmBuCodigo.h"
 #include "apps/employment/shell/FrmProy.h"
 #include "apps/employment/shell/MDISoZJ.h"
@@ -622,10 +623,18 @@ void TstProyectos::busquedaCodigos_data()
     QTest::newRow("small letters, no accents") << int(T::Titulaciones) << "educacion" << QStringList{"04"};
     QTest::newRow("blanks only: no filter") << int(T::Categorias) << "   "
                                             << QStringList{"01", "02", "03", "05", "07", "08", "10"};
-    QTest::newRow("a percent sign is a character") << int(T::TiposContrato) << "%" << QStringList{};
+    QTest::newRow("a percent sign stands for any text")
+        << int(T::TiposContrato) << "%" << QStringList{"402", "421", "410", "401", "420"};
+    QTest::newRow("a percent sign inside the text") << int(T::TiposContrato) << "obra%determinado"
+                                                    << QStringList{"401"};
+    QTest::newRow("an underscore stands for one character") << int(T::TiposContrato) << "PR_CTICAS"
+                                                            << QStringList{"420"};
+    QTest::newRow("an underscore takes one character, not none") << int(T::TiposContrato) << "INTERINIDAD_"
+                                                         << QStringList{};
+    QTest::newRow("a backslash is a character") << int(T::TiposContrato) << "\\" << QStringList{};
     QTest::newRow("a quote is a character") << int(T::TiposContrato) << "O'B" << QStringList{};
     QTest::newRow("target groups with others") << int(T::Colectivos) << "DISCAPACIDAD" << QStringList{"5", "9"};
-    QTest::newRow("others when nothing matches") << int(T::Colectivos) << "%%" << QStringList{"9"};
+    QTest::newRow("others when nothing matches") << int(T::Colectivos) << "ZZZ" << QStringList{"9"};
     QTest::newRow("blanks around kept") << int(T::TiposContrato) << " DE " << QStringList{"402"};
 }
 
@@ -823,6 +832,10 @@ void TstProyectos::parLetra()
     u.enfocar(QStringLiteral("QXZJ_RESP"));
     QCOMPARE(e.msg().cuenta(), 1);
     QVERIFY(ParLetra::Letra_Correcta(QStringLiteral("x1234567"), QStringLiteral("l")));
+    // A descriptive box upper-cases the letters and leaves every other character as typed.
+    Cajas::Texto(otro, 50);
+    u.escribir(QStringLiteral("QXZJ_RESP"), QStringLiteral("ibáñez d´la ü¨ ç-1'"));
+    QCOMPARE(otro->text(), QStringLiteral("IBÁÑEZ D´LA Ü¨ Ç-1'"));
 }
 
 namespace {

@@ -113,7 +113,9 @@ void TstCampos::filtros_data()
     QTest::addColumn<int>("filtro");
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<QString>("queda");
-    QTest::newRow("mayusculas") << int(Campos::Filtro::Mayusculas) << "añb çüà 1," << "AÑB ÇÜà 1,";
+    QTest::newRow("mayusculas") << int(Campos::Filtro::Mayusculas) << "añb çüà 1,´¨" << "AÑB ÇÜà 1,  ";
+    QTest::newRow("mayusculas letras") << int(Campos::Filtro::MayusculasLetras) << "añb çüà 1,´¨"
+                                       << "AÑB ÇÜà 1,´¨";
     QTest::newRow("digitos") << int(Campos::Filtro::Digitos) << "1a2.3,4 " << "1234";
     QTest::newRow("importe, una coma") << int(Campos::Filtro::Importe) << "1.234,5,6a" << "1234,56";
     QTest::newRow("cualquiera") << int(Campos::Filtro::Cualquiera) << "aÑ 1.,'" << "aÑ 1.,'";
