@@ -8,8 +8,12 @@ function(qx_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS} qx_testmain)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
+  # The socket space carries the build folder too, so the same test run from two checkouts at once
+  # never sees the other's programs.
+  string(MD5 carpeta "${CMAKE_BINARY_DIR}")
+  string(SUBSTRING "${carpeta}" 0 8 carpeta)
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QX_SOCKET_SPACE=${name};QX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QX_PROGRAM_DIR=${QX_PROGRAM_DIR};QX_BUILD_DIR=${CMAKE_BINARY_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QX_SOCKET_SPACE=${name}-${carpeta};QX_SOURCE_DIR=${CMAKE_SOURCE_DIR};QX_PROGRAM_DIR=${QX_PROGRAM_DIR};QX_BUILD_DIR=${CMAKE_BINARY_DIR}"
     TIMEOUT 600)
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "platform/testsupport/TestMain.h"
 
+#include <QCryptographicHash>
 #include <QCoreApplication>
 #include <QMetaMethod>
 #include <cstdio>
@@ -82,7 +83,10 @@ bool registrar(const char *nombre, Aplicacion aplicacion, CreaAplicacion crea, F
 // the program folder, the build folder, the offscreen display, its own space of program sockets.
 static void entornoPorDefecto(const char *programa)
 {
-    const QByteArray nombre = QByteArray(programa).split('/').last();
+    // The socket space as CTest names it: the test's name and a mark of its build folder.
+    const QByteArray carpeta =
+        QCryptographicHash::hash(QByteArray(QX_DEFAULT_BUILD_DIR), QCryptographicHash::Md5).toHex().left(8);
+    const QByteArray nombre = QByteArray(programa).split('/').last() + '-' + carpeta;
     const std::pair<const char *, QByteArray> valores[] = {
         {"QX_SOURCE_DIR", QX_DEFAULT_SOURCE_DIR},
         {"QX_PROGRAM_DIR", QX_DEFAULT_PROGRAM_DIR},
