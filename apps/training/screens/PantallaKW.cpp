@@ -250,6 +250,26 @@ private:
     std::function<void()> m_accion;
 };
 
+class TeclaTab : public QObject {
+public:
+    TeclaTab(QWidget *control, std::function<bool()> accion) : QObject(control), m_accion(std::move(accion))
+    {
+        control->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k != Qt::Key_Tab && k != Qt::Key_Backtab)
+            return false;
+        return !m_accion();
+    }
+
+private:
+    std::function<bool()> m_accion;
+};
+
 class Etiquetado : public QObject {
 public:
     Etiquetado(QAbstractButton *boton, QLabel *etiqueta) : QObject(boton), m_boton(boton), m_etiqueta(etiqueta)
@@ -286,6 +306,11 @@ void Al_Entrar(QWidget *control, std::function<void()> accion)
 void Al_Pulsar_Enter(QWidget *control, std::function<void()> accion)
 {
     new TeclaEnter(control, std::move(accion));
+}
+
+void Al_Pulsar_Tab(QWidget *control, std::function<bool()> accion)
+{
+    new TeclaTab(control, std::move(accion));
 }
 
 QWidget *Con_Etiqueta(QAbstractButton *boton, QLabel *etiqueta)
