@@ -11,10 +11,15 @@ namespace {
 constexpr int kMaxName = 99; // the system buffer holds 100 characters with its terminator
 QString orDefault(const QString &name)
 {
-    const QString t = name.trimmed();
-    return (t.isEmpty() || t.size() > kMaxName) ? QStringLiteral("DEFAULT") : t;
+    return Nombre_O(name, QStringLiteral("DEFAULT"));
 }
 } // namespace
+
+QString Nombre_O(const QString &nombre, const QString &sinNombre)
+{
+    const QString t = nombre.trimmed();
+    return (t.isEmpty() || t.size() > kMaxName) ? sinNombre : t;
+}
 
 QString Obtener_Usuario()
 {
@@ -23,9 +28,9 @@ QString Obtener_Usuario()
     return orDefault(qEnvironmentVariable("USER"));
 }
 
-QString Obtener_Equipo()
+QString Obtener_Equipo(const QString &sinNombre)
 {
-    return orDefault(QHostInfo::localHostName());
+    return Nombre_O(QHostInfo::localHostName(), sinNombre);
 }
 
 } // namespace NombresSistema

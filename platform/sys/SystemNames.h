@@ -6,7 +6,10 @@ namespace NombresSistema {
 
 // Login name of the user running the program; "DEFAULT" when the system gives none.
 QString Obtener_Usuario();
-// Network name of the computer; "DEFAULT" when the system gives none.
-QString Obtener_Equipo();
+// Network name of the computer; `sinNombre` when the system gives none.
+QString Obtener_Equipo(const QString &sinNombre = QStringLiteral("DEFAULT"));
+// A name the system gave, without surrounding blanks; `sinNombre` when that leaves nothing or more
+// than the system's buffer holds.
+QString Nombre_O(const QString &nombre, const QString &sinNombre);
 
 } // namespace NombresSistema

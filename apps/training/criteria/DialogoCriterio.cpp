@@ -224,8 +224,8 @@ bool DialogoCriterio::Valida_Pantalla()
             mensaje = 5200;
         else if (c.clase == CajaCriterio::Anio && !R::Anio_Correcto(texto))
             mensaje = 5112;
-        else if (c.clase == CajaCriterio::Horas && !R::Horas_Correctas(texto))
-            mensaje = 5032;
+        else if (c.positiva && !R::Horas_Correctas(texto))
+            mensaje = 5200;
         if (mensaje) {
             Aviso(mensaje);
             m_dato[i]->setFocus();

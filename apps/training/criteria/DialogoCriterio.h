@@ -17,12 +17,13 @@ struct CajaCriterio {
         Lineas, // a box of several lines
         Linea,  // one line
         Anio,   // one line, a year above 2000
-        Horas,  // one line, whole hours above 0, stored as a number
+        Horas,  // one line, whole hours above 0 when left, stored as a number
     };
     int etiqueta = 0;   // number of its label's text; 0 for a box on the row of the box before it
     int maximo = 0;     // most characters; 0 for no limit
     Clase clase = Lineas;
     bool requerida = true;
+    bool positiva = false;   // hours that must be above 0 to accept (an untouched "0" is refused)
     bool habilitada = true; // a disabled box (and its label) is shown, not checked, written back as is
     QString *texto = nullptr; // the text field it edits (every class but Horas)
     qint32 *numero = nullptr; // the hours field (Horas)

@@ -10,13 +10,16 @@ using C = CajaCriterio;
 
 constexpr QSize kGrande{11265, 7155};
 
-CajaCriterio Horas(int etiqueta, qint32 &campo)
+// Hours are held above 0 when the box is left; `positiva` asks it again on accepting, so that
+// an untouched "0" is refused too.
+CajaCriterio Horas(int etiqueta, qint32 &campo, bool positiva)
 {
     CajaCriterio c;
     c.etiqueta = etiqueta;
     c.maximo = 4;
     c.clase = C::Horas;
     c.numero = &campo;
+    c.positiva = positiva;
     return c;
 }
 
@@ -46,7 +49,7 @@ DescripcionDialogo FrmCVA04(T_clsValA &v, const QString &subtitulo)
 DescripcionDialogo FrmCVA05(T_clsValA &v, const QString &subtitulo)
 {
     return {QStringLiteral("FrmCVA05"), subtitulo, {9240, 3285},
-            {Caja_Texto(1209, 255, v.QXVA05TEM), Horas(1210, v.QXVA05DUR)}, {}};
+            {Caja_Texto(1209, 255, v.QXVA05TEM), Horas(1210, v.QXVA05DUR, false)}, {}};
 }
 
 DescripcionDialogo FrmCVA06B(T_clsValA &v, const QString &subtitulo)
@@ -79,12 +82,12 @@ DescripcionDialogo FrmCVA08(T_clsValA &v, const QString &subtitulo, int apartado
 DescripcionDialogo FrmCVA10(T_clsValA &v, const QString &subtitulo)
 {
     return {QStringLiteral("FrmCVA10"), subtitulo, kGrande,
-            {Caja_Texto(1218, 0, v.QXVA10TEM), Horas(1219, v.QXVA10DUR), Caja_Texto(1220, 255, v.QXVA10MAT)}, {}};
+            {Caja_Texto(1218, 0, v.QXVA10TEM), Horas(1219, v.QXVA10DUR, true), Caja_Texto(1220, 255, v.QXVA10MAT)}, {}};
 }
 
 DescripcionDialogo FrmCVA11(T_clsValA &v, const QString &subtitulo)
 {
-    return {QStringLiteral("FrmCVA11"), subtitulo, kGrande, {Caja_Texto(1221, 0, v.QXVA11TEM), Horas(1222, v.QXVA11DUR)},
+    return {QStringLiteral("FrmCVA11"), subtitulo, kGrande, {Caja_Texto(1221, 0, v.QXVA11TEM), Horas(1222, v.QXVA11DUR, true)},
             {1223, 1224, 1225, 1226, 1228, 1229, 1230, 1231}};
 }
 

@@ -44,6 +44,11 @@ FalloA Dialogo(int prueba, int pagina, int criterio, int foco)
 
 bool Vacio(const QString &texto)
 {
+    return texto.isEmpty();
+}
+
+bool En_Blanco(const QString &texto)
+{
     return texto.trimmed().isEmpty();
 }
 
@@ -165,7 +170,7 @@ std::optional<FalloA> Valida_A(const RespuestasA &r, const T_clsValA &v, int tip
         if (foco >= 0)
             return Dialogo(4, 0, 2, foco);
     }
-    if (Vacio(r.participantes) || Entero(r.participantes) <= 0)
+    if (En_Blanco(r.participantes) || Entero(r.participantes) <= 0)
         return Aviso(5, 0, QStringLiteral("NUMPAR"));
     if (r.perfil < 0)
         return Aviso(6, 0, QStringLiteral("Valora(3)"), 5088);
@@ -179,12 +184,12 @@ std::optional<FalloA> Valida_A(const RespuestasA &r, const T_clsValA &v, int tip
         if (v.QXVA05DUR <= 0)
             return Dialogo(9, 0, 5, 1);
     }
-    if (r.novedoso && Vacio(r.explicacion))
+    if (r.novedoso && En_Blanco(r.explicacion))
         return Aviso(10, 0, QStringLiteral("Explica"));
     // Page 2.
     if (r.centros && !(c.centros && c.centros()))
         return Dialogo(11, 1, 61, 0);
-    if (r.modelo && Vacio(v.QXVA06MCC))
+    if (r.modelo && En_Blanco(v.QXVA06MCC))
         return Dialogo(12, 1, 62, 0);
     if (c.practicas && c.practicas()) {
         if (!Es_Numero(r.horas))

@@ -11,8 +11,12 @@
 // their bands, and the completeness checks run before the criteria are stored.
 namespace kw04::ReglasCriterios {
 
-// A text that holds nothing but blanks says nothing: it counts as empty.
+// A text is missing only when it is the empty text: a text of blanks counts as given and is kept
+// as it stands.
 bool Vacio(const QString &texto);
+// The few answers read without their surrounding blanks (the participants, the explanation of
+// what is new, the model of the centres): empty once trimmed.
+bool En_Blanco(const QString &texto);
 // A number typed with a decimal comma, rounded to the nearest whole number (a half to the even
 // neighbour); 0 for an empty text or one that is no number.
 int Entero(const QString &texto);

@@ -68,18 +68,19 @@ QLineEdit *EditorCoste::Caja_Texto(const QString &nombre, int longitud)
 }
 
 QLineEdit *EditorCoste::Caja_Numero(const QString &nombre, int longitud, int textoNoNumero, bool formatear,
-                                    std::function<void()> despues)
+                                    std::function<void()> despues, const QString &cero)
 {
     // The limit holds for what is typed: the formatted amount the box shows may be longer.
     QLineEdit *c = Caja_Texto(nombre, 0);
     Limitar_Importe(c, longitud);
     c->setAlignment(Qt::AlignRight);
     Opciones::Al_Entrar(c, [c, formatear] {
-        if (formatear)
+        // A refused box taking the focus back shows the zero it was given.
+        if (formatear && !ComprobacionSalida::ocupado())
             c->setText(Plano(c->text()));
         c->selectAll();
     });
-    ComprobacionSalida::Instalar(c, [this, c, textoNoNumero, formatear, despues] {
+    ComprobacionSalida::Instalar(c, [this, c, textoNoNumero, formatear, despues, cero] {
         bool ok = false;
         const double v = Numeros::Leer_Numero(c->text(), &ok);
         if (!ok || v < 0) {
@@ -87,7 +88,7 @@ QLineEdit *EditorCoste::Caja_Numero(const QString &nombre, int longitud, int tex
                 Aviso(6007, 5094);
             else
                 Aviso(6008, textoNoNumero);
-            c->setText(QStringLiteral("0"));
+            c->setText(cero);
             c->selectAll();
             return false;
         }

@@ -40,10 +40,11 @@ protected:
     QLineEdit *Caja_Texto(const QString &nombre, int longitud);
     // An amount box: its plain number while focused, at most `longitud` characters and eight whole
     // places typed (the formatted amount it shows may be longer), checked when left (a text that is no number
-    // gives 6008 / `textoNoNumero`, a negative one 6007 / 5094: the box takes "0" and keeps the focus),
-    // then shown formatted when `formatear`; `despues` runs after a number is accepted.
+    // gives 6008 / `textoNoNumero`, a negative one 6007 / 5094: the box takes `cero` and keeps the
+    // focus, showing it as it is), then shown formatted when `formatear`; `despues` runs after a
+    // number is accepted.
     QLineEdit *Caja_Numero(const QString &nombre, int longitud, int textoNoNumero, bool formatear,
-                           std::function<void()> despues = {});
+                           std::function<void()> despues = {}, const QString &cero = QStringLiteral("0"));
     // The editor's frame: the title strip, then the action type and `partes` (each with its
     // stretch) in the body, and Aceptar at the foot.
     void Disponer(const QList<QPair<QWidget *, int>> &partes);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kw04 {
@@ -70,6 +71,7 @@ FrmPN11::FrmPN11(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, pr
             Campos::Resaltar(d, true);
         Opciones::Al_Entrar(d, [d] { d->setText(Plano(d->text())); });
         Opciones::Al_Pulsar_Enter(d, [this, i] { Enter(i); });
+        Opciones::Al_Pulsar_Tab(d, [this, i] { return Tabulador(i); });
         ComprobacionSalida::Instalar(d, [this, i] { return Sale(i); });
     }
 
@@ -84,9 +86,6 @@ FrmPN11::FrmPN11(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, pr
     setTabOrder(m_dato[kMatriculas], m_dato[kOtras]);
     setTabOrder(m_dato[kOtras], findChild<QPushButton *>(QStringLiteral("Boton(1)")));
     connect(findChild<QPushButton *>(QStringLiteral("Boton(1)")), &QPushButton::clicked, this, &FrmPN11::Aceptar);
-    // The stored total stands until the user changes one of its two parts.
-    for (int i : {kMatriculas, kOtras})
-        connect(m_dato[i], &QLineEdit::textEdited, this, [this] { m_sumandosEditados = true; });
 
     Accion_A_Pantalla();
     Inicializa_Pantalla();
@@ -141,15 +140,39 @@ void FrmPN11::Enter(int indice)
     Enter_Importe(m_dato[indice], [this] { Muestra_Total(); });
 }
 
-// A box that holds no number is told and becomes zero; a number is formatted and the sum made.
+// Tab or Shift+Tab works as Enter: a box that holds no number is told and becomes zero, keeping
+// the focus; a number is formatted, the sum made, and the key moves on.
+bool FrmPN11::Tabulador(int indice)
+{
+    if (!Importe_Correcto(m_dato[indice], Importe(0)))
+        return false;
+    Muestra_Total();
+    return true;
+}
+
+// Leaving a box while one of the typed amounts is no number brings the focus to the first such
+// box, its text as typed; otherwise the box left is formatted and the sum made, whether or not a
+// box was changed, so a stored total that differs from its parts is never kept.
 bool FrmPN11::Sale(int indice)
 {
-    QLineEdit *d = m_dato[indice];
-    if (!Importe_Correcto(d, Importe(0)))
-        return false;
-    if (m_sumandosEditados)
-        Muestra_Total();
+    // The window moving the focus between boxes while it opens is no box left by the user.
+    if (!m_abierta)
+        return true;
+    for (int i = 0; i < kTotal; ++i) {
+        if (!Numeros::Es_Numerico(m_dato[i]->text())) {
+            ComprobacionSalida::Enfocar_Al_Rechazar(m_dato[i]);
+            return false;
+        }
+    }
+    m_dato[indice]->setText(Importe(Numeros::Leer_Numero(m_dato[indice]->text())));
+    Muestra_Total();
     return true;
+}
+
+void FrmPN11::showEvent(QShowEvent *event)
+{
+    PantallaKW::showEvent(event);
+    QTimer::singleShot(0, this, [this] { m_abierta = true; });
 }
 
 bool FrmPN11::Valida_Pantalla()

@@ -22,12 +22,15 @@ private:
     bool Valida_Pantalla();
     void Muestra_Total();
     void Enter(int indice);
+    bool Tabulador(int indice);
     bool Sale(int indice);
     void Aceptar();
 
+    void showEvent(QShowEvent *event) override;
+
     QLineEdit *m_dato[7] = {};
     bool m_matriculaObligatoria = false;
-    bool m_sumandosEditados = false;
+    bool m_abierta = false; // shown and settled: a focus move is the user's
 };
 
 } // namespace kw04

@@ -1,4 +1,5 @@
 #include "apps/training/screens/FrmPN5.h"
+#include "apps/training/screens/DibujoModulo.h"
 #include "apps/shared/Multilinea.h"
 #include "apps/training/screens/ReglasAccion.h"
 #include "apps/training/shell/MDISoKaw.h"
@@ -77,11 +78,8 @@ FrmPN5::FrmPN5(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
                 OptAcep_Click(i);
         });
     }
-    m_modulo = new QLabel(pestana0);
+    m_modulo = new DibujoModulo(pestana0);
     m_modulo->setObjectName(QStringLiteral("Modulo"));
-    m_modulo->setWordWrap(true);
-    m_modulo->setFrameShape(QFrame::StyledPanel);
-    m_modulo->setMargin(8);
     auto *caja0 = new QVBoxLayout(pestana0);
     caja0->addWidget(m_modulo);
     caja0->addWidget(m_marcoAcepta);
@@ -174,11 +172,18 @@ void FrmPN5::Inicializa_Pantalla()
         return castellano ? QStringLiteral(" (mínimo %1 horas)").arg(n) : QStringLiteral(" (%1 ordu gutxienez)").arg(n);
     };
     const QString horas = enHoras(minimo);
-    if ((t >= 1 && t <= 6) || t == 17 || t == 18 || t == 19 || t == 20) {
+    // The module's picture: by the CD for types 7 to 9, not counted in the teaching hours; in the
+    // classroom for at least 6 or 3 hours, with its objectives.
+    const QString idioma = castellano ? QStringLiteral("C") : QStringLiteral("E");
+    const QStringList objetivos{Texto(316), Texto(317), Texto(318)};
+    if ((t >= 1 && t <= 6) || t == 17 || t == 18) {
         m_marcoAcepta->hide();
-        m_modulo->setText(Texto(307) + enHoras(ReglasAccion::Minimo_Modulo(t).horas));
+        m_modulo->Dibujar(QStringLiteral("MMA6") + idioma, Texto(314), objetivos);
+    } else if (t == 19 || t == 20) {
+        m_marcoAcepta->hide();
+        m_modulo->Dibujar(QStringLiteral("MMA3") + idioma, Texto(315), objetivos);
     } else if (ReglasAccion::Modulo_Con_CD(t)) {
-        m_modulo->setText(Texto(307) + horas);
+        m_modulo->Dibujar(QStringLiteral("MMA") + idioma, Texto(311), {Texto(312), Texto(313)});
     } else if (ReglasAccion::Sin_Colectivo(t)) {
         m_colectivo->setEnabled(false);
         Campos::Colorear(m_colectivo, palette().color(QPalette::Window));
@@ -186,9 +191,6 @@ void FrmPN5::Inicializa_Pantalla()
         m_temario->setEnabled(false);
         findChild<QLabel *>(QStringLiteral("Etiqueta(1)"))->setEnabled(false);
         m_mma->setEnabled(false);
-        m_modulo->setText(Texto(307));
-    } else {
-        m_modulo->setText(Texto(307));
     }
     findChild<QLabel *>(QStringLiteral("EtiquetaAcep(0)"))->setText(Texto(309));
     findChild<QLabel *>(QStringLiteral("EtiquetaAcep(1)"))->setText(Texto(310) + horas);

@@ -8,6 +8,10 @@ class QRadioButton;
 class QTabWidget;
 
 namespace kw04 {
+class DibujoModulo;
+}
+
+namespace kw04 {
 
 // Action page 2/3: the group the action is aimed at, its syllabus and the environment module,
 // taken in the classroom with its teacher and hours, or for types 7 to 9 with the self-training CD.
@@ -30,7 +34,7 @@ private:
     QPlainTextEdit *m_temario;
     QTabWidget *m_mma;
     QWidget *m_marcoAcepta;
-    QLabel *m_modulo;
+    DibujoModulo *m_modulo;
     QRadioButton *m_opt[2] = {};
     QButtonGroup *m_modalidad;
     // Dato1(1) .. Dato1(8): syllabus, first name, surnames, document number and letter,

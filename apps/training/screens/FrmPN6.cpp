@@ -466,13 +466,19 @@ void FrmPN6::NP_Click(int i, bool marcado)
 }
 
 // Leaving a number box: a number is formatted and its total made again; anything else, the empty
-// box included, is refused and becomes 0.
+// box included, is refused and becomes 0, as is a negative amount the user leaves.
 bool FrmPN6::Dato_Sale(int indice)
 {
     QLineEdit *d = m_dato[indice];
     if (!Numeros::Es_Numerico(d->text())) {
         if (isVisible())
             Aviso(6008, 5030);
+        d->setText(QStringLiteral("0"));
+        d->selectAll();
+        return false;
+    }
+    if ((indice == 0 || indice == 5) && isVisible() && Numeros::Leer_Numero(d->text()) < 0) {
+        Aviso(6007, 5094);
         d->setText(QStringLiteral("0"));
         d->selectAll();
         return false;

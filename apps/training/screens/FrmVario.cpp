@@ -25,7 +25,8 @@ FrmVario::FrmVario(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado,
     m_grid = Lista(QStringLiteral("GridGV"));
     m_total = Caja_Total(QStringLiteral("Dato(2)"));
     m_concepto = Caja_Texto(QStringLiteral("Dato(0)"), 100);
-    m_importe = Caja_Numero(QStringLiteral("Dato(1)"), 10, 5065, true);
+    // A refused amount reads zero with two decimals.
+    m_importe = Caja_Numero(QStringLiteral("Dato(1)"), 10, 5065, true, {}, Importe(0));
     Botones_Lista();
 
     auto *lista = new QGroupBox(this);

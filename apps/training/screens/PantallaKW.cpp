@@ -229,9 +229,12 @@ private:
     std::function<void()> m_accion;
 };
 
-class TeclaEnter : public QObject {
+// Runs an action on a key press of one of two keys, before the control's own reaction; the key
+// goes on to the control only when the action answers true.
+class Tecla : public QObject {
 public:
-    TeclaEnter(QWidget *control, std::function<void()> accion) : QObject(control), m_accion(std::move(accion))
+    Tecla(QWidget *control, int tecla1, int tecla2, std::function<bool()> accion)
+        : QObject(control), m_teclas{tecla1, tecla2}, m_accion(std::move(accion))
     {
         control->installEventFilter(this);
     }
@@ -240,14 +243,14 @@ public:
         if (e->type() != QEvent::KeyPress)
             return false;
         const int k = static_cast<QKeyEvent *>(e)->key();
-        if (k != Qt::Key_Return && k != Qt::Key_Enter)
+        if (k != m_teclas[0] && k != m_teclas[1])
             return false;
-        m_accion();
-        return true;
+        return !m_accion();
     }
 
 private:
-    std::function<void()> m_accion;
+    int m_teclas[2];
+    std::function<bool()> m_accion;
 };
 
 class Etiquetado : public QObject {
@@ -285,7 +288,15 @@ void Al_Entrar(QWidget *control, std::function<void()> accion)
 
 void Al_Pulsar_Enter(QWidget *control, std::function<void()> accion)
 {
-    new TeclaEnter(control, std::move(accion));
+    new Tecla(control, Qt::Key_Return, Qt::Key_Enter, [accion = std::move(accion)] {
+        accion();
+        return false;
+    });
+}
+
+void Al_Pulsar_Tab(QWidget *control, std::function<bool()> accion)
+{
+    new Tecla(control, Qt::Key_Tab, Qt::Key_Backtab, std::move(accion));
 }
 
 QWidget *Con_Etiqueta(QAbstractButton *boton, QLabel *etiqueta)

@@ -90,6 +90,9 @@ QWidget *Con_Etiqueta(QAbstractButton *boton, QLabel *etiqueta);
 void Al_Entrar(QWidget *control, std::function<void()> accion);
 // Runs `accion` in place of what Enter would do in the control.
 void Al_Pulsar_Enter(QWidget *control, std::function<void()> accion);
+// Runs `accion` when Tab or Shift+Tab is pressed in the control, before the focus moves; the key
+// moves the focus only when `accion` answers true.
+void Al_Pulsar_Tab(QWidget *control, std::function<bool()> accion);
 // Leaves every option of a group unselected.
 void Deseleccionar(QButtonGroup *grupo);
 // Sets a check box or option and its enabled state.

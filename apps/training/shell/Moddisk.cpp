@@ -150,17 +150,20 @@ bool Copia_Datos(const Rutas &rutas, const QString &nif, const QString &discrimi
         return Falla(e);
     for (const Tabla &tabla : Carga_Tablas()) {
         const QString nombre = QString::fromLatin1(tabla.nombre);
+        const QString origen = tabla.general ? QStringLiteral("gen") : QStringLiteral("kw");
+        // Every column of the live rows: one the template lacks makes the statement fail, so the
+        // build stops instead of leaving its data behind.
         QStringList columnas;
         {
             QSqlQuery q(c.database());
-            if (!c.query(q, QStringLiteral("PRAGMA main.table_info(%1)").arg(Identificador(nombre)), {}, &e))
+            if (!c.query(q, QStringLiteral("PRAGMA %1.table_info(%2)").arg(origen, Identificador(nombre)), {}, &e))
                 return Falla(e);
             while (q.next())
                 columnas << Identificador(q.value(1).toString());
         }
         const QString lista = columnas.join(QStringLiteral(", "));
         QString sql = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM %3.%1 WHERE %4 = ? AND %5 = ?")
-                          .arg(Identificador(nombre), lista, tabla.general ? QStringLiteral("gen") : QStringLiteral("kw"),
+                          .arg(Identificador(nombre), lista, origen,
                                QString::fromLatin1(tabla.nif), QString::fromLatin1(tabla.discrimi));
         QVariantList parametros{nif, discrimi};
         if (nombre == u"DBQXKWAC")
@@ -192,7 +195,7 @@ bool Escribe_Log(const Rutas &rutas, const QString &textoEntidad, const QString 
         campo("Bases de datos origen:") + QStringLiteral("C:\\ORB\\QUEXORA\\BASES\\DBQXDG03.MDE"),
         QString(23, u' ') + QStringLiteral("C:\\ORB\\QUEXORA\\BASES\\DBQXKW03.MDE"),
         campo("ENTIDAD:") + textoEntidad,
-        campo("Nombre Equipo:") + ModIdioma::Obtener_Equipo(),
+        campo("Nombre Equipo:") + ModIdioma::Obtener_Equipo(QStringLiteral("Desconocido")),
         campo("Nombre Usuario:") + usuario,
         QString(),
         QStringLiteral("Fin"),

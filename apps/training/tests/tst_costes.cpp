@@ -276,7 +276,8 @@ void TstCostes::variosNumeroMalo()
     Accion::Pasar();
     QCOMPARE(v.e.textos(), QStringList{Carga_Texto(mensaje)});
     QCOMPARE(v.e.msg().mostrados().first().titulo, Carga_Texto(titulo));
-    QCOMPARE(v.dato(1), QStringLiteral("0"));
+    QCOMPARE(v.dato(1), QStringLiteral("0,00"));
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(1)"));
     v.salir(0);
     QCOMPARE(v.dato(1), QStringLiteral("0,00"));
 }

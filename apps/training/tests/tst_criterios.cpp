@@ -7,6 +7,7 @@
 #include "libs/common/Textos.h"
 #include "libs/training/ClsKWVA.h"
 #include "libs/training/ClsKWVB.h"
+#include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -140,6 +141,11 @@ private slots:
     void cancelarNoGuarda();
     void dialogoActividades();
     void dialogoIgualdad();
+    void dialogoHoras_data();
+    void dialogoHoras();
+    void dialogoEntidad_data();
+    void dialogoEntidad();
+    void textosEnEuskera();
     void criteriosB_data();
     void criteriosB();
     void criteriosBDialogo();
@@ -316,7 +322,7 @@ void TstCriterios::cancelarNoGuarda()
 }
 
 // Criterion 1's dialog: the financing entity only for a project the Department did not support,
-// the year above 2000, texts of blanks refused.
+// the year above 2000, a text of blanks taken and stored as it stands.
 void TstCriterios::dialogoActividades()
 {
     Criterios c;
@@ -335,14 +341,11 @@ void TstCriterios::dialogoActividades()
         u.enfocar(QStringLiteral("Dato(3)"));
         Escribir_Lineas(d, QStringLiteral("Dato(3)"), QStringLiteral("Buena"));
         u.click(QStringLiteral("Boton(2)"));
-        QCOMPARE(QApplication::focusWidget(), d->findChild<QWidget *>(QStringLiteral("Dato(0)")));
-        Escribir_Lineas(d, QStringLiteral("Dato(0)"), QStringLiteral("Curso"));
-        u.click(QStringLiteral("Boton(2)"));
     });
     c.k.u.click(QStringLiteral("CmdDat(1)"));
     QVERIFY(!entidadHabilitada);
-    QCOMPARE(c.e.textos(), QStringList({Carga_Texto(5112), Carga_Texto(5200)}));
-    QCOMPARE(f->valoracion().QXVA01DESPR, QStringLiteral("Curso"));
+    QCOMPARE(c.e.textos(), QStringList({Carga_Texto(5112)}));
+    QCOMPARE(f->valoracion().QXVA01DESPR, QStringLiteral("   "));
     QCOMPARE(f->valoracion().QXVA01AEJ, QStringLiteral("2003"));
     // "Proyecto nuevo" clears the texts and disables the button.
     Elegir(c.k.u, lista, 2);
@@ -376,6 +379,186 @@ void TstCriterios::dialogoIgualdad()
     QCOMPARE(c.e.textos(), QStringList({Carga_Texto(5032)}));
     QCOMPARE(f->valoracion().QXVA11TEM, QStringLiteral("Igualdad"));
     QCOMPARE(f->valoracion().QXVA11DUR, 3);
+}
+
+// The hours of a detail: "Cancelar" leaves with a refused "0" typed and nothing changed; an
+// untouched "0" is taken by criterion 5's dialog (the screen's check asks for it later) and refused
+// with 5200 on the hours box by the Basque and equality dialogs.
+void TstCriterios::dialogoHoras_data()
+{
+    QTest::addColumn<int>("boton");       // CmdDat of the dialog
+    QTest::addColumn<int>("pagina");      // the criteria page it is on
+    QTest::addColumn<bool>("explicacion"); // a first "Aceptar" takes an explanation away
+    QTest::addColumn<bool>("aceptaCero");
+    QTest::newRow("FrmCVA05") << 5 << 0 << false << true;
+    QTest::newRow("FrmCVA10") << 9 << 2 << false << false;
+    QTest::newRow("FrmCVA11") << 10 << 2 << true << false;
+}
+
+void TstCriterios::dialogoHoras()
+{
+    QFETCH(int, boton);
+    QFETCH(int, pagina);
+    QFETCH(bool, explicacion);
+    QFETCH(bool, aceptaCero);
+    Criterios c;
+    FrmCri *f = c.A();
+    c.siguiente(pagina);
+    if (boton == 5)
+        Elegir(c.k.u, c.w<QComboBox>(QStringLiteral("Valora(4)")), 0);
+    else
+        c.k.u.click(boton == 9 ? QStringLiteral("V9") : QStringLiteral("V10"));
+    const auto campos = [&]() -> std::pair<QString, int> {
+        const T_clsValA &v = f->valoracion();
+        switch (boton) {
+        case 5: return {v.QXVA05TEM, v.QXVA05DUR};
+        case 9: return {v.QXVA10TEM + v.QXVA10MAT, v.QXVA10DUR};
+        default: return {v.QXVA11TEM, v.QXVA11DUR};
+        }
+    };
+    const QString cmd = QStringLiteral("CmdDat(%1)").arg(boton);
+    const auto textos = [&](QDialog *d, qxtest::Usuario &u) {
+        if (explicacion)
+            u.click(QStringLiteral("Boton(2)"));
+        Escribir_Lineas(d, QStringLiteral("Dato(0)"), QStringLiteral("Temas"));
+        if (boton == 9)
+            Escribir_Lineas(d, QStringLiteral("Dato(2)"), QStringLiteral("Libros"));
+    };
+    En_Dialogo([&](QDialog *d, qxtest::Usuario &u) {
+        textos(d, u);
+        u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("0"));
+        u.click(QStringLiteral("Boton(1)"));
+    });
+    c.k.u.click(cmd);
+    QCOMPARE(c.e.textos(), QStringList());
+    QCOMPARE(campos(), std::make_pair(QString(), 0));
+
+    QString foco;
+    En_Dialogo([&](QDialog *d, qxtest::Usuario &u) {
+        textos(d, u);
+        u.click(QStringLiteral("Boton(2)"));
+        if (aceptaCero)
+            return;
+        foco = qxtest::Usuario::enfocado();
+        u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("1"));
+        u.click(QStringLiteral("Boton(2)"));
+    });
+    c.k.u.click(cmd);
+    if (aceptaCero) {
+        QCOMPARE(c.e.textos(), QStringList());
+        QCOMPARE(campos(), std::make_pair(QStringLiteral("Temas"), 0));
+    } else {
+        QCOMPARE(c.e.textos(), QStringList{Carga_Texto(5200)});
+        QCOMPARE(c.e.msg().ultimo().titulo, Carga_Texto(6007));
+        QCOMPARE(foco, QStringLiteral("Dato(1)"));
+        QCOMPARE(campos(), std::make_pair(boton == 9 ? QStringLiteral("TemasLibros") : QStringLiteral("Temas"), 1));
+    }
+}
+
+void TstCriterios::dialogoEntidad_data()
+{
+    QTest::addColumn<bool>("tipoA");
+    QTest::addColumn<int>("apartado");
+    for (int i = 1; i <= 4; ++i) {
+        QTest::addRow("FrmCVA07 7.%d", i) << true << i;
+        QTest::addRow("FrmCVB04 4.%d", i) << false << i;
+    }
+}
+
+// The body of a sub-point: its dialog shows the sub-point's caption (type A) or the criterion's
+// heading (type B) and writes that sub-point's seven fields, no other sub-point's.
+void TstCriterios::dialogoEntidad()
+{
+    QFETCH(bool, tipoA);
+    QFETCH(int, apartado);
+    Criterios c(tipoA ? 8 : 21);
+    FrmCri *a = nullptr;
+    FrmCriB *b = nullptr;
+    if (tipoA) {
+        a = c.A();
+        c.siguiente();
+    } else {
+        b = c.B();
+    }
+    c.k.u.click(QString::fromLatin1(tipoA ? "V7%1" : "V4%1").arg(apartado));
+    QString subtitulo;
+    En_Dialogo([&](QDialog *d, qxtest::Usuario &u) {
+        subtitulo = d->findChild<QWidget *>(QStringLiteral("BarraQK22"))->property("Titulo").toString();
+        for (int i = 0; i < 7; ++i)
+            Escribir_Lineas(d, QStringLiteral("Dato(%1)").arg(i), QStringLiteral("T%1").arg(i));
+        u.click(QStringLiteral("Boton(2)"));
+    });
+    c.k.u.click(QString::fromLatin1(tipoA ? "CmdDat(7%1)" : "CmdDat(4%1)").arg(apartado));
+    QCOMPARE(c.e.textos(), QStringList());
+    QCOMPARE(subtitulo, Carga_Texto(tipoA ? 709 + apartado : 709));
+    for (int k = 1; k <= 4; ++k) {
+        QStringList escritos;
+        if (tipoA) {
+            for (const QString *t : kw04::ReglasCriterios::Textos_Entidad_A(a->valoracion(), k))
+                escritos << *t;
+        } else {
+            for (const QString *t : kw04::ReglasCriterios::Textos_Entidad_B(b->valoracion(), k))
+                escritos << *t;
+        }
+        QCOMPARE(escritos, k == apartado ? QStringList({"T0", "T1", "T2", "T3", "T4", "T5", "T6"}) : QStringList(7, QString()));
+    }
+}
+
+// In Basque no caption of the criteria screens, nor of a detail dialog, is shown in Spanish.
+void TstCriterios::textosEnEuskera()
+{
+    QFile f(QStringLiteral(":/texts/KW04.txt"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QHash<int, QString> textos;
+    for (const QByteArray &linea : f.readAll().split('\n')) {
+        const int tab = linea.indexOf('\t');
+        textos.insert(linea.left(tab).toInt(), QString::fromUtf8(linea.mid(tab + 1)).trimmed());
+    }
+    QSet<QString> castellano;
+    for (auto it = textos.cbegin(); it != textos.cend(); ++it)
+        if (it.key() > 10000 && it.key() < 20000 && !it.value().isEmpty()
+            && textos.value(it.key() + 10000) != it.value())
+            castellano << it.value();
+    const auto mirar = [&castellano](QWidget *w, const QString &donde) {
+        QStringList vistos;
+        for (auto *l : w->findChildren<QLabel *>())
+            vistos << l->text();
+        for (auto *b : w->findChildren<QAbstractButton *>())
+            vistos << b->text();
+        for (auto *c : w->findChildren<QComboBox *>())
+            for (int i = 0; i < c->count(); ++i)
+                vistos << c->itemText(i);
+        for (const QString &t : vistos)
+            QVERIFY2(!castellano.contains(t.trimmed()), qPrintable(donde + QStringLiteral(": ") + t));
+    };
+    {
+        Criterios c;
+        c.k.sesion.ajustes.fijarLetra(QStringLiteral("E"));
+        ModUtil::Fijar_Idioma(c.k.sesion.ajustes.idioma);
+        FrmCri *a = c.A();
+        QCOMPARE(a->findChild<BarraQK2 *>()->Titulo(), textos.value(20651));
+        mirar(a, QStringLiteral("FrmCri"));
+        c.siguiente(2);
+        c.k.u.click(QStringLiteral("V10"));
+        En_Dialogo([&](QDialog *d, qxtest::Usuario &u) {
+            mirar(d, QStringLiteral("FrmCVA11"));
+            u.click(QStringLiteral("Boton(1)"));
+        });
+        c.k.u.click(QStringLiteral("CmdDat(10)"));
+    }
+    {
+        Criterios c(21);
+        c.k.sesion.ajustes.fijarLetra(QStringLiteral("E"));
+        ModUtil::Fijar_Idioma(c.k.sesion.ajustes.idioma);
+        FrmCriB *b = c.B();
+        mirar(b, QStringLiteral("FrmCriB"));
+        c.k.u.click(QStringLiteral("V41"));
+        En_Dialogo([&](QDialog *d, qxtest::Usuario &u) {
+            mirar(d, QStringLiteral("FrmCVB04"));
+            u.click(QStringLiteral("Boton(1)"));
+        });
+        c.k.u.click(QStringLiteral("CmdDat(41)"));
+    }
 }
 
 void TstCriterios::criteriosB_data()

@@ -4,6 +4,7 @@
 #include "apps/training/tests/Kawira.h"
 #include "libs/common/Textos.h"
 #include "platform/db/Connection.h"
+#include "platform/sys/SystemNames.h"
 
 #include <QDir>
 #include <QStringDecoder>
@@ -63,6 +64,7 @@ private slots:
     void ordenDeLasComprobaciones();
     void sinValidarRespondeNo();
     void sinDisquete();
+    void plantillaDistinta_data();
     void plantillaDistinta();
     void disqueteProtegido();
 };
@@ -109,7 +111,7 @@ void TstDisquete::generado()
     QCOMPARE(lineas[5], QStringLiteral("Bases de datos origen: C:\\ORB\\QUEXORA\\BASES\\DBQXDG03.MDE"));
     QCOMPARE(lineas[6], QString(23, u' ') + QStringLiteral("C:\\ORB\\QUEXORA\\BASES\\DBQXKW03.MDE"));
     QCOMPARE(lineas[7], QStringLiteral("ENTIDAD:               A 12345674 Talleres Ondarra"));
-    QVERIFY(lineas[8].startsWith(QStringLiteral("Nombre Equipo:         ")));
+    QCOMPARE(lineas[8], QStringLiteral("Nombre Equipo:         ") + NombresSistema::Obtener_Equipo(QStringLiteral("Desconocido")));
     QCOMPARE(lineas[9], QStringLiteral("Nombre Usuario:        ") + k.sesion.ajustes.usuario);
     QCOMPARE(lineas[10], QString());
     QCOMPARE(lineas[11], QStringLiteral("Fin"));
@@ -192,27 +194,44 @@ void TstDisquete::sinDisquete()
     QCOMPARE(e.msg().ultimo().botones, 2);
 }
 
+void TstDisquete::plantillaDistinta_data()
+{
+    QTest::addColumn<bool>("enLaViva"); // the extra column is in the live table, else in the template
+    QTest::newRow("live table with a column its template lacks") << true;
+    QTest::newRow("template with a column the live table lacks") << false;
+}
+
 // A live table with a column its template lacks: the copy is refused, its error shown, and nothing
-// reaches the diskette.
+// reaches the diskette. A column only the template has stays empty on the diskette.
 void TstDisquete::plantillaDistinta()
 {
+    QFETCH(bool, enLaViva);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     QVERIFY(e.sql("BASKW", kFilasInicio + QString::fromUtf8(kAcciones)));
+    const QString columna = QStringLiteral("ALTER TABLE DBQXKWRA ADD COLUMN QXRAOTRA TEXT");
     Kawira k(e);
     Moddisk::Rutas r = Moddisk::Rutas_De(k.estado());
-    {
+    if (enLaViva) {
+        QVERIFY(e.sql("BASKW", columna));
+    } else {
         db::Connection c;
         QVERIFY(c.open(r.plantillaKW));
-        QVERIFY(c.exec(QStringLiteral("ALTER TABLE DBQXKWRA ADD COLUMN QXRAOTRA TEXT")));
+        QVERIFY(c.exec(columna));
     }
     QVERIFY(QDir().mkpath(Disquete(e)));
     e.msg().responder(clsMensaje::Si);
     k.kw->Genera_Disquete();
-    QCOMPARE(e.msg().cuenta(), 2);
-    QVERIFY(e.msg().ultimo().sistema);
-    QVERIFY(e.ultimo().contains(QStringLiteral("QXRAOTRA")));
-    QVERIFY(QDir(Disquete(e)).isEmpty());
+    if (enLaViva) {
+        QCOMPARE(e.msg().cuenta(), 2);
+        QVERIFY(e.msg().ultimo().sistema);
+        QVERIFY2(e.ultimo().contains(QStringLiteral("QXRAOTRA")), qPrintable(e.ultimo()));
+        QVERIFY(QDir(Disquete(e)).isEmpty());
+    } else {
+        QCOMPARE(e.textos(), QStringList({Carga_Texto(5006), Carga_Texto(5007)}));
+        QCOMPARE(Filas(Disquete(e) + QStringLiteral("DBQXKWDS.sdb"), "SELECT QXRANRO || '|' || ifnull(QXRAOTRA, '-') FROM DBQXKWRA"),
+                 QStringList({"1|-"}));
+    }
 }
 
 // A diskette that cannot be written: told, and nothing left on it.

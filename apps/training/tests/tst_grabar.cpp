@@ -66,10 +66,12 @@ private slots:
     void financiacion_data();
     void financiacion();
     void financiacionTotal();
+    void financiacionTotalAntiguo();
 
     void siguienteGuarda();
     void siguienteRechazaSubvencion();
     void siguienteFondosPropios();
+    void subvencionNegativa();
     void siguienteDesvalida();
     void siguienteSinConfirmar();
     void rutaCriterios_data();
@@ -302,17 +304,52 @@ void TstGrabar::financiacionTotal()
     a.k.u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("300"));
     a.k.u.intro();
     QCOMPARE(a.texto(QStringLiteral("Dato(6)")), QStringLiteral("1.500,00"));
+    // Clicking another box while one holds no number brings the focus back to it, untold.
     a.k.u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("12a"));
     a.k.u.enfocar(QStringLiteral("Dato(4)"));
-    QCOMPARE(a.e.ultimo(), Carga_Texto(5030));
+    QVERIFY2(a.e.textos().isEmpty(), qPrintable(a.e.textos().join(u'|')));
     QCOMPARE(QApplication::focusWidget(), a.w("Dato(3)"));
-    QCOMPARE(a.texto(QStringLiteral("Dato(3)")), QStringLiteral("0"));
+    QCOMPARE(a.texto(QStringLiteral("Dato(3)")), QStringLiteral("12a"));
+    a.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QVERIFY(a.e.textos().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), a.w("Dato(3)"));
+    // Tab, forwards or backwards, works as Enter: told, and the box becomes zero.
+    for (Qt::Key tecla : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        a.k.u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("12a"));
+        a.e.msg().limpiar();
+        a.k.u.tecla(tecla, tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(a.e.textos(), QStringList{Carga_Texto(5030)});
+        QCOMPARE(a.e.msg().ultimo().titulo, Carga_Texto(6008));
+        QCOMPARE(QApplication::focusWidget(), a.w("Dato(3)"));
+        QCOMPARE(a.texto(QStringLiteral("Dato(3)")), QStringLiteral("0,00"));
+    }
+    a.k.u.tabAtras();
+    QCOMPARE(QApplication::focusWidget(), a.w("Dato(2)"));
     a.k.u.click(QStringLiteral("Boton(1)"));
     Accion::Pasar();
     QCOMPARE(a.k.estado().gtAccion.QXACINGMATSUBV, 1500.0);
     QCOMPARE(a.k.estado().gtAccion.QXACMATPARDES, 35.0);
     // Page 3/3 shows the income.
     QCOMPARE(a.texto(QStringLiteral("Dato(4)")), QStringLiteral("1.500,00"));
+}
+
+// A stored total that differs from its parts is redone as soon as any box is left, without an
+// edit, so Aceptar never stores it.
+void TstGrabar::financiacionTotalAntiguo()
+{
+    Accion a(8);
+    a.k.estado().gtAccion.QXACTOTMAT = 1200;
+    a.k.estado().gtAccion.QXACINGOTSUBV = 300;
+    a.k.estado().gtAccion.QXACINGMATSUBV = 99;
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN11"), QStringLiteral("FrmPN6")));
+    QCOMPARE(a.texto(QStringLiteral("Dato(6)")), QStringLiteral("99,00"));
+    a.k.u.tab();
+    QCOMPARE(a.texto(QStringLiteral("Dato(6)")), QStringLiteral("1.500,00"));
+    a.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QVERIFY(a.e.textos().isEmpty());
+    QCOMPARE(a.k.estado().gtAccion.QXACINGMATSUBV, 1500.0);
 }
 
 // Cost 1000, income 200, subsidy 800: only the confirmation, then stored not validated, with its
@@ -333,6 +370,22 @@ void TstGrabar::siguienteGuarda()
     QCOMPARE(p.respuestas(), 1);
     QVERIFY(!p.k.estado().gbAccionNueva);
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmCriB")));
+}
+
+// A negative requested subsidy is refused when its box is left, as the cost editors refuse a
+// negative amount: told, the box at zero with the focus, nothing stored.
+void TstGrabar::subvencionNegativa()
+{
+    Pagina3 p(1000, 200);
+    p.k.u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("-100"));
+    p.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5094)});
+    QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6007));
+    QCOMPARE(QApplication::focusWidget(), p.w("Dato(5)"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(5)")), QStringLiteral("0"));
+    QCOMPARE(p.acciones(), 0);
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
 }
 
 void TstGrabar::siguienteRechazaSubvencion()

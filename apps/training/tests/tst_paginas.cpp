@@ -1,5 +1,6 @@
 // The three pages of an action: page 1/3 creating or reading it, the module rules of page 2/3, and
 // page 3/3 with its modalities, dates, participants and the rules of each type.
+#include "apps/training/screens/DibujoModulo.h"
 #include "apps/training/screens/ReglasAccion.h"
 #include "apps/training/tests/Accion.h"
 #include "controls/date/UCFecha.h"
@@ -66,6 +67,7 @@ DatosPN6 Con(int tipo, F cambio)
 class TstPaginas : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { ModUtil::Fijar_Idioma(1); }
     void reglas_data();
     void reglas();
     void reglasCambian();
@@ -77,6 +79,8 @@ private slots:
     void pagina2Horas_data();
     void pagina2Horas();
     void pagina2ModuloCD();
+    void pagina2Dibujo_data();
+    void pagina2Dibujo();
     void pagina2ColorDelFoco();
     void pagina2SinColectivo();
     void pagina3Modalidades_data();
@@ -87,6 +91,7 @@ private slots:
     void pagina3Diferencia_data();
     void pagina3Diferencia();
     void pagina3Reglas();
+    void pagina3Participantes_data();
     void pagina3Participantes();
 };
 
@@ -315,6 +320,51 @@ void TstPaginas::pagina2Horas()
     }
 }
 
+void TstPaginas::pagina2Dibujo_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("imagen");
+    QTest::addColumn<QList<int>>("textos"); // heading, then lines
+    const QList<int> cd{311, 312, 313}, seis{314, 316, 317, 318}, tres{315, 316, 317, 318};
+    QTest::newRow("7, Spanish: by CD") << 7 << "C" << "MMAC" << cd;
+    QTest::newRow("9, Basque: by CD") << 9 << "E" << "MMAE" << cd;
+    QTest::newRow("1, Spanish: 6 hours") << 1 << "C" << "MMA6C" << seis;
+    QTest::newRow("18, Basque: 6 hours") << 18 << "E" << "MMA6E" << seis;
+    QTest::newRow("19, Spanish: 3 hours") << 19 << "C" << "MMA3C" << tres;
+    QTest::newRow("20, Basque: 3 hours") << 20 << "E" << "MMA3E" << tres;
+    QTest::newRow("12: no module") << 12 << "C" << "" << QList<int>{};
+}
+
+// The module's picture by the action type and the language, whole within its tab at the main
+// window's size.
+void TstPaginas::pagina2Dibujo()
+{
+    QFETCH(int, tipo);
+    QFETCH(QString, letra);
+    QFETCH(QString, imagen);
+    QFETCH(QList<int>, textos);
+    Accion a(tipo);
+    a.k.sesion.ajustes.fijarLetra(letra);
+    ModUtil::Fijar_Idioma(a.k.sesion.ajustes.idioma);
+    a.k.kw->resize(800, 600);
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN5"), QStringLiteral("FrmPN4")));
+    QVERIFY(QTest::qWaitForWindowExposed(a.k.kw));
+    auto *d = a.w<kw04::DibujoModulo>(QStringLiteral("Modulo"));
+    QCOMPARE(d->imagen(), imagen);
+    if (textos.isEmpty())
+        return;
+    QCOMPARE(d->titulo(), Carga_Texto(textos[0]));
+    QStringList lineas;
+    for (int n : textos.mid(1))
+        lineas << Carga_Texto(n);
+    QCOMPARE(d->lineas(), lineas);
+    QVERIFY(d->isVisible());
+    QVERIFY2(d->height() >= d->heightForWidth(d->width()),
+             qPrintable(QStringLiteral("%1 < %2").arg(d->height()).arg(d->heightForWidth(d->width()))));
+    QVERIFY(d->parentWidget()->rect().contains(d->geometry()));
+}
+
 // Type 7 with the CD: nothing asked of the module; the classroom asks for it; back to the CD
 // empties it.
 void TstPaginas::pagina2ModuloCD()
@@ -529,30 +579,59 @@ void TstPaginas::pagina3Reglas()
     QCOMPARE(a.e.cuenta("BASKW", "SELECT count(*) FROM DBQXKWAC"), 0);
 }
 
-// Types 7 to 9 with fewer than 20 unemployed take no employed: the group is closed at 0.
+void TstPaginas::pagina3Participantes_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("desempleados");
+    QTest::addColumn<int>("empleados");
+    QTest::addColumn<int>("practica"); // hours of modality 3
+    QTest::addColumn<int>("mensaje");
+    QTest::addColumn<int>("titulo");
+    QTest::addColumn<QString>("quedan"); // employed left in Dato(13)
+    // Types 7 to 9 with fewer than 20 unemployed take no employed: the group is closed at 0.
+    QTest::newRow("9: 19 unemployed, 1 employed") << 9 << 19 << 1 << 360 << 5209 << 514 << "0";
+    // With 20 unemployed, at most 10 employed: the box is set to 10.
+    QTest::newRow("8: 20 unemployed, 11 employed") << 8 << 20 << 11 << 360 << 5210 << 514 << "10";
+    // At least 360 hours of practice.
+    QTest::newRow("7: 359 practice hours") << 7 << 25 << 0 << 359 << 5220 << 6001 << "0";
+}
+
+// The participant and practice rules of types 7 to 9 as the page's Next meets them.
 void TstPaginas::pagina3Participantes()
 {
-    Accion b(9);
+    QFETCH(int, tipo);
+    QFETCH(int, desempleados);
+    QFETCH(int, empleados);
+    QFETCH(int, practica);
+    QFETCH(int, mensaje);
+    QFETCH(int, titulo);
+    QFETCH(QString, quedan);
+    Accion b(tipo);
     T_clsKW &t = b.k.estado().gtAccion;
-    t.QXACPD = t.QXACPE = true;
-    t.QXACNPD = 19;
-    t.QXACNPE = 1;
+    t.QXACPD = true;
+    t.QXACPE = empleados > 0;
+    t.QXACNPD = desempleados;
+    t.QXACNPE = empleados;
     t.QXACDH1 = t.QXACDH3 = true;
-    t.QXACNHD1 = 100;
-    t.QXACNHD3 = 360;
+    t.QXACNHD1 = 200;
+    t.QXACNHD3 = practica;
     t.QXACHOFU1 = t.QXACHOFU3 = QStringLiteral("mañanas");
     t.QXACFI1 = t.QXACFI3 = t.QXACFF1 = t.QXACFF3 = true;
     t.QXACFEIN1 = t.QXACFEIN3 = t.QXACFECINI = QStringLiteral("01/03/2004");
     t.QXACFEFI1 = t.QXACFEFI3 = t.QXACFECFIN = QStringLiteral("30/06/2004");
+    t.QXACINGMATSUBV = 100;
     QVERIFY(b.Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5")));
-    QCOMPARE(b.w<QLabel>("LblNUPA")->text(), QStringLiteral("20"));
-    QCOMPARE(b.w<QLabel>("LblDUHO")->text(), QStringLiteral("460"));
+    QCOMPARE(b.w<QLabel>("LblNUPA")->text(), QString::number(desempleados + empleados));
+    QCOMPARE(b.w<QLabel>("LblDUHO")->text(), QString::number(200 + practica));
     b.k.u.click(QStringLiteral("Boton(2)"));
-    QCOMPARE(b.e.ultimo(), Carga_Texto(5209));
-    QCOMPARE(b.e.msg().ultimo().titulo, Carga_Texto(514));
-    QVERIFY(!b.marcado(QStringLiteral("NP(1)")));
-    QCOMPARE(b.texto(QStringLiteral("Dato(13)")), QStringLiteral("0"));
-    QCOMPARE(b.w<QLabel>("LblNUPA")->text(), QStringLiteral("19"));
+    QCOMPARE(b.e.textos(), QStringList{Carga_Texto(mensaje)});
+    QCOMPARE(b.e.msg().ultimo().titulo, Carga_Texto(titulo));
+    QCOMPARE(b.marcado(QStringLiteral("NP(1)")), quedan != u"0");
+    QCOMPARE(b.texto(QStringLiteral("Dato(13)")), quedan);
+    QCOMPARE(b.w<QLabel>("LblNUPA")->text(), QString::number(desempleados + quedan.toInt()));
+    if (mensaje == 5220)
+        QCOMPARE(b.w<QTabWidget>("DATAC")->currentIndex(), 0);
+    QCOMPARE(b.e.cuenta("BASKW", "SELECT count(*) FROM DBQXKWAC"), 0);
 }
 
 QX_TEST(TstPaginas)

@@ -195,7 +195,7 @@ void TstReglasCriterios::validaA_data()
     QTest::newRow("653 with empty financing entity passes to 2") << 2 << control(3, 5087, 0, "Valora(1)");
     QTest::newRow("654 with empty financing entity") << 3 << dialogo(2, 0, 1, 4);
     QTest::newRow("year 2000") << 4 << dialogo(2, 0, 1, 2);
-    QTest::newRow("blank description") << 5 << dialogo(2, 0, 1, 0);
+    QTest::newRow("texts of blanks pass") << 5 << FalloA{};
     QTest::newRow("658 without summary") << 6 << dialogo(4, 0, 2, 1);
     QTest::newRow("no participants") << 7 << control(5, 5200, 0, "NUMPAR");
     QTest::newRow("669 without characteristics") << 8 << dialogo(7, 0, 4, 0);
@@ -225,7 +225,10 @@ void TstReglasCriterios::validaA()
     case 2: r.estudio = -1; v.QXVA01ENT.clear(); break;
     case 3: r.actividades = 1; v.QXVA01ENT.clear(); break;
     case 4: v.QXVA01AEJ = QStringLiteral("2000"); v.QXVA01EVA.clear(); break;
-    case 5: v.QXVA01DESPR = QStringLiteral("   "); break;
+    case 5:
+        v.QXVA01DESPR = v.QXVA04CAR = v.QXVA075RES = v.QXVA08REN = v.QXVA10MAT = QStringLiteral("   ");
+        v.QXVA07T1AS = QStringLiteral(" ");
+        break;
     case 6: r.estudio = 1; v.QXVA02RES.clear(); break;
     case 7: r.participantes = QStringLiteral("0"); break;
     case 8: r.perfil = 0; v.QXVA04CAR.clear(); break;
@@ -304,7 +307,7 @@ void TstReglasCriterios::validaB_data()
     QTest::newRow("profile 2 without text passes") << 4 << -1 << -1;
     QTest::newRow("body without first phone") << 5 << 42 << 4;
     QTest::newRow("body without 2nd and 3rd phones passes") << 6 << -1 << -1;
-    QTest::newRow("blank consultant plan") << 7 << 46 << 0;
+    QTest::newRow("texts of blanks pass") << 7 << -1 << -1;
     QTest::newRow("experience first") << 8 << 1 << 0;
 }
 
@@ -322,7 +325,7 @@ void TstReglasCriterios::validaB()
     case 4: r.perfil = 2; v.QXVB03ENC.clear(); break;
     case 5: v.QXVB04T1AY.clear(); break;
     case 6: v.QXVB04T2GV.clear(); v.QXVB04T3OD.clear(); break;
-    case 7: v.QXVB04RES = QStringLiteral("  "); break;
+    case 7: v.QXVB04RES = v.QXVB01ACT = v.QXVB02VCC = v.QXVB04T1AY = QStringLiteral("  "); break;
     case 8: v.QXVB01ACT.clear(); r.perfil = -1; break;
     }
     const std::optional<FalloB> f = Valida_B(r, v);

@@ -104,6 +104,9 @@ void TstIni::nombres()
 {
     QVERIFY(!NombresSistema::Obtener_Usuario().isEmpty());
     QVERIFY(!NombresSistema::Obtener_Equipo().isEmpty());
+    QCOMPARE(NombresSistema::Nombre_O(QStringLiteral("  "), QStringLiteral("Desconocido")), QStringLiteral("Desconocido"));
+    QCOMPARE(NombresSistema::Nombre_O(QString(), QStringLiteral("DEFAULT")), QStringLiteral("DEFAULT"));
+    QCOMPARE(NombresSistema::Nombre_O(QStringLiteral(" PC-01 "), QStringLiteral("Desconocido")), QStringLiteral("PC-01"));
 }
 
 void TstIni::rutas_data()
