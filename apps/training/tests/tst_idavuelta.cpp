@@ -4,6 +4,8 @@
 // of their range. A stored code that a screen's check refuses is told once. In Spanish and Basque.
 #include "apps/training/tests/Kawira.h"
 #include "apps/training/tests/Largos.h"
+#include "libs/training/ClsKWVA.h"
+#include "libs/training/ClsKWVB.h"
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
 #include "platform/testsupport/IdaVuelta.h"
@@ -51,7 +53,7 @@ QString Numero(double v)
 // one own and one external teacher, one owned and one rented premises, one item of each kind of
 // equipment and one miscellaneous line; the budget lines are the editors' totals and the cost
 // their sum, the subsidy the cost less the income.
-QString Datos(const QString &descripcion, const Importes &i)
+QString Datos(const QString &descripcion, const Importes &i, int tipo, const QString &validada)
 {
     const double coste = Numeros::Redondea(double(i.horas) * i.tarifa);
     const double externo = 15227.56;
@@ -63,23 +65,24 @@ QString Datos(const QString &descripcion, const Importes &i)
     QStringList s;
     s << QStringLiteral("INSERT INTO DBQXKWRC (QXRCNIF, QXRCDISCRIMI, QXRCPRL, QXRCDO, QXRCNICA) VALUES (%1, 1, 1, 4);")
              .arg(kNif);
-    s << QStringLiteral("INSERT INTO DBQXKWAU VALUES (%1, %2, '12345678', 'Z', '943123456789012', '943123456789012',"
+    s << QStringLiteral("INSERT INTO DBQXKWAU VALUES (%1, %2, '012345678', 'Z', '943123456789012', '943123456789012',"
                         " %3, %4);")
-             .arg(kNif, Sql(Mayusculas(50)), Sql(Mayusculas(50, QStringLiteral("ÑANDÚ@"))), Sql(Mayusculas(100)));
+             .arg(kNif, Sql(Mayusculas(50)), Sql(Largo(50, QStringLiteral("ñandú@")).toLower()), Sql(Mayusculas(100)));
     s << QStringLiteral(
-             "INSERT INTO DBQXKWAC VALUES (%1, '5', '12', 'KW', '2004', 0, 8, 1, %2, %3, %3, %4, %3, 0, %5,"
+             "INSERT INTO DBQXKWAC VALUES (%1, '5', '12', 'KW', '2004', 0, %18, 1, %2, %3, %3, %4, %3, 0, %5,"
              " %6, %6, %6, '12345678', 'Z', %4, 9999, 0, 1, 0, 1, 100, 0, 360, 460, %7, '', %7,"
              " 1, 0, 1, '2004-03-01', NULL, '2004-05-01', '2004-03-01', 1, 0, 1, '2004-04-30', NULL,"
              " '2004-09-30', '2004-09-30', 1, 0, 20, 0, 20, %8, %9, %10, %11, 0, 0, %12, %13, %14, '',"
-             " %15, 0, 0, 0, 0, 0, %15, %16, '0');")
+             " %15, 0, 0, 0, 0, 0, %15, %16, %17);")
              .arg(kNif, Sql(Mayusculas(100, QStringLiteral("1 "))), Sql(Mayusculas(600)), Sql(Mayusculas(255)),
                   Sql(Mayusculas(255, QStringLiteral("MÓDULO "))), Sql(Mayusculas(50)), Sql(Mayusculas(25)),
                   Numero(costeTotal), Numero(coste))
              .arg(Numero(externo), Numero(gestion), Numero(locales), Numero(equipos), Numero(i.vario),
-                  Numero(ingresos), Numero(costeTotal - ingresos));
+                  Numero(ingresos), Numero(costeTotal - ingresos), Sql(validada))
+             .arg(tipo);
     s << QStringLiteral("INSERT INTO DBQXKWCFG (QXCFGNIF, QXCFGDISCRIMI, QXCFGIDPRO, Op11S, OP11, Op14S, Op16S,"
-                        " Op21S) VALUES (%1, 1, 1, 3, 1, 0, 1);")
-             .arg(kNif);
+                        " Op21S) VALUES (%1, 1, %2);")
+             .arg(kNif, tipo == 21 ? QStringLiteral("0, 0, 0, 1, 0") : QStringLiteral("1, 3, 1, 0, 1"));
     // The teachers: the own one with the varied rate, the external one at 15.227,56.
     const QString persona = QStringLiteral(
         "INSERT INTO DBQXKWPE VALUES (%1, '5', '12', 'KW', '2004', 0, 1, %2, '%3', '%4', %5, %6, %7, %8, %9, '99',"
@@ -111,9 +114,12 @@ QString Datos(const QString &descripcion, const Importes &i)
              .arg(kNif, Sql(Mayusculas(100)));
     s << QStringLiteral("INSERT INTO DBQXKWGV VALUES (%1, '5', '12', 'KW', '2004', 0, 1, 1, %2, %3);")
              .arg(kNif, Sql(Mayusculas(100)), Numero(i.vario));
-    s << QStringLiteral("INSERT INTO DBQXKWRA VALUES (%1, 1, %2, '12345678', 'Z', '943123456789012',"
+    s << QStringLiteral("INSERT INTO DBQXKWCT VALUES (%1, '5', '12', 'KW', '2004', 0, 1, 1, %2, '48020',"
+                        " '943123456789012', %3, '9999', '281', '999');")
+             .arg(kNif, Sql(Mayusculas(60)), Sql(Mayusculas(50)));
+    s << QStringLiteral("INSERT INTO DBQXKWRA VALUES (%1, 1, %2, '012345678', 'Z', '943123456789012',"
                         " '943123456789012', %3, %4);")
-             .arg(kNif, Sql(Mayusculas(50)), Sql(Mayusculas(50, QStringLiteral("ÑANDÚ@"))), Sql(Mayusculas(100)));
+             .arg(kNif, Sql(Mayusculas(50)), Sql(Largo(50, QStringLiteral("ñandú@")).toLower()), Sql(Mayusculas(100)));
     return s.join(u'\n');
 }
 
@@ -122,7 +128,9 @@ QStringList Foto(const qxtest::Escenario &e)
     return qxtest::Foto(e, QStringLiteral("BASKW"),
                         {QStringLiteral("DBQXKWAC"), QStringLiteral("DBQXKWCFG"), QStringLiteral("DBQXKWPE"),
                          QStringLiteral("DBQXKWLO"), QStringLiteral("DBQXKWEQ"), QStringLiteral("DBQXKWGV"),
-                         QStringLiteral("DBQXKWRA"), QStringLiteral("DBQXKWAU"), QStringLiteral("DBQXKWRC")});
+                         QStringLiteral("DBQXKWRA"), QStringLiteral("DBQXKWAU"), QStringLiteral("DBQXKWRC"),
+                         QStringLiteral("DBQXKWVA"), QStringLiteral("DBQXKWVAM"), QStringLiteral("DBQXKWVB"),
+                         QStringLiteral("DBQXKWVBM"), QStringLiteral("DBQXKWCT")});
 }
 
 // The program on the stored action: the action list opened from the toolbar, the action opened
@@ -132,16 +140,18 @@ struct Kw {
     {
         ok = e.ok && e.idioma(letra);
     }
-    bool guardar(const Importes &i)
+    bool guardar(const Importes &i, int tipo, const QString &validada)
     {
         const QString descripcion =
-            e.valor("BASKW", QStringLiteral("SELECT %1 FROM Tabla_Acciones WHERE CODACC = 8")
-                                 .arg(letra == u"C" ? QStringLiteral("DESCCAS") : QStringLiteral("DESCEUS")));
-        return e.sql(QStringLiteral("BASKW"), Datos(descripcion, i));
+            e.valor("BASKW", QStringLiteral("SELECT %1 FROM Tabla_Acciones WHERE CODACC = ?")
+                                 .arg(letra == u"C" ? QStringLiteral("DESCCAS") : QStringLiteral("DESCEUS")),
+                    {tipo});
+        return e.sql(QStringLiteral("BASKW"), Datos(descripcion, i, tipo, validada));
     }
+    void iniciar() { k = std::make_unique<Kawira>(e); }
+    // The action opened from the list with Modificar.
     void abrir()
     {
-        k = std::make_unique<Kawira>(e);
         barra("ACCIO");
         k->u.celda(QStringLiteral("GridAcc"), 1, 1);
         k->u.click(QStringLiteral("Boton(1)"));
@@ -156,6 +166,7 @@ struct Kw {
         QWidget *pantalla = k->kw->Pantalla(nombre);
         QVERIFY2(pantalla, qPrintable(nombre));
         if (!pantalla->isAncestorOf(QApplication::focusWidget())) {
+            QVERIFY2(QApplication::focusWidget() || !primero.isEmpty(), qPrintable(nombre + QStringLiteral(": no focus")));
             if (primero.isEmpty())
                 k->u.tab();
             else
@@ -196,6 +207,220 @@ QStringList Columnas(const QStringList &cambios)
     return r.isEmpty() ? cambios : r;
 }
 
+// Every mark of the action's criteria ticked and every text at its longest, in capitals.
+void Guardar_Criterios(const ModVarCon &s, int tipo)
+{
+    const QString texto = Mayusculas(255);
+    // The agents' telephones (…T1.. to …T3..) hold 15 characters, their other texts 100.
+    auto agentes = [](QVariantList &v, const auto &campos, const QString &prefijo) {
+        for (int i = 0; i < campos.size(); ++i) {
+            const QString &c = campos[i].nombre;
+            if (!c.startsWith(prefijo) || c.size() != 10 || c.startsWith(prefijo + QStringLiteral("TP")))
+                continue;
+            v[i] = c.startsWith(prefijo + u'T') ? QStringLiteral("943123456789012") : Mayusculas(100);
+        }
+    };
+    if (tipo == 21) {
+        T_clsValB b = ClsKWVB().Inicializa_Valoracion(s.nif(), s.discrimi(), 1);
+        Llenar(b, texto, {QStringLiteral("QXVBNIF"), QStringLiteral("QXVBDISCRIMI")});
+        QVariantList v = b.Valores();
+        agentes(v, T_clsValB::Campos(), QStringLiteral("QXVB04"));
+        b.Asignar(v);
+        b.QXVB03PER = 1;
+        b.QXVBVAL = 48; // the score the screen gives this record
+        ClsKWVB().Graba_Valoracion(s.baseKW(), Modo_Grabar::Modificar, b);
+        return;
+    }
+    T_clsValA a = ClsKWVA().Inicializa_Valoracion(s.nif(), s.discrimi(), 1);
+    Llenar(a, texto, {QStringLiteral("QXVANIF"), QStringLiteral("QXVADISCRIMI")});
+    QVariantList v = a.Valores();
+    agentes(v, T_clsValA::Campos(), QStringLiteral("QXVA07"));
+    a.Asignar(v);
+    a.QXVA01 = 1;
+    a.QXVA03NUM = 20; // the action's participants, as the screen shows them
+    a.QXVAVAL = 57;   // the score the screen gives this record
+    a.QXVA01AEJ = QStringLiteral("2003");
+    a.QXVA02 = 1;
+    a.QXVA04 = 1;
+    a.QXVA05USO = 1;
+    a.QXVA05DUR = 9999;
+    a.QXVA06DUR = 9999;
+    a.QXVA10DUR = 9999;
+    a.QXVA11DUR = 9999;
+    ClsKWVA().Graba_Valoracion(s.baseKW(), Modo_Grabar::Modificar, a);
+}
+
+// A detail dialog of the criteria: opened with its button, passed through, accepted.
+void Dialogo(Kw &p, int boton)
+{
+    bool cerrado = true;
+    qxtest::EnDialogo([&](QWidget *d) {
+        qxtest::Usuario c(d);
+        QApplication::processEvents();
+        // A dialog that opens on its explanation takes it away with a first Aceptar, which puts
+        // the focus in its first box.
+        if (!d->isAncestorOf(QApplication::focusWidget()))
+            c.click(QStringLiteral("Boton(2)"));
+        if (!d->isVisible())
+            return;
+        QApplication::processEvents();
+        if (d->isAncestorOf(QApplication::focusWidget()))
+            qxtest::Recorrer(d);
+        // Aceptar, once more when the first took an explanation away.
+        for (int n = 0; n < 2 && d->isVisible() && p.e.msg().cuenta() == 0; ++n)
+            c.click(QStringLiteral("Boton(2)"));
+        // A dialog that refused its own data is left with Cancelar, so the test goes on to fail.
+        if (d->isVisible()) {
+            cerrado = false;
+            c.click(QStringLiteral("Boton(1)"));
+        }
+    });
+    p.click(QStringLiteral("CmdDat(%1)").arg(boton));
+    QVERIFY2(cerrado, qPrintable(QStringLiteral("CmdDat(%1): ").arg(boton) + p.e.textos().join(u'|')));
+}
+
+// The practice work centres from the criteria's page 2: the first changed without typing and
+// accepted, the dialog closed.
+void Centros(Kw &p)
+{
+    qxtest::EnDialogo([&](QWidget *d) {
+        qxtest::Usuario c(d);
+        c.celda(QStringLiteral("GridCEN"), 1, 10);
+        c.click(QStringLiteral("Boton(5)"));
+        QApplication::processEvents();
+        if (!d->isAncestorOf(QApplication::focusWidget()))
+            c.tab();
+        qxtest::Recorrer(d);
+        c.click(QStringLiteral("Boton(2)"));
+        c.click(QStringLiteral("Boton(1)"));
+    });
+    p.click(QStringLiteral("CmdDat(61)"));
+    QVERIFY2(p.e.textos().isEmpty(), qPrintable(p.e.textos().join(u'|')));
+}
+
+// The action's three pages, each passed through tab by tab, stored with "Grabar y Salir".
+void Paginas(Kw &p)
+{
+    p.recorrer(QStringLiteral("FrmPN4"), QStringLiteral("Dato1(0)"));
+    p.click(QStringLiteral("Boton(2)"));
+    QVERIFY2(p.en("FrmPN5"), qPrintable(p.e.textos().join(u'|')));
+    p.recorrerPestanas(QStringLiteral("FrmPN5"), QStringLiteral("MMA"), 2);
+    p.click(QStringLiteral("Boton(2)"));
+    QVERIFY2(p.en("FrmPN6"), qPrintable(p.e.textos().join(u'|')));
+    p.recorrerPestanas(QStringLiteral("FrmPN6"), QStringLiteral("DATAC"), 5);
+    p.click(QStringLiteral("Boton(5)"));
+}
+
+// Pages 1/3 and 2/3 passed with Siguiente.
+void Hasta_Pagina3(Kw &p)
+{
+    p.click(QStringLiteral("Boton(2)"));
+    QVERIFY2(p.en("FrmPN5"), qPrintable(p.e.textos().join(u'|')));
+    p.click(QStringLiteral("Boton(2)"));
+    QVERIFY2(p.en("FrmPN6"), qPrintable(p.e.textos().join(u'|')));
+}
+
+// The budget from page 3/3, the editor from its button there, its row (`fila`, 0 for the
+// equipment's lists) changed and accepted, the editor left with its own Aceptar; then the
+// budget's Aceptar and page 3/3's "Grabar y Salir". Without an editor, the budget itself passed
+// through.
+void Presupuesto(Kw &p, const QString &pantalla)
+{
+    Hasta_Pagina3(p);
+    p.click(QStringLiteral("Boton(3)"));
+    QVERIFY2(p.en("FrmPN7"), qPrintable(p.e.textos().join(u'|')));
+    const struct {
+        const char *caso, *pantalla, *boton, *lista;
+        int fila, columna;
+    } editores[] = {{"FrmPERSO", "FrmPERSO", "Boton(2)", "GridPER", 1, 1},
+                    {"FrmPERSOE", "FrmPERSO", "Boton(3)", "GridPER", 1, 1},
+                    {"FrmLocG", "FrmLocG", "Boton(4)", "GridLoc", 1, 18},
+                    {"FrmLocGA", "FrmLocG", "Boton(4)", "GridLoc", 2, 18},
+                    {"FrmVario", "FrmVario", "Boton(6)", "GridGV", 1, 10},
+                    {"FrmEqui", "FrmEqui", "Boton(5)", "", 0, 0}};
+    if (pantalla == u"FrmPN7")
+        p.recorrer(pantalla);
+    for (const auto &ed : editores) {
+        if (pantalla != QLatin1String(ed.caso))
+            continue;
+        const QString nombre = QString::fromLatin1(ed.pantalla);
+        p.click(QString::fromLatin1(ed.boton));
+        if (ed.fila) {
+            p.k->u.celda(QString::fromLatin1(ed.lista), ed.fila, ed.columna);
+            p.click(QStringLiteral("Boton(5)"));
+            p.recorrer(nombre);
+            p.click(QStringLiteral("Boton(2)"));
+        } else {
+            p.recorrer(nombre, QStringLiteral("GridPROP"));
+        }
+        QVERIFY2(p.e.textos().isEmpty(), qPrintable(p.e.textos().join(u'|')));
+        p.click(QStringLiteral("Boton(1)"));
+        QVERIFY2(p.en("FrmPN7"), qPrintable(p.e.textos().join(u'|')));
+    }
+    p.click(QStringLiteral("Boton(1)"));
+    QVERIFY2(p.en("FrmPN6"), qPrintable(p.e.textos().join(u'|')));
+    p.click(QStringLiteral("Boton(5)"));
+}
+
+// The financing from page 3/3, passed through and accepted; page 3/3 then stored with "Grabar y
+// Salir".
+void Financiacion(Kw &p)
+{
+    Hasta_Pagina3(p);
+    p.click(QStringLiteral("Boton(4)"));
+    QVERIFY2(p.en("FrmPN11"), qPrintable(p.e.textos().join(u'|')));
+    p.recorrer(QStringLiteral("FrmPN11"));
+    p.click(QStringLiteral("Boton(1)"));
+    QVERIFY2(p.en("FrmPN6"), qPrintable(p.e.textos().join(u'|')));
+    p.click(QStringLiteral("Boton(5)"));
+}
+
+// Page 3/3's Siguiente (its question answered yes) to the criteria, each of their pages passed
+// through and each detail dialog opened, passed through and accepted; Siguiente to the contact
+// person, passed through, and Siguiente again, which validates the action (the draft offered
+// after it declined).
+void Criterios(Kw &p, int tipo)
+{
+    Hasta_Pagina3(p);
+    p.e.msg().responder(clsMensaje::Si);
+    p.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(p.e.textos(), QStringList{ModUtil::Carga_Texto(5029)});
+    p.e.msg().limpiar();
+    if (tipo == 21) {
+        QVERIFY2(p.en("FrmCriB"), qPrintable(p.e.textos().join(u'|')));
+        p.recorrer(QStringLiteral("FrmCriB"), QStringLiteral("CmdDat(1)"));
+        for (int boton : {1, 21, 22, 3, 41, 42, 43, 44, 45, 46}) {
+            Dialogo(p, boton);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        p.recorrer(QStringLiteral("FrmCriB"), QStringLiteral("CmdDat(1)"));
+    } else {
+        QVERIFY2(p.en("FrmCri"), qPrintable(p.e.textos().join(u'|')));
+        const QList<QList<int>> paginas{{1, 2, 4, 5}, {62, 71, 72, 73, 74, 75, 76}, {81, 82, 83, 84, 85, 9, 10}};
+        for (int pagina = 0; pagina < 3; ++pagina) {
+            p.recorrer(QStringLiteral("FrmCri"));
+            if (pagina == 1)
+                Centros(p);
+            for (int boton : paginas[pagina]) {
+                Dialogo(p, boton);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            if (pagina < 2)
+                p.click(QStringLiteral("Boton(2)"));
+        }
+    }
+    p.click(QStringLiteral("Boton(2)"));
+    QVERIFY2(p.en("FrmRAc"), qPrintable(p.e.textos().join(u'|')));
+    p.recorrer(QStringLiteral("FrmRAc"));
+    p.e.msg().responder(clsMensaje::No);
+    p.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(p.e.msg().ultimo().tipo, int(clsMensaje::Pregunta));
+    p.e.msg().limpiar();
+}
+
 } // namespace
 
 class TstIdaVuelta : public QObject {
@@ -232,12 +457,16 @@ void TstIdaVuelta::sinCambios_data()
         fila("FrmVario", "1.234.567,89") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 1234567.89;
         fila("FrmVario", "largest") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 99999999.99;
         fila("FrmEqui", "") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01;
+        fila("FrmCri", "type A, work centres") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01;
+        fila("FrmCriB", "type B") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01;
+        fila("FrmPN11", "") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 99999999.99;
+        fila("FrmAut", "") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01;
+        fila("FrmRLC", "") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01;
     }
 }
 
-// Opened, passed through with Tab and stored with the screen's own button, then the way back to
-// the action list through the budget's Aceptar and page 3/3's "Grabar y Salir": every column as
-// it was, and no notice.
+// Opened as a user opens it, passed through with Tab and stored with the screen's own button:
+// every column as it was, and no notice.
 void TstIdaVuelta::sinCambios()
 {
     QFETCH(QString, letra);
@@ -257,62 +486,39 @@ void TstIdaVuelta::sinCambios()
     i.amortizacion = amortizacion;
     i.imputado = imputado;
     i.vario = vario;
-    QVERIFY(p.guardar(i));
+    const int tipo = pantalla == u"FrmCriB" ? 21 : 8;
+    const bool criterios = pantalla.startsWith(u"FrmCri");
+    // The criteria end by validating the action, which page 3/3 had marked not validated.
+    QVERIFY(p.guardar(i, tipo, criterios ? QStringLiteral("1") : QStringLiteral("0")));
+    p.iniciar();
+    if (criterios)
+        Guardar_Criterios(p.k->estado(), tipo);
     const QStringList antes = Foto(p.e);
-    p.abrir();
-    QVERIFY2(p.en("FrmPN4"), qPrintable(p.e.textos().join(u'|')));
-    const bool paginas = pantalla == u"FrmPN4";
-    if (paginas)
-        p.recorrer(QStringLiteral("FrmPN4"), QStringLiteral("Dato1(0)"));
-    p.click(QStringLiteral("Boton(2)"));
-    QVERIFY2(p.en("FrmPN5"), qPrintable(p.e.textos().join(u'|')));
-    if (paginas)
-        p.recorrerPestanas(QStringLiteral("FrmPN5"), QStringLiteral("MMA"), 2);
-    p.click(QStringLiteral("Boton(2)"));
-    QVERIFY2(p.en("FrmPN6"), qPrintable(p.e.textos().join(u'|')));
-    if (paginas) {
-        p.recorrerPestanas(QStringLiteral("FrmPN6"), QStringLiteral("DATAC"), 5);
-    } else {
+    if (pantalla == u"FrmAut") {
+        p.barra("AUTOR");
+        p.recorrer(pantalla);
+        p.click(QStringLiteral("Boton(2)"));
+    } else if (pantalla == u"FrmRLC") {
+        p.barra("CALID");
+        p.recorrer(pantalla);
+        p.click(QStringLiteral("Boton(2)"));
+        p.recorrer(pantalla);
         p.click(QStringLiteral("Boton(3)"));
-        QVERIFY2(p.en("FrmPN7"), qPrintable(p.e.textos().join(u'|')));
-        if (pantalla == u"FrmPN7") {
-            p.recorrer(pantalla);
-        } else {
-            // The editor from its button on the budget, its first row changed and accepted, and
-            // the editor left with its own Aceptar.
-            const struct {
-                const char *pantalla, *boton, *lista;
-                int columna;
-            } editores[] = {{"FrmPERSO", "Boton(2)", "GridPER", 1},  {"FrmPERSOE", "Boton(3)", "GridPER", 1},
-                            {"FrmLocG", "Boton(4)", "GridLoc", 18},  {"FrmLocGA", "Boton(4)", "GridLoc", 18},
-                            {"FrmVario", "Boton(6)", "GridGV", 10},  {"FrmEqui", "Boton(5)", "", 0}};
-            for (const auto &ed : editores) {
-                if (pantalla != QLatin1String(ed.pantalla))
-                    continue;
-                // The staff and premises rows of either kind are edited on the same screen.
-                const QString nombre = pantalla.startsWith(u"FrmPERSO") ? QStringLiteral("FrmPERSO")
-                                       : pantalla.startsWith(u"FrmLocG") ? QStringLiteral("FrmLocG")
-                                                                          : pantalla;
-                p.click(QString::fromLatin1(ed.boton));
-                if (*ed.lista) {
-                    const int fila = pantalla == u"FrmLocGA" ? 2 : 1;
-                    p.k->u.celda(QString::fromLatin1(ed.lista), fila, ed.columna);
-                    p.click(QStringLiteral("Boton(5)"));
-                    p.recorrer(nombre);
-                    p.click(QStringLiteral("Boton(2)"));
-                } else {
-                    p.recorrer(nombre, QStringLiteral("GridPROP"));
-                }
-                QVERIFY2(p.e.textos().isEmpty(), qPrintable(p.e.textos().join(u'|')));
-                p.click(QStringLiteral("Boton(1)"));
-            }
-            QVERIFY2(p.en("FrmPN7"), qPrintable(p.e.textos().join(u'|')));
-        }
-        p.click(QStringLiteral("Boton(1)"));
-        QVERIFY2(p.en("FrmPN6"), qPrintable(p.e.textos().join(u'|')));
+    } else {
+        p.abrir();
+        QVERIFY2(p.en("FrmPN4"), qPrintable(p.e.textos().join(u'|')));
+        if (pantalla == u"FrmPN4")
+            Paginas(p);
+        else if (criterios)
+            Criterios(p, tipo);
+        else if (pantalla == u"FrmPN11")
+            Financiacion(p);
+        else
+            Presupuesto(p, pantalla);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(p.en("FrmAccion"), qPrintable(p.e.textos().join(u'|')));
     }
-    p.click(QStringLiteral("Boton(5)"));
-    QVERIFY2(p.en("FrmAccion"), qPrintable(p.e.textos().join(u'|')));
     QCOMPARE(p.e.textos(), QStringList());
     const QStringList cambios = qxtest::Cambios(antes, Foto(p.e));
     QVERIFY2(cambios.isEmpty(), qPrintable(Columnas(cambios).join(u'\n')));
