@@ -428,6 +428,8 @@ class TstIdaVuelta : public QObject {
 private slots:
     void sinCambios_data();
     void sinCambios();
+    void codigoRechazado_data();
+    void codigoRechazado();
 };
 
 void TstIdaVuelta::sinCambios_data()
@@ -520,6 +522,81 @@ void TstIdaVuelta::sinCambios()
         QVERIFY2(p.en("FrmAccion"), qPrintable(p.e.textos().join(u'|')));
     }
     QCOMPARE(p.e.textos(), QStringList());
+    const QStringList cambios = qxtest::Cambios(antes, Foto(p.e));
+    QVERIFY2(cambios.isEmpty(), qPrintable(Columnas(cambios).join(u'\n')));
+}
+
+void TstIdaVuelta::codigoRechazado_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("aviso"); // 0: the identity check's own message, whichever it is
+    for (const QString &letra : {QStringLiteral("C"), QStringLiteral("E")}) {
+        const QString s = qxtest::Sufijo(letra);
+        QTest::newRow(qPrintable(s + QStringLiteral(" FrmPERSO letter of another number")))
+            << letra << "FrmPERSO" << "UPDATE DBQXKWPE SET QXPELETRA = 'A' WHERE QXPENPERS = 1" << 0;
+        QTest::newRow(qPrintable(s + QStringLiteral(" FrmCETR unknown municipality")))
+            << letra << "FrmCETR" << "UPDATE DBQXKWCT SET QXCTMUN = '99999'" << 5217;
+    }
+}
+
+// A stored code that its box's check refuses is told once, as the row opens (the work centres look
+// their codes up again) or when the box is left (a teacher's identity number); the user then
+// cancels the row, leaves as the screen allows without storing it, and nothing changes.
+void TstIdaVuelta::codigoRechazado()
+{
+    QFETCH(QString, letra);
+    QFETCH(QString, pantalla);
+    QFETCH(QString, sql);
+    QFETCH(int, aviso);
+    Kw p(letra);
+    QVERIFY(p.ok);
+    const bool centros = pantalla == u"FrmCETR";
+    QVERIFY(p.guardar(Importes{}, 8, QStringLiteral("0")));
+    QVERIFY(p.e.sql(QStringLiteral("BASKW"), sql));
+    p.iniciar();
+    if (centros)
+        Guardar_Criterios(p.k->estado(), 8);
+    const QStringList antes = Foto(p.e);
+    p.abrir();
+    QVERIFY2(p.en("FrmPN4"), qPrintable(p.e.textos().join(u'|')));
+    Hasta_Pagina3(p);
+    if (centros) {
+        p.e.msg().responder(clsMensaje::Si);
+        p.click(QStringLiteral("Boton(2)"));
+        QVERIFY2(p.en("FrmCri"), qPrintable(p.e.textos().join(u'|')));
+        p.e.msg().limpiar();
+        p.click(QStringLiteral("Boton(2)"));
+        qxtest::EnDialogo([&](QWidget *d) {
+            qxtest::Usuario c(d);
+            c.celda(QStringLiteral("GridCEN"), 1, 10);
+            // The codes are looked up again as the row opens: the notice comes then, once.
+            c.click(QStringLiteral("Boton(5)"));
+            QCOMPARE(p.e.msg().cuenta(), 1);
+            c.click(QStringLiteral("Boton(3)"));
+            c.click(QStringLiteral("Boton(1)"));
+        });
+        p.click(QStringLiteral("CmdDat(61)"));
+        QVERIFY2(p.e.textos() == QStringList{ModUtil::Carga_Texto(aviso)}, qPrintable(p.e.textos().join(u'|')));
+        // The criteria left with Cancelar, which stores nothing.
+        p.click(QStringLiteral("Boton(1)"));
+    } else {
+        p.click(QStringLiteral("Boton(3)"));
+        p.click(QStringLiteral("Boton(2)"));
+        p.k->u.celda(QStringLiteral("GridPER"), 1, 1);
+        p.click(QStringLiteral("Boton(5)"));
+        QVERIFY2(p.k->kw->isAncestorOf(QApplication::focusWidget()), "no focus on the person's number");
+        p.k->u.tab();
+        QCOMPARE(p.e.msg().cuenta(), 1);
+        p.click(QStringLiteral("Boton(3)"));
+        p.click(QStringLiteral("Boton(1)"));
+        p.click(QStringLiteral("Boton(1)"));
+        QVERIFY2(p.en("FrmPN6"), qPrintable(p.e.textos().join(u'|')));
+        p.click(QStringLiteral("Boton(5)"));
+    }
+    QVERIFY2(p.en("FrmAccion"), qPrintable(p.e.textos().join(u'|')));
+    QCOMPARE(p.e.msg().cuenta(), 1);
     const QStringList cambios = qxtest::Cambios(antes, Foto(p.e));
     QVERIFY2(cambios.isEmpty(), qPrintable(Columnas(cambios).join(u'\n')));
 }
