@@ -41,6 +41,7 @@ struct Importes {
     double superficie = 1234567.89;
     double usada = 15227.56;
     double vario = 0.01;
+    int largo = 0; // characters past what each text box takes
 };
 
 QString Numero(double v)
@@ -62,20 +63,22 @@ QString Datos(const QString &descripcion, const Importes &i, int tipo, const QSt
     const double gestion = 0.01;
     const double costeTotal = coste + externo + gestion + locales + equipos + i.vario;
     const double ingresos = 0.01;
+    // A text in capitals, `i.largo` characters longer than its column takes.
+    auto t = [&i](int n, const QString &comienzo = {}) { return Sql(Mayusculas(n + i.largo, comienzo)); };
     QStringList s;
     s << QStringLiteral("INSERT INTO DBQXKWRC (QXRCNIF, QXRCDISCRIMI, QXRCPRL, QXRCDO, QXRCNICA) VALUES (%1, 1, 1, 4);")
              .arg(kNif);
     s << QStringLiteral("INSERT INTO DBQXKWAU VALUES (%1, %2, '012345678', 'Z', '943123456789012', '943123456789012',"
                         " %3, %4);")
-             .arg(kNif, Sql(Mayusculas(50)), Sql(Largo(50, QStringLiteral("ñandú@")).toLower()), Sql(Mayusculas(100)));
+             .arg(kNif, t(50), Sql(Largo(50, QStringLiteral("ñandú@")).toLower()), t(100));
     s << QStringLiteral(
              "INSERT INTO DBQXKWAC VALUES (%1, '5', '12', 'KW', '2004', 0, %18, 1, %2, %3, %3, %4, %3, 0, %5,"
              " %6, %6, %6, '12345678', 'Z', %4, 9999, 0, 1, 0, 1, 100, 0, 360, 460, %7, '', %7,"
              " 1, 0, 1, '2004-03-01', NULL, '2004-05-01', '2004-03-01', 1, 0, 1, '2004-04-30', NULL,"
              " '2004-09-30', '2004-09-30', 1, 0, 20, 0, 20, %8, %9, %10, %11, 0, 0, %12, %13, %14, '',"
              " %15, 0, 0, 0, 0, 0, %15, %16, %17);")
-             .arg(kNif, Sql(Mayusculas(100, QStringLiteral("1 "))), Sql(Mayusculas(600)), Sql(Mayusculas(255)),
-                  Sql(Mayusculas(255, QStringLiteral("MÓDULO "))), Sql(Mayusculas(50)), Sql(Mayusculas(25)),
+             .arg(kNif, t(100, QStringLiteral("1 ")), t(600), t(255),
+                  t(255, QStringLiteral("MÓDULO ")), t(50), t(25),
                   Numero(costeTotal), Numero(coste))
              .arg(Numero(externo), Numero(gestion), Numero(locales), Numero(equipos), Numero(i.vario),
                   Numero(ingresos), Numero(costeTotal - ingresos), Sql(validada))
@@ -89,37 +92,37 @@ QString Datos(const QString &descripcion, const Importes &i, int tipo, const QSt
         " %10, %11, %12, %13, '%14');");
     s << persona.arg(kNif)
              .arg(1)
-             .arg(QStringLiteral("12345678"), QStringLiteral("Z"), Sql(Mayusculas(50)), Sql(Mayusculas(100)),
-                  Sql(Mayusculas(100)), Sql(Mayusculas(100)), Sql(Mayusculas(100)), Sql(descripcion.left(100)))
+             .arg(QStringLiteral("12345678"), QStringLiteral("Z"), t(50), t(100),
+                  t(100), t(100), t(100), Sql(descripcion.left(100)))
              .arg(i.horas)
              .arg(Numero(i.tarifa), Numero(coste), QStringLiteral("P"));
     s << persona.arg(kNif)
              .arg(2)
-             .arg(QStringLiteral("X1234567"), QStringLiteral("L"), Sql(Mayusculas(50)), Sql(Mayusculas(100)),
-                  Sql(Mayusculas(100)), Sql(Mayusculas(100)), Sql(Mayusculas(100)), Sql(descripcion.left(100)))
+             .arg(QStringLiteral("X1234567"), QStringLiteral("L"), t(50), t(100),
+                  t(100), t(100), t(100), Sql(descripcion.left(100)))
              .arg(1)
              .arg(Numero(externo), Numero(externo), QStringLiteral("E"));
     // The owned premises with its licence, the rented one exempt.
     s << QStringLiteral("INSERT INTO DBQXKWLO VALUES (%1, '5', '12', 'KW', '2004', 0, 1, 1, 0, '1234567890',"
                         " '2099-12-31', %2, %2, %2, '', 'P', %3, %4, %5, '1900-01-01', %6, %7, %8, '', '');")
-             .arg(kNif, Sql(Mayusculas(50)), Sql(Mayusculas(255, QStringLiteral("1 CALLE "))), Numero(i.usada),
+             .arg(kNif, t(50), t(255, QStringLiteral("1 CALLE ")), Numero(i.usada),
                   Numero(i.imputado), Numero(i.superficie), Numero(i.valor), Numero(i.amortizacion));
     s << QStringLiteral("INSERT INTO DBQXKWLO VALUES (%1, '5', '12', 'KW', '2004', 0, 1, 2, 1, '', NULL, '', '', '',"
                         " %2, 'A', %3, 0.01, 0.01, NULL, 0, 0, 0, %4, 'B12345678');")
-             .arg(kNif, Sql(Mayusculas(255)), Sql(Mayusculas(255, QStringLiteral("2 CALLE "))), Sql(Mayusculas(150)));
+             .arg(kNif, t(255), t(255, QStringLiteral("2 CALLE ")), t(150));
     s << QStringLiteral("INSERT INTO DBQXKWEQ VALUES (%1, 1, 1, 'P', %2, '2003-12-31', 99999999.99, 1234567.89,"
                         " 250000);")
-             .arg(kNif, Sql(Mayusculas(100)));
+             .arg(kNif, t(100));
     s << QStringLiteral("INSERT INTO DBQXKWEQ VALUES (%1, 1, 2, 'O', %2, NULL, 0, 0, 0.01);")
-             .arg(kNif, Sql(Mayusculas(100)));
+             .arg(kNif, t(100));
     s << QStringLiteral("INSERT INTO DBQXKWGV VALUES (%1, '5', '12', 'KW', '2004', 0, 1, 1, %2, %3);")
-             .arg(kNif, Sql(Mayusculas(100)), Numero(i.vario));
+             .arg(kNif, t(100), Numero(i.vario));
     s << QStringLiteral("INSERT INTO DBQXKWCT VALUES (%1, '5', '12', 'KW', '2004', 0, 1, 1, %2, '48020',"
                         " '943123456789012', %3, '9999', '281', '999');")
-             .arg(kNif, Sql(Mayusculas(60)), Sql(Mayusculas(50)));
+             .arg(kNif, t(60), t(50));
     s << QStringLiteral("INSERT INTO DBQXKWRA VALUES (%1, 1, %2, '012345678', 'Z', '943123456789012',"
                         " '943123456789012', %3, %4);")
-             .arg(kNif, Sql(Mayusculas(50)), Sql(Largo(50, QStringLiteral("ñandú@")).toLower()), Sql(Mayusculas(100)));
+             .arg(kNif, t(50), Sql(Largo(50, QStringLiteral("ñandú@")).toLower()), t(100));
     return s.join(u'\n');
 }
 
@@ -442,28 +445,39 @@ void TstIdaVuelta::sinCambios_data()
     QTest::addColumn<double>("amortizacion");
     QTest::addColumn<double>("imputado");
     QTest::addColumn<double>("vario");
+    QTest::addColumn<int>("largo");
     for (const QString &letra : {QStringLiteral("C"), QStringLiteral("E")}) {
         auto fila = [&](const char *pantalla, const char *caso) -> QTestData & {
             return QTest::newRow(qPrintable(qxtest::Sufijo(letra) + u' ' + QLatin1String(pantalla) + u' '
                                             + QLatin1String(caso)))
                    << letra << QString::fromLatin1(pantalla);
         };
-        fila("FrmPN4", "pages") << qint64(10) << 149985.0 << 99999999.99 << 1500000.0 << 1234567.89 << 0.01;
-        fila("FrmPN7", "budget") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 99999999.99;
-        fila("FrmPERSO", "1.499.850") << qint64(1) << 1499850.0 << 123456.78 << 0.01 << 15227.56 << 0.01;
-        fila("FrmPERSO", "15.227,56") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01;
-        fila("FrmPERSOE", "external") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01;
-        fila("FrmLocG", "123.456,78") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01;
-        fila("FrmLocG", "millions") << qint64(1) << 15227.56 << 99999999.99 << 1500000.0 << 1234567.89 << 0.01;
-        fila("FrmLocGA", "rented") << qint64(1) << 15227.56 << 99999999.99 << 1500000.0 << 1234567.89 << 0.01;
-        fila("FrmVario", "1.234.567,89") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 1234567.89;
-        fila("FrmVario", "largest") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 99999999.99;
-        fila("FrmEqui", "") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01;
-        fila("FrmCri", "type A, work centres") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01;
-        fila("FrmCriB", "type B") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01;
-        fila("FrmPN11", "") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 99999999.99;
-        fila("FrmAut", "") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01;
-        fila("FrmRLC", "") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01;
+        fila("FrmPN4", "pages") << qint64(10) << 149985.0 << 99999999.99 << 1500000.0 << 1234567.89 << 0.01 << 0;
+        fila("FrmPN7", "budget") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 99999999.99 << 0;
+        fila("FrmPERSO", "1.499.850") << qint64(1) << 1499850.0 << 123456.78 << 0.01 << 15227.56 << 0.01 << 0;
+        fila("FrmPERSO", "15.227,56") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01 << 0;
+        fila("FrmPERSOE", "external") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01 << 0;
+        fila("FrmLocG", "123.456,78") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01 << 0;
+        fila("FrmLocG", "millions") << qint64(1) << 15227.56 << 99999999.99 << 1500000.0 << 1234567.89 << 0.01 << 0;
+        fila("FrmLocGA", "rented") << qint64(1) << 15227.56 << 99999999.99 << 1500000.0 << 1234567.89 << 0.01 << 0;
+        fila("FrmVario", "1.234.567,89") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 1234567.89 << 0;
+        fila("FrmVario", "largest") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 99999999.99 << 0;
+        fila("FrmEqui", "") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01 << 0;
+        fila("FrmCri", "type A, work centres") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01 << 0;
+        fila("FrmCriB", "type B") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01 << 0;
+        fila("FrmPN11", "") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 99999999.99 << 0;
+        fila("FrmPN4", "texts longer than their boxes") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56
+                                                         << 0.01 << 40;
+        fila("FrmPERSO", "texts longer than their boxes") << qint64(1) << 15227.56 << 123456.78 << 0.01
+                                                           << 15227.56 << 0.01 << 40;
+        fila("FrmLocG", "texts longer than their boxes") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56
+                                                          << 0.01 << 40;
+        fila("FrmCri", "texts longer than their boxes") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56
+                                                         << 0.01 << 40;
+        fila("FrmAut", "") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01 << 0;
+        fila("FrmAut", "texts longer than their boxes") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56
+                                                         << 0.01 << 40;
+        fila("FrmRLC", "") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01 << 0;
     }
 }
 
@@ -479,6 +493,7 @@ void TstIdaVuelta::sinCambios()
     QFETCH(double, amortizacion);
     QFETCH(double, imputado);
     QFETCH(double, vario);
+    QFETCH(int, largo);
     Kw p(letra);
     QVERIFY(p.ok);
     Importes i;
@@ -488,6 +503,7 @@ void TstIdaVuelta::sinCambios()
     i.amortizacion = amortizacion;
     i.imputado = imputado;
     i.vario = vario;
+    i.largo = largo;
     const int tipo = pantalla == u"FrmCriB" ? 21 : 8;
     const bool criterios = pantalla.startsWith(u"FrmCri");
     // The criteria end by validating the action, which page 3/3 had marked not validated.
