@@ -312,6 +312,9 @@ void FrmLocG::Modificar()
     m_dato[kDireccion]->setText(col(18));
     m_dato[kDestinada]->setText(col(19));
     m_dato[kImputado]->setText(col(20));
+    // A stored text longer than its box shows from its beginning.
+    for (int i = 2; i <= 15; ++i)
+        m_dato[i]->setCursorPosition(0);
     Habilita_Tipo();
     Habilita_Exencion();
     m_local = m_grid->valor(kColLocal).toInt();

@@ -171,6 +171,7 @@ void FrmPERSO::Modificar()
     for (int i = 1; i <= 11; ++i) {
         const QVariant v = m_grid->valor(columnas[i]);
         m_dato[i]->setText(i >= kHoras && !v.isNull() ? CajaCifra::Texto_Plano(v.toDouble()) : v.toString());
+        m_dato[i]->setCursorPosition(0); // a long stored text shows from its beginning
     }
     m_persona = m_grid->valor(kColPersona).toInt();
     m_dniAnterior = m_dato[kDNI]->text();
