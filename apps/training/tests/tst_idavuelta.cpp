@@ -239,17 +239,9 @@ void Guardar_Criterios(const ModVarCon &s, int tipo)
     QVariantList v = a.Valores();
     agentes(v, T_clsValA::Campos(), QStringLiteral("QXVA07"));
     a.Asignar(v);
-    a.QXVA01 = 1;
+    Elegir_Criterios_A(a);
     a.QXVA03NUM = 20; // the action's participants, as the screen shows them
     a.QXVAVAL = 57;   // the score the screen gives this record
-    a.QXVA01AEJ = QStringLiteral("2003");
-    a.QXVA02 = 1;
-    a.QXVA04 = 1;
-    a.QXVA05USO = 1;
-    a.QXVA05DUR = 9999;
-    a.QXVA06DUR = 9999;
-    a.QXVA10DUR = 9999;
-    a.QXVA11DUR = 9999;
     ClsKWVA().Graba_Valoracion(s.baseKW(), Modo_Grabar::Modificar, a);
 }
 
