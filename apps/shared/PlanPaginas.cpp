@@ -32,13 +32,17 @@ bool PlanPaginas::contar()
 
 bool PlanPaginas::imprimir()
 {
+    m_ficheros.clear();
     for (int i = 0; i < m_informes.size(); ++i) {
         const Informe &informe = m_informes.at(i);
         informe.preparar(m_control, false);
         if (informe.contado && informe.paginas)
             informe.paginas(m_control, m_primera.at(i), m_total);
         m_control.Destination(report::ToPrinter);
-        if (const int error = m_control.Action(1); error && !m_fallo(error, i))
+        const int error = m_control.Action(1);
+        if (!error && !m_control.OutputFile().isEmpty())
+            m_ficheros << m_control.OutputFile();
+        if (error && !m_fallo(error, i))
             return false;
     }
     return true;

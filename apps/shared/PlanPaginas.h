@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QStringList>
 #include <functional>
 
 namespace report {
@@ -32,6 +33,9 @@ public:
     bool imprimir();
 
     int total() const { return m_total; }
+    // The files the printing pass wrote in place of a printer (none when a printer took every
+    // report), in print order: what the user is told where to find.
+    const QStringList &ficheros() const { return m_ficheros; }
     // First page of a counted report in the running count (from 1).
     int primera(int indice) const { return m_primera.value(indice); }
 
@@ -40,5 +44,6 @@ private:
     Fallo m_fallo;
     QList<Informe> m_informes;
     QList<int> m_primera;
+    QStringList m_ficheros;
     int m_total = 0;
 };

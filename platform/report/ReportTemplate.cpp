@@ -55,10 +55,6 @@ bool readDataSet(const QString &folder, const QJsonObject &o, bool isMain, DataS
         }
         out->tables.append(name);
     }
-    if (out->tables.isEmpty()) {
-        *why = QStringLiteral("el juego de datos '%1' no nombra tablas").arg(out->name);
-        return false;
-    }
     const QString sqlFile = o.value(QStringLiteral("sql")).toString();
     if (sqlFile.isEmpty() || !readText(QDir(folder).filePath(sqlFile), &out->sql)) {
         *why = QStringLiteral("no se puede leer el SQL '%1'").arg(sqlFile);
@@ -80,6 +76,11 @@ bool readDataSet(const QString &folder, const QJsonObject &o, bool isMain, DataS
             return false;
         }
         out->suiteTables.append({it.key().trimmed(), key});
+    }
+    // A data set may read the suite's databases only, but it reads some table.
+    if (out->tables.isEmpty() && out->suiteTables.isEmpty()) {
+        *why = QStringLiteral("el juego de datos '%1' no nombra tablas").arg(out->name);
+        return false;
     }
     return true;
 }

@@ -83,11 +83,10 @@ FrmCETR::FrmCETR(ModVarCon &estado, QWidget *owner) : QDialog(owner), m_estado(e
     for (int i = 1; i <= 7; ++i) {
         m_dato[i] = new QLineEdit(editor);
         m_dato[i]->setObjectName(QStringLiteral("Dato(%1)").arg(i));
-        m_dato[i]->setMaxLength(longitud[i]);
         Campos::Resaltar(m_dato[i]);
         Campos::Enter_Como_Tab(m_dato[i]);
         const bool codigo = i == 2 || i == 5 || i == 6 || i == 7;
-        Campos::Filtrar(m_dato[i], codigo ? Campos::Filtro::Importe : Campos::Filtro::Mayusculas);
+        Campos::Filtrar(m_dato[i], codigo ? Campos::Filtro::Importe : Campos::Filtro::Mayusculas, longitud[i], true);
         ComprobacionSalida::Instalar(m_dato[i], [this, i] { return Dato_Sale(i); });
     }
     m_dato[5]->setAlignment(Qt::AlignRight);

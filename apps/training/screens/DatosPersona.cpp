@@ -68,7 +68,7 @@ DatosPersona::DatosPersona(ModVarCon &estado, QWidget *pantalla, bool aviso5100A
     for (int i = 0; i < 6; ++i) {
         auto *c = new QLineEdit(pantalla);
         c->setObjectName(QStringLiteral("Dato(%1)").arg(i));
-        c->setMaxLength(longitud[i]);
+        Campos::Filtrar(c, Campos::Filtro::Cualquiera, longitud[i], true);
         Campos::Resaltar(c);
         new AlSalir(c, i == kEmail);
         if (i != kDNI)

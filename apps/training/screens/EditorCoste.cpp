@@ -59,10 +59,8 @@ QLineEdit *EditorCoste::Caja_Texto(const QString &nombre, int longitud)
 {
     auto *c = new QLineEdit(this);
     c->setObjectName(nombre);
-    if (longitud > 0)
-        c->setMaxLength(longitud);
     Campos::Resaltar(c);
-    Campos::Filtrar(c, Campos::Filtro::Mayusculas);
+    Campos::Filtrar(c, Campos::Filtro::Mayusculas, longitud, true);
     Campos::Enter_Como_Tab(c);
     return c;
 }

@@ -36,7 +36,7 @@ protected:
     // A grey, right-aligned box the user cannot type in.
     QLineEdit *Caja_Total(const QString &nombre);
     // A box for text: light yellow while focused, capitals as typed, at most `longitud` characters
-    // (0: no limit), Enter as Tab.
+    // typed (0: no limit; a longer stored text is shown whole), Enter as Tab.
     QLineEdit *Caja_Texto(const QString &nombre, int longitud);
     // An amount box: its plain number while focused, at most `longitud` characters and eight whole
     // places typed (the formatted amount it shows may be longer), checked when left (a text that is no number

@@ -56,12 +56,13 @@ QString Con_Barras(const QString &texto)
     return m.hasMatch() ? QStringLiteral("%1/%2/%3").arg(m.captured(1), m.captured(2), m.captured(3)) : texto;
 }
 
+// A stored value as its box shows it: an amount or surface formatted with every cent.
 QString Texto_Guardado(const QVariant &v)
 {
     if (v.isNull())
         return QString();
     if (v.typeId() == QMetaType::Double)
-        return QString::number(v.toDouble()).replace(u'.', u',');
+        return Numeros::Formato_Importe(v.toDouble());
     return v.toString();
 }
 
@@ -311,9 +312,9 @@ void FrmLocG::Modificar()
     m_dato[kDireccion]->setText(col(18));
     m_dato[kDestinada]->setText(col(19));
     m_dato[kImputado]->setText(col(20));
-    for (int i : {kSuperficie, kDestinada, kValor, kAmortizacion, kImputado})
-        if (!m_dato[i]->text().isEmpty())
-            m_dato[i]->setText(Importe(Numero(m_dato[i]->text())));
+    // A stored text longer than its box shows from its beginning.
+    for (int i = 2; i <= 15; ++i)
+        m_dato[i]->setCursorPosition(0);
     Habilita_Tipo();
     Habilita_Exencion();
     m_local = m_grid->valor(kColLocal).toInt();

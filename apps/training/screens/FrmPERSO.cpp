@@ -4,6 +4,7 @@
 #include "apps/training/shell/MDISoKaw.h"
 #include "apps/training/shell/ValidaNIF.h"
 #include "libs/common/Numeros.h"
+#include "platform/ui/CajaCifra.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
@@ -164,11 +165,13 @@ void FrmPERSO::Modificar()
     if (m_grid->filaActual() < 1)
         return;
     Modo_Lista(false);
+    // Each box takes the stored value unformatted: hours, rate and cost as their plain numbers,
+    // every digit kept.
     const int columnas[12] = {0, 1, 2, 3, 4, 17, 18, 19, 20, 5, 6, 7};
     for (int i = 1; i <= 11; ++i) {
         const QVariant v = m_grid->valor(columnas[i]);
-        m_dato[i]->setText(i >= kHoras && !v.isNull() ? QString::number(v.toDouble()).replace(u'.', u',')
-                                                       : v.toString());
+        m_dato[i]->setText(i >= kHoras && !v.isNull() ? CajaCifra::Texto_Plano(v.toDouble()) : v.toString());
+        m_dato[i]->setCursorPosition(0); // a long stored text shows from its beginning
     }
     m_persona = m_grid->valor(kColPersona).toInt();
     m_dniAnterior = m_dato[kDNI]->text();

@@ -19,7 +19,7 @@ FrmPN4::FrmPN4(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     m_desc = Cabecera();
     m_denominacion = new QLineEdit(this);
     m_denominacion->setObjectName(QStringLiteral("Dato1(0)"));
-    m_denominacion->setMaxLength(100);
+    Campos::Filtrar(m_denominacion, Campos::Filtro::Cualquiera, 100, true);
     Campos::Resaltar(m_denominacion);
     Campos::Enter_Como_Tab(m_denominacion);
     m_descripcion = Multilinea::Crear(this, QStringLiteral("Dato2"), 0);

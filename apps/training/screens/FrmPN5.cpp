@@ -28,7 +28,7 @@ QLineEdit *Linea(const QString &nombre, int maximo, QWidget *padre, bool selecci
 {
     auto *e = new QLineEdit(padre);
     e->setObjectName(nombre);
-    e->setMaxLength(maximo);
+    Campos::Filtrar(e, Campos::Filtro::Cualquiera, maximo, true);
     Campos::Resaltar(e, seleccionar);
     Campos::Enter_Como_Tab(e);
     return e;

@@ -98,7 +98,7 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
         g0->addWidget(h, i, 1);
         g1->addWidget(Etiqueta(8 + i), i, 0);
         QLineEdit *s = m_dato[kHorario + i];
-        s->setMaxLength(25);
+        Campos::Filtrar(s, Campos::Filtro::Cualquiera, 25, true);
         s->hide();
         g1->addWidget(s, i, 1);
         m_fecha[i] = new UCFecha;

@@ -3,6 +3,7 @@
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "libs/common/Numeros.h"
+#include "platform/ui/CajaCifra.h"
 #include "platform/ui/GridEX.h"
 
 #include <QGroupBox>
@@ -155,7 +156,7 @@ void FrmVario::Modificar()
         return;
     Habilita_Edicion(true);
     m_concepto->setText(m_grid->valor(kConcepto).toString());
-    m_importe->setText(Plano(Importe(m_grid->valor(kImporte).toDouble())));
+    m_importe->setText(CajaCifra::Texto_Plano(m_grid->valor(kImporte).toDouble()));
     Habilita_Lista(false);
     m_linea = m_grid->valor(kNumero).toInt();
     m_concepto->setFocus();

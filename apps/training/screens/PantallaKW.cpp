@@ -3,6 +3,7 @@
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/BarraQK2.h"
+#include "platform/ui/CajaCifra.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/Iconos.h"
@@ -56,12 +57,7 @@ QString PantallaKW::Plano(const QString &texto)
 {
     bool ok = false;
     const double v = Numeros::Leer_Numero(texto, &ok);
-    if (!ok)
-        return texto;
-    QString t = QString::number(v, 'f', 2);
-    while (t.contains(u'.') && (t.endsWith(u'0') || t.endsWith(u'.')))
-        t.chop(1);
-    return t.replace(u'.', u',');
+    return ok ? CajaCifra::Texto_Plano(v) : texto;
 }
 
 QLabel *PantallaKW::Etiqueta(int n)

@@ -1,4 +1,5 @@
 #include "apps/training/shell/ModImp.h"
+#include "apps/shared/Impresos.h"
 #include "apps/shared/PlanPaginas.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/FrmImpr.h"
@@ -161,8 +162,13 @@ void Imprimir_Accion(ModVarCon &estado, report::ReportControl &informe, const QL
             nombres << plantilla;
         }
     }
-    if (plan.contar())
-        plan.imprimir();
+    if (!plan.contar())
+        return;
+    plan.imprimir();
+    // Without a printer the user learns where the printed files are.
+    aviso.close();
+    clsMensaje mensaje(propietario);
+    Impresos::Avisar_Sin_Impresora(mensaje, plan.ficheros(), estado.letra());
 }
 
 QString Tipo_Accion(const ModVarCon &estado, int numero)

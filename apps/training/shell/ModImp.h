@@ -21,6 +21,7 @@ namespace ModImp {
 // Prints the actions in list order; `borrador` marks every page as a draft. A database that
 // cannot be read (message 5225) or a cancelled print (5226) ends it; any other failing report is
 // told (5090) and passed over. Nothing reaches the printer when the counting pass ends early.
+// Reports that found no printer were written to files: the user is then told where they are.
 void Imprimir_Accion(ModVarCon &estado, report::ReportControl &informe, const QList<int> &acciones, bool borrador,
                      QWidget *propietario = nullptr);
 

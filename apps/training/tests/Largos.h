@@ -2,6 +2,7 @@
 // The longest data of KW04's screens: texts as long as their boxes hold, with accented capitals,
 // "ñ" and an apostrophe, and records of the action's criteria with every text and mark filled.
 #include "libs/training/CamposKW.h"
+#include "libs/training/T_clsValA.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,20 @@ void Llenar(R &r, const QString &texto, const QStringList &salvo = {})
         }
     }
     r.Asignar(v);
+}
+
+// The choices of a type-A criteria record made, with its year and its largest durations.
+inline void Elegir_Criterios_A(T_clsValA &a)
+{
+    a.QXVA01 = 1;
+    a.QXVA01AEJ = QStringLiteral("2003");
+    a.QXVA02 = 1;
+    a.QXVA04 = 1;
+    a.QXVA05USO = 1;
+    a.QXVA05DUR = 9999;
+    a.QXVA06DUR = 9999;
+    a.QXVA10DUR = 9999;
+    a.QXVA11DUR = 9999;
 }
 
 } // namespace kwtest

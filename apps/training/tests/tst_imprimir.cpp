@@ -3,6 +3,8 @@
 #include "apps/training/shell/ModImp.h"
 #include "apps/training/tests/Kawira.h"
 #include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
+#include "platform/ui/clsMensaje.h"
 #include "platform/testsupport/PdfText.h"
 
 #include <QRegularExpression>
@@ -67,6 +69,7 @@ private slots:
     void criteriosPorTipo();
     void sinBorrador();
     void pdfNumerado();
+    void pdfDatosDeLaEntidadYLaAccion();
 };
 
 // Pages 2/3/1/0/2/1/2: 11 in all, the reports starting after 0, 2, 5, 6, 6, 8 and 9 pages.
@@ -260,6 +263,60 @@ void TstImprimir::pdfNumerado()
     QCOMPARE(numeros.size(), total);
     for (int i = 0; i < numeros.size(); ++i)
         QCOMPARE(numeros[i], i + 1);
+}
+
+// Printed for real from two whole actions (type 8 with the type-A criteria, type 21 with the
+// type-B ones): every report of an action and the authorisation name the entity's legal
+// representative with the number and letter of the identity document, the action's data give its
+// budget, the sum of its cost lines; with no printer the user is told, once, where every file is.
+void TstImprimir::pdfDatosDeLaEntidadYLaAccion()
+{
+    qxtest::Escenario e(true);
+    Impresion p(e);
+    QVERIFY(p.ok);
+    QVERIFY(e.sql("BASGEN", "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'MARÍA JOSÉ IBÁÑEZ ORTÚZAR', '12345678',"
+                            " 'Z');"));
+    QString acciones;
+    for (int n : {1, 2}) {
+        acciones += QStringLiteral(
+                        "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACDENOM, QXACVAL,"
+                        " QXACPRESUPUESTO, QXACCOSTE, QXACCPP, QXACCPE, QXACCGES, QXACCCON, QXACCMD, QXACCLOC,"
+                        " QXACCEQU, QXACCVAR) VALUES (' 12345674', 'ZZ', %1, %2, 'ACCION %1', '0', 0, 10200,"
+                        " 1000, 2000, 500, 700, 1000, 3000, 1500, 500);"
+                        "INSERT INTO DBQXKWGV VALUES (' 12345674', 'ZZ', '5', '12', 'KW', '2004', 0, %1, 1,"
+                        " 'FOTOCOPIAS', 500);")
+                        .arg(n)
+                        .arg(n == 1 ? 8 : 21);
+    }
+    QVERIFY(e.sql("BASKW", acciones
+                               + "INSERT INTO DBQXKWVA (QXVANIF, QXVADISCRIMI, QXVANRO) VALUES (' 12345674', 'ZZ', 1);"
+                                 "INSERT INTO DBQXKWVB (QXVBNIF, QXVBDISCRIMI, QXVBNRO) VALUES (' 12345674', 'ZZ', 2);"
+                                 "INSERT INTO DBQXKWAX (NIF, DISCRIMINANTE, Accion, RAZSOCIAL, REPRESEN, DNIREPRE)"
+                                 " VALUES (' 12345674', 'ZZ', 1, 'Talleres Ondarra', '', '');"));
+    p.imprimir({1, 2});
+    const QList<report::PrintJob> impresos = Impresora(e.impresiones());
+    QVERIFY2(impresos.size() == 14, qPrintable(e.textos().join(u'\n')));
+    const QString representante = QStringLiteral("MARÍA JOSÉ IBÁÑEZ ORTÚZAR (D.N.I. 12345678-Z)");
+    QStringList ficheros;
+    for (const report::PrintJob &j : impresos) {
+        QVERIFY2(!j.outputFile.isEmpty(), qPrintable(j.reportName()));
+        ficheros << j.outputFile;
+        if (j.reportName() == u"Portada")
+            continue;
+        const QString texto = qxtest::pdfText(j.outputFile);
+        QVERIFY2(texto.contains(representante), qPrintable(j.reportName() + QStringLiteral(": ") + texto.left(800)));
+        if (j.reportName() == u"Datos") {
+            // The budget's cell, read with the cells beside it up to the next row.
+            static const QRegularExpression presupuesto(QStringLiteral("Presupuesto de la acción \\(€\\)(.*?)Descripción"));
+            const QRegularExpressionMatch m = presupuesto.match(texto);
+            QVERIFY2(m.hasMatch() && m.captured(1).contains(QStringLiteral(" 10.200,00")), qPrintable(texto.left(1500)));
+        }
+    }
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(3, QStringLiteral("C")));
+    QCOMPARE(e.msg().ultimo().tipo, int(clsMensaje::Informacion));
+    const QStringList lineas = e.ultimo().split(u'\r');
+    QCOMPARE(lineas.mid(1), ficheros);
 }
 
 QX_TEST(TstImprimir)

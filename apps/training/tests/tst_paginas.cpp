@@ -251,7 +251,9 @@ void TstPaginas::pagina1Comprobaciones()
     Accion::Pasar();
     QCOMPARE(a.texto(QStringLiteral("Dato1(0)")), QStringLiteral("  Soldadura"));
     QCOMPARE(a.w<QPlainTextEdit>("Dato2")->toPlainText(), QStringLiteral("Curso de soldadura"));
-    QCOMPARE(a.w<QLineEdit>("Dato1(0)")->maxLength(), 100);
+    // The name takes at most 100 characters typed.
+    a.k.u.escribir(QStringLiteral("Dato1(0)"), QString(101, u'A'));
+    QCOMPARE(a.texto(QStringLiteral("Dato1(0)")), QString(100, u'A'));
 }
 
 // From the action list: the stored action, its type and the type's description.

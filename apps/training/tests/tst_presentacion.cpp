@@ -139,15 +139,7 @@ void Criterios(const ModVarCon &s)
         }
         a.Asignar(v);
     }
-    a.QXVA01 = 1;
-    a.QXVA01AEJ = QStringLiteral("2003");
-    a.QXVA02 = 1;
-    a.QXVA04 = 1;
-    a.QXVA05USO = 1;
-    a.QXVA05DUR = 9999;
-    a.QXVA06DUR = 9999;
-    a.QXVA10DUR = 9999;
-    a.QXVA11DUR = 9999;
+    Elegir_Criterios_A(a);
     ClsKWVA().Graba_Valoracion(s.baseKW(), Modo_Grabar::Modificar, a);
     T_clsValB b = ClsKWVB().Inicializa_Valoracion(s.nif(), s.discrimi(), 2);
     Llenar(b, Largo(255), {QStringLiteral("QXVBNIF"), QStringLiteral("QXVBDISCRIMI")});
