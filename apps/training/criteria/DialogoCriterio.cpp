@@ -76,11 +76,12 @@ DialogoCriterio::DialogoCriterio(const DescripcionDialogo &descripcion, const QS
         } else {
             auto *l = new QLineEdit(datos);
             l->setObjectName(nombre);
-            if (c.maximo > 0)
-                l->setMaxLength(c.maximo);
             Campos::Resaltar(l);
-            if (c.clase != CajaCriterio::Linea) {
-                Campos::Filtrar(l, Campos::Filtro::Importe);
+            // The length limits what is typed; a stored text shows whole.
+            if (c.clase == CajaCriterio::Linea) {
+                Campos::Filtrar(l, Campos::Filtro::Cualquiera, c.maximo);
+            } else {
+                Campos::Filtrar(l, Campos::Filtro::Importe, c.maximo, true);
                 ComprobacionSalida::Instalar(l, [this, i] { return Numero_Sale(i); });
             }
             caja = l;

@@ -124,7 +124,6 @@ FrmCri::FrmCri(ModVarCon &estado, MDISoKaw &principal) : PantallaCriterios(estad
     m_numpar = new QLineEdit(this);
     m_numpar->setObjectName(QStringLiteral("NUMPAR"));
     m_numpar->setReadOnly(true);
-    m_numpar->setMaxLength(4);
     m_numpar->setAlignment(Qt::AlignCenter);
     m_numpar->setFixedWidth(70);
     Campos::Resaltar(m_numpar, true);
@@ -160,10 +159,9 @@ FrmCri::FrmCri(ModVarCon &estado, MDISoKaw &principal) : PantallaCriterios(estad
     m_etiqueta[9] = Etiqueta(9);
     m_numhor = new QLineEdit(this);
     m_numhor->setObjectName(QStringLiteral("NUMHOR"));
-    m_numhor->setMaxLength(4);
     m_numhor->setFixedWidth(70);
     Campos::Resaltar(m_numhor, true);
-    Campos::Filtrar(m_numhor, Campos::Filtro::Importe);
+    Campos::Filtrar(m_numhor, Campos::Filtro::Importe, 4, true);
     Campos::Enter_Como_Tab(m_numhor);
     ComprobacionSalida::Instalar(m_numhor, [this] {
         if (m_numhor->text().trimmed().isEmpty())

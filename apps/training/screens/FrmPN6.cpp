@@ -89,7 +89,6 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
         m_fi[i] = Casilla(QStringLiteral("FI"), i);
         m_ff[i] = Casilla(QStringLiteral("FF"), i);
         QLineEdit *h = m_dato[kHoras + i];
-        h->setMaxLength(4);
         h->setAlignment(Qt::AlignRight);
         h->setFixedWidth(70);
         h->setText(QStringLiteral("0"));
@@ -147,7 +146,6 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
         m_np[i] = new QCheckBox;
         m_np[i]->setObjectName(QStringLiteral("NP(%1)").arg(i));
         QLineEdit *n = m_dato[kDesempleados + i];
-        n->setMaxLength(4);
         n->setAlignment(Qt::AlignRight);
         n->setFixedWidth(70);
         n->setText(QStringLiteral("0"));
@@ -216,8 +214,9 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
         Campos::Enter_Como_Tab(d);
         ComprobacionSalida::Instalar(d, [this, i] { return Dato_Sale(i); });
     }
+    // Hours and participants: four digits typed at most; a stored value shows whole.
     for (int i : {6, 7, 8, 12, 13})
-        Campos::Filtrar(m_dato[i], Campos::Filtro::Digitos);
+        Campos::Filtrar(m_dato[i], Campos::Filtro::Digitos, 4, true);
     for (int i : {0, 5})
         Limitar_Importe(m_dato[i], 10);
     for (int i : {9, 10, 11}) {
