@@ -5,6 +5,7 @@
 #include "libs/common/Fechas.h"
 #include "libs/training/ClsKW.h"
 #include "platform/ui/BarraQK2.h"
+#include "platform/ui/CajaCifra.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
@@ -152,7 +153,7 @@ void FrmAccion::Calcula_Totales()
     m_dato1[0]->setText(Importe(subvencion));
     m_dato1[1]->setText(inicio);
     m_dato1[2]->setText(fin);
-    m_dato1[3]->setText(QString::number(horas));
+    m_dato1[3]->setText(CajaCifra::Texto_Plano(horas));
     m_dato1[4]->setText(QString::number(participantes));
 }
 

@@ -16,7 +16,7 @@ using kw04::FrmAccion;
 namespace {
 
 QString Fila_Accion(int nro, int tipo, const QString &val, double subv, const QString &inicio = QStringLiteral("NULL"),
-                    const QString &fin = QStringLiteral("NULL"), int horas = 0, int participantes = 0)
+                    const QString &fin = QStringLiteral("NULL"), double horas = 0, int participantes = 0)
 {
     return QStringLiteral("INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACDENOM, QXACSUBV,"
                           " QXACVAL, QXACFECINI, QXACFECFIN, QXACDURHOR, QXACNUMPAR) VALUES"
@@ -181,7 +181,7 @@ void TstAcciones::ordenYColores()
 void TstAcciones::totales()
 {
     Lista l(Fila_Accion(1, 8, QStringLiteral("1"), 1234.5, QStringLiteral("'2004-03-01'"),
-                        QStringLiteral("'2004-06-30'"), 300, 15)
+                        QStringLiteral("'2004-06-30'"), 300.5, 15)
             + Fila_Accion(2, 8, QStringLiteral("0"), 1000, QStringLiteral("'2004-02-15'"),
                           QStringLiteral("'2004-05-31'"), 200, 10)
             + Fila_Accion(3, 8, QStringLiteral("X"), 0.5, QStringLiteral("'2004-04-01'"),
@@ -190,7 +190,8 @@ void TstAcciones::totales()
     QCOMPARE(l.dato1(0), QStringLiteral("2.235,00"));
     QCOMPARE(l.dato1(1), QStringLiteral("15/02/2004"));
     QCOMPARE(l.dato1(2), QStringLiteral("01/09/2004"));
-    QCOMPARE(l.dato1(3), QStringLiteral("501"));
+    // A sum of hours with a fraction reads with the decimal comma.
+    QCOMPARE(l.dato1(3), QStringLiteral("501,5"));
     QCOMPARE(l.dato1(4), QStringLiteral("26"));
 }
 
