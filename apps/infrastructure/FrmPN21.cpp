@@ -178,6 +178,7 @@ void FrmPN21::Pulsar_Boton(int i)
     if (ok && m_estado.Nuevo())
         ok = jz.Graba_Proyecto(base, Modo_Grabar::Nuevo, proyecto);
     pm_Recoge_Datos();
+    gtHS.QXPRIDPRO = proyecto.QXPRIDPRO; // the number the project was stored under
     ok = ok && jz.Graba_HS(base, gsModoHS == u"NUEVO" ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, gtHS);
     if (ok) {
         // A change of the items leaves the project to be validated again.
