@@ -108,12 +108,11 @@ sqlite3 *openHandle(const QString &path, int flags)
 {
     sqlite3 *h = nullptr;
     const QByteArray file = QFile::encodeName(path);
-    if (sqlite3_open_v2(file.constData(), &h, flags, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(h);
-        return nullptr;
-    }
-    LockWait::waitOn(h);
-    return h;
+    if (sqlite3_open_v2(file.constData(), &h, flags, nullptr) == SQLITE_OK
+        && sqlite3_busy_timeout(h, Connection::kBusyTimeoutMs) == SQLITE_OK)
+        return h;
+    sqlite3_close_v2(h);
+    return nullptr;
 }
 
 Connection::Connection() = default;

@@ -128,8 +128,10 @@ private:
 };
 
 // An engine handle of the caller's own on an existing file, opened with the engine's flags
-// (SQLITE_OPEN_READONLY, SQLITE_OPEN_READWRITE ...), that waits for another program's lock as a
-// Connection does; null when the file cannot be opened. The caller closes it.
+// (SQLITE_OPEN_READONLY, SQLITE_OPEN_READWRITE ...), each of whose statements waits up to
+// Connection::kBusyTimeoutMs for another program's lock (work beside the user's actions: the
+// first start's checks, lists read ahead); null when the file cannot be opened. The caller closes
+// it.
 sqlite3 *openHandle(const QString &path, int flags);
 
 } // namespace db

@@ -147,7 +147,7 @@ private slots:
         QVERIFY(e.isSet());
     }
 
-    // A handle of the caller's own waits for another program's lock as a connection does.
+    // A handle of the caller's own waits for another program's lock.
     void everyHandleWaitsForLocks()
     {
         Connection otra;
