@@ -32,7 +32,7 @@ bool notOpen(Error *error)
 }
 
 // Text of a refused second row of one key among the texts of the platform parts.
-constexpr int kClaveRepetida = 5;
+constexpr int kClaveRepetida = 8;
 
 // Statements kept prepared on a connection; the one unused the longest goes to make room.
 constexpr std::size_t kKeptStatements = 64;

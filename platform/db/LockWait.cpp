@@ -15,7 +15,7 @@ namespace db::LockWait {
 namespace {
 
 // Text of a locked file among the texts of the platform parts (Textos::Texto_Comun).
-constexpr int kBloqueado = 4;
+constexpr int kBloqueado = 7;
 
 // The wait of the current user action on the main thread.
 struct Action {

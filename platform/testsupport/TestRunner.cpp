@@ -78,8 +78,26 @@ bool registrar(const char *nombre, Aplicacion aplicacion, CreaAplicacion crea, F
     return true;
 }
 
+// A test program started by hand, outside CTest, finds what CTest would tell it: the source tree,
+// the program folder, the build folder, the offscreen display, its own space of program sockets.
+static void entornoPorDefecto(const char *programa)
+{
+    const QByteArray nombre = QByteArray(programa).split('/').last();
+    const std::pair<const char *, QByteArray> valores[] = {
+        {"QX_SOURCE_DIR", QX_DEFAULT_SOURCE_DIR},
+        {"QX_PROGRAM_DIR", QX_DEFAULT_PROGRAM_DIR},
+        {"QX_BUILD_DIR", QX_DEFAULT_BUILD_DIR},
+        {"QT_QPA_PLATFORM", "offscreen"},
+        {"QX_SOCKET_SPACE", nombre},
+    };
+    for (const auto &[variable, valor] : valores)
+        if (qEnvironmentVariableIsEmpty(variable))
+            qputenv(variable, valor);
+}
+
 int ejecutar(int &argc, char **argv)
 {
+    entornoPorDefecto(argv[0]);
     Registro &r = registro();
     std::unique_ptr<QCoreApplication> app(r.crea ? r.crea(argc, argv) : new QCoreApplication(argc, argv));
     if (r.aplicacion != Aplicacion::Core)

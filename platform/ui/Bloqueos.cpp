@@ -14,9 +14,9 @@ namespace Bloqueos {
 namespace {
 
 // Numbers of the texts among the texts of the platform parts (Textos::Texto_Comun).
-constexpr int kTitulo = 3;
-constexpr int kBloqueado = 4;
-constexpr int kReintentar = 6;
+constexpr int kTitulo = 6;
+constexpr int kBloqueado = 7;
+constexpr int kReintentar = 9;
 
 std::optional<RelojArena> g_reloj;
 

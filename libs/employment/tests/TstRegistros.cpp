@@ -301,7 +301,7 @@ void TstRegistros::nuevoConClaveExistenteFalla()
     QVERIFY(errores.count() == 0);
     QVERIFY(!il.Graba_ProyectoES(base(carpeta), NUEVO, otro));
     QCOMPARE(errores.count(), 1);
-    QVERIFY2(errores.entries.first().text.endsWith(QStringLiteral(" - ") + Textos::Texto_Comun(5, QStringLiteral("C"))),
+    QVERIFY2(errores.entries.first().text.endsWith(QStringLiteral(" - ") + Textos::Texto_Comun(8, QStringLiteral("C"))),
              qPrintable(errores.entries.first().text));
     QCOMPARE(cuenta(carpeta, "DBQXESPR"), 1);
     QCOMPARE(il.Recupera_ProyectoES(base(carpeta), "A48000001", "00", "9", "12", "ES", "2004").QXZJ_DESCRIP,

@@ -227,7 +227,7 @@ void TstClsXK::modosDeGrabar()
     QVERIFY(!xk.pg_Insertar_Coste(b, kNif, kDis, 1, 1));
     QCOMPARE(errores.count(), 1);
     QCOMPARE(errores.entries.first().title, QStringLiteral("XK04LIB"));
-    QVERIFY2(errores.entries.first().text.endsWith(QStringLiteral(" - ") + Textos::Texto_Comun(5, QStringLiteral("C"))),
+    QVERIFY2(errores.entries.first().text.endsWith(QStringLiteral(" - ") + Textos::Texto_Comun(8, QStringLiteral("C"))),
              qPrintable(errores.entries.first().text));
 }
 

@@ -302,7 +302,7 @@ void TstTraining::nuevoNoDuplica()
     QVERIFY(!va.Graba_Valoracion(m_base, Modo_Grabar::Nuevo, va.Inicializa_Valoracion(kNif, kDis, 1)));
     QCOMPARE(errores.count(), 2);
     for (const auto &e : std::as_const(errores.entries))
-        QVERIFY2(e.text.endsWith(QStringLiteral(" - ") + Textos::Texto_Comun(5, QStringLiteral("C"))), qPrintable(e.text));
+        QVERIFY2(e.text.endsWith(QStringLiteral(" - ") + Textos::Texto_Comun(8, QStringLiteral("C"))), qPrintable(e.text));
     QCOMPARE(filas(m_base, QStringLiteral("DBQXKWVA"), QStringLiteral("QXVA"), kNif, kDis, 1), 1);
     QCOMPARE(filas(m_base, QStringLiteral("DBQXKWVAM"), QStringLiteral("QXVA"), kNif, kDis, 1), 0);
 }

@@ -195,7 +195,7 @@ private slots:
                           {}, WriteMode::Insert, nullptr, &e));
         Textos::Fijar_Idioma(1);
         QCOMPARE(e.number, SQLITE_CONSTRAINT_PRIMARYKEY);
-        QCOMPARE(e.description, Textos::Texto_Comun(5, letra));
+        QCOMPARE(e.description, Textos::Texto_Comun(8, letra));
         QVERIFY(!e.description.contains(QStringLiteral("UNIQUE")));
     }
 };

@@ -55,9 +55,9 @@ private slots:
         QVERIFY(!c.open(ruta, &e));
         QCOMPARE(costura.cuenta(), 1);
         const MensajesPrueba::Mostrado &m = costura.ultimo();
-        QCOMPARE(m.titulo, Textos::Texto_Comun(3, letra));
-        QCOMPARE(m.texto, Textos::Texto_Comun(4, letra).arg(QDir::toNativeSeparators(ruta)) + u'\r'
-                              + Textos::Texto_Comun(6, letra));
+        QCOMPARE(m.titulo, Textos::Texto_Comun(6, letra));
+        QCOMPARE(m.texto, Textos::Texto_Comun(7, letra).arg(QDir::toNativeSeparators(ruta)) + u'\r'
+                              + Textos::Texto_Comun(9, letra));
         QCOMPARE(m.botones, int(clsMensaje::ReintentarCancelar));
         QCOMPARE(m.porDefecto, int(clsMensaje::Reintentar));
         QCOMPARE(m.letra, letra);
