@@ -42,9 +42,6 @@ std::unique_ptr<VentanaPrograma> Abrir(const QString &carpeta, const QString &ar
         Traza::Anotar(QStringLiteral("titulo=") + ventana->windowTitle());
         Traza::Anotar(QStringLiteral("entidad=") + ventana->textoPanel(3));
     }
-    // The window is drawn before the start waits for anything more (a database another program
-    // holds locked is waited for under the hourglass on a painted window).
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     inicio.terminar();
     return ventana;
 }

@@ -106,16 +106,9 @@ QStringList ficherosDeLaCarpeta()
     return f;
 }
 
-// The build's files of the work folder, with the temporary files of those an earlier build was
-// writing when it ended.
 bool vaciarCarpetaTrabajo()
 {
-    QStringList restos;
-    const QDir trabajo(gtDisco.UBICATMP);
-    for (const QString &n : trabajo.entryList(QDir::Files | QDir::Hidden))
-        if (SafeFile::isLeftover(n))
-            restos << trabajo.filePath(n);
-    for (const QString &f : ficherosDeLaCarpeta() + restos) {
+    for (const QString &f : ficherosDeLaCarpeta()) {
         QFile fichero(f);
         if (fichero.exists() && !fichero.remove())
             return Falla(f + QStringLiteral(": ") + fichero.errorString());
@@ -188,6 +181,15 @@ QString nombreLibre(const QString &carpeta, QDateTime &momento)
             && !QFileInfo::exists(Paths::join(carpeta, nombre + QStringLiteral("LOG"))))
             return nombre;
     }
+}
+
+// The temporary files of the copies an earlier build was writing in the work folder when it ended.
+void retirarTemporales()
+{
+    const QDir trabajo(gtDisco.UBICATMP);
+    for (const QString &n : trabajo.entryList(QDir::Files | QDir::Hidden))
+        if (SafeFile::isLeftover(n))
+            QFile::remove(trabajo.filePath(n));
 }
 
 // What an earlier build that ended before its package was in place left in an output folder: the
@@ -285,7 +287,10 @@ bool Generar_Envio(const QString &medio)
     gsUltimoError.clear();
     const bool disquete = medio == QStringLiteral("DISQUETE");
     const QString carpeta = disquete ? gtDisco.DISQUETERA : Carpeta_Envio();
+    if (!carpetaTrabajoValida())
+        return fracaso();
     // What builds that ended half-way left goes before anything is written.
+    retirarTemporales();
     if (!disquete)
         retirarRestos(carpeta);
     // One time stamp for the whole build, in the send folder the first second whose names are
@@ -294,8 +299,8 @@ bool Generar_Envio(const QString &medio)
     QString nombre = disquete ? QStringLiteral("QXQX") + momento.toString(QStringLiteral("yyyyMMddHHmmss")) + u'.'
                               : nombreLibre(carpeta, momento);
 
-    if (!carpetaTrabajoValida() || !Crear_Carpeta(gtDisco.UBICATMP) || !vaciarCarpetaTrabajo()
-        || !Existen_Plantillas() || !copiarPlantillas() || !copiarDatos() || !Genera_XML())
+    if (!Crear_Carpeta(gtDisco.UBICATMP) || !Existen_Plantillas() || !vaciarCarpetaTrabajo() || !copiarPlantillas()
+        || !copiarDatos() || !Genera_XML())
         return fracaso();
     if (disquete && !disqueteListo())
         return false;

@@ -6,7 +6,8 @@
 // Run offscreen: QT_QPA_PLATFORM=offscreen qx_bloqueo_bench
 #include "apps/tests/Programas.h"
 #include "apps/umbrella/Arranque.h"
-#include "libs/training/ClsKW.h"
+#include "apps/umbrella/MDIQX04.h"
+#include "libs/entity/clsAdo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/LockWait.h"
 #include "platform/testsupport/Escenario.h"
@@ -21,6 +22,18 @@
 #include <thread>
 
 namespace {
+
+// One call of a data library: a connection to the file and one statement read through it.
+void llamada(const QString &base)
+{
+    clsAdo ado(QStringLiteral("KW04LIB"));
+    db::Connection conexion;
+    db::Recordset rs;
+    if (ado.ConectaADO(conexion, base))
+        ado.RsADO(rs, conexion, QStringLiteral("SELECT * FROM DBQXKWAC WHERE QXACNIF = ?"),
+                  {qxtest::EntidadPrueba::NIF});
+    ado.DesConectaADO(conexion);
+}
 
 QElapsedTimer g_reloj;
 QList<qint64> g_preguntas; // moments of the questions asked
@@ -93,7 +106,7 @@ void acciones()
     for (int llamadas : {1, 3, 10}) {
         conBloqueo(e, QStringLiteral("BASKW"), [&] {
             for (int i = 0; i < llamadas; ++i)
-                ClsKW().Recupera_Accion(base, qxtest::EntidadPrueba::NIF, qxtest::EntidadPrueba::DISCRIMI, 1);
+                llamada(base);
             linea(qPrintable(QStringLiteral("one action of %1 library calls, KW locked").arg(llamadas)), -1,
                   g_reloj.elapsed());
         });
@@ -109,7 +122,7 @@ void acciones()
     });
     g_reloj.start();
     for (int i = 0; i < 3; ++i)
-        ClsKW().Recupera_Accion(base, qxtest::EntidadPrueba::NIF, qxtest::EntidadPrueba::DISCRIMI, 1);
+        llamada(base);
     const qint64 fin = g_reloj.elapsed();
     otro.join();
     sqlite3_close(h);

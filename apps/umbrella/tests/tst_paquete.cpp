@@ -118,6 +118,21 @@ private slots:
         QCOMPARE(ficheros(envio).size(), ajenos.size() + 2);
     }
 
+    // Two builds one after the other, within a second: each has its own package and log.
+    void dosGeneracionesSeguidasGuardanLasDos()
+    {
+        QVERIFY(ModXML::Generar_Disco_Duro());
+        const QString primero = gsNombreEnvio;
+        QVERIFY(ModXML::Generar_Disco_Duro());
+        const QString segundo = gsNombreEnvio;
+        QVERIFY2(segundo > primero, qPrintable(primero + u' ' + segundo));
+        const QString envio = ModXML::Carpeta_Envio();
+        QStringList esperados{primero + gtDisco.EXTENXMLC, primero + QStringLiteral("LOG"),
+                              segundo + gtDisco.EXTENXMLC, segundo + QStringLiteral("LOG")};
+        esperados.sort();
+        QCOMPARE(ficheros(envio), esperados);
+    }
+
     // A write in the work folder that the disk refuses: the failure tells the system's reason.
     void unaEscrituraFallidaDiceElMotivoDelSistema()
     {
