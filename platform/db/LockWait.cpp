@@ -26,6 +26,8 @@ struct Action {
     int level = 0;         // event loops running when the action waited first
 };
 
+int g_oneAction = 0; // OneAction scopes open on the main thread
+
 Action &action()
 {
     static Action a;
@@ -49,7 +51,9 @@ bool onMainThread()
 void checkEnd()
 {
     Action &a = action();
-    if (QThread::currentThread()->loopLevel() > a.level) {
+    if (!a.endPending)
+        return; // ended already
+    if (QThread::currentThread()->loopLevel() > a.level || g_oneAction > 0) {
         QTimer::singleShot(20, QCoreApplication::instance(), checkEnd);
         return;
     }
@@ -114,6 +118,17 @@ int busy(void *, int count)
 Ui install(Ui u)
 {
     return std::exchange(ui(), std::move(u));
+}
+
+OneAction::OneAction()
+{
+    ++g_oneAction;
+}
+
+OneAction::~OneAction()
+{
+    if (--g_oneAction == 0)
+        checkEnd();
 }
 
 void waitOn(sqlite3 *handle)

@@ -32,6 +32,16 @@ struct Ui {
 // Installs what the program shows; answers what it replaces.
 Ui install(Ui ui);
 
+// Makes all the main thread does while it lives one user action, however often the event loop
+// runs meanwhile: a program's start, which paints its window half-way, waits once and asks once.
+class OneAction {
+public:
+    OneAction();
+    ~OneAction();
+    OneAction(const OneAction &) = delete;
+    OneAction &operator=(const OneAction &) = delete;
+};
+
 // Makes an engine handle wait for locks this way.
 void waitOn(sqlite3 *handle);
 

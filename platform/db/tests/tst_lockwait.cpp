@@ -159,6 +159,32 @@ private slots:
         QCOMPARE(filas(m_path), 1);
     }
 
+    // A start paints its window half-way, running the event loop: it stays one action, waited
+    // for once and asked once; once it is over, the next action waits anew.
+    void aStartIsOneActionThoughItPaints()
+    {
+        Pantalla pantalla;
+        OtroPrograma otro(m_path);
+        QVERIFY(otro.bloquear());
+        {
+            LockWait::OneAction inicio;
+            Connection c;
+            QVERIFY(!c.open(m_path));
+            finDeLaAccion(); // the window is painted
+            Connection d;
+            Error e;
+            QVERIFY(!d.open(m_path, &e));
+            QVERIFY(e.told);
+            QCOMPARE(pantalla.preguntas.size(), 1);
+            QCOMPARE(pantalla.esperas, 1);
+            QCOMPARE(pantalla.terminadas, 0);
+        }
+        QCOMPARE(pantalla.terminadas, 1); // the start is over
+        Connection c;
+        QVERIFY(!c.open(m_path));
+        QCOMPARE(pantalla.preguntas.size(), 2);
+    }
+
     // Without a program to ask (a library's own tests, another thread), the wait ends in the
     // error that names the file, for the library to report.
     void withNoOneToAskTheErrorNamesTheFile()
