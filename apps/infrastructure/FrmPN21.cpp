@@ -189,6 +189,7 @@ void FrmPN21::Pulsar_Boton(int i)
     if (ok && m_estado.Nuevo())
         ok = jz.Graba_Proyecto(base, Modo_Grabar::Nuevo, proyecto);
     pm_Recoge_Datos();
+    gtHS.QXPRIDPRO = proyecto.QXPRIDPRO; // the number the project was stored under
     ok = ok && jz.Graba_HS(base, gsModoHS == u"NUEVO" ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, gtHS);
     if (ok) {
         ModFunci::Refresca_Hechos(base, proyecto);

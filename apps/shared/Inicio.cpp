@@ -63,9 +63,10 @@ Inicio::~Inicio()
 
 void Inicio::terminar()
 {
-    if (!m_resto)
-        return;
-    m_resto->wait();
-    m_resto.reset();
-    avisar(m_hallazgos);
+    if (m_resto) {
+        m_resto->wait();
+        m_resto.reset();
+        avisar(m_hallazgos);
+    }
+    m_accion.reset();
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include "platform/db/Bootstrap.h"
+#include "platform/db/LockWait.h"
 #include "platform/sys/AppRegistry.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BackgroundThread;
 
@@ -35,10 +37,13 @@ public:
     std::unique_ptr<AppRegistry> tomarRegistro() { return std::move(m_registro); }
 
     // Waits for the databases prepared beside the start and tells what could not be made. Called
-    // once the main window shows, before the user can act.
+    // once the main window shows, before the user can act: it ends the start's user action.
     void terminar();
 
 private:
+    // The whole start, to terminar(), is one user action: a file another program holds locked is
+    // waited for and asked about once.
+    std::optional<db::LockWait::OneAction> m_accion{std::in_place};
     std::unique_ptr<AppRegistry> m_registro;
     std::unique_ptr<BackgroundThread> m_resto;
     Bootstrap::Result m_hallazgos;

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 
 // The submission package of the current entity: the chosen applications of gcSolicitudes copied
 // with the entity's rows into copies of the six template databases in the work folder, described
@@ -60,6 +61,10 @@ QString Plantilla(const QString &nombreCorto);
 QStringList Nombres_Cortos();
 // The entity's send folder: the send folder, the NIF as stored, the discriminator and "/".
 QString Carpeta_Envio();
+
+// Test seam: while set, called in each build once its log is in the output folder and before its
+// package is; false ends the build there, as the end of the program would, leaving what is there.
+void Fijar_Parada(std::function<bool()> parada);
 
 // Cause of the last failed step, shown under the build's failure message.
 QString Ultimo_Error();

@@ -15,8 +15,10 @@
 // with the failure message and its cause. The work folder is the build's own: only the files a
 // build writes are removed from it. The diskette or the send folder receives the log first and the
 // compressed description last, as the mark of a complete package: whoever reads the folder finds a
-// package only beside its log. A package that cannot be put in place takes its log back out, and
-// a log that a build ended before its package is removed by the next build.
+// package only beside its log. A package that cannot be put in place takes its log back out; what
+// a build that ended half-way left (a log without its package, the temporary files of its copies)
+// is removed when the next build starts, before it writes anything. A package or log in the send
+// folder is never replaced: a build takes the first second whose names are free.
 
 namespace ModXML {
 
@@ -114,15 +116,14 @@ bool vaciarCarpetaTrabajo()
     return true;
 }
 
+// Copies of the templates, written as the build's other files are: a failed write tells the
+// system's reason. The copies can be filled even from a read-only template.
 bool copiarPlantillas()
 {
+    clsXml copia;
     for (const QString &corto : Nombres_Cortos()) {
-        QFile plantilla(Plantilla(corto));
-        const QString copia = Copia_Base(corto);
-        if (!plantilla.copy(copia))
-            return Falla(copia + QStringLiteral(": ") + plantilla.errorString());
-        // A read-only template still gives a copy the build can fill.
-        QFile::setPermissions(copia, QFile::permissions(copia) | QFile::WriteOwner | QFile::ReadOwner);
+        if (!copia.Copia_Fichero(Plantilla(corto), Copia_Base(corto), Sobreescribir))
+            return Falla(copia.Ultimo_Error().description);
     }
     return true;
 }
@@ -146,10 +147,12 @@ bool copiarDatos()
         && Copia_Solicitudes_KW(ListaSolicitudes::Numeros_Elegidos({QStringLiteral("KW")}));
 }
 
+std::function<bool()> gfParada;
+
 // Copies the log and then the compressed description into the output folder, under the given
-// names.
+// names; `modo` No_sobreescribir replaces neither of them.
 bool sacarPaquete(const QString &carpeta, const QString &nombreDescripcion, const QString &nombreLog,
-                  qint64 libre)
+                  qint64 libre, Tipo_Copia modo)
 {
     const QString origenDescripcion = comprimido(descripcion(), gtDisco.EXTENXMLC);
     const QString origenLog = Paths::join(gtDisco.UBICATMP, gtDisco.FICHLOG);
@@ -157,13 +160,36 @@ bool sacarPaquete(const QString &carpeta, const QString &nombreDescripcion, cons
         return Falla(Fijo("No hay espacio suficiente en %1", "Ez dago leku nahikorik hemen: %1").arg(carpeta));
     clsXml copia;
     const QString destinoLog = Paths::join(carpeta, nombreLog);
-    if (!copia.Copia_Fichero(origenLog, destinoLog, Sobreescribir))
+    if (!copia.Copia_Fichero(origenLog, destinoLog, modo))
         return Falla(copia.Ultimo_Error().text());
-    if (!copia.Copia_Fichero(origenDescripcion, Paths::join(carpeta, nombreDescripcion), Sobreescribir)) {
+    if (gfParada && !gfParada())
+        return false; // ended here, as the end of the program would end it
+    if (!copia.Copia_Fichero(origenDescripcion, Paths::join(carpeta, nombreDescripcion), modo)) {
         QFile::remove(destinoLog);
         return Falla(copia.Ultimo_Error().text());
     }
     return true;
+}
+
+// The package's name for a build made at `momento`: "QXQX" and the first second from it under
+// which the output folder holds neither a package nor a log, and a dot.
+QString nombreLibre(const QString &carpeta, QDateTime &momento)
+{
+    for (;; momento = momento.addSecs(1)) {
+        const QString nombre = QStringLiteral("QXQX") + momento.toString(QStringLiteral("yyyyMMddHHmmss")) + u'.';
+        if (!QFileInfo::exists(Paths::join(carpeta, nombre + gtDisco.EXTENXMLC))
+            && !QFileInfo::exists(Paths::join(carpeta, nombre + QStringLiteral("LOG"))))
+            return nombre;
+    }
+}
+
+// The temporary files of the copies an earlier build was writing in the work folder when it ended.
+void retirarTemporales()
+{
+    const QDir trabajo(gtDisco.UBICATMP);
+    for (const QString &n : trabajo.entryList(QDir::Files | QDir::Hidden))
+        if (SafeFile::isLeftover(n))
+            QFile::remove(trabajo.filePath(n));
 }
 
 // What an earlier build that ended before its package was in place left in an output folder: the
@@ -251,16 +277,30 @@ bool Generar_Disco_Duro()
     return Generar_Envio(QStringLiteral("DISCODURO"));
 }
 
+void Fijar_Parada(std::function<bool()> parada)
+{
+    gfParada = std::move(parada);
+}
+
 bool Generar_Envio(const QString &medio)
 {
     gsUltimoError.clear();
     const bool disquete = medio == QStringLiteral("DISQUETE");
-    // One time stamp for the whole build: the log and the output names agree.
-    const QDateTime momento = QDateTime::currentDateTime();
-    const QString nombre = QStringLiteral("QXQX") + momento.toString(QStringLiteral("yyyyMMddHHmmss")) + u'.';
+    const QString carpeta = disquete ? gtDisco.DISQUETERA : Carpeta_Envio();
+    if (!carpetaTrabajoValida())
+        return fracaso();
+    // What builds that ended half-way left goes before anything is written.
+    retirarTemporales();
+    if (!disquete)
+        retirarRestos(carpeta);
+    // One time stamp for the whole build, in the send folder the first second whose names are
+    // free: the log and the output names agree.
+    QDateTime momento = QDateTime::currentDateTime();
+    QString nombre = disquete ? QStringLiteral("QXQX") + momento.toString(QStringLiteral("yyyyMMddHHmmss")) + u'.'
+                              : nombreLibre(carpeta, momento);
 
-    if (!carpetaTrabajoValida() || !Crear_Carpeta(gtDisco.UBICATMP) || !Existen_Plantillas()
-        || !vaciarCarpetaTrabajo() || !copiarPlantillas() || !copiarDatos() || !Genera_XML())
+    if (!Crear_Carpeta(gtDisco.UBICATMP) || !Existen_Plantillas() || !vaciarCarpetaTrabajo() || !copiarPlantillas()
+        || !copiarDatos() || !Genera_XML())
         return fracaso();
     if (disquete && !disqueteListo())
         return false;
@@ -268,19 +308,25 @@ bool Generar_Envio(const QString &medio)
         return fracaso();
 
     if (disquete) {
-        if (!sacarPaquete(gtDisco.DISQUETERA, nombre + gtDisco.EXTENXMLC, gtDisco.FICHLOG, Espacio_Disco(true)))
-            return fracaso();
+        if (!sacarPaquete(carpeta, nombre + gtDisco.EXTENXMLC, gtDisco.FICHLOG, Espacio_Disco(true), Sobreescribir))
+            return !gsUltimoError.isEmpty() && fracaso();
         mostrar(Fijo("Generación de disquete.", "Diskete egin."),
                 Fijo("Generación completada.", "Diskete egin dago. "), clsMensaje::Informacion);
         return true;
     }
-    const QString carpeta = Carpeta_Envio();
     if (!Crear_Carpeta(carpeta))
         return fracaso();
-    retirarRestos(carpeta);
-    if (!sacarPaquete(carpeta, nombre + gtDisco.EXTENXMLC, nombre + QStringLiteral("LOG"),
-                         QStorageInfo(carpeta).bytesAvailable()))
-        return fracaso();
+    // Names another build took since this one chose them are left to it: the next free ones.
+    while (!sacarPaquete(carpeta, nombre + gtDisco.EXTENXMLC, nombre + QStringLiteral("LOG"),
+                         QStorageInfo(carpeta).bytesAvailable(), No_sobreescribir)) {
+        if (gsUltimoError.isEmpty())
+            return false; // ended between the log and the package
+        const QString libre = nombreLibre(carpeta, momento);
+        if (libre == nombre)
+            return fracaso();
+        nombre = libre;
+        gsUltimoError.clear();
+    }
     ModVaCo::gsNombreEnvio = nombre;
     mostrar(Fijo("Generación de envío.", "Bidali egin."),
             Fijo("Generación completada.", "Bidali egin dago.")

@@ -124,6 +124,26 @@ bool graba(db::Connection &c, const QString &tabla, const Lista<R, K> &lista, co
                         nullptr, &error);
 }
 
+// Adds a new record whose field `numero` counts within the fields `ambito`: under the number it
+// carries while that is free, otherwise under the next one, in one transaction
+// (db::insertNumbered); the record receives the number stored.
+template <class R, class K>
+bool grabaNumerado(db::Connection &c, const QString &tabla, const Lista<R, K> &lista, R &r, const QString &numero,
+                   const QStringList &ambito, db::Error &error, const db::NextNumber &siguiente = {})
+{
+    const QStringList nombres = columnas(lista);
+    if (const QString motivo = rechazo(lista, r, nombres); !motivo.isEmpty()) {
+        error = db::Error{kNoGuardable, motivo};
+        return false;
+    }
+    qint32 n = 0;
+    if (!db::insertNumbered(c, tabla, guardados(lista, r, nombres), numero, guardados(lista, r, ambito), n, &error,
+                            siguiente))
+        return false;
+    lista[indice(lista, numero)].asigna(r, n);
+    return true;
+}
+
 // Changes the named columns of the row that `clave` names; `escritas` tells how many rows.
 template <class R, class K>
 bool cambia(db::Connection &c, const QString &tabla, const Lista<R, K> &lista, const R &r, const db::Columns &clave,

@@ -24,7 +24,7 @@ namespace zj { struct Grupo; }
 // ZJ04LIB: every record of the employment programme in the employment database. Each call works on
 // the program's shared connection to the database path it is given (psBase, psBaseIL), in the
 // transaction of En_Transaccion when it runs inside one. Records are returned by value; a record
-// passed in is never changed.
+// passed in is never changed, but for the number a new record is stored under (below).
 //
 // Results:
 // - Obten_Numero_: true when the next number was found; it goes into the object's working record
@@ -32,7 +32,10 @@ namespace zj { struct Grupo; }
 // - Inicializa_: the new record, or nothing when its number could not be found (never number 0).
 // - Recupera_: the stored record; an empty one (number 0) when there is no row or the database
 //   failed. An empty record cannot be stored: every save refuses a record without a complete key.
-// - Graba_: true when the row was stored. Actualiza_ and Validar_: true when the row existed and
+// - Graba_: true when the row was stored. A new numbered record (NUEVO) is numbered and stored in
+//   one transaction: it keeps its number unless another program stored that number since the
+//   record was made, and then takes the next one, which the record passed in receives. Actualiza_
+//   and Validar_: true when the row existed and
 //   was written (no row is ever added). Borrar_: true when the delete ran (also with no row).
 // - Calcular_: the sum (0 over no row), or nothing when the database failed.
 // Every failure is reported through ErrorReporter under the title "ZJ04LIB".
@@ -88,7 +91,7 @@ public:
                                                      const QString &psBaseIL, const QString &SUBTIPO,
                                                      qint32 PROYECTO, int TipoGasto);
 
-    bool Graba_Proyecto(const QString &psBase, zj::Modo_Grabar Modo, const T_clsIL &PROYECTO);
+    bool Graba_Proyecto(const QString &psBase, zj::Modo_Grabar Modo, T_clsIL &PROYECTO);
     bool Graba_ProyectoES(const QString &psBase, zj::Modo_Grabar Modo, const T_clsES &PROYECTO);
     // Adds the row only when the key has none; stores the line's fixed names in both languages.
     bool Graba_Proyecto80(const QString &psBase, const T_cls80 &PROYECTO);
@@ -119,15 +122,15 @@ public:
     bool Validar_ProyectoES(const QString &psBase, const T_clsES &PROYECTO);
     bool Validar_Proyecto80(const QString &psBase, const T_cls80 &PROYECTO);
 
-    bool Graba_ContratoFecha(const QString &psBase, zj::Modo_Grabar Modo, const T_clsContratoFecha &Contrato);
+    bool Graba_ContratoFecha(const QString &psBase, zj::Modo_Grabar Modo, T_clsContratoFecha &Contrato);
     bool Borrar_ContratoFecha(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
                               const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato);
-    bool Graba_SocioES(const QString &psBase, zj::Modo_Grabar Modo, const T_clsSocioES &SOCIO);
-    bool Graba_Contrato80(const QString &psBase, zj::Modo_Grabar Modo, const T_clsContrato80 &Contrato);
-    bool Graba_ContratoPosterior(const QString &psBase, zj::Modo_Grabar Modo, const T_clsContratoPosterior &Contrato);
+    bool Graba_SocioES(const QString &psBase, zj::Modo_Grabar Modo, T_clsSocioES &SOCIO);
+    bool Graba_Contrato80(const QString &psBase, zj::Modo_Grabar Modo, T_clsContrato80 &Contrato);
+    bool Graba_ContratoPosterior(const QString &psBase, zj::Modo_Grabar Modo, T_clsContratoPosterior &Contrato);
     bool Borrar_ContratoPosterior(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
                                   const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato);
-    bool Graba_Gasto1(const QString &psBase, zj::Modo_Grabar Modo, const T_clsGasto1 &GASTO);
+    bool Graba_Gasto1(const QString &psBase, zj::Modo_Grabar Modo, T_clsGasto1 &GASTO);
     bool Graba_Estadistica(const QString &psBase, zj::Modo_Grabar Modo, const T_clsEstadistica &ESTADISTICA);
     // The project's eight statistics rows, every count 0, in one transaction; nothing when the
     // project has any row already.
@@ -142,7 +145,7 @@ public:
                       qint32 SOCIO);
     bool Borrar_Contrato80(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
                            const QString &SUBTIPO, qint32 Contrato);
-    bool Graba_Gasto234(const QString &psBase, zj::Modo_Grabar Modo, const T_clsGasto234 &GASTO);
+    bool Graba_Gasto234(const QString &psBase, zj::Modo_Grabar Modo, T_clsGasto234 &GASTO);
     // The expense line of that number of the project, of any type.
     bool Borrar_Gasto234(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
                          const QString &SUBTIPO, qint32 PROYECTO, qint32 GASTO);

@@ -24,11 +24,14 @@ std::optional<T_clsContrato80> ClsIL::Inicializa_Contrato80(const QString &psNif
     return r;
 }
 
-bool ClsIL::Graba_Contrato80(const QString &psBase, Modo_Grabar Modo, const T_clsContrato80 &Contrato)
+bool ClsIL::Graba_Contrato80(const QString &psBase, Modo_Grabar Modo, T_clsContrato80 &Contrato)
 {
     m_contrato80 = Contrato;
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    return zj::graba(a, zj::DBQX80DC(), m_contrato80, Modo == NUEVO);
+    if (!zj::graba(a, zj::DBQX80DC(), m_contrato80, Modo == NUEVO))
+        return false;
+    Contrato = m_contrato80;
+    return true;
 }
 
 bool ClsIL::Borrar_Contrato80(const QString &psBase, const QString &NIF, const QString &DISCRIMI,

@@ -26,11 +26,14 @@ std::optional<T_clsContratoFecha> ClsIL::Inicializa_ContratoFecha(const QString 
     return r;
 }
 
-bool ClsIL::Graba_ContratoFecha(const QString &psBase, Modo_Grabar Modo, const T_clsContratoFecha &Contrato)
+bool ClsIL::Graba_ContratoFecha(const QString &psBase, Modo_Grabar Modo, T_clsContratoFecha &Contrato)
 {
     m_contratoFecha = Contrato;
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    return zj::graba(a, zj::DBQXILDC(), m_contratoFecha, Modo == NUEVO);
+    if (!zj::graba(a, zj::DBQXILDC(), m_contratoFecha, Modo == NUEVO))
+        return false;
+    Contrato = m_contratoFecha;
+    return true;
 }
 
 bool ClsIL::Borrar_ContratoFecha(const QString &psBase, const QString &NIF, const QString &DISCRIMI,

@@ -27,11 +27,14 @@ std::optional<T_clsContratoPosterior> ClsIL::Inicializa_ContratoPosterior(const 
     return r;
 }
 
-bool ClsIL::Graba_ContratoPosterior(const QString &psBase, Modo_Grabar Modo, const T_clsContratoPosterior &Contrato)
+bool ClsIL::Graba_ContratoPosterior(const QString &psBase, Modo_Grabar Modo, T_clsContratoPosterior &Contrato)
 {
     m_contratoPosterior = Contrato;
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    return zj::graba(a, zj::DBQXILCP(), m_contratoPosterior, Modo == NUEVO);
+    if (!zj::graba(a, zj::DBQXILCP(), m_contratoPosterior, Modo == NUEVO))
+        return false;
+    Contrato = m_contratoPosterior;
+    return true;
 }
 
 bool ClsIL::Borrar_ContratoPosterior(const QString &psBase, const QString &NIF, const QString &DISCRIMI,

@@ -45,11 +45,12 @@ bool claveCompleta(const Tabla<R> &t, const R &r)
     return true;
 }
 
-// Stores the record: `nuevo` adds a row without looking; otherwise the row with the record's key
+// Stores the record: `nuevo` adds a row (a numbered one under its number while that is free,
+// otherwise under the next, which the record receives); otherwise the row with the record's key
 // is changed, or added when missing. A record without a complete key, or with a value its column
 // cannot hold, is refused.
 template <class R>
-bool graba(Acceso &a, const Tabla<R> &t, const R &r, bool nuevo)
+bool graba(Acceso &a, const Tabla<R> &t, R &r, bool nuevo)
 {
     if (!a.ok())
         return false;
@@ -59,6 +60,10 @@ bool graba(Acceso &a, const Tabla<R> &t, const R &r, bool nuevo)
         return false;
     }
     db::Error e;
+    if (nuevo && t.ambito >= 0)
+        return a.resultado(registro::grabaNumerado(*a.conexion(), t.nombre, t.campos, r, t.clave.last(),
+                                                   t.clave.mid(0, t.ambito), e),
+                           e);
     return a.resultado(registro::graba(*a.conexion(), t.nombre, t.campos, r, t.claveDe(r),
                                        nuevo ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, e),
                        e);

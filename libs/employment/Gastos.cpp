@@ -52,18 +52,24 @@ std::optional<T_clsGasto1> ClsIL::Inicializa_Gasto1(const QString &psNif, const 
     return r;
 }
 
-bool ClsIL::Graba_Gasto234(const QString &psBase, Modo_Grabar Modo, const T_clsGasto234 &GASTO)
+bool ClsIL::Graba_Gasto234(const QString &psBase, Modo_Grabar Modo, T_clsGasto234 &GASTO)
 {
     m_gasto234 = GASTO;
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    return zj::graba(a, zj::DBQXILGC(), m_gasto234, Modo == NUEVO);
+    if (!zj::graba(a, zj::DBQXILGC(), m_gasto234, Modo == NUEVO))
+        return false;
+    GASTO = m_gasto234;
+    return true;
 }
 
-bool ClsIL::Graba_Gasto1(const QString &psBase, Modo_Grabar Modo, const T_clsGasto1 &GASTO)
+bool ClsIL::Graba_Gasto1(const QString &psBase, Modo_Grabar Modo, T_clsGasto1 &GASTO)
 {
     m_gasto1 = GASTO;
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    return zj::graba(a, zj::DBQXILGP(), m_gasto1, Modo == NUEVO);
+    if (!zj::graba(a, zj::DBQXILGP(), m_gasto1, Modo == NUEVO))
+        return false;
+    GASTO = m_gasto1;
+    return true;
 }
 
 bool ClsIL::Borrar_Gasto1(const QString &psBase, const QString &NIF, const QString &DISCRIMI,

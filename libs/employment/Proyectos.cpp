@@ -39,11 +39,14 @@ std::optional<T_clsIL> ClsIL::Inicializa_Proyecto(const QString &psNif, const QS
     return r;
 }
 
-bool ClsIL::Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, const T_clsIL &PROYECTO)
+bool ClsIL::Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, T_clsIL &PROYECTO)
 {
     m_proyecto = PROYECTO;
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    return zj::graba(a, zj::DBQXILPR(), m_proyecto, Modo == NUEVO);
+    if (!zj::graba(a, zj::DBQXILPR(), m_proyecto, Modo == NUEVO))
+        return false;
+    PROYECTO = m_proyecto;
+    return true;
 }
 
 bool ClsIL::Validar_Proyecto(const QString &psBase, const T_clsIL &PROYECTO)

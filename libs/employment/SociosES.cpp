@@ -24,11 +24,14 @@ std::optional<T_clsSocioES> ClsIL::Inicializa_SocioES(const QString &psNif, cons
     return r;
 }
 
-bool ClsIL::Graba_SocioES(const QString &psBase, Modo_Grabar Modo, const T_clsSocioES &SOCIO)
+bool ClsIL::Graba_SocioES(const QString &psBase, Modo_Grabar Modo, T_clsSocioES &SOCIO)
 {
     m_socioES = SOCIO;
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    return zj::graba(a, zj::DBQXESSO(), m_socioES, Modo == NUEVO);
+    if (!zj::graba(a, zj::DBQXESSO(), m_socioES, Modo == NUEVO))
+        return false;
+    SOCIO = m_socioES;
+    return true;
 }
 
 bool ClsIL::Borrar_Socio(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,

@@ -29,23 +29,25 @@ const QStringList kProyecto = kEntidad + clave({"QXZJ_IDPRO"});
 
 } // namespace
 
-#define QX_ZJ_TABLA(funcion, tipoRegistro, claves)                                                  \
-    const Tabla<tipoRegistro> &funcion()                                                            \
-    {                                                                                               \
-        static const Tabla<tipoRegistro> t{QStringLiteral(#funcion), tipoRegistro::Lista(), claves}; \
-        return t;                                                                                   \
+#define QX_ZJ_TABLA(funcion, tipoRegistro, claves, ambito)                                                  \
+    const Tabla<tipoRegistro> &funcion()                                                                    \
+    {                                                                                                       \
+        static const Tabla<tipoRegistro> t{QStringLiteral(#funcion), tipoRegistro::Lista(), claves, ambito}; \
+        return t;                                                                                           \
     }
 
-QX_ZJ_TABLA(DBQXILPR, T_clsIL, kProyecto)
-QX_ZJ_TABLA(DBQXESPR, T_clsES, kEntidad)
-QX_ZJ_TABLA(DBQXESSO, T_clsSocioES, kEntidad + clave({"QXZJ_IDSO"}))
-QX_ZJ_TABLA(DBQX80PR, T_cls80, kEntidad)
-QX_ZJ_TABLA(DBQX80DC, T_clsContrato80, kEntidad + clave({"QXZJ_IDCON"}))
-QX_ZJ_TABLA(DBQXILDC, T_clsContratoFecha, kProyecto + clave({"QXZJ_IDCON"}))
-QX_ZJ_TABLA(DBQXILCP, T_clsContratoPosterior, kProyecto + clave({"QXZJ_IDCON"}))
-QX_ZJ_TABLA(DBQXILGC, T_clsGasto234, kProyecto + clave({"QXZJ_IDGASTO"}))
-QX_ZJ_TABLA(DBQXILGP, T_clsGasto1, kProyecto + clave({"QXZJ_IDGASTO"}))
-QX_ZJ_TABLA(DBQXILIN, T_clsIngreso, kProyecto + clave({"QXZJ_IDING"}))
-QX_ZJ_TABLA(DBQXILCO, T_clsEstadistica, kProyecto + clave({"QXZJ_SEXO", "QXZJ_EDAD"}))
+// Projects count within the entity, over every subtype; the other numbers within the key before
+// them.
+QX_ZJ_TABLA(DBQXILPR, T_clsIL, kProyecto, 2)
+QX_ZJ_TABLA(DBQXESPR, T_clsES, kEntidad, -1)
+QX_ZJ_TABLA(DBQXESSO, T_clsSocioES, kEntidad + clave({"QXZJ_IDSO"}), 3)
+QX_ZJ_TABLA(DBQX80PR, T_cls80, kEntidad, -1)
+QX_ZJ_TABLA(DBQX80DC, T_clsContrato80, kEntidad + clave({"QXZJ_IDCON"}), 3)
+QX_ZJ_TABLA(DBQXILDC, T_clsContratoFecha, kProyecto + clave({"QXZJ_IDCON"}), 4)
+QX_ZJ_TABLA(DBQXILCP, T_clsContratoPosterior, kProyecto + clave({"QXZJ_IDCON"}), 4)
+QX_ZJ_TABLA(DBQXILGC, T_clsGasto234, kProyecto + clave({"QXZJ_IDGASTO"}), 4)
+QX_ZJ_TABLA(DBQXILGP, T_clsGasto1, kProyecto + clave({"QXZJ_IDGASTO"}), 4)
+QX_ZJ_TABLA(DBQXILIN, T_clsIngreso, kProyecto + clave({"QXZJ_IDING"}), 4)
+QX_ZJ_TABLA(DBQXILCO, T_clsEstadistica, kProyecto + clave({"QXZJ_SEXO", "QXZJ_EDAD"}), -1)
 
 } // namespace zj

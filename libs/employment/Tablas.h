@@ -28,6 +28,9 @@ struct Tabla {
     QString nombre;
     registro::Lista<R, Tipo> campos;
     QStringList clave;
+    // A numbered table: its last key column counts within its first `ambito` key columns; -1 for
+    // a table that is not numbered.
+    int ambito = -1;
 
     int indice(const QString &columna) const { return registro::indice(campos, columna); }
     QStringList columnas() const { return registro::columnas(campos); }

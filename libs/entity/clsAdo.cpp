@@ -5,7 +5,8 @@ clsAdo::clsAdo(QString producto) : m_producto(std::move(producto)) {}
 
 void clsAdo::Informa(const db::Error &error) const
 {
-    ErrorReporter::report(m_producto, error.text(), ErrorReporter::Icon::Critical);
+    if (!error.told)
+        ErrorReporter::report(m_producto, error.text(), ErrorReporter::Icon::Critical);
 }
 
 bool clsAdo::ConectaADO(db::Connection &conexion, const QString &base, const QString &)

@@ -23,7 +23,8 @@ public:
     bool Ejecuta(db::Connection &conexion, const QString &sql, const QVariantList &parametros = {},
                  int *filas = nullptr);
 
-    // Reports an error of the data layer under this library's name.
+    // Reports an error of the data layer under this library's name, unless the user was told of
+    // it already (a locked file they chose not to wait for).
     void Informa(const db::Error &error) const;
     const QString &Producto() const { return m_producto; }
 

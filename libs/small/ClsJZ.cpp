@@ -100,10 +100,13 @@ T_clsHS ClsJZ::Inicializa_HS(const QString &psNif, const QString &psDISCRIMI, qi
     return m_hs;
 }
 
-bool ClsJZ::Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, const T_clsJZ &PROYECTO)
+bool ClsJZ::Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, T_clsJZ &PROYECTO)
 {
     m_proyecto = PROYECTO;
-    return Proyectos::graba(jz(), psBase, Modo, m_proyecto);
+    if (!Proyectos::graba(jz(), psBase, Modo, m_proyecto))
+        return false;
+    PROYECTO.QXPRIDPRO = m_proyecto.QXPRIDPRO;
+    return true;
 }
 
 bool ClsJZ::Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS)

@@ -20,7 +20,9 @@ public:
     // A new item of the project; reads no database. Its subtype is the one the object holds.
     T_clsHS Inicializa_HS(const QString &psNif, const QString &psDISCRIMI, qint32 psIDPRO, const QString &psBaseDG,
                           const QString &psBaseJZ);
-    bool Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, const T_clsJZ &PROYECTO);
+    // Stores the project; a new one whose number another program stored since it was made is
+    // stored under the next number, which `PROYECTO` receives.
+    bool Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, T_clsJZ &PROYECTO);
     // Stores the item with its subtype ("70" when the record has none). The project's items total
     // and validated flag are the program's to refresh (Actualiza_ImporteHS_Proyecto).
     bool Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS);

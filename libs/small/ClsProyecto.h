@@ -15,11 +15,15 @@ public:
                                          m_proyecto.QXPRIDPRO);
         return m_proyecto;
     }
-    // Writes every column; true when the row was stored.
-    bool fgb_Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, const R &Proyecto)
+    // Writes every column; true when the row was stored. A new project whose number another
+    // program stored since it was made is stored under the next number, which `Proyecto` receives.
+    bool fgb_Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, R &Proyecto)
     {
         m_proyecto = Proyecto;
-        return Proyectos::graba(*m_programa, psBase, Modo, m_proyecto);
+        if (!Proyectos::graba(*m_programa, psBase, Modo, m_proyecto))
+            return false;
+        Proyecto.QXPRIDPRO = m_proyecto.QXPRIDPRO;
+        return true;
     }
     // The stored project, or an empty record (QXPRIDPRO 0).
     R fgt_Recupera_Proyecto(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO)

@@ -11,11 +11,19 @@ qint32 siguiente(SesionDatos &s, const QString &tabla, const QString &columna, c
 
 namespace {
 
-bool claveCompleta(const QVariantList &valores)
+// The key's columns with the row's values; false, told, for a key with an empty text or a number
+// below 1 (a numbering that failed).
+bool claveCompleta(SesionDatos &s, const QStringList &columnas, const QVariantList &valores, const QStringList &clave,
+                   Condicion &donde)
 {
-    for (const QVariant &v : valores) {
-        if (v.typeId() == QMetaType::QString ? v.toString().trimmed().isEmpty() : v.toLongLong() < 1)
+    donde = Condicion{clave, {}};
+    for (const QString &c : clave)
+        donde.values << valores.value(columnas.indexOf(c));
+    for (const QVariant &v : std::as_const(donde.values)) {
+        if (v.typeId() == QMetaType::QString ? v.toString().trimmed().isEmpty() : v.toLongLong() < 1) {
+            s.avisa(QStringLiteral("El registro no tiene número o clave: no se ha grabado."));
             return false;
+        }
     }
     return true;
 }
@@ -25,27 +33,27 @@ bool claveCompleta(const QVariantList &valores)
 bool graba(SesionDatos &s, const QString &tabla, const QStringList &columnas, const QVariantList &valores,
            const QStringList &clave, Modo_Grabar modo)
 {
-    Condicion donde{clave, {}};
-    for (const QString &c : clave)
-        donde.values << valores.value(columnas.indexOf(c));
-    if (!claveCompleta(donde.values)) {
-        s.avisa(QStringLiteral("El registro no tiene número o clave: no se ha grabado."));
+    Condicion donde;
+    if (!claveCompleta(s, columnas, valores, clave, donde))
         return false;
-    }
-    const Condicion fila{columnas, valores};
     db::Error e;
-    if (modo != Modo_Grabar::Nuevo)
-        return s.resultado(db::writeRow(s.conexion(), tabla, fila, donde, db::WriteMode::UpdateOrInsert, nullptr, &e),
-                           e);
-    if (db::writeRow(s.conexion(), tabla, fila, donde, db::WriteMode::Insert, nullptr, &e))
-        return true;
-    QVariantList hallada;
-    bool existe = false;
-    if (db::readRow(s.conexion(), tabla, clave, donde, hallada, existe) && existe) {
-        s.avisa(QStringLiteral("Ya existe un registro con la misma clave: no se ha grabado."));
+    return s.resultado(db::writeRow(s.conexion(), tabla, Condicion{columnas, valores}, donde,
+                                    modo == Modo_Grabar::Nuevo ? db::WriteMode::Insert : db::WriteMode::UpdateOrInsert,
+                                    nullptr, &e),
+                       e);
+}
+
+bool grabaNumerado(SesionDatos &s, const QString &tabla, const QStringList &columnas, const QVariantList &valores,
+                   const QStringList &clave, qint32 &numero, const db::NextNumber &siguiente)
+{
+    Condicion donde;
+    if (!claveCompleta(s, columnas, valores, clave, donde))
         return false;
-    }
-    return s.resultado(false, e);
+    const Condicion ambito{donde.names.mid(0, donde.names.size() - 1), donde.values.mid(0, donde.values.size() - 1)};
+    db::Error e;
+    return s.resultado(db::insertNumbered(s.conexion(), tabla, Condicion{columnas, valores}, clave.last(), ambito,
+                                          numero, &e, siguiente),
+                       e);
 }
 
 bool cambia(SesionDatos &s, const QString &tabla, const QStringList &columnas, const QVariantList &valores,

@@ -22,6 +22,13 @@ qint32 siguiente(SesionDatos &s, const QString &tabla, const QString &columna, c
 bool graba(SesionDatos &s, const QString &tabla, const QStringList &columnas, const QVariantList &valores,
            const QStringList &clave, Modo_Grabar modo);
 
+// Adds a row whose last key column `numero` counts within the key columns before it, numbered and
+// stored in one transaction: under the number the row carries while that is free, otherwise under
+// the next one (`siguiente`, or the highest of the table's scope plus one), which `numero`
+// receives. Refuses a key as graba() does.
+bool grabaNumerado(SesionDatos &s, const QString &tabla, const QStringList &columnas, const QVariantList &valores,
+                   const QStringList &clave, qint32 &numero, const db::NextNumber &siguiente = {});
+
 // Writes the named columns of the rows matching `donde`; false when no row matches.
 bool cambia(SesionDatos &s, const QString &tabla, const QStringList &columnas, const QVariantList &valores,
             const Condicion &donde);

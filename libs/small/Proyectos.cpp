@@ -24,17 +24,24 @@ namespace Proyectos {
 qint32 siguiente(const Programa &p, const QString &base, const QString &nif, const QString &discrimi)
 {
     SesionDatos s(p.producto);
-    if (!s.abre(base))
-        return -1;
+    qint32 nro = 0;
+    db::Error e;
+    return s.abre(base) && s.resultado(siguiente(p, s.conexion(), nif, discrimi, nro, &e), e) ? nro : -1;
+}
+
+bool siguiente(const Programa &p, db::Connection &c, const QString &nif, const QString &discrimi, qint32 &n,
+               db::Error *error)
+{
     const Filas::Condicion entidad{{QStringLiteral("QXPRNIF"), QStringLiteral("QXPRDISCRIMI")}, {nif, discrimi}};
-    qint32 nro = Filas::siguiente(s, p.tabla, QStringLiteral("QXPRIDPRO"), entidad);
+    if (!db::nextNumber(c, p.tabla, QStringLiteral("QXPRIDPRO"), entidad, n, error))
+        return false;
     for (const TablaDetalle &t : p.detalles) {
-        if (nro < 0)
-            break;
-        const qint32 otro = Filas::siguiente(s, t.tabla, t.idpro, {{t.nif, t.discrimi}, {nif, discrimi}});
-        nro = otro < 0 ? -1 : std::max(nro, otro);
+        qint32 otro = 0;
+        if (!db::nextNumber(c, t.tabla, t.idpro, {{t.nif, t.discrimi}, {nif, discrimi}}, otro, error))
+            return false;
+        n = std::max(n, otro);
     }
-    return nro;
+    return true;
 }
 
 qint16 primero(const Programa &p, const QString &base, const QString &nif, const QString &discrimi)

@@ -31,6 +31,9 @@ namespace Proyectos {
 // detail table, plus one (rows left by a project that was never stored are not inherited);
 // -1 when the database cannot be read.
 qint32 siguiente(const Programa &p, const QString &base, const QString &nif, const QString &discrimi);
+// The same on an open connection, into `n`.
+bool siguiente(const Programa &p, db::Connection &c, const QString &nif, const QString &discrimi, qint32 &n,
+               db::Error *error);
 
 // QXPRIDPRO of the entity's first project; 0 for none or when the database cannot be read.
 qint16 primero(const Programa &p, const QString &base, const QString &nif, const QString &discrimi);
@@ -72,7 +75,9 @@ R nuevo(const QString &nif, const QString &discrimi, const QString &servicio, co
     return p;
 }
 
-template <class R> bool graba(const Programa &p, const QString &base, Modo_Grabar modo, const R &registro)
+// Stores the project. A new one (Nuevo) is numbered and stored in one transaction: under its
+// number while that is free, otherwise under the entity's next number, which `registro` receives.
+template <class R> bool graba(const Programa &p, const QString &base, Modo_Grabar modo, R &registro)
 {
     SesionDatos s(p.producto);
     const QString mala = registro::rechazo(R::Lista(), registro, R::Campos());
@@ -80,8 +85,14 @@ template <class R> bool graba(const Programa &p, const QString &base, Modo_Graba
         s.avisa(mala);
         return false;
     }
-    return s.abre(base)
-        && Filas::graba(s, p.tabla, R::Campos(), CamposSql::valores(registro), Programa::Clave(), modo);
+    if (!s.abre(base))
+        return false;
+    if (modo != Modo_Grabar::Nuevo)
+        return Filas::graba(s, p.tabla, R::Campos(), CamposSql::valores(registro), Programa::Clave(), modo);
+    return Filas::grabaNumerado(s, p.tabla, R::Campos(), CamposSql::valores(registro), Programa::Clave(),
+                                registro.QXPRIDPRO, [&](qint32 &n, db::Error *e) {
+                                    return siguiente(p, s.conexion(), registro.QXPRNIF, registro.QXPRDISCRIMI, n, e);
+                                });
 }
 
 // The stored project, or an empty record when there is none.

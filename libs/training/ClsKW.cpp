@@ -54,13 +54,17 @@ T_clsKW ClsKW::Inicializa_Accion(const QString &psNif, const QString &psDISCRIMI
     return m_accion;
 }
 
-bool ClsKW::Graba_Accion(const QString &psBase, Modo_Grabar Modo, const T_clsKW &Accion)
+bool ClsKW::Graba_Accion(const QString &psBase, Modo_Grabar Modo, T_clsKW &Accion)
 {
     m_accion = Accion;
     const QVariantList valores = m_accion.Valores();
-    return kw::En_Transaccion(psBase, [&](db::Connection &c, db::Error &error) {
-        return kw::Escribir(c, tablaAcciones(), valores, Modo == Modo_Grabar::Nuevo, error);
-    });
+    qint32 numero = m_accion.QXACNRO;
+    if (!kw::En_Transaccion(psBase, [&](db::Connection &c, db::Error &error) {
+            return kw::Escribir(c, tablaAcciones(), valores, Modo == Modo_Grabar::Nuevo, error, &numero);
+        }))
+        return false;
+    m_accion.QXACNRO = Accion.QXACNRO = numero;
+    return true;
 }
 
 T_clsKW ClsKW::Recupera_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,

@@ -15,10 +15,12 @@ public:
     // the caller fills them. When the database cannot be read the number is the working record's.
     T_clsKW Inicializa_Accion(const QString &psNif, const QString &psDISCRIMI, const QString &Base_General,
                               const QString &Base_Formacion);
-    // Stores the action under its key. Nuevo adds the row (an existing row of the key is refused);
-    // Modificar (any other mode) updates the row and adds it when it is missing. True only when the
-    // row was written.
-    bool Graba_Accion(const QString &psBase, Modo_Grabar Modo, const T_clsKW &Accion);
+    // Stores the action under its key. Nuevo adds the row, numbered and stored in one transaction:
+    // under its number while that is free, otherwise (another program stored an action of the
+    // entity under it since it was made) under the next one, which `Accion` receives. Modificar
+    // (any other mode) updates the row and adds it when it is missing. True only when the row was
+    // written.
+    bool Graba_Accion(const QString &psBase, Modo_Grabar Modo, T_clsKW &Accion);
     // The stored action; the empty record with QXACNRO 0 when there is none or the database cannot be
     // read (`ok` tells the two apart: false only after a reported failure).
     T_clsKW Recupera_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,

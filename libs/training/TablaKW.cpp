@@ -37,6 +37,28 @@ db::Columns clave(const Tabla &t, const Clave &k)
     return {columnasClave(t), {aBase(Campo{{}, Tipo::TEXT}, k.nif), aBase(Campo{{}, Tipo::TEXT}, k.discrimi), k.nro}};
 }
 
+// Every long text of the record to its row of the key, added when missing.
+bool Escribir_Memos(db::Connection &c, const Tabla &tabla, const QVariantList &valores, const db::Columns &k,
+                    db::Error &error)
+{
+    const QVector<Campo> &campos = *tabla.campos;
+    if (tabla.memo.isEmpty())
+        return true;
+    for (int i = 0; i < campos.size(); ++i) {
+        if (campos[i].tipo != Tipo::MEMO)
+            continue;
+        db::Columns texto = k;
+        texto.names << tabla.columna("CAMPO");
+        texto.values << campos[i].nombre;
+        db::Columns memo = texto;
+        memo.names << tabla.columna("VALOR");
+        memo.values << aBase(campos[i], valores.value(i));
+        if (!db::writeRow(c, tabla.memo, memo, texto, db::WriteMode::UpdateOrInsert, nullptr, &error))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString Producto()
@@ -125,7 +147,8 @@ bool Leer(db::Connection &c, const Tabla &tabla, const Clave &k, QVariantList &v
     return true;
 }
 
-bool Escribir(db::Connection &c, const Tabla &tabla, const QVariantList &valores, bool nuevo, db::Error &error)
+bool Escribir(db::Connection &c, const Tabla &tabla, const QVariantList &valores, bool nuevo, db::Error &error,
+              qint32 *numero)
 {
     const QVector<Campo> &campos = *tabla.campos;
     db::Columns fila;
@@ -140,26 +163,24 @@ bool Escribir(db::Connection &c, const Tabla &tabla, const QVariantList &valores
         fila.names << f.nombre;
         fila.values << aBase(f, valores.value(i));
     }
-    const db::Columns k = clave(tabla, Clave_De(tabla, valores));
+    Clave guardada = Clave_De(tabla, valores);
+    if (nuevo && numero) {
+        const db::Columns entidad = clave(tabla, guardada);
+        db::Transaction t(c, &error); // the long texts with their row
+        if (!t.active()
+            || !db::insertNumbered(c, tabla.nombre, fila, tabla.columna("NRO"),
+                                   db::Columns{entidad.names.mid(0, 2), entidad.values.mid(0, 2)}, guardada.nro,
+                                   &error)
+            || !Escribir_Memos(c, tabla, valores, clave(tabla, guardada), error) || !t.commit(&error))
+            return false;
+        *numero = guardada.nro;
+        return true;
+    }
+    const db::Columns k = clave(tabla, guardada);
     if (!db::writeRow(c, tabla.nombre, fila, k, nuevo ? db::WriteMode::Insert : db::WriteMode::UpdateOrInsert,
                       nullptr, &error))
         return false;
-
-    if (tabla.memo.isEmpty())
-        return true;
-    for (int i = 0; i < campos.size(); ++i) {
-        if (campos[i].tipo != Tipo::MEMO)
-            continue;
-        db::Columns texto = k;
-        texto.names << tabla.columna("CAMPO");
-        texto.values << campos[i].nombre;
-        db::Columns memo = texto;
-        memo.names << tabla.columna("VALOR");
-        memo.values << aBase(campos[i], valores.value(i));
-        if (!db::writeRow(c, tabla.memo, memo, texto, db::WriteMode::UpdateOrInsert, nullptr, &error))
-            return false;
-    }
-    return true;
+    return Escribir_Memos(c, tabla, valores, k, error);
 }
 
 bool Existe(db::Connection &c, const Tabla &tabla, const Clave &k, bool &existe, db::Error &error)

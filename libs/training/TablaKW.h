@@ -45,7 +45,10 @@ bool Leer(db::Connection &c, const Tabla &tabla, const Clave &clave, QVariantLis
 // Writes the record: `nuevo` adds the row (a row of the same key is an error), otherwise the row
 // of the key is updated or added. Every long text is written to its row, added when missing.
 // Empty dates are stored as Null; a date that is neither empty nor a real "dd/mm/yyyy" is refused.
-bool Escribir(db::Connection &c, const Tabla &tabla, const QVariantList &valores, bool nuevo, db::Error &error);
+// With `numero`, a new row counts within its entity: it keeps its number while that is free,
+// otherwise takes the next one (db::insertNumbered), which `numero` receives.
+bool Escribir(db::Connection &c, const Tabla &tabla, const QVariantList &valores, bool nuevo, db::Error &error,
+              qint32 *numero = nullptr);
 bool Existe(db::Connection &c, const Tabla &tabla, const Clave &clave, bool &existe, db::Error &error);
 // One long text of the key; empty when there is no row.
 bool Leer_Memo(db::Connection &c, const Tabla &tabla, const Clave &clave, const QString &campo, QString &texto,

@@ -78,14 +78,17 @@ bool clsXml::Comprime_XML(const T_XML &psFichXML)
 bool clsXml::Copia_Fichero(const QString &origen, const QString &destino, Tipo_Copia modo)
 {
     m_error = {};
+    const auto existe = [&] { return Falla(YaExiste, QStringLiteral("El fichero '%1' ya existe.").arg(destino)); };
     if (modo == No_sobreescribir && QFileInfo::exists(destino))
-        return Falla(ErrorEscritura, QStringLiteral("El fichero '%1' ya existe.").arg(destino));
+        return existe();
     QFile entrada(origen);
     SafeFile salida(destino);
     if (const db::Error e = abre(entrada, salida); e.isSet())
         return Falla(e);
-    if (!pasa(entrada, salida) || !salida.commit())
-        return Falla(ErrorEscritura, QStringLiteral("No se puede escribir el fichero '%1': %2")
-                                         .arg(destino, salida.errorString()));
+    // Without overwriting, a file another program put there meanwhile is not replaced either.
+    if (!pasa(entrada, salida) || !(modo == No_sobreescribir ? salida.commitNew() : salida.commit()))
+        return salida.targetExisted() ? existe()
+                                      : Falla(ErrorEscritura, QStringLiteral("No se puede escribir el fichero '%1': %2")
+                                                                  .arg(destino, salida.errorString()));
     return true;
 }

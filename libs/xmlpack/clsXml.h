@@ -45,8 +45,9 @@ public:
     // full path less its last three characters followed by Extension (NAME.xml -> NAME.<ext>).
     bool Comprime_XML(const T_XML &psFichXML);
 
-    // Copies a file; No_sobreescribir fails when the target exists. The target appears whole
-    // or not at all.
+    // Copies a file; No_sobreescribir fails (YaExiste) when the target exists, also when another
+    // program puts it there during the copy: a file is never replaced then. The target appears
+    // whole or not at all.
     bool Copia_Fichero(const QString &origen, const QString &destino, Tipo_Copia modo);
 
     // Number and description of the last failure (cleared by each call).
@@ -56,6 +57,7 @@ public:
     enum NumeroError : int {
         FicheroNoEncontrado = 53,
         ErrorEscritura = 75,
+        YaExiste = 58,
         RutaNoEncontrada = 76,
         ArgumentoNoValido = 5,
     };

@@ -13,7 +13,7 @@ bool Vacia(const QString &fecha)
 
 QDate Leer(const QString &fecha)
 {
-    static const QRegularExpression re(QStringLiteral(R"(^\s*(\d{2})/(\d{2})/(\d{4})\s*$)"));
+    static const QRegularExpression re(QStringLiteral(R"(\A([0-9]{2})/([0-9]{2})/([0-9]{4})\z)"));
     const auto m = re.match(fecha);
     if (!m.hasMatch())
         return {};

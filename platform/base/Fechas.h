@@ -10,7 +10,7 @@ namespace Fechas {
 // True for an empty date ("" or "//", blanks ignored).
 bool Vacia(const QString &fecha);
 // Strict check of "dd/mm/yyyy": two-digit day and month, four-digit year from 0001, a real calendar
-// day. The one rule of the suite for a date: the date control checks its boxes by it, and the data
+// day, and nothing else (no blank, line break or other character around or inside it). The one rule of the suite for a date: the date control checks its boxes by it, and the data
 // libraries refuse to store a date text that does not pass it.
 bool Valida(const QString &fecha);
 QDate Leer(const QString &fecha);

@@ -142,13 +142,14 @@ qint64 pragmaValue(sqlite3 *h, const char *pragma, bool *ok)
 
 enum class Found { Complete, ToCheck, Locked };
 
-// Whether the header carries the script's stamp. Another program's write holds the file for as
-// long as the busy timeout lets the read wait: then the file is found locked.
+// Whether the header carries the script's stamp. A file another program holds locked is found
+// locked at once, without waiting.
 Found stampOf(const QString &path, quint32 script)
 {
     sqlite3 *h = db::openHandle(path, SQLITE_OPEN_READONLY);
     if (!h)
         return Found::ToCheck;
+    sqlite3_busy_timeout(h, 0);
     bool okVersion = false, okStamp = false;
     const qint64 version = pragmaValue(h, "PRAGMA schema_version", &okVersion);
     const bool locked = !okVersion && (sqlite3_errcode(h) == SQLITE_BUSY || sqlite3_errcode(h) == SQLITE_LOCKED);
@@ -282,11 +283,8 @@ bool createDatabase(const QString &path, const QString &script, QStringList *cre
         switch (stampOf(path, script32)) {
         case Found::Complete:
             return true;
-        case Found::Locked: // waited for once: told, and the preparation goes on
-            if (problem)
-                *problem = QStringLiteral("La base de datos '%1' está bloqueada por otro programa: no se ha "
-                                          "podido comprobar que esté completa.").arg(path);
-            return false;
+        case Found::Locked: // in use by another program of the suite: checked at a later start
+            return true;
         case Found::ToCheck:
             break;
         }

@@ -1,4 +1,6 @@
 #include "platform/db/Connection.h"
+#include "platform/base/Textos.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/db/TextCollation.h"
 
@@ -28,6 +30,9 @@ bool notOpen(Error *error)
     setError(error, NotOpen, QStringLiteral("La conexión no está abierta."));
     return false;
 }
+
+// Text of a refused second row of one key among the texts of the platform parts.
+constexpr int kClaveRepetida = 8;
 
 // Statements kept prepared on a connection; the one unused the longest goes to make room.
 constexpr std::size_t kKeptStatements = 64;
@@ -92,6 +97,10 @@ Error Connection::errorOf(const QSqlError &e)
     QString text = e.driverText();
     if (!e.databaseText().isEmpty())
         text = e.databaseText();
+    // A key stored already (by another program since the record was made): one sentence for
+    // every caller, in the user's language.
+    if (number == SQLITE_CONSTRAINT_PRIMARYKEY || number == SQLITE_CONSTRAINT_UNIQUE)
+        text = Textos::Texto_Comun(kClaveRepetida, Textos::Letra_Idioma());
     return Error{number, text};
 }
 
@@ -151,7 +160,6 @@ bool Connection::open(const QString &path, Error *error)
     m_name = QStringLiteral("qxdb-%1").arg(g_counter.fetchAndAddRelaxed(1));
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     m_db.setDatabaseName(path);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!m_db.open()) {
         const Error e = fileError(errorOf(m_db.lastError()), path);
         close();
@@ -161,6 +169,7 @@ bool Connection::open(const QString &path, Error *error)
     }
     m_path = path;
     registerTextFunctions(handle());
+    LockWait::waitOn(handle());
     if (!readSchema(QStringLiteral("main"), path, error)) {
         close();
         return false;
@@ -171,11 +180,23 @@ bool Connection::open(const QString &path, Error *error)
 bool Connection::readSchema(const QString &schema, const QString &path, Error *error)
 {
     Error e;
-    bool ok = false;
-    scalar(QStringLiteral("SELECT count(*) FROM \"%1\".sqlite_master").arg(schema), {}, &e, &ok);
+    const QString sql = QStringLiteral("SELECT count(*) FROM \"%1\".sqlite_master").arg(schema);
+    QVariantList row;
+    bool found = false;
+    const bool ok = LockWait::whileLocked(path, !inTransaction(),
+                                          [&](Error *attempt) { return firstRowOnce(sql, {}, row, found, attempt); },
+                                          &e);
     if (!ok && error)
         *error = fileError(e, path);
     return ok;
+}
+
+bool Connection::whileLocked(const QString &sql, const std::function<bool(Error *)> &attempt, Error *error)
+{
+    // A statement that failed in the middle of a transaction is not simply run again; the
+    // transaction's own beginning and its end are.
+    const bool mayRepeat = !inTransaction() || sql.startsWith(QStringLiteral("COMMIT"), Qt::CaseInsensitive);
+    return LockWait::whileLocked(m_path, mayRepeat, attempt, error);
 }
 
 bool Connection::close(Error *error)
@@ -245,6 +266,11 @@ QSqlQuery *Connection::prepared(const QString &sql, const QVariantList &params, 
 
 bool Connection::exec(const QString &sql, const QVariantList &params, Error *error, int *rowsAffected)
 {
+    return whileLocked(sql, [&](Error *e) { return execOnce(sql, params, e, rowsAffected); }, error);
+}
+
+bool Connection::execOnce(const QString &sql, const QVariantList &params, Error *error, int *rowsAffected)
+{
     QSqlQuery own;
     QSqlQuery *q = prepared(sql, params, own, error);
     if (!q)
@@ -264,13 +290,21 @@ bool Connection::query(QSqlQuery &query, const QString &sql, const QVariantList 
 {
     if (!isOpen())
         return notOpen(error);
-    query = QSqlQuery(m_db);
-    query.setForwardOnly(true);
-    return bindAndRun(query, sql, params, error);
+    return whileLocked(sql, [&](Error *e) {
+        query = QSqlQuery(m_db);
+        query.setForwardOnly(true);
+        return bindAndRun(query, sql, params, e);
+    }, error);
 }
 
 bool Connection::firstRow(const QString &sql, const QVariantList &params, QVariantList &row, bool &found,
                           Error *error)
+{
+    return whileLocked(sql, [&](Error *e) { return firstRowOnce(sql, params, row, found, e); }, error);
+}
+
+bool Connection::firstRowOnce(const QString &sql, const QVariantList &params, QVariantList &row, bool &found,
+                              Error *error)
 {
     found = false;
     QSqlQuery own;
@@ -310,7 +344,10 @@ bool Connection::attach(const QString &path, const QString &alias, Error *error)
 {
     if (!mayBeDatabaseFile(path, error))
         return false;
-    if (!exec(QStringLiteral("ATTACH DATABASE ? AS \"%1\"").arg(alias), {path}, error))
+    // Attaching reads the file's schema: a lock on it is told under its own name.
+    const QString sql = QStringLiteral("ATTACH DATABASE ? AS \"%1\"").arg(alias);
+    if (!LockWait::whileLocked(path, !inTransaction(), [&](Error *e) { return execOnce(sql, {path}, e, nullptr); },
+                               error))
         return false;
     if (!readSchema(alias, path, error)) {
         detach(alias);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -15,8 +16,9 @@ struct sqlite3;
 namespace db {
 
 // One open SQLite database file. The file must exist and be a database: opening never creates
-// one. Every connection waits up to 5 s for a lock held by another program, and compares text
-// the suite's way (TextCollation.h). Values always travel as bound parameters.
+// one. Every connection waits for a lock held by another program as LockWait.h tells (up to 5 s
+// for one user action, then the user may ask to try again), and compares text the suite's way
+// (TextCollation.h). Values always travel as bound parameters.
 //
 // open() gives the object a connection of its own; openShared() makes it stand for the program's
 // shared connection to the file (SharedConnections.h), which close() only lets go of, detaching
@@ -29,7 +31,7 @@ namespace db {
 // they return, so it holds no lock.
 class Connection {
 public:
-    // How long a statement waits for a lock held by another program.
+    // How long a user action (elsewhere, a statement) waits for a lock held by another program.
     static constexpr int kBusyTimeoutMs = 5000;
 
     Connection();
@@ -76,6 +78,10 @@ public:
 private:
     // What is not a database, or a damaged one, shows itself at the first read of its schema.
     bool readSchema(const QString &schema, const QString &path, Error *error);
+    // Runs one attempt of the statement `sql` until it is not refused for a lock (LockWait.h).
+    bool whileLocked(const QString &sql, const std::function<bool(Error *)> &attempt, Error *error);
+    bool execOnce(const QString &sql, const QVariantList &params, Error *error, int *rowsAffected);
+    bool firstRowOnce(const QString &sql, const QVariantList &params, QVariantList &row, bool &found, Error *error);
     // The object that holds the engine's connection: this one, or the shared one it stands for.
     Connection &owner() { return m_shared ? *m_shared : *this; }
     // The statement prepared and bound, kept for the next call with the same text when it has
@@ -122,8 +128,10 @@ private:
 };
 
 // An engine handle of the caller's own on an existing file, opened with the engine's flags
-// (SQLITE_OPEN_READONLY, SQLITE_OPEN_READWRITE ...), that waits for another program's lock as a
-// Connection does; null when the file cannot be opened. The caller closes it.
+// (SQLITE_OPEN_READONLY, SQLITE_OPEN_READWRITE ...), each of whose statements waits up to
+// Connection::kBusyTimeoutMs for another program's lock (work beside the user's actions: the
+// first start's checks, lists read ahead); null when the file cannot be opened. The caller closes
+// it.
 sqlite3 *openHandle(const QString &path, int flags);
 
 } // namespace db

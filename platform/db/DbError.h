@@ -7,6 +7,8 @@ namespace db {
 struct Error {
     int number = 0;
     QString description;
+    // Already told to the user, who chose not to wait for a locked file: reporters stay silent.
+    bool told = false;
     bool isSet() const { return number != 0 || !description.isEmpty(); }
     // "number - description", the form every error box of the suite shows.
     QString text() const { return QString::number(number) + QStringLiteral(" - ") + description; }

@@ -106,4 +106,27 @@ bool nextNumber(Connection &c, const QString &table, const QString &column, cons
     return ok;
 }
 
+bool insertNumbered(Connection &c, const QString &table, Columns row, const QString &numberColumn,
+                    const Columns &scope, qint32 &number, Error *error, const NextNumber &next)
+{
+    const qsizetype at = row.names.indexOf(numberColumn);
+    Transaction t(c, error);
+    if (at < 0 || !t.active())
+        return false;
+    Columns key = scope;
+    key.names << numberColumn;
+    key.values << row.values.value(at);
+    QVariantList found;
+    bool taken = false;
+    qint32 n = row.values.value(at).toInt();
+    if (!readRow(c, table, {numberColumn}, key, found, taken, error)
+        || (taken && !(next ? next(n, error) : nextNumber(c, table, numberColumn, scope, n, error))))
+        return false;
+    row.values[at] = n;
+    if (!insert(c, table, row, nullptr, error) || !t.commit(error))
+        return false;
+    number = n;
+    return true;
+}
+
 } // namespace db

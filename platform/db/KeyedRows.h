@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 
 // Rows of a table named by a key: the one way the data libraries and the list grid read, write,
 // delete and number rows. Table and column names come from the code; every value is bound. Key
@@ -43,5 +44,17 @@ bool deleteRows(Connection &c, const QString &table, const Columns &key, int *de
 // is none.
 bool nextNumber(Connection &c, const QString &table, const QString &column, const Columns &scope, qint32 &next,
                 Error *error = nullptr);
+
+// The next number of a numbered row, where it is not nextNumber over the row's own table.
+using NextNumber = std::function<bool(qint32 &next, Error *error)>;
+
+// Adds a row numbered by `numberColumn` (one of the row's columns) within `scope`, in one
+// transaction that takes the write lock first: the row keeps the number it carries unless a row
+// of the scope holds it already (stored by another program since the number was taken); then it
+// takes the next number, nextNumber over the scope unless `next` is given. So two programs adding
+// a row of one scope at once both store theirs, under consecutive numbers. `number` receives the
+// number stored.
+bool insertNumbered(Connection &c, const QString &table, Columns row, const QString &numberColumn,
+                    const Columns &scope, qint32 &number, Error *error = nullptr, const NextNumber &next = {});
 
 } // namespace db

@@ -1,4 +1,5 @@
 #include "platform/db/RowTable.h"
+#include "platform/db/LockWait.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -100,7 +101,8 @@ bool readTable(Connection &c, const QString &sql, const QVariantList &params, Ro
         out.clear();
         return false;
     }
-    return readTable(h, sql, params, out, error);
+    return LockWait::whileLocked(c.path(), !c.inTransaction(),
+                                 [&](Error *e) { return readTable(h, sql, params, out, e); }, error);
 }
 
 bool readTable(sqlite3 *h, const QString &sql, const QVariantList &params, RowTable &out, Error *error)

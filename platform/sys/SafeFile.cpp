@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -109,6 +110,35 @@ void SafeFile::close()
 
 bool SafeFile::commit()
 {
+    return putInPlace(true);
+}
+
+bool SafeFile::commitNew()
+{
+    return putInPlace(false);
+}
+
+namespace {
+
+// Renames a file to a name that nothing stands under, atomically; where the file system cannot
+// rename so, a second link made and the first removed does the same.
+int renameNew(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    if (::link(from.constData(), to.constData()) != 0)
+        return -1;
+    ::unlink(from.constData());
+    return 0;
+}
+
+} // namespace
+
+bool SafeFile::putInPlace(bool replace)
+{
+    m_existed = false;
     QIODevice::close();
     if (m_fd < 0)
         return false;
@@ -129,7 +159,9 @@ bool SafeFile::commit()
         removeTemporary();
         return false;
     }
-    if (::rename(QFile::encodeName(m_temporary).constData(), QFile::encodeName(m_target).constData()) != 0) {
+    const QByteArray from = QFile::encodeName(m_temporary), to = QFile::encodeName(m_target);
+    if ((replace ? ::rename(from.constData(), to.constData()) : renameNew(from, to)) != 0) {
+        m_existed = errno == EEXIST;
         fail(QStringLiteral("No se puede poner en su sitio el fichero"), errno);
         removeTemporary();
         return false;

@@ -24,6 +24,10 @@ public:
     // Puts the written file in place of the target. False, with nothing in place, when any
     // write failed or the file cannot be synced, closed or renamed.
     bool commit();
+    // The same, only where nothing stands under the target's name: a file there is never
+    // replaced, and then targetExisted() tells it.
+    bool commitNew();
+    bool targetExisted() const { return m_existed; }
     // Drops what was written; the target stays as it was.
     void cancel();
     // True once a write failed: commit() will refuse.
@@ -44,12 +48,14 @@ protected:
 private:
     bool fail(const QString &what, int error);
     void removeTemporary();
+    bool putInPlace(bool replace);
 
     QString m_target;
     QString m_temporary;
     int m_fd = -1;
     qint64 m_size = 0;
     bool m_failed = false;
+    bool m_existed = false;
 };
 
 // Writes bytes to a file whole or not at all through SafeFile; the error's text in `error`.

@@ -39,7 +39,7 @@ bool GridEnlace::leer(db::RowTable &leidas) const
     for (const auto &a : std::as_const(m_adjuntas))
         bien = bien && c.attach(a.second, a.first, &e); // (alias, path)
     bien = bien && db::readTable(c, m_sql, m_parametros, leidas, &e);
-    if (!bien)
+    if (!bien && !e.told)
         reportar(e.text());
     return bien;
 }

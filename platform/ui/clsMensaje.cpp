@@ -1,5 +1,6 @@
 #include "platform/ui/clsMensaje.h"
 #include "platform/sys/ErrorReporter.h"
+#include "platform/ui/Bloqueos.h"
 #include "platform/ui/Ventanas.h"
 
 #include <QApplication>
@@ -36,12 +37,14 @@ const Boton kAbortar{clsMensaje::Abortar, "Abortar", "Eten", QMessageBox::Reject
 const Boton kReintentar{clsMensaje::Reintentar, "Reintentar", "Berriro saiatu",
                         QMessageBox::AcceptRole};
 const Boton kIgnorar{clsMensaje::Ignorar, "Ignorar", "Ez ikusi", QMessageBox::AcceptRole};
+const Boton kCancelar{clsMensaje::Cancelar, "Cancelar", "Utzi", QMessageBox::RejectRole};
 
 QList<Boton> botonesDe(int botones)
 {
     switch (botones) {
     case clsMensaje::SiNo: return {kSi, kNo};
     case clsMensaje::AbortarReintentarIgnorar: return {kAbortar, kReintentar, kIgnorar};
+    case clsMensaje::ReintentarCancelar: return {kReintentar, kCancelar};
     default: return {kAceptar};
     }
 }
@@ -80,6 +83,7 @@ int clsMensaje::respuestaSinEleccion(int botones)
     switch (botones & ~SegundoPorDefecto) {
     case SiNo: return No;
     case AbortarReintentarIgnorar: return Abortar;
+    case ReintentarCancelar: return Cancelar;
     default: return Aceptar;
     }
 }
@@ -149,6 +153,7 @@ void Instalar_Cajas_De_Error()
                              icono == ErrorReporter::Icon::Critical ? CajaSistema::Icono::Critico
                                                                     : CajaSistema::Icono::Ninguno);
     });
+    Bloqueos::Instalar();
 }
 
 MensajesPrueba::MensajesPrueba()

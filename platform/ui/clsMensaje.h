@@ -8,15 +8,21 @@ class QWidget;
 // The message dialog every program shows its notices and questions with.
 //
 // Kinds: 0 exclamation, 1 stop, 2 information, 3 question.
-// Buttons: 0 one acknowledge button, 4 yes and no, 2 abort, retry and ignore; plus 256
-// (SegundoPorDefecto) the second button is the one Enter presses (otherwise the first).
-// Answers: Aceptar 1, Si 3, No 4, Reintentar 5, Abortar 6, Ignorar 7. Escape and the close box
-// answer Aceptar, No or Abortar: never yes.
+// Buttons: 0 one acknowledge button, 4 yes and no, 2 abort, retry and ignore, 5 retry and cancel;
+// plus 256 (SegundoPorDefecto) the second button is the one Enter presses (otherwise the first).
+// Answers: Aceptar 1, Cancelar 2, Si 3, No 4, Reintentar 5, Abortar 6, Ignorar 7. Escape and the
+// close box answer Aceptar, No, Abortar or Cancelar: never yes, never retry.
 class clsMensaje {
 public:
-    enum Respuesta { Aceptar = 1, Si = 3, No = 4, Reintentar = 5, Abortar = 6, Ignorar = 7 };
+    enum Respuesta { Aceptar = 1, Cancelar = 2, Si = 3, No = 4, Reintentar = 5, Abortar = 6, Ignorar = 7 };
     enum Tipo { Exclamacion = 0, Error = 1, Informacion = 2, Pregunta = 3 };
-    enum Botones { BotonAceptar = 0, AbortarReintentarIgnorar = 2, SiNo = 4, SegundoPorDefecto = 256 };
+    enum Botones {
+        BotonAceptar = 0,
+        AbortarReintentarIgnorar = 2,
+        SiNo = 4,
+        ReintentarCancelar = 5,
+        SegundoPorDefecto = 256
+    };
 
     explicit clsMensaje(QWidget *propietario = nullptr) : m_propietario(propietario) {}
     void setPropietario(QWidget *w) { m_propietario = w; }
@@ -44,7 +50,8 @@ void Mostrar(const QString &titulo, const QString &texto, Icono icono = Icono::N
 } // namespace CajaSistema
 
 // Installs the program's error reporter: each library error becomes a critical system box
-// titled with the library's name. Programs call it at start-up.
+// titled with the library's name; and what a user action shows while it waits for a file another
+// program holds locked (Bloqueos.h). Programs call it at start-up.
 void Instalar_Cajas_De_Error();
 
 // Test seam of both dialogs. While a MensajesPrueba lives, no dialog is shown: each call takes

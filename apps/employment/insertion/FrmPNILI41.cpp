@@ -187,7 +187,10 @@ void FrmPNILI41::Grabar()
             (m_genero == u"M" ? p.QXZJ_NPAR_M : p.QXZJ_NPAR_H) = m_estadistica.QXZJ_PART;
             porcentaje();
             p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p);
-            return m_insercion.Grabar_Proyecto(t, p) && t.Graba_Estadistica(base, zj::Modificar, m_estadistica);
+            if (!m_insercion.Grabar_Proyecto(t, p))
+                return false;
+            m_estadistica.QXZJ_IDPRO = p.QXZJ_IDPRO; // the number the project was stored under
+            return t.Graba_Estadistica(base, zj::Modificar, m_estadistica);
         }
         if (!t.Graba_Estadistica(base, zj::Modificar, m_estadistica))
             return false;

@@ -107,7 +107,10 @@ void FrmPNILI53::Grabar()
     T_clsIL p = m_estado.gtProyecto;
     ClsIL il;
     const bool grabado = il.En_Transaccion(base, [&](ClsIL &t) {
-        if (!m_insercion.Grabar_Proyecto(t, p) || !t.Graba_Gasto234(base, m_nuevo ? zj::NUEVO : zj::Modificar, m_gasto))
+        if (!m_insercion.Grabar_Proyecto(t, p))
+            return false;
+        m_gasto.QXZJ_IDPRO = p.QXZJ_IDPRO; // the number the project was stored under
+        if (!t.Graba_Gasto234(base, m_nuevo ? zj::NUEVO : zj::Modificar, m_gasto))
             return false;
         const auto totales = t.Calcular_Gasto_Proyecto(base, tipo, p);
         if (!totales)

@@ -202,7 +202,7 @@ void FrmPNILI6::Validar()
     m_estado.gtProyecto.QXZJ_VALIDADO = validado;
     if (!guardar)
         return;
-    const T_clsIL p = m_estado.gtProyecto;
+    T_clsIL p = m_estado.gtProyecto;
     ClsIL il;
     if (!il.En_Transaccion(m_estado.Base_ZJ(), [&](ClsIL &t) { return m_insercion.Grabar_Proyecto(t, p); }))
         return;

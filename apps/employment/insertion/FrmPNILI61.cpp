@@ -85,7 +85,10 @@ void FrmPNILI61::Grabar()
     T_clsIL p = m_estado.gtProyecto;
     ClsIL il;
     const bool grabado = il.En_Transaccion(base, [&](ClsIL &t) {
-        if (!m_insercion.Grabar_Proyecto(t, p) || !t.Graba_Ingreso(base, m_ingreso))
+        if (!m_insercion.Grabar_Proyecto(t, p))
+            return false;
+        m_ingreso.QXZJ_IDPRO = p.QXZJ_IDPRO; // the number the project was stored under
+        if (!t.Graba_Ingreso(base, m_ingreso))
             return false;
         const auto ingresos = t.Calcular_Ingreso_Proyecto(base, p);
         if (!ingresos)

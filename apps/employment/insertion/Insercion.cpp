@@ -67,7 +67,7 @@ bool Insercion::Sin_Cambios() const
     return ModFunci::Sin_Cambios_Proyecto(m_estado.gtProyecto, m_estado.gtProyectoGuardado);
 }
 
-bool Insercion::Grabar_Proyecto(ClsIL &il, const T_clsIL &proyecto) const
+bool Insercion::Grabar_Proyecto(ClsIL &il, T_clsIL &proyecto) const
 {
     const QString base = m_estado.Base_ZJ();
     if (m_estado.gsModoProyecto != u"NUEVO")

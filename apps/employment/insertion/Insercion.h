@@ -29,8 +29,9 @@ public:
     void Volver(QWidget *desde, const QString &paso, const QString &foco = {});
 
     // Within the transaction of an item's save: the project, added with its eight statistics rows
-    // while it has never been stored.
-    bool Grabar_Proyecto(ClsIL &il, const T_clsIL &proyecto) const;
+    // while it has never been stored (under the number it receives, the next one when another
+    // program stored its number since it was made: the item follows it).
+    bool Grabar_Proyecto(ClsIL &il, T_clsIL &proyecto) const;
     // After such a save: the project in the state, its saved copy refreshed, its mode "MODIFICAR"
     // and, the first time, the list's selection.
     void Proyecto_Grabado(const T_clsIL &proyecto);

@@ -42,7 +42,7 @@ struct Zj : zjtest::Zj {
 // A stored insertion project with its eight statistics rows, opened from the list on screen 1/6.
 T_clsIL guardado(const Zj &z)
 {
-    const T_clsIL p = zjtest::ProyectoIL(1, QStringLiteral("I"), QStringLiteral("GUARDADO"));
+    T_clsIL p = zjtest::ProyectoIL(1, QStringLiteral("I"), QStringLiteral("GUARDADO"));
     ClsIL il;
     il.Graba_Proyecto(z.base(), zj::NUEVO, p);
     il.Graba_Estadistica_Inicio(z.base(), p);

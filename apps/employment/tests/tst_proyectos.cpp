@@ -66,7 +66,7 @@ T_clsIL proyecto(qint32 id, const QString &accion, const QString &nombre, bool v
     return p;
 }
 
-void grabar(const QString &base, const T_clsIL &p)
+void grabar(const QString &base, T_clsIL p)
 {
     QVERIFY(ClsIL().Graba_Proyecto(base, zj::NUEVO, p));
 }

@@ -58,7 +58,8 @@ bool Guardar(const qxtest::Escenario &e, const T_clsJZ &p)
         return e.ejecutar(QStringLiteral("BASJZ"), QStringLiteral("INSERT INTO DBQX70OA VALUES (?, ?, '70', 1, ?, ?, ?, ?, ?)"),
                           {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, n, anio, programa, pedida, concedida});
     };
-    return ClsJZ().Graba_Proyecto(e.carpeta().base(QStringLiteral("BASJZ")), Modo_Grabar::Nuevo, p)
+    T_clsJZ proyecto = p;
+    return ClsJZ().Graba_Proyecto(e.carpeta().base(QStringLiteral("BASJZ")), Modo_Grabar::Nuevo, proyecto)
         && item("1101", 9999999.99, 9999999.99) && item("1102", 0.01, 15227.56)
         && ayuda(1, QStringLiteral("2003"),
                  QStringLiteral("PROGRAMA EUROPEO D'AYUDAS ÑARRONDO-ÁLAVA ").repeated(3).left(60) + u'\n'

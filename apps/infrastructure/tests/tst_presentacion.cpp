@@ -30,7 +30,8 @@ constexpr int kAyudas = 12;    // and the other aid's
 bool Datos(const qxtest::Escenario &e)
 {
     const QString base = e.carpeta().base(QStringLiteral("BASJZ"));
-    if (!ClsJZ().Graba_Proyecto(base, Modo_Grabar::Nuevo, jz::Proyecto_Largo(1)))
+    T_clsJZ largo = jz::Proyecto_Largo(1);
+    if (!ClsJZ().Graba_Proyecto(base, Modo_Grabar::Nuevo, largo))
         return false;
     for (int n = 2; n <= kProyectos; ++n) {
         if (!e.ejecutar(QStringLiteral("BASJZ"),

@@ -68,7 +68,10 @@ bool ejecuta(const qxtest::ProgramFolder &carpeta, const QString &sql, const QVa
 Familia<T_clsIL> proyectos()
 {
     return {QStringLiteral("T_clsIL"), &zj::DBQXILPR,
-            [](ClsIL &il, const QString &b, Modo_Grabar m, const T_clsIL &r) { return il.Graba_Proyecto(b, m, r); },
+            [](ClsIL &il, const QString &b, Modo_Grabar m, const T_clsIL &r) {
+                T_clsIL a = r;
+                return il.Graba_Proyecto(b, m, a);
+            },
             [](ClsIL &il, const QString &b, const T_clsIL &r) {
                 return il.Recupera_Proyecto(b, r.QXZJ_NIF, r.QXZJ_DISCRIMI, r.QXZJ_SUBTIPO, r.QXZJ_IDPRO);
             },
@@ -91,7 +94,10 @@ Familia<T_clsES> proyectosES()
 Familia<T_clsSocioES> sociosES()
 {
     return {QStringLiteral("T_clsSocioES"), &zj::DBQXESSO,
-            [](ClsIL &il, const QString &b, Modo_Grabar m, const T_clsSocioES &r) { return il.Graba_SocioES(b, m, r); },
+            [](ClsIL &il, const QString &b, Modo_Grabar m, const T_clsSocioES &r) {
+                T_clsSocioES a = r;
+                return il.Graba_SocioES(b, m, a);
+            },
             [](ClsIL &il, const QString &b, const T_clsSocioES &r) {
                 return il.Recupera_SocioES(b, r.QXZJ_NIF, r.QXZJ_DISCRIMI, r.QXZJ_SUBTIPO, r.QXZJ_IDSO);
             },
@@ -117,7 +123,8 @@ Familia<T_clsContrato80> contratos80()
 {
     return {QStringLiteral("T_clsContrato80"), &zj::DBQX80DC,
             [](ClsIL &il, const QString &b, Modo_Grabar m, const T_clsContrato80 &r) {
-                return il.Graba_Contrato80(b, m, r);
+                T_clsContrato80 a = r;
+                return il.Graba_Contrato80(b, m, a);
             },
             [](ClsIL &il, const QString &b, const T_clsContrato80 &r) {
                 return il.Recupera_Contrato80(b, r.QXZJ_NIF, r.QXZJ_DISCRIMI, r.QXZJ_SUBTIPO, r.QXZJ_IDCON);
@@ -131,7 +138,8 @@ Familia<T_clsContratoFecha> contratosFecha()
 {
     return {QStringLiteral("T_clsContratoFecha"), &zj::DBQXILDC,
             [](ClsIL &il, const QString &b, Modo_Grabar m, const T_clsContratoFecha &r) {
-                return il.Graba_ContratoFecha(b, m, r);
+                T_clsContratoFecha a = r;
+                return il.Graba_ContratoFecha(b, m, a);
             },
             [](ClsIL &il, const QString &b, const T_clsContratoFecha &r) {
                 return il.Recupera_ContratoFecha(b, r.QXZJ_NIF, r.QXZJ_DISCRIMI, r.QXZJ_SUBTIPO, r.QXZJ_IDPRO,
@@ -145,7 +153,8 @@ Familia<T_clsContratoPosterior> contratosPosteriores()
 {
     return {QStringLiteral("T_clsContratoPosterior"), &zj::DBQXILCP,
             [](ClsIL &il, const QString &b, Modo_Grabar m, const T_clsContratoPosterior &r) {
-                return il.Graba_ContratoPosterior(b, m, r);
+                T_clsContratoPosterior a = r;
+                return il.Graba_ContratoPosterior(b, m, a);
             },
             [](ClsIL &il, const QString &b, const T_clsContratoPosterior &r) {
                 return il.Recupera_ContratoPosterior(b, r.QXZJ_NIF, r.QXZJ_DISCRIMI, r.QXZJ_SUBTIPO, r.QXZJ_IDPRO,
@@ -157,7 +166,10 @@ Familia<T_clsContratoPosterior> contratosPosteriores()
 Familia<T_clsGasto1> gastos1()
 {
     return {QStringLiteral("T_clsGasto1"), &zj::DBQXILGP,
-            [](ClsIL &il, const QString &b, Modo_Grabar m, const T_clsGasto1 &r) { return il.Graba_Gasto1(b, m, r); },
+            [](ClsIL &il, const QString &b, Modo_Grabar m, const T_clsGasto1 &r) {
+                T_clsGasto1 a = r;
+                return il.Graba_Gasto1(b, m, a);
+            },
             [](ClsIL &il, const QString &b, const T_clsGasto1 &r) {
                 return il.Recupera_Gasto1(b, r.QXZJ_NIF, r.QXZJ_DISCRIMI, r.QXZJ_SUBTIPO, r.QXZJ_IDPRO, r.QXZJ_IDGASTO);
             },

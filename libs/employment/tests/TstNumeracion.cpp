@@ -11,20 +11,43 @@ namespace {
 
 const QString kNif = QStringLiteral("A48000001");
 
-// A numbered family: a new record's number in a scope, its store, and the delete of a number.
+// The store of a new record made already: the number it was stored under, nothing when refused.
+using Alta = std::function<std::optional<qint32>()>;
+
+// A numbered family: a new record's number in a scope, a new record made to be stored, and the
+// delete of a number.
 struct Numerada {
     QString nombre;
     std::function<std::optional<qint32>(ClsIL &, const QString &, const QString &, const QString &, qint32)> nuevo;
-    std::function<bool(ClsIL &, const QString &, const QString &, const QString &, qint32)> grabaNuevo;
+    std::function<Alta(ClsIL &, const QString &, const QString &, const QString &, qint32)> prepara;
     std::function<bool(ClsIL &, const QString &, qint32)> borra; // in scope "00", "IL", project 1
     bool porProyecto;      // the scope is a project
     bool porSubtipo;       // the scope includes the subtype
+    bool numeraAlGrabar = true; // a new record is stored under a free number (not a row stored again)
+
+    // A new record made and stored at once.
+    bool grabaNuevo(ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) const
+    {
+        return prepara(il, b, d, s, p)().has_value();
+    }
 };
 
 template <class R>
 std::optional<qint32> numero(const std::optional<R> &r, qint32 R::*campo)
 {
     return r ? std::optional<qint32>((*r).*campo) : std::nullopt;
+}
+
+// The store of the record `r` as new through `graba`.
+template <class R>
+Alta alta(ClsIL &il, const QString &b, std::optional<R> r, bool (ClsIL::*graba)(const QString &, zj::Modo_Grabar, R &),
+          qint32 R::*campo)
+{
+    return [&il, b, r, graba, campo]() mutable -> std::optional<qint32> {
+        if (!r || !(il.*graba)(b, NUEVO, *r))
+            return std::nullopt;
+        return (*r).*campo;
+    };
 }
 
 // The program deletes contracts at date and expense lines itself.
@@ -45,8 +68,8 @@ QVector<Numerada> numeradas()
              return numero(il.Inicializa_Proyecto(kNif, d, b, "9", "12", s, "I", "2004"), &T_clsIL::QXZJ_IDPRO);
          },
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32) {
-             const auto r = il.Inicializa_Proyecto(kNif, d, b, "9", "12", s, "C", "2004");
-             return r && il.Graba_Proyecto(b, NUEVO, *r);
+             return alta(il, b, il.Inicializa_Proyecto(kNif, d, b, "9", "12", s, "C", "2004"), &ClsIL::Graba_Proyecto,
+                         &T_clsIL::QXZJ_IDPRO);
          },
          [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Proyecto(b, kNif, "00", "IL", n); }, false,
          false},
@@ -55,8 +78,8 @@ QVector<Numerada> numeradas()
              return numero(il.Inicializa_ContratoFecha(kNif, d, b, s, p), &T_clsContratoFecha::QXZJ_IDCON);
          },
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
-             const auto r = il.Inicializa_ContratoFecha(kNif, d, b, s, p);
-             return r && il.Graba_ContratoFecha(b, NUEVO, *r);
+             return alta(il, b, il.Inicializa_ContratoFecha(kNif, d, b, s, p), &ClsIL::Graba_ContratoFecha,
+                         &T_clsContratoFecha::QXZJ_IDCON);
          },
          [](ClsIL &, const QString &b, qint32 n) { return borraConSql(b, "DBQXILDC", "QXZJ_IDCON", n); }, true,
          true},
@@ -65,8 +88,8 @@ QVector<Numerada> numeradas()
              return numero(il.Inicializa_ContratoPosterior(kNif, d, b, s, p), &T_clsContratoPosterior::QXZJ_IDCON);
          },
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
-             const auto r = il.Inicializa_ContratoPosterior(kNif, d, b, s, p);
-             return r && il.Graba_ContratoPosterior(b, NUEVO, *r);
+             return alta(il, b, il.Inicializa_ContratoPosterior(kNif, d, b, s, p), &ClsIL::Graba_ContratoPosterior,
+                         &T_clsContratoPosterior::QXZJ_IDCON);
          },
          [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_ContratoPosterior(b, kNif, "00", "IL", 1, n); },
          true, true},
@@ -75,8 +98,7 @@ QVector<Numerada> numeradas()
              return numero(il.Inicializa_Gasto1(kNif, d, b, s, p), &T_clsGasto1::QXZJ_IDGASTO);
          },
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
-             const auto r = il.Inicializa_Gasto1(kNif, d, b, s, p);
-             return r && il.Graba_Gasto1(b, NUEVO, *r);
+             return alta(il, b, il.Inicializa_Gasto1(kNif, d, b, s, p), &ClsIL::Graba_Gasto1, &T_clsGasto1::QXZJ_IDGASTO);
          },
          [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Gasto1(b, kNif, "00", "IL", 1, n); }, true,
          true},
@@ -87,8 +109,8 @@ QVector<Numerada> numeradas()
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
              // Each line of another type: the four types share the sequence.
              static int tipo = 0;
-             const auto r = il.Inicializa_Gasto234(kNif, d, b, s, p, 1 + tipo++ % 4);
-             return r && il.Graba_Gasto234(b, NUEVO, *r);
+             return alta(il, b, il.Inicializa_Gasto234(kNif, d, b, s, p, 1 + tipo++ % 4), &ClsIL::Graba_Gasto234,
+                         &T_clsGasto234::QXZJ_IDGASTO);
          },
          [](ClsIL &, const QString &b, qint32 n) { return borraConSql(b, "DBQXILGC", "QXZJ_IDGASTO", n); }, true,
          true},
@@ -96,19 +118,20 @@ QVector<Numerada> numeradas()
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
              return numero(il.Inicializa_Ingreso(kNif, d, b, s, p), &T_clsIngreso::QXZJ_IDING);
          },
-         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) -> Alta {
              const auto r = il.Inicializa_Ingreso(kNif, d, b, s, p);
-             return r && il.Graba_Ingreso(b, *r);
+             return [&il, b, r]() -> std::optional<qint32> {
+                 return r && il.Graba_Ingreso(b, *r) ? std::optional<qint32>(r->QXZJ_IDING) : std::nullopt;
+             };
          },
          [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Ingreso(b, kNif, "00", "IL", 1, n); }, true,
-         true},
+         true, false},
         {"socio",
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32) {
              return numero(il.Inicializa_SocioES(kNif, d, b, s), &T_clsSocioES::QXZJ_IDSO);
          },
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32) {
-             const auto r = il.Inicializa_SocioES(kNif, d, b, s);
-             return r && il.Graba_SocioES(b, NUEVO, *r);
+             return alta(il, b, il.Inicializa_SocioES(kNif, d, b, s), &ClsIL::Graba_SocioES, &T_clsSocioES::QXZJ_IDSO);
          },
          [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Socio(b, kNif, "00", "IL", n); }, false, true},
         {"contrato de la línea 80",
@@ -116,8 +139,8 @@ QVector<Numerada> numeradas()
              return numero(il.Inicializa_Contrato80(kNif, d, b, s), &T_clsContrato80::QXZJ_IDCON);
          },
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32) {
-             const auto r = il.Inicializa_Contrato80(kNif, d, b, s);
-             return r && il.Graba_Contrato80(b, NUEVO, *r);
+             return alta(il, b, il.Inicializa_Contrato80(kNif, d, b, s), &ClsIL::Graba_Contrato80,
+                         &T_clsContrato80::QXZJ_IDCON);
          },
          [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Contrato80(b, kNif, "00", "IL", n); }, false,
          true},
@@ -213,14 +236,37 @@ void TstNumeracion::fallaSinNumeroCero()
     QCOMPARE(errores.entries.at(0).icon, ErrorReporter::Icon::Critical);
 }
 
+void TstNumeracion::dosProgramasALaVez_data() { filasDeNumeradas(); }
+
+void TstNumeracion::dosProgramasALaVez()
+{
+    // Two programs make a new record of one scope before either stores it: both carry the same
+    // number, and both are stored, under consecutive numbers, each record told its own.
+    QFETCH(int, familia);
+    const Numerada f = numeradas().at(familia);
+    if (!f.numeraAlGrabar)
+        QSKIP("Stored by its key as it is: the table alone decides whether the row is added or changed.");
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(carpeta);
+    ClsIL uno, otro;
+    QVERIFY(f.grabaNuevo(uno, b, "00", "IL", 1));
+    Alta primera = f.prepara(uno, b, "00", "IL", 1);
+    Alta segunda = f.prepara(otro, b, "00", "IL", 1);
+    QCOMPARE(primera(), std::optional<qint32>(2));
+    QCOMPARE(segunda(), std::optional<qint32>(3));
+    QVERIFY2(errores.count() == 0, qPrintable(errores.texts().join(u'\n')));
+    QCOMPARE(f.nuevo(uno, b, "00", "IL", 1), std::optional<qint32>(4));
+}
+
 void TstNumeracion::proyectosDeAmbasModalidadesCompartenSecuencia()
 {
     qxtest::ProgramFolder carpeta;
     const QString b = base(carpeta);
     ClsIL il;
-    const auto insercion = il.Inicializa_Proyecto(kNif, "00", b, "9", "12", "IL", "I", "2004");
+    auto insercion = il.Inicializa_Proyecto(kNif, "00", b, "9", "12", "IL", "I", "2004");
     QVERIFY(insercion && il.Graba_Proyecto(b, NUEVO, *insercion));
-    const auto contratacion = il.Inicializa_Proyecto(kNif, "00", b, "9", "12", "IL", "C", "2004");
+    auto contratacion = il.Inicializa_Proyecto(kNif, "00", b, "9", "12", "IL", "C", "2004");
     QVERIFY(contratacion && il.Graba_Proyecto(b, NUEVO, *contratacion));
     QCOMPARE(contratacion->QXZJ_IDPRO, 2);
     const auto otra = il.Inicializa_Proyecto(kNif, "00", b, "9", "12", "XX", "I", "2004");

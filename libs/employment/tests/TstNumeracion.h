@@ -2,7 +2,7 @@
 #include <QObject>
 
 // Numbering of every numbered family: first number, deletions in the middle and at the end,
-// scopes, and a numbering that cannot read the database.
+// scopes, a numbering that cannot read the database, and two programs adding records at once.
 class TstNumeracion : public QObject {
     Q_OBJECT
 private slots:
@@ -12,5 +12,7 @@ private slots:
     void ambitos();
     void fallaSinNumeroCero_data();
     void fallaSinNumeroCero();
+    void dosProgramasALaVez_data();
+    void dosProgramasALaVez();
     void proyectosDeAmbasModalidadesCompartenSecuencia();
 };

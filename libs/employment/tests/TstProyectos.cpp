@@ -23,10 +23,15 @@ void proyectoCompleto(ClsIL &il, const QString &b, const QString &subtipo)
     QVERIFY(il.Graba_Proyecto(b, NUEVO, *p));
     QVERIFY(il.Graba_Estadistica_Inicio(b, *p));
     const qint32 n = p->QXZJ_IDPRO;
-    QVERIFY(il.Graba_ContratoFecha(b, NUEVO, *il.Inicializa_ContratoFecha(kNif, "00", b, subtipo, n)));
-    QVERIFY(il.Graba_ContratoPosterior(b, NUEVO, *il.Inicializa_ContratoPosterior(kNif, "00", b, subtipo, n)));
-    QVERIFY(il.Graba_Gasto1(b, NUEVO, *il.Inicializa_Gasto1(kNif, "00", b, subtipo, n)));
-    QVERIFY(il.Graba_Gasto234(b, NUEVO, *il.Inicializa_Gasto234(kNif, "00", b, subtipo, n, 2)));
+    auto contratoFecha = il.Inicializa_ContratoFecha(kNif, "00", b, subtipo, n);
+    auto posterior = il.Inicializa_ContratoPosterior(kNif, "00", b, subtipo, n);
+    auto personal = il.Inicializa_Gasto1(kNif, "00", b, subtipo, n);
+    auto gasto = il.Inicializa_Gasto234(kNif, "00", b, subtipo, n, 2);
+    QVERIFY(contratoFecha && posterior && personal && gasto);
+    QVERIFY(il.Graba_ContratoFecha(b, NUEVO, *contratoFecha));
+    QVERIFY(il.Graba_ContratoPosterior(b, NUEVO, *posterior));
+    QVERIFY(il.Graba_Gasto1(b, NUEVO, *personal));
+    QVERIFY(il.Graba_Gasto234(b, NUEVO, *gasto));
     QVERIFY(il.Graba_Ingreso(b, *il.Inicializa_Ingreso(kNif, "00", b, subtipo, n)));
 }
 

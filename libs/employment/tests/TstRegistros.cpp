@@ -1,4 +1,5 @@
 #include "TstRegistros.h"
+#include "platform/base/Textos.h"
 #include "Familias.h"
 #include "platform/db/Bootstrap.h"
 #include "platform/testsupport/ErrorRecorder.h"
@@ -265,7 +266,7 @@ void TstRegistros::lecturaFallidaNoSeGraba()
     qxtest::ErrorRecorder errores;
     const QString falta = carpeta.dir() + QStringLiteral("/Bases/NOEXISTE.sdb");
     ClsIL il;
-    const T_clsIL p = il.Recupera_Proyecto(falta, "A48000001", "00", "IL", 1);
+    T_clsIL p = il.Recupera_Proyecto(falta, "A48000001", "00", "IL", 1);
     QCOMPARE(errores.count(), 1);
     QCOMPARE(errores.entries.first().title, QStringLiteral("ZJ04LIB"));
     QVERIFY(p == T_clsIL{});
@@ -286,19 +287,25 @@ void TstRegistros::lecturaFallidaNoSeGraba()
 
 void TstRegistros::nuevoConClaveExistenteFalla()
 {
+    // A line's one company record made new twice (by two programs): the record has no number to
+    // take, so the second store is refused, told in the sentence every library uses, and the
+    // first stays. (A numbered record takes the next number instead: TstNumeracion.)
     qxtest::ProgramFolder carpeta;
     qxtest::ErrorRecorder errores;
     ClsIL il;
-    const auto p = il.Inicializa_Proyecto("A48000001", "00", base(carpeta), "9", "12", "IL", "I", "2004");
-    QVERIFY(p);
-    QVERIFY(il.Graba_Proyecto(base(carpeta), NUEVO, *p));
+    T_clsES p = il.Recupera_ProyectoES(base(carpeta), "A48000001", "00", "9", "12", "ES", "2004");
+    QVERIFY(p.NUEVO);
+    const T_clsES otro = p;
+    p.QXZJ_DESCRIP = "primera";
+    QVERIFY(il.Graba_ProyectoES(base(carpeta), NUEVO, p));
     QVERIFY(errores.count() == 0);
-    auto cambiado = *p;
-    cambiado.QXZJ_DENCOR = "otro";
-    QVERIFY(!il.Graba_Proyecto(base(carpeta), NUEVO, cambiado));
+    QVERIFY(!il.Graba_ProyectoES(base(carpeta), NUEVO, otro));
     QCOMPARE(errores.count(), 1);
-    QCOMPARE(cuenta(carpeta, "DBQXILPR"), 1);
-    QCOMPARE(il.Recupera_Proyecto(base(carpeta), "A48000001", "00", "IL", p->QXZJ_IDPRO).QXZJ_DENCOR, QString());
+    QVERIFY2(errores.entries.first().text.endsWith(QStringLiteral(" - ") + Textos::Texto_Comun(8, QStringLiteral("C"))),
+             qPrintable(errores.entries.first().text));
+    QCOMPARE(cuenta(carpeta, "DBQXESPR"), 1);
+    QCOMPARE(il.Recupera_ProyectoES(base(carpeta), "A48000001", "00", "9", "12", "ES", "2004").QXZJ_DESCRIP,
+             QStringLiteral("primera"));
 }
 
 void TstRegistros::clavesConApostrofe()

@@ -163,11 +163,12 @@ void TstTotales::gastosPorTipo()
     const QString b = base(carpeta);
     ClsIL il;
     const T_clsIL p1 = proyecto(1), p2 = proyecto(2), otraEntidad = proyecto(1, "01");
-    QVERIFY(il.Graba_Gasto234(b, NUEVO, gasto(p1, 1, 1, 100, 80)));
-    QVERIFY(il.Graba_Gasto234(b, NUEVO, gasto(p1, 2, 2, 10, 5)));
-    QVERIFY(il.Graba_Gasto234(b, NUEVO, gasto(p1, 3, 1, 50.5, 50.5)));
-    QVERIFY(il.Graba_Gasto234(b, NUEVO, gasto(p2, 1, 1, 999, 999)));
-    QVERIFY(il.Graba_Gasto234(b, NUEVO, gasto(otraEntidad, 1, 1, 999, 999)));
+    const auto grabaGasto = [&](T_clsGasto234 g) { return il.Graba_Gasto234(b, NUEVO, g); };
+    QVERIFY(grabaGasto(gasto(p1, 1, 1, 100, 80)));
+    QVERIFY(grabaGasto(gasto(p1, 2, 2, 10, 5)));
+    QVERIFY(grabaGasto(gasto(p1, 3, 1, 50.5, 50.5)));
+    QVERIFY(grabaGasto(gasto(p2, 1, 1, 999, 999)));
+    QVERIFY(grabaGasto(gasto(otraEntidad, 1, 1, 999, 999)));
     // Staff-cost lines are another table and never enter these sums.
     T_clsGasto1 personal;
     personal.QXZJ_NIF = kNif;

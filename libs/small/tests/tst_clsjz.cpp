@@ -290,7 +290,8 @@ void TstClsJZ::baseQueNoSeAbre()
     QCOMPARE(errores.count(), 4);
     for (const auto &e : errores.entries)
         QCOMPARE(e.title, QStringLiteral("JZ04LIB"));
-    QVERIFY(!jz.Graba_Proyecto(base(pf), Modo_Grabar::Nuevo, jz.Inicializa_Proyecto(kNif, kDis, {}, falta)));
+    T_clsJZ sinNumero = jz.Inicializa_Proyecto(kNif, kDis, {}, falta);
+    QVERIFY(!jz.Graba_Proyecto(base(pf), Modo_Grabar::Nuevo, sinNumero));
     QCOMPARE(apoyo::cuenta(base(pf), QStringLiteral("DBQX70PR")), 0);
 }
 

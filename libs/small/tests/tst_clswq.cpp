@@ -157,10 +157,14 @@ void TstClsWQ::modosDeGrabar()
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQPR")), 1);
     QVERIFY(ClsWQ().fgt_Recupera_Proyecto(b, kNif, kDis, 1) == p);
     QCOMPARE(errores.count(), 0);
-    QVERIFY(!ClsWQ().fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
-    QCOMPARE(errores.count(), 1);
-    QCOMPARE(errores.entries.first().title, QStringLiteral("WQ04LIB"));
-    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQPR")), 1);
+    // Two programs made a new application each before either stored it: both are stored, under
+    // consecutive numbers.
+    T_clsWQ otra = p;
+    QVERIFY(ClsWQ().fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, otra));
+    QCOMPARE(otra.QXPRIDPRO, 2);
+    QCOMPARE(errores.count(), 0);
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQPR")), 2);
+    QVERIFY(ClsWQ().fgt_Recupera_Proyecto(b, kNif, kDis, 1) == p);
 }
 
 void TstClsWQ::numeroDeDocumento()

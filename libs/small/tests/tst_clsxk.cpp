@@ -1,5 +1,6 @@
 #include "Apoyo.h"
 #include "libs/small/ClsXK.h"
+#include "platform/base/Textos.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/ProgramFolder.h"
 
@@ -207,11 +208,27 @@ void TstClsXK::modosDeGrabar()
     QCOMPARE(ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 1).QXPRDESPRO, QStringLiteral("Segunda"));
     QCOMPARE(errores.count(), 0);
 
+    // A new project whose number another program stored since it was made is stored under the
+    // entity's next number, past the rows of a project never stored (number 3), and the record
+    // receives it; the stored one stays.
+    QVERIFY(pf.sql(QStringLiteral("BASXK"), QStringLiteral("INSERT INTO DBQXXKAI (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDAI)"
+                                                           " VALUES ('%1', '%2', 3, 1)").arg(kNif, kDis)));
     p.QXPRDESPRO = QStringLiteral("Tercera");
-    QVERIFY(!ClsXK().fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, p)); // a stored key is never added twice
+    QVERIFY(ClsXK().fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
+    QCOMPARE(p.QXPRIDPRO, 4);
+    QCOMPARE(errores.count(), 0);
+    QCOMPARE(ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 1).QXPRDESPRO, QStringLiteral("Segunda"));
+    QCOMPARE(ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 4).QXPRDESPRO, QStringLiteral("Tercera"));
+
+    // A cost item's number is the caller's: a stored one is refused, in the sentence every
+    // library uses.
+    ClsXK xk;
+    QVERIFY(xk.pg_Insertar_Coste(b, kNif, kDis, 1, 1));
+    QVERIFY(!xk.pg_Insertar_Coste(b, kNif, kDis, 1, 1));
     QCOMPARE(errores.count(), 1);
     QCOMPARE(errores.entries.first().title, QStringLiteral("XK04LIB"));
-    QCOMPARE(ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 1).QXPRDESPRO, QStringLiteral("Segunda"));
+    QVERIFY2(errores.entries.first().text.endsWith(QStringLiteral(" - ") + Textos::Texto_Comun(8, QStringLiteral("C"))),
+             qPrintable(errores.entries.first().text));
 }
 
 void TstClsXK::nullSeLeeVacioOCero()
@@ -477,8 +494,8 @@ void TstClsXK::numeracionFallidaRechazaAlta()
     qxtest::ErrorRecorder errores;
     const QString falta = pf.dir() + QStringLiteral("/Bases/NOEXISTE.sdb");
     ClsXK xk;
-    const T_clsXK p = xk.fgt_Inicializa_Proyecto(kNif, kDis, {}, falta, QStringLiteral("5"), QStringLiteral("12"),
-                                                 QStringLiteral("XK"), QStringLiteral("2004"));
+    T_clsXK p = xk.fgt_Inicializa_Proyecto(kNif, kDis, {}, falta, QStringLiteral("5"), QStringLiteral("12"),
+                                           QStringLiteral("XK"), QStringLiteral("2004"));
     QCOMPARE(p.QXPRIDPRO, 0);
     QCOMPARE(errores.count(), 1);
     QCOMPARE(errores.entries.first().title, QStringLiteral("XK04LIB"));

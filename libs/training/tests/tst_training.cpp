@@ -5,6 +5,7 @@
 #include "libs/common/Fechas.h"
 #include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
+#include "platform/base/Textos.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/ProgramFolder.h"
 
@@ -249,7 +250,10 @@ void TstTraining::idaYVuelta()
     if (registro == QStringLiteral("T_clsKW")) {
         ClsKW kw;
         idaYVueltaDe<T_clsKW>(QStringLiteral("QXAC"), modo,
-            [&](Modo_Grabar m, const T_clsKW &r) { return kw.Graba_Accion(m_base, m, r); },
+            [&](Modo_Grabar m, const T_clsKW &r) {
+                T_clsKW a = r;
+                return kw.Graba_Accion(m_base, m, a) && a == r;
+            },
             [&](bool *ok) { return ClsKW().Recupera_Accion(m_base, kNif, kDis, 3, ok); });
         QCOMPARE(filas(m_base, QStringLiteral("DBQXKWAC"), QStringLiteral("QXAC"), kNif, kDis, 3), 1);
     } else if (registro == QStringLiteral("T_clsValA")) {
@@ -268,28 +272,37 @@ void TstTraining::idaYVuelta()
 
 void TstTraining::nuevoNoDuplica()
 {
+    // A new action whose number another program stored since it was made (the key in another
+    // case is the same key) is stored under the next number, which the record receives; the
+    // action stored first stays as it was.
     ClsKW kw;
     const T_clsKW primera = relleno<T_clsKW>(QStringLiteral("QXAC"), kNif, kDis, 1, 1);
-    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Nuevo, primera));
+    T_clsKW a = primera;
+    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Nuevo, a));
+    QCOMPARE(a.QXACNRO, 1);
     qxtest::ErrorRecorder errores;
-    // Same key in another case: the key compares without regard to case.
-    const T_clsKW otra = relleno<T_clsKW>(QStringLiteral("QXAC"), kNif.toLower(), kDis, 1, 2);
-    QVERIFY(!kw.Graba_Accion(m_base, Modo_Grabar::Nuevo, otra));
-    QCOMPARE(errores.count(), 1);
-    QCOMPARE(errores.entries.first().title, QStringLiteral("KW04LIB"));
-    QCOMPARE(filas(m_base, QStringLiteral("DBQXKWAC"), QStringLiteral("QXAC"), kNif, kDis, 1), 1);
+    T_clsKW otra = relleno<T_clsKW>(QStringLiteral("QXAC"), kNif.toLower(), kDis, 1, 2);
+    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Nuevo, otra));
+    QCOMPARE(otra.QXACNRO, 2);
+    QCOMPARE(errores.count(), 0);
     QVERIFY(ClsKW().Recupera_Accion(m_base, kNif, kDis, 1) == primera);
+    QCOMPARE(ClsKW().Recupera_Accion(m_base, kNif, kDis, 2).QXACDENOM, otra.QXACDENOM);
     // Modificar with the key in another case changes that row and keeps its stored key.
-    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Modificar, otra));
+    T_clsKW cambiada = relleno<T_clsKW>(QStringLiteral("QXAC"), kNif.toLower(), kDis, 1, 3);
+    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Modificar, cambiada));
     QCOMPARE(filas(m_base, QStringLiteral("DBQXKWAC"), QStringLiteral("QXAC"), kNif, kDis, 1), 1);
-    QCOMPARE(valor(m_base, QStringLiteral("SELECT QXACNIF || QXACDENOM FROM DBQXKWAC")).toString(),
-             kNif + otra.QXACDENOM);
+    QCOMPARE(valor(m_base, QStringLiteral("SELECT QXACNIF || QXACDENOM FROM DBQXKWAC WHERE QXACNRO = 1")).toString(),
+             kNif + cambiada.QXACDENOM);
 
+    // An action's criteria are one record: a second new one is refused, told in the sentence
+    // every library uses.
     ClsKWVA va;
     QVERIFY(va.Graba_Valoracion_Vacia(m_base, kNif, kDis, 1));
     QVERIFY(!va.Graba_Valoracion_Vacia(m_base, kNif, kDis, 1));
     QVERIFY(!va.Graba_Valoracion(m_base, Modo_Grabar::Nuevo, va.Inicializa_Valoracion(kNif, kDis, 1)));
-    QCOMPARE(errores.count(), 3);
+    QCOMPARE(errores.count(), 2);
+    for (const auto &e : std::as_const(errores.entries))
+        QVERIFY2(e.text.endsWith(QStringLiteral(" - ") + Textos::Texto_Comun(8, QStringLiteral("C"))), qPrintable(e.text));
     QCOMPARE(filas(m_base, QStringLiteral("DBQXKWVA"), QStringLiteral("QXVA"), kNif, kDis, 1), 1);
     QCOMPARE(filas(m_base, QStringLiteral("DBQXKWVAM"), QStringLiteral("QXVA"), kNif, kDis, 1), 0);
 }
@@ -534,7 +547,11 @@ void TstTraining::baseAusente()
         QCOMPARE(a.QXACVAL, QStringLiteral("0"));
         break;
     }
-    case 1: respuesta = kw.Graba_Accion(base, Modo_Grabar::Modificar, T_clsKW{}); break;
+    case 1: {
+        T_clsKW vacia;
+        respuesta = kw.Graba_Accion(base, Modo_Grabar::Modificar, vacia);
+        break;
+    }
     case 2: respuesta = kw.Recupera_Accion(base, kNif, kDis, 1, &ok) != T_clsKW{} || ok; break;
     case 3: respuesta = kw.Elimina_Accion(base, kNif, kDis, 1); break;
     case 4: respuesta = va.Existe_Valoracion(base, kNif, kDis, 1); break;

@@ -177,6 +177,13 @@ void TstBase::fechas_data()
     QTest::newRow("year 4") << "05/03/0004" << true;
     QTest::newRow("year 999") << "31/12/0999" << true;
     QTest::newRow("year 0") << "05/03/0000" << false;
+    // Strict: nothing around the date, no other digits than 0 to 9.
+    QTest::newRow("blank before") << " 01/01/2004" << false;
+    QTest::newRow("blank after") << "01/01/2004 " << false;
+    QTest::newRow("line break after") << "01/01/2004\n" << false;
+    QTest::newRow("tab before") << "\t01/01/2004" << false;
+    QTest::newRow("control character inside") << QString::fromUtf8("01/01\x01/2004") << false;
+    QTest::newRow("arabic-indic digits") << QString::fromUtf8("\u0660\u0661/01/2004") << false;
 }
 
 void TstBase::fechas()

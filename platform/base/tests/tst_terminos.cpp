@@ -113,7 +113,8 @@ void TstTerminos::terminos()
             continue;
         for (const auto &[forma, termino] : retirados) {
             const QRegularExpressionMatch m = forma.match(texto);
-            if (m.hasMatch())
+            // A placeholder the Spanish text shares ("%1") is filled by the program, not a percentage.
+            if (m.hasMatch() && !Textos::Texto_Numero(10000 + numero).contains(m.captured()))
                 fallos << QStringLiteral("%1: \"%2\" where the suite says %3").arg(numero).arg(m.captured(), termino);
         }
     }

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -506,10 +505,11 @@ private slots:
         QVERIFY(!QFileInfo::exists(ini));
     }
 
-    void aLockedDatabaseIsWaitedForOnceAndNamed()
+    void aLockedDatabaseIsLeftToTheProgramThatHoldsIt()
     {
-        // Another program writes to the employment database while a program starts: the start
-        // waits for it once, names the file and prepares the rest.
+        // Another program writes to the employment database while a program starts: the file is
+        // in use, so it exists and that program checked it; the start neither waits for it nor
+        // tells it, and prepares the rest.
         QVERIFY(prepare().ok());
         const QString employment = Bootstrap::databasePath(m_dir, QStringLiteral("BASZJ"));
         const QString training = Bootstrap::databasePath(m_dir, QStringLiteral("BASKW"));
@@ -519,17 +519,13 @@ private slots:
         db::Connection other;
         QVERIFY(other.open(employment));
         QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-        QElapsedTimer t;
-        t.start();
         const Bootstrap::Result r = prepare();
-        const qint64 waited = t.elapsed();
         QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
-        QCOMPARE(r.problems.size(), 1);
-        QVERIFY2(r.problems.first().contains(employment) && r.problems.first().contains(QStringLiteral("bloqueada")),
-                 qPrintable(r.problems.first()));
+        QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
         QVERIFY(r.created.contains(QStringLiteral("DBQXKWAC")));
-        // One wait of the engine's busy timeout, not one for each look at the file.
-        QVERIFY2(waited < 2 * Connection::kBusyTimeoutMs, qPrintable(QString::number(waited)));
+        // Checked at the next start.
+        QVERIFY(prepare().ok());
+        QVERIFY(countRows(employment, QStringLiteral("PRAGMA user_version")) != 1);
     }
 
     void aFailedCreationLeavesNoFile()

@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 #include "platform/testsupport/TestMain.h"
 #include <sqlite3.h>
+#include <thread>
 
 using namespace db;
 
@@ -145,11 +147,22 @@ private slots:
         QVERIFY(e.isSet());
     }
 
-    void everyConnectionWaitsForLocks()
+    // A handle of the caller's own waits for another program's lock.
+    void everyHandleWaitsForLocks()
     {
-        Connection c;
-        QVERIFY(c.open(m_path));
-        QCOMPARE(c.scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), 5000);
+        Connection otra;
+        QVERIFY(otra.open(m_path));
+        QVERIFY(otra.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        int rc = SQLITE_BUSY;
+        std::thread escritor([&] {
+            sqlite3 *h = openHandle(m_path, SQLITE_OPEN_READWRITE);
+            rc = sqlite3_exec(h, "INSERT INTO T (K) VALUES ('y')", nullptr, nullptr, nullptr);
+            sqlite3_close(h);
+        });
+        QThread::msleep(200);
+        QVERIFY(otra.exec(QStringLiteral("COMMIT")));
+        escritor.join();
+        QCOMPARE(rc, SQLITE_OK);
     }
 
     void closingTwiceReportsNotOpen()

@@ -4,10 +4,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include "platform/testsupport/TestMain.h"
+#include <thread>
 
 using namespace db;
 
-// Rows named by a key: the writer's three modes, a Null in a key, reads, deletes and numbers.
+// Rows named by a key: the writer's three modes, a Null in a key, reads, deletes, numbers, and new
+// numbered rows of two programs at once.
 class KeyedRowsTest : public QObject {
     Q_OBJECT
 
@@ -118,6 +120,78 @@ private slots:
         QVERIFY(deleteRows(m_c, QStringLiteral("T"), Columns{{QStringLiteral("K")}, {QStringLiteral("a")}}, &deleted));
         QCOMPARE(deleted, 2);
         QCOMPARE(count(), 1);
+    }
+
+    // A new row keeps its number while it is free; a number another program stored since it
+    // was taken gives way to the next one, and the row is stored all the same.
+    void aNewRowTakesTheNextNumberWhenItsOwnWasStoredMeanwhile()
+    {
+        const QStringList columnas{QStringLiteral("K"), QStringLiteral("N"), QStringLiteral("V")};
+        const Columns a{{QStringLiteral("K")}, {QStringLiteral("a")}};
+        qint32 tomado = 0;
+        QVERIFY(nextNumber(m_c, QStringLiteral("T"), QStringLiteral("N"), a, tomado));
+        QCOMPARE(tomado, 3);
+        QVERIFY(m_c.exec(QStringLiteral("INSERT INTO T VALUES ('a', 3, 'del otro')")));
+        qint32 guardado = 0;
+        QVERIFY(insertNumbered(m_c, QStringLiteral("T"), Columns{columnas, {QStringLiteral("a"), tomado, QStringLiteral("mía")}},
+                               QStringLiteral("N"), a, guardado));
+        QCOMPARE(guardado, 4);
+        QCOMPARE(v(QStringLiteral("a")).toString(), QStringLiteral("uno"));
+        QCOMPARE(m_c.scalar(QStringLiteral("SELECT V FROM T WHERE N = 4")).toString(), QStringLiteral("mía"));
+        QCOMPARE(m_c.scalar(QStringLiteral("SELECT V FROM T WHERE N = 3")).toString(), QStringLiteral("del otro"));
+
+        // A free number stays; the next number may be the caller's own rule.
+        QVERIFY(insertNumbered(m_c, QStringLiteral("T"), Columns{columnas, {QStringLiteral("a"), 9, QStringLiteral("libre")}},
+                               QStringLiteral("N"), a, guardado));
+        QCOMPARE(guardado, 9);
+        QVERIFY(insertNumbered(m_c, QStringLiteral("T"), Columns{columnas, {QStringLiteral("a"), 9, QStringLiteral("otra")}},
+                               QStringLiteral("N"), a, guardado, nullptr, [](qint32 &n, Error *) {
+                                   n = 20;
+                                   return true;
+                               }));
+        QCOMPARE(guardado, 20);
+        QVERIFY(!m_c.inTransaction());
+    }
+
+    // Two programs, each with its own connection, take the next number of one scope and store
+    // their new row, over and over at the same time: every row is stored, each under a number of
+    // its own.
+    void twoConnectionsNumberingAtOnceBothStore()
+    {
+        QVERIFY(m_c.exec(QStringLiteral("CREATE TABLE P (K TEXT, N INTEGER, V TEXT, PRIMARY KEY (K, N))")));
+        constexpr int kRondas = 150;
+        const Columns scope{{QStringLiteral("K")}, {QStringLiteral("a")}};
+        const QString path = m_c.path();
+        auto programa = [&](const QString &quien, int &guardadas, QString &fallo) {
+            Connection c;
+            Error e;
+            if (!c.open(path, &e)) {
+                fallo = e.text();
+                return;
+            }
+            for (int i = 0; i < kRondas; ++i) {
+                qint32 n = 0, guardado = 0;
+                if (nextNumber(c, QStringLiteral("P"), QStringLiteral("N"), scope, n, &e)
+                    && insertNumbered(c, QStringLiteral("P"),
+                                      Columns{{QStringLiteral("K"), QStringLiteral("N"), QStringLiteral("V")},
+                                              {QStringLiteral("a"), n, quien}},
+                                      QStringLiteral("N"), scope, guardado, &e))
+                    ++guardadas;
+                else
+                    fallo = e.text();
+            }
+        };
+        int uno = 0, otro = 0;
+        QString falloUno, falloOtro;
+        std::thread a(programa, QStringLiteral("uno"), std::ref(uno), std::ref(falloUno));
+        std::thread b(programa, QStringLiteral("otro"), std::ref(otro), std::ref(falloOtro));
+        a.join();
+        b.join();
+        QVERIFY2(falloUno.isEmpty() && falloOtro.isEmpty(), qPrintable(falloUno + u' ' + falloOtro));
+        QCOMPARE(uno, kRondas);
+        QCOMPARE(otro, kRondas);
+        QCOMPARE(m_c.scalar(QStringLiteral("SELECT count(DISTINCT N) FROM P")).toInt(), 2 * kRondas);
+        QCOMPARE(m_c.scalar(QStringLiteral("SELECT max(N) FROM P")).toInt(), 2 * kRondas);
     }
 };
 

@@ -49,6 +49,7 @@ void TstMensaje::sinRespuestaNuncaEsSi_data()
     QTest::newRow("aceptar") << 0 << int(clsMensaje::Aceptar);
     QTest::newRow("si-no") << 4 << int(clsMensaje::No);
     QTest::newRow("abortar-reintentar-ignorar") << 2 << int(clsMensaje::Abortar);
+    QTest::newRow("reintentar-cancelar") << 5 << int(clsMensaje::Cancelar);
 }
 
 void TstMensaje::sinRespuestaNuncaEsSi()
@@ -86,6 +87,10 @@ void TstMensaje::dialogoReal_data()
     QTest::newRow("castellano aceptar") << "C" << 0 << QStringList{"Aceptar"} << int(clsMensaje::Aceptar);
     QTest::newRow("euskera reintentar")
         << "E" << 2 << QStringList{"Eten", "Berriro saiatu", "Ez ikusi"} << int(clsMensaje::Abortar);
+    QTest::newRow("castellano reintentar-cancelar")
+        << "C" << 5 << QStringList{"Reintentar", "Cancelar"} << int(clsMensaje::Cancelar);
+    QTest::newRow("euskera reintentar-cancelar")
+        << "E" << 5 << QStringList{"Berriro saiatu", "Utzi"} << int(clsMensaje::Cancelar);
 }
 
 // Without the seam the dialog is modal; Escape closes it and never answers yes.

@@ -1,0 +1,181 @@
+#include "platform/db/LockWait.h"
+#include "platform/base/Textos.h"
+#include "platform/db/Connection.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+#include <sqlite3.h>
+
+namespace db::LockWait {
+
+namespace {
+
+// Text of a locked file among the texts of the platform parts (Textos::Texto_Comun).
+constexpr int kBloqueado = 7;
+
+// The wait of the current user action on the main thread.
+struct Action {
+    bool waiting = false;  // a wait began; `deadline` is when it runs out
+    QDeadlineTimer deadline;
+    bool declined = false; // the user chose not to wait again
+    bool endPending = false;
+    int level = 0;         // event loops running when the action waited first
+};
+
+int g_oneAction = 0; // OneAction scopes open on the main thread
+
+Action &action()
+{
+    static Action a;
+    return a;
+}
+
+Ui &ui()
+{
+    static Ui u;
+    return u;
+}
+
+bool onMainThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// The action is over once the event loop it waited in has control again; a dialog's loop opened
+// inside the action is part of it.
+void checkEnd()
+{
+    Action &a = action();
+    if (!a.endPending)
+        return; // ended already
+    if (QThread::currentThread()->loopLevel() > a.level || g_oneAction > 0) {
+        QTimer::singleShot(20, QCoreApplication::instance(), checkEnd);
+        return;
+    }
+    a = Action{};
+    if (ui().ended)
+        ui().ended();
+}
+
+void watchForEnd()
+{
+    Action &a = action();
+    if (a.endPending)
+        return;
+    a.endPending = true;
+    a.level = QThread::currentThread()->loopLevel();
+    QTimer::singleShot(0, QCoreApplication::instance(), checkEnd);
+}
+
+void startWaiting()
+{
+    Action &a = action();
+    a.waiting = true;
+    a.deadline = QDeadlineTimer(Connection::kBusyTimeoutMs);
+    watchForEnd();
+    if (ui().waiting)
+        ui().waiting();
+}
+
+// Pauses between looks at a locked file, growing as the engine's own do.
+int pause(int count)
+{
+    static constexpr int kPauses[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr int n = int(sizeof kPauses / sizeof kPauses[0]);
+    return kPauses[count < n ? count : n - 1];
+}
+
+// The engine's busy handler: 1 to look again after a pause, 0 to give up.
+int busy(void *, int count)
+{
+    qint64 left = 0;
+    if (onMainThread()) {
+        Action &a = action();
+        if (a.declined)
+            return 0;
+        if (!a.waiting)
+            startWaiting();
+        left = a.deadline.remainingTime();
+    } else {
+        thread_local QElapsedTimer statement;
+        if (count == 0)
+            statement.start();
+        left = Connection::kBusyTimeoutMs - statement.elapsed();
+    }
+    if (left <= 0)
+        return 0;
+    QThread::msleep(qMin<qint64>(pause(count), left));
+    return 1;
+}
+
+} // namespace
+
+Ui install(Ui u)
+{
+    return std::exchange(ui(), std::move(u));
+}
+
+OneAction::OneAction()
+{
+    ++g_oneAction;
+}
+
+OneAction::~OneAction()
+{
+    if (--g_oneAction == 0)
+        checkEnd();
+}
+
+void waitOn(sqlite3 *handle)
+{
+    sqlite3_busy_handler(handle, busy, nullptr);
+}
+
+bool isLocked(const Error &e)
+{
+    return (e.number & 0xff) == SQLITE_BUSY;
+}
+
+Error lockedError(const QString &path, bool told)
+{
+    return Error{SQLITE_BUSY, Textos::Texto_Comun(kBloqueado, Textos::Letra_Idioma()).arg(QDir::toNativeSeparators(path)),
+                 told};
+}
+
+bool whileLocked(const QString &path, bool mayRepeat, const std::function<bool(Error *)> &attempt, Error *error)
+{
+    Error e;
+    for (;;) {
+        if (attempt(&e))
+            return true;
+        if (!isLocked(e))
+            break;
+        const bool main = onMainThread();
+        Action &a = action();
+        if (main && a.declined) {
+            e = lockedError(path, true);
+            break;
+        }
+        if (!main || !mayRepeat || !ui().tryAgain) {
+            e = lockedError(path, false);
+            break;
+        }
+        if (!ui().tryAgain(path)) {
+            a.declined = true;
+            watchForEnd();
+            e = lockedError(path, true);
+            break;
+        }
+        a.waiting = false; // a new wait
+    }
+    if (error)
+        *error = e;
+    return false;
+}
+
+} // namespace db::LockWait

@@ -1,0 +1,59 @@
+#pragma once
+#include "platform/db/DbError.h"
+
+#include <QString>
+#include <functional>
+
+struct sqlite3;
+
+// Waiting for another program's lock on a database file.
+//
+// On the program's main thread the wait belongs to the user action, not to the statement: the
+// first statement of an action that finds a file locked starts one wait of
+// Connection::kBusyTimeoutMs, and every later statement of the same action waits only for what is
+// left of it. The action ends when the event loop it began in has control again. A lock released
+// within the wait is never seen by the user. When the wait runs out, the program (when it
+// installed a Ui) names the file and asks whether to try again: yes gives the action a new wait;
+// no makes every later statement of the action on a locked file fail at once, without asking
+// again, with an error marked as told. Elsewhere (other threads, a program without an event loop)
+// each statement waits up to kBusyTimeoutMs on its own.
+namespace db::LockWait {
+
+// What the program shows. Every member is optional.
+struct Ui {
+    // The action's wait begins: the hourglass, and the windows painted as they stand.
+    std::function<void()> waiting;
+    // The action ended (after a wait): the hourglass goes.
+    std::function<void()> ended;
+    // The wait for `path` ran out: true to wait once more.
+    std::function<bool(const QString &path)> tryAgain;
+};
+
+// Installs what the program shows; answers what it replaces.
+Ui install(Ui ui);
+
+// Makes all the main thread does while it lives one user action, however often the event loop
+// runs meanwhile: a program's start, which paints its window half-way, waits once and asks once.
+class OneAction {
+public:
+    OneAction();
+    ~OneAction();
+    OneAction(const OneAction &) = delete;
+    OneAction &operator=(const OneAction &) = delete;
+};
+
+// Makes an engine handle wait for locks this way.
+void waitOn(sqlite3 *handle);
+
+// True for the engine's refusal of a file that another program holds locked.
+bool isLocked(const Error &e);
+
+// The error of a file found locked, in the user's language: the file's path and the reason.
+Error lockedError(const QString &path, bool told);
+
+// Runs `attempt` until it does not fail for a lock on `path`, or the user gives up. `mayRepeat`:
+// a failed attempt had no effect and may simply run again (not a statement in the middle of a
+// transaction). Answers the last attempt's result, with its error in `error`.
+bool whileLocked(const QString &path, bool mayRepeat, const std::function<bool(Error *)> &attempt, Error *error);
+
+} // namespace db::LockWait
