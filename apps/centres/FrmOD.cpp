@@ -8,37 +8,14 @@
 #include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
 
 using ModUtil::Carga_Texto;
 
 namespace wq04 {
-
-namespace {
-
-// A several-line box that takes no more than `longitud` characters: what is typed or pasted
-// beyond is cut off where it went in (it ends at the cursor), once the change is done.
-void Limitar(QPlainTextEdit *caja, int longitud)
-{
-    QObject::connect(caja, &QPlainTextEdit::textChanged, caja, [caja, longitud] {
-        const int sobra = int(caja->toPlainText().size()) - longitud;
-        if (sobra <= 0)
-            return;
-        QTextCursor c = caja->textCursor();
-        const int fin = c.position();
-        c.setPosition(std::max(0, fin - sobra));
-        c.setPosition(fin, QTextCursor::KeepAnchor);
-        c.removeSelectedText();
-        QApplication::beep();
-    });
-}
-
-} // namespace
 
 FrmOD::FrmOD(ModVarCon &g_, const QString &modo, GridEX &grid, QWidget *parent)
     : QDialog(parent), g(g_), m_modo(modo), m_grid(grid)
@@ -67,7 +44,8 @@ FrmOD::FrmOD(ModVarCon &g_, const QString &modo, GridEX &grid, QWidget *parent)
     m_descripcion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_descripcion->setTabChangesFocus(true);
     Campos::Resaltar(m_descripcion);
-    Limitar(m_descripcion, kLongitud);
+    // The length limits what is typed or pasted; a stored description is shown whole.
+    Campos::Filtrar(m_descripcion, Campos::Filtro::Cualquiera, kLongitud);
     m_numero = new QLineEdit(this);
     m_numero->setObjectName(QStringLiteral("QXODIDDOC"));
     m_numero->hide();
@@ -95,7 +73,9 @@ void FrmOD::pm_Cargar_Datos()
         m_numero->setText(m_grid.valor(9).toString());
         m_otraDOC = m_numero->text();
         const QVariant descripcion = m_grid.valor(11);
-        m_descripcion->setPlainText(descripcion.isValid() ? descripcion.toString() : QString());
+        m_guardada = descripcion.isValid() ? descripcion.toString() : QString();
+        m_descripcion->setPlainText(m_guardada);
+        m_mostrada = m_descripcion->toPlainText();
     }
 }
 
@@ -135,11 +115,18 @@ void FrmOD::Aceptar()
         escrito = m_grid.filaActual() > 0;
     }
     if (escrito) {
-        const QVariantList valores{p.QXPRNIF,     p.QXPRDISCRIMI, p.QXPRSERV,  p.QXPRTIPO,
-                                   p.QXPRSUBTIPO, p.QXPRANIO,     p.QXPRNUMEXP, p.QXPRIDPRO,
-                                   m_numero->text().toLongLong(), true,        m_descripcion->toPlainText()};
-        for (int col = 1; col <= valores.size(); ++col)
-            m_grid.setValor(col, valores.at(col - 1));
+        // A new row takes the application's key and codes; a changed one keeps what it has and
+        // only its description changes.
+        if (nueva) {
+            const QVariantList valores{p.QXPRNIF,     p.QXPRDISCRIMI, p.QXPRSERV,   p.QXPRTIPO,
+                                       p.QXPRSUBTIPO, p.QXPRANIO,     p.QXPRNUMEXP, p.QXPRIDPRO,
+                                       m_numero->text().toLongLong(), true};
+            for (int col = 1; col <= valores.size(); ++col)
+                m_grid.setValor(col, valores.at(col - 1));
+        }
+        // A description left as it was shown keeps its stored line breaks.
+        const QString texto = m_descripcion->toPlainText();
+        m_grid.setValor(11, !nueva && texto == m_mostrada ? m_guardada : texto);
         escrito = m_grid.grabar();
     }
     m_grid.setPermitirAnadir(false);

@@ -37,6 +37,8 @@ private:
     QString m_otraDOC;
     QLabel *m_lblProyecto;
     QPlainTextEdit *m_descripcion;
+    QString m_guardada;  // the stored description of the document being changed
+    QString m_mostrada;  // and as the box showed it
     QLineEdit *m_numero;
 };
 

@@ -149,7 +149,6 @@ void FrmPN3::Construir_Seccion(int s)
     m_info[s]->setObjectName(QStringLiteral("txtDato(%1)").arg(s));
     m_info[s]->setReadOnly(true);
     m_info[s]->setFrame(false);
-    m_info[s]->setMaxLength(150);
     m_info[s]->setFocusPolicy(Qt::NoFocus);
     Campos::Colorear(m_info[s], Campos::kColorFoco);
     info->addWidget(titulo);
@@ -187,9 +186,10 @@ void FrmPN3::pm_Cargar_Datos()
         QLineEdit *caja = Caja(nombre);
         if (!caja || !m_marco[m_seccion]->isAncestorOf(caja))
             return;
-        if constexpr (std::is_same_v<std::decay_t<decltype(valor)>, QString>)
+        if constexpr (std::is_same_v<std::decay_t<decltype(valor)>, QString>) {
             caja->setText(valor);
-        else if constexpr (!std::is_same_v<std::decay_t<decltype(valor)>, bool>)
+            caja->setCursorPosition(0); // a long text shows from its beginning
+        } else if constexpr (!std::is_same_v<std::decay_t<decltype(valor)>, bool>)
             caja->setText(CajaCifra::Texto(double(valor)));
     });
     if (m_seccion == 2)

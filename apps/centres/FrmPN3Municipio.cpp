@@ -1,5 +1,6 @@
 // The municipality of the work centre (sections 5.2 and 5.3): a five-digit code checked against
-// the municipality table the search lists, its name beside it, and the search.
+// the municipality table of the general database, the one the draft print reads, its name beside
+// it, and the search (which lists the auxiliary database's table).
 #include "apps/centres/FrmPN3.h"
 #include "apps/centres/ModVarCon.h"
 #include "apps/centres/ReglasCampos.h"
@@ -59,9 +60,10 @@ bool FrmPN3::pm_Buscar_Municipio(const QString &psCodigo, const QString &psSecci
     bool hallado = false;
     clsAdo ado;
     db::Connection conexion;
-    if (ado.ConectaADO(conexion, g.baseAX())) {
+    if (ado.ConectaADO(conexion, g.baseGeneral())) {
         db::Recordset rs;
-        if (ado.RsADO(rs, conexion, QStringLiteral("SELECT MUTANMUN FROM DBQXMUNI WHERE RNCECMUN = ?"), {psCodigo})
+        if (ado.RsADO(rs, conexion, QStringLiteral("SELECT MUTANMUN FROM Tabla_Municipios WHERE RNCECMUN = ?"),
+                      {psCodigo})
             && !rs.eof()) {
             nombre = rs.field(QStringLiteral("MUTANMUN")).toString();
             hallado = true;

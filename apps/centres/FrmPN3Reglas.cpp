@@ -24,7 +24,7 @@ void FrmPN3::Instalar_Reglas(QLineEdit *caja, const Fila &fila, int seccion)
         CajaCifra::Instalar(caja, CajaCifra::Clase::Importe, fila.longitud);
         return;
     case Clase::Texto:
-        caja->setMaxLength(fila.longitud);
+        Campos::Filtrar(caja, Campos::Filtro::Cualquiera, fila.longitud);
         Campos::Resaltar(caja);
         return;
     case Clase::Fecha:
@@ -39,7 +39,8 @@ void FrmPN3::Instalar_Reglas(QLineEdit *caja, const Fila &fila, int seccion)
         break;
     }
     }
-    caja->setMaxLength(fila.longitud);
+    // The length limits what is typed; a stored text longer than that is shown whole.
+    Campos::Filtrar(caja, Campos::Filtro::Cualquiera, fila.longitud);
     caja->setAlignment(Qt::AlignCenter);
     Campos::Resaltar(caja);
 }

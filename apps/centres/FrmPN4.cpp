@@ -27,11 +27,15 @@ FrmPN4::FrmPN4(PaginasWQ &paginas) : PaginaWQ(4, 78, paginas)
 void FrmPN4::pm_Cargar_Datos()
 {
     m_comentarios->setPlainText(g.gtProyecto.QXPRCOMEN);
+    m_mostrado = m_comentarios->toPlainText();
 }
 
 void FrmPN4::pm_Recoger_Datos()
 {
-    g.gtProyecto.QXPRCOMEN = m_comentarios->toPlainText();
+    // The box keeps line breaks its own way (a stored "\r\n" shows as "\n"): comments left as
+    // they were shown keep their stored form.
+    if (const QString texto = m_comentarios->toPlainText(); texto != m_mostrado)
+        g.gtProyecto.QXPRCOMEN = texto;
 }
 
 } // namespace wq04

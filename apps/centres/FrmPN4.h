@@ -17,6 +17,7 @@ protected:
 
 private:
     QPlainTextEdit *m_comentarios;
+    QString m_mostrado; // the comments as the box showed them when loaded
 };
 
 } // namespace wq04

@@ -5,6 +5,7 @@
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Ventanas.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -76,11 +77,46 @@ QLabel *PaginaWQ::Etiqueta(int indice, QWidget *padre, const QString &texto)
     return l;
 }
 
+void PaginaWQ::showEvent(QShowEvent *evento)
+{
+    // Before the main window gives the shown page its first focus.
+    Botones_Al_Final();
+    QWidget::showEvent(evento);
+}
+
 void PaginaWQ::Activar()
 {
     if (const QString tipo = g.Tipo_Empresa(); !tipo.isEmpty())
         m_lblProyecto->setText(tipo);
     pm_Cargar_Datos();
+    // Enter typed before anything else must not reach a button, least of all "Salir sin Grabar".
+    if (QWidget *foco = QApplication::focusWidget(); foco && m_contenido->isAncestorOf(foco))
+        return;
+    for (QWidget *w = m_contenido->nextInFocusChain(); w != m_contenido && m_contenido->isAncestorOf(w);
+         w = w->nextInFocusChain()) {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void PaginaWQ::Botones_Al_Final()
+{
+    // The buttons were made before the content: the last control of the chain that takes the
+    // focus by Tab and is not one of them is the content's last.
+    QWidget *ultimo = nullptr;
+    for (QWidget *w = nextInFocusChain(); w != this && isAncestorOf(w); w = w->nextInFocusChain()) {
+        const qsizetype i = m_botones.indexOf(qobject_cast<QPushButton *>(w));
+        if ((i < 0 || i > 3) && (w->focusPolicy() & Qt::TabFocus))
+            ultimo = w;
+    }
+    if (!ultimo)
+        return;
+    for (int i : {2, 3, 0, 1}) {
+        QWidget::setTabOrder(ultimo, Boton(i));
+        ultimo = Boton(i);
+    }
 }
 
 void PaginaWQ::Boton_Click(int indice)

@@ -21,7 +21,8 @@ public:
     PaginaWQ(int numero, int titulo, PaginasWQ &paginas);
 
     int numero() const { return m_numero; }
-    // The page shown: its company type line and its boxes from the working application.
+    // The page shown: its company type line and its boxes from the working application; the
+    // focus on its content (its first control unless the page chose one), never on a button.
     virtual void Activar();
     void Pulsar_Boton(int indice) { Boton_Click(indice); }
     // Only the walk through the pages closes a page: it is left through its buttons.
@@ -36,6 +37,7 @@ protected:
     // once it is stored and stays, with what was typed, when it could not be.
     void Grabar_Y_Salir();
     void closeEvent(QCloseEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
     // A button of the page, created on first use (0..3 are the frame's).
     QPushButton *Boton(int indice);
     QLabel *Etiqueta(int indice, QWidget *padre, const QString &texto = {});
@@ -47,6 +49,9 @@ protected:
     BarraQK2 *m_barra;
 
 private:
+    // The frame's buttons come after the page's content when Tab goes round.
+    void Botones_Al_Final();
+
     int m_numero;
     bool m_cierre = false;
     QList<QPushButton *> m_botones;

@@ -1,5 +1,4 @@
 #include "apps/equipment/Calculos.h"
-#include "libs/common/ModCad.h"
 #include "libs/common/Numeros.h"
 
 #include <QDate>
@@ -17,27 +16,6 @@ const QString kCeroPunto = QStringLiteral("0.00");
 const QString kCeroPorcentaje = QStringLiteral("00.00");
 
 } // namespace
-
-QString Texto_Numero(double valor)
-{
-    // Fifteen significant digits, as the system writes a double; never an exponent.
-    QString t = QString::number(valor, 'g', 15);
-    if (t.contains(u'e')) {
-        t = QString::number(valor, 'f', 10);
-        while (t.endsWith(u'0'))
-            t.chop(1);
-        if (t.endsWith(u'.'))
-            t.chop(1);
-    }
-    if (t == u"-0")
-        t = QStringLiteral("0");
-    return t.replace(u'.', u',');
-}
-
-QString Mostrado(double valor)
-{
-    return ModCad::Formatea_Importe(Texto_Numero(valor));
-}
 
 double Leer(const QString &texto)
 {

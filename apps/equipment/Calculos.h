@@ -7,12 +7,6 @@ namespace xk04 {
 // out. Money is compared in whole cents.
 namespace Calculos {
 
-// A number as the system writes it before ModCad formats it: decimal comma, no grouping, as many
-// decimals as it has (1250.5 -> "1250,5", 300 -> "300").
-QString Texto_Numero(double valor);
-// A number as an amount or count box shows it: Texto_Numero written by ModCad::Formatea_Importe
-// (1550.5 -> "1.550,5").
-QString Mostrado(double valor);
 // The number a shown text denotes (dots grouping, comma decimal); 0 for an empty text or none.
 double Leer(const QString &texto);
 // "00.00": at least two integer digits, two decimals, decimal comma (50 -> "50,00", 0 -> "00,00").

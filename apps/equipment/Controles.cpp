@@ -54,18 +54,19 @@ QLabel *Etiqueta(QWidget *padre, const QString &nombre, const QString &texto, QR
     return l;
 }
 
-QLineEdit *Caja(QWidget *padre, const QString &nombre, QRect sitio, int longitud)
+QLineEdit *Caja(QWidget *padre, const QString &nombre, QRect sitio, int longitud, Campos::Filtro filtro)
 {
     auto *c = new QLineEdit(padre);
     c->setObjectName(nombre);
     c->setGeometry(sitio);
-    c->setMaxLength(longitud);
+    if (longitud > 0 || filtro != Campos::Filtro::Cualquiera)
+        Campos::Filtrar(c, filtro, longitud);
     return c;
 }
 
 QLineEdit *Calculada(QWidget *padre, const QString &nombre, QRect sitio, bool azul, bool negrita)
 {
-    auto *c = Caja(padre, nombre, sitio, 20);
+    auto *c = Caja(padre, nombre, sitio);
     c->setReadOnly(true);
     c->setFocusPolicy(Qt::NoFocus);
     c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

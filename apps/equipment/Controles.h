@@ -2,6 +2,8 @@
 #include <QRect>
 #include <QString>
 
+#include "platform/ui/Campos.h"
+
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -21,8 +23,10 @@ void Habilita(QToolButton *boton, bool habilitado, const QString &icono, const Q
 void Estado_Lista(QToolButton *nuevo, QToolButton *modificar, QToolButton *borrar, bool conFilas);
 
 QLabel *Etiqueta(QWidget *padre, const QString &nombre, const QString &texto, QRect sitio, bool negrita = false);
-// A one-line entry box.
-QLineEdit *Caja(QWidget *padre, const QString &nombre, QRect sitio, int longitud);
+// A one-line entry box taking what `filtro` lets through, at most `longitud` characters typed (0:
+// no limit); a text the screen writes in is shown whole.
+QLineEdit *Caja(QWidget *padre, const QString &nombre, QRect sitio, int longitud = 0,
+                Campos::Filtro filtro = Campos::Filtro::Cualquiera);
 // A locked box showing a computed value: right-aligned, grey or, for totals, blue text.
 QLineEdit *Calculada(QWidget *padre, const QString &nombre, QRect sitio, bool azul = false, bool negrita = false);
 

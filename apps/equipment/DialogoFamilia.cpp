@@ -9,6 +9,7 @@
 #include "libs/common/Textos.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/Ventanas.h"
+#include "platform/ui/CajaCifra.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,13 +35,13 @@ DialogoFamilia::DialogoFamilia(const Forma &forma, ModVarCon &var, const Detalle
     m_familias->setObjectName(QStringLiteral("cmboQXPRIDFA"));
     m_familias->setGeometry(210, 64, 422, 26);
     Campos::Resaltar(m_familias);
-    m_idfa = Controles::Caja(this, QStringLiteral("QXPRIDFA"), QRect(0, 0, 10, 10), 2);
+    m_idfa = Controles::Caja(this, QStringLiteral("QXPRIDFA"), QRect(0, 0, 10, 10));
     m_idfa->setVisible(false);
     m_etiquetaOtra = Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(12), QRect(8, 98, 196, 22));
     m_otra = Multilinea::Crear(this, QStringLiteral("QXPRDEOT"), 255);
     m_otra->setGeometry(210, 96, 422, 60);
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(forma.etiqueta), QRect(8, 166, 196, 22));
-    m_numero = Controles::Caja(this, forma.caja, QRect(210, 164, 110, 26), 12);
+    m_numero = Controles::Caja(this, forma.caja, QRect(210, 164, 110, 26));
     CajaModCad::Instalar(m_numero, {forma.longitud, false});
     if (forma.anexo2) {
         Controles::Etiqueta(this, QStringLiteral("Etiqueta(3)"), Carga_Texto(44), QRect(340, 166, 120, 22));
@@ -67,7 +68,7 @@ DialogoFamilia::DialogoFamilia(const Forma &forma, ModVarCon &var, const Detalle
         }
         Mostrar_Otra(fila->codigo == kOtraFamilia);
         m_otra->setPlainText(fila->otra);
-        m_numero->setText(ModCad::Formatea_Importe(QString::number(fila->numero)));
+        m_numero->setText(CajaCifra::Texto(fila->numero));
         if (m_anexo2)
             m_anexo2->setChecked(fila->anexo2);
     } else {

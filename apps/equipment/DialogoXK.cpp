@@ -37,13 +37,13 @@ DialogoXK::DialogoXK(ModVarCon &var, const QString &nombre, int titulo, int subt
         if (Aceptar())
             accept();
     });
-    connect(m_boton[1], &QToolButton::clicked, this, [this] { QDialog::reject(); });
+    connect(m_boton[1], &QToolButton::clicked, this, &QDialog::reject);
 }
 
 bool DialogoXK::Grabar(const std::function<bool()> &escrituras)
 {
     RelojArena reloj;
-    return m_var.En_Una_Accion([&] { return escrituras() && (!m_despues || m_despues()); });
+    return m_var.En_Una_Accion([&] { return escrituras() && (!m_despues || m_despues()); }, this);
 }
 
 bool DialogoXK::Prepara_Nueva(qint32 &numero, Numeracion numerar)

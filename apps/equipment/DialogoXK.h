@@ -12,11 +12,10 @@ struct ModVarCon;
 
 // The frame of the program's row dialogs: a title strip with the dialog's mode, the project's
 // kind, and "Aceptar" (Boton(0)), which checks and writes the row, and "Cancelar" (Boton(1)),
-// which writes nothing. Centred, modal, closed only by its two buttons.
+// which writes nothing (as Escape does). Centred and modal.
 class DialogoXK : public QDialog {
     Q_OBJECT
 public:
-    void reject() override {}
     // What the page stores with the row, in the same transaction (its totals); false undoes all.
     void setDespues(std::function<bool()> despues) { m_despues = std::move(despues); }
 

@@ -12,6 +12,7 @@
 #include "libs/small/ClsXK.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/Ventanas.h"
+#include "platform/ui/CajaCifra.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,15 +30,15 @@ FrmAI::FrmAI(ModVarCon &var, const Coste *fila, QWidget *parent)
     m_tipos->setObjectName(QStringLiteral("cmboQXPRADIN"));
     m_tipos->setGeometry(210, 64, 422, 26);
     Campos::Resaltar(m_tipos);
-    m_adin = Controles::Caja(this, QStringLiteral("QXPRADIN"), QRect(0, 0, 10, 10), 1);
+    m_adin = Controles::Caja(this, QStringLiteral("QXPRADIN"), QRect(0, 0, 10, 10));
     m_adin->setVisible(false);
-    m_idai = Controles::Caja(this, QStringLiteral("QXPRIDAI"), QRect(0, 0, 10, 10), 10);
+    m_idai = Controles::Caja(this, QStringLiteral("QXPRIDAI"), QRect(0, 0, 10, 10));
     m_idai->setVisible(false);
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(21), QRect(8, 98, 196, 22));
     m_desc = Multilinea::Crear(this, QStringLiteral("QXPRDESC"), 255);
     m_desc->setGeometry(210, 96, 422, 70);
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(22), QRect(8, 176, 196, 22));
-    m_impo = Controles::Caja(this, QStringLiteral("QXPRIMPO"), QRect(210, 174, 130, 26), 12);
+    m_impo = Controles::Caja(this, QStringLiteral("QXPRIMPO"), QRect(210, 174, 130, 26));
     CajaModCad::Instalar(m_impo);
 
     pm_Carga_Combo();
@@ -55,7 +56,7 @@ FrmAI::FrmAI(ModVarCon &var, const Coste *fila, QWidget *parent)
             }
         }
         m_desc->setPlainText(fila->descripcion);
-        m_impo->setText(ModCad::Formatea_Importe(Calculos::Texto_Numero(fila->importe)));
+        m_impo->setText(CajaCifra::Texto(fila->importe));
     } else {
         ClsXK xk;
         m_idai->setText(QString::number(

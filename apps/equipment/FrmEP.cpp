@@ -19,7 +19,7 @@ using ModUtil::Carga_Texto;
 FrmEP::FrmEP(ModVarCon &var, const Empresa *fila, QWidget *parent)
     : DialogoXK(var, QStringLiteral("FrmEP"), 26, fila ? 38 : 37, 4, parent), m_nueva(fila == nullptr)
 {
-    m_idep = Controles::Caja(this, QStringLiteral("QXPRIDEP"), QRect(0, 0, 10, 10), 10);
+    m_idep = Controles::Caja(this, QStringLiteral("QXPRIDEP"), QRect(0, 0, 10, 10));
     m_idep->setVisible(false);
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(31), QRect(8, 66, 196, 22));
     m_cif = Controles::Caja(this, QStringLiteral("QXPRECIF"), QRect(210, 64, 110, 26), 9);

@@ -176,6 +176,11 @@ void FrmNuPro::pm_Aceptar()
     }
 }
 
+void FrmNuPro::reject()
+{
+    Boton_Click(Cancelar);
+}
+
 void FrmNuPro::terminar(Salida salida)
 {
     m_salida = salida;

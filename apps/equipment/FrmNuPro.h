@@ -23,8 +23,8 @@ public:
     FrmNuPro(ModVarCon &var, QWidget *parent = nullptr);
     Salida salida() const { return m_salida; }
 
-    // Closed only by its own buttons.
-    void reject() override {}
+    // Escape is "Cancelar".
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

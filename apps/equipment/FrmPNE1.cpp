@@ -4,7 +4,6 @@
 #include "libs/common/Textos.h"
 
 #include <QPlainTextEdit>
-#include <QTimer>
 
 namespace xk04 {
 
@@ -17,7 +16,7 @@ FrmPNE1::FrmPNE1(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE1"), QStrin
     m_dead->setGeometry(8, 110, 772, 320);
     Anadir_Botones({SalirSinGrabar, Siguiente, GrabarYSalir});
     m_dead->setPlainText(m_var.gtProyecto.QXPRDEAD);
-    QTimer::singleShot(0, m_dead, [d = m_dead] { d->setFocus(); });
+    setPrimerCampo(m_dead);
 }
 
 void FrmPNE1::pm_Recoge_Datos()

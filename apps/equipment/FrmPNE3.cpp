@@ -10,11 +10,11 @@
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
+#include "platform/ui/CajaCifra.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace xk04 {
 
@@ -55,7 +55,7 @@ void FrmPNE3::pm_Carga_Datos()
     m_fedi->setText(p.QXPRFEDI);
     m_deel->setPlainText(p.QXPRDEEL);
     Muestra_Totales();
-    QTimer::singleShot(0, m_fedi, [f = m_fedi] { f->setFocus(); });
+    setPrimerCampo(m_fedi);
 }
 
 void FrmPNE3::pm_Carga_Grid()
@@ -142,7 +142,7 @@ void FrmPNE3::Borrar_Coste()
         ClsXK xk;
         return xk.pg_Borrar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO, coste)
             && pm_Actualizar_Costes();
-    });
+    }, this);
     pm_Carga_Grid();
     if (m_grid->filas() > 0)
         m_grid->ultimaFila();
@@ -164,9 +164,9 @@ bool FrmPNE3::pm_Actualizar_Costes()
 void FrmPNE3::Muestra_Totales()
 {
     const T_clsXK &p = m_var.gtProyecto;
-    m_total[0]->setText(Calculos::Mostrado(p.QXPRTOAD));
-    m_total[1]->setText(Calculos::Mostrado(p.QXPRTOIN));
-    m_total[2]->setText(Calculos::Mostrado(p.QXPRTOAI));
+    m_total[0]->setText(CajaCifra::Texto(p.QXPRTOAD));
+    m_total[1]->setText(CajaCifra::Texto(p.QXPRTOIN));
+    m_total[2]->setText(CajaCifra::Texto(p.QXPRTOAI));
 }
 
 } // namespace xk04

@@ -37,6 +37,7 @@ FrmPNE4::FrmPNE4(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE4"), QStrin
         Anadir_Lista(grid(cual), cual == u'S' ? 4 : 7, QPoint(688, grid(cual)->y()), true,
                      [this, cual](bool nueva) { Abrir_Dialogo(cual, nueva); }, [this, cual] { Borrar_Fila(cual); });
     Anadir_Botones({SalirSinGrabar, Siguiente, Anterior, GrabarYSalir});
+    setPrimerCampo(m_gridSC);
     pm_Carga_Grid(u'S');
     pm_Carga_Grid(u'E');
 }

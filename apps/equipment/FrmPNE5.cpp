@@ -4,7 +4,7 @@
 #include "apps/equipment/Controles.h"
 #include "apps/shared/CajaModCad.h"
 #include "libs/common/Textos.h"
-#include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/CajaCifra.h"
 #include "platform/ui/Ventanas.h"
 
 #include <QCheckBox>
@@ -26,7 +26,7 @@ FrmPNE5::FrmPNE5(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE5"), QStrin
                             QRect(8, y + 2, 180, 22));
         const int importe = fila < 3 ? 2 * fila : 7;
         if (fila < 3) {
-            m_dato[importe] = Controles::Caja(this, QStringLiteral("Dato(%1)").arg(importe), QRect(190, y, 150, 26), 12);
+            m_dato[importe] = Controles::Caja(this, QStringLiteral("Dato(%1)").arg(importe), QRect(190, y, 150, 26));
             m_dato[importe + 1] =
                 Controles::Calculada(this, QStringLiteral("Dato(%1)").arg(importe + 1), QRect(364, y, 80, 26));
             Controles::Etiqueta(this, QStringLiteral("Porciento(%1)").arg(fila), QStringLiteral("%"),
@@ -55,15 +55,12 @@ FrmPNE5::FrmPNE5(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE5"), QStrin
 
     for (int i : {0, 4})
         CajaModCad::Instalar(m_dato[i], {9, true, true, [this] { pm_Calcular_Financiacion(); }});
-    // The subsidy requested is recomputed only while it keeps within the maximum; a leave check
-    // tells the user otherwise and keeps the focus there.
-    CajaModCad::Instalar(m_dato[2], {9, true, true, [this] {
-                                         if (Calculos::Dentro_Del_Maximo(Calculos::Leer(m_dato[2]->text()),
-                                                                         m_var.gtProyecto.QXPRTOAI))
-                                             pm_Calcular_Financiacion();
-                                     }});
-    ComprobacionSalida::Instalar(m_dato[2], [this] { return Comprueba_Subvencion(); });
+    // The subsidy requested is written and recomputed only once it keeps within the maximum; above
+    // it the user is told and the focus stays, with the text as typed.
+    CajaModCad::Instalar(m_dato[2], {9, true, true, [this] { pm_Calcular_Financiacion(); },
+                                     [this] { return Comprueba_Subvencion(); }});
     Anadir_Botones({SalirSinGrabar, Anterior, GrabarYSalir, Validar});
+    setPrimerCampo(m_dato[0]);
     pm_Carga_Datos();
 }
 
@@ -73,9 +70,9 @@ void FrmPNE5::pm_Carga_Datos()
     m_doSu->setChecked(p.QXPRDOSU);
     m_doEm->setChecked(p.QXPRDOEM);
     // The amounts as stored, without thousands dots until the box is entered and left.
-    m_dato[0]->setText(Calculos::Texto_Numero(p.QXPRFIFP));
-    m_dato[2]->setText(Calculos::Texto_Numero(p.QXPRFISD));
-    m_dato[4]->setText(Calculos::Texto_Numero(p.QXPRFIOS));
+    m_dato[0]->setText(CajaCifra::Texto_Plano(p.QXPRFIFP));
+    m_dato[2]->setText(CajaCifra::Texto_Plano(p.QXPRFISD));
+    m_dato[4]->setText(CajaCifra::Texto_Plano(p.QXPRFIOS));
     m_dato[6]->setText(Calculos::Maximo_Subvencion(p.QXPRTOAI));
     pm_Calcular_Financiacion();
 }

@@ -4,6 +4,7 @@
 #include "apps/equipment/FrmF2.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsXK.h"
+#include "platform/ui/CajaCifra.h"
 
 #include <QLineEdit>
 #include <QToolButton>
@@ -38,9 +39,9 @@ DialogoFamilia *FrmPNG1::Dialogo(const Detalles::Familia *fila)
 void FrmPNG1::Muestra_Totales()
 {
     const T_clsXK &p = m_var.gtProyecto;
-    m_total[0]->setText(Calculos::Mostrado(p.QXPRTOCU));
-    m_total[1]->setText(Calculos::Mostrado(p.QXPRTCA2));
-    m_total[2]->setText(Calculos::Mostrado(p.QXPRPORC));
+    m_total[0]->setText(CajaCifra::Texto(p.QXPRTOCU));
+    m_total[1]->setText(CajaCifra::Texto(p.QXPRTCA2));
+    m_total[2]->setText(CajaCifra::Texto(p.QXPRPORC));
 }
 
 bool FrmPNG1::pg_Actualizar_Totales()

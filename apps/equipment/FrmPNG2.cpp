@@ -3,6 +3,7 @@
 #include "apps/equipment/Controles.h"
 #include "apps/shared/CajaModCad.h"
 #include "libs/common/Textos.h"
+#include "platform/ui/CajaCifra.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ FrmPNG2::FrmPNG2(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNG2"), QStrin
             const QString nombre = QString::fromLatin1(nombres[f][a]);
             const QRect sitio(200 + 180 * a, y, 130, 26);
             if (f < 2) {
-                filas[f][a] = Controles::Caja(this, nombre, sitio, 12);
+                filas[f][a] = Controles::Caja(this, nombre, sitio);
                 CajaModCad::Instalar(filas[f][a], {9, true, true, [this] { pm_Calcula_Resultado(); }});
             } else {
                 filas[f][a] = Controles::Calculada(this, nombre, sitio);
@@ -49,13 +50,14 @@ FrmPNG2::FrmPNG2(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNG2"), QStrin
     m_doPg->setObjectName(QStringLiteral("QXPRDOPG"));
     m_doPg->setVisible(false);
     Anadir_Botones({SalirSinGrabar, Anterior, GrabarYSalir, Validar});
+    setPrimerCampo(m_ingresos[0]);
 
     const T_clsXK &p = m_var.gtProyecto;
     const double valores[4][2] = {{p.QXPRINAN, p.QXPRINAC}, {p.QXPRGAAN, p.QXPRGAAC},
                                   {p.QXPRDEAN, p.QXPRDEAC}, {p.QXPRSUAN, p.QXPRSUAC}};
     for (int f = 0; f < 4; ++f)
         for (int a = 0; a < 2; ++a)
-            filas[f][a]->setText(Calculos::Mostrado(valores[f][a]));
+            filas[f][a]->setText(CajaCifra::Texto(valores[f][a]));
     m_doRc->setChecked(p.QXPRDORC);
     m_doPg->setChecked(p.QXPRDOPG);
 }

@@ -12,6 +12,7 @@
 #include "libs/small/ClsXK.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/Ventanas.h"
+#include "platform/ui/CajaCifra.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,29 +24,29 @@ using ModUtil::Carga_Texto;
 FrmSC::FrmSC(ModVarCon &var, const Subvencion *fila, QWidget *parent)
     : DialogoXK(var, QStringLiteral("FrmSC"), 25, fila ? 36 : 35, 4, parent), m_nueva(fila == nullptr)
 {
-    m_idsc = Controles::Caja(this, QStringLiteral("QXPRIDSC"), QRect(0, 0, 10, 10), 10);
+    m_idsc = Controles::Caja(this, QStringLiteral("QXPRIDSC"), QRect(0, 0, 10, 10));
     m_idsc->setVisible(false);
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(27), QRect(8, 66, 196, 22));
-    m_ejer = Controles::Caja(this, QStringLiteral("QXPREJER"), QRect(210, 64, 70, 26), 4);
+    // Four digits at most: a full box takes only deletions, whatever is selected.
+    m_ejer = Controles::Caja(this, QStringLiteral("QXPREJER"), QRect(210, 64, 70, 26), 4, Campos::Filtro::Digitos);
     m_ejer->setAlignment(Qt::AlignCenter);
     Campos::Resaltar(m_ejer);
-    Campos::Filtrar(m_ejer, Campos::Filtro::Digitos);
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(28), QRect(8, 98, 196, 22));
     m_orga = Multilinea::Crear(this, QStringLiteral("QXPRORGA"), 255);
     m_orga->setGeometry(210, 96, 422, 60);
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(2)"), Carga_Texto(29), QRect(8, 166, 196, 22));
-    m_imps = Controles::Caja(this, QStringLiteral("QXPRIMPS"), QRect(210, 164, 130, 26), 12);
+    m_imps = Controles::Caja(this, QStringLiteral("QXPRIMPS"), QRect(210, 164, 130, 26));
     CajaModCad::Instalar(m_imps);
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(3)"), Carga_Texto(30), QRect(8, 198, 196, 22));
-    m_impc = Controles::Caja(this, QStringLiteral("QXPRIMPC"), QRect(210, 196, 130, 26), 12);
+    m_impc = Controles::Caja(this, QStringLiteral("QXPRIMPC"), QRect(210, 196, 130, 26));
     CajaModCad::Instalar(m_impc);
     if (fila) {
         m_idsc->setText(QString::number(fila->numero));
         m_vgs = m_idsc->text();
         m_ejer->setText(fila->ejercicio);
         m_orga->setPlainText(fila->organismo);
-        m_imps->setText(ModCad::Formatea_Importe(Calculos::Texto_Numero(fila->solicitado)));
-        m_impc->setText(ModCad::Formatea_Importe(Calculos::Texto_Numero(fila->concedido)));
+        m_imps->setText(CajaCifra::Texto(fila->solicitado));
+        m_impc->setText(CajaCifra::Texto(fila->concedido));
     } else {
         ClsXK xk;
         m_idsc->setText(QString::number(

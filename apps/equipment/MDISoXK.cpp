@@ -10,6 +10,8 @@
 #include "apps/equipment/FrmProy.h"
 
 #include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 using namespace xk04;
 
@@ -35,8 +37,13 @@ const DescripcionPrograma &MDISoXK::Descripcion()
 void MDISoXK::Barra_ButtonClick(const QString &clave)
 {
     if (clave == u"PROYECTOS") {
-        // The toolbar stays disabled while the list or a page is open.
+        // The toolbar stays disabled while the list or a page is open. A list already open (the
+        // toolbar is enabled beside it after Cancelar) is read again, not opened twice; a page left
+        // open keeps what was typed in it.
         Estado_Barra(false);
+        for (QMdiSubWindow *sub : area()->subWindowList())
+            if (sub->widget() && sub->widget()->objectName() == u"FrmProy")
+                sub->close();
         Mostrar(Pantalla::Proyectos);
         return;
     }
@@ -100,6 +107,8 @@ void MDISoXK::Abrir_Proyecto(ModoProyecto modo, qint32 id)
         Mostrar(Pantalla::PNG1);
         break;
     case FrmNuPro::Salida::Lista:
+        // Back from "Cancelar" or a deletion: the list with the toolbar enabled.
+        Estado_Barra(true);
         Mostrar(Pantalla::Proyectos);
         break;
     }

@@ -1,4 +1,5 @@
 #include "apps/equipment/ModVarCon.h"
+#include "apps/equipment/Avisos.h"
 #include "apps/shared/Sesion.h"
 #include "libs/entity/clsAdo.h"
 #include "libs/small/ClsXK.h"
@@ -51,7 +52,7 @@ bool ModVarCon::Asegura_Proyecto()
     return gsModoProyecto != ModoProyecto::Nuevo || Graba_Proyecto();
 }
 
-bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras)
+bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *propietario)
 {
     const T_clsXK proyecto = gtProyecto;
     const ModoProyecto modo = gsModoProyecto;
@@ -68,6 +69,11 @@ bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras)
     if (!ok) {
         gtProyecto = proyecto;
         gsModoProyecto = modo;
+        // The project's totals have no row to go to when another copy of the program deleted the
+        // project meanwhile; the library says nothing of a row it does not find.
+        if (gsModoProyecto == ModoProyecto::Modificar
+            && ClsXK().fgt_Recupera_Proyecto(baseXK(), nif(), discrimi(), gtProyecto.QXPRIDPRO).QXPRIDPRO == 0)
+            Avisos::Aviso(*this, 6005, 5017, propietario);
     }
     return ok;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
 struct Sesion;
 
 namespace xk04 {
@@ -40,8 +41,8 @@ struct ModVarCon {
     bool Asegura_Proyecto();
     // One user action's writes to the vocational-equipment database as one transaction: all of
     // them are kept when `escrituras` answers true, none otherwise, and then the project and its
-    // mode are as they were before.
-    bool En_Una_Accion(const std::function<bool()> &escrituras);
+    // mode are as they were before. A failure is told to the user, over `propietario`, once.
+    bool En_Una_Accion(const std::function<bool()> &escrituras, QWidget *propietario);
 };
 
 } // namespace xk04

@@ -19,6 +19,7 @@ PaginaFamilias::PaginaFamilias(MDISoXK &mdi, const QString &nombre, const QStrin
     m_grid = new GridEX(this);
     m_grid->setObjectName(QStringLiteral("GridFA"));
     m_grid->setGeometry(sitioLista);
+    setPrimerCampo(m_grid);
     Anadir_Lista(m_grid, 4, QPoint(8, sitioLista.bottom() + 6), false, [this](bool nueva) { Abrir_Dialogo(nueva); },
                  [this] { Borrar_Familia(); });
 }
@@ -80,7 +81,7 @@ void PaginaFamilias::Borrar_Familia()
         return xk.pg_Borrar_Familia(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO,
                                     familia, m_var.gtProyecto.QXPRTISB)
             && Familias_Cambiadas();
-    });
+    }, this);
     pm_Carga_Grid();
     if (m_grid->filas() > 0)
         m_grid->ultimaFila();

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QToolButton>
 
 namespace xk04 {
@@ -24,6 +25,10 @@ PaginaXK::PaginaXK(MDISoXK &mdi, const QString &nombre, const QString &lugar, in
     m_barra->setGeometry(8, 8, 772, 28);
     m_barra->setTitulo(lugar);
     m_lblProyecto = Controles::Etiqueta(this, QStringLiteral("LblProyecto"), Carga_Texto(tipo), QRect(8, 40, 772, 22), true);
+    // While the main window shows the page (maximised, it is shown, hidden and shown again) the
+    // focus would pass through its boxes and run their leave checks: none takes the focus until
+    // the page stands shown.
+    setEnabled(false);
 }
 
 void PaginaXK::Anadir_Botones(std::initializer_list<int> indices)
@@ -38,6 +43,10 @@ void PaginaXK::Anadir_Botones(std::initializer_list<int> indices)
     };
     for (int i : indices) {
         QToolButton *b = Controles::Boton(this, i, Carga_Texto(botones[i].texto), botones[i].sitio);
+        // Leaving without storing throws away what was typed, so a click on it takes no focus from
+        // the box being typed in and runs no check of it.
+        if (i == SalirSinGrabar)
+            b->setFocusPolicy(Qt::TabFocus);
         connect(b, &QToolButton::clicked, this, [this, i] { Boton_Click(i); });
     }
 }
@@ -135,8 +144,29 @@ void PaginaXK::Ofrecer_Correccion(const Validacion::Fallo &fallo)
         control->setFocus();
 }
 
+void PaginaXK::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (isEnabled() || m_mostrandose)
+        return;
+    m_mostrandose = true;
+    // A click on the page's background, or on a button that takes no focus, leaves the focus where
+    // it is, as a click on a form does: the window holding the page takes none.
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        sub->setFocusPolicy(Qt::NoFocus);
+    QTimer::singleShot(0, this, [this] {
+        setEnabled(true);
+        if (m_primerCampo)
+            m_primerCampo->setFocus();
+    });
+}
+
 QWidget *PaginaXK::Ir_A(MDISoXK::Pantalla pantalla)
 {
+    // The box being typed in is not left for another control as the page closes: none of its
+    // checks runs.
+    if (QWidget *foco = QApplication::focusWidget(); foco && isAncestorOf(foco))
+        foco->clearFocus();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
         sub->close();
     return m_mdi.Mostrar(pantalla);

@@ -53,6 +53,10 @@ protected:
     virtual MDISoXK::Pantalla anterior() const { return MDISoXK::Pantalla::Proyectos; }
     virtual MDISoXK::Pantalla siguiente() const { return MDISoXK::Pantalla::Proyectos; }
 
+    // The control that has the focus when the page opens.
+    void setPrimerCampo(QWidget *campo) { m_primerCampo = campo; }
+    void showEvent(QShowEvent *event) override;
+
     // Closes the page and opens another; answers it.
     QWidget *Ir_A(MDISoXK::Pantalla pantalla);
     // Stores the project (as validated only when `validado`) and, once stored, goes back to the
@@ -76,6 +80,8 @@ private:
     void Ofrecer_Correccion(const Validacion::Fallo &fallo);
 
     QList<Lista> m_listas;
+    QWidget *m_primerCampo = nullptr;
+    bool m_mostrandose = false;
 };
 
 } // namespace xk04

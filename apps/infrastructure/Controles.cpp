@@ -4,13 +4,13 @@
 #include "libs/common/Textos.h"
 #include "libs/small/T_clsJZ.h"
 #include "platform/ui/BarraQK2.h"
-#include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 using ModUtil::Carga_Texto;
@@ -42,23 +42,14 @@ private:
     std::function<void()> m_salir;
 };
 
-// Nine characters typed fill an amount box: then only Backspace is taken.
-class Nueve : public QObject {
+// An amount box takes nine characters typed.
+constexpr int kCifras = 9;
+
+// The box the focus came from to a way out.
+class Dejada : public QObject {
 public:
-    explicit Nueve(QLineEdit *caja) : QObject(caja) {}
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto *caja = static_cast<QLineEdit *>(o);
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (caja->text().size() < kLlena || k->text().isEmpty() || !k->text().at(0).isPrint()
-            || (k->modifiers() & Qt::ControlModifier))
-            return false;
-        QApplication::beep();
-        return true;
-    }
-    static constexpr int kLlena = 9;
+    explicit Dejada(QObject *boton) : QObject(boton) {}
+    QPointer<QWidget> caja;
 };
 
 } // namespace
@@ -87,9 +78,11 @@ QLabel *Etiqueta_Proyecto(QWidget *padre, int ancho)
     return l;
 }
 
-QString Texto_Proyecto(const T_clsJZ &p)
+void Mostrar_Proyecto(QLabel *etiqueta, const T_clsJZ &p)
 {
-    return QString::number(p.QXPRIDPRO) + QStringLiteral(" - ") + p.QXPRDESPRO;
+    const QString texto = QString::number(p.QXPRIDPRO) + QStringLiteral(" - ") + p.QXPRDESPRO;
+    etiqueta->setText(etiqueta->fontMetrics().elidedText(texto, Qt::ElideRight, etiqueta->contentsRect().width()));
+    etiqueta->setToolTip(texto);
 }
 
 QLabel *Etiqueta(QWidget *padre, const QString &texto, const QRect &sitio, const QString &nombre)
@@ -112,12 +105,12 @@ QPushButton *Boton(QWidget *padre, int i, int texto, const QRect &sitio)
 }
 
 QLineEdit *Caja(QWidget *padre, const QString &nombre, int maximo, const QRect &sitio, Qt::Alignment alineacion,
-                bool seleccionar)
+                bool seleccionar, Campos::Filtro teclas)
 {
     auto *c = new QLineEdit(padre);
     c->setObjectName(nombre);
-    if (maximo > 0)
-        c->setMaxLength(maximo);
+    if (maximo > 0 || teclas != Campos::Filtro::Cualquiera)
+        Campos::Filtrar(c, teclas, maximo, true);
     c->setGeometry(sitio);
     c->setAlignment(alineacion | Qt::AlignVCenter);
     Campos::Resaltar(c, seleccionar);
@@ -144,23 +137,34 @@ QLineEdit *Caja_Bloqueada(QWidget *padre, const QString &nombre, const QRect &si
     return c;
 }
 
-QPlainTextEdit *Caja_Larga(QWidget *padre, const QString &nombre, int maximo, const QRect &sitio)
+QPlainTextEdit *Caja_Larga(QWidget *padre, const QString &nombre, int maximo, const QRect &sitio,
+                           Campos::Filtro teclas)
 {
     auto *t = new QPlainTextEdit(padre);
     t->setObjectName(nombre);
     t->setGeometry(sitio);
     t->setTabChangesFocus(true);
-    if (maximo > 0) {
-        QObject::connect(t, &QPlainTextEdit::textChanged, t, [t, maximo] {
-            const QString texto = t->toPlainText();
-            if (texto.size() > maximo) {
-                t->setPlainText(texto.left(maximo));
-                t->moveCursor(QTextCursor::End);
-            }
-        });
-    }
+    if (maximo > 0 || teclas != Campos::Filtro::Cualquiera)
+        Campos::Filtrar(t, teclas, maximo, true);
     Campos::Resaltar(t);
     return t;
+}
+
+void Salida_Libre(QPushButton *boton)
+{
+    ComprobacionSalida::Sin_Comprobar(boton);
+    auto *dejada = new Dejada(boton);
+    QObject::connect(qApp, &QApplication::focusChanged, dejada, [boton, dejada](QWidget *antes, QWidget *ahora) {
+        if (ahora == boton)
+            dejada->caja = antes;
+    });
+}
+
+void Volver_A_La_Caja(QPushButton *boton)
+{
+    auto *dejada = boton->findChild<Dejada *>(QString(), Qt::FindDirectChildrenOnly);
+    if (boton->hasFocus() && dejada && dejada->caja && dejada->caja->isVisible())
+        dejada->caja->setFocus(Qt::OtherFocusReason);
 }
 
 void Al_Salir(QWidget *caja, std::function<void()> accion)
@@ -168,9 +172,9 @@ void Al_Salir(QWidget *caja, std::function<void()> accion)
     caja->installEventFilter(new Foco(caja, nullptr, std::move(accion)));
 }
 
-void Cantidad(QLineEdit *caja)
+void Cantidad(QLineEdit *caja, int longitud)
 {
-    Campos::Filtrar(caja, Campos::Filtro::Digitos);
+    Campos::Filtrar(caja, Campos::Filtro::Digitos, longitud, true);
     caja->installEventFilter(new Foco(
         caja, [caja] { caja->setText(ModCad::Quita_Puntos(caja->text())); },
         [caja] {
@@ -181,13 +185,7 @@ void Cantidad(QLineEdit *caja)
 
 void Importe(QLineEdit *caja)
 {
-    Campos::Filtrar(caja, Campos::Filtro::Importe);
-    caja->installEventFilter(new Nueve(caja));
-    // A paste is cut to the nine characters a box takes when typing.
-    QObject::connect(caja, &QLineEdit::textEdited, caja, [caja](const QString &t) {
-        if (t.size() > Nueve::kLlena)
-            caja->setText(t.left(Nueve::kLlena));
-    });
+    Campos::Filtrar(caja, Campos::Filtro::Importe, kCifras);
     caja->installEventFilter(
         new Foco(caja, [caja] { caja->setText(ModCad::Quita_Puntos(caja->text())); }, nullptr));
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ui/Campos.h"
+
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -22,27 +24,41 @@ namespace Controles {
 BarraQK2 *Titulo(QWidget *padre, const QString &titulo, const QString &subtitulo, int ancho);
 // The bold dark-blue line under it that names the open project, `ancho` pixels wide.
 QLabel *Etiqueta_Proyecto(QWidget *padre, int ancho);
-// The project's number, " - " and its short description.
-QString Texto_Proyecto(const T_clsJZ &p);
+// Names the project on that line: its number, " - " and its short description, cut with "…" where
+// the line ends; the whole of it shows as the line's tip.
+void Mostrar_Proyecto(QLabel *etiqueta, const T_clsJZ &p);
 
 QLabel *Etiqueta(QWidget *padre, const QString &texto, const QRect &sitio, const QString &nombre = {});
 // A push button `Boton(i)` whose caption and tip are text `texto`.
 QPushButton *Boton(QWidget *padre, int i, int texto, const QRect &sitio);
-// A one-line box of at most `maximo` characters that turns light yellow while it has the focus.
+// A one-line box that takes the keys of `teclas` up to `maximo` characters typed (0: no limit),
+// what is typed replacing a selection, and turns light yellow while it has the focus. The limit
+// holds for typing only: a stored text the screen puts in the box shows whole.
 QLineEdit *Caja(QWidget *padre, const QString &nombre, int maximo, const QRect &sitio,
-                Qt::Alignment alineacion = Qt::AlignLeft, bool seleccionar = false);
+                Qt::Alignment alineacion = Qt::AlignLeft, bool seleccionar = false,
+                Campos::Filtro teclas = Campos::Filtro::Cualquiera);
 // A locked box showing a computed value in blue.
 QLineEdit *Caja_Bloqueada(QWidget *padre, const QString &nombre, const QRect &sitio, bool negrita = false);
-// A box of several lines; `maximo` characters at most (0: no limit); light yellow with the focus.
-QPlainTextEdit *Caja_Larga(QWidget *padre, const QString &nombre, int maximo, const QRect &sitio);
+// A box of several lines that takes the keys of `teclas` up to `maximo` characters typed (0: no
+// limit); light yellow with the focus. A stored text shows whole.
+QPlainTextEdit *Caja_Larga(QWidget *padre, const QString &nombre, int maximo, const QRect &sitio,
+                           Campos::Filtro teclas = Campos::Filtro::Cualquiera);
+
+// A way out that drops what was typed: the focus going to it runs no box's leave check, and the
+// box it came from is remembered, for Volver_A_La_Caja.
+void Salida_Libre(QPushButton *boton);
+// The way out declined (with the focus on it): the focus goes back to the box it came from, whose
+// check holds again.
+void Volver_A_La_Caja(QPushButton *boton);
 
 // Runs `accion` each time the box loses the focus.
 void Al_Salir(QWidget *caja, std::function<void()> accion);
 
-// A count box: digits only, its text selected on entry, an empty box shows 0 when left.
-void Cantidad(QLineEdit *caja);
+// A count box: up to `longitud` digits typed, its thousands dots gone on entry, an empty box shows
+// 0 when left.
+void Cantidad(QLineEdit *caja, int longitud);
 // An amount box typed with digits and one decimal comma. Holding nine characters it takes only
-// Backspace, even with its text selected; on entry its thousands dots go and its text is selected.
+// Backspace, even with its text selected; on entry its thousands dots go.
 void Importe(QLineEdit *caja);
 // What an amount box shows once left: the text with at most two decimals (further ones cut
 // off), an empty text as 0, written with two decimals and no thousands dots ("1234,50").

@@ -21,7 +21,9 @@ FrmBuRepresentante::Opciones Opciones(const ModVarCon &estado)
     o.cabecera = c ? QStringLiteral("Resultado de la búsqueda") : QStringLiteral("Bilaketaren emaitza");
     o.titulos = {c ? QStringLiteral("NOMBRE Y APELLIDOS") : QStringLiteral("IZENA ETA ABIZENAK"),
                  c ? QStringLiteral("D.N.I.") : QStringLiteral("NAN"), QStringLiteral("LETRA")};
-    o.anchos = {0, 1500, 750};
+    // The name takes the list's width less the other two columns and room for the scroll bar; the
+    // letter's column is as wide as its title.
+    o.anchos = {-2750, 1500, 750};
     o.documentoPrimero = true;
     o.conContacto = true;
     o.requiereDni = false;

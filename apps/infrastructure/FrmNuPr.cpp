@@ -19,8 +19,8 @@ FrmNuPr::FrmNuPr(const QString &letra, QWidget *parent) : QDialog(parent), m_let
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(460, 190);
     Controles::Etiqueta(this, Carga_Texto(702), QRect(12, 10, 436, 20), QStringLiteral("Etiqueta"));
-    m_texto = Controles::Caja_Larga(this, QStringLiteral("txtDescrip"), 255, QRect(12, 34, 436, 96));
-    Campos::Filtrar(m_texto, Campos::Filtro::Mayusculas);
+    m_texto = Controles::Caja_Larga(this, QStringLiteral("txtDescrip"), 255, QRect(12, 34, 436, 96),
+                                    Campos::Filtro::Mayusculas);
     for (int i = 0; i < 2; ++i) {
         QPushButton *b = Controles::Boton(this, i, 9001 + i, QRect(i == 0 ? 236 : 344, 144, 104, 32));
         connect(b, &QPushButton::clicked, this, [this, i] { Pulsar_Boton(i); });

@@ -1,10 +1,10 @@
 #include "apps/infrastructure/FrmOA.h"
 #include "apps/infrastructure/Controles.h"
 #include "apps/infrastructure/ModVarCon.h"
-#include "libs/common/ModCad.h"
 #include "libs/common/Textos.h"
 #include "libs/entity/clsAdo.h"
 #include "libs/small/ClsJZ.h"
+#include "platform/ui/CajaCifra.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
@@ -25,7 +25,7 @@ QString Texto_Importe(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return QStringLiteral("0");
-    return ModCad::Quita_Puntos(ModCad::Formatea_Importe(QString::number(v.toDouble(), 'f', 2).replace(u'.', u',')));
+    return Controles::Dos_Decimales(v.toDouble());
 }
 
 } // namespace
@@ -51,23 +51,25 @@ std::optional<qint32> FrmOA::Editar(ModVarCon &estado, const QString &modo, cons
 void FrmOA::pm_Carga_Textos()
 {
     Controles::Titulo(this, Carga_Texto(501), Carga_Texto(gsModoAyuda == u"NUEVA" ? 604 : 605), 504);
-    Controles::Etiqueta_Proyecto(this, 504)->setText(Controles::Texto_Proyecto(m_estado.gtProyecto));
+    Controles::Mostrar_Proyecto(Controles::Etiqueta_Proyecto(this, 504), m_estado.gtProyecto);
     Controles::Etiqueta(this, Carga_Texto(504), QRect(12, 70, 150, 22));
     Controles::Etiqueta(this, Carga_Texto(601), QRect(12, 100, 150, 22));
     Controles::Etiqueta(this, Carga_Texto(602), QRect(12, 176, 150, 22));
     Controles::Etiqueta(this, Carga_Texto(603), QRect(12, 206, 150, 22));
-    m_anio = Controles::Caja(this, QStringLiteral("QXOAANIO"), 4, QRect(166, 70, 60, 22), Qt::AlignHCenter, true);
-    Campos::Filtrar(m_anio, Campos::Filtro::Digitos);
+    m_anio = Controles::Caja(this, QStringLiteral("QXOAANIO"), 4, QRect(166, 70, 60, 22), Qt::AlignHCenter, true,
+                             Campos::Filtro::Digitos);
     m_programa = Controles::Caja_Larga(this, QStringLiteral("QXOAPROG"), 100, QRect(166, 100, 342, 66));
-    m_solicitado = Controles::Caja(this, QStringLiteral("QXOAIMP_SOL"), 12, QRect(166, 176, 120, 22), Qt::AlignRight, true);
-    m_concedido = Controles::Caja(this, QStringLiteral("QXOAIMP_CON"), 12, QRect(166, 206, 120, 22), Qt::AlignRight, true);
-    for (QLineEdit *caja : {m_solicitado, m_concedido}) {
-        Controles::Importe(caja);
-        Controles::Al_Salir(caja, [caja] {
-            caja->setText(caja->text().isEmpty() ? QStringLiteral("0") : ModCad::Formatea_Importe(caja->text()));
-        });
-        Controles::Etiqueta(this, QStringLiteral("€"), QRect(caja->geometry().right() + 4, caja->y(), 16, 22));
-    }
+    // The amounts: nine characters typed, shown with their thousands dots once left, 0 when empty.
+    auto importe = [this](const QString &nombre, int y) {
+        auto *caja = new QLineEdit(this);
+        caja->setObjectName(nombre);
+        caja->setGeometry(166, y, 120, 22);
+        CajaCifra::Instalar(caja, CajaCifra::Clase::Importe, 9);
+        Controles::Etiqueta(this, QStringLiteral("€"), QRect(caja->geometry().right() + 4, y, 16, 22));
+        return caja;
+    };
+    m_solicitado = importe(QStringLiteral("QXOAIMP_SOL"), 176);
+    m_concedido = importe(QStringLiteral("QXOAIMP_CON"), 206);
     for (int i = 0; i < 2; ++i) {
         QPushButton *b = Controles::Boton(this, i, 9001 + i, QRect(i == 0 ? 382 : 250, 256, 126, 32));
         connect(b, &QPushButton::clicked, this, [this, i] { Pulsar_Boton(i); });

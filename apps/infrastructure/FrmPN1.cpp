@@ -28,7 +28,7 @@ namespace jz04 {
 
 namespace {
 
-enum class Teclas { Cualquiera, Mayusculas, Digitos };
+using Teclas = Campos::Filtro;
 
 // The one-line boxes of the page, each named after the field of the project it holds.
 struct Campo {
@@ -117,11 +117,7 @@ FrmPN1::FrmPN1(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN1"),
         Controles::Caja_Larga(this, QLatin1String(l.nombre), l.maximo, l.sitio);
     findChild<QPlainTextEdit *>(QStringLiteral("QXPRACTUA_DESC"))->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (const Campo &c : kCampos) {
-        QLineEdit *caja = Controles::Caja(this, QLatin1String(c.nombre), c.maximo, c.sitio, c.alineacion, c.seleccionar);
-        if (c.teclas == Teclas::Mayusculas)
-            Campos::Filtrar(caja, Campos::Filtro::Mayusculas);
-        else if (c.teclas == Teclas::Digitos)
-            Campos::Filtrar(caja, Campos::Filtro::Digitos);
+        Controles::Caja(this, QLatin1String(c.nombre), c.maximo, c.sitio, c.alineacion, c.seleccionar, c.teclas);
     }
     m_dni = Linea("QXPRDNIRESP");
     m_letra = Linea("QXPRLETRARESP");

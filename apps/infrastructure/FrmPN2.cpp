@@ -2,6 +2,7 @@
 #include "apps/infrastructure/Controles.h"
 #include "apps/infrastructure/FlujoProyecto.h"
 #include "apps/infrastructure/FrmPN21.h"
+#include "apps/infrastructure/ModFunci.h"
 #include "apps/infrastructure/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "libs/entity/clsAdo.h"
@@ -24,7 +25,8 @@ namespace jz04 {
 
 namespace {
 
-// Widths of the list's columns, in twips: the item, then each amount.
+// Widths of the list's columns, in twips: the item, then each amount, wide enough for the amount
+// titles and the largest amounts in the suite's letters.
 constexpr int kAnchoHecho = 5000;
 constexpr int kAnchoImporte = 2000;
 
@@ -90,8 +92,7 @@ void FrmPN2::Carga_Grid()
         for (int c = 3; c <= 5; ++c) {
             m_grid->setAnchoTwips(c, kAnchoImporte);
             m_grid->setAlineacion(c, Qt::AlignRight);
-            // The Spanish list shows the amounts as money; the Basque one as plain numbers.
-            m_grid->setFormato(c, castellano ? GridEX::Formato::Importe : GridEX::Formato::Texto);
+            m_grid->setFormato(c, GridEX::Formato::Importe);
         }
     }
     const Totales t = ClsJZ().Calcular_Totales_HS(m_estado.baseJZ(), p);
@@ -183,8 +184,7 @@ void FrmPN2::Borrar()
     T_clsJZ &p = m_estado.gtProyecto;
     ClsJZ jz;
     const QString base = m_estado.baseJZ();
-    // The item goes with the project's new items total, read again from what is stored, or
-    // neither does; a change of the items leaves the project to be validated again.
+    // The item goes with the project's new items total and validated flag, or neither does.
     db::Error error;
     db::UserAction accion(base, &error);
     T_clsJZ proyecto = p;
@@ -192,9 +192,7 @@ void FrmPN2::Borrar()
         && jz.Borrar_HS(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO,
                         m_grid->valor(1).toString());
     if (ok) {
-        proyecto.QXPRIMPHS = jz.Calcular_ImporteHS_Proyecto(base, proyecto);
-        proyecto.QXPRVALIDADO = false;
-        jz.Actualiza_ImporteHS_Proyecto(base, proyecto); // writes nothing when the row is gone
+        ModFunci::Refresca_Hechos(base, proyecto);
         ok = accion.commit(&error);
     }
     if (ok)

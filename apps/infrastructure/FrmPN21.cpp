@@ -26,7 +26,7 @@ FrmPN21::FrmPN21(ModVarCon &estado, const QString &modo, const T_clsHS &hs, QWid
 {
     setObjectName(QStringLiteral("FrmPN21"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(640, 250);
+    setFixedSize(760, 250);
     pm_Carga_Textos();
     RelojArena reloj;
     pm_Carga_Datos();
@@ -42,8 +42,8 @@ std::optional<QString> FrmPN21::Editar(ModVarCon &estado, const QString &modo, c
 
 void FrmPN21::pm_Carga_Textos()
 {
-    Controles::Titulo(this, Carga_Texto(318), u'(' + Carga_Texto(gsModoHS == u"NUEVO" ? 326 : 327) + u')', 624);
-    Controles::Etiqueta_Proyecto(this, 624)->setText(Controles::Texto_Proyecto(m_estado.gtProyecto));
+    Controles::Titulo(this, Carga_Texto(318), u'(' + Carga_Texto(gsModoHS == u"NUEVO" ? 326 : 327) + u')', 744);
+    Controles::Mostrar_Proyecto(Controles::Etiqueta_Proyecto(this, 744), m_estado.gtProyecto);
     const int textos[4] = {315, 316, 317, 308};
     for (int i = 0; i < 4; ++i) {
         const QString texto = i == 3 ? Carga_Texto(textos[i]).toUpper() : Carga_Texto(textos[i]);
@@ -51,7 +51,7 @@ void FrmPN21::pm_Carga_Textos()
     }
     m_hecho = new QComboBox(this);
     m_hecho->setObjectName(QStringLiteral("HECHO"));
-    m_hecho->setGeometry(246, 70, 382, 22);
+    m_hecho->setGeometry(246, 70, 502, 22);
     Campos::Resaltar(m_hecho);
     m_imp2004 = Controles::Caja(this, QStringLiteral("QXPRIMP2004"), 0, QRect(246, 100, 120, 22), Qt::AlignRight, true);
     m_imp2005 = Controles::Caja(this, QStringLiteral("QXPRIMP2005"), 0, QRect(246, 130, 120, 22), Qt::AlignRight, true);
@@ -62,7 +62,11 @@ void FrmPN21::pm_Carga_Textos()
     }
     const int botones[2] = {9008, 8001};
     for (int i = 0; i < 2; ++i) {
-        QPushButton *b = Controles::Boton(this, i, botones[i], QRect(i == 0 ? 370 : 502, 206, 126, 32));
+        QPushButton *b = Controles::Boton(this, i, botones[i], QRect(i == 0 ? 490 : 622, 206, 126, 32));
+        if (i == 1) {
+            m_salir = b;
+            Controles::Salida_Libre(b);
+        }
         connect(b, &QPushButton::clicked, this, [this, i] { Pulsar_Boton(i); });
     }
 }
@@ -143,6 +147,11 @@ void FrmPN21::pm_Recoge_Datos()
     gtHS.QXPRIMPTOTAL = Numeros::Redondea(gtHS.QXPRIMP2004 + gtHS.QXPRIMP2005);
 }
 
+void FrmPN21::reject()
+{
+    Pulsar_Boton(1);
+}
+
 void FrmPN21::Pulsar_Boton(int i)
 {
     if (i == 1) {
@@ -151,9 +160,11 @@ void FrmPN21::Pulsar_Boton(int i)
         if (!ModFunci::Totales_Sin_Cambios(gtHS, gtHSGuardado)
             && clsMensaje(this).Mostrar(Carga_Texto(5202), Carga_Texto(5201), clsMensaje::Pregunta, clsMensaje::SiNo,
                                         m_estado.letra())
-                   != clsMensaje::Si)
+                   != clsMensaje::Si) {
+            Controles::Volver_A_La_Caja(m_salir);
             return;
-        reject();
+        }
+        QDialog::reject();
         return;
     }
     if (!mbDatosObligatorios()) {
@@ -171,7 +182,7 @@ void FrmPN21::Pulsar_Boton(int i)
     const QString base = m_estado.baseJZ();
     T_clsJZ proyecto = m_estado.gtProyecto;
     // The project's row (an item is never stored for a project without it), the item and the
-    // project's new items total are stored together or not at all.
+    // project's new items total and validated flag are stored together or not at all.
     db::Error error;
     db::UserAction accion(base, &error);
     bool ok = accion.active();
@@ -180,10 +191,7 @@ void FrmPN21::Pulsar_Boton(int i)
     pm_Recoge_Datos();
     ok = ok && jz.Graba_HS(base, gsModoHS == u"NUEVO" ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, gtHS);
     if (ok) {
-        // A change of the items leaves the project to be validated again.
-        proyecto.QXPRIMPHS = jz.Calcular_ImporteHS_Proyecto(base, proyecto);
-        proyecto.QXPRVALIDADO = false;
-        jz.Actualiza_ImporteHS_Proyecto(base, proyecto); // writes nothing when the row is gone
+        ModFunci::Refresca_Hechos(base, proyecto);
         ok = accion.commit(&error);
     }
     if (!ok) {

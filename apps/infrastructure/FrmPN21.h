@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace jz04 {
 
@@ -22,6 +23,8 @@ public:
     FrmPN21(ModVarCon &estado, const QString &modo, const T_clsHS &hs, QWidget *parent);
     // 0 Grabar y Salir, 1 Salir.
     void Pulsar_Boton(int i);
+    // Escape leaves as Salir does, asking first when the amounts changed.
+    void reject() override;
     // The code of the item stored; none when the dialog closed without storing.
     const std::optional<QString> &grabado() const { return m_grabado; }
 
@@ -47,6 +50,7 @@ private:
     QLineEdit *m_imp2004;
     QLineEdit *m_imp2005;
     QLineEdit *m_total;
+    QPushButton *m_salir;
     std::optional<QString> m_grabado;
 };
 

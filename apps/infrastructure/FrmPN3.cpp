@@ -76,8 +76,8 @@ void FrmPN3::pm_Carga_Textos()
                              {120, 60, 60, 22}, {216, 36, 60, 22}, {216, 60, 60, 22}};
     for (int i = 0; i < 6; ++i) {
         QWidget *marco = i < 2 ? static_cast<QWidget *>(discapacitados) : puestos;
-        m_cantidad[i] = Controles::Caja(marco, QLatin1String(kNombresCantidad[i]), 4, sitios[i], Qt::AlignRight, true);
-        Controles::Cantidad(m_cantidad[i]);
+        m_cantidad[i] = Controles::Caja(marco, QLatin1String(kNombresCantidad[i]), 0, sitios[i], Qt::AlignRight, true);
+        Controles::Cantidad(m_cantidad[i], 4);
     }
 
     Etiqueta(this, QStringLiteral("2.-"), QRect(8, 184, 24, 18));
@@ -96,28 +96,29 @@ void FrmPN3::pm_Carga_Textos()
 
     Etiqueta(this, QStringLiteral("4.-"), QRect(8, 306, 24, 18));
     Etiqueta(this, Carga_Texto(412), QRect(34, 306, 560, 18));
-    Etiqueta(this, Carga_Texto(319), QRect(620, 324, 160, 30));
+    // The computed totals take the room of the largest sums of nine-digit amounts.
+    Etiqueta(this, Carga_Texto(319), QRect(610, 324, 162, 30));
     for (int i = 0; i < 3; ++i) {
         const int y = 326 + 30 * i;
-        Etiqueta(this, Carga_Texto(413 + i), QRect(34, y, 390, 30));
-        m_importe[i] = Controles::Caja(this, QLatin1String(kNombresImporte[i]), 0, QRect(430, y + 4, 100, 22),
+        Etiqueta(this, Carga_Texto(413 + i), QRect(34, y, 360, 30));
+        m_importe[i] = Controles::Caja(this, QLatin1String(kNombresImporte[i]), 0, QRect(398, y + 4, 110, 22),
                                        Qt::AlignRight, true);
         Controles::Importe(m_importe[i]);
         Controles::Al_Salir(m_importe[i], [this, i] { Importe_Dejado(m_importe[i]); });
         m_porcentaje[i] = Controles::Caja_Bloqueada(this, QLatin1String(kNombresImporte[i]) + QStringLiteral("_POR"),
-                                                    QRect(536, y + 4, 60, 22));
-        Etiqueta(this, QStringLiteral("%"), QRect(600, y + 4, 14, 22));
+                                                    QRect(512, y + 4, 56, 22));
+        Etiqueta(this, QStringLiteral("%"), QRect(572, y + 4, 14, 22));
     }
-    Etiqueta(this, QStringLiteral("<="), QRect(618, 360, 20, 22));
-    m_maximo = Controles::Caja_Bloqueada(this, QStringLiteral("txtImporteValidacion"), QRect(640, 360, 120, 22), true);
+    Etiqueta(this, QStringLiteral("<="), QRect(588, 360, 20, 22));
+    m_maximo = Controles::Caja_Bloqueada(this, QStringLiteral("txtImporteValidacion"), QRect(610, 360, 162, 22), true);
 
     Rojo(Negrita(Etiqueta(this, QStringLiteral("*"), QRect(8, 418, 20, 22))));
-    Negrita(Etiqueta(this, Carga_Texto(416), QRect(34, 418, 390, 22)));
+    Negrita(Etiqueta(this, Carga_Texto(416), QRect(34, 418, 300, 22)));
     m_financiacion =
-        Controles::Caja_Bloqueada(this, QStringLiteral("txtImporteFinanciacion"), QRect(430, 418, 100, 22), true);
-    Etiqueta(this, QStringLiteral("="), QRect(536, 418, 14, 22));
-    m_totalHS = Controles::Caja_Bloqueada(this, QStringLiteral("QXPRIMPHS"), QRect(552, 418, 120, 22), true);
-    Etiqueta(this, QStringLiteral("(C)"), QRect(676, 418, 40, 22));
+        Controles::Caja_Bloqueada(this, QStringLiteral("txtImporteFinanciacion"), QRect(340, 418, 168, 22), true);
+    Etiqueta(this, QStringLiteral("="), QRect(512, 418, 14, 22));
+    m_totalHS = Controles::Caja_Bloqueada(this, QStringLiteral("QXPRIMPHS"), QRect(528, 418, 162, 22), true);
+    Etiqueta(this, QStringLiteral("(C)"), QRect(694, 418, 40, 22));
     Rojo(Negrita(Etiqueta(this, QStringLiteral("*"), QRect(8, 442, 20, 22))));
     Rojo(Etiqueta(this, Carga_Texto(418), QRect(34, 442, 740, 22)));
 

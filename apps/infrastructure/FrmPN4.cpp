@@ -28,8 +28,8 @@ FrmPN4::FrmPN4(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN4"),
     marco->setFrameShape(QFrame::StyledPanel);
     marco->setGeometry(8, 62, 772, 398);
     Controles::Etiqueta(marco, Carga_Texto(502), QRect(8, 8, 420, 22));
-    m_epigrafe = Controles::Caja(marco, QStringLiteral("QXPREPIGRAFE"), 7, QRect(432, 8, 90, 22), Qt::AlignHCenter);
-    Campos::Filtrar(m_epigrafe, Campos::Filtro::Mayusculas);
+    m_epigrafe = Controles::Caja(marco, QStringLiteral("QXPREPIGRAFE"), 7, QRect(432, 8, 90, 22), Qt::AlignHCenter,
+                                 false, Campos::Filtro::Mayusculas);
     Controles::Etiqueta(marco, Carga_Texto(503), QRect(8, 36, 756, 64));
     m_grid = new GridEX(marco);
     m_grid->setObjectName(QStringLiteral("GridOA"));
@@ -82,6 +82,10 @@ void FrmPN4::Carga_Grid()
         m_grid->setColumnaVisible(c, false);
     for (int c = 6; c <= 9; ++c)
         m_grid->setTitulo(c, Carga_Texto(504 + c - 6));
+    for (int c : {8, 9}) {
+        m_grid->setFormato(c, GridEX::Formato::Importe);
+        m_grid->setAlineacion(c, Qt::AlignRight);
+    }
     for (int c : {6, 8, 9})
         m_grid->ajustarAlContenido(c);
     m_grid->setAnchoTwips(7, Ventanas::Pixeles_A_Twips(m_grid->viewport()->width()) - m_grid->anchoTwips(6)

@@ -125,7 +125,9 @@ void FrmProy::pm_Estado_Filas()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return;
-    m_grid->setColoresSeleccion(m_grid->valor(3).toBool() ? kVerde : kRojo, Qt::white);
+    // The bar takes the row's colour; its text keeps the selection's own colour.
+    m_grid->setColoresSeleccion(m_grid->valor(3).toBool() ? kVerde : kRojo,
+                                m_grid->palette().color(QPalette::HighlightedText));
 }
 
 void FrmProy::Pulsar_Boton(int i)

@@ -2,6 +2,7 @@
 #include "apps/infrastructure/Consultas.h"
 #include "libs/common/ModDNI.h"
 #include "libs/common/Numeros.h"
+#include "libs/small/ClsJZ.h"
 #include "platform/db/Recordset.h"
 
 #include <cmath>
@@ -98,6 +99,29 @@ int Codigo_Municipio(const QString &codigo)
             return 5028;
     }
     return codigo.size() == 5 ? 0 : 5033;
+}
+
+bool Proyecto_Completo(const QString &base, const T_clsJZ &fila)
+{
+    const bool campos = !Regla_De_Campos(fila);
+    const bool hechos = Tiene_Hechos(base, fila.QXPRNIF, fila.QXPRDISCRIMI, fila.QXPRSUBTIPO, fila.QXPRIDPRO);
+    if (!campos || !hechos)
+        return false;
+    const qint64 maximo = Importe_Maximo(base, fila.QXPRNIF, fila.QXPRDISCRIMI, fila.QXPRSUBTIPO, fila.QXPRIDPRO);
+    return !Regla_De_Hechos(fila, hechos, maximo);
+}
+
+void Refresca_Hechos(const QString &base, T_clsJZ &proyecto)
+{
+    ClsJZ jz;
+    T_clsJZ fila = jz.Recupera_Proyecto(base, proyecto.QXPRNIF, proyecto.QXPRDISCRIMI, proyecto.QXPRIDPRO);
+    if (fila.QXPRIDPRO != proyecto.QXPRIDPRO)
+        return;
+    fila.QXPRIMPHS = jz.Calcular_ImporteHS_Proyecto(base, fila);
+    fila.QXPRVALIDADO = Proyecto_Completo(base, fila);
+    jz.Actualiza_ImporteHS_Proyecto(base, fila);
+    proyecto.QXPRIMPHS = fila.QXPRIMPHS;
+    proyecto.QXPRVALIDADO = fila.QXPRVALIDADO;
 }
 
 bool Proyecto_Sin_Cambios(const T_clsJZ &p, const T_clsJZ &g)

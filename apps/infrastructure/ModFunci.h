@@ -35,6 +35,15 @@ QString Letra_Esperada(const QString &dni);
 // message that refuses it (5028 not a number, 5033 not five digits).
 int Codigo_Municipio(const QString &codigo);
 
+// The silent check run when the project's items change: rules 1 to 24 on the project row as it
+// stands once the change is stored (its stored fields and financing, the new items total).
+bool Proyecto_Completo(const QString &base, const T_clsJZ &fila);
+// After a change of the project's items, inside the change's transaction: the stored project row
+// takes the new items total and the verdict of Proyecto_Completo on itself, so its validated flag
+// always agrees with what is stored; the working copy takes both. A project without a stored row
+// is left as it is.
+void Refresca_Hechos(const QString &base, T_clsJZ &proyecto);
+
 // True when the working project equals its saved copy in every field the user edits.
 bool Proyecto_Sin_Cambios(const T_clsJZ &p, const T_clsJZ &guardado);
 // True when an item keeps the amounts of its saved copy.

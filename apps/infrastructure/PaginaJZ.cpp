@@ -14,6 +14,12 @@ using ModUtil::Carga_Texto;
 
 namespace jz04 {
 
+namespace {
+
+constexpr int kSalirSinGrabar = 9011;
+
+} // namespace
+
 PaginaJZ::PaginaJZ(FlujoProyecto &flujo, const QString &nombre, const QString &posicion, int subtitulo)
     : m_flujo(flujo), m_estado(flujo.estado())
 {
@@ -26,12 +32,16 @@ PaginaJZ::PaginaJZ(FlujoProyecto &flujo, const QString &nombre, const QString &p
 
 void PaginaJZ::Mostrar_Proyecto()
 {
-    m_proyecto->setText(Controles::Texto_Proyecto(m_estado.gtProyecto));
+    Controles::Mostrar_Proyecto(m_proyecto, m_estado.gtProyecto);
 }
 
 QPushButton *PaginaJZ::Boton(int i, int texto, const QRect &sitio, QWidget *padre)
 {
     QPushButton *b = Controles::Boton(padre ? padre : this, i, texto, sitio);
+    if (texto == kSalirSinGrabar) {
+        m_salir = b;
+        Controles::Salida_Libre(b);
+    }
     connect(b, &QPushButton::clicked, this, [this, i] {
         RelojArena reloj;
         Pulsar_Boton(i);
@@ -48,7 +58,8 @@ void PaginaJZ::Estado_Boton(int i, bool activo)
 void PaginaJZ::Salir_Sin_Grabar()
 {
     pm_Recoge_Datos();
-    m_flujo.Salir_Sin_Grabar();
+    if (!m_flujo.Salir_Sin_Grabar() && m_salir)
+        Controles::Volver_A_La_Caja(m_salir);
 }
 
 void PaginaJZ::showEvent(QShowEvent *event)

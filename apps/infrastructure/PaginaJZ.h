@@ -42,6 +42,7 @@ protected:
     ModVarCon &m_estado;
     BarraQK2 *m_barra;
     QLabel *m_proyecto;
+    QPushButton *m_salir = nullptr; // "Salir sin Grabar"
 };
 
 } // namespace jz04

@@ -3,7 +3,6 @@
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,53 +11,29 @@ namespace CajaModCad {
 
 namespace {
 
-// Displayed texts are longer than typed ones by their dots; the box holds at most this many.
-constexpr int kLongitudMostrada = 12;
-
 class Caja : public QObject {
 public:
-    Caja(QLineEdit *caja, Opciones o) : QObject(caja), m_o(std::move(o)) {}
+    Caja(QLineEdit *caja, Opciones o) : QObject(caja), m_caja(caja), m_o(std::move(o)) {}
 
-    bool eventFilter(QObject *obj, QEvent *e) override
+    bool eventFilter(QObject *, QEvent *e) override
     {
-        auto *c = static_cast<QLineEdit *>(obj);
         switch (e->type()) {
-        case QEvent::FocusIn: {
-            const QString t = ModCad::Quita_Puntos(c->text());
-            // A stored value longer than what may be typed is kept whole.
-            c->setMaxLength(qMax<int>(m_o.longitud, t.size()));
-            c->setText(t);
-            m_alEntrar = t;
+        case QEvent::FocusIn:
+            m_caja->setText(ModCad::Quita_Puntos(m_caja->text()));
+            m_alEntrar = m_caja->text();
             break;
-        }
         case QEvent::FocusOut: {
-            // Another window or a menu taking the focus is not leaving the box.
+            // Another window or a menu taking the focus is not leaving the box; a checked box is
+            // written once its check passes.
             const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
-            if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
-                break;
-            c->setMaxLength(kLongitudMostrada);
-            const bool cambiada = c->text() != m_alEntrar;
-            QString t = ModCad::Formatea_Importe(c->text());
-            if (t.isEmpty() && m_o.vacioCero)
-                t = QStringLiteral("0");
-            c->setText(t);
-            // What follows a change runs only for a change: not for the focus passing through as
-            // a window opens, nor on its way back to a box whose leave check refused.
-            if (m_o.alSalir && cambiada && !ComprobacionSalida::ocupado())
-                m_o.alSalir();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && !m_o.comprobar)
+                Escribir(false);
             break;
         }
         case QEvent::KeyPress: {
-            auto *k = static_cast<QKeyEvent *>(e);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            const int k = static_cast<QKeyEvent *>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter)
                 return true;
-            const QString texto = k->text();
-            const bool escribe = !texto.isEmpty() && texto.at(0).isPrint()
-                && !(k->modifiers() & Qt::ControlModifier);
-            if (escribe && c->text().size() >= m_o.longitud) {
-                QApplication::beep();
-                return true;
-            }
             break;
         }
         default:
@@ -67,7 +42,31 @@ public:
         return false;
     }
 
+    bool Comprobar()
+    {
+        if (!m_o.comprobar())
+            return false;
+        Escribir(true);
+        return true;
+    }
+
 private:
+    // The text written as the box is left; `comprobada`: its check has just passed.
+    void Escribir(bool comprobada)
+    {
+        const bool cambiada = m_caja->text() != m_alEntrar;
+        QString t = ModCad::Formatea_Importe(m_caja->text());
+        if (t.isEmpty() && m_o.vacioCero)
+            t = QStringLiteral("0");
+        m_caja->setText(t);
+        // What follows a change runs only for a change: not for the focus passing through as a
+        // window opens, nor on its way back to a box whose leave check refused.
+        if (m_o.alSalir && cambiada && (comprobada || !ComprobacionSalida::ocupado()))
+            m_o.alSalir();
+        m_alEntrar = m_caja->text();
+    }
+
+    QLineEdit *m_caja;
     Opciones m_o;
     QString m_alEntrar; // the text as the box was entered
 };
@@ -76,12 +75,16 @@ private:
 
 void Instalar(QLineEdit *caja, Opciones opciones)
 {
-    caja->setMaxLength(kLongitudMostrada);
+    caja->setMaxLength(32767);
     caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Campos::Resaltar(caja, true);
-    Campos::Filtrar(caja, opciones.coma ? Campos::Filtro::Importe : Campos::Filtro::Digitos);
+    Campos::Filtrar(caja, opciones.coma ? Campos::Filtro::Importe : Campos::Filtro::Digitos, opciones.longitud);
+    const bool comprobada = bool(opciones.comprobar);
+    auto *c = new Caja(caja, std::move(opciones));
     // Installed last, so it sees every event before the filters above.
-    caja->installEventFilter(new Caja(caja, std::move(opciones)));
+    caja->installEventFilter(c);
+    if (comprobada)
+        ComprobacionSalida::Instalar(caja, [c] { return c->Comprobar(); });
 }
 
 } // namespace CajaModCad

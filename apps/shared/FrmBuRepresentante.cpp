@@ -57,7 +57,8 @@ void FrmBuRepresentante::Buscar()
         const int col = columna(campo);
         m_grid->setTitulo(col, m_opciones.titulos.value(campo));
         const int ancho = m_opciones.anchos.value(campo);
-        m_grid->setAnchoTwips(col, ancho > 0 ? ancho : std::max(resto, 1000));
+        const int menos = Ventanas::Pixeles_A_Twips(m_grid->width()) + ancho;
+        m_grid->setAnchoTwips(col, ancho > 0 ? ancho : std::max(ancho < 0 ? menos : resto, 1000));
     }
     for (int col = 4; col <= m_grid->columnas(); ++col)
         m_grid->setColumnaVisible(col, false);

@@ -39,7 +39,7 @@ public:
         QString titulo;    // upper strip
         QString cabecera;  // strip over the list
         // Captions and widths (twips) of the name, document number and letter columns. A width of
-        // 0 gives the column the rest of the list's width.
+        // 0 gives the column the rest of the list's width; a width of -n, the list's width less n.
         QStringList titulos;
         QList<int> anchos{4500, 1500, 700};
         bool documentoPrimero = false; // columns number, letter, name instead of name, number, letter

@@ -2,9 +2,38 @@
 #include "platform/ui/Campos.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 namespace Multilinea {
+
+namespace {
+
+// A full box takes no line break either.
+class SaltoLleno : public QObject {
+public:
+    SaltoLleno(QPlainTextEdit *caja, int limite) : QObject(caja), m_limite(limite) {}
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter)
+            return false;
+        auto *caja = static_cast<QPlainTextEdit *>(o);
+        const QTextCursor c = caja->textCursor();
+        if (caja->toPlainText().size() - (c.selectionEnd() - c.selectionStart()) < m_limite)
+            return false;
+        QApplication::beep();
+        return true;
+    }
+
+private:
+    int m_limite;
+};
+
+} // namespace
 
 QPlainTextEdit *Crear(QWidget *padre, const QString &nombre, int limite)
 {
@@ -14,23 +43,9 @@ QPlainTextEdit *Crear(QWidget *padre, const QString &nombre, int limite)
     caja->setTabChangesFocus(true);
     Campos::Resaltar(caja);
     if (limite > 0) {
-        QObject::connect(caja, &QPlainTextEdit::textChanged, caja, [caja, limite] {
-            const QString t = caja->toPlainText();
-            if (t.size() <= limite)
-                return;
-            QApplication::beep();
-            // The characters just typed or pasted past the limit go; what stood there stays.
-            const int exceso = int(t.size()) - limite;
-            QTextCursor c = caja->textCursor();
-            const int fin = c.position();
-            if (fin < exceso) {
-                caja->setPlainText(t.left(limite));
-                return;
-            }
-            c.setPosition(fin - exceso);
-            c.setPosition(fin, QTextCursor::KeepAnchor);
-            c.removeSelectedText();
-        });
+        // The limit holds for what is typed or pasted; a text the screen puts in is shown whole.
+        Campos::Filtrar(caja, Campos::Filtro::Cualquiera, limite);
+        caja->installEventFilter(new SaltoLleno(caja, limite));
     }
     return caja;
 }

@@ -5,8 +5,9 @@ class QPlainTextEdit;
 class QWidget;
 
 // The several-line text boxes of the programme programs' screens: a vertical scroll bar, light
-// yellow while they have the focus, and at most `limite` characters in all (0: no limit), line
-// breaks included; what is typed or pasted past the limit is dropped.
+// yellow while they have the focus, and at most `limite` characters typed in all (0: no limit),
+// line breaks included; what is typed or pasted past the limit is dropped. A text the screen puts
+// in (a stored one) is shown whole.
 namespace Multilinea {
 
 QPlainTextEdit *Crear(QWidget *padre, const QString &nombre, int limite);

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
+#include "platform/testsupport/Usuario.h"
 
 using ModUtil::Carga_Texto;
 using qxtest::EntidadPrueba;
@@ -295,9 +296,16 @@ void TstArranque::salir()
 {
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
+    // KW04 opens on its questionnaire, toolbar off, until the entity has answered it and named its
+    // training manager.
+    QVERIFY(e.sql(QStringLiteral("BASKW"),
+                  QStringLiteral("INSERT INTO DBQXKWRC (QXRCNIF, QXRCDISCRIMI) VALUES (' 12345674', 'ZZ');"
+                                 "INSERT INTO DBQXKWAU (QXAUNIF, QXAUDISCRIMI) VALUES (' 12345674', 'ZZ');")));
     for (const QString &t : programas::Titulos()) {
         Arranque a(t, EntidadPrueba::Argumento(), e);
-        QTest::mouseClick(a.ventana->boton(QStringLiteral("SALIR")), Qt::LeftButton);
+        a.ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.ventana.get()));
+        qxtest::Usuario(a.ventana.get()).click(a.ventana->boton(QStringLiteral("SALIR")));
         QCOMPARE(a.fin->count(), 1);
         QCOMPARE(e.msg().cuenta(), 0);
     }

@@ -77,13 +77,7 @@ void TstLanzamiento::lanzar()
     qputenv("QX_TRAZA", fichero.toUtf8());
 
     // The user picks the entity in QX04 and clicks the programme.
-    e.mdi()->Mostrar_Entidades();
-    auto *lista = e.mdi()->findChild<FrmEntid *>();
-    QVERIFY(lista);
-    auto *grid = lista->findChild<GridEX *>(QStringLiteral("Entidades"));
-    QTRY_VERIFY(grid->filas() == 1);
-    grid->setFilaActual(1);
-    e.click(QStringLiteral("Boton(0)"));
+    QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
     QTRY_VERIFY(e.mdi()->findChild<FrmDept *>());
     const QString boton = QStringLiteral("Barra2(1,%1)").arg(elemento);
     e.click(boton);

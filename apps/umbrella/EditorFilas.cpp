@@ -1,6 +1,7 @@
 #include "apps/umbrella/EditorFilas.h"
 #include "apps/umbrella/PaginaDatos.h"
 #include "libs/common/Textos.h"
+#include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
@@ -24,7 +25,8 @@ void EditorFilas::Terminar_Marco(int fila, const Acciones &acciones)
 {
     m_acciones = acciones;
     Boton(3, m_marco, 5520, fila, 1695);
-    Boton(4, m_marco, 7440, fila, 1695);
+    // The frame's Cancelar keeps nothing of it: it closes whatever the box being left holds.
+    ComprobacionSalida::Sin_Comprobar(Boton(4, m_marco, 7440, fila, 1695));
 }
 
 QPushButton *EditorFilas::Boton(int indice, QWidget *padre, int x, int y, int ancho)

@@ -10,6 +10,7 @@
 #include "apps/umbrella/PaginaPlantilla.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/Ventanas.h"
 
 #include <QEvent>
@@ -30,13 +31,15 @@ FrmDatos::FrmDatos(QWidget *parent) : QWidget(parent)
     m_banco->Carga_Grid_CNAE();
     m_banco->Carga_Actividad_Principal();
     m_nombre->setText(entidad.DG_RAZSOCIAL);
+    m_nombre->setCursorPosition(0); // a name longer than the box shows from its start
     m_identifica->setText(entidad.DG_FJURIDICA.isEmpty() ? entidad.DG_NIF
                                                          : entidad.DG_FJURIDICA + QStringLiteral(" - ") + entidad.DG_NIF);
     m_ventana = 0;
     Limpia_Pantalla();
     Carga_Datos();
-    // The names that belong to the loaded codes.
-    for (int i : {2, 14, 32})
+    // The names that belong to the loaded codes, an unknown one told once. The activity editor's
+    // code took its name, and told an unknown one, as the list's first row became current.
+    for (int i : {2, 32})
         Dato_Salida(i);
     Carga_Textos();
     Muestra_Ventana(0);
@@ -80,6 +83,8 @@ void FrmDatos::Construir()
     m_cancelar = boton(8, 2520, QStyle::SP_DialogCancelButton);
     m_siguiente = boton(1, 4920, QStyle::SP_ArrowForward);
     m_terminar = boton(2, 7320, QStyle::SP_DialogSaveButton);
+    // Cancelar stores nothing: it asks whatever the box being left holds.
+    ComprobacionSalida::Sin_Comprobar(m_cancelar);
     // While an editor of a page is open, the screen stays on that page.
     for (PaginaDatos *p : m_paginas) {
         connect(p, &PaginaDatos::editorAbierto, this, [this](bool abierto) {

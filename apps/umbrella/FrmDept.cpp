@@ -1,4 +1,5 @@
 #include "apps/umbrella/FrmDept.h"
+#include "apps/shared/Impresos.h"
 #include "apps/umbrella/Arranque.h"
 #include "apps/umbrella/Lanzador.h"
 #include "apps/umbrella/MDIQX04.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
-#include <QDir>
 #include <QVBoxLayout>
 
 using ModUtil::Carga_Texto;
@@ -164,8 +164,7 @@ void FrmDept::Pulsar_Barra(int grupo, int elemento)
             }
             // Without a printer the user learns where the print is, whether a viewer shows it or not.
             if (impreso && !pdf.isEmpty())
-                gcMensaje->Mostrar(Carga_Texto(5077), Carga_Texto(5108) + u'\r' + QDir::toNativeSeparators(pdf),
-                                   clsMensaje::Informacion, clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
+                Impresos::Avisar_Sin_Impresora(*gcMensaje, {pdf}, gtAjustes.letraIdioma);
         } else {
             gcMensaje->Mostrar(Carga_Texto(6008), Carga_Texto(5048), clsMensaje::Exclamacion,
                                clsMensaje::BotonAceptar, gtAjustes.letraIdioma);

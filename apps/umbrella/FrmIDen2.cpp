@@ -126,6 +126,10 @@ FrmIDen2::FrmIDen2(std::shared_ptr<ValoresAlta> valores, QWidget *parent)
     });
     ComprobacionSalida::Instalar(m_dato[1], [this] { return Salida(false); });
     ComprobacionSalida::Instalar(m_dato[2], [this] { return Salida(true); });
+    // Back, cancel and clear store nothing: they act whatever the number or letter holds.
+    for (QWidget *b : {static_cast<QWidget *>(m_boton[0]), static_cast<QWidget *>(m_boton[1]),
+                       static_cast<QWidget *>(m_limpiar)})
+        ComprobacionSalida::Sin_Comprobar(b);
 
     Carga_Textos();
     Prepara_Pantalla();

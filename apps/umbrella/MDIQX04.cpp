@@ -9,6 +9,7 @@
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/ModUtil.h"
 #include "libs/common/Textos.h"
+#include "platform/ui/Barras.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
@@ -52,16 +53,13 @@ MDIQX04::MDIQX04(QWidget *parent) : QMainWindow(parent)
 
     Crear_Barra();
 
-    auto *estado = new QStatusBar(this);
-    estado->setObjectName(QStringLiteral("StatusBar1"));
-    auto *panel1 = new QLabel(this);
-    panel1->setObjectName(QStringLiteral("Panel(1)"));
-    m_panelEntidad = new QLabel(this);
-    m_panelEntidad->setObjectName(QStringLiteral("Panel(2)"));
-    m_panelEntidad->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    estado->addWidget(panel1);
-    estado->addWidget(m_panelEntidad, 1);
-    setStatusBar(estado);
+    // Panel 2, inset, the current entity: a long name shows cut, never widening the window.
+    m_estado = new BarraEstado(this);
+    m_estado->setObjectName(QStringLiteral("StatusBar1"));
+    m_estado->anadirPanel(8);
+    m_estado->anadirPanel();
+    m_estado->findChild<QLabel *>(QStringLiteral("Panel(1)"))->setFrameStyle(QFrame::NoFrame);
+    setStatusBar(m_estado);
 
     Ventanas::Fijar_Tamano(this);
     ModUtil::Quitar_Cerrar(this);
@@ -123,12 +121,12 @@ void MDIQX04::Estado_Barra(bool estado)
 
 QString MDIQX04::textoEntidad() const
 {
-    return m_panelEntidad->text();
+    return m_estado->textoPanel(2);
 }
 
 void MDIQX04::setTextoEntidad(const QString &texto)
 {
-    m_panelEntidad->setText(texto);
+    m_estado->setTextoPanel(2, texto);
 }
 
 void MDIQX04::Mostrar_Hija(QWidget *form, QPoint posicion)

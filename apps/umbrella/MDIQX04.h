@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <memory>
 
+class BarraEstado;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -65,6 +66,6 @@ private:
     void Poner_Consejos();
 
     QMdiArea *m_area = nullptr;
-    QLabel *m_panelEntidad = nullptr;
+    BarraEstado *m_estado = nullptr;
     QList<QToolButton *> m_botones; // index 1..9 at 0..8
 };

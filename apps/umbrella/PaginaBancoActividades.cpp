@@ -5,6 +5,7 @@
 #include "libs/common/ModUtil.h"
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
+#include "platform/ui/Campos.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
@@ -49,12 +50,14 @@ PaginaBancoActividades::PaginaBancoActividades(QWidget *parent) : PaginaDatos(2,
     m_subventana->setGeometry(Ventanas::Twips(120, 1080, 9375, 4815));
     QWidget *s = m_subventana;
     Etiqueta(48, s, 120, 300, 7000);
-    m_grid = Lista(QStringLiteral("GridCNAE"), s, 120, 600, 7800, 2400);
+    m_grid = Lista(QStringLiteral("GridCNAE"), s, 120, 600, 7800, 2040);
     m_editor = new EditorFilas(this, m_grid, {QStringLiteral("BotCNAE"), 600, 1215, 5082, 5083},
                                QStringLiteral("FrameCNAE"), Ventanas::Twips(60, 240, 9255, 4515));
-    Etiqueta(60, s, 120, 3120, 9000);
-    Etiqueta(50, s, 120, 3480, 9000, 330);
-    Etiqueta(49, s, 120, 3840, 9000, 840);
+    // The principal activity below the list: its code and name (two lines) and its description,
+    // up to 255 characters (five lines).
+    Etiqueta(60, s, 120, 2700, 9000);
+    Etiqueta(50, s, 120, 3000, 9000, 600);
+    Etiqueta(49, s, 120, 3600, 9000, 1140);
 
     QGroupBox *marco = m_editor->marco();
     Etiqueta(51, marco, 120, 240, 6000);
@@ -65,13 +68,8 @@ PaginaBancoActividades::PaginaBancoActividades(QWidget *parent) : PaginaDatos(2,
     Etiqueta(17, marco, 120, 1080, 9000, 600);
     auto *descripcion = new QPlainTextEdit(marco);
     descripcion->setGeometry(Ventanas::Twips(120, 1740, 9000, 1500));
-    connect(descripcion, &QPlainTextEdit::textChanged, descripcion, [descripcion] {
-        const QString t = descripcion->toPlainText();
-        if (t.size() > 255) {
-            descripcion->setPlainText(t.left(255));
-            descripcion->moveCursor(QTextCursor::End);
-        }
-    });
+    Campos::Filtrar(descripcion, Campos::Filtro::Cualquiera, 255);
+    descripcion->setTabChangesFocus(true); // Tab moves on, as in every other box
     Registrar(15, descripcion, false);
     m_principal = new QCheckBox(marco);
     m_principal->setObjectName(QStringLiteral("ChkPrin"));
@@ -152,7 +150,7 @@ bool PaginaBancoActividades::Comprueba_Banco(int indice)
     return false;
 }
 
-bool PaginaBancoActividades::Busca_CNAE(const QString &codigo, bool principal)
+bool PaginaBancoActividades::Busca_CNAE(const QString &codigo, bool principal, bool avisar)
 {
     const QVariantList fila = Primera_Fila(
         QStringLiteral("SELECT CNAE93, CNAE93_G, CNAE93_T FROM CNAE93_DG WHERE CNAE93 = ?"), {codigo});
@@ -162,7 +160,7 @@ bool PaginaBancoActividades::Busca_CNAE(const QString &codigo, bool principal)
     if (!principal && !partes.isEmpty())
         partes.removeFirst();
     Etiqueta(principal ? 50 : 16)->setText(partes.join(QStringLiteral(" - ")));
-    if (fila.isEmpty())
+    if (fila.isEmpty() && avisar)
         Avisar(6005, 5034);
     return !fila.isEmpty();
 }
@@ -215,23 +213,37 @@ void PaginaBancoActividades::Carga_Actividad_Principal()
         if (codigo.isEmpty())
             Etiqueta(50)->clear();
         else
-            Busca_CNAE(codigo, true);
+            Busca_CNAE(codigo, true, Primera_Vez(codigo));
     }
     m_grid->setFilaActual(1);
 }
 
-// The editor shows the list's current row.
+// The editor shows the list's current row; an unknown code is told as its row first becomes
+// current.
 void PaginaBancoActividades::Fila_Cambiada()
 {
     if (m_editor->escribiendo() || m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return;
+    Copiar_Fila(true);
+}
+
+void PaginaBancoActividades::Copiar_Fila(bool avisar)
+{
     Poner(14, m_grid->valor(3).toString());
     Poner(15, m_grid->valor(4).toString());
     m_principal->setChecked(m_grid->valor(5).toDouble() != 0);
     if (Texto(14).isEmpty())
         Etiqueta(16)->clear();
     else
-        Busca_CNAE(Texto(14), false);
+        Busca_CNAE(Texto(14), false, avisar && Primera_Vez(Texto(14)));
+}
+
+bool PaginaBancoActividades::Primera_Vez(const QString &codigo)
+{
+    if (m_vistos.contains(codigo))
+        return false;
+    m_vistos.insert(codigo);
+    return true;
 }
 
 void PaginaBancoActividades::Buscar_Actividad()
@@ -286,7 +298,8 @@ void PaginaBancoActividades::Preparar_Editor(bool nueva)
         m_principal->setChecked(false);
         m_editor->setEscribiendo(false);
     } else {
-        Fila_Cambiada();
+        // The row was told, if need be, as it became current.
+        Copiar_Fila(false);
         Etiqueta(51)->setText(Carga_Texto(465));
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "apps/umbrella/PaginaDatos.h"
 
+#include <QSet>
+
 class EditorFilas;
 class QCheckBox;
 
@@ -28,8 +30,12 @@ private:
     bool Comprueba_Banco(int indice);
     bool Comprueba_CNAE();
     // The activity's group and text into `Etiqueta(50)` (principal, after its code) or into the
-    // editor's `Etiqueta(16)`; false (told) when the code is unknown.
-    bool Busca_CNAE(const QString &codigo, bool principal);
+    // editor's `Etiqueta(16)`; false when the code is unknown, told when `avisar`.
+    bool Busca_CNAE(const QString &codigo, bool principal, bool avisar = true);
+    // The list's current row into the editor; an unknown code told when `avisar`.
+    void Copiar_Fila(bool avisar);
+    // True the first time a code of the list is looked up.
+    bool Primera_Vez(const QString &codigo);
     void Fila_Cambiada();
     void Preparar_Editor(bool nueva);
     bool Aceptar_Actividad();
@@ -40,4 +46,7 @@ private:
     QGroupBox *m_subventana;
     QCheckBox *m_principal;
     EditorFilas *m_editor;
+    // The codes of the list looked up since the screen opened: an unknown one is told the first
+    // time only, whether its row becomes current or shows as the principal activity.
+    QSet<QString> m_vistos;
 };

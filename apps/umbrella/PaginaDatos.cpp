@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -74,8 +75,19 @@ void PaginaDatos::Guardar(T_clsDG &entidad) const
 
 bool PaginaDatos::Dato_Salida(int indice)
 {
-    const QString texto = Texto(indice);
-    Poner(indice, indice == 7 || indice == 34 ? texto.toLower() : texto.toUpper());
+    // What the user typed goes to upper case (lower case in the e-mail boxes); a stored text the
+    // user left untouched stays as it was stored.
+    QWidget *w = m_dato.value(indice);
+    auto *linea = qobject_cast<QLineEdit *>(w);
+    auto *varias = qobject_cast<QPlainTextEdit *>(w);
+    if ((linea && linea->isModified()) || (varias && varias->document()->isModified())) {
+        const QString texto = Texto(indice);
+        Poner(indice, indice == 7 || indice == 34 ? texto.toLower() : texto.toUpper());
+        if (linea)
+            linea->setModified(false);
+        else
+            varias->document()->setModified(false);
+    }
     const auto comprobacion = m_comprobaciones.constFind(indice);
     return comprobacion == m_comprobaciones.cend() || (*comprobacion)(indice);
 }
@@ -129,7 +141,8 @@ QLineEdit *PaginaDatos::Caja(int n, QWidget *padre, int x, int y, int ancho, int
 {
     auto *e = new QLineEdit(padre);
     e->setGeometry(Ventanas::Twips(x, y, ancho, 315));
-    e->setMaxLength(longitud);
+    // The length limits what is typed; a longer stored text is shown and stored whole.
+    Campos::Filtrar(e, Campos::Filtro::Cualquiera, longitud);
     Registrar(n, e, true);
     return e;
 }
@@ -324,7 +337,7 @@ bool PaginaDatos::Comprueba_Letra(int numero, int letra, bool saliendoDeLaLetra)
     }
     if (Texto(letra).trimmed().isEmpty())
         return true;
-    if (Letra_De(n) == Texto(letra))
+    if (Letra_De(n) == Texto(letra).toUpper())
         return true;
     Avisar(6005, 5037);
     Poner(letra, QString());

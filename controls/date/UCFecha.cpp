@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -41,21 +43,27 @@ UCFecha::UCFecha(QWidget *parent) : QFrame(parent)
     p.setColor(QPalette::Window, Campos::kColorBloqueado);
     setPalette(p);
 
+    // The frame holds the boxes and the two marks side by side, none over another: the places
+    // of the design in twips, rounded to whole pixels that meet without overlapping.
     auto *fondo = new QFrame(this);
     fondo->setObjectName(QStringLiteral("Picture1"));
     fondo->setGeometry(rectTwips(0, 0, 1230, 295));
     fondo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    const int arriba = Twips_A_Pixeles(30), alto = Twips_A_Pixeles(235);
+    // Day, mark, month, mark, year: where each begins, and where the year ends.
+    const int x[6] = {Twips_A_Pixeles(30), Twips_A_Pixeles(300), Twips_A_Pixeles(375),
+                      Twips_A_Pixeles(615), Twips_A_Pixeles(690), Twips_A_Pixeles(1200)};
 
+    // The day, month and year boxes and the slashes between them stand side by side on the
+    // background, none over another.
     const char *nombres[3] = {"DD", "MM", "AA"};
-    const QRect sitios[3] = {rectTwips(30, 30, 275, 235), rectTwips(360, 30, 275, 235),
-                             rectTwips(700, 30, 500, 235)};
     const int largos[3] = {2, 2, 4};
     QFont letra = font();
-    letra.setPixelSize(std::max(9, sitios[0].height() - 4));
+    letra.setPixelSize(std::max(9, alto - 4));
     for (int n = 0; n < 3; ++n) {
-        auto *c = new QLineEdit(this);
+        auto *c = new QLineEdit(fondo);
         c->setObjectName(QString::fromLatin1(nombres[n]));
-        c->setGeometry(sitios[n]);
+        c->setGeometry(x[2 * n], arriba, x[2 * n + 1] - x[2 * n], alto);
         c->setFrame(false);
         c->setAlignment(Qt::AlignCenter);
         c->setMaxLength(largos[n]);
@@ -69,20 +77,18 @@ UCFecha::UCFecha(QWidget *parent) : QFrame(parent)
         connect(c, &QLineEdit::textEdited, this, [this, n] { tecleado(n); });
         m_cajas[n] = c;
     }
-    const QRect barras[2] = {rectTwips(290, 30, 100, 235), rectTwips(600, 30, 100, 235)};
     for (int n = 0; n < 2; ++n) {
-        auto *s = new QLineEdit(QStringLiteral("/"), this);
+        auto *s = new QLabel(QStringLiteral("/"), fondo);
         s->setObjectName(QStringLiteral("Text%1").arg(n + 1));
-        s->setGeometry(barras[n]);
-        s->setFrame(false);
-        s->setReadOnly(true);
-        s->setFocusPolicy(Qt::NoFocus);
+        s->setGeometry(x[2 * n + 1], arriba, x[2 * n + 2] - x[2 * n + 1], alto);
         s->setAlignment(Qt::AlignCenter);
         s->setFont(letra);
-        Campos::Colorear(s, Campos::kColorBlanco);
+        s->setAutoFillBackground(true);
+        QPalette blanco = s->palette();
+        blanco.setColor(QPalette::Window, Campos::kColorBlanco);
+        s->setPalette(blanco);
     }
-    for (QLineEdit *c : m_cajas)
-        c->raise();
+
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_cajas[0]);
     setTabOrder(m_cajas[0], m_cajas[1]);
@@ -168,6 +174,8 @@ void UCFecha::tecleado(int n)
 
 bool UCFecha::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::FocusIn)
+        m_razonEntrada = static_cast<QFocusEvent *>(e)->reason();
     if (e->type() != QEvent::KeyPress)
         return false;
     int n = 0;
@@ -220,8 +228,13 @@ void UCFecha::focoCambiado(QWidget *antes, QWidget *ahora)
     if (eraDentro == esDentro)
         return;
     if (esDentro) {
-        if (!antes || antes->window() != window())
-            return; // the window came back: the focus returns where it was
+        // The window came back (its focus returns where it was), or a box of another window gave
+        // up the focus: nothing to do. A click or a move from nowhere starts at the day box.
+        const bool vuelve = antes ? antes->window() != window()
+                                  : m_razonEntrada == Qt::ActiveWindowFocusReason
+                                        || m_razonEntrada == Qt::PopupFocusReason;
+        if (vuelve)
+            return;
         m_atras = false;
         if (ahora != m_cajas[0])
             m_cajas[0]->setFocus(Qt::OtherFocusReason);

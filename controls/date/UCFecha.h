@@ -47,4 +47,5 @@ private:
     QLineEdit *m_cajas[3];
     QString m_fecha;
     bool m_atras = false; // Backspace went back: the next automatic move is skipped once
+    Qt::FocusReason m_razonEntrada = Qt::OtherFocusReason; // how the focus last came into a box
 };

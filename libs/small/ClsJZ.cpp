@@ -37,7 +37,6 @@ Filas::Condicion itemsDe(const QString &nif, const QString &discrimi, const QStr
 // The project's item amounts in cents: 2004, 2005 and the items' totals.
 struct Sumas {
     qint64 anio2004 = 0, anio2005 = 0, total = 0;
-    bool operator==(const Sumas &) const = default;
 };
 
 bool leeSumas(SesionDatos &s, const Filas::Condicion &donde, Sumas &sumas)
@@ -61,21 +60,6 @@ Sumas sumasDe(const QString &base, const T_clsJZ &p)
     if (!s.abre(base) || !leeSumas(s, itemsDe(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRSUBTIPO, p.QXPRIDPRO), sumas))
         return {};
     return sumas;
-}
-
-// Runs a change of the items of a project, clearing the project's QXPRVALIDADO when its item
-// sums change.
-template <class Cambio>
-bool cambiaItems(const QString &base, const QString &nif, const QString &discrimi, const QString &subtipo,
-                 qint32 nro, Cambio cambio)
-{
-    SesionDatos s(jz().producto);
-    if (!s.abre(base))
-        return false;
-    const Filas::Condicion donde = itemsDe(nif, discrimi, subtipo, nro);
-    return Proyectos::cambiaDetalle<Sumas>(
-        jz(), s, jz().proyecto(nif, discrimi, nro), [&](Sumas &sumas) { return leeSumas(s, donde, sumas); },
-        [&] { return cambio(s); });
 }
 
 } // namespace
@@ -129,11 +113,9 @@ bool ClsJZ::Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS)
         m_hs.QXPRSUBTIPO = kSubtipo;
     static const QStringList clave{QStringLiteral("QXPRNIF"), QStringLiteral("QXPRDISCRIMI"),
                                    QStringLiteral("QXPRIDPRO"), QStringLiteral("QXPRIDHS")};
-    return cambiaItems(psBase, m_hs.QXPRNIF, m_hs.QXPRDISCRIMI, m_hs.QXPRSUBTIPO, m_hs.QXPRIDPRO,
-                       [&](SesionDatos &s) {
-                           return Filas::graba(s, items().tabla, T_clsHS::Campos(), CamposSql::valores(m_hs),
-                                               clave, Modo);
-                       });
+    SesionDatos s(jz().producto);
+    return s.abre(psBase)
+        && Filas::graba(s, items().tabla, T_clsHS::Campos(), CamposSql::valores(m_hs), clave, Modo);
 }
 
 T_clsJZ ClsJZ::Recupera_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
@@ -190,8 +172,8 @@ bool ClsJZ::Borrar_HS(const QString &psBase, const QString &NIF, const QString &
     Filas::Condicion item = itemsDe(NIF, DISCRIMI, SUBTIPO, PROYECTO);
     item.names << QStringLiteral("QXPRIDHS");
     item.values << HS;
-    return cambiaItems(psBase, NIF, DISCRIMI, SUBTIPO, PROYECTO,
-                       [&](SesionDatos &s) { return Filas::borra(s, items().tabla, item); });
+    SesionDatos s(jz().producto);
+    return s.abre(psBase) && Filas::borra(s, items().tabla, item);
 }
 
 bool ClsJZ::Borrar_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO)

@@ -21,8 +21,8 @@ public:
     T_clsHS Inicializa_HS(const QString &psNif, const QString &psDISCRIMI, qint32 psIDPRO, const QString &psBaseDG,
                           const QString &psBaseJZ);
     bool Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, const T_clsJZ &PROYECTO);
-    // Stores the item with its subtype ("70" when the record has none); when the project's item
-    // totals change, its QXPRVALIDADO is cleared in the same transaction.
+    // Stores the item with its subtype ("70" when the record has none). The project's items total
+    // and validated flag are the program's to refresh (Actualiza_ImporteHS_Proyecto).
     bool Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS);
     T_clsJZ Recupera_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
     Totales Calcular_Totales_HS(const QString &psBase, const T_clsJZ &PROYECTO);

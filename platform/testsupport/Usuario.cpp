@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -15,6 +16,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -37,18 +39,32 @@ QString Nombre(const QWidget *x)
 
 void Esperar()
 {
-    // A person's next action never arrives in the same turn of the event loop as what came before.
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A person's next action never arrives in the same turn of the event loop as what came before,
+    // nor before what those turns set off in their own (a focus given back, then its text
+    // selected).
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
-// The window a person's click on it activates.
+// The window a person's click on it activates. Keys go to the window that has the focus, so a
+// window counts as active once it has it too (a dialog just shown may be active for the widgets
+// while the keys still go to the window behind it).
 void Activar(QWidget *ventana)
 {
     if (!ventana->isActiveWindow()) {
         ventana->activateWindow();
         QApplication::setActiveWindow(ventana);
         (void)QTest::qWaitForWindowActive(ventana, 1000);
+    }
+    // Keys go to the window the system has given the focus, which may come a moment after the
+    // window counts as active (a dialog just opened): the next key waits for it, as a person's
+    // typing follows what they see.
+    QWindow *w = ventana->window()->windowHandle();
+    if (w && QGuiApplication::focusWindow() != w) {
+        w->requestActivate();
+        (void)QTest::qWaitFor([w] { return QGuiApplication::focusWindow() == w; }, 1000);
     }
 }
 
@@ -88,8 +104,9 @@ bool Fallar(const QString &que, const QString &por)
     return true;
 }
 
-// Clicks (or double-clicks) a point of a control, as a person can or failing the test.
-void Pulsar(QWidget *x, QPoint punto, bool doble)
+// Clicks (or double-clicks) a point of a control, as a person can or failing the test, with the
+// keys given held.
+void Pulsar(QWidget *x, QPoint punto, bool doble, Qt::KeyboardModifiers teclas = Qt::NoModifier)
 {
     if (!x)
         return;
@@ -98,7 +115,7 @@ void Pulsar(QWidget *x, QPoint punto, bool doble)
         return;
     Activar(x->window());
     QWidget *d = Destino(x, punto);
-    QTest::mouseClick(d, Qt::LeftButton, {}, punto);
+    QTest::mouseClick(d, Qt::LeftButton, teclas, punto);
     if (doble) {
         QTest::mouseDClick(d, Qt::LeftButton, {}, punto);
         if (d)
@@ -211,6 +228,7 @@ void Usuario::escribir(const QString &nombre, const QString &texto) const
 {
     QWidget *x = w(nombre);
     QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
+    Esperar();
     if (!x->hasFocus()) {
         Pulsar(x, x->rect().center(), false);
         if (QTest::currentTestFailed())
@@ -250,19 +268,21 @@ QString Usuario::texto(const QString &nombre) const
 
 void Usuario::teclear(const QString &texto)
 {
+    // A person's first key comes after what the control does on taking the focus.
+    Esperar();
     for (QChar c : texto) {
         const Qt::Key k = TeclaDe(c);
         const bool mayuscula = c.isLetter() && c.isUpper();
         QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), k,
                             k == Qt::Key_Return || k == Qt::Key_Tab ? QString() : QString(c),
                             mayuscula ? Qt::ShiftModifier : Qt::NoModifier);
-        QApplication::processEvents();
+        Esperar();
     }
-    Esperar();
 }
 
 void Usuario::tecla(Qt::Key k, Qt::KeyboardModifiers modificadores)
 {
+    Esperar();
     QString texto;
     if (k == Qt::Key_Return || k == Qt::Key_Enter)
         texto = QStringLiteral("\r");
@@ -276,6 +296,7 @@ void Usuario::tecla(Qt::Key k, Qt::KeyboardModifiers modificadores)
         texto = QStringLiteral("\t");
     else if (modificadores & Qt::ControlModifier && k >= Qt::Key_A && k <= Qt::Key_Z)
         texto = QString(QChar(k - Qt::Key_A + 1));
+    Esperar();
     QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), k, texto, modificadores);
     Esperar();
 }
@@ -320,10 +341,23 @@ void Usuario::elegir(const QString &nombre, const QString &texto) const
     QVERIFY2(lista && lista->isVisible(), qPrintable(QStringLiteral("%1 does not open").arg(nombre)));
     const QModelIndex m = c->model()->index(i, c->modelColumn(), c->rootModelIndex());
     lista->scrollTo(m);
-    const QPoint p = lista->visualRect(m).center();
-    QVERIFY2(lista->viewport()->rect().contains(p), qPrintable(QStringLiteral("\"%1\" cannot be seen").arg(texto)));
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
-    Esperar();
+    // The part of the item the open list shows (an item may be wider than the list).
+    const QRect visible = lista->visualRect(m) & lista->viewport()->rect();
+    QVERIFY2(visible.width() >= 4 && visible.height() >= 4,
+             qPrintable(QStringLiteral("\"%1\" cannot be seen").arg(texto)));
+    const QPoint p = visible.center();
+    // The pointer goes to the item, which the list marks, before the click that takes it. The list
+    // takes no click in the first moments after it opens (a double click on the box would otherwise
+    // choose at once): a person's click comes again if it was not taken.
+    QTest::mouseMove(lista->viewport(), p);
+    for (int vez = 0; vez < 5 && lista->isVisible(); ++vez) {
+        if (vez > 0)
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, p);
+        Esperar();
+    }
+    QVERIFY2(!lista->isVisible() && c->currentIndex() == i,
+             qPrintable(QStringLiteral("%1 does not take \"%2\"").arg(nombre, texto)));
 }
 
 void Usuario::pestana(const QString &nombre, int indice) const
@@ -349,31 +383,44 @@ GridEX *Usuario::grid(const QString &nombre) const
 
 QPoint Usuario::puntoCelda(GridEX *g, int fila, int col) const
 {
-    const QModelIndex i = g->indiceCelda(fila, col);
+    return puntoIndice(g, g->indiceCelda(fila, col), QStringLiteral("cell %1, %2").arg(fila).arg(col));
+}
+
+QPoint Usuario::puntoIndice(GridEX *g, const QModelIndex &i, const QString &que) const
+{
     if (!i.isValid()) {
-        QTest::qFail(qPrintable(QStringLiteral("%1 has no cell %2, %3").arg(g->objectName()).arg(fila).arg(col)),
-                     __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("%1 has no %2").arg(g->objectName(), que)), __FILE__, __LINE__);
         return {};
     }
     g->scrollTo(i);
     Esperar();
     const QRect r = g->visualRect(i) & g->viewport()->rect();
     if (r.width() < 4 || r.height() < 4) {
-        QTest::qFail(qPrintable(QStringLiteral("cell %2, %3 of %1 cannot be seen").arg(g->objectName()).arg(fila).arg(col)),
-                     __FILE__, __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("%2 of %1 cannot be seen").arg(g->objectName(), que)), __FILE__,
+                     __LINE__);
         return {};
     }
     return r.center();
 }
 
-void Usuario::celda(const QString &nombre, int fila, int col) const
+void Usuario::celda(const QString &nombre, int fila, int col, Qt::KeyboardModifiers teclas) const
 {
     GridEX *g = grid(nombre);
     if (!g)
         return;
     const QPoint p = puntoCelda(g, fila, col);
     if (!QTest::currentTestFailed())
-        Pulsar(g->viewport(), p, false);
+        Pulsar(g->viewport(), p, false, teclas);
+}
+
+void Usuario::cabeceraDeGrupo(const QString &nombre, int grupo, Qt::KeyboardModifiers teclas) const
+{
+    GridEX *g = grid(nombre);
+    if (!g)
+        return;
+    const QPoint p = puntoIndice(g, g->model()->index(grupo - 1, 0), QStringLiteral("group %1").arg(grupo));
+    if (!QTest::currentTestFailed())
+        Pulsar(g->viewport(), p, false, teclas);
 }
 
 void Usuario::dobleClickCelda(const QString &nombre, int fila, int col) const
@@ -425,6 +472,8 @@ void EnDialogo(std::function<void(QWidget *)> pasos)
             return;
         }
         Activar(dialogo);
+        // A person acts once the dialog has opened and settled (its first box focused).
+        Esperar();
         pasos(dialogo);
         if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d == dialogo)
             d->reject();

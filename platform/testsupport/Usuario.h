@@ -76,8 +76,11 @@ public:
     void pestana(const QString &nombre, int indice) const;
 
     // Lists: rows 1 .. filas() as shown, filas() + 1 the new-row line; columns from 1. The list
-    // scrolls to the cell as its scroll bar would, then the cell is clicked.
-    void celda(const QString &grid, int fila, int col) const;
+    // scrolls to the cell as its scroll bar would, then the cell is clicked, with Ctrl or Shift
+    // held when given (choosing several rows).
+    void celda(const QString &grid, int fila, int col, Qt::KeyboardModifiers teclas = Qt::NoModifier) const;
+    // Clicks the header row of group `grupo` (from 1) of a list shown in groups.
+    void cabeceraDeGrupo(const QString &grid, int grupo, Qt::KeyboardModifiers teclas = Qt::NoModifier) const;
     void dobleClickCelda(const QString &grid, int fila, int col) const;
     // Types a cell's value through its editor: a click on the cell, F2, the text selected and
     // typed; then `fin` (Tab to the next cell, Enter, Escape, or Qt::Key_unknown for no key).
@@ -87,6 +90,7 @@ public:
 private:
     GridEX *grid(const QString &nombre) const;
     QPoint puntoCelda(GridEX *g, int fila, int col) const;
+    QPoint puntoIndice(GridEX *g, const QModelIndex &i, const QString &que) const;
 
     QWidget *m_ventana;
 };

@@ -95,6 +95,37 @@ void BarraQK2::setEstilo(Estilo e)
     setPalette(p);
 }
 
+void BarraQK2::setVariasLineas(bool varias)
+{
+    m_variasLineas = varias;
+    m_titulo->setWordWrap(varias);
+    // A title of several lines takes the strip's width; the subtitle keeps its own.
+    auto *l = static_cast<QHBoxLayout *>(layout());
+    l->setStretchFactor(m_titulo, varias ? 1 : 0);
+    l->setStretchFactor(m_subtitulo, varias ? 0 : 1);
+    QSizePolicy p = sizePolicy();
+    p.setVerticalPolicy(varias ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    p.setHeightForWidth(varias);
+    setSizePolicy(p);
+    updateGeometry();
+}
+
+bool BarraQK2::hasHeightForWidth() const
+{
+    return m_variasLineas;
+}
+
+int BarraQK2::heightForWidth(int ancho) const
+{
+    if (!m_variasLineas)
+        return QWidget::heightForWidth(ancho);
+    const QMargins m = layout()->contentsMargins();
+    int resto = ancho - m.left() - m.right();
+    if (!m_subtitulo->text().isEmpty())
+        resto -= m_subtitulo->sizeHint().width() + 12;
+    return std::max(sizeHint().height(), m_titulo->heightForWidth(std::max(resto, 1)) + 4);
+}
+
 void BarraQK2::Ajustar_Ancho()
 {
     if (QWidget *p = parentWidget())

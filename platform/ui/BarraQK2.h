@@ -26,6 +26,12 @@ public:
     void setTituloNegrita(bool negrita);
     // Widens the strip to its window's width (the screens do it on every activation).
     void Ajustar_Ancho();
+    // A title too long for the strip's width breaks into lines and the strip grows to hold them
+    // (a strip that shows a long caption); off, the title stays on one line.
+    void setVariasLineas(bool varias);
+
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int ancho) const override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -39,4 +45,5 @@ private:
     QFont m_letraTitulo;
     QFont m_letraSubtitulo;
     Estilo m_estilo = Estilo::Azul;
+    bool m_variasLineas = false;
 };

@@ -35,6 +35,36 @@ void Estado(QAbstractButton *boton, bool activo)
 
 } // namespace Barras
 
+namespace {
+
+// A panel that shows its text whole when it fits and cut with an ellipsis otherwise, the whole
+// text in its tip.
+class Panel : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setTexto(const QString &texto)
+    {
+        m_texto = texto;
+        setToolTip(texto);
+        Mostrar();
+    }
+    const QString &texto() const { return m_texto; }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QLabel::resizeEvent(e);
+        Mostrar();
+    }
+
+private:
+    void Mostrar() { setText(fontMetrics().elidedText(m_texto, Qt::ElideRight, contentsRect().width())); }
+
+    QString m_texto;
+};
+
+} // namespace
+
 BarraEstado::BarraEstado(QWidget *parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("BarraEstado"));
@@ -43,11 +73,17 @@ BarraEstado::BarraEstado(QWidget *parent) : QStatusBar(parent)
 
 int BarraEstado::anadirPanel(int anchoPixeles, const QString &texto)
 {
-    auto *l = new QLabel(texto, this);
+    auto *l = new Panel(this);
     l->setObjectName(QStringLiteral("Panel(%1)").arg(m_paneles.size() + 1));
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    if (anchoPixeles > 0)
+    if (anchoPixeles > 0) {
         l->setFixedWidth(anchoPixeles);
+    } else {
+        // A stretching panel takes the room the bar leaves it, whatever its text.
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        l->setMinimumWidth(1);
+    }
+    l->setTexto(texto);
     addPermanentWidget(l, anchoPixeles > 0 ? 0 : 1);
     m_paneles << l;
     return int(m_paneles.size());
@@ -56,10 +92,10 @@ int BarraEstado::anadirPanel(int anchoPixeles, const QString &texto)
 void BarraEstado::setTextoPanel(int panel, const QString &texto)
 {
     if (panel >= 1 && panel <= m_paneles.size())
-        m_paneles[panel - 1]->setText(texto);
+        static_cast<Panel *>(m_paneles[panel - 1])->setTexto(texto);
 }
 
 QString BarraEstado::textoPanel(int panel) const
 {
-    return panel >= 1 && panel <= m_paneles.size() ? m_paneles[panel - 1]->text() : QString();
+    return panel >= 1 && panel <= m_paneles.size() ? static_cast<Panel *>(m_paneles[panel - 1])->texto() : QString();
 }

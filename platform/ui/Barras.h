@@ -21,7 +21,9 @@ void Estado(QAbstractButton *boton, bool activo);
 
 } // namespace Barras
 
-// A status bar made of panels, numbered from 1, each a label of a given width.
+// A status bar made of panels, numbered from 1, each a label of a given width. A text longer
+// than its panel shows cut with an ellipsis (whole in the panel's tip): the bar never grows past
+// its window.
 class BarraEstado : public QStatusBar {
     Q_OBJECT
 public:
@@ -29,6 +31,7 @@ public:
     // Adds a panel; width 0 stretches it.
     int anadirPanel(int anchoPixeles = 0, const QString &texto = QString());
     void setTextoPanel(int panel, const QString &texto);
+    // The panel's whole text.
     QString textoPanel(int panel) const;
     int paneles() const { return int(m_paneles.size()); }
 

@@ -1,7 +1,9 @@
 #include "platform/ui/ButtonBar.h"
 #include "platform/ui/Ventanas.h"
 
+#include <QCursor>
 #include <QEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -58,7 +60,10 @@ int ButtonBar::anadirElemento(int grupo, const QString &titulo, const QIcon &ima
         b->setObjectName(clave);
     const int elemento = int(g.botones.size());
     connect(b, &QToolButton::clicked, this, [this, grupo, elemento] {
+        QPointer<ButtonBar> barra(this);
         emit elementoPulsado(grupo, elemento);
+        if (barra)
+            Marcar_Bajo_El_Raton();
     });
     auto *l = static_cast<QVBoxLayout *>(g.pagina->layout());
     l->insertWidget(l->count() - 1, b);
@@ -134,6 +139,20 @@ void ButtonBar::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         Partir_Titulos();
+}
+
+void ButtonBar::Marcar_Bajo_El_Raton()
+{
+    const QPoint raton = QCursor::pos();
+    for (const Grupo &g : std::as_const(m_grupos)) {
+        for (QToolButton *b : g.botones) {
+            const bool encima = b->isVisible() && b->rect().contains(b->mapFromGlobal(raton));
+            if (b->underMouse() != encima) {
+                b->setAttribute(Qt::WA_UnderMouse, encima);
+                b->update();
+            }
+        }
+    }
 }
 
 void ButtonBar::Partir_Titulos()

@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QLocale>
 
 #include <cmath>
 
@@ -56,13 +57,12 @@ QString Texto_Plano(double valor)
 {
     if (!std::isfinite(valor))
         return QStringLiteral("0");
-    QString t = QString::number(valor, 'f', 10);
-    if (t.contains(u'.')) {
-        while (t.endsWith(u'0'))
-            t.chop(1);
-        if (t.endsWith(u'.'))
-            t.chop(1);
-    }
+    // The shortest decimal that reads back as the value, once it is cut to the fifteen
+    // significant digits a double holds, so what a sum leaves behind (0.1 + 0.2) goes and a
+    // share (200 / 3) keeps every digit. Printing the binary value to a fixed number of decimals
+    // would give 1234567.8899999999 for 1234567.89, and the box would lose the cent.
+    const double redondo = QString::number(valor, 'g', 15).toDouble();
+    QString t = QString::number(redondo, 'f', QLocale::FloatingPointShortest);
     if (t == u"-0")
         t = QStringLiteral("0");
     return t.replace(u'.', u',');

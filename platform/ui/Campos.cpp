@@ -134,10 +134,23 @@ int longitudTexto(QWidget *w)
 
 class FiltroTeclas : public QObject {
 public:
-    FiltroTeclas(QWidget *w, Filtro f, int longitud) : QObject(w), m_filtro(f), m_longitud(longitud) {}
+    FiltroTeclas(QWidget *w, Filtro f, int longitud, bool reemplazar)
+        : QObject(w), m_filtro(f), m_longitud(longitud), m_reemplazar(reemplazar)
+    {
+    }
 
-    // A box at its length takes nothing more, its selection counted as text.
-    bool lleno(QWidget *w) const { return m_longitud > 0 && longitudTexto(w) >= m_longitud; }
+    // A box at its length takes nothing more, its selection counted as text unless what comes
+    // replaces it.
+    bool lleno(QWidget *w) const
+    {
+        if (m_longitud <= 0)
+            return false;
+        // Limited in length only, a box takes a character over its selection, as a box's
+        // maximum length does.
+        const bool reemplaza = m_reemplazar || m_filtro == Filtro::Cualquiera;
+        const int n = reemplaza ? int(textoFueraDeSeleccion(w).size()) : longitudTexto(w);
+        return n >= m_longitud;
+    }
 
     void pegar(QWidget *w)
     {
@@ -207,6 +220,7 @@ public:
 private:
     Filtro m_filtro;
     int m_longitud;
+    bool m_reemplazar;
 };
 
 class Importe : public QObject {
@@ -286,13 +300,13 @@ QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual
     return r;
 }
 
-void Filtrar(QWidget *caja, Filtro filtro, int longitud)
+void Filtrar(QWidget *caja, Filtro filtro, int longitud, bool reemplazarSeleccion)
 {
     // A drop would put in text the filter never saw.
     caja->setAcceptDrops(false);
     if (auto *a = qobject_cast<QAbstractScrollArea *>(caja))
         a->viewport()->setAcceptDrops(false);
-    caja->installEventFilter(new FiltroTeclas(caja, filtro, longitud));
+    caja->installEventFilter(new FiltroTeclas(caja, filtro, longitud, reemplazarSeleccion));
 }
 
 QString Texto_Importe(const QString &texto, bool agrupar)

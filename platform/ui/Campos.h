@@ -17,7 +17,8 @@ inline const QColor kColorBloqueado{224, 224, 224}; // locked boxes showing comp
 void Resaltar(QWidget *caja, bool seleccionar = false);
 
 enum class Filtro {
-    Cualquiera, // every character: only the length is limited
+    Cualquiera, // every character: only the length is limited, as a box's maximum length limits it
+                // (what is typed over a selection replaces it)
     Mayusculas, // what is typed or pasted is upper-cased by Teclas::Mayusculas_Tecla
     Digitos,    // digits only
     Importe,    // digits and one decimal comma (the keypad's point gives the comma)
@@ -25,10 +26,12 @@ enum class Filtro {
 // Key filter of a text box (single or several lines). A refused key leaves the box unchanged and
 // beeps; a pasted text goes through the same filter, character by character, and dropped text is
 // refused. With a `longitud`, a box whose text (a selection included) holds that many characters
-// takes no further character, and a paste is cut to the room left. The limit holds for what is
-// typed only: a text the program puts in the box (a stored value, a formatted amount) is shown
-// whole, where QLineEdit::setMaxLength would cut it.
-void Filtrar(QWidget *caja, Filtro filtro, int longitud = 0);
+// takes no further character, and a paste is cut to the room left; with `reemplazarSeleccion`
+// what is typed or pasted replaces the selection, so only the text outside it counts (a full box
+// whose text is selected takes a new one). The limit holds for what is typed only: a text the
+// program puts in the box (a stored value, a formatted amount) is shown whole, where
+// QLineEdit::setMaxLength would cut it.
+void Filtrar(QWidget *caja, Filtro filtro, int longitud = 0, bool reemplazarSeleccion = false);
 // The filter applied to a text: what would reach the box. `rechazado` tells whether any
 // character was dropped. `actual` is the box's text outside the selection (for the one comma).
 QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual,

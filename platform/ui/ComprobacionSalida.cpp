@@ -9,6 +9,8 @@ namespace {
 bool g_ejecutando = false; // a check runs (its message may be open)
 bool g_devolviendo = false; // a refused box is getting its focus back
 QPointer<QWidget> g_destino; // where a refusal sends the focus, when not back to the box
+constexpr char kSinComprobar[] = "qxSinComprobar";
+
 
 bool dentro(QWidget *w, QWidget *caja)
 {
@@ -74,6 +76,11 @@ void ComprobacionSalida::Enfocar_Al_Rechazar(QWidget *destino)
     g_destino = destino;
 }
 
+void ComprobacionSalida::Sin_Comprobar(QWidget *control)
+{
+    control->setProperty(kSinComprobar, true);
+}
+
 bool ComprobacionSalida::Comprobar()
 {
     if (g_ejecutando || !m_caja)
@@ -96,6 +103,8 @@ void ComprobacionSalida::focoCambiado(QWidget *antes, QWidget *ahora)
     // Only a move to another control of the same window leaves the box: a message, a menu or
     // another program taking the focus does not.
     if (ahora->window() != m_caja->window() || ahora->window()->windowType() == Qt::Popup)
+        return;
+    if (ahora->property(kSinComprobar).toBool())
         return;
     g_ejecutando = true;
     g_destino = nullptr;

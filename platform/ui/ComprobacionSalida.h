@@ -31,6 +31,10 @@ public:
     // Called by a check that refuses: the focus goes to `destino`, another box of the same
     // window, instead of back to the box left.
     static void Enfocar_Al_Rechazar(QWidget *destino);
+    // A control onto which the focus moves without the check of the box left: a button that
+    // leaves without storing what was typed (cancel, clear, back), which must act whatever the
+    // box holds.
+    static void Sin_Comprobar(QWidget *control);
 
     // True while some check runs or a refused box is getting its focus back.
     static bool ocupado();

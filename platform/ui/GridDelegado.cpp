@@ -1,4 +1,5 @@
 #include "platform/ui/GridDelegado.h"
+#include "platform/ui/Campos.h"
 #include "platform/ui/GridModelo.h"
 
 #include <QBrush>
@@ -53,7 +54,8 @@ QWidget *GridDelegado::createEditor(QWidget *parent, const QStyleOptionViewItem 
 {
     QWidget *w = QStyledItemDelegate::createEditor(parent, option, index);
     const int limite = m_modelo->longitudMaxima(index.column() + 1);
+    // The limit holds for what is typed: the text the cell shows (a formatted amount) comes whole.
     if (auto *e = qobject_cast<QLineEdit *>(w); e && limite > 0)
-        e->setMaxLength(limite);
+        Campos::Filtrar(e, Campos::Filtro::Cualquiera, limite);
     return w;
 }

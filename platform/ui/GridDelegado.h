@@ -6,7 +6,8 @@
 class GridModelo;
 
 // How the list grid (GridEX.h) draws and edits a cell: the colours of the selected row, rows tall
-// enough for accents and descenders, and the input limit of a column's in-place editor.
+// enough for accents and descenders, and the input limit of a column's in-place editor (on typing
+// only: a cell's own text is never cut).
 class GridDelegado : public QStyledItemDelegate {
 public:
     GridDelegado(const GridModelo *modelo, QObject *parent);

@@ -65,6 +65,8 @@ GridEX::GridEX(QWidget *parent)
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { emit seleccionCambiada(); });
     connect(m_modelo, &GridModelo::valorTomado, this, &GridEX::edicionTerminada);
+    connect(m_modelo, &GridModelo::valorRechazado, this,
+            [this](const QModelIndex &celda) { m_rechazada = celda; });
 }
 
 GridEX::~GridEX() = default;
@@ -523,11 +525,103 @@ bool GridEX::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
     return empieza;
 }
 
+QModelIndex GridEX::celdaVecina(const QModelIndex &desde, bool siguiente)
+{
+    const int paso = siguiente ? 1 : -1;
+    for (int c = desde.column() + paso; c >= 0 && c < m_modelo->columnCount(); c += paso)
+        if (m_modelo->visible(c + 1))
+            return desde.siblingAtColumn(c);
+    const QModelIndex fila = QTreeView::moveCursor(siguiente ? MoveDown : MoveUp, Qt::NoModifier);
+    if (!fila.isValid() || (fila.row() == desde.row() && fila.parent() == desde.parent()))
+        return {};
+    const int n = m_modelo->columnCount();
+    for (int k = 0; k < n; ++k) {
+        const int c = siguiente ? k : n - 1 - k;
+        if (m_modelo->visible(c + 1))
+            return fila.siblingAtColumn(c);
+    }
+    return {};
+}
+
+// Tab moves along the row, as in a sheet, not down the list as a tree does.
+QModelIndex GridEX::moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores)
+{
+    if ((accion == MoveNext || accion == MovePrevious) && currentIndex().isValid())
+        return celdaVecina(currentIndex(), accion == MoveNext);
+    return QTreeView::moveCursor(accion, modificadores);
+}
+
+void GridEX::commitData(QWidget *editor)
+{
+    if (m_tomando)
+        return;
+    m_tomando = true;
+    m_rechazada = QPersistentModelIndex();
+    QTreeView::commitData(editor);
+    m_tomando = false;
+}
+
+void GridEX::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (m_tomando)
+        return; // the commit in progress decides where the cursor goes
+    if (m_rechazada.isValid()) {
+        // Refused: the editor closes with the cell as it was, and the cursor stays on it.
+        const QModelIndex celda = m_rechazada;
+        m_rechazada = QPersistentModelIndex();
+        QTreeView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (currentIndex() != celda) {
+            m_volviendo = true;
+            selectionModel()->setCurrentIndex(celda, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            m_volviendo = false;
+        }
+        setFocus();
+        return;
+    }
+    if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {
+        QTreeView::closeEditor(editor, hint);
+        return;
+    }
+    // The next cell is edited only once the cursor got there: a row refused on leaving keeps it.
+    QTreeView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    const QPersistentModelIndex destino = celdaVecina(currentIndex(), hint == QAbstractItemDelegate::EditNextItem);
+    if (!destino.isValid())
+        return;
+    selectionModel()->setCurrentIndex(destino, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (destino.isValid() && currentIndex() == destino && (destino.flags() & Qt::ItemIsEditable))
+        edit(destino);
+}
+
+bool GridEX::deshacerFila()
+{
+    const int i = indiceActual();
+    if (i < 0 || !m_modelo->pendiente(i))
+        return false;
+    if (!m_modelo->nueva(i)) {
+        m_modelo->deshacer(i);
+        return true;
+    }
+    const int pos = filaActual();
+    const int col = std::max(0, currentIndex().column());
+    m_modelo->quitar(i);
+    m_volviendo = true;
+    reconstruir();
+    // The cursor goes back to the new-row line the row was begun on.
+    const QModelIndex linea = m_modelo->indiceLineaNueva(col);
+    if (linea.isValid())
+        selectionModel()->setCurrentIndex(linea, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else if (filas() > 0)
+        setFilaActual(std::min(pos, filas()));
+    m_volviendo = false;
+    emit filaCambiada(filaActual());
+    return true;
+}
+
 void GridEX::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTreeView::currentChanged(current, previous);
-    if (m_volviendo)
-        return;
+    if (m_volviendo || currentIndex() != current)
+        return; // a move made by the grid itself, or taken back by a refused cell
     const int antes = m_modelo->indiceDe(previous);
     const int ahora = m_modelo->indiceDe(current);
     if (previous.isValid() && antes == ahora && current.parent() == previous.parent()
@@ -605,6 +699,9 @@ bool GridEX::borrarIndice(int indice)
 
 void GridEX::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Escape && m_modelo->enLinea() && state() != QAbstractItemView::EditingState
+        && deshacerFila())
+        return;
     if (event->key() == Qt::Key_Delete && m_modelo->enLinea() && m_permitirBorrar && indiceActual() >= 0
         && state() != QAbstractItemView::EditingState) {
         const QString letra = m_letra.isEmpty() ? Textos::Letra_Idioma() : m_letra;

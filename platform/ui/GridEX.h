@@ -121,7 +121,11 @@ public:
 
     // In-place editing: cells can be typed into, a new-row line stands at the end of the list
     // (when adding is allowed), a changed row is written when the current row moves away from it,
-    // and Delete removes the current row after a question (when deleting is allowed).
+    // and Delete removes the current row after a question (when deleting is allowed). Tab and
+    // Shift+Tab in a cell's editor move along the row's shown columns, then to the next or previous
+    // row; a cell whose typed value is refused keeps the cursor; Escape leaves a cell's editor
+    // without taking what was typed, and a second Escape takes back the changes of the row (a row
+    // begun on the new-row line goes).
     void setEdicionEnLinea(bool activa);
     // Value a cell of a row started on the new-row line takes before the user types.
     void setValorInicial(int col, const QVariant &valor);
@@ -151,6 +155,9 @@ signals:
 
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores) override;
+    void commitData(QWidget *editor) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent *event) override;
     int sizeHintForColumn(int column) const override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
@@ -163,6 +170,11 @@ private:
     int indiceActual() const; // the current row in the model (GridModelo::indiceDe)
     bool escribir(int indice);
     bool borrarIndice(int indice);
+    // Takes back the changes of the current row not yet written; false when it has none.
+    bool deshacerFila();
+    // The next (or previous) shown column of the current cell's row (`desde`), or the first (last)
+    // of the next (previous) row; invalid at either end of the list.
+    QModelIndex celdaVecina(const QModelIndex &desde, bool siguiente);
     bool valido(int col) const { return m_modelo->valido(col); }
 
     GridModelo *m_modelo;
@@ -172,6 +184,10 @@ private:
     bool m_permitirBorrar = false;
     bool m_volviendo = false;
     bool m_grabando = false;
+    // While an editor's text is being taken: a second commit or close (the focus moving to the
+    // message a refusal shows) is not acted on, and a refused cell keeps the cursor.
+    bool m_tomando = false;
+    QPersistentModelIndex m_rechazada;
     std::function<void(bool &)> m_antesDeGrabar;
     std::function<void(bool &)> m_antesDeInsertar;
 };

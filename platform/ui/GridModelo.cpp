@@ -425,6 +425,15 @@ void GridModelo::grabada(int indice, const QVector<QVariant> &valores)
     filaCambiada(indice);
 }
 
+void GridModelo::deshacer(int indice)
+{
+    valoresDe(indice);
+    Fila &f = m_filas[indice];
+    f.d->v = f.d->clave;
+    f.pendiente = false;
+    filaCambiada(indice);
+}
+
 void GridModelo::quitar(int indice)
 {
     m_filas.remove(indice);
@@ -577,12 +586,16 @@ bool GridModelo::setData(const QModelIndex &index, const QVariant &value, int ro
     if (i == kCabecera)
         return false;
     const int col = index.column() + 1;
+    if (value.typeId() == QMetaType::QString && value == data(index, Qt::EditRole).toString())
+        return true;
     QVariant v = value;
     bool cancelar = false;
     if (m_antesDeColumna)
         m_antesDeColumna(col, v, cancelar);
-    if (cancelar)
+    if (cancelar) {
+        emit valorRechazado(index);
         return false;
+    }
     if (i == kLineaNueva) {
         if (!m_permitirAnadir)
             return false;

@@ -104,6 +104,8 @@ public:
     bool pendiente(int indice) const { return m_filas[indice].pendiente; }
     // The row as its table now holds it: no longer new nor pending.
     void grabada(int indice, const QVector<QVariant> &valores);
+    // A changed row back to its values as read or last written, no longer pending.
+    void deshacer(int indice);
     void quitar(int indice); // shown again by reconstruir()
     // Before a typed value is taken, with its column and a cancel flag; it may change the value.
     void setAntesDeActualizarColumna(std::function<void(int, QVariant &, bool &)> f)
@@ -120,13 +122,16 @@ public:
     bool hasChildren(const QModelIndex &parent = {}) const override { return rowCount(parent) > 0; }
     QVariant data(const QModelIndex &i, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
-    // Every typed value goes through the hook, which may refuse it.
+    // Every typed value goes through the hook, which may refuse it; a text equal to what the cell
+    // shows changes nothing (an editor left untouched starts no row and marks none changed).
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 signals:
     // A typed value was taken into column `col`.
     void valorTomado(int col);
+    // A typed value was refused by the hook; the cell keeps its value.
+    void valorRechazado(const QModelIndex &celda);
 
 private:
     // A row's values once unpacked, and its key values as read or last written.

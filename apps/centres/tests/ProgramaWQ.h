@@ -7,7 +7,9 @@
 #include "platform/testsupport/Usuario.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QMimeData>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -33,6 +35,14 @@ inline QString Foco()
 {
     QWidget *w = QApplication::focusWidget();
     return w ? w->objectName() : QString();
+}
+
+// What the user copied in another program, ready for Ctrl+V.
+inline void Copiado(const QString &texto)
+{
+    auto *datos = new QMimeData;
+    datos->setData(QStringLiteral("text/plain"), texto.toUtf8());
+    QGuiApplication::clipboard()->setMimeData(datos);
 }
 
 // The program's folder, with the test entity (and what `sql` adds to the business-centre
@@ -63,7 +73,7 @@ struct ProgramaWQ {
     void proyectos(std::function<void(qxtest::Usuario &)> pasos)
     {
         EnDialogo(std::move(pasos));
-        v->Pulsar(QStringLiteral("PROYECTOS"));
+        u.click(v->accion(QStringLiteral("PROYECTOS")));
         u.activar();
     }
     // A click on a button of the page that opens a dialog, then the steps on the dialog.
@@ -89,8 +99,11 @@ struct ProgramaWQ {
     // Goes on page by page until page k.
     void hastaPagina(int k)
     {
-        while (numeroPagina() && numeroPagina() < k)
+        while (numeroPagina() && numeroPagina() < k) {
+            const int antes = numeroPagina();
             u.click(QStringLiteral("Boton(1)"));
+            QVERIFY2(numeroPagina() != antes, qPrintable(QStringLiteral("page %1 does not go on").arg(antes)));
+        }
     }
     // The stored application opened, then page by page until page k.
     void abrirEnPagina(int k)
@@ -102,11 +115,11 @@ struct ProgramaWQ {
     // The tab of page 5 the user clicks.
     void pestana(int indice)
     {
-        auto *t = u.w<QTabWidget>(QStringLiteral("Pestanas"));
-        QVERIFY(t);
-        QTest::mouseClick(t->tabBar(), Qt::LeftButton, {}, t->tabBar()->tabRect(indice).center());
-        QCOMPARE(t->currentIndex(), indice);
+        u.pestana(QStringLiteral("Pestanas"), indice);
+        QCOMPARE(u.w<QTabWidget>(QStringLiteral("Pestanas"))->currentIndex(), indice);
     }
+    // The toolbar button the user clicks ("PROYECTOS", "IMPRIMIR", "SALIR").
+    void barra(const QString &clave) { u.click(v->accion(clave)); }
 
     QString valor(const QString &consulta) const { return e.valor(QStringLiteral("BASWQ"), consulta); }
     int filas(const QString &tabla) const

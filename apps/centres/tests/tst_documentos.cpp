@@ -26,11 +26,10 @@ namespace {
 // Types a description in the open other-document dialog and accepts it.
 void Describir(qxtest::Usuario &d, const QString &texto)
 {
-    auto *caja = d.w<QPlainTextEdit>("QXODDES");
-    caja->setFocus();
-    caja->selectAll();
-    caja->insertPlainText(texto);
+    d.escribir("QXODDES", texto);
+    QCOMPARE(d.texto("QXODDES"), texto);
     d.click("Boton(0)");
+    QVERIFY(!d.ventana()->isVisible());
 }
 
 QStringList Descripciones(GridEX *grid)
@@ -52,6 +51,7 @@ private slots:
     void primerDocumentoGrabaLaSolicitud();
     void descripcionObligatoriaYLimitada();
     void borrarDocumentos();
+    void documentoBorradoPorOtraCopia();
     void validar_data();
     void validar();
     void validarCorregirAhora();
@@ -132,7 +132,7 @@ void TstDocumentos::otrosDocumentos()
     });
     QCOMPARE(p.filas("DBQXWQOD"), 2);
     // Modifying the second row (BALANCE 2003, number 1) changes only its description.
-    grid->setFilaActual(2);
+    p.u.celda("GridOD", 2, 11);
     p.conDialogo("Boton(5)", [&](qxtest::Usuario &d) {
         subtitulo = d.w<BarraQK2>("BarraQK2")->Subtitulo();
         QCOMPARE(d.w<QPlainTextEdit>("QXODDES")->toPlainText(), QStringLiteral("BALANCE 2003"));
@@ -166,7 +166,7 @@ void TstDocumentos::primerDocumentoGrabaLaSolicitud()
     QCOMPARE(p.valor("SELECT QXODIDPRO || '-' || QXODIDDOC || QXODDES FROM DBQXWQOD"), QStringLiteral("1-1ESCRITURAS"));
     QCOMPARE(p.v->estado().gsModoProyecto, QStringLiteral("MODIFICAR"));
     p.u.click("Boton(2)");
-    p.u.w<QPlainTextEdit>("QXPRCOMEN")->setPlainText(QStringLiteral("geroago"));
+    p.u.escribir("QXPRCOMEN", "geroago");
     p.u.click("Boton(3)");
     QCOMPARE(p.filas("DBQXWQPR"), 1);
     QCOMPARE(p.valor("SELECT QXPRCOMEN FROM DBQXWQPR"), QStringLiteral("geroago"));
@@ -188,9 +188,10 @@ void TstDocumentos::descripcionObligatoriaYLimitada()
         d.click("Boton(0)");
         QVERIFY(d.ventana()->isVisible());
         auto *caja = d.w<QPlainTextEdit>("QXODDES");
-        caja->insertPlainText(largo);
+        wqtest::Copiado(largo);
+        qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(caja->toPlainText().size(), 255);
-        QTest::keyClicks(caja, "yz");
+        qxtest::Usuario::teclear("yz");
         QCOMPARE(caja->toPlainText(), QString(255, QLatin1Char('x')));
         d.click("Boton(0)");
     });
@@ -219,7 +220,7 @@ void TstDocumentos::borrarDocumentos()
     p.e.msg().responder({clsMensaje::Si, clsMensaje::No});
     p.u.click("Boton(6)");
     QCOMPARE(p.filas("DBQXWQOD"), 2);
-    grid->setFilaActual(1);
+    p.u.celda("GridOD", 1, 11);
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
     p.u.click("Boton(6)");
     QCOMPARE(Descripciones(grid), QStringList{"B DOC"});
@@ -237,6 +238,38 @@ void TstDocumentos::borrarDocumentos()
         QCOMPARE(d.w<QLineEdit>("QXODIDDOC")->text(), QStringLiteral("1"));
         d.click("Boton(1)");
     });
+    p.u.click("Boton(0)");
+}
+
+// A document another copy of the program deleted meanwhile: changing it stores nothing and says
+// so, the dialog stays with what was typed; deleting it says so too.
+void TstDocumentos::documentoBorradoPorOtraCopia()
+{
+    ProgramaWQ p(wqtest::Solicitud(1) + QStringLiteral(
+        "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 1, 1, 'B DOC');"
+        "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 2, 1, 'A DOC');"));
+    QVERIFY(p.ok);
+    p.abrirEnPagina(5);
+    p.pestana(2);
+    p.u.celda("GridOD", 1, 11);
+    bool abierto = false;
+    p.conDialogo("Boton(5)", [&](qxtest::Usuario &d) {
+        QVERIFY(p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD WHERE QXODIDDOC = 2")));
+        d.escribir("QXODDES", "A DOC CAMBIADO");
+        d.click("Boton(0)");
+        abierto = d.ventana()->isVisible();
+        QCOMPARE(d.texto("QXODDES"), QStringLiteral("A DOC CAMBIADO"));
+    });
+    QVERIFY(abierto);
+    QCOMPARE(p.e.errores().count(), 1);
+    QCOMPARE(p.filas("DBQXWQOD"), 1);
+    // Another copy deletes the one left while the list shows it: deleting it is told as well.
+    p.u.celda("GridOD", 1, 11);
+    QVERIFY(p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD")));
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+    p.u.click("Boton(6)");
+    QCOMPARE(p.e.errores().count(), 2);
+    QCOMPARE(p.u.w<GridEX>("GridOD")->filas(), 0);
     p.u.click("Boton(0)");
 }
 
@@ -327,7 +360,7 @@ void TstDocumentos::imprimir()
     ProgramaWQ p(wqtest::Solicitud(1, true) + QStringLiteral(
         "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 1, 1, 'ESCRITURAS');"));
     QVERIFY(p.ok);
-    p.v->Pulsar(QStringLiteral("IMPRIMIR"));
+    p.barra(QStringLiteral("IMPRIMIR"));
     QCOMPARE(p.textos(), QStringList());
     QCOMPARE(p.e.impresiones().jobs.size(), 1);
     const report::PrintJob &job = p.e.impresiones().jobs.first();
@@ -354,16 +387,16 @@ void TstDocumentos::imprimirFalla()
     ProgramaWQ p;
     QVERIFY(p.ok);
     p.e.impresiones().failRun(0, 20545);
-    p.v->Pulsar(QStringLiteral("IMPRIMIR"));
+    p.barra(QStringLiteral("IMPRIMIR"));
     QCOMPARE(p.textos(), QStringList{Carga_Texto(5016) + u'\r' + Carga_Texto(5017)});
     QCOMPARE(p.e.msg().ultimo().titulo, QStringLiteral("Quexora"));
     p.e.msg().limpiar();
-    p.v->Pulsar(QStringLiteral("IMPRIMIR"));
+    p.barra(QStringLiteral("IMPRIMIR"));
     QCOMPARE(p.e.impresiones().jobs.size(), 2);
     QVERIFY(p.e.impresiones().jobs.at(1).selectionFormula.contains(QStringLiteral("QXPRDISCRIMI")));
     // A template that is missing fails the same way.
     QFile::remove(p.e.dir() + QStringLiteral("/Informes"));
-    p.v->Pulsar(QStringLiteral("IMPRIMIR"));
+    p.barra(QStringLiteral("IMPRIMIR"));
     QCOMPARE(p.textos(), QStringList{Carga_Texto(5016) + u'\r' + Carga_Texto(5017)});
 }
 
@@ -393,7 +426,7 @@ void TstDocumentos::deComienzoAFin()
     p.u.enfocar("QXPR53DIR");
     QCOMPARE(p.u.texto("TOTAL"), QStringLiteral("6000,5"));
     p.u.click("Boton(1)");
-    p.u.w<QPlainTextEdit>("QXPRCOMEN")->setPlainText(QStringLiteral("Ohar bat"));
+    p.u.escribir("QXPRCOMEN", "Ohar bat");
     p.u.click("Boton(1)");
     p.pestana(2);
     p.conDialogo("Boton(4)", [](qxtest::Usuario &d) { Describir(d, QStringLiteral("Plan de empresa")); });
@@ -412,7 +445,7 @@ void TstDocumentos::deComienzoAFin()
         QCOMPARE(d.w<QLabel>("Etiqueta(2)")->text(), Carga_Texto(75).toUpper());
         d.click("Boton(3)");
     });
-    p.v->Pulsar(QStringLiteral("IMPRIMIR"));
+    p.barra(QStringLiteral("IMPRIMIR"));
     QCOMPARE(p.e.impresiones().jobs.size(), 1);
     const QString texto = qxtest::pdfText(p.e.impresiones().jobs.first().outputFile);
     for (const char *visto : {"Industrialdea 5, pabiloia 2", "ONDARRETA", "Plan de empresa", "Ohar bat"})

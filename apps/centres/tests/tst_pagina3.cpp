@@ -8,8 +8,6 @@
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +58,8 @@ private slots:
     void total();
     void municipioTecleado_data();
     void municipioTecleado();
+    void municipioDeUnaSolaTabla_data();
+    void municipioDeUnaSolaTabla();
     void municipioAlAbrir();
     void busquedaDeMunicipio();
     void recogeYGraba();
@@ -153,17 +153,17 @@ void TstPagina3::nueveCaracteres()
     Hasta_Pagina3(p, 1);
     p.u.escribir("QXPR51VOL", "123456789");
     auto *caja = p.u.w<QLineEdit>("QXPR51VOL");
-    QTest::keyClicks(caja, "1,");
+    qxtest::Usuario::teclear("1,");
     QCOMPARE(caja->text(), QStringLiteral("123456789"));
     p.u.enfocar("QXPR51WQN");
     QCOMPARE(caja->text(), QStringLiteral("123.456.789"));
     p.u.enfocar("QXPR51VOL");
     QCOMPARE(caja->selectedText(), QStringLiteral("123456789"));
-    QTest::keyClick(caja, Qt::Key_7);
+    qxtest::Usuario::teclear("7");
     QCOMPARE(caja->text(), QStringLiteral("123456789"));
-    caja->setCursorPosition(9);
-    QTest::keyClick(caja, Qt::Key_Backspace);
-    QTest::keyClicks(caja, ",5");
+    qxtest::Usuario::tecla(Qt::Key_End);
+    qxtest::Usuario::tecla(Qt::Key_Backspace);
+    qxtest::Usuario::teclear(",5");
     QCOMPARE(caja->text(), QStringLiteral("12345678,"));
     p.u.click("Boton(0)");
 }
@@ -177,13 +177,13 @@ void TstPagina3::pegadoEnCifras()
     Hasta_Pagina3(p, 1);
     auto *caja = p.u.w<QLineEdit>("QXPR51IMF");
     p.u.enfocar("QXPR51IMF");
-    QGuiApplication::clipboard()->setText(QStringLiteral("1.5O0,25 €"));
-    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    wqtest::Copiado(QStringLiteral("1.5O0,25 €"));
+    qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(caja->text(), QStringLiteral("150,25"));
-    QGuiApplication::clipboard()->setText(QStringLiteral("98765432109"));
+    wqtest::Copiado(QStringLiteral("98765432109"));
     auto *superficie = p.u.w<QLineEdit>("QXPR51SUP");
     p.u.enfocar("QXPR51SUP");
-    QTest::keyClick(superficie, Qt::Key_V, Qt::ControlModifier);
+    qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(superficie->text(), QStringLiteral("987654321"));
     QVERIFY(!caja->acceptDrops());
     p.u.click("Boton(3)");
@@ -249,7 +249,9 @@ void TstPagina3::anio()
     p.u.enfocar("QXPR53VOL");
     QCOMPARE(p.textos(), QStringList());
     QCOMPARE(QApplication::focusWidget(), p.u.w<QWidget>("QXPR53VOL"));
-    QVERIFY(p.u.w<QLineEdit>("QXPR53FPA")->maxLength() == 4);
+    // Four characters at most are typed.
+    p.u.escribir("QXPR53FPA", "20045");
+    QCOMPARE(p.u.texto("QXPR53FPA"), QStringLiteral("2004"));
     p.u.click("Boton(0)");
 }
 
@@ -320,7 +322,7 @@ void TstPagina3::municipioTecleado_data()
     QTest::newRow("quote") << "4'020" << "ZUBIETXE" << QStringList{Mensaje(6006, 5011)};
 }
 
-// The code is checked when left, against the table the search lists; the name shows beside it.
+// The code is checked when left; the name shows beside it.
 void TstPagina3::municipioTecleado()
 {
     QFETCH(QString, codigo);
@@ -339,6 +341,53 @@ void TstPagina3::municipioTecleado()
     QCOMPARE(p.u.texto("QXPR52MUN"), codigo);
     if (!mensajes.isEmpty())
         QTRY_COMPARE(QApplication::focusWidget(), p.u.w<QWidget>("QXPR52MUN"));
+    // Leaving without saving is not held by the check of the code thrown away.
+    p.u.click("Boton(0)");
+    QCOMPARE(p.numeroPagina(), 0);
+    QCOMPARE(Mostrados(p), mensajes);
+}
+
+void TstPagina3::municipioDeUnaSolaTabla_data()
+{
+    QTest::addColumn<QString>("clave"); // the database whose municipality table holds the code
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<bool>("conocido");
+    QTest::newRow("general only") << "BASGEN" << "Tabla_Municipios" << true;
+    QTest::newRow("auxiliary only") << "BASAX" << "DBQXMUNI" << false;
+}
+
+// The code is known when the general database's municipality table, the one the draft prints
+// from, holds it, whatever the auxiliary table the search lists holds; a municipality chosen in
+// the search that the general table lacks is told as the code box is left.
+void TstPagina3::municipioDeUnaSolaTabla()
+{
+    QFETCH(QString, clave);
+    QFETCH(QString, tabla);
+    QFETCH(bool, conocido);
+    ProgramaWQ p;
+    QVERIFY(p.ok);
+    QVERIFY(p.e.ejecutar(clave, QStringLiteral("INSERT INTO %1 (RNCECMUN, MUTANMUN, MUTAPROV) VALUES (?, ?, ?)").arg(tabla),
+                         {QStringLiteral("30001"), QStringLiteral("ÚRBEL DE ARRIBA"), QStringLiteral("ÑALAVA")}));
+    Hasta_Pagina3(p, 3);
+    p.u.escribir("QXPR53MUN", "30001");
+    p.u.enfocar("QXPR53FPA");
+    QCOMPARE(Mostrados(p), conocido ? QStringList() : QStringList{Mensaje(6005, 5013)});
+    QCOMPARE(p.u.texto("QXPR53MUNDES"), conocido ? QStringLiteral("ÚRBEL DE ARRIBA") : QString());
+    if (!conocido) {
+        QTRY_COMPARE(QApplication::focusWidget(), p.u.w<QWidget>("QXPR53MUN"));
+        p.e.msg().limpiar();
+        p.u.escribir("QXPR53MUN", "");
+        p.conDialogo("BotonBusc(1)", [](qxtest::Usuario &d) {
+            d.escribir("TxtMunicipio", "rbel de");
+            d.click("Boton(2)");
+            d.celda("GridMun", 1, 1);
+            d.click("Boton(0)");
+        });
+        QCOMPARE(p.u.texto("QXPR53MUN"), QStringLiteral("30001"));
+        p.u.enfocar("QXPR53FPA");
+        QCOMPARE(Mostrados(p), QStringList{Mensaje(6005, 5013)});
+        QCOMPARE(p.u.texto("QXPR53MUNDES"), QString());
+    }
     p.u.click("Boton(0)");
 }
 
@@ -376,7 +425,7 @@ void TstPagina3::busquedaDeMunicipio()
         d.escribir("TxtMunicipio", "zubi");
         d.click("Boton(2)");
         QCOMPARE(d.w<GridEX>("GridMun")->filas(), 1);
-        d.w<GridEX>("GridMun")->setFilaActual(1);
+        d.celda("GridMun", 1, 1);
         d.click("Boton(0)");
     });
     QCOMPARE(filas, 14);

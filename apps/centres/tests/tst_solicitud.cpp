@@ -32,6 +32,8 @@ private slots:
     void grabarQuitaLaValidacion_data();
     void grabarQuitaLaValidacion();
     void comentarios();
+    void intro_data();
+    void intro();
     void grabacionFallidaNoPierdeNada();
 };
 
@@ -57,7 +59,7 @@ void TstSolicitud::sinSolicitud()
     QVERIFY(p.barraActiva());
     QCOMPARE(p.numeroPagina(), 0);
     // Dismissed by its key, the window gives the toolbar back all the same.
-    p.proyectos([](qxtest::Usuario &d) { QTest::keyClick(d.ventana(), Qt::Key_Escape); });
+    p.proyectos([](qxtest::Usuario &) { qxtest::Usuario::escape(); });
     QVERIFY(p.barraActiva());
 }
 
@@ -94,8 +96,8 @@ void TstSolicitud::nuevaGrabarPagina1()
     QCOMPARE(p.numeroPagina(), 1);
     QCOMPARE(p.filas("DBQXWQPR"), 0);
     QVERIFY(!p.barraActiva());
-    // A page is left only through its buttons.
-    p.pagina()->parentWidget()->close();
+    // A page is left only through its buttons: not by the keys that close a child window.
+    qxtest::Usuario::tecla(Qt::Key_F4, Qt::ControlModifier);
     QCOMPARE(p.numeroPagina(), 1);
     QCOMPARE(p.u.w<QLabel>("LblProyecto")->text(), Carga_Texto(tipo == u"N" ? 4 : 5));
     QVERIFY(p.u.w<QPushButton>("Boton(2)")->isHidden()); // no "Anterior" on page 1
@@ -240,8 +242,7 @@ void TstSolicitud::anteriorConservaLoEscrito()
     p.u.click("Boton(1)");
     p.u.escribir("QXPR52WQN", "WUQUEN ERLEIBIDE");
     p.u.click("Boton(1)");
-    auto *comentarios = p.u.w<QPlainTextEdit>("QXPRCOMEN");
-    comentarios->setPlainText(QStringLiteral("lehen lerroa\nbigarren lerroa"));
+    p.u.escribir("QXPRCOMEN", "lehen lerroa\nbigarren lerroa");
     p.u.click("Boton(1)");
     QCOMPARE(p.numeroPagina(), 5);
     p.u.click("Boton(2)");
@@ -264,9 +265,8 @@ void TstSolicitud::empresaExistenteSinHecho3()
         QCOMPARE(p.u.w<QLabel>("Etiqueta(3)")->isEnabled(), tipo == u"N");
         QVERIFY(p.u.w<QRadioButton>("QXPRHESUBV01")->isEnabled());
         if (tipo == u"E") {
-            // A click on the greyed option chooses nothing.
-            QTest::mouseClick(p.u.w<QRadioButton>("QXPRHESUBV03"), Qt::LeftButton);
-            QVERIFY(!p.u.w<QRadioButton>("QXPRHESUBV03")->isChecked());
+            // The greyed option cannot be chosen.
+            QVERIFY(qxtest::Usuario::Inalcanzable(p.u.w("QXPRHESUBV03")).contains(QStringLiteral("disabled")));
             QVERIFY(!p.u.w<QPushButton>("Boton(1)")->isEnabled());
         }
         // "Grabar y Salir" without a fact stores the application, not validated.
@@ -349,20 +349,52 @@ void TstSolicitud::comentarios()
     QVERIFY(p.ok);
     p.abrirEnPagina(4);
     QCOMPARE(p.u.w<QPlainTextEdit>("QXPRCOMEN")->toPlainText(), QStringLiteral("Hau oharra da"));
-    p.u.w<QPlainTextEdit>("QXPRCOMEN")->setPlainText(QStringLiteral("galduko da"));
+    p.u.escribir("QXPRCOMEN", "galduko da");
     p.u.click("Boton(0)");
     QCOMPARE(p.valor("SELECT QXPRCOMEN FROM DBQXWQPR"), QStringLiteral("Hau oharra da"));
     p.abrirEnPagina(4);
     QString luze = QStringLiteral("Lehen lerroa\n'; DROP TABLE DBQXWQPR; --\n");
     while (luze.size() < 70000)
         luze += QStringLiteral("oharrak luze idatzita, ");
-    auto *caja = p.u.w<QPlainTextEdit>("QXPRCOMEN");
-    caja->setFocus();
-    QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
-    caja->insertPlainText(luze);
+    // Pasted over what the box holds.
+    wqtest::Copiado(luze);
+    p.u.enfocar("QXPRCOMEN");
+    qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+    qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
     p.u.click("Boton(3)");
     QCOMPARE(p.valor("SELECT QXPRCOMEN FROM DBQXWQPR"), luze);
     QCOMPARE(p.valor("SELECT QXPRVALIDADO FROM DBQXWQPR"), QStringLiteral("0"));
+}
+
+void TstSolicitud::intro_data()
+{
+    QTest::addColumn<int>("pagina");
+    for (int k = 1; k <= 5; ++k)
+        QTest::newRow(qPrintable(QStringLiteral("page %1").arg(k))) << k;
+}
+
+// Each page opens with the focus on its own content, never on a button, so an Enter typed before
+// anything else neither leaves the page nor throws away what was typed.
+void TstSolicitud::intro()
+{
+    QFETCH(int, pagina);
+    ProgramaWQ p(wqtest::Solicitud(1));
+    QVERIFY(p.ok);
+    p.abrirEnPagina(pagina);
+    QCOMPARE(p.numeroPagina(), pagina);
+    QWidget *foco = QApplication::focusWidget();
+    QVERIFY(foco);
+    QVERIFY2(p.pagina()->isAncestorOf(foco) && !qobject_cast<QPushButton *>(foco), qPrintable(foco->objectName()));
+    qxtest::Usuario::intro();
+    QCOMPARE(p.numeroPagina(), pagina);
+    if (pagina == 4) {
+        p.u.escribir("QXPRCOMEN", "berria");
+        qxtest::Usuario::intro();
+        QCOMPARE(p.numeroPagina(), 4);
+        QCOMPARE(p.u.texto("QXPRCOMEN"), QStringLiteral("berria\n"));
+    }
+    p.u.click("Boton(0)");
+    QCOMPARE(p.valor("SELECT QXPRCOMEN FROM DBQXWQPR"), QStringLiteral("Hau oharra da"));
 }
 
 // A store that fails is told by the library; the page stays with what was typed, and a later

@@ -75,7 +75,7 @@ bool Contratacion::Sin_Cambios() const
     return ModFunci::Sin_Cambios_Proyecto(m_estado.gtProyecto, m_estado.gtProyectoGuardado);
 }
 
-bool Contratacion::Cambiar_Contratos_Fecha(const std::function<bool(ClsIL &)> &cambio)
+bool Contratacion::Cambiar_Contratos_Fecha(QWidget *desde, const std::function<bool(ClsIL &)> &cambio)
 {
     const QString base = m_estado.Base_ZJ();
     T_clsIL p = m_estado.gtProyecto;
@@ -88,8 +88,12 @@ bool Contratacion::Cambiar_Contratos_Fecha(const std::function<bool(ClsIL &)> &c
         p.QXZJ_IMPPRE = p.QXZJ_TOTAL = *total;
         return t.Actualiza_Retribucion_Proyecto(base, p);
     });
-    if (!hecho)
+    if (!hecho) {
+        if (ClsIL().Recupera_Proyecto(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO)
+                .QXZJ_IDPRO == 0)
+            Avisos::Aviso(m_estado, desde, 1, 338);
         return false;
+    }
     m_estado.gtProyecto.QXZJ_IMPPRE = m_estado.gtProyecto.QXZJ_TOTAL = p.QXZJ_TOTAL;
     m_estado.gtProyectoGuardado.QXZJ_IMPPRE = m_estado.gtProyectoGuardado.QXZJ_TOTAL = p.QXZJ_TOTAL;
     return true;

@@ -34,8 +34,10 @@ public:
     void Validar_Proyecto();
     // A change of the project's contracts at date (`cambio`, a store or a deletion) and the
     // project's pay total worked out again from them, written in one transaction; once kept, the
-    // total in the project and its saved copy. False when nothing was kept.
-    bool Cambiar_Contratos_Fecha(const std::function<bool(ClsIL &)> &cambio);
+    // total in the project and its saved copy. False when nothing was kept: a project deleted
+    // meanwhile by another copy of the program is told (notice 338 over `desde`), a database
+    // failure was told by the data library.
+    bool Cambiar_Contratos_Fecha(QWidget *desde, const std::function<bool(ClsIL &)> &cambio);
 
 protected:
     QWidget *Nueva(const QString &nombre) override;

@@ -214,7 +214,7 @@ void FrmPN2::Borrar()
     const qint32 id = qint32(m_grid->valor(A_La_Fecha() ? 7 : 1).toLongLong());
     const qint32 proyecto = m_estado.gtProyecto.QXZJ_IDPRO;
     if (A_La_Fecha()) {
-        m_contratacion.Cambiar_Contratos_Fecha([&](ClsIL &t) {
+        m_contratacion.Cambiar_Contratos_Fecha(this, [&](ClsIL &t) {
             return t.Borrar_ContratoFecha(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);
         });
     } else {

@@ -14,7 +14,7 @@ FrmPN23::FrmPN23(ModVaCo &estado, Contratacion &contratacion)
 }
 
 // The contract and the project's pay total (the sum over its contracts at date, this one
-// included) are written together; a failure keeps the screen and what was typed.
+// included) are written together; a failure is told and keeps the screen and what was typed.
 void FrmPN23::Grabar()
 {
     RelojArena reloj;
@@ -25,7 +25,7 @@ void FrmPN23::Grabar()
     const QString base = m_estado.Base_ZJ();
     const bool nuevo = m_estado.gsModoContrato == u"NUEVO";
     if (!m_contratacion.Cambiar_Contratos_Fecha(
-            [&](ClsIL &t) { return t.Graba_ContratoFecha(base, nuevo ? zj::NUEVO : zj::Modificar, c); }))
+            this, [&](ClsIL &t) { return t.Graba_ContratoFecha(base, nuevo ? zj::NUEVO : zj::Modificar, c); }))
         return;
     m_estado.gtContratoFecha = c;
     if (nuevo)

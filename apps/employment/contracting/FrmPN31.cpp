@@ -117,24 +117,16 @@ void FrmPN31::showEvent(QShowEvent *event)
 void FrmPN31::Carga_Datos()
 {
     const T_clsContratoPosterior &c = m_estado.gtContratoPosterior;
-    QLineEdit *rechazado = nullptr;
-    auto comprobar = [&rechazado](CajaCodigo *caja, QLineEdit *codigo) {
-        if (!caja->Comprobar() && !rechazado)
-            rechazado = codigo;
-    };
     m_tipcon->setText(c.QXZJ_TIPCON);
-    comprobar(m_cajaTipo, m_tipcon);
     (c.QXZJ_SEXO == 2 ? m_mujer : m_hombre)->setChecked(true);
     m_colec->setText(c.QXZJ_COLEC);
-    comprobar(m_cajaColectivo, m_colec);
     m_riesgo->setText(c.QXZJ_DESC_RIESG);
     m_cno->setText(c.QXZJ_CNO);
-    comprobar(m_cajaOcupacion, m_cno);
     m_dura->setText(QString::number(c.QXZJ_DURA));
     m_impcon->setText(Cajas::Texto_Importe(c.QXZJ_IMPCON));
     m_muni->setText(c.QXZJ_MUNI);
-    comprobar(m_cajaMunicipio, m_muni);
-    (rechazado ? rechazado : m_tipcon)->setFocus(Qt::OtherFocusReason);
+    m_tipcon->setFocus(Qt::OtherFocusReason);
+    CajaCodigo::Comprobar_Al_Mostrar({m_cajaTipo, m_cajaColectivo, m_cajaOcupacion, m_cajaMunicipio});
 }
 
 void FrmPN31::Recoge_Datos()

@@ -97,16 +97,14 @@ PantallaOrigen::PantallaOrigen(ModVaCo &estado, Contratacion &contratacion, cons
     m_fjupro->setEditable(true);
     m_fjupro->setFixedWidth(60);
     m_nifpro = Controles::Caja(entidad, "QXZJ_NIFPRO");
-    m_nifpro->setMaxLength(9);
     m_nifpro->setAlignment(Qt::AlignCenter);
     m_nifpro->setFixedWidth(110);
     m_letpro = Controles::Caja(entidad, "QXZJ_LETPRO");
-    m_letpro->setMaxLength(1);
     m_letpro->setAlignment(Qt::AlignCenter);
     m_letpro->setFixedWidth(40);
-    Campos::Filtrar(m_nifpro, Campos::Filtro::Mayusculas);
+    Campos::Filtrar(m_nifpro, Campos::Filtro::Mayusculas, 9, true);
     Campos::Resaltar(m_nifpro);
-    Campos::Filtrar(m_letpro, Campos::Filtro::Mayusculas);
+    Campos::Filtrar(m_letpro, Campos::Filtro::Mayusculas, 1, true);
     Campos::Resaltar(m_letpro, true);
     m_dispro = Controles::Caja(entidad, "QXZJ_DISPRO");
     m_dispro->setVisible(false);

@@ -134,7 +134,8 @@ FrmPNILI4::FrmPNILI4(ModVaCo &estado, Insercion &insercion)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("TabEstadisticas"));
     const int fila_ = Ventanas::Twips_A_Pixeles(300);
-    const int anchoTotal = Ventanas::Twips_A_Pixeles(900);
+    // Wide enough for a total of ten digits.
+    const int anchoTotal = Ventanas::Twips_A_Pixeles(1200);
     for (int t = 0; t < 3; ++t) {
         const Pestana &p = pestana(t);
         const int n = int(p.campos.size());
@@ -247,8 +248,7 @@ void FrmPNILI4::Carga_Datos()
 {
     const T_clsIL &p = m_estado.gtProyecto;
     m_colec->setText(p.QXZJ_COLEC);
-    if (!m_cajaColectivo->Comprobar())
-        m_colec->setFocus(Qt::OtherFocusReason);
+    CajaCodigo::Comprobar_Al_Mostrar({m_cajaColectivo});
     m_riesgo->setText(p.QXZJ_DESC_RIESG);
     m_numins->setText(QString::number(qint64(p.QXZJ_NUMINS)));
     m_porins->setText(QString::number(qint64(p.QXZJ_PORINS)));

@@ -9,13 +9,6 @@ const QString kInicioDesde = QStringLiteral("2003/08/01");
 const QString kInicioHasta = QStringLiteral("2004/09/30");
 
 
-
-void anadir(QList<Campo> &datos, const Campo &c)
-{
-    if (!c.vacio())
-        datos << c;
-}
-
 // The origin project of a contract, on its last screen: a file number is needed for the years
 // before the call's own; the years with a list of numbers show the list.
 template <class Contrato>
@@ -63,49 +56,43 @@ bool Es_Valido_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValid
 
 Fallos Fallos_ContratoFecha(const T_clsContratoFecha &c)
 {
-    QList<Campo> datos;
-    // Person and contract, up to the first missing datum.
-    anadir(datos, Primera({
-            {Falta(c.QXZJ_DNI), En("FrmPN21", "QXZJ_DNI")},
-            {Falta(c.QXZJ_DNILTR), En("FrmPN21", "QXZJ_DNILTR")},
-            {Falta(c.QXZJ_NOMBRE), En("FrmPN21", "QXZJ_NOMBRE")},
-            {Falta(c.QXZJ_APELLIDO1), En("FrmPN21", "QXZJ_APELLIDO1")},
-            {Falta(c.QXZJ_APELLIDO2), En("FrmPN21", "QXZJ_APELLIDO2")},
-            {Fecha_Ordenable(c.QXZJ_FECNAC).isEmpty(), En("FrmPN21", "QXZJ_FECNAC")},
-            {Falta(c.QXZJ_DOMICILIO), En("FrmPN21", "QXZJ_DOMICILIO")},
-            {Falta(c.QXZJ_CP), En("FrmPN21", "QXZJ_CP")},
-            {Falta(c.QXZJ_MUNICIPIO), En("FrmPN21", "QXZJ_MUNICIPIO")},
-            {Falta(c.QXZJ_PARENTESCO), En("FrmPN21", "QXZJ_PARENTESCO")},
-            {Falta(c.QXZJ_TIPCON), En("FrmPN22", "QXZJ_TIPCON")},
-            {Fecha_Ordenable(c.QXZJ_FECINI).isEmpty(), En("FrmPN22", "QXZJ_FECINI")},
-            {Fecha_Ordenable(c.QXZJ_FECFIN).isEmpty(), En("FrmPN22", "QXZJ_FECFIN")},
-            {c.QXZJ_CONV && Falta(c.QXZJ_CONVENIO), En("FrmPN22", "QXZJ_CONVENIO")},
-            {!c.QXZJ_CONV && !Falta(c.QXZJ_CONVENIO), En("FrmPN22", "QXZJ_CONVENIO")},
-            {Falta(c.QXZJ_CENTRO_DOMICILIO), En("FrmPN22", "QXZJ_CENTRO_DOMICILIO")},
-            {Falta(c.QXZJ_CENTRO_CP), En("FrmPN22", "QXZJ_CENTRO_CP")},
-            {Falta(c.QXZJ_CENTRO_MUNICIPIO), En("FrmPN22", "QXZJ_CENTRO_MUNICIPIO")},
-            {Falta(c.QXZJ_PUESTO), En("FrmPN22", "QXZJ_PUESTO")},
-            {Falta(c.QXZJ_TITACA), En("FrmPN22", "QXZJ_TITACA")},
-            {Falta(c.QXZJ_TITESP), En("FrmPN22", "QXZJ_TITESP")},
-        }));
-    // The risk description goes with its box ticked, blanks counting as text; looked at always.
-    if (c.QXZJ_RIESG == c.QXZJ_DESC_RIESG.isEmpty())
-        datos << En("FrmPN22", "QXZJ_DESC_RIESG");
-    if (datos.isEmpty()) {
-        anadir(datos, Primera({
-                {Falta(c.QXZJ_GRUCOT), En("FrmPN22", "QXZJ_GRUCOT")},
-                {c.QXZJ_SALARIO == 0, En("FrmPN22", "QXZJ_SALARIO")},
-                {c.QXZJ_COSTSS == 0, En("FrmPN22", "QXZJ_COSTSS")},
-        }));
-        if (datos.isEmpty())
-            anadir(datos, origen(c, "FrmPN23"));
-    }
+    // Person, contract and origin, in their screens' order: only the first missing datum is
+    // shown. The risk description goes with its box ticked, blanks counting as text.
+    Campo dato = Primera({
+        {Falta(c.QXZJ_DNI), En("FrmPN21", "QXZJ_DNI")},
+        {Falta(c.QXZJ_DNILTR), En("FrmPN21", "QXZJ_DNILTR")},
+        {Falta(c.QXZJ_NOMBRE), En("FrmPN21", "QXZJ_NOMBRE")},
+        {Falta(c.QXZJ_APELLIDO1), En("FrmPN21", "QXZJ_APELLIDO1")},
+        {Falta(c.QXZJ_APELLIDO2), En("FrmPN21", "QXZJ_APELLIDO2")},
+        {Fecha_Ordenable(c.QXZJ_FECNAC).isEmpty(), En("FrmPN21", "QXZJ_FECNAC")},
+        {Falta(c.QXZJ_DOMICILIO), En("FrmPN21", "QXZJ_DOMICILIO")},
+        {Falta(c.QXZJ_CP), En("FrmPN21", "QXZJ_CP")},
+        {Falta(c.QXZJ_MUNICIPIO), En("FrmPN21", "QXZJ_MUNICIPIO")},
+        {Falta(c.QXZJ_PARENTESCO), En("FrmPN21", "QXZJ_PARENTESCO")},
+        {Falta(c.QXZJ_TIPCON), En("FrmPN22", "QXZJ_TIPCON")},
+        {Fecha_Ordenable(c.QXZJ_FECINI).isEmpty(), En("FrmPN22", "QXZJ_FECINI")},
+        {Fecha_Ordenable(c.QXZJ_FECFIN).isEmpty(), En("FrmPN22", "QXZJ_FECFIN")},
+        {c.QXZJ_CONV && Falta(c.QXZJ_CONVENIO), En("FrmPN22", "QXZJ_CONVENIO")},
+        {!c.QXZJ_CONV && !Falta(c.QXZJ_CONVENIO), En("FrmPN22", "QXZJ_CONVENIO")},
+        {Falta(c.QXZJ_CENTRO_DOMICILIO), En("FrmPN22", "QXZJ_CENTRO_DOMICILIO")},
+        {Falta(c.QXZJ_CENTRO_CP), En("FrmPN22", "QXZJ_CENTRO_CP")},
+        {Falta(c.QXZJ_CENTRO_MUNICIPIO), En("FrmPN22", "QXZJ_CENTRO_MUNICIPIO")},
+        {Falta(c.QXZJ_PUESTO), En("FrmPN22", "QXZJ_PUESTO")},
+        {Falta(c.QXZJ_TITACA), En("FrmPN22", "QXZJ_TITACA")},
+        {Falta(c.QXZJ_TITESP), En("FrmPN22", "QXZJ_TITESP")},
+        {c.QXZJ_RIESG == c.QXZJ_DESC_RIESG.isEmpty(), En("FrmPN22", "QXZJ_DESC_RIESG")},
+        {Falta(c.QXZJ_GRUCOT), En("FrmPN22", "QXZJ_GRUCOT")},
+        {c.QXZJ_SALARIO == 0, En("FrmPN22", "QXZJ_SALARIO")},
+        {c.QXZJ_COSTSS == 0, En("FrmPN22", "QXZJ_COSTSS")},
+    });
+    if (dato.vacio())
+        dato = origen(c, "FrmPN23");
 
     Fallos fallos;
     const QString inicio = Fecha_Ordenable(c.QXZJ_FECINI);
     const QString fin = Fecha_Ordenable(c.QXZJ_FECFIN);
-    if (!datos.isEmpty())
-        fallos << Fallo{datos, 194};
+    if (!dato.vacio())
+        fallos << Fallo{{dato}, 194};
     else if (inicio < kInicioDesde || inicio > kInicioHasta)
         fallos << Fallo{{}, 329, 0, En("FrmPN22", "QXZJ_FECINI")};
     // An empty end date after incomplete data lies before any start date.
@@ -116,25 +103,20 @@ Fallos Fallos_ContratoFecha(const T_clsContratoFecha &c)
 
 Fallos Fallos_ContratoPosterior(const T_clsContratoPosterior &c)
 {
-    QList<Campo> datos;
-    anadir(datos, Primera({
-            {Falta(c.QXZJ_TIPCON), En("FrmPN31", "QXZJ_TIPCON")},
-            {Falta(c.QXZJ_COLEC), En("FrmPN31", "QXZJ_COLEC")},
-        }));
-    // The kind of exclusion is described exactly for target group "1"; looked at always.
-    if ((c.QXZJ_COLEC == u"1") == c.QXZJ_DESC_RIESG.isEmpty())
-        datos << En("FrmPN31", "QXZJ_DESC_RIESG");
-    if (datos.isEmpty()) {
-        anadir(datos, Primera({
-                {Falta(c.QXZJ_CNO), En("FrmPN31", "QXZJ_CNO")},
-                {Falta(c.QXZJ_MUNI), En("FrmPN31", "QXZJ_MUNI")},
-        }));
-        if (datos.isEmpty())
-            anadir(datos, origen(c, "FrmPN32"));
-    }
-    if (datos.isEmpty())
+    // Only the first missing datum is shown; the kind of exclusion is described exactly for
+    // target group "1".
+    Campo dato = Primera({
+        {Falta(c.QXZJ_TIPCON), En("FrmPN31", "QXZJ_TIPCON")},
+        {Falta(c.QXZJ_COLEC), En("FrmPN31", "QXZJ_COLEC")},
+        {(c.QXZJ_COLEC == u"1") == c.QXZJ_DESC_RIESG.isEmpty(), En("FrmPN31", "QXZJ_DESC_RIESG")},
+        {Falta(c.QXZJ_CNO), En("FrmPN31", "QXZJ_CNO")},
+        {Falta(c.QXZJ_MUNI), En("FrmPN31", "QXZJ_MUNI")},
+    });
+    if (dato.vacio())
+        dato = origen(c, "FrmPN32");
+    if (dato.vacio())
         return {};
-    return {Fallo{datos, 194}};
+    return {Fallo{{dato}, 194}};
 }
 
 } // namespace zj04::ModFunci

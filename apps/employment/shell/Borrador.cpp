@@ -5,6 +5,7 @@
 #include "libs/common/Textos.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/report/ReportControl.h"
+#include "platform/sys/ErrorReporter.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
@@ -147,16 +148,20 @@ void imprimirILC(const ModVaCo &e, qint32 proyecto, QWidget *propietario)
 }
 
 // The insertion draft: four templates counted first, then printed as one document whose pages
-// run on from part to part. A failed count adds no pages; a failed print of a part does not stop
-// the others and is told once at the end.
+// run on from part to part. The first part that cannot be set up for its count stops the whole
+// print: nothing is printed and only the report's own error is told. Later, a failed count adds
+// no pages; a failed print of a part does not stop the others and is told once at the end.
 void Imprimir_ILI(const ModVaCo &e, qint32 proyecto, QWidget *propietario)
 {
     const Bases b{e.Base_General(), e.Base_ZJ(), e.Base_AX()};
     const QString seleccionada = seleccion(e, QStringLiteral("DBQXILPR"), e.SubIL(), proyecto);
     report::ReportControl informe;
     bool contando = true;
+    bool parado = false;
     bool fallo = false;
     PlanPaginas plan(informe, [&](int, int) {
+        if (parado)
+            return false;
         if (!contando)
             fallo = true;
         return true;
@@ -169,12 +174,15 @@ void Imprimir_ILI(const ModVaCo &e, qint32 proyecto, QWidget *propietario)
                              principal << b.z;
                          else if (p > 2)
                              principal << QString();
-                         preparar(i, plantilla(e, QStringLiteral("INFORME ILI_%1_4").arg(p)), principal, [&](int s) {
-                             if (p == 1)
-                                 return s == 1 ? QStringList{b.z, b.a} : s == 2 || s == 3 ? QStringList{b.z}
-                                                                                         : QStringList{};
-                             return p == 2 ? repetir(b.z, 9) : QStringList{b.z};
-                         });
+                         const bool bien = preparar(
+                             i, plantilla(e, QStringLiteral("INFORME ILI_%1_4").arg(p)), principal, [&](int s) {
+                                 if (p == 1)
+                                     return s == 1 ? QStringList{b.z, b.a} : s == 2 || s == 3 ? QStringList{b.z}
+                                                                                             : QStringList{};
+                                 return p == 2 ? repetir(b.z, 9) : QStringList{b.z};
+                             });
+                         if (p == 1 && cuenta && !bien)
+                             parado = true;
                          if (p > 1 || !cuenta)
                              i.Formulas(0, kBorrador);
                          i.SelectionFormula(seleccionada);
@@ -185,7 +193,11 @@ void Imprimir_ILI(const ModVaCo &e, qint32 proyecto, QWidget *propietario)
                          i.Formulas(2, QStringLiteral("TOTPAG='%1'").arg(total));
                      }});
     }
-    plan.contar();
+    if (!plan.contar() && parado) {
+        ErrorReporter::report(QStringLiteral("ZJ04"),
+                              QStringLiteral("%1 - %2").arg(informe.LastError()).arg(informe.LastErrorText()));
+        return;
+    }
     contando = false;
     plan.imprimir();
     if (fallo)

@@ -64,7 +64,8 @@ CajaCodigo *CajaCodigo::Instalar(const ModVaCo &estado, Tabla tabla, QLineEdit *
     if (provincia)
         Cajas::Bloqueada(provincia);
     QPointer<CajaCodigo> p(c);
-    ComprobacionSalida::Instalar(codigo, [p] { return !p || p->Comprobar(); });
+    // While the screen shows (the focus moved about), the stored code waits for its own check.
+    ComprobacionSalida::Instalar(codigo, [p] { return !p || p->m_pendiente || p->Comprobar(); });
     return c;
 }
 
@@ -107,6 +108,30 @@ bool CajaCodigo::Comprobar()
         return true;
     Rechazar(132);
     return false;
+}
+
+void CajaCodigo::Comprobar_Al_Mostrar(const QList<CajaCodigo *> &cajas)
+{
+    // A screen shows more than once as it opens (its window maximised): one check for them all.
+    if (cajas.isEmpty() || cajas.first()->m_pendiente)
+        return;
+    for (CajaCodigo *c : cajas)
+        c->m_pendiente = true;
+    QList<QPointer<CajaCodigo>> guardadas(cajas.cbegin(), cajas.cend());
+    QMetaObject::invokeMethod(cajas.first(), [guardadas] {
+        // A screen shown only for a moment (another took its place) checks when it shows again.
+        const bool mostrada = guardadas.first() && guardadas.first()->m_codigo->isVisible();
+        QLineEdit *rechazado = nullptr;
+        for (const QPointer<CajaCodigo> &c : guardadas) {
+            if (!c)
+                continue;
+            c->m_pendiente = false;
+            if (mostrada && !c->Comprobar() && !rechazado)
+                rechazado = c->m_codigo;
+        }
+        if (mostrada && rechazado)
+            rechazado->setFocus(Qt::OtherFocusReason);
+    }, Qt::QueuedConnection);
 }
 
 bool CajaCodigo::Busca(const QString &codigo)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QObject>
 
 class QLineEdit;
@@ -31,9 +32,12 @@ public:
     static CajaCodigo *Instalar(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QLineEdit *descripcion,
                                 QLineEdit *provincia = nullptr, bool soloVorlena = false);
 
-    // The check of leaving the box, also run when a screen shows a stored code. False: refused
-    // (told, description emptied).
+    // The check of leaving the box. False: refused (told, description emptied).
     bool Comprobar();
+    // The stored codes a screen being shown puts into its boxes, checked once it shows: the
+    // showing moves the focus about, and each move out of a refused box would tell it again. Each
+    // refused code is told, once, and the first of them gets the focus.
+    static void Comprobar_Al_Mostrar(const QList<CajaCodigo *> &cajas);
     // The search button beside the box: a chosen code and its description are written unchecked
     // and the focus moves to `siguiente`; a cancelled search gives the focus back to the box.
     void Buscar(QWidget *siguiente);
@@ -50,6 +54,7 @@ private:
     QLineEdit *m_descripcion;
     QLineEdit *m_provincia;
     bool m_soloVorlena;
+    bool m_pendiente = false; // a check of the stored code waits for the screen to show
 };
 
 } // namespace zj04

@@ -30,25 +30,40 @@ public:
     }
 };
 
+// A text the program puts into a box shows from its start, however long (the box has just put
+// its caret at the end); while the user types, the box follows the caret as usual.
+void Desde_El_Principio(QLineEdit *caja)
+{
+    // Setting a text, even the one the box holds, moves the caret to the end.
+    QObject::connect(caja, &QLineEdit::cursorPositionChanged, caja, [caja](int, int posicion) {
+        if (posicion == 0 || caja->hasFocus())
+            return;
+        QMetaObject::invokeMethod(caja, [caja] {
+            if (!caja->hasFocus())
+                caja->setCursorPosition(0);
+        }, Qt::QueuedConnection);
+    });
+}
+
 } // namespace
 
 void Texto(QLineEdit *caja, int longitud)
 {
-    if (longitud > 0)
-        caja->setMaxLength(longitud);
-    Campos::Filtrar(caja, Campos::Filtro::Mayusculas);
+    Campos::Filtrar(caja, Campos::Filtro::Mayusculas, longitud, true);
     Campos::Resaltar(caja);
+    Desde_El_Principio(caja);
 }
 
 void Texto(QPlainTextEdit *caja)
 {
+    // Tab moves on to the next box, as in the other boxes; it types no tab into the text.
+    caja->setTabChangesFocus(true);
     Campos::Resaltar(caja);
 }
 
 void Numero(QLineEdit *caja, int longitud, bool numero)
 {
-    caja->setMaxLength(longitud);
-    Campos::Filtrar(caja, Campos::Filtro::Digitos);
+    Campos::Filtrar(caja, Campos::Filtro::Digitos, longitud, true);
     Campos::Resaltar(caja, true);
     if (numero) {
         caja->setAlignment(Qt::AlignRight);
@@ -58,9 +73,8 @@ void Numero(QLineEdit *caja, int longitud, bool numero)
 
 void Importe(const ModVaCo &estado, QLineEdit *caja, int longitud)
 {
-    caja->setMaxLength(longitud);
     caja->setAlignment(Qt::AlignRight);
-    Campos::Filtrar(caja, Campos::Filtro::Importe);
+    Campos::Filtrar(caja, Campos::Filtro::Importe, longitud, true);
     Campos::Caja_Importe(caja, false);
     Campos::Resaltar(caja, true);
     QPointer<QLineEdit> c(caja);
@@ -87,6 +101,7 @@ void Fecha(const ModVaCo &estado, UCFecha *fecha)
 void Bloqueada(QLineEdit *caja, bool azul)
 {
     caja->setReadOnly(true);
+    Desde_El_Principio(caja);
     Campos::Resaltar(caja, true);
     if (azul) {
         QPalette p = caja->palette();

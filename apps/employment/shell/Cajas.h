@@ -10,12 +10,14 @@ namespace zj04 {
 struct ModVaCo;
 
 // The behaviours of the capture screens' boxes. Every box turns light yellow while it has the
-// focus.
+// focus. A text or locked box shows a text the program puts into it from its start. A box's
+// length limits what is typed (what is typed over a selection replaces it); a stored value the
+// program puts into it is shown whole.
 namespace Cajas {
 
 // A descriptive text: what is typed is upper-cased; at most `longitud` characters (0: no limit).
 void Texto(QLineEdit *caja, int longitud);
-// A free text of several lines.
+// A free text of several lines; Tab moves on from it.
 void Texto(QPlainTextEdit *caja);
 // A count or code: digits only, the whole text selected on entry. A count (`numero`) left shows
 // the value of its leading digits, an empty one 0.

@@ -50,7 +50,8 @@ FrmProy::FrmProy(ModVaCo &estado, MDISoZJ &ventana) : m_estado(estado), m_ventan
     resize(788, 504);
 
     m_barra = new ButtonBar(this);
-    m_barra->setFixedWidth(160);
+    // Narrow enough that the longest line title, in Basque, fits the strip beside it.
+    m_barra->setFixedWidth(140);
     m_barra->anadirGrupo(Carga_Texto(336));
     for (int item = 1; item <= 4; ++item)
         m_barra->anadirElemento(0, QString(), Iconos::Icono(QStringLiteral("PROYECTOS")),

@@ -205,21 +205,27 @@ PantallaContrato::PantallaContrato(ModVaCo &estado, const QString &nombre, const
     m_retribucion->setFixedWidth(120);
     auto *extra = Controles::Etiqueta(marco, 12, Carga_Texto(167));
     extra->setVisible(false);
-    // (A) salary, (B) social-security costs, (A + B) on one row; the extra pay is not shown.
+    // (A) salary and (B) social-security costs on a row, each box with its mark beside its
+    // caption, and (A + B) under them; the extra pay is not shown.
+    auto marca = [marco](const char *texto) { return new QLabel(QString::fromLatin1(texto), marco); };
+    auto *costes = Controles::Etiqueta(marco, 13, Carga_Texto(168));
+    costes->setWordWrap(false);
     auto *pago = new QHBoxLayout;
-    pago->addWidget(Controles::Etiqueta(marco, 11, Carga_Texto(166)));
     pago->addWidget(m_salario);
-    pago->addWidget(new QLabel(QStringLiteral("(A)"), marco));
-    pago->addSpacing(12);
-    pago->addWidget(Controles::Etiqueta(marco, 13, Carga_Texto(168)));
+    pago->addWidget(marca("(A)"));
+    pago->addSpacing(24);
+    pago->addWidget(costes);
     pago->addWidget(m_costss);
-    pago->addWidget(new QLabel(QStringLiteral("(B)"), marco));
-    pago->addSpacing(12);
-    pago->addWidget(Controles::Etiqueta(marco, 14, Carga_Texto(217).toUpper()));
-    pago->addWidget(m_retribucion);
-    pago->addWidget(new QLabel(QStringLiteral("(A + B)"), marco));
+    pago->addWidget(marca("(B)"));
     pago->addStretch();
-    g->addLayout(pago, fila++, 0, 1, 6);
+    g->addWidget(Controles::Etiqueta(marco, 11, Carga_Texto(166)), fila, 0);
+    g->addLayout(pago, fila++, 1, 1, 5);
+    auto *total = new QHBoxLayout;
+    total->addWidget(m_retribucion);
+    total->addWidget(marca("(A + B)"));
+    total->addStretch();
+    g->addWidget(Controles::Etiqueta(marco, 14, Carga_Texto(217).toUpper()), fila, 0);
+    g->addLayout(total, fila++, 1, 1, 5);
     g->setColumnStretch(5, 1);
     // The captions of the first column keep to one line: the column takes the widest.
     for (int i = 0; i < g->count(); ++i) {
@@ -251,14 +257,7 @@ void PantallaContrato::Total()
 
 template <class R> void PantallaContrato::Poner(const R &r)
 {
-    // The first code refused keeps the focus.
-    QLineEdit *rechazado = nullptr;
-    auto comprobar = [&rechazado](CajaCodigo *c, QLineEdit *caja) {
-        if (!c->Comprobar() && !rechazado)
-            rechazado = caja;
-    };
     m_tipcon->setText(r.QXZJ_TIPCON);
-    comprobar(m_cajaTipo, m_tipcon);
     m_fecini->setFecha(r.QXZJ_FECINI);
     m_fecfin->setFecha(r.QXZJ_FECFIN);
     if constexpr (requires { r.QXZJ_FEC_CONV; }) {
@@ -272,24 +271,19 @@ template <class R> void PantallaContrato::Poner(const R &r)
     m_domicilio->setText(r.QXZJ_CENTRO_DOMICILIO);
     m_cp->setText(r.QXZJ_CENTRO_CP);
     m_codmun->setText(r.QXZJ_CENTRO_MUNICIPIO);
-    comprobar(m_cajaMunicipio, m_codmun);
     m_puesto->setText(r.QXZJ_PUESTO);
     m_titaca->setText(r.QXZJ_TITACA);
-    comprobar(m_cajaTitulacion, m_titaca);
     m_titesp->setText(r.QXZJ_TITESP);
     m_ocupacion->setText(r.QXZJ_OCUPACION);
-    comprobar(m_cajaOcupacion, m_ocupacion);
     m_minus->setChecked(r.QXZJ_MINUS);
     m_riesg->setChecked(r.QXZJ_RIESG);
     m_riesgo->setText(r.QXZJ_DESC_RIESG);
     m_grucot->setText(r.QXZJ_GRUCOT);
-    comprobar(m_cajaGrupo, m_grucot);
     m_salario->setText(Cajas::Texto_Importe(r.QXZJ_SALARIO));
     m_pagextra->setText(Cajas::Texto_Importe(r.QXZJ_PAGEXTRA));
     m_costss->setText(Cajas::Texto_Importe(r.QXZJ_COSTSS));
     m_retribucion->setText(Cajas::Texto_Importe(r.QXZJ_RETRIBUCION, true));
-    if (rechazado)
-        rechazado->setFocus(Qt::OtherFocusReason);
+    CajaCodigo::Comprobar_Al_Mostrar({m_cajaTipo, m_cajaMunicipio, m_cajaTitulacion, m_cajaOcupacion, m_cajaGrupo});
 }
 
 template <class R> void PantallaContrato::Recoger(R &r) const

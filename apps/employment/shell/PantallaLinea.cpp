@@ -32,6 +32,10 @@ PantallaLinea::PantallaLinea(ModVaCo &estado, const QString &nombre, const QStri
     m_proyecto = new QLabel(this);
     m_proyecto->setObjectName(QStringLiteral("LblProyecto"));
     m_proyecto->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
+    // A project name of a hundred characters takes two lines rather than widen the screen; the
+    // accents of its capitals keep their room above the first line.
+    m_proyecto->setWordWrap(true);
+    m_proyecto->setContentsMargins(0, 3, 0, 0);
     m_paso = new BarraQK2(this);
     m_paso->setObjectName(QStringLiteral("BarraQK21"));
     m_paso->setEstilo(BarraQK2::Estilo::Claro);

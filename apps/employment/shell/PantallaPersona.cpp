@@ -97,9 +97,7 @@ template <class R> void PantallaPersona::Poner(const R &r)
     m_cp->setText(r.QXZJ_CP);
     m_codmun->setText(r.QXZJ_MUNICIPIO);
     m_parentesco->setText(r.QXZJ_PARENTESCO);
-    // A stored code no longer valid is told at once.
-    if (!m_caja_municipio->Comprobar())
-        m_codmun->setFocus(Qt::OtherFocusReason);
+    CajaCodigo::Comprobar_Al_Mostrar({m_caja_municipio});
 }
 
 template <class R> void PantallaPersona::Recoger(R &r) const

@@ -21,12 +21,11 @@ bool Letra_Correcta(const QString &numero, const QString &letra)
 
 void Instalar(const ModVaCo &estado, QLineEdit *numero, QLineEdit *letra)
 {
-    numero->setMaxLength(9);
-    letra->setMaxLength(1);
-    for (QLineEdit *caja : {numero, letra}) {
-        Campos::Filtrar(caja, Campos::Filtro::Mayusculas);
-        Campos::Resaltar(caja);
-    }
+    Campos::Filtrar(numero, Campos::Filtro::Mayusculas, 9, true);
+    Campos::Resaltar(numero);
+    // The letter is selected on entry, so what is typed replaces it.
+    Campos::Filtrar(letra, Campos::Filtro::Mayusculas, 1, true);
+    Campos::Resaltar(letra, true);
     QPointer<QLineEdit> n(numero), l(letra);
     auto comprobar = [&estado, n, l] {
         if (!n || !l || Letra_Correcta(n->text(), l->text()))

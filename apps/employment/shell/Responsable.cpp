@@ -64,8 +64,7 @@ void Responsable::Poner(const T_clsIL &p)
     m_domres->setText(p.QXZJ_DOMRES);
     m_cpres->setText(p.QXZJ_CPRES);
     m_munres->setText(p.QXZJ_MUNRES);
-    if (!m_municipio->Comprobar())
-        m_munres->setFocus(Qt::OtherFocusReason);
+    CajaCodigo::Comprobar_Al_Mostrar({m_municipio});
 }
 
 void Responsable::Recoger(T_clsIL &p) const

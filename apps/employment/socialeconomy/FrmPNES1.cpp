@@ -155,8 +155,7 @@ void FrmPNES1::Carga_Datos()
     m_domicilio->setText(p.QXZJ_DOMICILIO);
     m_cp->setText(p.QXZJ_CP);
     m_municipio->setText(p.QXZJ_MUNICIPIO);
-    if (!m_cajaMunicipio->Comprobar())
-        m_municipio->setFocus(Qt::OtherFocusReason);
+    CajaCodigo::Comprobar_Al_Mostrar({m_cajaMunicipio});
 }
 
 void FrmPNES1::Recoge_Datos()

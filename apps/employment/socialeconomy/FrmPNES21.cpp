@@ -129,8 +129,7 @@ void FrmPNES21::Carga_Datos()
     for (int i = 0; i < 6; ++i)
         m_colec[i]->setChecked(colectivos[i]);
     m_municipio->setText(s.QXZJ_MUNICIPIO);
-    if (!m_cajaMunicipio->Comprobar())
-        m_municipio->setFocus(Qt::OtherFocusReason);
+    CajaCodigo::Comprobar_Al_Mostrar({m_cajaMunicipio});
 }
 
 void FrmPNES21::Recoge_Datos()

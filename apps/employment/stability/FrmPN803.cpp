@@ -1,5 +1,6 @@
 #include "apps/employment/stability/FrmPN803.h"
 #include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "apps/employment/stability/Estabilidad.h"
 #include "libs/common/Textos.h"
@@ -40,7 +41,7 @@ void FrmPN803::showEvent(QShowEvent *event)
 }
 
 // The contract and the application's validated flag (judged on the contracts as now stored) are
-// written together; a failure keeps the screen and what was typed.
+// written together; a failure is told and keeps the screen and what was typed.
 void FrmPN803::Grabar()
 {
     RelojArena reloj;
@@ -58,8 +59,15 @@ void FrmPN803::Grabar()
         p.QXZJ_VALIDADO = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
         return t.Validar_Proyecto80(base, p);
     });
-    if (!hecho)
+    if (!hecho) {
+        // The application deleted meanwhile by another copy of the program: nothing was stored
+        // (a database failure was told by the data library).
+        if (ClsIL().Recupera_Proyecto80(base, p.QXZJ_NIF, p.QXZJ_DISCRIMI, p.QXZJ_SERV, p.QXZJ_TIPO, p.QXZJ_SUBTIPO,
+                                        p.QXZJ_ANIO)
+                .NUEVO)
+            Avisos::Aviso(m_estado, this, 1, 339);
         return;
+    }
     m_estado.gtContrato80 = c;
     m_estado.gtProyecto80.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
     if (nuevo)

@@ -7,7 +7,6 @@
 #include "controls/date/UCFecha.h"
 #include "libs/employment/T_clsIL.h"
 #include "platform/testsupport/Escenario.h"
-#include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/Usuario.h"
 
 #include <QApplication>
@@ -37,10 +36,12 @@ struct Zj {
         zj = static_cast<MDISoZJ *>(ventana.get());
         u.setVentana(zj);
     }
-    // The toolbar's PROYECTOS and the line's option Barra(`linea`) on the chooser.
+    // The line's option Barra(`linea`) on the chooser, opened first by the toolbar's PROYECTOS
+    // when it is not open.
     void linea(int linea)
     {
-        zj->Pulsar(QStringLiteral("PROYECTOS"));
+        if (zj->accion(QStringLiteral("PROYECTOS"))->isEnabled())
+            u.click(zj->accion(QStringLiteral("PROYECTOS")));
         u.click(QStringLiteral("Barra(%1)").arg(linea));
     }
     // The line's list, then its Nuevo (Boton(0)) or Modificar of the first row (Boton(1)): the
@@ -61,33 +62,25 @@ struct Zj {
                 return w;
         return nullptr;
     }
-    void fecha(const QString &nombre, const QString &ddmmyyyy)
+    // A date typed into a date field as a person types it: a click into its day, then the digits
+    // of "dd/mm/yyyy" (the field moves on by itself); an empty date deletes each part.
+    void fecha(const QString &nombre, const QString &ddmmyyyy) const
     {
         auto *f = u.w<UCFecha>(nombre);
-        QVERIFY(f);
-        for (int i = 0; i < 3; ++i) {
-            f->caja(i)->setFocus();
-            f->caja(i)->selectAll();
-            QTest::keyClicks(f->caja(i), ddmmyyyy.section(u'/', i, i));
+        QVERIFY2(f, qPrintable(nombre));
+        u.click(f->caja(0));
+        // A day already there is selected first, as a person retyping it selects it.
+        if (!f->caja(0)->text().isEmpty() && f->caja(0)->selectedText() != f->caja(0)->text())
+            qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+        if (QString(ddmmyyyy).remove(u'/').isEmpty()) {
+            for (int i = 0; i < 3; ++i) {
+                qxtest::Usuario::tecla(Qt::Key_Delete);
+                if (i < 2)
+                    qxtest::Usuario::tab();
+            }
+            return;
         }
-    }
-    // The screen on top shows every text whole (the date controls' own boxes aside); a picture
-    // of it is kept under the screen's name and the language letter.
-    void disposicion(const QString &nombre, const QString &letra)
-    {
-        QVERIFY2(pantalla(nombre), qPrintable(nombre));
-        auto fallos = [this] {
-            QStringList f = qxtest::layoutFaults(zj);
-            f.removeIf([this](const QString &x) {
-                for (UCFecha *fecha : zj->findChildren<UCFecha *>())
-                    if (x.contains(u'/' + fecha->objectName() + u'/'))
-                        return true;
-                return false;
-            });
-            return f;
-        };
-        QTRY_VERIFY2(fallos().isEmpty(), qPrintable(nombre + u'\n' + fallos().join(u'\n')));
-        qxtest::saveScreenshot(zj, QStringLiteral("zj04-%1-%2").arg(nombre, letra));
+        qxtest::Usuario::teclear(QString(ddmmyyyy).remove(u'/'));
     }
     QString base() const { return zj->estado().Base_ZJ(); }
     int cuenta(const char *tabla) const

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
-#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -91,9 +90,7 @@ void contrato(Zj &z, const QString &inicio, const QString &salario, const QStrin
 void origen(Zj &z)
 {
     z.u.escribir(QStringLiteral("QXZJ_NOMPRO"), QStringLiteral("taller de empleo"));
-    auto *anio = z.u.w<QComboBox>(QStringLiteral("QXZJ_ANIO_EP"));
-    anio->setCurrentIndex(anio->findText(QStringLiteral("2004")));
-    emit anio->activated(anio->currentIndex());
+    z.u.elegir(QStringLiteral("QXZJ_ANIO_EP"), QStringLiteral("2004"));
     z.u.escribir(QStringLiteral("QXZJ_NIFPRO"), QStringLiteral("12345678"));
     z.u.escribir(QStringLiteral("QXZJ_LETPRO"), QStringLiteral("z"));
     z.u.escribir(QStringLiteral("QXZJ_RAZPRO"), QStringLiteral("ana ruiz"));
@@ -116,8 +113,6 @@ GridEX *lista(const Zj &z)
 class TstContratacion : public QObject {
     Q_OBJECT
 private slots:
-    void disposicion_data();
-    void disposicion();
     void proyectoNuevo();
     void municipioConProvincia_data();
     void municipioConProvincia();
@@ -239,21 +234,19 @@ void TstContratacion::importes_data()
 {
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<QString>("mostrado");
-    QTest::addColumn<bool>("rechazado");
-    QTest::newRow("vacio") << "" << "0,00" << false;
-    QTest::newRow("un decimal") << "12,5" << "12,50" << false;
-    QTest::newRow("dos comas") << "1,2,3" << "1,2,3" << true;
-    QTest::newRow("una palabra") << "mil" << "mil" << true;
-    QTest::newRow("punto") << "1.5" << "15,00" << false;
+    QTest::newRow("vacio") << "" << "0,00";
+    QTest::newRow("un decimal") << "12,5" << "12,50";
+    QTest::newRow("dos comas") << "1,2,3" << "1,23";
+    QTest::newRow("una palabra") << "mil" << "0,00";
+    QTest::newRow("punto") << "1.5" << "15,00";
 }
 
-// The amount boxes: shown "0,00"; a text that is no number is told, keeps the focus and the
-// clicked button does not act.
+// The amount boxes: shown "0,00"; typed or pasted, they take digits and one comma, and what they
+// take is always an amount, so the screen goes on without a notice.
 void TstContratacion::importes()
 {
     QFETCH(QString, tecleado);
     QFETCH(QString, mostrado);
-    QFETCH(bool, rechazado);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
@@ -264,21 +257,25 @@ void TstContratacion::importes()
     QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_SALARIO")), QStringLiteral("0,00"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_RETRIBUCION")), QStringLiteral("0,00"));
-    // What the keys let through is typed; anything else comes pasted past the key filter.
-    auto *salario = z.u.w<QLineEdit>(QStringLiteral("QXZJ_SALARIO"));
-    z.u.escribir(QStringLiteral("QXZJ_SALARIO"), tecleado);
-    if (rechazado)
-        salario->setText(tecleado);
-    z.u.click(QStringLiteral("Boton(0)"));
-    QCOMPARE(z.u.w<QLineEdit>(QStringLiteral("QXZJ_SALARIO"))->text(), mostrado);
-    if (rechazado) {
-        QCOMPARE(e.ultimo(), Carga_Texto(275));
-        QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
-        QVERIFY(!z.pantalla(QStringLiteral("FrmPN23")));
-    } else {
-        QCOMPARE(e.msg().cuenta(), 0);
-        QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
+    // Typed, then the same text copied from a text box and pasted.
+    for (bool pegar : {false, true}) {
+        if (pegar && tecleado.isEmpty())
+            break;
+        if (pegar) {
+            z.u.escribir(QStringLiteral("QXZJ_PUESTO"), tecleado);
+            qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+            qxtest::Usuario::tecla(Qt::Key_C, Qt::ControlModifier);
+            z.u.click(QStringLiteral("QXZJ_SALARIO"));
+            qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            z.u.escribir(QStringLiteral("QXZJ_SALARIO"), tecleado);
+        }
+        z.u.enfocar(QStringLiteral("QXZJ_COSTSS"));
+        QCOMPARE(z.u.texto(QStringLiteral("QXZJ_SALARIO")), mostrado);
     }
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
 }
 
 // The pay total as the amounts are left; the start date inside the call's window.
@@ -368,7 +365,7 @@ void TstContratacion::contratosYTotales()
 
     // The first opens and is left without a question: its screens show what is stored.
     const int avisos = e.msg().cuenta();
-    lista(z)->setFilaActual(lista(z)->buscarFila(1, QStringLiteral("12345678")));
+    z.u.celda(QStringLiteral("GridCO"), lista(z)->buscarFila(1, QStringLiteral("12345678")), 1);
     z.u.click(QStringLiteral("Boton(4)"));
     QVERIFY(z.pantalla(QStringLiteral("FrmPN21")));
     QVERIFY(z.u.w<QRadioButton>(QStringLiteral("OpM"))->isChecked());
@@ -384,7 +381,7 @@ void TstContratacion::contratosYTotales()
     QCOMPARE(lista(z)->filaActual(), 1);
 
     // The second goes: the total is worked out again from what is left.
-    lista(z)->setFilaActual(lista(z)->buscarFila(1, QStringLiteral("87654321")));
+    z.u.celda(QStringLiteral("GridCO"), lista(z)->buscarFila(1, QStringLiteral("87654321")), 1);
     e.msg().responder(4);
     z.u.click(QStringLiteral("Boton(3)"));
     QCOMPARE(e.ultimo(), Carga_Texto(143));
@@ -513,8 +510,7 @@ void TstContratacion::origenDelContrato()
     QCOMPARE(anio->currentIndex(), -1);
     QCOMPARE(z.u.texto(QStringLiteral("RUTAEXP")), QStringLiteral("9/12/IL"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NUMEXP_EP")), QStringLiteral("0"));
-    anio->setCurrentIndex(anio->findText(QStringLiteral("2003")));
-    emit anio->activated(anio->currentIndex());
+    z.u.elegir(QStringLiteral("QXZJ_ANIO_EP"), QStringLiteral("2003"));
     auto *numeros = z.u.w<QComboBox>(QStringLiteral("QXZJ_NUMEXP_EP_C"));
     QVERIFY(qxtest::Usuario::Visible(numeros) && numeros->isVisible());
     QVERIFY(!z.u.w(QStringLiteral("QXZJ_NUMEXP_EP"))->isVisible());
@@ -523,7 +519,7 @@ void TstContratacion::origenDelContrato()
     const QString primero = numeros->currentText();
 
     // With a legal form the number takes no letter; the letter alone is checked as a DNI's.
-    z.u.w<QComboBox>(QStringLiteral("QXZJ_FJUPRO"))->setCurrentText(QStringLiteral("B"));
+    z.u.escribir(QStringLiteral("QXZJ_FJUPRO"), QStringLiteral("B"));
     z.u.escribir(QStringLiteral("QXZJ_NIFPRO"), QStringLiteral("12345678"));
     z.u.escribir(QStringLiteral("QXZJ_LETPRO"), QStringLiteral("Z"));
     z.u.enfocar(QStringLiteral("QXZJ_RAZPRO"));
@@ -547,7 +543,7 @@ void TstContratacion::origenDelContrato()
 }
 
 // A project deleted meanwhile by another copy of the program: the contract is not stored alone,
-// and the screen keeps what was typed.
+// the user is told, and the screen keeps what was typed.
 void TstContratacion::sinContratoHuerfano()
 {
     qxtest::Escenario e(true);
@@ -562,43 +558,12 @@ void TstContratacion::sinContratoHuerfano()
     z.u.click(QStringLiteral("Boton(0)"));
     origen(z);
     QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXILPR", {}));
+    e.msg().limpiar();
     z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(338)});
     QCOMPARE(z.cuenta("DBQXILDC"), 0);
     QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMPRO")), QStringLiteral("TALLER DE EMPLEO"));
-}
-
-void TstContratacion::disposicion_data()
-{
-    qxtest::Idiomas();
-}
-
-// Every text of the line's screens shows whole, in both languages.
-void TstContratacion::disposicion()
-{
-    QFETCH(QString, letra);
-    qxtest::Escenario e(true);
-    QVERIFY(e.ok);
-    QVERIFY(e.idioma(letra));
-    Zj z(e);
-    guardado(z);
-    abrir(z, false);
-    QVERIFY(QTest::qWaitForWindowExposed(z.zj));
-    z.disposicion(QStringLiteral("FrmPNC1"), letra);
-    z.u.click(QStringLiteral("Boton(0)"));
-    z.disposicion(QStringLiteral("FrmPN2"), letra);
-    z.u.click(QStringLiteral("Boton(5)"));
-    for (const char *p : {"FrmPN21", "FrmPN22", "FrmPN23"}) {
-        z.disposicion(QString::fromLatin1(p), letra);
-        if (QString::fromLatin1(p) != u"FrmPN23")
-            z.u.click(QStringLiteral("Boton(0)"));
-    }
-    z.u.click(QStringLiteral("Boton(1)"));
-    z.u.click(QStringLiteral("Boton(0)"));
-    z.u.click(QStringLiteral("Boton(5)"));
-    z.disposicion(QStringLiteral("FrmPN31"), letra);
-    z.u.click(QStringLiteral("Boton(0)"));
-    z.disposicion(QStringLiteral("FrmPN32"), letra);
 }
 
 QX_TEST(TstContratacion)

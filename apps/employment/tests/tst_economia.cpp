@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
-#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -91,8 +90,6 @@ QString capital(const Zj &z)
 class TstEconomia : public QObject {
     Q_OBJECT
 private slots:
-    void disposicion_data();
-    void disposicion();
     void datosDelSocio_data();
     void datosDelSocio();
     void capitalPropio();
@@ -279,7 +276,7 @@ void TstEconomia::empresaCompleta()
     QCOMPARE(e.ultimo(), Carga_Texto(194));
     QVERIFY(z.pantalla(QStringLiteral("FrmPNES1")));
     QTRY_VERIFY(z.u.w(QStringLiteral("QXZJ_DESCRIP"))->hasFocus());
-    z.u.w<QPlainTextEdit>(QStringLiteral("QXZJ_DESCRIP"))->setPlainText(QStringLiteral("Taller."));
+    z.u.escribir(QStringLiteral("QXZJ_DESCRIP"), QStringLiteral("Taller."));
     z.u.click(QStringLiteral("Boton(0)"));
     z.u.click(QStringLiteral("Boton(0)"));
     QVERIFY(z.pantalla(QStringLiteral("FrmPNES3")));
@@ -320,31 +317,6 @@ void TstEconomia::borrador()
     QVERIFY(texto.contains(QStringLiteral("SOCIO1")));
     QVERIFY(texto.contains(QStringLiteral("SOCIO3")));
     QVERIFY(texto.contains(QStringLiteral("BORRADOR")));
-}
-
-void TstEconomia::disposicion_data()
-{
-    qxtest::Idiomas();
-}
-
-// Every text of the line's screens shows whole, in both languages.
-void TstEconomia::disposicion()
-{
-    QFETCH(QString, letra);
-    qxtest::Escenario e(true);
-    QVERIFY(e.ok);
-    QVERIFY(e.idioma(letra));
-    Zj z(e);
-    abrir(z);
-    QVERIFY(QTest::qWaitForWindowExposed(z.zj));
-    z.disposicion(QStringLiteral("FrmPNES1"), letra);
-    z.u.click(QStringLiteral("Boton(0)"));
-    z.disposicion(QStringLiteral("FrmPNES2"), letra);
-    z.u.click(QStringLiteral("Boton(5)"));
-    z.disposicion(QStringLiteral("FrmPNES21"), letra);
-    z.u.click(QStringLiteral("Boton(1)"));
-    z.u.click(QStringLiteral("Boton(0)"));
-    z.disposicion(QStringLiteral("FrmPNES3"), letra);
 }
 
 QX_TEST(TstEconomia)

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
-#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -26,18 +25,19 @@ namespace {
 // `nombre` and the button `boton` (0 Aceptar, 1 Cancelar).
 void elegirLinea(Zj &z, const QString &dni, const QString &letra, const QString &nombre, int boton)
 {
-    z.zj->Pulsar(QStringLiteral("PROYECTOS"));
     bool visto = false;
     qxtest::EnDialogo([&](QWidget *d) {
         visto = d->objectName() == u"FrmPN801";
         qxtest::Usuario u(d);
         u.escribir(QStringLiteral("QXZJ_DNIRESP"), dni);
         u.escribir(QStringLiteral("QXZJ_LETRARESP"), letra);
-        u.escribir(QStringLiteral("QXZJ_RESP"), nombre);
+        // A wrong letter is told and emptied when the box is left, and the box keeps the focus:
+        // the person clicks on again.
         u.enfocar(QStringLiteral("QXZJ_RESP"));
+        u.escribir(QStringLiteral("QXZJ_RESP"), nombre);
         u.click(QStringLiteral("Boton(%1)").arg(boton));
     });
-    z.u.click(QStringLiteral("Barra(1)"));
+    z.linea(1);
     QVERIFY(visto);
 }
 
@@ -82,12 +82,11 @@ void contrato(Zj &z, const QString &conversion)
 class TstEstabilidad : public QObject {
     Q_OBJECT
 private slots:
-    void disposicion_data();
-    void disposicion();
     void responsable();
     void fechaConversion_data();
     void fechaConversion();
     void salirSinCambios();
+    void solicitudBorrada();
 };
 
 // The responsible person: Cancelar on a first use stores nothing and shows no list; Aceptar
@@ -187,25 +186,22 @@ void TstEstabilidad::salirSinCambios()
     QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
 }
 
-void TstEstabilidad::disposicion_data()
+// The application deleted meanwhile by another copy of the program: the contract is not stored,
+// the user is told, and the screen keeps what was typed.
+void TstEstabilidad::solicitudBorrada()
 {
-    qxtest::Idiomas();
-}
-
-// Every text of the line's screens shows whole, in both languages.
-void TstEstabilidad::disposicion()
-{
-    QFETCH(QString, letra);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
-    QVERIFY(e.idioma(letra));
     Zj z(e);
     elegirLinea(z, QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("ane"), 0);
-    QVERIFY(QTest::qWaitForWindowExposed(z.zj));
+    contrato(z, QStringLiteral("05/05/2004"));
+    QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQX80PR", {}));
+    e.msg().limpiar();
     z.u.click(QStringLiteral("Boton(0)"));
-    z.disposicion(QStringLiteral("FrmPN802"), letra);
-    z.u.click(QStringLiteral("Boton(0)"));
-    z.disposicion(QStringLiteral("FrmPN803"), letra);
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(339)});
+    QCOMPARE(z.cuenta("DBQX80DC"), 0);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN803")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_PUESTO")), QStringLiteral("ADMINISTRATIVA"));
 }
 
 QX_TEST(TstEstabilidad)

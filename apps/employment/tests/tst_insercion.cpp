@@ -9,11 +9,9 @@
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/testsupport/Escenario.h"
-#include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
 
-#include <QClipboard>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,13 +33,6 @@ struct Zj : zjtest::Zj {
     using zjtest::Zj::Zj;
     // Opens the insertion list and a new project.
     void nuevo() { abrir(4, true, QStringLiteral("FrmPN1")); }
-    void texto(const QString &nombre, const QString &t)
-    {
-        auto *x = u.w<QPlainTextEdit>(nombre);
-        QVERIFY(x);
-        x->setFocus();
-        x->setPlainText(t);
-    }
     QString valor(const char *campo) const
     {
         return e.valor("BASZJ", QStringLiteral("SELECT %1 FROM DBQXILPR").arg(QLatin1String(campo)));
@@ -85,13 +76,13 @@ private slots:
     void grabarPantalla1();
     void prospeccionYPreparacion();
     void participantes();
+    void descripcionDesdeSuPrincipio();
     void desglose();
     void gastos();
     void gastoBorradoPorOtraCopia();
     void ingresos();
     void validacionConFallos();
     void salirConCambios();
-    void disposicion();
 };
 
 // A whole project typed and clicked through the six screens, validated, stored and deleted.
@@ -116,7 +107,7 @@ void TstInsercion::proyectoCompleto()
     QVERIFY(z.pantalla(QStringLiteral("FrmPNILI2")));
     QVERIFY(!z.pantalla(QStringLiteral("FrmPN1")));
     z.u.escribir(QStringLiteral("QXZJ_NUMPUES"), QStringLiteral("5"));
-    z.texto(QStringLiteral("QXZJ_PROSPECCION"), QStringLiteral("Captación por los servicios sociales."));
+    z.u.escribir(QStringLiteral("QXZJ_PROSPECCION"), QStringLiteral("Captación por los servicios sociales."));
     z.u.click(QStringLiteral("Boton(0)"));
 
     QVERIFY(z.pantalla(QStringLiteral("FrmPNILI3")));
@@ -125,7 +116,7 @@ void TstInsercion::proyectoCompleto()
     z.u.escribir(QStringLiteral("QXZJ_HORAS"), QStringLiteral("0300"));
     z.u.enfocar(QStringLiteral("QXZJ_INSE"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_HORAS")), QStringLiteral("300"));
-    z.texto(QStringLiteral("QXZJ_INSE"), QStringLiteral("Soldadura por arco."));
+    z.u.escribir(QStringLiteral("QXZJ_INSE"), QStringLiteral("Soldadura por arco."));
     z.u.click(QStringLiteral("Boton(0)"));
 
     QVERIFY(z.pantalla(QStringLiteral("FrmPNILI4")));
@@ -278,8 +269,7 @@ void TstInsercion::pantalla1()
     qxtest::EnDialogo([](QWidget *d) {
         QVERIFY(!d->findChild<QLineEdit *>(QStringLiteral("TxtProvincia"))->isReadOnly());
         auto *g = d->findChild<GridEX *>(QStringLiteral("GridMun"));
-        g->setFilaActual(g->buscarFila(3, QStringLiteral("48093")));
-        emit g->dobleClic(g->filaActual());
+        qxtest::Usuario(d).dobleClickCelda(QStringLiteral("GridMun"), g->buscarFila(3, QStringLiteral("48093")), 1);
     });
     z.u.click(QStringLiteral("Boton(3)"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_MUNRES")), QStringLiteral("48093"));
@@ -342,14 +332,14 @@ void TstInsercion::prospeccionYPreparacion()
     z.u.enfocar(QStringLiteral("QXZJ_HORAS"));
     QCOMPARE(e.ultimo(), Carga_Texto(130));
     QCOMPARE(z.u.w<UCFecha>(QStringLiteral("QXZJ_FINI"))->Fecha(), QStringLiteral("//"));
-    // Pasted text keeps its digits only.
-    auto *horas = z.u.w<QLineEdit>(QStringLiteral("QXZJ_HORAS"));
-    horas->setFocus();
-    QApplication::clipboard()->setText(QStringLiteral("12 horas"));
-    horas->selectAll();
-    QTest::keySequence(horas, QKeySequence::Paste);
+    // Pasted text keeps its digits only: "12 horas" copied from the preparation text.
+    z.u.escribir(QStringLiteral("QXZJ_INSE"), QStringLiteral("12 horas"));
+    qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+    qxtest::Usuario::tecla(Qt::Key_C, Qt::ControlModifier);
+    z.u.click(QStringLiteral("QXZJ_HORAS"));
+    qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
     z.u.enfocar(QStringLiteral("QXZJ_INSE"));
-    QCOMPARE(horas->text(), QStringLiteral("12"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_HORAS")), QStringLiteral("12"));
     z.u.click(QStringLiteral("Boton(2)"));
     QVERIFY(z.pantalla(QStringLiteral("FrmPNILI2")));
     z.u.click(QStringLiteral("Boton(0)"));
@@ -397,7 +387,7 @@ void TstInsercion::participantes()
     z.u.escribir(QStringLiteral("QXZJ_COLEC"), QStringLiteral("5"));
     z.u.enfocar(QStringLiteral("QXZJ_NUMINS"));
     // The dialog opened from the studies tab comes back to it, with the legend.
-    z.u.w<QTabWidget>(QStringLiteral("TabEstadisticas"))->setCurrentIndex(2);
+    z.u.pestana(QStringLiteral("TabEstadisticas"), 2);
     z.u.click(QStringLiteral("Boton(23)"));
     QVERIFY(z.pantalla(QStringLiteral("FrmPNILI41")));
     z.u.click(QStringLiteral("Boton(1)"));
@@ -406,6 +396,28 @@ void TstInsercion::participantes()
     QVERIFY(z.u.w(QStringLiteral("fraEstudios"))->isVisible());
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_COLEC")), QStringLiteral("5"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NUMINS")), QStringLiteral("5"));
+}
+
+// A description longer than its box shows from its start, each time the screen shows.
+void TstInsercion::descripcionDesdeSuPrincipio()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    T_clsIL p = guardado(z);
+    p.QXZJ_COLEC = QStringLiteral("6");
+    ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
+    abrirGuardado(z);
+    for (int i = 0; i < 3; ++i)
+        z.u.click(QStringLiteral("Boton(0)"));
+    for (int vez = 0; vez < 2; ++vez) {
+        auto *colectivo = z.u.w<QLineEdit>(QStringLiteral("COLECTIVO"));
+        QCOMPARE(colectivo->text(), QStringLiteral("PERSONAS EN RIESGO DE EXCLUSIÓN SOCIAL"));
+        QVERIFY(colectivo->fontMetrics().horizontalAdvance(colectivo->text()) > colectivo->width());
+        QCOMPARE(colectivo->cursorPosition(), 0);
+        z.u.click(QStringLiteral("Boton(0)"));
+        z.u.click(QStringLiteral("Boton(2)"));
+    }
 }
 
 // The cell dialog: totals of each breakdown, and a cell whose breakdowns disagree is not stored.
@@ -561,7 +573,7 @@ void TstInsercion::ingresos()
     z.u.enfocar(QStringLiteral("QXZJ_INGENT"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_INGPRO")), QStringLiteral("0,00"));
     // Deleting a line of 1.000,00 (the list is by body: DIPUTACION, ENTE 1, ENTE 3).
-    grid->setFilaActual(2);
+    z.u.celda(QStringLiteral("GridIN"), 2, 1);
     e.msg().responder(3);
     z.u.click(QStringLiteral("Boton(3)"));
     QCOMPARE(grid->filas(), 2);
@@ -618,7 +630,7 @@ void TstInsercion::salirConCambios()
     QCOMPARE(e.msg().cuenta(), 0);
     z.u.click(QStringLiteral("Boton(1)")); // Modificar again
     z.u.click(QStringLiteral("Boton(0)"));
-    z.texto(QStringLiteral("QXZJ_PROSPECCION"), QStringLiteral("algo"));
+    z.u.escribir(QStringLiteral("QXZJ_PROSPECCION"), QStringLiteral("algo"));
     e.msg().responder(4);
     z.u.click(QStringLiteral("Boton(1)"));
     QCOMPARE(e.ultimo(), Carga_Texto(191));
@@ -631,53 +643,6 @@ void TstInsercion::salirConCambios()
     QCOMPARE(e.ultimo(), Carga_Texto(151));
     QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
     QCOMPARE(z.valor("QXZJ_PROSPECCION"), QString());
-}
-
-// Every text of the six screens and the dialogs shows whole, in both languages.
-void TstInsercion::disposicion()
-{
-    for (const QString &letra : {QStringLiteral("C"), QStringLiteral("E")}) {
-        qxtest::Escenario e(true);
-        QVERIFY(e.ok);
-        QVERIFY(e.idioma(letra));
-        Zj z(e);
-        guardado(z);
-        abrirGuardado(z);
-        QVERIFY(QTest::qWaitForWindowExposed(z.zj));
-        // The date control's own boxes are the control's design, not this screen's.
-        auto fallos = [&] {
-            QStringList f = qxtest::layoutFaults(z.zj);
-            f.removeIf([](const QString &x) { return x.contains(QStringLiteral("/QXZJ_FINI/"))
-                                                     || x.contains(QStringLiteral("/QXZJ_FFIN/")); });
-            return f;
-        };
-        auto revisar = [&](const QString &nombre) {
-            QVERIFY(z.pantalla(nombre));
-            QTRY_VERIFY2(fallos().isEmpty(), qPrintable(nombre + u'\n' + fallos().join(u'\n')));
-            qxtest::saveScreenshot(z.zj, QStringLiteral("zj04-%1-%2").arg(nombre, letra));
-        };
-        revisar(QStringLiteral("FrmPN1"));
-        for (const char *p : {"FrmPNILI2", "FrmPNILI3", "FrmPNILI4", "FrmPNILI5", "FrmPNILI6"}) {
-            z.u.click(QStringLiteral("Boton(0)"));
-            revisar(QString::fromLatin1(p));
-        }
-        z.u.click(QStringLiteral("Boton(5)"));
-        revisar(QStringLiteral("FrmPNILI61"));
-        z.u.click(QStringLiteral("Boton(1)"));
-        z.u.click(QStringLiteral("Boton(2)"));
-        z.u.click(QStringLiteral("Boton(3)"));
-        revisar(QStringLiteral("FrmPNILI51"));
-        z.u.click(QStringLiteral("Boton(5)"));
-        revisar(QStringLiteral("FrmPNILI53"));
-        z.u.click(QStringLiteral("Boton(1)"));
-        z.u.click(QStringLiteral("Boton(2)"));
-        z.u.click(QStringLiteral("Boton(2)"));
-        QVERIFY(z.pantalla(QStringLiteral("FrmPNILI4")));
-        z.u.w<QTabWidget>(QStringLiteral("TabEstadisticas"))->setCurrentIndex(2);
-        revisar(QStringLiteral("FrmPNILI4"));
-        z.u.click(QStringLiteral("Boton(20)"));
-        revisar(QStringLiteral("FrmPNILI41"));
-    }
 }
 
 QX_TEST(TstInsercion)

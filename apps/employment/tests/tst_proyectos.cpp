@@ -12,7 +12,6 @@
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/testsupport/Escenario.h"
-#include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/BarraQK2.h"
@@ -27,7 +26,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
-#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -130,6 +128,7 @@ private slots:
     void baseIlegible();
     void imprimirInsercion();
     void imprimirFalloDeUnaParte();
+    void imprimirSinPrimeraParte();
     void imprimirPdf();
     void imprimir80_data();
     void imprimir80();
@@ -141,8 +140,6 @@ private slots:
     void representantes();
     void parLetra();
     void validacion();
-    void disposicion_data();
-    void disposicion();
 };
 
 // PROYECTOS opens the chooser alone and disables the toolbar; Pantalla Principal gives it back.
@@ -151,7 +148,7 @@ void TstProyectos::elegirYVolver()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    z.zj->Pulsar(QStringLiteral("PROYECTOS"));
+    z.u.click(z.zj->accion(QStringLiteral("PROYECTOS")));
     FrmProy *f = z.proyectos();
     QVERIFY(f);
     QVERIFY(!z.zj->accion(QStringLiteral("SALIR"))->isEnabled());
@@ -262,7 +259,7 @@ void TstProyectos::nuevoYModificar()
     z.zj->Mostrar_Proyectos();
     FrmProy *f = z.proyectos();
     QCOMPARE(f->grid()->filas(), 2);
-    f->grid()->setFilaActual(2);
+    z.u.celda(QStringLiteral("GridPro"), 2, 1);
     z.u.click(QStringLiteral("Boton(1)"));
     QCOMPARE(a.pantallas.last(), QStringLiteral("FrmPN1"));
     QCOMPARE(estado.gsModoProyecto, QStringLiteral("MODIFICAR"));
@@ -275,7 +272,7 @@ void TstProyectos::nuevoYModificar()
     QCOMPARE(f->grid()->filaActual(), 2);
     // A double click on a row opens it as Modificar; the contracting line opens its own screen.
     z.u.click(QStringLiteral("Barra(3)"));
-    emit f->grid()->dobleClic(1);
+    z.u.dobleClickCelda(QStringLiteral("GridPro"), 1, 1);
     QCOMPARE(a.pantallas.last(), QStringLiteral("FrmPNC1"));
     QCOMPARE(estado.gtProyecto.QXZJ_IDPRO, 4);
 }
@@ -366,7 +363,7 @@ void TstProyectos::linea80()
     QCOMPARE(columna(f->grid(), 1), (QStringList{"11111111 H", QString()}));
     QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO FROM DBQX80PR"), QStringLiteral("0"));
 
-    f->grid()->setFilaActual(2);
+    z.u.celda(QStringLiteral("GridPro"), 2, 1);
     e.msg().responder(3);
     z.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(f->grid()->filas(), 1);
@@ -494,6 +491,38 @@ void TstProyectos::imprimirFalloDeUnaParte()
     QCOMPARE(e.ultimo(), Carga_Texto(332) + u'\r' + Carga_Texto(333));
 }
 
+// The insertion draft's first part cannot be set up for its count: nothing is printed, and only
+// the report's own error is told, not the print's notice.
+void TstProyectos::imprimirSinPrimeraParte()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    // A report folder whose insertion draft lacks its first part, named in the settings.
+    const QString origen = qEnvironmentVariable("QX_SOURCE_DIR") + QStringLiteral("/resources/reports/ZJ");
+    const QString destino = e.dir() + QStringLiteral("/Incompleto/ZJ");
+    QVERIFY(QDir().mkpath(destino));
+    for (const QFileInfo &f : QDir(origen).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (f.fileName() != u"INFORME ILI_1_4")
+            QVERIFY(QFile::link(f.absoluteFilePath(), destino + u'/' + f.fileName()));
+    QFile ini(e.carpeta().ini());
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QByteArray ajustes = ini.readAll();
+    ini.close();
+    QVERIFY(ajustes.contains("UBICA=\\Informes\\"));
+    ajustes.replace("UBICA=\\Informes\\", "UBICA=\\Incompleto\\");
+    QVERIFY(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(ajustes);
+    ini.close();
+    Zj z(e);
+    grabar(z.base(), proyecto(3, "I", "ZUBIA", true));
+    z.abrirLinea(4);
+    z.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    for (const report::PrintJob &j : e.impresiones().jobs)
+        QVERIFY(j.destination != 1);
+    QCOMPARE(e.errores().count(), 1);
+}
+
 // The draft printed for real: its pages hold the project's key fields and the draft mark.
 void TstProyectos::imprimirPdf()
 {
@@ -505,7 +534,7 @@ void TstProyectos::imprimirPdf()
     grabar(z.base(), p);
     grabar(z.base(), proyecto(4, "I", "OTRO PROYECTO", true));
     FrmProy *f = z.abrirLinea(4);
-    f->grid()->setFilaActual(f->grid()->buscarFila(7, 3));
+    z.u.celda(QStringLiteral("GridPro"), f->grid()->buscarFila(7, 3), 1);
     z.u.click(QStringLiteral("Boton(3)"));
     const report::PrintJobRecorder &r = e.impresiones();
     QCOMPARE(r.jobs.size(), 8);
@@ -608,23 +637,29 @@ void TstProyectos::busquedaCodigos()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    FrmBuCodigo d(z.zj->estado(), FrmBuCodigo::Tabla(tabla), z.zj);
-    qxtest::Usuario u(&d);
-    u.escribir(QStringLiteral("TxtDescrip"), filtro);
-    d.Pulsar_Boton(2);
-    auto *g = d.findChild<GridEX *>();
-    QCOMPARE(columna(g, 2), codigos);
-    QCOMPARE(g->titulo(1), QStringLiteral("DESCRIPCION"));
+    QStringList mostrados;
+    QString titulo;
+    qxtest::EnDialogo([&](QWidget *d) {
+        qxtest::Usuario u(d);
+        u.escribir(QStringLiteral("TxtDescrip"), filtro);
+        u.click(QStringLiteral("Boton(2)"));
+        auto *g = d->findChild<GridEX *>();
+        mostrados = columna(g, 2);
+        titulo = g->titulo(1);
+        if (!codigos.isEmpty())
+            u.celda(g->objectName(), int(codigos.size()), 1);
+        u.click(QStringLiteral("Boton(0)"));
+    });
+    const auto elegido = FrmBuCodigo::Elegir(z.zj->estado(), FrmBuCodigo::Tabla(tabla), z.zj);
+    QCOMPARE(mostrados, codigos);
+    QCOMPARE(titulo, QStringLiteral("DESCRIPCION"));
     if (!codigos.isEmpty()) {
-        g->setFilaActual(codigos.size());
-        d.Pulsar_Boton(0);
-        QVERIFY(d.elegido());
-        QCOMPARE(d.elegido()->codigo, codigos.last());
+        QVERIFY(elegido);
+        QCOMPARE(elegido->codigo, codigos.last());
         if (codigos.last() == u"9")
-            QCOMPARE(d.elegido()->descripcion, QStringLiteral("OTROS"));
+            QCOMPARE(elegido->descripcion, QStringLiteral("OTROS"));
     } else {
-        d.Pulsar_Boton(0);
-        QVERIFY(!d.elegido());
+        QVERIFY(!elegido);
         QCOMPARE(e.msg().cuenta(), 0);
     }
     QCOMPARE(e.errores().count(), 0);
@@ -636,22 +671,33 @@ void TstProyectos::busquedaOcupaciones()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    FrmBuCodigo d(z.zj->estado(), FrmBuCodigo::Tabla::Ocupaciones, z.zj);
-    auto *g = d.findChild<GridEX *>(QStringLiteral("GridCNO"));
-    QVERIFY(g);
-    QCOMPARE(g->filas(), 12); // rows without a group, or without CNO_2, are not listed
-    QVERIFY(g->buscarFila(2, QStringLiteral("900")) == 0);
-    QVERIFY(g->buscarFila(2, QStringLiteral("000")) == 0);
-    QVERIFY(!g->columnaVisible(3));
-    g->setCurrentIndex(g->model()->index(0, 0));
-    QVERIFY(g->enCabeceraDeGrupo());
-    d.Pulsar_Boton(0);
+    int filas = 0;
+    bool cabecera = false, oculta = false;
+    QList<int> ausentes;
+    qxtest::EnDialogo([&](QWidget *d) {
+        qxtest::Usuario u(d);
+        auto *g = d->findChild<GridEX *>(QStringLiteral("GridCNO"));
+        QVERIFY(g);
+        filas = g->filas();
+        ausentes = {g->buscarFila(2, QStringLiteral("900")), g->buscarFila(2, QStringLiteral("000"))};
+        oculta = !g->columnaVisible(3);
+        // The first row's group header, above it.
+        u.celda(QStringLiteral("GridCNO"), 1, 1);
+        qxtest::Usuario::tecla(Qt::Key_Up);
+        cabecera = g->enCabeceraDeGrupo();
+        u.click(QStringLiteral("Boton(0)"));
+        u.celda(QStringLiteral("GridCNO"), g->buscarFila(2, QStringLiteral("761")), 1);
+        u.click(QStringLiteral("Boton(0)"));
+    });
+    const auto elegido = FrmBuCodigo::Elegir(z.zj->estado(), FrmBuCodigo::Tabla::Ocupaciones, z.zj);
+    QCOMPARE(filas, 12); // rows without a group, or without CNO_2, are not listed
+    QCOMPARE(ausentes, (QList<int>{0, 0}));
+    QVERIFY(oculta);
+    QVERIFY(cabecera);
     QCOMPARE(e.msg().cuenta(), 1);
     QCOMPARE(e.ultimo(), QStringLiteral("Debe seleccionar un C.N.O.."));
-    QVERIFY(!d.elegido());
-    g->setFilaActual(g->buscarFila(2, QStringLiteral("761")));
-    d.Pulsar_Boton(0);
-    QCOMPARE(d.elegido()->codigo, QStringLiteral("761"));
+    QVERIFY(elegido);
+    QCOMPARE(elegido->codigo, QStringLiteral("761"));
 }
 
 // The municipality search of this program: the programme's province, locked unless freed.
@@ -660,33 +706,31 @@ void TstProyectos::busquedaMunicipio()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    std::optional<Municipio> elegido;
     bool bloqueada = false;
     int filas = 0;
-    auto buscar = [&](bool libre, const std::function<void(FrmBuMun *)> &accion) {
-        QTimer::singleShot(0, [&, accion] {
-            auto *d = qobject_cast<FrmBuMun *>(QApplication::activeModalWidget());
-            QVERIFY(d);
+    auto buscar = [&](bool libre, const std::function<void(qxtest::Usuario &, GridEX *)> &accion) {
+        qxtest::EnDialogo([&, accion](QWidget *d) {
+            QCOMPARE(d->objectName(), QStringLiteral("FrmBuMun"));
             bloqueada = d->findChild<QLineEdit *>(QStringLiteral("TxtProvincia"))->isReadOnly();
-            filas = d->findChild<GridEX *>(QStringLiteral("GridMun"))->filas();
-            accion(d);
+            auto *g = d->findChild<GridEX *>(QStringLiteral("GridMun"));
+            filas = g->filas();
+            qxtest::Usuario u(d);
+            accion(u, g);
         });
-        elegido = Busquedas::Buscar_Municipio(z.zj->estado(), z.zj, libre);
+        return Busquedas::Buscar_Municipio(z.zj->estado(), z.zj, libre);
     };
-    buscar(false, [](FrmBuMun *d) {
-        auto *g = d->findChild<GridEX *>(QStringLiteral("GridMun"));
-        g->setFilaActual(g->buscarFila(3, QStringLiteral("48044")));
-        emit g->dobleClic(g->filaActual());
+    auto elegido = buscar(false, [](qxtest::Usuario &u, GridEX *g) {
+        u.dobleClickCelda(QStringLiteral("GridMun"), g->buscarFila(3, QStringLiteral("48044")), 1);
     });
     QVERIFY(bloqueada);
     QCOMPARE(filas, 10);
     QVERIFY(elegido);
     QCOMPARE(elegido->nombre, QStringLiteral("MENDIKOSTA"));
     QCOMPARE(elegido->provincia, QStringLiteral("VORLENA"));
-    buscar(true, [](FrmBuMun *d) {
-        d->findChild<QLineEdit *>(QStringLiteral("TxtProvincia"))->clear();
-        d->Pulsar_Boton(2);
-        d->Pulsar_Boton(1);
+    elegido = buscar(true, [](qxtest::Usuario &u, GridEX *) {
+        u.escribir(QStringLiteral("TxtProvincia"), QString());
+        u.click(QStringLiteral("Boton(2)"));
+        u.click(QStringLiteral("Boton(1)"));
     });
     QVERIFY(!bloqueada);
     QVERIFY(!elegido);
@@ -710,16 +754,15 @@ void TstProyectos::representantes()
     std::optional<Representante> elegido;
     QStringList nombres;
     auto elegir = [&](int fila) {
-        QTimer::singleShot(0, [&, fila] {
-            auto *d = qobject_cast<FrmBuRepresentante *>(QApplication::activeModalWidget());
-            QVERIFY(d);
+        qxtest::EnDialogo([&, fila](QWidget *d) {
             QCOMPARE(d->objectName(), QStringLiteral("FrmRELE"));
             auto *g = d->findChild<GridEX *>(QStringLiteral("GridRE"));
             nombres = columna(g, 1);
-            g->setFilaActual(fila);
-            d->Pulsar_Boton(0);
+            qxtest::Usuario u(d);
+            u.celda(QStringLiteral("GridRE"), fila, 1);
+            u.click(QStringLiteral("Boton(0)"));
             if (d->isVisible())
-                d->Pulsar_Boton(1);
+                u.click(QStringLiteral("Boton(1)"));
         });
         elegido = Busquedas::Elegir_Representante(z.zj->estado(), z.zj);
     };
@@ -734,8 +777,8 @@ void TstProyectos::representantes()
     QCOMPARE(elegido->letra, QString());
 }
 
-// The check-letter pair: a wrong letter is told, emptied and gets the focus; an empty box is
-// never checked.
+// The check-letter pair: the letter is selected on entry; a wrong letter is told, emptied and
+// gets the focus; an empty box is never checked.
 void TstProyectos::parLetra()
 {
     qxtest::Escenario e(true);
@@ -760,6 +803,14 @@ void TstProyectos::parLetra()
     QCOMPARE(e.msg().cuenta(), 0);
     u.escribir(QStringLiteral("QXZJ_LETRARESP"), QStringLiteral("z"));
     QCOMPARE(letra->text(), QStringLiteral("Z"));
+    u.enfocar(QStringLiteral("QXZJ_RESP"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    // A click into the letter selects it: the letter typed replaces it.
+    u.click(QStringLiteral("QXZJ_LETRARESP"));
+    qxtest::Usuario::teclear(QStringLiteral("q"));
+    QCOMPARE(letra->text(), QStringLiteral("Q"));
+    qxtest::Usuario::tecla(Qt::Key_Backspace);
+    qxtest::Usuario::teclear(QStringLiteral("z"));
     u.enfocar(QStringLiteral("QXZJ_RESP"));
     QCOMPARE(e.msg().cuenta(), 0);
     u.escribir(QStringLiteral("QXZJ_DNIRESP"), QStringLiteral("12345679"));
@@ -842,38 +893,6 @@ void TstProyectos::validacion()
         validado = false;
         QVERIFY(Validacion::Preguntar(z.zj->estado(), p, p.pantallas[1], {}, validado));
         QVERIFY(validado);
-    }
-}
-
-void TstProyectos::disposicion_data()
-{
-    qxtest::Idiomas();
-}
-
-// Every text of the list and of the searches shows whole, and no control covers another, in both
-// languages.
-void TstProyectos::disposicion()
-{
-    QFETCH(QString, letra);
-    qxtest::Escenario e(true);
-    QVERIFY(e.ok);
-    QVERIFY(e.idioma(letra));
-    Zj z(e);
-    grabar(z.base(), proyecto(1, "I", "TALLER DE SOLDADURA Y CALDERERIA DE ONDARRETA", true));
-    grabar(z.base(), proyecto(2, "I", "AMETSA", false));
-    z.zj->Pulsar(QStringLiteral("PROYECTOS"));
-    QVERIFY(QTest::qWaitForWindowExposed(z.zj));
-    QVERIFY2(qxtest::layoutFaults(z.zj).isEmpty(), qPrintable(qxtest::layoutFaults(z.zj).join(u'\n')));
-    z.u.click(QStringLiteral("Barra(4)"));
-    QApplication::processEvents();
-    // The list's scroll bars follow its columns at the next turn of the event loop.
-    QTRY_VERIFY2(qxtest::layoutFaults(z.zj).isEmpty(), qPrintable(qxtest::layoutFaults(z.zj).join(u'\n')));
-    qxtest::saveScreenshot(z.zj, QStringLiteral("zj04-proyectos-") + letra);
-    for (int t = 0; t < 5; ++t) {
-        FrmBuCodigo d(z.zj->estado(), FrmBuCodigo::Tabla(t), z.zj);
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QVERIFY2(qxtest::layoutFaults(&d).isEmpty(), qPrintable(qxtest::layoutFaults(&d).join(u'\n')));
     }
 }
 

@@ -341,7 +341,7 @@ void TstReglas::contratoFecha_data()
                c.QXZJ_DNI.clear();
                c.QXZJ_DESC_RIESG = " ";
            })
-        << "194:FrmPN21/QXZJ_DNI,FrmPN22/QXZJ_DESC_RIESG";
+        << "194:FrmPN21/QXZJ_DNI";
     QTest::newRow("risk ticked without text") << Cambio<C>([](C &c) { c.QXZJ_RIESG = true; })
                                               << "194:FrmPN22/QXZJ_DESC_RIESG";
     QTest::newRow("risk text stops the later rows")
@@ -388,7 +388,7 @@ void TstReglas::contratoPosterior_data()
                c.QXZJ_TIPCON.clear();
                c.QXZJ_DESC_RIESG = "X";
            })
-        << "194:FrmPN31/QXZJ_TIPCON,FrmPN31/QXZJ_DESC_RIESG";
+        << "194:FrmPN31/QXZJ_TIPCON";
     QTest::newRow("origin 2002 with number 0") << Cambio<C>([](C &c) { c.QXZJ_ANIO_EP = "2002"; c.QXZJ_NUMEXP_EP = "0"; })
                                                << "194:FrmPN32/QXZJ_NUMEXP_EP_C";
     QTest::newRow("no company name") << Cambio<C>([](C &c) { c.QXZJ_RAZPRO = " "; }) << "194:FrmPN32/QXZJ_RAZPRO";

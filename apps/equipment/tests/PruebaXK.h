@@ -9,6 +9,9 @@
 #include "platform/ui/GridEX.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QComboBox>
 #include <QDialog>
 #include <QPointer>
@@ -89,23 +92,7 @@ inline qxtest::Usuario en(QWidget *d)
     return qxtest::Usuario(d);
 }
 
-// Chooses the entry of a drop-down list that begins with `codigo`; false when there is none.
-inline bool elegir(QWidget *d, const QString &lista, const QString &codigo)
-{
-    auto *c = d->findChild<QComboBox *>(lista);
-    if (!c)
-        return false;
-    for (int i = 0; i < c->count(); ++i) {
-        if (c->itemText(i).startsWith(codigo + QStringLiteral(" - "))) {
-            c->setFocus();
-            c->setCurrentIndex(i);
-            emit c->activated(i);
-            return true;
-        }
-    }
-    return false;
-}
-
+// The entries of a drop-down list, as the user reads them.
 inline QStringList entradas(QWidget *d, const QString &lista)
 {
     QStringList l;
@@ -115,28 +102,48 @@ inline QStringList entradas(QWidget *d, const QString &lista)
     return l;
 }
 
-// Types into a several-line box as the user does.
-inline void escribirVarias(QWidget *ventana, const QString &caja, const QString &texto)
+// Chooses, as the user does, the entry of a drop-down list that begins with `codigo`; false when
+// the list offers none.
+inline bool elegir(QWidget *d, const QString &lista, const QString &codigo)
 {
-    auto *p = ventana->findChild<QPlainTextEdit *>(caja);
-    QVERIFY2(p, qPrintable(caja));
-    p->setFocus();
-    p->selectAll();
-    bool ascii = true;
-    for (QChar c : texto)
-        ascii = ascii && c.unicode() < 128;
-    if (ascii)
-        QTest::keyClicks(p, texto);
-    else
-        p->insertPlainText(texto); // the test keyboard types ASCII only
+    for (const QString &e : entradas(d, lista)) {
+        if (e.startsWith(codigo + QStringLiteral(" - "))) {
+            en(d).elegir(lista, e);
+            return !QTest::currentTestFailed();
+        }
+    }
+    return false;
 }
 
-// From the list, the project of row `fila` opened for a change: the first page of its path.
+// Types into a box of the window (one line or several) as the user does.
+inline void escribirVarias(QWidget *ventana, const QString &caja, const QString &texto)
+{
+    en(ventana).escribir(caja, texto);
+}
+
+// What the user copied elsewhere, ready to be pasted.
+inline void copiar(const QString &texto)
+{
+    auto *datos = new QMimeData;
+    datos->setData(QStringLiteral("text/plain;charset=utf-8"), texto.toUtf8());
+    QGuiApplication::clipboard()->setMimeData(datos);
+}
+
+// The project list opened from the toolbar.
+inline void abrirLista(ProgramaXK &p)
+{
+    p.u.click(p.v->accion(QStringLiteral("PROYECTOS")));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+}
+
+// From the main window, the project of row `fila` of the list opened for a change: the first
+// page of its path.
 inline void abrirProyecto(ProgramaXK &p, int fila = 1)
 {
-    p.v->Pulsar(QStringLiteral("PROYECTOS"));
-    p.grid(QStringLiteral("GridPro"))->setFilaActual(fila);
-    alAbrirse(QStringLiteral("FrmNuPro"), [](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
+    if (!p.pantalla(QStringLiteral("FrmProy")))
+        abrirLista(p);
+    p.u.celda(QStringLiteral("GridPro"), fila, 2);
+    alAbrirse(QStringLiteral("FrmNuPro"), [](QWidget *d) { en(d).click(QStringLiteral("Boton(0)")); });
     p.u.click(QStringLiteral("Boton(1)"));
     QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
 }
@@ -145,11 +152,12 @@ inline void abrirProyecto(ProgramaXK &p, int fila = 1)
 // management costs): the first page of its path.
 inline void nuevoProyecto(ProgramaXK &p, const QString &descripcion, int actividad)
 {
-    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    if (!p.pantalla(QStringLiteral("FrmProy")))
+        abrirLista(p);
     alAbrirse(QStringLiteral("FrmNuPro"), [=](QWidget *d) {
-        escribirVarias(d, QStringLiteral("Dato"), descripcion);
-        d->findChild<QAbstractButton *>(QStringLiteral("optDato(%1)").arg(actividad))->click();
-        qxtest::Usuario(d).click(QStringLiteral("Boton(0)"));
+        en(d).escribir(QStringLiteral("Dato"), descripcion);
+        en(d).click(QStringLiteral("optDato(%1)").arg(actividad));
+        en(d).click(QStringLiteral("Boton(0)"));
     });
     p.u.click(QStringLiteral("Boton(0)"));
     QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
@@ -160,24 +168,37 @@ inline void borrarProyecto(ProgramaXK &p)
 {
     alAbrirse(QStringLiteral("FrmNuPro"), [&p](QWidget *d) {
         p.e.msg().responder({3, 3});
-        qxtest::Usuario(d).click(QStringLiteral("Boton(2)"));
+        en(d).click(QStringLiteral("Boton(2)"));
     });
     p.u.click(QStringLiteral("Boton(2)"));
     QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
 }
 
-// Types key after key into a box, as the user does once in it (its window made active first).
+// Key after key into a box, as the user types: a click into it first unless it has the focus.
 inline void teclas(QWidget *caja, const QString &texto)
 {
-    QWidget *ventana = caja->window();
-    if (!ventana->isActiveWindow()) {
-        ventana->activateWindow();
-        QApplication::setActiveWindow(ventana);
-        QVERIFY(QTest::qWaitForWindowActive(ventana));
-    }
-    caja->setFocus();
-    QApplication::processEvents();
-    QTest::keyClicks(caja, texto);
+    if (!caja->hasFocus())
+        qxtest::Usuario(caja->window()).click(caja);
+    qxtest::Usuario::teclear(texto);
+}
+
+// A text of exactly n characters as long data: accented capitals, "ñ" and an apostrophe.
+inline QString textoLargo(int n)
+{
+    static const QString palabras = QStringLiteral("ÁREA d'ÉLITE ÑANDÚ pingüino Íñigo ÓPTICA ÚLTIMA ");
+    QString t;
+    while (t.size() < n)
+        t += palabras;
+    t.truncate(n);
+    if (t.endsWith(u' '))
+        t[n - 1] = u'Ñ';
+    return t;
+}
+
+// A text as an SQL literal, its quotes doubled.
+inline QString literal(QString texto)
+{
+    return u'\'' + texto.replace(u'\'', QStringLiteral("''")) + u'\'';
 }
 
 // Waits until no dialog is open any more.

@@ -1,6 +1,7 @@
 // The computations and validations of XK04's pages, free of screens.
 #include "apps/equipment/Calculos.h"
 #include "apps/equipment/Validacion.h"
+#include "platform/ui/CajaCifra.h"
 #include "platform/testsupport/TestMain.h"
 
 #include <QtTest>
@@ -44,12 +45,13 @@ void TstCalculos::textoNumero_data()
     QTest::newRow("negative") << -12.5 << "-12,5";
 }
 
+// A stored number as the pages write it into a box before its dots: every digit kept.
 void TstCalculos::textoNumero()
 {
     QFETCH(double, valor);
     QFETCH(QString, texto);
-    QCOMPARE(Calculos::Texto_Numero(valor), texto);
-    QCOMPARE(Calculos::Leer(texto), Calculos::Leer(Calculos::Texto_Numero(valor)));
+    QCOMPARE(CajaCifra::Texto_Plano(valor), texto);
+    QCOMPARE(Calculos::Leer(texto), Calculos::Leer(CajaCifra::Texto_Plano(valor)));
 }
 
 void TstCalculos::financiacion_data()
@@ -61,6 +63,7 @@ void TstCalculos::financiacion_data()
     QTest::newRow("nothing") << 0.0 << 0.0 << 0.0 << QStringList{"0,00", "00.00", "00.00", "00.00"};
     QTest::newRow("halves") << 5000.0 << 5000.0 << 0.0 << QStringList{"10.000,00", "50,00", "50,00", "00,00"};
     QTest::newRow("thirds") << 1.0 << 1.0 << 1.0 << QStringList{"3,00", "33,33", "33,33", "33,33"};
+    QTest::newRow("two thirds rounded") << 1.0 << 2.0 << 0.0 << QStringList{"3,00", "33,33", "66,67", "00,00"};
     QTest::newRow("small share") << 95.0 << 5.0 << 0.0 << QStringList{"100,00", "95,00", "05,00", "00,00"};
     QTest::newRow("all of it") << 0.0 << 0.0 << 1234.5 << QStringList{"1.234,50", "00,00", "00,00", "100,00"};
 }

@@ -32,14 +32,27 @@ QString proyecto(double costes = 0)
     return sql;
 }
 
-// On to page n of the path from page 1.
-void hastaPagina(ProgramaXK &p, int n)
+// On to page n of the path from page `desde`.
+void hastaPagina(ProgramaXK &p, int n, int desde = 1)
 {
-    for (int i = 1; i < n; ++i) {
+    for (int i = desde; i < n; ++i) {
         QVERIFY(p.pantalla(QStringLiteral("FrmPNE%1").arg(i)));
         p.u.click(QStringLiteral("Boton(1)"));
     }
     QVERIFY(p.pantalla(QStringLiteral("FrmPNE%1").arg(n)));
+}
+
+// Typed into a box and left for another: refused with that notice, once, under "Datos
+// incorrectos.", and the focus back in the box with the text as typed.
+void rechazada(ProgramaXK &p, const QString &caja, const QString &texto, const QString &otra, int aviso)
+{
+    p.e.msg().limpiar();
+    p.u.escribir(caja, texto);
+    p.u.enfocar(otra);
+    QCOMPARE(p.e.textos(), QStringList{Carga_Texto(aviso)});
+    QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));
+    QCOMPARE(qxtest::Usuario::enfocado(), caja);
+    QCOMPARE(p.texto(caja), texto);
 }
 
 void familia(ProgramaXK &p, const QString &codigo, const QString &alumnos)
@@ -53,14 +66,18 @@ void familia(ProgramaXK &p, const QString &codigo, const QString &alumnos)
     QVERIFY(sinDialogo());
 }
 
+// A cost item typed into its dialog and accepted.
+void rellenaCoste(QWidget *d, const QString &tipo, const QString &descripcion, const QString &importe)
+{
+    QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), tipo));
+    escribirVarias(d, QStringLiteral("QXPRDESC"), descripcion);
+    en(d).escribir(QStringLiteral("QXPRIMPO"), importe);
+    en(d).click(QStringLiteral("Boton(0)"));
+}
+
 void coste(ProgramaXK &p, const QString &tipo, const QString &descripcion, const QString &importe)
 {
-    alAbrirse(QStringLiteral("FrmAI"), [=](QWidget *d) {
-        QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), tipo));
-        escribirVarias(d, QStringLiteral("QXPRDESC"), descripcion);
-        en(d).escribir(QStringLiteral("QXPRIMPO"), importe);
-        en(d).click(QStringLiteral("Boton(0)"));
-    });
+    alAbrirse(QStringLiteral("FrmAI"), [=](QWidget *d) { rellenaCoste(d, tipo, descripcion, importe); });
     p.u.click(QStringLiteral("Boton(4)"));
     QVERIFY(sinDialogo());
 }
@@ -76,9 +93,12 @@ private slots:
     void fechaYCostes();
     void importesPegadosYLargos();
     void maximoDeLaSubvencion();
+    void salirSinGrabar_data();
+    void salirSinGrabar();
     void validacionLlevaAlCampo();
     void falloAlGrabar();
     void filaYProyectoJuntos();
+    void proyectoBorradoEntretanto();
     void subvencionesYEmpresas();
     void enEuskera();
 };
@@ -202,23 +222,22 @@ void TstEquipamiento::cajaDeAlumnos()
     abrirProyecto(p);
     hastaPagina(p, 2);
     alAbrirse(QStringLiteral("FrmF1"), [&](QWidget *d) {
+        auto u = en(d);
         auto *caja = d->findChild<QLineEdit *>(QStringLiteral("QXPRNALU"));
         teclas(caja, QStringLiteral("12a,3.4"));
         QCOMPARE(caja->text(), QStringLiteral("1234"));
-        d->findChild<QComboBox *>(QStringLiteral("cmboQXPRIDFA"))->setFocus();
-        QApplication::processEvents();
+        qxtest::Usuario::tab();
         QCOMPARE(caja->text(), QStringLiteral("1.234"));
-        caja->setFocus();
-        QApplication::processEvents();
+        u.click(caja);
         QCOMPARE(caja->text(), QStringLiteral("1234"));
         QCOMPARE(caja->selectedText(), QStringLiteral("1234"));
         teclas(caja, QStringLiteral("12345678901"));
         QCOMPARE(caja->text(), QStringLiteral("123456789"));
         // Nine characters, all of them selected: only Backspace goes.
-        caja->selectAll();
-        QTest::keyClick(caja, Qt::Key_5);
+        qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+        qxtest::Usuario::teclear(QStringLiteral("5"));
         QCOMPARE(caja->text(), QStringLiteral("123456789"));
-        QTest::keyClick(caja, Qt::Key_Backspace);
+        qxtest::Usuario::tecla(Qt::Key_Backspace);
         QCOMPARE(caja->text(), QString());
         // Checked in order: the family first, then the students.
         en(d).click(QStringLiteral("Boton(0)"));
@@ -272,7 +291,7 @@ void TstEquipamiento::familiasDelProyecto()
     QVERIFY(sinDialogo());
     QCOMPARE(g->filaActual(), 2); // a cancelled new row: the last row
     // Changing the first row: its family offered and chosen; changed to another one.
-    g->setFilaActual(1);
+    p.u.celda(QStringLiteral("GridFA"), 1, 10);
     alAbrirse(QStringLiteral("FrmF1"), [](QWidget *d) {
         auto *c = d->findChild<QComboBox *>(QStringLiteral("cmboQXPRIDFA"));
         QVERIFY(c->currentText().startsWith(QStringLiteral("02 - ")));
@@ -327,15 +346,8 @@ void TstEquipamiento::fechaYCostes()
     abrirProyecto(p);
     hastaPagina(p, 3);
     QCOMPARE(p.texto(QStringLiteral("QXPRTOAI")), QStringLiteral("10.000"));
-    for (const char *mala : {"31/02/2004", "abc"}) {
-        p.e.msg().limpiar();
-        p.u.escribir(QStringLiteral("QXPRFEDI"), QString::fromLatin1(mala));
-        p.u.enfocar(QStringLiteral("QXPRDEEL"));
-        QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5009)});
-        QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));
-        QCOMPARE(p.v->focusWidget()->objectName(), QStringLiteral("QXPRFEDI"));
-        QCOMPARE(p.texto(QStringLiteral("QXPRFEDI")), QString::fromLatin1(mala));
-    }
+    for (const char *mala : {"31/02/2004", "abc"})
+        rechazada(p, QStringLiteral("QXPRFEDI"), QString::fromLatin1(mala), QStringLiteral("QXPRDEEL"), 5009);
     p.u.escribir(QStringLiteral("QXPRFEDI"), QString());
     p.u.enfocar(QStringLiteral("QXPRDEEL"));
     // An amount of only a comma is stored as 0.
@@ -343,7 +355,7 @@ void TstEquipamiento::fechaYCostes()
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI WHERE QXPRADIN = 'I' AND QXPRIMPO = 0"), 1);
     GridEX *g = p.grid(QStringLiteral("GridAI"));
     QCOMPARE(g->filas(), 2);
-    g->setFilaActual(1);
+    p.u.celda(QStringLiteral("GridAI"), 1, 12);
     QCOMPARE(g->valor(12).toString(), QStringLiteral("Brazo robótico"));
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
     p.u.click(QStringLiteral("Boton(6)"));
@@ -366,15 +378,16 @@ void TstEquipamiento::importesPegadosYLargos()
     auto *caja = p.u.w<QLineEdit>(QStringLiteral("Dato(0)"));
     teclas(caja, QStringLiteral("1a2,3,4"));
     QCOMPARE(caja->text(), QStringLiteral("12,34"));
-    caja->selectAll();
-    QGuiApplication::clipboard()->setText(QStringLiteral("9x8.7,6,5"));
-    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    using qxtest::Usuario;
+    Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+    copiar(QStringLiteral("9x8.7,6,5"));
+    Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(caja->text(), QStringLiteral("987,65"));
-    caja->selectAll();
-    QGuiApplication::clipboard()->setText(QStringLiteral("123456789012"));
-    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+    Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+    copiar(QStringLiteral("123456789012"));
+    Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(caja->text(), QStringLiteral("123456789"));
-    QTest::keyClick(caja, Qt::Key_Return);
+    Usuario::intro();
     QCOMPARE(caja->text(), QStringLiteral("123456789"));
     p.u.enfocar(QStringLiteral("Dato(4)"));
     QCOMPARE(caja->text(), QStringLiteral("123.456.789"));
@@ -383,7 +396,8 @@ void TstEquipamiento::importesPegadosYLargos()
 }
 
 // The subsidy requested may be half the cost at most: refused on leaving its box, and again by
-// the validation, which reports its checks one at a time in their order.
+// the validation, which reports its checks one at a time in their order; "yes" to putting each
+// right opens the page and box concerned.
 void TstEquipamiento::maximoDeLaSubvencion()
 {
     ProgramaXK p(proyecto(10000));
@@ -392,12 +406,18 @@ void TstEquipamiento::maximoDeLaSubvencion()
     QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("5.000,00"));
     QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("0,00"));
     QCOMPARE(p.texto(QStringLiteral("Dato(1)")), QStringLiteral("00.00"));
-    p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("5000,01"));
+    p.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("2500,75"));
     p.u.enfocar(QStringLiteral("Dato(4)"));
-    QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5012)});
-    QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));
-    QCOMPARE(p.v->focusWidget()->objectName(), QStringLiteral("Dato(2)"));
-    QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("0,00"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("2.500,75"));
+    // Above the maximum: told once, the focus back in the box with the amount as typed and
+    // selected; nothing is written or recomputed until it is put right.
+    for (const char *mas : {"8000", "5000,01"}) {
+        rechazada(p, QStringLiteral("Dato(2)"), QString::fromLatin1(mas), QStringLiteral("Dato(4)"), 5012);
+        QCOMPARE(p.u.w<QLineEdit>(QStringLiteral("Dato(2)"))->selectedText(), QString::fromLatin1(mas));
+        QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("2.500,75"));
+        QCOMPARE(p.texto(QStringLiteral("Dato(1)")), QStringLiteral("100,00"));
+        QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("00,00"));
+    }
     p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("5000"));
     p.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("5000"));
     p.u.enfocar(QStringLiteral("Dato(4)"));
@@ -412,20 +432,25 @@ void TstEquipamiento::maximoDeLaSubvencion()
     abrirProyecto(p);
     hastaPagina(p, 5);
     QStringList vistos;
-    auto validar = [&] {
+    // Validated; with `corregir` the offer to put it right is taken and what is missing typed
+    // where the focus lands, then back to page 5.
+    auto validar = [&](const QString &corregir = {}) {
         p.e.msg().limpiar();
-        p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
+        p.e.msg().responder({clsMensaje::Aceptar, corregir.isEmpty() ? clsMensaje::No : clsMensaje::Si});
         p.u.click(QStringLiteral("Boton(4)"));
         QCOMPARE(p.e.msg().cuenta(), 2);
         QCOMPARE(p.e.msg().mostrados().at(1).texto, Carga_Texto(5200));
         vistos << p.e.msg().mostrados().at(0).texto;
+        if (corregir.isEmpty())
+            return;
+        qxtest::Usuario::teclear(corregir);
+        for (int i = 1; i <= 4; ++i)
+            if (p.pantalla(QStringLiteral("FrmPNE%1").arg(i)))
+                hastaPagina(p, 5, i);
     };
-    validar();
-    p.v->var().gtProyecto.QXPRDEAD = QStringLiteral("Ciclo");
-    validar();
-    p.v->var().gtProyecto.QXPRFEDI = QStringLiteral("01/06/2004");
-    validar();
-    p.v->var().gtProyecto.QXPRDEEL = QStringLiteral("Robot");
+    validar(QStringLiteral("Ciclo"));
+    validar(QStringLiteral("01/06/2004"));
+    validar(QStringLiteral("Robot"));
     validar();
     p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("4500"));
     p.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("4500,01"));
@@ -440,6 +465,38 @@ void TstEquipamiento::maximoDeLaSubvencion()
     p.u.enfocar(QStringLiteral("Dato(4)"));
     validar();
     QCOMPARE(vistos.last(), Carga_Texto(5011));
+}
+
+// Leaving a page without storing throws away what was typed there, and no check of it holds the
+// user: a refused date on page 3, a subsidy above the maximum on page 5, not told, not stored.
+void TstEquipamiento::salirSinGrabar_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado");
+    QTest::newRow("date") << 3 << "QXPRFEDI" << "31/02/2004";
+    QTest::newRow("subsidy above the maximum") << 5 << "Dato(2)" << "8000";
+}
+
+void TstEquipamiento::salirSinGrabar()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    ProgramaXK p(proyecto(10000));
+    const QString antes = p.valor("SELECT quote(QXPRFEDI) || '/' || quote(QXPRFISD) FROM DBQXXKPR");
+    abrirProyecto(p);
+    hastaPagina(p, pagina);
+    p.u.escribir(caja, tecleado);
+    p.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(p.e.msg().cuenta(), 0);
+    QCOMPARE(p.valor("SELECT quote(QXPRFEDI) || '/' || quote(QXPRFISD) FROM DBQXXKPR"), antes);
+    // Moving on to another box of the page is still held by the check.
+    abrirProyecto(p);
+    hastaPagina(p, pagina);
+    rechazada(p, caja, tecleado, pagina == 3 ? QStringLiteral("QXPRDEEL") : QStringLiteral("Dato(4)"),
+              pagina == 3 ? 5009 : 5012);
 }
 
 // "Yes" to putting things right opens the page and the field concerned.
@@ -521,10 +578,7 @@ void TstEquipamiento::filaYProyectoJuntos()
     QVERIFY(p.pantalla(QStringLiteral("FrmPNE3")));
     QVERIFY(rechazo("DBQXXKPR", "UPDATE"));
     alAbrirse(QStringLiteral("FrmAI"), [&](QWidget *d) {
-        QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), QStringLiteral("A")));
-        escribirVarias(d, QStringLiteral("QXPRDESC"), QStringLiteral("Torno"));
-        en(d).escribir(QStringLiteral("QXPRIMPO"), QStringLiteral("100"));
-        en(d).click(QStringLiteral("Boton(0)"));
+        rellenaCoste(d, QStringLiteral("A"), QStringLiteral("Torno"), QStringLiteral("100"));
         QVERIFY(d->isVisible());
         QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 0);
         QCOMPARE(p.v->var().gtProyecto.QXPRTOAI, 0.0);
@@ -534,6 +588,35 @@ void TstEquipamiento::filaYProyectoJuntos()
     QVERIFY(sinDialogo());
     QCOMPARE(p.texto(QStringLiteral("QXPRTOAI")), QStringLiteral("0"));
     QCOMPARE(p.grid(QStringLiteral("GridAI"))->filas(), 0);
+}
+
+// The project deleted meanwhile by another copy of the program: a cost item accepted, or one
+// deleted, has no project for its totals; it is told once, nothing is written and the dialog
+// keeps what was typed.
+void TstEquipamiento::proyectoBorradoEntretanto()
+{
+    ProgramaXK p(proyecto(10000));
+    abrirProyecto(p);
+    hastaPagina(p, 3);
+    QVERIFY(p.e.sql(QStringLiteral("BASXK"), QStringLiteral("DELETE FROM DBQXXKPR")));
+    alAbrirse(QStringLiteral("FrmAI"), [&](QWidget *d) {
+        rellenaCoste(d, QStringLiteral("A"), QStringLiteral("Torno"), QStringLiteral("100"));
+        QVERIFY(d->isVisible());
+        QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5017)});
+        QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));
+        QCOMPARE(en(d).texto(QStringLiteral("QXPRDESC")), QStringLiteral("Torno"));
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 1);
+    p.e.msg().limpiar();
+    p.u.celda(QStringLiteral("GridAI"), 1, 12);
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+    p.u.click(QStringLiteral("Boton(6)"));
+    QCOMPARE(p.e.textos(), (QStringList{Carga_Texto(5002), Carga_Texto(5003), Carga_Texto(5017)}));
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 1);
+    QCOMPARE(p.grid(QStringLiteral("GridAI"))->filas(), 1);
 }
 
 // Other subsidies and companies: rows numbered within the project past its highest number, listed
@@ -558,7 +641,7 @@ void TstEquipamiento::subvencionesYEmpresas()
     QCOMPARE(ep->valor(3, 10).toString(), QStringLiteral("B2"));
 
     // The highest number deleted: the next row takes it again.
-    sc->setFilaActual(3);
+    p.u.celda(QStringLiteral("GridSC"), 3, 10);
     QCOMPARE(sc->valor(9).toInt(), 3);
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
     p.u.click(QStringLiteral("Boton(6)"));
@@ -571,6 +654,13 @@ void TstEquipamiento::subvencionesYEmpresas()
         auto *ejercicio = d->findChild<QLineEdit *>(QStringLiteral("QXPREJER"));
         teclas(ejercicio, QStringLiteral("20a005"));
         QCOMPARE(ejercicio->text(), QStringLiteral("2000"));
+        // Four digits, however many are selected: only Backspace works.
+        qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+        qxtest::Usuario::teclear(QStringLiteral("1"));
+        QCOMPARE(ejercicio->text(), QStringLiteral("2000"));
+        qxtest::Usuario::tecla(Qt::Key_Backspace);
+        QCOMPARE(ejercicio->text(), QString());
+        teclas(ejercicio, QStringLiteral("2000"));
         en(d).click(QStringLiteral("Boton(0)"));
         QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5005)});
         QCOMPARE(d->focusWidget()->objectName(), QStringLiteral("QXPRORGA"));
@@ -587,7 +677,7 @@ void TstEquipamiento::subvencionesYEmpresas()
              QStringLiteral("3/Fundación/1234567.8"));
 
     // A lower number deleted: the next row goes past the highest.
-    sc->setFilaActual(3);
+    p.u.celda(QStringLiteral("GridSC"), 3, 10);
     QCOMPARE(sc->valor(9).toInt(), 1);
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
     p.u.click(QStringLiteral("Boton(6)"));
@@ -600,10 +690,12 @@ void TstEquipamiento::subvencionesYEmpresas()
     QCOMPARE(sc->filaActual(), sc->filas()); // a cancelled new row: the last row
 
     // Changed: the amounts shown grouped, the changed row current again.
-    sc->setFilaActual(1);
+    p.u.celda(QStringLiteral("GridSC"), 1, 10);
     alAbrirse(QStringLiteral("FrmSC"), [](QWidget *d) {
         QCOMPARE(d->findChild<QWidget *>(QStringLiteral("BarraQK21"))->property("Subtitulo").toString(), Carga_Texto(36));
         QCOMPARE(en(d).texto(QStringLiteral("QXPRIMPS")), QStringLiteral("1.234.567,8"));
+        // Four digits: only Backspace clears them before the new year.
+        en(d).escribir(QStringLiteral("QXPREJER"), QString());
         en(d).escribir(QStringLiteral("QXPREJER"), QStringLiteral("2004"));
         en(d).click(QStringLiteral("Boton(0)"));
     });
@@ -614,7 +706,7 @@ void TstEquipamiento::subvencionesYEmpresas()
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKSC"), 2);
 
     // A company deleted only after a yes to both questions.
-    ep->setFilaActual(2);
+    p.u.celda(QStringLiteral("GridEP"), 2, 10);
     p.e.msg().responder({clsMensaje::Si, clsMensaje::No});
     p.u.click(QStringLiteral("Boton(9)"));
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKEP"), 3);

@@ -119,7 +119,7 @@ void TstGestion::totalesDeCursos()
     GridEX *g = p.grid(QStringLiteral("GridFA"));
     QCOMPARE(g->filas(), 3);
     // Changing the last row to 5 courses recomputes: 7 courses, 6 of annex 2.
-    g->setFilaActual(3);
+    p.u.celda(QStringLiteral("GridFA"), 3, 10);
     alAbrirse(QStringLiteral("FrmF2"), [](QWidget *d) {
         QVERIFY(d->findChild<QCheckBox *>(QStringLiteral("QXPRANX2"))->isChecked());
         auto *caja = d->findChild<QLineEdit *>(QStringLiteral("QXPRNCUR"));
@@ -137,19 +137,30 @@ void TstGestion::totalesDeCursos()
     QCOMPARE(p.texto(QStringLiteral("QXPRTCA2")), QStringLiteral("6"));
     QCOMPARE(p.texto(QStringLiteral("QXPRPORC")), QStringLiteral("85,71"));
     // Deleting the 12 row: 6 of 6.
-    g->setFilaActual(2);
+    p.u.celda(QStringLiteral("GridFA"), 2, 10);
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
     p.u.click(QStringLiteral("Boton(6)"));
     QCOMPARE(p.texto(QStringLiteral("QXPRPORC")), QStringLiteral("100"));
     // Deleting 13: 1 of 1; then 09 with a 12 of 2 courses: 1 of 3 gives 33,33.
-    g->setFilaActual(2);
+    p.u.celda(QStringLiteral("GridFA"), 2, 10);
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
     p.u.click(QStringLiteral("Boton(6)"));
     familia(p, QStringLiteral("12"), QStringLiteral("2"), false);
     QCOMPARE(p.texto(QStringLiteral("QXPRPORC")), QStringLiteral("33,33"));
+    // 2 of 3: the share is cut to two decimals, not rounded (66,67).
+    for (const auto &[fila, cursos] : {std::pair{1, "2"}, std::pair{2, "1"}}) {
+        p.u.celda(QStringLiteral("GridFA"), fila, 10);
+        alAbrirse(QStringLiteral("FrmF2"), [=](QWidget *d) {
+            en(d).escribir(QStringLiteral("QXPRNCUR"), QString::fromLatin1(cursos));
+            en(d).click(QStringLiteral("Boton(0)"));
+        });
+        p.u.click(QStringLiteral("Boton(5)"));
+        QVERIFY(sinDialogo());
+    }
+    QCOMPARE(p.texto(QStringLiteral("QXPRPORC")), QStringLiteral("66,66"));
     p.u.click(QStringLiteral("Boton(1)"));
-    QVERIFY(qAbs(p.v->var().gtProyecto.QXPRPORC - 33.33) < 1e-9);
-    QCOMPARE(p.valor("SELECT QXPRTOCU || '/' || QXPRTCA2 FROM DBQXXKPR"), QStringLiteral("3/1"));
+    QVERIFY(qAbs(p.v->var().gtProyecto.QXPRPORC - 66.66) < 1e-9);
+    QCOMPARE(p.valor("SELECT QXPRTOCU || '/' || QXPRTCA2 FROM DBQXXKPR"), QStringLiteral("3/2"));
 }
 
 // Each year gives a deficit or a surplus; an empty box left shows 0. Figures come back through

@@ -56,7 +56,8 @@ private slots:
     void coloresDeEstado();
     void nuevoProyecto();
     void descripcionDeVariasLineas();
-    void cancelarNoDaBarra();
+    void cancelarDaBarra_data();
+    void cancelarDaBarra();
     void modificar();
     void borrar();
     void imprimir();
@@ -69,7 +70,7 @@ void TstProyectos::barra()
 {
     ProgramaXK p;
     QVERIFY(p.v->accion(QStringLiteral("PROYECTOS"))->isEnabled());
-    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    abrirLista(p);
     QWidget *lista = p.pantalla(QStringLiteral("FrmProy"));
     QVERIFY(lista);
     for (QAction *a : p.v->barra()->actions())
@@ -90,7 +91,7 @@ void TstProyectos::barra()
 void TstProyectos::lista()
 {
     ProgramaXK p(kProyectos);
-    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    abrirLista(p);
     GridEX *g = p.grid(QStringLiteral("GridPro"));
     QVERIFY(g);
     QCOMPARE(g->filas(), 3);
@@ -110,19 +111,18 @@ void TstProyectos::lista()
 void TstProyectos::coloresDeEstado()
 {
     ProgramaXK p(kProyectos);
-    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    abrirLista(p);
     GridEX *g = p.grid(QStringLiteral("GridPro"));
     QCOMPARE(g->colorTexto(3), QColor(0, 128, 64));
     QCOMPARE(g->colorFondo(3), QColor(255, 255, 255));
     QCOMPARE(g->colorTexto(1), QColor(216, 5, 27));
     QCOMPARE(g->colorTexto(2), QColor(216, 5, 27));
-    g->setFocus();
-    g->setFilaActual(3);
+    p.u.celda(QStringLiteral("GridPro"), 3, 2);
     QVERIFY(fondoDeLaFila(g, QColor(0, 128, 64)));
-    QTest::keyClick(g, Qt::Key_Up);
+    qxtest::Usuario::tecla(Qt::Key_Up);
     QCOMPARE(g->filaActual(), 2);
     QVERIFY(fondoDeLaFila(g, QColor(216, 5, 27)));
-    QTest::keyClick(g, Qt::Key_Down);
+    qxtest::Usuario::tecla(Qt::Key_Down);
     QVERIFY(fondoDeLaFila(g, QColor(0, 128, 64)));
 }
 
@@ -131,7 +131,7 @@ void TstProyectos::coloresDeEstado()
 void TstProyectos::nuevoProyecto()
 {
     ProgramaXK p(kProyectos);
-    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    abrirLista(p);
     bool visto = false;
     alAbrirse(QStringLiteral("FrmNuPro"), [&](QWidget *d) {
         auto u = en(d);
@@ -149,7 +149,7 @@ void TstProyectos::nuevoProyecto()
         escribirVarias(d, QStringLiteral("Dato"), QStringLiteral("Laboratorio de automatismos"));
         u.click(QStringLiteral("Boton(0)"));
         QCOMPARE(p.e.msg().ultimo().texto, Carga_Texto(5001));
-        d->findChild<QRadioButton *>(QStringLiteral("optDato(0)"))->click();
+        u.click(QStringLiteral("optDato(0)"));
         visto = true;
         u.click(QStringLiteral("Boton(0)"));
     });
@@ -173,15 +173,20 @@ void TstProyectos::nuevoProyecto()
 void TstProyectos::descripcionDeVariasLineas()
 {
     ProgramaXK p(kProyectos);
-    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    abrirLista(p);
     const QString dos = QStringLiteral("Aula de mecanizado\nTaller de soldadura ");
     alAbrirse(QStringLiteral("FrmNuPro"), [&](QWidget *d) {
+        auto u = en(d);
         auto *dato = d->findChild<QPlainTextEdit *>(QStringLiteral("Dato"));
-        dato->setFocus();
-        dato->insertPlainText(dos + QString(200, u'x'));
+        u.escribir(QStringLiteral("Dato"), dos);
+        copiar(QString(200, u'x'));
+        qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(dato->toPlainText().size(), 150);
-        d->findChild<QRadioButton *>(QStringLiteral("optDato(1)"))->click();
-        en(d).click(QStringLiteral("Boton(0)"));
+        // Full: neither a key nor a line break goes in.
+        qxtest::Usuario::teclear(QStringLiteral("y\n"));
+        QCOMPARE(dato->toPlainText().size(), 150);
+        u.click(QStringLiteral("optDato(1)"));
+        u.click(QStringLiteral("Boton(0)"));
     });
     p.u.click(QStringLiteral("Boton(0)"));
     QVERIFY(sinDialogo());
@@ -192,22 +197,42 @@ void TstProyectos::descripcionDeVariasLineas()
              dos + QString(150 - dos.size(), u'x'));
 }
 
-// Cancelling the dialog goes back to the list, whose toolbar stays disabled while it is open.
-void TstProyectos::cancelarNoDaBarra()
+// Cancelling the dialog, with its button or Escape, goes back to the list with the main window's
+// toolbar enabled; its projects button then reads the list again, which is never open twice.
+void TstProyectos::cancelarDaBarra_data()
 {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancelar") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TstProyectos::cancelarDaBarra()
+{
+    QFETCH(bool, escape);
     ProgramaXK p(kProyectos);
-    p.v->Pulsar(QStringLiteral("PROYECTOS"));
-    alAbrirse(QStringLiteral("FrmNuPro"), [](QWidget *d) {
+    abrirLista(p);
+    alAbrirse(QStringLiteral("FrmNuPro"), [=](QWidget *d) {
         escribirVarias(d, QStringLiteral("Dato"), QStringLiteral("Nada"));
-        en(d).click(QStringLiteral("Boton(1)"));
+        if (escape)
+            qxtest::Usuario::escape();
+        else
+            en(d).click(QStringLiteral("Boton(1)"));
     });
     p.u.click(QStringLiteral("Boton(0)"));
     QVERIFY(sinDialogo());
     QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
     QCOMPARE(p.grid(QStringLiteral("GridPro"))->filas(), 3);
     for (QAction *a : p.v->barra()->actions())
-        QVERIFY(!a->isEnabled());
+        QVERIFY(a->isEnabled());
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR"), 4);
+    QVERIFY(p.e.sql(QStringLiteral("BASXK"), QStringLiteral("DELETE FROM DBQXXKPR WHERE QXPRIDPRO = 3")));
+    abrirLista(p);
+    QCOMPARE(p.grid(QStringLiteral("GridPro"))->filas(), 2);
+    int listas = 0;
+    for (QWidget *w : p.v->findChildren<QWidget *>(QStringLiteral("FrmProy")))
+        listas += w->isVisible();
+    QCOMPARE(listas, 1);
+    QVERIFY(!p.v->accion(QStringLiteral("PROYECTOS"))->isEnabled());
 }
 
 // A double click opens the row's project: its description and state shown, its activity locked;
@@ -215,9 +240,7 @@ void TstProyectos::cancelarNoDaBarra()
 void TstProyectos::modificar()
 {
     ProgramaXK p(kProyectos);
-    p.v->Pulsar(QStringLiteral("PROYECTOS"));
-    GridEX *g = p.grid(QStringLiteral("GridPro"));
-    g->setFilaActual(3);
+    abrirLista(p);
     alAbrirse(QStringLiteral("FrmNuPro"), [&](QWidget *d) {
         auto *estado = d->findChild<QLabel *>(QStringLiteral("Etiqueta(3)"));
         QVERIFY(estado->isVisible());
@@ -231,9 +254,7 @@ void TstProyectos::modificar()
         escribirVarias(d, QStringLiteral("Dato"), QStringLiteral("Taller de soldadura TIG"));
         en(d).click(QStringLiteral("Boton(0)"));
     });
-    const QModelIndex fila = g->model()->index(2, 1);
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(fila).center());
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(fila).center());
+    p.u.dobleClickCelda(QStringLiteral("GridPro"), 3, 2);
     QVERIFY(sinDialogo());
     QVERIFY(p.pantalla(QStringLiteral("FrmPNE1")));
     QCOMPARE(p.valor("SELECT QXPRDESPRO FROM DBQXXKPR WHERE QXPRNIF = ' 12345674' AND QXPRIDPRO = 3"),
@@ -249,12 +270,13 @@ void TstProyectos::modificar()
              QStringLiteral("1250.5"));
 }
 
-// A deletion asks twice; only two yes answers delete, and the project goes with its rows.
+// A deletion asks twice; only two yes answers delete, and the project goes with its rows; the
+// list is shown again with the toolbar enabled.
 void TstProyectos::borrar()
 {
     ProgramaXK p(kProyectos);
-    p.v->Pulsar(QStringLiteral("PROYECTOS"));
-    p.grid(QStringLiteral("GridPro"))->setFilaActual(2);
+    abrirLista(p);
+    p.u.celda(QStringLiteral("GridPro"), 2, 2);
     alAbrirse(QStringLiteral("FrmNuPro"), [&](QWidget *d) {
         auto u = en(d);
         QVERIFY(!d->findChild<QWidget *>(QStringLiteral("Dato"))->isEnabled());
@@ -276,7 +298,8 @@ void TstProyectos::borrar()
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR WHERE QXPRNIF = ' 12345674' AND QXPRIDPRO = 2"), 0);
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF1 WHERE QXPRIDPRO = 2"), 0);
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI WHERE QXPRIDPRO = 2"), 0);
-    QVERIFY(!p.v->accion(QStringLiteral("SALIR"))->isEnabled());
+    for (QAction *a : p.v->barra()->actions())
+        QVERIFY(a->isEnabled());
 }
 
 // The draft of the selected project goes to the printer marked as a draft, for the entity and
@@ -284,8 +307,8 @@ void TstProyectos::borrar()
 void TstProyectos::imprimir()
 {
     ProgramaXK p(kProyectos);
-    p.v->Pulsar(QStringLiteral("PROYECTOS"));
-    p.grid(QStringLiteral("GridPro"))->setFilaActual(3);
+    abrirLista(p);
+    p.u.celda(QStringLiteral("GridPro"), 3, 2);
     p.u.click(QStringLiteral("Boton(4)"));
     QCOMPARE(p.e.msg().cuenta(), 0);
     QCOMPARE(p.e.impresiones().jobs.size(), 1);
@@ -312,7 +335,7 @@ void TstProyectos::impresionFallida()
 {
     ProgramaXK p(kProyectos);
     p.e.impresiones().failRun(0, 20545);
-    p.v->Pulsar(QStringLiteral("PROYECTOS"));
+    abrirLista(p);
     p.u.click(QStringLiteral("Boton(4)"));
     QCOMPARE(p.e.msg().cuenta(), 1);
     QCOMPARE(p.e.msg().ultimo().titulo, QStringLiteral("Quexora"));

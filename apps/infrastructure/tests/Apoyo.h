@@ -1,17 +1,17 @@
 #pragma once
-// What the infrastructure program's form tests share: the program started for the test entity,
-// steps on a modal dialog, and typing into boxes of several lines.
+// What the infrastructure program's form tests share: the program started for the test entity and
+// the ways into its project list and pages, each taken as a person takes it.
 #include "apps/infrastructure/FlujoProyecto.h"
 #include "apps/infrastructure/FrmProy.h"
 #include "apps/infrastructure/MDISoJZ.h"
 #include "apps/shared/Programa.h"
+#include "libs/small/T_clsJZ.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QPlainTextEdit>
 #include <QtTest>
 #include <functional>
 
@@ -20,32 +20,6 @@ using namespace jz04;
 namespace jz {
 
 using qxtest::EnDialogo;
-
-// Types into a box of several lines, as the user does: focus, select all, type.
-inline void EscribirLargo(QWidget *ventana, const QString &nombre, const QString &texto)
-{
-    qxtest::Usuario u(ventana);
-    auto *t = u.w<QPlainTextEdit>(nombre);
-    QVERIFY2(t, qPrintable(nombre));
-    u.activar();
-    t->setFocus();
-    t->selectAll();
-    bool ascii = true;
-    for (QChar c : texto)
-        ascii = ascii && c.unicode() < 128;
-    if (texto.isEmpty())
-        QTest::keyClick(t, Qt::Key_Delete);
-    else if (ascii)
-        QTest::keyClicks(t, texto);
-    else
-        t->insertPlainText(texto);
-}
-
-inline QString TextoLargo(QWidget *ventana, const QString &nombre)
-{
-    auto *t = qxtest::Usuario(ventana).w<QPlainTextEdit>(nombre);
-    return t ? t->toPlainText() : QStringLiteral("<none>");
-}
 
 // JZ04 started as QX04 starts it, for the test entity.
 struct Arranque {
@@ -58,15 +32,16 @@ struct Arranque {
     // The project list, by the toolbar.
     FrmProy *Proyectos()
     {
-        jz->Pulsar(QStringLiteral("PROYECTOS"));
+        u.click(jz->accion(QStringLiteral("PROYECTOS")));
         return jz->lista();
     }
     // Nuevo on the list and the short description accepted: page 1 of the new project.
     void Nuevo(const QString &descripcion)
     {
         EnDialogo([descripcion](QWidget *d) {
-            EscribirLargo(d, QStringLiteral("txtDescrip"), descripcion);
-            qxtest::Usuario(d).click(QStringLiteral("Boton(0)"));
+            qxtest::Usuario du(d);
+            du.escribir(QStringLiteral("txtDescrip"), descripcion);
+            du.click(QStringLiteral("Boton(0)"));
         });
         u.click(QStringLiteral("Boton(0)"));
     }
@@ -77,6 +52,13 @@ struct Arranque {
         Nuevo(descripcion);
         QTRY_COMPARE(pagina(), 1);
     }
+    // The project of row `fila` of the list, opened with Modificar: its page 1 shows.
+    void Abrir(int fila)
+    {
+        u.celda(QStringLiteral("GridPro"), fila, 1);
+        u.click(QStringLiteral("Boton(1)"));
+        QTRY_COMPARE(pagina(), 1);
+    }
     GridEX *grid(const QString &nombre) const { return u.w<GridEX>(nombre); }
     int pagina() const { return jz->flujo().Visible(); }
 
@@ -85,6 +67,57 @@ struct Arranque {
     MDISoJZ *jz = nullptr;
     qxtest::Usuario u;
 };
+
+// A text of `n` characters as long and wide as the screens take: capitals, accented ones, "Ñ"
+// and an apostrophe.
+inline QString Largo(int n)
+{
+    const QString muestra = QStringLiteral("ÁLAVA D'ÑARRONDO: REHABILITACIÓN ÍNTEGRA DEL PABELLÓN ÚNICO Y MUSEO WÜRTH, ");
+    QString t;
+    while (t.size() < n)
+        t += muestra;
+    return t.left(n);
+}
+
+// Project `nro` of the test entity with the longest data each box of the pages takes: texts to
+// their lengths (the short description as long as the new-project dialog takes it), counts of
+// four digits, the largest amounts of nine digits, and codes that exist.
+inline T_clsJZ Proyecto_Largo(qint32 nro)
+{
+    T_clsJZ p;
+    p.QXPRNIF = qxtest::EntidadPrueba::NIF;
+    p.QXPRDISCRIMI = qxtest::EntidadPrueba::DISCRIMI;
+    p.QXPRSERV = QStringLiteral("4");
+    p.QXPRTIPO = QStringLiteral("12");
+    p.QXPRSUBTIPO = QStringLiteral("70");
+    p.QXPRANIO = QStringLiteral("2004");
+    p.QXPRIDPRO = nro;
+    p.QXPRDESPRO = Largo(255);
+    p.QXPRDNIRESP = QStringLiteral("12345678");
+    p.QXPRLETRARESP = QStringLiteral("Z");
+    p.QXPRRESP = Largo(50);
+    p.QXPRDOMRES = Largo(50);
+    p.QXPRMUNRES = QStringLiteral("48093");
+    p.QXPRCPRES = QStringLiteral("48730");
+    p.QXPRTFNORES = QStringLiteral("946170088 EXT.9");
+    p.QXPRFAXRES = QStringLiteral("946170089 EXT.9");
+    p.QXPRMAILRES = QStringLiteral("administracion.general@ayuntamiento-de-abalos.eus");
+    p.QXPRTIPOACTUACION = QStringLiteral("2");
+    p.QXPRCATEGORIA = QStringLiteral("21");
+    p.QXPRACTUA_TXT = Largo(255);
+    p.QXPRACTUA_DESC = Largo(900) + QStringLiteral("\n") + Largo(600);
+    p.QXPRACTUA_DOMI = Largo(50);
+    p.QXPRACTUA_MUNI = QStringLiteral("48072");
+    p.QXPRACTUA_CPOS = QStringLiteral("48710");
+    p.QXPREDIS_H = p.QXPREDIS_M = p.QXPRPDIR_H = p.QXPRPDIR_M = p.QXPRPIND_H = p.QXPRPIND_M = 9999;
+    p.QXPRBONI = true;
+    p.QXPRFFIN = QStringLiteral("6");
+    p.QXPRFINAN_MUNI = p.QXPRFINAN_ORB = p.QXPRFINAN_OTROS = 999999999;
+    p.QXPRFINAN_MUNI_POR = p.QXPRFINAN_ORB_POR = p.QXPRFINAN_OTROS_POR = 33.33;
+    p.QXPRIMPHS = 2999999997;
+    p.QXPREPIGRAFE = QStringLiteral("MWÑ9999");
+    return p;
+}
 
 // Statements on the infrastructure database with the test entity's key as %1 and %2.
 inline bool SqlJZ(const qxtest::Escenario &e, const QString &sentencias)

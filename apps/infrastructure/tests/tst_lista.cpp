@@ -84,8 +84,9 @@ void TstLista::numeracion()
     a.Proyectos();
     EnDialogo([](QWidget *d) {
         QCOMPARE(d->objectName(), QStringLiteral("FrmNuPr"));
-        jz::EscribirLargo(d, QStringLiteral("txtDescrip"), QStringLiteral("albergue juvenil"));
-        qxtest::Usuario(d).click(QStringLiteral("Boton(0)"));
+        qxtest::Usuario du(d);
+        du.escribir(QStringLiteral("txtDescrip"), QStringLiteral("albergue juvenil"));
+        du.click(QStringLiteral("Boton(0)"));
     });
     a.u.click(QStringLiteral("Boton(0)"));
     QTRY_COMPARE(a.pagina(), 1);
@@ -112,12 +113,12 @@ void TstLista::descripcionEnBlanco()
     bool abierto = false;
     EnDialogo([&](QWidget *d) {
         qxtest::Usuario du(d);
-        jz::EscribirLargo(d, QStringLiteral("txtDescrip"), QStringLiteral("   "));
+        du.escribir(QStringLiteral("txtDescrip"), QStringLiteral("   "));
         du.click(QStringLiteral("Boton(0)"));
         abierto = d->isVisible();
         // The box takes no more than 255 characters.
-        jz::EscribirLargo(d, QStringLiteral("txtDescrip"), QString(300, u'a'));
-        QCOMPARE(jz::TextoLargo(d, QStringLiteral("txtDescrip")).size(), 255);
+        du.escribir(QStringLiteral("txtDescrip"), QString(300, u'a'));
+        QCOMPARE(du.texto(QStringLiteral("txtDescrip")).size(), 255);
         du.click(QStringLiteral("Boton(1)"));
     });
     a.u.click(QStringLiteral("Boton(0)"));
@@ -153,7 +154,7 @@ void TstLista::modificar()
     QVERIFY(SqlJZ(e, Proyecto(1, "UNO") + Proyecto(4, "CUATRO")));
     Arranque a(e);
     a.Proyectos();
-    a.grid(QStringLiteral("GridPro"))->setFilaActual(2);
+    a.u.celda(QStringLiteral("GridPro"), 2, 1);
     a.u.click(QStringLiteral("Boton(1)"));
     QTRY_COMPARE(a.pagina(), 1);
     const ModVarCon &s = a.jz->estado();
@@ -161,7 +162,7 @@ void TstLista::modificar()
     QCOMPARE(s.giFilaProyecto, 2);
     QCOMPARE(s.gtProyecto.QXPRDESPRO, QStringLiteral("CUATRO"));
     QCOMPARE(s.gtProyectoGuardado.QXPRDESPRO, QStringLiteral("CUATRO"));
-    QCOMPARE(jz::TextoLargo(a.jz, QStringLiteral("QXPRDESPRO")), QStringLiteral("CUATRO"));
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRDESPRO")), QStringLiteral("CUATRO"));
     // Left at once without a change: no question, back on the same row.
     a.u.click(QStringLiteral("Boton(0)"));
     QTRY_VERIFY(a.jz->lista());
@@ -191,8 +192,7 @@ void TstLista::borrar()
                            "INSERT INTO DBQX70OA VALUES ('%1', '%2', '70', 2, 1, '2003', 'PLAN', 5, 5);"));
     Arranque a(e);
     a.Proyectos();
-    GridEX *g = a.grid(QStringLiteral("GridPro"));
-    g->setFilaActual(2);
+    a.u.celda(QStringLiteral("GridPro"), 2, 1);
     for (int r : respuestas)
         e.msg().responder(r);
     a.u.click(QStringLiteral("Boton(2)"));
@@ -203,7 +203,7 @@ void TstLista::borrar()
     QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR WHERE QXPRIDPRO = 2"), quedan);
     QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), quedan);
     QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70OA"), quedan);
-    g = a.grid(QStringLiteral("GridPro"));
+    GridEX *g = a.grid(QStringLiteral("GridPro"));
     QCOMPARE(g->filas(), borrado ? 2 : 3);
     if (borrado) {
         QCOMPARE(g->filaActual(), 2);
@@ -237,7 +237,7 @@ void TstLista::imprimir()
     QVERIFY(SqlJZ(e, Proyecto(1, "UNO") + Proyecto(3, "MIRADOR DE ZUBIETXE")));
     Arranque a(e);
     a.Proyectos();
-    a.grid(QStringLiteral("GridPro"))->setFilaActual(2);
+    a.u.celda(QStringLiteral("GridPro"), 2, 1);
     a.u.click(QStringLiteral("Boton(4)"));
     QCOMPARE(e.msg().cuenta(), 0);
     QCOMPARE(e.impresiones().jobs.size(), 1);

@@ -32,25 +32,6 @@ const char *kCompleto =
     " 'REFUGIO DE MONTAÑA', 'OBRAS', 'MONTE', '48031', '48310', 0, 0, 2, 1, 0, 0, 0, '3', 0, 0, 0, 0, 0, 0, 0, '673',"
     " 0);";
 
-void Elegir(QComboBox *lista, const QString &texto)
-{
-    QVERIFY(lista);
-    const int i = lista->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    lista->setFocus();
-    lista->setCurrentIndex(i);
-    emit lista->activated(i);
-}
-
-// The stored project 1 open on page 1.
-void Abrir(Arranque &a)
-{
-    a.Proyectos();
-    a.grid(QStringLiteral("GridPro"))->setFilaActual(1);
-    a.u.click(QStringLiteral("Boton(1)"));
-    QTRY_COMPARE(a.pagina(), 1);
-}
-
 // From page 1 on to page n.
 void Hasta(Arranque &a, int n)
 {
@@ -66,7 +47,7 @@ void Item(Arranque &a, const QString &hecho, const QString &imp2004, const QStri
     EnDialogo([=](QWidget *d) {
         qxtest::Usuario du(d);
         if (!hecho.isEmpty())
-            Elegir(du.w<QComboBox>(QStringLiteral("HECHO")), hecho);
+            du.elegir(QStringLiteral("HECHO"), hecho);
         du.escribir(QStringLiteral("QXPRIMP2004"), imp2004);
         du.escribir(QStringLiteral("QXPRIMP2005"), imp2005);
         du.click(QStringLiteral("Boton(0)"));
@@ -82,7 +63,8 @@ struct ConProyecto {
         if (!ok)
             return;
         a = std::make_unique<Arranque>(e);
-        Abrir(*a);
+        a->Proyectos();
+        a->Abrir(1);
         ok = a->pagina() == 1;
     }
     qxtest::Escenario e;
@@ -104,6 +86,9 @@ private slots:
     void responsableSinFilas();
     void buscarMunicipio();
     void salirSinGrabar();
+    void salirConDatoRechazado_data();
+    void salirConDatoRechazado();
+    void salirDelHechoConImporteRechazado();
     void items();
     void itemSinImportes();
     void itemQueFalla();
@@ -112,6 +97,8 @@ private slots:
     void otrasAyudas();
     void ayudasDeUnProyectoDejado();
     void ayudaSinImportes();
+    void validadoPorLosHechos_data();
+    void validadoPorLosHechos();
     void validar_data();
     void validar();
     void sinHechos();
@@ -153,35 +140,35 @@ void TstPaginas::letraDni()
 void TstPaginas::municipio_data()
 {
     QTest::addColumn<QString>("codigo");
-    QTest::addColumn<bool>("pegado");
+    QTest::addColumn<bool>("guardado");
     QTest::addColumn<int>("titulo");
     QTest::addColumn<int>("texto");
     QTest::addColumn<QString>("nombre");
     QTest::newRow("known") << "48044" << false << 0 << 0 << "MENDIKOSTA";
     QTest::newRow("four digits") << "1234" << false << 6005 << 5033 << "";
-    QTest::newRow("a letter dropped in") << "12a45" << true << 6006 << 5028 << "ERLEIBIDE";
+    QTest::newRow("stored with a letter") << "12a45" << true << 6006 << 5028 << "";
     QTest::newRow("unknown") << "99999" << false << 6005 << 5034 << "";
     QTest::newRow("empty") << "" << false << 0 << 0 << "";
 }
 
-// Leaving a municipality code: its name, or the refusal by number with the focus kept.
+// Leaving a municipality code, typed or as stored: its name, or the refusal by number with the
+// focus kept. A code no key can give (a letter in it) comes only from what is stored.
 void TstPaginas::municipio()
 {
     QFETCH(QString, codigo);
-    QFETCH(bool, pegado);
+    QFETCH(bool, guardado);
     QFETCH(int, texto);
     QFETCH(QString, nombre);
-    ConProyecto p;
+    ConProyecto p(guardado ? QStringLiteral("UPDATE DBQX70PR SET QXPRACTUA_MUNI = '") + codigo + QStringLiteral("';")
+                           : QString());
     QVERIFY(p.ok);
     qxtest::Escenario &e = p.e;
     Arranque &a = *p.a;
-    QCOMPARE(a.u.texto(QStringLiteral("txtMuniNotif")), QStringLiteral("ERLEIBIDE"));
-    if (pegado) {
-        // A text dropped into the box does not pass its key filter.
-        auto *c = a.u.w<QLineEdit>(QStringLiteral("QXPRACTUA_MUNI"));
-        c->setFocus();
-        c->setText(codigo);
+    if (guardado) {
+        QCOMPARE(e.msg().cuenta(), 0); // nothing is told while the page opens
+        a.u.enfocar(QStringLiteral("QXPRACTUA_MUNI"));
     } else {
+        QCOMPARE(a.u.texto(QStringLiteral("txtMuniNotif")), QStringLiteral("ERLEIBIDE"));
         a.u.escribir(QStringLiteral("QXPRACTUA_MUNI"), codigo);
     }
     a.u.enfocar(QStringLiteral("QXPRACTUA_CPOS"));
@@ -214,16 +201,16 @@ void TstPaginas::tipoYCategoria()
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5125)});
     QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6004));
     QCOMPARE(a.pagina(), 1);
-    Elegir(tipo, QStringLiteral("Infraestructuras turísticas"));
+    a.u.elegir(QStringLiteral("TIPO"), QStringLiteral("Infraestructuras turísticas"));
     QCOMPARE(categoria->count(), 3);
-    Elegir(categoria, QStringLiteral("Rutas y senderos"));
+    a.u.elegir(QStringLiteral("CATEGORIA"), QStringLiteral("Rutas y senderos"));
     // Another type empties the category chosen.
-    Elegir(tipo, QStringLiteral("Infraestructuras de formación y empleo"));
+    a.u.elegir(QStringLiteral("TIPO"), QStringLiteral("Infraestructuras de formación y empleo"));
     QCOMPARE(categoria->currentIndex(), 0);
     QCOMPARE(categoria->itemText(1), QStringLiteral("Centros de formación"));
     a.u.click(QStringLiteral("Boton(1)"));
     QCOMPARE(e.msg().cuenta(), 2);
-    Elegir(categoria, QStringLiteral("Viveros de empresas"));
+    a.u.elegir(QStringLiteral("CATEGORIA"), QStringLiteral("Viveros de empresas"));
     a.u.click(QStringLiteral("Boton(1)"));
     QTRY_COMPARE(a.pagina(), 2);
     QCOMPARE(a.jz->estado().gtProyecto.QXPRTIPOACTUACION, QStringLiteral("2"));
@@ -270,12 +257,12 @@ void TstPaginas::responsable()
         QCOMPARE(g->filas(), 2);
         QVERIFY(!g->columnaVisible(4));
         // A row without a name is never taken.
-        g->setFilaActual(1);
+        qxtest::Usuario du(d);
+        du.celda(QStringLiteral("GridDNI"), 1, 1);
         QCOMPARE(g->valor(1).toString(), QStringLiteral("11111111"));
-        qxtest::Usuario(d).click(QStringLiteral("Boton(0)"));
+        du.click(QStringLiteral("Boton(0)"));
         QVERIFY(d->isVisible());
-        g->setFilaActual(2);
-        emit g->dobleClic(2);
+        du.dobleClickCelda(QStringLiteral("GridDNI"), 2, 1);
     });
     a.u.click(QStringLiteral("Boton(12)"));
     QCOMPARE(e.msg().cuenta(), 0);
@@ -324,7 +311,7 @@ void TstPaginas::buscarMunicipio()
         du.escribir(QStringLiteral("TxtMunicipio"), QStringLiteral("ONDARR"));
         du.click(QStringLiteral("Boton(2)"));
         QCOMPARE(g->filas(), 1);
-        g->setFilaActual(1);
+        du.celda(QStringLiteral("GridMun"), 1, 1);
         du.click(QStringLiteral("Boton(0)"));
     });
     a.u.click(QStringLiteral("BotonBusc(0)"));
@@ -357,6 +344,65 @@ void TstPaginas::salirSinGrabar()
     QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR"), 0);
 }
 
+void TstPaginas::salirConDatoRechazado_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("a municipality of four digits") << "QXPRACTUA_MUNI" << "1234";
+    QTest::newRow("an unknown municipality") << "QXPRMUNRES" << "99999";
+    QTest::newRow("a wrong letter") << "QXPRLETRARESP" << "A";
+}
+
+// Leaving without storing is never held by the check of a value being thrown away: only the
+// question whether to drop the changes comes, and no answers the check's notice instead.
+void TstPaginas::salirConDatoRechazado()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, texto);
+    ConProyecto p;
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    a.u.escribir(caja, texto);
+    e.msg().responder(clsMensaje::No);
+    a.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5201)});
+    QCOMPARE(a.pagina(), 1);
+    QCOMPARE(qxtest::Usuario::enfocado(), caja); // the box as it was left, its check in force again
+    a.u.enfocar(QStringLiteral("QXPRTFNORES"));
+    QCOMPARE(e.msg().cuenta(), 2);
+    QTRY_COMPARE(qxtest::Usuario::enfocado(), caja);
+    e.msg().responder(clsMensaje::Si);
+    a.u.click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(e.msg().cuenta(), 3);
+    QCOMPARE(e.ultimo(), Carga_Texto(5201));
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR WHERE QXPRRESP = 'JON ARANA'"), 1);
+}
+
+// The item dialog's Salir is not held by the check of an amount being thrown away.
+void TstPaginas::salirDelHechoConImporteRechazado()
+{
+    ConProyecto p;
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    Hasta(a, 2);
+    if (QTest::currentTestFailed())
+        return;
+    bool cerrado = false;
+    EnDialogo([&](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.escribir(QStringLiteral("QXPRIMP2004"), QStringLiteral(","));
+        du.click(QStringLiteral("Boton(1)"));
+        cerrado = !d->isVisible();
+    });
+    a.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(cerrado);
+    QCOMPARE(e.msg().cuenta(), 0);
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), 0);
+}
+
 // Items stored at once: a new project is stored with its first item; the totals follow; a
 // deleted item is gone and the total is summed again; every change leaves the project unvalidated.
 void TstPaginas::items()
@@ -365,8 +411,8 @@ void TstPaginas::items()
     QVERIFY(e.ok);
     Arranque a(e);
     a.Nuevo_Proyecto(QStringLiteral("ALBERGUE"));
-    Elegir(a.u.w<QComboBox>(QStringLiteral("TIPO")), QStringLiteral("Infraestructuras turísticas"));
-    Elegir(a.u.w<QComboBox>(QStringLiteral("CATEGORIA")), QStringLiteral("Alojamientos y albergues"));
+    a.u.elegir(QStringLiteral("TIPO"), QStringLiteral("Infraestructuras turísticas"));
+    a.u.elegir(QStringLiteral("CATEGORIA"), QStringLiteral("Alojamientos y albergues"));
     a.u.click(QStringLiteral("Boton(1)"));
     QTRY_COMPARE(a.pagina(), 2);
     QCOMPARE(a.u.texto(QStringLiteral("TOTAL2004")), QStringLiteral("0,00"));
@@ -404,8 +450,8 @@ void TstPaginas::items()
     QCOMPARE(a.u.texto(QStringLiteral("QXPRIMPHS")), QStringLiteral("2.234,50"));
     QCOMPARE(e.valor("BASJZ", "SELECT QXPRIMPHS || '/' || QXPRVALIDADO FROM DBQX70PR"), QStringLiteral("2234.5/0"));
 
-    // A change of an item: its class cannot change; Salir after a change asks first.
-    g->setFilaActual(1);
+    // A change of an item: its class cannot change; Salir or Escape after a change asks first.
+    a.u.celda(QStringLiteral("GridSO"), 1, 2);
     EnDialogo([&e](QWidget *d) {
         qxtest::Usuario du(d);
         QVERIFY(!du.w<QComboBox>(QStringLiteral("HECHO"))->isEnabled());
@@ -415,6 +461,11 @@ void TstPaginas::items()
         e.msg().responder(4);
         du.click(QStringLiteral("Boton(1)"));
         QVERIFY(d->isVisible());
+        // Escape asks as Salir does.
+        e.msg().responder(4);
+        qxtest::Usuario::escape();
+        QVERIFY(d->isVisible());
+        QCOMPARE(e.msg().cuenta(), 2);
         du.click(QStringLiteral("Boton(0)"));
     });
     a.u.click(QStringLiteral("Boton(4)"));
@@ -464,9 +515,9 @@ void TstPaginas::itemSinImportes()
         // Nine characters fill the box: only Backspace is taken, even with the text selected.
         du.escribir(QStringLiteral("QXPRIMP2004"), QStringLiteral("1234567890"));
         QCOMPARE(du.texto(QStringLiteral("QXPRIMP2004")), QStringLiteral("123456789"));
-        du.w<QLineEdit>(QStringLiteral("QXPRIMP2004"))->selectAll();
-        QTest::keyClick(du.w(QStringLiteral("QXPRIMP2004")), Qt::Key_5);
+        du.escribir(QStringLiteral("QXPRIMP2004"), QStringLiteral("5"));
         QCOMPARE(du.texto(QStringLiteral("QXPRIMP2004")), QStringLiteral("123456789"));
+        e.msg().responder(clsMensaje::Si); // the typed amount dropped
         du.click(QStringLiteral("Boton(1)"));
     });
     a.u.click(QStringLiteral("Boton(5)"));
@@ -488,8 +539,8 @@ void TstPaginas::itemQueFalla()
                        {}));
     Arranque a(e);
     a.Nuevo_Proyecto(QStringLiteral("ALBERGUE"));
-    Elegir(a.u.w<QComboBox>(QStringLiteral("TIPO")), QStringLiteral("Infraestructuras turísticas"));
-    Elegir(a.u.w<QComboBox>(QStringLiteral("CATEGORIA")), QStringLiteral("Alojamientos y albergues"));
+    a.u.elegir(QStringLiteral("TIPO"), QStringLiteral("Infraestructuras turísticas"));
+    a.u.elegir(QStringLiteral("CATEGORIA"), QStringLiteral("Alojamientos y albergues"));
     a.u.click(QStringLiteral("Boton(1)"));
     QTRY_COMPARE(a.pagina(), 2);
     bool abierto = false;
@@ -499,6 +550,8 @@ void TstPaginas::itemQueFalla()
         du.click(QStringLiteral("Boton(0)"));
         abierto = d->isVisible();
         QCOMPARE(du.texto(QStringLiteral("QXPRIMP2004")), QStringLiteral("100,00"));
+        e.msg().responder(clsMensaje::Si);
+        du.click(QStringLiteral("Boton(1)"));
     });
     a.u.click(QStringLiteral("Boton(5)"));
     QVERIFY(abierto);
@@ -549,12 +602,12 @@ void TstPaginas::financiacion()
     QCOMPARE(a.u.texto(QStringLiteral("QXPRFINAN_ORB")), QStringLiteral("0,00"));
     QCOMPARE(a.jz->estado().gtProyecto.QXPRFINAN_ORB_POR, 0.0);
     // The amounts are back as stored: leaving asks nothing. Another quarter is a change.
-    Elegir(a.u.w<QComboBox>(QStringLiteral("QXPRFFIN")), Carga_Texto(323));
+    a.u.elegir(QStringLiteral("QXPRFFIN"), Carga_Texto(323));
     e.msg().responder(4);
     a.u.click(QStringLiteral("Boton(0)"));
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5201)});
     QCOMPARE(a.pagina(), 3);
-    Elegir(a.u.w<QComboBox>(QStringLiteral("QXPRFFIN")), Carga_Texto(322));
+    a.u.elegir(QStringLiteral("QXPRFFIN"), Carga_Texto(322));
     a.u.click(QStringLiteral("Boton(0)"));
     QTRY_VERIFY(a.jz->lista());
     QCOMPARE(e.msg().cuenta(), 1);
@@ -575,7 +628,7 @@ void TstPaginas::cantidades()
     a.u.escribir(QStringLiteral("QXPRPDIR_H"), QString());
     a.u.enfocar(QStringLiteral("QXPREDIS_M"));
     QCOMPARE(a.u.texto(QStringLiteral("QXPRPDIR_H")), QStringLiteral("0"));
-    a.u.w<QCheckBox>(QStringLiteral("QXPRBONI"))->setChecked(true);
+    a.u.click(QStringLiteral("QXPRBONI"));
     a.u.click(QStringLiteral("Boton(1)"));
     QTRY_COMPARE(a.pagina(), 4);
     const T_clsJZ &t = a.jz->estado().gtProyecto;
@@ -604,7 +657,7 @@ void TstPaginas::otrasAyudas()
         EnDialogo([=, &e](QWidget *d) {
             qxtest::Usuario du(d);
             du.escribir(QStringLiteral("QXOAANIO"), anio);
-            jz::EscribirLargo(d, QStringLiteral("QXOAPROG"), programa);
+            du.escribir(QStringLiteral("QXOAPROG"), programa);
             du.escribir(QStringLiteral("QXOAIMP_SOL"), sol);
             du.escribir(QStringLiteral("QXOAIMP_CON"), con);
             du.click(QStringLiteral("Boton(0)"));
@@ -628,7 +681,7 @@ void TstPaginas::otrasAyudas()
                               " FROM DBQX70OA WHERE QXOAIDOAY = 1"),
              QStringLiteral("70/2003/1234.5/1000.0"));
     // A change of the first aid, shown without thousands dots.
-    g->setFilaActual(2);
+    a.u.celda(QStringLiteral("GridOA"), 2, 6);
     EnDialogo([](QWidget *d) {
         qxtest::Usuario du(d);
         QCOMPARE(du.texto(QStringLiteral("QXOAIMP_SOL")), QStringLiteral("1234,50"));
@@ -640,7 +693,7 @@ void TstPaginas::otrasAyudas()
     QCOMPARE(g->valor(5).toInt(), 1);
     QCOMPARE(g->valor(6).toString(), QStringLiteral("2004"));
     // Borrar: gone from the table and from the list.
-    g->setFilaActual(2);
+    a.u.celda(QStringLiteral("GridOA"), 2, 6);
     e.msg().responder(3);
     a.u.click(QStringLiteral("Boton(17)"));
     QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6007));
@@ -664,8 +717,8 @@ void TstPaginas::ayudasDeUnProyectoDejado()
         a.Nuevo(QStringLiteral("RUTA"));
         QTRY_COMPARE(a.pagina(), 1);
         QCOMPARE(a.jz->estado().gtProyecto.QXPRIDPRO, vez + 1);
-        Elegir(a.u.w<QComboBox>(QStringLiteral("TIPO")), QStringLiteral("Infraestructuras turísticas"));
-        Elegir(a.u.w<QComboBox>(QStringLiteral("CATEGORIA")), QStringLiteral("Rutas y senderos"));
+        a.u.elegir(QStringLiteral("TIPO"), QStringLiteral("Infraestructuras turísticas"));
+        a.u.elegir(QStringLiteral("CATEGORIA"), QStringLiteral("Rutas y senderos"));
         Hasta(a, 4);
         if (QTest::currentTestFailed())
             return;
@@ -673,7 +726,7 @@ void TstPaginas::ayudasDeUnProyectoDejado()
         EnDialogo([](QWidget *d) {
             qxtest::Usuario du(d);
             du.escribir(QStringLiteral("QXOAANIO"), QStringLiteral("2003"));
-            jz::EscribirLargo(d, QStringLiteral("QXOAPROG"), QStringLiteral("LEADER"));
+            du.escribir(QStringLiteral("QXOAPROG"), QStringLiteral("LEADER"));
             du.escribir(QStringLiteral("QXOAIMP_SOL"), QStringLiteral("300"));
             du.escribir(QStringLiteral("QXOAIMP_CON"), QStringLiteral("200"));
             du.click(QStringLiteral("Boton(0)"));
@@ -699,7 +752,7 @@ void TstPaginas::ayudaSinImportes()
     Hasta(a, 4);
     if (QTest::currentTestFailed())
         return;
-    a.grid(QStringLiteral("GridOA"))->setFilaActual(1);
+    a.u.celda(QStringLiteral("GridOA"), 1, 6);
     EnDialogo([&e](QWidget *d) {
         qxtest::Usuario du(d);
         QCOMPARE(du.texto(QStringLiteral("QXOAIMP_SOL")), QStringLiteral("0"));
@@ -715,6 +768,56 @@ void TstPaginas::ayudaSinImportes()
     a.u.click(QStringLiteral("Boton(16)"));
     QCOMPARE(e.valor("BASJZ", "SELECT QXOAIMP_SOL || '/' || QXOAIMP_CON FROM DBQX70OA"),
              QStringLiteral("1500.0/900.5"));
+}
+
+void TstPaginas::validadoPorLosHechos_data()
+{
+    QTest::addColumn<QString>("financiacion");
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("hecho");
+    QTest::addColumn<QString>("validado");
+    QTest::newRow("financing typed on page 3, not stored, does not count")
+        << "QXPRFINAN_MUNI = 500, QXPRVALIDADO = 1" << "financing" << "Equipamiento" << "0";
+    QTest::newRow("the stored financing meets the new total")
+        << "QXPRFINAN_MUNI = 600, QXPRVALIDADO = 0" << "" << "Equipamiento" << "1";
+    QTest::newRow("a description cleared on page 1, not stored, does not count")
+        << "QXPRFINAN_MUNI = 500, QXPRVALIDADO = 1" << "description" << "" << "1";
+}
+
+// A change of the items judges the project row as it stands once stored: its stored fields and
+// financing against the new items total; what the pages hold unstored takes no part.
+void TstPaginas::validadoPorLosHechos()
+{
+    QFETCH(QString, financiacion);
+    QFETCH(QString, antes);
+    QFETCH(QString, hecho);
+    ConProyecto p("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
+                  "UPDATE DBQX70PR SET QXPRIMPHS = 1000, QXPRFINAN_ORB = 500, " + financiacion + u';');
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    if (antes == u"description") {
+        a.u.escribir(QStringLiteral("QXPRDESPRO"), QString());
+    } else if (antes == u"financing") {
+        Hasta(a, 3);
+        a.u.escribir(QStringLiteral("QXPRFINAN_MUNI"), QStringLiteral("600"));
+        a.u.click(QStringLiteral("Boton(2)"));
+        QTRY_COMPARE(a.pagina(), 2);
+    }
+    Hasta(a, 2);
+    if (QTest::currentTestFailed())
+        return;
+    if (hecho.isEmpty()) {
+        // The item stored again as it is.
+        a.u.celda(QStringLiteral("GridSO"), 1, 2);
+        EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
+        a.u.click(QStringLiteral("Boton(4)"));
+    } else {
+        Item(a, hecho, QStringLiteral("100"), QStringLiteral("0"));
+    }
+    QCOMPARE(e.msg().cuenta(), 0);
+    QTEST(e.valor("BASJZ", "SELECT QXPRVALIDADO FROM DBQX70PR"), "validado");
+    QCOMPARE(a.jz->estado().gtProyecto.QXPRVALIDADO, e.valor("BASJZ", "SELECT QXPRVALIDADO FROM DBQX70PR") == u"1");
 }
 
 void TstPaginas::validar_data()
@@ -798,14 +901,14 @@ void TstPaginas::sinHechos()
         {"QXPRACTUA_MUNI", "48031"}, {"QXPRACTUA_CPOS", "48310"}};
     for (const auto &c : cajas)
         a.u.escribir(QString::fromLatin1(c.first), QString::fromLatin1(c.second));
-    jz::EscribirLargo(a.jz, QStringLiteral("QXPRACTUA_TXT"), QStringLiteral("RUTA"));
-    jz::EscribirLargo(a.jz, QStringLiteral("QXPRACTUA_DESC"), QStringLiteral("SENDA"));
-    Elegir(a.u.w<QComboBox>(QStringLiteral("TIPO")), QStringLiteral("Infraestructuras turísticas"));
-    Elegir(a.u.w<QComboBox>(QStringLiteral("CATEGORIA")), QStringLiteral("Rutas y senderos"));
+    a.u.escribir(QStringLiteral("QXPRACTUA_TXT"), QStringLiteral("RUTA"));
+    a.u.escribir(QStringLiteral("QXPRACTUA_DESC"), QStringLiteral("SENDA"));
+    a.u.elegir(QStringLiteral("TIPO"), QStringLiteral("Infraestructuras turísticas"));
+    a.u.elegir(QStringLiteral("CATEGORIA"), QStringLiteral("Rutas y senderos"));
     Hasta(a, 3);
     if (QTest::currentTestFailed())
         return;
-    Elegir(a.u.w<QComboBox>(QStringLiteral("QXPRFFIN")), Carga_Texto(322));
+    a.u.elegir(QStringLiteral("QXPRFFIN"), Carga_Texto(322));
     a.u.escribir(QStringLiteral("QXPRFINAN_ORB"), QStringLiteral("100"));
     Hasta(a, 4);
     if (QTest::currentTestFailed())
@@ -843,10 +946,10 @@ void TstPaginas::recorrido()
         {"QXPRACTUA_MUNI", "48101"},  {"QXPRACTUA_CPOS", "48390"}};
     for (const auto &c : cajas)
         a.u.escribir(QString::fromLatin1(c.first), QString::fromLatin1(c.second));
-    jz::EscribirLargo(a.jz, QStringLiteral("QXPRACTUA_TXT"), QStringLiteral("Rehabilitacion del albergue"));
-    jz::EscribirLargo(a.jz, QStringLiteral("QXPRACTUA_DESC"), QStringLiteral("Obras y equipamiento"));
-    Elegir(a.u.w<QComboBox>(QStringLiteral("TIPO")), QStringLiteral("Infraestructuras turísticas"));
-    Elegir(a.u.w<QComboBox>(QStringLiteral("CATEGORIA")), QStringLiteral("Alojamientos y albergues"));
+    a.u.escribir(QStringLiteral("QXPRACTUA_TXT"), QStringLiteral("Rehabilitacion del albergue"));
+    a.u.escribir(QStringLiteral("QXPRACTUA_DESC"), QStringLiteral("Obras y equipamiento"));
+    a.u.elegir(QStringLiteral("TIPO"), QStringLiteral("Infraestructuras turísticas"));
+    a.u.elegir(QStringLiteral("CATEGORIA"), QStringLiteral("Alojamientos y albergues"));
     QCOMPARE(a.u.texto(QStringLiteral("txtMUNIResponsable")), QStringLiteral("ZUBIETXE"));
     a.u.click(QStringLiteral("Boton(1)"));
     QTRY_COMPARE(a.pagina(), 2);
@@ -857,7 +960,7 @@ void TstPaginas::recorrido()
     QTRY_COMPARE(a.pagina(), 3);
     // 1.000 at 50 % and 500 at 40 %: at most 700.
     QCOMPARE(a.u.texto(QStringLiteral("txtImporteValidacion")), QStringLiteral("700,00"));
-    Elegir(a.u.w<QComboBox>(QStringLiteral("QXPRFFIN")), Carga_Texto(324));
+    a.u.elegir(QStringLiteral("QXPRFFIN"), Carga_Texto(324));
     a.u.escribir(QStringLiteral("QXPREDIS_M"), QStringLiteral("1"));
     a.u.escribir(QStringLiteral("QXPRFINAN_MUNI"), QStringLiteral("800"));
     a.u.escribir(QStringLiteral("QXPRFINAN_ORB"), QStringLiteral("700"));
@@ -870,7 +973,7 @@ void TstPaginas::recorrido()
     EnDialogo([](QWidget *d) {
         qxtest::Usuario du(d);
         du.escribir(QStringLiteral("QXOAANIO"), QStringLiteral("2003"));
-        jz::EscribirLargo(d, QStringLiteral("QXOAPROG"), QStringLiteral("LEADER"));
+        du.escribir(QStringLiteral("QXOAPROG"), QStringLiteral("LEADER"));
         du.escribir(QStringLiteral("QXOAIMP_SOL"), QStringLiteral("2000"));
         du.escribir(QStringLiteral("QXOAIMP_CON"), QStringLiteral("1500"));
         du.click(QStringLiteral("Boton(0)"));
@@ -890,7 +993,7 @@ void TstPaginas::recorrido()
     QCOMPARE(g->filas(), 1);
     QCOMPARE(g->colorTexto(1), QColor(0x00, 0x80, 0x40));
 
-    g->setFilaActual(1);
+    a.u.celda(QStringLiteral("GridPro"), 1, 1);
     a.u.click(QStringLiteral("Boton(4)"));
     QCOMPARE(e.impresiones().jobs.size(), 1);
     const QString pdf = qxtest::pdfText(e.impresiones().jobs.first().outputFile);

@@ -1,32 +1,88 @@
-// The screens of JZ04 as the user sees them, in Spanish and in Basque: every caption, label, button
-// text and column title whole in its space, and no control drawn over another. The run leaves
-// pictures of the list and the pages in the build folder.
-#include "apps/infrastructure/FrmBuRes.h"
-#include "apps/infrastructure/FrmNuPr.h"
-#include "apps/infrastructure/FrmOA.h"
-#include "apps/infrastructure/FrmPN21.h"
+// JZ04's inventory: every form and dialog of the program reached as a person reaches it, in Spanish
+// and in Basque, at the main window's fixed size and with the longest data its boxes take (texts
+// to their lengths with accented capitals, nine-digit amounts, lists with more rows than they
+// show). Every caption, label, button text and column title whole in its space, no control drawn
+// over another or outside the visible area, every message box inside the main window, every
+// computed amount shown whole, and a picture of each screen in the build folder.
 #include "apps/infrastructure/tests/Apoyo.h"
-#include "platform/testsupport/LayoutCheck.h"
+#include "libs/common/Textos.h"
+#include "libs/small/ClsJZ.h"
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QLineEdit>
 
 using jz::Arranque;
+using jz::EnDialogo;
+using jz::Largo;
 using jz::SqlJZ;
+using qxtest::EntidadPrueba;
 
 namespace {
 
-const char *kProyecto =
-    "INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO, QXPRNUMEXP, QXPRIDPRO,"
-    " QXPRDESPRO, QXPRDNIRESP, QXPRLETRARESP, QXPRRESP, QXPRDOMRES, QXPRMUNRES, QXPRCPRES, QXPRTFNORES,"
-    " QXPRTIPOACTUACION, QXPRCATEGORIA, QXPRACTUA_TXT, QXPRACTUA_DESC, QXPRACTUA_DOMI, QXPRACTUA_MUNI, QXPRACTUA_CPOS,"
-    " QXPREDIS_H, QXPREDIS_M, QXPRPDIR_H, QXPRPDIR_M, QXPRPIND_H, QXPRPIND_M, QXPRBONI, QXPRFFIN, QXPRFINAN_MUNI,"
-    " QXPRFINAN_ORB, QXPRFINAN_OTROS, QXPRFINAN_MUNI_POR, QXPRFINAN_ORB_POR, QXPRFINAN_OTROS_POR, QXPRIMPHS,"
-    " QXPREPIGRAFE, QXPRVALIDADO) VALUES ('%1', '%2', '4', '12', '70', '2004', 0, 1, 'REHABILITACIÓN DEL PABELLÓN DE ÉIBAR',"
-    " '12345678', 'Z', 'ÁNGELA MÚGICA IBÁÑEZ', 'PLAZA DE ESPAÑA 1', '48057', '48730', '946170088', '1', '11',"
-    " 'ALBERGUE JUVENIL DE ÑARRONDO', 'OBRAS DE REFORMA Y EQUIPAMIENTO', 'CALLE ÁBALOS 9', '48072', '48710',"
-    " 1, 2, 3, 4, 5, 6, 1, '6', 123456.78, 98765.43, 1000, 55.55, 44.44, 0.01, 223222.21, '673', 0);"
-    "INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 123456.78, 98765.43, 222222.21);"
-    "INSERT INTO DBQX70OA VALUES ('%1', '%2', '70', 1, 1, '2003', 'PROGRAMA EUROPEO DE DESARROLLO RURAL', 150000, 125000.5);";
+constexpr int kProyectos = 25; // the list shows fewer
+constexpr int kHechos = 20;    // so does the items' list
+constexpr int kAyudas = 12;    // and the other aid's
+
+// The program's data at its longest: project 1 with every box full, more projects, items, other
+// aid and representatives than the lists show.
+bool Datos(const qxtest::Escenario &e)
+{
+    const QString base = e.carpeta().base(QStringLiteral("BASJZ"));
+    if (!ClsJZ().Graba_Proyecto(base, Modo_Grabar::Nuevo, jz::Proyecto_Largo(1)))
+        return false;
+    for (int n = 2; n <= kProyectos; ++n) {
+        if (!e.ejecutar(QStringLiteral("BASJZ"),
+                        QStringLiteral("INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRSUBTIPO, QXPRIDPRO, QXPRDESPRO,"
+                                       " QXPRVALIDADO) VALUES (?, ?, '70', ?, ?, ?)"),
+                        {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, n, Largo(40 + n), n % 2}))
+            return false;
+    }
+    // The category of project 1 holds more classes than the list shows, each with a long name.
+    for (int k = 3; k <= kHechos; ++k) {
+        const QString codigo = QStringLiteral("21%1").arg(k, 2, 10, QLatin1Char('0'));
+        if (!e.ejecutar(QStringLiteral("BASJZ"),
+                        QStringLiteral("INSERT INTO Tabla_Clasificacion_Accion VALUES (?, '2', '1', ?, ?, ?, 50)"),
+                        {codigo, codigo.right(2), Largo(60), Largo(60)}))
+            return false;
+    }
+    for (int k = 1; k <= kHechos; ++k) {
+        if (!e.ejecutar(QStringLiteral("BASJZ"),
+                        QStringLiteral("INSERT INTO DBQX70HS VALUES (?, ?, '70', 1, ?, 999999999, 999999999, 1999999998)"),
+                        {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("21%1").arg(k, 2, 10, QLatin1Char('0'))}))
+            return false;
+    }
+    if (!e.sql(QStringLiteral("BASJZ"), QStringLiteral("UPDATE DBQX70PR SET QXPRIMPHS = (SELECT sum(QXPRIMPTOTAL) FROM DBQX70HS)"
+                                 " WHERE QXPRIDPRO = 1;")))
+        return false;
+    for (int k = 1; k <= kAyudas; ++k) {
+        if (!e.ejecutar(QStringLiteral("BASJZ"),
+                        QStringLiteral("INSERT INTO DBQX70OA VALUES (?, ?, '70', 1, ?, '2003', ?, 999999999, 999999999)"),
+                        {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, k, Largo(100)}))
+            return false;
+    }
+    for (int k = 1; k <= 12; ++k) {
+        if (!e.ejecutar(QStringLiteral("BASGEN"), QStringLiteral("INSERT INTO DBQXRELE VALUES (?, ?, ?, ?, 'Z')"),
+                        {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, Largo(50), QString::number(12345600 + k)}))
+            return false;
+    }
+    return true;
+}
+
+// The computed amounts a screen shows (locked boxes), each whole in its box.
+QStringList Importes_Cortados(QWidget *ventana, const QString &pantalla)
+{
+    QStringList cortados;
+    for (QLineEdit *c : ventana->findChildren<QLineEdit *>()) {
+        if (!c->isVisible() || !c->isReadOnly() || c->window() != ventana->window())
+            continue;
+        const int sitio = c->contentsRect().width() - 2 * 2 - c->textMargins().left() - c->textMargins().right();
+        if (c->fontMetrics().horizontalAdvance(c->text()) > sitio)
+            cortados << QStringLiteral("%1: %2 shows \"%3\" cut").arg(pantalla, c->objectName(), c->text());
+    }
+    return cortados;
+}
 
 } // namespace
 
@@ -45,45 +101,88 @@ void TstPresentacion::pantallas_data()
 void TstPresentacion::pantallas()
 {
     QFETCH(QString, letra);
-    const QString sufijo = qxtest::Sufijo(letra);
-    qxtest::Revision r;
-    qxtest::Escenario e(true, QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'ÁNGEL OÑATE ÚBEDA', '12345678', 'Z');"));
+    qxtest::Revision r(QStringLiteral("jz04"), letra);
+    QStringList cortados;
+    auto mirar = [&](QWidget *ventana, const QString &pantalla) {
+        r.mirar(ventana, pantalla);
+        cortados << Importes_Cortados(ventana, pantalla);
+    };
+    qxtest::Escenario e(true);
     QVERIFY(e.ok);
-    QVERIFY(SqlJZ(e, QString::fromUtf8(kProyecto)));
+    QVERIFY(Datos(e));
     QVERIFY(e.idioma(letra));
     Arranque a(e);
     QVERIFY(QTest::qWaitForWindowExposed(a.jz));
-    a.Proyectos();
-    a.grid(QStringLiteral("GridPro"))->setFilaActual(1);
-    r.mirar(a.jz, QStringLiteral("project list"));
-    QVERIFY(qxtest::saveScreenshot(a.jz, QStringLiteral("jz04-lista-") + sufijo));
-    FrmNuPr nuevo(a.jz->estado().letra(), a.jz);
-    r.mirarDialogo(&nuevo, QStringLiteral("new project"));
+    mirar(a.jz, QStringLiteral("MDISoJZ"));
 
+    // The list, with more projects than it shows, and the question of Borrar answered no.
+    a.Proyectos();
+    a.u.celda(QStringLiteral("GridPro"), kProyectos, 1);
+    e.msg().responder(clsMensaje::No);
+    a.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.msg().cuenta(), 1);
+    a.u.celda(QStringLiteral("GridPro"), 1, 1);
+    mirar(a.jz, QStringLiteral("FrmProy"));
+
+    // The new project's description: refused blank, then at its longest; left with Escape.
+    EnDialogo([&](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.click(QStringLiteral("Boton(0)"));
+        QCOMPARE(e.ultimo(), ModUtil::Carga_Texto(5126));
+        du.escribir(QStringLiteral("txtDescrip"), Largo(255));
+        r.mirarModal(d, QStringLiteral("FrmNuPr"));
+    });
+    a.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(a.jz->lista());
+
+    // Page 1 of the longest project, its responsible-person picker and municipality search.
+    a.Abrir(1);
+    mirar(a.jz, QStringLiteral("FrmPN1"));
+    EnDialogo([&](QWidget *d) { r.mirarModal(d, QStringLiteral("FrmBuRes")); });
+    a.u.click(QStringLiteral("Boton(12)"));
+    EnDialogo([&](QWidget *d) { r.mirarModal(d, QStringLiteral("FrmBuMun")); });
+    a.u.click(QStringLiteral("BotonBusc(1)"));
     a.u.click(QStringLiteral("Boton(1)"));
-    QTRY_COMPARE(a.pagina(), 1);
-    const char *const botones[5] = {"Boton(1)", "Boton(0)", "Boton(1)", "Boton(4)", nullptr};
-    for (int k = 1; k <= 5; ++k) {
-        r.mirar(a.jz, QStringLiteral("page %1").arg(k));
-        QVERIFY(qxtest::saveScreenshot(a.jz, QStringLiteral("jz04-pagina%1-").arg(k) + sufijo));
-        if (botones[k - 1]) {
-            a.u.click(QString::fromLatin1(botones[k - 1]));
-            QTRY_COMPARE(a.pagina(), k + 1);
-        }
-    }
-    ModVarCon &s = a.jz->estado();
-    FrmBuRepresentante responsables(FrmBuRes::Opciones(s), a.jz);
-    r.mirarDialogo(&responsables, QStringLiteral("responsible-person picker"));
-    T_clsHS hs;
-    hs.QXPRIDHS = QStringLiteral("1101");
-    hs.QXPRIMP2004 = 123456.78;
-    hs.QXPRIMP2005 = 98765.43;
-    hs.QXPRIMPTOTAL = 222222.21;
-    FrmPN21 item(s, QStringLiteral("MODIFICAR"), hs, a.jz);
-    r.mirarDialogo(&item, QStringLiteral("item dialog"));
-    FrmOA ayuda(s, QStringLiteral("MODIFICAR"), Ayuda{1, QStringLiteral("2003"), QStringLiteral("PROGRAMA EUROPEO"), 150000.0, 125000.5}, a.jz);
-    r.mirarDialogo(&ayuda, QStringLiteral("other-aid dialog"));
-    QVERIFY2(r.fallos().isEmpty(), qPrintable(r.informe()));
+    QTRY_COMPARE(a.pagina(), 2);
+
+    // Page 2 with more items than the list shows, and the item dialog on a stored item and on a
+    // new one.
+    mirar(a.jz, QStringLiteral("FrmPN2"));
+    a.u.celda(QStringLiteral("GridSO"), 1, 2);
+    EnDialogo([&](QWidget *d) { r.mirarModal(d, QStringLiteral("FrmPN21 modificar")); });
+    a.u.click(QStringLiteral("Boton(4)"));
+    EnDialogo([&](QWidget *d) { r.mirarModal(d, QStringLiteral("FrmPN21 nuevo")); });
+    a.u.click(QStringLiteral("Boton(5)"));
+    a.u.click(QStringLiteral("Boton(0)"));
+    QTRY_COMPARE(a.pagina(), 3);
+
+    mirar(a.jz, QStringLiteral("FrmPN3"));
+    a.u.click(QStringLiteral("Boton(1)"));
+    QTRY_COMPARE(a.pagina(), 4);
+
+    // Page 4 with more other aid than the list shows, and the other-aid dialog on a stored aid and
+    // on a new one.
+    mirar(a.jz, QStringLiteral("FrmPN4"));
+    a.u.celda(QStringLiteral("GridOA"), 1, 6);
+    EnDialogo([&](QWidget *d) { r.mirarModal(d, QStringLiteral("FrmOA modificar"), QStringLiteral("Boton(1)")); });
+    a.u.click(QStringLiteral("Boton(16)"));
+    EnDialogo([&](QWidget *d) { r.mirarModal(d, QStringLiteral("FrmOA nueva"), QStringLiteral("Boton(1)")); });
+    a.u.click(QStringLiteral("Boton(15)"));
+    a.u.click(QStringLiteral("Boton(4)"));
+    QTRY_COMPARE(a.pagina(), 5);
+
+    // Page 5, and the validation's notice and question (the financing short of the items' total)
+    // answered yes: page 3 shows with the amount to correct.
+    mirar(a.jz, QStringLiteral("FrmPN5"));
+    e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
+    a.u.click(QStringLiteral("Boton(0)"));
+    QTRY_COMPARE(a.pagina(), 3);
+    mirar(a.jz, QStringLiteral("FrmPN3 corregir"));
+
+    QCOMPARE(r.sinMirar({QStringLiteral("apps/infrastructure")}, {QStringLiteral("FrmBuMun")}), QStringList());
+    for (const QString &c : std::as_const(cortados))
+        qWarning().noquote() << c;
+    QVERIFY2(r.fallos().isEmpty() && cortados.isEmpty(), qPrintable(r.informe()));
 }
 
 QX_TEST(TstPresentacion)

@@ -67,6 +67,8 @@ private slots:
     void importeDejado_data();
     void importeDejado();
     void consultas();
+    void proyectoCompleto_data();
+    void proyectoCompleto();
 };
 
 void TstReglas::campos_data()
@@ -350,6 +352,42 @@ void TstReglas::consultas()
     QCOMPARE(ModFunci::Importe_Maximo(e.dir() + QStringLiteral("/no.sdb"), nif, dis, QStringLiteral("70"), 1),
              qint64(0));
     QVERIFY(e.errores().count() >= 2);
+}
+
+void TstReglas::proyectoCompleto_data()
+{
+    QTest::addColumn<Cambio>("cambio");
+    QTest::addColumn<QString>("hechos");
+    QTest::addColumn<bool>("completo");
+    const QString mil = QStringLiteral("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);");
+    QTest::newRow("every rule holds") << Cambio([](T_clsJZ &) {}) << mil << true;
+    QTest::newRow("a description of one blank") << Cambio([](T_clsJZ &p) { p.QXPRDESPRO = QStringLiteral(" "); })
+                                                 << mil << true;
+    QTest::newRow("no epigraph") << Cambio([](T_clsJZ &p) { p.QXPREPIGRAFE.clear(); }) << mil << false;
+    QTest::newRow("no item") << Cambio([](T_clsJZ &p) { p.QXPRIMPHS = 0; }) << QString() << false;
+    QTest::newRow("subsidy over the maximum") << Cambio([](T_clsJZ &p) {
+        p.QXPRFINAN_MUNI = 499.99;
+        p.QXPRFINAN_ORB = 500.01;
+    }) << mil << false;
+    QTest::newRow("financing a cent short") << Cambio([](T_clsJZ &p) { p.QXPRFINAN_MUNI = 499.99; }) << mil
+                                            << false;
+}
+
+// The silent check of a project row as it stands: the field rules, an item at least, the maximum
+// and the financing against the items' total.
+void TstReglas::proyectoCompleto()
+{
+    QFETCH(Cambio, cambio);
+    QFETCH(QString, hechos);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    if (!hechos.isEmpty())
+        QVERIFY(e.sql(QStringLiteral("BASJZ"), hechos.arg(EntidadPrueba::NIF, EntidadPrueba::DISCRIMI)));
+    T_clsJZ p = Completo();
+    p.QXPRFINAN_MUNI = 500;
+    p.QXPRFINAN_ORB = 500;
+    cambio(p);
+    QTEST(ModFunci::Proyecto_Completo(e.carpeta().base(QStringLiteral("BASJZ")), p), "completo");
 }
 
 QX_TEST(TstReglas)

@@ -55,6 +55,7 @@ DialogoCriterio::DialogoCriterio(const DescripcionDialogo &descripcion, const QS
     auto *barra2 = new BarraQK2(this);
     barra2->setObjectName(QStringLiteral("BarraQK22"));
     barra2->setEstilo(BarraQK2::Estilo::Claro);
+    barra2->setVariasLineas(true);
     barra2->setTitulo(m_d.subtitulo);
     todo->addWidget(barra1);
     todo->addWidget(barra2);
@@ -136,8 +137,10 @@ DialogoCriterio::DialogoCriterio(const DescripcionDialogo &descripcion, const QS
         b->setAutoDefault(false);
         b->setMinimumSize(Ventanas::Twips_A_Pixeles(2098), 36);
         botones->addWidget(b);
-        if (i == 1)
+        if (i == 1) {
+            ComprobacionSalida::Sin_Comprobar(b);
             connect(b, &QPushButton::clicked, this, [this] { QDialog::reject(); });
+        }
         else
             connect(b, &QPushButton::clicked, this, [this] {
                 RelojArena reloj;

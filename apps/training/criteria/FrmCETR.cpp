@@ -140,6 +140,7 @@ FrmCETR::FrmCETR(ModVarCon &estado, QWidget *owner) : QDialog(owner), m_estado(e
 
     connect(m_boton[1], &QPushButton::clicked, this, [this] { QDialog::reject(); });
     connect(m_boton[2], &QPushButton::clicked, this, [this] { Graba_Centro(); });
+    ComprobacionSalida::Sin_Comprobar(m_boton[3]);
     connect(m_boton[3], &QPushButton::clicked, this, [this] { Editor(false); });
     connect(m_boton[4], &QPushButton::clicked, this, &FrmCETR::Nuevo);
     connect(m_boton[5], &QPushButton::clicked, this, &FrmCETR::Modificar);

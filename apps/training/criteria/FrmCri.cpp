@@ -275,6 +275,7 @@ QWidget *FrmCri::Casilla(const QString &nombre, int etiqueta, int texto, int bot
 
 void FrmCri::Inicializa_Pantalla()
 {
+    m_titulo->setVariasLineas(true);
     m_titulo->setTitulo(Texto(651));
     static const QMap<int, int> kTextos = {{0, 652}, {1, 656}, {2, 661}, {3, 716}, {4, 668}, {5, 675},
                                            {38, 678}, {6, 679}, {10, 701}, {9, 704}, {14, 708}, {15, 709},

@@ -59,6 +59,7 @@ FrmCriB::FrmCriB(ModVarCon &estado, MDISoKaw &principal) : PantallaCriterios(est
     auto *marco = new QGroupBox(this);
     marco->setObjectName(QStringLiteral("Frame1"));
     auto *v = new QVBoxLayout(marco);
+    v->setSpacing(3);
     const auto encabezado = [this](int n) {
         QLabel *l = Etiqueta(n);
         QFont f = l->font();
@@ -129,6 +130,7 @@ QWidget *FrmCriB::Linea(QWidget *control, int indice)
 
 void FrmCriB::Inicializa_Pantalla()
 {
+    m_titulo->setVariasLineas(true);
     m_titulo->setTitulo(Texto(651));
     for (const CasillaB &c : kCasillas)
         m_etiqueta[c.etiqueta]->setText(Texto(c.texto));

@@ -59,7 +59,8 @@ QLineEdit *EditorCoste::Caja_Texto(const QString &nombre, int longitud)
 {
     auto *c = new QLineEdit(this);
     c->setObjectName(nombre);
-    c->setMaxLength(longitud);
+    if (longitud > 0)
+        c->setMaxLength(longitud);
     Campos::Resaltar(c);
     Campos::Filtrar(c, Campos::Filtro::Mayusculas);
     Campos::Enter_Como_Tab(c);
@@ -69,7 +70,9 @@ QLineEdit *EditorCoste::Caja_Texto(const QString &nombre, int longitud)
 QLineEdit *EditorCoste::Caja_Numero(const QString &nombre, int longitud, int textoNoNumero, bool formatear,
                                     std::function<void()> despues)
 {
-    QLineEdit *c = Caja_Texto(nombre, longitud);
+    // The limit holds for what is typed: the formatted amount the box shows may be longer.
+    QLineEdit *c = Caja_Texto(nombre, 0);
+    Limitar_Importe(c, longitud);
     c->setAlignment(Qt::AlignRight);
     Opciones::Al_Entrar(c, [c, formatear] {
         if (formatear)
@@ -139,9 +142,13 @@ QGroupBox *EditorCoste::Paneles(GridEX *lista, QLineEdit *total,
     pagina->setObjectName(QStringLiteral("FrameGrid"));
     auto *caja = new QVBoxLayout(pagina);
     caja->addWidget(lista, 1);
+    if (muestras) {
+        auto *leyenda = new QHBoxLayout;
+        muestras(leyenda, pagina);
+        leyenda->addStretch();
+        caja->addLayout(leyenda);
+    }
     QHBoxLayout *pie = Pie_Lista();
-    if (muestras)
-        muestras(pie, pagina);
     pie->addStretch();
     pie->addWidget(Etiqueta(0));
     pie->addWidget(total);

@@ -35,9 +35,11 @@ protected:
     void Titulo(const QString &titulo);
     // A grey, right-aligned box the user cannot type in.
     QLineEdit *Caja_Total(const QString &nombre);
-    // A box for text: light yellow while focused, capitals as typed, Enter as Tab.
+    // A box for text: light yellow while focused, capitals as typed, at most `longitud` characters
+    // (0: no limit), Enter as Tab.
     QLineEdit *Caja_Texto(const QString &nombre, int longitud);
-    // An amount box: its plain number while focused, checked when left (a text that is no number
+    // An amount box: its plain number while focused, at most `longitud` characters and eight whole
+    // places typed (the formatted amount it shows may be longer), checked when left (a text that is no number
     // gives 6008 / `textoNoNumero`, a negative one 6007 / 5094: the box takes "0" and keeps the focus),
     // then shown formatted when `formatear`; `despues` runs after a number is accepted.
     QLineEdit *Caja_Numero(const QString &nombre, int longitud, int textoNoNumero, bool formatear,
@@ -53,11 +55,11 @@ protected:
     QHBoxLayout *Pie_Lista();
     QHBoxLayout *Pie_Edicion();
     // The list and the panel that edits its rows taking turns in one place (m_paneles): the page
-    // FrameGrid holds `lista` over its foot (its three buttons, what `muestras` adds, then the
-    // caption Etiqueta(0), the total box `total` and "€"); the panel FrameAM is answered for the
-    // editor to fill. The panel's Cancelar, Boton(3), shows the list again.
+    // FrameGrid holds `lista`, a line below it with what `muestras` adds, and its foot (its three
+    // buttons, then the caption Etiqueta(0), the total box `total` and "€"); the panel FrameAM is
+    // answered for the editor to fill. The panel's Cancelar, Boton(3), shows the list again.
     QGroupBox *Paneles(GridEX *lista, QLineEdit *total,
-                       const std::function<void(QHBoxLayout *pie, QWidget *pagina)> &muestras = {});
+                       const std::function<void(QHBoxLayout *linea, QWidget *pagina)> &muestras = {});
     // Shows the list, with the form's Aceptar enabled, or the panel.
     void Modo_Lista(bool lista);
     // The panel's Aceptar: once the row is stored (`grabado`) the list is read again and shown.

@@ -12,6 +12,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,10 +167,12 @@ void FrmAccion::Inicializa_Pantalla()
     m_grid->setTitulo(Tipo, Texto(853));
     m_grid->setTitulo(Subvencion, Texto(854));
     m_grid->setTitulo(Valida, Texto(855));
-    m_grid->setAnchoTwips(Denominacion, 5200);
-    m_grid->setAnchoTwips(Tipo, 4200);
-    m_grid->setAnchoTwips(Subvencion, 2200);
-    m_grid->setAnchoTwips(Valida, 1100);
+    // The amount and the state as wide as their titles and values, the type a fixed part, the
+    // denomination the rest of the list.
+    m_grid->ajustarAlContenido(Subvencion);
+    m_grid->ajustarAlContenido(Valida);
+    m_grid->setAnchoTwips(Tipo, 3600);
+    m_grid->header()->setSectionResizeMode(Denominacion - 1, QHeaderView::Stretch);
 }
 
 void FrmAccion::Estado_Boton(int indice, bool habilitado)
@@ -194,10 +197,10 @@ void FrmAccion::Estado_Botones()
         Seleccion();
 }
 
-// The selection bar takes the colour of the row's state.
+// The selection bar takes the colour of the row's state, its text white so that it reads.
 void FrmAccion::Seleccion()
 {
-    m_grid->setColoresSeleccion(Es_Validada(m_grid->valor(Valida)) ? kVerde : kRojo);
+    m_grid->setColoresSeleccion(Es_Validada(m_grid->valor(Valida)) ? kVerde : kRojo, Qt::white);
 }
 
 void FrmAccion::Nueva()

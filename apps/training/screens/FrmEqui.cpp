@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,13 +86,11 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
                  {m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
     g->Reenlazar();
     const int titulos[6] = {0, 603, 604, 605, 606, 607};
-    const int anchos[2][6] = {{0, 533, 0, 0, 0, 127}, {0, 187, 100, 120, 127, 126}};
     for (int c = 1; c <= kNumero; ++c) {
         const bool visible = c <= kImputado && (propio || c == kDesc || c == kImputado);
         g->setColumnaVisible(c, visible);
         if (c <= kImputado) {
             g->setTitulo(c, Texto(titulos[c]));
-            g->setAnchoPixeles(c, anchos[propio][c]);
             g->setLongitudMaxima(c, c == kDesc ? 100 : 10);
         }
     }
@@ -100,6 +99,11 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
         g->setFormato(c, GridEX::Formato::Importe);
         g->setValorInicial(c, 0.0);
     }
+    // Dates and amounts as wide as their titles and values, the description the rest of the list.
+    for (int c = kFecha; c <= kImputado; ++c)
+        if (g->columnaVisible(c))
+            g->ajustarAlContenido(c);
+    g->header()->setSectionResizeMode(kDesc - 1, QHeaderView::Stretch);
     g->setValorInicial(kTipo, propio ? QStringLiteral("P") : QStringLiteral("O"));
     g->setTablaEdicion(QStringLiteral("DBQXKWEQ"),
                        {QStringLiteral("QXEQNIF"), QStringLiteral("QXEQDISCRIMI"), QStringLiteral("QXEQNEQUI")});
@@ -107,8 +111,8 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
     g->setPermitirModificar(true);
     g->setPermitirBorrar(true);
     g->setEdicionEnLinea(true);
-    g->setAntesDeActualizarColumna([this, g, propio](int col, QVariant &valor, bool &cancelar) {
-        Valida_Celda(g, propio, col, valor, cancelar);
+    g->setAntesDeActualizarColumna([this, propio](int col, QVariant &valor, bool &cancelar) {
+        Valida_Celda(propio, col, valor, cancelar);
     });
     g->setAntesDeGrabar([this, g, propio](bool &cancelar) { Antes_De_Grabar(g, propio, cancelar); });
     connect(g, &GridEX::filaGrabada, this, &FrmEqui::Cambio);
@@ -189,16 +193,17 @@ bool FrmEqui::Valida_Equipo_Otro()
     return true;
 }
 
-void FrmEqui::Valida_Celda(GridEX *g, bool propio, int col, QVariant &valor, bool &cancelar)
+// A refused cell keeps the cursor and the list the focus (the list's own behaviour).
+void FrmEqui::Valida_Celda(bool propio, int col, const QVariant &valor, bool &cancelar)
 {
     const QString t = valor.toString();
     if (propio && col == kFecha && !Fechas::Valida(t)) {
         cancelar = true;
-        Falla(g, col, 6007, Texto(5080) + QStringLiteral("\r") + Texto(5081));
+        Aviso(6007, Texto(5080) + QStringLiteral("\r") + Texto(5081));
     } else if ((col == kImputado || (propio && (col == kValor || col == kAmortizacion)))
                && !Numeros::Es_Numerico(t)) {
         cancelar = true;
-        Falla(g, col, propio ? 6007 : 6008, Texto(5079));
+        Aviso(propio ? 6007 : 6008, Texto(5079));
     }
 }
 

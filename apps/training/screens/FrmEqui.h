@@ -20,8 +20,8 @@ private:
     int Obten_Numero_Equipo();
     bool Valida_Equipo_Propio();
     bool Valida_Equipo_Otro();
-    // A cell as typed: a date or an amount that is none is refused, told, and the cursor stays on it.
-    void Valida_Celda(GridEX *g, bool propio, int col, QVariant &valor, bool &cancelar);
+    // A cell as typed: a date or an amount that is none is refused and told.
+    void Valida_Celda(bool propio, int col, const QVariant &valor, bool &cancelar);
     // Before a row is stored: its checks, the action still there, and a new row's key.
     void Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar);
     // A row stored or deleted changes the costs: the action is no longer validated.

@@ -5,18 +5,21 @@
 #include "libs/common/Fechas.h"
 #include "libs/common/Numeros.h"
 #include "platform/ui/BarraQK2.h"
+#include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/GridEX.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace kw04 {
@@ -45,6 +48,14 @@ int Etiqueta_De(int dato)
     return dato + 5;
 }
 
+// A date typed as its eight digits takes its slashes, as in the date boxes of the action pages.
+QString Con_Barras(const QString &texto)
+{
+    static const QRegularExpression cifras(QStringLiteral("\\A\\s*(\\d{2})(\\d{2})(\\d{4})\\s*\\z"));
+    const QRegularExpressionMatch m = cifras.match(texto);
+    return m.hasMatch() ? QStringLiteral("%1/%2/%3").arg(m.captured(1), m.captured(2), m.captured(3)) : texto;
+}
+
 QString Texto_Guardado(const QVariant &v)
 {
     if (v.isNull())
@@ -61,7 +72,7 @@ FrmLocG::FrmLocG(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
     m_grid = Lista(QStringLiteral("GridLoc"));
     m_dato[0] = Caja_Total(QStringLiteral("Dato(0)"));
     m_razones = Multilinea::Crear(this, QStringLiteral("Dato(1)"), 255);
-    m_razones->setFixedHeight(60);
+    m_razones->setFixedHeight(36);
     const int longitud[16] = {0, 0, 10, 10, 50, 50, 50, 255, 10, 0, 0, 0, 0, 0, 150, 9};
     for (int i = 2; i <= 15; ++i) {
         if (i >= kSuperficie && i <= kImputado)
@@ -69,14 +80,20 @@ FrmLocG::FrmLocG(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
         else
             m_dato[i] = Caja_Texto(QStringLiteral("Dato(%1)").arg(i), longitud[i]);
     }
+    for (int i : {kConcesion, kAdquisicion}) {
+        QLineEdit *c = m_dato[i];
+        ComprobacionSalida::Instalar(c, [c] {
+            c->setText(Con_Barras(c->text()));
+            return true;
+        });
+    }
     m_tipo = new QButtonGroup(this);
     m_exento = new QCheckBox(this);
     m_exento->setObjectName(QStringLiteral("ChkExen"));
     Botones_Lista();
 
-    // The list's foot shows the colours of its rows with their captions.
+    // Below the list, the colours of its rows with their captions.
     QGroupBox *editor = Paneles(m_grid, m_dato[0], [this](QHBoxLayout *pie, QWidget *pagina) {
-        pie->addSpacing(20);
         const QColor muestras[2] = {kVerdeClaro, kCianClaro};
         for (int i = 0; i < 2; ++i) {
             auto *muestra = new QLabel(pagina);
@@ -87,8 +104,26 @@ FrmLocG::FrmLocG(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
             pie->addWidget(Etiqueta(i + 1));
         }
     });
+    // Two fields a row, each caption beside its box and the unit after it, so the whole panel
+    // stands inside the window at its fixed size.
     auto *g = new QGridLayout(editor);
+    g->setContentsMargins(8, 6, 8, 6);
+    g->setVerticalSpacing(3);
+    g->setHorizontalSpacing(6);
     int fila = 0;
+    auto todo = [&](QWidget *w, int desde = 0) { g->addWidget(w, fila++, desde, 1, 7 - desde); };
+    auto unidad = [&](int n, const QString &texto, int columna) {
+        auto *l = new QLabel(texto, editor);
+        l->setObjectName(QStringLiteral("Label2(%1)").arg(n));
+        g->addWidget(l, fila, columna);
+    };
+    auto campo = [&](int dato, int mitad, int unidadN = -1, const QString &unidadTexto = {}) {
+        const int c = mitad * 4;
+        g->addWidget(Etiqueta(Etiqueta_De(dato)), fila, c);
+        g->addWidget(m_dato[dato], fila, c + 1);
+        if (unidadN >= 0)
+            unidad(unidadN, unidadTexto, c + 2);
+    };
     g->addWidget(Etiqueta(3), fila, 0);
     auto *tipos = new QHBoxLayout;
     for (int i : {kPropio, kAlquiler}) {
@@ -98,57 +133,45 @@ FrmLocG::FrmLocG(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
         tipos->addWidget(b);
     }
     tipos->addStretch();
-    g->addLayout(tipos, fila++, 1, 1, 3);
-    g->addWidget(Etiqueta(4), fila++, 0, 1, 4);
-    g->addWidget(m_exento, fila++, 0, 1, 4);
-    g->addWidget(m_razones, fila++, 0, 1, 4);
-    auto linea = [&](int dato, int columna) {
-        g->addWidget(Etiqueta(Etiqueta_De(dato)), fila, columna);
-        g->addWidget(m_dato[dato], fila, columna + 1);
-    };
-    auto unidad = [&](int n, const QString &texto, int columna) {
-        auto *l = new QLabel(texto, editor);
-        l->setObjectName(QStringLiteral("Label2(%1)").arg(n));
-        g->addWidget(l, fila, columna);
-    };
-    linea(kExpediente, 0);
-    linea(kConcesion, 2);
+    g->addLayout(tipos, fila++, 1, 1, 6);
+    todo(Etiqueta(4));
+    todo(m_exento);
+    todo(m_razones);
+    campo(kExpediente, 0);
+    campo(kConcesion, 1);
     ++fila;
-    linea(4, 0);
-    linea(5, 2);
+    campo(4, 0);
+    campo(5, 1);
     ++fila;
-    linea(6, 0);
+    campo(6, 0);
     ++fila;
-    g->addWidget(Etiqueta(10), fila++, 0, 1, 4);
+    todo(Etiqueta(10));
     g->addWidget(Etiqueta(Etiqueta_De(kDireccion)), fila, 0);
-    g->addWidget(m_dato[kDireccion], fila++, 1, 1, 3);
-    linea(kAdquisicion, 0);
+    g->addWidget(m_dato[kDireccion], fila++, 1, 1, 6);
+    campo(kAdquisicion, 0);
+    campo(kSuperficie, 1, 0, QStringLiteral("m²"));
     ++fila;
-    linea(kSuperficie, 0);
-    unidad(0, QStringLiteral("m²"), 2);
+    campo(kDestinada, 0, 1, QStringLiteral("m²"));
+    campo(kValor, 1, 2, QStringLiteral("€"));
     ++fila;
-    linea(kDestinada, 0);
-    unidad(1, QStringLiteral("m²"), 2);
+    campo(kAmortizacion, 0, 3, QStringLiteral("€"));
+    campo(kImputado, 1, 4, QStringLiteral("€"));
     ++fila;
-    linea(kValor, 0);
-    unidad(2, QStringLiteral("€"), 2);
+    todo(Etiqueta(18));
+    campo(kRazonSocial, 0);
+    g->addWidget(m_dato[kRazonSocial], fila, 1, 1, 3);
+    campo(kNifAlquiler, 1);
     ++fila;
-    linea(kAmortizacion, 0);
-    unidad(3, QStringLiteral("€"), 2);
-    ++fila;
-    linea(kImputado, 0);
-    unidad(4, QStringLiteral("€"), 2);
-    ++fila;
-    g->addWidget(Etiqueta(18), fila++, 0, 1, 4);
-    g->addWidget(Etiqueta(Etiqueta_De(kRazonSocial)), fila, 0);
-    g->addWidget(m_dato[kRazonSocial], fila++, 1, 1, 3);
-    linea(kNifAlquiler, 0);
-    ++fila;
-    for (int i = kSuperficie; i <= kImputado; ++i)
-        m_dato[i]->setFixedWidth(140);
+    for (int i : {kExpediente, kConcesion, 4, 5, 6, kAdquisicion, kSuperficie, kDestinada, kValor, kAmortizacion,
+                  kImputado, kNifAlquiler})
+        m_dato[i]->setFixedWidth(i >= 4 && i <= 6 ? 140 : 110);
+    for (int c : {0, 4})
+        g->setColumnMinimumWidth(c, 175);
+    for (int c : {2, 6})
+        g->setColumnMinimumWidth(c, 22);
     g->setColumnStretch(3, 1);
-    g->addLayout(Pie_Edicion(), fila++, 0, 1, 4);
-    g->setRowStretch(fila, 1);
+    g->setRowStretch(fila++, 1);
+    g->addLayout(Pie_Edicion(), fila, 0, 1, 7);
 
     Disponer({{m_paneles, 1}});
 
@@ -189,8 +212,10 @@ void FrmLocG::Carga_Grid()
         m_grid->setColumnaVisible(c, c == kColDireccion || c == kColImputado);
     m_grid->setTitulo(kColDireccion, Texto(553));
     m_grid->setTitulo(kColImputado, Texto(559));
-    m_grid->setAnchoTwips(kColImputado, 1800);
-    m_grid->setAnchoTwips(kColDireccion, 9000);
+    // The amount as wide as its title, the address the rest of the list.
+    m_grid->setFormato(kColImputado, GridEX::Formato::Importe);
+    m_grid->ajustarAlContenido(kColImputado);
+    m_grid->header()->setSectionResizeMode(kColDireccion - 1, QHeaderView::Stretch);
     m_grid->limpiarCondiciones();
     m_grid->anadirCondicion(kColTipo, QStringLiteral("P"), kVerdeClaro);
     m_grid->anadirCondicion(kColTipo, QStringLiteral("A"), kCianClaro);

@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,16 +117,21 @@ void FrmPERSO::Carga_Grid()
                           .arg(QLatin1String(kColumnas)),
                       {m_estado.nif(), m_estado.discrimi(), a.QXACNRO, m_tipo});
     m_grid->Reenlazar();
-    const struct {
-        int texto, twips;
-    } columnas[7] = {{504, 1200}, {505, 495}, {502, 1500}, {503, 3000}, {510, 1500}, {511, 1500}, {512, 1500}};
+    const int titulos[7] = {504, 505, 502, 503, 510, 511, 512};
     for (int c = 1; c <= 22; ++c) {
         m_grid->setColumnaVisible(c, c <= 7);
-        if (c <= 7) {
-            m_grid->setTitulo(c, Texto(columnas[c - 1].texto));
-            m_grid->setAnchoTwips(c, columnas[c - 1].twips);
-        }
+        if (c <= 7)
+            m_grid->setTitulo(c, Texto(titulos[c - 1]));
     }
+    // Hours and amounts as the editor shows them; each column as wide as its title and values,
+    // the surnames the rest of the list.
+    m_grid->setFormato(5, GridEX::Formato::Entero);
+    m_grid->setFormato(6, GridEX::Formato::Importe);
+    m_grid->setFormato(7, GridEX::Formato::Importe);
+    m_grid->setAnchoTwips(3, 1500);
+    for (int c : {1, 2, 5, 6, 7})
+        m_grid->ajustarAlContenido(c);
+    m_grid->header()->setSectionResizeMode(3, QHeaderView::Stretch);
     if (m_grid->filas() > 0 && m_grid->filaActual() == 0)
         m_grid->primeraFila();
     m_dato[0]->setText(Importe(Calcula_Total()));

@@ -21,12 +21,14 @@ namespace kw04 {
 namespace {
 
 
-QLineEdit *Linea(const QString &nombre, int maximo, QWidget *padre)
+// A box of one line: light yellow while it has the focus (its text selected on entry when
+// `seleccionar`), Enter as Tab.
+QLineEdit *Linea(const QString &nombre, int maximo, QWidget *padre, bool seleccionar = false)
 {
     auto *e = new QLineEdit(padre);
     e->setObjectName(nombre);
     e->setMaxLength(maximo);
-    Campos::Resaltar(e);
+    Campos::Resaltar(e, seleccionar);
     Campos::Enter_Como_Tab(e);
     return e;
 }
@@ -92,11 +94,11 @@ FrmPN5::FrmPN5(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     m_dato[1]->setFixedHeight(52);
     for (int i : {2, 3, 4})
         m_dato[i] = Linea(QStringLiteral("Dato1(%1)").arg(i), 50, pestana1);
-    m_dato[5] = Linea(QStringLiteral("Dato1(5)"), 8, pestana1);
-    m_dato[6] = Linea(QStringLiteral("Dato1(6)"), 1, pestana1);
+    m_dato[5] = Linea(QStringLiteral("Dato1(5)"), 8, pestana1, true);
+    m_dato[6] = Linea(QStringLiteral("Dato1(6)"), 1, pestana1, true);
     m_dato[7] = Multilinea::Crear(pestana1, QStringLiteral("Dato1(7)"), 255);
     m_dato[7]->setFixedHeight(52);
-    m_dato[8] = Linea(QStringLiteral("Dato1(8)"), 4, pestana1);
+    m_dato[8] = Linea(QStringLiteral("Dato1(8)"), 4, pestana1, true);
     for (int i : {1, 7})
         Campos::Enter_Como_Tab(m_dato[i]);
     Campos::Filtrar(m_dato[5], Campos::Filtro::Digitos);
@@ -104,8 +106,6 @@ FrmPN5::FrmPN5(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     // The document's letter: A to Z, Ñ, in either case.
     static_cast<QLineEdit *>(m_dato[6])
         ->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-zÑñ]?")), m_dato[6]));
-    for (int i : {5, 6, 8})
-        Campos::Resaltar(m_dato[i], true);
     auto *persona = new QHBoxLayout;
     for (int i : {2, 3, 4})
         persona->addWidget(m_dato[i]);

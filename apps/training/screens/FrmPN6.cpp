@@ -118,7 +118,13 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
             ComprobacionSalida::Instalar(m_fecha[f], [this, f] { return Fecha_Sale(f); });
     }
     m_duho = Total(QStringLiteral("LblDUHO"));
-    g0->addWidget(Etiqueta(1), 3, 0, Qt::AlignRight);
+    // The captions of the totals stand on one line, whatever the tab's first column holds.
+    const auto total = [this](int n) {
+        QLabel *l = Etiqueta(n);
+        l->setWordWrap(false);
+        return l;
+    };
+    g0->addWidget(total(1), 3, 0, Qt::AlignRight);
     g0->addWidget(m_duho, 3, 1);
     g0->setColumnStretch(2, 1);
     g0->setRowStretch(4, 1);
@@ -126,9 +132,9 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     g1->setRowStretch(3, 1);
     m_fein = Total(QStringLiteral("LblFEIN"));
     m_fefi = Total(QStringLiteral("LblFEFI"));
-    g2->addWidget(Etiqueta(2), 3, 0, Qt::AlignRight);
+    g2->addWidget(total(2), 3, 0, Qt::AlignRight);
     g2->addWidget(m_fein, 3, 1);
-    g3->addWidget(Etiqueta(3), 3, 0, Qt::AlignRight);
+    g3->addWidget(total(3), 3, 0, Qt::AlignRight);
     g3->addWidget(m_fefi, 3, 1);
     for (QGridLayout *g : {g2, g3}) {
         g->setColumnStretch(2, 1);
@@ -151,7 +157,7 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
         connect(m_np[i], &QCheckBox::toggled, this, [this, i](bool m) { NP_Click(i, m); });
     }
     m_nupa = Total(QStringLiteral("LblNUPA"));
-    g4->addWidget(Etiqueta(4), 2, 0, Qt::AlignRight);
+    g4->addWidget(total(4), 2, 0, Qt::AlignRight);
     g4->addWidget(m_nupa, 2, 1);
     g4->setColumnStretch(2, 1);
     g4->setRowStretch(3, 1);

@@ -9,6 +9,7 @@
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/Iconos.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -92,7 +93,9 @@ FrmPN7::FrmPN7(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     m_mensaje = new QLabel(m_informa);
     m_mensaje->setObjectName(QStringLiteral("Mensaje"));
     m_mensaje->setWordWrap(true);
-    m_mensaje->setFont(font());
+    QFont normal = negrita;
+    normal.setBold(false);
+    m_mensaje->setFont(normal);
     m_mensaje->setAutoFillBackground(true);
     QPalette p = m_mensaje->palette();
     p.setColor(QPalette::Window, Campos::kColorFoco);
@@ -101,10 +104,14 @@ FrmPN7::FrmPN7(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     cajaInforma->addWidget(m_mensaje);
     m_informa->hide();
 
-    const Marco m = Disponer_Marco(QMargins(16, 4, 16, 0), false);
+    // The frame takes the height the lines leave, so its longest text stands whole.
+    m_mensaje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_mensaje->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    const Marco m = Disponer_Marco(QMargins(16, 4, 16, 0));
     m.cuerpo->addWidget(Cabecera());
     m.cuerpo->addLayout(lineas);
-    m.cuerpo->addWidget(m_informa);
+    m.cuerpo->addWidget(m_informa, 1);
+    m.cuerpo->addStretch();
     m.pie->addWidget(Boton(1, 9001));
     setTabOrder(m_dato[kGestion], m_dato[kConsumos]);
     setTabOrder(m_dato[kConsumos], m_dato[kMaterial]);
@@ -129,6 +136,8 @@ FrmPN7::FrmPN7(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
 
     Accion_A_Pantalla();
     Inicializa_Pantalla();
+    // The screen opens on its first typed line, with what it comprises.
+    m_dato[kGestion]->setFocus();
 }
 
 void FrmPN7::Inicializa_Pantalla()
@@ -176,6 +185,14 @@ void FrmPN7::Muestra_Total()
     m_dato[kTotal]->setText(Importe(Total()));
 }
 
+bool FrmPN7::Explicada(const QWidget *caja) const
+{
+    for (int i : {kGestion, kConsumos, kMaterial, kVarios})
+        if (caja == m_dato[i])
+            return true;
+    return false;
+}
+
 // Entering a typed line: its plain number, and what the line comprises.
 void FrmPN7::Entra(int indice)
 {
@@ -200,7 +217,9 @@ bool FrmPN7::Sale(int indice)
         return false;
     Muestra_Total();
     Campos::Colorear(d, indice == kVarios ? Campos::kColorBloqueado : Campos::kColorBlanco);
-    m_informa->hide();
+    // The frame explains the box that has the focus: it stays for the next box that has its own.
+    if (!Explicada(QApplication::focusWidget()))
+        m_informa->hide();
     return true;
 }
 

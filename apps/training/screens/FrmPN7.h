@@ -25,6 +25,8 @@ private:
     void Entra(int indice);
     void Enter(int indice);
     bool Sale(int indice);
+    // True for a box whose line the information frame explains.
+    bool Explicada(const QWidget *caja) const;
     void Aceptar();
     void Editor(const QString &pantalla, const QString &modo, bool contexto);
 

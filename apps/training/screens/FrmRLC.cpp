@@ -21,9 +21,13 @@ namespace {
 const char *const kColumnas[5] = {"QXRCPRL", "QXRCDO", "QXRCAF", "QXRCAE", "QXRCCE"};
 constexpr int kSi = 0, kNo = 1;
 
+// A heading in bold, with room above its line for the accents of capitals.
 QLabel *Encabezado(QLabel *l)
 {
-    l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setContentsMargins(0, 3, 0, 0);
     return l;
 }
 

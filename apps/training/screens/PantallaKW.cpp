@@ -4,6 +4,7 @@
 #include "libs/common/Textos.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -170,6 +171,9 @@ QPushButton *PantallaKW::Boton(int indice, int texto)
     auto *b = new QPushButton(Texto(texto), this);
     b->setObjectName(QStringLiteral("Boton(%1)").arg(indice));
     b->setMinimumSize(130, 34);
+    // Cancelar always leaves, whatever the box the focus comes from holds.
+    if (texto == kCancelar)
+        ComprobacionSalida::Sin_Comprobar(b);
     return b;
 }
 

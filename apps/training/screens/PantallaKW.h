@@ -61,7 +61,8 @@ protected:
     Marco Disponer_Marco(const QMargins &margenes, bool estirar = true);
     // A framed notice: the label Mensaje, which wraps, and the toolbar icon `icono` at its right.
     QGroupBox *Recuadro_Aviso(const QString &icono);
-    // A button of the screen's foot, Boton(indice).
+    // A button of the screen's foot, Boton(indice); a Cancelar (text 9002) runs no box's leave check.
+    static constexpr int kCancelar = 9002;
     QPushButton *Boton(int indice, int texto);
     // Leaves for another screen: this one closes, the other shows.
     void Ir_A(const QString &pantalla);

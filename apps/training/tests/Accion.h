@@ -33,16 +33,12 @@ inline ModNav::Respuestas Respuestas_Tipo(int tipo)
     return r;
 }
 
-// Types a date "dd/mm/yyyy" into a date control as a user does: digits only, each box moving on to
-// the next when it is full.
+// Types a date "dd/mm/yyyy" into a date control as a user does: a click on its day box, then digits
+// only, each box moving on to the next when it is full.
 inline void Teclear_Fecha(const qxtest::Usuario &u, UCFecha *f, const QString &fecha)
 {
-    u.activar();
-    f->caja(0)->setFocus();
-    QApplication::processEvents();
-    const QString cifras = QString(fecha).remove(u'/');
-    for (QChar c : cifras)
-        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    u.click(f->caja(0));
+    u.teclear(QString(fecha).remove(u'/'));
 }
 
 struct Accion {

@@ -35,10 +35,12 @@ struct Lista {
         : ok(e.sql("BASKW", kFilasInicio + acciones)), k(e)
     {
         k.sesion.ajustes.letraIdioma = letra;
-        k.kw->Pulsar(QStringLiteral("ACCIO"));
+        k.u.click(k.kw->accion(QStringLiteral("ACCIO")));
         QCoreApplication::processEvents();
     }
     GridEX *grid() { return k.u.w<GridEX>(QStringLiteral("GridAcc")); }
+    // A click on the row's denomination.
+    void elegir(int fila) { k.u.celda(QStringLiteral("GridAcc"), fila, 1); }
     QString dato1(int i) { return k.u.texto(QStringLiteral("Dato1(%1)").arg(i)); }
     QPushButton *boton(int i) { return k.u.w<QPushButton>(QStringLiteral("Boton(%1)").arg(i)); }
     QList<int> numeros()
@@ -155,6 +157,24 @@ void TstAcciones::ordenYColores()
                            : QStringLiteral("Enpresak sortzeko aholkularitza"));
     QVERIFY(l.boton(1)->isEnabled());
     QVERIFY(l.boton(2)->isEnabled());
+    // The selected row, as drawn: its bar in the colour of its state, its text light on it.
+    for (int f : {1, 2}) {
+        l.elegir(f);
+        const QImage imagen = l.grid()->viewport()->grab().toImage();
+        const QRect fila = l.grid()->visualRect(l.grid()->indiceCelda(f, 1));
+        const QColor estado = f == 1 ? FrmAccion::kRojo : FrmAccion::kVerde;
+        int barra = 0, claro = 0;
+        for (int y = fila.top(); y <= fila.bottom(); ++y)
+            for (int x = fila.left(); x <= fila.right(); ++x) {
+                const QColor c = imagen.pixelColor(x, y);
+                barra += std::abs(c.red() - estado.red()) + std::abs(c.green() - estado.green())
+                             + std::abs(c.blue() - estado.blue())
+                         < 60;
+                claro += c.lightness() > 200;
+            }
+        QVERIFY2(barra > fila.width() * fila.height() / 2, qPrintable(QString::number(f)));
+        QVERIFY2(claro > 20, qPrintable(QString::number(f)));
+    }
 }
 
 // The totals count every action, also one whose state has no text and is not listed.
@@ -179,7 +199,7 @@ void TstAcciones::borrar()
 {
     Lista l(Fila_Accion(1, 8, QStringLiteral("1"), 100) + Fila_Accion(2, 8, QStringLiteral("0"), 50) + Detalles(1)
             + Detalles(2));
-    l.grid()->setFilaActual(1);
+    l.elegir(1);
     l.e.msg().responder(3);
     l.k.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(l.e.msg().mostrados().first().texto, ModUtil::Carga_Texto(5063));
@@ -219,7 +239,7 @@ void TstAcciones::borrarUltima()
 void TstAcciones::modificar()
 {
     Lista l(Fila_Accion(7, 8, QStringLiteral("1"), 100) + Fila_Accion(4, 3, QStringLiteral("0"), 50));
-    l.grid()->setFilaActual(2);
+    l.elegir(2);
     l.k.u.click(QStringLiteral("Boton(1)"));
     Lista::Pasar();
     QCOMPARE(l.k.estado().giNroAccion, 7);
@@ -234,7 +254,7 @@ void TstAcciones::modificar()
 void TstAcciones::imprimir()
 {
     Lista l(Fila_Accion(1, 8, QStringLiteral("1"), 100) + Fila_Accion(2, 8, QStringLiteral("1"), 100));
-    l.grid()->setFilaActual(2);
+    l.elegir(2);
     l.k.u.click(QStringLiteral("Boton(4)"));
     QVERIFY(!l.e.impresiones().jobs.isEmpty());
     bool segunda = false;

@@ -62,7 +62,7 @@ struct Asistente {
     explicit Asistente(const QString &especial = {}) : k((void(e.sql("BASKW", kFilasInicio)), e))
     {
         k.estado().gsEntidadEspecial = especial;
-        k.kw->Pulsar(QStringLiteral("ASIST"));
+        k.u.click(k.kw->accion(QStringLiteral("ASIST")));
         QCoreApplication::processEvents();
     }
     // Opens a screen with the answers given, as the screen before it would.
@@ -427,7 +427,7 @@ void TstAsistente::pantalla2Reglas()
     QVERIFY(!colectivo->isEnabled());
     k.u.click(QStringLiteral("OP2(6)"));
     QVERIFY(colectivo->isEnabled());
-    colectivo->setPlainText(QStringLiteral("Mujeres rurales"));
+    k.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("Mujeres rurales"));
     k.u.click(QStringLiteral("OP2(6)"));
     QVERIFY(!colectivo->isEnabled());
     QCOMPARE(colectivo->toPlainText(), QString());
@@ -442,7 +442,7 @@ void TstAsistente::pantalla2Mensajes()
     QCOMPARE(a.e.ultimo(), Carga_Texto(5009));
     k.u.click(QStringLiteral("OP1(0)"));
     k.u.click(QStringLiteral("OP2(6)"));
-    W<QPlainTextEdit>(k, "Dato(0)")->setPlainText(QStringLiteral("   "));
+    k.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("   "));
     k.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(a.e.ultimo(), Carga_Texto(5010));
     QCOMPARE(QApplication::focusWidget(), W(k, "Dato(0)"));

@@ -38,9 +38,10 @@ struct Estado {
     ModVarCon estado{sesion};
 };
 
+// A click on the dialog's button Boton(n).
 void Pulsar(QWidget *dialogo, int boton)
 {
-    QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(boton)), Qt::LeftButton);
+    qxtest::Usuario(dialogo).click(QStringLiteral("Boton(%1)").arg(boton));
 }
 
 QStringList Filas(GridEX *g)
@@ -116,15 +117,14 @@ void TstBusquedas::personaElegida()
     QVERIFY(e.sql("BASKW", kPersonas));
     Estado s(e);
     std::optional<T_Responsable> elegido;
-    QTimer::singleShot(0, [] {
-        QWidget *d = QApplication::activeModalWidget();
-        d->findChild<GridEX *>()->setFilaActual(2);
+    qxtest::EnDialogo([](QWidget *d) {
+        qxtest::Usuario(d).celda(QStringLiteral("GridDNI"), 2, 1);
         Pulsar(d, 0);
     });
     elegido = FrmBuRes::Elegir(s.estado, nullptr);
     QVERIFY(elegido);
     QCOMPARE(*elegido, (T_Responsable{"22222222", "J", "JON ARANA", "KALE 2", "945", "", ""}));
-    QTimer::singleShot(0, [] { Pulsar(QApplication::activeModalWidget(), 1); });
+    qxtest::EnDialogo([](QWidget *d) { Pulsar(d, 1); });
     QVERIFY(!FrmBuRes::Elegir(s.estado, nullptr));
 }
 
@@ -136,6 +136,7 @@ void TstBusquedas::sinPersonas()
     Estado s(e);
     FrmBuRes d(s.estado);
     d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
     Pulsar(&d, 0);
     QCOMPARE(e.textos(), QStringList{"Debe seleccionar un responsable."});
     QCOMPARE(e.msg().ultimo().titulo, QStringLiteral("Datos incompletos."));
@@ -162,9 +163,8 @@ void TstBusquedas::actividadConApostrofo()
     qxtest::Escenario e(true, "INSERT INTO CNAE93_DG VALUES ('997', 'TALLER D''ARTESANIA', '99.7', 'Z');");
     QVERIFY(e.ok);
     Estado s(e, QStringLiteral("E"));
-    QTimer::singleShot(0, [] {
-        QWidget *d = QApplication::activeModalWidget();
-        d->findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(QStringLiteral("d'art"));
+    qxtest::EnDialogo([](QWidget *d) {
+        qxtest::Usuario(d).escribir(QStringLiteral("TxtDescrip"), QStringLiteral("d'art"));
         Pulsar(d, 2);
         auto *g = d->findChild<GridEX *>();
         QCOMPARE(g->filas(), 1);
@@ -184,14 +184,13 @@ void TstBusquedas::actividadCancelada()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Estado s(e);
-    QTimer::singleShot(0, [] {
-        QWidget *d = QApplication::activeModalWidget();
-        d->findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(QStringLiteral("agrícola"));
+    qxtest::EnDialogo([](QWidget *d) {
+        qxtest::Usuario(d).escribir(QStringLiteral("TxtDescrip"), QStringLiteral("agrícola"));
         Pulsar(d, 2);
         Pulsar(d, 0);
     });
     QVERIFY(Busca_Actividad(s.estado, nullptr));
-    QTimer::singleShot(0, [] { Pulsar(QApplication::activeModalWidget(), 1); });
+    qxtest::EnDialogo([](QWidget *d) { Pulsar(d, 1); });
     QVERIFY(!Busca_Actividad(s.estado, nullptr));
 }
 
@@ -229,7 +228,8 @@ void TstBusquedas::documentos()
         return true;
     });
     d.show();
-    QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("CmdPDF(%1)").arg(boton)), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    qxtest::Usuario(&d).click(QStringLiteral("CmdPDF(%1)").arg(boton));
     QCOMPARE(abiertos.size(), 1);
     QCOMPARE(QFileInfo(abiertos.first().toLocalFile()).canonicalFilePath(), QFileInfo(f).canonicalFilePath());
     QCOMPARE(e.msg().cuenta(), 0);

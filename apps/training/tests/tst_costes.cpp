@@ -33,6 +33,11 @@ struct Editor : Accion {
     QString dato(int i) { return texto(QStringLiteral("Dato(%1)").arg(i)); }
     QString valida() { return e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC WHERE QXACNRO = 1"); }
     GridEX *grid(const char *nombre) { return w<GridEX>(QString::fromLatin1(nombre)); }
+    // Clicks the row of the list whose column `col` holds `valor`, on its shown column `vista`.
+    void elegir(const char *lista, int col, const QVariant &valor, int vista)
+    {
+        k.u.celda(QString::fromLatin1(lista), grid(lista)->buscarFila(col, valor), vista);
+    }
 };
 
 QString Persona(int n, const char *tipo, double coste, const char *dni = "12345678")
@@ -186,7 +191,7 @@ void TstCostes::personaComprobaciones()
 void TstCostes::personaBorrar()
 {
     Editor p(QStringLiteral("FrmPERSO"), QStringLiteral("Personal Propio"), Persona(1, "P", 100) + Persona(2, "P", 50));
-    p.grid("GridPER")->setFilaActual(1);
+    p.k.u.celda(QStringLiteral("GridPER"), 1, 1);
     const QString dni = p.grid("GridPER")->valor(16).toString();
     p.e.msg().responder(4);
     p.k.u.click(QStringLiteral("Boton(6)"));
@@ -284,7 +289,7 @@ void TstCostes::variosNumeracion()
                             " VALUES (' 12345674', 'ZZ', 1, 1, 'A', 1), (' 12345674', 'ZZ', 1, 2, 'B', 2),"
                             " (' 12345674', 'ZZ', 2, 7, 'OTRA ACCION', 100);"));
     QCOMPARE(v.dato(2), QStringLiteral("3,00"));
-    v.grid("GridGV")->setFilaActual(v.grid("GridGV")->buscarFila(9, 2));
+    v.elegir("GridGV", 9, 2, 10);
     v.e.msg().responder(3);
     v.k.u.click(QStringLiteral("Boton(6)"));
     QCOMPARE(v.dato(2), QStringLiteral("1,00"));

@@ -40,17 +40,14 @@ void En_Dialogo(std::function<void(QDialog *, qxtest::Usuario &)> accion)
 
 void Escribir_Lineas(QWidget *ventana, const QString &nombre, const QString &texto)
 {
-    auto *c = ventana->findChild<QPlainTextEdit *>(nombre);
-    QVERIFY2(c, qPrintable(nombre));
-    c->setFocus();
-    c->selectAll();
-    c->insertPlainText(texto);
+    qxtest::Usuario(ventana).escribir(nombre, texto);
 }
 
-void Elegir(QComboBox *c, int i)
+// Chooses the item of that index of a drop-down list, by its text, as a person does.
+void Elegir(const qxtest::Usuario &u, QComboBox *c, int i)
 {
-    c->setCurrentIndex(i);
-    emit c->activated(i);
+    QVERIFY(c);
+    u.elegir(c->objectName(), c->itemText(i));
 }
 
 // A type-A record with every best answer and every text.
@@ -325,7 +322,7 @@ void TstCriterios::dialogoActividades()
     Criterios c;
     FrmCri *f = c.A();
     auto *lista = c.w<QComboBox>(QStringLiteral("Valora(0)"));
-    Elegir(lista, 0);
+    Elegir(c.k.u, lista, 0);
     QVERIFY(c.w(QStringLiteral("CmdDat(1)"))->isEnabled());
     bool entidadHabilitada = true;
     En_Dialogo([&](QDialog *d, qxtest::Usuario &u) {
@@ -348,7 +345,7 @@ void TstCriterios::dialogoActividades()
     QCOMPARE(f->valoracion().QXVA01DESPR, QStringLiteral("Curso"));
     QCOMPARE(f->valoracion().QXVA01AEJ, QStringLiteral("2003"));
     // "Proyecto nuevo" clears the texts and disables the button.
-    Elegir(lista, 2);
+    Elegir(c.k.u, lista, 2);
     QVERIFY(!c.w(QStringLiteral("CmdDat(1)"))->isEnabled());
     QVERIFY(f->valoracion().QXVA01DESPR.isEmpty());
     QVERIFY(f->valoracion().QXVA01AEJ.isEmpty());
@@ -415,7 +412,7 @@ void TstCriterios::criteriosB()
     FrmCriB *f = c.B();
     QVERIFY(f);
     if (perfil >= 0)
-        Elegir(c.w<QComboBox>(QStringLiteral("Valora(0)")), perfil);
+        Elegir(c.k.u, c.w<QComboBox>(QStringLiteral("Valora(0)")), perfil);
     c.siguiente();
     if (puntos < 0) {
         QCOMPARE(c.e.msg().mostrados().at(0).titulo, Carga_Texto(6001));
@@ -435,7 +432,7 @@ void TstCriterios::criteriosBDialogo()
 {
     Criterios c(21);
     FrmCriB *f = c.B();
-    Elegir(c.w<QComboBox>(QStringLiteral("Valora(0)")), 2);
+    Elegir(c.k.u, c.w<QComboBox>(QStringLiteral("Valora(0)")), 2);
     c.k.u.click(QStringLiteral("V21"));
     QString etiqueta, foco;
     En_Dialogo([&](QDialog *d, qxtest::Usuario &u) {
@@ -474,7 +471,7 @@ void TstCriterios::centrosNumeracion()
     };
     const auto borrar = [&](int linea) {
         auto *g = d.findChild<GridEX *>(QStringLiteral("GridCEN"));
-        g->setFilaActual(g->buscarFila(9, linea));
+        u.celda(QStringLiteral("GridCEN"), g->buscarFila(9, linea), 10);
         c.e.msg().responder(clsMensaje::Si);
         u.click(QStringLiteral("Boton(6)"));
     };

@@ -59,6 +59,7 @@ private slots:
     void presupuesto();
     void presupuestoLimites();
     void presupuestoNoNumerico();
+    void presupuestoGuia();
     void presupuestoEditores();
     void importesLargos_data();
     void importesLargos();
@@ -168,12 +169,11 @@ void TstGrabar::presupuestoLimites()
     a.k.u.click(QStringLiteral("Boton(1)"));
     QCOMPARE(a.e.ultimo(), Carga_Texto(5048));
     QCOMPARE(a.e.msg().ultimo().titulo, Carga_Texto(6007));
-    a.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("201"));
-    a.k.u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("800"));
-    a.w<QLineEdit>("Dato(3)")->setText(QStringLiteral("0,00"));
-    a.k.u.enfocar(QStringLiteral("Dato(2)"));
+    // 300 of 1.150 breaks the first rule already.
+    a.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("300"));
+    a.k.u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("700"));
     a.k.u.click(QStringLiteral("Boton(1)"));
-    QCOMPARE(a.texto(QStringLiteral("Dato(9)")), QStringLiteral("1.001,00"));
+    QCOMPARE(a.texto(QStringLiteral("Dato(9)")), QStringLiteral("1.150,00"));
     QCOMPARE(a.e.ultimo(), Carga_Texto(5047));
     QCOMPARE(QApplication::focusWidget(), a.w("Dato(2)"));
     QCOMPARE(a.e.cuenta("BASKW", "SELECT count(*) FROM DBQXKWAC"), 0);
@@ -186,12 +186,12 @@ void TstGrabar::presupuestoNoNumerico()
     Accion a(8);
     QVERIFY(a.Abrir(QStringLiteral("FrmPN7"), QStringLiteral("FrmPN6")));
     a.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("12a"));
-    QTest::keyClick(a.w("Dato(2)"), Qt::Key_Return);
+    a.k.u.intro();
     QCOMPARE(a.e.ultimo(), Carga_Texto(5030));
     QCOMPARE(a.e.msg().ultimo().titulo, Carga_Texto(6008));
     QCOMPARE(a.texto(QStringLiteral("Dato(2)")), QStringLiteral("0,00"));
     a.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("1500"));
-    QTest::keyClick(a.w("Dato(2)"), Qt::Key_Return);
+    a.k.u.intro();
     QCOMPARE(a.texto(QStringLiteral("Dato(2)")), QStringLiteral("1.500,00"));
     QCOMPARE(a.texto(QStringLiteral("Dato(9)")), QStringLiteral("1.500,00"));
     QCOMPARE(QApplication::focusWidget(), a.w("Dato(3)"));
@@ -214,7 +214,7 @@ void TstGrabar::presupuestoEditores()
     a.k.kw->Ir_A(a.k.kw->Pantalla(QStringLiteral("FrmPERSO")), QStringLiteral("FrmPN7"));
     Accion::Pasar();
     QCOMPARE(a.texto(QStringLiteral("Dato(1)")), QStringLiteral("3.000,00"));
-    QCOMPARE(a.texto(QStringLiteral("Dato(2)")), QStringLiteral("50,00"));
+    QCOMPARE(a.texto(QStringLiteral("Dato(2)")), QStringLiteral("50")); // focused: its plain number
     QCOMPARE(a.texto(QStringLiteral("Dato(9)")), QStringLiteral("3.050,00"));
     a.k.u.click(QStringLiteral("Boton(5)"));
     Accion::Pasar();
@@ -300,7 +300,7 @@ void TstGrabar::financiacionTotal()
     a.k.u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("35"));
     a.k.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("1200"));
     a.k.u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("300"));
-    QTest::keyClick(a.w("Dato(5)"), Qt::Key_Return);
+    a.k.u.intro();
     QCOMPARE(a.texto(QStringLiteral("Dato(6)")), QStringLiteral("1.500,00"));
     a.k.u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("12a"));
     a.k.u.enfocar(QStringLiteral("Dato(4)"));
@@ -408,17 +408,17 @@ void TstGrabar::rutaCriterios()
     if (tipo == 16) {
         p.k.u.click(QStringLiteral("DH(0)"));
         p.k.u.escribir(QStringLiteral("Dato(6)"), QStringLiteral("50"));
-        p.w<QTabWidget>("DATAC")->setCurrentIndex(2);
+        p.k.u.pestana(QStringLiteral("DATAC"), 2);
         p.k.u.click(QStringLiteral("FI(0)"));
-        p.w<UCFecha>("Fecha(0)")->setFecha(QStringLiteral("01/03/2004"));
+        Teclear_Fecha(p.k.u, p.w<UCFecha>("Fecha(0)"), QStringLiteral("01/03/2004"));
         p.k.u.enfocar(QStringLiteral("Dato(5)"));
-        p.w<QTabWidget>("DATAC")->setCurrentIndex(3);
+        p.k.u.pestana(QStringLiteral("DATAC"), 3);
         p.k.u.click(QStringLiteral("FF(0)"));
-        p.w<UCFecha>("Fecha(3)")->setFecha(QStringLiteral("01/04/2004"));
+        Teclear_Fecha(p.k.u, p.w<UCFecha>("Fecha(3)"), QStringLiteral("01/04/2004"));
         p.k.u.enfocar(QStringLiteral("Dato(5)"));
-        p.w<QTabWidget>("DATAC")->setCurrentIndex(1);
+        p.k.u.pestana(QStringLiteral("DATAC"), 1);
         p.k.u.escribir(QStringLiteral("Dato(9)"), QStringLiteral("tardes"));
-        p.w<QTabWidget>("DATAC")->setCurrentIndex(4);
+        p.k.u.pestana(QStringLiteral("DATAC"), 4);
         p.k.u.click(QStringLiteral("NP(0)"));
         p.k.u.escribir(QStringLiteral("Dato(12)"), QStringLiteral("12"));
     }
@@ -533,7 +533,7 @@ void TstGrabar::asistenteCompleto()
     Kawira k(e, Pantallas_De_Prueba);
     qxtest::Usuario &u = k.u;
     auto pasar = [] { Accion::Pasar(); };
-    k.kw->Pulsar(QStringLiteral("ASIST"));
+    k.u.click(k.kw->accion(QStringLiteral("ASIST")));
     pasar();
     // Screen 1: another course with real work practice.
     u.click(QStringLiteral("V1_1"));
@@ -553,13 +553,13 @@ void TstGrabar::asistenteCompleto()
     QVERIFY(k.kw->Pantalla(QStringLiteral("FrmPN4")));
     // Page 1/3.
     u.escribir(QStringLiteral("Dato1(0)"), QStringLiteral("Soldadura"));
-    u.w<QPlainTextEdit>(QStringLiteral("Dato2"))->setPlainText(QStringLiteral("Curso de soldadura con practicas"));
-    u.w<QPlainTextEdit>(QStringLiteral("Dato1(1)"))->setPlainText(QStringLiteral("Insercion laboral"));
+    u.escribir(QStringLiteral("Dato2"), QStringLiteral("Curso de soldadura con practicas"));
+    u.escribir(QStringLiteral("Dato1(1)"), QStringLiteral("Insercion laboral"));
     u.click(QStringLiteral("Boton(2)"));
     pasar();
     // Page 2/3: the module with the CD.
-    u.w<QPlainTextEdit>(QStringLiteral("Dato1(0)"))->setPlainText(QStringLiteral("Jovenes desempleados"));
-    u.w<QPlainTextEdit>(QStringLiteral("Dato2(0)"))->setPlainText(QStringLiteral("MIG, TIG"));
+    u.escribir(QStringLiteral("Dato1(0)"), QStringLiteral("Jovenes desempleados"));
+    u.escribir(QStringLiteral("Dato2(0)"), QStringLiteral("MIG, TIG"));
     u.click(QStringLiteral("OptAcep(0)"));
     u.click(QStringLiteral("Boton(2)"));
     pasar();
@@ -569,23 +569,22 @@ void TstGrabar::asistenteCompleto()
     u.escribir(QStringLiteral("Dato(6)"), QStringLiteral("100"));
     u.click(QStringLiteral("DH(2)"));
     u.escribir(QStringLiteral("Dato(8)"), QStringLiteral("360"));
-    auto *pestanas = u.w<QTabWidget>(QStringLiteral("DATAC"));
-    pestanas->setCurrentIndex(1);
+    u.pestana(QStringLiteral("DATAC"), 1);
     u.escribir(QStringLiteral("Dato(9)"), QStringLiteral("9 a 14"));
     u.escribir(QStringLiteral("Dato(11)"), QStringLiteral("15 a 19"));
-    pestanas->setCurrentIndex(2);
+    u.pestana(QStringLiteral("DATAC"), 2);
     for (int i : {0, 2}) {
         u.click(QStringLiteral("FI(%1)").arg(i));
         Teclear_Fecha(u, u.w<UCFecha>(QStringLiteral("Fecha(%1)").arg(i)), i ? QStringLiteral("01/05/2004") : QStringLiteral("01/03/2004"));
         u.enfocar(QStringLiteral("Dato(5)"));
     }
-    pestanas->setCurrentIndex(3);
+    u.pestana(QStringLiteral("DATAC"), 3);
     for (int i : {0, 2}) {
         u.click(QStringLiteral("FF(%1)").arg(i));
         Teclear_Fecha(u, u.w<UCFecha>(QStringLiteral("Fecha(%1)").arg(3 + i)), i ? QStringLiteral("30/09/2004") : QStringLiteral("30/04/2004"));
         u.enfocar(QStringLiteral("Dato(5)"));
     }
-    pestanas->setCurrentIndex(4);
+    u.pestana(QStringLiteral("DATAC"), 4);
     u.click(QStringLiteral("NP(0)"));
     u.escribir(QStringLiteral("Dato(12)"), QStringLiteral("20"));
     // The budget: 2.000 of teaching material.
@@ -640,6 +639,28 @@ void TstGrabar::presentacion()
         Accion::Pasar();
     }
     ModUtil::Fijar_Idioma(1);
+}
+
+// The information frame explains the typed line that has the focus, from the opening on the
+// management line to every move between lines; a click elsewhere hides it.
+void TstGrabar::presupuestoGuia()
+{
+    Accion a(8);
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN7"), QStringLiteral("FrmPN6")));
+    auto *informa = a.w<QWidget>("INFORMA");
+    auto guia = [&] { return informa->isVisible() ? a.w<QLabel>("Mensaje")->text() : QString(); };
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(2)"));
+    QCOMPARE(guia(), Carga_Texto(515));
+    a.k.u.click(QStringLiteral("Dato(4)"));
+    QCOMPARE(guia(), Carga_Texto(517));
+    a.k.u.click(QStringLiteral("Dato(2)"));
+    QCOMPARE(guia(), Carga_Texto(515));
+    a.k.u.tab();
+    QCOMPARE(guia(), Carga_Texto(516));
+    a.k.u.click(QStringLiteral("Dato(8)"));
+    QCOMPARE(guia(), Carga_Texto(518));
+    a.k.u.click(QStringLiteral("Dato(9)"));
+    QCOMPARE(guia(), QString());
 }
 
 QX_TEST(TstGrabar)

@@ -31,21 +31,37 @@ struct Editor : Accion {
     QString dato(int i) { return texto(QStringLiteral("Dato(%1)").arg(i)); }
     QString valida() { return e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC WHERE QXACNRO = 1"); }
     GridEX *grid(const char *nombre) { return w<GridEX>(QString::fromLatin1(nombre)); }
-    // An owned, exempt premises with these surfaces and amounts.
+    // An owned, exempt premises with these surfaces and amounts, its date typed without slashes.
     void propio(const QString &total, const QString &usada, const QString &valor, const QString &amortizacion,
                 const QString &imputado)
     {
         k.u.click(QStringLiteral("Boton(4)"));
-        w<QPlainTextEdit>(QStringLiteral("Dato(1)"))->setPlainText(QStringLiteral("SIN OBRAS"));
+        escribir(1, QStringLiteral("sin obras"));
         escribir(7, QStringLiteral("calle mayor 1"));
-        escribir(8, QStringLiteral("01/02/2000"));
+        escribir(8, QStringLiteral("01022000"));
         escribir(9, total);
         escribir(10, usada);
         escribir(11, valor);
         escribir(12, amortizacion);
         escribir(13, imputado);
         k.u.enfocar(QStringLiteral("Dato(7)"));
-        Accion::Pasar();
+    }
+    // Clicks the list's row of that premises number.
+    void elegirLocal(int numero)
+    {
+        GridEX *g = grid("GridLoc");
+        k.u.celda(QStringLiteral("GridLoc"), g->buscarFila(9, numero), 18);
+    }
+    // Types a row of the owned equipment list cell by cell (an empty text leaves the cell), Tab
+    // after each; the last Tab leaves the row.
+    void equipo(int fila, const QStringList &celdas)
+    {
+        k.u.editarCelda(QStringLiteral("GridPROP"), fila, 1, celdas.value(0));
+        for (int i = 1; i < celdas.size(); ++i) {
+            if (!celdas[i].isEmpty())
+                k.u.teclear(celdas[i]);
+            k.u.tab();
+        }
     }
 };
 
@@ -72,6 +88,7 @@ private slots:
     void equipos();
     void equipoComprobaciones_data();
     void equipoComprobaciones();
+    void equipoModificado();
     void equipoNumeracion();
 };
 
@@ -101,12 +118,12 @@ void TstLocales::propio()
     Editor l(QStringLiteral("FrmLocG"));
     QCOMPARE(l.dato(0), QStringLiteral("0,00"));
     l.propio(total, usada, QStringLiteral("1000"), amortizacion, imputado);
+    QCOMPARE(l.dato(8), QStringLiteral("01/02/2000"));
     QVERIFY(l.w<QRadioButton>(QStringLiteral("TIPLOC(0)"))->isChecked());
     QVERIFY(l.w<QCheckBox>(QStringLiteral("ChkExen"))->isChecked());
     QVERIFY(!l.w<QLineEdit>(QStringLiteral("Dato(14)"))->isEnabled());
     QCOMPARE(l.e.textos(), QStringList());
     l.k.u.click(QStringLiteral("Boton(2)"));
-    Accion::Pasar();
     if (mensaje) {
         QCOMPARE(l.e.textos(), QStringList{Carga_Texto(mensaje)});
         QCOMPARE(l.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWLO"), 0);
@@ -120,7 +137,6 @@ void TstLocales::propio()
     QCOMPARE(l.dato(0), QStringLiteral("600,00"));
     QCOMPARE(l.valida(), QStringLiteral("0"));
     l.k.u.click(QStringLiteral("Boton(1)"));
-    Accion::Pasar();
     QCOMPARE(l.k.estado().gtAccion.QXACCLOC, 600.0);
     QVERIFY(l.k.kw->Pantalla(QStringLiteral("FrmPN7")));
 }
@@ -132,17 +148,16 @@ void TstLocales::alquiler()
     Editor l(QStringLiteral("FrmLocG"));
     l.propio(QStringLiteral("120"), QStringLiteral("50"), QStringLiteral("1000"), QStringLiteral("400"),
              QStringLiteral("300"));
-    l.w<QRadioButton>(QStringLiteral("TIPLOC(1)"))->click();
+    l.k.u.click(QStringLiteral("TIPLOC(1)"));
     QCOMPARE(l.dato(9), QString());
     QVERIFY(!l.w<QLineEdit>(QStringLiteral("Dato(11)"))->isEnabled());
     l.k.u.click(QStringLiteral("Boton(2)"));
-    Accion::Pasar();
     QCOMPARE(l.e.textos(), QStringList{Carga_Texto(5200)});
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(14)"));
     l.escribir(14, QStringLiteral("alquileres sa"));
     l.escribir(15, QStringLiteral("A12345678"));
     l.e.msg().limpiar();
     l.k.u.click(QStringLiteral("Boton(2)"));
-    Accion::Pasar();
     QCOMPARE(l.e.textos(), QStringList());
     QCOMPARE(l.e.valor("BASKW", "SELECT QXLOTIPLOC || '|' || QXLOSUPT || '|' || QXLOVALP || '|' || QXLORAZNOM || '|'"
                                 " || IFNULL(QXLOFEADQP, 'NULL') FROM DBQXKWLO"),
@@ -157,17 +172,17 @@ void TstLocales::numeracion()
     // Owned before rented, each by address.
     QCOMPARE(l.grid("GridLoc")->valor(1, 9).toInt(), 2);
     QCOMPARE(l.grid("GridLoc")->colorFondo(3), QColor(0xC0, 0xFF, 0xFF));
-    l.grid("GridLoc")->setFilaActual(l.grid("GridLoc")->buscarFila(9, 3));
+    QCOMPARE(l.grid("GridLoc")->textoMostrado(1, 20), QStringLiteral("20,00"));
+    l.elegirLocal(3);
     l.e.msg().responder(3);
     l.k.u.click(QStringLiteral("Boton(6)"));
     QCOMPARE(l.dato(0), QStringLiteral("30,00"));
     l.propio(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("100"), QStringLiteral("0"),
              QStringLiteral("5"));
     l.k.u.click(QStringLiteral("Boton(2)"));
-    Accion::Pasar();
     QCOMPARE(l.e.valor("BASKW", "SELECT MAX(QXLOLOC) FROM DBQXKWLO"), QStringLiteral("3"));
     // Modified, a row keeps its number.
-    l.grid("GridLoc")->setFilaActual(l.grid("GridLoc")->buscarFila(9, 1));
+    l.elegirLocal(1);
     l.k.u.click(QStringLiteral("Boton(5)"));
     QVERIFY(l.w<QRadioButton>(QStringLiteral("TIPLOC(1)"))->isChecked());
     QCOMPARE(l.dato(7), QStringLiteral("CALLE 1"));
@@ -182,14 +197,12 @@ void TstLocales::modificadoConservaFechas()
                             " QXLOLIEXEN, QXLORAZEX, QXLODIRLOC, QXLOFEADQP, QXLOSUPAC, QXLOAMIMP, QXLORAZNOM,"
                             " QXLONIFALQ) VALUES (' 12345674', 'ZZ', 1, 4, 'S', 'A', 1, 'SIN OBRAS', 'CALLE 4',"
                             " '2001-02-03', 50, 300, 'ALQUILERES SA', 'A12345678');"));
-    l.grid("GridLoc")->setFilaActual(l.grid("GridLoc")->buscarFila(9, 4));
+    l.elegirLocal(4);
     l.k.u.click(QStringLiteral("Boton(5)"));
     QCOMPARE(l.dato(8), QString());
     l.escribir(13, QStringLiteral("400"));
     l.k.u.enfocar(QStringLiteral("Dato(7)"));
-    Accion::Pasar();
     l.k.u.click(QStringLiteral("Boton(2)"));
-    Accion::Pasar();
     QCOMPARE(l.e.textos(), QStringList());
     QCOMPARE(l.e.valor("BASKW", "SELECT COUNT(*) || '|' || QXLOLOC || '|' || QXLOSERV || '|' || QXLOFEADQP || '|'"
                                 " || IFNULL(QXLOFECON, 'NULL') || '|' || QXLOAMIMP || '|' || QXLODIRLOC FROM DBQXKWLO"),
@@ -197,83 +210,128 @@ void TstLocales::modificadoConservaFechas()
     QCOMPARE(l.valida(), QStringLiteral("0"));
 }
 
-// An owned item of 1000 / 600 / 400 and another of 250 make 650 for the budget's equipment box.
+// The equipment lists worked as a person works them: a new owned item typed cell by cell with Tab,
+// a wrong date told once and corrected, the row stored on leaving it; another item begun and taken
+// back with Escape; one of the other list; a stored row deleted with Delete; the sum of both
+// imputed totals handed to the budget.
 void TstLocales::equipos()
 {
     Editor q(QStringLiteral("FrmEqui"));
+    qxtest::Usuario &u = q.k.u;
     GridEX *p = q.grid("GridPROP");
-    QVERIFY(p->nuevaFila());
-    p->setValor(1, QStringLiteral("ORDENADOR"));
-    p->setValor(2, QStringLiteral("2003-05-01"));
-    p->setValor(3, 1000.0);
-    p->setValor(4, 600.0);
-    p->setValor(5, 400.0);
-    QVERIFY(p->grabar());
-    GridEX *o = q.grid("GridOTR");
-    QVERIFY(o->nuevaFila());
-    o->setValor(1, QStringLiteral("PROYECTOR"));
-    o->setValor(5, 250.0);
-    QVERIFY(o->grabar());
-    QCOMPARE(q.e.textos(), QStringList());
-    QCOMPARE(q.e.valor("BASKW", "SELECT GROUP_CONCAT(QXEQNEQUI || QXEQTIPEQ || QXEQNRO, ',') FROM DBQXKWEQ"),
-             QStringLiteral("1P1,2O1"));
+    u.editarCelda(QStringLiteral("GridPROP"), 1, 1, QStringLiteral("Ordenador portátil"));
+    QCOMPARE(p->columnaActual(), 2);
+    QVERIFY(p->editando());
+    u.teclear(QStringLiteral("31/02/2003"));
+    u.tab();
+    QCOMPARE(q.e.textos(), QStringList{Carga_Texto(5080) + QStringLiteral("\r") + Carga_Texto(5081)});
+    QCOMPARE(p->columnaActual(), 2);
+    QCOMPARE(q.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWEQ"), 0);
+    u.teclear(QStringLiteral("01/05/2003"));
+    for (const char *importe : {"1000", "600", "400"}) {
+        u.tab();
+        u.teclear(QString::fromLatin1(importe));
+    }
+    u.tab(); // past the last cell: the row is stored and the new-row line takes the cursor
+    QCOMPARE(q.e.textos().size(), 1);
+    QCOMPARE(q.e.valor("BASKW", "SELECT QXEQNEQUI || '|' || QXEQTIPEQ || '|' || QXEQNRO || '|' || QXEQEDESC || '|'"
+                                " || QXEQEFECADQU || '|' || QXEQEVALAMOR || '|' || QXEQEAMORACU || '|' || QXEQIMPIMP"
+                                " FROM DBQXKWEQ"),
+             QStringLiteral("1|P|1|Ordenador portátil|2003-05-01|1000.0|600.0|400.0"));
     QCOMPARE(q.texto(QStringLiteral("Dato1(2)")), QStringLiteral("400,00"));
-    QCOMPARE(q.texto(QStringLiteral("Dato1(3)")), QStringLiteral("250,00"));
     QCOMPARE(q.valida(), QStringLiteral("0"));
-    q.k.u.click(QStringLiteral("Boton(1)"));
-    Accion::Pasar();
-    QCOMPARE(q.k.estado().gtAccion.QXACCEQU, 650.0);
+    QCOMPARE(p->filaActual(), 0); // on the new-row line
+    // A second item begun, then given up: Escape leaves the cell, a second Escape the row.
+    u.teclear(QStringLiteral("mesa"));
+    u.tab();
+    QCOMPARE(p->filas(), 2);
+    u.escape();
+    u.escape();
+    QCOMPARE(p->filas(), 1);
+
+    u.editarCelda(QStringLiteral("GridOTR"), 1, 1, QStringLiteral("proyector"));
+    QCOMPARE(q.grid("GridOTR")->columnaActual(), 5);
+    u.teclear(QStringLiteral("abc"));
+    u.intro();
+    QCOMPARE(q.e.msg().ultimo().titulo, Carga_Texto(6008));
+    QCOMPARE(q.e.msg().ultimo().texto, Carga_Texto(5079));
+    u.teclear(QStringLiteral("250"));
+    u.intro();
+    // The owned item deleted: a click on it, Delete, yes.
+    u.celda(QStringLiteral("GridPROP"), 1, 1);
+    q.e.msg().responder(3);
+    u.tecla(Qt::Key_Delete);
+    QCOMPARE(p->filas(), 0);
+    QCOMPARE(q.texto(QStringLiteral("Dato1(2)")), QStringLiteral("0,00"));
+    // Aceptar stores the other item still being edited, and hands the sum back.
+    u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(q.e.valor("BASKW", "SELECT GROUP_CONCAT(QXEQNEQUI || QXEQTIPEQ || QXEQEDESC || QXEQIMPIMP, ',')"
+                                " FROM DBQXKWEQ"),
+             QStringLiteral("1Oproyector250.0")); // the deleted item's number is free again
+    QCOMPARE(q.k.estado().gtAccion.QXACCEQU, 250.0);
     QVERIFY(q.k.kw->Pantalla(QStringLiteral("FrmPN7")));
-    QCOMPARE(q.texto(QStringLiteral("Dato(6)")), QStringLiteral("650,00"));
+    QCOMPARE(q.texto(QStringLiteral("Dato(6)")), QStringLiteral("250,00"));
 }
 
 void TstLocales::equipoComprobaciones_data()
 {
-    QTest::addColumn<double>("amortizacion");
-    QTest::addColumn<double>("imputado");
+    QTest::addColumn<QString>("amortizacion");
+    QTest::addColumn<QString>("imputado");
     QTest::addColumn<QString>("fecha");
     QTest::addColumn<int>("mensaje");
     QTest::addColumn<int>("columna");
-    QTest::newRow("un centimo de mas") << 600.0 << 400.01 << "2003-05-01" << 5084 << 5;
-    QTest::newRow("sin amortizacion") << 0.0 << 400.0 << "2003-05-01" << 5083 << 4;
-    QTest::newRow("sin fecha") << 600.0 << 400.0 << "" << 5080 << 2;
+    QTest::newRow("un centimo de mas") << "600" << "400,01" << "01/05/2003" << 5084 << 5;
+    QTest::newRow("sin amortizacion") << "0" << "400" << "01/05/2003" << 5083 << 4;
+    QTest::newRow("sin fecha") << "600" << "400" << "" << 5080 << 2;
 }
 
-// A row that fails its check is not stored, and the cursor goes to the failing column; this holds
-// for a changed row as for a new one.
+// A new row that fails its check on leaving is not stored, and the cursor goes to the failing
+// column; Aceptar then refuses it too, until it is mended or taken back with Escape.
 void TstLocales::equipoComprobaciones()
 {
-    QFETCH(double, amortizacion);
-    QFETCH(double, imputado);
+    QFETCH(QString, amortizacion);
+    QFETCH(QString, imputado);
     QFETCH(QString, fecha);
     QFETCH(int, mensaje);
     QFETCH(int, columna);
-    for (bool nueva : {true, false}) {
-        Editor q(QStringLiteral("FrmEqui"),
-                 QStringLiteral("INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ,"
-                                " QXEQEDESC, QXEQEFECADQU, QXEQEVALAMOR, QXEQEAMORACU, QXEQIMPIMP) VALUES"
-                                " (' 12345674', 'ZZ', 1, 1, 'P', 'MESA', '2003-01-01', 100, 50, 50);"));
-        GridEX *p = q.grid("GridPROP");
-        if (nueva) {
-            QVERIFY(p->nuevaFila());
-            p->setValor(1, QStringLiteral("ORDENADOR"));
-        } else {
-            p->setFilaActual(1);
-        }
-        p->setValor(3, 1000.0);
-        p->setValor(2, fecha.isEmpty() ? QVariant() : QVariant(fecha));
-        p->setValor(4, amortizacion);
-        p->setValor(5, imputado);
-        QVERIFY(!p->grabar());
-        QVERIFY(!q.e.textos().isEmpty());
-        QVERIFY(q.e.textos().first().startsWith(Carga_Texto(mensaje)));
-        QCOMPARE(p->columnaActual(), columna);
-        QCOMPARE(q.e.valor("BASKW", "SELECT COUNT(*) || '|' || SUM(QXEQEVALAMOR) FROM DBQXKWEQ"),
-                 QStringLiteral("1|100.0"));
-        QCOMPARE(q.valida(), QStringLiteral("1"));
-    }
+    Editor q(QStringLiteral("FrmEqui"),
+             QStringLiteral("INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ,"
+                            " QXEQEDESC, QXEQEFECADQU, QXEQEVALAMOR, QXEQEAMORACU, QXEQIMPIMP) VALUES"
+                            " (' 12345674', 'ZZ', 1, 1, 'P', 'MESA', '2003-01-01', 100, 50, 50);"));
+    GridEX *p = q.grid("GridPROP");
+    q.equipo(2, {QStringLiteral("ordenador"), fecha, QStringLiteral("1000"), amortizacion, imputado});
+    QCOMPARE(q.e.textos().size(), 1);
+    QVERIFY(q.e.textos().first().startsWith(Carga_Texto(mensaje)));
+    QCOMPARE(p->filaActual(), 2);
+    QCOMPARE(p->columnaActual(), columna);
+    q.k.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(q.e.textos().size(), 2);
+    QVERIFY(q.k.kw->Pantalla(QStringLiteral("FrmEqui")));
+    QCOMPARE(q.e.valor("BASKW", "SELECT COUNT(*) || '|' || SUM(QXEQEVALAMOR) FROM DBQXKWEQ"), QStringLiteral("1|100.0"));
+    QCOMPARE(q.valida(), QStringLiteral("1"));
+    q.k.u.celda(QStringLiteral("GridPROP"), 2, 1);
+    q.k.u.escape();
+    q.k.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(q.k.estado().gtAccion.QXACCEQU, 50.0);
 }
 
+// A changed row is checked as a new one: one cent too much is refused on leaving it.
+void TstLocales::equipoModificado()
+{
+    Editor q(QStringLiteral("FrmEqui"),
+             QStringLiteral("INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ,"
+                            " QXEQEDESC, QXEQEFECADQU, QXEQEVALAMOR, QXEQEAMORACU, QXEQIMPIMP) VALUES"
+                            " (' 12345674', 'ZZ', 1, 1, 'P', 'MESA', '2003-01-01', 100, 50, 50);"));
+    q.k.u.editarCelda(QStringLiteral("GridPROP"), 1, 5, QStringLiteral("50,01"));
+    QCOMPARE(q.e.textos(), QStringList{Carga_Texto(5084)});
+    QCOMPARE(q.grid("GridPROP")->columnaActual(), 5);
+    QCOMPARE(q.e.valor("BASKW", "SELECT QXEQIMPIMP FROM DBQXKWEQ"), QStringLiteral("50"));
+    q.k.u.editarCelda(QStringLiteral("GridPROP"), 1, 5, QStringLiteral("40"));
+    QCOMPARE(q.e.valor("BASKW", "SELECT QXEQIMPIMP FROM DBQXKWEQ"), QStringLiteral("40"));
+    QCOMPARE(q.texto(QStringLiteral("Dato1(2)")), QStringLiteral("40,00"));
+}
+
+// Item numbers run over the entity's items of every action.
 void TstLocales::equipoNumeracion()
 {
     Editor q(QStringLiteral("FrmEqui"),
@@ -282,11 +340,12 @@ void TstLocales::equipoNumeracion()
     GridEX *o = q.grid("GridOTR");
     QCOMPARE(o->filas(), 0);
     QCOMPARE(q.texto(QStringLiteral("Dato1(3)")), QStringLiteral("0,00"));
-    QVERIFY(o->nuevaFila());
-    o->setValor(1, QStringLiteral("PIZARRA"));
-    o->setValor(5, 20.0);
-    QVERIFY(o->grabar());
-    QCOMPARE(q.e.valor("BASKW", "SELECT QXEQNEQUI FROM DBQXKWEQ WHERE QXEQNRO = 1"), QStringLiteral("5"));
+    q.k.u.editarCelda(QStringLiteral("GridOTR"), 1, 1, QStringLiteral("pizarra"));
+    q.k.u.teclear(QStringLiteral("20"));
+    q.k.u.tab();
+    QCOMPARE(q.e.textos(), QStringList());
+    QCOMPARE(q.e.valor("BASKW", "SELECT QXEQNEQUI || QXEQTIPEQ || QXEQEVALAMOR FROM DBQXKWEQ WHERE QXEQNRO = 1"),
+             QStringLiteral("5O0.0"));
 }
 
 QX_TEST(TstLocales)

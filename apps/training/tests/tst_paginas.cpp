@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
+#include "platform/ui/Campos.h"
 
 using ModUtil::Carga_Texto;
 using kw04::ReglasAccion::DatosPN6;
@@ -76,6 +77,7 @@ private slots:
     void pagina2Horas_data();
     void pagina2Horas();
     void pagina2ModuloCD();
+    void pagina2ColorDelFoco();
     void pagina2SinColectivo();
     void pagina3Modalidades_data();
     void pagina3Modalidades();
@@ -229,7 +231,7 @@ void TstPaginas::pagina1Comprobaciones()
     a.k.u.escribir(QStringLiteral("Dato1(0)"), QStringLiteral("  Soldadura"));
     a.k.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(a.e.ultimo(), Carga_Texto(5024));
-    a.w<QPlainTextEdit>("Dato2")->setPlainText(QStringLiteral("Curso de soldadura"));
+    a.k.u.escribir(QStringLiteral("Dato2"), QStringLiteral("Curso de soldadura"));
     a.k.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(a.e.ultimo(), Carga_Texto(5025));
     QCOMPARE(QApplication::focusWidget(), a.w("Dato1(1)"));
@@ -283,21 +285,22 @@ void TstPaginas::pagina2Horas()
     QFETCH(int, mensaje);
     Accion a(tipo);
     QVERIFY(a.Abrir(QStringLiteral("FrmPN5"), QStringLiteral("FrmPN4")));
-    a.w<QPlainTextEdit>("Dato1(0)")->setPlainText(QStringLiteral("Desempleados del sector"));
-    a.w<QPlainTextEdit>("Dato2(0)")->setPlainText(QStringLiteral("Soldadura MIG"));
+    a.k.u.escribir(QStringLiteral("Dato1(0)"), QStringLiteral("Desempleados del sector"));
+    a.k.u.escribir(QStringLiteral("Dato2(0)"), QStringLiteral("Soldadura MIG"));
     if (ReglasAccion::Modulo_Con_CD(tipo))
         a.k.u.click(QStringLiteral("OptAcep(1)"));
     QCOMPARE(a.w<QTabWidget>("MMA")->isTabEnabled(1), true);
-    a.w<QPlainTextEdit>("Dato1(1)")->setPlainText(QStringLiteral("Residuos"));
+    a.k.u.pestana(QStringLiteral("MMA"), 1);
+    a.k.u.escribir(QStringLiteral("Dato1(1)"), QStringLiteral("Residuos"));
     for (const char *n : {"Dato1(2)", "Dato1(3)", "Dato1(4)"})
         a.k.u.escribir(QString::fromLatin1(n), QStringLiteral("Ane"));
     a.k.u.escribir(QStringLiteral("Dato1(5)"), QStringLiteral("12a34"));
     QCOMPARE(a.texto(QStringLiteral("Dato1(5)")), QStringLiteral("1234"));
     a.k.u.escribir(QStringLiteral("Dato1(6)"), QStringLiteral("1z"));
     QCOMPARE(a.texto(QStringLiteral("Dato1(6)")), QStringLiteral("z"));
-    a.w<QPlainTextEdit>("Dato1(7)")->setPlainText(QStringLiteral("Diez años"));
+    a.k.u.escribir(QStringLiteral("Dato1(7)"), QStringLiteral("Diez años"));
     a.k.u.escribir(QStringLiteral("Dato1(8)"), horas);
-    a.w<QTabWidget>("MMA")->setCurrentIndex(0);
+    a.k.u.pestana(QStringLiteral("MMA"), 0);
     a.k.u.click(QStringLiteral("Boton(2)"));
     Accion::Pasar();
     if (mensaje) {
@@ -327,16 +330,32 @@ void TstPaginas::pagina2ModuloCD()
     a.k.u.click(QStringLiteral("OptAcep(1)"));
     QCOMPARE(mma->currentIndex(), 1);
     a.k.u.escribir(QStringLiteral("Dato1(8)"), QStringLiteral("20"));
-    mma->setCurrentIndex(0);
+    a.k.u.pestana(QStringLiteral("MMA"), 0);
     a.k.u.click(QStringLiteral("OptAcep(0)"));
     QCOMPARE(a.texto(QStringLiteral("Dato1(8)")), QStringLiteral("0"));
     QVERIFY(!mma->isTabEnabled(1));
-    a.w<QPlainTextEdit>("Dato1(0)")->setPlainText(QStringLiteral("Jovenes"));
-    a.w<QPlainTextEdit>("Dato2(0)")->setPlainText(QStringLiteral("Temario"));
+    a.k.u.escribir(QStringLiteral("Dato1(0)"), QStringLiteral("Jovenes"));
+    a.k.u.escribir(QStringLiteral("Dato2(0)"), QStringLiteral("Temario"));
     a.k.u.click(QStringLiteral("Boton(2)"));
     Accion::Pasar();
     QCOMPARE(a.e.msg().cuenta(), 0);
     QVERIFY(a.k.estado().gtAccion.QXACMAACE);
+}
+
+// Each box of the module's teacher is light yellow while it has the focus and white again once
+// the focus moved on.
+void TstPaginas::pagina2ColorDelFoco()
+{
+    Accion a(8);
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN5"), QStringLiteral("FrmPN4")));
+    a.k.u.pestana(QStringLiteral("MMA"), 1);
+    const QStringList cajas{"Dato1(2)", "Dato1(5)", "Dato1(6)", "Dato1(8)", "Dato1(1)"};
+    for (int i = 0; i + 1 < cajas.size(); ++i) {
+        a.k.u.click(cajas[i]);
+        QCOMPARE(a.w(cajas[i])->palette().color(QPalette::Base), Campos::kColorFoco);
+        a.k.u.click(cajas[i + 1]);
+        QVERIFY2(a.w(cajas[i])->palette().color(QPalette::Base) != Campos::kColorFoco, qPrintable(cajas[i]));
+    }
 }
 
 void TstPaginas::pagina2SinColectivo()
@@ -423,7 +442,7 @@ void TstPaginas::pagina3Fechas()
 {
     Accion a(8);
     QVERIFY(a.Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5")));
-    a.w<QTabWidget>("DATAC")->setCurrentIndex(2);
+    a.k.u.pestana(QStringLiteral("DATAC"), 2);
     const QString fechas[] = {"05/03/2004", "01/03/2004", "01/03/2004"};
     for (int i = 0; i < 3; ++i) {
         a.k.u.click(QStringLiteral("FI(%1)").arg(i));

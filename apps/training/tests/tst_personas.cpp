@@ -47,7 +47,7 @@ struct Responsable : Accion {
 struct Inicio {
     explicit Inicio(const QString &filas) : ok(e.sql("BASKW", filas)), k(e) {}
     QRadioButton *opcion(const QString &nombre) { return k.u.w<QRadioButton>(nombre); }
-    void elegir(const QString &nombre) { opcion(nombre)->click(); }
+    void elegir(const QString &nombre) { k.u.click(nombre); }
 
     qxtest::Escenario e{true};
     bool ok;
@@ -195,7 +195,7 @@ void TstPersonas::responsableAnterior()
 void TstPersonas::autorizacion()
 {
     Inicio i(kFilasInicio);
-    i.k.kw->Pulsar(QStringLiteral("AUTOR"));
+    i.k.u.click(i.k.kw->accion(QStringLiteral("AUTOR")));
     QVERIFY(i.k.kw->Pantalla(QStringLiteral("FrmAut")));
     QVERIFY(!i.k.barraActiva(QStringLiteral("AUTOR")));
     QCOMPARE(i.k.u.texto(QStringLiteral("Dato(0)")), QStringLiteral("ANE GOIRI"));
@@ -213,14 +213,14 @@ void TstPersonas::autorizacion()
     QVERIFY(!i.k.kw->Pantalla(QStringLiteral("FrmAut")));
     QVERIFY(i.k.barraActiva(QStringLiteral("AUTOR")));
     // Opened again, the DNI shows with its zero.
-    i.k.kw->Pulsar(QStringLiteral("AUTOR"));
+    i.k.u.click(i.k.kw->accion(QStringLiteral("AUTOR")));
     QCOMPARE(i.k.u.texto(QStringLiteral("Dato(1)")), QStringLiteral("01234567"));
 }
 
 void TstPersonas::autorizacionIncompleta()
 {
     Inicio i(kFilasInicio);
-    i.k.kw->Pulsar(QStringLiteral("AUTOR"));
+    i.k.u.click(i.k.kw->accion(QStringLiteral("AUTOR")));
     i.k.u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345678"));
     i.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("Z"));
     i.k.u.escribir(QStringLiteral("Dato(3)"), QString());
@@ -258,7 +258,7 @@ void TstPersonas::calidad()
                  + a.codigo(QStringLiteral("SUBKW")) + a.codigo(QStringLiteral("AÑO")) + QStringLiteral("0"));
     QVERIFY(!i.k.kw->Pantalla(QStringLiteral("FrmRLC")));
     QVERIFY(i.k.barraActiva(QStringLiteral("ACCIO")));
-    i.k.kw->Pulsar(QStringLiteral("CALID"));
+    i.k.u.click(i.k.kw->accion(QStringLiteral("CALID")));
     for (const char *o : {"GRL1(1)", "GRL2(1)", "GRL3(0)", "GRL4(1)", "GRL5(0)", "OptCal(4)"})
         QVERIFY2(i.opcion(QString::fromLatin1(o))->isChecked(), o);
 }
@@ -271,16 +271,12 @@ void TstPersonas::calidadIncompleta()
     for (const char *o : {"GRL1(1)", "GRL2(1)", "GRL4(1)", "GRL5(0)"})
         i.elegir(QString::fromLatin1(o));
     i.k.u.click(QStringLiteral("Boton(2)"));
-    i.elegir(QStringLiteral("OptCal(4)"));
     i.k.u.click(QStringLiteral("Boton(3)"));
     QCOMPARE(i.e.textos(), QStringList{Carga_Texto(5019)});
     QVERIFY(i.k.u.w<QWidget>(QStringLiteral("FramePrev"))->isVisible());
     QVERIFY(!i.k.barraActiva(QStringLiteral("ACCIO")));
     i.elegir(QStringLiteral("GRL3(0)"));
     i.k.u.click(QStringLiteral("Boton(2)"));
-    i.opcion(QStringLiteral("OptCal(4)"))->group()->setExclusive(false);
-    i.opcion(QStringLiteral("OptCal(4)"))->setChecked(false);
-    i.opcion(QStringLiteral("OptCal(4)"))->group()->setExclusive(true);
     i.e.msg().limpiar();
     i.k.u.click(QStringLiteral("Boton(3)"));
     QCOMPARE(i.e.textos(), QStringList{Carga_Texto(5019)});

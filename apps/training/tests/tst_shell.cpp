@@ -238,13 +238,11 @@ void TstShell::informacionNoTocaLaBarra()
     QVERIFY(e.sql("BASKW", kFilasInicio));
     Kawira k(e);
     bool visto = false;
-    QTimer::singleShot(0, [&] {
-        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        visto = d && d->objectName() == u"FrmInfor";
-        if (d)
-            QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+    qxtest::EnDialogo([&](QWidget *d) {
+        visto = d->objectName() == u"FrmInfor";
+        qxtest::Usuario(d).click(QStringLiteral("Boton(0)"));
     });
-    k.kw->Pulsar(QStringLiteral("INFOR"));
+    k.u.click(k.kw->accion(QStringLiteral("INFOR")));
     QVERIFY(visto);
     QVERIFY(k.barraActiva("SALIR"));
     QVERIFY(k.barraActiva("INFOR"));

@@ -3,18 +3,40 @@
 // recorders) with the program's state read from it, the main window when asked, the user's hands
 // on it, and the queries that check what was stored.
 #include "apps/umbrella/Arranque.h"
+#include "apps/umbrella/FrmDatos.h"
+#include "apps/umbrella/FrmEntid.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "platform/db/Connection.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/Usuario.h"
+#include "platform/ui/GridEX.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QToolButton>
 #include <QTest>
 
 #include <memory>
+
+// A text of `n` characters: `inicio`, then `patron` over and over; it never ends in a blank.
+inline QString Texto_Largo(int n, const QString &patron, const QString &inicio = {})
+{
+    QString t = inicio;
+    while (t.size() < n)
+        t += patron;
+    t.truncate(n);
+    if (t.endsWith(u' '))
+        t[t.size() - 1] = patron.front();
+    return t;
+}
+
+// A text as an SQL literal, its quotes doubled.
+inline QString Literal(const QString &t)
+{
+    return u'\'' + QString(t).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
 
 class Escenario : public qxtest::Escenario, public qxtest::Usuario {
 public:
@@ -52,6 +74,52 @@ public:
     }
     // The main window closed, for a test that starts the program itself.
     void cerrarVentana() { m_mdi.reset(); }
+
+    // The general-data screen of the entity, opened as the user opens it: the entity chosen in the
+    // list, then "Introducir Datos Generales" on the side bar.
+    FrmDatos *abrirDatos(const QString &nif = QStringLiteral(" 12345674"), const QString &discri = QStringLiteral("ZZ"))
+    {
+        if (!elegirEntidad(nif, discri))
+            return nullptr;
+        click(QStringLiteral("Barra(1,1)"));
+        return w<FrmDatos>(QStringLiteral("FrmDatos"));
+    }
+    // Page `pagina` (0 .. 5) of the general-data screen shown with Siguiente and Anterior.
+    void paginaDatos(int pagina) const
+    {
+        auto *d = w<FrmDatos>(QStringLiteral("FrmDatos"));
+        QVERIFY(d);
+        for (int pasos = 0; d->Ventana() != pagina; ++pasos) {
+            QVERIFY2(pasos < 6 && !QTest::currentTestFailed(),
+                     qPrintable(QStringLiteral("page %1 not reached").arg(pagina)));
+            click(d->Ventana() < pagina ? QStringLiteral("Boton(1)") : QStringLiteral("Boton(0)"));
+        }
+    }
+
+    // The entity of that key chosen as a person chooses it: the entity list (from the toolbar once
+    // an entity is chosen, as the program shows it at start otherwise), a click on the entity's row,
+    // "Seleccionar". False when the list has no such row.
+    bool elegirEntidad(const QString &nif, const QString &discri)
+    {
+        FrmEntid *lista = m_mdi->findChild<FrmEntid *>();
+        if (!lista || !lista->isVisible()) {
+            if (m_mdi->boton(3)->isEnabled())
+                click(QStringLiteral("Barra(3)"));
+            else
+                m_mdi->Mostrar_Entidades();
+        }
+        auto *grid = w<GridEX>(QStringLiteral("Entidades"));
+        if (!grid)
+            return false;
+        for (int f = 1; f <= grid->filas(); ++f) {
+            if (grid->valor(f, 2).toString() == nif && grid->valor(f, 3).toString() == discri) {
+                celda(QStringLiteral("Entidades"), f, 2);
+                click(QStringLiteral("Boton(0)"));
+                return !QTest::currentTestFailed();
+            }
+        }
+        return false;
+    }
 
     // Statements on the general database, on the auxiliary one, or on the database of a settings
     // key (BASKW, BASZJ ...).

@@ -20,9 +20,20 @@ const char *kRepresentantes =
     "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'SEGUNDO', '22222222', 'J');"
     "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZB', 'DE OTRA', '00000001', 'R');";
 
-void pulsar(QWidget *dialogo, int boton)
+// The dialog shown over the main window, as the general-data screen opens it, and the user's hands
+// on it.
+qxtest::Usuario mostrar(QDialog &dialogo)
 {
-    QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(boton)), Qt::LeftButton);
+    dialogo.show();
+    (void)QTest::qWaitForWindowExposed(&dialogo);
+    qxtest::Usuario u(&dialogo);
+    u.activar();
+    return u;
+}
+
+void pulsar(const qxtest::Usuario &u, int boton)
+{
+    u.click(QStringLiteral("Boton(%1)").arg(boton));
 }
 
 GridEX *lista(QWidget *dialogo)
@@ -84,15 +95,16 @@ void TstBusquedas::buscarMunicipios()
     Escenario e;
     QVERIFY(e.ok);
     FrmBuMun d(FrmDatos::Busqueda_Municipio(), e.mdi());
+    const qxtest::Usuario u = mostrar(d);
     QCOMPARE(lista(&d)->filas(), 0);
-    d.findChild<QLineEdit *>(QStringLiteral("TxtMunicipio"))->setText(municipio);
-    d.findChild<QLineEdit *>(QStringLiteral("TxtProvincia"))->setText(provincia);
-    pulsar(&d, 2);
+    u.escribir(QStringLiteral("TxtMunicipio"), municipio);
+    u.escribir(QStringLiteral("TxtProvincia"), provincia);
+    pulsar(u, 2);
     QCOMPARE(columna(lista(&d), 3), codigos);
     QCOMPARE(lista(&d)->titulo(1), QStringLiteral("MUNICIPIO"));
     // Taking a row from an empty list says so and keeps the dialog.
     if (codigos.isEmpty()) {
-        pulsar(&d, 0);
+        pulsar(u, 0);
         QCOMPARE(e.textos(), QStringList{Carga_Texto(5024)});
         QVERIFY(!d.elegido());
     }
@@ -103,10 +115,11 @@ void TstBusquedas::municipioElegido()
     Escenario e;
     QVERIFY(e.ok);
     FrmBuMun d(FrmDatos::Busqueda_Municipio(), e.mdi());
-    d.findChild<QLineEdit *>(QStringLiteral("TxtProvincia"))->setText(QStringLiteral("altavera"));
-    pulsar(&d, 2);
-    lista(&d)->setFilaActual(2);
-    pulsar(&d, 0);
+    const qxtest::Usuario u = mostrar(d);
+    u.escribir(QStringLiteral("TxtProvincia"), QStringLiteral("altavera"));
+    pulsar(u, 2);
+    u.celda(QStringLiteral("GridMun"), 2, 1);
+    pulsar(u, 0);
     QVERIFY(d.elegido());
     QCOMPARE(d.elegido()->codigo, QStringLiteral("20069"));
     QCOMPARE(d.elegido()->nombre, QStringLiteral("ONDARRETA"));
@@ -132,13 +145,14 @@ void TstBusquedas::buscarActividades()
     Escenario e;
     QVERIFY(e.ok);
     FrmBuCNAE d(opcionesActividades(), e.mdi());
-    d.findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(texto);
-    pulsar(&d, 2);
+    const qxtest::Usuario u = mostrar(d);
+    u.escribir(QStringLiteral("TxtDescrip"), texto);
+    pulsar(u, 2);
     QCOMPARE(columna(lista(&d), 1), codigos);
     QVERIFY(!lista(&d)->columnaVisible(3));
     // The empty box lists every offered row, never those without a section letter.
-    d.findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(QStringLiteral("  "));
-    pulsar(&d, 2);
+    u.escribir(QStringLiteral("TxtDescrip"), QStringLiteral("  "));
+    pulsar(u, 2);
     const QStringList todos = columna(lista(&d), 1);
     QVERIFY(!todos.contains(QStringLiteral("950")) && !todos.contains(QStringLiteral("990")));
     QCOMPARE(todos.size(), e.cuenta("SELECT count(*) FROM CNAE93_DG WHERE CNA93_1 <> ''"));
@@ -149,18 +163,19 @@ void TstBusquedas::actividadSinGrupo()
     Escenario e;
     QVERIFY(e.ok);
     FrmBuCNAE d(opcionesActividades(), e.mdi());
-    pulsar(&d, 0); // empty list: nothing
+    const qxtest::Usuario u = mostrar(d);
+    pulsar(u, 0); // empty list: nothing
     QCOMPARE(e.msg().cuenta(), 0);
-    d.findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(QStringLiteral("pendiente"));
-    pulsar(&d, 2);
+    u.escribir(QStringLiteral("TxtDescrip"), QStringLiteral("pendiente"));
+    pulsar(u, 2);
     QCOMPARE(lista(&d)->filas(), 1);
-    pulsar(&d, 0);
+    pulsar(u, 0);
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5023)});
     QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6004));
     QVERIFY(!d.elegida());
-    d.findChild<QLineEdit *>(QStringLiteral("TxtDescrip"))->setText(QStringLiteral("restaurantes"));
-    pulsar(&d, 2);
-    pulsar(&d, 0);
+    u.escribir(QStringLiteral("TxtDescrip"), QStringLiteral("restaurantes"));
+    pulsar(u, 2);
+    pulsar(u, 0);
     QVERIFY(d.elegida());
     QCOMPARE(d.elegida()->codigo, QStringLiteral("553"));
     QCOMPARE(d.elegida()->grupo, QStringLiteral("55.3"));
@@ -174,9 +189,10 @@ void TstBusquedas::elegirRepresentante()
     ModVaCo::gtEntidad.DG_NIF = QStringLiteral(" 12345674");
     ModVaCo::gtEntidad.DG_DISCRIMI = QStringLiteral("ZZ");
     FrmRELE d(e.mdi());
+    const qxtest::Usuario u = mostrar(d);
     QCOMPARE(columna(lista(&d), 2), (QStringList{"11111111", "22222222", "33333333"}));
-    lista(&d)->setFilaActual(2);
-    pulsar(&d, 0);
+    u.celda(QStringLiteral("GridRE"), 2, 1);
+    pulsar(u, 0);
     QVERIFY(d.elegido());
     QCOMPARE(d.elegido()->nombre, QStringLiteral("SEGUNDO"));
     QCOMPARE(d.elegido()->dni, QStringLiteral("22222222"));
@@ -185,9 +201,10 @@ void TstBusquedas::elegirRepresentante()
     // An entity without representatives: take does nothing, cancel answers none.
     ModVaCo::gtEntidad.DG_DISCRIMI = QStringLiteral("ZC");
     FrmRELE vacio(e.mdi());
+    const qxtest::Usuario v = mostrar(vacio);
     QCOMPARE(lista(&vacio)->filas(), 0);
-    pulsar(&vacio, 0);
-    pulsar(&vacio, 1);
+    pulsar(v, 0);
+    pulsar(v, 1);
     QVERIFY(!vacio.elegido());
     QCOMPARE(e.msg().cuenta(), 0);
     QCOMPARE(vacio.result(), int(QDialog::Rejected));
@@ -199,12 +216,12 @@ void TstBusquedas::busquedasEnEuskera()
     QVERIFY(e.ok);
     Arranque::Fijar_Idioma(2);
     FrmBuMun m(FrmDatos::Busqueda_Municipio(), e.mdi());
-    pulsar(&m, 2);
+    pulsar(mostrar(m), 2);
     QCOMPARE(lista(&m)->titulo(1), QStringLiteral("UDALERRIA"));
     QCOMPARE(lista(&m)->titulo(3), QStringLiteral("KODEA"));
     QCOMPARE(m.findChild<QPushButton *>(QStringLiteral("Boton(2)"))->text(), QStringLiteral("Bilatu"));
     FrmBuCNAE c(opcionesActividades(), e.mdi());
-    pulsar(&c, 2);
+    pulsar(mostrar(c), 2);
     QCOMPARE(lista(&c)->titulo(1), QStringLiteral("CODEA"));
     QCOMPARE(lista(&c)->titulo(2), QStringLiteral("DESKRIBAPENA"));
     Arranque::Fijar_Idioma(1);

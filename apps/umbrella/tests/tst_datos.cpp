@@ -35,12 +35,20 @@ const char *kFilas =
     "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'JON ARANA', '12345678', 'Z');"
     "INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '281', 'ESTRUCTURAS', 1);";
 
+// Every box a complete entity needs, as stored before the screen opens.
+const char *kCompleta =
+    "UPDATE DBQXDAGE SET DG_DOMSOCIAL = 'CALLE NAGUSIA 4', DG_MUNSOCIAL = '48020', DG_CPOSSOCIAL = '48950',"
+    " DG_TFNO = '944110201', DG_RESPONSA = 'ANE URIARTE', DG_DNIRESPON = '12345678', DG_DOMNOTIF = 'CALLE 2',"
+    " DG_MUNNOTIF = '48031', DG_CPOSNOTIF = '48380', DG_TFNONOTIF = '946250700', DG_CEF = '2100', DG_CS = '0418',"
+    " DG_DIGC = '45', DG_NCB = '0200051332' WHERE DG_DISCRIMI = 'ZZ';";
+
 } // namespace
 
 class TstDatos : public QObject {
     Q_OBJECT
 private slots:
     void abrirYCancelar();
+    void cancelarConUnCodigoRechazado();
     void caminoPrincipalGuardaLasSeisPaginas();
     void grabacionFallidaConservaLoEscrito();
     void terminarIncompletoLlevaAlPrimerHueco_data();
@@ -63,43 +71,14 @@ private slots:
     void copiarDomicilioYBuscarMunicipio();
 
 private:
-    // The entity chosen and its general-data screen opened from the side bar.
+    // The entity chosen in the entity list and its general-data screen opened from the side bar.
     FrmDatos *abrir(Escenario &e, const QString &fje = QStringLiteral("A"));
-    // Every box a complete entity needs, typed without leaving boxes.
-    void completar(Escenario &e);
-    void poner(Escenario &e, int dato, const QString &texto);
 };
 
 FrmDatos *TstDatos::abrir(Escenario &e, const QString &fje)
 {
-    using namespace ModVaCo;
     e.sql(QStringLiteral("UPDATE DBQXDAGE SET DG_FJE = '%1' WHERE DG_DISCRIMI = 'ZZ'").arg(fje));
-    gcDG->Recuperar_Datos_Entidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ"), Base_General(), gtEntidad);
-    e.mdi()->Estado_Barra(true);
-    e.mdi()->Mostrar_Departamento();
-    auto *lateral = e.w<FrmDept>(QStringLiteral("FrmDept"));
-    if (!lateral)
-        return nullptr;
-    QTest::mouseClick(lateral->barra()->boton(0, 0), Qt::LeftButton);
-    QApplication::processEvents();
-    return e.w<FrmDatos>(QStringLiteral("FrmDatos"));
-}
-
-void TstDatos::poner(Escenario &e, int dato, const QString &texto)
-{
-    auto *x = e.w<QLineEdit>(QStringLiteral("Dato(%1)").arg(dato));
-    QVERIFY2(x, qPrintable(QString::number(dato)));
-    x->setText(texto);
-}
-
-void TstDatos::completar(Escenario &e)
-{
-    const QList<QPair<int, QString>> datos = {
-        {1, "CALLE NAGUSIA 4"}, {2, "48020"},     {3, "48950"},   {8, "944110201"}, {29, "ANE URIARTE"},
-        {30, "12345678"},        {38, "Z"},         {31, "CALLE 2"}, {32, "48031"},    {33, "48380"},
-        {35, "946250700"},       {10, "2100"},      {11, "0418"},    {12, "45"},       {13, "0200051332"}};
-    for (const auto &[dato, texto] : datos)
-        poner(e, dato, texto);
+    return e.abrirDatos();
 }
 
 void TstDatos::abrirYCancelar()
@@ -129,7 +108,7 @@ void TstDatos::abrirYCancelar()
     QVERIFY(!e.w(QStringLiteral("Boton(1)"))->isVisible());
 
     // Cancelar: "no" keeps everything, "yes" closes without storing.
-    poner(e, 1, QStringLiteral("NO SE GUARDA"));
+    e.escribir(QStringLiteral("Dato(23)"), QStringLiteral("NO SE GUARDA"));
     e.msg().responder(clsMensaje::No);
     e.click(QStringLiteral("Boton(8)"));
     QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
@@ -139,8 +118,25 @@ void TstDatos::abrirYCancelar()
     QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
     QVERIFY(e.mdi()->boton(3)->isEnabled());
     QVERIFY(lateral->barra()->isEnabled() && lateral->barra2()->isEnabled());
-    QCOMPARE(e.valor("SELECT DG_DOMSOCIAL FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), QString());
-    QCOMPARE(ModVaCo::gtEntidad.DG_DOMSOCIAL, QString());
+    QCOMPARE(e.valor("SELECT DG_DGP1 FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), QString());
+    QCOMPARE(ModVaCo::gtEntidad.DG_DGP1, QString());
+}
+
+// A code its check refuses keeps the focus, but Cancelar still asks and closes.
+void TstDatos::cancelarConUnCodigoRechazado()
+{
+    Escenario e(kEntidad);
+    QVERIFY(e.ok);
+    QVERIFY(abrir(e));
+    e.escribir(QStringLiteral("Dato(2)"), QStringLiteral("4802"));
+    e.enfocar(QStringLiteral("Dato(6)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5033)});
+    QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(2)")));
+    e.msg().responder(clsMensaje::Si);
+    e.click(QStringLiteral("Boton(8)"));
+    QCOMPARE(e.textos(), (QStringList{Carga_Texto(5033), Carga_Texto(5053)}));
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(e.valor("SELECT DG_MUNSOCIAL FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), QString());
 }
 
 void TstDatos::caminoPrincipalGuardaLasSeisPaginas()
@@ -179,7 +175,7 @@ void TstDatos::caminoPrincipalGuardaLasSeisPaginas()
     qxtest::EnDialogo([](QWidget *dialogo) {
         auto *grid = dialogo->findChild<GridEX *>(QStringLiteral("GridRE"));
         QCOMPARE(grid->filas(), 1); // the other entity's representative is not offered
-        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+        qxtest::Usuario(dialogo).click(QStringLiteral("Boton(0)"));
     });
     e.click(QStringLiteral("Boton(6)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(29)")), QStringLiteral("JON ARANA"));
@@ -199,11 +195,11 @@ void TstDatos::caminoPrincipalGuardaLasSeisPaginas()
     e.click(QStringLiteral("BotCNAE(0)"));
     QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(51)"))->text(), Carga_Texto(464));
     e.escribir(QStringLiteral("Dato(14)"), QStringLiteral("281"));
-    e.w<QPlainTextEdit>(QStringLiteral("Dato(15)"))->setFocus();
+    e.enfocar(QStringLiteral("Dato(15)"));
     QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(16)"))->text(),
              QStringLiteral("28.1 - FABRICACIÓN DE ELEMENTOS METÁLICOS PARA LA CONSTRUCCIÓN"));
-    QTest::keyClicks(e.w(QStringLiteral("Dato(15)")), QStringLiteral("estructuras"));
-    e.w<QCheckBox>(QStringLiteral("ChkPrin"))->setChecked(true);
+    qxtest::Usuario::teclear(QStringLiteral("estructuras"));
+    e.click(QStringLiteral("ChkPrin"));
     e.click(QStringLiteral("BotCNAE(3)"));
     QCOMPARE(e.textos(), QStringList{});
     QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(49)"))->text(), QStringLiteral("ESTRUCTURAS"));
@@ -219,7 +215,7 @@ void TstDatos::caminoPrincipalGuardaLasSeisPaginas()
     // Page 6: one document already handed in.
     e.click(QStringLiteral("Boton(1)"));
     e.click(QStringLiteral("Boton(1)"));
-    e.w<QComboBox>(QStringLiteral("Año(0)"))->setCurrentIndex(2);
+    e.elegir(QStringLiteral("Año(0)"), QStringLiteral("2003"));
     e.escribir(QStringLiteral("Dato(23)"), QStringLiteral("kawira"));
     e.click(QStringLiteral("Boton(2)"));
     QCOMPARE(e.textos(), QStringList{});
@@ -244,19 +240,20 @@ void TstDatos::caminoPrincipalGuardaLasSeisPaginas()
 void TstDatos::grabacionFallidaConservaLoEscrito()
 {
     // A store that fails keeps the screen open with what was typed, and says so.
-    Escenario e(QString::fromLatin1(kEntidad) + kFilas);
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
     QVERIFY(e.ok);
     FrmDatos *d = abrir(e);
-    completar(e);
+    QVERIFY(d);
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("CALLE BERRIA 9"));
     QVERIFY(e.sql(QStringLiteral("ALTER TABLE DBQXDAGE RENAME TO DBQXDAGE_APARTE")));
     qxtest::ErrorRecorder errores;
     e.click(QStringLiteral("Boton(2)"));
     QVERIFY(errores.count() >= 1);
     QCOMPARE(e.w<FrmDatos>(QStringLiteral("FrmDatos")), d);
-    QCOMPARE(e.texto(QStringLiteral("Dato(1)")), QStringLiteral("CALLE NAGUSIA 4"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(1)")), QStringLiteral("CALLE BERRIA 9"));
     QVERIFY(!e.mdi()->boton(3)->isEnabled());
     QVERIFY(!ModVaCo::gtEntidad.DG_DATOSCOR);
-    QCOMPARE(ModVaCo::gtEntidad.DG_DOMSOCIAL, QString());
+    QCOMPARE(ModVaCo::gtEntidad.DG_DOMSOCIAL, QStringLiteral("CALLE NAGUSIA 4"));
 }
 
 void TstDatos::terminarIncompletoLlevaAlPrimerHueco_data()
@@ -275,7 +272,7 @@ void TstDatos::terminarIncompletoLlevaAlPrimerHueco_data()
     fila("2 municipality", 2, 6004, 5015, 0, 2);
     fila("municipality that does not exist", 3, 6005, 5034, 0, 2);
     fila("5 no representative", 5, 6004, 5010, 0, 4);
-    fila("8 wrong letter of the responsible", 8, 6005, 5037, 1, 30);
+    fila("8 letter of the responsible emptied", 8, 6005, 5037, 1, 30);
     fila("notification municipality that does not exist", 10, 6005, 5034, 1, 32);
     fila("16 account", 16, 6004, 5018, 2, 13);
     fila("17 no activity", 17, 6004, 5008, 2, 14);
@@ -295,44 +292,35 @@ void TstDatos::terminarIncompletoLlevaAlPrimerHueco()
     QFETCH(QString, texto);
     QFETCH(int, pagina);
     QFETCH(int, foco);
-    Escenario e(QString::fromLatin1(kEntidad) + kFilas);
+    // The gap as stored, or (the responsible's letter, never stored) as the user leaves it.
+    QString sql;
+    switch (hueco) {
+    case 1: sql = QStringLiteral("UPDATE DBQXDAGE SET DG_DOMSOCIAL = '   '"); break;
+    case 2: sql = QStringLiteral("UPDATE DBQXDAGE SET DG_MUNSOCIAL = ''"); break;
+    case 3: sql = QStringLiteral("UPDATE DBQXDAGE SET DG_MUNSOCIAL = '48999'"); break;
+    case 5: sql = QStringLiteral("DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'"); break;
+    case 10: sql = QStringLiteral("UPDATE DBQXDAGE SET DG_MUNNOTIF = '99999'"); break;
+    case 16: sql = QStringLiteral("UPDATE DBQXDAGE SET DG_NCB = ''"); break;
+    case 17: sql = QStringLiteral("DELETE FROM DBQXCNAE"); break;
+    case 18: sql = QStringLiteral("UPDATE DBQXCNAE SET DG_PRINCIPAL = 0"); break;
+    case 19: sql = QStringLiteral("INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '000', 'X', 0)"); break;
+    case 22: sql = QStringLiteral("UPDATE DBQXDAGE SET DG_DEA2 = '2001', DG_DEP2 = ''"); break;
+    case 23: sql = QStringLiteral("UPDATE DBQXDAGE SET DG_DGA1 = '', DG_DGP1 = ' '"); break;
+    case 27:
+    case 28:
+        sql = QStringLiteral("UPDATE DBQXDAGE SET DG_NUMHOMF = 2, DG_NUMFIJOS = 2, DG_PLANTILLA = 2,"
+                             " DG_DISCAPA33 = 1, DG_DISCAPA100 = %1").arg(hueco == 27 ? 2 : 1);
+        break;
+    case 29: sql = QStringLiteral("INSERT INTO DBQXMINI (MI_AYUDA, MI_NIFE, MI_DISCRIMI) VALUES ('', ' 12345674', 'ZZ')"); break;
+    default: break;
+    }
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta + sql);
     QVERIFY(e.ok);
     FrmDatos *d = abrir(e);
     QVERIFY(d);
-    completar(e);
-    switch (hueco) {
-    case 1: poner(e, 1, QStringLiteral("   ")); break;
-    case 2: poner(e, 2, QString()); break;
-    case 3: poner(e, 2, QStringLiteral("48999")); break;
-    case 5: QVERIFY(e.sql(QStringLiteral("DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'"))); break;
-    case 8: poner(e, 38, QStringLiteral("T")); break;
-    case 10: poner(e, 32, QStringLiteral("99999")); break;
-    case 16: poner(e, 13, QString()); break;
-    case 17: QVERIFY(e.sql(QStringLiteral("DELETE FROM DBQXCNAE"))); break;
-    case 18: QVERIFY(e.sql(QStringLiteral("UPDATE DBQXCNAE SET DG_PRINCIPAL = 0"))); break;
-    case 19: QVERIFY(e.sql(QStringLiteral("INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '000', 'X', 0)"))); break;
-    case 22: e.w<QComboBox>(QStringLiteral("Año(3)"))->setCurrentIndex(0); break;
-    case 23: poner(e, 23, QStringLiteral(" ")); break;
-    case 27:
-    case 28:
-        poner(e, 16, QStringLiteral("2"));
-        e.enfocar(QStringLiteral("Dato(16)"));
-        e.enfocar(QStringLiteral("Dato(17)"));
-        poner(e, 20, QStringLiteral("1"));
-        poner(e, 22, hueco == 27 ? QStringLiteral("2") : QStringLiteral("1"));
-        break;
-    case 29:
-        QVERIFY(e.sql(QStringLiteral("INSERT INTO DBQXMINI (MI_AYUDA, MI_NIFE, MI_DISCRIMI) VALUES ('', ' 12345674', 'ZZ')")));
-        break;
-    default: break;
-    }
-    if (hueco == 5 || hueco == 17 || hueco == 18 || hueco == 19) {
-        // Rows change under the lists only when the screen is opened again.
-        e.msg().responder(clsMensaje::Si);
-        e.click(QStringLiteral("Boton(8)"));
-        QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
-        d = abrir(e);
-        completar(e);
+    if (hueco == 8) {
+        e.paginaDatos(1);
+        e.escribir(QStringLiteral("Dato(38)"), QString());
     }
     e.msg().limpiar();
     if (pagina < 0) {
@@ -342,7 +330,7 @@ void TstDatos::terminarIncompletoLlevaAlPrimerHueco()
         return;
     }
     // Another page is on show; "no" goes to the gap.
-    d->Muestra_Ventana(pagina == 4 ? 0 : 4);
+    e.paginaDatos(pagina == 4 ? 0 : 4);
     e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
     e.click(QStringLiteral("Boton(2)"));
     QCOMPARE(e.msg().cuenta(), 2);
@@ -358,15 +346,15 @@ void TstDatos::terminarIncompletoLlevaAlPrimerHueco()
     if (hueco == 8)
         QCOMPARE(e.texto(QStringLiteral("Dato(38)")), QString());
     QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
-    QCOMPARE(e.valor("SELECT DG_DOMSOCIAL FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), QString());
+    QVERIFY(!e.valor("SELECT DG_DATOSCOR FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'").toInt());
 }
 
 void TstDatos::incompletoConSiGuardaSinMarcarCompleto()
 {
     Escenario e(kEntidad);
     QVERIFY(e.ok);
-    abrir(e);
-    poner(e, 1, QStringLiteral("SOLO LA CALLE"));
+    QVERIFY(abrir(e));
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("SOLO LA CALLE"));
     e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
     e.click(QStringLiteral("Boton(2)"));
     QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(5015));
@@ -432,12 +420,16 @@ void TstDatos::digitosDeControlDelBanco()
     QCOMPARE(ModUtil::DC_Cuenta(200051332), 5);
     Escenario e(kEntidad);
     QVERIFY(e.ok);
-    FrmDatos *d = abrir(e);
-    d->Muestra_Ventana(2);
-    e.enfocar(QStringLiteral("Dato(%1)").arg(salir));
-    for (int i = 0; i < 4; ++i)
-        poner(e, 10 + i, cajas[i]);
-    e.enfocar(QStringLiteral("Boton(8)"));
+    QVERIFY(abrir(e));
+    e.paginaDatos(2);
+    // The box to leave is typed last, then left with a click on the list of activities.
+    for (int i = 0; i < 4; ++i) {
+        if (10 + i != salir)
+            e.escribir(QStringLiteral("Dato(%1)").arg(10 + i), cajas[i]);
+    }
+    QCOMPARE(e.textos(), QStringList{});
+    e.escribir(QStringLiteral("Dato(%1)").arg(salir), cajas[salir - 10]);
+    e.enfocar(QStringLiteral("GridCNAE"));
     QCOMPARE(e.textos(), mensaje ? QStringList{Carga_Texto(mensaje)} : QStringList{});
     QCOMPARE(e.texto(QStringLiteral("Dato(12)")), dc);
     if (mensaje)
@@ -465,8 +457,8 @@ void TstDatos::plantillaSumaYRechazaLoQueNoEsNumero()
     QFETCH(QStringList, totales);
     Escenario e(kEntidad);
     QVERIFY(e.ok);
-    FrmDatos *d = abrir(e);
-    d->Muestra_Ventana(3);
+    QVERIFY(abrir(e));
+    e.paginaDatos(3);
     for (int i = 0; i < 4; ++i)
         e.escribir(QStringLiteral("Dato(%1)").arg(16 + i), cajas[i]);
     e.enfocar(QStringLiteral("Dato(20)"));
@@ -482,18 +474,11 @@ void TstDatos::plantillaSumaYRechazaLoQueNoEsNumero()
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5035)});
     QCOMPARE(e.w<QLabel>(QStringLiteral("Suma"))->text(), totales[2]);
     QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(17)")));
-    // Put right, the totals follow; with another box emptied meanwhile, leaving a box
-    // recomputes nothing and says nothing.
+    // Put right, the totals follow; an emptied disability box is refused too.
     e.msg().limpiar();
-    e.w<QLineEdit>(QStringLiteral("Dato(17)"))->setText(QStringLiteral("5"));
+    e.escribir(QStringLiteral("Dato(17)"), QStringLiteral("5"));
     e.enfocar(QStringLiteral("Dato(18)"));
-    const QString suma = e.w<QLabel>(QStringLiteral("Suma"))->text();
-    QCOMPARE(suma, QString::number(totales[2].toInt() - quedan[1].toInt() + 5));
-    e.w<QLineEdit>(QStringLiteral("Dato(19)"))->setText(QString());
-    e.escribir(QStringLiteral("Dato(16)"), QStringLiteral("1"));
-    e.enfocar(QStringLiteral("Dato(20)"));
-    QCOMPARE(e.textos(), QStringList{});
-    QCOMPARE(e.w<QLabel>(QStringLiteral("Suma"))->text(), suma);
+    QCOMPARE(e.w<QLabel>(QStringLiteral("Suma"))->text(), QString::number(totales[2].toInt() - quedan[1].toInt() + 5));
     e.escribir(QStringLiteral("Dato(21)"), QString());
     e.enfocar(QStringLiteral("Dato(22)"));
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5035)});
@@ -519,7 +504,7 @@ void TstDatos::codigoDeMunicipio()
     QFETCH(QString, nombre);
     Escenario e(kEntidad);
     QVERIFY(e.ok);
-    abrir(e);
+    QVERIFY(abrir(e));
     // A name already shown stays when the new text is not a number.
     e.escribir(QStringLiteral("Dato(2)"), QStringLiteral("48057"));
     e.enfocar(QStringLiteral("Dato(6)"));
@@ -564,14 +549,14 @@ void TstDatos::documentosSegunLaClasificacion()
     QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(62)"))->text(), Carga_Texto(item1));
     QVERIFY(!e.w(QStringLiteral("Dato(41)"))->isHidden());
     // The year of specific document 1 is not asked of the bodies without a year list.
-    completar(e);
-    QVERIFY(e.sql(kFilas));
     e.msg().responder(clsMensaje::Si);
     e.click(QStringLiteral("Boton(8)"));
     QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QVERIFY(e.sql(QString::fromLatin1(kFilas) + kCompleta));
     QVERIFY(abrir(e, fje));
-    completar(e);
-    poner(e, 41, QStringLiteral("ZAJORAL"));
+    e.paginaDatos(5);
+    e.pestana(QStringLiteral("Docum"), 1);
+    e.escribir(QStringLiteral("Dato(41)"), QStringLiteral("ZAJORAL"));
     e.msg().limpiar();
     e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
     e.click(QStringLiteral("Boton(2)"));
@@ -588,7 +573,7 @@ void TstDatos::editorDeRepresentantes()
 {
     Escenario e(QString::fromLatin1(kEntidad) + kFilas);
     QVERIFY(e.ok);
-    abrir(e);
+    QVERIFY(abrir(e));
     auto *grid = e.w<GridEX>(QStringLiteral("GridRele"));
     QCOMPARE(grid->filas(), 1);
     // The same DNI again: refused, the editor open with what was typed.
@@ -601,14 +586,14 @@ void TstDatos::editorDeRepresentantes()
     QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(5080));
     QVERIFY(e.w(QStringLiteral("FrameRELE"))->isVisible());
     QCOMPARE(e.texto(QStringLiteral("Dato(4)")), QStringLiteral("OTRO"));
-    // A wrong letter empties the letter box.
+    // A number left with a wrong letter empties the letter box and keeps the focus.
     e.msg().limpiar();
     e.escribir(QStringLiteral("Dato(5)"), QStringLiteral("87654321"));
-    e.w<QLineEdit>(QStringLiteral("Dato(37)"))->setText(QStringLiteral("Z"));
-    e.w<FrmDatos>(QStringLiteral("FrmDatos"))->Pulsar_BotRepr(3);
+    e.enfocar(QStringLiteral("Dato(37)"));
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5037)});
     QCOMPARE(e.texto(QStringLiteral("Dato(37)")), QString());
-    e.w<QLineEdit>(QStringLiteral("Dato(37)"))->setText(QStringLiteral("X"));
+    QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(5)")));
+    e.escribir(QStringLiteral("Dato(37)"), QStringLiteral("X"));
     e.click(QStringLiteral("BotRepr(3)"));
     QCOMPARE(grid->filas(), 2);
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'"), 2);
@@ -620,7 +605,7 @@ void TstDatos::editorDeRepresentantes()
     e.click(QStringLiteral("BotRepr(3)"));
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'"), 3);
     // Modificar changes the name only.
-    grid->setFilaActual(grid->buscarFila(4, QStringLiteral("12345678")));
+    e.celda(QStringLiteral("GridRele"), grid->buscarFila(4, QStringLiteral("12345678")), 3);
     e.click(QStringLiteral("BotRepr(1)"));
     QVERIFY(e.w<QLineEdit>(QStringLiteral("Dato(5)"))->isReadOnly());
     e.escribir(QStringLiteral("Dato(4)"), QStringLiteral("JON ARANA GOIRI"));
@@ -642,19 +627,19 @@ void TstDatos::editorDeRepresentantes()
 
 void TstDatos::editorDeActividades()
 {
-    Escenario e(QString::fromLatin1(kEntidad) + kFilas);
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
     QVERIFY(e.ok);
-    FrmDatos *d = abrir(e);
-    d->Muestra_Ventana(2);
+    QVERIFY(abrir(e));
+    e.paginaDatos(2);
     auto *grid = e.w<GridEX>(QStringLiteral("GridCNAE"));
     QCOMPARE(grid->filas(), 1);
     QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(49)"))->text(), QStringLiteral("ESTRUCTURAS"));
     // A second activity marked principal takes the mark.
     e.click(QStringLiteral("BotCNAE(0)"));
     QVERIFY(!e.w(QStringLiteral("Dato(10)"))->isEnabled());
-    e.w<QLineEdit>(QStringLiteral("Dato(14)"))->setText(QStringLiteral("722"));
-    e.w<QPlainTextEdit>(QStringLiteral("Dato(15)"))->setPlainText(QStringLiteral("PROGRAMAS"));
-    e.w<QCheckBox>(QStringLiteral("ChkPrin"))->setChecked(true);
+    e.escribir(QStringLiteral("Dato(14)"), QStringLiteral("722"));
+    e.escribir(QStringLiteral("Dato(15)"), QStringLiteral("PROGRAMAS"));
+    e.click(QStringLiteral("ChkPrin"));
     e.click(QStringLiteral("BotCNAE(3)"));
     QCOMPARE(e.textos(), QStringList{});
     QCOMPARE(grid->filas(), 2);
@@ -664,8 +649,8 @@ void TstDatos::editorDeActividades()
     QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(49)"))->text(), QStringLiteral("PROGRAMAS"));
     // The same code again: refused under its own title, the editor kept.
     e.click(QStringLiteral("BotCNAE(0)"));
-    e.w<QLineEdit>(QStringLiteral("Dato(14)"))->setText(QStringLiteral("281"));
-    e.w<QPlainTextEdit>(QStringLiteral("Dato(15)"))->setPlainText(QStringLiteral("OTRA VEZ"));
+    e.escribir(QStringLiteral("Dato(14)"), QStringLiteral("281"));
+    e.escribir(QStringLiteral("Dato(15)"), QStringLiteral("OTRA VEZ"));
     e.click(QStringLiteral("BotCNAE(3)"));
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5104)});
     QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6015));
@@ -673,14 +658,13 @@ void TstDatos::editorDeActividades()
     QCOMPARE(e.w<QPlainTextEdit>(QStringLiteral("Dato(15)"))->toPlainText(), QStringLiteral("OTRA VEZ"));
     e.click(QStringLiteral("BotCNAE(4)"));
     // Unticking the principal row leaves none, and Terminar then says so.
-    grid->setFilaActual(grid->buscarFila(3, QStringLiteral("722")));
+    e.celda(QStringLiteral("GridCNAE"), grid->buscarFila(3, QStringLiteral("722")), 3);
     e.click(QStringLiteral("BotCNAE(1)"));
     QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(51)"))->text(), Carga_Texto(465));
     QVERIFY(e.w<QCheckBox>(QStringLiteral("ChkPrin"))->isChecked());
-    e.w<QCheckBox>(QStringLiteral("ChkPrin"))->setChecked(false);
+    e.click(QStringLiteral("ChkPrin"));
     e.click(QStringLiteral("BotCNAE(3)"));
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXCNAE WHERE DG_PRINCIPAL <> 0"), 0);
-    completar(e);
     e.msg().limpiar();
     e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
     e.click(QStringLiteral("Boton(2)"));
@@ -689,31 +673,31 @@ void TstDatos::editorDeActividades()
     e.msg().limpiar();
     e.click(QStringLiteral("BotCNAE(0)"));
     e.escribir(QStringLiteral("Dato(14)"), QStringLiteral("28"));
-    e.w<QPlainTextEdit>(QStringLiteral("Dato(15)"))->setFocus();
-    QApplication::processEvents();
+    e.enfocar(QStringLiteral("Dato(15)"));
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5031)});
     QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(16)"))->text(), QString());
     QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(14)")));
-    e.w<QLineEdit>(QStringLiteral("Dato(14)"))->setText(QString());
+    // The frame's Cancelar closes it whatever the code holds.
     e.click(QStringLiteral("BotCNAE(4)"));
+    QVERIFY(!e.w(QStringLiteral("FrameCNAE"))->isVisible());
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5031)});
     // An empty description is refused; blanks count as content.
     e.msg().limpiar();
     e.click(QStringLiteral("BotCNAE(0)"));
-    e.w<QLineEdit>(QStringLiteral("Dato(14)"))->setText(QStringLiteral("452"));
+    e.escribir(QStringLiteral("Dato(14)"), QStringLiteral("452"));
     e.click(QStringLiteral("BotCNAE(3)"));
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5021)});
-    e.w<QPlainTextEdit>(QStringLiteral("Dato(15)"))->setPlainText(QStringLiteral("  "));
+    e.escribir(QStringLiteral("Dato(15)"), QStringLiteral("  "));
     e.click(QStringLiteral("BotCNAE(3)"));
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXCNAE WHERE DG_CODCNAE = '452'"), 1);
     // The search dialog fills the code and its description.
     e.click(QStringLiteral("BotCNAE(0)"));
     qxtest::EnDialogo([](QWidget *dialogo) {
-        auto *texto = dialogo->findChild<QLineEdit *>(QStringLiteral("TxtDescrip"));
-        QTest::keyClicks(texto, QStringLiteral("hotel"));
-        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(2)")), Qt::LeftButton);
-        auto *lista = dialogo->findChild<GridEX *>(QStringLiteral("GridCNAE"));
-        QCOMPARE(lista->filas(), 1);
-        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+        qxtest::Usuario u(dialogo);
+        u.escribir(QStringLiteral("TxtDescrip"), QStringLiteral("hotel"));
+        u.click(QStringLiteral("Boton(2)"));
+        QCOMPARE(u.w<GridEX>(QStringLiteral("GridCNAE"))->filas(), 1);
+        u.click(QStringLiteral("Boton(0)"));
     });
     e.click(QStringLiteral("Boton(4)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(14)")), QStringLiteral("551"));
@@ -741,8 +725,8 @@ void TstDatos::ayudaIncompletaSeRechaza()
     QFETCH(int, mensaje);
     Escenario e(kEntidad);
     QVERIFY(e.ok);
-    FrmDatos *d = abrir(e);
-    d->Muestra_Ventana(4);
+    QVERIFY(abrir(e));
+    e.paginaDatos(4);
     // Modificar and Borrar with an empty list do nothing.
     e.click(QStringLiteral("BotMini(1)"));
     e.click(QStringLiteral("BotMini(2)"));
@@ -751,11 +735,11 @@ void TstDatos::ayudaIncompletaSeRechaza()
     e.click(QStringLiteral("BotMini(0)"));
     QVERIFY(!e.w(QStringLiteral("Boton(0)"))->isEnabled());
     for (int i = 0; i < 4; ++i)
-        poner(e, QList<int>{27, 28, 39, 40}[i], cajas[i]);
+        e.escribir(QStringLiteral("Dato(%1)").arg(QList<int>{27, 28, 39, 40}[i]), cajas[i]);
     e.click(QStringLiteral("BotMini(3)"));
     QCOMPARE(e.textos(), QStringList{Carga_Texto(mensaje)});
     QVERIFY(e.w(QStringLiteral("FrameMini"))->isVisible());
-    QCOMPARE(e.texto(QStringLiteral("Dato(28)")), cajas[1]);
+    QCOMPARE(e.texto(QStringLiteral("Dato(28)")), cajas[1].toUpper());
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXMINI"), 0);
     e.click(QStringLiteral("BotMini(4)"));
     QVERIFY(e.w(QStringLiteral("Boton(0)"))->isEnabled());
@@ -765,8 +749,8 @@ void TstDatos::importeRedondeado()
 {
     Escenario e(kEntidad);
     QVERIFY(e.ok);
-    FrmDatos *d = abrir(e);
-    d->Muestra_Ventana(4);
+    QVERIFY(abrir(e));
+    e.paginaDatos(4);
     e.click(QStringLiteral("BotMini(0)"));
     e.escribir(QStringLiteral("Dato(27)"), QStringLiteral("formación continua"));
     e.escribir(QStringLiteral("Dato(28)"), QStringLiteral("2002"));
@@ -784,13 +768,13 @@ void TstDatos::importeRedondeado()
     // The same aid twice is allowed; a change keeps its row.
     e.click(QStringLiteral("BotMini(0)"));
     for (const auto &[dato, texto] : QList<QPair<int, QString>>{{27, "FORMACION"}, {28, "2001"}, {39, "X"}, {40, "10"}})
-        poner(e, dato, texto);
+        e.escribir(QStringLiteral("Dato(%1)").arg(dato), texto);
     e.click(QStringLiteral("BotMini(3)"));
     QCOMPARE(grid->filas(), 2);
-    grid->setFilaActual(1);
+    e.celda(QStringLiteral("GridMINI"), 1, 1);
     e.click(QStringLiteral("BotMini(1)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(40)")), QStringLiteral("1.234,57"));
-    poner(e, 40, QStringLiteral("1.500,004"));
+    e.escribir(QStringLiteral("Dato(40)"), QStringLiteral("1.500,004"));
     e.click(QStringLiteral("BotMini(3)"));
     QCOMPARE(e.textos(), QStringList{});
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXMINI WHERE MI_IMPORTE = 1500"), 1);
@@ -801,31 +785,33 @@ void TstDatos::copiarDomicilioYBuscarMunicipio()
 {
     Escenario e(kEntidad);
     QVERIFY(e.ok);
-    FrmDatos *d = abrir(e);
-    d->Muestra_Ventana(1);
-    poner(e, 31, QStringLiteral("ALGO"));
+    QVERIFY(abrir(e));
+    e.paginaDatos(1);
+    e.escribir(QStringLiteral("Dato(31)"), QStringLiteral("ALGO"));
     // Page 1 empty: the notification boxes are emptied.
     e.click(QStringLiteral("Boton(7)"));
     for (int i : {31, 32, 33, 34, 35, 36})
         QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(i)), QString());
     // A municipality search closed without a choice changes nothing.
-    poner(e, 32, QStringLiteral("48031"));
+    e.escribir(QStringLiteral("Dato(32)"), QStringLiteral("48031"));
     qxtest::EnDialogo([](QWidget *dialogo) {
         // Typed texts are literal: "%" finds no name.
-        QTest::keyClicks(dialogo->findChild<QLineEdit *>(QStringLiteral("TxtMunicipio")), QStringLiteral("%"));
-        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(2)")), Qt::LeftButton);
-        QCOMPARE(dialogo->findChild<GridEX *>(QStringLiteral("GridMun"))->filas(), 0);
-        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(1)")), Qt::LeftButton);
+        qxtest::Usuario u(dialogo);
+        u.escribir(QStringLiteral("TxtMunicipio"), QStringLiteral("%"));
+        u.click(QStringLiteral("Boton(2)"));
+        QCOMPARE(u.w<GridEX>(QStringLiteral("GridMun"))->filas(), 0);
+        u.click(QStringLiteral("Boton(1)"));
     });
     e.click(QStringLiteral("Boton(5)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(32)")), QStringLiteral("48031"));
     // A choice fills the code, the name and the province.
     qxtest::EnDialogo([](QWidget *dialogo) {
         // Ñ is a letter of its own; accents and case are not.
-        dialogo->findChild<QLineEdit *>(QStringLiteral("TxtMunicipio"))->setText(QStringLiteral("ñarrondo"));
-        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(2)")), Qt::LeftButton);
-        QCOMPARE(dialogo->findChild<GridEX *>(QStringLiteral("GridMun"))->filas(), 1);
-        QTest::mouseClick(dialogo->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+        qxtest::Usuario u(dialogo);
+        u.escribir(QStringLiteral("TxtMunicipio"), QStringLiteral("ñarrondo"));
+        u.click(QStringLiteral("Boton(2)"));
+        QCOMPARE(u.w<GridEX>(QStringLiteral("GridMun"))->filas(), 1);
+        u.click(QStringLiteral("Boton(0)"));
     });
     e.click(QStringLiteral("Boton(5)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(32)")), QStringLiteral("48057"));

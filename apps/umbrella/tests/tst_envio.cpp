@@ -195,6 +195,9 @@ private:
     QString paquete() const; // the last build's compressed description in the entity's send folder
     Descripcion construirEnEnvios(const QList<QPair<QString, QString>> &elegidas);
 
+    // The user's hands on the submission dialog.
+    qxtest::Usuario u() const { return qxtest::Usuario(m_dlg.get()); }
+
     std::unique_ptr<Escenario> m_e;
     std::unique_ptr<FrmGenDis> m_dlg;
 };
@@ -237,7 +240,7 @@ void TstEnvio::seleccionar(const QList<QPair<QString, QString>> &filas, bool gru
 void TstEnvio::generar(int opcion)
 {
     responderMedio(opcion);
-    QTest::mouseClick(m_dlg->findChild<QPushButton *>(QStringLiteral("Boton(1)")), Qt::LeftButton);
+    u().click(QStringLiteral("Boton(1)"));
 }
 
 QString TstEnvio::paquete() const
@@ -309,9 +312,7 @@ void TstEnvio::ningunaFilaElegidaAlAbrir()
     QVERIFY(grid->filas() > 0);
     QVERIFY(grid->selectionModel()->selectedIndexes().isEmpty());
     QVERIFY(!generar->isEnabled());
-    const QModelIndex primera = grid->model()->index(0, 3, grid->model()->index(0, 0));
-    QVERIFY(primera.isValid());
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(primera).center());
+    u().celda(QStringLiteral("Grid"), 1, 4);
     QVERIFY(generar->isEnabled());
     QCOMPARE(grid->filasSeleccionadas(), QList<int>{1});
 }
@@ -349,8 +350,8 @@ void TstEnvio::generarSinElegirLoDice()
     QCOMPARE(gcSolicitudes.size(), 9);
     QVERIFY(!QFileInfo::exists(gtDisco.UBICATMP));
     QVERIFY(!QFileInfo::exists(ModXML::Carpeta_Envio()));
-    // Print with only group rows: nothing, no message.
-    QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("Boton(2)")), Qt::LeftButton);
+    // Print is not offered for group rows only.
+    QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("Boton(2)"))->isEnabled());
     QCOMPARE(m_e->msg().cuenta(), 1);
 }
 
@@ -372,16 +373,14 @@ void TstEnvio::paqueteYLogEnLaCarpetaDeEnvios()
     seleccionar({{QStringLiteral("70"), QStringLiteral("1")}, {QStringLiteral("ILI"), QStringLiteral("2")},
                  {QStringLiteral("KW"), QStringLiteral("1")}, {QStringLiteral("80"), QStringLiteral("1")}});
     // The medium dialog names the entity's send folder, leading blank of the NIF kept.
-    QTimer::singleShot(0, [] {
-        QWidget *m = QApplication::activeModalWidget();
-        QVERIFY(m);
+    qxtest::EnDialogo([](QWidget *m) {
         const QString texto = m->findChild<QRadioButton *>(QStringLiteral("TipoGen(1)"))->text().remove(u'\n');
         QCOMPARE(texto, Carga_Texto(5087) + QDir::toNativeSeparators(gtDisco.ENVIOS + QStringLiteral(" 12345674ZZ/"))
                             + Carga_Texto(5088));
         QVERIFY(m->findChild<QRadioButton *>(QStringLiteral("TipoGen(1)"))->isChecked());
-        QTest::mouseClick(m->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+        qxtest::Usuario(m).click(QStringLiteral("Boton(0)"));
     });
-    QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("Boton(1)")), Qt::LeftButton);
+    u().click(QStringLiteral("Boton(1)"));
 
     // Two confirmations: the build's, then the dialog's with the name and the place.
     QVERIFY2(m_e->msg().cuenta() == 2, qPrintable(m_e->msg().textos().join(u'|')));
@@ -465,7 +464,7 @@ void TstEnvio::paqueteYLogEnLaCarpetaDeEnvios()
         if (s.AYUDA == QStringLiteral("WQ"))
             QCOMPARE(s.DESCRIPCION, QStringLiteral("Wuquenaren egitaramua / Porgrama Wuquena"));
     }
-    QTest::mouseClick(imprimir, Qt::LeftButton);
+    u().click(imprimir);
     QVERIFY(imprimir->isEnabled());
     QCOMPARE(gcSolicitudes.size(), 9);
     seleccionar({{QStringLiteral("XK"), QStringLiteral("1")}});
@@ -732,17 +731,17 @@ void TstEnvio::baseBloqueadaNoGenera()
 
 void TstEnvio::botonDeLaBarraAbreElDialogo()
 {
-    MDIQX04 mdi;
-    mdi.show();
+    Escenario &e = *m_e;
+    e.abrirVentana();
+    e.mdi()->Mostrar_Entidades();
+    QVERIFY(e.elegirEntidad(kNif, QStringLiteral("ZZ")));
     QString abierto;
-    QTimer::singleShot(0, [&abierto] {
-        QWidget *d = QApplication::activeModalWidget();
-        QVERIFY(d);
+    qxtest::EnDialogo([&abierto](QWidget *d) {
         abierto = d->objectName();
         QCOMPARE(QApplication::overrideCursor(), nullptr); // the hourglass is gone once it shows
-        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+        qxtest::Usuario(d).click(QStringLiteral("Boton(0)"));
     });
-    mdi.Pulsar_Boton(9);
+    e.click(QStringLiteral("Barra(9)"));
     QCOMPARE(abierto, QStringLiteral("FrmGenDis"));
     QCOMPARE(gcSolicitudes.size(), 9);
 }

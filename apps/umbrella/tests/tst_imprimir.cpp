@@ -1,3 +1,4 @@
+#include "apps/shared/Impresos.h"
 #include "apps/umbrella/Arranque.h"
 #include "apps/umbrella/tests/Escenario.h"
 #include "apps/umbrella/tests/PasosEnvio.h"
@@ -101,6 +102,8 @@ private slots:
     void imprimirDesdeElDialogoTrasGenerar();
     void datosGeneralesNombranSusDocumentos_data();
     void datosGeneralesNombranSusDocumentos();
+    void sinImpresoraDiceDondeEstan_data();
+    void sinImpresoraDiceDondeEstan();
 
 private:
     // The rows of the printed-applications list: type, number, description.
@@ -567,13 +570,14 @@ void TstImprimir::imprimirDesdeElDialogoTrasGenerar()
                                               {QStringLiteral("ILI"), QStringLiteral("2")}}));
     responderMedio(1);
     m_e->msg().responder(clsMensaje::Aceptar);
-    QTest::mouseClick(dialogo.findChild<QPushButton *>(QStringLiteral("Boton(1)")), Qt::LeftButton);
+    const qxtest::Usuario u(&dialogo);
+    u.click(QStringLiteral("Boton(1)"));
     auto *imprimir = dialogo.findChild<QPushButton *>(QStringLiteral("Boton(2)"));
     QVERIFY2(imprimir->isEnabled(), qPrintable(m_e->msg().textos().join(u'|')));
     m_e->msg().limpiar();
 
     PrintJobRecorder impresora;
-    QTest::mouseClick(imprimir, Qt::LeftButton);
+    u.click(imprimir);
     QStringList esperada{QStringLiteral("DATGEN"), QStringLiteral("InforINT")};
     for (int pasada = 0; pasada < 2; ++pasada)
         for (int p = 1; p <= 4; ++p)
@@ -640,6 +644,40 @@ void TstImprimir::datosGeneralesNombranSusDocumentos()
     QCOMPARE(texto.contains(QStringLiteral("1999")), conAno);
     QVERIFY(texto.contains(QStringLiteral("ORGANISMO QUE LA OTORGÓ")));
     QVERIFY(!texto.contains(QStringLiteral("Documento específico")));
+}
+
+// Without a printer the user learns where the prints are: one file by its path, several one per
+// line, in the user's language; nothing when everything went to a printer.
+void TstImprimir::sinImpresoraDiceDondeEstan_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QStringList>("ficheros");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("one") << "C" << QStringList{"/home/ane/Impresos/DATGEN.pdf"}
+                         << "No hay ninguna impresora instalada. El documento se ha guardado en este fichero:\r"
+                            "/home/ane/Impresos/DATGEN.pdf";
+    QTest::newRow("several, Basque") << "E" << QStringList{"/tmp/Impresos/A.pdf", "/tmp/Impresos/B.pdf"}
+                                     << "Ez dago inprimagailurik instalatuta. Agiriak fitxategi hauetan gorde dira:\r"
+                                        "/tmp/Impresos/A.pdf\r/tmp/Impresos/B.pdf";
+    QTest::newRow("none") << "C" << QStringList{} << QString();
+}
+
+void TstImprimir::sinImpresoraDiceDondeEstan()
+{
+    QFETCH(QString, letra);
+    QFETCH(QStringList, ficheros);
+    QFETCH(QString, texto);
+    clsMensaje mensaje;
+    Impresos::Avisar_Sin_Impresora(mensaje, ficheros, letra);
+    if (texto.isEmpty()) {
+        QCOMPARE(m_e->msg().cuenta(), 0);
+        return;
+    }
+    QCOMPARE(m_e->msg().cuenta(), 1);
+    QCOMPARE(m_e->msg().ultimo().titulo, letra == u"C" ? QStringLiteral("IMPRESION") : QStringLiteral("INPRIMAKETA"));
+    QCOMPARE(m_e->msg().ultimo().texto, texto);
+    QCOMPARE(m_e->msg().ultimo().tipo, int(clsMensaje::Informacion));
+    QCOMPARE(m_e->msg().ultimo().letra, letra);
 }
 
 QX_TEST(TstImprimir)

@@ -1,288 +1,299 @@
-// Every form of QX04 as the user sees it, in Spanish and in Basque: each caption, label, button
-// text and column title whole in its space, list rows tall enough for accented capitals, and no
-// control drawn over another. The run leaves pictures of the main screens in the build folder.
-#include "apps/shared/FrmBuCNAE.h"
-#include "apps/shared/FrmBuMun.h"
+// QX04's inventory: every form and dialog of the program as the user reaches it, at the main
+// window's size, in Spanish and in Basque, with the longest data its boxes take (accented
+// capitals, lists with more rows than they show). Each caption, label, button text and column
+// title must show whole in its space, no control may lie over another or outside the window, and
+// each dialog must let the user out with Escape or its cancel button. The run leaves a picture of
+// each screen in the build folder.
 #include "apps/umbrella/FrmDatos.h"
 #include "apps/umbrella/FrmDept.h"
 #include "apps/umbrella/FrmEntid.h"
-#include "apps/umbrella/FrmGenDis.h"
-#include "apps/umbrella/FrmIdioma.h"
-#include "apps/umbrella/FrmRELE.h"
-#include "apps/umbrella/FrmTiEnv.h"
 #include "apps/umbrella/tests/Escenario.h"
 #include "libs/entity/ModIdioma.h"
 #include "platform/testsupport/LayoutCheck.h"
-#include "platform/ui/ButtonBar.h"
+#include "platform/testsupport/Presentacion.h"
 #include "platform/ui/GridEX.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QToolButton>
-#include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QTabWidget>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
 
+using ModUtil::Carga_Texto;
+
 namespace {
 
-const char *kDatos =
-    "INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_FJE, DG_DATOSCOR,"
-    " DG_DNIRESPON, DG_RESPONSA)"
-    " VALUES ('A', ' 12345674', 'ZZ', 'JOSÉ MARÍA PEÑA IBÁÑEZ', 'ÁREA DE FORMACIÓN', 'A', 1, '12345678', 'ÁNGELA MÚGICA');"
-    "INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_FJE)"
-    " VALUES ('', '012345678', '00', 'ÑAKI ÚRIZ ÉCIJA', '');"
-    "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'ÁNGEL OÑATE ÚBEDA', '12345678', 'Z');"
-    "INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '281', 'FABRICACIÓN DE ESTRUCTURAS METÁLICAS', 1);"
-    "INSERT INTO DBQXMINI (MI_AYUDA, MI_NIFE, MI_DISCRIMI, MI_ANIO, MI_ORGAN, MI_IMPORTE)"
-    " VALUES ('FORMACIÓN', ' 12345674', 'ZZ', '2002', 'DIPUTACIÓN', 1200);";
-
-const char *kMunicipios =
-    "INSERT INTO DBQXMUNI VALUES ('ÁBALTZISKETA', 'GIPUZKOA', '20001');"
-    "INSERT INTO DBQXMUNI VALUES ('PEÑACERRADA-URIZAHARRA', 'ÁLAVA', '01039');";
-
-// Validated applications in three programmes, by the settings key of the database that holds them.
-struct Solicitudes {
-    const char *base;
-    const char *sql;
-};
-const Solicitudes kSolicitudes[] = {
-    {"BASJZ", "INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO)"
-              " VALUES (' 12345674', 'ZZ', 1, 'PABELLÓN DE ÉIBAR', 1);"},
-    {"BASXK", "INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO)"
-              " VALUES (' 12345674', 'ZZ', 12, 'EQUIPOS DE SOLDADURA', 1);"},
-    {"BASKW", "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACDENOM, QXACVAL)"
-              " VALUES (' 12345674', 'ZZ', 3, 'CURSO DE CALDERERÍA', '1');"},
-};
-
-QString sufijo(int idioma)
+// A text of `n` characters of wide letters, accented capitals, a Ñ and an apostrophe.
+QString Largo(int n, const QString &inicio = {})
 {
-    return idioma == 1 ? QStringLiteral("es") : QStringLiteral("eu");
+    return Texto_Largo(n, QStringLiteral("MÁÑEZ O'WÍGUEZ ÚBEDA ÉCIJA "), inicio);
 }
+
+// The entity with every box of its general data at its longest, its lists longer than they show,
+// many other entities, and register rows of one body with many departments.
+QString Datos()
+{
+    QString s = QStringLiteral(
+        "INSERT INTO DBQXDAGE VALUES ('A', ' 12345674', 'ZZ', %1, %2, %3, '48093', '48950', %4, %5, '944110201000000',"
+        " '944110202000000', %6, '12345678', %7, '48093', '48950', %8, '946250700000000', '946250701000000',"
+        " '946250702000000', 39996, 9999, 9999, 9999, 9999, 19998, 19998, 9999, 9999, 9999, '2004', '2004', '2004',"
+        " '2004', %9, %10, %11, %12, %13, '2100', '0418', '45', '0200051332', 1, 'A', 'A');")
+                    .arg(Literal(Largo(60, QStringLiteral("ÁNGELES "))), Literal(Largo(60, QStringLiteral("ÁREA "))),
+                         Literal(Largo(50)), Literal(Largo(50).toLower()), Literal(Largo(50).toLower()), Literal(Largo(50)), Literal(Largo(50)),
+                         Literal(Largo(50).toLower()), Literal(Largo(50)))
+                    .arg(Literal(Largo(50)), Literal(Largo(50)), Literal(Largo(50)), Literal(Largo(50)));
+    // Other entities: the list runs longer than it shows.
+    for (int i = 0; i < 30; ++i)
+        s += QStringLiteral("INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_FJE)"
+                            " VALUES ('B', ' 1234567%1', 'Z%2', %3, %4, 'B');")
+                 .arg(i % 10).arg(QChar(u'A' + i % 26)).arg(Literal(Largo(60, QStringLiteral("ÑÚÑEZ %1 ").arg(i))),
+                                                              Literal(Largo(60)));
+    for (int i = 0; i < 12; ++i) {
+        s += QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', %1, '%2', 'Z');")
+                 .arg(Literal(Largo(50, QStringLiteral("%1 ").arg(i)))).arg(12345600 + i);
+        s += QStringLiteral("INSERT INTO DBQXMINI VALUES (%1, '2003', %2, 999999999999, 'A', ' 12345674', 'ZZ');")
+                 .arg(Literal(Largo(75)), Literal(Largo(50)));
+    }
+    const QStringList codigos{"741", "011", "012", "151", "158", "221", "222", "281", "285", "292", "452", "453"};
+    for (const QString &c : codigos)
+        s += QStringLiteral("INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '%1', %2, %3);")
+                 .arg(c, Literal(Largo(255)), c == u"741" ? QStringLiteral("1") : QStringLiteral("0"));
+    // A body of the register with more departments than its list shows.
+    for (int i = 3; i < 20; ++i)
+        s += QStringLiteral("INSERT INTO DBVNREAP (ReaForJur, ReaNifDni, ReaDiscri, ReaRazSocNom, DEPARTAMENTO)"
+                            " VALUES ('P', ' 4806500G', '%1', 'AYUNTAMIENTO DE ZUBIETXE', %2);")
+                 .arg(i, 2, 10, QChar(u'0'))
+                 .arg(Literal(Largo(60, QStringLiteral("DEPARTAMENTO %1 ").arg(i))));
+    return s;
+}
+
+// Municipalities for the search: more than its list shows, with long names.
+QString Municipios()
+{
+    QString s;
+    for (int i = 0; i < 20; ++i)
+        s += QStringLiteral("INSERT INTO DBQXMUNI VALUES (%1, 'ÁLAVA', '011%2');")
+                 .arg(Literal(Largo(40, QStringLiteral("PEÑACERRADA-URIZAHARRA %1 ").arg(i))))
+                 .arg(i, 2, 10, QChar(u'0'));
+    return s;
+}
+
+// Validated applications of several programmes: more than the submission list shows.
+const char *kSolicitudes[][2] = {
+    {"BASJZ", "INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO) VALUES"
+              " (' 12345674', 'ZZ', %1, 'PABELLÓN POLIDEPORTIVO Y ÁREA DE SERVICIOS DE ÉIBAR, FASE %1', 1);"},
+    {"BASXK", "INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO) VALUES"
+              " (' 12345674', 'ZZ', %1, 'EQUIPOS DE SOLDADURA Y ÚTILES DE MECANIZADO, LOTE %1', 1);"},
+    {"BASKW", "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACDENOM, QXACVAL) VALUES"
+              " (' 12345674', 'ZZ', %1, 'CURSO DE CALDERERÍA Y SOLDADURA EN ATMÓSFERA PROTEGIDA, GRUPO %1', '1');"},
+};
 
 } // namespace
 
 class TstPresentacion : public QObject {
     Q_OBJECT
 private slots:
-    void pantallaPrincipalSeVeEntera_data() { idiomas(); }
-    void pantallaPrincipalSeVeEntera();
-    void asistenteSeVeEntero_data() { idiomas(); }
-    void asistenteSeVeEntero();
-    void datosGeneralesSeVenEnteros_data() { idiomas(); }
-    void datosGeneralesSeVenEnteros();
-    void busquedasSeVenEnteras_data() { idiomas(); }
-    void busquedasSeVenEnteras();
-    void envioSeVeEntero_data() { idiomas(); }
-    void envioSeVeEntero();
+    void pantallas_data() { qxtest::Idiomas(); }
+    void pantallas();
     void detectaCortesYSolapes();
 
 private:
-    static void idiomas()
-    {
-        QTest::addColumn<int>("idioma");
-        QTest::newRow("castellano") << 1;
-        QTest::newRow("euskera") << 2;
-    }
-    // The scenario with the test's rows, working in the row's language.
-    std::unique_ptr<Escenario> abrir();
-    // The current entity chosen, the side bar shown.
-    void elegir(Escenario &e);
-    // Looks at a window and keeps what is wrong with it, under the name of the screen.
-    void mirar(QWidget *ventana, const QString &pantalla);
-    void mirarDialogo(QDialog *dialogo, const QString &pantalla);
-    // Fails when anything was found, listing every finding.
-    void comprobar();
-
-    QStringList m_fallos;
+    void principal(Escenario &e, qxtest::Revision &r);
+    void asistente(Escenario &e, qxtest::Revision &r);
+    void datosGenerales(Escenario &e, qxtest::Revision &r);
+    void documentos(Escenario &e, qxtest::Revision &r);
+    void envio(Escenario &e, qxtest::Revision &r);
+    // Cancelar, answered yes.
+    void cerrarDatos(Escenario &e);
 };
 
-std::unique_ptr<Escenario> TstPresentacion::abrir()
+// A list that holds more rows than it shows.
+static bool Desborda(const GridEX *g)
 {
-    QFETCH(int, idioma);
-    m_fallos.clear();
-    auto e = std::make_unique<Escenario>(QString::fromUtf8(kDatos));
-    if (!e->ok || !e->sqlAux(QString::fromUtf8(kMunicipios)))
-        return nullptr;
-    ModIdioma::Grabar_Idioma(ModVaCo::gtAjustes.usuario, idioma, ModVaCo::Base_General());
+    return g && g->verticalScrollBar()->maximum() > 0;
+}
+
+void TstPresentacion::pantallas()
+{
+    QFETCH(QString, letra);
+    Escenario e(Datos());
+    QVERIFY(e.ok);
+    QVERIFY(e.sqlAux(Municipios()));
+    for (const auto &[base, sql] : kSolicitudes)
+        for (int i = 1; i <= 6; ++i)
+            QVERIFY(e.sql(QLatin1String(base), QString::fromUtf8(sql).arg(i)));
+    ModIdioma::Grabar_Idioma(ModVaCo::gtAjustes.usuario, letra == u"C" ? 1 : 2, ModVaCo::Base_General());
     Arranque::Leer_Idioma();
-    e->mdi()->Mostrar_Entidades();
-    return e;
+    QCOMPARE(ModVaCo::gtAjustes.letraIdioma, letra);
+    e.mdi()->Mostrar_Entidades();
+    qxtest::Revision r(QStringLiteral("qx04"), letra);
+
+    principal(e, r);
+    if (!QTest::currentTestFailed())
+        asistente(e, r);
+    if (!QTest::currentTestFailed())
+        datosGenerales(e, r);
+    if (!QTest::currentTestFailed())
+        documentos(e, r);
+    if (!QTest::currentTestFailed())
+        envio(e, r);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(r.sinMirar({QStringLiteral("apps/umbrella")}, {QStringLiteral("FrmBuMun"), QStringLiteral("FrmBuCNAE")}),
+             QStringList{});
+    QVERIFY2(r.fallos().isEmpty(), qPrintable(r.informe()));
 }
 
-void TstPresentacion::elegir(Escenario &e)
+// The entity list at start and over the side bar, the side bar, and the language dialog.
+void TstPresentacion::principal(Escenario &e, qxtest::Revision &r)
 {
-    using namespace ModVaCo;
-    auto *lista = e.w<FrmEntid>(QStringLiteral("FrmEntid"));
-    QVERIFY(lista);
-    auto *grid = lista->findChild<GridEX *>(QStringLiteral("Entidades"));
-    grid->setFilaActual(grid->buscarFila(3, QStringLiteral("ZZ")));
-    e.click(QStringLiteral("Boton(0)"));
+    QVERIFY(Desborda(e.w<GridEX>(QStringLiteral("Entidades"))));
+    r.mirar(e.mdi(), QStringLiteral("FrmEntid inicio"));
+    r.mirar(e.mdi(), QStringLiteral("MDIQX04"));
+    QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
     QTRY_VERIFY(e.w<FrmDept>(QStringLiteral("FrmDept")));
+    r.mirar(e.mdi(), QStringLiteral("FrmDept"));
+    e.click(QStringLiteral("Barra(3)"));
+    QTRY_VERIFY(e.w<FrmEntid>(QStringLiteral("FrmEntid")));
+    r.mirar(e.mdi(), QStringLiteral("FrmEntid sobre-la-barra"));
+    e.click(QStringLiteral("Boton(4)"));
     QTRY_VERIFY(!e.w<FrmEntid>(QStringLiteral("FrmEntid")));
+    qxtest::EnDialogo([&r](QWidget *d) { r.mirarModal(d, QStringLiteral("FrmIdioma"), QStringLiteral("Boton(1)")); });
+    e.click(QStringLiteral("Barra(5)"));
 }
 
-void TstPresentacion::mirar(QWidget *ventana, const QString &pantalla)
+// Step 1, and step 2 in each of its layouts (letter only, classification, department, both,
+// self-employed) with the longest name and department and the register's list.
+void TstPresentacion::asistente(Escenario &e, qxtest::Revision &r)
 {
-    QApplication::processEvents();
-    for (const QString &f : qxtest::layoutFaults(ventana))
-        m_fallos << pantalla + QStringLiteral(": ") + f;
-}
-
-void TstPresentacion::mirarDialogo(QDialog *dialogo, const QString &pantalla)
-{
-    dialogo->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialogo));
-    mirar(dialogo, pantalla);
-}
-
-void TstPresentacion::comprobar()
-{
-    for (const QString &f : std::as_const(m_fallos))
-        qWarning().noquote() << f;
-    QVERIFY2(m_fallos.isEmpty(), qPrintable(QStringLiteral("%1 layout faults, listed above").arg(m_fallos.size())));
-}
-
-void TstPresentacion::pantallaPrincipalSeVeEntera()
-{
-    QFETCH(int, idioma);
-    auto e = abrir();
-    QVERIFY(e);
-    mirar(e->mdi(), QStringLiteral("entity list at start"));
-    elegir(*e);
-    if (QTest::currentTestFailed())
-        return;
-    mirar(e->mdi(), QStringLiteral("main window with the side bar"));
-    QVERIFY(qxtest::saveScreenshot(e->mdi(), QStringLiteral("qx04-principal-") + sufijo(idioma)));
-
-    // The entity list again, over the side bar.
-    e->click(QStringLiteral("Barra(3)"));
-    QTRY_VERIFY(e->w<FrmEntid>(QStringLiteral("FrmEntid")));
-    mirar(e->mdi(), QStringLiteral("entity list over the side bar"));
-    QVERIFY(qxtest::saveScreenshot(e->mdi(), QStringLiteral("qx04-entidades-") + sufijo(idioma)));
-
-    FrmIdioma idiomaDialogo(e->mdi());
-    mirarDialogo(&idiomaDialogo, QStringLiteral("language dialog"));
-    comprobar();
-}
-
-void TstPresentacion::asistenteSeVeEntero()
-{
-    auto e = abrir();
-    QVERIFY(e);
-    elegir(*e);
-    if (QTest::currentTestFailed())
-        return;
-    e->click(QStringLiteral("Barra(3)"));
-    QTRY_VERIFY(e->w<FrmEntid>(QStringLiteral("FrmEntid")));
-    e->click(QStringLiteral("Boton(1)"));
-    QTRY_VERIFY(e->w(QStringLiteral("FrmIDen1")));
-    mirar(e->mdi(), QStringLiteral("new entity, step 1"));
-    // Step 2 in each of its layouts: letter only, classification, department, both, self-employed.
-    for (int tipo : {0, 6, 9, 10, 12}) {
-        auto *opcion = e->w<QRadioButton>(QStringLiteral("TIPENT(%1)").arg(tipo));
-        QVERIFY(opcion);
-        QTest::mouseClick(opcion, Qt::LeftButton, {}, QPoint(8, opcion->height() / 2));
-        e->click(QStringLiteral("Boton(1)"));
-        QTRY_VERIFY(e->w(QStringLiteral("FrmIDen2")));
-        mirar(e->mdi(), QStringLiteral("new entity, step 2, legal form %1").arg(tipo));
-        e->click(QStringLiteral("Boton(0)"));
-        QTRY_VERIFY(e->w(QStringLiteral("FrmIDen1")));
+    e.click(QStringLiteral("Barra(3)"));
+    QTRY_VERIFY(e.w<FrmEntid>(QStringLiteral("FrmEntid")));
+    e.click(QStringLiteral("Boton(1)"));
+    QTRY_VERIFY(e.w(QStringLiteral("FrmIDen1")));
+    r.mirar(e.mdi(), QStringLiteral("FrmIDen1"));
+    struct Paso2 { int tipo; const char *numero; };
+    for (const Paso2 p : {Paso2{0, "48102313"}, Paso2{6, "12345674"}, Paso2{9, "4806500G"}, Paso2{10, "1234567D"},
+                          Paso2{12, "12345678"}}) {
+        e.click(QStringLiteral("TIPENT(%1)").arg(p.tipo));
+        e.click(QStringLiteral("Boton(1)"));
+        QTRY_VERIFY(e.w(QStringLiteral("FrmIDen2")));
+        e.escribir(QStringLiteral("Dato(1)"), QLatin1String(p.numero));
+        if (p.tipo == 12)
+            e.escribir(QStringLiteral("Dato(2)"), QStringLiteral("Z"));
+        e.escribir(QStringLiteral("Dato(3)"), Largo(60));
+        if (e.w(QStringLiteral("Dato(4)"))->isVisible())
+            e.escribir(QStringLiteral("Dato(4)"), Largo(60));
+        if (e.w(QStringLiteral("ClaEnt"))->isVisible())
+            e.elegir(QStringLiteral("ClaEnt"), Carga_Texto(p.tipo == 6 ? 1026 : 1031));
+        if (p.tipo == 9)
+            QVERIFY(Desborda(e.w<GridEX>(QStringLiteral("GridENT"))));
+        r.mirar(e.mdi(), QStringLiteral("FrmIDen2 forma-%1").arg(p.tipo));
+        e.click(QStringLiteral("Boton(0)"));
+        QTRY_VERIFY(e.w(QStringLiteral("FrmIDen1")));
     }
-    comprobar();
+    e.click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(e.w<FrmEntid>(QStringLiteral("FrmEntid")));
+    QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
 }
 
-void TstPresentacion::datosGeneralesSeVenEnteros()
+void TstPresentacion::cerrarDatos(Escenario &e)
 {
-    auto e = abrir();
-    QVERIFY(e);
-    elegir(*e);
-    if (QTest::currentTestFailed())
-        return;
-    // Each classification has its own list of specific documents.
+    e.msg().responder(clsMensaje::Si);
+    e.click(QStringLiteral("Boton(8)"));
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+}
+
+// The six pages, the three editors open on a stored row, and the three searches.
+void TstPresentacion::datosGenerales(Escenario &e, qxtest::Revision &r)
+{
+    QVERIFY(e.abrirDatos());
+    auto *datos = e.w<FrmDatos>(QStringLiteral("FrmDatos"));
+    for (int pagina = 0; pagina < 6; ++pagina) {
+        if (pagina > 0)
+            e.click(QStringLiteral("Boton(1)"));
+        QCOMPARE(datos->Ventana(), pagina);
+        r.mirar(e.mdi(), QStringLiteral("FrmDatos pagina-%1").arg(pagina + 1));
+    }
+    for (int pagina = 5; pagina > 0; --pagina)
+        e.click(QStringLiteral("Boton(0)"));
+
+    // Page 1: the representatives and the municipality search.
+    QVERIFY(Desborda(e.w<GridEX>(QStringLiteral("GridRele"))));
+    e.celda(QStringLiteral("GridRele"), 12, 3);
+    e.click(QStringLiteral("BotRepr(1)"));
+    r.mirar(e.mdi(), QStringLiteral("FrmDatos representante"));
+    e.click(QStringLiteral("BotRepr(4)"));
+    qxtest::EnDialogo([&r](QWidget *d) {
+        qxtest::Usuario u(d);
+        u.click(QStringLiteral("Boton(2)"));
+        QVERIFY(Desborda(u.w<GridEX>(QStringLiteral("GridMun"))));
+        r.mirarModal(d, QStringLiteral("FrmBuMun"), QStringLiteral("Boton(1)"));
+    });
+    e.click(QStringLiteral("Boton(3)"));
+
+    // Page 2: the representative picker.
+    e.click(QStringLiteral("Boton(1)"));
+    qxtest::EnDialogo([&r](QWidget *d) {
+        QCOMPARE(qxtest::Usuario(d).w<GridEX>(QStringLiteral("GridRE"))->filas(), 12);
+        r.mirarModal(d, QStringLiteral("FrmRELE"), QStringLiteral("Boton(1)"));
+    });
+    e.click(QStringLiteral("Boton(6)"));
+
+    // Page 3: an activity and the activity search.
+    e.click(QStringLiteral("Boton(1)"));
+    QVERIFY(Desborda(e.w<GridEX>(QStringLiteral("GridCNAE"))));
+    e.celda(QStringLiteral("GridCNAE"), 1, 3);
+    e.click(QStringLiteral("BotCNAE(1)"));
+    r.mirar(e.mdi(), QStringLiteral("FrmDatos actividad"));
+    qxtest::EnDialogo([&r](QWidget *d) {
+        qxtest::Usuario u(d);
+        u.click(QStringLiteral("Boton(2)"));
+        QVERIFY(Desborda(u.w<GridEX>(QStringLiteral("GridCNAE"))));
+        r.mirarModal(d, QStringLiteral("FrmBuCNAE"), QStringLiteral("Boton(1)"));
+    });
+    e.click(QStringLiteral("Boton(4)"));
+    e.click(QStringLiteral("BotCNAE(4)"));
+
+    // Page 5: an aid of the largest amount.
+    e.click(QStringLiteral("Boton(1)"));
+    e.click(QStringLiteral("Boton(1)"));
+    QVERIFY(Desborda(e.w<GridEX>(QStringLiteral("GridMINI"))));
+    e.celda(QStringLiteral("GridMINI"), 1, 1);
+    e.click(QStringLiteral("BotMini(1)"));
+    r.mirar(e.mdi(), QStringLiteral("FrmDatos ayuda"));
+    e.click(QStringLiteral("BotMini(4)"));
+    cerrarDatos(e);
+}
+
+// Page 6 lists the specific documents of each classification.
+void TstPresentacion::documentos(Escenario &e, qxtest::Revision &r)
+{
     for (const char *fje : {"A", "", "GF", "GA", "P", "QR", "QO"}) {
-        QVERIFY(e->sql(QStringLiteral("UPDATE DBQXDAGE SET DG_FJE = '%1'").arg(QLatin1String(fje))));
-        ModVaCo::gtEntidad.DG_FJE = QLatin1String(fje);
-        QTest::mouseClick(e->w<FrmDept>(QStringLiteral("FrmDept"))->barra()->boton(0, 0), Qt::LeftButton);
-        auto *datos = e->w<FrmDatos>(QStringLiteral("FrmDatos"));
-        QVERIFY(datos);
-        QApplication::processEvents();
-        if (qstrcmp(fje, "A") == 0) {
-            for (int pagina = 0; pagina < 6; ++pagina) {
-                datos->Muestra_Ventana(pagina);
-                mirar(e->mdi(), QStringLiteral("general data, page %1").arg(pagina + 1));
-            }
-            struct Editor { int pagina; const char *abrir; const char *cerrar; };
-            for (const Editor &ed : {Editor{0, "BotRepr(0)", "BotRepr(4)"}, Editor{2, "BotCNAE(0)", "BotCNAE(4)"},
-                                     Editor{4, "BotMini(0)", "BotMini(4)"}}) {
-                datos->Muestra_Ventana(ed.pagina);
-                e->click(QLatin1String(ed.abrir));
-                mirar(e->mdi(), QStringLiteral("general data, editor %1").arg(QLatin1String(ed.abrir)));
-                e->click(QLatin1String(ed.cerrar));
-            }
-        }
-        datos->Muestra_Ventana(5);
-        e->w<QTabWidget>(QStringLiteral("Docum"))->setCurrentIndex(1);
-        mirar(e->mdi(), QStringLiteral("general data, specific documents of \"%1\"").arg(QLatin1String(fje)));
-        e->msg().responder(clsMensaje::Si);
-        e->click(QStringLiteral("Boton(8)"));
-        QTRY_VERIFY(!e->w<FrmDatos>(QStringLiteral("FrmDatos")));
+        QVERIFY(e.sql(QStringLiteral("UPDATE DBQXDAGE SET DG_FJE = '%1' WHERE DG_DISCRIMI = 'ZZ'").arg(QLatin1String(fje))));
+        QVERIFY(e.abrirDatos());
+        for (int pagina = 0; pagina < 5; ++pagina)
+            e.click(QStringLiteral("Boton(1)"));
+        e.pestana(QStringLiteral("Docum"), 1);
+        r.mirar(e.mdi(), QStringLiteral("FrmDatos documentos-%1").arg(*fje ? QLatin1String(fje) : QLatin1String("autonomo")));
+        cerrarDatos(e);
     }
-    comprobar();
 }
 
-void TstPresentacion::busquedasSeVenEnteras()
+// The submission dialog over the main window, clear of its toolbar, and the medium dialog.
+void TstPresentacion::envio(Escenario &e, qxtest::Revision &r)
 {
-    auto e = abrir();
-    QVERIFY(e);
-    elegir(*e);
-    if (QTest::currentTestFailed())
-        return;
-    {
-        FrmBuMun municipios(FrmDatos::Busqueda_Municipio(), e->mdi());
-        municipios.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&municipios));
-        QTest::mouseClick(municipios.findChild<QAbstractButton *>(QStringLiteral("Boton(2)")), Qt::LeftButton);
-        QVERIFY(municipios.findChild<GridEX *>(QStringLiteral("GridMun"))->filas() > 0);
-        mirar(&municipios, QStringLiteral("municipality search"));
-    }
-    {
-        FrmBuCNAE actividades({ModVaCo::Base_General(), ModVaCo::gtAjustes.letraIdioma}, e->mdi());
-        mirarDialogo(&actividades, QStringLiteral("activity search"));
-    }
-    {
-        FrmRELE representantes(e->mdi());
-        QCOMPARE(representantes.findChild<GridEX *>(QStringLiteral("GridRE"))->filas(), 1);
-        mirarDialogo(&representantes, QStringLiteral("representative picker"));
-    }
-    comprobar();
-}
-
-void TstPresentacion::envioSeVeEntero()
-{
-    QFETCH(int, idioma);
-    auto e = abrir();
-    QVERIFY(e);
-    elegir(*e);
-    if (QTest::currentTestFailed())
-        return;
-    for (const Solicitudes &s : kSolicitudes)
-        QVERIFY(e->sql(QString::fromLatin1(s.base), QString::fromUtf8(s.sql)));
-    FrmGenDis envio(e->mdi());
-    mirarDialogo(&envio, QStringLiteral("submission dialog"));
-    QVERIFY(qxtest::saveScreenshot(&envio, QStringLiteral("qx04-envio-") + sufijo(idioma)));
-    // The dialog leaves the main window's toolbar in sight.
-    const QToolBar *barra = e->mdi()->findChild<QToolBar *>(QStringLiteral("Barra"));
-    const QRect sitioBarra(barra->mapToGlobal(QPoint()), barra->size());
-    QVERIFY2(!envio.frameGeometry().intersects(sitioBarra), "the dialog covers the toolbar");
-    FrmTiEnv medio(&envio);
-    mirarDialogo(&medio, QStringLiteral("send medium dialog"));
-    comprobar();
+    qxtest::EnDialogo([&e, &r](QWidget *d) {
+        QVERIFY(Desborda(qxtest::Usuario(d).w<GridEX>(QStringLiteral("Grid"))));
+        const QToolBar *barra = e.mdi()->findChild<QToolBar *>(QStringLiteral("Barra"));
+        const QRect sitioBarra(barra->mapToGlobal(QPoint()), barra->size());
+        QVERIFY2(!d->frameGeometry().intersects(sitioBarra), "the dialog covers the toolbar");
+        qxtest::Usuario(d).celda(QStringLiteral("Grid"), 1, 4);
+        qxtest::EnDialogo([&r](QWidget *m) { r.mirarModal(m, QStringLiteral("FrmTiEnv"), QStringLiteral("Boton(1)")); });
+        qxtest::Usuario(d).click(QStringLiteral("Boton(1)"));
+        r.mirarModal(d, QStringLiteral("FrmGenDis"), QStringLiteral("Boton(0)"));
+    });
+    e.click(QStringLiteral("Barra(9)"));
 }
 
 // The checker itself finds a cut caption, a cut list row and two overlapping controls.

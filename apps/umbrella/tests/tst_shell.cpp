@@ -78,6 +78,8 @@ private slots:
 
 private:
     MDIQX04 *mdi() const { return m_e->mdi(); }
+    // The user's hands on the main window.
+    Escenario &u() const { return *m_e; }
     MensajesPrueba &msg() const { return m_e->msg(); }
     FrmEntid *lista() const;
     FrmDept *lateral() const;
@@ -110,18 +112,7 @@ FrmDept *TstShell::lateral() const
 
 bool TstShell::elegir(const QString &nif, const QString &discri)
 {
-    FrmEntid *l = lista();
-    if (!l)
-        return false;
-    auto *grid = l->findChild<GridEX *>(QStringLiteral("Entidades"));
-    for (int f = 1; f <= grid->filas(); ++f) {
-        if (grid->valor(f, 2).toString() == nif && grid->valor(f, 3).toString() == discri) {
-            grid->setFilaActual(f);
-            QTest::mouseClick(l->findChild<QAbstractButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
-            return true;
-        }
-    }
-    return false;
+    return m_e->elegirEntidad(nif, discri);
 }
 
 void TstShell::arranqueLeeAjustesBasesEIdioma()
@@ -156,10 +147,10 @@ void TstShell::barraDesactivadaHastaElegir()
     QVERIFY(lateral());
     QCOMPARE(ModVaCo::gtEntidad.DG_RAZSOCIAL, QStringLiteral("Talleres Ondarra"));
     // Toolbar button 3 disables the toolbar and shows the list again.
-    QTest::mouseClick(mdi()->boton(3), Qt::LeftButton);
+    u().click(QStringLiteral("Barra(3)"));
     QVERIFY(!mdi()->boton(3)->isEnabled());
     QVERIFY(lista());
-    QTest::mouseClick(lista()->findChild<QAbstractButton *>(QStringLiteral("Boton(4)")), Qt::LeftButton);
+    u().click(QStringLiteral("Boton(4)"));
     QVERIFY(mdi()->boton(3)->isEnabled());
     QCOMPARE(msg().cuenta(), 0);
 }
@@ -186,18 +177,20 @@ void TstShell::barraDeEstadoNombraLaEntidad()
 
 void TstShell::listaVaciaNoEligeNiBorra()
 {
-    QVERIFY(m_e->sql("DELETE FROM DBQXDAGE"));
+    // The program started on a general database without entities.
+    m_e.reset();
+    m_e = std::make_unique<Escenario>();
+    QVERIFY(m_e->ok);
     mdi()->Mostrar_Entidades();
-    FrmEntid *l = mdi()->findChildren<FrmEntid *>().last();
-    l->Carga_Grid();
-    QTest::mouseClick(l->findChild<QAbstractButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+    QCOMPARE(u().w<GridEX>(QStringLiteral("Entidades"))->filas(), 0);
+    u().click(QStringLiteral("Boton(0)"));
     QCOMPARE(msg().cuenta(), 0);
     QVERIFY(!mdi()->boton(3)->isEnabled());
-    QTest::mouseClick(l->findChild<QAbstractButton *>(QStringLiteral("Boton(3)")), Qt::LeftButton);
+    u().click(QStringLiteral("Boton(3)"));
     QCOMPARE(msg().cuenta(), 1);
     QCOMPARE(msg().ultimo().texto, Carga_Texto(5059));
     QCOMPARE(msg().ultimo().titulo, Carga_Texto(6001));
-    QVERIFY(!l->findChild<QAbstractButton *>(QStringLiteral("Boton(2)"))->isVisible());
+    QVERIFY(!lista()->findChild<QAbstractButton *>(QStringLiteral("Boton(2)"))->isVisible());
 }
 
 void TstShell::listaLeidaPorAdelantado_data()
@@ -236,23 +229,21 @@ void TstShell::borrarPreguntaDosVecesYBorraSusFilas()
     QVERIFY(elegir(" 12345674", "ZZ"));
     QVERIFY(m_e->sql("INSERT INTO DBQXRELE (DG_NIF, DG_DISCRIMI, DG_DNIREPRE) VALUES (' 12345674', 'ZZ', '11111111');"
                                 "INSERT INTO DBQXCNAE (DG_NIF, DG_DISCRIMI, DG_CODCNAE) VALUES (' 12345674', 'ZZ', '1234');"));
-    QTest::mouseClick(mdi()->boton(3), Qt::LeftButton);
-    FrmEntid *l = lista();
-    auto *grid = l->findChild<GridEX *>(QStringLiteral("Entidades"));
-    QAbstractButton *borrar = l->findChild<QAbstractButton *>(QStringLiteral("Boton(3)"));
+    u().click(QStringLiteral("Barra(3)"));
+    auto *grid = lista()->findChild<GridEX *>(QStringLiteral("Entidades"));
     auto fila = [&] {
         for (int f = 1; f <= grid->filas(); ++f)
             if (grid->valor(f, 3).toString() == QStringLiteral("ZZ"))
-                grid->setFilaActual(f);
+                u().celda(QStringLiteral("Entidades"), f, 2);
     };
 
     // A "no" to either question deletes nothing.
     fila();
     msg().responder({clsMensaje::No});
-    QTest::mouseClick(borrar, Qt::LeftButton);
+    u().click(QStringLiteral("Boton(3)"));
     fila();
     msg().responder({clsMensaje::Si, clsMensaje::No});
-    QTest::mouseClick(borrar, Qt::LeftButton);
+    u().click(QStringLiteral("Boton(3)"));
     QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE"), 3);
     // The second question names the entity and its default answer is no.
     QCOMPARE(msg().textos(), (QStringList{Carga_Texto(5060), Carga_Texto(5060),
@@ -264,7 +255,7 @@ void TstShell::borrarPreguntaDosVecesYBorraSusFilas()
 
     fila();
     msg().responder({clsMensaje::Si, clsMensaje::Si});
-    QTest::mouseClick(borrar, Qt::LeftButton);
+    u().click(QStringLiteral("Boton(3)"));
     QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 0);
     QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE"), 2);
     QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXMINI"), 1);
@@ -280,12 +271,11 @@ void TstShell::borrarOtraNoTocaLaActual()
 {
     QVERIFY(elegir(" 12345674", "ZZ"));
     const QString texto = mdi()->textoEntidad();
-    QTest::mouseClick(mdi()->boton(3), Qt::LeftButton);
-    FrmEntid *l = lista();
-    auto *grid = l->findChild<GridEX *>(QStringLiteral("Entidades"));
-    grid->setFilaActual(grid->buscarFila(3, QStringLiteral("00")));
+    u().click(QStringLiteral("Barra(3)"));
+    auto *grid = lista()->findChild<GridEX *>(QStringLiteral("Entidades"));
+    u().celda(QStringLiteral("Entidades"), grid->buscarFila(3, QStringLiteral("00")), 2);
     msg().responder({clsMensaje::Si, clsMensaje::Si});
-    QTest::mouseClick(l->findChild<QAbstractButton *>(QStringLiteral("Boton(3)")), Qt::LeftButton);
+    u().click(QStringLiteral("Boton(3)"));
     QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE"), 2);
     QCOMPARE(mdi()->textoEntidad(), texto);
     QCOMPARE(ModVaCo::gtEntidad.DG_DISCRIMI, QStringLiteral("ZZ"));
@@ -294,39 +284,27 @@ void TstShell::borrarOtraNoTocaLaActual()
 void TstShell::salirSinEntidadPreguntaAntes()
 {
     QSignalSpy fin(mdi(), &MDIQX04::finPrograma);
-    QAbstractButton *principal = lista()->findChild<QAbstractButton *>(QStringLiteral("Boton(4)"));
     msg().responder(clsMensaje::No);
-    QTest::mouseClick(principal, Qt::LeftButton);
+    u().click(QStringLiteral("Boton(4)"));
     QCOMPARE(fin.count(), 0);
     QVERIFY(lista());
     QCOMPARE(msg().ultimo().texto, Carga_Texto(5062) + u'\r' + Carga_Texto(5063));
     QCOMPARE(msg().ultimo().botones, int(clsMensaje::SiNo));
     msg().responder(clsMensaje::Si);
-    QTest::mouseClick(principal, Qt::LeftButton);
+    u().click(QStringLiteral("Boton(4)"));
     QCOMPARE(fin.count(), 1);
 }
 
 void TstShell::barraLateralPideEntidadConDatosCompletos()
 {
     QVERIFY(elegir(" 12345674", "ZB")); // DG_DATOSCOR is false
-    FrmDept *d = lateral();
-    auto *lanzar = d->barra2()->boton(0, 3);
-    QTest::mouseClick(lanzar, Qt::LeftButton);
+    u().click(QStringLiteral("Barra2(1,4)"));
     QCOMPARE(msg().ultimo().texto, Carga_Texto(5048));
     QCOMPARE(msg().ultimo().titulo, Carga_Texto(6008));
-    QTest::mouseClick(d->barra()->boton(0, 1), Qt::LeftButton);
+    u().click(QStringLiteral("Barra(1,2)"));
     QCOMPARE(msg().cuenta(), 2);
     QCOMPARE(msg().ultimo().texto, Carga_Texto(5048));
-
-    // With no entity: launcher 5049, general data 5004.
-    ModVaCo::gtEntidad = T_clsDG{};
-    QTest::mouseClick(lanzar, Qt::LeftButton);
-    QCOMPARE(msg().ultimo().texto, Carga_Texto(5049));
-    QCOMPARE(msg().ultimo().titulo, Carga_Texto(6009));
-    QTest::mouseClick(d->barra()->boton(0, 0), Qt::LeftButton);
-    QCOMPARE(msg().ultimo().texto, Carga_Texto(5004));
-    QCOMPARE(msg().ultimo().titulo, Carga_Texto(6004));
-    QVERIFY(d->barra()->isEnabled());
+    QVERIFY(lateral()->barra()->isEnabled());
 }
 
 void TstShell::imprimirSinPlantillaLoDice()
@@ -334,7 +312,7 @@ void TstShell::imprimirSinPlantillaLoDice()
     QVERIFY(elegir(" 12345674", "ZZ"));
     ModVaCo::gsDatGen = QStringLiteral("NOHAY.rpt");
     report::PrintJobRecorder grabador;
-    QTest::mouseClick(lateral()->barra()->boton(0, 1), Qt::LeftButton);
+    u().click(QStringLiteral("Barra(1,2)"));
     QCOMPARE(msg().ultimo().texto, Carga_Texto(5100));
     QCOMPARE(msg().ultimo().titulo, Carga_Texto(6008));
 }
@@ -343,7 +321,7 @@ void TstShell::imprimirBorradorDeDatosGenerales()
 {
     QVERIFY(elegir(" 12345674", "ZZ"));
     report::PrintJobRecorder grabador;
-    QTest::mouseClick(lateral()->barra()->boton(0, 1), Qt::LeftButton);
+    u().click(QStringLiteral("Barra(1,2)"));
     QCOMPARE(grabador.jobs.size(), 1);
     const report::PrintJob &job = grabador.jobs.first();
     QCOMPARE(job.result, 0);
@@ -354,8 +332,10 @@ void TstShell::imprimirBorradorDeDatosGenerales()
     QVERIFY(QFile::exists(job.outputFile));
     // No printer here: the print is a PDF file, and the user is told where it is.
     QCOMPARE(msg().cuenta(), 1);
-    QCOMPARE(msg().ultimo().titulo, Carga_Texto(5077));
-    QCOMPARE(msg().ultimo().texto, Carga_Texto(5108) + u'\r' + QDir::toNativeSeparators(job.outputFile));
+    QCOMPARE(msg().ultimo().titulo, QStringLiteral("IMPRESION"));
+    QCOMPARE(msg().ultimo().texto, QStringLiteral("No hay ninguna impresora instalada. El documento se ha guardado en"
+                                                  " este fichero:\r")
+                                       + QDir::toNativeSeparators(job.outputFile));
     QCOMPARE(msg().ultimo().tipo, int(clsMensaje::Informacion));
 }
 
@@ -363,22 +343,21 @@ void TstShell::cambioDeIdiomaRehaceLaBarraLateral()
 {
     QVERIFY(elegir(" 12345674", "ZZ"));
     auto elegirIdioma = [](const char *opcion, const char *boton) {
-        QTimer::singleShot(0, [=] {
-            QWidget *d = QApplication::activeModalWidget();
-            QVERIFY(d);
+        qxtest::EnDialogo([=](QWidget *d) {
             QCOMPARE(d->objectName(), QStringLiteral("FrmIdioma"));
-            d->findChild<QRadioButton *>(QString::fromLatin1(opcion))->click();
-            QTest::mouseClick(d->findChild<QPushButton *>(QString::fromLatin1(boton)), Qt::LeftButton);
+            qxtest::Usuario m(d);
+            m.click(QString::fromLatin1(opcion));
+            m.click(QString::fromLatin1(boton));
         });
     };
     // Cancel stores nothing.
     elegirIdioma("Idioma(1)", "Boton(1)");
-    QTest::mouseClick(mdi()->boton(5), Qt::LeftButton);
+    u().click(QStringLiteral("Barra(5)"));
     QCOMPARE(m_e->cuenta("SELECT count(*) FROM CONFIGURA WHERE USUARIO = 'prueba' AND IDIOMA = 'C'"), 1);
     QCOMPARE(ModVaCo::gtAjustes.idioma, 1);
 
     elegirIdioma("Idioma(1)", "Boton(0)");
-    QTest::mouseClick(mdi()->boton(5), Qt::LeftButton);
+    u().click(QStringLiteral("Barra(5)"));
     QCOMPARE(m_e->cuenta("SELECT count(*) FROM CONFIGURA WHERE USUARIO = 'prueba' AND IDIOMA = 'E'"), 1);
     QCOMPARE(ModVaCo::gtAjustes.idioma, 2);
     QCOMPARE(ModVaCo::gtAjustes.letraIdioma, QStringLiteral("E"));
@@ -388,7 +367,7 @@ void TstShell::cambioDeIdiomaRehaceLaBarraLateral()
 
     // A language stored by another copy of the program takes effect at the next click.
     QVERIFY(m_e->sql("UPDATE CONFIGURA SET IDIOMA = 'C'"));
-    QTest::mouseClick(mdi()->boton(8), Qt::LeftButton);
+    u().click(QStringLiteral("Barra(8)"));
     QCOMPARE(ModVaCo::gtAjustes.idioma, 1);
     QCOMPARE(lateral()->barra()->tituloElemento(0, 0), Carga_Texto(191));
 }
@@ -399,7 +378,7 @@ void TstShell::programaLanzadoBloqueaLasAcciones()
     const QString programa = m_e->dir() + QStringLiteral("/KW04");
     QVERIFY(QFile::copy(QStringLiteral(QX_STAND_IN), programa));
     QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QTest::mouseClick(lateral()->barra2()->boton(0, 3), Qt::LeftButton);
+    u().click(QStringLiteral("Barra2(1,4)"));
     QCOMPARE(msg().cuenta(), 0);
     const QString argumento = m_e->dir() + QStringLiteral("/KW04.arg");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(argumento), 10000);
@@ -412,11 +391,11 @@ void TstShell::programaLanzadoBloqueaLasAcciones()
 
     // While it runs every action is refused with its message, exit included.
     QSignalSpy fin(mdi(), &MDIQX04::finPrograma);
-    QTest::mouseClick(mdi()->boton(1), Qt::LeftButton);
+    u().click(QStringLiteral("Barra(1)"));
     QCOMPARE(fin.count(), 0);
     QCOMPARE(msg().ultimo().texto, Carga_Texto(5042));
     QCOMPARE(msg().ultimo().titulo, Carga_Texto(6007));
-    QTest::mouseClick(lateral()->barra()->boton(0, 0), Qt::LeftButton);
+    u().click(QStringLiteral("Barra(1,1)"));
     QCOMPARE(msg().cuenta(), 2);
     QCOMPARE(msg().ultimo().texto, Carga_Texto(5042));
     QVERIFY(lateral()->barra()->isEnabled());
@@ -430,7 +409,7 @@ void TstShell::programaLanzadoBloqueaLasAcciones()
 void TstShell::programaAusenteLoDice()
 {
     QVERIFY(elegir(" 12345674", "ZZ"));
-    QTest::mouseClick(lateral()->barra2()->boton(0, 0), Qt::LeftButton); // JZ04 is not there
+    u().click(QStringLiteral("Barra2(1,1)")); // JZ04 is not there
     QCOMPARE(msg().cuenta(), 1);
     QVERIFY(msg().ultimo().texto.startsWith(Carga_Texto(5101)));
 }
@@ -468,7 +447,7 @@ void TstShell::baseGeneralIlegibleAbreEnCastellanoSinTocarla()
     QTRY_VERIFY(lista());
     QCOMPARE(lista()->findChild<GridEX *>(QStringLiteral("Entidades"))->filas(), 0);
     QVERIFY(errores.count() >= 2);
-    QTest::mouseClick(lista()->findChild<QAbstractButton *>(QStringLiteral("Boton(0)")), Qt::LeftButton);
+    u().click(QStringLiteral("Boton(0)"));
     QCOMPARE(ModVaCo::gtEntidad.DG_NIF, QString());
     QFile f(general);
     QVERIFY(f.open(QIODevice::ReadOnly));

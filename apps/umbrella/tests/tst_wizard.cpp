@@ -165,7 +165,7 @@ void TstWizard::abrirPaso2(Escenario &e, int opcion)
     e.click(QStringLiteral("Boton(1)"));
     QVERIFY(e.w<FrmIDen1>(QStringLiteral("FrmIDen1")));
     QVERIFY(!listaVisible(e));
-    e.w<QRadioButton>(QStringLiteral("TIPENT(%1)").arg(opcion))->click();
+    e.click(QStringLiteral("TIPENT(%1)").arg(opcion));
     e.click(QStringLiteral("Boton(1)"));
     QTRY_VERIFY(e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
     QTRY_VERIFY(!e.w<FrmIDen1>(QStringLiteral("FrmIDen1")));
@@ -331,14 +331,17 @@ void TstWizard::letraErroneaSeRechaza()
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5045)});
     QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(2)")));
     QCOMPARE(e.texto(QStringLiteral("Dato(2)")), QStringLiteral("T"));
-    // Aceptar refuses it too and stores nothing.
-    e.w<QLineEdit>(QStringLiteral("Dato(3)"))->setText(QStringLiteral("NOMBRE"));
+    // Aceptar meets the letter's check again and stores nothing.
     e.msg().limpiar();
-    e.w<FrmIDen2>(QStringLiteral("FrmIDen2"))->Pulsar_Boton(2);
+    e.click(QStringLiteral("Boton(2)"));
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5045)});
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE"), 0);
-    // A foreign number with its letter is accepted.
+    QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(2)")));
+    // Limpiar acts whatever the letter holds; a foreign number with its letter is accepted.
+    e.msg().limpiar();
     e.click(QStringLiteral("Limpiar"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.texto(QStringLiteral("Dato(2)")), QString());
     e.msg().limpiar();
     e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("X1234567"));
     e.escribir(QStringLiteral("Dato(2)"), QStringLiteral("L"));
@@ -385,7 +388,7 @@ void TstWizard::entidadTomadaDelRegistro()
     e.click(QStringLiteral("Busqueda"));
     QVERIFY(!e.w(QStringLiteral("Boton(2)"))->isEnabled());
     QVERIFY(!e.w(QStringLiteral("Dato(1)"))->isEnabled());
-    grid->setFilaActual(2);
+    e.celda(QStringLiteral("GridENT"), 2, 2);
     e.click(QStringLiteral("Boton(3)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(4)")), QStringLiteral("ÁREA DE FORMACIÓN"));
     QVERIFY(!e.w(QStringLiteral("Dato(1)"))->isEnabled());
@@ -399,7 +402,7 @@ void TstWizard::entidadTomadaDelRegistro()
     e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("4806500G"));
     e.enfocar(QStringLiteral("Busqueda"));
     e.click(QStringLiteral("Busqueda"));
-    grid->setFilaActual(2);
+    e.celda(QStringLiteral("GridENT"), 2, 2);
     e.click(QStringLiteral("Boton(3)"));
     e.click(QStringLiteral("Boton(2)"));
     QCOMPARE(e.textos(), QStringList{});
@@ -461,7 +464,7 @@ void TstWizard::anteriorConservaValores()
     e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("1234567D"));
     e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("OBISPADO"));
     e.escribir(QStringLiteral("Dato(4)"), QStringLiteral("CARITAS"));
-    e.w<QComboBox>(QStringLiteral("ClaEnt"))->setCurrentIndex(3);
+    e.elegir(QStringLiteral("ClaEnt"), Carga_Texto(1030));
     e.click(QStringLiteral("Boton(0)"));
     QTRY_VERIFY(e.w<FrmIDen1>(QStringLiteral("FrmIDen1")));
     QVERIFY(e.w<QRadioButton>(QStringLiteral("TIPENT(10)"))->isChecked());
@@ -482,7 +485,7 @@ void TstWizard::anteriorConservaValores()
     e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("1234567D"));
     e.click(QStringLiteral("Boton(0)"));
     QTRY_VERIFY(e.w<FrmIDen1>(QStringLiteral("FrmIDen1")));
-    e.w<QRadioButton>(QStringLiteral("TIPENT(0)"))->click();
+    e.click(QStringLiteral("TIPENT(0)"));
     e.click(QStringLiteral("Boton(1)"));
     QTRY_VERIFY(e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
     QCOMPARE(e.texto(QStringLiteral("Dato(1)")), QString());
@@ -512,14 +515,22 @@ void TstWizard::clasificacionObligatoria()
     e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("ELKARTEA"));
     e.click(QStringLiteral("Boton(2)"));
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5068)});
-    // A wrong number and no classification: both messages, in that order.
-    e.w<QLineEdit>(QStringLiteral("Dato(1)"))->setText(QStringLiteral("12345675"));
+    // A wrong number and no classification: both messages, in that order. The number leaves its
+    // box unchecked only by Anterior; forward again, it comes back locked with the name.
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345675"));
+    e.click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(e.w<FrmIDen1>(QStringLiteral("FrmIDen1")));
+    e.click(QStringLiteral("Boton(1)"));
+    QTRY_VERIFY(e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
+    QVERIFY(!e.w(QStringLiteral("Dato(1)"))->isEnabled());
     e.msg().limpiar();
-    e.w<FrmIDen2>(QStringLiteral("FrmIDen2"))->Pulsar_Boton(2);
+    e.click(QStringLiteral("Boton(2)"));
     QCOMPARE(e.textos(), (QStringList{Carga_Texto(5026), Carga_Texto(5068)}));
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE"), 0);
-    e.w<QLineEdit>(QStringLiteral("Dato(1)"))->setText(QStringLiteral("12345674"));
-    e.w<QComboBox>(QStringLiteral("ClaEnt"))->setCurrentIndex(1);
+    e.click(QStringLiteral("Limpiar"));
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345674"));
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("ELKARTEA"));
+    e.elegir(QStringLiteral("ClaEnt"), Carga_Texto(1026));
     e.msg().limpiar();
     e.click(QStringLiteral("Boton(2)"));
     QCOMPARE(e.textos(), QStringList{});

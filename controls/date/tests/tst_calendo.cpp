@@ -63,6 +63,7 @@ private slots:
     void propiedadFecha();
     void limpiaFecha();
     void eventosDeFoco();
+    void clicSinFocoPrevio();
     void comprobacionDelAnfitrion();
 };
 
@@ -281,6 +282,33 @@ void TstCalendo::eventosDeFoco()
     QVERIFY(a.despues->hasFocus());
     QCOMPARE(sale.count(), 1);
     QCOMPARE(entra.count(), 1);
+}
+
+// A click into the middle of the control while nothing has the focus also starts at the day box;
+// a window that comes back gives the focus back where it was.
+void TstCalendo::clicSinFocoPrevio()
+{
+    Anfitrion a;
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    if (QWidget *f = QApplication::focusWidget())
+        f->clearFocus();
+    QTest::mouseClick(a.mm(), Qt::LeftButton);
+    QVERIFY(a.dd()->hasFocus());
+    a.teclear(QStringLiteral("01022004"));
+    QCOMPARE(a.fecha->Fecha(), QStringLiteral("01/02/2004"));
+    a.tecla(Qt::Key_Backspace);
+    a.tecla(Qt::Key_Backspace);
+    a.tecla(Qt::Key_Backspace);
+    a.tecla(Qt::Key_Backspace);
+    a.tecla(Qt::Key_Backspace);
+    QVERIFY(a.mm()->hasFocus());
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    QVERIFY(QTest::qWaitForWindowActive(&otra));
+    QApplication::setActiveWindow(&a.ventana);
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    QVERIFY(a.mm()->hasFocus());
 }
 
 // The hosts' pattern: on leaving, a wrong date gives the host's message, is cleared and keeps the

@@ -53,7 +53,7 @@ private slots:
     void idaYVueltaDeTodosLosCampos();
     void nullSeLeeVacioOCero();
     void itemsGuardanSubtipoYSuman();
-    void cambioDeItemsQuitaValidado();
+    void cambioDeItemsNoTocaValidado();
     void actualizaImporteSoloEnFilaExistente();
     void borrarProyectoBorraItemsYAyudas();
     void nifConComilla();
@@ -205,23 +205,21 @@ void TstClsJZ::itemsGuardanSubtipoYSuman()
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQX70HS")), 2);
 }
 
-void TstClsJZ::cambioDeItemsQuitaValidado()
+// Storing or deleting items writes the items only: the project's items total and validated flag
+// stay as stored until the program refreshes them.
+void TstClsJZ::cambioDeItemsNoTocaValidado()
 {
     qxtest::ProgramFolder pf;
     const QString b = base(pf);
     guarda(b, 1, true);
+    const QString proyecto = QStringLiteral("SELECT QXPRIMPHS || '/' || QXPRVALIDADO FROM DBQX70PR");
+    const QString antes = apoyo::valor(b, proyecto).toString();
     QVERIFY(guardaItem(b, 1, QStringLiteral("1101"), 10, 20));
-    QVERIFY(!validado(b, 1));
-
-    QVERIFY(apoyo::ejecuta(b, QStringLiteral("UPDATE DBQX70PR SET QXPRVALIDADO = 1")));
-    QVERIFY(guardaItem(b, 1, QStringLiteral("1101"), 10.001, 20, Modo_Grabar::Modificar)); // same cents
-    QVERIFY(validado(b, 1));
-    QVERIFY(guardaItem(b, 1, QStringLiteral("1101"), 20, 10, Modo_Grabar::Modificar)); // same total, other years
-    QVERIFY(!validado(b, 1));
-
-    QVERIFY(apoyo::ejecuta(b, QStringLiteral("UPDATE DBQX70PR SET QXPRVALIDADO = 1")));
+    QVERIFY(guardaItem(b, 1, QStringLiteral("1101"), 20, 10, Modo_Grabar::Modificar));
+    QCOMPARE(apoyo::valor(b, proyecto).toString(), antes);
     QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1101")));
-    QVERIFY(!validado(b, 1));
+    QCOMPARE(apoyo::valor(b, proyecto).toString(), antes);
+    QVERIFY(validado(b, 1));
 }
 
 void TstClsJZ::actualizaImporteSoloEnFilaExistente()

@@ -4,8 +4,12 @@
 #include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/testsupport/Usuario.h"
+#include "platform/ui/Campos.h"
+#include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/GridEX.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -61,8 +66,12 @@ private slots:
     void inalcanzable_data();
     void inalcanzable();
     void clickYEscritura();
+    void elegirEnLaLista();
     void detrasDeUnDialogo();
     void celdaPorSuEditor();
+    void eligeDeUnaLista();
+    void escribeTrasLoPendiente();
+    void elegirYTeclearEnUnDialogo();
 };
 
 void TstUsuario::inalcanzable_data()
@@ -109,6 +118,24 @@ void TstUsuario::clickYEscritura()
     QCOMPARE(Usuario::enfocado(), QStringLiteral("Otra"));
     u.escribir(QStringLiteral("Caja"), QString());
     QCOMPARE(v.caja->text(), QString());
+}
+
+// A drop-down list opened with a click takes the item clicked in it.
+void TstUsuario::elegirEnLaLista()
+{
+    Ventana v;
+    auto *lista = new QComboBox(&v.w);
+    lista->setObjectName(QStringLiteral("Lista"));
+    lista->setGeometry(10, 100, 120, 24);
+    lista->addItems({QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")});
+    lista->setCurrentIndex(-1);
+    lista->show();
+    Usuario u(&v.w);
+    u.elegir(QStringLiteral("Lista"), QStringLiteral("Tres"));
+    QCOMPARE(lista->currentIndex(), 2);
+    QVERIFY(!lista->view()->isVisible());
+    u.elegir(QStringLiteral("Lista"), QStringLiteral("Uno"));
+    QCOMPARE(lista->currentIndex(), 0);
 }
 
 // Behind an open modal dialog nothing of the window can be reached.
@@ -158,6 +185,79 @@ void TstUsuario::celdaPorSuEditor()
     QCOMPARE(g->valor(2, 2).toString(), QStringLiteral("Dós"));
     u.celda(QStringLiteral("GridEX"), 1, 2);
     QCOMPARE(g->filaActual(), 1);
+}
+
+// A drop-down list opens on a click and takes the item clicked, as the list's own signal tells.
+void TstUsuario::eligeDeUnaLista()
+{
+    QWidget w;
+    w.setFixedSize(300, 200);
+    auto *c = new QComboBox(&w);
+    c->setObjectName(QStringLiteral("Lista"));
+    c->setGeometry(10, 10, 200, 24);
+    c->addItems({QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")});
+    c->setCurrentIndex(-1);
+    int elegida = -1;
+    QObject::connect(c, &QComboBox::activated, [&](int i) { elegida = i; });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    Usuario u(&w);
+    u.elegir(QStringLiteral("Lista"), QStringLiteral("Dos"));
+    QCOMPARE(elegida, 1);
+    QCOMPARE(c->currentIndex(), 1);
+    QVERIFY(!c->view()->isVisible());
+}
+
+// What the window set off before the user types (a refused box given the focus back, then its
+// text selected) has happened when the keys arrive: the typed text replaces the selection whole.
+void TstUsuario::escribeTrasLoPendiente()
+{
+    Ventana v;
+    Campos::Resaltar(v.caja, true);
+    ComprobacionSalida::Instalar(v.caja, [c = v.caja] {
+        if (c->text() == u"123")
+            return true;
+        c->setText(QStringLiteral("0"));
+        c->selectAll();
+        return false;
+    });
+    Usuario u(&v.w);
+    u.escribir(QStringLiteral("Caja"), QStringLiteral("5"));
+    u.enfocar(QStringLiteral("Otra"));
+    QCOMPARE(Usuario::enfocado(), QStringLiteral("Caja"));
+    u.escribir(QStringLiteral("Caja"), QStringLiteral("123"));
+    QCOMPARE(v.caja->text(), QStringLiteral("123"));
+}
+
+// A drop-down list's item chosen as a person chooses it, and the first keys typed into a dialog
+// just opened reach the dialog.
+void TstUsuario::elegirYTeclearEnUnDialogo()
+{
+    Ventana v;
+    QDialog d(&v.w);
+    d.setObjectName(QStringLiteral("Dialogo"));
+    auto *caja = new QLineEdit(&d);
+    caja->setObjectName(QStringLiteral("Caja"));
+    auto *lista = new QComboBox(&d);
+    lista->setObjectName(QStringLiteral("Lista"));
+    lista->addItems({QStringLiteral("2002"), QStringLiteral("2003"), QStringLiteral("2004")});
+    lista->setCurrentIndex(-1);
+    auto *l = new QVBoxLayout(&d);
+    l->addWidget(caja);
+    l->addWidget(lista);
+    int elegidas = 0;
+    QObject::connect(lista, &QComboBox::activated, [&] { ++elegidas; });
+    QString tecleado;
+    qxtest::EnDialogo([&](QWidget *dialogo) {
+        Usuario u(dialogo);
+        Usuario::teclear(QStringLiteral("123"));
+        tecleado = caja->text();
+        u.elegir(QStringLiteral("Lista"), QStringLiteral("2003"));
+    });
+    d.exec();
+    QCOMPARE(tecleado, QStringLiteral("123"));
+    QCOMPARE(lista->currentText(), QStringLiteral("2003"));
+    QCOMPARE(elegidas, 1);
 }
 
 QX_TEST(TstUsuario)

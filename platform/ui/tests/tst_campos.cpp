@@ -72,7 +72,10 @@ private slots:
     void salidaRechazadaRetieneFoco();
     void salidaPorTabulador();
     void salidaAceptadaDejaActuar();
+    void salidaHaciaCancelarNoComprueba();
+    void salidaSinComprobar();
     void comprobacionDirecta();
+    void cancelarSinComprobar();
 };
 
 void TstCampos::colorDeFocoYSeleccion()
@@ -184,8 +187,8 @@ void TstCampos::pegadoFiltrado()
     QCOMPARE(mayus.text(), QStringLiteral("IBÁÑEZ"));
 }
 
-// A box at its length takes only deletions, even with its text selected; a paste fills the room
-// left and no more; nothing can be dropped into it.
+// A box at its length takes only deletions, even with its text selected (unless asked to replace
+// it); a paste fills the room left and no more; nothing can be dropped into it.
 void TstCampos::longitudLimitada()
 {
     QLineEdit e;
@@ -219,6 +222,27 @@ void TstCampos::longitudLimitada()
     QCOMPARE(formateado.text(), QStringLiteral("1.234.567,89"));
     pruebas::teclear(&formateado, QStringLiteral("0"));
     QCOMPARE(formateado.text(), QStringLiteral("1.234.567,89"));
+    // Limited in length only, a box at its length takes what is typed over a selection.
+    QLineEdit codigo;
+    Campos::Filtrar(&codigo, Campos::Filtro::Cualquiera, 5);
+    pruebas::teclear(&codigo, QStringLiteral("480201"));
+    QCOMPARE(codigo.text(), QStringLiteral("48020"));
+    codigo.selectAll();
+    pruebas::teclear(&codigo, QStringLiteral("01002"));
+    QCOMPARE(codigo.text(), QStringLiteral("01002"));
+    // A box whose selection is replaced: a full box with its text selected takes a new text,
+    // still no longer than the limit.
+    QLineEdit letra;
+    Campos::Filtrar(&letra, Campos::Filtro::Mayusculas, 1, true);
+    pruebas::teclear(&letra, QStringLiteral("zq"));
+    QCOMPARE(letra.text(), QStringLiteral("Z"));
+    letra.selectAll();
+    pruebas::teclear(&letra, QStringLiteral("qw"));
+    QCOMPARE(letra.text(), QStringLiteral("Q"));
+    letra.selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+    QTest::keyClick(&letra, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(letra.text(), QStringLiteral("X"));
 }
 
 void TstCampos::cajaCifra_data()
@@ -274,6 +298,13 @@ void TstCampos::textosDeCifras_data()
     QTest::newRow("inexact") << 0.1 + 0.2 << "0,3" << "0,3";
     QTest::newRow("three decimals") << 1234.567 << "1234,567" << "1.234,56";
     QTest::newRow("millions") << 1234567.0 << "1234567" << "1.234.567";
+    QTest::newRow("no binary residue") << 98765432.1 << "98765432,1" << "98.765.432,1";
+    QTest::newRow("largest with cents") << 99999999.99 << "99999999,99" << "99.999.999,99";
+    QTest::newRow("hundreds of millions") << 222222221.22 << "222222221,22" << "222.222.221,22";
+    QTest::newRow("small") << 0.00001 << "0,00001" << "0";
+    QTest::newRow("millions and cents") << 1234567.89 << "1234567,89" << "1.234.567,89";
+    QTest::newRow("a cent") << 0.01 << "0,01" << "0,01";
+    QTest::newRow("negative zero") << -0.0 << "0" << "0";
 }
 
 void TstCampos::textosDeCifras()
@@ -405,6 +436,47 @@ void TstCampos::salidaAceptadaDejaActuar()
     QCOMPARE(veces, 1);
 }
 
+// A cancel button acts whatever the box holds: moving onto it runs no check.
+void TstCampos::salidaHaciaCancelarNoComprueba()
+{
+    MensajesPrueba mensajes;
+    Formulario f;
+    ComprobacionSalida::Instalar(f.a, [&] {
+        clsMensaje().Mostrar(QStringLiteral("t"), QStringLiteral("mal"), 0, 0, QStringLiteral("C"));
+        return false;
+    });
+    ComprobacionSalida::Sin_Comprobar(f.boton);
+    QVERIFY(f.mostrar());
+    f.a->setFocus();
+    QTest::mouseClick(f.boton, Qt::LeftButton);
+    QCOMPARE(f.pulsado, 1);
+    QCOMPARE(mensajes.cuenta(), 0);
+    // Any other control still runs it.
+    f.a->setFocus();
+    f.b->setFocus();
+    QCOMPARE(mensajes.cuenta(), 1);
+}
+
+// A way out that drops what was typed is never held by the check of the box being left; the
+// check still runs when the focus goes on from there to another box.
+void TstCampos::salidaSinComprobar()
+{
+    MensajesPrueba mensajes;
+    Formulario f;
+    int veces = 0;
+    ComprobacionSalida::Instalar(f.a, [&] { return ++veces > 1; });
+    ComprobacionSalida::Sin_Comprobar(f.boton);
+    QVERIFY(f.mostrar());
+    f.a->setFocus();
+    QTest::mouseClick(f.boton, Qt::LeftButton);
+    QCOMPARE(veces, 0);
+    QCOMPARE(f.pulsado, 1);
+    f.a->setFocus();
+    f.b->setFocus();
+    QCOMPARE(veces, 1);
+    QTRY_VERIFY(f.a->hasFocus());
+}
+
 void TstCampos::comprobacionDirecta()
 {
     MensajesPrueba mensajes;
@@ -425,6 +497,29 @@ void TstCampos::comprobacionDirecta()
     QCOMPARE(mensajes.cuenta(), 1);
     f.b->setText(QStringLiteral("48001"));
     QVERIFY(c->Comprobar());
+}
+
+// A cancel button takes the focus and acts whatever the box left holds; another button does not.
+void TstCampos::cancelarSinComprobar()
+{
+    MensajesPrueba mensajes;
+    Formulario f;
+    int veces = 0;
+    ComprobacionSalida::Instalar(f.a, [&] {
+        ++veces;
+        clsMensaje().Mostrar(QStringLiteral("t"), QStringLiteral("mal"), 0, 0, QStringLiteral("C"));
+        return false;
+    });
+    ComprobacionSalida::Sin_Comprobar(f.boton);
+    QVERIFY(f.mostrar());
+    f.a->setFocus();
+    QTest::mouseClick(f.boton, Qt::LeftButton);
+    QCOMPARE(f.pulsado, 1);
+    QCOMPARE(veces, 0);
+    QCOMPARE(mensajes.cuenta(), 0);
+    f.a->setFocus();
+    f.b->setFocus();
+    QCOMPARE(veces, 1);
 }
 
 QX_TEST(TstCampos)

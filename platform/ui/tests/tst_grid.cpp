@@ -59,6 +59,7 @@ private slots:
     void anadeModificaYCancela();
     void borraUnaDeDosFilasIguales();
     void edicionEnLinea();
+    void tecladoEnLaFila();
     void preguntaDeBorrar_data();
     void preguntaDeBorrar();
     void anchoAlContenido();
@@ -523,6 +524,106 @@ void TstGrid::edicionEnLinea()
     QTest::keyClick(&g, Qt::Key_Delete);
     QCOMPARE(columna(m_ruta, "SELECT COUNT(*) FROM PERSONA WHERE ID = 1").first().toInt(), 0);
     QCOMPARE(g.filas(), 5);
+    QCOMPARE(m_errores.count(), 0);
+}
+
+// Typing along a row as a person does: Tab goes to the next shown cell of the row and from its
+// last one to the next row; a refused cell keeps the cursor and takes the next keys; an editor left
+// untouched starts no row; Escape leaves the editor, a second one takes the row back; the input
+// limit never cuts the text a cell shows.
+void TstGrid::tecladoEnLaFila()
+{
+    MensajesPrueba mensajes;
+    GridEX g;
+    cargar(g);
+    g.setFormato(2, GridEX::Formato::Importe);
+    g.setColumnaVisible(3, false);
+    g.setTablaEdicion(QStringLiteral("PERSONA"), {QStringLiteral("ID")});
+    g.setPermitirAnadir(true);
+    g.setPermitirModificar(true);
+    g.setEdicionEnLinea(true);
+    g.setLongitudMaxima(2, 6);
+    int rechazos = 0;
+    g.setAntesDeActualizarColumna([&](int col, QVariant &valor, bool &cancelar) {
+        if (col == 2 && !Numeros::Es_Numerico(valor.toString())) {
+            ++rechazos;
+            cancelar = true;
+        }
+    });
+    g.setAntesDeInsertar([&](bool &) { g.setValor(6, 60); });
+    g.resize(700, 300);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    auto editor = [] { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); };
+    auto teclas = [](const QString &texto) {
+        for (QChar c : texto)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QCoreApplication::processEvents();
+    };
+    auto pulsar = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+        QCoreApplication::processEvents();
+    };
+
+    // The new-row line: a name, Tab to the amount (the hidden column 3 is passed over).
+    const int linea = g.model()->rowCount() - 1;
+    g.setCurrentIndex(g.model()->index(linea, 0));
+    g.setFocus();
+    pulsar(Qt::Key_F2);
+    pulsar(Qt::Key_Tab); // an untouched editor starts no row
+    QCOMPARE(g.filas(), 5);
+    QCOMPARE(g.columnaActual(), 2);
+    pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(g.columnaActual(), 1);
+    teclas(QStringLiteral("Ana"));
+    pulsar(Qt::Key_Tab);
+    QCOMPARE(g.filas(), 6);
+    QCOMPARE(g.filaActual(), 6);
+    QCOMPARE(g.columnaActual(), 2);
+    QVERIFY(editor());
+    teclas(QStringLiteral("abc"));
+    pulsar(Qt::Key_Tab);
+    QCOMPARE(rechazos, 1);
+    QCOMPARE(g.filaActual(), 6);
+    QCOMPARE(g.columnaActual(), 2);
+    QVERIFY(g.hasFocus());
+    teclas(QStringLiteral("12,5")); // typing on the refused cell edits it
+    pulsar(Qt::Key_Tab);
+    QCOMPARE(rechazos, 1);
+    QCOMPARE(g.valor(6, 2).toDouble(), 12.5);
+    QCOMPARE(g.columnaActual(), 4);
+    // Escape leaves the editor, the second Escape takes the row back.
+    pulsar(Qt::Key_Escape);
+    QVERIFY(g.hasFocus());
+    QCOMPARE(g.filas(), 6);
+    pulsar(Qt::Key_Escape);
+    QCOMPARE(g.filas(), 5);
+    QCOMPARE(columna(m_ruta, "SELECT COUNT(*) FROM PERSONA").first().toInt(), 6);
+
+    // A stored amount longer than the typing limit comes whole into the editor and stays as it was.
+    g.setCurrentIndex(g.model()->index(0, 1));
+    g.setFocus();
+    pulsar(Qt::Key_F2);
+    QVERIFY(editor());
+    QCOMPARE(editor()->text(), QStringLiteral("1.234,50"));
+    pulsar(Qt::Key_Tab);
+    QVERIFY(!g.filaPendiente());
+    // A changed row taken back with Escape; then one stored by Tab past its last cell.
+    g.setCurrentIndex(g.model()->index(1, 0));
+    pulsar(Qt::Key_F2);
+    teclas(QStringLiteral("Otro"));
+    pulsar(Qt::Key_Return);
+    QCOMPARE(g.valor(2, 1).toString(), QStringLiteral("Otro"));
+    pulsar(Qt::Key_Escape);
+    QCOMPARE(g.valor(2, 1).toString(), QStringLiteral("Ñandú"));
+    QVERIFY(!g.filaPendiente());
+    pulsar(Qt::Key_F2);
+    teclas(QStringLiteral("Otro"));
+    for (int i = 0; i < 5; ++i) // amount, group, date, key, then the next row
+        pulsar(Qt::Key_Tab);
+    QCOMPARE(g.filaActual(), 3);
+    QCOMPARE(columna(m_ruta, "SELECT NOMBRE FROM PERSONA WHERE ID = 2").first().toString(), QStringLiteral("Otro"));
+    QCOMPARE(mensajes.cuenta(), 0);
     QCOMPARE(m_errores.count(), 0);
 }
 

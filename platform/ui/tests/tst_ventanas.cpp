@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -147,9 +148,16 @@ void TstVentanas::barraDeBotones()
     QSignalSpy pulsado(&barra, &ButtonBar::elementoPulsado);
     barra.show();
     barra.setGrupoActual(g1);
-    QTest::mouseClick(barra.findChild<QToolButton *>(QStringLiteral("ZJ")), Qt::LeftButton);
+    // An item that a dialog opened by an earlier click left drawn as under the pointer is drawn
+    // plain again once the pointer clicks another.
+    auto *zj = barra.findChild<QToolButton *>(QStringLiteral("ZJ"));
+    barra.boton(g1, 0)->setAttribute(Qt::WA_UnderMouse);
+    QCursor::setPos(zj->mapToGlobal(zj->rect().center()));
+    QTest::mouseClick(zj, Qt::LeftButton);
     QCOMPARE(pulsado.count(), 1);
     QCOMPARE(pulsado.first(), (QList<QVariant>{1, 1}));
+    QVERIFY(!barra.boton(g1, 0)->underMouse());
+    QVERIFY(zj->underMouse());
     barra.setElementoActivo(g1, 1, false);
     QTest::mouseClick(barra.boton(g1, 1), Qt::LeftButton);
     QCOMPARE(pulsado.count(), 1);
@@ -179,6 +187,22 @@ void TstVentanas::barrasDeHerramientasYEstado()
     estado.setTextoPanel(2, QStringLiteral("B12345678 - 01"));
     QCOMPARE(estado.textoPanel(2), QStringLiteral("B12345678 - 01"));
     QCOMPARE(estado.textoPanel(3), QString());
+    // A text longer than the window shows cut in its panel and leaves the bar at the window's width.
+    QWidget ventana;
+    ventana.setFixedSize(300, 60);
+    auto *abajo = new BarraEstado(&ventana);
+    abajo->setGeometry(0, 30, 300, 30);
+    abajo->anadirPanel(40, QStringLiteral("QX"));
+    abajo->anadirPanel();
+    const QString largo = QStringLiteral("A - 12345674 - ").repeated(20);
+    abajo->setTextoPanel(2, largo);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    auto *panel = abajo->findChild<QLabel *>(QStringLiteral("Panel(2)"));
+    QVERIFY(panel->geometry().right() < 300);
+    QVERIFY(panel->text().endsWith(QChar(0x2026)));
+    QCOMPARE(panel->toolTip(), largo);
+    QCOMPARE(abajo->textoPanel(2), largo);
 }
 
 // The gallery shows every part; its picture is kept in the build folder for a person to look at.

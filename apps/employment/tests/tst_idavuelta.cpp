@@ -1,0 +1,547 @@
+// A stored record opened on its screens and stored again with the screens' own buttons, without
+// typing, comes back as it was, with no notice; a stored code that its check refuses is told
+// once when its screen opens. Both languages.
+#include "Zj.h"
+#include "apps/employment/rules/ModFunci.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/testsupport/IdaVuelta.h"
+#include "platform/testsupport/Presentacion.h"
+#include "platform/testsupport/TestMain.h"
+
+#include <QtTest>
+#include <functional>
+
+using ModUtil::Carga_Texto;
+using qxtest::EntidadPrueba;
+using zjtest::Zj;
+using namespace zj04;
+
+namespace {
+
+const QStringList kTablas{"DBQXILPR", "DBQXILCO", "DBQXILGC", "DBQXILIN", "DBQXILDC",
+                          "DBQXILCP", "DBQXESPR", "DBQXESSO", "DBQX80PR", "DBQX80DC"};
+
+// The longest text of `n` characters a box holds: accented capitals, "ñ" and an apostrophe.
+QString largo(int n)
+{
+    static const QString muestra = QStringLiteral("ÁÉÍÓÚ Ñúñez d'Íñigo ");
+    QString t;
+    while (t.size() < n)
+        t += muestra;
+    return t.left(n - 1) + u'ñ';
+}
+
+// Amounts at the edges: the largest a box of nine characters takes with cents, more than it
+// takes (stored by another way), an amount of the reviews and the smallest.
+constexpr double kMaximo = 999999.99;
+constexpr double kGrande = 1234567.89;
+constexpr double kMedio = 15227.56;
+constexpr double kMinimo = 0.01;
+
+template <class R> void clave(R &r, const QString &subtipo)
+{
+    r.QXZJ_NIF = EntidadPrueba::NIF;
+    r.QXZJ_DISCRIMI = EntidadPrueba::DISCRIMI;
+    r.QXZJ_SUBTIPO = subtipo;
+}
+
+// The person of a contract at date or of a line-80 contract.
+template <class R> void persona(R &c)
+{
+    c.QXZJ_DNI = QStringLiteral("12345678");
+    c.QXZJ_DNILTR = QStringLiteral("Z");
+    c.QXZJ_NOMBRE = largo(50);
+    c.QXZJ_APELLIDO1 = largo(50);
+    c.QXZJ_APELLIDO2 = largo(50);
+    c.QXZJ_FECNAC = QStringLiteral("29/02/1904");
+    c.QXZJ_SEXO = 2;
+    c.QXZJ_DOMICILIO = largo(50);
+    c.QXZJ_CP = QStringLiteral("48093");
+    c.QXZJ_MUNICIPIO = QStringLiteral("48093");
+    if constexpr (requires { c.QXZJ_PARENTESCO; })
+        c.QXZJ_PARENTESCO = largo(50);
+}
+
+// The contract data of a contract at date or of a line-80 contract.
+template <class R> void contrato(R &c)
+{
+    c.QXZJ_TIPCON = QStringLiteral("402");
+    c.QXZJ_FECFIN = QStringLiteral("31/12/9999");
+    c.QXZJ_CONV = true;
+    c.QXZJ_CONVENIO = largo(50);
+    c.QXZJ_CENTRO_DOMICILIO = largo(50);
+    c.QXZJ_CENTRO_CP = QStringLiteral("48001");
+    c.QXZJ_CENTRO_MUNICIPIO = QStringLiteral("48093");
+    c.QXZJ_PUESTO = largo(50);
+    c.QXZJ_TITACA = QStringLiteral("07");
+    c.QXZJ_TITESP = largo(50);
+    c.QXZJ_OCUPACION = QStringLiteral("970");
+    c.QXZJ_MINUS = true;
+    c.QXZJ_RIESG = true;
+    c.QXZJ_DESC_RIESG = largo(50);
+    c.QXZJ_GRUCOT = QStringLiteral("02");
+    c.QXZJ_SALARIO = kGrande;
+    c.QXZJ_PAGEXTRA = 0;
+    c.QXZJ_COSTSS = kMedio;
+    c.QXZJ_RETRIBUCION = 1249795.45; // the two amounts summed and shown with cents
+    c.QXZJ_VALIDADO = true;
+}
+
+// The origin project of a contract of the contracting line.
+template <class R> void origen(R &c)
+{
+    c.QXZJ_NOMPRO = largo(100);
+    c.QXZJ_SERV_EP = QStringLiteral("9");
+    c.QXZJ_TIPO_EP = QStringLiteral("12");
+    c.QXZJ_SUBTIPO_EP = QStringLiteral("IL");
+    c.QXZJ_ANIO_EP = QStringLiteral("2001");
+    c.QXZJ_NUMEXP_EP = QStringLiteral("9999");
+    c.QXZJ_NIFPRO = QStringLiteral("X1234567");
+    c.QXZJ_LETPRO = QStringLiteral("L");
+    c.QXZJ_RAZPRO = largo(50);
+}
+
+// A record of every line with the values at the edges, each consistent with its totals and flags
+// as the screens work them out: insertion project 1 with a statistics cell, an expense line of
+// each type and an income line; contracting project 2, complete, with a contract at date and a
+// later contract, both validated; the social-economy company with three partners; the stability
+// application with a contract.
+void guardar(const Zj &z)
+{
+    const QString base = z.base();
+    ClsIL il;
+    QVERIFY(il.En_Transaccion(base, [&](ClsIL &t) {
+        T_clsIL i = zjtest::ProyectoIL(1, QStringLiteral("I"), largo(100));
+        i.QXZJ_SERV = QStringLiteral("9");
+        i.QXZJ_TIPO = QStringLiteral("12");
+        i.QXZJ_ANIO = QStringLiteral("2004");
+        i.QXZJ_DNIRESP = QStringLiteral("X1234567");
+        i.QXZJ_LETRARESP = QStringLiteral("L");
+        i.QXZJ_RESP = largo(50);
+        i.QXZJ_DOMRES = largo(50);
+        i.QXZJ_CPRES = QStringLiteral("01002");
+        i.QXZJ_MUNRES = QStringLiteral("01002");
+        i.QXZJ_NUMPUES = 99999;
+        i.QXZJ_PROSPECCION = largo(600);
+        i.QXZJ_FINI = QStringLiteral("01/01/2004");
+        i.QXZJ_FFIN = QStringLiteral("28/02/2005");
+        i.QXZJ_HORAS = 2147483647;
+        i.QXZJ_INSE = largo(600);
+        i.QXZJ_COLEC = QStringLiteral("5");
+        i.QXZJ_NPAR_M = 5;
+        i.QXZJ_NUMINS = 1;
+        i.QXZJ_PORINS = 20;
+        i.QXZJ_GASTO1 = kGrande;
+        i.QXZJ_GASTO2 = kMedio;
+        i.QXZJ_GASTO3 = kMinimo;
+        i.QXZJ_GASTO4 = kMaximo;
+        i.QXZJ_IMPPRE = i.QXZJ_GASTO1 + i.QXZJ_GASTO2 + i.QXZJ_GASTO3 + i.QXZJ_GASTO4;
+        i.QXZJ_INGENT = kMedio;
+        i.QXZJ_INGPRO = kMinimo;
+        i.QXZJ_TOTAL = i.QXZJ_IMPPRE - (i.QXZJ_INGENT + i.QXZJ_INGPRO);
+        i.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(i);
+        if (!t.Graba_Proyecto(base, zj::NUEVO, i) || !t.Graba_Estadistica_Inicio(base, i))
+            return false;
+        T_clsEstadistica celda = t.Recupera_Estadistica(base, i.QXZJ_NIF, i.QXZJ_DISCRIMI, QStringLiteral("IL"), 1,
+                                                        QStringLiteral("M"), QStringLiteral("1"));
+        celda.QXZJ_PART = celda.QXZJ_DESE_6 = celda.QXZJ_RESTO = celda.QXZJ_EST_I = 5;
+        if (!t.Graba_Estadistica(base, zj::Modificar, celda))
+            return false;
+        const double gastos[4] = {kGrande, kMedio, kMinimo, kMaximo};
+        for (int tipo = 1; tipo <= 4; ++tipo) {
+            T_clsGasto234 g;
+            clave(g, QStringLiteral("IL"));
+            g.QXZJ_IDPRO = 1;
+            g.QXZJ_TIPO = QString::number(tipo);
+            g.QXZJ_IDGASTO = tipo;
+            g.QXZJ_CONCEPTO = largo(50);
+            g.QXZJ_IMPORTE = kGrande;
+            g.QXZJ_IMPIMP = gastos[tipo - 1];
+            if (!t.Graba_Gasto234(base, zj::NUEVO, g))
+                return false;
+        }
+        T_clsIngreso ingreso;
+        clave(ingreso, QStringLiteral("IL"));
+        ingreso.QXZJ_IDPRO = 1;
+        ingreso.QXZJ_IDING = 1;
+        ingreso.QXZJ_ENTIDAD = largo(50);
+        ingreso.QXZJ_IMPORTE = kMedio;
+        if (!t.Graba_Ingreso(base, ingreso))
+            return false;
+
+        T_clsContratoFecha f;
+        clave(f, QStringLiteral("IL"));
+        f.QXZJ_IDPRO = 2;
+        f.QXZJ_IDCON = 1;
+        persona(f);
+        f.QXZJ_TIEMDES = 999999999;
+        contrato(f);
+        f.QXZJ_JORNADA = 1;
+        f.QXZJ_FECINI = QStringLiteral("01/08/2003");
+        origen(f);
+        T_clsIL c = zjtest::ProyectoIL(2, QStringLiteral("C"), largo(100));
+        c.QXZJ_DNIRESP = QStringLiteral("X1234567");
+        c.QXZJ_LETRARESP = QStringLiteral("L");
+        c.QXZJ_RESP = largo(50);
+        c.QXZJ_DOMRES = largo(50);
+        c.QXZJ_CPRES = QStringLiteral("01002");
+        c.QXZJ_MUNRES = QStringLiteral("01002");
+        c.QXZJ_FINI = QStringLiteral("30/09/2004");
+        c.QXZJ_IMPPRE = c.QXZJ_TOTAL = f.QXZJ_RETRIBUCION;
+        c.QXZJ_VALIDADO = true;
+        T_clsContratoPosterior p;
+        clave(p, QStringLiteral("IL"));
+        p.QXZJ_IDPRO = 2;
+        p.QXZJ_IDCON = 1;
+        p.QXZJ_TIPCON = QStringLiteral("402");
+        p.QXZJ_SEXO = 1;
+        p.QXZJ_COLEC = QStringLiteral("1");
+        p.QXZJ_DESC_RIESG = largo(50);
+        p.QXZJ_CNO = QStringLiteral("970");
+        p.QXZJ_DURA = 2147483647;
+        p.QXZJ_IMPCON = kGrande;
+        p.QXZJ_MUNI = QStringLiteral("48093");
+        origen(p);
+        p.QXZJ_ANIO_EP = QStringLiteral("2004");
+        p.QXZJ_NUMEXP_EP = QStringLiteral("0");
+        p.QXZJ_FJUPRO = QStringLiteral("B");
+        p.QXZJ_LETPRO.clear();
+        p.QXZJ_VALIDADO = true;
+        if (!t.Graba_Proyecto(base, zj::NUEVO, c) || !t.Graba_ContratoFecha(base, zj::NUEVO, f)
+            || !t.Graba_ContratoPosterior(base, zj::NUEVO, p))
+            return false;
+
+        T_clsES es = t.Recupera_ProyectoES(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("9"),
+                                           QStringLiteral("12"), QStringLiteral("ES"), QStringLiteral("2004"));
+        es.QXZJ_DNIRESP = QStringLiteral("X1234567");
+        es.QXZJ_LETRARESP = QStringLiteral("L");
+        es.QXZJ_RESP = largo(50);
+        es.QXZJ_FECINSC = QStringLiteral("14/04/2004");
+        es.QXZJ_IMPESCRITUCON = kMinimo;
+        es.QXZJ_IMPDESEMBCON = kMedio;
+        es.QXZJ_IMPESCRITU02 = kMedio;
+        es.QXZJ_IMPDESEMB02 = kGrande;
+        es.QXZJ_DESCRIP = largo(255);
+        es.QXZJ_DOMICILIO = largo(50);
+        es.QXZJ_CP = QStringLiteral("48093");
+        es.QXZJ_MUNICIPIO = QStringLiteral("48093");
+        const double importes[13] = {kGrande, kMedio, kMinimo, kMaximo, kGrande, kMedio, kMinimo,
+                                     kMaximo, kGrande, kMedio, kMinimo, kMaximo, kGrande};
+        double *campos[13] = {&es.QXZJ_IVCONSTITU, &es.QXZJ_IVCONSTRUC, &es.QXZJ_IVEQU_INST, &es.QXZJ_IVMOBILIA,
+                              &es.QXZJ_IVOTRASINV, &es.QXZJ_FCAPITALAJ, &es.QXZJ_GCOMPRAS, &es.QXZJ_GSALARIOS,
+                              &es.QXZJ_GSEGSOCIAL, &es.QXZJ_GGENERALES, &es.QXZJ_GAMORTIZA, &es.QXZJ_GOTROSGAS,
+                              &es.QXZJ_IGVENTAS};
+        for (int k = 0; k < 13; ++k)
+            *campos[k] = importes[k];
+        es.QXZJ_IGOTROSING = kMinimo;
+        es.QXZJ_VALIDADO = true;
+        for (int s = 1; s <= 3; ++s) {
+            T_clsSocioES socio;
+            clave(socio, QStringLiteral("ES"));
+            socio.QXZJ_IDSO = s;
+            persona(socio);
+            socio.QXZJ_FORMAC = largo(50);
+            socio.QXZJ_EXPERIEN = largo(50);
+            socio.QXZJ_CP = socio.QXZJ_MUNICIPIO = QStringLiteral("01002");
+            socio.QXZJ_DESEMBOL = s == 1 ? kGrande : s == 2 ? kMaximo : 2000;
+            socio.QXZJ_COLEC1 = socio.QXZJ_COLEC3 = socio.QXZJ_COLEC6 = true;
+            socio.QXZJ_DESC_RIESG = largo(50);
+            socio.QXZJ_VALIDADO = true;
+            if (!t.Graba_SocioES(base, zj::NUEVO, socio))
+                return false;
+        }
+        // The own capital is the partners' disbursements as the database sums them.
+        const auto capital = t.Calcular_CapitalPropio_ProyectoES(base, es);
+        if (!capital)
+            return false;
+        es.QXZJ_FCAPITALPR = *capital;
+
+        T_cls80 a = t.Recupera_Proyecto80(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("9"),
+                                          QStringLiteral("12"), QStringLiteral("80"), QStringLiteral("2004"));
+        a.QXZJ_DNIRESP = QStringLiteral("X1234567");
+        a.QXZJ_LETRARESP = QStringLiteral("L");
+        a.QXZJ_RESP = largo(50);
+        a.QXZJ_VALIDADO = true;
+        T_clsContrato80 o;
+        clave(o, QStringLiteral("80"));
+        o.QXZJ_IDCON = 1;
+        persona(o);
+        contrato(o);
+        o.QXZJ_JORNADA = 2;
+        o.QXZJ_FECINI = QStringLiteral("01/01/0001");
+        o.QXZJ_FEC_CONV = QStringLiteral("05/05/2004");
+        o.QXZJ_HORAS_CONT = 2147483647;
+        o.QXZJ_HORAS_CONV = 1;
+        return t.Graba_ProyectoES(base, zj::NUEVO, es) && t.Graba_Proyecto80(base, a)
+            && t.Graba_Contrato80(base, zj::NUEVO, o);
+    }));
+}
+
+// Each Recorrer goes through every box of the screen on top; each step checks the screen shown.
+struct Paso {
+    Zj &z;
+    void ir(const QString &boton, const QString &pantalla) const
+    {
+        z.u.click(boton);
+        QVERIFY2(z.pantalla(pantalla), qPrintable(pantalla));
+    }
+    void recorrer() const { qxtest::Recorrer(z.zj); }
+};
+
+// The ways through each screen that shows a stored record, ending on its store button.
+using Camino = std::function<void(Zj &)>;
+
+QMap<QString, Camino> caminos()
+{
+    QMap<QString, Camino> c;
+    // Insertion project: the six steps and back, stored from 1/6.
+    c[QStringLiteral("FrmPN1 to FrmPNILI6")] = [](Zj &z) {
+        const Paso p{z};
+        z.abrir(4, false, QStringLiteral("FrmPN1"));
+        for (const char *s : {"FrmPNILI2", "FrmPNILI3", "FrmPNILI4", "FrmPNILI5", "FrmPNILI6"}) {
+            p.recorrer();
+            p.ir(QStringLiteral("Boton(0)"), QString::fromLatin1(s));
+        }
+        p.recorrer();
+        for (const char *s : {"FrmPNILI5", "FrmPNILI4", "FrmPNILI3", "FrmPNILI2", "FrmPN1"})
+            p.ir(QStringLiteral("Boton(2)"), QString::fromLatin1(s));
+        z.u.click(QStringLiteral("Boton(2)"));
+    };
+    c[QStringLiteral("FrmPNILI41")] = [](Zj &z) {
+        const Paso p{z};
+        z.abrir(4, false, QStringLiteral("FrmPN1"));
+        for (const char *s : {"FrmPNILI2", "FrmPNILI3", "FrmPNILI4"})
+            p.ir(QStringLiteral("Boton(0)"), QString::fromLatin1(s));
+        p.ir(QStringLiteral("Boton(4)"), QStringLiteral("FrmPNILI41"));
+        p.recorrer();
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPNILI4"));
+    };
+    c[QStringLiteral("FrmPNILI53")] = [](Zj &z) {
+        const Paso p{z};
+        z.abrir(4, false, QStringLiteral("FrmPN1"));
+        for (const char *s : {"FrmPNILI2", "FrmPNILI3", "FrmPNILI4", "FrmPNILI5"})
+            p.ir(QStringLiteral("Boton(0)"), QString::fromLatin1(s));
+        for (int tipo = 1; tipo <= 4; ++tipo) {
+            p.ir(QStringLiteral("Boton(%1)").arg(tipo + 2), QStringLiteral("FrmPNILI51"));
+            z.u.celda(QStringLiteral("GridGA"), 1, 1);
+            p.ir(QStringLiteral("Boton(4)"), QStringLiteral("FrmPNILI53"));
+            p.recorrer();
+            p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPNILI51"));
+            p.ir(QStringLiteral("Boton(2)"), QStringLiteral("FrmPNILI5"));
+        }
+    };
+    c[QStringLiteral("FrmPNILI61")] = [](Zj &z) {
+        const Paso p{z};
+        z.abrir(4, false, QStringLiteral("FrmPN1"));
+        for (const char *s : {"FrmPNILI2", "FrmPNILI3", "FrmPNILI4", "FrmPNILI5", "FrmPNILI6"})
+            p.ir(QStringLiteral("Boton(0)"), QString::fromLatin1(s));
+        z.u.celda(QStringLiteral("GridIN"), 1, 1);
+        p.ir(QStringLiteral("Boton(4)"), QStringLiteral("FrmPNILI61"));
+        p.recorrer();
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPNILI6"));
+    };
+    // Contracting project, stored from 1/3.
+    c[QStringLiteral("FrmPNC1")] = [](Zj &z) {
+        const Paso p{z};
+        z.abrir(3, false, QStringLiteral("FrmPNC1"));
+        p.recorrer();
+        z.u.click(QStringLiteral("Boton(2)"));
+    };
+    c[QStringLiteral("FrmPN21 to FrmPN23")] = [](Zj &z) {
+        const Paso p{z};
+        z.abrir(3, false, QStringLiteral("FrmPNC1"));
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPN2"));
+        z.u.celda(QStringLiteral("GridCO"), 1, 1);
+        p.ir(QStringLiteral("Boton(4)"), QStringLiteral("FrmPN21"));
+        p.recorrer();
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPN22"));
+        p.recorrer();
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPN23"));
+        p.recorrer();
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPN2"));
+    };
+    c[QStringLiteral("FrmPN31 to FrmPN32")] = [](Zj &z) {
+        const Paso p{z};
+        z.abrir(3, false, QStringLiteral("FrmPNC1"));
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPN2"));
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPN2"));
+        z.u.celda(QStringLiteral("GridCO"), 1, 1);
+        p.ir(QStringLiteral("Boton(4)"), QStringLiteral("FrmPN31"));
+        p.recorrer();
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPN32"));
+        p.recorrer();
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPN2"));
+    };
+    // Social economy: the company through its three steps, and a partner.
+    c[QStringLiteral("FrmPNES1 to FrmPNES3")] = [](Zj &z) {
+        const Paso p{z};
+        z.linea(2);
+        QVERIFY(z.pantalla(QStringLiteral("FrmPNES1")));
+        p.recorrer();
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPNES2"));
+        p.recorrer();
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPNES3"));
+        p.recorrer();
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmProy"));
+    };
+    c[QStringLiteral("FrmPNES21")] = [](Zj &z) {
+        const Paso p{z};
+        z.linea(2);
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPNES2"));
+        for (int fila = 1; fila <= 3; ++fila) {
+            z.u.celda(QStringLiteral("GridSO"), fila, 1);
+            p.ir(QStringLiteral("Boton(4)"), QStringLiteral("FrmPNES21"));
+            p.recorrer();
+            p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPNES2"));
+        }
+    };
+    // Stability: the responsible person, and a contract through its two steps.
+    c[QStringLiteral("FrmPN801")] = [](Zj &z) {
+        qxtest::EnDialogo([](QWidget *d) {
+            qxtest::Recorrer(d);
+            qxtest::Usuario(d).click(QStringLiteral("Boton(0)"));
+        });
+        z.linea(1);
+    };
+    c[QStringLiteral("FrmPN802 to FrmPN803")] = [](Zj &z) {
+        const Paso p{z};
+        qxtest::EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
+        z.linea(1);
+        z.u.celda(QStringLiteral("GridPro"), 1, 1);
+        p.ir(QStringLiteral("Boton(1)"), QStringLiteral("FrmPN802"));
+        p.recorrer();
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmPN803"));
+        p.recorrer();
+        p.ir(QStringLiteral("Boton(0)"), QStringLiteral("FrmProy"));
+    };
+    return c;
+}
+
+// A screen opened on a stored code that its check refuses: the change that makes it so, the way
+// to the screen, and the notice.
+struct Rechazo {
+    QString tabla, columna, codigo;
+    int aviso;
+    Camino abrir;
+};
+
+QMap<QString, Rechazo> rechazos()
+{
+    auto hasta = [](int linea, const QString &primera, const QStringList &botones) {
+        return Camino([=](Zj &z) {
+            z.abrir(linea, false, primera);
+            for (const QString &b : botones)
+                z.u.click(b);
+        });
+    };
+    const QString s = QStringLiteral("Boton(0)");
+    QMap<QString, Rechazo> r;
+    r[QStringLiteral("FrmPN1")] = {"DBQXILPR", "QXZJ_MUNRES", "99999", 132, hasta(4, "FrmPN1", {})};
+    r[QStringLiteral("FrmPNILI4")] = {"DBQXILPR", "QXZJ_COLEC", "7", 132, hasta(4, "FrmPN1", {s, s, s})};
+    r[QStringLiteral("FrmPNC1")] = {"DBQXILPR", "QXZJ_MUNRES", "0100", 184, hasta(3, "FrmPNC1", {})};
+    // A contract of the project's list of contracts at date, or of later contracts.
+    auto contrato = [=](bool posterior, const QStringList &botones) {
+        return Camino([=](Zj &z) {
+            z.abrir(3, false, QStringLiteral("FrmPNC1"));
+            z.u.click(s);
+            if (posterior)
+                z.u.click(s);
+            z.u.celda(QStringLiteral("GridCO"), 1, 1);
+            z.u.click(QStringLiteral("Boton(4)"));
+            for (const QString &b : botones)
+                z.u.click(b);
+        });
+    };
+    r[QStringLiteral("FrmPN21")] = {"DBQXILDC", "QXZJ_MUNICIPIO", "01002", 331, contrato(false, {})};
+    r[QStringLiteral("FrmPN22")] = {"DBQXILDC", "QXZJ_TIPCON", "9999", 132, contrato(false, {s})};
+    r[QStringLiteral("FrmPN31")] = {"DBQXILCP", "QXZJ_COLEC", "7", 132, contrato(true, {})};
+    r[QStringLiteral("FrmPNES1")] = {"DBQXESPR", "QXZJ_MUNICIPIO", "01002", 331, Camino([](Zj &z) { z.linea(2); })};
+    r[QStringLiteral("FrmPNES21")] = {"DBQXESSO", "QXZJ_MUNICIPIO", "9999", 184, Camino([=](Zj &z) {
+                                          z.linea(2);
+                                          z.u.click(s);
+                                          z.u.celda(QStringLiteral("GridSO"), 1, 1);
+                                          z.u.click(QStringLiteral("Boton(4)"));
+                                      })};
+    auto estabilidad = [=](const QStringList &botones) {
+        return Camino([=](Zj &z) {
+            qxtest::EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
+            z.linea(1);
+            z.u.celda(QStringLiteral("GridPro"), 1, 1);
+            for (const QString &b : botones)
+                z.u.click(b);
+        });
+    };
+    r[QStringLiteral("FrmPN802")] = {"DBQX80DC", "QXZJ_MUNICIPIO", "01002", 331,
+                                    estabilidad({QStringLiteral("Boton(1)")})};
+    r[QStringLiteral("FrmPN803")] = {"DBQX80DC", "QXZJ_GRUCOT", "5", 185,
+                                    estabilidad({QStringLiteral("Boton(1)"), s})};
+    return r;
+}
+
+// Rows: each screen in each language.
+template <class Mapa> void filas(const Mapa &m)
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("pantalla");
+    for (const QString &letra : {QStringLiteral("C"), QStringLiteral("E")})
+        for (const QString &p : m.keys())
+            QTest::newRow(qPrintable(p + u' ' + qxtest::Sufijo(letra))) << letra << p;
+}
+
+} // namespace
+
+class TstIdaVuelta : public QObject {
+    Q_OBJECT
+private slots:
+    void sinCambios_data();
+    void sinCambios();
+    void codigoRechazado_data();
+    void codigoRechazado();
+};
+
+void TstIdaVuelta::sinCambios_data()
+{
+    filas(caminos());
+}
+
+void TstIdaVuelta::sinCambios()
+{
+    QFETCH(QString, letra);
+    QFETCH(QString, pantalla);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.idioma(letra));
+    Zj z(e);
+    guardar(z);
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas);
+    caminos().value(pantalla)(z);
+    QCOMPARE(e.textos(), QStringList());
+    QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas)), QStringList());
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstIdaVuelta::codigoRechazado_data()
+{
+    filas(rechazos());
+}
+
+void TstIdaVuelta::codigoRechazado()
+{
+    QFETCH(QString, letra);
+    QFETCH(QString, pantalla);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.idioma(letra));
+    Zj z(e);
+    guardar(z);
+    const Rechazo r = rechazos().value(pantalla);
+    QVERIFY(e.ejecutar(QStringLiteral("BASZJ"), QStringLiteral("UPDATE %1 SET %2 = ?").arg(r.tabla, r.columna),
+                       {r.codigo}));
+    r.abrir(z);
+    QVERIFY(z.pantalla(pantalla));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(r.aviso)});
+}
+
+QX_TEST(TstIdaVuelta)
+#include "tst_idavuelta.moc"
