@@ -56,8 +56,9 @@ PagedReport::PagedReport(const ReportTemplate &t, const RenderedText &text, cons
                     m_paper.width() - units(m.left()) - units(m.right()),
                     m_paper.height() - units(m.top()) - units(m.bottom()));
 
-    // Everything the layout depends on is set before the text, which is then laid out once: text
-    // set first is laid out again for each of them.
+    // Everything the layout depends on (its grid, font, margin and width) is set before the text,
+    // which is then laid out once, as it is set: text set first would be laid out whole when the
+    // layout is made, at the screen's resolution, and again for each setting after it.
     m_doc.documentLayout()->setPaintDevice(&m_grid);
     QFont font(t.fontFamily);
     font.setPointSizeF(t.fontPoints);
