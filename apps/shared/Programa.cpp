@@ -32,16 +32,17 @@ std::unique_ptr<VentanaPrograma> Abrir(const QString &carpeta, const QString &ar
                             [&] { Leer_Idioma(sesion.ajustes); }});
     std::unique_ptr<VentanaPrograma> ventana = crear(sesion);
     ventana->Cargar(argumento);
-    ventana->show();
-    ventana->Registrar_Copia(inicio.tomarRegistro());
-    if (Traza::Activa()) {
+    // The start ends for the user when the window is painted: the trace tells that moment.
+    Traza::Tras_Primera_Pintura(ventana.get(), [v = ventana.get()] {
         const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                             std::chrono::steady_clock::now().time_since_epoch()).count();
         Traza::Anotar(QStringLiteral("mostrada=%1").arg(ns));
         Traza::Anotar(QStringLiteral("pid=%1").arg(QCoreApplication::applicationPid()));
-        Traza::Anotar(QStringLiteral("titulo=") + ventana->windowTitle());
-        Traza::Anotar(QStringLiteral("entidad=") + ventana->textoPanel(3));
-    }
+        Traza::Anotar(QStringLiteral("titulo=") + v->windowTitle());
+        Traza::Anotar(QStringLiteral("entidad=") + v->textoPanel(3));
+    });
+    ventana->show();
+    ventana->Registrar_Copia(inicio.tomarRegistro());
     inicio.terminar();
     return ventana;
 }

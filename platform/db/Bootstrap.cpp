@@ -51,26 +51,6 @@ const Suite &suite()
     return s;
 }
 
-QString setting(const QString &programDir, const QString &section, const QString &key)
-{
-    return ModIni::Leer_Ini(section, key, settingsPath(programDir));
-}
-
-// Base name and extension of a database; a problem sentence when the settings lack either.
-bool databaseName(const QString &programDir, const QString &iniKey, QString *name, QString *problem)
-{
-    const QString base = setting(programDir, QStringLiteral("Parametros"), iniKey);
-    const QString ext = setting(programDir, QStringLiteral("Parametros"), QStringLiteral("EXTENBAS"));
-    if (base.isEmpty() || ext.isEmpty()) {
-        *problem = QStringLiteral("El fichero de configuración '%1' no da el nombre de la base de datos "
-                                  "(claves %2 y EXTENBAS de [Parametros]).")
-                       .arg(settingsPath(programDir), iniKey);
-        return false;
-    }
-    *name = base + u'.' + ext;
-    return true;
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     return writeWholeFile(path, bytes);
@@ -221,17 +201,59 @@ QString defaultSettings(const QString &homeDir)
     return lines.join(u'\n');
 }
 
+namespace {
+
+// The settings of a program folder, read once for all the values a task needs.
+class Settings {
+public:
+    explicit Settings(const QString &programDir) : dir(programDir), m_profile(settingsPath(programDir)) {}
+    QString value(const QString &section, const QString &key) const { return m_profile.leer(section, key); }
+    QString parameter(const QString &key) const { return value(QStringLiteral("Parametros"), key); }
+
+    const QString dir;
+
+private:
+    ModIni::Perfil m_profile;
+};
+
+// Base name and extension of a database; a problem sentence when the settings lack either.
+bool databaseName(const Settings &s, const QString &iniKey, QString *name, QString *problem)
+{
+    const QString base = s.parameter(iniKey);
+    const QString ext = s.parameter(QStringLiteral("EXTENBAS"));
+    if (base.isEmpty() || ext.isEmpty()) {
+        *problem = QStringLiteral("El fichero de configuración '%1' no da el nombre de la base de datos "
+                                  "(claves %2 y EXTENBAS de [Parametros]).")
+                       .arg(settingsPath(s.dir), iniKey);
+        return false;
+    }
+    *name = base + u'.' + ext;
+    return true;
+}
+
+QString databasePathIn(const Settings &s, const QString &iniKey)
+{
+    return Paths::join(s.dir, s.parameter(QStringLiteral("UBICA")) + u'/' + s.parameter(iniKey) + u'.'
+                                  + s.parameter(QStringLiteral("EXTENBAS")));
+}
+
+QString templatePathIn(const Settings &s, const QString &iniKey)
+{
+    const QString folder = Paths::join(s.dir, s.value(QStringLiteral("Disk"), QStringLiteral("UBICA")));
+    const QString shortName = QFileInfo(databasePathIn(s, iniKey)).fileName().left(8);
+    return Paths::join(folder, shortName + u'.' + s.parameter(QStringLiteral("EXTENBAS")));
+}
+
+} // namespace
+
 QString databasePath(const QString &programDir, const QString &iniKey)
 {
-    const QString folder = setting(programDir, QStringLiteral("Parametros"), QStringLiteral("UBICA"));
-    const QString ext = setting(programDir, QStringLiteral("Parametros"), QStringLiteral("EXTENBAS"));
-    const QString name = setting(programDir, QStringLiteral("Parametros"), iniKey);
-    return Paths::join(programDir, folder + u'/' + name + u'.' + ext);
+    return databasePathIn(Settings(programDir), iniKey);
 }
 
 QString templateFolder(const QString &programDir)
 {
-    return Paths::join(programDir, setting(programDir, QStringLiteral("Disk"), QStringLiteral("UBICA")));
+    return Paths::join(programDir, Settings(programDir).value(QStringLiteral("Disk"), QStringLiteral("UBICA")));
 }
 
 QString shortName(const QString &programDir, const QString &iniKey)
@@ -241,8 +263,7 @@ QString shortName(const QString &programDir, const QString &iniKey)
 
 QString templatePath(const QString &programDir, const QString &iniKey)
 {
-    const QString ext = setting(programDir, QStringLiteral("Parametros"), QStringLiteral("EXTENBAS"));
-    return Paths::join(templateFolder(programDir), shortName(programDir, iniKey) + u'.' + ext);
+    return templatePathIn(Settings(programDir), iniKey);
 }
 
 QString templateScript(const QString &script, const QStringList &tables, QStringList *missing)
@@ -355,6 +376,7 @@ enum class Part { General, Rest };
 // The general database (Part::General), or every other database and every template (Part::Rest).
 void prepareDatabases(const QString &programDir, Part part, Result &r)
 {
+    const Settings settings(programDir);
     for (const DatabaseKind &kind : databases()) {
         const bool general = &kind == &databases().constFirst();
         const bool makesDatabase = general == (part == Part::General);
@@ -365,17 +387,17 @@ void prepareDatabases(const QString &programDir, Part part, Result &r)
         if (script.isEmpty())
             continue;
         QString name, problem;
-        if (!databaseName(programDir, kind.iniKey, &name, &problem)) {
+        if (!databaseName(settings, kind.iniKey, &name, &problem)) {
             if (makesDatabase) // told once, by the part that makes the database
                 r.problems << problem;
             continue;
         }
-        if (makesDatabase && !createDatabase(databasePath(programDir, kind.iniKey), script, &r.created, &problem))
+        if (makesDatabase && !createDatabase(databasePathIn(settings, kind.iniKey), script, &r.created, &problem))
             r.problems << problem;
         const QStringList tables = templateTables(kind.schema);
         if (!makesTemplate || tables.isEmpty())
             continue;
-        const QString path = templatePath(programDir, kind.iniKey);
+        const QString path = templatePathIn(settings, kind.iniKey);
         QStringList missing;
         const QString templ = templateScript(script, tables, &missing);
         if (!missing.isEmpty())

@@ -1,10 +1,9 @@
 #include "platform/report/PageFlow.h"
+#include "platform/report/LaidOutDocument.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPaintDevice>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
 #include <algorithm>
@@ -52,24 +51,15 @@ bool keeps(int userState)
 
 class Collector {
 public:
-    Collector(const QTextDocument &doc, double pageHeight)
-        : m_doc(doc), m_layout(doc.documentLayout()), m_smallTable(kSmallTable * pageHeight)
-    {
-        const QPaintDevice *device = m_layout->paintDevice();
-        m_scale = device ? device->logicalDpiY() / 96.0 : 1.0;
-    }
+    Collector(const LaidOutDocument &m, double pageHeight) : m_doc(m), m_smallTable(kSmallTable * pageHeight) {}
 
-    void frame(QTextFrame *f)
+    void collect()
     {
-        for (auto it = f->begin(); !it.atEnd(); ++it) {
-            if (QTextFrame *child = it.currentFrame()) {
-                if (auto *t = qobject_cast<QTextTable *>(child))
-                    table(t);
-                else
-                    frame(child);
-            } else {
-                block(it.currentBlock());
-            }
+        for (const LaidOutDocument::Item &item : m_doc.items()) {
+            if (item.table >= 0)
+                table(m_doc.tables().at(item.table));
+            else
+                block(item.block);
         }
     }
 
@@ -78,9 +68,9 @@ public:
 
 private:
     // Top of a block's layout in document coordinates.
-    double origin(const QTextBlock &b) const
+    static double origin(const QRectF &blockRect, const QTextBlock &b)
     {
-        return m_layout->blockBoundingRect(b).top() - b.layout()->boundingRect().top();
+        return blockRect.top() - b.layout()->boundingRect().top();
     }
 
     static bool printsSomething(const QTextBlock &b)
@@ -103,7 +93,7 @@ private:
             m_pendingBreak = true;
         if (printsSomething(b)) {
             const QTextLayout *l = b.layout();
-            const double y = origin(b);
+            const double y = origin(m_doc.blockRect(b), b);
             const bool keep = f.headingLevel() > 0 || keeps(b.userState());
             const bool blank = b.text().trimmed().isEmpty();
             for (int i = 0; i < l->lineCount(); ++i) {
@@ -120,12 +110,6 @@ private:
             m_pendingBreak = true;
     }
 
-    double padding(const QTextTableFormat &tf, const QTextTableCellFormat &cf, QTextFormat::Property side) const
-    {
-        const QVariant v = cf.property(side);
-        return (v.isNull() ? tf.cellPadding() : v.toReal()) * m_scale;
-    }
-
     struct Row {
         double top = std::numeric_limits<double>::max();
         double bottom = std::numeric_limits<double>::lowest();
@@ -135,56 +119,54 @@ private:
     };
 
     // The extent of a cell's content and its text lines, added to its row.
-    void cell(const QTextTableFormat &tf, const QTextTableCell &c, Row &row, Row &last)
+    void cell(const LaidOutTable &t, const LaidOutCell &c, Row &row, Row &last)
     {
         double top = std::numeric_limits<double>::max();
         double bottom = std::numeric_limits<double>::lowest();
-        const QTextBlock first = m_doc.findBlock(c.firstPosition());
-        for (QTextBlock b = first; b.isValid() && b.position() <= c.lastPosition(); b = b.next()) {
-            if (!printsSomething(b))
-                continue;
-            const QRectF r = m_layout->blockBoundingRect(b);
-            top = std::min(top, r.top());
-            bottom = std::max(bottom, r.bottom());
-            const double y = origin(b);
-            for (int i = 0; i < b.layout()->lineCount(); ++i) {
-                const QTextLine line = b.layout()->lineAt(i);
-                row.lines.append({y + line.y(), y + line.y() + line.height()});
+        for (QTextBlock b = c.first;; b = b.next()) {
+            if (printsSomething(b)) {
+                const QRectF r = t.measuredByCell ? m_doc.blockRect(b) : m_doc.blockRect(b, c);
+                top = std::min(top, r.top());
+                bottom = std::max(bottom, r.bottom());
+                const double y = origin(r, b);
+                for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                    const QTextLine line = b.layout()->lineAt(i);
+                    row.lines.append({y + line.y(), y + line.y() + line.height()});
+                }
             }
+            if (b == c.last)
+                break;
         }
-        if (top > bottom && first.isValid() && first.layout()) {
-            const QRectF r = m_layout->blockBoundingRect(first);
+        if (top > bottom && c.first.layout()) {
+            const QRectF r = t.measuredByCell ? m_doc.blockRect(c.first) : m_doc.blockRect(c.first, c);
             top = r.top();
             bottom = r.bottom();
         }
         if (top > bottom)
             return;
-        const QTextTableCellFormat cf = c.format().toTableCellFormat();
-        row.top = std::min(row.top, top - padding(tf, cf, QTextFormat::TableCellTopPadding));
-        last.bottom = std::max(last.bottom, bottom + padding(tf, cf, QTextFormat::TableCellBottomPadding));
-        if (first.isValid())
-            row.state = std::max(row.state, first.userState());
+        const CellStyle &s = m_doc.styles().at(c.style);
+        row.top = std::min(row.top, top - s.padding[CellStyle::Top]);
+        last.bottom = std::max(last.bottom, bottom + s.padding[CellStyle::Bottom]);
+        row.state = std::max(row.state, c.userState);
     }
 
-    void table(QTextTable *t)
+    void table(const LaidOutTable &t)
     {
-        const QTextTableFormat tf = t->format();
+        const QTextTableFormat tf = t.table->format();
         if (tf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             m_pendingBreak = true;
-        const int rows = t->rows();
+        const int rows = t.rows;
         QVector<Row> row(rows);
+        int next = 0; // cells are held by row, then column
         for (int r = 0; r < rows; ++r) {
             row[r].lastSpanned = r;
-            for (int c = 0; c < t->columns(); ++c) {
-                const QTextTableCell tc = t->cellAt(r, c);
-                if (tc.row() != r || tc.column() != c)
-                    continue;
-                const int last = std::min(rows - 1, r + tc.rowSpan() - 1);
+            for (; next < t.cells.size() && t.cells.at(next).row == r; ++next) {
+                const LaidOutCell &c = t.cells.at(next);
+                const int last = std::min(rows - 1, r + c.rowSpan - 1);
                 row[r].lastSpanned = std::max(row[r].lastSpanned, last);
-                cell(tf, tc, row[r], row[last]);
+                cell(t, c, row[r], row[last]);
             }
         }
-
         // Rows joined by a spanning cell form one group; the groups are the pieces.
         struct Group {
             int first;
@@ -214,7 +196,7 @@ private:
         for (int i = 1; i < groups.size() && border <= 0; ++i)
             border = groups[i].top - groups[i - 1].bottom;
         if (border <= 0)
-            border = m_scale;
+            border = m_doc.scale();
         const double tableTop = pieces.isEmpty() ? groups[0].top - border
                                                  : std::max(groups[0].top - border, pieces.last().bottom);
 
@@ -250,18 +232,10 @@ private:
             m_pendingBreak = true;
     }
 
-    const QTextDocument &m_doc;
-    QAbstractTextDocumentLayout *m_layout;
+    const LaidOutDocument &m_doc;
     double m_smallTable;
-    double m_scale = 1;
     bool m_pendingBreak = false;
 };
-
-// Qt lays a document out lazily, block by block as they are asked for: the whole of it first.
-void layOutWhole(const QTextDocument &doc)
-{
-    doc.documentLayout()->blockBoundingRect(doc.lastBlock());
-}
 
 // The lowest point at or above `limit` that cuts none of the lines; `limit` when there is none
 // below `start`.
@@ -282,14 +256,13 @@ double cutBetweenLines(const QVector<Line> &lines, double start, double limit)
 
 } // namespace
 
-QVector<PageBand> cutPages(const QTextDocument &doc, double height)
+QVector<PageBand> cutPages(const LaidOutDocument &doc, double height)
 {
-    layOutWhole(doc);
     Collector c(doc, height);
-    c.frame(doc.rootFrame());
+    c.collect();
     const QVector<Piece> &ps = c.pieces;
     const int n = int(ps.size());
-    const double end = doc.documentLayout()->documentSize().height();
+    const double end = doc.layout()->documentSize().height();
 
     QVector<PageBand> pages;
     double carried = -1;   // where an oversized piece cut on the previous page goes on
@@ -339,7 +312,6 @@ QVector<PageBand> cutPages(const QTextDocument &doc, double height)
 
 QVector<RowMark> rowMarks(const QTextDocument &doc)
 {
-    layOutWhole(doc);
     QVector<RowMark> marks;
     const QAbstractTextDocumentLayout *layout = doc.documentLayout();
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {

@@ -5,6 +5,8 @@ class QTextDocument;
 
 namespace report {
 
+class LaidOutDocument;
+
 // The band of a document that one printed page shows, in the coordinates of the document laid out
 // as a single endless page; with the band of a table's heading rows drawn above it when the page
 // continues that table.
@@ -25,7 +27,7 @@ struct RowMark {
 };
 
 // Cuts a document laid out without page height (QTextDocument::setTextWidth) into pages whose
-// body is `height` high:
+// body is `height` high, from the positions of its lines and table rows:
 // - a text line and a table row (rows joined by a cell that spans them count as one) are never
 //   split; only a row taller than a page is cut, between two of its lines;
 // - headings (h1..h6) and the blocks and table rows whose style sets "-qt-user-state: 1" (the
@@ -36,10 +38,9 @@ struct RowMark {
 //   continues on;
 // - "page-break-before: always" and "page-break-after: always" start a new page;
 // - blank paragraphs (spaces only) at the top of a page are left out.
-// The layout's paint device must be the one the document was laid out for (cell paddings are
-// converted with its resolution).
-QVector<PageBand> cutPages(const QTextDocument &doc, double height);
+QVector<PageBand> cutPages(const LaidOutDocument &doc, double height);
 
+// The document must be laid out whole (LaidOutDocument does it).
 QVector<RowMark> rowMarks(const QTextDocument &doc);
 
 } // namespace report

@@ -39,9 +39,10 @@ bool readWhole(const FormulaValues &formulas, const QString &name, int *value)
 
 } // namespace
 
-PagedReport::PagedReport(const ReportTemplate &t, const RenderedText &text, const FormulaValues &formulas, bool draft)
+PagedReport::PagedReport(const ReportTemplate &t, const RenderedText &text, const FormulaValues &formulas, bool draft,
+                         PagePainter::Way way)
     : m_t(t), m_header(text.pageHeader.trimmed()), m_rowHeaders(text.rowHeaders), m_draft(draft),
-      m_grid(1, 1, QImage::Format_RGB32)
+      m_grid(1, 1, QImage::Format_RGB32), m_way(way)
 {
     const int dpm = qRound(kDpi / 0.0254);
     m_grid.setDotsPerMeterX(dpm);
@@ -55,17 +56,21 @@ PagedReport::PagedReport(const ReportTemplate &t, const RenderedText &text, cons
                     m_paper.width() - units(m.left()) - units(m.right()),
                     m_paper.height() - units(m.top()) - units(m.bottom()));
 
+    // Everything the layout depends on (its grid, font, margin and width) is set before the text,
+    // which is then laid out once, as it is set: text set first would be laid out whole when the
+    // layout is made, at the screen's resolution, and again for each setting after it.
     m_doc.documentLayout()->setPaintDevice(&m_grid);
     QFont font(t.fontFamily);
     font.setPointSizeF(t.fontPoints);
     m_doc.setDefaultFont(font);
     m_doc.setDocumentMargin(0);
-    m_doc.setHtml(text.html);
     // One endless page: the pages are cut from it by the report's own rules, not by Qt's.
     m_doc.setTextWidth(m_body.width());
+    m_doc.setHtml(text.html);
+    m_laidOut = std::make_unique<LaidOutDocument>(m_doc);
     // A layout that renders nothing (no rows in a list-only layout) prints no page.
     if (!m_doc.toPlainText().trimmed().isEmpty())
-        m_pages = cutPages(m_doc, m_body.height());
+        m_pages = cutPages(*m_laidOut, m_body.height());
     m_pageCount = int(m_pages.size());
     m_marks = rowMarks(m_doc);
 
@@ -91,7 +96,7 @@ QString PagedReport::pageHeader(int k) const
 }
 
 // Draws the band [from, to) of the document with its top at `at` on the page.
-void PagedReport::paintBand(QPainter &p, double from, double to, double at) const
+void PagedReport::paintBand(QPainter &p, const PagePainter &body, double from, double to, double at) const
 {
     if (to <= from)
         return;
@@ -101,25 +106,29 @@ void PagedReport::paintBand(QPainter &p, double from, double to, double at) cons
     const double edge = units(2);
     const QRectF clip(-edge, from, m_body.width() + 2 * edge, to - from);
     p.setClipRect(clip);
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    // The layout draws the lines that touch its clip, even those that only meet its edge: a clip a
-    // hair inside the band keeps the first line of the next band out.
-    ctx.clip = clip.adjusted(0, 2, 0, -2);
-    m_doc.documentLayout()->draw(&p, ctx);
+    // The lines that touch the clip are drawn, even those that only meet its edge: a clip a hair
+    // inside the band keeps the first line of the next band out.
+    body.paint(p, clip.adjusted(0, 2, 0, -2));
     p.restore();
 }
 
-void PagedReport::paintPage(QPainter &p, int page) const
+// The draft mark: a translucent outline across the page, drawn as a shape so that the text of the
+// page reads unbroken; the running header carries it as text. Its outline is made once per print.
+QPainterPath PagedReport::draftMark() const
+{
+    QPainterPath mark;
+    if (m_draft && !m_t.draftText.isEmpty())
+        mark.addText(0, 0, decorationFont(m_t.fontFamily, 96, true), m_t.draftText);
+    return mark;
+}
+
+void PagedReport::paintPage(QPainter &p, const PagePainter &body, const QPainterPath &mark, int page) const
 {
     const PageBand &cut = m_pages.at(page);
-    paintBand(p, cut.headTop, cut.headBottom, m_body.top());
-    paintBand(p, cut.top, cut.bottom, m_body.top() + std::max(0.0, cut.headHeight()));
+    paintBand(p, body, cut.headTop, cut.headBottom, m_body.top());
+    paintBand(p, body, cut.top, cut.bottom, m_body.top() + std::max(0.0, cut.headHeight()));
 
-    // The draft mark: a translucent outline across the page, drawn as a shape so that the text of
-    // the page reads unbroken; the running header carries it as text.
-    if (m_draft && !m_t.draftText.isEmpty()) {
-        QPainterPath mark;
-        mark.addText(0, 0, decorationFont(m_t.fontFamily, 96, true), m_t.draftText);
+    if (!mark.isEmpty()) {
         const QRectF box = mark.boundingRect();
         p.save();
         p.translate(m_paper.width() / 2, m_paper.height() / 2);
@@ -172,10 +181,12 @@ bool PagedReport::paint(QPagedPaintDevice *device) const
         return false;
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(device->logicalDpiX() / double(kDpi), device->logicalDpiY() / double(kDpi));
+    const PagePainter body(*m_laidOut, m_way);
+    const QPainterPath mark = draftMark();
     for (int page = 0; page < m_pageCount; ++page) {
         if (page > 0 && !device->newPage())
             return false;
-        paintPage(p, page);
+        paintPage(p, body, mark, page);
     }
     return p.end();
 }

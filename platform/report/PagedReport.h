@@ -1,10 +1,14 @@
 #pragma once
+#include "platform/report/LaidOutDocument.h"
 #include "platform/report/PageFlow.h"
+#include "platform/report/PagePainter.h"
 #include "platform/report/ReportContext.h"
 #include "platform/report/ReportTemplate.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QTextDocument>
+#include <memory>
 
 class QPagedPaintDevice;
 
@@ -13,10 +17,13 @@ namespace report {
 // The rendered HTML laid out once, on a fixed 1200-dpi grid that does not depend on the screen or
 // the output, and cut into pages by the rules of cutPages (PageFlow.h); the page count and every
 // output (PDF file, printer) come from this one layout. Each page gets the draft mark, the running
-// header of the main row it belongs to and the page footer.
+// header of the main row it belongs to and the page footer. The pages' text and tables are drawn
+// straight from the positions measured once (PagePainter); `way` draws them by the text layout
+// instead, to compare the two.
 class PagedReport {
 public:
-    PagedReport(const ReportTemplate &t, const RenderedText &text, const FormulaValues &formulas, bool draft);
+    PagedReport(const ReportTemplate &t, const RenderedText &text, const FormulaValues &formulas, bool draft,
+                PagePainter::Way way = PagePainter::Way::Direct);
 
     int pageCount() const { return m_pageCount; }
     // The page number and total the footer of page k (from 1) shows.
@@ -36,8 +43,9 @@ public:
     QString pageHeader(int k) const;
 
 private:
-    void paintPage(class QPainter &p, int page) const;
-    void paintBand(class QPainter &p, double from, double to, double at) const;
+    void paintPage(class QPainter &p, const PagePainter &body, const QPainterPath &mark, int page) const;
+    void paintBand(class QPainter &p, const PagePainter &body, double from, double to, double at) const;
+    QPainterPath draftMark() const;
 
     const ReportTemplate &m_t;
     QString m_header;
@@ -47,6 +55,8 @@ private:
     bool m_draft;
     QImage m_grid;   // the layout's paint device: fixes the resolution of the font metrics
     QTextDocument m_doc;
+    std::unique_ptr<LaidOutDocument> m_laidOut;
+    PagePainter::Way m_way;
     QSizeF m_paper;  // in grid units
     QRectF m_body;
     int m_pageCount = 0;

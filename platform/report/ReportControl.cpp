@@ -238,7 +238,8 @@ int ReportControl::run(PrintJob &job)
     if (int err = renderText(t, rows, formulas, draft, &text, &message))
         return fail(err, message);
 
-    const PagedReport paged(t, text, formulas.main, draft);
+    const PagedReport paged(t, text, formulas.main, draft,
+                            m_drawnByLayout ? PagePainter::Way::ByLayout : PagePainter::Way::Direct);
     job.pageCount = paged.pageCount();
     return output(paged, t, job);
 }

@@ -75,6 +75,9 @@ public:
 
     // Folder of the PDFs of printer runs on a machine without printer ("Impresos" beside the program).
     void setPrintsFolder(const QString &folder) { m_printsFolder = folder; }
+    // Pages drawn by the text layout itself rather than from the positions measured once
+    // (PagePainter.h): the same print, drawn the slow way, to compare the two.
+    void setDrawnByLayout(bool byLayout) { m_drawnByLayout = byLayout; }
 
 private:
     int fail(int number, const QString &text);
@@ -90,6 +93,7 @@ private:
     QString m_lastErrorText;
     QString m_outputFile;
     QString m_printsFolder;
+    bool m_drawnByLayout = false;
     ReportTemplate *m_template = nullptr;
     QString m_templateFor;
     int m_templateError = 0;

@@ -6,6 +6,7 @@
 #include "libs/common/ModDNI.h"
 #include "apps/training/tests/Kawira.h"
 #include "libs/common/Textos.h"
+#include "platform/db/Bootstrap.h"
 
 #include <QAction>
 #include <QDialog>
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QToolBar>
+#include <QtEndian>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
 
@@ -27,6 +29,16 @@ void Pantallas_De_Prueba(MDISoKaw &v)
 {
     for (const char *nombre : {"FrmRLC", "FrmAut"})
         v.Registrar_Pantalla(QString::fromLatin1(nombre), [](ModVarCon &, MDISoKaw &) { return new QWidget; });
+}
+
+// The change counter in a database file's header, which every committed write raises.
+quint32 Escrituras(const QString &ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(24))
+        return 0;
+    const QByteArray contador = f.read(4);
+    return contador.size() == 4 ? qFromBigEndian<quint32>(contador.constData()) : 0;
 }
 
 QStringList Activos(MDISoKaw *v)
@@ -118,6 +130,12 @@ void TstShell::contextoInforme()
         QCOMPARE(e.valor("BASKW", "SELECT NIF || '|' || DISCRIMINANTE || '|' || Accion || '|' || RAZSOCIAL"
                                   " || '|' || ifnull(REPRESEN, 'NULL') FROM DBQXKWAX"),
                  QStringLiteral(" 12345674|ZZ|1|Talleres Ondarra|NULL"));
+    }
+    // A start that finds the row as it should be writes nothing to the database.
+    const quint32 escrituras = Escrituras(Bootstrap::databasePath(e.dir(), QStringLiteral("BASKW")));
+    {
+        Kawira k(e);
+        QCOMPARE(Escrituras(Bootstrap::databasePath(e.dir(), QStringLiteral("BASKW"))), escrituras);
     }
     QVERIFY(e.sql("BASKW", "UPDATE DBQXKWAX SET Accion = 4, REPRESEN = 'X'"));
     QVERIFY(e.sql("BASGEN", "UPDATE DBQXDAGE SET DG_RAZSOCIAL = 'Talleres Ondarra S.L.'"));

@@ -32,6 +32,8 @@ int qx04(int argc, char **argv, const QString &carpeta, int entidades)
         QApplication::processEvents();
         lista = ventana->findChild<GridEX *>(QStringLiteral("Entidades"));
     }
+    // The full list painted, as the bare window's start ends after its first paint.
+    QApplication::processEvents();
     qxbench::DiAhora();
     return 0;
 }

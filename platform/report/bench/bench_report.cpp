@@ -1,7 +1,8 @@
-// Renders a 50-page list report through the report control and compares its time with the same
-// HTML handled directly by QTextDocument: printed with QTextDocument::print, laid out and drawn
-// page by page into a PDF (the control's own work without its template, data and decorations),
-// and laid out only. Argument: the number of rows (2260 give 50 pages).
+// Prints a 50-page list report through the report control and compares its time with a floor: the
+// same HTML laid out once by QTextDocument, and the same rows drawn with a painter into a PDF of as
+// many pages. The two alternate, round after round; the control's steps are timed apart as well.
+// Arguments: the number of rows (2260 give 50 pages) and of rounds.
+// Run offscreen: QT_QPA_PLATFORM=offscreen bench_report [rows] [rounds]
 #include "platform/db/Bootstrap.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/report/PagedReport.h"
@@ -9,18 +10,20 @@
 #include "platform/report/ReportControl.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportTemplate.h"
+#include "platform/testsupport/Rondas.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
-#include <algorithm>
 #include <cstdio>
+
+using qxbench::Serie;
 
 namespace {
 
@@ -32,11 +35,65 @@ void write(const QString &path, const QString &text)
     f.write(text.toUtf8());
 }
 
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
+const char *const kLayout =
+    "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: collapse\">"
+    "<tr><th>Nº</th><th>Concepto</th><th>Organismo</th><th>Importe</th></tr>"
+    "{{#rows}}<tr><td style=\"border: 0.5px solid #777\">{{NRO}}</td><td style=\"border: 0.5px solid #777\">{{CONCEPTO}}</td>"
+    "<td style=\"border: 0.5px solid #777\">{{ORGANISMO}}</td>"
+    "<td style=\"border: 0.5px solid #777\" align=\"right\">{{#euros}}{{IMPORTE}}{{/euros}}</td></tr>{{/rows}}</table>";
+
+// The floor: the HTML laid out once on the control's grid, then each row's four texts and cell
+// boxes drawn with a painter, page after page, into a PDF. What a print cannot do without.
+struct Suelo {
+    Serie maqueta; // laying out
+    Serie dibujo;  // drawing into the PDF
+
+    bool medir(const QString &html, const QVector<report::DataRow> &filas, int paginas, const QString &pdf)
+    {
+        const int kDpi = report::PagedReport::kDpi;
+        QImage grid(1, 1, QImage::Format_RGB32);
+        grid.setDotsPerMeterX(qRound(kDpi / 0.0254));
+        grid.setDotsPerMeterY(qRound(kDpi / 0.0254));
+        QTextDocument doc;
+        const bool maquetado = maqueta.mide([&] {
+            doc.documentLayout()->setPaintDevice(&grid);
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPointSizeF(8.5);
+            doc.setDefaultFont(font);
+            doc.setDocumentMargin(0);
+            doc.setTextWidth(180 / 25.4 * kDpi);
+            doc.setHtml(html);
+            doc.documentLayout()->blockBoundingRect(doc.lastBlock());
+            return true;
+        });
+        return maquetado && dibujo.mide([&] {
+            QPdfWriter writer(pdf);
+            writer.setResolution(kDpi);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            QPainter p(&writer);
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(qRound(8.5 * kDpi / 72.0));
+            p.setFont(font);
+            const int porPagina = (int(filas.size()) + paginas - 1) / paginas;
+            const double alto = 260, x[5] = {700, 1300, 4800, 7700, 9200};
+            for (int i = 0; i < filas.size(); ++i) {
+                if (i > 0 && i % porPagina == 0)
+                    writer.newPage();
+                const double y = 950 + (i % porPagina) * alto;
+                const report::DataRow &f = filas.at(i);
+                const QString textos[4] = {f.value(QStringLiteral("NRO")).toString(),
+                                           f.value(QStringLiteral("CONCEPTO")).toString(),
+                                           f.value(QStringLiteral("ORGANISMO")).toString(),
+                                           f.value(QStringLiteral("IMPORTE")).toString()};
+                for (int c = 0; c < 4; ++c) {
+                    p.drawRect(QRectF(x[c], y, x[c + 1] - x[c], alto));
+                    p.drawText(QPointF(x[c] + 40, y + 190), textos[c]);
+                }
+            }
+            return p.end();
+        });
+    }
+};
 
 } // namespace
 
@@ -45,7 +102,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     const int rows = argc > 1 ? atoi(argv[1]) : 2260;
-    const int runs = 5;
+    const int rondas = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
 
     QString script = QStringLiteral(
         "CREATE TABLE GASTOS (NIF TEXT COLLATE NOCASE, NRO INTEGER, CONCEPTO TEXT COLLATE NOCASE,"
@@ -69,16 +126,11 @@ int main(int argc, char **argv)
 })"));
     write(folder + QStringLiteral("/main.sql"),
           QStringLiteral("SELECT NRO, CONCEPTO, ORGANISMO, IMPORTE FROM GASTOS WHERE {selection} ORDER BY NRO"));
-    write(folder + QStringLiteral("/layout.html"), QStringLiteral(
-        "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: collapse\">"
-        "<tr><th>Nº</th><th>Concepto</th><th>Organismo</th><th>Importe</th></tr>"
-        "{{#rows}}<tr><td style=\"border: 0.5px solid #777\">{{NRO}}</td><td style=\"border: 0.5px solid #777\">{{CONCEPTO}}</td>"
-        "<td style=\"border: 0.5px solid #777\">{{ORGANISMO}}</td>"
-        "<td style=\"border: 0.5px solid #777\" align=\"right\">{{#euros}}{{IMPORTE}}{{/euros}}</td></tr>{{/rows}}</table>"));
+    write(folder + QStringLiteral("/layout.html"), QString::fromUtf8(kLayout));
     const QString reportFile = dir.filePath(QStringLiteral("Informes/ZJ/LISTADO.rpt"));
     const QString selection = QStringLiteral("{GASTOS.NIF}=' 48773105'");
 
-    // The same HTML, rendered once outside the timing, for the direct layout.
+    // The same data and HTML, made once outside the timing, for the floor and the steps.
     report::ReportTemplate t;
     QString message;
     report::loadTemplate(reportFile, &t, &message);
@@ -93,11 +145,10 @@ int main(int argc, char **argv)
     report::RenderedText text;
     report::renderText(t, data, formulas, true, &text, &message);
 
-    QVector<double> control, direct, manual, layoutOnly, fetch, mustache, layout, pdfOut;
-    int pages = 0, directPages = 0, manualPages = 0;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
+    Serie control, fetch, mustache, layout, pdf;
+    Suelo suelo;
+    int pages = 0;
+    const auto imprime = [&] {
         report::ReportControl c;
         c.ReportFileName(reportFile);
         c.DataFiles(0, base);
@@ -107,84 +158,41 @@ int main(int argc, char **argv)
         c.Formulas(2, QStringLiteral("TOTPAG='50'"));
         c.Destination(report::ToFile);
         c.PrintFileName(dir.filePath(QStringLiteral("control.pdf")));
-        if (int err = c.Action(1)) {
-            fprintf(stderr, "Action answered %d: %s\n", err, qPrintable(c.LastErrorText()));
-            return 1;
-        }
+        const bool ok = control.mide([&] { return c.Action(1) == 0; });
+        if (!ok)
+            fprintf(stderr, "Action answered %d: %s\n", c.LastError(), qPrintable(c.LastErrorText()));
         pages = c.PageCount();
-        control.append(timer.nsecsElapsed() / 1e6);
-
-        timer.restart();
-        {
-            QTextDocument doc;
-            doc.setHtml(text.html);
-            QPdfWriter pdf(dir.filePath(QStringLiteral("direct.pdf")));
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            doc.print(&pdf);
-        }
-        direct.append(timer.nsecsElapsed() / 1e6);
-
-        // The control's steps one by one.
-        timer.restart();
-        report::fetchReportData(t, files, sel, &data, &message);
-        fetch.append(timer.nsecsElapsed() / 1e6);
-        timer.restart();
-        report::renderText(t, data, formulas, true, &text, &message);
-        mustache.append(timer.nsecsElapsed() / 1e6);
-        timer.restart();
-        {
-            const report::PagedReport paged(t, text, formulas.main, true);
-            directPages = paged.pageCount();
-            layout.append(timer.nsecsElapsed() / 1e6);
-            timer.restart();
-            paged.writePdf(dir.filePath(QStringLiteral("steps.pdf")), &message);
-            pdfOut.append(timer.nsecsElapsed() / 1e6);
-        }
-
-        // The plain way: lay out at the screen's resolution and draw page by page into a PDF.
-        timer.restart();
-        {
-            QTextDocument doc;
-            doc.setHtml(text.html);
-            QPdfWriter pdf(dir.filePath(QStringLiteral("manual.pdf")));
-            pdf.setPageSize(QPageSize(QPageSize::A4));
-            pdf.setPageMargins(QMarginsF(15, 20, 15, 18), QPageLayout::Millimeter);
-            const QRectF paint = pdf.pageLayout().paintRectPixels(pdf.resolution());
-            const double scale = pdf.logicalDpiX() / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
-            const QSizeF page(paint.width() / scale, paint.height() / scale);
-            doc.setPageSize(page);
-            QPainter p(&pdf);
-            manualPages = doc.pageCount();
-            for (int i = 0; i < manualPages; ++i) {
-                if (i > 0)
-                    pdf.newPage();
-                p.save();
-                p.scale(scale, scale);
-                p.translate(0, -i * page.height());
-                doc.drawContents(&p, QRectF(0, i * page.height(), page.width(), page.height()));
-                p.restore();
-            }
-        }
-        manual.append(timer.nsecsElapsed() / 1e6);
-
-        timer.restart();
-        {
-            QTextDocument doc;
-            doc.setHtml(text.html);
-            doc.setPageSize(QSizeF(700, 1000));
-            (void)doc.pageCount();
-        }
-        layoutOnly.append(timer.nsecsElapsed() / 1e6);
+        return ok;
+    };
+    const auto pasos = [&] {
+        QVector<report::DataRow> d;
+        report::RenderedText r;
+        std::unique_ptr<report::PagedReport> paged;
+        return fetch.mide([&] { return report::fetchReportData(t, files, sel, &d, &message) == 0; })
+            && mustache.mide([&] { return report::renderText(t, d, formulas, true, &r, &message) == 0; })
+            && layout.mide([&] {
+                   paged = std::make_unique<report::PagedReport>(t, r, formulas.main, true);
+                   return true;
+               })
+            && pdf.mide([&] { return paged->writePdf(dir.filePath(QStringLiteral("pasos.pdf")), &message) == 0; });
+    };
+    if (!imprime()
+        || !qxbench::Alterna(rondas, {imprime, pasos, [&] {
+                                          return suelo.medir(text.html, data, pages, dir.filePath(QStringLiteral("suelo.pdf")));
+                                      }})) {
+        fprintf(stderr, "a side of the comparison failed\n");
+        return 1;
     }
 
-    const double mc = median(control), md = median(direct), mm = median(manual), ml = median(layoutOnly);
-    printf("rows %d, report pages %d (%d when laid out step by step, %d laid out plainly), median of %d runs\n",
-           rows, pages, directPages, manualPages, runs);
-    printf("report control (SQL, Mustache, layout, PDF): %8.1f ms\n", mc);
-    printf("QTextDocument setHtml + print to PDF:         %8.1f ms   ratio %.2f\n", md, mc / md);
-    printf("QTextDocument setHtml + pages drawn to PDF:   %8.1f ms   ratio %.2f\n", mm, mc / mm);
-    printf("QTextDocument setHtml + layout only:          %8.1f ms   ratio %.2f\n", ml, mc / ml);
-    printf("control steps: data %.1f ms, Mustache %.1f ms, layout %.1f ms, PDF %.1f ms\n",
-           median(fetch), median(mustache), median(layout), median(pdfOut));
+    const double sueloMejor = suelo.maqueta.mejor() + suelo.dibujo.mejor();
+    const double sueloMediana = suelo.maqueta.mediana() + suelo.dibujo.mediana();
+    printf("rows %d, pages %d, %d rounds alternating (best and median, ms)\n", rows, pages, rondas);
+    printf("report control (SQL, Mustache, layout, PDF): %8.1f  %8.1f\n", control.mejor(), control.mediana());
+    printf("floor (layout once, rows painted to PDF):    %8.1f  %8.1f   (layout %.1f, painting %.1f)\n", sueloMejor,
+           sueloMediana, suelo.maqueta.mejor(), suelo.dibujo.mejor());
+    printf("ratio to the floor: best %.2f, median %.2f (aim: within 2)\n", control.mejor() / sueloMejor,
+           control.mediana() / sueloMediana);
+    printf("control steps, best: data %.1f, Mustache %.1f, layout and pages %.1f, PDF %.1f\n", fetch.mejor(),
+           mustache.mejor(), layout.mejor(), pdf.mejor());
     return 0;
 }

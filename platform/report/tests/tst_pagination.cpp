@@ -5,11 +5,14 @@
 #include "TemplatePrints.h"
 #include "platform/db/Connection.h"
 #include "platform/report/FormulaLanguage.h"
+#include "platform/report/ReportControl.h"
 #include "platform/testsupport/SampleApplications.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
@@ -82,6 +85,28 @@ bool holds(const PdfLine &line, const QString &text)
 {
     const QRegularExpression re(QStringLiteral("(^|\\s)") + QRegularExpression::escape(text) + QStringLiteral("(\\s|$)"));
     return re.match(line.text()).hasMatch();
+}
+
+// The pages of a PDF as pdftoppm renders them, in grey at a screen's resolution.
+QList<QByteArray> pageImages(const QString &pdf)
+{
+    QTemporaryDir dir;
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), pdf,
+                                          dir.filePath(QStringLiteral("p"))});
+    p.waitForFinished(60000);
+    QList<QByteArray> pages;
+    QDirIterator it(dir.path(), QDir::Files);
+    QStringList names;
+    while (it.hasNext())
+        names << it.next();
+    names.sort();
+    for (const QString &name : names) {
+        QFile f(name);
+        if (f.open(QIODevice::ReadOnly))
+            pages << f.readAll();
+    }
+    return pages;
 }
 
 QString describe(const PdfPage &page)
@@ -298,6 +323,41 @@ private slots:
             }
             QVERIFY2(found == 1, qPrintable(QStringLiteral("'%1' prints %2 times").arg(row.first()).arg(found)));
         }
+    }
+
+    // The pages are drawn from the positions measured once, no longer by the text layout page by
+    // page: the same prints drawn both ways carry the same words at the same places, and their
+    // pages look alike to the pixel (borders, backgrounds and the draft mark included).
+    void drawnAsTheTextLayoutDrawsThem_data() { printsPaginateAsAReaderExpects_data(); }
+    void drawnAsTheTextLayoutDrawsThem()
+    {
+        QFETCH(Setup, setup);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        QString measured, byLayout;
+        report::ReportControl c;
+        QCOMPARE(m_printer.print(c, true, setup, tag + QStringLiteral(" medido.pdf"), &measured), 0);
+        c.setDrawnByLayout(true);
+        QCOMPARE(m_printer.print(c, true, setup, tag + QStringLiteral(" trazado.pdf"), &byLayout), 0);
+
+        const QVector<PdfPage> a = readPdfPages(measured);
+        const QVector<PdfPage> b = readPdfPages(byLayout);
+        QVERIFY(!a.isEmpty());
+        QCOMPARE(a.size(), b.size());
+        for (int p = 0; p < a.size(); ++p) {
+            QCOMPARE(a[p].lines.size(), b[p].lines.size());
+            for (int l = 0; l < a[p].lines.size(); ++l) {
+                const QVector<PdfWord> &x = a[p].lines[l].words;
+                const QVector<PdfWord> &y = b[p].lines[l].words;
+                QCOMPARE(x.size(), y.size());
+                for (int w = 0; w < x.size(); ++w) {
+                    const QString where = QStringLiteral("page %1, '%2'").arg(p + 1).arg(y[w].text);
+                    QVERIFY2(x[w].text == y[w].text && x[w].x0 == y[w].x0 && x[w].y0 == y[w].y0 && x[w].x1 == y[w].x1
+                                 && x[w].y1 == y[w].y1,
+                             qPrintable(where));
+                }
+            }
+        }
+        QCOMPARE(pageImages(measured), pageImages(byLayout));
     }
 };
 
