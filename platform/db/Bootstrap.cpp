@@ -296,7 +296,8 @@ QString templateScript(const QString &script, const QStringList &tables, QString
     return kept.join(QStringLiteral(";\n")) + u';';
 }
 
-bool createDatabase(const QString &path, const QString &script, QStringList *created, QString *problem)
+bool createDatabase(const QString &path, const QString &script, QStringList *created, QString *problem,
+                    QStringList *locked)
 {
     db::Error error;
     const quint32 script32 = scriptStamp(script);
@@ -305,6 +306,8 @@ bool createDatabase(const QString &path, const QString &script, QStringList *cre
         case Found::Complete:
             return true;
         case Found::Locked: // in use by another program of the suite: checked at a later start
+            if (locked)
+                *locked << path;
             return true;
         case Found::ToCheck:
             break;
@@ -392,7 +395,7 @@ void prepareDatabases(const QString &programDir, Part part, Result &r)
                 r.problems << problem;
             continue;
         }
-        if (makesDatabase && !createDatabase(databasePathIn(settings, kind.iniKey), script, &r.created, &problem))
+        if (makesDatabase && !createDatabase(databasePathIn(settings, kind.iniKey), script, &r.created, &problem, &r.locked))
             r.problems << problem;
         const QStringList tables = templateTables(kind.schema);
         if (!makesTemplate || tables.isEmpty())
@@ -405,7 +408,7 @@ void prepareDatabases(const QString &programDir, Part part, Result &r)
                                          "'%3' no las define.")
                               .arg(path, missing.join(QStringLiteral(", ")), kind.schema);
         problem.clear();
-        if (!createDatabase(path, templ, &r.created, &problem))
+        if (!createDatabase(path, templ, &r.created, &problem, &r.locked))
             r.problems << problem;
     }
 }
@@ -416,6 +419,7 @@ void Result::append(const Result &later)
 {
     created << later.created;
     problems << later.problems;
+    locked << later.locked;
 }
 
 Result prepareProgramFolder(const QString &programDir)

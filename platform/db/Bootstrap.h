@@ -24,6 +24,7 @@ QString settingsPath(const QString &programDir);
 struct Result {
     QStringList created;   // files and tables made
     QStringList problems;  // what could not be made, one sentence each
+    QStringList locked;    // databases another program held locked when looked at (left as they are)
     bool ok() const { return problems.isEmpty(); }
     // Adds the findings of a later part of the preparation after these.
     void append(const Result &later);
@@ -56,8 +57,10 @@ QString templatePath(const QString &programDir, const QString &iniKey);
 // Creates (or completes) one database from a schema script. A new file is written under a
 // temporary name and renamed when complete, so a failure leaves no half-made database. A database
 // made or found complete is stamped in its header's user version with the script and its own
-// schema version, so that the next call reads only the header until either changes.
-bool createDatabase(const QString &path, const QString &script, QStringList *created, QString *problem);
+// schema version, so that the next call reads only the header until either changes. A database
+// another program holds locked is left as it is, and noted in `locked`.
+bool createDatabase(const QString &path, const QString &script, QStringList *created, QString *problem,
+                    QStringList *locked = nullptr);
 
 // The part of a schema script that builds the listed tables (and their indexes), without rows.
 // Listed tables the script does not create are added to `missing`.

@@ -509,7 +509,7 @@ private slots:
     {
         // Another program writes to the employment database while a program starts: the file is
         // in use, so it exists and that program checked it; the start neither waits for it nor
-        // tells it, and prepares the rest.
+        // tells it, and prepares the rest; it notes the file found locked.
         QVERIFY(prepare().ok());
         const QString employment = Bootstrap::databasePath(m_dir, QStringLiteral("BASZJ"));
         const QString training = Bootstrap::databasePath(m_dir, QStringLiteral("BASKW"));
@@ -523,8 +523,11 @@ private slots:
         QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
         QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
         QVERIFY(r.created.contains(QStringLiteral("DBQXKWAC")));
+        QCOMPARE(r.locked, QStringList{employment});
         // Checked at the next start.
-        QVERIFY(prepare().ok());
+        const Bootstrap::Result later = prepare();
+        QVERIFY(later.ok());
+        QVERIFY(later.locked.isEmpty());
         QVERIFY(countRows(employment, QStringLiteral("PRAGMA user_version")) != 1);
     }
 
