@@ -6,8 +6,10 @@
 #include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace {
 
@@ -15,6 +17,21 @@ void avisar(const Bootstrap::Result &r)
 {
     if (!r.ok())
         CajaSistema::Mostrar(QStringLiteral("QUEXORA 2004"), r.problems.join(u'\n'), CajaSistema::Icono::Critico);
+}
+
+// A plain window of the program, where its main window will stand, with the hourglass: what the
+// user sees while the start waits for a file another program holds locked. It bears only the
+// program's title, which needs no language.
+std::unique_ptr<QWidget> ventanaDeEspera(const QString &titulo)
+{
+    auto w = std::make_unique<QWidget>();
+    w->setWindowTitle(titulo);
+    w->setCursor(Qt::WaitCursor);
+    Ventanas::Quitar_Cerrar(w.get());
+    Ventanas::Fijar_Tamano(w.get());
+    w->show();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return w;
 }
 
 } // namespace
@@ -44,6 +61,10 @@ Inicio::Inicio(const QString &carpeta, const Pasos &pasos)
     }
     if (!habiaAjustes || !preparado.created.isEmpty())
         pasos.leerAjustes(carpeta);
+    // The user's language lies in the general database: when another program holds it locked,
+    // the program shows a window before it waits, and asks, for it.
+    if (!preparado.locked.isEmpty())
+        m_espera = ventanaDeEspera(pasos.titulo);
     pasos.leerIdioma();
 
     // The check for another running copy needs no window: it is made while the fonts are still
@@ -68,5 +89,6 @@ void Inicio::terminar()
         m_resto.reset();
         avisar(m_hallazgos);
     }
+    m_espera.reset();
     m_accion.reset();
 }

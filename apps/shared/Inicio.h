@@ -9,6 +9,7 @@
 #include <optional>
 
 class BackgroundThread;
+class QWidget;
 
 // The start every program of the suite makes before its main window, in the order it needs:
 // its numbered texts, its settings, the program folder's preparation (the settings file and the
@@ -45,6 +46,9 @@ private:
     // waited for and asked about once.
     std::optional<db::LockWait::OneAction> m_accion{std::in_place};
     std::unique_ptr<AppRegistry> m_registro;
+    // The plain window shown while the start waits for a general database another program holds
+    // locked, until the main window shows.
+    std::unique_ptr<QWidget> m_espera;
     std::unique_ptr<BackgroundThread> m_resto;
     Bootstrap::Result m_hallazgos;
 };

@@ -1,8 +1,14 @@
 // The start of the five programme programs: the argument, the entity, the language, the window.
 #include "apps/shared/Argumento.h"
 #include "apps/tests/Programas.h"
+#include "apps/umbrella/Arranque.h"
+#include "apps/umbrella/MDIQX04.h"
 #include "libs/common/Textos.h"
 #include "libs/entity/ModIdioma.h"
+#include "platform/db/Connection.h"
+#include "platform/db/LockWait.h"
+#include "platform/ui/Bloqueos.h"
+#include "platform/ui/clsMensaje.h"
 #include "platform/testsupport/Escenario.h"
 
 #include <QAction>
@@ -36,8 +42,8 @@ QStringList textos(const QList<int> &numeros)
 }
 
 // One program's start in a scenario; the window is shown as the program's main() shows it.
-struct Arranque {
-    Arranque(const QString &titulo, const QString &argumento, const qxtest::Escenario &e)
+struct Comienzo {
+    Comienzo(const QString &titulo, const QString &argumento, const qxtest::Escenario &e)
     {
         ventana = programas::Abrir(titulo, e.dir(), argumento, sesion);
         fin = std::make_unique<QSignalSpy>(ventana.get(), &VentanaPrograma::finPrograma);
@@ -45,6 +51,45 @@ struct Arranque {
     Sesion sesion;
     std::unique_ptr<VentanaPrograma> ventana;
     std::unique_ptr<QSignalSpy> fin;
+};
+
+// What the user sees when the program asks about a locked file: the windows painted by then,
+// still shown, and whether the pointer over them is the hourglass. `entretanto` runs before the
+// answer is given.
+class AlPreguntar : public QObject {
+public:
+    explicit AlPreguntar(std::function<void()> entretanto) : m_entretanto(std::move(entretanto))
+    {
+        qApp->installEventFilter(this);
+        Bloqueos::Instalar();
+        m_programa = db::LockWait::install({});
+        db::LockWait::install({m_programa.waiting, m_programa.ended, [this](const QString &ruta) {
+                                   for (QWidget *w : QApplication::topLevelWidgets())
+                                       if (w->isVisible() && m_pintadas.contains(w))
+                                           ventanas << w->windowTitle();
+                                   const QCursor *c = QApplication::overrideCursor();
+                                   reloj = !ventanas.isEmpty() && c && c->shape() == Qt::WaitCursor;
+                                   m_entretanto();
+                                   return m_programa.tryAgain(ruta);
+                               }});
+    }
+    ~AlPreguntar() override { db::LockWait::install(m_programa); }
+
+    QStringList ventanas; // titles of the windows painted and shown when the question came
+    bool reloj = false;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
+            m_pintadas.insert(static_cast<QWidget *>(o));
+        return false;
+    }
+
+private:
+    std::function<void()> m_entretanto;
+    db::LockWait::Ui m_programa;
+    QSet<QWidget *> m_pintadas;
 };
 
 } // namespace
@@ -65,6 +110,8 @@ private slots:
     void salir();
     void entidadConNulos();
     void baseGeneralIlegible();
+    void baseGeneralBloqueada_data();
+    void baseGeneralBloqueada();
 };
 
 void TstArranque::argumento_data()
@@ -128,7 +175,7 @@ void TstArranque::inicio()
     QFETCH(QList<int>, mensajes);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
-    Arranque a(titulo, argumento, e);
+    Comienzo a(titulo, argumento, e);
     QCOMPARE(e.textos(), textos(mensajes));
     if (!mensajes.isEmpty())
         QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6002));
@@ -182,7 +229,7 @@ void TstArranque::idioma()
     if (!sinFila)
         QVERIFY(e.ejecutar("BASGEN", "INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 1)",
                            {usuario, letra.isNull() ? QVariant(QMetaType::fromType<QString>()) : letra}));
-    Arranque a(titulo, EntidadPrueba::Argumento(), e);
+    Comienzo a(titulo, EntidadPrueba::Argumento(), e);
     QCOMPARE(a.sesion.ajustes.idioma, idioma);
     QCOMPARE(ModUtil::Idioma(), idioma);
     QCOMPARE(a.ventana->windowTitle(), ModUtil::Texto_Numero(idioma * 10000 + 1));
@@ -199,7 +246,7 @@ void TstArranque::ajustes()
 {
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
-    Arranque kw(QStringLiteral("KW04"), EntidadPrueba::Argumento(), e);
+    Comienzo kw(QStringLiteral("KW04"), EntidadPrueba::Argumento(), e);
     const Ajustes &a = kw.sesion.ajustes;
     QCOMPARE(a.base(QStringLiteral("BASKW")), e.carpeta().base(QStringLiteral("BASKW")));
     QCOMPARE(a.baseGeneral(), e.carpeta().general());
@@ -208,7 +255,7 @@ void TstArranque::ajustes()
     QCOMPARE(a.codigo(QStringLiteral("AÑO")), QStringLiteral("2004"));
     QCOMPARE(a.codigo(QStringLiteral("SUBIL")), QString()); // another program's key is not read
     kw.ventana.reset();
-    Arranque zj(QStringLiteral("ZJ04"), EntidadPrueba::Argumento(), e);
+    Comienzo zj(QStringLiteral("ZJ04"), EntidadPrueba::Argumento(), e);
     QCOMPARE(zj.sesion.ajustes.codigo(QStringLiteral("SUB80")), QStringLiteral("80"));
     QCOMPARE(zj.sesion.ajustes.base(QStringLiteral("BASAX")), e.carpeta().base(QStringLiteral("BASAX")));
 }
@@ -221,7 +268,7 @@ void TstArranque::tamanoFijo()
     QVERIFY(e.ok);
     const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
     for (const QString &t : programas::Titulos()) {
-        Arranque a(t, EntidadPrueba::Argumento(), e);
+        Comienzo a(t, EntidadPrueba::Argumento(), e);
         VentanaPrograma *v = a.ventana.get();
         QVERIFY(QTest::qWaitForWindowExposed(v));
         QCOMPARE(v->size(), QSize(800, 600));
@@ -269,7 +316,7 @@ void TstArranque::barra()
     QFETCH(QStringList, disponibles);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
-    Arranque a(titulo, EntidadPrueba::Argumento(), e);
+    Comienzo a(titulo, EntidadPrueba::Argumento(), e);
     const QList<QAction *> acciones = a.ventana->barra()->actions();
     QStringList nombres, vistos;
     for (QAction *x : acciones) {
@@ -302,7 +349,7 @@ void TstArranque::salir()
                   QStringLiteral("INSERT INTO DBQXKWRC (QXRCNIF, QXRCDISCRIMI) VALUES (' 12345674', 'ZZ');"
                                  "INSERT INTO DBQXKWAU (QXAUNIF, QXAUDISCRIMI) VALUES (' 12345674', 'ZZ');")));
     for (const QString &t : programas::Titulos()) {
-        Arranque a(t, EntidadPrueba::Argumento(), e);
+        Comienzo a(t, EntidadPrueba::Argumento(), e);
         a.ventana->show();
         QVERIFY(QTest::qWaitForWindowExposed(a.ventana.get()));
         qxtest::Usuario(a.ventana.get()).click(a.ventana->boton(QStringLiteral("SALIR")));
@@ -317,7 +364,7 @@ void TstArranque::entidadConNulos()
     qxtest::Escenario e(false, QStringLiteral("INSERT INTO DBQXDAGE (DG_NIF, DG_DISCRIMI) VALUES (' 12345674', 'ZZ')"));
     QVERIFY(e.ok);
     for (const QString &t : programas::Titulos()) {
-        Arranque a(t, EntidadPrueba::Argumento(), e);
+        Comienzo a(t, EntidadPrueba::Argumento(), e);
         QVERIFY(!a.ventana->terminaAlActivar());
         QCOMPARE(a.ventana->textoPanel(3), QStringLiteral(" 12345674 "));
     }
@@ -335,7 +382,7 @@ void TstArranque::baseGeneralIlegible()
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write("esto no es una base de datos");
         }
-        Arranque a(t, EntidadPrueba::Argumento(), e);
+        Comienzo a(t, EntidadPrueba::Argumento(), e);
         QVERIFY(a.ventana->terminaAlActivar());
         QVERIFY(e.errores().count() + e.msg().cuenta() >= 1);
         QTRY_COMPARE(a.fin->count(), 1);
@@ -343,6 +390,46 @@ void TstArranque::baseGeneralIlegible()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("esto no es una base de datos"));
     }
+}
+
+void TstArranque::baseGeneralBloqueada_data()
+{
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("KW04") << QStringLiteral("KW04");
+    QTest::newRow("QX04") << QStringLiteral("QX04");
+}
+
+// A general database another program holds locked at the start: the program shows a window of its
+// own, painted, with the hourglass, before it asks about the file; the other program ends, the
+// user tries again, and the start goes on as usual, its main window alone on the screen.
+void TstArranque::baseGeneralBloqueada()
+{
+    QFETCH(QString, titulo);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    auto otro = std::make_unique<db::Connection>(); // another program, writing
+    QVERIFY(otro->open(e.carpeta().general()));
+    QVERIFY(otro->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    AlPreguntar alPreguntar([&] { otro.reset(); });
+    e.msg().responder(clsMensaje::Reintentar);
+    Sesion sesion;
+    std::unique_ptr<QWidget> ventana;
+    if (titulo == u"QX04")
+        ventana = Arranque::Abrir(e.dir());
+    else
+        ventana = programas::Abrir(titulo, e.dir(), EntidadPrueba::Argumento(), sesion);
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().botones, int(clsMensaje::ReintentarCancelar));
+    QVERIFY(e.msg().ultimo().texto.contains(QDir::toNativeSeparators(e.carpeta().general())));
+    QCOMPARE(alPreguntar.ventanas, QStringList{titulo});
+    QVERIFY(alPreguntar.reloj);
+    if (titulo != u"QX04")
+        QCOMPARE(sesion.nif, EntidadPrueba::NIF);
+    QList<QWidget *> mostradas;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            mostradas << w;
+    QCOMPARE(mostradas, QList<QWidget *>{ventana.get()});
 }
 
 QX_TEST(TstArranque)
