@@ -2,7 +2,8 @@
 // with its own database locked (and QX04's with the general one), a user action of several library
 // calls on a locked file, and a lock released after 300 ms. The program's message dialog is
 // answered Cancelar at once through its test seam; the figures are the moments, from the start of
-// the start or the action, at which the window showed, the question came and all was over.
+// the start or the action, at which the program's first window was painted, the question came and
+// all was over.
 // Run offscreen: QT_QPA_PLATFORM=offscreen qx_bloqueo_bench
 #include "apps/tests/Programas.h"
 #include "apps/umbrella/Arranque.h"
@@ -37,6 +38,19 @@ void llamada(const QString &base)
 
 QElapsedTimer g_reloj;
 QList<qint64> g_preguntas; // moments of the questions asked
+qint64 g_mostrada = -1;    // moment the program's first window was painted
+
+// Notes the moment the first window of the program is painted, whichever window it is.
+class PrimeraPintura : public QObject {
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && g_mostrada < 0 && o->isWidgetType()
+            && static_cast<QWidget *>(o)->isWindow())
+            g_mostrada = g_reloj.elapsed();
+        return false;
+    }
+};
 
 // What the program shows, with the moment of each question noted.
 void instalar()
@@ -65,6 +79,7 @@ void conBloqueo(const qxtest::Escenario &e, const QString &clave, F medir)
     if (!otro.open(e.carpeta().base(clave)) || !otro.exec(QStringLiteral("BEGIN EXCLUSIVE")))
         std::printf("could not lock %s\n", qPrintable(clave));
     g_preguntas.clear();
+    g_mostrada = -1;
     g_reloj.start();
     medir();
     otro.exec(QStringLiteral("ROLLBACK"));
@@ -81,21 +96,19 @@ void arranques()
                                                    {QStringLiteral("KW04"), QStringLiteral("BASGEN")}};
     for (const auto &[titulo, clave] : programas) {
         qxtest::Escenario e(true);
-        qint64 mostrada = -1;
         conBloqueo(e, clave, [&] {
             Sesion sesion;
             auto ventana = programas::Abrir(titulo, e.dir(), qxtest::EntidadPrueba::Argumento(), sesion);
-            mostrada = g_reloj.elapsed();
             QApplication::processEvents();
-            linea(qPrintable(QStringLiteral("start of %1, %2 locked").arg(titulo, clave)), mostrada, g_reloj.elapsed());
+            linea(qPrintable(QStringLiteral("start of %1, %2 locked").arg(titulo, clave)), g_mostrada,
+                  g_reloj.elapsed());
         });
     }
     qxtest::Escenario e(true);
     conBloqueo(e, QStringLiteral("BASGEN"), [&] {
         auto ventana = Arranque::Abrir(e.dir());
-        const qint64 mostrada = g_reloj.elapsed();
         QApplication::processEvents();
-        linea("start of QX04, BASGEN locked", mostrada, g_reloj.elapsed());
+        linea("start of QX04, BASGEN locked", g_mostrada, g_reloj.elapsed());
     });
 }
 
@@ -136,6 +149,8 @@ int main(int argc, char **argv)
 {
     Fuentes::Preparar();
     QApplication app(argc, argv);
+    PrimeraPintura pintura;
+    app.installEventFilter(&pintura);
     instalar();
     std::printf("%-58s %8s %9s %11s %3s\n", "", "window", "question", "all over", "n");
     arranques();
