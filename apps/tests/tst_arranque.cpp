@@ -112,6 +112,7 @@ private slots:
     void baseGeneralIlegible();
     void baseGeneralBloqueada_data();
     void baseGeneralBloqueada();
+    void baseDelProgramaBloqueada();
 };
 
 void TstArranque::argumento_data()
@@ -430,6 +431,26 @@ void TstArranque::baseGeneralBloqueada()
         if (w->isVisible())
             mostradas << w;
     QCOMPARE(mostradas, QList<QWidget *>{ventana.get()});
+}
+
+// KW04's own database held locked by another program at the start: its first screen waits for the
+// file on the main window, already painted under the hourglass, and asks once about that file.
+void TstArranque::baseDelProgramaBloqueada()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    auto otro = std::make_unique<db::Connection>(); // another program, writing
+    QVERIFY(otro->open(e.carpeta().base(QStringLiteral("BASKW"))));
+    QVERIFY(otro->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    AlPreguntar alPreguntar([&] { otro.reset(); });
+    e.msg().responder(clsMensaje::Reintentar);
+    Sesion sesion;
+    auto ventana = programas::Abrir(QStringLiteral("KW04"), e.dir(), EntidadPrueba::Argumento(), sesion);
+    QVERIFY(ventana);
+    QTRY_COMPARE_WITH_TIMEOUT(e.msg().cuenta(), 1, 15000);
+    QVERIFY(e.msg().ultimo().texto.contains(QDir::toNativeSeparators(e.carpeta().base(QStringLiteral("BASKW")))));
+    QCOMPARE(alPreguntar.ventanas, QStringList{ventana->windowTitle()});
+    QVERIFY(alPreguntar.reloj);
 }
 
 QX_TEST(TstArranque)

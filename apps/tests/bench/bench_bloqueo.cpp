@@ -86,6 +86,23 @@ void conBloqueo(const qxtest::Escenario &e, const QString &clave, F medir)
     QApplication::processEvents(); // the action ends
 }
 
+// A start goes on in the event loop once its window shows (the first screen's checks): it is over
+// when its question has been answered, or when none has come within 5.5 s; its end is then the
+// moment its first pass of the event loop ended.
+qint64 finDelArranque()
+{
+    QApplication::processEvents();
+    const qint64 primeraVuelta = g_reloj.elapsed();
+    QElapsedTimer espera;
+    espera.start();
+    while (g_preguntas.isEmpty() && espera.elapsed() < 5500)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (g_preguntas.isEmpty())
+        return primeraVuelta;
+    QApplication::processEvents();
+    return g_reloj.elapsed();
+}
+
 void arranques()
 {
     const QList<QPair<QString, QString>> programas{{QStringLiteral("KW04"), QStringLiteral("BASKW")},
@@ -99,16 +116,14 @@ void arranques()
         conBloqueo(e, clave, [&] {
             Sesion sesion;
             auto ventana = programas::Abrir(titulo, e.dir(), qxtest::EntidadPrueba::Argumento(), sesion);
-            QApplication::processEvents();
-            linea(qPrintable(QStringLiteral("start of %1, %2 locked").arg(titulo, clave)), g_mostrada,
-                  g_reloj.elapsed());
+            const qint64 fin = finDelArranque();
+            linea(qPrintable(QStringLiteral("start of %1, %2 locked").arg(titulo, clave)), g_mostrada, fin);
         });
     }
     qxtest::Escenario e(true);
     conBloqueo(e, QStringLiteral("BASGEN"), [&] {
         auto ventana = Arranque::Abrir(e.dir());
-        QApplication::processEvents();
-        linea("start of QX04, BASGEN locked", g_mostrada, g_reloj.elapsed());
+        linea("start of QX04, BASGEN locked", g_mostrada, finDelArranque());
     });
 }
 

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <QWindow>
 
 using ModUtil::Carga_Texto;
 
@@ -80,6 +81,13 @@ void MDISoKaw::Despues_De_Cargar()
 
 void MDISoKaw::Primera_Pantalla()
 {
+    // The window is shown on screen first, so a training database another program holds locked
+    // is waited for on a painted window; a window the system never shows waits no longer than
+    // half a second.
+    if (QWindow *w = windowHandle(); w && isVisible() && !w->isExposed() && m_esperasExposicion++ < 50) {
+        QTimer::singleShot(10, this, &MDISoKaw::Primera_Pantalla);
+        return;
+    }
     if (!Existe_Calidad()) {
         Estado_Barra(false);
         Mostrar_Pantalla(QStringLiteral("FrmRLC"));
