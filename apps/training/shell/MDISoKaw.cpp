@@ -96,6 +96,7 @@ void MDISoKaw::Primera_Pantalla()
         Mostrar_Pantalla(QStringLiteral("FrmAut"));
     }
     Graba_Contexto_Informe();
+    m_primeraHecha = true;
 }
 
 void MDISoKaw::Barra_ButtonClick(const QString &clave)

@@ -17,6 +17,8 @@ public:
     static const DescripcionPrograma &Descripcion();
 
     kw04::ModVarCon &estado() { return m_estado; }
+    // True once the start's first screen (questionnaire or authorisation, when due) was opened.
+    bool Primera_Pantalla_Hecha() const { return m_primeraHecha; }
     report::ReportControl &Informe() { return m_informe; }
 
     // Screens by name. A screen is made afresh each time it is shown, as a maximised child window
@@ -62,6 +64,7 @@ private:
 
     kw04::ModVarCon m_estado;
     int m_esperasExposicion = 0; // turns the first screen waited for the window to be on screen
+    bool m_primeraHecha = false;
     report::ReportControl m_informe;
     QHash<QString, CrearPantalla> m_pantallas;
 };

@@ -51,6 +51,9 @@ struct Kawira {
         if (antes)
             antes(*kw);
         QCoreApplication::processEvents();
+        // The first screen comes once the window is on screen.
+        if (kw)
+            (void)QTest::qWaitFor([this] { return kw->Primera_Pantalla_Hecha(); }, 5000);
     }
     ModVarCon &estado() { return kw->estado(); }
     bool barraActiva(const QString &clave) const { return kw->accion(clave)->isEnabled(); }
