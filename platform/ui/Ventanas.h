@@ -3,6 +3,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <memory>
 
 class QFontMetrics;
@@ -53,6 +54,10 @@ inline QRect Twips(int x, int y, int ancho, int alto)
 // Removes the window's close command: no close button, and the window manager's close request
 // (Alt+F4) is refused. The program still closes it from code.
 void Quitar_Cerrar(QWidget *ventana);
+
+// Calls `hacer` once, when the window's first paint is done (the window and its children drawn),
+// from the event loop that follows that paint.
+void Tras_Primera_Pintura(QWidget *ventana, std::function<void()> hacer);
 
 } // namespace Ventanas
 

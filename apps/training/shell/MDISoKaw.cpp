@@ -81,11 +81,10 @@ void MDISoKaw::Despues_De_Cargar()
 
 void MDISoKaw::Primera_Pantalla()
 {
-    // The window is shown on screen first, so a training database another program holds locked
-    // is waited for on a painted window; a window the system never shows waits no longer than
-    // half a second.
-    if (QWindow *w = windowHandle(); w && isVisible() && !w->isExposed() && m_esperasExposicion++ < 50) {
-        QTimer::singleShot(10, this, &MDISoKaw::Primera_Pantalla);
+    // The window is painted first, so a training database another program holds locked is
+    // waited for on a window the user sees.
+    if (QWindow *w = windowHandle(); w && isVisible() && !w->isExposed()) {
+        Ventanas::Tras_Primera_Pintura(this, [this] { Primera_Pantalla(); });
         return;
     }
     if (!Existe_Calidad()) {

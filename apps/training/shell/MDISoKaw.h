@@ -63,7 +63,6 @@ private:
     void Abrir_Desde_Barra(const QString &nombre);
 
     kw04::ModVarCon m_estado;
-    int m_esperasExposicion = 0; // turns the first screen waited for the window to be on screen
     bool m_primeraHecha = false;
     report::ReportControl m_informe;
     QHash<QString, CrearPantalla> m_pantallas;
