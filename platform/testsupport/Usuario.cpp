@@ -5,8 +5,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -298,6 +301,46 @@ void Usuario::tecla(Qt::Key k, Qt::KeyboardModifiers modificadores)
         texto = QString(QChar(k - Qt::Key_A + 1));
     Esperar();
     QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), k, texto, modificadores);
+    Esperar();
+}
+
+void Usuario::pegar(const QString &texto, bool mayusInsertar)
+{
+    Esperar();
+    QGuiApplication::clipboard()->setText(texto);
+    if (mayusInsertar)
+        tecla(Qt::Key_Insert, Qt::ShiftModifier);
+    else
+        tecla(Qt::Key_V, Qt::ControlModifier);
+}
+
+void Usuario::pegarConMenu(const QString &nombre, const QString &texto) const
+{
+    QWidget *x = w(nombre);
+    QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
+    Esperar();
+    QGuiApplication::clipboard()->setText(texto);
+    QPoint punto = x->rect().center();
+    if (Fallar(QStringLiteral("right-click %1").arg(Nombre(x)), Inalcanzable(x, punto)))
+        return;
+    Activar(x->window());
+    // The right button's press, the menu the system asks for with it, the release.
+    QWidget *d = Destino(x, punto);
+    QTest::mousePress(d, Qt::RightButton, {}, punto);
+    QContextMenuEvent pedido(QContextMenuEvent::Mouse, punto, d->mapToGlobal(punto));
+    QApplication::sendEvent(d, &pedido);
+    QTest::mouseRelease(d, Qt::RightButton, {}, punto);
+    Esperar();
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY2(menu, qPrintable(QStringLiteral("a right click into %1 opens no menu").arg(Nombre(x))));
+    QAction *accion = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+    if (!accion || !accion->isEnabled() || !accion->isVisible()) {
+        menu->close();
+        QFAIL(qPrintable(QStringLiteral("the menu of %1 offers no paste").arg(Nombre(x))));
+    }
+    const QPoint sitio = menu->actionGeometry(accion).center();
+    QTest::mouseMove(menu, sitio);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, sitio);
     Esperar();
 }
 

@@ -60,6 +60,12 @@ public:
     static void tabAtras() { tecla(Qt::Key_Backtab, Qt::ShiftModifier); }
     static void intro() { tecla(Qt::Key_Return); }
     static void escape() { tecla(Qt::Key_Escape); }
+    // Pastes a text into the control that has the focus: the text copied to the clipboard, then
+    // the paste keys, Ctrl+V (or Shift+Insert when `mayusInsertar`).
+    static void pegar(const QString &texto, bool mayusInsertar = false);
+    // Pastes a text through a box's own menu: the text copied to the clipboard, a right click into
+    // the box, then a click on the menu's paste item.
+    void pegarConMenu(const QString &nombre, const QString &texto) const;
     // The control that has the focus now (its object name).
     static QString enfocado();
 

@@ -11,10 +11,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
 #include <QTimer>
+#include <QValidator>
 
 namespace Campos {
 
@@ -121,6 +123,22 @@ QMenu *menuEstandar(QWidget *w)
     return nullptr;
 }
 
+// The paste item of a box's standard menu: named so in a box of several lines; in a box of one
+// line known by its text, which it is then named after.
+QAction *accionPegar(QMenu *menu)
+{
+    if (auto *a = menu->findChild<QAction *>(QStringLiteral("edit-paste")))
+        return a;
+    const QString pegar = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction *a : menu->actions()) {
+        if (a->text().section(u'\t', 0, 0) == pegar) {
+            a->setObjectName(QStringLiteral("edit-paste"));
+            return a;
+        }
+    }
+    return nullptr;
+}
+
 int longitudTexto(QWidget *w)
 {
     if (auto *e = qobject_cast<QLineEdit *>(w))
@@ -132,11 +150,50 @@ int longitudTexto(QWidget *w)
     return 0;
 }
 
+// The text a paste brings: the clipboard's, without the line end that a copied line or cell
+// carries when the box holds a single line.
+QString textoPegado(QWidget *w, QClipboard::Mode modo)
+{
+    QString t = QGuiApplication::clipboard()->text(modo);
+    if (qobject_cast<QLineEdit *>(w)) {
+        if (t.endsWith(u'\n'))
+            t.chop(1);
+        if (t.endsWith(u'\r'))
+            t.chop(1);
+    }
+    return t;
+}
+
+// Whether the box itself takes a text whole: no character it refuses, and in a single-line box
+// within its maximum length and what its validator allows.
+bool cabeEntero(QWidget *w, const QString &texto)
+{
+    auto *e = qobject_cast<QLineEdit *>(w);
+    for (QChar c : texto) {
+        if (Caracter_De_Control(c, !e))
+            return false;
+    }
+    if (!e)
+        return true;
+    QString resultado = e->text();
+    const int desde = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+    resultado.replace(desde, e->hasSelectedText() ? e->selectedText().size() : 0, texto);
+    if (resultado.size() > e->maxLength())
+        return false;
+    int cursor = desde + int(texto.size());
+    return !e->validator() || e->validator()->validate(resultado, cursor) != QValidator::Invalid;
+}
+
 class FiltroTeclas : public QObject {
 public:
-    FiltroTeclas(QWidget *w, Filtro f, int longitud, bool reemplazar)
-        : QObject(w), m_filtro(f), m_longitud(longitud), m_reemplazar(reemplazar)
+    FiltroTeclas(QWidget *w, Filtro f, int longitud, bool reemplazar, bool sinPegar = false)
+        : QObject(w), m_caja(w), m_filtro(f), m_longitud(longitud), m_reemplazar(reemplazar),
+          m_sinPegar(sinPegar)
     {
+        w->installEventFilter(this);
+        // A box of several lines gets its mouse and menu events through its viewport.
+        if (auto *a = qobject_cast<QAbstractScrollArea *>(w))
+            a->viewport()->installEventFilter(this);
     }
 
     // A box at its length takes nothing more, its selection counted as text unless what comes
@@ -152,46 +209,82 @@ public:
         return n >= m_longitud;
     }
 
-    void pegar(QWidget *w)
+    // Whether this filter lets a pasted text in as it stands; `texto` becomes what the box shows
+    // of it (upper-cased where the box upper-cases what is typed). A text it would drop a
+    // character of, or cut to its length, is not let in.
+    bool admite(QWidget *w, QString &texto) const
     {
-        if (soloLectura(w))
-            return;
-        if (lleno(w)) {
-            QApplication::beep();
-            return;
-        }
+        if (m_sinPegar)
+            return false;
         const QString fuera = textoFueraDeSeleccion(w);
         bool rechazado = false;
-        QString t = Filtrar_Texto(m_filtro, QGuiApplication::clipboard()->text(), fuera, &rechazado);
-        if (m_longitud > 0 && fuera.size() + t.size() > m_longitud) {
-            t.truncate(m_longitud - fuera.size());
-            rechazado = true;
-        }
+        const QString t = Filtrar_Texto(m_filtro, texto, fuera, &rechazado);
         if (rechazado)
+            return false;
+        if (m_longitud > 0 && !t.isEmpty() && (lleno(w) || fuera.size() + t.size() > m_longitud))
+            return false;
+        texto = t;
+        return true;
+    }
+
+    // A paste is taken whole or refused whole with a beep: every key filter of the box and the
+    // box itself must take it as it stands, so that a paste never becomes another value.
+    void pegar(QClipboard::Mode modo) const
+    {
+        QWidget *w = m_caja;
+        if (soloLectura(w))
+            return;
+        QString t = textoPegado(w, modo);
+        for (QObject *hijo : w->children()) {
+            auto *f = dynamic_cast<FiltroTeclas *>(hijo);
+            if (f && !f->admite(w, t)) {
+                QApplication::beep();
+                return;
+            }
+        }
+        if (!cabeEntero(w, t)) {
             QApplication::beep();
+            return;
+        }
         insertar(w, t);
     }
 
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        auto *w = static_cast<QWidget *>(o);
+        QWidget *w = m_caja;
         if (e->type() == QEvent::ContextMenu) {
+            // The menu's paste takes the same way as the keys'.
+            if (soloLectura(w) || w->contextMenuPolicy() != Qt::DefaultContextMenu)
+                return false;
             QMenu *menu = menuEstandar(w);
             if (!menu)
                 return false;
-            if (QAction *pegarAccion = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+            if (QAction *pegarAccion = accionPegar(menu)) {
                 pegarAccion->disconnect();
-                connect(pegarAccion, &QAction::triggered, w, [this, w] { pegar(w); });
+                connect(pegarAccion, &QAction::triggered, w, [this] { pegar(QClipboard::Clipboard); });
             }
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->popup(static_cast<QContextMenuEvent *>(e)->globalPos());
             return true;
         }
-        if (e->type() != QEvent::KeyPress)
+        if (e->type() == QEvent::MouseButtonRelease) {
+            // The middle button pastes the text selected elsewhere, where the system has one.
+            auto *m = static_cast<QMouseEvent *>(e);
+            if (m->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()
+                || soloLectura(w))
+                return false;
+            if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+                p->setTextCursor(p->cursorForPosition(m->position().toPoint()));
+            else if (auto *t = qobject_cast<QTextEdit *>(w))
+                t->setTextCursor(t->cursorForPosition(m->position().toPoint()));
+            pegar(QClipboard::Selection);
+            return true;
+        }
+        if (e->type() != QEvent::KeyPress || o != w)
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->matches(QKeySequence::Paste)) {
-            pegar(w);
+            pegar(QClipboard::Clipboard);
             return true;
         }
         QString texto = k->text();
@@ -218,9 +311,11 @@ public:
     }
 
 private:
+    QWidget *m_caja;
     Filtro m_filtro;
     int m_longitud;
     bool m_reemplazar;
+    bool m_sinPegar;
 };
 
 class Importe : public QObject {
@@ -309,7 +404,12 @@ void Filtrar(QWidget *caja, Filtro filtro, int longitud, bool reemplazarSeleccio
     caja->setAcceptDrops(false);
     if (auto *a = qobject_cast<QAbstractScrollArea *>(caja))
         a->viewport()->setAcceptDrops(false);
-    caja->installEventFilter(new FiltroTeclas(caja, filtro, longitud, reemplazarSeleccion));
+    new FiltroTeclas(caja, filtro, longitud, reemplazarSeleccion);
+}
+
+void Sin_Pegar(QWidget *caja)
+{
+    new FiltroTeclas(caja, Filtro::Cualquiera, 0, false, true);
 }
 
 QString Texto_Importe(const QString &texto, bool agrupar)
@@ -391,6 +491,9 @@ void Sin_Caracteres_De_Control(QWidget *caja)
     } else {
         return;
     }
+    // A paste with a character the box refuses, or one its maximum length would cut, is refused
+    // whole, as in every filtered box.
+    new FiltroTeclas(caja, Filtro::Cualquiera, 0, false);
     caja->setProperty("qxSinControles", true);
 }
 

@@ -25,14 +25,19 @@ enum class Filtro {
     Importe,    // digits and one decimal comma (the keypad's point gives the comma)
 };
 // Key filter of a text box (single or several lines). A refused key leaves the box unchanged and
-// beeps; a pasted text goes through the same filter, character by character, and dropped text is
-// refused. With a `longitud`, a box whose text (a selection included) holds that many characters
-// takes no further character, and a paste is cut to the room left; with `reemplazarSeleccion`
+// beeps; dropped text is refused. A paste (the paste keys, the box's menu, the middle button) is
+// taken whole or refused whole with a beep: a text of which the filter would drop a character, or
+// which the length or the box's own maximum length would cut, is not taken; an upper-casing
+// filter shows it upper-cased. The line end of a copied line or cell is no part of the text
+// pasted into a box of one line. With a `longitud`, a box whose text (a selection included) holds
+// that many characters takes no further character; with `reemplazarSeleccion`
 // what is typed or pasted replaces the selection, so only the text outside it counts (a full box
 // whose text is selected takes a new one). The limit holds for what is typed only: a text the
 // program puts in the box (a stored value, a formatted amount) is shown whole, where
 // QLineEdit::setMaxLength would cut it.
 void Filtrar(QWidget *caja, Filtro filtro, int longitud = 0, bool reemplazarSeleccion = false);
+// The box takes no paste at all, by the keys or its menu: it is refused with a beep.
+void Sin_Pegar(QWidget *caja);
 // The filter applied to a text: what would reach the box. `rechazado` tells whether any
 // character was dropped. `actual` is the box's text outside the selection (for the one comma).
 QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual,
@@ -48,8 +53,9 @@ QString Texto_Importe(const QString &texto, bool agrupar = true);
 // A text box (single line, or several: QPlainTextEdit, QTextEdit) that refuses the control
 // characters, however they arrive (typed, pasted, dropped): they have no place in a stored text
 // and the submission's XML description could not hold them. Tab is kept, and so are line breaks in
-// a box of several lines; what is refused is dropped with a beep. The programs' style gives every
-// text box of the program this behaviour (Estilo.h).
+// a box of several lines; what is typed or dropped is dropped with a beep. A paste holding one,
+// or one that the box's maximum length would cut, is refused whole with a beep, as in a filtered
+// box. The programs' style gives every text box of the program this behaviour (Estilo.h).
 void Sin_Caracteres_De_Control(QWidget *caja);
 // True for a character such a box refuses.
 bool Caracter_De_Control(QChar c, bool variasLineas);

@@ -141,15 +141,18 @@ void TstCampos::caracteresDeControl_data()
     QTest::addColumn<bool>("variasLineas");
     QTest::addColumn<QString>("pegado");
     QTest::addColumn<QString>("queda");
-    QTest::newRow("una línea") << false << QStringLiteral("a\u0001b\u000Cc\td") << QStringLiteral("abc\td");
-    QTest::newRow("una línea, salto") << false << QStringLiteral("uno\u001Bdos") << QStringLiteral("unodos");
-    QTest::newRow("varias líneas") << true << QStringLiteral("x\u0001y\nz\u0008") << QStringLiteral("xy\nz");
+    QTest::newRow("una línea") << false << QStringLiteral("a\u0001b\u000Cc\td") << QString();
+    QTest::newRow("una línea, escape") << false << QStringLiteral("uno\u001Bdos") << QString();
+    QTest::newRow("una línea, salto en medio") << false << QStringLiteral("uno\ndos") << QString();
+    QTest::newRow("una línea, tabulador") << false << QStringLiteral("a\tb") << QStringLiteral("a\tb");
+    QTest::newRow("varias líneas") << true << QStringLiteral("x\u0001y\nz\u0008") << QString();
+    QTest::newRow("varias líneas, saltos") << true << QStringLiteral("x\ny\nz") << QStringLiteral("x\ny\nz");
 }
 
 void TstCampos::caracteresDeControl()
 {
     // A text box keeps control characters out of what is pasted into it, so that the
-    // submission's description can hold every stored text.
+    // submission's description can hold every stored text: a paste holding one is refused whole.
     QFETCH(bool, variasLineas);
     QFETCH(QString, pegado);
     QFETCH(QString, queda);
@@ -180,7 +183,10 @@ void TstCampos::pegadoFiltrado()
     importe.setText(QStringLiteral("12,5"));
     QGuiApplication::clipboard()->setText(QStringLiteral("3,4x"));
     QTest::keyClick(&importe, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(importe.text(), QStringLiteral("12,534")); // the second comma dropped
+    QCOMPARE(importe.text(), QStringLiteral("12,5")); // the letter would be dropped: refused whole
+    QGuiApplication::clipboard()->setText(QStringLiteral("3,4"));
+    QTest::keyClick(&importe, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(importe.text(), QStringLiteral("12,5")); // a second comma: refused whole
     importe.selectAll();
     QTest::keyClick(&importe, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(importe.text(), QStringLiteral("3,4")); // a selection is replaced, its comma free
@@ -190,7 +196,7 @@ void TstCampos::pegadoFiltrado()
 }
 
 // A box at its length takes only deletions, even with its text selected (unless asked to replace
-// it); a paste fills the room left and no more; nothing can be dropped into it.
+// it); a paste that does not fit the room left is refused whole; nothing can be dropped into it.
 void TstCampos::longitudLimitada()
 {
     QLineEdit e;
@@ -207,12 +213,18 @@ void TstCampos::longitudLimitada()
     QCOMPARE(e.text(), QStringLiteral("12345678"));
     e.setText(QStringLiteral("1234567"));
     e.setCursorPosition(7);
-    QGuiApplication::clipboard()->setText(QStringLiteral("a9,8x7,6"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("9,8"));
     QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(e.text(), QStringLiteral("12345679,")); // filtered first, then cut to the room left
+    QCOMPARE(e.text(), QStringLiteral("1234567")); // one character more than the room left
+    QGuiApplication::clipboard()->setText(QStringLiteral("9,"));
+    QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(e.text(), QStringLiteral("12345679,"));
     QTest::keyClick(&e, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(e.text(), QStringLiteral("12345679,"));
     QGuiApplication::clipboard()->setText(QStringLiteral("123456"));
+    QTest::keyClick(&varias, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(varias.toPlainText(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234"));
     QTest::keyClick(&varias, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(varias.toPlainText(), QStringLiteral("1234"));
     QVERIFY(!e.acceptDrops());
@@ -243,6 +255,9 @@ void TstCampos::longitudLimitada()
     QCOMPARE(letra.text(), QStringLiteral("Q"));
     letra.selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
+    QTest::keyClick(&letra, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(letra.text(), QStringLiteral("Q"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
     QTest::keyClick(&letra, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(letra.text(), QStringLiteral("X"));
 }
