@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QDate>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <utility>
 
 namespace {
 
@@ -30,6 +33,26 @@ bool soloDigitos(const QString &t)
 QString parte(const QString &t, int ancho)
 {
     return soloDigitos(t) ? QString::number(t.toInt()).rightJustified(ancho, u'0') : t;
+}
+
+bool esCifra(const QString &t)
+{
+    return t.size() == 1 && t.at(0) >= u'0' && t.at(0) <= u'9';
+}
+
+// A line box keeps two pixels each side of its text; these boxes are too narrow to spare them,
+// and get them back by margins of their own.
+constexpr int kMargenInterior = 2;
+
+// Whether `cifras` digits of the letter fit whole, with the caret after them, in a box `ancho`
+// pixels wide. Digits that do not fit are shown scrolled, the first one cut.
+bool cabenCifras(const QFont &letra, int cifras, int ancho)
+{
+    const QFontMetrics m(letra);
+    int cifra = 0;
+    for (char16_t d = u'0'; d <= u'9'; ++d)
+        cifra = std::max(cifra, m.horizontalAdvance(QChar(d)));
+    return cifras * cifra + 1 <= ancho;
 }
 
 } // namespace
@@ -58,8 +81,17 @@ UCFecha::UCFecha(QWidget *parent) : QFrame(parent)
     // background, none over another.
     const char *nombres[3] = {"DD", "MM", "AA"};
     const int largos[3] = {2, 2, 4};
+    // The largest letter, up to the boxes' height less a margin, in which every box shows its
+    // digits whole, so that none is drawn scrolled beside the marks.
     QFont letra = font();
-    letra.setPixelSize(std::max(9, alto - 4));
+    for (int tamano = alto - 4; tamano >= 6; --tamano) {
+        letra.setPixelSize(tamano);
+        bool caben = true;
+        for (int n = 0; n < 3; ++n)
+            caben = caben && cabenCifras(letra, largos[n], x[2 * n + 1] - x[2 * n]);
+        if (caben)
+            break;
+    }
     for (int n = 0; n < 3; ++n) {
         auto *c = new QLineEdit(fondo);
         c->setObjectName(QString::fromLatin1(nombres[n]));
@@ -68,7 +100,7 @@ UCFecha::UCFecha(QWidget *parent) : QFrame(parent)
         c->setAlignment(Qt::AlignCenter);
         c->setMaxLength(largos[n]);
         c->setFont(letra);
-        c->setTextMargins(0, 0, 0, 0);
+        c->setTextMargins(-kMargenInterior, 0, -kMargenInterior, 0);
         c->setContextMenuPolicy(Qt::DefaultContextMenu);
         Campos::Colorear(c, Campos::kColorBlanco);
         Campos::Resaltar(c, true);
@@ -162,13 +194,16 @@ void UCFecha::Limpia_Fecha()
 
 void UCFecha::tecleado(int n)
 {
+    // A digit typed over another moves on only once the caret has reached the box's end.
+    const bool encima = std::exchange(m_encima, false);
     if (n == 2)
         return; // the year moves on by Enter or Tab
     if (m_atras) {
         m_atras = false;
         return;
     }
-    if (m_cajas[n]->text().size() >= 2)
+    QLineEdit *c = m_cajas[n];
+    if (c->text().size() >= 2 && (!encima || c->cursorPosition() >= c->text().size()))
         m_cajas[n + 1]->setFocus(Qt::TabFocusReason);
 }
 
@@ -209,10 +244,17 @@ bool UCFecha::eventFilter(QObject *o, QEvent *e)
     default:
         break;
     }
-    // A digit typed into a full day or month box moves on without being entered.
-    const QString t = k->text();
-    if (n < 2 && t.size() == 1 && t.at(0).isDigit() && c->text().size() >= 2
-        && !c->hasSelectedText()) {
+    if (!esCifra(k->text()) || c->hasSelectedText() || c->text().size() < c->maxLength())
+        return false;
+    // A digit typed into a full box before its end takes the place of the one after the caret,
+    // so that a date typed over another (from Home, from the middle) gives the digits typed.
+    if (c->cursorPosition() < c->text().size()) {
+        c->setSelection(c->cursorPosition(), 1);
+        m_encima = true;
+        return false;
+    }
+    // At the end of a full day or month box, the digit moves on without being entered.
+    if (n < 2) {
         if (m_atras)
             m_atras = false;
         else

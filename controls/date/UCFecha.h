@@ -6,7 +6,10 @@ class QLineEdit;
 
 // Date field of day, month and year boxes between two fixed "/" marks. It takes digits only,
 // moves on to the next box by itself once the day or the month has two digits, completes a
-// one-digit entry on Enter and goes back on Backspace in an empty box. It shows no message: the
+// one-digit entry on Enter and goes back on Backspace in an empty box. A digit typed into a full
+// box before its end takes the place of the digit after the caret (the day or month moving on
+// once the caret reaches its end), so a date typed over another from any point gives the digits
+// typed; at the end of a full day or month box a digit moves on without being entered. It shows no message: the
 // host form checks the date when the control loses the focus.
 class UCFecha : public QFrame {
     Q_OBJECT
@@ -47,5 +50,6 @@ private:
     QLineEdit *m_cajas[3];
     QString m_fecha;
     bool m_atras = false; // Backspace went back: the next automatic move is skipped once
+    bool m_encima = false; // the digit being typed takes the place of another in a full box
     Qt::FocusReason m_razonEntrada = Qt::OtherFocusReason; // how the focus last came into a box
 };

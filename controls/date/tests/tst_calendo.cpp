@@ -1,10 +1,12 @@
 #include "controls/date/UCFecha.h"
 #include "platform/base/Fechas.h"
+#include "platform/testsupport/TextoCortado.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -65,6 +67,10 @@ private slots:
     void eventosDeFoco();
     void clicSinFocoPrevio();
     void comprobacionDelAnfitrion();
+    void tecleoEncima_data();
+    void tecleoEncima();
+    void pegadoEnUnaParte();
+    void cifrasEnteras();
 };
 
 void TstCalendo::tecleoConEnter()
@@ -170,7 +176,7 @@ void TstCalendo::soloDigitos()
     QCOMPARE(a.dd()->text(), QString());
     QGuiApplication::clipboard()->setText(QStringLiteral("1a"));
     QTest::keyClick(a.dd(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(a.dd()->text(), QStringLiteral("1"));
+    QCOMPARE(a.dd()->text(), QString()); // a paste the filter would change is refused whole
     // Text that is no number (set from outside) is emptied by Enter and keeps the focus.
     a.dd()->setText(QStringLiteral("x1"));
     QVERIFY(!a.fecha->Fecha_Correcta());
@@ -340,6 +346,94 @@ void TstCalendo::comprobacionDelAnfitrion()
     QCOMPARE(a.pulsado, 1);
     QCOMPARE(mensajes.cuenta(), 1);
     QCOMPARE(a.fecha->Fecha(), QStringLiteral("30/05/2004"));
+}
+
+void TstCalendo::tecleoEncima_data()
+{
+    // Keys: digits as typed; H Home, E End, R Right, B Backspace, S Shift+Right (one digit
+    // selected), T Tab.
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("fecha");
+    QTest::addColumn<QString>("foco"); // the box that has the focus at the end
+    QTest::newRow("from Home") << "H31052006" << "31/05/2006" << "AA";
+    QTest::newRow("from Home, all new") << "H15032004" << "15/03/2004" << "AA";
+    QTest::newRow("from Home, the day only") << "H30" << "30/05/2005" << "MM";
+    QTest::newRow("middle of the day") << "HR0062006" << "30/06/2006" << "AA";
+    QTest::newRow("middle of the month") << "THR6" << "31/06/2005" << "AA";
+    QTest::newRow("middle of the year") << "TTHRR06" << "31/05/2006" << "AA";
+    QTest::newRow("Home in the year") << "TTH2006" << "31/05/2006" << "AA";
+    QTest::newRow("over a selected digit") << "HS206" << "21/06/2005" << "AA";
+    QTest::newRow("over the whole day") << "1506" << "15/06/2005" << "AA";
+    QTest::newRow("after Backspace") << "EB0062006" << "30/06/2006" << "AA";
+    QTest::newRow("after Backspace in the middle") << "HRB2052006" << "21/05/2006" << "AA";
+    QTest::newRow("full day, at its end") << "E306" << "31/06/2005" << "AA";
+    QTest::newRow("full year, at its end") << "TTE7" << "31/05/2005" << "AA";
+}
+
+// A date typed over another, from any point of it, gives the digits typed: in a full box a digit
+// takes the place of the one after the caret, and the day or month moves on once the caret
+// reaches its end.
+void TstCalendo::tecleoEncima()
+{
+    QFETCH(QString, teclas);
+    QFETCH(QString, fecha);
+    QFETCH(QString, foco);
+    Anfitrion a;
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    a.fecha->setFecha(QStringLiteral("31/05/2005"));
+    a.antes->setFocus();
+    QTest::mouseClick(a.dd(), Qt::LeftButton);
+    QVERIFY(a.dd()->hasFocus());
+    QTRY_COMPARE(a.dd()->selectedText(), QStringLiteral("31"));
+    for (QChar c : teclas) {
+        switch (c.unicode()) {
+        case u'H': a.tecla(Qt::Key_Home); break;
+        case u'E': a.tecla(Qt::Key_End); break;
+        case u'R': a.tecla(Qt::Key_Right); break;
+        case u'B': a.tecla(Qt::Key_Backspace); break;
+        case u'T': a.tecla(Qt::Key_Tab); break;
+        case u'S': QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier); break;
+        default: a.teclear(QString(c)); break;
+        }
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(a.fecha->Fecha(), fecha);
+    QCOMPARE(QApplication::focusWidget()->objectName(), foco);
+}
+
+// A part takes a pasted number that fits it, and refuses whole a date or more digits than it holds.
+void TstCalendo::pegadoEnUnaParte()
+{
+    Anfitrion a;
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    a.fecha->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("31/05/2006"));
+    QTest::keyClick(a.dd(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(a.fecha->Fecha(), QStringLiteral("//"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("310"));
+    QTest::keyClick(a.dd(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(a.dd()->text(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("31"));
+    QTest::keyClick(a.dd(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(a.dd()->text(), QStringLiteral("31"));
+    QVERIFY(a.mm()->hasFocus()); // a full day moves on
+}
+
+// The marks stand beside the boxes, never over them, and every box shows its digits whole.
+void TstCalendo::cifrasEnteras()
+{
+    Anfitrion a;
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    a.fecha->setFecha(QStringLiteral("28/08/2008"));
+    a.despues->setFocus();
+    for (const QString &marca : {QStringLiteral("Text1"), QStringLiteral("Text2")}) {
+        auto *m = a.fecha->findChild<QLabel *>(marca);
+        QVERIFY(m);
+        for (int n = 0; n < 3; ++n)
+            QVERIFY2(!m->geometry().intersects(a.fecha->caja(n)->geometry()), qPrintable(marca));
+    }
+    for (int n = 0; n < 3; ++n)
+        QVERIFY2(qxtest::textoCortado(a.fecha->caja(n)).isEmpty(), qPrintable(qxtest::textoCortado(a.fecha->caja(n))));
 }
 
 QX_TEST(TstCalendo)
