@@ -7,7 +7,9 @@
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -29,6 +31,30 @@ public:
         return false;
     }
 };
+
+// Enter is refused with a beep.
+class SinIntro : public QObject {
+public:
+    explicit SinIntro(QWidget *caja) : QObject(caja) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter)
+            return false;
+        QApplication::beep();
+        return true;
+    }
+};
+
+// A digit or amount box takes only typed digits: a paste (by the keys or the box's menu) and
+// Enter are refused with a beep.
+void Solo_Tecleado(QLineEdit *caja)
+{
+    Campos::Sin_Pegar(caja);
+    caja->installEventFilter(new SinIntro(caja));
+}
 
 // A text the program puts into a box shows from its start, however long (the box has just put
 // its caret at the end); while the user types, the box follows the caret as usual.
@@ -66,6 +92,7 @@ void Texto(QPlainTextEdit *caja, int longitud)
 void Numero(QLineEdit *caja, int longitud, bool numero)
 {
     Campos::Filtrar(caja, Campos::Filtro::Digitos, longitud, true);
+    Solo_Tecleado(caja);
     Campos::Resaltar(caja, true);
     if (numero) {
         caja->setAlignment(Qt::AlignRight);
@@ -77,6 +104,7 @@ void Importe(const ModVaCo &estado, QLineEdit *caja, int longitud)
 {
     caja->setAlignment(Qt::AlignRight);
     Campos::Filtrar(caja, Campos::Filtro::Importe, longitud, true);
+    Solo_Tecleado(caja);
     Campos::Caja_Importe(caja, false);
     Campos::Resaltar(caja, true);
     QPointer<QLineEdit> c(caja);

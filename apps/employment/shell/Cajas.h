@@ -20,11 +20,13 @@ void Texto(QLineEdit *caja, int longitud);
 // A free text of several lines, any character, at most `longitud` characters typed (0: no
 // limit); Tab moves on from it.
 void Texto(QPlainTextEdit *caja, int longitud = 0);
-// A count or code: digits only, the whole text selected on entry. A count (`numero`) left shows
+// A count or code: digits only, the whole text selected on entry; a paste and Enter are refused
+// with a beep. A count (`numero`) left shows
 // the value of its leading digits, an empty one 0.
 void Numero(QLineEdit *caja, int longitud, bool numero = true);
-// An amount shown "0,00" (decimal comma, no grouping): digits and one comma; on leaving, an empty
-// box shows 0,00 and a text that is no number gives notice 275 and keeps the focus.
+// An amount shown "0,00" (decimal comma, no grouping): digits and one comma, a paste and Enter
+// refused with a beep; on leaving, an empty box shows 0,00 and a text that is no number gives
+// notice 275 and keeps the focus.
 void Importe(const ModVaCo &estado, QLineEdit *caja, int longitud = 9);
 // A date: left empty it is no date; a text that is no real date gives notice 130, is cleared and
 // keeps the focus.

@@ -254,8 +254,9 @@ void TstContratacion::importes_data()
     QTest::newRow("punto") << "1.5" << "15,00";
 }
 
-// The amount boxes: shown "0,00"; typed or pasted, they take digits and one comma, and what they
-// take is always an amount, so the screen goes on without a notice.
+// The amount boxes: shown "0,00"; typed, they take digits and one comma, and what they take is
+// always an amount, so the screen goes on without a notice; a paste is refused, leaving what was
+// typed.
 void TstContratacion::importes()
 {
     QFETCH(QString, tecleado);
@@ -270,7 +271,7 @@ void TstContratacion::importes()
     QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_SALARIO")), QStringLiteral("0,00"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_RETRIBUCION")), QStringLiteral("0,00"));
-    // Typed, then the same text copied from a text box and pasted.
+    // Typed, then the same text copied from a text box and pasted over it.
     for (bool pegar : {false, true}) {
         if (pegar && tecleado.isEmpty())
             break;

@@ -1,0 +1,191 @@
+// Pasting into the boxes of a contract, and a date typed over another, as a user does: digit,
+// code and amount boxes take no paste and no Enter; text and letter boxes take a paste upper-cased
+// when it fits; the date typed over gives the date typed; what is stored is what was seen.
+#include "Zj.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/testsupport/TextoCortado.h"
+
+#include <QLineEdit>
+#include <QtTest>
+#include "platform/testsupport/TestMain.h"
+
+using zjtest::Zj;
+using namespace zj04;
+
+namespace {
+
+// The stored contracting project, its list of contracts at date, and a new contract's person
+// (its number only) left for the contract's step 2/3.
+void contratoNuevo(Zj &z)
+{
+    T_clsIL p = zjtest::ProyectoIL(1, QStringLiteral("C"), QStringLiteral("CONTRATOS"));
+    ClsIL().Graba_Proyecto(z.base(), zj::NUEVO, p);
+    z.abrir(3, false, QStringLiteral("FrmPNC1"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN2")));
+    z.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN21")));
+}
+
+// The contract of step 2/3 stored through its last step, incomplete, with the user's yes.
+void guardar(Zj &z)
+{
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
+    z.e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN2")));
+}
+
+QString guardado(const Zj &z, const QString &columna)
+{
+    return z.e.valor("BASZJ", QStringLiteral("SELECT %1 FROM DBQXILDC").arg(columna));
+}
+
+} // namespace
+
+class TstPegar : public QObject {
+    Q_OBJECT
+private slots:
+    void pegado_data();
+    void pegado();
+    void sinIntroEnLasCifras();
+    void fechaEncima_data();
+    void fechaEncima();
+};
+
+void TstPegar::pegado_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("pegado");
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<QString>("mostrado"); // once left
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("postcode, a letter") << "QXZJ_CENTRO_CP" << "48020" << "48a01" << false << "48020"
+                                        << "QXZJ_CENTRO_CP" << "48020";
+    QTest::newRow("postcode, digits") << "QXZJ_CENTRO_CP" << "48020" << "48001" << false << "48020"
+                                      << "QXZJ_CENTRO_CP" << "48020";
+    QTest::newRow("postcode, by the menu") << "QXZJ_CENTRO_CP" << "48020" << "48001" << true << "48020"
+                                           << "QXZJ_CENTRO_CP" << "48020";
+    QTest::newRow("code") << "QXZJ_TIPCON" << "401" << "402" << false << "401" << "QXZJ_TIPCON" << "401";
+    QTest::newRow("amount") << "QXZJ_SALARIO" << "1000" << "12.345,67" << false << "1000,00" << "QXZJ_SALARIO"
+                            << "1000";
+    QTest::newRow("amount, by the menu") << "QXZJ_SALARIO" << "1000" << "2000" << true << "1000,00"
+                                         << "QXZJ_SALARIO" << "1000";
+    QTest::newRow("text, upper-cased") << "QXZJ_PUESTO" << "x" << "soldador de tubería" << false
+                                       << "SOLDADOR DE TUBERÍA" << "QXZJ_PUESTO" << "SOLDADOR DE TUBERÍA";
+    QTest::newRow("text, by the menu") << "QXZJ_PUESTO" << "x" << "soldador" << true << "SOLDADOR"
+                                       << "QXZJ_PUESTO" << "SOLDADOR";
+}
+
+// Each kind of box of the contract's step 2/3: what a paste leaves in it, and what is stored.
+void TstPegar::pegado()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, pegado);
+    QFETCH(bool, menu);
+    QFETCH(QString, mostrado);
+    QFETCH(QString, columna);
+    QFETCH(QString, guardado);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    contratoNuevo(z);
+    z.u.escribir(QStringLiteral("QXZJ_DNI"), QStringLiteral("12345678"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
+    z.u.escribir(caja, tecleado);
+    qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+    if (menu)
+        z.u.pegarConMenu(caja, pegado);
+    else
+        qxtest::Usuario::pegar(pegado);
+    z.u.enfocar(QStringLiteral("QXZJ_CENTRO_DOMICILIO"));
+    QCOMPARE(z.u.texto(caja), mostrado);
+    guardar(z);
+    QCOMPARE(::guardado(z, columna), guardado);
+    QCOMPARE(::guardado(z, QStringLiteral("QXZJ_DNI")), QStringLiteral("12345678"));
+}
+
+// Enter in a digit box is dropped: the box keeps its text and the focus. A letter box takes a
+// pasted letter upper-cased, and refuses two.
+void TstPegar::sinIntroEnLasCifras()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    contratoNuevo(z);
+    z.u.escribir(QStringLiteral("QXZJ_CP"), QStringLiteral("48020"));
+    qxtest::Usuario::intro();
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("QXZJ_CP"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_CP")), QStringLiteral("48020"));
+    z.u.escribir(QStringLiteral("QXZJ_DNI"), QStringLiteral("12345678"));
+    z.u.click(QStringLiteral("QXZJ_DNILTR"));
+    qxtest::Usuario::pegar(QStringLiteral("zq"), true);
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DNILTR")), QString());
+    qxtest::Usuario::pegar(QStringLiteral("z"), true);
+    z.u.enfocar(QStringLiteral("QXZJ_NOMBRE"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DNILTR")), QStringLiteral("Z"));
+    QCOMPARE(e.msg().cuenta(), 0);
+}
+
+void TstPegar::fechaEncima_data()
+{
+    // Keys after the click into the end date (its day selected): digits, H Home, E End, B
+    // Backspace, R Right.
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("guardada");
+    QTest::newRow("from Home") << "H30092004" << "2004-09-30";
+    QTest::newRow("from the middle") << "HR0092004" << "2004-09-30";
+    QTest::newRow("over the selection") << "30092004" << "2004-09-30";
+    QTest::newRow("after Backspace") << "EB0092004" << "2004-09-30";
+}
+
+// The end date stored as 31/08/2004, typed over on the contract's screen: what is stored is the
+// date typed, and the date's digits are drawn whole.
+void TstPegar::fechaEncima()
+{
+    QFETCH(QString, teclas);
+    QFETCH(QString, guardada);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    contratoNuevo(z);
+    z.u.escribir(QStringLiteral("QXZJ_DNI"), QStringLiteral("12345678"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
+    z.fecha(QStringLiteral("QXZJ_FECINI"), QStringLiteral("01/09/2003"));
+    z.fecha(QStringLiteral("QXZJ_FECFIN"), QStringLiteral("31/08/2004"));
+    z.u.enfocar(QStringLiteral("QXZJ_CENTRO_DOMICILIO"));
+    guardar(z);
+    QCOMPARE(guardado(z, QStringLiteral("QXZJ_FECFIN")), QStringLiteral("2004-08-31"));
+    z.u.celda(QStringLiteral("GridCO"), 1, 1);
+    z.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN21")));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
+    auto *fin = z.u.w<UCFecha>(QStringLiteral("QXZJ_FECFIN"));
+    for (int n = 0; n < 3; ++n)
+        QVERIFY2(qxtest::textoCortado(fin->caja(n)).isEmpty(), qPrintable(qxtest::textoCortado(fin->caja(n))));
+    z.u.click(fin->caja(0));
+    for (QChar c : teclas) {
+        switch (c.unicode()) {
+        case u'H': qxtest::Usuario::tecla(Qt::Key_Home); break;
+        case u'E': qxtest::Usuario::tecla(Qt::Key_End); break;
+        case u'B': qxtest::Usuario::tecla(Qt::Key_Backspace); break;
+        case u'R': qxtest::Usuario::tecla(Qt::Key_Right); break;
+        default: qxtest::Usuario::teclear(QString(c)); break;
+        }
+    }
+    z.u.enfocar(QStringLiteral("QXZJ_CENTRO_DOMICILIO"));
+    QCOMPARE(fin->Fecha(), QStringLiteral("30/09/2004"));
+    guardar(z);
+    QCOMPARE(guardado(z, QStringLiteral("QXZJ_FECFIN")), guardada);
+}
+
+QX_TEST(TstPegar)
+#include "tst_pegar.moc"
