@@ -1,0 +1,176 @@
+// Pasting into the boxes of an action's pages, and a date typed over another, as a user does: a
+// paste is taken as it stands or refused whole, so what the action keeps is what was seen.
+#include "apps/training/tests/Accion.h"
+#include "controls/date/UCFecha.h"
+#include "libs/common/Textos.h"
+#include "platform/testsupport/TextoCortado.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QtTest>
+#include "platform/testsupport/TestMain.h"
+
+using ModUtil::Carga_Texto;
+using namespace kwtest;
+
+namespace {
+
+// Page 2/3 of a type-8 action with its module's teacher filled in; its module tab shown.
+void Modulo(Accion &a)
+{
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN5"), QStringLiteral("FrmPN4")));
+    a.k.u.escribir(QStringLiteral("Dato1(0)"), QStringLiteral("Desempleados del sector"));
+    a.k.u.escribir(QStringLiteral("Dato2(0)"), QStringLiteral("Soldadura MIG"));
+    a.k.u.pestana(QStringLiteral("MMA"), 1);
+    a.k.u.escribir(QStringLiteral("Dato1(1)"), QStringLiteral("Residuos"));
+    for (const char *n : {"Dato1(2)", "Dato1(3)", "Dato1(4)"})
+        a.k.u.escribir(QString::fromLatin1(n), QStringLiteral("Ane"));
+    a.k.u.escribir(QStringLiteral("Dato1(5)"), QStringLiteral("12345678"));
+    a.k.u.escribir(QStringLiteral("Dato1(6)"), QStringLiteral("z"));
+    a.k.u.escribir(QStringLiteral("Dato1(7)"), QStringLiteral("Diez años"));
+    a.k.u.escribir(QStringLiteral("Dato1(8)"), QStringLiteral("20"));
+}
+
+// Types keys into the control that has the focus: digits as typed; H Home, E End, B Backspace,
+// R Right.
+void Teclas(const QString &teclas)
+{
+    for (QChar c : teclas) {
+        switch (c.unicode()) {
+        case u'H': qxtest::Usuario::tecla(Qt::Key_Home); break;
+        case u'E': qxtest::Usuario::tecla(Qt::Key_End); break;
+        case u'B': qxtest::Usuario::tecla(Qt::Key_Backspace); break;
+        case u'R': qxtest::Usuario::tecla(Qt::Key_Right); break;
+        default: qxtest::Usuario::teclear(QString(c)); break;
+        }
+    }
+}
+
+} // namespace
+
+class TstPegar : public QObject {
+    Q_OBJECT
+private slots:
+    void modulo_data();
+    void modulo();
+    void importe_data();
+    void importe();
+    void fechaEncima_data();
+    void fechaEncima();
+};
+
+void TstPegar::modulo_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("pegado");
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<QString>("queda");
+    QTest::addColumn<int>("horas"); // the module's hours kept by the action
+    QTest::newRow("hours, an amount") << "Dato1(8)" << "12.345,67" << false << "20" << 20;
+    QTest::newRow("hours, five digits") << "Dato1(8)" << "12345" << false << "20" << 20;
+    QTest::newRow("hours, by the menu") << "Dato1(8)" << "1e5" << true << "20" << 20;
+    QTest::newRow("hours, four digits") << "Dato1(8)" << "1200" << false << "1200" << 1200;
+    QTest::newRow("DNI, a power of ten") << "Dato1(5)" << "1e5" << false << "12345678" << 20;
+    QTest::newRow("DNI, nine digits") << "Dato1(5)" << "123456789" << true << "12345678" << 20;
+    QTest::newRow("DNI, eight digits") << "Dato1(5)" << "87654321" << false << "87654321" << 20;
+    QTest::newRow("letter, two") << "Dato1(6)" << "zq" << false << "z" << 20;
+    QTest::newRow("letter, a digit") << "Dato1(6)" << "1" << true << "z" << 20;
+    QTest::newRow("letter, one") << "Dato1(6)" << "q" << false << "q" << 20;
+    QTest::newRow("name") << "Dato1(2)" << "Miren Itziar" << true << "Miren Itziar" << 20;
+    QTest::newRow("name, too long") << "Dato1(2)" << QString(51, u'a') << false << "Ane" << 20;
+}
+
+// The module's teacher and hours on page 2/3: each paste taken as it stands or refused whole;
+// Siguiente keeps the hours shown.
+void TstPegar::modulo()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, pegado);
+    QFETCH(bool, menu);
+    QFETCH(QString, queda);
+    QFETCH(int, horas);
+    Accion a(8);
+    Modulo(a);
+    a.k.u.click(caja);
+    qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+    if (menu)
+        a.k.u.pegarConMenu(caja, pegado);
+    else
+        qxtest::Usuario::pegar(pegado);
+    a.k.u.enfocar(QStringLiteral("Dato1(7)"));
+    QCOMPARE(a.texto(caja), queda);
+    a.k.u.pestana(QStringLiteral("MMA"), 0);
+    a.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QCOMPARE(a.e.msg().cuenta(), 0);
+    QVERIFY(a.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    QCOMPARE(a.k.estado().gtAccion.QXACMAHOR, horas);
+}
+
+void TstPegar::importe_data()
+{
+    QTest::addColumn<QString>("pegado");
+    QTest::addColumn<QString>("queda");
+    QTest::addColumn<int>("aviso");
+    QTest::newRow("thousands dots") << "12.345,67" << "12.345,67" << 0;
+    QTest::newRow("plain") << "2500" << "2.500,00" << 0;
+    QTest::newRow("a power of ten") << "1e5" << "0" << 5030;
+    QTest::newRow("three decimals") << "12,345" << "1.234,00" << 0; // refused: the box keeps what it had
+    QTest::newRow("eleven characters") << "12345678,90" << "1.234,00" << 0;
+}
+
+// The subsidy of page 3/3: a pasted amount its box can hold is taken and shown; one that is no
+// number is told (5030) as a typed one is; one the box cannot hold is refused whole.
+void TstPegar::importe()
+{
+    QFETCH(QString, pegado);
+    QFETCH(QString, queda);
+    QFETCH(int, aviso);
+    Accion a(8);
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5")));
+    a.k.u.click(QStringLiteral("DH(0)"));
+    a.k.u.escribir(QStringLiteral("Dato(6)"), QStringLiteral("12"));
+    a.k.u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("1234"));
+    a.k.u.enfocar(QStringLiteral("Dato(6)"));
+    a.k.u.click(QStringLiteral("Dato(5)"));
+    qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+    qxtest::Usuario::pegar(pegado);
+    a.k.u.enfocar(QStringLiteral("Dato(6)"));
+    QCOMPARE(a.e.ultimo(), aviso ? Carga_Texto(aviso) : QString());
+    QCOMPARE(a.texto(QStringLiteral("Dato(5)")), queda);
+}
+
+void TstPegar::fechaEncima_data()
+{
+    QTest::addColumn<QString>("teclas"); // after the click into the day, its digits selected
+    QTest::newRow("from Home") << "H15042004";
+    QTest::newRow("from the middle") << "HR5042004";
+    QTest::newRow("over the selection") << "15042004";
+    QTest::newRow("after Backspace") << "EB5042004";
+}
+
+// The first classroom start date of page 3/3, 01/03/2004, typed over: the date typed is the one
+// the page takes, and the control draws its digits whole.
+void TstPegar::fechaEncima()
+{
+    QFETCH(QString, teclas);
+    Accion a(8);
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5")));
+    a.k.u.pestana(QStringLiteral("DATAC"), 2);
+    a.k.u.click(QStringLiteral("FI(0)"));
+    auto *f = a.w<UCFecha>(QStringLiteral("Fecha(0)"));
+    Teclear_Fecha(a.k.u, f, QStringLiteral("11/03/2004"));
+    a.k.u.enfocar(QStringLiteral("Dato(5)"));
+    QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QStringLiteral("11/03/2004"));
+    for (int n = 0; n < 3; ++n)
+        QVERIFY2(qxtest::textoCortado(f->caja(n)).isEmpty(), qPrintable(qxtest::textoCortado(f->caja(n))));
+    a.k.u.click(f->caja(0));
+    Teclas(teclas);
+    a.k.u.enfocar(QStringLiteral("Dato(5)"));
+    QCOMPARE(a.e.msg().cuenta(), 0);
+    QCOMPARE(f->Fecha(), QStringLiteral("15/04/2004"));
+    QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QStringLiteral("15/04/2004"));
+}
+
+QX_TEST(TstPegar)
+#include "tst_pegar.moc"
