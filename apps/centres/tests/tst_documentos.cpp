@@ -190,6 +190,9 @@ void TstDocumentos::descripcionObligatoriaYLimitada()
         auto *caja = d.w<QPlainTextEdit>("QXODDES");
         wqtest::Copiado(largo);
         qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(caja->toPlainText(), QString()); // longer than the box takes: refused whole
+        wqtest::Copiado(largo.left(255));
+        qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(caja->toPlainText().size(), 255);
         qxtest::Usuario::teclear("yz");
         QCOMPARE(caja->toPlainText(), QString(255, QLatin1Char('x')));

@@ -168,8 +168,8 @@ void TstPagina3::nueveCaracteres()
     p.u.click("Boton(0)");
 }
 
-// Pasted text goes through the same filter and length as typed text, and what reaches the
-// record is a number.
+// A paste that the box's filter or length would change is refused whole; one that fits is taken,
+// and what reaches the record is a number.
 void TstPagina3::pegadoEnCifras()
 {
     ProgramaWQ p;
@@ -179,10 +179,16 @@ void TstPagina3::pegadoEnCifras()
     p.u.enfocar("QXPR51IMF");
     wqtest::Copiado(QStringLiteral("1.5O0,25 €"));
     qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(caja->text(), QStringLiteral("0"));
+    wqtest::Copiado(QStringLiteral("150,25"));
+    qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(caja->text(), QStringLiteral("150,25"));
     wqtest::Copiado(QStringLiteral("98765432109"));
     auto *superficie = p.u.w<QLineEdit>("QXPR51SUP");
     p.u.enfocar("QXPR51SUP");
+    qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(superficie->text(), QStringLiteral("0"));
+    wqtest::Copiado(QStringLiteral("987654321"));
     qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(superficie->text(), QStringLiteral("987654321"));
     QVERIFY(!caja->acceptDrops());

@@ -369,7 +369,8 @@ void TstEquipamiento::fechaYCostes()
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 1);
 }
 
-// An amount box takes digits and one comma, whether typed or pasted, and nine characters at most.
+// An amount box takes digits and one comma, nine characters at most; a paste it would change is
+// refused whole, one that fits is taken.
 void TstEquipamiento::importesPegadosYLargos()
 {
     ProgramaXK p(proyecto(10000));
@@ -382,9 +383,11 @@ void TstEquipamiento::importesPegadosYLargos()
     Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
     copiar(QStringLiteral("9x8.7,6,5"));
     Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(caja->text(), QStringLiteral("987,65"));
-    Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(caja->text(), QStringLiteral("12,34"));
     copiar(QStringLiteral("123456789012"));
+    Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(caja->text(), QStringLiteral("12,34"));
+    copiar(QStringLiteral("123456789"));
     Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(caja->text(), QStringLiteral("123456789"));
     Usuario::intro();

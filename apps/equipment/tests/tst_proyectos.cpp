@@ -170,7 +170,8 @@ void TstProyectos::nuevoProyecto()
     QVERIFY(!p.v->accion(QStringLiteral("SALIR"))->isEnabled());
 }
 
-// The description keeps its line breaks and takes 150 characters at most, typed or pasted.
+// The description keeps its line breaks and takes 150 characters at most, typed or pasted: a
+// paste that would not fit is refused whole.
 void TstProyectos::descripcionDeVariasLineas()
 {
     ProgramaXK p(kProyectos);
@@ -181,6 +182,9 @@ void TstProyectos::descripcionDeVariasLineas()
         auto *dato = d->findChild<QPlainTextEdit *>(QStringLiteral("Dato"));
         u.escribir(QStringLiteral("Dato"), dos);
         copiar(QString(200, u'x'));
+        qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(dato->toPlainText(), dos);
+        copiar(QString(150 - dos.size(), u'x'));
         qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(dato->toPlainText().size(), 150);
         // Full: neither a key nor a line break goes in.
