@@ -7,8 +7,9 @@ class QLineEdit;
 // box loses its thousands dots and its whole text is selected (light yellow while it has the
 // focus); typed, it takes digits and Backspace, one decimal comma where amounts have one, and
 // nothing but Backspace once the text is as long as the box allows, however much of it is
-// selected; Enter and every other key are dropped, and a pasted text goes through the same
-// filter. The length limits what is typed only: a value the program writes in is shown whole.
+// selected; Enter and every other key are dropped, and a paste is taken only when it holds
+// nothing the filter drops and fits the length (otherwise it is refused whole with a beep). The
+// length limits what is typed only: a value the program writes in is shown whole.
 // Left, its text is written again by ModCad::Formatea_Importe.
 namespace CajaModCad {
 

@@ -6,8 +6,8 @@ class QWidget;
 
 // The several-line text boxes of the programme programs' screens: a vertical scroll bar, light
 // yellow while they have the focus, and at most `limite` characters typed in all (0: no limit),
-// line breaks included; what is typed or pasted past the limit is dropped. A text the screen puts
-// in (a stored one) is shown whole.
+// line breaks included; what is typed past the limit is dropped, and a paste that does not fit is
+// refused whole. A text the screen puts in (a stored one) is shown whole.
 namespace Multilinea {
 
 QPlainTextEdit *Crear(QWidget *padre, const QString &nombre, int limite);
