@@ -44,6 +44,7 @@ private slots:
     void municipioSinPoderLeerAlSalir();
     void representanteSinPoderLeer();
     void ladoSinPoderLeerElIndicador();
+    void busquedaSinPoderLeer();
 };
 
 void TstLecturas::terminarSinPoderLeer_data()
@@ -168,6 +169,36 @@ void TstLecturas::ladoSinPoderLeerElIndicador()
     QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
     QVERIFY(!e.textos().contains(Carga_Texto(5048)));
     QCOMPARE(e.impresiones().jobs.size(), 0);
+}
+
+// A municipality search whose list cannot be read: Seleccionar on the unread list tells no "select
+// one", the dialog stays; with the file free the search finds and the choice is taken.
+void TstLecturas::busquedaSinPoderLeer()
+{
+    Escenario e(QString::fromLatin1(kCompleta));
+    QVERIFY(e.ok);
+    QVERIFY(e.abrirDatos());
+    e.msg().limpiar();
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(e.carpeta().base(QStringLiteral("BASAX")));
+    QVERIFY(bloqueo->ok);
+    e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
+    qxtest::EnDialogo([&](QWidget *dialogo) {
+        qxtest::Usuario u(dialogo);
+        u.escribir(QStringLiteral("TxtMunicipio"), QStringLiteral("ñarrondo"));
+        u.click(QStringLiteral("Boton(2)"));
+        QCOMPARE(e.msg().cuenta(), 1);
+        QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        u.click(QStringLiteral("Boton(0)"));
+        QCOMPARE(e.msg().cuenta(), 1);
+        QVERIFY(dialogo->isVisible());
+        bloqueo.reset();
+        u.click(QStringLiteral("Boton(2)"));
+        QCOMPARE(u.w<GridEX>(QStringLiteral("GridMun"))->filas(), 1);
+        u.click(QStringLiteral("Boton(0)"));
+    });
+    e.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.texto(QStringLiteral("Dato(2)")), QStringLiteral("48057"));
 }
 
 QX_TEST(TstLecturas)
