@@ -56,26 +56,16 @@ bool FrmPN3::Comprobar_Codigo(int m)
 bool FrmPN3::pm_Buscar_Municipio(const QString &psCodigo, const QString &psSeccion)
 {
     const int m = psSeccion == u"G2" ? 0 : 1;
-    QString nombre;
-    bool hallado = false;
-    clsAdo ado;
-    db::Connection conexion;
-    if (ado.ConectaADO(conexion, g.baseGeneral())) {
-        db::Recordset rs;
-        if (ado.RsADO(rs, conexion, QStringLiteral("SELECT MUTANMUN FROM Tabla_Municipios WHERE RNCECMUN = ?"),
-                      {psCodigo})
-            && !rs.eof()) {
-            nombre = rs.field(QStringLiteral("MUTANMUN")).toString();
-            hallado = true;
-        }
-        ado.DesConectaADO(conexion);
-    }
-    if (hallado) {
-        m_nombre[m]->setText(nombre);
+    QVariantList fila;
+    const Cod_Retorno r = clsAdo().Busca(g.baseGeneral(),
+                                         QStringLiteral("SELECT MUTANMUN FROM Tabla_Municipios WHERE RNCECMUN = ?"),
+                                         {psCodigo}, &fila);
+    m_nombre[m]->setText(fila.value(0).toString());
+    if (r == Cod_Retorno::Existe)
         return true;
-    }
-    m_nombre[m]->clear();
-    g.Mostrar(6005, 5013, clsMensaje::Exclamacion, clsMensaje::BotonAceptar, this);
+    // A municipality that could not be read was told once, and is no unknown code.
+    if (r == Cod_Retorno::NoExiste)
+        g.Mostrar(6005, 5013, clsMensaje::Exclamacion, clsMensaje::BotonAceptar, this);
     m_codigo[m]->setFocus(Qt::OtherFocusReason);
     return false;
 }

@@ -117,20 +117,12 @@ QStringList Familias_Disponibles(const ModVarCon &var, const QString &tabla, con
     return entradas;
 }
 
-bool Familia_Usada(const ModVarCon &var, const QString &tabla, const QString &codigo, const QString &propia)
+Cod_Retorno Familia_Usada(const ModVarCon &var, const QString &tabla, const QString &codigo, const QString &propia)
 {
-    clsAdo ado;
-    db::Connection c;
-    if (!ado.ConectaADO(c, var.baseXK()))
-        return false;
-    db::Recordset rs;
-    const bool usada =
-        ado.RsADO(rs, c,
-                  QStringLiteral("SELECT QXPRIDFA FROM %1 WHERE %2 AND QXPRIDFA = ? AND QXPRIDFA <> COALESCE(?, '')").arg(tabla, kProyecto),
-                  proyecto(var) + QVariantList{codigo, propia})
-        && !rs.eof();
-    ado.DesConectaADO(c);
-    return usada;
+    return clsAdo().Busca(
+        var.baseXK(),
+        QStringLiteral("SELECT QXPRIDFA FROM %1 WHERE %2 AND QXPRIDFA = ? AND QXPRIDFA <> COALESCE(?, '')").arg(tabla, kProyecto),
+        proyecto(var) + QVariantList{codigo, propia});
 }
 
 bool Graba_Familia(const ModVarCon &var, const QString &tabla, const QString &anterior, const Familia &f)

@@ -1,4 +1,5 @@
 #pragma once
+#include "libs/entity/Cod_Retorno.h"
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -35,8 +36,9 @@ QString Consulta_Familias(const QString &tabla, int idioma);
 // no other row of the project has. `propia` is the code of the row being changed (empty for a
 // new row). Names in the user's language. Empty when the database cannot be read (told).
 QStringList Familias_Disponibles(const ModVarCon &var, const QString &tabla, const QString &propia);
-// Another row of the project already has the family.
-bool Familia_Usada(const ModVarCon &var, const QString &tabla, const QString &codigo, const QString &propia);
+// Whether another row of the project already has the family; Error when it cannot be read (told
+// once).
+Cod_Retorno Familia_Usada(const ModVarCon &var, const QString &tabla, const QString &codigo, const QString &propia);
 // Writes a family row: a new one when `anterior` is empty, else the row of that family.
 bool Graba_Familia(const ModVarCon &var, const QString &tabla, const QString &anterior, const Familia &f);
 

@@ -113,13 +113,19 @@ bool DialogoFamilia::fmb_Valida_Datos()
         falta->setFocus();
         return false;
     }
-    // A family the project already has would be the same row twice.
-    if (Detalles::Familia_Usada(m_var, m_forma.tabla, m_idfa->text(), m_propia)) {
+    // A family the project already has would be the same row twice; one that could not be read
+    // was told once, and nothing is stored.
+    switch (Detalles::Familia_Usada(m_var, m_forma.tabla, m_idfa->text(), m_propia)) {
+    case Cod_Retorno::NoExiste:
+        return true;
+    case Cod_Retorno::Existe:
         Avisos::Aviso(m_var, 6005, 5016, this);
         m_familias->setFocus();
         return false;
+    case Cod_Retorno::Error:
+        return false;
     }
-    return true;
+    return false;
 }
 
 bool DialogoFamilia::Aceptar()

@@ -71,8 +71,12 @@ bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *
         gsModoProyecto = modo;
         // The project's totals have no row to go to when another copy of the program deleted the
         // project meanwhile; the library says nothing of a row it does not find.
+        // A project that could not be read is never told deleted.
         if (gsModoProyecto == ModoProyecto::Modificar
-            && ClsXK().fgt_Recupera_Proyecto(baseXK(), nif(), discrimi(), gtProyecto.QXPRIDPRO).QXPRIDPRO == 0)
+            && clsAdo().Busca(baseXK(),
+                              QStringLiteral("SELECT 1 FROM DBQXXKPR WHERE QXPRNIF = ? AND QXPRDISCRIMI = ? AND QXPRIDPRO = ?"),
+                              {nif(), discrimi(), gtProyecto.QXPRIDPRO})
+                   == Cod_Retorno::NoExiste)
             Avisos::Aviso(*this, 6005, 5017, propietario);
     }
     return ok;

@@ -84,15 +84,14 @@ QString Descripcion(const QString &base, bool castellano, const QString &codigo)
     return e && !e->isEmpty() ? e->last().descripcion : QString();
 }
 
-std::optional<QString> Municipio(const QString &baseAX, const QString &codigo)
+Cod_Retorno Municipio(const QString &baseAX, const QString &codigo, QString &nombre)
 {
-    std::optional<QString> nombre;
-    Leer(baseAX, QStringLiteral("SELECT MUTANMUN FROM DBQXMUNI WHERE RNCECMUN = ?"), {codigo},
-               [&](const db::Recordset &rs) {
-                   if (!nombre)
-                       nombre = Texto(rs, QStringLiteral("MUTANMUN"));
-               });
-    return nombre;
+    QVariantList fila;
+    const Cod_Retorno r =
+        clsAdo().Busca(baseAX, QStringLiteral("SELECT MUTANMUN FROM DBQXMUNI WHERE RNCECMUN = ?"), {codigo}, &fila);
+    const QVariant v = fila.value(0);
+    nombre = v.isValid() && !v.isNull() ? v.toString() : QString();
+    return r;
 }
 
 } // namespace Consultas

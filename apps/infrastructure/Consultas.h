@@ -1,4 +1,6 @@
 #pragma once
+#include "libs/entity/Cod_Retorno.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -43,8 +45,8 @@ std::optional<Entradas> Hechos(const QString &base, bool castellano, const QStri
 // Description of a classification code; empty when there is none or it cannot be read.
 QString Descripcion(const QString &base, bool castellano, const QString &codigo);
 
-// Name of a municipality by its code; no value when there is none or it cannot be read.
-std::optional<QString> Municipio(const QString &baseAX, const QString &codigo);
+// A municipality by its code, its name into `nombre`; Error when it cannot be read (told once).
+Cod_Retorno Municipio(const QString &baseAX, const QString &codigo, QString &nombre);
 
 } // namespace Consultas
 

@@ -186,8 +186,10 @@ void FrmPN1::pm_Carga_Textos()
         m_categoria->setCurrentIndex(std::max(
             0, m_categoria->findText(Consultas::Descripcion(m_estado.baseJZ(), m_estado.castellano(), p.QXPRCATEGORIA))));
     // Once the project has items, its type and category stay as they are.
-    const bool libres = !ModFunci::Tiene_Hechos(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(),
-                                                p.QXPRSUBTIPO, p.QXPRIDPRO);
+    // Items that could not be read keep them as they are too.
+    const bool libres = ModFunci::Tiene_Hechos(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(),
+                                               p.QXPRSUBTIPO, p.QXPRIDPRO)
+        == false;
     m_tipo->setEnabled(libres);
     m_categoria->setEnabled(libres);
 }
@@ -281,16 +283,14 @@ bool FrmPN1::Comprueba_Municipio(QLineEdit *codigo, QLineEdit *nombre)
 
 bool FrmPN1::pm_Busca_Municipio(const QString &codigo, QLineEdit *nombre, bool avisar)
 {
-    const std::optional<QString> municipio =
-        codigo.isEmpty() ? std::nullopt : Consultas::Municipio(m_estado.baseAX(), codigo);
-    if (municipio) {
-        nombre->setText(*municipio);
-        return true;
-    }
-    nombre->clear();
-    if (avisar)
+    QString municipio;
+    const Cod_Retorno r =
+        codigo.isEmpty() ? Cod_Retorno::NoExiste : Consultas::Municipio(m_estado.baseAX(), codigo, municipio);
+    nombre->setText(municipio);
+    // A municipality that could not be read was told once, and is no unknown code.
+    if (r == Cod_Retorno::NoExiste && avisar)
         Aviso(6005, 5034);
-    return false;
+    return r == Cod_Retorno::Existe;
 }
 
 void FrmPN1::Pulsar_Boton(int i)

@@ -161,8 +161,10 @@ void FrmPN3::pm_Carga_Datos()
 void FrmPN3::pm_Calcula_Totales()
 {
     const T_clsJZ &p = m_estado.gtProyecto;
-    m_maximo->setText(Controles::Importe_Agrupado(double(
-        ModFunci::Importe_Maximo(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO))));
+    // A maximum that could not be read shows none.
+    const std::optional<qint64> maximo =
+        ModFunci::Importe_Maximo(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO);
+    m_maximo->setText(maximo ? Controles::Importe_Agrupado(double(*maximo)) : QString());
     m_totalHS->setText(Controles::Importe_Agrupado(p.QXPRIMPHS));
     pm_Calcula_Financiacion();
 }

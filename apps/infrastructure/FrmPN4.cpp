@@ -198,10 +198,16 @@ bool FrmPN4::Valida_Proyecto()
         return !Corregir_Ahora(f->pagina, f->control);
     }
     const QString base = m_estado.baseJZ();
-    const bool hechos = ModFunci::Tiene_Hechos(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO);
-    const qint64 maximo =
-        hechos ? ModFunci::Importe_Maximo(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO) : 0;
-    if (const std::optional<ModFunci::Fallo> f = ModFunci::Regla_De_Hechos(p, hechos, maximo)) {
+    // Items that could not be read (told once) validate nothing and store nothing.
+    const std::optional<bool> hechos =
+        ModFunci::Tiene_Hechos(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO);
+    if (!hechos)
+        return false;
+    const std::optional<qint64> maximo =
+        *hechos ? ModFunci::Importe_Maximo(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO) : 0;
+    if (!maximo)
+        return false;
+    if (const std::optional<ModFunci::Fallo> f = ModFunci::Regla_De_Hechos(p, *hechos, *maximo)) {
         if (f->regla == 22)
             return Mostrar(f->titulo, f->texto, clsMensaje::Pregunta, clsMensaje::SiNo) == clsMensaje::Si;
         Mostrar(f->titulo, f->texto, clsMensaje::Exclamacion, clsMensaje::BotonAceptar);

@@ -103,12 +103,15 @@ int Codigo_Municipio(const QString &codigo)
 
 bool Proyecto_Completo(const QString &base, const T_clsJZ &fila)
 {
+    // Items that could not be read never make a project complete.
     const bool campos = !Regla_De_Campos(fila);
-    const bool hechos = Tiene_Hechos(base, fila.QXPRNIF, fila.QXPRDISCRIMI, fila.QXPRSUBTIPO, fila.QXPRIDPRO);
+    const bool hechos =
+        Tiene_Hechos(base, fila.QXPRNIF, fila.QXPRDISCRIMI, fila.QXPRSUBTIPO, fila.QXPRIDPRO).value_or(false);
     if (!campos || !hechos)
         return false;
-    const qint64 maximo = Importe_Maximo(base, fila.QXPRNIF, fila.QXPRDISCRIMI, fila.QXPRSUBTIPO, fila.QXPRIDPRO);
-    return !Regla_De_Hechos(fila, hechos, maximo);
+    const std::optional<qint64> maximo =
+        Importe_Maximo(base, fila.QXPRNIF, fila.QXPRDISCRIMI, fila.QXPRSUBTIPO, fila.QXPRIDPRO);
+    return maximo && !Regla_De_Hechos(fila, hechos, *maximo);
 }
 
 void Refresca_Hechos(const QString &base, T_clsJZ &proyecto)
@@ -145,30 +148,32 @@ bool Totales_Sin_Cambios(const T_clsHS &hs, const T_clsHS &g)
     return hs.QXPRIMP2004 == g.QXPRIMP2004 && hs.QXPRIMP2005 == g.QXPRIMP2005;
 }
 
-bool Tiene_Hechos(const QString &base, const QString &nif, const QString &discrimi, const QString &subtipo,
-                  qint32 nro)
+std::optional<bool> Tiene_Hechos(const QString &base, const QString &nif, const QString &discrimi,
+                                 const QString &subtipo, qint32 nro)
 {
     bool hay = false;
-    Recorrer_Hechos(base, QStringLiteral("QXPRIDHS"), QStringLiteral("DBQX70HS"), nif, discrimi, subtipo, nro,
-                    [&](const db::Recordset &) { hay = true; });
+    if (!Recorrer_Hechos(base, QStringLiteral("QXPRIDHS"), QStringLiteral("DBQX70HS"), nif, discrimi, subtipo, nro,
+                         [&](const db::Recordset &) { hay = true; }))
+        return std::nullopt;
     return hay;
 }
 
-qint64 Importe_Maximo(const QString &base, const QString &nif, const QString &discrimi, const QString &subtipo,
-                      qint32 nro)
+std::optional<qint64> Importe_Maximo(const QString &base, const QString &nif, const QString &discrimi,
+                                     const QString &subtipo, qint32 nro)
 {
     double suma = 0;
     bool alguno = false;
-    Recorrer_Hechos(base, QStringLiteral("QXPRIMPTOTAL, PORCENTAJE"),
-                    QStringLiteral("DBQX70HS LEFT JOIN Tabla_Clasificacion_Accion ON QXPRIDHS = CODCLAS"), nif,
-                    discrimi, subtipo, nro, [&](const db::Recordset &rs) {
-                        const QVariant total = rs.field(QStringLiteral("QXPRIMPTOTAL"));
-                        const QVariant porcentaje = rs.field(QStringLiteral("PORCENTAJE"));
-                        if (total.isNull() || porcentaje.isNull())
-                            return; // an item without a percentage adds nothing
-                        suma += double(Numeros::Centimos(total.toDouble())) * porcentaje.toDouble();
-                        alguno = true;
-                    });
+    if (!Recorrer_Hechos(base, QStringLiteral("QXPRIMPTOTAL, PORCENTAJE"),
+                         QStringLiteral("DBQX70HS LEFT JOIN Tabla_Clasificacion_Accion ON QXPRIDHS = CODCLAS"), nif,
+                         discrimi, subtipo, nro, [&](const db::Recordset &rs) {
+                             const QVariant total = rs.field(QStringLiteral("QXPRIMPTOTAL"));
+                             const QVariant porcentaje = rs.field(QStringLiteral("PORCENTAJE"));
+                             if (total.isNull() || porcentaje.isNull())
+                                 return; // an item without a percentage adds nothing
+                             suma += double(Numeros::Centimos(total.toDouble())) * porcentaje.toDouble();
+                             alguno = true;
+                         }))
+        return std::nullopt;
     return alguno ? Euros_Redondeados(suma) : 0;
 }
 

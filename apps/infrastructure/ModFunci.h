@@ -49,14 +49,15 @@ bool Proyecto_Sin_Cambios(const T_clsJZ &p, const T_clsJZ &guardado);
 // True when an item keeps the amounts of its saved copy.
 bool Totales_Sin_Cambios(const T_clsHS &hs, const T_clsHS &guardado);
 
-// True when the project has at least one eligible item (false when the database cannot be read).
-bool Tiene_Hechos(const QString &base, const QString &nif, const QString &discrimi, const QString &subtipo,
-                  qint32 nro);
+// True when the project has at least one eligible item; no answer when the database cannot be
+// read (told once).
+std::optional<bool> Tiene_Hechos(const QString &base, const QString &nif, const QString &discrimi,
+                                 const QString &subtipo, qint32 nro);
 // Maximum subsidisable amount of the project in whole euros: each item's total at its code's
 // percentage, the sum rounded to the nearest euro, a half to the even one. 0 when there is
-// nothing to sum or the database cannot be read.
-qint64 Importe_Maximo(const QString &base, const QString &nif, const QString &discrimi, const QString &subtipo,
-                      qint32 nro);
+// nothing to sum; no answer when the database cannot be read (told once).
+std::optional<qint64> Importe_Maximo(const QString &base, const QString &nif, const QString &discrimi,
+                                     const QString &subtipo, qint32 nro);
 // The rounding of the maximum: a sum of cents times percentages (ten-thousandths of a euro) to
 // whole euros, a half to the even one.
 qint64 Euros_Redondeados(double diezmilesimas);

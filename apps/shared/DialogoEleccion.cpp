@@ -38,7 +38,8 @@ void DialogoEleccion::Pulsar_Boton(int indice)
 {
     switch (indice) {
     case 0:
-        Tomar();
+        if (m_leida)
+            Tomar();
         break;
     case 1:
         reject();
@@ -49,6 +50,12 @@ void DialogoEleccion::Pulsar_Boton(int indice)
     default:
         break;
     }
+}
+
+bool DialogoEleccion::Leer_Lista()
+{
+    m_leida = m_grid->Reenlazar();
+    return m_leida;
 }
 
 void DialogoEleccion::Avisar(const QString &titulo, const QString &texto, const QString &tituloEu,

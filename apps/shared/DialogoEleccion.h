@@ -31,6 +31,10 @@ protected:
     // of up to 50 characters.
     QLabel *Etiqueta_Busqueda(int fila);
     QLineEdit *Texto_Busqueda(const QString &nombre, int fila);
+    // Fills the list from the query bound to it; false when it could not be read (told once).
+    // Until the list is read again, taking from it does nothing: an empty list that could not be
+    // read is no "nothing found".
+    bool Leer_Lista();
     // Takes the list's current row (button 0).
     virtual void Tomar() = 0;
     // Fills the list from the search boxes (button 2).
@@ -41,4 +45,7 @@ protected:
     GridEX *m_grid;
     QList<QPushButton *> m_boton;
     QString m_letra;
+
+private:
+    bool m_leida = true;
 };

@@ -54,7 +54,7 @@ void FrmBuCNAE::Buscar()
     sql += QStringLiteral(" ORDER BY CNAE93");
     m_grid->setBaseDatos(m_opciones.base);
     m_grid->setOrigen(sql, parametros);
-    m_grid->Reenlazar();
+    Leer_Lista();
     Formatea_Grid();
     m_grid->limpiarOrden();
     m_grid->anadirOrden(3, true);

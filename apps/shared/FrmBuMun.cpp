@@ -75,7 +75,7 @@ void FrmBuMun::Buscar()
     sql += QStringLiteral(" ORDER BY MUTAPROV, MUTANMUN");
     m_grid->setBaseDatos(m_opciones.base);
     m_grid->setOrigen(sql, parametros);
-    m_grid->Reenlazar();
+    Leer_Lista();
     Formatea_Grid();
     m_grid->limpiarOrden();
     m_grid->anadirOrden(2, true);

@@ -47,7 +47,7 @@ void FrmBuRepresentante::Buscar()
               .arg(persona);
     m_grid->setBaseDatos(m_opciones.base);
     m_grid->setOrigen(sql, {m_opciones.nif, m_opciones.discrimi});
-    m_grid->Reenlazar();
+    Leer_Lista();
     if (m_grid->columnas() < 3)
         return;
     int resto = Ventanas::Pixeles_A_Twips(m_grid->viewport()->width());

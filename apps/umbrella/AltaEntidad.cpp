@@ -33,26 +33,17 @@ void Avisar_Duplicada()
                        clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
 }
 
-// True when a row with the key and discriminator (and legal form, when given) exists; false
-// also when the database cannot be read, which clsAdo has reported.
-bool Existe(const QString &clave, const QString &discri, const QString *forma)
+// Whether a row with the key and discriminator (and legal form, when given) exists; Error when
+// the database cannot be read, told once.
+Cod_Retorno Existe(const QString &clave, const QString &discri, const QString *forma)
 {
-    using namespace ModVaCo;
-    db::Connection c;
-    if (!gcAdo->ConectaADO(c, Base_General()))
-        return false;
     QString sql = QStringLiteral("SELECT DG_NIF FROM DBQXDAGE WHERE DG_NIF = ? AND DG_DISCRIMI = ?");
     QVariantList p{clave, discri};
     if (forma) {
         sql += QStringLiteral(" AND DG_FJURIDICA = ?");
         p << *forma;
     }
-    db::Recordset rs;
-    bool existe = false;
-    if (gcAdo->RsADO(rs, c, sql, p))
-        existe = !(rs.bof() && rs.eof());
-    gcAdo->DesConectaADO(c);
-    return existe;
+    return ModVaCo::gcAdo->Busca(ModVaCo::Base_General(), sql, p);
 }
 
 } // namespace
@@ -144,24 +135,24 @@ QString Discriminador_A_Grabar(const Datos &d)
     return Calcula_DISCRIMI(Clave_NIF(d));
 }
 
-bool Entidad_Duplicada(const Datos &d)
+Cod_Retorno Entidad_Duplicada(const Datos &d)
 {
     const QString discri = Discriminador_A_Grabar(d);
     if (discri.isEmpty())
-        return false;
+        return Cod_Retorno::Error;
     return Existe(Clave_NIF(d), discri, &d.formaJuridica);
 }
 
-void Recupera_REA(const QString &claveNif, const QString &discriminador, T_clsDG &e)
+bool Recupera_REA(const QString &claveNif, const QString &discriminador, T_clsDG &e)
 {
     using namespace ModVaCo;
     db::Connection c;
     if (!gcAdo->ConectaADO(c, Base_General()))
-        return;
+        return false;
     db::Recordset rs;
-    if (gcAdo->RsADO(rs, c, QStringLiteral("SELECT * FROM DBVNREAP WHERE ReaNifDni = ? AND ReaDiscri = ?"),
-                     {claveNif, discriminador})
-        && !rs.eof()) {
+    const bool leido = gcAdo->RsADO(rs, c, QStringLiteral("SELECT * FROM DBVNREAP WHERE ReaNifDni = ? AND ReaDiscri = ?"),
+                                    {claveNif, discriminador});
+    if (leido && !rs.eof()) {
         e.DG_DOMSOCIAL = Texto(rs.field(QStringLiteral("DIRECCION")));
         e.DG_MUNSOCIAL = Texto(rs.field(QStringLiteral("COD-INE")));
         e.DG_CPOSSOCIAL = Texto(rs.field(QStringLiteral("CP")));
@@ -171,6 +162,7 @@ void Recupera_REA(const QString &claveNif, const QString &discriminador, T_clsDG
         e.DG_RESPONSA = Texto(rs.field(QStringLiteral("GERENTE")));
     }
     gcAdo->DesConectaADO(c);
+    return leido;
 }
 
 bool Guarda_Entidad(const Datos &d)
@@ -181,9 +173,14 @@ bool Guarda_Entidad(const Datos &d)
     const QString discri = Discriminador_A_Grabar(d);
     if (discri.isEmpty())
         return false; // the database could not be read; clsAdo has said why
-    if (Existe(clave, discri, nullptr)) {
+    switch (Existe(clave, discri, nullptr)) {
+    case Cod_Retorno::Existe:
         Avisar_Duplicada();
         return false;
+    case Cod_Retorno::Error:
+        return false;
+    case Cod_Retorno::NoExiste:
+        break;
     }
     T_clsDG e;
     gcDG->Limpia_Datos_Entidad(e);
@@ -194,7 +191,9 @@ bool Guarda_Entidad(const Datos &d)
     e.DG_RAZSOCIAL = d.nombre;
     if (forma == u"S" || forma == u"Q" || forma == u"P")
         e.DG_DEPARTAMENTO = d.departamento;
-    Recupera_REA(clave, discri, e);
+    // An entity is never stored without what the register holds of it.
+    if (!Recupera_REA(clave, discri, e))
+        return false;
     e.DG_ESTADO = marca;
     e.DG_FJE = Calcula_FJE(forma, d.clasificacion);
     if (!gcDG->Grabar_Datos_Entidad(clave, discri, Base_General(), e, {}, {}))

@@ -38,11 +38,12 @@ QString Calcula_FJE(const QString &formaJuridica, int clasificacion);
 // Discriminator under which the entity would be stored; empty when it cannot be computed.
 QString Discriminador_A_Grabar(const Datos &d);
 
-// True when DBQXDAGE holds the entity under its key, the discriminator it would be stored with
-// and its legal form.
-bool Entidad_Duplicada(const Datos &d);
-// Copies the register's address and contacts of a key into the record (nothing when no row).
-void Recupera_REA(const QString &claveNif, const QString &discriminador, T_clsDG &entidad);
+// Whether DBQXDAGE holds the entity under its key, the discriminator it would be stored with
+// and its legal form; Error (told once) when it cannot be read.
+Cod_Retorno Entidad_Duplicada(const Datos &d);
+// Copies the register's address and contacts of a key into the record (nothing when no row);
+// false (told once) when the register cannot be read.
+bool Recupera_REA(const QString &claveNif, const QString &discriminador, T_clsDG &entidad);
 // Stores the new entity into ModVaCo::gtEntidad and DBQXDAGE; false (the user told) when it
 // already exists or cannot be stored, the current entity then left as it was.
 bool Guarda_Entidad(const Datos &d);

@@ -182,12 +182,14 @@ void FrmDatos::Carga_Textos()
     m_cancelar->setText(Carga_Texto(9002));
 }
 
-bool FrmDatos::Datos_Completos()
+std::optional<bool> FrmDatos::Datos_Completos()
 {
     for (int pagina : {0, 1, 2, 5, 3}) {
         const std::optional<PaginaDatos::Hueco> hueco = m_paginas[pagina]->Primer_Hueco();
         if (!hueco)
             continue;
+        if (!hueco->comprobado())
+            return std::nullopt;
         m_paginas[pagina]->Avisar(hueco->titulo, hueco->texto);
         m_ventana = pagina;
         m_campoFoco = hueco->foco;
@@ -223,7 +225,12 @@ void FrmDatos::Terminar()
 {
     using namespace ModVaCo;
     RelojArena reloj;
-    if (!Datos_Completos()) {
+    // A code that could not be read leaves the check unmade: the failure was told, nothing is
+    // stored and the screen stays as it is.
+    const std::optional<bool> completos = Datos_Completos();
+    if (!completos)
+        return;
+    if (!*completos) {
         const QString texto = Carga_Texto(5056) + u'\r' + Carga_Texto(5057) + u'\r' + Carga_Texto(5058);
         if (gcMensaje->Mostrar(Carga_Texto(6005), texto, clsMensaje::Pregunta, clsMensaje::SiNo, gtAjustes.letraIdioma)
             != clsMensaje::Si) {

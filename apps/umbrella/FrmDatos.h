@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class PaginaAyudas;
 class PaginaBancoActividades;
 class PaginaDatos;
@@ -49,8 +51,8 @@ public:
     // The check run when box `Dato(indice)` is left; false keeps the focus in the box.
     bool Dato_Salida(int indice);
     // Completeness check run by Terminar over pages 1, 2, 3, 6 and 4: the first gap is told and
-    // remembered with its page and box.
-    bool Datos_Completos();
+    // remembered with its page and box. No answer when a code could not be read (told once).
+    std::optional<bool> Datos_Completos();
 
     // The editors' buttons of pages 1, 3 and 5.
     void Pulsar_BotRepr(int indice);

@@ -70,32 +70,30 @@ bool FrmDept::Existe_Entidad()
 
 namespace {
 
-// DG_DATOSCOR of the current entity's row: true only when the row exists and the flag is set.
-bool datosCompletos(const QString &columnas)
+// DG_DATOSCOR of the current entity's row: true only when the row exists and the flag is set; no
+// answer when the row cannot be read (told once).
+std::optional<bool> datosCompletos()
 {
     using namespace ModVaCo;
-    db::Connection c;
-    if (!gcAdo->ConectaADO(c, Base_General()))
-        return false;
-    db::Recordset rs;
-    bool completos = false;
-    if (gcAdo->RsADO(rs, c, QStringLiteral("SELECT %1 FROM DBQXDAGE WHERE DG_NIF = ? AND DG_DISCRIMI = ?").arg(columnas),
-                     {gtEntidad.DG_NIF, gtEntidad.DG_DISCRIMI}) && !rs.eof())
-        completos = rs.field(QStringLiteral("DG_DATOSCOR")).toLongLong() != 0;
-    gcAdo->DesConectaADO(c);
-    return completos;
+    QVariantList fila;
+    const Cod_Retorno r = gcAdo->Busca(Base_General(),
+                                       QStringLiteral("SELECT DG_DATOSCOR FROM DBQXDAGE WHERE DG_NIF = ? AND DG_DISCRIMI = ?"),
+                                       {gtEntidad.DG_NIF, gtEntidad.DG_DISCRIMI}, &fila);
+    if (r == Cod_Retorno::Error)
+        return std::nullopt;
+    return r == Cod_Retorno::Existe && fila.value(0).toLongLong() != 0;
 }
 
 } // namespace
 
-bool FrmDept::Datos_Entidad_Correctos()
+std::optional<bool> FrmDept::Datos_Entidad_Correctos()
 {
-    return datosCompletos(QStringLiteral("*"));
+    return datosCompletos();
 }
 
-bool FrmDept::Datos_Correctos()
+std::optional<bool> FrmDept::Datos_Correctos()
 {
-    return datosCompletos(QStringLiteral("DG_DATOSCOR"));
+    return datosCompletos();
 }
 
 bool FrmDept::Imprimir_Datos_Generales(bool provisional, QString *pdf)
@@ -155,7 +153,10 @@ void FrmDept::Pulsar_Barra(int grupo, int elemento)
         m_barra2->setEnabled(false);
         emit Abrir_Datos_Generales();
     } else if (elemento == 2) {
-        if (Datos_Correctos()) {
+        const std::optional<bool> correctos = Datos_Correctos();
+        if (!correctos)
+            return; // unread: told once
+        if (*correctos) {
             QString pdf;
             bool impreso;
             {
@@ -182,7 +183,10 @@ void FrmDept::Pulsar_Barra2(int grupo, int elemento)
                            clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
         return;
     }
-    if (!Datos_Entidad_Correctos()) {
+    const std::optional<bool> correctos = Datos_Entidad_Correctos();
+    if (!correctos)
+        return; // unread: told once
+    if (!*correctos) {
         gcMensaje->Mostrar(Carga_Texto(6008), Carga_Texto(5048), clsMensaje::Exclamacion,
                            clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
         return;

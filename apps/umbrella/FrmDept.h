@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include <optional>
+
 class ButtonBar;
 
 // Side bar: the entity's general data (enter, print) and the launcher of the five programmes.
@@ -11,8 +13,9 @@ public:
 
     void Carga_Textos();
     static bool Existe_Entidad();
-    static bool Datos_Entidad_Correctos();
-    static bool Datos_Correctos();
+    // The current entity's stored completeness flag; no answer when it cannot be read (told once).
+    static std::optional<bool> Datos_Entidad_Correctos();
+    static std::optional<bool> Datos_Correctos();
     // Prints the general data of the current entity; false when the print failed (the user was told).
     // On a machine without a printer the print is a PDF file, whose path `pdf` receives.
     static bool Imprimir_Datos_Generales(bool provisional, QString *pdf = nullptr);

@@ -435,9 +435,14 @@ void FrmIDen2::Pulsar_Boton(int indice)
     case 2:
         if (!Datos_Completos())
             return;
-        if (AltaEntidad::Entidad_Duplicada(Datos())) {
+        switch (AltaEntidad::Entidad_Duplicada(Datos())) {
+        case Cod_Retorno::Existe:
             Avisar(6008, 5055, clsMensaje::Informacion);
             return;
+        case Cod_Retorno::Error: // told once
+            return;
+        case Cod_Retorno::NoExiste:
+            break;
         }
         if (AltaEntidad::Guarda_Entidad(Datos()))
             Asistente::Volver_A_Lista(this);

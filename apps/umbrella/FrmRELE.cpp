@@ -30,7 +30,7 @@ void FrmRELE::Carga_Grid()
     m_grid->setOrigen(QStringLiteral("SELECT DG_REPRESEN, DG_DNIREPRE, DG_LETREPRE FROM DBQXRELE"
                                      " WHERE DG_NIF = ? AND DG_DISCRIMI = ? ORDER BY DG_DNIREPRE"),
                       {gtEntidad.DG_NIF, gtEntidad.DG_DISCRIMI});
-    m_grid->Reenlazar();
+    Leer_Lista();
     if (m_grid->columnas() < 3)
         return;
     const bool c = Castellano();

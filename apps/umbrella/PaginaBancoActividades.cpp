@@ -152,17 +152,18 @@ bool PaginaBancoActividades::Comprueba_Banco(int indice)
 
 bool PaginaBancoActividades::Busca_CNAE(const QString &codigo, bool principal, bool avisar)
 {
-    const QVariantList fila = Primera_Fila(
-        QStringLiteral("SELECT CNAE93, CNAE93_G, CNAE93_T FROM CNAE93_DG WHERE CNAE93 = ?"), {codigo});
     QStringList partes;
-    for (const QVariant &v : fila)
-        partes << v.toString();
+    const Cod_Retorno r = Busca(QStringLiteral("SELECT CNAE93, CNAE93_G, CNAE93_T FROM CNAE93_DG WHERE CNAE93 = ?"),
+                                {codigo}, &partes);
     if (!principal && !partes.isEmpty())
         partes.removeFirst();
     Etiqueta(principal ? 50 : 16)->setText(partes.join(QStringLiteral(" - ")));
-    if (fila.isEmpty() && avisar)
+    if (r == Cod_Retorno::NoExiste && avisar)
         Avisar(6005, 5034);
-    return !fila.isEmpty();
+    // A code that could not be read is told as unknown, if it is, when it is read again.
+    if (r == Cod_Retorno::Error)
+        m_vistos.remove(codigo);
+    return r == Cod_Retorno::Existe;
 }
 
 // --- Completeness
@@ -179,8 +180,14 @@ std::optional<PaginaDatos::Hueco> PaginaBancoActividades::Primer_Hueco()
     if (!principal)
         return Hueco{6004, 5067, 14};
     for (int f = 1; f <= m_grid->filas(); ++f) {
-        if (!Existe_En(QStringLiteral("SELECT CNAE93 FROM CNAE93_DG WHERE CNAE93 = ?"), {m_grid->valor(f, 3)}))
+        switch (Busca(QStringLiteral("SELECT CNAE93 FROM CNAE93_DG WHERE CNAE93 = ?"), {m_grid->valor(f, 3)})) {
+        case Cod_Retorno::Existe:
+            break;
+        case Cod_Retorno::NoExiste:
             return Hueco{6005, 5034, 14};
+        case Cod_Retorno::Error:
+            return Hueco::Sin_Comprobar();
+        }
     }
     return std::nullopt;
 }
@@ -315,12 +322,10 @@ bool PaginaBancoActividades::Aceptar_Actividad()
     }
     const bool nueva = m_editor->nueva();
     const QString codigo = Texto(14);
-    if (nueva && Existe_En(QStringLiteral("SELECT DG_CODCNAE FROM DBQXCNAE WHERE DG_NIF = ? AND DG_DISCRIMI = ?"
-                                          " AND DG_CODCNAE = ?"),
-                           Clave_Entidad() << codigo)) {
-        Avisar(6015, 5104);
+    if (nueva && !Clave_Libre(QStringLiteral("SELECT DG_CODCNAE FROM DBQXCNAE WHERE DG_NIF = ? AND DG_DISCRIMI = ?"
+                                             " AND DG_CODCNAE = ?"),
+                              Clave_Entidad() << codigo, 6015, 5104))
         return false;
-    }
     // The box counts as the user left it when pressing Aceptar.
     const bool principal = m_principal->isChecked();
     const T_clsDG &entidad = ModVaCo::gtEntidad;

@@ -30,7 +30,8 @@ private:
     bool Comprueba_Banco(int indice);
     bool Comprueba_CNAE();
     // The activity's group and text into `Etiqueta(50)` (principal, after its code) or into the
-    // editor's `Etiqueta(16)`; false when the code is unknown, told when `avisar`.
+    // editor's `Etiqueta(16)`; false when the code is unknown, told when `avisar`, or could not be
+    // read (told once by the read).
     bool Busca_CNAE(const QString &codigo, bool principal, bool avisar = true);
     // The list's current row into the editor; an unknown code told when `avisar`.
     void Copiar_Fila(bool avisar);

@@ -226,28 +226,24 @@ bool PaginaDatos::Enlazar(GridEX *grid, const char *sql, const char *tabla, cons
     return true;
 }
 
-QVariantList PaginaDatos::Primera_Fila(const QString &sql, const QVariantList &parametros)
+Cod_Retorno PaginaDatos::Busca(const QString &sql, const QVariantList &parametros, QStringList *fila)
 {
-    using namespace ModVaCo;
-    QVariantList fila;
-    db::Connection c;
-    if (!gcAdo->ConectaADO(c, Base_General()))
-        return fila;
-    db::Recordset rs;
-    if (gcAdo->RsADO(rs, c, sql, parametros) && !rs.eof()) {
-        for (const QString &campo : rs.fieldNames()) {
-            const QVariant v = rs.field(campo);
-            fila << (v.isValid() ? v.toString() : QString());
-        }
+    QVariantList leida;
+    const Cod_Retorno r = ModVaCo::gcAdo->Busca(ModVaCo::Base_General(), sql, parametros, &leida);
+    if (fila) {
+        fila->clear();
+        for (const QVariant &v : std::as_const(leida))
+            *fila << (v.isValid() ? v.toString() : QString());
     }
-    rs.close();
-    gcAdo->DesConectaADO(c);
-    return fila;
+    return r;
 }
 
-bool PaginaDatos::Existe_En(const QString &sql, const QVariantList &parametros)
+bool PaginaDatos::Clave_Libre(const QString &sql, const QVariantList &parametros, int titulo, int texto)
 {
-    return !Primera_Fila(sql, parametros).isEmpty();
+    const Cod_Retorno r = Busca(sql, parametros);
+    if (r == Cod_Retorno::Existe)
+        Avisar(titulo, texto);
+    return r == Cod_Retorno::NoExiste;
 }
 
 QVariantList PaginaDatos::Clave_Entidad()
@@ -280,8 +276,14 @@ std::optional<PaginaDatos::Hueco> PaginaDatos::Hueco_Domicilio(int municipio, in
 {
     if (Texto(municipio).trimmed().isEmpty())
         return Hueco{6004, textoBlanco, municipio};
-    if (!Existe_En(QStringLiteral("SELECT RNCECMUN FROM Tabla_Municipios WHERE RNCECMUN = ?"), {Texto(municipio)}))
+    switch (Busca(QStringLiteral("SELECT RNCECMUN FROM Tabla_Municipios WHERE RNCECMUN = ?"), {Texto(municipio)})) {
+    case Cod_Retorno::Existe:
+        break;
+    case Cod_Retorno::NoExiste:
         return Hueco{6005, 5034, municipio};
+    case Cod_Retorno::Error:
+        return Hueco::Sin_Comprobar();
+    }
     return Primer_Blanco({{6005, 5027, postal}});
 }
 
@@ -300,13 +302,15 @@ bool PaginaDatos::Comprueba_Municipio(int indice, QLabel *municipio, QLabel *pro
         Avisar(6005, 5033);
         return false;
     }
-    const QVariantList fila = Primera_Fila(
-        QStringLiteral("SELECT MUTANMUN, MUTAPROV FROM Tabla_Municipios WHERE RNCECMUN = ?"), {t});
-    municipio->setText(fila.value(0).toString());
-    provincia->setText(fila.value(1).toString());
-    if (fila.isEmpty())
+    // A municipality that could not be read keeps the focus, untold as unknown.
+    QStringList fila;
+    const Cod_Retorno r = Busca(QStringLiteral("SELECT MUTANMUN, MUTAPROV FROM Tabla_Municipios WHERE RNCECMUN = ?"),
+                                {t}, &fila);
+    municipio->setText(fila.value(0));
+    provincia->setText(fila.value(1));
+    if (r == Cod_Retorno::NoExiste)
         Avisar(6005, 5034);
-    return !fila.isEmpty();
+    return r == Cod_Retorno::Existe;
 }
 
 FrmBuMun::Opciones PaginaDatos::Busqueda_Municipio()

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/shared/FrmBuMun.h"
+#include "libs/entity/Cod_Retorno.h"
 #include "libs/entity/T_clsDG.h"
 
 #include <QGroupBox>
@@ -25,10 +26,13 @@ class PaginaDatos : public QGroupBox {
 public:
     // A gap the completeness check finds: its message (title and text numbers) and the box that
     // gets the focus (4 and 14: the lists of representatives and activities, which take none).
+    // Title 0: the check could not be made, for a read that failed and was told.
     struct Hueco {
         int titulo;
         int texto;
         int foco;
+        static Hueco Sin_Comprobar() { return {0, 0, 0}; }
+        bool comprobado() const { return titulo != 0; }
     };
     // A text box of the page and the field of the entity it holds.
     struct Campo {
@@ -124,9 +128,12 @@ protected:
     // columns `ocultas` are hidden, and the answer is true.
     static bool Enlazar(GridEX *grid, const char *sql, const char *tabla, const QStringList &clave, int columnas,
                         const QList<QPair<int, int>> &titulos, std::initializer_list<int> ocultas);
-    // First row of a query on the general database as texts; empty when none or unreadable.
-    static QVariantList Primera_Fila(const QString &sql, const QVariantList &parametros);
-    static bool Existe_En(const QString &sql, const QVariantList &parametros);
+    // Whether a query on the general database finds a row, its first row into `fila` as texts
+    // when asked; a read that failed answers Error, told once (clsAdo::Busca).
+    static Cod_Retorno Busca(const QString &sql, const QVariantList &parametros, QStringList *fila = nullptr);
+    // A new row's key not stored yet: true when the query finds no row; a row found is told with
+    // the message (title and text numbers), a read that failed was told once.
+    bool Clave_Libre(const QString &sql, const QVariantList &parametros, int titulo, int texto);
     // The current entity's key, the first parameters of every query on its rows.
     static QVariantList Clave_Entidad();
     // The letter a person's typed number must carry (empty when it cannot carry one).
@@ -135,7 +142,7 @@ protected:
     // The first of these gaps whose box is blank.
     std::optional<Hueco> Primer_Blanco(std::initializer_list<Hueco> huecos) const;
     // An address's gaps: the municipality code blank (told with `textoBlanco`) or unknown, then
-    // the postcode blank.
+    // the postcode blank; a municipality that could not be read stops the check.
     std::optional<Hueco> Hueco_Domicilio(int municipio, int textoBlanco, int postal) const;
     // A count as typed: the whole number its text spells.
     static qint64 Entero(const QString &texto);

@@ -114,12 +114,10 @@ bool PaginaDomicilio::Aceptar_Representante()
         return false;
     }
     const bool nuevo = m_editor->nueva();
-    if (nuevo && Existe_En(QStringLiteral("SELECT DG_DNIREPRE FROM DBQXRELE WHERE DG_NIF = ? AND DG_DISCRIMI = ?"
-                                          " AND DG_DNIREPRE = ?"),
-                           Clave_Entidad() << dni)) {
-        Avisar(5080, 5081);
+    if (nuevo && !Clave_Libre(QStringLiteral("SELECT DG_DNIREPRE FROM DBQXRELE WHERE DG_NIF = ? AND DG_DISCRIMI = ?"
+                                             " AND DG_DNIREPRE = ?"),
+                              Clave_Entidad() << dni, 5080, 5081))
         return false;
-    }
     const T_clsDG &entidad = ModVaCo::gtEntidad;
     QList<QPair<int, QVariant>> celdas;
     if (nuevo)

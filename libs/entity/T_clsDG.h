@@ -1,5 +1,6 @@
 #pragma once
 #include "libs/common/Registro.h"
+#include "libs/entity/Cod_Retorno.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,5 +31,3 @@ struct T_clsDG {
     QX_REGISTRO_DECLARA(T_clsDG, registro::Clase)
 };
 
-// Answer of the existence checks.
-enum class Cod_Retorno : qint32 { Existe = 0, NoExiste = 1, Error = 2 };

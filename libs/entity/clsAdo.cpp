@@ -1,12 +1,39 @@
 #include "libs/entity/clsAdo.h"
+#include "platform/base/Textos.h"
 #include "platform/sys/ErrorReporter.h"
+
+namespace {
+
+// Text of a check that could not be made, among the texts of the platform parts.
+constexpr int kSinComprobar = 30;
+
+} // namespace
 
 clsAdo::clsAdo(QString producto) : m_producto(std::move(producto)) {}
 
-void clsAdo::Informa(const db::Error &error) const
+void clsAdo::Informa(const db::Error &error, const QString &antes) const
 {
     if (!error.told)
-        ErrorReporter::report(m_producto, error.text(), ErrorReporter::Icon::Critical);
+        ErrorReporter::report(m_producto, antes.isEmpty() ? error.text() : antes + u'\r' + error.text(),
+                              ErrorReporter::Icon::Critical);
+}
+
+Cod_Retorno clsAdo::Busca(const QString &base, const QString &sql, const QVariantList &parametros,
+                          QVariantList *fila) const
+{
+    db::Connection c;
+    db::Error e;
+    QVariantList leida;
+    bool hallada = false;
+    const bool leido = c.openShared(base, &e) && c.firstRow(sql, parametros, leida, hallada, &e);
+    c.close();
+    if (fila)
+        *fila = leido && hallada ? leida : QVariantList{};
+    if (!leido) {
+        Informa(e, Textos::Texto_Comun(kSinComprobar, Textos::Letra_Idioma()));
+        return Cod_Retorno::Error;
+    }
+    return hallada ? Cod_Retorno::Existe : Cod_Retorno::NoExiste;
 }
 
 bool clsAdo::ConectaADO(db::Connection &conexion, const QString &base, const QString &)

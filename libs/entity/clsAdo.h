@@ -1,4 +1,5 @@
 #pragma once
+#include "libs/entity/Cod_Retorno.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
@@ -23,9 +24,17 @@ public:
     bool Ejecuta(db::Connection &conexion, const QString &sql, const QVariantList &parametros = {},
                  int *filas = nullptr);
 
-    // Reports an error of the data layer under this library's name, unless the user was told of
-    // it already (a locked file they chose not to wait for).
-    void Informa(const db::Error &error) const;
+    // The lookup every check that reads a database to decide goes through: whether `sql` finds a
+    // row in `base`, the first one into `fila` when asked (Null as an invalid QVariant). A read
+    // that fails answers Error, never NoExiste, and is told once: a locked file the user chose not
+    // to wait for by the question they answered, any other failure by one report saying the check
+    // could not be made, with the failure. The caller then stops its check and tells nothing more.
+    Cod_Retorno Busca(const QString &base, const QString &sql, const QVariantList &parametros = {},
+                      QVariantList *fila = nullptr) const;
+
+    // Reports an error of the data layer under this library's name, after `antes` when given,
+    // unless the user was told of it already (a locked file they chose not to wait for).
+    void Informa(const db::Error &error, const QString &antes = {}) const;
     const QString &Producto() const { return m_producto; }
 
     // File name part and folder part of a path ("\" or "/" separated).

@@ -3,6 +3,8 @@
 #include "apps/centres/tests/ProgramaWQ.h"
 #include "platform/testsupport/TestMain.h"
 #include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/GridEX.h"
@@ -63,6 +65,7 @@ private slots:
     void municipioAlAbrir();
     void busquedaDeMunicipio();
     void recogeYGraba();
+    void municipioSinPoderLeer();
 };
 
 void TstPagina3::seccionDelHecho_data()
@@ -472,6 +475,30 @@ void TstPagina3::recogeYGraba()
                      " FROM DBQXWQPR"),
              QStringLiteral("Wuquen de O'Donnell|B-7|85.0|   |20045|2004-03-05|12|2004-04-01|2500.75"));
     QCOMPARE(p.textos(), QStringList());
+}
+
+// The code left with the general database locked, Cancelar answered: no "does not exist", the
+// focus stays; with the file free the name shows.
+void TstPagina3::municipioSinPoderLeer()
+{
+    ProgramaWQ p;
+    QVERIFY(p.ok);
+    Hasta_Pagina3(p, 2);
+    p.u.escribir("QXPR52MUN", "48020");
+    p.e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(p.e.carpeta().general());
+        QVERIFY(bloqueo.ok);
+        p.e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
+        p.u.enfocar("QXPR52FFC");
+        QCOMPARE(p.e.msg().cuenta(), 1);
+        QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, Textos::Letra_Idioma()));
+        QTRY_COMPARE(QApplication::focusWidget(), p.u.w<QWidget>("QXPR52MUN"));
+        QCOMPARE(p.u.texto("QXPR52MUNDES"), QString());
+    }
+    p.u.enfocar("QXPR52FFC");
+    QCOMPARE(p.u.texto("QXPR52MUNDES"), QStringLiteral("ARRIGORRIA"));
+    QCOMPARE(p.e.msg().cuenta(), 1);
 }
 
 QX_TEST(TstPagina3)

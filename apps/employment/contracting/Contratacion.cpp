@@ -89,8 +89,8 @@ bool Contratacion::Cambiar_Contratos_Fecha(QWidget *desde, const std::function<b
         return t.Actualiza_Retribucion_Proyecto(base, p);
     });
     if (!hecho) {
-        if (ClsIL().Recupera_Proyecto(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO)
-                .QXZJ_IDPRO == 0)
+        if (ModFunci::Existe_Proyecto(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO)
+            == Cod_Retorno::NoExiste)
             Avisos::Aviso(m_estado, desde, 1, 338);
         return false;
     }

@@ -95,8 +95,9 @@ std::optional<T_clsIL> Insercion::Proyecto_Guardado(ClsIL &il) const
 
 void Insercion::Avisar_Si_Borrado(QWidget *desde) const
 {
-    ClsIL il;
-    if (!Proyecto_Guardado(il))
+    if (ModFunci::Existe_Proyecto(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(),
+                                    m_estado.gtProyecto.QXZJ_IDPRO)
+        == Cod_Retorno::NoExiste)
         Avisos::Aviso(m_estado, desde, 1, 338);
 }
 

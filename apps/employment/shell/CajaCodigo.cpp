@@ -104,9 +104,19 @@ bool CajaCodigo::Comprobar()
         m_descripcion->setText(FrmBuCodigo::Otros(m_estado.Letra()));
         return true;
     }
-    if (Busca(codigo))
+    switch (Busca(codigo)) {
+    case Cod_Retorno::Existe:
         return true;
-    Rechazar(132);
+    case Cod_Retorno::NoExiste:
+        Rechazar(132);
+        return false;
+    case Cod_Retorno::Error:
+        // Told once by the read: the code is no wrong one, and keeps the focus unchecked.
+        m_descripcion->clear();
+        if (m_provincia)
+            m_provincia->clear();
+        return false;
+    }
     return false;
 }
 
@@ -134,28 +144,23 @@ void CajaCodigo::Comprobar_Al_Mostrar(const QList<CajaCodigo *> &cajas)
     }, Qt::QueuedConnection);
 }
 
-bool CajaCodigo::Busca(const QString &codigo)
+Cod_Retorno CajaCodigo::Busca(const QString &codigo)
 {
     const Definicion &d = definicion(m_tabla);
-    clsAdo ado(QStringLiteral("ZJ04"));
-    db::Connection c;
-    if (!ado.ConectaADO(c, d.auxiliar ? m_estado.Base_AX() : m_estado.Base_ZJ()))
-        return false;
-    db::Recordset rs;
-    bool hallado = false;
-    if (ado.RsADO(rs, c, QString::fromLatin1(d.sql), {codigo}) && !rs.eof()) {
-        hallado = true;
-        if (m_tabla == Tabla::Municipios) {
-            m_descripcion->setText(rs.field(QStringLiteral("D1")).toString());
-            if (m_provincia)
-                m_provincia->setText(rs.field(QStringLiteral("D2")).toString());
-        } else {
-            m_descripcion->setText(rs.field(m_estado.Idioma() == 1 ? QStringLiteral("D1") : QStringLiteral("D2")).toString());
-        }
+    QVariantList fila;
+    const Cod_Retorno r = clsAdo(QStringLiteral("ZJ04"))
+                              .Busca(d.auxiliar ? m_estado.Base_AX() : m_estado.Base_ZJ(), QString::fromLatin1(d.sql),
+                                     {codigo}, &fila);
+    if (r != Cod_Retorno::Existe)
+        return r;
+    if (m_tabla == Tabla::Municipios) {
+        m_descripcion->setText(fila.value(0).toString());
+        if (m_provincia)
+            m_provincia->setText(fila.value(1).toString());
+    } else {
+        m_descripcion->setText(fila.value(m_estado.Idioma() == 1 ? 0 : 1).toString());
     }
-    rs.close();
-    ado.DesConectaADO(c);
-    return hallado;
+    return r;
 }
 
 void CajaCodigo::Buscar(QWidget *siguiente)

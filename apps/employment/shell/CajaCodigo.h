@@ -1,4 +1,6 @@
 #pragma once
+#include "libs/entity/Cod_Retorno.h"
+
 #include <QList>
 #include <QObject>
 
@@ -14,7 +16,8 @@ struct ModVaCo;
 // an empty one empties the description; a code found in its table shows its description in the
 // user's language; otherwise a notice under title 131 (132 not found, 184 a municipality not of 5
 // digits, 185 a two-digit code of another length, 331 a municipality outside the province) empties
-// the description and the box keeps the code and the focus.
+// the description and the box keeps the code and the focus. A table that could not be read (told
+// once by the read) is no "not found": the description is emptied and the box keeps the focus.
 class CajaCodigo : public QObject {
     Q_OBJECT
 public:
@@ -45,7 +48,8 @@ public:
 private:
     CajaCodigo(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QLineEdit *descripcion,
                QLineEdit *provincia, bool soloVorlena);
-    bool Busca(const QString &codigo);
+    // The code in its table: found shows its description; Error when it could not be read.
+    Cod_Retorno Busca(const QString &codigo);
     void Rechazar(int texto);
 
     const ModVaCo &m_estado;

@@ -98,7 +98,7 @@ void FrmBuCodigo::Buscar()
         + (ocupaciones ? QStringLiteral("ID_CNO") : m.porCodigo ? QStringLiteral("CODIGO") : descripcion);
     m_grid->setBaseDatos(ocupaciones ? m_estado.Base_AX() : m_estado.Base_ZJ());
     m_grid->setOrigen(sql, valores);
-    m_grid->Reenlazar();
+    Leer_Lista();
     Formatea_Grid();
     if (ocupaciones) {
         m_grid->limpiarOrden();

@@ -62,9 +62,7 @@ void FrmPN803::Grabar()
     if (!hecho) {
         // The application deleted meanwhile by another copy of the program: nothing was stored
         // (a database failure was told by the data library).
-        if (ClsIL().Recupera_Proyecto80(base, p.QXZJ_NIF, p.QXZJ_DISCRIMI, p.QXZJ_SERV, p.QXZJ_TIPO, p.QXZJ_SUBTIPO,
-                                        p.QXZJ_ANIO)
-                .NUEVO)
+        if (ModFunci::Existe_Proyecto80(base, p.QXZJ_NIF, p.QXZJ_DISCRIMI, p.QXZJ_SUBTIPO) == Cod_Retorno::NoExiste)
             Avisos::Aviso(m_estado, this, 1, 339);
         return;
     }

@@ -4,6 +4,8 @@
 #include "apps/employment/contracting/FrmPN2.h"
 #include "apps/employment/shell/FrmProy.h"
 #include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/ui/GridEX.h"
 
@@ -136,6 +138,7 @@ private slots:
     void contratoPosterior();
     void origenDelContrato();
     void sinContratoHuerfano();
+    void contratoSinPoderLeerElProyecto();
 };
 
 // Screen 1/3: a new project goes on only once stored; without contracts it is stored only as not
@@ -612,6 +615,31 @@ void TstContratacion::sinContratoHuerfano()
     e.msg().limpiar();
     z.u.click(QStringLiteral("Boton(0)"));
     QCOMPARE(e.textos(), QStringList{Carga_Texto(338)});
+    QCOMPARE(z.cuenta("DBQXILDC"), 0);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMPRO")), QStringLiteral("TALLER DE EMPLEO"));
+}
+
+// The same store with the employment database locked, Cancelar answered: the project cannot be
+// read, so it is not told deleted; nothing is stored, the screen keeps what was typed.
+void TstContratacion::contratoSinPoderLeerElProyecto()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    nuevoContrato(z, QStringLiteral("01/09/2003"), QStringLiteral("1000"), QStringLiteral("300"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    origen(z);
+    e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASZJ")));
+        QVERIFY(bloqueo.ok);
+        e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
+        z.u.click(QStringLiteral("Boton(0)"));
+        QVERIFY(!e.textos().contains(Carga_Texto(338)));
+        QCOMPARE(e.msg().mostrados().first().titulo, Textos::Texto_Comun(6, Textos::Letra_Idioma()));
+    }
     QCOMPARE(z.cuenta("DBQXILDC"), 0);
     QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMPRO")), QStringLiteral("TALLER DE EMPLEO"));

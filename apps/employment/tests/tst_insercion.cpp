@@ -8,6 +8,8 @@
 #include "controls/date/UCFecha.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
@@ -104,6 +106,7 @@ private slots:
     void borrarGastoConPropiosSinGrabar();
     void validacionConFallos();
     void salirConCambios();
+    void codigoSinPoderLeer();
 };
 
 // A whole project typed and clicked through the six screens, validated, stored and deleted.
@@ -724,6 +727,32 @@ void TstInsercion::salirConCambios()
     QCOMPARE(e.ultimo(), Carga_Texto(151));
     QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
     QCOMPARE(z.valor("QXZJ_PROSPECCION"), QString());
+}
+
+// A municipality code left with the auxiliary database locked, Cancelar answered: no "the code does
+// not exist", the focus stays; with the file free the code shows its name.
+void TstInsercion::codigoSinPoderLeer()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    z.nuevo();
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN1")));
+    z.u.escribir(QStringLiteral("QXZJ_MUNRES"), QStringLiteral("01002"));
+    e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASAX")));
+        QVERIFY(bloqueo.ok);
+        e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
+        z.u.enfocar(QStringLiteral("QXZJ_RESP"));
+        QCOMPARE(e.msg().cuenta(), 1);
+        QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, Textos::Letra_Idioma()));
+        QTRY_VERIFY(z.u.w(QStringLiteral("QXZJ_MUNRES"))->hasFocus());
+        QVERIFY(z.u.texto(QStringLiteral("MUNICIPIO")).isEmpty());
+    }
+    z.u.enfocar(QStringLiteral("QXZJ_RESP"));
+    QCOMPARE(z.u.texto(QStringLiteral("PROVINCIA")), QStringLiteral("MIRANDE"));
+    QCOMPARE(e.msg().cuenta(), 1);
 }
 
 QX_TEST(TstInsercion)

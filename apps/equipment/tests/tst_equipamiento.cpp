@@ -2,6 +2,8 @@
 // students, cost items with their totals, other subsidies and companies, the financing against
 // its ceiling, the validation, and the project stored, listed, printed and deleted.
 #include "apps/equipment/tests/PruebaXK.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
@@ -99,6 +101,7 @@ private slots:
     void falloAlGrabar();
     void filaYProyectoJuntos();
     void proyectoBorradoEntretanto();
+    void proyectoSinPoderLeer();
     void subvencionesYEmpresas();
     void enEuskera();
 };
@@ -757,6 +760,32 @@ void TstEquipamiento::enEuskera()
     QCOMPARE(g->valor(1, 11).toString(), QStringLiteral("Erosketa"));
     QCOMPARE(g->valor(2, 11).toString(), QStringLiteral("Instalazioa"));
     QCOMPARE(p.texto(QStringLiteral("QXPRTOAI")), QStringLiteral("10.300"));
+}
+
+// The same with the equipment database locked by another program, Cancelar answered: the project
+// cannot be read, so it is not told deleted; nothing is written and the dialog keeps what was typed.
+void TstEquipamiento::proyectoSinPoderLeer()
+{
+    ProgramaXK p(proyecto(10000));
+    abrirProyecto(p);
+    hastaPagina(p, 3);
+    const int costes = p.cuenta("SELECT count(*) FROM DBQXXKAI");
+    alAbrirse(QStringLiteral("FrmAI"), [&](QWidget *d) {
+        p.e.msg().limpiar();
+        qxtest::Bloqueo bloqueo(p.e.carpeta().base(QStringLiteral("BASXK")));
+        QVERIFY(bloqueo.ok);
+        p.e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
+        rellenaCoste(d, QStringLiteral("A"), QStringLiteral("Torno"), QStringLiteral("100"));
+        QVERIFY(d->isVisible());
+        QVERIFY(!p.e.textos().contains(Carga_Texto(5017)));
+        QCOMPARE(p.e.msg().mostrados().first().titulo, Textos::Texto_Comun(6, Textos::Letra_Idioma()));
+        QCOMPARE(en(d).texto(QStringLiteral("QXPRDESC")), QStringLiteral("Torno"));
+        bloqueo.soltar();
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), costes);
 }
 
 QX_TEST(TstEquipamiento)

@@ -2,6 +2,9 @@
 // through every page to its validation, its draft and its deletion.
 #include "apps/infrastructure/tests/Apoyo.h"
 #include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
+#include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
@@ -103,6 +106,8 @@ private slots:
     void validar();
     void sinHechos();
     void recorrido();
+    void municipioSinPoderLeer();
+    void validarSinPoderLeerLosHechos();
 };
 
 // 12345678 leaves 14: the letter Z passes; another letter is refused, emptied and focused.
@@ -1005,6 +1010,62 @@ void TstPaginas::recorrido()
     QCOMPARE(a.grid(QStringLiteral("GridPro"))->filas(), 0);
     for (const char *tabla : {"DBQX70PR", "DBQX70HS", "DBQX70OA"})
         QCOMPARE(e.cuenta("BASJZ", QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabla))), 0);
+}
+
+// A municipality code left with the auxiliary database locked, Cancelar answered: no "does not
+// exist", the focus stays; with the file free the name shows.
+void TstPaginas::municipioSinPoderLeer()
+{
+    ConProyecto p;
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    a.u.escribir(QStringLiteral("QXPRACTUA_MUNI"), QStringLiteral("48044"));
+    e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASAX")));
+        QVERIFY(bloqueo.ok);
+        e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
+        a.u.enfocar(QStringLiteral("QXPRACTUA_CPOS"));
+        QCOMPARE(e.msg().cuenta(), 1);
+        QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, Textos::Letra_Idioma()));
+        QTRY_COMPARE(QApplication::focusWidget(), a.u.w(QStringLiteral("QXPRACTUA_MUNI")));
+        QCOMPARE(a.u.texto(QStringLiteral("txtMuniNotif")), QString());
+    }
+    a.u.enfocar(QStringLiteral("QXPRACTUA_CPOS"));
+    QCOMPARE(a.u.texto(QStringLiteral("txtMuniNotif")), QStringLiteral("MENDIKOSTA"));
+    QCOMPARE(e.msg().cuenta(), 1);
+}
+
+// Validating with the items unreadable (the database locked, Cancelar answered): no "no items",
+// nothing stored, page 5 stays; with the file free the project is validated and stored.
+void TstPaginas::validarSinPoderLeerLosHechos()
+{
+    ConProyecto p("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
+                  "UPDATE DBQX70PR SET QXPRIMPHS = 1000, QXPRFINAN_MUNI = 500, QXPRFINAN_ORB = 500;");
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    Hasta(a, 5);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR")});
+    e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASJZ")));
+        QVERIFY(bloqueo.ok);
+        e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar, clsMensaje::Si});
+        a.u.click(QStringLiteral("Boton(0)"));
+        QCOMPARE(e.msg().cuenta(), 1);
+        QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, Textos::Letra_Idioma()));
+        QCOMPARE(a.pagina(), 5);
+    }
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR")}), antes);
+    e.msg().limpiar();
+    a.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(e.valor("BASJZ", "SELECT QXPRVALIDADO FROM DBQX70PR"), QStringLiteral("1"));
 }
 
 QX_TEST(TstPaginas)

@@ -327,8 +327,8 @@ void TstReglas::consultas()
     QVERIFY(e.ok);
     const QString base = e.carpeta().base(QStringLiteral("BASJZ"));
     const QString nif = EntidadPrueba::NIF, dis = EntidadPrueba::DISCRIMI;
-    QVERIFY(!ModFunci::Tiene_Hechos(base, nif, dis, QStringLiteral("70"), 1));
-    QCOMPARE(ModFunci::Importe_Maximo(base, nif, dis, QStringLiteral("70"), 1), qint64(0));
+    QCOMPARE(ModFunci::Tiene_Hechos(base, nif, dis, QStringLiteral("70"), 1), std::optional(false));
+    QCOMPARE(ModFunci::Importe_Maximo(base, nif, dis, QStringLiteral("70"), 1), std::optional<qint64>(0));
     QVERIFY(e.sql(QStringLiteral("BASJZ"),
                   QStringLiteral("INSERT INTO Tabla_Clasificacion_Accion VALUES ('1199', '1', '1', '99', 'Sin porcentaje', 'Ehunekorik gabe', NULL);"
                                  "INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
@@ -338,19 +338,18 @@ void TstReglas::consultas()
                                  "INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 4, '1101', 1000.8, 0, 1000.8);"
                                  "INSERT INTO DBQX70HS VALUES ('%1', 'XX', '70', 5, '1101', 1000, 0, 1000);")
                       .arg(nif, dis)));
-    QVERIFY(ModFunci::Tiene_Hechos(base, nif, dis, QStringLiteral("70"), 1));
-    QVERIFY(!ModFunci::Tiene_Hechos(base, nif, dis, QStringLiteral("71"), 1));
-    QVERIFY(!ModFunci::Tiene_Hechos(base, nif, dis, QStringLiteral("70"), 5));
+    QCOMPARE(ModFunci::Tiene_Hechos(base, nif, dis, QStringLiteral("70"), 1), std::optional(true));
+    QCOMPARE(ModFunci::Tiene_Hechos(base, nif, dis, QStringLiteral("71"), 1), std::optional(false));
+    QCOMPARE(ModFunci::Tiene_Hechos(base, nif, dis, QStringLiteral("70"), 5), std::optional(false));
     // 1.000,00 at 50 % (the item without a percentage adds nothing); 1.001 at 40 % is 400,40;
     // 1.001 at 50 % is 500,5, to the even 500; 1.000,80 at 50 % is 500,40.
-    QCOMPARE(ModFunci::Importe_Maximo(base, nif, dis, QStringLiteral("70"), 1), qint64(500));
-    QCOMPARE(ModFunci::Importe_Maximo(base, nif, dis, QStringLiteral("70"), 2), qint64(400));
-    QCOMPARE(ModFunci::Importe_Maximo(base, nif, dis, QStringLiteral("70"), 3), qint64(500));
-    QCOMPARE(ModFunci::Importe_Maximo(base, nif, dis, QStringLiteral("70"), 4), qint64(500));
-    // A database that cannot be read: no item, no maximum, the error told.
-    QVERIFY(!ModFunci::Tiene_Hechos(e.dir() + QStringLiteral("/no.sdb"), nif, dis, QStringLiteral("70"), 1));
-    QCOMPARE(ModFunci::Importe_Maximo(e.dir() + QStringLiteral("/no.sdb"), nif, dis, QStringLiteral("70"), 1),
-             qint64(0));
+    QCOMPARE(ModFunci::Importe_Maximo(base, nif, dis, QStringLiteral("70"), 1), std::optional<qint64>(500));
+    QCOMPARE(ModFunci::Importe_Maximo(base, nif, dis, QStringLiteral("70"), 2), std::optional<qint64>(400));
+    QCOMPARE(ModFunci::Importe_Maximo(base, nif, dis, QStringLiteral("70"), 3), std::optional<qint64>(500));
+    QCOMPARE(ModFunci::Importe_Maximo(base, nif, dis, QStringLiteral("70"), 4), std::optional<qint64>(500));
+    // A database that cannot be read: no answer, neither "no item" nor a maximum, the error told.
+    QVERIFY(!ModFunci::Tiene_Hechos(e.dir() + QStringLiteral("/no.sdb"), nif, dis, QStringLiteral("70"), 1).has_value());
+    QVERIFY(!ModFunci::Importe_Maximo(e.dir() + QStringLiteral("/no.sdb"), nif, dis, QStringLiteral("70"), 1).has_value());
     QVERIFY(e.errores().count() >= 2);
 }
 

@@ -321,23 +321,33 @@ bool FrmCETR::Dato_Sale(int indice)
 
 bool FrmCETR::Busca_Municipio(const QString &codigo)
 {
-    const QVariantList fila = Consultas::Fila(m_estado.baseGeneral(),
-                                              QStringLiteral("SELECT MUTANMUN, MUTAPROV FROM Tabla_Municipios"
-                                                             " WHERE RNCECMUN = ?"),
-                                              {codigo});
+    QVariantList fila;
+    const Cod_Retorno r = Consultas::Busca(m_estado.baseGeneral(),
+                                           QStringLiteral("SELECT MUTANMUN, MUTAPROV FROM Tabla_Municipios"
+                                                          " WHERE RNCECMUN = ?"),
+                                           {codigo}, &fila);
     m_municipio->setText(fila.value(0).toString());
     m_provincia->setText(fila.value(1).toString());
-    return !fila.isEmpty() || Rechazar(2, 6007, 5217);
+    return Codigo_Hallado(r, 2);
 }
 
 bool FrmCETR::Busca_CNAE(const QString &codigo)
 {
-    const QVariantList fila = Consultas::Fila(m_estado.baseGeneral(),
-                                              QStringLiteral("SELECT CNAE93_G, CNAE93_T FROM CNAE93_DG WHERE CNAE93 = ?"),
-                                              {codigo});
+    QVariantList fila;
+    const Cod_Retorno r = Consultas::Busca(m_estado.baseGeneral(),
+                                           QStringLiteral("SELECT CNAE93_G, CNAE93_T FROM CNAE93_DG WHERE CNAE93 = ?"),
+                                           {codigo}, &fila);
     m_descripcion->setText(fila.isEmpty() ? QString()
                                           : fila.value(0).toString() + QStringLiteral(" - ") + fila.value(1).toString());
-    return !fila.isEmpty() || Rechazar(7, 6007, 5217);
+    return Codigo_Hallado(r, 7);
+}
+
+bool FrmCETR::Codigo_Hallado(Cod_Retorno r, int indice)
+{
+    // A code that could not be read was told so once: it keeps the focus, told as no wrong code.
+    if (r == Cod_Retorno::NoExiste)
+        return Rechazar(indice, 6007, 5217);
+    return r == Cod_Retorno::Existe;
 }
 
 bool FrmCETR::Datos_Completos()

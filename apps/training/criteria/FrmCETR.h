@@ -1,4 +1,6 @@
 #pragma once
+#include "libs/entity/Cod_Retorno.h"
+
 #include <QDialog>
 
 class GridEX;
@@ -39,6 +41,8 @@ private:
     bool Dato_Sale(int indice);
     bool Busca_Municipio(const QString &codigo);
     bool Busca_CNAE(const QString &codigo);
+    // The answer of a code's lookup for box `indice`: found passes, not found is refused and told.
+    bool Codigo_Hallado(Cod_Retorno r, int indice);
     void Aviso(int titulo, int texto);
     bool Rechazar(int indice, int titulo, int texto);
 

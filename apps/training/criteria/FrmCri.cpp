@@ -371,6 +371,8 @@ bool FrmCri::Valida_Pantalla()
     const std::optional<R::FalloA> fallo = R::Valida_A(Respuestas(), m_val, m_estado.gtAccion.QXACTIPOAC, consultas);
     if (!fallo)
         return true;
+    if (fallo->prueba == 0)
+        return false; // a read failed, told once: nothing stored, the screen as it is
     Aviso(6001, fallo->texto);
     m_pagina = fallo->pagina;
     Muestra_Pagina();
@@ -384,14 +386,17 @@ bool FrmCri::Valida_Pantalla()
     return false;
 }
 
-bool FrmCri::Practicas() const
+std::optional<bool> FrmCri::Practicas() const
 {
     bool hallada = false;
-    const ModNav::Respuestas r = ModNav::Lee_Configuracion(m_estado, m_estado.gtAccion.QXACNRO, &hallada);
+    bool leida = false;
+    const ModNav::Respuestas r = ModNav::Lee_Configuracion(m_estado, m_estado.gtAccion.QXACNRO, &hallada, &leida);
+    if (!leida)
+        return std::nullopt;
     return hallada && r.gbOp14S;
 }
 
-bool FrmCri::Existen_Centros() const
+std::optional<bool> FrmCri::Existen_Centros() const
 {
     return Consultas::Hay_Fila(m_estado.baseKW(), QStringLiteral("SELECT 1 FROM ") + kCentros,
                                {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO});
@@ -494,7 +499,10 @@ void FrmCri::V5_Click(bool marcada)
 bool FrmCri::Limpia_Valoracion(int indice)
 {
     if (indice == 61) {
-        if (Existen_Centros()) {
+        const std::optional<bool> centros = Existen_Centros();
+        if (!centros)
+            return false;
+        if (*centros) {
             if (!Pregunta(9010, Texto(5218)))
                 return false;
             if (!Borra_Centros())

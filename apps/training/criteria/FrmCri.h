@@ -5,6 +5,8 @@
 
 #include <QMap>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -31,8 +33,9 @@ public:
     // Clears the detail data of a criterion; false when the user kept the work centres.
     bool Limpia_Valoracion(int indice);
     // Whether the action has real work practice; whether it has work centres.
-    bool Practicas() const;
-    bool Existen_Centros() const;
+    // What the checks read: no answer when it could not be read (told once).
+    std::optional<bool> Practicas() const;
+    std::optional<bool> Existen_Centros() const;
 
 private:
     void Inicializa_Pantalla();

@@ -187,11 +187,19 @@ std::optional<FalloA> Valida_A(const RespuestasA &r, const T_clsValA &v, int tip
     if (r.novedoso && En_Blanco(r.explicacion))
         return Aviso(10, 0, QStringLiteral("Explica"));
     // Page 2.
-    if (r.centros && !(c.centros && c.centros()))
-        return Dialogo(11, 1, 61, 0);
+    if (r.centros) {
+        const std::optional<bool> centros = c.centros ? c.centros() : false;
+        if (!centros)
+            return FalloA{};
+        if (!*centros)
+            return Dialogo(11, 1, 61, 0);
+    }
     if (r.modelo && En_Blanco(v.QXVA06MCC))
         return Dialogo(12, 1, 62, 0);
-    if (c.practicas && c.practicas()) {
+    const std::optional<bool> practicas = c.practicas ? c.practicas() : false;
+    if (!practicas)
+        return FalloA{};
+    if (*practicas) {
         if (!Es_Numero(r.horas))
             return Aviso(13, 1, QStringLiteral("NUMHOR"));
         if (tipoAccion >= 7 && tipoAccion <= 9 && Entero(r.horas) < 360)

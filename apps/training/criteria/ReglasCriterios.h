@@ -82,7 +82,7 @@ double Valoracion_A(const RespuestasA &r, const T_clsValA &v);
 // The first incomplete answer: the message, the page (0 to 2) and either the control to focus
 // (`control`) or the detail button to open (`criterio`) on box `foco`.
 struct FalloA {
-    int prueba = 0;   // 1 .. 20, the order of the checks
+    int prueba = 0;   // 1 .. 20, the order of the checks; 0: not made, for a read that failed (told)
     int texto = 0;    // message number (title 6001)
     int pagina = 0;
     QString control;  // objectName of the control to focus, empty when a dialog opens
@@ -92,10 +92,11 @@ struct FalloA {
 };
 
 // What the checks ask of the database, only when a check needs it: whether the action has real
-// work practice, and whether it has work centres.
+// work practice, and whether it has work centres; no answer when it could not be read (told once),
+// which stops the checks with the failure `prueba` 0 and no message.
 struct ConsultasA {
-    std::function<bool()> practicas;
-    std::function<bool()> centros;
+    std::function<std::optional<bool>()> practicas;
+    std::function<std::optional<bool>()> centros;
 };
 
 // The completeness checks of the type-A screen in their order; nothing when all pass.

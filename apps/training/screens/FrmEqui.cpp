@@ -214,11 +214,15 @@ void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
         return;
     }
     const T_clsKW &a = m_estado.gtAccion;
-    if (!Consultas::Hay_Fila(m_estado.baseKW(),
-                             QStringLiteral("SELECT 1 FROM DBQXKWAC WHERE QXACNIF = ? AND QXACDISCRIMI = ?"
-                                            " AND QXACNRO = ?"),
-                             {m_estado.nif(), m_estado.discrimi(), a.QXACNRO})) {
-        Aviso(6002, 5093);
+    // The action deleted meanwhile by another copy of the program is told; one that could not be
+    // read was told once, and nothing is stored either way.
+    const Cod_Retorno accion = Consultas::Busca(m_estado.baseKW(),
+                                                QStringLiteral("SELECT 1 FROM DBQXKWAC WHERE QXACNIF = ? AND QXACDISCRIMI = ?"
+                                                               " AND QXACNRO = ?"),
+                                                {m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
+    if (accion != Cod_Retorno::Existe) {
+        if (accion == Cod_Retorno::NoExiste)
+            Aviso(6002, 5093);
         cancelar = true;
         return;
     }

@@ -191,7 +191,8 @@ void FrmRLC::Cancelar()
 void FrmRLC::Salir()
 {
     MDISoKaw &principal = m_principal;
-    const bool autorizado = principal.Recupera_Autorizacion();
+    // Unread (told once), the manager's screen is not opened in its place.
+    const bool autorizado = principal.Recupera_Autorizacion().value_or(true);
     principal.Cerrar_Pantalla(this);
     if (!autorizado)
         principal.Mostrar_Pantalla(QStringLiteral("FrmAut"));

@@ -34,11 +34,17 @@ bool Recorrer(const QString &base, const QString &sql, const QVariantList &param
 
 } // namespace
 
-bool Hay_Fila(const QString &base, const QString &sql, const QVariantList &parametros)
+Cod_Retorno Busca(const QString &base, const QString &sql, const QVariantList &parametros, QVariantList *fila)
 {
-    bool hay = false;
-    Recorrer(base, sql, parametros, [&](QSqlQuery &) { return !(hay = true); });
-    return hay;
+    return clsAdo().Busca(base, sql, parametros, fila);
+}
+
+std::optional<bool> Hay_Fila(const QString &base, const QString &sql, const QVariantList &parametros)
+{
+    const Cod_Retorno r = Busca(base, sql, parametros);
+    if (r == Cod_Retorno::Error)
+        return std::nullopt;
+    return r == Cod_Retorno::Existe;
 }
 
 QVariantList Fila(const QString &base, const QString &sql, const QVariantList &parametros, bool *ok)

@@ -1,8 +1,11 @@
 #pragma once
+#include "libs/entity/Cod_Retorno.h"
+
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 
 namespace db {
 class Connection;
@@ -16,8 +19,12 @@ namespace kw04 {
 // answer says so.
 namespace Consultas {
 
-// True when the query finds at least one row; false when it finds none or fails.
-bool Hay_Fila(const QString &base, const QString &sql, const QVariantList &parametros);
+// Whether the query finds a row, its first row into `fila` when asked; a read that fails answers
+// Error, told once (clsAdo::Busca), and decides nothing.
+Cod_Retorno Busca(const QString &base, const QString &sql, const QVariantList &parametros,
+                  QVariantList *fila = nullptr);
+// The same as a yes/no: no answer when it could not be read.
+std::optional<bool> Hay_Fila(const QString &base, const QString &sql, const QVariantList &parametros);
 // The first row's columns; empty when there is none. `ok` false only after a reported failure.
 QVariantList Fila(const QString &base, const QString &sql, const QVariantList &parametros, bool *ok = nullptr);
 // Every row's first column.

@@ -75,7 +75,7 @@ void FrmBuRes::Buscar()
     m_grid->setBaseDatos(m_estado.baseKW());
     m_grid->setAdjuntas({{QStringLiteral("gen"), m_estado.baseGeneral()}});
     m_grid->setOrigen(fuentes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY DNI"), parametros);
-    m_grid->Reenlazar();
+    Leer_Lista();
     Formatea_Grid();
 }
 

@@ -87,10 +87,13 @@ void MDISoKaw::Primera_Pantalla()
         Ventanas::Tras_Primera_Pintura(this, [this] { Primera_Pantalla(); });
         return;
     }
-    if (!Existe_Calidad()) {
+    // A row that could not be read (told once) opens no screen to fill it.
+    const std::optional<bool> calidad = Existe_Calidad();
+    const std::optional<bool> autorizacion = calidad.value_or(false) ? Recupera_Autorizacion() : std::nullopt;
+    if (calidad == false) {
         Estado_Barra(false);
         Mostrar_Pantalla(QStringLiteral("FrmRLC"));
-    } else if (!Recupera_Autorizacion()) {
+    } else if (autorizacion == false) {
         Estado_Barra(false);
         Mostrar_Pantalla(QStringLiteral("FrmAut"));
     }

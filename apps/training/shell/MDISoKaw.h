@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <functional>
+#include <optional>
 
 // Main window of the training program (the rest of the program lives in namespace kw04): its
 // toolbar opens the action wizard, the action list, the risk-prevention and quality questionnaire,
@@ -36,12 +37,12 @@ public:
     // program has no screen `destino`, the user is back on the main window with the toolbar enabled.
     void Ir_A(QWidget *desde, const QString &destino);
 
-    // Checks of the entity's rows; a database that cannot be read answers false after its box.
-    bool Recupera_Autorizacion();      // a training-manager row (DBQXKWAU)
-    bool Existe_Calidad();             // a risk-prevention and quality row (DBQXKWRC)
-    bool Datos_Generales_Correctos();  // the general data marked complete (DBQXDAGE)
-    bool Hay_Acciones_Validadas();     // an action with QXACVAL "1"
-    bool Hay_Acciones_Sin_Validar();   // an action with QXACVAL "0"
+    // Checks of the entity's rows; a database that cannot be read gives no answer, told once.
+    std::optional<bool> Recupera_Autorizacion();      // a training-manager row (DBQXKWAU)
+    std::optional<bool> Existe_Calidad();             // a risk-prevention and quality row (DBQXKWRC)
+    std::optional<bool> Datos_Generales_Correctos();  // the general data marked complete (DBQXDAGE)
+    std::optional<bool> Hay_Acciones_Validadas();     // an action with QXACVAL "1"
+    std::optional<bool> Hay_Acciones_Sin_Validar();   // an action with QXACVAL "0"
     // Creates or refreshes the entity's report-context row (DBQXKWAX) with its current name.
     void Graba_Contexto_Informe();
 

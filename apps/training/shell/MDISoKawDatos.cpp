@@ -6,36 +6,38 @@
 
 using kw04::Consultas::Hay_Fila;
 
-bool MDISoKaw::Recupera_Autorizacion()
+std::optional<bool> MDISoKaw::Recupera_Autorizacion()
 {
     return Hay_Fila(m_estado.baseKW(), QStringLiteral("SELECT 1 FROM DBQXKWAU WHERE QXAUNIF = ? AND QXAUDISCRIMI = ?"),
                     {m_estado.nif(), m_estado.discrimi()});
 }
 
-bool MDISoKaw::Existe_Calidad()
+std::optional<bool> MDISoKaw::Existe_Calidad()
 {
     return Hay_Fila(m_estado.baseKW(), QStringLiteral("SELECT 1 FROM DBQXKWRC WHERE QXRCNIF = ? AND QXRCDISCRIMI = ?"),
                     {m_estado.nif(), m_estado.discrimi()});
 }
 
-bool MDISoKaw::Datos_Generales_Correctos()
+std::optional<bool> MDISoKaw::Datos_Generales_Correctos()
 {
-    bool ok = false;
-    const QVariantList fila = kw04::Consultas::Fila(m_estado.baseGeneral(),
-                                                    QStringLiteral("SELECT DG_DATOSCOR FROM DBQXDAGE"
-                                                                   " WHERE DG_NIF = ? AND DG_DISCRIMI = ?"),
-                                                    {m_estado.nif(), m_estado.discrimi()}, &ok);
-    return ok && !fila.isEmpty() && fila.first().toInt() != 0;
+    QVariantList fila;
+    const Cod_Retorno r = kw04::Consultas::Busca(m_estado.baseGeneral(),
+                                                 QStringLiteral("SELECT DG_DATOSCOR FROM DBQXDAGE"
+                                                                " WHERE DG_NIF = ? AND DG_DISCRIMI = ?"),
+                                                 {m_estado.nif(), m_estado.discrimi()}, &fila);
+    if (r == Cod_Retorno::Error)
+        return std::nullopt;
+    return r == Cod_Retorno::Existe && fila.value(0).toInt() != 0;
 }
 
-bool MDISoKaw::Hay_Acciones_Validadas()
+std::optional<bool> MDISoKaw::Hay_Acciones_Validadas()
 {
     return Hay_Fila(m_estado.baseKW(),
                     QStringLiteral("SELECT 1 FROM DBQXKWAC WHERE QXACNIF = ? AND QXACDISCRIMI = ? AND QXACVAL = '1'"),
                     {m_estado.nif(), m_estado.discrimi()});
 }
 
-bool MDISoKaw::Hay_Acciones_Sin_Validar()
+std::optional<bool> MDISoKaw::Hay_Acciones_Sin_Validar()
 {
     return Hay_Fila(m_estado.baseKW(),
                     QStringLiteral("SELECT 1 FROM DBQXKWAC WHERE QXACNIF = ? AND QXACDISCRIMI = ? AND QXACVAL = '0'"),

@@ -19,19 +19,32 @@ void MDISoKaw::Genera_Disquete()
         return;
     if (!kw04::Moddisk::Disquete_Vacio(rutas))
         return aviso(6002, 5002);
-    if (!Recupera_Autorizacion()) {
+    // Each check reads the entity's rows; one that could not be read (told once) builds nothing.
+    const std::optional<bool> autorizacion = Recupera_Autorizacion();
+    if (!autorizacion)
+        return;
+    if (!*autorizacion) {
         aviso(6001, 5003);
         Mostrar_Pantalla(QStringLiteral("FrmAut"));
         return;
     }
-    if (!Datos_Generales_Correctos()) {
+    const std::optional<bool> generales = Datos_Generales_Correctos();
+    if (!generales)
+        return;
+    if (!*generales) {
         aviso(6001, 5004);
         Mostrar_Pantalla(QStringLiteral("FrmAut"));
         return;
     }
-    if (!Hay_Acciones_Validadas())
+    const std::optional<bool> validadas = Hay_Acciones_Validadas();
+    if (!validadas)
+        return;
+    if (!*validadas)
         return aviso(6001, 5005);
-    if (Hay_Acciones_Sin_Validar()
+    const std::optional<bool> sinValidar = Hay_Acciones_Sin_Validar();
+    if (!sinValidar)
+        return;
+    if (*sinValidar
         && clsMensaje(this).Mostrar(Carga_Texto(6001), Carga_Texto(5006), clsMensaje::Pregunta, clsMensaje::SiNo, letra)
                == clsMensaje::No)
         return;

@@ -116,7 +116,7 @@ bool Graba_Configuracion(const ModVarCon &estado, const Respuestas &r, int numer
                                v);
 }
 
-Respuestas Lee_Configuracion(const ModVarCon &estado, int numero, bool *hallada)
+Respuestas Lee_Configuracion(const ModVarCon &estado, int numero, bool *hallada, bool *leida)
 {
     bool ok = false;
     const QVariantList f = Consultas::Fila(estado.baseKW(),
@@ -127,6 +127,8 @@ Respuestas Lee_Configuracion(const ModVarCon &estado, int numero, bool *hallada)
     Respuestas r;
     if (hallada)
         *hallada = ok && !f.isEmpty();
+    if (leida)
+        *leida = ok;
     if (!ok || f.isEmpty())
         return r;
     auto si = [&](int i) { return f.value(i).toInt() != 0; };

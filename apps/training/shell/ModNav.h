@@ -46,8 +46,8 @@ int Tipo_Accion(const Respuestas &r);
 bool Graba_Configuracion(const ModVarCon &estado, const Respuestas &r, int numero);
 
 // The stored answers of an action of the entity; `hallada` false when it has none (or the database
-// failed, after its box).
-Respuestas Lee_Configuracion(const ModVarCon &estado, int numero, bool *hallada);
+// failed, after its box); `leida` false only after a reported failure.
+Respuestas Lee_Configuracion(const ModVarCon &estado, int numero, bool *hallada, bool *leida = nullptr);
 
 // The names of the entity's legal representatives joined by ", ", in the order stored.
 QString Lista_Representantes(const ModVarCon &estado);

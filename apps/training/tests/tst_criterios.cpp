@@ -7,6 +7,8 @@
 #include "libs/common/Textos.h"
 #include "libs/training/ClsKWVA.h"
 #include "libs/training/ClsKWVB.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
@@ -151,6 +153,8 @@ private slots:
     void criteriosBDialogo();
     void centrosNumeracion();
     void centrosCodigos();
+    void criteriosSinPoderLeer();
+    void centrosCodigosSinPoderLeer();
 };
 
 void TstCriterios::primeraVisita_data()
@@ -716,6 +720,68 @@ void TstCriterios::centrosCodigos()
     QCOMPARE(u.texto(QStringLiteral("Dato(6)")), QStringLiteral("12"));
     QCOMPARE(u.texto(QStringLiteral("Dato(7)")), QStringLiteral("151"));
     QCOMPARE(d.findChild<QLabel *>(QStringLiteral("LblPROVINCIA"))->text(), QStringLiteral("VORLENA"));
+}
+
+// The criteria's check of the work centres with the training database locked, Cancelar answered:
+// no "incomplete data", no centres' dialog, nothing stored; with the file free they go through.
+void TstCriterios::criteriosSinPoderLeer()
+{
+    Criterios c(8, kCentro.arg(1));
+    c.k.estado().gtAccion.QXACNPD = 20;
+    const T_clsValA v = Mejor_A(c.k.estado());
+    FrmCri *f = c.A(&v);
+    QVERIFY(f);
+    c.siguiente(2);
+    c.e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(c.e.carpeta().base(QStringLiteral("BASKW")));
+        QVERIFY(bloqueo.ok);
+        c.e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
+        c.siguiente();
+        QCOMPARE(c.e.msg().cuenta(), 1);
+        QCOMPARE(c.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmCri")));
+        QCOMPARE(f->pagina(), 2);
+    }
+    QCOMPARE(c.puntos(), 0.0);
+    c.e.msg().limpiar();
+    c.siguiente();
+    QCOMPARE(c.e.textos(), QStringList());
+    QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmRAc")));
+    QCOMPARE(c.puntos(), 59.0);
+}
+
+// A work centre's codes that cannot be read: the municipality with the general database locked,
+// the activity with its table unreadable. Neither is told as wrong; the focus stays.
+void TstCriterios::centrosCodigosSinPoderLeer()
+{
+    Criterios c;
+    kw04::FrmCETR d(c.k.estado(), c.k.kw);
+    d.show();
+    qxtest::Usuario u(&d);
+    u.click(QStringLiteral("Boton(4)"));
+    u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("48020"));
+    c.e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(c.e.carpeta().general());
+        QVERIFY(bloqueo.ok);
+        c.e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
+        u.enfocar(QStringLiteral("Dato(3)"));
+        QCOMPARE(c.e.msg().cuenta(), 1);
+        QCOMPARE(c.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Dato(2)"));
+    }
+    u.enfocar(QStringLiteral("Dato(3)"));
+    QCOMPARE(d.findChild<QLabel *>(QStringLiteral("LblMUNICIPIO"))->text(), QStringLiteral("ARRIGORRIA"));
+    QVERIFY(c.e.sql(QStringLiteral("BASGEN"), QStringLiteral("ALTER TABLE CNAE93_DG RENAME TO APARTE")));
+    c.e.msg().limpiar();
+    c.e.errores().clear();
+    u.escribir(QStringLiteral("Dato(7)"), QStringLiteral("151"));
+    u.enfocar(QStringLiteral("Dato(1)"));
+    QCOMPARE(c.e.textos(), QStringList());
+    QCOMPARE(c.e.errores().count(), 1);
+    QVERIFY(c.e.errores().entries.first().text.startsWith(Textos::Texto_Comun(30, QStringLiteral("C")) + u'\r'));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Dato(7)"));
 }
 
 QX_TEST(TstCriterios)

@@ -3,7 +3,9 @@
 #include "apps/training/shell/Moddisk.h"
 #include "apps/training/tests/Kawira.h"
 #include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
 #include "platform/db/Connection.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/sys/SystemNames.h"
 
 #include <QDir>
@@ -67,6 +69,8 @@ private slots:
     void plantillaDistinta_data();
     void plantillaDistinta();
     void disqueteProtegido();
+    void comprobacionesSinPoderLeer_data();
+    void comprobacionesSinPoderLeer();
 };
 
 // Validated actions 1 and 3 and their rows reach the diskette, with the entity's other rows; the
@@ -252,6 +256,48 @@ void TstDisquete::disqueteProtegido()
     k.kw->Genera_Disquete();
     QFile::setPermissions(Disquete(e), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(e.textos(), QStringList({Carga_Texto(5006), Carga_Texto(5091)}));
+    QVERIFY(QDir(Disquete(e)).isEmpty());
+}
+
+void TstDisquete::comprobacionesSinPoderLeer_data()
+{
+    QTest::addColumn<bool>("bloqueada");
+    QTest::newRow("training database locked, Cancelar") << true;
+    QTest::newRow("general data unreadable") << false;
+}
+
+// The diskette's checks when the rows they read cannot be read: no "no authorisation" or
+// "incomplete data", no screen opened to fill them, nothing built.
+void TstDisquete::comprobacionesSinPoderLeer()
+{
+    QFETCH(bool, bloqueada);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.sql("BASKW", kFilasInicio + QString::fromUtf8(kAcciones)));
+    QVERIFY(QDir().mkpath(Disquete(e)));
+    Kawira k(e, [](MDISoKaw &v) {
+        v.Registrar_Pantalla(QStringLiteral("FrmAut"), [](ModVarCon &, MDISoKaw &) { return new QWidget; });
+    });
+    e.msg().limpiar();
+    e.errores().clear();
+    std::unique_ptr<qxtest::Bloqueo> bloqueo;
+    if (bloqueada) {
+        bloqueo = std::make_unique<qxtest::Bloqueo>(e.carpeta().base(QStringLiteral("BASKW")));
+        QVERIFY(bloqueo->ok);
+        e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
+    } else {
+        QVERIFY(e.sql("BASGEN", "ALTER TABLE DBQXDAGE RENAME TO APARTE"));
+    }
+    k.kw->Genera_Disquete();
+    if (bloqueada) {
+        QCOMPARE(e.msg().cuenta(), 1);
+        QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    } else {
+        QCOMPARE(e.msg().cuenta(), 0);
+        QCOMPARE(e.errores().count(), 1);
+        QVERIFY(e.errores().entries.first().text.startsWith(Textos::Texto_Comun(30, QStringLiteral("C")) + u'\r'));
+    }
+    QVERIFY(!k.kw->Pantalla(QStringLiteral("FrmAut")));
     QVERIFY(QDir(Disquete(e)).isEmpty());
 }
 

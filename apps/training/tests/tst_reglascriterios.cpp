@@ -46,7 +46,7 @@ T_clsValA Textos_A()
     return v;
 }
 
-ConsultasA Consultas(bool practicas, bool centros)
+ConsultasA Consultas(std::optional<bool> practicas, std::optional<bool> centros)
 {
     return {[practicas] { return practicas; }, [centros] { return centros; }};
 }
@@ -92,6 +92,7 @@ private slots:
     void valoracionB();
     void validaB_data();
     void validaB();
+    void validaASinLeer();
 };
 
 void TstReglasCriterios::bandas()
@@ -331,6 +332,17 @@ void TstReglasCriterios::validaB()
     const std::optional<FalloB> f = Valida_B(r, v);
     QCOMPARE(f ? f->criterio : -1, criterio);
     QCOMPARE(f ? f->foco : -1, foco);
+}
+
+void TstReglasCriterios::validaASinLeer()
+{
+    // A query that could not be read stops the checks: no message, nothing passed.
+    RespuestasA r = Mejor_A();
+    r.horas = QStringLiteral("100");
+    QCOMPARE(Valida_A(r, Textos_A(), 7, Consultas(std::nullopt, true)), std::optional(FalloA{}));
+    QCOMPARE(Valida_A(r, Textos_A(), 6, Consultas(true, std::nullopt)), std::optional(FalloA{}));
+    r.centros = false;
+    QVERIFY(!Valida_A(r, Textos_A(), 6, Consultas(false, std::nullopt)));
 }
 
 QX_TEST(TstReglasCriterios)

@@ -229,7 +229,7 @@ void TstDatos::caminoPrincipalGuardaLasSeisPaginas()
                       " AND DG_DGP1 = 'KAWIRA' AND DG_DGA2 = '' AND DG_FJE = 'A' AND DG_ESTADO = 'A'"),
              1);
     QVERIFY(ModVaCo::gtEntidad.DG_DATOSCOR);
-    QVERIFY(FrmDept::Datos_Entidad_Correctos());
+    QCOMPARE(FrmDept::Datos_Entidad_Correctos(), std::optional(true));
     // Opened again: the stored values are back, the year list included.
     d = abrir(e);
     QCOMPARE(e.texto(QStringLiteral("Dato(38)")), QStringLiteral("Z"));
@@ -362,7 +362,7 @@ void TstDatos::incompletoConSiGuardaSinMarcarCompleto()
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_DATOSCOR = 0"
                       " AND DG_DOMSOCIAL = 'SOLO LA CALLE'"),
              1);
-    QVERIFY(!FrmDept::Datos_Entidad_Correctos());
+    QCOMPARE(FrmDept::Datos_Entidad_Correctos(), std::optional(false));
 }
 
 void TstDatos::letraDelDniSeComprueba()

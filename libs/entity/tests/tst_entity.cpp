@@ -1,6 +1,7 @@
 #include "libs/entity/ModIdioma.h"
 #include "libs/entity/clsAdo.h"
 #include "libs/entity/clsDG.h"
+#include "platform/base/Textos.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/ProgramFolder.h"
@@ -53,6 +54,8 @@ private slots:
     void rutas_data();
     void rutas();
     void conectaDosVeces();
+    void busca_data();
+    void busca();
 };
 
 void TstEntity::campos()
@@ -376,6 +379,45 @@ void TstEntity::conectaDosVeces()
     QVERIFY(ado.DesConectaADO(c));
     QVERIFY(!ado.DesConectaADO(c));
     QCOMPARE(errors.count(), 2);
+}
+
+void TstEntity::busca_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<int>("respuesta");
+    QTest::addColumn<QVariantList>("fila");
+    const QString municipio = QStringLiteral("SELECT RNCECMUN, MUTANMUN, NULL FROM Tabla_Municipios WHERE RNCECMUN = ?");
+    QTest::newRow("found") << municipio << "48020" << int(Cod_Retorno::Existe)
+                           << QVariantList{QStringLiteral("48020"), QStringLiteral("ARRIGORRIA"), QVariant()};
+    QTest::newRow("not found") << municipio << "48999" << int(Cod_Retorno::NoExiste) << QVariantList{};
+    QTest::newRow("table unreadable") << "SELECT 1 FROM Tabla_Ausente WHERE C = ?" << "48020"
+                                      << int(Cod_Retorno::Error) << QVariantList{};
+    QTest::newRow("file missing") << municipio << "48020" << int(Cod_Retorno::Error) << QVariantList{};
+}
+
+// A lookup answers found, not found or failed; a failure is reported once as a check that could
+// not be made, and a not-found is no failure.
+void TstEntity::busca()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, codigo);
+    QFETCH(int, respuesta);
+    QFETCH(QVariantList, fila);
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errors;
+    const QString base = QString::fromLatin1(QTest::currentDataTag()) == u"file missing" ? pf.dir() + "/ausente.sdb"
+                                                                                      : pf.general();
+    QVariantList leida{QStringLiteral("anterior")};
+    QCOMPARE(int(clsAdo(QStringLiteral("KW04LIB")).Busca(base, sql, {codigo}, &leida)), respuesta);
+    QCOMPARE(leida, fila);
+    if (respuesta != int(Cod_Retorno::Error)) {
+        QCOMPARE(errors.count(), 0);
+        return;
+    }
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.entries.at(0).title, QStringLiteral("KW04LIB"));
+    QVERIFY(errors.entries.at(0).text.startsWith(Textos::Texto_Comun(30, Textos::Letra_Idioma()) + u'\r'));
 }
 
 QX_TEST(TstEntity)

@@ -1,0 +1,205 @@
+// A read that fails is never taken as an answer: the general database held locked by another
+// program (the user answering Cancelar to the question) or a code table that cannot be read stops
+// the check that needed it, tells no wrong code and stores nothing.
+#include "apps/umbrella/FrmDatos.h"
+#include "apps/umbrella/tests/Escenario.h"
+#include "libs/common/ModUtil.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
+#include "platform/testsupport/IdaVuelta.h"
+
+#include <QLabel>
+#include <QtTest>
+#include "platform/testsupport/TestMain.h"
+
+using ModUtil::Carga_Texto;
+
+namespace {
+
+// A complete entity, stored as complete, with one representative and one principal activity.
+const char *kCompleta =
+    "INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_FJE, DG_ESTADO,"
+    " DG_DOMSOCIAL, DG_MUNSOCIAL, DG_CPOSSOCIAL, DG_TFNO, DG_RESPONSA, DG_DNIRESPON, DG_DOMNOTIF, DG_MUNNOTIF,"
+    " DG_CPOSNOTIF, DG_TFNONOTIF, DG_CEF, DG_CS, DG_DIGC, DG_NCB, DG_DATOSCOR)"
+    " VALUES ('A', ' 12345674', 'ZZ', 'TALLERES ONDARRA', '', 'A', 'A', 'CALLE NAGUSIA 4', '48020', '48950',"
+    " '944110201', 'ANE URIARTE', '12345678', 'CALLE 2', '48031', '48380', '946250700', '2100', '0418', '45',"
+    " '0200051332', 1);"
+    "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'JON ARANA', '12345678', 'Z');"
+    "INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '281', 'ESTRUCTURAS', 1);";
+
+const QStringList kTablas{QStringLiteral("DBQXDAGE"), QStringLiteral("DBQXRELE"), QStringLiteral("DBQXCNAE")};
+
+QString Sin_Comprobar()
+{
+    return Textos::Texto_Comun(30, QStringLiteral("C"));
+}
+
+} // namespace
+
+class TstLecturas : public QObject {
+    Q_OBJECT
+private slots:
+    void terminarSinPoderLeer_data();
+    void terminarSinPoderLeer();
+    void municipioSinPoderLeerAlSalir();
+    void representanteSinPoderLeer();
+    void ladoSinPoderLeerElIndicador();
+    void busquedaSinPoderLeer();
+};
+
+void TstLecturas::terminarSinPoderLeer_data()
+{
+    QTest::addColumn<QString>("fallo");
+    QTest::newRow("general database locked, Cancelar") << QString();
+    QTest::newRow("municipalities unreadable") << QStringLiteral("Tabla_Municipios");
+    QTest::newRow("activity codes unreadable") << QStringLiteral("CNAE93_DG");
+}
+
+// Terminar on complete data whose codes cannot be read: the check stops, the read failure is told
+// once (the lock by its question, another failure by one report that the check could not be
+// made), the screen stays and the stored row is as it was. Once the file reads, Terminar stores it
+// complete.
+void TstLecturas::terminarSinPoderLeer()
+{
+    QFETCH(QString, fallo);
+    Escenario e(QString::fromLatin1(kCompleta));
+    QVERIFY(e.ok);
+    FrmDatos *d = e.abrirDatos();
+    QVERIFY(d);
+    e.msg().limpiar();
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas);
+    {
+        std::unique_ptr<qxtest::Bloqueo> bloqueo;
+        if (fallo.isEmpty()) {
+            bloqueo = std::make_unique<qxtest::Bloqueo>(e.carpeta().general());
+            QVERIFY(bloqueo->ok);
+            // Answers for the lock, and for a wrong code and "continue" should they come.
+            e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar, clsMensaje::Si});
+        } else {
+            QVERIFY(e.sql(QStringLiteral("ALTER TABLE %1 RENAME TO APARTE").arg(fallo)));
+            e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
+        }
+        e.errores().clear();
+        e.click(QStringLiteral("Boton(2)"));
+        QVERIFY(!e.textos().contains(Carga_Texto(5034)));
+        if (fallo.isEmpty()) {
+            QCOMPARE(e.msg().cuenta(), 1);
+            QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+            QCOMPARE(e.errores().count(), 0);
+        } else {
+            QCOMPARE(e.msg().cuenta(), 0);
+            QCOMPARE(e.errores().count(), 1);
+            QVERIFY(e.errores().entries.first().text.startsWith(Sin_Comprobar() + u'\r'));
+        }
+        QCOMPARE(e.w<FrmDatos>(QStringLiteral("FrmDatos")), d);
+        QVERIFY(ModVaCo::gtEntidad.DG_DATOSCOR);
+    }
+    if (!fallo.isEmpty())
+        QVERIFY(e.sql(QStringLiteral("ALTER TABLE APARTE RENAME TO %1").arg(fallo)));
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas), antes);
+    e.msg().limpiar();
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(e.valor("SELECT DG_DATOSCOR FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), QStringLiteral("1"));
+}
+
+// A municipality code left while the file is locked: no "does not exist", the focus stays, and the
+// name comes when the code is left again with the file free.
+void TstLecturas::municipioSinPoderLeerAlSalir()
+{
+    Escenario e(QString::fromLatin1(kCompleta));
+    QVERIFY(e.ok);
+    QVERIFY(e.abrirDatos());
+    e.escribir(QStringLiteral("Dato(2)"), QStringLiteral("48057"));
+    e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(e.carpeta().general());
+        QVERIFY(bloqueo.ok);
+        e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
+        e.enfocar(QStringLiteral("Dato(6)"));
+        QCOMPARE(e.msg().cuenta(), 1);
+        QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(2)")));
+        QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIO"))->text(), QString());
+    }
+    e.msg().limpiar();
+    e.enfocar(QStringLiteral("Dato(6)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIO"))->text(), QStringLiteral("ÑARRONDO"));
+    QCOMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(6)")));
+}
+
+// The check for a representative already stored, with the list unreadable: nothing is written,
+// no "already exists", the editor stays open with what was typed.
+void TstLecturas::representanteSinPoderLeer()
+{
+    Escenario e(QString::fromLatin1(kCompleta));
+    QVERIFY(e.ok);
+    QVERIFY(e.abrirDatos());
+    e.click(QStringLiteral("BotRepr(0)"));
+    e.escribir(QStringLiteral("Dato(4)"), QStringLiteral("MIREN ETXEBERRIA"));
+    e.escribir(QStringLiteral("Dato(5)"), QStringLiteral("87654321"));
+    e.escribir(QStringLiteral("Dato(37)"), QStringLiteral("X"));
+    QVERIFY(e.sql(QStringLiteral("ALTER TABLE DBQXRELE RENAME COLUMN DG_DNIREPRE TO DNI_APARTE")));
+    e.msg().limpiar();
+    e.errores().clear();
+    e.click(QStringLiteral("BotRepr(3)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.errores().count(), 1);
+    QVERIFY(e.errores().entries.first().text.startsWith(Sin_Comprobar() + u'\r'));
+    QVERIFY(e.w(QStringLiteral("FrameRELE"))->isVisible());
+    QCOMPARE(e.texto(QStringLiteral("Dato(4)")), QStringLiteral("MIREN ETXEBERRIA"));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXRELE"), 1);
+}
+
+// The side bar's check of the stored flag before it prints the general data, with the file locked:
+// no "incomplete data", nothing printed.
+void TstLecturas::ladoSinPoderLeerElIndicador()
+{
+    Escenario e(QString::fromLatin1(kCompleta));
+    QVERIFY(e.ok);
+    QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
+    e.msg().limpiar();
+    qxtest::Bloqueo bloqueo(e.carpeta().general());
+    QVERIFY(bloqueo.ok);
+    e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
+    e.click(QStringLiteral("Barra(1,2)"));
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QVERIFY(!e.textos().contains(Carga_Texto(5048)));
+    QCOMPARE(e.impresiones().jobs.size(), 0);
+}
+
+// A municipality search whose list cannot be read: Seleccionar on the unread list tells no "select
+// one", the dialog stays; with the file free the search finds and the choice is taken.
+void TstLecturas::busquedaSinPoderLeer()
+{
+    Escenario e(QString::fromLatin1(kCompleta));
+    QVERIFY(e.ok);
+    QVERIFY(e.abrirDatos());
+    e.msg().limpiar();
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(e.carpeta().base(QStringLiteral("BASAX")));
+    QVERIFY(bloqueo->ok);
+    e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
+    qxtest::EnDialogo([&](QWidget *dialogo) {
+        qxtest::Usuario u(dialogo);
+        u.escribir(QStringLiteral("TxtMunicipio"), QStringLiteral("ñarrondo"));
+        u.click(QStringLiteral("Boton(2)"));
+        QCOMPARE(e.msg().cuenta(), 1);
+        QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        u.click(QStringLiteral("Boton(0)"));
+        QCOMPARE(e.msg().cuenta(), 1);
+        QVERIFY(dialogo->isVisible());
+        bloqueo.reset();
+        u.click(QStringLiteral("Boton(2)"));
+        QCOMPARE(u.w<GridEX>(QStringLiteral("GridMun"))->filas(), 1);
+        u.click(QStringLiteral("Boton(0)"));
+    });
+    e.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.texto(QStringLiteral("Dato(2)")), QStringLiteral("48057"));
+}
+
+QX_TEST(TstLecturas)
+#include "tst_lecturas.moc"
