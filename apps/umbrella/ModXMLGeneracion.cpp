@@ -161,12 +161,12 @@ bool sacarPaquete(const QString &carpeta, const QString &nombreDescripcion, cons
     clsXml copia;
     const QString destinoLog = Paths::join(carpeta, nombreLog);
     if (!copia.Copia_Fichero(origenLog, destinoLog, modo))
-        return Falla(copia.Ultimo_Error().text());
+        return Falla(copia.Ultimo_Error().description);
     if (gfParada && !gfParada())
         return false; // ended here, as the end of the program would end it
     if (!copia.Copia_Fichero(origenDescripcion, Paths::join(carpeta, nombreDescripcion), modo)) {
         QFile::remove(destinoLog);
-        return Falla(copia.Ultimo_Error().text());
+        return Falla(copia.Ultimo_Error().description);
     }
     return true;
 }
