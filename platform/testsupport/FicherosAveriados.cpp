@@ -1,5 +1,7 @@
 #include "platform/testsupport/FicherosAveriados.h"
+#include "platform/base/Textos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -39,13 +41,19 @@ BaseEnDiscoLleno::BaseEnDiscoLleno(const QString &ruta) : m_ruta(ruta)
     m_disco = std::make_unique<DiscoLleno>(QFileInfo(ruta).size());
     if (!m_disco->ok())
         return;
+    if (!m_disco->soloLaCarpeta()) {
+        // A file-size limit instead: no write at all, in place or not, while a Lleno lives.
+        m_disco = std::make_unique<DiscoLleno>(0);
+        m_ok = m_disco->ok();
+        return;
+    }
     m_movida = m_disco->dir() + u'/' + QFileInfo(ruta).fileName();
     m_ok = QFile::copy(ruta, m_movida) && QFile::remove(ruta) && QFile::link(m_movida, ruta);
 }
 
 BaseEnDiscoLleno::~BaseEnDiscoLleno()
 {
-    if (!m_ok)
+    if (!m_ok || m_movida.isEmpty())
         return;
     QFile::remove(m_ruta);
     QFile::copy(m_movida, m_ruta);
@@ -54,6 +62,18 @@ BaseEnDiscoLleno::~BaseEnDiscoLleno()
 int BaseEnDiscoLleno::motivo() const
 {
     return m_disco->soloLaCarpeta() ? ENOSPC : EFBIG;
+}
+
+QString BaseEnDiscoLleno::descripcion(const QString &letra) const
+{
+    const bool lleno = m_disco->soloLaCarpeta();
+    return Frase_De_Fichero(10, letra, m_ruta)
+           + (lleno ? QStringLiteral(" (database or disk is full)") : QStringLiteral(" (disk I/O error)"));
+}
+
+QString BaseEnDiscoLleno::error(const QString &letra) const
+{
+    return (m_disco->soloLaCarpeta() ? QStringLiteral("13 - ") : QStringLiteral("778 - ")) + descripcion(letra);
 }
 
 SoloLectura::SoloLectura(const QString &ruta) : m_ruta(ruta)
@@ -84,6 +104,11 @@ SoloLectura::~SoloLectura()
     else if (m_forma == Forma::Montaje)
         ::umount2(QFile::encodeName(m_ruta).constData(), MNT_DETACH);
     QFile::setPermissions(m_ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
+QString Frase_De_Fichero(int n, const QString &letra, const QString &ruta)
+{
+    return Textos::Texto_Comun(n, letra).arg(QDir::toNativeSeparators(ruta));
 }
 
 bool Danar_Base(const QString &ruta)

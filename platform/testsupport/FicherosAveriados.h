@@ -8,8 +8,9 @@ namespace qxtest {
 
 // A database of the program folder moved onto a disk with no room left (DiscoLleno): the program
 // reaches it under its own path, through a link, and reads it as before; a write that needs room
-// fails as on a full disk. Where the disk is a file-size limit, the limit is the file's size and
-// holds while a Lleno object lives (DiscoLleno.h). Put back in its place at the end.
+// fails as on a full disk. Where the disk is a file-size limit (DiscoLleno.h), the file stays
+// where it is and no write of the process gets through while a Lleno object lives. Put back in
+// its place at the end.
 class BaseEnDiscoLleno {
 public:
     explicit BaseEnDiscoLleno(const QString &ruta);
@@ -21,6 +22,12 @@ public:
     const DiscoLleno &disco() const { return *m_disco; }
     // The system's reason of a refused write: no room (ENOSPC), or past the file-size limit (EFBIG).
     int motivo() const;
+    // What a library's error box says of a store the disk refused, in the language of `letra`:
+    // "13 - No queda espacio en el disco para grabar el fichero <ruta>. (database or disk is full)"
+    // (under a file-size limit the engine's number and words are those of a failed write).
+    QString error(const QString &letra) const;
+    // Its description alone, after the number.
+    QString descripcion(const QString &letra) const;
 
 private:
     QString m_ruta;
@@ -47,6 +54,10 @@ private:
     Forma m_forma = Forma::Permisos;
     bool m_ok = false;
 };
+
+// What the user is told of a failure on the file `ruta`: text n of the platform parts
+// (resources/texts/COMUN.txt) in the language of `letra` ("C", "E"), naming the file.
+QString Frase_De_Fichero(int n, const QString &letra, const QString &ruta);
 
 // Damages a database as a disk fault would: its first page (the table of its tables) overwritten
 // past the file's header. The engine then refuses it as malformed at its first read.

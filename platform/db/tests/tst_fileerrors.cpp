@@ -32,10 +32,9 @@ class FileErrorsTest : public QObject {
         return path;
     }
 
-    // The sentence n of the platform parts for `path` in the language of `letra`.
     static QString frase(int n, const QString &letra, const QString &path)
     {
-        return Textos::Texto_Comun(n, letra).arg(QDir::toNativeSeparators(path));
+        return qxtest::Frase_De_Fichero(n, letra, path);
     }
 
 private slots:
