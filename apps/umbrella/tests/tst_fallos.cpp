@@ -10,6 +10,7 @@
 #include "platform/testsupport/TestMain.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <cstring>
 
 using ModUtil::Carga_Texto;
@@ -107,6 +108,46 @@ private slots:
         QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5074) + u'\r'
                                              + FallosFichero::Texto(FallosFichero::Causa::DiscoLleno, copia, motivo));
         QVERIFY(!QFileInfo::exists(ModXML::Carpeta_Envio()) || QDir(ModXML::Carpeta_Envio()).isEmpty());
+    }
+
+    // A diskette with no room for the package: told as the same sentence, naming the package,
+    // whether the room was found missing before the copy or by the copy.
+    void disqueteLleno_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<int>("libre");
+        QTest::newRow("Spanish, no room at all") << 1 << 0;
+        QTest::newRow("Basque, no room at all") << 2 << 0;
+        QTest::newRow("Spanish, room for a part") << 1 << 4096;
+        QTest::newRow("Basque, room for a part") << 2 << 4096;
+    }
+    void disqueteLleno()
+    {
+        QFETCH(int, idioma);
+        QFETCH(int, libre);
+        Escenario e(kEntidad, Escenario::Ventana::Ninguna);
+        QVERIFY(e.ok);
+        QVERIFY(e.sql(QStringLiteral("BASWQ"), QString::fromLatin1(kWQ)));
+        Arranque::Fijar_Idioma(idioma);
+        gtEntidad.DG_NIF = QStringLiteral(" 12345674");
+        gtEntidad.DG_DISCRIMI = QStringLiteral("ZZ");
+        qxtest::DiscoLleno disco(libre);
+        QVERIFY(disco.ok());
+        if (!disco.soloLaCarpeta())
+            QSKIP("the diskette's free room is read from a file system of its own");
+        gtDisco.DISQUETERA = disco.dir() + u'/';
+        FrmGenDis dialogo;
+        dialogo.show();
+        QVERIFY(seleccionarSolicitudes(&dialogo, {{QStringLiteral("WQ"), QStringLiteral("1")}}));
+        responderMedio(0);
+        qxtest::Usuario(&dialogo).click(QStringLiteral("Boton(1)"));
+        const QStringList frase = Textos::Texto_Comun(10, Letra(idioma)).split(QStringLiteral("%1"));
+        const QRegularExpression esperado(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(Carga_Texto(5074) + u'\r' + frase.first() + gtDisco.DISQUETERA)
+            + QStringLiteral("QXQX\\d{14}\\.") + QRegularExpression::escape(gtDisco.EXTENXMLC + frase.last())
+            + QStringLiteral("( \\(.+\\))?"))); // the system's words, when a write found the disk full
+        QVERIFY2(esperado.match(e.msg().ultimo().texto).hasMatch(), qPrintable(e.msg().ultimo().texto));
+        QVERIFY(QDir(gtDisco.DISQUETERA).isEmpty());
     }
 };
 
