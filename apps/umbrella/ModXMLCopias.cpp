@@ -2,6 +2,7 @@
 #include "apps/umbrella/ModXML.h"
 #include "platform/db/Connection.h"
 
+#include <QDir>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -50,8 +51,12 @@ QString numerosJson(const QList<int> &numeros)
     return u'[' + t.join(u',') + u']';
 }
 
+// The cause of a failed step on a database of the package: the error's sentence, after the
+// database's name unless the sentence names it already.
 QString fallo(const QString &base, const db::Error &e)
 {
+    if (e.description.contains(QDir::toNativeSeparators(base)))
+        return e.description;
     return base + QStringLiteral(": ") + e.description;
 }
 

@@ -2,6 +2,7 @@
 #include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/ModXML.h"
 #include "libs/common/Textos.h"
+#include "platform/sys/FallosFichero.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SafeFile.h"
 
@@ -156,17 +157,18 @@ bool sacarPaquete(const QString &carpeta, const QString &nombreDescripcion, cons
 {
     const QString origenDescripcion = comprimido(descripcion(), gtDisco.EXTENXMLC);
     const QString origenLog = Paths::join(gtDisco.UBICATMP, gtDisco.FICHLOG);
+    // No room for both: told as a write that found the disk full is told.
     if (libre >= 0 && libre < QFileInfo(origenDescripcion).size() + QFileInfo(origenLog).size())
-        return Falla(Fijo("No hay espacio suficiente en %1", "Ez dago leku nahikorik hemen: %1").arg(carpeta));
+        return Falla(FallosFichero::Texto(FallosFichero::Causa::DiscoLleno, Paths::join(carpeta, nombreDescripcion)));
     clsXml copia;
     const QString destinoLog = Paths::join(carpeta, nombreLog);
     if (!copia.Copia_Fichero(origenLog, destinoLog, modo))
-        return Falla(copia.Ultimo_Error().text());
+        return Falla(copia.Ultimo_Error().description);
     if (gfParada && !gfParada())
         return false; // ended here, as the end of the program would end it
     if (!copia.Copia_Fichero(origenDescripcion, Paths::join(carpeta, nombreDescripcion), modo)) {
         QFile::remove(destinoLog);
-        return Falla(copia.Ultimo_Error().text());
+        return Falla(copia.Ultimo_Error().description);
     }
     return true;
 }

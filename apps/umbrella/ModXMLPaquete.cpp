@@ -10,7 +10,7 @@ namespace {
 
 bool fallaXml(const clsXml &xml)
 {
-    return Falla(xml.Ultimo_Error().text());
+    return Falla(xml.Ultimo_Error().description);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "libs/employment/Acceso.h"
 #include "platform/sys/ErrorReporter.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -56,6 +57,11 @@ std::optional<QVector<QVariantList>> Acceso::filas(const QString &sql, const QVa
             fila << (v.isNull() ? QVariant() : v);
         }
         resultado << fila;
+    }
+    if (q.lastError().isValid()) { // a read that failed half-way gives no rows at all
+        falla();
+        m_ado.Informa(m_c->rowsError(q));
+        return std::nullopt;
     }
     return resultado;
 }

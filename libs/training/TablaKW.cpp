@@ -136,7 +136,7 @@ bool Leer(db::Connection &c, const Tabla &tabla, const Clave &k, QVariantList &v
         while (m.next())
             textos.insert(m.value(0).toString().toUpper(), m.value(1));
         if (m.lastError().isValid()) {
-            error = db::Connection::errorOf(m.lastError());
+            error = c.rowsError(m);
             return false;
         }
         for (int i = 0; i < campos.size(); ++i)

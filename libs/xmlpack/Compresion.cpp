@@ -1,4 +1,5 @@
 #include "libs/xmlpack/clsXml.h"
+#include "platform/sys/FallosFichero.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SafeFile.h"
 
@@ -9,6 +10,8 @@
 #include <quazip/quazipnewinfo.h>
 
 namespace {
+
+using FallosFichero::Causa;
 
 constexpr qint64 Trozo = 256 * 1024;
 
@@ -28,13 +31,24 @@ bool pasa(QIODevice &origen, QIODevice &destino)
 // cannot be opened.
 db::Error abre(QFile &origen, SafeFile &destino)
 {
-    if (!QFileInfo(origen.fileName()).isFile() || !origen.open(QIODevice::ReadOnly))
-        return {clsXml::FicheroNoEncontrado,
-                QStringLiteral("No se puede leer el fichero '%1'.").arg(origen.fileName())};
+    if (!QFileInfo(origen.fileName()).isFile())
+        return {clsXml::FicheroNoEncontrado, FallosFichero::Texto(Causa::NoExiste, origen.fileName())};
+    if (!origen.open(QIODevice::ReadOnly))
+        return {clsXml::FicheroNoEncontrado, FallosFichero::Texto(Causa::NoSeLee, origen.fileName(), origen.errorString())};
     if (!destino.open(QIODevice::WriteOnly))
-        return {clsXml::RutaNoEncontrada, QStringLiteral("No se puede crear el fichero '%1': %2")
-                                              .arg(destino.target(), destino.errorString())};
+        return {clsXml::RutaNoEncontrada, destino.errorString()};
     return {};
+}
+
+// The failure of a copy from `origen` into `destino`: the read or the write, as the one that
+// failed tells it.
+db::Error fallo(const QFile &origen, const SafeFile &destino)
+{
+    if (origen.error() != QFileDevice::NoError)
+        return {clsXml::ErrorEscritura, FallosFichero::Texto(Causa::NoSeLee, origen.fileName(), origen.errorString())};
+    if (destino.failed())
+        return {clsXml::ErrorEscritura, destino.errorString()};
+    return {clsXml::ErrorEscritura, FallosFichero::Texto(Causa::NoSeGraba, destino.target(), destino.errorString())};
 }
 
 } // namespace
@@ -57,8 +71,7 @@ bool clsXml::Comprime_XML(const T_XML &psFichXML)
         return Falla(e);
     QuaZip zip(&archivo);
     if (!zip.open(QuaZip::mdCreate))
-        return Falla(ErrorEscritura,
-                     QStringLiteral("No se puede crear el archivo '%1'.").arg(destino));
+        return Falla(fallo(origen, archivo));
     bool ok;
     {
         QuaZipFile entrada(&zip);
@@ -70,8 +83,7 @@ bool clsXml::Comprime_XML(const T_XML &psFichXML)
     }
     zip.close(); // writes the archive's directory and ends writing through the device
     if (!ok || zip.getZipError() != ZIP_OK || !archivo.commit())
-        return Falla(ErrorEscritura, QStringLiteral("No se puede escribir el archivo '%1': %2")
-                                         .arg(destino, archivo.errorString()));
+        return Falla(fallo(origen, archivo));
     return true;
 }
 
@@ -87,8 +99,6 @@ bool clsXml::Copia_Fichero(const QString &origen, const QString &destino, Tipo_C
         return Falla(e);
     // Without overwriting, a file another program put there meanwhile is not replaced either.
     if (!pasa(entrada, salida) || !(modo == No_sobreescribir ? salida.commitNew() : salida.commit()))
-        return salida.targetExisted() ? existe()
-                                      : Falla(ErrorEscritura, QStringLiteral("No se puede escribir el fichero '%1': %2")
-                                                                  .arg(destino, salida.errorString()));
+        return salida.targetExisted() ? existe() : Falla(fallo(entrada, salida));
     return true;
 }

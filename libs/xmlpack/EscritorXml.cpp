@@ -1,4 +1,5 @@
 #include "libs/xmlpack/EscritorXml.h"
+#include "platform/base/Caracteres.h"
 
 namespace {
 // Characters held before they are encoded and written.
@@ -86,16 +87,18 @@ bool EscritorXml::Escribible(QStringView texto, char32_t *malo)
 {
     for (qsizetype i = 0; i < texto.size(); ++i) {
         const char16_t c = texto[i].unicode();
-        bool bien = c >= 0x20 ? c < 0xFFFE : (c == 0x09 || c == 0x0A || c == 0x0D);
+        char32_t punto = c;
+        bool bien = c >= 0x20 || c == 0x09 || c == 0x0A || c == 0x0D;
         if (QChar::isHighSurrogate(c)) {
             bien = i + 1 < texto.size() && texto[i + 1].isLowSurrogate();
-            i += bien ? 1 : 0;
+            if (bien)
+                punto = QChar::surrogateToUcs4(c, texto[++i].unicode());
         } else if (QChar::isLowSurrogate(c)) {
             bien = false;
         }
-        if (!bien) {
+        if (!bien || Caracteres::No_Caracter(punto)) {
             if (malo)
-                *malo = c;
+                *malo = punto;
             return false;
         }
     }

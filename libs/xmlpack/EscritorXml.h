@@ -30,8 +30,8 @@ public:
     QString error() const { return m_fichero.errorString(); }
 
     // True when every character of the text may stand in an XML document: no control character
-    // other than tab, line feed and carriage return, no half of a surrogate pair, no U+FFFE or
-    // U+FFFF. `malo` receives the first one that may not.
+    // other than tab, line feed and carriage return, no half of a surrogate pair, no noncharacter
+    // (Caracteres.h). `malo` receives the first one that may not.
     static bool Escribible(QStringView texto, char32_t *malo = nullptr);
 
 private:

@@ -1,10 +1,11 @@
 #include "libs/xmlpack/clsXml.h"
 #include "libs/xmlpack/EscritorXml.h"
 #include "libs/xmlpack/TextoCampo.h"
+#include "platform/base/Textos.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowTable.h"
 #include "platform/sys/Paths.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
 
@@ -36,6 +37,10 @@ bool seDescribe(const QString &tabla)
         && tabla != QStringLiteral("OBLIGA");
 }
 
+// Numbers of the refusals of a character among the texts of the platform parts (Textos::Texto_Comun).
+constexpr int kCaracterEnDato = 19;
+constexpr int kCaracterEnValor = 20;
+
 QString codigo(char32_t c)
 {
     return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
@@ -65,8 +70,7 @@ bool clsXml::Generar_XML(const Identificacion &psIdentifica, const QVector<T_Bas
     const QString ruta = Paths::join(psXML.Ubica, psXML.Nombre);
     EscritorXml xml(ruta);
     if (!xml.abrir())
-        return Falla(RutaNoEncontrada,
-                     QStringLiteral("No se puede crear el fichero '%1': %2").arg(ruta, xml.error()));
+        return Falla(RutaNoEncontrada, xml.error());
 
     xml.linea(u"<?xml version='1.0'?>");
     xml.linea(u"<!-- Disquete de Solicitudes de ayudas del año 2004 -->");
@@ -76,10 +80,8 @@ bool clsXml::Generar_XML(const Identificacion &psIdentifica, const QVector<T_Bas
         char32_t malo = 0;
         if (!EscritorXml::Escribible(par.second, &malo)) {
             xml.descartar();
-            return Falla(ArgumentoNoValido,
-                         QStringLiteral("No se puede escribir en la descripción el dato %1 de la identificación: "
-                                        "tiene el carácter %2, que un documento XML no admite.")
-                             .arg(par.first, codigo(malo)));
+            return Falla(ArgumentoNoValido, Textos::Texto_Comun(kCaracterEnDato, Textos::Letra_Idioma())
+                                                .arg(par.first, codigo(malo)));
         }
         xml << u"<" << par.first << u">";
         xml.contenido(par.second) << u"</" << par.first << u">";
@@ -96,8 +98,7 @@ bool clsXml::Generar_XML(const Identificacion &psIdentifica, const QVector<T_Bas
     xml.linea(u"</BASES>");
     xml.linea(u"</ENTIDAD>");
     if (!xml.terminar())
-        return Falla(ErrorEscritura,
-                     QStringLiteral("No se puede escribir el fichero '%1': %2").arg(ruta, xml.error()));
+        return Falla(ErrorEscritura, xml.error());
     return true;
 }
 
@@ -175,42 +176,47 @@ bool clsXml::Escribe_Tabla(db::Connection &conexion, const QString &tabla, Escri
         QStringList lista;
         for (const Columna &c : columnas)
             lista << identificador(c.nombre);
-        QSqlQuery q;
-        if (!conexion.query(q, QStringLiteral("SELECT %1 FROM %2")
-                                   .arg(lista.join(u','), identificador(tabla)), {}, &e))
-            return Falla(e);
-
         const QString campos = QString::number(columnas.size());
         xml << u"<REGISTROS NUMERO='" << QString::number(filas) << u"'>";
         xml.finLinea();
         qint64 numero = 0;
-        while (q.next()) {
-            ++numero;
-            xml << u"<REGISTRO NOMBRE='" << QString::number(numero) << u"'>";
-            xml.finLinea();
-            xml << u"<CAMPOS NUMERO='" << campos << u"'>";
-            xml.finLinea();
-            for (qsizetype i = 0; i < columnas.size(); ++i) {
-                const QString valor = TextoCampo::Texto(q.value(int(i)), columnas[i].tipo);
-                char32_t malo = 0;
-                if (!EscritorXml::Escribible(valor, &malo))
-                    return Falla(ArgumentoNoValido,
-                                 QStringLiteral("No se puede escribir en la descripción el valor de la tabla %1, "
-                                                "registro %2, columna %3: tiene el carácter %4, que un documento "
-                                                "XML no admite.")
-                                     .arg(tabla)
-                                     .arg(numero)
-                                     .arg(columnas[i].nombre, codigo(malo)));
-                xml << u"<CMP ID='";
-                xml.atributo(columnas[i].nombre, u'\'') << u"' IMP='S' PRC='S'>";
-                xml.contenido(valor) << u"</CMP>";
+        // The rows straight from the engine: its own conversion of the text would change the
+        // noncharacters U+FFFE and U+FFFF into U+FFFD, which no one would notice.
+        bool escribible = true;
+        const bool leidas = db::forEachRow(
+            conexion, QStringLiteral("SELECT %1 FROM %2").arg(lista.join(u','), identificador(tabla)), {},
+            [&](const QVector<QVariant> &fila) {
+                ++numero;
+                xml << u"<REGISTRO NOMBRE='" << QString::number(numero) << u"'>";
                 xml.finLinea();
-            }
-            xml.linea(u"</CAMPOS>");
-            xml.linea(u"</REGISTRO>");
-        }
-        if (q.lastError().isValid())
-            return Falla(db::Connection::errorOf(q.lastError()));
+                xml << u"<CAMPOS NUMERO='" << campos << u"'>";
+                xml.finLinea();
+                for (qsizetype i = 0; i < columnas.size(); ++i) {
+                    const QString valor = TextoCampo::Texto(fila.at(i), columnas[i].tipo);
+                    char32_t malo = 0;
+                    if (!EscritorXml::Escribible(valor, &malo)) {
+                        escribible = false;
+                        Falla(ArgumentoNoValido,
+                              Textos::Texto_Comun(kCaracterEnValor, Textos::Letra_Idioma())
+                                  .arg(tabla)
+                                  .arg(numero)
+                                  .arg(columnas[i].nombre, codigo(malo)));
+                        return false;
+                    }
+                    xml << u"<CMP ID='";
+                    xml.atributo(columnas[i].nombre, u'\'') << u"' IMP='S' PRC='S'>";
+                    xml.contenido(valor) << u"</CMP>";
+                    xml.finLinea();
+                }
+                xml.linea(u"</CAMPOS>");
+                xml.linea(u"</REGISTRO>");
+                return true;
+            },
+            &e);
+        if (!escribible)
+            return false;
+        if (!leidas)
+            return Falla(e);
         if (numero != filas)
             return Falla(1, QStringLiteral("No se han podido leer todas las filas de la tabla '%1'.")
                                 .arg(tabla));

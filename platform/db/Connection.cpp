@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/base/Textos.h"
+#include "platform/db/FileErrors.h"
 #include "platform/db/LockWait.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/db/TextCollation.h"
@@ -39,8 +40,11 @@ constexpr std::size_t kKeptStatements = 64;
 
 bool failed(const QSqlQuery &q, Error *error)
 {
-    if (error)
+    if (error) {
         *error = Connection::errorOf(q.lastError());
+        if (const QSqlDriver *d = q.driver(); d && d->handle().isValid())
+            error->system = sqlite3_system_errno(*static_cast<sqlite3 *const *>(d->handle().data()));
+    }
     return false;
 }
 
@@ -58,16 +62,6 @@ bool bindAndRun(QSqlQuery &q, const QString &sql, const QVariantList &params, Er
     return q.exec() || failed(q, error);
 }
 
-// The engine's refusal of a file, in the layer's own words where it has them.
-Error fileError(const Error &e, const QString &path)
-{
-    if (e.number == NotADatabase)
-        return Error{NotADatabase, QStringLiteral("El fichero '%1' no es una base de datos.").arg(path)};
-    if (e.number == CannotOpen)
-        return Error{CannotOpen, QStringLiteral("No se puede abrir el fichero '%1'.").arg(path)};
-    return e;
-}
-
 // What can be told of a database file without opening it. A second handle on a file the engine
 // has open, once closed, would drop every lock the engine holds on it, so the rest is left to the
 // engine's first read.
@@ -75,7 +69,8 @@ bool mayBeDatabaseFile(const QString &path, Error *error)
 {
     QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
-        setError(error, FileNotFound, QStringLiteral("No se encuentra el fichero '%1'.").arg(path));
+        if (error)
+            *error = fileError(Error{FileNotFound, {}}, path);
         return false;
     }
     if (info.size() == 0) { // the engine would take it for a new, empty database
@@ -102,6 +97,13 @@ Error Connection::errorOf(const QSqlError &e)
     if (number == SQLITE_CONSTRAINT_PRIMARYKEY || number == SQLITE_CONSTRAINT_UNIQUE)
         text = Textos::Texto_Comun(kClaveRepetida, Textos::Letra_Idioma());
     return Error{number, text};
+}
+
+Error Connection::rowsError(const QSqlQuery &q) const
+{
+    Error e;
+    failed(q, &e);
+    return fileError(e, m_path);
 }
 
 sqlite3 *openHandle(const QString &path, int flags)
@@ -187,7 +189,7 @@ bool Connection::readSchema(const QString &schema, const QString &path, Error *e
                                           [&](Error *attempt) { return firstRowOnce(sql, {}, row, found, attempt); },
                                           &e);
     if (!ok && error)
-        *error = fileError(e, path);
+        *error = e;
     return ok;
 }
 

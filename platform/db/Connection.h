@@ -74,6 +74,9 @@ public:
     bool inTransaction() const;
 
     static Error errorOf(const QSqlError &e);
+    // The error of rows read after their statement ran (a damaged page met half-way through),
+    // told for the connection's file as its statements' errors are (FileErrors.h).
+    Error rowsError(const QSqlQuery &q) const;
 
 private:
     // What is not a database, or a damaged one, shows itself at the first read of its schema.

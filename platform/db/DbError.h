@@ -9,6 +9,8 @@ struct Error {
     QString description;
     // Already told to the user, who chose not to wait for a locked file: reporters stay silent.
     bool told = false;
+    // The system's error number (errno) behind an engine's failed read or write, where known.
+    int system = 0;
     bool isSet() const { return number != 0 || !description.isEmpty(); }
     // "number - description", the form every error box of the suite shows.
     QString text() const { return QString::number(number) + QStringLiteral(" - ") + description; }

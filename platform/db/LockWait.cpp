@@ -1,6 +1,7 @@
 #include "platform/db/LockWait.h"
 #include "platform/base/Textos.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FileErrors.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -174,7 +175,7 @@ bool whileLocked(const QString &path, bool mayRepeat, const std::function<bool(E
         a.waiting = false; // a new wait
     }
     if (error)
-        *error = e;
+        *error = fileError(e, path);
     return false;
 }
 

@@ -53,7 +53,8 @@ Error lockedError(const QString &path, bool told);
 
 // Runs `attempt` until it does not fail for a lock on `path`, or the user gives up. `mayRepeat`:
 // a failed attempt had no effect and may simply run again (not a statement in the middle of a
-// transaction). Answers the last attempt's result, with its error in `error`.
+// transaction). Answers the last attempt's result, with its error in `error`, told for the file as
+// FileErrors.h tells it.
 bool whileLocked(const QString &path, bool mayRepeat, const std::function<bool(Error *)> &attempt, Error *error);
 
 } // namespace db::LockWait

@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -61,6 +62,12 @@ bool Recordset::open(Connection &connection, const QString &sql, const QVariantL
         m_rows.append(row);
         if (first)
             m_rowIds.append(q.value(0).toLongLong());
+    }
+    if (q.lastError().isValid()) { // a read that failed half-way gives no rows at all
+        if (error)
+            *error = connection.rowsError(q);
+        close();
+        return false;
     }
     m_connection = &connection;
     m_table = table;

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
@@ -51,9 +52,53 @@ int bind(sqlite3_stmt *st, int i, const QVariant &v)
     }
 }
 
+// Stored UTF-8 text as it stands: QString::fromUtf8 would drop a byte-order mark at its start.
+QString utf8Text(const char *p, qsizetype size)
+{
+    if (size >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0)
+        return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom)(QByteArrayView(p, size));
+    return QString::fromUtf8(p, size);
+}
+
+QVariant valueOf(sqlite3_value *v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(v));
+    case SQLITE_TEXT:
+        return QVariant(utf8Text(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v)));
+    case SQLITE_BLOB: {
+        const char *p = static_cast<const char *>(sqlite3_value_blob(v));
+        return QVariant(QByteArray(p, sqlite3_value_bytes(v)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
 Error engineError(sqlite3 *h)
 {
-    return Error{sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h))};
+    Error e{sqlite3_errcode(h), QString::fromUtf8(sqlite3_errmsg(h))};
+    e.system = sqlite3_system_errno(h);
+    return e;
+}
+
+// A statement prepared on the handle with its values bound; null, with the error, when it cannot be.
+sqlite3_stmt *prepare(sqlite3 *h, const QString &sql, const QVariantList &params, Error *error)
+{
+    const QByteArray texto = sql.toUtf8();
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(h, texto.constData(), int(texto.size()), &st, nullptr);
+    for (int i = 0; i < params.size() && rc == SQLITE_OK; ++i)
+        rc = bind(st, i + 1, params.at(i));
+    if (rc == SQLITE_OK)
+        return st;
+    if (error)
+        *error = engineError(h);
+    sqlite3_finalize(st);
+    return nullptr;
 }
 
 } // namespace
@@ -68,7 +113,7 @@ QVariant RowTable::value(int row, int col) const
     case Kind::Real:
         return QVariant(c.real);
     case Kind::Text:
-        return QVariant(QString::fromUtf8(m_bytes.constData() + c.bytes.offset, c.bytes.size));
+        return QVariant(utf8Text(m_bytes.constData() + c.bytes.offset, c.bytes.size));
     case Kind::Blob:
         return QVariant(m_bytes.mid(c.bytes.offset, c.bytes.size));
     case Kind::Null:
@@ -108,17 +153,10 @@ bool readTable(Connection &c, const QString &sql, const QVariantList &params, Ro
 bool readTable(sqlite3 *h, const QString &sql, const QVariantList &params, RowTable &out, Error *error)
 {
     out.clear();
-    const QByteArray texto = sql.toUtf8();
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(h, texto.constData(), int(texto.size()), &st, nullptr) != SQLITE_OK) {
-        if (error)
-            *error = engineError(h);
-        sqlite3_finalize(st);
+    sqlite3_stmt *st = prepare(h, sql, params, error);
+    if (!st)
         return false;
-    }
     int rc = SQLITE_OK;
-    for (int i = 0; i < params.size() && rc == SQLITE_OK; ++i)
-        rc = bind(st, i + 1, params.at(i));
     const int n = sqlite3_column_count(st);
     QStringList names;
     for (int i = 0; i < n; ++i)
@@ -192,6 +230,33 @@ bool readTable(sqlite3 *h, const QString &sql, const QVariantList &params, RowTa
     else
         out.clear();
     return ok;
+}
+
+bool forEachRow(Connection &c, const QString &sql, const QVariantList &params,
+                const std::function<bool(const QVector<QVariant> &row)> &row, Error *error)
+{
+    sqlite3 *h = c.handle(error);
+    if (!h)
+        return false;
+    return LockWait::whileLocked(c.path(), !c.inTransaction(), [&](Error *e) {
+        sqlite3_stmt *st = prepare(h, sql, params, e);
+        if (!st)
+            return false;
+        const int n = sqlite3_column_count(st);
+        QVector<QVariant> valores(n);
+        int rc;
+        bool seguir = true;
+        while (seguir && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            for (int i = 0; i < n; ++i)
+                valores[i] = valueOf(sqlite3_column_value(st, i));
+            seguir = row(valores);
+        }
+        const bool ok = !seguir || rc == SQLITE_DONE;
+        if (!ok && e)
+            *e = engineError(h);
+        sqlite3_finalize(st);
+        return ok;
+    }, error);
 }
 
 } // namespace db

@@ -5,13 +5,16 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 namespace db {
 
 // Every row of a query, read at once straight from the engine into one compact block: the fast
 // way to fill a long list. A value becomes a QVariant only when asked for, as a QSqlQuery gives
 // it (integers as qlonglong, reals as double, text as QString, blobs as QByteArray) except Null,
-// which is an invalid QVariant.
+// which is an invalid QVariant. Text is the stored text exactly: a byte-order mark at its start
+// and the noncharacters stay (the engine's own conversion to UTF-16 would change U+FFFE and U+FFFF
+// into U+FFFD).
 class RowTable {
 public:
     const QStringList &names() const { return m_names; }
@@ -43,5 +46,11 @@ bool readTable(Connection &c, const QString &sql, const QVariantList &params, Ro
 // The same on an engine handle of the caller's own.
 bool readTable(sqlite3 *h, const QString &sql, const QVariantList &params, RowTable &out,
                Error *error = nullptr);
+
+// Every row of a query, one at a time, straight from the engine, its values as RowTable gives
+// them: the way through more rows than should be held at once. `row` answers false to stop early.
+// Only the statement's start waits for a lock: from its first row on it holds its read lock.
+bool forEachRow(Connection &c, const QString &sql, const QVariantList &params,
+                const std::function<bool(const QVector<QVariant> &row)> &row, Error *error = nullptr);
 
 } // namespace db

@@ -5,7 +5,6 @@
 #include "platform/sys/Paths.h"
 
 #include <QFileInfo>
-#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -156,9 +155,9 @@ private:
     QStringList m_viewed;
 };
 
-bool runFailed(Failure *f, const QSqlQuery &q)
+bool runFailed(Failure *f, DataSetConnection &c, const QSqlQuery &q)
 {
-    return DataSetConnection::fail(f, db::Connection::errorOf(q.lastError()));
+    return DataSetConnection::fail(f, c.connection().rowsError(q));
 }
 
 void readRows(QSqlQuery &q, QVector<DataRow> *rows)
@@ -243,7 +242,7 @@ bool fetchSubreport(const ReportTemplate &t, int index, const DataFileSet &files
     QSqlQuery q(c.connection().database());
     q.setForwardOnly(true);
     if (!q.prepare(spec.sql))
-        return runFailed(f, q);
+        return runFailed(f, c, q);
     for (DataRow &main : *rows) {
         for (const QString &p : params) {
             QVariant v = main.value(p);
@@ -252,7 +251,7 @@ bool fetchSubreport(const ReportTemplate &t, int index, const DataFileSet &files
             q.bindValue(u':' + p, v);
         }
         if (!q.exec())
-            return runFailed(f, q);
+            return runFailed(f, c, q);
         main.subreports[index].clear();
         readRows(q, &main.subreports[index]);
         q.finish();

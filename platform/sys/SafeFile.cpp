@@ -1,4 +1,5 @@
 #include "platform/sys/SafeFile.h"
+#include "platform/sys/FallosFichero.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,7 +7,6 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -44,10 +44,10 @@ SafeFile::~SafeFile()
     cancel();
 }
 
-bool SafeFile::fail(const QString &what, int error)
+bool SafeFile::fail(int error)
 {
     m_failed = true;
-    setErrorString(QStringLiteral("%1 '%2': %3").arg(what, m_target, QString::fromLocal8Bit(std::strerror(error))));
+    setErrorString(FallosFichero::Texto_Errno(error, m_target, FallosFichero::Causa::NoSeGraba));
     return false;
 }
 
@@ -70,7 +70,7 @@ bool SafeFile::open(OpenMode mode)
     if (m_fd < 0) {
         const int e = errno;
         m_temporary.clear();
-        return fail(QStringLiteral("No se puede crear el fichero"), e);
+        return fail(e);
     }
     return QIODevice::open(WriteOnly | Unbuffered);
 }
@@ -86,7 +86,7 @@ qint64 SafeFile::writeData(const char *data, qint64 len)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            fail(QStringLiteral("No se puede escribir el fichero"), n < 0 ? errno : ENOSPC);
+            fail(n < 0 ? errno : ENOSPC);
             return -1;
         }
         done += n;
@@ -147,7 +147,7 @@ bool SafeFile::putInPlace(bool replace)
         return false;
     }
     if (::fsync(m_fd) != 0) {
-        fail(QStringLiteral("No se puede guardar en el disco el fichero"), errno);
+        fail(errno);
         removeTemporary();
         return false;
     }
@@ -155,14 +155,14 @@ bool SafeFile::putInPlace(bool replace)
     const int closeError = errno;
     m_fd = -1;
     if (closed != 0) {
-        fail(QStringLiteral("No se puede cerrar el fichero"), closeError);
+        fail(closeError);
         removeTemporary();
         return false;
     }
     const QByteArray from = QFile::encodeName(m_temporary), to = QFile::encodeName(m_target);
     if ((replace ? ::rename(from.constData(), to.constData()) : renameNew(from, to)) != 0) {
         m_existed = errno == EEXIST;
-        fail(QStringLiteral("No se puede poner en su sitio el fichero"), errno);
+        fail(errno);
         removeTemporary();
         return false;
     }

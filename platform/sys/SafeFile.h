@@ -8,7 +8,7 @@
 // and commit() syncs the file to the disk, closes it, checks both, and only then renames it over
 // the target and syncs the folder. Any failure (a full disk, a file-size limit, a folder that
 // cannot be written) removes the temporary file and leaves the target as it was; errorString()
-// then says what failed. Writes may seek back, as an archive writer does.
+// then says what failed, in the user's language and naming the target (FallosFichero.h). Writes may seek back, as an archive writer does.
 class SafeFile : public QIODevice {
     Q_OBJECT
 public:
@@ -46,7 +46,7 @@ protected:
     qint64 writeData(const char *data, qint64 len) override;
 
 private:
-    bool fail(const QString &what, int error);
+    bool fail(int error);
     void removeTemporary();
     bool putInPlace(bool replace);
 

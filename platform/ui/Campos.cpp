@@ -1,4 +1,5 @@
 #include "platform/ui/Campos.h"
+#include "platform/base/Caracteres.h"
 #include "platform/base/Teclas.h"
 #include "platform/base/Numeros.h"
 
@@ -433,7 +434,7 @@ bool Caracter_De_Control(QChar c, bool variasLineas)
     const char16_t u = c.unicode();
     if (u == u'\t' || (variasLineas && (u == u'\n' || u == u'\r' || u == QChar::ParagraphSeparator)))
         return false;
-    return u < 0x20 || u == 0xFFFE || u == 0xFFFF;
+    return u < 0x20 || Caracteres::No_Caracter(u);
 }
 
 namespace {

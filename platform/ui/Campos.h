@@ -57,7 +57,8 @@ QString Texto_Importe(const QString &texto, bool agrupar = true);
 // or one that the box's maximum length would cut, is refused whole with a beep, as in a filtered
 // box. The programs' style gives every text box of the program this behaviour (Estilo.h).
 void Sin_Caracteres_De_Control(QWidget *caja);
-// True for a character such a box refuses.
+// True for a character such a box refuses: a control character, or a noncharacter of the basic
+// plane (Caracteres.h).
 bool Caracter_De_Control(QChar c, bool variasLineas);
 
 // Enter (and the keypad's Enter) moves the focus on as Tab does.

@@ -4,6 +4,7 @@
 #include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/SafeFile.h"
 #include "libs/entity/ModIdioma.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSqlQuery>
 #include <QStorageInfo>
 #include <QStringEncoder>
@@ -205,9 +205,9 @@ bool Escribe_Log(const Rutas &rutas, const QString &textoEntidad, const QString 
         texto += l + QStringLiteral("\r\n");
     QStringEncoder latin1(QStringConverter::Latin1);
     const QByteArray bytes = latin1.encode(texto);
-    QSaveFile log(rutas.log());
-    if (!log.open(QIODevice::WriteOnly) || log.write(bytes) != bytes.size() || !log.commit())
-        return Falla(75, rutas.log() + QStringLiteral(": ") + log.errorString());
+    QString error;
+    if (!writeWholeFile(rutas.log(), bytes, &error))
+        return Falla(75, error);
     return true;
 }
 

@@ -43,8 +43,9 @@ inline void Teclear_Fecha(const qxtest::Usuario &u, UCFecha *f, const QString &f
 
 struct Accion {
     // A new action of the type (number 1 unless the entity has actions), its wizard answers in
-    // memory, nothing stored yet.
-    explicit Accion(int tipo, const QString &sql = {}) : k((void(e.sql("BASKW", kFilasInicio + sql)), e))
+    // memory, nothing stored yet; `letra` ("C", "E") is the user's language when given.
+    explicit Accion(int tipo, const QString &sql = {}, const QString &letra = {})
+        : k((void(e.sql("BASKW", kFilasInicio + sql)), void(letra.isEmpty() || e.idioma(letra)), e))
     {
         ModVarCon &s = k.estado();
         ClsKW kw;

@@ -1,5 +1,7 @@
 #include "BasePrueba.h"
 #include "libs/xmlpack/clsXml.h"
+#include "platform/base/Textos.h"
+#include "platform/sys/FallosFichero.h"
 #include "platform/testsupport/DiscoLleno.h"
 #include "platform/testsupport/ErrorRecorder.h"
 
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <cstring>
 #include "platform/testsupport/TestMain.h"
 
 namespace {
@@ -426,6 +429,11 @@ private slots:
         QVERIFY(!hecho);
         QCOMPARE(xml.Ultimo_Error().number, int(clsXml::ErrorEscritura));
         QCOMPARE(QDir(lleno).entryList(QDir::Files | QDir::Hidden), antes);
+        // One sentence naming the file, the system's reason after it.
+        const QString fichero = lleno + (operacion == "copia" ? "PAQUETE.xmc" : operacion == "compresion" ? "DATOS.zip" : "QXQX.xml");
+        QCOMPARE(xml.Ultimo_Error().description,
+                 FallosFichero::Texto(FallosFichero::Causa::DiscoLleno, fichero,
+                                      QString::fromLocal8Bit(std::strerror(disco.soloLaCarpeta() ? ENOSPC : EFBIG))));
     }
 
     // A value holding "]]>" is written so that a parser reads it back as it was.
@@ -466,6 +474,85 @@ private slots:
         QVERIFY2(error.contains("DBQXDAGE") && error.contains("DG_RAZSOCIAL") && error.contains(" 2"),
                  qPrintable(error));
         QVERIFY(!QFile::exists(dir() + "QXQX.xml"));
+    }
+
+    // Every noncharacter in a stored value is refused as a control character is, naming its code:
+    // none is written as another character. The characters beside them are written as they are.
+    void noCaracterEnUnValor_data()
+    {
+        QTest::addColumn<QString>("letra");
+        QTest::addColumn<uint>("punto");
+        QTest::newRow("U+FFFE") << "C" << 0xFFFEu;
+        QTest::newRow("U+FFFF") << "C" << 0xFFFFu;
+        QTest::newRow("U+FDD0") << "C" << 0xFDD0u;
+        QTest::newRow("U+FDEF") << "E" << 0xFDEFu;
+        QTest::newRow("U+1FFFE") << "C" << 0x1FFFEu;
+        QTest::newRow("U+10FFFF") << "E" << 0x10FFFFu;
+    }
+    void noCaracterEnUnValor()
+    {
+        QFETCH(QString, letra);
+        QFETCH(uint, punto);
+        Textos::Fijar_Idioma(letra == u"C" ? 1 : 2);
+        QVERIFY(creaBase("NOCAR", QStringLiteral("CREATE TABLE DBQXDAGE (DG_NIF TEXT, DG_RAZSOCIAL TEXT);"
+                                                 "INSERT INTO DBQXDAGE VALUES ('A1', 'bien');"
+                                                 "INSERT INTO DBQXDAGE VALUES ('A2', 'mal' || char(%1) || 'o');").arg(punto)));
+        clsXml xml;
+        const bool hecho = xml.Generar_XML(identificacion(), {base("NOCAR")}, descripcion());
+        Textos::Fijar_Idioma(1);
+        QVERIFY(!hecho);
+        QCOMPARE(xml.Ultimo_Error().number, int(clsXml::ArgumentoNoValido));
+        const QString codigo = QStringLiteral("U+%1").arg(punto, 4, 16, QLatin1Char('0')).toUpper();
+        QCOMPARE(xml.Ultimo_Error().description,
+                 Textos::Texto_Comun(20, letra).arg(QStringLiteral("DBQXDAGE")).arg(2).arg(QStringLiteral("DG_RAZSOCIAL"), codigo));
+        QVERIFY(!QFile::exists(dir() + "QXQX.xml"));
+    }
+
+    void noCaracterEnLaIdentificacion_data()
+    {
+        QTest::addColumn<QString>("letra");
+        QTest::addColumn<uint>("punto");
+        QTest::newRow("U+FFFE") << "C" << 0xFFFEu;
+        QTest::newRow("U+FDD0") << "E" << 0xFDD0u;
+        QTest::newRow("U+2FFFF") << "C" << 0x2FFFFu;
+    }
+    void noCaracterEnLaIdentificacion()
+    {
+        QFETCH(QString, letra);
+        QFETCH(uint, punto);
+        Textos::Fijar_Idioma(letra == u"C" ? 1 : 2);
+        const char32_t c = punto;
+        QVERIFY(creaBase("BIEN", "CREATE TABLE T (V TEXT); INSERT INTO T VALUES ('a');"));
+        clsXml xml;
+        const bool hecho = xml.Generar_XML(identificacion(QStringLiteral("TALLERES") + QString::fromUcs4(&c, 1)),
+                                           {base("BIEN")}, descripcion());
+        Textos::Fijar_Idioma(1);
+        QVERIFY(!hecho);
+        const QString codigo = QStringLiteral("U+%1").arg(punto, 4, 16, QLatin1Char('0')).toUpper();
+        QCOMPARE(xml.Ultimo_Error().description, Textos::Texto_Comun(19, letra).arg(QStringLiteral("RAZON_SOCIAL"), codigo));
+        QVERIFY(!QFile::exists(dir() + "QXQX.xml"));
+    }
+
+    // The characters beside the noncharacters, and a byte-order mark at a value's start, are
+    // written and read back exactly as stored.
+    void caracteresVecinosTalCual()
+    {
+        QVERIFY(creaBase("VECINOS", "CREATE TABLE T (N INTEGER, V TEXT);"
+                                    "INSERT INTO T VALUES (1, char(65279) || '05/03/2004'), (2, 'a' || char(65533) || char(65023)),"
+                                    " (3, char(64975) || char(65008) || char(131069) || char(65536));"));
+        clsXml xml;
+        QVERIFY2(xml.Generar_XML(identificacion(), {base("VECINOS")}, descripcion()), qPrintable(xml.Ultimo_Error().text()));
+        QXmlStreamReader lector(leeXml(dir() + "QXQX.xml"));
+        QStringList valores;
+        while (!lector.atEnd()) {
+            if (lector.readNext() == QXmlStreamReader::StartElement && lector.name() == u"CMP"
+                && lector.attributes().value(QStringLiteral("ID")) == u"V")
+                valores << lector.readElementText();
+        }
+        QVERIFY2(!lector.hasError(), qPrintable(lector.errorString()));
+        QCOMPARE(valores, QStringList({QChar(0xFEFF) + QStringLiteral("05/03/2004"),
+                                       QStringLiteral("a") + QChar(0xFFFD) + QChar(0xFDFF),
+                                       QString::fromUcs4(U"\uFDCF\uFDF0\U0001FFFD\U00010000")}));
     }
 
     void copiaSinOrigenNoCreaNada()

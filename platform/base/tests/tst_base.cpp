@@ -1,3 +1,4 @@
+#include "platform/base/Caracteres.h"
 #include "platform/base/Fechas.h"
 #include "platform/base/Numeros.h"
 #include "platform/base/Teclas.h"
@@ -22,6 +23,8 @@ private slots:
     void fechas_data();
     void fechas();
     void fechasBase();
+    void noCaracteres_data();
+    void noCaracteres();
 };
 
 void TstBase::mayusculas_data()
@@ -184,6 +187,16 @@ void TstBase::fechas_data()
     QTest::newRow("tab before") << "\t01/01/2004" << false;
     QTest::newRow("control character inside") << QString::fromUtf8("01/01\x01/2004") << false;
     QTest::newRow("arabic-indic digits") << QString::fromUtf8("\u0660\u0661/01/2004") << false;
+    // Format characters (invisible) around or inside the date. Built from UTF-16 code units:
+    // QString::fromUtf8 would drop a leading byte-order mark before the check saw it.
+    const auto con = [](char16_t c, qsizetype en) { return QString(QStringLiteral("05/03/2004")).insert(en, QChar(c)); };
+    QTest::newRow("byte-order mark before") << con(0xFEFF, 0) << false;
+    QTest::newRow("byte-order mark after") << con(0xFEFF, 10) << false;
+    QTest::newRow("zero-width space inside") << con(0x200B, 3) << false;
+    QTest::newRow("left-to-right mark after") << con(0x200E, 10) << false;
+    QTest::newRow("soft hyphen inside") << con(0x00AD, 6) << false;
+    QTest::newRow("word joiner inside") << con(0x2060, 1) << false;
+    QTest::newRow("arabic letter mark before") << con(0x061C, 0) << false;
 }
 
 void TstBase::fechas()
@@ -203,6 +216,38 @@ void TstBase::fechasBase()
     QCOMPARE(Fechas::De_Base(QVariant()), QString());
     QVERIFY(Fechas::Vacia(" / / "));
     QVERIFY(!Fechas::Vacia("01/01/2004"));
+}
+
+// The noncharacters, and the code points beside them that are characters.
+void TstBase::noCaracteres_data()
+{
+    QTest::addColumn<uint>("punto");
+    QTest::addColumn<bool>("no");
+    QTest::newRow("U+FDCF") << 0xFDCFu << false;
+    QTest::newRow("U+FDD0") << 0xFDD0u << true;
+    QTest::newRow("U+FDEF") << 0xFDEFu << true;
+    QTest::newRow("U+FDF0") << 0xFDF0u << false;
+    QTest::newRow("U+FEFF") << 0xFEFFu << false;
+    QTest::newRow("U+FFFD") << 0xFFFDu << false;
+    QTest::newRow("U+FFFE") << 0xFFFEu << true;
+    QTest::newRow("U+FFFF") << 0xFFFFu << true;
+    QTest::newRow("U+10000") << 0x10000u << false;
+    QTest::newRow("U+1FFFD") << 0x1FFFDu << false;
+    QTest::newRow("U+1FFFE") << 0x1FFFEu << true;
+    QTest::newRow("U+1FFFF") << 0x1FFFFu << true;
+    QTest::newRow("U+2FFFE") << 0x2FFFEu << true;
+    QTest::newRow("U+EFFFF") << 0xEFFFFu << true;
+    QTest::newRow("U+10FFFE") << 0x10FFFEu << true;
+    QTest::newRow("U+10FFFF") << 0x10FFFFu << true;
+    QTest::newRow("U+1FDD0") << 0x1FDD0u << false; // the U+FDD0 block is in the basic plane only
+    QTest::newRow("past U+10FFFF") << 0x11FFFEu << false;
+}
+
+void TstBase::noCaracteres()
+{
+    QFETCH(uint, punto);
+    QFETCH(bool, no);
+    QCOMPARE(Caracteres::No_Caracter(char32_t(punto)), no);
 }
 
 QX_TEST(TstBase)

@@ -1,3 +1,4 @@
+#include "platform/base/Textos.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ReadAhead.h"
 #include "platform/db/Recordset.h"
@@ -106,7 +107,7 @@ private slots:
         QVERIFY(!c.isOpen());
         QCOMPARE(testfiles::read(path), bytes); // the file is left as it was
         if (keepOfDatabase == 0 && !bytes.startsWith("SQLite"))
-            QCOMPARE(e.description, QStringLiteral("El fichero '%1' no es una base de datos.").arg(path));
+            QVERIFY2(e.description.startsWith(Textos::Texto_Comun(13, QStringLiteral("C")).arg(path)), qPrintable(e.description));
         // The same for a file reached by ATTACH.
         Connection otra;
         QVERIFY(otra.open(m_path));

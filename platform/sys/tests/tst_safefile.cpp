@@ -1,3 +1,4 @@
+#include "platform/base/Textos.h"
 #include "platform/sys/SafeFile.h"
 #include "platform/testsupport/DiscoLleno.h"
 #include "platform/testsupport/TestMain.h"
@@ -7,6 +8,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -131,6 +134,32 @@ private slots:
         QString error;
         QVERIFY(!writeWholeFile(d.filePath(QStringLiteral("no/hay/a.txt")), "x", &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // A full disk is told as one sentence in the user's language naming the file, the system's
+    // reason after it.
+    void discoLlenoUnaFrase_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("Spanish") << 1;
+        QTest::newRow("Basque") << 2;
+    }
+    void discoLlenoUnaFrase()
+    {
+        QFETCH(int, idioma);
+        qxtest::DiscoLleno disco(4096);
+        QVERIFY(disco.ok());
+        const QString ruta = disco.dir() + QStringLiteral("/QXQX.LOG");
+        Textos::Fijar_Idioma(idioma);
+        QString error;
+        {
+            qxtest::DiscoLleno::Lleno lleno(disco);
+            QVERIFY(!writeWholeFile(ruta, QByteArray(64 * 1024, 'x'), &error));
+        }
+        Textos::Fijar_Idioma(1);
+        const QString motivo = QString::fromLocal8Bit(std::strerror(disco.soloLaCarpeta() ? ENOSPC : EFBIG));
+        QCOMPARE(error, Textos::Texto_Comun(10, idioma == 1 ? QStringLiteral("C") : QStringLiteral("E")).arg(ruta)
+                            + QStringLiteral(" (") + motivo + u')');
     }
 };
 
