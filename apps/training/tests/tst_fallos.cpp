@@ -72,8 +72,10 @@ private slots:
         QVERIFY(qxtest::Danar_Base(base));
         Kawira k(e);
         QVERIFY(e.errores().count() >= 1);
-        QCOMPARE(e.errores().entries.first().text, QStringLiteral("11 - ") + qxtest::Frase_De_Fichero(12, letra, base)
-                                                       + QStringLiteral(" (database disk image is malformed)"));
+        // The first read at the start is the check of the entity's rows, which could not be made.
+        QCOMPARE(e.errores().entries.first().text,
+                 Textos::Texto_Comun(30, letra) + QStringLiteral("\r11 - ")
+                     + qxtest::Frase_De_Fichero(12, letra, base) + QStringLiteral(" (database disk image is malformed)"));
     }
 
     // A training database that cannot be written (copied from a read-only medium): the start,

@@ -546,8 +546,9 @@ void TstCampos::noCaracteres_data()
     QTest::addColumn<bool>("variasLineas");
     QTest::addColumn<QString>("pegado");
     QTest::addColumn<QString>("queda");
-    QTest::newRow("una línea") << false << QStringLiteral("a\uFDD0b\uFDEFc\uFFFEd\uFFFF") << QStringLiteral("abcd");
-    QTest::newRow("varias líneas") << true << QStringLiteral("x\uFDE0y\nz\uFFFE") << QStringLiteral("xy\nz");
+    // A paste holding one is refused whole, as one holding a control character is.
+    QTest::newRow("una línea") << false << QStringLiteral("a\uFDD0b\uFDEFc\uFFFEd\uFFFF") << QString();
+    QTest::newRow("varias líneas") << true << QStringLiteral("x\uFDE0y\nz\uFFFE") << QString();
     // The characters beside them stay.
     QTest::newRow("vecinos") << false << QStringLiteral("\uFDCF\uFDF0\uFFFD") << QStringLiteral("\uFDCF\uFDF0\uFFFD");
 }
