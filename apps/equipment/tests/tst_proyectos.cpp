@@ -2,6 +2,7 @@
 // a project begun, changed or deleted, and the printed draft.
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -354,10 +355,12 @@ void TstProyectos::imprimir()
     abrirLista(p);
     p.u.celda(QStringLiteral("GridPro"), 3, 2);
     p.u.click(QStringLiteral("Boton(4)"));
-    QCOMPARE(p.e.msg().cuenta(), 0);
     QCOMPARE(p.e.impresiones().jobs.size(), 1);
     const report::PrintJob &j = p.e.impresiones().jobs.first();
     QCOMPARE(j.result, 0);
+    // Without a printer the user is told where the draft went.
+    QCOMPARE(qxtest::Avisos_De_Impresion(p.e.msg()), QList<QStringList>{{j.outputFile}});
+    QCOMPARE(p.e.msg().cuenta(), 1);
     QCOMPARE(j.reportName(), QStringLiteral("XEKUNA"));
     QCOMPARE(j.formula(QStringLiteral("Borrador")), QStringLiteral("1"));
     QCOMPARE(j.destination, 1);
