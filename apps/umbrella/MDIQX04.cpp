@@ -228,7 +228,13 @@ void MDIQX04::Pulsar_Boton(int indice)
             RelojArena reloj;
             dialogo = std::make_unique<FrmGenDis>(this);
         }
+        // The dialog is a little narrower than the window: the side bar would show at its edge.
+        const QPointer<QMdiSubWindow> lateral = subventanaDepartamento();
+        if (lateral)
+            lateral->hide();
         dialogo->exec();
+        if (lateral)
+            lateral->show();
         break;
     }
     default:
