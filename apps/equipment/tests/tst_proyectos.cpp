@@ -4,6 +4,7 @@
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/TestMain.h"
+#include "platform/ui/BarraQK2.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QAction>
@@ -64,6 +65,7 @@ private slots:
     void borrar();
     void imprimir();
     void impresionFallida();
+    void listaEnEuskera();
 };
 
 // The projects button opens the list and leaves the toolbar disabled until the list's own button
@@ -388,6 +390,14 @@ void TstProyectos::impresionFallida()
     QCOMPARE(p.e.msg().ultimo().titulo, QStringLiteral("Quexora"));
     QCOMPARE(p.e.msg().ultimo().texto, Carga_Texto(5202) + u'\r' + Carga_Texto(5203));
     QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+}
+
+// The project list's title strip in Basque.
+void TstProyectos::listaEnEuskera()
+{
+    ProgramaXK p({}, QStringLiteral("E"));
+    abrirLista(p);
+    QCOMPARE(p.u.w<BarraQK2>(QStringLiteral("BarraQK21"))->Titulo(), QStringLiteral("Proiektuen zerrenda"));
 }
 
 QX_TEST(TstProyectos)
