@@ -32,7 +32,9 @@ void Avisar_Sin_Impresora(clsMensaje &mensaje, const QStringList &ficheros, cons
 
 Aviso::Aviso(QWidget *ventana, std::function<QString()> letra)
     : m_ventana(ventana), m_letra(std::move(letra)), m_aviso([this](const QStringList &ficheros) {
-          clsMensaje mensaje(m_ventana);
+          // Over the dialog the print was asked from, when it was one, so the notice stands on top.
+          QWidget *modal = QApplication::activeModalWidget();
+          clsMensaje mensaje(modal ? modal : m_ventana.data());
           Avisar_Sin_Impresora(mensaje, ficheros, m_letra());
       })
 {

@@ -18,8 +18,8 @@ namespace Impresos {
 void Avisar_Sin_Impresora(clsMensaje &mensaje, const QStringList &ficheros, const QString &letra);
 
 // While it lives, every print of the program that finds no printer tells where its files went
-// (one notice per print: report::PrintAction), over `ventana` and in the language `letra`
-// gives at that moment. The main windows hold one.
+// (one notice per print: report::PrintAction), over `ventana` (or the modal dialog the print
+// was asked from) and in the language `letra` gives at that moment. The main windows hold one.
 class Aviso {
 public:
     Aviso(QWidget *ventana, std::function<QString()> letra);
