@@ -1,6 +1,11 @@
 #pragma once
+#include "platform/report/PrintAction.h"
+
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+#include <functional>
 
 class clsMensaje;
 
@@ -11,5 +16,18 @@ namespace Impresos {
 // Tells, with the information icon, where the printed files are: one file by its path, several
 // one per line. Nothing when the list is empty (everything went to a printer).
 void Avisar_Sin_Impresora(clsMensaje &mensaje, const QStringList &ficheros, const QString &letra);
+
+// While it lives, every print of the program that finds no printer tells where its files went
+// (one notice per print: report::PrintAction), over `ventana` (or the modal dialog the print
+// was asked from) and in the language `letra` gives at that moment. The main windows hold one.
+class Aviso {
+public:
+    Aviso(QWidget *ventana, std::function<QString()> letra);
+
+private:
+    QPointer<QWidget> m_ventana;
+    std::function<QString()> m_letra;
+    report::NoPrinterNotice m_aviso;
+};
 
 } // namespace Impresos

@@ -1,4 +1,5 @@
 #include "apps/shared/PlanPaginas.h"
+#include "platform/report/PrintAction.h"
 #include "platform/report/ReportControl.h"
 
 #include <algorithm>
@@ -32,7 +33,8 @@ bool PlanPaginas::contar()
 
 bool PlanPaginas::imprimir()
 {
-    m_ficheros.clear();
+    // The reports are one print: where no printer takes them, their files are told together.
+    report::PrintAction impresion;
     for (int i = 0; i < m_informes.size(); ++i) {
         const Informe &informe = m_informes.at(i);
         informe.preparar(m_control, false);
@@ -40,8 +42,6 @@ bool PlanPaginas::imprimir()
             informe.paginas(m_control, m_primera.at(i), m_total);
         m_control.Destination(report::ToPrinter);
         const int error = m_control.Action(1);
-        if (!error && !m_control.OutputFile().isEmpty())
-            m_ficheros << m_control.OutputFile();
         if (error && !m_fallo(error, i))
             return false;
     }

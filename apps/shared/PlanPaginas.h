@@ -29,13 +29,11 @@ public:
     void anadir(Informe informe);
     // Counting pass; false when a failure ended it.
     bool contar();
-    // Printing pass, once counted; false when a failure ended it.
+    // Printing pass, once counted; false when a failure ended it. It is one print: where no
+    // printer takes the reports, the user is told where all their files went at once.
     bool imprimir();
 
     int total() const { return m_total; }
-    // The files the printing pass wrote in place of a printer (none when a printer took every
-    // report), in print order: what the user is told where to find.
-    const QStringList &ficheros() const { return m_ficheros; }
     // First page of a counted report in the running count (from 1).
     int primera(int indice) const { return m_primera.value(indice); }
 
@@ -44,6 +42,5 @@ private:
     Fallo m_fallo;
     QList<Informe> m_informes;
     QList<int> m_primera;
-    QStringList m_ficheros;
     int m_total = 0;
 };

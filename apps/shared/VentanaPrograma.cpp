@@ -1,4 +1,5 @@
 #include "apps/shared/VentanaPrograma.h"
+#include "apps/shared/Impresos.h"
 #include "apps/shared/Argumento.h"
 #include "apps/shared/Sesion.h"
 #include "apps/shared/Traza.h"
@@ -46,6 +47,7 @@ VentanaPrograma::VentanaPrograma(const DescripcionPrograma &descripcion, Sesion 
     m_estado->anadirPanel(Ventanas::Twips_A_Pixeles(1500));
     m_estado->anadirPanel();
     setStatusBar(m_estado);
+    m_avisoImpresos = std::make_unique<Impresos::Aviso>(this, [this] { return m_sesion.ajustes.letraIdioma; });
 }
 
 VentanaPrograma::~VentanaPrograma() = default;

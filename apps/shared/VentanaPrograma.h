@@ -8,6 +8,9 @@
 
 class AppRegistry;
 class BarraEstado;
+namespace Impresos {
+class Aviso;
+}
 class QAction;
 class QMdiArea;
 class QToolBar;
@@ -115,4 +118,5 @@ private:
     QList<QAction *> m_acciones; // toolbar positions 1.. at 0..
     bool m_salir = false;
     bool m_terminado = false;
+    std::unique_ptr<Impresos::Aviso> m_avisoImpresos; // where a print without printer went
 };

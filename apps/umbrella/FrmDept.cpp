@@ -1,5 +1,4 @@
 #include "apps/umbrella/FrmDept.h"
-#include "apps/shared/Impresos.h"
 #include "apps/umbrella/Arranque.h"
 #include "apps/umbrella/Lanzador.h"
 #include "apps/umbrella/MDIQX04.h"
@@ -96,7 +95,7 @@ std::optional<bool> FrmDept::Datos_Correctos()
     return datosCompletos();
 }
 
-bool FrmDept::Imprimir_Datos_Generales(bool provisional, QString *pdf)
+bool FrmDept::Imprimir_Datos_Generales(bool provisional)
 {
     using namespace ModVaCo;
     const QString marca = provisional ? QStringLiteral("B") : QString();
@@ -115,8 +114,10 @@ bool FrmDept::Imprimir_Datos_Generales(bool provisional, QString *pdf)
         for (int t = 0; t < tablas; ++t)
             informe.DataFiles(t, Base_General());
     }
-    informe.SubreportToChange(QString());
+    // The last subreport addressed stays addressed: the destination and settings are the run's.
     informe.Destination(report::ToPrinter);
+    informe.Setting(67, 2);
+    informe.Setting(16, 1);
     if (error == 0)
         error = informe.Action(1);
     if (error != 0) {
@@ -124,8 +125,6 @@ bool FrmDept::Imprimir_Datos_Generales(bool provisional, QString *pdf)
                            gtAjustes.letraIdioma);
         return false;
     }
-    if (pdf)
-        *pdf = informe.OutputFile(); // a run to the printer writes a file only when there is none
     return true;
 }
 
@@ -157,15 +156,8 @@ void FrmDept::Pulsar_Barra(int grupo, int elemento)
         if (!correctos)
             return; // unread: told once
         if (*correctos) {
-            QString pdf;
-            bool impreso;
-            {
-                RelojArena reloj;
-                impreso = Imprimir_Datos_Generales(true, &pdf);
-            }
-            // Without a printer the user learns where the print is, whether a viewer shows it or not.
-            if (impreso && !pdf.isEmpty())
-                Impresos::Avisar_Sin_Impresora(*gcMensaje, {pdf}, gtAjustes.letraIdioma);
+            RelojArena reloj;
+            Imprimir_Datos_Generales(true);
         } else {
             gcMensaje->Mostrar(Carga_Texto(6008), Carga_Texto(5048), clsMensaje::Exclamacion,
                                clsMensaje::BotonAceptar, gtAjustes.letraIdioma);

@@ -17,8 +17,7 @@ public:
     static std::optional<bool> Datos_Entidad_Correctos();
     static std::optional<bool> Datos_Correctos();
     // Prints the general data of the current entity; false when the print failed (the user was told).
-    // On a machine without a printer the print is a PDF file, whose path `pdf` receives.
-    static bool Imprimir_Datos_Generales(bool provisional, QString *pdf = nullptr);
+    static bool Imprimir_Datos_Generales(bool provisional);
 
     void Pulsar_Barra(int grupo, int elemento);   // general data (groups and items from 1)
     void Pulsar_Barra2(int grupo, int elemento);  // launcher

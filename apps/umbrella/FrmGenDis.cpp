@@ -14,8 +14,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QToolBar>
 
 using ModUtil::Carga_Texto;
 using Ventanas::Twips;
@@ -80,18 +78,9 @@ FrmGenDis::FrmGenDis(QWidget *parent) : QDialog(parent)
 void FrmGenDis::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // Centred on the screen, as the main window is: it stands between the main window's title
+    // and its status bar, whose entity shows whole.
     Ventanas::Centrar_En_Pantalla(this);
-    // Centred, but never over the main window's toolbar, whose buttons stay in sight.
-    const QToolBar *barra = parentWidget() ? parentWidget()->window()->findChild<QToolBar *>() : nullptr;
-    if (!barra || !barra->isVisible())
-        return;
-    const int debajo = barra->mapToGlobal(QPoint(0, barra->height())).y();
-    const int marco = geometry().top() - frameGeometry().top();
-    if (frameGeometry().top() >= debajo)
-        return;
-    // On a screen too low for both, the whole dialog stays in sight.
-    const int tope = screen() ? screen()->availableGeometry().bottom() + 1 - frameGeometry().height() : debajo;
-    move(x(), std::min(debajo, tope) + marco);
 }
 
 void FrmGenDis::Carga_Textos()

@@ -1,4 +1,5 @@
 #include "apps/umbrella/MDIQX04.h"
+#include "apps/shared/Impresos.h"
 #include "apps/umbrella/Arranque.h"
 #include "apps/umbrella/FrmDatos.h"
 #include "apps/umbrella/FrmDept.h"
@@ -64,6 +65,7 @@ MDIQX04::MDIQX04(QWidget *parent) : QMainWindow(parent)
     Ventanas::Fijar_Tamano(this);
     ModUtil::Quitar_Cerrar(this);
     Estado_Barra(false);
+    m_avisoImpresos = std::make_unique<Impresos::Aviso>(this, [] { return ModVaCo::gtAjustes.letraIdioma; });
 }
 
 MDIQX04::~MDIQX04()
@@ -226,7 +228,13 @@ void MDIQX04::Pulsar_Boton(int indice)
             RelojArena reloj;
             dialogo = std::make_unique<FrmGenDis>(this);
         }
+        // The dialog is a little narrower than the window: the side bar would show at its edge.
+        const QPointer<QMdiSubWindow> lateral = subventanaDepartamento();
+        if (lateral)
+            lateral->hide();
         dialogo->exec();
+        if (lateral)
+            lateral->show();
         break;
     }
     default:

@@ -6,6 +6,9 @@
 #include <memory>
 
 class BarraEstado;
+namespace Impresos {
+class Aviso;
+}
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -68,4 +71,5 @@ private:
     QMdiArea *m_area = nullptr;
     BarraEstado *m_estado = nullptr;
     QList<QToolButton *> m_botones; // index 1..9 at 0..8
+    std::unique_ptr<Impresos::Aviso> m_avisoImpresos; // where a print without printer went
 };

@@ -1,4 +1,5 @@
 #include "platform/report/ReportControl.h"
+#include "platform/report/PrintAction.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/report/PagedReport.h"
 #include "platform/report/ReportContext.h"
@@ -198,6 +199,9 @@ int ReportControl::Action(int value)
     m_outputFile = job.outputFile;
     if (recorder)
         recorder->jobs.append(job);
+    // A run to the printer that wrote a file found no printer: the user is told where it went.
+    if (!job.result && job.destination == ToPrinter && !job.outputFile.isEmpty())
+        printedInPlaceOfPrinter(job.outputFile);
     return job.result;
 }
 

@@ -508,7 +508,11 @@ private:
                 const QString title = v->model()->headerData(c, Qt::Horizontal).toString();
                 if (title.isEmpty())
                     continue;
-                const qreal needs = fm.horizontalAdvance(title) + 2 * margin;
+                // A title on several lines needs the room of its widest line.
+                qreal widest = 0;
+                for (const QString &line : title.split(QLatin1Char('\n')))
+                    widest = qMax(widest, fm.horizontalAdvance(line));
+                const qreal needs = widest + 2 * margin;
                 const int has = header->sectionSize(c);
                 if (needs > has + kTolerance)
                     fault(v, QStringLiteral("column title needs %1 px, has %2").arg(qCeil(needs)).arg(has), title);

@@ -1,8 +1,10 @@
 #include "platform/ui/ButtonBar.h"
 #include "platform/ui/Ventanas.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QHoverEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -149,6 +151,15 @@ void ButtonBar::Marcar_Bajo_El_Raton()
             const bool encima = b->isVisible() && b->rect().contains(b->mapFromGlobal(raton));
             if (b->underMouse() != encima) {
                 b->setAttribute(Qt::WA_UnderMouse, encima);
+                // A style that follows the pointer by the item's own events (its hover look, its
+                // fading) hears that the pointer left, as it would have without the dialog.
+                if (!encima) {
+                    QEvent salida(QEvent::Leave);
+                    QCoreApplication::sendEvent(b, &salida);
+                    const QPointF fuera = b->mapFromGlobal(raton);
+                    QHoverEvent hover(QEvent::HoverLeave, fuera, QPointF(raton), fuera);
+                    QCoreApplication::sendEvent(b, &hover);
+                }
                 b->update();
             }
         }

@@ -48,7 +48,8 @@ private:
     // Every caption broken into the lines the bar's width allows.
     void Partir_Titulos();
     // Each item drawn as under the pointer only where the pointer now stands: what an item's
-    // click opened (a modal dialog) may have kept the item from hearing that the pointer left.
+    // click opened (a modal dialog) may have kept the item from hearing that the pointer left,
+    // so an item it no longer stands on is told so by its leave events.
     void Marcar_Bajo_El_Raton();
 
     QVBoxLayout *m_capas;

@@ -2,6 +2,7 @@
 // dialog, the validation; the draft print; an application made from start to end.
 #include "apps/centres/tests/ProgramaWQ.h"
 #include "platform/testsupport/TestMain.h"
+#include "platform/testsupport/AvisoImpresos.h"
 #include "libs/common/Textos.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/ui/BarraQK2.h"
@@ -364,10 +365,12 @@ void TstDocumentos::imprimir()
         "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 1, 1, 'ESCRITURAS');"));
     QVERIFY(p.ok);
     p.barra(QStringLiteral("IMPRIMIR"));
-    QCOMPARE(p.textos(), QStringList());
     QCOMPARE(p.e.impresiones().jobs.size(), 1);
     const report::PrintJob &job = p.e.impresiones().jobs.first();
     QCOMPARE(job.result, 0);
+    // Without a printer the user is told where the draft went.
+    QCOMPARE(qxtest::Avisos_De_Impresion(p.e.msg()), QList<QStringList>{{job.outputFile}});
+    QCOMPARE(p.e.msg().cuenta(), 1);
     QCOMPARE(job.reportName(), QStringLiteral("WUQEN"));
     QCOMPARE(job.dataFiles.value(0), p.e.carpeta().base(QStringLiteral("BASWQ")));
     QCOMPARE(job.dataFiles.value(1), p.e.carpeta().base(QStringLiteral("BASGEN")));
@@ -396,6 +399,8 @@ void TstDocumentos::imprimirFalla()
     p.e.msg().limpiar();
     p.barra(QStringLiteral("IMPRIMIR"));
     QCOMPARE(p.e.impresiones().jobs.size(), 2);
+    QCOMPARE(qxtest::Avisos_De_Impresion(p.e.msg()).size(), 1);
+    p.e.msg().limpiar();
     QVERIFY(p.e.impresiones().jobs.at(1).selectionFormula.contains(QStringLiteral("QXPRDISCRIMI")));
     // A template that is missing fails the same way.
     QFile::remove(p.e.dir() + QStringLiteral("/Informes"));
@@ -450,6 +455,8 @@ void TstDocumentos::deComienzoAFin()
     });
     p.barra(QStringLiteral("IMPRIMIR"));
     QCOMPARE(p.e.impresiones().jobs.size(), 1);
+    QCOMPARE(qxtest::Avisos_De_Impresion(p.e.msg()).size(), 1);
+    p.e.msg().limpiar();
     const QString texto = qxtest::pdfText(p.e.impresiones().jobs.first().outputFile);
     for (const char *visto : {"Industrialdea 5, pabiloia 2", "ONDARRETA", "Plan de empresa", "Ohar bat"})
         QVERIFY2(texto.contains(QLatin1String(visto)), visto);

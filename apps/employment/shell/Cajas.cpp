@@ -56,19 +56,38 @@ void Solo_Tecleado(QLineEdit *caja)
     caja->installEventFilter(new SinIntro(caja));
 }
 
+// Puts the caret of a box without the focus back at its start, once the event in hand is over.
+void Al_Principio(QLineEdit *caja)
+{
+    QMetaObject::invokeMethod(caja, [caja] {
+        if (!caja->hasFocus())
+            caja->setCursorPosition(0);
+    }, Qt::QueuedConnection);
+}
+
+// A box left shows its text from the start again, wherever a click or Tab put its caret.
+class Principio : public QObject {
+public:
+    explicit Principio(QLineEdit *caja) : QObject(caja) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut)
+            Al_Principio(static_cast<QLineEdit *>(o));
+        return false;
+    }
+};
+
 // A text the program puts into a box shows from its start, however long (the box has just put
-// its caret at the end); while the user types, the box follows the caret as usual.
+// its caret at the end), and so does a box once left; while the user types, the box follows the
+// caret as usual.
 void Desde_El_Principio(QLineEdit *caja)
 {
     // Setting a text, even the one the box holds, moves the caret to the end.
     QObject::connect(caja, &QLineEdit::cursorPositionChanged, caja, [caja](int, int posicion) {
-        if (posicion == 0 || caja->hasFocus())
-            return;
-        QMetaObject::invokeMethod(caja, [caja] {
-            if (!caja->hasFocus())
-                caja->setCursorPosition(0);
-        }, Qt::QueuedConnection);
+        if (posicion != 0 && !caja->hasFocus())
+            Al_Principio(caja);
     });
+    caja->installEventFilter(new Principio(caja));
 }
 
 } // namespace

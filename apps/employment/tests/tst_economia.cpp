@@ -8,6 +8,7 @@
 #include "libs/employment/ClsIL.h"
 #include "platform/report/PrintJob.h"
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/AvisoImpresos.h"
 #include "platform/ui/GridEX.h"
 
 #include <QCheckBox>
@@ -330,7 +331,9 @@ void TstEconomia::borrador()
     z.u.click(QStringLiteral("Boton(3)"));
     const report::PrintJobRecorder &r = e.impresiones();
     QCOMPARE(r.sequence(), QStringList{QStringLiteral("INFORME ES")});
-    QCOMPARE(e.msg().cuenta(), 0);
+    // Without a printer the user is told where the draft went.
+    QCOMPARE(qxtest::Avisos_De_Impresion(e.msg()), QList<QStringList>{qxtest::Impresos_Sin_Impresora(r)});
+    QCOMPARE(e.msg().cuenta(), 1);
     const report::PrintJob &j = r.jobs.at(0);
     QCOMPARE(j.result, 0);
     QCOMPARE(j.selectionFormula, QStringLiteral("{DBQXESPR.QXZJ_NIF}=' 12345674' and {DBQXESPR.QXZJ_DISCRIMI}='ZZ'"

@@ -107,6 +107,8 @@ private slots:
     void validacionConFallos();
     void salirConCambios();
     void codigoSinPoderLeer();
+    void colectivoDesdeElPrincipio_data();
+    void colectivoDesdeElPrincipio();
 };
 
 // A whole project typed and clicked through the six screens, validated, stored and deleted.
@@ -753,6 +755,42 @@ void TstInsercion::codigoSinPoderLeer()
     z.u.enfocar(QStringLiteral("QXZJ_RESP"));
     QCOMPARE(z.u.texto(QStringLiteral("PROVINCIA")), QStringLiteral("MIRANDE"));
     QCOMPARE(e.msg().cuenta(), 1);
+}
+
+void TstInsercion::colectivoDesdeElPrincipio_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("nombre");
+    QTest::newRow("Spanish") << "C" << "JÓVENES MENORES DE 25 AÑOS";
+    QTest::newRow("Basque") << "E" << "25 URTETIK BEHERAKO GAZTEAK";
+}
+
+// The target group's name shows from its start in its narrow box, and again once the user, who
+// moved its caret to the end to read the rest, leaves it.
+void TstInsercion::colectivoDesdeElPrincipio()
+{
+    QFETCH(QString, letra);
+    QFETCH(QString, nombre);
+    qxtest::Escenario e(true);
+    QVERIFY(e.idioma(letra));
+    Zj z(e);
+    guardado(z);
+    abrirGuardado(z);
+    for (int i = 0; i < 3; ++i)
+        z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI4")));
+    z.u.escribir(QStringLiteral("QXZJ_COLEC"), QStringLiteral("3"));
+    z.u.enfocar(QStringLiteral("QXZJ_NUMINS"));
+    QCoreApplication::processEvents();
+    const auto *colectivo = z.u.w<QLineEdit>(QStringLiteral("COLECTIVO"));
+    QCOMPARE(colectivo->text(), nombre);
+    QCOMPARE(colectivo->cursorPosition(), 0);
+    z.u.click(QStringLiteral("COLECTIVO"));
+    z.u.tecla(Qt::Key_End);
+    QCOMPARE(colectivo->cursorPosition(), int(nombre.size()));
+    z.u.enfocar(QStringLiteral("QXZJ_NUMINS"));
+    QCoreApplication::processEvents();
+    QCOMPARE(colectivo->cursorPosition(), 0);
 }
 
 QX_TEST(TstInsercion)

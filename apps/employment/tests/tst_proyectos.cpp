@@ -13,6 +13,7 @@
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/BarraQK2.h"
@@ -470,7 +471,10 @@ void TstProyectos::imprimirInsercion()
     QCOMPARE(r.jobs.at(5).dataFiles.value(2), z.base());
     QCOMPARE(r.jobs.at(4).subreportDataFiles.value(QStringLiteral("Responsable")).value(1),
              e.carpeta().base(QStringLiteral("BASAX")));
-    QCOMPARE(e.msg().cuenta(), 0);
+    // The four parts are one print: one notice tells where their four files went.
+    QCOMPARE(qxtest::Impresos_Sin_Impresora(r).size(), 4);
+    QCOMPARE(qxtest::Avisos_De_Impresion(e.msg()), QList<QStringList>{qxtest::Impresos_Sin_Impresora(r)});
+    QCOMPARE(e.msg().cuenta(), 1);
     Q_UNUSED(f);
 }
 
@@ -487,7 +491,10 @@ void TstProyectos::imprimirFalloDeUnaParte()
     r.failRun(6, 20545);
     z.u.click(QStringLiteral("Boton(3)"));
     QCOMPARE(r.jobs.size(), 8);
-    QCOMPARE(e.msg().cuenta(), 1);
+    // The two parts printed are told where they went, then the failure.
+    QCOMPARE(qxtest::Avisos_De_Impresion(e.msg()), QList<QStringList>{qxtest::Impresos_Sin_Impresora(r)});
+    QCOMPARE(qxtest::Impresos_Sin_Impresora(r).size(), 2);
+    QCOMPARE(e.msg().cuenta(), 2);
     QCOMPARE(e.msg().ultimo().titulo, QStringLiteral("Quexora"));
     QCOMPARE(e.ultimo(), Carga_Texto(332) + u'\r' + Carga_Texto(333));
 }
@@ -539,7 +546,8 @@ void TstProyectos::imprimirPdf()
     z.u.click(QStringLiteral("Boton(3)"));
     const report::PrintJobRecorder &r = e.impresiones();
     QCOMPARE(r.jobs.size(), 8);
-    QCOMPARE(e.msg().cuenta(), 0);
+    QCOMPARE(qxtest::Avisos_De_Impresion(e.msg()), QList<QStringList>{qxtest::Impresos_Sin_Impresora(r)});
+    QCOMPARE(e.msg().cuenta(), 1);
     QString texto;
     for (int i = 4; i < 8; ++i) {
         QCOMPARE(r.jobs.at(i).result, 0);
@@ -609,7 +617,8 @@ void TstProyectos::imprimirContratacion()
     QCOMPARE(j.subreportDataFiles.value(QStringLiteral("ContratosPosteriores")).values(),
              (QStringList{zjb, zjb, ax, zjb, ax}));
     QCOMPARE(j.result, 0);
-    QCOMPARE(e.msg().cuenta(), 0);
+    QCOMPARE(qxtest::Avisos_De_Impresion(e.msg()), QList<QStringList>{{j.outputFile}});
+    QCOMPARE(e.msg().cuenta(), 1);
 }
 
 void TstProyectos::busquedaCodigos_data()

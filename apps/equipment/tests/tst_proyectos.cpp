@@ -2,7 +2,9 @@
 // a project begun, changed or deleted, and the printed draft.
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/TestMain.h"
+#include "platform/ui/BarraQK2.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QAction>
@@ -63,6 +65,7 @@ private slots:
     void borrar();
     void imprimir();
     void impresionFallida();
+    void listaEnEuskera();
 };
 
 // The projects button opens the list and leaves the toolbar disabled until the list's own button
@@ -358,10 +361,12 @@ void TstProyectos::imprimir()
     abrirLista(p);
     p.u.celda(QStringLiteral("GridPro"), 3, 2);
     p.u.click(QStringLiteral("Boton(4)"));
-    QCOMPARE(p.e.msg().cuenta(), 0);
     QCOMPARE(p.e.impresiones().jobs.size(), 1);
     const report::PrintJob &j = p.e.impresiones().jobs.first();
     QCOMPARE(j.result, 0);
+    // Without a printer the user is told where the draft went.
+    QCOMPARE(qxtest::Avisos_De_Impresion(p.e.msg()), QList<QStringList>{{j.outputFile}});
+    QCOMPARE(p.e.msg().cuenta(), 1);
     QCOMPARE(j.reportName(), QStringLiteral("XEKUNA"));
     QCOMPARE(j.formula(QStringLiteral("Borrador")), QStringLiteral("1"));
     QCOMPARE(j.destination, 1);
@@ -389,6 +394,14 @@ void TstProyectos::impresionFallida()
     QCOMPARE(p.e.msg().ultimo().titulo, QStringLiteral("Quexora"));
     QCOMPARE(p.e.msg().ultimo().texto, Carga_Texto(5202) + u'\r' + Carga_Texto(5203));
     QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+}
+
+// The project list's title strip in Basque.
+void TstProyectos::listaEnEuskera()
+{
+    ProgramaXK p({}, QStringLiteral("E"));
+    abrirLista(p);
+    QCOMPARE(p.u.w<BarraQK2>(QStringLiteral("BarraQK21"))->Titulo(), QStringLiteral("Proiektuen zerrenda"));
 }
 
 QX_TEST(TstProyectos)

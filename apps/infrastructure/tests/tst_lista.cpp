@@ -2,6 +2,7 @@
 #include "apps/infrastructure/tests/Apoyo.h"
 #include "libs/common/Textos.h"
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/TestMain.h"
 
 #include <QAction>
@@ -239,9 +240,11 @@ void TstLista::imprimir()
     a.Proyectos();
     a.u.celda(QStringLiteral("GridPro"), 2, 1);
     a.u.click(QStringLiteral("Boton(4)"));
-    QCOMPARE(e.msg().cuenta(), 0);
     QCOMPARE(e.impresiones().jobs.size(), 1);
     const report::PrintJob &t = e.impresiones().jobs.first();
+    // Without a printer the user is told where the draft went.
+    QCOMPARE(qxtest::Avisos_De_Impresion(e.msg()), QList<QStringList>{{t.outputFile}});
+    QCOMPARE(e.msg().cuenta(), 1);
     QCOMPARE(t.reportName(), QStringLiteral("JZINFOR"));
     QCOMPARE(t.selectionFormula, QStringLiteral("{DBQXDAGE.DG_NIF}=' 12345674' and {DBQXDAGE.DG_DISCRIMI}='ZZ'"
                                                 " and {DBQX70PR.QXPRIDPRO}=3"));

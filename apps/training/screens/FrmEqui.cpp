@@ -7,12 +7,14 @@
 #include "platform/ui/GridEX.h"
 
 #include <QDate>
+#include <cstdlib>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace kw04 {
@@ -30,6 +32,21 @@ bool Fecha_Valida(const QVariant &v)
 qint64 Centimos(const QVariant &v)
 {
     return Numeros::Centimos(v.toDouble());
+}
+
+// A column title on two lines, broken at the blank or hyphen nearest its middle (a hyphen stays
+// at the end of the first line); a title with neither stays whole.
+QString Dos_Lineas(const QString &titulo)
+{
+    int corte = -1;
+    for (int i = 1; i + 1 < titulo.size(); ++i)
+        if ((titulo[i] == u' ' || titulo[i] == u'-')
+            && (corte < 0 || std::abs(2 * i - int(titulo.size())) < std::abs(2 * corte - int(titulo.size()))))
+            corte = i;
+    if (corte < 0)
+        return titulo;
+    return titulo[corte] == u'-' ? titulo.left(corte + 1) + u'\n' + titulo.mid(corte + 1)
+                                 : titulo.left(corte) + u'\n' + titulo.mid(corte + 1);
 }
 
 } // namespace
@@ -99,11 +116,26 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
         g->setFormato(c, GridEX::Formato::Importe);
         g->setValorInicial(c, 0.0);
     }
-    // Dates and amounts as wide as their titles and values, the description the rest of the list.
-    for (int c = kFecha; c <= kImputado; ++c)
-        if (g->columnaVisible(c))
-            g->ajustarAlContenido(c);
-    g->header()->setSectionResizeMode(kDesc - 1, QHeaderView::Stretch);
+    // Dates and amounts at their designed widths, a title too wide for its column on two lines (and
+    // a column wider only when even that does not fit); the description takes the rest of the list.
+    const int anchos[6] = {0, 0, 100, 120, 127, propio ? 126 : 127};
+    QHeaderView *cabecera = g->header();
+    const int margen = 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecera);
+    bool partidos = false;
+    for (int c = kFecha; c <= kImputado; ++c) {
+        if (!g->columnaVisible(c))
+            continue;
+        const QString titulo = Texto(titulos[c]);
+        if (cabecera->fontMetrics().horizontalAdvance(titulo) + margen > anchos[c]) {
+            g->setTitulo(c, Dos_Lineas(titulo));
+            partidos = true;
+        }
+        g->ajustarAlContenido(c);
+        g->setAnchoPixeles(c, std::max(anchos[c], g->columnWidth(c - 1)));
+    }
+    if (partidos)
+        cabecera->setFixedHeight(cabecera->height() + cabecera->fontMetrics().lineSpacing());
+    cabecera->setSectionResizeMode(kDesc - 1, QHeaderView::Stretch);
     g->setValorInicial(kTipo, propio ? QStringLiteral("P") : QStringLiteral("O"));
     g->setTablaEdicion(QStringLiteral("DBQXKWEQ"),
                        {QStringLiteral("QXEQNIF"), QStringLiteral("QXEQDISCRIMI"), QStringLiteral("QXEQNEQUI")});

@@ -65,10 +65,10 @@ FrmPN11::FrmPN11(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, pr
     m_dato[kTotal]->setReadOnly(true);
     m_dato[kTotal]->setFocusPolicy(Qt::ClickFocus);
     Campos::Colorear(m_dato[kTotal], Campos::kColorBloqueado);
+    // Every box takes the focus colour, the locked TOTAL too when it is clicked.
     for (int i = 0; i < 7; ++i) {
         QLineEdit *d = m_dato[i];
-        if (i != kTotal)
-            Campos::Resaltar(d, true);
+        Campos::Resaltar(d, true);
         Opciones::Al_Entrar(d, [d] { d->setText(Plano(d->text())); });
         Opciones::Al_Pulsar_Enter(d, [this, i] { Enter(i); });
         Opciones::Al_Pulsar_Tab(d, [this, i] { return Tabulador(i); });

@@ -237,6 +237,16 @@ bool FrmPN6::Matricula_Obligatoria() const
 void FrmPN6::Accion_A_Pantalla()
 {
     const T_clsKW &a = m_estado.gtAccion;
+    // An action without a number shows nothing of the record: zero amounts and totals, no dates.
+    if (a.QXACNRO == 0) {
+        for (int i : {0, 3, 4, 5})
+            m_dato[i]->setText(Importe(0));
+        m_duho->setText(QStringLiteral("0"));
+        m_nupa->setText(QStringLiteral("0"));
+        for (UCFecha *f : m_fecha)
+            f->Limpia_Fecha();
+        return;
+    }
     m_dato[0]->setText(Importe(a.QXACPRESUPUESTO));
     const bool dh[] = {a.QXACDH1, a.QXACDH2, a.QXACDH3};
     const qint32 nhd[] = {a.QXACNHD1, a.QXACNHD2, a.QXACNHD3};
@@ -261,10 +271,9 @@ void FrmPN6::Accion_A_Pantalla()
     m_dato[kEmpleados]->setText(QString::number(a.QXACNPE));
     m_np[0]->setChecked(a.QXACPD);
     m_np[1]->setChecked(a.QXACPE);
-    const bool numerada = a.QXACNRO != 0;
-    m_dato[3]->setText(Importe(numerada ? a.QXACCOSTE : 0));
-    m_dato[4]->setText(Importe(numerada ? a.QXACINGMATSUBV : 0));
-    m_dato[5]->setText(Importe(numerada ? a.QXACSUBV : 0));
+    m_dato[3]->setText(Importe(a.QXACCOSTE));
+    m_dato[4]->setText(Importe(a.QXACINGMATSUBV));
+    m_dato[5]->setText(Importe(a.QXACSUBV));
     Calcula_Horas();
     Calcula_Participantes();
 }
@@ -375,7 +384,8 @@ void FrmPN6::Calcula_Fecha_Inicio()
         marcadas[i] = m_fi[i]->isChecked();
         fechas[i] = m_fecha[i]->Fecha();
     }
-    m_fein->setText(m_fecha[ReglasAccion::Modalidad_Inicio(marcadas, fechas)]->Fecha());
+    // An empty control's "//" shows as no date, as a stored one does.
+    m_fein->setText(Fecha_Guardada(m_fecha[ReglasAccion::Modalidad_Inicio(marcadas, fechas)]->Fecha()));
 }
 
 void FrmPN6::Calcula_Fecha_Fin()
@@ -386,7 +396,7 @@ void FrmPN6::Calcula_Fecha_Fin()
         marcadas[i] = m_ff[i]->isChecked();
         fechas[i] = m_fecha[3 + i]->Fecha();
     }
-    m_fefi->setText(m_fecha[3 + ReglasAccion::Modalidad_Fin(marcadas, fechas)]->Fecha());
+    m_fefi->setText(Fecha_Guardada(m_fecha[3 + ReglasAccion::Modalidad_Fin(marcadas, fechas)]->Fecha()));
 }
 
 // Own funds beside the subsidy: the largest subsidy the action may ask for, red when the subsidy

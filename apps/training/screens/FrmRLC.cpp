@@ -130,7 +130,8 @@ bool FrmRLC::Valida_Pantalla()
 {
     for (QButtonGroup *g : m_pregunta) {
         if (g->checkedId() < 0) {
-            Aviso(6001, 5019);
+            // The message of an unanswered question says, in Basque, where the question is.
+            Aviso(6001, 5455);
             Pagina(false);
             return false;
         }

@@ -1,11 +1,11 @@
 #include "apps/training/shell/ModImp.h"
-#include "apps/shared/Impresos.h"
 #include "apps/shared/PlanPaginas.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/FrmImpr.h"
 #include "apps/training/shell/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "platform/report/FormulaLanguage.h"
+#include "platform/report/PrintAction.h"
 #include "platform/report/ReportControl.h"
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Paths.h"
@@ -93,6 +93,8 @@ void Imprimir_Accion(ModVarCon &estado, report::ReportControl &informe, const QL
                      QWidget *propietario)
 {
     const QString marca = QStringLiteral("BORRADOR= '%1'").arg(borrador ? QStringLiteral("B") : QString());
+    // One print; where no printer takes it, its files are told once the printing notice is closed.
+    report::PrintAction impresion;
     FrmImpr aviso(propietario);
     aviso.show();
     QApplication::processEvents();
@@ -165,10 +167,6 @@ void Imprimir_Accion(ModVarCon &estado, report::ReportControl &informe, const QL
     if (!plan.contar())
         return;
     plan.imprimir();
-    // Without a printer the user learns where the printed files are.
-    aviso.close();
-    clsMensaje mensaje(propietario);
-    Impresos::Avisar_Sin_Impresora(mensaje, plan.ficheros(), estado.letra());
 }
 
 QString Tipo_Accion(const ModVarCon &estado, int numero)

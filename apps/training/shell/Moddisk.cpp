@@ -70,9 +70,20 @@ Rutas Rutas_De(const ModVarCon &estado)
 bool Disquetera_Accesible(const Rutas &rutas, const QString &letraIdioma, QWidget *propietario)
 {
     for (;;) {
-        const QFileInfo disquete(rutas.disquete);
-        if (disquete.isDir() && disquete.isReadable())
+        const QFileInfo disquete(QDir::cleanPath(rutas.disquete));
+        if (disquete.isDir() && disquete.isReadable() && disquete.isExecutable())
             return true;
+        // A folder that cannot be read (70), or a file in its place (75): no diskette put in
+        // helps, so it is told as the error it is. Only a missing folder is a missing diskette.
+        if (disquete.exists()) {
+            const int numero = disquete.isDir() ? 70 : 75;
+            const QString descripcion = disquete.isDir() ? QStringLiteral("Permiso denegado")
+                                                         : QStringLiteral("Error de acceso a la ruta o el archivo");
+            CajaSistema::Mostrar(Carga_Texto(1),
+                                 QStringLiteral("%1 - %2: %3").arg(numero).arg(descripcion, rutas.disquete),
+                                 CajaSistema::Icono::Critico, propietario);
+            return false;
+        }
         const int respuesta = clsMensaje(propietario).Mostrar(
             Carga_Texto(6013), Carga_Texto(5106) + u'\r' + Carga_Texto(5107), clsMensaje::Exclamacion,
             clsMensaje::AbortarReintentarIgnorar, letraIdioma);

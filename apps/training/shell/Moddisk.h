@@ -30,8 +30,10 @@ struct Rutas {
 };
 Rutas Rutas_De(const ModVarCon &estado);
 
-// True when the diskette folder can be read. When it cannot, the user is asked to insert a
-// diskette: retry tries again, abort or ignore answer false.
+// True when the diskette folder can be read. When there is no such folder, the user is asked to
+// insert a diskette: retry tries again, abort or ignore answer false. A folder that cannot be read,
+// or a file in its place, is told with the critical icon (its error number and description) and
+// answers false.
 bool Disquetera_Accesible(const Rutas &rutas, const QString &letraIdioma, QWidget *propietario = nullptr);
 // True when nothing is stored on the diskette.
 bool Disquete_Vacio(const Rutas &rutas);

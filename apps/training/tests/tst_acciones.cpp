@@ -3,6 +3,8 @@
 #include "apps/training/screens/FrmAccion.h"
 #include "apps/training/tests/Kawira.h"
 #include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/AvisoImpresos.h"
 #include "platform/ui/GridEX.h"
 
 #include <QLineEdit>
@@ -102,6 +104,8 @@ private slots:
     void modificar();
     void imprimir();
     void principal();
+    void imprimirSinImpresoraUnAviso_data();
+    void imprimirSinImpresoraUnAviso();
 };
 
 // An entity without actions: nothing to open or delete, zero totals.
@@ -275,6 +279,30 @@ void TstAcciones::principal()
     QVERIFY(!l.k.kw->Pantalla(QStringLiteral("FrmAccion")));
     QVERIFY(l.k.barraActiva(QStringLiteral("ACCIO")));
     QVERIFY(!l.k.estado().gbDesdeAcciones);
+}
+
+void TstAcciones::imprimirSinImpresoraUnAviso_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("Spanish") << "C";
+    QTest::newRow("Basque") << "E";
+}
+
+// With no printer the draft's reports are files: once the print is over, one notice in the user's
+// language tells where every one of them went, and the list stays.
+void TstAcciones::imprimirSinImpresoraUnAviso()
+{
+    QFETCH(QString, letra);
+    Lista l(Fila_Accion(1, 8, QStringLiteral("1"), 100), letra);
+    l.elegir(1);
+    l.k.u.click(QStringLiteral("Boton(4)"));
+    const QStringList ficheros = qxtest::Impresos_Sin_Impresora(l.e.impresiones());
+    QVERIFY2(ficheros.size() >= 8, qPrintable(l.e.textos().join(u'|'))); // cover, authorisation, six reports
+    QCOMPARE(qxtest::Avisos_De_Impresion(l.e.msg()), QList<QStringList>{ficheros});
+    QCOMPARE(l.e.msg().cuenta(), 1);
+    QCOMPARE(l.e.msg().ultimo().letra, letra);
+    QCOMPARE(l.e.msg().ultimo().titulo, Textos::Texto_Comun(3, letra));
+    QVERIFY(l.k.kw->Pantalla(QStringLiteral("FrmAccion")));
 }
 
 QX_TEST(TstAcciones)

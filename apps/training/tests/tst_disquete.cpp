@@ -71,6 +71,8 @@ private slots:
     void disqueteProtegido();
     void comprobacionesSinPoderLeer_data();
     void comprobacionesSinPoderLeer();
+    void disqueteQueNoSeLee_data();
+    void disqueteQueNoSeLee();
 };
 
 // Validated actions 1 and 3 and their rows reach the diskette, with the entity's other rows; the
@@ -299,6 +301,46 @@ void TstDisquete::comprobacionesSinPoderLeer()
     }
     QVERIFY(!k.kw->Pantalla(QStringLiteral("FrmAut")));
     QVERIFY(QDir(Disquete(e)).isEmpty());
+}
+
+void TstDisquete::disqueteQueNoSeLee_data()
+{
+    QTest::addColumn<bool>("carpeta");
+    QTest::addColumn<QString>("numero");
+    QTest::newRow("a file in the folder's place") << false << "75 - ";
+    QTest::newRow("a folder that cannot be read") << true << "70 - ";
+}
+
+// A diskette folder that is there but cannot be read: no diskette put in would help, so the
+// error is told with the critical icon, without the question, and nothing is written.
+void TstDisquete::disqueteQueNoSeLee()
+{
+    QFETCH(bool, carpeta);
+    QFETCH(QString, numero);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.sql("BASKW", kFilasInicio + QString::fromUtf8(kAcciones)));
+    const QString ruta = QDir::cleanPath(Disquete(e));
+    if (carpeta) {
+        QVERIFY(QDir().mkpath(ruta));
+        QFile::setPermissions(ruta, QFile::WriteOwner);
+        if (QFileInfo(ruta).isReadable()) {
+            QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("the system lets this user read a folder without read permission");
+        }
+    } else {
+        QVERIFY(QDir().mkpath(e.carpeta().home() + QStringLiteral("/QUEXORA")));
+        QFile fichero(ruta);
+        QVERIFY(fichero.open(QIODevice::WriteOnly));
+    }
+    Kawira k(e);
+    k.kw->Genera_Disquete();
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(e.msg().cuenta(), 1);
+    QVERIFY(e.msg().ultimo().sistema);
+    QVERIFY(e.msg().ultimo().critico);
+    QVERIFY2(e.ultimo().startsWith(numero), qPrintable(e.ultimo()));
+    QVERIFY(!QFileInfo::exists(ruta + QStringLiteral("/DBQXKWDS.sdb")));
 }
 
 QX_TEST(TstDisquete)

@@ -3,6 +3,7 @@
 #include "apps/training/screens/EditorCoste.h"
 #include "apps/training/tests/Accion.h"
 #include "libs/common/Textos.h"
+#include "platform/testsupport/LayoutCheck.h"
 #include "platform/ui/GridEX.h"
 
 #include <QCheckBox>
@@ -90,6 +91,8 @@ private slots:
     void equipoComprobaciones();
     void equipoModificado();
     void equipoNumeracion();
+    void equiposAnchos_data();
+    void equiposAnchos();
 };
 
 void TstLocales::propio_data()
@@ -346,6 +349,35 @@ void TstLocales::equipoNumeracion()
     QCOMPARE(q.e.textos(), QStringList());
     QCOMPARE(q.e.valor("BASKW", "SELECT QXEQNEQUI || QXEQTIPEQ || QXEQEVALAMOR FROM DBQXKWEQ WHERE QXEQNRO = 1"),
              QStringLiteral("5O0.0"));
+}
+
+void TstLocales::equiposAnchos_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("Spanish") << "C";
+    QTest::newRow("Basque") << "E";
+}
+
+// The owned items' list gives each column at least its designed width, the description 187 px,
+// its titles on two lines where one does not fit, none of them cut.
+void TstLocales::equiposAnchos()
+{
+    QFETCH(QString, letra);
+    Accion a(8, QStringLiteral("INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACVAL)"
+                               " VALUES (' 12345674', 'ZZ', 1, 8, '1');"));
+    a.k.estado().gtAccion.QXACNRO = 1;
+    a.k.sesion.ajustes.fijarLetra(letra);
+    ModUtil::Fijar_Idioma(a.k.sesion.ajustes.idioma);
+    QWidget *editor = a.Abrir(QStringLiteral("FrmEqui"), QStringLiteral("FrmPN7"));
+    QVERIFY(editor);
+    const GridEX *propios = a.w<GridEX>("GridPROP");
+    const int disenados[] = {187, 100, 120, 127, 126};
+    for (int c = 0; c < 5; ++c)
+        QVERIFY2(propios->columnWidth(c) >= disenados[c], qPrintable(QString::number(c)));
+    QCOMPARE(a.w<GridEX>("GridOTR")->columnWidth(4), 127);
+    const QStringList cortes = qxtest::clippedTexts(editor->window());
+    ModUtil::Fijar_Idioma(1);
+    QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
 }
 
 QX_TEST(TstLocales)

@@ -93,6 +93,10 @@ private slots:
     void pagina3Reglas();
     void pagina3Participantes_data();
     void pagina3Participantes();
+    void pagina3AccionSinNumero_data();
+    void pagina3AccionSinNumero();
+    void pagina3ResumenDeFechasVacio();
+    void financiacionColorDelFocoEnElTotal();
 };
 
 void TstPaginas::reglas_data()
@@ -634,6 +638,80 @@ void TstPaginas::pagina3Participantes()
     if (mensaje == 5220)
         QCOMPARE(b.w<QTabWidget>("DATAC")->currentIndex(), 0);
     QCOMPARE(b.e.cuenta("BASKW", "SELECT count(*) FROM DBQXKWAC"), 0);
+}
+
+void TstPaginas::pagina3AccionSinNumero_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::newRow("numbered") << 1;
+    QTest::newRow("number 0") << 0;
+}
+
+// An action whose number is 0 shows none of its record on page 3/3: zero amounts, 0 hours and
+// participants, no dates; a numbered one shows what it holds.
+void TstPaginas::pagina3AccionSinNumero()
+{
+    QFETCH(int, numero);
+    Accion a(8);
+    T_clsKW &r = a.k.estado().gtAccion;
+    r.QXACNRO = numero;
+    r.QXACPRESUPUESTO = 1500;
+    r.QXACCOSTE = 1500;
+    r.QXACINGMATSUBV = 100;
+    r.QXACSUBV = 900;
+    r.QXACDH1 = true;
+    r.QXACNHD1 = 40;
+    r.QXACFI1 = true;
+    r.QXACFEIN1 = QStringLiteral("01/03/2004");
+    r.QXACFF1 = true;
+    r.QXACFEFI1 = QStringLiteral("30/06/2004");
+    r.QXACPD = true;
+    r.QXACNPD = 12;
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5")));
+    const bool vacia = numero == 0;
+    QCOMPARE(a.texto(QStringLiteral("Dato(0)")), vacia ? QStringLiteral("0,00") : QStringLiteral("1.500,00"));
+    QCOMPARE(a.texto(QStringLiteral("Dato(3)")), vacia ? QStringLiteral("0,00") : QStringLiteral("1.500,00"));
+    QCOMPARE(a.texto(QStringLiteral("Dato(4)")), vacia ? QStringLiteral("0,00") : QStringLiteral("100,00"));
+    QCOMPARE(a.texto(QStringLiteral("Dato(5)")), vacia ? QStringLiteral("0,00") : QStringLiteral("900,00"));
+    QCOMPARE(a.w<QLabel>("LblDUHO")->text(), vacia ? QStringLiteral("0") : QStringLiteral("40"));
+    QCOMPARE(a.w<QLabel>("LblNUPA")->text(), vacia ? QStringLiteral("0") : QStringLiteral("12"));
+    QCOMPARE(a.w<UCFecha>("Fecha(0)")->Fecha(), vacia ? QStringLiteral("//") : QStringLiteral("01/03/2004"));
+    QCOMPARE(a.w<UCFecha>("Fecha(3)")->Fecha(), vacia ? QStringLiteral("//") : QStringLiteral("30/06/2004"));
+}
+
+// The start and end of the action show no date, never "//", while no ticked modality has one.
+void TstPaginas::pagina3ResumenDeFechasVacio()
+{
+    Accion a(8);
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5")));
+    a.k.u.pestana(QStringLiteral("DATAC"), 2);
+    a.k.u.click(QStringLiteral("FI(0)"));
+    a.k.u.enfocar(QStringLiteral("Dato(5)"));
+    QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QString());
+    Teclear_Fecha(a.k.u, a.w<UCFecha>(QStringLiteral("Fecha(0)")), QStringLiteral("05/03/2004"));
+    a.k.u.enfocar(QStringLiteral("Dato(5)"));
+    QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QStringLiteral("05/03/2004"));
+    a.k.u.click(QStringLiteral("FI(0)"));
+    QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QString());
+    a.k.u.pestana(QStringLiteral("DATAC"), 3);
+    a.k.u.click(QStringLiteral("FF(0)"));
+    a.k.u.enfocar(QStringLiteral("Dato(5)"));
+    QCOMPARE(a.w<QLabel>("LblFEFI")->text(), QString());
+}
+
+// The financing breakdown's locked TOTAL, clicked, takes the focus colour like every box, and
+// its grey again when the focus moves on.
+void TstPaginas::financiacionColorDelFocoEnElTotal()
+{
+    Accion a(8);
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN11"), QStringLiteral("FrmPN6")));
+    const QColor gris = a.w("Dato(6)")->palette().color(QPalette::Base);
+    QVERIFY(gris != Campos::kColorFoco);
+    a.k.u.click(QStringLiteral("Dato(6)"));
+    QCOMPARE(a.w("Dato(6)")->palette().color(QPalette::Base), Campos::kColorFoco);
+    a.k.u.click(QStringLiteral("Dato(5)"));
+    QCOMPARE(a.w("Dato(6)")->palette().color(QPalette::Base), gris);
+    QCOMPARE(a.w("Dato(5)")->palette().color(QPalette::Base), Campos::kColorFoco);
 }
 
 QX_TEST(TstPaginas)

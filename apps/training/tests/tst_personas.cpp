@@ -45,7 +45,10 @@ struct Responsable : Accion {
 
 // The program started for an entity with these start rows, on its first screen.
 struct Inicio {
-    explicit Inicio(const QString &filas) : ok(e.sql("BASKW", filas)), k(e) {}
+    explicit Inicio(const QString &filas, const QString &letra = QStringLiteral("C"))
+        : ok(e.sql("BASKW", filas) && e.idioma(letra)), k(e)
+    {
+    }
     QRadioButton *opcion(const QString &nombre) { return k.u.w<QRadioButton>(nombre); }
     void elegir(const QString &nombre) { k.u.click(nombre); }
 
@@ -77,6 +80,7 @@ private slots:
     void calidadIncompleta();
     void calidadCancelar();
     void calidadSinAutorizacion();
+    void calidadIncompletaEnEuskera();
 };
 
 void TstPersonas::responsable_data()
@@ -312,6 +316,22 @@ void TstPersonas::calidadSinAutorizacion()
     QVERIFY(i.k.kw->Pantalla(QStringLiteral("FrmAut")));
     QVERIFY(!i.k.barraActiva(QStringLiteral("ACCIO")));
     QCOMPARE(i.e.valor("BASKW", "SELECT QXRCNICA FROM DBQXKWRC"), QStringLiteral("9"));
+}
+
+// In Basque, the notice of an unanswered question, given on the quality page, names the
+// prevention page it is on, which then comes to the front.
+void TstPersonas::calidadIncompletaEnEuskera()
+{
+    Inicio i(kSoloAutorizacion, QStringLiteral("E"));
+    QVERIFY(i.ok);
+    i.k.u.click(QStringLiteral("Boton(2)"));
+    i.elegir(QStringLiteral("OptCal(4)"));
+    i.k.u.click(QStringLiteral("Boton(3)"));
+    const QStringList textos = i.e.textos();
+    const bool prevencion = i.k.u.w<QWidget>(QStringLiteral("FramePrev"))->isVisible();
+    ModUtil::Fijar_Idioma(1);
+    QCOMPARE(textos, QStringList{QStringLiteral("Prebentzio-orriko galdera bakoitzean aukera bat hautatu behar duzu.")});
+    QVERIFY(prevencion);
 }
 
 QX_TEST(TstPersonas)

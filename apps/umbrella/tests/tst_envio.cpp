@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStatusBar>
 #include <QStandardItemModel>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -185,6 +187,7 @@ private slots:
     void logHuerfanoEnElDisquete();
     void baseBloqueadaNoGenera();
     void botonDeLaBarraAbreElDialogo();
+    void dialogoCentradoSinBarraLateralALaVista();
 
 private:
     FrmGenDis *abrir();
@@ -744,6 +747,36 @@ void TstEnvio::botonDeLaBarraAbreElDialogo()
     e.click(QStringLiteral("Barra(9)"));
     QCOMPARE(abierto, QStringLiteral("FrmGenDis"));
     QCOMPARE(gcSolicitudes.size(), 9);
+}
+
+// The dialog stands centred on the screen, as the main window does; the side bar, which would
+// show at its edge, is hidden while it is open, and the status bar shows the entity whole beneath
+// it. Closed, the side bar is back.
+void TstEnvio::dialogoCentradoSinBarraLateralALaVista()
+{
+    Escenario &e = *m_e;
+    e.abrirVentana();
+    e.mdi()->Mostrar_Entidades();
+    QVERIFY(e.elegirEntidad(kNif, QStringLiteral("ZZ")));
+    const QWidget *lateral = e.w<QWidget>(QStringLiteral("FrmDept"));
+    QVERIFY(lateral && lateral->isVisible());
+    const QString entidad = e.mdi()->textoEntidad();
+    QVERIFY(entidad.contains(QStringLiteral("Múgica")));
+    bool visto = false;
+    qxtest::EnDialogo([&](QWidget *d) {
+        visto = true;
+        const QRect pantalla = d->screen()->availableGeometry();
+        QVERIFY2((d->frameGeometry().center() - pantalla.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(d->frameGeometry().x()).arg(d->frameGeometry().y())));
+        QVERIFY(!lateral->isVisible());
+        const QStatusBar *estado = e.mdi()->statusBar();
+        QVERIFY(!d->frameGeometry().intersects(QRect(estado->mapToGlobal(QPoint()), estado->size())));
+        QCOMPARE(e.mdi()->textoEntidad(), entidad);
+        qxtest::Usuario(d).click(QStringLiteral("Boton(0)"));
+    });
+    e.click(QStringLiteral("Barra(9)"));
+    QVERIFY(visto);
+    QVERIFY(lateral->isVisible());
 }
 
 QX_TEST(TstEnvio)

@@ -10,6 +10,7 @@
 #include "libs/common/Textos.h"
 #include "platform/report/PrintJob.h"
 #include "platform/report/ReportErrors.h"
+#include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/SampleApplications.h"
@@ -104,6 +105,7 @@ private slots:
     void datosGeneralesNombranSusDocumentos();
     void sinImpresoraDiceDondeEstan_data();
     void sinImpresoraDiceDondeEstan();
+    void sinImpresoraUnAvisoPorImpresion();
 
 private:
     // The rows of the printed-applications list: type, number, description.
@@ -678,6 +680,36 @@ void TstImprimir::sinImpresoraDiceDondeEstan()
     QCOMPARE(m_e->msg().ultimo().texto, texto);
     QCOMPARE(m_e->msg().ultimo().tipo, int(clsMensaje::Informacion));
     QCOMPARE(m_e->msg().ultimo().letra, letra);
+}
+
+// The chosen applications printed from the dialog opened on the main window's toolbar, without a
+// printer: once every document is printed, one notice lists the files of them all.
+void TstImprimir::sinImpresoraUnAvisoPorImpresion()
+{
+    QVERIFY(QDir().mkpath(gtDisco.DISQUETERA));
+    m_e->abrirVentana();
+    QVERIFY(m_e->elegirEntidad(kNif, QStringLiteral("00")));
+    PrintJobRecorder impresora;
+    qxtest::EnDialogo([this](QWidget *dialogo) {
+        QVERIFY(seleccionarSolicitudes(dialogo, {{QStringLiteral("XK"), QStringLiteral("1")},
+                                                 {QStringLiteral("ILI"), QStringLiteral("2")},
+                                                 {QStringLiteral("70"), QStringLiteral("1")}}));
+        responderMedio(1);
+        m_e->msg().responder(clsMensaje::Aceptar);
+        const qxtest::Usuario u(dialogo);
+        u.click(QStringLiteral("Boton(1)"));
+        m_e->msg().limpiar();
+        u.click(QStringLiteral("Boton(2)"));
+    });
+    Escenario &e = *m_e;
+    e.click(QStringLiteral("Barra(9)"));
+    const QStringList ficheros = qxtest::Impresos_Sin_Impresora(impresora);
+    // General data (with its settings), index, infrastructure, four insertion parts and equipment.
+    QCOMPARE(impresora.jobs.first().settings, (QMap<int, int>{{67, 2}, {16, 1}}));
+    QCOMPARE(ficheros.size(), 8);
+    QCOMPARE(qxtest::Avisos_De_Impresion(m_e->msg()), QList<QStringList>{ficheros});
+    QCOMPARE(m_e->msg().cuenta(), 1);
+    QCOMPARE(m_e->msg().ultimo().tipo, int(clsMensaje::Informacion));
 }
 
 QX_TEST(TstImprimir)

@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QToolBar>
+#include <QStatusBar>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
 
@@ -280,14 +280,14 @@ void TstPresentacion::documentos(Escenario &e, qxtest::Revision &r)
     }
 }
 
-// The submission dialog over the main window, clear of its toolbar, and the medium dialog.
+// The submission dialog over the main window, clear of its status bar, and the medium dialog.
 void TstPresentacion::envio(Escenario &e, qxtest::Revision &r)
 {
     qxtest::EnDialogo([&e, &r](QWidget *d) {
         QVERIFY(Desborda(qxtest::Usuario(d).w<GridEX>(QStringLiteral("Grid"))));
-        const QToolBar *barra = e.mdi()->findChild<QToolBar *>(QStringLiteral("Barra"));
-        const QRect sitioBarra(barra->mapToGlobal(QPoint()), barra->size());
-        QVERIFY2(!d->frameGeometry().intersects(sitioBarra), "the dialog covers the toolbar");
+        const QStatusBar *estado = e.mdi()->statusBar();
+        const QRect sitioEstado(estado->mapToGlobal(QPoint()), estado->size());
+        QVERIFY2(!d->frameGeometry().intersects(sitioEstado), "the dialog covers the status bar");
         qxtest::Usuario(d).celda(QStringLiteral("Grid"), 1, 4);
         qxtest::EnDialogo([&r](QWidget *m) { r.mirarModal(m, QStringLiteral("FrmTiEnv"), QStringLiteral("Boton(1)")); });
         qxtest::Usuario(d).click(QStringLiteral("Boton(1)"));

@@ -326,6 +326,7 @@ void TstShell::imprimirBorradorDeDatosGenerales()
     const report::PrintJob &job = grabador.jobs.first();
     QCOMPARE(job.result, 0);
     QCOMPARE(job.formula(QStringLiteral("BORRADOR")), QStringLiteral("B"));
+    QCOMPARE(job.settings, (QMap<int, int>{{67, 2}, {16, 1}}));
     QCOMPARE(job.selectionFormula,
              QStringLiteral("{DBQXDAGE.DG_NIF}=' 12345674' AND {DBQXDAGE.DG_DISCRIMI}='ZZ'"));
     QCOMPARE(job.dataFiles.value(0), ModVaCo::Base_General());

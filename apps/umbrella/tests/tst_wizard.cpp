@@ -8,6 +8,7 @@
 #include "platform/ui/GridEX.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QtTest>
@@ -55,6 +56,7 @@ private slots:
     void anteriorConservaValores();
     void cancelarNoGraba();
     void clasificacionObligatoria();
+    void cifErroneoEnEuskera();
 
 private:
     // From the entity list to step 2 with the option of step 1.
@@ -535,6 +537,21 @@ void TstWizard::clasificacionObligatoria()
     e.click(QStringLiteral("Boton(2)"));
     QCOMPARE(e.textos(), QStringList{});
     QCOMPARE(e.valor("SELECT DG_FJE FROM DBQXDAGE"), QStringLiteral("GF"));
+}
+
+// In Basque, a wrong control digit of the tax number is told by the name the box carries, IFZ.
+void TstWizard::cifErroneoEnEuskera()
+{
+    Escenario e;
+    QVERIFY(e.ok);
+    Arranque::Fijar_Idioma(2);
+    abrirPaso2(e, 0);
+    const QString etiqueta = e.w<QLabel>(QStringLiteral("Etiqueta(1)"))->text();
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("48102314"));
+    e.enfocar(QStringLiteral("Dato(3)"));
+    Arranque::Fijar_Idioma(1);
+    QCOMPARE(etiqueta, QStringLiteral("IFZ:"));
+    QCOMPARE(e.textos(), QStringList{QStringLiteral("IFZ okerra.")});
 }
 
 QX_TEST(TstWizard)

@@ -1,5 +1,6 @@
 #include "platform/testsupport/PdfText.h"
 #include "ReportFixture.h"
+#include "platform/report/PrintAction.h"
 #include "platform/report/ReportControl.h"
 
 #include <QDesktopServices>
@@ -400,6 +401,65 @@ private slots:
         QCOMPARE(recorder.jobs.at(1).result, int(Cancelled));
         QVERIFY(recorder.jobs.at(1).outputFile.isEmpty());
         QCOMPARE(recorder.jobs.at(2).pageCount, 7);
+    }
+
+    // Every run to the printer that writes a file in place of a printer is handed to the notice:
+    // at once outside a print action; inside one (nested ones too), all together at its end. A
+    // failed run, a run to a file and a run of pages only are not told.
+    void filesWrittenInPlaceOfAPrinterAreToldOncePerPrint()
+    {
+        QList<QStringList> told;
+        NoPrinterNotice notice([&told](const QStringList &files) { told << files; });
+        PrintJobRecorder recorder;
+        recorder.failRun(1, Cancelled);
+        recorder.fakePages(2, 3);
+        ReportControl c;
+        prepare(c, kEntity + QStringLiteral(" and {DBQXILPR.QXZJ_IDPRO}=1"));
+        QStringList written;
+        {
+            PrintAction print;
+            c.Destination(ToPrinter);
+            for (int run = 0; run < 3; ++run)
+                c.Action(1);
+            {
+                PrintAction inner;
+                c.Action(1);
+                written << recorder.jobs.at(0).outputFile << c.OutputFile();
+            }
+            toFile(c, QStringLiteral("fichero.pdf"));
+            QCOMPARE(c.Action(1), 0);
+            QVERIFY(told.isEmpty());
+        }
+        QCOMPARE(told, QList<QStringList>{written});
+        c.Destination(ToPrinter);
+        QCOMPARE(c.Action(1), 0);
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.last(), QStringList{c.OutputFile()});
+        {
+            PrintAction nothingWritten;
+            recorder.failRun(6, Cancelled);
+            c.Action(1);
+        }
+        QCOMPARE(told.size(), 2);
+    }
+
+    // The newest notice alive is the one told; when it ends, the one before it is told again.
+    void theNewestNoticeIsTold()
+    {
+        QStringList first, second;
+        NoPrinterNotice a([&first](const QStringList &files) { first << files; });
+        PrintJobRecorder recorder;
+        ReportControl c;
+        prepare(c, kEntity + QStringLiteral(" and {DBQXILPR.QXZJ_IDPRO}=1"));
+        c.Destination(ToPrinter);
+        {
+            NoPrinterNotice b([&second](const QStringList &files) { second << files; });
+            c.Action(1);
+        }
+        c.Action(1);
+        QCOMPARE(second.size(), 1);
+        QCOMPARE(first.size(), 1);
+        QVERIFY(first != second);
     }
 };
 

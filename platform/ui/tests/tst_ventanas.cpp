@@ -40,6 +40,7 @@ private slots:
     void galeria();
     void estiloConDibujos();
     void estiloSinCaracteresDeControl();
+    void barraDeBotonesSalidaTrasUnDialogo();
 };
 
 // Another program's request shows the registered window maximised.
@@ -221,6 +222,35 @@ void TstVentanas::galeria()
     QImage imagen(png);
     QVERIFY(!imagen.isNull());
     QCOMPARE(imagen.size(), QSize(800, 600));
+}
+
+// An item a dialog kept from hearing that the pointer left (its click opened the dialog) is told
+// it by its own leave events once the pointer clicks another item: a style that draws the hover
+// from those events draws it plain again.
+void TstVentanas::barraDeBotonesSalidaTrasUnDialogo()
+{
+    struct Oyente : QObject {
+        QList<QEvent::Type> oidos;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Leave || e->type() == QEvent::HoverLeave)
+                oidos << e->type();
+            return false;
+        }
+    } oyente;
+    ButtonBar barra;
+    barra.anadirGrupo(QStringLiteral("Ayudas"));
+    barra.anadirElemento(0, QStringLiteral("Fomento de la estabilidad"));
+    barra.anadirElemento(0, QStringLiteral("Contratación"));
+    barra.show();
+    QToolButton *fomento = barra.boton(0, 0), *otra = barra.boton(0, 1);
+    fomento->setAttribute(Qt::WA_UnderMouse);
+    fomento->installEventFilter(&oyente);
+    otra->installEventFilter(&oyente);
+    QCursor::setPos(otra->mapToGlobal(otra->rect().center()));
+    QTest::mouseClick(otra, Qt::LeftButton);
+    QVERIFY(!fomento->underMouse());
+    QCOMPARE(oyente.oidos, (QList<QEvent::Type>{QEvent::Leave, QEvent::HoverLeave}));
 }
 
 QX_TEST(TstVentanas)

@@ -1,0 +1,19 @@
+#pragma once
+#include <QList>
+#include <QStringList>
+
+class MensajesPrueba;
+namespace report {
+class PrintJobRecorder;
+}
+
+namespace qxtest {
+
+// The notices of prints that found no printer (title: common text 3), each as the files it
+// lists, in the order they were shown.
+QList<QStringList> Avisos_De_Impresion(const MensajesPrueba &mensajes);
+// The PDFs the runs to the printer wrote in place of a printer (in a test, the recorder's
+// folder): what those notices must list, in print order.
+QStringList Impresos_Sin_Impresora(const report::PrintJobRecorder &impresiones);
+
+} // namespace qxtest
