@@ -121,29 +121,6 @@ bool highest(Connection &c, const QString &table, const QString &column, const C
     return ok;
 }
 
-// Whether a row of the scope holds the number, in the table or in one of its dependents.
-bool numberTaken(Connection &c, const QString &table, const QString &column, const Columns &scope,
-                 const QVariant &number, const Dependents &dependents, bool &taken, Error *error)
-{
-    taken = false;
-    Columns key = scope;
-    key.names << column;
-    key.values << number;
-    QVariantList found;
-    if (!readRow(c, table, {column}, key, found, taken, error))
-        return false;
-    for (const Dependent &d : dependents) {
-        if (taken)
-            break;
-        Columns own = scopeOf(d, scope);
-        own.names << d.columns.value(scope.names.size());
-        own.values << number;
-        if (!readRow(c, d.table, {own.names.last()}, own, found, taken, error))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool nextNumber(Connection &c, const QString &table, const QString &column, const Columns &scope, qint32 &next,
@@ -169,9 +146,13 @@ bool insertNumbered(Connection &c, const QString &table, Columns row, const QStr
     Transaction t(c, error);
     if (at < 0 || !t.active())
         return false;
+    Columns key = scope;
+    key.names << numberColumn;
+    key.values << row.values.value(at);
+    QVariantList found;
     bool taken = false;
     qint32 n = row.values.value(at).toInt();
-    if (!numberTaken(c, table, numberColumn, scope, row.values.value(at), dependents, taken, error)
+    if (!readRow(c, table, {numberColumn}, key, found, taken, error)
         || (taken && !nextNumber(c, table, numberColumn, scope, n, error, dependents)))
         return false;
     row.values[at] = n;

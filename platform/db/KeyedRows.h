@@ -57,10 +57,11 @@ bool nextNumber(Connection &c, const QString &table, const QString &column, cons
 
 // Adds a row numbered by `numberColumn` (one of the row's columns) within `scope`, in one
 // transaction that takes the write lock first: the row keeps the number it carries unless a row
-// of the scope holds it already (stored by another program since the number was taken, or a row
-// of `dependents` under that number); then it takes the next number (nextNumber over the scope
-// and `dependents`). So two programs adding a row of one scope at once both store theirs, under
-// consecutive numbers. `number` receives the number stored.
+// of the scope holds it already (stored by another program since the number was taken); then it
+// takes the next number (nextNumber over the scope and `dependents`). Rows of `dependents` under
+// the number it keeps are its own, stored before it (a new project's other aid). So two programs
+// adding a row of one scope at once both store theirs, under consecutive numbers. `number`
+// receives the number stored.
 bool insertNumbered(Connection &c, const QString &table, Columns row, const QString &numberColumn,
                     const Columns &scope, qint32 &number, Error *error = nullptr, const Dependents &dependents = {});
 

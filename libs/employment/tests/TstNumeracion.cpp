@@ -318,8 +318,11 @@ void TstNumeracion::proyectoPasaLasFilasHuerfanas()
     auto p = il.Inicializa_Proyecto(kNif, "00", b, "9", "12", "IL", "I", "2004");
     QVERIFY(p);
     QCOMPARE(p->QXZJ_IDPRO, 8);
-    // One numbered before the row was left takes the next number when stored.
-    p->QXZJ_IDPRO = 7;
+    // One whose number another program stored meanwhile takes the next past the row left.
+    auto otro = *p;
+    otro.QXZJ_IDPRO = p->QXZJ_IDPRO = 1;
+    QVERIFY(ClsIL().Graba_Proyecto(b, NUEVO, otro));
+    QCOMPARE(otro.QXZJ_IDPRO, 1);
     QVERIFY(il.Graba_Proyecto(b, NUEVO, *p));
     QCOMPARE(p->QXZJ_IDPRO, 8);
     QCOMPARE(il.Inicializa_Proyecto(kNif, "01", b, "9", "12", "IL", "I", "2004")->QXZJ_IDPRO, 1);

@@ -638,10 +638,10 @@ void TstTraining::numeroPasaLasFilasHuerfanas()
     ClsKW kw;
     T_clsKW a = kw.Inicializa_Accion(QStringLiteral("A1"), QStringLiteral("01"), m_carpeta->general(), m_base);
     QCOMPARE(a.QXACNRO, 8);
-    // One numbered before the row was left takes the next number when stored.
+    // One whose number another program stored meanwhile takes the next past the row left.
     a.QXACNIF = QStringLiteral("A1");
     a.QXACDISCRIMI = QStringLiteral("01");
-    a.QXACNRO = 7;
+    a.QXACNRO = 2;
     QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Nuevo, a));
     QCOMPARE(a.QXACNRO, 8);
     QCOMPARE(ClsKW().Inicializa_Accion(QStringLiteral("B2"), QStringLiteral("01"), m_carpeta->general(), m_base).QXACNRO,

@@ -89,21 +89,22 @@ private slots:
         QCOMPARE(n, 1);
     }
 
-    // A new parent carrying a number that rows left behind still use takes the next one past them.
-    void aNewParentGivesWayToRowsLeftUnderItsNumber()
+    // A new parent whose number another program stored meanwhile takes the next one past the
+    // rows left behind; a free number stays, with the rows stored under it before it.
+    void aNewParentTakenMeanwhileGoesPastTheRowsLeft()
     {
         Connection c;
         QVERIFY(c.open(m_path));
-        QVERIFY(c.exec(QStringLiteral("INSERT INTO D VALUES ('a', 2, 1), ('a', 3, 1)")));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO D VALUES ('a', 2, 1), ('a', 5, 1)")));
         const Columns a{{QStringLiteral("E")}, {QStringLiteral("a")}};
         const QStringList columnas{QStringLiteral("E"), QStringLiteral("N")};
         qint32 guardado = 0;
+        QVERIFY(insertNumbered(c, QStringLiteral("P"), Columns{columnas, {QStringLiteral("a"), 1}}, QStringLiteral("N"),
+                               a, guardado, nullptr, items()));
+        QCOMPARE(guardado, 6);
         QVERIFY(insertNumbered(c, QStringLiteral("P"), Columns{columnas, {QStringLiteral("a"), 2}}, QStringLiteral("N"),
                                a, guardado, nullptr, items()));
-        QCOMPARE(guardado, 4);
-        QVERIFY(insertNumbered(c, QStringLiteral("P"), Columns{columnas, {QStringLiteral("a"), 7}}, QStringLiteral("N"),
-                               a, guardado, nullptr, items()));
-        QCOMPARE(guardado, 7); // a free number stays
+        QCOMPARE(guardado, 2);
     }
 
     void aParentGoneIsToldInOneSentence_data()
