@@ -2,6 +2,7 @@
 // students, cost items with their totals, other subsidies and companies, the financing against
 // its ceiling, the validation, and the project stored, listed, printed and deleted.
 #include "apps/equipment/tests/PruebaXK.h"
+#include "platform/base/Textos.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
@@ -101,6 +102,7 @@ private slots:
     void proyectoBorradoEntretanto();
     void subvencionesYEmpresas();
     void enEuskera();
+    void familiaDeProyectoBorrado();
 };
 
 // A project typed and clicked from the list to its validation: stored, listed as correct,
@@ -602,8 +604,8 @@ void TstEquipamiento::proyectoBorradoEntretanto()
     alAbrirse(QStringLiteral("FrmAI"), [&](QWidget *d) {
         rellenaCoste(d, QStringLiteral("A"), QStringLiteral("Torno"), QStringLiteral("100"));
         QVERIFY(d->isVisible());
-        QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5017)});
-        QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));
+        QCOMPARE(p.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+        QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(40, QStringLiteral("C")));
         QCOMPARE(en(d).texto(QStringLiteral("QXPRDESC")), QStringLiteral("Torno"));
         en(d).click(QStringLiteral("Boton(1)"));
     });
@@ -614,7 +616,8 @@ void TstEquipamiento::proyectoBorradoEntretanto()
     p.u.celda(QStringLiteral("GridAI"), 1, 12);
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
     p.u.click(QStringLiteral("Boton(6)"));
-    QCOMPARE(p.e.textos(), (QStringList{Carga_Texto(5002), Carga_Texto(5003), Carga_Texto(5017)}));
+    QCOMPARE(p.e.textos(),
+             (QStringList{Carga_Texto(5002), Carga_Texto(5003), Textos::Texto_Comun(41, QStringLiteral("C"))}));
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 1);
     QCOMPARE(p.grid(QStringLiteral("GridAI"))->filas(), 1);
 }
@@ -754,6 +757,31 @@ void TstEquipamiento::enEuskera()
     QCOMPARE(g->valor(1, 11).toString(), QStringLiteral("Erosketa"));
     QCOMPARE(g->valor(2, 11).toString(), QStringLiteral("Instalazioa"));
     QCOMPARE(p.texto(QStringLiteral("QXPRTOAI")), QStringLiteral("10.300"));
+}
+
+// A family of a project another copy of the program deleted meanwhile is not stored: the user is
+// told in their language, the dialog keeps what was typed, and the project is not stored again.
+void TstEquipamiento::familiaDeProyectoBorrado()
+{
+    ProgramaXK p(proyecto(), QStringLiteral("E"));
+    abrirProyecto(p);
+    hastaPagina(p, 2);
+    alAbrirse(QStringLiteral("FrmF1"), [&](QWidget *d) {
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), QStringLiteral("04")));
+        en(d).escribir(QStringLiteral("QXPRNALU"), QStringLiteral("25"));
+        QVERIFY(p.e.sql(QStringLiteral("BASXK"), QStringLiteral("DELETE FROM DBQXXKPR")));
+        p.e.msg().limpiar();
+        en(d).click(QStringLiteral("Boton(0)"));
+        QVERIFY(d->isVisible());
+        QCOMPARE(p.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("E"))});
+        QCOMPARE(en(d).texto(QStringLiteral("QXPRNALU")), QStringLiteral("25"));
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF1"), 0);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR"), 0);
+    QCOMPARE(p.e.errores().count(), 0);
 }
 
 QX_TEST(TstEquipamiento)
