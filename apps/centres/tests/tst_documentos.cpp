@@ -3,6 +3,7 @@
 #include "apps/centres/tests/ProgramaWQ.h"
 #include "platform/testsupport/TestMain.h"
 #include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
@@ -58,6 +59,7 @@ private slots:
     void imprimir();
     void imprimirFalla();
     void deComienzoAFin();
+    void documentoDeSolicitudBorrada();
 };
 
 void TstDocumentos::documentosDelHecho_data()
@@ -461,6 +463,33 @@ void TstDocumentos::deComienzoAFin()
     p.u.click("Boton(1)");
     QCOMPARE(p.valor(consulta), guardado);
     QCOMPARE(p.textos(), QStringList());
+}
+
+// Another document of an application another copy of the program deleted meanwhile is not
+// stored: the user is told, the dialog keeps what was typed, and the application is not stored
+// again.
+void TstDocumentos::documentoDeSolicitudBorrada()
+{
+    ProgramaWQ p(wqtest::Solicitud(1));
+    QVERIFY(p.ok);
+    p.abrirEnPagina(5);
+    p.pestana(2);
+    bool abierto = false;
+    p.conDialogo("Boton(4)", [&](qxtest::Usuario &d) {
+        d.escribir("QXODDES", "BALANCE 2003");
+        QVERIFY(p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD; DELETE FROM DBQXWQPR;")));
+        p.e.msg().limpiar();
+        d.click("Boton(0)");
+        abierto = d.ventana()->isVisible();
+        QCOMPARE(d.texto("QXODDES"), QStringLiteral("BALANCE 2003"));
+        d.click("Boton(1)");
+    });
+    QVERIFY(abierto);
+    QCOMPARE(p.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+    QCOMPARE(p.filas("DBQXWQOD"), 0);
+    QCOMPARE(p.filas("DBQXWQPR"), 0);
+    QCOMPARE(p.e.errores().count(), 0);
+    QCOMPARE(p.u.w<GridEX>("GridOD")->filas(), 0);
 }
 
 QX_TEST(TstDocumentos)
