@@ -3,6 +3,7 @@
 // its ceiling, the validation, and the project stored, listed, printed and deleted.
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/base/Textos.h"
+#include "platform/testsupport/BaseBloqueada.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
@@ -103,6 +104,7 @@ private slots:
     void subvencionesYEmpresas();
     void enEuskera();
     void familiaDeProyectoBorrado();
+    void familiaConBaseBloqueada();
 };
 
 // A project typed and clicked from the list to its validation: stored, listed as correct,
@@ -781,6 +783,34 @@ void TstEquipamiento::familiaDeProyectoBorrado()
     QVERIFY(sinDialogo());
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF1"), 0);
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR"), 0);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+// A family stored while another program holds the database locked: after the wait the user is
+// asked, and on Cancelar nothing is stored and the dialog keeps what was typed.
+void TstEquipamiento::familiaConBaseBloqueada()
+{
+    ProgramaXK p(proyecto());
+    abrirProyecto(p);
+    hastaPagina(p, 2);
+    alAbrirse(QStringLiteral("FrmF1"), [&](QWidget *d) {
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), QStringLiteral("04")));
+        en(d).escribir(QStringLiteral("QXPRNALU"), QStringLiteral("25"));
+        {
+            qxtest::BaseBloqueada bloqueo(p.v->var().baseXK());
+            QVERIFY(bloqueo.ok());
+            p.e.msg().limpiar();
+            p.e.msg().responder(clsMensaje::Cancelar);
+            en(d).click(QStringLiteral("Boton(0)"));
+        }
+        QVERIFY(d->isVisible());
+        QCOMPARE(p.e.msg().mostrados().value(0).titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        QCOMPARE(en(d).texto(QStringLiteral("QXPRNALU")), QStringLiteral("25"));
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF1"), 0);
     QCOMPARE(p.e.errores().count(), 0);
 }
 

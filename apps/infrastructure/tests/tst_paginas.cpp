@@ -3,6 +3,7 @@
 #include "apps/infrastructure/tests/Apoyo.h"
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
+#include "platform/testsupport/BaseBloqueada.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
@@ -106,6 +107,7 @@ private slots:
     void recorrido();
     void detalleDeProyectoBorrado_data();
     void detalleDeProyectoBorrado();
+    void itemConBaseBloqueada();
 };
 
 // 12345678 leaves 14: the letter Z passes; another letter is refused, emptied and focused.
@@ -1059,6 +1061,36 @@ void TstPaginas::detalleDeProyectoBorrado()
     QCOMPARE(p.e.textos().value(0), Textos::Texto_Comun(41, QStringLiteral("C")));
     QCOMPARE(p.e.cuenta("BASJZ", QStringLiteral("SELECT count(*) FROM %1").arg(tabla)), 0);
     QCOMPARE(p.e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR"), 0);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+// An item stored while another program holds the database locked: after the wait the user is
+// asked, and on Cancelar nothing is stored and the dialog keeps what was typed.
+void TstPaginas::itemConBaseBloqueada()
+{
+    ConProyecto p;
+    QVERIFY(p.ok);
+    Hasta(*p.a, 2);
+    bool abierto = false;
+    EnDialogo([&](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.escribir(QStringLiteral("QXPRIMP2004"), QStringLiteral("100"));
+        {
+            qxtest::BaseBloqueada bloqueo(p.a->jz->estado().baseJZ());
+            QVERIFY(bloqueo.ok());
+            p.e.msg().limpiar();
+            p.e.msg().responder(clsMensaje::Cancelar);
+            du.click(QStringLiteral("Boton(0)"));
+        }
+        abierto = d->isVisible();
+        QCOMPARE(du.texto(QStringLiteral("QXPRIMP2004")), QStringLiteral("100,00"));
+        QCOMPARE(p.e.msg().mostrados().value(0).titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        p.e.msg().responder(clsMensaje::Si);
+        du.click(QStringLiteral("Boton(1)"));
+    });
+    p.a->u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(abierto);
+    QCOMPARE(p.e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), 0);
     QCOMPARE(p.e.errores().count(), 0);
 }
 

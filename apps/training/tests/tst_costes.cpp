@@ -5,6 +5,8 @@
 #include "apps/training/tests/Accion.h"
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
+#include "platform/testsupport/BaseBloqueada.h"
+#include "platform/ui/clsMensaje.h"
 #include "platform/ui/GridEX.h"
 
 #include <QPushButton>
@@ -84,6 +86,7 @@ private slots:
     void variosNumeracion();
     void variosAccionBorrada();
     void personaAccionBorrada();
+    void variosBaseBloqueada();
 };
 
 void TstCostes::personaCoste_data()
@@ -344,6 +347,28 @@ void TstCostes::personaAccionBorrada()
     QCOMPARE(p.dato(1), QStringLiteral("12345678"));
     QCOMPARE(p.dato(10), QStringLiteral("20,00"));
     QCOMPARE(p.e.errores().count(), 0);
+}
+
+// A line stored while another program holds the training database locked: after the wait the
+// user is asked, and on Cancelar nothing is stored and the panel keeps what was typed.
+void TstCostes::variosBaseBloqueada()
+{
+    Editor v(QStringLiteral("FrmVario"));
+    v.k.u.click(QStringLiteral("Boton(4)"));
+    v.escribir(0, QStringLiteral("X"));
+    v.escribir(1, QStringLiteral("5"));
+    v.salir(0);
+    qxtest::BaseBloqueada bloqueo(v.k.estado().baseKW());
+    QVERIFY(bloqueo.ok());
+    v.e.msg().limpiar();
+    v.e.msg().responder(clsMensaje::Cancelar);
+    v.k.u.click(QStringLiteral("Boton(2)"));
+    bloqueo.soltar();
+    QVERIFY(v.e.msg().cuenta() >= 1);
+    QCOMPARE(v.e.msg().mostrados().at(0).titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(v.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWGV"), 0);
+    QCOMPARE(v.dato(0), QStringLiteral("X"));
+    QCOMPARE(v.e.errores().count(), 0);
 }
 
 QX_TEST(TstCostes)
