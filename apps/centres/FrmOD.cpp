@@ -1,5 +1,6 @@
 #include "apps/centres/FrmOD.h"
 #include "apps/centres/ModVarCon.h"
+#include "apps/shared/AccionUsuario.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsWQ.h"
 #include "platform/ui/BarraQK2.h"
@@ -106,6 +107,27 @@ void FrmOD::Aceptar()
     if (nueva && g.Nuevo() && !g.Grabar_Proyecto(g.gtProyecto.QXPRVALIDADO))
         return;
     const T_clsWQ &p = g.gtProyecto;
+    // Only while the application is still stored (another copy of the program may have deleted it).
+    const auto padre = g.Nuevo() ? std::nullopt
+                                 : std::optional(ClsWQ().Padre_Proyecto(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO));
+    const bool escrito = AccionUsuario::Escribir(this, g.baseWQ(), padre, [&] { return Escribir_Fila(nueva); })
+        == AccionUsuario::Resultado::Hecho;
+    m_grid.setPermitirAnadir(false);
+    m_grid.setPermitirModificar(false);
+    if (!escrito) {
+        // The list goes back to what is stored; the description stays for another try.
+        m_grid.Reenlazar();
+        if (const int f = m_grid.buscarFila(9, m_numero->text().toLongLong()))
+            m_grid.setFilaActual(f);
+        return;
+    }
+    m_otraDOC = m_numero->text();
+    accept();
+}
+
+bool FrmOD::Escribir_Fila(bool nueva)
+{
+    const T_clsWQ &p = g.gtProyecto;
     bool escrito = false;
     if (nueva) {
         m_grid.setPermitirAnadir(true);
@@ -129,17 +151,7 @@ void FrmOD::Aceptar()
         m_grid.setValor(11, !nueva && texto == m_mostrada ? m_guardada : texto);
         escrito = m_grid.grabar();
     }
-    m_grid.setPermitirAnadir(false);
-    m_grid.setPermitirModificar(false);
-    if (!escrito) {
-        // The list goes back to what is stored; the description stays for another try.
-        m_grid.Reenlazar();
-        if (const int f = m_grid.buscarFila(9, m_numero->text().toLongLong()))
-            m_grid.setFilaActual(f);
-        return;
-    }
-    m_otraDOC = m_numero->text();
-    accept();
+    return escrito;
 }
 
 } // namespace wq04

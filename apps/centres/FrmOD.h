@@ -30,6 +30,8 @@ private:
     void pm_Cargar_Datos();
     bool mbDatosObligatorios();
     void Aceptar();
+    // The new or changed row written through the list; false when it was not.
+    bool Escribir_Fila(bool nueva);
 
     ModVarCon &g;
     QString m_modo;

@@ -1,9 +1,7 @@
 #include "apps/equipment/ModVarCon.h"
-#include "apps/equipment/Avisos.h"
+#include "apps/shared/AccionUsuario.h"
 #include "apps/shared/Sesion.h"
-#include "libs/entity/clsAdo.h"
 #include "libs/small/ClsXK.h"
-#include "platform/db/SharedConnections.h"
 
 namespace xk04 {
 
@@ -56,28 +54,15 @@ bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *
 {
     const T_clsXK proyecto = gtProyecto;
     const ModoProyecto modo = gsModoProyecto;
-    bool ok = false;
-    {
-        db::Error error;
-        db::UserAction accion(baseXK(), &error);
-        if (accion.active())
-            ok = escrituras() && accion.commit(&error);
-        // A failed library call has told the user; the transaction itself tells its own failure.
-        if (error.isSet())
-            clsAdo().Informa(error);
-    }
+    // A stored project must still be (another copy of the program may have deleted it meanwhile).
+    const auto padre = modo == ModoProyecto::Nuevo
+        ? std::nullopt
+        : std::optional(ClsXK().Padre_Proyecto(nif(), discrimi(), proyecto.QXPRIDPRO));
+    const bool ok =
+        AccionUsuario::Escribir(propietario, baseXK(), padre, escrituras) == AccionUsuario::Resultado::Hecho;
     if (!ok) {
         gtProyecto = proyecto;
         gsModoProyecto = modo;
-        // The project's totals have no row to go to when another copy of the program deleted the
-        // project meanwhile; the library says nothing of a row it does not find.
-        // A project that could not be read is never told deleted.
-        if (gsModoProyecto == ModoProyecto::Modificar
-            && clsAdo().Busca(baseXK(),
-                              QStringLiteral("SELECT 1 FROM DBQXXKPR WHERE QXPRNIF = ? AND QXPRDISCRIMI = ? AND QXPRIDPRO = ?"),
-                              {nif(), discrimi(), gtProyecto.QXPRIDPRO})
-                   == Cod_Retorno::NoExiste)
-            Avisos::Aviso(*this, 6005, 5017, propietario);
     }
     return ok;
 }

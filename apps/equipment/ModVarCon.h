@@ -39,9 +39,11 @@ struct ModVarCon {
     bool Graba_Proyecto();
     // Stores a project never stored before its first detail row; true when it is stored.
     bool Asegura_Proyecto();
-    // One user action's writes to the vocational-equipment database as one transaction: all of
-    // them are kept when `escrituras` answers true, none otherwise, and then the project and its
-    // mode are as they were before. A failure is told to the user, over `propietario`, once.
+    // One user action's writes to the vocational-equipment database as one transaction, made only
+    // while a project stored before still is (AccionUsuario): all of them are kept when
+    // `escrituras` answers true, none otherwise, and then the project and its mode are as they
+    // were before. A failure, or the project deleted by another copy of the program, is told to
+    // the user over `propietario` once.
     bool En_Una_Accion(const std::function<bool()> &escrituras, QWidget *propietario);
 };
 

@@ -1,6 +1,7 @@
 #include "apps/infrastructure/FrmOA.h"
 #include "apps/infrastructure/Controles.h"
 #include "apps/infrastructure/ModVarCon.h"
+#include "apps/shared/AccionUsuario.h"
 #include "libs/common/Textos.h"
 #include "libs/entity/clsAdo.h"
 #include "libs/small/ClsJZ.h"
@@ -124,8 +125,10 @@ void FrmOA::Pulsar_Boton(int i)
             return; // the library told the error; the dialog keeps what was typed
         numero = *siguiente;
     }
-    if (!Graba_Ayuda(numero))
-        return;
+    // Written at once, for a project never stored too; for a stored one only while it still is.
+    if (AccionUsuario::Escribir(this, m_estado.baseJZ(), m_estado.Padre(), [&] { return Graba_Ayuda(numero); })
+        != AccionUsuario::Resultado::Hecho)
+        return; // the dialog keeps what was typed
     m_grabada = numero;
     accept();
 }

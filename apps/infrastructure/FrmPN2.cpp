@@ -4,10 +4,9 @@
 #include "apps/infrastructure/FrmPN21.h"
 #include "apps/infrastructure/ModFunci.h"
 #include "apps/infrastructure/ModVarCon.h"
+#include "apps/shared/AccionUsuario.h"
 #include "libs/common/Textos.h"
-#include "libs/entity/clsAdo.h"
 #include "libs/small/ClsJZ.h"
-#include "platform/db/SharedConnections.h"
 #include "platform/ui/Barras.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
@@ -185,20 +184,14 @@ void FrmPN2::Borrar()
     ClsJZ jz;
     const QString base = m_estado.baseJZ();
     // The item goes with the project's new items total and validated flag, or neither does.
-    db::Error error;
-    db::UserAction accion(base, &error);
     T_clsJZ proyecto = p;
-    bool ok = accion.active()
-        && jz.Borrar_HS(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO,
-                        m_grid->valor(1).toString());
-    if (ok) {
-        ModFunci::Refresca_Hechos(base, proyecto);
-        ok = accion.commit(&error);
-    }
-    if (ok)
+    const QString item = m_grid->valor(1).toString();
+    if (AccionUsuario::Escribir(this, base, m_estado.Padre(), [&] {
+            return jz.Borrar_HS(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO, item)
+                && ModFunci::Refresca_Hechos(base, proyecto);
+        })
+        == AccionUsuario::Resultado::Hecho)
         p = proyecto;
-    else if (error.isSet())
-        clsAdo().Informa(error);
     Carga_Grid();
     m_totalHS->setText(Controles::Importe_Agrupado(p.QXPRIMPHS));
     pm_Estado_Botones();

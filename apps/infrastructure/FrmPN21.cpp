@@ -2,11 +2,10 @@
 #include "apps/infrastructure/Controles.h"
 #include "apps/infrastructure/ModFunci.h"
 #include "apps/infrastructure/ModVarCon.h"
+#include "apps/shared/AccionUsuario.h"
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
-#include "libs/entity/clsAdo.h"
 #include "libs/small/ClsJZ.h"
-#include "platform/db/SharedConnections.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/Ventanas.h"
@@ -181,25 +180,20 @@ void FrmPN21::Pulsar_Boton(int i)
     ClsJZ jz;
     const QString base = m_estado.baseJZ();
     T_clsJZ proyecto = m_estado.gtProyecto;
-    // The project's row (an item is never stored for a project without it), the item and the
-    // project's new items total and validated flag are stored together or not at all.
-    db::Error error;
-    db::UserAction accion(base, &error);
-    bool ok = accion.active();
-    if (ok && m_estado.Nuevo())
-        ok = jz.Graba_Proyecto(base, Modo_Grabar::Nuevo, proyecto);
+    // The project's row (an item is never stored for a project without it: stored first when it
+    // never was, otherwise still stored), the item and the project's new items total and validated
+    // flag are stored together or not at all.
     pm_Recoge_Datos();
-    gtHS.QXPRIDPRO = proyecto.QXPRIDPRO; // the number the project was stored under
-    ok = ok && jz.Graba_HS(base, gsModoHS == u"NUEVO" ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, gtHS);
-    if (ok) {
-        ModFunci::Refresca_Hechos(base, proyecto);
-        ok = accion.commit(&error);
-    }
-    if (!ok) {
-        if (error.isSet())
-            clsAdo().Informa(error);
+    const bool nuevo = m_estado.Nuevo();
+    if (AccionUsuario::Escribir(this, base, m_estado.Padre(), [&] {
+            if (nuevo && !jz.Graba_Proyecto(base, Modo_Grabar::Nuevo, proyecto))
+                return false;
+            gtHS.QXPRIDPRO = proyecto.QXPRIDPRO; // the number the project was stored under
+            return jz.Graba_HS(base, gsModoHS == u"NUEVO" ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, gtHS)
+                && ModFunci::Refresca_Hechos(base, proyecto);
+        })
+        != AccionUsuario::Resultado::Hecho)
         return; // the dialog keeps what was typed
-    }
     m_estado.gtProyecto = proyecto;
     m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
     m_grabado = gtHS.QXPRIDHS;

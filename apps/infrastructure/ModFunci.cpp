@@ -114,17 +114,19 @@ bool Proyecto_Completo(const QString &base, const T_clsJZ &fila)
     return maximo && !Regla_De_Hechos(fila, hechos, *maximo);
 }
 
-void Refresca_Hechos(const QString &base, T_clsJZ &proyecto)
+bool Refresca_Hechos(const QString &base, T_clsJZ &proyecto)
 {
     ClsJZ jz;
     T_clsJZ fila = jz.Recupera_Proyecto(base, proyecto.QXPRNIF, proyecto.QXPRDISCRIMI, proyecto.QXPRIDPRO);
-    if (fila.QXPRIDPRO != proyecto.QXPRIDPRO)
-        return;
+    if (fila.QXPRIDPRO == 0 || fila.QXPRIDPRO != proyecto.QXPRIDPRO)
+        return false;
     fila.QXPRIMPHS = jz.Calcular_ImporteHS_Proyecto(base, fila);
     fila.QXPRVALIDADO = Proyecto_Completo(base, fila);
-    jz.Actualiza_ImporteHS_Proyecto(base, fila);
+    if (!jz.Actualiza_ImporteHS_Proyecto(base, fila))
+        return false;
     proyecto.QXPRIMPHS = fila.QXPRIMPHS;
     proyecto.QXPRVALIDADO = fila.QXPRVALIDADO;
+    return true;
 }
 
 bool Proyecto_Sin_Cambios(const T_clsJZ &p, const T_clsJZ &g)

@@ -40,9 +40,9 @@ int Codigo_Municipio(const QString &codigo);
 bool Proyecto_Completo(const QString &base, const T_clsJZ &fila);
 // After a change of the project's items, inside the change's transaction: the stored project row
 // takes the new items total and the verdict of Proyecto_Completo on itself, so its validated flag
-// always agrees with what is stored; the working copy takes both. A project without a stored row
-// is left as it is.
-void Refresca_Hechos(const QString &base, T_clsJZ &proyecto);
+// always agrees with what is stored; the working copy takes both. False when the row cannot be
+// read or written, or is not stored: the change must not be kept.
+bool Refresca_Hechos(const QString &base, T_clsJZ &proyecto);
 
 // True when the working project equals its saved copy in every field the user edits.
 bool Proyecto_Sin_Cambios(const T_clsJZ &p, const T_clsJZ &guardado);

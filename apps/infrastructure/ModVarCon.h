@@ -1,8 +1,9 @@
 #pragma once
 #include "apps/shared/Sesion.h"
-#include "libs/small/T_clsJZ.h"
+#include "libs/small/ClsJZ.h"
 
 #include <QString>
+#include <optional>
 
 namespace jz04 {
 
@@ -20,6 +21,14 @@ struct ModVarCon {
     int giNumProyectos = 0;  // rows the list had when "Nuevo" was pressed
 
     bool Nuevo() const { return gsModoProyecto == u"NUEVO"; }
+    // The row the project's items and other aids belong to: none while the project was never
+    // stored (AccionUsuario::Escribir).
+    std::optional<db::Parent> Padre() const
+    {
+        if (Nuevo())
+            return std::nullopt;
+        return ClsJZ::Padre_Proyecto(gtProyecto.QXPRNIF, gtProyecto.QXPRDISCRIMI, gtProyecto.QXPRIDPRO);
+    }
     QString baseJZ() const { return sesion.ajustes.base(QStringLiteral("BASJZ")); }
     QString baseAX() const { return sesion.ajustes.base(QStringLiteral("BASAX")); }
     QString baseGeneral() const { return sesion.ajustes.baseGeneral(); }

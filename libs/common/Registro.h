@@ -125,11 +125,12 @@ bool graba(db::Connection &c, const QString &tabla, const Lista<R, K> &lista, co
 }
 
 // Adds a new record whose field `numero` counts within the fields `ambito`: under the number it
-// carries while that is free, otherwise under the next one, in one transaction
-// (db::insertNumbered); the record receives the number stored.
+// carries while that is free, otherwise under the next one (past the numbers of the rows of
+// `dependientes` too), in one transaction (db::insertNumbered); the record receives the number
+// stored.
 template <class R, class K>
 bool grabaNumerado(db::Connection &c, const QString &tabla, const Lista<R, K> &lista, R &r, const QString &numero,
-                   const QStringList &ambito, db::Error &error, const db::NextNumber &siguiente = {})
+                   const QStringList &ambito, db::Error &error, const db::Dependents &dependientes = {})
 {
     const QStringList nombres = columnas(lista);
     if (const QString motivo = rechazo(lista, r, nombres); !motivo.isEmpty()) {
@@ -138,7 +139,7 @@ bool grabaNumerado(db::Connection &c, const QString &tabla, const Lista<R, K> &l
     }
     qint32 n = 0;
     if (!db::insertNumbered(c, tabla, guardados(lista, r, nombres), numero, guardados(lista, r, ambito), n, &error,
-                            siguiente))
+                            dependientes))
         return false;
     lista[indice(lista, numero)].asigna(r, n);
     return true;

@@ -13,6 +13,7 @@
 #include "libs/employment/T_clsSocioES.h"
 #include "libs/employment/Totales.h"
 #include "libs/entity/clsAdo.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QString>
 #include <functional>
@@ -185,6 +186,12 @@ public:
     // and expense lines, incomes, statistics) in one transaction.
     bool Borrar_Proyecto(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
                          const QString &SUBTIPO, qint32 PROYECTO);
+
+    // The row of a project, a social-economy company or a line-80 application as the row its
+    // detail rows belong to, which a user action writing them must find stored.
+    static db::Parent Padre_Proyecto(const T_clsIL &PROYECTO);
+    static db::Parent Padre_ProyectoES(const T_clsES &PROYECTO);
+    static db::Parent Padre_Proyecto80(const T_cls80 &PROYECTO);
 
     // Runs `trabajo` with every call on this object to psBase on one connection, in one
     // transaction: committed when `trabajo` answers true and none of its calls failed, rolled

@@ -62,7 +62,7 @@ bool graba(Acceso &a, const Tabla<R> &t, R &r, bool nuevo)
     db::Error e;
     if (nuevo && t.ambito >= 0)
         return a.resultado(registro::grabaNumerado(*a.conexion(), t.nombre, t.campos, r, t.clave.last(),
-                                                   t.clave.mid(0, t.ambito), e),
+                                                   t.clave.mid(0, t.ambito), e, t.dependientes),
                            e);
     return a.resultado(registro::graba(*a.conexion(), t.nombre, t.campos, r, t.claveDe(r),
                                        nuevo ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, e),
@@ -101,7 +101,8 @@ R recupera(Acceso &a, const Tabla<R> &t, const QStringList &columnas, const QVar
     return r;
 }
 
-// Next number of `columna` over the rows whose first key columns equal `ambito`; into `destino`.
+// Next number of `columna` over the rows whose first key columns equal `ambito` (and over the rows
+// of the table's dependents); into `destino`.
 template <class R>
 bool numera(Acceso &a, const Tabla<R> &t, const QString &columna, const QVariantList &ambito, qint32 &destino)
 {
@@ -109,7 +110,7 @@ bool numera(Acceso &a, const Tabla<R> &t, const QString &columna, const QVariant
         return false;
     db::Error e;
     return a.resultado(db::nextNumber(*a.conexion(), t.nombre, columna, db::Columns{t.clave.mid(0, ambito.size()), ambito},
-                                      destino, &e),
+                                      destino, &e, t.dependientes),
                        e);
 }
 

@@ -70,8 +70,14 @@ bool ClsIL::Borrar_Proyecto(const QString &psBase, const QString &NIF, const QSt
     if (!a.empieza())
         return false;
     const QVariantList clave{NIF, DISCRIMI, SUBTIPO, PROYECTO};
-    for (const char *tabla : {"DBQXILDC", "DBQXILCP", "DBQXILGP", "DBQXILGC", "DBQXILIN", "DBQXILCO", "DBQXILPR"})
-        if (!zj::borra(a, QString::fromLatin1(tabla), kClaveProyecto, clave))
+    const zj::Tabla<T_clsIL> &t = zj::DBQXILPR();
+    for (const db::Dependent &d : t.dependientes)
+        if (!zj::borra(a, d.table, kClaveProyecto, clave))
             return false;
-    return a.confirma();
+    return zj::borra(a, t.nombre, kClaveProyecto, clave) && a.confirma();
+}
+
+db::Parent ClsIL::Padre_Proyecto(const T_clsIL &PROYECTO)
+{
+    return zj::DBQXILPR().padre(PROYECTO);
 }

@@ -34,3 +34,8 @@ bool ClsIL::Validar_Proyecto80(const QString &psBase, const T_cls80 &PROYECTO)
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
     return zj::actualiza(a, zj::DBQX80PR(), m_proyecto80, {QStringLiteral("QXZJ_VALIDADO")});
 }
+
+db::Parent ClsIL::Padre_Proyecto80(const T_cls80 &PROYECTO)
+{
+    return zj::DBQX80PR().padre(PROYECTO);
+}

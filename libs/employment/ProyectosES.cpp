@@ -45,3 +45,8 @@ bool ClsIL::Validar_ProyectoES(const QString &psBase, const T_clsES &PROYECTO)
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
     return zj::actualiza(a, zj::DBQXESPR(), m_proyectoES, {QStringLiteral("QXZJ_VALIDADO")});
 }
+
+db::Parent ClsIL::Padre_ProyectoES(const T_clsES &PROYECTO)
+{
+    return zj::DBQXESPR().padre(PROYECTO);
+}

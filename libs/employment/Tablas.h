@@ -31,6 +31,8 @@ struct Tabla {
     // A numbered table: its last key column counts within its first `ambito` key columns; -1 for
     // a table that is not numbered.
     int ambito = -1;
+    // Tables whose rows belong to its numbered rows, which its numbering passes by.
+    db::Dependents dependientes;
 
     int indice(const QString &columna) const { return registro::indice(campos, columna); }
     QStringList columnas() const { return registro::columnas(campos); }
@@ -41,6 +43,8 @@ struct Tabla {
     }
     // The record's key as the keyed row writer names its row.
     db::Columns claveDe(const R &r) const { return registro::guardados(campos, r, clave); }
+    // The record's row as the row other rows belong to.
+    db::Parent padre(const R &r) const { return {nombre, claveDe(r)}; }
 };
 
 const Tabla<T_clsIL> &DBQXILPR();

@@ -183,3 +183,8 @@ bool ClsJZ::Borrar_Proyecto(const QString &psBase, const QString &psNif, const Q
 {
     return Proyectos::borra(jz(), psBase, psNif, psDISCRIMI, psNRO);
 }
+
+db::Parent ClsJZ::Padre_Proyecto(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO)
+{
+    return jz().padre(psNif, psDISCRIMI, psNRO);
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "libs/common/Modo_Grabar.h"
 #include "libs/small/T_clsJZ.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QString>
 #include <optional>
@@ -38,6 +39,9 @@ public:
                    qint32 PROYECTO, const QString &HS);
     // Deletes the project with its items and other aid in one transaction.
     bool Borrar_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
+    // The project's row as the row its items and other aids belong to, which a user action
+    // writing them must find stored.
+    static db::Parent Padre_Proyecto(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
 
 private:
     void pm_Obten_Numero_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI);

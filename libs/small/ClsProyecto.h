@@ -36,6 +36,12 @@ public:
     {
         return Proyectos::primero(*m_programa, psBase, psNIF, psDISCRIMI);
     }
+    // The project's row as the row its detail rows belong to, which a user action writing them
+    // must find stored.
+    db::Parent Padre_Proyecto(const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO) const
+    {
+        return m_programa->padre(psNIF, psDISCRIMI, plNRO);
+    }
     // Deletes the project with all its detail rows.
     bool pg_Borrar_Proyecto(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO)
     {

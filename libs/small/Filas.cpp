@@ -44,7 +44,7 @@ bool graba(SesionDatos &s, const QString &tabla, const QStringList &columnas, co
 }
 
 bool grabaNumerado(SesionDatos &s, const QString &tabla, const QStringList &columnas, const QVariantList &valores,
-                   const QStringList &clave, qint32 &numero, const db::NextNumber &siguiente)
+                   const QStringList &clave, qint32 &numero, const db::Dependents &dependientes)
 {
     Condicion donde;
     if (!claveCompleta(s, columnas, valores, clave, donde))
@@ -52,7 +52,7 @@ bool grabaNumerado(SesionDatos &s, const QString &tabla, const QStringList &colu
     const Condicion ambito{donde.names.mid(0, donde.names.size() - 1), donde.values.mid(0, donde.values.size() - 1)};
     db::Error e;
     return s.resultado(db::insertNumbered(s.conexion(), tabla, Condicion{columnas, valores}, clave.last(), ambito,
-                                          numero, &e, siguiente),
+                                          numero, &e, dependientes),
                        e);
 }
 

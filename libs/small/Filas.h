@@ -24,10 +24,10 @@ bool graba(SesionDatos &s, const QString &tabla, const QStringList &columnas, co
 
 // Adds a row whose last key column `numero` counts within the key columns before it, numbered and
 // stored in one transaction: under the number the row carries while that is free, otherwise under
-// the next one (`siguiente`, or the highest of the table's scope plus one), which `numero`
-// receives. Refuses a key as graba() does.
+// the next one (past the numbers of the scope's rows and of the rows of `dependientes`), which
+// `numero` receives. Refuses a key as graba() does.
 bool grabaNumerado(SesionDatos &s, const QString &tabla, const QStringList &columnas, const QVariantList &valores,
-                   const QStringList &clave, qint32 &numero, const db::NextNumber &siguiente = {});
+                   const QStringList &clave, qint32 &numero, const db::Dependents &dependientes = {});
 
 // Writes the named columns of the rows matching `donde`; false when no row matches.
 bool cambia(SesionDatos &s, const QString &tabla, const QStringList &columnas, const QVariantList &valores,

@@ -1,7 +1,5 @@
 #include "libs/small/Proyectos.h"
 
-#include <algorithm>
-
 const QStringList &Programa::Clave()
 {
     static const QStringList clave{QStringLiteral("QXPRNIF"), QStringLiteral("QXPRDISCRIMI"),
@@ -19,6 +17,19 @@ Filas::Condicion Programa::detalle(const TablaDetalle &t, const QString &nif, co
     return {{t.nif, t.discrimi, t.idpro}, {nif, discrimi, nro}};
 }
 
+db::Parent Programa::padre(const QString &nif, const QString &discrimi, qint32 nro) const
+{
+    return {tabla, proyecto(nif, discrimi, nro)};
+}
+
+db::Dependents Programa::dependientes() const
+{
+    db::Dependents d;
+    for (const TablaDetalle &t : detalles)
+        d << db::Dependent{t.tabla, {t.nif, t.discrimi, t.idpro}};
+    return d;
+}
+
 namespace Proyectos {
 
 qint32 siguiente(const Programa &p, const QString &base, const QString &nif, const QString &discrimi)
@@ -33,15 +44,7 @@ bool siguiente(const Programa &p, db::Connection &c, const QString &nif, const Q
                db::Error *error)
 {
     const Filas::Condicion entidad{{QStringLiteral("QXPRNIF"), QStringLiteral("QXPRDISCRIMI")}, {nif, discrimi}};
-    if (!db::nextNumber(c, p.tabla, QStringLiteral("QXPRIDPRO"), entidad, n, error))
-        return false;
-    for (const TablaDetalle &t : p.detalles) {
-        qint32 otro = 0;
-        if (!db::nextNumber(c, t.tabla, t.idpro, {{t.nif, t.discrimi}, {nif, discrimi}}, otro, error))
-            return false;
-        n = std::max(n, otro);
-    }
-    return true;
+    return db::nextNumber(c, p.tabla, QStringLiteral("QXPRIDPRO"), entidad, n, error, p.dependientes());
 }
 
 qint16 primero(const Programa &p, const QString &base, const QString &nif, const QString &discrimi)

@@ -22,13 +22,17 @@ struct Programa {
     static const QStringList &Clave();
     Filas::Condicion proyecto(const QString &nif, const QString &discrimi, qint32 nro) const;
     static Filas::Condicion detalle(const TablaDetalle &t, const QString &nif, const QString &discrimi, qint32 nro);
+    // The project's row as the row its detail rows belong to.
+    db::Parent padre(const QString &nif, const QString &discrimi, qint32 nro) const;
+    // The detail tables as the project numbering passes them by.
+    db::Dependents dependientes() const;
 };
 
 // Operations shared by the project tables of the programme libraries.
 namespace Proyectos {
 
 // Next project number of the entity: the highest number it has in the project table or in any
-// detail table, plus one (rows left by a project that was never stored are not inherited);
+// detail table, plus one (rows left by a project deleted or never stored are not inherited);
 // -1 when the database cannot be read.
 qint32 siguiente(const Programa &p, const QString &base, const QString &nif, const QString &discrimi);
 // The same on an open connection, into `n`.
@@ -90,9 +94,7 @@ template <class R> bool graba(const Programa &p, const QString &base, Modo_Graba
     if (modo != Modo_Grabar::Nuevo)
         return Filas::graba(s, p.tabla, R::Campos(), CamposSql::valores(registro), Programa::Clave(), modo);
     return Filas::grabaNumerado(s, p.tabla, R::Campos(), CamposSql::valores(registro), Programa::Clave(),
-                                registro.QXPRIDPRO, [&](qint32 &n, db::Error *e) {
-                                    return siguiente(p, s.conexion(), registro.QXPRNIF, registro.QXPRDISCRIMI, n, e);
-                                });
+                                registro.QXPRIDPRO, p.dependientes());
 }
 
 // The stored project, or an empty record when there is none.

@@ -5,12 +5,6 @@
 
 namespace {
 
-const kw::Tabla &tablaAcciones()
-{
-    static const kw::Tabla t{QStringLiteral("DBQXKWAC"), QStringLiteral("QXAC"), QString(), &T_clsKW::Campos()};
-    return t;
-}
-
 // Tables whose rows belong to one action: (table, NIF column, discriminator column, number column).
 struct Dependiente {
     const char *tabla, *nif, *discrimi, *nro;
@@ -27,17 +21,40 @@ constexpr Dependiente kDependientes[] = {
     {"DBQXKWVA", "QXVANIF", "QXVADISCRIMI", "QXVANRO"},
     {"DBQXKWVBM", "QXVBNIF", "QXVBDISCRIMI", "QXVBNRO"},
     {"DBQXKWVB", "QXVBNIF", "QXVBDISCRIMI", "QXVBNRO"},
-    {"DBQXKWAC", "QXACNIF", "QXACDISCRIMI", "QXACNRO"},
 };
+
+db::Columns Columnas(const Dependiente &d, const QVariantList &valores)
+{
+    return {{QLatin1String(d.nif), QLatin1String(d.discrimi), QLatin1String(d.nro)}, valores};
+}
+
+// The dependent tables as the action numbering passes them by: a row an action deleted long ago
+// left behind never belongs to a new one.
+db::Dependents Dependientes()
+{
+    db::Dependents d;
+    for (const Dependiente &t : kDependientes)
+        d << db::Dependent{QLatin1String(t.tabla), Columnas(t, {}).names};
+    return d;
+}
+
+const kw::Tabla &tablaAcciones()
+{
+    static const kw::Tabla t{QStringLiteral("DBQXKWAC"), QStringLiteral("QXAC"), QString(), &T_clsKW::Campos(),
+                             Dependientes()};
+    return t;
+}
+
+const db::Columns kEntidad{{QStringLiteral("QXACNIF"), QStringLiteral("QXACDISCRIMI")}, {}};
 
 } // namespace
 
 void ClsKW::Siguiente_Numero(const QString &psBase, const QString &psNif, const QString &psDISCRIMI)
 {
     kw::Con_Conexion(psBase, [&](db::Connection &c, db::Error &error) {
-        return db::nextNumber(c, QStringLiteral("DBQXKWAC"), QStringLiteral("QXACNRO"),
-                              db::Columns{{QStringLiteral("QXACNIF"), QStringLiteral("QXACDISCRIMI")}, {psNif, psDISCRIMI}},
-                              m_accion.QXACNRO, &error);
+        const kw::Tabla &t = tablaAcciones();
+        return db::nextNumber(c, t.nombre, t.columna("NRO"), db::Columns{kEntidad.names, {psNif, psDISCRIMI}},
+                              m_accion.QXACNRO, &error, t.dependientes);
     });
 }
 
@@ -86,12 +103,15 @@ T_clsKW ClsKW::Recupera_Accion(const QString &psBase, const QString &psNif, cons
 bool ClsKW::Elimina_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO)
 {
     return kw::En_Transaccion(psBase, [&](db::Connection &c, db::Error &error) {
-        for (const Dependiente &d : kDependientes) {
-            const db::Columns clave{{QLatin1String(d.nif), QLatin1String(d.discrimi), QLatin1String(d.nro)},
-                                    {psNif, psDISCRIMI, psNRO}};
-            if (!db::deleteRows(c, QLatin1String(d.tabla), clave, nullptr, &error))
+        for (const Dependiente &d : kDependientes)
+            if (!db::deleteRows(c, QLatin1String(d.tabla), Columnas(d, {psNif, psDISCRIMI, psNRO}), nullptr, &error))
                 return false;
-        }
-        return true;
+        return db::deleteRows(c, tablaAcciones().nombre, Padre_Accion(psNif, psDISCRIMI, psNRO).key, nullptr, &error);
     });
+}
+
+db::Parent ClsKW::Padre_Accion(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO)
+{
+    return {tablaAcciones().nombre, db::Columns{kEntidad.names + QStringList{tablaAcciones().columna("NRO")},
+                                                {psNif, psDISCRIMI, psNRO}}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "libs/common/Modo_Grabar.h"
 #include "libs/training/T_clsKW.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QString>
 
@@ -10,7 +11,8 @@
 // callers always get their own copy.
 class ClsKW {
 public:
-    // A new action of the entity with the next free number and the defaults of the 2004 call; writes
+    // A new action of the entity with the next free number (past the numbers the rows of every
+    // table keyed to an action still use) and the defaults of the 2004 call; writes
     // nothing. QXACNIF and QXACDISCRIMI keep what the working record holds (empty on a new object):
     // the caller fills them. When the database cannot be read the number is the working record's.
     T_clsKW Inicializa_Accion(const QString &psNif, const QString &psDISCRIMI, const QString &Base_General,
@@ -29,6 +31,9 @@ public:
     // premises, equipment, miscellaneous costs, work centres, both kinds of criteria and their long
     // texts), in one transaction: all of it or nothing. True when the deletion was written.
     bool Elimina_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
+    // The action's row as the row those rows belong to, which a user action writing them must find
+    // stored.
+    static db::Parent Padre_Accion(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
 
 private:
     void Siguiente_Numero(const QString &psBase, const QString &psNif, const QString &psDISCRIMI);

@@ -1,6 +1,6 @@
 #include "libs/training/ClsKWVA.h"
 
 ClsKWVA::ClsKWVA()
-    : Criterios({QStringLiteral("DBQXKWVA"), QStringLiteral("QXVA"), QStringLiteral("DBQXKWVAM"), &T_clsValA::Campos()})
+    : Criterios({QStringLiteral("DBQXKWVA"), QStringLiteral("QXVA"), QStringLiteral("DBQXKWVAM"), &T_clsValA::Campos(), {}})
 {
 }

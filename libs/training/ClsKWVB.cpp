@@ -1,6 +1,6 @@
 #include "libs/training/ClsKWVB.h"
 
 ClsKWVB::ClsKWVB()
-    : Criterios({QStringLiteral("DBQXKWVB"), QStringLiteral("QXVB"), QStringLiteral("DBQXKWVBM"), &T_clsValB::Campos()})
+    : Criterios({QStringLiteral("DBQXKWVB"), QStringLiteral("QXVB"), QStringLiteral("DBQXKWVBM"), &T_clsValB::Campos(), {}})
 {
 }

@@ -170,7 +170,7 @@ bool Escribir(db::Connection &c, const Tabla &tabla, const QVariantList &valores
         if (!t.active()
             || !db::insertNumbered(c, tabla.nombre, fila, tabla.columna("NRO"),
                                    db::Columns{entidad.names.mid(0, 2), entidad.values.mid(0, 2)}, guardada.nro,
-                                   &error)
+                                   &error, tabla.dependientes)
             || !Escribir_Memos(c, tabla, valores, clave(tabla, guardada), error) || !t.commit(&error))
             return false;
         *numero = guardada.nro;

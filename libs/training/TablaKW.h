@@ -1,6 +1,6 @@
 #pragma once
 #include "libs/training/CamposKW.h"
-#include "platform/db/Connection.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QString>
 #include <functional>
@@ -20,6 +20,7 @@ struct Tabla {
     QString prefijo;                // QXAC, QXVA, QXVB
     QString memo;                   // long-text table, empty when the record has none
     const QVector<Campo> *campos;   // the record's field list
+    db::Dependents dependientes;    // tables whose rows belong to its numbered rows
 
     QString columna(const char *sufijo) const { return prefijo + QLatin1String(sufijo); }
 };
@@ -46,7 +47,8 @@ bool Leer(db::Connection &c, const Tabla &tabla, const Clave &clave, QVariantLis
 // of the key is updated or added. Every long text is written to its row, added when missing.
 // Empty dates are stored as Null; a date that is neither empty nor a real "dd/mm/yyyy" is refused.
 // With `numero`, a new row counts within its entity: it keeps its number while that is free,
-// otherwise takes the next one (db::insertNumbered), which `numero` receives.
+// otherwise takes the next one (db::insertNumbered, past the numbers of the table's dependents),
+// which `numero` receives.
 bool Escribir(db::Connection &c, const Tabla &tabla, const QVariantList &valores, bool nuevo, db::Error &error,
               qint32 *numero = nullptr);
 bool Existe(db::Connection &c, const Tabla &tabla, const Clave &clave, bool &existe, db::Error &error);

@@ -25,6 +25,7 @@ enum ErrorNumber : int {
     NotUpdatable = 3027,     // the record set cannot be updated
     ItemNotFound = 3265,     // no field of that name in the record set
     NotOpen = 3420,          // object closed or no longer valid
+    ParentMissing = 3201,    // the row a row belongs to is no longer stored
 };
 
 } // namespace db

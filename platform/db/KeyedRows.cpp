@@ -1,8 +1,14 @@
 #include "platform/db/KeyedRows.h"
+#include "platform/base/Textos.h"
+
+#include <algorithm>
 
 namespace db {
 
 namespace {
+
+// The sentence of a row written under a parent another program deleted (resources/texts/COMUN.txt).
+constexpr int kPadreBorrado = 41;
 
 QString joined(const QStringList &names, const QString &pattern, const QString &separator)
 {
@@ -94,20 +100,47 @@ bool deleteRows(Connection &c, const QString &table, const Columns &key, int *de
                   deleted);
 }
 
-bool nextNumber(Connection &c, const QString &table, const QString &column, const Columns &scope, qint32 &next,
-                Error *error)
+namespace {
+
+// The scope of a dependent table: its own names for the scope's columns, with the scope's values.
+Columns scopeOf(const Dependent &d, const Columns &scope)
+{
+    return {d.columns.mid(0, scope.names.size()), scope.values};
+}
+
+// The highest number of `column` among the rows that `scope` names, 0 for none.
+bool highest(Connection &c, const QString &table, const QString &column, const Columns &scope, qint64 &top,
+             Error *error)
 {
     bool ok = false;
     const QString where = scope.names.isEmpty() ? QString() : QStringLiteral(" WHERE ") + scope.condition();
-    const QVariant highest =
+    const QVariant found =
         c.scalar(QStringLiteral("SELECT MAX(%1) FROM %2%3").arg(column, table, where), scope.values, error, &ok);
     if (ok)
-        next = highest.isValid() ? qint32(highest.toLongLong() + 1) : 1;
+        top = found.isValid() ? found.toLongLong() : 0;
     return ok;
 }
 
+} // namespace
+
+bool nextNumber(Connection &c, const QString &table, const QString &column, const Columns &scope, qint32 &next,
+                Error *error, const Dependents &dependents)
+{
+    qint64 top = 0;
+    if (!highest(c, table, column, scope, top, error))
+        return false;
+    for (const Dependent &d : dependents) {
+        qint64 theirs = 0;
+        if (!highest(c, d.table, d.columns.value(scope.names.size()), scopeOf(d, scope), theirs, error))
+            return false;
+        top = std::max(top, theirs);
+    }
+    next = qint32(top + 1);
+    return true;
+}
+
 bool insertNumbered(Connection &c, const QString &table, Columns row, const QString &numberColumn,
-                    const Columns &scope, qint32 &number, Error *error, const NextNumber &next)
+                    const Columns &scope, qint32 &number, Error *error, const Dependents &dependents)
 {
     const qsizetype at = row.names.indexOf(numberColumn);
     Transaction t(c, error);
@@ -120,13 +153,24 @@ bool insertNumbered(Connection &c, const QString &table, Columns row, const QStr
     bool taken = false;
     qint32 n = row.values.value(at).toInt();
     if (!readRow(c, table, {numberColumn}, key, found, taken, error)
-        || (taken && !(next ? next(n, error) : nextNumber(c, table, numberColumn, scope, n, error))))
+        || (taken && !nextNumber(c, table, numberColumn, scope, n, error, dependents)))
         return false;
     row.values[at] = n;
     if (!insert(c, table, row, nullptr, error) || !t.commit(error))
         return false;
     number = n;
     return true;
+}
+
+bool parentStored(Connection &c, const Parent &parent, Error *error)
+{
+    QVariantList found;
+    bool stored = false;
+    if (!readRow(c, parent.table, parent.key.names.mid(0, 1), parent.key, found, stored, error))
+        return false;
+    if (!stored && error)
+        *error = Error{ParentMissing, Textos::Texto_Comun(kPadreBorrado, Textos::Letra_Idioma())};
+    return stored;
 }
 
 } // namespace db

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 #include <QVariantList>
-#include <functional>
+#include <QVector>
 
 // Rows of a table named by a key: the one way the data libraries and the list grid read, write,
 // delete and number rows. Table and column names come from the code; every value is bound. Key
@@ -40,21 +40,41 @@ bool readRow(Connection &c, const QString &table, const QStringList &columns, co
 bool deleteRows(Connection &c, const QString &table, const Columns &key, int *deleted = nullptr,
                 Error *error = nullptr);
 
-// The next number of `column` among the rows that `scope` names: the highest plus 1, 1 when there
-// is none.
-bool nextNumber(Connection &c, const QString &table, const QString &column, const Columns &scope, qint32 &next,
-                Error *error = nullptr);
+// Rows of another table that belong each to a numbered row of a table (an action's staff, a
+// project's contracts): `columns` name, as that table calls them, the numbered table's scope
+// columns and then its number column.
+struct Dependent {
+    QString table;
+    QStringList columns;
+};
+using Dependents = QVector<Dependent>;
 
-// The next number of a numbered row, where it is not nextNumber over the row's own table.
-using NextNumber = std::function<bool(qint32 &next, Error *error)>;
+// The next number of `column` among the rows that `scope` names: the highest plus 1, 1 when there
+// is none. With `dependents`, past every number their rows of the scope still use too, so that a
+// row left behind by a record deleted long ago never belongs to a new one.
+bool nextNumber(Connection &c, const QString &table, const QString &column, const Columns &scope, qint32 &next,
+                Error *error = nullptr, const Dependents &dependents = {});
 
 // Adds a row numbered by `numberColumn` (one of the row's columns) within `scope`, in one
 // transaction that takes the write lock first: the row keeps the number it carries unless a row
 // of the scope holds it already (stored by another program since the number was taken); then it
-// takes the next number, nextNumber over the scope unless `next` is given. So two programs adding
-// a row of one scope at once both store theirs, under consecutive numbers. `number` receives the
-// number stored.
+// takes the next number (nextNumber over the scope and `dependents`). Rows of `dependents` under
+// the number it keeps are its own, stored before it (a new project's other aid). So two programs
+// adding a row of one scope at once both store theirs, under consecutive numbers. `number`
+// receives the number stored.
 bool insertNumbered(Connection &c, const QString &table, Columns row, const QString &numberColumn,
-                    const Columns &scope, qint32 &number, Error *error = nullptr, const NextNumber &next = {});
+                    const Columns &scope, qint32 &number, Error *error = nullptr, const Dependents &dependents = {});
+
+// The row other rows belong to (an action, a project), by its table and key.
+struct Parent {
+    QString table;
+    Columns key;
+};
+
+// Whether the parent row is stored: true when it is; false with the error ParentMissing (one
+// sentence in the user's language, text 41 of resources/texts/COMUN.txt) when it is not, or with
+// the read's error. Inside a transaction, which holds the file's write lock from its start, the
+// answer holds until the transaction ends: no other program can delete the row meanwhile.
+bool parentStored(Connection &c, const Parent &parent, Error *error = nullptr);
 
 } // namespace db

@@ -93,6 +93,12 @@ UserAction::UserAction(const QString &path, Error *error)
         m_transaction.emplace(m_connection, error);
 }
 
+UserAction::UserAction(const QString &path, const Parent &parent, Error *error) : UserAction(path, error)
+{
+    if (active() && !parentStored(m_connection, parent, error))
+        m_transaction.reset();
+}
+
 UserAction::~UserAction()
 {
     m_transaction.reset();

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "platform/db/KeyedRows.h"
 
 #include <memory>
 #include <optional>
@@ -27,6 +28,12 @@ void closeAllShared();
 class UserAction {
 public:
     explicit UserAction(const QString &path, Error *error = nullptr);
+    // The same for writes of rows that belong to the row `parent` (an action, a project): the
+    // transaction begins, taking the file's write lock, and then the row is looked for. When it is
+    // no longer stored (another program deleted it) or cannot be read, the action is not active and
+    // `error` tells which (ParentMissing for the first): nothing may be written in it. While the
+    // action lives, no other program can delete the row.
+    UserAction(const QString &path, const Parent &parent, Error *error = nullptr);
     ~UserAction();
     UserAction(const UserAction &) = delete;
     UserAction &operator=(const UserAction &) = delete;

@@ -666,7 +666,8 @@ bool GridEX::escribir(int indice)
     if (!cancelar && m_antesDeGrabar)
         m_antesDeGrabar(cancelar);
     m_grabando = false;
-    if (cancelar || !m_enlace.escribir(*m_modelo, indice))
+    const auto fila = [&] { return m_enlace.escribir(*m_modelo, indice); };
+    if (cancelar || !(m_escritura ? m_escritura(fila) : fila()))
         return false;
     emit filaGrabada();
     return true;

@@ -139,6 +139,10 @@ public:
     // the value, which arrives as the typed text).
     void setAntesDeGrabar(std::function<void(bool &cancelar)> f) { m_antesDeGrabar = std::move(f); }
     void setAntesDeInsertar(std::function<void(bool &cancelar)> f) { m_antesDeInsertar = std::move(f); }
+    // The way a row is written to its table: `f` runs the write it is given (inside the owner's
+    // user action, say) and answers whether it was kept; without one the row is written alone.
+    using Escritura = std::function<bool(const std::function<bool()> &escribir)>;
+    void setEscritura(Escritura f) { m_escritura = std::move(f); }
     void setAntesDeActualizarColumna(std::function<void(int col, QVariant &valor, bool &cancelar)> f)
     {
         m_modelo->setAntesDeActualizarColumna(std::move(f));
@@ -190,4 +194,5 @@ private:
     QPersistentModelIndex m_rechazada;
     std::function<void(bool &)> m_antesDeGrabar;
     std::function<void(bool &)> m_antesDeInsertar;
+    Escritura m_escritura;
 };

@@ -1,9 +1,11 @@
 // Page 5: the documents of the criteria and of the chosen fact, the other documents and their
 // dialog, the validation; the draft print; an application made from start to end.
 #include "apps/centres/tests/ProgramaWQ.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
@@ -59,6 +61,8 @@ private slots:
     void imprimir();
     void imprimirFalla();
     void deComienzoAFin();
+    void documentoQueNoSeGraba_data();
+    void documentoQueNoSeGraba();
 };
 
 void TstDocumentos::documentosDelHecho_data()
@@ -471,6 +475,51 @@ void TstDocumentos::deComienzoAFin()
     p.u.click("Boton(1)");
     QCOMPARE(p.valor(consulta), guardado);
     QCOMPARE(p.textos(), QStringList());
+}
+
+void TstDocumentos::documentoQueNoSeGraba_data()
+{
+    QTest::addColumn<bool>("borrada"); // otherwise held locked
+    QTest::newRow("solicitud borrada") << true;
+    QTest::newRow("base bloqueada") << false;
+}
+
+// Another document of an application another copy of the program deleted meanwhile, or stored
+// while another program holds the database locked (and the user answers Cancelar after the
+// wait), is not stored: the user is told, the dialog keeps what was typed, and the application is
+// not stored again.
+void TstDocumentos::documentoQueNoSeGraba()
+{
+    QFETCH(bool, borrada);
+    ProgramaWQ p(wqtest::Solicitud(1));
+    QVERIFY(p.ok);
+    p.abrirEnPagina(5);
+    p.pestana(2);
+    bool abierto = false;
+    p.conDialogo("Boton(4)", [&](qxtest::Usuario &d) {
+        d.escribir("QXODDES", "BALANCE 2003");
+        std::optional<qxtest::Bloqueo> bloqueo;
+        if (borrada)
+            QVERIFY(p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD; DELETE FROM DBQXWQPR;")));
+        else
+            QVERIFY(bloqueo.emplace(p.v->estado().baseWQ()).ok);
+        p.e.msg().limpiar();
+        p.e.msg().responder(clsMensaje::Cancelar);
+        d.click("Boton(0)");
+        bloqueo.reset();
+        abierto = d.ventana()->isVisible();
+        QCOMPARE(d.texto("QXODDES"), QStringLiteral("BALANCE 2003"));
+        d.click("Boton(1)");
+    });
+    QVERIFY(abierto);
+    if (borrada)
+        QCOMPARE(p.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+    else
+        QCOMPARE(p.e.msg().mostrados().value(0).titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(p.filas("DBQXWQOD"), 0);
+    QCOMPARE(p.filas("DBQXWQPR"), borrada ? 0 : 1);
+    QCOMPARE(p.e.errores().count(), 0);
+    QCOMPARE(p.u.w<GridEX>("GridOD")->filas(), 0);
 }
 
 QX_TEST(TstDocumentos)

@@ -7,6 +7,7 @@
 #include "apps/employment/contracting/FrmPN32.h"
 #include "apps/employment/contracting/FrmPNC1.h"
 #include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "libs/employment/ClsIL.h"
@@ -75,25 +76,25 @@ bool Contratacion::Sin_Cambios() const
     return ModFunci::Sin_Cambios_Proyecto(m_estado.gtProyecto, m_estado.gtProyectoGuardado);
 }
 
+bool Contratacion::Cambiar_Contratos(QWidget *desde, const std::function<bool(ClsIL &)> &cambio)
+{
+    return Grabar_Detalle(desde, m_estado, ClsIL::Padre_Proyecto(m_estado.gtProyecto), cambio);
+}
+
 bool Contratacion::Cambiar_Contratos_Fecha(QWidget *desde, const std::function<bool(ClsIL &)> &cambio)
 {
     const QString base = m_estado.Base_ZJ();
     T_clsIL p = m_estado.gtProyecto;
-    const bool hecho = ClsIL().En_Transaccion(base, [&](ClsIL &t) {
-        if (!cambio(t))
-            return false;
-        const auto total = t.Calcular_Retribucion_Proyecto(base, p);
-        if (!total)
-            return false;
-        p.QXZJ_IMPPRE = p.QXZJ_TOTAL = *total;
-        return t.Actualiza_Retribucion_Proyecto(base, p);
-    });
-    if (!hecho) {
-        if (ModFunci::Existe_Proyecto(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO)
-            == Cod_Retorno::NoExiste)
-            Avisos::Aviso(m_estado, desde, 1, 338);
+    if (!Cambiar_Contratos(desde, [&](ClsIL &t) {
+            if (!cambio(t))
+                return false;
+            const auto total = t.Calcular_Retribucion_Proyecto(base, p);
+            if (!total)
+                return false;
+            p.QXZJ_IMPPRE = p.QXZJ_TOTAL = *total;
+            return t.Actualiza_Retribucion_Proyecto(base, p);
+        }))
         return false;
-    }
     m_estado.gtProyecto.QXZJ_IMPPRE = m_estado.gtProyecto.QXZJ_TOTAL = p.QXZJ_TOTAL;
     m_estado.gtProyectoGuardado.QXZJ_IMPPRE = m_estado.gtProyectoGuardado.QXZJ_TOTAL = p.QXZJ_TOTAL;
     return true;

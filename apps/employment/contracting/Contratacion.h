@@ -32,11 +32,13 @@ public:
     // The project's validated flag worked out from what is stored and written into its row (the
     // contract lists do it when the user leaves them).
     void Validar_Proyecto();
-    // A change of the project's contracts at date (`cambio`, a store or a deletion) and the
-    // project's pay total worked out again from them, written in one transaction; once kept, the
-    // total in the project and its saved copy. False when nothing was kept: a project deleted
-    // meanwhile by another copy of the program is told (notice 338 over `desde`), a database
-    // failure was told by the data library.
+    // A change of the project's contracts (`cambio`, a store or a deletion) as one user action,
+    // made only while the project is still stored. False when nothing was kept: a project deleted
+    // meanwhile by another copy of the program is told over `desde`, a database failure was told
+    // by the data library.
+    bool Cambiar_Contratos(QWidget *desde, const std::function<bool(ClsIL &)> &cambio);
+    // The same for the contracts at date, with the project's pay total worked out again from them
+    // in the same transaction; once kept, the total in the project and its saved copy.
     bool Cambiar_Contratos_Fecha(QWidget *desde, const std::function<bool(ClsIL &)> &cambio);
 
 protected:

@@ -13,7 +13,8 @@ FrmPN32::FrmPN32(ModVaCo &estado, Contratacion &contratacion)
 {
 }
 
-// A failed store keeps the screen and what was typed.
+// The contract is stored only while its project is; a failure is told and keeps the screen and
+// what was typed.
 void FrmPN32::Grabar()
 {
     RelojArena reloj;
@@ -23,7 +24,9 @@ void FrmPN32::Grabar()
                                c.QXZJ_VALIDADO))
         return;
     const bool nuevo = m_estado.gsModoContrato == u"NUEVO";
-    if (!ClsIL().Graba_ContratoPosterior(m_estado.Base_ZJ(), nuevo ? zj::NUEVO : zj::Modificar, c))
+    const QString base = m_estado.Base_ZJ();
+    if (!m_contratacion.Cambiar_Contratos(
+            this, [&](ClsIL &t) { return t.Graba_ContratoPosterior(base, nuevo ? zj::NUEVO : zj::Modificar, c); }))
         return;
     m_estado.gtContratoPosterior = c;
     if (nuevo)

@@ -180,8 +180,7 @@ void FrmPNILI41::Grabar()
         const double personas = double(p.QXZJ_NPAR_H) + double(p.QXZJ_NPAR_M);
         p.QXZJ_PORINS = personas == 0 ? 0.0 : std::trunc(p.QXZJ_NUMINS * 100 / personas);
     };
-    ClsIL il;
-    const bool grabado = il.En_Transaccion(base, [&](ClsIL &t) {
+    const bool grabado = m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
         if (nuevo) {
             // The project has no other cell yet.
             (m_genero == u"M" ? p.QXZJ_NPAR_M : p.QXZJ_NPAR_H) = m_estadistica.QXZJ_PART;
@@ -202,7 +201,7 @@ void FrmPNILI41::Grabar()
         p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p);
         return t.Graba_Proyecto(base, zj::Modificar, p);
     });
-    // A failed store was told by the data library; the dialog keeps what was typed.
+    // A failed store was told; the dialog keeps what was typed.
     if (!grabado)
         return;
     m_insercion.Proyecto_Grabado(p);

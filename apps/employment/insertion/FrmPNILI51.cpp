@@ -149,8 +149,7 @@ void FrmPNILI51::Borrar()
     T_clsIL &p = m_estado.gtProyecto;
     T_clsIL guardado;
     double imputado = 0;
-    ClsIL il;
-    const bool hecho = il.En_Transaccion(base, [&](ClsIL &t) {
+    const bool hecho = m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
         if (!t.Borrar_Gasto234(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id))
             return false;
         const auto fila = m_insercion.Proyecto_Guardado(t);
@@ -165,8 +164,6 @@ void FrmPNILI51::Borrar()
     if (hecho) {
         Poner_Gasto(p, tipo, imputado);
         p.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO;
-    } else {
-        m_insercion.Avisar_Si_Borrado(this);
     }
     const int fila = m_grid->filaActual();
     Carga_Grid();

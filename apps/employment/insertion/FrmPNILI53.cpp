@@ -105,8 +105,7 @@ void FrmPNILI53::Grabar()
     const QString base = m_estado.Base_ZJ();
     const int tipo = m_estado.giTipoGasto;
     T_clsIL p = m_estado.gtProyecto;
-    ClsIL il;
-    const bool grabado = il.En_Transaccion(base, [&](ClsIL &t) {
+    const bool grabado = m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
         if (!m_insercion.Grabar_Proyecto(t, p))
             return false;
         m_gasto.QXZJ_IDPRO = p.QXZJ_IDPRO; // the number the project was stored under
@@ -118,7 +117,7 @@ void FrmPNILI53::Grabar()
         Poner_Gasto(p, tipo, totales->Total2);
         return t.Actualiza_Gasto_Proyecto(base, tipo, p);
     });
-    // A failed store was told by the data library; the dialog keeps what was typed.
+    // A failed store was told; the dialog keeps what was typed.
     if (!grabado)
         return;
     m_insercion.Proyecto_Grabado(p);

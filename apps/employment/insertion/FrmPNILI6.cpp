@@ -224,8 +224,7 @@ void FrmPNILI6::Borrar()
     const QString base = m_estado.Base_ZJ();
     T_clsIL &p = m_estado.gtProyecto;
     T_clsIL guardado;
-    ClsIL il;
-    const bool hecho = il.En_Transaccion(base, [&](ClsIL &t) {
+    const bool hecho = m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
         if (!t.Borrar_Ingreso(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id))
             return false;
         const auto fila = m_insercion.Proyecto_Guardado(t);
@@ -246,8 +245,6 @@ void FrmPNILI6::Borrar()
         p.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO;
         m_ingresos->setText(Cajas::Texto_Importe(p.QXZJ_INGENT, true));
         m_total->setText(Cajas::Texto_Importe(p.QXZJ_TOTAL, true));
-    } else {
-        m_insercion.Avisar_Si_Borrado(this);
     }
     Carga_Grid();
     Estado_Botones();

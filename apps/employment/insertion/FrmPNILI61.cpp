@@ -83,8 +83,7 @@ void FrmPNILI61::Grabar()
     Recoge_Datos();
     const QString base = m_estado.Base_ZJ();
     T_clsIL p = m_estado.gtProyecto;
-    ClsIL il;
-    const bool grabado = il.En_Transaccion(base, [&](ClsIL &t) {
+    const bool grabado = m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
         if (!m_insercion.Grabar_Proyecto(t, p))
             return false;
         m_ingreso.QXZJ_IDPRO = p.QXZJ_IDPRO; // the number the project was stored under
@@ -98,7 +97,7 @@ void FrmPNILI61::Grabar()
         p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p);
         return t.Actualiza_Ingreso_Proyecto(base, p);
     });
-    // A failed store was told by the data library; the dialog keeps what was typed.
+    // A failed store was told; the dialog keeps what was typed.
     if (!grabado)
         return;
     m_insercion.Proyecto_Grabado(p);

@@ -6,7 +6,7 @@
 #include "apps/employment/insertion/FrmPNILI5.h"
 #include "apps/employment/insertion/FrmPNILI6.h"
 #include "apps/employment/rules/ModFunci.h"
-#include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "libs/employment/ClsIL.h"
@@ -93,12 +93,11 @@ std::optional<T_clsIL> Insercion::Proyecto_Guardado(ClsIL &il) const
     return p;
 }
 
-void Insercion::Avisar_Si_Borrado(QWidget *desde) const
+bool Insercion::Grabar_Detalle(QWidget *desde, const std::function<bool(ClsIL &)> &cambio) const
 {
-    if (ModFunci::Existe_Proyecto(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(),
-                                    m_estado.gtProyecto.QXZJ_IDPRO)
-        == Cod_Retorno::NoExiste)
-        Avisos::Aviso(m_estado, desde, 1, 338);
+    const T_clsIL &p = m_estado.gtProyecto;
+    const auto padre = m_estado.gsModoProyecto == u"NUEVO" ? std::nullopt : std::optional(ClsIL::Padre_Proyecto(p));
+    return zj04::Grabar_Detalle(desde, m_estado, padre, cambio);
 }
 
 void Poner_Gasto(T_clsIL &p, int tipo, double imputado)

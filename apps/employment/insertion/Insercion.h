@@ -2,6 +2,7 @@
 #include "apps/employment/shell/Pasos.h"
 #include "libs/employment/T_clsIL.h"
 
+#include <functional>
 #include <optional>
 
 class ClsIL;
@@ -39,9 +40,10 @@ public:
     // deletion works out again (what the screens hold unstored takes no part); nothing when the
     // project has no row.
     std::optional<T_clsIL> Proyecto_Guardado(ClsIL &il) const;
-    // After a deletion that did not happen: the user is told when the project's row is gone
-    // (another copy of the program deleted it); a database failure was told by the data library.
-    void Avisar_Si_Borrado(QWidget *desde) const;
+    // One user action's change of the project's rows (an item stored with the project, a line
+    // deleted), made only while a project stored before still is (Grabar_Detalle): false, with
+    // nothing written, when it was not kept.
+    bool Grabar_Detalle(QWidget *desde, const std::function<bool(ClsIL &)> &cambio) const;
 
 protected:
     QWidget *Nueva(const QString &nombre) override;

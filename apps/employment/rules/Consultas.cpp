@@ -102,22 +102,4 @@ bool Contratos80_Validados(const QString &base, const QString &nif, const QStrin
                      donde + QStringLiteral(" AND QXZJ_VALIDADO = 0"), {nif, discrimi, subtipo});
 }
 
-Cod_Retorno Existe_Proyecto(const QString &base, const QString &nif, const QString &discrimi,
-                              const QString &subtipo, qint32 proyecto)
-{
-    return clsAdo(QStringLiteral("ZJ04"))
-        .Busca(base,
-               QStringLiteral("SELECT 1 FROM DBQXILPR WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ?"
-                              " AND QXZJ_IDPRO = ?"),
-               {nif, discrimi, subtipo, proyecto});
-}
-
-Cod_Retorno Existe_Proyecto80(const QString &base, const QString &nif, const QString &discrimi,
-                                const QString &subtipo)
-{
-    return clsAdo(QStringLiteral("ZJ04"))
-        .Busca(base, QStringLiteral("SELECT 1 FROM DBQX80PR WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ?"),
-               {nif, discrimi, subtipo});
-}
-
 } // namespace zj04::ModFunci

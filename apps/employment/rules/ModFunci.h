@@ -1,6 +1,5 @@
 #pragma once
 #include "libs/employment/T_cls80.h"
-#include "libs/entity/Cod_Retorno.h"
 #include "libs/employment/T_clsContrato80.h"
 #include "libs/employment/T_clsContratoFecha.h"
 #include "libs/employment/T_clsContratoPosterior.h"
@@ -90,13 +89,6 @@ bool Es_Valido_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidad
 Fallos Fallos_SocioES(const T_clsSocioES &socio);
 // At least three validated partners and none unvalidated; false when the database cannot be read.
 bool Socios_Validados(const QString &base, const QString &nif, const QString &discrimi, const QString &subtipo);
-
-// Whether an insertion or contracting project, or the entity's stability application, is still
-// stored; Error when it cannot be read (told once), which is no "deleted".
-Cod_Retorno Existe_Proyecto(const QString &base, const QString &nif, const QString &discrimi,
-                              const QString &subtipo, qint32 proyecto);
-Cod_Retorno Existe_Proyecto80(const QString &base, const QString &nif, const QString &discrimi,
-                                const QString &subtipo);
 
 // --- Stability line (line 80): a contract, and the application as a whole.
 Fallos Fallos_Contrato80(const T_clsContrato80 &contrato);

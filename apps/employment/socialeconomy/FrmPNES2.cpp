@@ -150,7 +150,7 @@ void FrmPNES2::Borrar()
         return;
     const qint32 id = qint32(m_grid->valor(7).toLongLong());
     const QString base = m_estado.Base_ZJ();
-    Socios::Actualizar(m_estado, [&](ClsIL &t) {
+    Socios::Actualizar(this, m_estado, [&](ClsIL &t) {
         return t.Borrar_Socio(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubES(), id);
     });
     const int fila = m_grid->filaActual();

@@ -1,17 +1,19 @@
 #include "apps/employment/socialeconomy/Socios.h"
 #include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "apps/employment/shell/Validacion.h"
 #include "libs/employment/ClsIL.h"
 
 namespace zj04::Socios {
 
-bool Actualizar(ModVaCo &estado, const std::function<bool(ClsIL &)> &cambio)
+bool Actualizar(QWidget *desde, ModVaCo &estado, const std::function<bool(ClsIL &)> &cambio)
 {
     const QString base = estado.Base_ZJ();
     T_clsES guardada;
-    ClsIL il;
-    const bool hecho = il.En_Transaccion(base, [&](ClsIL &t) {
+    const T_clsES &empresa = estado.gtProyectoES;
+    const auto padre = empresa.NUEVO ? std::nullopt : std::optional(ClsIL::Padre_ProyectoES(empresa));
+    const bool hecho = Grabar_Detalle(desde, estado, padre, [&](ClsIL &t) {
         if (!cambio(t))
             return false;
         // The company as stored: fields typed on its screens and not stored yet do not count.

@@ -1,6 +1,6 @@
 #include "apps/employment/stability/FrmPN803.h"
 #include "apps/employment/rules/ModFunci.h"
-#include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "apps/employment/stability/Estabilidad.h"
 #include "libs/common/Textos.h"
@@ -52,20 +52,14 @@ void FrmPN803::Grabar()
     const QString base = m_estado.Base_ZJ();
     const bool nuevo = m_estado.gsModoContrato == u"NUEVO";
     T_cls80 p = m_estado.gtProyecto80;
-    ClsIL il;
-    const bool hecho = il.En_Transaccion(base, [&](ClsIL &t) {
-        if (!t.Graba_Contrato80(base, nuevo ? zj::NUEVO : zj::Modificar, c))
-            return false;
-        p.QXZJ_VALIDADO = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
-        return t.Validar_Proyecto80(base, p);
-    });
-    if (!hecho) {
-        // The application deleted meanwhile by another copy of the program: nothing was stored
-        // (a database failure was told by the data library).
-        if (ModFunci::Existe_Proyecto80(base, p.QXZJ_NIF, p.QXZJ_DISCRIMI, p.QXZJ_SUBTIPO) == Cod_Retorno::NoExiste)
-            Avisos::Aviso(m_estado, this, 1, 339);
+    // Only while the application is still stored (another copy of the program may have deleted it).
+    if (!Grabar_Detalle(this, m_estado, ClsIL::Padre_Proyecto80(p), [&](ClsIL &t) {
+            if (!t.Graba_Contrato80(base, nuevo ? zj::NUEVO : zj::Modificar, c))
+                return false;
+            p.QXZJ_VALIDADO = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
+            return t.Validar_Proyecto80(base, p);
+        }))
         return;
-    }
     m_estado.gtContrato80 = c;
     m_estado.gtProyecto80.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
     if (nuevo)

@@ -111,6 +111,24 @@ void origen(Zj &z)
     z.u.enfocar(QStringLiteral("QXZJ_NOMPRO"));
 }
 
+// A new later contract of the stored project typed through step 1/2, left on its last step.
+void posteriorEnSuUltimoPaso(Zj &z)
+{
+    guardado(z);
+    abrirLista(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN31")));
+    z.u.escribir(QStringLiteral("QXZJ_TIPCON"), QStringLiteral("401"));
+    z.u.escribir(QStringLiteral("QXZJ_COLEC"), QStringLiteral("9"));
+    z.u.escribir(QStringLiteral("QXZJ_CNO"), QStringLiteral("761"));
+    z.u.escribir(QStringLiteral("QXZJ_MUNI"), QStringLiteral("48020"));
+    z.u.enfocar(QStringLiteral("QXZJ_TIPCON"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN32")));
+    origen(z);
+}
+
 double total(const Zj &z)
 {
     return z.e.valor("BASZJ", "SELECT QXZJ_IMPPRE FROM DBQXILPR").toDouble();
@@ -139,6 +157,8 @@ private slots:
     void origenDelContrato();
     void sinContratoHuerfano();
     void contratoSinPoderLeerElProyecto();
+    void sinContratoPosteriorHuerfano();
+    void contratoPosteriorConBaseBloqueada();
 };
 
 // Screen 1/3: a new project goes on only once stored; without contracts it is stored only as not
@@ -614,7 +634,7 @@ void TstContratacion::sinContratoHuerfano()
     QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXILPR", {}));
     e.msg().limpiar();
     z.u.click(QStringLiteral("Boton(0)"));
-    QCOMPARE(e.textos(), QStringList{Carga_Texto(338)});
+    QCOMPARE(e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QCOMPARE(z.cuenta("DBQXILDC"), 0);
     QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMPRO")), QStringLiteral("TALLER DE EMPLEO"));
@@ -642,6 +662,55 @@ void TstContratacion::contratoSinPoderLeerElProyecto()
     }
     QCOMPARE(z.cuenta("DBQXILDC"), 0);
     QVERIFY(z.pantalla(QStringLiteral("FrmPN23")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMPRO")), QStringLiteral("TALLER DE EMPLEO"));
+}
+
+// A later contract of a project another copy of the program deleted meanwhile: it is not stored
+// alone, the user is told, and the screen keeps what was typed: the entity's next project,
+// numbered 1 again, finds no contract of it.
+void TstContratacion::sinContratoPosteriorHuerfano()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    posteriorEnSuUltimoPaso(z);
+    QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXILPR", {}));
+    e.msg().limpiar();
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(40, QStringLiteral("C")));
+    QCOMPARE(z.cuenta("DBQXILCP"), 0);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN32")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMPRO")), QStringLiteral("TALLER DE EMPLEO"));
+    QCOMPARE(z.zj->estado().gtContratoPosterior.QXZJ_CNO, QStringLiteral("761"));
+    QCOMPARE(e.errores().count(), 0);
+    const auto nuevo = ClsIL().Inicializa_Proyecto(EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, z.base(),
+                                                   QStringLiteral("9"), QStringLiteral("12"), QStringLiteral("IL"),
+                                                   QStringLiteral("C"), QStringLiteral("2004"));
+    QVERIFY(nuevo);
+    QCOMPARE(nuevo->QXZJ_IDPRO, 1);
+}
+
+// A later contract stored while another program holds the database locked: after the wait the
+// user is asked, and on Cancelar nothing is stored, nothing more is told, and the screen keeps
+// what was typed.
+void TstContratacion::contratoPosteriorConBaseBloqueada()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    posteriorEnSuUltimoPaso(z);
+    qxtest::Bloqueo bloqueo(z.base());
+    QVERIFY(bloqueo.ok);
+    e.msg().limpiar();
+    e.msg().responder(clsMensaje::Cancelar);
+    z.u.click(QStringLiteral("Boton(0)"));
+    bloqueo.soltar();
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(e.errores().count(), 0);
+    QCOMPARE(z.cuenta("DBQXILCP"), 0);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN32")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMPRO")), QStringLiteral("TALLER DE EMPLEO"));
 }
 

@@ -6,6 +6,7 @@
 #include "apps/employment/socialeconomy/FrmPNES2.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/base/Textos.h"
 #include "platform/report/PrintJob.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/AvisoImpresos.h"
@@ -107,6 +108,7 @@ private slots:
     void empresaCompleta();
     void descripcionLarga();
     void borrador();
+    void socioDeEmpresaBorrada();
 };
 
 void TstEconomia::datosDelSocio_data()
@@ -346,6 +348,32 @@ void TstEconomia::borrador()
     QVERIFY(texto.contains(QStringLiteral("SOCIO1")));
     QVERIFY(texto.contains(QStringLiteral("SOCIO3")));
     QVERIFY(texto.contains(QStringLiteral("BORRADOR")));
+}
+
+// A partner of a company another copy of the program deleted meanwhile is not stored: the user is
+// told in their language and the dialog keeps what was typed.
+void TstEconomia::socioDeEmpresaBorrada()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.idioma(QStringLiteral("E")));
+    Zj z(e);
+    guardarConSocios(z, empresa(z));
+    abrir(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES2")));
+    socio(z, QStringLiteral("87654321"), QStringLiteral("X"), QStringLiteral("2000"));
+    QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXESSO", {}));
+    QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXESPR", {}));
+    e.msg().limpiar();
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("E"))});
+    QCOMPARE(z.cuenta("DBQXESSO"), 0);
+    QCOMPARE(z.cuenta("DBQXESPR"), 0);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES21")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMBRE")), QStringLiteral("JON"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DNI")), QStringLiteral("87654321"));
+    QCOMPARE(e.errores().count(), 0);
 }
 
 QX_TEST(TstEconomia)

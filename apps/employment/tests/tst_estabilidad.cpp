@@ -4,6 +4,7 @@
 #include "apps/employment/shell/FrmProy.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/base/Textos.h"
 #include "platform/ui/GridEX.h"
 
 #include <QDialog>
@@ -200,7 +201,7 @@ void TstEstabilidad::solicitudBorrada()
     QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQX80PR", {}));
     e.msg().limpiar();
     z.u.click(QStringLiteral("Boton(0)"));
-    QCOMPARE(e.textos(), QStringList{Carga_Texto(339)});
+    QCOMPARE(e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QCOMPARE(z.cuenta("DBQX80DC"), 0);
     QVERIFY(z.pantalla(QStringLiteral("FrmPN803")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_PUESTO")), QStringLiteral("ADMINISTRATIVA"));

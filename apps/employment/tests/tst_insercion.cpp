@@ -109,6 +109,8 @@ private slots:
     void codigoSinPoderLeer();
     void colectivoDesdeElPrincipio_data();
     void colectivoDesdeElPrincipio();
+    void detalleDeProyectoBorrado_data();
+    void detalleDeProyectoBorrado();
 };
 
 // A whole project typed and clicked through the six screens, validated, stored and deleted.
@@ -791,6 +793,65 @@ void TstInsercion::colectivoDesdeElPrincipio()
     z.u.enfocar(QStringLiteral("QXZJ_NUMINS"));
     QCoreApplication::processEvents();
     QCOMPARE(colectivo->cursorPosition(), 0);
+}
+
+void TstInsercion::detalleDeProyectoBorrado_data()
+{
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado");
+    QTest::newRow("gasto") << "DBQXILGC" << "FrmPNILI53" << "QXZJ_CONCEPTO" << "ALQUILER";
+    QTest::newRow("ingreso") << "DBQXILIN" << "FrmPNILI61" << "QXZJ_ENTIDAD" << "DIPUTACION";
+    QTest::newRow("participantes") << "DBQXILCO" << "FrmPNILI41" << "QXZJ_DESE_6" << "5";
+}
+
+// An item of a project another copy of the program deleted meanwhile (with all its rows) is not
+// stored, nor the project again: the user is told and the dialog keeps what was typed.
+void TstInsercion::detalleDeProyectoBorrado()
+{
+    QFETCH(QString, tabla);
+    QFETCH(QString, dialogo);
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    if (dialogo == u"FrmPNILI53") {
+        abrirGuardado(z);
+        for (int i = 0; i < 4; ++i)
+            z.u.click(QStringLiteral("Boton(0)"));
+        z.u.click(QStringLiteral("Boton(5)"));
+        z.u.click(QStringLiteral("Boton(5)"));
+        QVERIFY(z.pantalla(dialogo));
+        z.u.escribir(caja, tecleado);
+        z.u.escribir(QStringLiteral("QXZJ_IMPORTE"), QStringLiteral("100"));
+        z.u.escribir(QStringLiteral("QXZJ_IMPIMP"), QStringLiteral("100"));
+        z.u.enfocar(caja);
+    } else if (dialogo == u"FrmPNILI61") {
+        pantalla6(z);
+        z.u.click(QStringLiteral("Boton(5)"));
+        QVERIFY(z.pantalla(dialogo));
+        z.u.escribir(caja, tecleado);
+        z.u.escribir(QStringLiteral("QXZJ_IMPORTE"), QStringLiteral("10000"));
+        z.u.enfocar(caja);
+    } else {
+        abrirGuardado(z);
+        for (int i = 0; i < 3; ++i)
+            z.u.click(QStringLiteral("Boton(0)"));
+        celda(z, 4, {5, 0, 0, 0, 0, 0, 0, 5, 5, 0, 0, 0});
+    }
+    for (const char *t : {"DBQXILCO", "DBQXILGC", "DBQXILIN", "DBQXILPR"})
+        QVERIFY(e.ejecutar("BASZJ", QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)), {}));
+    e.msg().limpiar();
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+    QCOMPARE(z.cuenta(qPrintable(tabla)), 0);
+    QCOMPARE(z.cuenta("DBQXILPR"), 0);
+    QVERIFY(z.pantalla(dialogo));
+    QCOMPARE(z.u.texto(caja), tecleado);
+    QCOMPARE(e.errores().count(), 0);
 }
 
 QX_TEST(TstInsercion)

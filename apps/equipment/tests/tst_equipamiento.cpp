@@ -104,6 +104,8 @@ private slots:
     void proyectoSinPoderLeer();
     void subvencionesYEmpresas();
     void enEuskera();
+    void familiaDeProyectoBorrado();
+    void familiaConBaseBloqueada();
 };
 
 // A project typed and clicked from the list to its validation: stored, listed as correct,
@@ -608,8 +610,8 @@ void TstEquipamiento::proyectoBorradoEntretanto()
     alAbrirse(QStringLiteral("FrmAI"), [&](QWidget *d) {
         rellenaCoste(d, QStringLiteral("A"), QStringLiteral("Torno"), QStringLiteral("100"));
         QVERIFY(d->isVisible());
-        QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5017)});
-        QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6005));
+        QCOMPARE(p.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+        QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(40, QStringLiteral("C")));
         QCOMPARE(en(d).texto(QStringLiteral("QXPRDESC")), QStringLiteral("Torno"));
         en(d).click(QStringLiteral("Boton(1)"));
     });
@@ -620,7 +622,8 @@ void TstEquipamiento::proyectoBorradoEntretanto()
     p.u.celda(QStringLiteral("GridAI"), 1, 12);
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
     p.u.click(QStringLiteral("Boton(6)"));
-    QCOMPARE(p.e.textos(), (QStringList{Carga_Texto(5002), Carga_Texto(5003), Carga_Texto(5017)}));
+    QCOMPARE(p.e.textos(),
+             (QStringList{Carga_Texto(5002), Carga_Texto(5003), Textos::Texto_Comun(41, QStringLiteral("C"))}));
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 1);
     QCOMPARE(p.grid(QStringLiteral("GridAI"))->filas(), 1);
 }
@@ -786,6 +789,59 @@ void TstEquipamiento::proyectoSinPoderLeer()
     p.u.click(QStringLiteral("Boton(4)"));
     QVERIFY(sinDialogo());
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), costes);
+}
+
+// A family of a project another copy of the program deleted meanwhile is not stored: the user is
+// told in their language, the dialog keeps what was typed, and the project is not stored again.
+void TstEquipamiento::familiaDeProyectoBorrado()
+{
+    ProgramaXK p(proyecto(), QStringLiteral("E"));
+    abrirProyecto(p);
+    hastaPagina(p, 2);
+    alAbrirse(QStringLiteral("FrmF1"), [&](QWidget *d) {
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), QStringLiteral("04")));
+        en(d).escribir(QStringLiteral("QXPRNALU"), QStringLiteral("25"));
+        QVERIFY(p.e.sql(QStringLiteral("BASXK"), QStringLiteral("DELETE FROM DBQXXKPR")));
+        p.e.msg().limpiar();
+        en(d).click(QStringLiteral("Boton(0)"));
+        QVERIFY(d->isVisible());
+        QCOMPARE(p.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("E"))});
+        QCOMPARE(en(d).texto(QStringLiteral("QXPRNALU")), QStringLiteral("25"));
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF1"), 0);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR"), 0);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+// A family stored while another program holds the database locked: after the wait the user is
+// asked, and on Cancelar nothing is stored and the dialog keeps what was typed.
+void TstEquipamiento::familiaConBaseBloqueada()
+{
+    ProgramaXK p(proyecto());
+    abrirProyecto(p);
+    hastaPagina(p, 2);
+    alAbrirse(QStringLiteral("FrmF1"), [&](QWidget *d) {
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), QStringLiteral("04")));
+        en(d).escribir(QStringLiteral("QXPRNALU"), QStringLiteral("25"));
+        {
+            qxtest::Bloqueo bloqueo(p.v->var().baseXK());
+            QVERIFY(bloqueo.ok);
+            p.e.msg().limpiar();
+            p.e.msg().responder(clsMensaje::Cancelar);
+            en(d).click(QStringLiteral("Boton(0)"));
+        }
+        QVERIFY(d->isVisible());
+        QCOMPARE(p.e.msg().mostrados().value(0).titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        QCOMPARE(en(d).texto(QStringLiteral("QXPRNALU")), QStringLiteral("25"));
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF1"), 0);
+    QCOMPARE(p.e.errores().count(), 0);
 }
 
 QX_TEST(TstEquipamiento)

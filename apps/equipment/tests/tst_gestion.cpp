@@ -2,6 +2,7 @@
 // annex-2 share, the profit-and-loss figures with the deficit or surplus of each year, the
 // validation, and the project stored, listed, printed and deleted.
 #include "apps/equipment/tests/PruebaXK.h"
+#include "platform/base/Textos.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
@@ -58,6 +59,7 @@ private slots:
     void totalesDeCursos();
     void resultados();
     void validacion();
+    void cursosDeProyectoBorrado();
 };
 
 void TstGestion::caminoCompleto()
@@ -221,6 +223,30 @@ void TstGestion::validacion()
     QVERIFY(p.pantalla(QStringLiteral("FrmPNG2")));
     QCOMPARE(p.v->focusWidget()->objectName(), QStringLiteral("QXPRGAAC"));
     QCOMPARE(p.valor("SELECT QXPRVALIDADO FROM DBQXXKPR"), QStringLiteral("0"));
+}
+
+// The courses of a family of a project another copy of the program deleted meanwhile are not
+// stored: the user is told, the dialog keeps what was typed, and the project is not stored again.
+void TstGestion::cursosDeProyectoBorrado()
+{
+    ProgramaXK p(proyecto(QStringLiteral("09:3")));
+    abrir(p);
+    alAbrirse(QStringLiteral("FrmF2"), [&](QWidget *d) {
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), QStringLiteral("12")));
+        en(d).escribir(QStringLiteral("QXPRNCUR"), QStringLiteral("4"));
+        QVERIFY(p.e.sql(QStringLiteral("BASXK"), QStringLiteral("DELETE FROM DBQXXKF2; DELETE FROM DBQXXKPR;")));
+        p.e.msg().limpiar();
+        en(d).click(QStringLiteral("Boton(0)"));
+        QVERIFY(d->isVisible());
+        QCOMPARE(p.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+        QCOMPARE(en(d).texto(QStringLiteral("QXPRNCUR")), QStringLiteral("4"));
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF2"), 0);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR"), 0);
+    QCOMPARE(p.e.errores().count(), 0);
 }
 
 QX_TEST(TstGestion)

@@ -108,6 +108,9 @@ private slots:
     void recorrido();
     void municipioSinPoderLeer();
     void validarSinPoderLeerLosHechos();
+    void detalleDeProyectoBorrado_data();
+    void detalleDeProyectoBorrado();
+    void itemConBaseBloqueada();
 };
 
 // 12345678 leaves 14: the letter Z passes; another letter is refused, emptied and focused.
@@ -1066,6 +1069,88 @@ void TstPaginas::validarSinPoderLeerLosHechos()
     QCOMPARE(e.msg().cuenta(), 0);
     QTRY_VERIFY(a.jz->lista());
     QCOMPARE(e.valor("BASJZ", "SELECT QXPRVALIDADO FROM DBQX70PR"), QStringLiteral("1"));
+}
+
+void TstPaginas::detalleDeProyectoBorrado_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("item") << 2 << "DBQX70HS" << "QXPRIMP2004" << "100" << "100,00";
+    QTest::newRow("otra ayuda") << 4 << "DBQX70OA" << "QXOAPROG" << "LEADER" << "LEADER";
+}
+
+// An item or other aid of a project another copy of the program deleted meanwhile (with all its
+// rows) is not stored: the user is told, the dialog keeps what was typed, and the project is not
+// stored again.
+void TstPaginas::detalleDeProyectoBorrado()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, tabla);
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mostrado);
+    ConProyecto p;
+    QVERIFY(p.ok);
+    Hasta(*p.a, pagina);
+    if (QTest::currentTestFailed())
+        return;
+    bool abierto = false;
+    EnDialogo([&](QWidget *d) {
+        qxtest::Usuario du(d);
+        if (pagina == 4) {
+            du.escribir(QStringLiteral("QXOAANIO"), QStringLiteral("2003"));
+            du.escribir(QStringLiteral("QXOAIMP_SOL"), QStringLiteral("300"));
+            du.escribir(QStringLiteral("QXOAIMP_CON"), QStringLiteral("200"));
+        }
+        du.escribir(caja, tecleado);
+        for (const char *t : {"DBQX70HS", "DBQX70OA", "DBQX70PR"})
+            QVERIFY(p.e.ejecutar(QStringLiteral("BASJZ"), QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)), {}));
+        p.e.msg().limpiar();
+        du.click(QStringLiteral("Boton(0)"));
+        abierto = d->isVisible();
+        QCOMPARE(du.texto(caja), mostrado);
+        p.e.msg().responder(clsMensaje::Si);
+        du.click(QStringLiteral("Boton(1)"));
+    });
+    p.a->u.click(QStringLiteral("Boton(%1)").arg(pagina == 2 ? 5 : 15));
+    QVERIFY(abierto);
+    QCOMPARE(p.e.textos().value(0), Textos::Texto_Comun(41, QStringLiteral("C")));
+    QCOMPARE(p.e.cuenta("BASJZ", QStringLiteral("SELECT count(*) FROM %1").arg(tabla)), 0);
+    QCOMPARE(p.e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR"), 0);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+// An item stored while another program holds the database locked: after the wait the user is
+// asked, and on Cancelar nothing is stored and the dialog keeps what was typed.
+void TstPaginas::itemConBaseBloqueada()
+{
+    ConProyecto p;
+    QVERIFY(p.ok);
+    Hasta(*p.a, 2);
+    bool abierto = false;
+    EnDialogo([&](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.escribir(QStringLiteral("QXPRIMP2004"), QStringLiteral("100"));
+        {
+            qxtest::Bloqueo bloqueo(p.a->jz->estado().baseJZ());
+            QVERIFY(bloqueo.ok);
+            p.e.msg().limpiar();
+            p.e.msg().responder(clsMensaje::Cancelar);
+            du.click(QStringLiteral("Boton(0)"));
+        }
+        abierto = d->isVisible();
+        QCOMPARE(du.texto(QStringLiteral("QXPRIMP2004")), QStringLiteral("100,00"));
+        QCOMPARE(p.e.msg().mostrados().value(0).titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        p.e.msg().responder(clsMensaje::Si);
+        du.click(QStringLiteral("Boton(1)"));
+    });
+    p.a->u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(abierto);
+    QCOMPARE(p.e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), 0);
+    QCOMPARE(p.e.errores().count(), 0);
 }
 
 QX_TEST(TstPaginas)

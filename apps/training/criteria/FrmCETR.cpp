@@ -2,6 +2,7 @@
 #include "apps/shared/FrmBuMun.h"
 #include "apps/training/shell/BuscaActividad.h"
 #include "apps/training/shell/Consultas.h"
+#include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/ModVarCon.h"
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
@@ -388,16 +389,18 @@ bool FrmCETR::Graba_Centro()
     for (int i = 3; i <= 7; ++i)
         valores << m_dato[i]->text().toUpper();
     // A new centre is added; a centre changed keeps its key and the action's codes.
-    const bool grabado = Consultas::Ejecutar(
-        m_estado.baseKW(),
-        QStringLiteral("INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTSERV, QXCTTIPO, QXCTSUBTIPO, QXCTANIO,"
-                       " QXCTNUMEXP, QXCTNRO, QXCTNREN, QXCTRAZSOC, QXCTMUN, QXCTTFNO, QXCTPC, QXCTPLA, QXCTCNAE,"
-                       " QXCTNPD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                       " ON CONFLICT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN) DO UPDATE SET"
-                       " QXCTRAZSOC = excluded.QXCTRAZSOC, QXCTMUN = excluded.QXCTMUN, QXCTTFNO = excluded.QXCTTFNO,"
-                       " QXCTPC = excluded.QXCTPC, QXCTPLA = excluded.QXCTPLA, QXCTCNAE = excluded.QXCTCNAE,"
-                       " QXCTNPD = excluded.QXCTNPD"),
-        valores);
+    const bool grabado = Escribir_Accion(this, m_estado, [&] {
+        return Consultas::Ejecutar(
+            m_estado.baseKW(),
+            QStringLiteral("INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTSERV, QXCTTIPO, QXCTSUBTIPO, QXCTANIO,"
+                           " QXCTNUMEXP, QXCTNRO, QXCTNREN, QXCTRAZSOC, QXCTMUN, QXCTTFNO, QXCTPC, QXCTPLA, QXCTCNAE,"
+                           " QXCTNPD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                           " ON CONFLICT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN) DO UPDATE SET"
+                           " QXCTRAZSOC = excluded.QXCTRAZSOC, QXCTMUN = excluded.QXCTMUN, QXCTTFNO = excluded.QXCTTFNO,"
+                           " QXCTPC = excluded.QXCTPC, QXCTPLA = excluded.QXCTPLA, QXCTCNAE = excluded.QXCTCNAE,"
+                           " QXCTNPD = excluded.QXCTNPD"),
+            valores);
+    });
     if (!grabado)
         return false;
     Carga_Grid();

@@ -1,4 +1,5 @@
 #include "apps/training/criteria/PantallaCriterios.h"
+#include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/ModVarCon.h"
 #include "platform/ui/Ventanas.h"
 
@@ -7,7 +8,7 @@ namespace kw04 {
 void PantallaCriterios::Seguir(double puntos)
 {
     RelojArena reloj;
-    if (!Grabar(puntos))
+    if (!Escribir_Accion(this, m_estado, [&] { return Grabar(puntos); }))
         return;
     Pasar_A(QStringLiteral("FrmRAc"));
 }
@@ -15,7 +16,7 @@ void PantallaCriterios::Seguir(double puntos)
 void PantallaCriterios::Volver()
 {
     RelojArena reloj;
-    if (!Grabar(0))
+    if (!Escribir_Accion(this, m_estado, [&] { return Grabar(0); }))
         return;
     m_estado.gtAccion.QXACVAL = QStringLiteral("0");
     Pasar_A(QStringLiteral("FrmPN6"));

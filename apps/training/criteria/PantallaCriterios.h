@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/training/screens/PantallaKW.h"
+#include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/ModVarCon.h"
 
 namespace kw04 {
@@ -13,7 +14,8 @@ public:
     using PantallaKW::PantallaKW;
 
 protected:
-    // The action's criteria record as the screen opens: an empty row is stored on the first visit;
+    // The action's criteria record as the screen opens: an empty row is stored on the first visit
+    // (while the action is stored);
     // a row that cannot be read gives a fresh record in memory (its number `numero` is 0 then).
     template <class Cls, class R, class N>
     R Lee_Valoracion(N R::*numero)
@@ -22,14 +24,17 @@ protected:
         const QString base = m_estado.baseKW();
         const qint32 nro = m_estado.gtAccion.QXACNRO;
         if (!criterios.Existe_Valoracion(base, m_estado.nif(), m_estado.discrimi(), nro))
-            criterios.Graba_Valoracion_Vacia(base, m_estado.nif(), m_estado.discrimi(), nro);
+            Escribir_Accion(this, m_estado, [&] {
+                return criterios.Graba_Valoracion_Vacia(base, m_estado.nif(), m_estado.discrimi(), nro);
+            });
         R valoracion = criterios.Recupera_Valoracion(base, m_estado.nif(), m_estado.discrimi(), nro);
         if (valoracion.*numero == 0)
             valoracion = criterios.Inicializa_Valoracion(m_estado.nif(), m_estado.discrimi(), nro);
         return valoracion;
     }
 
-    // Copies the screen into the criteria record and stores it with the score given.
+    // Copies the screen into the criteria record and stores it with the score given (inside the
+    // user action of Seguir or Volver, under the action).
     virtual bool Grabar(double puntos) = 0;
 
     void Seguir(double puntos);

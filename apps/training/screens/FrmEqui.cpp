@@ -1,4 +1,5 @@
 #include "apps/training/screens/FrmEqui.h"
+#include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "libs/common/Fechas.h"
@@ -147,6 +148,9 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
         Valida_Celda(propio, col, valor, cancelar);
     });
     g->setAntesDeGrabar([this, g, propio](bool &cancelar) { Antes_De_Grabar(g, propio, cancelar); });
+    // Each row is written only while the action is stored (Escribir_Accion).
+    g->setEscritura(
+        [this](const std::function<bool()> &escribir) { return Escribir_Accion(this, m_estado, escribir); });
     connect(g, &GridEX::filaGrabada, this, &FrmEqui::Cambio);
     connect(g, &GridEX::filaBorrada, this, &FrmEqui::Cambio);
 }
@@ -246,18 +250,6 @@ void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
         return;
     }
     const T_clsKW &a = m_estado.gtAccion;
-    // The action deleted meanwhile by another copy of the program is told; one that could not be
-    // read was told once, and nothing is stored either way.
-    const Cod_Retorno accion = Consultas::Busca(m_estado.baseKW(),
-                                                QStringLiteral("SELECT 1 FROM DBQXKWAC WHERE QXACNIF = ? AND QXACDISCRIMI = ?"
-                                                               " AND QXACNRO = ?"),
-                                                {m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
-    if (accion != Cod_Retorno::Existe) {
-        if (accion == Cod_Retorno::NoExiste)
-            Aviso(6002, 5093);
-        cancelar = true;
-        return;
-    }
     if (g->valor(kNumero).isNull()) {
         g->setValor(kNif, a.QXACNIF);
         g->setValor(kDiscrimi, a.QXACDISCRIMI);

@@ -2,8 +2,8 @@
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/ModVarCon.h"
 #include "libs/common/Textos.h"
-#include "libs/entity/clsAdo.h"
-#include "platform/db/SharedConnections.h"
+#include "apps/shared/AccionUsuario.h"
+#include "libs/training/ClsKW.h"
 #include "platform/ui/clsMensaje.h"
 
 namespace kw04 {
@@ -20,31 +20,17 @@ void Aviso(QWidget *propietario, const ModVarCon &estado, int titulo, int texto)
 
 bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir)
 {
-    const QString base = estado.baseKW();
-    const T_clsKW &a = estado.gtAccion;
-    db::Error error;
-    db::UserAction accion(base, &error);
-    bool ok = accion.active();
-    if (!ok)
-        clsAdo().Informa(error);
-    bool existe = true;
-    if (ok) {
-        bool leida = false;
-        existe = !Consultas::Fila(base,
-                                  QStringLiteral("SELECT 1 FROM DBQXKWAC"
-                                                 " WHERE QXACNIF = ? AND QXACDISCRIMI = ? AND QXACNRO = ?"),
-                                  {estado.nif(), estado.discrimi(), a.QXACNRO}, &leida)
-                      .isEmpty()
-            || !leida;
-        ok = leida && existe && escribir();
+    const auto padre = ClsKW::Padre_Accion(estado.nif(), estado.discrimi(), estado.gtAccion.QXACNRO);
+    switch (AccionUsuario::Escribir(propietario, estado.baseKW(), padre, escribir)) {
+    case AccionUsuario::Resultado::Hecho:
+        return true;
+    case AccionUsuario::Resultado::Sin_Padre:
+        return false;
+    case AccionUsuario::Resultado::Fallo:
+        break;
     }
-    if (ok && !accion.commit(&error)) {
-        clsAdo().Informa(error);
-        ok = false;
-    }
-    if (!ok)
-        Aviso(propietario, estado, 6002, existe ? 6014 : 5093);
-    return ok;
+    Aviso(propietario, estado, 6002, 6014);
+    return false;
 }
 
 bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir)

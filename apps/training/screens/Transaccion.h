@@ -9,8 +9,9 @@ struct ModVarCon;
 
 // One user action's writes to the training database for the action of `estado.gtAccion`: all of
 // them or none. The action must still be stored (another program may have deleted it meanwhile:
-// notice 5093 and nothing is written), so no row is left without its action. A failing write is
-// reported by the database's error box, then 6002 / 6014; the answer is false.
+// told by the common notice and nothing is written, AccionUsuario), so no row is left without its
+// action. A failing write is reported by the database's error box, then 6002 / 6014; the answer
+// is false.
 bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir);
 
 // The same for a change of the action's detail rows, which changes its costs: the action loses its

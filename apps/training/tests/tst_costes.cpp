@@ -4,10 +4,13 @@
 #include "apps/training/screens/EditorCoste.h"
 #include "apps/training/tests/Accion.h"
 #include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
+#include "platform/ui/clsMensaje.h"
 #include "platform/ui/GridEX.h"
 
 #include <QPushButton>
 #include <QtTest>
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -31,6 +34,20 @@ struct Editor : Accion {
     void escribir(int dato, const QString &texto) { k.u.escribir(QStringLiteral("Dato(%1)").arg(dato), texto); }
     void salir(int dato) { k.u.enfocar(QStringLiteral("Dato(%1)").arg(dato)); }
     QString dato(int i) { return texto(QStringLiteral("Dato(%1)").arg(i)); }
+    // An external person typed into the open panel: the document, X in every text, and the
+    // number, hours and rate given.
+    void externa(const QString &dni, const QString &letra, const QString &numero, const QString &horas,
+                 const QString &importe)
+    {
+        escribir(1, dni);
+        escribir(2, letra);
+        for (int i : {3, 4, 5, 7})
+            escribir(i, QStringLiteral("X"));
+        escribir(8, numero);
+        escribir(9, horas);
+        escribir(10, importe);
+        salir(3);
+    }
     QString valida() { return e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC WHERE QXACNRO = 1"); }
     GridEX *grid(const char *nombre) { return w<GridEX>(QString::fromLatin1(nombre)); }
     // Clicks the row of the list whose column `col` holds `valor`, on its shown column `vista`.
@@ -68,6 +85,8 @@ private slots:
     void variosNumeroMalo();
     void variosNumeracion();
     void variosAccionBorrada();
+    void personaAccionBorrada();
+    void variosBaseBloqueada();
 };
 
 void TstCostes::personaCoste_data()
@@ -134,14 +153,8 @@ void TstCostes::personaNumeracion()
     p.k.u.click(QStringLiteral("Boton(4)"));
     QVERIFY(!p.w<QLineEdit>(QStringLiteral("Dato(7)"))->isReadOnly());
     QCOMPARE(p.dato(7), QString());
-    p.escribir(1, QStringLiteral("X1234567"));
-    p.escribir(2, QStringLiteral("L"));
-    for (int i : {3, 4, 5, 7})
-        p.escribir(i, QStringLiteral("X"));
-    p.escribir(8, QStringLiteral("1"));
-    p.escribir(9, QStringLiteral("1"));
-    p.escribir(10, QStringLiteral("1"));
-    p.salir(3);
+    p.externa(QStringLiteral("X1234567"), QStringLiteral("L"), QStringLiteral("1"), QStringLiteral("1"),
+              QStringLiteral("1"));
     p.k.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(p.e.valor("BASKW", "SELECT MAX(QXPENPERS) FROM DBQXKWPE WHERE QXPETIPE = 'E'"), QStringLiteral("6"));
     QCOMPARE(p.dato(0), QStringLiteral("11,00"));
@@ -313,9 +326,49 @@ void TstCostes::variosAccionBorrada()
     v.salir(0);
     QVERIFY(v.e.sql("BASKW", QStringLiteral("DELETE FROM DBQXKWAC;")));
     v.k.u.click(QStringLiteral("Boton(2)"));
-    QCOMPARE(v.e.textos(), QStringList{Carga_Texto(5093)});
+    QCOMPARE(v.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QCOMPARE(v.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWGV"), 0);
     QCOMPARE(v.dato(0), QStringLiteral("X"));
+}
+
+// A person of an action another program deleted meanwhile is not stored: told in the user's
+// language, and the panel keeps what was typed.
+void TstCostes::personaAccionBorrada()
+{
+    Editor p(QStringLiteral("FrmPERSO"), QStringLiteral("Personal Externo"));
+    p.k.u.click(QStringLiteral("Boton(4)"));
+    p.externa(QStringLiteral("12345678"), QStringLiteral("z"), QStringLiteral("5"), QStringLiteral("10"),
+              QStringLiteral("20"));
+    QVERIFY(p.e.sql("BASKW", QStringLiteral("DELETE FROM DBQXKWAC;")));
+    p.e.msg().limpiar();
+    p.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(p.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+    QCOMPARE(p.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWPE"), 0);
+    QCOMPARE(p.dato(1), QStringLiteral("12345678"));
+    QCOMPARE(p.dato(10), QStringLiteral("20,00"));
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+// A line stored while another program holds the training database locked: after the wait the
+// user is asked, and on Cancelar nothing is stored and the panel keeps what was typed.
+void TstCostes::variosBaseBloqueada()
+{
+    Editor v(QStringLiteral("FrmVario"));
+    v.k.u.click(QStringLiteral("Boton(4)"));
+    v.escribir(0, QStringLiteral("X"));
+    v.escribir(1, QStringLiteral("5"));
+    v.salir(0);
+    qxtest::Bloqueo bloqueo(v.k.estado().baseKW());
+    QVERIFY(bloqueo.ok);
+    v.e.msg().limpiar();
+    v.e.msg().responder(clsMensaje::Cancelar);
+    v.k.u.click(QStringLiteral("Boton(2)"));
+    bloqueo.soltar();
+    QVERIFY(v.e.msg().cuenta() >= 1);
+    QCOMPARE(v.e.msg().mostrados().at(0).titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(v.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWGV"), 0);
+    QCOMPARE(v.dato(0), QStringLiteral("X"));
+    QCOMPARE(v.e.errores().count(), 0);
 }
 
 QX_TEST(TstCostes)

@@ -88,7 +88,20 @@ T_clsValA Mejor_A(const ModVarCon &s)
 const QString kCentro = QStringLiteral(
     "INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN, QXCTRAZSOC) VALUES (' 12345674', 'ZZ', 1, %1, 'TALLER');");
 
-// An action of a type on its criteria screen; the screens it leaves for are stand-ins.
+// A new work centre typed into the centres dialog: that name, every other box valid.
+void Centro(const qxtest::Usuario &u, const QString &nombre)
+{
+    u.click(QStringLiteral("Boton(4)"));
+    u.escribir(QStringLiteral("Dato(1)"), nombre);
+    u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("48020"));
+    u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("944000000"));
+    u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("ane"));
+    u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("10"));
+    u.escribir(QStringLiteral("Dato(7)"), QStringLiteral("151"));
+}
+
+// A stored action of a type on its criteria screen (page 3/3 stores it before it opens them); the
+// screens it leaves for are stand-ins.
 struct Criterios : Accion {
     explicit Criterios(int tipo = 8, const QString &sql = {}) : Accion(tipo, sql)
     {
@@ -99,7 +112,10 @@ struct Criterios : Accion {
         s.gtAccion.QXACNPD = 12;
         s.gtAccion.QXACNUMPAR = 30;
         s.gtAccion.QXACNHD3 = 450;
+        ClsKW().Graba_Accion(s.baseKW(), Modo_Grabar::Nuevo, s.gtAccion);
+        s.gbAccionNueva = false;
         ModNav::Graba_Configuracion(s, s.respuestas, 1);
+        s.gbRespuestasPendientes = false;
     }
     FrmCri *A(const T_clsValA *guardada = nullptr)
     {
@@ -155,6 +171,9 @@ private slots:
     void centrosCodigos();
     void criteriosSinPoderLeer();
     void centrosCodigosSinPoderLeer();
+    void criteriosAccionBorrada_data();
+    void criteriosAccionBorrada();
+    void centroAccionBorrada();
 };
 
 void TstCriterios::primeraVisita_data()
@@ -647,13 +666,7 @@ void TstCriterios::centrosNumeracion()
     d.show();
     qxtest::Usuario u(&d);
     const auto nuevo = [&](const QString &nombre) {
-        u.click(QStringLiteral("Boton(4)"));
-        u.escribir(QStringLiteral("Dato(1)"), nombre);
-        u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("48020"));
-        u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("944000000"));
-        u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("ane"));
-        u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("10"));
-        u.escribir(QStringLiteral("Dato(7)"), QStringLiteral("151"));
+        Centro(u, nombre);
         u.click(QStringLiteral("Boton(2)"));
     };
     const auto borrar = [&](int linea) {
@@ -782,6 +795,64 @@ void TstCriterios::centrosCodigosSinPoderLeer()
     QCOMPARE(c.e.errores().count(), 1);
     QVERIFY(c.e.errores().entries.first().text.startsWith(Textos::Texto_Comun(30, QStringLiteral("C")) + u'\r'));
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Dato(7)"));
+}
+
+void TstCriterios::criteriosAccionBorrada_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("A") << 8;
+    QTest::newRow("B") << 21;
+}
+
+// The criteria of an action another program deleted meanwhile are not stored with their score:
+// told, and the screen stays with what was chosen.
+void TstCriterios::criteriosAccionBorrada()
+{
+    QFETCH(int, tipo);
+    Criterios c(tipo, kCentro.arg(1));
+    c.k.estado().gtAccion.QXACNPD = 20;
+    QString pantalla, tabla;
+    if (tipo == 21) {
+        QVERIFY(c.B());
+        Elegir(c.k.u, c.w<QComboBox>(QStringLiteral("Valora(0)")), 2);
+        pantalla = QStringLiteral("FrmCriB");
+        tabla = QStringLiteral("SELECT QXVBVAL || '|' || QXVB03PER FROM DBQXKWVB");
+    } else {
+        const T_clsValA v = Mejor_A(c.k.estado());
+        QVERIFY(c.A(&v));
+        c.siguiente(2);
+        pantalla = QStringLiteral("FrmCri");
+        tabla = QStringLiteral("SELECT QXVAVAL FROM DBQXKWVA");
+    }
+    const QString antes = c.e.valor("BASKW", tabla);
+    QVERIFY(c.e.sql("BASKW", QStringLiteral("DELETE FROM DBQXKWAC;")));
+    c.e.msg().limpiar();
+    c.siguiente();
+    QCOMPARE(c.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+    QVERIFY(c.k.kw->Pantalla(pantalla));
+    QVERIFY(!c.k.kw->Pantalla(QStringLiteral("FrmRAc")));
+    QCOMPARE(c.e.valor("BASKW", tabla), antes);
+    if (tipo == 21)
+        QCOMPARE(c.w<QComboBox>(QStringLiteral("Valora(0)"))->currentIndex(), 2);
+    QCOMPARE(c.e.errores().count(), 0);
+}
+
+// A work centre of an action another program deleted meanwhile is not stored: told, and the
+// boxes keep what was typed.
+void TstCriterios::centroAccionBorrada()
+{
+    Criterios c;
+    kw04::FrmCETR d(c.k.estado(), c.k.kw);
+    d.show();
+    qxtest::Usuario u(&d);
+    Centro(u, QStringLiteral("TALLER"));
+    QVERIFY(c.e.sql("BASKW", QStringLiteral("DELETE FROM DBQXKWAC;")));
+    c.e.msg().limpiar();
+    u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(c.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+    QCOMPARE(c.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWCT"), 0);
+    QCOMPARE(u.texto(QStringLiteral("Dato(1)")), QStringLiteral("TALLER"));
+    QCOMPARE(u.texto(QStringLiteral("Dato(7)")), QStringLiteral("151"));
 }
 
 QX_TEST(TstCriterios)

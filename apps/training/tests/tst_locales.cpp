@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
+#include "platform/base/Textos.h"
 
 using ModUtil::Carga_Texto;
 using namespace kwtest;
@@ -93,6 +94,8 @@ private slots:
     void equipoNumeracion();
     void equiposAnchos_data();
     void equiposAnchos();
+    void localAccionBorrada();
+    void equipoAccionBorrada();
 };
 
 void TstLocales::propio_data()
@@ -378,6 +381,39 @@ void TstLocales::equiposAnchos()
     const QStringList cortes = qxtest::clippedTexts(editor->window());
     ModUtil::Fijar_Idioma(1);
     QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
+}
+
+// Premises of an action another program deleted meanwhile are not stored: told, and the panel
+// keeps what was typed.
+void TstLocales::localAccionBorrada()
+{
+    Editor l(QStringLiteral("FrmLocG"));
+    l.propio(QStringLiteral("120"), QStringLiteral("120"), QStringLiteral("1000"), QStringLiteral("400"),
+             QStringLiteral("600"));
+    QVERIFY(l.e.sql("BASKW", QStringLiteral("DELETE FROM DBQXKWAC;")));
+    l.e.msg().limpiar();
+    l.k.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(l.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+    QCOMPARE(l.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWLO"), 0);
+    QVERIFY(l.w<QWidget>(QStringLiteral("FrameAM"))->isVisible());
+    QCOMPARE(l.dato(7), QStringLiteral("CALLE MAYOR 1"));
+    QCOMPARE(l.e.errores().count(), 0);
+}
+
+// An item of equipment of an action another program deleted meanwhile is not stored when its row
+// is left: told, and the row stays in the list as typed.
+void TstLocales::equipoAccionBorrada()
+{
+    Editor q(QStringLiteral("FrmEqui"));
+    GridEX *p = q.grid("GridPROP");
+    QVERIFY(q.e.sql("BASKW", QStringLiteral("DELETE FROM DBQXKWAC;")));
+    q.equipo(1, {QStringLiteral("ordenador"), QStringLiteral("01/05/2003"), QStringLiteral("1000"), QStringLiteral("600"),
+                 QStringLiteral("400")});
+    QCOMPARE(q.e.textos().value(0), Textos::Texto_Comun(41, QStringLiteral("C")));
+    QCOMPARE(q.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWEQ"), 0);
+    QCOMPARE(p->filaActual(), 1);
+    QVERIFY(p->filaPendiente());
+    QCOMPARE(p->valor(1, 1).toString(), QStringLiteral("ordenador"));
 }
 
 QX_TEST(TstLocales)

@@ -2,6 +2,7 @@
 // validation it brings, the training manager, and the risk-prevention and quality questionnaire.
 #include "apps/training/tests/Accion.h"
 #include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
 
 #include <QButtonGroup>
 #include <QPlainTextEdit>
@@ -170,7 +171,7 @@ void TstPersonas::responsableAccionBorrada()
     QVERIFY(r.e.sql("BASKW", QStringLiteral("DELETE FROM DBQXKWAC;")));
     r.e.msg().limpiar();
     r.k.u.click(QStringLiteral("Boton(2)"));
-    QCOMPARE(r.e.textos(), QStringList{Carga_Texto(5093)});
+    QCOMPARE(r.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QCOMPARE(r.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWRA"), 0);
     QVERIFY(r.k.kw->Pantalla(QStringLiteral("FrmRAc")));
     QCOMPARE(r.texto(QStringLiteral("Dato(0)")), QStringLiteral("ANE"));

@@ -285,4 +285,48 @@ void TstNumeracion::proyectosDeAmbasModalidadesCompartenSecuencia()
     QCOMPARE(il.Recupera_Proyecto(b, kNif, "00", "IL", 2).QXZJ_ACCI, QStringLiteral("C"));
 }
 
+void TstNumeracion::proyectoPasaLasFilasHuerfanas_data()
+{
+    // A row of the entity that a project no longer stored left under number 7 (of the other
+    // modality's subtype: the sequence is the entity's): table and its own number column.
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("columnas");
+    QTest::addColumn<QString>("valores");
+    QTest::newRow("contrato a la fecha") << "DBQXILDC" << "QXZJ_IDCON" << "1";
+    QTest::newRow("contrato posterior") << "DBQXILCP" << "QXZJ_IDCON" << "1";
+    QTest::newRow("gasto de personal") << "DBQXILGP" << "QXZJ_IDGASTO" << "1";
+    QTest::newRow("gasto") << "DBQXILGC" << "QXZJ_IDGASTO" << "1";
+    QTest::newRow("ingreso") << "DBQXILIN" << "QXZJ_IDING" << "1";
+    QTest::newRow("estadística") << "DBQXILCO" << "QXZJ_SEXO, QXZJ_EDAD" << "'M', '1'";
+}
+
+// A new project never takes a number that rows of a deleted project still hold: its lists would
+// show them and its validated flag would count them.
+void TstNumeracion::proyectoPasaLasFilasHuerfanas()
+{
+    QFETCH(QString, tabla);
+    QFETCH(QString, columnas);
+    QFETCH(QString, valores);
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(carpeta);
+    QVERIFY(ejecuta(carpeta, QStringLiteral("INSERT INTO %1 (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, %2)"
+                                            " VALUES (?, '00', 'ILC', 7, %3)")
+                                 .arg(tabla, columnas, valores),
+                    {kNif}));
+    ClsIL il;
+    auto p = il.Inicializa_Proyecto(kNif, "00", b, "9", "12", "IL", "I", "2004");
+    QVERIFY(p);
+    QCOMPARE(p->QXZJ_IDPRO, 8);
+    // One whose number another program stored meanwhile takes the next past the row left.
+    auto otro = *p;
+    otro.QXZJ_IDPRO = p->QXZJ_IDPRO = 1;
+    QVERIFY(ClsIL().Graba_Proyecto(b, NUEVO, otro));
+    QCOMPARE(otro.QXZJ_IDPRO, 1);
+    QVERIFY(il.Graba_Proyecto(b, NUEVO, *p));
+    QCOMPARE(p->QXZJ_IDPRO, 8);
+    QCOMPARE(il.Inicializa_Proyecto(kNif, "01", b, "9", "12", "IL", "I", "2004")->QXZJ_IDPRO, 1);
+    QVERIFY2(errores.count() == 0, qPrintable(errores.texts().join(u'\n')));
+}
+
 QX_TEST(TstNumeracion)

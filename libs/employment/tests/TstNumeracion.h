@@ -15,4 +15,6 @@ private slots:
     void dosProgramasALaVez_data();
     void dosProgramasALaVez();
     void proyectosDeAmbasModalidadesCompartenSecuencia();
+    void proyectoPasaLasFilasHuerfanas_data();
+    void proyectoPasaLasFilasHuerfanas();
 };

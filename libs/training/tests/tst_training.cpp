@@ -119,6 +119,8 @@ private slots:
     void baseAusente_data();
     void baseAusente();
     void tablasDeCodigoYPlantilla();
+    void numeroPasaLasFilasHuerfanas_data();
+    void numeroPasaLasFilasHuerfanas();
 
 private:
     std::unique_ptr<qxtest::ProgramFolder> m_carpeta;
@@ -598,6 +600,53 @@ void TstTraining::tablasDeCodigoYPlantilla()
         const QString columnas = QStringLiteral("SELECT group_concat(name || ':' || type, ' ') FROM pragma_table_info(?)");
         QCOMPARE(valor(plantilla, columnas, {t}).toString(), valor(m_base, columnas, {t}).toString());
     }
+}
+
+void TstTraining::numeroPasaLasFilasHuerfanas_data()
+{
+    // A row of entity A1 that an action no longer stored left under number 7: (table, number
+    // column, the other key column and its value).
+    QTest::addColumn<QString>("huerfana");
+    const auto de = [](const char *tabla, const char *prefijo, const char *nro, const char *otra, const char *valor) {
+        QTest::newRow(tabla) << QStringLiteral("INSERT INTO %1 (%2NIF, %2DISCRIMI, %3%4) VALUES ('A1', '01', 7%5)")
+                                    .arg(QLatin1String(tabla), QLatin1String(prefijo), QLatin1String(nro),
+                                         *otra ? QStringLiteral(", ") + QLatin1String(otra) : QString(),
+                                         *valor ? QStringLiteral(", ") + QLatin1String(valor) : QString());
+    };
+    de("DBQXKWCFG", "QXCFG", "QXCFGIDPRO", "", "");
+    de("DBQXKWRA", "QXRA", "QXRANRO", "", "");
+    de("DBQXKWPE", "QXPE", "QXPENRO", "QXPENPERS", "1");
+    de("DBQXKWLO", "QXLO", "QXLONRO", "QXLOLOC", "1");
+    de("DBQXKWEQ", "QXEQ", "QXEQNRO", "QXEQNEQUI", "1");
+    de("DBQXKWGV", "QXGV", "QXGVNRO", "QXGVNGV", "1");
+    de("DBQXKWCT", "QXCT", "QXCTNRO", "QXCTNREN", "1");
+    de("DBQXKWVA", "QXVA", "QXVANRO", "", "");
+    de("DBQXKWVAM", "QXVA", "QXVANRO", "QXVACAMPO", "'X'");
+    de("DBQXKWVB", "QXVB", "QXVBNRO", "", "");
+    de("DBQXKWVBM", "QXVB", "QXVBNRO", "QXVBCAMPO", "'X'");
+}
+
+// A new action never takes a number that rows of a deleted action still hold: it would show them
+// as its own.
+void TstTraining::numeroPasaLasFilasHuerfanas()
+{
+    QFETCH(QString, huerfana);
+    QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"),
+                           QStringLiteral("INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO) VALUES ('A1', '01', 2);")
+                               + huerfana));
+    qxtest::ErrorRecorder errores;
+    ClsKW kw;
+    T_clsKW a = kw.Inicializa_Accion(QStringLiteral("A1"), QStringLiteral("01"), m_carpeta->general(), m_base);
+    QCOMPARE(a.QXACNRO, 8);
+    // One whose number another program stored meanwhile takes the next past the row left.
+    a.QXACNIF = QStringLiteral("A1");
+    a.QXACDISCRIMI = QStringLiteral("01");
+    a.QXACNRO = 2;
+    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Nuevo, a));
+    QCOMPARE(a.QXACNRO, 8);
+    QCOMPARE(ClsKW().Inicializa_Accion(QStringLiteral("B2"), QStringLiteral("01"), m_carpeta->general(), m_base).QXACNRO,
+             1);
+    QCOMPARE(errores.count(), 0);
 }
 
 QX_TEST(TstTraining)

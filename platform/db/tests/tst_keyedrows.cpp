@@ -140,16 +140,10 @@ private slots:
         QCOMPARE(m_c.scalar(QStringLiteral("SELECT V FROM T WHERE N = 4")).toString(), QStringLiteral("mía"));
         QCOMPARE(m_c.scalar(QStringLiteral("SELECT V FROM T WHERE N = 3")).toString(), QStringLiteral("del otro"));
 
-        // A free number stays; the next number may be the caller's own rule.
+        // A free number stays.
         QVERIFY(insertNumbered(m_c, QStringLiteral("T"), Columns{columnas, {QStringLiteral("a"), 9, QStringLiteral("libre")}},
                                QStringLiteral("N"), a, guardado));
         QCOMPARE(guardado, 9);
-        QVERIFY(insertNumbered(m_c, QStringLiteral("T"), Columns{columnas, {QStringLiteral("a"), 9, QStringLiteral("otra")}},
-                               QStringLiteral("N"), a, guardado, nullptr, [](qint32 &n, Error *) {
-                                   n = 20;
-                                   return true;
-                               }));
-        QCOMPARE(guardado, 20);
         QVERIFY(!m_c.inTransaction());
     }
 

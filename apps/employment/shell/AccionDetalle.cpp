@@ -1,0 +1,16 @@
+#include "apps/employment/shell/AccionDetalle.h"
+#include "apps/employment/shell/ModVaCo.h"
+#include "apps/shared/AccionUsuario.h"
+#include "libs/employment/ClsIL.h"
+
+namespace zj04 {
+
+bool Grabar_Detalle(QWidget *desde, const ModVaCo &estado, const std::optional<db::Parent> &padre,
+                    const std::function<bool(ClsIL &)> &trabajo)
+{
+    const QString base = estado.Base_ZJ();
+    return AccionUsuario::Escribir(desde, base, padre, [&] { return ClsIL().En_Transaccion(base, trabajo); })
+        == AccionUsuario::Resultado::Hecho;
+}
+
+} // namespace zj04

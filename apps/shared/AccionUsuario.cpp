@@ -1,0 +1,42 @@
+#include "apps/shared/AccionUsuario.h"
+#include "libs/entity/clsAdo.h"
+#include "platform/base/Textos.h"
+#include "platform/db/SharedConnections.h"
+#include "platform/ui/clsMensaje.h"
+
+namespace AccionUsuario {
+
+namespace {
+
+// The title of the notice of a parent gone, among the texts every program shows
+// (Textos::Texto_Comun); its text is the error's own.
+constexpr int kTitulo = 40;
+
+} // namespace
+
+Resultado Escribir(QWidget *propietario, const QString &base, const std::optional<db::Parent> &padre,
+                   const std::function<bool()> &escribir)
+{
+    db::Error error;
+    bool hecho = false;
+    {
+        std::optional<db::UserAction> accion;
+        if (padre)
+            accion.emplace(base, *padre, &error);
+        else
+            accion.emplace(base, &error);
+        // A failed library call has told its failure; the action tells its own.
+        hecho = accion->active() && escribir() && accion->commit(&error);
+    } // undone before anything is told: no lock is held while the user reads
+    if (error.number == db::ParentMissing) {
+        const QString letra = Textos::Letra_Idioma();
+        clsMensaje(propietario).Mostrar(Textos::Texto_Comun(kTitulo, letra), error.description,
+                                        clsMensaje::Exclamacion, clsMensaje::BotonAceptar, letra);
+        return Resultado::Sin_Padre;
+    }
+    if (error.isSet())
+        clsAdo().Informa(error);
+    return hecho ? Resultado::Hecho : Resultado::Fallo;
+}
+
+} // namespace AccionUsuario
