@@ -159,6 +159,10 @@ FrmCETR::FrmCETR(ModVarCon &estado, QWidget *owner) : QDialog(owner), m_estado(e
 
 void FrmCETR::reject()
 {
+    if (m_marcos->currentIndex() == 1)
+        m_boton[3]->click();
+    else
+        QDialog::reject();
 }
 
 void FrmCETR::Carga_Textos()

@@ -90,6 +90,8 @@ private slots:
     void equipoComprobaciones();
     void equipoModificado();
     void equipoNumeracion();
+    void escapeDejaElEditor_data();
+    void escapeDejaElEditor();
 };
 
 void TstLocales::propio_data()
@@ -346,6 +348,32 @@ void TstLocales::equipoNumeracion()
     QCOMPARE(q.e.textos(), QStringList());
     QCOMPARE(q.e.valor("BASKW", "SELECT QXEQNEQUI || QXEQTIPEQ || QXEQEVALAMOR FROM DBQXKWEQ WHERE QXEQNRO = 1"),
              QStringLiteral("5O0.0"));
+}
+
+void TstLocales::escapeDejaElEditor_data()
+{
+    QTest::addColumn<QString>("foco");
+    QTest::newRow("en una caja") << QStringLiteral("Dato(7)");
+    QTest::newRow("en un botón") << QStringLiteral("Boton(2)");
+}
+
+// The premises editor left with Escape, wherever the focus stands, as with its Cancelar: the list
+// shows again and the row keeps what it held.
+void TstLocales::escapeDejaElEditor()
+{
+    QFETCH(QString, foco);
+    Editor l(QStringLiteral("FrmLocG"), Local(1, "A", 500));
+    l.elegirLocal(1);
+    l.k.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(l.w(QStringLiteral("FrameAM"))->isVisible());
+    l.escribir(7, QStringLiteral("otra calle"));
+    l.k.u.enfocar(foco);
+    QCOMPARE(qxtest::Usuario::enfocado(), foco);
+    qxtest::Usuario::escape();
+    QVERIFY(!l.w(QStringLiteral("FrameAM"))->isVisible());
+    QVERIFY(l.w(QStringLiteral("GridLoc"))->isVisible());
+    QCOMPARE(l.e.valor("BASKW", "SELECT QXLODIRLOC FROM DBQXKWLO WHERE QXLOLOC = 1"), QStringLiteral("CALLE 1"));
+    QCOMPARE(l.e.textos(), QStringList());
 }
 
 QX_TEST(TstLocales)
