@@ -22,8 +22,8 @@ public:
 
     // The shown window as it stands once pending events are handled: its layoutFaults (controls
     // outside the visible area included), each line headed by the screen's name, and the message
-    // boxes shown since the last look that stand partly outside the main window. With a program,
-    // its picture. The screen counts as looked at under its name's first word.
+    // boxes shown since the last look that stand outside the main window or off its centre. With a
+    // program, its picture. The screen counts as looked at under its name's first word.
     void mirar(QWidget *ventana, const QString &pantalla);
     // A dialog shown, looked at and hidden again.
     void mirarDialogo(QDialog *dialogo, const QString &pantalla);
