@@ -5,6 +5,7 @@
 #include "libs/small/T_clsJZ.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/EtiquetaDato.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -66,7 +67,7 @@ BarraQK2 *Titulo(QWidget *padre, const QString &titulo, const QString &subtitulo
 
 QLabel *Etiqueta_Proyecto(QWidget *padre, int ancho)
 {
-    auto *l = new QLabel(padre);
+    auto *l = new EtiquetaDato(padre);
     l->setObjectName(QStringLiteral("LblProyecto"));
     l->setGeometry(8, 40, ancho, 18);
     QFont f = l->font();
@@ -80,9 +81,7 @@ QLabel *Etiqueta_Proyecto(QWidget *padre, int ancho)
 
 void Mostrar_Proyecto(QLabel *etiqueta, const T_clsJZ &p)
 {
-    const QString texto = QString::number(p.QXPRIDPRO) + QStringLiteral(" - ") + p.QXPRDESPRO;
-    etiqueta->setText(etiqueta->fontMetrics().elidedText(texto, Qt::ElideRight, etiqueta->contentsRect().width()));
-    etiqueta->setToolTip(texto);
+    etiqueta->setText(QString::number(p.QXPRIDPRO) + QStringLiteral(" - ") + p.QXPRDESPRO);
 }
 
 QLabel *Etiqueta(QWidget *padre, const QString &texto, const QRect &sitio, const QString &nombre)

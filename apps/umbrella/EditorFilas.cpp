@@ -25,8 +25,11 @@ void EditorFilas::Terminar_Marco(int fila, const Acciones &acciones)
 {
     m_acciones = acciones;
     Boton(3, m_marco, 5520, fila, 1695);
-    // The frame's Cancelar keeps nothing of it: it closes whatever the box being left holds.
-    ComprobacionSalida::Sin_Comprobar(Boton(4, m_marco, 7440, fila, 1695));
+    // The frame's Cancelar, or Escape in the frame, keeps nothing of it: it closes whatever the box
+    // being left holds.
+    QPushButton *cancelar = Boton(4, m_marco, 7440, fila, 1695);
+    ComprobacionSalida::Sin_Comprobar(cancelar);
+    Ventanas::Escape_Pulsa(m_marco, cancelar);
 }
 
 QPushButton *EditorFilas::Boton(int indice, QWidget *padre, int x, int y, int ancho)

@@ -56,15 +56,15 @@ PaginaBancoActividades::PaginaBancoActividades(QWidget *parent) : PaginaDatos(2,
     // The principal activity below the list: its code and name (two lines) and its description,
     // up to 255 characters (five lines).
     Etiqueta(60, s, 120, 2700, 9000);
-    Etiqueta(50, s, 120, 3000, 9000, 600);
-    Etiqueta(49, s, 120, 3600, 9000, 1140);
+    Etiqueta_Dato(50, s, 120, 3000, 9000, 600);
+    Etiqueta_Dato(49, s, 120, 3600, 9000, 1140);
 
     QGroupBox *marco = m_editor->marco();
     Etiqueta(51, marco, 120, 240, 6000);
     Etiqueta(15, marco, 120, 660, 1200);
     Caja(14, marco, 1440, 630, 600, 3);
     QPushButton *buscar = Boton_Busqueda(4, marco, 2100, 630);
-    Etiqueta(16, marco, 2640, 660, 6480, 330);
+    Etiqueta_Dato(16, marco, 2640, 660, 6480, 330);
     Etiqueta(17, marco, 120, 1080, 9000, 600);
     auto *descripcion = new QPlainTextEdit(marco);
     descripcion->setGeometry(Ventanas::Twips(120, 1740, 9000, 1500));

@@ -5,6 +5,7 @@
 #include "libs/common/Textos.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/EtiquetaDato.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
@@ -102,9 +103,9 @@ void PaginaDatos::Fila_Municipio(int caja, int siguiente, int boton, const QStri
                                  int anchoEtiqueta, int x, int y)
 {
     QPushButton *buscar = Boton_Busqueda(boton, this, x + 960, y);
-    QLabel *municipio = Rotulo(QStringLiteral("LblMUNICIPIO") + sufijo, this, x + 1440, y + 30, 4500);
+    QLabel *municipio = Rotulo_Dato(QStringLiteral("LblMUNICIPIO") + sufijo, this, x + 1440, y + 30, 4500);
     Etiqueta(etiqueta, this, 120, y + 390, anchoEtiqueta);
-    QLabel *provincia = Rotulo(QStringLiteral("LblPROVINCIA") + sufijo, this, x, y + 390, 4500);
+    QLabel *provincia = Rotulo_Dato(QStringLiteral("LblPROVINCIA") + sufijo, this, x, y + 390, 4500);
     Al_Salir({caja}, [this, municipio, provincia](int indice) {
         return Comprueba_Municipio(indice, municipio, provincia);
     });
@@ -121,20 +122,42 @@ void PaginaDatos::Al_Salir_Letra(int numero, int letra)
 
 // --- Controls
 
-QLabel *PaginaDatos::Rotulo(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto)
+namespace {
+
+QLabel *Colocar(QLabel *l, const QString &nombre, int x, int y, int ancho, int alto)
 {
-    auto *l = new QLabel(padre);
     l->setObjectName(nombre);
     l->setGeometry(Ventanas::Twips(x, y, ancho, alto));
     return l;
 }
 
-QLabel *PaginaDatos::Etiqueta(int n, QWidget *padre, int x, int y, int ancho, int alto)
+} // namespace
+
+QLabel *PaginaDatos::Rotulo(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto)
 {
-    QLabel *l = Rotulo(QStringLiteral("Etiqueta(%1)").arg(n), padre, x, y, ancho, alto);
+    return Colocar(new QLabel(padre), nombre, x, y, ancho, alto);
+}
+
+QLabel *PaginaDatos::Rotulo_Dato(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto)
+{
+    return Colocar(new EtiquetaDato(padre), nombre, x, y, ancho, alto);
+}
+
+QLabel *PaginaDatos::Registrar_Etiqueta(int n, QLabel *l, int alto)
+{
     l->setWordWrap(alto > 300);
     m_etiqueta.insert(n, l);
     return l;
+}
+
+QLabel *PaginaDatos::Etiqueta(int n, QWidget *padre, int x, int y, int ancho, int alto)
+{
+    return Registrar_Etiqueta(n, Rotulo(QStringLiteral("Etiqueta(%1)").arg(n), padre, x, y, ancho, alto), alto);
+}
+
+QLabel *PaginaDatos::Etiqueta_Dato(int n, QWidget *padre, int x, int y, int ancho, int alto)
+{
+    return Registrar_Etiqueta(n, Rotulo_Dato(QStringLiteral("Etiqueta(%1)").arg(n), padre, x, y, ancho, alto), alto);
 }
 
 QLineEdit *PaginaDatos::Caja(int n, QWidget *padre, int x, int y, int ancho, int longitud)

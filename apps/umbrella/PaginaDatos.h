@@ -104,10 +104,14 @@ protected:
 
     // Controls placed in twips, registered under their names.
     QLabel *Etiqueta(int n, QWidget *padre, int x, int y, int ancho, int alto = 285);
+    // A label that shows stored text (EtiquetaDato): broken into lines, or cut with an ellipsis,
+    // inside its place.
+    QLabel *Etiqueta_Dato(int n, QWidget *padre, int x, int y, int ancho, int alto = 285);
     QLineEdit *Caja(int n, QWidget *padre, int x, int y, int ancho, int longitud);
     // Rows of labels (at the left, `anchoEtiqueta` wide) and boxes (from `xCaja`).
     void Filas(QWidget *padre, int anchoEtiqueta, int xCaja, std::initializer_list<Fila> filas);
     QLabel *Rotulo(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto = 285);
+    QLabel *Rotulo_Dato(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto = 285);
     QPushButton *Boton(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto);
     // A search button: a picture only, beside its box.
     QPushButton *Boton_Busqueda(int n, QWidget *padre, int x, int y);
@@ -148,6 +152,7 @@ protected:
     static qint64 Entero(const QString &texto);
 
 private:
+    QLabel *Registrar_Etiqueta(int n, QLabel *l, int alto);
     bool Comprueba_Municipio(int indice, QLabel *municipio, QLabel *provincia);
     void Elegir_Municipio(int indice, QLabel *municipio, QLabel *provincia, int siguiente);
     bool Comprueba_Letra(int numero, int letra, bool saliendoDeLaLetra);

@@ -2,6 +2,8 @@
 #include "platform/db/Connection.h"
 #include "platform/sys/SystemNames.h"
 
+#include <QTest>
+
 namespace qxtest {
 
 Escenario::Escenario(bool conEntidad, const QString &sqlGeneral)
@@ -22,7 +24,14 @@ Escenario::Escenario(bool conEntidad, const QString &sqlGeneral)
     m_impresiones = std::make_unique<report::PrintJobRecorder>();
 }
 
-Escenario::~Escenario() = default;
+// Every message the test was shown stood inside the main window and centred on it.
+Escenario::~Escenario()
+{
+    const QStringList mal = MensajesPrueba::malColocados();
+    if (!mal.isEmpty() && QTest::currentTestFunction())
+        QTest::qFail(qPrintable(QStringLiteral("messages off the main window's centre: ") + mal.join(QStringLiteral("; "))),
+                     __FILE__, __LINE__);
+}
 
 bool Escenario::ejecutar(const QString &clave, const QString &sentencia, const QVariantList &parametros) const
 {

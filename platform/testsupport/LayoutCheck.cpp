@@ -1,4 +1,5 @@
 #include "platform/testsupport/LayoutCheck.h"
+#include "platform/ui/EtiquetaDato.h"
 #include "platform/ui/Ventanas.h"
 
 #include <QAbstractItemView>
@@ -301,8 +302,27 @@ private:
         }
     }
 
+    // Where a label draws its text, and the text as it draws it: a data label's lines as it broke or
+    // cut them, another label's text as the painter wraps it.
+    struct LabelText {
+        QString text;
+        QRect space;
+        bool wrap;
+    };
+    static LabelText labelText(const QLabel *l)
+    {
+        if (auto *d = qobject_cast<const EtiquetaDato *>(l))
+            return {d->textoMostrado(), d->espacioTexto(), false};
+        QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        return {l->text(), cr, l->wordWrap()};
+    }
+
     Block placeLabel(const QLabel *l) const
     {
+        if (qobject_cast<const EtiquetaDato *>(l)) {
+            const LabelText t = labelText(l);
+            return place(t.text, l->font(), t.space, l->alignment(), false);
+        }
         QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
         int indent = l->indent();
         if (indent < 0 && l->frameWidth() > 0)
@@ -356,10 +376,10 @@ private:
         if (auto *l = qobject_cast<const QLabel *>(w)) {
             if (l->text().isEmpty() || !l->pixmap().isNull())
                 return;
-            QRect cr = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
             if (Qt::mightBeRichText(l->text()) && l->textFormat() != Qt::PlainText)
                 return;
-            measure(w, l->text(), cr, l->alignment(), l->wordWrap(), own, l->font());
+            const LabelText t = labelText(l);
+            measure(w, t.text, t.space, l->alignment(), t.wrap, own, l->font());
         } else if (auto *b = qobject_cast<const QAbstractButton *>(w)) {
             checkButton(b, own);
         } else if (auto *g = qobject_cast<const QGroupBox *>(w)) {

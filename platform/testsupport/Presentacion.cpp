@@ -1,23 +1,93 @@
 #include "platform/testsupport/Presentacion.h"
+#include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QtTest>
 
 namespace qxtest {
 
+namespace {
+
+// Keeps an Escape key that comes to a dialog or panel itself, so it stays open: no control on the
+// way from the focus took the key.
+class EscapeLlega : public QObject {
+public:
+    explicit EscapeLlega(QWidget *zona) : m_zona(zona) { qApp->installEventFilter(this); }
+    ~EscapeLlega() override { qApp->removeEventFilter(this); }
+    bool llego = false;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_zona && e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) {
+            llego = true;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_zona;
+};
+
+bool Es_Caja(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+           || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+           || qobject_cast<const QComboBox *>(w);
+}
+
+// A control of a dialog or panel a person can put the focus on: a box, or a named button (the
+// cancel button when it has one).
+QWidget *Control(QWidget *zona, bool caja, QWidget *cancelar)
+{
+    const auto alcanzable = [zona](QWidget *w) {
+        if (w->window() != zona->window() || !zona->isAncestorOf(w) || !w->isEnabled()
+            || !(w->focusPolicy() & Qt::ClickFocus) || !Usuario::Inalcanzable(w).isEmpty())
+            return false;
+        for (QWidget *p = w->parentWidget(); p && p != zona; p = p->parentWidget())
+            if (qobject_cast<QAbstractItemView *>(p))
+                return false; // a cell's editor
+        return true;
+    };
+    QWidget *foco = QApplication::focusWidget();
+    if (foco && alcanzable(foco) && (caja ? Es_Caja(foco) : qobject_cast<QPushButton *>(foco) != nullptr))
+        return foco;
+    if (!caja && cancelar && alcanzable(cancelar))
+        return cancelar;
+    for (QWidget *w : zona->findChildren<QWidget *>())
+        if ((caja ? Es_Caja(w) : qobject_cast<QPushButton *>(w) && !w->objectName().isEmpty()) && alcanzable(w))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
 void Revision::mirar(QWidget *ventana, const QString &pantalla)
 {
-    QApplication::processEvents();
+    // A layout done posts the requests of its containers' layouts: the screen as it stands once
+    // they are all done.
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
     for (const QString &f : layoutFaults(ventana))
         m_fallos << pantalla + QStringLiteral(": ") + f;
     if (MensajesPrueba::activo()) {
-        const QStringList fuera = MensajesPrueba::fueraDeLaVentana();
+        const QStringList fuera = MensajesPrueba::malColocados();
         for (qsizetype i = m_mensajesVistos; i < fuera.size(); ++i)
             m_fallos << pantalla + QStringLiteral(": message box ") + fuera[i];
         m_mensajesVistos = int(fuera.size());
@@ -26,7 +96,8 @@ void Revision::mirar(QWidget *ventana, const QString &pantalla)
     if (ventana->isModal())
         m_modales << pantalla.section(u' ', 0, 0);
     if (!m_programa.isEmpty())
-        QVERIFY(saveScreenshot(ventana, QStringLiteral("%1-%2-%3").arg(m_programa, pantalla, Sufijo(m_letra))
+        QVERIFY(saveScreenshot(ventana, QStringLiteral("%1-%2-%3%4").arg(m_programa, pantalla, Sufijo(m_letra),
+                                                                             Una_Palabra() ? QStringLiteral("-una-palabra") : QString())
                                             .replace(u' ', u'-')));
 }
 
@@ -38,14 +109,64 @@ void Revision::mirarDialogo(QDialog *dialogo, const QString &pantalla)
     dialogo->hide();
 }
 
+bool Revision::probarEscape(QWidget *zona, const QString &pantalla, const QString &cancelar)
+{
+    QPointer<QWidget> z(zona);
+    QPointer<QWidget> boton = cancelar.isEmpty() ? nullptr : Usuario(zona->window()).w(cancelar);
+    if (boton && !zona->isAncestorOf(boton))
+        boton = nullptr;
+    // Left: the dialog or panel hidden, or its cancel button no longer offered.
+    const auto dejado = [&] { return !z || !z->isVisible() || (boton && (!boton->isVisible() || !boton->isEnabled())); };
+    const QString nombre = pantalla + QStringLiteral(": ");
+    for (bool caja : {true, false}) {
+        QWidget *control = Control(zona, caja, boton);
+        if (!control)
+            continue;
+        if (QApplication::focusWidget() != control) {
+            Usuario u(zona->window());
+            if (caja)
+                u.click(control);
+            else
+                u.enfocar(control->objectName());
+        }
+        if (QApplication::focusWidget() != control) {
+            m_fallos << nombre + QStringLiteral("the focus does not go to ") + control->objectName();
+            continue;
+        }
+        EscapeLlega escape(zona);
+        Usuario::escape();
+        if (dejado())
+            return true; // something on the way left it
+        if (!escape.llego)
+            m_fallos << nombre + QStringLiteral("Escape in %1 does not come to it").arg(control->objectName());
+    }
+    Usuario::escape();
+    if (dejado())
+        return true;
+    m_fallos << nombre + QStringLiteral("Escape does not leave it");
+    return false;
+}
+
 void Revision::mirarModal(QWidget *dialogo, const QString &pantalla, const QString &cancelar)
 {
     mirar(dialogo, pantalla);
-    const QString queda = Dejar(dialogo, cancelar);
+    QPointer<QWidget> d(dialogo);
+    Usuario(dialogo).activar();
+    probarEscape(dialogo, pantalla, cancelar);
+    const QString queda = d && d->isVisible() ? Dejar(dialogo, cancelar) : QString();
     if (!queda.isEmpty())
         m_fallos << pantalla + QStringLiteral(": ") + queda;
     else
         m_dejados << pantalla.section(u' ', 0, 0);
+}
+
+void Revision::mirarPanel(QWidget *ventana, const QString &panel, const QString &pantalla, const QString &cancelar)
+{
+    mirar(ventana, pantalla);
+    QWidget *zona = Usuario(ventana).w(panel);
+    QVERIFY2(zona && zona->isVisible(), qPrintable(pantalla + QStringLiteral(": no panel ") + panel));
+    if (!probarEscape(zona, pantalla, cancelar))
+        Usuario(ventana).click(cancelar);
 }
 
 QStringList Revision::sinMirar(const QStringList &carpetas, const QStringList &ademas) const
@@ -95,6 +216,45 @@ void Idiomas()
     QTest::addColumn<QString>("letra");
     QTest::newRow("castellano") << QStringLiteral("C");
     QTest::newRow("euskera") << QStringLiteral("E");
+}
+
+void Idiomas_Y_Textos()
+{
+    QTest::addColumn<QString>("letra");
+    for (const char *forma : {"", " una-palabra"}) {
+        QTest::newRow(qPrintable(QStringLiteral("castellano") + QLatin1String(forma))) << QStringLiteral("C");
+        QTest::newRow(qPrintable(QStringLiteral("euskera") + QLatin1String(forma))) << QStringLiteral("E");
+    }
+}
+
+bool Una_Palabra()
+{
+    const char *fila = QTest::currentDataTag();
+    return fila && QByteArray(fila).endsWith(" una-palabra");
+}
+
+QString Texto_Largo(int n, const QString &muestra, const QString &comienzo)
+{
+    // One word of the widest capital, with accents above and a cedilla below.
+    const QString trozo = Una_Palabra() ? QStringLiteral("WWÁWWÑWWÇWWÜ") : muestra;
+    QString t = comienzo;
+    if (Una_Palabra())
+        t.remove(u' ');
+    while (t.size() < n)
+        t += trozo;
+    t.truncate(n);
+    if (t.endsWith(u' '))
+        t[t.size() - 1] = trozo.front();
+    return t;
+}
+
+QString Entidad_Larga(const std::function<QString(int)> &largo)
+{
+    const auto literal = [](const QString &t) { return u'\'' + QString(t).replace(u'\'', QStringLiteral("''")) + u'\''; };
+    return QStringLiteral("UPDATE DBQXDAGE SET DG_RAZSOCIAL = %1, DG_DEPARTAMENTO = %2, DG_DOMSOCIAL = %3,"
+                          " DG_RESPONSA = %4, DG_DOMNOTIF = %5 WHERE DG_NIF = %6 AND DG_DISCRIMI = %7;")
+        .arg(literal(largo(60)), literal(largo(60)), literal(largo(50)), literal(largo(50)), literal(largo(50)),
+             literal(EntidadPrueba::NIF), literal(EntidadPrueba::DISCRIMI));
 }
 
 QString Sufijo(const QString &letra)

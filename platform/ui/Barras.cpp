@@ -1,4 +1,5 @@
 #include "platform/ui/Barras.h"
+#include "platform/ui/EtiquetaDato.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -39,28 +40,15 @@ namespace {
 
 // A panel that shows its text whole when it fits and cut with an ellipsis otherwise, the whole
 // text in its tip.
-class Panel : public QLabel {
+class Panel : public EtiquetaDato {
 public:
-    using QLabel::QLabel;
+    using EtiquetaDato::EtiquetaDato;
     void setTexto(const QString &texto)
     {
-        m_texto = texto;
+        setText(texto);
         setToolTip(texto);
-        Mostrar();
     }
-    const QString &texto() const { return m_texto; }
-
-protected:
-    void resizeEvent(QResizeEvent *e) override
-    {
-        QLabel::resizeEvent(e);
-        Mostrar();
-    }
-
-private:
-    void Mostrar() { setText(fontMetrics().elidedText(m_texto, Qt::ElideRight, contentsRect().width())); }
-
-    QString m_texto;
+    QString texto() const { return text(); }
 };
 
 } // namespace

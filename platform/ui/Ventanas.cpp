@@ -1,10 +1,13 @@
 #include "platform/ui/Ventanas.h"
 #include "platform/sys/AppRegistry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -66,6 +69,25 @@ private:
     QSize m_tamano;
 };
 
+// Clicks a button when an Escape key comes to the area it watches.
+class EscapePulsa : public QObject {
+public:
+    EscapePulsa(QWidget *zona, QAbstractButton *boton) : QObject(zona), m_boton(boton) { zona->installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(e)->key() != Qt::Key_Escape
+            || static_cast<QKeyEvent *>(e)->modifiers() != Qt::NoModifier || !m_boton || !m_boton->isVisible()
+            || !m_boton->isEnabled())
+            return false;
+        m_boton->click();
+        return true;
+    }
+
+private:
+    QPointer<QAbstractButton> m_boton;
+};
+
 // Refuses the close request of the window manager; a close from the program still works.
 class SinCerrar : public QObject {
 public:
@@ -94,44 +116,42 @@ QString Partir_Lineas(const QString &texto, const QFontMetrics &fm, int ancho)
 {
     if (fm.horizontalAdvance(texto) <= ancho)
         return texto;
-    // Pieces to lay one after another: the words, and the parts of a word too wide for a line.
-    struct Trozo {
-        QString texto;
-        bool blancoDelante;
-    };
-    QList<Trozo> trozos;
+    const auto cabe = [&](const QString &t) { return fm.horizontalAdvance(t) <= ancho; };
+    QStringList lineas;
+    QString linea;
     const QStringList palabras = texto.split(QLatin1Char(' '));
     for (qsizetype n = 0; n < palabras.size(); ++n) {
-        const QString &palabra = palabras[n];
-        bool delante = n > 0;
-        QString resto = palabra;
-        while (fm.horizontalAdvance(resto) > ancho) {
-            // The longest head that fits, ended by a separator when there is one.
-            int corte = 1;
-            while (corte < resto.size() && fm.horizontalAdvance(resto.left(corte + 1)) <= ancho)
+        QString palabra = palabras[n];
+        const QString blanco = n > 0 ? QStringLiteral(" ") : QString();
+        if (cabe(linea + blanco + palabra)) {
+            linea += blanco + palabra;
+            continue;
+        }
+        if (cabe(palabra) && !linea.trimmed().isEmpty()) {
+            lineas << linea + blanco;
+            linea = palabra;
+            continue;
+        }
+        // A word wider than a line: its pieces fill what is left of this line and the next ones,
+        // each ended by a path separator when it holds one.
+        linea += blanco;
+        while (!cabe(linea + palabra)) {
+            int corte = 0;
+            while (corte < palabra.size() && cabe(linea + palabra.left(corte + 1)))
                 ++corte;
             for (int i = corte; i > 1; --i) {
-                if (resto[i - 1] == QLatin1Char('/') || resto[i - 1] == QLatin1Char('\\')) {
+                if (palabra[i - 1] == QLatin1Char('/') || palabra[i - 1] == QLatin1Char('\\')) {
                     corte = i;
                     break;
                 }
             }
-            trozos.append({resto.left(corte), delante});
-            resto = resto.mid(corte);
-            delante = false;
+            if (corte == 0 && linea.isEmpty())
+                corte = 1; // not even a letter fits: one a line
+            lineas << linea + palabra.left(corte);
+            linea.clear();
+            palabra = palabra.mid(corte);
         }
-        trozos.append({resto, delante});
-    }
-    QStringList lineas;
-    QString linea;
-    for (const Trozo &t : std::as_const(trozos)) {
-        const QString mas = linea + (t.blancoDelante ? QStringLiteral(" ") : QString()) + t.texto;
-        if (!linea.trimmed().isEmpty() && fm.horizontalAdvance(mas) > ancho) {
-            lineas << (t.blancoDelante ? linea + QLatin1Char(' ') : linea);
-            linea = t.texto;
-        } else {
-            linea = mas;
-        }
+        linea += palabra;
     }
     lineas << linea;
     return lineas.join(QLatin1Char('\n'));
@@ -194,6 +214,36 @@ void Centrar_En_Propietario(QWidget *dialogo)
     dialogo->move(r.topLeft());
 }
 
+QWidget *Ventana_Del_Programa()
+{
+    if (QWidget *activa = QApplication::activeWindow())
+        return activa;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->parentWidget() && w->windowType() == Qt::Window)
+            return w;
+    return nullptr;
+}
+
+QRect Area_Principal(QWidget *w)
+{
+    QWidget *principal = Ventana_Principal(w);
+    if (!principal || !principal->isVisible())
+        return {};
+    return principal->frameGeometry() & areaDe(principal);
+}
+
+void Centrar_En_Principal(QWidget *dialogo)
+{
+    const QRect area = Area_Principal(dialogo->parentWidget());
+    if (area.isEmpty()) {
+        Centrar_En_Pantalla(dialogo);
+        return;
+    }
+    QRect r = dialogo->frameGeometry();
+    r.moveCenter(area.center());
+    dialogo->move(Dentro(r, areaDe(dialogo->parentWidget())).topLeft());
+}
+
 std::unique_ptr<AppRegistry> Registrar_Titulo(const QString &titulo)
 {
     auto registro = std::make_unique<AppRegistry>();
@@ -215,6 +265,11 @@ void Mostrar_Al_Frente(QWidget *ventana)
     ventana->showMaximized();
     ventana->raise();
     ventana->activateWindow();
+}
+
+void Escape_Pulsa(QWidget *zona, QAbstractButton *boton)
+{
+    new EscapePulsa(zona, boton);
 }
 
 void Quitar_Cerrar(QWidget *ventana)

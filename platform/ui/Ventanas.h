@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QFontMetrics;
 class QString;
 class QWidget;
@@ -26,6 +27,15 @@ void Centrar_En_Propietario(QWidget *dialogo);
 // The program's main window a window belongs to: the owner of its owner..., itself when it has
 // none; nullptr for none.
 QWidget *Ventana_Principal(QWidget *w);
+// The window the program shows now: the active one, or else the first shown window that has no
+// owner (the main window, or the plain window of the start); nullptr for none.
+QWidget *Ventana_Del_Programa();
+// What a person sees of the program's main window that `w` belongs to: its frame inside the
+// screen; empty when it has none or it is not shown.
+QRect Area_Principal(QWidget *w);
+// Centres a message box on what is seen of its program's main window (Area_Principal), inside
+// the screen; on the screen when there is none.
+void Centrar_En_Principal(QWidget *dialogo);
 
 // Registers the running program under its application title, before its window exists: nullptr
 // when a live program already holds the title.
@@ -50,6 +60,10 @@ inline QRect Twips(int x, int y, int ancho, int alto)
 {
     return QRect(Twips_A_Pixeles(x), Twips_A_Pixeles(y), Twips_A_Pixeles(ancho), Twips_A_Pixeles(alto));
 }
+
+// Escape pressed inside `zona` that no control on the way takes (a list's cell editor takes it)
+// clicks `boton` while it is shown and enabled: the Cancelar of a panel that edits a row.
+void Escape_Pulsa(QWidget *zona, QAbstractButton *boton);
 
 // Removes the window's close command: no close button, and the window manager's close request
 // (Alt+F4) is refused. The program still closes it from code.

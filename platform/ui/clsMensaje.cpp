@@ -15,6 +15,7 @@ struct Estado {
     bool activo = false;
     QQueue<int> respuestas;
     QList<MensajesPrueba::Mostrado> mostrados;
+    QStringList malColocados;
 };
 
 Estado &estado()
@@ -59,21 +60,50 @@ QMessageBox::Icon iconoDe(int tipo)
     }
 }
 
+// A box without an owner belongs to the window the program shows.
 QWidget *propietarioDe(QWidget *w)
 {
     if (w)
         return w->window();
-    return QApplication::activeWindow();
+    return Ventanas::Ventana_Del_Programa();
 }
 
-// Where a box stands on the screen, and the main window of the program it belongs to.
+// The widest line of a box's text, in pixels: a word longer than that (a name of one word, a path)
+// breaks rather than widen the box past its window.
+constexpr int kAnchoLinea = 400;
+
+QString Lineas(const QString &texto, const QFontMetrics &fm)
+{
+    QStringList lineas = QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').split(u'\n');
+    for (QString &l : lineas)
+        l = Ventanas::Partir_Lineas(l, fm, kAnchoLinea);
+    return lineas.join(u'\n');
+}
+
+// Where a box stands on the screen, and what is seen of the main window of its program.
 MensajesPrueba::Lugar Lugar(const QWidget &caja)
 {
-    MensajesPrueba::Lugar l;
-    l.caja = caja.frameGeometry();
-    if (const QWidget *p = Ventanas::Ventana_Principal(caja.parentWidget()))
-        l.principal = p->frameGeometry();
-    return l;
+    return {caja.frameGeometry(), Ventanas::Area_Principal(caja.parentWidget())};
+}
+
+// Shows the box modal, centred on its program's main window, and answers with the button clicked
+// (`sinEleccion` when dismissed); with the test seam, records where it would stand and answers
+// as the seam says.
+int Mostrar_Caja(QMessageBox &caja, MensajesPrueba::Mostrado registro, int sinEleccion,
+                 const QHash<QAbstractButton *, int> &respuestas = {})
+{
+    // A box takes its size as it shows: it is laid out so first, without showing, and centred.
+    caja.setAttribute(Qt::WA_DontShowOnScreen);
+    caja.show();
+    caja.hide();
+    caja.setAttribute(Qt::WA_DontShowOnScreen, false);
+    Ventanas::Centrar_En_Principal(&caja);
+    if (MensajesPrueba::activo()) {
+        registro.lugar = Lugar(caja);
+        return MensajesPrueba::registrar(registro, sinEleccion);
+    }
+    caja.exec();
+    return respuestas.value(caja.clickedButton(), sinEleccion);
 }
 
 } // namespace
@@ -105,9 +135,7 @@ int clsMensaje::Mostrar(const QString &titulo, const QString &texto, int tipo, i
     const bool castellano = letra.compare(QStringLiteral("C"), Qt::CaseInsensitive) == 0;
     QMessageBox caja(propietarioDe(m_propietario));
     caja.setWindowTitle(titulo);
-    QString lineas = texto;
-    lineas.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    caja.setText(lineas);
+    caja.setText(Lineas(texto, caja.fontMetrics()));
     caja.setIcon(iconoDe(tipo));
     QHash<QAbstractButton *, int> respuestas;
     for (const Boton &b : lista) {
@@ -118,29 +146,19 @@ int clsMensaje::Mostrar(const QString &titulo, const QString &texto, int tipo, i
             caja.setEscapeButton(p);
     }
     caja.setDefaultButton(qobject_cast<QPushButton *>(respuestas.key(porDefecto)));
-    Ventanas::Centrar_En_Propietario(&caja);
-    if (MensajesPrueba::activo())
-        return MensajesPrueba::registrar({titulo, texto, tipo, botones & ~SegundoPorDefecto, porDefecto, letra,
-                                          false, false, Lugar(caja)},
-                                         sinEleccion);
-    caja.exec();
-    return respuestas.value(caja.clickedButton(), sinEleccion);
+    return Mostrar_Caja(caja, {titulo, texto, tipo, botones & ~SegundoPorDefecto, porDefecto, letra, false, false, {}},
+                        sinEleccion, respuestas);
 }
 
 namespace CajaSistema {
 
 void Mostrar(const QString &titulo, const QString &texto, Icono icono, QWidget *propietario)
 {
-    QMessageBox caja(icono == Icono::Critico ? QMessageBox::Critical : QMessageBox::NoIcon, titulo,
-                     texto, QMessageBox::Ok, propietarioDe(propietario));
-    Ventanas::Centrar_En_Propietario(&caja);
-    if (MensajesPrueba::activo()) {
-        MensajesPrueba::registrar({titulo, texto, -1, -1, clsMensaje::Aceptar, QString(), true, icono == Icono::Critico,
-                                   Lugar(caja)},
-                                  clsMensaje::Aceptar);
-        return;
-    }
-    caja.exec();
+    QMessageBox caja(icono == Icono::Critico ? QMessageBox::Critical : QMessageBox::NoIcon, titulo, QString(),
+                     QMessageBox::Ok, propietarioDe(propietario));
+    caja.setText(Lineas(texto, caja.fontMetrics()));
+    Mostrar_Caja(caja, {titulo, texto, -1, -1, clsMensaje::Aceptar, QString(), true, icono == Icono::Critico, {}},
+                 clsMensaje::Aceptar);
 }
 
 } // namespace CajaSistema
@@ -188,18 +206,23 @@ const QList<MensajesPrueba::Mostrado> &MensajesPrueba::mostrados() const
     return estado().mostrados;
 }
 
-QStringList MensajesPrueba::fueraDeLaVentana()
+QString MensajesPrueba::Lugar::fallo() const
 {
-    QStringList r;
-    for (const Mostrado &m : estado().mostrados) {
-        if (m.lugar.principal.isValid() && !m.lugar.principal.contains(m.lugar.caja))
-            r << QStringLiteral("\"%1\" stands at %2,%3 %4x%5, outside the main window %6,%7 %8x%9")
-                     .arg(m.texto)
-                     .arg(m.lugar.caja.x()).arg(m.lugar.caja.y()).arg(m.lugar.caja.width()).arg(m.lugar.caja.height())
-                     .arg(m.lugar.principal.x()).arg(m.lugar.principal.y())
-                     .arg(m.lugar.principal.width()).arg(m.lugar.principal.height());
-    }
-    return r;
+    if (!principal.isValid())
+        return {};
+    const QPoint desvio = caja.center() - principal.center();
+    const bool dentro = principal.contains(caja);
+    if (dentro && qAbs(desvio.x()) <= 1 && qAbs(desvio.y()) <= 1)
+        return {};
+    return QStringLiteral("stands at %1,%2 %3x%4, %5 the main window %6,%7 %8x%9")
+        .arg(caja.x()).arg(caja.y()).arg(caja.width()).arg(caja.height())
+        .arg(dentro ? QStringLiteral("off the centre of") : QStringLiteral("outside"))
+        .arg(principal.x()).arg(principal.y()).arg(principal.width()).arg(principal.height());
+}
+
+QStringList MensajesPrueba::malColocados()
+{
+    return estado().malColocados;
 }
 
 QStringList MensajesPrueba::textos() const
@@ -224,5 +247,7 @@ bool MensajesPrueba::activo()
 int MensajesPrueba::registrar(const Mostrado &m, int sinEleccion)
 {
     estado().mostrados << m;
+    if (const QString fallo = m.lugar.fallo(); !fallo.isEmpty())
+        estado().malColocados << QStringLiteral("\"%1\" %2").arg(m.texto, fallo);
     return estado().respuestas.isEmpty() ? sinEleccion : estado().respuestas.dequeue();
 }

@@ -59,10 +59,14 @@ void Instalar_Cajas_De_Error();
 // recorded.
 class MensajesPrueba {
 public:
-    // Where a dialog would stand, and the main window of its program (invalid when it has none).
+    // Where a box would stand, and what is seen of the main window of its program (its frame
+    // inside the screen; invalid when none is shown).
     struct Lugar {
         QRect caja;
         QRect principal;
+        // Empty when the box stands inside the main window and centred on it (to a pixel);
+        // otherwise where it stands, for a test's message.
+        QString fallo() const;
     };
     struct Mostrado {
         QString titulo;
@@ -90,8 +94,9 @@ public:
     int cuenta() const { return int(mostrados().size()); }
     const Mostrado &ultimo() const { return mostrados().last(); }
     QStringList textos() const;
-    // The dialogs shown that would stand partly outside their program's main window, one line each.
-    static QStringList fueraDeLaVentana();
+    // The boxes shown while this seam lives (limpiar() keeps them) that would stand partly outside
+    // their program's main window or off its centre, one line each.
+    static QStringList malColocados();
     void limpiar();
 
     // True while a seam is active (used by the dialogs themselves).

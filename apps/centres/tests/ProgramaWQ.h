@@ -46,10 +46,11 @@ inline void Copiado(const QString &texto)
 }
 
 // The program's folder, with the test entity (and what `sql` adds to the business-centre
-// database), the program started and shown; `letra` ("C" or "E"), when given, is the user's
-// language.
+// database, `sqlGeneral` to the general one), the program started and shown; `letra` ("C" or
+// "E"), when given, is the user's language.
 struct ProgramaWQ {
-    explicit ProgramaWQ(const QString &sql = {}, const QString &letra = {}) : e(true)
+    explicit ProgramaWQ(const QString &sql = {}, const QString &letra = {}, const QString &sqlGeneral = {})
+        : e(true, sqlGeneral)
     {
         if (!e.ok || (!sql.isEmpty() && !e.sql(QStringLiteral("BASWQ"), sql)) || (!letra.isEmpty() && !e.idioma(letra)))
             return;

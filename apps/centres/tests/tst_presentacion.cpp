@@ -16,11 +16,7 @@ namespace {
 // A text of n characters in capitals with accents, an eñe and an apostrophe.
 QString Largo(int n)
 {
-    const QString trozo = QStringLiteral("ÁÉÍÓÚ ÑÜ O'ÑATI ");
-    QString t;
-    while (t.size() < n)
-        t += trozo;
-    return t.left(n);
+    return qxtest::Texto_Largo(n, QStringLiteral("ÁÉÍÓÚ ÑÜ O'ÑATI "));
 }
 
 // The application of the test entity with the fact given and every field of every fact at its
@@ -66,7 +62,7 @@ private slots:
 
 void TstPresentacion::inventario_data()
 {
-    qxtest::Idiomas();
+    qxtest::Idiomas_Y_Textos();
 }
 
 void TstPresentacion::inventario()
@@ -77,7 +73,7 @@ void TstPresentacion::inventario()
     // The main window, and the application window of an entity without an application, whose
     // "Nuevo" without a company type is told.
     {
-        ProgramaWQ p({}, letra);
+        ProgramaWQ p({}, letra, qxtest::Entidad_Larga(Largo));
         QVERIFY(p.ok);
         r.mirar(p.v, QStringLiteral("MDISoWQ"));
         p.proyectos([&](qxtest::Usuario &d) {
@@ -89,7 +85,7 @@ void TstPresentacion::inventario()
     }
 
     for (int hecho = 1; hecho <= 3; ++hecho) {
-        ProgramaWQ p({}, letra);
+        ProgramaWQ p({}, letra, qxtest::Entidad_Larga(Largo));
         QVERIFY(p.ok);
         // More municipalities than the search lists at once, with long names.
         for (int m = 1; m <= 40; ++m)

@@ -3,6 +3,7 @@
 #include "apps/employment/shell/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/BarraQK2.h"
+#include "platform/ui/EtiquetaDato.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
@@ -29,13 +30,14 @@ PantallaLinea::PantallaLinea(ModVaCo &estado, const QString &nombre, const QStri
     resize(788, 504);
     m_linea = new BarraQK2(this);
     m_linea->setObjectName(QStringLiteral("BarraQK22"));
-    m_proyecto = new QLabel(this);
-    m_proyecto->setObjectName(QStringLiteral("LblProyecto"));
-    m_proyecto->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
-    // A project name of a hundred characters takes two lines rather than widen the screen; the
-    // accents of its capitals keep their room above the first line.
-    m_proyecto->setWordWrap(true);
-    m_proyecto->setContentsMargins(0, 3, 0, 0);
+    auto *proyecto = new EtiquetaDato(this);
+    proyecto->setObjectName(QStringLiteral("LblProyecto"));
+    proyecto->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
+    // A project name of a hundred characters takes two lines rather than widen the screen, and no
+    // more: the screen's rows keep their place.
+    proyecto->setWordWrap(true);
+    proyecto->setLineasMaximas(2);
+    m_proyecto = proyecto;
     m_paso = new BarraQK2(this);
     m_paso->setObjectName(QStringLiteral("BarraQK21"));
     m_paso->setEstilo(BarraQK2::Estilo::Claro);

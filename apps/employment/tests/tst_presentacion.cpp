@@ -18,11 +18,7 @@ namespace {
 // A text of `n` characters with accented capitals, "Ñ" and an apostrophe.
 QString largo(int n)
 {
-    static const QString muestra = QStringLiteral("ÁÉÍÓÚ ÑÚÑEZ D'ÍÑIGO ÜÇ ");
-    QString t;
-    while (t.size() < n)
-        t += muestra;
-    return t.left(n).trimmed().leftJustified(n, u'Ñ');
+    return qxtest::Texto_Largo(n, QStringLiteral("ÁÉÍÓÚ ÑÚÑEZ D'ÍÑIGO ÜÇ "));
 }
 
 // The largest amount a typing box takes (9 characters), and a total of many of them.
@@ -250,7 +246,7 @@ private slots:
 
 void TstPresentacion::pantallas_data()
 {
-    qxtest::Idiomas();
+    qxtest::Idiomas_Y_Textos();
 }
 
 // Each step goes on only when the one before it could be taken: a dialog opened by a step that
@@ -267,6 +263,7 @@ void TstPresentacion::pantallas()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     QVERIFY(e.idioma(letra));
+    QVERIFY(e.sql(QStringLiteral("BASGEN"), qxtest::Entidad_Larga(largo)));
     Zj z(e);
     datos(z.base());
     QCOMPARE(z.cuenta("DBQX80DC"), 30);

@@ -802,7 +802,7 @@ void TstProyectos::parLetra()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    QWidget w;
+    QWidget w(z.zj, Qt::Window); // a window of the program, whose messages stand over its main window
     auto *numero = new QLineEdit(&w);
     numero->setObjectName(QStringLiteral("QXZJ_DNIRESP"));
     auto *letra = new QLineEdit(&w);
@@ -814,6 +814,7 @@ void TstProyectos::parLetra()
     l->addWidget(letra);
     l->addWidget(otro);
     ParLetra::Instalar(z.zj->estado(), numero, letra);
+    w.move(z.zj->geometry().center() - QPoint(100, 50));
     w.show();
     qxtest::Usuario u(&w);
     u.escribir(QStringLiteral("QXZJ_DNIRESP"), QStringLiteral("12345678"));

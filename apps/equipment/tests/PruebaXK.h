@@ -5,6 +5,7 @@
 #include "apps/shared/Programa.h"
 #include "libs/common/Textos.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
 
@@ -31,7 +32,8 @@ using ModUtil::Carga_Texto;
 // The program on a fresh program folder with the test entity; `sql` prepares its databases and
 // `letra` ("C" or "E") is the user's language when given.
 struct ProgramaXK {
-    explicit ProgramaXK(const QString &sqlXK = {}, const QString &letra = {}) : e(true)
+    explicit ProgramaXK(const QString &sqlXK = {}, const QString &letra = {}, const QString &sqlGeneral = {})
+        : e(true, sqlGeneral)
     {
         QVERIFY(e.ok);
         if (!sqlXK.isEmpty())
@@ -182,17 +184,11 @@ inline void teclas(QWidget *caja, const QString &texto)
     qxtest::Usuario::teclear(texto);
 }
 
-// A text of exactly n characters as long data: accented capitals, "ñ" and an apostrophe.
+// A text of exactly n characters as long data: accented capitals, "ñ" and an apostrophe (one word
+// in an inventory's one-word rows).
 inline QString textoLargo(int n)
 {
-    static const QString palabras = QStringLiteral("ÁREA d'ÉLITE ÑANDÚ pingüino Íñigo ÓPTICA ÚLTIMA ");
-    QString t;
-    while (t.size() < n)
-        t += palabras;
-    t.truncate(n);
-    if (t.endsWith(u' '))
-        t[n - 1] = u'Ñ';
-    return t;
+    return qxtest::Texto_Largo(n, QStringLiteral("ÁREA d'ÉLITE ÑANDÚ pingüino Íñigo ÓPTICA ÚLTIMA "));
 }
 
 // A text as an SQL literal, its quotes doubled.

@@ -61,13 +61,13 @@ private slots:
 
 void TstPresentacion::pantallas_data()
 {
-    qxtest::Idiomas();
+    qxtest::Idiomas_Y_Textos();
 }
 
 void TstPresentacion::pantallas()
 {
     QFETCH(QString, letra);
-    ProgramaXK p(datos(), letra);
+    ProgramaXK p(datos(), letra, qxtest::Entidad_Larga(textoLargo));
     QVERIFY(p.v);
     QCOMPARE(p.s.ajustes.idioma, letra == u"C" ? 1 : 2);
     qxtest::Revision r(QStringLiteral("xk04"), letra);

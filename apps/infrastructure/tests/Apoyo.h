@@ -7,6 +7,7 @@
 #include "apps/shared/Programa.h"
 #include "libs/small/T_clsJZ.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
 
@@ -69,14 +70,10 @@ struct Arranque {
 };
 
 // A text of `n` characters as long and wide as the screens take: capitals, accented ones, "Ñ"
-// and an apostrophe.
+// and an apostrophe (one word in an inventory's one-word rows).
 inline QString Largo(int n)
 {
-    const QString muestra = QStringLiteral("ÁLAVA D'ÑARRONDO: REHABILITACIÓN ÍNTEGRA DEL PABELLÓN ÚNICO Y MUSEO WÜRTH, ");
-    QString t;
-    while (t.size() < n)
-        t += muestra;
-    return t.left(n);
+    return qxtest::Texto_Largo(n, QStringLiteral("ÁLAVA D'ÑARRONDO: REHABILITACIÓN ÍNTEGRA DEL PABELLÓN ÚNICO Y MUSEO WÜRTH, "));
 }
 
 // Project `nro` of the test entity with the longest data each box of the pages takes: texts to

@@ -96,7 +96,7 @@ private slots:
 
 void TstPresentacion::pantallas_data()
 {
-    qxtest::Idiomas();
+    qxtest::Idiomas_Y_Textos();
 }
 
 void TstPresentacion::pantallas()
@@ -111,6 +111,7 @@ void TstPresentacion::pantallas()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     QVERIFY(Datos(e));
+    QVERIFY(e.sql(QStringLiteral("BASGEN"), qxtest::Entidad_Larga(Largo)));
     QVERIFY(e.idioma(letra));
     Arranque a(e);
     QVERIFY(QTest::qWaitForWindowExposed(a.jz));

@@ -139,8 +139,9 @@ DialogoCriterio::DialogoCriterio(const DescripcionDialogo &descripcion, const QS
         b->setMinimumSize(Ventanas::Twips_A_Pixeles(2098), 36);
         botones->addWidget(b);
         if (i == 1) {
+            // Cancelar, as Escape, leaves changing nothing.
             ComprobacionSalida::Sin_Comprobar(b);
-            connect(b, &QPushButton::clicked, this, [this] { QDialog::reject(); });
+            connect(b, &QPushButton::clicked, this, &QDialog::reject);
         }
         else
             connect(b, &QPushButton::clicked, this, [this] {
@@ -158,10 +159,6 @@ bool DialogoCriterio::Mostrar(const DescripcionDialogo &descripcion, const QStri
     DialogoCriterio d(descripcion, letra, foco, owner);
     Ventanas::Centrar_En_Propietario(&d);
     return d.exec() == QDialog::Accepted;
-}
-
-void DialogoCriterio::reject()
-{
 }
 
 void DialogoCriterio::showEvent(QShowEvent *event)

@@ -57,7 +57,6 @@ public:
     // Shows the dialog modally; true when it was accepted.
     static bool Mostrar(const DescripcionDialogo &descripcion, const QString &letra, int foco, QWidget *owner);
 
-    void reject() override; // Escape closes nothing: only the two buttons do
 
 protected:
     void showEvent(QShowEvent *event) override;

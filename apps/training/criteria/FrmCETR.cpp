@@ -9,6 +9,7 @@
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/EtiquetaDato.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
@@ -30,9 +31,10 @@ namespace {
 
 const QString kAccion = QStringLiteral("QXCTNIF = ? AND QXCTDISCRIMI = ? AND QXCTNRO = ?");
 
+// A bold label of a stored text: the action, a municipality or an activity's name.
 QLabel *Rotulo(const QString &nombre, const QString &color, QWidget *padre)
 {
-    auto *l = new QLabel(padre);
+    auto *l = new EtiquetaDato(padre);
     l->setObjectName(nombre);
     QFont f = l->font();
     f.setBold(true);
@@ -160,6 +162,10 @@ FrmCETR::FrmCETR(ModVarCon &estado, QWidget *owner) : QDialog(owner), m_estado(e
 
 void FrmCETR::reject()
 {
+    if (m_marcos->currentIndex() == 1)
+        m_boton[3]->click();
+    else
+        QDialog::reject();
 }
 
 void FrmCETR::Carga_Textos()

@@ -21,7 +21,9 @@ class FrmCETR : public QDialog {
 public:
     FrmCETR(ModVarCon &estado, QWidget *owner);
 
-    void reject() override; // only the closing button closes it
+    // Escape: from the editor back to the list, as its Cancelar; from the list out of the dialog,
+    // as its closing button (every change is stored already).
+    void reject() override;
 
     // Stores the centre in the editor; false when a field is missing or the store failed (told).
     bool Graba_Centro();

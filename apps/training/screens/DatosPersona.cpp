@@ -6,6 +6,7 @@
 #include "apps/training/shell/ValidaNIF.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/Campos.h"
+#include "platform/ui/EtiquetaDato.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -119,14 +120,14 @@ QGridLayout *DatosPersona::Disposicion(bool conLetra)
 
 QGridLayout *DatosPersona::Cabecera_Entidad(bool dosLineas)
 {
-    auto *entidad = new QLabel(m_estado.entidad().DG_RAZSOCIAL, m_pantalla);
+    auto *entidad = new EtiquetaDato(m_estado.entidad().DG_RAZSOCIAL, m_pantalla);
     entidad->setObjectName(QStringLiteral("LblEntidad"));
     auto *represen = new QLabel(m_pantalla);
     represen->setObjectName(QStringLiteral("LblRepresen"));
     represen->setWordWrap(true);
     if (dosLineas)
         represen->setMinimumHeight(2 * represen->fontMetrics().lineSpacing());
-    for (QLabel *l : {entidad, represen})
+    for (QLabel *l : {static_cast<QLabel *>(entidad), represen})
         l->setStyleSheet(QStringLiteral("color: #008000; font-weight: bold;"));
     represen->setText(ModNav::Lista_Representantes(m_estado));
     auto *g = new QGridLayout;

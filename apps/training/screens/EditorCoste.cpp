@@ -158,6 +158,7 @@ QGroupBox *EditorCoste::Paneles(GridEX *lista, QLineEdit *total,
     m_paneles->addWidget(pagina);
     m_paneles->addWidget(panel);
     connect(m_boton[3], &QPushButton::clicked, this, [this] { Modo_Lista(true); });
+    Ventanas::Escape_Pulsa(panel, m_boton[3]);
     return panel;
 }
 

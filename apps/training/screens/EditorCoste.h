@@ -58,7 +58,8 @@ protected:
     // The list and the panel that edits its rows taking turns in one place (m_paneles): the page
     // FrameGrid holds `lista`, a line below it with what `muestras` adds, and its foot (its three
     // buttons, then the caption Etiqueta(0), the total box `total` and "€"); the panel FrameAM is
-    // answered for the editor to fill. The panel's Cancelar, Boton(3), shows the list again.
+    // answered for the editor to fill. The panel's Cancelar, Boton(3), or Escape in the panel shows
+    // the list again.
     QGroupBox *Paneles(GridEX *lista, QLineEdit *total,
                        const std::function<void(QHBoxLayout *linea, QWidget *pagina)> &muestras = {});
     // Shows the list, with the form's Aceptar enabled, or the panel.

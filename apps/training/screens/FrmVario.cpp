@@ -5,6 +5,7 @@
 #include "libs/common/Numeros.h"
 #include "platform/ui/CajaCifra.h"
 #include "platform/ui/GridEX.h"
+#include "platform/ui/Ventanas.h"
 
 #include <QGroupBox>
 #include <QGridLayout>
@@ -65,6 +66,7 @@ FrmVario::FrmVario(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado,
             [this] { Volver(m_estado.gtAccion.QXACCVAR, m_total->text()); });
     connect(m_boton[2], &QPushButton::clicked, this, &FrmVario::Aceptar_Edicion);
     connect(m_boton[3], &QPushButton::clicked, this, &FrmVario::Cancelar_Edicion);
+    Ventanas::Escape_Pulsa(editor, m_boton[3]);
     connect(m_boton[4], &QPushButton::clicked, this, &FrmVario::Nuevo);
     connect(m_boton[5], &QPushButton::clicked, this, &FrmVario::Modificar);
     connect(m_boton[6], &QPushButton::clicked, this, &FrmVario::Borrar);

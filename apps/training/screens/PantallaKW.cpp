@@ -6,6 +6,7 @@
 #include "platform/ui/CajaCifra.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/EtiquetaDato.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -114,7 +115,7 @@ bool PantallaKW::Pregunta(int titulo, const QString &texto)
 
 QLabel *PantallaKW::Cabecera()
 {
-    auto *l = new QLabel(this);
+    auto *l = new EtiquetaDato(this);
     l->setObjectName(QStringLiteral("LblDesc"));
     l->setWordWrap(true);
     QFont f = l->font();

@@ -3,6 +3,7 @@
 // "ñ" and an apostrophe, and records of the action's criteria with every text and mark filled.
 #include "libs/training/CamposKW.h"
 #include "libs/training/T_clsValA.h"
+#include "platform/testsupport/Presentacion.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,14 +11,10 @@
 namespace kwtest {
 
 // A text of `n` characters that begins with `comienzo`, then accented capitals, "ñ" and an
-// apostrophe, as wide as such a text is.
+// apostrophe, as wide as such a text is (one word in an inventory's one-word rows).
 inline QString Largo(int n, const QString &comienzo = {})
 {
-    static const QString trozo = QStringLiteral("ÁÉÍÓÚ ÑÜÇ D'ÓRBITA AÑO WWW ñ ");
-    QString t = comienzo;
-    while (t.size() < n)
-        t += trozo;
-    return t.left(n);
+    return qxtest::Texto_Largo(n, QStringLiteral("ÁÉÍÓÚ ÑÜÇ D'ÓRBITA AÑO WWW ñ "), comienzo);
 }
 
 // A text as an SQL literal.

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
+#include <QPointer>
 
 using ModUtil::Carga_Texto;
 using namespace kwtest;
@@ -174,6 +175,9 @@ private slots:
     void criteriosAccionBorrada_data();
     void criteriosAccionBorrada();
     void centroAccionBorrada();
+    void escapeDejaElDialogo_data();
+    void escapeDejaElDialogo();
+    void escapeEnLosCentros();
 };
 
 void TstCriterios::primeraVisita_data()
@@ -853,6 +857,56 @@ void TstCriterios::centroAccionBorrada()
     QCOMPARE(c.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWCT"), 0);
     QCOMPARE(u.texto(QStringLiteral("Dato(1)")), QStringLiteral("TALLER"));
     QCOMPARE(u.texto(QStringLiteral("Dato(7)")), QStringLiteral("151"));
+}
+
+void TstCriterios::escapeDejaElDialogo_data()
+{
+    QTest::addColumn<QString>("foco");
+    QTest::newRow("en una caja") << QStringLiteral("Dato(0)");
+    QTest::newRow("en un botón") << QStringLiteral("Boton(2)");
+}
+
+// Criterion 4's dialog left with Escape, wherever the focus stands, as with Cancelar: what was
+// typed is not kept.
+void TstCriterios::escapeDejaElDialogo()
+{
+    QFETCH(QString, foco);
+    Criterios c;
+    const T_clsValA v = Mejor_A(c.k.estado());
+    FrmCri *f = c.A(&v);
+    QPointer<QDialog> dialogo;
+    En_Dialogo([&](QDialog *d, qxtest::Usuario &u) {
+        dialogo = d;
+        Escribir_Lineas(d, QStringLiteral("Dato(0)"), QStringLiteral("Otro texto"));
+        u.enfocar(foco);
+        QCOMPARE(qxtest::Usuario::enfocado(), foco);
+        qxtest::Usuario::escape();
+        QVERIFY(!d->isVisible());
+    });
+    c.k.u.click(QStringLiteral("CmdDat(4)"));
+    QVERIFY(dialogo.isNull() || !dialogo->isVisible());
+    QCOMPARE(f->valoracion().QXVA04CAR, QStringLiteral("Texto"));
+    QCOMPARE(c.e.textos(), QStringList());
+}
+
+// In the work centres, Escape takes the editor back to the list as its Cancelar does, storing
+// nothing; on the list it closes the dialog.
+void TstCriterios::escapeEnLosCentros()
+{
+    Criterios c;
+    kw04::FrmCETR d(c.k.estado(), c.k.kw);
+    d.show();
+    qxtest::Usuario u(&d);
+    u.click(QStringLiteral("Boton(4)"));
+    u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("TALLER"));
+    u.escape();
+    QVERIFY(d.isVisible());
+    QVERIFY(d.findChild<QWidget *>(QStringLiteral("GridCEN"))->isVisible());
+    QVERIFY(d.findChild<QWidget *>(QStringLiteral("Boton(1)"))->isEnabled());
+    QCOMPARE(c.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWCT"), 0);
+    u.escape();
+    QVERIFY(!d.isVisible());
+    QCOMPARE(c.e.textos(), QStringList());
 }
 
 QX_TEST(TstCriterios)

@@ -96,6 +96,8 @@ private slots:
     void equiposAnchos();
     void localAccionBorrada();
     void equipoAccionBorrada();
+    void escapeDejaElEditor_data();
+    void escapeDejaElEditor();
 };
 
 void TstLocales::propio_data()
@@ -414,6 +416,32 @@ void TstLocales::equipoAccionBorrada()
     QCOMPARE(p->filaActual(), 1);
     QVERIFY(p->filaPendiente());
     QCOMPARE(p->valor(1, 1).toString(), QStringLiteral("ordenador"));
+}
+
+void TstLocales::escapeDejaElEditor_data()
+{
+    QTest::addColumn<QString>("foco");
+    QTest::newRow("en una caja") << QStringLiteral("Dato(7)");
+    QTest::newRow("en un botón") << QStringLiteral("Boton(2)");
+}
+
+// The premises editor left with Escape, wherever the focus stands, as with its Cancelar: the list
+// shows again and the row keeps what it held.
+void TstLocales::escapeDejaElEditor()
+{
+    QFETCH(QString, foco);
+    Editor l(QStringLiteral("FrmLocG"), Local(1, "A", 500));
+    l.elegirLocal(1);
+    l.k.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(l.w(QStringLiteral("FrameAM"))->isVisible());
+    l.escribir(7, QStringLiteral("otra calle"));
+    l.k.u.enfocar(foco);
+    QCOMPARE(qxtest::Usuario::enfocado(), foco);
+    qxtest::Usuario::escape();
+    QVERIFY(!l.w(QStringLiteral("FrameAM"))->isVisible());
+    QVERIFY(l.w(QStringLiteral("GridLoc"))->isVisible());
+    QCOMPARE(l.e.valor("BASKW", "SELECT QXLODIRLOC FROM DBQXKWLO WHERE QXLOLOC = 1"), QStringLiteral("CALLE 1"));
+    QCOMPARE(l.e.textos(), QStringList());
 }
 
 QX_TEST(TstLocales)

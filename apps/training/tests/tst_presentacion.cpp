@@ -166,7 +166,7 @@ void Criterios(const ModVarCon &s)
 class TstPresentacion : public QObject {
     Q_OBJECT
 private slots:
-    void pantallas_data() { qxtest::Idiomas(); }
+    void pantallas_data() { qxtest::Idiomas_Y_Textos(); }
     void pantallas();
 };
 
@@ -177,6 +177,7 @@ void TstPresentacion::pantallas()
     QVERIFY(e.ok);
     QVERIFY(e.idioma(letra));
     QVERIFY(e.sql(QStringLiteral("BASKW"), Datos()));
+    QVERIFY(e.sql(QStringLiteral("BASGEN"), qxtest::Entidad_Larga([](int n) { return Largo(n); })));
     Kawira k(e);
     qxtest::Usuario &u = k.u;
     qxtest::Revision r(QStringLiteral("kw04"), letra);
@@ -244,8 +245,7 @@ void TstPresentacion::pantallas()
         r.mirar(k.kw, QStringLiteral("FrmPERSO %1").arg(boton == 2 ? QStringLiteral("propio") : QStringLiteral("externo")));
         u.celda(QStringLiteral("GridPER"), 1, 1);
         u.click(QStringLiteral("Boton(5)"));
-        r.mirar(k.kw, QStringLiteral("FrmPERSO modificar %1").arg(boton));
-        u.click(QStringLiteral("Boton(3)"));
+        r.mirarPanel(k.kw, QStringLiteral("FrameAM"), QStringLiteral("FrmPERSO modificar %1").arg(boton), QStringLiteral("Boton(3)"));
         u.click(QStringLiteral("Boton(1)"));
     }
     u.click(QStringLiteral("Boton(4)"));
@@ -253,8 +253,7 @@ void TstPresentacion::pantallas()
     for (int fila : {1, 15}) {
         u.celda(QStringLiteral("GridLoc"), fila, 18);
         u.click(QStringLiteral("Boton(5)"));
-        r.mirar(k.kw, QStringLiteral("FrmLocG modificar %1").arg(fila));
-        u.click(QStringLiteral("Boton(3)"));
+        r.mirarPanel(k.kw, QStringLiteral("FrameAM"), QStringLiteral("FrmLocG modificar %1").arg(fila), QStringLiteral("Boton(3)"));
     }
     u.click(QStringLiteral("Boton(1)"));
     u.click(QStringLiteral("Boton(5)"));
@@ -264,8 +263,7 @@ void TstPresentacion::pantallas()
     r.mirar(k.kw, QStringLiteral("FrmVario"));
     u.celda(QStringLiteral("GridGV"), 1, 10);
     u.click(QStringLiteral("Boton(5)"));
-    r.mirar(k.kw, QStringLiteral("FrmVario modificar"));
-    u.click(QStringLiteral("Boton(3)"));
+    r.mirarPanel(k.kw, QStringLiteral("AltaModifica"), QStringLiteral("FrmVario modificar"), QStringLiteral("Boton(3)"));
     u.click(QStringLiteral("Boton(1)"));
     u.click(QStringLiteral("Boton(1)"));
     u.click(QStringLiteral("Boton(4)"));

@@ -10,6 +10,7 @@
 #include "libs/common/Textos.h"
 #include "platform/db/Connection.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
 
@@ -20,17 +21,7 @@
 
 #include <memory>
 
-// A text of `n` characters: `inicio`, then `patron` over and over; it never ends in a blank.
-inline QString Texto_Largo(int n, const QString &patron, const QString &inicio = {})
-{
-    QString t = inicio;
-    while (t.size() < n)
-        t += patron;
-    t.truncate(n);
-    if (t.endsWith(u' '))
-        t[t.size() - 1] = patron.front();
-    return t;
-}
+using qxtest::Texto_Largo;
 
 // A text as an SQL literal, its quotes doubled.
 inline QString Literal(const QString &t)

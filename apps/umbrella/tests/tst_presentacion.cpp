@@ -59,6 +59,8 @@ QString Datos()
     for (const QString &c : codigos)
         s += QStringLiteral("INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '%1', %2, %3);")
                  .arg(c, Literal(Largo(255)), c == u"741" ? QStringLiteral("1") : QStringLiteral("0"));
+    // The activities' names at their longest.
+    s += QStringLiteral("UPDATE CNAE93_DG SET CNAE93_T = %1;").arg(Literal(Largo(150)));
     // A body of the register with more departments than its list shows.
     for (int i = 3; i < 20; ++i)
         s += QStringLiteral("INSERT INTO DBVNREAP (ReaForJur, ReaNifDni, ReaDiscri, ReaRazSocNom, DEPARTAMENTO)"
@@ -94,7 +96,7 @@ const char *kSolicitudes[][2] = {
 class TstPresentacion : public QObject {
     Q_OBJECT
 private slots:
-    void pantallas_data() { qxtest::Idiomas(); }
+    void pantallas_data() { qxtest::Idiomas_Y_Textos(); }
     void pantallas();
     void detectaCortesYSolapes();
 
@@ -222,8 +224,7 @@ void TstPresentacion::datosGenerales(Escenario &e, qxtest::Revision &r)
     QVERIFY(Desborda(e.w<GridEX>(QStringLiteral("GridRele"))));
     e.celda(QStringLiteral("GridRele"), 12, 3);
     e.click(QStringLiteral("BotRepr(1)"));
-    r.mirar(e.mdi(), QStringLiteral("FrmDatos representante"));
-    e.click(QStringLiteral("BotRepr(4)"));
+    r.mirarPanel(e.mdi(), QStringLiteral("FrameRELE"), QStringLiteral("FrmDatos representante"), QStringLiteral("BotRepr(4)"));
     qxtest::EnDialogo([&r](QWidget *d) {
         qxtest::Usuario u(d);
         u.click(QStringLiteral("Boton(2)"));
@@ -245,7 +246,6 @@ void TstPresentacion::datosGenerales(Escenario &e, qxtest::Revision &r)
     QVERIFY(Desborda(e.w<GridEX>(QStringLiteral("GridCNAE"))));
     e.celda(QStringLiteral("GridCNAE"), 1, 3);
     e.click(QStringLiteral("BotCNAE(1)"));
-    r.mirar(e.mdi(), QStringLiteral("FrmDatos actividad"));
     qxtest::EnDialogo([&r](QWidget *d) {
         qxtest::Usuario u(d);
         u.click(QStringLiteral("Boton(2)"));
@@ -253,7 +253,7 @@ void TstPresentacion::datosGenerales(Escenario &e, qxtest::Revision &r)
         r.mirarModal(d, QStringLiteral("FrmBuCNAE"), QStringLiteral("Boton(1)"));
     });
     e.click(QStringLiteral("Boton(4)"));
-    e.click(QStringLiteral("BotCNAE(4)"));
+    r.mirarPanel(e.mdi(), QStringLiteral("FrameCNAE"), QStringLiteral("FrmDatos actividad"), QStringLiteral("BotCNAE(4)"));
 
     // Page 5: an aid of the largest amount.
     e.click(QStringLiteral("Boton(1)"));
@@ -261,8 +261,7 @@ void TstPresentacion::datosGenerales(Escenario &e, qxtest::Revision &r)
     QVERIFY(Desborda(e.w<GridEX>(QStringLiteral("GridMINI"))));
     e.celda(QStringLiteral("GridMINI"), 1, 1);
     e.click(QStringLiteral("BotMini(1)"));
-    r.mirar(e.mdi(), QStringLiteral("FrmDatos ayuda"));
-    e.click(QStringLiteral("BotMini(4)"));
+    r.mirarPanel(e.mdi(), QStringLiteral("FrameMini"), QStringLiteral("FrmDatos ayuda"), QStringLiteral("BotMini(4)"));
     cerrarDatos(e);
 }
 

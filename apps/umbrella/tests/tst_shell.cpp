@@ -61,6 +61,7 @@ private slots:
     void listaLeidaPorAdelantado();
     void borrarPreguntaDosVecesYBorraSusFilas();
     void borrarOtraNoTocaLaActual();
+    void borrarNombreDeUnaPalabra();
     void salirSinEntidadPreguntaAntes();
     void barraLateralPideEntidadConDatosCompletos();
     void imprimirSinPlantillaLoDice();
@@ -279,6 +280,26 @@ void TstShell::borrarOtraNoTocaLaActual()
     QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE"), 2);
     QCOMPARE(mdi()->textoEntidad(), texto);
     QCOMPARE(ModVaCo::gtEntidad.DG_DISCRIMI, QStringLiteral("ZZ"));
+}
+
+// The second question names an entity whose name is one long word: the word breaks, and the box
+// stands inside the main window, centred on it.
+void TstShell::borrarNombreDeUnaPalabra()
+{
+    QVERIFY(m_e->sql("UPDATE DBQXDAGE SET DG_RAZSOCIAL = '" + QStringLiteral("W").repeated(60) + "' WHERE DG_DISCRIMI = 'ZZ';"));
+    QVERIFY(elegir(" 12345674", "ZZ"));
+    u().click(QStringLiteral("Barra(3)"));
+    auto *grid = lista()->findChild<GridEX *>(QStringLiteral("Entidades"));
+    u().celda(QStringLiteral("Entidades"), grid->buscarFila(3, QStringLiteral("ZZ")), 2);
+    msg().responder({clsMensaje::Si, clsMensaje::No});
+    u().click(QStringLiteral("Boton(3)"));
+    QCOMPARE(msg().cuenta(), 2);
+    QVERIFY(msg().ultimo().texto.contains(QStringLiteral("W").repeated(60)));
+    const MensajesPrueba::Lugar lugar = msg().ultimo().lugar;
+    QVERIFY(lugar.principal.isValid());
+    QVERIFY2(lugar.fallo().isEmpty(), qPrintable(lugar.fallo()));
+    QVERIFY(lugar.caja.width() < mdi()->width() * 3 / 4);
+    QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 1);
 }
 
 void TstShell::salirSinEntidadPreguntaAntes()

@@ -2,11 +2,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/LockWait.h"
 #include "platform/ui/Bloqueos.h"
+#include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
 #include "platform/ui/tests/Pruebas.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
 
@@ -64,6 +66,31 @@ private slots:
         QVERIFY(e.told); // the library that asked will not tell it again
         QApplication::processEvents();
         QCOMPARE(QApplication::overrideCursor(), nullptr); // the hourglass went with the action
+        QVERIFY(otro.exec(QStringLiteral("ROLLBACK")));
+    }
+
+    // At start the question stands over the program's plain window, which has no owner and is not
+    // the active window: inside it and centred on it, the file's long path broken into lines.
+    void laPreguntaSeCentraEnLaVentanaDelPrograma()
+    {
+        const QString ruta = pruebas::baseVacia(QStringLiteral("%1.sdb").arg(QStringLiteral("BLOQUEADA").repeated(12)));
+        QVERIFY(pruebas::sql(ruta, {QStringLiteral("CREATE TABLE T (K TEXT)")}));
+        db::Connection otro;
+        QVERIFY(otro.open(ruta));
+        QVERIFY(otro.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QWidget espera;
+        Ventanas::Fijar_Tamano(&espera);
+        espera.move(0, 0);
+        espera.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&espera));
+
+        MensajesPrueba costura;
+        db::Connection c;
+        QVERIFY(!c.open(ruta));
+        QCOMPARE(costura.cuenta(), 1);
+        const MensajesPrueba::Lugar &lugar = costura.ultimo().lugar;
+        QCOMPARE(lugar.principal, espera.frameGeometry() & espera.screen()->availableGeometry());
+        QVERIFY2(lugar.fallo().isEmpty(), qPrintable(lugar.fallo()));
         QVERIFY(otro.exec(QStringLiteral("ROLLBACK")));
     }
 };

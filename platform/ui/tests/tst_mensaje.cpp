@@ -3,6 +3,8 @@
 #include "platform/ui/tests/Pruebas.h"
 
 #include <QAbstractButton>
+#include <QDialog>
+#include <QScreen>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -20,6 +22,9 @@ private slots:
     void dialogoReal();
     void enterPulsaElBotonPorDefecto_data();
     void enterPulsaElBotonPorDefecto();
+    void centradaEnLaVentanaPrincipal_data();
+    void centradaEnLaVentanaPrincipal();
+    void centradaAlMostrarse();
 };
 
 void TstMensaje::costuraRespondeYRegistra()
@@ -148,6 +153,74 @@ void TstMensaje::enterPulsaElBotonPorDefecto()
     m.Mostrar(QStringLiteral("t"), QStringLiteral("x"), 3, botones, QStringLiteral("C"));
     QCOMPARE(costura.ultimo().porDefecto, respuesta);
     QCOMPARE(costura.ultimo().botones, botones & ~int(clsMensaje::SegundoPorDefecto));
+}
+
+void TstMensaje::centradaEnLaVentanaPrincipal_data()
+{
+    QTest::addColumn<bool>("conPropietario");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("sistema");
+    const QString palabra = QStringLiteral("W").repeated(100);
+    const QString ruta = QStringLiteral("/home/usuario/QUEXORA/%1/%1/%1/general.sdb").arg(QStringLiteral("CARPETA").repeated(6));
+    QTest::newRow("sin propietario, frase") << false << QStringLiteral("¿Desea borrar la entidad?") << false;
+    QTest::newRow("sin propietario, una palabra") << false << palabra << false;
+    QTest::newRow("sin propietario, una ruta") << false << ruta << false;
+    QTest::newRow("desde un diálogo apartado, una palabra") << true << QStringLiteral("Borrar ") + palabra << false;
+    QTest::newRow("caja del sistema, una ruta") << false << ruta << true;
+}
+
+// A message stands inside the program's main window and centred on it, whether it has an owner or
+// not, and however long a word it holds: the word breaks rather than widen the box.
+void TstMensaje::centradaEnLaVentanaPrincipal()
+{
+    QFETCH(bool, conPropietario);
+    QFETCH(QString, texto);
+    QFETCH(bool, sistema);
+    QWidget principal;
+    principal.setFixedSize(800, 600);
+    principal.move(40, 30);
+    principal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&principal));
+    // A dialog of the program standing at the main window's left edge.
+    QDialog apartado(&principal);
+    apartado.setGeometry(principal.x(), principal.y() + 40, 300, 200);
+    apartado.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&apartado));
+    MensajesPrueba costura;
+    if (sistema)
+        CajaSistema::Mostrar(QStringLiteral("ENT04LIB"), texto, CajaSistema::Icono::Critico);
+    else
+        clsMensaje(conPropietario ? &apartado : nullptr).Mostrar(QStringLiteral("Borrar entidad."), texto, 3, 4, QStringLiteral("C"));
+    const MensajesPrueba::Lugar lugar = costura.ultimo().lugar;
+    QCOMPARE(lugar.principal, principal.frameGeometry() & principal.screen()->availableGeometry());
+    QVERIFY2(lugar.fallo().isEmpty(), qPrintable(lugar.fallo()));
+    QVERIFY2(lugar.caja.width() <= 600, qPrintable(QString::number(lugar.caja.width())));
+    QCOMPARE(costura.ultimo().texto, texto); // recorded as the program gave it
+    QCOMPARE(MensajesPrueba::malColocados(), QStringList());
+}
+
+// Shown for real, the box stands centred on what is seen of the main window with the size it takes
+// as it shows.
+void TstMensaje::centradaAlMostrarse()
+{
+    QWidget principal;
+    principal.setFixedSize(800, 600);
+    principal.move(20, 10);
+    principal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&principal));
+    QRect caja;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *m = QApplication::activeModalWidget()) {
+            caja = m->frameGeometry();
+            QTest::keyClick(m, Qt::Key_Escape);
+        }
+    });
+    clsMensaje().Mostrar(QStringLiteral("Presupuesto"), QStringLiteral("El importe supera el 20 % del presupuesto.\r")
+                             + QStringLiteral("Ñ").repeated(120),
+                         0, 0, QStringLiteral("C"));
+    QVERIFY(!caja.isEmpty());
+    const MensajesPrueba::Lugar lugar{caja, principal.frameGeometry() & principal.screen()->availableGeometry()};
+    QVERIFY2(lugar.fallo().isEmpty(), qPrintable(lugar.fallo()));
 }
 
 QX_TEST(TstMensaje)

@@ -1,6 +1,7 @@
 #include "platform/sys/AppRegistry.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Barras.h"
+#include "platform/ui/EtiquetaDato.h"
 #include "platform/ui/ButtonBar.h"
 #include "platform/ui/Estilo.h"
 #include "platform/ui/Iconos.h"
@@ -199,9 +200,9 @@ void TstVentanas::barrasDeHerramientasYEstado()
     abajo->setTextoPanel(2, largo);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
-    auto *panel = abajo->findChild<QLabel *>(QStringLiteral("Panel(2)"));
+    auto *panel = abajo->findChild<EtiquetaDato *>(QStringLiteral("Panel(2)"));
     QVERIFY(panel->geometry().right() < 300);
-    QVERIFY(panel->text().endsWith(QChar(0x2026)));
+    QVERIFY(panel->textoMostrado().endsWith(QChar(0x2026)));
     QCOMPARE(panel->toolTip(), largo);
     QCOMPARE(abajo->textoPanel(2), largo);
 }
