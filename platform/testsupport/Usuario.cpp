@@ -314,6 +314,30 @@ void Usuario::pegar(const QString &texto, bool mayusInsertar)
         tecla(Qt::Key_V, Qt::ControlModifier);
 }
 
+void Usuario::pegarSobre(const QString &nombre, const QString &texto, bool conMenu) const
+{
+    click(nombre);
+    tecla(Qt::Key_A, Qt::ControlModifier);
+    if (conMenu)
+        pegarConMenu(nombre, texto);
+    else
+        pegar(texto);
+}
+
+void Usuario::editar(const QString &teclas)
+{
+    for (QChar c : teclas) {
+        switch (c.unicode()) {
+        case u'H': tecla(Qt::Key_Home); break;
+        case u'E': tecla(Qt::Key_End); break;
+        case u'R': tecla(Qt::Key_Right); break;
+        case u'B': tecla(Qt::Key_Backspace); break;
+        case u'A': tecla(Qt::Key_A, Qt::ControlModifier); break;
+        default: teclear(QString(c)); break;
+        }
+    }
+}
+
 void Usuario::pegarConMenu(const QString &nombre, const QString &texto) const
 {
     QWidget *x = w(nombre);

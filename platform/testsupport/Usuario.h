@@ -66,6 +66,12 @@ public:
     // Pastes a text through a box's own menu: the text copied to the clipboard, a right click into
     // the box, then a click on the menu's paste item.
     void pegarConMenu(const QString &nombre, const QString &texto) const;
+    // Pastes a text over the whole text of a box: a click into it, Ctrl+A, then the paste keys, or
+    // the box's menu when `conMenu`.
+    void pegarSobre(const QString &nombre, const QString &texto, bool conMenu = false) const;
+    // Editing keys written as letters, to the control that has the focus: H Home, E End, R Right,
+    // B Backspace, A Ctrl+A (all selected); any other character is typed.
+    static void editar(const QString &teclas);
     // The control that has the focus now (its object name).
     static QString enfocado();
 

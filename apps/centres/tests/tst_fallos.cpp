@@ -2,6 +2,7 @@
 // tells it in the user's language, naming the file, and the page stays with what was typed.
 #include "apps/centres/tests/ProgramaWQ.h"
 #include "platform/testsupport/FicherosAveriados.h"
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 #include <QCheckBox>
@@ -13,9 +14,7 @@ class TstFallos : public QObject {
 private slots:
     void discoLleno_data()
     {
-        QTest::addColumn<QString>("letra");
-        QTest::newRow("Spanish") << "C";
-        QTest::newRow("Basque") << "E";
+        qxtest::Idiomas();
     }
     void discoLleno()
     {

@@ -64,12 +64,7 @@ void TstPegar::pegado()
     QFETCH(QString, guardado);
     ProgramaWQ p(wqtest::Solicitud(2));
     Pagina3(p);
-    p.u.click(caja);
-    qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
-    if (menu)
-        p.u.pegarConMenu(caja, pegado);
-    else
-        qxtest::Usuario::pegar(pegado);
+    p.u.pegarSobre(caja, pegado, menu);
     p.u.enfocar(QStringLiteral("QXPR52NMO"));
     QCOMPARE(p.textos(), QStringList());
     p.u.click(QStringLiteral("Boton(3)"));
@@ -99,15 +94,7 @@ void TstPegar::fechaEncima()
     Pagina3(p);
     QCOMPARE(p.u.texto(QStringLiteral("QXPR52FFC")), QStringLiteral("01/02/2004"));
     p.u.click(QStringLiteral("QXPR52FFC"));
-    for (QChar c : teclas) {
-        switch (c.unicode()) {
-        case u'H': qxtest::Usuario::tecla(Qt::Key_Home); break;
-        case u'E': qxtest::Usuario::tecla(Qt::Key_End); break;
-        case u'B': qxtest::Usuario::tecla(Qt::Key_Backspace); break;
-        case u'A': qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier); break;
-        default: qxtest::Usuario::teclear(QString(c)); break;
-        }
-    }
+    qxtest::Usuario::editar(teclas);
     p.u.enfocar(QStringLiteral("QXPR52NMO"));
     QCOMPARE(p.textos(), QStringList());
     p.u.click(QStringLiteral("Boton(3)"));

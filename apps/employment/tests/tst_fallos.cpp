@@ -4,6 +4,7 @@
 #include "libs/employment/ClsIL.h"
 #include "platform/testsupport/FicherosAveriados.h"
 #include "platform/ui/clsMensaje.h"
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 #include <QPushButton>
@@ -13,9 +14,7 @@ class TstFallos : public QObject {
 private slots:
     void discoLleno_data()
     {
-        QTest::addColumn<QString>("letra");
-        QTest::newRow("Spanish") << "C";
-        QTest::newRow("Basque") << "E";
+        qxtest::Idiomas();
     }
     void discoLleno()
     {

@@ -172,15 +172,7 @@ void TstPegar::fechaEncima()
     for (int n = 0; n < 3; ++n)
         QVERIFY2(qxtest::textoCortado(fin->caja(n)).isEmpty(), qPrintable(qxtest::textoCortado(fin->caja(n))));
     z.u.click(fin->caja(0));
-    for (QChar c : teclas) {
-        switch (c.unicode()) {
-        case u'H': qxtest::Usuario::tecla(Qt::Key_Home); break;
-        case u'E': qxtest::Usuario::tecla(Qt::Key_End); break;
-        case u'B': qxtest::Usuario::tecla(Qt::Key_Backspace); break;
-        case u'R': qxtest::Usuario::tecla(Qt::Key_Right); break;
-        default: qxtest::Usuario::teclear(QString(c)); break;
-        }
-    }
+    qxtest::Usuario::editar(teclas);
     z.u.enfocar(QStringLiteral("QXZJ_CENTRO_DOMICILIO"));
     QCOMPARE(fin->Fecha(), QStringLiteral("30/09/2004"));
     guardar(z);

@@ -2,6 +2,7 @@
 // in the user's language, naming the file, with its number.
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/testsupport/FicherosAveriados.h"
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 using namespace pruebaxk;
@@ -19,9 +20,7 @@ class TstFallos : public QObject {
 private slots:
     void discoLleno_data()
     {
-        QTest::addColumn<QString>("letra");
-        QTest::newRow("Spanish") << "C";
-        QTest::newRow("Basque") << "E";
+        qxtest::Idiomas();
     }
     void discoLleno()
     {

@@ -27,11 +27,7 @@ void pagina(ProgramaXK &p, int n)
 void pegarEn(QWidget *d, const QString &caja, const QString &tecleado, const QString &pegado, bool menu)
 {
     escribirVarias(d, caja, tecleado);
-    qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
-    if (menu)
-        en(d).pegarConMenu(caja, pegado);
-    else
-        qxtest::Usuario::pegar(pegado);
+    en(d).pegarSobre(caja, pegado, menu);
 }
 
 } // namespace
@@ -143,15 +139,7 @@ void TstPegar::fechaEncima()
     pagina(p, 3);
     QCOMPARE(p.texto(QStringLiteral("QXPRFEDI")), QStringLiteral("01/06/2004"));
     p.u.click(QStringLiteral("QXPRFEDI"));
-    for (QChar c : teclas) {
-        switch (c.unicode()) {
-        case u'H': qxtest::Usuario::tecla(Qt::Key_Home); break;
-        case u'E': qxtest::Usuario::tecla(Qt::Key_End); break;
-        case u'B': qxtest::Usuario::tecla(Qt::Key_Backspace); break;
-        case u'A': qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier); break;
-        default: qxtest::Usuario::teclear(QString(c)); break;
-        }
-    }
+    qxtest::Usuario::editar(teclas);
     const QString visto = p.texto(QStringLiteral("QXPRFEDI"));
     p.u.enfocar(QStringLiteral("QXPRDEEL"));
     QCOMPARE(p.e.textos(), aviso ? QStringList{Carga_Texto(aviso)} : QStringList{});

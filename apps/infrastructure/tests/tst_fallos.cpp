@@ -2,6 +2,7 @@
 // it in the user's language, naming the file, and nothing is stored.
 #include "apps/infrastructure/tests/Apoyo.h"
 #include "platform/testsupport/FicherosAveriados.h"
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 #include <QComboBox>
@@ -13,9 +14,7 @@ class TstFallos : public QObject {
 private slots:
     void discoLleno_data()
     {
-        QTest::addColumn<QString>("letra");
-        QTest::newRow("Spanish") << "C";
-        QTest::newRow("Basque") << "E";
+        qxtest::Idiomas();
     }
     void discoLleno()
     {

@@ -43,17 +43,6 @@ struct Proyecto {
     std::unique_ptr<Arranque> a;
 };
 
-// A paste over a box's selected text, by the keys or by the box's menu.
-void Pegar(const qxtest::Usuario &u, const QString &caja, const QString &pegado, bool menu)
-{
-    u.click(caja);
-    qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
-    if (menu)
-        u.pegarConMenu(caja, pegado);
-    else
-        qxtest::Usuario::pegar(pegado);
-}
-
 } // namespace
 
 class TstPegar : public QObject {
@@ -92,7 +81,7 @@ void TstPegar::pagina1()
     QFETCH(bool, menu);
     QFETCH(QString, queda);
     Proyecto p;
-    Pegar(p.a->u, caja, pegado, menu);
+    p.a->u.pegarSobre(caja, pegado, menu);
     p.a->u.enfocar(QStringLiteral("QXPRDOMRES"));
     QCOMPARE(p.a->u.texto(caja), queda);
     QCOMPARE(p.e.msg().cuenta(), 0);
@@ -124,7 +113,7 @@ void TstPegar::cantidades()
     Proyecto p;
     p.hasta(3);
     p.a->u.escribir(QStringLiteral("QXPREDIS_H"), QStringLiteral("12"));
-    Pegar(p.a->u, QStringLiteral("QXPREDIS_H"), pegado, menu);
+    p.a->u.pegarSobre(QStringLiteral("QXPREDIS_H"), pegado, menu);
     p.a->u.enfocar(QStringLiteral("QXPREDIS_M"));
     QCOMPARE(p.a->u.texto(QStringLiteral("QXPREDIS_H")), QString::number(cantidad));
     p.a->u.click(QStringLiteral("Boton(1)"));
@@ -161,7 +150,7 @@ void TstPegar::otraAyuda()
         du.escribir(QStringLiteral("QXOAPROG"), QStringLiteral("PLAN RENOVE"));
         du.escribir(QStringLiteral("QXOAIMP_SOL"), QStringLiteral("1500"));
         du.escribir(QStringLiteral("QXOAIMP_CON"), QStringLiteral("1000"));
-        Pegar(du, caja, pegado, menu);
+        du.pegarSobre(caja, pegado, menu);
         du.click(QStringLiteral("Boton(0)"));
     });
     p.a->u.click(QStringLiteral("Boton(15)"));

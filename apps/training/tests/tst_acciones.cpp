@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 using namespace kwtest;
@@ -283,9 +284,7 @@ void TstAcciones::principal()
 
 void TstAcciones::imprimirSinImpresoraUnAviso_data()
 {
-    QTest::addColumn<QString>("letra");
-    QTest::newRow("Spanish") << "C";
-    QTest::newRow("Basque") << "E";
+    qxtest::Idiomas();
 }
 
 // With no printer the draft's reports are files: once the print is over, one notice in the user's

@@ -5,6 +5,7 @@
 #include "libs/common/Textos.h"
 #include "platform/testsupport/FicherosAveriados.h"
 #include "platform/ui/clsMensaje.h"
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
 #include <QtTest>
@@ -27,19 +28,12 @@ void Pagina3(Accion &a)
     a.k.u.enfocar(QStringLiteral("Boton(0)"));
 }
 
-void Idiomas()
-{
-    QTest::addColumn<QString>("letra");
-    QTest::newRow("Spanish") << "C";
-    QTest::newRow("Basque") << "E";
-}
-
 } // namespace
 
 class TstFallos : public QObject {
     Q_OBJECT
 private slots:
-    void discoLleno_data() { Idiomas(); }
+    void discoLleno_data() { qxtest::Idiomas(); }
     void discoLleno()
     {
         QFETCH(QString, letra);
@@ -60,7 +54,7 @@ private slots:
     }
 
     // A training database damaged on the disk: the start tells it, naming the file.
-    void baseDanada_data() { Idiomas(); }
+    void baseDanada_data() { qxtest::Idiomas(); }
     void baseDanada()
     {
         QFETCH(QString, letra);
@@ -80,7 +74,7 @@ private slots:
 
     // A training database that cannot be written (copied from a read-only medium): the start,
     // which stores the entity's report row, tells it, naming the file.
-    void baseDeSoloLectura_data() { Idiomas(); }
+    void baseDeSoloLectura_data() { qxtest::Idiomas(); }
     void baseDeSoloLectura()
     {
         QFETCH(QString, letra);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/base/Textos.h"
 
@@ -358,9 +359,7 @@ void TstLocales::equipoNumeracion()
 
 void TstLocales::equiposAnchos_data()
 {
-    QTest::addColumn<QString>("letra");
-    QTest::newRow("Spanish") << "C";
-    QTest::newRow("Basque") << "E";
+    qxtest::Idiomas();
 }
 
 // The owned items' list gives each column at least its designed width, the description 187 px,

@@ -31,21 +31,6 @@ void Modulo(Accion &a)
     a.k.u.escribir(QStringLiteral("Dato1(8)"), QStringLiteral("20"));
 }
 
-// Types keys into the control that has the focus: digits as typed; H Home, E End, B Backspace,
-// R Right.
-void Teclas(const QString &teclas)
-{
-    for (QChar c : teclas) {
-        switch (c.unicode()) {
-        case u'H': qxtest::Usuario::tecla(Qt::Key_Home); break;
-        case u'E': qxtest::Usuario::tecla(Qt::Key_End); break;
-        case u'B': qxtest::Usuario::tecla(Qt::Key_Backspace); break;
-        case u'R': qxtest::Usuario::tecla(Qt::Key_Right); break;
-        default: qxtest::Usuario::teclear(QString(c)); break;
-        }
-    }
-}
-
 } // namespace
 
 class TstPegar : public QObject {
@@ -91,12 +76,7 @@ void TstPegar::modulo()
     QFETCH(int, horas);
     Accion a(8);
     Modulo(a);
-    a.k.u.click(caja);
-    qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
-    if (menu)
-        a.k.u.pegarConMenu(caja, pegado);
-    else
-        qxtest::Usuario::pegar(pegado);
+    a.k.u.pegarSobre(caja, pegado, menu);
     a.k.u.enfocar(QStringLiteral("Dato1(7)"));
     QCOMPARE(a.texto(caja), queda);
     a.k.u.pestana(QStringLiteral("MMA"), 0);
@@ -165,7 +145,7 @@ void TstPegar::fechaEncima()
     for (int n = 0; n < 3; ++n)
         QVERIFY2(qxtest::textoCortado(f->caja(n)).isEmpty(), qPrintable(qxtest::textoCortado(f->caja(n))));
     a.k.u.click(f->caja(0));
-    Teclas(teclas);
+    qxtest::Usuario::editar(teclas);
     a.k.u.enfocar(QStringLiteral("Dato(5)"));
     QCOMPARE(a.e.msg().cuenta(), 0);
     QCOMPARE(f->Fecha(), QStringLiteral("15/04/2004"));

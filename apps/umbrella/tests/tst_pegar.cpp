@@ -14,17 +14,6 @@ namespace {
 const char *kEntidad = "INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_FJE,"
                        " DG_ESTADO) VALUES ('A', ' 12345674', 'ZZ', 'TALLERES ONDARRA', '', 'A', 'A');";
 
-// A paste over a box's whole text, by the keys or by the box's menu.
-void Pegar(Escenario &e, const QString &caja, const QString &pegado, bool menu)
-{
-    e.click(caja);
-    qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
-    if (menu)
-        e.pegarConMenu(caja, pegado);
-    else
-        qxtest::Usuario::pegar(pegado);
-}
-
 } // namespace
 
 class TstPegar : public QObject {
@@ -77,7 +66,7 @@ void TstPegar::datos()
     if (caja == u"Dato(38)")
         e.escribir(QStringLiteral("Dato(30)"), QStringLiteral("12345678"));
     e.escribir(caja, tecleado);
-    Pegar(e, caja, pegado, menu);
+    e.pegarSobre(caja, pegado, menu);
     e.enfocar(pagina == 3 ? QStringLiteral("Dato(20)") : pagina == 1 ? QStringLiteral("Dato(26)")
                                                                    : QStringLiteral("Dato(8)"));
     QCOMPARE(e.textos(), QStringList{});
@@ -118,7 +107,7 @@ void TstPegar::ayuda()
     e.escribir(QStringLiteral("Dato(28)"), QStringLiteral("2002"));
     e.escribir(QStringLiteral("Dato(39)"), QStringLiteral("diputación"));
     e.escribir(QStringLiteral("Dato(40)"), QStringLiteral("1500"));
-    Pegar(e, QStringLiteral("Dato(40)"), pegado, menu);
+    e.pegarSobre(QStringLiteral("Dato(40)"), pegado, menu);
     e.click(QStringLiteral("BotMini(3)"));
     QCOMPARE(e.textos(), aviso ? QStringList{Carga_Texto(aviso)} : QStringList{});
     QCOMPARE(e.valor("SELECT MI_IMPORTE FROM DBQXMINI"), guardado);
