@@ -24,13 +24,17 @@ public:
         return m_registro;
     }
 
-    // True when the action has a stored row; false when it has none or the database failed.
-    bool Existe_Valoracion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO)
+    // True when the action has a stored row; false when it has none or the database failed
+    // (`ok` false only after a reported failure).
+    bool Existe_Valoracion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
+                           bool *ok = nullptr)
     {
         bool existe = false;
         const bool leido = Con_Conexion(psBase, [&](db::Connection &c, db::Error &error) {
             return Existe(c, m_tabla, {psNif, psDISCRIMI, psNRO}, existe, error);
         });
+        if (ok)
+            *ok = leido;
         return leido && existe;
     }
 

@@ -142,6 +142,8 @@ bool MDISoKaw::Mostrar_Pantalla(const QString &nombre)
     if (it == m_pantallas.constEnd())
         return false;
     QWidget *pantalla = (*it)(m_estado, *this);
+    if (!pantalla)
+        return false;
     pantalla->setObjectName(nombre);
     mostrarHija(pantalla);
     return true;

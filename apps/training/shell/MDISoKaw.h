@@ -23,11 +23,13 @@ public:
     report::ReportControl &Informe() { return m_informe; }
 
     // Screens by name. A screen is made afresh each time it is shown, as a maximised child window
-    // without close box; it closes itself when the user leaves it.
+    // without close box; it closes itself when the user leaves it. A maker may make none when what
+    // the screen shows cannot be read (told by then).
     using CrearPantalla = std::function<QWidget *(kw04::ModVarCon &estado, MDISoKaw &principal)>;
     void Registrar_Pantalla(const QString &nombre, CrearPantalla crear);
     bool Existe_Pantalla(const QString &nombre) const { return m_pantallas.contains(nombre); }
-    // Shows the screen of that name; false (and nothing shown) when the program has none of it.
+    // Shows the screen of that name; false (and nothing shown) when the program has none of it or
+    // it could not be made.
     bool Mostrar_Pantalla(const QString &nombre);
     // The screen of that name now open, or null.
     QWidget *Pantalla(const QString &nombre) const;

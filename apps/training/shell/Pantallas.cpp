@@ -28,6 +28,19 @@ MDISoKaw::CrearPantalla Crear()
     return [](kw04::ModVarCon &estado, MDISoKaw &principal) { return new Pantalla(estado, principal); };
 }
 
+// A criteria screen whose record could not be read is not made (the failure was told).
+template <class Pantalla>
+MDISoKaw::CrearPantalla Crear_Criterios()
+{
+    return [](kw04::ModVarCon &estado, MDISoKaw &principal) -> QWidget * {
+        auto *pantalla = new Pantalla(estado, principal);
+        if (pantalla->Valoracion_Leida())
+            return pantalla;
+        delete pantalla;
+        return nullptr;
+    };
+}
+
 } // namespace
 
 void MDISoKaw::Registra_Pantallas()
@@ -55,6 +68,6 @@ void MDISoKaw::Registra_Pantallas()
     Registrar_Pantalla(QStringLiteral("FrmRLC"), Crear<kw04::FrmRLC>());
     Registrar_Pantalla(QStringLiteral("FrmAut"), Crear<kw04::FrmAut>());
     // The assessment criteria.
-    Registrar_Pantalla(QStringLiteral("FrmCri"), Crear<kw04::FrmCri>());
-    Registrar_Pantalla(QStringLiteral("FrmCriB"), Crear<kw04::FrmCriB>());
+    Registrar_Pantalla(QStringLiteral("FrmCri"), Crear_Criterios<kw04::FrmCri>());
+    Registrar_Pantalla(QStringLiteral("FrmCriB"), Crear_Criterios<kw04::FrmCriB>());
 }

@@ -9,6 +9,7 @@
 #include "libs/training/ClsKWVB.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
+#include "platform/testsupport/IdaVuelta.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
@@ -171,6 +172,8 @@ private slots:
     void centrosNumeracion();
     void centrosCodigos();
     void criteriosSinPoderLeer();
+    void abrirSinPoderLeer_data();
+    void abrirSinPoderLeer();
     void centrosCodigosSinPoderLeer();
     void criteriosAccionBorrada_data();
     void criteriosAccionBorrada();
@@ -907,6 +910,53 @@ void TstCriterios::escapeEnLosCentros()
     u.escape();
     QVERIFY(!d.isVisible());
     QCOMPARE(c.e.textos(), QStringList());
+}
+
+void TstCriterios::abrirSinPoderLeer_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("A") << 8;
+    QTest::newRow("B") << 21;
+}
+
+// A criteria screen opened while another program holds the training database locked, Cancelar
+// answered: the stored criteria cannot be read, so the screen does not open with an empty record
+// that a store would put over them; they stay as stored, and open as stored once the file is free.
+void TstCriterios::abrirSinPoderLeer()
+{
+    QFETCH(int, tipo);
+    Criterios c(tipo);
+    const QString pantalla = tipo == 21 ? QStringLiteral("FrmCriB") : QStringLiteral("FrmCri");
+    const QString tabla = tipo == 21 ? QStringLiteral("DBQXKWVB") : QStringLiteral("DBQXKWVA");
+    if (tipo == 21) {
+        QVERIFY(c.B());
+        Elegir(c.k.u, c.w<QComboBox>(QStringLiteral("Valora(0)")), 2);
+    } else {
+        const T_clsValA v = Mejor_A(c.k.estado());
+        QVERIFY(c.A(&v));
+    }
+    c.k.u.click(QStringLiteral("Boton(0)")); // back to page 3/3, stored with score 0
+    Accion::Pasar();
+    const QStringList antes = qxtest::Foto(c.e, QStringLiteral("BASKW"), {tabla, tabla + u'M'});
+    QVERIFY(!antes.isEmpty());
+    c.e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(c.e.carpeta().base(QStringLiteral("BASKW")));
+        QVERIFY(bloqueo.ok);
+        c.e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
+        QVERIFY(!c.Abrir(pantalla, QStringLiteral("FrmPN6")));
+        QCOMPARE(c.e.msg().cuenta(), 1);
+        QCOMPARE(c.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    }
+    QCOMPARE(c.e.errores().count(), 0);
+    QCOMPARE(qxtest::Foto(c.e, QStringLiteral("BASKW"), {tabla, tabla + u'M'}), antes);
+    // Opened again with the file free, it shows them, and storing them again changes nothing.
+    QVERIFY(c.Abrir(pantalla, QStringLiteral("FrmPN6")));
+    if (tipo == 21)
+        QCOMPARE(c.w<QComboBox>(QStringLiteral("Valora(0)"))->currentIndex(), 2);
+    c.k.u.click(QStringLiteral("Boton(0)"));
+    Accion::Pasar();
+    QCOMPARE(qxtest::Foto(c.e, QStringLiteral("BASKW"), {tabla, tabla + u'M'}), antes);
 }
 
 QX_TEST(TstCriterios)
