@@ -1,4 +1,5 @@
 #include "platform/ui/Estilo.h"
+#include "platform/ui/Botones.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/Iconos.h"
 
@@ -19,11 +20,13 @@ public:
         return nombre.isEmpty() ? QProxyStyle::standardIcon(cual, opcion, widget) : Iconos::Icono(nombre);
     }
 
-    // Every text box of the program, as it is first shown, refuses control characters.
+    // Every text box of the program, as it is first shown, refuses control characters; every
+    // button with the focus is pressed by Enter.
     void polish(QWidget *w) override
     {
         QProxyStyle::polish(w);
         Campos::Sin_Caracteres_De_Control(w);
+        Botones::Pulsar_Con_Intro(w);
     }
     using QProxyStyle::polish;
 
