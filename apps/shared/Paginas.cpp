@@ -1,5 +1,6 @@
 #include "apps/shared/Paginas.h"
 #include "apps/shared/VentanaPrograma.h"
+#include "platform/ui/Foco.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -41,6 +42,8 @@ QWidget *Paginas::Mostrar(int k)
     } else if (QMdiSubWindow *sub = marco(pagina)) {
         sub->showMaximized();
         m_ventana.area()->setActiveSubWindow(sub);
+        if (!Foco::Dentro(pagina))
+            Foco::Enfocar_Primero(pagina);
     }
     if (antes != 0 && antes != k) {
         if (QMdiSubWindow *sub = marco(Pagina(antes)))

@@ -7,6 +7,7 @@
 #include "libs/entity/clsDG.h"
 #include "platform/sys/AppRegistry.h"
 #include "platform/ui/Barras.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
@@ -133,12 +134,17 @@ QString VentanaPrograma::textoPanel(int panel) const
 
 void VentanaPrograma::mostrarHija(QWidget *pantalla)
 {
+    // A screen that gives itself no focus opens with it in its first control, not where the screen
+    // before it left it nor where the window's activation puts it.
+    const bool propio = pantalla->focusWidget() != nullptr;
     QMdiSubWindow *sub = m_area->addSubWindow(pantalla, Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     pantalla->setAttribute(Qt::WA_DeleteOnClose);
     sub->showMaximized();
     pantalla->show();
     m_area->setActiveSubWindow(sub);
+    if (!propio)
+        Foco::Enfocar_Primero(pantalla);
 }
 
 void VentanaPrograma::Registrar_Copia(std::unique_ptr<AppRegistry> registro)

@@ -6,6 +6,7 @@
 #include "platform/ui/CajaCifra.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -170,6 +171,7 @@ QPushButton *PantallaKW::Boton(int indice, int texto)
     // Cancelar always leaves, whatever the box the focus comes from holds.
     if (texto == kCancelar)
         ComprobacionSalida::Sin_Comprobar(b);
+    m_botones << b;
     return b;
 }
 
@@ -200,6 +202,11 @@ void PantallaKW::Volver_Al_Principal()
 
 void PantallaKW::showEvent(QShowEvent *event)
 {
+    if (!m_ordenados) {
+        m_ordenados = true;
+        for (QPushButton *b : std::as_const(m_botones))
+            Foco::Al_Final(this, b);
+    }
     QWidget::showEvent(event);
     m_titulo->Ajustar_Ancho();
 }
