@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -80,6 +81,31 @@ bool LeeAntes(const QRect &b, const QRect &a)
     return b.top() < a.top();
 }
 
+// The same for two controls, a frame read as a whole: controls in two different frames (or one in
+// a frame, one beside it) read as their frames do, so the frames of a screen standing side by side
+// read one after the other.
+bool LeeAntes(QWidget *b, QWidget *a, const QWidget *ventana)
+{
+    QList<QWidget *> deA;
+    for (QWidget *p = a; p && p != ventana; p = p->parentWidget())
+        deA.prepend(p);
+    QList<QWidget *> deB;
+    for (QWidget *p = b; p && p != ventana; p = p->parentWidget())
+        deB.prepend(p);
+    qsizetype i = 0;
+    while (i < deA.size() && i < deB.size() && deA[i] == deB[i])
+        ++i;
+    // The first frame below the controls' common container on either side stands for it.
+    auto bloque = [i](const QList<QWidget *> &camino, QWidget *control) {
+        for (qsizetype k = i; k < camino.size(); ++k)
+            if (qobject_cast<QGroupBox *>(camino[k]))
+                return camino[k];
+        return control;
+    };
+    QWidget *ba = bloque(deA, a), *bb = bloque(deB, b);
+    return LeeAntes(Lugar(bb, ventana), Lugar(ba, ventana));
+}
+
 } // namespace
 
 QList<QWidget *> OrdenTab::Paradas(QWidget *ventana, int maximo)
@@ -93,8 +119,16 @@ QList<QWidget *> OrdenTab::Paradas(QWidget *ventana, int maximo)
     for (int i = 0; i < maximo; ++i) {
         Usuario::tab();
         QWidget *f = QApplication::focusWidget();
-        if (!f || f == inicio || !ventana->isAncestorOf(f) || r.contains(f))
+        if (f == r.last()) {
+            r << f; // Tab stays: the stop named twice
             break;
+        }
+        if (!f || f == inicio || !ventana->isAncestorOf(f))
+            break;
+        if (r.contains(f)) {
+            r << nullptr; // round again without the first: the order has lost it
+            break;
+        }
         r << f;
     }
     return r;
@@ -102,8 +136,14 @@ QList<QWidget *> OrdenTab::Paradas(QWidget *ventana, int maximo)
 
 QStringList OrdenTab::Fallos(QWidget *ventana, const QStringList &propio, bool abierta)
 {
+    const QList<QWidget *> todas = Paradas(ventana);
+    if (!todas.isEmpty() && !todas.last())
+        return {QStringLiteral("Tab goes round without coming back to %1").arg(Nombre(todas.first()))};
+    if (todas.size() > 1 && todas.last() == todas[todas.size() - 2])
+        return {QStringLiteral("Tab does not leave %1 (a check keeps it), so the order past it is not seen")
+                    .arg(Nombre(todas.last()))};
     QList<QWidget *> paradas;
-    for (QWidget *w : Paradas(ventana)) {
+    for (QWidget *w : todas) {
         QWidget *c = Control(w);
         if (paradas.isEmpty() || paradas.last() != c)
             paradas << c;
@@ -131,7 +171,7 @@ QStringList OrdenTab::Fallos(QWidget *ventana, const QStringList &propio, bool a
         return {};
     QWidget *primera = cajas.first();
     for (QWidget *w : cajas)
-        if (LeeAntes(Lugar(w, ventana), Lugar(primera, ventana)))
+        if (LeeAntes(w, primera, ventana))
             primera = w;
 
     QStringList fallos;
@@ -156,7 +196,7 @@ QStringList OrdenTab::Fallos(QWidget *ventana, const QStringList &propio, bool a
         }
         if (!EsCaja(w))
             continue;
-        if (anterior && LeeAntes(Lugar(w, ventana), Lugar(anterior, ventana)))
+        if (anterior && LeeAntes(w, anterior, ventana))
             fallos << QStringLiteral("Tab goes from %1 to %2, which reads before it%3").arg(Nombre(anterior), Nombre(w), orden);
         anterior = w;
     }

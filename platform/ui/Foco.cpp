@@ -1,6 +1,7 @@
 #include "platform/ui/Foco.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QWidget>
@@ -47,10 +48,41 @@ void Al_Final(QWidget *contenedor, QWidget *control)
         Despues(ultimo, control);
 }
 
-void Solo_Lectura(QLineEdit *caja, bool soloLectura)
+class SoloLectura : public QObject {
+public:
+    explicit SoloLectura(QLineEdit *caja) : QObject(caja), m_caja(caja) { aplicar(); }
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::ReadOnlyChange)
+            aplicar();
+        return false;
+    }
+
+private:
+    void aplicar()
+    {
+        m_caja->setFocusPolicy(m_caja->isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+    }
+    QLineEdit *m_caja;
+};
+
+void Sin_Tab_Si_Solo_Lectura(QWidget *w)
 {
-    caja->setReadOnly(soloLectura);
-    caja->setFocusPolicy(soloLectura ? Qt::ClickFocus : Qt::StrongFocus);
+    auto *caja = qobject_cast<QLineEdit *>(w);
+    // A box inside a composite control (a drop-down list's, a spin box's) follows its control.
+    if (!caja || caja->focusPolicy() != Qt::StrongFocus || caja->property("qxSinTab").isValid()
+        || (caja->parentWidget() && caja->parentWidget()->focusProxy() == caja)
+        || (caja->focusProxy() != nullptr))
+        return;
+    caja->setProperty("qxSinTab", true);
+    caja->installEventFilter(new SoloLectura(caja));
+}
+
+void Tab_En_Solo_Lectura(QLineEdit *caja)
+{
+    caja->setProperty("qxSinTab", false);
+    caja->setFocusPolicy(Qt::StrongFocus);
 }
 
 void Enfocar_Primero(QWidget *contenedor)

@@ -8,16 +8,20 @@ class QWidget;
 namespace Foco {
 
 // Tab goes through the controls in the order given, the first keeping its place in the window's
-// order: the order of the screen where it differs from the order the controls were made in.
+// order: the order of the screen where it differs from the order the controls were made in. A
+// control made of several boxes (a date) is given whole and keeps its own order inside.
 void Orden(const QList<QWidget *> &controles);
 
 // Tab reaches `control` after every other control of `contenedor`: a button made before the boxes
 // it follows on screen.
 void Al_Final(QWidget *contenedor, QWidget *control);
 
-// A box made read-only (or writable again): one the user cannot type in is reached with a click,
-// not with Tab.
-void Solo_Lectura(QLineEdit *caja, bool soloLectura);
+// A one-line box the user cannot type in (read-only) is reached with a click, not with Tab, and
+// goes back into the Tab order when it is made writable again; a box given no Tab focus of its
+// own is left as it is. The programs' style gives it to every box it polishes.
+void Sin_Tab_Si_Solo_Lectura(QWidget *caja);
+// A read-only box that stays a Tab stop all the same, where the screen's own order has it.
+void Tab_En_Solo_Lectura(QLineEdit *caja);
 
 // Gives the focus to the first control of `contenedor` in the Tab order that takes it with Tab
 // (enabled and shown; a tab bar passed over for the page that follows it), as a screen that has

@@ -6,7 +6,6 @@
 #include "libs/common/Numeros.h"
 #include "platform/ui/CajaCifra.h"
 #include "platform/ui/ComprobacionSalida.h"
-#include "platform/ui/Foco.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -155,7 +154,7 @@ void FrmPERSO::Nuevo()
         m_dato[i]->setText(QStringLiteral("0"));
     if (m_propio)
         m_dato[kEntidad]->setText(m_estado.entidad().DG_RAZSOCIAL.toUpper());
-    Foco::Solo_Lectura(m_dato[kEntidad], m_propio);
+    m_dato[kEntidad]->setReadOnly(m_propio);
     m_nuevo = true;
     m_dniAnterior.clear();
     m_dato[kDNI]->setFocus();
@@ -176,7 +175,7 @@ void FrmPERSO::Modificar()
     }
     m_persona = m_grid->valor(kColPersona).toInt();
     m_dniAnterior = m_dato[kDNI]->text();
-    Foco::Solo_Lectura(m_dato[kEntidad], m_propio);
+    m_dato[kEntidad]->setReadOnly(m_propio);
     m_nuevo = false;
     m_dato[kDNI]->setFocus();
 }

@@ -179,7 +179,8 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     }
     QPushButton *desglose[2] = {};
     for (int i : {3, 4}) {
-        Foco::Solo_Lectura(m_dato[i], true);
+        m_dato[i]->setReadOnly(true);
+        m_dato[i]->setFocusPolicy(Qt::ClickFocus);
         Campos::Colorear(m_dato[i], Campos::kColorBloqueado);
         auto *b = desglose[i - 3] = new QPushButton(Iconos::Icono(QStringLiteral("MODIFICAR")), QString(), this);
         b->setObjectName(QStringLiteral("Boton(%1)").arg(i));
