@@ -137,7 +137,13 @@ QList<QWidget *> OrdenTab::Paradas(QWidget *ventana, int maximo)
 QStringList OrdenTab::Fallos(QWidget *ventana, const QStringList &propio, bool abierta)
 {
     const QList<QWidget *> todas = Paradas(ventana);
-    if (!todas.isEmpty() && !todas.last())
+    if (todas.isEmpty()) {
+        for (QWidget *w : ventana->findChildren<QWidget *>())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && EsCaja(w))
+                return {QStringLiteral("no control has the focus, where %1 could take it").arg(Nombre(w))};
+        return {};
+    }
+    if (!todas.last())
         return {QStringLiteral("Tab goes round without coming back to %1").arg(Nombre(todas.first()))};
     if (todas.size() > 1 && todas.last() == todas[todas.size() - 2])
         return {QStringLiteral("Tab does not leave %1 (a check keeps it), so the order past it is not seen")
