@@ -40,7 +40,10 @@ QWidget *Paginas::Mostrar(int k)
         m_paginas[k - 1] = pagina;
         m_ventana.mostrarHija(pagina);
     } else if (QMdiSubWindow *sub = marco(pagina)) {
+        // Maximised before the page shows in it, as VentanaPrograma::mostrarHija does.
+        pagina->hide();
         sub->showMaximized();
+        pagina->show();
         m_ventana.area()->setActiveSubWindow(sub);
         if (!Foco::Dentro(pagina))
             Foco::Enfocar_Primero(pagina);

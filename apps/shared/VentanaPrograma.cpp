@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -134,16 +135,21 @@ QString VentanaPrograma::textoPanel(int panel) const
 
 void VentanaPrograma::mostrarHija(QWidget *pantalla)
 {
-    // A screen that gives itself no focus opens with it in its first control, not where the screen
-    // before it left it nor where the window's activation puts it.
-    const bool propio = pantalla->focusWidget() != nullptr;
+    // A screen opens with the focus where it put it, or else in its first control: not where the
+    // screen before it left it nor where the window's activation puts it.
+    const QPointer<QWidget> propio = pantalla->focusWidget();
     QMdiSubWindow *sub = m_area->addSubWindow(pantalla, Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     pantalla->setAttribute(Qt::WA_DeleteOnClose);
+    // The frame is maximised before the screen shows in it: a frame maximised around a shown screen
+    // passes the focus through its first boxes and back, entering and leaving them.
+    pantalla->hide();
     sub->showMaximized();
     pantalla->show();
     m_area->setActiveSubWindow(sub);
-    if (!propio)
+    if (propio)
+        propio->setFocus(Qt::OtherFocusReason);
+    else
         Foco::Enfocar_Primero(pantalla);
 }
 

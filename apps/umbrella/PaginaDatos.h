@@ -105,7 +105,7 @@ protected:
     void Filas(QWidget *padre, int anchoEtiqueta, int xCaja, std::initializer_list<Fila> filas);
     QLabel *Rotulo(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto = 285);
     QPushButton *Boton(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto);
-    // A search button: a picture only, beside its box.
+    // A search button: a picture only, beside its box, reached with a click (Tab passes it by).
     QPushButton *Boton_Busqueda(int n, QWidget *padre, int x, int y);
     // A list of the entity's rows, named and placed in twips.
     GridEX *Lista(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto);

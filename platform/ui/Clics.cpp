@@ -1,5 +1,6 @@
 #include "platform/ui/Clics.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -16,6 +17,15 @@ public:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         const QEvent::Type tipo = e->type();
+        if (tipo == QEvent::Show || tipo == QEvent::Hide) {
+            // A control of the window shown or hidden after the first press: the screen changed.
+            if (m_primera.hay && !m_primera.cambio && o->isWidgetType()) {
+                auto *w = static_cast<QWidget *>(o);
+                m_primera.cambio = m_primera.control && w->window() == m_primera.control->window()
+                    && w != m_primera.control;
+            }
+            return false;
+        }
         if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonDblClick
             && tipo != QEvent::MouseButtonRelease)
             return false;
@@ -40,14 +50,18 @@ public:
             && (tipo == QEvent::MouseButtonDblClick
                 || (m->timestamp() - m_primera.cuando < ulong(QApplication::doubleClickInterval())
                     && (marca.donde - m_primera.donde).manhattanLength() <= QApplication::startDragDistance()));
-        if (segunda && m_primera.control != w) {
+        // Another control than the first press reached, or the same button once the screen
+        // around it changed (a page replaced beneath a Siguiente that stays).
+        const bool otro = m_primera.control != w;
+        const bool pulsado = qobject_cast<QAbstractButton *>(w) && m_primera.cambio;
+        if (segunda && (otro || pulsado)) {
             m_primera = {};
             m_ignorando = true;
             e->accept();
             return true;
         }
         if (tipo == QEvent::MouseButtonPress && !segunda)
-            m_primera = {true, w, m->timestamp(), marca.donde};
+            m_primera = {true, w, m->timestamp(), marca.donde, false};
         return false;
     }
 
@@ -63,6 +77,7 @@ private:
         QPointer<QWidget> control;
         ulong cuando = 0;
         QPoint donde;
+        bool cambio = false; // a control of its window shown or hidden since
     };
     Marca m_vista;
     Primera m_primera;

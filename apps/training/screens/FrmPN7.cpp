@@ -114,8 +114,7 @@ FrmPN7::FrmPN7(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     m.cuerpo->addWidget(m_informa, 1);
     m.cuerpo->addStretch();
     m.pie->addWidget(Boton(1, 9001));
-    setTabOrder(m_dato[kGestion], m_dato[kConsumos]);
-    setTabOrder(m_dato[kConsumos], m_dato[kMaterial]);
+    Foco::Orden({m_dato[kGestion], m_dato[kConsumos], m_dato[kMaterial]});
 
     connect(findChild<QPushButton *>(QStringLiteral("Boton(1)")), &QPushButton::clicked, this, &FrmPN7::Aceptar);
     const struct {

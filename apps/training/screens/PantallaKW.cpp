@@ -200,13 +200,19 @@ void PantallaKW::Volver_Al_Principal()
     m_principal.Estado_Barra(true);
 }
 
-void PantallaKW::showEvent(QShowEvent *event)
+bool PantallaKW::event(QEvent *event)
 {
-    if (!m_ordenados) {
+    // Once the screen is built, before it first shows.
+    if (event->type() == QEvent::Polish && !m_ordenados) {
         m_ordenados = true;
         for (QPushButton *b : std::as_const(m_botones))
             Foco::Al_Final(this, b);
     }
+    return QWidget::event(event);
+}
+
+void PantallaKW::showEvent(QShowEvent *event)
+{
     QWidget::showEvent(event);
     m_titulo->Ajustar_Ancho();
 }

@@ -75,6 +75,7 @@ protected:
     // Closes this screen and gives the user the main window with its toolbar.
     void Volver_Al_Principal();
 
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
     ModVarCon &m_estado;

@@ -47,6 +47,8 @@ private slots:
     void equipoIntroEnMedio();
     void equipoRechazadoSalida();
     void grabarYSalirDobleClick();
+    void autorizacionConTab();
+    void paginaUnoAbreEnDenominacion();
 };
 
 void TstTeclas::equipoIntro_data()
@@ -146,6 +148,40 @@ void TstTeclas::grabarYSalirDobleClick()
     // A click of its own prints.
     a.k.u.click(QStringLiteral("Boton(4)"));
     QVERIFY(!a.e.impresiones().jobs.isEmpty());
+}
+
+// The training manager typed box after box with Tab, as the screen reads: each text lands in its
+// own box and is stored so.
+void TstTeclas::autorizacionConTab()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.sql(QStringLiteral("BASKW"),
+                  QStringLiteral("INSERT INTO DBQXKWRC (QXRCNIF, QXRCDISCRIMI) VALUES (' 12345674', 'ZZ');")));
+    Kawira k(e); // no manager yet: the screen opens at the start
+    QVERIFY(k.kw->Pantalla(QStringLiteral("FrmAut")));
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(1)"));
+    const QStringList tecleado{QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("JON AGIRRE"),
+                               QStringLiteral("CALLE MAYOR 2"), QStringLiteral("943000001"),
+                               QStringLiteral("943000002"), QStringLiteral("jon@agirre.example")};
+    for (const QString &t : tecleado) {
+        k.u.teclear(t);
+        k.u.tab();
+    }
+    k.u.click(QStringLiteral("Boton(2)"));
+    QVERIFY2(e.textos().isEmpty(), qPrintable(e.textos().join(u'|')));
+    QCOMPARE(e.valor(QStringLiteral("BASKW"),
+                     QStringLiteral("SELECT QXAUDNI || '|' || QXAULETRA || '|' || QXAUNOMAPE || '|' || QXAUDIR || '|'"
+                                    " || QXAUTFNO || '|' || QXAUFAX || '|' || QXAUEMAIL FROM DBQXKWAU")),
+             QStringLiteral("012345678|Z|JON AGIRRE|CALLE MAYOR 2|943000001|943000002|jon@agirre.example"));
+}
+
+// Page 1/3 of an action opens with the focus in its first box, the action's name.
+void TstTeclas::paginaUnoAbreEnDenominacion()
+{
+    Accion a(8);
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN4")));
+    Accion::Pasar();
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato1(0)"));
 }
 
 QX_TEST(TstTeclas)
