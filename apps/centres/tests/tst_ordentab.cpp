@@ -54,6 +54,7 @@ void TstOrdenTab::pantallas()
         p.conDialogo("Boton(4)", [&](qxtest::Usuario &d) {
             t.mirarModal(d.ventana(), QStringLiteral("FrmOD nueva") + h, QStringLiteral("Boton(1)"));
         });
+        QVERIFY2(p.textos().isEmpty(), qPrintable(p.textos().join(u'|')));
     }
     QCOMPARE(t.sinMirar({QStringLiteral("apps/centres")}, {QStringLiteral("FrmBuMun")}), QStringList());
     QVERIFY2(t.fallos().isEmpty(), qPrintable(t.informe()));

@@ -40,11 +40,6 @@ void TstOrdenTab::pantallas()
         qxtest::EnDialogo([&t, nombre, cancelar](QWidget *d) { t.mirarModal(d, nombre, cancelar); });
     };
     auto mirar = [&](const QString &nombre) { t.mirar(zj, nombre); };
-    // Some of the sample's records are incomplete: a page left asks, and the walk goes on.
-    auto pasar = [&](const QString &boton) {
-        e.msg().responder(3);
-        u.click(boton);
-    };
 
     mirar(QStringLiteral("MDISoZJ"));
     u.click(zj->accion(QStringLiteral("PROYECTOS")));
@@ -56,19 +51,19 @@ void TstOrdenTab::pantallas()
     SEGUIR;
     mirar(QStringLiteral("FrmProy insertion"));
     u.celda(QStringLiteral("GridPro"), 1, 1);
-    pasar(QStringLiteral("Boton(1)"));
+    u.click(QStringLiteral("Boton(1)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPN1"));
     dialogo(QStringLiteral("FrmBuMun"));
-    pasar(QStringLiteral("Boton(3)"));
+    u.click(QStringLiteral("Boton(3)"));
     SEGUIR;
-    pasar(QStringLiteral("Boton(0)"));
+    u.click(QStringLiteral("Boton(0)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPNILI2"));
-    pasar(QStringLiteral("Boton(0)"));
+    u.click(QStringLiteral("Boton(0)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPNILI3"));
-    pasar(QStringLiteral("Boton(0)"));
+    u.click(QStringLiteral("Boton(0)"));
     SEGUIR;
     for (int p = 0; p < 3; ++p) {
         u.pestana(QStringLiteral("TabEstadisticas"), p);
@@ -76,33 +71,33 @@ void TstOrdenTab::pantallas()
         t.mirar(zj, QStringLiteral("FrmPNILI4 tab %1").arg(p), p == 0);
     }
     dialogo(QStringLiteral("FrmBuCO"));
-    pasar(QStringLiteral("Boton(3)"));
+    u.click(QStringLiteral("Boton(3)"));
     SEGUIR;
-    pasar(QStringLiteral("Boton(20)"));
+    u.click(QStringLiteral("Boton(20)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPNILI41"));
-    pasar(QStringLiteral("Boton(1)"));
-    pasar(QStringLiteral("Boton(0)"));
+    u.click(QStringLiteral("Boton(1)"));
+    u.click(QStringLiteral("Boton(0)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPNILI5"));
-    pasar(QStringLiteral("Boton(3)"));
+    u.click(QStringLiteral("Boton(3)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPNILI51"));
     u.celda(QStringLiteral("GridGA"), 1, 1);
-    pasar(QStringLiteral("Boton(4)"));
+    u.click(QStringLiteral("Boton(4)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPNILI53"));
-    pasar(QStringLiteral("Boton(1)"));
-    pasar(QStringLiteral("Boton(2)"));
-    pasar(QStringLiteral("Boton(0)"));
+    u.click(QStringLiteral("Boton(1)"));
+    u.click(QStringLiteral("Boton(2)"));
+    u.click(QStringLiteral("Boton(0)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPNILI6"));
     u.celda(QStringLiteral("GridIN"), 1, 1);
-    pasar(QStringLiteral("Boton(4)"));
+    u.click(QStringLiteral("Boton(4)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPNILI61"));
-    pasar(QStringLiteral("Boton(1)"));
-    pasar(QStringLiteral("Boton(1)"));
+    u.click(QStringLiteral("Boton(1)"));
+    u.click(QStringLiteral("Boton(1)"));
     SEGUIR;
 
     // Contracting: the project, its two contract lists and the two contract wizards.
@@ -110,18 +105,18 @@ void TstOrdenTab::pantallas()
     SEGUIR;
     mirar(QStringLiteral("FrmProy contracting"));
     u.celda(QStringLiteral("GridPro"), 1, 1);
-    pasar(QStringLiteral("Boton(1)"));
+    u.click(QStringLiteral("Boton(1)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPNC1"));
-    pasar(QStringLiteral("Boton(0)"));
+    u.click(QStringLiteral("Boton(0)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPN2 at date"));
     u.celda(QStringLiteral("GridCO"), 1, 1);
-    pasar(QStringLiteral("Boton(4)"));
+    u.click(QStringLiteral("Boton(4)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPN21"));
 
-    pasar(QStringLiteral("Boton(0)"));
+    u.click(QStringLiteral("Boton(0)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPN22"));
     const QList<QPair<int, QString>> busquedas{{3, "FrmBuTC"}, {5, "FrmBuTA"}, {6, "FrmBuCNO"}, {7, "FrmBuSS"}};
@@ -130,26 +125,25 @@ void TstOrdenTab::pantallas()
         u.click(QStringLiteral("Boton(%1)").arg(boton));
         SEGUIR;
     }
-    pasar(QStringLiteral("Boton(0)"));
+    u.click(QStringLiteral("Boton(0)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPN23"));
-    pasar(QStringLiteral("Boton(1)"));
-    pasar(QStringLiteral("Boton(0)"));
+    u.click(QStringLiteral("Boton(1)"));
+    u.click(QStringLiteral("Boton(0)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPN2 later"));
     u.celda(QStringLiteral("GridCO"), 1, 1);
-    pasar(QStringLiteral("Boton(4)"));
+    u.click(QStringLiteral("Boton(4)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPN31"));
     dialogo(QStringLiteral("FrmBuCodigo FrmBuCO"));
-    pasar(QStringLiteral("Boton(3)"));
+    u.click(QStringLiteral("Boton(3)"));
     SEGUIR;
-    pasar(QStringLiteral("Boton(0)"));
+    u.click(QStringLiteral("Boton(0)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPN32"));
-    e.msg().responder(3);
-    pasar(QStringLiteral("Boton(1)"));
-    pasar(QStringLiteral("Boton(1)"));
+    u.click(QStringLiteral("Boton(1)"));
+    u.click(QStringLiteral("Boton(1)"));
     SEGUIR;
 
     // Social economy: the company, its partners and its economic data.
@@ -157,20 +151,20 @@ void TstOrdenTab::pantallas()
     SEGUIR;
     mirar(QStringLiteral("FrmPNES1"));
     dialogo(QStringLiteral("FrmRELE"));
-    pasar(QStringLiteral("Boton(3)"));
+    u.click(QStringLiteral("Boton(3)"));
     SEGUIR;
-    pasar(QStringLiteral("Boton(0)"));
+    u.click(QStringLiteral("Boton(0)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPNES2"));
     u.celda(QStringLiteral("GridSO"), 1, 1);
-    pasar(QStringLiteral("Boton(4)"));
+    u.click(QStringLiteral("Boton(4)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPNES21"));
-    pasar(QStringLiteral("Boton(1)"));
-    pasar(QStringLiteral("Boton(0)"));
+    u.click(QStringLiteral("Boton(1)"));
+    u.click(QStringLiteral("Boton(0)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPNES3"));
-    pasar(QStringLiteral("Boton(1)"));
+    u.click(QStringLiteral("Boton(1)"));
     SEGUIR;
 
     // Stability: the responsible person, the contract list and a contract's two screens.
@@ -179,14 +173,15 @@ void TstOrdenTab::pantallas()
     SEGUIR;
     mirar(QStringLiteral("FrmProy stability"));
     u.celda(QStringLiteral("GridPro"), 1, 1);
-    pasar(QStringLiteral("Boton(1)"));
+    u.click(QStringLiteral("Boton(1)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPN802"));
-    pasar(QStringLiteral("Boton(0)"));
+    u.click(QStringLiteral("Boton(0)"));
     SEGUIR;
     mirar(QStringLiteral("FrmPN803"));
 
     QCOMPARE(t.sinMirar({QStringLiteral("apps/employment")}, {QStringLiteral("FrmBuMun")}), QStringList());
+    QVERIFY2(e.textos().isEmpty(), qPrintable(e.textos().join(u'|')));
     QVERIFY2(t.fallos().isEmpty(), qPrintable(t.informe()));
 }
 

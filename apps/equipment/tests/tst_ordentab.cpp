@@ -87,7 +87,6 @@ void TstOrdenTab::pantallas()
     lista(QStringLiteral("GridEP"), 7, QStringLiteral("FrmEP"));
     u.click(QStringLiteral("Boton(1)"));
     t.mirar(v, QStringLiteral("FrmPNE5"));
-    e.msg().responder(3);
     u.click(QStringLiteral("Boton(0)"));
 
     // The management-costs project: its two pages and the dialog of its families.
@@ -98,6 +97,7 @@ void TstOrdenTab::pantallas()
     t.mirar(v, QStringLiteral("FrmPNG2"));
 
     QCOMPARE(t.sinMirar({QStringLiteral("apps/equipment")}), QStringList());
+    QVERIFY2(e.textos().isEmpty(), qPrintable(e.textos().join(u'|')));
     QVERIFY2(t.fallos().isEmpty(), qPrintable(t.informe()));
 }
 

@@ -77,6 +77,7 @@ void TstOrdenTab::pantallas()
     t.mirar(v, QStringLiteral("FrmPN5"));
 
     QCOMPARE(t.sinMirar({QStringLiteral("apps/infrastructure")}, {QStringLiteral("FrmBuMun")}), QStringList());
+    QVERIFY2(e.textos().isEmpty(), qPrintable(e.textos().join(u'|')));
     QVERIFY2(t.fallos().isEmpty(), qPrintable(t.informe()));
 }
 
