@@ -20,8 +20,9 @@ void FrmPN3::Construir_Municipio(int m, QWidget *marco, QGridLayout *rejilla, in
     auto *buscar = new QPushButton(QStringLiteral("..."), marco);
     buscar->setObjectName(QStringLiteral("BotonBusc(%1)").arg(m));
     buscar->setFixedWidth(32);
-    // A click does not leave the code box, so a wrong code can still be searched for.
-    buscar->setFocusPolicy(Qt::TabFocus);
+    // A click does not leave the code box, so a wrong code can still be searched for; Tab goes on
+    // from the code box to the next box.
+    buscar->setFocusPolicy(Qt::NoFocus);
     connect(buscar, &QPushButton::clicked, this, [this, m] { Buscar_Municipio(m); });
     m_nombre[m] = new QLineEdit(marco);
     m_nombre[m]->setObjectName(m_codigo[m]->objectName() + QStringLiteral("DES"));

@@ -9,6 +9,7 @@
 #include "libs/common/Textos.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
@@ -132,6 +133,9 @@ FrmPN1::FrmPN1(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN1"),
         Controles::Al_Salir(c, [c] { c->setText(c->text().toUpper()); });
     }
     QLineEdit *correo = Linea("QXPRMAILRES");
+    // The action's name and description, made first, read after the responsible person's rows.
+    Foco::Orden({correo, findChild<QPlainTextEdit *>(QStringLiteral("QXPRACTUA_TXT")),
+                 findChild<QPlainTextEdit *>(QStringLiteral("QXPRACTUA_DESC")), Linea("QXPRACTUA_DOMI")});
     Controles::Al_Salir(correo, [correo] { correo->setText(correo->text().toLower()); });
     ComprobacionSalida::Instalar(m_dni, [this] { return Comprueba_Letra(); });
     ComprobacionSalida::Instalar(m_letra, [this] { return Comprueba_Letra(); });

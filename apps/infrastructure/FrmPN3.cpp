@@ -6,6 +6,7 @@
 #include "libs/common/ModCad.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/Campos.h"
+#include "platform/ui/Foco.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,6 +80,8 @@ void FrmPN3::pm_Carga_Textos()
         m_cantidad[i] = Controles::Caja(marco, QLatin1String(kNombresCantidad[i]), 0, sitios[i], Qt::AlignRight, true);
         Controles::Cantidad(m_cantidad[i], 4);
     }
+    // The jobs' table read row by row: men's direct and indirect jobs, then women's.
+    Foco::Orden({m_cantidad[0], m_cantidad[1], m_cantidad[2], m_cantidad[4], m_cantidad[3], m_cantidad[5]});
 
     Etiqueta(this, QStringLiteral("2.-"), QRect(8, 184, 24, 18));
     Etiqueta(this, Carga_Texto(5206), QRect(34, 184, 740, 58));

@@ -1,5 +1,6 @@
 #include "apps/shared/DialogoEleccion.h"
 #include "platform/ui/BarraQK2.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
@@ -84,6 +85,12 @@ void DialogoEleccion::Colocar(int arriba)
     m_grid->setGeometry(8, arriba + 20, width() - 16, height() - arriba - 72);
     m_boton[0]->setGeometry(width() - 240, height() - 46, 110, 38);
     m_boton[1]->setGeometry(width() - 120, height() - 46, 110, 38);
+    // Tab as the dialog reads: the search boxes and their button, the list, take and cancel.
+    QList<QWidget *> orden(m_busquedas.cbegin(), m_busquedas.cend());
+    if (m_boton.size() > 2)
+        orden << m_boton[2];
+    orden << m_grid << m_boton[0] << m_boton[1];
+    Foco::Orden(orden);
 }
 
 QLabel *DialogoEleccion::Etiqueta_Busqueda(int fila)
@@ -100,5 +107,6 @@ QLineEdit *DialogoEleccion::Texto_Busqueda(const QString &nombre, int fila)
     texto->setObjectName(nombre);
     texto->setMaxLength(50);
     texto->setGeometry(100, 40 + 28 * fila, 340, 22);
+    m_busquedas << texto;
     return texto;
 }

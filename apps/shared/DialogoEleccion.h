@@ -25,7 +25,8 @@ protected:
     bool Castellano() const { return m_letra != u"E"; }
     // A notice of the dialog, in Spanish for the letter "C" and in Basque for any other.
     void Avisar(const QString &titulo, const QString &texto, const QString &tituloEu, const QString &textoEu);
-    // Places the heading and the list below `arriba` pixels, and take and cancel at the bottom.
+    // Places the heading and the list below `arriba` pixels, and take and cancel at the bottom;
+    // Tab goes through the search boxes first.
     void Colocar(int arriba);
     // Search row `fila` (from 0) above the list: its caption `Etiqueta(fila)` and its text box
     // of up to 50 characters.
@@ -48,4 +49,5 @@ protected:
 
 private:
     bool m_leida = true;
+    QList<QLineEdit *> m_busquedas;
 };

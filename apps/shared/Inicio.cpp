@@ -1,6 +1,7 @@
 #include "apps/shared/Inicio.h"
 #include "libs/common/Textos.h"
 #include "platform/sys/BackgroundThread.h"
+#include "platform/ui/Clics.h"
 #include "platform/ui/Estilo.h"
 #include "platform/ui/Fuentes.h"
 #include "platform/ui/Ventanas.h"
@@ -74,6 +75,7 @@ Inicio::Inicio(const QString &carpeta, const Pasos &pasos)
     Fuentes::Esperar();
     Fuentes::Texto_Sin_Conformar();
     Estilo::Instalar();
+    Clics::Ignorar_Tras_Cambio_De_Pantalla();
 }
 
 Inicio::~Inicio()

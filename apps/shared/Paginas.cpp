@@ -1,5 +1,6 @@
 #include "apps/shared/Paginas.h"
 #include "apps/shared/VentanaPrograma.h"
+#include "platform/ui/Foco.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -39,8 +40,13 @@ QWidget *Paginas::Mostrar(int k)
         m_paginas[k - 1] = pagina;
         m_ventana.mostrarHija(pagina);
     } else if (QMdiSubWindow *sub = marco(pagina)) {
+        // Maximised before the page shows in it, as VentanaPrograma::mostrarHija does.
+        pagina->hide();
         sub->showMaximized();
+        pagina->show();
         m_ventana.area()->setActiveSubWindow(sub);
+        if (!Foco::Dentro(pagina))
+            Foco::Enfocar_Primero(pagina);
     }
     if (antes != 0 && antes != k) {
         if (QMdiSubWindow *sub = marco(Pagina(antes)))

@@ -8,6 +8,7 @@
 #include "libs/entity/clsDG.h"
 #include "platform/sys/AppRegistry.h"
 #include "platform/ui/Barras.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
@@ -15,6 +16,7 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -135,12 +137,22 @@ QString VentanaPrograma::textoPanel(int panel) const
 
 void VentanaPrograma::mostrarHija(QWidget *pantalla)
 {
+    // A screen opens with the focus where it put it, or else in its first control: not where the
+    // screen before it left it nor where the window's activation puts it.
+    const QPointer<QWidget> propio = pantalla->focusWidget();
     QMdiSubWindow *sub = m_area->addSubWindow(pantalla, Qt::FramelessWindowHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     pantalla->setAttribute(Qt::WA_DeleteOnClose);
+    // The frame is maximised before the screen shows in it: a frame maximised around a shown screen
+    // passes the focus through its first boxes and back, entering and leaving them.
+    pantalla->hide();
     sub->showMaximized();
     pantalla->show();
     m_area->setActiveSubWindow(sub);
+    if (propio)
+        propio->setFocus(Qt::OtherFocusReason);
+    else
+        Foco::Enfocar_Primero(pantalla);
 }
 
 void VentanaPrograma::Registrar_Copia(std::unique_ptr<AppRegistry> registro)

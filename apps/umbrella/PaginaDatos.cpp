@@ -200,6 +200,8 @@ QPushButton *PaginaDatos::Boton_Busqueda(int n, QWidget *padre, int x, int y)
 {
     QPushButton *b = Boton(QStringLiteral("Boton(%1)").arg(n), padre, x, y, 375, 315);
     b->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    // Reached with a click: Tab goes on from the code box to the next box.
+    b->setFocusPolicy(Qt::ClickFocus);
     return b;
 }
 

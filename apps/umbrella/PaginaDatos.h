@@ -113,7 +113,7 @@ protected:
     QLabel *Rotulo(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto = 285);
     QLabel *Rotulo_Dato(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto = 285);
     QPushButton *Boton(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto);
-    // A search button: a picture only, beside its box.
+    // A search button: a picture only, beside its box, reached with a click (Tab passes it by).
     QPushButton *Boton_Busqueda(int n, QWidget *padre, int x, int y);
     // A list of the entity's rows, named and placed in twips.
     GridEX *Lista(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto);

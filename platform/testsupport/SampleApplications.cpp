@@ -1,6 +1,12 @@
 #include "platform/testsupport/SampleApplications.h"
 #include "platform/testsupport/ProgramFolder.h"
 
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QUuid>
+
 #include <array>
 #include <functional>
 
@@ -365,6 +371,71 @@ bool writeSampleApplications(const ProgramFolder &pf)
         && write(pf, QStringLiteral("BASXK"), QString::fromUtf8(kEquipment) + secondEquipment())
         && write(pf, QStringLiteral("BASJZ"), QString::fromUtf8(kInfrastructure) + secondInfrastructure())
         && write(pf, QStringLiteral("BASWQ"), QString::fromUtf8(kCentres) + secondCentres());
+}
+
+namespace {
+
+// The check letter of an identity number as a box holds it ("16012345", "022334455" with the
+// stored "0" in front, a foreigner's "X1234567"); none for anything else.
+QString letraDni(QString dni)
+{
+    dni = dni.trimmed().toUpper();
+    static const QString extranjero = QStringLiteral("XYZ");
+    if (!dni.isEmpty() && extranjero.contains(dni[0]))
+        dni[0] = QChar(char16_t(u'0' + extranjero.indexOf(dni[0])));
+    static const QRegularExpression cifras(QStringLiteral("^[0-9]{1,9}$"));
+    if (!cifras.match(dni).hasMatch())
+        return {};
+    return QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKET").at(int(dni.toLongLong() % 23));
+}
+
+} // namespace
+
+bool fixSampleDocumentLetters(const ProgramFolder &pf)
+{
+    bool ok = true;
+    for (const char *clave : {"BASGEN", "BASKW", "BASZJ", "BASXK", "BASJZ", "BASWQ"}) {
+        const QString conexion = QUuid::createUuid().toString();
+        {
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conexion);
+            d.setDatabaseName(pf.base(QString::fromLatin1(clave)));
+            ok = d.open() && ok;
+            QSqlQuery tablas(d);
+            tablas.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+            QStringList nombres;
+            while (tablas.next())
+                nombres << tablas.value(0).toString();
+            for (const QString &tabla : nombres) {
+                QSqlQuery info(d);
+                info.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(tabla));
+                QStringList columnas;
+                while (info.next())
+                    columnas << info.value(1).toString();
+                for (int i = 0; i + 1 < columnas.size(); ++i) {
+                    const QString &dni = columnas[i], &letra = columnas[i + 1];
+                    if (!dni.contains(QLatin1String("DNI"), Qt::CaseInsensitive)
+                        || !(letra.contains(QLatin1String("LET"), Qt::CaseInsensitive)
+                             || letra.contains(QLatin1String("LTR"), Qt::CaseInsensitive)))
+                        continue;
+                    QSqlQuery filas(d);
+                    filas.exec(QStringLiteral("SELECT rowid, \"%1\", \"%2\" FROM \"%3\"").arg(dni, letra, tabla));
+                    while (filas.next()) {
+                        const QString buena = letraDni(filas.value(1).toString());
+                        if (buena.isEmpty() || buena == filas.value(2).toString())
+                            continue;
+                        QSqlQuery cambio(d);
+                        cambio.prepare(QStringLiteral("UPDATE \"%1\" SET \"%2\" = ? WHERE rowid = ?").arg(tabla, letra));
+                        cambio.addBindValue(buena);
+                        cambio.addBindValue(filas.value(0));
+                        ok = cambio.exec() && ok;
+                    }
+                }
+            }
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(conexion);
+    }
+    return ok;
 }
 
 } // namespace qxtest

@@ -13,4 +13,8 @@ class ProgramFolder;
 // empty entity, " 20456782" "00", whose applications hold their keys and little else.
 bool writeSampleApplications(const ProgramFolder &pf);
 
+// The sample's identity numbers given their right check letters (the prints do not check them;
+// a walk through the screens does, as their boxes are left).
+bool fixSampleDocumentLetters(const ProgramFolder &pf);
+
 } // namespace qxtest

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -118,11 +119,20 @@ void Pulsar(QWidget *x, QPoint punto, bool doble, Qt::KeyboardModifiers teclas =
         return;
     Activar(x->window());
     QWidget *d = Destino(x, punto);
+    const QPoint global = d->mapToGlobal(punto);
+    QPointer<QWidget> ventana = x->window();
     QTest::mouseClick(d, Qt::LeftButton, teclas, punto);
     if (doble) {
-        QTest::mouseDClick(d, Qt::LeftButton, {}, punto);
-        if (d)
-            QTest::mouseRelease(d, Qt::LeftButton, {}, punto);
+        // The second click reaches what the first left under the pointer.
+        Esperar();
+        if (QWidget *delante = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                               : QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                                    : ventana.data()) {
+            punto = delante->mapFromGlobal(global);
+            QWidget *d2 = Destino(delante, punto);
+            QTest::mouseDClick(d2, Qt::LeftButton, {}, punto);
+            QTest::mouseRelease(d2, Qt::LeftButton, {}, punto);
+        }
     }
     Esperar();
 }

@@ -45,6 +45,8 @@ public:
     // Clicks a control: a button, a tick box or option (on its box), any other at its centre.
     void click(const QString &nombre) const;
     void click(QWidget *control) const;
+    // Two clicks in quick succession at the same point: the second reaches whatever the first
+    // left there (a screen the first click showed, a dialog it opened).
     void dobleClick(const QString &nombre) const;
     // Clicks the toolbar or bar button that shows the action.
     void click(QAction *accion) const;

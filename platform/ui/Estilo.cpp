@@ -1,5 +1,7 @@
 #include "platform/ui/Estilo.h"
+#include "platform/ui/Botones.h"
 #include "platform/ui/Campos.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Iconos.h"
 
 #include <QApplication>
@@ -19,11 +21,14 @@ public:
         return nombre.isEmpty() ? QProxyStyle::standardIcon(cual, opcion, widget) : Iconos::Icono(nombre);
     }
 
-    // Every text box of the program, as it is first shown, refuses control characters.
+    // Every text box of the program, as it is first shown, refuses control characters and, while
+    // read-only, is no Tab stop; every button with the focus is pressed by Enter.
     void polish(QWidget *w) override
     {
         QProxyStyle::polish(w);
         Campos::Sin_Caracteres_De_Control(w);
+        Botones::Pulsar_Con_Intro(w);
+        Foco::Sin_Tab_Si_Solo_Lectura(w);
     }
     using QProxyStyle::polish;
 

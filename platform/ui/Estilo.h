@@ -4,7 +4,9 @@
 // drawn pictures for the toolbar's overflow button and the frame buttons of the windows inside the
 // main window. The style's own pictures for them are image files, and decoding the first of them
 // makes Qt load every image plug-in while the first window is built. Every text box the style
-// polishes refuses control characters (Campos::Sin_Caracteres_De_Control).
+// polishes refuses control characters (Campos::Sin_Caracteres_De_Control), and every button it
+// polishes is pressed by Enter when it has the focus (Botones::Pulsar_Con_Intro); a read-only box is
+// reached with a click, not with Tab (Foco::Sin_Tab_Si_Solo_Lectura).
 namespace Estilo {
 
 // Installs the style. Called once the application object exists, before the first window.

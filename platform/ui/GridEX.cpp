@@ -37,6 +37,7 @@ public:
 // Numbers of the grid's own texts among the texts of the platform parts (Textos::Texto_Comun).
 constexpr int kTituloBorrar = 1;
 constexpr int kPreguntaBorrar = 2;
+constexpr int kComoDescartar = 55;
 
 } // namespace
 
@@ -498,6 +499,14 @@ bool GridEX::filaPendiente() const
     return i >= 0 && m_modelo->pendiente(i);
 }
 
+QString GridEX::comoDescartar() const
+{
+    const int i = indiceActual();
+    if (i < 0 || !m_modelo->nueva(i))
+        return {};
+    return Textos::Texto_Comun(kComoDescartar, m_letra.isEmpty() ? Textos::Letra_Idioma() : m_letra);
+}
+
 void GridEX::setColumnaActual(int col)
 {
     if (!valido(col))
@@ -543,6 +552,16 @@ QModelIndex GridEX::celdaVecina(const QModelIndex &desde, bool siguiente)
     return {};
 }
 
+bool GridEX::ultimaColumna(const QModelIndex &celda) const
+{
+    if (!celda.isValid())
+        return false;
+    for (int c = celda.column() + 1; c < m_modelo->columnCount(); ++c)
+        if (m_modelo->visible(c + 1))
+            return false;
+    return true;
+}
+
 // Tab moves along the row, as in a sheet, not down the list as a tree does.
 QModelIndex GridEX::moveCursor(CursorAction accion, Qt::KeyboardModifiers modificadores)
 {
@@ -576,6 +595,13 @@ void GridEX::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hin
             m_volviendo = false;
         }
         setFocus();
+        return;
+    }
+    if (hint == QAbstractItemDelegate::SubmitModelCache) {
+        // Enter: the cell is taken, and in the row's last cell the row is stored as well.
+        QTreeView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (m_modelo->enLinea() && ultimaColumna(currentIndex()) && filaPendiente())
+            grabar();
         return;
     }
     if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {
@@ -703,6 +729,11 @@ void GridEX::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape && m_modelo->enLinea() && state() != QAbstractItemView::EditingState
         && deshacerFila())
         return;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_modelo->enLinea()
+        && state() != QAbstractItemView::EditingState && filaPendiente()) {
+        grabar();
+        return;
+    }
     if (event->key() == Qt::Key_Delete && m_modelo->enLinea() && m_permitirBorrar && indiceActual() >= 0
         && state() != QAbstractItemView::EditingState) {
         const QString letra = m_letra.isEmpty() ? Textos::Letra_Idioma() : m_letra;

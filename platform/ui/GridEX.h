@@ -114,6 +114,9 @@ public:
     // Deletes the current row from its table and from the list.
     bool borrar();
     bool filaPendiente() const; // the current row has changes not yet written
+    // How the user gives up the current row when it was begun on the new-row line and is not
+    // stored yet (Escape), in the grid's language, for a refusal to name; empty for another row.
+    QString comoDescartar() const;
     void setColumnaActual(int col);
     int columnaActual() const;
     // A cell's editor is open.
@@ -123,9 +126,10 @@ public:
     // (when adding is allowed), a changed row is written when the current row moves away from it,
     // and Delete removes the current row after a question (when deleting is allowed). Tab and
     // Shift+Tab in a cell's editor move along the row's shown columns, then to the next or previous
-    // row; a cell whose typed value is refused keeps the cursor; Escape leaves a cell's editor
-    // without taking what was typed, and a second Escape takes back the changes of the row (a row
-    // begun on the new-row line goes).
+    // row; a cell whose typed value is refused keeps the cursor; Enter takes the cell and, in the
+    // row's last shown column or with no editor open, stores a changed row where it stands; Escape
+    // leaves a cell's editor without taking what was typed, and a second Escape takes back the
+    // changes of the row (a row begun on the new-row line goes).
     void setEdicionEnLinea(bool activa);
     // Value a cell of a row started on the new-row line takes before the user types.
     void setValorInicial(int col, const QVariant &valor);
@@ -179,6 +183,8 @@ private:
     // The next (or previous) shown column of the current cell's row (`desde`), or the first (last)
     // of the next (previous) row; invalid at either end of the list.
     QModelIndex celdaVecina(const QModelIndex &desde, bool siguiente);
+    // No shown column follows the cell's in its row.
+    bool ultimaColumna(const QModelIndex &celda) const;
     bool valido(int col) const { return m_modelo->valido(col); }
 
     GridModelo *m_modelo;

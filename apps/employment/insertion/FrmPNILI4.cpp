@@ -4,11 +4,11 @@
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/CajaCodigo.h"
+#include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/ui/GridEX.h"
-#include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
 #include <QFrame>
@@ -97,8 +97,7 @@ FrmPNILI4::FrmPNILI4(ModVaCo &estado, Insercion &insercion)
     m_colec = new QLineEdit(this);
     m_colec->setObjectName(QStringLiteral("QXZJ_COLEC"));
     m_colec->setFixedWidth(30);
-    auto *buscar = new QPushButton(Iconos::Icono(QStringLiteral("SELEC")), QString(), this);
-    buscar->setObjectName(QStringLiteral("Boton(3)"));
+    auto *buscar = Controles::Buscar(this, 3);
     connect(buscar, &QPushButton::clicked, this, [this] { Boton_Click(3); });
     m_colectivo = new QLineEdit(this);
     m_colectivo->setObjectName(QStringLiteral("COLECTIVO"));

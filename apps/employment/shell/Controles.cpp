@@ -39,6 +39,8 @@ QPushButton *Buscar(QWidget *padre, int indice)
 {
     auto *b = new QPushButton(Iconos::Icono(QStringLiteral("SELEC")), QString(), padre);
     b->setObjectName(QStringLiteral("Boton(%1)").arg(indice));
+    // Reached with a click: Tab goes on from the code box to the next box.
+    b->setFocusPolicy(Qt::ClickFocus);
     return b;
 }
 

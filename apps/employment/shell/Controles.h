@@ -22,7 +22,8 @@ QLineEdit *Caja(QWidget *padre, const char *nombre);
 QLabel *Etiqueta(QWidget *padre, int indice, const QString &texto);
 // The labels Etiqueta(0), Etiqueta(1)... of a screen, captioned with the texts of those numbers.
 QList<QLabel *> Etiquetas(QWidget *padre, std::initializer_list<int> textos);
-// The small search button of the array Boton, with the search picture and no caption.
+// The small search button of the array Boton, with the search picture and no caption; a click
+// reaches it, Tab passes it by.
 QPushButton *Buscar(QWidget *padre, int indice);
 
 // A grid of rows packed close, for screens of many rows.

@@ -38,4 +38,9 @@ void DatosPersonales::Colocar(QGridLayout *g, QWidget *fecnac) const
     g->addWidget(fecnac, 4, 1, 1, 2, Qt::AlignLeft);
 }
 
+QList<QWidget *> DatosPersonales::Orden(QWidget *fecnac) const
+{
+    return {dni, letra, nombre, apellido1, apellido2, fecnac};
+}
+
 } // namespace zj04

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QGridLayout;
 class QLineEdit;
 class QWidget;
@@ -17,6 +19,8 @@ struct DatosPersonales {
     // Rows 0 to 4 of the screen's grid: document, name, surnames and the birth date `fecnac`,
     // each with its label Etiqueta(0) to Etiqueta(4).
     void Colocar(QGridLayout *g, QWidget *fecnac) const;
+    // Those rows in the order Tab takes them, the birth date (a control of its own) last.
+    QList<QWidget *> Orden(QWidget *fecnac) const;
 };
 
 } // namespace zj04

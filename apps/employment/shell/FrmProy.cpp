@@ -139,6 +139,9 @@ void FrmProy::Mostrar_Lista(bool visible)
     m_grid->setVisible(visible);
     for (int i = 0; i < 4; ++i)
         m_boton[i]->setVisible(visible);
+    // The line's list, once shown, takes the focus from the side bar that chose it.
+    if (visible && isVisible())
+        m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmProy::Carga_Textos()

@@ -9,6 +9,7 @@
 #include "libs/common/Textos.h"
 #include "libs/employment/T_clsContrato80.h"
 #include "libs/employment/T_clsContratoFecha.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Iconos.h"
 
 #include <QCheckBox>
@@ -236,9 +237,11 @@ PantallaContrato::PantallaContrato(ModVaCo &estado, const QString &nombre, const
     }
     m_cuerpo->addWidget(marco);
     m_cuerpo->addStretch();
+    // The qualification's row stands above the job's.
+    Foco::Orden({m_titaca, m_puesto, m_titesp});
 
     connect(bTipo, &QPushButton::clicked, this, [this] { m_cajaTipo->Buscar(m_fecini); });
-    connect(bMunicipio, &QPushButton::clicked, this, [this] { m_cajaMunicipio->Buscar(m_puesto); });
+    connect(bMunicipio, &QPushButton::clicked, this, [this] { m_cajaMunicipio->Buscar(m_titaca); });
     connect(bTitulacion, &QPushButton::clicked, this, [this] { m_cajaTitulacion->Buscar(m_titesp); });
     connect(bOcupacion, &QPushButton::clicked, this, [this] { m_cajaOcupacion->Buscar(m_minus); });
     connect(bGrupo, &QPushButton::clicked, this, [this] { m_cajaGrupo->Buscar(m_salario); });

@@ -9,6 +9,7 @@
 #include "libs/common/Textos.h"
 #include "libs/employment/T_clsContrato80.h"
 #include "libs/employment/T_clsContratoFecha.h"
+#include "platform/ui/Foco.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -70,6 +71,12 @@ PantallaPersona::PantallaPersona(ModVaCo &estado, const QString &nombre, const Q
     g->setColumnStretch(5, 1);
     m_cuerpo->addWidget(marco);
     m_cuerpo->addStretch();
+    // Tab as the rows read: the person, the birth date, the address, the relationship last.
+    QList<QWidget *> orden = m_persona.Orden(m_fecnac);
+    if (m_tiemdes)
+        orden << m_tiemdes;
+    orden << m_hombre << m_mujer << m_domicilio << m_cp << m_codmun << m_parentesco;
+    Foco::Orden(orden);
 }
 
 void PantallaPersona::Sexo_Mujer_Fijo()

@@ -12,6 +12,7 @@
 #include "controls/date/UCFecha.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Ventanas.h"
 
 #include <QCheckBox>
@@ -93,6 +94,13 @@ FrmPNES21::FrmPNES21(ModVaCo &estado, Economia &economia)
     g->setColumnStretch(5, 1);
     m_cuerpo->addWidget(marco);
     m_cuerpo->addStretch();
+    // Tab as the rows read: the person, the address, the groups row by row.
+    QList<QWidget *> orden = m_persona.Orden(m_fecnac);
+    orden << m_hombre << m_mujer << m_domicilio << m_cp << m_municipio << m_desembol;
+    for (int i : {0, 3, 1, 4, 2, 5})
+        orden << m_colec[i];
+    orden << m_riesgo;
+    Foco::Orden(orden);
 
     Poner_Grabar_Salir();
 }

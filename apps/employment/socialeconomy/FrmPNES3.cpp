@@ -10,6 +10,7 @@
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/ui/Campos.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Ventanas.h"
 
 #include <QGridLayout>
@@ -106,6 +107,12 @@ FrmPNES3::FrmPNES3(ModVaCo &estado, Economia &economia)
     // Locked, the own capital and the totals still take the focus with their text selected.
     for (QLineEdit *c : {m_capitalPropio, m_grupos[0].total, m_grupos[1].total, m_grupos[2].total})
         Campos::Resaltar(c, true);
+    // Tab as the frames read: the two at the top, then the two below.
+    QList<QWidget *> orden;
+    for (int m : {0, 2, 1, 3})
+        for (QLineEdit *c : std::as_const(m_grupos[m].cajas))
+            orden << c;
+    Foco::Orden(orden);
     m_cuerpo->addWidget(marco);
     m_cuerpo->addStretch();
 

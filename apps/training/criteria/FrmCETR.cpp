@@ -10,6 +10,7 @@
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/EtiquetaDato.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
@@ -139,6 +140,9 @@ FrmCETR::FrmCETR(ModVarCon &estado, QWidget *owner) : QDialog(owner), m_estado(e
     pie->addStretch(1);
     pie->addWidget(m_boton[1]);
     todo->addLayout(pie);
+    // The buttons, made first, after the list and the editor's boxes.
+    for (int i : {4, 5, 6, 2, 3, 1})
+        Foco::Al_Final(this, m_boton[i]);
 
     connect(m_boton[1], &QPushButton::clicked, this, [this] { QDialog::reject(); });
     connect(m_boton[2], &QPushButton::clicked, this, [this] { Graba_Centro(); });

@@ -9,6 +9,7 @@
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
@@ -294,6 +295,8 @@ void FrmCri::Muestra_Pagina()
     for (QGroupBox *g : m_ventana)
         g->hide();
     m_ventana[m_pagina]->show();
+    if (isVisible() && !Foco::Dentro(m_ventana[m_pagina]))
+        Foco::Enfocar_Primero(m_ventana[m_pagina]);
 }
 
 void FrmCri::Carga_Datos()

@@ -7,6 +7,7 @@
 #include "libs/common/Textos.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/EtiquetaDato.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -115,6 +116,8 @@ QGridLayout *DatosPersona::Disposicion(bool conLetra)
     g->addWidget(Titulo(9, 810), 3, 0);
     g->addWidget(m_dato[kEmail], 3, 1, 1, 3);
     g->setColumnStretch(3, 1);
+    Foco::Orden({m_dato[kDNI], m_dato[kLetra], m_dato[kNombre], m_direccion, m_dato[kTfno], m_dato[kFax],
+                 m_dato[kEmail]});
     return g;
 }
 

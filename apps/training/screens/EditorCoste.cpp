@@ -8,6 +8,7 @@
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
@@ -166,6 +167,8 @@ void EditorCoste::Modo_Lista(bool lista)
 {
     m_paneles->setCurrentIndex(lista ? 0 : 1);
     m_boton[1]->setEnabled(lista);
+    // The page shown takes the focus in its first control; an editor may then give it elsewhere.
+    Foco::Enfocar_Primero(m_paneles->currentWidget());
 }
 
 void EditorCoste::Aceptar_Panel(bool grabado)

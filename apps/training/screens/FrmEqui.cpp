@@ -195,9 +195,11 @@ int FrmEqui::Obten_Numero_Equipo()
         + 1;
 }
 
+// A new row that is refused also names its way out, for the refusal comes again at each try.
 bool FrmEqui::Falla(GridEX *g, int col, int titulo, const QString &texto)
 {
-    Aviso(titulo, texto);
+    const QString salida = g->comoDescartar();
+    Aviso(titulo, salida.isEmpty() ? texto : texto + QStringLiteral("\r") + salida);
     g->setColumnaActual(col);
     g->setFocus();
     return false;

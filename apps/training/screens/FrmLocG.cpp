@@ -6,6 +6,7 @@
 #include "libs/common/Numeros.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/GridEX.h"
 
 #include <QButtonGroup>
@@ -175,6 +176,11 @@ FrmLocG::FrmLocG(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
     g->addLayout(Pie_Edicion(), fila, 0, 1, 7);
 
     Disponer({{m_paneles, 1}});
+    // The panel's order as it reads: the type, the exemption and its reasons, then the boxes.
+    QList<QWidget *> orden{m_tipo->button(kPropio), m_tipo->button(kAlquiler), m_exento, m_razones};
+    for (int i = kExpediente; i <= kNifAlquiler; ++i)
+        orden << m_dato[i];
+    Foco::Orden(orden);
 
     connect(m_boton[1], &QPushButton::clicked, this,
             [this] { Volver(m_estado.gtAccion.QXACCLOC, m_dato[0]->text()); });

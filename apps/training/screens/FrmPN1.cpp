@@ -2,6 +2,7 @@
 #include "apps/training/shell/MDISoKaw.h"
 #include "apps/training/shell/ModNav.h"
 #include "platform/ui/BarraQK2.h"
+#include "platform/ui/Foco.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -64,6 +65,7 @@ FrmPN1::FrmPN1(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     caja->addLayout(cuerpo);
     caja->addStretch();
     caja->addLayout(pie);
+    Foco::Orden({m_v[1], m_op[0], m_op[1], m_op[2], m_v[2], m_v[3], m_v[4], m_v[5], m_v[6], m_v[7]});
 
     connect(m_v[1], &QCheckBox::toggled, this, &FrmPN1::V1_1_Click);
     connect(m_v[2], &QCheckBox::toggled, this, &FrmPN1::V1_2_Click);

@@ -8,6 +8,7 @@
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Iconos.h"
 
 #include <QCheckBox>
@@ -176,17 +177,23 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
         ge->addWidget(Etiqueta(i + 2), i - 2, 0);
         ge->addWidget(m_dato[i], i - 2, 1);
     }
+    QPushButton *desglose[2] = {};
     for (int i : {3, 4}) {
         m_dato[i]->setReadOnly(true);
         m_dato[i]->setFocusPolicy(Qt::ClickFocus);
         Campos::Colorear(m_dato[i], Campos::kColorBloqueado);
-        auto *b = new QPushButton(Iconos::Icono(QStringLiteral("MODIFICAR")), QString(), this);
+        auto *b = desglose[i - 3] = new QPushButton(Iconos::Icono(QStringLiteral("MODIFICAR")), QString(), this);
         b->setObjectName(QStringLiteral("Boton(%1)").arg(i));
         b->setAccessibleName(Texto(i == 3 ? 357 : 358));
         ge->addWidget(b, i - 2, 2);
         connect(b, &QPushButton::clicked, this,
                 [this, i] { Desglose(i == 3 ? QStringLiteral("FrmPN7") : QStringLiteral("FrmPN11")); });
     }
+    // The subsidy, the one box typed in the frame, comes after the tabs' boxes; its breakdowns'
+    // buttons after it.
+    for (QWidget *w : {static_cast<QWidget *>(m_dato[5]), static_cast<QWidget *>(desglose[0]),
+                       static_cast<QWidget *>(desglose[1])})
+        Foco::Al_Final(this, w);
     m_dif = new QLabel(this);
     m_dif->setObjectName(QStringLiteral("LblDIF"));
     ge->addWidget(m_dif, 3, 2, 1, 2);

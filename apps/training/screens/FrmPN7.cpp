@@ -7,6 +7,7 @@
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Iconos.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ FrmPN7::FrmPN7(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
         m_dato[i]->setFocusPolicy(Qt::ClickFocus);
         Campos::Colorear(m_dato[i], i == kConsumos ? Campos::kColorBlanco : Campos::kColorBloqueado);
     }
-    m_dato[kConsumos]->setFocusPolicy(Qt::StrongFocus);
+    Foco::Tab_En_Solo_Lectura(m_dato[kConsumos]);
     for (int i : {kGestion, kConsumos, kMaterial, kVarios}) {
         QLineEdit *d = m_dato[i];
         Limitar_Importe(d, 10);
@@ -113,8 +114,7 @@ FrmPN7::FrmPN7(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     m.cuerpo->addWidget(m_informa, 1);
     m.cuerpo->addStretch();
     m.pie->addWidget(Boton(1, 9001));
-    setTabOrder(m_dato[kGestion], m_dato[kConsumos]);
-    setTabOrder(m_dato[kConsumos], m_dato[kMaterial]);
+    Foco::Orden({m_dato[kGestion], m_dato[kConsumos], m_dato[kMaterial]});
 
     connect(findChild<QPushButton *>(QStringLiteral("Boton(1)")), &QPushButton::clicked, this, &FrmPN7::Aceptar);
     const struct {

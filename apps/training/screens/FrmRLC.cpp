@@ -2,6 +2,7 @@
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "platform/ui/BarraQK2.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Ventanas.h"
 
 #include <QButtonGroup>
@@ -124,6 +125,8 @@ void FrmRLC::Pagina(bool calidad)
     m_boton[0]->setVisible(calidad);
     m_boton[3]->setVisible(calidad);
     m_boton[2]->setVisible(!calidad);
+    if (isVisible())
+        Foco::Enfocar_Primero(m_paginas->currentWidget());
 }
 
 bool FrmRLC::Valida_Pantalla()

@@ -7,6 +7,7 @@
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/EtiquetaDato.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -171,6 +172,7 @@ QPushButton *PantallaKW::Boton(int indice, int texto)
     // Cancelar always leaves, whatever the box the focus comes from holds.
     if (texto == kCancelar)
         ComprobacionSalida::Sin_Comprobar(b);
+    m_botones << b;
     return b;
 }
 
@@ -197,6 +199,17 @@ void PantallaKW::Volver_Al_Principal()
 {
     m_principal.Cerrar_Pantalla(this);
     m_principal.Estado_Barra(true);
+}
+
+bool PantallaKW::event(QEvent *event)
+{
+    // Once the screen is built, before it first shows.
+    if (event->type() == QEvent::Polish && !m_ordenados) {
+        m_ordenados = true;
+        for (QPushButton *b : std::as_const(m_botones))
+            Foco::Al_Final(this, b);
+    }
+    return QWidget::event(event);
 }
 
 void PantallaKW::showEvent(QShowEvent *event)

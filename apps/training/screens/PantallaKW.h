@@ -62,6 +62,7 @@ protected:
     // A framed notice: the label Mensaje, which wraps, and the toolbar icon `icono` at its right.
     QGroupBox *Recuadro_Aviso(const QString &icono);
     // A button of the screen's foot, Boton(indice); a Cancelar (text 9002) runs no box's leave check.
+    // Tab reaches the screen's buttons after its boxes, wherever they were made.
     static constexpr int kCancelar = 9002;
     QPushButton *Boton(int indice, int texto);
     // Leaves for another screen: this one closes, the other shows.
@@ -74,11 +75,16 @@ protected:
     // Closes this screen and gives the user the main window with its toolbar.
     void Volver_Al_Principal();
 
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
     ModVarCon &m_estado;
     MDISoKaw &m_principal;
     BarraQK2 *m_titulo;
+
+private:
+    QList<QPushButton *> m_botones;
+    bool m_ordenados = false;
 };
 
 namespace Opciones {

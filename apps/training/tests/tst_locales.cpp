@@ -264,8 +264,7 @@ void TstLocales::equipos()
     u.intro();
     QCOMPARE(q.e.msg().ultimo().titulo, Carga_Texto(6008));
     QCOMPARE(q.e.msg().ultimo().texto, Carga_Texto(5079));
-    u.teclear(QStringLiteral("250"));
-    u.intro();
+    u.teclear(QStringLiteral("250")); // no Enter: the row is left unstored
     // The owned item deleted: a click on it, Delete, yes.
     u.celda(QStringLiteral("GridPROP"), 1, 1);
     q.e.msg().responder(3);

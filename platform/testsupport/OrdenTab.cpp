@@ -1,0 +1,250 @@
+#include "platform/testsupport/OrdenTab.h"
+#include "platform/testsupport/Usuario.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace qxtest {
+
+namespace {
+
+// The control a focused widget belongs to: a drop-down list's or spin box's own box, a list's
+// viewport, count as the control.
+QWidget *Control(QWidget *w)
+{
+    for (QWidget *p = w; p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<QAbstractItemView *>(p))
+            return p;
+    return w;
+}
+
+// Texto: a box typing goes into; Eleccion: a control that takes a choice (a tick, an option, a
+// list, a drop-down list one cannot type into); Nada: a button or a read-only box.
+enum class Clase { Texto, Eleccion, Nada, Otra };
+
+Clase ClaseDe(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->isReadOnly() ? Clase::Nada : Clase::Texto;
+    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        return p->isReadOnly() ? Clase::Nada : Clase::Texto;
+    if (auto *t = qobject_cast<QTextEdit *>(w))
+        return t->isReadOnly() ? Clase::Nada : Clase::Texto;
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->isEditable() ? Clase::Texto : Clase::Eleccion;
+    if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
+        return s->isReadOnly() ? Clase::Nada : Clase::Texto;
+    if (qobject_cast<QAbstractItemView *>(w) || qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
+        return Clase::Eleccion;
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->isCheckable() ? Clase::Eleccion : Clase::Nada;
+    return Clase::Otra;
+}
+
+bool EsCaja(QWidget *w)
+{
+    const Clase c = ClaseDe(w);
+    return c == Clase::Texto || c == Clase::Eleccion;
+}
+
+QString Nombre(const QWidget *w)
+{
+    const QString propio = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const QWidget *p = w->parentWidget();
+    while (p && !p->isWindow() && p->objectName().isEmpty())
+        p = p->parentWidget();
+    return p && !p->isWindow() ? p->objectName() + u'/' + propio : propio;
+}
+
+// Where a control stands in the window.
+QRect Lugar(const QWidget *w, const QWidget *ventana)
+{
+    return QRect(w->mapTo(ventana, QPoint(0, 0)), w->size());
+}
+
+// Whether `b` reads before `a`: on the same line (their heights overlap by half the lower one's),
+// further left; otherwise higher up.
+bool LeeAntes(const QRect &b, const QRect &a)
+{
+    const int solape = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    if (solape * 2 > std::min(a.height(), b.height()))
+        return b.left() < a.left();
+    return b.top() < a.top();
+}
+
+// The same for two controls, a frame read as a whole: controls in two different frames (or one in
+// a frame, one beside it) read as their frames do, so the frames of a screen standing side by side
+// read one after the other.
+bool LeeAntes(QWidget *b, QWidget *a, const QWidget *ventana)
+{
+    QList<QWidget *> deA;
+    for (QWidget *p = a; p && p != ventana; p = p->parentWidget())
+        deA.prepend(p);
+    QList<QWidget *> deB;
+    for (QWidget *p = b; p && p != ventana; p = p->parentWidget())
+        deB.prepend(p);
+    qsizetype i = 0;
+    while (i < deA.size() && i < deB.size() && deA[i] == deB[i])
+        ++i;
+    // The first frame below the controls' common container on either side stands for it.
+    auto bloque = [i](const QList<QWidget *> &camino, QWidget *control) {
+        for (qsizetype k = i; k < camino.size(); ++k)
+            if (qobject_cast<QGroupBox *>(camino[k]))
+                return camino[k];
+        return control;
+    };
+    QWidget *ba = bloque(deA, a), *bb = bloque(deB, b);
+    return LeeAntes(Lugar(bb, ventana), Lugar(ba, ventana));
+}
+
+} // namespace
+
+QList<QWidget *> OrdenTab::Paradas(QWidget *ventana, int maximo)
+{
+    Usuario(ventana).activar();
+    QApplication::processEvents();
+    QWidget *inicio = QApplication::focusWidget();
+    if (!inicio || !(inicio == ventana || ventana->isAncestorOf(inicio)))
+        return {};
+    QList<QWidget *> r{inicio};
+    for (int i = 0; i < maximo; ++i) {
+        Usuario::tab();
+        QWidget *f = QApplication::focusWidget();
+        if (f == r.last()) {
+            r << f; // Tab stays: the stop named twice
+            break;
+        }
+        if (!f || f == inicio || !ventana->isAncestorOf(f))
+            break;
+        if (r.contains(f)) {
+            r << nullptr; // round again without the first: the order has lost it
+            break;
+        }
+        r << f;
+    }
+    return r;
+}
+
+QStringList OrdenTab::Fallos(QWidget *ventana, const QStringList &propio, bool abierta)
+{
+    const QList<QWidget *> todas = Paradas(ventana);
+    if (todas.isEmpty()) {
+        for (QWidget *w : ventana->findChildren<QWidget *>())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && EsCaja(w))
+                return {QStringLiteral("no control has the focus, where %1 could take it").arg(Nombre(w))};
+        return {};
+    }
+    if (!todas.last())
+        return {QStringLiteral("Tab goes round without coming back to %1").arg(Nombre(todas.first()))};
+    if (todas.size() > 1 && todas.last() == todas[todas.size() - 2])
+        return {QStringLiteral("Tab does not leave %1 (a check keeps it), so the order past it is not seen")
+                    .arg(Nombre(todas.last()))};
+    QList<QWidget *> paradas;
+    for (QWidget *w : todas) {
+        QWidget *c = Control(w);
+        if (paradas.isEmpty() || paradas.last() != c)
+            paradas << c;
+    }
+    QStringList nombres;
+    for (QWidget *w : paradas)
+        nombres << Nombre(w);
+    const QString orden = QStringLiteral(" (Tab: %1)").arg(nombres.join(QStringLiteral(" -> ")));
+
+    if (!propio.isEmpty()) {
+        QStringList vistos;
+        for (QWidget *w : paradas)
+            if (propio.contains(w->objectName()))
+                vistos << w->objectName();
+        if (vistos != propio || (abierta && (paradas.isEmpty() || paradas.first()->objectName() != propio.first())))
+            return {QStringLiteral("the order is not its own, %1%2").arg(propio.join(QStringLiteral(" -> ")), orden)};
+        return {};
+    }
+
+    QList<QWidget *> cajas;
+    for (QWidget *w : paradas)
+        if (EsCaja(w))
+            cajas << w;
+    if (cajas.isEmpty())
+        return {};
+    QWidget *primera = cajas.first();
+    for (QWidget *w : cajas)
+        if (LeeAntes(w, primera, ventana))
+            primera = w;
+
+    QStringList fallos;
+    if (abierta && paradas.first() != primera)
+        fallos << QStringLiteral("it opens with the focus on %1, not in %2, which reads first%3")
+                      .arg(Nombre(paradas.first()), Nombre(primera), orden);
+    // From the box that reads first, round the cycle.
+    const qsizetype desde = paradas.indexOf(primera);
+    QList<QWidget *> ciclo = paradas.mid(desde) + paradas.mid(0, desde);
+    // A stop where typing goes nowhere between two boxes typed into: what is typed after Tab is lost.
+    QWidget *anterior = nullptr;
+    for (qsizetype i = 0; i < ciclo.size(); ++i) {
+        QWidget *w = ciclo[i];
+        const Clase c = ClaseDe(w);
+        if (c == Clase::Nada && anterior && ClaseDe(anterior) == Clase::Texto) {
+            qsizetype j = i + 1;
+            while (j < ciclo.size() && !EsCaja(ciclo[j]))
+                ++j;
+            if (j < ciclo.size() && ClaseDe(ciclo[j]) == Clase::Texto)
+                fallos << QStringLiteral("Tab stops on %1, where typing goes nowhere, between the boxes %2 and %3%4")
+                              .arg(Nombre(w), Nombre(anterior), Nombre(ciclo[j]), orden);
+        }
+        if (!EsCaja(w))
+            continue;
+        if (anterior && LeeAntes(w, anterior, ventana))
+            fallos << QStringLiteral("Tab goes from %1 to %2, which reads before it%3").arg(Nombre(anterior), Nombre(w), orden);
+        anterior = w;
+    }
+    return fallos;
+}
+
+void OrdenTab::revisar(QWidget *ventana, const QString &pantalla, bool abierta)
+{
+    QApplication::processEvents();
+    const auto propio = m_propios.constFind(pantalla);
+    if (propio != m_propios.constEnd())
+        m_propiosVistos << pantalla;
+    for (const QString &f : Fallos(ventana, propio != m_propios.constEnd() ? *propio : QStringList(), abierta))
+        m_fallos << pantalla + QStringLiteral(": ") + f;
+}
+
+void OrdenTab::mirar(QWidget *ventana, const QString &pantalla, bool abierta)
+{
+    revisar(ventana, pantalla, abierta);
+    m_revision.mirar(ventana, pantalla);
+}
+
+void OrdenTab::mirarModal(QWidget *dialogo, const QString &pantalla, const QString &cancelar, bool abierta)
+{
+    revisar(dialogo, pantalla, abierta);
+    m_revision.mirarModal(dialogo, pantalla, cancelar);
+}
+
+QStringList OrdenTab::propiosSinMirar() const
+{
+    QStringList r;
+    for (auto i = m_propios.cbegin(); i != m_propios.cend(); ++i)
+        if (!m_propiosVistos.contains(i.key()))
+            r << i.key();
+    return r;
+}
+
+QString OrdenTab::informe() const
+{
+    for (const QString &f : m_fallos)
+        qWarning().noquote() << f;
+    return QStringLiteral("%1 tab order faults, listed above").arg(m_fallos.size());
+}
+
+} // namespace qxtest

@@ -1,0 +1,136 @@
+// The tab-order check finds what a person meets: a box reached out of its reading order, a
+// button or a read-only box between two boxes one types into, a window opening elsewhere than in
+// its first box; and it lets a sound order, a row's button after a tick and two frames side by
+// side read one after the other go.
+#include "platform/testsupport/OrdenTab.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include "platform/testsupport/TestMain.h"
+
+namespace {
+
+// A window of boxes placed by hand, each named, made in the order given.
+struct Ventana {
+    QWidget w;
+    Ventana() { w.resize(400, 300); }
+    template <class T>
+    T *poner(const QString &nombre, QRect sitio, QWidget *padre = nullptr)
+    {
+        auto *c = new T(padre ? padre : &w);
+        c->setObjectName(nombre);
+        c->setGeometry(sitio);
+        return c;
+    }
+    QStringList fallos()
+    {
+        w.show();
+        if (!QTest::qWaitForWindowActive(&w))
+            return {QStringLiteral("not active")};
+        QWidget *primero = w.nextInFocusChain();
+        while (primero && !(primero->focusPolicy() & Qt::TabFocus))
+            primero = primero->nextInFocusChain();
+        primero->setFocus();
+        return qxtest::OrdenTab::Fallos(&w);
+    }
+};
+
+} // namespace
+
+class TstOrdenTab : public QObject {
+    Q_OBJECT
+private slots:
+    void ordenSano();
+    void fueraDeOrden();
+    void botonEntreCajas();
+    void soloLecturaEntreCajas();
+    void botonTrasCasilla();
+    void marcosLadoALado();
+    void ordenPropio();
+};
+
+void TstOrdenTab::ordenSano()
+{
+    Ventana v;
+    v.poner<QLineEdit>(QStringLiteral("A"), {10, 10, 100, 22});
+    v.poner<QLineEdit>(QStringLiteral("B"), {120, 10, 100, 22});
+    v.poner<QLineEdit>(QStringLiteral("C"), {10, 40, 100, 22});
+    v.poner<QPushButton>(QStringLiteral("Aceptar"), {300, 250, 80, 30});
+    QCOMPARE(v.fallos(), QStringList());
+}
+
+void TstOrdenTab::fueraDeOrden()
+{
+    Ventana v;
+    v.poner<QLineEdit>(QStringLiteral("A"), {10, 10, 100, 22});
+    v.poner<QLineEdit>(QStringLiteral("C"), {10, 40, 100, 22});
+    v.poner<QLineEdit>(QStringLiteral("B"), {120, 10, 100, 22});
+    const QStringList f = v.fallos();
+    QCOMPARE(f.size(), 1);
+    QVERIFY2(f.first().startsWith(QStringLiteral("Tab goes from C to B")), qPrintable(f.first()));
+}
+
+void TstOrdenTab::botonEntreCajas()
+{
+    Ventana v;
+    v.poner<QLineEdit>(QStringLiteral("Municipio"), {10, 10, 100, 22});
+    v.poner<QPushButton>(QStringLiteral("Buscar"), {120, 10, 30, 22});
+    v.poner<QLineEdit>(QStringLiteral("Web"), {10, 40, 100, 22});
+    const QStringList f = v.fallos();
+    QCOMPARE(f.size(), 1);
+    QVERIFY2(f.first().startsWith(QStringLiteral("Tab stops on Buscar")), qPrintable(f.first()));
+}
+
+void TstOrdenTab::soloLecturaEntreCajas()
+{
+    Ventana v;
+    v.poner<QLineEdit>(QStringLiteral("Codigo"), {10, 10, 60, 22});
+    v.poner<QLineEdit>(QStringLiteral("Nombre"), {80, 10, 200, 22})->setReadOnly(true);
+    v.poner<QLineEdit>(QStringLiteral("Siguiente"), {10, 40, 100, 22});
+    const QStringList f = v.fallos();
+    QCOMPARE(f.size(), 1);
+    QVERIFY2(f.first().startsWith(QStringLiteral("Tab stops on Nombre")), qPrintable(f.first()));
+}
+
+void TstOrdenTab::botonTrasCasilla()
+{
+    Ventana v;
+    v.poner<QCheckBox>(QStringLiteral("V1"), {10, 10, 100, 22});
+    v.poner<QPushButton>(QStringLiteral("Detalle1"), {120, 10, 30, 22});
+    v.poner<QCheckBox>(QStringLiteral("V2"), {10, 40, 100, 22});
+    QCOMPARE(v.fallos(), QStringList());
+}
+
+// Two frames side by side, each with two rows: Tab goes down the first, then the second.
+void TstOrdenTab::marcosLadoALado()
+{
+    Ventana v;
+    auto *izquierda = v.poner<QGroupBox>(QStringLiteral("Izquierda"), {0, 0, 180, 120});
+    auto *derecha = v.poner<QGroupBox>(QStringLiteral("Derecha"), {200, 0, 180, 120});
+    v.poner<QLineEdit>(QStringLiteral("I1"), {10, 20, 100, 22}, izquierda);
+    v.poner<QLineEdit>(QStringLiteral("I2"), {10, 60, 100, 22}, izquierda);
+    v.poner<QLineEdit>(QStringLiteral("D1"), {10, 20, 100, 22}, derecha);
+    v.poner<QLineEdit>(QStringLiteral("D2"), {10, 60, 100, 22}, derecha);
+    QCOMPARE(v.fallos(), QStringList());
+}
+
+void TstOrdenTab::ordenPropio()
+{
+    Ventana v;
+    v.poner<QLineEdit>(QStringLiteral("Gestion"), {10, 40, 100, 22});
+    v.poner<QLineEdit>(QStringLiteral("Consumos"), {10, 70, 100, 22});
+    v.poner<QLineEdit>(QStringLiteral("Personal"), {10, 10, 100, 22});
+    v.w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&v.w));
+    v.w.findChild<QWidget *>(QStringLiteral("Gestion"))->setFocus();
+    // Reading order would begin with Personal; the form's own order begins with Gestion.
+    QVERIFY(!qxtest::OrdenTab::Fallos(&v.w).isEmpty());
+    QCOMPARE(qxtest::OrdenTab::Fallos(&v.w, {QStringLiteral("Gestion"), QStringLiteral("Consumos"), QStringLiteral("Personal")}),
+             QStringList());
+}
+
+QX_TEST(TstOrdenTab)
+#include "tst_ordentab.moc"

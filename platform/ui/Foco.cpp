@@ -1,0 +1,106 @@
+#include "platform/ui/Foco.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QWidget>
+
+namespace Foco {
+
+namespace {
+
+// `b` right after `a` in the window's Tab order. Qt leaves the order as it is when `b` already
+// follows `a` round the window's cycle past controls that take no focus, which holds too when `b`
+// stands first after the window itself: the window takes part in the order meanwhile, so `b`
+// moves all the same.
+void Despues(QWidget *a, QWidget *b)
+{
+    QWidget *ventana = a->window();
+    const Qt::FocusPolicy antes = ventana->focusPolicy();
+    if (antes == Qt::NoFocus)
+        ventana->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(a, b);
+    if (antes == Qt::NoFocus)
+        ventana->setFocusPolicy(antes);
+}
+
+} // namespace
+
+void Orden(const QList<QWidget *> &controles)
+{
+    QWidget *anterior = nullptr;
+    for (QWidget *w : controles) {
+        if (anterior && w)
+            Despues(anterior, w);
+        anterior = w;
+    }
+}
+
+void Al_Final(QWidget *contenedor, QWidget *control)
+{
+    QWidget *ultimo = nullptr;
+    for (QWidget *w = contenedor->nextInFocusChain(); w && w != contenedor; w = w->nextInFocusChain())
+        if (w != control && w->focusPolicy() != Qt::NoFocus && contenedor->isAncestorOf(w)
+            && !control->isAncestorOf(w))
+            ultimo = w; // the order is kept among the controls that take the focus only
+    if (ultimo)
+        Despues(ultimo, control);
+}
+
+class SoloLectura : public QObject {
+public:
+    explicit SoloLectura(QLineEdit *caja) : QObject(caja), m_caja(caja) { aplicar(); }
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::ReadOnlyChange)
+            aplicar();
+        return false;
+    }
+
+private:
+    void aplicar()
+    {
+        m_caja->setFocusPolicy(m_caja->isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+    }
+    QLineEdit *m_caja;
+};
+
+void Sin_Tab_Si_Solo_Lectura(QWidget *w)
+{
+    auto *caja = qobject_cast<QLineEdit *>(w);
+    // A box inside a composite control (a drop-down list's, a spin box's) follows its control.
+    if (!caja || caja->focusPolicy() != Qt::StrongFocus || caja->property("qxSinTab").isValid()
+        || (caja->parentWidget() && caja->parentWidget()->focusProxy() == caja)
+        || (caja->focusProxy() != nullptr))
+        return;
+    caja->setProperty("qxSinTab", true);
+    caja->installEventFilter(new SoloLectura(caja));
+}
+
+void Tab_En_Solo_Lectura(QLineEdit *caja)
+{
+    caja->setProperty("qxSinTab", false);
+    caja->setFocusPolicy(Qt::StrongFocus);
+}
+
+void Enfocar_Primero(QWidget *contenedor)
+{
+    for (QWidget *w = contenedor->nextInFocusChain(); w && w != contenedor; w = w->nextInFocusChain()) {
+        // A tab bar only chooses the page whose controls follow it.
+        if (contenedor->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+            && w->isVisibleTo(contenedor) && !w->focusProxy() && !qobject_cast<QTabBar *>(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool Dentro(const QWidget *contenedor)
+{
+    const QWidget *f = QApplication::focusWidget();
+    return f && (f == contenedor || contenedor->isAncestorOf(f));
+}
+
+} // namespace Foco

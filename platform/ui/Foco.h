@@ -1,0 +1,34 @@
+#pragma once
+#include <QList>
+
+class QLineEdit;
+class QWidget;
+
+// Where the focus goes on a screen: its order under Tab and its first control.
+namespace Foco {
+
+// Tab goes through the controls in the order given, the first keeping its place in the window's
+// order: the order of the screen where it differs from the order the controls were made in. A
+// control made of several boxes (a date) is given whole and keeps its own order inside.
+void Orden(const QList<QWidget *> &controles);
+
+// Tab reaches `control` after every other control of `contenedor`: a button made before the boxes
+// it follows on screen.
+void Al_Final(QWidget *contenedor, QWidget *control);
+
+// A one-line box the user cannot type in (read-only) is reached with a click, not with Tab, and
+// goes back into the Tab order when it is made writable again; a box given no Tab focus of its
+// own is left as it is. The programs' style gives it to every box it polishes.
+void Sin_Tab_Si_Solo_Lectura(QWidget *caja);
+// A read-only box that stays a Tab stop all the same, where the screen's own order has it.
+void Tab_En_Solo_Lectura(QLineEdit *caja);
+
+// Gives the focus to the first control of `contenedor` in the Tab order that takes it with Tab
+// (enabled and shown; a tab bar passed over for the page that follows it), as a screen that has
+// just been shown, or a page of it, has it. Nothing when it has none.
+void Enfocar_Primero(QWidget *contenedor);
+
+// Whether the focus stands on a control of `contenedor`.
+bool Dentro(const QWidget *contenedor);
+
+} // namespace Foco
