@@ -209,15 +209,18 @@ void TstPresentacion::pantallas()
     qxtest::EnDialogo([&](QWidget *d) { r.mirarModal(d, QStringLiteral("FrmInfor"), QStringLiteral("Boton(0)")); });
     barra("INFOR");
 
-    // The wizard's three screens, left with Cancelar.
+    // The wizard's three screens, left with Cancelar: another course with work practice, for the
+    // unemployed, which has an action type, so Siguiente goes on to the third.
     barra("ASIST");
     r.mirar(k.kw, QStringLiteral("FrmPN1"));
     u.click(QStringLiteral("V1_1"));
     u.click(QStringLiteral("OP1(2)"));
+    u.click(QStringLiteral("V1_4"));
     u.click(QStringLiteral("Boton(1)"));
     r.mirar(k.kw, QStringLiteral("FrmPN2"));
     u.click(QStringLiteral("OP1(0)"));
     u.click(QStringLiteral("Boton(2)"));
+    QVERIFY2(k.kw->Pantalla(QStringLiteral("FrmPN3")), qPrintable(e.textos().join(u'|')));
     r.mirar(k.kw, QStringLiteral("FrmPN3"));
     u.click(QStringLiteral("Boton(1)"));
 
