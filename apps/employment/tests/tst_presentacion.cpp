@@ -147,7 +147,9 @@ void datos(const QString &base)
             q.QXZJ_IMPCON = kImporte;
             q.QXZJ_MUNI = QStringLiteral("48093");
             q.QXZJ_NOMPRO = c.QXZJ_NOMPRO;
-            q.QXZJ_ANIO_EP = c.QXZJ_ANIO_EP;
+            // A later contract's file of 2003, whose numbers the screen offers in a list; a contract
+            // at date's of 2004, typed in a box: both forms of the file number are seen.
+            q.QXZJ_ANIO_EP = QStringLiteral("2003");
             q.QXZJ_NUMEXP_EP = c.QXZJ_NUMEXP_EP;
             q.QXZJ_NIFPRO = c.QXZJ_NIFPRO;
             q.QXZJ_LETPRO = c.QXZJ_LETPRO;
