@@ -373,10 +373,6 @@ bool writeSampleApplications(const ProgramFolder &pf)
         && write(pf, QStringLiteral("BASWQ"), QString::fromUtf8(kCentres) + secondCentres());
 }
 
-namespace {
-
-// The check letter of an identity number as a box holds it ("16012345", "022334455" with the
-// stored "0" in front, a foreigner's "X1234567"); none for anything else.
 QString letraDni(QString dni)
 {
     dni = dni.trimmed().toUpper();
@@ -388,8 +384,6 @@ QString letraDni(QString dni)
         return {};
     return QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKET").at(int(dni.toLongLong() % 23));
 }
-
-} // namespace
 
 bool fixSampleDocumentLetters(const ProgramFolder &pf)
 {

@@ -13,6 +13,10 @@ class ProgramFolder;
 // empty entity, " 20456782" "00", whose applications hold their keys and little else.
 bool writeSampleApplications(const ProgramFolder &pf);
 
+// The check letter of an identity number as a box holds it ("16012345", "022334455" with the
+// stored "0" in front, a foreigner's "X1234567"); empty for anything else.
+QString letraDni(QString dni);
+
 // The sample's identity numbers given their right check letters (the prints do not check them;
 // a walk through the screens does, as their boxes are left).
 bool fixSampleDocumentLetters(const ProgramFolder &pf);

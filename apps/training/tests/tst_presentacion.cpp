@@ -9,6 +9,7 @@
 #include "libs/training/ClsKWVA.h"
 #include "libs/training/ClsKWVB.h"
 #include "platform/testsupport/Presentacion.h"
+#include "platform/testsupport/SampleApplications.h"
 #include "platform/ui/GridEX.h"
 
 #include <QComboBox>
@@ -21,12 +22,6 @@ using namespace kwtest;
 namespace {
 
 const QString kNif = QStringLiteral("' 12345674', 'ZZ'");
-
-// The letter of a national identity number.
-QChar Letra(int dni)
-{
-    return QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKET").at(dni % 23);
-}
 
 // The entity's quality row and training manager, a type-A action 1 and a type-B action 2 with
 // every text and amount at its longest and every detail list longer than it shows, and more
@@ -84,7 +79,7 @@ QString Datos()
                  .arg(10000000 + i)
                  .arg(Sql(Largo(50)), Sql(Largo(100)), Sql(Largo(100)))
                  .arg(i <= 10 ? QStringLiteral("P") : QStringLiteral("E"))
-                 .arg(Letra(10000000 + i));
+                 .arg(qxtest::letraDni(QString::number(10000000 + i)));
     for (int i = 1; i <= 15; ++i)
         s << QStringLiteral("INSERT INTO DBQXKWLO VALUES (%1, '5', '12', 'KW', '2004', 0, 1, %2, %3, '1234567890',"
                             " '2003-12-31', %4, %4, %4, %5, '%6', %7, 99999999.99, %8, '2000-01-01', 99999999.99,"

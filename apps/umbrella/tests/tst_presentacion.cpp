@@ -11,6 +11,7 @@
 #include "libs/entity/ModIdioma.h"
 #include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/Presentacion.h"
+#include "platform/testsupport/SampleApplications.h"
 #include "platform/ui/GridEX.h"
 
 #include <QLabel>
@@ -50,8 +51,10 @@ QString Datos()
                  .arg(i % 10).arg(QChar(u'A' + i % 26)).arg(Literal(Largo(60, QStringLiteral("ÑÚÑEZ %1 ").arg(i))),
                                                               Literal(Largo(60)));
     for (int i = 0; i < 12; ++i) {
-        s += QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', %1, '%2', 'Z');")
-                 .arg(Literal(Largo(50, QStringLiteral("%1 ").arg(i)))).arg(12345600 + i);
+        // Representatives with the right check letters: the tab walk leaves their boxes.
+        const QString dni = QString::number(12345600 + i);
+        s += QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', %1, '%2', '%3');")
+                 .arg(Literal(Largo(50, QStringLiteral("%1 ").arg(i))), dni, qxtest::letraDni(dni));
         s += QStringLiteral("INSERT INTO DBQXMINI VALUES (%1, '2003', %2, 999999999999, 'A', ' 12345674', 'ZZ');")
                  .arg(Literal(Largo(75)), Literal(Largo(50)));
     }
@@ -241,8 +244,10 @@ void TstPresentacion::datosGenerales(Escenario &e, qxtest::Revision &r)
     });
     e.click(QStringLiteral("Boton(6)"));
 
-    // Page 3: an activity and the activity search.
+    // Page 3: a new activity, a stored one and the activity search.
     e.click(QStringLiteral("Boton(1)"));
+    e.click(QStringLiteral("BotCNAE(0)"));
+    r.mirarPanel(e.mdi(), QStringLiteral("FrameCNAE"), QStringLiteral("FrmDatos actividad-nueva"), QStringLiteral("BotCNAE(4)"));
     QVERIFY(Desborda(e.w<GridEX>(QStringLiteral("GridCNAE"))));
     e.celda(QStringLiteral("GridCNAE"), 1, 3);
     e.click(QStringLiteral("BotCNAE(1)"));
@@ -255,9 +260,11 @@ void TstPresentacion::datosGenerales(Escenario &e, qxtest::Revision &r)
     e.click(QStringLiteral("Boton(4)"));
     r.mirarPanel(e.mdi(), QStringLiteral("FrameCNAE"), QStringLiteral("FrmDatos actividad"), QStringLiteral("BotCNAE(4)"));
 
-    // Page 5: an aid of the largest amount.
+    // Page 5: a new aid, and one of the largest amount.
     e.click(QStringLiteral("Boton(1)"));
     e.click(QStringLiteral("Boton(1)"));
+    e.click(QStringLiteral("BotMini(0)"));
+    r.mirarPanel(e.mdi(), QStringLiteral("FrameMini"), QStringLiteral("FrmDatos ayuda-nueva"), QStringLiteral("BotMini(4)"));
     QVERIFY(Desborda(e.w<GridEX>(QStringLiteral("GridMINI"))));
     e.celda(QStringLiteral("GridMINI"), 1, 1);
     e.click(QStringLiteral("BotMini(1)"));
