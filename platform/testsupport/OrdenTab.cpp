@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <QtTest>
 
 namespace qxtest {
 
@@ -207,44 +206,6 @@ QStringList OrdenTab::Fallos(QWidget *ventana, const QStringList &propio, bool a
         anterior = w;
     }
     return fallos;
-}
-
-void OrdenTab::revisar(QWidget *ventana, const QString &pantalla, bool abierta)
-{
-    QApplication::processEvents();
-    const auto propio = m_propios.constFind(pantalla);
-    if (propio != m_propios.constEnd())
-        m_propiosVistos << pantalla;
-    for (const QString &f : Fallos(ventana, propio != m_propios.constEnd() ? *propio : QStringList(), abierta))
-        m_fallos << pantalla + QStringLiteral(": ") + f;
-}
-
-void OrdenTab::mirar(QWidget *ventana, const QString &pantalla, bool abierta)
-{
-    revisar(ventana, pantalla, abierta);
-    m_revision.mirar(ventana, pantalla);
-}
-
-void OrdenTab::mirarModal(QWidget *dialogo, const QString &pantalla, const QString &cancelar, bool abierta)
-{
-    revisar(dialogo, pantalla, abierta);
-    m_revision.mirarModal(dialogo, pantalla, cancelar);
-}
-
-QStringList OrdenTab::propiosSinMirar() const
-{
-    QStringList r;
-    for (auto i = m_propios.cbegin(); i != m_propios.cend(); ++i)
-        if (!m_propiosVistos.contains(i.key()))
-            r << i.key();
-    return r;
-}
-
-QString OrdenTab::informe() const
-{
-    for (const QString &f : m_fallos)
-        qWarning().noquote() << f;
-    return QStringLiteral("%1 tab order faults, listed above").arg(m_fallos.size());
 }
 
 } // namespace qxtest

@@ -1,7 +1,4 @@
 #pragma once
-#include "platform/testsupport/Presentacion.h"
-
-#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -23,6 +20,8 @@ namespace qxtest {
 //   screen's way on).
 // A form whose own order is given (its boxes, buttons included where they belong to it, as object
 // names in order, the first one where it opens) is checked against that order instead.
+//
+// A program's inventory (Revision, Presentacion.h) tabs through every screen it looks at.
 class OrdenTab {
 public:
     // The controls Tab stops on, from the one that has the focus, until the focus comes back to it
@@ -33,32 +32,6 @@ public:
     // `abierta`: the window has just opened (false: it stood there already, a tab or a page of it
     // chosen, so the focus is where the user left it and only the order counts).
     static QStringList Fallos(QWidget *ventana, const QStringList &propio = {}, bool abierta = true);
-
-    // Forms with an order of their own: the screen's name (as given to mirar) and the order.
-    explicit OrdenTab(QHash<QString, QStringList> propios = {}) : m_propios(std::move(propios)) {}
-    // Looks at a shown window (the faults headed by the screen's name) and counts it as seen;
-    // mirarModal then leaves the modal dialog as Revision::mirarModal does.
-    void mirar(QWidget *ventana, const QString &pantalla, bool abierta = true);
-    void mirarModal(QWidget *dialogo, const QString &pantalla, const QString &cancelar = {}, bool abierta = true);
-    // The forms of the sources never looked at (Revision::sinMirar).
-    QStringList sinMirar(const QStringList &carpetas, const QStringList &ademas = {}) const
-    {
-        return m_revision.sinMirar(carpetas, ademas);
-    }
-    const QStringList &fallos() const { return m_fallos; }
-    // The forms looked at against an order of their own, and those given one never looked at.
-    QStringList propiosVistos() const { return m_propiosVistos; }
-    QStringList propiosSinMirar() const;
-    // Every fault as a warning; answers the line a failed check shows.
-    QString informe() const;
-
-private:
-    void revisar(QWidget *ventana, const QString &pantalla, bool abierta);
-
-    QHash<QString, QStringList> m_propios;
-    QStringList m_propiosVistos;
-    QStringList m_fallos;
-    Revision m_revision;
 };
 
 } // namespace qxtest

@@ -1,6 +1,7 @@
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/LayoutCheck.h"
+#include "platform/testsupport/OrdenTab.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -78,7 +79,7 @@ QWidget *Control(QWidget *zona, bool caja, QWidget *cancelar)
 
 } // namespace
 
-void Revision::mirar(QWidget *ventana, const QString &pantalla)
+void Revision::mirar(QWidget *ventana, const QString &pantalla, Orden orden)
 {
     // A layout done posts the requests of its containers' layouts: the screen as it stands once
     // they are all done.
@@ -99,14 +100,36 @@ void Revision::mirar(QWidget *ventana, const QString &pantalla)
         QVERIFY(saveScreenshot(ventana, QStringLiteral("%1-%2-%3%4").arg(m_programa, pantalla, Sufijo(m_letra),
                                                                              Una_Palabra() ? QStringLiteral("-una-palabra") : QString())
                                             .replace(u' ', u'-')));
+    this->orden(ventana, pantalla, orden);
 }
 
-void Revision::mirarDialogo(QDialog *dialogo, const QString &pantalla)
+void Revision::mirarDialogo(QDialog *dialogo, const QString &pantalla, Orden orden)
 {
     dialogo->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialogo));
-    mirar(dialogo, pantalla);
+    mirar(dialogo, pantalla, orden);
     dialogo->hide();
+}
+
+void Revision::orden(QWidget *ventana, const QString &pantalla, Orden orden)
+{
+    if (orden == Orden::No)
+        return;
+    QApplication::processEvents();
+    const auto propio = m_propios.constFind(pantalla);
+    const bool conPropio = propio != m_propios.constEnd();
+    const qsizetype antes = MensajesPrueba::activo() ? MensajesPrueba::mostrados().size() : 0;
+    const QStringList fallos = OrdenTab::Fallos(ventana, conPropio ? *propio : QStringList(), orden == Orden::Al_Abrir);
+    for (const QString &f : fallos)
+        m_fallos << pantalla + QStringLiteral(": ") + f;
+    if (MensajesPrueba::activo()) {
+        const QList<MensajesPrueba::Mostrado> &mostrados = MensajesPrueba::mostrados();
+        for (qsizetype i = antes; i < mostrados.size(); ++i)
+            m_fallos << pantalla + QStringLiteral(": tabbing through it shows the message \"%1\"").arg(mostrados[i].texto);
+    }
+    m_tabuladas << pantalla.section(u' ', 0, 0);
+    if (conPropio)
+        m_propiosTabulados << pantalla;
 }
 
 bool Revision::probarEscape(QWidget *zona, const QString &pantalla, const QString &cancelar)
@@ -147,9 +170,9 @@ bool Revision::probarEscape(QWidget *zona, const QString &pantalla, const QStrin
     return false;
 }
 
-void Revision::mirarModal(QWidget *dialogo, const QString &pantalla, const QString &cancelar)
+void Revision::mirarModal(QWidget *dialogo, const QString &pantalla, const QString &cancelar, Orden orden)
 {
-    mirar(dialogo, pantalla);
+    mirar(dialogo, pantalla, orden);
     QPointer<QWidget> d(dialogo);
     Usuario(dialogo).activar();
     probarEscape(dialogo, pantalla, cancelar);
@@ -160,9 +183,10 @@ void Revision::mirarModal(QWidget *dialogo, const QString &pantalla, const QStri
         m_dejados << pantalla.section(u' ', 0, 0);
 }
 
-void Revision::mirarPanel(QWidget *ventana, const QString &panel, const QString &pantalla, const QString &cancelar)
+void Revision::mirarPanel(QWidget *ventana, const QString &panel, const QString &pantalla, const QString &cancelar,
+                          Orden orden)
 {
-    mirar(ventana, pantalla);
+    mirar(ventana, pantalla, orden);
     QWidget *zona = Usuario(ventana).w(panel);
     QVERIFY2(zona && zona->isVisible(), qPrintable(pantalla + QStringLiteral(": no panel ") + panel));
     if (!probarEscape(zona, pantalla, cancelar))
@@ -197,6 +221,12 @@ QStringList Revision::sinMirar(const QStringList &carpetas, const QStringList &a
     for (const QString &f : std::as_const(formas))
         if (!m_vistas.contains(f))
             faltan << f;
+    for (const QString &f : m_vistas)
+        if (!m_tabuladas.contains(f))
+            faltan << f + QStringLiteral(" not tabbed");
+    for (auto p = m_propios.cbegin(); p != m_propios.cend(); ++p)
+        if (!m_propiosTabulados.contains(p.key()))
+            faltan << p.key() + QStringLiteral(" own order not tabbed");
     for (const QString &d : m_modales)
         if (!m_dejados.contains(d))
             faltan << d + QStringLiteral(" not left");
@@ -208,7 +238,7 @@ QString Revision::informe() const
 {
     for (const QString &f : m_fallos)
         qWarning().noquote() << f;
-    return QStringLiteral("%1 layout faults, listed above").arg(m_fallos.size());
+    return QStringLiteral("%1 faults of layout, Escape or tab order, listed above").arg(m_fallos.size());
 }
 
 void Idiomas()

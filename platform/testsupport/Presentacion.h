@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <functional>
@@ -8,38 +9,67 @@ class QWidget;
 
 namespace qxtest {
 
+// How a screen looked at stands for its tab order (OrdenTab::Fallos), Tab pressed from where the
+// focus is.
+enum class Orden {
+    // It has just opened: the focus must stand in the box that reads first, and Tab go through
+    // the boxes as they read.
+    Al_Abrir,
+    // The user has moved in it (a tab or a page chosen, a search answered): only the order counts.
+    Desde_El_Foco,
+    // Not tabbed through at this look: a state Tab would change (a box left wrong on purpose), or
+    // a screen whose order was checked as it opened (Revision::orden), before the test filled it.
+    No,
+};
+
 // What the tests of how screens look share: the layout faults of every screen a test looks at,
 // told together at the end, and the run in each language.
 //
 // A program's inventory test looks at every form of the program through one Revision: each
-// screen at the main window's fixed size, each dialog left again as a person leaves it, a picture
-// of each, and at the end the forms of the program's sources that were never looked at.
+// screen at the main window's fixed size, tabbed through as a person tabs, each dialog left again
+// as a person leaves it, a picture of each, and at the end the forms of the program's sources
+// that were never looked at or never tabbed through.
 class Revision {
 public:
     Revision() = default;
-    // Pictures are saved as "<programa>-<screen>-<es|eu>.png" in the build folder.
-    Revision(const QString &programa, const QString &letra) : m_programa(programa), m_letra(letra) {}
+    // Pictures are saved as "<programa>-<screen>-<es|eu>.png" in the build folder. `propios`: the
+    // screens (named as given to mirar) whose form gives them an order of its own, as object names
+    // in order (OrdenTab::Fallos), checked in place of the reading order.
+    Revision(const QString &programa, const QString &letra, QHash<QString, QStringList> propios = {})
+        : m_programa(programa), m_letra(letra), m_propios(std::move(propios))
+    {
+    }
 
     // The shown window as it stands once pending events are handled: its layoutFaults (controls
     // outside the visible area included), each line headed by the screen's name, and the message
     // boxes shown since the last look that stand outside the main window or off its centre. With a
-    // program, its picture. The screen counts as looked at under its name's first word.
-    void mirar(QWidget *ventana, const QString &pantalla);
+    // program, its picture. Then, unless `orden` is No, its tab order (orden()). The screen counts
+    // as looked at under its name's first word.
+    void mirar(QWidget *ventana, const QString &pantalla, Orden orden = Orden::Al_Abrir);
     // A dialog shown, looked at and hidden again.
-    void mirarDialogo(QDialog *dialogo, const QString &pantalla);
+    void mirarDialogo(QDialog *dialogo, const QString &pantalla, Orden orden = Orden::Al_Abrir);
     // A modal dialog open on screen (inside EnDialogo's steps): looked at, then left with Escape.
     // Escape pressed with the focus on one of its boxes and on a button (`cancelar` when given)
     // must come to the dialog untaken, and Escape must leave it; otherwise each is a fault, and
     // the dialog is left with its cancel button (object name `cancelar`).
-    void mirarModal(QWidget *dialogo, const QString &pantalla, const QString &cancelar = {});
+    void mirarModal(QWidget *dialogo, const QString &pantalla, const QString &cancelar = {},
+                    Orden orden = Orden::Al_Abrir);
     // A panel of the shown window that edits a row (object name `panel`) with its cancel button
     // `cancelar`: the window looked at, then the panel left with Escape as a dialog is (the panel
     // hidden or its cancel button no longer offered); left with `cancelar` when Escape fails.
-    void mirarPanel(QWidget *ventana, const QString &panel, const QString &pantalla, const QString &cancelar);
+    void mirarPanel(QWidget *ventana, const QString &panel, const QString &pantalla, const QString &cancelar,
+                    Orden orden = Orden::Al_Abrir);
+    // The tab order of the shown window alone, with the user's hands: OrdenTab::Fallos (against
+    // the screen's own order when it has one), each fault headed by the screen's name, and every
+    // message box tabbing through it showed (leaving a box raised a check). For a screen the test
+    // fills before it looks at it: its order as it opens. The form counts as tabbed through.
+    void orden(QWidget *ventana, const QString &pantalla, Orden orden = Orden::Al_Abrir);
     // The forms declared in the sources below those folders of the source tree (classes and
     // object names Frm..., MDI...) that were not looked at, with `ademas` (forms of shared folders
-    // the program shows); and each modal dialog looked at that was never left through mirarModal,
-    // as "<name> not left".
+    // the program shows); each form looked at but never tabbed through, as "<name> not tabbed";
+    // each screen given an order of its own that was never tabbed through, as "<name> own order
+    // not tabbed"; and each modal dialog looked at that was never left through mirarModal, as
+    // "<name> not left".
     QStringList sinMirar(const QStringList &carpetas, const QStringList &ademas = {}) const;
 
     const QStringList &fallos() const { return m_fallos; }
@@ -53,10 +83,13 @@ private:
 
     QString m_programa;
     QString m_letra;
+    QHash<QString, QStringList> m_propios;
     QStringList m_fallos;
     QSet<QString> m_vistas;
-    QSet<QString> m_modales;  // modal dialogs looked at
-    QSet<QString> m_dejados;  // dialogs left by Escape or their cancel button
+    QSet<QString> m_tabuladas;        // forms tabbed through
+    QSet<QString> m_propiosTabulados; // screens with an order of their own tabbed through
+    QSet<QString> m_modales;          // modal dialogs looked at
+    QSet<QString> m_dejados;          // dialogs left by Escape or their cancel button
     int m_mensajesVistos = 0;
 };
 

@@ -201,7 +201,7 @@ int MensajesPrueba::pendientes() const
     return int(estado().respuestas.size());
 }
 
-const QList<MensajesPrueba::Mostrado> &MensajesPrueba::mostrados() const
+const QList<MensajesPrueba::Mostrado> &MensajesPrueba::mostrados()
 {
     return estado().mostrados;
 }

@@ -90,7 +90,9 @@ public:
     void responder(std::initializer_list<int> respuestas);
     int pendientes() const;
 
-    const QList<Mostrado> &mostrados() const;
+    // The boxes shown since the seam began or its last limpiar(); static, for helpers that look
+    // at what a step showed without holding the seam.
+    static const QList<Mostrado> &mostrados();
     int cuenta() const { return int(mostrados().size()); }
     const Mostrado &ultimo() const { return mostrados().last(); }
     QStringList textos() const;

@@ -2,13 +2,16 @@
 // Spanish and in Basque, at the main window's fixed size, with the longest data its boxes take
 // (accented capitals, the largest amounts, lists with more rows than they show): each text whole
 // in its space, no control over another or outside the window, no message box outside the main
-// window, and every dialog left again with Escape or its cancel. The run leaves a picture of each
-// screen in the build folder.
+// window, and every dialog left again with Escape or its cancel. Each screen is tabbed through as
+// it stands: it opens in the box that reads first, Tab goes through the boxes as they read and
+// stops on no button between two boxes one types into, and leaving its boxes raises no message.
+// The run leaves a picture of each screen in the build folder.
 #include "apps/centres/tests/ProgramaWQ.h"
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
 
+using qxtest::Orden;
 using wqtest::ProgramaWQ;
 
 namespace {
@@ -79,7 +82,7 @@ void TstPresentacion::inventario()
         p.proyectos([&](qxtest::Usuario &d) {
             r.mirar(d.ventana(), QStringLiteral("FrmProy sin-solicitud"));
             d.click("Boton(0)");
-            r.mirarModal(d.ventana(), QStringLiteral("FrmProy aviso-tipo"), QStringLiteral("Boton(3)"));
+            r.mirarModal(d.ventana(), QStringLiteral("FrmProy aviso-tipo"), QStringLiteral("Boton(3)"), Orden::Desde_El_Foco);
         });
         QCOMPARE(p.e.msg().cuenta(), 1);
     }
@@ -107,7 +110,7 @@ void TstPresentacion::inventario()
         // The information row with the longest text of the section.
         const char *conInfo[3] = {"QXPR51IMF", "QXPR52IMF", "QXPR53SOC"};
         p.u.enfocar(QLatin1String(conInfo[hecho - 1]));
-        r.mirar(p.v, QStringLiteral("FrmPN3 informacion") + h);
+        r.mirar(p.v, QStringLiteral("FrmPN3 informacion") + h, Orden::Desde_El_Foco);
         if (hecho > 1) {
             p.conDialogo(QStringLiteral("BotonBusc(%1)").arg(hecho - 2), [&](qxtest::Usuario &d) {
                 r.mirarModal(d.ventana(), QStringLiteral("FrmBuMun") + h, QStringLiteral("Boton(1)"));
@@ -120,7 +123,7 @@ void TstPresentacion::inventario()
         QCOMPARE(p.numeroPagina(), 5);
         for (int t = 0; t < 3; ++t) {
             p.pestana(t);
-            r.mirar(p.v, QStringLiteral("FrmPN5 pestana%1").arg(t) + h);
+            r.mirar(p.v, QStringLiteral("FrmPN5 pestana%1").arg(t) + h, t == 0 ? Orden::Al_Abrir : Orden::Desde_El_Foco);
         }
         p.conDialogo("Boton(4)", [&](qxtest::Usuario &d) {
             r.mirarModal(d.ventana(), QStringLiteral("FrmOD nueva") + h, QStringLiteral("Boton(1)"));
@@ -139,7 +142,7 @@ void TstPresentacion::inventario()
         p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
         p.u.click("Boton(1)");
         QCOMPARE(p.e.msg().cuenta(), 2);
-        r.mirar(p.v, QStringLiteral("FrmPN5 validacion") + h);
+        r.mirar(p.v, QStringLiteral("FrmPN5 validacion") + h, Orden::Desde_El_Foco);
         p.u.click("Boton(0)");
         QCOMPARE(p.numeroPagina(), 0);
     }

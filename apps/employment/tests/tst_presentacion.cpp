@@ -1,7 +1,9 @@
 // Every screen and dialog of ZJ04 as the user reaches it, in Spanish and in Basque, holding its
 // longest data: each text whole in its space, no control over another or outside the window, no
 // message box standing outside the main window, and every dialog left with Escape or its cancel
-// button. The run leaves a picture of each screen in the build folder.
+// button. Each screen is tabbed through: it opens in the box that reads first, Tab goes through the
+// boxes as they read and stops on no button between two boxes one types into, and leaving its
+// boxes raises no message. The run leaves a picture of each screen in the build folder.
 #include "Zj.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/testsupport/Presentacion.h"
@@ -11,6 +13,7 @@
 #include <QtTest>
 
 using qxtest::EntidadPrueba;
+using qxtest::Orden;
 using zjtest::Zj;
 
 namespace {
@@ -276,9 +279,9 @@ void TstPresentacion::pantallas()
     auto dialogo = [&r](const QString &nombre, const QString &cancelar = {}) {
         qxtest::EnDialogo([&r, nombre, cancelar](QWidget *d) { r.mirarModal(d, nombre, cancelar); });
     };
-    auto mirar = [&](const QString &nombre) {
+    auto mirar = [&](const QString &nombre, Orden orden = Orden::Al_Abrir) {
         QVERIFY2(z.pantalla(nombre.section(u' ', 0, 0)), qPrintable(nombre));
-        r.mirar(z.zj, nombre);
+        r.mirar(z.zj, nombre, orden);
     };
 
     r.mirar(z.zj, QStringLiteral("MDISoZJ"));
@@ -314,7 +317,7 @@ void TstPresentacion::pantallas()
     for (int t = 0; t < 3; ++t) {
         u.pestana(QStringLiteral("TabEstadisticas"), t);
         SEGUIR;
-        mirar(QStringLiteral("FrmPNILI4 tab %1").arg(t));
+        mirar(QStringLiteral("FrmPNILI4 tab %1").arg(t), t == 0 ? Orden::Al_Abrir : Orden::Desde_El_Foco);
         SEGUIR;
     }
     dialogo(QStringLiteral("FrmBuCO"));
@@ -386,7 +389,7 @@ void TstPresentacion::pantallas()
     SEGUIR;
     u.enfocar(QStringLiteral("QXZJ_NOMBRE"));
     SEGUIR;
-    mirar(QStringLiteral("FrmPN21 notice"));
+    mirar(QStringLiteral("FrmPN21 notice"), Orden::Desde_El_Foco);
     SEGUIR;
     u.escribir(QStringLiteral("QXZJ_DNILTR"), QStringLiteral("L"));
     SEGUIR;
@@ -429,7 +432,7 @@ void TstPresentacion::pantallas()
     SEGUIR;
     u.click(QStringLiteral("Boton(0)"));
     SEGUIR;
-    mirar(QStringLiteral("FrmPN32 question"));
+    mirar(QStringLiteral("FrmPN32 question"), Orden::Desde_El_Foco);
     SEGUIR;
     e.msg().responder(3); // leave without storing
     u.click(QStringLiteral("Boton(1)"));

@@ -2,14 +2,17 @@
 // in Basque, with the longest data its boxes take (texts to their limits in accented capitals, the
 // largest amounts, lists with more rows than they show): each caption, label, button text and
 // column title whole in its space, no control drawn over another or outside the window, every
-// dialog left again with Escape, every message inside the main window. The run leaves a picture of
-// each screen in the build folder.
+// dialog left again with Escape, every message inside the main window. Each screen is tabbed
+// through: it opens in the box that reads first, Tab goes through the boxes as they read and stops
+// on no button between two boxes one types into, and leaving its boxes raises no message. The run
+// leaves a picture of each screen in the build folder.
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
 
 using namespace pruebaxk;
+using qxtest::Orden;
 
 namespace {
 
@@ -116,16 +119,17 @@ void TstPresentacion::pantallas()
     lista(QStringLiteral("GridEP"), 7, QStringLiteral("FrmEP"));
     p.u.click(QStringLiteral("Boton(1)"));
     QVERIFY(p.pantalla(QStringLiteral("FrmPNE5")));
+    r.orden(v, QStringLiteral("FrmPNE5"));
     // Every amount box left once, so each shows its amount grouped.
     for (const char *caja : {"Dato(0)", "Dato(2)", "Dato(4)"})
         p.u.enfocar(QString::fromLatin1(caja));
     p.u.enfocar(QStringLiteral("Dato(0)"));
-    r.mirar(v, QStringLiteral("FrmPNE5"));
+    r.mirar(v, QStringLiteral("FrmPNE5"), Orden::No);
     // The validation's notice and question, answered "no".
     p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
     p.u.click(QStringLiteral("Boton(4)"));
     QCOMPARE(p.e.msg().cuenta(), 2);
-    r.mirar(v, QStringLiteral("FrmPNE5 validacion"));
+    r.mirar(v, QStringLiteral("FrmPNE5 validacion"), Orden::Desde_El_Foco);
     p.u.click(QStringLiteral("Boton(0)"));
     QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
 
@@ -138,15 +142,16 @@ void TstPresentacion::pantallas()
     lista(QStringLiteral("GridFA"), 4, QStringLiteral("FrmF2"));
     p.u.click(QStringLiteral("Boton(1)"));
     QVERIFY(p.pantalla(QStringLiteral("FrmPNG2")));
+    r.orden(v, QStringLiteral("FrmPNG2"));
     for (const char *caja : {"QXPRINAN", "QXPRINAC", "QXPRGAAN", "QXPRGAAC"})
         p.u.enfocar(QString::fromLatin1(caja));
     p.u.enfocar(QStringLiteral("QXPRINAN"));
-    r.mirar(v, QStringLiteral("FrmPNG2"));
+    r.mirar(v, QStringLiteral("FrmPNG2"), Orden::No);
     p.e.msg().limpiar();
     p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
     p.u.click(QStringLiteral("Boton(4)"));
     QCOMPARE(p.e.msg().cuenta(), 2);
-    r.mirar(v, QStringLiteral("FrmPNG2 validacion"));
+    r.mirar(v, QStringLiteral("FrmPNG2 validacion"), Orden::Desde_El_Foco);
     p.u.click(QStringLiteral("Boton(0)"));
     p.u.click(QStringLiteral("Boton(3)"));
     QVERIFY(!p.pantalla(QStringLiteral("FrmProy")));

@@ -3,7 +3,9 @@
 // to their lengths with accented capitals, nine-digit amounts, lists with more rows than they
 // show). Every caption, label, button text and column title whole in its space, no control drawn
 // over another or outside the visible area, every message box inside the main window, every
-// computed amount shown whole, and a picture of each screen in the build folder.
+// computed amount shown whole, and a picture of each screen in the build folder. Each screen is
+// tabbed through: it opens in the box that reads first, Tab goes through the boxes as they read and
+// stops on no button between two boxes one types into, and leaving its boxes raises no message.
 #include "apps/infrastructure/tests/Apoyo.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsJZ.h"
@@ -18,6 +20,7 @@ using jz::EnDialogo;
 using jz::Largo;
 using jz::SqlJZ;
 using qxtest::EntidadPrueba;
+using qxtest::Orden;
 
 namespace {
 
@@ -104,8 +107,8 @@ void TstPresentacion::pantallas()
     QFETCH(QString, letra);
     qxtest::Revision r(QStringLiteral("jz04"), letra);
     QStringList cortados;
-    auto mirar = [&](QWidget *ventana, const QString &pantalla) {
-        r.mirar(ventana, pantalla);
+    auto mirar = [&](QWidget *ventana, const QString &pantalla, Orden orden = Orden::Al_Abrir) {
+        r.mirar(ventana, pantalla, orden);
         cortados << Importes_Cortados(ventana, pantalla);
     };
     qxtest::Escenario e(true);
@@ -128,11 +131,12 @@ void TstPresentacion::pantallas()
 
     // The new project's description: refused blank, then at its longest; left with Escape.
     EnDialogo([&](QWidget *d) {
+        r.orden(d, QStringLiteral("FrmNuPr"));
         qxtest::Usuario du(d);
         du.click(QStringLiteral("Boton(0)"));
         QCOMPARE(e.ultimo(), ModUtil::Carga_Texto(5126));
         du.escribir(QStringLiteral("txtDescrip"), Largo(255));
-        r.mirarModal(d, QStringLiteral("FrmNuPr"));
+        r.mirarModal(d, QStringLiteral("FrmNuPr"), {}, Orden::No);
     });
     a.u.click(QStringLiteral("Boton(0)"));
     QVERIFY(a.jz->lista());
@@ -179,7 +183,7 @@ void TstPresentacion::pantallas()
     e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
     a.u.click(QStringLiteral("Boton(0)"));
     QTRY_COMPARE(a.pagina(), 3);
-    mirar(a.jz, QStringLiteral("FrmPN3 corregir"));
+    mirar(a.jz, QStringLiteral("FrmPN3 corregir"), Orden::Desde_El_Foco);
 
     QCOMPARE(r.sinMirar({QStringLiteral("apps/infrastructure")}, {QStringLiteral("FrmBuMun")}), QStringList());
     for (const QString &c : std::as_const(cortados))

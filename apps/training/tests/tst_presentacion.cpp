@@ -1,8 +1,10 @@
 // Every form and dialog of KW04 as a person reaches it, in Spanish and in Basque, at the main
 // window's fixed size and with the longest data its boxes and lists hold: each caption, label,
 // button text and column title whole in its space, no control drawn over another or outside the
-// window, every dialog left again with Escape or its cancel button. The run leaves a picture of
-// each screen in the build folder.
+// window, every dialog left again with Escape or its cancel button. Each screen is tabbed through:
+// it opens in the box that reads first, Tab goes through the boxes as they read and stops on no
+// button before the last box, unless the form has an order of its own, and leaving its boxes
+// raises no message. The run leaves a picture of each screen in the build folder.
 #include "apps/training/shell/FrmImpr.h"
 #include "apps/training/tests/Kawira.h"
 #include "apps/training/tests/Largos.h"
@@ -18,8 +20,17 @@
 #include "platform/testsupport/TestMain.h"
 
 using namespace kwtest;
+using qxtest::Orden;
 
 namespace {
+
+// The orders the forms give themselves: the budget's three typed lines, the financing boxes.
+const QHash<QString, QStringList> kPropios{
+    {QStringLiteral("FrmPN7"), {QStringLiteral("Dato(2)"), QStringLiteral("Dato(3)"), QStringLiteral("Dato(4)")}},
+    {QStringLiteral("FrmPN11"),
+     {QStringLiteral("Dato(1)"), QStringLiteral("Dato(2)"), QStringLiteral("Dato(3)"), QStringLiteral("Dato(4)"),
+      QStringLiteral("Dato(0)"), QStringLiteral("Dato(5)"), QStringLiteral("Boton(1)")}},
+};
 
 const QString kNif = QStringLiteral("' 12345674', 'ZZ'");
 
@@ -175,7 +186,7 @@ void TstPresentacion::pantallas()
     QVERIFY(e.sql(QStringLiteral("BASGEN"), qxtest::Entidad_Larga([](int n) { return Largo(n); })));
     Kawira k(e);
     qxtest::Usuario &u = k.u;
-    qxtest::Revision r(QStringLiteral("kw04"), letra);
+    qxtest::Revision r(QStringLiteral("kw04"), letra, kPropios);
     auto barra = [&](const char *clave) { u.click(k.kw->accion(QString::fromLatin1(clave))); };
     // An action of the list opened with Modificar.
     auto abrir = [&](int numero) {
@@ -229,11 +240,11 @@ void TstPresentacion::pantallas()
     u.click(QStringLiteral("Boton(2)"));
     r.mirar(k.kw, QStringLiteral("FrmPN5"));
     u.pestana(QStringLiteral("MMA"), 1);
-    r.mirar(k.kw, QStringLiteral("FrmPN5 modulo"));
+    r.mirar(k.kw, QStringLiteral("FrmPN5 modulo"), Orden::Desde_El_Foco);
     u.click(QStringLiteral("Boton(2)"));
     for (int t = 0; t < 5; ++t) {
         u.pestana(QStringLiteral("DATAC"), t);
-        r.mirar(k.kw, QStringLiteral("FrmPN6 %1").arg(t));
+        r.mirar(k.kw, QStringLiteral("FrmPN6 %1").arg(t), t == 0 ? Orden::Al_Abrir : Orden::Desde_El_Foco);
     }
     u.click(QStringLiteral("Boton(3)"));
     r.mirar(k.kw, QStringLiteral("FrmPN7"));
@@ -291,7 +302,7 @@ void TstPresentacion::pantallas()
         qxtest::EnDialogo([&](QWidget *m) { r.mirarModal(m, QStringLiteral("FrmBuCNAE"), QStringLiteral("Boton(1)")); });
         c.click(QStringLiteral("Boton(8)"));
         c.click(QStringLiteral("Boton(3)"));
-        r.mirarModal(d, QStringLiteral("FrmCETR"), QStringLiteral("Boton(1)"));
+        r.mirarModal(d, QStringLiteral("FrmCETR"), QStringLiteral("Boton(1)"), Orden::Desde_El_Foco);
     });
     u.click(QStringLiteral("CmdDat(61)"));
     dialogo(QStringLiteral("CmdDat(62)"), QStringLiteral("FrmCVA06B"));

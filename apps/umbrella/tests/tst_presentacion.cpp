@@ -2,8 +2,10 @@
 // window's size, in Spanish and in Basque, with the longest data its boxes take (accented
 // capitals, lists with more rows than they show). Each caption, label, button text and column
 // title must show whole in its space, no control may lie over another or outside the window, and
-// each dialog must let the user out with Escape or its cancel button. The run leaves a picture of
-// each screen in the build folder.
+// each dialog must let the user out with Escape or its cancel button. Each screen is tabbed through:
+// it opens in the box that reads first, Tab goes through the boxes as they read and stops on no
+// button between two boxes one types into, and leaving its boxes raises no message. The run leaves
+// a picture of each screen in the build folder.
 #include "apps/umbrella/FrmDatos.h"
 #include "apps/umbrella/FrmDept.h"
 #include "apps/umbrella/FrmEntid.h"
@@ -22,6 +24,7 @@
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
+using qxtest::Orden;
 
 namespace {
 
@@ -183,6 +186,8 @@ void TstPresentacion::asistente(Escenario &e, qxtest::Revision &r)
         e.click(QStringLiteral("TIPENT(%1)").arg(p.tipo));
         e.click(QStringLiteral("Boton(1)"));
         QTRY_VERIFY(e.w(QStringLiteral("FrmIDen2")));
+        const QString forma = QStringLiteral("FrmIDen2 forma-%1").arg(p.tipo);
+        r.orden(e.mdi(), forma);
         e.escribir(QStringLiteral("Dato(1)"), QLatin1String(p.numero));
         if (p.tipo == 12)
             e.escribir(QStringLiteral("Dato(2)"), QStringLiteral("Z"));
@@ -193,7 +198,7 @@ void TstPresentacion::asistente(Escenario &e, qxtest::Revision &r)
             e.elegir(QStringLiteral("ClaEnt"), Carga_Texto(p.tipo == 6 ? 1026 : 1031));
         if (p.tipo == 9)
             QVERIFY(Desborda(e.w<GridEX>(QStringLiteral("GridENT"))));
-        r.mirar(e.mdi(), QStringLiteral("FrmIDen2 forma-%1").arg(p.tipo));
+        r.mirar(e.mdi(), forma, Orden::No);
         e.click(QStringLiteral("Boton(0)"));
         QTRY_VERIFY(e.w(QStringLiteral("FrmIDen1")));
     }
@@ -232,7 +237,7 @@ void TstPresentacion::datosGenerales(Escenario &e, qxtest::Revision &r)
         qxtest::Usuario u(d);
         u.click(QStringLiteral("Boton(2)"));
         QVERIFY(Desborda(u.w<GridEX>(QStringLiteral("GridMun"))));
-        r.mirarModal(d, QStringLiteral("FrmBuMun"), QStringLiteral("Boton(1)"));
+        r.mirarModal(d, QStringLiteral("FrmBuMun"), QStringLiteral("Boton(1)"), Orden::Desde_El_Foco);
     });
     e.click(QStringLiteral("Boton(3)"));
 
@@ -251,14 +256,16 @@ void TstPresentacion::datosGenerales(Escenario &e, qxtest::Revision &r)
     QVERIFY(Desborda(e.w<GridEX>(QStringLiteral("GridCNAE"))));
     e.celda(QStringLiteral("GridCNAE"), 1, 3);
     e.click(QStringLiteral("BotCNAE(1)"));
+    r.orden(e.mdi(), QStringLiteral("FrmDatos actividad"));
     qxtest::EnDialogo([&r](QWidget *d) {
         qxtest::Usuario u(d);
         u.click(QStringLiteral("Boton(2)"));
         QVERIFY(Desborda(u.w<GridEX>(QStringLiteral("GridCNAE"))));
-        r.mirarModal(d, QStringLiteral("FrmBuCNAE"), QStringLiteral("Boton(1)"));
+        r.mirarModal(d, QStringLiteral("FrmBuCNAE"), QStringLiteral("Boton(1)"), Orden::Desde_El_Foco);
     });
     e.click(QStringLiteral("Boton(4)"));
-    r.mirarPanel(e.mdi(), QStringLiteral("FrameCNAE"), QStringLiteral("FrmDatos actividad"), QStringLiteral("BotCNAE(4)"));
+    r.mirarPanel(e.mdi(), QStringLiteral("FrameCNAE"), QStringLiteral("FrmDatos actividad"), QStringLiteral("BotCNAE(4)"),
+                 Orden::No);
 
     // Page 5: a new aid, and one of the largest amount.
     e.click(QStringLiteral("Boton(1)"));
@@ -281,7 +288,8 @@ void TstPresentacion::documentos(Escenario &e, qxtest::Revision &r)
         for (int pagina = 0; pagina < 5; ++pagina)
             e.click(QStringLiteral("Boton(1)"));
         e.pestana(QStringLiteral("Docum"), 1);
-        r.mirar(e.mdi(), QStringLiteral("FrmDatos documentos-%1").arg(*fje ? QLatin1String(fje) : QLatin1String("autonomo")));
+        r.mirar(e.mdi(), QStringLiteral("FrmDatos documentos-%1").arg(*fje ? QLatin1String(fje) : QLatin1String("autonomo")),
+                Orden::Desde_El_Foco);
         cerrarDatos(e);
     }
 }
@@ -297,7 +305,7 @@ void TstPresentacion::envio(Escenario &e, qxtest::Revision &r)
         qxtest::Usuario(d).celda(QStringLiteral("Grid"), 1, 4);
         qxtest::EnDialogo([&r](QWidget *m) { r.mirarModal(m, QStringLiteral("FrmTiEnv"), QStringLiteral("Boton(1)")); });
         qxtest::Usuario(d).click(QStringLiteral("Boton(1)"));
-        r.mirarModal(d, QStringLiteral("FrmGenDis"), QStringLiteral("Boton(0)"));
+        r.mirarModal(d, QStringLiteral("FrmGenDis"), QStringLiteral("Boton(0)"), Orden::Desde_El_Foco);
     });
     e.click(QStringLiteral("Barra(9)"));
 }

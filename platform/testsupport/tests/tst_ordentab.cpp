@@ -1,8 +1,13 @@
 // The tab-order check finds what a person meets: a box reached out of its reading order, a
 // button or a read-only box between two boxes one types into, a window opening elsewhere than in
 // its first box; and it lets a sound order, a row's button after a tick and two frames side by
-// side read one after the other go.
+// side read one after the other go. An inventory's Revision tabs through each screen it looks
+// at: their faults, and a message leaving a box shows, are its faults, and a screen never tabbed
+// through is named.
 #include "platform/testsupport/OrdenTab.h"
+#include "platform/testsupport/Presentacion.h"
+#include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/clsMensaje.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -50,6 +55,8 @@ private slots:
     void botonTrasCasilla();
     void marcosLadoALado();
     void ordenPropio();
+    void revisionTabula_data();
+    void revisionTabula();
 };
 
 void TstOrdenTab::ordenSano()
@@ -130,6 +137,63 @@ void TstOrdenTab::ordenPropio()
     QVERIFY(!qxtest::OrdenTab::Fallos(&v.w).isEmpty());
     QCOMPARE(qxtest::OrdenTab::Fallos(&v.w, {QStringLiteral("Gestion"), QStringLiteral("Consumos"), QStringLiteral("Personal")}),
              QStringList());
+}
+
+void TstOrdenTab::revisionTabula_data()
+{
+    QTest::addColumn<QString>("segunda"); // the box made second: B reads second, C third
+    QTest::addColumn<bool>("aviso");      // leaving A shows a message
+    QTest::addColumn<QString>("foco");    // where the focus stands when the screen is looked at
+    QTest::addColumn<int>("orden");
+    QTest::addColumn<QString>("fallo");   // the start of the one fault, or none
+    QTest::addColumn<QStringList>("sinMirar");
+    const int abrir = int(qxtest::Orden::Al_Abrir), foco = int(qxtest::Orden::Desde_El_Foco), no = int(qxtest::Orden::No);
+    QTest::newRow("en orden") << "B" << false << "A" << abrir << "" << QStringList();
+    QTest::newRow("fuera de orden") << "C" << false << "A" << abrir << "Ventana: Tab goes from C to B" << QStringList();
+    QTest::newRow("abierta fuera de su primera caja")
+        << "B" << false << "B" << abrir << "Ventana: it opens with the focus on B" << QStringList();
+    QTest::newRow("desde donde el usuario dejo el foco") << "B" << false << "B" << foco << "" << QStringList();
+    QTest::newRow("un aviso al dejar una caja")
+        << "B" << true << "A" << abrir << "Ventana: tabbing through it shows the message \"Aviso\"" << QStringList();
+    QTest::newRow("sin tabular") << "C" << false << "A" << no << "" << QStringList{QStringLiteral("Ventana not tabbed")};
+}
+
+// A screen looked at through a Revision is tabbed through as it stands.
+void TstOrdenTab::revisionTabula()
+{
+    QFETCH(QString, segunda);
+    QFETCH(bool, aviso);
+    QFETCH(QString, foco);
+    QFETCH(int, orden);
+    QFETCH(QString, fallo);
+    QFETCH(QStringList, sinMirar);
+    MensajesPrueba mensajes;
+    Ventana v;
+    v.w.setObjectName(QStringLiteral("Ventana"));
+    auto *a = v.poner<QLineEdit>(QStringLiteral("A"), {10, 10, 100, 22});
+    const QRect segundo{120, 10, 100, 22}, tercero{10, 40, 100, 22};
+    v.poner<QLineEdit>(segunda, segunda == u"B" ? segundo : tercero);
+    v.poner<QLineEdit>(segunda == u"B" ? QStringLiteral("C") : QStringLiteral("B"), segunda == u"B" ? tercero : segundo);
+    if (aviso)
+        ComprobacionSalida::Instalar(a, [a] {
+            clsMensaje(a->window()).Mostrar(QStringLiteral("Aviso"), QStringLiteral("Aviso"), clsMensaje::Exclamacion,
+                                            clsMensaje::BotonAceptar, QStringLiteral("C"));
+            return true;
+        });
+    v.w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&v.w));
+    v.w.findChild<QWidget *>(foco)->setFocus();
+    qxtest::Revision r({}, QStringLiteral("C"), {{QStringLiteral("Otra"), {QStringLiteral("A")}}});
+    r.mirar(&v.w, QStringLiteral("Ventana"), qxtest::Orden(orden));
+    const QStringList &fallos = r.fallos();
+    if (fallo.isEmpty())
+        QCOMPARE(fallos, QStringList());
+    else
+        QVERIFY2(fallos.size() == 1 && fallos.first().startsWith(fallo), qPrintable(fallos.join(u'\n')));
+    // The screen given an order of its own was never looked at.
+    sinMirar << QStringLiteral("Otra own order not tabbed");
+    sinMirar.sort();
+    QCOMPARE(r.sinMirar({}), sinMirar);
 }
 
 QX_TEST(TstOrdenTab)
