@@ -76,8 +76,6 @@ private slots:
     void salidaSinComprobar();
     void comprobacionDirecta();
     void cancelarSinComprobar();
-    void noCaracteres_data();
-    void noCaracteres();
 };
 
 void TstCampos::colorDeFocoYSeleccion()
@@ -149,6 +147,11 @@ void TstCampos::caracteresDeControl_data()
     QTest::newRow("una línea, tabulador") << false << QStringLiteral("a\tb") << QStringLiteral("a\tb");
     QTest::newRow("varias líneas") << true << QStringLiteral("x\u0001y\nz\u0008") << QString();
     QTest::newRow("varias líneas, saltos") << true << QStringLiteral("x\ny\nz") << QStringLiteral("x\ny\nz");
+    // The noncharacters are kept out as the control characters are (the submission's description
+    // refuses both); the characters beside them stay.
+    QTest::newRow("una línea, no caracteres") << false << QStringLiteral("a\uFDD0b\uFDEFc\uFFFEd\uFFFF") << QString();
+    QTest::newRow("varias líneas, no caracteres") << true << QStringLiteral("x\uFDE0y\nz\uFFFE") << QString();
+    QTest::newRow("vecinos de los no caracteres") << false << QStringLiteral("\uFDCF\uFDF0\uFFFD") << QStringLiteral("\uFDCF\uFDF0\uFFFD");
 }
 
 void TstCampos::caracteresDeControl()
@@ -539,44 +542,6 @@ void TstCampos::cancelarSinComprobar()
     f.a->setFocus();
     f.b->setFocus();
     QCOMPARE(veces, 1);
-}
-
-void TstCampos::noCaracteres_data()
-{
-    QTest::addColumn<bool>("variasLineas");
-    QTest::addColumn<QString>("pegado");
-    QTest::addColumn<QString>("queda");
-    // A paste holding one is refused whole, as one holding a control character is.
-    QTest::newRow("una línea") << false << QStringLiteral("a\uFDD0b\uFDEFc\uFFFEd\uFFFF") << QString();
-    QTest::newRow("varias líneas") << true << QStringLiteral("x\uFDE0y\nz\uFFFE") << QString();
-    // The characters beside them stay.
-    QTest::newRow("vecinos") << false << QStringLiteral("\uFDCF\uFDF0\uFFFD") << QStringLiteral("\uFDCF\uFDF0\uFFFD");
-}
-
-// A text box keeps the noncharacters out as it keeps the control characters: the submission's
-// description refuses both.
-void TstCampos::noCaracteres()
-{
-    QFETCH(bool, variasLineas);
-    QFETCH(QString, pegado);
-    QFETCH(QString, queda);
-    QWidget ventana;
-    auto *l = new QVBoxLayout(&ventana);
-    QLineEdit *linea = new QLineEdit(&ventana);
-    QPlainTextEdit *texto = new QPlainTextEdit(&ventana);
-    l->addWidget(linea);
-    l->addWidget(texto);
-    Campos::Sin_Caracteres_De_Control(linea);
-    Campos::Sin_Caracteres_De_Control(texto);
-    ventana.show();
-    QApplication::setActiveWindow(&ventana);
-    QVERIFY(QTest::qWaitForWindowActive(&ventana));
-    QWidget *caja = variasLineas ? static_cast<QWidget *>(texto) : linea;
-    caja->setFocus();
-    QGuiApplication::clipboard()->setText(pegado);
-    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
-    QCoreApplication::processEvents();
-    QCOMPARE(variasLineas ? texto->toPlainText() : linea->text(), queda);
 }
 
 QX_TEST(TstCampos)
