@@ -111,6 +111,16 @@ void origen(Zj &z)
     z.u.enfocar(QStringLiteral("QXZJ_NOMPRO"));
 }
 
+// A new contract at date of the stored project typed through its person and contract steps, left
+// on its origin step.
+void contratoEnSuUltimoPaso(Zj &z)
+{
+    guardado(z);
+    nuevoContrato(z, QStringLiteral("01/09/2003"), QStringLiteral("1000"), QStringLiteral("300"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    origen(z);
+}
+
 // A new later contract of the stored project typed through step 1/2, left on its last step.
 void posteriorEnSuUltimoPaso(Zj &z)
 {
@@ -627,10 +637,7 @@ void TstContratacion::sinContratoHuerfano()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    guardado(z);
-    nuevoContrato(z, QStringLiteral("01/09/2003"), QStringLiteral("1000"), QStringLiteral("300"));
-    z.u.click(QStringLiteral("Boton(0)"));
-    origen(z);
+    contratoEnSuUltimoPaso(z);
     QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXILPR", {}));
     e.msg().limpiar();
     z.u.click(QStringLiteral("Boton(0)"));
@@ -647,17 +654,14 @@ void TstContratacion::contratoSinPoderLeerElProyecto()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    guardado(z);
-    nuevoContrato(z, QStringLiteral("01/09/2003"), QStringLiteral("1000"), QStringLiteral("300"));
-    z.u.click(QStringLiteral("Boton(0)"));
-    origen(z);
+    contratoEnSuUltimoPaso(z);
     e.msg().limpiar();
     {
         qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASZJ")));
         QVERIFY(bloqueo.ok);
         e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
         z.u.click(QStringLiteral("Boton(0)"));
-        QVERIFY(!e.textos().contains(Carga_Texto(338)));
+        QVERIFY(!e.textos().contains(Textos::Texto_Comun(41, Textos::Letra_Idioma())));
         QCOMPARE(e.msg().mostrados().first().titulo, Textos::Texto_Comun(6, Textos::Letra_Idioma()));
     }
     QCOMPARE(z.cuenta("DBQXILDC"), 0);

@@ -780,7 +780,7 @@ void TstEquipamiento::proyectoSinPoderLeer()
         p.e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
         rellenaCoste(d, QStringLiteral("A"), QStringLiteral("Torno"), QStringLiteral("100"));
         QVERIFY(d->isVisible());
-        QVERIFY(!p.e.textos().contains(Carga_Texto(5017)));
+        QVERIFY(!p.e.textos().contains(Textos::Texto_Comun(41, Textos::Letra_Idioma())));
         QCOMPARE(p.e.msg().mostrados().first().titulo, Textos::Texto_Comun(6, Textos::Letra_Idioma()));
         QCOMPARE(en(d).texto(QStringLiteral("QXPRDESC")), QStringLiteral("Torno"));
         bloqueo.soltar();
