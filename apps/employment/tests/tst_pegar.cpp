@@ -28,6 +28,15 @@ void contratoNuevo(Zj &z)
     QVERIFY(z.pantalla(QStringLiteral("FrmPN21")));
 }
 
+// A new contract's person given its number, and the contract's step 2/3 shown.
+void contratoPaso2(Zj &z)
+{
+    contratoNuevo(z);
+    z.u.escribir(QStringLiteral("QXZJ_DNI"), QStringLiteral("12345678"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
+}
+
 // The contract of step 2/3 stored through its last step, incomplete, with the user's yes.
 void guardar(Zj &z)
 {
@@ -94,16 +103,9 @@ void TstPegar::pegado()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    contratoNuevo(z);
-    z.u.escribir(QStringLiteral("QXZJ_DNI"), QStringLiteral("12345678"));
-    z.u.click(QStringLiteral("Boton(0)"));
-    QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
+    contratoPaso2(z);
     z.u.escribir(caja, tecleado);
-    qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
-    if (menu)
-        z.u.pegarConMenu(caja, pegado);
-    else
-        qxtest::Usuario::pegar(pegado);
+    z.u.pegarSobre(caja, pegado, menu);
     z.u.enfocar(QStringLiteral("QXZJ_CENTRO_DOMICILIO"));
     QCOMPARE(z.u.texto(caja), mostrado);
     guardar(z);
@@ -154,10 +156,7 @@ void TstPegar::fechaEncima()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    contratoNuevo(z);
-    z.u.escribir(QStringLiteral("QXZJ_DNI"), QStringLiteral("12345678"));
-    z.u.click(QStringLiteral("Boton(0)"));
-    QVERIFY(z.pantalla(QStringLiteral("FrmPN22")));
+    contratoPaso2(z);
     z.fecha(QStringLiteral("QXZJ_FECINI"), QStringLiteral("01/09/2003"));
     z.fecha(QStringLiteral("QXZJ_FECFIN"), QStringLiteral("31/08/2004"));
     z.u.enfocar(QStringLiteral("QXZJ_CENTRO_DOMICILIO"));
