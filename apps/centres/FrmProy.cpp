@@ -3,6 +3,7 @@
 #include "apps/centres/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsWQ.h"
+#include "platform/base/Textos.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
@@ -16,6 +17,13 @@
 using ModUtil::Carga_Texto;
 
 namespace wq04 {
+
+namespace {
+
+// Common text telling that the stored application could not be read.
+constexpr int kSinLeer = 202;
+
+} // namespace
 
 FrmProy::FrmProy(ModVarCon &g_, MDISoWQ &ventana) : QDialog(&ventana), g(g_), m_ventana(ventana)
 {
@@ -64,12 +72,22 @@ void FrmProy::Cargar_Proyecto()
 {
     RelojArena reloj;
     ClsWQ gcWQ;
-    m_numero = gcWQ.fgi_ID_Proyecto(g.baseWQ(), g.nif(), g.discrimi());
+    m_numero = gcWQ.fgi_ID_Proyecto(g.baseWQ(), g.nif(), g.discrimi(), &m_leido);
+    if (m_leido && m_numero != 0) {
+        g.gtProyecto = gcWQ.fgt_Recupera_Proyecto(g.baseWQ(), g.nif(), g.discrimi(), m_numero);
+        m_leido = g.gtProyecto.QXPRIDPRO == m_numero;
+    }
+    if (!m_leido) {
+        // Neither "none" nor a state: what is stored is not known until it is read.
+        m_estado->setText(Textos::Texto_Comun(kSinLeer, Textos::Letra_Idioma()));
+        m_estado->setStyleSheet(QString());
+        m_estado->show();
+        return;
+    }
     if (m_numero == 0) {
         m_estado->hide();
         return;
     }
-    g.gtProyecto = gcWQ.fgt_Recupera_Proyecto(g.baseWQ(), g.nif(), g.discrimi(), m_numero);
     const bool validado = g.gtProyecto.QXPRVALIDADO;
     m_estado->setText(Carga_Texto(validado ? 75 : 76).toUpper());
     m_estado->setStyleSheet(validado ? QStringLiteral("color: #008000;") : QStringLiteral("color: #FF0000;"));
@@ -79,14 +97,15 @@ void FrmProy::Cargar_Proyecto()
 void FrmProy::Estado_Controles()
 {
     const bool existe = m_numero != 0;
+    // Nothing is begun, opened or deleted while the application could not be read.
     // Both options off: the group lets go of its choice for a moment.
     m_grupo->setExclusive(false);
     m_opcion[0]->setChecked(existe && g.gtProyecto.QXPRSITEMP == u"N");
     m_opcion[1]->setChecked(existe && g.gtProyecto.QXPRSITEMP == u"E");
     m_grupo->setExclusive(true);
     for (QRadioButton *o : m_opcion)
-        o->setEnabled(!existe);
-    const bool activos[3] = {!existe, existe, existe};
+        o->setEnabled(m_leido && !existe);
+    const bool activos[3] = {m_leido && !existe, m_leido && existe, m_leido && existe};
     const char *iconos[3][2] = {{"NUEVO", "NUEVODES"}, {"MODIFICAR", "MODIFDES"}, {"BORRAR", "BORRARDES"}};
     for (int i = 0; i < 3; ++i) {
         m_boton[i]->setEnabled(activos[i]);

@@ -32,6 +32,7 @@ private:
     ModVarCon &g;
     MDISoWQ &m_ventana;
     int m_numero = 0; // the entity's application found on loading; 0 for none
+    bool m_leido = true; // the stored application could be read on loading
     QRadioButton *m_opcion[2];
     QButtonGroup *m_grupo;
     QLabel *m_estado;

@@ -52,6 +52,10 @@ FrmProy::FrmProy(MDISoXK &mdi) : m_mdi(mdi), m_var(mdi.var())
         if (m_boton[Modificar]->isEnabled())
             Boton_Click(Modificar);
     });
+    m_grid->setReleer([this] {
+        RelojArena reloj;
+        Carga_Grid();
+    });
     Carga_Grid();
 }
 
@@ -84,6 +88,8 @@ void FrmProy::pm_Estado_Botones()
     Controles::Habilita(m_boton[Modificar], filas, QStringLiteral("MODIFICAR"), QStringLiteral("MODIFDES"));
     Controles::Habilita(m_boton[Borrar], filas, QStringLiteral("BORRAR"), QStringLiteral("BORRARDES"));
     Controles::Habilita(m_boton[Imprimir], filas, QStringLiteral("IMPRIMIR"), QStringLiteral("IMPRIMIRDES"));
+    // No project is begun beside a list that could not be read: it may hold it already.
+    Controles::Habilita(m_boton[Nuevo], m_grid->leida(), QStringLiteral("NUEVO"), QStringLiteral("NUEVODES"));
 }
 
 void FrmProy::Boton_Click(int indice)

@@ -64,6 +64,7 @@ FrmProy::FrmProy(MDISoJZ &ventana) : m_ventana(ventana), m_estado(ventana.estado
     }
     connect(m_grid, &GridEX::dobleClic, this, [this] { Pulsar_Boton(1); });
     connect(m_grid, &GridEX::filaCambiada, this, [this] { pm_Estado_Filas(); });
+    m_grid->setReleer([this] { Cargar(0); });
     pm_Carga_Textos();
 }
 
@@ -112,7 +113,8 @@ void FrmProy::pm_Estado_Botones()
     const bool filas = m_grid->filas() > 0;
     for (int i : {1, 2, 4})
         Habilita_Boton(i, filas);
-    Habilita_Boton(0, true);
+    // No project is begun beside a list that could not be read: it may hold it already.
+    Habilita_Boton(0, m_grid->leida());
     Habilita_Boton(3, true);
 }
 

@@ -46,6 +46,10 @@ FrmEntid::FrmEntid(QWidget *parent) : QWidget(parent)
         connect(m_boton[i], &QToolButton::clicked, this, [this, i] { Pulsar_Boton(i); });
     }
     connect(m_entidades, &GridEX::dobleClic, this, [this] { Pulsar_Boton(0); });
+    m_entidades->setReleer([this] {
+        RelojArena reloj;
+        Carga_Grid();
+    });
     Inicializa_Pantalla();
 }
 
@@ -87,6 +91,9 @@ void FrmEntid::Carga_Grid()
     m_entidades->setBaseDatos(ModVaCo::Base_General());
     m_entidades->setOrigen(kOrigen);
     m_entidades->Reenlazar();
+    // Nothing is chosen, begun or deleted from a list that could not be read.
+    for (int i : {0, 1, 3})
+        m_boton[i]->setEnabled(m_entidades->leida());
     const int titulos[5] = {209, 210, 212, 211, 213};
     for (int c = 1; c <= 5 && c <= m_entidades->columnas(); ++c)
         m_entidades->setTitulo(c, Carga_Texto(titulos[c - 1]));

@@ -65,6 +65,11 @@ FrmGenDis::FrmGenDis(QWidget *parent) : QDialog(parent)
         connect(m_boton[i], &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
     }
     connect(m_grid, &GridEX::seleccionCambiada, this, &FrmGenDis::Seleccion_Cambiada);
+    m_grid->setReleer([this] {
+        RelojArena reloj;
+        Carga_Grid();
+        m_grid->clearSelection();
+    });
 
     Carga_Textos();
     Carga_Grid();

@@ -31,10 +31,12 @@ public:
         m_proyecto = Proyectos::recupera<R>(*m_programa, psBase, psNIF, psDISCRIMI, plNRO);
         return m_proyecto;
     }
-    // Number of the entity's first project, 0 when it has none.
-    qint16 fgi_ID_Proyecto(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI)
+    // Number of the entity's first project, 0 when it has none or the database cannot be read;
+    // `leido`, when given, says whether it was read.
+    qint16 fgi_ID_Proyecto(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI,
+                           bool *leido = nullptr)
     {
-        return Proyectos::primero(*m_programa, psBase, psNIF, psDISCRIMI);
+        return Proyectos::primero(*m_programa, psBase, psNIF, psDISCRIMI, leido);
     }
     // The project's row as the row its detail rows belong to, which a user action writing them
     // must find stored.

@@ -47,15 +47,16 @@ bool siguiente(const Programa &p, db::Connection &c, const QString &nif, const Q
     return db::nextNumber(c, p.tabla, QStringLiteral("QXPRIDPRO"), entidad, n, error, p.dependientes());
 }
 
-qint16 primero(const Programa &p, const QString &base, const QString &nif, const QString &discrimi)
+qint16 primero(const Programa &p, const QString &base, const QString &nif, const QString &discrimi, bool *leido)
 {
     SesionDatos s(p.producto);
     QVariant nro;
-    if (!s.abre(base)
-        || !s.valor(QStringLiteral("SELECT QXPRIDPRO FROM %1 WHERE QXPRNIF = ? AND QXPRDISCRIMI = ?").arg(p.tabla),
-                    {nif, discrimi}, nro))
-        return 0;
-    return qint16(nro.toInt());
+    const bool bien = s.abre(base)
+        && s.valor(QStringLiteral("SELECT QXPRIDPRO FROM %1 WHERE QXPRNIF = ? AND QXPRDISCRIMI = ?").arg(p.tabla),
+                   {nif, discrimi}, nro);
+    if (leido)
+        *leido = bien;
+    return bien ? qint16(nro.toInt()) : qint16(0);
 }
 
 bool borra(const Programa &p, const QString &base, const QString &nif, const QString &discrimi, qint32 nro)

@@ -39,8 +39,10 @@ qint32 siguiente(const Programa &p, const QString &base, const QString &nif, con
 bool siguiente(const Programa &p, db::Connection &c, const QString &nif, const QString &discrimi, qint32 &n,
                db::Error *error);
 
-// QXPRIDPRO of the entity's first project; 0 for none or when the database cannot be read.
-qint16 primero(const Programa &p, const QString &base, const QString &nif, const QString &discrimi);
+// QXPRIDPRO of the entity's first project; 0 for none or when the database cannot be read, which
+// `leido` (when given) tells apart.
+qint16 primero(const Programa &p, const QString &base, const QString &nif, const QString &discrimi,
+               bool *leido = nullptr);
 
 // Deletes the project's row and its detail rows in one transaction.
 bool borra(const Programa &p, const QString &base, const QString &nif, const QString &discrimi, qint32 nro);

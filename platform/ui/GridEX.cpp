@@ -8,6 +8,8 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QtMath>
 
@@ -38,6 +40,8 @@ public:
 constexpr int kTituloBorrar = 1;
 constexpr int kPreguntaBorrar = 2;
 constexpr int kComoDescartar = 55;
+constexpr int kListaSinLeer = 200;
+constexpr int kLeerDeNuevo = 201;
 
 } // namespace
 
@@ -88,6 +92,10 @@ bool GridEX::Reenlazar()
 {
     db::RowTable leidas;
     const bool bien = m_enlace.leer(leidas);
+    if (m_leida != bien) {
+        m_leida = bien;
+        viewport()->update();
+    }
     if (leidas.names() != m_modelo->nombres()) {
         // The header takes the new columns on an empty list, so the rows are laid out once only,
         // below, and not again when the view resets.
@@ -724,8 +732,44 @@ bool GridEX::borrarIndice(int indice)
     return true;
 }
 
+QString GridEX::avisoSinLeer() const
+{
+    if (m_leida)
+        return {};
+    const QString letra = m_letra.isEmpty() ? Textos::Letra_Idioma() : m_letra;
+    QString aviso = Textos::Texto_Comun(kListaSinLeer, letra);
+    if (m_releer)
+        aviso += u'\n' + Textos::Texto_Comun(kLeerDeNuevo, letra);
+    return aviso;
+}
+
+void GridEX::paintEvent(QPaintEvent *event)
+{
+    QTreeView::paintEvent(event);
+    if (m_leida)
+        return;
+    QPainter pintor(viewport());
+    pintor.setPen(palette().color(QPalette::Text));
+    const QRect sitio = viewport()->rect().adjusted(8, 8, -8, -8);
+    pintor.drawText(sitio, Qt::AlignCenter | Qt::TextWordWrap, avisoSinLeer());
+}
+
+void GridEX::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_leida && m_releer && event->button() == Qt::LeftButton) {
+        m_releer();
+        return;
+    }
+    QTreeView::mousePressEvent(event);
+}
+
 void GridEX::keyPressEvent(QKeyEvent *event)
 {
+    if (!m_leida && m_releer
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        m_releer();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && m_modelo->enLinea() && state() != QAbstractItemView::EditingState
         && deshacerFila())
         return;

@@ -44,8 +44,17 @@ public:
     // the query runs; a missing file fails the binding like a missing database.
     void setAdjuntas(const QList<QPair<QString, QString>> &adjuntas) { m_enlace.setAdjuntas(adjuntas); }
     QString origen() const { return m_enlace.origen(); }
-    // Reads the rows anew; false (the list empty, the error reported) when it cannot.
+    // Reads the rows anew; false (the list empty, the error reported) when it cannot. A list that
+    // could not be read says so over its rows until it is read: never shown as an empty list.
     bool Reenlazar();
+    // The last reading succeeded (true before any).
+    bool leida() const { return m_leida; }
+    // How the user reads a list that could not be read again (a click on it, Enter or Space while
+    // it has the focus): the owner's own loading, which binds and reads it as it first did. The
+    // grid's notice offers it only when one is given.
+    void setReleer(std::function<void()> f) { m_releer = std::move(f); }
+    // The notice shown over a list that could not be read; empty while it is read.
+    QString avisoSinLeer() const;
     // Empties the list (the binding stays).
     void Limpiar();
 
@@ -167,6 +176,8 @@ protected:
     void commitData(QWidget *editor) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     int sizeHintForColumn(int column) const override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
@@ -192,6 +203,8 @@ private:
     GridEnlace m_enlace;
     QString m_letra;
     bool m_permitirBorrar = false;
+    bool m_leida = true;
+    std::function<void()> m_releer;
     bool m_volviendo = false;
     bool m_grabando = false;
     // While an editor's text is being taken: a second commit or close (the focus moving to the

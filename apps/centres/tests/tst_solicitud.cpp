@@ -3,6 +3,8 @@
 #include "apps/centres/tests/ProgramaWQ.h"
 #include "platform/testsupport/TestMain.h"
 #include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QCheckBox>
@@ -35,6 +37,7 @@ private slots:
     void intro_data();
     void intro();
     void grabacionFallidaNoPierdeNada();
+    void sinPoderLeer();
 };
 
 // An entity without an application: only "Nuevo", "Pantalla Principal" and the two options; the
@@ -418,6 +421,36 @@ void TstSolicitud::grabacionFallidaNoPierdeNada()
     p.u.click("Boton(3)");
     QCOMPARE(p.numeroPagina(), 0);
     QCOMPARE(p.valor("SELECT QXPRCONS04 FROM DBQXWQPR"), QStringLiteral("1"));
+}
+
+// The application window opened with the database locked and Cancelar answered: it says the
+// stored application could not be read and offers no new one, no opening and no delete (a new one
+// would stand beside the one stored); opened again with the file free, it shows the application.
+void TstSolicitud::sinPoderLeer()
+{
+    ProgramaWQ p(wqtest::Solicitud(1, true));
+    QVERIFY(p.ok);
+    p.e.msg().limpiar();
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASWQ")));
+    QVERIFY(bloqueo->ok);
+    p.e.msg().responder(clsMensaje::Cancelar);
+    p.proyectos([&](qxtest::Usuario &d) {
+        QCOMPARE(p.e.msg().cuenta(), 1);
+        QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        QCOMPARE(d.w<QLabel>("Etiqueta(2)")->text(), Textos::Texto_Comun(202, QStringLiteral("C")));
+        for (const char *b : {"Boton(0)", "Boton(1)", "Boton(2)"})
+            QVERIFY2(!d.w<QPushButton>(QLatin1String(b))->isEnabled(), b);
+        QVERIFY(!d.w<QRadioButton>("optDato(0)")->isEnabled() && !d.w<QRadioButton>("optDato(1)")->isEnabled());
+        d.click("Boton(3)");
+    });
+    bloqueo.reset();
+    p.proyectos([&](qxtest::Usuario &d) {
+        QCOMPARE(d.w<QLabel>("Etiqueta(2)")->text(), Carga_Texto(75).toUpper());
+        QVERIFY(!d.w<QPushButton>("Boton(0)")->isEnabled());
+        QVERIFY(d.w<QPushButton>("Boton(1)")->isEnabled());
+        d.click("Boton(3)");
+    });
+    QCOMPARE(p.e.msg().cuenta(), 1);
 }
 
 QX_TEST(TstSolicitud)

@@ -69,6 +69,10 @@ FrmProy::FrmProy(ModVaCo &estado, MDISoZJ &ventana) : m_estado(estado), m_ventan
         if (m_boton[1]->isEnabled())
             Boton_Click(1);
     });
+    m_grid->setReleer([this] {
+        RelojArena reloj;
+        Carga_Grid(m_tipo);
+    });
     m_fondo = new QLabel(this);
     m_fondo->setObjectName(QStringLiteral("imgFondo"));
     m_fondo->setAlignment(Qt::AlignCenter);
@@ -165,13 +169,14 @@ void FrmProy::Habilita_Boton(int indice, bool habilitado)
         Iconos::Icono(QString::fromLatin1(habilitado ? kBotones[indice].imagen : kBotones[indice].imagenDes)));
 }
 
-// Modificar, Borrar and Imprimir need a row. A line whose screens are not part of the program
+// Modificar, Borrar and Imprimir need a row, and Nuevo a list that was read. A line whose screens are not part of the program
 // offers neither Nuevo nor Modificar.
 void FrmProy::Habilitar()
 {
     const bool filas = m_grid->filas() > 0;
     const bool pantalla = bool(m_estado.gsLinea == u"80" ? m_ventana.lineas().FrmPN802 : Pantalla_Proyecto());
-    Habilita_Boton(0, pantalla);
+    // Nothing is begun beside a list that could not be read: it may hold it already.
+    Habilita_Boton(0, pantalla && m_grid->leida());
     Habilita_Boton(1, filas && pantalla);
     Habilita_Boton(2, filas);
     Habilita_Boton(3, filas);

@@ -11,9 +11,11 @@
 #include "apps/employment/shell/Validacion.h"
 #include "apps/shared/Programa.h"
 #include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/AvisoImpresos.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/BarraQK2.h"
@@ -128,6 +130,7 @@ private slots:
     void economiaSocial();
     void euskera();
     void baseIlegible();
+    void sinPoderLeer();
     void imprimirInsercion();
     void imprimirFalloDeUnaParte();
     void imprimirSinPrimeraParte();
@@ -430,9 +433,42 @@ void TstProyectos::baseIlegible()
     FrmProy *f = z.abrirLinea(4);
     QCOMPARE(f->grid()->filas(), 0);
     QVERIFY(e.errores().count() > 0);
-    z.u.click(QStringLiteral("Boton(0)"));
-    QVERIFY(a.pantallas.isEmpty()); // no number for a new project: nothing opens
+    // The list says it could not be read, and no project is begun beside it.
+    QVERIFY(f->grid()->avisoSinLeer().startsWith(Textos::Texto_Comun(200, QStringLiteral("C"))));
+    QVERIFY(!z.u.w(QStringLiteral("Boton(0)"))->isEnabled());
+    QVERIFY(a.pantallas.isEmpty());
     QVERIFY(z.proyectos());
+}
+
+// The list of a line with the employment database locked and Cancelar answered: it says it could
+// not be read and offers no new project, change or delete; once the file is free a click on it
+// reads the projects.
+void TstProyectos::sinPoderLeer()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    Abiertas a;
+    z.zj->setLineas(lineasDePrueba(a));
+    grabar(z.base(), proyecto(1, "I", "ZUBIA", true));
+    e.msg().limpiar();
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(z.base());
+    QVERIFY(bloqueo->ok);
+    e.msg().responder(clsMensaje::Cancelar);
+    FrmProy *f = z.abrirLinea(4);
+    QVERIFY(f);
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QVERIFY(f->grid()->avisoSinLeer().startsWith(Textos::Texto_Comun(200, QStringLiteral("C"))));
+    for (int b : {0, 1, 2})
+        QVERIFY2(!z.u.w(QStringLiteral("Boton(%1)").arg(b))->isEnabled(), qPrintable(QString::number(b)));
+    bloqueo.reset();
+    z.u.click(QStringLiteral("GridPro"));
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(f->grid()->filas(), 1);
+    QCOMPARE(f->grid()->titulo(1), Carga_Texto(103));
+    for (int b : {0, 1, 2})
+        QVERIFY2(z.u.w(QStringLiteral("Boton(%1)").arg(b))->isEnabled(), qPrintable(QString::number(b)));
 }
 
 // The insertion draft: four parts counted, then printed numbered as one document.

@@ -1,6 +1,8 @@
 // The project list of XK04 and the project dialog: the toolbar, the rows and their state colours,
 // a project begun, changed or deleted, and the printed draft.
 #include "apps/equipment/tests/PruebaXK.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/TestMain.h"
@@ -66,6 +68,7 @@ private slots:
     void imprimir();
     void impresionFallida();
     void listaEnEuskera();
+    void sinPoderLeer();
 };
 
 // The projects button opens the list and leaves the toolbar disabled until the list's own button
@@ -402,6 +405,34 @@ void TstProyectos::listaEnEuskera()
     ProgramaXK p({}, QStringLiteral("E"));
     abrirLista(p);
     QCOMPARE(p.u.w<BarraQK2>(QStringLiteral("BarraQK21"))->Titulo(), QStringLiteral("Proiektuen zerrenda"));
+}
+
+// The list opened with the equipment database locked and Cancelar answered: it says it could not
+// be read and offers no new project, change, delete or print; once the file is free a click on it
+// reads the projects and everything is offered again.
+void TstProyectos::sinPoderLeer()
+{
+    ProgramaXK p(kProyectos);
+    p.e.msg().limpiar();
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASXK")));
+    QVERIFY(bloqueo->ok);
+    p.e.msg().responder(clsMensaje::Cancelar);
+    abrirLista(p);
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    GridEX *g = p.grid(QStringLiteral("GridPro"));
+    QVERIFY(g->avisoSinLeer().startsWith(Textos::Texto_Comun(200, QStringLiteral("C"))));
+    QWidget *lista = p.pantalla(QStringLiteral("FrmProy"));
+    for (const char *b : {"Boton(0)", "Boton(1)", "Boton(2)", "Boton(4)"})
+        QVERIFY2(!botonActivo(lista, QString::fromLatin1(b)), b);
+    QVERIFY(botonActivo(lista, QStringLiteral("Boton(3)")));
+    bloqueo.reset();
+    p.u.click(QStringLiteral("GridPro"));
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(g->filas(), 3);
+    QCOMPARE(g->titulo(2), Carga_Texto(110));
+    for (const char *b : {"Boton(0)", "Boton(1)", "Boton(2)", "Boton(3)", "Boton(4)"})
+        QVERIFY2(botonActivo(lista, QString::fromLatin1(b)), b);
 }
 
 QX_TEST(TstProyectos)

@@ -1,6 +1,8 @@
 // The project list: new project, opening, deleting, colours and the printed draft.
 #include "apps/infrastructure/tests/Apoyo.h"
 #include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/TestMain.h"
@@ -49,6 +51,7 @@ private slots:
     void borrarElUnico();
     void imprimir();
     void sinPlantilla();
+    void sinPoderLeer();
 };
 
 // Without projects only Nuevo and Pantalla Principal work; the toolbar stays disabled until
@@ -283,6 +286,36 @@ void TstLista::sinPlantilla()
     QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5228) + u'\r' + Carga_Texto(5229));
     QVERIFY(a.jz->lista());
     QCOMPARE(a.grid(QStringLiteral("GridPro"))->filas(), 1);
+}
+
+// The list opened with the infrastructure database locked and Cancelar answered: it says it could
+// not be read and offers no new project, change, delete or print; once the file is free a click on
+// it reads the projects and everything is offered again.
+void TstLista::sinPoderLeer()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(SqlJZ(e, Proyecto(1, "BIEN", true)));
+    Arranque a(e);
+    e.msg().limpiar();
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(e.carpeta().base(QStringLiteral("BASJZ")));
+    QVERIFY(bloqueo->ok);
+    e.msg().responder(clsMensaje::Cancelar);
+    QVERIFY(a.Proyectos());
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    GridEX *g = a.grid(QStringLiteral("GridPro"));
+    QVERIFY(g->avisoSinLeer().startsWith(Textos::Texto_Comun(200, QStringLiteral("C"))));
+    for (int b : {0, 1, 2, 4})
+        QVERIFY2(!Habilitado(a, b), qPrintable(QString::number(b)));
+    QVERIFY(Habilitado(a, 3));
+    bloqueo.reset();
+    a.u.click(QStringLiteral("GridPro"));
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(g->filas(), 1);
+    QCOMPARE(g->titulo(1), Carga_Texto(102));
+    for (int b : {0, 1, 2, 3, 4})
+        QVERIFY2(Habilitado(a, b), qPrintable(QString::number(b)));
 }
 
 QX_TEST(TstLista)

@@ -93,6 +93,13 @@ FrmAccion::FrmAccion(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado
     connect(m_boton[kImprimir], &QPushButton::clicked, this, &FrmAccion::Imprimir_Borrador);
     connect(m_grid, &GridEX::dobleClic, this, &FrmAccion::Abrir);
     connect(m_grid, &GridEX::filaCambiada, this, &FrmAccion::Seleccion);
+    m_grid->setReleer([this] {
+        RelojArena reloj;
+        Carga_Grid();
+        Columnas();
+        Estado_Botones();
+        Calcula_Totales();
+    });
 
     Carga_Grid();
     Calcula_Totales();
@@ -134,6 +141,12 @@ void FrmAccion::Carga_Grid()
 
 void FrmAccion::Calcula_Totales()
 {
+    // Totals of a list that could not be read would tell what is not so: the boxes stay empty.
+    if (!m_grid->leida()) {
+        for (QLineEdit *d : m_dato1)
+            d->clear();
+        return;
+    }
     double subvencion = 0, horas = 0;
     int participantes = 0;
     QString inicio, fin;
@@ -164,6 +177,14 @@ void FrmAccion::Inicializa_Pantalla()
     for (const auto &e : etiquetas)
         if (auto *l = findChild<QLabel *>(QStringLiteral("Etiqueta(%1)").arg(e[0])))
             l->setText(Texto(e[1]));
+    Columnas();
+}
+
+void FrmAccion::Columnas()
+{
+    // A list that could not be read has no columns to set: they are set once it is read.
+    if (!m_grid->leida())
+        return;
     m_grid->setTitulo(Denominacion, Texto(852));
     m_grid->setTitulo(Tipo, Texto(853));
     m_grid->setTitulo(Subvencion, Texto(854));
@@ -191,7 +212,8 @@ void FrmAccion::Estado_Boton(int indice, bool habilitado)
 void FrmAccion::Estado_Botones()
 {
     const bool hay = m_grid->filas() > 0;
-    Estado_Boton(kNueva, true);
+    // No action is begun beside a list that could not be read: it may hold it already.
+    Estado_Boton(kNueva, m_grid->leida());
     Estado_Boton(kModificar, hay);
     Estado_Boton(kBorrar, hay);
     if (hay)

@@ -25,6 +25,8 @@ private:
     void Carga_Grid();
     void Calcula_Totales();
     void Inicializa_Pantalla();
+    // Titles and widths of the list's columns.
+    void Columnas();
     void Estado_Boton(int indice, bool habilitado);
     void Estado_Botones();
     void Seleccion();

@@ -5,6 +5,7 @@
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/AvisoImpresos.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/ui/GridEX.h"
 
 #include <QLineEdit>
@@ -107,6 +108,7 @@ private slots:
     void principal();
     void imprimirSinImpresoraUnAviso_data();
     void imprimirSinImpresoraUnAviso();
+    void sinPoderLeer();
 };
 
 // An entity without actions: nothing to open or delete, zero totals.
@@ -302,6 +304,39 @@ void TstAcciones::imprimirSinImpresoraUnAviso()
     QCOMPARE(l.e.msg().ultimo().letra, letra);
     QCOMPARE(l.e.msg().ultimo().titulo, Textos::Texto_Comun(3, letra));
     QVERIFY(l.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+}
+
+// The list opened with the training database locked and Cancelar answered: it says it could not
+// be read, shows no totals and offers no new action, change or delete; once the file is free a
+// click on it reads the actions, and everything is offered again.
+void TstAcciones::sinPoderLeer()
+{
+    qxtest::Escenario e{true};
+    QVERIFY(e.sql("BASKW", kFilasInicio + Fila_Accion(1, 8, QStringLiteral("1"), 100)));
+    Kawira k(e);
+    e.msg().limpiar();
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(e.carpeta().base(QStringLiteral("BASKW")));
+    QVERIFY(bloqueo->ok);
+    e.msg().responder(clsMensaje::Cancelar);
+    k.u.click(k.kw->accion(QStringLiteral("ACCIO")));
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    auto *grid = k.u.w<GridEX>(QStringLiteral("GridAcc"));
+    QVERIFY(grid);
+    QVERIFY(grid->avisoSinLeer().startsWith(Textos::Texto_Comun(200, QStringLiteral("C"))));
+    for (int b : {0, 1, 2})
+        QVERIFY2(!k.u.w(QStringLiteral("Boton(%1)").arg(b))->isEnabled(), qPrintable(QString::number(b)));
+    for (int d = 0; d < 5; ++d)
+        QCOMPARE(k.u.texto(QStringLiteral("Dato1(%1)").arg(d)), QString());
+
+    bloqueo.reset();
+    k.u.click(QStringLiteral("GridAcc"));
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(grid->filas(), 1);
+    QCOMPARE(grid->avisoSinLeer(), QString());
+    for (int b : {0, 1, 2})
+        QVERIFY2(k.u.w(QStringLiteral("Boton(%1)").arg(b))->isEnabled(), qPrintable(QString::number(b)));
+    QCOMPARE(k.u.texto(QStringLiteral("Dato1(0)")), QStringLiteral("100,00"));
 }
 
 QX_TEST(TstAcciones)

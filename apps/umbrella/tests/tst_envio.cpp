@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/PrintJob.h"
 #include "libs/entity/ModIdioma.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/DiscoLleno.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/ui/GridEX.h"
@@ -188,6 +189,7 @@ private slots:
     void baseBloqueadaNoGenera();
     void botonDeLaBarraAbreElDialogo();
     void dialogoCentradoSinBarraLateralALaVista();
+    void listaSinPoderLeer();
 
 private:
     FrmGenDis *abrir();
@@ -777,6 +779,31 @@ void TstEnvio::dialogoCentradoSinBarraLateralALaVista()
     e.click(QStringLiteral("Barra(9)"));
     QVERIFY(visto);
     QVERIFY(lateral->isVisible());
+}
+
+// The list of validated applications with a programme database locked and Cancelar answered: the
+// list says it could not be read and nothing can be generated; once the file is free a click on it
+// reads the applications, which can then be chosen and generated.
+void TstEnvio::listaSinPoderLeer()
+{
+    m_e->msg().limpiar();
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(m_e->carpeta().base(QStringLiteral("BASZJ")));
+    QVERIFY(bloqueo->ok);
+    m_e->msg().responder(clsMensaje::Cancelar);
+    FrmGenDis *d = abrir();
+    auto *grid = d->findChild<GridEX *>(QStringLiteral("Grid"));
+    QCOMPARE(m_e->msg().cuenta(), 1);
+    QVERIFY(!grid->leida());
+    QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("Boton(1)"))->isEnabled());
+    QVERIFY(gcSolicitudes.isEmpty());
+    bloqueo.reset();
+    u().click(QStringLiteral("Grid"));
+    QCOMPARE(m_e->msg().cuenta(), 1);
+    QVERIFY(grid->leida());
+    QCOMPARE(grid->filas(), 9);
+    QCOMPARE(gcSolicitudes.size(), 9);
+    seleccionar({{QStringLiteral("KW"), QStringLiteral("1")}});
+    QVERIFY(d->findChild<QPushButton *>(QStringLiteral("Boton(1)"))->isEnabled());
 }
 
 QX_TEST(TstEnvio)

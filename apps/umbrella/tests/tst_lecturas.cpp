@@ -45,6 +45,7 @@ private slots:
     void representanteSinPoderLeer();
     void ladoSinPoderLeerElIndicador();
     void busquedaSinPoderLeer();
+    void listaSinPoderLeer();
 };
 
 void TstLecturas::terminarSinPoderLeer_data()
@@ -199,6 +200,47 @@ void TstLecturas::busquedaSinPoderLeer()
     e.click(QStringLiteral("Boton(3)"));
     QCOMPARE(e.msg().cuenta(), 1);
     QCOMPARE(e.texto(QStringLiteral("Dato(2)")), QStringLiteral("48057"));
+}
+
+// The entity list opened with the general database locked and Cancelar answered: the list says it
+// could not be read and nothing is chosen, begun or deleted from it; once the file is free a click
+// on the list reads it, and its entity can be chosen.
+void TstLecturas::listaSinPoderLeer()
+{
+    Escenario e(QString::fromLatin1(kCompleta));
+    QVERIFY(e.ok);
+    e.msg().limpiar();
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(e.carpeta().general());
+    QVERIFY(bloqueo->ok);
+    e.msg().responder(clsMensaje::Cancelar);
+    e.mdi()->Mostrar_Entidades();
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    auto *lista = e.w<GridEX>(QStringLiteral("Entidades"));
+    QVERIFY(lista);
+    QCOMPARE(lista->avisoSinLeer(), Textos::Texto_Comun(200, QStringLiteral("C")) + u'\n'
+                                        + Textos::Texto_Comun(201, QStringLiteral("C")));
+    for (const char *boton : {"Boton(0)", "Boton(1)", "Boton(3)"})
+        QVERIFY2(!e.w(QLatin1String(boton))->isEnabled(), boton);
+    QVERIFY(e.w(QStringLiteral("Boton(4)"))->isEnabled());
+
+    // Still locked: the question again, and the list still unread.
+    e.msg().responder(clsMensaje::Cancelar);
+    e.click(QStringLiteral("Entidades"));
+    QCOMPARE(e.msg().cuenta(), 2);
+    QVERIFY(!lista->leida());
+
+    bloqueo.reset();
+    e.click(QStringLiteral("Entidades"));
+    QCOMPARE(e.msg().cuenta(), 2);
+    QVERIFY(lista->leida());
+    QCOMPARE(lista->avisoSinLeer(), QString());
+    QCOMPARE(lista->filas(), 1);
+    QCOMPARE(lista->titulo(2), Carga_Texto(210));
+    for (const char *boton : {"Boton(0)", "Boton(1)", "Boton(3)"})
+        QVERIFY2(e.w(QLatin1String(boton))->isEnabled(), boton);
+    QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
+    QCOMPARE(ModVaCo::gtEntidad.DG_RAZSOCIAL, QStringLiteral("TALLERES ONDARRA"));
 }
 
 QX_TEST(TstLecturas)

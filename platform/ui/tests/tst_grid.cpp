@@ -347,6 +347,26 @@ void TstGrid::sinBaseOConsultaMala()
     QCOMPARE(m_errores.count(), 1);
     QCOMPARE(m_errores.entries.first().icon, ErrorReporter::Icon::Critical);
     QVERIFY(!QFile::exists(m_ruta + QStringLiteral(".no")));
+    // The list says it was not read, never that it is empty; the way to read it again is offered
+    // only once its owner gives one, and Enter takes it.
+    QVERIFY(!g.leida());
+    QCOMPARE(g.avisoSinLeer(), Textos::Texto_Comun(200, Textos::Letra_Idioma()));
+    int releida = 0;
+    g.setReleer([&] {
+        ++releida;
+        g.setBaseDatos(m_ruta);
+        g.setOrigen(kLista, {QStringLiteral("A")});
+        g.Reenlazar();
+    });
+    QVERIFY(g.avisoSinLeer().endsWith(Textos::Texto_Comun(201, Textos::Letra_Idioma())));
+    QTest::keyClick(&g, Qt::Key_Return);
+    QCOMPARE(releida, 1);
+    QVERIFY(g.leida());
+    QCOMPARE(g.avisoSinLeer(), QString());
+    QVERIFY(g.filas() > 0);
+    // A list that is read takes Enter as before.
+    QTest::keyClick(&g, Qt::Key_Return);
+    QCOMPARE(releida, 1);
 }
 
 void TstGrid::anadeModificaYCancela()
