@@ -304,8 +304,8 @@ bool FrmIDen2::Salida(bool letra)
 
 void FrmIDen2::Carga_Listado()
 {
-    const AltaEntidad::Datos d = Datos();
-    const QString numero = AltaEntidad::Numero_Completo(d.numero, Persona());
+    // The register is looked up by the number of the key the entity would be stored under.
+    const QString numero = AltaEntidad::Clave_NIF(Datos()).mid(1).trimmed();
     m_grid->setBaseDatos(ModVaCo::Base_General());
     m_grid->setOrigen(QStringLiteral("SELECT ReaForJur, substr(ReaNifDni, -8) AS NIF, ReaRazSocNom, DEPARTAMENTO,"
                                      " ReaDiscri FROM DBVNREAP WHERE substr(ReaNifDni, -8) = ?"
