@@ -58,6 +58,8 @@ private slots:
     void listaVaciaYValidarSinGuardar();
     void anteriorConservaValores();
     void cancelarNoGraba();
+    void entidadNuevaEsLaActual_data();
+    void entidadNuevaEsLaActual();
     void clasificacionObligatoria();
     void cifErroneoEnEuskera();
 
@@ -564,6 +566,44 @@ void TstWizard::cancelarNoGraba()
     QTRY_VERIFY(!e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
     QVERIFY(listaVisible(e));
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE"), 0);
+}
+
+// A new entity stored is the current one: the status bar names it, "Pantalla principal" takes it
+// back to the main screen, and the general data opened are its own.
+void TstWizard::entidadNuevaEsLaActual_data()
+{
+    QTest::addColumn<bool>("otraElegida");
+    QTest::newRow("another entity chosen before") << true;
+    QTest::newRow("none chosen before") << false;
+}
+
+void TstWizard::entidadNuevaEsLaActual()
+{
+    QFETCH(bool, otraElegida);
+    Escenario e(Insertar("A", " 12345674", "ZZ"));
+    QVERIFY(e.ok);
+    if (otraElegida) {
+        QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
+        e.click(QStringLiteral("Barra(3)"));
+    }
+    abrirPaso2(e, 1); // "B"
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("48204572"));
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("TALLERES NUEVOS"));
+    e.click(QStringLiteral("Boton(2)"));
+    QTRY_VERIFY(listaVisible(e));
+    const QString texto = QStringLiteral("B -  48204572  -  TALLERES NUEVOS");
+    QCOMPARE(e.mdi()->textoEntidad(), texto);
+    e.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QTRY_VERIFY(!e.w<FrmEntid>(QStringLiteral("FrmEntid")));
+    QVERIFY(e.mdi()->boton(3)->isEnabled());
+    QCOMPARE(e.mdi()->textoEntidad(), texto);
+    if (otraElegida) {
+        e.click(QStringLiteral("Barra(1,1)"));
+        QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+        QCOMPARE(e.texto(QStringLiteral("Dato(0)")), QStringLiteral("TALLERES NUEVOS"));
+        QCOMPARE(e.mdi()->textoEntidad(), texto);
+    }
 }
 
 void TstWizard::clasificacionObligatoria()
