@@ -51,6 +51,7 @@ private slots:
     void cancelarConUnCodigoRechazado();
     void caminoPrincipalGuardaLasSeisPaginas();
     void grabacionFallidaConservaLoEscrito();
+    void terminarConLaEntidadBorrada();
     void terminarIncompletoLlevaAlPrimerHueco_data();
     void terminarIncompletoLlevaAlPrimerHueco();
     void incompletoConSiGuardaSinMarcarCompleto();
@@ -256,6 +257,27 @@ void TstDatos::grabacionFallidaConservaLoEscrito()
     QVERIFY(!e.mdi()->boton(3)->isEnabled());
     QVERIFY(!ModVaCo::gtEntidad.DG_DATOSCOR);
     QCOMPARE(ModVaCo::gtEntidad.DG_DOMSOCIAL, QStringLiteral("CALLE NAGUSIA 4"));
+}
+
+// Another copy of the program deleted the entity while its general data were open: Terminar does
+// not bring it back, tells it by the common notice and keeps the screen with what was typed.
+void TstDatos::terminarConLaEntidadBorrada()
+{
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
+    QVERIFY(e.ok);
+    QVERIFY(abrir(e));
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("CALLE BERRIA 9"));
+    QVERIFY(e.sql(QStringLiteral("DELETE FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ';"
+                                 " DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ';"
+                                 " DELETE FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ';")));
+    e.msg().limpiar();
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(40, QStringLiteral("C")));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 0);
+    QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(e.texto(QStringLiteral("Dato(1)")), QStringLiteral("CALLE BERRIA 9"));
+    QCOMPARE(e.errores().count(), 0);
 }
 
 void TstDatos::terminarIncompletoLlevaAlPrimerHueco_data()
