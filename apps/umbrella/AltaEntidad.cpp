@@ -48,20 +48,19 @@ Cod_Retorno Existe(const QString &clave, const QString &discri, const QString *f
 
 } // namespace
 
-QString Numero_Completo(const QString &numero, bool persona)
+QString Numero_Persona(const QString &numero)
 {
     const QString n = numero.trimmed();
     if (n.size() >= 8)
         return n;
-    if (persona && !n.isEmpty() && n[0].isLetter())
+    if (!n.isEmpty() && n[0].isLetter())
         return n.left(1) + n.mid(1).rightJustified(7, u'0');
     return n.rightJustified(8, u'0');
 }
 
 QString Clave_NIF(const Datos &d)
 {
-    const bool persona = Persona(d);
-    return (persona ? QStringLiteral("0") : QStringLiteral(" ")) + Numero_Completo(d.numero, persona);
+    return Persona(d) ? QStringLiteral("0") + Numero_Persona(d.numero) : QStringLiteral(" ") + d.numero;
 }
 
 QString SIGUIENTE(const QString &letra)
@@ -137,10 +136,7 @@ QString Discriminador_A_Grabar(const Datos &d)
 
 Cod_Retorno Entidad_Duplicada(const Datos &d)
 {
-    const QString discri = Discriminador_A_Grabar(d);
-    if (discri.isEmpty())
-        return Cod_Retorno::Error;
-    return Existe(Clave_NIF(d), discri, &d.formaJuridica);
+    return Existe(Clave_NIF(d), d.discriminador, &d.formaJuridica);
 }
 
 bool Recupera_REA(const QString &claveNif, const QString &discriminador, T_clsDG &e)

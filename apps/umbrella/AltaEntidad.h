@@ -19,10 +19,14 @@ struct Datos {
     bool nueva = true;      // false when taken from the register
 };
 
-// The 8 characters of a number: digits left-padded with zeros (after the prefix letter of a
-// foreign or special number), so every program finds the entity by the same text.
-QString Numero_Completo(const QString &numero, bool persona);
-// NIF key: " " and the number for a legal form, "0" and the number for a self-employed person.
+// A self-employed person's number in its 8 characters: the digits left-padded with zeros (after
+// the prefix letter of a foreign or special number). The padding leaves the number's value, and so
+// its check letter, as it is, and gives the key the nine characters by which every program finds
+// the entity.
+QString Numero_Persona(const QString &numero);
+// NIF key: "0" and the person's number in its 8 characters for a self-employed person; " " and
+// the number exactly as typed for a legal form, so that its control character is checked on what
+// the user typed.
 QString Clave_NIF(const Datos &d);
 
 // "Z" and the letter after `letra` in "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ" (case ignored): "" gives "ZB",
@@ -38,8 +42,8 @@ QString Calcula_FJE(const QString &formaJuridica, int clasificacion);
 // Discriminator under which the entity would be stored; empty when it cannot be computed.
 QString Discriminador_A_Grabar(const Datos &d);
 
-// Whether DBQXDAGE holds the entity under its key, the discriminator it would be stored with
-// and its legal form; Error (told once) when it cannot be read.
+// Whether DBQXDAGE holds an entity under the key, the screen's discriminator (the register row's
+// taken, "ZZ" after "Nuevo") and the legal form; Error (told once) when it cannot be read.
 Cod_Retorno Entidad_Duplicada(const Datos &d);
 // Copies the register's address and contacts of a key into the record (nothing when no row);
 // false (told once) when the register cannot be read.

@@ -1,4 +1,6 @@
 #include "apps/umbrella/EditorFilas.h"
+#include "apps/shared/AccionUsuario.h"
+#include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/PaginaDatos.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/ComprobacionSalida.h"
@@ -19,6 +21,14 @@ EditorFilas::EditorFilas(PaginaDatos *pagina, GridEX *grid, const Diseno &diseno
     m_marco->setGeometry(sitio);
     m_marco->setAutoFillBackground(true);
     m_marco->setVisible(false);
+    // Every row the list writes belongs to the current entity: it is written only while the entity
+    // is stored (another copy of the program may have deleted it), or not at all.
+    grid->setEscritura([pagina](const std::function<bool()> &escribir) {
+        const T_clsDG &e = ModVaCo::gtEntidad;
+        return AccionUsuario::Escribir(pagina, ModVaCo::Base_General(), clsDG::Padre_Entidad(e.DG_NIF, e.DG_DISCRIMI),
+                                       escribir)
+            == AccionUsuario::Resultado::Hecho;
+    });
 }
 
 void EditorFilas::Terminar_Marco(int fila, const Acciones &acciones)

@@ -15,8 +15,10 @@ class QWidget;
 // The editor of one list of the general-data screen (representatives, activities, de-minimis
 // aid): the buttons new (0), change (1) and delete (2) beside the list, and a frame over the list
 // and its buttons in which one row is typed, with accept (3) and cancel (4). An accepted row is
-// written at once through the list; a deleted one leaves its table after a question. While the
-// frame is open, the page's controls given and the screen's navigation are disabled.
+// written at once through the list, only while the current entity is stored (an entity another
+// copy deleted is told by common texts 40 and 41, and the frame keeps what was typed); a deleted
+// one leaves its table after a question. While the frame is open, the page's controls given and
+// the screen's navigation are disabled.
 class EditorFilas : public QObject {
     Q_OBJECT
 public:

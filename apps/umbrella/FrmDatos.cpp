@@ -1,4 +1,5 @@
 #include "apps/umbrella/FrmDatos.h"
+#include "apps/shared/AccionUsuario.h"
 #include "apps/umbrella/FrmDept.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
@@ -164,7 +165,10 @@ bool FrmDatos::Grabar_Datos()
     for (const PaginaDatos *p : m_paginas)
         p->Guardar(e);
     e.DG_DATOSCOR = m_datosCompletos;
-    if (!gcDG->Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, Base_General(), e, {}, e.DG_DEPARTAMENTO))
+    // Only while the entity is stored: one another copy of the program deleted is not brought back.
+    if (AccionUsuario::Escribir(this, Base_General(), clsDG::Padre_Entidad(e.DG_NIF, e.DG_DISCRIMI), [&] {
+            return gcDG->Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, Base_General(), e, {}, e.DG_DEPARTAMENTO);
+        }) != AccionUsuario::Resultado::Hecho)
         return false;
     gtEntidad = e;
     return true;

@@ -176,12 +176,16 @@ void FrmEntid::Borrar_Entidad()
         return;
 
     // Every general-database row of the entity goes in one transaction, so an entity registered
-    // later under the same key inherits nothing.
+    // later under the same key inherits nothing. A failure has been told and deleted nothing: the
+    // current entity stays as it is.
     db::Connection c;
-    if (gcAdo->ConectaADO(c, Base_General())) {
-        db::Error error;
+    if (!gcAdo->ConectaADO(c, Base_General()))
+        return;
+    db::Error error;
+    bool ok = false;
+    {
         db::Transaction tx(c, &error);
-        bool ok = tx.active();
+        ok = tx.active();
         const QVariantList clave{nif, discri};
         for (const char *sql : {"DELETE FROM DBQXDAGE WHERE DG_NIF = ? AND DG_DISCRIMI = ?",
                                 "DELETE FROM DBQXMINI WHERE MI_NIFE = ? AND MI_DISCRIMI = ?",
@@ -192,13 +196,13 @@ void FrmEntid::Borrar_Entidad()
         }
         if (ok)
             ok = tx.commit(&error);
-        if (!ok)
-            gcAdo->Informa(error);
-        gcAdo->DesConectaADO(c);
-        if (!ok) {
-            Carga_Grid();
-            return;
-        }
+    }
+    if (!ok)
+        gcAdo->Informa(error);
+    gcAdo->DesConectaADO(c);
+    if (!ok) {
+        Carga_Grid();
+        return;
     }
     if (nif == gtEntidad.DG_NIF && discri == gtEntidad.DG_DISCRIMI) {
         if (MDIQX04 *mdi = MDIQX04::instancia())

@@ -1,5 +1,7 @@
 #include "apps/umbrella/FrmIDen2.h"
 #include "apps/umbrella/Asistente.h"
+#include "apps/umbrella/FrmEntid.h"
+#include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/ModDNI.h"
 #include "libs/common/Textos.h"
@@ -304,8 +306,8 @@ bool FrmIDen2::Salida(bool letra)
 
 void FrmIDen2::Carga_Listado()
 {
-    const AltaEntidad::Datos d = Datos();
-    const QString numero = AltaEntidad::Numero_Completo(d.numero, Persona());
+    // The register is looked up by the number of the key the entity would be stored under.
+    const QString numero = AltaEntidad::Clave_NIF(Datos()).mid(1).trimmed();
     m_grid->setBaseDatos(ModVaCo::Base_General());
     m_grid->setOrigen(QStringLiteral("SELECT ReaForJur, substr(ReaNifDni, -8) AS NIF, ReaRazSocNom, DEPARTAMENTO,"
                                      " ReaDiscri FROM DBVNREAP WHERE substr(ReaNifDni, -8) = ?"
@@ -444,8 +446,12 @@ void FrmIDen2::Pulsar_Boton(int indice)
         case Cod_Retorno::NoExiste:
             break;
         }
-        if (AltaEntidad::Guarda_Entidad(Datos()))
-            Asistente::Volver_A_Lista(this);
+        if (!AltaEntidad::Guarda_Entidad(Datos()))
+            return;
+        // The entity stored is the current one now: the status bar names it.
+        if (MDIQX04 *mdi = MDIQX04::instancia())
+            mdi->setTextoEntidad(FrmEntid::Texto_Entidad());
+        Asistente::Volver_A_Lista(this);
         break;
     case 3:
         if (m_grid->filas() == 0)

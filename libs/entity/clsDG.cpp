@@ -162,3 +162,8 @@ bool clsDG::Grabar_Datos_Entidad(const QString &psNif, const QString &psDiscrimi
         ErrorReporter::report(kProducto, e.description, ErrorReporter::Icon::None);
     return escrito;
 }
+
+db::Parent clsDG::Padre_Entidad(const QString &psNif, const QString &psDiscriminante)
+{
+    return {QStringLiteral("DBQXDAGE"), clave(QStringLiteral("DG_NIF"), psNif, QStringLiteral("DG_DISCRIMI"), psDiscriminante)};
+}

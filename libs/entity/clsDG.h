@@ -1,5 +1,6 @@
 #pragma once
 #include "libs/entity/T_clsDG.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QString>
 
@@ -25,4 +26,6 @@ public:
     bool Grabar_Datos_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
                               const T_clsDG &psEntidad, const QString &psContrasena = {},
                               const QString &psDepartamento = {});
+    // The entity's row in DBQXDAGE, the row its representatives, activities and aid belong to.
+    static db::Parent Padre_Entidad(const QString &psNif, const QString &psDiscriminante);
 };

@@ -51,6 +51,7 @@ private slots:
     void cancelarConUnCodigoRechazado();
     void caminoPrincipalGuardaLasSeisPaginas();
     void grabacionFallidaConservaLoEscrito();
+    void terminarConLaEntidadBorrada();
     void terminarIncompletoLlevaAlPrimerHueco_data();
     void terminarIncompletoLlevaAlPrimerHueco();
     void incompletoConSiGuardaSinMarcarCompleto();
@@ -68,6 +69,8 @@ private slots:
     void ayudaIncompletaSeRechaza_data();
     void ayudaIncompletaSeRechaza();
     void importeRedondeado();
+    void filaDeEntidadBorrada_data();
+    void filaDeEntidadBorrada();
     void copiarDomicilioYBuscarMunicipio();
 
 private:
@@ -254,6 +257,27 @@ void TstDatos::grabacionFallidaConservaLoEscrito()
     QVERIFY(!e.mdi()->boton(3)->isEnabled());
     QVERIFY(!ModVaCo::gtEntidad.DG_DATOSCOR);
     QCOMPARE(ModVaCo::gtEntidad.DG_DOMSOCIAL, QStringLiteral("CALLE NAGUSIA 4"));
+}
+
+// Another copy of the program deleted the entity while its general data were open: Terminar does
+// not bring it back, tells it by the common notice and keeps the screen with what was typed.
+void TstDatos::terminarConLaEntidadBorrada()
+{
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
+    QVERIFY(e.ok);
+    QVERIFY(abrir(e));
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("CALLE BERRIA 9"));
+    QVERIFY(e.sql(QStringLiteral("DELETE FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ';"
+                                 " DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ';"
+                                 " DELETE FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ';")));
+    e.msg().limpiar();
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(40, QStringLiteral("C")));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 0);
+    QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(e.texto(QStringLiteral("Dato(1)")), QStringLiteral("CALLE BERRIA 9"));
+    QCOMPARE(e.errores().count(), 0);
 }
 
 void TstDatos::terminarIncompletoLlevaAlPrimerHueco_data()
@@ -779,6 +803,61 @@ void TstDatos::importeRedondeado()
     QCOMPARE(e.textos(), QStringList{});
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXMINI WHERE MI_IMPORTE = 1500"), 1);
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXMINI"), 2);
+}
+
+// Another copy of the program deletes the entity while an editor is open: Aceptar stores nothing,
+// tells it by the common notice and keeps what was typed.
+void TstDatos::filaDeEntidadBorrada_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("botones");
+    QTest::addColumn<QString>("marco");
+    QTest::addColumn<QList<QPair<int, QString>>>("cajas");
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QString>("filas"); // the rows of the entity stored
+    QTest::newRow("representative") << 0 << "BotRepr" << "FrameRELE"
+                                    << QList<QPair<int, QString>>{{4, "JON ARANA"}, {5, "12345678"}, {37, "Z"}}
+                                    << "GridRele" << "SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'";
+    QTest::newRow("activity") << 2 << "BotCNAE" << "FrameCNAE"
+                              << QList<QPair<int, QString>>{{14, "722"}, {15, "PROGRAMAS"}} << "GridCNAE"
+                              << "SELECT count(*) FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ'";
+    QTest::newRow("aid") << 4 << "BotMini" << "FrameMini"
+                         << QList<QPair<int, QString>>{{27, "FORMACION"}, {28, "2002"}, {39, "DIPUTACION"}, {40, "100"}}
+                         << "GridMINI" << "SELECT count(*) FROM DBQXMINI WHERE MI_DISCRIMI = 'ZZ'";
+}
+
+void TstDatos::filaDeEntidadBorrada()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, botones);
+    QFETCH(QString, marco);
+    using Cajas = QList<QPair<int, QString>>;
+    QFETCH(Cajas, cajas);
+    QFETCH(QString, lista);
+    QFETCH(QString, filas);
+    Escenario e(kEntidad);
+    QVERIFY(e.ok);
+    QVERIFY(abrir(e));
+    e.paginaDatos(pagina);
+    e.click(botones + QStringLiteral("(0)"));
+    for (const auto &[caja, texto] : cajas)
+        e.escribir(QStringLiteral("Dato(%1)").arg(caja), texto);
+    // The entity deleted as the entity list deletes it, by another connection.
+    QVERIFY(e.sql(QStringLiteral("DELETE FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ';"
+                                 " DELETE FROM DBQXMINI WHERE MI_DISCRIMI = 'ZZ';"
+                                 " DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ';"
+                                 " DELETE FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ';")));
+    e.msg().limpiar();
+    e.click(botones + QStringLiteral("(3)"));
+    QCOMPARE(e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(40, QStringLiteral("C")));
+    QCOMPARE(e.errores().count(), 0);
+    QCOMPARE(e.cuenta(filas), 0);
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 0);
+    QVERIFY(e.w(marco)->isVisible());
+    const auto &[primera, texto] = cajas.first();
+    QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(primera)), texto);
+    QCOMPARE(e.w<GridEX>(lista)->filas(), 0);
 }
 
 void TstDatos::copiarDomicilioYBuscarMunicipio()

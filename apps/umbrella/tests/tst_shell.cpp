@@ -61,6 +61,7 @@ private slots:
     void listaLeidaPorAdelantado();
     void borrarPreguntaDosVecesYBorraSusFilas();
     void borrarOtraNoTocaLaActual();
+    void borrarSinConexionConservaLaActual();
     void borrarNombreDeUnaPalabra();
     void salirSinEntidadPreguntaAntes();
     void barraLateralPideEntidadConDatosCompletos();
@@ -280,6 +281,32 @@ void TstShell::borrarOtraNoTocaLaActual()
     QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE"), 2);
     QCOMPARE(mdi()->textoEntidad(), texto);
     QCOMPARE(ModVaCo::gtEntidad.DG_DISCRIMI, QStringLiteral("ZZ"));
+}
+
+// A delete that cannot reach the general database deletes nothing: the current entity and the
+// status bar stay as they were.
+void TstShell::borrarSinConexionConservaLaActual()
+{
+    QVERIFY(elegir(" 12345674", "ZZ"));
+    const QString texto = mdi()->textoEntidad();
+    u().click(QStringLiteral("Barra(3)"));
+    auto *grid = lista()->findChild<GridEX *>(QStringLiteral("Entidades"));
+    u().celda(QStringLiteral("Entidades"), grid->buscarFila(3, QStringLiteral("ZZ")), 2);
+    // The general database gone from its folder while the list shows it.
+    const QString base = m_e->carpeta().general();
+    QVERIFY(QFile::rename(base, base + QStringLiteral(".aparte")));
+    msg().responder({clsMensaje::Si, clsMensaje::Si});
+    u().click(QStringLiteral("Boton(3)"));
+    QVERIFY(QFile::rename(base + QStringLiteral(".aparte"), base));
+    QCOMPARE(mdi()->textoEntidad(), texto);
+    QCOMPARE(ModVaCo::gtEntidad.DG_DISCRIMI, QStringLiteral("ZZ"));
+    QCOMPARE(ModVaCo::gtEntidad.DG_RAZSOCIAL, QStringLiteral("Talleres Ondarra"));
+    QCOMPARE(m_e->errores().count(), 1); // told once
+    QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 1);
+    // "Pantalla principal" goes back to the entity, with no question.
+    u().click(QStringLiteral("Boton(4)"));
+    QVERIFY(mdi()->boton(3)->isEnabled());
+    QCOMPARE(msg().cuenta(), 2);
 }
 
 // The second question names an entity whose name is one long word: the word breaks, and the box

@@ -36,14 +36,16 @@ private slots:
     void letraSiguienteDelDiscriminador();
     void discriminadorSiguienteDeLosExistentes_data();
     void discriminadorSiguienteDeLosExistentes();
-    void numeroCompleto_data();
-    void numeroCompleto();
+    void claveNif_data();
+    void claveNif();
     void clasificacionSegunFormaJuridica_data();
     void clasificacionSegunFormaJuridica();
 
     void pasoUnoSinOpcionLoDice();
     void mismaLetraEnEuskera();
     void personaJuridicaSeGuarda();
+    void numeroCortoDeSociedad_data();
+    void numeroCortoDeSociedad();
     void discriminadorAlGuardarPorPantalla_data();
     void discriminadorAlGuardarPorPantalla();
     void juegoDeDiscriminadoresCompleto();
@@ -51,10 +53,13 @@ private slots:
     void letraErroneaSeRechaza();
     void cifErroneoVaciaLaLista();
     void entidadTomadaDelRegistro();
+    void nuevoEnLaListaDelRegistro_data();
     void nuevoEnLaListaDelRegistro();
     void listaVaciaYValidarSinGuardar();
     void anteriorConservaValores();
     void cancelarNoGraba();
+    void entidadNuevaEsLaActual_data();
+    void entidadNuevaEsLaActual();
     void clasificacionObligatoria();
     void cifErroneoEnEuskera();
 
@@ -110,29 +115,30 @@ void TstWizard::discriminadorSiguienteDeLosExistentes()
     QCOMPARE(AltaEntidad::Siguiente_Discriminador(existentes), siguiente);
 }
 
-void TstWizard::numeroCompleto_data()
+// A person's number keeps its value in 8 characters; a legal form's number is taken as typed.
+void TstWizard::claveNif_data()
 {
     QTest::addColumn<QString>("numero");
     QTest::addColumn<bool>("persona");
-    QTest::addColumn<QString>("completo");
-    QTest::newRow("full") << "12345678" << true << "12345678";
-    QTest::newRow("short DNI") << "1234567" << true << "01234567";
-    QTest::newRow("short NIE") << "X12345" << true << "X0012345";
-    QTest::newRow("short CIF") << "2345674" << false << "02345674";
-    QTest::newRow("blanks") << " 123 " << true << "00000123";
+    QTest::addColumn<QString>("clave");
+    QTest::newRow("full DNI") << "12345678" << true << "012345678";
+    QTest::newRow("short DNI") << "1234567" << true << "001234567";
+    QTest::newRow("short NIE") << "X12345" << true << "0X0012345";
+    QTest::newRow("DNI among blanks") << " 123 " << true << "000000123";
+    QTest::newRow("full CIF") << "12345674" << false << " 12345674";
+    QTest::newRow("short CIF") << "2345674" << false << " 2345674";
+    QTest::newRow("CIF with a blank") << "234567 " << false << " 234567 ";
 }
 
-void TstWizard::numeroCompleto()
+void TstWizard::claveNif()
 {
     QFETCH(QString, numero);
     QFETCH(bool, persona);
-    QFETCH(QString, completo);
-    QCOMPARE(AltaEntidad::Numero_Completo(numero, persona), completo);
+    QFETCH(QString, clave);
     AltaEntidad::Datos d;
     d.numero = numero;
     d.formaJuridica = persona ? QString() : QStringLiteral("A");
-    QCOMPARE(AltaEntidad::Clave_NIF(d), (persona ? QStringLiteral("0") : QStringLiteral(" ")) + completo);
-    QCOMPARE(AltaEntidad::Clave_NIF(d).size(), 9);
+    QCOMPARE(AltaEntidad::Clave_NIF(d), clave);
 }
 
 void TstWizard::clasificacionSegunFormaJuridica_data()
@@ -236,6 +242,40 @@ void TstWizard::personaJuridicaSeGuarda()
     QVERIFY(grid->buscarFila(4, QStringLiteral("TALLERES O'NEILL")) > 0);
 }
 
+// A company's number shorter than 8 characters is checked and stored as typed, never padded.
+void TstWizard::numeroCortoDeSociedad_data()
+{
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<bool>("valido");
+    QTest::newRow("right as typed") << "1234566" << true;
+    QTest::newRow("right only padded with a zero") << "1000017" << false;
+}
+
+void TstWizard::numeroCortoDeSociedad()
+{
+    QFETCH(QString, numero);
+    QFETCH(bool, valido);
+    Escenario e;
+    QVERIFY(e.ok);
+    abrirPaso2(e, 0); // "A"
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("TALLERES CORTOS"));
+    e.escribir(QStringLiteral("Dato(1)"), numero);
+    e.click(QStringLiteral("Validar"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(valido ? 5106 : 5026)});
+    e.msg().limpiar();
+    e.click(QStringLiteral("Boton(2)"));
+    if (valido) {
+        QCOMPARE(e.textos(), QStringList{});
+        QTRY_VERIFY(!e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
+        QCOMPARE(e.filas("SELECT DG_NIF, DG_DISCRIMI FROM DBQXDAGE"),
+                 (QList<QStringList>{{QStringLiteral(" ") + numero, QStringLiteral("ZZ")}}));
+    } else {
+        QCOMPARE(e.textos(), QStringList{Carga_Texto(5026)});
+        QVERIFY(e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
+        QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE"), 0);
+    }
+}
+
 void TstWizard::discriminadorAlGuardarPorPantalla_data()
 {
     QTest::addColumn<QString>("existentes");
@@ -306,7 +346,8 @@ void TstWizard::autonomoSeGuardaConSuLetra()
     QCOMPARE(e.textos(), QStringList{Carga_Texto(5055)});
     QCOMPARE(e.valor("SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE DG_NIF = '012345678'"), QStringLiteral("MIREN ETXEBERRIA"));
 
-    // Limpiar empties the boxes; a short number is stored in its 9 characters.
+    // Limpiar empties the boxes; a short number is stored in its 9 characters, padded with zeros,
+    // which leave its letter as it is.
     e.click(QStringLiteral("Limpiar"));
     QCOMPARE(e.texto(QStringLiteral("Dato(3)")), QString());
     e.msg().limpiar();
@@ -416,12 +457,23 @@ void TstWizard::entidadTomadaDelRegistro()
              1);
 }
 
+// "Nuevo" puts "ZZ" in the hidden box: an entity stored under the number with "ZZ" and the same
+// legal form is refused, whatever discriminator the new one would get; another legal form is not.
+void TstWizard::nuevoEnLaListaDelRegistro_data()
+{
+    QTest::addColumn<int>("opcion");
+    QTest::addColumn<bool>("duplicada");
+    QTest::newRow("same legal form") << 1 << true;    // "B"
+    QTest::newRow("another legal form") << 2 << false; // "C"
+}
+
 void TstWizard::nuevoEnLaListaDelRegistro()
 {
-    // "Nuevo" marks the entity new; it is stored under the discriminator it gets, not over "ZZ".
+    QFETCH(int, opcion);
+    QFETCH(bool, duplicada);
     Escenario e(Insertar("B", " 48204572", "ZZ"));
     QVERIFY(e.ok);
-    abrirPaso2(e, 1);
+    abrirPaso2(e, opcion);
     e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("48204572"));
     e.enfocar(QStringLiteral("Busqueda"));
     e.click(QStringLiteral("Busqueda"));
@@ -430,8 +482,17 @@ void TstWizard::nuevoEnLaListaDelRegistro()
     QVERIFY(e.w(QStringLiteral("Dato(3)"))->isEnabled());
     e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("TALLERES NUEVOS"));
     e.click(QStringLiteral("Boton(2)"));
-    QCOMPARE(e.textos(), QStringList{});
-    QCOMPARE(e.valor("SELECT DG_DISCRIMI FROM DBQXDAGE WHERE DG_RAZSOCIAL = 'TALLERES NUEVOS'"), QStringLiteral("ZB"));
+    if (duplicada) {
+        QCOMPARE(e.textos(), QStringList{Carga_Texto(5055)});
+        QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6008));
+        QVERIFY(e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
+        QCOMPARE(e.texto(QStringLiteral("Dato(3)")), QStringLiteral("TALLERES NUEVOS"));
+        QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE"), 1);
+    } else {
+        QCOMPARE(e.textos(), QStringList{});
+        QCOMPARE(e.valor("SELECT DG_DISCRIMI FROM DBQXDAGE WHERE DG_RAZSOCIAL = 'TALLERES NUEVOS'"),
+                 QStringLiteral("ZB"));
+    }
     QCOMPARE(e.valor("SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), QStringLiteral("EXISTENTE"));
 }
 
@@ -505,6 +566,44 @@ void TstWizard::cancelarNoGraba()
     QTRY_VERIFY(!e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
     QVERIFY(listaVisible(e));
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE"), 0);
+}
+
+// A new entity stored is the current one: the status bar names it, "Pantalla principal" takes it
+// back to the main screen, and the general data opened are its own.
+void TstWizard::entidadNuevaEsLaActual_data()
+{
+    QTest::addColumn<bool>("otraElegida");
+    QTest::newRow("another entity chosen before") << true;
+    QTest::newRow("none chosen before") << false;
+}
+
+void TstWizard::entidadNuevaEsLaActual()
+{
+    QFETCH(bool, otraElegida);
+    Escenario e(Insertar("A", " 12345674", "ZZ"));
+    QVERIFY(e.ok);
+    if (otraElegida) {
+        QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
+        e.click(QStringLiteral("Barra(3)"));
+    }
+    abrirPaso2(e, 1); // "B"
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("48204572"));
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("TALLERES NUEVOS"));
+    e.click(QStringLiteral("Boton(2)"));
+    QTRY_VERIFY(listaVisible(e));
+    const QString texto = QStringLiteral("B -  48204572  -  TALLERES NUEVOS");
+    QCOMPARE(e.mdi()->textoEntidad(), texto);
+    e.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QTRY_VERIFY(!e.w<FrmEntid>(QStringLiteral("FrmEntid")));
+    QVERIFY(e.mdi()->boton(3)->isEnabled());
+    QCOMPARE(e.mdi()->textoEntidad(), texto);
+    if (otraElegida) {
+        e.click(QStringLiteral("Barra(1,1)"));
+        QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+        QCOMPARE(e.texto(QStringLiteral("Dato(0)")), QStringLiteral("TALLERES NUEVOS"));
+        QCOMPARE(e.mdi()->textoEntidad(), texto);
+    }
 }
 
 void TstWizard::clasificacionObligatoria()
