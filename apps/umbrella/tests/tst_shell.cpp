@@ -8,6 +8,7 @@
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/tests/Escenario.h"
+#include "platform/base/Textos.h"
 #include "libs/common/ModUtil.h"
 #include "libs/common/Textos.h"
 #include "platform/db/Bootstrap.h"
@@ -494,9 +495,13 @@ void TstShell::baseGeneralIlegibleAbreEnCastellanoSinTocarla()
     m_e->abrirVentana();
     mdi()->Mostrar_Entidades();
     QTRY_VERIFY(lista());
-    QCOMPARE(lista()->findChild<GridEX *>(QStringLiteral("Entidades"))->filas(), 0);
+    auto *entidades = lista()->findChild<GridEX *>(QStringLiteral("Entidades"));
+    QCOMPARE(entidades->filas(), 0);
     QVERIFY(errores.count() >= 2);
-    u().click(QStringLiteral("Boton(0)"));
+    // The list says it could not be read; nothing is chosen, begun or deleted from it.
+    QVERIFY(entidades->avisoSinLeer().startsWith(Textos::Texto_Comun(200, QStringLiteral("C"))));
+    for (const char *boton : {"Boton(0)", "Boton(1)", "Boton(3)"})
+        QVERIFY2(!u().w(QLatin1String(boton))->isEnabled(), boton);
     QCOMPARE(ModVaCo::gtEntidad.DG_NIF, QString());
     QFile f(general);
     QVERIFY(f.open(QIODevice::ReadOnly));
