@@ -282,7 +282,7 @@ void FrmPN5::Validar_Grabar_Y_Salir()
     pm_Recoger_Datos();
     if (!fmb_Valida_Proyecto())
         return;
-    if (g.Grabar_Proyecto(true))
+    if (g.Grabar_Proyecto(true, this))
         m_paginas.Terminar(this);
 }
 

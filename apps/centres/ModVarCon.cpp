@@ -1,5 +1,6 @@
 #include "apps/centres/ModVarCon.h"
 #include "apps/centres/ModProyecto.h"
+#include "apps/shared/AccionUsuario.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsWQ.h"
 #include "platform/ui/clsMensaje.h"
@@ -8,13 +9,17 @@ using ModUtil::Carga_Texto;
 
 namespace wq04 {
 
-bool ModVarCon::Grabar_Proyecto(bool validado)
+bool ModVarCon::Grabar_Proyecto(bool validado, QWidget *propietario)
 {
     T_clsWQ registro = gtProyecto;
     registro.QXPRVALIDADO = validado;
     ModProyecto::Limpiar_Otros_Hechos(registro);
     ClsWQ gcWQ;
-    if (!gcWQ.fgb_Graba_Proyecto(baseWQ(), Nuevo() ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, registro))
+    const db::Parent propio = gcWQ.Padre_Proyecto(registro.QXPRNIF, registro.QXPRDISCRIMI, registro.QXPRIDPRO);
+    if (AccionUsuario::Grabar_Registro(propietario, baseWQ(), propio, !Nuevo(), [&] {
+            return gcWQ.fgb_Graba_Proyecto(baseWQ(), Nuevo() ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, registro);
+        })
+        != AccionUsuario::Resultado::Hecho)
         return false;
     gtProyecto = registro;
     gsModoProyecto = QStringLiteral("MODIFICAR");

@@ -26,9 +26,11 @@ struct ModVarCon {
     const QString &discrimi() const { return sesion.entidad.DG_DISCRIMI; }
 
     // Stores the working application with the data of the facts not chosen emptied and the
-    // validated flag given; once stored, the working copy is what was stored and the application
-    // is no longer new. False when the library could not store it (it has told the user).
-    bool Grabar_Proyecto(bool validado);
+    // validated flag given, as one user action; once stored, the working copy is what was stored
+    // and the application is no longer new. An application stored before is stored only while it
+    // still is: one another copy of the program deleted is told over `propietario` and never
+    // stored again. False when nothing was stored (the user has been told).
+    bool Grabar_Proyecto(bool validado, QWidget *propietario = nullptr);
 
     // A message by its numbered title and text; answers clsMensaje's answer.
     int Mostrar(int titulo, int texto, int tipo, int botones, QWidget *propietario) const;

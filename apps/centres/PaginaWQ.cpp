@@ -152,7 +152,7 @@ void PaginaWQ::Grabar_Y_Salir()
 {
     RelojArena reloj;
     pm_Recoger_Datos();
-    if (g.Grabar_Proyecto(false))
+    if (g.Grabar_Proyecto(false, this))
         m_paginas.Terminar(this);
 }
 

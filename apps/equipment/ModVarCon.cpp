@@ -35,7 +35,7 @@ int ModVarCon::idioma() const
     return sesion.ajustes.idioma;
 }
 
-bool ModVarCon::Graba_Proyecto()
+bool ModVarCon::Escribe_Proyecto()
 {
     ClsXK xk;
     const Modo_Grabar modo = gsModoProyecto == ModoProyecto::Nuevo ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar;
@@ -45,9 +45,14 @@ bool ModVarCon::Graba_Proyecto()
     return true;
 }
 
+bool ModVarCon::Graba_Proyecto(QWidget *propietario)
+{
+    return En_Una_Accion([this] { return Escribe_Proyecto(); }, propietario);
+}
+
 bool ModVarCon::Asegura_Proyecto()
 {
-    return gsModoProyecto != ModoProyecto::Nuevo || Graba_Proyecto();
+    return gsModoProyecto != ModoProyecto::Nuevo || Escribe_Proyecto();
 }
 
 bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *propietario)
@@ -55,11 +60,10 @@ bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *
     const T_clsXK proyecto = gtProyecto;
     const ModoProyecto modo = gsModoProyecto;
     // A stored project must still be (another copy of the program may have deleted it meanwhile).
-    const auto padre = modo == ModoProyecto::Nuevo
-        ? std::nullopt
-        : std::optional(ClsXK().Padre_Proyecto(nif(), discrimi(), proyecto.QXPRIDPRO));
-    const bool ok =
-        AccionUsuario::Escribir(propietario, baseXK(), padre, escrituras) == AccionUsuario::Resultado::Hecho;
+    const db::Parent padre = ClsXK().Padre_Proyecto(nif(), discrimi(), proyecto.QXPRIDPRO);
+    const bool ok = AccionUsuario::Grabar_Registro(propietario, baseXK(), padre, modo != ModoProyecto::Nuevo,
+                                                   escrituras)
+        == AccionUsuario::Resultado::Hecho;
     if (!ok) {
         gtProyecto = proyecto;
         gsModoProyecto = modo;

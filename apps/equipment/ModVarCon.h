@@ -34,9 +34,11 @@ struct ModVarCon {
     const QString &letra() const;
     int idioma() const;
 
-    // Stores the whole project: inserted while never stored, updated afterwards. True when stored
-    // (the project then counts as stored); on failure the data library has told the user.
-    bool Graba_Proyecto();
+    // Stores the whole project as one user action (En_Una_Accion): inserted while never stored,
+    // updated afterwards while it is still stored. True when stored (the project then counts as
+    // stored); a failure, or a project another copy deleted (never stored again), is told over
+    // `propietario`.
+    bool Graba_Proyecto(QWidget *propietario);
     // Stores a project never stored before its first detail row; true when it is stored.
     bool Asegura_Proyecto();
     // One user action's writes to the vocational-equipment database as one transaction, made only
@@ -45,6 +47,10 @@ struct ModVarCon {
     // were before. A failure, or the project deleted by another copy of the program, is told to
     // the user over `propietario` once.
     bool En_Una_Accion(const std::function<bool()> &escrituras, QWidget *propietario);
+
+private:
+    // The data library's store of the whole project, by its mode.
+    bool Escribe_Proyecto();
 };
 
 } // namespace xk04

@@ -184,7 +184,7 @@ bool PaginaXK::Grabar_Y_Salir(bool validado)
     if (!validado)
         pm_Recoge_Datos();
     m_var.gtProyecto.QXPRVALIDADO = validado;
-    if (!m_var.Graba_Proyecto()) {
+    if (!m_var.Graba_Proyecto(this)) {
         m_var.gtProyecto.QXPRVALIDADO = false;
         return false;
     }

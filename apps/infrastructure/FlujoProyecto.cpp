@@ -1,4 +1,5 @@
 #include "apps/infrastructure/FlujoProyecto.h"
+#include "apps/shared/AccionUsuario.h"
 #include "apps/infrastructure/FrmPN1.h"
 #include "apps/infrastructure/FrmPN2.h"
 #include "apps/infrastructure/FrmPN3.h"
@@ -72,10 +73,13 @@ bool FlujoProyecto::Salir_Sin_Grabar()
 void FlujoProyecto::Grabar_Y_Salir()
 {
     RelojArena reloj;
-    ClsJZ jz;
-    if (!jz.Graba_Proyecto(m_estado.baseJZ(), m_estado.Nuevo() ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar,
-                           m_estado.gtProyecto))
-        return; // the library told the error; the pages stay with what was typed
+    // A project stored before is stored only while it still is: another copy of the program may
+    // have deleted it meanwhile, and its store never brings it back.
+    const Modo_Grabar modo = m_estado.Nuevo() ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar;
+    if (AccionUsuario::Escribir(&m_ventana, m_estado.baseJZ(), m_estado.Padre(),
+                                [&] { return ClsJZ().Graba_Proyecto(m_estado.baseJZ(), modo, m_estado.gtProyecto); })
+        != AccionUsuario::Resultado::Hecho)
+        return; // told to the user; the pages stay with what was typed
     if (m_estado.Nuevo())
         m_estado.giFilaProyecto = m_estado.giNumProyectos + 1;
     m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");

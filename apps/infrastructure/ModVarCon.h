@@ -21,8 +21,8 @@ struct ModVarCon {
     int giNumProyectos = 0;  // rows the list had when "Nuevo" was pressed
 
     bool Nuevo() const { return gsModoProyecto == u"NUEVO"; }
-    // The row the project's items and other aids belong to: none while the project was never
-    // stored (AccionUsuario::Escribir).
+    // The row the project's items and other aids belong to, which the project's own store also
+    // needs still stored: none while the project was never stored (AccionUsuario::Escribir).
     std::optional<db::Parent> Padre() const
     {
         if (Nuevo())

@@ -39,4 +39,10 @@ Resultado Escribir(QWidget *propietario, const QString &base, const std::optiona
     return hecho ? Resultado::Hecho : Resultado::Fallo;
 }
 
+Resultado Grabar_Registro(QWidget *propietario, const QString &base, const db::Parent &registro, bool guardado,
+                          const std::function<bool()> &escribir)
+{
+    return Escribir(propietario, base, guardado ? std::optional(registro) : std::nullopt, escribir);
+}
+
 } // namespace AccionUsuario

@@ -7,9 +7,10 @@
 
 class QWidget;
 
-// The way every program stores rows that belong to another row (an action's costs, a project's
-// items, contracts or documents): one user action's writes to the file, all of them or none, made
-// only while the row they belong to is still stored.
+// The way every program stores a record (an action, a project) and the rows that belong to it (an
+// action's costs, a project's items, contracts or documents): one user action's writes to the
+// file, all of them or none, made only while the row they belong to, or the record stored before,
+// is still stored.
 namespace AccionUsuario {
 
 enum class Resultado {
@@ -25,5 +26,13 @@ enum class Resultado {
 // in the user's language, once the action is undone.
 Resultado Escribir(QWidget *propietario, const QString &base, const std::optional<db::Parent> &padre,
                    const std::function<bool()> &escribir);
+
+// The store of a record itself, whose row is `registro`, as one user action. A record stored
+// before (the screen opened it, or stored it once already: `guardado`) is written only while its
+// row is still stored: one another program deleted meanwhile is told as a parent gone and nothing
+// is written, so a store never brings back a deleted record (whose rows went with it). A record
+// never stored is stored as new.
+Resultado Grabar_Registro(QWidget *propietario, const QString &base, const db::Parent &registro, bool guardado,
+                          const std::function<bool()> &escribir);
 
 } // namespace AccionUsuario

@@ -6,6 +6,7 @@
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/ui/clsMensaje.h"
+#include "platform/testsupport/OtraCopia.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,6 +39,8 @@ private slots:
     void intro();
     void grabacionFallidaNoPierdeNada();
     void sinPoderLeer();
+    void solicitudBorradaPorOtraCopia_data();
+    void solicitudBorradaPorOtraCopia();
 };
 
 // An entity without an application: only "Nuevo", "Pantalla Principal" and the two options; the
@@ -451,6 +454,35 @@ void TstSolicitud::sinPoderLeer()
         d.click("Boton(3)");
     });
     QCOMPARE(p.e.msg().cuenta(), 1);
+}
+
+void TstSolicitud::solicitudBorradaPorOtraCopia_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("boton");
+    QTest::newRow("save and exit, page 1") << 1 << "Boton(3)";
+    QTest::newRow("validate, save and exit, page 5") << 5 << "Boton(1)";
+}
+
+// The stored application deleted with its documents by another copy of the program while its
+// pages were open: neither "Grabar y Salir" nor the validation's store stores it again. The user
+// is told once and the page stays.
+void TstSolicitud::solicitudBorradaPorOtraCopia()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, boton);
+    ProgramaWQ p(wqtest::Solicitud(1, true));
+    QVERIFY(p.ok);
+    p.modificar();
+    p.hastaPagina(pagina);
+    QCOMPARE(p.numeroPagina(), pagina);
+    qxtest::Grabar_Lo_Borrado(
+        p.e,
+        [&] { return p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD; DELETE FROM DBQXWQPR;")); },
+        [&] { p.u.click(boton); });
+    QCOMPARE(p.numeroPagina(), pagina);
+    QVERIFY(!p.barraActiva());
+    QCOMPARE(p.filas(QStringLiteral("DBQXWQPR")), 0);
 }
 
 QX_TEST(TstSolicitud)

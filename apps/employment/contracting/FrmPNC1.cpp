@@ -1,6 +1,7 @@
 #include "apps/employment/contracting/FrmPNC1.h"
 #include "apps/employment/contracting/Contratacion.h"
 #include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
@@ -98,7 +99,9 @@ void FrmPNC1::Grabar()
                                p.QXZJ_VALIDADO))
         return;
     const bool nuevo = m_estado.gsModoProyecto == u"NUEVO";
-    if (!ClsIL().Graba_Proyecto(m_estado.Base_ZJ(), nuevo ? zj::NUEVO : zj::Modificar, p))
+    if (!Grabar_Registro(this, m_estado, ClsIL::Padre_Proyecto(p), !nuevo, [&](ClsIL &t) {
+            return t.Graba_Proyecto(m_estado.Base_ZJ(), nuevo ? zj::NUEVO : zj::Modificar, p);
+        }))
         return;
     if (nuevo)
         m_estado.glUltimoProyecto = p.QXZJ_IDPRO;

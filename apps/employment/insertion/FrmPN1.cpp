@@ -86,7 +86,8 @@ void FrmPN1::Grabar()
         }
     }
     p.QXZJ_VALIDADO = false;
-    if (!ClsIL().Graba_Proyecto(m_estado.Base_ZJ(), zj::Modificar, p))
+    if (!m_insercion.Grabar_Detalle(this,
+                                    [&](ClsIL &t) { return t.Graba_Proyecto(m_estado.Base_ZJ(), zj::Modificar, p); }))
         return;
     m_estado.gtProyecto = p;
     ModFunci::Copia_Proyecto(p, m_estado.gtProyectoGuardado);

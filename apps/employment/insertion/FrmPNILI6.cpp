@@ -203,8 +203,7 @@ void FrmPNILI6::Validar()
     if (!guardar)
         return;
     T_clsIL p = m_estado.gtProyecto;
-    ClsIL il;
-    if (!il.En_Transaccion(m_estado.Base_ZJ(), [&](ClsIL &t) { return m_insercion.Grabar_Proyecto(t, p); }))
+    if (!m_insercion.Grabar_Detalle(this, [&](ClsIL &t) { return m_insercion.Grabar_Proyecto(t, p); }))
         return;
     m_insercion.Proyecto_Grabado(p);
     m_insercion.Salir();

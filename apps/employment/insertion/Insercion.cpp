@@ -95,9 +95,8 @@ std::optional<T_clsIL> Insercion::Proyecto_Guardado(ClsIL &il) const
 
 bool Insercion::Grabar_Detalle(QWidget *desde, const std::function<bool(ClsIL &)> &cambio) const
 {
-    const T_clsIL &p = m_estado.gtProyecto;
-    const auto padre = m_estado.gsModoProyecto == u"NUEVO" ? std::nullopt : std::optional(ClsIL::Padre_Proyecto(p));
-    return zj04::Grabar_Detalle(desde, m_estado, padre, cambio);
+    return Grabar_Registro(desde, m_estado, ClsIL::Padre_Proyecto(m_estado.gtProyecto),
+                           m_estado.gsModoProyecto != u"NUEVO", cambio);
 }
 
 void Poner_Gasto(T_clsIL &p, int tipo, double imputado)

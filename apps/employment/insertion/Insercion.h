@@ -40,9 +40,10 @@ public:
     // deletion works out again (what the screens hold unstored takes no part); nothing when the
     // project has no row.
     std::optional<T_clsIL> Proyecto_Guardado(ClsIL &il) const;
-    // One user action's change of the project's rows (an item stored with the project, a line
-    // deleted), made only while a project stored before still is (Grabar_Detalle): false, with
-    // nothing written, when it was not kept.
+    // One user action's change of the project or its rows (the project stored by screen 1/6 or
+    // the final validation, an item stored with the project, a line deleted), made only while a
+    // project stored before still is (Grabar_Registro): false, with nothing written, when it was
+    // not kept; a project another copy deleted is told and never stored again.
     bool Grabar_Detalle(QWidget *desde, const std::function<bool(ClsIL &)> &cambio) const;
 
 protected:

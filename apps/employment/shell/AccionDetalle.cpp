@@ -13,4 +13,13 @@ bool Grabar_Detalle(QWidget *desde, const ModVaCo &estado, const std::optional<d
         == AccionUsuario::Resultado::Hecho;
 }
 
+bool Grabar_Registro(QWidget *desde, const ModVaCo &estado, const db::Parent &registro, bool guardado,
+                     const std::function<bool(ClsIL &)> &trabajo)
+{
+    const QString base = estado.Base_ZJ();
+    return AccionUsuario::Grabar_Registro(desde, base, registro, guardado,
+                                          [&] { return ClsIL().En_Transaccion(base, trabajo); })
+        == AccionUsuario::Resultado::Hecho;
+}
+
 } // namespace zj04

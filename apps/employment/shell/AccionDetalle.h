@@ -18,4 +18,11 @@ struct ModVaCo;
 bool Grabar_Detalle(QWidget *desde, const ModVaCo &estado, const std::optional<db::Parent> &padre,
                     const std::function<bool(ClsIL &)> &trabajo);
 
+// The store of a record itself (a project, the company, the line-80 application), whose row is
+// `registro`, as one user action: once `guardado` (opened from the list, or stored once already)
+// it is written only while that row is still stored, so a store never brings back a record another
+// copy deleted: told over `desde`, nothing written, false. A record never stored is stored as new.
+bool Grabar_Registro(QWidget *desde, const ModVaCo &estado, const db::Parent &registro, bool guardado,
+                     const std::function<bool(ClsIL &)> &trabajo);
+
 } // namespace zj04

@@ -1,5 +1,6 @@
 #include "apps/employment/socialeconomy/FrmPNES3.h"
 #include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/Borrador.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
@@ -196,7 +197,9 @@ void FrmPNES3::Grabar()
                                ModFunci::Fallos_ProyectoES(p, Validacion::Socios_De_La_Entidad(m_estado)),
                                p.QXZJ_VALIDADO))
         return;
-    if (!ClsIL().Graba_ProyectoES(m_estado.Base_ZJ(), p.NUEVO ? zj::NUEVO : zj::Modificar, p))
+    if (!Grabar_Registro(this, m_estado, ClsIL::Padre_ProyectoES(p), !p.NUEVO, [&](ClsIL &t) {
+            return t.Graba_ProyectoES(m_estado.Base_ZJ(), p.NUEVO ? zj::NUEVO : zj::Modificar, p);
+        }))
         return;
     p.NUEVO = false;
     m_estado.gtProyectoES = m_estado.gtProyectoESGuardado = p;

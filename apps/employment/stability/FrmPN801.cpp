@@ -1,5 +1,6 @@
 #include "apps/employment/stability/FrmPN801.h"
 #include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
@@ -111,7 +112,8 @@ void FrmPN801::Boton_Click(int indice)
     p.QXZJ_LETRARESP = m_letra->text();
     p.QXZJ_RESP = m_resp->text();
     p.QXZJ_VALIDADO = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
-    if (!ClsIL().Graba_Proyecto80(m_estado.Base_ZJ(), p))
+    if (!Grabar_Registro(this, m_estado, ClsIL::Padre_Proyecto80(p), !p.NUEVO,
+                         [&](ClsIL &t) { return t.Graba_Proyecto80(m_estado.Base_ZJ(), p); }))
         return;
     p.NUEVO = false;
     m_estado.gtProyecto80 = p;

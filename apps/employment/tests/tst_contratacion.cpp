@@ -6,6 +6,7 @@
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
+#include "platform/testsupport/OtraCopia.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/ui/GridEX.h"
 
@@ -168,6 +169,7 @@ private slots:
     void sinContratoHuerfano();
     void contratoSinPoderLeerElProyecto();
     void sinContratoPosteriorHuerfano();
+    void proyectoBorradoPorOtraCopia();
     void contratoPosteriorConBaseBloqueada();
 };
 
@@ -716,6 +718,33 @@ void TstContratacion::contratoPosteriorConBaseBloqueada()
     QCOMPARE(z.cuenta("DBQXILCP"), 0);
     QVERIFY(z.pantalla(QStringLiteral("FrmPN32")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMPRO")), QStringLiteral("TALLER DE EMPLEO"));
+}
+
+// A stored project another copy of the program deleted, with its contracts, while its screen 1/3
+// was open: Grabar does not store it again; the user is told once and the screen keeps what was
+// typed.
+void TstContratacion::proyectoBorradoPorOtraCopia()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    abrir(z, false);
+    z.u.escribir(QStringLiteral("QXZJ_DENCOR"), QStringLiteral("contratos borrados"));
+    qxtest::Grabar_Lo_Borrado(
+        e,
+        [&] {
+            return ClsIL().Borrar_Proyecto(z.base(), EntidadPrueba::NIF, EntidadPrueba::DISCRIMI,
+                                           QStringLiteral("IL"), 1);
+        },
+        [&] {
+            e.msg().responder({3, 3, 3});
+            z.u.click(QStringLiteral("Boton(2)"));
+        });
+    QCOMPARE(z.cuenta("DBQXILPR"), 0);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNC1")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DENCOR")), QStringLiteral("CONTRATOS BORRADOS"));
+    QCOMPARE(z.zj->estado().gsModoProyecto, QStringLiteral("MODIFICAR"));
 }
 
 QX_TEST(TstContratacion)

@@ -9,6 +9,7 @@
 #include "platform/base/Textos.h"
 #include "platform/report/PrintJob.h"
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "platform/ui/GridEX.h"
 
@@ -109,6 +110,7 @@ private slots:
     void descripcionLarga();
     void borrador();
     void socioDeEmpresaBorrada();
+    void empresaBorradaPorOtraCopia();
 };
 
 void TstEconomia::datosDelSocio_data()
@@ -374,6 +376,33 @@ void TstEconomia::socioDeEmpresaBorrada()
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMBRE")), QStringLiteral("JON"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DNI")), QStringLiteral("87654321"));
     QCOMPARE(e.errores().count(), 0);
+}
+
+// The stored company deleted with its partners by another program while its screens were open:
+// step 3/3's store does not store it again; the user is told once and the screen keeps what was
+// typed.
+void TstEconomia::empresaBorradaPorOtraCopia()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardarConSocios(z, empresa(z));
+    abrir(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES3")));
+    z.u.escribir(QStringLiteral("QXZJ_IGVENTAS"), QStringLiteral("20000"));
+    z.u.enfocar(QStringLiteral("QXZJ_IVCONSTITU"));
+    qxtest::Grabar_Lo_Borrado(
+        e,
+        [&] { return e.sql(QStringLiteral("BASZJ"), QStringLiteral("DELETE FROM DBQXESSO; DELETE FROM DBQXESPR;")); },
+        [&] {
+            e.msg().responder({3, 3, 3, 3});
+            z.u.click(QStringLiteral("Boton(0)"));
+        });
+    QCOMPARE(z.cuenta("DBQXESPR"), 0);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES3")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IGVENTAS")), QStringLiteral("20000,00"));
 }
 
 QX_TEST(TstEconomia)

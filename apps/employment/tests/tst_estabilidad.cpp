@@ -5,6 +5,7 @@
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/base/Textos.h"
+#include "platform/testsupport/OtraCopia.h"
 #include "platform/ui/GridEX.h"
 
 #include <QDialog>
@@ -90,6 +91,7 @@ private slots:
     void fechaConversion();
     void salirSinCambios();
     void solicitudBorrada();
+    void solicitudBorradaPorOtraCopia();
 };
 
 // The responsible person: Cancelar on a first use stores nothing and shows no list; Aceptar
@@ -205,6 +207,34 @@ void TstEstabilidad::solicitudBorrada()
     QCOMPARE(z.cuenta("DBQX80DC"), 0);
     QVERIFY(z.pantalla(QStringLiteral("FrmPN803")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_PUESTO")), QStringLiteral("ADMINISTRATIVA"));
+}
+
+// The stored application deleted with its contracts by another program while its responsible
+// person's dialog was open: Aceptar does not store it again; the user is told once and the dialog
+// keeps what was typed.
+void TstEstabilidad::solicitudBorradaPorOtraCopia()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    elegirLinea(z, QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("ane"), 0);
+    QCOMPARE(z.cuenta("DBQX80PR"), 1);
+    bool visto = false;
+    qxtest::EnDialogo([&](QWidget *d) {
+        qxtest::Usuario u(d);
+        u.escribir(QStringLiteral("QXZJ_RESP"), QStringLiteral("miren"));
+        qxtest::Grabar_Lo_Borrado(
+            e,
+            [&] {
+                return e.sql(QStringLiteral("BASZJ"), QStringLiteral("DELETE FROM DBQX80DC; DELETE FROM DBQX80PR;"));
+            },
+            [&] { u.click(QStringLiteral("Boton(0)")); });
+        visto = d->isVisible() && u.texto(QStringLiteral("QXZJ_RESP")) == u"MIREN";
+        u.click(QStringLiteral("Boton(1)"));
+    });
+    z.linea(1);
+    QVERIFY(visto);
+    QCOMPARE(z.cuenta("DBQX80PR"), 0);
 }
 
 QX_TEST(TstEstabilidad)

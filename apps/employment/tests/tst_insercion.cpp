@@ -11,6 +11,7 @@
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
 
@@ -111,6 +112,8 @@ private slots:
     void colectivoDesdeElPrincipio();
     void detalleDeProyectoBorrado_data();
     void detalleDeProyectoBorrado();
+    void proyectoBorradoPorOtraCopia_data();
+    void proyectoBorradoPorOtraCopia();
 };
 
 // A whole project typed and clicked through the six screens, validated, stored and deleted.
@@ -852,6 +855,50 @@ void TstInsercion::detalleDeProyectoBorrado()
     QVERIFY(z.pantalla(dialogo));
     QCOMPARE(z.u.texto(caja), tecleado);
     QCOMPARE(e.errores().count(), 0);
+}
+
+void TstInsercion::proyectoBorradoPorOtraCopia_data()
+{
+    QTest::addColumn<bool>("validacion"); // the final validation, or screen 1/6's Grabar
+    QTest::newRow("screen 1/6") << false;
+    QTest::newRow("final validation") << true;
+}
+
+// A stored project another copy of the program deleted, with all its rows, while its screens were
+// open: neither screen 1/6's Grabar nor the final validation stores it again (it would come back
+// without its statistics rows). The user is told once and stays on the project's screens with
+// what was typed.
+void TstInsercion::proyectoBorradoPorOtraCopia()
+{
+    QFETCH(bool, validacion);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    abrirGuardado(z);
+    z.u.escribir(QStringLiteral("QXZJ_DENCOR"), QStringLiteral("taller borrado"));
+    if (validacion) {
+        for (int i = 0; i < 5; ++i)
+            z.u.click(QStringLiteral("Boton(0)"));
+        QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+    }
+    qxtest::Grabar_Lo_Borrado(
+        e,
+        [&] {
+            return ClsIL().Borrar_Proyecto(z.base(), EntidadPrueba::NIF, EntidadPrueba::DISCRIMI,
+                                           QStringLiteral("IL"), 1);
+        },
+        [&] {
+            e.msg().responder({3, 3, 3, 3, 3, 3});
+            z.u.click(validacion ? QStringLiteral("Boton(0)") : QStringLiteral("Boton(2)"));
+        });
+    QCOMPARE(z.cuenta("DBQXILPR"), 0);
+    QCOMPARE(z.cuenta("DBQXILCO"), 0);
+    // The validation led the user to the screens of the broken rules: they all stay open.
+    QVERIFY(!z.pantalla(QStringLiteral("FrmProy")));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN1")));
+    QVERIFY(!validacion || z.zj->findChild<QWidget *>(QStringLiteral("FrmPNILI6")));
+    QCOMPARE(z.zj->estado().gtProyecto.QXZJ_DENCOR, QStringLiteral("TALLER BORRADO"));
 }
 
 QX_TEST(TstInsercion)

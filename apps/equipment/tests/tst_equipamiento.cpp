@@ -3,6 +3,7 @@
 // its ceiling, the validation, and the project stored, listed, printed and deleted.
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/base/Textos.h"
+#include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/TestMain.h"
@@ -101,6 +102,8 @@ private slots:
     void falloAlGrabar();
     void filaYProyectoJuntos();
     void proyectoBorradoEntretanto();
+    void proyectoBorradoPorOtraCopia_data();
+    void proyectoBorradoPorOtraCopia();
     void proyectoSinPoderLeer();
     void subvencionesYEmpresas();
     void enEuskera();
@@ -842,6 +845,36 @@ void TstEquipamiento::familiaConBaseBloqueada()
     QVERIFY(sinDialogo());
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF1"), 0);
     QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstEquipamiento::proyectoBorradoPorOtraCopia_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("page 1") << 1 << "C";
+    QTest::newRow("page 3, Basque") << 3 << "E";
+}
+
+// A stored project another copy of the program deleted, with its cost items, while its pages were
+// open: "Grabar y Salir" does not store it again. The user is told once and the page stays with
+// what was typed.
+void TstEquipamiento::proyectoBorradoPorOtraCopia()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, letra);
+    ProgramaXK p(proyecto(10000), letra);
+    abrirProyecto(p);
+    escribirVarias(p.pantalla(QStringLiteral("FrmPNE1")), QStringLiteral("QXPRDEAD"), QStringLiteral("Lo escrito"));
+    hastaPagina(p, pagina);
+    qxtest::Grabar_Lo_Borrado(
+        p.e,
+        [&] { return p.e.sql(QStringLiteral("BASXK"), QStringLiteral("DELETE FROM DBQXXKAI; DELETE FROM DBQXXKPR;")); },
+        [&] { p.u.click(QStringLiteral("Boton(3)")); }, letra);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR"), 0);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 0);
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE%1").arg(pagina)));
+    QCOMPARE(p.v->var().gtProyecto.QXPRDEAD, QStringLiteral("Lo escrito"));
+    QVERIFY(!p.v->var().gtProyecto.QXPRVALIDADO);
 }
 
 QX_TEST(TstEquipamiento)

@@ -5,6 +5,7 @@
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/IdaVuelta.h"
+#include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
@@ -110,6 +111,7 @@ private slots:
     void validarSinPoderLeerLosHechos();
     void detalleDeProyectoBorrado_data();
     void detalleDeProyectoBorrado();
+    void proyectoBorradoPorOtraCopia();
     void itemConBaseBloqueada();
 };
 
@@ -1151,6 +1153,32 @@ void TstPaginas::itemConBaseBloqueada()
     QVERIFY(abierto);
     QCOMPARE(p.e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), 0);
     QCOMPARE(p.e.errores().count(), 0);
+}
+
+// A stored project another copy of the program deleted, with its items, while its pages were open:
+// page 5's store (asked to store it without items, yes) does not store it again. The
+// user is told once and page 5 stays.
+void TstPaginas::proyectoBorradoPorOtraCopia()
+{
+    ConProyecto p("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
+                  "UPDATE DBQX70PR SET QXPRIMPHS = 1000, QXPRFINAN_MUNI = 500, QXPRFINAN_ORB = 500;");
+    QVERIFY(p.ok);
+    Arranque &a = *p.a;
+    Hasta(a, 5);
+    if (QTest::currentTestFailed())
+        return;
+    const T_clsJZ &proyecto = a.jz->estado().gtProyecto;
+    qxtest::Grabar_Lo_Borrado(
+        p.e,
+        [&] { return ClsJZ().Borrar_Proyecto(a.jz->estado().baseJZ(), proyecto.QXPRNIF, proyecto.QXPRDISCRIMI, 1); },
+        [&] {
+            p.e.msg().responder(clsMensaje::Si); // no items: stored all the same
+            a.u.click(QStringLiteral("Boton(0)"));
+        });
+    QCOMPARE(p.e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR"), 0);
+    QCOMPARE(p.e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), 0);
+    QCOMPARE(a.pagina(), 5);
+    QVERIFY(!a.jz->lista());
 }
 
 QX_TEST(TstPaginas)

@@ -637,7 +637,7 @@ void FrmPN6::Siguiente()
     Pantalla_A_Accion();
     if (!Pregunta(6006, Texto(5029)))
         return;
-    if (!Graba_Accion(m_estado, Modo_Grabar::Modificar, true))
+    if (!Graba_Accion(this, m_estado, Modo_Grabar::Modificar, true))
         return;
     Pasar_A(Criterios_B() ? QStringLiteral("FrmCriB") : QStringLiteral("FrmCri"));
 }
@@ -645,7 +645,7 @@ void FrmPN6::Siguiente()
 void FrmPN6::Desglose(const QString &pantalla)
 {
     Pantalla_A_Accion();
-    if (!Graba_Accion(m_estado))
+    if (!Graba_Accion(this, m_estado))
         return;
     Pasar_A(pantalla);
 }
@@ -664,7 +664,7 @@ void FrmPN6::Grabar_Y_Salir()
         a.QXACSUBTIPO = s.codigo(QStringLiteral("SUBKW"));
         a.QXACANIO = s.codigo(QStringLiteral("AÑO"));
     }
-    if (!Graba_Accion(m_estado))
+    if (!Graba_Accion(this, m_estado))
         return;
     Pasar_A(QStringLiteral("FrmAccion"));
 }

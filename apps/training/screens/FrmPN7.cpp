@@ -240,7 +240,7 @@ void FrmPN7::Aceptar()
     if (!Valida_Gestion())
         return;
     Pantalla_A_Accion();
-    if (!Graba_Accion(m_estado, Modo_Grabar::Modificar))
+    if (!Graba_Accion(this, m_estado, Modo_Grabar::Modificar))
         return;
     Pasar_A(QStringLiteral("FrmPN6"));
 }

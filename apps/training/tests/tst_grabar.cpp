@@ -5,6 +5,7 @@
 #include "controls/date/UCFecha.h"
 #include "libs/common/Textos.h"
 #include "platform/testsupport/LayoutCheck.h"
+#include "platform/testsupport/OtraCopia.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -29,7 +30,7 @@ void Pantallas_De_Prueba(MDISoKaw &v)
 
 // Page 3/3 of a type-21 action (no modality asked) with cost and income.
 struct Pagina3 : Accion {
-    Pagina3(double coste, double ingresos, int tipo = 21) : Accion(tipo)
+    Pagina3(double coste, double ingresos, int tipo = 21, const QString &letra = {}) : Accion(tipo, {}, letra)
     {
         Pantallas_De_Prueba(*k.kw);
         k.estado().gtAccion.QXACCOSTE = coste;
@@ -81,6 +82,8 @@ private slots:
     void accionSinNumero();
     void grabacionFallida_data();
     void grabacionFallida();
+    void accionBorradaPorOtraCopia_data();
+    void accionBorradaPorOtraCopia();
     void asistenteCompleto();
     void presentacion_data();
     void presentacion();
@@ -139,6 +142,8 @@ void TstGrabar::presupuesto()
 {
     Accion a(8);
     Pantallas_De_Prueba(*a.k.kw);
+    // The action stored, as page 3/3's budget button leaves it.
+    QVERIFY(ClsKW().Graba_Accion(a.k.estado().baseKW(), Modo_Grabar::Nuevo, a.k.estado().gtAccion));
     a.k.estado().gbAccionNueva = false;
     QVERIFY(a.Abrir(QStringLiteral("FrmPN7"), QStringLiteral("FrmPN6")));
     a.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("200"));
@@ -576,6 +581,49 @@ void TstGrabar::grabacionFallida()
     QCOMPARE(p.respuestas(), 0);
     QCOMPARE(p.e.valor("BASKW", "SELECT group_concat(QXACVAL || '|' || ifnull(QXACSUBV, 0)) FROM DBQXKWAC"),
              existente ? QStringLiteral("1|0") : QString());
+}
+
+void TstGrabar::accionBorradaPorOtraCopia_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("save and exit") << "Boton(5)" << "C";
+    QTest::newRow("budget") << "Boton(3)" << "C";
+    QTest::newRow("income") << "Boton(4)" << "E";
+    QTest::newRow("Next") << "Boton(2)" << "C";
+}
+
+// An action opened from the list that another copy of the program deleted, with all its data,
+// while its page 3/3 was open: no button of the page brings it back. The deletion is told once,
+// nothing is stored and the page stays with what was typed.
+void TstGrabar::accionBorradaPorOtraCopia()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, letra);
+    Pagina3 p(1000, 200, 21, letra);
+    QVERIFY(p.e.sql("BASKW", "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACVAL)"
+                             " VALUES (' 12345674', 'ZZ', 1, 21, '1');"
+                             "INSERT INTO DBQXKWCFG (QXCFGNIF, QXCFGDISCRIMI, QXCFGIDPRO, Op16S)"
+                             " VALUES (' 12345674', 'ZZ', 1, 1);"
+                             "INSERT INTO DBQXKWLO (QXLONIF, QXLODISCRIMI, QXLONRO, QXLOLOC, QXLOAMIMP)"
+                             " VALUES (' 12345674', 'ZZ', 1, 1, 200);"));
+    p.k.estado().gbAccionNueva = false;
+    p.k.estado().gbRespuestasPendientes = false;
+    p.subvencion(QStringLiteral("800"));
+    const ModVarCon &s = p.k.estado();
+    qxtest::Grabar_Lo_Borrado(
+        p.e, [&] { return ClsKW().Elimina_Accion(s.baseKW(), s.nif(), s.discrimi(), 1); },
+        [&] {
+            p.e.msg().responder(clsMensaje::Si);
+            p.k.u.click(boton);
+            Accion::Pasar();
+        },
+        letra);
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    QCOMPARE(p.texto(QStringLiteral("Dato(5)")), QStringLiteral("800,00"));
+    QCOMPARE(p.acciones(), 0);
+    QCOMPARE(p.respuestas(), 0);
+    QCOMPARE(p.e.cuenta("BASKW", "SELECT count(*) FROM DBQXKWLO"), 0);
 }
 
 // From the toolbar to the stored action, as a user types and clicks.

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace qxtest {
+
+class Escenario;
+
+// What another copy of the program (on another computer, on the same program folder) does while
+// the test's screens are open: `trabajo`, the data libraries' own calls (a record's delete with
+// every row keyed to it), run on a thread of its own, so that its calls open connections of their
+// own to the files as a second program does. Waits for it to end; answers what `trabajo` answered.
+bool En_Otra_Copia(const std::function<bool()> &trabajo);
+
+// The user stores a record (`grabar`: the clicks and answers of the screen's store) after another
+// copy of the program deleted it (`borrar`, run by En_Otra_Copia): the test fails unless the
+// deletion is told once, by common texts 40 and 41 in the language `letra`, with no error box.
+void Grabar_Lo_Borrado(const Escenario &e, const std::function<bool()> &borrar, const std::function<void()> &grabar,
+                       const QString &letra = QStringLiteral("C"));
+
+} // namespace qxtest
