@@ -71,6 +71,15 @@ void abrir(Zj &z)
     QVERIFY(z.pantalla(QStringLiteral("FrmPNES1")));
 }
 
+// The stored company of three partners, opened on its partner list.
+void abrirSocios(Zj &z)
+{
+    guardarConSocios(z, empresa(z));
+    abrir(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES2")));
+}
+
 // A new partner typed on its dialog, complete but for what the test changes after.
 void socio(Zj &z, const QString &dni, const QString &letra, const QString &desembolso)
 {
@@ -109,6 +118,7 @@ private slots:
     void descripcionLarga();
     void borrador();
     void socioDeEmpresaBorrada();
+    void borrarSocioSinEmpresa();
 };
 
 void TstEconomia::datosDelSocio_data()
@@ -326,9 +336,7 @@ void TstEconomia::borrador()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    guardarConSocios(z, empresa(z));
-    abrir(z);
-    z.u.click(QStringLiteral("Boton(0)"));
+    abrirSocios(z);
     z.u.click(QStringLiteral("Boton(0)"));
     z.u.click(QStringLiteral("Boton(3)"));
     const report::PrintJobRecorder &r = e.impresiones();
@@ -358,10 +366,7 @@ void TstEconomia::socioDeEmpresaBorrada()
     QVERIFY(e.ok);
     QVERIFY(e.idioma(QStringLiteral("E")));
     Zj z(e);
-    guardarConSocios(z, empresa(z));
-    abrir(z);
-    z.u.click(QStringLiteral("Boton(0)"));
-    QVERIFY(z.pantalla(QStringLiteral("FrmPNES2")));
+    abrirSocios(z);
     socio(z, QStringLiteral("87654321"), QStringLiteral("X"), QStringLiteral("2000"));
     QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXESSO", {}));
     QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXESPR", {}));
@@ -373,6 +378,30 @@ void TstEconomia::socioDeEmpresaBorrada()
     QVERIFY(z.pantalla(QStringLiteral("FrmPNES21")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMBRE")), QStringLiteral("JON"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DNI")), QStringLiteral("87654321"));
+    QCOMPARE(e.errores().count(), 0);
+}
+
+// A partner of a company whose own row is gone is deleted all the same: the total shown and the
+// company on the screens follow, and nothing is written to the company table.
+void TstEconomia::borrarSocioSinEmpresa()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    abrirSocios(z);
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_FCAPITALPR")), QStringLiteral("6.000,00"));
+    QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXESPR", {}));
+    e.msg().limpiar();
+    e.msg().responder(3);
+    z.u.celda(QStringLiteral("GridSO"), 2, 1);
+    z.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(143)});
+    QCOMPARE(z.cuenta("DBQXESSO"), 2);
+    QCOMPARE(z.cuenta("DBQXESPR"), 0);
+    QCOMPARE(qobject_cast<FrmPNES2 *>(z.pantalla(QStringLiteral("FrmPNES2")))->grid()->filas(), 2);
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_FCAPITALPR")), QStringLiteral("4.000,00"));
+    QCOMPARE(z.zj->estado().gtProyectoES.QXZJ_FCAPITALPR, 4000.0);
+    QVERIFY(!z.zj->estado().gtProyectoES.QXZJ_VALIDADO);
     QCOMPARE(e.errores().count(), 0);
 }
 
