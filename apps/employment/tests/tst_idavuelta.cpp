@@ -167,7 +167,7 @@ void guardar(const Zj &z)
         ingreso.QXZJ_IDING = 1;
         ingreso.QXZJ_ENTIDAD = largo(50);
         ingreso.QXZJ_IMPORTE = kMedio;
-        if (!t.Graba_Ingreso(base, ingreso))
+        if (!t.Graba_Ingreso(base, zj::NUEVO, ingreso))
             return false;
 
         T_clsContratoFecha f;
