@@ -29,8 +29,11 @@ bool actualizar(QWidget *desde, ModVaCo &estado, const std::optional<db::Parent>
         if (!capital)
             return false;
         guardada.QXZJ_FCAPITALPR = *capital;
-        guardada.QXZJ_VALIDADO =
-            ModFunci::Es_Valido_ProyectoES(guardada, Validacion::Socios_De_La_Entidad(estado));
+        // Partners that could not be read (told once) judge nothing: nothing is kept.
+        const auto valida = ModFunci::Es_Valido_ProyectoES(guardada, Validacion::Socios_De_La_Entidad(estado));
+        if (!valida)
+            return false;
+        guardada.QXZJ_VALIDADO = *valida;
         // A company not stored has no row to take them.
         return !almacenada || t.Actualiza_CapitalPropio_ProyectoES(base, guardada);
     });

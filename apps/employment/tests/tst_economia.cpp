@@ -10,6 +10,7 @@
 #include "platform/report/PrintJob.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/AvisoImpresos.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/ui/GridEX.h"
 
 #include <QCheckBox>
@@ -71,10 +72,10 @@ void abrir(Zj &z)
     QVERIFY(z.pantalla(QStringLiteral("FrmPNES1")));
 }
 
-// The stored company of three partners, opened on its partner list.
-void abrirSocios(Zj &z)
+// The company stored with three partners, opened on its partner list.
+void abrirSocios(Zj &z, const T_clsES &p)
 {
-    guardarConSocios(z, empresa(z));
+    guardarConSocios(z, p);
     abrir(z);
     z.u.click(QStringLiteral("Boton(0)"));
     QVERIFY(z.pantalla(QStringLiteral("FrmPNES2")));
@@ -119,6 +120,7 @@ private slots:
     void borrador();
     void socioDeEmpresaBorrada();
     void borrarSocioSinEmpresa();
+    void validacionSinPoderLeerLosSocios();
 };
 
 void TstEconomia::datosDelSocio_data()
@@ -336,7 +338,7 @@ void TstEconomia::borrador()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    abrirSocios(z);
+    abrirSocios(z, empresa(z));
     z.u.click(QStringLiteral("Boton(0)"));
     z.u.click(QStringLiteral("Boton(3)"));
     const report::PrintJobRecorder &r = e.impresiones();
@@ -366,7 +368,7 @@ void TstEconomia::socioDeEmpresaBorrada()
     QVERIFY(e.ok);
     QVERIFY(e.idioma(QStringLiteral("E")));
     Zj z(e);
-    abrirSocios(z);
+    abrirSocios(z, empresa(z));
     socio(z, QStringLiteral("87654321"), QStringLiteral("X"), QStringLiteral("2000"));
     QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXESSO", {}));
     QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXESPR", {}));
@@ -388,7 +390,7 @@ void TstEconomia::borrarSocioSinEmpresa()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    abrirSocios(z);
+    abrirSocios(z, empresa(z));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_FCAPITALPR")), QStringLiteral("6.000,00"));
     QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXESPR", {}));
     e.msg().limpiar();
@@ -402,6 +404,35 @@ void TstEconomia::borrarSocioSinEmpresa()
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_FCAPITALPR")), QStringLiteral("4.000,00"));
     QCOMPARE(z.zj->estado().gtProyectoES.QXZJ_FCAPITALPR, 4000.0);
     QVERIFY(!z.zj->estado().gtProyectoES.QXZJ_VALIDADO);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+// Step 3/3 validated while another program holds the database locked, Cancelar answered: the
+// partners cannot be read, so nothing is asked about them, nothing is stored, the screen stays and
+// the stored company stays validated.
+void TstEconomia::validacionSinPoderLeerLosSocios()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    T_clsES p = empresa(z);
+    p.QXZJ_IVCONSTITU = 300;
+    p.QXZJ_IGVENTAS = 20000;
+    p.QXZJ_VALIDADO = true;
+    abrirSocios(z, p);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES3")));
+    e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(z.base());
+        QVERIFY(bloqueo.ok);
+        e.msg().responder(clsMensaje::Cancelar);
+        z.u.click(QStringLiteral("Boton(0)"));
+    }
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO FROM DBQXESPR"), QStringLiteral("1"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES3")));
     QCOMPARE(e.errores().count(), 0);
 }
 
