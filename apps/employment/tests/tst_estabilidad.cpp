@@ -90,6 +90,7 @@ private slots:
     void fechaConversion();
     void salirSinCambios();
     void solicitudBorrada();
+    void responsableSinPoderLeerLosContratos();
 };
 
 // The responsible person: Cancelar on a first use stores nothing and shows no list; Aceptar
@@ -205,6 +206,34 @@ void TstEstabilidad::solicitudBorrada()
     QCOMPARE(z.cuenta("DBQX80DC"), 0);
     QVERIFY(z.pantalla(QStringLiteral("FrmPN803")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_PUESTO")), QStringLiteral("ADMINISTRATIVA"));
+}
+
+// The responsible person changed while the contracts cannot be read: told once, the application
+// is not stored, the dialog stays, and the stored application stays validated.
+void TstEstabilidad::responsableSinPoderLeerLosContratos()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    elegirLinea(z, QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("ane"), 0);
+    contrato(z, QStringLiteral("05/05/2004"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_RESP || '/' || QXZJ_VALIDADO FROM DBQX80PR"), QStringLiteral("ANE/1"));
+    e.msg().limpiar();
+    bool abierto = false;
+    qxtest::EnDialogo([&](QWidget *d) {
+        qxtest::Usuario u(d);
+        u.escribir(QStringLiteral("QXZJ_RESP"), QStringLiteral("miren"));
+        QVERIFY(e.ejecutar("BASZJ", "ALTER TABLE DBQX80DC RENAME TO ILEGIBLE", {}));
+        u.click(QStringLiteral("Boton(0)"));
+        abierto = d->isVisible();
+        u.click(QStringLiteral("Boton(1)"));
+    });
+    z.linea(1);
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_RESP || '/' || QXZJ_VALIDADO FROM DBQX80PR"), QStringLiteral("ANE/1"));
+    QVERIFY(abierto);
+    QCOMPARE(e.errores().count(), 1);
+    QCOMPARE(e.msg().cuenta(), 0);
 }
 
 QX_TEST(TstEstabilidad)
