@@ -101,17 +101,21 @@ int Codigo_Municipio(const QString &codigo)
     return codigo.size() == 5 ? 0 : 5033;
 }
 
-bool Proyecto_Completo(const QString &base, const T_clsJZ &fila)
+std::optional<bool> Proyecto_Completo(const QString &base, const T_clsJZ &fila)
 {
-    // Items that could not be read never make a project complete.
+    // Items that could not be read judge nothing, neither complete nor incomplete.
     const bool campos = !Regla_De_Campos(fila);
-    const bool hechos =
-        Tiene_Hechos(base, fila.QXPRNIF, fila.QXPRDISCRIMI, fila.QXPRSUBTIPO, fila.QXPRIDPRO).value_or(false);
-    if (!campos || !hechos)
+    const std::optional<bool> hechos =
+        Tiene_Hechos(base, fila.QXPRNIF, fila.QXPRDISCRIMI, fila.QXPRSUBTIPO, fila.QXPRIDPRO);
+    if (!hechos)
+        return std::nullopt;
+    if (!campos || !*hechos)
         return false;
     const std::optional<qint64> maximo =
         Importe_Maximo(base, fila.QXPRNIF, fila.QXPRDISCRIMI, fila.QXPRSUBTIPO, fila.QXPRIDPRO);
-    return maximo && !Regla_De_Hechos(fila, hechos, *maximo);
+    if (!maximo)
+        return std::nullopt;
+    return !Regla_De_Hechos(fila, *hechos, *maximo);
 }
 
 bool Refresca_Hechos(const QString &base, T_clsJZ &proyecto)
@@ -121,7 +125,10 @@ bool Refresca_Hechos(const QString &base, T_clsJZ &proyecto)
     if (fila.QXPRIDPRO == 0 || fila.QXPRIDPRO != proyecto.QXPRIDPRO)
         return false;
     fila.QXPRIMPHS = jz.Calcular_ImporteHS_Proyecto(base, fila);
-    fila.QXPRVALIDADO = Proyecto_Completo(base, fila);
+    const std::optional<bool> completo = Proyecto_Completo(base, fila);
+    if (!completo)
+        return false;
+    fila.QXPRVALIDADO = *completo;
     if (!jz.Actualiza_ImporteHS_Proyecto(base, fila))
         return false;
     proyecto.QXPRIMPHS = fila.QXPRIMPHS;

@@ -36,12 +36,14 @@ QString Letra_Esperada(const QString &dni);
 int Codigo_Municipio(const QString &codigo);
 
 // The silent check run when the project's items change: rules 1 to 24 on the project row as it
-// stands once the change is stored (its stored fields and financing, the new items total).
-bool Proyecto_Completo(const QString &base, const T_clsJZ &fila);
+// stands once the change is stored (its stored fields and financing, the new items total). No
+// answer when the items cannot be read (told once): nothing can be judged.
+std::optional<bool> Proyecto_Completo(const QString &base, const T_clsJZ &fila);
 // After a change of the project's items, inside the change's transaction: the stored project row
 // takes the new items total and the verdict of Proyecto_Completo on itself, so its validated flag
-// always agrees with what is stored; the working copy takes both. False when the row cannot be
-// read or written, or is not stored: the change must not be kept.
+// always agrees with what is stored; the working copy takes both. False when the row or the items
+// cannot be read, the row cannot be written, or is not stored: the change must not be kept, and
+// the stored flag stays as it was.
 bool Refresca_Hechos(const QString &base, T_clsJZ &proyecto);
 
 // True when the working project equals its saved copy in every field the user edits.

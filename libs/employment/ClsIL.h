@@ -136,8 +136,7 @@ public:
     // The project's eight statistics rows, every count 0, in one transaction; nothing when the
     // project has any row already.
     bool Graba_Estadistica_Inicio(const QString &psBase, const T_clsIL &PROYECTO);
-    // Adds the row only when the key has none.
-    bool Graba_Ingreso(const QString &psBase, const T_clsIngreso &Ingreso);
+    bool Graba_Ingreso(const QString &psBase, zj::Modo_Grabar Modo, T_clsIngreso &Ingreso);
     bool Borrar_Gasto1(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
                        qint32 PROYECTO, qint32 GASTO);
     bool Borrar_Ingreso(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,

@@ -22,11 +22,14 @@ std::optional<T_clsIngreso> ClsIL::Inicializa_Ingreso(const QString &psNif, cons
     return r;
 }
 
-bool ClsIL::Graba_Ingreso(const QString &psBase, const T_clsIngreso &Ingreso)
+bool ClsIL::Graba_Ingreso(const QString &psBase, Modo_Grabar Modo, T_clsIngreso &Ingreso)
 {
     m_ingreso = Ingreso;
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    return zj::graba(a, zj::DBQXILIN(), m_ingreso, false);
+    if (!zj::graba(a, zj::DBQXILIN(), m_ingreso, Modo == NUEVO))
+        return false;
+    Ingreso = m_ingreso;
+    return true;
 }
 
 bool ClsIL::Borrar_Ingreso(const QString &psBase, const QString &NIF, const QString &DISCRIMI,

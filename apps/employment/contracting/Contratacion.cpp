@@ -100,13 +100,17 @@ bool Contratacion::Cambiar_Contratos_Fecha(QWidget *desde, const std::function<b
     return true;
 }
 
-void Contratacion::Validar_Proyecto()
+bool Contratacion::Validar_Proyecto()
 {
     T_clsIL &p = m_estado.gtProyecto;
-    p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoC(p, Validacion::Contratos_Del_Proyecto(m_estado, p.QXZJ_IDPRO));
+    const auto valido = ModFunci::Es_Valido_ProyectoC(p, Validacion::Contratos_Del_Proyecto(m_estado, p.QXZJ_IDPRO));
+    if (!valido)
+        return false;
+    p.QXZJ_VALIDADO = *valido;
     // Written into the stored row only; a project never stored has none.
     ClsIL().Validar_Proyecto(m_estado.Base_ZJ(), p);
     m_estado.gtProyectoGuardado.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
+    return true;
 }
 
 } // namespace zj04

@@ -30,8 +30,9 @@ public:
     // asked first (277 / 191); the list it came from shows again. Nothing is stored.
     void Salir_Contrato(QWidget *desde);
     // The project's validated flag worked out from what is stored and written into its row (the
-    // contract lists do it when the user leaves them).
-    void Validar_Proyecto();
+    // contract lists do it when the user leaves them). False when the contracts could not be read
+    // (told once): the flag stays as stored and the list stays.
+    bool Validar_Proyecto();
     // A change of the project's contracts (`cambio`, a store or a deletion) as one user action,
     // made only while the project is still stored. False when nothing was kept: a project deleted
     // meanwhile by another copy of the program is told over `desde`, a database failure was told

@@ -124,14 +124,16 @@ void FrmPN2::Boton_Click(int indice)
             m_contratacion.Lista(QStringLiteral("FrmPN2"));
         break;
     case 1:
+        if (!m_contratacion.Validar_Proyecto())
+            break;
         m_estado.glUltimoContratoFecha = m_estado.glUltimoContratoPosterior = 0;
-        m_contratacion.Validar_Proyecto();
         m_contratacion.Salir();
         break;
     case 2:
         if (A_La_Fecha()) {
+            if (!m_contratacion.Validar_Proyecto())
+                break;
             m_estado.glUltimoContratoFecha = m_estado.glUltimoContratoPosterior = 0;
-            m_contratacion.Validar_Proyecto();
             m_contratacion.Proyecto();
         } else {
             m_contratacion.Lista(QStringLiteral("FrmPNC1"));

@@ -87,7 +87,7 @@ void FrmPNILI61::Grabar()
         if (!m_insercion.Grabar_Proyecto(t, p))
             return false;
         m_ingreso.QXZJ_IDPRO = p.QXZJ_IDPRO; // the number the project was stored under
-        if (!t.Graba_Ingreso(base, m_ingreso))
+        if (!t.Graba_Ingreso(base, m_nuevo ? zj::NUEVO : zj::Modificar, m_ingreso))
             return false;
         const auto ingresos = t.Calcular_Ingreso_Proyecto(base, p);
         if (!ingresos)

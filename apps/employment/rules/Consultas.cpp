@@ -1,39 +1,29 @@
-// The rules' questions to the employment database: contracts and partners and their flags.
+// The rules' questions to the employment database: contracts and partners and their flags. Each
+// read goes through the lookup that tells a failed read (once) from a row not found.
 #include "apps/employment/rules/ModFunci.h"
 #include "libs/entity/clsAdo.h"
-
-#include <functional>
-#include <optional>
 
 namespace zj04::ModFunci {
 
 namespace {
 
-// Runs a query on its own connection and hands the rows to `leer`; false when the database cannot
-// be read (the error is reported under the program's name).
-bool consultar(const QString &base, const QString &sql, const QVariantList &valores,
-               const std::function<void(db::Recordset &)> &leer)
+Cod_Retorno busca(const QString &base, const QString &sql, const QVariantList &valores,
+                  QVariantList *fila = nullptr)
 {
-    clsAdo ado(QStringLiteral("ZJ04"));
-    db::Connection c;
-    if (!ado.ConectaADO(c, base))
-        return false;
-    db::Recordset rs;
-    const bool bien = ado.RsADO(rs, c, sql, valores);
-    if (bien)
-        leer(rs);
-    rs.close();
-    ado.DesConectaADO(c);
-    return bien;
+    return clsAdo(QStringLiteral("ZJ04")).Busca(base, sql, valores, fila);
 }
 
-// Whether a statement returns any row: nothing when the database cannot be read.
-std::optional<bool> hayFilas(const QString &base, const QString &sql, const QVariantList &valores)
+// No row of the statement: Existe when it finds none, NoExiste when it finds one.
+Cod_Retorno ninguna(const QString &base, const QString &sql, const QVariantList &valores)
 {
-    bool hay = false;
-    if (!consultar(base, sql, valores, [&](db::Recordset &rs) { hay = !(rs.bof() && rs.eof()); }))
-        return std::nullopt;
-    return hay;
+    switch (busca(base, sql, valores)) {
+    case Cod_Retorno::Existe:
+        return Cod_Retorno::NoExiste;
+    case Cod_Retorno::NoExiste:
+        return Cod_Retorno::Existe;
+    default:
+        return Cod_Retorno::Error;
+    }
 }
 
 // The contracts at date and the later contracts of a project, with a condition on their flag.
@@ -46,20 +36,17 @@ QString contratosDelProyecto(const QString &condicion)
 }
 
 // A set with at least one validated row and no unvalidated one.
-bool validados(const QString &base, const QString &validadas, const QString &sinValidar,
-               const QVariantList &valores)
+Cod_Retorno validados(const QString &base, const QString &validadas, const QString &sinValidar,
+                      const QVariantList &valores)
 {
-    const auto hay = hayFilas(base, validadas, valores);
-    if (!hay || !*hay)
-        return false;
-    const auto pendientes = hayFilas(base, sinValidar, valores);
-    return pendientes && !*pendientes;
+    const Cod_Retorno hay = busca(base, validadas, valores);
+    return hay == Cod_Retorno::Existe ? ninguna(base, sinValidar, valores) : hay;
 }
 
 } // namespace
 
-bool Contratos_Validados(const QString &base, const QString &nif, const QString &discrimi, const QString &subtipo,
-                         qint32 proyecto)
+Cod_Retorno Contratos_Validados(const QString &base, const QString &nif, const QString &discrimi,
+                                const QString &subtipo, qint32 proyecto)
 {
     const QVariantList clave{nif, discrimi, subtipo, proyecto};
     return validados(base, contratosDelProyecto(QStringLiteral(" AND QXZJ_VALIDADO <> 0")),
@@ -70,31 +57,29 @@ bool Tiene_Contratos(const QString &base, const QString &nif, const QString &dis
                      qint32 proyecto)
 {
     const QVariantList clave{nif, discrimi, subtipo, proyecto};
-    return hayFilas(base, contratosDelProyecto(QString()), clave + clave).value_or(true);
+    return busca(base, contratosDelProyecto(QString()), clave + clave) != Cod_Retorno::NoExiste;
 }
 
-bool Socios_Validados(const QString &base, const QString &nif, const QString &discrimi, const QString &subtipo)
+Cod_Retorno Socios_Validados(const QString &base, const QString &nif, const QString &discrimi,
+                             const QString &subtipo)
 {
     const QVariantList clave{nif, discrimi, subtipo};
     const QString donde = QStringLiteral(" FROM DBQXESSO WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ?"
                                          " AND QXZJ_SUBTIPO = ?");
-    qint64 validados = 0;
-    if (!consultar(base, QStringLiteral("SELECT COUNT(QXZJ_IDSO) AS contador") + donde
-                             + QStringLiteral(" AND QXZJ_VALIDADO <> 0"),
-                   clave, [&](db::Recordset &rs) {
-                       if (!rs.eof())
-                           validados = rs.field(QStringLiteral("contador")).toLongLong();
-                   })
-        || validados < 3)
-        return false;
-    const auto pendientes = hayFilas(base, QStringLiteral("SELECT QXZJ_IDSO") + donde
-                                               + QStringLiteral(" AND QXZJ_VALIDADO = 0"),
-                                     clave);
-    return pendientes && !*pendientes;
+    QVariantList cuenta;
+    const Cod_Retorno leida = busca(base, QStringLiteral("SELECT COUNT(QXZJ_IDSO)") + donde
+                                              + QStringLiteral(" AND QXZJ_VALIDADO <> 0"),
+                                    clave, &cuenta);
+    if (leida == Cod_Retorno::Error)
+        return leida;
+    if (cuenta.value(0).toLongLong() < 3)
+        return Cod_Retorno::NoExiste;
+    return ninguna(base, QStringLiteral("SELECT QXZJ_IDSO") + donde + QStringLiteral(" AND QXZJ_VALIDADO = 0"),
+                   clave);
 }
 
-bool Contratos80_Validados(const QString &base, const QString &nif, const QString &discrimi,
-                           const QString &subtipo)
+Cod_Retorno Contratos80_Validados(const QString &base, const QString &nif, const QString &discrimi,
+                                  const QString &subtipo)
 {
     const QString donde = QStringLiteral("SELECT QXZJ_IDCON FROM DBQX80DC WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ?"
                                          " AND QXZJ_SUBTIPO = ?");

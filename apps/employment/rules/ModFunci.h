@@ -9,10 +9,12 @@
 #include "libs/employment/T_clsIL.h"
 #include "libs/employment/T_clsIngreso.h"
 #include "libs/employment/T_clsSocioES.h"
+#include "libs/entity/Cod_Retorno.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The rules of the call for every line of the employment programme, and the checks that tell
 // whether an edited record differs from its saved copy. Nothing here shows a screen or a message:
@@ -56,8 +58,11 @@ using Fallos = QList<Fallo>;
 // rule in turn) or up to the first broken one (the silent check of the validated flag).
 enum class Alcance { Todo, Primero };
 
-// A database check the rules need (contracts, partners), asked only when its stage is reached.
-using Consulta = std::function<bool()>;
+// A database check the rules need (contracts, partners), asked only when its stage is reached:
+// Existe when the contracts or partners are in order, NoExiste when not, Error when they could not
+// be read (told once by the read). A rule that meets Error answers nothing: the record can be
+// neither judged nor stored, and its stored flag stays as it is.
+using Consulta = std::function<Cod_Retorno()>;
 
 // --- Insertion projects (line IL, modality "I"): required data of the six screens, the
 // preparation dates inside the call's window and in order, participants, persons to insert,
@@ -67,35 +72,35 @@ bool Es_Valido_ProyectoI(const T_clsIL &proyecto);
 
 // --- Contracting projects (line IL, modality "C"): the first screen's data, then at least one
 // contract and every contract validated.
-Fallos Fallos_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValidados,
-                        Alcance alcance = Alcance::Todo);
-bool Es_Valido_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValidados);
+std::optional<Fallos> Fallos_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValidados,
+                                       Alcance alcance = Alcance::Todo);
+std::optional<bool> Es_Valido_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValidados);
 // A contract at date (checked on its origin screen FrmPN23) and a later contract (on FrmPN32).
 Fallos Fallos_ContratoFecha(const T_clsContratoFecha &contrato);
 Fallos Fallos_ContratoPosterior(const T_clsContratoPosterior &contrato);
-// At least one validated contract (at date or later) of the project and none unvalidated; false
-// when the database cannot be read.
-bool Contratos_Validados(const QString &base, const QString &nif, const QString &discrimi,
-                         const QString &subtipo, qint32 proyecto);
+// At least one validated contract (at date or later) of the project and none unvalidated.
+Cod_Retorno Contratos_Validados(const QString &base, const QString &nif, const QString &discrimi,
+                                const QString &subtipo, qint32 proyecto);
 // The project has a contract of either kind; also true when the database cannot be read, so a
 // delete asks first.
 bool Tiene_Contratos(const QString &base, const QString &nif, const QString &discrimi, const QString &subtipo,
                      qint32 proyecto);
 
 // --- Social-economy company and its partners.
-Fallos Fallos_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados,
-                         Alcance alcance = Alcance::Todo);
-bool Es_Valido_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados);
+std::optional<Fallos> Fallos_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados,
+                                        Alcance alcance = Alcance::Todo);
+std::optional<bool> Es_Valido_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados);
 Fallos Fallos_SocioES(const T_clsSocioES &socio);
-// At least three validated partners and none unvalidated; false when the database cannot be read.
-bool Socios_Validados(const QString &base, const QString &nif, const QString &discrimi, const QString &subtipo);
+// At least three validated partners and none unvalidated.
+Cod_Retorno Socios_Validados(const QString &base, const QString &nif, const QString &discrimi,
+                             const QString &subtipo);
 
 // --- Stability line (line 80): a contract, and the application as a whole.
 Fallos Fallos_Contrato80(const T_clsContrato80 &contrato);
-bool Es_Valido_Proyecto80(const T_cls80 &proyecto, const Consulta &contratos80Validados);
-// At least one validated contract and none unvalidated; false when the database cannot be read.
-bool Contratos80_Validados(const QString &base, const QString &nif, const QString &discrimi,
-                           const QString &subtipo);
+std::optional<bool> Es_Valido_Proyecto80(const T_cls80 &proyecto, const Consulta &contratos80Validados);
+// At least one validated contract and none unvalidated.
+Cod_Retorno Contratos80_Validados(const QString &base, const QString &nif, const QString &discrimi,
+                                  const QString &subtipo);
 
 // --- Change checks: true when none of the fields the screens edit differs from the saved copy.
 // Texts compare exactly (case and blanks count), numbers exactly. A sex or working-time code

@@ -28,7 +28,7 @@ Campo origen(const Contrato &c, const char *pantalla)
 
 } // namespace
 
-Fallos Fallos_ProyectoC(const T_clsIL &p, const Consulta &contratosValidados, Alcance alcance)
+std::optional<Fallos> Fallos_ProyectoC(const T_clsIL &p, const Consulta &contratosValidados, Alcance alcance)
 {
     Fallos fallos;
     const Campo c = Primera({
@@ -44,14 +44,22 @@ Fallos Fallos_ProyectoC(const T_clsIL &p, const Consulta &contratosValidados, Al
         fallos << Fallo{{c}, 194};
     if (alcance == Alcance::Primero && !fallos.isEmpty())
         return fallos;
-    if (!contratosValidados())
+    switch (contratosValidados()) {
+    case Cod_Retorno::Existe:
+        break;
+    case Cod_Retorno::NoExiste:
         fallos << Fallo{{}, 195};
+        break;
+    case Cod_Retorno::Error:
+        return std::nullopt;
+    }
     return fallos;
 }
 
-bool Es_Valido_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValidados)
+std::optional<bool> Es_Valido_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValidados)
 {
-    return Fallos_ProyectoC(proyecto, contratosValidados, Alcance::Primero).isEmpty();
+    const auto fallos = Fallos_ProyectoC(proyecto, contratosValidados, Alcance::Primero);
+    return fallos ? std::optional(fallos->isEmpty()) : std::nullopt;
 }
 
 Fallos Fallos_ContratoFecha(const T_clsContratoFecha &c)

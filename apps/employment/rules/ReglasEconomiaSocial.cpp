@@ -3,7 +3,7 @@
 
 namespace zj04::ModFunci {
 
-Fallos Fallos_ProyectoES(const T_clsES &p, const Consulta &sociosValidados, Alcance alcance)
+std::optional<Fallos> Fallos_ProyectoES(const T_clsES &p, const Consulta &sociosValidados, Alcance alcance)
 {
     Fallos fallos;
     auto basta = [&] { return alcance == Alcance::Primero && !fallos.isEmpty(); };
@@ -23,7 +23,10 @@ Fallos Fallos_ProyectoES(const T_clsES &p, const Consulta &sociosValidados, Alca
     if (basta())
         return fallos;
 
-    const bool socios = sociosValidados();
+    const Cod_Retorno leidos = sociosValidados();
+    if (leidos == Cod_Retorno::Error)
+        return std::nullopt;
+    const bool socios = leidos == Cod_Retorno::Existe;
     if (!socios)
         fallos << Fallo{{}, 324};
     if (basta())
@@ -41,9 +44,10 @@ Fallos Fallos_ProyectoES(const T_clsES &p, const Consulta &sociosValidados, Alca
     return fallos;
 }
 
-bool Es_Valido_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados)
+std::optional<bool> Es_Valido_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados)
 {
-    return Fallos_ProyectoES(proyecto, sociosValidados, Alcance::Primero).isEmpty();
+    const auto fallos = Fallos_ProyectoES(proyecto, sociosValidados, Alcance::Primero);
+    return fallos ? std::optional(fallos->isEmpty()) : std::nullopt;
 }
 
 Fallos Fallos_SocioES(const T_clsSocioES &s)

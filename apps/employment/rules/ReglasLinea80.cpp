@@ -54,11 +54,14 @@ Fallos Fallos_Contrato80(const T_clsContrato80 &c)
     return {};
 }
 
-bool Es_Valido_Proyecto80(const T_cls80 &p, const Consulta &contratos80Validados)
+std::optional<bool> Es_Valido_Proyecto80(const T_cls80 &p, const Consulta &contratos80Validados)
 {
     if (Falta(p.QXZJ_DNIRESP) || Falta(p.QXZJ_LETRARESP) || Falta(p.QXZJ_RESP))
         return false;
-    return contratos80Validados();
+    const Cod_Retorno contratos = contratos80Validados();
+    if (contratos == Cod_Retorno::Error)
+        return std::nullopt;
+    return contratos == Cod_Retorno::Existe;
 }
 
 } // namespace zj04::ModFunci

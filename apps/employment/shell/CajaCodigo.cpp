@@ -64,8 +64,10 @@ CajaCodigo *CajaCodigo::Instalar(const ModVaCo &estado, Tabla tabla, QLineEdit *
     if (provincia)
         Cajas::Bloqueada(provincia);
     QPointer<CajaCodigo> p(c);
-    // While the screen shows (the focus moved about), the stored code waits for its own check.
-    ComprobacionSalida::Instalar(codigo, [p] { return !p || p->m_pendiente || p->Comprobar(); });
+    // While the screen shows (the focus moved about), the stored code waits for its own check;
+    // once checked, it is checked again only when it changes.
+    ComprobacionSalida::Instalar(codigo, [p] { return !p || p->m_pendiente || p->m_mostrado || p->Comprobar(); });
+    connect(codigo, &QLineEdit::textChanged, c, [c] { c->m_mostrado = false; });
     return c;
 }
 
@@ -138,6 +140,7 @@ void CajaCodigo::Comprobar_Al_Mostrar(const QList<CajaCodigo *> &cajas)
             c->m_pendiente = false;
             if (mostrada && !c->Comprobar() && !rechazado)
                 rechazado = c->m_codigo;
+            c->m_mostrado = mostrada;
         }
         if (mostrada && rechazado)
             rechazado->setFocus(Qt::OtherFocusReason);

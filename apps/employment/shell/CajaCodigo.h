@@ -18,6 +18,8 @@ struct ModVaCo;
 // digits, 185 a two-digit code of another length, 331 a municipality outside the province) empties
 // the description and the box keeps the code and the focus. A table that could not be read (told
 // once by the read) is no "not found": the description is emptied and the box keeps the focus.
+// The stored code a screen shows is checked as it shows; while it stays as shown, leaving the box
+// checks nothing, so a code the user never typed stops no button.
 class CajaCodigo : public QObject {
     Q_OBJECT
 public:
@@ -39,7 +41,8 @@ public:
     bool Comprobar();
     // The stored codes a screen being shown puts into its boxes, checked once it shows: the
     // showing moves the focus about, and each move out of a refused box would tell it again. Each
-    // refused code is told, once, and the first of them gets the focus.
+    // refused code is told, once, and the first of them gets the focus. Until its code changes, a
+    // box checked so is left without a check.
     static void Comprobar_Al_Mostrar(const QList<CajaCodigo *> &cajas);
     // The search button beside the box: a chosen code and its description are written unchecked
     // and the focus moves to `siguiente`; a cancelled search gives the focus back to the box.
@@ -59,6 +62,7 @@ private:
     QLineEdit *m_provincia;
     bool m_soloVorlena;
     bool m_pendiente = false; // a check of the stored code waits for the screen to show
+    bool m_mostrado = false;  // the code is the stored one, checked as the screen showed
 };
 
 } // namespace zj04

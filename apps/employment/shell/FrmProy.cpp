@@ -397,7 +397,7 @@ void FrmProy::Abrir(const Lineas::Abrir &pantalla)
 
 // Deleting an insertion project takes its contracts, expenses, incomes and statistics with it, in
 // one transaction. Deleting the last validated or unvalidated line-80 contract changes the
-// application's flag, which is stored at once. The list is read again from the database.
+// application's flag, which is stored with the delete. The list is read again from the database.
 void FrmProy::Borrar()
 {
     const auto id = idActual();
@@ -415,11 +415,21 @@ void FrmProy::Borrar()
     } else {
         if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
             return;
-        if (il.Borrar_Contrato80(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.Sub80(), *id)) {
-            m_estado.gtProyecto80.QXZJ_VALIDADO =
-                ModFunci::Es_Valido_Proyecto80(m_estado.gtProyecto80, Validacion::Contratos80_De_La_Entidad(m_estado));
-            il.Validar_Proyecto80(base, m_estado.gtProyecto80);
-        }
+        // The contract goes with the application's flag judged on the contracts left, or neither
+        // does (contracts that could not be read judge nothing).
+        T_cls80 p = m_estado.gtProyecto80;
+        if (il.En_Transaccion(base, [&](ClsIL &t) {
+                if (!t.Borrar_Contrato80(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.Sub80(), *id))
+                    return false;
+                const auto valida = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
+                if (!valida)
+                    return false;
+                p.QXZJ_VALIDADO = *valida;
+                // Written into the stored application only; one never stored has no row.
+                t.Validar_Proyecto80(base, p);
+                return true;
+            }))
+            m_estado.gtProyecto80.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
     }
     const int fila = m_grid->filaActual();
     Carga_Grid(m_tipo);

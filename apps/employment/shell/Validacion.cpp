@@ -65,6 +65,12 @@ bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llaman
     return true;
 }
 
+bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llamante,
+               const std::optional<ModFunci::Fallos> &fallos, bool &validado)
+{
+    return fallos && Preguntar(estado, pantallas, llamante, *fallos, validado);
+}
+
 ModFunci::Consulta Contratos_Del_Proyecto(const ModVaCo &estado, qint32 proyecto)
 {
     return [&estado, proyecto] {

@@ -27,6 +27,10 @@ namespace Validacion {
 // earlier answers gave it. `llamante` is the screen whose button ran the check.
 bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llamante,
                const ModFunci::Fallos &fallos, bool &validado);
+// The same over rules that may have met a database check that could not be read (told once by
+// the read): then false at once, nothing asked and `validado` as it was.
+bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llamante,
+               const std::optional<ModFunci::Fallos> &fallos, bool &validado);
 
 // Shows a field: its screen comes forward (the calling screen is then hidden when it is another),
 // its tab is brought forward and the field takes the focus.

@@ -141,7 +141,8 @@ void FrmPNES2::Modificar()
 }
 
 // The partner goes with the company's own capital summed again from the partners left and its
-// validated flag, in one transaction.
+// validated flag, in one transaction; also when the company's row is gone, which then takes
+// nothing.
 void FrmPNES2::Borrar()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
@@ -149,10 +150,7 @@ void FrmPNES2::Borrar()
     if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
         return;
     const qint32 id = qint32(m_grid->valor(7).toLongLong());
-    const QString base = m_estado.Base_ZJ();
-    Socios::Actualizar(this, m_estado, [&](ClsIL &t) {
-        return t.Borrar_Socio(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubES(), id);
-    });
+    Socios::Borrar(this, m_estado, id);
     const int fila = m_grid->filaActual();
     m_capital->setText(Cajas::Texto_Importe(m_estado.gtProyectoES.QXZJ_FCAPITALPR, true));
     Carga_Grid();

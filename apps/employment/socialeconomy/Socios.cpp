@@ -7,12 +7,13 @@
 
 namespace zj04::Socios {
 
-bool Actualizar(QWidget *desde, ModVaCo &estado, const std::function<bool(ClsIL &)> &cambio)
+namespace {
+
+bool actualizar(QWidget *desde, ModVaCo &estado, const std::optional<db::Parent> &padre,
+                const std::function<bool(ClsIL &)> &cambio)
 {
     const QString base = estado.Base_ZJ();
     T_clsES guardada;
-    const T_clsES &empresa = estado.gtProyectoES;
-    const auto padre = empresa.NUEVO ? std::nullopt : std::optional(ClsIL::Padre_ProyectoES(empresa));
     const bool hecho = Grabar_Detalle(desde, estado, padre, [&](ClsIL &t) {
         if (!cambio(t))
             return false;
@@ -20,20 +21,43 @@ bool Actualizar(QWidget *desde, ModVaCo &estado, const std::function<bool(ClsIL 
         guardada = t.Recupera_ProyectoES(base, estado.Nif(), estado.Discrimi(), estado.Codigo(QStringLiteral("SERES")),
                                          estado.Codigo(QStringLiteral("TIPES")), estado.SubES(),
                                          estado.Codigo(QStringLiteral("AÑO")));
+        // A company with no stored row is the one on the screens.
+        const bool almacenada = !guardada.NUEVO;
+        if (!almacenada)
+            guardada = estado.gtProyectoES;
         const auto capital = t.Calcular_CapitalPropio_ProyectoES(base, guardada);
         if (!capital)
             return false;
         guardada.QXZJ_FCAPITALPR = *capital;
-        guardada.QXZJ_VALIDADO =
-            ModFunci::Es_Valido_ProyectoES(guardada, Validacion::Socios_De_La_Entidad(estado));
-        // A company never stored has no row to take them.
-        return guardada.NUEVO || t.Actualiza_CapitalPropio_ProyectoES(base, guardada);
+        // Partners that could not be read (told once) judge nothing: nothing is kept.
+        const auto valida = ModFunci::Es_Valido_ProyectoES(guardada, Validacion::Socios_De_La_Entidad(estado));
+        if (!valida)
+            return false;
+        guardada.QXZJ_VALIDADO = *valida;
+        // A company not stored has no row to take them.
+        return !almacenada || t.Actualiza_CapitalPropio_ProyectoES(base, guardada);
     });
     if (!hecho)
         return false;
     estado.gtProyectoES.QXZJ_FCAPITALPR = guardada.QXZJ_FCAPITALPR;
     estado.gtProyectoES.QXZJ_VALIDADO = guardada.QXZJ_VALIDADO;
     return true;
+}
+
+} // namespace
+
+bool Grabar(QWidget *desde, ModVaCo &estado, const std::function<bool(ClsIL &)> &cambio)
+{
+    const T_clsES &empresa = estado.gtProyectoES;
+    return actualizar(desde, estado, empresa.NUEVO ? std::nullopt : std::optional(ClsIL::Padre_ProyectoES(empresa)),
+                      cambio);
+}
+
+bool Borrar(QWidget *desde, ModVaCo &estado, qint32 socio)
+{
+    return actualizar(desde, estado, std::nullopt, [&](ClsIL &t) {
+        return t.Borrar_Socio(estado.Base_ZJ(), estado.Nif(), estado.Discrimi(), estado.SubES(), socio);
+    });
 }
 
 } // namespace zj04::Socios

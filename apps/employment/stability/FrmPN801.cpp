@@ -111,7 +111,11 @@ void FrmPN801::Boton_Click(int indice)
     p.QXZJ_DNIRESP = m_dni->text();
     p.QXZJ_LETRARESP = m_letra->text();
     p.QXZJ_RESP = m_resp->text();
-    p.QXZJ_VALIDADO = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
+    // Contracts that could not be read (told once) store nothing; the dialog stays.
+    const auto valida = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
+    if (!valida)
+        return;
+    p.QXZJ_VALIDADO = *valida;
     if (!Grabar_Registro(this, m_estado, ClsIL::Padre_Proyecto80(p), !p.NUEVO,
                          [&](ClsIL &t) { return t.Graba_Proyecto80(m_estado.Base_ZJ(), p); }))
         return;

@@ -56,7 +56,10 @@ void FrmPN803::Grabar()
     if (!Grabar_Detalle(this, m_estado, ClsIL::Padre_Proyecto80(p), [&](ClsIL &t) {
             if (!t.Graba_Contrato80(base, nuevo ? zj::NUEVO : zj::Modificar, c))
                 return false;
-            p.QXZJ_VALIDADO = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
+            const auto valida = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
+            if (!valida)
+                return false;
+            p.QXZJ_VALIDADO = *valida;
             return t.Validar_Proyecto80(base, p);
         }))
         return;

@@ -5,8 +5,8 @@
 #include "apps/employment/shell/FrmProy.h"
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
-#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/OtraCopia.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/ui/GridEX.h"
 
@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <optional>
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -169,8 +170,10 @@ private slots:
     void sinContratoHuerfano();
     void contratoSinPoderLeerElProyecto();
     void sinContratoPosteriorHuerfano();
-    void proyectoBorradoPorOtraCopia();
     void contratoPosteriorConBaseBloqueada();
+    void contratosSinPoderLeer_data();
+    void contratosSinPoderLeer();
+    void proyectoBorradoPorOtraCopia();
 };
 
 // Screen 1/3: a new project goes on only once stored; without contracts it is stored only as not
@@ -718,6 +721,57 @@ void TstContratacion::contratoPosteriorConBaseBloqueada()
     QCOMPARE(z.cuenta("DBQXILCP"), 0);
     QVERIFY(z.pantalla(QStringLiteral("FrmPN32")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMPRO")), QStringLiteral("TALLER DE EMPLEO"));
+}
+
+void TstContratacion::contratosSinPoderLeer_data()
+{
+    QTest::addColumn<bool>("grabar");    // Grabar on screen 1/3, else Salir of the contract list
+    QTest::addColumn<bool>("bloqueada"); // the file locked, Cancelar answered; else the table gone
+    QTest::newRow("Salir de la lista, tabla ilegible") << false << false;
+    QTest::newRow("Salir de la lista, base bloqueada") << false << true;
+    QTest::newRow("Grabar 1/3, tabla ilegible") << true << false;
+    QTest::newRow("Grabar 1/3, base bloqueada") << true << true;
+}
+
+// A validated project whose contracts cannot be read: the store stops, told once (by the lock
+// question, or by the error box), nothing is asked about its contracts, the screen stays and the
+// stored flag stays validated.
+void TstContratacion::contratosSinPoderLeer()
+{
+    QFETCH(bool, grabar);
+    QFETCH(bool, bloqueada);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    T_clsIL p = guardado(z);
+    p.QXZJ_VALIDADO = true;
+    QVERIFY(ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p));
+    QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILDC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_IDCON,"
+                                " QXZJ_VALIDADO) VALUES (?, ?, 'IL', 1, 1, 1)",
+                       {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI}));
+    const QString pantalla = grabar ? QStringLiteral("FrmPNC1") : QStringLiteral("FrmPN2");
+    if (grabar)
+        abrir(z, false);
+    else
+        abrirLista(z);
+    e.msg().limpiar();
+    {
+        std::optional<qxtest::Bloqueo> bloqueo;
+        if (bloqueada) {
+            bloqueo.emplace(z.base());
+            QVERIFY(bloqueo->ok);
+            e.msg().responder(clsMensaje::Cancelar);
+        } else {
+            QVERIFY(e.ejecutar("BASZJ", "ALTER TABLE DBQXILDC RENAME TO ILEGIBLE", {}));
+        }
+        z.u.click(grabar ? QStringLiteral("Boton(2)") : QStringLiteral("Boton(1)"));
+    }
+    QCOMPARE(e.msg().cuenta() + e.errores().count(), 1);
+    if (bloqueada)
+        QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO FROM DBQXILPR"), QStringLiteral("1"));
+    QCOMPARE(z.zj->estado().gtProyecto.QXZJ_VALIDADO, true);
+    QVERIFY(z.pantalla(pantalla));
 }
 
 // A stored project another copy of the program deleted, with its contracts, while its screen 1/3

@@ -8,9 +8,10 @@
 #include "libs/employment/ClsIL.h"
 #include "platform/base/Textos.h"
 #include "platform/report/PrintJob.h"
-#include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/OtraCopia.h"
+#include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/AvisoImpresos.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/ui/GridEX.h"
 
 #include <QCheckBox>
@@ -72,6 +73,15 @@ void abrir(Zj &z)
     QVERIFY(z.pantalla(QStringLiteral("FrmPNES1")));
 }
 
+// The company stored with three partners, opened on its partner list.
+void abrirSocios(Zj &z, const T_clsES &p)
+{
+    guardarConSocios(z, p);
+    abrir(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES2")));
+}
+
 // A new partner typed on its dialog, complete but for what the test changes after.
 void socio(Zj &z, const QString &dni, const QString &letra, const QString &desembolso)
 {
@@ -110,6 +120,8 @@ private slots:
     void descripcionLarga();
     void borrador();
     void socioDeEmpresaBorrada();
+    void borrarSocioSinEmpresa();
+    void validacionSinPoderLeerLosSocios();
     void empresaBorradaPorOtraCopia();
 };
 
@@ -328,9 +340,7 @@ void TstEconomia::borrador()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    guardarConSocios(z, empresa(z));
-    abrir(z);
-    z.u.click(QStringLiteral("Boton(0)"));
+    abrirSocios(z, empresa(z));
     z.u.click(QStringLiteral("Boton(0)"));
     z.u.click(QStringLiteral("Boton(3)"));
     const report::PrintJobRecorder &r = e.impresiones();
@@ -360,10 +370,7 @@ void TstEconomia::socioDeEmpresaBorrada()
     QVERIFY(e.ok);
     QVERIFY(e.idioma(QStringLiteral("E")));
     Zj z(e);
-    guardarConSocios(z, empresa(z));
-    abrir(z);
-    z.u.click(QStringLiteral("Boton(0)"));
-    QVERIFY(z.pantalla(QStringLiteral("FrmPNES2")));
+    abrirSocios(z, empresa(z));
     socio(z, QStringLiteral("87654321"), QStringLiteral("X"), QStringLiteral("2000"));
     QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXESSO", {}));
     QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXESPR", {}));
@@ -375,6 +382,59 @@ void TstEconomia::socioDeEmpresaBorrada()
     QVERIFY(z.pantalla(QStringLiteral("FrmPNES21")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_NOMBRE")), QStringLiteral("JON"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DNI")), QStringLiteral("87654321"));
+    QCOMPARE(e.errores().count(), 0);
+}
+
+// A partner of a company whose own row is gone is deleted all the same: the total shown and the
+// company on the screens follow, and nothing is written to the company table.
+void TstEconomia::borrarSocioSinEmpresa()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    abrirSocios(z, empresa(z));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_FCAPITALPR")), QStringLiteral("6.000,00"));
+    QVERIFY(e.ejecutar("BASZJ", "DELETE FROM DBQXESPR", {}));
+    e.msg().limpiar();
+    e.msg().responder(3);
+    z.u.celda(QStringLiteral("GridSO"), 2, 1);
+    z.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(143)});
+    QCOMPARE(z.cuenta("DBQXESSO"), 2);
+    QCOMPARE(z.cuenta("DBQXESPR"), 0);
+    QCOMPARE(qobject_cast<FrmPNES2 *>(z.pantalla(QStringLiteral("FrmPNES2")))->grid()->filas(), 2);
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_FCAPITALPR")), QStringLiteral("4.000,00"));
+    QCOMPARE(z.zj->estado().gtProyectoES.QXZJ_FCAPITALPR, 4000.0);
+    QVERIFY(!z.zj->estado().gtProyectoES.QXZJ_VALIDADO);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+// Step 3/3 validated while another program holds the database locked, Cancelar answered: the
+// partners cannot be read, so nothing is asked about them, nothing is stored, the screen stays and
+// the stored company stays validated.
+void TstEconomia::validacionSinPoderLeerLosSocios()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    T_clsES p = empresa(z);
+    p.QXZJ_IVCONSTITU = 300;
+    p.QXZJ_IGVENTAS = 20000;
+    p.QXZJ_VALIDADO = true;
+    abrirSocios(z, p);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES3")));
+    e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(z.base());
+        QVERIFY(bloqueo.ok);
+        e.msg().responder(clsMensaje::Cancelar);
+        z.u.click(QStringLiteral("Boton(0)"));
+    }
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO FROM DBQXESPR"), QStringLiteral("1"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES3")));
     QCOMPARE(e.errores().count(), 0);
 }
 

@@ -5,7 +5,6 @@
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/base/Textos.h"
-#include "platform/testsupport/OtraCopia.h"
 #include "platform/ui/GridEX.h"
 
 #include <QDialog>
@@ -15,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -91,6 +91,7 @@ private slots:
     void fechaConversion();
     void salirSinCambios();
     void solicitudBorrada();
+    void responsableSinPoderLeerLosContratos();
     void solicitudBorradaPorOtraCopia();
 };
 
@@ -207,6 +208,34 @@ void TstEstabilidad::solicitudBorrada()
     QCOMPARE(z.cuenta("DBQX80DC"), 0);
     QVERIFY(z.pantalla(QStringLiteral("FrmPN803")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_PUESTO")), QStringLiteral("ADMINISTRATIVA"));
+}
+
+// The responsible person changed while the contracts cannot be read: told once, the application
+// is not stored, the dialog stays, and the stored application stays validated.
+void TstEstabilidad::responsableSinPoderLeerLosContratos()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    elegirLinea(z, QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("ane"), 0);
+    contrato(z, QStringLiteral("05/05/2004"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_RESP || '/' || QXZJ_VALIDADO FROM DBQX80PR"), QStringLiteral("ANE/1"));
+    e.msg().limpiar();
+    bool abierto = false;
+    qxtest::EnDialogo([&](QWidget *d) {
+        qxtest::Usuario u(d);
+        u.escribir(QStringLiteral("QXZJ_RESP"), QStringLiteral("miren"));
+        QVERIFY(e.ejecutar("BASZJ", "ALTER TABLE DBQX80DC RENAME TO ILEGIBLE", {}));
+        u.click(QStringLiteral("Boton(0)"));
+        abierto = d->isVisible();
+        u.click(QStringLiteral("Boton(1)"));
+    });
+    z.linea(1);
+    QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_RESP || '/' || QXZJ_VALIDADO FROM DBQX80PR"), QStringLiteral("ANE/1"));
+    QVERIFY(abierto);
+    QCOMPARE(e.errores().count(), 1);
+    QCOMPARE(e.msg().cuenta(), 0);
 }
 
 // The stored application deleted with its contracts by another program while its responsible

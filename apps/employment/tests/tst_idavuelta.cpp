@@ -1,6 +1,6 @@
 // A stored record opened on its screens and stored again with the screens' own buttons, without
 // typing, comes back as it was, with no notice; a stored code that its check refuses is told
-// once when its screen opens. Both languages.
+// once each time its screen opens and stops no button until the user types it. Both languages.
 #include "Zj.h"
 #include "apps/employment/rules/ModFunci.h"
 #include "libs/common/Textos.h"
@@ -167,7 +167,7 @@ void guardar(const Zj &z)
         ingreso.QXZJ_IDING = 1;
         ingreso.QXZJ_ENTIDAD = largo(50);
         ingreso.QXZJ_IMPORTE = kMedio;
-        if (!t.Graba_Ingreso(base, ingreso))
+        if (!t.Graba_Ingreso(base, zj::NUEVO, ingreso))
             return false;
 
         T_clsContratoFecha f;
@@ -419,11 +419,13 @@ QMap<QString, Camino> caminos()
 }
 
 // A screen opened on a stored code that its check refuses: the change that makes it so, the way
-// to the screen, and the notice.
+// to the screen, the notice, and the step its Siguiente (Boton(0)) goes on to, whose Anterior
+// (Boton(2)) comes back (empty: its Boton(0) stores).
 struct Rechazo {
     QString tabla, columna, codigo;
     int aviso;
     Camino abrir;
+    QString siguiente;
 };
 
 QMap<QString, Rechazo> rechazos()
@@ -437,9 +439,9 @@ QMap<QString, Rechazo> rechazos()
     };
     const QString s = QStringLiteral("Boton(0)");
     QMap<QString, Rechazo> r;
-    r[QStringLiteral("FrmPN1")] = {"DBQXILPR", "QXZJ_MUNRES", "99999", 132, hasta(4, "FrmPN1", {})};
-    r[QStringLiteral("FrmPNILI4")] = {"DBQXILPR", "QXZJ_COLEC", "7", 132, hasta(4, "FrmPN1", {s, s, s})};
-    r[QStringLiteral("FrmPNC1")] = {"DBQXILPR", "QXZJ_MUNRES", "0100", 184, hasta(3, "FrmPNC1", {})};
+    r[QStringLiteral("FrmPN1")] = {"DBQXILPR", "QXZJ_MUNRES", "99999", 132, hasta(4, "FrmPN1", {}), "FrmPNILI2"};
+    r[QStringLiteral("FrmPNILI4")] = {"DBQXILPR", "QXZJ_COLEC", "7", 132, hasta(4, "FrmPN1", {s, s, s}), "FrmPNILI5"};
+    r[QStringLiteral("FrmPNC1")] = {"DBQXILPR", "QXZJ_MUNRES", "0100", 184, hasta(3, "FrmPNC1", {}), "FrmPN2"};
     // A contract of the project's list of contracts at date, or of later contracts.
     auto contrato = [=](bool posterior, const QStringList &botones) {
         return Camino([=](Zj &z) {
@@ -453,16 +455,18 @@ QMap<QString, Rechazo> rechazos()
                 z.u.click(b);
         });
     };
-    r[QStringLiteral("FrmPN21")] = {"DBQXILDC", "QXZJ_MUNICIPIO", "01002", 331, contrato(false, {})};
-    r[QStringLiteral("FrmPN22")] = {"DBQXILDC", "QXZJ_TIPCON", "9999", 132, contrato(false, {s})};
-    r[QStringLiteral("FrmPN31")] = {"DBQXILCP", "QXZJ_COLEC", "7", 132, contrato(true, {})};
-    r[QStringLiteral("FrmPNES1")] = {"DBQXESPR", "QXZJ_MUNICIPIO", "01002", 331, Camino([](Zj &z) { z.linea(2); })};
+    r[QStringLiteral("FrmPN21")] = {"DBQXILDC", "QXZJ_MUNICIPIO", "01002", 331, contrato(false, {}), "FrmPN22"};
+    r[QStringLiteral("FrmPN22")] = {"DBQXILDC", "QXZJ_TIPCON", "9999", 132, contrato(false, {s}), "FrmPN23"};
+    r[QStringLiteral("FrmPN31")] = {"DBQXILCP", "QXZJ_COLEC", "7", 132, contrato(true, {}), "FrmPN32"};
+    r[QStringLiteral("FrmPNES1")] = {"DBQXESPR", "QXZJ_MUNICIPIO", "12345", 331, Camino([](Zj &z) { z.linea(2); }),
+                                     "FrmPNES2"};
     r[QStringLiteral("FrmPNES21")] = {"DBQXESSO", "QXZJ_MUNICIPIO", "9999", 184, Camino([=](Zj &z) {
                                           z.linea(2);
                                           z.u.click(s);
                                           z.u.celda(QStringLiteral("GridSO"), 1, 1);
                                           z.u.click(QStringLiteral("Boton(4)"));
-                                      })};
+                                      }),
+                                     ""};
     auto estabilidad = [=](const QStringList &botones) {
         return Camino([=](Zj &z) {
             qxtest::EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
@@ -473,9 +477,9 @@ QMap<QString, Rechazo> rechazos()
         });
     };
     r[QStringLiteral("FrmPN802")] = {"DBQX80DC", "QXZJ_MUNICIPIO", "01002", 331,
-                                    estabilidad({QStringLiteral("Boton(1)")})};
+                                    estabilidad({QStringLiteral("Boton(1)")}), "FrmPN803"};
     r[QStringLiteral("FrmPN803")] = {"DBQX80DC", "QXZJ_GRUCOT", "5", 185,
-                                    estabilidad({QStringLiteral("Boton(1)"), s})};
+                                    estabilidad({QStringLiteral("Boton(1)"), s}), ""};
     return r;
 }
 
@@ -523,13 +527,22 @@ void TstIdaVuelta::sinCambios()
 
 void TstIdaVuelta::codigoRechazado_data()
 {
-    filas(rechazos());
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<bool>("tecleado"); // the user types the same code again
+    const auto r = rechazos();
+    for (const QString &letra : {QStringLiteral("C"), QStringLiteral("E")})
+        for (const QString &p : r.keys())
+            for (bool tecleado : {false, true})
+                QTest::newRow(qPrintable(p + u' ' + qxtest::Sufijo(letra) + (tecleado ? QStringLiteral(" tecleado") : QString())))
+                    << letra << p << tecleado;
 }
 
 void TstIdaVuelta::codigoRechazado()
 {
     QFETCH(QString, letra);
     QFETCH(QString, pantalla);
+    QFETCH(bool, tecleado);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     QVERIFY(e.idioma(letra));
@@ -540,7 +553,33 @@ void TstIdaVuelta::codigoRechazado()
                        {r.codigo}));
     r.abrir(z);
     QVERIFY(z.pantalla(pantalla));
-    QCOMPARE(e.textos(), QStringList{Carga_Texto(r.aviso)});
+    QStringList avisos{Carga_Texto(r.aviso)};
+    QCOMPARE(e.textos(), avisos);
+    if (tecleado) {
+        // Typed, the code is the user's own: leaving the box tells it again and keeps the focus,
+        // and the button clicked does not act.
+        z.u.escribir(r.columna, r.codigo);
+        z.u.click(QStringLiteral("Boton(0)"));
+        QCOMPARE(e.textos(), QStringList(2, avisos.first()));
+        QVERIFY(z.pantalla(pantalla));
+        QTRY_VERIFY(z.u.w(r.columna)->hasFocus());
+        QCOMPARE(z.u.texto(r.columna), r.codigo);
+        return;
+    }
+    // The code was never typed: Siguiente goes on unchecked, and coming back tells it again.
+    if (!r.siguiente.isEmpty()) {
+        z.u.click(QStringLiteral("Boton(0)"));
+        QVERIFY2(z.pantalla(r.siguiente), qPrintable(e.textos().join(u'|')));
+        QCOMPARE(e.textos(), avisos);
+        z.u.click(QStringLiteral("Boton(2)"));
+        QVERIFY(z.pantalla(pantalla));
+        avisos << avisos.first();
+        QCOMPARE(e.textos(), avisos);
+    }
+    // Salir leaves at once: nothing changed, nothing asked.
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(!z.pantalla(pantalla));
+    QCOMPARE(e.textos(), avisos);
 }
 
 QX_TEST(TstIdaVuelta)

@@ -103,6 +103,7 @@ private slots:
     void gastos();
     void gastoBorradoPorOtraCopia();
     void ingresos();
+    void ingresoNumeradoPorOtraCopia();
     void borrarIngresoConPropiosSinGrabar();
     void borrarGastoConPropiosSinGrabar();
     void validacionConFallos();
@@ -607,6 +608,35 @@ void TstInsercion::ingresos()
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_INGENT")), QStringLiteral("11.000,00"));
     QCOMPARE(z.valor("QXZJ_INGENT || '/' || QXZJ_TOTAL"), QStringLiteral("11000.0/39000.0"));
     QCOMPARE(z.u.w(QStringLiteral("Etiqueta(5)"))->property("text").toString(), Carga_Texto(235));
+}
+
+// A new income line whose number another copy of the program stored meanwhile takes the next one:
+// the other copy's line stays as it was, and the total counts both.
+void TstInsercion::ingresoNumeradoPorOtraCopia()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    pantalla6(z);
+    z.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI61")));
+    lineasDeIngreso(z, {{1, 500}});
+    z.u.escribir(QStringLiteral("QXZJ_ENTIDAD"), QStringLiteral("diputacion"));
+    z.u.escribir(QStringLiteral("QXZJ_IMPORTE"), QStringLiteral("1000"));
+    z.u.enfocar(QStringLiteral("QXZJ_ENTIDAD"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QWidget *seis = z.pantalla(QStringLiteral("FrmPNILI6"));
+    QVERIFY(seis);
+    QCOMPARE(e.textos(), QStringList());
+    QCOMPARE(e.valor("BASZJ", "SELECT group_concat(QXZJ_IDING || ' ' || QXZJ_ENTIDAD || ' ' || QXZJ_IMPORTE, '/')"
+                              " FROM (SELECT * FROM DBQXILIN ORDER BY QXZJ_IDING)"),
+             QStringLiteral("1 ENTE 1 500.0/2 DIPUTACION 1000.0"));
+    auto *grid = seis->findChild<GridEX *>(QStringLiteral("GridIN"));
+    QCOMPARE(grid->filas(), 2);
+    QCOMPARE(grid->valor(grid->filaActual(), 3).toInt(), 2);
+    QCOMPARE(z.valor("QXZJ_INGENT").toDouble(), 1500.0);
+    QCOMPARE(e.errores().count(), 0);
 }
 
 // Deleting an income line while an own income is typed and not stored: the stored total is the

@@ -95,7 +95,7 @@ void datos(const QString &base)
             i.QXZJ_IDING = id;
             i.QXZJ_ENTIDAD = largo(50);
             i.QXZJ_IMPORTE = kImporte;
-            if (!t.Graba_Gasto234(base, zj::NUEVO, g) || !t.Graba_Ingreso(base, i))
+            if (!t.Graba_Gasto234(base, zj::NUEVO, g) || !t.Graba_Ingreso(base, zj::NUEVO, i))
                 return false;
         }
         // Project 2 (contracting): its contracts at date and later contracts.

@@ -950,7 +950,7 @@ void TstProyectos::validacion()
         QVERIFY(validado); // a no at once leaves the flag
         QCOMPARE(e.msg().cuenta(), 1);
         validado = false;
-        QVERIFY(Validacion::Preguntar(z.zj->estado(), p, p.pantallas[1], {}, validado));
+        QVERIFY(Validacion::Preguntar(z.zj->estado(), p, p.pantallas[1], ModFunci::Fallos{}, validado));
         QVERIFY(validado);
     }
 }

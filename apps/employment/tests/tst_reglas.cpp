@@ -33,6 +33,12 @@ QString describir(const Fallos &fallos)
     return partes.join(QStringLiteral(" | "));
 }
 
+// Rules that met a database check that could not be read answer nothing.
+QString describir(const std::optional<Fallos> &fallos)
+{
+    return fallos ? describir(*fallos) : QStringLiteral("sin leer");
+}
+
 // An insertion project that meets every rule.
 T_clsIL insercionValida()
 {
@@ -297,26 +303,33 @@ void TstReglas::contratacion()
     T_clsIL p = insercionValida();
     p.QXZJ_ACCI = QStringLiteral("C");
     int consultas = 0;
-    bool validados = true;
+    Cod_Retorno validados = Cod_Retorno::Existe;
     const Consulta contratos = [&] {
         ++consultas;
         return validados;
     };
     QCOMPARE(describir(Fallos_ProyectoC(p, contratos)), QString());
-    QVERIFY(Es_Valido_ProyectoC(p, contratos));
-    validados = false;
+    QVERIFY(Es_Valido_ProyectoC(p, contratos) == std::optional(true));
+    validados = Cod_Retorno::NoExiste;
     QCOMPARE(describir(Fallos_ProyectoC(p, contratos)), QStringLiteral("195:"));
+    QVERIFY(Es_Valido_ProyectoC(p, contratos) == std::optional(false));
+    // Contracts that cannot be read judge nothing.
+    validados = Cod_Retorno::Error;
+    QCOMPARE(describir(Fallos_ProyectoC(p, contratos)), QStringLiteral("sin leer"));
+    QVERIFY(Es_Valido_ProyectoC(p, contratos) == std::nullopt);
+    validados = Cod_Retorno::NoExiste;
     p.QXZJ_DENCOR.clear();
     QCOMPARE(describir(Fallos_ProyectoC(p, contratos)), QStringLiteral("194:FrmPNC1/QXZJ_DENCOR | 195:"));
     consultas = 0;
-    QVERIFY(!Es_Valido_ProyectoC(p, contratos));
+    validados = Cod_Retorno::Error;
+    QVERIFY(Es_Valido_ProyectoC(p, contratos) == std::optional(false));
     QCOMPARE(consultas, 0);
     // Fields of the other screens do not count for a contracting project.
     p = insercionValida();
     p.QXZJ_INSE.clear();
     p.QXZJ_NUMPUES = 0;
-    validados = true;
-    QVERIFY(Es_Valido_ProyectoC(p, contratos));
+    validados = Cod_Retorno::Existe;
+    QVERIFY(Es_Valido_ProyectoC(p, contratos) == std::optional(true));
 }
 
 void TstReglas::contratoFecha_data()
@@ -435,9 +448,17 @@ void TstReglas::economiaSocial()
     QFETCH(QString, esperado);
     T_clsES p = empresaValida();
     cambio(p);
-    const Consulta consulta = [socios] { return socios; };
+    const Consulta consulta = [socios] { return socios ? Cod_Retorno::Existe : Cod_Retorno::NoExiste; };
     QCOMPARE(describir(Fallos_ProyectoES(p, consulta)), esperado);
-    QCOMPARE(Es_Valido_ProyectoES(p, consulta), esperado.isEmpty());
+    QVERIFY(Es_Valido_ProyectoES(p, consulta) == std::optional(esperado.isEmpty()));
+    // Partners that cannot be read judge nothing, once the company's own data are in order.
+    const Consulta sinLeer = [] { return Cod_Retorno::Error; };
+    if (!esperado.startsWith(QStringLiteral("194:"))) {
+        QCOMPARE(describir(Fallos_ProyectoES(p, sinLeer)), QStringLiteral("sin leer"));
+        QVERIFY(Es_Valido_ProyectoES(p, sinLeer) == std::nullopt);
+    } else {
+        QVERIFY(Es_Valido_ProyectoES(p, sinLeer) == std::optional(false));
+    }
 }
 
 void TstReglas::socio_data()
@@ -509,12 +530,19 @@ void TstReglas::proyecto80()
     p.QXZJ_LETRARESP = QStringLiteral("Z");
     p.QXZJ_RESP = QStringLiteral("ANE");
     int consultas = 0;
-    QVERIFY(Es_Valido_Proyecto80(p, [&] { ++consultas; return true; }));
-    QVERIFY(!Es_Valido_Proyecto80(p, [&] { ++consultas; return false; }));
-    QCOMPARE(consultas, 2);
+    auto contratos = [&](Cod_Retorno r) {
+        return [&consultas, r] {
+            ++consultas;
+            return r;
+        };
+    };
+    QVERIFY(Es_Valido_Proyecto80(p, contratos(Cod_Retorno::Existe)) == std::optional(true));
+    QVERIFY(Es_Valido_Proyecto80(p, contratos(Cod_Retorno::NoExiste)) == std::optional(false));
+    QVERIFY(Es_Valido_Proyecto80(p, contratos(Cod_Retorno::Error)) == std::nullopt);
+    QCOMPARE(consultas, 3);
     p.QXZJ_LETRARESP = QStringLiteral(" ");
-    QVERIFY(!Es_Valido_Proyecto80(p, [&] { ++consultas; return true; }));
-    QCOMPARE(consultas, 2);
+    QVERIFY(Es_Valido_Proyecto80(p, contratos(Cod_Retorno::Error)) == std::optional(false));
+    QCOMPARE(consultas, 3);
 }
 
 // The database questions of the rules, on contracts and partners of one entity and line.
@@ -533,14 +561,14 @@ void TstReglas::consultas()
     };
     // Project 1: nothing. Project 2: two validated later contracts. Project 3: one of each.
     QVERIFY(!Tiene_Contratos(base, nif, d, QStringLiteral("IL"), 1));
-    QVERIFY(!Contratos_Validados(base, nif, d, QStringLiteral("IL"), 1));
+    QCOMPARE(Contratos_Validados(base, nif, d, QStringLiteral("IL"), 1), Cod_Retorno::NoExiste);
     contrato("DBQXILCP", 2, 1, true);
     contrato("DBQXILCP", 2, 2, true);
     QVERIFY(Tiene_Contratos(base, nif, d, QStringLiteral("IL"), 2));
-    QVERIFY(Contratos_Validados(base, nif, d, QStringLiteral("IL"), 2));
+    QCOMPARE(Contratos_Validados(base, nif, d, QStringLiteral("IL"), 2), Cod_Retorno::Existe);
     contrato("DBQXILDC", 3, 1, true);
     contrato("DBQXILCP", 3, 1, false);
-    QVERIFY(!Contratos_Validados(base, nif, d, QStringLiteral("IL"), 3));
+    QCOMPARE(Contratos_Validados(base, nif, d, QStringLiteral("IL"), 3), Cod_Retorno::NoExiste);
     // Another entity's or another subtype's rows do not count.
     QVERIFY(!Tiene_Contratos(base, QStringLiteral(" 99999999"), d, QStringLiteral("IL"), 2));
     QVERIFY(!Tiene_Contratos(base, nif, d, QStringLiteral("XX"), 2));
@@ -553,11 +581,11 @@ void TstReglas::consultas()
     };
     socio(1, true);
     socio(2, true);
-    QVERIFY(!Socios_Validados(base, nif, d, QStringLiteral("ES")));
+    QCOMPARE(Socios_Validados(base, nif, d, QStringLiteral("ES")), Cod_Retorno::NoExiste);
     socio(3, true);
-    QVERIFY(Socios_Validados(base, nif, d, QStringLiteral("ES")));
+    QCOMPARE(Socios_Validados(base, nif, d, QStringLiteral("ES")), Cod_Retorno::Existe);
     socio(4, false);
-    QVERIFY(!Socios_Validados(base, nif, d, QStringLiteral("ES")));
+    QCOMPARE(Socios_Validados(base, nif, d, QStringLiteral("ES")), Cod_Retorno::NoExiste);
 
     auto contrato80 = [&](int id, bool validado) {
         QVERIFY(e.ejecutar(QStringLiteral("BASZJ"),
@@ -565,24 +593,27 @@ void TstReglas::consultas()
                                           " QXZJ_VALIDADO) VALUES (?, ?, '80', ?, ?)"),
                            {nif, d, id, validado}));
     };
-    QVERIFY(!Contratos80_Validados(base, nif, d, QStringLiteral("80")));
+    QCOMPARE(Contratos80_Validados(base, nif, d, QStringLiteral("80")), Cod_Retorno::NoExiste);
     contrato80(1, true);
-    QVERIFY(Contratos80_Validados(base, nif, d, QStringLiteral("80")));
+    QCOMPARE(Contratos80_Validados(base, nif, d, QStringLiteral("80")), Cod_Retorno::Existe);
     contrato80(2, false);
-    QVERIFY(!Contratos80_Validados(base, nif, d, QStringLiteral("80")));
+    QCOMPARE(Contratos80_Validados(base, nif, d, QStringLiteral("80")), Cod_Retorno::NoExiste);
     QCOMPARE(e.errores().count(), 0);
 }
 
-// A database that cannot be read: no contracts validated, but the delete still asks first.
+// A database that cannot be read: the checks answer that they could not tell (each told once), and
+// the delete still asks first.
 void TstReglas::baseIlegible()
 {
     qxtest::Escenario e;
     QVERIFY(e.ok);
     const QString base = e.dir() + QStringLiteral("/Bases/NOEXISTE.sdb");
-    QVERIFY(!Contratos_Validados(base, QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("IL"), 1));
+    QCOMPARE(Contratos_Validados(base, QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("IL"), 1),
+             Cod_Retorno::Error);
     QVERIFY(Tiene_Contratos(base, QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("IL"), 1));
-    QVERIFY(!Socios_Validados(base, QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("ES")));
-    QVERIFY(!Contratos80_Validados(base, QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("80")));
+    QCOMPARE(Socios_Validados(base, QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("ES")), Cod_Retorno::Error);
+    QCOMPARE(Contratos80_Validados(base, QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("80")),
+             Cod_Retorno::Error);
     QCOMPARE(e.errores().count(), 4);
     QCOMPARE(e.errores().entries.first().title, QStringLiteral("ZJ04"));
     QVERIFY(!QFile::exists(base));

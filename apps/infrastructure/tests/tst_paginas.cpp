@@ -109,6 +109,7 @@ private slots:
     void recorrido();
     void municipioSinPoderLeer();
     void validarSinPoderLeerLosHechos();
+    void hechoSinPoderLeerLosPorcentajes();
     void detalleDeProyectoBorrado_data();
     void detalleDeProyectoBorrado();
     void proyectoBorradoPorOtraCopia();
@@ -1071,6 +1072,30 @@ void TstPaginas::validarSinPoderLeerLosHechos()
     QCOMPARE(e.msg().cuenta(), 0);
     QTRY_VERIFY(a.jz->lista());
     QCOMPARE(e.valor("BASJZ", "SELECT QXPRVALIDADO FROM DBQX70PR"), QStringLiteral("1"));
+}
+
+// An item deleted while the items' percentages cannot be read: the project cannot be judged, so
+// nothing is kept: the error is told once, the item stays and the stored flag stays validated.
+void TstPaginas::hechoSinPoderLeerLosPorcentajes()
+{
+    ConProyecto p("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
+                  "INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1102', 100, 0, 100);"
+                  "UPDATE DBQX70PR SET QXPRIMPHS = 1100, QXPRFINAN_MUNI = 600, QXPRFINAN_ORB = 500, QXPRVALIDADO = 1;");
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    Hasta(a, 2);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(SqlJZ(e, QStringLiteral("ALTER TABLE Tabla_Clasificacion_Accion DROP COLUMN PORCENTAJE;")));
+    a.u.celda(QStringLiteral("GridSO"), 1, 2);
+    e.msg().responder(3);
+    a.u.click(QStringLiteral("Boton(3)"));
+    QCOMPARE(e.errores().count(), 1);
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), 2);
+    QCOMPARE(e.valor("BASJZ", "SELECT QXPRIMPHS || '/' || QXPRVALIDADO FROM DBQX70PR"), QStringLiteral("1100.0/1"));
+    QVERIFY(a.jz->estado().gtProyecto.QXPRVALIDADO);
+    QCOMPARE(a.grid(QStringLiteral("GridSO"))->filas(), 2);
 }
 
 void TstPaginas::detalleDeProyectoBorrado_data()

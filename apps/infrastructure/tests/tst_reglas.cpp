@@ -357,19 +357,23 @@ void TstReglas::proyectoCompleto_data()
 {
     QTest::addColumn<Cambio>("cambio");
     QTest::addColumn<QString>("hechos");
-    QTest::addColumn<bool>("completo");
+    QTest::addColumn<int>("completo"); // 1 complete, 0 not, -1 no answer
     const QString mil = QStringLiteral("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);");
-    QTest::newRow("every rule holds") << Cambio([](T_clsJZ &) {}) << mil << true;
+    QTest::newRow("every rule holds") << Cambio([](T_clsJZ &) {}) << mil << 1;
     QTest::newRow("a description of one blank") << Cambio([](T_clsJZ &p) { p.QXPRDESPRO = QStringLiteral(" "); })
-                                                 << mil << true;
-    QTest::newRow("no epigraph") << Cambio([](T_clsJZ &p) { p.QXPREPIGRAFE.clear(); }) << mil << false;
-    QTest::newRow("no item") << Cambio([](T_clsJZ &p) { p.QXPRIMPHS = 0; }) << QString() << false;
+                                                 << mil << 1;
+    QTest::newRow("no epigraph") << Cambio([](T_clsJZ &p) { p.QXPREPIGRAFE.clear(); }) << mil << 0;
+    QTest::newRow("no item") << Cambio([](T_clsJZ &p) { p.QXPRIMPHS = 0; }) << QString() << 0;
     QTest::newRow("subsidy over the maximum") << Cambio([](T_clsJZ &p) {
         p.QXPRFINAN_MUNI = 499.99;
         p.QXPRFINAN_ORB = 500.01;
-    }) << mil << false;
+    }) << mil << 0;
     QTest::newRow("financing a cent short") << Cambio([](T_clsJZ &p) { p.QXPRFINAN_MUNI = 499.99; }) << mil
-                                            << false;
+                                            << 0;
+    // The items' percentages cannot be read: no verdict, not "incomplete".
+    QTest::newRow("classification unreadable")
+        << Cambio([](T_clsJZ &) {}) << mil + QStringLiteral("ALTER TABLE Tabla_Clasificacion_Accion RENAME TO ILEGIBLE;")
+        << -1;
 }
 
 // The silent check of a project row as it stands: the field rules, an item at least, the maximum
@@ -386,7 +390,10 @@ void TstReglas::proyectoCompleto()
     p.QXPRFINAN_MUNI = 500;
     p.QXPRFINAN_ORB = 500;
     cambio(p);
-    QTEST(ModFunci::Proyecto_Completo(e.carpeta().base(QStringLiteral("BASJZ")), p), "completo");
+    QFETCH(int, completo);
+    QCOMPARE(ModFunci::Proyecto_Completo(e.carpeta().base(QStringLiteral("BASJZ")), p),
+             completo < 0 ? std::nullopt : std::optional(completo == 1));
+    QCOMPARE(e.errores().count(), completo < 0 ? 1 : 0);
 }
 
 QX_TEST(TstReglas)

@@ -78,7 +78,7 @@ bool guarda(ClsIL &il, const QString &base, qint32 &numero)
             return false;
         g->QXZJ_ENTIDAD = QStringLiteral("Entidad %1").arg(i);
         g->QXZJ_IMPORTE = 500 + i;
-        if (!il.Graba_Ingreso(base, *g))
+        if (!il.Graba_Ingreso(base, NUEVO, *g))
             return false;
     }
     const auto ingresos = il.Calcular_Ingreso_Proyecto(base, proyecto);

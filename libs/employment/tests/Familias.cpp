@@ -194,7 +194,10 @@ Familia<T_clsGasto234> gastos234()
 Familia<T_clsIngreso> ingresos()
 {
     return {QStringLiteral("T_clsIngreso"), &zj::DBQXILIN,
-            [](ClsIL &il, const QString &b, Modo_Grabar, const T_clsIngreso &r) { return il.Graba_Ingreso(b, r); },
+            [](ClsIL &il, const QString &b, Modo_Grabar m, const T_clsIngreso &r) {
+                T_clsIngreso i = r;
+                return il.Graba_Ingreso(b, m, i);
+            },
             [](ClsIL &il, const QString &b, const T_clsIngreso &r) {
                 return il.Recupera_Ingreso(b, r.QXZJ_NIF, r.QXZJ_DISCRIMI, r.QXZJ_SUBTIPO, r.QXZJ_IDPRO, r.QXZJ_IDING);
             },

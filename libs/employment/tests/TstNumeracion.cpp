@@ -23,7 +23,6 @@ struct Numerada {
     std::function<bool(ClsIL &, const QString &, qint32)> borra; // in scope "00", "IL", project 1
     bool porProyecto;      // the scope is a project
     bool porSubtipo;       // the scope includes the subtype
-    bool numeraAlGrabar = true; // a new record is stored under a free number (not a row stored again)
 
     // A new record made and stored at once.
     bool grabaNuevo(ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) const
@@ -118,14 +117,11 @@ QVector<Numerada> numeradas()
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
              return numero(il.Inicializa_Ingreso(kNif, d, b, s, p), &T_clsIngreso::QXZJ_IDING);
          },
-         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) -> Alta {
-             const auto r = il.Inicializa_Ingreso(kNif, d, b, s, p);
-             return [&il, b, r]() -> std::optional<qint32> {
-                 return r && il.Graba_Ingreso(b, *r) ? std::optional<qint32>(r->QXZJ_IDING) : std::nullopt;
-             };
+         [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
+             return alta(il, b, il.Inicializa_Ingreso(kNif, d, b, s, p), &ClsIL::Graba_Ingreso, &T_clsIngreso::QXZJ_IDING);
          },
          [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Ingreso(b, kNif, "00", "IL", 1, n); }, true,
-         true, false},
+         true},
         {"socio",
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32) {
              return numero(il.Inicializa_SocioES(kNif, d, b, s), &T_clsSocioES::QXZJ_IDSO);
@@ -244,8 +240,6 @@ void TstNumeracion::dosProgramasALaVez()
     // number, and both are stored, under consecutive numbers, each record told its own.
     QFETCH(int, familia);
     const Numerada f = numeradas().at(familia);
-    if (!f.numeraAlGrabar)
-        QSKIP("Stored by its key as it is: the table alone decides whether the row is added or changed.");
     qxtest::ProgramFolder carpeta;
     qxtest::ErrorRecorder errores;
     const QString b = base(carpeta);

@@ -32,7 +32,8 @@ void proyectoCompleto(ClsIL &il, const QString &b, const QString &subtipo)
     QVERIFY(il.Graba_ContratoPosterior(b, NUEVO, *posterior));
     QVERIFY(il.Graba_Gasto1(b, NUEVO, *personal));
     QVERIFY(il.Graba_Gasto234(b, NUEVO, *gasto));
-    QVERIFY(il.Graba_Ingreso(b, *il.Inicializa_Ingreso(kNif, "00", b, subtipo, n)));
+    auto ingreso = il.Inicializa_Ingreso(kNif, "00", b, subtipo, n);
+    QVERIFY(ingreso && il.Graba_Ingreso(b, NUEVO, *ingreso));
 }
 
 int filasDelProyecto(const qxtest::ProgramFolder &carpeta, const QString &tabla, qint32 n)
@@ -211,19 +212,20 @@ void TstProyectos::transaccionDeshechaNoDejaNada()
     sinFila.QXZJ_SUBTIPO = "IL";
     sinFila.QXZJ_IDPRO = 1;
     QVERIFY(!il.En_Transaccion(b, [&](ClsIL &t) {
-        return t.Graba_Ingreso(b, *linea) && t.Actualiza_Ingreso_Proyecto(b, sinFila);
+        return t.Graba_Ingreso(b, NUEVO, *linea) && t.Actualiza_Ingreso_Proyecto(b, sinFila);
     }));
     QCOMPARE(cuenta(carpeta, "DBQXILIN"), 0);
     // A failed call inside the group rolls it back even when the work answers true.
     QVERIFY(!il.En_Transaccion(b, [&](ClsIL &t) {
-        t.Graba_Ingreso(b, *linea);
-        t.Graba_Ingreso(b, T_clsIngreso{});
+        T_clsIngreso sinClave;
+        t.Graba_Ingreso(b, NUEVO, *linea);
+        t.Graba_Ingreso(b, NUEVO, sinClave);
         return true;
     }));
     QCOMPARE(cuenta(carpeta, "DBQXILIN"), 0);
     QCOMPARE(errores.count(), 1);
     // After a group the object opens its own connections again.
-    QVERIFY(il.Graba_Ingreso(b, *linea));
+    QVERIFY(il.Graba_Ingreso(b, NUEVO, *linea));
     QCOMPARE(cuenta(carpeta, "DBQXILIN"), 1);
 }
 

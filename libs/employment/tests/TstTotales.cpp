@@ -242,8 +242,8 @@ void TstTotales::ingresos()
         QVERIFY(linea);
         linea->QXZJ_ENTIDAD = "Diputación";
         linea->QXZJ_IMPORTE = importe;
-        QVERIFY(il.Graba_Ingreso(b, *linea));
-        QVERIFY(il.Graba_Ingreso(b, *linea)); // a second store of the same key changes the row
+        QVERIFY(il.Graba_Ingreso(b, zj::NUEVO, *linea));
+        QVERIFY(il.Graba_Ingreso(b, zj::Modificar, *linea)); // a second store of the same key changes the row
     }
     QCOMPARE(cuenta(carpeta, "DBQXILIN"), 4);
     QVERIFY(carpeta.sql("BASZJ", "INSERT INTO DBQXILIN (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_IDING) "
