@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 namespace xk04 {
 
@@ -41,7 +42,11 @@ void PaginaXK::Anadir_Botones(std::initializer_list<int> indices)
         {9008, QRect(146, 440, 130, 44)}, // Grabar y Salir
         {9012, QRect(604, 440, 176, 44)}, // Validar, Grabar y Salir
     };
-    for (int i : indices) {
+    // Tab goes along the row as the dialogs' buttons do, from the right: the way on first,
+    // leaving without storing last.
+    QList<int> orden(indices);
+    std::sort(orden.begin(), orden.end(), [](int a, int b) { return botones[a].sitio.x() > botones[b].sitio.x(); });
+    for (int i : std::as_const(orden)) {
         QToolButton *b = Controles::Boton(this, i, Carga_Texto(botones[i].texto), botones[i].sitio);
         // Leaving without storing throws away what was typed, so a click on it takes no focus from
         // the box being typed in and runs no check of it.

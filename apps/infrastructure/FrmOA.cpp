@@ -116,26 +116,36 @@ void FrmOA::Pulsar_Boton(int i)
                                  clsMensaje::BotonAceptar, m_estado.letra());
         return;
     }
-    const T_clsJZ &p = m_estado.gtProyecto;
+    // The project's row first when it was never stored (an aid is never written under a number
+    // another copy may store its own project under), then the aid numbered under it; both
+    // together or not at all, and for a stored project only while it still is.
+    const QString base = m_estado.baseJZ();
+    const bool nuevo = m_estado.Nuevo();
+    T_clsJZ proyecto = m_estado.gtProyecto;
     qint32 numero = m_actual.numero;
-    if (gsModoAyuda == u"NUEVA") {
-        const std::optional<qint32> siguiente =
-            ClsJZ().Obten_Numero_OA(m_estado.baseJZ(), p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO);
-        if (!siguiente)
-            return; // the library told the error; the dialog keeps what was typed
-        numero = *siguiente;
-    }
-    // Written at once, for a project never stored too; for a stored one only while it still is.
-    if (AccionUsuario::Escribir(this, m_estado.baseJZ(), m_estado.Padre(), [&] { return Graba_Ayuda(numero); })
+    if (AccionUsuario::Escribir(this, base, m_estado.Padre(), [&] {
+            ClsJZ jz;
+            if (nuevo && !jz.Graba_Proyecto(base, Modo_Grabar::Nuevo, proyecto))
+                return false;
+            if (gsModoAyuda == u"NUEVA") {
+                const std::optional<qint32> siguiente =
+                    jz.Obten_Numero_OA(base, proyecto.QXPRNIF, proyecto.QXPRDISCRIMI, proyecto.QXPRIDPRO);
+                if (!siguiente)
+                    return false; // the library told the error
+                numero = *siguiente;
+            }
+            return Graba_Ayuda(proyecto, numero);
+        })
         != AccionUsuario::Resultado::Hecho)
         return; // the dialog keeps what was typed
+    m_estado.gtProyecto.QXPRIDPRO = proyecto.QXPRIDPRO;
+    m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
     m_grabada = numero;
     accept();
 }
 
-bool FrmOA::Graba_Ayuda(qint32 numero)
+bool FrmOA::Graba_Ayuda(const T_clsJZ &p, qint32 numero)
 {
-    const T_clsJZ &p = m_estado.gtProyecto;
     const QVariantList valores{m_anio->text(), m_programa->toPlainText(), Controles::Valor(m_solicitado->text()),
                                Controles::Valor(m_concedido->text())};
     clsAdo ado;

@@ -1,4 +1,6 @@
 #pragma once
+#include "libs/small/T_clsJZ.h"
+
 #include <QDialog>
 #include <QVariant>
 #include <optional>
@@ -37,7 +39,7 @@ private:
     void pm_Carga_Textos();
     void pm_Carga_Datos();
     bool mbDatosObligatorios();
-    bool Graba_Ayuda(qint32 numero);
+    bool Graba_Ayuda(const T_clsJZ &p, qint32 numero);
 
     ModVarCon &m_estado;
     QString gsModoAyuda;

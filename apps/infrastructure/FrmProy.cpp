@@ -52,7 +52,8 @@ FrmProy::FrmProy(MDISoJZ &ventana) : m_ventana(ventana), m_estado(ventana.estado
     m_grid->setObjectName(QStringLiteral("GridPro"));
     m_grid->setGeometry(Twips(120, 600, 11535, 5700));
     const int x[5] = {120, 1440, 2760, 9555, 4080};
-    for (int i = 0; i < 5; ++i) {
+    // Made left to right, so Tab goes along the row as it stands.
+    for (int i : {0, 1, 2, 4, 3}) {
         m_boton[i] = new QToolButton(this);
         m_boton[i]->setObjectName(QStringLiteral("Boton(%1)").arg(i));
         m_boton[i]->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -70,12 +70,17 @@ QRect Lugar(const QWidget *w, const QWidget *ventana)
     return QRect(w->mapTo(ventana, QPoint(0, 0)), w->size());
 }
 
-// Whether `b` reads before `a`: on the same line (their heights overlap by half the lower one's),
-// further left; otherwise higher up.
-bool LeeAntes(const QRect &b, const QRect &a)
+// Whether two controls stand on the same line: their heights overlap by half the lower one's.
+bool MismaLinea(const QRect &a, const QRect &b)
 {
     const int solape = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
-    if (solape * 2 > std::min(a.height(), b.height()))
+    return solape * 2 > std::min(a.height(), b.height());
+}
+
+// Whether `b` reads before `a`: on the same line, further left; otherwise higher up.
+bool LeeAntes(const QRect &b, const QRect &a)
+{
+    if (MismaLinea(a, b))
         return b.left() < a.left();
     return b.top() < a.top();
 }
@@ -204,6 +209,27 @@ QStringList OrdenTab::Fallos(QWidget *ventana, const QStringList &propio, bool a
         if (anterior && LeeAntes(w, anterior, ventana))
             fallos << QStringLiteral("Tab goes from %1 to %2, which reads before it%3").arg(Nombre(anterior), Nombre(w), orden);
         anterior = w;
+    }
+    // The buttons after the last box, the screen's way on, are met along their row one way
+    // (as they read, or from the right as a dialog's Aceptar before its Cancelar), never turning
+    // back across it.
+    qsizetype ultima = ciclo.size() - 1;
+    while (ultima >= 0 && !EsCaja(ciclo[ultima]))
+        --ultima;
+    int sentido = 0; // along the row being crossed: 1 as they read, -1 the other way
+    for (qsizetype i = ultima + 2; i < ciclo.size(); ++i) {
+        const QRect a = Lugar(ciclo[i - 1], ventana), b = Lugar(ciclo[i], ventana);
+        if (!MismaLinea(a, b)) {
+            sentido = 0; // a row of its own begins
+            continue;
+        }
+        const int paso = b.left() < a.left() ? -1 : 1;
+        if (sentido && paso != sentido) {
+            fallos << QStringLiteral("Tab turns back along the buttons from %1 to %2%3")
+                          .arg(Nombre(ciclo[i - 1]), Nombre(ciclo[i]), orden);
+            break;
+        }
+        sentido = paso;
     }
     return fallos;
 }

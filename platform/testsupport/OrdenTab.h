@@ -17,7 +17,8 @@ namespace qxtest {
 // - Tab goes through the boxes as they read on screen, from that one round to it again;
 // - Tab never stops where typing goes nowhere between two boxes one types into (a row's button
 //   after a tick or a list is a choice of its own, and the buttons after the last box are the
-//   screen's way on).
+//   screen's way on);
+// - Tab goes along those buttons after the last box one way, never turning back across them.
 // A form whose own order is given (its boxes, buttons included where they belong to it, as object
 // names in order, the first one where it opens) is checked against that order instead.
 //

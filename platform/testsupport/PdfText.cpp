@@ -41,4 +41,57 @@ int pdfPages(const QString &pdf)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+QList<PdfPalabra> pdfPalabras(const QString &pdf)
+{
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                           pdf, QStringLiteral("-")});
+    static const QRegularExpression etiqueta(
+        QStringLiteral("<page |<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
+    QList<PdfPalabra> palabras;
+    int pagina = 0;
+    for (auto it = etiqueta.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(5).isNull() && m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++pagina;
+            continue;
+        }
+        QString texto = m.captured(5);
+        texto.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&amp;"), QLatin1String("&"));
+        palabras << PdfPalabra{pagina, texto,
+                               QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                      QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))};
+    }
+    return palabras;
+}
+
+namespace {
+// Where the words of `texto` stand one after the other: the index of the first of each time.
+QList<qsizetype> Sitios(const QList<PdfPalabra> &palabras, const QString &texto)
+{
+    const QStringList buscadas = texto.split(u' ', Qt::SkipEmptyParts);
+    QList<qsizetype> r;
+    for (qsizetype i = 0; !buscadas.isEmpty() && i + buscadas.size() <= palabras.size(); ++i) {
+        qsizetype k = 0;
+        while (k < buscadas.size() && palabras[i + k].texto == buscadas[k])
+            ++k;
+        if (k == buscadas.size())
+            r << i;
+    }
+    return r;
+}
+} // namespace
+
+bool pdfEnColumna(const QString &pdf, const QString &titulo, const QString &valor)
+{
+    const QList<PdfPalabra> palabras = pdfPalabras(pdf);
+    for (qsizetype t : Sitios(palabras, titulo))
+        for (qsizetype v : Sitios(palabras, valor)) {
+            const PdfPalabra &a = palabras[t], &b = palabras[v];
+            if (a.pagina == b.pagina && b.caja.top() > a.caja.top() && qAbs(b.caja.left() - a.caja.left()) <= 1.0)
+                return true;
+        }
+    return false;
+}
+
 } // namespace qxtest

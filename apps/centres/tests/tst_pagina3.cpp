@@ -204,34 +204,56 @@ void TstPagina3::fechas_data()
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<QString>("queda");
     QTest::addColumn<bool>("aceptada");
-    QTest::newRow("day before month") << "1/2/2004" << "01/02/2004" << true;
-    QTest::newRow("empty") << "" << "" << true;
-    QTest::newRow("31 February") << "31/02/2004" << "31/02/2004" << false;
-    QTest::newRow("letters") << "1/feb/04" << "1/feb/04" << false;
+    QTest::addColumn<bool>("conTab"); // left by Tab, not by a click on "Siguiente"
+    QTest::addColumn<QString>("caja");
+    const QString ftr = QStringLiteral("QXPR52FTR");
+    const QString ffc = QStringLiteral("QXPR51FFC"); // with its information row
+    QTest::newRow("day before month") << "1/2/2004" << "01/02/2004" << true << false << ftr;
+    QTest::newRow("empty") << "" << "" << true << false << ftr;
+    QTest::newRow("31 February") << "31/02/2004" << "31/02/2004" << false << false << ftr;
+    QTest::newRow("letters") << "1/feb/04" << "1/feb/04" << false << false << ftr;
+    QTest::newRow("no slashes") << "31052005" << "31052005" << false << false << ftr;
+    QTest::newRow("no slashes, Tab") << "31052005" << "31052005" << false << true << ftr;
+    QTest::newRow("no slashes, Tab, 5.1") << "31052005" << "31052005" << false << true << ffc;
+    QTest::newRow("no slashes, 5.1") << "31052005" << "31052005" << false << false << ffc;
 }
 
-// A date is rewritten dd/mm/yyyy when left; a wrong one is told (6005 / 5009), keeps the focus and
-// its text, and the click that left it does not act.
+// A date is rewritten dd/mm/yyyy when left; a wrong one, whatever its form, is told (6005 / 5009),
+// keeps the focus and its text, and the Tab or the click that left it does not act.
 void TstPagina3::fechas()
 {
     QFETCH(QString, tecleado);
     QFETCH(QString, queda);
     QFETCH(bool, aceptada);
+    QFETCH(bool, conTab);
+    QFETCH(QString, caja);
     ProgramaWQ p;
     QVERIFY(p.ok);
-    Hasta_Pagina3(p, 2);
-    p.u.escribir("QXPR52FTR", tecleado);
-    p.u.click("Boton(1)");
+    Hasta_Pagina3(p, caja == u"QXPR51FFC" ? 1 : 2);
+    auto enElRegistro = [&] {
+        const T_clsWQ &t = p.v->estado().gtProyecto;
+        return caja == u"QXPR51FFC" ? t.QXPR51FFC : t.QXPR52FTR;
+    };
+    p.u.escribir(caja, tecleado);
+    if (conTab)
+        qxtest::Usuario::tab();
+    else
+        p.u.click("Boton(1)");
     if (aceptada) {
         QCOMPARE(p.numeroPagina(), 4);
-        QCOMPARE(p.v->estado().gtProyecto.QXPR52FTR, queda);
+        QCOMPARE(enElRegistro(), queda);
         QCOMPARE(p.textos(), QStringList());
     } else {
         QCOMPARE(p.numeroPagina(), 3);
         QCOMPARE(Mostrados(p), QStringList{Mensaje(6005, 5009)});
-        QTRY_COMPARE(QApplication::focusWidget(), p.u.w<QWidget>("QXPR52FTR"));
-        QCOMPARE(p.u.texto("QXPR52FTR"), queda);
-        QCOMPARE(p.v->estado().gtProyecto.QXPR52FTR, QString());
+        QTRY_COMPARE(QApplication::focusWidget(), p.u.w<QWidget>(caja));
+        QCOMPARE(p.u.texto(caja), queda);
+        QCOMPARE(enElRegistro(), QString());
+        // Going on afterwards is refused again, once.
+        p.u.click("Boton(1)");
+        QCOMPARE(p.numeroPagina(), 3);
+        QCOMPARE(Mostrados(p), (QStringList{Mensaje(6005, 5009), Mensaje(6005, 5009)}));
+        QTRY_COMPARE(QApplication::focusWidget(), p.u.w<QWidget>(caja));
     }
     // Leaving without saving checks nothing and stores nothing, whatever the box holds.
     const int mensajes = p.e.msg().cuenta();

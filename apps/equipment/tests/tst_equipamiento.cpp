@@ -215,6 +215,11 @@ void TstEquipamiento::caminoCompleto()
     for (const char *t : {"Laboratorio de automatismos", "Ciclo de automatización industrial", "1.234", "1.250,50",
                           "300,00", "1.550,50", "775,25", "Diputación", "Talleres Ibai"})
         QVERIFY2(pdf.contains(QString::fromUtf8(t)), t);
+    // The companies' table: each column's title over what it prints.
+    const QString fichero = p.e.impresiones().jobs.first().outputFile;
+    for (const auto &[titulo, valor] : {std::pair{"C.I.F.", "b1234567x"}, {"Empresa", "Talleres Ibai"},
+                                        {"Persona de contacto", "Ane Etxeberria"}, {"Teléfono de contacto", "943 000 000"}})
+        QVERIFY2(qxtest::pdfEnColumna(fichero, QString::fromUtf8(titulo), QString::fromUtf8(valor)), titulo);
 
     // Deleted: no row of it is left.
     borrarProyecto(p);

@@ -45,6 +45,14 @@ void Hasta(Arranque &a, int n)
     }
 }
 
+// A new project of that description with its type and category chosen, on page 1.
+void Nuevo_Albergue(Arranque &a, const QString &descripcion)
+{
+    a.Nuevo_Proyecto(descripcion);
+    a.u.elegir(QStringLiteral("TIPO"), QStringLiteral("Infraestructuras turísticas"));
+    a.u.elegir(QStringLiteral("CATEGORIA"), QStringLiteral("Alojamientos y albergues"));
+}
+
 // An item through the item dialog of page 2.
 void Item(Arranque &a, const QString &hecho, const QString &imp2004, const QString &imp2005)
 {
@@ -57,6 +65,20 @@ void Item(Arranque &a, const QString &hecho, const QString &imp2004, const QStri
         du.click(QStringLiteral("Boton(0)"));
     });
     a.u.click(QStringLiteral("Boton(5)"));
+}
+
+// A new other aid of the programme given through the dialog of page 4.
+void Ayuda(Arranque &a, const QString &programa)
+{
+    EnDialogo([=](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.escribir(QStringLiteral("QXOAANIO"), QStringLiteral("2003"));
+        du.escribir(QStringLiteral("QXOAPROG"), programa);
+        du.escribir(QStringLiteral("QXOAIMP_SOL"), QStringLiteral("300"));
+        du.escribir(QStringLiteral("QXOAIMP_CON"), QStringLiteral("200"));
+        du.click(QStringLiteral("Boton(0)"));
+    });
+    a.u.click(QStringLiteral("Boton(15)"));
 }
 
 // The test entity with the stored project 1 (and what `sql` adds to it), open on page 1.
@@ -100,6 +122,7 @@ private slots:
     void cantidades();
     void otrasAyudas();
     void ayudasDeUnProyectoDejado();
+    void ayudaDeProyectoNuevoConOtraCopia();
     void ayudaSinImportes();
     void validadoPorLosHechos_data();
     void validadoPorLosHechos();
@@ -421,9 +444,7 @@ void TstPaginas::items()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Arranque a(e);
-    a.Nuevo_Proyecto(QStringLiteral("ALBERGUE"));
-    a.u.elegir(QStringLiteral("TIPO"), QStringLiteral("Infraestructuras turísticas"));
-    a.u.elegir(QStringLiteral("CATEGORIA"), QStringLiteral("Alojamientos y albergues"));
+    Nuevo_Albergue(a, QStringLiteral("ALBERGUE"));
     a.u.click(QStringLiteral("Boton(1)"));
     QTRY_COMPARE(a.pagina(), 2);
     QCOMPARE(a.u.texto(QStringLiteral("TOTAL2004")), QStringLiteral("0,00"));
@@ -549,9 +570,7 @@ void TstPaginas::itemQueFalla()
                                       " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"),
                        {}));
     Arranque a(e);
-    a.Nuevo_Proyecto(QStringLiteral("ALBERGUE"));
-    a.u.elegir(QStringLiteral("TIPO"), QStringLiteral("Infraestructuras turísticas"));
-    a.u.elegir(QStringLiteral("CATEGORIA"), QStringLiteral("Alojamientos y albergues"));
+    Nuevo_Albergue(a, QStringLiteral("ALBERGUE"));
     a.u.click(QStringLiteral("Boton(1)"));
     QTRY_COMPARE(a.pagina(), 2);
     bool abierto = false;
@@ -716,8 +735,9 @@ void TstPaginas::otrasAyudas()
     QCOMPARE(e.cuenta("BASJZ", "SELECT max(QXOAIDOAY) FROM DBQX70OA"), 3);
 }
 
-// Other aid typed for a new project that is then left without storing it belongs to no project:
-// the next new project takes a number of its own and starts without it.
+// The first other aid of a new project stores the project with it, as its first item does: left
+// then without storing, the project stays stored with its aid, and the next new project takes the
+// next number and starts without it.
 void TstPaginas::ayudasDeUnProyectoDejado()
 {
     qxtest::Escenario e(true);
@@ -734,22 +754,51 @@ void TstPaginas::ayudasDeUnProyectoDejado()
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(a.grid(QStringLiteral("GridOA"))->filas(), 0);
-        EnDialogo([](QWidget *d) {
-            qxtest::Usuario du(d);
-            du.escribir(QStringLiteral("QXOAANIO"), QStringLiteral("2003"));
-            du.escribir(QStringLiteral("QXOAPROG"), QStringLiteral("LEADER"));
-            du.escribir(QStringLiteral("QXOAIMP_SOL"), QStringLiteral("300"));
-            du.escribir(QStringLiteral("QXOAIMP_CON"), QStringLiteral("200"));
-            du.click(QStringLiteral("Boton(0)"));
-        });
-        a.u.click(QStringLiteral("Boton(15)"));
+        Ayuda(a, QStringLiteral("LEADER"));
         QCOMPARE(a.grid(QStringLiteral("GridOA"))->filas(), 1);
+        QCOMPARE(a.jz->estado().gsModoProyecto, QStringLiteral("MODIFICAR"));
         e.msg().responder(3);
         a.u.click(QStringLiteral("Boton(0)"));
         QTRY_VERIFY(a.jz->lista());
     }
+    QCOMPARE(e.valor("BASJZ", "SELECT group_concat(P.QXPRIDPRO || ':' || O.QXOAPROG) FROM DBQX70PR P"
+                              " JOIN DBQX70OA O ON O.QXOAIDPRO = P.QXPRIDPRO ORDER BY P.QXPRIDPRO"),
+             QStringLiteral("1:LEADER,2:LEADER"));
     QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70OA"), 2);
-    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR"), 0);
+}
+
+// A new project's first other aid is stored with the project under the number the project gets:
+// another copy storing its own new project meanwhile takes the next number, and neither project
+// lists the other's aid.
+void TstPaginas::ayudaDeProyectoNuevoConOtraCopia()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Arranque a(e);
+    Nuevo_Albergue(a, QStringLiteral("MIO"));
+    Hasta(a, 4);
+    if (QTest::currentTestFailed())
+        return;
+    Ayuda(a, QStringLiteral("AYUDA DEL MIO"));
+    // The other copy stores its new project under the next free number.
+    QVERIFY(SqlJZ(e, QStringLiteral("INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO,"
+                                    " QXPRANIO, QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO) SELECT '%1', '%2', '4', '12', '70',"
+                                    " '2004', 0, coalesce(max(QXPRIDPRO), 0) + 1, 'DEL OTRO' FROM DBQX70PR;")));
+    // Back on page 2, an item stored.
+    while (a.pagina() > 2) {
+        const int antes = a.pagina();
+        a.u.click(QStringLiteral("Boton(2)"));
+        QTRY_COMPARE(a.pagina(), antes - 1);
+    }
+    Item(a, QStringLiteral("Equipamiento"), QStringLiteral("100"), QStringLiteral("0"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    QCOMPARE(e.valor("BASJZ", "SELECT group_concat(P.QXPRDESPRO || ':' || coalesce(O.QXOAPROG, '-'), ' | ')"
+                              " FROM (SELECT * FROM DBQX70PR ORDER BY QXPRIDPRO) P LEFT JOIN DBQX70OA O"
+                              " ON O.QXOANIF = P.QXPRNIF AND O.QXOADISCRIMI = P.QXPRDISCRIMI AND O.QXOAIDPRO = P.QXPRIDPRO"),
+             QStringLiteral("MIO:AYUDA DEL MIO | DEL OTRO:-"));
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS H JOIN DBQX70PR P ON P.QXPRIDPRO = H.QXPRIDPRO"
+                               " WHERE P.QXPRDESPRO = 'MIO'"),
+             1);
 }
 
 // An aid stored without amounts opens with 0 in both, which Aceptar refuses until they are filled.

@@ -77,10 +77,11 @@ FrmAccion::FrmAccion(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado
     auto *pie = new QHBoxLayout;
     pie->addStretch();
     const int textos[5] = {9011, 9005, 9010, 9006, 9012};
-    for (int i = 0; i < 5; ++i)
+    // Made in the row's order, left to right, so Tab goes along the row as it stands.
+    for (int i : {kNueva, kModificar, kBorrar, kImprimir, kPrincipal}) {
         m_boton[i] = Boton(i, textos[i]);
-    for (int i : {kNueva, kModificar, kBorrar, kImprimir, kPrincipal})
         pie->addWidget(m_boton[i]);
+    }
     caja->addLayout(pie);
 
     connect(m_boton[kNueva], &QPushButton::clicked, this, &FrmAccion::Nueva);

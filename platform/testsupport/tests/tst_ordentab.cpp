@@ -1,7 +1,7 @@
 // The tab-order check finds what a person meets: a box reached out of its reading order, a
 // button or a read-only box between two boxes one types into, a window opening elsewhere than in
-// its first box; and it lets a sound order, a row's button after a tick and two frames side by
-// side read one after the other go. An inventory's Revision tabs through each screen it looks
+// its first box, Tab turning back along the buttons after the last box; and it lets a sound
+// order, a row's button after a tick and two frames side by side read one after the other go. An inventory's Revision tabs through each screen it looks
 // at: their faults, and a message leaving a box shows, are its faults, and a screen never tabbed
 // through is named.
 #include "platform/testsupport/OrdenTab.h"
@@ -53,6 +53,7 @@ private slots:
     void botonEntreCajas();
     void soloLecturaEntreCajas();
     void botonTrasCasilla();
+    void botonesFueraDeOrden();
     void marcosLadoALado();
     void ordenPropio();
     void revisionTabula_data();
@@ -66,6 +67,7 @@ void TstOrdenTab::ordenSano()
     v.poner<QLineEdit>(QStringLiteral("B"), {120, 10, 100, 22});
     v.poner<QLineEdit>(QStringLiteral("C"), {10, 40, 100, 22});
     v.poner<QPushButton>(QStringLiteral("Aceptar"), {300, 250, 80, 30});
+    v.poner<QPushButton>(QStringLiteral("Cancelar"), {10, 250, 80, 30});
     QCOMPARE(v.fallos(), QStringList());
 }
 
@@ -109,6 +111,20 @@ void TstOrdenTab::botonTrasCasilla()
     v.poner<QPushButton>(QStringLiteral("Detalle1"), {120, 10, 30, 22});
     v.poner<QCheckBox>(QStringLiteral("V2"), {10, 40, 100, 22});
     QCOMPARE(v.fallos(), QStringList());
+}
+
+// The buttons after the last box, the way on, are met along their row one way: left to right or
+// from the right, never turning back.
+void TstOrdenTab::botonesFueraDeOrden()
+{
+    Ventana v;
+    v.poner<QLineEdit>(QStringLiteral("A"), {10, 10, 100, 22});
+    v.poner<QPushButton>(QStringLiteral("Salir"), {10, 250, 80, 30});
+    v.poner<QPushButton>(QStringLiteral("Anterior"), {200, 250, 80, 30});
+    v.poner<QPushButton>(QStringLiteral("Grabar"), {100, 250, 80, 30});
+    const QStringList f = v.fallos();
+    QCOMPARE(f.size(), 1);
+    QVERIFY2(f.first().startsWith(QStringLiteral("Tab turns back along the buttons from Anterior to Grabar")), qPrintable(f.first()));
 }
 
 // Two frames side by side, each with two rows: Tab goes down the first, then the second.
