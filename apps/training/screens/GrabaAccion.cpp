@@ -27,6 +27,10 @@ bool Graba_Accion(ModVarCon &estado, Modo_Grabar modo, bool desvalidar)
             return false;
         estado.gtAccion.QXACNRO = numerada.QXACNRO;
     }
+    // A new action is always added: under its number while that is free, otherwise under the next
+    // one, never over an action another program stored under it meanwhile.
+    if (estado.gbAccionNueva)
+        modo = Modo_Grabar::Nuevo;
     if (!kw.Graba_Accion(base, modo, estado.gtAccion))
         return false;
     const T_clsKW &a = estado.gtAccion;
