@@ -9,6 +9,7 @@
 #include "platform/ui/GridEX.h"
 
 #include <QPushButton>
+#include <QLineEdit>
 #include <QtTest>
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/TestMain.h"
@@ -79,6 +80,8 @@ private slots:
     void personaComprobaciones();
     void personaBorrar();
     void personaSugerida();
+    void personaEntidadLarga_data();
+    void personaEntidadLarga();
 
     void varios();
     void variosNumeroMalo_data();
@@ -232,6 +235,35 @@ void TstCostes::personaSugerida()
     QCOMPARE(p.dato(7), QStringLiteral("OTRA"));
     QCOMPARE(p.dato(8), QStringLiteral("3"));
     QCOMPARE(p.dato(9), QStringLiteral("0"));
+}
+
+void TstCostes::personaEntidadLarga_data()
+{
+    QTest::addColumn<QString>("modo");
+    QTest::newRow("own: the entity's name on Nuevo") << "Personal Propio";
+    QTest::newRow("external: the suggested person's entity") << "Personal Externo";
+}
+
+// An entity's name longer than its box shows from its beginning, its first letter at the box's
+// left edge.
+void TstCostes::personaEntidadLarga()
+{
+    QFETCH(QString, modo);
+    const QString nombre = QStringLiteral("PRINCIPIO ") + QString(90, u'W');
+    Editor p(QStringLiteral("FrmPERSO"), modo,
+             Persona(1, "E", 100).replace(QStringLiteral("'OTRA'"), u'\'' + nombre + u'\''));
+    p.k.estado().sesion.entidad.DG_RAZSOCIAL = nombre;
+    p.k.u.click(QStringLiteral("Boton(4)"));
+    if (modo == u"Personal Externo") {
+        p.escribir(1, QStringLiteral("12345678"));
+        p.e.msg().responder(3);
+        p.escribir(2, QStringLiteral("Z"));
+        p.salir(3);
+    }
+    auto *entidad = p.w<QLineEdit>("Dato(7)");
+    QCOMPARE(entidad->text(), nombre);
+    const QRect r = entidad->contentsRect();
+    QCOMPARE(entidad->cursorPositionAt(QPoint(r.left() + 4, r.center().y())), 0);
 }
 
 // Lines stored as accepted; an amount with thousands dot and decimal comma is its value; the sum
