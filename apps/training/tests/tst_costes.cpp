@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QtTest>
-#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -382,7 +381,8 @@ void TstCostes::personaAccionBorrada()
 }
 
 // A line stored while another program holds the training database locked: after the wait the
-// user is asked, and on Cancelar nothing is stored and the panel keeps what was typed.
+// user is asked, and on Cancelar nothing is stored, nothing more is told (the user chose) and the
+// panel keeps what was typed.
 void TstCostes::variosBaseBloqueada()
 {
     Editor v(QStringLiteral("FrmVario"));
@@ -390,14 +390,7 @@ void TstCostes::variosBaseBloqueada()
     v.escribir(0, QStringLiteral("X"));
     v.escribir(1, QStringLiteral("5"));
     v.salir(0);
-    qxtest::Bloqueo bloqueo(v.k.estado().baseKW());
-    QVERIFY(bloqueo.ok);
-    v.e.msg().limpiar();
-    v.e.msg().responder(clsMensaje::Cancelar);
-    v.k.u.click(QStringLiteral("Boton(2)"));
-    bloqueo.soltar();
-    QVERIFY(v.e.msg().cuenta() >= 1);
-    QCOMPARE(v.e.msg().mostrados().at(0).titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    Con_Base_Bloqueada(v.e, v.k.estado().baseKW(), [&] { v.k.u.click(QStringLiteral("Boton(2)")); });
     QCOMPARE(v.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWGV"), 0);
     QCOMPARE(v.dato(0), QStringLiteral("X"));
     QCOMPARE(v.e.errores().count(), 0);

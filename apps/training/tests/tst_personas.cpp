@@ -3,6 +3,7 @@
 #include "apps/training/tests/Accion.h"
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
+#include "platform/testsupport/IdaVuelta.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -168,6 +169,9 @@ private slots:
     void calidadCancelar();
     void calidadSinAutorizacion();
     void calidadIncompletaEnEuskera();
+
+    void guardarBaseBloqueada_data();
+    void guardarBaseBloqueada();
 };
 
 void TstPersonas::responsable_data()
@@ -463,6 +467,67 @@ void TstPersonas::calidadIncompletaEnEuskera()
     ModUtil::Fijar_Idioma(1);
     QCOMPARE(textos, QStringList{QStringLiteral("Prebentzio-orriko galdera bakoitzean aukera bat hautatu behar duzu.")});
     QVERIFY(prevencion);
+}
+
+void TstPersonas::guardarBaseBloqueada_data()
+{
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("boton");
+    QTest::newRow("contact person") << "FrmRAc" << "DBQXKWRA" << "Boton(2)";
+    QTest::newRow("training manager") << "FrmAut" << "DBQXKWAU" << "Boton(2)";
+    QTest::newRow("questionnaire") << "FrmRLC" << "DBQXKWRC" << "Boton(3)";
+}
+
+// A store that meets the training database locked by another program, the wait left with
+// Cancelar: only the question is shown (the user chose; nothing failed), nothing is stored and
+// the screen stays with what was typed; with the file free the same button stores it.
+void TstPersonas::guardarBaseBloqueada()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(QString, tabla);
+    QFETCH(QString, boton);
+    std::unique_ptr<Responsable> r;
+    std::unique_ptr<Inicio> i;
+    qxtest::Escenario *e = nullptr;
+    Kawira *k = nullptr;
+    if (pantalla == u"FrmRAc") {
+        r = std::make_unique<Responsable>();
+        r->rellenar(QStringLiteral("ANE"), QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("943"));
+        e = &r->e;
+        k = &r->k;
+    } else {
+        i = std::make_unique<Inicio>(kFilasInicio);
+        e = &i->e;
+        k = &i->k;
+        if (pantalla == u"FrmAut") {
+            k->u.click(k->kw->accion(QStringLiteral("AUTOR")));
+            k->u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("JUAN PEREZ"));
+            k->u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("1234567"));
+            k->u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("L"));
+            k->u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("943111111"));
+        } else {
+            k->u.click(k->kw->accion(QStringLiteral("CALID")));
+            for (const char *o : {"GRL1(1)", "GRL2(1)", "GRL3(0)", "GRL4(1)", "GRL5(0)"})
+                i->elegir(QString::fromLatin1(o));
+            k->u.click(QStringLiteral("Boton(2)"));
+            i->elegir(QStringLiteral("OptCal(4)"));
+        }
+    }
+    QVERIFY(k->kw->Pantalla(pantalla));
+    const QStringList antes = qxtest::Foto(*e, QStringLiteral("BASKW"), {tabla});
+    Con_Base_Bloqueada(*e, e->carpeta().base(QStringLiteral("BASKW")), [&] {
+        k->u.click(boton);
+        Accion::Pasar();
+    });
+    QVERIFY(k->kw->Pantalla(pantalla));
+    QCOMPARE(qxtest::Foto(*e, QStringLiteral("BASKW"), {tabla}), antes);
+    e->msg().limpiar();
+    e->msg().responder(clsMensaje::No);
+    k->u.click(boton);
+    Accion::Pasar();
+    QVERIFY2(!k->kw->Pantalla(pantalla), qPrintable(e->textos().join(u'|')));
+    QVERIFY(qxtest::Foto(*e, QStringLiteral("BASKW"), {tabla}) != antes);
 }
 
 QX_TEST(TstPersonas)
