@@ -132,6 +132,11 @@ OneAction::~OneAction()
         checkEnd();
 }
 
+bool declined()
+{
+    return onMainThread() && action().declined;
+}
+
 void waitOn(sqlite3 *handle)
 {
     sqlite3_busy_handler(handle, busy, nullptr);

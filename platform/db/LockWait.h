@@ -42,6 +42,11 @@ public:
     OneAction &operator=(const OneAction &) = delete;
 };
 
+// True while the user action under way on the main thread met a locked file and the user chose
+// not to wait for it: what the action then could not do was the user's choice, not a failure to
+// tell.
+bool declined();
+
 // Makes an engine handle wait for locks this way.
 void waitOn(sqlite3 *handle);
 

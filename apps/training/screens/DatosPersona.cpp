@@ -125,12 +125,12 @@ QGridLayout *DatosPersona::Cabecera_Entidad(bool dosLineas)
 {
     auto *entidad = new EtiquetaDato(m_estado.entidad().DG_RAZSOCIAL, m_pantalla);
     entidad->setObjectName(QStringLiteral("LblEntidad"));
-    auto *represen = new QLabel(m_pantalla);
+    auto *represen = new EtiquetaDato(m_pantalla);
     represen->setObjectName(QStringLiteral("LblRepresen"));
     represen->setWordWrap(true);
     if (dosLineas)
         represen->setMinimumHeight(2 * represen->fontMetrics().lineSpacing());
-    for (QLabel *l : {static_cast<QLabel *>(entidad), represen})
+    for (QLabel *l : {entidad, represen})
         l->setStyleSheet(QStringLiteral("color: #008000; font-weight: bold;"));
     represen->setText(ModNav::Lista_Representantes(m_estado));
     auto *g = new QGridLayout;

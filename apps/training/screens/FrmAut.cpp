@@ -1,5 +1,6 @@
 #include "apps/training/screens/FrmAut.h"
 #include "apps/training/screens/DatosPersona.h"
+#include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "platform/ui/BarraQK2.h"
@@ -86,7 +87,7 @@ void FrmAut::Aceptar()
         return;
     RelojArena reloj;
     if (!Graba_Autorizacion()) {
-        Aviso(6002, 6014);
+        Aviso_Fallo(this, m_estado);
         return;
     }
     Volver_Al_Principal();

@@ -33,6 +33,13 @@ constexpr int kColPersona = 16;
 // The action's teaching staff of both kinds, numbered in QXPENPERS.
 const FilasDetalle kPersonas{QStringLiteral("DBQXKWPE"), QStringLiteral("QXPE"), QStringLiteral("QXPENPERS")};
 
+// A text put in a box by the program: a long one shows from its beginning.
+void Poner(QLineEdit *caja, const QString &texto)
+{
+    caja->setText(texto);
+    caja->setCursorPosition(0);
+}
+
 bool Extranjero(const QString &dni)
 {
     const QString d = dni.trimmed().toUpper();
@@ -153,7 +160,7 @@ void FrmPERSO::Nuevo()
     for (int i : {kHoras, kImporteHora, kCoste})
         m_dato[i]->setText(QStringLiteral("0"));
     if (m_propio)
-        m_dato[kEntidad]->setText(m_estado.entidad().DG_RAZSOCIAL.toUpper());
+        Poner(m_dato[kEntidad], m_estado.entidad().DG_RAZSOCIAL.toUpper());
     m_dato[kEntidad]->setReadOnly(m_propio);
     m_nuevo = true;
     m_dniAnterior.clear();
@@ -170,8 +177,7 @@ void FrmPERSO::Modificar()
     const int columnas[12] = {0, 1, 2, 3, 4, 17, 18, 19, 20, 5, 6, 7};
     for (int i = 1; i <= 11; ++i) {
         const QVariant v = m_grid->valor(columnas[i]);
-        m_dato[i]->setText(i >= kHoras && !v.isNull() ? CajaCifra::Texto_Plano(v.toDouble()) : v.toString());
-        m_dato[i]->setCursorPosition(0); // a long stored text shows from its beginning
+        Poner(m_dato[i], i >= kHoras && !v.isNull() ? CajaCifra::Texto_Plano(v.toDouble()) : v.toString());
     }
     m_persona = m_grid->valor(kColPersona).toInt();
     m_dniAnterior = m_dato[kDNI]->text();
@@ -229,13 +235,13 @@ void FrmPERSO::Busca_DNI(const QString &dni)
         != clsMensaje::Si)
         return;
     m_dniAnterior = m_dato[kDNI]->text();
-    m_dato[kNombre]->setText(f.value(0).toString());
-    m_dato[kApellidos]->setText(f.value(1).toString());
-    m_dato[kTitulacion]->setText(f.value(2).toString());
-    m_dato[6]->setText(f.value(3).toString());
+    Poner(m_dato[kNombre], f.value(0).toString());
+    Poner(m_dato[kApellidos], f.value(1).toString());
+    Poner(m_dato[kTitulacion], f.value(2).toString());
+    Poner(m_dato[6], f.value(3).toString());
     if (!m_propio)
-        m_dato[kEntidad]->setText(f.value(4).toString());
-    m_dato[kAnios]->setText(f.value(5).toString());
+        Poner(m_dato[kEntidad], f.value(4).toString());
+    Poner(m_dato[kAnios], f.value(5).toString());
 }
 
 // Cost of the person: whole hours times the rate, to the cent.

@@ -204,11 +204,14 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     m.cuerpo->addWidget(m_datac, 1);
     m.cuerpo->addWidget(economico);
     m.pie->insertWidget(0, m_dato[0]);
-    m.pie->addWidget(Boton(0, 9003));
+    QPushButton *anterior = Boton(0, 9003);
+    // Back stores nothing and keeps in memory what the page holds: it runs no box's leave check.
+    ComprobacionSalida::Sin_Comprobar(anterior);
+    m.pie->addWidget(anterior);
     Boton(1, 9002)->hide();
     m.pie->addWidget(Boton(5, 9008));
     m.pie->addWidget(Boton(2, 9004));
-    connect(findChild<QPushButton *>(QStringLiteral("Boton(0)")), &QPushButton::clicked, this, &FrmPN6::Anterior);
+    connect(anterior, &QPushButton::clicked, this, &FrmPN6::Anterior);
     connect(findChild<QPushButton *>(QStringLiteral("Boton(2)")), &QPushButton::clicked, this, &FrmPN6::Siguiente);
     connect(findChild<QPushButton *>(QStringLiteral("Boton(5)")), &QPushButton::clicked, this, &FrmPN6::Grabar_Y_Salir);
 

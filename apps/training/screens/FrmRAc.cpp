@@ -35,14 +35,16 @@ FrmRAc::FrmRAc(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     Inicializa_Pantalla();
 }
 
-// The person stored for this very action (by its own number, new or not).
+// The person stored for the action last opened from the action list in this run: its own for an
+// action opened from there, that one's for a new action (none when no action was opened). It is
+// stored under the current action's own number.
 void FrmRAc::Carga_Datos()
 {
     const QVariantList f = Consultas::Fila(
         m_estado.baseKW(),
         QStringLiteral("SELECT QXRANOMAPE, QXRADNI, QXRALETRA, QXRATFNO, QXRAFAX, QXRAEMAIL, QXRADIR FROM DBQXKWRA"
                        " WHERE QXRANIF = ? AND QXRADISCRIMI = ? AND QXRANRO = ?"),
-        {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO});
+        {m_estado.nif(), m_estado.discrimi(), m_estado.giNroAccion});
     m_persona->Mostrar(f);
 }
 

@@ -1,4 +1,5 @@
 #include "apps/training/screens/FrmRLC.h"
+#include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "platform/ui/BarraQK2.h"
@@ -180,7 +181,7 @@ void FrmRLC::Aceptar()
     {
         RelojArena reloj;
         if (!Graba_Datos()) {
-            Aviso(6002, 6014);
+            Aviso_Fallo(this, m_estado);
             return;
         }
     }

@@ -25,7 +25,9 @@ bool Graba_Accion(QWidget *propietario, ModVarCon &estado, Modo_Grabar modo, boo
                 return false;
             a.QXACNRO = numerada.QXACNRO;
         }
-        return kw.Graba_Accion(base, modo, a)
+        // A new action is always added: under its number while that is free, otherwise under the
+        // next one, never over an action another program stored under it meanwhile.
+        return kw.Graba_Accion(base, estado.gbAccionNueva ? Modo_Grabar::Nuevo : modo, a)
             && (!estado.gbRespuestasPendientes || ModNav::Graba_Configuracion(estado, estado.respuestas, a.QXACNRO))
             && (!desvalidar
                 || Consultas::Ejecutar(base,

@@ -4,19 +4,18 @@
 #include "libs/common/Textos.h"
 #include "apps/shared/AccionUsuario.h"
 #include "libs/training/ClsKW.h"
+#include "platform/db/LockWait.h"
 #include "platform/ui/clsMensaje.h"
 
 namespace kw04 {
 
-namespace {
-
-void Aviso(QWidget *propietario, const ModVarCon &estado, int titulo, int texto)
+void Aviso_Fallo(QWidget *propietario, const ModVarCon &estado)
 {
-    clsMensaje(propietario).Mostrar(ModUtil::Carga_Texto(titulo), ModUtil::Carga_Texto(texto),
-                                    clsMensaje::Exclamacion, clsMensaje::BotonAceptar, estado.letra());
+    if (db::LockWait::declined())
+        return;
+    clsMensaje(propietario).Mostrar(ModUtil::Carga_Texto(6002), ModUtil::Carga_Texto(6014), clsMensaje::Exclamacion,
+                                    clsMensaje::BotonAceptar, estado.letra());
 }
-
-} // namespace
 
 bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir)
 {
@@ -29,7 +28,7 @@ bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::functio
     case AccionUsuario::Resultado::Fallo:
         break;
     }
-    Aviso(propietario, estado, 6002, 6014);
+    Aviso_Fallo(propietario, estado);
     return false;
 }
 

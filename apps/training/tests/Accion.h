@@ -5,10 +5,15 @@
 #include "apps/training/tests/Kawira.h"
 #include "controls/date/UCFecha.h"
 #include "libs/training/ClsKW.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
+#include "platform/ui/clsMensaje.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
+#include <functional>
 
 namespace kwtest {
 
@@ -39,6 +44,19 @@ inline void Teclear_Fecha(const qxtest::Usuario &u, UCFecha *f, const QString &f
 {
     u.click(f->caja(0));
     u.teclear(QString(fecha).remove(u'/'));
+}
+
+// Runs `paso` while another program holds the database file `base` locked, the wait it meets
+// answered Cancelar: that question is the one message shown.
+inline void Con_Base_Bloqueada(qxtest::Escenario &e, const QString &base, const std::function<void()> &paso)
+{
+    e.msg().limpiar();
+    qxtest::Bloqueo bloqueo(base);
+    QVERIFY(bloqueo.ok);
+    e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
+    paso();
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
 }
 
 struct Accion {

@@ -9,8 +9,8 @@
 #include "platform/ui/GridEX.h"
 
 #include <QPushButton>
+#include <QLineEdit>
 #include <QtTest>
-#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -79,6 +79,8 @@ private slots:
     void personaComprobaciones();
     void personaBorrar();
     void personaSugerida();
+    void personaEntidadLarga_data();
+    void personaEntidadLarga();
 
     void varios();
     void variosNumeroMalo_data();
@@ -234,6 +236,35 @@ void TstCostes::personaSugerida()
     QCOMPARE(p.dato(9), QStringLiteral("0"));
 }
 
+void TstCostes::personaEntidadLarga_data()
+{
+    QTest::addColumn<QString>("modo");
+    QTest::newRow("own: the entity's name on Nuevo") << "Personal Propio";
+    QTest::newRow("external: the suggested person's entity") << "Personal Externo";
+}
+
+// An entity's name longer than its box shows from its beginning, its first letter at the box's
+// left edge.
+void TstCostes::personaEntidadLarga()
+{
+    QFETCH(QString, modo);
+    const QString nombre = QStringLiteral("PRINCIPIO ") + QString(90, u'W');
+    Editor p(QStringLiteral("FrmPERSO"), modo,
+             Persona(1, "E", 100).replace(QStringLiteral("'OTRA'"), u'\'' + nombre + u'\''));
+    p.k.estado().sesion.entidad.DG_RAZSOCIAL = nombre;
+    p.k.u.click(QStringLiteral("Boton(4)"));
+    if (modo == u"Personal Externo") {
+        p.escribir(1, QStringLiteral("12345678"));
+        p.e.msg().responder(3);
+        p.escribir(2, QStringLiteral("Z"));
+        p.salir(3);
+    }
+    auto *entidad = p.w<QLineEdit>("Dato(7)");
+    QCOMPARE(entidad->text(), nombre);
+    const QRect r = entidad->contentsRect();
+    QCOMPARE(entidad->cursorPositionAt(QPoint(r.left() + 4, r.center().y())), 0);
+}
+
 // Lines stored as accepted; an amount with thousands dot and decimal comma is its value; the sum
 // reaches the budget.
 void TstCostes::varios()
@@ -350,7 +381,8 @@ void TstCostes::personaAccionBorrada()
 }
 
 // A line stored while another program holds the training database locked: after the wait the
-// user is asked, and on Cancelar nothing is stored and the panel keeps what was typed.
+// user is asked, and on Cancelar nothing is stored, nothing more is told (the user chose) and the
+// panel keeps what was typed.
 void TstCostes::variosBaseBloqueada()
 {
     Editor v(QStringLiteral("FrmVario"));
@@ -358,14 +390,7 @@ void TstCostes::variosBaseBloqueada()
     v.escribir(0, QStringLiteral("X"));
     v.escribir(1, QStringLiteral("5"));
     v.salir(0);
-    qxtest::Bloqueo bloqueo(v.k.estado().baseKW());
-    QVERIFY(bloqueo.ok);
-    v.e.msg().limpiar();
-    v.e.msg().responder(clsMensaje::Cancelar);
-    v.k.u.click(QStringLiteral("Boton(2)"));
-    bloqueo.soltar();
-    QVERIFY(v.e.msg().cuenta() >= 1);
-    QCOMPARE(v.e.msg().mostrados().at(0).titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    Con_Base_Bloqueada(v.e, v.k.estado().baseKW(), [&] { v.k.u.click(QStringLiteral("Boton(2)")); });
     QCOMPARE(v.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWGV"), 0);
     QCOMPARE(v.dato(0), QStringLiteral("X"));
     QCOMPARE(v.e.errores().count(), 0);

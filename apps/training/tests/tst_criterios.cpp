@@ -177,6 +177,7 @@ private slots:
     void centrosCodigosSinPoderLeer();
     void criteriosAccionBorrada_data();
     void criteriosAccionBorrada();
+    void criteriosBaseBloqueada();
     void centroAccionBorrada();
     void escapeDejaElDialogo_data();
     void escapeDejaElDialogo();
@@ -752,17 +753,9 @@ void TstCriterios::criteriosSinPoderLeer()
     FrmCri *f = c.A(&v);
     QVERIFY(f);
     c.siguiente(2);
-    c.e.msg().limpiar();
-    {
-        qxtest::Bloqueo bloqueo(c.e.carpeta().base(QStringLiteral("BASKW")));
-        QVERIFY(bloqueo.ok);
-        c.e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
-        c.siguiente();
-        QCOMPARE(c.e.msg().cuenta(), 1);
-        QCOMPARE(c.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
-        QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmCri")));
-        QCOMPARE(f->pagina(), 2);
-    }
+    Con_Base_Bloqueada(c.e, c.e.carpeta().base(QStringLiteral("BASKW")), [&] { c.siguiente(); });
+    QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmCri")));
+    QCOMPARE(f->pagina(), 2);
     QCOMPARE(c.puntos(), 0.0);
     c.e.msg().limpiar();
     c.siguiente();
@@ -842,6 +835,25 @@ void TstCriterios::criteriosAccionBorrada()
     if (tipo == 21)
         QCOMPARE(c.w<QComboBox>(QStringLiteral("Valora(0)"))->currentIndex(), 2);
     QCOMPARE(c.e.errores().count(), 0);
+}
+
+// The type-B criteria stored with the training database locked by another program, the wait
+// left with Cancelar: only the question is shown, nothing is stored and the screen keeps the
+// choice; with the file free Next stores them.
+void TstCriterios::criteriosBaseBloqueada()
+{
+    Criterios c(21);
+    QVERIFY(c.B());
+    Elegir(c.k.u, c.w<QComboBox>(QStringLiteral("Valora(0)")), 2);
+    const QStringList antes = qxtest::Foto(c.e, QStringLiteral("BASKW"), {QStringLiteral("DBQXKWVB")});
+    Con_Base_Bloqueada(c.e, c.e.carpeta().base(QStringLiteral("BASKW")), [&] { c.siguiente(); });
+    QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmCriB")));
+    QCOMPARE(qxtest::Foto(c.e, QStringLiteral("BASKW"), {QStringLiteral("DBQXKWVB")}), antes);
+    QCOMPARE(c.w<QComboBox>(QStringLiteral("Valora(0)"))->currentIndex(), 2);
+    c.e.msg().limpiar();
+    c.siguiente();
+    QVERIFY2(c.k.kw->Pantalla(QStringLiteral("FrmRAc")), qPrintable(c.e.textos().join(u'|')));
+    QCOMPARE(c.e.cuenta("BASKW", "SELECT QXVB03PER FROM DBQXKWVB"), 3);
 }
 
 // A work centre of an action another program deleted meanwhile is not stored: told, and the
@@ -939,15 +951,8 @@ void TstCriterios::abrirSinPoderLeer()
     Accion::Pasar();
     const QStringList antes = qxtest::Foto(c.e, QStringLiteral("BASKW"), {tabla, tabla + u'M'});
     QVERIFY(!antes.isEmpty());
-    c.e.msg().limpiar();
-    {
-        qxtest::Bloqueo bloqueo(c.e.carpeta().base(QStringLiteral("BASKW")));
-        QVERIFY(bloqueo.ok);
-        c.e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
-        QVERIFY(!c.Abrir(pantalla, QStringLiteral("FrmPN6")));
-        QCOMPARE(c.e.msg().cuenta(), 1);
-        QCOMPARE(c.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
-    }
+    Con_Base_Bloqueada(c.e, c.e.carpeta().base(QStringLiteral("BASKW")),
+                       [&] { QVERIFY(!c.Abrir(pantalla, QStringLiteral("FrmPN6"))); });
     QCOMPARE(c.e.errores().count(), 0);
     QCOMPARE(qxtest::Foto(c.e, QStringLiteral("BASKW"), {tabla, tabla + u'M'}), antes);
     // Opened again with the file free, it shows them, and storing them again changes nothing.

@@ -25,7 +25,7 @@ void Pagina3(Accion &a)
     a.k.estado().gtAccion.QXACDENOM = QStringLiteral("SOLDADURA");
     QVERIFY(a.Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5")));
     a.k.u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("800"));
-    a.k.u.enfocar(QStringLiteral("Boton(0)"));
+    a.k.u.tab(); // leaves the box for the budget button beside it
 }
 
 } // namespace

@@ -41,7 +41,7 @@ struct Pagina3 : Accion {
     void subvencion(const QString &s)
     {
         k.u.escribir(QStringLiteral("Dato(5)"), s);
-        k.u.enfocar(QStringLiteral("Boton(0)"));
+        k.u.tab(); // leaves the box for the budget button beside it
     }
     int acciones() { return e.cuenta("BASKW", "SELECT count(*) FROM DBQXKWAC"); }
     int respuestas() { return e.cuenta("BASKW", "SELECT count(*) FROM DBQXKWCFG"); }
@@ -73,6 +73,7 @@ private slots:
     void siguienteRechazaSubvencion();
     void siguienteFondosPropios();
     void subvencionNegativa();
+    void anteriorSinComprobar();
     void siguienteDesvalida();
     void siguienteSinConfirmar();
     void rutaCriterios_data();
@@ -80,6 +81,8 @@ private slots:
     void desgloseDosVecesUnaFila();
     void grabarYSalirCodigos();
     void accionSinNumero();
+    void numeroTomado_data();
+    void numeroTomado();
     void grabacionFallida_data();
     void grabacionFallida();
     void accionBorradaPorOtraCopia_data();
@@ -393,6 +396,26 @@ void TstGrabar::subvencionNegativa()
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
 }
 
+// Back checks nothing: a negative subsidy stored by an older version, in the box that has the
+// focus as the page opens, goes back to page 2/3 with the action untold and unchanged.
+void TstGrabar::anteriorSinComprobar()
+{
+    Pagina3 p(1000, 200);
+    p.k.kw->Cerrar_Pantalla(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    Accion::Pasar();
+    p.k.estado().gtAccion.QXACSUBV = -100;
+    QVERIFY(p.Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5")));
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), p.w("Dato(5)"));
+    p.e.msg().limpiar();
+    p.k.u.click(QStringLiteral("Boton(0)"));
+    Accion::Pasar();
+    QCOMPARE(p.e.textos(), QStringList());
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN5")));
+    QCOMPARE(p.k.estado().gtAccion.QXACSUBV, -100.0);
+    QCOMPARE(p.acciones(), 0);
+}
+
 void TstGrabar::siguienteRechazaSubvencion()
 {
     Pagina3 p(1000, 200);
@@ -536,6 +559,42 @@ void TstGrabar::accionSinNumero()
     QCOMPARE(p.e.valor("BASKW", "SELECT group_concat(QXACNRO || '|' || ifnull(QXACSUBV, 0)) FROM DBQXKWAC"),
              QStringLiteral("3|0,4|800.0"));
     QCOMPARE(p.e.valor("BASKW", "SELECT group_concat(QXCFGIDPRO) FROM DBQXKWCFG"), QStringLiteral("4"));
+}
+
+void TstGrabar::numeroTomado_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("pantalla");
+    QTest::newRow("Next") << "Boton(2)" << "FrmCriB";
+    QTest::newRow("budget") << "Boton(3)" << "FrmPN7";
+    QTest::newRow("save and exit") << "Boton(5)" << "FrmAccion";
+}
+
+// Another program stores an action under the number a new one was given while the new one is
+// typed: its first store, whatever the button, adds it under the next number, with its answers,
+// and the other action and its answers stay as they were.
+void TstGrabar::numeroTomado()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, pantalla);
+    Pagina3 p(1000, 200);
+    QCOMPARE(p.k.estado().gtAccion.QXACNRO, 1);
+    p.subvencion(QStringLiteral("800"));
+    QVERIFY(p.e.sql("BASKW", "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACDENOM, QXACVAL)"
+                             " VALUES (' 12345674', 'ZZ', 1, 8, 'DEL OTRO', '1');"
+                             "INSERT INTO DBQXKWCFG (QXCFGNIF, QXCFGDISCRIMI, QXCFGIDPRO, Op11S, Op16S)"
+                             " VALUES (' 12345674', 'ZZ', 1, 1, 0);"));
+    p.e.msg().responder(clsMensaje::Si);
+    p.k.u.click(boton);
+    Accion::Pasar();
+    QVERIFY2(p.k.kw->Pantalla(pantalla), qPrintable(p.e.textos().join(u'|')));
+    QCOMPARE(p.e.valor("BASKW", "SELECT group_concat(QXACNRO || '|' || QXACTIPOAC || '|' || QXACDENOM || '|' || QXACVAL)"
+                                " FROM (SELECT * FROM DBQXKWAC ORDER BY QXACNRO)"),
+             QStringLiteral("1|8|DEL OTRO|1,2|21|DISEÑO|0"));
+    QCOMPARE(p.e.valor("BASKW", "SELECT group_concat(QXCFGIDPRO || '|' || Op11S || Op16S)"
+                                " FROM (SELECT * FROM DBQXKWCFG ORDER BY QXCFGIDPRO)"),
+             QStringLiteral("1|10,2|01"));
+    QCOMPARE(p.k.estado().gtAccion.QXACNRO, 2);
 }
 
 void TstGrabar::grabacionFallida_data()

@@ -561,7 +561,7 @@ void TstPaginas::pagina3Diferencia()
     a.k.estado().gtAccion.QXACINGMATSUBV = 200;
     QVERIFY(a.Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5")));
     a.k.u.escribir(QStringLiteral("Dato(5)"), subvencion);
-    a.k.u.enfocar(QStringLiteral("Boton(0)"));
+    a.k.u.tab(); // leaves the box for the budget button beside it
     auto *dif = a.w<QLabel>("LblDIF");
     QCOMPARE(dif->text(), texto);
     if (!color.isEmpty())

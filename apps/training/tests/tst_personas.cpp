@@ -3,8 +3,10 @@
 #include "apps/training/tests/Accion.h"
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
+#include "platform/testsupport/IdaVuelta.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -31,7 +33,9 @@ struct Responsable : Accion {
     explicit Responsable(int tipo = 8, const QString &sql = {}) : Accion(tipo, kAccion1.arg(tipo) + sql)
     {
         Criterios(*k.kw);
+        // Opened from the action list, as the list leaves the state.
         k.estado().gtAccion.QXACNRO = 1;
+        k.estado().giNroAccion = 1;
         Abrir(QStringLiteral("FrmRAc"), QStringLiteral("FrmCri"));
     }
     void rellenar(const QString &nombre, const QString &dni, const QString &letra, const QString &tfno)
@@ -61,6 +65,87 @@ struct Inicio {
 const QString kSoloAutorizacion = QStringLiteral(
     "INSERT INTO DBQXKWAU (QXAUNIF, QXAUDISCRIMI, QXAUNOMAPE) VALUES (' 12345674', 'ZZ', 'ANE GOIRI');");
 
+// Stored action 1 of type 21 (innovative systems) with its contact person.
+const QString kAccionConPersona = QStringLiteral(
+    "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACDENOM, QXACVAL)"
+    " VALUES (' 12345674', 'ZZ', 1, 21, 'DISEÑO', '1');"
+    "INSERT INTO DBQXKWCFG (QXCFGNIF, QXCFGDISCRIMI, QXCFGIDPRO, Op16S) VALUES (' 12345674', 'ZZ', 1, 1);"
+    "INSERT INTO DBQXKWRA (QXRANIF, QXRADISCRIMI, QXRANRO, QXRANOMAPE, QXRADNI, QXRALETRA, QXRATFNO)"
+    " VALUES (' 12345674', 'ZZ', 1, 'ANE GOIRI', '012345678', 'Z', '943111111');");
+
+// The program on its main window, walked by hand.
+struct Recorrido {
+    Recorrido() : ok(e.sql("BASKW", kFilasInicio + kAccionConPersona)), k(e) {}
+    void pasar(const char *boton)
+    {
+        k.u.click(QString::fromLatin1(boton));
+        Accion::Pasar();
+    }
+    bool en(const char *pantalla) { return k.kw->Pantalla(QString::fromLatin1(pantalla)) != nullptr; }
+    QString errores() { return e.textos().join(u'|'); }
+    // Page 1/3 given its description and objectives, left with Siguiente.
+    void paginaUno(const QString &descripcion)
+    {
+        k.u.escribir(QStringLiteral("Dato2"), descripcion);
+        k.u.escribir(QStringLiteral("Dato1(1)"), QStringLiteral("Innovar"));
+        pasar("Boton(2)");
+    }
+    // Action 1 opened from the list with Modificar, its pages passed with Siguiente and left with
+    // "Grabar y salir", back on the list.
+    void abrirDesdeLaLista()
+    {
+        k.u.click(k.kw->accion(QStringLiteral("ACCIO")));
+        k.u.celda(QStringLiteral("GridAcc"), 1, 1);
+        pasar("Boton(1)");
+        QVERIFY2(en("FrmPN4"), qPrintable(errores()));
+        paginaUno(QStringLiteral("Diseño de sistemas"));
+        pasar("Boton(2)");
+        QVERIFY2(en("FrmPN6"), qPrintable(errores()));
+        pasar("Boton(5)");
+        QVERIFY2(en("FrmAccion"), qPrintable(errores()));
+    }
+    // A new innovative-systems action from the wizard, typed page by page, its budget 2.000 and
+    // its subsidy 2.000, stored with Siguiente, its criteria given a profile, on its contact person.
+    void nuevaHastaElResponsable()
+    {
+        if (en("FrmAccion"))
+            pasar("Boton(0)");
+        else
+            k.u.click(k.kw->accion(QStringLiteral("ASIST")));
+        Accion::Pasar();
+        QVERIFY2(en("FrmPN1"), qPrintable(errores()));
+        k.u.click(QStringLiteral("V1_6"));
+        pasar("Boton(1)");
+        pasar("Boton(2)");
+        QVERIFY2(en("FrmPN3"), qPrintable(errores()));
+        e.msg().responder(clsMensaje::Si);
+        pasar("Boton(2)");
+        QVERIFY2(en("FrmPN4"), qPrintable(errores()));
+        k.u.escribir(QStringLiteral("Dato1(0)"), QStringLiteral("Taller de diseño"));
+        paginaUno(QStringLiteral("Diseño de talleres"));
+        pasar("Boton(2)");
+        QVERIFY2(en("FrmPN6"), qPrintable(errores()));
+        pasar("Boton(3)");
+        QVERIFY2(en("FrmPN7"), qPrintable(errores()));
+        k.u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("2000"));
+        pasar("Boton(1)");
+        QVERIFY2(en("FrmPN6"), qPrintable(errores()));
+        k.u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("2000"));
+        e.msg().responder(clsMensaje::Si);
+        pasar("Boton(2)");
+        QVERIFY2(en("FrmCriB"), qPrintable(errores()));
+        const QComboBox *perfil = k.u.w<QComboBox>(QStringLiteral("Valora(0)"));
+        k.u.elegir(QStringLiteral("Valora(0)"), perfil->itemText(2));
+        pasar("Boton(2)");
+        QVERIFY2(en("FrmRAc"), qPrintable(errores()));
+        QCOMPARE(k.estado().gtAccion.QXACNRO, 2);
+    }
+
+    qxtest::Escenario e{true};
+    bool ok;
+    Kawira k;
+};
+
 } // namespace
 
 class TstPersonas : public QObject {
@@ -69,6 +154,8 @@ private slots:
     void responsable_data();
     void responsable();
     void responsableGuardado();
+    void responsableAccionNueva_data();
+    void responsableAccionNueva();
     void responsableOtra();
     void responsableAccionBorrada();
     void responsableAnterior_data();
@@ -82,6 +169,9 @@ private slots:
     void calidadCancelar();
     void calidadSinAutorizacion();
     void calidadIncompletaEnEuskera();
+
+    void guardarBaseBloqueada_data();
+    void guardarBaseBloqueada();
 };
 
 void TstPersonas::responsable_data()
@@ -149,6 +239,50 @@ void TstPersonas::responsableGuardado()
     r.k.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(r.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWRA"), 2);
     QCOMPARE(r.e.valor("BASKW", "SELECT QXRADNI FROM DBQXKWRA WHERE QXRANRO = 1"), QStringLiteral("001234567"));
+}
+
+void TstPersonas::responsableAccionNueva_data()
+{
+    QTest::addColumn<bool>("abierta"); // action 1 opened from the list first
+    QTest::addColumn<QString>("nombre");
+    QTest::newRow("after an action opened from the list") << true << "ANE GOIRI";
+    QTest::newRow("no action opened") << false << "";
+}
+
+// A new action's contact person starts from the person of the action last opened from the list
+// (empty when none was); Siguiente stores the boxes under the new action's own number and leaves
+// the other action's person as it was.
+void TstPersonas::responsableAccionNueva()
+{
+    QFETCH(bool, abierta);
+    QFETCH(QString, nombre);
+    Recorrido r;
+    QVERIFY(r.ok);
+    if (abierta) {
+        r.abrirDesdeLaLista();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    r.nuevaHastaElResponsable();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(r.k.u.texto(QStringLiteral("Dato(0)")), nombre);
+    QCOMPARE(r.k.u.texto(QStringLiteral("Dato(1)")), abierta ? QStringLiteral("12345678") : QString());
+    if (!abierta) {
+        r.k.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("JON LASA"));
+        r.k.u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345678"));
+        r.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("Z"));
+        r.k.u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("943222222"));
+    }
+    r.e.msg().limpiar();
+    r.e.msg().responder(clsMensaje::No);
+    r.pasar("Boton(2)");
+    QCOMPARE(r.e.textos(), QStringList{Carga_Texto(5099)});
+    QVERIFY(r.en("FrmAccion"));
+    QCOMPARE(r.e.valor("BASKW", "SELECT group_concat(QXRANRO || '|' || QXRANOMAPE || '|' || QXRADNI, ',')"
+                                " FROM (SELECT * FROM DBQXKWRA ORDER BY QXRANRO)"),
+             QStringLiteral("1|ANE GOIRI|012345678,2|%1|012345678").arg(abierta ? nombre : QStringLiteral("JON LASA")));
+    QCOMPARE(r.e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC WHERE QXACNRO = 2"), QStringLiteral("1"));
 }
 
 // Yes to another action starts a fresh wizard.
@@ -333,6 +467,67 @@ void TstPersonas::calidadIncompletaEnEuskera()
     ModUtil::Fijar_Idioma(1);
     QCOMPARE(textos, QStringList{QStringLiteral("Prebentzio-orriko galdera bakoitzean aukera bat hautatu behar duzu.")});
     QVERIFY(prevencion);
+}
+
+void TstPersonas::guardarBaseBloqueada_data()
+{
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("boton");
+    QTest::newRow("contact person") << "FrmRAc" << "DBQXKWRA" << "Boton(2)";
+    QTest::newRow("training manager") << "FrmAut" << "DBQXKWAU" << "Boton(2)";
+    QTest::newRow("questionnaire") << "FrmRLC" << "DBQXKWRC" << "Boton(3)";
+}
+
+// A store that meets the training database locked by another program, the wait left with
+// Cancelar: only the question is shown (the user chose; nothing failed), nothing is stored and
+// the screen stays with what was typed; with the file free the same button stores it.
+void TstPersonas::guardarBaseBloqueada()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(QString, tabla);
+    QFETCH(QString, boton);
+    std::unique_ptr<Responsable> r;
+    std::unique_ptr<Inicio> i;
+    qxtest::Escenario *e = nullptr;
+    Kawira *k = nullptr;
+    if (pantalla == u"FrmRAc") {
+        r = std::make_unique<Responsable>();
+        r->rellenar(QStringLiteral("ANE"), QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("943"));
+        e = &r->e;
+        k = &r->k;
+    } else {
+        i = std::make_unique<Inicio>(kFilasInicio);
+        e = &i->e;
+        k = &i->k;
+        if (pantalla == u"FrmAut") {
+            k->u.click(k->kw->accion(QStringLiteral("AUTOR")));
+            k->u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("JUAN PEREZ"));
+            k->u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("1234567"));
+            k->u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("L"));
+            k->u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("943111111"));
+        } else {
+            k->u.click(k->kw->accion(QStringLiteral("CALID")));
+            for (const char *o : {"GRL1(1)", "GRL2(1)", "GRL3(0)", "GRL4(1)", "GRL5(0)"})
+                i->elegir(QString::fromLatin1(o));
+            k->u.click(QStringLiteral("Boton(2)"));
+            i->elegir(QStringLiteral("OptCal(4)"));
+        }
+    }
+    QVERIFY(k->kw->Pantalla(pantalla));
+    const QStringList antes = qxtest::Foto(*e, QStringLiteral("BASKW"), {tabla});
+    Con_Base_Bloqueada(*e, e->carpeta().base(QStringLiteral("BASKW")), [&] {
+        k->u.click(boton);
+        Accion::Pasar();
+    });
+    QVERIFY(k->kw->Pantalla(pantalla));
+    QCOMPARE(qxtest::Foto(*e, QStringLiteral("BASKW"), {tabla}), antes);
+    e->msg().limpiar();
+    e->msg().responder(clsMensaje::No);
+    k->u.click(boton);
+    Accion::Pasar();
+    QVERIFY2(!k->kw->Pantalla(pantalla), qPrintable(e->textos().join(u'|')));
+    QVERIFY(qxtest::Foto(*e, QStringLiteral("BASKW"), {tabla}) != antes);
 }
 
 QX_TEST(TstPersonas)

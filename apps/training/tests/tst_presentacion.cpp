@@ -184,6 +184,12 @@ void TstPresentacion::pantallas()
     QVERIFY(e.idioma(letra));
     QVERIFY(e.sql(QStringLiteral("BASKW"), Datos()));
     QVERIFY(e.sql(QStringLiteral("BASGEN"), qxtest::Entidad_Larga([](int n) { return Largo(n); })));
+    // Two legal representatives with the longest names (one word each in the one-word rows),
+    // shown together on the manager's and the contact person's screens.
+    for (const char *dni : {"12345678", "87654321"})
+        QVERIFY(e.sql(QStringLiteral("BASGEN"),
+                      QStringLiteral("INSERT INTO DBQXRELE VALUES (%1, %2, '%3', 'Z');")
+                          .arg(kNif, Sql(Largo(50)), QLatin1String(dni))));
     Kawira k(e);
     qxtest::Usuario &u = k.u;
     qxtest::Revision r(QStringLiteral("kw04"), letra, kPropios);

@@ -131,8 +131,10 @@ private slots:
         Connection c, d;
         QVERIFY(c.open(m_otra));
         Error e;
+        QVERIFY(!LockWait::declined());
         QVERIFY(!c.attach(m_path, QStringLiteral("b"), &e));
         QCOMPARE(pantalla.preguntas, QStringList{m_path});
+        QVERIFY(LockWait::declined());
         QCOMPARE(e.number, SQLITE_BUSY);
         QVERIFY(e.told);
         QVERIFY2(e.description.contains(QDir::toNativeSeparators(m_path)), qPrintable(e.description));
@@ -148,6 +150,7 @@ private slots:
         // The next action waits again and asks again; the lock is gone when the user tries again.
         finDeLaAccion();
         QCOMPARE(pantalla.terminadas, 1);
+        QVERIFY(!LockWait::declined());
         pantalla.responder = [&](const QString &) {
             otro.terminar();
             return true;
