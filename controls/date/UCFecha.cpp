@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 
 #include <utility>
 
@@ -234,6 +236,14 @@ bool UCFecha::eventFilter(QObject *o, QEvent *e)
         else
             Campos::Siguiente_Control(c);
         return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // Home and End, with Ctrl or without, go to the start of the date or to its end from
+        // whichever box the caret is in; with Shift they select within the box.
+        if (k->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier))
+            return false;
+        irA(k->key() == Qt::Key_Home ? 0 : 2, k->key() == Qt::Key_End);
+        return true;
     case Qt::Key_Backspace:
         if (n > 0 && c->text().isEmpty()) {
             m_atras = true;
@@ -262,6 +272,27 @@ bool UCFecha::eventFilter(QObject *o, QEvent *e)
         return true;
     }
     return false;
+}
+
+void UCFecha::irA(int n, bool alFinal)
+{
+    QLineEdit *c = m_cajas[n];
+    m_atras = false;
+    const auto colocar = [alFinal](QLineEdit *caja) {
+        caja->deselect();
+        caja->setCursorPosition(alFinal ? caja->text().size() : 0);
+    };
+    if (!c->hasFocus()) {
+        c->setFocus(Qt::OtherFocusReason);
+        // A box that takes the focus selects its text, now and once more when the events of
+        // the move have run: the caret is put in its place after both.
+        QPointer<QLineEdit> g(c);
+        QTimer::singleShot(0, c, [g, colocar] {
+            if (g && g->hasFocus())
+                colocar(g);
+        });
+    }
+    colocar(c);
 }
 
 void UCFecha::focoCambiado(QWidget *antes, QWidget *ahora)

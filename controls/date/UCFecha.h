@@ -9,8 +9,10 @@ class QLineEdit;
 // one-digit entry on Enter and goes back on Backspace in an empty box. A digit typed into a full
 // box before its end takes the place of the digit after the caret (the day or month moving on
 // once the caret reaches its end), so a date typed over another from any point gives the digits
-// typed; at the end of a full day or month box a digit moves on without being entered. It shows no message: the
-// host form checks the date when the control loses the focus.
+// typed; at the end of a full day or month box a digit moves on without being entered. Home and
+// End (with Ctrl or without) go to the start of the day box and to the end of the year box from
+// any box, so a date typed whole can be typed over from Home. It shows no message: the host form
+// checks the date when the control loses the focus.
 class UCFecha : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QString Fecha READ Fecha WRITE setFecha NOTIFY FechaCambiada)
@@ -45,6 +47,8 @@ protected:
 private:
     void focoCambiado(QWidget *antes, QWidget *ahora);
     void tecleado(int n);
+    // The caret at the start (or the end) of box n, nothing selected.
+    void irA(int n, bool alFinal);
     bool dentro(QWidget *w) const;
 
     QLineEdit *m_cajas[3];

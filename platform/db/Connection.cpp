@@ -171,7 +171,8 @@ bool Connection::open(const QString &path, Error *error)
     }
     m_path = path;
     registerTextFunctions(handle());
-    LockWait::waitOn(handle());
+    m_turn.setDatabase(path);
+    LockWait::waitOn(handle(), &m_turn);
     if (!readSchema(QStringLiteral("main"), path, error)) {
         close();
         return false;
@@ -223,6 +224,7 @@ bool Connection::close(Error *error)
         return notOpen(error);
     m_db.close();
     m_db = QSqlDatabase();
+    m_turn.setDatabase({});
     QSqlDatabase::removeDatabase(m_name);
     m_name.clear();
     m_path.clear();
@@ -379,6 +381,8 @@ bool Connection::begin(Error *error)
     std::vector<QString> &open = owner().m_savepoints;
     if (!inTransaction()) {
         open.clear();
+        // A connection waiting for the file takes its turn before this write.
+        owner().m_turn.giveWay();
         if (!exec(QStringLiteral("BEGIN IMMEDIATE"), {}, error))
             return false;
         open.push_back(QString());

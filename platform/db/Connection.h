@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/DbError.h"
+#include "platform/db/WriteTurn.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -67,6 +68,8 @@ public:
     bool attach(const QString &path, const QString &alias, Error *error = nullptr);
     bool detach(const QString &alias, Error *error = nullptr);
 
+    // The outermost begin takes the write lock, after giving way to a connection that waits for
+    // it (WriteTurn.h).
     bool begin(Error *error = nullptr);
     bool commit(Error *error = nullptr);
     bool rollback();
@@ -106,6 +109,7 @@ private:
     QStringList m_attached;              // by this object on a shared connection
     std::vector<QString> m_savepoints;   // open transactions, outermost first ("" for BEGIN)
     std::unordered_map<QString, Kept> m_statements; // prepared, by their text
+    WriteTurn m_turn; // of the engine's connection, when this object holds it
     quint64 m_uses = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "platform/base/Textos.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FileErrors.h"
+#include "platform/db/WriteTurn.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -59,6 +60,7 @@ void checkEnd()
         return;
     }
     a = Action{};
+    WriteTurn::withdrawAll(); // a statement run past whileLocked() waits no more
     if (ui().ended)
         ui().ended();
 }
@@ -83,17 +85,20 @@ void startWaiting()
         ui().waiting();
 }
 
-// Pauses between looks at a locked file, growing as the engine's own do.
+// Pauses between looks at a locked file. They stay short: a program that stores record after
+// record gives way to a waiter only until the waiter has looked again (WriteTurn.h).
 int pause(int count)
 {
-    static constexpr int kPauses[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    static constexpr int kPauses[] = {1, 2, 2, 5};
     constexpr int n = int(sizeof kPauses / sizeof kPauses[0]);
     return kPauses[count < n ? count : n - 1];
 }
 
-// The engine's busy handler: 1 to look again after a pause, 0 to give up.
-int busy(void *, int count)
+// The engine's busy handler: 1 to look again after a pause, 0 to give up. While it looks again,
+// the connection is announced as waiting for its turn (WriteTurn.h).
+int busy(void *turn, int count)
 {
+    auto *t = static_cast<WriteTurn *>(turn);
     qint64 left = 0;
     if (onMainThread()) {
         Action &a = action();
@@ -108,8 +113,13 @@ int busy(void *, int count)
             statement.start();
         left = Connection::kBusyTimeoutMs - statement.elapsed();
     }
-    if (left <= 0)
+    if (left <= 0) {
+        if (t)
+            t->withdraw();
         return 0;
+    }
+    if (t)
+        t->announce();
     QThread::msleep(qMin<qint64>(pause(count), left));
     return 1;
 }
@@ -137,9 +147,9 @@ bool declined()
     return onMainThread() && action().declined;
 }
 
-void waitOn(sqlite3 *handle)
+void waitOn(sqlite3 *handle, WriteTurn *turn)
 {
-    sqlite3_busy_handler(handle, busy, nullptr);
+    sqlite3_busy_handler(handle, busy, turn);
 }
 
 bool isLocked(const Error &e)
@@ -157,7 +167,9 @@ bool whileLocked(const QString &path, bool mayRepeat, const std::function<bool(E
 {
     Error e;
     for (;;) {
-        if (attempt(&e))
+        const bool done = attempt(&e);
+        WriteTurn::withdrawAll(); // the attempt waits no more
+        if (done)
             return true;
         if (!isLocked(e))
             break;

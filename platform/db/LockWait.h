@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/DbError.h"
+#include "platform/db/WriteTurn.h"
 
 #include <QString>
 #include <functional>
@@ -16,7 +17,9 @@ struct sqlite3;
 // installed a Ui) names the file and asks whether to try again: yes gives the action a new wait;
 // no makes every later statement of the action on a locked file fail at once, without asking
 // again, with an error marked as told. Elsewhere (other threads, a program without an event loop)
-// each statement waits up to kBusyTimeoutMs on its own.
+// each statement waits up to kBusyTimeoutMs on its own. A connection that waits looks again every
+// few milliseconds and is announced meanwhile, so that another that writes back to back gives it
+// its turn (WriteTurn.h).
 namespace db::LockWait {
 
 // What the program shows. Every member is optional.
@@ -47,8 +50,9 @@ public:
 // tell.
 bool declined();
 
-// Makes an engine handle wait for locks this way.
-void waitOn(sqlite3 *handle);
+// Makes an engine handle wait for locks this way; while it waits, its connection is announced on
+// `turn` (WriteTurn.h), when given.
+void waitOn(sqlite3 *handle, WriteTurn *turn = nullptr);
 
 // True for the engine's refusal of a file that another program holds locked.
 bool isLocked(const Error &e);

@@ -144,7 +144,8 @@ void TstPegar::fechaEncima_data()
     QTest::newRow("from Home") << "H30092004" << "2004-09-30";
     QTest::newRow("from the middle") << "HR0092004" << "2004-09-30";
     QTest::newRow("over the selection") << "30092004" << "2004-09-30";
-    QTest::newRow("after Backspace") << "EB0092004" << "2004-09-30";
+    QTest::newRow("after Backspace") << "HRRB0092004" << "2004-09-30";
+    QTest::newRow("typed whole, then Home") << "31082004H30092004" << "2004-09-30";
 }
 
 // The end date stored as 31/08/2004, typed over on the contract's screen: what is stored is the

@@ -122,15 +122,18 @@ void TstPegar::importe()
 
 void TstPegar::fechaEncima_data()
 {
-    QTest::addColumn<QString>("teclas"); // after the click into the day, its digits selected
+    // Keys after the click into the day, its digits selected: digits, H Home, E End, B Backspace,
+    // R Right.
+    QTest::addColumn<QString>("teclas");
     QTest::newRow("from Home") << "H15042004";
     QTest::newRow("from the middle") << "HR5042004";
     QTest::newRow("over the selection") << "15042004";
-    QTest::newRow("after Backspace") << "EB5042004";
+    QTest::newRow("after Backspace") << "HRRB5042004";
+    QTest::newRow("typed whole, then Home") << "11032004H15042004";
 }
 
-// The first classroom start date of page 3/3, 01/03/2004, typed over: the date typed is the one
-// the page takes, and the control draws its digits whole.
+// The first classroom start date of page 3/3, 11/03/2004, typed over: the date typed is the one
+// the page takes and the action stores, and the control draws its digits whole.
 void TstPegar::fechaEncima()
 {
     QFETCH(QString, teclas);
@@ -150,6 +153,10 @@ void TstPegar::fechaEncima()
     QCOMPARE(a.e.msg().cuenta(), 0);
     QCOMPARE(f->Fecha(), QStringLiteral("15/04/2004"));
     QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QStringLiteral("15/04/2004"));
+    a.k.u.click(QStringLiteral("Boton(5)"));
+    Accion::Pasar();
+    QCOMPARE(a.e.valor("BASKW", "SELECT QXACFEIN1 || '|' || QXACFECINI FROM DBQXKWAC"),
+             QStringLiteral("2004-04-15|2004-04-15"));
 }
 
 QX_TEST(TstPegar)

@@ -46,7 +46,10 @@ struct Anfitrion {
             QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c),
                                 Qt::NoModifier);
     }
-    void tecla(Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); }
+    void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    }
 };
 
 } // namespace
@@ -157,7 +160,7 @@ void TstCalendo::retrocesoConBorrar()
     QVERIFY(a.dd()->hasFocus());
     QCOMPARE(a.dd()->selectedText(), QStringLiteral("1"));
     // After going back, the day filling up does not move on once...
-    a.tecla(Qt::Key_End);
+    a.tecla(Qt::Key_Right);
     a.teclear(QStringLiteral("5"));
     QCOMPARE(a.dd()->text(), QStringLiteral("15"));
     QVERIFY(a.dd()->hasFocus());
@@ -350,8 +353,10 @@ void TstCalendo::comprobacionDelAnfitrion()
 
 void TstCalendo::tecleoEncima_data()
 {
-    // Keys: digits as typed; H Home, E End, R Right, B Backspace, S Shift+Right (one digit
-    // selected), T Tab.
+    // Keys: digits as typed; H Home, E End, h Ctrl+Home, e Ctrl+End, < Shift+Home, > Shift+End,
+    // R Right, L Left, B Backspace, S Shift+Right (one digit selected), T Tab, A Shift+Tab.
+    // A row that begins with a whole date types it over the day selected by the click, and so
+    // leaves the control as typing leaves it: the caret at the end of the year.
     QTest::addColumn<QString>("teclas");
     QTest::addColumn<QString>("fecha");
     QTest::addColumn<QString>("foco"); // the box that has the focus at the end
@@ -359,15 +364,27 @@ void TstCalendo::tecleoEncima_data()
     QTest::newRow("from Home, all new") << "H15032004" << "15/03/2004" << "AA";
     QTest::newRow("from Home, the day only") << "H30" << "30/05/2005" << "MM";
     QTest::newRow("middle of the day") << "HR0062006" << "30/06/2006" << "AA";
-    QTest::newRow("middle of the month") << "THR6" << "31/06/2005" << "AA";
-    QTest::newRow("middle of the year") << "TTHRR06" << "31/05/2006" << "AA";
-    QTest::newRow("Home in the year") << "TTH2006" << "31/05/2006" << "AA";
+    QTest::newRow("middle of the month") << "TRL6" << "31/06/2005" << "AA";
+    QTest::newRow("middle of the year") << "TTELL06" << "31/05/2006" << "AA";
+    QTest::newRow("Home in the year goes to the day") << "TTH2006" << "20/06/2005" << "AA";
     QTest::newRow("over a selected digit") << "HS206" << "21/06/2005" << "AA";
     QTest::newRow("over the whole day") << "1506" << "15/06/2005" << "AA";
-    QTest::newRow("after Backspace") << "EB0062006" << "30/06/2006" << "AA";
+    QTest::newRow("after Backspace") << "HRRB0062006" << "30/06/2006" << "AA";
     QTest::newRow("after Backspace in the middle") << "HRB2052006" << "21/05/2006" << "AA";
-    QTest::newRow("full day, at its end") << "E306" << "31/06/2005" << "AA";
+    QTest::newRow("full day, at its end") << "HRR306" << "31/06/2005" << "AA";
     QTest::newRow("full year, at its end") << "TTE7" << "31/05/2005" << "AA";
+    QTest::newRow("typed, Home") << "15032004H31052006" << "31/05/2006" << "AA";
+    QTest::newRow("typed, Ctrl+Home") << "15032004h31052006" << "31/05/2006" << "AA";
+    QTest::newRow("typed, Home, the day only") << "15032004H28" << "28/03/2004" << "MM";
+    QTest::newRow("typed, Home at the day's first digit") << "15032004HR6" << "16/03/2004" << "MM";
+    QTest::newRow("typed, Home from the year's middle") << "15032004LLH31052006" << "31/05/2006" << "AA";
+    QTest::newRow("typed, Home from the month") << "150H2804" << "28/04/2005" << "AA";
+    QTest::newRow("typed, Shift+Tab to the day") << "15032004AA31052006" << "31/05/2006" << "AA";
+    QTest::newRow("typed, Home, End") << "15032004HEB5" << "15/03/2005" << "AA";
+    QTest::newRow("typed, Home, Ctrl+End") << "15032004HeB5" << "15/03/2005" << "AA";
+    QTest::newRow("typed, End from the month") << "15032004AEB6" << "15/03/2006" << "AA";
+    QTest::newRow("typed, Shift+Home selects the year") << "15032004<2006" << "15/03/2006" << "AA";
+    QTest::newRow("typed, Shift+End selects the day") << "15032004H>28" << "28/03/2004" << "MM";
 }
 
 // A date typed over another, from any point of it, gives the digits typed: in a full box a digit
@@ -389,10 +406,16 @@ void TstCalendo::tecleoEncima()
         switch (c.unicode()) {
         case u'H': a.tecla(Qt::Key_Home); break;
         case u'E': a.tecla(Qt::Key_End); break;
+        case u'h': a.tecla(Qt::Key_Home, Qt::ControlModifier); break;
+        case u'e': a.tecla(Qt::Key_End, Qt::ControlModifier); break;
+        case u'<': a.tecla(Qt::Key_Home, Qt::ShiftModifier); break;
+        case u'>': a.tecla(Qt::Key_End, Qt::ShiftModifier); break;
         case u'R': a.tecla(Qt::Key_Right); break;
+        case u'L': a.tecla(Qt::Key_Left); break;
         case u'B': a.tecla(Qt::Key_Backspace); break;
         case u'T': a.tecla(Qt::Key_Tab); break;
-        case u'S': QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier); break;
+        case u'A': a.tecla(Qt::Key_Backtab, Qt::ShiftModifier); break;
+        case u'S': a.tecla(Qt::Key_Right, Qt::ShiftModifier); break;
         default: a.teclear(QString(c)); break;
         }
         QCoreApplication::processEvents();

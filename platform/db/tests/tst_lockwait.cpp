@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/KeyedRows.h"
 #include "platform/db/LockWait.h"
+#include "platform/db/WriteTurn.h"
 #include "platform/db/tests/TestFiles.h"
 
 #include <QCoreApplication>
@@ -203,6 +204,53 @@ private slots:
         QCOMPARE(e.number, SQLITE_BUSY);
         QVERIFY(!e.told);
         QCOMPARE(e.description, LockWait::lockedError(m_path, false).description);
+    }
+
+    // A program that stores record after record lets one that waits for the file have it before
+    // its next write: the waiter's row comes between the holder's two.
+    void aWaiterIsServedBeforeTheHoldersNextWrite()
+    {
+        Connection titular;
+        QVERIFY(titular.open(m_path));
+        QVERIFY(titular.begin());
+        QVERIFY(titular.exec(QStringLiteral("INSERT INTO T (V) VALUES ('primera')")));
+        Error e;
+        std::thread otro([&] {
+            Connection c;
+            if (c.open(m_path, &e) && c.begin(&e))
+                c.exec(QStringLiteral("INSERT INTO T (V) VALUES ('otro')"), {}, &e) && c.commit(&e);
+        });
+        WriteTurn turno(m_path);
+        QTRY_VERIFY(turno.waiterAnnounced());
+        QVERIFY(titular.commit());
+        QVERIFY(titular.begin());
+        QVERIFY(titular.exec(QStringLiteral("INSERT INTO T (V) VALUES ('segunda')")));
+        QVERIFY(titular.commit());
+        otro.join();
+        QVERIFY2(e.number == 0, qPrintable(e.text()));
+        QCOMPARE(titular.scalar(QStringLiteral("SELECT group_concat(V, ' ') FROM (SELECT V FROM T ORDER BY K)")),
+                 QVariant(QStringLiteral("primera otro segunda")));
+        QVERIFY(!turno.waiterAnnounced());
+    }
+
+    // A waiter that is gone (its program ended) holds no one up; one that stays announced without
+    // taking its turn (a program stopped) delays a write, never refuses it.
+    void aWaiterThatDoesNotTakeItsTurnHoldsNoOneUp()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        {
+            WriteTurn ido(m_path);
+            ido.announce();
+            QVERIFY(WriteTurn(m_path).waiterAnnounced());
+        }
+        QVERIFY(!WriteTurn(m_path).waiterAnnounced());
+        WriteTurn parado(m_path);
+        parado.announce();
+        Error e;
+        QVERIFY2(c.begin(&e) && c.exec(QStringLiteral("INSERT INTO T VALUES (1, 'uno')"), {}, &e) && c.commit(&e),
+                 qPrintable(e.text()));
+        QCOMPARE(filas(m_path), 1);
     }
 
     void aKeyStoredTwiceIsToldInOneSentence_data()
