@@ -45,10 +45,9 @@ constexpr Palabra kPalabras[] = {
 class Traduccion : public QTranslator {
 public:
     Traduccion()
+        : m_hayQtEspanol(m_qtEspanol.load(QStringLiteral("qtbase_es"),
+                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     {
-        // Debian's Qt translations; without them the numbered texts still answer.
-        if (!m_qtEspanol.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            return;
     }
 
     QString translate(const char *contexto, const char *texto, const char *desambiguacion,
@@ -56,7 +55,8 @@ public:
     {
         if (const int numero = Numero(contexto, texto))
             return Textos::Texto_Comun(numero, Textos::Letra_Idioma());
-        if (Textos::Idioma() == 1)
+        // Debian's Qt translations; without them the numbered texts still answer.
+        if (Textos::Idioma() == 1 && m_hayQtEspanol)
             return m_qtEspanol.translate(contexto, texto, desambiguacion, n);
         return {};
     }
@@ -65,6 +65,7 @@ public:
 
 private:
     QTranslator m_qtEspanol;
+    bool m_hayQtEspanol;
 };
 
 struct Instalada {
