@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 
 namespace Impresos {
 
@@ -13,6 +15,30 @@ namespace {
 constexpr int kTitulo = 3;
 constexpr int kUnFichero = 4;
 constexpr int kVariosFicheros = 5;
+// What puts a file's name under its folder's line.
+const QString kSangria = QStringLiteral("    ");
+
+// The files by folder, the folders in the order their first file comes: each folder once, with
+// its separator at the end, then the names of its files, indented.
+QStringList Por_Carpetas(const QStringList &ficheros)
+{
+    QStringList carpetas;
+    QHash<QString, QStringList> nombres;
+    for (const QString &f : ficheros) {
+        const QFileInfo info(f);
+        const QString carpeta = info.path();
+        if (!nombres.contains(carpeta))
+            carpetas << carpeta;
+        nombres[carpeta] << info.fileName();
+    }
+    QStringList lineas;
+    for (const QString &carpeta : std::as_const(carpetas)) {
+        lineas << QDir::toNativeSeparators(carpeta.endsWith(u'/') ? carpeta : carpeta + u'/');
+        for (const QString &n : std::as_const(nombres[carpeta]))
+            lineas << kSangria + n;
+    }
+    return lineas;
+}
 
 } // namespace
 
@@ -21,8 +47,10 @@ void Avisar_Sin_Impresora(clsMensaje &mensaje, const QStringList &ficheros, cons
     if (ficheros.isEmpty())
         return;
     QStringList lineas{Textos::Texto_Comun(ficheros.size() == 1 ? kUnFichero : kVariosFicheros, letra)};
-    for (const QString &f : ficheros)
-        lineas << QDir::toNativeSeparators(f);
+    if (ficheros.size() == 1)
+        lineas << QDir::toNativeSeparators(ficheros.first());
+    else
+        lineas << Por_Carpetas(ficheros);
     // A print runs under the hourglass; the notice is read and answered with the usual pointer.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     mensaje.Mostrar(Textos::Texto_Comun(kTitulo, letra), lineas.join(u'\r'), clsMensaje::Informacion,

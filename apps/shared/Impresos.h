@@ -13,8 +13,10 @@ class clsMensaje;
 // writes each print to a file (and opens it in the desktop's viewer when there is one).
 namespace Impresos {
 
-// Tells, with the information icon, where the printed files are: one file by its path, several
-// one per line. Nothing when the list is empty (everything went to a printer).
+// Tells, with the information icon, where the printed files are: one file by its path; several
+// by folder, each folder once (ending in its separator) followed by the names of its files, one
+// per line and indented. A list taller than the screen scrolls (clsMensaje). Nothing when the list
+// is empty (everything went to a printer).
 void Avisar_Sin_Impresora(clsMensaje &mensaje, const QStringList &ficheros, const QString &letra);
 
 // While it lives, every print of the program that finds no printer tells where its files went

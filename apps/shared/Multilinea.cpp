@@ -25,7 +25,7 @@ public:
         const QTextCursor c = caja->textCursor();
         if (caja->toPlainText().size() - (c.selectionEnd() - c.selectionStart()) < m_limite)
             return false;
-        QApplication::beep();
+        Campos::Pitar();
         return true;
     }
 

@@ -38,6 +38,16 @@ FrmTiEnv::FrmTiEnv(QWidget *parent) : QDialog(parent)
     }
     m_boton[0]->setDefault(true);
     Carga_Textos();
+    // A long send folder takes more lines than the choice's height: the choice, its frame and the
+    // dialog grow by what it lacks, the buttons below it.
+    const int falta = m_tipo[1]->sizeHint().height() - m_tipo[1]->height();
+    if (falta > 0) {
+        m_tipo[1]->resize(m_tipo[1]->width(), m_tipo[1]->height() + falta);
+        marco->resize(marco->width(), marco->height() + falta);
+        for (QPushButton *b : m_boton)
+            b->move(b->x(), b->y() + falta);
+        setFixedSize(width(), height() + falta);
+    }
 }
 
 FrmTiEnv::Medio FrmTiEnv::Elegir(QWidget *parent)

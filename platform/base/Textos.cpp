@@ -1,4 +1,5 @@
 #include "platform/base/Textos.h"
+#include "platform/base/TextosQt.h"
 
 #include <QFile>
 #include <QHash>
@@ -82,6 +83,7 @@ QString Texto_Comun(int n, const QString &letra)
 void Fijar_Idioma(int idioma)
 {
     estado().idioma = idioma == 2 ? 2 : 1;
+    TextosQt::Instalar();
 }
 
 int Idioma()

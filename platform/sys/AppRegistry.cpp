@@ -1,6 +1,8 @@
 #include "platform/sys/AppRegistry.h"
 #include "platform/sys/SystemNames.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -32,8 +34,16 @@ QString AppRegistry::nombreSocket(const QString &titulo)
 {
     // QX_SOCKET_SPACE keeps programs started by different test runs from seeing each other.
     const QString espacio = qEnvironmentVariable("QX_SOCKET_SPACE");
-    return QStringLiteral("qx-%1-%2%3").arg(limpio(titulo), limpio(NombresSistema::Obtener_Usuario()),
-                                            espacio.isEmpty() ? QString() : u'-' + limpio(espacio));
+    const QString nombre = QStringLiteral("qx-%1-%2%3").arg(limpio(titulo), limpio(NombresSistema::Obtener_Usuario()),
+                                                            espacio.isEmpty() ? QString() : u'-' + limpio(espacio));
+#ifdef Q_OS_UNIX
+    // A plain name is a socket file in the temporary folder, and a socket's address holds at most
+    // 107 bytes: under a temporary folder with a longer path the socket goes to the system's /tmp.
+    constexpr int kLargoDireccion = 107;
+    if (QFile::encodeName(QDir::tempPath() + u'/' + nombre).size() > kLargoDireccion)
+        return QStringLiteral("/tmp/") + nombre;
+#endif
+    return nombre;
 }
 
 bool AppRegistry::registrar(const QString &titulo)

@@ -17,7 +17,8 @@ public:
     bool registrar(const QString &titulo);
     QString titulo() const { return m_titulo; }
 
-    // Name of the local socket of a title for the current user.
+    // Name of the local socket of a title for the current user: a name in the temporary folder,
+    // or a path in /tmp when the temporary folder's path is too long for a socket's address.
     static QString nombreSocket(const QString &titulo);
 
 signals:

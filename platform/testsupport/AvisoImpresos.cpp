@@ -14,9 +14,19 @@ QList<QStringList> Avisos_De_Impresion(const MensajesPrueba &mensajes)
     for (const MensajesPrueba::Mostrado &m : mensajes.mostrados()) {
         if (m.sistema || m.titulo != Textos::Texto_Comun(3, m.letra))
             continue;
-        QStringList ficheros = m.texto.split(u'\r').mid(1);
-        for (QString &f : ficheros)
-            f = QDir::fromNativeSeparators(f);
+        // One file by its path; several as a folder's line (ending in its separator) followed by
+        // the names of its files, indented.
+        QStringList ficheros;
+        QString carpeta;
+        for (const QString &linea : m.texto.split(u'\r').mid(1)) {
+            const QString l = QDir::fromNativeSeparators(linea);
+            if (l.startsWith(u' '))
+                ficheros << carpeta + l.trimmed();
+            else if (l.endsWith(u'/'))
+                carpeta = l;
+            else
+                ficheros << l;
+        }
         avisos << ficheros;
     }
     return avisos;

@@ -10,7 +10,8 @@ class PrintJobRecorder;
 namespace qxtest {
 
 // The notices of prints that found no printer (title: common text 3), each as the files it
-// lists, in the order they were shown.
+// lists (their whole paths, read back from the folders and names the notice shows), in the order
+// they were shown.
 QList<QStringList> Avisos_De_Impresion(const MensajesPrueba &mensajes);
 // The PDFs the runs to the printer wrote in place of a printer (in a test, the recorder's
 // folder): what those notices must list, in print order.

@@ -348,15 +348,16 @@ void Usuario::editar(const QString &teclas)
     }
 }
 
-void Usuario::pegarConMenu(const QString &nombre, const QString &texto) const
+QMenu *Usuario::abrirMenu(const QString &nombre) const
 {
     QWidget *x = w(nombre);
-    QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
-    Esperar();
-    QGuiApplication::clipboard()->setText(texto);
+    if (!x) {
+        QTest::qFail(qPrintable(QStringLiteral("no control named %1").arg(nombre)), __FILE__, __LINE__);
+        return nullptr;
+    }
     QPoint punto = x->rect().center();
     if (Fallar(QStringLiteral("right-click %1").arg(Nombre(x)), Inalcanzable(x, punto)))
-        return;
+        return nullptr;
     Activar(x->window());
     // The right button's press, the menu the system asks for with it, the release.
     QWidget *d = Destino(x, punto);
@@ -366,7 +367,36 @@ void Usuario::pegarConMenu(const QString &nombre, const QString &texto) const
     QTest::mouseRelease(d, Qt::RightButton, {}, punto);
     Esperar();
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    QVERIFY2(menu, qPrintable(QStringLiteral("a right click into %1 opens no menu").arg(Nombre(x))));
+    if (!menu)
+        QTest::qFail(qPrintable(QStringLiteral("a right click into %1 opens no menu").arg(Nombre(x))),
+                     __FILE__, __LINE__);
+    return menu;
+}
+
+QStringList Usuario::menu(const QString &nombre) const
+{
+    Esperar();
+    QStringList items;
+    QMenu *menu = abrirMenu(nombre);
+    if (!menu)
+        return items;
+    for (QAction *a : menu->actions()) {
+        if (!a->isSeparator() && a->isVisible())
+            items << a->text().section(u'\t', 0, 0);
+    }
+    QTest::keyClick(menu, Qt::Key_Escape);
+    Esperar();
+    return items;
+}
+
+void Usuario::pegarConMenu(const QString &nombre, const QString &texto) const
+{
+    Esperar();
+    QGuiApplication::clipboard()->setText(texto);
+    QMenu *menu = abrirMenu(nombre);
+    if (!menu)
+        return;
+    QWidget *x = w(nombre);
     QAction *accion = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
     if (!accion || !accion->isEnabled() || !accion->isVisible()) {
         menu->close();

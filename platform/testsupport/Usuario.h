@@ -9,6 +9,7 @@
 
 class GridEX;
 class QAction;
+class QMenu;
 
 namespace qxtest {
 
@@ -68,6 +69,9 @@ public:
     // Pastes a text through a box's own menu: the text copied to the clipboard, a right click into
     // the box, then a click on the menu's paste item.
     void pegarConMenu(const QString &nombre, const QString &texto) const;
+    // The items of a box's own menu as a right click into it shows them (without their keys), the
+    // menu closed again with Escape.
+    QStringList menu(const QString &nombre) const;
     // Pastes a text over the whole text of a box: a click into it, Ctrl+A, then the paste keys, or
     // the box's menu when `conMenu`.
     void pegarSobre(const QString &nombre, const QString &texto, bool conMenu = false) const;
@@ -103,6 +107,8 @@ public:
 
 private:
     GridEX *grid(const QString &nombre) const;
+    // The menu a right click into a box opens (null, the test failed, when none opens).
+    QMenu *abrirMenu(const QString &nombre) const;
     QPoint puntoCelda(GridEX *g, int fila, int col) const;
     QPoint puntoIndice(GridEX *g, const QModelIndex &i, const QString &que) const;
 

@@ -23,6 +23,13 @@ namespace Campos {
 
 namespace {
 
+// The beeps counted while a test seam lives; -1 without one.
+int &pitidos()
+{
+    static int n = -1;
+    return n;
+}
+
 void seleccionarTodo(QWidget *w)
 {
     if (auto *e = qobject_cast<QLineEdit *>(w))
@@ -239,12 +246,12 @@ public:
         for (QObject *hijo : w->children()) {
             auto *f = dynamic_cast<FiltroTeclas *>(hijo);
             if (f && !f->admite(w, t)) {
-                QApplication::beep();
+                Pitar();
                 return;
             }
         }
         if (!cabeEntero(w, t)) {
-            QApplication::beep();
+            Pitar();
             return;
         }
         insertar(w, t);
@@ -295,13 +302,13 @@ public:
             && (k->modifiers() & Qt::KeypadModifier))
             texto = QStringLiteral(",");
         if (lleno(w)) {
-            QApplication::beep();
+            Pitar();
             return true;
         }
         bool rechazado = false;
         const QString t = Filtrar_Texto(m_filtro, texto, textoFueraDeSeleccion(w), &rechazado);
         if (rechazado) {
-            QApplication::beep();
+            Pitar();
             return true;
         }
         if (t == k->text())
@@ -354,6 +361,29 @@ public:
 };
 
 } // namespace
+
+void Pitar()
+{
+    if (pitidos() >= 0)
+        ++pitidos();
+    else
+        QApplication::beep();
+}
+
+PitidosPrueba::PitidosPrueba()
+{
+    pitidos() = 0;
+}
+
+PitidosPrueba::~PitidosPrueba()
+{
+    pitidos() = -1;
+}
+
+int PitidosPrueba::cuenta() const
+{
+    return pitidos();
+}
 
 void Resaltar(QWidget *caja, bool seleccionar)
 {
@@ -461,7 +491,7 @@ void limpiarDocumento(QTextDocument *documento)
         quitado = true;
     }
     if (quitado)
-        QApplication::beep();
+        Pitar();
 }
 
 } // namespace
@@ -478,7 +508,7 @@ void Sin_Caracteres_De_Control(QWidget *caja)
             const int cursor = linea->cursorPosition() - int(texto.size() - limpio.size());
             linea->setText(limpio);
             linea->setCursorPosition(std::max(cursor, 0));
-            QApplication::beep();
+            Pitar();
         });
     } else if (qobject_cast<QPlainTextEdit *>(caja) || qobject_cast<QTextEdit *>(caja)) {
         // After the change that brought them, which the document does not let be changed while

@@ -66,6 +66,19 @@ void Enter_Como_Tab(QWidget *caja);
 // Moves the focus to the next control of the window that takes it by Tab.
 void Siguiente_Control(QWidget *desde);
 
+// The beep of a refused key, drop or paste: every box rule of the suite beeps through it.
+void Pitar();
+// Test seam (RAII): while one lives, Pitar counts the beeps instead of sounding them.
+class PitidosPrueba {
+public:
+    PitidosPrueba();
+    ~PitidosPrueba();
+    PitidosPrueba(const PitidosPrueba &) = delete;
+    PitidosPrueba &operator=(const PitidosPrueba &) = delete;
+    // The beeps since the seam began.
+    int cuenta() const;
+};
+
 // Fixed colours of a box (the locked grey boxes, the white typed ones).
 void Colorear(QWidget *caja, const QColor &fondo);
 

@@ -4,9 +4,14 @@
 #include "platform/ui/Ventanas.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace {
@@ -86,6 +91,46 @@ MensajesPrueba::Lugar Lugar(const QWidget &caja)
     return {caja.frameGeometry(), Ventanas::Area_Principal(caja.parentWidget())};
 }
 
+// Lays the box out as it shows, without showing it.
+void Disponer(QMessageBox &caja)
+{
+    caja.setAttribute(Qt::WA_DontShowOnScreen);
+    caja.show();
+    caja.hide();
+    caja.setAttribute(Qt::WA_DontShowOnScreen, false);
+}
+
+// A box laid out taller than what is seen of its main window (or than the screen, without one)
+// shows its text in a scrolling area of the height that leaves the box within it, so a long list
+// never puts the box's top or its buttons off the screen. True when the text now scrolls.
+bool Desplazar_Si_No_Cabe(QMessageBox &caja)
+{
+    QRect area = Ventanas::Area_Principal(caja.parentWidget());
+    if (area.isEmpty())
+        area = caja.screen()->availableGeometry();
+    const int sobra = caja.frameGeometry().height() - area.height();
+    auto *etiqueta = caja.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *rejilla = qobject_cast<QGridLayout *>(caja.layout());
+    if (sobra <= 0 || !etiqueta || !rejilla || rejilla->indexOf(etiqueta) < 0)
+        return false;
+    int fila = 0, columna = 0, filas = 0, columnas = 0;
+    rejilla->getItemPosition(rejilla->indexOf(etiqueta), &fila, &columna, &filas, &columnas);
+    const QSize texto = etiqueta->size();
+    rejilla->removeWidget(etiqueta);
+    auto *desplazable = new QScrollArea(&caja);
+    desplazable->setObjectName(QStringLiteral("TextoDesplazable"));
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desplazable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    desplazable->setWidgetResizable(true);
+    desplazable->setWidget(etiqueta);
+    const int lineas = etiqueta->fontMetrics().lineSpacing();
+    desplazable->setFixedSize(texto.width() + desplazable->verticalScrollBar()->sizeHint().width(),
+                              std::max(texto.height() - sobra - lineas, 3 * lineas));
+    rejilla->addWidget(desplazable, fila, columna, filas, columnas);
+    return true;
+}
+
 // Shows the box modal, centred on its program's main window, and answers with the button clicked
 // (`sinEleccion` when dismissed); with the test seam, records where it would stand and answers
 // as the seam says.
@@ -93,10 +138,9 @@ int Mostrar_Caja(QMessageBox &caja, MensajesPrueba::Mostrado registro, int sinEl
                  const QHash<QAbstractButton *, int> &respuestas = {})
 {
     // A box takes its size as it shows: it is laid out so first, without showing, and centred.
-    caja.setAttribute(Qt::WA_DontShowOnScreen);
-    caja.show();
-    caja.hide();
-    caja.setAttribute(Qt::WA_DontShowOnScreen, false);
+    Disponer(caja);
+    if (Desplazar_Si_No_Cabe(caja))
+        Disponer(caja);
     Ventanas::Centrar_En_Principal(&caja);
     if (MensajesPrueba::activo()) {
         registro.lugar = Lugar(caja);

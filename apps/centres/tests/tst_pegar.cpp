@@ -2,6 +2,7 @@
 // user does: a paste is taken as it stands or refused whole, and what is stored is what was seen.
 #include "apps/centres/tests/ProgramaWQ.h"
 #include "libs/common/Textos.h"
+#include "platform/ui/Campos.h"
 #include "platform/testsupport/TestMain.h"
 
 #include <QLineEdit>
@@ -41,18 +42,19 @@ void TstPegar::pegado_data()
     QTest::addColumn<QString>("pegado");
     QTest::addColumn<bool>("menu");
     QTest::addColumn<QString>("guardado");
-    QTest::newRow("surface, an amount") << "QXPR52SUP" << "12.345,67" << false << "80";
-    QTest::newRow("surface, ten digits") << "QXPR52SUP" << "1234567890" << true << "80";
-    QTest::newRow("surface") << "QXPR52SUP" << "1234" << false << "1234";
-    QTest::newRow("permanent staff, an amount") << "QXPR52TRA" << "12.345,67" << false << "6";
-    QTest::newRow("permanent staff, by the menu") << "QXPR52TRA" << "7" << true << "7";
-    QTest::newRow("amount, a power of ten") << "QXPR52IMF" << "1e5" << false << "1234.56";
-    QTest::newRow("amount, a sign") << "QXPR52IMF" << "1.500,00 €" << true << "1234.56";
-    QTest::newRow("amount") << "QXPR52IMF" << "1500,25" << false << "1500.25";
-    QTest::newRow("municipality, six digits") << "QXPR52MUN" << "480201" << false << "48020";
-    QTest::newRow("municipality") << "QXPR52MUN" << "20045" << true << "20045";
-    QTest::newRow("name") << "QXPR52WQN" << "Wuquen de O'Donnell" << false << "Wuquen de O'Donnell";
-    QTest::newRow("name, too long") << "QXPR52WQN" << QString(151, u'w') << true << "WUQUEN ERLEIBIDE";
+    QTest::addColumn<bool>("rehusado"); // refused whole, with a beep
+    QTest::newRow("surface, an amount") << "QXPR52SUP" << "12.345,67" << false << "80" << true;
+    QTest::newRow("surface, ten digits") << "QXPR52SUP" << "1234567890" << true << "80" << true;
+    QTest::newRow("surface") << "QXPR52SUP" << "1234" << false << "1234" << false;
+    QTest::newRow("permanent staff, an amount") << "QXPR52TRA" << "12.345,67" << false << "6" << true;
+    QTest::newRow("permanent staff, by the menu") << "QXPR52TRA" << "7" << true << "7" << false;
+    QTest::newRow("amount, a power of ten") << "QXPR52IMF" << "1e5" << false << "1234.56" << true;
+    QTest::newRow("amount, a sign") << "QXPR52IMF" << "1.500,00 €" << true << "1234.56" << true;
+    QTest::newRow("amount") << "QXPR52IMF" << "1500,25" << false << "1500.25" << false;
+    QTest::newRow("municipality, six digits") << "QXPR52MUN" << "480201" << false << "48020" << true;
+    QTest::newRow("municipality") << "QXPR52MUN" << "20045" << true << "20045" << false;
+    QTest::newRow("name") << "QXPR52WQN" << "Wuquen de O'Donnell" << false << "Wuquen de O'Donnell" << false;
+    QTest::newRow("name, too long") << "QXPR52WQN" << QString(151, u'w') << true << "WUQUEN ERLEIBIDE" << true;
 }
 
 // A paste over a box's whole text, the page stored with Guardar, and the column read back.
@@ -62,9 +64,12 @@ void TstPegar::pegado()
     QFETCH(QString, pegado);
     QFETCH(bool, menu);
     QFETCH(QString, guardado);
+    QFETCH(bool, rehusado);
     ProgramaWQ p(wqtest::Solicitud(2));
     Pagina3(p);
+    Campos::PitidosPrueba pitidos;
     p.u.pegarSobre(caja, pegado, menu);
+    QCOMPARE(pitidos.cuenta(), rehusado ? 1 : 0);
     p.u.enfocar(QStringLiteral("QXPR52NMO"));
     QCOMPARE(p.textos(), QStringList());
     p.u.click(QStringLiteral("Boton(3)"));

@@ -43,7 +43,7 @@ public:
         const int k = static_cast<QKeyEvent *>(e)->key();
         if (k != Qt::Key_Return && k != Qt::Key_Enter)
             return false;
-        QApplication::beep();
+        Campos::Pitar();
         return true;
     }
 };

@@ -4,6 +4,7 @@
 #include "Zj.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/ui/Campos.h"
 #include "platform/testsupport/TextoCortado.h"
 
 #include <QLineEdit>
@@ -105,7 +106,10 @@ void TstPegar::pegado()
     Zj z(e);
     contratoPaso2(z);
     z.u.escribir(caja, tecleado);
+    Campos::PitidosPrueba pitidos;
     z.u.pegarSobre(caja, pegado, menu);
+    // A paste refused whole leaves the typed text, with one beep.
+    QCOMPARE(pitidos.cuenta(), guardado == tecleado ? 1 : 0);
     z.u.enfocar(QStringLiteral("QXZJ_CENTRO_DOMICILIO"));
     QCOMPARE(z.u.texto(caja), mostrado);
     guardar(z);

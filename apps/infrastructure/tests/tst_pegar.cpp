@@ -3,6 +3,7 @@
 // whole, and what the project keeps is what was seen.
 #include "apps/infrastructure/tests/Apoyo.h"
 #include "libs/common/Textos.h"
+#include "platform/ui/Campos.h"
 #include "platform/testsupport/TestMain.h"
 
 #include <QLineEdit>
@@ -81,7 +82,10 @@ void TstPegar::pagina1()
     QFETCH(bool, menu);
     QFETCH(QString, queda);
     Proyecto p;
+    Campos::PitidosPrueba pitidos;
     p.a->u.pegarSobre(caja, pegado, menu);
+    // A paste refused whole, with one beep, leaves a text other than the one pasted.
+    QCOMPARE(pitidos.cuenta(), queda == pegado.toUpper() ? 0 : 1);
     p.a->u.enfocar(QStringLiteral("QXPRDOMRES"));
     QCOMPARE(p.a->u.texto(caja), queda);
     QCOMPARE(p.e.msg().cuenta(), 0);
@@ -113,7 +117,9 @@ void TstPegar::cantidades()
     Proyecto p;
     p.hasta(3);
     p.a->u.escribir(QStringLiteral("QXPREDIS_H"), QStringLiteral("12"));
+    Campos::PitidosPrueba pitidos;
     p.a->u.pegarSobre(QStringLiteral("QXPREDIS_H"), pegado, menu);
+    QCOMPARE(pitidos.cuenta(), cantidad == 12 ? 1 : 0); // refused whole: the typed 12 stays
     p.a->u.enfocar(QStringLiteral("QXPREDIS_M"));
     QCOMPARE(p.a->u.texto(QStringLiteral("QXPREDIS_H")), QString::number(cantidad));
     p.a->u.click(QStringLiteral("Boton(1)"));

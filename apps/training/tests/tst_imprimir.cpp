@@ -5,8 +5,11 @@
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
 #include "platform/ui/clsMensaje.h"
+#include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/PdfText.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
@@ -315,8 +318,10 @@ void TstImprimir::pdfDatosDeLaEntidadYLaAccion()
     QCOMPARE(e.msg().cuenta(), 1);
     QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(3, QStringLiteral("C")));
     QCOMPARE(e.msg().ultimo().tipo, int(clsMensaje::Informacion));
-    const QStringList lineas = e.ultimo().split(u'\r');
-    QCOMPARE(lineas.mid(1), ficheros);
+    QCOMPARE(qxtest::Avisos_De_Impresion(e.msg()), QList<QStringList>{ficheros});
+    // Their folder is named once, and the notice stands within the main window.
+    QCOMPARE(e.ultimo().count(QDir::toNativeSeparators(QFileInfo(ficheros.first()).path())), 1);
+    QVERIFY2(e.msg().ultimo().lugar.fallo().isEmpty(), qPrintable(e.msg().ultimo().lugar.fallo()));
 }
 
 QX_TEST(TstImprimir)

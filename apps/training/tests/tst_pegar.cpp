@@ -3,6 +3,7 @@
 #include "apps/training/tests/Accion.h"
 #include "controls/date/UCFecha.h"
 #include "libs/common/Textos.h"
+#include "platform/ui/Campos.h"
 #include "platform/testsupport/TextoCortado.h"
 
 #include <QLabel>
@@ -76,7 +77,10 @@ void TstPegar::modulo()
     QFETCH(int, horas);
     Accion a(8);
     Modulo(a);
+    Campos::PitidosPrueba pitidos;
     a.k.u.pegarSobre(caja, pegado, menu);
+    // A paste refused whole, with one beep, leaves a text other than the one pasted.
+    QCOMPARE(pitidos.cuenta(), queda == pegado ? 0 : 1);
     a.k.u.enfocar(QStringLiteral("Dato1(7)"));
     QCOMPARE(a.texto(caja), queda);
     a.k.u.pestana(QStringLiteral("MMA"), 0);
@@ -114,7 +118,10 @@ void TstPegar::importe()
     a.k.u.enfocar(QStringLiteral("Dato(6)"));
     a.k.u.click(QStringLiteral("Dato(5)"));
     qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+    Campos::PitidosPrueba pitidos;
     qxtest::Usuario::pegar(pegado);
+    // Refused whole, with one beep, the box keeps what it had.
+    QCOMPARE(pitidos.cuenta(), queda == QStringLiteral("1.234,00") ? 1 : 0);
     a.k.u.enfocar(QStringLiteral("Dato(6)"));
     QCOMPARE(a.e.ultimo(), aviso ? Carga_Texto(aviso) : QString());
     QCOMPARE(a.texto(QStringLiteral("Dato(5)")), queda);

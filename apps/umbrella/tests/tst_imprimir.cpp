@@ -648,8 +648,9 @@ void TstImprimir::datosGeneralesNombranSusDocumentos()
     QVERIFY(!texto.contains(QStringLiteral("Documento específico")));
 }
 
-// Without a printer the user learns where the prints are: one file by its path, several one per
-// line, in the user's language; nothing when everything went to a printer.
+// Without a printer the user learns where the prints are: one file by its path; several by folder,
+// each folder named once and the names of its files under it in print order; in the user's
+// language; nothing when everything went to a printer.
 void TstImprimir::sinImpresoraDiceDondeEstan_data()
 {
     QTest::addColumn<QString>("letra");
@@ -660,7 +661,10 @@ void TstImprimir::sinImpresoraDiceDondeEstan_data()
                             "/home/ane/Impresos/DATGEN.pdf";
     QTest::newRow("several, Basque") << "E" << QStringList{"/tmp/Impresos/A.pdf", "/tmp/Impresos/B.pdf"}
                                      << "Ez dago inprimagailurik instalatuta. Agiriak fitxategi hauetan gorde dira:\r"
-                                        "/tmp/Impresos/A.pdf\r/tmp/Impresos/B.pdf";
+                                        "/tmp/Impresos/\r    A.pdf\r    B.pdf";
+    QTest::newRow("two folders") << "C" << QStringList{"/a/Impresos/Portada.pdf", "/b/Otra/Datos.pdf", "/a/Impresos/Locales.pdf"}
+                                 << "No hay ninguna impresora instalada. Los documentos se han guardado en estos ficheros:\r"
+                                    "/a/Impresos/\r    Portada.pdf\r    Locales.pdf\r/b/Otra/\r    Datos.pdf";
     QTest::newRow("none") << "C" << QStringList{} << QString();
 }
 
@@ -680,6 +684,11 @@ void TstImprimir::sinImpresoraDiceDondeEstan()
     QCOMPARE(m_e->msg().ultimo().texto, texto);
     QCOMPARE(m_e->msg().ultimo().tipo, int(clsMensaje::Informacion));
     QCOMPARE(m_e->msg().ultimo().letra, letra);
+    // What the tests read back from the notice: the files' whole paths, by folder.
+    QStringList leidos = qxtest::Avisos_De_Impresion(m_e->msg()).value(0);
+    leidos.sort();
+    ficheros.sort();
+    QCOMPARE(leidos, ficheros);
 }
 
 // The chosen applications printed from the dialog opened on the main window's toolbar, without a

@@ -3,6 +3,7 @@
 // stands or refused whole, and what is stored is what was seen.
 #include "apps/umbrella/tests/Escenario.h"
 #include "libs/common/ModUtil.h"
+#include "platform/ui/Campos.h"
 #include "platform/testsupport/TestMain.h"
 
 #include <QtTest>
@@ -66,7 +67,10 @@ void TstPegar::datos()
     if (caja == u"Dato(38)")
         e.escribir(QStringLiteral("Dato(30)"), QStringLiteral("12345678"));
     e.escribir(caja, tecleado);
+    Campos::PitidosPrueba pitidos;
     e.pegarSobre(caja, pegado, menu);
+    // A paste refused whole leaves the typed text, with one beep.
+    QCOMPARE(pitidos.cuenta(), guardado == tecleado ? 1 : 0);
     e.enfocar(pagina == 3 ? QStringLiteral("Dato(20)") : pagina == 1 ? QStringLiteral("Dato(26)")
                                                                    : QStringLiteral("Dato(8)"));
     QCOMPARE(e.textos(), QStringList{});
@@ -85,9 +89,10 @@ void TstPegar::ayuda_data()
     QTest::addColumn<bool>("menu");
     QTest::addColumn<int>("aviso");
     QTest::addColumn<QString>("guardado");
-    QTest::newRow("a power of ten") << "1e5" << false << 5035 << "";
-    QTest::newRow("thirteen characters") << "1.234.567,891" << true << 0 << "1500";
-    QTest::newRow("thousands dots") << "1.234,56" << false << 0 << "1234.56";
+    QTest::addColumn<bool>("rehusado"); // refused whole, with a beep
+    QTest::newRow("a power of ten") << "1e5" << false << 5035 << "" << false;
+    QTest::newRow("thirteen characters") << "1.234.567,891" << true << 0 << "1500" << true;
+    QTest::newRow("thousands dots") << "1.234,56" << false << 0 << "1234.56" << false;
 }
 
 // An aid of page 5 typed with 1500, its amount pasted over: taken as it stands (and then checked
@@ -98,6 +103,7 @@ void TstPegar::ayuda()
     QFETCH(bool, menu);
     QFETCH(int, aviso);
     QFETCH(QString, guardado);
+    QFETCH(bool, rehusado);
     Escenario e(kEntidad);
     QVERIFY(e.ok);
     QVERIFY(e.abrirDatos());
@@ -107,7 +113,9 @@ void TstPegar::ayuda()
     e.escribir(QStringLiteral("Dato(28)"), QStringLiteral("2002"));
     e.escribir(QStringLiteral("Dato(39)"), QStringLiteral("diputación"));
     e.escribir(QStringLiteral("Dato(40)"), QStringLiteral("1500"));
+    Campos::PitidosPrueba pitidos;
     e.pegarSobre(QStringLiteral("Dato(40)"), pegado, menu);
+    QCOMPARE(pitidos.cuenta(), rehusado ? 1 : 0);
     e.click(QStringLiteral("BotMini(3)"));
     QCOMPARE(e.textos(), aviso ? QStringList{Carga_Texto(aviso)} : QStringList{});
     QCOMPARE(e.valor("SELECT MI_IMPORTE FROM DBQXMINI"), guardado);

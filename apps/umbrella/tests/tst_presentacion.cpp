@@ -9,6 +9,7 @@
 #include "apps/umbrella/FrmDatos.h"
 #include "apps/umbrella/FrmDept.h"
 #include "apps/umbrella/FrmEntid.h"
+#include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/tests/Escenario.h"
 #include "libs/entity/ModIdioma.h"
 #include "platform/testsupport/LayoutCheck.h"
@@ -294,9 +295,14 @@ void TstPresentacion::documentos(Escenario &e, qxtest::Revision &r)
     }
 }
 
-// The submission dialog over the main window, clear of its status bar, and the medium dialog.
+// The submission dialog over the main window, clear of its status bar, and the medium dialog; with
+// the long names, the medium dialog names a send folder whose path has 120 characters more.
 void TstPresentacion::envio(Escenario &e, qxtest::Revision &r)
 {
+    auto &disco = ModVaCo::gtDisco;
+    const QString envios = disco.ENVIOS;
+    if (qxtest::Una_Palabra())
+        disco.ENVIOS = envios + QString(119, u'c') + u'/';
     qxtest::EnDialogo([&e, &r](QWidget *d) {
         QVERIFY(Desborda(qxtest::Usuario(d).w<GridEX>(QStringLiteral("Grid"))));
         const QStatusBar *estado = e.mdi()->statusBar();
@@ -308,6 +314,7 @@ void TstPresentacion::envio(Escenario &e, qxtest::Revision &r)
         r.mirarModal(d, QStringLiteral("FrmGenDis"), QStringLiteral("Boton(0)"), Orden::Desde_El_Foco);
     });
     e.click(QStringLiteral("Barra(9)"));
+    disco.ENVIOS = envios;
 }
 
 // The checker itself finds a cut caption, a cut list row and two overlapping controls.

@@ -1,6 +1,8 @@
 #include "platform/sys/AppRegistry.h"
 
+#include <QDir>
 #include <QLocalServer>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -15,6 +17,7 @@ private slots:
     void activarOtroPrograma();
     void socketAbandonado();
     void tituloLibre();
+    void carpetaTemporalLarga();
 
 private:
     bool arrancar(QProcess &p);
@@ -36,6 +39,27 @@ void TstAppRegistry::cleanup()
         m_ayudante.waitForFinished();
     }
     QLocalServer::removeServer(AppRegistry::nombreSocket(m_titulo));
+}
+
+// Under a temporary folder whose path has 120 characters (more than a socket's address holds),
+// a running program is still seen and brought to the front.
+void TstAppRegistry::carpetaTemporalLarga()
+{
+    QTemporaryDir base(QStringLiteral("/tmp/qxtmp-XXXXXX"));
+    QVERIFY(base.isValid());
+    const QString largo = base.path() + u'/' + QString(std::max<qsizetype>(1, 119 - base.path().size()), u'l');
+    QVERIFY(QDir().mkpath(largo));
+    const QByteArray antes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(largo));
+    const bool enMarcha = arrancar(m_ayudante) && Aplicaciones::Aplicacion_Activa(m_titulo);
+    Aplicaciones::Activar_Aplicacion(m_titulo);
+    const bool activada = m_ayudante.waitForReadyRead(5000) && m_ayudante.readLine().trimmed() == "ACTIVADA";
+    cleanup();
+    qputenv("TMPDIR", antes);
+    if (antes.isNull())
+        qunsetenv("TMPDIR");
+    QVERIFY(enMarcha);
+    QVERIFY(activada);
 }
 
 bool TstAppRegistry::arrancar(QProcess &p)

@@ -1,3 +1,4 @@
+#include "platform/base/Textos.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/ui/clsMensaje.h"
 #include "platform/ui/tests/Pruebas.h"
@@ -5,6 +6,8 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -24,6 +27,7 @@ private slots:
     void enterPulsaElBotonPorDefecto();
     void centradaEnLaVentanaPrincipal_data();
     void centradaEnLaVentanaPrincipal();
+    void centradaAlMostrarse_data();
     void centradaAlMostrarse();
 };
 
@@ -96,9 +100,13 @@ void TstMensaje::dialogoReal_data()
         << "C" << 5 << QStringList{"Reintentar", "Cancelar"} << int(clsMensaje::Cancelar);
     QTest::newRow("euskera reintentar-cancelar")
         << "E" << 5 << QStringList{"Berriro saiatu", "Utzi"} << int(clsMensaje::Cancelar);
+    // The plain box's standard button, in the program's language (-1: the plain box).
+    QTest::newRow("caja del sistema, castellano") << "C" << -1 << QStringList{"Aceptar"} << int(clsMensaje::Aceptar);
+    QTest::newRow("caja del sistema, euskera") << "E" << -1 << QStringList{"Onartu"} << int(clsMensaje::Aceptar);
 }
 
-// Without the seam the dialog is modal; Escape closes it and never answers yes.
+// Without the seam the dialog is modal, its buttons in its language; Escape closes it and never
+// answers yes.
 void TstMensaje::dialogoReal()
 {
     QFETCH(QString, letra);
@@ -116,8 +124,14 @@ void TstMensaje::dialogoReal()
         texto = caja->text();
         QTest::keyClick(caja, Qt::Key_Escape);
     });
-    clsMensaje m;
-    const int r = m.Mostrar(QStringLiteral("Título"), QStringLiteral("uno\rdos"), 3, botones, letra);
+    int r = clsMensaje::Aceptar;
+    if (botones < 0) {
+        Textos::Fijar_Idioma(letra == u"C" ? 1 : 2);
+        CajaSistema::Mostrar(QStringLiteral("Título"), QStringLiteral("uno\rdos"));
+        Textos::Fijar_Idioma(1);
+    } else {
+        r = clsMensaje().Mostrar(QStringLiteral("Título"), QStringLiteral("uno\rdos"), 3, botones, letra);
+    }
     QCOMPARE(r, alEscapar);
     vistos.sort();
     titulos.sort();
@@ -167,6 +181,11 @@ void TstMensaje::centradaEnLaVentanaPrincipal_data()
     QTest::newRow("sin propietario, una ruta") << false << ruta << false;
     QTest::newRow("desde un diálogo apartado, una palabra") << true << QStringLiteral("Borrar ") + palabra << false;
     QTest::newRow("caja del sistema, una ruta") << false << ruta << true;
+    QStringList lista{QStringLiteral("Los documentos se han guardado en estos ficheros:")};
+    for (int i = 1; i <= 60; ++i)
+        lista << QStringLiteral("   Impreso%1.pdf").arg(i);
+    QTest::newRow("sin propietario, sesenta líneas") << false << lista.join(u'\r') << false;
+    QTest::newRow("caja del sistema, sesenta líneas") << false << lista.join(u'\r') << true;
 }
 
 // A message stands inside the program's main window and centred on it, whether it has an owner or
@@ -199,28 +218,55 @@ void TstMensaje::centradaEnLaVentanaPrincipal()
     QCOMPARE(MensajesPrueba::malColocados(), QStringList());
 }
 
+void TstMensaje::centradaAlMostrarse_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("desplaza"); // the text scrolls
+    QTest::newRow("una palabra larga") << QStringLiteral("El importe supera el 20 % del presupuesto.\r")
+                                              + QStringLiteral("Ñ").repeated(120)
+                                       << false;
+    QStringList lineas;
+    for (int i = 1; i <= 60; ++i)
+        lineas << QStringLiteral("Impreso%1.pdf").arg(i);
+    QTest::newRow("sesenta líneas") << lineas.join(u'\r') << true;
+}
+
 // Shown for real, the box stands centred on what is seen of the main window with the size it takes
-// as it shows.
+// as it shows, its button in sight; a text too long for the main window's height scrolls, whole.
 void TstMensaje::centradaAlMostrarse()
 {
+    QFETCH(QString, texto);
+    QFETCH(bool, desplaza);
     QWidget principal;
     principal.setFixedSize(800, 600);
     principal.move(20, 10);
     principal.show();
     QVERIFY(QTest::qWaitForWindowExposed(&principal));
     QRect caja;
+    QString mostrado;
+    bool desplazado = false;
+    QStringList botones;
     QTimer::singleShot(0, [&] {
-        if (QWidget *m = QApplication::activeModalWidget()) {
-            caja = m->frameGeometry();
-            QTest::keyClick(m, Qt::Key_Escape);
-        }
+        auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!m)
+            return;
+        caja = m->frameGeometry();
+        auto *area = m->findChild<QScrollArea *>();
+        desplazado = area && area->isVisible() && area->verticalScrollBar()->maximum() > 0;
+        mostrado = m->text();
+        for (QAbstractButton *b : m->buttons())
+            if (b->isVisible() && m->rect().contains(b->geometry()))
+                botones << b->text();
+        QTest::keyClick(m, Qt::Key_Escape);
     });
-    clsMensaje().Mostrar(QStringLiteral("Presupuesto"), QStringLiteral("El importe supera el 20 % del presupuesto.\r")
-                             + QStringLiteral("Ñ").repeated(120),
-                         0, 0, QStringLiteral("C"));
+    clsMensaje().Mostrar(QStringLiteral("Presupuesto"), texto, 0, 0, QStringLiteral("C"));
     QVERIFY(!caja.isEmpty());
     const MensajesPrueba::Lugar lugar{caja, principal.frameGeometry() & principal.screen()->availableGeometry()};
     QVERIFY2(lugar.fallo().isEmpty(), qPrintable(lugar.fallo()));
+    QCOMPARE(botones, QStringList{"Aceptar"});
+    QCOMPARE(desplazado, desplaza);
+    if (desplaza)
+        QCOMPARE(mostrado, QString(texto).replace(u'\r', u'\n'));
 }
 
 QX_TEST(TstMensaje)

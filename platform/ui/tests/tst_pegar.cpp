@@ -1,3 +1,4 @@
+#include "platform/base/Textos.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/CajaCifra.h"
 #include "platform/ui/Campos.h"
@@ -73,8 +74,11 @@ struct Ventana {
 class TstPegar : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { Textos::Fijar_Idioma(1); }
     void pegado_data();
     void pegado();
+    void menuEnElIdioma_data();
+    void menuEnElIdioma();
 };
 
 void TstPegar::pegado_data()
@@ -128,8 +132,8 @@ void TstPegar::pegado_data()
     QTest::newRow("no paste: menu") << "sinpegar" << "" << false << "12" << menu << "";
 }
 
-// A paste is taken as it stands or refused whole: no character dropped, nothing cut, by the
-// keys and by the box's menu alike.
+// A paste is taken as it stands or refused whole with one beep: no character dropped, nothing
+// cut, by the keys and by the box's menu alike.
 void TstPegar::pegado()
 {
     QFETCH(QString, clase);
@@ -144,11 +148,49 @@ void TstPegar::pegado()
         v.u.escribir(QStringLiteral("Caja"), antes);
     v.u.click(QStringLiteral("Caja"));
     qxtest::Usuario::tecla(todo ? Qt::Key_A : Qt::Key_End, todo ? Qt::ControlModifier : Qt::NoModifier);
+    Campos::PitidosPrueba pitidos;
     if (Via(via) == Via::Menu)
         v.u.pegarConMenu(QStringLiteral("Caja"), pegado);
     else
         qxtest::Usuario::pegar(pegado, Via(via) == Via::MayusInsertar);
     QCOMPARE(v.u.texto(QStringLiteral("Caja")), queda);
+    QCOMPARE(pitidos.cuenta(), queda == antes ? 1 : 0);
+}
+
+void TstPegar::menuEnElIdioma_data()
+{
+    QTest::addColumn<int>("idioma");
+    QTest::addColumn<QString>("clase");
+    QTest::addColumn<QString>("rechazado");
+    QTest::addColumn<QString>("tomado");
+    // Rows alternate the languages, so each one shows the menu after a switch.
+    QTest::newRow("Spanish, one line") << 1 << "digitos" << "4a" << "48";
+    QTest::newRow("Basque, one line") << 2 << "digitos" << "4a" << "48";
+    QTest::newRow("Spanish, several lines") << 1 << "varias" << "12345678901" << "uno";
+    QTest::newRow("Basque, several lines") << 2 << "varias" << "12345678901" << "uno";
+}
+
+// The menu of a box speaks the program's language, and its paste is the box's own in each.
+void TstPegar::menuEnElIdioma()
+{
+    QFETCH(int, idioma);
+    QFETCH(QString, clase);
+    QFETCH(QString, rechazado);
+    QFETCH(QString, tomado);
+    Textos::Fijar_Idioma(idioma);
+    Ventana v(clase);
+    QVERIFY(QTest::qWaitForWindowActive(&v.ventana));
+    const QStringList palabras = idioma == 1
+        ? QStringList{"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar", "Borrar", "Seleccionar todo"}
+        : QStringList{"&Desegin", "&Berregin", "&Ebaki", "&Kopiatu", "&Itsatsi", "Ezabatu", "Hautatu dena"};
+    QCOMPARE(v.u.menu(QStringLiteral("Caja")), palabras);
+    Campos::PitidosPrueba pitidos;
+    v.u.pegarConMenu(QStringLiteral("Caja"), rechazado);
+    QCOMPARE(v.u.texto(QStringLiteral("Caja")), QString());
+    QCOMPARE(pitidos.cuenta(), 1);
+    v.u.pegarConMenu(QStringLiteral("Caja"), tomado);
+    QCOMPARE(v.u.texto(QStringLiteral("Caja")), tomado);
+    QCOMPARE(pitidos.cuenta(), 1);
 }
 
 QX_TEST(TstPegar)
