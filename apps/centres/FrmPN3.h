@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/centres/PaginaWQ.h"
+#include "libs/common/Registro.h"
 
 #include <QHash>
 #include <QList>
@@ -65,6 +66,9 @@ private:
     QLineEdit *m_total = nullptr;
     QLineEdit *m_codigo[2] = {};
     QLineEdit *m_nombre[2] = {};
+    // A value of these boxes the record refuses is told by the text beside its box.
+    registro::Rotulos m_rotulos{[](const QString &campo) { return Rotulo(campo); }};
+    static QString Rotulo(const QString &campo);
 };
 
 } // namespace wq04
