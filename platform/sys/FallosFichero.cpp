@@ -31,6 +31,10 @@ int numero(Causa causa)
         return 17;
     case Causa::NoSeLee:
         break;
+    case Causa::YaExiste:
+        return 61;
+    case Causa::NombreMalo:
+        return 60;
     }
     return 18;
 }

@@ -16,6 +16,8 @@ enum class Causa {
     ErrorDisco,  // the disk failed a read or a write
     NoSeGraba,   // any other failed write
     NoSeLee,     // any other failed read
+    YaExiste,    // a file that must not be replaced stands under that name
+    NombreMalo,  // a name no file can be given
 };
 
 // "No queda espacio en el disco para grabar el fichero /ruta/fichero. (detalle)" in the user's
