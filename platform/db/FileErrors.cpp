@@ -23,6 +23,12 @@ std::optional<Causa> causa(const Error &e)
         return Causa::SoloLectura;
     case SQLITE_CORRUPT:
         return Causa::Danado;
+    case SQLITE_ERROR:
+        // A table the program's own statements name is part of the file it made: one that is
+        // not there is a damaged file.
+        if (e.description.startsWith(QLatin1String("no such table")))
+            return Causa::Danado;
+        return std::nullopt;
     case SQLITE_NOTADB:
         return Causa::NoEsBase;
     case SQLITE_CANTOPEN:

@@ -40,6 +40,28 @@ private slots:
         QCOMPARE(p.filas(QStringLiteral("DBQXWQPR")), 0);
     }
 
+    // The application table gone from the database (another program dropped it): the store is
+    // told as the damaged file it is, in the user's language, naming the file.
+    void tablaQueFalta_data()
+    {
+        qxtest::Idiomas();
+    }
+    void tablaQueFalta()
+    {
+        QFETCH(QString, letra);
+        ProgramaWQ p({}, letra);
+        QVERIFY(p.ok);
+        p.nueva();
+        p.u.click("QXPRCONS04");
+        QVERIFY(p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DROP TABLE DBQXWQPR;")));
+        p.u.click("Boton(3)");
+        QCOMPARE(p.e.errores().count(), 1);
+        const QString base = p.e.carpeta().base(QStringLiteral("BASWQ"));
+        const QString texto = p.e.errores().entries.first().text;
+        QVERIFY2(texto.contains(qxtest::Frase_De_Fichero(12, letra, base) + QStringLiteral(" (no such table")), qPrintable(texto));
+        QCOMPARE(p.numeroPagina(), 1);
+    }
+
     // A stored date that is no date (typed without its slashes) shows as it stands on page 3; the
     // store refuses it naming "Fecha firma contrato" in the user's language, and keeps the row.
     void fechaQueNoEsFecha_data()
