@@ -57,4 +57,20 @@ Error fileError(const Error &engine, const QString &path)
     return e;
 }
 
+Error engineError(const Error &told, const QString &path)
+{
+    for (int n = 0; n <= int(Causa::NoSeLee); ++n) {
+        const QString frase = FallosFichero::Texto(Causa(n), path);
+        if (!told.description.startsWith(frase))
+            continue;
+        const QString resto = told.description.mid(frase.size());
+        if (!resto.isEmpty() && !(resto.startsWith(QLatin1String(" (")) && resto.endsWith(u')')))
+            continue;
+        Error e = told;
+        e.description = resto.isEmpty() ? QString() : resto.mid(2).chopped(1);
+        return e;
+    }
+    return told;
+}
+
 } // namespace db

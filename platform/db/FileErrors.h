@@ -14,4 +14,9 @@ namespace db {
 // and one told so already, is left as it is.
 Error fileError(const Error &engine, const QString &path);
 
+// The engine's own failure behind an error as fileError() told it on `path` (the sentence taken
+// off, so that it can be told again later, in the language of that moment); any other error as
+// it is.
+Error engineError(const Error &told, const QString &path);
+
 } // namespace db
