@@ -35,6 +35,14 @@ int numero(Causa causa)
         return 61;
     case Causa::NombreMalo:
         return 60;
+    case Causa::CarpetaIlegible:
+        return 73;
+    case Causa::NoEsCarpeta:
+        return 74;
+    case Causa::CarpetaNoCreada:
+        return 75;
+    case Causa::NoSeBorra:
+        return 76;
     }
     return 18;
 }
