@@ -12,6 +12,8 @@ namespace {
 // field's caption, and without one.
 constexpr int kFechaDe = 62;
 constexpr int kFecha = 63;
+// Text of a record without its key.
+constexpr int kSinClave = 72;
 
 QVector<const Rotulos *> &rotulos()
 {
@@ -94,6 +96,11 @@ QString rechazo(Clase clase, const QString &campo, const QVariant &valor)
     const QString rotulo = Rotulos::De(campo);
     return rotulo.isEmpty() ? Textos::Texto_Comun(kFecha, letra).arg(s)
                             : Textos::Texto_Comun(kFechaDe, letra).arg(s, rotulo);
+}
+
+QString sinClave()
+{
+    return Textos::Texto_Comun(kSinClave, Textos::Letra_Idioma());
 }
 
 Rotulos::Rotulos(Rotulo rotulo) : m_rotulo(std::move(rotulo))

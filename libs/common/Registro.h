@@ -40,6 +40,10 @@ QVariant deBase(Clase clase, const QVariant &guardado);
 // never by its column.
 QString rechazo(Clase clase, const QString &campo, const QVariant &valor);
 
+// The refusal of a record whose key is not complete (an empty text, or a number that failed), in
+// the user's language.
+QString sinClave();
+
 // The captions under which a screen shows record fields (the text beside each box), while the
 // object lives; the newest one alive that knows a field names it.
 class Rotulos {
