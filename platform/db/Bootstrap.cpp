@@ -1,4 +1,5 @@
 #include "platform/db/Bootstrap.h"
+#include "platform/base/Textos.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FileErrors.h"
 #include "platform/db/IniCompletion.h"
@@ -7,7 +8,6 @@
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Paths.h"
 #include "platform/sys/SafeFile.h"
-#include "platform/base/Textos.h"
 
 #include <QCryptographicHash>
 #include <QDir>
