@@ -1,6 +1,5 @@
 #pragma once
 #include "apps/centres/PaginaWQ.h"
-#include "libs/common/Registro.h"
 
 #include <QHash>
 #include <QList>
@@ -25,6 +24,9 @@ public:
     // Looks the code up and shows its municipality in the name box of section "G2" or "G3"; an
     // unknown code empties the name, is told and takes the focus back to the code box.
     bool pm_Buscar_Municipio(const QString &psCodigo, const QString &psSeccion);
+
+    // The text beside the box of a record field of this page; "" for a field it does not show.
+    static QString Rotulo(const QString &campo);
 
 protected:
     void pm_Cargar_Datos() override;
@@ -66,9 +68,6 @@ private:
     QLineEdit *m_total = nullptr;
     QLineEdit *m_codigo[2] = {};
     QLineEdit *m_nombre[2] = {};
-    // A value of these boxes the record refuses is told by the text beside its box.
-    registro::Rotulos m_rotulos{[](const QString &campo) { return Rotulo(campo); }};
-    static QString Rotulo(const QString &campo);
 };
 
 } // namespace wq04

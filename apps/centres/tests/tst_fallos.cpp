@@ -62,8 +62,9 @@ private slots:
         QCOMPARE(p.numeroPagina(), 1);
     }
 
-    // A stored date that is no date (typed without its slashes) shows as it stands on page 3; the
-    // store refuses it naming "Fecha firma contrato" in the user's language, and keeps the row.
+    // A stored date that is no date (typed without its slashes) shows as it stands on page 3; a
+    // store asked for on page 4 refuses it naming "Fecha firma contrato" in the user's language,
+    // and keeps the row.
     void fechaQueNoEsFecha_data()
     {
         qxtest::Idiomas();
@@ -77,6 +78,8 @@ private slots:
         QCOMPARE(p.numeroPagina(), 3);
         QCOMPARE(p.u.texto("QXPR51FFC"), QStringLiteral("31052005"));
         p.u.escribir("QXPR51NMO", "M-13");
+        p.hastaPagina(4);
+        QCOMPARE(p.numeroPagina(), 4);
         p.u.click("Boton(3)");
         QCOMPARE(p.e.errores().count(), 1);
         const QString esperado = Textos::Texto_Comun(62, letra).arg(QStringLiteral("31052005"), ModUtil::Carga_Texto(27));
