@@ -45,6 +45,15 @@ const QList<FrmPN3::Fila> &FrmPN3::Filas(int seccion)
     return seccion == 0 ? s1 : seccion == 1 ? s2 : s3;
 }
 
+QString FrmPN3::Rotulo(const QString &campo)
+{
+    for (int s = 0; s < 3; ++s)
+        for (const Fila &f : Filas(s))
+            if (f.campo && campo == QLatin1String(f.campo))
+                return Carga_Texto(f.texto);
+    return {};
+}
+
 FrmPN3::FrmPN3(PaginasWQ &paginas) : PaginaWQ(3, 78, paginas)
 {
     auto *capa = new QGridLayout(m_contenido);

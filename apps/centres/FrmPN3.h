@@ -25,6 +25,9 @@ public:
     // unknown code empties the name, is told and takes the focus back to the code box.
     bool pm_Buscar_Municipio(const QString &psCodigo, const QString &psSeccion);
 
+    // The text beside the box of a record field of this page; "" for a field it does not show.
+    static QString Rotulo(const QString &campo);
+
 protected:
     void pm_Cargar_Datos() override;
     void pm_Recoger_Datos() override;

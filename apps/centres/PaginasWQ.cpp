@@ -12,6 +12,11 @@
 
 namespace wq04 {
 
+QString PaginasWQ::Rotulo(const QString &campo)
+{
+    return FrmPN3::Rotulo(campo);
+}
+
 PaginaWQ *PaginasWQ::Mostrar(int pagina)
 {
     PaginaWQ *p = nullptr;

@@ -1,4 +1,6 @@
 #pragma once
+#include "libs/common/Registro.h"
+
 #include <QString>
 
 class MDISoWQ;
@@ -33,6 +35,10 @@ private:
 
     MDISoWQ &m_ventana;
     ModVarCon &m_g;
+    // While the walk lasts, a value the record refuses is told by the text beside its box, on
+    // whatever page the store is asked for.
+    registro::Rotulos m_rotulos{Rotulo};
+    static QString Rotulo(const QString &campo);
 };
 
 } // namespace wq04

@@ -1,6 +1,7 @@
 #include "apps/equipment/Detalles.h"
 #include "apps/equipment/ModVarCon.h"
 #include "libs/entity/clsAdo.h"
+#include "platform/db/KeyedRows.h"
 
 namespace xk04 {
 
@@ -49,7 +50,7 @@ bool unaFila(const ModVarCon &var, const QString &sql, const QVariantList &valor
     int filas = 0;
     bool ok = ado.Ejecuta(c, sql, valores, &filas);
     if (ok && filas != 1) {
-        ado.Informa(db::Error{db::NoCurrentRecord, QStringLiteral("El registro ya no existe.")});
+        ado.Informa(db::rowGone());
         ok = false;
     }
     ado.DesConectaADO(c);

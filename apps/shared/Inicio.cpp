@@ -17,7 +17,7 @@ namespace {
 void avisar(const Bootstrap::Result &r)
 {
     if (!r.ok())
-        CajaSistema::Mostrar(QStringLiteral("QUEXORA 2004"), r.problems.join(u'\n'), CajaSistema::Icono::Critico);
+        CajaSistema::Mostrar(QStringLiteral("QUEXORA 2004"), r.sentences().join(u'\n'), CajaSistema::Icono::Critico);
 }
 
 // A plain window of the program, where its main window will stand, with the hourglass: what the
@@ -52,14 +52,13 @@ Inicio::Inicio(const QString &carpeta, const Pasos &pasos)
 
     // First start: the settings file and the general database are made at once, as the start
     // reads them; the other databases are made or checked while the window is built. When
-    // something is wrong already, everything is done and told at once, before the window.
+    // something is wrong already, everything is done at once, and told before the window in the
+    // user's language, once it is read.
     Bootstrap::Result preparado = Bootstrap::prepareStart(carpeta, QDir::homePath());
-    if (preparado.ok()) {
+    if (preparado.ok())
         m_resto = std::make_unique<BackgroundThread>([this, carpeta] { m_hallazgos = Bootstrap::prepareRest(carpeta); });
-    } else {
+    else
         preparado.append(Bootstrap::prepareRest(carpeta));
-        avisar(preparado);
-    }
     if (!habiaAjustes || !preparado.created.isEmpty())
         pasos.leerAjustes(carpeta);
     // The user's language lies in the general database: when another program holds it locked,
@@ -67,6 +66,7 @@ Inicio::Inicio(const QString &carpeta, const Pasos &pasos)
     if (!preparado.locked.isEmpty())
         m_espera = ventanaDeEspera(pasos.titulo);
     pasos.leerIdioma();
+    avisar(preparado);
 
     // The check for another running copy needs no window: it is made while the fonts are still
     // being read.

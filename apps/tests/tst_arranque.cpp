@@ -5,11 +5,14 @@
 #include "apps/umbrella/MDIQX04.h"
 #include "libs/common/Textos.h"
 #include "libs/entity/ModIdioma.h"
+#include "platform/base/Textos.h"
+#include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
 #include "platform/db/LockWait.h"
 #include "platform/ui/Bloqueos.h"
 #include "platform/ui/clsMensaje.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/Presentacion.h"
 
 #include <QAction>
 #include <QFile>
@@ -110,6 +113,8 @@ private slots:
     void salir();
     void entidadConNulos();
     void baseGeneralIlegible();
+    void carpetaQueNoSePuedeHacer_data();
+    void carpetaQueNoSePuedeHacer();
     void baseGeneralBloqueada_data();
     void baseGeneralBloqueada();
     void baseDelProgramaBloqueada();
@@ -391,6 +396,39 @@ void TstArranque::baseGeneralIlegible()
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("esto no es una base de datos"));
     }
+}
+
+void TstArranque::carpetaQueNoSePuedeHacer_data()
+{
+    qxtest::Idiomas();
+}
+
+// The folder of the submission templates cannot be made (a file stands under its name): the start
+// tells it once, in the user's language, naming each template; the program goes on.
+void TstArranque::carpetaQueNoSePuedeHacer()
+{
+    QFETCH(QString, letra);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.idioma(letra));
+    const QString carpeta = QDir::cleanPath(Bootstrap::templateFolder(e.dir()));
+    QVERIFY(QDir(carpeta).removeRecursively());
+    {
+        QFile f(carpeta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("no soy una carpeta");
+    }
+    Comienzo a(QStringLiteral("WQ04"), EntidadPrueba::Argumento(), e);
+    QVERIFY(!a.ventana->terminaAlActivar());
+    const QList<MensajesPrueba::Mostrado> avisos = e.msg().mostrados();
+    QCOMPARE(avisos.size(), 1);
+    QVERIFY(avisos.first().sistema);
+    const QString general = Bootstrap::templatePath(e.dir(), QStringLiteral("BASGEN"));
+    const QStringList lineas = avisos.first().texto.split(u'\n');
+    QVERIFY2(lineas.contains(Textos::Texto_Comun(68, letra).arg(QDir::toNativeSeparators(general))),
+             qPrintable(avisos.first().texto));
+    for (const QString &linea : lineas)
+        QVERIFY2(linea.startsWith(Textos::Texto_Comun(68, letra).section(u'%', 0, 0)), qPrintable(linea));
 }
 
 void TstArranque::baseGeneralBloqueada_data()

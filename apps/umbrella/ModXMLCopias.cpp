@@ -1,6 +1,7 @@
 #include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/ModXML.h"
 #include "platform/db/Connection.h"
+#include "platform/sys/FallosFichero.h"
 
 #include <QDir>
 #include <QSet>
@@ -140,8 +141,8 @@ public:
                 columnas << u'"' + q.value(1).toString().replace(u'"', QStringLiteral("\"\"")) + u'"';
         }
         if (columnas.isEmpty())
-            return Falla(Fijo("La plantilla %1 no tiene la tabla %2.", "%1 txantiloiak ez du %2 taula.")
-                             .arg(m_copia, QLatin1String(t.nombre)));
+            return Falla(FallosFichero::Texto(FallosFichero::Causa::Danado, m_copia,
+                                              QStringLiteral("no such table: ") + QLatin1String(t.nombre)));
         const QString lista = columnas.join(u',');
         QString sql = QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM origen.%1 WHERE %3 = ? AND %4 = ?")
                           .arg(nombre(t.nombre), lista, nombre(t.nif), nombre(t.discrimi));

@@ -1,11 +1,25 @@
 #include "libs/common/Registro.h"
 #include "libs/common/Fechas.h"
+#include "platform/base/Textos.h"
 
 #include <QDate>
 
 namespace registro {
 
 namespace {
+
+// Texts of a refused date among the texts of the platform parts (Textos::Texto_Comun): with the
+// field's caption, and without one.
+constexpr int kFechaDe = 62;
+constexpr int kFecha = 63;
+// Text of a record without its key.
+constexpr int kSinClave = 72;
+
+QVector<const Rotulos *> &rotulos()
+{
+    static QVector<const Rotulos *> r;
+    return r;
+}
 
 QString texto(const QVariant &v)
 {
@@ -78,7 +92,34 @@ QString rechazo(Clase clase, const QString &campo, const QVariant &valor)
     const QString s = valor.toString();
     if (Fechas::Vacia(s) || Fechas::Valida(s))
         return {};
-    return QStringLiteral("La fecha '%1' de %2 no es una fecha válida: no se ha grabado.").arg(s, campo);
+    const QString letra = Textos::Letra_Idioma();
+    const QString rotulo = Rotulos::De(campo);
+    return rotulo.isEmpty() ? Textos::Texto_Comun(kFecha, letra).arg(s)
+                            : Textos::Texto_Comun(kFechaDe, letra).arg(s, rotulo);
+}
+
+QString sinClave()
+{
+    return Textos::Texto_Comun(kSinClave, Textos::Letra_Idioma());
+}
+
+Rotulos::Rotulos(Rotulo rotulo) : m_rotulo(std::move(rotulo))
+{
+    rotulos().append(this);
+}
+
+Rotulos::~Rotulos()
+{
+    rotulos().removeOne(this);
+}
+
+QString Rotulos::De(const QString &campo)
+{
+    const QVector<const Rotulos *> &r = rotulos();
+    for (auto i = r.crbegin(); i != r.crend(); ++i)
+        if (const QString rotulo = (*i)->m_rotulo(campo); !rotulo.isEmpty())
+            return rotulo;
+    return {};
 }
 
 } // namespace registro

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 // The record layer of the data libraries: one way to declare a record's fields, to store and read
 // them, for every library (entity, training, employment, small programmes).
@@ -34,8 +35,31 @@ constexpr int kNoGuardable = 3421;
 // Record value -> value to store, and stored value (Null as an invalid QVariant) -> record value.
 QVariant aBase(Clase clase, const QVariant &valor);
 QVariant deBase(Clase clase, const QVariant &guardado);
-// The refusal of a record value its column cannot hold, naming the field; empty when it can.
+// The refusal of a record value its column cannot hold, in the user's language; empty when it can.
+// It names the field by the caption the user sees (Rotulos), and by none when no screen shows it:
+// never by its column.
 QString rechazo(Clase clase, const QString &campo, const QVariant &valor);
+
+// The refusal of a record whose key is not complete (an empty text, or a number that failed), in
+// the user's language.
+QString sinClave();
+
+// The captions under which a screen shows record fields (the text beside each box), while the
+// object lives; the newest one alive that knows a field names it.
+class Rotulos {
+public:
+    using Rotulo = std::function<QString(const QString &campo)>; // "" for a field it does not show
+    explicit Rotulos(Rotulo rotulo);
+    ~Rotulos();
+    Rotulos(const Rotulos &) = delete;
+    Rotulos &operator=(const Rotulos &) = delete;
+
+    // The caption of the field on a screen alive; "" for none.
+    static QString De(const QString &campo);
+
+private:
+    Rotulo m_rotulo;
+};
 
 // One field of a record type R; K is the library's name for the kinds.
 template <class R, class K>

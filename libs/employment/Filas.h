@@ -55,8 +55,7 @@ bool graba(Acceso &a, const Tabla<R> &t, R &r, bool nuevo)
     if (!a.ok())
         return false;
     if (!claveCompleta(t, r)) {
-        a.informa(QStringLiteral("No se puede grabar en %1 un registro sin clave (%2).")
-                      .arg(t.nombre, t.clave.join(QStringLiteral(", "))));
+        a.informa(registro::sinClave());
         return false;
     }
     db::Error e;

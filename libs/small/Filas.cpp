@@ -1,4 +1,5 @@
 #include "libs/small/Filas.h"
+#include "libs/common/Registro.h"
 
 namespace Filas {
 
@@ -21,7 +22,7 @@ bool claveCompleta(SesionDatos &s, const QStringList &columnas, const QVariantLi
         donde.values << valores.value(columnas.indexOf(c));
     for (const QVariant &v : std::as_const(donde.values)) {
         if (v.typeId() == QMetaType::QString ? v.toString().trimmed().isEmpty() : v.toLongLong() < 1) {
-            s.avisa(QStringLiteral("El registro no tiene número o clave: no se ha grabado."));
+            s.avisa(registro::sinClave());
             return false;
         }
     }

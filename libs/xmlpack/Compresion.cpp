@@ -59,8 +59,7 @@ bool clsXml::Comprime_XML(const T_XML &psFichXML)
     const QString fichero = Paths::join(psFichXML.Ubica, psFichXML.Nombre);
     // The compressed copy takes the place of the last three characters of the name.
     if (psFichXML.Nombre.size() < 3)
-        return Falla(ArgumentoNoValido,
-                     QStringLiteral("Nombre de fichero no válido: '%1'.").arg(psFichXML.Nombre));
+        return Falla(ArgumentoNoValido, FallosFichero::Texto(Causa::NombreMalo, fichero));
     const QString destino = fichero.chopped(3) + psFichXML.Extension;
 
     // The archive is built in a temporary file beside the target, put in place once complete; a
@@ -90,7 +89,7 @@ bool clsXml::Comprime_XML(const T_XML &psFichXML)
 bool clsXml::Copia_Fichero(const QString &origen, const QString &destino, Tipo_Copia modo)
 {
     m_error = {};
-    const auto existe = [&] { return Falla(YaExiste, QStringLiteral("El fichero '%1' ya existe.").arg(destino)); };
+    const auto existe = [&] { return Falla(YaExiste, FallosFichero::Texto(Causa::YaExiste, destino)); };
     if (modo == No_sobreescribir && QFileInfo::exists(destino))
         return existe();
     QFile entrada(origen);

@@ -4,6 +4,7 @@
 #include "platform/base/Textos.h"
 #include "platform/db/Connection.h"
 #include "platform/db/RowTable.h"
+#include "platform/sys/FallosFichero.h"
 #include "platform/sys/Paths.h"
 
 #include <QSqlQuery>
@@ -218,8 +219,8 @@ bool clsXml::Escribe_Tabla(db::Connection &conexion, const QString &tabla, Escri
         if (!leidas)
             return Falla(e);
         if (numero != filas)
-            return Falla(1, QStringLiteral("No se han podido leer todas las filas de la tabla '%1'.")
-                                .arg(tabla));
+            return Falla(1, FallosFichero::Texto(FallosFichero::Causa::NoSeLee, conexion.path(),
+                                                 QStringLiteral("%1: %2 / %3").arg(tabla).arg(numero).arg(filas)));
         xml.linea(u"</REGISTROS>");
     }
     xml.linea(u"</TABLA>");

@@ -1,5 +1,7 @@
 #include "platform/db/Bootstrap.h"
+#include "platform/base/Textos.h"
 #include "platform/db/Connection.h"
+#include "platform/db/FileErrors.h"
 #include "platform/db/IniCompletion.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/db/SqlScript.h"
@@ -20,6 +22,28 @@
 namespace Bootstrap {
 
 namespace {
+
+// Numbers of the problems among the texts of the platform parts (Textos::Texto_Comun).
+constexpr int kNoSeLee = 18;
+constexpr int kFaltanClaves = 64;
+constexpr int kBaseNoCreada = 65;
+constexpr int kSinNombreDeBase = 66;
+constexpr int kBaseIncompleta = 67;
+constexpr int kCarpetaNoCreada = 68;
+constexpr int kSinAjustes = 69;
+constexpr int kAjustesNoCreados = 70;
+constexpr int kPlantillaIncompleta = 71;
+
+QString nativo(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The engine's failure on `file`, kept so that it is told in the language of the moment shown.
+Problem engineProblem(int text, const QString &file, const db::Error &error)
+{
+    return Problem{text, {nativo(file)}, db::engineError(error, file), file, {}};
+}
 
 QString readResource(const QString &name)
 {
@@ -62,7 +86,7 @@ void completeSettings(const QString &path, const QString &homeDir, Result &r)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        r.problems << QStringLiteral("No se puede leer el fichero de configuración '%1'.").arg(path);
+        r.problems << Problem{kNoSeLee, {nativo(path)}, {}, {}, f.errorString()};
         return;
     }
     const QByteArray bytes = f.readAll();
@@ -78,11 +102,10 @@ void completeSettings(const QString &path, const QString &homeDir, Result &r)
     if (writeFile(path, isUtf8 ? text.toUtf8() : text.toLatin1()))
         r.created << QStringLiteral("%1: %2").arg(path, added.join(QStringLiteral(", ")));
     else
-        r.problems << QStringLiteral("No se pueden añadir al fichero de configuración '%1' las claves que "
-                                     "le faltan: %2.").arg(path, added.join(QStringLiteral(", ")));
+        r.problems << Problem{kFaltanClaves, {nativo(path), added.join(QStringLiteral(", "))}, {}, {}, {}};
 }
 
-bool makeEmptyDatabase(const QString &path, QString *problem)
+bool makeEmptyDatabase(const QString &path, Problem *problem)
 {
     sqlite3 *h = nullptr;
     const QByteArray p = QFile::encodeName(path);
@@ -91,7 +114,7 @@ bool makeEmptyDatabase(const QString &path, QString *problem)
         rc = sqlite3_exec(h, "PRAGMA user_version = 1", nullptr, nullptr, nullptr); // writes the header
     sqlite3_close(h);
     if (rc != SQLITE_OK && problem)
-        *problem = QStringLiteral("No se puede crear la base de datos '%1'.").arg(path);
+        *problem = engineProblem(kBaseNoCreada, path, db::Error{rc, QString::fromUtf8(sqlite3_errstr(rc))});
     return rc == SQLITE_OK;
 }
 
@@ -217,14 +240,12 @@ private:
 };
 
 // Base name and extension of a database; a problem sentence when the settings lack either.
-bool databaseName(const Settings &s, const QString &iniKey, QString *name, QString *problem)
+bool databaseName(const Settings &s, const QString &iniKey, QString *name, Problem *problem)
 {
     const QString base = s.parameter(iniKey);
     const QString ext = s.parameter(QStringLiteral("EXTENBAS"));
     if (base.isEmpty() || ext.isEmpty()) {
-        *problem = QStringLiteral("El fichero de configuración '%1' no da el nombre de la base de datos "
-                                  "(claves %2 y EXTENBAS de [Parametros]).")
-                       .arg(settingsPath(s.dir), iniKey);
+        *problem = Problem{kSinNombreDeBase, {nativo(settingsPath(s.dir)), iniKey}, {}, {}, {}};
         return false;
     }
     *name = base + u'.' + ext;
@@ -296,8 +317,9 @@ QString templateScript(const QString &script, const QStringList &tables, QString
     return kept.join(QStringLiteral(";\n")) + u';';
 }
 
-bool createDatabase(const QString &path, const QString &script, QStringList *created, QString *problem,
-                    QStringList *locked)
+namespace {
+
+bool create(const QString &path, const QString &script, QStringList *created, Problem *problem, QStringList *locked)
 {
     db::Error error;
     const quint32 script32 = scriptStamp(script);
@@ -316,8 +338,7 @@ bool createDatabase(const QString &path, const QString &script, QStringList *cre
             db::Connection c;
             if (!c.open(path, &error) || !db::applySchema(c, script, created, &error)) {
                 if (problem)
-                    *problem = QStringLiteral("No se puede completar la base de datos '%1': %2")
-                                   .arg(path, error.text());
+                    *problem = engineProblem(kBaseIncompleta, path, error);
                 return false;
             }
         }
@@ -326,13 +347,16 @@ bool createDatabase(const QString &path, const QString &script, QStringList *cre
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         if (problem)
-            *problem = QStringLiteral("No se puede crear la carpeta de '%1'.").arg(path);
+            *problem = Problem{kCarpetaNoCreada, {nativo(path)}, {}, {}, {}};
         return false;
     }
     const QString temp = path + QStringLiteral(".nuevo");
     QFile::remove(temp);
-    if (!makeEmptyDatabase(temp, problem))
+    if (!makeEmptyDatabase(temp, problem)) {
+        if (problem)
+            problem->args = QStringList{nativo(path)};
         return false;
+    }
     bool ok = false;
     {
         db::Connection c;
@@ -343,8 +367,10 @@ bool createDatabase(const QString &path, const QString &script, QStringList *cre
     db::closeShared(path); // a connection kept to a file that stood here lets go of it
     if (!ok || !QFile::rename(temp, path)) {
         QFile::remove(temp);
-        if (problem)
-            *problem = QStringLiteral("No se puede crear la base de datos '%1': %2").arg(path, error.text());
+        if (problem) {
+            *problem = engineProblem(kBaseNoCreada, temp, error);
+            problem->args = QStringList{nativo(path)};
+        }
         return false;
     }
     if (created)
@@ -352,14 +378,12 @@ bool createDatabase(const QString &path, const QString &script, QStringList *cre
     return true;
 }
 
-namespace {
-
 // The settings file, made or completed. False when it cannot be made: nothing else can be.
 bool prepareSettings(const QString &programDir, const QString &homeDir, Result &r)
 {
     const QString ini = settingsPath(programDir);
     if (suite().settings.isEmpty()) {
-        r.problems << QStringLiteral("Los recursos del programa no describen su fichero de configuración.");
+        r.problems << Problem{kSinAjustes, {}, {}, {}, {}};
         return false;
     }
     if (QFileInfo::exists(ini)) {
@@ -367,7 +391,7 @@ bool prepareSettings(const QString &programDir, const QString &homeDir, Result &
         return true;
     }
     if (!writeFile(ini, defaultSettings(homeDir).toUtf8())) {
-        r.problems << QStringLiteral("No se puede crear el fichero de configuración '%1'.").arg(ini);
+        r.problems << Problem{kAjustesNoCreados, {nativo(ini)}, {}, {}, {}};
         return false;
     }
     r.created << ini;
@@ -389,13 +413,14 @@ void prepareDatabases(const QString &programDir, Part part, Result &r)
         const QString script = schemaScript(kind.schema);
         if (script.isEmpty())
             continue;
-        QString name, problem;
+        QString name;
+        Problem problem;
         if (!databaseName(settings, kind.iniKey, &name, &problem)) {
             if (makesDatabase) // told once, by the part that makes the database
                 r.problems << problem;
             continue;
         }
-        if (makesDatabase && !createDatabase(databasePathIn(settings, kind.iniKey), script, &r.created, &problem, &r.locked))
+        if (makesDatabase && !create(databasePathIn(settings, kind.iniKey), script, &r.created, &problem, &r.locked))
             r.problems << problem;
         const QStringList tables = templateTables(kind.schema);
         if (!makesTemplate || tables.isEmpty())
@@ -404,16 +429,51 @@ void prepareDatabases(const QString &programDir, Part part, Result &r)
         QStringList missing;
         const QString templ = templateScript(script, tables, &missing);
         if (!missing.isEmpty())
-            r.problems << QStringLiteral("La plantilla '%1' no puede tener las tablas %2: el esquema "
-                                         "'%3' no las define.")
-                              .arg(path, missing.join(QStringLiteral(", ")), kind.schema);
-        problem.clear();
-        if (!createDatabase(path, templ, &r.created, &problem, &r.locked))
+            r.problems << Problem{kPlantillaIncompleta, {nativo(path), missing.join(QStringLiteral(", "))}, {}, {}, {}};
+        problem = {};
+        if (!create(path, templ, &r.created, &problem, &r.locked))
             r.problems << problem;
     }
 }
 
 } // namespace
+
+bool createDatabase(const QString &path, const QString &script, QStringList *created, QString *problem,
+                    QStringList *locked)
+{
+    Problem p;
+    const bool ok = create(path, script, created, &p, locked);
+    if (!ok && problem)
+        *problem = p.sentence();
+    return ok;
+}
+
+QString Problem::sentence() const
+{
+    QString s = Textos::Texto_Comun(text, Textos::Letra_Idioma());
+    switch (args.size()) { // in one pass, so that an argument's own "%1" stays as it is
+    case 0:
+        break;
+    case 1:
+        s = s.arg(args[0]);
+        break;
+    default:
+        s = s.arg(args[0], args[1]);
+        break;
+    }
+    const QString why = engine.isSet() ? db::fileError(engine, file).text() : system;
+    if (!why.isEmpty())
+        s += QStringLiteral(" (") + why + u')';
+    return s;
+}
+
+QStringList Result::sentences() const
+{
+    QStringList l;
+    for (const Problem &p : problems)
+        l << p.sentence();
+    return l;
+}
 
 void Result::append(const Result &later)
 {

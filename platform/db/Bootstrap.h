@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/DbError.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -21,11 +23,26 @@ const QVector<DatabaseKind> &databases();
 // Path of the settings file in a program folder.
 QString settingsPath(const QString &programDir);
 
+// One thing the preparation could not make. It is told in the language of the moment it is shown
+// (a program reads its user's language from the general database, once prepared): text `text`
+// of the common texts (resources/texts/COMUN.txt) with `args`, then in brackets the failure
+// behind it, the engine's on `file` (told as every failure on that file is) or the system's words.
+struct Problem {
+    int text = 0;
+    QStringList args;
+    db::Error engine;
+    QString file;
+    QString system;
+    QString sentence() const;
+};
+
 struct Result {
-    QStringList created;   // files and tables made
-    QStringList problems;  // what could not be made, one sentence each
-    QStringList locked;    // databases another program held locked when looked at (left as they are)
+    QStringList created;      // files and tables made
+    QVector<Problem> problems; // what could not be made
+    QStringList locked;       // databases another program held locked when looked at (left as they are)
     bool ok() const { return problems.isEmpty(); }
+    // The problems, one sentence each, in the language of the moment.
+    QStringList sentences() const;
     // Adds the findings of a later part of the preparation after these.
     void append(const Result &later);
 };

@@ -23,6 +23,12 @@ std::optional<Causa> causa(const Error &e)
         return Causa::SoloLectura;
     case SQLITE_CORRUPT:
         return Causa::Danado;
+    case SQLITE_ERROR:
+        // A table the program's own statements name is part of the file it made: one that is
+        // not there is a damaged file.
+        if (e.description.startsWith(QLatin1String("no such table")))
+            return Causa::Danado;
+        return std::nullopt;
     case SQLITE_NOTADB:
         return Causa::NoEsBase;
     case SQLITE_CANTOPEN:
@@ -49,6 +55,22 @@ Error fileError(const Error &engine, const QString &path)
     Error e = engine;
     e.description = FallosFichero::Texto(*c, path, engine.description);
     return e;
+}
+
+Error engineError(const Error &told, const QString &path)
+{
+    for (int n = 0; n <= int(Causa::NoSeLee); ++n) {
+        const QString frase = FallosFichero::Texto(Causa(n), path);
+        if (!told.description.startsWith(frase))
+            continue;
+        const QString resto = told.description.mid(frase.size());
+        if (!resto.isEmpty() && !(resto.startsWith(QLatin1String(" (")) && resto.endsWith(u')')))
+            continue;
+        Error e = told;
+        e.description = resto.isEmpty() ? QString() : resto.mid(2).chopped(1);
+        return e;
+    }
+    return told;
 }
 
 } // namespace db

@@ -9,6 +9,7 @@ namespace {
 
 // The sentence of a row written under a parent another program deleted (resources/texts/COMUN.txt).
 constexpr int kPadreBorrado = 41;
+constexpr int kFilaBorrada = 79;
 
 QString joined(const QStringList &names, const QString &pattern, const QString &separator)
 {
@@ -171,6 +172,11 @@ bool parentStored(Connection &c, const Parent &parent, Error *error)
     if (!stored && error)
         *error = Error{ParentMissing, Textos::Texto_Comun(kPadreBorrado, Textos::Letra_Idioma())};
     return stored;
+}
+
+Error rowGone()
+{
+    return Error{NoCurrentRecord, Textos::Texto_Comun(kFilaBorrada, Textos::Letra_Idioma())};
 }
 
 } // namespace db

@@ -77,4 +77,8 @@ struct Parent {
 // answer holds until the transaction ends: no other program can delete the row meanwhile.
 bool parentStored(Connection &c, const Parent &parent, Error *error = nullptr);
 
+// The error of a change by a key that found no single row (another program changed or deleted it
+// since it was read): NoCurrentRecord, text 79 of resources/texts/COMUN.txt in the user's language.
+Error rowGone();
+
 } // namespace db

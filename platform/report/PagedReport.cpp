@@ -1,8 +1,10 @@
 #include "platform/report/PagedReport.h"
 #include "platform/report/ReportErrors.h"
+#include "platform/sys/FallosFichero.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -210,7 +212,11 @@ int PagedReport::writePdf(const QString &path, QString *message) const
     }
     if (!ok) {
         QFile::remove(partial);
-        *message = QStringLiteral("No se puede escribir el fichero '%1'.").arg(path);
+        // The writer tells no cause; a folder that is there and cannot be written is the one
+        // the user can see.
+        const QFileInfo folder(QFileInfo(path).absolutePath());
+        const bool soloLectura = folder.isDir() && !folder.isWritable();
+        *message = FallosFichero::Texto(soloLectura ? FallosFichero::Causa::SoloLectura : FallosFichero::Causa::NoSeGraba, path);
         return OutputFailed;
     }
     return 0;

@@ -1,4 +1,5 @@
 #include "platform/report/ReportControl.h"
+#include "platform/base/Textos.h"
 #include "platform/report/PrintAction.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/report/PagedReport.h"
@@ -17,6 +18,11 @@
 namespace report {
 
 namespace {
+
+// Texts of a print the printer did not take among the texts of the platform parts
+// (Textos::Texto_Comun): cancelled, and refused.
+constexpr int kCancelada = 77;
+constexpr int kSinImprimir = 78;
 
 // Formula texts of one report, parsed; false with a message for a malformed one.
 bool collectFormulas(const QMap<int, QString> &texts, FormulaValues *out, QString *message)
@@ -291,9 +297,9 @@ int ReportControl::output(const PagedReport &paged, const ReportTemplate &t, Pri
     printer.setPageLayout(QPageLayout(t.pageSize, t.orientation, QMarginsF()));
     const bool painted = paged.paint(&printer);
     if (printer.printerState() == QPrinter::Aborted)
-        return fail(Cancelled, QStringLiteral("Impresión cancelada."));
+        return fail(Cancelled, Textos::Texto_Comun(kCancelada, Textos::Letra_Idioma()));
     if (!painted || printer.printerState() == QPrinter::Error)
-        return fail(OutputFailed, QStringLiteral("No se puede imprimir en '%1'.").arg(info.printerName()));
+        return fail(OutputFailed, Textos::Texto_Comun(kSinImprimir, Textos::Letra_Idioma()).arg(info.printerName()));
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/report/ReportData.h"
+#include "platform/sys/FallosFichero.h"
 #include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
 #include "platform/report/ReportErrors.h"
@@ -128,8 +129,10 @@ public:
             if (!ok)
                 return fail(f, e);
             if (n.toInt() == 0) {
-                *f = {DatabaseUnreadable, QStringLiteral("La base de datos '%1' no tiene la tabla %2.")
-                                              .arg(distinct.at(fileOf.at(i)), table)};
+                // A table missing from its file is a damaged file, as the data layer tells it.
+                *f = {DatabaseUnreadable,
+                      FallosFichero::Texto(FallosFichero::Causa::Danado, distinct.at(fileOf.at(i)),
+                                           QStringLiteral("no such table: ") + table)};
                 return false;
             }
             if (fileOf.at(i) != 0 && !m_viewed.contains(table, Qt::CaseInsensitive)) {

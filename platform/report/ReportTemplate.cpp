@@ -1,4 +1,5 @@
 #include "platform/report/ReportTemplate.h"
+#include "platform/sys/FallosFichero.h"
 #include "platform/report/ReportErrors.h"
 #include "platform/sys/Paths.h"
 
@@ -182,7 +183,7 @@ int loadTemplate(const QString &reportFileName, ReportTemplate *out, QString *me
     const QString folder = templateFolder(reportFileName);
     QString manifestText;
     if (folder.isEmpty() || !readText(QDir(folder).filePath(kManifest), &manifestText)) {
-        *message = QStringLiteral("No se encuentra el informe '%1'.").arg(reportFileName);
+        *message = FallosFichero::Texto(FallosFichero::Causa::NoExiste, reportFileName);
         return TemplateMissing;
     }
     auto bad = [&](const QString &why) {

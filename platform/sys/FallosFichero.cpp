@@ -31,6 +31,18 @@ int numero(Causa causa)
         return 17;
     case Causa::NoSeLee:
         break;
+    case Causa::YaExiste:
+        return 61;
+    case Causa::NombreMalo:
+        return 60;
+    case Causa::CarpetaIlegible:
+        return 73;
+    case Causa::NoEsCarpeta:
+        return 74;
+    case Causa::CarpetaNoCreada:
+        return 75;
+    case Causa::NoSeBorra:
+        return 76;
     }
     return 18;
 }

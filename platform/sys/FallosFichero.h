@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-// The failures on a file that the user can do something about, told in the user's language by
+// The failures on a file or folder that the user can do something about, told in the user's language by
 // the suite's common texts (resources/texts/COMUN.txt), each naming the file. The system's or the
 // engine's own words may follow as a detail, in brackets; they never stand alone.
 namespace FallosFichero {
@@ -16,6 +16,12 @@ enum class Causa {
     ErrorDisco,  // the disk failed a read or a write
     NoSeGraba,   // any other failed write
     NoSeLee,     // any other failed read
+    YaExiste,    // a file that must not be replaced stands under that name
+    NombreMalo,  // a name no file can be given
+    CarpetaIlegible, // a folder whose contents cannot be read
+    NoEsCarpeta,     // a file stands where a folder should
+    CarpetaNoCreada, // a folder that cannot be made
+    NoSeBorra,       // a file that cannot be deleted
 };
 
 // "No queda espacio en el disco para grabar el fichero /ruta/fichero. (detalle)" in the user's

@@ -13,7 +13,7 @@ ProgramFolder::ProgramFolder()
     if (!m_dir.isValid())
         return;
     const Bootstrap::Result r = Bootstrap::prepareProgramFolder(m_dir.path(), home());
-    for (const QString &p : r.problems)
+    for (const QString &p : r.sentences())
         qWarning().noquote() << p;
     m_ok = r.ok();
     // The report templates of the source tree stand in the folder the settings name.

@@ -47,8 +47,7 @@ bool EscritorFilas::unaFila(Cambio cambio)
     if (!t.active() || !cambio(filas, e))
         return falla(e);
     if (filas != 1)
-        return falla(db::Error{db::NoCurrentRecord,
-                               QStringLiteral("No se ha encontrado la fila en la tabla %1.").arg(m_tabla)});
+        return falla(db::rowGone());
     return t.commit(&e) || falla(e);
 }
 

@@ -1,6 +1,7 @@
 #include "apps/training/shell/Moddisk.h"
 #include "apps/training/shell/ModVarCon.h"
 #include "libs/common/Textos.h"
+#include "platform/sys/FallosFichero.h"
 #include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
 #include "platform/sys/Paths.h"
@@ -77,10 +78,10 @@ bool Disquetera_Accesible(const Rutas &rutas, const QString &letraIdioma, QWidge
         // helps, so it is told as the error it is. Only a missing folder is a missing diskette.
         if (disquete.exists()) {
             const int numero = disquete.isDir() ? 70 : 75;
-            const QString descripcion = disquete.isDir() ? QStringLiteral("Permiso denegado")
-                                                         : QStringLiteral("Error de acceso a la ruta o el archivo");
-            CajaSistema::Mostrar(Carga_Texto(1),
-                                 QStringLiteral("%1 - %2: %3").arg(numero).arg(descripcion, rutas.disquete),
+            const QString descripcion = FallosFichero::Texto(
+                disquete.isDir() ? FallosFichero::Causa::CarpetaIlegible : FallosFichero::Causa::NoEsCarpeta,
+                disquete.filePath());
+            CajaSistema::Mostrar(Carga_Texto(1), QStringLiteral("%1 - %2").arg(numero).arg(descripcion),
                                  CajaSistema::Icono::Critico, propietario);
             return false;
         }
@@ -116,10 +117,10 @@ bool Crea_Base_Disquete(const Rutas &rutas)
 {
     QDir trabajo(rutas.trabajo);
     if (!trabajo.mkpath(QStringLiteral(".")))
-        return Falla(75, QStringLiteral("No se puede crear la carpeta %1").arg(rutas.trabajo));
+        return Falla(75, FallosFichero::Texto(FallosFichero::Causa::CarpetaNoCreada, rutas.trabajo));
     for (const QFileInfo &f : trabajo.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!QFile::remove(f.absoluteFilePath()))
-            return Falla(75, QStringLiteral("No se puede borrar %1").arg(f.absoluteFilePath()));
+            return Falla(75, FallosFichero::Texto(FallosFichero::Causa::NoSeBorra, f.absoluteFilePath()));
     }
     // Each table takes the structure of its template as the template declares it.
     QString script;
@@ -138,8 +139,8 @@ bool Crea_Base_Disquete(const Rutas &rutas)
             if (!ok)
                 return Falla(e);
             if (sql.isNull())
-                return Falla(3011, QStringLiteral("La plantilla %1 no tiene la tabla %2.")
-                                       .arg(plantilla, QString::fromLatin1(t.nombre)));
+                return Falla(3011, FallosFichero::Texto(FallosFichero::Causa::Danado, plantilla,
+                                                        QStringLiteral("no such table: ") + QLatin1String(t.nombre)));
             script += sql.toString() + QStringLiteral(";\n");
         }
     }

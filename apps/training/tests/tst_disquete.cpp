@@ -305,20 +305,27 @@ void TstDisquete::comprobacionesSinPoderLeer()
 
 void TstDisquete::disqueteQueNoSeLee_data()
 {
+    QTest::addColumn<QString>("letra");
     QTest::addColumn<bool>("carpeta");
     QTest::addColumn<QString>("numero");
-    QTest::newRow("a file in the folder's place") << false << "75 - ";
-    QTest::newRow("a folder that cannot be read") << true << "70 - ";
+    for (const char *letra : {"C", "E"}) {
+        const QString l = QString::fromLatin1(letra);
+        QTest::addRow("%s a file in the folder's place", letra) << l << false << "75 - ";
+        QTest::addRow("%s a folder that cannot be read", letra) << l << true << "70 - ";
+    }
 }
 
 // A diskette folder that is there but cannot be read: no diskette put in would help, so the
-// error is told with the critical icon, without the question, and nothing is written.
+// error is told with the critical icon, in the user's language naming the folder, without the
+// question, and nothing is written.
 void TstDisquete::disqueteQueNoSeLee()
 {
+    QFETCH(QString, letra);
     QFETCH(bool, carpeta);
     QFETCH(QString, numero);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
+    QVERIFY(e.idioma(letra));
     QVERIFY(e.sql("BASKW", kFilasInicio + QString::fromUtf8(kAcciones)));
     const QString ruta = QDir::cleanPath(Disquete(e));
     if (carpeta) {
@@ -339,7 +346,7 @@ void TstDisquete::disqueteQueNoSeLee()
     QCOMPARE(e.msg().cuenta(), 1);
     QVERIFY(e.msg().ultimo().sistema);
     QVERIFY(e.msg().ultimo().critico);
-    QVERIFY2(e.ultimo().startsWith(numero), qPrintable(e.ultimo()));
+    QCOMPARE(e.ultimo(), numero + Textos::Texto_Comun(carpeta ? 73 : 74, letra).arg(QDir::toNativeSeparators(ruta)));
     QVERIFY(!QFileInfo::exists(ruta + QStringLiteral("/DBQXKWDS.sdb")));
 }
 

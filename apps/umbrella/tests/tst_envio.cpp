@@ -1,3 +1,4 @@
+#include "platform/base/Textos.h"
 #include "apps/umbrella/Arranque.h"
 #include "apps/umbrella/tests/Escenario.h"
 #include "apps/umbrella/tests/PasosEnvio.h"
@@ -557,6 +558,9 @@ void TstEnvio::tablaAusenteNoGenera()
     QCOMPARE(m_e->msg().cuenta(), 1);
     QVERIFY(m_e->msg().ultimo().texto.startsWith(Carga_Texto(5074)));
     QVERIFY(m_e->msg().ultimo().texto.contains(QStringLiteral("DBQXKWPE")));
+    // told as the damaged file it is
+    QVERIFY2(m_e->msg().ultimo().texto.contains(Textos::Texto_Comun(12, QStringLiteral("C")).section(QStringLiteral("%1"), 1)),
+             qPrintable(m_e->msg().ultimo().texto));
     QVERIFY(ficheros(ModXML::Carpeta_Envio()).isEmpty());
     // The working database is as it was.
     QCOMPARE(m_e->cuentaEn(QStringLiteral("BASKW"), QStringLiteral("SELECT count(*) FROM DBQXKWPE")), 3);

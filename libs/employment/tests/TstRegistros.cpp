@@ -232,7 +232,8 @@ void TstRegistros::fechaQueNoEsFechaNoSeGraba()
         QVERIFY(!f.graba(il, base(carpeta), Modificar, r));
         QCOMPARE(cuenta(carpeta, t.nombre), 0);
         QCOMPARE(errores.count(), 2);
-        QVERIFY2(errores.entries.first().text.contains(fecha), qPrintable(errores.entries.first().text));
+        // With no screen showing the field, the value typed tells which one; its column never.
+        QCOMPARE(errores.entries.first().text, QStringLiteral("3421 - ") + Textos::Texto_Comun(63, QStringLiteral("C")).arg(fecha));
     });
 }
 
@@ -257,6 +258,12 @@ void TstRegistros::registroSinClaveNoSeGraba()
         QCOMPARE(cuenta(carpeta, t.nombre), 0);
         QCOMPARE(errores.count(), 2);
         QCOMPARE(errores.entries.first().title, QStringLiteral("ZJ04LIB"));
+        QCOMPARE(errores.entries.first().text, Textos::Texto_Comun(72, QStringLiteral("C")));
+        Textos::Fijar_Idioma(2);
+        const bool grabado = f.graba(il, base(carpeta), NUEVO, R{});
+        Textos::Fijar_Idioma(1);
+        QVERIFY(!grabado);
+        QCOMPARE(errores.entries.last().text, Textos::Texto_Comun(72, QStringLiteral("E")));
     });
 }
 

@@ -1,3 +1,4 @@
+#include "platform/base/Textos.h"
 #include "Apoyo.h"
 #include "libs/small/ClsWQ.h"
 #include "platform/testsupport/ErrorRecorder.h"
@@ -30,6 +31,8 @@ private slots:
     void formasDeGuardar();
     void nullSeLeeVacioOCero();
     void fechaQueNoEsFechaNoSeGraba();
+    void fechaConSuRotulo_data();
+    void fechaConSuRotulo();
     void modosDeGrabar();
     void numeroDeDocumento();
     void borrarSolicitudBorraSusDocumentos();
@@ -139,7 +142,39 @@ void TstClsWQ::fechaQueNoEsFechaNoSeGraba()
     QVERIFY(!ClsWQ().fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
     QCOMPARE(errores.count(), 1);
     QCOMPARE(errores.entries.first().title, QStringLiteral("WQ04LIB"));
-    QVERIFY(errores.entries.first().text.contains(QStringLiteral("31/02/2004")));
+    QCOMPARE(errores.entries.first().text, Textos::Texto_Comun(63, QStringLiteral("C")).arg(QStringLiteral("31/02/2004")));
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQPR")), 0);
+}
+
+// While a screen names its fields, the refusal names the field by its caption, in the user's
+// language; the newest screen alive answers first.
+void TstClsWQ::fechaConSuRotulo_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("castellano") << "C";
+    QTest::newRow("euskera") << "E";
+}
+void TstClsWQ::fechaConSuRotulo()
+{
+    QFETCH(QString, letra);
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    T_clsWQ p = nueva(b);
+    p.QXPR51FFC = QStringLiteral("31052005");
+    const registro::Rotulos otra([](const QString &campo) {
+        return campo == u"QXPR51FFC" ? QStringLiteral("antes") : QString();
+    });
+    const registro::Rotulos pantalla([](const QString &campo) {
+        return campo == u"QXPR51FFC" ? QStringLiteral("Fecha firma contrato") : QString();
+    });
+    Textos::Fijar_Idioma(letra == u"C" ? 1 : 2);
+    const bool grabado = ClsWQ().fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, p);
+    Textos::Fijar_Idioma(1);
+    QVERIFY(!grabado);
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(errores.entries.first().text,
+             Textos::Texto_Comun(62, letra).arg(QStringLiteral("31052005"), QStringLiteral("Fecha firma contrato")));
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQPR")), 0);
 }
 

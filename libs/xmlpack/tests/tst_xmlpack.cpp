@@ -382,6 +382,35 @@ private slots:
         QCOMPARE(ficheros(), QStringList({"destino.bin", "origen.bin"}));
     }
 
+    // A copy onto a file that must not be replaced, and a compression of a name too short to
+    // take its extension, are told in the user's language naming the file.
+    void avisosEnElIdioma_data()
+    {
+        QTest::addColumn<QString>("letra");
+        QTest::addColumn<QString>("operacion");
+        for (const char *letra : {"C", "E"})
+            for (const char *operacion : {"copia", "compresion"})
+                QTest::addRow("%s %s", letra, operacion) << QString::fromLatin1(letra) << QString::fromLatin1(operacion);
+    }
+    void avisosEnElIdioma()
+    {
+        QFETCH(QString, letra);
+        QFETCH(QString, operacion);
+        QVERIFY(escribeFichero(dir() + "origen.bin", "origen"));
+        QVERIFY(escribeFichero(dir() + "destino.bin", "anterior"));
+        Textos::Fijar_Idioma(letra == u"C" ? 1 : 2);
+        clsXml xml;
+        const bool copia = operacion == u"copia";
+        const bool hecho = copia ? xml.Copia_Fichero(dir() + "origen.bin", dir() + "destino.bin", No_sobreescribir)
+                                 : xml.Comprime_XML({dir(), "ab", "xmc"});
+        Textos::Fijar_Idioma(1);
+        QVERIFY(!hecho);
+        const QString esperado = copia ? Textos::Texto_Comun(61, letra).arg(QDir::toNativeSeparators(dir() + "destino.bin"))
+                                       : Textos::Texto_Comun(60, letra).arg(QDir::toNativeSeparators(dir() + "ab"));
+        QCOMPARE(xml.Ultimo_Error().description, esperado);
+        QCOMPARE(leeFichero(dir() + "destino.bin"), QByteArray("anterior"));
+    }
+
     // Each file of the package written into a folder with 4 KB left: the write fails and says
     // so, and the folder keeps what it held. The files are small enough to stay in a write
     // buffer until the end, where a buffered save once answered success over an empty file.

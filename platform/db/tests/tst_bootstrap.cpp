@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ReadAhead.h"
 #include "platform/db/tests/TestFiles.h"
+#include "platform/base/Textos.h"
 #include "platform/sys/IniFile.h"
 #include "platform/testsupport/DiscoLleno.h"
 
@@ -144,7 +145,7 @@ private slots:
     void anEmptyFolderGetsSettingsDatabasesAndTemplates()
     {
         const Bootstrap::Result r = prepare();
-        QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
+        QVERIFY2(r.ok(), qPrintable(r.sentences().join(u'\n')));
         const QString ini = m_dir + QStringLiteral("/QX04.ini");
         QVERIFY(r.created.contains(ini));
         QVERIFY(QFileInfo::exists(Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"))));
@@ -166,7 +167,7 @@ private slots:
         // A second start finds everything in place and touches nothing.
         const QByteArray general = testfiles::read(Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN")));
         const Bootstrap::Result again = prepare();
-        QVERIFY2(again.ok(), qPrintable(again.problems.join(u'\n')));
+        QVERIFY2(again.ok(), qPrintable(again.sentences().join(u'\n')));
         QVERIFY2(again.created.isEmpty(), qPrintable(again.created.join(u'\n')));
         QCOMPARE(testfiles::read(Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"))), general);
     }
@@ -177,7 +178,7 @@ private slots:
     {
         QVERIFY(Bootstrap::prepareRest(m_dir).created.isEmpty()); // no settings yet: nothing to go by
         const Bootstrap::Result start = Bootstrap::prepareStart(m_dir, home());
-        QVERIFY2(start.ok(), qPrintable(start.problems.join(u'\n')));
+        QVERIFY2(start.ok(), qPrintable(start.sentences().join(u'\n')));
         QCOMPARE(start.created, QStringList({m_dir + QStringLiteral("/QX04.ini"),
                                              Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"))}));
         QVERIFY(!QFileInfo::exists(Bootstrap::databasePath(m_dir, QStringLiteral("BASAX"))));
@@ -187,7 +188,7 @@ private slots:
         const QString whole = m_tmp.filePath(QStringLiteral("entera"));
         QVERIFY(QDir().mkpath(whole));
         const Bootstrap::Result all = Bootstrap::prepareProgramFolder(whole, home());
-        QVERIFY2(all.ok(), qPrintable(all.problems.join(u'\n')));
+        QVERIFY2(all.ok(), qPrintable(all.sentences().join(u'\n')));
         QStringList expected = all.created;
         expected.replaceInStrings(whole, m_dir);
         QCOMPARE(parts.created, expected);
@@ -221,7 +222,7 @@ private slots:
                                "[codigos]\nSERKW=\n";
         QVERIFY(testfiles::write(ini, old));
         const Bootstrap::Result r = prepare();
-        QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
+        QVERIFY2(r.ok(), qPrintable(r.sentences().join(u'\n')));
         // Values already there, even an empty one, stay as they are.
         QCOMPARE(ModIni::Leer_Ini(QStringLiteral("Parametros"), QStringLiteral("BASGEN"), ini), QStringLiteral("MIGEN"));
         QCOMPARE(ModIni::Leer_Ini(QStringLiteral("CODIGOS"), QStringLiteral("SERKW"), ini), QString());
@@ -263,8 +264,8 @@ private slots:
             QSKIP("no way to make a file read-only here");
         const Bootstrap::Result r = prepare();
         QVERIFY(!r.ok());
-        QVERIFY2(r.problems.first().contains(ini) && r.problems.first().contains(QStringLiteral("[CODIGOS] AÑO")),
-                 qPrintable(r.problems.join(u'\n')));
+        QVERIFY2(r.sentences().first().contains(ini) && r.sentences().first().contains(QStringLiteral("[CODIGOS] AÑO")),
+                 qPrintable(r.sentences().join(u'\n')));
         QCOMPARE(QString::fromUtf8(testfiles::read(ini)), settings);
     }
 
@@ -293,7 +294,7 @@ private slots:
         QVERIFY(QFile::remove(m_dir + QStringLiteral("/QX04.ini")));
 
         const Bootstrap::Result r = prepare();
-        QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
+        QVERIFY2(r.ok(), qPrintable(r.sentences().join(u'\n')));
         QCOMPARE(QSet<QString>(r.created.begin(), r.created.end()),
                  QSet<QString>({m_dir + QStringLiteral("/QX04.ini"), aux, generalTemplate}));
         QCOMPARE(countRows(general, QStringLiteral("SELECT count(*) FROM DBQXDAGE WHERE DG_RAZSOCIAL = 'MIA'")), 1);
@@ -315,7 +316,7 @@ private slots:
         QVERIFY(run(generalTemplate, QStringLiteral("DROP TABLE DBQXRELE")));
 
         const Bootstrap::Result r = prepare();
-        QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
+        QVERIFY2(r.ok(), qPrintable(r.sentences().join(u'\n')));
         QCOMPARE(QSet<QString>(r.created.begin(), r.created.end()),
                  QSet<QString>({QStringLiteral("Tabla_Municipios"), QStringLiteral("CONFIGURA"), QStringLiteral("DBQXRELE")}));
         QCOMPARE(countRows(general, QStringLiteral("SELECT count(*) FROM Tabla_Municipios")), municipalities);
@@ -332,8 +333,43 @@ private slots:
         QVERIFY(testfiles::write(aux, mine));
         const Bootstrap::Result r = prepare();
         QCOMPARE(r.problems.size(), 1);
-        QVERIFY2(r.problems.first().contains(aux), qPrintable(r.problems.first()));
+        QVERIFY2(r.sentences().first().contains(aux), qPrintable(r.sentences().first()));
         QCOMPARE(testfiles::read(aux), mine);
+    }
+
+    // What could not be made is told in the language of the moment it is shown (a program knows
+    // its user's language only once the general database is prepared), the engine's failure on
+    // the file after it as every failure on that file is told.
+    void problemsAreToldInTheLanguageShown_data()
+    {
+        QTest::addColumn<QString>("letra");
+        QTest::addColumn<QString>("caso");
+        for (const char *letra : {"C", "E"})
+            for (const char *caso : {"folder", "not a database"})
+                QTest::addRow("%s %s", letra, caso) << QString::fromLatin1(letra) << QString::fromLatin1(caso);
+    }
+    void problemsAreToldInTheLanguageShown()
+    {
+        QFETCH(QString, letra);
+        QFETCH(QString, caso);
+        QVERIFY(testfiles::write(m_dir + QStringLiteral("/QX04.ini"), QString(Bootstrap::defaultSettings(home())).toUtf8()));
+        const QString general = Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"));
+        QString esperado;
+        if (caso == u"folder") {
+            QVERIFY(testfiles::write(m_dir + QStringLiteral("/Bases"), "no soy una carpeta"));
+            esperado = Textos::Texto_Comun(68, letra).arg(general);
+        } else {
+            QVERIFY(prepare().ok());
+            QVERIFY(testfiles::write(general, "notas del usuario\n"));
+            esperado = Textos::Texto_Comun(67, letra).arg(general) + QStringLiteral(" (26 - ")
+                       + Textos::Texto_Comun(13, letra).arg(general) + QStringLiteral(" (file is not a database))");
+        }
+        Textos::Fijar_Idioma(letra == u"C" ? 2 : 1);
+        const Bootstrap::Result r = prepare();
+        Textos::Fijar_Idioma(letra == u"C" ? 1 : 2);
+        const QStringList frases = r.sentences();
+        Textos::Fijar_Idioma(1);
+        QVERIFY2(frases.contains(esperado), qPrintable(frases.join(u'\n')));
     }
 
     void aFolderThatCannotBeMadeIsNamed()
@@ -346,7 +382,7 @@ private slots:
         QCOMPARE(r.problems.size(), kindsWithScript().size());
         for (const QString &key : kindsWithScript()) {
             const QString path = Bootstrap::databasePath(m_dir, key);
-            QVERIFY2(r.problems.filter(path).size() == 1, qPrintable(r.problems.join(u'\n')));
+            QVERIFY2(r.sentences().filter(path).size() == 1, qPrintable(r.sentences().join(u'\n')));
             QVERIFY(!QFileInfo::exists(path));
         }
         for (const QString &key : kindsWithTemplate())
@@ -361,7 +397,7 @@ private slots:
             QSKIP("no way to make a folder read-only here");
         const Bootstrap::Result r = prepare();
         QCOMPARE(r.problems.size(), 1);
-        QVERIFY(r.problems.first().contains(m_dir + QStringLiteral("/QX04.ini")));
+        QVERIFY(r.sentences().first().contains(m_dir + QStringLiteral("/QX04.ini")));
         QVERIFY(r.created.isEmpty());
         QVERIFY(QDir(m_dir).isEmpty());
     }
@@ -381,8 +417,8 @@ private slots:
 
         const Bootstrap::Result r = prepare();
         QCOMPARE(r.problems.size(), 2);
-        QVERIFY2(r.problems.filter(general).size() == 1, qPrintable(r.problems.join(u'\n')));
-        QVERIFY2(r.problems.filter(aux).size() == 1, qPrintable(r.problems.join(u'\n')));
+        QVERIFY2(r.sentences().filter(general).size() == 1, qPrintable(r.sentences().join(u'\n')));
+        QVERIFY2(r.sentences().filter(aux).size() == 1, qPrintable(r.sentences().join(u'\n')));
         QVERIFY(!QFileInfo::exists(aux));
         QCOMPARE(testfiles::read(general), before);
         QCOMPARE(countRows(general, QStringLiteral("SELECT count(*) FROM DBQXDAGE WHERE DG_RAZSOCIAL = 'MIA'")), 1);
@@ -396,7 +432,7 @@ private slots:
         if (!readOnly(general) || !readOnly(QFileInfo(general).absolutePath()))
             QSKIP("no way to make a file read-only here");
         const Bootstrap::Result r = prepare();
-        QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
+        QVERIFY2(r.ok(), qPrintable(r.sentences().join(u'\n')));
         QVERIFY(r.created.isEmpty());
     }
 
@@ -407,7 +443,7 @@ private slots:
         QVERIFY(testfiles::write(m_dir + QStringLiteral("/QX04.ini"), settings.toUtf8()));
         const Bootstrap::Result r = prepare();
         QCOMPARE(r.problems.size(), 1);
-        QVERIFY2(r.problems.first().contains(QStringLiteral("BASAX")), qPrintable(r.problems.first()));
+        QVERIFY2(r.sentences().first().contains(QStringLiteral("BASAX")), qPrintable(r.sentences().first()));
         QVERIFY(!QFileInfo::exists(m_dir + QStringLiteral("/Bases/.sdb")));
         QVERIFY(QFileInfo::exists(Bootstrap::databasePath(m_dir, QStringLiteral("BASGEN"))));
     }
@@ -439,7 +475,7 @@ private slots:
         const QByteArray before = testfiles::read(general);
         const QByteArray templateBefore = testfiles::read(generalTemplate);
         const Bootstrap::Result r = prepare();
-        QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
+        QVERIFY2(r.ok(), qPrintable(r.sentences().join(u'\n')));
         QVERIFY(r.created.isEmpty());
         QCOMPARE(testfiles::read(general), before);
         QCOMPARE(testfiles::read(generalTemplate), templateBefore);
@@ -500,7 +536,7 @@ private slots:
         }
         QVERIFY(!r.ok());
         const QString ini = disk.dir() + QStringLiteral("/QX04.ini");
-        QVERIFY2(r.problems.first().contains(ini), qPrintable(r.problems.join(u'\n')));
+        QVERIFY2(r.sentences().first().contains(ini), qPrintable(r.sentences().join(u'\n')));
         QVERIFY(!r.created.contains(ini));
         QVERIFY(!QFileInfo::exists(ini));
     }
@@ -521,7 +557,7 @@ private slots:
         QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
         const Bootstrap::Result r = prepare();
         QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
-        QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
+        QVERIFY2(r.ok(), qPrintable(r.sentences().join(u'\n')));
         QVERIFY(r.created.contains(QStringLiteral("DBQXKWAC")));
         QCOMPARE(r.locked, QStringList{employment});
         // Checked at the next start.

@@ -90,6 +90,7 @@ private slots:
             QTest::addRow("%s not a database", letra) << l << "texto" << 26 << 13 << "file is not a database";
             QTest::addRow("%s empty file", letra) << l << "vacio" << 26 << 13 << "";
             QTest::addRow("%s missing", letra) << l << "falta" << int(FileNotFound) << 15 << "";
+            QTest::addRow("%s table dropped", letra) << l << "sinTabla" << 1 << 12 << "no such table: T";
         }
     }
     void fallosDelFichero()
@@ -112,6 +113,10 @@ private slots:
             QVERIFY(testfiles::write(path, "[Parametros]\nUBICA=\\Bases\\\n"));
         } else if (averia == u"vacio") {
             QVERIFY(testfiles::write(path, {}));
+        } else if (averia == u"sinTabla") {
+            Connection d;
+            QVERIFY(d.open(path));
+            QVERIFY(d.exec(QStringLiteral("DROP TABLE T")));
         } else {
             QFile::remove(path);
         }
@@ -129,7 +134,7 @@ private slots:
             writeRow(compartida, QStringLiteral("T"), {{QStringLiteral("K"), QStringLiteral("V")}, {3, QStringLiteral("tres")}},
                      {}, WriteMode::Insert, nullptr, &e);
         QCOMPARE(e.text(), esperado);
-        if (averia != u"soloLectura") { // attaching only reads
+        if (averia != u"soloLectura" && averia != u"sinTabla") { // attaching only reads the file's header
             Connection otra;
             QVERIFY(otra.open(nueva(QStringLiteral("otra.sdb"))));
             e = {};

@@ -123,7 +123,7 @@ private slots:
         QString error;
         QVERIFY2(readExpected(QStringLiteral(QX_EXPECTED_COLUMNS), &m_expected, &error), qPrintable(error));
         const Bootstrap::Result r = Bootstrap::prepareProgramFolder(m_dir.path(), m_dir.filePath(QStringLiteral("home")));
-        QVERIFY2(r.ok(), qPrintable(r.problems.join(u'\n')));
+        QVERIFY2(r.ok(), qPrintable(r.sentences().join(u'\n')));
     }
 
     void theListNamesOnlyKnownSchemas()

@@ -2,6 +2,7 @@
 #include "ReportFixture.h"
 #include "platform/report/PrintAction.h"
 #include "platform/report/ReportControl.h"
+#include "platform/base/Textos.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -346,6 +347,76 @@ private slots:
 
         c.Reset();
         QCOMPARE(c.Action(1), int(TemplateMissing));
+    }
+
+    // A print file that cannot be written (its folder taken by a file: the prints folder of a
+    // machine without a printer, or the file asked for) is told in the user's language, naming it.
+    void aPrintFileThatCannotBeWrittenIsNamed_data()
+    {
+        QTest::addColumn<QString>("letra");
+        QTest::addColumn<bool>("impresora");
+        for (const char *letra : {"C", "E"}) {
+            QTest::addRow("%s to a file", letra) << QString::fromLatin1(letra) << false;
+            QTest::addRow("%s without a printer", letra) << QString::fromLatin1(letra) << true;
+        }
+    }
+    void aPrintFileThatCannotBeWrittenIsNamed()
+    {
+        QFETCH(QString, letra);
+        QFETCH(bool, impresora);
+        if (impresora && !QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a printer");
+        const QString ocupada = m_fx.path(QStringLiteral("Ocupada"));
+        m_fx.writeFile(ocupada, QStringLiteral("no soy una carpeta"));
+        ReportControl c;
+        prepare(c, kEntity + QStringLiteral(" and {DBQXILPR.QXZJ_IDPRO}=1"));
+        if (impresora) {
+            c.setPrintsFolder(ocupada);
+            c.Destination(ToPrinter);
+        } else {
+            c.Destination(ToFile);
+            c.PrintFileName(ocupada + QStringLiteral("/fallo.pdf"));
+        }
+        Textos::Fijar_Idioma(letra == u"C" ? 1 : 2);
+        const int result = c.Action(1);
+        Textos::Fijar_Idioma(1);
+        QCOMPARE(result, int(OutputFailed));
+        const QString frase = Textos::Texto_Comun(17, letra);
+        const QString fichero = impresora ? ocupada + QStringLiteral("/INFORME LISTA ") : ocupada + QStringLiteral("/fallo.pdf");
+        QVERIFY2(c.LastErrorText().startsWith(frase.section(QStringLiteral("%1"), 0, 0) + fichero)
+                     && c.LastErrorText().endsWith(frase.section(QStringLiteral("%1"), 1)),
+                 qPrintable(c.LastErrorText()));
+        QVERIFY(c.OutputFile().isEmpty());
+    }
+
+    // A report template that is not there, and a data file without the report's table (a damaged
+    // file), are told in the user's language naming the file.
+    void missingFilesAreNamed_data()
+    {
+        QTest::addColumn<QString>("letra");
+        QTest::addColumn<QString>("what");
+        for (const char *letra : {"C", "E"})
+            for (const char *what : {"template", "table"})
+                QTest::addRow("%s %s", letra, what) << QString::fromLatin1(letra) << QString::fromLatin1(what);
+    }
+    void missingFilesAreNamed()
+    {
+        QFETCH(QString, letra);
+        QFETCH(QString, what);
+        ReportControl c;
+        prepare(c, kEntity);
+        toFile(c, QStringLiteral("fallo.pdf"));
+        const QString missing = m_fx.path(QStringLiteral("Informes/ZJ/NO EXISTE.rpt"));
+        if (what == u"template")
+            c.ReportFileName(missing);
+        else
+            c.DataFiles(0, m_aux);
+        Textos::Fijar_Idioma(letra == u"C" ? 1 : 2);
+        c.Action(1);
+        Textos::Fijar_Idioma(1);
+        const QString expected = what == u"template" ? Textos::Texto_Comun(15, letra).arg(missing)
+                                                     : Textos::Texto_Comun(12, letra).arg(m_aux) + QStringLiteral(" (no such table: ");
+        QVERIFY2(c.LastErrorText().startsWith(expected), qPrintable(c.LastErrorText()));
     }
 
     void withoutAPrinterTheRunIsAPdfShownInTheViewer()

@@ -421,12 +421,17 @@ void TstGrid::anadeModificaYCancela()
                            QStringLiteral("Nuevo")}));
     QCOMPARE(m_errores.count(), 0);
 
-    // A row deleted meanwhile by someone else is reported, not silently re-created.
+    // A row deleted meanwhile by someone else is reported in the user's language, not silently
+    // re-created.
     QVERIFY(pruebas::sql(m_ruta, {QStringLiteral("DELETE FROM PERSONA WHERE ID = 3")}));
     g.setFilaActual(g.buscarFila(6, 3));
     g.setValor(1, QStringLiteral("Fantasma"));
-    QVERIFY(!g.grabar());
+    Textos::Fijar_Idioma(2);
+    const bool grabada = g.grabar();
+    Textos::Fijar_Idioma(1);
+    QVERIFY(!grabada);
     QCOMPARE(m_errores.count(), 1);
+    QCOMPARE(m_errores.entries.first().text, QStringLiteral("3021 - ") + Textos::Texto_Comun(79, QStringLiteral("E")));
     QCOMPARE(columna(m_ruta, "SELECT COUNT(*) FROM PERSONA WHERE NOMBRE = 'Fantasma'").first().toInt(), 0);
 }
 
