@@ -1,4 +1,5 @@
 #include "platform/report/ReportContext.h"
+#include "platform/sys/FallosFichero.h"
 #include "platform/base/Fechas.h"
 #include "platform/base/Numeros.h"
 #include "platform/report/ReportErrors.h"
@@ -170,7 +171,7 @@ int renderText(const ReportTemplate &t, const QVector<DataRow> &rows, const RunF
         out->rowHeaders.append(header);
     }
     if (!ok) {
-        *message = QStringLiteral("El diseño del informe '%1' no es válido: %2").arg(t.name, why);
+        *message = FallosFichero::Texto(FallosFichero::Causa::Danado, t.folder, why);
         return BadTemplate;
     }
     return 0;

@@ -236,8 +236,9 @@ bool fetchSubreport(const ReportTemplate &t, int index, const DataFileSet &files
             for (const auto &field : rows->first().fields)
                 found = found || field.first.compare(p, Qt::CaseInsensitive) == 0;
             if (!found) {
-                *f = {BadTemplate, QStringLiteral("El subinforme %1 enlaza con :%2, que la fila principal no tiene.")
-                                       .arg(spec.name, p)};
+                *f = {BadTemplate,
+                      FallosFichero::Texto(FallosFichero::Causa::Danado, t.folder,
+                                           QStringLiteral("%1 :%2").arg(spec.name, p))};
                 return false;
             }
         }

@@ -187,7 +187,8 @@ int loadTemplate(const QString &reportFileName, ReportTemplate *out, QString *me
         return TemplateMissing;
     }
     auto bad = [&](const QString &why) {
-        *message = QStringLiteral("El informe '%1' no es válido: %2.").arg(reportFileName, why);
+        // A template the program cannot read is a damaged file, named; what is wrong follows.
+        *message = FallosFichero::Texto(FallosFichero::Causa::Danado, reportFileName, why);
         return int(BadTemplate);
     };
 

@@ -274,6 +274,13 @@ private slots:
         toFile(c, QStringLiteral("roto.pdf"));
         QCOMPARE(c.Action(1), int(BadTemplate));
         QCOMPARE(c.PageCount(), 0);
+        // Told in the user's language as the damaged file it is, naming the template.
+        if (file != u"main.sql" || !text.contains(QStringLiteral("NADA"))) {
+            const QString danado = Textos::Texto_Comun(12, Textos::Letra_Idioma());
+            QVERIFY2(c.LastErrorText().startsWith(danado.left(danado.indexOf(QStringLiteral("%1")))),
+                     qPrintable(c.LastErrorText()));
+            QVERIFY2(c.LastErrorText().contains(QStringLiteral("ROTO")), qPrintable(c.LastErrorText()));
+        }
     }
 
     void partialIncludingItselfIsRefused()
