@@ -1,7 +1,6 @@
 #include "apps/infrastructure/FrmOA.h"
 #include "apps/infrastructure/Controles.h"
 #include "apps/infrastructure/ModVarCon.h"
-#include "apps/shared/AccionUsuario.h"
 #include "libs/common/Textos.h"
 #include "libs/entity/clsAdo.h"
 #include "libs/small/ClsJZ.h"
@@ -116,17 +115,11 @@ void FrmOA::Pulsar_Boton(int i)
                                  clsMensaje::BotonAceptar, m_estado.letra());
         return;
     }
-    // The project's row first when it was never stored (an aid is never written under a number
-    // another copy may store its own project under), then the aid numbered under it; both
-    // together or not at all, and for a stored project only while it still is.
+    // The aid numbered under the project as stored (stored first when it never was), together or
+    // not at all.
     const QString base = m_estado.baseJZ();
-    const bool nuevo = m_estado.Nuevo();
-    T_clsJZ proyecto = m_estado.gtProyecto;
     qint32 numero = m_actual.numero;
-    if (AccionUsuario::Escribir(this, base, m_estado.Padre(), [&] {
-            ClsJZ jz;
-            if (nuevo && !jz.Graba_Proyecto(base, Modo_Grabar::Nuevo, proyecto))
-                return false;
+    if (!m_estado.Escribir_En_Proyecto(this, [&](ClsJZ &jz, const T_clsJZ &proyecto) {
             if (gsModoAyuda == u"NUEVA") {
                 const std::optional<qint32> siguiente =
                     jz.Obten_Numero_OA(base, proyecto.QXPRNIF, proyecto.QXPRDISCRIMI, proyecto.QXPRIDPRO);
@@ -135,11 +128,8 @@ void FrmOA::Pulsar_Boton(int i)
                 numero = *siguiente;
             }
             return Graba_Ayuda(proyecto, numero);
-        })
-        != AccionUsuario::Resultado::Hecho)
+        }))
         return; // the dialog keeps what was typed
-    m_estado.gtProyecto.QXPRIDPRO = proyecto.QXPRIDPRO;
-    m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
     m_grabada = numero;
     accept();
 }

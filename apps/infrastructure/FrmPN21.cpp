@@ -2,7 +2,6 @@
 #include "apps/infrastructure/Controles.h"
 #include "apps/infrastructure/ModFunci.h"
 #include "apps/infrastructure/ModVarCon.h"
-#include "apps/shared/AccionUsuario.h"
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsJZ.h"
@@ -177,25 +176,16 @@ void FrmPN21::Pulsar_Boton(int i)
         return;
     }
     RelojArena reloj;
-    ClsJZ jz;
     const QString base = m_estado.baseJZ();
-    T_clsJZ proyecto = m_estado.gtProyecto;
-    // The project's row (an item is never stored for a project without it: stored first when it
-    // never was, otherwise still stored), the item and the project's new items total and validated
-    // flag are stored together or not at all.
+    // The item and the project's new items total and validated flag are stored together with the
+    // project's row (stored first when it never was), or not at all.
     pm_Recoge_Datos();
-    const bool nuevo = m_estado.Nuevo();
-    if (AccionUsuario::Escribir(this, base, m_estado.Padre(), [&] {
-            if (nuevo && !jz.Graba_Proyecto(base, Modo_Grabar::Nuevo, proyecto))
-                return false;
+    if (!m_estado.Escribir_En_Proyecto(this, [&](ClsJZ &jz, T_clsJZ &proyecto) {
             gtHS.QXPRIDPRO = proyecto.QXPRIDPRO; // the number the project was stored under
             return jz.Graba_HS(base, gsModoHS == u"NUEVO" ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, gtHS)
                 && ModFunci::Refresca_Hechos(base, proyecto);
-        })
-        != AccionUsuario::Resultado::Hecho)
+        }))
         return; // the dialog keeps what was typed
-    m_estado.gtProyecto = proyecto;
-    m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
     m_grabado = gtHS.QXPRIDHS;
     accept();
 }

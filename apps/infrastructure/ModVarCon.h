@@ -3,7 +3,10 @@
 #include "libs/small/ClsJZ.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
+
+class QWidget;
 
 namespace jz04 {
 
@@ -29,6 +32,12 @@ struct ModVarCon {
             return std::nullopt;
         return ClsJZ::Padre_Proyecto(gtProyecto.QXPRNIF, gtProyecto.QXPRDISCRIMI, gtProyecto.QXPRIDPRO);
     }
+    // Writes rows of the working project (`escribir`, given the library and the project as stored)
+    // as one user action: the project's row first when it was never stored, so that no row is
+    // written under a number another copy may store its own project under; for a stored project
+    // only while it still is. All of it or nothing; told over `propietario`. Once done, the working
+    // project is the one stored.
+    bool Escribir_En_Proyecto(QWidget *propietario, const std::function<bool(ClsJZ &, T_clsJZ &)> &escribir);
     QString baseJZ() const { return sesion.ajustes.base(QStringLiteral("BASJZ")); }
     QString baseAX() const { return sesion.ajustes.base(QStringLiteral("BASAX")); }
     QString baseGeneral() const { return sesion.ajustes.baseGeneral(); }

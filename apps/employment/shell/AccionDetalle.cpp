@@ -16,10 +16,8 @@ bool Grabar_Detalle(QWidget *desde, const ModVaCo &estado, const std::optional<d
 bool Grabar_Registro(QWidget *desde, const ModVaCo &estado, const db::Parent &registro, bool guardado,
                      const std::function<bool(ClsIL &)> &trabajo)
 {
-    const QString base = estado.Base_ZJ();
-    return AccionUsuario::Grabar_Registro(desde, base, registro, guardado,
-                                          [&] { return ClsIL().En_Transaccion(base, trabajo); })
-        == AccionUsuario::Resultado::Hecho;
+    // The record's own row is its parent once it is stored; a record never stored has none.
+    return Grabar_Detalle(desde, estado, guardado ? std::optional(registro) : std::nullopt, trabajo);
 }
 
 } // namespace zj04
