@@ -12,35 +12,28 @@ namespace TextosQt {
 namespace {
 
 struct Palabra {
-    const char *contexto;
     const char *texto;
     int numero;
 };
 
-// The menu of a box of one line (QLineEdit) and of several (QWidgetTextControl), and the standard
-// buttons (QPlatformTheme).
-constexpr Palabra kPalabras[] = {
-    {"QLineEdit", "&Undo", 100},
-    {"QLineEdit", "&Redo", 101},
-    {"QLineEdit", "Cu&t", 102},
-    {"QLineEdit", "&Copy", 103},
-    {"QLineEdit", "&Paste", 104},
-    {"QLineEdit", "Delete", 105},
-    {"QLineEdit", "Select All", 106},
-    {"QWidgetTextControl", "&Undo", 100},
-    {"QWidgetTextControl", "&Redo", 101},
-    {"QWidgetTextControl", "Cu&t", 102},
-    {"QWidgetTextControl", "&Copy", 103},
-    {"QWidgetTextControl", "&Paste", 104},
-    {"QWidgetTextControl", "Delete", 105},
-    {"QWidgetTextControl", "Select All", 106},
-    {"QWidgetTextControl", "Copy &Link Location", 107},
-    {"QPlatformTheme", "OK", 108},
-    {"QPlatformTheme", "Cancel", 109},
-    {"QPlatformTheme", "Yes", 110},
-    {"QPlatformTheme", "No", 111},
-    {"QPlatformTheme", "Close", 112},
+// The menu of a box of one line (QLineEdit) and of several (QWidgetTextControl).
+constexpr Palabra kMenuDeCaja[] = {
+    {"&Undo", 100}, {"&Redo", 101}, {"Cu&t", 102}, {"&Copy", 103}, {"&Paste", 104},
+    {"Delete", 105}, {"Select All", 106}, {"Copy &Link Location", 107},
 };
+// The standard buttons (QPlatformTheme).
+constexpr Palabra kBotones[] = {
+    {"OK", 108}, {"Cancel", 109}, {"Yes", 110}, {"No", 111}, {"Close", 112},
+};
+
+template <std::size_t N>
+int Buscar(const Palabra (&palabras)[N], const char *texto)
+{
+    for (const Palabra &p : palabras)
+        if (std::strcmp(p.texto, texto) == 0)
+            return p.numero;
+    return 0;
+}
 
 class Traduccion : public QTranslator {
 public:
@@ -85,10 +78,10 @@ int Numero(const char *contexto, const char *texto)
 {
     if (!contexto || !texto)
         return 0;
-    for (const Palabra &p : kPalabras) {
-        if (std::strcmp(p.contexto, contexto) == 0 && std::strcmp(p.texto, texto) == 0)
-            return p.numero;
-    }
+    if (std::strcmp(contexto, "QLineEdit") == 0 || std::strcmp(contexto, "QWidgetTextControl") == 0)
+        return Buscar(kMenuDeCaja, texto);
+    if (std::strcmp(contexto, "QPlatformTheme") == 0)
+        return Buscar(kBotones, texto);
     return 0;
 }
 
