@@ -92,7 +92,8 @@ bool GridEX::Reenlazar()
 {
     db::RowTable leidas;
     const bool bien = m_enlace.leer(leidas);
-    if (m_leida != bien) {
+    const bool cambia = m_leida != bien;
+    if (cambia) {
         m_leida = bien;
         viewport()->update();
     }
@@ -107,6 +108,8 @@ bool GridEX::Reenlazar()
     reconstruir();
     if (vacia)
         emit filaCambiada(0);
+    if (cambia)
+        emit lecturaCambiada(bien);
     return bien;
 }
 

@@ -47,7 +47,9 @@ public:
     // Reads the rows anew; false (the list empty, the error reported) when it cannot. A list that
     // could not be read says so over its rows until it is read: never shown as an empty list.
     bool Reenlazar();
-    // The last reading succeeded (true before any).
+    // The last reading succeeded (true before any). `lecturaCambiada` tells each change, once the
+    // rows read (or none) are shown: a screen offers what adds, changes, deletes or chooses from
+    // the list, and shows what it totals, only while the list is read.
     bool leida() const { return m_leida; }
     // How the user reads a list that could not be read again (a click on it, Enter or Space while
     // it has the focus): the owner's own loading, which binds and reads it as it first did. The
@@ -162,6 +164,7 @@ public:
     }
 
 signals:
+    void lecturaCambiada(bool leida);
     void dobleClic(int fila);
     void filaCambiada(int fila);
     void seleccionCambiada();

@@ -339,9 +339,12 @@ void TstGrid::sinBaseOConsultaMala()
     QFETCH(QString, consulta);
     GridEX g;
     cargar(g);
+    QList<bool> cambios;
+    connect(&g, &GridEX::lecturaCambiada, this, [&](bool leida) { cambios << leida; });
     g.setBaseDatos(baseExiste ? m_ruta : m_ruta + QStringLiteral(".no"));
     g.setOrigen(consulta, {QStringLiteral("A")});
     QVERIFY(!g.Reenlazar());
+    QCOMPARE(cambios, QList<bool>{false});
     QCOMPARE(g.filas(), 0);
     QCOMPARE(g.filaActual(), 0);
     QCOMPARE(m_errores.count(), 1);
@@ -364,6 +367,10 @@ void TstGrid::sinBaseOConsultaMala()
     QVERIFY(g.leida());
     QCOMPARE(g.avisoSinLeer(), QString());
     QVERIFY(g.filas() > 0);
+    // Told once, when the rows read are there; a reading that changes nothing tells nothing.
+    QCOMPARE(cambios, (QList<bool>{false, true}));
+    g.Reenlazar();
+    QCOMPARE(cambios.size(), 2);
     // A list that is read takes Enter as before.
     QTest::keyClick(&g, Qt::Key_Return);
     QCOMPARE(releida, 1);
