@@ -32,6 +32,9 @@ DialogoEleccion::DialogoEleccion(const QString &nombre, QSize twips, int botones
         connect(b, &QPushButton::clicked, this, [this, i] { Pulsar_Boton(i); });
         m_boton << b;
     }
+    m_grid->setReleer([this] { Releer(); });
+    if (!m_boton.isEmpty())
+        connect(m_grid, &GridEX::lecturaCambiada, m_boton[0], &QWidget::setEnabled);
     Ventanas::Centrar_En_Propietario(this);
 }
 
@@ -39,7 +42,7 @@ void DialogoEleccion::Pulsar_Boton(int indice)
 {
     switch (indice) {
     case 0:
-        if (m_leida)
+        if (m_grid->leida())
             Tomar();
         break;
     case 1:
@@ -55,8 +58,7 @@ void DialogoEleccion::Pulsar_Boton(int indice)
 
 bool DialogoEleccion::Leer_Lista()
 {
-    m_leida = m_grid->Reenlazar();
-    return m_leida;
+    return m_grid->Reenlazar();
 }
 
 void DialogoEleccion::Avisar(const QString &titulo, const QString &texto, const QString &tituloEu,

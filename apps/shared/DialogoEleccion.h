@@ -33,9 +33,11 @@ protected:
     QLabel *Etiqueta_Busqueda(int fila);
     QLineEdit *Texto_Busqueda(const QString &nombre, int fila);
     // Fills the list from the query bound to it; false when it could not be read (told once).
-    // Until the list is read again, taking from it does nothing: an empty list that could not be
-    // read is no "nothing found".
+    // Until the list is read again, take is off and does nothing: an empty list that could not be
+    // read is no "nothing found". A click on the unread list, or Enter, reads it again (Releer).
     bool Leer_Lista();
+    // How the list is read again after a reading that failed: the search (button 2) by default.
+    virtual void Releer() { Buscar(); }
     // Takes the list's current row (button 0).
     virtual void Tomar() = 0;
     // Fills the list from the search boxes (button 2).
@@ -48,6 +50,5 @@ protected:
     QString m_letra;
 
 private:
-    bool m_leida = true;
     QList<QLineEdit *> m_busquedas;
 };

@@ -23,6 +23,7 @@ public:
 
 protected:
     void Tomar() override;
+    void Releer() override { Carga_Grid(); }
 
 private:
     void Carga_Grid();

@@ -4,9 +4,12 @@
 #include "apps/umbrella/FrmDatos.h"
 #include "apps/umbrella/FrmRELE.h"
 #include "apps/umbrella/tests/Escenario.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/ui/GridEX.h"
 
 #include <QPushButton>
+#include <memory>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
 
@@ -68,6 +71,8 @@ private slots:
     void actividadSinGrupo();
     void elegirRepresentante();
     void busquedasEnEuskera();
+    void listaSinPoderLeer_data();
+    void listaSinPoderLeer();
 };
 
 void TstBusquedas::buscarMunicipios_data()
@@ -225,6 +230,67 @@ void TstBusquedas::busquedasEnEuskera()
     QCOMPARE(lista(&c)->titulo(1), QStringLiteral("CODEA"));
     QCOMPARE(lista(&c)->titulo(2), QStringLiteral("DESKRIBAPENA"));
     Arranque::Fijar_Idioma(1);
+}
+
+void TstBusquedas::listaSinPoderLeer_data()
+{
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("municipality") << "FrmBuMun" << "GridMun" << "MUNICIPIO" << "BASAX";
+    QTest::newRow("activity") << "FrmBuCNAE" << "GridCNAE" << "CODIGO" << "BASGEN";
+    QTest::newRow("representative") << "FrmRELE" << "GridRE" << "NOMBRE" << "BASGEN";
+}
+
+// A pick dialog whose list cannot be read (its database held, Cancelar answered) says so,
+// and offers nothing to take until a click on the list reads it, with its columns as a first
+// reading gives them.
+void TstBusquedas::listaSinPoderLeer()
+{
+    QFETCH(QString, dialogo);
+    QFETCH(QString, grid);
+    QFETCH(QString, titulo);
+    QFETCH(QString, base);
+    Escenario e(kRepresentantes);
+    QVERIFY(e.ok);
+    ModVaCo::gtEntidad.DG_NIF = QStringLiteral(" 12345674");
+    ModVaCo::gtEntidad.DG_DISCRIMI = QStringLiteral("ZZ");
+    e.msg().limpiar();
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(e.carpeta().base(base));
+    QVERIFY(bloqueo->ok);
+    e.msg().responder(clsMensaje::Cancelar);
+    std::unique_ptr<DialogoEleccion> d;
+    if (dialogo == u"FrmRELE")
+        d = std::make_unique<FrmRELE>(e.mdi());
+    else if (dialogo == u"FrmBuCNAE")
+        d = std::make_unique<FrmBuCNAE>(opcionesActividades(), e.mdi());
+    else
+        d = std::make_unique<FrmBuMun>(FrmDatos::Busqueda_Municipio(), e.mdi());
+    const qxtest::Usuario u = mostrar(*d);
+    if (dialogo != u"FrmRELE")
+        pulsar(u, 2);
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    GridEX *g = lista(d.get());
+    QCOMPARE(g->objectName(), grid);
+    QVERIFY(!g->leida());
+    QVERIFY(g->avisoSinLeer().endsWith(Textos::Texto_Comun(201, QStringLiteral("C"))));
+    QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("Boton(0)"))->isEnabled());
+
+    // Still held: asked again, still unread.
+    e.msg().responder(clsMensaje::Cancelar);
+    u.click(grid);
+    QCOMPARE(e.msg().cuenta(), 2);
+    QVERIFY(!g->leida());
+
+    bloqueo.reset();
+    u.click(grid);
+    QCOMPARE(e.msg().cuenta(), 2);
+    QVERIFY(g->leida());
+    QVERIFY(g->filas() > 0);
+    QCOMPARE(g->titulo(1), titulo);
+    QVERIFY(d->findChild<QPushButton *>(QStringLiteral("Boton(0)"))->isEnabled());
 }
 
 QX_TEST(TstBusquedas)
