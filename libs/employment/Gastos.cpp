@@ -2,6 +2,7 @@
 // totals.
 #include "libs/employment/ClsIL.h"
 #include "libs/employment/Filas.h"
+#include "platform/base/Textos.h"
 
 using zj::Modo_Grabar;
 using zj::NUEVO;
@@ -114,7 +115,8 @@ std::optional<Totales> ClsIL::Calcular_Gasto_Proyecto(const QString &psBase, int
     if (!a.ok())
         return std::nullopt;
     if (!tipoValido(TipoGasto)) {
-        a.informa(QStringLiteral("Tipo de gasto incorrecto: %1.").arg(TipoGasto));
+        constexpr int kTipoDesconocido = 155; // among the texts of the platform parts
+        a.informa(Textos::Texto_Comun(kTipoDesconocido, Textos::Letra_Idioma()).arg(TipoGasto));
         return std::nullopt;
     }
     const auto s = zj::sumasProyecto(a, QStringLiteral("DBQXILGC"),

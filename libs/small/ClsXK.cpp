@@ -1,6 +1,7 @@
 #include "libs/small/ClsXK.h"
 #include "libs/common/Numeros.h"
 #include "libs/small/Proyectos.h"
+#include "platform/base/Textos.h"
 
 namespace {
 
@@ -126,7 +127,8 @@ bool ClsXK::pg_Borrar_Familia(const QString &psBase, const QString &psNIF, const
     const bool equipos = psTipo == QStringLiteral("E");
     SesionDatos s(xk().producto);
     if (!equipos && psTipo != QStringLiteral("G")) {
-        s.avisa(QStringLiteral("Tipo de proyecto desconocido: no se ha borrado la familia."));
+        constexpr int kTipoDesconocido = 156; // among the texts of the platform parts
+        s.avisa(Textos::Texto_Comun(kTipoDesconocido, Textos::Letra_Idioma()).arg(psTipo, psIDFA));
         return false;
     }
     if (!s.abre(psBase))

@@ -6,6 +6,7 @@
 #include "platform/db/TextCollation.h"
 
 #include <QAtomicInt>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -26,9 +27,16 @@ void setError(Error *error, int number, const QString &text)
         *error = Error{number, text};
 }
 
-bool notOpen(Error *error)
+// Texts of a use of a connection that is not open among the texts of the platform parts: naming
+// the file it had, and for one that never had any.
+constexpr int kCerrada = 129;
+constexpr int kSinAbrir = 130;
+
+bool notOpen(Error *error, const QString &file)
 {
-    setError(error, NotOpen, QStringLiteral("La conexión no está abierta."));
+    const QString letra = Textos::Letra_Idioma();
+    setError(error, NotOpen, file.isEmpty() ? Textos::Texto_Comun(kSinAbrir, letra)
+                                            : Textos::Texto_Comun(kCerrada, letra).arg(QDir::toNativeSeparators(file)));
     return false;
 }
 
@@ -128,7 +136,7 @@ Connection::~Connection()
 sqlite3 *Connection::handle(Error *error) const
 {
     if (!isOpen()) {
-        notOpen(error);
+        notOpen(error, lastPath());
         return nullptr;
     }
     return *static_cast<sqlite3 *const *>(m_db.driver()->handle().data());
@@ -216,25 +224,25 @@ bool Connection::close(Error *error)
         m_attached.clear();
         m_db = QSqlDatabase();
         m_shared.reset();
-        m_path.clear();
+        forgetPath();
         return true;
     }
     m_statements.clear(); // before the engine's connection goes
     if (!m_db.isValid())
-        return notOpen(error);
+        return notOpen(error, lastPath());
     m_db.close();
     m_db = QSqlDatabase();
     m_turn.setDatabase({});
     QSqlDatabase::removeDatabase(m_name);
     m_name.clear();
-    m_path.clear();
+    forgetPath();
     return true;
 }
 
 QSqlQuery *Connection::prepared(const QString &sql, const QVariantList &params, QSqlQuery &own, Error *error)
 {
     if (!isOpen()) {
-        notOpen(error);
+        notOpen(error, lastPath());
         return nullptr;
     }
     Connection &o = owner();
@@ -293,7 +301,7 @@ bool Connection::execOnce(const QString &sql, const QVariantList &params, Error 
 bool Connection::query(QSqlQuery &query, const QString &sql, const QVariantList &params, Error *error)
 {
     if (!isOpen())
-        return notOpen(error);
+        return notOpen(error, lastPath());
     return whileLocked(sql, [&](Error *e) {
         query = QSqlQuery(m_db);
         query.setForwardOnly(true);
@@ -377,7 +385,7 @@ bool Connection::inTransaction() const
 bool Connection::begin(Error *error)
 {
     if (!isOpen())
-        return notOpen(error);
+        return notOpen(error, lastPath());
     std::vector<QString> &open = owner().m_savepoints;
     if (!inTransaction()) {
         open.clear();

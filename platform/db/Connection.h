@@ -94,6 +94,9 @@ private:
     // values; null (with the error) when the connection is not open or the statement could not
     // be prepared.
     QSqlQuery *prepared(const QString &sql, const QVariantList &params, QSqlQuery &own, Error *error);
+    // The file once closed, kept to name it to a later use of the closed connection.
+    void forgetPath() { if (!m_path.isEmpty()) m_closedPath = m_path; m_path.clear(); }
+    QString lastPath() const { return m_path.isEmpty() ? m_closedPath : m_path; }
     // A statement kept prepared failed: it is prepared anew at its next use.
     void forget(const QString &sql) { owner().m_statements.erase(sql); }
 
@@ -105,6 +108,7 @@ private:
     QSqlDatabase m_db;
     QString m_name;
     QString m_path;
+    QString m_closedPath;
     std::shared_ptr<Connection> m_shared;
     QStringList m_attached;              // by this object on a shared connection
     std::vector<QString> m_savepoints;   // open transactions, outermost first ("" for BEGIN)

@@ -1,6 +1,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Connection.h"
+#include "platform/base/Textos.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,6 +19,17 @@ void setError(Error *error, int number, const QString &text)
     if (error)
         *error = Error{number, text};
 }
+
+// Texts of a record set's refusals among the texts of the platform parts (Textos::Texto_Comun).
+constexpr int kSinCampo = 120;
+constexpr int kSinRegistroLeer = 121;
+constexpr int kSinRegistroCambiar = 122;
+constexpr int kVariasTablasCambiar = 123;
+constexpr int kVariasTablasAnadir = 124;
+constexpr int kVariasTablasBorrar = 125;
+constexpr int kSinRegistroBorrar = 126;
+constexpr int kCerrado = 127;
+constexpr int kNuncaLeido = 128;
 
 // For "SELECT ... FROM <table> [WHERE|ORDER BY ...]" over one table, gives that table.
 QString singleTable(const QString &sql)
@@ -37,6 +50,7 @@ QString singleTable(const QString &sql)
 bool Recordset::open(Connection &connection, const QString &sql, const QVariantList &params, Error *error)
 {
     close();
+    m_file = connection.path();
     QString text = sql;
     const QString table = singleTable(sql);
     if (!table.isEmpty()) {
@@ -87,6 +101,17 @@ void Recordset::close()
     cancelUpdate();
 }
 
+QString Recordset::refusal(int text, const QString &name) const
+{
+    const QString letra = Textos::Letra_Idioma();
+    if (!m_connection)
+        return m_file.isEmpty() ? Textos::Texto_Comun(kNuncaLeido, letra)
+                                : Textos::Texto_Comun(kCerrado, letra).arg(QDir::toNativeSeparators(m_file));
+    const QString frase = Textos::Texto_Comun(text, letra);
+    const QString file = QDir::toNativeSeparators(m_file);
+    return name.isNull() ? frase.arg(file) : frase.arg(file, name);
+}
+
 int Recordset::fieldIndex(const QString &name) const
 {
     return m_index.value(name.toLower(), -1);
@@ -101,13 +126,13 @@ QVariant Recordset::field(const QString &name, Error *error) const
 {
     const int i = fieldIndex(name);
     if (i < 0) {
-        setError(error, ItemNotFound, QStringLiteral("No se encontró el elemento '%1' en la colección.").arg(name));
+        setError(error, ItemNotFound, refusal(kSinCampo, name));
         return {};
     }
     if (m_adding || !m_edit.isEmpty())
         return m_edit.value(i);
     if (bof() || eof()) {
-        setError(error, NoCurrentRecord, QStringLiteral("No hay registro activo."));
+        setError(error, NoCurrentRecord, refusal(kSinRegistroLeer, name));
         return {};
     }
     return m_rows.at(m_pos).at(i);
@@ -117,16 +142,16 @@ bool Recordset::setField(const QString &name, const QVariant &value, Error *erro
 {
     const int i = fieldIndex(name);
     if (i < 0) {
-        setError(error, ItemNotFound, QStringLiteral("No se encontró el elemento '%1' en la colección.").arg(name));
+        setError(error, ItemNotFound, refusal(kSinCampo, name));
         return false;
     }
     if (!updatable()) {
-        setError(error, NotUpdatable, QStringLiteral("No se puede actualizar el conjunto de registros."));
+        setError(error, NotUpdatable, refusal(kVariasTablasCambiar, name));
         return false;
     }
     if (m_edit.isEmpty()) {
         if (bof() || eof()) {
-            setError(error, NoCurrentRecord, QStringLiteral("No hay registro activo."));
+            setError(error, NoCurrentRecord, refusal(kSinRegistroCambiar, name));
             return false;
         }
         m_edit = m_rows.at(m_pos);
@@ -140,7 +165,7 @@ bool Recordset::setField(const QString &name, const QVariant &value, Error *erro
 bool Recordset::addNew(Error *error)
 {
     if (!updatable()) {
-        setError(error, NotUpdatable, QStringLiteral("No se puede actualizar el conjunto de registros."));
+        setError(error, NotUpdatable, refusal(kVariasTablasAnadir));
         return false;
     }
     m_adding = true;
@@ -159,7 +184,7 @@ void Recordset::cancelUpdate()
 bool Recordset::update(Error *error)
 {
     if (!m_connection) {
-        setError(error, NotOpen, QStringLiteral("El conjunto de registros está cerrado."));
+        setError(error, NotOpen, refusal(kCerrado));
         return false;
     }
     if (m_edit.isEmpty())
@@ -213,11 +238,11 @@ bool Recordset::update(Error *error)
 bool Recordset::deleteCurrent(Error *error)
 {
     if (!updatable()) {
-        setError(error, NotUpdatable, QStringLiteral("No se puede actualizar el conjunto de registros."));
+        setError(error, NotUpdatable, refusal(kVariasTablasBorrar));
         return false;
     }
     if (bof() || eof()) {
-        setError(error, NoCurrentRecord, QStringLiteral("No hay registro activo."));
+        setError(error, NoCurrentRecord, refusal(kSinRegistroBorrar, m_table));
         return false;
     }
     if (!m_connection->exec(QStringLiteral("DELETE FROM \"%1\" WHERE rowid = ?").arg(m_table),

@@ -13,7 +13,9 @@ class Connection;
 
 // The rows of a statement, read at once, with a current position (BOF/EOF), field access by name
 // (Null = invalid QVariant) and, for a single-table SELECT, AddNew / Update / Delete written back
-// to that table by row id. Several record sets may be open on one connection.
+// to that table by row id. Several record sets may be open on one connection. A refusal (no such
+// field, no current row, not one table, closed) is told in the user's language naming the
+// database file, and the field or table where there is one.
 class Recordset {
 public:
     bool open(Connection &connection, const QString &sql, const QVariantList &params = {},
@@ -47,8 +49,12 @@ public:
 
 private:
     int fieldIndex(const QString &name) const;
+    // The sentence `text` of a refusal naming the file and `name`; the closed set's sentence
+    // when the set is not open.
+    QString refusal(int text, const QString &name = QString()) const;
 
     Connection *m_connection = nullptr;
+    QString m_file; // of the last open, kept once closed to name it
     QString m_table;
     QStringList m_fields;
     QHash<QString, int> m_index; // lower-cased name -> column

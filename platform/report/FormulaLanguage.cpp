@@ -1,8 +1,28 @@
 #include "platform/report/FormulaLanguage.h"
+#include "platform/report/ReportErrors.h"
 
 namespace report {
 
 namespace {
+
+// Texts of what is wrong in a formula among the texts of the platform parts: where (the position
+// after what), then each fault of a selection formula and of an assignment, told after the
+// sentence that names the report.
+constexpr int kEnPosicion = 140;
+constexpr int kPalabra = 141;
+constexpr int kCaracter = 142;
+constexpr int kFaltaLlave = 143;
+constexpr int kCampoSinTabla = 144;
+constexpr int kNombreCampo = 145;
+constexpr int kFaltaComilla = 146;
+constexpr int kNumeroMalo = 147;
+constexpr int kSobraTexto = 148;
+constexpr int kAnidados = 149;
+constexpr int kFaltaParentesis = 150;
+constexpr int kEsperaOperando = 151;
+constexpr int kEsperaComparacion = 152;
+constexpr int kNoEsAsignacion = 153;
+constexpr int kValorMalo = 154;
 
 enum class Tok { End, Field, Text, Number, Bool, Op, And, Or, Not, LParen, RParen, Error };
 
@@ -64,9 +84,9 @@ public:
             if (word == u"OR") { t.kind = Tok::Or; return t; }
             if (word == u"NOT") { t.kind = Tok::Not; return t; }
             if (word == u"TRUE" || word == u"FALSE") { t.kind = Tok::Bool; t.text = word; return t; }
-            return error(t, QStringLiteral("palabra desconocida '%1'").arg(word));
+            return error(t, frase(kPalabra).arg(word));
         }
-        return error(t, QStringLiteral("carácter inesperado '%1'").arg(c));
+        return error(t, frase(kCaracter).arg(c));
     }
 
     QString message;
@@ -83,16 +103,16 @@ private:
     {
         const qsizetype close = m_s.indexOf(u'}', m_i);
         if (close < 0)
-            return error(t, QStringLiteral("falta '}'"));
+            return error(t, frase(kFaltaLlave));
         const QString inner = m_s.mid(m_i + 1, close - m_i - 1).trimmed();
         m_i = close + 1;
         const qsizetype dot = inner.indexOf(u'.');
         if (dot < 0)
-            return error(t, QStringLiteral("el campo {%1} no lleva tabla").arg(inner));
+            return error(t, frase(kCampoSinTabla).arg(inner));
         t.field.table = inner.left(dot).trimmed();
         t.field.field = inner.mid(dot + 1).trimmed();
         if (!validName(t.field.table) || !validName(t.field.field))
-            return error(t, QStringLiteral("nombre de campo no válido {%1}").arg(inner));
+            return error(t, frase(kNombreCampo).arg(inner));
         t.kind = Tok::Field;
         return t;
     }
@@ -103,7 +123,7 @@ private:
         qsizetype j = m_i + 1;
         for (;;) {
             if (j >= m_s.size())
-                return error(t, QStringLiteral("falta la comilla de cierre"));
+                return error(t, frase(kFaltaComilla));
             if (m_s.at(j) == quote) {
                 if (j + 1 < m_s.size() && m_s.at(j + 1) == quote) {
                     value += quote;
@@ -135,7 +155,7 @@ private:
         t.text = m_s.mid(m_i, j - m_i);
         m_i = j;
         if (j < m_s.size() && (m_s.at(j).isLetter() || m_s.at(j) == u'_'))
-            return error(t, QStringLiteral("número mal escrito"));
+            return error(t, frase(kNumeroMalo));
         return t;
     }
 
@@ -176,19 +196,19 @@ private:
     {
         m_tok = m_lex.next();
         if (m_tok.kind == Tok::Error && m_message.isEmpty())
-            m_message = QStringLiteral("%1 (posición %2)").arg(m_lex.message).arg(m_tok.pos);
+            m_message = frase(kEnPosicion).arg(m_lex.message, QString::number(m_tok.pos));
     }
 
     bool fail(const QString &why)
     {
         if (m_message.isEmpty())
-            m_message = QStringLiteral("%1 (posición %2)").arg(why).arg(m_tok.pos);
+            m_message = frase(kEnPosicion).arg(why, QString::number(m_tok.pos));
         return false;
     }
 
     bool expectEnd()
     {
-        return m_tok.kind == Tok::End || fail(QStringLiteral("sobra texto al final"));
+        return m_tok.kind == Tok::End || fail(frase(kSobraTexto));
     }
 
     bool orExpr(QString &sql)
@@ -223,7 +243,7 @@ private:
     {
         // Nesting is bounded so that no formula can exhaust the stack.
         if (++m_depth > kMaxDepth)
-            return fail(QStringLiteral("demasiados paréntesis o NOT anidados"));
+            return fail(frase(kAnidados));
         const bool ok = notExprInner(sql);
         --m_depth;
         return ok;
@@ -245,7 +265,7 @@ private:
             if (!orExpr(inner))
                 return false;
             if (m_tok.kind != Tok::RParen)
-                return fail(QStringLiteral("falta ')'"));
+                return fail(frase(kFaltaParentesis));
             advance();
             sql = QStringLiteral("(") + inner + QStringLiteral(")");
             return true;
@@ -273,7 +293,7 @@ private:
             m_params.append(m_tok.text == u"TRUE" ? 1 : 0);
             break;
         default:
-            return fail(QStringLiteral("se esperaba un campo o un valor"));
+            return fail(frase(kEsperaOperando));
         }
         advance();
         return true;
@@ -285,7 +305,7 @@ private:
         if (!operand(left))
             return false;
         if (m_tok.kind != Tok::Op)
-            return fail(QStringLiteral("se esperaba una comparación"));
+            return fail(frase(kEsperaComparacion));
         const QString op = m_tok.text;
         advance();
         if (!operand(right))
@@ -319,7 +339,7 @@ bool parseAssignment(const QString &text, FormulaValue *out, QString *message)
     const QString name = eq < 0 ? QString() : text.left(eq).trimmed();
     if (eq < 0 || !validName(name) || name.contains(u' ')) {
         if (message)
-            *message = QStringLiteral("la fórmula '%1' no tiene la forma Nombre=valor").arg(text);
+            *message = frase(kNoEsAsignacion);
         return false;
     }
     const QString rest = text.mid(eq + 1);
@@ -329,7 +349,7 @@ bool parseAssignment(const QString &text, FormulaValue *out, QString *message)
     const bool valueOk = value.kind == Tok::End || value.kind == Tok::Text || value.kind == Tok::Number;
     if (!valueOk || (value.kind != Tok::End && end.kind != Tok::End)) {
         if (message)
-            *message = QStringLiteral("el valor de la fórmula '%1' no es un texto entre comillas ni un número").arg(text);
+            *message = frase(kValorMalo);
         return false;
     }
     out->name = name;

@@ -25,11 +25,13 @@ struct SelectionSql {
 //   True/False or another field, by =, <>, <, >, <=, >=; joined by AND / OR, negated by NOT,
 //   grouped by parentheses. Keywords in any case.
 // Values never reach the SQL text: they become bound parameters. Table and field names are
-// quoted identifiers. Returns false with a message for a malformed formula.
+// quoted identifiers. Returns false with what is wrong, in the user's language and with its
+// position, for a malformed formula: the caller tells it after the sentence naming its report.
 bool parseSelection(const QString &formula, SelectionSql *out, QString *message);
 
 // A formula assignment "Name=value" ("BORRADOR= 'B'", "PAGINI=6", "TOTPAG='14'"): the value is a
-// quoted text (quote doubled inside), a number, or nothing. Returns false when malformed.
+// quoted text (quote doubled inside), a number, or nothing. Returns false when malformed, with what
+// is wrong in the user's language (the caller names the formula and its report).
 struct FormulaValue {
     QString name;
     QString value;   // the text without its quotes, or the number as written

@@ -1,10 +1,10 @@
 #include "platform/report/ReportControl.h"
-#include "platform/base/Textos.h"
 #include "platform/report/PrintAction.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/report/PagedReport.h"
 #include "platform/report/ReportContext.h"
 #include "platform/report/ReportData.h"
+#include "platform/report/ReportErrors.h"
 #include "platform/report/ReportTemplate.h"
 #include "platform/sys/Paths.h"
 
@@ -23,14 +23,23 @@ namespace {
 // (Textos::Texto_Comun): cancelled, and refused.
 constexpr int kCancelada = 77;
 constexpr int kSinImprimir = 78;
+// Texts naming the report: a subreport it lacks (by number, by name), and a formula it was
+// given that is not valid (its selection, another).
+constexpr int kSinSubinformeNumero = 132;
+constexpr int kSinSubinforme = 133;
+constexpr int kSeleccionMala = 134;
+constexpr int kFormulaMala = 135;
 
-// Formula texts of one report, parsed; false with a message for a malformed one.
-bool collectFormulas(const QMap<int, QString> &texts, FormulaValues *out, QString *message)
+// Formula texts of one report, parsed; false with a message naming the report for a malformed one.
+bool collectFormulas(const ReportTemplate &t, const QMap<int, QString> &texts, FormulaValues *out, QString *message)
 {
     for (const QString &text : texts) {
         FormulaValue v;
-        if (!parseAssignment(text, &v, message))
+        QString why;
+        if (!parseAssignment(text, &v, &why)) {
+            *message = frase(kFormulaMala).arg(t.name, text, why);
             return false;
+        }
         out->insert(v.name.toUpper(), v.value);
     }
     return true;
@@ -163,7 +172,7 @@ QString ReportControl::GetNthSubreportName(int index)
     if (!t)
         return {};
     if (index < 0 || index >= t->subreports.size()) {
-        fail(NoSuchSubreport, QStringLiteral("El informe no tiene el subinforme %1.").arg(index));
+        fail(NoSuchSubreport, frase(kSinSubinformeNumero).arg(t->name, QString::number(index)));
         return {};
     }
     return t->subreports.at(index).name;
@@ -179,7 +188,7 @@ int ReportControl::SubreportToChange(const QString &name)
     if (!t)
         return m_lastError;
     if (t->subreportIndex(m_current) < 0)
-        return fail(NoSuchSubreport, QStringLiteral("El informe no tiene el subinforme '%1'.").arg(m_current));
+        return fail(NoSuchSubreport, frase(kSinSubinforme).arg(t->name, m_current));
     return 0;
 }
 
@@ -219,7 +228,7 @@ int ReportControl::run(PrintJob &job)
         return fail(err, message);
 
     RunFormulas formulas;
-    if (!collectFormulas(job.formulas, &formulas.main, &message))
+    if (!collectFormulas(t, job.formulas, &formulas.main, &message))
         return fail(FormulaError, message);
     DataFileSet files;
     files.main = indexed(job.dataFiles);
@@ -228,7 +237,7 @@ int ReportControl::run(PrintJob &job)
         const QString &name = t.subreports.at(i).name;
         files.subreports[i] = indexed(valueByName(job.subreportDataFiles, name));
         FormulaValues sub;
-        if (!collectFormulas(valueByName(job.subreportFormulas, name), &sub, &message))
+        if (!collectFormulas(t, valueByName(job.subreportFormulas, name), &sub, &message))
             return fail(FormulaError, message);
         if (!sub.isEmpty())
             formulas.subreports.insert(name, sub);
@@ -236,7 +245,7 @@ int ReportControl::run(PrintJob &job)
 
     SelectionSql selection;
     if (!parseSelection(job.selectionFormula, &selection, &message))
-        return fail(FormulaError, QStringLiteral("Error en la fórmula de selección: %1").arg(message));
+        return fail(FormulaError, frase(kSeleccionMala).arg(t.name, message));
 
     QVector<DataRow> rows;
     if (int err = fetchReportData(t, files, selection, &rows, &message))
@@ -297,9 +306,9 @@ int ReportControl::output(const PagedReport &paged, const ReportTemplate &t, Pri
     printer.setPageLayout(QPageLayout(t.pageSize, t.orientation, QMarginsF()));
     const bool painted = paged.paint(&printer);
     if (printer.printerState() == QPrinter::Aborted)
-        return fail(Cancelled, Textos::Texto_Comun(kCancelada, Textos::Letra_Idioma()));
+        return fail(Cancelled, frase(kCancelada));
     if (!painted || printer.printerState() == QPrinter::Error)
-        return fail(OutputFailed, Textos::Texto_Comun(kSinImprimir, Textos::Letra_Idioma()).arg(info.printerName()));
+        return fail(OutputFailed, frase(kSinImprimir).arg(info.printerName()));
     return 0;
 }
 

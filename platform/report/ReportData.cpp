@@ -15,6 +15,14 @@ namespace report {
 
 namespace {
 
+// Texts of a data set that cannot be read or selected, naming the report: a table without its
+// database, a database of the suite not found, and a selection naming a table or a field the
+// report lacks.
+constexpr int kTablaSinBase = 136;
+constexpr int kBaseNoEncontrada = 137;
+constexpr int kSeleccionSinTabla = 138;
+constexpr int kSeleccionSinCampo = 139;
+
 struct Failure {
     int number = 0;
     QString text;
@@ -90,8 +98,7 @@ public:
             if (file.isEmpty() && spec.defaultFile >= 0)
                 file = mainFiles.value(spec.defaultFile).trimmed();
             if (file.isEmpty()) {
-                *f = {DatabaseUnreadable,
-                      QStringLiteral("No se ha indicado la base de datos de la tabla %1.").arg(spec.tables.at(i))};
+                *f = {DatabaseUnreadable, frase(kTablaSinBase).arg(t.name, spec.tables.at(i))};
                 return false;
             }
             tables.append({spec.tables.at(i), Paths::normalise(file)});
@@ -99,7 +106,7 @@ public:
         for (const auto &[table, key] : spec.suiteTables) {
             const QString file = suiteDatabase(t.folder, key);
             if (file.isEmpty()) {
-                *f = {DatabaseUnreadable, QStringLiteral("No se encuentra la base de datos %1 de la tabla %2.").arg(key, table)};
+                *f = {DatabaseUnreadable, frase(kBaseNoEncontrada).arg(t.name, table, key)};
                 return false;
             }
             tables.append({table, Paths::normalise(file)});
@@ -187,11 +194,11 @@ void readRows(QSqlQuery &q, QVector<DataRow> *rows)
     }
 }
 
-bool checkSelectionFields(DataSetConnection &c, const DataSetSpec &spec, const SelectionSql &sel, Failure *f)
+bool checkSelectionFields(const ReportTemplate &t, DataSetConnection &c, const SelectionSql &sel, Failure *f)
 {
     for (const FieldRef &ref : sel.fields) {
-        if (!spec.tables.contains(ref.table, Qt::CaseInsensitive)) {
-            *f = {FormulaError, QStringLiteral("La fórmula de selección nombra la tabla %1, que el informe no tiene.").arg(ref.table)};
+        if (!t.main.tables.contains(ref.table, Qt::CaseInsensitive)) {
+            *f = {FormulaError, frase(kSeleccionSinTabla).arg(t.name, ref.table)};
             return false;
         }
         QSqlQuery q;
@@ -199,7 +206,7 @@ bool checkSelectionFields(DataSetConnection &c, const DataSetSpec &spec, const S
         if (!c.connection().query(q, QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(quoteName(ref.table)), {}, &e))
             return DataSetConnection::fail(f, e);
         if (q.record().indexOf(ref.field) < 0) {
-            *f = {FormulaError, QStringLiteral("La tabla %1 no tiene el campo %2.").arg(ref.table, ref.field)};
+            *f = {FormulaError, frase(kSeleccionSinCampo).arg(t.name, ref.table, ref.field)};
             return false;
         }
     }
@@ -210,7 +217,7 @@ bool fetchMain(const ReportTemplate &t, const DataFileSet &files, const Selectio
                QVector<DataRow> *rows, Failure *f)
 {
     DataSetConnection c;
-    if (!c.open(t, t.main, files.main, files.main, f) || !checkSelectionFields(c, t.main, sel, f))
+    if (!c.open(t, t.main, files.main, files.main, f) || !checkSelectionFields(t, c, sel, f))
         return false;
     QString sql = t.main.sql;
     sql.replace(QStringLiteral("{selection}"),

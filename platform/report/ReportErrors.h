@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/base/Textos.h"
 
 // Numbers with which the report control answers a failed member or run (0 is success).
 namespace report {
@@ -12,5 +13,12 @@ enum ReportError : int {
     OutputFailed = 20538,        // the PDF or the print could not be written
     Cancelled = 20545,           // the print was cancelled
 };
+
+// Sentence n of the texts of the platform parts in the user's language: what the control tells
+// of a failure.
+inline QString frase(int n)
+{
+    return Textos::Texto_Comun(n, Textos::Letra_Idioma());
+}
 
 } // namespace report

@@ -1,6 +1,8 @@
 #include "platform/sys/SafeFile.h"
 #include "platform/sys/FallosFichero.h"
+#include "platform/base/Textos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -11,6 +13,9 @@
 #include <unistd.h>
 
 namespace {
+
+// Text of an open for anything but one whole write, among the texts of the platform parts.
+constexpr int kModoNoValido = 131;
 
 // ".<target name>.part-<six letters or digits>", beside the target.
 const QString kLeftover = QStringLiteral(R"(^\..+\.part-[A-Za-z0-9]{6}$)");
@@ -54,7 +59,7 @@ bool SafeFile::fail(int error)
 bool SafeFile::open(OpenMode mode)
 {
     if (isOpen() || m_fd >= 0 || (mode & ~(WriteOnly | Truncate | Unbuffered)) || !(mode & WriteOnly)) {
-        setErrorString(QStringLiteral("Modo de apertura no válido para '%1'.").arg(m_target));
+        setErrorString(Textos::Texto_Comun(kModoNoValido, Textos::Letra_Idioma()).arg(QDir::toNativeSeparators(m_target)));
         return false;
     }
     m_failed = false;

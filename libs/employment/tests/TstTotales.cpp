@@ -1,5 +1,6 @@
 #include "TstTotales.h"
 #include "Familias.h"
+#include "platform/base/Textos.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/TestMain.h"
 
@@ -193,20 +194,28 @@ void TstTotales::gastosPorTipo()
 void TstTotales::tipoDeGastoIncorrecto_data()
 {
     QTest::addColumn<int>("tipo");
-    QTest::newRow("0") << 0;
-    QTest::newRow("5") << 5;
-    QTest::newRow("-1") << -1;
+    QTest::addColumn<QString>("letra");
+    for (const QString &letra : {QStringLiteral("C"), QStringLiteral("E")})
+        for (int tipo : {0, 5, -1})
+            QTest::addRow("%s %d", qPrintable(letra), tipo) << tipo << letra;
 }
 
+// A type of expense that is none of the four is told in the user's language, naming the type.
 void TstTotales::tipoDeGastoIncorrecto()
 {
     QFETCH(int, tipo);
+    QFETCH(QString, letra);
     qxtest::ProgramFolder carpeta;
     qxtest::ErrorRecorder errores;
     ClsIL il;
-    QCOMPARE(il.Calcular_Gasto_Proyecto(base(carpeta), tipo, proyecto(1)), std::nullopt);
+    Textos::Fijar_Idioma(letra == u"C" ? 1 : 2);
+    const auto sumas = il.Calcular_Gasto_Proyecto(base(carpeta), tipo, proyecto(1));
+    Textos::Fijar_Idioma(1);
+    QCOMPARE(sumas, std::nullopt);
     QCOMPARE(errores.count(), 1);
     QCOMPARE(errores.entries.first().title, QStringLiteral("ZJ04LIB"));
+    QCOMPARE(errores.entries.first().text, Textos::Texto_Comun(155, letra).arg(tipo));
+    QVERIFY(errores.entries.first().text.contains(QString::number(tipo)));
 }
 
 void TstTotales::lineaCambiaDeTipo()

@@ -440,8 +440,18 @@ void TstClsXK::borrarFamilia()
     QVERIFY(!validado(b, 1)); // the course totals changed
     QCOMPARE(errores.count(), 0);
 
-    QVERIFY(!xk.pg_Borrar_Familia(b, kNif, kDis, 1, QStringLiteral("01"), QStringLiteral("X")));
-    QCOMPARE(errores.count(), 1);
+    // A type that is neither deletes nothing, told in the user's language naming the type and
+    // the family.
+    for (int idioma : {1, 2}) {
+        Textos::Fijar_Idioma(idioma);
+        const bool borrado = xk.pg_Borrar_Familia(b, kNif, kDis, 1, QStringLiteral("01"), QStringLiteral("X"));
+        Textos::Fijar_Idioma(1);
+        QVERIFY(!borrado);
+        QCOMPARE(errores.count(), idioma);
+        QCOMPARE(errores.entries.last().text,
+                 Textos::Texto_Comun(156, idioma == 1 ? QStringLiteral("C") : QStringLiteral("E"))
+                     .arg(QStringLiteral("X"), QStringLiteral("01")));
+    }
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKF2")), 1);
 }
 

@@ -626,6 +626,89 @@ private slots:
         QCOMPARE(e.number, int(NotUpdatable));
     }
 
+    // What a record set or a connection refuses is told in the user's language, naming the
+    // database file and the field or table it concerns.
+    void aRefusalNamesItsFileAndField_data()
+    {
+        QTest::addColumn<QString>("letra");
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<int>("numero");
+        QTest::addColumn<int>("texto");
+        QTest::addColumn<QString>("nombre"); // the field or table named after the file
+        const struct {
+            const char *caso;
+            int numero, texto;
+            const char *nombre;
+        } casos[] = {
+            {"no such field", ItemNotFound, 120, "NADA"},
+            {"read without a row", NoCurrentRecord, 121, "K"},
+            {"change without a row", NoCurrentRecord, 122, "N"},
+            {"change a join", NotUpdatable, 123, "K"},
+            {"add to a join", NotUpdatable, 124, nullptr},
+            {"delete from a join", NotUpdatable, 125, nullptr},
+            {"delete without a row", NoCurrentRecord, 126, "T"},
+            {"store once closed", NotOpen, 127, nullptr},
+            {"add never read", NotUpdatable, 128, nullptr},
+            {"connection closed", NotOpen, 129, nullptr},
+            {"connection never opened", NotOpen, 130, nullptr},
+        };
+        for (const char *letra : {"C", "E"})
+            for (const auto &c : casos)
+                QTest::addRow("%s %s", letra, c.caso) << QString::fromLatin1(letra) << QString::fromLatin1(c.caso)
+                                                      << c.numero << c.texto << QString::fromLatin1(c.nombre);
+    }
+
+    void aRefusalNamesItsFileAndField()
+    {
+        QFETCH(QString, letra);
+        QFETCH(QString, caso);
+        QFETCH(int, numero);
+        QFETCH(int, texto);
+        QFETCH(QString, nombre);
+        Connection c;
+        if (caso != u"connection never opened")
+            QVERIFY(c.open(m_path));
+        Recordset rs;
+        const bool join = caso.endsWith(QStringLiteral("a join"));
+        if (join)
+            QVERIFY(c.exec(QStringLiteral("INSERT INTO T (K, N) VALUES ('A', 1)")));
+        if (c.isOpen() && caso != u"add never read")
+            QVERIFY(rs.open(c, join ? QStringLiteral("SELECT T.K, U.V FROM T LEFT JOIN U ON T.K = U.K")
+                                    : QStringLiteral("SELECT * FROM T")));
+        Textos::Fijar_Idioma(letra == u"C" ? 1 : 2);
+        Error e;
+        bool hecho = true;
+        if (caso == u"no such field")
+            hecho = rs.field(nombre, &e).isValid();
+        else if (caso == u"read without a row")
+            hecho = rs.field(nombre, &e).isValid();
+        else if (caso == u"change without a row" || caso == u"change a join")
+            hecho = rs.setField(nombre, 1, &e);
+        else if (caso == u"add to a join" || caso == u"add never read")
+            hecho = rs.addNew(&e);
+        else if (caso == u"delete from a join" || caso == u"delete without a row")
+            hecho = rs.deleteCurrent(&e);
+        else if (caso == u"store once closed") {
+            rs.close();
+            hecho = rs.update(&e);
+        } else if (caso == u"connection closed") {
+            QVERIFY(c.close());
+            hecho = c.exec(QStringLiteral("SELECT 1"), {}, &e);
+        } else
+            hecho = c.exec(QStringLiteral("SELECT 1"), {}, &e);
+        Textos::Fijar_Idioma(1);
+        QVERIFY(!hecho);
+        QCOMPARE(e.number, numero);
+        QString esperado = Textos::Texto_Comun(texto, letra);
+        if (texto != 128 && texto != 130)
+            esperado = nombre.isEmpty() ? esperado.arg(QDir::toNativeSeparators(m_path))
+                                        : esperado.arg(QDir::toNativeSeparators(m_path), nombre);
+        QCOMPARE(e.description, esperado);
+        QVERIFY(!esperado.contains(u'%') && !esperado.startsWith(QStringLiteral("???")));
+        QVERIFY(texto == 128 || texto == 130 || e.description.contains(QDir::toNativeSeparators(m_path)));
+        QVERIFY(e.description.contains(nombre));
+    }
+
     // --- transactions and other files ----------------------------------------------------
 
     void aTransactionNotCommittedRollsBack()

@@ -426,6 +426,80 @@ private slots:
         QVERIFY2(c.LastErrorText().startsWith(expected), qPrintable(c.LastErrorText()));
     }
 
+    // What is wrong with a run, a subreport asked for or a formula is told in the user's
+    // language, naming the report and the subreport, formula, table or field it concerns.
+    void failuresNameTheReport_data()
+    {
+        QTest::addColumn<QString>("letra");
+        QTest::addColumn<QString>("what");
+        for (const char *letra : {"C", "E"})
+            for (const char *what : {"subreport number", "subreport name", "selection", "formula", "unset",
+                                     "suite database", "unknown table", "unknown field"})
+                QTest::addRow("%s %s", letra, what) << QString::fromLatin1(letra) << QString::fromLatin1(what);
+    }
+    void failuresNameTheReport()
+    {
+        QFETCH(QString, letra);
+        QFETCH(QString, what);
+        const auto texto = [&](int n) { return Textos::Texto_Comun(n, letra); };
+        const QString lista = QStringLiteral("INFORME LISTA");
+        ReportControl c;
+        QString report = lista;
+        if (what == u"suite database") {
+            report = QStringLiteral("SIN BASE");
+            c.ReportFileName(m_fx.reportTemplate(QStringLiteral("ZJ"), report, {
+                {QStringLiteral("report.json"),
+                 QStringLiteral(R"({ "main": { "tables": ["DBQXILPR"], "suite_tables": { "CIUDADES": "NOHAY" },)"
+                                R"( "sql": "main.sql" } })")},
+                {QStringLiteral("main.sql"), QString::fromUtf8(kMainSql)},
+                {QStringLiteral("layout.html"), QStringLiteral("{{#rows}}{{/rows}}")}}));
+            c.DataFiles(0, m_zj);
+        } else
+            prepare(c, kEntity);
+        toFile(c, QStringLiteral("fallo.pdf"));
+        const QString malformed = kEntity + QStringLiteral(" AND ({DBQXILPR.QXZJ_IDPRO}=1 OR");
+        if (what == u"selection")
+            c.SelectionFormula(malformed);
+        else if (what == u"formula")
+            c.Formulas(1, QStringLiteral("PAGINI"));
+        else if (what == u"unset")
+            c.DataFiles(1, QString());
+        else if (what == u"unknown table")
+            c.SelectionFormula(QStringLiteral("{DBQXDAGE.DG_NIF}=' 48773105'"));
+        else if (what == u"unknown field")
+            c.SelectionFormula(QStringLiteral("{DBQXILPR.QXZJ_NADA}='1'"));
+        Textos::Fijar_Idioma(letra == u"C" ? 1 : 2);
+        int result = 0;
+        if (what == u"subreport number")
+            result = c.GetNthSubreportName(3).isEmpty() ? c.LastError() : 0;
+        else if (what == u"subreport name")
+            result = c.SubreportToChange(QStringLiteral("Nada"));
+        else
+            result = c.Action(1);
+        Textos::Fijar_Idioma(1);
+        QString expected;
+        if (what == u"subreport number")
+            expected = texto(132).arg(lista, QStringLiteral("3"));
+        else if (what == u"subreport name")
+            expected = texto(133).arg(lista, QStringLiteral("Nada"));
+        else if (what == u"selection")
+            expected = texto(134).arg(lista, texto(140).arg(texto(151), QString::number(malformed.size() + 1)));
+        else if (what == u"formula")
+            expected = texto(135).arg(lista, QStringLiteral("PAGINI"), texto(153));
+        else if (what == u"unset")
+            expected = texto(136).arg(lista, QStringLiteral("CIUDADES"));
+        else if (what == u"suite database")
+            expected = texto(137).arg(report, QStringLiteral("CIUDADES"), QStringLiteral("NOHAY"));
+        else if (what == u"unknown table")
+            expected = texto(138).arg(lista, QStringLiteral("DBQXDAGE"));
+        else
+            expected = texto(139).arg(lista, QStringLiteral("DBQXILPR"), QStringLiteral("QXZJ_NADA"));
+        QVERIFY(result != 0);
+        QCOMPARE(c.LastErrorText(), expected);
+        QVERIFY2(expected.contains(report) && !expected.contains(u'%') && !expected.contains(QStringLiteral("???")),
+                 qPrintable(expected));
+    }
+
     void withoutAPrinterTheRunIsAPdfShownInTheViewer()
     {
         if (!QPrinterInfo::defaultPrinter().isNull())

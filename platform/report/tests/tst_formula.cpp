@@ -1,4 +1,5 @@
 #include "ReportFixture.h"
+#include "platform/base/Textos.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/report/ReportData.h"
 
@@ -6,6 +7,20 @@
 #include "platform/testsupport/TestMain.h"
 
 using namespace report;
+
+namespace {
+
+// What `haz` answers with the language of the letter ("C" Spanish, "E" Basque) set, Spanish after.
+template <typename F>
+auto enIdioma(const QString &letra, F haz)
+{
+    Textos::Fijar_Idioma(letra == u"C" ? 1 : 2);
+    const auto r = haz();
+    Textos::Fijar_Idioma(1);
+    return r;
+}
+
+} // namespace
 
 class FormulaTest : public QObject {
     Q_OBJECT
@@ -97,34 +112,52 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
+    // A malformed formula is refused with what is wrong and where, in the user's language.
     void malformedFormulaIsAnError_data()
     {
         QTest::addColumn<QString>("formula");
-        QTest::newRow("unclosed text") << QStringLiteral("{DBQXILPR.QXZJ_NIF}='abc");
-        QTest::newRow("missing value") << QStringLiteral("{DBQXILPR.QXZJ_NIF}=");
-        QTest::newRow("missing operator") << QStringLiteral("{DBQXILPR.QXZJ_NIF} 'abc'");
-        QTest::newRow("unclosed parenthesis") << QStringLiteral("({DBQXILPR.QXZJ_IDPRO}=1 OR {DBQXILPR.QXZJ_IDPRO}=2");
-        QTest::newRow("extra parenthesis") << QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1)");
-        QTest::newRow("field without table") << QStringLiteral("{QXZJ_IDPRO}=1");
-        QTest::newRow("unclosed field") << QStringLiteral("{DBQXILPR.QXZJ_IDPRO=1");
-        QTest::newRow("dangling AND") << QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1 AND");
-        QTest::newRow("statement smuggled after") << QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1; DROP TABLE DBQXILPR");
-        QTest::newRow("quote in a name") << QStringLiteral("{DBQXILPR.QXZJ\"_IDPRO}=1");
-        QTest::newRow("unknown word") << QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1 XOR {DBQXILPR.QXZJ_IDPRO}=2");
-        QTest::newRow("bare text") << QStringLiteral("hola");
+        QTest::addColumn<int>("texto");     // what is wrong
+        QTest::addColumn<QString>("dato");  // what it names, if anything
+        QTest::addColumn<int>("posicion");
+        QTest::newRow("unclosed text") << QStringLiteral("{DBQXILPR.QXZJ_NIF}='abc") << 146 << QString() << 21;
+        QTest::newRow("missing value") << QStringLiteral("{DBQXILPR.QXZJ_NIF}=") << 151 << QString() << 21;
+        QTest::newRow("missing operator") << QStringLiteral("{DBQXILPR.QXZJ_NIF} 'abc'") << 152 << QString() << 21;
+        QTest::newRow("unclosed parenthesis") << QStringLiteral("({DBQXILPR.QXZJ_IDPRO}=1 OR {DBQXILPR.QXZJ_IDPRO}=2")
+                                              << 150 << QString() << 52;
+        QTest::newRow("extra parenthesis") << QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1)") << 148 << QString() << 24;
+        QTest::newRow("field without table") << QStringLiteral("{QXZJ_IDPRO}=1") << 144 << QStringLiteral("QXZJ_IDPRO") << 1;
+        QTest::newRow("unclosed field") << QStringLiteral("{DBQXILPR.QXZJ_IDPRO=1") << 143 << QString() << 1;
+        QTest::newRow("dangling AND") << QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1 AND") << 151 << QString() << 28;
+        QTest::newRow("statement smuggled after") << QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1; DROP TABLE DBQXILPR")
+                                                  << 142 << QStringLiteral(";") << 24;
+        QTest::newRow("quote in a name") << QStringLiteral("{DBQXILPR.QXZJ\"_IDPRO}=1") << 145
+                                         << QStringLiteral("DBQXILPR.QXZJ\"_IDPRO") << 1;
+        QTest::newRow("unknown word") << QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1 XOR {DBQXILPR.QXZJ_IDPRO}=2") << 141
+                                      << QStringLiteral("XOR") << 25;
+        QTest::newRow("bare text") << QStringLiteral("hola") << 141 << QStringLiteral("HOLA") << 1;
+        QTest::newRow("number run into a word") << QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=12AB") << 147 << QString() << 23;
         QTest::newRow("nesting deep enough to exhaust the stack")
-            << QString(100000, u'(') + QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1") + QString(100000, u')');
-        QTest::newRow("NOT repeated without end") << QStringLiteral("NOT ").repeated(100000) + QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1");
-        QTest::newRow("comparison chained") << QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1=1");
+            << QString(100000, u'(') + QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1") + QString(100000, u')') << 149 << QString()
+            << 201;
+        QTest::newRow("NOT repeated without end") << QStringLiteral("NOT ").repeated(100000) + QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1")
+                                                  << 149 << QString() << 801;
+        QTest::newRow("comparison chained") << QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1=1") << 148 << QString() << 24;
     }
 
     void malformedFormulaIsAnError()
     {
         QFETCH(QString, formula);
-        SelectionSql sel;
-        QString message;
-        QVERIFY(!parseSelection(formula, &sel, &message));
-        QVERIFY(!message.isEmpty());
+        QFETCH(int, texto);
+        QFETCH(QString, dato);
+        QFETCH(int, posicion);
+        for (const QString &letra : {QStringLiteral("C"), QStringLiteral("E")}) {
+            SelectionSql sel;
+            QString message;
+            QVERIFY(!enIdioma(letra, [&] { return parseSelection(formula, &sel, &message); }));
+            const QString falta = Textos::Texto_Comun(texto, letra);
+            QCOMPARE(message, Textos::Texto_Comun(140, letra).arg(dato.isEmpty() ? falta : falta.arg(dato),
+                                                                  QString::number(posicion)));
+        }
         QCOMPARE(select(QStringLiteral("{DBQXILPR.QXZJ_IDPRO}=1")), QList<int>{1});  // table intact
     }
 
@@ -147,19 +180,20 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
-        QTest::newRow("draft mark set") << QStringLiteral("BORRADOR= 'B'") << true << QStringLiteral("BORRADOR") << QStringLiteral("B");
-        QTest::newRow("draft mark empty") << QStringLiteral("BORRADOR= ''") << true << QStringLiteral("BORRADOR") << QString();
-        QTest::newRow("blanks around the sign") << QStringLiteral("Borrador = '1'") << true << QStringLiteral("Borrador") << QStringLiteral("1");
-        QTest::newRow("bare number") << QStringLiteral("PAGINI=6") << true << QStringLiteral("PAGINI") << QStringLiteral("6");
-        QTest::newRow("quoted number") << QStringLiteral("TOTPAG='14'") << true << QStringLiteral("TOTPAG") << QStringLiteral("14");
+        QTest::addColumn<int>("texto"); // what is wrong, for one refused
+        QTest::newRow("draft mark set") << QStringLiteral("BORRADOR= 'B'") << true << QStringLiteral("BORRADOR") << QStringLiteral("B") << 0;
+        QTest::newRow("draft mark empty") << QStringLiteral("BORRADOR= ''") << true << QStringLiteral("BORRADOR") << QString() << 0;
+        QTest::newRow("blanks around the sign") << QStringLiteral("Borrador = '1'") << true << QStringLiteral("Borrador") << QStringLiteral("1") << 0;
+        QTest::newRow("bare number") << QStringLiteral("PAGINI=6") << true << QStringLiteral("PAGINI") << QStringLiteral("6") << 0;
+        QTest::newRow("quoted number") << QStringLiteral("TOTPAG='14'") << true << QStringLiteral("TOTPAG") << QStringLiteral("14") << 0;
         QTest::newRow("date in words") << QStringLiteral("Fecha = '2004 eko ABUZTUA ren 5 (e)an'") << true << QStringLiteral("Fecha")
-                                       << QStringLiteral("2004 eko ABUZTUA ren 5 (e)an");
-        QTest::newRow("apostrophe doubled") << QStringLiteral("Nombre='O''HARA'") << true << QStringLiteral("Nombre") << QStringLiteral("O'HARA");
-        QTest::newRow("no equals sign") << QStringLiteral("PAGINI 6") << false << QString() << QString();
-        QTest::newRow("no name") << QStringLiteral("='B'") << false << QString() << QString();
-        QTest::newRow("unquoted text") << QStringLiteral("BORRADOR=B") << false << QString() << QString();
-        QTest::newRow("unclosed text") << QStringLiteral("BORRADOR='B") << false << QString() << QString();
-        QTest::newRow("two values") << QStringLiteral("TOTPAG='1' '2'") << false << QString() << QString();
+                                       << QStringLiteral("2004 eko ABUZTUA ren 5 (e)an") << 0;
+        QTest::newRow("apostrophe doubled") << QStringLiteral("Nombre='O''HARA'") << true << QStringLiteral("Nombre") << QStringLiteral("O'HARA") << 0;
+        QTest::newRow("no equals sign") << QStringLiteral("PAGINI 6") << false << QString() << QString() << 153;
+        QTest::newRow("no name") << QStringLiteral("='B'") << false << QString() << QString() << 153;
+        QTest::newRow("unquoted text") << QStringLiteral("BORRADOR=B") << false << QString() << QString() << 154;
+        QTest::newRow("unclosed text") << QStringLiteral("BORRADOR='B") << false << QString() << QString() << 154;
+        QTest::newRow("two values") << QStringLiteral("TOTPAG='1' '2'") << false << QString() << QString() << 154;
     }
 
     void assignments()
@@ -168,13 +202,16 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(QString, name);
         QFETCH(QString, value);
-        FormulaValue v;
-        QString message;
-        QCOMPARE(parseAssignment(text, &v, &message), ok);
-        QCOMPARE(message.isEmpty(), ok);
-        if (ok) {
-            QCOMPARE(v.name, name);
-            QCOMPARE(v.value, value);
+        QFETCH(int, texto);
+        for (const QString &letra : {QStringLiteral("C"), QStringLiteral("E")}) {
+            FormulaValue v;
+            QString message;
+            QCOMPARE(enIdioma(letra, [&] { return parseAssignment(text, &v, &message); }), ok);
+            QCOMPARE(message, ok ? QString() : Textos::Texto_Comun(texto, letra));
+            if (ok) {
+                QCOMPARE(v.name, name);
+                QCOMPARE(v.value, value);
+            }
         }
     }
 };

@@ -161,6 +161,42 @@ private slots:
         QCOMPARE(error, Textos::Texto_Comun(10, idioma == 1 ? QStringLiteral("C") : QStringLiteral("E")).arg(ruta)
                             + QStringLiteral(" (") + motivo + u')');
     }
+
+    // An open for anything but one whole write (reading, appending, a second open) is refused
+    // in the user's language naming the file, and the target is not touched.
+    void aperturaNoValidaNombraElFichero_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<bool>("segunda");
+        for (int idioma : {1, 2}) {
+            const char *l = idioma == 1 ? "Spanish" : "Basque";
+            QTest::addRow("%s read", l) << idioma << int(QIODevice::ReadOnly) << false;
+            QTest::addRow("%s append", l) << idioma << int(QIODevice::WriteOnly | QIODevice::Append) << false;
+            QTest::addRow("%s opened twice", l) << idioma << int(QIODevice::WriteOnly) << true;
+        }
+    }
+    void aperturaNoValidaNombraElFichero()
+    {
+        QFETCH(int, idioma);
+        QFETCH(int, modo);
+        QFETCH(bool, segunda);
+        QTemporaryDir d;
+        const QString ruta = d.filePath(QStringLiteral("QXQX.LOG"));
+        QVERIFY(escribir(ruta, "antes"));
+        SafeFile f(ruta);
+        if (segunda)
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        Textos::Fijar_Idioma(idioma);
+        const bool abierto = f.open(QIODevice::OpenMode(modo));
+        Textos::Fijar_Idioma(1);
+        QVERIFY(!abierto);
+        const QString letra = idioma == 1 ? QStringLiteral("C") : QStringLiteral("E");
+        QCOMPARE(f.errorString(), Textos::Texto_Comun(131, letra).arg(QDir::toNativeSeparators(ruta)));
+        QVERIFY(f.errorString().contains(ruta));
+        f.cancel();
+        QCOMPARE(leer(ruta), QByteArray("antes"));
+    }
 };
 
 QX_TEST(TstSafeFile)
