@@ -51,21 +51,21 @@ bool readDataSet(const QString &folder, const QJsonObject &o, bool isMain, DataS
     for (const QJsonValue &t : tables) {
         const QString name = t.toString().trimmed();
         if (name.isEmpty() || name.contains(u'"')) {
-            *why = QStringLiteral("nombre de tabla no válido");
+            *why = frase(157);
             return false;
         }
         out->tables.append(name);
     }
     const QString sqlFile = o.value(QStringLiteral("sql")).toString();
     if (sqlFile.isEmpty() || !readText(QDir(folder).filePath(sqlFile), &out->sql)) {
-        *why = QStringLiteral("no se puede leer el SQL '%1'").arg(sqlFile);
+        *why = frase(158).arg(sqlFile);
         return false;
     }
     out->sql = out->sql.trimmed();
     while (out->sql.endsWith(u';'))
         out->sql.chop(1);
     if (isMain && out->sql.count(QStringLiteral("{selection}")) != 1) {
-        *why = QStringLiteral("el SQL principal debe llevar {selection} una vez");
+        *why = frase(159);
         return false;
     }
     out->defaultFile = o.value(QStringLiteral("default_file")).toInt(-1);
@@ -73,14 +73,14 @@ bool readDataSet(const QString &folder, const QJsonObject &o, bool isMain, DataS
     for (auto it = suite.constBegin(); it != suite.constEnd(); ++it) {
         const QString key = it.value().toString().trimmed();
         if (it.key().trimmed().isEmpty() || it.key().contains(u'"') || key.isEmpty()) {
-            *why = QStringLiteral("tabla de la instalación no válida: '%1'").arg(it.key());
+            *why = frase(160).arg(it.key());
             return false;
         }
         out->suiteTables.append({it.key().trimmed(), key});
     }
     // A data set may read the suite's databases only, but it reads some table.
     if (out->tables.isEmpty() && out->suiteTables.isEmpty()) {
-        *why = QStringLiteral("el juego de datos '%1' no nombra tablas").arg(out->name);
+        *why = frase(161).arg(out->name);
         return false;
     }
     return true;
@@ -94,7 +94,7 @@ bool readPage(const QJsonObject &page, ReportTemplate *t, QString *why)
     else if (size.compare(QStringLiteral("A3"), Qt::CaseInsensitive) == 0)
         t->pageSize = QPageSize(QPageSize::A3);
     else {
-        *why = QStringLiteral("tamaño de página desconocido '%1'").arg(size);
+        *why = frase(162).arg(size);
         return false;
     }
     const QString orientation = page.value(QStringLiteral("orientation")).toString(QStringLiteral("portrait"));
@@ -103,7 +103,7 @@ bool readPage(const QJsonObject &page, ReportTemplate *t, QString *why)
     const QJsonArray m = page.value(QStringLiteral("margins_mm")).toArray();
     if (!m.isEmpty()) {
         if (m.size() != 4) {
-            *why = QStringLiteral("margins_mm lleva cuatro números: arriba, derecha, abajo, izquierda");
+            *why = frase(163);
             return false;
         }
         t->marginsMm = QMarginsF(m[3].toDouble(), m[0].toDouble(), m[1].toDouble(), m[2].toDouble());
@@ -120,13 +120,13 @@ bool loadPartials(const QString &folder, const QString &text, QHash<QString, QSt
     for (auto it = tag.globalMatch(text); it.hasNext();) {
         const QString name = it.next().captured(1);
         if (chain.contains(name)) {
-            *why = QStringLiteral("el parcial '%1' se incluye a sí mismo").arg(name);
+            *why = frase(164).arg(name);
             return false;
         }
         if (partials->contains(name))
             continue;
         if (chain.size() > 8 || name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.')) {
-            *why = QStringLiteral("parcial no válido '%1'").arg(name);
+            *why = frase(165).arg(name);
             return false;
         }
         QString content;
@@ -138,7 +138,7 @@ bool loadPartials(const QString &folder, const QString &text, QHash<QString, QSt
                 break;
         }
         if (!found) {
-            *why = QStringLiteral("no se encuentra el parcial '%1.html'").arg(name);
+            *why = frase(166).arg(name);
             return false;
         }
         partials->insert(name, content);
@@ -202,7 +202,7 @@ int loadTemplate(const QString &reportFileName, ReportTemplate *out, QString *me
     out->name = QFileInfo(folder).fileName();
     const QString layoutFile = o.value(QStringLiteral("layout")).toString(QStringLiteral("layout.html"));
     if (!readText(QDir(folder).filePath(layoutFile), &out->layout))
-        return bad(QStringLiteral("no se puede leer el diseño '%1'").arg(layoutFile));
+        return bad(frase(167).arg(layoutFile));
 
     QString why;
     out->title = o.value(QStringLiteral("title")).toString();
@@ -218,9 +218,9 @@ int loadTemplate(const QString &reportFileName, ReportTemplate *out, QString *me
         DataSetSpec spec;
         spec.name = s.toObject().value(QStringLiteral("name")).toString();
         if (!validSubreportName(spec.name) || out->subreportIndex(spec.name) >= 0)
-            return bad(QStringLiteral("nombre de subinforme no válido o repetido '%1'").arg(spec.name));
+            return bad(frase(168).arg(spec.name));
         if (!out->hasMain)
-            return bad(QStringLiteral("un subinforme necesita el juego de datos principal"));
+            return bad(frase(169));
         if (!readDataSet(folder, s.toObject(), false, &spec, &why))
             return bad(why);
         out->subreports.append(spec);
@@ -244,7 +244,7 @@ int loadTemplate(const QString &reportFileName, ReportTemplate *out, QString *me
     out->totalFormula = footer.value(QStringLiteral("total")).toString();
     const QString counts = footer.value(QStringLiteral("first_page_is")).toString(QStringLiteral("first"));
     if (counts != u"first" && counts != u"pages_before")
-        return bad(QStringLiteral("first_page_is vale \"first\" o \"pages_before\""));
+        return bad(frase(170));
     out->firstPageIsPagesBefore = counts == u"pages_before";
     return 0;
 }

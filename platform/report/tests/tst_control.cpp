@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QScopeGuard>
 #include <QPrinterInfo>
 #include <QUrl>
 #include <QTest>
@@ -250,18 +251,30 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("text");
-        QTest::newRow("manifest is not JSON") << "report.json" << "{ \"main\": ";
-        QTest::newRow("main SQL without {selection}") << "main.sql" << "SELECT * FROM DBQXILPR";
-        QTest::newRow("layout section left open") << "layout.html" << "{{#rows}}<p>{{QXZJ_NOMBRE}}</p>";
-        QTest::newRow("subreport links an unknown field") << "gastos.sql" << "SELECT * FROM GASTOS WHERE NIF = :NADA";
-        QTest::newRow("partial missing") << "layout.html" << "{{> nada}}{{#rows}}{{/rows}}";
-        QTest::newRow("SQL error") << "main.sql" << "SELECT NADA FROM DBQXILPR WHERE {selection}";
+        QTest::addColumn<int>("detalle"); // the numbered phrase of what is wrong; 0 for the engine's
+        QTest::addColumn<QString>("letra");
+        for (const char *letra : {"C", "E"}) {
+            const auto fila = [&](const char *nombre) {
+                return &QTest::newRow(qPrintable(QStringLiteral("%1 (%2)").arg(QLatin1String(nombre), QLatin1String(letra))));
+            };
+            *fila("manifest is not JSON") << "report.json" << "{ \"main\": " << 0 << letra;
+            *fila("main SQL without {selection}") << "main.sql" << "SELECT * FROM DBQXILPR" << 159 << letra;
+            *fila("layout section left open") << "layout.html" << "{{#rows}}<p>{{QXZJ_NOMBRE}}</p>" << 0 << letra;
+            *fila("subreport links an unknown field") << "gastos.sql" << "SELECT * FROM GASTOS WHERE NIF = :NADA" << 0
+                                                     << letra;
+            *fila("partial missing") << "layout.html" << "{{> nada}}{{#rows}}{{/rows}}" << 166 << letra;
+            *fila("SQL error") << "main.sql" << "SELECT NADA FROM DBQXILPR WHERE {selection}" << 0 << letra;
+        }
     }
 
     void brokenTemplatesAnswerBadTemplate()
     {
         QFETCH(QString, file);
         QFETCH(QString, text);
+        QFETCH(int, detalle);
+        QFETCH(QString, letra);
+        Textos::Fijar_Idioma(letra == u"C" ? 1 : 2);
+        const auto espanol = qScopeGuard([] { Textos::Fijar_Idioma(1); });
         QMap<QString, QString> files{
             {QStringLiteral("report.json"), QString::fromUtf8(kManifest).arg(QStringLiteral("first"))},
             {QStringLiteral("main.sql"), QString::fromUtf8(kMainSql)},
@@ -280,6 +293,11 @@ private slots:
             QVERIFY2(c.LastErrorText().startsWith(danado.left(danado.indexOf(QStringLiteral("%1")))),
                      qPrintable(c.LastErrorText()));
             QVERIFY2(c.LastErrorText().contains(QStringLiteral("ROTO")), qPrintable(c.LastErrorText()));
+        }
+        if (detalle) {
+            const QString frase = Textos::Texto_Comun(detalle, letra);
+            QVERIFY2(c.LastErrorText().contains(frase.left(frase.indexOf(QStringLiteral("'%1")))),
+                     qPrintable(c.LastErrorText()));
         }
     }
 
