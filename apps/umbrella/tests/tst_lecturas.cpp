@@ -189,7 +189,7 @@ void TstLecturas::busquedaSinPoderLeer()
         u.click(QStringLiteral("Boton(2)"));
         QCOMPARE(e.msg().cuenta(), 1);
         QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
-        u.click(QStringLiteral("Boton(0)"));
+        QVERIFY(!u.w(QStringLiteral("Boton(0)"))->isEnabled());
         QCOMPARE(e.msg().cuenta(), 1);
         QVERIFY(dialogo->isVisible());
         bloqueo.reset();
