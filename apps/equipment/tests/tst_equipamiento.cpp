@@ -96,6 +96,8 @@ private slots:
     void fechaYCostes();
     void importesPegadosYLargos();
     void maximoDeLaSubvencion();
+    void subvencionRechazadaAlSalir_data();
+    void subvencionRechazadaAlSalir();
     void salirSinGrabar_data();
     void salirSinGrabar();
     void validacionLlevaAlCampo();
@@ -481,6 +483,56 @@ void TstEquipamiento::maximoDeLaSubvencion()
     p.u.enfocar(QStringLiteral("Dato(4)"));
     validar();
     QCOMPARE(vistos.last(), Carga_Texto(5011));
+}
+
+void TstEquipamiento::subvencionRechazadaAlSalir_data()
+{
+    QTest::addColumn<QString>("salida");
+    QTest::newRow("Tab") << "tab";
+    QTest::newRow("Shift+Tab") << "tabAtras";
+    QTest::newRow("click on another box") << "Dato(4)";
+    QTest::newRow("click on the own funds") << "Dato(0)";
+    QTest::newRow("click on Grabar y Salir") << "Boton(3)";
+}
+
+// A stored financing within the ceiling, the subsidy typed above it and the box left each way a
+// person leaves it: told once, the focus stays in the box with the amount as typed and selected,
+// the total and shares keep the stored amount, and nothing is stored.
+void TstEquipamiento::subvencionRechazadaAlSalir()
+{
+    QFETCH(QString, salida);
+    ProgramaXK p(proyecto(15500) + QStringLiteral("UPDATE DBQXXKPR SET QXPRTOAD = 15500.76, QXPRTOAI = 15500.76,"
+                                                  " QXPRFIFP = 7500.75, QXPRFISD = 7750.38, QXPRFIOS = 0;"
+                                                  "UPDATE DBQXXKAI SET QXPRIMPO = 15500.76;"));
+    abrirProyecto(p);
+    hastaPagina(p, 5);
+    QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("7.750,38"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("15.251,13"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("50,82"));
+    p.e.msg().limpiar();
+    p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("8000"));
+    if (salida == u"tab")
+        qxtest::Usuario::tab();
+    else if (salida == u"tabAtras")
+        qxtest::Usuario::tabAtras();
+    else if (salida.startsWith(u"Boton"))
+        p.u.click(salida);
+    else
+        p.u.enfocar(salida);
+    QTest::qWait(20);
+    QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5012)});
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(2)"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(2)")), QStringLiteral("8000"));
+    QCOMPARE(p.u.w<QLineEdit>(QStringLiteral("Dato(2)"))->selectedText(), QStringLiteral("8000"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("15.251,13"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("50,82"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE5")));
+    QCOMPARE(p.valor("SELECT QXPRFISD FROM DBQXXKPR").toDouble(), 7750.38);
+    // Put right, it is taken.
+    p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("7750"));
+    qxtest::Usuario::tab();
+    QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("15.250,75"));
+    QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5012)});
 }
 
 // Leaving a page without storing throws away what was typed there, and no check of it holds the
