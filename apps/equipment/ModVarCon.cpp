@@ -55,12 +55,14 @@ bool ModVarCon::Asegura_Proyecto()
     return gsModoProyecto != ModoProyecto::Nuevo || Escribe_Proyecto();
 }
 
-bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *propietario)
+bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *propietario,
+                              const std::optional<db::Parent> &fila)
 {
     const T_clsXK proyecto = gtProyecto;
     const ModoProyecto modo = gsModoProyecto;
-    // A stored project must still be (another copy of the program may have deleted it meanwhile).
-    const db::Parent padre = ClsXK().Padre_Proyecto(nif(), discrimi(), proyecto.QXPRIDPRO);
+    // A stored project, or the row being changed, must still be (another copy of the program may
+    // have deleted it meanwhile).
+    const db::Parent padre = fila ? *fila : ClsXK().Padre_Proyecto(nif(), discrimi(), proyecto.QXPRIDPRO);
     const bool ok = AccionUsuario::Grabar_Registro(propietario, baseXK(), padre, modo != ModoProyecto::Nuevo,
                                                    escrituras)
         == AccionUsuario::Resultado::Hecho;

@@ -1,8 +1,10 @@
 #pragma once
 #include "libs/small/T_clsXK.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 struct Sesion;
@@ -45,8 +47,11 @@ struct ModVarCon {
     // while a project stored before still is (AccionUsuario): all of them are kept when
     // `escrituras` answers true, none otherwise, and then the project and its mode are as they
     // were before. A failure, or the project deleted by another copy of the program, is told to
-    // the user over `propietario` once.
-    bool En_Una_Accion(const std::function<bool()> &escrituras, QWidget *propietario);
+    // the user over `propietario` once. With `fila`, a detail row opened for a change, they are
+    // made only while that row is still stored (it goes with its project): a row another copy
+    // deleted meanwhile is told the same way and never stored again.
+    bool En_Una_Accion(const std::function<bool()> &escrituras, QWidget *propietario,
+                       const std::optional<db::Parent> &fila = std::nullopt);
 
 private:
     // The data library's store of the whole project, by its mode.

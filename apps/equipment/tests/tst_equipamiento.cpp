@@ -111,6 +111,8 @@ private slots:
     void enEuskera();
     void familiaDeProyectoBorrado();
     void familiaConBaseBloqueada();
+    void filaBorradaPorOtraCopia_data();
+    void filaBorradaPorOtraCopia();
 };
 
 // A project typed and clicked from the list to its validation: stored, listed as correct,
@@ -932,6 +934,58 @@ void TstEquipamiento::proyectoBorradoPorOtraCopia()
     QVERIFY(p.pantalla(QStringLiteral("FrmPNE%1").arg(pagina)));
     QCOMPARE(p.v->var().gtProyecto.QXPRDEAD, QStringLiteral("Lo escrito"));
     QVERIFY(!p.v->var().gtProyecto.QXPRVALIDADO);
+}
+
+void TstEquipamiento::filaBorradaPorOtraCopia_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QString>("modificar");
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tabla");
+    QTest::newRow("family") << 2 << "GridFA" << "Boton(5)" << "FrmF1" << "QXPRNALU" << "DBQXXKF1";
+    QTest::newRow("cost item") << 3 << "GridAI" << "Boton(5)" << "FrmAI" << "QXPRDESC" << "DBQXXKAI";
+    QTest::newRow("other subsidy") << 4 << "GridSC" << "Boton(5)" << "FrmSC" << "QXPRORGA" << "DBQXXKSC";
+    QTest::newRow("company") << 4 << "GridEP" << "Boton(8)" << "FrmEP" << "QXPRENOM" << "DBQXXKEP";
+}
+
+// A detail row opened for a change that another copy of the program deleted before it is stored:
+// Aceptar tells the deletion once by the common notice, stores nothing (the row does not come
+// back) and the dialog keeps what was typed.
+void TstEquipamiento::filaBorradaPorOtraCopia()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, lista);
+    QFETCH(QString, modificar);
+    QFETCH(QString, dialogo);
+    QFETCH(QString, caja);
+    QFETCH(QString, tabla);
+    ProgramaXK p(proyecto(900)
+                 + QStringLiteral("INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 10, NULL);"
+                                  "INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2002', 'Gobierno', 1500, 1000);"
+                                  "INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'B2', 'Alfa', 'Zuriñe', '900');")
+                       .arg(kEntidad));
+    abrirProyecto(p);
+    hastaPagina(p, pagina);
+    p.u.celda(lista, 1, lista == u"GridAI" ? 12 : 10);
+    const QString antes = p.valor("SELECT group_concat(QXPRIDPRO) FROM DBQXXKPR");
+    bool abierto = false;
+    alAbrirse(dialogo, [&](QWidget *d) {
+        en(d).escribir(caja, QStringLiteral("77"));
+        qxtest::Grabar_Lo_Borrado(
+            p.e, [&] { return p.e.sql(QStringLiteral("BASXK"), QStringLiteral("DELETE FROM ") + tabla); },
+            [&] { en(d).click(QStringLiteral("Boton(0)")); });
+        abierto = d->isVisible();
+        QCOMPARE(p.texto(caja), QStringLiteral("77"));
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(modificar);
+    QVERIFY(sinDialogo());
+    QVERIFY(abierto);
+    QCOMPARE(p.cuenta(QStringLiteral("SELECT count(*) FROM ") + tabla), 0);
+    QCOMPARE(p.valor("SELECT group_concat(QXPRIDPRO) FROM DBQXXKPR"), antes);
+    QCOMPARE(p.grid(lista)->filas(), 0);
 }
 
 QX_TEST(TstEquipamiento)
