@@ -2,6 +2,8 @@
 #include "apps/shared/AccionUsuario.h"
 #include "apps/shared/Sesion.h"
 #include "libs/small/ClsXK.h"
+#include "platform/base/Textos.h"
+#include "platform/ui/clsMensaje.h"
 
 namespace xk04 {
 
@@ -48,6 +50,22 @@ bool ModVarCon::Escribe_Proyecto()
 bool ModVarCon::Graba_Proyecto(QWidget *propietario)
 {
     return En_Una_Accion([this] { return Escribe_Proyecto(); }, propietario);
+}
+
+ModVarCon::Lectura ModVarCon::Lee_Proyecto(qint32 id, QWidget *propietario)
+{
+    bool leido = false;
+    const T_clsXK p = ClsXK().fgt_Recupera_Proyecto(baseXK(), nif(), discrimi(), id, &leido);
+    if (!leido)
+        return Lectura::Sin_Leer;
+    if (p.QXPRIDPRO != id) {
+        const QString l = Textos::Letra_Idioma();
+        clsMensaje(propietario).Mostrar(Textos::Texto_Comun(40, l), Textos::Texto_Comun(41, l), clsMensaje::Exclamacion,
+                                        clsMensaje::BotonAceptar, l);
+        return Lectura::Borrado;
+    }
+    gtProyecto = p;
+    return Lectura::Leido;
 }
 
 bool ModVarCon::Asegura_Proyecto()

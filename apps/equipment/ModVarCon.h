@@ -41,6 +41,11 @@ struct ModVarCon {
     // stored); a failure, or a project another copy deleted (never stored again), is told over
     // `propietario`.
     bool Graba_Proyecto(QWidget *propietario);
+    // Reads the stored project `id` into the working record, as the project dialog opens it. A
+    // read that fails was told by the data library, and one another copy deleted is told by the
+    // common notice over `propietario`: both answer false and leave the working record as it was.
+    enum class Lectura { Leido, Sin_Leer, Borrado };
+    Lectura Lee_Proyecto(qint32 id, QWidget *propietario);
     // Stores a project never stored before its first detail row; true when it is stored.
     bool Asegura_Proyecto();
     // One user action's writes to the vocational-equipment database as one transaction, made only

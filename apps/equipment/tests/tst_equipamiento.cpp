@@ -916,7 +916,7 @@ void TstEquipamiento::proyectoBorradoPorOtraCopia_data()
 
 // A stored project another copy of the program deleted, with its cost items, while its pages were
 // open: "Grabar y Salir" does not store it again. The user is told once and the page stays with
-// what was typed.
+// what was typed; "Salir sin Grabar" then leaves it for the list, read anew without the project.
 void TstEquipamiento::proyectoBorradoPorOtraCopia()
 {
     QFETCH(int, pagina);
@@ -934,6 +934,13 @@ void TstEquipamiento::proyectoBorradoPorOtraCopia()
     QVERIFY(p.pantalla(QStringLiteral("FrmPNE%1").arg(pagina)));
     QCOMPARE(p.v->var().gtProyecto.QXPRDEAD, QStringLiteral("Lo escrito"));
     QVERIFY(!p.v->var().gtProyecto.QXPRVALIDADO);
+    p.e.msg().limpiar();
+    p.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QVERIFY(p.grid(QStringLiteral("GridPro"))->leida());
+    QCOMPARE(p.grid(QStringLiteral("GridPro"))->filas(), 0);
+    QCOMPARE(p.e.msg().cuenta(), 0);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR"), 0);
 }
 
 void TstEquipamiento::filaBorradaPorOtraCopia_data()
