@@ -476,9 +476,9 @@ void TstProyectos::abrirSinPoderLeer()
     QStringList abiertos;
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+        if (QWidget *d = QApplication::activeModalWidget()) {
             abiertos << d->objectName();
-            d->reject();
+            qxtest::Dejar(d, QStringLiteral("Boton(1)"));
         }
     });
     vigia.start(10);
