@@ -107,9 +107,16 @@ void FrmOD::Aceptar()
     if (nueva && g.Nuevo() && !g.Grabar_Proyecto(g.gtProyecto.QXPRVALIDADO))
         return;
     const T_clsWQ &p = g.gtProyecto;
-    // Only while the application is still stored (another copy of the program may have deleted it).
-    const auto padre = g.Nuevo() ? std::nullopt
-                                 : std::optional(ClsWQ().Padre_Proyecto(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO));
+    // Only while the application is still stored, and a document changed is (another copy of the
+    // program may have deleted either): one gone is told and never stored again.
+    std::optional<db::Parent> padre;
+    if (!nueva)
+        padre = db::Parent{QStringLiteral("DBQXWQOD"),
+                           {{QStringLiteral("QXODNIF"), QStringLiteral("QXODDISCRIMI"), QStringLiteral("QXODIDPRO"),
+                             QStringLiteral("QXODIDDOC")},
+                            {p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, m_numero->text().toLongLong()}}};
+    else if (!g.Nuevo())
+        padre = ClsWQ().Padre_Proyecto(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO);
     const bool escrito = AccionUsuario::Escribir(this, g.baseWQ(), padre, [&] { return Escribir_Fila(nueva); })
         == AccionUsuario::Resultado::Hecho;
     m_grid.setPermitirAnadir(false);

@@ -90,6 +90,12 @@ FrmPN5::FrmPN5(PaginasWQ &paginas) : PaginaWQ(5, 53, paginas)
     m_grid = new GridEX(otros);
     m_grid->setObjectName(QStringLiteral("GridOD"));
     m_grid->installEventFilter(this);
+    m_grid->setReleer([this] {
+        RelojArena reloj;
+        pm_Cargar_Grid();
+        pm_Estado_Botones();
+    });
+    connect(m_grid, &GridEX::lecturaCambiada, this, [this] { pm_Estado_Botones(); });
     c2->addWidget(m_grid, 1);
     auto *fila = new QHBoxLayout;
     const char *textos[3] = {"Nuevo", "Modificar", "Borrar"};
@@ -120,7 +126,6 @@ FrmPN5::FrmPN5(PaginasWQ &paginas) : PaginaWQ(5, 53, paginas)
     for (int h = 0; h < 3; ++h)
         m_frame[h]->setVisible(h + 1 == hecho);
     m_pestanas->setCurrentIndex(0);
-    pm_Estado_Boton(4, true);
 }
 
 void FrmPN5::Activar()
@@ -194,7 +199,10 @@ bool FrmPN5::eventFilter(QObject *objeto, QEvent *evento)
 
 void FrmPN5::pm_Estado_Botones()
 {
-    const bool filas = m_grid->filas() > 0;
+    // Nothing is added to, changed in or deleted from a list that could not be read.
+    const bool leida = m_grid->leida();
+    const bool filas = leida && m_grid->filas() > 0;
+    pm_Estado_Boton(4, leida);
     pm_Estado_Boton(5, filas);
     pm_Estado_Boton(6, filas);
 }
@@ -215,10 +223,11 @@ void FrmPN5::Boton_Click(int indice)
         Validar_Grabar_Y_Salir();
         break;
     case 4:
-        Documento(QStringLiteral("NUEVA"));
+        if (m_grid->leida())
+            Documento(QStringLiteral("NUEVA"));
         break;
     case 5:
-        if (m_grid->filas() > 0)
+        if (m_grid->leida() && m_grid->filas() > 0)
             Documento(QStringLiteral("MODIFICAR"));
         break;
     case 6:
@@ -249,7 +258,7 @@ void FrmPN5::Documento(const QString &modo)
 
 void FrmPN5::Borrar_Documento()
 {
-    if (m_grid->filas() == 0)
+    if (!m_grid->leida() || m_grid->filas() == 0)
         return;
     if (g.Mostrar(1, 5002, clsMensaje::Pregunta, clsMensaje::SiNo, this) != clsMensaje::Si
         || g.Mostrar(1, 5003, clsMensaje::Pregunta, clsMensaje::SiNo, this) != clsMensaje::Si)

@@ -33,11 +33,11 @@ void Habilita(QToolButton *boton, bool habilitado, const QString &icono, const Q
     boton->setIcon(Iconos::Icono(habilitado ? icono : iconoDes));
 }
 
-void Estado_Lista(QToolButton *nuevo, QToolButton *modificar, QToolButton *borrar, bool conFilas)
+void Estado_Lista(QToolButton *nuevo, QToolButton *modificar, QToolButton *borrar, bool leida, bool conFilas)
 {
-    Habilita(nuevo, true, QStringLiteral("NUEVO"), QStringLiteral("NUEVODES"));
-    Habilita(modificar, conFilas, QStringLiteral("MODIFICAR"), QStringLiteral("MODIFDES"));
-    Habilita(borrar, conFilas, QStringLiteral("BORRAR"), QStringLiteral("BORRARDES"));
+    Habilita(nuevo, leida, QStringLiteral("NUEVO"), QStringLiteral("NUEVODES"));
+    Habilita(modificar, leida && conFilas, QStringLiteral("MODIFICAR"), QStringLiteral("MODIFDES"));
+    Habilita(borrar, leida && conFilas, QStringLiteral("BORRAR"), QStringLiteral("BORRARDES"));
 }
 
 QLabel *Etiqueta(QWidget *padre, const QString &nombre, const QString &texto, QRect sitio, bool negrita)

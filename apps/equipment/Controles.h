@@ -19,8 +19,9 @@ namespace Controles {
 QToolButton *Boton(QWidget *padre, int indice, const QString &texto, QRect sitio, const QString &icono = {});
 // Enables or disables a list button and gives it its picture: `icono` enabled, `iconoDes` not.
 void Habilita(QToolButton *boton, bool habilitado, const QString &icono, const QString &iconoDes);
-// The list buttons "Nuevo", "Modificar" and "Borrar": the last two only while the list has rows.
-void Estado_Lista(QToolButton *nuevo, QToolButton *modificar, QToolButton *borrar, bool conFilas);
+// The list buttons "Nuevo", "Modificar" and "Borrar": none while the list could not be read, the
+// last two only while it has rows.
+void Estado_Lista(QToolButton *nuevo, QToolButton *modificar, QToolButton *borrar, bool leida, bool conFilas);
 
 QLabel *Etiqueta(QWidget *padre, const QString &nombre, const QString &texto, QRect sitio, bool negrita = false);
 // A one-line entry box taking what `filtro` lets through, at most `longitud` characters typed (0:

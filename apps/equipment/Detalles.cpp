@@ -81,6 +81,12 @@ bool graba(const ModVarCon &var, const QString &tabla, const QStringList &column
 
 } // namespace
 
+db::Parent Fila(const ModVarCon &var, const QString &tabla, const QString &columna, const QVariant &valor)
+{
+    return {tabla, {{QStringLiteral("QXPRNIF"), QStringLiteral("QXPRDISCRIMI"), QStringLiteral("QXPRIDPRO"), columna},
+                    proyecto(var) + QVariantList{valor}}};
+}
+
 QString Consulta_Familias(const QString &tabla, int idioma)
 {
     const bool gestion = tabla == kFamiliasGestion;

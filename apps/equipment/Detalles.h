@@ -1,5 +1,6 @@
 #pragma once
 #include "libs/entity/Cod_Retorno.h"
+#include "platform/db/KeyedRows.h"
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -25,6 +26,10 @@ struct Familia {
     QString otra;
     bool anexo2 = false;
 };
+
+// The stored detail row of the project in `tabla` whose `columna` (its number or code) holds
+// `valor`: the row a change writes, which must still be stored.
+db::Parent Fila(const ModVarCon &var, const QString &tabla, const QString &columna, const QVariant &valor);
 
 // The project's family rows as their page lists them: the eight project columns, the code
 // (column 9), DESCRIP (10: code, " - ", name in the user's language and, when there is one,

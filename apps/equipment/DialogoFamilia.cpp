@@ -141,7 +141,7 @@ bool DialogoFamilia::Aceptar()
     if (!Grabar([&] {
             return (!m_nueva || m_var.Asegura_Proyecto())
                 && Detalles::Graba_Familia(m_var, m_forma.tabla, m_nueva ? QString() : m_propia, f);
-        }))
+        }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, m_forma.tabla, QStringLiteral("QXPRIDFA"), m_propia))))
         return false;
     m_codigo = f.codigo;
     return true;

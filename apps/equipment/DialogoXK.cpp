@@ -40,10 +40,10 @@ DialogoXK::DialogoXK(ModVarCon &var, const QString &nombre, int titulo, int subt
     connect(m_boton[1], &QToolButton::clicked, this, &QDialog::reject);
 }
 
-bool DialogoXK::Grabar(const std::function<bool()> &escrituras)
+bool DialogoXK::Grabar(const std::function<bool()> &escrituras, const std::optional<db::Parent> &fila)
 {
     RelojArena reloj;
-    return m_var.En_Una_Accion([&] { return escrituras() && (!m_despues || m_despues()); }, this);
+    return m_var.En_Una_Accion([&] { return escrituras() && (!m_despues || m_despues()); }, this, fila);
 }
 
 bool DialogoXK::Prepara_Nueva(qint32 &numero, Numeracion numerar)

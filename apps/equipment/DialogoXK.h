@@ -1,6 +1,9 @@
 #pragma once
+#include "platform/db/KeyedRows.h"
+
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class BarraQK2;
 class ClsXK;
@@ -27,8 +30,9 @@ protected:
     // Checks and writes the row; the dialog closes when it answers true.
     virtual bool Aceptar() = 0;
     // The row's writes and what the page stores with them, as one user action; on a failure
-    // nothing of them is kept and the dialog stays as it is.
-    bool Grabar(const std::function<bool()> &escrituras);
+    // nothing of them is kept and the dialog stays as it is. `fila`: the stored row a change
+    // writes, which must still be stored.
+    bool Grabar(const std::function<bool()> &escrituras, const std::optional<db::Parent> &fila = std::nullopt);
     // Inside Grabar, for a new row: the project stored first when it never was, and the row's
     // number (taken again when the one of the opening could not be read). False when either fails.
     using Numeracion = qint32 (ClsXK::*)(const QString &, const QString &, const QString &, qint32);

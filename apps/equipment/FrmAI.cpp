@@ -2,6 +2,7 @@
 #include "apps/equipment/Avisos.h"
 #include "apps/equipment/Calculos.h"
 #include "apps/equipment/Controles.h"
+#include "apps/equipment/Detalles.h"
 #include "apps/equipment/ModVarCon.h"
 #include "apps/shared/CajaModCad.h"
 #include "apps/shared/Multilinea.h"
@@ -124,7 +125,7 @@ bool FrmAI::Aceptar()
         return xk.pg_Modificar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), p.QXPRSERV, p.QXPRTIPO,
                                      p.QXPRSUBTIPO, p.QXPRANIO, p.QXPRNUMEXP, p.QXPRIDPRO, numero, m_adin->text(),
                                      m_desc->toPlainText(), Calculos::Leer(m_impo->text()));
-    });
+    }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), numero)));
     if (!grabado)
         return false;
     m_idai->setText(QString::number(numero));

@@ -76,7 +76,7 @@ bool FrmEP::Aceptar()
             return false;
         return Detalles::Graba_Empresa(m_var, m_nueva, numero, m_cif->text(), m_nombre->toPlainText(),
                                      m_persona->toPlainText(), m_telefono->text());
-    });
+    }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKEP"), QStringLiteral("QXPRIDEP"), numero)));
     if (!grabado)
         return false;
     m_vgs = QString::number(numero);

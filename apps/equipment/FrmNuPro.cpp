@@ -78,8 +78,7 @@ void FrmNuPro::pm_Carga_Proyecto()
         m_etiqueta[3]->setVisible(false);
         return;
     }
-    ClsXK xk;
-    m_var.gtProyecto = xk.fgt_Recupera_Proyecto(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.glIdProyecto);
+    // The list read the project as it opened it.
     const bool validado = m_var.gtProyecto.QXPRVALIDADO;
     m_etiqueta[3]->setVisible(true);
     m_etiqueta[3]->setText(Carga_Texto(validado ? 58 : 59).toUpper());

@@ -42,8 +42,8 @@ FrmPNE3::FrmPNE3(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE3"), QStrin
         m_total[i] = Controles::Calculada(this, QString::fromLatin1(totales[i]), QRect(650, 210 + 34 * i, 130, 26),
                                           true, i == 2);
     }
-    Anadir_Lista(m_grid, 4, QPoint(8, 378), false, [this](bool nuevo) { Abrir_Dialogo(nuevo); },
-                 [this] { Borrar_Coste(); });
+    Anadir_Lista(m_grid, 4, QPoint(8, 378), false, [this] { pm_Carga_Grid(); },
+                 [this](bool nuevo) { Abrir_Dialogo(nuevo); }, [this] { Borrar_Coste(); });
     Anadir_Botones({SalirSinGrabar, Siguiente, Anterior, GrabarYSalir});
     pm_Carga_Datos();
     pm_Carga_Grid();

@@ -118,6 +118,17 @@ void FrmProy::Abrir(int boton)
         if (m_grid->filaActual() == 0)
             return;
         id = m_grid->valor(1).toInt();
+        // A project that cannot be read is not opened: the list stays as it is; one another copy
+        // deleted goes from the list, read anew.
+        switch (m_var.Lee_Proyecto(id, this)) {
+        case ModVarCon::Lectura::Leido:
+            break;
+        case ModVarCon::Lectura::Sin_Leer:
+            return;
+        case ModVarCon::Lectura::Borrado:
+            Carga_Grid();
+            return;
+        }
     }
     const ModoProyecto modo = boton == Nuevo      ? ModoProyecto::Nuevo
                               : boton == Borrar   ? ModoProyecto::Borrar

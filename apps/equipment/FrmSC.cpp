@@ -94,7 +94,7 @@ bool FrmSC::Aceptar()
             return false;
         return Detalles::Graba_Subvencion(m_var, m_nueva, numero, m_ejer->text(), m_orga->toPlainText(),
                                         Calculos::Leer(m_imps->text()), Calculos::Leer(m_impc->text()));
-    });
+    }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKSC"), QStringLiteral("QXPRIDSC"), numero)));
     if (!grabado)
         return false;
     m_vgs = QString::number(numero);

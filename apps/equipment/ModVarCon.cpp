@@ -2,6 +2,8 @@
 #include "apps/shared/AccionUsuario.h"
 #include "apps/shared/Sesion.h"
 #include "libs/small/ClsXK.h"
+#include "platform/base/Textos.h"
+#include "platform/ui/clsMensaje.h"
 
 namespace xk04 {
 
@@ -50,17 +52,35 @@ bool ModVarCon::Graba_Proyecto(QWidget *propietario)
     return En_Una_Accion([this] { return Escribe_Proyecto(); }, propietario);
 }
 
+ModVarCon::Lectura ModVarCon::Lee_Proyecto(qint32 id, QWidget *propietario)
+{
+    bool leido = false;
+    const T_clsXK p = ClsXK().fgt_Recupera_Proyecto(baseXK(), nif(), discrimi(), id, &leido);
+    if (!leido)
+        return Lectura::Sin_Leer;
+    if (p.QXPRIDPRO != id) {
+        const QString l = Textos::Letra_Idioma();
+        clsMensaje(propietario).Mostrar(Textos::Texto_Comun(40, l), Textos::Texto_Comun(41, l), clsMensaje::Exclamacion,
+                                        clsMensaje::BotonAceptar, l);
+        return Lectura::Borrado;
+    }
+    gtProyecto = p;
+    return Lectura::Leido;
+}
+
 bool ModVarCon::Asegura_Proyecto()
 {
     return gsModoProyecto != ModoProyecto::Nuevo || Escribe_Proyecto();
 }
 
-bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *propietario)
+bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *propietario,
+                              const std::optional<db::Parent> &fila)
 {
     const T_clsXK proyecto = gtProyecto;
     const ModoProyecto modo = gsModoProyecto;
-    // A stored project must still be (another copy of the program may have deleted it meanwhile).
-    const db::Parent padre = ClsXK().Padre_Proyecto(nif(), discrimi(), proyecto.QXPRIDPRO);
+    // A stored project, or the row being changed, must still be (another copy of the program may
+    // have deleted it meanwhile).
+    const db::Parent padre = fila ? *fila : ClsXK().Padre_Proyecto(nif(), discrimi(), proyecto.QXPRIDPRO);
     const bool ok = AccionUsuario::Grabar_Registro(propietario, baseXK(), padre, modo != ModoProyecto::Nuevo,
                                                    escrituras)
         == AccionUsuario::Resultado::Hecho;

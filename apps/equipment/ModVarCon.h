@@ -1,8 +1,10 @@
 #pragma once
 #include "libs/small/T_clsXK.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 struct Sesion;
@@ -39,14 +41,22 @@ struct ModVarCon {
     // stored); a failure, or a project another copy deleted (never stored again), is told over
     // `propietario`.
     bool Graba_Proyecto(QWidget *propietario);
+    // Reads the stored project `id` into the working record, as the project dialog opens it. A
+    // read that fails was told by the data library, and one another copy deleted is told by the
+    // common notice over `propietario`: both answer false and leave the working record as it was.
+    enum class Lectura { Leido, Sin_Leer, Borrado };
+    Lectura Lee_Proyecto(qint32 id, QWidget *propietario);
     // Stores a project never stored before its first detail row; true when it is stored.
     bool Asegura_Proyecto();
     // One user action's writes to the vocational-equipment database as one transaction, made only
     // while a project stored before still is (AccionUsuario): all of them are kept when
     // `escrituras` answers true, none otherwise, and then the project and its mode are as they
     // were before. A failure, or the project deleted by another copy of the program, is told to
-    // the user over `propietario` once.
-    bool En_Una_Accion(const std::function<bool()> &escrituras, QWidget *propietario);
+    // the user over `propietario` once. With `fila`, a detail row opened for a change, they are
+    // made only while that row is still stored (it goes with its project): a row another copy
+    // deleted meanwhile is told the same way and never stored again.
+    bool En_Una_Accion(const std::function<bool()> &escrituras, QWidget *propietario,
+                       const std::optional<db::Parent> &fila = std::nullopt);
 
 private:
     // The data library's store of the whole project, by its mode.

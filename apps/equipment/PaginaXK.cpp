@@ -56,9 +56,14 @@ void PaginaXK::Anadir_Botones(std::initializer_list<int> indices)
     }
 }
 
-void PaginaXK::Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool columna,
+void PaginaXK::Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool columna, std::function<void()> cargar,
                             std::function<void(bool nueva)> abrir, std::function<void()> borrar)
 {
+    grid->setReleer([cargar] {
+        RelojArena reloj;
+        cargar();
+    });
+    connect(grid, &GridEX::lecturaCambiada, this, [this] { Estado_Listas(); });
     static const struct { int texto; const char *icono; } botones[3] = {
         {9009, "NUEVO"}, {9005, "MODIFICAR"}, {9010, "BORRAR"}};
     const QSize tamano = columna ? QSize(92, 48) : QSize(92, 56);
@@ -76,7 +81,7 @@ void PaginaXK::Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool column
 void PaginaXK::Estado_Listas()
 {
     for (const Lista &l : std::as_const(m_listas))
-        Controles::Estado_Lista(l.botones[0], l.botones[1], l.botones[2], l.grid->filas() > 0);
+        Controles::Estado_Lista(l.botones[0], l.botones[1], l.botones[2], l.grid->leida(), l.grid->filas() > 0);
 }
 
 void PaginaXK::Volver_A_Fila(GridEX *grid, const QVariant &clave)
@@ -90,6 +95,9 @@ void PaginaXK::Boton_Click(int indice)
     for (const Lista &l : std::as_const(m_listas)) {
         if (indice < l.primero || indice > l.primero + 2)
             continue;
+        // Nothing is added to, changed in or deleted from a list that could not be read.
+        if (!l.grid->leida())
+            return;
         if (indice == l.primero)
             l.abrir(true);
         else if (l.grid->filaActual() == 0)

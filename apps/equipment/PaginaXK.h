@@ -37,11 +37,13 @@ protected:
     // The page buttons, each at its usual place.
     void Anadir_Botones(std::initializer_list<int> indices);
     // A list's buttons "Nuevo", "Modificar" and "Borrar" at indices primero, primero + 1 and
-    // primero + 2, in a row from `sitio` (or a column). `abrir` opens the row dialog for a new row
-    // or the current one; `borrar` deletes the current row once the user said yes twice.
-    void Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool columna, std::function<void(bool nueva)> abrir,
-                      std::function<void()> borrar);
-    // "Modificar" and "Borrar" of each list only while it has rows.
+    // primero + 2, in a row from `sitio` (or a column). `cargar` reads the list as the page first
+    // does (and again at a click on it or Enter, while it could not be read); `abrir` opens the row
+    // dialog for a new row or the current one; `borrar` deletes the current row once the user
+    // said yes twice.
+    void Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool columna, std::function<void()> cargar,
+                      std::function<void(bool nueva)> abrir, std::function<void()> borrar);
+    // Each list's buttons only while it was read; "Modificar" and "Borrar" while it has rows.
     void Estado_Listas();
     // Once a list is read again: the row whose number or code (column 9) is `clave` becomes
     // current, or the last row when none is.

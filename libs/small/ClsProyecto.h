@@ -25,10 +25,12 @@ public:
         Proyecto.QXPRIDPRO = m_proyecto.QXPRIDPRO;
         return true;
     }
-    // The stored project, or an empty record (QXPRIDPRO 0).
-    R fgt_Recupera_Proyecto(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO)
+    // The stored project, or an empty record (QXPRIDPRO 0) when there is none or the database
+    // cannot be read (told); `leido`, when given, says whether it was read.
+    R fgt_Recupera_Proyecto(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO,
+                            bool *leido = nullptr)
     {
-        m_proyecto = Proyectos::recupera<R>(*m_programa, psBase, psNIF, psDISCRIMI, plNRO);
+        m_proyecto = Proyectos::recupera<R>(*m_programa, psBase, psNIF, psDISCRIMI, plNRO, leido);
         return m_proyecto;
     }
     // Number of the entity's first project, 0 when it has none or the database cannot be read;

@@ -99,14 +99,24 @@ template <class R> bool graba(const Programa &p, const QString &base, Modo_Graba
                                 registro.QXPRIDPRO, p.dependientes());
 }
 
-// The stored project, or an empty record when there is none.
+// The stored project, or an empty record when there is none or the database cannot be read,
+// which `leido` (when given) tells apart.
 template <class R>
-R recupera(const Programa &p, const QString &base, const QString &nif, const QString &discrimi, qint32 nro)
+R recupera(const Programa &p, const QString &base, const QString &nif, const QString &discrimi, qint32 nro,
+           bool *leido = nullptr)
 {
     R registro;
     SesionDatos s(p.producto);
-    if (s.abre(base))
-        lee(p, s, nif, discrimi, nro, registro);
+    bool bien = false;
+    if (s.abre(base)) {
+        db::Error e;
+        bool hallada = false;
+        bien = s.resultado(registro::lee(s.conexion(), p.tabla, R::Lista(), p.proyecto(nif, discrimi, nro), registro,
+                                         hallada, e),
+                           e);
+    }
+    if (leido)
+        *leido = bien;
     return registro;
 }
 

@@ -2,6 +2,7 @@
 // dialog, the validation; the draft print; an application made from start to end.
 #include "apps/centres/tests/ProgramaWQ.h"
 #include "platform/testsupport/Bloqueo.h"
+#include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "libs/common/Textos.h"
@@ -249,8 +250,9 @@ void TstDocumentos::borrarDocumentos()
     p.u.click("Boton(0)");
 }
 
-// A document another copy of the program deleted meanwhile: changing it stores nothing and says
-// so, the dialog stays with what was typed; deleting it says so too.
+// A document another copy of the program deleted meanwhile: changing it stores nothing and is
+// told by the common notice of a record deleted, the dialog staying with what was typed; deleting
+// it says so too.
 void TstDocumentos::documentoBorradoPorOtraCopia()
 {
     ProgramaWQ p(wqtest::Solicitud(1) + QStringLiteral(
@@ -262,21 +264,24 @@ void TstDocumentos::documentoBorradoPorOtraCopia()
     p.u.celda("GridOD", 1, 11);
     bool abierto = false;
     p.conDialogo("Boton(5)", [&](qxtest::Usuario &d) {
-        QVERIFY(p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD WHERE QXODIDDOC = 2")));
         d.escribir("QXODDES", "A DOC CAMBIADO");
-        d.click("Boton(0)");
+        qxtest::Grabar_Lo_Borrado(
+            p.e,
+            [&] { return p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD WHERE QXODIDDOC = 2")); },
+            [&] { d.click("Boton(0)"); });
         abierto = d.ventana()->isVisible();
         QCOMPARE(d.texto("QXODDES"), QStringLiteral("A DOC CAMBIADO"));
     });
     QVERIFY(abierto);
-    QCOMPARE(p.e.errores().count(), 1);
+    QCOMPARE(p.e.errores().count(), 0);
     QCOMPARE(p.filas("DBQXWQOD"), 1);
+    QCOMPARE(p.valor("SELECT QXODDES FROM DBQXWQOD"), QStringLiteral("B DOC"));
     // Another copy deletes the one left while the list shows it: deleting it is told as well.
     p.u.celda("GridOD", 1, 11);
     QVERIFY(p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD")));
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
     p.u.click("Boton(6)");
-    QCOMPARE(p.e.errores().count(), 2);
+    QCOMPARE(p.e.errores().count(), 1);
     QCOMPARE(p.u.w<GridEX>("GridOD")->filas(), 0);
     p.u.click("Boton(0)");
 }

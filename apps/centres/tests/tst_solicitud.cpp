@@ -466,7 +466,8 @@ void TstSolicitud::solicitudBorradaPorOtraCopia_data()
 
 // The stored application deleted with its documents by another copy of the program while its
 // pages were open: neither "Grabar y Salir" nor the validation's store stores it again. The user
-// is told once and the page stays.
+// is told once and the page stays; "Salir sin Grabar" then leaves it, and the application window
+// reads anew that there is none.
 void TstSolicitud::solicitudBorradaPorOtraCopia()
 {
     QFETCH(int, pagina);
@@ -482,6 +483,18 @@ void TstSolicitud::solicitudBorradaPorOtraCopia()
         [&] { p.u.click(boton); });
     QCOMPARE(p.numeroPagina(), pagina);
     QVERIFY(!p.barraActiva());
+    QCOMPARE(p.filas(QStringLiteral("DBQXWQPR")), 0);
+    p.e.msg().limpiar();
+    p.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(p.numeroPagina(), 0);
+    QVERIFY(p.barraActiva());
+    p.proyectos([&](qxtest::Usuario &d) {
+        QVERIFY(!d.w<QLabel>("Etiqueta(2)")->isVisible());
+        QVERIFY(d.w<QPushButton>("Boton(0)")->isEnabled());
+        QVERIFY(!d.w<QPushButton>("Boton(1)")->isEnabled());
+        d.click("Boton(3)");
+    });
+    QCOMPARE(p.e.msg().cuenta(), 0);
     QCOMPARE(p.filas(QStringLiteral("DBQXWQPR")), 0);
 }
 

@@ -96,6 +96,8 @@ private slots:
     void fechaYCostes();
     void importesPegadosYLargos();
     void maximoDeLaSubvencion();
+    void subvencionRechazadaAlSalir_data();
+    void subvencionRechazadaAlSalir();
     void salirSinGrabar_data();
     void salirSinGrabar();
     void validacionLlevaAlCampo();
@@ -109,6 +111,8 @@ private slots:
     void enEuskera();
     void familiaDeProyectoBorrado();
     void familiaConBaseBloqueada();
+    void filaBorradaPorOtraCopia_data();
+    void filaBorradaPorOtraCopia();
 };
 
 // A project typed and clicked from the list to its validation: stored, listed as correct,
@@ -481,6 +485,56 @@ void TstEquipamiento::maximoDeLaSubvencion()
     p.u.enfocar(QStringLiteral("Dato(4)"));
     validar();
     QCOMPARE(vistos.last(), Carga_Texto(5011));
+}
+
+void TstEquipamiento::subvencionRechazadaAlSalir_data()
+{
+    QTest::addColumn<QString>("salida");
+    QTest::newRow("Tab") << "tab";
+    QTest::newRow("Shift+Tab") << "tabAtras";
+    QTest::newRow("click on another box") << "Dato(4)";
+    QTest::newRow("click on the own funds") << "Dato(0)";
+    QTest::newRow("click on Grabar y Salir") << "Boton(3)";
+}
+
+// A stored financing within the ceiling, the subsidy typed above it and the box left each way a
+// person leaves it: told once, the focus stays in the box with the amount as typed and selected,
+// the total and shares keep the stored amount, and nothing is stored.
+void TstEquipamiento::subvencionRechazadaAlSalir()
+{
+    QFETCH(QString, salida);
+    ProgramaXK p(proyecto(15500) + QStringLiteral("UPDATE DBQXXKPR SET QXPRTOAD = 15500.76, QXPRTOAI = 15500.76,"
+                                                  " QXPRFIFP = 7500.75, QXPRFISD = 7750.38, QXPRFIOS = 0;"
+                                                  "UPDATE DBQXXKAI SET QXPRIMPO = 15500.76;"));
+    abrirProyecto(p);
+    hastaPagina(p, 5);
+    QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("7.750,38"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("15.251,13"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("50,82"));
+    p.e.msg().limpiar();
+    p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("8000"));
+    if (salida == u"tab")
+        qxtest::Usuario::tab();
+    else if (salida == u"tabAtras")
+        qxtest::Usuario::tabAtras();
+    else if (salida.startsWith(u"Boton"))
+        p.u.click(salida);
+    else
+        p.u.enfocar(salida);
+    QTest::qWait(20);
+    QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5012)});
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(2)"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(2)")), QStringLiteral("8000"));
+    QCOMPARE(p.u.w<QLineEdit>(QStringLiteral("Dato(2)"))->selectedText(), QStringLiteral("8000"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("15.251,13"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("50,82"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE5")));
+    QCOMPARE(p.valor("SELECT QXPRFISD FROM DBQXXKPR").toDouble(), 7750.38);
+    // Put right, it is taken.
+    p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("7750"));
+    qxtest::Usuario::tab();
+    QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("15.250,75"));
+    QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5012)});
 }
 
 // Leaving a page without storing throws away what was typed there, and no check of it holds the
@@ -862,7 +916,7 @@ void TstEquipamiento::proyectoBorradoPorOtraCopia_data()
 
 // A stored project another copy of the program deleted, with its cost items, while its pages were
 // open: "Grabar y Salir" does not store it again. The user is told once and the page stays with
-// what was typed.
+// what was typed; "Salir sin Grabar" then leaves it for the list, read anew without the project.
 void TstEquipamiento::proyectoBorradoPorOtraCopia()
 {
     QFETCH(int, pagina);
@@ -880,6 +934,65 @@ void TstEquipamiento::proyectoBorradoPorOtraCopia()
     QVERIFY(p.pantalla(QStringLiteral("FrmPNE%1").arg(pagina)));
     QCOMPARE(p.v->var().gtProyecto.QXPRDEAD, QStringLiteral("Lo escrito"));
     QVERIFY(!p.v->var().gtProyecto.QXPRVALIDADO);
+    p.e.msg().limpiar();
+    p.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QVERIFY(p.grid(QStringLiteral("GridPro"))->leida());
+    QCOMPARE(p.grid(QStringLiteral("GridPro"))->filas(), 0);
+    QCOMPARE(p.e.msg().cuenta(), 0);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR"), 0);
+}
+
+void TstEquipamiento::filaBorradaPorOtraCopia_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QString>("modificar");
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tabla");
+    QTest::newRow("family") << 2 << "GridFA" << "Boton(5)" << "FrmF1" << "QXPRNALU" << "DBQXXKF1";
+    QTest::newRow("cost item") << 3 << "GridAI" << "Boton(5)" << "FrmAI" << "QXPRDESC" << "DBQXXKAI";
+    QTest::newRow("other subsidy") << 4 << "GridSC" << "Boton(5)" << "FrmSC" << "QXPRORGA" << "DBQXXKSC";
+    QTest::newRow("company") << 4 << "GridEP" << "Boton(8)" << "FrmEP" << "QXPRENOM" << "DBQXXKEP";
+}
+
+// A detail row opened for a change that another copy of the program deleted before it is stored:
+// Aceptar tells the deletion once by the common notice, stores nothing (the row does not come
+// back) and the dialog keeps what was typed.
+void TstEquipamiento::filaBorradaPorOtraCopia()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, lista);
+    QFETCH(QString, modificar);
+    QFETCH(QString, dialogo);
+    QFETCH(QString, caja);
+    QFETCH(QString, tabla);
+    ProgramaXK p(proyecto(900)
+                 + QStringLiteral("INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 10, NULL);"
+                                  "INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2002', 'Gobierno', 1500, 1000);"
+                                  "INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'B2', 'Alfa', 'Zuriñe', '900');")
+                       .arg(kEntidad));
+    abrirProyecto(p);
+    hastaPagina(p, pagina);
+    p.u.celda(lista, 1, lista == u"GridAI" ? 12 : 10);
+    const QString antes = p.valor("SELECT group_concat(QXPRIDPRO) FROM DBQXXKPR");
+    bool abierto = false;
+    alAbrirse(dialogo, [&](QWidget *d) {
+        en(d).escribir(caja, QStringLiteral("77"));
+        qxtest::Grabar_Lo_Borrado(
+            p.e, [&] { return p.e.sql(QStringLiteral("BASXK"), QStringLiteral("DELETE FROM ") + tabla); },
+            [&] { en(d).click(QStringLiteral("Boton(0)")); });
+        abierto = d->isVisible();
+        QCOMPARE(p.texto(caja), QStringLiteral("77"));
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(modificar);
+    QVERIFY(sinDialogo());
+    QVERIFY(abierto);
+    QCOMPARE(p.cuenta(QStringLiteral("SELECT count(*) FROM ") + tabla), 0);
+    QCOMPARE(p.valor("SELECT group_concat(QXPRIDPRO) FROM DBQXXKPR"), antes);
+    QCOMPARE(p.grid(lista)->filas(), 0);
 }
 
 QX_TEST(TstEquipamiento)

@@ -3,6 +3,7 @@
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
+#include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/TestMain.h"
@@ -69,6 +70,8 @@ private slots:
     void impresionFallida();
     void listaEnEuskera();
     void sinPoderLeer();
+    void abrirSinPoderLeer_data();
+    void abrirSinPoderLeer();
 };
 
 // The projects button opens the list and leaves the toolbar disabled until the list's own button
@@ -433,6 +436,78 @@ void TstProyectos::sinPoderLeer()
     QCOMPARE(g->titulo(2), Carga_Texto(110));
     for (const char *b : {"Boton(0)", "Boton(1)", "Boton(2)", "Boton(3)", "Boton(4)"})
         QVERIFY2(botonActivo(lista, QString::fromLatin1(b)), b);
+}
+
+void TstProyectos::abrirSinPoderLeer_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<bool>("borrado"); // another copy deleted the project; otherwise the file is held
+    QTest::newRow("change, file held") << "Boton(1)" << false;
+    QTest::newRow("delete, file held") << "Boton(2)" << false;
+    QTest::newRow("change, deleted by another copy") << "Boton(1)" << true;
+    QTest::newRow("delete, deleted by another copy") << "Boton(2)" << true;
+}
+
+// A project of the list opened for a change or a deletion when it cannot be read (the file held,
+// Cancelar answered) or another copy of the program deleted it meanwhile: told once, no project
+// dialog opens, and the user stays on the list (read anew, without the deleted one).
+void TstProyectos::abrirSinPoderLeer()
+{
+    QFETCH(QString, boton);
+    QFETCH(bool, borrado);
+    ProgramaXK p(kProyectos);
+    abrirLista(p);
+    GridEX *g = p.grid(QStringLiteral("GridPro"));
+    p.u.celda(QStringLiteral("GridPro"), 3, 2);
+    QCOMPARE(g->valor(1).toInt(), 3);
+    std::unique_ptr<qxtest::Bloqueo> bloqueo;
+    if (borrado) {
+        QVERIFY(qxtest::En_Otra_Copia([&] {
+            return p.e.sql(QStringLiteral("BASXK"), QStringLiteral("DELETE FROM DBQXXKAI WHERE QXPRIDPRO = 3;"
+                                                                  "DELETE FROM DBQXXKPR WHERE QXPRIDPRO = 3;"));
+        }));
+    } else {
+        bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASXK")));
+        QVERIFY(bloqueo->ok);
+        p.e.msg().responder(clsMensaje::Cancelar);
+    }
+    p.e.msg().limpiar();
+    // Any dialog that opens is noted and left.
+    QStringList abiertos;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (QWidget *d = QApplication::activeModalWidget()) {
+            abiertos << d->objectName();
+            qxtest::Dejar(d, QStringLiteral("Boton(1)"));
+        }
+    });
+    vigia.start(10);
+    p.u.click(boton);
+    vigia.stop();
+    QCOMPARE(abiertos, QStringList());
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    if (borrado) {
+        QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(40, QStringLiteral("C")));
+        QCOMPARE(p.e.msg().ultimo().texto, Textos::Texto_Comun(41, QStringLiteral("C")));
+    } else {
+        QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    }
+    bloqueo.reset();
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QVERIFY(!p.pantalla(QStringLiteral("FrmPNE1")));
+    QCOMPARE(g->filas(), borrado ? 2 : 3);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR WHERE QXPRIDPRO = 3"), borrado ? 0 : 1);
+    QCOMPARE(p.e.errores().count(), 0);
+    // The next project opens as usual.
+    p.u.celda(QStringLiteral("GridPro"), 1, 2);
+    const int id = g->valor(1).toInt();
+    alAbrirse(QStringLiteral("FrmNuPro"), [&](QWidget *d) {
+        QVERIFY(!en(d).texto(QStringLiteral("Dato")).isEmpty());
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.v->var().gtProyecto.QXPRIDPRO, id);
 }
 
 QX_TEST(TstProyectos)

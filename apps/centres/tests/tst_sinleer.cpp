@@ -1,0 +1,89 @@
+// WQ04's list of other documents reached as a person reaches it while another program holds the
+// database locked and the question answered Cancelar: the list says it could not be read, nothing
+// that writes from it is offered and nothing is stored; once the file is free a click on the list
+// reads it and its buttons come back.
+#include "apps/centres/tests/ProgramaWQ.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
+#include "platform/testsupport/IdaVuelta.h"
+#include "platform/testsupport/TestMain.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QPushButton>
+
+using namespace wqtest;
+
+class TstSinLeer : public QObject {
+    Q_OBJECT
+private slots:
+    void documentosSinLeer_data();
+    void documentosSinLeer();
+};
+
+void TstSinLeer::documentosSinLeer_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<int>("desde"); // the page the user comes from
+    QTest::newRow("on from page 4") << "C" << 4;
+    QTest::newRow("back from page 1, Basque") << "E" << 1;
+}
+
+void TstSinLeer::documentosSinLeer()
+{
+    QFETCH(QString, letra);
+    QFETCH(int, desde);
+    ProgramaWQ p(Solicitud(1) + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ',"
+                                               " '2004', 0, 1, 1, 1, 'BALANCE 2003');"),
+                 letra);
+    QVERIFY(p.ok);
+    const QStringList tablas{QStringLiteral("DBQXWQPR"), QStringLiteral("DBQXWQOD")};
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASWQ"), tablas);
+    p.abrirEnPagina(desde == 4 ? 4 : 5);
+    if (desde == 1) {
+        // Page 5 once read, left back to page 1, then reached again.
+        while (p.numeroPagina() > 1)
+            p.u.click(QStringLiteral("Boton(2)"));
+        p.hastaPagina(4);
+    }
+    QCOMPARE(p.numeroPagina(), 4);
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(p.v->estado().baseWQ());
+    QVERIFY(bloqueo->ok);
+    p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::Cancelar);
+    p.u.click(QStringLiteral("Boton(1)"));
+    QCOMPARE(p.numeroPagina(), 5);
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, letra));
+    p.pestana(2);
+    auto *grid = p.u.w<GridEX>(QStringLiteral("GridOD"));
+    QVERIFY(!grid->leida());
+    QCOMPARE(grid->avisoSinLeer(), Textos::Texto_Comun(200, letra) + u'\n' + Textos::Texto_Comun(201, letra));
+    QCOMPARE(grid->filas(), 0);
+    const QStringList botones{QStringLiteral("Boton(4)"), QStringLiteral("Boton(5)"), QStringLiteral("Boton(6)")};
+    for (const QString &b : botones)
+        QVERIFY2(!p.u.w<QPushButton>(b)->isEnabled(), qPrintable(b));
+
+    // Clicked while the file is still held: asked again, still unread.
+    p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::Cancelar);
+    p.u.click(QStringLiteral("GridOD"));
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QVERIFY(!grid->leida());
+    QVERIFY(!p.u.w<QPushButton>(QStringLiteral("Boton(4)"))->isEnabled());
+
+    bloqueo.reset();
+    QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(p.e, QStringLiteral("BASWQ"), tablas)), QStringList());
+    p.e.msg().limpiar();
+    p.u.click(QStringLiteral("GridOD"));
+    QVERIFY(grid->leida());
+    QCOMPARE(grid->filas(), 1);
+    QCOMPARE(grid->valor(1, 11).toString(), QStringLiteral("BALANCE 2003"));
+    QCOMPARE(p.e.msg().cuenta(), 0);
+    for (const QString &b : botones)
+        QVERIFY2(p.u.w<QPushButton>(b)->isEnabled(), qPrintable(b));
+    QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(p.e, QStringLiteral("BASWQ"), tablas)), QStringList());
+}
+
+QX_TEST(TstSinLeer)
+#include "tst_sinleer.moc"

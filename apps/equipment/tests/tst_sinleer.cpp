@@ -1,0 +1,150 @@
+// Every XK04 screen holding a list, reached as a person reaches it while another program holds the
+// equipment database locked and the question answered Cancelar: the list says it could not be
+// read, nothing that writes from it is offered and nothing is stored; once the file is free a
+// click on the list reads it and its buttons come back.
+#include "apps/equipment/tests/PruebaXK.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
+#include "platform/testsupport/IdaVuelta.h"
+#include "platform/testsupport/TestMain.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QToolButton>
+
+using namespace pruebaxk;
+
+namespace {
+
+const QString kEntidad = QStringLiteral("' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0");
+
+// Project 1 for equipment with a row in each of its lists, project 2 for management costs with a
+// family.
+QString proyectos()
+{
+    return QStringLiteral("INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO,"
+                          " QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO, QXPRTISB, QXPRTOAD, QXPRTOAI) VALUES"
+                          " (%1, 1, 'Aula de robótica', 'E', 900, 900), (%1, 2, 'Gestión', 'G', 0, 0);"
+                          "INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 10, NULL);"
+                          "INSERT INTO DBQXXKAI VALUES (%1, 1, 1, 'A', 'Brazo robótico', 900);"
+                          "INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2002', 'Gobierno', 1500, 1000);"
+                          "INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'B2', 'Alfa', 'Zuriñe', '900');"
+                          "INSERT INTO DBQXXKF2 VALUES (%1, 2, '05', 3, NULL, 0);")
+        .arg(kEntidad);
+}
+
+// Every stored row of the project tables.
+QStringList guardado(const ProgramaXK &p)
+{
+    return qxtest::Foto(p.e, QStringLiteral("BASXK"),
+                        {QStringLiteral("DBQXXKPR"), QStringLiteral("DBQXXKF1"), QStringLiteral("DBQXXKF2"),
+                         QStringLiteral("DBQXXKAI"), QStringLiteral("DBQXXKSC"), QStringLiteral("DBQXXKEP")});
+}
+
+} // namespace
+
+class TstSinLeer : public QObject {
+    Q_OBJECT
+private slots:
+    void listaSinLeer_data();
+    void listaSinLeer();
+};
+
+void TstSinLeer::listaSinLeer_data()
+{
+    QTest::addColumn<int>("fila");         // the project's row in the list; 0 the list itself
+    QTest::addColumn<int>("pagina");       // the page of its path holding the list
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QStringList>("listas");
+    QTest::addColumn<QStringList>("botones"); // the writing buttons, list by list
+    QTest::newRow("projects") << 0 << 0 << "FrmProy" << QStringList{"GridPro"}
+                              << QStringList{"Boton(0)", "Boton(1)", "Boton(2)", "Boton(4)"};
+    QTest::newRow("families") << 1 << 2 << "FrmPNE2" << QStringList{"GridFA"}
+                              << QStringList{"Boton(4)", "Boton(5)", "Boton(6)"};
+    QTest::newRow("cost items") << 1 << 3 << "FrmPNE3" << QStringList{"GridAI"}
+                                << QStringList{"Boton(4)", "Boton(5)", "Boton(6)"};
+    QTest::newRow("subsidies and companies")
+        << 1 << 4 << "FrmPNE4" << QStringList{"GridSC", "GridEP"}
+        << QStringList{"Boton(4)", "Boton(5)", "Boton(6)", "Boton(7)", "Boton(8)", "Boton(9)"};
+    QTest::newRow("families and courses") << 2 << 1 << "FrmPNG1" << QStringList{"GridFA"}
+                                          << QStringList{"Boton(4)", "Boton(5)", "Boton(6)"};
+}
+
+void TstSinLeer::listaSinLeer()
+{
+    QFETCH(int, fila);
+    QFETCH(int, pagina);
+    QFETCH(QString, pantalla);
+    QFETCH(QStringList, listas);
+    QFETCH(QStringList, botones);
+    ProgramaXK p(proyectos());
+    const QStringList antes = guardado(p);
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASXK")));
+    auto cancelar = [&] {
+        QVERIFY(bloqueo->ok);
+        p.e.msg().limpiar();
+        p.e.msg().responder(clsMensaje::Cancelar);
+    };
+    if (fila == 0) {
+        cancelar();
+        abrirLista(p);
+    } else {
+        bloqueo.reset();
+        abrirLista(p);
+        p.u.celda(QStringLiteral("GridPro"), fila, 2);
+        // The project is read as it opens; the file is taken on the way to the page with the list.
+        alAbrirse(QStringLiteral("FrmNuPro"), [&](QWidget *d) {
+            if (pagina == 1) {
+                bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASXK")));
+                cancelar();
+            }
+            en(d).click(QStringLiteral("Boton(0)"));
+        });
+        p.u.click(QStringLiteral("Boton(1)"));
+        QVERIFY(sinDialogo());
+        for (int i = 1; i < pagina; ++i) {
+            QVERIFY(p.pantalla(QStringLiteral("FrmPNE%1").arg(i)));
+            if (i == pagina - 1) {
+                bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASXK")));
+                cancelar();
+            }
+            p.u.click(QStringLiteral("Boton(1)"));
+        }
+    }
+    QVERIFY(p.pantalla(pantalla));
+    // Asked once, and nothing else told.
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    for (const auto &m : p.e.msg().mostrados())
+        QCOMPARE(m.titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    const QString aviso = Textos::Texto_Comun(200, QStringLiteral("C")) + u'\n' + Textos::Texto_Comun(201, QStringLiteral("C"));
+    for (const QString &l : std::as_const(listas)) {
+        QVERIFY2(!p.grid(l)->leida(), qPrintable(l));
+        QCOMPARE(p.grid(l)->avisoSinLeer(), aviso);
+        QCOMPARE(p.grid(l)->filas(), 0);
+    }
+    for (const QString &b : std::as_const(botones))
+        QVERIFY2(!p.u.w<QToolButton>(b)->isEnabled(), qPrintable(b));
+
+    // Clicked while the file is still held: asked again, still unread.
+    p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::Cancelar);
+    p.u.click(listas.first());
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QVERIFY(!p.grid(listas.first())->leida());
+    QVERIFY(!p.u.w<QToolButton>(botones.first())->isEnabled());
+
+    bloqueo.reset();
+    QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
+    p.e.msg().limpiar();
+    for (const QString &l : std::as_const(listas)) {
+        p.u.click(l);
+        QVERIFY2(p.grid(l)->leida(), qPrintable(l));
+        QVERIFY2(p.grid(l)->filas() > 0, qPrintable(l));
+    }
+    QCOMPARE(p.e.msg().cuenta(), 0);
+    for (const QString &b : std::as_const(botones))
+        QVERIFY2(p.u.w<QToolButton>(b)->isEnabled(), qPrintable(b));
+    QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
+}
+
+QX_TEST(TstSinLeer)
+#include "tst_sinleer.moc"
