@@ -13,7 +13,9 @@
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QTimer>
 #include <QPushButton>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
@@ -24,7 +26,7 @@ using zjtest::Zj;
 namespace {
 
 const QStringList kTablas = {"DBQXILPR", "DBQXILCO", "DBQXILGC", "DBQXILIN", "DBQXILDC", "DBQXILCP",
-                             "DBQXESPR", "DBQXESSO"};
+                             "DBQXESPR", "DBQXESSO", "DBQX80PR", "DBQX80DC"};
 
 // An insertion project (1) with its statistics, an expense line of type 1 and an income line; a
 // contracting project (2) with a contract at date and a later contract; the company with a partner.
@@ -66,6 +68,39 @@ void guardarTodo(const Zj &z)
     s.QXZJ_DNI = QStringLiteral("10000001");
     s.QXZJ_DESEMBOL = 2000;
     QVERIFY(il.Graba_SocioES(base, zj::NUEVO, s));
+
+    T_cls80 a = il.Recupera_Proyecto80(base, nif, discrimi, QStringLiteral("9"), QStringLiteral("12"),
+                                       QStringLiteral("80"), QStringLiteral("2004"));
+    a.QXZJ_RESP = QStringLiteral("ANE");
+    QVERIFY(il.Graba_Proyecto80(base, a));
+    T_clsContrato80 o = *il.Inicializa_Contrato80(nif, discrimi, base, QStringLiteral("80"));
+    o.QXZJ_DNI = QStringLiteral("22222222");
+    QVERIFY(il.Graba_Contrato80(base, zj::NUEVO, o));
+}
+
+// The line's option on the chooser, its responsible-person dialog left as it came.
+void elegirLinea(Zj &z, int linea)
+{
+    if (linea == 1)
+        qxtest::EnDialogo([](QWidget *d) { QCOMPARE(qxtest::Dejar(d), QString()); });
+    z.linea(linea);
+}
+
+// Runs `accion`, rejecting the responsible-person dialog should it open; answers whether it did.
+bool Abre_Responsable(const std::function<void()> &accion)
+{
+    bool abierto = false;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d->objectName() == u"FrmPN801") {
+            abierto = true;
+            d->reject();
+        }
+    });
+    vigia.start();
+    accion();
+    return abierto;
 }
 
 QStringList botones(int desde, int hasta)
@@ -83,6 +118,8 @@ class TstSinLeer : public QObject {
 private slots:
     void listaSinLeer_data();
     void listaSinLeer();
+    void abrirSinPoderLeer_data();
+    void abrirSinPoderLeer();
 };
 
 void TstSinLeer::listaSinLeer_data()
@@ -136,7 +173,7 @@ void TstSinLeer::listaSinLeer()
     Zj z(e);
     guardarTodo(z);
     if (linea)
-        z.linea(linea);
+        elegirLinea(z, linea);
     else
         z.u.click(z.zj->accion(QStringLiteral("PROYECTOS")));
     for (const QString &b : pasos)
@@ -183,6 +220,89 @@ void TstSinLeer::listaSinLeer()
     for (const QString &t : totales)
         QVERIFY2(!texto(t).isEmpty(), qPrintable(t));
     QCOMPARE(qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas), antes);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstSinLeer::abrirSinPoderLeer_data()
+{
+    QTest::addColumn<int>("linea");         // the line's option on the chooser; 0: the chooser alone
+    QTest::addColumn<QStringList>("pasos"); // clicks before the file is held
+    QTest::addColumn<QString>("abrir");     // the click that opens the record
+    QTest::addColumn<QString>("queda");     // the screen the user stays on
+    QTest::addColumn<QString>("abierta");   // the record's screen, which does not open
+    const QString siguiente = QStringLiteral("Boton(0)");
+    const QString modificar = QStringLiteral("Boton(1)");
+    const QString item = QStringLiteral("Boton(4)");
+    QTest::newRow("empresa de economia social")
+        << 0 << QStringList{} << QStringLiteral("Barra(2)") << QStringLiteral("FrmProy") << QStringLiteral("FrmPNES1");
+    QTest::newRow("solicitud de la linea 80")
+        << 0 << QStringList{} << QStringLiteral("Barra(1)") << QStringLiteral("FrmProy") << QStringLiteral("FrmPN801");
+    QTest::newRow("proyecto de insercion")
+        << 4 << QStringList{} << modificar << QStringLiteral("FrmProy") << QStringLiteral("FrmPN1");
+    QTest::newRow("proyecto de contratacion")
+        << 3 << QStringList{} << modificar << QStringLiteral("FrmProy") << QStringLiteral("FrmPNC1");
+    QTest::newRow("contrato de la linea 80")
+        << 1 << QStringList{} << modificar << QStringLiteral("FrmProy") << QStringLiteral("FrmPN802");
+    QTest::newRow("contrato a la fecha")
+        << 3 << QStringList{modificar, siguiente} << item << QStringLiteral("FrmPN2") << QStringLiteral("FrmPN21");
+    QTest::newRow("contrato posterior")
+        << 3 << QStringList{modificar, siguiente, siguiente} << item << QStringLiteral("FrmPN2")
+        << QStringLiteral("FrmPN31");
+    QTest::newRow("socio") << 2 << QStringList{siguiente} << item << QStringLiteral("FrmPNES2")
+                           << QStringLiteral("FrmPNES21");
+    QTest::newRow("participantes")
+        << 4 << QStringList{modificar, siguiente, siguiente, siguiente} << item << QStringLiteral("FrmPNILI4")
+        << QStringLiteral("FrmPNILI41");
+    QTest::newRow("linea de gasto")
+        << 4 << QStringList{modificar, siguiente, siguiente, siguiente, siguiente, QStringLiteral("Boton(3)")} << item
+        << QStringLiteral("FrmPNILI51") << QStringLiteral("FrmPNILI53");
+    QTest::newRow("ingreso")
+        << 4 << QStringList{modificar, siguiente, siguiente, siguiente, siguiente, siguiente} << item
+        << QStringLiteral("FrmPNILI6") << QStringLiteral("FrmPNILI61");
+}
+
+// A record opened with the employment database held by another program, Cancelar answered: the
+// failure is told once (the lock question), nothing opens, the user stays where they were, and
+// nothing is stored; once the file is free the same click opens the record.
+void TstSinLeer::abrirSinPoderLeer()
+{
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, abrir);
+    QFETCH(QString, queda);
+    QFETCH(QString, abierta);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardarTodo(z);
+    if (linea)
+        elegirLinea(z, linea);
+    else
+        z.u.click(z.zj->accion(QStringLiteral("PROYECTOS")));
+    for (const QString &b : pasos)
+        z.u.click(b);
+    QVERIFY(z.pantalla(queda));
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas);
+    e.msg().limpiar();
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(z.base());
+    QVERIFY(bloqueo->ok);
+    e.msg().responder(clsMensaje::Cancelar);
+    QVERIFY(!Abre_Responsable([&] { z.u.click(abrir); }));
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(e.errores().count(), 0);
+    QVERIFY(z.pantalla(queda));
+    QVERIFY(!z.pantalla(abierta));
+    bloqueo.reset();
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas), antes);
+
+    if (abierta == u"FrmPN801") {
+        QVERIFY(Abre_Responsable([&] { z.u.click(abrir); }));
+    } else {
+        z.u.click(abrir);
+        QVERIFY(z.pantalla(abierta));
+    }
+    QCOMPARE(e.msg().cuenta(), 1);
     QCOMPARE(e.errores().count(), 0);
 }
 
