@@ -196,6 +196,14 @@ public:
     static db::Parent Padre_Proyecto(const T_clsIL &PROYECTO);
     static db::Parent Padre_ProyectoES(const T_clsES &PROYECTO);
     static db::Parent Padre_Proyecto80(const T_cls80 &PROYECTO);
+    // The stored row of a detail record opened for a change, which its store must still find (a
+    // record's delete takes its detail rows with it, so the row stands for its record too).
+    static db::Parent Fila(const T_clsGasto234 &GASTO);
+    static db::Parent Fila(const T_clsIngreso &Ingreso);
+    static db::Parent Fila(const T_clsSocioES &SOCIO);
+    static db::Parent Fila(const T_clsContratoFecha &Contrato);
+    static db::Parent Fila(const T_clsContratoPosterior &Contrato);
+    static db::Parent Fila(const T_clsContrato80 &Contrato);
 
     // Runs `trabajo` with every call on this object to psBase on one connection, in one
     // transaction: committed when `trabajo` answers true and none of its calls failed, rolled

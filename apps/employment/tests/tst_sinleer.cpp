@@ -2,6 +2,7 @@
 // program, the lock question answered Cancelar: the list says it could not be read, nothing adds
 // to it, changes, deletes or validates from it, no total taken from it is shown, nothing is
 // stored; once the file is free a click on the list reads it and the buttons come back.
+#include "Guardados.h"
 #include "Zj.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
@@ -25,59 +26,6 @@ using zjtest::Zj;
 
 namespace {
 
-const QStringList kTablas = {"DBQXILPR", "DBQXILCO", "DBQXILGC", "DBQXILIN", "DBQXILDC", "DBQXILCP",
-                             "DBQXESPR", "DBQXESSO", "DBQX80PR", "DBQX80DC"};
-
-// An insertion project (1) with its statistics, an expense line of type 1 and an income line; a
-// contracting project (2) with a contract at date and a later contract; the company with a partner.
-void guardarTodo(const Zj &z)
-{
-    const QString base = z.base();
-    const QString nif = EntidadPrueba::NIF, discrimi = EntidadPrueba::DISCRIMI;
-    ClsIL il;
-    T_clsIL i = zjtest::ProyectoIL(1, QStringLiteral("I"), QStringLiteral("INSERCION"));
-    i.QXZJ_GASTO1 = i.QXZJ_IMPPRE = 1000;
-    i.QXZJ_INGENT = 400;
-    i.QXZJ_TOTAL = 600;
-    QVERIFY(il.Graba_Proyecto(base, zj::NUEVO, i));
-    QVERIFY(il.Graba_Estadistica_Inicio(base, i));
-    QVERIFY(z.e.ejecutar("BASZJ", "UPDATE DBQXILCO SET QXZJ_DESE_6 = 3 WHERE QXZJ_SEXO = 'M' AND QXZJ_EDAD = '1'", {}));
-    T_clsGasto234 g = *il.Inicializa_Gasto234(nif, discrimi, base, QStringLiteral("IL"), 1, 1);
-    g.QXZJ_CONCEPTO = QStringLiteral("MATERIAL");
-    g.QXZJ_IMPORTE = g.QXZJ_IMPIMP = 1000;
-    QVERIFY(il.Graba_Gasto234(base, zj::NUEVO, g));
-    T_clsIngreso n = *il.Inicializa_Ingreso(nif, discrimi, base, QStringLiteral("IL"), 1);
-    n.QXZJ_ENTIDAD = QStringLiteral("DIPUTACION");
-    n.QXZJ_IMPORTE = 400;
-    QVERIFY(il.Graba_Ingreso(base, zj::NUEVO, n));
-
-    T_clsIL c = zjtest::ProyectoIL(2, QStringLiteral("C"), QStringLiteral("CONTRATOS"));
-    QVERIFY(il.Graba_Proyecto(base, zj::NUEVO, c));
-    T_clsContratoFecha f = *il.Inicializa_ContratoFecha(nif, discrimi, base, QStringLiteral("IL"), 2);
-    f.QXZJ_DNI = QStringLiteral("12345678");
-    f.QXZJ_NOMBRE = QStringLiteral("MIREN");
-    QVERIFY(il.Graba_ContratoFecha(base, zj::NUEVO, f));
-    T_clsContratoPosterior p = *il.Inicializa_ContratoPosterior(nif, discrimi, base, QStringLiteral("IL"), 2);
-    QVERIFY(il.Graba_ContratoPosterior(base, zj::NUEVO, p));
-
-    T_clsES es = il.Recupera_ProyectoES(base, nif, discrimi, QStringLiteral("9"), QStringLiteral("12"),
-                                        QStringLiteral("ES"), QStringLiteral("2004"));
-    es.QXZJ_FCAPITALPR = 2000;
-    QVERIFY(il.Graba_ProyectoES(base, zj::NUEVO, es));
-    T_clsSocioES s = *il.Inicializa_SocioES(nif, discrimi, base, QStringLiteral("ES"));
-    s.QXZJ_DNI = QStringLiteral("10000001");
-    s.QXZJ_DESEMBOL = 2000;
-    QVERIFY(il.Graba_SocioES(base, zj::NUEVO, s));
-
-    T_cls80 a = il.Recupera_Proyecto80(base, nif, discrimi, QStringLiteral("9"), QStringLiteral("12"),
-                                       QStringLiteral("80"), QStringLiteral("2004"));
-    a.QXZJ_RESP = QStringLiteral("ANE");
-    QVERIFY(il.Graba_Proyecto80(base, a));
-    T_clsContrato80 o = *il.Inicializa_Contrato80(nif, discrimi, base, QStringLiteral("80"));
-    o.QXZJ_DNI = QStringLiteral("22222222");
-    QVERIFY(il.Graba_Contrato80(base, zj::NUEVO, o));
-}
-
 // The line's option on the chooser, its responsible-person dialog left as it came.
 void elegirLinea(Zj &z, int linea)
 {
@@ -86,7 +34,27 @@ void elegirLinea(Zj &z, int linea)
     z.linea(linea);
 }
 
-// Runs `accion`, rejecting the responsible-person dialog should it open; answers whether it did.
+// The line's option (0: the chooser alone), then the clicks that reach a screen.
+void llegar(Zj &z, int linea, const QStringList &pasos)
+{
+    if (linea)
+        elegirLinea(z, linea);
+    else
+        z.u.click(z.zj->accion(QStringLiteral("PROYECTOS")));
+    for (const QString &b : pasos)
+        z.u.click(b);
+}
+
+// Another program holds the employment database; the messages so far forgotten, the next lock
+// question is answered Cancelar.
+std::unique_ptr<qxtest::Bloqueo> bloquear(const Zj &z)
+{
+    z.e.msg().limpiar();
+    z.e.msg().responder(clsMensaje::Cancelar);
+    return std::make_unique<qxtest::Bloqueo>(z.base());
+}
+
+// Runs `accion`, leaving the responsible-person dialog should it open; answers whether it did.
 bool Abre_Responsable(const std::function<void()> &accion)
 {
     bool abierto = false;
@@ -95,7 +63,8 @@ bool Abre_Responsable(const std::function<void()> &accion)
     QObject::connect(&vigia, &QTimer::timeout, [&] {
         if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d->objectName() == u"FrmPN801") {
             abierto = true;
-            d->reject();
+            vigia.stop();
+            qxtest::Dejar(d);
         }
     });
     vigia.start();
@@ -171,18 +140,11 @@ void TstSinLeer::listaSinLeer()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    guardarTodo(z);
-    if (linea)
-        elegirLinea(z, linea);
-    else
-        z.u.click(z.zj->accion(QStringLiteral("PROYECTOS")));
-    for (const QString &b : pasos)
-        z.u.click(b);
-    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas);
-    e.msg().limpiar();
-    auto bloqueo = std::make_unique<qxtest::Bloqueo>(z.base());
+    zjtest::Guardar_Todo(z);
+    llegar(z, linea, pasos);
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    auto bloqueo = bloquear(z);
     QVERIFY(bloqueo->ok);
-    e.msg().responder(clsMensaje::Cancelar);
     z.u.click(ultimo);
     QWidget *w = z.pantalla(pantalla);
     QVERIFY(w);
@@ -219,7 +181,7 @@ void TstSinLeer::listaSinLeer()
         QVERIFY2(boton(b)->isEnabled(), qPrintable(b));
     for (const QString &t : totales)
         QVERIFY2(!texto(t).isEmpty(), qPrintable(t));
-    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas), antes);
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas), antes);
     QCOMPARE(e.errores().count(), 0);
 }
 
@@ -274,19 +236,12 @@ void TstSinLeer::abrirSinPoderLeer()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    guardarTodo(z);
-    if (linea)
-        elegirLinea(z, linea);
-    else
-        z.u.click(z.zj->accion(QStringLiteral("PROYECTOS")));
-    for (const QString &b : pasos)
-        z.u.click(b);
+    zjtest::Guardar_Todo(z);
+    llegar(z, linea, pasos);
     QVERIFY(z.pantalla(queda));
-    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas);
-    e.msg().limpiar();
-    auto bloqueo = std::make_unique<qxtest::Bloqueo>(z.base());
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    auto bloqueo = bloquear(z);
     QVERIFY(bloqueo->ok);
-    e.msg().responder(clsMensaje::Cancelar);
     QVERIFY(!Abre_Responsable([&] { z.u.click(abrir); }));
     QCOMPARE(e.msg().cuenta(), 1);
     QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
@@ -294,7 +249,7 @@ void TstSinLeer::abrirSinPoderLeer()
     QVERIFY(z.pantalla(queda));
     QVERIFY(!z.pantalla(abierta));
     bloqueo.reset();
-    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas), antes);
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas), antes);
 
     if (abierta == u"FrmPN801") {
         QVERIFY(Abre_Responsable([&] { z.u.click(abrir); }));
