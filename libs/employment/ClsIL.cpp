@@ -1,5 +1,6 @@
 #include "libs/employment/ClsIL.h"
 #include "libs/employment/Acceso.h"
+#include "libs/employment/Tablas.h"
 
 ClsIL::ClsIL() : m_ado(QStringLiteral("ZJ04LIB")) {}
 
@@ -32,4 +33,34 @@ bool ClsIL::En_Transaccion(const QString &psBase, const std::function<bool(ClsIL
     }
     m_ado.DesConectaADO(grupo->conexion);
     return hecho;
+}
+
+db::Parent ClsIL::Fila(const T_clsGasto234 &GASTO)
+{
+    return zj::DBQXILGC().padre(GASTO);
+}
+
+db::Parent ClsIL::Fila(const T_clsIngreso &Ingreso)
+{
+    return zj::DBQXILIN().padre(Ingreso);
+}
+
+db::Parent ClsIL::Fila(const T_clsSocioES &SOCIO)
+{
+    return zj::DBQXESSO().padre(SOCIO);
+}
+
+db::Parent ClsIL::Fila(const T_clsContratoFecha &Contrato)
+{
+    return zj::DBQXILDC().padre(Contrato);
+}
+
+db::Parent ClsIL::Fila(const T_clsContratoPosterior &Contrato)
+{
+    return zj::DBQXILCP().padre(Contrato);
+}
+
+db::Parent ClsIL::Fila(const T_clsContrato80 &Contrato)
+{
+    return zj::DBQX80DC().padre(Contrato);
 }

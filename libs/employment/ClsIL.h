@@ -32,7 +32,8 @@ namespace zj { struct Grupo; }
 //   of the family, from where the Inicializa_ operation takes it.
 // - Inicializa_: the new record, or nothing when its number could not be found (never number 0).
 // - Recupera_: the stored record; an empty one (number 0) when there is no row or the database
-//   failed. An empty record cannot be stored: every save refuses a record without a complete key.
+//   failed, which Lectura_Fallida() then tells apart. An empty record cannot be stored: every save
+//   refuses a record without a complete key.
 // - Graba_: true when the row was stored. A new numbered record (NUEVO) is numbered and stored in
 //   one transaction: it keeps its number unless another program stored that number since the
 //   record was made, and then takes the next one, which the record passed in receives. Actualiza_
@@ -150,6 +151,10 @@ public:
     bool Borrar_Gasto234(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
                          const QString &SUBTIPO, qint32 PROYECTO, qint32 GASTO);
 
+    // The last Recupera_ of this object could not read the database (the failure was told): its
+    // empty record says nothing of whether the row is there.
+    bool Lectura_Fallida() const { return m_lecturaFallida; }
+
     T_clsIL Recupera_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
                               const QString &SUBTIPO, qint32 psNRO);
     // The stored company, or a new keyed record (NUEVO true) when the entity has none.
@@ -191,6 +196,14 @@ public:
     static db::Parent Padre_Proyecto(const T_clsIL &PROYECTO);
     static db::Parent Padre_ProyectoES(const T_clsES &PROYECTO);
     static db::Parent Padre_Proyecto80(const T_cls80 &PROYECTO);
+    // The stored row of a detail record opened for a change, which its store must still find (a
+    // record's delete takes its detail rows with it, so the row stands for its record too).
+    static db::Parent Fila(const T_clsGasto234 &GASTO);
+    static db::Parent Fila(const T_clsIngreso &Ingreso);
+    static db::Parent Fila(const T_clsSocioES &SOCIO);
+    static db::Parent Fila(const T_clsContratoFecha &Contrato);
+    static db::Parent Fila(const T_clsContratoPosterior &Contrato);
+    static db::Parent Fila(const T_clsContrato80 &Contrato);
 
     // Runs `trabajo` with every call on this object to psBase on one connection, in one
     // transaction: committed when `trabajo` answers true and none of its calls failed, rolled
@@ -203,6 +216,7 @@ private:
 
     clsAdo m_ado;
     std::unique_ptr<zj::Grupo> m_grupo;
+    bool m_lecturaFallida = false;
 
     // Working records, one per record type: the numbering operations leave their number here.
     T_clsIL m_proyecto;

@@ -47,5 +47,5 @@ T_clsContrato80 ClsIL::Recupera_Contrato80(const QString &psBase, const QString 
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
     const zj::Tabla<T_clsContrato80> &t = zj::DBQX80DC();
-    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psNRO}, m_contrato80);
+    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psNRO}, m_contrato80, m_lecturaFallida);
 }

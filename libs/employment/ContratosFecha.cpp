@@ -50,7 +50,7 @@ T_clsContratoFecha ClsIL::Recupera_ContratoFecha(const QString &psBase, const QS
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
     const zj::Tabla<T_clsContratoFecha> &t = zj::DBQXILDC();
-    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psPROY, psNRO}, m_contratoFecha);
+    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psPROY, psNRO}, m_contratoFecha, m_lecturaFallida);
 }
 
 std::optional<double> ClsIL::Calcular_Retribucion_Proyecto(const QString &psBase, const T_clsIL &PROYECTO)

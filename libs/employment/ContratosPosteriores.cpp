@@ -51,5 +51,5 @@ T_clsContratoPosterior ClsIL::Recupera_ContratoPosterior(const QString &psBase, 
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
     const zj::Tabla<T_clsContratoPosterior> &t = zj::DBQXILCP();
-    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psPROY, psNRO}, m_contratoPosterior);
+    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psPROY, psNRO}, m_contratoPosterior, m_lecturaFallida);
 }

@@ -50,7 +50,7 @@ T_clsEstadistica ClsIL::Recupera_Estadistica(const QString &psBase, const QStrin
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
     const zj::Tabla<T_clsEstadistica> &t = zj::DBQXILCO();
-    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psPROY, Sexo, EDAD}, m_estadistica);
+    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psPROY, Sexo, EDAD}, m_estadistica, m_lecturaFallida);
 }
 
 std::optional<double> ClsIL::Calcular_Participantes_Proyecto(const QString &psBase, const T_clsIL &PROYECTO,

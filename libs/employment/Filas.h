@@ -89,12 +89,15 @@ std::optional<QVector<double>> sumas(Acceso &a, const QString &tabla, const QStr
 
 // Reads the row into a copy of the working record, so that fields without a column keep what the
 // working record holds; the working record takes the row. An empty record when there is no row
-// or the read failed.
+// or the read failed (`fallida` tells the two apart).
 template <class R>
-R recupera(Acceso &a, const Tabla<R> &t, const QStringList &columnas, const QVariantList &valores, R &trabajo)
+R recupera(Acceso &a, const Tabla<R> &t, const QStringList &columnas, const QVariantList &valores, R &trabajo,
+           bool &fallida)
 {
     R r = trabajo;
-    if (lee(a, t, columnas, valores, r) != Lectura::Hallada)
+    const Lectura l = lee(a, t, columnas, valores, r);
+    fallida = l == Lectura::Error;
+    if (l != Lectura::Hallada)
         return R{};
     trabajo = r;
     return r;
@@ -150,13 +153,16 @@ R conClave(const QString &nif, const QString &discrimi, const QString &subtipo, 
 
 // The one record of an entity's line (social-economy company, line-80 application): the stored
 // row, or a new keyed record with NUEVO true when there is none; an empty record when the read
-// failed.
+// failed (`fallida`).
 template <class R>
 R recuperaONuevo(Acceso &a, const Tabla<R> &t, const QString &nif, const QString &discrimi,
-                 const QString &servicio, const QString &tipo, const QString &subtipo, const QString &anio)
+                 const QString &servicio, const QString &tipo, const QString &subtipo, const QString &anio,
+                 bool &fallida)
 {
     R r;
-    switch (lee(a, t, t.clave, {nif, discrimi, subtipo}, r)) {
+    const Lectura l = lee(a, t, t.clave, {nif, discrimi, subtipo}, r);
+    fallida = l == Lectura::Error;
+    switch (l) {
     case Lectura::Error:
         return R{};
     case Lectura::NoHay:

@@ -97,7 +97,7 @@ T_clsGasto234 ClsIL::Recupera_Gasto234(const QString &psBase, const QString &psN
                                   QStringLiteral("QXZJ_SUBTIPO"), QStringLiteral("QXZJ_IDPRO"),
                                   QStringLiteral("QXZJ_TIPO"), QStringLiteral("QXZJ_IDGASTO")};
     return zj::recupera(a, zj::DBQXILGC(), columnas,
-                        {psNif, psDISCRIMI, SUBTIPO, psPROY, QString::number(psTipoGasto), psNRO}, m_gasto234);
+                        {psNif, psDISCRIMI, SUBTIPO, psPROY, QString::number(psTipoGasto), psNRO}, m_gasto234, m_lecturaFallida);
 }
 
 T_clsGasto1 ClsIL::Recupera_Gasto1(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
@@ -105,7 +105,7 @@ T_clsGasto1 ClsIL::Recupera_Gasto1(const QString &psBase, const QString &psNif, 
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
     const zj::Tabla<T_clsGasto1> &t = zj::DBQXILGP();
-    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psPROY, psNRO}, m_gasto1);
+    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psPROY, psNRO}, m_gasto1, m_lecturaFallida);
 }
 
 std::optional<Totales> ClsIL::Calcular_Gasto_Proyecto(const QString &psBase, int TipoGasto, const T_clsIL &PROYECTO)

@@ -45,7 +45,7 @@ T_clsIngreso ClsIL::Recupera_Ingreso(const QString &psBase, const QString &psNif
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
     const zj::Tabla<T_clsIngreso> &t = zj::DBQXILIN();
-    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psPROY, psNRO}, m_ingreso);
+    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psPROY, psNRO}, m_ingreso, m_lecturaFallida);
 }
 
 std::optional<double> ClsIL::Calcular_Ingreso_Proyecto(const QString &psBase, const T_clsIL &PROYECTO)

@@ -60,7 +60,7 @@ T_clsIL ClsIL::Recupera_Proyecto(const QString &psBase, const QString &psNif, co
                                  const QString &SUBTIPO, qint32 psNRO)
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    return zj::recupera(a, zj::DBQXILPR(), kClaveProyecto, {psNif, psDISCRIMI, SUBTIPO, psNRO}, m_proyecto);
+    return zj::recupera(a, zj::DBQXILPR(), kClaveProyecto, {psNif, psDISCRIMI, SUBTIPO, psNRO}, m_proyecto, m_lecturaFallida);
 }
 
 bool ClsIL::Borrar_Proyecto(const QString &psBase, const QString &NIF, const QString &DISCRIMI,

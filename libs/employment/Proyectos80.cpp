@@ -15,7 +15,7 @@ T_cls80 ClsIL::Recupera_Proyecto80(const QString &psBase, const QString &psNif, 
                                    const QString &Anio)
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    m_proyecto80 = zj::recuperaONuevo(a, zj::DBQX80PR(), psNif, psDISCRIMI, Servicio, Tipo, SUBTIPO, Anio);
+    m_proyecto80 = zj::recuperaONuevo(a, zj::DBQX80PR(), psNif, psDISCRIMI, Servicio, Tipo, SUBTIPO, Anio, m_lecturaFallida);
     return m_proyecto80;
 }
 

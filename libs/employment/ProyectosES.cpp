@@ -10,7 +10,7 @@ T_clsES ClsIL::Recupera_ProyectoES(const QString &psBase, const QString &psNif, 
                                    const QString &Anio)
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    m_proyectoES = zj::recuperaONuevo(a, zj::DBQXESPR(), psNif, psDISCRIMI, Servicio, Tipo, SUBTIPO, Anio);
+    m_proyectoES = zj::recuperaONuevo(a, zj::DBQXESPR(), psNif, psDISCRIMI, Servicio, Tipo, SUBTIPO, Anio, m_lecturaFallida);
     return m_proyectoES;
 }
 

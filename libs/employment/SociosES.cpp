@@ -47,5 +47,5 @@ T_clsSocioES ClsIL::Recupera_SocioES(const QString &psBase, const QString &psNif
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
     const zj::Tabla<T_clsSocioES> &t = zj::DBQXESSO();
-    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psNRO}, m_socioES);
+    return zj::recupera(a, t, t.clave, {psNif, psDISCRIMI, SUBTIPO, psNRO}, m_socioES, m_lecturaFallida);
 }

@@ -76,12 +76,14 @@ bool Contratacion::Sin_Cambios() const
     return ModFunci::Sin_Cambios_Proyecto(m_estado.gtProyecto, m_estado.gtProyectoGuardado);
 }
 
-bool Contratacion::Cambiar_Contratos(QWidget *desde, const std::function<bool(ClsIL &)> &cambio)
+bool Contratacion::Cambiar_Contratos(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
+                                     const std::optional<db::Parent> &fila)
 {
-    return Grabar_Detalle(desde, m_estado, ClsIL::Padre_Proyecto(m_estado.gtProyecto), cambio);
+    return Grabar_Detalle(desde, m_estado, fila ? *fila : ClsIL::Padre_Proyecto(m_estado.gtProyecto), cambio);
 }
 
-bool Contratacion::Cambiar_Contratos_Fecha(QWidget *desde, const std::function<bool(ClsIL &)> &cambio)
+bool Contratacion::Cambiar_Contratos_Fecha(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
+                                           const std::optional<db::Parent> &fila)
 {
     const QString base = m_estado.Base_ZJ();
     T_clsIL p = m_estado.gtProyecto;
@@ -93,7 +95,7 @@ bool Contratacion::Cambiar_Contratos_Fecha(QWidget *desde, const std::function<b
                 return false;
             p.QXZJ_IMPPRE = p.QXZJ_TOTAL = *total;
             return t.Actualiza_Retribucion_Proyecto(base, p);
-        }))
+        }, fila))
         return false;
     m_estado.gtProyecto.QXZJ_IMPPRE = m_estado.gtProyecto.QXZJ_TOTAL = p.QXZJ_TOTAL;
     m_estado.gtProyectoGuardado.QXZJ_IMPPRE = m_estado.gtProyectoGuardado.QXZJ_TOTAL = p.QXZJ_TOTAL;

@@ -1,7 +1,9 @@
 #pragma once
 #include "apps/employment/shell/Pasos.h"
+#include "platform/db/KeyedRows.h"
 
 #include <functional>
+#include <optional>
 
 class ClsIL;
 
@@ -36,11 +38,14 @@ public:
     // A change of the project's contracts (`cambio`, a store or a deletion) as one user action,
     // made only while the project is still stored. False when nothing was kept: a project deleted
     // meanwhile by another copy of the program is told over `desde`, a database failure was told
-    // by the data library.
-    bool Cambiar_Contratos(QWidget *desde, const std::function<bool(ClsIL &)> &cambio);
+    // by the data library. A contract opened for a change is stored only while its own row `fila`
+    // still is: one another copy deleted is told the same way and never stored again.
+    bool Cambiar_Contratos(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
+                           const std::optional<db::Parent> &fila = std::nullopt);
     // The same for the contracts at date, with the project's pay total worked out again from them
     // in the same transaction; once kept, the total in the project and its saved copy.
-    bool Cambiar_Contratos_Fecha(QWidget *desde, const std::function<bool(ClsIL &)> &cambio);
+    bool Cambiar_Contratos_Fecha(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
+                                 const std::optional<db::Parent> &fila = std::nullopt);
 
 protected:
     QWidget *Nueva(const QString &nombre) override;

@@ -34,7 +34,10 @@ FrmPN2::FrmPN2(ModVaCo &estado, Contratacion &contratacion)
                     subtitulo(estado)),
       m_contratacion(contratacion)
 {
-    m_grid = Crear_Lista(this, QStringLiteral("GridCO"));
+    m_grid = Crear_Lista(this, QStringLiteral("GridCO"), [this] {
+        Carga_Grid();
+        Habilita_Botones();
+    });
     m_cuerpo->addWidget(m_grid, 1);
     Anadir_Botones_Lista();
     Anadir_Pasos(9003, 9004);
@@ -112,7 +115,7 @@ void FrmPN2::Carga_Grid()
 
 void FrmPN2::Habilita_Botones()
 {
-    Habilita_Botones_Lista(m_grid->filas() > 0);
+    Habilita_Botones_Lista(m_grid);
 }
 
 void FrmPN2::Boton_Click(int indice)
@@ -178,8 +181,11 @@ void FrmPN2::Modificar()
     if (A_La_Fecha()) {
         const T_clsContratoFecha c = il.Recupera_ContratoFecha(m_estado.Base_ZJ(), m_estado.Nif(),
                                                                m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);
-        // A contract deleted meanwhile by another copy of the program is no longer listed.
+        // A contract deleted meanwhile by another copy of the program is no longer listed; one
+        // that could not be read (told) opens nothing, and the list stays as it is.
         if (c.QXZJ_IDCON == 0) {
+            if (il.Lectura_Fallida())
+                return;
             Carga_Grid();
             Habilita_Botones();
             return;
@@ -193,6 +199,8 @@ void FrmPN2::Modificar()
                                                                        m_estado.Discrimi(), m_estado.SubIL(),
                                                                        proyecto, id);
         if (c.QXZJ_IDCON == 0) {
+            if (il.Lectura_Fallida())
+                return;
             Carga_Grid();
             Habilita_Botones();
             return;

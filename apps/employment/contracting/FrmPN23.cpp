@@ -25,7 +25,8 @@ void FrmPN23::Grabar()
     const QString base = m_estado.Base_ZJ();
     const bool nuevo = m_estado.gsModoContrato == u"NUEVO";
     if (!m_contratacion.Cambiar_Contratos_Fecha(
-            this, [&](ClsIL &t) { return t.Graba_ContratoFecha(base, nuevo ? zj::NUEVO : zj::Modificar, c); }))
+            this, [&](ClsIL &t) { return t.Graba_ContratoFecha(base, nuevo ? zj::NUEVO : zj::Modificar, c); },
+            nuevo ? std::nullopt : std::optional(ClsIL::Fila(c))))
         return;
     m_estado.gtContratoFecha = c;
     if (nuevo)

@@ -26,7 +26,8 @@ void FrmPN32::Grabar()
     const bool nuevo = m_estado.gsModoContrato == u"NUEVO";
     const QString base = m_estado.Base_ZJ();
     if (!m_contratacion.Cambiar_Contratos(
-            this, [&](ClsIL &t) { return t.Graba_ContratoPosterior(base, nuevo ? zj::NUEVO : zj::Modificar, c); }))
+            this, [&](ClsIL &t) { return t.Graba_ContratoPosterior(base, nuevo ? zj::NUEVO : zj::Modificar, c); },
+            nuevo ? std::nullopt : std::optional(ClsIL::Fila(c))))
         return;
     m_estado.gtContratoPosterior = c;
     if (nuevo)

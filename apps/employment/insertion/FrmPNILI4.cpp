@@ -178,6 +178,10 @@ FrmPNILI4::FrmPNILI4(ModVaCo &estado, Insercion &insercion)
             b->grid->setFocusPolicy(Qt::NoFocus);
             b->grid->setColoresSeleccion(Qt::white, Qt::black); // a count, not a row to choose
             b->grid->setFixedSize(anchoCol * n, 4 * fila_);
+            b->grid->setReleer([this] {
+                RelojArena reloj;
+                Carga_Tabs();
+            });
             g->addWidget(b->grid, base + 1, 1, 4, n);
             for (int r = 0; r < 4; ++r) {
                 auto *edad = etiqueta(pagina, r == 3 ? Carga_Texto(237) : QStringList{"< 25", "25 - 45", "> 45"}.at(r));
@@ -187,6 +191,7 @@ FrmPNILI4::FrmPNILI4(ModVaCo &estado, Insercion &insercion)
                 celda->setObjectName(QStringLiteral("Boton(%1)").arg(indice));
                 celda->setToolTip(Carga_Texto(245 + s * 4 + r));
                 celda->setFixedWidth(30);
+                b->celdas[r] = celda;
                 connect(celda, &QPushButton::clicked, this, [this, indice] { Boton_Click(indice); });
                 for (QWidget *w : {static_cast<QWidget *>(edad), static_cast<QWidget *>(b->filas[r]),
                                    static_cast<QWidget *>(celda)}) {
@@ -251,6 +256,11 @@ void FrmPNILI4::Carga_Datos()
     m_riesgo->setText(p.QXZJ_DESC_RIESG);
     m_numins->setText(QString::number(qint64(p.QXZJ_NUMINS)));
     m_porins->setText(QString::number(qint64(p.QXZJ_PORINS)));
+    Carga_Tabs();
+}
+
+void FrmPNILI4::Carga_Tabs()
+{
     for (int t = 0; t < 3; ++t)
         Carga_Tab(t);
     if (m_personas[0].last()->text() != u"0")
@@ -272,6 +282,7 @@ void FrmPNILI4::Carga_Tab(int tab)
                                        " ORDER BY B.EDAD")
                             .arg(columnas.join(QStringLiteral(", ")));
     QList<qint64> personas(n, 0);
+    bool leidas = true;
     for (int s = 0; s < 2; ++s) {
         Bloque *b = &m_bloques[tab * 2 + s];
         b->grid->setBaseDatos(m_estado.Base_ZJ());
@@ -290,6 +301,9 @@ void FrmPNILI4::Carga_Tab(int tab)
             for (QWidget *w : b->alineados)
                 w->setFixedHeight(alto);
         }
+        const bool leida = b->grid->leida();
+        leidas = leidas && leida;
+        auto numero = [leida](qint64 v) { return leida ? QString::number(v) : QString(); };
         QList<qint64> columna(n, 0);
         qint64 total = 0;
         for (int r = 0; r < 4; ++r) {
@@ -299,23 +313,24 @@ void FrmPNILI4::Carga_Tab(int tab)
                 fila += v;
                 columna[c] += v;
             }
-            b->filas[r]->setText(QString::number(fila));
+            b->filas[r]->setText(numero(fila));
+            b->celdas[r]->setEnabled(leida);
             total += fila;
         }
         for (int c = 0; c < n; ++c) {
-            b->columnas[c]->setText(QString::number(columna[c]));
+            b->columnas[c]->setText(numero(columna[c]));
             personas[c] += columna[c];
         }
-        b->total->setText(QString::number(total));
+        b->total->setText(numero(total));
         if (b->grid->filas() > 0)
             b->grid->setFilaActual(1);
     }
     qint64 todas = 0;
     for (int c = 0; c < n; ++c) {
-        m_personas[tab][c]->setText(QString::number(personas[c]));
+        m_personas[tab][c]->setText(leidas ? QString::number(personas[c]) : QString());
         todas += personas[c];
     }
-    m_personas[tab].last()->setText(QString::number(todas));
+    m_personas[tab].last()->setText(leidas ? QString::number(todas) : QString());
 }
 
 // The persons to insert over all participants, as a whole percentage (the fraction dropped).
@@ -348,13 +363,19 @@ void FrmPNILI4::Boton_Click(int indice)
     RelojArena reloj;
     Recoge_Datos();
     if (indice >= 4) {
+        if (!boton(indice)->isEnabled())
+            return;
         const int celda = (indice - 4) % 8;
         const QString sexo = celda < 4 ? QStringLiteral("M") : QStringLiteral("H");
         const QString edad = kEdades[celda % 4];
         m_estado.giTabEstadisticas = m_tabs->currentIndex();
-        const T_clsEstadistica e = ClsIL().Recupera_Estadistica(m_estado.Base_ZJ(), m_estado.Nif(),
-                                                                m_estado.Discrimi(), m_estado.SubIL(),
-                                                                m_estado.gtProyecto.QXZJ_IDPRO, sexo, edad);
+        ClsIL il;
+        const T_clsEstadistica e = il.Recupera_Estadistica(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
+                                                           m_estado.SubIL(), m_estado.gtProyecto.QXZJ_IDPRO, sexo,
+                                                           edad);
+        // A count that could not be read (told) opens nothing.
+        if (il.Lectura_Fallida())
+            return;
         m_insercion.Sustituir(this, new FrmPNILI41(m_estado, m_insercion, sexo, edad, e));
         return;
     }

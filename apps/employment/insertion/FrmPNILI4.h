@@ -4,6 +4,7 @@
 class GridEX;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 
 namespace zj04 {
@@ -35,9 +36,13 @@ private:
         QLineEdit *total = nullptr;
         QList<QLineEdit *> columnas;
         QList<QWidget *> alineados; // age labels, row totals and buttons, a grid row high each
+        QPushButton *celdas[4] = {}; // the cell dialog of each age band
     };
     void Carga_Datos();
+    // The counts of a tab's two grids and their totals. Counts that could not be read are no
+    // zeros: their totals stay empty and their cells open no dialog until they are read.
     void Carga_Tab(int tab);
+    void Carga_Tabs();
     void Porcentaje();
 
     Insercion &m_insercion;

@@ -25,7 +25,7 @@ FrmPNILI51::FrmPNILI51(ModVaCo &estado, Insercion &insercion)
     : PantallaLinea(estado, QStringLiteral("FrmPNILI51"), QStringLiteral("5/6"), Carga_Texto(212 + estado.giTipoGasto)),
       m_insercion(insercion)
 {
-    m_grid = Crear_Lista(this, QStringLiteral("GridGA"));
+    m_grid = Crear_Lista(this, QStringLiteral("GridGA"), [this] { Cargar(); });
     m_cuerpo->addWidget(m_grid, 1);
     auto *totales = new QHBoxLayout;
     totales->addStretch();
@@ -52,13 +52,18 @@ FrmPNILI51::FrmPNILI51(ModVaCo &estado, Insercion &insercion)
     for (int i = 3; i <= 5; ++i)
         connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Lista(i); });
 
-    Carga_Grid();
-    Totales();
-    Estado_Botones();
+    Cargar();
     if (m_estado.glUltimoGasto != 0) {
         if (const int fila = m_grid->buscarFila(4, m_estado.glUltimoGasto))
             m_grid->setFilaActual(fila);
     }
+}
+
+void FrmPNILI51::Cargar()
+{
+    Carga_Grid();
+    Totales();
+    Estado_Botones();
 }
 
 void FrmPNILI51::Carga_Grid()
@@ -81,17 +86,20 @@ void FrmPNILI51::Carga_Grid()
     Columnas::Repartir(m_grid, {7540, 1500, 1500});
 }
 
-// The type's sums as stored; shown only, the project record is not changed here.
+// The type's sums as stored; shown only, the project record is not changed here. Beside lines
+// that could not be read, or sums that could not be worked out, the boxes stay empty.
 void FrmPNILI51::Totales()
 {
-    const auto t = ClsIL().Calcular_Gasto_Proyecto(m_estado.Base_ZJ(), m_estado.giTipoGasto, m_estado.gtProyecto);
-    m_importes->setText(Cajas::Texto_Importe(t ? t->Total1 : 0.0, true));
-    m_imputados->setText(Cajas::Texto_Importe(t ? t->Total2 : 0.0, true));
+    const auto t = m_grid->leida()
+        ? ClsIL().Calcular_Gasto_Proyecto(m_estado.Base_ZJ(), m_estado.giTipoGasto, m_estado.gtProyecto)
+        : std::nullopt;
+    m_importes->setText(t ? Cajas::Texto_Importe(t->Total1, true) : QString());
+    m_imputados->setText(t ? Cajas::Texto_Importe(t->Total2, true) : QString());
 }
 
 void FrmPNILI51::Estado_Botones()
 {
-    Habilita_Botones_Lista(m_grid->filas() > 0);
+    Habilita_Botones_Lista(m_grid);
 }
 
 void FrmPNILI51::Boton_Click(int indice)
@@ -119,14 +127,15 @@ void FrmPNILI51::Modificar()
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return;
     const qint32 id = qint32(m_grid->valor(4).toLongLong());
-    const T_clsGasto234 g = ClsIL().Recupera_Gasto234(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
+    ClsIL il;
+    const T_clsGasto234 g = il.Recupera_Gasto234(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
                                                       m_estado.SubIL(), m_estado.gtProyecto.QXZJ_IDPRO,
                                                       m_estado.giTipoGasto, id);
-    // A line deleted meanwhile by another copy of the program is no longer listed.
+    // A line deleted meanwhile by another copy of the program is no longer listed; one that could
+    // not be read (told) opens nothing, and the list stays as it is.
     if (g.QXZJ_IDGASTO == 0) {
-        Carga_Grid();
-        Totales();
-        Estado_Botones();
+        if (!il.Lectura_Fallida())
+            Cargar();
         return;
     }
     m_estado.glUltimoGasto = id;
@@ -166,9 +175,7 @@ void FrmPNILI51::Borrar()
         p.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO;
     }
     const int fila = m_grid->filaActual();
-    Carga_Grid();
-    Totales();
-    Estado_Botones();
+    Cargar();
     if (m_grid->filas() > 0)
         m_grid->setFilaActual(std::min(fila, m_grid->filas()));
 }

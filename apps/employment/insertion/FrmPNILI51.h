@@ -19,6 +19,8 @@ public:
     GridEX *grid() const { return m_grid; }
 
 private:
+    // The lines read, their totals and the buttons.
+    void Cargar();
     void Carga_Grid();
     void Totales();
     void Estado_Botones();

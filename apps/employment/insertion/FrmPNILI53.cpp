@@ -116,7 +116,7 @@ void FrmPNILI53::Grabar()
             return false;
         Poner_Gasto(p, tipo, totales->Total2);
         return t.Actualiza_Gasto_Proyecto(base, tipo, p);
-    });
+    }, m_nuevo ? std::nullopt : std::optional(ClsIL::Fila(m_gasto)));
     // A failed store was told; the dialog keeps what was typed.
     if (!grabado)
         return;

@@ -60,7 +60,7 @@ FrmPNILI6::FrmPNILI6(ModVaCo &estado, Insercion &insercion)
     auto *b = etiqueta(1, Carga_Texto(230));
     b->setWordWrap(true);
     l->addWidget(b, 3, 0, 1, 3);
-    m_grid = Crear_Lista(marco, QStringLiteral("GridIN"));
+    m_grid = Crear_Lista(marco, QStringLiteral("GridIN"), [this] { Cargar(); });
     l->addWidget(m_grid, 4, 0, 1, 3);
     auto *botones = new QHBoxLayout;
     for (int i : {5, 4, 3}) {
@@ -105,17 +105,29 @@ void FrmPNILI6::showEvent(QShowEvent *event)
 {
     PantallaLinea::showEvent(event);
     const T_clsIL &p = m_estado.gtProyecto;
-    m_gastos->setText(Cajas::Texto_Importe(p.QXZJ_IMPPRE, true));
-    m_ingresos->setText(Cajas::Texto_Importe(p.QXZJ_INGENT, true));
-    m_total->setText(Cajas::Texto_Importe(p.QXZJ_TOTAL, true));
     m_propios->setText(Cajas::Texto_Importe(p.QXZJ_INGPRO));
     m_limite->setText(Carga_Texto(p.QXZJ_COLEC == u"9" ? 233 : 235));
-    Carga_Grid();
-    Estado_Botones();
+    Cargar();
     if (m_estado.glUltimoIngreso != 0) {
         if (const int fila = m_grid->buscarFila(3, m_estado.glUltimoIngreso))
             m_grid->setFilaActual(fila);
     }
+}
+
+void FrmPNILI6::Cargar()
+{
+    Carga_Grid();
+    Mostrar_Totales();
+    Estado_Botones();
+}
+
+void FrmPNILI6::Mostrar_Totales()
+{
+    const T_clsIL &p = m_estado.gtProyecto;
+    const bool leida = m_grid->leida();
+    m_gastos->setText(Cajas::Texto_Importe(p.QXZJ_IMPPRE, true));
+    m_ingresos->setText(leida ? Cajas::Texto_Importe(p.QXZJ_INGENT, true) : QString());
+    m_total->setText(leida ? Cajas::Texto_Importe(p.QXZJ_TOTAL, true) : QString());
 }
 
 void FrmPNILI6::Carga_Grid()
@@ -143,18 +155,21 @@ void FrmPNILI6::Estado_Boton(int indice, bool habilitado)
         boton(indice)->setIcon(Iconos::Icono(QString::fromLatin1(imagenes[indice - 3][habilitado ? 0 : 1])));
 }
 
+// Nothing is added to incomes that could not be read, and the project is not validated from them.
 void FrmPNILI6::Estado_Botones()
 {
     const bool filas = m_grid->filas() > 0;
     Estado_Boton(3, filas);
     Estado_Boton(4, filas);
-    Estado_Boton(5, true);
+    Estado_Boton(5, m_grid->leida());
+    Estado_Boton(0, m_grid->leida());
 }
 
-// The net eligible expense from the boxes as they stand.
+// The net eligible expense from the boxes as they stand; none beside incomes that could not be
+// read.
 void FrmPNILI6::Total()
 {
-    if (!Numeros::Es_Numerico(m_propios->text()))
+    if (!m_grid->leida() || !Numeros::Es_Numerico(m_propios->text()))
         return;
     const double total = Cajas::Valor_Importe(m_gastos)
         - (Cajas::Valor_Importe(m_ingresos) + Cajas::Valor_Importe(m_propios));
@@ -164,7 +179,9 @@ void FrmPNILI6::Total()
 void FrmPNILI6::Recoge_Datos()
 {
     T_clsIL &p = m_estado.gtProyecto;
-    p.QXZJ_INGENT = Cajas::Valor_Importe(m_ingresos);
+    // The incomes' box is empty beside incomes that could not be read: the project keeps its own.
+    if (m_grid->leida())
+        p.QXZJ_INGENT = Cajas::Valor_Importe(m_ingresos);
     // An own income that is no number keeps the value last taken.
     if (Numeros::Es_Numerico(m_propios->text()))
         p.QXZJ_INGPRO = Cajas::Valor_Importe(m_propios);
@@ -195,6 +212,8 @@ void FrmPNILI6::Boton_Click(int indice)
 // (validated or not, new with its statistics rows) and the project left.
 void FrmPNILI6::Validar()
 {
+    if (!m_grid->leida())
+        return;
     Recoge_Datos();
     bool validado = m_estado.gtProyecto.QXZJ_VALIDADO;
     const bool guardar = Validacion::Preguntar(m_estado, m_insercion, this,
@@ -242,11 +261,8 @@ void FrmPNILI6::Borrar()
         p.QXZJ_INGENT = guardado.QXZJ_INGENT;
         p.QXZJ_TOTAL = p.QXZJ_IMPPRE - (p.QXZJ_INGENT + propios);
         p.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO;
-        m_ingresos->setText(Cajas::Texto_Importe(p.QXZJ_INGENT, true));
-        m_total->setText(Cajas::Texto_Importe(p.QXZJ_TOTAL, true));
     }
-    Carga_Grid();
-    Estado_Botones();
+    Cargar();
 }
 
 void FrmPNILI6::Abrir_Ingreso(bool nuevo)
@@ -267,10 +283,11 @@ void FrmPNILI6::Abrir_Ingreso(bool nuevo)
     } else {
         const qint32 id = qint32(m_grid->valor(3).toLongLong());
         ingreso = il.Recupera_Ingreso(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);
-        // A line deleted meanwhile by another copy of the program is no longer listed.
+        // A line deleted meanwhile by another copy of the program is no longer listed; one that
+        // could not be read (told) opens nothing, and the list stays as it is.
         if (ingreso.QXZJ_IDING == 0) {
-            Carga_Grid();
-            Estado_Botones();
+            if (!il.Lectura_Fallida())
+                Cargar();
             return;
         }
         m_estado.glUltimoIngreso = id;

@@ -25,7 +25,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The incomes read, the totals shown and the buttons set.
+    void Cargar();
     void Carga_Grid();
+    // Expenses, incomes and the net total; the incomes' total and the net total stay empty beside
+    // incomes that could not be read.
+    void Mostrar_Totales();
     void Estado_Boton(int indice, bool habilitado);
     void Estado_Botones();
     void Total();

@@ -93,8 +93,11 @@ std::optional<T_clsIL> Insercion::Proyecto_Guardado(ClsIL &il) const
     return p;
 }
 
-bool Insercion::Grabar_Detalle(QWidget *desde, const std::function<bool(ClsIL &)> &cambio) const
+bool Insercion::Grabar_Detalle(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
+                               const std::optional<db::Parent> &fila) const
 {
+    if (fila)
+        return zj04::Grabar_Detalle(desde, m_estado, fila, cambio);
     return Grabar_Registro(desde, m_estado, ClsIL::Padre_Proyecto(m_estado.gtProyecto),
                            m_estado.gsModoProyecto != u"NUEVO", cambio);
 }

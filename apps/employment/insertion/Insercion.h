@@ -1,6 +1,7 @@
 #pragma once
 #include "apps/employment/shell/Pasos.h"
 #include "libs/employment/T_clsIL.h"
+#include "platform/db/KeyedRows.h"
 
 #include <functional>
 #include <optional>
@@ -43,8 +44,11 @@ public:
     // One user action's change of the project or its rows (the project stored by screen 1/6 or
     // the final validation, an item stored with the project, a line deleted), made only while a
     // project stored before still is (Grabar_Registro): false, with nothing written, when it was
-    // not kept; a project another copy deleted is told and never stored again.
-    bool Grabar_Detalle(QWidget *desde, const std::function<bool(ClsIL &)> &cambio) const;
+    // not kept; a project another copy deleted is told and never stored again. An item opened for
+    // a change is stored only while its own row `fila` still is: one another copy deleted is told
+    // the same way and never stored again.
+    bool Grabar_Detalle(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
+                        const std::optional<db::Parent> &fila = std::nullopt) const;
 
 protected:
     QWidget *Nueva(const QString &nombre) override;

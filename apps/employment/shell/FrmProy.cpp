@@ -265,6 +265,12 @@ void FrmProy::Elegir_Linea(int item)
                                                        m_estado.Codigo(QStringLiteral("SER80")),
                                                        m_estado.Codigo(QStringLiteral("TIP80")), m_estado.Sub80(),
                                                        m_estado.Codigo(QStringLiteral("AÑO")));
+        // An application that could not be read (told) is neither opened nor listed: the chooser
+        // stays alone, and the line is chosen again to read it.
+        if (il.Lectura_Fallida()) {
+            Sin_Linea();
+            break;
+        }
         // The responsible person is given or confirmed every time the line is chosen.
         if (m_ventana.lineas().FrmPN801)
             m_ventana.lineas().FrmPN801(m_estado, this);
@@ -284,6 +290,11 @@ void FrmProy::Elegir_Linea(int item)
                                                        m_estado.Codigo(QStringLiteral("SERES")),
                                                        m_estado.Codigo(QStringLiteral("TIPES")), m_estado.SubES(),
                                                        m_estado.Codigo(QStringLiteral("AÑO")));
+        // A company that could not be read (told) opens nothing: it is no new one.
+        if (il.Lectura_Fallida()) {
+            Sin_Linea();
+            break;
+        }
         m_estado.gtProyectoESGuardado = m_estado.gtProyectoES;
         Abrir(m_ventana.lineas().FrmPNES1);
         break;
@@ -301,6 +312,16 @@ void FrmProy::Elegir_Linea(int item)
     default:
         break;
     }
+}
+
+void FrmProy::Sin_Linea()
+{
+    m_estado.gsLinea.clear();
+    m_estado.gsModalidad.clear();
+    m_estado.gsTituloLinea.clear();
+    m_titulo->setTitulo(QString());
+    Mostrar_Lista(false);
+    Carga_Textos();
 }
 
 void FrmProy::Boton_Click(int indice)
@@ -361,9 +382,11 @@ void FrmProy::Modificar()
     if (m_estado.gsLinea == u"80") {
         const T_clsContrato80 c = il.Recupera_Contrato80(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
                                                          m_estado.Sub80(), *id);
-        // A contract deleted meanwhile by another copy of the program is no longer listed.
+        // A contract deleted meanwhile by another copy of the program is no longer listed; one
+        // that could not be read (told) opens nothing, and the list stays as it is.
         if (c.QXZJ_IDCON == 0) {
-            Carga_Grid(m_tipo);
+            if (!il.Lectura_Fallida())
+                Carga_Grid(m_tipo);
             return;
         }
         m_estado.gsModoContrato = QStringLiteral("MODIFICAR");
@@ -375,7 +398,8 @@ void FrmProy::Modificar()
     const T_clsIL p = il.Recupera_Proyecto(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
                                            m_estado.SubIL(), *id);
     if (p.QXZJ_IDPRO == 0) {
-        Carga_Grid(m_tipo);
+        if (!il.Lectura_Fallida())
+            Carga_Grid(m_tipo);
         return;
     }
     m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");

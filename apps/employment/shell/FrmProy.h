@@ -39,6 +39,8 @@ protected:
 
 private:
     void Mostrar_Lista(bool visible);
+    // No line chosen: the chooser alone (a line whose record could not be read).
+    void Sin_Linea();
     void Poner_Titulo(int texto);
     void Habilitar();
     std::optional<qint32> idActual() const;

@@ -93,16 +93,23 @@ void PantallaLinea::Anadir_Pasos(int izquierda, int derecha)
         connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
 }
 
-GridEX *PantallaLinea::Crear_Lista(QWidget *padre, const QString &nombre)
+GridEX *PantallaLinea::Crear_Lista(QWidget *padre, const QString &nombre, std::function<void()> cargar)
 {
     auto *grid = new GridEX(padre);
     grid->setObjectName(nombre);
     connect(grid, &GridEX::dobleClic, this, [this] { Boton_Lista(4); });
+    grid->setReleer([cargar = std::move(cargar)] {
+        RelojArena reloj;
+        cargar();
+    });
+    m_lista = grid;
     return grid;
 }
 
 void PantallaLinea::Boton_Lista(int indice)
 {
+    if (m_lista && !m_lista->leida())
+        return;
     RelojArena reloj;
     switch (indice) {
     case 3:
@@ -138,11 +145,14 @@ QHBoxLayout *PantallaLinea::Anadir_Botones_Lista()
     return fila;
 }
 
-void PantallaLinea::Habilita_Botones_Lista(bool filas)
+void PantallaLinea::Habilita_Botones_Lista(const GridEX *lista)
 {
     static const char *const imagenes[3][2] = {{"BORRAR", "BORRARDES"}, {"MODIFICAR", "MODIFDES"}, {"NUEVO", "NUEVODES"}};
+    // A list that could not be read has no rows, and may not show rows already stored: nothing is
+    // added beside it.
+    const bool filas = lista->filas() > 0;
     for (int indice = 3; indice <= 5; ++indice) {
-        const bool habilitado = filas || indice == 5;
+        const bool habilitado = indice == 5 ? lista->leida() : filas;
         boton(indice)->setEnabled(habilitado);
         boton(indice)->setIcon(Iconos::Icono(QString::fromLatin1(imagenes[indice - 3][habilitado ? 0 : 1])));
     }

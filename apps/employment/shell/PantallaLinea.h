@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <functional>
 
 class BarraQK2;
 class GridEX;
@@ -37,14 +38,17 @@ protected:
     // Leaving an item: true when nothing changed, or when the user answers yes to question 191.
     bool Salir_Sin_Grabar(bool sinCambios);
     // The list of a screen's items, GridEX named `nombre`: a double click opens the row as
-    // Modificar does.
-    GridEX *Crear_Lista(QWidget *padre, const QString &nombre);
+    // Modificar does. A list that could not be read is read again, under the hourglass, by
+    // `cargar`: the screen's own loading (its columns, totals and buttons), as it first read it.
+    GridEX *Crear_Lista(QWidget *padre, const QString &nombre, std::function<void()> cargar);
     // The buttons of a list's items under it, left to right Nuevo (5), Modificar (4) and Borrar
     // (3), in a row of their own; each click goes to `Boton_Lista(indice)`.
     QHBoxLayout *Anadir_Botones_Lista();
-    // Modificar and Borrar only while the list has rows, each with its picture; Nuevo always.
-    void Habilita_Botones_Lista(bool filas);
-    // A list's buttons, under the hourglass: 3 Borrar, 4 Modificar, 5 Nuevo.
+    // Modificar and Borrar only while the list has rows, Nuevo only while it was read, each with
+    // its picture.
+    void Habilita_Botones_Lista(const GridEX *lista);
+    // A list's buttons, under the hourglass: 3 Borrar, 4 Modificar, 5 Nuevo; none of them beside
+    // a list that could not be read.
     void Boton_Lista(int indice);
     virtual void Borrar() {}
     virtual void Modificar() {}
@@ -63,6 +67,7 @@ protected:
 
 private:
     int m_izquierda = 0; // buttons placed at the left
+    GridEX *m_lista = nullptr;
 };
 
 } // namespace zj04

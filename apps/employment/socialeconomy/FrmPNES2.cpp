@@ -31,7 +31,7 @@ const QColor kRojo{255, 128, 128};
 FrmPNES2::FrmPNES2(ModVaCo &estado, Economia &economia)
     : PantallaLinea(estado, QStringLiteral("FrmPNES2"), QStringLiteral("2/3"), Carga_Texto(292)), m_economia(economia)
 {
-    m_grid = Crear_Lista(this, QStringLiteral("GridSO"));
+    m_grid = Crear_Lista(this, QStringLiteral("GridSO"), [this] { Cargar(); });
     m_cuerpo->addWidget(m_grid, 1);
     auto *pie = Anadir_Botones_Lista();
     auto *total = new QVBoxLayout;
@@ -56,13 +56,19 @@ void FrmPNES2::showEvent(QShowEvent *event)
 {
     PantallaLinea::showEvent(event);
     m_proyecto->setText(Titulo_Empresa(m_estado));
-    m_capital->setText(Cajas::Texto_Importe(m_estado.gtProyectoES.QXZJ_FCAPITALPR, true));
-    Carga_Grid();
-    Habilita_Botones();
+    Cargar();
     if (m_estado.glUltimoSocio != 0) {
         if (const int fila = m_grid->buscarFila(7, m_estado.glUltimoSocio))
             m_grid->setFilaActual(fila);
     }
+}
+
+void FrmPNES2::Cargar()
+{
+    Carga_Grid();
+    m_capital->setText(m_grid->leida() ? Cajas::Texto_Importe(m_estado.gtProyectoES.QXZJ_FCAPITALPR, true)
+                                       : QString());
+    Habilita_Botones();
 }
 
 void FrmPNES2::Carga_Grid()
@@ -89,7 +95,7 @@ void FrmPNES2::Carga_Grid()
 
 void FrmPNES2::Habilita_Botones()
 {
-    Habilita_Botones_Lista(m_grid->filas() > 0);
+    Habilita_Botones_Lista(m_grid);
 }
 
 void FrmPNES2::Boton_Click(int indice)
@@ -126,12 +132,14 @@ void FrmPNES2::Modificar()
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return;
     const qint32 id = qint32(m_grid->valor(7).toLongLong());
-    const T_clsSocioES s = ClsIL().Recupera_SocioES(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
+    ClsIL il;
+    const T_clsSocioES s = il.Recupera_SocioES(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
                                                     m_estado.SubES(), id);
-    // A partner deleted meanwhile by another copy of the program is no longer listed.
+    // A partner deleted meanwhile by another copy of the program is no longer listed; one that
+    // could not be read (told) opens nothing, and the list stays as it is.
     if (s.QXZJ_IDSO == 0) {
-        Carga_Grid();
-        Habilita_Botones();
+        if (!il.Lectura_Fallida())
+            Cargar();
         return;
     }
     m_estado.gsModoSocio = QStringLiteral("MODIFICAR");
@@ -152,9 +160,7 @@ void FrmPNES2::Borrar()
     const qint32 id = qint32(m_grid->valor(7).toLongLong());
     Socios::Borrar(this, m_estado, id);
     const int fila = m_grid->filaActual();
-    m_capital->setText(Cajas::Texto_Importe(m_estado.gtProyectoES.QXZJ_FCAPITALPR, true));
-    Carga_Grid();
-    Habilita_Botones();
+    Cargar();
     if (m_grid->filas() > 0)
         m_grid->setFilaActual(std::min(fila, m_grid->filas()));
 }

@@ -20,6 +20,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The partners read, the capital shown (empty beside a list that could not be read) and the
+    // buttons set.
+    void Cargar();
     void Carga_Grid();
     void Habilita_Botones();
     void Nuevo() override;

@@ -231,7 +231,7 @@ void FrmPNES21::Grabar()
     const bool nuevo = m_estado.gsModoSocio == u"NUEVO";
     if (!Socios::Grabar(this, m_estado, [&](ClsIL &t) {
             return t.Graba_SocioES(base, nuevo ? zj::NUEVO : zj::Modificar, s);
-        }))
+        }, nuevo ? std::nullopt : std::optional(ClsIL::Fila(s))))
         return;
     m_estado.gtSocioES = s;
     if (nuevo)

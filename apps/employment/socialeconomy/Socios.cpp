@@ -46,9 +46,12 @@ bool actualizar(QWidget *desde, ModVaCo &estado, const std::optional<db::Parent>
 
 } // namespace
 
-bool Grabar(QWidget *desde, ModVaCo &estado, const std::function<bool(ClsIL &)> &cambio)
+bool Grabar(QWidget *desde, ModVaCo &estado, const std::function<bool(ClsIL &)> &cambio,
+            const std::optional<db::Parent> &fila)
 {
     const T_clsES &empresa = estado.gtProyectoES;
+    if (fila)
+        return actualizar(desde, estado, fila, cambio);
     return actualizar(desde, estado, empresa.NUEVO ? std::nullopt : std::optional(ClsIL::Padre_ProyectoES(empresa)),
                       cambio);
 }

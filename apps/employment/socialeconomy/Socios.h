@@ -1,6 +1,9 @@
 #pragma once
+#include "platform/db/KeyedRows.h"
+
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 
 class ClsIL;
 class QWidget;
@@ -15,8 +18,10 @@ struct ModVaCo;
 namespace Socios {
 
 // A partner stored by `cambio`: only while a stored company still is (a company another copy of
-// the program deleted meanwhile is told over `desde`).
-bool Grabar(QWidget *desde, ModVaCo &estado, const std::function<bool(ClsIL &)> &cambio);
+// the program deleted meanwhile is told over `desde`). A partner opened for a change is stored only
+// while its own row `fila` still is: one another copy deleted is told the same way.
+bool Grabar(QWidget *desde, ModVaCo &estado, const std::function<bool(ClsIL &)> &cambio,
+            const std::optional<db::Parent> &fila = std::nullopt);
 
 // The partner `socio` deleted, also when the company's row is gone: the company on the screens
 // then takes the capital and flag, and nothing is written to the company table.

@@ -52,8 +52,9 @@ void FrmPN803::Grabar()
     const QString base = m_estado.Base_ZJ();
     const bool nuevo = m_estado.gsModoContrato == u"NUEVO";
     T_cls80 p = m_estado.gtProyecto80;
-    // Only while the application is still stored (another copy of the program may have deleted it).
-    if (!Grabar_Detalle(this, m_estado, ClsIL::Padre_Proyecto80(p), [&](ClsIL &t) {
+    // Only while the application, and a contract opened for a change, are still stored (another
+    // copy of the program may have deleted them).
+    if (!Grabar_Detalle(this, m_estado, nuevo ? ClsIL::Padre_Proyecto80(p) : ClsIL::Fila(c), [&](ClsIL &t) {
             if (!t.Graba_Contrato80(base, nuevo ? zj::NUEVO : zj::Modificar, c))
                 return false;
             const auto valida = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));

@@ -1,0 +1,68 @@
+#pragma once
+// Stored records of every line of the test entity, for the tests that open each of their screens.
+#include "Zj.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/testsupport/Escenario.h"
+
+#include <QtTest>
+
+namespace zjtest {
+
+using qxtest::EntidadPrueba;
+
+// The employment tables those records are stored in.
+inline const QStringList kTablas = {"DBQXILPR", "DBQXILCO", "DBQXILGC", "DBQXILIN", "DBQXILDC",
+                                    "DBQXILCP", "DBQXESPR", "DBQXESSO", "DBQX80PR", "DBQX80DC"};
+
+// An insertion project (1) with its statistics, an expense line of type 1 and an income line; a
+// contracting project (2) with a contract at date and a later contract; the company with a partner;
+// the line-80 application with a contract.
+inline void Guardar_Todo(const Zj &z)
+{
+    const QString base = z.base();
+    const QString nif = EntidadPrueba::NIF, discrimi = EntidadPrueba::DISCRIMI;
+    ClsIL il;
+    T_clsIL i = zjtest::ProyectoIL(1, QStringLiteral("I"), QStringLiteral("INSERCION"));
+    i.QXZJ_GASTO1 = i.QXZJ_IMPPRE = 1000;
+    i.QXZJ_INGENT = 400;
+    i.QXZJ_TOTAL = 600;
+    QVERIFY(il.Graba_Proyecto(base, zj::NUEVO, i));
+    QVERIFY(il.Graba_Estadistica_Inicio(base, i));
+    QVERIFY(z.e.ejecutar("BASZJ", "UPDATE DBQXILCO SET QXZJ_DESE_6 = 3 WHERE QXZJ_SEXO = 'M' AND QXZJ_EDAD = '1'", {}));
+    T_clsGasto234 g = *il.Inicializa_Gasto234(nif, discrimi, base, QStringLiteral("IL"), 1, 1);
+    g.QXZJ_CONCEPTO = QStringLiteral("MATERIAL");
+    g.QXZJ_IMPORTE = g.QXZJ_IMPIMP = 1000;
+    QVERIFY(il.Graba_Gasto234(base, zj::NUEVO, g));
+    T_clsIngreso n = *il.Inicializa_Ingreso(nif, discrimi, base, QStringLiteral("IL"), 1);
+    n.QXZJ_ENTIDAD = QStringLiteral("DIPUTACION");
+    n.QXZJ_IMPORTE = 400;
+    QVERIFY(il.Graba_Ingreso(base, zj::NUEVO, n));
+
+    T_clsIL c = zjtest::ProyectoIL(2, QStringLiteral("C"), QStringLiteral("CONTRATOS"));
+    QVERIFY(il.Graba_Proyecto(base, zj::NUEVO, c));
+    T_clsContratoFecha f = *il.Inicializa_ContratoFecha(nif, discrimi, base, QStringLiteral("IL"), 2);
+    f.QXZJ_DNI = QStringLiteral("12345678");
+    f.QXZJ_NOMBRE = QStringLiteral("MIREN");
+    QVERIFY(il.Graba_ContratoFecha(base, zj::NUEVO, f));
+    T_clsContratoPosterior p = *il.Inicializa_ContratoPosterior(nif, discrimi, base, QStringLiteral("IL"), 2);
+    QVERIFY(il.Graba_ContratoPosterior(base, zj::NUEVO, p));
+
+    T_clsES es = il.Recupera_ProyectoES(base, nif, discrimi, QStringLiteral("9"), QStringLiteral("12"),
+                                        QStringLiteral("ES"), QStringLiteral("2004"));
+    es.QXZJ_FCAPITALPR = 2000;
+    QVERIFY(il.Graba_ProyectoES(base, zj::NUEVO, es));
+    T_clsSocioES s = *il.Inicializa_SocioES(nif, discrimi, base, QStringLiteral("ES"));
+    s.QXZJ_DNI = QStringLiteral("10000001");
+    s.QXZJ_DESEMBOL = 2000;
+    QVERIFY(il.Graba_SocioES(base, zj::NUEVO, s));
+
+    T_cls80 a = il.Recupera_Proyecto80(base, nif, discrimi, QStringLiteral("9"), QStringLiteral("12"),
+                                       QStringLiteral("80"), QStringLiteral("2004"));
+    a.QXZJ_RESP = QStringLiteral("ANE");
+    QVERIFY(il.Graba_Proyecto80(base, a));
+    T_clsContrato80 o = *il.Inicializa_Contrato80(nif, discrimi, base, QStringLiteral("80"));
+    o.QXZJ_DNI = QStringLiteral("22222222");
+    QVERIFY(il.Graba_Contrato80(base, zj::NUEVO, o));
+}
+
+} // namespace zjtest

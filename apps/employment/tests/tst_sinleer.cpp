@@ -1,0 +1,265 @@
+// Every list of the program's screens reached with the employment database held by another
+// program, the lock question answered Cancelar: the list says it could not be read, nothing adds
+// to it, changes, deletes or validates from it, no total taken from it is shown, nothing is
+// stored; once the file is free a click on the list reads it and the buttons come back.
+#include "Guardados.h"
+#include "Zj.h"
+#include "libs/common/Textos.h"
+#include "libs/employment/ClsIL.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
+#include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/IdaVuelta.h"
+#include "platform/testsupport/Usuario.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <QPushButton>
+#include <QtTest>
+#include "platform/testsupport/TestMain.h"
+
+using qxtest::EntidadPrueba;
+using zjtest::Zj;
+
+namespace {
+
+// The line's option on the chooser, its responsible-person dialog left as it came.
+void elegirLinea(Zj &z, int linea)
+{
+    if (linea == 1)
+        qxtest::EnDialogo([](QWidget *d) { QCOMPARE(qxtest::Dejar(d), QString()); });
+    z.linea(linea);
+}
+
+// The line's option (0: the chooser alone), then the clicks that reach a screen.
+void llegar(Zj &z, int linea, const QStringList &pasos)
+{
+    if (linea)
+        elegirLinea(z, linea);
+    else
+        z.u.click(z.zj->accion(QStringLiteral("PROYECTOS")));
+    for (const QString &b : pasos)
+        z.u.click(b);
+}
+
+// Another program holds the employment database; the messages so far forgotten, the next lock
+// question is answered Cancelar.
+std::unique_ptr<qxtest::Bloqueo> bloquear(const Zj &z)
+{
+    z.e.msg().limpiar();
+    z.e.msg().responder(clsMensaje::Cancelar);
+    return std::make_unique<qxtest::Bloqueo>(z.base());
+}
+
+// Runs `accion`, leaving the responsible-person dialog should it open; answers whether it did.
+bool Abre_Responsable(const std::function<void()> &accion)
+{
+    bool abierto = false;
+    QTimer vigia;
+    vigia.setInterval(20);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()); d && d->objectName() == u"FrmPN801") {
+            abierto = true;
+            vigia.stop();
+            qxtest::Dejar(d);
+        }
+    });
+    vigia.start();
+    accion();
+    return abierto;
+}
+
+QStringList botones(int desde, int hasta)
+{
+    QStringList b;
+    for (int i = desde; i <= hasta; ++i)
+        b << QStringLiteral("Boton(%1)").arg(i);
+    return b;
+}
+
+} // namespace
+
+class TstSinLeer : public QObject {
+    Q_OBJECT
+private slots:
+    void listaSinLeer_data();
+    void listaSinLeer();
+    void abrirSinPoderLeer_data();
+    void abrirSinPoderLeer();
+};
+
+void TstSinLeer::listaSinLeer_data()
+{
+    QTest::addColumn<int>("linea");          // the line's option on the chooser; 0: the chooser alone
+    QTest::addColumn<QStringList>("pasos");  // clicks before the file is held (the list's Modificar first)
+    QTest::addColumn<QString>("ultimo");     // the click that shows the list
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QStringList>("escritura"); // off until the list is read
+    QTest::addColumn<QStringList>("totales");   // empty until the list is read
+    const QString siguiente = QStringLiteral("Boton(0)");
+    const QString modificar = QStringLiteral("Boton(1)");
+    QTest::newRow("proyectos de contratacion")
+        << 0 << QStringList{} << QStringLiteral("Barra(3)") << QStringLiteral("FrmProy") << QStringLiteral("GridPro")
+        << botones(0, 3) << QStringList{};
+    QTest::newRow("participantes")
+        << 4 << QStringList{modificar, siguiente, siguiente} << siguiente << QStringLiteral("FrmPNILI4")
+        << QStringLiteral("Grid1M(0)") << botones(4, 27)
+        << QStringList{"TOTALMV1(0)", "TOTALMH1(0)", "TOTALMV5(0)", "TOTALHV5(0)", "TOTALP1(0)", "TOTALP6(0)"};
+    QTest::newRow("gastos")
+        << 4 << QStringList{modificar, siguiente, siguiente, siguiente, siguiente} << QStringLiteral("Boton(3)")
+        << QStringLiteral("FrmPNILI51") << QStringLiteral("GridGA") << botones(3, 5)
+        << QStringList{"TOTALHORAS", "TOTALTOTAL"};
+    QTest::newRow("ingresos")
+        << 4 << QStringList{modificar, siguiente, siguiente, siguiente, siguiente} << siguiente
+        << QStringLiteral("FrmPNILI6") << QStringLiteral("GridIN") << (botones(3, 5) << QStringLiteral("Boton(0)"))
+        << QStringList{"QXZJ_INGENT", "QXZJ_TOTAL"};
+    QTest::newRow("contratos a la fecha")
+        << 3 << QStringList{modificar} << siguiente << QStringLiteral("FrmPN2") << QStringLiteral("GridCO")
+        << botones(3, 5) << QStringList{};
+    QTest::newRow("contratos posteriores")
+        << 3 << QStringList{modificar, siguiente} << siguiente << QStringLiteral("FrmPN2")
+        << QStringLiteral("GridCO") << botones(3, 5) << QStringList{};
+    QTest::newRow("socios")
+        << 2 << QStringList{} << siguiente << QStringLiteral("FrmPNES2") << QStringLiteral("GridSO") << botones(3, 5)
+        << QStringList{"QXZJ_FCAPITALPR"};
+}
+
+void TstSinLeer::listaSinLeer()
+{
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, ultimo);
+    QFETCH(QString, pantalla);
+    QFETCH(QString, lista);
+    QFETCH(QStringList, escritura);
+    QFETCH(QStringList, totales);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    llegar(z, linea, pasos);
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    auto bloqueo = bloquear(z);
+    QVERIFY(bloqueo->ok);
+    z.u.click(ultimo);
+    QWidget *w = z.pantalla(pantalla);
+    QVERIFY(w);
+    auto boton = [w](const QString &b) { return w->findChild<QPushButton *>(b); };
+    auto texto = [w](const QString &t) { return w->findChild<QLineEdit *>(t)->text(); };
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(e.errores().count(), 0);
+    auto *grid = w->findChild<GridEX *>(lista);
+    QVERIFY(grid);
+    QVERIFY(!grid->leida());
+    QVERIFY(grid->avisoSinLeer().startsWith(Textos::Texto_Comun(200, QStringLiteral("C"))));
+    QVERIFY(grid->avisoSinLeer().contains(Textos::Texto_Comun(201, QStringLiteral("C"))));
+    for (const QString &b : escritura)
+        QVERIFY2(!boton(b)->isEnabled(), qPrintable(b));
+    for (const QString &t : totales)
+        QVERIFY2(texto(t).isEmpty(), qPrintable(t + QStringLiteral(": ") + texto(t)));
+
+    // Still held: a click asks again, and the list stays unread.
+    e.msg().responder(clsMensaje::Cancelar);
+    z.u.click(grid);
+    QCOMPARE(e.msg().cuenta(), 2);
+    QVERIFY(!grid->leida());
+    for (const QString &b : escritura)
+        QVERIFY2(!boton(b)->isEnabled(), qPrintable(b));
+
+    bloqueo.reset();
+    z.u.click(grid);
+    QCOMPARE(e.msg().cuenta(), 2);
+    QVERIFY(grid->leida());
+    QVERIFY(grid->avisoSinLeer().isEmpty());
+    QVERIFY(grid->filas() > 0);
+    for (const QString &b : escritura)
+        QVERIFY2(boton(b)->isEnabled(), qPrintable(b));
+    for (const QString &t : totales)
+        QVERIFY2(!texto(t).isEmpty(), qPrintable(t));
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas), antes);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstSinLeer::abrirSinPoderLeer_data()
+{
+    QTest::addColumn<int>("linea");         // the line's option on the chooser; 0: the chooser alone
+    QTest::addColumn<QStringList>("pasos"); // clicks before the file is held
+    QTest::addColumn<QString>("abrir");     // the click that opens the record
+    QTest::addColumn<QString>("queda");     // the screen the user stays on
+    QTest::addColumn<QString>("abierta");   // the record's screen, which does not open
+    const QString siguiente = QStringLiteral("Boton(0)");
+    const QString modificar = QStringLiteral("Boton(1)");
+    const QString item = QStringLiteral("Boton(4)");
+    QTest::newRow("empresa de economia social")
+        << 0 << QStringList{} << QStringLiteral("Barra(2)") << QStringLiteral("FrmProy") << QStringLiteral("FrmPNES1");
+    QTest::newRow("solicitud de la linea 80")
+        << 0 << QStringList{} << QStringLiteral("Barra(1)") << QStringLiteral("FrmProy") << QStringLiteral("FrmPN801");
+    QTest::newRow("proyecto de insercion")
+        << 4 << QStringList{} << modificar << QStringLiteral("FrmProy") << QStringLiteral("FrmPN1");
+    QTest::newRow("proyecto de contratacion")
+        << 3 << QStringList{} << modificar << QStringLiteral("FrmProy") << QStringLiteral("FrmPNC1");
+    QTest::newRow("contrato de la linea 80")
+        << 1 << QStringList{} << modificar << QStringLiteral("FrmProy") << QStringLiteral("FrmPN802");
+    QTest::newRow("contrato a la fecha")
+        << 3 << QStringList{modificar, siguiente} << item << QStringLiteral("FrmPN2") << QStringLiteral("FrmPN21");
+    QTest::newRow("contrato posterior")
+        << 3 << QStringList{modificar, siguiente, siguiente} << item << QStringLiteral("FrmPN2")
+        << QStringLiteral("FrmPN31");
+    QTest::newRow("socio") << 2 << QStringList{siguiente} << item << QStringLiteral("FrmPNES2")
+                           << QStringLiteral("FrmPNES21");
+    QTest::newRow("participantes")
+        << 4 << QStringList{modificar, siguiente, siguiente, siguiente} << item << QStringLiteral("FrmPNILI4")
+        << QStringLiteral("FrmPNILI41");
+    QTest::newRow("linea de gasto")
+        << 4 << QStringList{modificar, siguiente, siguiente, siguiente, siguiente, QStringLiteral("Boton(3)")} << item
+        << QStringLiteral("FrmPNILI51") << QStringLiteral("FrmPNILI53");
+    QTest::newRow("ingreso")
+        << 4 << QStringList{modificar, siguiente, siguiente, siguiente, siguiente, siguiente} << item
+        << QStringLiteral("FrmPNILI6") << QStringLiteral("FrmPNILI61");
+}
+
+// A record opened with the employment database held by another program, Cancelar answered: the
+// failure is told once (the lock question), nothing opens, the user stays where they were, and
+// nothing is stored; once the file is free the same click opens the record.
+void TstSinLeer::abrirSinPoderLeer()
+{
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, abrir);
+    QFETCH(QString, queda);
+    QFETCH(QString, abierta);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    llegar(z, linea, pasos);
+    QVERIFY(z.pantalla(queda));
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    auto bloqueo = bloquear(z);
+    QVERIFY(bloqueo->ok);
+    QVERIFY(!Abre_Responsable([&] { z.u.click(abrir); }));
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(e.errores().count(), 0);
+    QVERIFY(z.pantalla(queda));
+    QVERIFY(!z.pantalla(abierta));
+    bloqueo.reset();
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas), antes);
+
+    if (abierta == u"FrmPN801") {
+        QVERIFY(Abre_Responsable([&] { z.u.click(abrir); }));
+    } else {
+        z.u.click(abrir);
+        QVERIFY(z.pantalla(abierta));
+    }
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+QX_TEST(TstSinLeer)
+#include "tst_sinleer.moc"
