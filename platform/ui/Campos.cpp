@@ -461,8 +461,10 @@ void Caja_Importe(QWidget *caja, bool agrupar)
 
 bool Caracter_De_Control(QChar c, bool variasLineas)
 {
+    // A tab has its place only in a text of several lines: in a box of one line it shows as a
+    // blank and would be stored, and printed, as no blank at all.
     const char16_t u = c.unicode();
-    if (u == u'\t' || (variasLineas && (u == u'\n' || u == u'\r' || u == QChar::ParagraphSeparator)))
+    if (variasLineas && (u == u'\t' || u == u'\n' || u == u'\r' || u == QChar::ParagraphSeparator))
         return false;
     return u < 0x20 || Caracteres::No_Caracter(u);
 }

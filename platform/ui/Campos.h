@@ -52,13 +52,13 @@ QString Texto_Importe(const QString &texto, bool agrupar = true);
 
 // A text box (single line, or several: QPlainTextEdit, QTextEdit) that refuses the control
 // characters, however they arrive (typed, pasted, dropped): they have no place in a stored text
-// and the submission's XML description could not hold them. Tab is kept, and so are line breaks in
-// a box of several lines; what is typed or dropped is dropped with a beep. A paste holding one,
+// and the submission's XML description could not hold them. Tabs and line breaks are kept in a box
+// of several lines only; what is typed or dropped is dropped with a beep. A paste holding one,
 // or one that the box's maximum length would cut, is refused whole with a beep, as in a filtered
 // box. The programs' style gives every text box of the program this behaviour (Estilo.h).
 void Sin_Caracteres_De_Control(QWidget *caja);
-// True for a character such a box refuses: a control character, or a noncharacter of the basic
-// plane (Caracteres.h).
+// True for a character such a box refuses: a control character (tab and line breaks taken only
+// with `variasLineas`), or a noncharacter of the basic plane (Caracteres.h).
 bool Caracter_De_Control(QChar c, bool variasLineas);
 
 // Enter (and the keypad's Enter) moves the focus on as Tab does.
