@@ -2,6 +2,8 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Behaviours every entry box of the suite shares. Each call installs a small event filter owned by
@@ -38,6 +40,10 @@ enum class Filtro {
 void Filtrar(QWidget *caja, Filtro filtro, int longitud = 0, bool reemplazarSeleccion = false);
 // The box takes no paste at all, by the keys or its menu: it is refused with a beep.
 void Sin_Pegar(QWidget *caja);
+// Select all in the box (Ctrl+A, and its menu's item once the menu has closed) runs `seleccionar`
+// in place of selecting the box's text: a box that is one part of a field selects the whole field.
+// The menu's item is on while `disponible` answers true.
+void Seleccionar_Todo(QWidget *caja, std::function<void()> seleccionar, std::function<bool()> disponible);
 // The filter applied to a text: what would reach the box. `rechazado` tells whether any
 // character was dropped. `actual` is the box's text outside the selection (for the one comma).
 QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual,

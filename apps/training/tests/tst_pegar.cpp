@@ -132,13 +132,15 @@ void TstPegar::importe()
 void TstPegar::fechaEncima_data()
 {
     // Keys after the click into the day, its digits selected: digits, H Home, E End, B Backspace,
-    // R Right.
+    // R Right, A Ctrl+A (the whole date selected).
     QTest::addColumn<QString>("teclas");
     QTest::newRow("from Home") << "H15042004";
     QTest::newRow("from the middle") << "HR5042004";
     QTest::newRow("over the selection") << "15042004";
     QTest::newRow("after Backspace") << "HRRB5042004";
     QTest::newRow("typed whole, then Home") << "11032004H15042004";
+    QTest::newRow("typed whole, then Ctrl+A") << "11032004A15042004";
+    QTest::newRow("Ctrl+A") << "A15042004";
 }
 
 // The first classroom start date of page 3/3, 11/03/2004, typed over: the date typed is the one
