@@ -107,7 +107,10 @@ UCFecha::UCFecha(QWidget *parent) : QFrame(parent)
         Campos::Colorear(c, Campos::kColorBlanco);
         Campos::Resaltar(c, true);
         Campos::Filtrar(c, Campos::Filtro::Digitos);
-        c->installEventFilter(this); // runs before the digit filter
+        Campos::Seleccionar_Todo(
+            c, [this] { seleccionarTodo(); },
+            [this] { return !m_todo && Fecha() != QStringLiteral("//"); });
+        c->installEventFilter(this); // runs before the digit filter and select all
         connect(c, &QLineEdit::textEdited, this, [this, n] { tecleado(n); });
         m_cajas[n] = c;
     }
@@ -209,10 +212,74 @@ void UCFecha::tecleado(int n)
         m_cajas[n + 1]->setFocus(Qt::TabFocusReason);
 }
 
+void UCFecha::seleccionarTodo()
+{
+    m_atras = false;
+    if (!m_cajas[0]->hasFocus())
+        m_cajas[0]->setFocus(Qt::OtherFocusReason);
+    for (QLineEdit *c : m_cajas)
+        c->selectAll();
+    m_todo = true;
+}
+
+void UCFecha::terminarTodo()
+{
+    if (!std::exchange(m_todo, false))
+        return;
+    for (QLineEdit *c : m_cajas)
+        if (!c->hasFocus())
+            c->deselect();
+}
+
+bool UCFecha::teclaSobreTodo(QLineEdit *c, QKeyEvent *k)
+{
+    switch (k->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return false;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        // The whole date goes.
+        m_todo = false;
+        for (QLineEdit *caja : m_cajas)
+            caja->clear();
+        return true;
+    default:
+        break;
+    }
+    if (k->matches(QKeySequence::SelectAll))
+        return false;
+    if (esCifra(k->text()) && c == m_cajas[0]) {
+        // Typed over the whole date: the digit takes the selected day's place, and the date
+        // goes on from there.
+        m_todo = false;
+        m_cajas[1]->clear();
+        m_cajas[2]->clear();
+        return false;
+    }
+    // A character the digit filter refuses (with its beep) leaves the date selected.
+    if (!k->text().isEmpty() && k->text().at(0).isPrint() && !(k->modifiers() & Qt::ControlModifier))
+        return false;
+    terminarTodo();
+    return false;
+}
+
 bool UCFecha::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusIn)
         m_razonEntrada = static_cast<QFocusEvent *>(e)->reason();
+    if (m_todo) {
+        if (e->type() == QEvent::MouseButtonPress)
+            terminarTodo();
+        else if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason)
+                terminarTodo();
+        }
+    }
     if (e->type() != QEvent::KeyPress)
         return false;
     int n = 0;
@@ -222,6 +289,8 @@ bool UCFecha::eventFilter(QObject *o, QEvent *e)
         return false;
     QLineEdit *c = m_cajas[n];
     auto *k = static_cast<QKeyEvent *>(e);
+    if (m_todo && teclaSobreTodo(c, k))
+        return true;
     switch (k->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -263,15 +332,15 @@ bool UCFecha::eventFilter(QObject *o, QEvent *e)
         m_encima = true;
         return false;
     }
-    // At the end of a full day or month box, the digit moves on without being entered.
-    if (n < 2) {
-        if (m_atras)
-            m_atras = false;
-        else
-            m_cajas[n + 1]->setFocus(Qt::TabFocusReason);
+    // At the end of a full day or month box, the digit moves on without being entered; where it
+    // does not move on (just after going back), and past the end of a full year, it is refused.
+    if (n < 2 && !m_atras) {
+        m_cajas[n + 1]->setFocus(Qt::TabFocusReason);
         return true;
     }
-    return false;
+    m_atras = false;
+    Campos::Pitar();
+    return true;
 }
 
 void UCFecha::irA(int n, bool alFinal)
@@ -309,7 +378,8 @@ void UCFecha::focoCambiado(QWidget *antes, QWidget *ahora)
         if (vuelve)
             return;
         m_atras = false;
-        if (ahora != m_cajas[0])
+        // A click puts the caret in the box clicked; any other way in starts at the day.
+        if (ahora != m_cajas[0] && m_razonEntrada != Qt::MouseFocusReason)
             m_cajas[0]->setFocus(Qt::OtherFocusReason);
         emit GotFocusUC();
     } else if (ahora && ahora->window() == window()) {

@@ -2,6 +2,7 @@
 #include <QFrame>
 #include <QString>
 
+class QKeyEvent;
 class QLineEdit;
 
 // Date field of day, month and year boxes between two fixed "/" marks. It takes digits only,
@@ -9,10 +10,13 @@ class QLineEdit;
 // one-digit entry on Enter and goes back on Backspace in an empty box. A digit typed into a full
 // box before its end takes the place of the digit after the caret (the day or month moving on
 // once the caret reaches its end), so a date typed over another from any point gives the digits
-// typed; at the end of a full day or month box a digit moves on without being entered. Home and
-// End (with Ctrl or without) go to the start of the day box and to the end of the year box from
-// any box, so a date typed whole can be typed over from Home. It shows no message: the host form
-// checks the date when the control loses the focus.
+// typed; at the end of a full day or month box a digit moves on without being entered, and one
+// typed past the end of a full year is refused with a beep. Home and End (with Ctrl or without) go
+// to the start of the day box and to the end of the year box from any box, so a date typed whole
+// can be typed over from Home. Select all (Ctrl+A, or the menu of a box) selects the whole date:
+// typing then replaces it from the day. A click into a box from another control puts the caret
+// there; Tab and the focus given to the control start at the day. It shows no message: the host
+// form checks the date when the control loses the focus.
 class UCFecha : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QString Fecha READ Fecha WRITE setFecha NOTIFY FechaCambiada)
@@ -50,10 +54,17 @@ private:
     // The caret at the start (or the end) of box n, nothing selected.
     void irA(int n, bool alFinal);
     bool dentro(QWidget *w) const;
+    // The whole date selected, the caret in the day box; and the end of that selection (each box
+    // keeps only its own, the one with the caret).
+    void seleccionarTodo();
+    void terminarTodo();
+    // Keys while the whole date is selected; true when the key is taken.
+    bool teclaSobreTodo(QLineEdit *c, QKeyEvent *k);
 
     QLineEdit *m_cajas[3];
     QString m_fecha;
     bool m_atras = false; // Backspace went back: the next automatic move is skipped once
     bool m_encima = false; // the digit being typed takes the place of another in a full box
+    bool m_todo = false; // the whole date is selected
     Qt::FocusReason m_razonEntrada = Qt::OtherFocusReason; // how the focus last came into a box
 };

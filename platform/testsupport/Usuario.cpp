@@ -355,6 +355,11 @@ QMenu *Usuario::abrirMenu(const QString &nombre) const
         QTest::qFail(qPrintable(QStringLiteral("no control named %1").arg(nombre)), __FILE__, __LINE__);
         return nullptr;
     }
+    return abrirMenu(x);
+}
+
+QMenu *Usuario::abrirMenu(QWidget *x) const
+{
     QPoint punto = x->rect().center();
     if (Fallar(QStringLiteral("right-click %1").arg(Nombre(x)), Inalcanzable(x, punto)))
         return nullptr;
@@ -401,6 +406,26 @@ void Usuario::pegarConMenu(const QString &nombre, const QString &texto) const
     if (!accion || !accion->isEnabled() || !accion->isVisible()) {
         menu->close();
         QFAIL(qPrintable(QStringLiteral("the menu of %1 offers no paste").arg(Nombre(x))));
+    }
+    const QPoint sitio = menu->actionGeometry(accion).center();
+    QTest::mouseMove(menu, sitio);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, sitio);
+    Esperar();
+}
+
+void Usuario::elegirEnMenu(QWidget *caja, const QString &item) const
+{
+    Esperar();
+    QMenu *menu = abrirMenu(caja);
+    if (!menu)
+        return;
+    QAction *accion = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text().section(u'\t', 0, 0) == item)
+            accion = a;
+    if (!accion || !accion->isEnabled() || !accion->isVisible()) {
+        menu->close();
+        QFAIL(qPrintable(QStringLiteral("the menu of %1 offers no %2").arg(Nombre(caja), item)));
     }
     const QPoint sitio = menu->actionGeometry(accion).center();
     QTest::mouseMove(menu, sitio);

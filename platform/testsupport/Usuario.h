@@ -69,6 +69,9 @@ public:
     // Pastes a text through a box's own menu: the text copied to the clipboard, a right click into
     // the box, then a click on the menu's paste item.
     void pegarConMenu(const QString &nombre, const QString &texto) const;
+    // Chooses an item of a box's own menu by its text (without its key): a right click into the
+    // box, then a click on the item, which must be on.
+    void elegirEnMenu(QWidget *caja, const QString &item) const;
     // The items of a box's own menu as a right click into it shows them (without their keys), the
     // menu closed again with Escape.
     QStringList menu(const QString &nombre) const;
@@ -109,6 +112,7 @@ private:
     GridEX *grid(const QString &nombre) const;
     // The menu a right click into a box opens (null, the test failed, when none opens).
     QMenu *abrirMenu(const QString &nombre) const;
+    QMenu *abrirMenu(QWidget *x) const;
     QPoint puntoCelda(GridEX *g, int fila, int col) const;
     QPoint puntoIndice(GridEX *g, const QModelIndex &i, const QString &que) const;
 

@@ -131,21 +131,69 @@ QMenu *menuEstandar(QWidget *w)
     return nullptr;
 }
 
-// The paste item of a box's standard menu: named so in a box of several lines; in a box of one
-// line known by its text, which it is then named after.
-QAction *accionPegar(QMenu *menu)
+// An item of a box's standard menu: named so in a box of several lines; in a box of one line
+// known by its text (Qt's own, which the program's language translates), then named after it.
+QAction *accionMenu(QMenu *menu, const QString &nombre, const char *textoQt)
 {
-    if (auto *a = menu->findChild<QAction *>(QStringLiteral("edit-paste")))
+    if (auto *a = menu->findChild<QAction *>(nombre))
         return a;
-    const QString pegar = QCoreApplication::translate("QLineEdit", "&Paste");
+    const QString texto = QCoreApplication::translate("QLineEdit", textoQt);
     for (QAction *a : menu->actions()) {
-        if (a->text().section(u'\t', 0, 0) == pegar) {
-            a->setObjectName(QStringLiteral("edit-paste"));
+        if (a->text().section(u'\t', 0, 0) == texto) {
+            a->setObjectName(nombre);
             return a;
         }
     }
     return nullptr;
 }
+
+QAction *accionPegar(QMenu *menu)
+{
+    return accionMenu(menu, QStringLiteral("edit-paste"), "&Paste");
+}
+
+// The box's own helper of that class (these helpers carry no meta-object of their own).
+template <class T>
+T *ayudante(QWidget *w)
+{
+    for (QObject *hijo : w->children())
+        if (auto *a = dynamic_cast<T *>(hijo))
+            return a;
+    return nullptr;
+}
+
+// Select all of a box that is one part of a field: what it does instead, by the keys and the menu.
+class SeleccionPropia : public QObject {
+public:
+    SeleccionPropia(QWidget *w, std::function<void()> seleccionar, std::function<bool()> disponible)
+        : QObject(w), m_seleccionar(std::move(seleccionar)), m_disponible(std::move(disponible))
+    {
+        w->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress || !static_cast<QKeyEvent *>(e)->matches(QKeySequence::SelectAll))
+            return false;
+        m_seleccionar();
+        return true;
+    }
+
+    // The menu's item runs it once the menu has closed and the focus is back in the box.
+    void adaptar(QMenu *menu) const
+    {
+        QAction *a = accionMenu(menu, QStringLiteral("select-all"), "Select All");
+        if (!a)
+            return;
+        a->disconnect();
+        a->setEnabled(m_disponible());
+        connect(a, &QAction::triggered, parent(), m_seleccionar, Qt::QueuedConnection);
+    }
+
+private:
+    std::function<void()> m_seleccionar;
+    std::function<bool()> m_disponible;
+};
 
 int longitudTexto(QWidget *w)
 {
@@ -271,6 +319,8 @@ public:
                 pegarAccion->disconnect();
                 connect(pegarAccion, &QAction::triggered, w, [this] { pegar(QClipboard::Clipboard); });
             }
+            if (auto *s = ayudante<SeleccionPropia>(w))
+                s->adaptar(menu);
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->popup(static_cast<QContextMenuEvent *>(e)->globalPos());
             return true;
@@ -443,6 +493,14 @@ void Sin_Pegar(QWidget *caja)
     new FiltroTeclas(caja, Filtro::Cualquiera, 0, false, true);
 }
 
+void Seleccionar_Todo(QWidget *caja, std::function<void()> seleccionar, std::function<bool()> disponible)
+{
+    // The box's menu is the filters' own, which gives the item its place.
+    if (!ayudante<FiltroTeclas>(caja))
+        new FiltroTeclas(caja, Filtro::Cualquiera, 0, false);
+    new SeleccionPropia(caja, std::move(seleccionar), std::move(disponible));
+}
+
 QString Texto_Importe(const QString &texto, bool agrupar)
 {
     if (texto.trimmed().isEmpty())
@@ -461,8 +519,10 @@ void Caja_Importe(QWidget *caja, bool agrupar)
 
 bool Caracter_De_Control(QChar c, bool variasLineas)
 {
+    // A tab has its place only in a text of several lines: in a box of one line it shows as a
+    // blank and would be stored, and printed, as no blank at all.
     const char16_t u = c.unicode();
-    if (u == u'\t' || (variasLineas && (u == u'\n' || u == u'\r' || u == QChar::ParagraphSeparator)))
+    if (variasLineas && (u == u'\t' || u == u'\n' || u == u'\r' || u == QChar::ParagraphSeparator))
         return false;
     return u < 0x20 || Caracteres::No_Caracter(u);
 }

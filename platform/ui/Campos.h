@@ -2,6 +2,8 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Behaviours every entry box of the suite shares. Each call installs a small event filter owned by
@@ -38,6 +40,10 @@ enum class Filtro {
 void Filtrar(QWidget *caja, Filtro filtro, int longitud = 0, bool reemplazarSeleccion = false);
 // The box takes no paste at all, by the keys or its menu: it is refused with a beep.
 void Sin_Pegar(QWidget *caja);
+// Select all in the box (Ctrl+A, and its menu's item once the menu has closed) runs `seleccionar`
+// in place of selecting the box's text: a box that is one part of a field selects the whole field.
+// The menu's item is on while `disponible` answers true.
+void Seleccionar_Todo(QWidget *caja, std::function<void()> seleccionar, std::function<bool()> disponible);
 // The filter applied to a text: what would reach the box. `rechazado` tells whether any
 // character was dropped. `actual` is the box's text outside the selection (for the one comma).
 QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual,
@@ -52,13 +58,13 @@ QString Texto_Importe(const QString &texto, bool agrupar = true);
 
 // A text box (single line, or several: QPlainTextEdit, QTextEdit) that refuses the control
 // characters, however they arrive (typed, pasted, dropped): they have no place in a stored text
-// and the submission's XML description could not hold them. Tab is kept, and so are line breaks in
-// a box of several lines; what is typed or dropped is dropped with a beep. A paste holding one,
+// and the submission's XML description could not hold them. Tabs and line breaks are kept in a box
+// of several lines only; what is typed or dropped is dropped with a beep. A paste holding one,
 // or one that the box's maximum length would cut, is refused whole with a beep, as in a filtered
 // box. The programs' style gives every text box of the program this behaviour (Estilo.h).
 void Sin_Caracteres_De_Control(QWidget *caja);
-// True for a character such a box refuses: a control character, or a noncharacter of the basic
-// plane (Caracteres.h).
+// True for a character such a box refuses: a control character (tab and line breaks taken only
+// with `variasLineas`), or a noncharacter of the basic plane (Caracteres.h).
 bool Caracter_De_Control(QChar c, bool variasLineas);
 
 // Enter (and the keypad's Enter) moves the focus on as Tab does.

@@ -62,6 +62,7 @@ void Instalar()
     // On the style the application chose, from the desktop or its -style argument.
     if (!dynamic_cast<EstiloProgramas *>(QApplication::style()))
         QApplication::setStyle(new EstiloProgramas(QApplication::style()->name()));
+    Foco::Mostrar_Paginas_Al_Enfocar();
 }
 
 } // namespace Estilo

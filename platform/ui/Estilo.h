@@ -6,7 +6,8 @@
 // makes Qt load every image plug-in while the first window is built. Every text box the style
 // polishes refuses control characters (Campos::Sin_Caracteres_De_Control), and every button it
 // polishes is pressed by Enter when it has the focus (Botones::Pulsar_Con_Intro); a read-only box is
-// reached with a click, not with Tab (Foco::Sin_Tab_Si_Solo_Lectura).
+// reached with a click, not with Tab (Foco::Sin_Tab_Si_Solo_Lectura). A control on a tab or page
+// not shown that takes the focus brings its pages forward (Foco::Mostrar_Paginas_Al_Enfocar).
 namespace Estilo {
 
 // Installs the style. Called once the application object exists, before the first window.

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace Foco {
@@ -101,6 +103,41 @@ bool Dentro(const QWidget *contenedor)
 {
     const QWidget *f = QApplication::focusWidget();
     return f && (f == contenedor || contenedor->isAncestorOf(f));
+}
+
+void Mostrar_Paginas(QWidget *control)
+{
+    // The pages not shown between the control and its window, innermost first.
+    QList<QWidget *> paginas;
+    for (QWidget *w = control; w && !w->isWindow(); w = w->parentWidget()) {
+        if (!w->isHidden())
+            continue;
+        auto *pila = qobject_cast<QStackedWidget *>(w->parentWidget());
+        if (!pila || pila->indexOf(w) < 0)
+            return;
+        paginas.prepend(w);
+    }
+    for (QWidget *pagina : paginas) {
+        auto *pila = static_cast<QStackedWidget *>(pagina->parentWidget());
+        // A tab widget's pages stand in a stack of its own: its tab bar chooses them.
+        auto *pestanas = qobject_cast<QTabWidget *>(pila->parentWidget());
+        if (pestanas && pestanas->indexOf(pagina) >= 0)
+            pestanas->setCurrentWidget(pagina);
+        else
+            pila->setCurrentWidget(pagina);
+    }
+}
+
+void Mostrar_Paginas_Al_Enfocar()
+{
+    static bool instalado = false;
+    if (instalado || !qApp)
+        return;
+    instalado = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *ahora) {
+        if (ahora && !ahora->isVisible() && ahora->window()->isVisible())
+            Mostrar_Paginas(ahora);
+    });
 }
 
 } // namespace Foco

@@ -31,4 +31,12 @@ void Enfocar_Primero(QWidget *contenedor);
 // Whether the focus stands on a control of `contenedor`.
 bool Dentro(const QWidget *contenedor);
 
+// Brings forward the tab pages and stacked pages that hold `control`, outermost first, so that it
+// is seen. Nothing changes when something else hides it (the control itself, or a container that
+// is no such page).
+void Mostrar_Paginas(QWidget *control);
+// Once per program (the programs' style does it): whenever the focus goes to a control on a page
+// that is not shown (a check sending the user to a box of another tab), its pages come forward.
+void Mostrar_Paginas_Al_Enfocar();
+
 } // namespace Foco

@@ -2,10 +2,9 @@
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "libs/common/Textos.h"
+#include "platform/ui/Foco.h"
 
 #include <QApplication>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QWidget>
 
 using ModUtil::Carga_Texto;
@@ -14,20 +13,6 @@ namespace zj04 {
 
 namespace Validacion {
 
-namespace {
-
-// Brings forward the tab pages that hold a control.
-void mostrarPestanas(QWidget *control)
-{
-    for (QWidget *w = control; w && !w->isWindow(); w = w->parentWidget()) {
-        auto *pila = qobject_cast<QStackedWidget *>(w->parentWidget());
-        if (pila && qobject_cast<QTabWidget *>(pila->parentWidget()))
-            static_cast<QTabWidget *>(pila->parentWidget())->setCurrentWidget(w);
-    }
-}
-
-} // namespace
-
 void Mostrar_Campo(PantallasLinea &pantallas, QWidget *llamante, const ModFunci::Campo &campo)
 {
     QWidget *pantalla = pantallas.Pantalla(campo.pantalla);
@@ -35,7 +20,7 @@ void Mostrar_Campo(PantallasLinea &pantallas, QWidget *llamante, const ModFunci:
         return;
     pantallas.Mostrar(pantalla);
     if (QWidget *control = pantalla->findChild<QWidget *>(campo.control)) {
-        mostrarPestanas(control);
+        Foco::Mostrar_Paginas(control);
         control->setFocus(Qt::OtherFocusReason);
     }
     if (llamante && pantalla != llamante)

@@ -142,7 +142,7 @@ void TstPegar::sinIntroEnLasCifras()
 void TstPegar::fechaEncima_data()
 {
     // Keys after the click into the end date (its day selected): digits, H Home, E End, B
-    // Backspace, R Right.
+    // Backspace, R Right, A Ctrl+A (the whole date selected).
     QTest::addColumn<QString>("teclas");
     QTest::addColumn<QString>("guardada");
     QTest::newRow("from Home") << "H30092004" << "2004-09-30";
@@ -150,6 +150,8 @@ void TstPegar::fechaEncima_data()
     QTest::newRow("over the selection") << "30092004" << "2004-09-30";
     QTest::newRow("after Backspace") << "HRRB0092004" << "2004-09-30";
     QTest::newRow("typed whole, then Home") << "31082004H30092004" << "2004-09-30";
+    QTest::newRow("typed whole, then Ctrl+A") << "31082004A30092004" << "2004-09-30";
+    QTest::newRow("Ctrl+A") << "A30092004" << "2004-09-30";
 }
 
 // The end date stored as 31/08/2004, typed over on the contract's screen: what is stored is the

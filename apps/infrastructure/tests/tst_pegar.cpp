@@ -71,6 +71,8 @@ void TstPegar::pagina1_data()
     QTest::newRow("name, upper-cased") << "QXPRRESP" << "ane lasa" << false << "ANE LASA";
     QTest::newRow("name, too long") << "QXPRRESP" << QString(51, u'a') << true << "JON ARANA";
     QTest::newRow("telephone, letters kept") << "QXPRTFNORES" << "944 ext. 2" << false << "944 EXT. 2";
+    QTest::newRow("telephone, tabs") << "QXPRTFNORES" << "1\t2\t3" << false << "";
+    QTest::newRow("telephone, tabs by the menu") << "QXPRTFNORES" << "1\t2\t3" << true << "";
 }
 
 // Page 1 of the stored project: a paste into a box, the page left for page 2, and what the

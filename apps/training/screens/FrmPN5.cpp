@@ -246,8 +246,7 @@ bool FrmPN5::Valida_Pantalla()
     if (!f.mensaje)
         return true;
     Aviso(6001, f.mensaje);
-    if (f.pestanaModulo)
-        m_mma->setCurrentIndex(1);
+    // A box of the module's tab brings the tab forward as it takes the focus.
     if (QWidget *foco = findChild<QWidget *>(f.foco))
         foco->setFocus();
     return false;

@@ -129,10 +129,10 @@ FalloPN5 Valida_PN5(const DatosPN5 &d)
     const int indices[] = {1, 2, 3, 4, 5, 7, 8};
     for (int i = 0; i < 7; ++i)
         if (cajas[i].first.trimmed().isEmpty())
-            return {cajas[i].second, QStringLiteral("Dato1(%1)").arg(indices[i]), true};
+            return {cajas[i].second, QStringLiteral("Dato1(%1)").arg(indices[i])};
     const Minimo minimo = Minimo_Modulo(d.tipo);
     if (minimo.mensaje && Entero(d.horas) < minimo.horas)
-        return {minimo.mensaje, QStringLiteral("Dato1(8)"), true};
+        return {minimo.mensaje, QStringLiteral("Dato1(8)")};
     return {};
 }
 

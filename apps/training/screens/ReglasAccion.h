@@ -58,7 +58,6 @@ struct DatosPN5 {
 struct FalloPN5 {
     int mensaje = 0;     // 0: the page may be left
     QString foco;        // name of the box at fault
-    bool pestanaModulo = false;
 };
 FalloPN5 Valida_PN5(const DatosPN5 &d);
 

@@ -43,6 +43,8 @@ private slots:
     void importe();
     void fechaEncima_data();
     void fechaEncima();
+    void telefonoAutorizacion_data();
+    void telefonoAutorizacion();
 };
 
 void TstPegar::modulo_data()
@@ -130,13 +132,15 @@ void TstPegar::importe()
 void TstPegar::fechaEncima_data()
 {
     // Keys after the click into the day, its digits selected: digits, H Home, E End, B Backspace,
-    // R Right.
+    // R Right, A Ctrl+A (the whole date selected).
     QTest::addColumn<QString>("teclas");
     QTest::newRow("from Home") << "H15042004";
     QTest::newRow("from the middle") << "HR5042004";
     QTest::newRow("over the selection") << "15042004";
     QTest::newRow("after Backspace") << "HRRB5042004";
     QTest::newRow("typed whole, then Home") << "11032004H15042004";
+    QTest::newRow("typed whole, then Ctrl+A") << "11032004A15042004";
+    QTest::newRow("Ctrl+A") << "A15042004";
 }
 
 // The first classroom start date of page 3/3, 11/03/2004, typed over: the date typed is the one
@@ -164,6 +168,42 @@ void TstPegar::fechaEncima()
     Accion::Pasar();
     QCOMPARE(a.e.valor("BASKW", "SELECT QXACFEIN1 || '|' || QXACFECINI FROM DBQXKWAC"),
              QStringLiteral("2004-04-15|2004-04-15"));
+}
+
+void TstPegar::telefonoAutorizacion_data()
+{
+    QTest::addColumn<QString>("pegado");
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("tabs") << "1\t2\t3" << false << "943111111";
+    QTest::newRow("tabs, by the menu") << "1\t2\t3" << true << "943111111";
+    QTest::newRow("a form feed") << "944\f000" << false << "943111111";
+    QTest::newRow("a number with blanks") << "944 000 111" << true << "944 000 111";
+}
+
+// The authorised person's telephone, typed and then pasted over: a paste holding a tab or another
+// control character is refused whole with one beep, and the number stored is the one typed.
+void TstPegar::telefonoAutorizacion()
+{
+    QFETCH(QString, pegado);
+    QFETCH(bool, menu);
+    QFETCH(QString, guardado);
+    qxtest::Escenario e(true);
+    QVERIFY(e.sql("BASKW", kFilasInicio));
+    Kawira k(e);
+    k.u.click(k.kw->accion(QStringLiteral("AUTOR")));
+    QVERIFY(k.kw->Pantalla(QStringLiteral("FrmAut")));
+    k.u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345678"));
+    k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("Z"));
+    k.u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("943111111"));
+    Campos::PitidosPrueba pitidos;
+    k.u.pegarSobre(QStringLiteral("Dato(3)"), pegado, menu);
+    QCOMPARE(pitidos.cuenta(), guardado == pegado ? 0 : 1);
+    QCOMPARE(k.u.texto(QStringLiteral("Dato(3)")), guardado);
+    k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QCOMPARE(e.textos(), QStringList());
+    QCOMPARE(e.valor("BASKW", "SELECT QXAUTFNO FROM DBQXKWAU"), guardado);
 }
 
 QX_TEST(TstPegar)

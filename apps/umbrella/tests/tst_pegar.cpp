@@ -47,6 +47,12 @@ void TstPegar::datos_data()
     // The letter of the responsible person's document 12345678.
     QTest::newRow("letter, two") << 1 << "Dato(38)" << "Z" << "zq" << false << "" << "Z";
     QTest::newRow("letter, one") << 1 << "Dato(38)" << "T" << "Z" << true << "" << "Z";
+    QTest::newRow("telephone, tabs") << 0 << "Dato(8)" << "944123456" << "1\t2\t3" << false << "DG_TFNO"
+                                     << "944123456";
+    QTest::newRow("telephone, tabs by the menu") << 0 << "Dato(8)" << "944123456" << "1\t2\t3" << true
+                                                 << "DG_TFNO" << "944123456";
+    QTest::newRow("telephone") << 0 << "Dato(8)" << "944123456" << "943 000 111" << false << "DG_TFNO"
+                               << "943 000 111";
 }
 
 // A box of the screen typed, then a paste over it; the screen ended with Terminar (its data
@@ -72,7 +78,8 @@ void TstPegar::datos()
     // A paste refused whole leaves the typed text, with one beep.
     QCOMPARE(pitidos.cuenta(), guardado == tecleado ? 1 : 0);
     e.enfocar(pagina == 3 ? QStringLiteral("Dato(20)") : pagina == 1 ? QStringLiteral("Dato(26)")
-                                                                   : QStringLiteral("Dato(8)"));
+              : caja == u"Dato(8)"                    ? QStringLiteral("Dato(7)")
+                                                      : QStringLiteral("Dato(8)"));
     QCOMPARE(e.textos(), QStringList{});
     QCOMPARE(e.texto(caja), guardado);
     if (columna.isEmpty())

@@ -1,6 +1,8 @@
 #include "controls/date/UCFecha.h"
 #include "platform/base/Fechas.h"
 #include "platform/testsupport/TextoCortado.h"
+#include "platform/testsupport/Usuario.h"
+#include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -50,6 +52,37 @@ struct Anfitrion {
     {
         QTest::keyClick(QApplication::focusWidget(), k, m);
     }
+    // Keys and clicks written as letters: digits as typed; H Home, E End, h Ctrl+Home, e Ctrl+End,
+    // < Shift+Home, > Shift+End, R Right, L Left, B Backspace, D Delete, S Shift+Right (one digit
+    // selected), T Tab, A Shift+Tab, a Ctrl+A, m the menu's select all in the box with the caret,
+    // K and Y a click into the month and into the year; any other character typed.
+    void pulsar(const QString &teclas)
+    {
+        qxtest::Usuario u(&ventana);
+        for (QChar c : teclas) {
+            switch (c.unicode()) {
+            case u'H': tecla(Qt::Key_Home); break;
+            case u'E': tecla(Qt::Key_End); break;
+            case u'h': tecla(Qt::Key_Home, Qt::ControlModifier); break;
+            case u'e': tecla(Qt::Key_End, Qt::ControlModifier); break;
+            case u'<': tecla(Qt::Key_Home, Qt::ShiftModifier); break;
+            case u'>': tecla(Qt::Key_End, Qt::ShiftModifier); break;
+            case u'R': tecla(Qt::Key_Right); break;
+            case u'L': tecla(Qt::Key_Left); break;
+            case u'B': tecla(Qt::Key_Backspace); break;
+            case u'D': tecla(Qt::Key_Delete); break;
+            case u'T': tecla(Qt::Key_Tab); break;
+            case u'A': tecla(Qt::Key_Backtab, Qt::ShiftModifier); break;
+            case u'S': tecla(Qt::Key_Right, Qt::ShiftModifier); break;
+            case u'a': tecla(Qt::Key_A, Qt::ControlModifier); break;
+            case u'm': u.elegirEnMenu(QApplication::focusWidget(), QCoreApplication::translate("QLineEdit", "Select All")); break;
+            case u'K': u.click(mm()); break;
+            case u'Y': u.click(aa()); break;
+            default: teclear(QString(c)); break;
+            }
+            QCoreApplication::processEvents();
+        }
+    }
 };
 
 } // namespace
@@ -74,6 +107,8 @@ private slots:
     void tecleoEncima();
     void pegadoEnUnaParte();
     void cifrasEnteras();
+    void seleccionarTodo_data();
+    void seleccionarTodo();
 };
 
 void TstCalendo::tecleoConEnter()
@@ -277,8 +312,8 @@ void TstCalendo::eventosDeFoco()
     QSignalSpy entra(a.fecha, &UCFecha::GotFocusUC);
     QSignalSpy sale(a.fecha, &UCFecha::LostFocusUC);
     a.antes->setFocus();
-    // A click into the month box from outside starts at the day box.
-    QTest::mouseClick(a.mm(), Qt::LeftButton);
+    // Tab into the control starts at the day box.
+    a.tecla(Qt::Key_Tab);
     QVERIFY(a.dd()->hasFocus());
     QCOMPARE(entra.count(), 1);
     QCOMPARE(a.dd()->palette().color(QPalette::Base), QColor(255, 255, 192));
@@ -291,9 +326,23 @@ void TstCalendo::eventosDeFoco()
     QVERIFY(a.despues->hasFocus());
     QCOMPARE(sale.count(), 1);
     QCOMPARE(entra.count(), 1);
+    // Shift+Tab back into it starts at the day box too; a click into the month from outside puts
+    // the caret in the month.
+    a.tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(a.dd()->hasFocus());
+    QCOMPARE(entra.count(), 2);
+    a.antes->setFocus();
+    QTest::mouseClick(a.mm(), Qt::LeftButton);
+    QVERIFY(a.mm()->hasFocus());
+    QCOMPARE(entra.count(), 3);
+    QCOMPARE(a.mm()->palette().color(QPalette::Base), QColor(255, 255, 192));
+    // Four digits then give the month and the year, as from the day they give the day and month.
+    a.teclear(QStringLiteral("0620"));
+    QCOMPARE(a.fecha->Fecha(), QStringLiteral("/06/0020"));
+    QCOMPARE(a.mm()->text(), QStringLiteral("06"));
 }
 
-// A click into the middle of the control while nothing has the focus also starts at the day box;
+// A click into the middle of the control while nothing has the focus puts the caret there too;
 // a window that comes back gives the focus back where it was.
 void TstCalendo::clicSinFocoPrevio()
 {
@@ -302,9 +351,9 @@ void TstCalendo::clicSinFocoPrevio()
     if (QWidget *f = QApplication::focusWidget())
         f->clearFocus();
     QTest::mouseClick(a.mm(), Qt::LeftButton);
-    QVERIFY(a.dd()->hasFocus());
-    a.teclear(QStringLiteral("01022004"));
-    QCOMPARE(a.fecha->Fecha(), QStringLiteral("01/02/2004"));
+    QVERIFY(a.mm()->hasFocus());
+    a.teclear(QStringLiteral("022004"));
+    QCOMPARE(a.fecha->Fecha(), QStringLiteral("/02/2004"));
     a.tecla(Qt::Key_Backspace);
     a.tecla(Qt::Key_Backspace);
     a.tecla(Qt::Key_Backspace);
@@ -353,9 +402,7 @@ void TstCalendo::comprobacionDelAnfitrion()
 
 void TstCalendo::tecleoEncima_data()
 {
-    // Keys: digits as typed; H Home, E End, h Ctrl+Home, e Ctrl+End, < Shift+Home, > Shift+End,
-    // R Right, L Left, B Backspace, S Shift+Right (one digit selected), T Tab, A Shift+Tab.
-    // A row that begins with a whole date types it over the day selected by the click, and so
+    // Keys as the host's pulsar() writes them. A row that begins with a whole date types it over the day selected by the click, and so
     // leaves the control as typing leaves it: the caret at the end of the year.
     QTest::addColumn<QString>("teclas");
     QTest::addColumn<QString>("fecha");
@@ -402,24 +449,7 @@ void TstCalendo::tecleoEncima()
     QTest::mouseClick(a.dd(), Qt::LeftButton);
     QVERIFY(a.dd()->hasFocus());
     QTRY_COMPARE(a.dd()->selectedText(), QStringLiteral("31"));
-    for (QChar c : teclas) {
-        switch (c.unicode()) {
-        case u'H': a.tecla(Qt::Key_Home); break;
-        case u'E': a.tecla(Qt::Key_End); break;
-        case u'h': a.tecla(Qt::Key_Home, Qt::ControlModifier); break;
-        case u'e': a.tecla(Qt::Key_End, Qt::ControlModifier); break;
-        case u'<': a.tecla(Qt::Key_Home, Qt::ShiftModifier); break;
-        case u'>': a.tecla(Qt::Key_End, Qt::ShiftModifier); break;
-        case u'R': a.tecla(Qt::Key_Right); break;
-        case u'L': a.tecla(Qt::Key_Left); break;
-        case u'B': a.tecla(Qt::Key_Backspace); break;
-        case u'T': a.tecla(Qt::Key_Tab); break;
-        case u'A': a.tecla(Qt::Key_Backtab, Qt::ShiftModifier); break;
-        case u'S': a.tecla(Qt::Key_Right, Qt::ShiftModifier); break;
-        default: a.teclear(QString(c)); break;
-        }
-        QCoreApplication::processEvents();
-    }
+    a.pulsar(teclas);
     QCOMPARE(a.fecha->Fecha(), fecha);
     QCOMPARE(QApplication::focusWidget()->objectName(), foco);
 }
@@ -436,6 +466,11 @@ void TstCalendo::pegadoEnUnaParte()
     QGuiApplication::clipboard()->setText(QStringLiteral("310"));
     QTest::keyClick(a.dd(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(a.dd()->text(), QString());
+    Campos::PitidosPrueba pitidos;
+    QGuiApplication::clipboard()->setText(QStringLiteral("3\t1"));
+    QTest::keyClick(a.dd(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(a.dd()->text(), QString()); // a tab: refused whole, with a beep
+    QCOMPARE(pitidos.cuenta(), 1);
     QGuiApplication::clipboard()->setText(QStringLiteral("31"));
     QTest::keyClick(a.dd(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(a.dd()->text(), QStringLiteral("31"));
@@ -457,6 +492,55 @@ void TstCalendo::cifrasEnteras()
     }
     for (int n = 0; n < 3; ++n)
         QVERIFY2(qxtest::textoCortado(a.fecha->caja(n)).isEmpty(), qPrintable(qxtest::textoCortado(a.fecha->caja(n))));
+}
+
+void TstCalendo::seleccionarTodo_data()
+{
+    // Keys as the host's pulsar() writes them, after a click into the day of 31/05/2005.
+    QTest::addColumn<QString>("teclas");
+    QTest::addColumn<QString>("fecha");
+    QTest::addColumn<QString>("foco"); // the box that has the focus at the end
+    QTest::addColumn<int>("pitidos");
+    QTest::newRow("typed, Ctrl+A in the year, typed over") << "31052005a01022003" << "01/02/2003" << "AA" << 0;
+    QTest::newRow("Ctrl+A in the day") << "a01022003" << "01/02/2003" << "AA" << 0;
+    QTest::newRow("Ctrl+A in the month") << "Ta01022003" << "01/02/2003" << "AA" << 0;
+    QTest::newRow("the menu in the year") << "TTm01022003" << "01/02/2003" << "AA" << 0;
+    QTest::newRow("the menu in the day") << "m15032004" << "15/03/2004" << "AA" << 0;
+    QTest::newRow("Ctrl+A, the day only") << "a15" << "15//" << "MM" << 0;
+    QTest::newRow("Ctrl+A, Backspace") << "TTaB" << "//" << "DD" << 0;
+    QTest::newRow("Ctrl+A, Delete") << "aD" << "//" << "DD" << 0;
+    QTest::newRow("Ctrl+A, a letter refused") << "ax01022003" << "01/02/2003" << "AA" << 1;
+    QTest::newRow("Ctrl+A, Home ends it") << "aH1" << "11/05/2005" << "DD" << 0;
+    QTest::newRow("Ctrl+A, a click ends it") << "aK06" << "31/06/2005" << "AA" << 0;
+    QTest::newRow("past the end of a typed date") << "310520059" << "31/05/2005" << "AA" << 1;
+    QTest::newRow("Ctrl+A, past the end") << "a0102200399" << "01/02/2003" << "AA" << 2;
+    QTest::newRow("past the end of the year") << "TTE7" << "31/05/2005" << "AA" << 1;
+    QTest::newRow("a click into the month, four digits") << "31052005K0620" << "31/06/0020" << "AA" << 0;
+    QTest::newRow("a click into the month, six digits") << "31052005K062006" << "31/06/2006" << "AA" << 0;
+    QTest::newRow("a click into the year") << "Y2006" << "31/05/2006" << "AA" << 0;
+}
+
+// Select all (Ctrl+A, or the menu of the box with the caret) selects the whole date, and what is
+// typed then replaces it from the day; digits typed past the end of a full date are refused with
+// a beep; a click into a box puts the caret there, its digits selected, and typing goes on from
+// there as it goes on from the day.
+void TstCalendo::seleccionarTodo()
+{
+    QFETCH(QString, teclas);
+    QFETCH(QString, fecha);
+    QFETCH(QString, foco);
+    QFETCH(int, pitidos);
+    Anfitrion a;
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    a.fecha->setFecha(QStringLiteral("31/05/2005"));
+    a.antes->setFocus();
+    QTest::mouseClick(a.dd(), Qt::LeftButton);
+    QTRY_COMPARE(a.dd()->selectedText(), QStringLiteral("31"));
+    Campos::PitidosPrueba pitidosPrueba;
+    a.pulsar(teclas);
+    QCOMPARE(a.fecha->Fecha(), fecha);
+    QCOMPARE(QApplication::focusWidget()->objectName(), foco);
+    QCOMPARE(pitidosPrueba.cuenta(), pitidos);
 }
 
 QX_TEST(TstCalendo)

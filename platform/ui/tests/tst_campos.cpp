@@ -144,7 +144,10 @@ void TstCampos::caracteresDeControl_data()
     QTest::newRow("una línea") << false << QStringLiteral("a\u0001b\u000Cc\td") << QString();
     QTest::newRow("una línea, escape") << false << QStringLiteral("uno\u001Bdos") << QString();
     QTest::newRow("una línea, salto en medio") << false << QStringLiteral("uno\ndos") << QString();
-    QTest::newRow("una línea, tabulador") << false << QStringLiteral("a\tb") << QStringLiteral("a\tb");
+    QTest::newRow("una línea, tabulador") << false << QStringLiteral("a\tb") << QString();
+    QTest::newRow("una línea, cifras entre tabuladores") << false << QStringLiteral("1\t2\t3") << QString();
+    QTest::newRow("una línea, tabulador al final") << false << QStringLiteral("123\t") << QString();
+    QTest::newRow("varias líneas, tabulador") << true << QStringLiteral("a\tb\nc") << QStringLiteral("a\tb\nc");
     QTest::newRow("varias líneas") << true << QStringLiteral("x\u0001y\nz\u0008") << QString();
     QTest::newRow("varias líneas, saltos") << true << QStringLiteral("x\ny\nz") << QStringLiteral("x\ny\nz");
     // The noncharacters are kept out as the control characters are (the submission's description
@@ -175,9 +178,11 @@ void TstCampos::caracteresDeControl()
     QWidget *caja = variasLineas ? static_cast<QWidget *>(texto) : linea;
     caja->setFocus();
     QGuiApplication::clipboard()->setText(pegado);
+    Campos::PitidosPrueba pitidos;
     QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::processEvents();
     QCOMPARE(variasLineas ? texto->toPlainText() : linea->text(), queda);
+    QCOMPARE(pitidos.cuenta(), queda == pegado ? 0 : 1); // refused whole, with one beep
 }
 
 void TstCampos::pegadoFiltrado()

@@ -123,6 +123,13 @@ void TstPegar::pegado_data()
     QTest::newRow("length and digits: eight") << "dnidigitos" << "" << false << "12345678" << teclas << "12345678";
     QTest::newRow("count box: an amount") << "cifra4" << "" << false << "12.345,67" << teclas << "";
     QTest::newRow("count box: over its 0") << "cifra4" << "0" << true << "125" << teclas << "125";
+    QTest::newRow("plain: tabs") << "linea" << "944" << false << "1\t2\t3" << teclas << "944";
+    QTest::newRow("plain: tabs, menu") << "linea" << "944" << false << "1\t2\t3" << menu << "944";
+    QTest::newRow("plain: a copied row of cells") << "linea" << "" << false << "1\t2\r\n" << insertar << "";
+    QTest::newRow("plain: a bell") << "linea" << "" << false << "94\a4" << teclas << "";
+    QTest::newRow("plain: blanks") << "linea" << "944" << false << " 1 2" << teclas << "944 1 2";
+    QTest::newRow("upper case: a tab") << "mayusculas" << "" << false << "a\tb" << menu << "";
+    QTest::newRow("lines: a tab") << "varias" << "" << false << "uno\tdos" << teclas << "uno\tdos";
     QTest::newRow("lines: two lines") << "varias" << "" << false << "uno\ndos" << teclas << "uno\ndos";
     QTest::newRow("lines: too long") << "varias" << "" << false << "12345678901" << teclas << "";
     QTest::newRow("lines: menu, too long") << "varias" << "" << false << "12345678901" << menu << "";
