@@ -71,55 +71,62 @@ CajaCodigo *CajaCodigo::Instalar(const ModVaCo &estado, Tabla tabla, QLineEdit *
     return c;
 }
 
-void CajaCodigo::Rechazar(int texto)
+void CajaCodigo::Vaciar()
 {
     m_descripcion->clear();
     if (m_provincia)
         m_provincia->clear();
-    Avisos::Aviso(m_estado, m_codigo->window(), 131, texto);
+}
+
+int CajaCodigo::Rechazo()
+{
+    const QString codigo = m_codigo->text();
+    if (codigo.isEmpty()) {
+        Vaciar();
+        return 0;
+    }
+    const Definicion &d = definicion(m_tabla);
+    int rechazo = 0;
+    if (m_tabla == Tabla::Municipios) {
+        if (m_soloVorlena && !codigo.startsWith(QStringLiteral("48")))
+            rechazo = 331;
+        else if (codigo.size() != 5)
+            rechazo = 184;
+    } else if (d.exacta && codigo.size() != d.longitud) {
+        rechazo = 185;
+    }
+    if (!rechazo && m_tabla == Tabla::Colectivos && codigo == u"9") {
+        m_descripcion->setText(FrmBuCodigo::Otros(m_estado.Letra()));
+        return 0;
+    }
+    if (!rechazo) {
+        switch (Busca(codigo)) {
+        case Cod_Retorno::Existe:
+            return 0;
+        case Cod_Retorno::NoExiste:
+            rechazo = 132;
+            break;
+        case Cod_Retorno::Error:
+            // Told once by the read: the code is no wrong one.
+            rechazo = -1;
+            break;
+        }
+    }
+    Vaciar();
+    return rechazo;
 }
 
 bool CajaCodigo::Comprobar()
 {
-    const QString codigo = m_codigo->text();
-    if (codigo.isEmpty()) {
-        m_descripcion->clear();
-        if (m_provincia)
-            m_provincia->clear();
-        return true;
-    }
-    const Definicion &d = definicion(m_tabla);
-    if (m_tabla == Tabla::Municipios) {
-        if (m_soloVorlena && !codigo.startsWith(QStringLiteral("48"))) {
-            Rechazar(331);
-            return false;
-        }
-        if (codigo.size() != 5) {
-            Rechazar(184);
-            return false;
-        }
-    } else if (d.exacta && codigo.size() != d.longitud) {
-        Rechazar(185);
-        return false;
-    }
-    if (m_tabla == Tabla::Colectivos && codigo == u"9") {
-        m_descripcion->setText(FrmBuCodigo::Otros(m_estado.Letra()));
-        return true;
-    }
-    switch (Busca(codigo)) {
-    case Cod_Retorno::Existe:
-        return true;
-    case Cod_Retorno::NoExiste:
-        Rechazar(132);
-        return false;
-    case Cod_Retorno::Error:
-        // Told once by the read: the code is no wrong one, and keeps the focus unchecked.
-        m_descripcion->clear();
-        if (m_provincia)
-            m_provincia->clear();
-        return false;
-    }
-    return false;
+    const int rechazo = Rechazo();
+    if (rechazo > 0)
+        Avisos::Aviso(m_estado, m_codigo->window(), 131, rechazo);
+    return rechazo == 0;
+}
+
+CajaCodigo *CajaCodigo::De(QWidget *codigo)
+{
+    return codigo ? codigo->findChild<CajaCodigo *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void CajaCodigo::Comprobar_Al_Mostrar(const QList<CajaCodigo *> &cajas)

@@ -39,6 +39,12 @@ public:
 
     // The check of leaving the box. False: refused (told, description emptied).
     bool Comprobar();
+    // The same check untold: 0 for a code taken (or none), else the notice that refuses it (132,
+    // 184, 185, 331), or -1 for a table that could not be read (told once by the read). A refused
+    // code empties the description.
+    int Rechazo();
+    // The code box of `codigo`; null when the control is none.
+    static CajaCodigo *De(QWidget *codigo);
     // The stored codes a screen being shown puts into its boxes, checked once it shows: the
     // showing moves the focus about, and each move out of a refused box would tell it again. Each
     // refused code is told, once, and the first of them gets the focus. Until its code changes, a
@@ -53,7 +59,7 @@ private:
                QLineEdit *provincia, bool soloVorlena);
     // The code in its table: found shows its description; Error when it could not be read.
     Cod_Retorno Busca(const QString &codigo);
-    void Rechazar(int texto);
+    void Vaciar();
 
     const ModVaCo &m_estado;
     Tabla m_tabla;
