@@ -29,11 +29,11 @@ FrmPNILI2::FrmPNILI2(ModVaCo &estado, Insercion &insercion)
     l->setColumnMinimumWidth(0, 20);
     m_puestos = new QLineEdit(marco);
     m_puestos->setObjectName(QStringLiteral("QXZJ_NUMPUES"));
-    Cajas::Numero(m_puestos, 4);
+    Cajas::Numero(m_puestos, 4, true, true);
     m_puestos->setMaximumWidth(70);
     m_empresas = new QLineEdit(marco);
     m_empresas->setObjectName(QStringLiteral("QXZJ_NUMEMP"));
-    Cajas::Numero(m_empresas, 4);
+    Cajas::Numero(m_empresas, 4, true, true);
     m_empresas->setVisible(false);
     etiqueta[6]->setVisible(false);
     l->addWidget(etiqueta[5], 5, 0, 1, 2);

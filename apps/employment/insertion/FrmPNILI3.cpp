@@ -35,7 +35,7 @@ FrmPNILI3::FrmPNILI3(ModVaCo &estado, Insercion &insercion)
     Cajas::Fecha(m_estado, m_fin);
     m_horas = new QLineEdit(marco);
     m_horas->setObjectName(QStringLiteral("QXZJ_HORAS"));
-    Cajas::Numero(m_horas, 9);
+    Cajas::Numero(m_horas, 9, true, true);
     m_horas->setMaximumWidth(100);
     etiqueta[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *fila = new QHBoxLayout;

@@ -55,10 +55,10 @@ CajaCodigo::CajaCodigo(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QL
 }
 
 CajaCodigo *CajaCodigo::Instalar(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QLineEdit *descripcion,
-                                 QLineEdit *provincia, bool soloVorlena)
+                                 QLineEdit *provincia, bool soloVorlena, bool pegar)
 {
     auto *c = new CajaCodigo(estado, tabla, codigo, descripcion, provincia, soloVorlena);
-    Cajas::Numero(codigo, definicion(tabla).longitud, false);
+    Cajas::Numero(codigo, definicion(tabla).longitud, false, pegar);
     codigo->setAlignment(Qt::AlignCenter);
     Cajas::Bloqueada(descripcion);
     if (provincia)
