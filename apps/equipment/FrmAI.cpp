@@ -55,7 +55,7 @@ FrmAI::FrmAI(ModVarCon &var, const Coste *fila, QWidget *parent)
                 break;
             }
         }
-        m_desc->setPlainText(fila->descripcion);
+        Multilinea::Poner(m_desc, fila->descripcion);
         m_impo->setText(CajaCifra::Texto(fila->importe));
     } else {
         ClsXK xk;
@@ -91,7 +91,7 @@ bool FrmAI::fmb_Valida_Datos()
     QWidget *falta = nullptr;
     if (m_adin->text().isEmpty())
         falta = m_tipos;
-    else if (m_desc->toPlainText().isEmpty())
+    else if (Multilinea::Texto(m_desc).isEmpty())
         falta = m_desc;
     else if (m_impo->text().isEmpty())
         falta = m_impo;
@@ -123,7 +123,7 @@ bool FrmAI::Aceptar()
             return false;
         return xk.pg_Modificar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), p.QXPRSERV, p.QXPRTIPO,
                                      p.QXPRSUBTIPO, p.QXPRANIO, p.QXPRNUMEXP, p.QXPRIDPRO, numero, m_adin->text(),
-                                     m_desc->toPlainText(), Calculos::Leer(m_impo->text()));
+                                     Multilinea::Texto(m_desc), Calculos::Leer(m_impo->text()));
     });
     if (!grabado)
         return false;

@@ -1,4 +1,5 @@
 #include "apps/employment/insertion/FrmPNILI2.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
@@ -53,7 +54,7 @@ void FrmPNILI2::Carga_Datos()
     const T_clsIL &p = m_estado.gtProyecto;
     m_puestos->setText(QString::number(p.QXZJ_NUMPUES));
     m_empresas->setText(QString::number(p.QXZJ_NUMEMP));
-    m_prospeccion->setPlainText(p.QXZJ_PROSPECCION);
+    Multilinea::Poner(m_prospeccion, p.QXZJ_PROSPECCION);
 }
 
 void FrmPNILI2::Recoge_Datos()
@@ -61,7 +62,7 @@ void FrmPNILI2::Recoge_Datos()
     T_clsIL &p = m_estado.gtProyecto;
     p.QXZJ_NUMPUES = qint32(Cajas::Valor_Numero(m_puestos));
     p.QXZJ_NUMEMP = qint32(Cajas::Valor_Numero(m_empresas));
-    p.QXZJ_PROSPECCION = m_prospeccion->toPlainText();
+    p.QXZJ_PROSPECCION = Multilinea::Texto(m_prospeccion);
 }
 
 } // namespace zj04

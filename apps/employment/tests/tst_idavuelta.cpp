@@ -9,6 +9,7 @@
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
+#include <QPlainTextEdit>
 #include <QtTest>
 #include <functional>
 
@@ -504,6 +505,8 @@ private slots:
     void codigoRechazado();
     void codigoRechazadoAlGrabar_data();
     void codigoRechazadoAlGrabar();
+    void saltosDeLinea_data();
+    void saltosDeLinea();
 };
 
 void TstIdaVuelta::sinCambios_data()
@@ -702,6 +705,87 @@ void TstIdaVuelta::codigoRechazadoAlGrabar()
     const QString clave = tabla == u"DBQXESPR" ? QString() : QStringLiteral(" WHERE rowid = (SELECT min(rowid) FROM %1)").arg(tabla);
     QCOMPARE(e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT %1 FROM %2%3").arg(columna, tabla, clave)), bueno);
     QCOMPARE(e.cuenta("BASZJ", QStringLiteral("SELECT QXZJ_VALIDADO FROM %1%2").arg(tabla, clave)), 1);
+}
+
+// A several-line box of each line: the steps that show it, and those from it that store.
+struct Varias {
+    QString tabla, columna;
+    Camino abrir, grabar;
+};
+
+QMap<QString, Varias> varias()
+{
+    const QString s = QStringLiteral("Boton(0)"), a = QStringLiteral("Boton(2)");
+    auto insercion = [=](int paso) {
+        return Varias{"DBQXILPR", paso == 2 ? "QXZJ_PROSPECCION" : "QXZJ_INSE", Camino([=](Zj &z) {
+                          z.abrir(4, false, QStringLiteral("FrmPN1"));
+                          for (int k = 2; k <= paso; ++k)
+                              z.u.click(s);
+                      }),
+                      Camino([=](Zj &z) {
+                          // Back to 1/6, stored there, and left for the list.
+                          for (int k = 2; k <= paso + 1; ++k)
+                              z.u.click(a);
+                          z.u.click(QStringLiteral("Boton(1)"));
+                      })};
+    };
+    QMap<QString, Varias> v;
+    v[QStringLiteral("FrmPNILI2")] = insercion(2);
+    v[QStringLiteral("FrmPNILI3")] = insercion(3);
+    v[QStringLiteral("FrmPNES1")] = {"DBQXESPR", "QXZJ_DESCRIP", Camino([](Zj &z) { z.linea(2); }),
+                                     Camino([=](Zj &z) {
+                                         for (int k = 0; k < 3; ++k)
+                                             z.u.click(s);
+                                     })};
+    return v;
+}
+
+void TstIdaVuelta::saltosDeLinea_data()
+{
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("guardado");
+    for (const QString &p : varias().keys()) {
+        QTest::newRow(qPrintable(p + QStringLiteral(", CR LF"))) << p << QStringLiteral("LINEA1\r\nLINEA2\r\n");
+        QTest::newRow(qPrintable(p + QStringLiteral(", CR"))) << p << QStringLiteral("LINEA1\rLINEA2");
+    }
+}
+
+// A stored text of several lines shows its lines; left untouched, leaving asks nothing and a store
+// keeps it byte for byte; edited, it is stored as the box holds it.
+void TstIdaVuelta::saltosDeLinea()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(QString, guardado);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardar(z);
+    const Varias v = varias().value(pantalla);
+    QVERIFY(e.ejecutar(QStringLiteral("BASZJ"), QStringLiteral("UPDATE %1 SET %2 = ?").arg(v.tabla, v.columna),
+                       {guardado}));
+    const QString consulta = QStringLiteral("SELECT hex(%1) FROM %2").arg(v.columna, v.tabla);
+    const QString hex = QString::fromLatin1(guardado.toUtf8().toHex().toUpper());
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), consulta), hex);
+    v.abrir(z);
+    QVERIFY(z.pantalla(pantalla));
+    QCOMPARE(z.u.w<QPlainTextEdit>(v.columna)->document()->blockCount(), guardado.count(u'\r') + 1);
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(!z.pantalla(pantalla));
+    QCOMPARE(e.textos(), QStringList());
+    v.abrir(z);
+    v.grabar(z);
+    QVERIFY(!z.pantalla(pantalla));
+    QCOMPARE(e.textos(), QStringList());
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), consulta), hex);
+    // Edited: two lines typed, stored as the box holds them.
+    v.abrir(z);
+    z.u.escribir(v.columna, QStringLiteral("UNO"));
+    qxtest::Usuario::intro();
+    qxtest::Usuario::teclear(QStringLiteral("DOS"));
+    v.grabar(z);
+    QCOMPARE(e.textos(), QStringList());
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT %1 FROM %2").arg(v.columna, v.tabla)),
+             QStringLiteral("UNO\nDOS"));
 }
 
 QX_TEST(TstIdaVuelta)
