@@ -74,10 +74,11 @@ enum class Alcance { Todo, Primero };
 // be read (told once by the read). A rule that meets Error answers nothing: the record can be
 // neither judged nor stored, and its stored flag stays as it is.
 using Consulta = std::function<Cod_Retorno()>;
-// The check of the code box a field names, as the box checks it when left: 0 when it takes the
-// code (or the box is empty or not loaded), else the notice that refuses it, or -1 when its table
-// could not be read (told once). A record's rules without it look at blanks only.
-using Codigos = std::function<int(const Campo &)>;
+// The check of the code box a field names, as the box checks a code when left, on the record's
+// code: 0 when it takes it (or it is empty, or the box is not loaded), else the notice that refuses
+// it, or -1 when its table could not be read (told once). A record's rules without it look at
+// blanks only.
+using Codigos = std::function<int(const Campo &, const QString &codigo)>;
 
 // --- Insertion projects (line IL, modality "I"): required data of the six screens, the
 // preparation dates inside the call's window and in order, participants, persons to insert,
@@ -104,7 +105,8 @@ bool Tiene_Contratos(const QString &base, const QString &nif, const QString &dis
 // --- Social-economy company and its partners.
 std::optional<Fallos> Fallos_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados,
                                         Alcance alcance = Alcance::Todo, const Codigos &codigos = {});
-std::optional<bool> Es_Valido_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados);
+std::optional<bool> Es_Valido_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados,
+                                         const Codigos &codigos = {});
 Fallos Fallos_SocioES(const T_clsSocioES &socio, const Codigos &codigos = {});
 // At least three validated partners and none unvalidated.
 Cod_Retorno Socios_Validados(const QString &base, const QString &nif, const QString &discrimi,

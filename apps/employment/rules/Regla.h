@@ -9,7 +9,8 @@ namespace zj04::ModFunci {
 struct Regla {
     bool falla;
     Campo campo;
-    bool codigo = false; // a code box: also broken when its box refuses the code
+    bool codigo = false; // a code box: also broken when its box refuses `valor`
+    QString valor = {};
 };
 
 inline Campo En(const char *pantalla, const char *control)
@@ -17,10 +18,11 @@ inline Campo En(const char *pantalla, const char *control)
     return {QString::fromLatin1(pantalla), QString::fromLatin1(control)};
 }
 
-// The rule of a code box: broken when `falta`, or when the box refuses the code it holds.
-inline Regla Codigo(bool falta, Campo campo)
+// The rule of a code box holding `valor`: broken when it is missing (when `obligatorio`), or when
+// the box refuses it.
+inline Regla Codigo(const QString &valor, Campo campo, bool obligatorio = true)
 {
-    return {falta, std::move(campo), true};
+    return {obligatorio && Falta(valor), std::move(campo), true, valor};
 }
 
 // The field of the first broken rule of a list; empty when none is broken. With `codigos`, a code
@@ -34,7 +36,7 @@ inline Campo Primera(std::initializer_list<Regla> reglas, const Codigos &codigos
         if (r.falla)
             return r.campo;
         if (r.codigo && codigos) {
-            if (const int n = codigos(r.campo)) {
+            if (const int n = codigos(r.campo, r.valor)) {
                 if (rechazo)
                     *rechazo = n;
                 return r.campo;

@@ -77,22 +77,22 @@ Fallos Fallos_ContratoFecha(const T_clsContratoFecha &c, const Codigos &codigos)
         {Fecha_Ordenable(c.QXZJ_FECNAC).isEmpty(), En("FrmPN21", "QXZJ_FECNAC")},
         {Falta(c.QXZJ_DOMICILIO), En("FrmPN21", "QXZJ_DOMICILIO")},
         {Falta(c.QXZJ_CP), En("FrmPN21", "QXZJ_CP")},
-        Codigo(Falta(c.QXZJ_MUNICIPIO), En("FrmPN21", "QXZJ_MUNICIPIO")),
+        Codigo(c.QXZJ_MUNICIPIO, En("FrmPN21", "QXZJ_MUNICIPIO")),
         {Falta(c.QXZJ_PARENTESCO), En("FrmPN21", "QXZJ_PARENTESCO")},
-        Codigo(Falta(c.QXZJ_TIPCON), En("FrmPN22", "QXZJ_TIPCON")),
+        Codigo(c.QXZJ_TIPCON, En("FrmPN22", "QXZJ_TIPCON")),
         {Fecha_Ordenable(c.QXZJ_FECINI).isEmpty(), En("FrmPN22", "QXZJ_FECINI")},
         {Fecha_Ordenable(c.QXZJ_FECFIN).isEmpty(), En("FrmPN22", "QXZJ_FECFIN")},
         {c.QXZJ_CONV && Falta(c.QXZJ_CONVENIO), En("FrmPN22", "QXZJ_CONVENIO")},
         {!c.QXZJ_CONV && !Falta(c.QXZJ_CONVENIO), En("FrmPN22", "QXZJ_CONVENIO")},
         {Falta(c.QXZJ_CENTRO_DOMICILIO), En("FrmPN22", "QXZJ_CENTRO_DOMICILIO")},
         {Falta(c.QXZJ_CENTRO_CP), En("FrmPN22", "QXZJ_CENTRO_CP")},
-        Codigo(Falta(c.QXZJ_CENTRO_MUNICIPIO), En("FrmPN22", "QXZJ_CENTRO_MUNICIPIO")),
+        Codigo(c.QXZJ_CENTRO_MUNICIPIO, En("FrmPN22", "QXZJ_CENTRO_MUNICIPIO")),
         {Falta(c.QXZJ_PUESTO), En("FrmPN22", "QXZJ_PUESTO")},
-        Codigo(Falta(c.QXZJ_TITACA), En("FrmPN22", "QXZJ_TITACA")),
+        Codigo(c.QXZJ_TITACA, En("FrmPN22", "QXZJ_TITACA")),
         {Falta(c.QXZJ_TITESP), En("FrmPN22", "QXZJ_TITESP")},
-        Codigo(false, En("FrmPN22", "QXZJ_OCUPACION")),
+        Codigo(c.QXZJ_OCUPACION, En("FrmPN22", "QXZJ_OCUPACION"), false),
         {c.QXZJ_RIESG == c.QXZJ_DESC_RIESG.isEmpty(), En("FrmPN22", "QXZJ_DESC_RIESG")},
-        Codigo(Falta(c.QXZJ_GRUCOT), En("FrmPN22", "QXZJ_GRUCOT")),
+        Codigo(c.QXZJ_GRUCOT, En("FrmPN22", "QXZJ_GRUCOT")),
         {c.QXZJ_SALARIO == 0, En("FrmPN22", "QXZJ_SALARIO")},
         {c.QXZJ_COSTSS == 0, En("FrmPN22", "QXZJ_COSTSS")},
     }, codigos, &rechazo);
@@ -120,11 +120,11 @@ Fallos Fallos_ContratoPosterior(const T_clsContratoPosterior &c, const Codigos &
     // target group "1". A code its box refuses counts as missing in its place.
     int rechazo = 0;
     Campo dato = Primera({
-        Codigo(Falta(c.QXZJ_TIPCON), En("FrmPN31", "QXZJ_TIPCON")),
-        Codigo(Falta(c.QXZJ_COLEC), En("FrmPN31", "QXZJ_COLEC")),
+        Codigo(c.QXZJ_TIPCON, En("FrmPN31", "QXZJ_TIPCON")),
+        Codigo(c.QXZJ_COLEC, En("FrmPN31", "QXZJ_COLEC")),
         {(c.QXZJ_COLEC == u"1") == c.QXZJ_DESC_RIESG.isEmpty(), En("FrmPN31", "QXZJ_DESC_RIESG")},
-        Codigo(Falta(c.QXZJ_CNO), En("FrmPN31", "QXZJ_CNO")),
-        Codigo(Falta(c.QXZJ_MUNI), En("FrmPN31", "QXZJ_MUNI")),
+        Codigo(c.QXZJ_CNO, En("FrmPN31", "QXZJ_CNO")),
+        Codigo(c.QXZJ_MUNI, En("FrmPN31", "QXZJ_MUNI")),
     }, codigos, &rechazo);
     if (dato.vacio())
         dato = origen(c, "FrmPN32");

@@ -18,9 +18,12 @@ std::optional<Fallos> Fallos_ProyectoES(const T_clsES &p, const Consulta &socios
         {Falta(p.QXZJ_DESCRIP), En("FrmPNES1", "QXZJ_DESCRIP")},
         {Falta(p.QXZJ_DOMICILIO), En("FrmPNES1", "QXZJ_DOMICILIO")},
         {Falta(p.QXZJ_CP), En("FrmPNES1", "QXZJ_CP")},
-        Codigo(Falta(p.QXZJ_MUNICIPIO), En("FrmPNES1", "QXZJ_MUNICIPIO")),
+        Codigo(p.QXZJ_MUNICIPIO, En("FrmPNES1", "QXZJ_MUNICIPIO")),
     }, codigos, &rechazo);
-    // A code its box refuses is told and nothing is stored: nothing further is looked at.
+    // A code its box refuses is told and nothing is stored: nothing further is looked at. One
+    // whose table could not be read judges nothing.
+    if (rechazo < 0)
+        return std::nullopt;
     if (rechazo)
         return Fallos{Dato(empresa, rechazo)};
     if (!empresa.vacio())
@@ -49,9 +52,10 @@ std::optional<Fallos> Fallos_ProyectoES(const T_clsES &p, const Consulta &socios
     return fallos;
 }
 
-std::optional<bool> Es_Valido_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados)
+std::optional<bool> Es_Valido_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados,
+                                         const Codigos &codigos)
 {
-    const auto fallos = Fallos_ProyectoES(proyecto, sociosValidados, Alcance::Primero);
+    const auto fallos = Fallos_ProyectoES(proyecto, sociosValidados, Alcance::Primero, codigos);
     return fallos ? std::optional(fallos->isEmpty()) : std::nullopt;
 }
 
@@ -68,7 +72,7 @@ Fallos Fallos_SocioES(const T_clsSocioES &s, const Codigos &codigos)
         {Fecha_Ordenable(s.QXZJ_FECNAC).isEmpty(), En("FrmPNES21", "QXZJ_FECNAC")},
         {Falta(s.QXZJ_DOMICILIO), En("FrmPNES21", "QXZJ_DOMICILIO")},
         {Falta(s.QXZJ_CP), En("FrmPNES21", "QXZJ_CP")},
-        Codigo(Falta(s.QXZJ_MUNICIPIO), En("FrmPNES21", "QXZJ_MUNICIPIO")),
+        Codigo(s.QXZJ_MUNICIPIO, En("FrmPNES21", "QXZJ_MUNICIPIO")),
         // The risk description goes with the risk collective, blanks counting as text.
         {s.QXZJ_COLEC6 == s.QXZJ_DESC_RIESG.isEmpty(), En("FrmPNES21", "QXZJ_DESC_RIESG")},
     }, codigos, &rechazo);

@@ -78,41 +78,49 @@ void CajaCodigo::Vaciar()
         m_provincia->clear();
 }
 
+int CajaCodigo::Rechazo(const QString &codigo, QVariantList *fila) const
+{
+    if (codigo.isEmpty())
+        return 0;
+    const Definicion &d = definicion(m_tabla);
+    if (m_tabla == Tabla::Municipios) {
+        if (m_soloVorlena && !codigo.startsWith(QStringLiteral("48")))
+            return 331;
+        if (codigo.size() != 5)
+            return 184;
+    } else if (d.exacta && codigo.size() != d.longitud) {
+        return 185;
+    }
+    if (m_tabla == Tabla::Colectivos && codigo == u"9")
+        return 0;
+    switch (Busca(codigo, fila)) {
+    case Cod_Retorno::Existe:
+        return 0;
+    case Cod_Retorno::NoExiste:
+        return 132;
+    case Cod_Retorno::Error:
+        break;
+    }
+    // Told once by the read: the code is no wrong one.
+    return -1;
+}
+
 int CajaCodigo::Rechazo()
 {
     const QString codigo = m_codigo->text();
-    if (codigo.isEmpty()) {
+    QVariantList fila;
+    const int rechazo = Rechazo(codigo, &fila);
+    if (rechazo || codigo.isEmpty()) {
         Vaciar();
-        return 0;
-    }
-    const Definicion &d = definicion(m_tabla);
-    int rechazo = 0;
-    if (m_tabla == Tabla::Municipios) {
-        if (m_soloVorlena && !codigo.startsWith(QStringLiteral("48")))
-            rechazo = 331;
-        else if (codigo.size() != 5)
-            rechazo = 184;
-    } else if (d.exacta && codigo.size() != d.longitud) {
-        rechazo = 185;
-    }
-    if (!rechazo && m_tabla == Tabla::Colectivos && codigo == u"9") {
+    } else if (m_tabla == Tabla::Colectivos && codigo == u"9") {
         m_descripcion->setText(FrmBuCodigo::Otros(m_estado.Letra()));
-        return 0;
+    } else if (m_tabla == Tabla::Municipios) {
+        m_descripcion->setText(fila.value(0).toString());
+        if (m_provincia)
+            m_provincia->setText(fila.value(1).toString());
+    } else {
+        m_descripcion->setText(fila.value(m_estado.Idioma() == 1 ? 0 : 1).toString());
     }
-    if (!rechazo) {
-        switch (Busca(codigo)) {
-        case Cod_Retorno::Existe:
-            return 0;
-        case Cod_Retorno::NoExiste:
-            rechazo = 132;
-            break;
-        case Cod_Retorno::Error:
-            // Told once by the read: the code is no wrong one.
-            rechazo = -1;
-            break;
-        }
-    }
-    Vaciar();
     return rechazo;
 }
 
@@ -154,23 +162,11 @@ void CajaCodigo::Comprobar_Al_Mostrar(const QList<CajaCodigo *> &cajas)
     }, Qt::QueuedConnection);
 }
 
-Cod_Retorno CajaCodigo::Busca(const QString &codigo)
+Cod_Retorno CajaCodigo::Busca(const QString &codigo, QVariantList *fila) const
 {
     const Definicion &d = definicion(m_tabla);
-    QVariantList fila;
-    const Cod_Retorno r = clsAdo(QStringLiteral("ZJ04"))
-                              .Busca(d.auxiliar ? m_estado.Base_AX() : m_estado.Base_ZJ(), QString::fromLatin1(d.sql),
-                                     {codigo}, &fila);
-    if (r != Cod_Retorno::Existe)
-        return r;
-    if (m_tabla == Tabla::Municipios) {
-        m_descripcion->setText(fila.value(0).toString());
-        if (m_provincia)
-            m_provincia->setText(fila.value(1).toString());
-    } else {
-        m_descripcion->setText(fila.value(m_estado.Idioma() == 1 ? 0 : 1).toString());
-    }
-    return r;
+    return clsAdo(QStringLiteral("ZJ04")).Busca(d.auxiliar ? m_estado.Base_AX() : m_estado.Base_ZJ(),
+                                                QString::fromLatin1(d.sql), {codigo}, fila);
 }
 
 void CajaCodigo::Buscar(QWidget *siguiente)

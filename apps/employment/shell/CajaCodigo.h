@@ -2,6 +2,7 @@
 #include "libs/entity/Cod_Retorno.h"
 
 #include <QList>
+#include <QVariantList>
 #include <QObject>
 
 class QLineEdit;
@@ -45,6 +46,9 @@ public:
     // 184, 185, 331), or -1 for a table that could not be read (told once by the read). A refused
     // code empties the description.
     int Rechazo();
+    // The check of a code the box would hold (a stored one), boxes untouched; `fila` gets the
+    // code's row of its table.
+    int Rechazo(const QString &codigo, QVariantList *fila = nullptr) const;
     // The code box of `codigo`; null when the control is none.
     static CajaCodigo *De(QWidget *codigo);
     // The stored codes a screen being shown puts into its boxes, checked once it shows: the
@@ -59,8 +63,8 @@ public:
 private:
     CajaCodigo(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QLineEdit *descripcion,
                QLineEdit *provincia, bool soloVorlena);
-    // The code in its table: found shows its description; Error when it could not be read.
-    Cod_Retorno Busca(const QString &codigo);
+    // The code's row in its table; Error when it could not be read.
+    Cod_Retorno Busca(const QString &codigo, QVariantList *fila) const;
     void Vaciar();
 
     const ModVaCo &m_estado;

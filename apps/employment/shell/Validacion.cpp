@@ -86,10 +86,10 @@ bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llaman
 
 ModFunci::Codigos Codigos(PantallasLinea &pantallas)
 {
-    return [&pantallas](const ModFunci::Campo &campo) {
+    return [&pantallas](const ModFunci::Campo &campo, const QString &codigo) {
         QWidget *pantalla = pantallas.Pantalla(campo.pantalla);
-        CajaCodigo *caja = pantalla ? CajaCodigo::De(pantalla->findChild<QWidget *>(campo.control)) : nullptr;
-        return caja ? caja->Rechazo() : 0;
+        const CajaCodigo *caja = pantalla ? CajaCodigo::De(pantalla->findChild<QWidget *>(campo.control)) : nullptr;
+        return caja ? caja->Rechazo(codigo) : 0;
     };
 }
 

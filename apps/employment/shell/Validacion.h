@@ -38,7 +38,8 @@ bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llaman
 // its tab is brought forward and the field takes the focus.
 void Mostrar_Campo(PantallasLinea &pantallas, QWidget *llamante, const ModFunci::Campo &campo);
 
-// The check of each code box the rules name, on the line's screens: the box's own check, untold.
+// The check of each code box the rules name, on the line's screens: the box's own check of the
+// record's code, untold.
 ModFunci::Codigos Codigos(PantallasLinea &pantallas);
 
 // The rules' database checks for the program's entity and line subtypes.

@@ -229,7 +229,7 @@ void FrmPNES21::Grabar()
     if (!Validacion::Preguntar(m_estado, m_economia, this, fallos, s.QXZJ_VALIDADO))
         return;
     const bool nuevo = m_estado.gsModoSocio == u"NUEVO";
-    if (!Socios::Grabar(this, m_estado, [&](ClsIL &t) {
+    if (!Socios::Grabar(this, m_estado, Validacion::Codigos(m_economia), [&](ClsIL &t) {
             return t.Graba_SocioES(base, nuevo ? zj::NUEVO : zj::Modificar, s);
         }))
         return;

@@ -507,6 +507,7 @@ private slots:
     void codigoRechazadoAlGrabar();
     void saltosDeLinea_data();
     void saltosDeLinea();
+    void socioDeEmpresaConCodigoRechazado();
 };
 
 void TstIdaVuelta::sinCambios_data()
@@ -705,6 +706,31 @@ void TstIdaVuelta::codigoRechazadoAlGrabar()
     const QString clave = tabla == u"DBQXESPR" ? QString() : QStringLiteral(" WHERE rowid = (SELECT min(rowid) FROM %1)").arg(tabla);
     QCOMPARE(e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT %1 FROM %2%3").arg(columna, tabla, clave)), bueno);
     QCOMPARE(e.cuenta("BASZJ", QStringLiteral("SELECT QXZJ_VALIDADO FROM %1%2").arg(tabla, clave)), 1);
+}
+
+// The company stored not validated for a municipality its box refuses: a partner stored judges the
+// company again, and the refused code keeps it not validated.
+void TstIdaVuelta::socioDeEmpresaConCodigoRechazado()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardar(z);
+    QVERIFY(e.ejecutar(QStringLiteral("BASZJ"),
+                       QStringLiteral("UPDATE DBQXESPR SET QXZJ_MUNICIPIO = '12345', QXZJ_VALIDADO = 0"), {}));
+    z.linea(2);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES1")));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(331)});
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.celda(QStringLiteral("GridSO"), 1, 1);
+    z.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES21")));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES2")));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(331)});
+    QCOMPARE(e.cuenta("BASZJ", QStringLiteral("SELECT count(*) FROM DBQXESSO WHERE QXZJ_VALIDADO <> 0")), 3);
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT QXZJ_VALIDADO FROM DBQXESPR")),
+             QStringLiteral("0"));
 }
 
 // A several-line box of each line: the steps that show it, and those from it that store.
