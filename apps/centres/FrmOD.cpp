@@ -1,4 +1,5 @@
 #include "apps/centres/FrmOD.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/centres/ModVarCon.h"
 #include "apps/shared/AccionUsuario.h"
 #include "libs/common/Textos.h"
@@ -75,14 +76,14 @@ void FrmOD::pm_Cargar_Datos()
         m_otraDOC = m_numero->text();
         const QVariant descripcion = m_grid.valor(11);
         m_guardada = descripcion.isValid() ? descripcion.toString() : QString();
-        m_descripcion->setPlainText(m_guardada);
-        m_mostrada = m_descripcion->toPlainText();
+        Multilinea::Poner(m_descripcion, m_guardada);
+        m_mostrada = Multilinea::Texto(m_descripcion);
     }
 }
 
 bool FrmOD::mbDatosObligatorios()
 {
-    if (!m_descripcion->toPlainText().isEmpty())
+    if (!Multilinea::Texto(m_descripcion).isEmpty())
         return true;
     g.Mostrar(6004, 5005, clsMensaje::Exclamacion, clsMensaje::BotonAceptar, this);
     m_descripcion->setFocus();
@@ -154,7 +155,7 @@ bool FrmOD::Escribir_Fila(bool nueva)
                 m_grid.setValor(col, valores.at(col - 1));
         }
         // A description left as it was shown keeps its stored line breaks.
-        const QString texto = m_descripcion->toPlainText();
+        const QString texto = Multilinea::Texto(m_descripcion);
         m_grid.setValor(11, !nueva && texto == m_mostrada ? m_guardada : texto);
         escrito = m_grid.grabar();
     }

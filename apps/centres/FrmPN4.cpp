@@ -1,4 +1,5 @@
 #include "apps/centres/FrmPN4.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/centres/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/Campos.h"
@@ -26,15 +27,15 @@ FrmPN4::FrmPN4(PaginasWQ &paginas) : PaginaWQ(4, 78, paginas)
 
 void FrmPN4::pm_Cargar_Datos()
 {
-    m_comentarios->setPlainText(g.gtProyecto.QXPRCOMEN);
-    m_mostrado = m_comentarios->toPlainText();
+    Multilinea::Poner(m_comentarios, g.gtProyecto.QXPRCOMEN);
+    m_mostrado = Multilinea::Texto(m_comentarios);
 }
 
 void FrmPN4::pm_Recoger_Datos()
 {
     // The box keeps line breaks its own way (a stored "\r\n" shows as "\n"): comments left as
     // they were shown keep their stored form.
-    if (const QString texto = m_comentarios->toPlainText(); texto != m_mostrado)
+    if (const QString texto = Multilinea::Texto(m_comentarios); texto != m_mostrado)
         g.gtProyecto.QXPRCOMEN = texto;
 }
 

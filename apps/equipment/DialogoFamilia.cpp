@@ -67,7 +67,7 @@ DialogoFamilia::DialogoFamilia(const Forma &forma, ModVarCon &var, const Detalle
             }
         }
         Mostrar_Otra(fila->codigo == kOtraFamilia);
-        m_otra->setPlainText(fila->otra);
+        Multilinea::Poner(m_otra, fila->otra);
         m_numero->setText(CajaCifra::Texto(fila->numero));
         if (m_anexo2)
             m_anexo2->setChecked(fila->anexo2);
@@ -104,7 +104,7 @@ bool DialogoFamilia::fmb_Valida_Datos()
     QWidget *falta = nullptr;
     if (m_idfa->text().isEmpty())
         falta = m_familias;
-    else if (!m_otra->isHidden() && m_otra->toPlainText().isEmpty())
+    else if (!m_otra->isHidden() && Multilinea::Texto(m_otra).isEmpty())
         falta = m_otra;
     else if (m_numero->text().isEmpty())
         falta = m_numero;
@@ -135,7 +135,7 @@ bool DialogoFamilia::Aceptar()
     Detalles::Familia f;
     f.codigo = m_idfa->text();
     f.numero = qRound64(Calculos::Leer(m_numero->text()));
-    f.otra = f.codigo == kOtraFamilia ? m_otra->toPlainText() : QString();
+    f.otra = f.codigo == kOtraFamilia ? Multilinea::Texto(m_otra) : QString();
     f.anexo2 = m_anexo2 && m_anexo2->isChecked();
     // The project's row comes before its first detail row.
     if (!Grabar([&] {

@@ -56,7 +56,7 @@ FrmAI::FrmAI(ModVarCon &var, const Coste *fila, QWidget *parent)
                 break;
             }
         }
-        m_desc->setPlainText(fila->descripcion);
+        Multilinea::Poner(m_desc, fila->descripcion);
         m_impo->setText(CajaCifra::Texto(fila->importe));
     } else {
         ClsXK xk;
@@ -92,7 +92,7 @@ bool FrmAI::fmb_Valida_Datos()
     QWidget *falta = nullptr;
     if (m_adin->text().isEmpty())
         falta = m_tipos;
-    else if (m_desc->toPlainText().isEmpty())
+    else if (Multilinea::Texto(m_desc).isEmpty())
         falta = m_desc;
     else if (m_impo->text().isEmpty())
         falta = m_impo;
@@ -124,7 +124,7 @@ bool FrmAI::Aceptar()
             return false;
         return xk.pg_Modificar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), p.QXPRSERV, p.QXPRTIPO,
                                      p.QXPRSUBTIPO, p.QXPRANIO, p.QXPRNUMEXP, p.QXPRIDPRO, numero, m_adin->text(),
-                                     m_desc->toPlainText(), Calculos::Leer(m_impo->text()));
+                                     Multilinea::Texto(m_desc), Calculos::Leer(m_impo->text()));
     }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), numero)));
     if (!grabado)
         return false;

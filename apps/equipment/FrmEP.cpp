@@ -39,8 +39,8 @@ FrmEP::FrmEP(ModVarCon &var, const Empresa *fila, QWidget *parent)
         m_idep->setText(QString::number(fila->numero));
         m_vgs = m_idep->text();
         m_cif->setText(fila->cif);
-        m_nombre->setPlainText(fila->nombre);
-        m_persona->setPlainText(fila->persona);
+        Multilinea::Poner(m_nombre, fila->nombre);
+        Multilinea::Poner(m_persona, fila->persona);
         m_telefono->setText(fila->telefono);
     } else {
         ClsXK xk;
@@ -58,8 +58,8 @@ bool FrmEP::Aceptar()
 {
     const struct { QWidget *caja; QString texto; } campos[] = {
         {m_cif, m_cif->text()},
-        {m_nombre, m_nombre->toPlainText()},
-        {m_persona, m_persona->toPlainText()},
+        {m_nombre, Multilinea::Texto(m_nombre)},
+        {m_persona, Multilinea::Texto(m_persona)},
         {m_telefono, m_telefono->text()},
     };
     for (const auto &c : campos) {
@@ -74,8 +74,8 @@ bool FrmEP::Aceptar()
     const bool grabado = Grabar([&] {
         if (m_nueva && !Prepara_Nueva(numero, &ClsXK::fgl_Obten_Numero_EP))
             return false;
-        return Detalles::Graba_Empresa(m_var, m_nueva, numero, m_cif->text(), m_nombre->toPlainText(),
-                                     m_persona->toPlainText(), m_telefono->text());
+        return Detalles::Graba_Empresa(m_var, m_nueva, numero, m_cif->text(), Multilinea::Texto(m_nombre),
+                                     Multilinea::Texto(m_persona), m_telefono->text());
     }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKEP"), QStringLiteral("QXPRIDEP"), numero)));
     if (!grabado)
         return false;

@@ -85,7 +85,7 @@ void FrmNuPro::pm_Carga_Proyecto()
     QPalette p = m_etiqueta[3]->palette();
     p.setColor(QPalette::WindowText, validado ? QColor(0, 128, 0) : QColor(255, 0, 0));
     m_etiqueta[3]->setPalette(p);
-    m_dato->setPlainText(m_var.gtProyecto.QXPRDESPRO);
+    Multilinea::Poner(m_dato, m_var.gtProyecto.QXPRDESPRO);
 }
 
 void FrmNuPro::pm_Estado_Controles()
@@ -114,7 +114,7 @@ void FrmNuPro::Boton_Click(int indice)
 {
     switch (indice) {
     case Siguiente:
-        if (m_dato->toPlainText().isEmpty()) {
+        if (Multilinea::Texto(m_dato).isEmpty()) {
             Avisos::Alto(m_var, 1, 5013, this);
             m_dato->setFocus();
             return;
@@ -151,12 +151,12 @@ void FrmNuPro::pm_Aceptar()
         p = nuevo;
         m_var.glIdProyecto = p.QXPRIDPRO;
         p.QXPRTISB = m_opcion[0]->isChecked() ? QStringLiteral("E") : QStringLiteral("G");
-        p.QXPRDESPRO = m_dato->toPlainText();
+        p.QXPRDESPRO = Multilinea::Texto(m_dato);
         terminar(m_opcion[0]->isChecked() ? Salida::Equipamiento : Salida::Gestion);
         break;
     }
     case ModoProyecto::Modificar:
-        p.QXPRDESPRO = m_dato->toPlainText();
+        p.QXPRDESPRO = Multilinea::Texto(m_dato);
         terminar(p.QXPRTISB == u"E"   ? Salida::Equipamiento
                  : p.QXPRTISB == u"G" ? Salida::Gestion
                                       : Salida::Lista);

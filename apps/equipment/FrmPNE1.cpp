@@ -15,13 +15,13 @@ FrmPNE1::FrmPNE1(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE1"), QStrin
     m_dead = Multilinea::Crear(this, QStringLiteral("QXPRDEAD"), 0);
     m_dead->setGeometry(8, 110, 772, 320);
     Anadir_Botones({SalirSinGrabar, Siguiente, GrabarYSalir});
-    m_dead->setPlainText(m_var.gtProyecto.QXPRDEAD);
+    Multilinea::Poner(m_dead, m_var.gtProyecto.QXPRDEAD);
     setPrimerCampo(m_dead);
 }
 
 void FrmPNE1::pm_Recoge_Datos()
 {
-    m_var.gtProyecto.QXPRDEAD = m_dead->toPlainText();
+    m_var.gtProyecto.QXPRDEAD = Multilinea::Texto(m_dead);
 }
 
 } // namespace xk04

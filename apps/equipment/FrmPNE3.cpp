@@ -53,7 +53,7 @@ void FrmPNE3::pm_Carga_Datos()
 {
     const T_clsXK &p = m_var.gtProyecto;
     m_fedi->setText(p.QXPRFEDI);
-    m_deel->setPlainText(p.QXPRDEEL);
+    Multilinea::Poner(m_deel, p.QXPRDEEL);
     Muestra_Totales();
     setPrimerCampo(m_fedi);
 }
@@ -105,7 +105,7 @@ void FrmPNE3::pm_Recoge_Datos()
 {
     T_clsXK &p = m_var.gtProyecto;
     p.QXPRFEDI = m_fedi->text();
-    p.QXPRDEEL = m_deel->toPlainText();
+    p.QXPRDEEL = Multilinea::Texto(m_deel);
     p.QXPRTOAD = Calculos::Leer(m_total[0]->text());
     p.QXPRTOIN = Calculos::Leer(m_total[1]->text());
     p.QXPRTOAI = Calculos::Leer(m_total[2]->text());

@@ -44,7 +44,7 @@ FrmSC::FrmSC(ModVarCon &var, const Subvencion *fila, QWidget *parent)
         m_idsc->setText(QString::number(fila->numero));
         m_vgs = m_idsc->text();
         m_ejer->setText(fila->ejercicio);
-        m_orga->setPlainText(fila->organismo);
+        Multilinea::Poner(m_orga, fila->organismo);
         m_imps->setText(CajaCifra::Texto(fila->solicitado));
         m_impc->setText(CajaCifra::Texto(fila->concedido));
     } else {
@@ -64,7 +64,7 @@ bool FrmSC::fmb_Valida_Datos()
     // Each field in turn: empty, then (the amounts) not a number.
     const struct { QWidget *caja; QString texto; bool importe; } campos[] = {
         {m_ejer, m_ejer->text(), false},
-        {m_orga, m_orga->toPlainText(), false},
+        {m_orga, Multilinea::Texto(m_orga), false},
         {m_imps, m_imps->text(), true},
         {m_impc, m_impc->text(), true},
     };
@@ -92,7 +92,7 @@ bool FrmSC::Aceptar()
     const bool grabado = Grabar([&] {
         if (m_nueva && !Prepara_Nueva(numero, &ClsXK::fgl_Obten_Numero_SC))
             return false;
-        return Detalles::Graba_Subvencion(m_var, m_nueva, numero, m_ejer->text(), m_orga->toPlainText(),
+        return Detalles::Graba_Subvencion(m_var, m_nueva, numero, m_ejer->text(), Multilinea::Texto(m_orga),
                                         Calculos::Leer(m_imps->text()), Calculos::Leer(m_impc->text()));
     }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKSC"), QStringLiteral("QXPRIDSC"), numero)));
     if (!grabado)

@@ -1,4 +1,5 @@
 #include "apps/infrastructure/FrmNuPr.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/infrastructure/Controles.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/Campos.h"
@@ -47,7 +48,7 @@ void FrmNuPr::Pulsar_Boton(int i)
         reject();
         return;
     }
-    const QString texto = m_texto->toPlainText();
+    const QString texto = Multilinea::Texto(m_texto);
     if (texto.trimmed().isEmpty()) {
         clsMensaje(this).Mostrar(Carga_Texto(6004), Carga_Texto(5126), clsMensaje::Exclamacion,
                                  clsMensaje::BotonAceptar, m_letra);

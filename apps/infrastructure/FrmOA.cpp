@@ -1,4 +1,5 @@
 #include "apps/infrastructure/FrmOA.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/infrastructure/Controles.h"
 #include "apps/infrastructure/ModVarCon.h"
 #include "libs/common/Textos.h"
@@ -80,7 +81,7 @@ void FrmOA::pm_Carga_Datos()
 {
     const bool nueva = gsModoAyuda == u"NUEVA";
     m_anio->setText(nueva ? QString() : m_actual.anio);
-    m_programa->setPlainText(nueva ? QString() : m_actual.programa);
+    Multilinea::Poner(m_programa, nueva ? QString() : m_actual.programa);
     m_solicitado->setText(nueva ? QStringLiteral("0") : Texto_Importe(m_actual.solicitado));
     m_concedido->setText(nueva ? QStringLiteral("0") : Texto_Importe(m_actual.concedido));
 }
@@ -90,7 +91,7 @@ bool FrmOA::mbDatosObligatorios()
     QWidget *falta = nullptr;
     if (m_anio->text().isEmpty())
         falta = m_anio;
-    else if (m_programa->toPlainText().isEmpty())
+    else if (Multilinea::Texto(m_programa).isEmpty())
         falta = m_programa;
     else if (Controles::Valor(m_solicitado->text()) <= 0)
         falta = m_solicitado;
@@ -136,7 +137,7 @@ void FrmOA::Pulsar_Boton(int i)
 
 bool FrmOA::Graba_Ayuda(const T_clsJZ &p, qint32 numero)
 {
-    const QVariantList valores{m_anio->text(), m_programa->toPlainText(), Controles::Valor(m_solicitado->text()),
+    const QVariantList valores{m_anio->text(), Multilinea::Texto(m_programa), Controles::Valor(m_solicitado->text()),
                                Controles::Valor(m_concedido->text())};
     clsAdo ado;
     db::Connection c;

@@ -1,4 +1,5 @@
 #include "apps/infrastructure/FrmPN1.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/infrastructure/Consultas.h"
 #include "apps/infrastructure/Controles.h"
 #include "apps/infrastructure/FlujoProyecto.h"
@@ -215,7 +216,7 @@ void FrmPN1::pm_Carga_Datos()
     Mostrar_Proyecto();
     const T_clsJZ &p = m_estado.gtProyecto;
     for (const Larga &l : kLargas)
-        findChild<QPlainTextEdit *>(QLatin1String(l.nombre))->setPlainText(p.*l.campo);
+        Multilinea::Poner(findChild<QPlainTextEdit *>(QLatin1String(l.nombre)), p.*l.campo);
     for (const Campo &c : kCampos)
         Linea(c.nombre)->setText(p.*c.campo);
     // The names of the stored codes; a code the table lacks shows no name until it is corrected.
@@ -227,7 +228,7 @@ void FrmPN1::pm_Recoge_Datos()
 {
     T_clsJZ &p = m_estado.gtProyecto;
     for (const Larga &l : kLargas)
-        p.*l.campo = findChild<QPlainTextEdit *>(QLatin1String(l.nombre))->toPlainText();
+        p.*l.campo = Multilinea::Texto(findChild<QPlainTextEdit *>(QLatin1String(l.nombre)));
     for (const Campo &c : kCampos)
         p.*c.campo = Linea(c.nombre)->text();
     p.QXPRTIPOACTUACION = Codigo_Elegido(m_tipo);

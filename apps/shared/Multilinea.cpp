@@ -9,6 +9,10 @@ namespace Multilinea {
 
 namespace {
 
+// What was last put into a box, and the box's text as it then showed it.
+const char *const kPuesto = "multilineaPuesto";
+const char *const kMostrado = "multilineaMostrado";
+
 // A full box takes no line break either.
 class SaltoLleno : public QObject {
 public:
@@ -48,6 +52,23 @@ QPlainTextEdit *Crear(QWidget *padre, const QString &nombre, int limite)
         caja->installEventFilter(new SaltoLleno(caja, limite));
     }
     return caja;
+}
+
+void Poner(QPlainTextEdit *caja, const QString &texto)
+{
+    caja->setPlainText(texto);
+    caja->setProperty(kPuesto, texto);
+    caja->setProperty(kMostrado, caja->toPlainText());
+}
+
+QString Texto(const QPlainTextEdit *caja)
+{
+    const QString mostrado = caja->toPlainText();
+    const QVariant puesto = caja->property(kPuesto);
+    // An empty box gives the empty text as it always did, whatever was put in (a Null included).
+    if (!mostrado.isEmpty() && puesto.isValid() && caja->property(kMostrado).toString() == mostrado)
+        return puesto.toString();
+    return mostrado;
 }
 
 } // namespace Multilinea

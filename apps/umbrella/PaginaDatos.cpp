@@ -1,4 +1,5 @@
 #include "apps/umbrella/PaginaDatos.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/ModDNI.h"
 #include "libs/common/Numeros.h"
@@ -34,7 +35,7 @@ QString PaginaDatos::Texto(int indice) const
     if (auto *e = qobject_cast<QLineEdit *>(w))
         return e->text();
     if (auto *t = qobject_cast<QPlainTextEdit *>(w))
-        return t->toPlainText();
+        return Multilinea::Texto(t);
     return {};
 }
 
@@ -45,8 +46,8 @@ void PaginaDatos::Poner(int indice, const QString &texto)
         if (e->text() != texto)
             e->setText(texto);
     } else if (auto *t = qobject_cast<QPlainTextEdit *>(w)) {
-        if (t->toPlainText() != texto)
-            t->setPlainText(texto);
+        if (Multilinea::Texto(t) != texto)
+            Multilinea::Poner(t, texto);
     }
 }
 

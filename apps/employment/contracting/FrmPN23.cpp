@@ -20,7 +20,7 @@ void FrmPN23::Grabar()
     RelojArena reloj;
     Recoger_Contrato();
     T_clsContratoFecha c = m_estado.gtContratoFecha;
-    if (!Validacion::Preguntar(m_estado, m_contratacion, this, ModFunci::Fallos_ContratoFecha(c), c.QXZJ_VALIDADO))
+    if (!Validacion::Preguntar(m_estado, m_contratacion, this, ModFunci::Fallos_ContratoFecha(c, Validacion::Codigos(m_contratacion)), c.QXZJ_VALIDADO))
         return;
     const QString base = m_estado.Base_ZJ();
     const bool nuevo = m_estado.gsModoContrato == u"NUEVO";

@@ -20,7 +20,7 @@ void FrmPN32::Grabar()
     RelojArena reloj;
     Recoger_Contrato();
     T_clsContratoPosterior c = m_estado.gtContratoPosterior;
-    if (!Validacion::Preguntar(m_estado, m_contratacion, this, ModFunci::Fallos_ContratoPosterior(c),
+    if (!Validacion::Preguntar(m_estado, m_contratacion, this, ModFunci::Fallos_ContratoPosterior(c, Validacion::Codigos(m_contratacion)),
                                c.QXZJ_VALIDADO))
         return;
     const bool nuevo = m_estado.gsModoContrato == u"NUEVO";

@@ -1,4 +1,5 @@
 #include "apps/employment/insertion/FrmPNILI2.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
@@ -29,11 +30,11 @@ FrmPNILI2::FrmPNILI2(ModVaCo &estado, Insercion &insercion)
     l->setColumnMinimumWidth(0, 20);
     m_puestos = new QLineEdit(marco);
     m_puestos->setObjectName(QStringLiteral("QXZJ_NUMPUES"));
-    Cajas::Numero(m_puestos, 4);
+    Cajas::Numero(m_puestos, 4, true, true);
     m_puestos->setMaximumWidth(70);
     m_empresas = new QLineEdit(marco);
     m_empresas->setObjectName(QStringLiteral("QXZJ_NUMEMP"));
-    Cajas::Numero(m_empresas, 4);
+    Cajas::Numero(m_empresas, 4, true, true);
     m_empresas->setVisible(false);
     etiqueta[6]->setVisible(false);
     l->addWidget(etiqueta[5], 5, 0, 1, 2);
@@ -53,7 +54,7 @@ void FrmPNILI2::Carga_Datos()
     const T_clsIL &p = m_estado.gtProyecto;
     m_puestos->setText(QString::number(p.QXZJ_NUMPUES));
     m_empresas->setText(QString::number(p.QXZJ_NUMEMP));
-    m_prospeccion->setPlainText(p.QXZJ_PROSPECCION);
+    Multilinea::Poner(m_prospeccion, p.QXZJ_PROSPECCION);
 }
 
 void FrmPNILI2::Recoge_Datos()
@@ -61,7 +62,7 @@ void FrmPNILI2::Recoge_Datos()
     T_clsIL &p = m_estado.gtProyecto;
     p.QXZJ_NUMPUES = qint32(Cajas::Valor_Numero(m_puestos));
     p.QXZJ_NUMEMP = qint32(Cajas::Valor_Numero(m_empresas));
-    p.QXZJ_PROSPECCION = m_prospeccion->toPlainText();
+    p.QXZJ_PROSPECCION = Multilinea::Texto(m_prospeccion);
 }
 
 } // namespace zj04

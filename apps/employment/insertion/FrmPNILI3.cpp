@@ -1,4 +1,5 @@
 #include "apps/employment/insertion/FrmPNILI3.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
@@ -35,7 +36,7 @@ FrmPNILI3::FrmPNILI3(ModVaCo &estado, Insercion &insercion)
     Cajas::Fecha(m_estado, m_fin);
     m_horas = new QLineEdit(marco);
     m_horas->setObjectName(QStringLiteral("QXZJ_HORAS"));
-    Cajas::Numero(m_horas, 9);
+    Cajas::Numero(m_horas, 9, true, true);
     m_horas->setMaximumWidth(100);
     etiqueta[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *fila = new QHBoxLayout;
@@ -68,7 +69,7 @@ void FrmPNILI3::Carga_Datos()
     m_inicio->setFecha(p.QXZJ_FINI);
     m_fin->setFecha(p.QXZJ_FFIN);
     m_horas->setText(QString::number(p.QXZJ_HORAS));
-    m_preparacion->setPlainText(p.QXZJ_INSE);
+    Multilinea::Poner(m_preparacion, p.QXZJ_INSE);
 }
 
 void FrmPNILI3::Recoge_Datos()
@@ -77,7 +78,7 @@ void FrmPNILI3::Recoge_Datos()
     p.QXZJ_FINI = Cajas::Texto_Fecha(m_inicio);
     p.QXZJ_FFIN = Cajas::Texto_Fecha(m_fin);
     p.QXZJ_HORAS = qint32(Cajas::Valor_Numero(m_horas));
-    p.QXZJ_INSE = m_preparacion->toPlainText();
+    p.QXZJ_INSE = Multilinea::Texto(m_preparacion);
 }
 
 } // namespace zj04

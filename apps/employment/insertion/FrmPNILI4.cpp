@@ -101,7 +101,8 @@ FrmPNILI4::FrmPNILI4(ModVaCo &estado, Insercion &insercion)
     connect(buscar, &QPushButton::clicked, this, [this] { Boton_Click(3); });
     m_colectivo = new QLineEdit(this);
     m_colectivo->setObjectName(QStringLiteral("COLECTIVO"));
-    m_cajaColectivo = CajaCodigo::Instalar(m_estado, CajaCodigo::Tabla::Colectivos, m_colec, m_colectivo);
+    m_cajaColectivo = CajaCodigo::Instalar(m_estado, CajaCodigo::Tabla::Colectivos, m_colec, m_colectivo, nullptr,
+                                          false, true);
     m_riesgo = new QLineEdit(this);
     m_riesgo->setObjectName(QStringLiteral("QXZJ_DESC_RIESG"));
     Cajas::Texto(m_riesgo, 50);
@@ -110,7 +111,7 @@ FrmPNILI4::FrmPNILI4(ModVaCo &estado, Insercion &insercion)
     riesgo->setVisible(false);
     m_numins = new QLineEdit(this);
     m_numins->setObjectName(QStringLiteral("QXZJ_NUMINS"));
-    Cajas::Numero(m_numins, 9);
+    Cajas::Numero(m_numins, 9, true, true);
     m_numins->setFixedWidth(80);
     connect(m_numins, &QLineEdit::editingFinished, this, [this] { Porcentaje(); });
     m_porins = new QLineEdit(this);

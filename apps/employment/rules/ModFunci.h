@@ -35,7 +35,10 @@ struct Campo {
 
 // One broken rule as the user meets it: the fields shown before the question (the last one keeps
 // the focus), the question under title 131 (a text number, and a second one after a line break),
-// and the field shown only when the user answers no (none when empty).
+// and the field shown only when the user answers no (none when empty). With `aviso`, a code its
+// box refuses: the field is shown and `texto` is the box's own notice (0: told already), asked
+// nothing, and the record is not stored; `texto` 0, a table that could not be read: nothing is
+// shown or asked.
 struct Fallo {
     Fallo() = default;
     Fallo(QList<Campo> campos_, int texto_, int textoSegundo_ = 0, Campo campoAlNo_ = {})
@@ -43,10 +46,18 @@ struct Fallo {
     {
     }
 
+    static Fallo Aviso(Campo campo, int texto)
+    {
+        Fallo f{{std::move(campo)}, texto};
+        f.aviso = true;
+        return f;
+    }
+
     QList<Campo> campos;
     int texto = 0;
     int textoSegundo = 0;
     Campo campoAlNo;
+    bool aviso = false;
 
     bool operator==(const Fallo &) const = default;
 };
@@ -63,6 +74,11 @@ enum class Alcance { Todo, Primero };
 // be read (told once by the read). A rule that meets Error answers nothing: the record can be
 // neither judged nor stored, and its stored flag stays as it is.
 using Consulta = std::function<Cod_Retorno()>;
+// The check of the code box a field names, as the box checks a code when left, on the record's
+// code: 0 when it takes it (or it is empty, or the box is not loaded), else the notice that refuses
+// it, or -1 when its table could not be read (told once). A record's rules without it look at
+// blanks only.
+using Codigos = std::function<int(const Campo &, const QString &codigo)>;
 
 // --- Insertion projects (line IL, modality "I"): required data of the six screens, the
 // preparation dates inside the call's window and in order, participants, persons to insert,
@@ -76,8 +92,8 @@ std::optional<Fallos> Fallos_ProyectoC(const T_clsIL &proyecto, const Consulta &
                                        Alcance alcance = Alcance::Todo);
 std::optional<bool> Es_Valido_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValidados);
 // A contract at date (checked on its origin screen FrmPN23) and a later contract (on FrmPN32).
-Fallos Fallos_ContratoFecha(const T_clsContratoFecha &contrato);
-Fallos Fallos_ContratoPosterior(const T_clsContratoPosterior &contrato);
+Fallos Fallos_ContratoFecha(const T_clsContratoFecha &contrato, const Codigos &codigos = {});
+Fallos Fallos_ContratoPosterior(const T_clsContratoPosterior &contrato, const Codigos &codigos = {});
 // At least one validated contract (at date or later) of the project and none unvalidated.
 Cod_Retorno Contratos_Validados(const QString &base, const QString &nif, const QString &discrimi,
                                 const QString &subtipo, qint32 proyecto);
@@ -88,15 +104,16 @@ bool Tiene_Contratos(const QString &base, const QString &nif, const QString &dis
 
 // --- Social-economy company and its partners.
 std::optional<Fallos> Fallos_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados,
-                                        Alcance alcance = Alcance::Todo);
-std::optional<bool> Es_Valido_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados);
-Fallos Fallos_SocioES(const T_clsSocioES &socio);
+                                        Alcance alcance = Alcance::Todo, const Codigos &codigos = {});
+std::optional<bool> Es_Valido_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados,
+                                         const Codigos &codigos = {});
+Fallos Fallos_SocioES(const T_clsSocioES &socio, const Codigos &codigos = {});
 // At least three validated partners and none unvalidated.
 Cod_Retorno Socios_Validados(const QString &base, const QString &nif, const QString &discrimi,
                              const QString &subtipo);
 
 // --- Stability line (line 80): a contract, and the application as a whole.
-Fallos Fallos_Contrato80(const T_clsContrato80 &contrato);
+Fallos Fallos_Contrato80(const T_clsContrato80 &contrato, const Codigos &codigos = {});
 std::optional<bool> Es_Valido_Proyecto80(const T_cls80 &proyecto, const Consulta &contratos80Validados);
 // At least one validated contract and none unvalidated.
 Cod_Retorno Contratos80_Validados(const QString &base, const QString &nif, const QString &discrimi,

@@ -62,10 +62,12 @@ std::optional<bool> Es_Valido_ProyectoC(const T_clsIL &proyecto, const Consulta 
     return fallos ? std::optional(fallos->isEmpty()) : std::nullopt;
 }
 
-Fallos Fallos_ContratoFecha(const T_clsContratoFecha &c)
+Fallos Fallos_ContratoFecha(const T_clsContratoFecha &c, const Codigos &codigos)
 {
     // Person, contract and origin, in their screens' order: only the first missing datum is
-    // shown. The risk description goes with its box ticked, blanks counting as text.
+    // shown; a code its box refuses counts as missing in its place. The risk description goes
+    // with its box ticked, blanks counting as text.
+    int rechazo = 0;
     Campo dato = Primera({
         {Falta(c.QXZJ_DNI), En("FrmPN21", "QXZJ_DNI")},
         {Falta(c.QXZJ_DNILTR), En("FrmPN21", "QXZJ_DNILTR")},
@@ -75,24 +77,27 @@ Fallos Fallos_ContratoFecha(const T_clsContratoFecha &c)
         {Fecha_Ordenable(c.QXZJ_FECNAC).isEmpty(), En("FrmPN21", "QXZJ_FECNAC")},
         {Falta(c.QXZJ_DOMICILIO), En("FrmPN21", "QXZJ_DOMICILIO")},
         {Falta(c.QXZJ_CP), En("FrmPN21", "QXZJ_CP")},
-        {Falta(c.QXZJ_MUNICIPIO), En("FrmPN21", "QXZJ_MUNICIPIO")},
+        Codigo(c.QXZJ_MUNICIPIO, En("FrmPN21", "QXZJ_MUNICIPIO")),
         {Falta(c.QXZJ_PARENTESCO), En("FrmPN21", "QXZJ_PARENTESCO")},
-        {Falta(c.QXZJ_TIPCON), En("FrmPN22", "QXZJ_TIPCON")},
+        Codigo(c.QXZJ_TIPCON, En("FrmPN22", "QXZJ_TIPCON")),
         {Fecha_Ordenable(c.QXZJ_FECINI).isEmpty(), En("FrmPN22", "QXZJ_FECINI")},
         {Fecha_Ordenable(c.QXZJ_FECFIN).isEmpty(), En("FrmPN22", "QXZJ_FECFIN")},
         {c.QXZJ_CONV && Falta(c.QXZJ_CONVENIO), En("FrmPN22", "QXZJ_CONVENIO")},
         {!c.QXZJ_CONV && !Falta(c.QXZJ_CONVENIO), En("FrmPN22", "QXZJ_CONVENIO")},
         {Falta(c.QXZJ_CENTRO_DOMICILIO), En("FrmPN22", "QXZJ_CENTRO_DOMICILIO")},
         {Falta(c.QXZJ_CENTRO_CP), En("FrmPN22", "QXZJ_CENTRO_CP")},
-        {Falta(c.QXZJ_CENTRO_MUNICIPIO), En("FrmPN22", "QXZJ_CENTRO_MUNICIPIO")},
+        Codigo(c.QXZJ_CENTRO_MUNICIPIO, En("FrmPN22", "QXZJ_CENTRO_MUNICIPIO")),
         {Falta(c.QXZJ_PUESTO), En("FrmPN22", "QXZJ_PUESTO")},
-        {Falta(c.QXZJ_TITACA), En("FrmPN22", "QXZJ_TITACA")},
+        Codigo(c.QXZJ_TITACA, En("FrmPN22", "QXZJ_TITACA")),
         {Falta(c.QXZJ_TITESP), En("FrmPN22", "QXZJ_TITESP")},
+        Codigo(c.QXZJ_OCUPACION, En("FrmPN22", "QXZJ_OCUPACION"), false),
         {c.QXZJ_RIESG == c.QXZJ_DESC_RIESG.isEmpty(), En("FrmPN22", "QXZJ_DESC_RIESG")},
-        {Falta(c.QXZJ_GRUCOT), En("FrmPN22", "QXZJ_GRUCOT")},
+        Codigo(c.QXZJ_GRUCOT, En("FrmPN22", "QXZJ_GRUCOT")),
         {c.QXZJ_SALARIO == 0, En("FrmPN22", "QXZJ_SALARIO")},
         {c.QXZJ_COSTSS == 0, En("FrmPN22", "QXZJ_COSTSS")},
-    });
+    }, codigos, &rechazo);
+    if (rechazo)
+        return {Dato(dato, rechazo)};
     if (dato.vacio())
         dato = origen(c, "FrmPN23");
 
@@ -109,22 +114,23 @@ Fallos Fallos_ContratoFecha(const T_clsContratoFecha &c)
     return fallos;
 }
 
-Fallos Fallos_ContratoPosterior(const T_clsContratoPosterior &c)
+Fallos Fallos_ContratoPosterior(const T_clsContratoPosterior &c, const Codigos &codigos)
 {
     // Only the first missing datum is shown; the kind of exclusion is described exactly for
-    // target group "1".
+    // target group "1". A code its box refuses counts as missing in its place.
+    int rechazo = 0;
     Campo dato = Primera({
-        {Falta(c.QXZJ_TIPCON), En("FrmPN31", "QXZJ_TIPCON")},
-        {Falta(c.QXZJ_COLEC), En("FrmPN31", "QXZJ_COLEC")},
+        Codigo(c.QXZJ_TIPCON, En("FrmPN31", "QXZJ_TIPCON")),
+        Codigo(c.QXZJ_COLEC, En("FrmPN31", "QXZJ_COLEC")),
         {(c.QXZJ_COLEC == u"1") == c.QXZJ_DESC_RIESG.isEmpty(), En("FrmPN31", "QXZJ_DESC_RIESG")},
-        {Falta(c.QXZJ_CNO), En("FrmPN31", "QXZJ_CNO")},
-        {Falta(c.QXZJ_MUNI), En("FrmPN31", "QXZJ_MUNI")},
-    });
+        Codigo(c.QXZJ_CNO, En("FrmPN31", "QXZJ_CNO")),
+        Codigo(c.QXZJ_MUNI, En("FrmPN31", "QXZJ_MUNI")),
+    }, codigos, &rechazo);
     if (dato.vacio())
         dato = origen(c, "FrmPN32");
     if (dato.vacio())
         return {};
-    return {Fallo{{dato}, 194}};
+    return {Dato(dato, rechazo)};
 }
 
 } // namespace zj04::ModFunci

@@ -3,11 +3,13 @@
 
 namespace zj04::ModFunci {
 
-std::optional<Fallos> Fallos_ProyectoES(const T_clsES &p, const Consulta &sociosValidados, Alcance alcance)
+std::optional<Fallos> Fallos_ProyectoES(const T_clsES &p, const Consulta &sociosValidados, Alcance alcance,
+                                        const Codigos &codigos)
 {
     Fallos fallos;
     auto basta = [&] { return alcance == Alcance::Primero && !fallos.isEmpty(); };
 
+    int rechazo = 0;
     const Campo empresa = Primera({
         {Falta(p.QXZJ_DNIRESP), En("FrmPNES1", "QXZJ_DNIRESP")},
         {Falta(p.QXZJ_LETRARESP), En("FrmPNES1", "QXZJ_LETRARESP")},
@@ -16,8 +18,14 @@ std::optional<Fallos> Fallos_ProyectoES(const T_clsES &p, const Consulta &socios
         {Falta(p.QXZJ_DESCRIP), En("FrmPNES1", "QXZJ_DESCRIP")},
         {Falta(p.QXZJ_DOMICILIO), En("FrmPNES1", "QXZJ_DOMICILIO")},
         {Falta(p.QXZJ_CP), En("FrmPNES1", "QXZJ_CP")},
-        {Falta(p.QXZJ_MUNICIPIO), En("FrmPNES1", "QXZJ_MUNICIPIO")},
-    });
+        Codigo(p.QXZJ_MUNICIPIO, En("FrmPNES1", "QXZJ_MUNICIPIO")),
+    }, codigos, &rechazo);
+    // A code its box refuses is told and nothing is stored: nothing further is looked at. One
+    // whose table could not be read judges nothing.
+    if (rechazo < 0)
+        return std::nullopt;
+    if (rechazo)
+        return Fallos{Dato(empresa, rechazo)};
     if (!empresa.vacio())
         fallos << Fallo{{empresa}, 194};
     if (basta())
@@ -44,15 +52,17 @@ std::optional<Fallos> Fallos_ProyectoES(const T_clsES &p, const Consulta &socios
     return fallos;
 }
 
-std::optional<bool> Es_Valido_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados)
+std::optional<bool> Es_Valido_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados,
+                                         const Codigos &codigos)
 {
-    const auto fallos = Fallos_ProyectoES(proyecto, sociosValidados, Alcance::Primero);
+    const auto fallos = Fallos_ProyectoES(proyecto, sociosValidados, Alcance::Primero, codigos);
     return fallos ? std::optional(fallos->isEmpty()) : std::nullopt;
 }
 
-Fallos Fallos_SocioES(const T_clsSocioES &s)
+Fallos Fallos_SocioES(const T_clsSocioES &s, const Codigos &codigos)
 {
     Fallos fallos;
+    int rechazo = 0;
     const Campo dato = Primera({
         {Falta(s.QXZJ_DNI), En("FrmPNES21", "QXZJ_DNI")},
         {Falta(s.QXZJ_DNILTR), En("FrmPNES21", "QXZJ_DNILTR")},
@@ -62,10 +72,12 @@ Fallos Fallos_SocioES(const T_clsSocioES &s)
         {Fecha_Ordenable(s.QXZJ_FECNAC).isEmpty(), En("FrmPNES21", "QXZJ_FECNAC")},
         {Falta(s.QXZJ_DOMICILIO), En("FrmPNES21", "QXZJ_DOMICILIO")},
         {Falta(s.QXZJ_CP), En("FrmPNES21", "QXZJ_CP")},
-        {Falta(s.QXZJ_MUNICIPIO), En("FrmPNES21", "QXZJ_MUNICIPIO")},
+        Codigo(s.QXZJ_MUNICIPIO, En("FrmPNES21", "QXZJ_MUNICIPIO")),
         // The risk description goes with the risk collective, blanks counting as text.
         {s.QXZJ_COLEC6 == s.QXZJ_DESC_RIESG.isEmpty(), En("FrmPNES21", "QXZJ_DESC_RIESG")},
-    });
+    }, codigos, &rechazo);
+    if (rechazo)
+        return {Dato(dato, rechazo)};
     if (!dato.vacio())
         fallos << Fallo{{dato}, 194};
     if (s.QXZJ_DESEMBOL < 2000)

@@ -55,10 +55,10 @@ CajaCodigo::CajaCodigo(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QL
 }
 
 CajaCodigo *CajaCodigo::Instalar(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QLineEdit *descripcion,
-                                 QLineEdit *provincia, bool soloVorlena)
+                                 QLineEdit *provincia, bool soloVorlena, bool pegar)
 {
     auto *c = new CajaCodigo(estado, tabla, codigo, descripcion, provincia, soloVorlena);
-    Cajas::Numero(codigo, definicion(tabla).longitud, false);
+    Cajas::Numero(codigo, definicion(tabla).longitud, false, pegar);
     codigo->setAlignment(Qt::AlignCenter);
     Cajas::Bloqueada(descripcion);
     if (provincia)
@@ -71,55 +71,70 @@ CajaCodigo *CajaCodigo::Instalar(const ModVaCo &estado, Tabla tabla, QLineEdit *
     return c;
 }
 
-void CajaCodigo::Rechazar(int texto)
+void CajaCodigo::Vaciar()
 {
     m_descripcion->clear();
     if (m_provincia)
         m_provincia->clear();
-    Avisos::Aviso(m_estado, m_codigo->window(), 131, texto);
+}
+
+int CajaCodigo::Rechazo(const QString &codigo, QVariantList *fila) const
+{
+    if (codigo.isEmpty())
+        return 0;
+    const Definicion &d = definicion(m_tabla);
+    if (m_tabla == Tabla::Municipios) {
+        if (m_soloVorlena && !codigo.startsWith(QStringLiteral("48")))
+            return 331;
+        if (codigo.size() != 5)
+            return 184;
+    } else if (d.exacta && codigo.size() != d.longitud) {
+        return 185;
+    }
+    if (m_tabla == Tabla::Colectivos && codigo == u"9")
+        return 0;
+    switch (Busca(codigo, fila)) {
+    case Cod_Retorno::Existe:
+        return 0;
+    case Cod_Retorno::NoExiste:
+        return 132;
+    case Cod_Retorno::Error:
+        break;
+    }
+    // Told once by the read: the code is no wrong one.
+    return -1;
+}
+
+int CajaCodigo::Rechazo()
+{
+    const QString codigo = m_codigo->text();
+    QVariantList fila;
+    const int rechazo = Rechazo(codigo, &fila);
+    if (rechazo || codigo.isEmpty()) {
+        Vaciar();
+    } else if (m_tabla == Tabla::Colectivos && codigo == u"9") {
+        m_descripcion->setText(FrmBuCodigo::Otros(m_estado.Letra()));
+    } else if (m_tabla == Tabla::Municipios) {
+        m_descripcion->setText(fila.value(0).toString());
+        if (m_provincia)
+            m_provincia->setText(fila.value(1).toString());
+    } else {
+        m_descripcion->setText(fila.value(m_estado.Idioma() == 1 ? 0 : 1).toString());
+    }
+    return rechazo;
 }
 
 bool CajaCodigo::Comprobar()
 {
-    const QString codigo = m_codigo->text();
-    if (codigo.isEmpty()) {
-        m_descripcion->clear();
-        if (m_provincia)
-            m_provincia->clear();
-        return true;
-    }
-    const Definicion &d = definicion(m_tabla);
-    if (m_tabla == Tabla::Municipios) {
-        if (m_soloVorlena && !codigo.startsWith(QStringLiteral("48"))) {
-            Rechazar(331);
-            return false;
-        }
-        if (codigo.size() != 5) {
-            Rechazar(184);
-            return false;
-        }
-    } else if (d.exacta && codigo.size() != d.longitud) {
-        Rechazar(185);
-        return false;
-    }
-    if (m_tabla == Tabla::Colectivos && codigo == u"9") {
-        m_descripcion->setText(FrmBuCodigo::Otros(m_estado.Letra()));
-        return true;
-    }
-    switch (Busca(codigo)) {
-    case Cod_Retorno::Existe:
-        return true;
-    case Cod_Retorno::NoExiste:
-        Rechazar(132);
-        return false;
-    case Cod_Retorno::Error:
-        // Told once by the read: the code is no wrong one, and keeps the focus unchecked.
-        m_descripcion->clear();
-        if (m_provincia)
-            m_provincia->clear();
-        return false;
-    }
-    return false;
+    const int rechazo = Rechazo();
+    if (rechazo > 0)
+        Avisos::Aviso(m_estado, m_codigo->window(), 131, rechazo);
+    return rechazo == 0;
+}
+
+CajaCodigo *CajaCodigo::De(QWidget *codigo)
+{
+    return codigo ? codigo->findChild<CajaCodigo *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void CajaCodigo::Comprobar_Al_Mostrar(const QList<CajaCodigo *> &cajas)
@@ -147,23 +162,11 @@ void CajaCodigo::Comprobar_Al_Mostrar(const QList<CajaCodigo *> &cajas)
     }, Qt::QueuedConnection);
 }
 
-Cod_Retorno CajaCodigo::Busca(const QString &codigo)
+Cod_Retorno CajaCodigo::Busca(const QString &codigo, QVariantList *fila) const
 {
     const Definicion &d = definicion(m_tabla);
-    QVariantList fila;
-    const Cod_Retorno r = clsAdo(QStringLiteral("ZJ04"))
-                              .Busca(d.auxiliar ? m_estado.Base_AX() : m_estado.Base_ZJ(), QString::fromLatin1(d.sql),
-                                     {codigo}, &fila);
-    if (r != Cod_Retorno::Existe)
-        return r;
-    if (m_tabla == Tabla::Municipios) {
-        m_descripcion->setText(fila.value(0).toString());
-        if (m_provincia)
-            m_provincia->setText(fila.value(1).toString());
-    } else {
-        m_descripcion->setText(fila.value(m_estado.Idioma() == 1 ? 0 : 1).toString());
-    }
-    return r;
+    return clsAdo(QStringLiteral("ZJ04")).Busca(d.auxiliar ? m_estado.Base_AX() : m_estado.Base_ZJ(),
+                                                QString::fromLatin1(d.sql), {codigo}, fila);
 }
 
 void CajaCodigo::Buscar(QWidget *siguiente)

@@ -2,6 +2,7 @@
 #include "libs/entity/Cod_Retorno.h"
 
 #include <QList>
+#include <QVariantList>
 #include <QObject>
 
 class QLineEdit;
@@ -34,11 +35,22 @@ public:
 
     // Gives `codigo` its behaviour. A municipality with `soloVorlena` must begin with "48" (checked
     // before its length) and its search keeps the province locked; without it any province goes.
+    // With `pegar` the box takes a paste of digits that fits (checked on leaving, as typed), and
+    // refuses any other whole with a beep; without it every paste is refused with a beep.
     static CajaCodigo *Instalar(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QLineEdit *descripcion,
-                                QLineEdit *provincia = nullptr, bool soloVorlena = false);
+                                QLineEdit *provincia = nullptr, bool soloVorlena = false, bool pegar = false);
 
     // The check of leaving the box. False: refused (told, description emptied).
     bool Comprobar();
+    // The same check untold: 0 for a code taken (or none), else the notice that refuses it (132,
+    // 184, 185, 331), or -1 for a table that could not be read (told once by the read). A refused
+    // code empties the description.
+    int Rechazo();
+    // The check of a code the box would hold (a stored one), boxes untouched; `fila` gets the
+    // code's row of its table.
+    int Rechazo(const QString &codigo, QVariantList *fila = nullptr) const;
+    // The code box of `codigo`; null when the control is none.
+    static CajaCodigo *De(QWidget *codigo);
     // The stored codes a screen being shown puts into its boxes, checked once it shows: the
     // showing moves the focus about, and each move out of a refused box would tell it again. Each
     // refused code is told, once, and the first of them gets the focus. Until its code changes, a
@@ -51,9 +63,9 @@ public:
 private:
     CajaCodigo(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QLineEdit *descripcion,
                QLineEdit *provincia, bool soloVorlena);
-    // The code in its table: found shows its description; Error when it could not be read.
-    Cod_Retorno Busca(const QString &codigo);
-    void Rechazar(int texto);
+    // The code's row in its table; Error when it could not be read.
+    Cod_Retorno Busca(const QString &codigo, QVariantList *fila) const;
+    void Vaciar();
 
     const ModVaCo &m_estado;
     Tabla m_tabla;

@@ -48,11 +48,12 @@ public:
     }
 };
 
-// A digit or amount box takes only typed digits: a paste (by the keys or the box's menu) and
-// Enter are refused with a beep.
-void Solo_Tecleado(QLineEdit *caja)
+// A digit or amount box takes only typed digits: a paste (by the keys or the box's menu), unless
+// `pegar`, and Enter are refused with a beep.
+void Solo_Tecleado(QLineEdit *caja, bool pegar = false)
 {
-    Campos::Sin_Pegar(caja);
+    if (!pegar)
+        Campos::Sin_Pegar(caja);
     caja->installEventFilter(new SinIntro(caja));
 }
 
@@ -108,10 +109,11 @@ void Texto(QPlainTextEdit *caja, int longitud)
     Campos::Resaltar(caja);
 }
 
-void Numero(QLineEdit *caja, int longitud, bool numero)
+void Numero(QLineEdit *caja, int longitud, bool numero, bool pegar)
 {
+    // The digit filter takes a paste whole or refuses it whole.
     Campos::Filtrar(caja, Campos::Filtro::Digitos, longitud, true);
-    Solo_Tecleado(caja);
+    Solo_Tecleado(caja, pegar);
     Campos::Resaltar(caja, true);
     if (numero) {
         caja->setAlignment(Qt::AlignRight);

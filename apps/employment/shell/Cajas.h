@@ -21,9 +21,10 @@ void Texto(QLineEdit *caja, int longitud);
 // limit); Tab moves on from it.
 void Texto(QPlainTextEdit *caja, int longitud = 0);
 // A count or code: digits only, the whole text selected on entry; a paste and Enter are refused
-// with a beep. A count (`numero`) left shows
-// the value of its leading digits, an empty one 0.
-void Numero(QLineEdit *caja, int longitud, bool numero = true);
+// with a beep. With `pegar` a paste of digits only that fits is taken as pasted, and one holding
+// anything else is refused whole with a beep. A count (`numero`) left shows the value of its
+// leading digits, an empty one 0.
+void Numero(QLineEdit *caja, int longitud, bool numero = true, bool pegar = false);
 // An amount shown "0,00" (decimal comma, no grouping): digits and one comma, a paste and Enter
 // refused with a beep; on leaving, an empty box shows 0,00 and a text that is no number gives
 // notice 275 and keeps the focus.

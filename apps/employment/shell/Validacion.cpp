@@ -1,5 +1,6 @@
 #include "apps/employment/shell/Validacion.h"
 #include "apps/employment/shell/Avisos.h"
+#include "apps/employment/shell/CajaCodigo.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/Foco.h"
@@ -32,8 +33,20 @@ bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llaman
                bool &validado)
 {
     for (const ModFunci::Fallo &f : fallos) {
+        // A code table that could not be read (told once) judges nothing: the screen stays.
+        if (f.aviso && !f.texto)
+            return false;
+        // A code its box refuses is told, and nothing is stored. A screen brought forward tells
+        // the refused codes it shows by itself, as each time it shows; one already shown is told.
+        const bool yaMostrada = f.aviso && !f.campos.isEmpty() && pantallas.Pantalla(f.campos.first().pantalla)
+                                && pantallas.Pantalla(f.campos.first().pantalla)->isVisible();
         for (const ModFunci::Campo &c : f.campos)
             Mostrar_Campo(pantallas, llamante, c);
+        if (f.aviso) {
+            if (yaMostrada)
+                Avisos::Aviso(estado, llamante ? llamante->window() : nullptr, 131, f.texto);
+            return false;
+        }
         QString texto = Carga_Texto(f.texto);
         if (f.textoSegundo)
             texto += u'\r' + Carga_Texto(f.textoSegundo);
@@ -54,6 +67,15 @@ bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llaman
                const std::optional<ModFunci::Fallos> &fallos, bool &validado)
 {
     return fallos && Preguntar(estado, pantallas, llamante, *fallos, validado);
+}
+
+ModFunci::Codigos Codigos(PantallasLinea &pantallas)
+{
+    return [&pantallas](const ModFunci::Campo &campo, const QString &codigo) {
+        QWidget *pantalla = pantallas.Pantalla(campo.pantalla);
+        const CajaCodigo *caja = pantalla ? CajaCodigo::De(pantalla->findChild<QWidget *>(campo.control)) : nullptr;
+        return caja ? caja->Rechazo(codigo) : 0;
+    };
 }
 
 ModFunci::Consulta Contratos_Del_Proyecto(const ModVaCo &estado, qint32 proyecto)

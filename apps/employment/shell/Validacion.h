@@ -23,6 +23,8 @@ namespace Validacion {
 
 // For each broken rule in turn: its fields are shown, then its question is asked under title 131
 // (yes/no). Yes stores the record as not validated and goes on; any other answer ends with false.
+// A code its box refuses (`Fallo::aviso`) shows its field, tells the box's notice and ends with
+// false; one whose table could not be read (told once) ends with false at once.
 // When no rule is broken `validado` becomes true, after a yes false; after a no it keeps what the
 // earlier answers gave it. `llamante` is the screen whose button ran the check.
 bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llamante,
@@ -35,6 +37,10 @@ bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llaman
 // Shows a field: its screen comes forward (the calling screen is then hidden when it is another),
 // its tab is brought forward and the field takes the focus.
 void Mostrar_Campo(PantallasLinea &pantallas, QWidget *llamante, const ModFunci::Campo &campo);
+
+// The check of each code box the rules name, on the line's screens: the box's own check of the
+// record's code, untold.
+ModFunci::Codigos Codigos(PantallasLinea &pantallas);
 
 // The rules' database checks for the program's entity and line subtypes.
 ModFunci::Consulta Contratos_Del_Proyecto(const ModVaCo &estado, qint32 proyecto);

@@ -1,4 +1,5 @@
 #include "apps/employment/socialeconomy/FrmPNES1.h"
+#include "apps/shared/Multilinea.h"
 #include "apps/employment/shell/Busquedas.h"
 #include "apps/employment/shell/CajaCodigo.h"
 #include "apps/employment/shell/Cajas.h"
@@ -151,7 +152,7 @@ void FrmPNES1::Carga_Datos()
     m_desemb02->setText(Cajas::Texto_Importe(p.QXZJ_IMPDESEMB02));
     m_escrituCon->setText(Cajas::Texto_Importe(p.QXZJ_IMPESCRITUCON));
     m_desembCon->setText(Cajas::Texto_Importe(p.QXZJ_IMPDESEMBCON));
-    m_descrip->setPlainText(p.QXZJ_DESCRIP);
+    Multilinea::Poner(m_descrip, p.QXZJ_DESCRIP);
     m_domicilio->setText(p.QXZJ_DOMICILIO);
     m_cp->setText(p.QXZJ_CP);
     m_municipio->setText(p.QXZJ_MUNICIPIO);
@@ -169,7 +170,7 @@ void FrmPNES1::Recoge_Datos()
     p.QXZJ_IMPDESEMB02 = Cajas::Valor_Importe(m_desemb02);
     p.QXZJ_IMPESCRITUCON = Cajas::Valor_Importe(m_escrituCon);
     p.QXZJ_IMPDESEMBCON = Cajas::Valor_Importe(m_desembCon);
-    p.QXZJ_DESCRIP = m_descrip->toPlainText();
+    p.QXZJ_DESCRIP = Multilinea::Texto(m_descrip);
     p.QXZJ_DOMICILIO = m_domicilio->text();
     p.QXZJ_CP = m_cp->text();
     p.QXZJ_MUNICIPIO = m_municipio->text();

@@ -4,6 +4,7 @@
 #include "apps/employment/shell/Columnas.h"
 #include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/shell/Validacion.h"
 #include "apps/employment/socialeconomy/Economia.h"
 #include "apps/employment/socialeconomy/FrmPNES1.h"
 #include "apps/employment/socialeconomy/Socios.h"
@@ -158,7 +159,7 @@ void FrmPNES2::Borrar()
     if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
         return;
     const qint32 id = qint32(m_grid->valor(7).toLongLong());
-    Socios::Borrar(this, m_estado, id);
+    Socios::Borrar(this, m_estado, Validacion::Codigos(m_economia), id);
     const int fila = m_grid->filaActual();
     Cargar();
     if (m_grid->filas() > 0)

@@ -224,12 +224,12 @@ void FrmPNES21::Grabar()
     Recoge_Datos();
     T_clsSocioES s = m_estado.gtSocioES;
     // The disbursement was checked above: only the incomplete data are asked about.
-    ModFunci::Fallos fallos = ModFunci::Fallos_SocioES(s);
+    ModFunci::Fallos fallos = ModFunci::Fallos_SocioES(s, Validacion::Codigos(m_economia));
     fallos.removeIf([](const ModFunci::Fallo &f) { return f.texto == 298; });
     if (!Validacion::Preguntar(m_estado, m_economia, this, fallos, s.QXZJ_VALIDADO))
         return;
     const bool nuevo = m_estado.gsModoSocio == u"NUEVO";
-    if (!Socios::Grabar(this, m_estado, [&](ClsIL &t) {
+    if (!Socios::Grabar(this, m_estado, Validacion::Codigos(m_economia), [&](ClsIL &t) {
             return t.Graba_SocioES(base, nuevo ? zj::NUEVO : zj::Modificar, s);
         }, nuevo ? std::nullopt : std::optional(ClsIL::Fila(s))))
         return;

@@ -194,7 +194,8 @@ void FrmPNES3::Grabar()
     Recoge_Datos();
     T_clsES p = m_estado.gtProyectoES;
     if (!Validacion::Preguntar(m_estado, m_economia, this,
-                               ModFunci::Fallos_ProyectoES(p, Validacion::Socios_De_La_Entidad(m_estado)),
+                               ModFunci::Fallos_ProyectoES(p, Validacion::Socios_De_La_Entidad(m_estado),
+                                                         ModFunci::Alcance::Todo, Validacion::Codigos(m_economia)),
                                p.QXZJ_VALIDADO))
         return;
     if (!Grabar_Registro(this, m_estado, ClsIL::Padre_ProyectoES(p), !p.NUEVO, [&](ClsIL &t) {

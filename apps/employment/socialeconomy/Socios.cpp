@@ -9,8 +9,8 @@ namespace zj04::Socios {
 
 namespace {
 
-bool actualizar(QWidget *desde, ModVaCo &estado, const std::optional<db::Parent> &padre,
-                const std::function<bool(ClsIL &)> &cambio)
+bool actualizar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos,
+                const std::optional<db::Parent> &padre, const std::function<bool(ClsIL &)> &cambio)
 {
     const QString base = estado.Base_ZJ();
     T_clsES guardada;
@@ -29,8 +29,9 @@ bool actualizar(QWidget *desde, ModVaCo &estado, const std::optional<db::Parent>
         if (!capital)
             return false;
         guardada.QXZJ_FCAPITALPR = *capital;
-        // Partners that could not be read (told once) judge nothing: nothing is kept.
-        const auto valida = ModFunci::Es_Valido_ProyectoES(guardada, Validacion::Socios_De_La_Entidad(estado));
+        // Partners or codes that could not be read (told once) judge nothing: nothing is kept.
+        const auto valida =
+            ModFunci::Es_Valido_ProyectoES(guardada, Validacion::Socios_De_La_Entidad(estado), codigos);
         if (!valida)
             return false;
         guardada.QXZJ_VALIDADO = *valida;
@@ -46,19 +47,19 @@ bool actualizar(QWidget *desde, ModVaCo &estado, const std::optional<db::Parent>
 
 } // namespace
 
-bool Grabar(QWidget *desde, ModVaCo &estado, const std::function<bool(ClsIL &)> &cambio,
-            const std::optional<db::Parent> &fila)
+bool Grabar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos,
+            const std::function<bool(ClsIL &)> &cambio, const std::optional<db::Parent> &fila)
 {
     const T_clsES &empresa = estado.gtProyectoES;
     if (fila)
-        return actualizar(desde, estado, fila, cambio);
-    return actualizar(desde, estado, empresa.NUEVO ? std::nullopt : std::optional(ClsIL::Padre_ProyectoES(empresa)),
+        return actualizar(desde, estado, codigos, fila, cambio);
+    return actualizar(desde, estado, codigos, empresa.NUEVO ? std::nullopt : std::optional(ClsIL::Padre_ProyectoES(empresa)),
                       cambio);
 }
 
-bool Borrar(QWidget *desde, ModVaCo &estado, qint32 socio)
+bool Borrar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos, qint32 socio)
 {
-    return actualizar(desde, estado, std::nullopt, [&](ClsIL &t) {
+    return actualizar(desde, estado, codigos, std::nullopt, [&](ClsIL &t) {
         return t.Borrar_Socio(estado.Base_ZJ(), estado.Nif(), estado.Discrimi(), estado.SubES(), socio);
     });
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/employment/rules/ModFunci.h"
 #include "platform/db/KeyedRows.h"
 
 #include <QtGlobal>
@@ -14,18 +15,19 @@ struct ModVaCo;
 // A change to the company's partners written with the company's own capital summed again from the
 // stored partners and its validated flag judged on the stored company, in one user action. After
 // it the state's company holds the new capital and flag. False, with nothing written, when any step
-// failed (a sum that cannot be read is never taken for 0).
+// failed (a sum that cannot be read is never taken for 0). `codigos` checks the company's codes as
+// its boxes do: a refused one leaves it not validated.
 namespace Socios {
 
 // A partner stored by `cambio`: only while a stored company still is (a company another copy of
 // the program deleted meanwhile is told over `desde`). A partner opened for a change is stored only
 // while its own row `fila` still is: one another copy deleted is told the same way.
-bool Grabar(QWidget *desde, ModVaCo &estado, const std::function<bool(ClsIL &)> &cambio,
-            const std::optional<db::Parent> &fila = std::nullopt);
+bool Grabar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos,
+            const std::function<bool(ClsIL &)> &cambio, const std::optional<db::Parent> &fila = std::nullopt);
 
 // The partner `socio` deleted, also when the company's row is gone: the company on the screens
 // then takes the capital and flag, and nothing is written to the company table.
-bool Borrar(QWidget *desde, ModVaCo &estado, qint32 socio);
+bool Borrar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos, qint32 socio);
 
 } // namespace Socios
 

@@ -47,7 +47,7 @@ void FrmPN803::Grabar()
     RelojArena reloj;
     Recoger(m_estado.gtContrato80);
     T_clsContrato80 c = m_estado.gtContrato80;
-    if (!Validacion::Preguntar(m_estado, m_estabilidad, this, ModFunci::Fallos_Contrato80(c), c.QXZJ_VALIDADO))
+    if (!Validacion::Preguntar(m_estado, m_estabilidad, this, ModFunci::Fallos_Contrato80(c, Validacion::Codigos(m_estabilidad)), c.QXZJ_VALIDADO))
         return;
     const QString base = m_estado.Base_ZJ();
     const bool nuevo = m_estado.gsModoContrato == u"NUEVO";

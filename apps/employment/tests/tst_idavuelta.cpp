@@ -9,6 +9,7 @@
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
+#include <QPlainTextEdit>
 #include <QtTest>
 #include <functional>
 
@@ -502,6 +503,11 @@ private slots:
     void sinCambios();
     void codigoRechazado_data();
     void codigoRechazado();
+    void codigoRechazadoAlGrabar_data();
+    void codigoRechazadoAlGrabar();
+    void saltosDeLinea_data();
+    void saltosDeLinea();
+    void socioDeEmpresaConCodigoRechazado();
 };
 
 void TstIdaVuelta::sinCambios_data()
@@ -580,6 +586,232 @@ void TstIdaVuelta::codigoRechazado()
     z.u.click(QStringLiteral("Boton(1)"));
     QVERIFY(!z.pantalla(pantalla));
     QCOMPARE(e.textos(), avisos);
+}
+
+void TstIdaVuelta::codigoRechazadoAlGrabar_data()
+{
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("blanco"); // another column stored blank ("" none)
+    QTest::addColumn<int>("aviso");      // the first thing told: the box's notice, or question 194
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("camino");  // from the line's list to the store button
+    QTest::addColumn<int>("vuelta");      // Siguiente clicks from the code's screen to the store
+    QTest::addColumn<QString>("bueno");   // a code the box takes
+    auto fila = [](const char *nombre, const char *tabla, const char *columna, const char *codigo, const char *blanco,
+                   int aviso, const char *pantalla, const char *camino, int vuelta, const char *bueno) {
+        QTest::newRow(nombre) << tabla << columna << codigo << blanco << aviso << pantalla << camino << vuelta
+                              << bueno;
+    };
+    fila("contract at date, municipality of another province", "DBQXILDC", "QXZJ_MUNICIPIO", "01002", "", 331,
+         "FrmPN21", "fecha", 3, "48093");
+    fila("contract at date, contract type not in its table", "DBQXILDC", "QXZJ_TIPCON", "9999", "", 132, "FrmPN22",
+         "fecha", 2, "402");
+    fila("contract at date, contribution group of one digit", "DBQXILDC", "QXZJ_GRUCOT", "5", "", 185, "FrmPN22",
+         "fecha", 2, "02");
+    fila("contract at date, occupation not in its table", "DBQXILDC", "QXZJ_OCUPACION", "999", "", 132, "FrmPN22",
+         "fecha", 2, "970");
+    fila("contract at date, refused before a blank", "DBQXILDC", "QXZJ_MUNICIPIO", "01002", "QXZJ_PUESTO", 331,
+         "FrmPN21", "fecha", 0, "");
+    fila("contract at date, blank before a refused code", "DBQXILDC", "QXZJ_TIPCON", "9999", "QXZJ_NOMBRE", 194,
+         "FrmPN21", "fecha", 0, "");
+    fila("later contract, group not in its table", "DBQXILCP", "QXZJ_COLEC", "7", "", 132, "FrmPN31", "posterior", 2,
+         "1");
+    fila("later contract, municipality of another province", "DBQXILCP", "QXZJ_MUNI", "01002", "", 331, "FrmPN31",
+         "posterior", 2, "48093");
+    fila("company, municipality of another province", "DBQXESPR", "QXZJ_MUNICIPIO", "12345", "", 331, "FrmPNES1",
+         "empresa", 3, "48093");
+    fila("partner, municipality of four digits", "DBQXESSO", "QXZJ_MUNICIPIO", "9999", "", 184, "FrmPNES21", "socio",
+         1, "01002");
+    fila("line 80 person, municipality of another province", "DBQX80DC", "QXZJ_MUNICIPIO", "01002", "", 331,
+         "FrmPN802", "80", 2, "48093");
+    fila("line 80 contract, workplace municipality of four digits", "DBQX80DC", "QXZJ_CENTRO_MUNICIPIO", "4809", "",
+         184, "FrmPN803", "80", 1, "48093");
+    fila("line 80 contract, academic title not in its table", "DBQX80DC", "QXZJ_TITACA", "98", "", 132, "FrmPN803",
+         "80", 1, "07");
+}
+
+// A stored code that its box refuses, with the record stored as not validated: the store button
+// tells it as leaving the box would, brings its screen with the box focused and stores nothing;
+// a blank field before it is asked about first. The code corrected, the record is stored validated.
+void TstIdaVuelta::codigoRechazadoAlGrabar()
+{
+    QFETCH(QString, tabla);
+    QFETCH(QString, columna);
+    QFETCH(QString, codigo);
+    QFETCH(QString, blanco);
+    QFETCH(int, aviso);
+    QFETCH(QString, pantalla);
+    QFETCH(QString, camino);
+    QFETCH(int, vuelta);
+    QFETCH(QString, bueno);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardar(z);
+    const QString cambio = blanco.isEmpty() ? QString() : QStringLiteral(", %1 = ''").arg(blanco);
+    QVERIFY(e.ejecutar(QStringLiteral("BASZJ"),
+                       QStringLiteral("UPDATE %1 SET %2 = ?, QXZJ_VALIDADO = 0%3").arg(tabla, columna, cambio), {codigo}));
+    const QString s = QStringLiteral("Boton(0)");
+    if (camino == u"fecha" || camino == u"posterior") {
+        z.abrir(3, false, QStringLiteral("FrmPNC1"));
+        z.u.click(s);
+        if (camino == u"posterior")
+            z.u.click(s);
+        z.u.celda(QStringLiteral("GridCO"), 1, 1);
+        z.u.click(QStringLiteral("Boton(4)"));
+        z.u.click(s);
+        if (camino == u"fecha")
+            z.u.click(s);
+        QVERIFY(z.pantalla(camino == u"fecha" ? QStringLiteral("FrmPN23") : QStringLiteral("FrmPN32")));
+    } else if (camino == u"empresa" || camino == u"socio") {
+        z.linea(2);
+        z.u.click(s);
+        if (camino == u"empresa") {
+            z.u.click(s);
+            QVERIFY(z.pantalla(QStringLiteral("FrmPNES3")));
+        } else {
+            z.u.celda(QStringLiteral("GridSO"), 1, 1);
+            z.u.click(QStringLiteral("Boton(4)"));
+            QVERIFY(z.pantalla(QStringLiteral("FrmPNES21")));
+        }
+    } else {
+        qxtest::EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
+        z.linea(1);
+        z.u.celda(QStringLiteral("GridPro"), 1, 1);
+        z.u.click(QStringLiteral("Boton(1)"));
+        z.u.click(s);
+        QVERIFY(z.pantalla(QStringLiteral("FrmPN803")));
+    }
+    e.msg().limpiar();
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas);
+    z.u.click(s);
+    QVERIFY(e.msg().cuenta() >= 1);
+    QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(aviso));
+    QCOMPARE(e.msg().mostrados().first().titulo, Carga_Texto(131));
+    QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas)), QStringList());
+    if (aviso == 194)
+        return; // the question answered no: nothing stored
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(aviso)});
+    QVERIFY(z.pantalla(pantalla));
+    QTRY_VERIFY(z.u.w(columna)->hasFocus());
+    QCOMPARE(z.u.texto(columna), codigo);
+    if (bueno.isEmpty())
+        return;
+    z.u.escribir(columna, bueno);
+    for (int i = 0; i < vuelta; ++i)
+        z.u.click(s);
+    QCOMPARE(e.msg().cuenta(), 1);
+    const QString clave = tabla == u"DBQXESPR" ? QString() : QStringLiteral(" WHERE rowid = (SELECT min(rowid) FROM %1)").arg(tabla);
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT %1 FROM %2%3").arg(columna, tabla, clave)), bueno);
+    QCOMPARE(e.cuenta("BASZJ", QStringLiteral("SELECT QXZJ_VALIDADO FROM %1%2").arg(tabla, clave)), 1);
+}
+
+// The company stored not validated for a municipality its box refuses: a partner stored judges the
+// company again, and the refused code keeps it not validated.
+void TstIdaVuelta::socioDeEmpresaConCodigoRechazado()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardar(z);
+    QVERIFY(e.ejecutar(QStringLiteral("BASZJ"),
+                       QStringLiteral("UPDATE DBQXESPR SET QXZJ_MUNICIPIO = '12345', QXZJ_VALIDADO = 0"), {}));
+    z.linea(2);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES1")));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(331)});
+    z.u.click(QStringLiteral("Boton(0)"));
+    z.u.celda(QStringLiteral("GridSO"), 1, 1);
+    z.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES21")));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNES2")));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(331)});
+    QCOMPARE(e.cuenta("BASZJ", QStringLiteral("SELECT count(*) FROM DBQXESSO WHERE QXZJ_VALIDADO <> 0")), 3);
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT QXZJ_VALIDADO FROM DBQXESPR")),
+             QStringLiteral("0"));
+}
+
+// A several-line box of each line: the steps that show it, and those from it that store.
+struct Varias {
+    QString tabla, columna;
+    Camino abrir, grabar;
+};
+
+QMap<QString, Varias> varias()
+{
+    const QString s = QStringLiteral("Boton(0)"), a = QStringLiteral("Boton(2)");
+    auto insercion = [=](int paso) {
+        return Varias{"DBQXILPR", paso == 2 ? "QXZJ_PROSPECCION" : "QXZJ_INSE", Camino([=](Zj &z) {
+                          z.abrir(4, false, QStringLiteral("FrmPN1"));
+                          for (int k = 2; k <= paso; ++k)
+                              z.u.click(s);
+                      }),
+                      Camino([=](Zj &z) {
+                          // Back to 1/6, stored there, and left for the list.
+                          for (int k = 2; k <= paso + 1; ++k)
+                              z.u.click(a);
+                          z.u.click(QStringLiteral("Boton(1)"));
+                      })};
+    };
+    QMap<QString, Varias> v;
+    v[QStringLiteral("FrmPNILI2")] = insercion(2);
+    v[QStringLiteral("FrmPNILI3")] = insercion(3);
+    v[QStringLiteral("FrmPNES1")] = {"DBQXESPR", "QXZJ_DESCRIP", Camino([](Zj &z) { z.linea(2); }),
+                                     Camino([=](Zj &z) {
+                                         for (int k = 0; k < 3; ++k)
+                                             z.u.click(s);
+                                     })};
+    return v;
+}
+
+void TstIdaVuelta::saltosDeLinea_data()
+{
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("guardado");
+    for (const QString &p : varias().keys()) {
+        QTest::newRow(qPrintable(p + QStringLiteral(", CR LF"))) << p << QStringLiteral("LINEA1\r\nLINEA2\r\n");
+        QTest::newRow(qPrintable(p + QStringLiteral(", CR"))) << p << QStringLiteral("LINEA1\rLINEA2");
+    }
+}
+
+// A stored text of several lines shows its lines; left untouched, leaving asks nothing and a store
+// keeps it byte for byte; edited, it is stored as the box holds it.
+void TstIdaVuelta::saltosDeLinea()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(QString, guardado);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardar(z);
+    const Varias v = varias().value(pantalla);
+    QVERIFY(e.ejecutar(QStringLiteral("BASZJ"), QStringLiteral("UPDATE %1 SET %2 = ?").arg(v.tabla, v.columna),
+                       {guardado}));
+    const QString consulta = QStringLiteral("SELECT hex(%1) FROM %2").arg(v.columna, v.tabla);
+    const QString hex = QString::fromLatin1(guardado.toUtf8().toHex().toUpper());
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), consulta), hex);
+    v.abrir(z);
+    QVERIFY(z.pantalla(pantalla));
+    QCOMPARE(z.u.w<QPlainTextEdit>(v.columna)->document()->blockCount(), guardado.count(u'\r') + 1);
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(!z.pantalla(pantalla));
+    QCOMPARE(e.textos(), QStringList());
+    v.abrir(z);
+    v.grabar(z);
+    QVERIFY(!z.pantalla(pantalla));
+    QCOMPARE(e.textos(), QStringList());
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), consulta), hex);
+    // Edited: two lines typed, stored as the box holds them.
+    v.abrir(z);
+    z.u.escribir(v.columna, QStringLiteral("UNO"));
+    qxtest::Usuario::intro();
+    qxtest::Usuario::teclear(QStringLiteral("DOS"));
+    v.grabar(z);
+    QCOMPARE(e.textos(), QStringList());
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT %1 FROM %2").arg(v.columna, v.tabla)),
+             QStringLiteral("UNO\nDOS"));
 }
 
 QX_TEST(TstIdaVuelta)

@@ -364,16 +364,14 @@ void TstInsercion::prospeccionYPreparacion()
     z.u.enfocar(QStringLiteral("QXZJ_HORAS"));
     QCOMPARE(e.ultimo(), Carga_Texto(130));
     QCOMPARE(z.u.w<UCFecha>(QStringLiteral("QXZJ_FINI"))->Fecha(), QStringLiteral("//"));
-    // A number box takes no paste: "12" copied from the preparation text leaves it as it was.
+    // A number box takes digits pasted: "12" copied from the preparation text.
     z.u.escribir(QStringLiteral("QXZJ_INSE"), QStringLiteral("12"));
     qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
     qxtest::Usuario::tecla(Qt::Key_C, Qt::ControlModifier);
     z.u.click(QStringLiteral("QXZJ_HORAS"));
     qxtest::Usuario::tecla(Qt::Key_V, Qt::ControlModifier);
     z.u.enfocar(QStringLiteral("QXZJ_INSE"));
-    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_HORAS")), QStringLiteral("0"));
-    z.u.escribir(QStringLiteral("QXZJ_HORAS"), QStringLiteral("12"));
-    z.u.enfocar(QStringLiteral("QXZJ_INSE"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_HORAS")), QStringLiteral("12"));
     z.u.click(QStringLiteral("Boton(2)"));
     QVERIFY(z.pantalla(QStringLiteral("FrmPNILI2")));
     z.u.click(QStringLiteral("Boton(0)"));

@@ -1,6 +1,7 @@
 // Pasting into the boxes of a contract, and a date typed over another, as a user does: digit,
 // code and amount boxes take no paste and no Enter; text and letter boxes take a paste upper-cased
-// when it fits; the date typed over gives the date typed; what is stored is what was seen.
+// when it fits; the date typed over gives the date typed; what is stored is what was seen. The
+// insertion project's count and code boxes take a paste of digits and refuse any other whole.
 #include "Zj.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
@@ -63,6 +64,8 @@ private slots:
     void sinIntroEnLasCifras();
     void fechaEncima_data();
     void fechaEncima();
+    void insercion_data();
+    void insercion();
 };
 
 void TstPegar::pegado_data()
@@ -183,6 +186,80 @@ void TstPegar::fechaEncima()
     QCOMPARE(fin->Fecha(), QStringLiteral("30/09/2004"));
     guardar(z);
     QCOMPARE(guardado(z, QStringLiteral("QXZJ_FECFIN")), guardada);
+}
+
+void TstPegar::insercion_data()
+{
+    QTest::addColumn<int>("paso"); // the insertion step 2 to 4 that holds the box
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("pegado");
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<int>("pitidos");
+    QTest::addColumn<int>("aviso");        // told on leaving (0: none)
+    QTest::addColumn<QString>("mostrado"); // once left
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("places, digits") << 2 << "QXZJ_NUMPUES" << "25" << false << 0 << 0 << "25" << "25";
+    QTest::newRow("places, digits by the menu") << 2 << "QXZJ_NUMPUES" << "25" << true << 0 << 0 << "25" << "25";
+    QTest::newRow("places, a thousands dot") << 2 << "QXZJ_NUMPUES" << "1.234" << false << 1 << 0 << "7" << "7";
+    QTest::newRow("places, a letter") << 2 << "QXZJ_NUMPUES" << "2a" << true << 1 << 0 << "7" << "7";
+    QTest::newRow("places, longer than the box") << 2 << "QXZJ_NUMPUES" << "12345" << false << 1 << 0 << "7"
+                                                 << "7";
+    QTest::newRow("hours, leading zeros") << 3 << "QXZJ_HORAS" << "0012" << false << 0 << 0 << "12" << "12";
+    QTest::newRow("hours, a blank") << 3 << "QXZJ_HORAS" << "12 " << false << 1 << 0 << "7" << "7";
+    QTest::newRow("persons to insert") << 4 << "QXZJ_NUMINS" << "3" << false << 0 << 0 << "3" << "3";
+    QTest::newRow("group, a code") << 4 << "QXZJ_COLEC" << "1" << false << 0 << 0 << "1" << "1";
+    QTest::newRow("group, no code") << 4 << "QXZJ_COLEC" << "7" << false << 0 << 132 << "7" << "5";
+    QTest::newRow("group, two characters") << 4 << "QXZJ_COLEC" << "12" << false << 1 << 0 << "5" << "5";
+}
+
+// A stored insertion project: a box of steps 2/6 to 4/6 given a value by typing, then a paste over
+// it, the box left, the steps walked back and the project stored from 1/6.
+void TstPegar::insercion()
+{
+    QFETCH(int, paso);
+    QFETCH(QString, caja);
+    QFETCH(QString, pegado);
+    QFETCH(bool, menu);
+    QFETCH(int, pitidos);
+    QFETCH(int, aviso);
+    QFETCH(QString, mostrado);
+    QFETCH(QString, guardado);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    T_clsIL p = zjtest::ProyectoIL(1, QStringLiteral("I"), QStringLiteral("INSERCION"));
+    p.QXZJ_DNIRESP = QStringLiteral("X1234567");
+    p.QXZJ_LETRARESP = QStringLiteral("L");
+    p.QXZJ_RESP = p.QXZJ_DOMRES = QStringLiteral("RESPONSABLE");
+    p.QXZJ_CPRES = p.QXZJ_MUNRES = QStringLiteral("01002");
+    p.QXZJ_COLEC = QStringLiteral("5");
+    ClsIL il;
+    QVERIFY(il.Graba_Proyecto(z.base(), zj::NUEVO, p));
+    QVERIFY(il.Graba_Estadistica_Inicio(z.base(), p));
+    z.abrir(4, false, QStringLiteral("FrmPN1"));
+    for (int k = 2; k <= paso; ++k)
+        z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI%1").arg(paso)));
+    if (caja != u"QXZJ_COLEC")
+        z.u.escribir(caja, QStringLiteral("7"));
+    Campos::PitidosPrueba beeps;
+    z.u.pegarSobre(caja, pegado, menu);
+    QCOMPARE(beeps.cuenta(), pitidos);
+    z.u.enfocar(QStringLiteral("Boton(2)"));
+    QCOMPARE(z.u.texto(caja), mostrado);
+    if (aviso) {
+        // Not a code: told, and the box keeps the code and the focus until it is put right.
+        QCOMPARE(e.textos(), QStringList{ModUtil::Carga_Texto(aviso)});
+        QCOMPARE(e.msg().ultimo().titulo, ModUtil::Carga_Texto(131));
+        QTRY_COMPARE(qxtest::Usuario::enfocado(), caja);
+        z.u.escribir(caja, QStringLiteral("5"));
+    }
+    for (int k = paso; k >= 2; --k)
+        z.u.click(QStringLiteral("Boton(2)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN1")));
+    z.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.valor("BASZJ", QStringLiteral("SELECT %1 FROM DBQXILPR").arg(caja)), guardado);
+    QCOMPARE(e.msg().cuenta(), aviso ? 1 : 0);
 }
 
 QX_TEST(TstPegar)

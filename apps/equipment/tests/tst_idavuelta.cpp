@@ -107,10 +107,14 @@ void TstIdaVuelta::sinCambios_data()
     QTest::addColumn<QString>("letra");
     QTest::addColumn<bool>("validado");
     QTest::addColumn<Pasos>("pasos");
+    QTest::addColumn<QString>("cambio"); // a statement run on the stored rows ("" none)
+    // Several-line texts stored with the line breaks of another system.
+    const QString saltos = QStringLiteral("'LINEA1' || char(13, 10) || 'LINEA2' || char(13, 10) || char(13) || 'L3'");
     const struct {
         const char *nombre;
         bool validado;
         Pasos pasos;
+        QString cambio = {};
     } filas[] = {
         {"FrmNuPro", false,
          [](ProgramaXK &p) {
@@ -141,10 +145,14 @@ void TstIdaVuelta::sinCambios_data()
         {"FrmF2", true, dialogo(2, 1, QStringLiteral("GridFA"), 2, 10, 5, QStringLiteral("FrmF2"))},
         {"FrmPNG2", false, pagina(2, 2)},
         {"FrmPNG2 validated", true, pagina(2, 2, 4)},
+        {"FrmPNE1 line breaks", false, pagina(1, 1), QStringLiteral("UPDATE DBQXXKPR SET QXPRDEAD = ") + saltos},
+        {"FrmSC line breaks", false, dialogo(1, 4, QStringLiteral("GridSC"), 2, 10, 5, QStringLiteral("FrmSC")),
+         QStringLiteral("UPDATE DBQXXKSC SET QXPRORGA = ") + saltos},
     };
     for (const char *letra : {"C", "E"})
         for (const auto &f : filas)
-            QTest::addRow("%s %s", f.nombre, letra) << QString::fromLatin1(letra) << f.validado << f.pasos;
+            QTest::addRow("%s %s", f.nombre, letra) << QString::fromLatin1(letra) << f.validado << f.pasos
+                                                     << f.cambio;
 }
 
 // Stored again without typing, nothing changes and nothing is said.
@@ -153,7 +161,10 @@ void TstIdaVuelta::sinCambios()
     QFETCH(QString, letra);
     QFETCH(bool, validado);
     QFETCH(Pasos, pasos);
+    QFETCH(QString, cambio);
     ProgramaXK p(datos(validado), letra);
+    if (!cambio.isEmpty())
+        QVERIFY(p.e.ejecutar(QStringLiteral("BASXK"), cambio, {}));
     const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASXK"), kTablas);
     QCOMPARE(antes.size(), 14);
     pasos(p);

@@ -23,7 +23,8 @@ namespace {
 // it (longer than page 1 lets type), every text to its length with accented capitals, "ñ" and an
 // apostrophe, counts of four digits, amounts longer than their boxes let type, with cents, and a
 // financing plan that matches its two items to the cent and stays within the maximum.
-T_clsJZ Proyecto()
+// `salto`: the line break of its texts of several lines.
+T_clsJZ Proyecto(const QString &salto = QStringLiteral("\n"))
 {
     T_clsJZ p = jz::Proyecto_Largo(1);
     p.QXPRDESPRO = jz::Largo(240) + QStringLiteral(" año, niño'");
@@ -34,7 +35,8 @@ T_clsJZ Proyecto()
     p.QXPRACTUA_TXT = QStringLiteral("Rehabilitación del albergue de Ñarrondo, señalización 'de montaña' ")
                           .repeated(4)
                           .left(255);
-    p.QXPRACTUA_DESC = QStringLiteral("Obras de reforma en el año 2004.\nEquipamiento del albergue d'Ibáñez.");
+    p.QXPRACTUA_DESC = QStringLiteral("Obras de reforma en el año 2004.") + salto
+                       + QStringLiteral("Equipamiento del albergue d'Ibáñez.");
     p.QXPRFINAN_MUNI = 9999999.99;
     p.QXPRFINAN_ORB = 1234567.89;
     p.QXPRFINAN_OTROS = 8780659.67;
@@ -47,7 +49,7 @@ T_clsJZ Proyecto()
     return p;
 }
 
-bool Guardar(const qxtest::Escenario &e, const T_clsJZ &p)
+bool Guardar(const qxtest::Escenario &e, const T_clsJZ &p, const QString &salto = QStringLiteral("\n"))
 {
     const auto item = [&](const char *codigo, double a2004, double a2005) {
         return e.ejecutar(QStringLiteral("BASJZ"), QStringLiteral("INSERT INTO DBQX70HS VALUES (?, ?, '70', 1, ?, ?, ?, ?)"),
@@ -62,7 +64,7 @@ bool Guardar(const qxtest::Escenario &e, const T_clsJZ &p)
     return ClsJZ().Graba_Proyecto(e.carpeta().base(QStringLiteral("BASJZ")), Modo_Grabar::Nuevo, proyecto)
         && item("1101", 9999999.99, 9999999.99) && item("1102", 0.01, 15227.56)
         && ayuda(1, QStringLiteral("2003"),
-                 QStringLiteral("PROGRAMA EUROPEO D'AYUDAS ÑARRONDO-ÁLAVA ").repeated(3).left(60) + u'\n'
+                 QStringLiteral("PROGRAMA EUROPEO D'AYUDAS ÑARRONDO-ÁLAVA ").repeated(3).left(60) + salto
                      + QStringLiteral("Año de la señalización: ÚLTIMA FASE ").repeated(2).left(39),
                  99999999.99, 0.01)
         && ayuda(2, QStringLiteral("9"), QStringLiteral("LEADER"), 1234567.89, 15227.56);
@@ -112,10 +114,13 @@ void TstIdaVuelta::pantallas_data()
 {
     QTest::addColumn<QString>("letra");
     QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("salto"); // the stored texts' line break
     for (const char *letra : {"C", "E"}) {
         for (const char *pantalla : {"validar, grabar y salir", "salir sin grabar", "hecho", "otra ayuda"})
-            QTest::addRow("%s: %s", qxtest::Sufijo(QLatin1String(letra)).toLatin1().constData(), pantalla)
-                << QString::fromLatin1(letra) << QString::fromLatin1(pantalla);
+            for (const char *salto : {"\n", "\r\n"})
+                QTest::addRow("%s: %s%s", qxtest::Sufijo(QLatin1String(letra)).toLatin1().constData(), pantalla,
+                              salto[0] == '\r' ? ", CR LF" : "")
+                    << QString::fromLatin1(letra) << QString::fromLatin1(pantalla) << QString::fromLatin1(salto);
     }
 }
 
@@ -125,9 +130,10 @@ void TstIdaVuelta::pantallas()
 {
     QFETCH(QString, letra);
     QFETCH(QString, pantalla);
+    QFETCH(QString, salto);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
-    QVERIFY(Guardar(e, Proyecto()));
+    QVERIFY(Guardar(e, Proyecto(salto), salto));
     QVERIFY(e.idioma(letra));
     const QStringList antes = qxtest::Foto(e, QStringLiteral("BASJZ"), kTablas);
     Arranque a(e);

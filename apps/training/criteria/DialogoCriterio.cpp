@@ -173,7 +173,7 @@ QString DialogoCriterio::Texto_Caja(int indice) const
 {
     if (auto *l = qobject_cast<QLineEdit *>(m_dato[indice]))
         return l->text();
-    return static_cast<QPlainTextEdit *>(m_dato[indice])->toPlainText();
+    return Multilinea::Texto(static_cast<QPlainTextEdit *>(m_dato[indice]));
 }
 
 void DialogoCriterio::Carga_Datos()
@@ -184,7 +184,7 @@ void DialogoCriterio::Carga_Datos()
         if (auto *l = qobject_cast<QLineEdit *>(m_dato[i]))
             l->setText(texto);
         else
-            static_cast<QPlainTextEdit *>(m_dato[i])->setPlainText(texto);
+            Multilinea::Poner(static_cast<QPlainTextEdit *>(m_dato[i]), texto);
     }
 }
 

@@ -316,7 +316,7 @@ void FrmCri::Carga_Datos()
     m_casilla[5]->setChecked(v.QXVA05NOV);
     if (v.QXVA05NOV)
         V5_Click(true);
-    m_explica->setPlainText(v.QXVA05DES);
+    Multilinea::Poner(m_explica, v.QXVA05DES);
     m_numhor->setText(QString::number(std::max(v.QXVA06DUR, a.QXACNHD3)));
     for (int i : kCasillas) {
         const bool marcada = v.*Bandera(i);
@@ -336,7 +336,7 @@ void FrmCri::Recoge_Datos()
     v.QXVA03NUM = R::Entero(m_numpar->text());
     v.QXVA06DUR = R::Entero(m_numhor->text());
     v.QXVA05NOV = m_casilla[5]->isChecked();
-    v.QXVA05DES = m_explica->toPlainText();
+    v.QXVA05DES = Multilinea::Texto(m_explica);
     for (int i : kCasillas)
         v.*Bandera(i) = m_casilla[i]->isChecked();
 }
@@ -350,7 +350,7 @@ R::RespuestasA FrmCri::Respuestas() const
     r.ordenador = m_valora[4]->currentIndex();
     r.participantes = m_numpar->text();
     r.horas = m_numhor->text();
-    r.explicacion = m_explica->toPlainText();
+    r.explicacion = Multilinea::Texto(m_explica);
     r.novedoso = m_casilla[5]->isChecked();
     r.centros = m_casilla[61]->isChecked();
     r.modelo = m_casilla[62]->isChecked();

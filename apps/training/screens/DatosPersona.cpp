@@ -37,9 +37,9 @@ public:
             if (t != l->text())
                 l->setText(t);
         } else if (auto *p = qobject_cast<QPlainTextEdit *>(o)) {
-            const QString t = p->toPlainText().toUpper();
-            if (t != p->toPlainText())
-                p->setPlainText(t);
+            const QString t = Multilinea::Texto(p).toUpper();
+            if (t != Multilinea::Texto(p))
+                Multilinea::Poner(p, t);
         }
         return false;
     }
@@ -166,7 +166,7 @@ void DatosPersona::Mostrar(const T_Responsable &p)
     m_dato[kTfno]->setText(p.TFNO);
     m_dato[kFax]->setText(p.FAX);
     m_dato[kEmail]->setText(p.EMAIL);
-    m_direccion->setPlainText(p.DIR);
+    Multilinea::Poner(m_direccion, p.DIR);
 }
 
 T_Responsable DatosPersona::Leer() const
@@ -178,7 +178,7 @@ T_Responsable DatosPersona::Leer() const
     p.TFNO = m_dato[kTfno]->text();
     p.FAX = m_dato[kFax]->text();
     p.EMAIL = m_dato[kEmail]->text();
-    p.DIR = m_direccion->toPlainText();
+    p.DIR = Multilinea::Texto(m_direccion);
     return p;
 }
 

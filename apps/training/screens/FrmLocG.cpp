@@ -310,7 +310,7 @@ void FrmLocG::Modificar()
     m_dato[kNifAlquiler]->setText(propio ? QString() : col(26));
     const bool exento = m_grid->valor(kColExento).toInt() != 0;
     m_exento->setChecked(exento);
-    m_razones->setPlainText(exento ? col(16) : QString());
+    Multilinea::Poner(m_razones, exento ? col(16) : QString());
     for (int i = kExpediente; i <= 6; ++i)
         m_dato[i]->setText(exento ? QString() : col(i + 9));
     if (!exento)
@@ -344,7 +344,7 @@ bool FrmLocG::Valida_Pantalla()
         return false;
     };
     auto vacio = [this](int dato) {
-        return (dato == 1 ? m_razones->toPlainText() : m_dato[dato]->text()).trimmed().isEmpty();
+        return (dato == 1 ? Multilinea::Texto(m_razones) : m_dato[dato]->text()).trimmed().isEmpty();
     };
     if (m_exento->isChecked()) {
         if (vacio(1))
@@ -400,7 +400,7 @@ bool FrmLocG::Graba_Local()
     auto numero = [this](int dato) { return Numero(m_dato[dato]->text()); };
     poner("QXLOTIPLOC", Propio() ? QStringLiteral("P") : QStringLiteral("A"));
     poner("QXLOLIEXEN", m_exento->isChecked() ? 1 : 0);
-    poner("QXLORAZEX", m_razones->toPlainText());
+    poner("QXLORAZEX", Multilinea::Texto(m_razones));
     poner("QXLOLINEXP", m_dato[kExpediente]->text());
     fecha("QXLOFECON", kConcesion);
     poner("QXLOAYUNT", m_dato[4]->text().toUpper());

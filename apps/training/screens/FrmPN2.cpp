@@ -180,8 +180,8 @@ void FrmPN2::Guarda_Respuestas()
     r.gbOp23S = m_op1[2]->isChecked();
     for (int i = 0; i < 7; ++i)
         r.gbOp2[i] = m_op2[i]->isChecked();
-    r.gsColectivo210 = m_dato[1]->toPlainText();
-    r.gsColectivo23 = m_dato[0]->toPlainText();
+    r.gsColectivo210 = Multilinea::Texto(m_dato[1]);
+    r.gsColectivo23 = Multilinea::Texto(m_dato[0]);
 }
 
 void FrmPN2::Restaura_Respuestas()
@@ -193,8 +193,8 @@ void FrmPN2::Restaura_Respuestas()
             m_op1[i]->setChecked(true);
     for (int i = 0; i < 7; ++i)
         m_op2[i]->setChecked(r.gbOp2[i]);
-    m_dato[0]->setPlainText(r.gsColectivo23);
-    m_dato[1]->setPlainText(r.gsColectivo210);
+    Multilinea::Poner(m_dato[0], r.gsColectivo23);
+    Multilinea::Poner(m_dato[1], r.gsColectivo210);
 }
 
 bool FrmPN2::Valida_Pantalla()
@@ -204,7 +204,7 @@ bool FrmPN2::Valida_Pantalla()
         Aviso(6001, 5009);
         return false;
     }
-    if (m_op2[6]->isChecked() && m_dato[0]->toPlainText().trimmed().isEmpty()) {
+    if (m_op2[6]->isChecked() && Multilinea::Texto(m_dato[0]).trimmed().isEmpty()) {
         Aviso(6001, 5010);
         m_dato[0]->setFocus();
         return false;

@@ -87,16 +87,16 @@ void FrmPN4::Carga_Datos()
     const T_clsKW &a = m_estado.gtAccion;
     const bool numerada = a.QXACNRO != 0;
     m_denominacion->setText(numerada ? a.QXACDENOM : QString());
-    m_descripcion->setPlainText(numerada ? a.QXACDESCRIP : QString());
-    m_objetivos->setPlainText(numerada ? a.QXACOBJETIVOS : QString());
+    Multilinea::Poner(m_descripcion, numerada ? a.QXACDESCRIP : QString());
+    Multilinea::Poner(m_objetivos, numerada ? a.QXACOBJETIVOS : QString());
 }
 
 void FrmPN4::Recoge_Datos()
 {
     T_clsKW &a = m_estado.gtAccion;
     a.QXACDENOM = m_denominacion->text();
-    a.QXACDESCRIP = m_descripcion->toPlainText();
-    a.QXACOBJETIVOS = m_objetivos->toPlainText();
+    a.QXACDESCRIP = Multilinea::Texto(m_descripcion);
+    a.QXACOBJETIVOS = Multilinea::Texto(m_objetivos);
 }
 
 bool FrmPN4::Valida_Pantalla()
@@ -106,7 +106,7 @@ bool FrmPN4::Valida_Pantalla()
         m_denominacion->setFocus();
         return false;
     }
-    if (m_descripcion->toPlainText().trimmed().isEmpty()) {
+    if (Multilinea::Texto(m_descripcion).trimmed().isEmpty()) {
         Aviso(6001, 5024);
         m_descripcion->setFocus();
         return false;
@@ -114,7 +114,7 @@ bool FrmPN4::Valida_Pantalla()
     // This body may leave the objectives empty.
     if (m_estado.gsEntidadEspecial == u"MURDEKO")
         return true;
-    if (m_objetivos->toPlainText().trimmed().isEmpty()) {
+    if (Multilinea::Texto(m_objetivos).trimmed().isEmpty()) {
         Aviso(6001, 5025);
         m_objetivos->setFocus();
         return false;

@@ -38,7 +38,7 @@ QString Texto_De(QWidget *caja)
 {
     if (auto *e = qobject_cast<QLineEdit *>(caja))
         return e->text();
-    return static_cast<QPlainTextEdit *>(caja)->toPlainText();
+    return Multilinea::Texto(static_cast<QPlainTextEdit *>(caja));
 }
 
 void Poner(QWidget *caja, const QString &texto)
@@ -46,7 +46,7 @@ void Poner(QWidget *caja, const QString &texto)
     if (auto *e = qobject_cast<QLineEdit *>(caja))
         e->setText(texto);
     else
-        static_cast<QPlainTextEdit *>(caja)->setPlainText(texto);
+        Multilinea::Poner(static_cast<QPlainTextEdit *>(caja), texto);
 }
 
 } // namespace
@@ -141,8 +141,8 @@ void FrmPN5::Accion_A_Pantalla()
 {
     const T_clsKW &a = m_estado.gtAccion;
     if (a.QXACNRO != 0) {
-        m_colectivo->setPlainText(a.QXACDESCCOL);
-        m_temario->setPlainText(a.QXACTEMARIO);
+        Multilinea::Poner(m_colectivo, a.QXACDESCCOL);
+        Multilinea::Poner(m_temario, a.QXACTEMARIO);
         m_opt[a.QXACMAACE ? 0 : 1]->setChecked(true);
     } else {
         m_colectivo->clear();
@@ -218,8 +218,8 @@ void FrmPN5::OptAcep_Click(int indice)
 void FrmPN5::Pantalla_A_Accion()
 {
     T_clsKW &a = m_estado.gtAccion;
-    a.QXACDESCCOL = m_colectivo->toPlainText();
-    a.QXACTEMARIO = m_temario->toPlainText();
+    a.QXACDESCCOL = Multilinea::Texto(m_colectivo);
+    a.QXACTEMARIO = Multilinea::Texto(m_temario);
     QString *campos[] = {&a.QXACMATEM, &a.QXACMANOM, &a.QXACMAAP1, &a.QXACMAAP2,
                          &a.QXACMADNI, &a.QXACMALET, &a.QXACMAEXP};
     for (int i = 1; i <= 7; ++i)
@@ -232,8 +232,8 @@ bool FrmPN5::Valida_Pantalla()
 {
     ReglasAccion::DatosPN5 d;
     d.tipo = m_tipo;
-    d.colectivo = m_colectivo->toPlainText();
-    d.temario = m_temario->toPlainText();
+    d.colectivo = Multilinea::Texto(m_colectivo);
+    d.temario = Multilinea::Texto(m_temario);
     d.cd = m_opt[0]->isChecked();
     d.tema = Texto_De(m_dato[1]);
     d.nombre = Texto_De(m_dato[2]);

@@ -431,6 +431,7 @@ void TstIdaVuelta::sinCambios_data()
 {
     QTest::addColumn<QString>("letra");
     QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("cambio"); // a statement run on the stored action ("" none)
     QTest::addColumn<qint64>("horas");
     QTest::addColumn<double>("tarifa");
     QTest::addColumn<double>("valor");
@@ -439,10 +440,10 @@ void TstIdaVuelta::sinCambios_data()
     QTest::addColumn<double>("vario");
     QTest::addColumn<int>("largo");
     for (const QString &letra : {QStringLiteral("C"), QStringLiteral("E")}) {
-        auto fila = [&](const char *pantalla, const char *caso) -> QTestData & {
+        auto fila = [&](const char *pantalla, const char *caso, const char *cambio = "") -> QTestData & {
             return QTest::newRow(qPrintable(qxtest::Sufijo(letra) + u' ' + QLatin1String(pantalla) + u' '
                                             + QLatin1String(caso)))
-                   << letra << QString::fromLatin1(pantalla);
+                   << letra << QString::fromLatin1(pantalla) << QString::fromLatin1(cambio);
         };
         fila("FrmPN4", "pages") << qint64(10) << 149985.0 << 99999999.99 << 1500000.0 << 1234567.89 << 0.01 << 0;
         fila("FrmPN7", "budget") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 99999999.99 << 0;
@@ -470,6 +471,11 @@ void TstIdaVuelta::sinCambios_data()
         fila("FrmAut", "texts longer than their boxes") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56
                                                          << 0.01 << 40;
         fila("FrmRLC", "") << qint64(1) << 15227.56 << 123456.78 << 0.01 << 15227.56 << 0.01 << 0;
+        // Several-line texts stored with the line breaks of another system.
+        fila("FrmPN4", "line breaks",
+             "UPDATE DBQXKWAC SET QXACDESCRIP = 'LINEA1' || char(13, 10) || 'LINEA2' || char(13, 10),"
+             " QXACOBJETIVOS = 'LINEA1' || char(13) || 'LINEA2', QXACTEMARIO = 'A' || char(13, 10) || 'B'")
+            << qint64(10) << 149985.0 << 99999999.99 << 1500000.0 << 1234567.89 << 0.01 << 0;
     }
 }
 
@@ -479,6 +485,7 @@ void TstIdaVuelta::sinCambios()
 {
     QFETCH(QString, letra);
     QFETCH(QString, pantalla);
+    QFETCH(QString, cambio);
     QFETCH(qint64, horas);
     QFETCH(double, tarifa);
     QFETCH(double, valor);
@@ -503,6 +510,8 @@ void TstIdaVuelta::sinCambios()
     p.iniciar();
     if (criterios)
         Guardar_Criterios(p.k->estado(), tipo);
+    if (!cambio.isEmpty())
+        QVERIFY(p.e.ejecutar(QStringLiteral("BASKW"), cambio, {}));
     const QStringList antes = Foto(p.e);
     if (pantalla == u"FrmAut") {
         p.barra("AUTOR");

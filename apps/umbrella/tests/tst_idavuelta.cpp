@@ -106,22 +106,31 @@ void TstIdaVuelta::sinTocarNadaNadaCambia_data()
 {
     QTest::addColumn<QString>("letra");
     QTest::addColumn<Pantalla>("pantalla");
-    const QList<QPair<const char *, Pantalla>> pantallas{
+    QTest::addColumn<QString>("sql"); // further statements on the stored record
+    const struct {
+        const char *nombre;
+        Pantalla pantalla;
+        const char *sql = "";
+    } pantallas[] = {
         {"general data, page by page", Pantalla::DatosGenerales},
         {"legal representatives", Pantalla::Representantes},
         {"activities", Pantalla::Actividades},
+        // Descriptions of several lines stored with the line breaks of another system.
+        {"activities, line breaks", Pantalla::Actividades,
+         "UPDATE DBQXCNAE SET DG_DESCNAE = 'LINEA1' || char(13, 10) || 'LINEA2' || char(13) || 'L3' || char(13, 10);"},
         {"de-minimis aid", Pantalla::Ayudas},
         {"language", Pantalla::Idioma}};
     for (const auto &[letra, idioma] : {qMakePair("C", "castellano"), qMakePair("E", "euskera")})
-        for (const auto &[nombre, pantalla] : pantallas)
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(nombre), QLatin1String(idioma))))
-                << QString::fromLatin1(letra) << pantalla;
+        for (const auto &p : pantallas)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(p.nombre), QLatin1String(idioma))))
+                << QString::fromLatin1(letra) << p.pantalla << QString::fromLatin1(p.sql);
 }
 
 void TstIdaVuelta::sinTocarNadaNadaCambia()
 {
     QFETCH(Pantalla, pantalla);
-    const std::unique_ptr<Escenario> p = abrir({});
+    QFETCH(QString, sql);
+    const std::unique_ptr<Escenario> p = abrir(sql);
     QVERIFY(p);
     Escenario &e = *p;
     const QStringList antes = qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas);
