@@ -95,10 +95,13 @@ struct Plan : Accion {
     QString costes() { return e.valor("BASKW", kCostes); }
 };
 
-// What a screen that could not read its lists shows, and then, the file free and a list clicked
-// (each list of the screen in turn), what it shows once read.
-void Sin_Leer_Y_Leer(const qxtest::Usuario &u, qxtest::Bloqueo &bloqueo, const QStringList &listas,
-                     const QStringList &botones, const QStringList &totales, const QList<int> &filas, bool enLinea)
+// What a screen that could not read its lists shows; a click on one while the file is still held
+// asks again (`preguntas`: 1, or 0 in a dialog the refused action opened, which is still part of
+// it); then, the file free and a list clicked (each list of the screen in turn), what it shows
+// once read.
+void Sin_Leer_Y_Leer(qxtest::Escenario &e, const qxtest::Usuario &u, qxtest::Bloqueo &bloqueo,
+                     const QStringList &listas, const QStringList &botones, const QStringList &totales,
+                     const QList<int> &filas, bool enLinea, int preguntas)
 {
     const QString aviso = Textos::Texto_Comun(200, QStringLiteral("C")) + u'\n'
         + Textos::Texto_Comun(201, QStringLiteral("C"));
@@ -112,6 +115,15 @@ void Sin_Leer_Y_Leer(const qxtest::Usuario &u, qxtest::Bloqueo &bloqueo, const Q
         QVERIFY2(!u.w(b)->isEnabled(), qPrintable(b));
     for (const QString &t : totales)
         QCOMPARE(u.texto(t), QString());
+
+    const int antes = e.msg().cuenta();
+    e.msg().responder(clsMensaje::Cancelar);
+    u.click(listas.first());
+    QCOMPARE(e.msg().cuenta(), antes + preguntas);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(u.w<GridEX>(listas.first())->avisoSinLeer(), aviso);
+    for (const QString &b : botones)
+        QVERIFY2(!u.w(b)->isEnabled(), qPrintable(b));
 
     bloqueo.soltar();
     for (int i = 0; i < listas.size(); ++i) {
@@ -192,8 +204,9 @@ void TstSinLeer::listas()
     const auto comprobar = [&](const qxtest::Usuario &u) {
         QCOMPARE(p.e.msg().cuenta(), 1);
         QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
-        Sin_Leer_Y_Leer(u, bloqueo, listas, botones, totales, filas, enLinea);
-        QCOMPARE(p.e.msg().cuenta(), 1);
+        const int preguntas = camino == Criterios ? 0 : 1;
+        Sin_Leer_Y_Leer(p.e, u, bloqueo, listas, botones, totales, filas, enLinea, preguntas);
+        QCOMPARE(p.e.msg().cuenta(), 1 + preguntas);
         QCOMPARE(p.e.errores().count(), 0);
     };
     if (camino == Criterios) {
