@@ -92,16 +92,22 @@ T_clsValA Mejor_A(const ModVarCon &s)
 const QString kCentro = QStringLiteral(
     "INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN, QXCTRAZSOC) VALUES (' 12345674', 'ZZ', 1, %1, 'TALLER');");
 
-// A new work centre typed into the centres dialog: that name, every other box valid.
-void Centro(const qxtest::Usuario &u, const QString &nombre)
+// A work centre typed into the centres dialog's editor: that name, every other box valid.
+void Teclear_Centro(const qxtest::Usuario &u, const QString &nombre)
 {
-    u.click(QStringLiteral("Boton(4)"));
     u.escribir(QStringLiteral("Dato(1)"), nombre);
     u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("48020"));
     u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("944000000"));
     u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("ane"));
     u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("10"));
     u.escribir(QStringLiteral("Dato(7)"), QStringLiteral("151"));
+}
+
+// A new work centre typed into the centres dialog.
+void Centro(const qxtest::Usuario &u, const QString &nombre)
+{
+    u.click(QStringLiteral("Boton(4)"));
+    Teclear_Centro(u, nombre);
 }
 
 // A stored action of a type on its criteria screen (page 3/3 stores it before it opens them); the
@@ -888,12 +894,7 @@ void TstCriterios::centroBorradoPorOtraCopia()
     auto *g = d.findChild<GridEX *>(QStringLiteral("GridCEN"));
     u.celda(QStringLiteral("GridCEN"), g->buscarFila(9, 2), 10);
     u.click(QStringLiteral("Boton(5)"));
-    u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("TALLER NUEVO"));
-    u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("48020"));
-    u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("944000000"));
-    u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("ane"));
-    u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("10"));
-    u.escribir(QStringLiteral("Dato(7)"), QStringLiteral("151"));
+    Teclear_Centro(u, QStringLiteral("TALLER NUEVO"));
     const ModVarCon &s = c.k.estado();
     qxtest::Grabar_Lo_Borrado(
         c.e,
