@@ -182,9 +182,9 @@ void FrmEqui::Totales()
         const QVariantList f = Consultas::Fila(
             m_estado.baseKW(),
             QStringLiteral("SELECT %1 FROM DBQXKWEQ WHERE QXEQNIF = ? AND QXEQDISCRIMI = ? AND QXEQNRO = ?"
-                           " AND QXEQTIPEQ = '%2'")
-                .arg(QLatin1String(columnas), QLatin1String(tipo)),
-            {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO}, &ok);
+                           " AND QXEQTIPEQ = ?")
+                .arg(QLatin1String(columnas)),
+            {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO, QLatin1String(tipo)}, &ok);
         if (ok)
             for (int i = 0; i < cuantas; ++i)
                 m_total[desde + i] = f.value(i).toDouble();
