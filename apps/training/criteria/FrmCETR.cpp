@@ -153,6 +153,16 @@ FrmCETR::FrmCETR(ModVarCon &estado, QWidget *owner) : QDialog(owner), m_estado(e
     connect(m_boton[6], &QPushButton::clicked, this, &FrmCETR::Borrar);
     connect(m_boton[7], &QPushButton::clicked, this, &FrmCETR::Buscar_Municipio);
     connect(m_boton[8], &QPushButton::clicked, this, &FrmCETR::Buscar_Actividad);
+    // A list that could not be read is read again by a click on it or Enter; until then nothing is
+    // added, changed or deleted from it.
+    m_grid->setReleer([this] {
+        RelojArena reloj;
+        Carga_Grid();
+    });
+    connect(m_grid, &GridEX::lecturaCambiada, this, [this](bool leida) {
+        for (int i : {4, 5, 6})
+            m_boton[i]->setEnabled(leida);
+    });
 
     Carga_Grid();
     Carga_Textos();
@@ -184,7 +194,8 @@ void FrmCETR::Carga_Grid()
     m_grid->setBaseDatos(m_estado.baseKW());
     m_grid->setOrigen(QStringLiteral("SELECT * FROM DBQXKWCT WHERE ") + kAccion + QStringLiteral(" ORDER BY QXCTNREN"),
                       {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO});
-    m_grid->Reenlazar();
+    if (!m_grid->Reenlazar())
+        return;
     if (m_grid->filas() > 0 && m_grid->filaActual() == 0)
         m_grid->setFilaActual(1);
     for (int col = 1; col <= m_grid->columnas(); ++col)
@@ -390,27 +401,44 @@ bool FrmCETR::Graba_Centro()
     RelojArena reloj;
     if (!Datos_Completos())
         return false;
-    const int linea = mbNuevo ? Siguiente_Numero() : m_linea;
-    if (linea <= 0)
+    if (mbNuevo && Siguiente_Numero() <= 0)
         return false;
     const T_clsKW &a = m_estado.gtAccion;
-    QVariantList valores{m_estado.nif(), m_estado.discrimi(), a.QXACSERV, a.QXACTIPO, a.QXACSUBTIPO,
-                         a.QXACANIO, a.QXACNUMEXP, a.QXACNRO, linea, m_dato[1]->text(), m_dato[2]->text()};
+    const QVariantList accion{m_estado.nif(), m_estado.discrimi(), a.QXACNRO};
+    QVariantList datos{m_dato[1]->text(), m_dato[2]->text()};
     for (int i = 3; i <= 7; ++i)
-        valores << m_dato[i]->text().toUpper();
-    // A new centre is added; a centre changed keeps its key and the action's codes.
-    const bool grabado = Escribir_Accion(this, m_estado, [&] {
-        return Consultas::Ejecutar(
-            m_estado.baseKW(),
-            QStringLiteral("INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTSERV, QXCTTIPO, QXCTSUBTIPO, QXCTANIO,"
-                           " QXCTNUMEXP, QXCTNRO, QXCTNREN, QXCTRAZSOC, QXCTMUN, QXCTTFNO, QXCTPC, QXCTPLA, QXCTCNAE,"
-                           " QXCTNPD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                           " ON CONFLICT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN) DO UPDATE SET"
-                           " QXCTRAZSOC = excluded.QXCTRAZSOC, QXCTMUN = excluded.QXCTMUN, QXCTTFNO = excluded.QXCTTFNO,"
-                           " QXCTPC = excluded.QXCTPC, QXCTPLA = excluded.QXCTPLA, QXCTCNAE = excluded.QXCTCNAE,"
-                           " QXCTNPD = excluded.QXCTNPD"),
-            valores);
-    });
+        datos << m_dato[i]->text().toUpper();
+    bool grabado = false;
+    if (mbNuevo) {
+        // A new centre takes the next number of the action's centres as it is added.
+        grabado = Escribir_Accion(this, m_estado, [&] {
+            return Consultas::Ejecutar(
+                m_estado.baseKW(),
+                QStringLiteral("INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTSERV, QXCTTIPO, QXCTSUBTIPO, QXCTANIO,"
+                               " QXCTNUMEXP, QXCTNRO, QXCTNREN, QXCTRAZSOC, QXCTMUN, QXCTTFNO, QXCTPC, QXCTPLA,"
+                               " QXCTCNAE, QXCTNPD) SELECT ?, ?, ?, ?, ?, ?, ?, ?, ifnull(MAX(QXCTNREN), 0) + 1,"
+                               " ?, ?, ?, ?, ?, ?, ? FROM DBQXKWCT WHERE ")
+                    + kAccion,
+                QVariantList{m_estado.nif(), m_estado.discrimi(), a.QXACSERV, a.QXACTIPO, a.QXACSUBTIPO, a.QXACANIO,
+                             a.QXACNUMEXP, a.QXACNRO}
+                    + datos + accion);
+        });
+    } else {
+        // A centre changed keeps its key and the action's codes, and is stored only while it still
+        // is: one another copy deleted meanwhile is told and not brought back; the editor keeps
+        // what was typed.
+        const db::Parent centro{QStringLiteral("DBQXKWCT"),
+                                {{QStringLiteral("QXCTNIF"), QStringLiteral("QXCTDISCRIMI"), QStringLiteral("QXCTNRO"),
+                                  QStringLiteral("QXCTNREN")},
+                                 accion + QVariantList{m_linea}}};
+        grabado = Escribir_Fila(this, m_estado, centro, [&] {
+            return Consultas::Ejecutar(m_estado.baseKW(),
+                                       QStringLiteral("UPDATE DBQXKWCT SET QXCTRAZSOC = ?, QXCTMUN = ?, QXCTTFNO = ?,"
+                                                      " QXCTPC = ?, QXCTPLA = ?, QXCTCNAE = ?, QXCTNPD = ? WHERE ")
+                                           + kAccion + QStringLiteral(" AND QXCTNREN = ?"),
+                                       datos + accion + QVariantList{m_linea});
+        });
+    }
     if (!grabado)
         return false;
     Carga_Grid();

@@ -187,10 +187,28 @@ GridEX *EditorCoste::Lista(const QString &nombre)
     return g;
 }
 
-bool EditorCoste::Grabar(const std::function<bool()> &escribir)
+void EditorCoste::Atar_Lectura(GridEX *lista, const std::function<void()> &cargar,
+                               const QList<QWidget *> &escritura)
+{
+    lista->setReleer([cargar] {
+        RelojArena reloj;
+        cargar();
+    });
+    connect(lista, &GridEX::lecturaCambiada, this, [escritura](bool leida) {
+        for (QWidget *w : escritura)
+            w->setEnabled(leida);
+    });
+}
+
+bool EditorCoste::Grabar(const std::function<bool()> &escribir, const std::optional<db::Parent> &fila)
 {
     RelojArena reloj;
-    return Escribir_Detalle(this, m_estado, escribir);
+    return Escribir_Detalle(this, m_estado, escribir, fila);
+}
+
+db::Parent EditorCoste::Fila(const FilasDetalle &d, int numero) const
+{
+    return {d.tabla, Clave(d, numero)};
 }
 
 db::Columns EditorCoste::De_La_Accion(const FilasDetalle &d) const
@@ -210,6 +228,7 @@ db::Columns EditorCoste::Clave(const FilasDetalle &d, int numero) const
 // A new row's number is taken in the same transaction that adds it.
 bool EditorCoste::Grabar_Fila(const FilasDetalle &d, const db::Columns &datos, bool nuevo, int numero)
 {
+    const std::optional<db::Parent> fila = nuevo ? std::nullopt : std::optional(Fila(d, numero));
     return Grabar([&] {
         return Consultas::Con_Conexion(m_estado.baseKW(), [&](db::Connection &c, db::Error &e) {
             if (!nuevo)
@@ -218,17 +237,17 @@ bool EditorCoste::Grabar_Fila(const FilasDetalle &d, const db::Columns &datos, b
             if (!db::nextNumber(c, d.tabla, d.numero, De_La_Accion(d), siguiente, &e))
                 return false;
             const T_clsKW &a = m_estado.gtAccion;
-            db::Columns fila;
+            db::Columns nueva;
             for (const char *columna : {"NIF", "DISCRIMI", "SERV", "TIPO", "SUBTIPO", "ANIO", "NUMEXP", "NRO"})
-                fila.names << d.prefijo + QLatin1String(columna);
-            fila.names << d.numero;
-            fila.values = {a.QXACNIF, a.QXACDISCRIMI, a.QXACSERV,   a.QXACTIPO, a.QXACSUBTIPO,
-                           a.QXACANIO, a.QXACNUMEXP,  a.QXACNRO,    siguiente};
-            fila.names += datos.names;
-            fila.values += datos.values;
-            return db::writeRow(c, d.tabla, fila, {}, db::WriteMode::Insert, nullptr, &e);
+                nueva.names << d.prefijo + QLatin1String(columna);
+            nueva.names << d.numero;
+            nueva.values = {a.QXACNIF, a.QXACDISCRIMI, a.QXACSERV,   a.QXACTIPO, a.QXACSUBTIPO,
+                            a.QXACANIO, a.QXACNUMEXP,  a.QXACNRO,    siguiente};
+            nueva.names += datos.names;
+            nueva.values += datos.values;
+            return db::writeRow(c, d.tabla, nueva, {}, db::WriteMode::Insert, nullptr, &e);
         });
-    });
+    }, fila);
 }
 
 bool EditorCoste::Borrar_Fila(const FilasDetalle &d, GridEX *lista, int columna, int texto)
@@ -247,7 +266,12 @@ bool EditorCoste::Borrar_Fila(const FilasDetalle &d, GridEX *lista, int columna,
 void EditorCoste::Volver(double &campo, const QString &total)
 {
     RelojArena reloj;
-    campo = Numero(total);
+    if (total.isEmpty()) {
+        m_estado.costesSinLeer.insert(&campo);
+    } else {
+        campo = Numero(total);
+        m_estado.costesSinLeer.remove(&campo);
+    }
     Pasar_A(QStringLiteral("FrmPN7"));
 }
 
@@ -256,9 +280,18 @@ bool EditorCoste::Confirma_Borrado(int texto)
     return Pregunta(9010, Texto(texto));
 }
 
-double EditorCoste::Suma(const QString &sql, const QVariantList &parametros)
+std::optional<double> EditorCoste::Suma(const QString &sql, const QVariantList &parametros)
 {
-    return Consultas::Fila(m_estado.baseKW(), sql, parametros).value(0).toDouble();
+    bool ok = false;
+    const QVariantList fila = Consultas::Fila(m_estado.baseKW(), sql, parametros, &ok);
+    if (!ok)
+        return std::nullopt;
+    return fila.value(0).toDouble();
+}
+
+QString EditorCoste::Total(const std::optional<double> &total)
+{
+    return total ? Importe(*total) : QString();
 }
 
 } // namespace kw04

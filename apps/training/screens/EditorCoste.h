@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPair>
 #include <functional>
+#include <optional>
 
 class GridEX;
 class QGroupBox;
@@ -70,21 +71,33 @@ protected:
     virtual void Carga_Grid() {}
     // The list of an editor: read-only, its rows as the query gives them.
     GridEX *Lista(const QString &nombre);
+    // A list that could not be read is read again by a click on it or Enter (`cargar`, the
+    // editor's own loading, which sets its columns and total again); until it is read, `escritura`
+    // (what adds, changes or deletes from it) is off.
+    void Atar_Lectura(GridEX *lista, const std::function<void()> &cargar, const QList<QWidget *> &escritura);
     // A change of the action's detail rows with the action's not-validated mark, all or nothing;
     // told when it fails.
-    bool Grabar(const std::function<bool()> &escribir);
+    bool Grabar(const std::function<bool()> &escribir, const std::optional<db::Parent> &fila = std::nullopt);
+    // The row `numero` of `d` of the action being edited, as the row a change is stored under.
+    db::Parent Fila(const FilasDetalle &d, int numero) const;
 
     // Stores a detail row through Grabar: a new one (`nuevo`) with the action's key and codes and
     // the next number among the action's rows, then `datos`; a changed one, row `numero`, takes
-    // `datos` and keeps the rest.
+    // `datos` and keeps the rest, only while it is still stored (one another copy deleted is told
+    // by the common notice and not brought back; the panel keeps what was typed).
     bool Grabar_Fila(const FilasDetalle &d, const db::Columns &datos, bool nuevo, int numero);
     // Deletes the list's current row, whose number stands in `columna`, once the user answers yes
     // to `texto`; false when there is no current row or the answer is no (nothing done then).
     bool Borrar_Fila(const FilasDetalle &d, GridEX *lista, int columna, int texto);
     // Hands `total` (as shown, two decimals) to the budget screen in `campo` and goes back there.
+    // An empty total (rows that could not be read) hands nothing: the budget keeps the line as
+    // unknown (ModVarCon::costesSinLeer) and stores nothing until it is read.
     void Volver(double &campo, const QString &total);
-    // The total of a query on the training database; 0 when it has no rows or fails.
-    double Suma(const QString &sql, const QVariantList &parametros);
+    // The total of a query on the training database; 0 when it has no rows, none when it fails
+    // (told).
+    std::optional<double> Suma(const QString &sql, const QVariantList &parametros);
+    // A total as its box shows it: the amount, or empty when there is none.
+    static QString Total(const std::optional<double> &total);
 
     QPushButton *m_aceptar;
     QLabel *m_desc;

@@ -3,6 +3,7 @@
 #include "apps/training/shell/MDISoKaw.h"
 #include "apps/training/shell/ModImp.h"
 #include "libs/common/Fechas.h"
+#include "platform/base/Textos.h"
 #include "libs/training/ClsKW.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/CajaCifra.h"
@@ -96,10 +97,7 @@ FrmAccion::FrmAccion(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado
     connect(m_grid, &GridEX::filaCambiada, this, &FrmAccion::Seleccion);
     m_grid->setReleer([this] {
         RelojArena reloj;
-        Carga_Grid();
-        Columnas();
-        Estado_Botones();
-        Calcula_Totales();
+        Recargar();
     });
 
     Carga_Grid();
@@ -217,6 +215,8 @@ void FrmAccion::Estado_Botones()
     Estado_Boton(kNueva, m_grid->leida());
     Estado_Boton(kModificar, hay);
     Estado_Boton(kBorrar, hay);
+    // Nor is a draft printed from it.
+    Estado_Boton(kImprimir, m_grid->leida());
     if (hay)
         Seleccion();
 }
@@ -245,11 +245,35 @@ void FrmAccion::Abrir()
                                  m_estado.letra());
         return;
     }
-    m_estado.gsFormAnterior = QStringLiteral("FrmAccion");
-    m_estado.giNroAccion = m_grid->valor(Numero).toInt();
-    m_estado.gbDesdeAcciones = true;
     RelojArena reloj;
+    // The action is read before any page opens: one that could not be read (told) opens nothing and
+    // the list stays; one another program deleted meanwhile is told so and the list is read anew.
+    const int numero = m_grid->valor(Numero).toInt();
+    bool leida = false;
+    const T_clsKW accion = ClsKW().Recupera_Accion(m_estado.baseKW(), m_estado.nif(), m_estado.discrimi(), numero,
+                                                   &leida);
+    if (!leida)
+        return;
+    if (accion.QXACNRO == 0) {
+        const QString &letra = m_estado.letra();
+        clsMensaje(this).Mostrar(Textos::Texto_Comun(40, letra), Textos::Texto_Comun(41, letra),
+                                 clsMensaje::Exclamacion, clsMensaje::BotonAceptar, letra);
+        Recargar();
+        return;
+    }
+    m_estado.gtAccion = accion;
+    m_estado.gsFormAnterior = QStringLiteral("FrmAccion");
+    m_estado.giNroAccion = numero;
+    m_estado.gbDesdeAcciones = true;
     Ir_A(QStringLiteral("FrmPN4"));
+}
+
+void FrmAccion::Recargar()
+{
+    Carga_Grid();
+    Columnas();
+    Estado_Botones();
+    Calcula_Totales();
 }
 
 // The action goes with every row keyed to it, all in one transaction.
@@ -265,9 +289,7 @@ void FrmAccion::Borra_Accion()
                                m_grid->valor(Numero).toInt()))
             Aviso(6002, 9010);
     }
-    Carga_Grid();
-    Estado_Botones();
-    Calcula_Totales();
+    Recargar();
 }
 
 void FrmAccion::Pantalla_Principal()

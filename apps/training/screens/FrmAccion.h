@@ -23,6 +23,8 @@ protected:
 
 private:
     void Carga_Grid();
+    // Reads the list anew with its columns, buttons and totals.
+    void Recargar();
     void Calcula_Totales();
     void Inicializa_Pantalla();
     // Titles and widths of the list's columns.

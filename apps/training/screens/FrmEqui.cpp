@@ -6,6 +6,7 @@
 #include "libs/common/Numeros.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
+#include "platform/ui/Ventanas.h"
 
 #include <QDate>
 #include <cstdlib>
@@ -81,6 +82,8 @@ FrmEqui::FrmEqui(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
     Prepara_Lista(m_prop, true);
     Prepara_Lista(m_otr, false);
     connect(m_aceptar, &QPushButton::clicked, this, &FrmEqui::Aceptar);
+    Carga_Lista(m_prop, true);
+    Carga_Lista(m_otr, false);
     Totales();
     Muestra_Totales();
     Inicializa_Pantalla();
@@ -95,14 +98,43 @@ void FrmEqui::Inicializa_Pantalla()
         findChild<QLabel *>(QStringLiteral("Etiqueta(%1)").arg(i))->setText(Texto(608));
 }
 
-// The list of the action's items of one kind, edited in place.
+// The list of the action's items of one kind, edited in place once it is read; one that could not
+// be read is read again by a click on it or Enter.
 void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
+{
+    g->setTablaEdicion(QStringLiteral("DBQXKWEQ"),
+                       {QStringLiteral("QXEQNIF"), QStringLiteral("QXEQDISCRIMI"), QStringLiteral("QXEQNEQUI")});
+    g->setEdicionEnLinea(true);
+    g->setAntesDeActualizarColumna([this, propio](int col, QVariant &valor, bool &cancelar) {
+        Valida_Celda(propio, col, valor, cancelar);
+    });
+    g->setAntesDeGrabar([this, g, propio](bool &cancelar) { Antes_De_Grabar(g, propio, cancelar); });
+    // Each row is written only while the action is stored (Escribir_Accion).
+    g->setEscritura(
+        [this](const std::function<bool()> &escribir) { return Escribir_Accion(this, m_estado, escribir); });
+    connect(g, &GridEX::filaGrabada, this, &FrmEqui::Cambio);
+    connect(g, &GridEX::filaBorrada, this, &FrmEqui::Cambio);
+    g->setReleer([this, g, propio] {
+        RelojArena reloj;
+        Carga_Lista(g, propio);
+        Totales();
+        Muestra_Totales();
+    });
+}
+
+void FrmEqui::Carga_Lista(GridEX *g, bool propio)
 {
     const T_clsKW &a = m_estado.gtAccion;
     g->setOrigen(QStringLiteral("SELECT * FROM %1 WHERE QXEQNIF = ? AND QXEQDISCRIMI = ? AND QXEQNRO = ?")
                      .arg(propio ? QLatin1String("CON_EQ_P") : QLatin1String("CON_EQ_O")),
                  {m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
-    g->Reenlazar();
+    const bool leida = g->Reenlazar();
+    // Nothing is added, changed or deleted in a list that could not be read, which has no columns.
+    g->setPermitirAnadir(leida);
+    g->setPermitirModificar(leida);
+    g->setPermitirBorrar(leida);
+    if (!leida)
+        return;
     const int titulos[6] = {0, 603, 604, 605, 606, 607};
     for (int c = 1; c <= kNumero; ++c) {
         const bool visible = c <= kImputado && (propio || c == kDesc || c == kImputado);
@@ -138,49 +170,35 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
         cabecera->setFixedHeight(cabecera->height() + cabecera->fontMetrics().lineSpacing());
     cabecera->setSectionResizeMode(kDesc - 1, QHeaderView::Stretch);
     g->setValorInicial(kTipo, propio ? QStringLiteral("P") : QStringLiteral("O"));
-    g->setTablaEdicion(QStringLiteral("DBQXKWEQ"),
-                       {QStringLiteral("QXEQNIF"), QStringLiteral("QXEQDISCRIMI"), QStringLiteral("QXEQNEQUI")});
-    g->setPermitirAnadir(true);
-    g->setPermitirModificar(true);
-    g->setPermitirBorrar(true);
-    g->setEdicionEnLinea(true);
-    g->setAntesDeActualizarColumna([this, propio](int col, QVariant &valor, bool &cancelar) {
-        Valida_Celda(propio, col, valor, cancelar);
-    });
-    g->setAntesDeGrabar([this, g, propio](bool &cancelar) { Antes_De_Grabar(g, propio, cancelar); });
-    // Each row is written only while the action is stored (Escribir_Accion).
-    g->setEscritura(
-        [this](const std::function<bool()> &escribir) { return Escribir_Accion(this, m_estado, escribir); });
-    connect(g, &GridEX::filaGrabada, this, &FrmEqui::Cambio);
-    connect(g, &GridEX::filaBorrada, this, &FrmEqui::Cambio);
 }
 
+// The totals of a list that could not be read are not taken: its boxes stay empty.
 void FrmEqui::Totales()
 {
-    const QVariantList base{m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO};
-    bool ok = false;
-    const QVariantList p = Consultas::Fila(m_estado.baseKW(),
-                                           QStringLiteral("SELECT SUM(QXEQEVALAMOR) AS SUMVACON, SUM(QXEQEAMORACU) AS"
-                                                          " SUMAMAC, SUM(QXEQIMPIMP) AS SUMIMIMP FROM DBQXKWEQ"
-                                                          " WHERE QXEQNIF = ? AND QXEQDISCRIMI = ? AND QXEQNRO = ?"
-                                                          " AND QXEQTIPEQ = 'P'"),
-                                           base, &ok);
-    if (ok)
-        for (int i = 0; i < 3; ++i)
-            m_total[i] = p.value(i).toDouble();
-    const QVariantList o = Consultas::Fila(m_estado.baseKW(),
-                                           QStringLiteral("SELECT SUM(QXEQIMPIMP) AS SUMIMIMO FROM DBQXKWEQ"
-                                                          " WHERE QXEQNIF = ? AND QXEQDISCRIMI = ? AND QXEQNRO = ?"
-                                                          " AND QXEQTIPEQ = 'O'"),
-                                           base, &ok);
-    if (ok)
-        m_total[3] = o.value(0).toDouble();
+    for (auto &t : m_total)
+        t.reset();
+    auto sumas = [this](const char *columnas, const char *tipo, int desde, int cuantas) {
+        bool ok = false;
+        const QVariantList f = Consultas::Fila(
+            m_estado.baseKW(),
+            QStringLiteral("SELECT %1 FROM DBQXKWEQ WHERE QXEQNIF = ? AND QXEQDISCRIMI = ? AND QXEQNRO = ?"
+                           " AND QXEQTIPEQ = ?")
+                .arg(QLatin1String(columnas)),
+            {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO, QLatin1String(tipo)}, &ok);
+        if (ok)
+            for (int i = 0; i < cuantas; ++i)
+                m_total[desde + i] = f.value(i).toDouble();
+    };
+    if (m_prop->leida())
+        sumas("SUM(QXEQEVALAMOR) AS SUMVACON, SUM(QXEQEAMORACU) AS SUMAMAC, SUM(QXEQIMPIMP) AS SUMIMIMP", "P", 0, 3);
+    if (m_otr->leida())
+        sumas("SUM(QXEQIMPIMP) AS SUMIMIMO", "O", 3, 1);
 }
 
 void FrmEqui::Muestra_Totales()
 {
     for (int i = 0; i < 4; ++i)
-        m_dato1[i]->setText(Importe(m_total[i]));
+        m_dato1[i]->setText(Total(m_total[i]));
 }
 
 // Item numbers run over the whole entity, every action and both kinds.
@@ -280,7 +298,10 @@ void FrmEqui::Aceptar()
             return;
     Totales();
     Muestra_Totales();
-    Volver(m_estado.gtAccion.QXACCEQU, Importe(Numero(m_dato1[2]->text()) + Numero(m_dato1[3]->text())));
+    // Both imputed totals as shown, or nothing when either could not be read.
+    const QString propios = m_dato1[2]->text(), otros = m_dato1[3]->text();
+    Volver(m_estado.gtAccion.QXACCEQU,
+           propios.isEmpty() || otros.isEmpty() ? QString() : Importe(Numero(propios) + Numero(otros)));
 }
 
 } // namespace kw04

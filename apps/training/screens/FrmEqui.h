@@ -15,6 +15,9 @@ public:
 private:
     void Inicializa_Pantalla();
     void Prepara_Lista(GridEX *g, bool propio);
+    // Reads the list and sets its columns: the editor's loading, and the reading again of a list
+    // that could not be read.
+    void Carga_Lista(GridEX *g, bool propio);
     void Totales();
     void Muestra_Totales();
     int Obten_Numero_Equipo();
@@ -32,7 +35,9 @@ private:
     GridEX *m_prop;
     GridEX *m_otr;
     QLineEdit *m_dato1[4] = {};
-    double m_total[4] = {};
+    // Own items' book value, depreciation and imputed amount, other items' imputed amount; none
+    // when its list or its sum could not be read.
+    std::optional<double> m_total[4];
 };
 
 } // namespace kw04

@@ -188,6 +188,7 @@ FrmLocG::FrmLocG(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
     connect(m_boton[4], &QPushButton::clicked, this, &FrmLocG::Nuevo);
     connect(m_boton[5], &QPushButton::clicked, this, &FrmLocG::Modificar);
     connect(m_boton[6], &QPushButton::clicked, this, &FrmLocG::Borrar);
+    Atar_Lectura(m_grid, [this] { Carga_Grid(); }, {m_boton[4], m_boton[5], m_boton[6]});
     connect(m_tipo, &QButtonGroup::idClicked, this, &FrmLocG::Habilita_Tipo);
     connect(m_exento, &QCheckBox::clicked, this, &FrmLocG::Habilita_Exencion);
 
@@ -214,7 +215,11 @@ void FrmLocG::Carga_Grid()
     m_grid->setOrigen(QStringLiteral("SELECT * FROM DBQXKWLO WHERE QXLONIF = ? AND QXLODISCRIMI = ? AND QXLONRO = ?"
                                      " ORDER BY QXLOTIPLOC DESC, QXLODIRLOC"),
                       {a.QXACNIF, a.QXACDISCRIMI, a.QXACNRO});
-    m_grid->Reenlazar();
+    // A list that could not be read has no columns to set and no total to show.
+    if (!m_grid->Reenlazar()) {
+        m_dato[0]->clear();
+        return;
+    }
     for (int c = 1; c <= m_grid->columnas(); ++c)
         m_grid->setColumnaVisible(c, c == kColDireccion || c == kColImputado);
     m_grid->setTitulo(kColDireccion, Texto(553));
@@ -228,10 +233,10 @@ void FrmLocG::Carga_Grid()
     m_grid->anadirCondicion(kColTipo, QStringLiteral("A"), kCianClaro);
     if (m_grid->filas() > 0 && m_grid->filaActual() == 0)
         m_grid->primeraFila();
-    m_dato[0]->setText(Importe(Calcula_Total()));
+    m_dato[0]->setText(Total(Calcula_Total()));
 }
 
-double FrmLocG::Calcula_Total()
+std::optional<double> FrmLocG::Calcula_Total()
 {
     return Suma(QStringLiteral("SELECT SUM(QXLOAMIMP) FROM DBQXKWLO WHERE QXLONIF = ? AND QXLODISCRIMI = ?"
                                " AND QXLONRO = ?"),

@@ -17,7 +17,7 @@ public:
 
 private:
     void Carga_Grid() override;
-    double Calcula_Total();
+    std::optional<double> Calcula_Total();
     void Inicializa_Pantalla();
     void Habilita_Tipo();
     void Habilita_Exencion();

@@ -102,6 +102,7 @@ FrmPERSO::FrmPERSO(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado,
     connect(m_boton[4], &QPushButton::clicked, this, &FrmPERSO::Nuevo);
     connect(m_boton[5], &QPushButton::clicked, this, &FrmPERSO::Modificar);
     connect(m_boton[6], &QPushButton::clicked, this, &FrmPERSO::Borrar);
+    Atar_Lectura(m_grid, [this] { Carga_Grid(); }, {m_boton[4], m_boton[5], m_boton[6]});
 
     Carga_Grid();
     Inicializa_Pantalla();
@@ -124,7 +125,11 @@ void FrmPERSO::Carga_Grid()
                                      " AND QXPETIPE = ?")
                           .arg(QLatin1String(kColumnas)),
                       {m_estado.nif(), m_estado.discrimi(), a.QXACNRO, m_tipo});
-    m_grid->Reenlazar();
+    // A list that could not be read has no columns to set and no total to show.
+    if (!m_grid->Reenlazar()) {
+        m_dato[0]->clear();
+        return;
+    }
     const int titulos[7] = {504, 505, 502, 503, 510, 511, 512};
     for (int c = 1; c <= 22; ++c) {
         m_grid->setColumnaVisible(c, c <= 7);
@@ -142,10 +147,10 @@ void FrmPERSO::Carga_Grid()
     m_grid->header()->setSectionResizeMode(3, QHeaderView::Stretch);
     if (m_grid->filas() > 0 && m_grid->filaActual() == 0)
         m_grid->primeraFila();
-    m_dato[0]->setText(Importe(Calcula_Total()));
+    m_dato[0]->setText(Total(Calcula_Total()));
 }
 
-double FrmPERSO::Calcula_Total()
+std::optional<double> FrmPERSO::Calcula_Total()
 {
     return Suma(QStringLiteral("SELECT SUM(QXPECOSHOR) FROM DBQXKWPE WHERE QXPENIF = ? AND QXPEDISCRIMI = ?"
                                " AND QXPENRO = ? AND QXPETIPE = ?"),

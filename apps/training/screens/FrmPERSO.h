@@ -14,7 +14,7 @@ public:
 
 private:
     void Carga_Grid() override;
-    double Calcula_Total();
+    std::optional<double> Calcula_Total();
     void Inicializa_Pantalla();
     bool Valida_Pantalla();
     // The number checked with its letter; false (told, the focus on the number) when it fails.

@@ -46,6 +46,7 @@ FrmPN4::FrmPN4(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     m_desc->setText(m_estado.gsDescAccion);
     const QString &anterior = m_estado.gsFormAnterior;
     if (anterior == u"FrmPN3") {
+        m_estado.costesSinLeer.clear();
         m_estado.gbAccionNueva = true;
         m_estado.gbRespuestasPendientes = true;
         ClsKW kw;
@@ -55,11 +56,10 @@ FrmPN4::FrmPN4(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
         m_estado.gtAccion.QXACDISCRIMI = m_estado.discrimi();
         m_estado.gtAccion.QXACTIPOAC = m_estado.giTipoAccion;
     } else if (anterior == u"FrmAccion") {
+        // The action as the list read it (FrmAccion::Abrir), which opens no action it could not read.
+        m_estado.costesSinLeer.clear();
         m_estado.gbAccionNueva = false;
         m_estado.gbRespuestasPendientes = false;
-        ClsKW kw;
-        m_estado.gtAccion = kw.Recupera_Accion(m_estado.baseKW(), m_estado.nif(), m_estado.discrimi(),
-                                               m_estado.giNroAccion);
         m_estado.giTipoAccion = m_estado.gtAccion.QXACTIPOAC;
         Recupera_Desc_Accion();
         m_desc->setText(m_estado.gsDescAccion);

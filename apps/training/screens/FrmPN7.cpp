@@ -151,25 +151,45 @@ void FrmPN7::Inicializa_Pantalla()
     m_informa->setTitle(Texto(414));
 }
 
+QList<double *> FrmPN7::Campos() const
+{
+    T_clsKW &a = m_estado.gtAccion;
+    return {&a.QXACCPP, &a.QXACCPE, &a.QXACCGES, &a.QXACCCON, &a.QXACCMD, &a.QXACCLOC, &a.QXACCEQU, &a.QXACCVAR};
+}
+
+int FrmPN7::Linea_Sin_Leer() const
+{
+    const QList<double *> campos = Campos();
+    for (int i = 0; i < campos.size(); ++i)
+        if (m_estado.costesSinLeer.contains(campos[i]))
+            return i;
+    return -1;
+}
+
 void FrmPN7::Accion_A_Pantalla()
 {
-    const T_clsKW &a = m_estado.gtAccion;
-    const bool numerada = a.QXACNRO != 0;
-    const double valores[] = {a.QXACCPP, a.QXACCPE, a.QXACCGES, a.QXACCCON, a.QXACCMD, a.QXACCLOC, a.QXACCEQU, a.QXACCVAR};
+    const bool numerada = m_estado.gtAccion.QXACNRO != 0;
+    const QList<double *> campos = Campos();
     int i = 0;
-    for (const Linea &l : kLineas)
-        m_dato[l.dato]->setText(Importe(numerada ? valores[i++] : 0));
+    for (const Linea &l : kLineas) {
+        const double *campo = campos[i++];
+        m_dato[l.dato]->setText(m_estado.costesSinLeer.contains(campo) ? QString()
+                                                                       : Importe(numerada ? *campo : 0));
+    }
     Muestra_Total();
 }
 
+// A line not read keeps its field as it was.
 void FrmPN7::Pantalla_A_Accion()
 {
-    T_clsKW &a = m_estado.gtAccion;
-    double *campos[] = {&a.QXACCPP, &a.QXACCPE, &a.QXACCGES, &a.QXACCCON, &a.QXACCMD, &a.QXACCLOC, &a.QXACCEQU, &a.QXACCVAR};
+    const QList<double *> campos = Campos();
     int i = 0;
-    for (const Linea &l : kLineas)
-        *campos[i++] = Numeros::Leer_Numero(m_dato[l.dato]->text());
-    a.QXACCOSTE = Numeros::Leer_Numero(m_dato[kTotal]->text());
+    for (const Linea &l : kLineas) {
+        double *campo = campos[i++];
+        if (!m_estado.costesSinLeer.contains(campo))
+            *campo = Numeros::Leer_Numero(m_dato[l.dato]->text());
+    }
+    m_estado.gtAccion.QXACCOSTE = Numeros::Leer_Numero(m_dato[kTotal]->text());
 }
 
 double FrmPN7::Total() const
@@ -182,7 +202,7 @@ double FrmPN7::Total() const
 
 void FrmPN7::Muestra_Total()
 {
-    m_dato[kTotal]->setText(Importe(Total()));
+    m_dato[kTotal]->setText(Linea_Sin_Leer() < 0 ? Importe(Total()) : QString());
 }
 
 bool FrmPN7::Explicada(const QWidget *caja) const
@@ -237,6 +257,13 @@ bool FrmPN7::Valida_Gestion()
 
 void FrmPN7::Aceptar()
 {
+    // A line whose rows could not be read (told when its editor opened) is no amount to store: the
+    // focus goes to its editor's button, to read them.
+    const int sinLeer = Linea_Sin_Leer();
+    if (sinLeer >= 0) {
+        findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(kLineas[sinLeer].boton))->setFocus();
+        return;
+    }
     if (!Valida_Gestion())
         return;
     Pantalla_A_Accion();

@@ -9,13 +9,18 @@ namespace kw04 {
 // Budget breakdown of the action: eight cost lines whose sum is its cost. Management and teaching
 // material are typed; consumables are shown as stored; staff, premises, equipment and
 // miscellaneous costs come back from their editors. Aceptar holds management to 20 % of the cost
-// and stores the action.
+// and stores the action. A line whose editor could not read its rows shows empty, and so does the
+// total: nothing is stored until that editor has read them.
 class FrmPN7 : public PantallaKW {
     Q_OBJECT
 public:
     FrmPN7(ModVarCon &estado, MDISoKaw &principal);
 
 private:
+    // The action's field of each line, in the lines' order.
+    QList<double *> Campos() const;
+    // The first line whose editor could not read its rows (its index in the lines), or -1.
+    int Linea_Sin_Leer() const;
     void Accion_A_Pantalla();
     void Pantalla_A_Accion();
     void Inicializa_Pantalla();

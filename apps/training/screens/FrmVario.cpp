@@ -70,6 +70,7 @@ FrmVario::FrmVario(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado,
     connect(m_boton[4], &QPushButton::clicked, this, &FrmVario::Nuevo);
     connect(m_boton[5], &QPushButton::clicked, this, &FrmVario::Modificar);
     connect(m_boton[6], &QPushButton::clicked, this, &FrmVario::Borrar);
+    Atar_Lectura(m_grid, [this] { Carga_Grid(); }, {m_boton[4], m_boton[5], m_boton[6]});
 
     Carga_Grid();
     Inicializa_Pantalla();
@@ -99,8 +100,9 @@ void FrmVario::Habilita_Edicion(bool habilitado)
 
 void FrmVario::Habilita_Lista(bool habilitado)
 {
+    // What writes from the list stays off while it could not be read.
     for (int i : {1, 4, 5, 6})
-        m_boton[i]->setEnabled(habilitado);
+        m_boton[i]->setEnabled(habilitado && (i == 1 || m_grid->leida()));
     m_grid->setEnabled(habilitado);
     m_total->setEnabled(habilitado);
     for (const char *n : {"Etiqueta(2)", "Label2(1)"})
@@ -112,7 +114,11 @@ void FrmVario::Carga_Grid()
     const T_clsKW &a = m_estado.gtAccion;
     m_grid->setOrigen(QStringLiteral("SELECT * FROM DBQXKWGV WHERE QXGVNIF = ? AND QXGVDISCRIMI = ? AND QXGVNRO = ?"),
                       {m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
-    m_grid->Reenlazar();
+    // A list that could not be read has no columns to set and no total to show.
+    if (!m_grid->Reenlazar()) {
+        m_total->clear();
+        return;
+    }
     for (int c = 1; c <= kNumero; ++c)
         m_grid->setColumnaVisible(c, false);
     m_grid->setTitulo(kConcepto, Texto(903));
@@ -122,10 +128,10 @@ void FrmVario::Carga_Grid()
     m_grid->setAnchoTwips(kConcepto, 9000);
     if (m_grid->filas() > 0 && m_grid->filaActual() == 0)
         m_grid->primeraFila();
-    m_total->setText(Importe(Calcula_Total()));
+    m_total->setText(Total(Calcula_Total()));
 }
 
-double FrmVario::Calcula_Total()
+std::optional<double> FrmVario::Calcula_Total()
 {
     return Suma(QStringLiteral("SELECT SUM(QXGVIMPORTE) AS TOTAL FROM DBQXKWGV"
                                " WHERE QXGVNIF = ? AND QXGVDISCRIMI = ? AND QXGVNRO = ?"),
@@ -147,6 +153,7 @@ void FrmVario::Nuevo()
     m_linea = Siguiente_Gasto();
     if (m_linea == 0)
         return;
+    m_nuevo = true;
     Habilita_Lista(false);
     Habilita_Edicion(true);
     m_concepto->setFocus();
@@ -161,6 +168,7 @@ void FrmVario::Modificar()
     m_importe->setText(CajaCifra::Texto_Plano(m_grid->valor(kImporte).toDouble()));
     Habilita_Lista(false);
     m_linea = m_grid->valor(kNumero).toInt();
+    m_nuevo = false;
     m_concepto->setFocus();
 }
 
@@ -170,7 +178,8 @@ void FrmVario::Borrar()
         Carga_Grid();
 }
 
-// The line under its number: a new one with the program's codes, a changed one keeps its own.
+// A new line with the program's codes under the next number of the action's lines, taken as it is
+// stored; a changed line takes its concept and amount only while it is still stored.
 bool FrmVario::Graba_Gasto()
 {
     if (m_concepto->text().trimmed().isEmpty() || m_importe->text().trimmed().isEmpty())
@@ -179,18 +188,29 @@ bool FrmVario::Graba_Gasto()
     const double importe = Numeros::Leer_Numero(m_importe->text(), &ok);
     if (!ok || importe < 0)
         return false;
+    const QVariantList accion{m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO};
+    if (!m_nuevo)
+        return Grabar(
+            [&] {
+                return Consultas::Ejecutar(m_estado.baseKW(),
+                                           QStringLiteral("UPDATE DBQXKWGV SET QXGVCONCEPTO = ?, QXGVIMPORTE = ?"
+                                                          " WHERE QXGVNIF = ? AND QXGVDISCRIMI = ? AND QXGVNRO = ?"
+                                                          " AND QXGVNGV = ?"),
+                                           QVariantList{m_concepto->text(), importe} + accion + QVariantList{m_linea});
+            },
+            Fila(kGastos, m_linea));
     const Ajustes &a = m_estado.ajustes();
     return Grabar([&] {
         return Consultas::Ejecutar(
             m_estado.baseKW(),
             QStringLiteral("INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVSERV, QXGVTIPO, QXGVSUBTIPO, QXGVANIO,"
                            " QXGVNUMEXP, QXGVNRO, QXGVNGV, QXGVCONCEPTO, QXGVIMPORTE)"
-                           " VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)"
-                           " ON CONFLICT (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV) DO UPDATE SET"
-                           " QXGVCONCEPTO = excluded.QXGVCONCEPTO, QXGVIMPORTE = excluded.QXGVIMPORTE"),
-            {m_estado.nif(), m_estado.discrimi(), a.codigo(QStringLiteral("SERKW")), a.codigo(QStringLiteral("TIPKW")),
-             a.codigo(QStringLiteral("SUBKW")), a.codigo(QStringLiteral("AÑO")), m_estado.gtAccion.QXACNRO, m_linea,
-             m_concepto->text(), importe});
+                           " SELECT ?, ?, ?, ?, ?, ?, 0, ?, ifnull(MAX(QXGVNGV), 0) + 1, ?, ? FROM DBQXKWGV"
+                           " WHERE QXGVNIF = ? AND QXGVDISCRIMI = ? AND QXGVNRO = ?"),
+            QVariantList{m_estado.nif(), m_estado.discrimi(), a.codigo(QStringLiteral("SERKW")),
+                         a.codigo(QStringLiteral("TIPKW")), a.codigo(QStringLiteral("SUBKW")),
+                         a.codigo(QStringLiteral("AÑO")), m_estado.gtAccion.QXACNRO, m_concepto->text(), importe}
+                + accion);
     });
 }
 

@@ -15,7 +15,7 @@ private:
     void Habilita_Edicion(bool habilitado);
     void Habilita_Lista(bool habilitado);
     void Carga_Grid() override;
-    double Calcula_Total();
+    std::optional<double> Calcula_Total();
     int Siguiente_Gasto();
     bool Graba_Gasto();
     void Nuevo();
@@ -28,7 +28,8 @@ private:
     QLineEdit *m_concepto;  // Dato(0)
     QLineEdit *m_importe;   // Dato(1)
     QLineEdit *m_total;     // Dato(2)
-    int m_linea = 0;
+    int m_linea = 0;     // the line being changed
+    bool m_nuevo = false; // the line being edited is new
 };
 
 } // namespace kw04

@@ -1,5 +1,6 @@
 #include "apps/training/screens/GrabaAccion.h"
 #include "apps/shared/AccionUsuario.h"
+#include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/ModNav.h"
 #include "apps/training/shell/ModVarCon.h"
@@ -35,6 +36,8 @@ bool Graba_Accion(QWidget *propietario, ModVarCon &estado, Modo_Grabar modo, boo
                                                       " WHERE QXACNIF = ? AND QXACDISCRIMI = ? AND QXACNRO = ?"),
                                        {a.QXACNIF, a.QXACDISCRIMI, a.QXACNRO}));
     });
+    if (grabado == AccionUsuario::Resultado::Sin_Padre)
+        Accion_Perdida(propietario);
     if (grabado != AccionUsuario::Resultado::Hecho)
         return false;
     estado.gtAccion.QXACNRO = a.QXACNRO;

@@ -1,13 +1,39 @@
 #include "apps/training/screens/Transaccion.h"
+#include "apps/shared/AccionUsuario.h"
 #include "apps/training/shell/Consultas.h"
+#include "apps/training/shell/MDISoKaw.h"
 #include "apps/training/shell/ModVarCon.h"
 #include "libs/common/Textos.h"
-#include "apps/shared/AccionUsuario.h"
 #include "libs/training/ClsKW.h"
 #include "platform/db/LockWait.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QPointer>
+#include <QTimer>
+
 namespace kw04 {
+
+namespace {
+
+// The writes under `padre`, which must still be stored; `accion` tells that it is the action.
+bool Escribir_Bajo(QWidget *propietario, ModVarCon &estado, const db::Parent &padre, bool accion,
+                   const std::function<bool()> &escribir)
+{
+    switch (AccionUsuario::Escribir(propietario, estado.baseKW(), padre, escribir)) {
+    case AccionUsuario::Resultado::Hecho:
+        return true;
+    case AccionUsuario::Resultado::Sin_Padre:
+        if (accion)
+            Accion_Perdida(propietario);
+        return false;
+    case AccionUsuario::Resultado::Fallo:
+        break;
+    }
+    Aviso_Fallo(propietario, estado);
+    return false;
+}
+
+} // namespace
 
 void Aviso_Fallo(QWidget *propietario, const ModVarCon &estado)
 {
@@ -19,31 +45,43 @@ void Aviso_Fallo(QWidget *propietario, const ModVarCon &estado)
 
 bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir)
 {
-    const auto padre = ClsKW::Padre_Accion(estado.nif(), estado.discrimi(), estado.gtAccion.QXACNRO);
-    switch (AccionUsuario::Escribir(propietario, estado.baseKW(), padre, escribir)) {
-    case AccionUsuario::Resultado::Hecho:
-        return true;
-    case AccionUsuario::Resultado::Sin_Padre:
-        return false;
-    case AccionUsuario::Resultado::Fallo:
-        break;
-    }
-    Aviso_Fallo(propietario, estado);
-    return false;
+    return Escribir_Bajo(propietario, estado,
+                         ClsKW::Padre_Accion(estado.nif(), estado.discrimi(), estado.gtAccion.QXACNRO), true,
+                         escribir);
 }
 
-bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir)
+bool Escribir_Fila(QWidget *propietario, ModVarCon &estado, const db::Parent &fila,
+                   const std::function<bool()> &escribir)
 {
-    const bool ok = Escribir_Accion(propietario, estado, [&] {
+    return Escribir_Bajo(propietario, estado, fila, false, escribir);
+}
+
+bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
+                      const std::optional<db::Parent> &fila)
+{
+    const auto todo = [&] {
         return escribir()
             && Consultas::Ejecutar(estado.baseKW(),
                                    QStringLiteral("UPDATE DBQXKWAC SET QXACVAL = '0'"
                                                   " WHERE QXACNIF = ? AND QXACDISCRIMI = ? AND QXACNRO = ?"),
                                    {estado.nif(), estado.discrimi(), estado.gtAccion.QXACNRO});
-    });
+    };
+    // A row of the action still stored means the action is: both go only together.
+    const bool ok = fila ? Escribir_Fila(propietario, estado, *fila, todo) : Escribir_Accion(propietario, estado, todo);
     if (ok)
         estado.gtAccion.QXACVAL = QStringLiteral("0");
     return ok;
+}
+
+void Accion_Perdida(QWidget *propietario)
+{
+    auto *principal = propietario ? qobject_cast<MDISoKaw *>(propietario->window()) : nullptr;
+    if (!principal)
+        return;
+    QTimer::singleShot(0, principal, [p = QPointer<MDISoKaw>(principal)] {
+        if (p)
+            p->Accion_Borrada();
+    });
 }
 
 } // namespace kw04

@@ -1,5 +1,8 @@
 #pragma once
+#include "platform/db/KeyedRows.h"
+
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -10,16 +13,29 @@ struct ModVarCon;
 // One user action's writes to the training database for the action of `estado.gtAccion`: all of
 // them or none. The action must still be stored (another program may have deleted it meanwhile:
 // told by the common notice and nothing is written, AccionUsuario), so no row is left without its
-// action. A failing write is reported by the database's error box, then Aviso_Fallo; the answer
-// is false.
+// action; once it is told gone, its screens close and the action list shows (Accion_Perdida). A
+// failing write is reported by the database's error box, then Aviso_Fallo; the answer is false.
 bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir);
+
+// The same for a row of the action opened for a change (`fila`, its table and key): written only
+// while that row is still stored. One another copy deleted meanwhile is told by the common notice
+// and nothing is written (the row is never brought back); the screen keeps what was typed.
+bool Escribir_Fila(QWidget *propietario, ModVarCon &estado, const db::Parent &fila,
+                   const std::function<bool()> &escribir);
 
 // After a store of the program that wrote nothing: 6002 / 6014, unless it was the user's choice
 // not to wait for a file another program holds locked.
 void Aviso_Fallo(QWidget *propietario, const ModVarCon &estado);
 
 // The same for a change of the action's detail rows, which changes its costs: the action loses its
-// validated mark with it, in the database and in `estado.gtAccion`.
-bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir);
+// validated mark with it, in the database and in `estado.gtAccion`. With `fila`, the change of that
+// row, stored only while it still is (Escribir_Fila).
+bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
+                      const std::optional<db::Parent> &fila = std::nullopt);
+
+// The action on the screens was told gone (another program deleted it): when `propietario` is a
+// screen of the main window, the action's screens close and the action list shows, read anew, once
+// the user's click has been dealt with. A dialog is left by its own buttons.
+void Accion_Perdida(QWidget *propietario);
 
 } // namespace kw04

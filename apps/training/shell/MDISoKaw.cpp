@@ -165,6 +165,23 @@ void MDISoKaw::Cerrar_Pantalla(QWidget *pantalla)
         pantalla->close();
 }
 
+void MDISoKaw::Accion_Borrada()
+{
+    RelojArena reloj;
+    for (QMdiSubWindow *sub : area()->subWindowList())
+        sub->close();
+    m_estado.gtAccion = T_clsKW{};
+    m_estado.costesSinLeer.clear();
+    m_estado.gbAccionNueva = false;
+    m_estado.gbRespuestasPendientes = false;
+    m_estado.giNroAccion = 0;
+    m_estado.gsFormAnterior.clear();
+    m_estado.gbDesdeAcciones = true;
+    Estado_Barra(false);
+    if (!Mostrar_Pantalla(QStringLiteral("FrmAccion")))
+        Estado_Barra(true);
+}
+
 void MDISoKaw::Ir_A(QWidget *desde, const QString &destino)
 {
     RelojArena reloj;

@@ -38,6 +38,9 @@ public:
     // Leaves screen `desde` for screen `destino`: `desde` closes and `destino` shows. While the
     // program has no screen `destino`, the user is back on the main window with the toolbar enabled.
     void Ir_A(QWidget *desde, const QString &destino);
+    // The action on the screens is gone (another program deleted it, told by then): every screen
+    // open closes, the action is forgotten and the action list shows, read anew.
+    void Accion_Borrada();
 
     // Checks of the entity's rows; a database that cannot be read gives no answer, told once.
     std::optional<bool> Recupera_Autorizacion();      // a training-manager row (DBQXKWAU)

@@ -3,6 +3,7 @@
 #include "apps/training/shell/ModNav.h"
 #include "libs/training/T_clsKW.h"
 
+#include <QSet>
 #include <QString>
 
 namespace kw04 {
@@ -54,6 +55,11 @@ struct ModVarCon {
     // Name of the screen just left ("FrmPN1", "FrmAccion" ...): the next screen knows where the
     // user comes from.
     QString gsFormAnterior;
+
+    // The budget's cost lines (fields of gtAccion) whose editor could not read its rows: the budget
+    // shows them empty and stores nothing while one is here; the editor's Aceptar on its rows read
+    // takes its line out. Emptied whenever another action is taken up.
+    QSet<const double *> costesSinLeer;
 
     // The wizard's answers of the action being classified, and whether they still wait to be
     // stored with the action (its first store writes them).

@@ -6,6 +6,9 @@
 #include "platform/base/Textos.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/Bloqueo.h"
+#include "platform/testsupport/OtraCopia.h"
+#include "libs/training/ClsKW.h"
+#include "platform/ui/clsMensaje.h"
 #include "platform/ui/GridEX.h"
 
 #include <QLineEdit>
@@ -109,6 +112,10 @@ private slots:
     void imprimirSinImpresoraUnAviso_data();
     void imprimirSinImpresoraUnAviso();
     void sinPoderLeer();
+    void abrirSinPoderLeer_data();
+    void abrirSinPoderLeer();
+    void abrirBorradaPorOtraCopia_data();
+    void abrirBorradaPorOtraCopia();
 };
 
 // An entity without actions: nothing to open or delete, zero totals.
@@ -337,6 +344,75 @@ void TstAcciones::sinPoderLeer()
     for (int b : {0, 1, 2})
         QVERIFY2(k.u.w(QStringLiteral("Boton(%1)").arg(b))->isEnabled(), qPrintable(QString::number(b)));
     QCOMPARE(k.u.texto(QStringLiteral("Dato1(0)")), QStringLiteral("100,00"));
+}
+
+void TstAcciones::abrirSinPoderLeer_data()
+{
+    qxtest::Idiomas();
+}
+
+// An action opened from the list while another program holds the training database, the wait
+// answered Cancelar: the failure is told once, in the user's language, the list stays and no page
+// opens; with the file free the same click opens page 1/3 on the stored action.
+void TstAcciones::abrirSinPoderLeer()
+{
+    QFETCH(QString, letra);
+    qxtest::Escenario e{true};
+    QVERIFY(e.sql("BASKW", kFilasInicio + Fila_Accion(1, 8, QStringLiteral("0"), 100)));
+    QVERIFY(e.idioma(letra));
+    Kawira k(e);
+    k.u.click(k.kw->accion(QStringLiteral("ACCIO")));
+    k.u.celda(QStringLiteral("GridAcc"), 1, 1);
+    e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASKW")));
+        QVERIFY(bloqueo.ok);
+        e.msg().responder(clsMensaje::Cancelar);
+        k.u.click(QStringLiteral("Boton(1)"));
+        Lista::Pasar();
+        QCOMPARE(e.msg().cuenta(), 1);
+        QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, letra));
+        QCOMPARE(e.msg().ultimo().letra, letra);
+        QCOMPARE(e.errores().count(), 0);
+        QVERIFY(k.kw->Pantalla(QStringLiteral("FrmAccion")));
+        QVERIFY(!k.kw->Pantalla(QStringLiteral("FrmPN4")));
+    }
+    k.u.click(QStringLiteral("Boton(1)"));
+    Lista::Pasar();
+    QCOMPARE(e.msg().cuenta(), 1);
+    QVERIFY(k.kw->Pantalla(QStringLiteral("FrmPN4")));
+    QCOMPARE(k.u.texto(QStringLiteral("Dato1(0)")), QStringLiteral("ACCION 1"));
+}
+
+void TstAcciones::abrirBorradaPorOtraCopia_data()
+{
+    qxtest::Idiomas();
+}
+
+// An action another copy of the program deleted after the list was read: opening it tells so once,
+// opens nothing, and the list is read anew without it.
+void TstAcciones::abrirBorradaPorOtraCopia()
+{
+    QFETCH(QString, letra);
+    qxtest::Escenario e{true};
+    QVERIFY(e.sql("BASKW", kFilasInicio + Fila_Accion(1, 8, QStringLiteral("0"), 100)
+                               + Fila_Accion(2, 8, QStringLiteral("0"), 200)));
+    QVERIFY(e.idioma(letra));
+    Kawira k(e);
+    k.u.click(k.kw->accion(QStringLiteral("ACCIO")));
+    auto *grid = k.u.w<GridEX>(QStringLiteral("GridAcc"));
+    k.u.celda(QStringLiteral("GridAcc"), grid->buscarFila(5, 1), 1);
+    const ModVarCon &s = k.estado();
+    qxtest::Grabar_Lo_Borrado(
+        e, [&] { return ClsKW().Elimina_Accion(s.baseKW(), s.nif(), s.discrimi(), 1); },
+        [&] {
+            k.u.click(QStringLiteral("Boton(1)"));
+            Lista::Pasar();
+        },
+        letra);
+    QVERIFY(!k.kw->Pantalla(QStringLiteral("FrmPN4")));
+    QCOMPARE(k.u.w<GridEX>(QStringLiteral("GridAcc"))->filas(), 1);
+    QCOMPARE(k.u.w<GridEX>(QStringLiteral("GridAcc"))->valor(1, 5).toInt(), 2);
 }
 
 QX_TEST(TstAcciones)

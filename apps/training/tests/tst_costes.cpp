@@ -2,9 +2,11 @@
 // premises and the equipment): rows stored as accepted, totals handed back, the action's validated
 // mark cleared by every change.
 #include "apps/training/screens/EditorCoste.h"
+#include "apps/training/shell/Consultas.h"
 #include "apps/training/tests/Accion.h"
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
+#include "platform/testsupport/OtraCopia.h"
 #include "platform/ui/clsMensaje.h"
 #include "platform/ui/GridEX.h"
 
@@ -89,6 +91,8 @@ private slots:
     void variosAccionBorrada();
     void personaAccionBorrada();
     void variosBaseBloqueada();
+    void filaBorradaPorOtraCopia_data();
+    void filaBorradaPorOtraCopia();
 };
 
 void TstCostes::personaCoste_data()
@@ -347,7 +351,8 @@ void TstCostes::variosNumeracion()
              QStringLiteral("C"));
 }
 
-// Another program deleted the action: the line is refused with a message and nothing is orphaned.
+// Another program deleted the action: the line is refused with a message, nothing is orphaned and
+// the action list shows.
 void TstCostes::variosAccionBorrada()
 {
     Editor v(QStringLiteral("FrmVario"));
@@ -359,11 +364,13 @@ void TstCostes::variosAccionBorrada()
     v.k.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(v.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QCOMPARE(v.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWGV"), 0);
-    QCOMPARE(v.dato(0), QStringLiteral("X"));
+    Accion::Pasar();
+    QVERIFY(!v.k.kw->Pantalla(QStringLiteral("FrmVario")));
+    QVERIFY(v.k.kw->Pantalla(QStringLiteral("FrmAccion")));
 }
 
 // A person of an action another program deleted meanwhile is not stored: told in the user's
-// language, and the panel keeps what was typed.
+// language, and the editor gives way to the action list, where the action no longer is.
 void TstCostes::personaAccionBorrada()
 {
     Editor p(QStringLiteral("FrmPERSO"), QStringLiteral("Personal Externo"));
@@ -375,9 +382,11 @@ void TstCostes::personaAccionBorrada()
     p.k.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(p.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QCOMPARE(p.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWPE"), 0);
-    QCOMPARE(p.dato(1), QStringLiteral("12345678"));
-    QCOMPARE(p.dato(10), QStringLiteral("20,00"));
     QCOMPARE(p.e.errores().count(), 0);
+    Accion::Pasar();
+    QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmPERSO")));
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+    QCOMPARE(p.w<GridEX>(QStringLiteral("GridAcc"))->filas(), 0);
 }
 
 // A line stored while another program holds the training database locked: after the wait the
@@ -394,6 +403,46 @@ void TstCostes::variosBaseBloqueada()
     QCOMPARE(v.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWGV"), 0);
     QCOMPARE(v.dato(0), QStringLiteral("X"));
     QCOMPARE(v.e.errores().count(), 0);
+}
+
+void TstCostes::filaBorradaPorOtraCopia_data()
+{
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<int>("importe"); // the box of the amount typed
+    QTest::newRow("person") << "FrmPERSO" << "DBQXKWPE" << 10;
+    QTest::newRow("miscellaneous line") << "FrmVario" << "DBQXKWGV" << 1;
+}
+
+// A row opened with Modificar that another copy of the program deleted meanwhile: told once, not
+// brought back, and the panel keeps what was typed.
+void TstCostes::filaBorradaPorOtraCopia()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(QString, tabla);
+    QFETCH(int, importe);
+    const bool persona = pantalla == u"FrmPERSO";
+    Editor p(pantalla, persona ? QStringLiteral("Personal Externo") : QString(),
+             persona ? Persona(1, "E", 100)
+                     : QStringLiteral("INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV, QXGVCONCEPTO,"
+                                      " QXGVIMPORTE) VALUES (' 12345674', 'ZZ', 1, 1, 'SEGUROS', 500);"));
+    if (persona)
+        p.elegir("GridPER", 16, 1, 3);
+    else
+        p.elegir("GridGV", 9, 1, 10);
+    p.k.u.click(QStringLiteral("Boton(5)"));
+    if (persona)
+        p.escribir(9, QStringLiteral("10"));
+    p.escribir(importe, QStringLiteral("7"));
+    p.salir(persona ? 3 : 0);
+    const ModVarCon &s = p.k.estado();
+    qxtest::Grabar_Lo_Borrado(
+        p.e, [&] { return Consultas::Ejecutar(s.baseKW(), QStringLiteral("DELETE FROM ") + tabla, {}); },
+        [&] { p.k.u.click(QStringLiteral("Boton(2)")); });
+    QCOMPARE(p.e.cuenta("BASKW", QStringLiteral("SELECT COUNT(*) FROM ") + tabla), 0);
+    QCOMPARE(p.dato(importe), QStringLiteral("7,00"));
+    QVERIFY(p.w<QPushButton>(QStringLiteral("Boton(2)"))->isVisible());
+    QCOMPARE(p.valida(), QStringLiteral("1"));
 }
 
 QX_TEST(TstCostes)

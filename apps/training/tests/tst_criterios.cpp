@@ -1,6 +1,7 @@
 // The assessment-criteria screens as the user works them: type A on its three pages with its
 // detail dialogs and the work centres, type B, what is stored and what is told.
 #include "apps/training/criteria/FrmCETR.h"
+#include "apps/training/shell/Consultas.h"
 #include "apps/training/criteria/FrmCri.h"
 #include "apps/training/criteria/FrmCriB.h"
 #include "apps/training/tests/Accion.h"
@@ -9,6 +10,7 @@
 #include "libs/training/ClsKWVB.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
+#include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
@@ -90,16 +92,22 @@ T_clsValA Mejor_A(const ModVarCon &s)
 const QString kCentro = QStringLiteral(
     "INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN, QXCTRAZSOC) VALUES (' 12345674', 'ZZ', 1, %1, 'TALLER');");
 
-// A new work centre typed into the centres dialog: that name, every other box valid.
-void Centro(const qxtest::Usuario &u, const QString &nombre)
+// A work centre typed into the centres dialog's editor: that name, every other box valid.
+void Teclear_Centro(const qxtest::Usuario &u, const QString &nombre)
 {
-    u.click(QStringLiteral("Boton(4)"));
     u.escribir(QStringLiteral("Dato(1)"), nombre);
     u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("48020"));
     u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("944000000"));
     u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("ane"));
     u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("10"));
     u.escribir(QStringLiteral("Dato(7)"), QStringLiteral("151"));
+}
+
+// A new work centre typed into the centres dialog.
+void Centro(const qxtest::Usuario &u, const QString &nombre)
+{
+    u.click(QStringLiteral("Boton(4)"));
+    Teclear_Centro(u, nombre);
 }
 
 // A stored action of a type on its criteria screen (page 3/3 stores it before it opens them); the
@@ -179,6 +187,7 @@ private slots:
     void criteriosAccionBorrada();
     void criteriosBaseBloqueada();
     void centroAccionBorrada();
+    void centroBorradoPorOtraCopia();
     void escapeDejaElDialogo_data();
     void escapeDejaElDialogo();
     void escapeEnLosCentros();
@@ -805,7 +814,7 @@ void TstCriterios::criteriosAccionBorrada_data()
 }
 
 // The criteria of an action another program deleted meanwhile are not stored with their score:
-// told, and the screen stays with what was chosen.
+// told, and the screen gives way to the action list.
 void TstCriterios::criteriosAccionBorrada()
 {
     QFETCH(int, tipo);
@@ -829,11 +838,11 @@ void TstCriterios::criteriosAccionBorrada()
     c.e.msg().limpiar();
     c.siguiente();
     QCOMPARE(c.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
-    QVERIFY(c.k.kw->Pantalla(pantalla));
+    Accion::Pasar();
+    QVERIFY(!c.k.kw->Pantalla(pantalla));
+    QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmAccion")));
     QVERIFY(!c.k.kw->Pantalla(QStringLiteral("FrmRAc")));
     QCOMPARE(c.e.valor("BASKW", tabla), antes);
-    if (tipo == 21)
-        QCOMPARE(c.w<QComboBox>(QStringLiteral("Valora(0)"))->currentIndex(), 2);
     QCOMPARE(c.e.errores().count(), 0);
 }
 
@@ -871,6 +880,32 @@ void TstCriterios::centroAccionBorrada()
     QCOMPARE(c.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QCOMPARE(c.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWCT"), 0);
     QCOMPARE(u.texto(QStringLiteral("Dato(1)")), QStringLiteral("TALLER"));
+    QCOMPARE(u.texto(QStringLiteral("Dato(7)")), QStringLiteral("151"));
+}
+
+// A work centre opened with Modificar that another copy of the program deleted meanwhile is not
+// brought back: told once, nothing stored, and the editor keeps what was typed.
+void TstCriterios::centroBorradoPorOtraCopia()
+{
+    Criterios c(8, kCentro.arg(1) + kCentro.arg(2));
+    kw04::FrmCETR d(c.k.estado(), c.k.kw);
+    d.show();
+    qxtest::Usuario u(&d);
+    auto *g = d.findChild<GridEX *>(QStringLiteral("GridCEN"));
+    u.celda(QStringLiteral("GridCEN"), g->buscarFila(9, 2), 10);
+    u.click(QStringLiteral("Boton(5)"));
+    Teclear_Centro(u, QStringLiteral("TALLER NUEVO"));
+    const ModVarCon &s = c.k.estado();
+    qxtest::Grabar_Lo_Borrado(
+        c.e,
+        [&] {
+            return Consultas::Ejecutar(s.baseKW(), QStringLiteral("DELETE FROM DBQXKWCT WHERE QXCTNREN = 2"), {});
+        },
+        [&] { u.click(QStringLiteral("Boton(2)")); });
+    QCOMPARE(c.e.valor("BASKW", "SELECT group_concat(QXCTNREN || '|' || QXCTRAZSOC) FROM DBQXKWCT"),
+             QStringLiteral("1|TALLER"));
+    QVERIFY(d.findChild<QWidget *>(QStringLiteral("FrameAM"))->isVisible());
+    QCOMPARE(u.texto(QStringLiteral("Dato(1)")), QStringLiteral("TALLER NUEVO"));
     QCOMPARE(u.texto(QStringLiteral("Dato(7)")), QStringLiteral("151"));
 }
 

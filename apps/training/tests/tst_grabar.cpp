@@ -654,7 +654,7 @@ void TstGrabar::accionBorradaPorOtraCopia_data()
 
 // An action opened from the list that another copy of the program deleted, with all its data,
 // while its page 3/3 was open: no button of the page brings it back. The deletion is told once,
-// nothing is stored and the page stays with what was typed.
+// nothing is stored and the page gives way to the action list.
 void TstGrabar::accionBorradaPorOtraCopia()
 {
     QFETCH(QString, boton);
@@ -678,8 +678,9 @@ void TstGrabar::accionBorradaPorOtraCopia()
             Accion::Pasar();
         },
         letra);
-    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
-    QCOMPARE(p.texto(QStringLiteral("Dato(5)")), QStringLiteral("800,00"));
+    Accion::Pasar();
+    QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmAccion")));
     QCOMPARE(p.acciones(), 0);
     QCOMPARE(p.respuestas(), 0);
     QCOMPARE(p.e.cuenta("BASKW", "SELECT count(*) FROM DBQXKWLO"), 0);

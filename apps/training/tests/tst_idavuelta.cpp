@@ -9,6 +9,8 @@
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
 #include "platform/testsupport/IdaVuelta.h"
+#include "platform/testsupport/OtraCopia.h"
+#include "libs/training/ClsKW.h"
 #include "platform/testsupport/Presentacion.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
@@ -425,6 +427,8 @@ private slots:
     void sinCambios();
     void codigoRechazado_data();
     void codigoRechazado();
+    void borradaPorOtraCopia_data();
+    void borradaPorOtraCopia();
 };
 
 void TstIdaVuelta::sinCambios_data()
@@ -616,6 +620,53 @@ void TstIdaVuelta::codigoRechazado()
     QCOMPARE(p.e.msg().cuenta(), 1);
     const QStringList cambios = qxtest::Cambios(antes, Foto(p.e));
     QVERIFY2(cambios.isEmpty(), qPrintable(Columnas(cambios).join(u'\n')));
+}
+
+void TstIdaVuelta::borradaPorOtraCopia_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("boton");
+    for (const QString &letra : {QStringLiteral("C"), QStringLiteral("E")}) {
+        const QString s = qxtest::Sufijo(letra) + u' ';
+        QTest::newRow(qPrintable(s + QStringLiteral("save and exit"))) << letra << "Boton(5)";
+        QTest::newRow(qPrintable(s + QStringLiteral("Next"))) << letra << "Boton(2)";
+        QTest::newRow(qPrintable(s + QStringLiteral("budget"))) << letra << "Boton(3)";
+    }
+}
+
+// The action opened from the list and passed to page 3/3, where another copy of the program
+// deletes it: the page's store tells so once, in the user's language, and the user is on the
+// action list again, read anew without the action, with its way back to the main window.
+void TstIdaVuelta::borradaPorOtraCopia()
+{
+    QFETCH(QString, letra);
+    QFETCH(QString, boton);
+    Kw p(letra);
+    QVERIFY(p.ok);
+    QVERIFY(p.guardar(Importes{}, 8, QStringLiteral("0")));
+    p.iniciar();
+    p.abrir();
+    QVERIFY2(p.en("FrmPN4"), qPrintable(p.e.textos().join(u'|')));
+    Hasta_Pagina3(p);
+    if (QTest::currentTestFailed())
+        return;
+    const ModVarCon &s = p.k->estado();
+    qxtest::Grabar_Lo_Borrado(
+        p.e, [&] { return ClsKW().Elimina_Accion(s.baseKW(), s.nif(), s.discrimi(), 1); },
+        [&] {
+            p.e.msg().responder(clsMensaje::Si);
+            p.click(boton);
+            QApplication::processEvents();
+        },
+        letra);
+    for (const char *pagina : {"FrmPN4", "FrmPN5", "FrmPN6", "FrmPN7", "FrmCri"})
+        QVERIFY2(!p.en(pagina), pagina);
+    QVERIFY(p.en("FrmAccion"));
+    QCOMPARE(p.k->u.w<GridEX>(QStringLiteral("GridAcc"))->filas(), 0);
+    QCOMPARE(p.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWAC"), 0);
+    p.click(QStringLiteral("Boton(3)"));
+    QVERIFY(!p.en("FrmAccion"));
+    QVERIFY(p.k->barraActiva(QStringLiteral("ACCIO")));
 }
 
 QX_TEST(TstIdaVuelta)

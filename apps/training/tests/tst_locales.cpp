@@ -383,8 +383,8 @@ void TstLocales::equiposAnchos()
     QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
 }
 
-// Premises of an action another program deleted meanwhile are not stored: told, and the panel
-// keeps what was typed.
+// Premises of an action another program deleted meanwhile are not stored: told, and the editor
+// gives way to the action list.
 void TstLocales::localAccionBorrada()
 {
     Editor l(QStringLiteral("FrmLocG"));
@@ -395,25 +395,25 @@ void TstLocales::localAccionBorrada()
     l.k.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(l.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QCOMPARE(l.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWLO"), 0);
-    QVERIFY(l.w<QWidget>(QStringLiteral("FrameAM"))->isVisible());
-    QCOMPARE(l.dato(7), QStringLiteral("CALLE MAYOR 1"));
     QCOMPARE(l.e.errores().count(), 0);
+    Accion::Pasar();
+    QVERIFY(!l.k.kw->Pantalla(QStringLiteral("FrmLocG")));
+    QVERIFY(l.k.kw->Pantalla(QStringLiteral("FrmAccion")));
 }
 
 // An item of equipment of an action another program deleted meanwhile is not stored when its row
-// is left: told, and the row stays in the list as typed.
+// is left: told, and the editor gives way to the action list.
 void TstLocales::equipoAccionBorrada()
 {
     Editor q(QStringLiteral("FrmEqui"));
-    GridEX *p = q.grid("GridPROP");
     QVERIFY(q.e.sql("BASKW", QStringLiteral("DELETE FROM DBQXKWAC;")));
     q.equipo(1, {QStringLiteral("ordenador"), QStringLiteral("01/05/2003"), QStringLiteral("1000"), QStringLiteral("600"),
                  QStringLiteral("400")});
     QCOMPARE(q.e.textos().value(0), Textos::Texto_Comun(41, QStringLiteral("C")));
     QCOMPARE(q.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWEQ"), 0);
-    QCOMPARE(p->filaActual(), 1);
-    QVERIFY(p->filaPendiente());
-    QCOMPARE(p->valor(1, 1).toString(), QStringLiteral("ordenador"));
+    Accion::Pasar();
+    QVERIFY(!q.k.kw->Pantalla(QStringLiteral("FrmEqui")));
+    QVERIFY(q.k.kw->Pantalla(QStringLiteral("FrmAccion")));
 }
 
 void TstLocales::escapeDejaElEditor_data()

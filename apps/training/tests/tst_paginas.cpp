@@ -263,11 +263,15 @@ void TstPaginas::pagina1Comprobaciones()
 // From the action list: the stored action, its type and the type's description.
 void TstPaginas::pagina1Existente()
 {
-    Accion a(0, "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACDENOM, QXACDESCRIP)"
-                " VALUES (' 12345674', 'ZZ', 3, 19, 'INGLES', 'Ingles para empleados');");
-    a.k.estado().giNroAccion = 3;
+    Accion a(0, "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACDENOM, QXACDESCRIP, QXACVAL)"
+                " VALUES (' 12345674', 'ZZ', 3, 19, 'INGLES', 'Ingles para empleados', '0');");
     a.k.estado().gbAccionNueva = true;
-    QVERIFY(a.Abrir(QStringLiteral("FrmPN4"), QStringLiteral("FrmAccion")));
+    QVERIFY(a.Abrir(QStringLiteral("FrmAccion")));
+    a.k.u.celda(QStringLiteral("GridAcc"), 1, 1);
+    a.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QVERIFY(a.k.kw->Pantalla(QStringLiteral("FrmPN4")));
+    QCOMPARE(a.k.estado().giNroAccion, 3);
     QVERIFY(!a.k.estado().gbAccionNueva);
     QCOMPARE(a.k.estado().giTipoAccion, 19);
     QCOMPARE(a.k.estado().gsDescAccion, QStringLiteral("Curso para empleados/as"));

@@ -297,7 +297,7 @@ void TstPersonas::responsableOtra()
     QVERIFY(!r.k.kw->Pantalla(QStringLiteral("FrmRAc")));
 }
 
-// An action another program deleted meanwhile: told, nothing stored, the screen keeps the person.
+// An action another program deleted meanwhile: told, nothing stored, the action list shows.
 void TstPersonas::responsableAccionBorrada()
 {
     Responsable r;
@@ -307,8 +307,9 @@ void TstPersonas::responsableAccionBorrada()
     r.k.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(r.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QCOMPARE(r.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWRA"), 0);
-    QVERIFY(r.k.kw->Pantalla(QStringLiteral("FrmRAc")));
-    QCOMPARE(r.texto(QStringLiteral("Dato(0)")), QStringLiteral("ANE"));
+    Accion::Pasar();
+    QVERIFY(!r.k.kw->Pantalla(QStringLiteral("FrmRAc")));
+    QVERIFY(r.k.kw->Pantalla(QStringLiteral("FrmAccion")));
 }
 
 void TstPersonas::responsableAnterior_data()
