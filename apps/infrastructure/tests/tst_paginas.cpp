@@ -63,16 +63,16 @@ void Ayuda(Arranque &a, const QString &programa)
     a.u.click(QStringLiteral("Boton(15)"));
 }
 
-// Whatever modal dialog opens while it lives is named and cancelled, so a click that must open none
-// never waits for one.
+// Whatever modal dialog opens while it lives is named and left as a person leaves it, so a click
+// that must open none never waits for one.
 struct SinDialogo {
     SinDialogo()
     {
         vigia.setInterval(10);
         QObject::connect(&vigia, &QTimer::timeout, [this] {
-            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            if (QWidget *d = QApplication::activeModalWidget()) {
                 abierto << d->objectName();
-                d->reject();
+                qxtest::Dejar(d, QStringLiteral("Boton(1)"));
             }
         });
         vigia.start();
