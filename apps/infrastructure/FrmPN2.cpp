@@ -68,7 +68,6 @@ FrmPN2::FrmPN2(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN2"),
 void FrmPN2::Activar()
 {
     QCoreApplication::processEvents();
-    m_totalHS->setText(Controles::Importe_Agrupado(m_estado.gtProyecto.QXPRIMPHS));
     Carga_Grid();
     pm_Estado_Botones();
     Seleccionar_Ultimo();
@@ -99,11 +98,12 @@ void FrmPN2::Carga_Grid()
             m_grid->setFormato(c, GridEX::Formato::Importe);
         }
     }
-    // The sums of a list that could not be read would tell what is not so: the boxes stay empty.
-    m_total2004->clear();
-    m_total2005->clear();
+    // The sums under a list that could not be read would tell what is not so: the boxes stay empty.
+    for (QLineEdit *caja : {m_total2004, m_total2005, m_totalHS})
+        caja->clear();
     if (!m_grid->leida())
         return;
+    m_totalHS->setText(Controles::Importe_Agrupado(p.QXPRIMPHS));
     const Totales t = ClsJZ().Calcular_Totales_HS(m_estado.baseJZ(), p);
     m_total2004->setText(Controles::Importe_Agrupado(t.Total1));
     m_total2005->setText(Controles::Importe_Agrupado(t.Total2));
@@ -195,7 +195,6 @@ void FrmPN2::Editar(const QString &modo, const T_clsHS &hs)
 void FrmPN2::Tras_Dialogo()
 {
     Mostrar_Proyecto(); // under the number the project was stored under
-    m_totalHS->setText(Controles::Importe_Agrupado(m_estado.gtProyecto.QXPRIMPHS));
     Carga_Grid();
     pm_Estado_Botones();
     Seleccionar_Ultimo();
@@ -224,7 +223,6 @@ void FrmPN2::Borrar()
         == AccionUsuario::Resultado::Hecho)
         p = proyecto;
     Carga_Grid();
-    m_totalHS->setText(Controles::Importe_Agrupado(p.QXPRIMPHS));
     pm_Estado_Botones();
     m_grid->setFocus();
 }

@@ -73,7 +73,8 @@ void TstSinLeer::lista_data()
                                << QStringList{"Boton(0)", "Boton(1)", "Boton(2)", "Boton(4)"} << QStringList{}
                                << QStringList{} << 1;
     QTest::newRow("items") << "BASJZ" << 2 << "" << "GridSO" << QStringList{"Boton(3)", "Boton(4)", "Boton(5)"}
-                           << QStringList{"TOTAL2004", "TOTAL2005"} << QStringList{"1.000,00", "0,00"} << 1;
+                           << QStringList{"TOTAL2004", "TOTAL2005", "QXPRIMPHS"}
+                           << QStringList{"1.000,00", "0,00", "1.000,00"} << 1;
     QTest::newRow("otras ayudas") << "BASJZ" << 4 << "" << "GridOA"
                                   << QStringList{"Boton(15)", "Boton(16)", "Boton(17)"} << QStringList{}
                                   << QStringList{} << 1;
