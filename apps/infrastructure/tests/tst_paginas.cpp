@@ -140,6 +140,7 @@ private slots:
     void filaBorradaPorOtraCopia();
     void abrirSinPoderLeer_data();
     void abrirSinPoderLeer();
+    void numeroTomadoPorOtraCopia_data();
     void numeroTomadoPorOtraCopia();
     void itemConBaseBloqueada();
 };
@@ -1395,11 +1396,19 @@ void TstPaginas::abrirSinPoderLeer()
     QCOMPARE(e.msg().cuenta(), 1);
 }
 
-// A new project stored with its first item under number 2, because another copy of the program
-// stored its own project as 1 meanwhile: every page heads it with 2, and the list shows it on its
-// own row when the pages are left.
+void TstPaginas::numeroTomadoPorOtraCopia_data()
+{
+    QTest::addColumn<bool>("conItem");
+    QTest::newRow("first item, then Salir sin Grabar") << true;
+    QTest::newRow("Validar, Grabar y Salir") << false;
+}
+
+// A new project stored under number 2, because another copy of the program stored its own
+// project as 1 meanwhile (with its first item, or by page 5's store): every page heads it with 2
+// from then on, and the list shows it on its own row when the pages are left.
 void TstPaginas::numeroTomadoPorOtraCopia()
 {
+    QFETCH(bool, conItem);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Arranque a(e);
@@ -1412,24 +1421,35 @@ void TstPaginas::numeroTomadoPorOtraCopia()
     QVERIFY(SqlJZ(e, QStringLiteral("INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO,"
                                     " QXPRANIO, QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO) VALUES ('%1', '%2', '4', '12', '70',"
                                     " '2004', 0, 1, 'DEL OTRO');")));
-    Item(a, QStringLiteral("Equipamiento"), QStringLiteral("100"), QStringLiteral("0"));
-    QCOMPARE(e.msg().cuenta(), 0);
-    QCOMPARE(e.valor("BASJZ", "SELECT group_concat(QXPRIDPRO || ':' || QXPRDESPRO, ' | ') FROM"
-                              " (SELECT * FROM DBQX70PR ORDER BY QXPRIDPRO)"),
-             QStringLiteral("1:DEL OTRO | 2:PROYECTO JZ A"));
-    QCOMPARE(encabezado(), QStringLiteral("2 - PROYECTO JZ A"));
-    for (int k : {3, 4, 5}) {
-        Hasta(a, k);
+    const QString almacenados = QStringLiteral("1:DEL OTRO | 2:PROYECTO JZ A");
+    const QString leer = QStringLiteral("SELECT group_concat(QXPRIDPRO || ':' || QXPRDESPRO, ' | ') FROM"
+                                        " (SELECT * FROM DBQX70PR ORDER BY QXPRIDPRO)");
+    if (conItem) {
+        Item(a, QStringLiteral("Equipamiento"), QStringLiteral("100"), QStringLiteral("0"));
+        QCOMPARE(e.msg().cuenta(), 0);
+        QCOMPARE(e.valor(QStringLiteral("BASJZ"), leer), almacenados);
         QCOMPARE(encabezado(), QStringLiteral("2 - PROYECTO JZ A"));
+        for (int k : {3, 4, 5}) {
+            Hasta(a, k);
+            QCOMPARE(encabezado(), QStringLiteral("2 - PROYECTO JZ A"));
+        }
+        for (int k : {4, 3, 2, 1}) {
+            a.u.click(QStringLiteral("Boton(2)"));
+            QTRY_COMPARE(a.pagina(), k);
+        }
+        QCOMPARE(encabezado(), QStringLiteral("2 - PROYECTO JZ A"));
+        e.msg().responder(clsMensaje::Si);
+        a.u.click(QStringLiteral("Boton(0)"));
+    } else {
+        Hasta(a, 5);
+        if (QTest::currentTestFailed())
+            return;
+        // The first rule the project fails is told; not corrected now, it is stored unvalidated.
+        e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
+        a.u.click(QStringLiteral("Boton(0)"));
     }
-    for (int k : {4, 3, 2, 1}) {
-        a.u.click(QStringLiteral("Boton(2)"));
-        QTRY_COMPARE(a.pagina(), k);
-    }
-    QCOMPARE(encabezado(), QStringLiteral("2 - PROYECTO JZ A"));
-    e.msg().responder(clsMensaje::Si);
-    a.u.click(QStringLiteral("Boton(0)"));
     QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(e.valor(QStringLiteral("BASJZ"), leer), almacenados);
     GridEX *g = a.grid(QStringLiteral("GridPro"));
     QCOMPARE(g->filas(), 2);
     QCOMPARE(g->valor(1).toInt(), 2);
