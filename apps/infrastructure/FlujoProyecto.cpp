@@ -48,6 +48,7 @@ void FlujoProyecto::Abrir()
 
 QWidget *FlujoProyecto::Ir(int k, const QString &foco)
 {
+    m_destino = k;
     QWidget *pagina = m_paginas.Mostrar(k);
     if (!pagina)
         return nullptr;
@@ -89,7 +90,8 @@ void FlujoProyecto::Grabar_Y_Salir()
 void FlujoProyecto::Volver_A_Lista()
 {
     m_paginas.Cerrar();
-    m_ventana.Mostrar_Lista(m_estado.giFilaProyecto);
+    // A stored project stands on its own row, found by the number it was stored under.
+    m_ventana.Mostrar_Lista(m_estado.giFilaProyecto, m_estado.Nuevo() ? 0 : m_estado.gtProyecto.QXPRIDPRO);
 }
 
 } // namespace jz04

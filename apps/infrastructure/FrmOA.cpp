@@ -117,19 +117,28 @@ void FrmOA::Pulsar_Boton(int i)
         return;
     }
     // The aid numbered under the project as stored (stored first when it never was), together or
-    // not at all.
+    // not at all; an aid opened for a change is stored only while it still is.
     const QString base = m_estado.baseJZ();
+    const bool nueva = gsModoAyuda == u"NUEVA";
     qint32 numero = m_actual.numero;
-    if (!m_estado.Escribir_En_Proyecto(this, [&](ClsJZ &jz, const T_clsJZ &proyecto) {
-            if (gsModoAyuda == u"NUEVA") {
-                const std::optional<qint32> siguiente =
-                    jz.Obten_Numero_OA(base, proyecto.QXPRNIF, proyecto.QXPRDISCRIMI, proyecto.QXPRIDPRO);
-                if (!siguiente)
-                    return false; // the library told the error
-                numero = *siguiente;
-            }
-            return Graba_Ayuda(proyecto, numero);
-        }))
+    std::optional<db::Parent> fila;
+    if (!nueva) {
+        const T_clsJZ &p = m_estado.gtProyecto;
+        fila = ClsJZ::Padre_OA(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, numero);
+    }
+    if (!m_estado.Escribir_En_Proyecto(
+            this,
+            [&](ClsJZ &jz, const T_clsJZ &proyecto) {
+                if (nueva) {
+                    const std::optional<qint32> siguiente =
+                        jz.Obten_Numero_OA(base, proyecto.QXPRNIF, proyecto.QXPRDISCRIMI, proyecto.QXPRIDPRO);
+                    if (!siguiente)
+                        return false; // the library told the error
+                    numero = *siguiente;
+                }
+                return Graba_Ayuda(proyecto, numero);
+            },
+            fila))
         return; // the dialog keeps what was typed
     m_grabada = numero;
     accept();
@@ -143,20 +152,20 @@ bool FrmOA::Graba_Ayuda(const T_clsJZ &p, qint32 numero)
     db::Connection c;
     if (!ado.ConectaADO(c, m_estado.baseJZ()))
         return false;
-    int filas = 0;
-    bool ok = true;
-    if (gsModoAyuda != u"NUEVA") {
-        ok = ado.Ejecuta(c,
-                         QStringLiteral("UPDATE DBQX70OA SET QXOAANIO = ?, QXOAPROG = ?, QXOAIMP_SOL = ?, QXOAIMP_CON = ?"
-                                        " WHERE QXOANIF = ? AND QXOADISCRIMI = ? AND QXOAIDPRO = ? AND QXOAIDOAY = ?"),
-                         valores + QVariantList{p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, numero}, &filas);
-    }
-    // A new aid, or one that is no longer stored, is added.
-    if (ok && filas == 0) {
+    bool ok;
+    if (gsModoAyuda == u"NUEVA") {
         ok = ado.Ejecuta(c,
                          QStringLiteral("INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY,"
                                         " QXOAANIO, QXOAPROG, QXOAIMP_SOL, QXOAIMP_CON) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          QVariantList{p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRSUBTIPO, p.QXPRIDPRO, numero} + valores);
+    } else {
+        // The aid is still stored (the user action found it): it is changed, never added again.
+        int filas = 0;
+        ok = ado.Ejecuta(c,
+                         QStringLiteral("UPDATE DBQX70OA SET QXOAANIO = ?, QXOAPROG = ?, QXOAIMP_SOL = ?, QXOAIMP_CON = ?"
+                                        " WHERE QXOANIF = ? AND QXOADISCRIMI = ? AND QXOAIDPRO = ? AND QXOAIDOAY = ?"),
+                         valores + QVariantList{p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, numero}, &filas)
+            && filas == 1;
     }
     ado.DesConectaADO(c);
     return ok;

@@ -37,6 +37,11 @@ FrmPN2::FrmPN2(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN2"),
     m_grid->setObjectName(QStringLiteral("GridSO"));
     m_grid->setGeometry(8, 64, 772, 320);
     connect(m_grid, &GridEX::dobleClic, this, [this] { Pulsar_Boton(4); });
+    connect(m_grid, &GridEX::lecturaCambiada, this, [this] { pm_Estado_Botones(); });
+    m_grid->setReleer([this] {
+        RelojArena reloj;
+        Tras_Dialogo();
+    });
     Controles::Etiqueta(this, Carga_Texto(311).toUpper(), QRect(8, 390, 300, 22), QStringLiteral("Etiqueta(0)"));
     // The totals stand under the list's 2004, 2005 and total columns.
     const int x = 8 + m_grid->frameWidth() + Ventanas::Twips_A_Pixeles(kAnchoHecho);
@@ -63,7 +68,6 @@ FrmPN2::FrmPN2(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN2"),
 void FrmPN2::Activar()
 {
     QCoreApplication::processEvents();
-    m_totalHS->setText(Controles::Importe_Agrupado(m_estado.gtProyecto.QXPRIMPHS));
     Carga_Grid();
     pm_Estado_Botones();
     Seleccionar_Ultimo();
@@ -94,6 +98,12 @@ void FrmPN2::Carga_Grid()
             m_grid->setFormato(c, GridEX::Formato::Importe);
         }
     }
+    // The sums under a list that could not be read would tell what is not so: the boxes stay empty.
+    for (QLineEdit *caja : {m_total2004, m_total2005, m_totalHS})
+        caja->clear();
+    if (!m_grid->leida())
+        return;
+    m_totalHS->setText(Controles::Importe_Agrupado(p.QXPRIMPHS));
     const Totales t = ClsJZ().Calcular_Totales_HS(m_estado.baseJZ(), p);
     m_total2004->setText(Controles::Importe_Agrupado(t.Total1));
     m_total2005->setText(Controles::Importe_Agrupado(t.Total2));
@@ -104,6 +114,8 @@ void FrmPN2::pm_Estado_Botones()
     const bool filas = m_grid->filas() > 0;
     Estado_Boton(3, filas);
     Estado_Boton(4, filas);
+    // No item is added beside a list that could not be read: it may hold that class already.
+    Estado_Boton(5, m_grid->leida());
 }
 
 
@@ -139,13 +151,11 @@ void FrmPN2::Pulsar_Boton(int i)
         Borrar();
         break;
     case 4:
-        if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
-            return;
-        glUltimoHS = m_grid->valor(1).toLongLong();
-        Editar(QStringLiteral("MODIFICAR"), ClsJZ().Recupera_HS(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(),
-                                                                p.QXPRIDPRO, m_grid->valor(1).toString()));
+        Modificar();
         break;
     case 5:
+        if (!m_grid->leida())
+            return;
         glUltimoHS = 0;
         Editar(QStringLiteral("NUEVO"), ClsJZ().Inicializa_HS(m_estado.nif(), m_estado.discrimi(), p.QXPRIDPRO,
                                                               m_estado.baseGeneral(), m_estado.baseJZ()));
@@ -153,6 +163,26 @@ void FrmPN2::Pulsar_Boton(int i)
     default:
         break;
     }
+}
+
+void FrmPN2::Modificar()
+{
+    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+        return;
+    const T_clsJZ &p = m_estado.gtProyecto;
+    Cod_Retorno leido = Cod_Retorno::Error;
+    const T_clsHS hs = ClsJZ().Recupera_HS(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), p.QXPRIDPRO,
+                                           m_grid->valor(1).toString(), &leido);
+    // An item that could not be read (told) opens nothing; one no longer stored leaves the list,
+    // read again.
+    if (leido == Cod_Retorno::Error)
+        return;
+    if (leido == Cod_Retorno::NoExiste) {
+        Tras_Dialogo();
+        return;
+    }
+    glUltimoHS = m_grid->valor(1).toLongLong();
+    Editar(QStringLiteral("MODIFICAR"), hs);
 }
 
 void FrmPN2::Editar(const QString &modo, const T_clsHS &hs)
@@ -164,7 +194,7 @@ void FrmPN2::Editar(const QString &modo, const T_clsHS &hs)
 
 void FrmPN2::Tras_Dialogo()
 {
-    m_totalHS->setText(Controles::Importe_Agrupado(m_estado.gtProyecto.QXPRIMPHS));
+    Mostrar_Proyecto(); // under the number the project was stored under
     Carga_Grid();
     pm_Estado_Botones();
     Seleccionar_Ultimo();
@@ -193,7 +223,6 @@ void FrmPN2::Borrar()
         == AccionUsuario::Resultado::Hecho)
         p = proyecto;
     Carga_Grid();
-    m_totalHS->setText(Controles::Importe_Agrupado(p.QXPRIMPHS));
     pm_Estado_Botones();
     m_grid->setFocus();
 }

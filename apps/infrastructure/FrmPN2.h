@@ -27,6 +27,8 @@ private:
     void pm_Estado_Botones();
     // The item dialog on `hs`; then the list is read again and the item shown current.
     void Editar(const QString &modo, const T_clsHS &hs);
+    // The current item, read anew, in the item dialog.
+    void Modificar();
     void Tras_Dialogo();
     void Borrar();
     void Seleccionar_Ultimo();

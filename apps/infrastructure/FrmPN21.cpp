@@ -180,11 +180,18 @@ void FrmPN21::Pulsar_Boton(int i)
     // The item and the project's new items total and validated flag are stored together with the
     // project's row (stored first when it never was), or not at all.
     pm_Recoge_Datos();
-    if (!m_estado.Escribir_En_Proyecto(this, [&](ClsJZ &jz, T_clsJZ &proyecto) {
-            gtHS.QXPRIDPRO = proyecto.QXPRIDPRO; // the number the project was stored under
-            return jz.Graba_HS(base, gsModoHS == u"NUEVO" ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, gtHS)
-                && ModFunci::Refresca_Hechos(base, proyecto);
-        }))
+    const bool nuevo = gsModoHS == u"NUEVO";
+    std::optional<db::Parent> fila;
+    if (!nuevo)
+        fila = ClsJZ::Padre_HS(gtHS.QXPRNIF, gtHS.QXPRDISCRIMI, gtHS.QXPRIDPRO, gtHS.QXPRIDHS);
+    if (!m_estado.Escribir_En_Proyecto(
+            this,
+            [&](ClsJZ &jz, T_clsJZ &proyecto) {
+                gtHS.QXPRIDPRO = proyecto.QXPRIDPRO; // the number the project was stored under
+                return jz.Graba_HS(base, nuevo ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, gtHS)
+                    && ModFunci::Refresca_Hechos(base, proyecto);
+            },
+            fila))
         return; // the dialog keeps what was typed
     m_grabado = gtHS.QXPRIDHS;
     accept();

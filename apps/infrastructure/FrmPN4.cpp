@@ -35,6 +35,13 @@ FrmPN4::FrmPN4(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN4"),
     m_grid->setObjectName(QStringLiteral("GridOA"));
     m_grid->setGeometry(8, 104, 756, 236);
     connect(m_grid, &GridEX::dobleClic, this, [this] { Pulsar_Boton(16); });
+    connect(m_grid, &GridEX::lecturaCambiada, this, [this] { pm_Estado_Botones(); });
+    m_grid->setReleer([this] {
+        RelojArena reloj;
+        Carga_Grid();
+        Seleccionar_Ayuda();
+        pm_Estado_Botones();
+    });
     const struct {
         int i, texto;
         const char *activa, *inactiva;
@@ -97,7 +104,8 @@ void FrmPN4::Carga_Grid()
 void FrmPN4::pm_Estado_Botones()
 {
     const bool filas = m_grid->filas() > 0;
-    Estado_Boton(15, true);
+    // No aid is added beside a list that could not be read: its number is read from the same file.
+    Estado_Boton(15, m_grid->leida());
     Estado_Boton(16, filas);
     Estado_Boton(17, filas);
 }
@@ -128,7 +136,8 @@ void FrmPN4::Pulsar_Boton(int i)
         m_flujo.Ir(5);
         break;
     case 15:
-        Editar(QStringLiteral("NUEVA"));
+        if (m_grid->leida())
+            Editar(QStringLiteral("NUEVA"));
         break;
     case 16:
         if (m_grid->filas() > 0 && m_grid->filaActual() > 0)
@@ -154,6 +163,7 @@ void FrmPN4::Editar(const QString &modo)
     }
     if (const std::optional<qint32> nueva = FrmOA::Editar(m_estado, modo, actual, this); nueva && modo == u"NUEVA")
         glUltimaAyuda = *nueva;
+    Mostrar_Proyecto(); // under the number the project was stored under
     Carga_Grid();
     Seleccionar_Ayuda();
     if (modo == u"NUEVA")

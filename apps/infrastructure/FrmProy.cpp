@@ -78,11 +78,13 @@ void FrmProy::pm_Carga_Textos()
     }
 }
 
-void FrmProy::Cargar(int fila)
+void FrmProy::Cargar(int fila, qint32 numero)
 {
     RelojArena reloj;
     Carga_Grid();
     pm_Estado_Botones();
+    if (const int suya = numero > 0 ? m_grid->buscarFila(1, numero) : 0)
+        fila = suya;
     if (fila > 0 && fila <= m_grid->filas())
         m_grid->setFilaActual(fila);
     pm_Estado_Filas();
@@ -183,15 +185,20 @@ void FrmProy::Modificar()
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return;
     const qint32 numero = m_grid->valor(1).toInt();
-    ClsJZ jz;
-    const T_clsJZ leido = jz.Recupera_Proyecto(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), numero);
-    if (leido.QXPRIDPRO != numero) {
-        Cargar(m_grid->filaActual()); // gone or unreadable: the list is read again
+    Cod_Retorno estado = Cod_Retorno::Error;
+    const T_clsJZ leido = ClsJZ().Recupera_Proyecto(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), numero,
+                                                    &estado);
+    // A project that could not be read (told once) opens nothing and the list stays as it is; one
+    // no longer stored is gone from the list, read again.
+    if (estado == Cod_Retorno::Error)
+        return;
+    if (estado == Cod_Retorno::NoExiste) {
+        Cargar(m_grid->filaActual());
         return;
     }
     m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
     m_estado.gtProyecto = leido;
-    m_estado.gtProyectoGuardado = jz.Recupera_Proyecto(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), numero);
+    m_estado.gtProyectoGuardado = leido;
     m_estado.giFilaProyecto = m_grid->filaActual();
     m_ventana.Cerrar_Lista();
     m_ventana.flujo().Abrir();

@@ -20,8 +20,9 @@ class FrmProy : public QWidget {
 public:
     explicit FrmProy(MDISoJZ &ventana);
 
-    // Reads the list and makes row `fila` current (0: the first).
-    void Cargar(int fila);
+    // Reads the list and makes current the row of project `numero` when it is listed, else row
+    // `fila` (0: the first).
+    void Cargar(int fila, qint32 numero = 0);
     // 0 Nuevo, 1 Modificar, 2 Borrar, 3 Pantalla Principal, 4 Imprimir Borrador.
     void Pulsar_Boton(int i);
     GridEX *grid() const { return m_grid; }

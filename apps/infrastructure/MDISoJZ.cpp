@@ -40,12 +40,12 @@ void MDISoJZ::Barra_ButtonClick(const QString &clave)
     VentanaPrograma::Barra_ButtonClick(clave);
 }
 
-FrmProy *MDISoJZ::Mostrar_Lista(int fila)
+FrmProy *MDISoJZ::Mostrar_Lista(int fila, qint32 numero)
 {
     Cerrar_Lista();
     m_lista = new FrmProy(*this);
     mostrarHija(m_lista);
-    m_lista->Cargar(fila);
+    m_lista->Cargar(fila, numero);
     return m_lista;
 }
 

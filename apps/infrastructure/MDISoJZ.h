@@ -23,7 +23,7 @@ public:
     jz04::FlujoProyecto &flujo() { return *m_flujo; }
 
     // Shows the project list read anew, with row `fila` current (0: as the list opens).
-    jz04::FrmProy *Mostrar_Lista(int fila = 0);
+    jz04::FrmProy *Mostrar_Lista(int fila = 0, qint32 numero = 0);
     // The list while it is shown.
     jz04::FrmProy *lista() const;
     void Cerrar_Lista();

@@ -35,9 +35,12 @@ struct ModVarCon {
     // Writes rows of the working project (`escribir`, given the library and the project as stored)
     // as one user action: the project's row first when it was never stored, so that no row is
     // written under a number another copy may store its own project under; for a stored project
-    // only while it still is. All of it or nothing; told over `propietario`. Once done, the working
-    // project is the one stored.
-    bool Escribir_En_Proyecto(QWidget *propietario, const std::function<bool(ClsJZ &, T_clsJZ &)> &escribir);
+    // only while it still is; for a stored row of it opened for a change (`fila`), only while that
+    // row still is, so that a row another copy deleted never comes back. All of it or nothing; told
+    // over `propietario` (a row gone by common texts 40 and 41). Once done, the working project is
+    // the one stored.
+    bool Escribir_En_Proyecto(QWidget *propietario, const std::function<bool(ClsJZ &, T_clsJZ &)> &escribir,
+                              const std::optional<db::Parent> &fila = std::nullopt);
     QString baseJZ() const { return sesion.ajustes.base(QStringLiteral("BASJZ")); }
     QString baseAX() const { return sesion.ajustes.base(QStringLiteral("BASAX")); }
     QString baseGeneral() const { return sesion.ajustes.baseGeneral(); }

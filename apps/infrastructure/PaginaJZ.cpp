@@ -65,8 +65,12 @@ void PaginaJZ::Salir_Sin_Grabar()
 void PaginaJZ::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    // Refilled only as the page the user goes to: the window's first showing of the next page
+    // shows the one left again for a moment, which reads nothing.
+    if (!event->spontaneous() && m_flujo.Destino() == this) {
+        Mostrar_Proyecto(); // a store may have given the project another number meanwhile
         Activar();
+    }
 }
 
 } // namespace jz04

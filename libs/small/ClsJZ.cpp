@@ -53,6 +53,33 @@ bool leeSumas(SesionDatos &s, const Filas::Condicion &donde, Sumas &sumas)
     return true;
 }
 
+// An item's key.
+Filas::Condicion claveHS(const QString &nif, const QString &discrimi, qint32 nro, const QString &hs)
+{
+    Filas::Condicion donde = Programa::detalle(items(), nif, discrimi, nro);
+    donde.names << QStringLiteral("QXPRIDHS");
+    donde.values << hs;
+    return donde;
+}
+
+// The row of `tabla` with key `donde`, or an empty record; `estado` tells which, or the failure.
+template <class R> R lee(const QString &base, const QString &tabla, const Filas::Condicion &donde, Cod_Retorno *estado)
+{
+    SesionDatos s(jz().producto);
+    R fila;
+    bool hallada = false;
+    bool leida = s.abre(base);
+    if (leida) {
+        db::Error e;
+        leida = s.resultado(registro::lee(s.conexion(), tabla, R::Lista(), donde, fila, hallada, e), e);
+    }
+    if (!leida || !hallada)
+        fila = R();
+    if (estado)
+        *estado = !leida ? Cod_Retorno::Error : hallada ? Cod_Retorno::Existe : Cod_Retorno::NoExiste;
+    return fila;
+}
+
 Sumas sumasDe(const QString &base, const T_clsJZ &p)
 {
     SesionDatos s(jz().producto);
@@ -122,9 +149,9 @@ bool ClsJZ::Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS)
 }
 
 T_clsJZ ClsJZ::Recupera_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
-                                 qint32 psNRO)
+                                 qint32 psNRO, Cod_Retorno *estado)
 {
-    m_proyecto = Proyectos::recupera<T_clsJZ>(jz(), psBase, psNif, psDISCRIMI, psNRO);
+    m_proyecto = lee<T_clsJZ>(psBase, jz().tabla, jz().proyecto(psNif, psDISCRIMI, psNRO), estado);
     return m_proyecto;
 }
 
@@ -136,19 +163,9 @@ Totales ClsJZ::Calcular_Totales_HS(const QString &psBase, const T_clsJZ &PROYECT
 }
 
 T_clsHS ClsJZ::Recupera_HS(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
-                           const QString &psHS)
+                           const QString &psHS, Cod_Retorno *estado)
 {
-    Filas::Condicion donde = Programa::detalle(items(), psNif, psDISCRIMI, psNRO);
-    donde.names << QStringLiteral("QXPRIDHS");
-    donde.values << psHS;
-    SesionDatos s(jz().producto);
-    T_clsHS hs;
-    if (s.abre(psBase)) {
-        db::Error e;
-        bool hallada = false;
-        s.resultado(registro::lee(s.conexion(), items().tabla, T_clsHS::Lista(), donde, hs, hallada, e), e);
-    }
-    m_hs = hs;
+    m_hs = lee<T_clsHS>(psBase, items().tabla, claveHS(psNif, psDISCRIMI, psNRO, psHS), estado);
     return m_hs;
 }
 
@@ -187,4 +204,17 @@ bool ClsJZ::Borrar_Proyecto(const QString &psBase, const QString &psNif, const Q
 db::Parent ClsJZ::Padre_Proyecto(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO)
 {
     return jz().padre(psNif, psDISCRIMI, psNRO);
+}
+
+db::Parent ClsJZ::Padre_HS(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO, const QString &psHS)
+{
+    return {items().tabla, claveHS(psNif, psDISCRIMI, psNRO, psHS)};
+}
+
+db::Parent ClsJZ::Padre_OA(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO, qint32 psOA)
+{
+    Filas::Condicion donde = Programa::detalle(otrasAyudas(), psNif, psDISCRIMI, psNRO);
+    donde.names << QStringLiteral("QXOAIDOAY");
+    donde.values << psOA;
+    return {otrasAyudas().tabla, donde};
 }

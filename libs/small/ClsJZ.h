@@ -1,5 +1,6 @@
 #pragma once
 #include "libs/common/Modo_Grabar.h"
+#include "libs/entity/Cod_Retorno.h"
 #include "libs/small/T_clsJZ.h"
 #include "platform/db/KeyedRows.h"
 
@@ -27,10 +28,14 @@ public:
     // Stores the item with its subtype ("70" when the record has none). The project's items total
     // and validated flag are the program's to refresh (Actualiza_ImporteHS_Proyecto).
     bool Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS);
-    T_clsJZ Recupera_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
+    // The stored project, or an empty record; `estado`, when given, tells a project not stored
+    // (NoExiste) from one that could not be read (Error, told).
+    T_clsJZ Recupera_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
+                              Cod_Retorno *estado = nullptr);
     Totales Calcular_Totales_HS(const QString &psBase, const T_clsJZ &PROYECTO);
+    // The stored item, or an empty record; `estado` as for Recupera_Proyecto.
     T_clsHS Recupera_HS(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
-                        const QString &psHS);
+                        const QString &psHS, Cod_Retorno *estado = nullptr);
     // Plain sum of the items' QXPRIMPTOTAL.
     double Calcular_ImporteHS_Proyecto(const QString &psBase, const T_clsJZ &PROYECTO);
     // Writes QXPRIMPHS and QXPRVALIDADO into the stored project; false when it is not stored.
@@ -42,6 +47,10 @@ public:
     // The project's row as the row its items and other aids belong to, which a user action
     // writing them must find stored.
     static db::Parent Padre_Proyecto(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
+    // A stored item's and a stored other aid's own row, which the store of its change must find
+    // still stored (it went with its project, or alone).
+    static db::Parent Padre_HS(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO, const QString &psHS);
+    static db::Parent Padre_OA(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO, qint32 psOA);
 
 private:
     void pm_Obten_Numero_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI);

@@ -116,6 +116,27 @@ inline T_clsJZ Proyecto_Largo(qint32 nro)
     return p;
 }
 
+// A stored project whose every field passes validation but the items and the financing.
+inline const char *const kCompleto =
+    "INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO, QXPRNUMEXP, QXPRIDPRO,"
+    " QXPRDESPRO, QXPRDNIRESP, QXPRLETRARESP, QXPRRESP, QXPRDOMRES, QXPRMUNRES, QXPRCPRES, QXPRTFNORES, QXPRFAXRES,"
+    " QXPRMAILRES, QXPRTIPOACTUACION, QXPRCATEGORIA, QXPRACTUA_TXT, QXPRACTUA_DESC, QXPRACTUA_DOMI, QXPRACTUA_MUNI,"
+    " QXPRACTUA_CPOS, QXPREDIS_H, QXPREDIS_M, QXPRPDIR_H, QXPRPDIR_M, QXPRPIND_H, QXPRPIND_M, QXPRBONI, QXPRFFIN,"
+    " QXPRFINAN_MUNI, QXPRFINAN_ORB, QXPRFINAN_OTROS, QXPRFINAN_MUNI_POR, QXPRFINAN_ORB_POR, QXPRFINAN_OTROS_POR,"
+    " QXPRIMPHS, QXPREPIGRAFE, QXPRVALIDADO) VALUES ('%1', '%2', '4', '12', '70', '2004', 0, 1, 'REFUGIO',"
+    " '12345678', 'Z', 'JON ARANA', 'PLAZA 1', '48020', '48300', '944000000', '', 'jon@ejemplo.eus', '1', '11',"
+    " 'REFUGIO DE MONTAÑA', 'OBRAS', 'MONTE', '48031', '48310', 0, 0, 2, 1, 0, 0, 0, '3', 0, 0, 0, 0, 0, 0, 0, '673',"
+    " 0);";
+
+// From page 1 on to page n.
+inline void Hasta(Arranque &a, int n)
+{
+    for (int k = a.pagina(); k < n; ++k) {
+        a.u.click(k == 2 ? QStringLiteral("Boton(0)") : k == 4 ? QStringLiteral("Boton(4)") : QStringLiteral("Boton(1)"));
+        QTRY_COMPARE_WITH_TIMEOUT(a.pagina(), k + 1, 2000);
+    }
+}
+
 // Statements on the infrastructure database with the test entity's key as %1 and %2.
 inline bool SqlJZ(const qxtest::Escenario &e, const QString &sentencias)
 {

@@ -15,35 +15,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using ModUtil::Carga_Texto;
 using jz::Arranque;
 using jz::EnDialogo;
+using jz::Hasta;
+using jz::kCompleto;
 using jz::SqlJZ;
 using qxtest::EntidadPrueba;
 
 namespace {
-
-// A stored project whose every field passes validation but the items and the financing.
-const char *kCompleto =
-    "INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO, QXPRNUMEXP, QXPRIDPRO,"
-    " QXPRDESPRO, QXPRDNIRESP, QXPRLETRARESP, QXPRRESP, QXPRDOMRES, QXPRMUNRES, QXPRCPRES, QXPRTFNORES, QXPRFAXRES,"
-    " QXPRMAILRES, QXPRTIPOACTUACION, QXPRCATEGORIA, QXPRACTUA_TXT, QXPRACTUA_DESC, QXPRACTUA_DOMI, QXPRACTUA_MUNI,"
-    " QXPRACTUA_CPOS, QXPREDIS_H, QXPREDIS_M, QXPRPDIR_H, QXPRPDIR_M, QXPRPIND_H, QXPRPIND_M, QXPRBONI, QXPRFFIN,"
-    " QXPRFINAN_MUNI, QXPRFINAN_ORB, QXPRFINAN_OTROS, QXPRFINAN_MUNI_POR, QXPRFINAN_ORB_POR, QXPRFINAN_OTROS_POR,"
-    " QXPRIMPHS, QXPREPIGRAFE, QXPRVALIDADO) VALUES ('%1', '%2', '4', '12', '70', '2004', 0, 1, 'REFUGIO',"
-    " '12345678', 'Z', 'JON ARANA', 'PLAZA 1', '48020', '48300', '944000000', '', 'jon@ejemplo.eus', '1', '11',"
-    " 'REFUGIO DE MONTAÑA', 'OBRAS', 'MONTE', '48031', '48310', 0, 0, 2, 1, 0, 0, 0, '3', 0, 0, 0, 0, 0, 0, 0, '673',"
-    " 0);";
-
-// From page 1 on to page n.
-void Hasta(Arranque &a, int n)
-{
-    for (int k = a.pagina(); k < n; ++k) {
-        a.u.click(k == 2 ? QStringLiteral("Boton(0)") : k == 4 ? QStringLiteral("Boton(4)") : QStringLiteral("Boton(1)"));
-        QTRY_COMPARE_WITH_TIMEOUT(a.pagina(), k + 1, 2000);
-    }
-}
 
 // A new project of that description with its type and category chosen, on page 1.
 void Nuevo_Albergue(Arranque &a, const QString &descripcion)
@@ -80,6 +62,24 @@ void Ayuda(Arranque &a, const QString &programa)
     });
     a.u.click(QStringLiteral("Boton(15)"));
 }
+
+// Whatever modal dialog opens while it lives is named and left as a person leaves it, so a click
+// that must open none never waits for one.
+struct SinDialogo {
+    SinDialogo()
+    {
+        vigia.setInterval(10);
+        QObject::connect(&vigia, &QTimer::timeout, [this] {
+            if (QWidget *d = QApplication::activeModalWidget()) {
+                abierto << d->objectName();
+                qxtest::Dejar(d, QStringLiteral("Boton(1)"));
+            }
+        });
+        vigia.start();
+    }
+    QTimer vigia;
+    QStringList abierto;
+};
 
 // The test entity with the stored project 1 (and what `sql` adds to it), open on page 1.
 struct ConProyecto {
@@ -136,6 +136,12 @@ private slots:
     void detalleDeProyectoBorrado_data();
     void detalleDeProyectoBorrado();
     void proyectoBorradoPorOtraCopia();
+    void filaBorradaPorOtraCopia_data();
+    void filaBorradaPorOtraCopia();
+    void abrirSinPoderLeer_data();
+    void abrirSinPoderLeer();
+    void numeroTomadoPorOtraCopia_data();
+    void numeroTomadoPorOtraCopia();
     void itemConBaseBloqueada();
 };
 
@@ -1231,7 +1237,8 @@ void TstPaginas::itemConBaseBloqueada()
 
 // A stored project another copy of the program deleted, with its items, while its pages were open:
 // page 5's store (asked to store it without items, yes) does not store it again. The
-// user is told once and page 5 stays.
+// user is told once and page 5 stays, and "Salir sin Grabar" leaves it for the list, read anew
+// without the project, storing nothing.
 void TstPaginas::proyectoBorradoPorOtraCopia()
 {
     ConProyecto p("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
@@ -1253,6 +1260,200 @@ void TstPaginas::proyectoBorradoPorOtraCopia()
     QCOMPARE(p.e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), 0);
     QCOMPARE(a.pagina(), 5);
     QVERIFY(!a.jz->lista());
+    p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::Si); // what was typed is dropped
+    a.u.click(QStringLiteral("Boton(1)"));
+    QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(a.pagina(), 0);
+    QVERIFY(a.grid(QStringLiteral("GridPro"))->leida());
+    QCOMPARE(a.grid(QStringLiteral("GridPro"))->filas(), 0);
+    for (const QString &texto : p.e.textos())
+        QCOMPARE(texto, Carga_Texto(5201));
+    QCOMPARE(p.e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR"), 0);
+    QCOMPARE(p.e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), 0);
+}
+
+void TstPaginas::filaBorradaPorOtraCopia_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("item") << 2 << "DBQX70HS" << "QXPRIMP2004" << "200" << "200,00";
+    QTest::newRow("otra ayuda") << 4 << "DBQX70OA" << "QXOAPROG" << "FEDER" << "FEDER";
+}
+
+// An item or other aid opened with Modificar that another copy of the program deleted meanwhile
+// (its project still stored): Aceptar tells it once and stores nothing, so the row does not come
+// back; the dialog keeps what was typed, and the list shows what is stored.
+void TstPaginas::filaBorradaPorOtraCopia()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, tabla);
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, mostrado);
+    ConProyecto p("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
+                  "INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
+                  " QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 1, '2003', 'LEADER', 300, 200);"
+                  "UPDATE DBQX70PR SET QXPRIMPHS = 1000;");
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    Hasta(a, pagina);
+    if (QTest::currentTestFailed())
+        return;
+    const QString grid = pagina == 2 ? QStringLiteral("GridSO") : QStringLiteral("GridOA");
+    const QStringList proyecto = qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR")});
+    const QString base = a.jz->estado().baseJZ();
+    bool abierto = false;
+    EnDialogo([&](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.escribir(caja, tecleado);
+        qxtest::Grabar_Lo_Borrado(
+            e,
+            [&] {
+                if (pagina == 2)
+                    return ClsJZ().Borrar_HS(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("70"),
+                                             1, QStringLiteral("1101"));
+                return e.ejecutar(QStringLiteral("BASJZ"), QStringLiteral("DELETE FROM DBQX70OA"), {});
+            },
+            [&] { du.click(QStringLiteral("Boton(0)")); });
+        abierto = d->isVisible();
+        QCOMPARE(du.texto(caja), mostrado);
+        e.msg().responder(clsMensaje::Si);
+        du.click(QStringLiteral("Boton(1)"));
+    });
+    a.u.celda(grid, 1, pagina == 2 ? 2 : 6);
+    a.u.click(pagina == 2 ? QStringLiteral("Boton(4)") : QStringLiteral("Boton(16)"));
+    QVERIFY(abierto);
+    QCOMPARE(e.cuenta("BASJZ", QStringLiteral("SELECT count(*) FROM %1").arg(tabla)), 0);
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR")}), proyecto);
+    QCOMPARE(a.grid(grid)->filas(), 0);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstPaginas::abrirSinPoderLeer_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<int>("pagina"); // 0 the project from the list, 2 an item
+    for (const char *letra : {"C", "E"}) {
+        QTest::addRow("proyecto %s", letra) << letra << 0;
+        QTest::addRow("item %s", letra) << letra << 2;
+    }
+}
+
+// A project (from the list) or an item (page 2) opened while another program holds the database,
+// Cancelar answered: the failure is told once in the user's language, nothing opens and the list
+// stays as it was; with the file free it opens with what is stored.
+void TstPaginas::abrirSinPoderLeer()
+{
+    QFETCH(QString, letra);
+    QFETCH(int, pagina);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.idioma(letra));
+    QVERIFY(SqlJZ(e, QString::fromLatin1(kCompleto)
+                         + QStringLiteral("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);")));
+    Arranque a(e);
+    a.Proyectos();
+    if (pagina > 0) {
+        a.Abrir(1);
+        Hasta(a, pagina);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const QString grid = pagina == 0 ? QStringLiteral("GridPro") : QStringLiteral("GridSO");
+    const QString boton = pagina == 0 ? QStringLiteral("Boton(1)") : QStringLiteral("Boton(4)");
+    a.u.celda(grid, 1, 2);
+    e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASJZ")));
+        QVERIFY(bloqueo.ok);
+        SinDialogo vigia;
+        e.msg().responder(clsMensaje::Cancelar);
+        a.u.click(boton);
+        QCOMPARE(vigia.abierto, QStringList());
+    }
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, letra));
+    QCOMPARE(a.pagina(), pagina);
+    QCOMPARE(a.grid(grid)->filas(), 1);
+    QVERIFY(a.grid(grid)->leida());
+    QCOMPARE(a.grid(grid)->filaActual(), 1);
+
+    if (pagina == 0) {
+        a.u.click(boton);
+        QTRY_COMPARE(a.pagina(), 1);
+        QCOMPARE(a.u.texto(QStringLiteral("QXPRDESPRO")), QStringLiteral("REFUGIO"));
+    } else {
+        QString importe;
+        EnDialogo([&](QWidget *d) { importe = qxtest::Usuario(d).texto(QStringLiteral("QXPRIMP2004")); });
+        a.u.click(boton);
+        QCOMPARE(importe, QStringLiteral("1000,00"));
+    }
+    QCOMPARE(e.msg().cuenta(), 1);
+}
+
+void TstPaginas::numeroTomadoPorOtraCopia_data()
+{
+    QTest::addColumn<bool>("conItem");
+    QTest::newRow("first item, then Salir sin Grabar") << true;
+    QTest::newRow("Validar, Grabar y Salir") << false;
+}
+
+// A new project stored under number 2, because another copy of the program stored its own
+// project as 1 meanwhile (with its first item, or by page 5's store): every page heads it with 2
+// from then on, and the list shows it on its own row when the pages are left.
+void TstPaginas::numeroTomadoPorOtraCopia()
+{
+    QFETCH(bool, conItem);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Arranque a(e);
+    auto encabezado = [&a] { return a.u.w<QLabel>(QStringLiteral("LblProyecto"))->text(); };
+    Nuevo_Albergue(a, QStringLiteral("PROYECTO JZ A"));
+    QCOMPARE(encabezado(), QStringLiteral("1 - PROYECTO JZ A"));
+    Hasta(a, 2);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(SqlJZ(e, QStringLiteral("INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO,"
+                                    " QXPRANIO, QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO) VALUES ('%1', '%2', '4', '12', '70',"
+                                    " '2004', 0, 1, 'DEL OTRO');")));
+    const QString almacenados = QStringLiteral("1:DEL OTRO | 2:PROYECTO JZ A");
+    const QString leer = QStringLiteral("SELECT group_concat(QXPRIDPRO || ':' || QXPRDESPRO, ' | ') FROM"
+                                        " (SELECT * FROM DBQX70PR ORDER BY QXPRIDPRO)");
+    if (conItem) {
+        Item(a, QStringLiteral("Equipamiento"), QStringLiteral("100"), QStringLiteral("0"));
+        QCOMPARE(e.msg().cuenta(), 0);
+        QCOMPARE(e.valor(QStringLiteral("BASJZ"), leer), almacenados);
+        QCOMPARE(encabezado(), QStringLiteral("2 - PROYECTO JZ A"));
+        for (int k : {3, 4, 5}) {
+            Hasta(a, k);
+            QCOMPARE(encabezado(), QStringLiteral("2 - PROYECTO JZ A"));
+        }
+        for (int k : {4, 3, 2, 1}) {
+            a.u.click(QStringLiteral("Boton(2)"));
+            QTRY_COMPARE(a.pagina(), k);
+        }
+        QCOMPARE(encabezado(), QStringLiteral("2 - PROYECTO JZ A"));
+        e.msg().responder(clsMensaje::Si);
+        a.u.click(QStringLiteral("Boton(0)"));
+    } else {
+        Hasta(a, 5);
+        if (QTest::currentTestFailed())
+            return;
+        // The first rule the project fails is told; not corrected now, it is stored unvalidated.
+        e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
+        a.u.click(QStringLiteral("Boton(0)"));
+    }
+    QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(e.valor(QStringLiteral("BASJZ"), leer), almacenados);
+    GridEX *g = a.grid(QStringLiteral("GridPro"));
+    QCOMPARE(g->filas(), 2);
+    QCOMPARE(g->valor(1).toInt(), 2);
+    QCOMPARE(g->valor(2).toString(), QStringLiteral("PROYECTO JZ A"));
 }
 
 QX_TEST(TstPaginas)
