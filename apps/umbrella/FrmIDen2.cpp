@@ -278,8 +278,8 @@ bool FrmIDen2::Valida_Identificacion(bool moverFoco)
             return false;
         }
     }
-    return ModDNI::Valida_NIF(extranjero, m_dato[0]->text(), clave, m_dato[2]->text(), ModDNI::kMensajesQX,
-                              [this](int t, int x) { Avisar(t, x, clsMensaje::Error); })
+    return AltaEntidad::Valida_NIF(d, extranjero, m_dato[2]->text(),
+                                   [this](int t, int x) { Avisar(t, x, clsMensaje::Error); })
            == 0;
 }
 
@@ -407,9 +407,8 @@ bool FrmIDen2::Datos_Completos()
         }
     }
     bool extranjero = false;
-    const int resultado = ModDNI::Valida_NIF(extranjero, forma, AltaEntidad::Clave_NIF(d), m_dato[2]->text(),
-                                             ModDNI::kMensajesQX,
-                                             [this](int t, int x) { Avisar(t, x, clsMensaje::Error); });
+    const int resultado = AltaEntidad::Valida_NIF(d, extranjero, m_dato[2]->text(),
+                                                  [this](int t, int x) { Avisar(t, x, clsMensaje::Error); });
     if (Con_Clasificacion() && m_clasificacion->currentIndex() < 0) {
         Avisar(6004, 5068);
         m_clasificacion->setFocus();
