@@ -2,8 +2,10 @@
 // program (the user answering Cancelar to the question) or a code table that cannot be read stops
 // the check that needed it, tells no wrong code and stores nothing.
 #include "apps/umbrella/FrmDatos.h"
+#include "apps/umbrella/FrmDept.h"
 #include "apps/umbrella/tests/Escenario.h"
 #include "libs/common/ModUtil.h"
+#include "libs/entity/ModIdioma.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/IdaVuelta.h"
@@ -46,6 +48,8 @@ private slots:
     void ladoSinPoderLeerElIndicador();
     void busquedaSinPoderLeer();
     void listaSinPoderLeer();
+    void elegirSinPoderLeer_data();
+    void elegirSinPoderLeer();
 };
 
 void TstLecturas::terminarSinPoderLeer_data()
@@ -241,6 +245,58 @@ void TstLecturas::listaSinPoderLeer()
         QVERIFY2(e.w(QLatin1String(boton))->isEnabled(), boton);
     QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
     QCOMPARE(ModVaCo::gtEntidad.DG_RAZSOCIAL, QStringLiteral("TALLERES ONDARRA"));
+}
+
+void TstLecturas::elegirSinPoderLeer_data()
+{
+    QTest::addColumn<int>("idioma");
+    QTest::addColumn<bool>("bloqueada"); // the general database held, or the entity's row unreadable
+    QTest::newRow("Spanish, held") << 1 << true;
+    QTest::newRow("Basque, held") << 2 << true;
+    QTest::newRow("Spanish, unreadable") << 1 << false;
+    QTest::newRow("Basque, unreadable") << 2 << false;
+}
+
+// "Seleccionar" on an entity of the list whose general data cannot be read: the failure is told
+// once in the user's language (the lock by its question, another failure by the library's one
+// report), and the user stays on the list with no entity chosen and nothing opened.
+void TstLecturas::elegirSinPoderLeer()
+{
+    QFETCH(int, idioma);
+    QFETCH(bool, bloqueada);
+    Escenario e(QString::fromLatin1(kCompleta));
+    QVERIFY(e.ok);
+    ModIdioma::Grabar_Idioma(ModVaCo::gtAjustes.usuario, idioma, ModVaCo::Base_General());
+    Arranque::Leer_Idioma();
+    e.abrirVentana();
+    const QString letra = idioma == 1 ? QStringLiteral("C") : QStringLiteral("E");
+    e.mdi()->Mostrar_Entidades();
+    e.celda(QStringLiteral("Entidades"), 1, 2);
+    e.msg().limpiar();
+    e.errores().clear();
+    std::unique_ptr<qxtest::Bloqueo> bloqueo;
+    if (bloqueada) {
+        bloqueo = std::make_unique<qxtest::Bloqueo>(e.carpeta().general());
+        QVERIFY(bloqueo->ok);
+        e.msg().responder(clsMensaje::Cancelar);
+    } else {
+        QVERIFY(e.sql(QStringLiteral("ALTER TABLE DBQXDAGE RENAME COLUMN DG_WEB TO WEB_APARTE")));
+    }
+    e.click(QStringLiteral("Boton(0)"));
+    if (bloqueada) {
+        QCOMPARE(e.msg().cuenta(), 1);
+        QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, letra));
+        QCOMPARE(e.errores().count(), 0);
+    } else {
+        QCOMPARE(e.msg().cuenta(), 0);
+        QCOMPARE(e.errores().count(), 1);
+        const QString texto = e.errores().entries.first().text;
+        QVERIFY2(texto.startsWith(Textos::Texto_Comun(220, letra) + u'\r'), qPrintable(texto));
+    }
+    QVERIFY(e.w<FrmEntid>(QStringLiteral("FrmEntid")));
+    QVERIFY(!e.mdi()->findChild<FrmDept *>());
+    QCOMPARE(ModVaCo::gtEntidad.DG_NIF, QString());
+    QCOMPARE(e.mdi()->textoEntidad(), QString());
 }
 
 QX_TEST(TstLecturas)
