@@ -35,6 +35,7 @@ FrmDatos::FrmDatos(QWidget *parent) : QWidget(parent)
     m_nombre->setCursorPosition(0); // a name longer than the box shows from its start
     m_identifica->setText(entidad.DG_FJURIDICA.isEmpty() ? entidad.DG_NIF
                                                          : entidad.DG_FJURIDICA + QStringLiteral(" - ") + entidad.DG_NIF);
+    Estado_Botones();
     m_ventana = 0;
     Limpia_Pantalla();
     Carga_Datos();
@@ -86,13 +87,28 @@ void FrmDatos::Construir()
     m_terminar = boton(2, 7320, QStyle::SP_DialogSaveButton);
     // Cancelar stores nothing: it asks whatever the box being left holds.
     ComprobacionSalida::Sin_Comprobar(m_cancelar);
-    // While an editor of a page is open, the screen stays on that page.
+    // While an editor of a page is open, the screen stays on that page; while a list could not be
+    // read, Terminar waits.
     for (PaginaDatos *p : m_paginas) {
         connect(p, &PaginaDatos::editorAbierto, this, [this](bool abierto) {
-            for (QPushButton *b : {m_anterior, m_siguiente, m_terminar, m_cancelar})
-                b->setEnabled(!abierto);
+            m_editorAbierto = abierto;
+            Estado_Botones();
         });
+        connect(p, &PaginaDatos::listasCambiadas, this, &FrmDatos::Estado_Botones);
     }
+}
+
+bool FrmDatos::Listas_Leidas() const
+{
+    return std::all_of(std::begin(m_paginas), std::end(m_paginas),
+                       [](const PaginaDatos *p) { return p->Listas_Leidas(); });
+}
+
+void FrmDatos::Estado_Botones()
+{
+    for (QPushButton *b : {m_anterior, m_siguiente, m_cancelar})
+        b->setEnabled(!m_editorAbierto);
+    m_terminar->setEnabled(!m_editorAbierto && Listas_Leidas());
 }
 
 bool FrmDatos::event(QEvent *e)
@@ -228,6 +244,8 @@ void FrmDatos::Pulsar_Boton(int indice)
 void FrmDatos::Terminar()
 {
     using namespace ModVaCo;
+    if (!Listas_Leidas())
+        return;
     RelojArena reloj;
     // A code that could not be read leaves the check unmade: the failure was told, nothing is
     // stored and the screen stays as it is.

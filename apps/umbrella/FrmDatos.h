@@ -20,7 +20,7 @@ class QPushButton;
 // address and representatives, notification, bank and activities, staff, de-minimis aid,
 // documents. The screen shows one page at a time with Anterior and Siguiente; Terminar stores the
 // record (marked complete or not), Cancelar leaves it as it was; the three editors of the pages
-// write their rows at once.
+// write their rows at once. Terminar waits while a list of the pages could not be read.
 class FrmDatos : public QWidget {
     Q_OBJECT
 public:
@@ -64,6 +64,9 @@ protected:
 
 private:
     void Construir();
+    // Whether every list of the pages was read; the buttons as the editors and the lists allow.
+    bool Listas_Leidas() const;
+    void Estado_Botones();
     QWidget *Dato(int indice) const;
     // The toolbar and the side bar's bars back on, and the screen closed.
     void Cerrar();
@@ -86,4 +89,5 @@ private:
     // the user stores incomplete data.
     bool m_datosCompletos = false;
     bool m_mostrada = false;
+    bool m_editorAbierto = false;
 };
