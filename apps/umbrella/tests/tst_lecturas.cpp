@@ -57,6 +57,7 @@ private slots:
     void elegirSinPoderLeer();
     void listasSinPoderLeer_data();
     void listasSinPoderLeer();
+    void idiomaConLaListaReleida();
 };
 
 void TstLecturas::terminarSinPoderLeer_data()
@@ -419,6 +420,41 @@ void TstLecturas::listasSinPoderLeer()
     }
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(qxtest::Foto(e, QStringLiteral("BASGEN"), tablas), antes);
+}
+
+// A Basque user's start with the general database held, Cancelar answered: neither the language
+// nor the entity list could be read, and the program shows Spanish. Once the file is free, a click
+// on the list reads it and the user's language with it: the list, the toolbar and the screens
+// opened after it are in Basque.
+void TstLecturas::idiomaConLaListaReleida()
+{
+    Escenario e(QString::fromLatin1(kCompleta), Escenario::Ventana::Ninguna);
+    QVERIFY(e.ok);
+    ModIdioma::Grabar_Idioma(ModVaCo::gtAjustes.usuario, 2, ModVaCo::Base_General());
+    {
+        // The start: the language read, the window shown, the list read.
+        qxtest::Bloqueo bloqueo(e.carpeta().general());
+        QVERIFY(bloqueo.ok);
+        for (int i = 0; i < 4; ++i)
+            e.msg().responder(clsMensaje::Cancelar);
+        Arranque::Leer_Idioma();
+        e.abrirVentana();
+        e.mdi()->Mostrar_Entidades();
+        QVERIFY(!e.w<GridEX>(QStringLiteral("Entidades"))->leida());
+        QCOMPARE(e.w(QStringLiteral("Boton(0)"))->property("text").toString(), Carga_Texto(6010));
+        QCOMPARE(Textos::Idioma(), 1);
+    }
+    e.msg().limpiar();
+    e.click(QStringLiteral("Entidades"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    auto *lista = e.w<GridEX>(QStringLiteral("Entidades"));
+    QVERIFY(lista->leida());
+    QCOMPARE(Textos::Idioma(), 2);
+    QCOMPARE(e.w(QStringLiteral("Boton(0)"))->property("text").toString(), ModUtil::Texto_Numero(26010));
+    QCOMPARE(lista->titulo(2), ModUtil::Texto_Numero(20210));
+    QCOMPARE(e.mdi()->boton(1)->toolTip(), ModUtil::Texto_Numero(27001));
+    QVERIFY(e.abrirDatos());
+    QCOMPARE(e.w(QStringLiteral("Boton(2)"))->property("text").toString(), ModUtil::Texto_Numero(29010));
 }
 
 QX_TEST(TstLecturas)
