@@ -182,12 +182,23 @@ bool FrmDatos::Grabar_Datos()
         p->Guardar(e);
     e.DG_DATOSCOR = m_datosCompletos;
     // Only while the entity is stored: one another copy of the program deleted is not brought back.
-    if (AccionUsuario::Escribir(this, Base_General(), clsDG::Padre_Entidad(e.DG_NIF, e.DG_DISCRIMI), [&] {
-            return gcDG->Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, Base_General(), e, {}, e.DG_DEPARTAMENTO);
-        }) != AccionUsuario::Resultado::Hecho)
+    switch (AccionUsuario::Escribir(this, Base_General(), clsDG::Padre_Entidad(e.DG_NIF, e.DG_DISCRIMI), [&] {
+        return gcDG->Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, Base_General(), e, {}, e.DG_DEPARTAMENTO);
+    })) {
+    case AccionUsuario::Resultado::Hecho:
+        gtEntidad = e;
+        return true;
+    case AccionUsuario::Resultado::Sin_Padre:
+        // Nothing of it can be stored any more: the user goes back to the list.
+        if (MDIQX04 *mdi = MDIQX04::instancia()) {
+            mdi->Cerrar_Hija(this);
+            mdi->Quitar_Entidad();
+        }
         return false;
-    gtEntidad = e;
-    return true;
+    case AccionUsuario::Resultado::Fallo:
+        break;
+    }
+    return false;
 }
 
 void FrmDatos::Carga_Textos()

@@ -36,7 +36,8 @@ public:
     // The current entity into the pages.
     void Carga_Datos();
     // The pages into the current entity, stored; false (the current entity unchanged) when the
-    // store failed.
+    // store failed. An entity another copy of the program deleted meanwhile is told and not
+    // brought back: the screen closes and the entity list shows the entities stored.
     bool Grabar_Datos();
     // The buttons `Boton(i)`: 0 Anterior, 1 Siguiente, 2 Terminar, 8 Cancelar; 3 and 5 the
     // municipality searches, 4 the activity search, 6 the representative picker, 7 the copy of
