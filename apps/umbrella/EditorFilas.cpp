@@ -29,9 +29,11 @@ EditorFilas::EditorFilas(PaginaDatos *pagina, GridEX *grid, const Diseno &diseno
     // is stored (another copy of the program may have deleted it), or not at all.
     grid->setEscritura([pagina](const std::function<bool()> &escribir) {
         const T_clsDG &e = ModVaCo::gtEntidad;
-        return AccionUsuario::Escribir(pagina, ModVaCo::Base_General(), clsDG::Padre_Entidad(e.DG_NIF, e.DG_DISCRIMI),
-                                       escribir)
-            == AccionUsuario::Resultado::Hecho;
+        const AccionUsuario::Resultado r = AccionUsuario::Escribir(
+            pagina, ModVaCo::Base_General(), clsDG::Padre_Entidad(e.DG_NIF, e.DG_DISCRIMI), escribir);
+        if (r == AccionUsuario::Resultado::Sin_Padre)
+            emit pagina->entidadBorrada();
+        return r == AccionUsuario::Resultado::Hecho;
     });
 }
 

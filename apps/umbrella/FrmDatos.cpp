@@ -95,6 +95,7 @@ void FrmDatos::Construir()
             Estado_Botones();
         });
         connect(p, &PaginaDatos::listasCambiadas, this, &FrmDatos::Estado_Botones);
+        connect(p, &PaginaDatos::entidadBorrada, this, [this] { m_entidadBorrada = true; });
     }
 }
 
@@ -190,10 +191,8 @@ bool FrmDatos::Grabar_Datos()
         return true;
     case AccionUsuario::Resultado::Sin_Padre:
         // Nothing of it can be stored any more: the user goes back to the list.
-        if (MDIQX04 *mdi = MDIQX04::instancia()) {
-            mdi->Cerrar_Hija(this);
-            mdi->Quitar_Entidad();
-        }
+        m_entidadBorrada = true;
+        Cerrar();
         return false;
     case AccionUsuario::Resultado::Fallo:
         break;
@@ -289,6 +288,12 @@ void FrmDatos::Cerrar()
     MDIQX04 *mdi = MDIQX04::instancia();
     if (!mdi) {
         close();
+        return;
+    }
+    // An entity told gone is left for the list of those stored.
+    if (m_entidadBorrada) {
+        mdi->Cerrar_Hija(this);
+        mdi->Quitar_Entidad();
         return;
     }
     mdi->Estado_Barra(true);

@@ -817,7 +817,8 @@ void TstDatos::importeRedondeado()
 
 // Another copy of the program deletes the entity, with its rows, while an editor is open: Aceptar
 // stores nothing, tells it by the common notice in the user's language, keeps what was typed, and
-// the list shows what is stored.
+// the list shows what is stored. Leaving the editor and the screen stores nothing and goes back
+// to the entity list.
 void TstDatos::filaDeEntidadBorrada_data()
 {
     QTest::addColumn<int>("idioma");
@@ -882,6 +883,20 @@ void TstDatos::filaDeEntidadBorrada()
     for (const auto &[caja, texto] : cajas)
         QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(caja)), texto);
     QCOMPARE(e.w<GridEX>(lista)->filas(), 0);
+
+    // The way back stores nothing and ends at the entity list, where the entity no longer is.
+    e.click(botones + QStringLiteral("(4)"));
+    e.msg().responder(clsMensaje::Si);
+    e.click(QStringLiteral("Boton(8)"));
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QVERIFY(!e.mdi()->findChild<FrmDept *>());
+    QCOMPARE(ModVaCo::gtEntidad.DG_NIF, QString());
+    QCOMPARE(e.mdi()->textoEntidad(), QString());
+    auto *entidades = e.w<GridEX>(QStringLiteral("Entidades"));
+    QVERIFY(entidades && entidades->isVisible());
+    QCOMPARE(entidades->filas(), 1);
+    QCOMPARE(entidades->valor(1, 3).toString(), QStringLiteral("ZB"));
+    QCOMPARE(e.cuenta(filas), 0);
 }
 
 void TstDatos::copiarDomicilioYBuscarMunicipio()
