@@ -43,6 +43,20 @@ const char *kCompleta =
     " DG_MUNNOTIF = '48031', DG_CPOSNOTIF = '48380', DG_TFNONOTIF = '946250700', DG_CEF = '2100', DG_CS = '0418',"
     " DG_DIGC = '45', DG_NCB = '0200051332' WHERE DG_DISCRIMI = 'ZZ';";
 
+// The general-data screen of the entity ZZ, which another copy deleted, left: the entity list shows
+// the one entity still stored, with none current and no side bar.
+void De_Vuelta_En_La_Lista(Escenario &e)
+{
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QVERIFY(!e.mdi()->findChild<FrmDept *>());
+    QCOMPARE(ModVaCo::gtEntidad.DG_NIF, QString());
+    QCOMPARE(e.mdi()->textoEntidad(), QString());
+    auto *lista = e.w<GridEX>(QStringLiteral("Entidades"));
+    QVERIFY(lista && lista->isVisible());
+    QCOMPARE(lista->filas(), 1);
+    QCOMPARE(lista->valor(1, 3).toString(), QStringLiteral("ZB"));
+}
+
 } // namespace
 
 class TstDatos : public QObject {
@@ -278,14 +292,8 @@ void TstDatos::terminarConLaEntidadBorrada()
     QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(40, QStringLiteral("C")));
     QCOMPARE(e.errores().count(), 0);
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 0);
-    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
-    QVERIFY(!e.mdi()->findChild<FrmDept *>());
-    QCOMPARE(ModVaCo::gtEntidad.DG_NIF, QString());
-    QCOMPARE(e.mdi()->textoEntidad(), QString());
-    auto *lista = e.w<GridEX>(QStringLiteral("Entidades"));
-    QVERIFY(lista && lista->isVisible());
-    QCOMPARE(lista->filas(), 1);
-    QCOMPARE(lista->valor(1, 3).toString(), QStringLiteral("ZB"));
+    De_Vuelta_En_La_Lista(e);
+    QVERIFY(!QTest::currentTestFailed());
     QVERIFY(e.w(QStringLiteral("Boton(0)"))->isEnabled());
     QCOMPARE(e.msg().cuenta(), 1);
 }
@@ -888,14 +896,8 @@ void TstDatos::filaDeEntidadBorrada()
     e.click(botones + QStringLiteral("(4)"));
     e.msg().responder(clsMensaje::Si);
     e.click(QStringLiteral("Boton(8)"));
-    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
-    QVERIFY(!e.mdi()->findChild<FrmDept *>());
-    QCOMPARE(ModVaCo::gtEntidad.DG_NIF, QString());
-    QCOMPARE(e.mdi()->textoEntidad(), QString());
-    auto *entidades = e.w<GridEX>(QStringLiteral("Entidades"));
-    QVERIFY(entidades && entidades->isVisible());
-    QCOMPARE(entidades->filas(), 1);
-    QCOMPARE(entidades->valor(1, 3).toString(), QStringLiteral("ZB"));
+    De_Vuelta_En_La_Lista(e);
+    QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(e.cuenta(filas), 0);
 }
 
