@@ -96,15 +96,16 @@ void FrmEntid::Activar()
 
 void FrmEntid::Carga_Grid()
 {
-    // The language is read with a list that could not be read: the start may not have read it.
-    if (!m_entidades->leida() && Arranque::Releer_Idioma()) {
+    const bool sinLeer = !m_entidades->leida();
+    m_entidades->setBaseDatos(ModVaCo::Base_General());
+    m_entidades->setOrigen(kOrigen);
+    m_entidades->Reenlazar();
+    // A list read at last is read with the language, which the start may not have read either.
+    if (sinLeer && m_entidades->leida() && Arranque::Releer_Idioma()) {
         Carga_Textos();
         if (MDIQX04 *mdi = MDIQX04::instancia())
             mdi->Cambio_Idioma();
     }
-    m_entidades->setBaseDatos(ModVaCo::Base_General());
-    m_entidades->setOrigen(kOrigen);
-    m_entidades->Reenlazar();
     // Nothing is chosen, begun or deleted from a list that could not be read.
     for (int i : {0, 1, 3})
         m_boton[i]->setEnabled(m_entidades->leida());

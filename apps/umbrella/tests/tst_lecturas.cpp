@@ -363,6 +363,15 @@ void TstLecturas::listasSinPoderLeer()
         QCOMPARE(grid->avisoSinLeer(), aviso);
         for (const QString &b : botones)
             QVERIFY2(!u.w(b)->isEnabled(), qPrintable(b));
+        // Still held: the list still unread, asked again (a modal dialog opened by the action that
+        // met the lock is part of that action, which the user chose not to let wait).
+        e.msg().limpiar();
+        u.click(lista);
+        QVERIFY(!grid->leida());
+        if (via != u"representante") {
+            QCOMPARE(e.msg().cuenta(), 1);
+            QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        }
         bloqueo.reset();
         u.click(lista);
         QVERIFY(grid->leida());
