@@ -63,6 +63,16 @@ QString Clave_NIF(const Datos &d)
     return Persona(d) ? QStringLiteral("0") + Numero_Persona(d.numero) : QStringLiteral(" ") + d.numero;
 }
 
+int Valida_NIF(const Datos &d, bool &extranjero, const QString &letra, const ModDNI::Aviso &aviso)
+{
+    if (!Persona(d) && d.numero.size() != 8) {
+        if (aviso)
+            aviso(ModDNI::kMensajesQX.titulo, ModDNI::kMensajesQX.cifErroneo);
+        return 9;
+    }
+    return ModDNI::Valida_NIF(extranjero, d.formaJuridica, Clave_NIF(d), letra, ModDNI::kMensajesQX, aviso);
+}
+
 QString SIGUIENTE(const QString &letra)
 {
     const int p = letra.isEmpty() ? 1 : (letra.size() == 1 ? Posicion(letra[0]) : 0);

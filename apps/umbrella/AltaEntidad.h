@@ -1,4 +1,5 @@
 #pragma once
+#include "libs/common/ModDNI.h"
 #include "libs/entity/T_clsDG.h"
 
 #include <QString>
@@ -28,6 +29,12 @@ QString Numero_Persona(const QString &numero);
 // the number exactly as typed for a legal form, so that its control character is checked on what
 // the user typed.
 QString Clave_NIF(const Datos &d);
+// The check of the identification typed (ModDNI::Valida_NIF on the NIF key, with the person's
+// check letter `letra`): 0 accepts, any other code refuses after telling it through `aviso`. A
+// company's number is its seven digits and its control character: one of another length is
+// refused with the wrong-number message, since its key would not be the nine characters by which
+// every program finds the entity.
+int Valida_NIF(const Datos &d, bool &extranjero, const QString &letra, const ModDNI::Aviso &aviso);
 
 // "Z" and the letter after `letra` in "ABCDEFGHIJKLMNÑOPQRSTUVWXYZ" (case ignored): "" gives "ZB",
 // "N" gives "ZÑ", "Z" or a character outside the alphabet gives "ZA".

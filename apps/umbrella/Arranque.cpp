@@ -88,4 +88,14 @@ bool Leer_Idioma()
     return cambia;
 }
 
+bool Releer_Idioma()
+{
+    bool leido = false;
+    const int idioma = ModIdioma::Obtener_Idioma(ModVaCo::gtAjustes.usuario, ModVaCo::Base_General(), &leido).toInt();
+    if (!leido || idioma == ModVaCo::gtAjustes.idioma)
+        return false;
+    Fijar_Idioma(idioma);
+    return true;
+}
+
 } // namespace Arranque

@@ -18,6 +18,8 @@ void Leer_Configuracion(const QString &carpeta);
 // Language of the user from CONFIGURA (creating the user's row), set as Fijar_Idioma does. True
 // when it changed.
 bool Leer_Idioma();
+// The same once the program runs: a language that cannot be read stays as it is.
+bool Releer_Idioma();
 // Sets the language (1 Spanish, 2 Basque) of the program (its settings value) and of the
 // numbered texts.
 void Fijar_Idioma(int idioma);

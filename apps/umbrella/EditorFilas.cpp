@@ -16,6 +16,10 @@ EditorFilas::EditorFilas(PaginaDatos *pagina, GridEX *grid, const Diseno &diseno
 {
     for (int i = 0; i < 3; ++i)
         Boton(i, grid->parentWidget(), 8040, diseno.arriba + 600 * i, diseno.ancho);
+    connect(grid, &GridEX::lecturaCambiada, this, [this](bool leida) {
+        for (int i = 0; i < 3; ++i)
+            m_botones[i]->setEnabled(leida);
+    });
     m_marco = new QGroupBox(grid->parentWidget());
     m_marco->setObjectName(marco);
     m_marco->setGeometry(sitio);
@@ -25,9 +29,20 @@ EditorFilas::EditorFilas(PaginaDatos *pagina, GridEX *grid, const Diseno &diseno
     // is stored (another copy of the program may have deleted it), or not at all.
     grid->setEscritura([pagina](const std::function<bool()> &escribir) {
         const T_clsDG &e = ModVaCo::gtEntidad;
-        return AccionUsuario::Escribir(pagina, ModVaCo::Base_General(), clsDG::Padre_Entidad(e.DG_NIF, e.DG_DISCRIMI),
-                                       escribir)
-            == AccionUsuario::Resultado::Hecho;
+        const AccionUsuario::Resultado r = AccionUsuario::Escribir(
+            pagina, ModVaCo::Base_General(), clsDG::Padre_Entidad(e.DG_NIF, e.DG_DISCRIMI), escribir);
+        if (r == AccionUsuario::Resultado::Sin_Padre)
+            emit pagina->entidadBorrada();
+        return r == AccionUsuario::Resultado::Hecho;
+    });
+}
+
+void EditorFilas::setCarga(std::function<void()> cargar)
+{
+    m_cargar = std::move(cargar);
+    m_grid->setReleer([this] {
+        RelojArena reloj;
+        m_cargar();
     });
 }
 
@@ -64,7 +79,7 @@ void EditorFilas::Pulsar(int indice)
     switch (indice) {
     case 0:
     case 1:
-        if (indice == 1 && m_grid->filas() == 0)
+        if (!m_grid->leida() || (indice == 1 && m_grid->filas() == 0))
             return;
         m_nueva = indice == 0;
         m_acciones.preparar(m_nueva);
@@ -72,7 +87,7 @@ void EditorFilas::Pulsar(int indice)
         m_acciones.primero->setFocus();
         break;
     case 2:
-        if (m_grid->filas() == 0 || !m_pagina->Preguntar(m_diseno.titulo, m_diseno.texto))
+        if (!m_grid->leida() || m_grid->filas() == 0 || !m_pagina->Preguntar(m_diseno.titulo, m_diseno.texto))
             return;
         m_grid->setPermitirBorrar(true);
         m_grid->borrar();
@@ -102,6 +117,13 @@ void EditorFilas::Mostrar(bool abierto)
 
 bool EditorFilas::Escribir_Fila(const QList<QPair<int, QVariant>> &celdas)
 {
+    // A row is written only through a list that holds what is stored: a new one after the list is
+    // read again; a change only to the row it was opened from, which a list that could not be read
+    // since no longer holds.
+    if (!m_grid->leida() && m_nueva && m_cargar)
+        m_cargar();
+    if (!m_grid->leida())
+        return false;
     m_escribiendo = true;
     const int fila = m_grid->filaActual();
     m_grid->setPermitirAnadir(m_nueva);

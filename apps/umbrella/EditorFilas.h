@@ -18,7 +18,8 @@ class QWidget;
 // written at once through the list, only while the current entity is stored (an entity another
 // copy deleted is told by common texts 40 and 41, and the frame keeps what was typed); a deleted
 // one leaves its table after a question. While the frame is open, the page's controls given and
-// the screen's navigation are disabled.
+// the screen's navigation are disabled. Until the list is read, nothing is begun, changed or deleted
+// from it: its buttons are off.
 class EditorFilas : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +45,9 @@ public:
     QGroupBox *marco() const { return m_marco; }
     void Terminar_Marco(int fila, const Acciones &acciones);
     void setBloqueados(const QList<QWidget *> &controles) { m_bloqueados = controles; }
+    // The page's loading of the list: a list that could not be read is read again by it (a click
+    // on the list, Enter), and before a row is written through it.
+    void setCarga(std::function<void()> cargar);
 
     // A button's action: 0 new, 1 change, 2 delete, 3 accept, 4 cancel.
     void Pulsar(int indice);
@@ -52,8 +56,8 @@ public:
     bool nueva() const { return m_nueva; }
 
     // Writes the cells into the current row (a new one when the frame was opened for one)
-    // through the list. A refused or failed write leaves the list as the table holds it and
-    // answers false.
+    // through the list, read first when it could not be read. A refused or failed write leaves
+    // the list as the table holds it and answers false.
     bool Escribir_Fila(const QList<QPair<int, QVariant>> &celdas);
 
     // True while the editor writes through the list or fills its own boxes, so that the list's
@@ -71,6 +75,7 @@ private:
     QGroupBox *m_marco;
     QPushButton *m_botones[5] = {};
     Acciones m_acciones;
+    std::function<void()> m_cargar;
     QList<QWidget *> m_bloqueados;
     bool m_nueva = false;
     bool m_escribiendo = false;

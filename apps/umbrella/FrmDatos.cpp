@@ -35,6 +35,7 @@ FrmDatos::FrmDatos(QWidget *parent) : QWidget(parent)
     m_nombre->setCursorPosition(0); // a name longer than the box shows from its start
     m_identifica->setText(entidad.DG_FJURIDICA.isEmpty() ? entidad.DG_NIF
                                                          : entidad.DG_FJURIDICA + QStringLiteral(" - ") + entidad.DG_NIF);
+    Estado_Botones();
     m_ventana = 0;
     Limpia_Pantalla();
     Carga_Datos();
@@ -86,13 +87,29 @@ void FrmDatos::Construir()
     m_terminar = boton(2, 7320, QStyle::SP_DialogSaveButton);
     // Cancelar stores nothing: it asks whatever the box being left holds.
     ComprobacionSalida::Sin_Comprobar(m_cancelar);
-    // While an editor of a page is open, the screen stays on that page.
+    // While an editor of a page is open, the screen stays on that page; while a list could not be
+    // read, Terminar waits.
     for (PaginaDatos *p : m_paginas) {
         connect(p, &PaginaDatos::editorAbierto, this, [this](bool abierto) {
-            for (QPushButton *b : {m_anterior, m_siguiente, m_terminar, m_cancelar})
-                b->setEnabled(!abierto);
+            m_editorAbierto = abierto;
+            Estado_Botones();
         });
+        connect(p, &PaginaDatos::listasCambiadas, this, &FrmDatos::Estado_Botones);
+        connect(p, &PaginaDatos::entidadBorrada, this, [this] { m_entidadBorrada = true; });
     }
+}
+
+bool FrmDatos::Listas_Leidas() const
+{
+    return std::all_of(std::begin(m_paginas), std::end(m_paginas),
+                       [](const PaginaDatos *p) { return p->Listas_Leidas(); });
+}
+
+void FrmDatos::Estado_Botones()
+{
+    for (QPushButton *b : {m_anterior, m_siguiente, m_cancelar})
+        b->setEnabled(!m_editorAbierto);
+    m_terminar->setEnabled(!m_editorAbierto && Listas_Leidas());
 }
 
 bool FrmDatos::event(QEvent *e)
@@ -166,12 +183,21 @@ bool FrmDatos::Grabar_Datos()
         p->Guardar(e);
     e.DG_DATOSCOR = m_datosCompletos;
     // Only while the entity is stored: one another copy of the program deleted is not brought back.
-    if (AccionUsuario::Escribir(this, Base_General(), clsDG::Padre_Entidad(e.DG_NIF, e.DG_DISCRIMI), [&] {
-            return gcDG->Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, Base_General(), e, {}, e.DG_DEPARTAMENTO);
-        }) != AccionUsuario::Resultado::Hecho)
+    switch (AccionUsuario::Escribir(this, Base_General(), clsDG::Padre_Entidad(e.DG_NIF, e.DG_DISCRIMI), [&] {
+        return gcDG->Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, Base_General(), e, {}, e.DG_DEPARTAMENTO);
+    })) {
+    case AccionUsuario::Resultado::Hecho:
+        gtEntidad = e;
+        return true;
+    case AccionUsuario::Resultado::Sin_Padre:
+        // Nothing of it can be stored any more: the user goes back to the list.
+        m_entidadBorrada = true;
+        Cerrar();
         return false;
-    gtEntidad = e;
-    return true;
+    case AccionUsuario::Resultado::Fallo:
+        break;
+    }
+    return false;
 }
 
 void FrmDatos::Carga_Textos()
@@ -228,6 +254,8 @@ void FrmDatos::Pulsar_Boton(int indice)
 void FrmDatos::Terminar()
 {
     using namespace ModVaCo;
+    if (!Listas_Leidas())
+        return;
     RelojArena reloj;
     // A code that could not be read leaves the check unmade: the failure was told, nothing is
     // stored and the screen stays as it is.
@@ -260,6 +288,12 @@ void FrmDatos::Cerrar()
     MDIQX04 *mdi = MDIQX04::instancia();
     if (!mdi) {
         close();
+        return;
+    }
+    // An entity told gone is left for the list of those stored.
+    if (m_entidadBorrada) {
+        mdi->Cerrar_Hija(this);
+        mdi->Quitar_Entidad();
         return;
     }
     mdi->Estado_Barra(true);

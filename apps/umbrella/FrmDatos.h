@@ -20,7 +20,7 @@ class QPushButton;
 // address and representatives, notification, bank and activities, staff, de-minimis aid,
 // documents. The screen shows one page at a time with Anterior and Siguiente; Terminar stores the
 // record (marked complete or not), Cancelar leaves it as it was; the three editors of the pages
-// write their rows at once.
+// write their rows at once. Terminar waits while a list of the pages could not be read.
 class FrmDatos : public QWidget {
     Q_OBJECT
 public:
@@ -36,7 +36,8 @@ public:
     // The current entity into the pages.
     void Carga_Datos();
     // The pages into the current entity, stored; false (the current entity unchanged) when the
-    // store failed.
+    // store failed. An entity another copy of the program deleted meanwhile is told and not
+    // brought back: the screen closes and the entity list shows the entities stored.
     bool Grabar_Datos();
     // The buttons `Boton(i)`: 0 Anterior, 1 Siguiente, 2 Terminar, 8 Cancelar; 3 and 5 the
     // municipality searches, 4 the activity search, 6 the representative picker, 7 the copy of
@@ -64,8 +65,12 @@ protected:
 
 private:
     void Construir();
+    // Whether every list of the pages was read; the buttons as the editors and the lists allow.
+    bool Listas_Leidas() const;
+    void Estado_Botones();
     QWidget *Dato(int indice) const;
-    // The toolbar and the side bar's bars back on, and the screen closed.
+    // The toolbar and the side bar's bars back on, and the screen closed; or, for an entity told
+    // gone, the entity list shown with no entity current.
     void Cerrar();
     void Terminar();
 
@@ -86,4 +91,8 @@ private:
     // the user stores incomplete data.
     bool m_datosCompletos = false;
     bool m_mostrada = false;
+    bool m_editorAbierto = false;
+    // Another copy of the program deleted the entity, as a store was told: leaving the screen goes
+    // back to the entity list.
+    bool m_entidadBorrada = false;
 };

@@ -1,4 +1,5 @@
 #include "apps/umbrella/FrmEntid.h"
+#include "apps/umbrella/Arranque.h"
 #include "apps/umbrella/Asistente.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
@@ -57,27 +58,34 @@ void FrmEntid::Inicializa_Pantalla()
 {
     setFixedSize(788, 502);
     m_titulo->setGeometry(Twips(120, 240, 11535, 360));
-    m_titulo->setTitulo(Carga_Texto(201));
     m_titulo->setEstilo(BarraQK2::Estilo::Azul);
     m_entidades->setGeometry(Twips(120, 600, 11535, 5040)); // ends where the strip below begins
     m_pie->setGeometry(Twips(120, 5640, 11535, 240));
-    m_pie->setTitulo(Carga_Texto(214));
     m_pie->setEstilo(BarraQK2::Estilo::Claro);
 
-    struct Boton { int texto; const char *icono; QRect sitio; };
+    struct Boton { const char *icono; QRect sitio; };
     const Boton botones[5] = {
-        {6010, "SELEC", Twips(120, 6480, 1215, 855)},
-        {6011, "NUEVO", Twips(1440, 6480, 1215, 855)},
-        {6012, "MODIFICAR", Twips(5880, 6480, 1215, 855)},
-        {6013, "BORRAR", Twips(2760, 6480, 1215, 855)},
-        {6014, "PANPRIN", Twips(9900, 6480, 1755, 855)}, // wide enough for its caption
+        {"SELEC", Twips(120, 6480, 1215, 855)},
+        {"NUEVO", Twips(1440, 6480, 1215, 855)},
+        {"MODIFICAR", Twips(5880, 6480, 1215, 855)},
+        {"BORRAR", Twips(2760, 6480, 1215, 855)},
+        {"PANPRIN", Twips(9900, 6480, 1755, 855)}, // wide enough for its caption
     };
     for (int i = 0; i < 5; ++i) {
-        m_boton[i]->setText(Carga_Texto(botones[i].texto));
         m_boton[i]->setIcon(Iconos::Icono(QLatin1String(botones[i].icono)));
         m_boton[i]->setGeometry(botones[i].sitio);
     }
     m_boton[2]->setVisible(false); // kept for its index; it has no action
+    Carga_Textos();
+}
+
+void FrmEntid::Carga_Textos()
+{
+    m_titulo->setTitulo(Carga_Texto(201));
+    m_pie->setTitulo(Carga_Texto(214));
+    const int textos[5] = {6010, 6011, 6012, 6013, 6014};
+    for (int i = 0; i < 5; ++i)
+        m_boton[i]->setText(Carga_Texto(textos[i]));
 }
 
 void FrmEntid::Activar()
@@ -88,9 +96,16 @@ void FrmEntid::Activar()
 
 void FrmEntid::Carga_Grid()
 {
+    const bool sinLeer = !m_entidades->leida();
     m_entidades->setBaseDatos(ModVaCo::Base_General());
     m_entidades->setOrigen(kOrigen);
     m_entidades->Reenlazar();
+    // A list read at last is read with the language, which the start may not have read either.
+    if (sinLeer && m_entidades->leida() && Arranque::Releer_Idioma()) {
+        Carga_Textos();
+        if (MDIQX04 *mdi = MDIQX04::instancia())
+            mdi->Cambio_Idioma();
+    }
     // Nothing is chosen, begun or deleted from a list that could not be read.
     for (int i : {0, 1, 3})
         m_boton[i]->setEnabled(m_entidades->leida());

@@ -13,6 +13,8 @@ public:
 
     // Each time the list becomes the active window its rows are read again.
     void Activar();
+    // Reads the rows; a list that could not be read is read with the user's language, which could
+    // not be read with it either, and the screens follow the language read.
     void Carga_Grid();
     bool Seleccionar_Entidad();
     void Borrar_Entidad();
@@ -29,6 +31,7 @@ public:
 
 private:
     void Inicializa_Pantalla();
+    void Carga_Textos();
 
     BarraQK2 *m_titulo;
     GridEX *m_entidades;

@@ -106,6 +106,13 @@ FrmIDen2::FrmIDen2(std::shared_ptr<ValoresAlta> valores, QWidget *parent)
     m_grid = new GridEX(m_entidades);
     m_grid->setObjectName(QStringLiteral("GridENT"));
     m_grid->setGeometry(Ventanas::Twips(120, 120, 8895, 2535));
+    // Nothing is taken from the register's list, nor a new entity declared beside it, until it is
+    // read.
+    m_grid->setReleer([this] {
+        RelojArena reloj;
+        Carga_Listado();
+    });
+    connect(m_grid, &GridEX::lecturaCambiada, this, [this] { Modo_Lista(m_modoLista); });
 
     const QRect botones[6] = {Ventanas::Twips(600, 6720, 1695, 600), Ventanas::Twips(7440, 6720, 1695, 600),
                               Ventanas::Twips(9360, 6720, 1695, 600), Ventanas::Twips(9120, 240, 1215, 615),
@@ -278,8 +285,8 @@ bool FrmIDen2::Valida_Identificacion(bool moverFoco)
             return false;
         }
     }
-    return ModDNI::Valida_NIF(extranjero, m_dato[0]->text(), clave, m_dato[2]->text(), ModDNI::kMensajesQX,
-                              [this](int t, int x) { Avisar(t, x, clsMensaje::Error); })
+    return AltaEntidad::Valida_NIF(d, extranjero, m_dato[2]->text(),
+                                   [this](int t, int x) { Avisar(t, x, clsMensaje::Error); })
            == 0;
 }
 
@@ -342,10 +349,11 @@ void FrmIDen2::Cajas_Activas(bool activas)
 
 void FrmIDen2::Modo_Lista(bool lista)
 {
+    m_modoLista = lista;
     for (int i = 0; i < 3; ++i)
         m_boton[i]->setEnabled(!lista);
     for (int i = 3; i < 6; ++i)
-        m_boton[i]->setEnabled(lista);
+        m_boton[i]->setEnabled(lista && (i == 4 || m_grid->leida()));
     m_validar->setEnabled(!lista);
     m_busqueda->setEnabled(!lista);
     m_clasificacion->setEnabled(!lista);
@@ -407,9 +415,8 @@ bool FrmIDen2::Datos_Completos()
         }
     }
     bool extranjero = false;
-    const int resultado = ModDNI::Valida_NIF(extranjero, forma, AltaEntidad::Clave_NIF(d), m_dato[2]->text(),
-                                             ModDNI::kMensajesQX,
-                                             [this](int t, int x) { Avisar(t, x, clsMensaje::Error); });
+    const int resultado = AltaEntidad::Valida_NIF(d, extranjero, m_dato[2]->text(),
+                                                  [this](int t, int x) { Avisar(t, x, clsMensaje::Error); });
     if (Con_Clasificacion() && m_clasificacion->currentIndex() < 0) {
         Avisar(6004, 5068);
         m_clasificacion->setFocus();
@@ -454,7 +461,7 @@ void FrmIDen2::Pulsar_Boton(int indice)
         Asistente::Volver_A_Lista(this);
         break;
     case 3:
-        if (m_grid->filas() == 0)
+        if (!m_grid->leida() || m_grid->filas() == 0)
             return;
         m_dato[1]->setText(Texto(m_grid->valor(2)));
         m_dato[5]->setText(Texto(m_grid->valor(5)));
@@ -473,6 +480,8 @@ void FrmIDen2::Pulsar_Boton(int indice)
         Cajas_Activas(m_valores->entidadNueva);
         break;
     case 5:
+        if (!m_grid->leida())
+            return;
         m_dato[5]->setText(QStringLiteral("ZZ"));
         m_valores->entidadNueva = true;
         Modo_Lista(false);

@@ -58,6 +58,7 @@ private:
     QPushButton *m_validar;
     QPushButton *m_busqueda;
     QPushButton *m_limpiar;
+    bool m_modoLista = false;
     bool m_activada = false;
     std::shared_ptr<ValoresAlta> m_valores;
 };

@@ -191,6 +191,22 @@ void MDIQX04::Mostrar_Departamento()
     Mostrar_Hija(lateral);
 }
 
+void MDIQX04::Quitar_Entidad()
+{
+    ModVaCo::gcDG->Limpia_Datos_Entidad(ModVaCo::gtEntidad);
+    setTextoEntidad(QString());
+    delete subventanaDepartamento();
+    Estado_Barra(false);
+    Mostrar_Entidades();
+}
+
+void MDIQX04::Cambio_Idioma()
+{
+    Poner_Consejos();
+    if (subventanaDepartamento())
+        Mostrar_Departamento();
+}
+
 bool MDIQX04::Registrar_Copia(std::unique_ptr<AppRegistry> registro)
 {
     if (registro) {

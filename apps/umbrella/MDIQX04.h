@@ -45,6 +45,11 @@ public:
     void Mostrar_Entidades();
     // Shows the side bar again, built in the current language.
     void Mostrar_Departamento();
+    // The current entity is gone (another copy of the program deleted it): no entity is current,
+    // the side bar goes and the entity list shows the entities stored.
+    void Quitar_Entidad();
+    // The user's language changed: the toolbar's tips and the side bar follow it.
+    void Cambio_Idioma();
 
     // Takes over the registry of the title "QX04", taken before the window was built; null when
     // another copy already held it: the user is then told and this one goes on. False when

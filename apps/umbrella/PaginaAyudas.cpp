@@ -54,6 +54,7 @@ PaginaAyudas::PaginaAyudas(QWidget *parent) : PaginaDatos(4, parent)
     static_cast<QLineEdit *>(Dato(40))->setAlignment(Qt::AlignRight);
     m_editor->Terminar_Marco(2520, {[this](bool nueva) { Preparar_Editor(nueva); },
                                     [this] { return Aceptar_Ayuda(); }, Dato(27)});
+    m_editor->setCarga([this] { Carga_Grid_Mini(); });
     setPrimerControl(m_grid);
     // The amount typed into the list is checked and rounded, and the row gets the entity's key.
     m_grid->setAntesDeGrabar([this](bool &cancelar) {

@@ -76,6 +76,10 @@ PaginaBancoActividades::PaginaBancoActividades(QWidget *parent) : PaginaDatos(2,
     m_principal->setGeometry(Ventanas::Twips(120, 3360, 6000, 315));
     m_editor->Terminar_Marco(3840, {[this](bool nueva) { Preparar_Editor(nueva); },
                                     [this] { return Aceptar_Actividad(); }, Dato(14)});
+    m_editor->setCarga([this] {
+        Carga_Grid_CNAE();
+        Carga_Actividad_Principal();
+    });
     m_editor->setBloqueados({Dato(10), Dato(11), Dato(12), Dato(13)});
 
     setCampos(kCampos);
@@ -172,6 +176,8 @@ std::optional<PaginaDatos::Hueco> PaginaBancoActividades::Primer_Hueco()
 {
     if (auto hueco = Primer_Blanco({{6004, 5006, 10}, {6004, 5007, 11}, {6004, 5009, 12}, {6004, 5018, 13}}))
         return hueco;
+    if (!m_grid->leida())
+        return Hueco::Sin_Comprobar(); // told over the list
     if (m_grid->filas() == 0)
         return Hueco{6004, 5008, 14};
     bool principal = false;

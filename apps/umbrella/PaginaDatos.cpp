@@ -211,7 +211,14 @@ GridEX *PaginaDatos::Lista(const QString &nombre, QWidget *padre, int x, int y, 
     auto *g = new GridEX(padre);
     g->setObjectName(nombre);
     g->setGeometry(Ventanas::Twips(x, y, ancho, alto));
+    m_listas << g;
+    connect(g, &GridEX::lecturaCambiada, this, &PaginaDatos::listasCambiadas);
     return g;
+}
+
+bool PaginaDatos::Listas_Leidas() const
+{
+    return std::all_of(m_listas.begin(), m_listas.end(), [](const GridEX *g) { return g->leida(); });
 }
 
 void PaginaDatos::Poner_Etiquetas(const QList<QPair<int, int>> &textos)

@@ -71,9 +71,16 @@ public:
     // A yes/no question; true for yes.
     bool Preguntar(int titulo, int texto);
 
+    // Every list of the page was read: what the screen accepts from them waits until then.
+    bool Listas_Leidas() const;
+
 signals:
     // An editor of the page opened or closed: the screen's navigation waits meanwhile.
     void editorAbierto(bool abierto);
+    // A list of the page was read, or could not be read.
+    void listasCambiadas();
+    // A row of the page was refused because another copy of the program deleted the entity.
+    void entidadBorrada();
 
 protected:
     // A row of a label `Etiqueta(etiqueta)` at the left and its box `Dato(caja)`.
@@ -160,6 +167,7 @@ private:
     QHash<int, QWidget *> m_dato;
     QHash<int, std::function<bool(int)>> m_comprobaciones;
     QHash<int, QLabel *> m_etiqueta;
+    QList<GridEX *> m_listas;
     std::span<const Campo> m_campos;
     QWidget *m_primero = nullptr;
 };

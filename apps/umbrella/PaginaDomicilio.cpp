@@ -43,6 +43,7 @@ PaginaDomicilio::PaginaDomicilio(QWidget *parent) : PaginaDatos(0, parent)
     Caja(37, marco, 4200, 810, 375, 1);
     m_editor->Terminar_Marco(1680, {[this](bool nuevo) { Preparar_Editor(nuevo); },
                                     [this] { return Aceptar_Representante(); }, Dato(4)});
+    m_editor->setCarga([this] { Carga_Grid_Rele(); });
     m_editor->setBloqueados({Dato(1), Dato(2), Dato(3), Dato(6), Dato(7), Dato(8), Dato(9),
                              findChild<QPushButton *>(QStringLiteral("Boton(3)"))});
 
@@ -66,6 +67,8 @@ std::optional<PaginaDatos::Hueco> PaginaDomicilio::Primer_Hueco()
         return hueco;
     if (auto hueco = Primer_Blanco({{6004, 5020, 8}}))
         return hueco;
+    if (!m_grid->leida())
+        return Hueco::Sin_Comprobar(); // told over the list
     if (m_grid->filas() == 0)
         return Hueco{6004, 5010, 4};
     return std::nullopt;

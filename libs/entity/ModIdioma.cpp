@@ -39,9 +39,11 @@ std::optional<QVariant> letraGuardada(const QString &usuario, const QString &bas
 
 } // namespace
 
-QString Obtener_Idioma(const QString &usuario, const QString &baseGeneral)
+QString Obtener_Idioma(const QString &usuario, const QString &baseGeneral, bool *leido)
 {
     const std::optional<QVariant> letra = letraGuardada(usuario, baseGeneral, true);
+    if (leido)
+        *leido = letra.has_value();
     return letra && letra->toString() != u"C" ? QStringLiteral("2") : QStringLiteral("1");
 }
 

@@ -11,8 +11,9 @@ using NombresSistema::Obtener_Usuario;
 using NombresSistema::Obtener_Equipo;
 
 // Language index as text, "1" Spanish or "2" Basque; a missing user gets a row ("C", NEGRITA true).
-// When the database cannot be read the answer is "1" and nothing is written.
-QString Obtener_Idioma(const QString &usuario, const QString &baseGeneral);
+// When the database cannot be read the answer is "1" and nothing is written; `leido` (when given)
+// tells whether it was read.
+QString Obtener_Idioma(const QString &usuario, const QString &baseGeneral, bool *leido = nullptr);
 // The letter stored for the user, as the programme programs read it: "C" for a user without a row
 // (a row "C", NEGRITA false is added), for a Null letter and when the database cannot be read.
 QString Obtener_Letra(const QString &usuario, const QString &baseGeneral);

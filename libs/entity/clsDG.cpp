@@ -1,12 +1,14 @@
 #include "libs/entity/clsDG.h"
 #include "libs/entity/clsAdo.h"
+#include "platform/base/Textos.h"
 #include "platform/sys/ErrorReporter.h"
 
 namespace {
 
 const QString kProducto = QStringLiteral("ENT04LIB");
-const QString kNoRecupera = QStringLiteral("No se ha podido recuperar los datos de la entidad");
-const QString kNoGraba = QStringLiteral("No se ha podido grabar los datos de la entidad");
+// Texts of a failed read and a failed store of the entity, among the texts of the platform parts.
+constexpr int kNoRecupera = 220;
+constexpr int kNoGraba = 221;
 
 // The key of the entity's row, with the optional conditions that are given.
 db::Columns clave(const QString &nifColumna, const QString &nif, const QString &discrimiColumna,
@@ -22,30 +24,36 @@ db::Columns clave(const QString &nifColumna, const QString &nif, const QString &
     return c;
 }
 
-// Opens the database for one operation; reports a failure with the library's error box
-// followed by `aviso`.
-bool conecta(clsAdo &ado, db::Connection &c, const QString &base, const QString &aviso)
+// Reports a failure of the data layer once, in the program's language: the sentence `aviso` and the
+// failure after it; nothing more when the user was told already (a locked file they chose not to
+// wait for).
+void informa(const db::Error &e, int aviso)
 {
-    if (ado.ConectaADO(c, base))
+    clsAdo(kProducto).Informa(e, Textos::Texto_Comun(aviso, Textos::Letra_Idioma()));
+}
+
+// Opens the database for one operation; a failure is reported led by `aviso`.
+bool conecta(db::Connection &c, const QString &base, int aviso)
+{
+    db::Error e;
+    if (c.openShared(base, &e))
         return true;
-    ErrorReporter::report(kProducto, aviso);
+    informa(e, aviso);
     return false;
 }
 
-// Reads the named columns of the first row of the key; reports a failed query as a failed
-// connection is reported.
+// Reads the named columns of the first row of the key; a failure is reported as a failed
+// connection is.
 bool lee(const QString &base, const QString &tabla, const QStringList &columnas, const db::Columns &k,
          QVariantList &fila, bool &hallada)
 {
-    clsAdo ado(kProducto);
     db::Connection c;
-    if (!conecta(ado, c, base, kNoRecupera))
+    if (!conecta(c, base, kNoRecupera))
         return false;
     db::Error e;
     if (db::readRow(c, tabla, columnas, k, fila, hallada, &e))
         return true;
-    ado.Informa(e);
-    ErrorReporter::report(kProducto, kNoRecupera);
+    informa(e, kNoRecupera);
     return false;
 }
 
@@ -136,9 +144,8 @@ void clsDG::Limpia_Datos_Entidad(T_clsDG &psEntidad)
 bool clsDG::Grabar_Datos_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
                                  const T_clsDG &psEntidad, const QString &, const QString &psDepartamento)
 {
-    clsAdo ado(kProducto);
     db::Connection c;
-    if (!conecta(ado, c, psBase, kNoGraba))
+    if (!conecta(c, psBase, kNoGraba))
         return false;
     // The row is looked for and written in one transaction, which takes the file's write lock
     // first: a second program storing the same new entity waits, then finds the row and changes
@@ -146,8 +153,7 @@ bool clsDG::Grabar_Datos_Entidad(const QString &psNif, const QString &psDiscrimi
     db::Error e;
     db::Transaction transaccion(c, &e);
     if (!transaccion.active()) {
-        ado.Informa(e);
-        ErrorReporter::report(kProducto, kNoGraba);
+        informa(e, kNoGraba);
         return false;
     }
     const db::Columns k = clave(QStringLiteral("DG_NIF"), psNif, QStringLiteral("DG_DISCRIMI"), psDiscriminante,

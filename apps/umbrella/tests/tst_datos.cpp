@@ -3,6 +3,7 @@
 #include "apps/umbrella/FrmDatos.h"
 #include "apps/umbrella/FrmDept.h"
 #include "apps/umbrella/tests/Escenario.h"
+#include "libs/entity/ModIdioma.h"
 #include "libs/common/ModUtil.h"
 #include "platform/ui/ButtonBar.h"
 #include "platform/testsupport/ErrorRecorder.h"
@@ -41,6 +42,20 @@ const char *kCompleta =
     " DG_TFNO = '944110201', DG_RESPONSA = 'ANE URIARTE', DG_DNIRESPON = '12345678', DG_DOMNOTIF = 'CALLE 2',"
     " DG_MUNNOTIF = '48031', DG_CPOSNOTIF = '48380', DG_TFNONOTIF = '946250700', DG_CEF = '2100', DG_CS = '0418',"
     " DG_DIGC = '45', DG_NCB = '0200051332' WHERE DG_DISCRIMI = 'ZZ';";
+
+// The general-data screen of the entity ZZ, which another copy deleted, left: the entity list shows
+// the one entity still stored, with none current and no side bar.
+void De_Vuelta_En_La_Lista(Escenario &e)
+{
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QVERIFY(!e.mdi()->findChild<FrmDept *>());
+    QCOMPARE(ModVaCo::gtEntidad.DG_NIF, QString());
+    QCOMPARE(e.mdi()->textoEntidad(), QString());
+    auto *lista = e.w<GridEX>(QStringLiteral("Entidades"));
+    QVERIFY(lista && lista->isVisible());
+    QCOMPARE(lista->filas(), 1);
+    QCOMPARE(lista->valor(1, 3).toString(), QStringLiteral("ZB"));
+}
 
 } // namespace
 
@@ -260,7 +275,8 @@ void TstDatos::grabacionFallidaConservaLoEscrito()
 }
 
 // Another copy of the program deleted the entity while its general data were open: Terminar does
-// not bring it back, tells it by the common notice and keeps the screen with what was typed.
+// not bring it back and tells it by the common notice; the user is let out, back to the entity
+// list read anew, where the entity no longer is, and it is no longer the current entity.
 void TstDatos::terminarConLaEntidadBorrada()
 {
     Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
@@ -274,10 +290,12 @@ void TstDatos::terminarConLaEntidadBorrada()
     e.click(QStringLiteral("Boton(2)"));
     QCOMPARE(e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(40, QStringLiteral("C")));
-    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 0);
-    QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
-    QCOMPARE(e.texto(QStringLiteral("Dato(1)")), QStringLiteral("CALLE BERRIA 9"));
     QCOMPARE(e.errores().count(), 0);
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 0);
+    De_Vuelta_En_La_Lista(e);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(e.w(QStringLiteral("Boton(0)"))->isEnabled());
+    QCOMPARE(e.msg().cuenta(), 1);
 }
 
 void TstDatos::terminarIncompletoLlevaAlPrimerHueco_data()
@@ -805,29 +823,38 @@ void TstDatos::importeRedondeado()
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXMINI"), 2);
 }
 
-// Another copy of the program deletes the entity while an editor is open: Aceptar stores nothing,
-// tells it by the common notice and keeps what was typed.
+// Another copy of the program deletes the entity, with its rows, while an editor is open: Aceptar
+// stores nothing, tells it by the common notice in the user's language, keeps what was typed, and
+// the list shows what is stored. Leaving the editor and the screen stores nothing and goes back
+// to the entity list.
 void TstDatos::filaDeEntidadBorrada_data()
 {
+    QTest::addColumn<int>("idioma");
     QTest::addColumn<int>("pagina");
     QTest::addColumn<QString>("botones");
     QTest::addColumn<QString>("marco");
     QTest::addColumn<QList<QPair<int, QString>>>("cajas");
     QTest::addColumn<QString>("lista");
     QTest::addColumn<QString>("filas"); // the rows of the entity stored
-    QTest::newRow("representative") << 0 << "BotRepr" << "FrameRELE"
-                                    << QList<QPair<int, QString>>{{4, "JON ARANA"}, {5, "12345678"}, {37, "Z"}}
-                                    << "GridRele" << "SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'";
-    QTest::newRow("activity") << 2 << "BotCNAE" << "FrameCNAE"
-                              << QList<QPair<int, QString>>{{14, "722"}, {15, "PROGRAMAS"}} << "GridCNAE"
-                              << "SELECT count(*) FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ'";
-    QTest::newRow("aid") << 4 << "BotMini" << "FrameMini"
-                         << QList<QPair<int, QString>>{{27, "FORMACION"}, {28, "2002"}, {39, "DIPUTACION"}, {40, "100"}}
-                         << "GridMINI" << "SELECT count(*) FROM DBQXMINI WHERE MI_DISCRIMI = 'ZZ'";
+    for (int idioma : {1, 2}) {
+        const char *lengua = idioma == 1 ? "Spanish" : "Basque";
+        QTest::addRow("representative, %s", lengua)
+            << idioma << 0 << "BotRepr" << "FrameRELE"
+            << QList<QPair<int, QString>>{{4, "MIREN ETXEBERRIA"}, {5, "87654321"}, {37, "X"}} << "GridRele"
+            << "SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'";
+        QTest::addRow("activity, %s", lengua)
+            << idioma << 2 << "BotCNAE" << "FrameCNAE" << QList<QPair<int, QString>>{{14, "722"}, {15, "PROGRAMAS"}}
+            << "GridCNAE" << "SELECT count(*) FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ'";
+        QTest::addRow("aid, %s", lengua)
+            << idioma << 4 << "BotMini" << "FrameMini"
+            << QList<QPair<int, QString>>{{27, "FORMACION"}, {28, "2002"}, {39, "DIPUTACION"}, {40, "100"}}
+            << "GridMINI" << "SELECT count(*) FROM DBQXMINI WHERE MI_DISCRIMI = 'ZZ'";
+    }
 }
 
 void TstDatos::filaDeEntidadBorrada()
 {
+    QFETCH(int, idioma);
     QFETCH(int, pagina);
     QFETCH(QString, botones);
     QFETCH(QString, marco);
@@ -835,10 +862,16 @@ void TstDatos::filaDeEntidadBorrada()
     QFETCH(Cajas, cajas);
     QFETCH(QString, lista);
     QFETCH(QString, filas);
-    Escenario e(kEntidad);
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas
+                + "INSERT INTO DBQXMINI VALUES ('OBRAS', 2001, 'AYUNTAMIENTO', 50, 'A', ' 12345674', 'ZZ');");
     QVERIFY(e.ok);
+    ModIdioma::Grabar_Idioma(ModVaCo::gtAjustes.usuario, idioma, ModVaCo::Base_General());
+    Arranque::Leer_Idioma();
+    e.abrirVentana();
+    const QString letra = idioma == 1 ? QStringLiteral("C") : QStringLiteral("E");
     QVERIFY(abrir(e));
     e.paginaDatos(pagina);
+    QCOMPARE(e.w<GridEX>(lista)->filas(), 1);
     e.click(botones + QStringLiteral("(0)"));
     for (const auto &[caja, texto] : cajas)
         e.escribir(QStringLiteral("Dato(%1)").arg(caja), texto);
@@ -849,15 +882,23 @@ void TstDatos::filaDeEntidadBorrada()
                                  " DELETE FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ';")));
     e.msg().limpiar();
     e.click(botones + QStringLiteral("(3)"));
-    QCOMPARE(e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
-    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(40, QStringLiteral("C")));
+    QCOMPARE(e.textos(), QStringList{Textos::Texto_Comun(41, letra)});
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(40, letra));
     QCOMPARE(e.errores().count(), 0);
     QCOMPARE(e.cuenta(filas), 0);
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 0);
     QVERIFY(e.w(marco)->isVisible());
-    const auto &[primera, texto] = cajas.first();
-    QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(primera)), texto);
+    for (const auto &[caja, texto] : cajas)
+        QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(caja)), texto);
     QCOMPARE(e.w<GridEX>(lista)->filas(), 0);
+
+    // The way back stores nothing and ends at the entity list, where the entity no longer is.
+    e.click(botones + QStringLiteral("(4)"));
+    e.msg().responder(clsMensaje::Si);
+    e.click(QStringLiteral("Boton(8)"));
+    De_Vuelta_En_La_Lista(e);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(e.cuenta(filas), 0);
 }
 
 void TstDatos::copiarDomicilioYBuscarMunicipio()

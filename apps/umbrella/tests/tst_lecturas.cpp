@@ -2,8 +2,11 @@
 // program (the user answering Cancelar to the question) or a code table that cannot be read stops
 // the check that needed it, tells no wrong code and stores nothing.
 #include "apps/umbrella/FrmDatos.h"
+#include "apps/umbrella/FrmDept.h"
+#include "apps/umbrella/FrmIDen2.h"
 #include "apps/umbrella/tests/Escenario.h"
 #include "libs/common/ModUtil.h"
+#include "libs/entity/ModIdioma.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/IdaVuelta.h"
@@ -27,6 +30,10 @@ const char *kCompleta =
     "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'JON ARANA', '12345678', 'Z');"
     "INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '281', 'ESTRUCTURAS', 1);";
 
+// The lists of the entity's rows on the general-data screen, by page.
+const QList<QPair<int, QString>> kListasDatos{
+    {0, QStringLiteral("GridRele")}, {2, QStringLiteral("GridCNAE")}, {4, QStringLiteral("GridMINI")}};
+
 const QStringList kTablas{QStringLiteral("DBQXDAGE"), QStringLiteral("DBQXRELE"), QStringLiteral("DBQXCNAE")};
 
 QString Sin_Comprobar()
@@ -46,6 +53,11 @@ private slots:
     void ladoSinPoderLeerElIndicador();
     void busquedaSinPoderLeer();
     void listaSinPoderLeer();
+    void elegirSinPoderLeer_data();
+    void elegirSinPoderLeer();
+    void listasSinPoderLeer_data();
+    void listasSinPoderLeer();
+    void idiomaConLaListaReleida();
 };
 
 void TstLecturas::terminarSinPoderLeer_data()
@@ -241,6 +253,217 @@ void TstLecturas::listaSinPoderLeer()
         QVERIFY2(e.w(QLatin1String(boton))->isEnabled(), boton);
     QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
     QCOMPARE(ModVaCo::gtEntidad.DG_RAZSOCIAL, QStringLiteral("TALLERES ONDARRA"));
+}
+
+void TstLecturas::elegirSinPoderLeer_data()
+{
+    QTest::addColumn<int>("idioma");
+    QTest::addColumn<bool>("bloqueada"); // the general database held, or the entity's row unreadable
+    QTest::newRow("Spanish, held") << 1 << true;
+    QTest::newRow("Basque, held") << 2 << true;
+    QTest::newRow("Spanish, unreadable") << 1 << false;
+    QTest::newRow("Basque, unreadable") << 2 << false;
+}
+
+// "Seleccionar" on an entity of the list whose general data cannot be read: the failure is told
+// once in the user's language (the lock by its question, another failure by the library's one
+// report), and the user stays on the list with no entity chosen and nothing opened.
+void TstLecturas::elegirSinPoderLeer()
+{
+    QFETCH(int, idioma);
+    QFETCH(bool, bloqueada);
+    Escenario e(QString::fromLatin1(kCompleta));
+    QVERIFY(e.ok);
+    ModIdioma::Grabar_Idioma(ModVaCo::gtAjustes.usuario, idioma, ModVaCo::Base_General());
+    Arranque::Leer_Idioma();
+    e.abrirVentana();
+    const QString letra = idioma == 1 ? QStringLiteral("C") : QStringLiteral("E");
+    e.mdi()->Mostrar_Entidades();
+    e.celda(QStringLiteral("Entidades"), 1, 2);
+    e.msg().limpiar();
+    e.errores().clear();
+    std::unique_ptr<qxtest::Bloqueo> bloqueo;
+    if (bloqueada) {
+        bloqueo = std::make_unique<qxtest::Bloqueo>(e.carpeta().general());
+        QVERIFY(bloqueo->ok);
+        e.msg().responder(clsMensaje::Cancelar);
+    } else {
+        QVERIFY(e.sql(QStringLiteral("ALTER TABLE DBQXDAGE RENAME COLUMN DG_WEB TO WEB_APARTE")));
+    }
+    e.click(QStringLiteral("Boton(0)"));
+    if (bloqueada) {
+        QCOMPARE(e.msg().cuenta(), 1);
+        QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, letra));
+        QCOMPARE(e.errores().count(), 0);
+    } else {
+        QCOMPARE(e.msg().cuenta(), 0);
+        QCOMPARE(e.errores().count(), 1);
+        const QString texto = e.errores().entries.first().text;
+        QVERIFY2(texto.startsWith(Textos::Texto_Comun(220, letra) + u'\r'), qPrintable(texto));
+    }
+    QVERIFY(e.w<FrmEntid>(QStringLiteral("FrmEntid")));
+    QVERIFY(!e.mdi()->findChild<FrmDept *>());
+    QCOMPARE(ModVaCo::gtEntidad.DG_NIF, QString());
+    QCOMPARE(e.mdi()->textoEntidad(), QString());
+}
+
+void TstLecturas::listasSinPoderLeer_data()
+{
+    QTest::addColumn<QString>("via"); // how the user reaches the screen
+    QTest::addColumn<int>("pagina");  // of the general-data screen
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QStringList>("botones"); // what adds, changes, deletes or takes from the list
+    QTest::newRow("entity list") << "entidades" << 0 << "Entidades"
+                                 << QStringList{"Boton(0)", "Boton(1)", "Boton(3)"};
+    QTest::newRow("representatives") << "datos" << 0 << "GridRele"
+                                     << QStringList{"BotRepr(0)", "BotRepr(1)", "BotRepr(2)"};
+    QTest::newRow("activities") << "datos" << 2 << "GridCNAE"
+                                << QStringList{"BotCNAE(0)", "BotCNAE(1)", "BotCNAE(2)"};
+    QTest::newRow("de-minimis aid") << "datos" << 4 << "GridMINI"
+                                    << QStringList{"BotMini(0)", "BotMini(1)", "BotMini(2)"};
+    QTest::newRow("register list of the wizard") << "asistente" << 0 << "GridENT"
+                                                 << QStringList{"Boton(3)", "Boton(5)"};
+    QTest::newRow("representative picker") << "representante" << 1 << "GridRE" << QStringList{};
+}
+
+// Every list of the program opened as the user opens it while another program holds the general
+// database, the lock question answered Cancelar: the list says it could not be read and how to
+// read it, nothing is begun, changed, deleted or taken from it (nor the general data stored from
+// a screen whose lists could not be read), and no stored row changes. Once the file is free, a
+// click on the list reads it and the buttons come back.
+void TstLecturas::listasSinPoderLeer()
+{
+    QFETCH(QString, via);
+    QFETCH(int, pagina);
+    QFETCH(QString, lista);
+    QFETCH(QStringList, botones);
+    Escenario e(QString::fromLatin1(kCompleta)
+                + "INSERT INTO DBQXMINI VALUES ('FORMACION', 2002, 'DIPUTACION', 100, 'A', ' 12345674', 'ZZ');"
+                  "INSERT INTO DBVNREAP (ReaForJur, ReaNifDni, ReaDiscri, ReaRazSocNom, DEPARTAMENTO)"
+                  " VALUES ('A', ' 12345674', '01', 'TALLERES ONDARRA', '');");
+    QVERIFY(e.ok);
+    const QStringList tablas = kTablas + QStringList{QStringLiteral("DBQXMINI"), QStringLiteral("DBVNREAP")};
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASGEN"), tablas);
+    std::unique_ptr<qxtest::Bloqueo> bloqueo;
+    // Every question on the held file answered Cancelar.
+    auto bloquear = [&] {
+        bloqueo = std::make_unique<qxtest::Bloqueo>(e.carpeta().general());
+        QVERIFY(bloqueo->ok);
+        for (int i = 0; i < 20; ++i)
+            e.msg().responder(clsMensaje::Cancelar);
+    };
+    const QString aviso = Textos::Texto_Comun(200, QStringLiteral("C")) + u'\n'
+                          + Textos::Texto_Comun(201, QStringLiteral("C"));
+
+    // The list unread, what writes from it off; then read by a click once the file is free.
+    auto comprobar = [&](qxtest::Usuario &u) {
+        auto *grid = u.w<GridEX>(lista);
+        QVERIFY(grid);
+        QVERIFY(!grid->leida());
+        QCOMPARE(grid->avisoSinLeer(), aviso);
+        for (const QString &b : botones)
+            QVERIFY2(!u.w(b)->isEnabled(), qPrintable(b));
+        // Still held: the list still unread, asked again (a modal dialog opened by the action that
+        // met the lock is part of that action, which the user chose not to let wait).
+        e.msg().limpiar();
+        u.click(lista);
+        QVERIFY(!grid->leida());
+        if (via != u"representante") {
+            QCOMPARE(e.msg().cuenta(), 1);
+            QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        }
+        bloqueo.reset();
+        u.click(lista);
+        QVERIFY(grid->leida());
+        QCOMPARE(grid->avisoSinLeer(), QString());
+        QCOMPARE(grid->filas(), 1);
+        for (const QString &b : botones)
+            QVERIFY2(u.w(b)->isEnabled(), qPrintable(b));
+    };
+
+    if (via == u"entidades") {
+        QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
+        bloquear();
+        e.click(QStringLiteral("Barra(3)"));
+        comprobar(e);
+    } else if (via == u"asistente") {
+        e.mdi()->Mostrar_Entidades();
+        e.click(QStringLiteral("Boton(1)"));
+        e.click(QStringLiteral("TIPENT(0)"));
+        e.click(QStringLiteral("Boton(1)"));
+        QTRY_VERIFY(e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
+        bloquear();
+        e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("12345674"));
+        e.click(QStringLiteral("Busqueda"));
+        QVERIFY(e.w(QStringLiteral("Boton(4)"))->isEnabled());
+        comprobar(e);
+    } else if (via == u"datos") {
+        QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
+        bloquear();
+        e.click(QStringLiteral("Barra(1,1)"));
+        QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+        e.paginaDatos(pagina);
+        QVERIFY(!e.w(QStringLiteral("Boton(2)"))->isEnabled()); // Terminar
+        comprobar(e);
+        // Terminar comes back once every list of the screen is read.
+        for (const auto &[otra, nombre] : kListasDatos) {
+            if (e.w<GridEX>(nombre)->leida())
+                continue;
+            QVERIFY(!e.w(QStringLiteral("Boton(2)"))->isEnabled());
+            e.paginaDatos(otra);
+            e.click(nombre);
+        }
+        QVERIFY(e.w(QStringLiteral("Boton(2)"))->isEnabled());
+    } else {
+        QVERIFY(e.abrirDatos());
+        e.paginaDatos(pagina);
+        bloquear();
+        qxtest::EnDialogo([&](QWidget *dialogo) {
+            qxtest::Usuario u(dialogo);
+            comprobar(u);
+            u.celda(lista, 1, 1);
+            u.click(QStringLiteral("Boton(0)"));
+        });
+        e.click(QStringLiteral("Boton(6)"));
+        QCOMPARE(e.texto(QStringLiteral("Dato(29)")), QStringLiteral("JON ARANA"));
+    }
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASGEN"), tablas), antes);
+}
+
+// A Basque user's start with the general database held, Cancelar answered: neither the language
+// nor the entity list could be read, and the program shows Spanish. Once the file is free, a click
+// on the list reads it and the user's language with it: the list, the toolbar and the screens
+// opened after it are in Basque.
+void TstLecturas::idiomaConLaListaReleida()
+{
+    Escenario e(QString::fromLatin1(kCompleta), Escenario::Ventana::Ninguna);
+    QVERIFY(e.ok);
+    ModIdioma::Grabar_Idioma(ModVaCo::gtAjustes.usuario, 2, ModVaCo::Base_General());
+    {
+        // The start: the language read, the window shown, the list read.
+        qxtest::Bloqueo bloqueo(e.carpeta().general());
+        QVERIFY(bloqueo.ok);
+        for (int i = 0; i < 4; ++i)
+            e.msg().responder(clsMensaje::Cancelar);
+        Arranque::Leer_Idioma();
+        e.abrirVentana();
+        e.mdi()->Mostrar_Entidades();
+        QVERIFY(!e.w<GridEX>(QStringLiteral("Entidades"))->leida());
+        QCOMPARE(e.w(QStringLiteral("Boton(0)"))->property("text").toString(), Carga_Texto(6010));
+        QCOMPARE(Textos::Idioma(), 1);
+    }
+    e.msg().limpiar();
+    e.click(QStringLiteral("Entidades"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    auto *lista = e.w<GridEX>(QStringLiteral("Entidades"));
+    QVERIFY(lista->leida());
+    QCOMPARE(Textos::Idioma(), 2);
+    QCOMPARE(e.w(QStringLiteral("Boton(0)"))->property("text").toString(), ModUtil::Texto_Numero(26010));
+    QCOMPARE(lista->titulo(2), ModUtil::Texto_Numero(20210));
+    QCOMPARE(e.mdi()->boton(1)->toolTip(), ModUtil::Texto_Numero(27001));
+    QVERIFY(e.abrirDatos());
+    QCOMPARE(e.w(QStringLiteral("Boton(2)"))->property("text").toString(), ModUtil::Texto_Numero(29010));
 }
 
 QX_TEST(TstLecturas)

@@ -242,38 +242,34 @@ void TstWizard::personaJuridicaSeGuarda()
     QVERIFY(grid->buscarFila(4, QStringLiteral("TALLERES O'NEILL")) > 0);
 }
 
-// A company's number shorter than 8 characters is checked and stored as typed, never padded.
+// A company's number is its seven digits and its control character: a shorter one is refused by
+// the check's own message, even when its last character is right for the digits typed, and
+// nothing is stored.
 void TstWizard::numeroCortoDeSociedad_data()
 {
     QTest::addColumn<QString>("numero");
-    QTest::addColumn<bool>("valido");
-    QTest::newRow("right as typed") << "1234566" << true;
-    QTest::newRow("right only padded with a zero") << "1000017" << false;
+    QTest::newRow("7 characters, right as typed") << "1234566";
+    QTest::newRow("6 characters, right as typed") << "345742";
+    QTest::newRow("7 characters, right only padded with a zero") << "1000017";
+    QTest::newRow("7 characters ending in a blank") << "234567 ";
 }
 
 void TstWizard::numeroCortoDeSociedad()
 {
     QFETCH(QString, numero);
-    QFETCH(bool, valido);
     Escenario e;
     QVERIFY(e.ok);
     abrirPaso2(e, 0); // "A"
     e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("TALLERES CORTOS"));
     e.escribir(QStringLiteral("Dato(1)"), numero);
     e.click(QStringLiteral("Validar"));
-    QCOMPARE(e.textos(), QStringList{Carga_Texto(valido ? 5106 : 5026)});
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5026)});
+    QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6005));
     e.msg().limpiar();
     e.click(QStringLiteral("Boton(2)"));
-    if (valido) {
-        QCOMPARE(e.textos(), QStringList{});
-        QTRY_VERIFY(!e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
-        QCOMPARE(e.filas("SELECT DG_NIF, DG_DISCRIMI FROM DBQXDAGE"),
-                 (QList<QStringList>{{QStringLiteral(" ") + numero, QStringLiteral("ZZ")}}));
-    } else {
-        QCOMPARE(e.textos(), QStringList{Carga_Texto(5026)});
-        QVERIFY(e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
-        QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE"), 0);
-    }
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5026)});
+    QVERIFY(e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE"), 0);
 }
 
 void TstWizard::discriminadorAlGuardarPorPantalla_data()

@@ -47,6 +47,7 @@ private slots:
     void registro();
     void limpia();
     void cambiaClave();
+    void baseAusente_data();
     void baseAusente();
     void baseCorrupta();
     void soloLectura();
@@ -262,22 +263,37 @@ void TstEntity::cambiaClave()
     QCOMPARE(dg.Existe_Entidad(" 12345674", "ZB", pf.general()), Cod_Retorno::Existe);
 }
 
+void TstEntity::baseAusente_data()
+{
+    QTest::addColumn<int>("idioma");
+    QTest::newRow("Spanish") << 1;
+    QTest::newRow("Basque") << 2;
+}
+
+// A database that cannot be opened: the read and the store are each told once, in the program's
+// language, the library's sentence first and the failure after it; nothing is created.
 void TstEntity::baseAusente()
 {
+    QFETCH(int, idioma);
     qxtest::ProgramFolder pf;
     const QString ausente = pf.dir() + "/Bases/NOHAY.sdb";
     qxtest::ErrorRecorder errors;
     clsDG dg;
     T_clsDG e = lleno(" 12345674", "ZZ");
+    Textos::Fijar_Idioma(idioma);
+    const QString letra = idioma == 1 ? QStringLiteral("C") : QStringLiteral("E");
     QCOMPARE(dg.Existe_Entidad(" 12345674", "ZZ", ausente), Cod_Retorno::Error);
-    QCOMPARE(errors.count(), 2);
-    QCOMPARE(errors.entries.at(0).title, QStringLiteral("ENT04LIB"));
-    QVERIFY(errors.entries.at(0).text.contains(" - "));
-    QCOMPARE(errors.entries.at(1).text, QStringLiteral("No se ha podido recuperar los datos de la entidad"));
-    errors.clear();
+    T_clsDG leida;
+    QVERIFY(!dg.Recuperar_Datos_Entidad(" 12345674", "ZZ", ausente, leida));
     QVERIFY(!dg.Grabar_Datos_Entidad(" 12345674", "ZZ", ausente, e));
-    QCOMPARE(errors.count(), 2);
-    QCOMPARE(errors.entries.at(1).text, QStringLiteral("No se ha podido grabar los datos de la entidad"));
+    Textos::Fijar_Idioma(1);
+    QCOMPARE(errors.count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QString &texto = errors.entries.at(i).text;
+        QCOMPARE(errors.entries.at(i).title, QStringLiteral("ENT04LIB"));
+        QVERIFY2(texto.startsWith(Textos::Texto_Comun(i < 2 ? 220 : 221, letra) + u'\r'), qPrintable(texto));
+        QVERIFY2(texto.contains(" - "), qPrintable(texto));
+    }
     QVERIFY(!QFile::exists(ausente)); // nothing created by accident
 }
 
@@ -301,7 +317,8 @@ void TstEntity::baseCorrupta()
     t.close();
     errors.clear();
     QCOMPARE(dg.Existe_Entidad(" 1", "ZZ", texto), Cod_Retorno::Error);
-    QCOMPARE(errors.count(), 2);
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(errors.entries.at(0).text.startsWith(Textos::Texto_Comun(220, QStringLiteral("C")) + u'\r'));
 }
 
 void TstEntity::soloLectura()
