@@ -9,7 +9,6 @@
 FrmRELE::FrmRELE(QWidget *parent) : DialogoEleccion(QStringLiteral("FrmRELE"), {7575, 4110}, 2, ModVaCo::gtAjustes.letraIdioma, parent)
 {
     m_grid->setObjectName(QStringLiteral("GridRE"));
-    m_grid->setReleer([this] { Carga_Grid(); });
     Colocar(40);
     const bool c = Castellano();
     Poner_Textos(c ? QStringLiteral("REPRESENTANTES DE LA ENTIDAD") : QStringLiteral("ENTITATEAREN ORDEZKARIAK"),
