@@ -48,8 +48,16 @@ bool onMainThread()
     return app && QThread::currentThread() == app->thread();
 }
 
+void endAction()
+{
+    action() = Action{};
+    WriteTurn::withdrawAll(); // a statement run past whileLocked() waits no more
+    if (ui().ended)
+        ui().ended();
+}
+
 // The action is over once the event loop it waited in has control again; a dialog's loop opened
-// inside the action is part of it.
+// inside the action is part of it until the user's next gesture (gesture()).
 void checkEnd()
 {
     Action &a = action();
@@ -59,10 +67,7 @@ void checkEnd()
         QTimer::singleShot(20, QCoreApplication::instance(), checkEnd);
         return;
     }
-    a = Action{};
-    WriteTurn::withdrawAll(); // a statement run past whileLocked() waits no more
-    if (ui().ended)
-        ui().ended();
+    endAction();
 }
 
 void watchForEnd()
@@ -140,6 +145,12 @@ OneAction::~OneAction()
 {
     if (--g_oneAction == 0)
         checkEnd();
+}
+
+void gesture()
+{
+    if (onMainThread() && g_oneAction == 0 && action().endPending)
+        endAction();
 }
 
 bool declined()

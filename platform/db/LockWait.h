@@ -12,7 +12,8 @@ struct sqlite3;
 // On the program's main thread the wait belongs to the user action, not to the statement: the
 // first statement of an action that finds a file locked starts one wait of
 // Connection::kBusyTimeoutMs, and every later statement of the same action waits only for what is
-// left of it. The action ends when the event loop it began in has control again. A lock released
+// left of it. The action ends when the event loop it began in has control again, or with the
+// user's next gesture (a dialog the action opened runs its own loop meanwhile). A lock released
 // within the wait is never seen by the user. When the wait runs out, the program (when it
 // installed a Ui) names the file and asks whether to try again: yes gives the action a new wait;
 // no makes every later statement of the action on a locked file fail at once, without asking
@@ -44,6 +45,11 @@ public:
     OneAction(const OneAction &) = delete;
     OneAction &operator=(const OneAction &) = delete;
 };
+
+// The user pressed a mouse button or a key on the main thread: what follows is a new user action,
+// also when it is a click in a dialog that the previous action opened and whose event loop runs
+// within it. A OneAction scope stays one action.
+void gesture();
 
 // True while the user action under way on the main thread met a locked file and the user chose
 // not to wait for it: what the action then could not do was the user's choice, not a failure to

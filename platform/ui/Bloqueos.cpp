@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
@@ -19,6 +21,41 @@ constexpr int kBloqueado = 7;
 constexpr int kReintentar = 9;
 
 std::optional<RelojArena> g_reloj;
+
+// Each press of a mouse button or a key the user makes begins a new user action, also inside a
+// dialog's own event loop. One press passed on from a control to its parent, or from the window to
+// the control, stays one gesture.
+class Gestos : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (!e->spontaneous() || !e->isInputEvent())
+            return false;
+        const bool pulsacion = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick
+            || e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride;
+        if (pulsacion && (e != m_ultimo || e->type() != m_tipo))
+            db::LockWait::gesture();
+        m_ultimo = e;
+        m_tipo = e->type();
+        return false;
+    }
+
+private:
+    const QEvent *m_ultimo = nullptr; // the last input event seen, compared only
+    QEvent::Type m_tipo = QEvent::None;
+};
+
+void Vigilar_Gestos()
+{
+    static QPointer<Gestos> gestos;
+    if (!gestos && QCoreApplication::instance()) {
+        gestos = new Gestos(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(gestos);
+    }
+}
 
 void esperando()
 {
@@ -53,6 +90,7 @@ bool reintentar(const QString &ruta)
 void Instalar()
 {
     db::LockWait::install({esperando, terminada, reintentar});
+    Vigilar_Gestos();
 }
 
 } // namespace Bloqueos

@@ -130,9 +130,6 @@ void TstSinLeer::lista()
 
         e.msg().responder(clsMensaje::Cancelar);
         u.click(grid);
-        // A modal dialog the declined user action opened is still part of that action.
-        if (!dialogo.isEmpty())
-            QEXPECT_FAIL("", "not asked again inside the declined action", Continue);
         QCOMPARE(e.msg().cuenta(), 2);
         QCOMPARE(e.msg().ultimo().titulo, bloqueado);
         QVERIFY(!p.grid->leida());

@@ -96,12 +96,11 @@ struct Plan : Accion {
 };
 
 // What a screen that could not read its lists shows; a click on one while the file is still held
-// asks again (`preguntas`: 1, or 0 in a dialog the refused action opened, which is still part of
-// it); then, the file free and a list clicked (each list of the screen in turn), what it shows
-// once read.
+// asks again, in a dialog the refused action opened too; then, the file free and a list clicked
+// (each list of the screen in turn), what it shows once read.
 void Sin_Leer_Y_Leer(qxtest::Escenario &e, const qxtest::Usuario &u, qxtest::Bloqueo &bloqueo,
                      const QStringList &listas, const QStringList &botones, const QStringList &totales,
-                     const QList<int> &filas, bool enLinea, int preguntas)
+                     const QList<int> &filas, bool enLinea)
 {
     const QString aviso = Textos::Texto_Comun(200, QStringLiteral("C")) + u'\n'
         + Textos::Texto_Comun(201, QStringLiteral("C"));
@@ -119,7 +118,7 @@ void Sin_Leer_Y_Leer(qxtest::Escenario &e, const qxtest::Usuario &u, qxtest::Blo
     const int antes = e.msg().cuenta();
     e.msg().responder(clsMensaje::Cancelar);
     u.click(listas.first());
-    QCOMPARE(e.msg().cuenta(), antes + preguntas);
+    QCOMPARE(e.msg().cuenta(), antes + 1);
     QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
     QCOMPARE(u.w<GridEX>(listas.first())->avisoSinLeer(), aviso);
     for (const QString &b : botones)
@@ -204,9 +203,8 @@ void TstSinLeer::listas()
     const auto comprobar = [&](const qxtest::Usuario &u) {
         QCOMPARE(p.e.msg().cuenta(), 1);
         QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
-        const int preguntas = camino == Criterios ? 0 : 1;
-        Sin_Leer_Y_Leer(p.e, u, bloqueo, listas, botones, totales, filas, enLinea, preguntas);
-        QCOMPARE(p.e.msg().cuenta(), 1 + preguntas);
+        Sin_Leer_Y_Leer(p.e, u, bloqueo, listas, botones, totales, filas, enLinea);
+        QCOMPARE(p.e.msg().cuenta(), 2);
         QCOMPARE(p.e.errores().count(), 0);
     };
     if (camino == Criterios) {

@@ -164,7 +164,8 @@ private slots:
     }
 
     // A start paints its window half-way, running the event loop: it stays one action, waited
-    // for once and asked once; once it is over, the next action waits anew.
+    // for once and asked once, a click on the half-painted window included; once it is over, the
+    // next action waits anew.
     void aStartIsOneActionThoughItPaints()
     {
         Pantalla pantalla;
@@ -175,6 +176,7 @@ private slots:
             Connection c;
             QVERIFY(!c.open(m_path));
             finDeLaAccion(); // the window is painted
+            LockWait::gesture(); // and clicked
             Connection d;
             Error e;
             QVERIFY(!d.open(m_path, &e));
