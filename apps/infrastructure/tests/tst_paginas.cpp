@@ -138,6 +138,7 @@ private slots:
     void proyectoBorradoPorOtraCopia();
     void filaBorradaPorOtraCopia_data();
     void filaBorradaPorOtraCopia();
+    void ayudaBorradaAntesDeBorrarla();
     void abrirSinPoderLeer_data();
     void abrirSinPoderLeer();
     void numeroTomadoPorOtraCopia_data();
@@ -1332,6 +1333,35 @@ void TstPaginas::filaBorradaPorOtraCopia()
     QCOMPARE(qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR")}), proyecto);
     QCOMPARE(a.grid(grid)->filas(), 0);
     QCOMPARE(e.errores().count(), 0);
+}
+
+// An other aid another copy of the program deleted while the list still shows it: Borrar tells it
+// once by the common notice of a record deleted, deletes nothing else, and the list shows what is
+// stored.
+void TstPaginas::ayudaBorradaAntesDeBorrarla()
+{
+    ConProyecto p("INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
+                  " QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 1, '2003', 'LEADER', 300, 200),"
+                  " ('%1', '%2', '70', 1, 2, '2004', 'FEDER', 500, 400);");
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    Hasta(a, 4);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(a.grid(QStringLiteral("GridOA"))->filas(), 2);
+    const QStringList proyecto = qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR")});
+    a.u.celda(QStringLiteral("GridOA"), 1, 6);
+    QCOMPARE(a.grid(QStringLiteral("GridOA"))->valor(5).toInt(), 1);
+    e.msg().responder(clsMensaje::Si);
+    qxtest::Grabar_Lo_Borrado(
+        e, [&] { return e.ejecutar(QStringLiteral("BASJZ"), QStringLiteral("DELETE FROM DBQX70OA WHERE QXOAIDOAY = 1"), {}); },
+        [&] { a.u.click(QStringLiteral("Boton(17)")); });
+    QCOMPARE(e.valor("BASJZ", "SELECT group_concat(QXOAIDOAY || '/' || QXOAPROG) FROM DBQX70OA"), QStringLiteral("2/FEDER"));
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR")}), proyecto);
+    GridEX *g = a.grid(QStringLiteral("GridOA"));
+    QCOMPARE(g->filas(), 1);
+    QCOMPARE(g->valor(1, 7).toString(), QStringLiteral("FEDER"));
 }
 
 void TstPaginas::abrirSinPoderLeer_data()
