@@ -139,6 +139,8 @@ private slots:
     void filaBorradaPorOtraCopia_data();
     void filaBorradaPorOtraCopia();
     void ayudaBorradaAntesDeBorrarla();
+    void cambioDePaginaConLaBaseRetenida_data();
+    void cambioDePaginaConLaBaseRetenida();
     void abrirSinPoderLeer_data();
     void abrirSinPoderLeer();
     void numeroTomadoPorOtraCopia_data();
@@ -1362,6 +1364,58 @@ void TstPaginas::ayudaBorradaAntesDeBorrarla()
     GridEX *g = a.grid(QStringLiteral("GridOA"));
     QCOMPARE(g->filas(), 1);
     QCOMPARE(g->valor(1, 7).toString(), QStringLiteral("FEDER"));
+}
+
+void TstPaginas::cambioDePaginaConLaBaseRetenida_data()
+{
+    QTest::addColumn<int>("desde");
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<int>("hasta");
+    QTest::addColumn<int>("preguntas"); // the lock questions of the page gone to alone
+    QTest::newRow("1 to 2") << 1 << "Boton(1)" << 2 << 1;
+    QTest::newRow("2 to 3") << 2 << "Boton(0)" << 3 << 1;
+    QTest::newRow("3 to 4") << 3 << "Boton(1)" << 4 << 1;
+    QTest::newRow("4 to 5") << 4 << "Boton(4)" << 5 << 0;
+    QTest::newRow("2 back to 1") << 2 << "Boton(2)" << 1 << 0;
+    QTest::newRow("3 back to 2") << 3 << "Boton(2)" << 2 << 1;
+    QTest::newRow("5 back to 4") << 5 << "Boton(2)" << 4 << 1;
+}
+
+// A page change while another program holds the database, every lock question answered
+// Cancelar: only the page gone to is read, so the user is asked only for its lists, never again
+// for those of the page being left.
+void TstPaginas::cambioDePaginaConLaBaseRetenida()
+{
+    QFETCH(int, desde);
+    QFETCH(QString, boton);
+    QFETCH(int, hasta);
+    QFETCH(int, preguntas);
+    ConProyecto p("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
+                  "INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
+                  " QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 1, '2003', 'LEADER', 300, 200);"
+                  "UPDATE DBQX70PR SET QXPRIMPHS = 1000;");
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    Hasta(a, desde);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR"),
+                                                                        QStringLiteral("DBQX70HS"), QStringLiteral("DBQX70OA")});
+    qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASJZ")));
+    QVERIFY(bloqueo.ok);
+    e.msg().limpiar();
+    e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar, clsMensaje::Cancelar});
+    a.u.click(boton);
+    QTRY_COMPARE_WITH_TIMEOUT(a.pagina(), hasta, 2000);
+    const QString bloqueado = Textos::Texto_Comun(6, QStringLiteral("C"));
+    QCOMPARE(e.msg().cuenta(), preguntas);
+    for (const auto &m : e.msg().mostrados())
+        QCOMPARE(m.titulo, bloqueado);
+    bloqueo.soltar();
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR"), QStringLiteral("DBQX70HS"),
+                                                        QStringLiteral("DBQX70OA")}),
+             antes);
 }
 
 void TstPaginas::abrirSinPoderLeer_data()
