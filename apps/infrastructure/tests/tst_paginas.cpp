@@ -27,6 +27,13 @@ using qxtest::EntidadPrueba;
 
 namespace {
 
+// Project 1's item of 1.000 and its other aid.
+const char *const kItemYAyuda =
+    "INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
+    "INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
+    " QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 1, '2003', 'LEADER', 300, 200);"
+    "UPDATE DBQX70PR SET QXPRIMPHS = 1000;";
+
 // A new project of that description with its type and category chosen, on page 1.
 void Nuevo_Albergue(Arranque &a, const QString &descripcion)
 {
@@ -81,9 +88,11 @@ struct SinDialogo {
     QStringList abierto;
 };
 
-// The test entity with the stored project 1 (and what `sql` adds to it), open on page 1.
+// The test entity with the stored project 1 (and what `sql` adds to it), open on page 1 and
+// gone on from there to `pagina`.
 struct ConProyecto {
-    explicit ConProyecto(const QString &sql = {}, const QString &sqlGeneral = {}) : e(true, sqlGeneral)
+    explicit ConProyecto(const QString &sql = {}, const QString &sqlGeneral = {}, int pagina = 1)
+        : e(true, sqlGeneral)
     {
         ok = e.ok && SqlJZ(e, kCompleto) && (sql.isEmpty() || SqlJZ(e, sql));
         if (!ok)
@@ -91,7 +100,9 @@ struct ConProyecto {
         a = std::make_unique<Arranque>(e);
         a->Proyectos();
         a->Abrir(1);
-        ok = a->pagina() == 1;
+        if (pagina > 1)
+            Hasta(*a, pagina);
+        ok = a->pagina() == pagina;
     }
     qxtest::Escenario e;
     bool ok = false;
@@ -1297,10 +1308,7 @@ void TstPaginas::filaBorradaPorOtraCopia()
     QFETCH(QString, caja);
     QFETCH(QString, tecleado);
     QFETCH(QString, mostrado);
-    ConProyecto p("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
-                  "INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
-                  " QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 1, '2003', 'LEADER', 300, 200);"
-                  "UPDATE DBQX70PR SET QXPRIMPHS = 1000;");
+    ConProyecto p(QString::fromLatin1(kItemYAyuda));
     QVERIFY(p.ok);
     qxtest::Escenario &e = p.e;
     Arranque &a = *p.a;
@@ -1344,13 +1352,11 @@ void TstPaginas::ayudaBorradaAntesDeBorrarla()
 {
     ConProyecto p("INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
                   " QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 1, '2003', 'LEADER', 300, 200),"
-                  " ('%1', '%2', '70', 1, 2, '2004', 'FEDER', 500, 400);");
+                  " ('%1', '%2', '70', 1, 2, '2004', 'FEDER', 500, 400);",
+                  {}, 4);
     QVERIFY(p.ok);
     qxtest::Escenario &e = p.e;
     Arranque &a = *p.a;
-    Hasta(a, 4);
-    if (QTest::currentTestFailed())
-        return;
     QCOMPARE(a.grid(QStringLiteral("GridOA"))->filas(), 2);
     const QStringList proyecto = qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR")});
     a.u.celda(QStringLiteral("GridOA"), 1, 6);
@@ -1390,16 +1396,10 @@ void TstPaginas::cambioDePaginaConLaBaseRetenida()
     QFETCH(QString, boton);
     QFETCH(int, hasta);
     QFETCH(int, preguntas);
-    ConProyecto p("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
-                  "INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
-                  " QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 1, '2003', 'LEADER', 300, 200);"
-                  "UPDATE DBQX70PR SET QXPRIMPHS = 1000;");
+    ConProyecto p(QString::fromLatin1(kItemYAyuda), {}, desde);
     QVERIFY(p.ok);
     qxtest::Escenario &e = p.e;
     Arranque &a = *p.a;
-    Hasta(a, desde);
-    if (QTest::currentTestFailed())
-        return;
     const QStringList antes = qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR"),
                                                                         QStringLiteral("DBQX70HS"), QStringLiteral("DBQX70OA")});
     qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASJZ")));
