@@ -112,10 +112,7 @@ void FrmOD::Aceptar()
     // program may have deleted either): one gone is told and never stored again.
     std::optional<db::Parent> padre;
     if (!nueva)
-        padre = db::Parent{QStringLiteral("DBQXWQOD"),
-                           {{QStringLiteral("QXODNIF"), QStringLiteral("QXODDISCRIMI"), QStringLiteral("QXODIDPRO"),
-                             QStringLiteral("QXODIDDOC")},
-                            {p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, m_numero->text().toLongLong()}}};
+        padre = ClsWQ::Padre_OD(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, m_numero->text().toLongLong());
     else if (!g.Nuevo())
         padre = ClsWQ().Padre_Proyecto(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO);
     const bool escrito = AccionUsuario::Escribir(this, g.baseWQ(), padre, [&] { return Escribir_Fila(nueva); })

@@ -3,7 +3,9 @@
 #include "apps/centres/ModProyecto.h"
 #include "apps/centres/ModVarCon.h"
 #include "apps/centres/PaginasWQ.h"
+#include "apps/shared/AccionUsuario.h"
 #include "libs/common/Textos.h"
+#include "libs/small/ClsWQ.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
@@ -265,8 +267,13 @@ void FrmPN5::Borrar_Documento()
         return;
     if (m_grid->filaActual() == 0)
         m_grid->primeraFila();
+    // Deleted only while it is still stored: a document another copy of the program deleted
+    // meanwhile is told, and the list shows what is stored.
+    const T_clsWQ &p = g.gtProyecto;
     m_grid->setPermitirBorrar(true);
-    m_grid->borrar();
+    const db::Parent documento =
+        ClsWQ::Padre_OD(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, m_grid->valor(9).toLongLong());
+    AccionUsuario::Escribir(this, g.baseWQ(), documento, [this] { return m_grid->borrar(); });
     m_grid->setPermitirBorrar(false);
     pm_Cargar_Grid();
     pm_Estado_Botones();

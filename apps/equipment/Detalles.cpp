@@ -102,23 +102,24 @@ QString Consulta_Familias(const QString &tabla, int idioma)
              gestion ? QStringLiteral(", F.QXPRANX2") : QString(), tabla);
 }
 
-QStringList Familias_Disponibles(const ModVarCon &var, const QString &tabla, const QString &propia)
+std::optional<QStringList> Familias_Disponibles(const ModVarCon &var, const QString &tabla, const QString &propia)
 {
-    QStringList entradas;
     clsAdo ado;
     db::Connection c;
     if (!ado.ConectaADO(c, var.baseXK()))
-        return entradas;
+        return std::nullopt;
     db::Recordset rs;
     const QString nombre = var.idioma() == 1 ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS");
+    std::optional<QStringList> entradas;
     if (ado.RsADO(rs, c,
                   QStringLiteral("SELECT CODIGO, %1 FROM Tabla_Familias WHERE CODIGO NOT IN"
                                  " (SELECT QXPRIDFA FROM %2 WHERE %3 AND QXPRIDFA <> COALESCE(?, '')) ORDER BY CODIGO")
                       .arg(nombre, tabla, kProyecto),
                   proyecto(var) + QVariantList{propia})) {
+        entradas.emplace();
         for (; !rs.eof(); rs.moveNext())
-            entradas << rs.field(QStringLiteral("CODIGO")).toString() + QStringLiteral(" - ")
-                            + rs.field(nombre).toString();
+            *entradas << rs.field(QStringLiteral("CODIGO")).toString() + QStringLiteral(" - ")
+                             + rs.field(nombre).toString();
     }
     ado.DesConectaADO(c);
     return entradas;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 namespace xk04 {
 
@@ -39,8 +40,8 @@ QString Consulta_Familias(const QString &tabla, int idioma);
 
 // The entries "code - name" of the families a row of the project may take, in code order: those
 // no other row of the project has. `propia` is the code of the row being changed (empty for a
-// new row). Names in the user's language. Empty when the database cannot be read (told).
-QStringList Familias_Disponibles(const ModVarCon &var, const QString &tabla, const QString &propia);
+// new row). Names in the user's language. None when the database cannot be read (told once).
+std::optional<QStringList> Familias_Disponibles(const ModVarCon &var, const QString &tabla, const QString &propia);
 // Whether another row of the project already has the family; Error when it cannot be read (told
 // once).
 Cod_Retorno Familia_Usada(const ModVarCon &var, const QString &tabla, const QString &codigo, const QString &propia);

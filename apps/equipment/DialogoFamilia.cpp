@@ -54,7 +54,10 @@ DialogoFamilia::DialogoFamilia(const Forma &forma, ModVarCon &var, const Detalle
     // The families the row may take, then the row's own values.
     if (fila)
         m_propia = fila->codigo;
-    m_familias->addItems(Detalles::Familias_Disponibles(m_var, forma.tabla, m_propia));
+    const std::optional<QStringList> disponibles = Detalles::Familias_Disponibles(m_var, forma.tabla, m_propia);
+    m_leida = disponibles.has_value();
+    if (m_leida)
+        m_familias->addItems(*disponibles);
     m_familias->setCurrentIndex(-1);
     connect(m_familias, &QComboBox::activated, this, &DialogoFamilia::cmboQXPRIDFA_Click);
     if (fila) {

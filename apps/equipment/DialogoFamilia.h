@@ -20,6 +20,9 @@ public:
     // The family of the row written, or of the row the dialog was opened for; empty for a new row
     // that was not written.
     const QString &codigo() const { return m_codigo; }
+    // False when the families the row may take could not be read (told once): the dialog is then
+    // not to be shown, as it would offer no family.
+    bool leida() const { return m_leida; }
 
 protected:
     struct Forma {
@@ -44,6 +47,7 @@ private:
 
     Forma m_forma;
     bool m_nueva;
+    bool m_leida = false;
     QString m_propia; // the family of the row being changed
     QString m_codigo;
     QComboBox *m_familias;

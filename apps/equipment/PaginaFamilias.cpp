@@ -62,6 +62,9 @@ void PaginaFamilias::Abrir_Dialogo(bool nueva)
         fila.anexo2 = m_grid->columnas() >= 13 && m_grid->valor(13).toBool();
     }
     std::unique_ptr<DialogoFamilia> dialogo(Dialogo(nueva ? nullptr : &fila));
+    // Families that could not be read were told; the user stays on the page.
+    if (!dialogo->leida())
+        return;
     dialogo->setDespues([this] { return Familias_Cambiadas(); });
     const bool escrita = dialogo->exec() == QDialog::Accepted;
     const QString codigo = dialogo->codigo();

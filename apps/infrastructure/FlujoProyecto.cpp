@@ -48,7 +48,6 @@ void FlujoProyecto::Abrir()
 
 QWidget *FlujoProyecto::Ir(int k, const QString &foco)
 {
-    m_destino = k;
     QWidget *pagina = m_paginas.Mostrar(k);
     if (!pagina)
         return nullptr;

@@ -24,9 +24,6 @@ public:
     QWidget *Ir(int k, const QString &foco = {});
     template <class T> T *Pagina(int k) const { return m_paginas.Pagina<T>(k); }
     int Visible() const { return m_paginas.Visible(); }
-    // The page Ir shows or showed last: a page the main window shows again for a moment while it
-    // makes room for another is not it.
-    QWidget *Destino() const { return m_paginas.Pagina(m_destino); }
 
     // "Salir sin Grabar" once the page shown has copied its boxes into the working copy: asks
     // before dropping changes; true when the pages were left for the list.
@@ -43,7 +40,6 @@ private:
     MDISoJZ &m_ventana;
     ModVarCon &m_estado;
     Paginas m_paginas;
-    int m_destino = 0;
 };
 
 } // namespace jz04

@@ -178,8 +178,12 @@ void FrmPN4::Borrar()
     if (Mostrar(6007, 5002, clsMensaje::Pregunta, clsMensaje::SiNo) != clsMensaje::Si)
         return;
     RelojArena reloj;
+    // Deleted only while it is still stored: an aid another copy of the program deleted meanwhile
+    // is told, and the list shows what is stored.
+    const T_clsJZ &p = m_estado.gtProyecto;
+    const db::Parent ayuda = ClsJZ::Padre_OA(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, m_grid->valor(5).toInt());
     m_grid->setPermitirBorrar(true);
-    m_grid->borrar();
+    m_estado.Escribir_En_Proyecto(this, [this](ClsJZ &, T_clsJZ &) { return m_grid->borrar(); }, ayuda);
     m_grid->setPermitirBorrar(false);
     Carga_Grid();
     pm_Estado_Botones();

@@ -65,9 +65,8 @@ void PaginaJZ::Salir_Sin_Grabar()
 void PaginaJZ::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Refilled only as the page the user goes to: the window's first showing of the next page
-    // shows the one left again for a moment, which reads nothing.
-    if (!event->spontaneous() && m_flujo.Destino() == this) {
+    // Refilled each time the user goes to the page (not as the main window is restored).
+    if (!event->spontaneous()) {
         Mostrar_Proyecto(); // a store may have given the project another number meanwhile
         Activar();
     }

@@ -30,6 +30,10 @@ VentanaPrograma::VentanaPrograma(const DescripcionPrograma &descripcion, Sesion 
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("Area"));
     m_area->setBackground(palette().color(QPalette::Dark));
+    // Every screen is maximised by itself (mostrarHija, Paginas). The area would otherwise restore
+    // the maximised screen shown before as another one is activated, hiding it and showing it again
+    // (its showEvent runs once more), and maximise whichever screen it activates next.
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_area);
 
     m_barra = new QToolBar(this);

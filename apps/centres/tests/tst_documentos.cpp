@@ -252,7 +252,7 @@ void TstDocumentos::borrarDocumentos()
 
 // A document another copy of the program deleted meanwhile: changing it stores nothing and is
 // told by the common notice of a record deleted, the dialog staying with what was typed; deleting
-// it says so too.
+// it is told by the same notice.
 void TstDocumentos::documentoBorradoPorOtraCopia()
 {
     ProgramaWQ p(wqtest::Solicitud(1) + QStringLiteral(
@@ -276,13 +276,15 @@ void TstDocumentos::documentoBorradoPorOtraCopia()
     QCOMPARE(p.e.errores().count(), 0);
     QCOMPARE(p.filas("DBQXWQOD"), 1);
     QCOMPARE(p.valor("SELECT QXODDES FROM DBQXWQOD"), QStringLiteral("B DOC"));
-    // Another copy deletes the one left while the list shows it: deleting it is told as well.
+    // Another copy deletes the one left while the list shows it: deleting it is told the same way,
+    // and the list shows what is stored.
     p.u.celda("GridOD", 1, 11);
-    QVERIFY(p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD")));
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
-    p.u.click("Boton(6)");
-    QCOMPARE(p.e.errores().count(), 1);
+    qxtest::Grabar_Lo_Borrado(
+        p.e, [&] { return p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD WHERE QXODIDDOC = 1")); },
+        [&] { p.u.click("Boton(6)"); });
     QCOMPARE(p.u.w<GridEX>("GridOD")->filas(), 0);
+    QVERIFY(!p.u.w<QPushButton>("Boton(6)")->isEnabled());
     p.u.click("Boton(0)");
 }
 

@@ -203,4 +203,22 @@ inline bool sinDialogo()
     return QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
 }
 
+// The modal dialogs that `accion` opens, each noted by name and left as a person leaves it, so
+// an action that must open none never waits for one.
+inline QStringList dialogosAbiertos(const std::function<void()> &accion)
+{
+    QStringList abiertos;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (QWidget *d = QApplication::activeModalWidget()) {
+            abiertos << d->objectName();
+            qxtest::Dejar(d, QStringLiteral("Boton(1)"));
+        }
+    });
+    vigia.start(10);
+    accion();
+    vigia.stop();
+    return abiertos;
+}
+
 } // namespace pruebaxk

@@ -472,19 +472,7 @@ void TstProyectos::abrirSinPoderLeer()
         p.e.msg().responder(clsMensaje::Cancelar);
     }
     p.e.msg().limpiar();
-    // Any dialog that opens is noted and left.
-    QStringList abiertos;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (QWidget *d = QApplication::activeModalWidget()) {
-            abiertos << d->objectName();
-            qxtest::Dejar(d, QStringLiteral("Boton(1)"));
-        }
-    });
-    vigia.start(10);
-    p.u.click(boton);
-    vigia.stop();
-    QCOMPARE(abiertos, QStringList());
+    QCOMPARE(dialogosAbiertos([&] { p.u.click(boton); }), QStringList());
     QCOMPARE(p.e.msg().cuenta(), 1);
     if (borrado) {
         QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(40, QStringLiteral("C")));

@@ -47,6 +47,8 @@ class TstSinLeer : public QObject {
 private slots:
     void listaSinLeer_data();
     void listaSinLeer();
+    void familiasSinLeer_data();
+    void familiasSinLeer();
 };
 
 void TstSinLeer::listaSinLeer_data()
@@ -143,6 +145,64 @@ void TstSinLeer::listaSinLeer()
     QCOMPARE(p.e.msg().cuenta(), 0);
     for (const QString &b : std::as_const(botones))
         QVERIFY2(p.u.w<QToolButton>(b)->isEnabled(), qPrintable(b));
+    QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
+}
+
+// A family row asked for while the families it may take cannot be read: the failure is told once,
+// no dialog opens and the user stays on the page; once the file is free the same button opens
+// the dialog with the families.
+void TstSinLeer::familiasSinLeer_data()
+{
+    QTest::addColumn<int>("fila");   // the project's row in the list
+    QTest::addColumn<int>("pagina"); // the page of its path with the families
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("dialogo");
+    QTest::newRow("students, new") << 1 << 2 << "FrmPNE2" << "Boton(4)" << "FrmF1";
+    QTest::newRow("students, change") << 1 << 2 << "FrmPNE2" << "Boton(5)" << "FrmF1";
+    QTest::newRow("courses, new") << 2 << 1 << "FrmPNG1" << "Boton(4)" << "FrmF2";
+    QTest::newRow("courses, change") << 2 << 1 << "FrmPNG1" << "Boton(5)" << "FrmF2";
+}
+
+void TstSinLeer::familiasSinLeer()
+{
+    QFETCH(int, fila);
+    QFETCH(int, pagina);
+    QFETCH(QString, pantalla);
+    QFETCH(QString, boton);
+    QFETCH(QString, dialogo);
+    ProgramaXK p(proyectos());
+    abrirProyecto(p, fila);
+    for (int i = 1; i < pagina; ++i)
+        p.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(p.pantalla(pantalla));
+    p.u.celda(QStringLiteral("GridFA"), 1, 10);
+    const QStringList antes = guardado(p);
+
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASXK")));
+    QVERIFY(bloqueo->ok);
+    p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::Cancelar);
+    QCOMPARE(dialogosAbiertos([&] { p.u.click(boton); }), QStringList());
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(p.e.errores().count(), 0);
+    QVERIFY(p.pantalla(pantalla));
+    QVERIFY(p.grid(QStringLiteral("GridFA"))->leida());
+    QCOMPARE(p.grid(QStringLiteral("GridFA"))->filas(), 1);
+
+    bloqueo.reset();
+    QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
+    p.e.msg().limpiar();
+    QStringList familias;
+    alAbrirse(dialogo, [&](QWidget *d) {
+        familias = entradas(d, QStringLiteral("cmboQXPRIDFA"));
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(boton);
+    QVERIFY(sinDialogo());
+    QVERIFY(familias.size() > 1);
+    QCOMPARE(p.e.msg().cuenta(), 0);
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
 }
 

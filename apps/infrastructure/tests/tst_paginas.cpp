@@ -27,6 +27,13 @@ using qxtest::EntidadPrueba;
 
 namespace {
 
+// Project 1's item of 1.000 and its other aid.
+const char *const kItemYAyuda =
+    "INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
+    "INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
+    " QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 1, '2003', 'LEADER', 300, 200);"
+    "UPDATE DBQX70PR SET QXPRIMPHS = 1000;";
+
 // A new project of that description with its type and category chosen, on page 1.
 void Nuevo_Albergue(Arranque &a, const QString &descripcion)
 {
@@ -81,9 +88,11 @@ struct SinDialogo {
     QStringList abierto;
 };
 
-// The test entity with the stored project 1 (and what `sql` adds to it), open on page 1.
+// The test entity with the stored project 1 (and what `sql` adds to it), open on page 1 and
+// gone on from there to `pagina`.
 struct ConProyecto {
-    explicit ConProyecto(const QString &sql = {}, const QString &sqlGeneral = {}) : e(true, sqlGeneral)
+    explicit ConProyecto(const QString &sql = {}, const QString &sqlGeneral = {}, int pagina = 1)
+        : e(true, sqlGeneral)
     {
         ok = e.ok && SqlJZ(e, kCompleto) && (sql.isEmpty() || SqlJZ(e, sql));
         if (!ok)
@@ -91,7 +100,9 @@ struct ConProyecto {
         a = std::make_unique<Arranque>(e);
         a->Proyectos();
         a->Abrir(1);
-        ok = a->pagina() == 1;
+        if (pagina > 1)
+            Hasta(*a, pagina);
+        ok = a->pagina() == pagina;
     }
     qxtest::Escenario e;
     bool ok = false;
@@ -138,6 +149,9 @@ private slots:
     void proyectoBorradoPorOtraCopia();
     void filaBorradaPorOtraCopia_data();
     void filaBorradaPorOtraCopia();
+    void ayudaBorradaAntesDeBorrarla();
+    void cambioDePaginaConLaBaseRetenida_data();
+    void cambioDePaginaConLaBaseRetenida();
     void abrirSinPoderLeer_data();
     void abrirSinPoderLeer();
     void numeroTomadoPorOtraCopia_data();
@@ -1294,10 +1308,7 @@ void TstPaginas::filaBorradaPorOtraCopia()
     QFETCH(QString, caja);
     QFETCH(QString, tecleado);
     QFETCH(QString, mostrado);
-    ConProyecto p("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
-                  "INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
-                  " QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 1, '2003', 'LEADER', 300, 200);"
-                  "UPDATE DBQX70PR SET QXPRIMPHS = 1000;");
+    ConProyecto p(QString::fromLatin1(kItemYAyuda));
     QVERIFY(p.ok);
     qxtest::Escenario &e = p.e;
     Arranque &a = *p.a;
@@ -1332,6 +1343,79 @@ void TstPaginas::filaBorradaPorOtraCopia()
     QCOMPARE(qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR")}), proyecto);
     QCOMPARE(a.grid(grid)->filas(), 0);
     QCOMPARE(e.errores().count(), 0);
+}
+
+// An other aid another copy of the program deleted while the list still shows it: Borrar tells it
+// once by the common notice of a record deleted, deletes nothing else, and the list shows what is
+// stored.
+void TstPaginas::ayudaBorradaAntesDeBorrarla()
+{
+    ConProyecto p("INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
+                  " QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 1, '2003', 'LEADER', 300, 200),"
+                  " ('%1', '%2', '70', 1, 2, '2004', 'FEDER', 500, 400);",
+                  {}, 4);
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    QCOMPARE(a.grid(QStringLiteral("GridOA"))->filas(), 2);
+    const QStringList proyecto = qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR")});
+    a.u.celda(QStringLiteral("GridOA"), 1, 6);
+    QCOMPARE(a.grid(QStringLiteral("GridOA"))->valor(5).toInt(), 1);
+    e.msg().responder(clsMensaje::Si);
+    qxtest::Grabar_Lo_Borrado(
+        e, [&] { return e.ejecutar(QStringLiteral("BASJZ"), QStringLiteral("DELETE FROM DBQX70OA WHERE QXOAIDOAY = 1"), {}); },
+        [&] { a.u.click(QStringLiteral("Boton(17)")); });
+    QCOMPARE(e.valor("BASJZ", "SELECT group_concat(QXOAIDOAY || '/' || QXOAPROG) FROM DBQX70OA"), QStringLiteral("2/FEDER"));
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR")}), proyecto);
+    GridEX *g = a.grid(QStringLiteral("GridOA"));
+    QCOMPARE(g->filas(), 1);
+    QCOMPARE(g->valor(1, 7).toString(), QStringLiteral("FEDER"));
+}
+
+void TstPaginas::cambioDePaginaConLaBaseRetenida_data()
+{
+    QTest::addColumn<int>("desde");
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<int>("hasta");
+    QTest::addColumn<int>("preguntas"); // the lock questions of the page gone to alone
+    QTest::newRow("1 to 2") << 1 << "Boton(1)" << 2 << 1;
+    QTest::newRow("2 to 3") << 2 << "Boton(0)" << 3 << 1;
+    QTest::newRow("3 to 4") << 3 << "Boton(1)" << 4 << 1;
+    QTest::newRow("4 to 5") << 4 << "Boton(4)" << 5 << 0;
+    QTest::newRow("2 back to 1") << 2 << "Boton(2)" << 1 << 0;
+    QTest::newRow("3 back to 2") << 3 << "Boton(2)" << 2 << 1;
+    QTest::newRow("5 back to 4") << 5 << "Boton(2)" << 4 << 1;
+}
+
+// A page change while another program holds the database, every lock question answered
+// Cancelar: only the page gone to is read, so the user is asked only for its lists, never again
+// for those of the page being left.
+void TstPaginas::cambioDePaginaConLaBaseRetenida()
+{
+    QFETCH(int, desde);
+    QFETCH(QString, boton);
+    QFETCH(int, hasta);
+    QFETCH(int, preguntas);
+    ConProyecto p(QString::fromLatin1(kItemYAyuda), {}, desde);
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR"),
+                                                                        QStringLiteral("DBQX70HS"), QStringLiteral("DBQX70OA")});
+    qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASJZ")));
+    QVERIFY(bloqueo.ok);
+    e.msg().limpiar();
+    e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar, clsMensaje::Cancelar});
+    a.u.click(boton);
+    QTRY_COMPARE_WITH_TIMEOUT(a.pagina(), hasta, 2000);
+    const QString bloqueado = Textos::Texto_Comun(6, QStringLiteral("C"));
+    QCOMPARE(e.msg().cuenta(), preguntas);
+    for (const auto &m : e.msg().mostrados())
+        QCOMPARE(m.titulo, bloqueado);
+    bloqueo.soltar();
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR"), QStringLiteral("DBQX70HS"),
+                                                        QStringLiteral("DBQX70OA")}),
+             antes);
 }
 
 void TstPaginas::abrirSinPoderLeer_data()
