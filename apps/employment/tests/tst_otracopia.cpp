@@ -20,6 +20,8 @@ class TstOtraCopia : public QObject {
 private slots:
     void filaBorrada_data();
     void filaBorrada();
+    void listaTrasResponsable_data();
+    void listaTrasResponsable();
 };
 
 void TstOtraCopia::filaBorrada_data()
@@ -114,6 +116,50 @@ void TstOtraCopia::filaBorrada()
     QVERIFY(w);
     QCOMPARE(w->findChild<GridEX *>(grid)->filas(), 0);
     QCOMPARE(e.cuenta("BASZJ", QStringLiteral("SELECT count(*) FROM %1").arg(tabla)), 0);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstOtraCopia::listaTrasResponsable_data()
+{
+    QTest::addColumn<bool>("solicitud"); // the other copy deletes the application with its contracts
+    QTest::newRow("solicitud borrada") << true;
+    QTest::newRow("contrato borrado") << false;
+}
+
+// The stability line chosen, and while its responsible person's dialog is open another copy
+// deletes the application's contract, or the application with it: once the dialog closes, the
+// screen shows what is stored, never the contract read before.
+void TstOtraCopia::listaTrasResponsable()
+{
+    QFETCH(bool, solicitud);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    const QString borrar = solicitud ? QStringLiteral("DELETE FROM DBQX80DC; DELETE FROM DBQX80PR;")
+                                     : QStringLiteral("DELETE FROM DBQX80DC;");
+    qxtest::EnDialogo([&](QWidget *d) {
+        qxtest::Usuario u(d);
+        if (!solicitud) {
+            QVERIFY(qxtest::En_Otra_Copia([&] { return e.sql(QStringLiteral("BASZJ"), borrar); }));
+            u.click(QStringLiteral("Boton(0)"));
+            return;
+        }
+        u.escribir(QStringLiteral("QXZJ_RESP"), QStringLiteral("miren"));
+        qxtest::Grabar_Lo_Borrado(
+            e, [&] { return e.sql(QStringLiteral("BASZJ"), borrar); },
+            [&] { u.click(QStringLiteral("Boton(0)")); });
+        u.click(QStringLiteral("Boton(1)"));
+    });
+    z.linea(1);
+    QWidget *lista = z.pantalla(QStringLiteral("FrmProy"));
+    QVERIFY(lista);
+    auto *grid = lista->findChild<GridEX *>(QStringLiteral("GridPro"));
+    QVERIFY(grid);
+    // Without an application there is no list; with it, the list holds no contract.
+    QCOMPARE(grid->isVisible(), !solicitud);
+    QCOMPARE(grid->filas(), 0);
+    QCOMPARE(z.cuenta("DBQX80PR"), solicitud ? 0 : 1);
     QCOMPARE(e.errores().count(), 0);
 }
 
