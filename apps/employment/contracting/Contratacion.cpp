@@ -10,6 +10,7 @@
 #include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/MDISoZJ.h"
+#include "apps/employment/shell/Responsable.h"
 #include "libs/employment/ClsIL.h"
 
 namespace zj04 {
@@ -105,7 +106,8 @@ bool Contratacion::Cambiar_Contratos_Fecha(QWidget *desde, const std::function<b
 bool Contratacion::Validar_Proyecto()
 {
     T_clsIL &p = m_estado.gtProyecto;
-    const auto valido = ModFunci::Es_Valido_ProyectoC(p, Validacion::Contratos_Del_Proyecto(m_estado, p.QXZJ_IDPRO));
+    const auto valido =
+        ModFunci::Es_Valido_ProyectoC(p, Validacion::Contratos_Del_Proyecto(m_estado, p.QXZJ_IDPRO), Codigos());
     if (!valido)
         return false;
     p.QXZJ_VALIDADO = *valido;
@@ -113,6 +115,14 @@ bool Contratacion::Validar_Proyecto()
     ClsIL().Validar_Proyecto(m_estado.Base_ZJ(), p);
     m_estado.gtProyectoGuardado.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
     return true;
+}
+
+ModFunci::Codigos Contratacion::Codigos() const
+{
+    const ModVaCo &estado = m_estado;
+    return [&estado](const ModFunci::Campo &campo, const QString &codigo) {
+        return campo.control == u"QXZJ_MUNRES" ? Responsable::Rechazo_Municipio(estado, codigo) : 0;
+    };
 }
 
 } // namespace zj04

@@ -35,6 +35,9 @@ public:
     // contract lists do it when the user leaves them). False when the contracts could not be read
     // (told once): the flag stays as stored and the list stays.
     bool Validar_Proyecto();
+    // The project's code box (the responsible's municipality) checking the project's code as the
+    // box does, whether or not the project screen is open: for its validation and its flag.
+    ModFunci::Codigos Codigos() const;
     // A change of the project's contracts (`cambio`, a store or a deletion) as one user action,
     // made only while the project is still stored. False when nothing was kept: a project deleted
     // meanwhile by another copy of the program is told over `desde`, a database failure was told

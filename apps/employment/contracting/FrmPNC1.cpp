@@ -86,8 +86,8 @@ void FrmPNC1::Boton_Click(int indice)
     }
 }
 
-// Stored validated only when its data are complete and it has contracts, all of them validated;
-// otherwise after the user's yes, not validated. A failed store keeps the screen, the mode and
+// Stored validated only when its data are complete (a code its box refuses is told, and nothing is
+// stored) and it has contracts, all of them validated; otherwise after the user's yes, not validated. A failed store keeps the screen, the mode and
 // the saved copy as they were.
 void FrmPNC1::Grabar()
 {
@@ -95,7 +95,8 @@ void FrmPNC1::Grabar()
     Recoge_Datos();
     T_clsIL p = m_estado.gtProyecto;
     if (!Validacion::Preguntar(m_estado, m_contratacion, this,
-                               ModFunci::Fallos_ProyectoC(p, Validacion::Contratos_Del_Proyecto(m_estado, p.QXZJ_IDPRO)),
+                               ModFunci::Fallos_ProyectoC(p, Validacion::Contratos_Del_Proyecto(m_estado, p.QXZJ_IDPRO),
+                                                          ModFunci::Alcance::Todo, m_contratacion.Codigos()),
                                p.QXZJ_VALIDADO))
         return;
     const bool nuevo = m_estado.gsModoProyecto == u"NUEVO";

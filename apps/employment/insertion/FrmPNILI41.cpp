@@ -180,12 +180,13 @@ void FrmPNILI41::Grabar()
         const double personas = double(p.QXZJ_NPAR_H) + double(p.QXZJ_NPAR_M);
         p.QXZJ_PORINS = personas == 0 ? 0.0 : std::trunc(p.QXZJ_NUMINS * 100 / personas);
     };
+    const ModFunci::Codigos codigos = m_insercion.Codigos();
     const bool grabado = m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
         if (nuevo) {
             // The project has no other cell yet.
             (m_genero == u"M" ? p.QXZJ_NPAR_M : p.QXZJ_NPAR_H) = m_estadistica.QXZJ_PART;
             porcentaje();
-            p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p);
+            p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p, codigos);
             if (!m_insercion.Grabar_Proyecto(t, p))
                 return false;
             m_estadistica.QXZJ_IDPRO = p.QXZJ_IDPRO; // the number the project was stored under
@@ -198,7 +199,7 @@ void FrmPNILI41::Grabar()
             return false;
         (m_genero == u"M" ? p.QXZJ_NPAR_M : p.QXZJ_NPAR_H) = qint32(*participantes);
         porcentaje();
-        p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p);
+        p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p, codigos);
         return t.Graba_Proyecto(base, zj::Modificar, p);
     });
     // A failed store was told; the dialog keeps what was typed.

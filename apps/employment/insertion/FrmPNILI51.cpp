@@ -167,11 +167,11 @@ void FrmPNILI51::Borrar()
             return false;
         guardado = *fila;
         imputado = totales->Total2;
-        Poner_Gasto(guardado, tipo, imputado);
+        Poner_Gasto(guardado, tipo, imputado, m_insercion.Codigos());
         return t.Actualiza_Gasto_Proyecto(base, tipo, guardado);
     });
     if (hecho) {
-        Poner_Gasto(p, tipo, imputado);
+        Poner_Gasto(p, tipo, imputado, {});
         p.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO;
     }
     const int fila = m_grid->filaActual();

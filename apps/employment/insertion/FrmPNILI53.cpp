@@ -114,7 +114,7 @@ void FrmPNILI53::Grabar()
         const auto totales = t.Calcular_Gasto_Proyecto(base, tipo, p);
         if (!totales)
             return false;
-        Poner_Gasto(p, tipo, totales->Total2);
+        Poner_Gasto(p, tipo, totales->Total2, m_insercion.Codigos());
         return t.Actualiza_Gasto_Proyecto(base, tipo, p);
     }, m_nuevo ? std::nullopt : std::optional(ClsIL::Fila(m_gasto)));
     // A failed store was told; the dialog keeps what was typed.

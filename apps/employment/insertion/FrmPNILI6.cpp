@@ -217,7 +217,9 @@ void FrmPNILI6::Validar()
     Recoge_Datos();
     bool validado = m_estado.gtProyecto.QXZJ_VALIDADO;
     const bool guardar = Validacion::Preguntar(m_estado, m_insercion, this,
-                                               ModFunci::Fallos_ProyectoI(m_estado.gtProyecto), validado);
+                                               ModFunci::Fallos_ProyectoI(m_estado.gtProyecto, ModFunci::Alcance::Todo,
+                                                                         m_insercion.Codigos()),
+                                               validado);
     m_estado.gtProyecto.QXZJ_VALIDADO = validado;
     if (!guardar)
         return;
@@ -252,7 +254,7 @@ void FrmPNILI6::Borrar()
         guardado = *fila;
         guardado.QXZJ_INGENT = *ingresos;
         guardado.QXZJ_TOTAL = guardado.QXZJ_IMPPRE - (guardado.QXZJ_INGENT + guardado.QXZJ_INGPRO);
-        guardado.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(guardado);
+        guardado.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(guardado, m_insercion.Codigos());
         return t.Actualiza_Ingreso_Proyecto(base, guardado);
     });
     if (hecho) {

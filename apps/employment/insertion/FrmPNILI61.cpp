@@ -94,7 +94,7 @@ void FrmPNILI61::Grabar()
             return false;
         p.QXZJ_INGENT = *ingresos;
         p.QXZJ_TOTAL = p.QXZJ_IMPPRE - (p.QXZJ_INGPRO + p.QXZJ_INGENT);
-        p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p);
+        p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p, m_insercion.Codigos());
         return t.Actualiza_Ingreso_Proyecto(base, p);
     }, m_nuevo ? std::nullopt : std::optional(ClsIL::Fila(m_ingreso)));
     // A failed store was told; the dialog keeps what was typed.

@@ -9,6 +9,8 @@
 #include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "apps/employment/shell/MDISoZJ.h"
+#include "apps/employment/shell/CajaCodigo.h"
+#include "apps/employment/shell/Responsable.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/ui/Ventanas.h"
 
@@ -102,14 +104,26 @@ bool Insercion::Grabar_Detalle(QWidget *desde, const std::function<bool(ClsIL &)
                            m_estado.gsModoProyecto != u"NUEVO", cambio);
 }
 
-void Poner_Gasto(T_clsIL &p, int tipo, double imputado)
+ModFunci::Codigos Insercion::Codigos() const
+{
+    const ModVaCo &estado = m_estado;
+    return [&estado](const ModFunci::Campo &campo, const QString &codigo) {
+        if (campo.control == u"QXZJ_MUNRES")
+            return Responsable::Rechazo_Municipio(estado, codigo);
+        if (campo.control == u"QXZJ_COLEC")
+            return CajaCodigo::Rechazo(estado, CajaCodigo::Tabla::Colectivos, codigo);
+        return 0;
+    };
+}
+
+void Poner_Gasto(T_clsIL &p, int tipo, double imputado, const ModFunci::Codigos &codigos)
 {
     double *gastos[4] = {&p.QXZJ_GASTO1, &p.QXZJ_GASTO2, &p.QXZJ_GASTO3, &p.QXZJ_GASTO4};
     if (tipo >= 1 && tipo <= 4)
         *gastos[tipo - 1] = imputado;
     p.QXZJ_IMPPRE = p.QXZJ_GASTO1 + p.QXZJ_GASTO2 + p.QXZJ_GASTO3 + p.QXZJ_GASTO4;
     p.QXZJ_TOTAL = p.QXZJ_IMPPRE - (p.QXZJ_INGPRO + p.QXZJ_INGENT);
-    p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p);
+    p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p, codigos);
 }
 
 } // namespace zj04

@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/employment/rules/ModFunci.h"
 #include "apps/employment/shell/Pasos.h"
 #include "libs/employment/T_clsIL.h"
 #include "platform/db/KeyedRows.h"
@@ -49,6 +50,11 @@ public:
     // the same way and never stored again.
     bool Grabar_Detalle(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
                         const std::optional<db::Parent> &fila = std::nullopt) const;
+    // The project's code boxes (the responsible's municipality on 1/6, the target group on 4/6)
+    // checking the project's codes as each box does, whether or not its step is open (an item's
+    // dialog closes the step it replaces): for the final validation and the flag an item's store
+    // works out.
+    ModFunci::Codigos Codigos() const;
 
 protected:
     QWidget *Nueva(const QString &nombre) override;
@@ -59,7 +65,7 @@ private:
 };
 
 // The expense total of a type (1 to 4) set in a project, with its total expense, net total and
-// validated flag.
-void Poner_Gasto(T_clsIL &proyecto, int tipo, double imputado);
+// validated flag (its codes judged by `codigos`).
+void Poner_Gasto(T_clsIL &proyecto, int tipo, double imputado, const ModFunci::Codigos &codigos);
 
 } // namespace zj04

@@ -80,17 +80,19 @@ using Consulta = std::function<Cod_Retorno()>;
 // blanks only.
 using Codigos = std::function<int(const Campo &, const QString &codigo)>;
 
-// --- Insertion projects (line IL, modality "I"): required data of the six screens, the
-// preparation dates inside the call's window and in order, participants, persons to insert,
-// expense proportions and the net expense limit.
-Fallos Fallos_ProyectoI(const T_clsIL &proyecto, Alcance alcance = Alcance::Todo);
-bool Es_Valido_ProyectoI(const T_clsIL &proyecto);
+// --- Insertion projects (line IL, modality "I"): required data of the six screens (a code its box
+// refuses breaks its rule alone), the preparation dates inside the call's window and in order,
+// participants, persons to insert, expense proportions and the net expense limit.
+Fallos Fallos_ProyectoI(const T_clsIL &proyecto, Alcance alcance = Alcance::Todo, const Codigos &codigos = {});
+bool Es_Valido_ProyectoI(const T_clsIL &proyecto, const Codigos &codigos = {});
 
-// --- Contracting projects (line IL, modality "C"): the first screen's data, then at least one
-// contract and every contract validated.
+// --- Contracting projects (line IL, modality "C"): the first screen's data (a code its box
+// refuses breaks its rule alone; one whose table could not be read answers nothing), then at least
+// one contract and every contract validated.
 std::optional<Fallos> Fallos_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValidados,
-                                       Alcance alcance = Alcance::Todo);
-std::optional<bool> Es_Valido_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValidados);
+                                       Alcance alcance = Alcance::Todo, const Codigos &codigos = {});
+std::optional<bool> Es_Valido_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValidados,
+                                        const Codigos &codigos = {});
 // A contract at date (checked on its origin screen FrmPN23) and a later contract (on FrmPN32).
 Fallos Fallos_ContratoFecha(const T_clsContratoFecha &contrato, const Codigos &codigos = {});
 Fallos Fallos_ContratoPosterior(const T_clsContratoPosterior &contrato, const Codigos &codigos = {});

@@ -28,9 +28,11 @@ Campo origen(const Contrato &c, const char *pantalla)
 
 } // namespace
 
-std::optional<Fallos> Fallos_ProyectoC(const T_clsIL &p, const Consulta &contratosValidados, Alcance alcance)
+std::optional<Fallos> Fallos_ProyectoC(const T_clsIL &p, const Consulta &contratosValidados, Alcance alcance,
+                                       const Codigos &codigos)
 {
     Fallos fallos;
+    int rechazo = 0;
     const Campo c = Primera({
         {Falta(p.QXZJ_DENCOR), En("FrmPNC1", "QXZJ_DENCOR")},
         {Falta(p.QXZJ_DNIRESP), En("FrmPNC1", "QXZJ_DNIRESP")},
@@ -38,8 +40,14 @@ std::optional<Fallos> Fallos_ProyectoC(const T_clsIL &p, const Consulta &contrat
         {Falta(p.QXZJ_RESP), En("FrmPNC1", "QXZJ_RESP")},
         {Falta(p.QXZJ_DOMRES), En("FrmPNC1", "QXZJ_DOMRES")},
         {Falta(p.QXZJ_CPRES), En("FrmPNC1", "QXZJ_CPRES")},
-        {Falta(p.QXZJ_MUNRES), En("FrmPNC1", "QXZJ_MUNRES")},
-    });
+        Codigo(p.QXZJ_MUNRES, En("FrmPNC1", "QXZJ_MUNRES")),
+    }, codigos, &rechazo);
+    // A code its box refuses is told and nothing is stored; one whose table could not be read
+    // judges nothing.
+    if (rechazo < 0)
+        return std::nullopt;
+    if (rechazo)
+        return Fallos{Dato(c, rechazo)};
     if (!c.vacio())
         fallos << Fallo{{c}, 194};
     if (alcance == Alcance::Primero && !fallos.isEmpty())
@@ -56,9 +64,10 @@ std::optional<Fallos> Fallos_ProyectoC(const T_clsIL &p, const Consulta &contrat
     return fallos;
 }
 
-std::optional<bool> Es_Valido_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValidados)
+std::optional<bool> Es_Valido_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValidados,
+                                        const Codigos &codigos)
 {
-    const auto fallos = Fallos_ProyectoC(proyecto, contratosValidados, Alcance::Primero);
+    const auto fallos = Fallos_ProyectoC(proyecto, contratosValidados, Alcance::Primero, codigos);
     return fallos ? std::optional(fallos->isEmpty()) : std::nullopt;
 }
 

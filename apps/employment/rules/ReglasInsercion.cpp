@@ -9,8 +9,9 @@ const QString kVentanaDesde = QStringLiteral("2004/01/01");
 const QString kVentanaHasta = QStringLiteral("2005/02/28");
 
 
-// Required data of the six screens, in the order the user meets them: the first missing field.
-Campo datoQueFalta(const T_clsIL &p)
+// Required data of the six screens, in the order the user meets them: the first missing field; a
+// code its box refuses counts as missing in its place (`rechazo` its notice).
+Campo datoQueFalta(const T_clsIL &p, const Codigos &codigos, int &rechazo)
 {
     return Primera({
         {Falta(p.QXZJ_DENCOR), En("FrmPN1", "QXZJ_DENCOR")},
@@ -19,7 +20,7 @@ Campo datoQueFalta(const T_clsIL &p)
         {Falta(p.QXZJ_RESP), En("FrmPN1", "QXZJ_RESP")},
         {Falta(p.QXZJ_DOMRES), En("FrmPN1", "QXZJ_DOMRES")},
         {Falta(p.QXZJ_CPRES), En("FrmPN1", "QXZJ_CPRES")},
-        {Falta(p.QXZJ_MUNRES), En("FrmPN1", "QXZJ_MUNRES")},
+        Codigo(p.QXZJ_MUNRES, En("FrmPN1", "QXZJ_MUNRES")),
         // Own-account insertion looks for no jobs.
         {p.QXZJ_NUMPUES == 0 && p.QXZJ_IN_TIPO == u"CA", En("FrmPNILI2", "QXZJ_NUMPUES")},
         {Falta(p.QXZJ_PROSPECCION), En("FrmPNILI2", "QXZJ_PROSPECCION")},
@@ -27,10 +28,10 @@ Campo datoQueFalta(const T_clsIL &p)
         {Fecha_Ordenable(p.QXZJ_FFIN).isEmpty(), En("FrmPNILI3", "QXZJ_FFIN")},
         {p.QXZJ_HORAS == 0, En("FrmPNILI3", "QXZJ_HORAS")},
         {Falta(p.QXZJ_INSE), En("FrmPNILI3", "QXZJ_INSE")},
-        {Falta(p.QXZJ_COLEC), En("FrmPNILI4", "QXZJ_COLEC")},
+        Codigo(p.QXZJ_COLEC, En("FrmPNILI4", "QXZJ_COLEC")),
         {p.QXZJ_NUMINS == 0, En("FrmPNILI4", "QXZJ_NUMINS")},
         {!(p.QXZJ_GASTO1 > 0), En("FrmPNILI5", "Boton(3)")},
-    });
+    }, codigos, &rechazo);
 }
 
 // The preparation dates: inside the call's window, then in order. An empty date lies outside.
@@ -66,10 +67,15 @@ void cifras(const T_clsIL &p, Fallos &fallos)
 
 } // namespace
 
-Fallos Fallos_ProyectoI(const T_clsIL &proyecto, Alcance alcance)
+Fallos Fallos_ProyectoI(const T_clsIL &proyecto, Alcance alcance, const Codigos &codigos)
 {
+    // A code its box refuses is told and nothing is stored: nothing further is looked at.
+    int rechazo = 0;
+    const Campo c = datoQueFalta(proyecto, codigos, rechazo);
+    if (rechazo)
+        return {Dato(c, rechazo)};
     Fallos fallos;
-    if (const Campo c = datoQueFalta(proyecto); !c.vacio())
+    if (!c.vacio())
         fallos << Fallo{{c}, 194};
     if (alcance == Alcance::Primero && !fallos.isEmpty())
         return fallos;
@@ -80,9 +86,9 @@ Fallos Fallos_ProyectoI(const T_clsIL &proyecto, Alcance alcance)
     return fallos;
 }
 
-bool Es_Valido_ProyectoI(const T_clsIL &proyecto)
+bool Es_Valido_ProyectoI(const T_clsIL &proyecto, const Codigos &codigos)
 {
-    return Fallos_ProyectoI(proyecto, Alcance::Primero).isEmpty();
+    return Fallos_ProyectoI(proyecto, Alcance::Primero, codigos).isEmpty();
 }
 
 } // namespace zj04::ModFunci

@@ -80,20 +80,27 @@ void CajaCodigo::Vaciar()
 
 int CajaCodigo::Rechazo(const QString &codigo, QVariantList *fila) const
 {
+    return Rechazo(m_estado, m_tabla, codigo, m_soloVorlena, fila);
+}
+
+int CajaCodigo::Rechazo(const ModVaCo &estado, Tabla tabla, const QString &codigo, bool soloVorlena,
+                        QVariantList *fila)
+{
     if (codigo.isEmpty())
         return 0;
-    const Definicion &d = definicion(m_tabla);
-    if (m_tabla == Tabla::Municipios) {
-        if (m_soloVorlena && !codigo.startsWith(QStringLiteral("48")))
+    const Definicion &d = definicion(tabla);
+    if (tabla == Tabla::Municipios) {
+        if (soloVorlena && !codigo.startsWith(QStringLiteral("48")))
             return 331;
         if (codigo.size() != 5)
             return 184;
     } else if (d.exacta && codigo.size() != d.longitud) {
         return 185;
     }
-    if (m_tabla == Tabla::Colectivos && codigo == u"9")
+    if (tabla == Tabla::Colectivos && codigo == u"9")
         return 0;
-    switch (Busca(codigo, fila)) {
+    switch (clsAdo(QStringLiteral("ZJ04")).Busca(d.auxiliar ? estado.Base_AX() : estado.Base_ZJ(),
+                                                 QString::fromLatin1(d.sql), {codigo}, fila)) {
     case Cod_Retorno::Existe:
         return 0;
     case Cod_Retorno::NoExiste:
@@ -160,13 +167,6 @@ void CajaCodigo::Comprobar_Al_Mostrar(const QList<CajaCodigo *> &cajas)
         if (mostrada && rechazado)
             rechazado->setFocus(Qt::OtherFocusReason);
     }, Qt::QueuedConnection);
-}
-
-Cod_Retorno CajaCodigo::Busca(const QString &codigo, QVariantList *fila) const
-{
-    const Definicion &d = definicion(m_tabla);
-    return clsAdo(QStringLiteral("ZJ04")).Busca(d.auxiliar ? m_estado.Base_AX() : m_estado.Base_ZJ(),
-                                                QString::fromLatin1(d.sql), {codigo}, fila);
 }
 
 void CajaCodigo::Buscar(QWidget *siguiente)

@@ -49,6 +49,9 @@ public:
     // The check of a code the box would hold (a stored one), boxes untouched; `fila` gets the
     // code's row of its table.
     int Rechazo(const QString &codigo, QVariantList *fila = nullptr) const;
+    // The same check by a box's kind, with no box: a stored code judged while its screen is closed.
+    static int Rechazo(const ModVaCo &estado, Tabla tabla, const QString &codigo, bool soloVorlena = false,
+                       QVariantList *fila = nullptr);
     // The code box of `codigo`; null when the control is none.
     static CajaCodigo *De(QWidget *codigo);
     // The stored codes a screen being shown puts into its boxes, checked once it shows: the
@@ -63,8 +66,6 @@ public:
 private:
     CajaCodigo(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QLineEdit *descripcion,
                QLineEdit *provincia, bool soloVorlena);
-    // The code's row in its table; Error when it could not be read.
-    Cod_Retorno Busca(const QString &codigo, QVariantList *fila) const;
     void Vaciar();
 
     const ModVaCo &m_estado;

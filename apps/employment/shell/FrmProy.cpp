@@ -250,6 +250,22 @@ std::optional<qint32> FrmProy::idActual() const
     return qint32(id.toLongLong());
 }
 
+bool FrmProy::Leer_Proyecto80()
+{
+    ClsIL il;
+    m_estado.gtProyecto80 = il.Recupera_Proyecto80(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
+                                                   m_estado.Codigo(QStringLiteral("SER80")),
+                                                   m_estado.Codigo(QStringLiteral("TIP80")), m_estado.Sub80(),
+                                                   m_estado.Codigo(QStringLiteral("AÑO")));
+    // An application that could not be read (told) is neither opened nor listed: the chooser
+    // stays alone, and the line is chosen again to read it.
+    if (il.Lectura_Fallida()) {
+        Sin_Linea();
+        return false;
+    }
+    return true;
+}
+
 void FrmProy::Elegir_Linea(int item)
 {
     RelojArena reloj;
@@ -259,21 +275,17 @@ void FrmProy::Elegir_Linea(int item)
         m_estado.gsModalidad.clear();
         m_lista->setTitulo(Carga_Texto(269));
         Poner_Titulo(105);
-        Carga_Grid(QStringLiteral("80"));
-        ClsIL il;
-        m_estado.gtProyecto80 = il.Recupera_Proyecto80(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
-                                                       m_estado.Codigo(QStringLiteral("SER80")),
-                                                       m_estado.Codigo(QStringLiteral("TIP80")), m_estado.Sub80(),
-                                                       m_estado.Codigo(QStringLiteral("AÑO")));
-        // An application that could not be read (told) is neither opened nor listed: the chooser
-        // stays alone, and the line is chosen again to read it.
-        if (il.Lectura_Fallida()) {
-            Sin_Linea();
+        if (!Leer_Proyecto80())
             break;
-        }
-        // The responsible person is given or confirmed every time the line is chosen.
-        if (m_ventana.lineas().FrmPN801)
+        // The responsible person is given or confirmed every time the line is chosen. Another copy
+        // of the program may delete the application while the dialog is open: the application and
+        // its list are read again once it closes, so the list shows what is stored.
+        if (m_ventana.lineas().FrmPN801) {
             m_ventana.lineas().FrmPN801(m_estado, this);
+            if (!Leer_Proyecto80())
+                break;
+        }
+        Carga_Grid(QStringLiteral("80"));
         // Without an application the line has nothing to list: the chooser stays alone.
         Mostrar_Lista(!m_estado.gtProyecto80.NUEVO);
         Carga_Textos();

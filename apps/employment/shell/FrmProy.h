@@ -41,6 +41,9 @@ private:
     void Mostrar_Lista(bool visible);
     // No line chosen: the chooser alone (a line whose record could not be read).
     void Sin_Linea();
+    // The stability application as stored into the state; false when it could not be read (told):
+    // the chooser then stays alone.
+    bool Leer_Proyecto80();
     void Poner_Titulo(int texto);
     void Habilitar();
     std::optional<qint32> idActual() const;

@@ -16,6 +16,10 @@ using ModUtil::Carga_Texto;
 
 namespace zj04 {
 
+namespace {
+constexpr bool kSoloVorlena = false; // the responsible person lives in any province
+}
+
 Responsable::Responsable(const ModVaCo &estado, QWidget *parent) : QGroupBox(Carga_Texto(123), parent)
 {
     auto *r = new QGridLayout(this);
@@ -30,7 +34,7 @@ Responsable::Responsable(const ModVaCo &estado, QWidget *parent) : QGroupBox(Car
     Cajas::Texto(m_resp, 50);
     m_domres = Controles::Caja(this, "QXZJ_DOMRES");
     Cajas::Texto(m_domres, 50);
-    const Municipio lugar = Municipio::Crear(estado, this, "QXZJ_CPRES", "QXZJ_MUNRES", false, 3, 0);
+    const Municipio lugar = Municipio::Crear(estado, this, "QXZJ_CPRES", "QXZJ_MUNRES", kSoloVorlena, 3, 0);
     m_cpres = lugar.cp;
     m_cpres->setMaximumWidth(80);
     m_munres = lugar.codigo;
@@ -75,6 +79,11 @@ void Responsable::Recoger(T_clsIL &p) const
     p.QXZJ_DOMRES = m_domres->text();
     p.QXZJ_MUNRES = m_munres->text();
     p.QXZJ_CPRES = m_cpres->text();
+}
+
+int Responsable::Rechazo_Municipio(const ModVaCo &estado, const QString &codigo)
+{
+    return CajaCodigo::Rechazo(estado, CajaCodigo::Tabla::Municipios, codigo, kSoloVorlena);
 }
 
 QList<QLineEdit *> Responsable::Obligatorios() const

@@ -1,6 +1,7 @@
 #pragma once
 #include <QGroupBox>
 #include <QList>
+#include <QString>
 
 class QLineEdit;
 struct T_clsIL;
@@ -24,6 +25,8 @@ public:
     void Recoger(T_clsIL &p) const;
     // The required boxes in the order they are checked.
     QList<QLineEdit *> Obligatorios() const;
+    // The municipality box's check of a stored code, with no box (CajaCodigo::Rechazo).
+    static int Rechazo_Municipio(const ModVaCo &estado, const QString &codigo);
 
 private:
     QLineEdit *m_dni, *m_letra, *m_resp, *m_domres, *m_cpres, *m_munres;

@@ -1,5 +1,6 @@
 #pragma once
 // Stored records of every line of the test entity, for the tests that open each of their screens.
+#include "Completos.h"
 #include "Zj.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/testsupport/Escenario.h"
@@ -16,7 +17,8 @@ inline const QStringList kTablas = {"DBQXILPR", "DBQXILCO", "DBQXILGC", "DBQXILI
 
 // An insertion project (1) with its statistics, an expense line of type 1 and an income line; a
 // contracting project (2) with a contract at date and a later contract; the company with a partner;
-// the line-80 application with a contract.
+// the line-80 application with a contract. The contracts and the partner are complete: their
+// stores ask nothing.
 inline void Guardar_Todo(const Zj &z)
 {
     const QString base = z.base();
@@ -41,10 +43,23 @@ inline void Guardar_Todo(const Zj &z)
     T_clsIL c = zjtest::ProyectoIL(2, QStringLiteral("C"), QStringLiteral("CONTRATOS"));
     QVERIFY(il.Graba_Proyecto(base, zj::NUEVO, c));
     T_clsContratoFecha f = *il.Inicializa_ContratoFecha(nif, discrimi, base, QStringLiteral("IL"), 2);
-    f.QXZJ_DNI = QStringLiteral("12345678");
-    f.QXZJ_NOMBRE = QStringLiteral("MIREN");
+    persona(f);
+    contrato(f);
+    origen(f);
+    f.QXZJ_JORNADA = 1;
+    f.QXZJ_FECINI = QStringLiteral("01/08/2003");
     QVERIFY(il.Graba_ContratoFecha(base, zj::NUEVO, f));
     T_clsContratoPosterior p = *il.Inicializa_ContratoPosterior(nif, discrimi, base, QStringLiteral("IL"), 2);
+    origen(p);
+    p.QXZJ_TIPCON = QStringLiteral("402");
+    p.QXZJ_SEXO = 1;
+    p.QXZJ_COLEC = QStringLiteral("1");
+    p.QXZJ_DESC_RIESG = QStringLiteral("RIESGO");
+    p.QXZJ_CNO = QStringLiteral("970");
+    p.QXZJ_DURA = 12;
+    p.QXZJ_IMPCON = 1000;
+    p.QXZJ_MUNI = QStringLiteral("48093");
+    p.QXZJ_VALIDADO = true;
     QVERIFY(il.Graba_ContratoPosterior(base, zj::NUEVO, p));
 
     T_clsES es = il.Recupera_ProyectoES(base, nif, discrimi, QStringLiteral("9"), QStringLiteral("12"),
@@ -52,8 +67,12 @@ inline void Guardar_Todo(const Zj &z)
     es.QXZJ_FCAPITALPR = 2000;
     QVERIFY(il.Graba_ProyectoES(base, zj::NUEVO, es));
     T_clsSocioES s = *il.Inicializa_SocioES(nif, discrimi, base, QStringLiteral("ES"));
+    persona(s);
     s.QXZJ_DNI = QStringLiteral("10000001");
+    s.QXZJ_DNILTR = QStringLiteral("S");
+    s.QXZJ_MUNICIPIO = QStringLiteral("01002");
     s.QXZJ_DESEMBOL = 2000;
+    s.QXZJ_VALIDADO = true;
     QVERIFY(il.Graba_SocioES(base, zj::NUEVO, s));
 
     T_cls80 a = il.Recupera_Proyecto80(base, nif, discrimi, QStringLiteral("9"), QStringLiteral("12"),
@@ -61,7 +80,15 @@ inline void Guardar_Todo(const Zj &z)
     a.QXZJ_RESP = QStringLiteral("ANE");
     QVERIFY(il.Graba_Proyecto80(base, a));
     T_clsContrato80 o = *il.Inicializa_Contrato80(nif, discrimi, base, QStringLiteral("80"));
+    persona(o);
+    contrato(o);
     o.QXZJ_DNI = QStringLiteral("22222222");
+    o.QXZJ_DNILTR = QStringLiteral("J");
+    o.QXZJ_JORNADA = 2;
+    o.QXZJ_FECINI = QStringLiteral("01/01/2004");
+    o.QXZJ_FEC_CONV = QStringLiteral("05/05/2004");
+    o.QXZJ_HORAS_CONT = 40;
+    o.QXZJ_HORAS_CONV = 20;
     QVERIFY(il.Graba_Contrato80(base, zj::NUEVO, o));
 }
 

@@ -211,7 +211,8 @@ void TstEstabilidad::solicitudBorrada()
 }
 
 // The responsible person changed while the contracts cannot be read: told once, the application
-// is not stored, the dialog stays, and the stored application stays validated.
+// is not stored, the dialog stays, and the stored application stays validated. The list read once
+// the dialog closes tells its own failure.
 void TstEstabilidad::responsableSinPoderLeerLosContratos()
 {
     qxtest::Escenario e(true);
@@ -223,18 +224,21 @@ void TstEstabilidad::responsableSinPoderLeerLosContratos()
     QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_RESP || '/' || QXZJ_VALIDADO FROM DBQX80PR"), QStringLiteral("ANE/1"));
     e.msg().limpiar();
     bool abierto = false;
+    qsizetype errores = 0;
     qxtest::EnDialogo([&](QWidget *d) {
         qxtest::Usuario u(d);
         u.escribir(QStringLiteral("QXZJ_RESP"), QStringLiteral("miren"));
         QVERIFY(e.ejecutar("BASZJ", "ALTER TABLE DBQX80DC RENAME TO ILEGIBLE", {}));
         u.click(QStringLiteral("Boton(0)"));
         abierto = d->isVisible();
+        errores = e.errores().count();
         u.click(QStringLiteral("Boton(1)"));
     });
     z.linea(1);
     QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_RESP || '/' || QXZJ_VALIDADO FROM DBQX80PR"), QStringLiteral("ANE/1"));
     QVERIFY(abierto);
-    QCOMPARE(e.errores().count(), 1);
+    QCOMPARE(errores, 1);
+    QCOMPARE(e.errores().count(), 2);
     QCOMPARE(e.msg().cuenta(), 0);
 }
 

@@ -1,6 +1,7 @@
 // A stored record opened on its screens and stored again with the screens' own buttons, without
 // typing, comes back as it was, with no notice; a stored code that its check refuses is told
 // once each time its screen opens and stops no button until the user types it. Both languages.
+#include "Completos.h"
 #include "Zj.h"
 #include "apps/employment/rules/ModFunci.h"
 #include "libs/common/Textos.h"
@@ -16,6 +17,15 @@
 using ModUtil::Carga_Texto;
 using qxtest::EntidadPrueba;
 using zjtest::Zj;
+using zjtest::clave;
+using zjtest::contrato;
+using zjtest::largo;
+using zjtest::origen;
+using zjtest::persona;
+using zjtest::kGrande;
+using zjtest::kMaximo;
+using zjtest::kMedio;
+using zjtest::kMinimo;
 using namespace zj04;
 
 namespace {
@@ -23,85 +33,6 @@ namespace {
 const QStringList kTablas{"DBQXILPR", "DBQXILCO", "DBQXILGC", "DBQXILIN", "DBQXILDC",
                           "DBQXILCP", "DBQXESPR", "DBQXESSO", "DBQX80PR", "DBQX80DC"};
 
-// The longest text of `n` characters a box holds: accented capitals, "ñ" and an apostrophe.
-QString largo(int n)
-{
-    static const QString muestra = QStringLiteral("ÁÉÍÓÚ Ñúñez d'Íñigo ");
-    QString t;
-    while (t.size() < n)
-        t += muestra;
-    return t.left(n - 1) + u'ñ';
-}
-
-// Amounts at the edges: the largest a box of nine characters takes with cents, more than it
-// takes (stored by another way), an amount of the reviews and the smallest.
-constexpr double kMaximo = 999999.99;
-constexpr double kGrande = 1234567.89;
-constexpr double kMedio = 15227.56;
-constexpr double kMinimo = 0.01;
-
-template <class R> void clave(R &r, const QString &subtipo)
-{
-    r.QXZJ_NIF = EntidadPrueba::NIF;
-    r.QXZJ_DISCRIMI = EntidadPrueba::DISCRIMI;
-    r.QXZJ_SUBTIPO = subtipo;
-}
-
-// The person of a contract at date or of a line-80 contract.
-template <class R> void persona(R &c)
-{
-    c.QXZJ_DNI = QStringLiteral("12345678");
-    c.QXZJ_DNILTR = QStringLiteral("Z");
-    c.QXZJ_NOMBRE = largo(50);
-    c.QXZJ_APELLIDO1 = largo(50);
-    c.QXZJ_APELLIDO2 = largo(50);
-    c.QXZJ_FECNAC = QStringLiteral("29/02/1904");
-    c.QXZJ_SEXO = 2;
-    c.QXZJ_DOMICILIO = largo(50);
-    c.QXZJ_CP = QStringLiteral("48093");
-    c.QXZJ_MUNICIPIO = QStringLiteral("48093");
-    if constexpr (requires { c.QXZJ_PARENTESCO; })
-        c.QXZJ_PARENTESCO = largo(50);
-}
-
-// The contract data of a contract at date or of a line-80 contract.
-template <class R> void contrato(R &c)
-{
-    c.QXZJ_TIPCON = QStringLiteral("402");
-    c.QXZJ_FECFIN = QStringLiteral("31/12/9999");
-    c.QXZJ_CONV = true;
-    c.QXZJ_CONVENIO = largo(50);
-    c.QXZJ_CENTRO_DOMICILIO = largo(50);
-    c.QXZJ_CENTRO_CP = QStringLiteral("48001");
-    c.QXZJ_CENTRO_MUNICIPIO = QStringLiteral("48093");
-    c.QXZJ_PUESTO = largo(50);
-    c.QXZJ_TITACA = QStringLiteral("07");
-    c.QXZJ_TITESP = largo(50);
-    c.QXZJ_OCUPACION = QStringLiteral("970");
-    c.QXZJ_MINUS = true;
-    c.QXZJ_RIESG = true;
-    c.QXZJ_DESC_RIESG = largo(50);
-    c.QXZJ_GRUCOT = QStringLiteral("02");
-    c.QXZJ_SALARIO = kGrande;
-    c.QXZJ_PAGEXTRA = 0;
-    c.QXZJ_COSTSS = kMedio;
-    c.QXZJ_RETRIBUCION = 1249795.45; // the two amounts summed and shown with cents
-    c.QXZJ_VALIDADO = true;
-}
-
-// The origin project of a contract of the contracting line.
-template <class R> void origen(R &c)
-{
-    c.QXZJ_NOMPRO = largo(100);
-    c.QXZJ_SERV_EP = QStringLiteral("9");
-    c.QXZJ_TIPO_EP = QStringLiteral("12");
-    c.QXZJ_SUBTIPO_EP = QStringLiteral("IL");
-    c.QXZJ_ANIO_EP = QStringLiteral("2001");
-    c.QXZJ_NUMEXP_EP = QStringLiteral("9999");
-    c.QXZJ_NIFPRO = QStringLiteral("X1234567");
-    c.QXZJ_LETPRO = QStringLiteral("L");
-    c.QXZJ_RAZPRO = largo(50);
-}
 
 // A record of every line with the values at the edges, each consistent with its totals and flags
 // as the screens work them out: insertion project 1 with a statistics cell, an expense line of
@@ -508,6 +439,10 @@ private slots:
     void saltosDeLinea_data();
     void saltosDeLinea();
     void socioDeEmpresaConCodigoRechazado();
+    void insercionConCodigoRechazado_data();
+    void insercionConCodigoRechazado();
+    void contratacionConCodigoRechazado_data();
+    void contratacionConCodigoRechazado();
 };
 
 void TstIdaVuelta::sinCambios_data()
@@ -598,11 +533,13 @@ void TstIdaVuelta::codigoRechazadoAlGrabar_data()
     QTest::addColumn<QString>("pantalla");
     QTest::addColumn<QString>("camino");  // from the line's list to the store button
     QTest::addColumn<int>("vuelta");      // Siguiente clicks from the code's screen to the store
-    QTest::addColumn<QString>("bueno");   // a code the box takes
+    QTest::addColumn<QString>("bueno");   // a code the box takes ("" the record breaks other rules)
+    QTest::addColumn<QString>("grabar");  // the store button
     auto fila = [](const char *nombre, const char *tabla, const char *columna, const char *codigo, const char *blanco,
-                   int aviso, const char *pantalla, const char *camino, int vuelta, const char *bueno) {
+                   int aviso, const char *pantalla, const char *camino, int vuelta, const char *bueno,
+                   const char *grabar = "Boton(0)") {
         QTest::newRow(nombre) << tabla << columna << codigo << blanco << aviso << pantalla << camino << vuelta
-                              << bueno;
+                              << bueno << grabar;
     };
     fila("contract at date, municipality of another province", "DBQXILDC", "QXZJ_MUNICIPIO", "01002", "", 331,
          "FrmPN21", "fecha", 3, "48093");
@@ -630,6 +567,19 @@ void TstIdaVuelta::codigoRechazadoAlGrabar_data()
          184, "FrmPN803", "80", 1, "48093");
     fila("line 80 contract, academic title not in its table", "DBQX80DC", "QXZJ_TITACA", "98", "", 132, "FrmPN803",
          "80", 1, "07");
+    fila("contracting project, responsible's municipality of four digits", "DBQXILPR", "QXZJ_MUNRES", "0100", "", 184,
+         "FrmPNC1", "proyecto", 1, "48093", "Boton(2)");
+    fila("contracting project, blank before a refused code", "DBQXILPR", "QXZJ_MUNRES", "0100", "QXZJ_DOMRES", 194,
+         "FrmPNC1", "proyecto", 0, "", "Boton(2)");
+    // The insertion project of the fixture breaks the participants' rule: no way to a validated store.
+    fila("insertion project, responsible's municipality not in its table", "DBQXILPR", "QXZJ_MUNRES", "99999", "", 132,
+         "FrmPN1", "insercion", 0, "");
+    fila("insertion project, target group not in its table", "DBQXILPR", "QXZJ_COLEC", "7", "", 132, "FrmPNILI4",
+         "insercion", 0, "");
+    fila("insertion project, refused before a blank", "DBQXILPR", "QXZJ_MUNRES", "99999", "QXZJ_INSE", 132, "FrmPN1",
+         "insercion", 0, "");
+    fila("insertion project, blank before a refused code", "DBQXILPR", "QXZJ_COLEC", "7", "QXZJ_INSE", 194,
+         "FrmPNILI3", "insercion", 0, "");
 }
 
 // A stored code that its box refuses, with the record stored as not validated: the store button
@@ -646,6 +596,7 @@ void TstIdaVuelta::codigoRechazadoAlGrabar()
     QFETCH(QString, camino);
     QFETCH(int, vuelta);
     QFETCH(QString, bueno);
+    QFETCH(QString, grabar);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
@@ -654,7 +605,14 @@ void TstIdaVuelta::codigoRechazadoAlGrabar()
     QVERIFY(e.ejecutar(QStringLiteral("BASZJ"),
                        QStringLiteral("UPDATE %1 SET %2 = ?, QXZJ_VALIDADO = 0%3").arg(tabla, columna, cambio), {codigo}));
     const QString s = QStringLiteral("Boton(0)");
-    if (camino == u"fecha" || camino == u"posterior") {
+    if (camino == u"proyecto") {
+        z.abrir(3, false, QStringLiteral("FrmPNC1"));
+    } else if (camino == u"insercion") {
+        z.abrir(4, false, QStringLiteral("FrmPN1"));
+        for (int i = 0; i < 5; ++i)
+            z.u.click(s);
+        QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+    } else if (camino == u"fecha" || camino == u"posterior") {
         z.abrir(3, false, QStringLiteral("FrmPNC1"));
         z.u.click(s);
         if (camino == u"posterior")
@@ -686,7 +644,7 @@ void TstIdaVuelta::codigoRechazadoAlGrabar()
     }
     e.msg().limpiar();
     const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas);
-    z.u.click(s);
+    z.u.click(grabar);
     QVERIFY(e.msg().cuenta() >= 1);
     QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(aviso));
     QCOMPARE(e.msg().mostrados().first().titulo, Carga_Texto(131));
@@ -700,10 +658,13 @@ void TstIdaVuelta::codigoRechazadoAlGrabar()
     if (bueno.isEmpty())
         return;
     z.u.escribir(columna, bueno);
-    for (int i = 0; i < vuelta; ++i)
+    for (int i = 1; i < vuelta; ++i)
         z.u.click(s);
+    z.u.click(grabar);
     QCOMPARE(e.msg().cuenta(), 1);
-    const QString clave = tabla == u"DBQXESPR" ? QString() : QStringLiteral(" WHERE rowid = (SELECT min(rowid) FROM %1)").arg(tabla);
+    const QString clave = tabla == u"DBQXESPR" ? QString()
+        : camino == u"proyecto"                ? QStringLiteral(" WHERE QXZJ_IDPRO = 2")
+                                               : QStringLiteral(" WHERE rowid = (SELECT min(rowid) FROM %1)").arg(tabla);
     QCOMPARE(e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT %1 FROM %2%3").arg(columna, tabla, clave)), bueno);
     QCOMPARE(e.cuenta("BASZJ", QStringLiteral("SELECT QXZJ_VALIDADO FROM %1%2").arg(tabla, clave)), 1);
 }
@@ -731,6 +692,108 @@ void TstIdaVuelta::socioDeEmpresaConCodigoRechazado()
     QCOMPARE(e.cuenta("BASZJ", QStringLiteral("SELECT count(*) FROM DBQXESSO WHERE QXZJ_VALIDADO <> 0")), 3);
     QCOMPARE(e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT QXZJ_VALIDADO FROM DBQXESPR")),
              QStringLiteral("0"));
+}
+
+void TstIdaVuelta::insercionConCodigoRechazado_data()
+{
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<QString>("columna"); // the code its box refuses ("" none)
+    QTest::addColumn<QString>("codigo");
+    for (const char *d : {"FrmPNILI41", "FrmPNILI53", "FrmPNILI61"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, codes taken").arg(d))) << d << "" << "";
+        QTest::newRow(qPrintable(QStringLiteral("%1, responsible's municipality refused").arg(d)))
+            << d << "QXZJ_MUNRES" << "99999";
+        QTest::newRow(qPrintable(QStringLiteral("%1, target group refused").arg(d))) << d << "QXZJ_COLEC" << "7";
+    }
+}
+
+// The insertion project complete and within every limit, stored not validated: a participant cell,
+// an expense line or an income line stored works the flag out again. With its codes taken it is
+// stored validated; with a code its box refuses it stays not validated.
+void TstIdaVuelta::insercionConCodigoRechazado()
+{
+    QFETCH(QString, dialogo);
+    QFETCH(QString, columna);
+    QFETCH(QString, codigo);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardar(z);
+    // Ten participants, two to insert, expenses of 50.000 of the first type only.
+    QVERIFY(e.ejecutar(QStringLiteral("BASZJ"),
+                       QStringLiteral("UPDATE DBQXILPR SET QXZJ_NPAR_H = 5, QXZJ_NUMINS = 2, QXZJ_PORINS = 20,"
+                                      " QXZJ_GASTO1 = 50000, QXZJ_GASTO2 = 0, QXZJ_GASTO3 = 0, QXZJ_GASTO4 = 0,"
+                                      " QXZJ_IMPPRE = 50000, QXZJ_TOTAL = 50000 - QXZJ_INGENT - QXZJ_INGPRO,"
+                                      " QXZJ_VALIDADO = 0 WHERE QXZJ_IDPRO = 1"),
+                       {}));
+    QVERIFY(e.ejecutar(QStringLiteral("BASZJ"),
+                       QStringLiteral("UPDATE DBQXILGC SET QXZJ_IMPORTE = 50000,"
+                                      " QXZJ_IMPIMP = CASE QXZJ_TIPO WHEN '1' THEN 50000 ELSE 0 END"),
+                       {}));
+    if (!columna.isEmpty())
+        QVERIFY(e.ejecutar(QStringLiteral("BASZJ"),
+                           QStringLiteral("UPDATE DBQXILPR SET %1 = ? WHERE QXZJ_IDPRO = 1").arg(columna), {codigo}));
+    const QString s = QStringLiteral("Boton(0)");
+    z.abrir(4, false, QStringLiteral("FrmPN1"));
+    for (int i = 0; i < 3; ++i)
+        z.u.click(s);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI4")));
+    if (dialogo == u"FrmPNILI41") {
+        z.u.click(QStringLiteral("Boton(4)"));
+    } else if (dialogo == u"FrmPNILI53") {
+        z.u.click(s);
+        z.u.click(QStringLiteral("Boton(3)"));
+        QVERIFY(z.pantalla(QStringLiteral("FrmPNILI51")));
+        z.u.celda(QStringLiteral("GridGA"), 1, 1);
+        z.u.click(QStringLiteral("Boton(4)"));
+    } else {
+        z.u.click(s);
+        z.u.click(s);
+        z.u.celda(QStringLiteral("GridIN"), 1, 1);
+        z.u.click(QStringLiteral("Boton(4)"));
+    }
+    QVERIFY2(z.pantalla(dialogo), qPrintable(e.textos().join(u'|')));
+    e.msg().limpiar();
+    z.u.click(s);
+    QVERIFY2(!z.pantalla(dialogo), qPrintable(e.textos().join(u'|')));
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT QXZJ_VALIDADO FROM DBQXILPR WHERE QXZJ_IDPRO = 1")),
+             columna.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!columna.isEmpty())
+        QCOMPARE(e.valor(QStringLiteral("BASZJ"),
+                         QStringLiteral("SELECT %1 FROM DBQXILPR WHERE QXZJ_IDPRO = 1").arg(columna)),
+                 codigo);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstIdaVuelta::contratacionConCodigoRechazado_data()
+{
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("validado");
+    QTest::newRow("municipality taken") << "01002" << "1";
+    QTest::newRow("municipality of four digits") << "0100" << "0";
+}
+
+// The contracting project with its contracts validated: leaving its list works its flag out again,
+// and a responsible's municipality its box refuses leaves it not validated.
+void TstIdaVuelta::contratacionConCodigoRechazado()
+{
+    QFETCH(QString, codigo);
+    QFETCH(QString, validado);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardar(z);
+    QVERIFY(e.ejecutar(QStringLiteral("BASZJ"),
+                       QStringLiteral("UPDATE DBQXILPR SET QXZJ_MUNRES = ?, QXZJ_VALIDADO = 1 - ? WHERE QXZJ_IDPRO = 2"),
+                       {codigo, validado.toInt()}));
+    z.abrir(3, false, QStringLiteral("FrmPNC1"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN2")));
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT QXZJ_VALIDADO FROM DBQXILPR WHERE QXZJ_IDPRO = 2")),
+             validado);
+    QCOMPARE(e.errores().count(), 0);
 }
 
 // A several-line box of each line: the steps that show it, and those from it that store.

@@ -148,24 +148,45 @@ void TstPegar::fechaEncima_data()
     // Backspace, R Right, A Ctrl+A (the whole date selected).
     QTest::addColumn<QString>("teclas");
     QTest::addColumn<QString>("guardada");
-    QTest::newRow("from Home") << "H30092004" << "2004-09-30";
-    QTest::newRow("from the middle") << "HR0092004" << "2004-09-30";
-    QTest::newRow("over the selection") << "30092004" << "2004-09-30";
-    QTest::newRow("after Backspace") << "HRRB0092004" << "2004-09-30";
-    QTest::newRow("typed whole, then Home") << "31082004H30092004" << "2004-09-30";
-    QTest::newRow("typed whole, then Ctrl+A") << "31082004A30092004" << "2004-09-30";
-    QTest::newRow("Ctrl+A") << "A30092004" << "2004-09-30";
+    QTest::addColumn<bool>("empresa"); // the company's inscription date on its page 1, empty first
+    QTest::newRow("from Home") << "H30092004" << "2004-09-30" << false;
+    QTest::newRow("from the middle") << "HR0092004" << "2004-09-30" << false;
+    QTest::newRow("over the selection") << "30092004" << "2004-09-30" << false;
+    QTest::newRow("after Backspace") << "HRRB0092004" << "2004-09-30" << false;
+    QTest::newRow("typed whole, then Home") << "31082004H30092004" << "2004-09-30" << false;
+    QTest::newRow("typed whole, then Ctrl+A") << "31082004A30092004" << "2004-09-30" << false;
+    QTest::newRow("Ctrl+A") << "A30092004" << "2004-09-30" << false;
+    QTest::newRow("company, typed whole, then Ctrl+A") << "31052005A01022003" << "2003-02-01" << true;
 }
 
-// The end date stored as 31/08/2004, typed over on the contract's screen: what is stored is the
-// date typed, and the date's digits are drawn whole.
+// The end date stored as 31/08/2004, typed over on the contract's screen, or a new company's
+// inscription date typed twice: what is stored is the date typed last, and the date's digits are
+// drawn whole.
 void TstPegar::fechaEncima()
 {
     QFETCH(QString, teclas);
     QFETCH(QString, guardada);
+    QFETCH(bool, empresa);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
+    if (empresa) {
+        z.linea(2);
+        QVERIFY(z.pantalla(QStringLiteral("FrmPNES1")));
+        auto *fecha = z.u.w<UCFecha>(QStringLiteral("QXZJ_FECINSC"));
+        z.u.click(fecha->caja(0));
+        qxtest::Usuario::editar(teclas);
+        qxtest::Usuario::tab();
+        QVERIFY(!fecha->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(fecha->Fecha(), QStringLiteral("01/02/2003"));
+        // Stored through page 3/3, incomplete, with the user's yes to each question.
+        e.msg().responder({3, 3, 3, 3, 3, 3});
+        for (int i = 0; i < 3; ++i)
+            z.u.click(QStringLiteral("Boton(0)"));
+        QVERIFY(z.pantalla(QStringLiteral("FrmProy")));
+        QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_FECINSC FROM DBQXESPR"), guardada);
+        return;
+    }
     contratoPaso2(z);
     z.fecha(QStringLiteral("QXZJ_FECINI"), QStringLiteral("01/09/2003"));
     z.fecha(QStringLiteral("QXZJ_FECFIN"), QStringLiteral("31/08/2004"));
