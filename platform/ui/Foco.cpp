@@ -128,6 +128,30 @@ void Mostrar_Paginas(QWidget *control)
     }
 }
 
+namespace {
+
+// A window that is not active takes the focus it is given only as the control it will give the
+// focus to once active again (a box named by a check right after its message closed, before the
+// window got its activation back). As it becomes active, the pages of that control come forward,
+// so the control is seen and takes the focus, rather than the window's first control.
+class PaginasAlActivar : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::WindowActivate || !o->isWidgetType())
+            return false;
+        auto *ventana = static_cast<QWidget *>(o);
+        QWidget *foco = ventana->isWindow() ? ventana->focusWidget() : nullptr;
+        if (foco && !foco->isVisible() && ventana->isVisible())
+            Mostrar_Paginas(foco);
+        return false;
+    }
+};
+
+} // namespace
+
 void Mostrar_Paginas_Al_Enfocar()
 {
     static bool instalado = false;
@@ -138,6 +162,7 @@ void Mostrar_Paginas_Al_Enfocar()
         if (ahora && !ahora->isVisible() && ahora->window()->isVisible())
             Mostrar_Paginas(ahora);
     });
+    qApp->installEventFilter(new PaginasAlActivar(qApp));
 }
 
 } // namespace Foco

@@ -36,7 +36,9 @@ bool Dentro(const QWidget *contenedor);
 // is no such page).
 void Mostrar_Paginas(QWidget *control);
 // Once per program (the programs' style does it): whenever the focus goes to a control on a page
-// that is not shown (a check sending the user to a box of another tab), its pages come forward.
+// that is not shown (a check sending the user to a box of another tab), its pages come forward;
+// so too when the focus was given while the window was not active (right after a message closed)
+// and the window becomes active again.
 void Mostrar_Paginas_Al_Enfocar();
 
 } // namespace Foco

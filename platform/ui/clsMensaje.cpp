@@ -7,17 +7,20 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QQueue>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
 struct Estado {
     bool activo = false;
+    bool reales = false; // the boxes show for real, answered as they show
     QQueue<int> respuestas;
     QList<MensajesPrueba::Mostrado> mostrados;
     QStringList malColocados;
@@ -131,6 +134,27 @@ bool Desplazar_Si_No_Cabe(QMessageBox &caja)
     return true;
 }
 
+// With real boxes under test: the box answered, once it is the active window, by the button of
+// the next queued answer or else its default button.
+void Responder_Al_Mostrarse(QMessageBox &caja, const QHash<QAbstractButton *, int> &respuestas)
+{
+    QAbstractButton *boton = caja.defaultButton();
+    if (!estado().respuestas.isEmpty())
+        boton = respuestas.key(estado().respuestas.dequeue(), boton);
+    QPointer<QAbstractButton> b = boton;
+    auto *espera = new QTimer(&caja);
+    QObject::connect(espera, &QTimer::timeout, &caja, [&caja, b, espera, intentos = 0]() mutable {
+        if (QApplication::activeWindow() != &caja && ++intentos < 1000)
+            return;
+        espera->stop();
+        if (b)
+            b->click();
+        else
+            caja.reject();
+    });
+    espera->start(1);
+}
+
 // Shows the box modal, centred on its program's main window, and answers with the button clicked
 // (`sinEleccion` when dismissed); with the test seam, records where it would stand and answers
 // as the seam says.
@@ -144,9 +168,15 @@ int Mostrar_Caja(QMessageBox &caja, MensajesPrueba::Mostrado registro, int sinEl
     Ventanas::Centrar_En_Principal(&caja);
     if (MensajesPrueba::activo()) {
         registro.lugar = Lugar(caja);
-        return MensajesPrueba::registrar(registro, sinEleccion);
+        if (!estado().reales)
+            return MensajesPrueba::registrar(registro, sinEleccion);
+        Responder_Al_Mostrarse(caja, respuestas);
+        estado().mostrados << registro;
     }
+    QPointer<QWidget> activa = QApplication::activeWindow();
     caja.exec();
+    if (estado().reales && activa)
+        QTimer::singleShot(10, activa.data(), [activa] { activa->activateWindow(); });
     return respuestas.value(caja.clickedButton(), sinEleccion);
 }
 
@@ -222,6 +252,16 @@ MensajesPrueba::MensajesPrueba()
 {
     estado() = Estado();
     estado().activo = true;
+}
+
+MensajesPrueba::Reales::Reales()
+{
+    estado().reales = true;
+}
+
+MensajesPrueba::Reales::~Reales()
+{
+    estado().reales = false;
 }
 
 MensajesPrueba::~MensajesPrueba()

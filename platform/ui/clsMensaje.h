@@ -101,6 +101,19 @@ public:
     static QStringList malColocados();
     void limpiar();
 
+    // While one lives (beside a seam), the boxes show for real, as on a display: modal, their
+    // program's window inactive behind them. Each is answered, once it is the active window, by
+    // the button of the next queued answer (otherwise the one Enter presses) and recorded as
+    // above; the window that was active before it is activated again once control has returned
+    // to the event loop after it closed, as a window manager gives the activation back.
+    class Reales {
+    public:
+        Reales();
+        ~Reales();
+        Reales(const Reales &) = delete;
+        Reales &operator=(const Reales &) = delete;
+    };
+
     // True while a seam is active (used by the dialogs themselves).
     static bool activo();
     static int registrar(const Mostrado &m, int sinEleccion);

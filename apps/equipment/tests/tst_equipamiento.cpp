@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
+#include <optional>
 
 using namespace pruebaxk;
 
@@ -490,11 +491,16 @@ void TstEquipamiento::maximoDeLaSubvencion()
 void TstEquipamiento::subvencionRechazadaAlSalir_data()
 {
     QTest::addColumn<QString>("salida");
-    QTest::newRow("Tab") << "tab";
-    QTest::newRow("Shift+Tab") << "tabAtras";
-    QTest::newRow("click on another box") << "Dato(4)";
-    QTest::newRow("click on the own funds") << "Dato(0)";
-    QTest::newRow("click on Grabar y Salir") << "Boton(3)";
+    QTest::addColumn<bool>("real"); // the message shown for real, the window inactive behind it
+    QTest::newRow("Tab") << "tab" << false;
+    QTest::newRow("Shift+Tab") << "tabAtras" << false;
+    QTest::newRow("click on another box") << "Dato(4)" << false;
+    QTest::newRow("click on the own funds") << "Dato(0)" << false;
+    QTest::newRow("click on Grabar y Salir") << "Boton(3)" << false;
+    QTest::newRow("Tab, message shown") << "tab" << true;
+    QTest::newRow("Shift+Tab, message shown") << "tabAtras" << true;
+    QTest::newRow("click on another box, message shown") << "Dato(4)" << true;
+    QTest::newRow("click on Grabar y Salir, message shown") << "Boton(3)" << true;
 }
 
 // A stored financing within the ceiling, the subsidy typed above it and the box left each way a
@@ -503,6 +509,7 @@ void TstEquipamiento::subvencionRechazadaAlSalir_data()
 void TstEquipamiento::subvencionRechazadaAlSalir()
 {
     QFETCH(QString, salida);
+    QFETCH(bool, real);
     ProgramaXK p(proyecto(15500) + QStringLiteral("UPDATE DBQXXKPR SET QXPRTOAD = 15500.76, QXPRTOAI = 15500.76,"
                                                   " QXPRFIFP = 7500.75, QXPRFISD = 7750.38, QXPRFIOS = 0;"
                                                   "UPDATE DBQXXKAI SET QXPRIMPO = 15500.76;"));
@@ -513,6 +520,9 @@ void TstEquipamiento::subvencionRechazadaAlSalir()
     QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("50,82"));
     p.e.msg().limpiar();
     p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("8000"));
+    std::optional<MensajesPrueba::Reales> reales;
+    if (real)
+        reales.emplace();
     if (salida == u"tab")
         qxtest::Usuario::tab();
     else if (salida == u"tabAtras")
@@ -522,8 +532,9 @@ void TstEquipamiento::subvencionRechazadaAlSalir()
     else
         p.u.enfocar(salida);
     QTest::qWait(20);
+    QVERIFY(QTest::qWaitForWindowActive(p.v.get()));
     QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5012)});
-    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(2)"));
+    QTRY_COMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(2)"));
     QCOMPARE(p.texto(QStringLiteral("Dato(2)")), QStringLiteral("8000"));
     QCOMPARE(p.u.w<QLineEdit>(QStringLiteral("Dato(2)"))->selectedText(), QStringLiteral("8000"));
     QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("15.251,13"));

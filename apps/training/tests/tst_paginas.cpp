@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <optional>
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/Campos.h"
 
@@ -79,6 +80,8 @@ private slots:
     void pagina2Horas_data();
     void pagina2Horas();
     void pagina2ModuloCD();
+    void pagina2ModuloSinTema_data();
+    void pagina2ModuloSinTema();
     void pagina2Dibujo_data();
     void pagina2Dibujo();
     void pagina2ColorDelFoco();
@@ -400,6 +403,38 @@ void TstPaginas::pagina2ModuloCD()
     Accion::Pasar();
     QCOMPARE(a.e.msg().cuenta(), 0);
     QVERIFY(a.k.estado().gtAccion.QXACMAACE);
+}
+
+void TstPaginas::pagina2ModuloSinTema_data()
+{
+    QTest::addColumn<bool>("real");
+    QTest::newRow("message recorded") << false;
+    // The window gets its activation back only after the message closed.
+    QTest::newRow("message shown for real") << true;
+}
+
+// The module's tab left empty behind the tab shown, Siguiente: told the module's subject is
+// missing, the module's tab comes forward with the focus in its first box.
+void TstPaginas::pagina2ModuloSinTema()
+{
+    QFETCH(bool, real);
+    Accion a(1);
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN5"), QStringLiteral("FrmPN4")));
+    a.k.u.escribir(QStringLiteral("Dato1(0)"), QStringLiteral("Desempleados del sector"));
+    a.k.u.escribir(QStringLiteral("Dato2(0)"), QStringLiteral("Soldadura MIG"));
+    auto *mma = a.w<QTabWidget>("MMA");
+    QCOMPARE(mma->currentIndex(), 0);
+    a.e.msg().limpiar();
+    std::optional<MensajesPrueba::Reales> reales;
+    if (real)
+        reales.emplace();
+    a.k.u.click(QStringLiteral("Boton(2)"));
+    QVERIFY(QTest::qWaitForWindowActive(mma->window()));
+    QCOMPARE(a.e.textos(), QStringList{Carga_Texto(5044)});
+    QTRY_COMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato1(1)"));
+    QCOMPARE(mma->currentIndex(), 1);
+    QVERIFY(a.w(QStringLiteral("Dato1(1)"))->isVisible());
+    QVERIFY(a.k.kw->Pantalla(QStringLiteral("FrmPN5")));
 }
 
 // Each box of the module's teacher is light yellow while it has the focus and white again once

@@ -71,6 +71,8 @@ private slots:
     void enterComoTab();
     void salidaRechazadaRetieneFoco();
     void salidaPorTabulador();
+    void salidaConMensajeReal_data();
+    void salidaConMensajeReal();
     void salidaAceptadaDejaActuar();
     void salidaHaciaCancelarNoComprueba();
     void salidaSinComprobar();
@@ -442,6 +444,50 @@ void TstCampos::salidaPorTabulador()
     QTest::keyClick(f.a, Qt::Key_Tab);
     QVERIFY(f.b->hasFocus());
     QCOMPARE(mensajes.cuenta(), 1);
+}
+
+void TstCampos::salidaConMensajeReal_data()
+{
+    QTest::addColumn<QString>("salida");
+    QTest::newRow("Tab") << "tab";
+    QTest::newRow("Shift+Tab") << "tabAtras";
+    QTest::newRow("click on another box") << "caja";
+    QTest::newRow("click on the button") << "boton";
+}
+
+// The refusal's message shown for real: the window is inactive behind it, and the focus it gives
+// back once the window is active again is in the box left, whichever way the box was left.
+void TstCampos::salidaConMensajeReal()
+{
+    QFETCH(QString, salida);
+    MensajesPrueba mensajes;
+    MensajesPrueba::Reales reales;
+    Formulario f;
+    int comprobaciones = 0;
+    ComprobacionSalida::Instalar(f.b, [&] {
+        ++comprobaciones;
+        if (f.b->text() != QStringLiteral("MAL"))
+            return true;
+        clsMensaje().Mostrar(QStringLiteral("Datos incorrectos."), QStringLiteral("Importe incorrecto."), 0, 0,
+                             QStringLiteral("C"));
+        return false;
+    });
+    QVERIFY(f.mostrar());
+    f.b->setFocus();
+    f.b->setText(QStringLiteral("MAL"));
+    if (salida == u"tab")
+        QTest::keyClick(f.b, Qt::Key_Tab);
+    else if (salida == u"tabAtras")
+        QTest::keyClick(f.b, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::mouseClick(salida == u"caja" ? static_cast<QWidget *>(f.c) : f.boton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(&f.ventana));
+    QTRY_VERIFY(f.b->hasFocus());
+    QCOMPARE(mensajes.textos(), QStringList{QStringLiteral("Importe incorrecto.")});
+    QCOMPARE(comprobaciones, 1);
+    QCOMPARE(f.b->text(), QStringLiteral("MAL"));
+    QCOMPARE(f.pulsado, 0);
+    QVERIFY(!ComprobacionSalida::ocupado());
 }
 
 void TstCampos::salidaAceptadaDejaActuar()

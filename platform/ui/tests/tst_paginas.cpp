@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <optional>
 #include "platform/testsupport/TestMain.h"
 
 namespace {
@@ -76,6 +77,7 @@ private slots:
     void alEnfocar_data();
     void alEnfocar();
     void ocultaPorOtraRazon();
+    void comprobacionAlPulsar_data();
     void comprobacionAlPulsar();
 };
 
@@ -130,11 +132,23 @@ void TstPaginas::ocultaPorOtraRazon()
     QVERIFY(!v.oculta->isVisible());
 }
 
+void TstPaginas::comprobacionAlPulsar_data()
+{
+    QTest::addColumn<bool>("real");
+    QTest::newRow("message recorded") << false;
+    // The window is not active when the box gets the focus, and becomes active again after.
+    QTest::newRow("message shown for real") << true;
+}
+
 // A button's check that finds a box of another tab empty tells so and sends the focus there: the
 // tab comes forward with the caret in the box.
 void TstPaginas::comprobacionAlPulsar()
 {
+    QFETCH(bool, real);
     MensajesPrueba mensajes;
+    std::optional<MensajesPrueba::Reales> reales;
+    if (real)
+        reales.emplace();
     Ventana v;
     QVERIFY(QTest::qWaitForWindowActive(&v.ventana));
     QObject::connect(v.boton, &QPushButton::clicked, v.boton, [&v] {
@@ -146,6 +160,7 @@ void TstPaginas::comprobacionAlPulsar()
     });
     v.w(QStringLiteral("p0"))->setFocus();
     QTest::mouseClick(v.boton, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(&v.ventana));
     QCOMPARE(mensajes.cuenta(), 1);
     QCOMPARE(v.pestanas->currentIndex(), 2);
     QCOMPARE(v.pestanasInteriores->currentIndex(), 1);
