@@ -6,6 +6,7 @@
 #include "libs/entity/ModIdioma.h"
 #include "libs/common/ModUtil.h"
 #include "platform/ui/ButtonBar.h"
+#include "platform/ui/Estilo.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/ui/GridEX.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+#include <optional>
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -62,6 +64,7 @@ void De_Vuelta_En_La_Lista(Escenario &e)
 class TstDatos : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void abrirYCancelar();
     void cancelarConUnCodigoRechazado();
     void caminoPrincipalGuardaLasSeisPaginas();
@@ -97,6 +100,12 @@ FrmDatos *TstDatos::abrir(Escenario &e, const QString &fje)
 {
     e.sql(QStringLiteral("UPDATE DBQXDAGE SET DG_FJE = '%1' WHERE DG_DISCRIMI = 'ZZ'").arg(fje));
     return e.abrirDatos();
+}
+
+// The program's style, as the program starts with it: Enter presses the button that has the focus.
+void TstDatos::initTestCase()
+{
+    Estilo::Instalar();
 }
 
 void TstDatos::abrirYCancelar()
@@ -824,8 +833,9 @@ void TstDatos::importeRedondeado()
 }
 
 // Another copy of the program deletes the entity, with its rows, while an editor is open: Aceptar
-// stores nothing, tells it by the common notice in the user's language, keeps what was typed, and
-// the list shows what is stored. Leaving the editor and the screen stores nothing and goes back
+// (clicked, or Enter after the boxes were typed with Enter between them) stores nothing, tells it by
+// the common notice in the user's language, shown for real or through the seam, keeps what was
+// typed, and the list shows what is stored. Leaving the editor and the screen stores nothing and goes back
 // to the entity list.
 void TstDatos::filaDeEntidadBorrada_data()
 {
@@ -836,19 +846,30 @@ void TstDatos::filaDeEntidadBorrada_data()
     QTest::addColumn<QList<QPair<int, QString>>>("cajas");
     QTest::addColumn<QString>("lista");
     QTest::addColumn<QString>("filas"); // the rows of the entity stored
+    QTest::addColumn<bool>("real");     // the message shown for real, closed by its default button
+    QTest::addColumn<bool>("teclas");   // the row typed box after box with Enter, accepted by Enter
+    const QList<QPair<int, QString>> representante{{4, "MIREN ETXEBERRIA"}, {5, "87654321"}, {37, "X"}};
+    const QList<QPair<int, QString>> actividad{{14, "722"}, {15, "PROGRAMAS"}};
+    const QList<QPair<int, QString>> ayuda{{27, "FORMACION"}, {28, "2002"}, {39, "DIPUTACION"}, {40, "100"}};
+    const char *kRele = "SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'";
+    const char *kCnae = "SELECT count(*) FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ'";
+    const char *kMini = "SELECT count(*) FROM DBQXMINI WHERE MI_DISCRIMI = 'ZZ'";
     for (int idioma : {1, 2}) {
         const char *lengua = idioma == 1 ? "Spanish" : "Basque";
         QTest::addRow("representative, %s", lengua)
-            << idioma << 0 << "BotRepr" << "FrameRELE"
-            << QList<QPair<int, QString>>{{4, "MIREN ETXEBERRIA"}, {5, "87654321"}, {37, "X"}} << "GridRele"
-            << "SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'";
+            << idioma << 0 << "BotRepr" << "FrameRELE" << representante << "GridRele" << kRele << false << false;
         QTest::addRow("activity, %s", lengua)
-            << idioma << 2 << "BotCNAE" << "FrameCNAE" << QList<QPair<int, QString>>{{14, "722"}, {15, "PROGRAMAS"}}
-            << "GridCNAE" << "SELECT count(*) FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ'";
+            << idioma << 2 << "BotCNAE" << "FrameCNAE" << actividad << "GridCNAE" << kCnae << false << false;
         QTest::addRow("aid, %s", lengua)
-            << idioma << 4 << "BotMini" << "FrameMini"
-            << QList<QPair<int, QString>>{{27, "FORMACION"}, {28, "2002"}, {39, "DIPUTACION"}, {40, "100"}}
-            << "GridMINI" << "SELECT count(*) FROM DBQXMINI WHERE MI_DISCRIMI = 'ZZ'";
+            << idioma << 4 << "BotMini" << "FrameMini" << ayuda << "GridMINI" << kMini << false << false;
+        QTest::addRow("representative, real box, clicks, %s", lengua)
+            << idioma << 0 << "BotRepr" << "FrameRELE" << representante << "GridRele" << kRele << true << false;
+        QTest::addRow("representative, real box, keys, %s", lengua)
+            << idioma << 0 << "BotRepr" << "FrameRELE" << representante << "GridRele" << kRele << true << true;
+        QTest::addRow("activity, real box, clicks, %s", lengua)
+            << idioma << 2 << "BotCNAE" << "FrameCNAE" << actividad << "GridCNAE" << kCnae << true << false;
+        QTest::addRow("aid, real box, clicks, %s", lengua)
+            << idioma << 4 << "BotMini" << "FrameMini" << ayuda << "GridMINI" << kMini << true << false;
     }
 }
 
@@ -862,6 +883,8 @@ void TstDatos::filaDeEntidadBorrada()
     QFETCH(Cajas, cajas);
     QFETCH(QString, lista);
     QFETCH(QString, filas);
+    QFETCH(bool, real);
+    QFETCH(bool, teclas);
     Escenario e(QString::fromLatin1(kEntidad) + kFilas
                 + "INSERT INTO DBQXMINI VALUES ('OBRAS', 2001, 'AYUNTAMIENTO', 50, 'A', ' 12345674', 'ZZ');");
     QVERIFY(e.ok);
@@ -873,24 +896,60 @@ void TstDatos::filaDeEntidadBorrada()
     e.paginaDatos(pagina);
     QCOMPARE(e.w<GridEX>(lista)->filas(), 1);
     e.click(botones + QStringLiteral("(0)"));
-    for (const auto &[caja, texto] : cajas)
-        e.escribir(QStringLiteral("Dato(%1)").arg(caja), texto);
+    if (teclas) {
+        // Each box typed where the focus is, Enter on to the next.
+        for (const auto &[caja, texto] : cajas) {
+            QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(%1)").arg(caja));
+            qxtest::Usuario::teclear(texto);
+            qxtest::Usuario::intro();
+        }
+        QCOMPARE(qxtest::Usuario::enfocado(), botones + QStringLiteral("(3)"));
+    } else {
+        for (const auto &[caja, texto] : cajas)
+            e.escribir(QStringLiteral("Dato(%1)").arg(caja), texto);
+    }
     // The entity deleted as the entity list deletes it, by another connection.
     QVERIFY(e.sql(QStringLiteral("DELETE FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ';"
                                  " DELETE FROM DBQXMINI WHERE MI_DISCRIMI = 'ZZ';"
                                  " DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ';"
                                  " DELETE FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ';")));
     e.msg().limpiar();
-    e.click(botones + QStringLiteral("(3)"));
+    std::optional<MensajesPrueba::Reales> reales;
+    if (real)
+        reales.emplace();
+    if (teclas)
+        qxtest::Usuario::intro();
+    else
+        e.click(botones + QStringLiteral("(3)"));
+    if (real) {
+        QTest::qWait(20);
+        QVERIFY(QTest::qWaitForWindowActive(e.mdi()));
+        reales.reset();
+    }
     QCOMPARE(e.textos(), QStringList{Textos::Texto_Comun(41, letra)});
     QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(40, letra));
     QCOMPARE(e.errores().count(), 0);
     QCOMPARE(e.cuenta(filas), 0);
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 0);
     QVERIFY(e.w(marco)->isVisible());
+    QVERIFY(e.w(marco)->isAncestorOf(QApplication::focusWidget()));
     for (const auto &[caja, texto] : cajas)
         QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(caja)), texto);
     QCOMPARE(e.w<GridEX>(lista)->filas(), 0);
+    if (teclas) {
+        // Enter once more, as a hurried person does: told again, and nothing of the editor lost.
+        MensajesPrueba::Reales otraVez;
+        qxtest::Usuario::intro();
+        QTest::qWait(20);
+        QVERIFY(QTest::qWaitForWindowActive(e.mdi()));
+        QCOMPARE(e.msg().cuenta(), 2);
+        QCOMPARE(e.msg().ultimo().texto, Textos::Texto_Comun(41, letra));
+        QVERIFY(e.w(marco)->isVisible());
+        for (const auto &[caja, texto] : cajas)
+            QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(caja)), texto);
+        QCOMPARE(e.w<GridEX>(lista)->filas(), 0);
+        QCOMPARE(e.cuenta(filas), 0);
+    }
 
     // The way back stores nothing and ends at the entity list, where the entity no longer is.
     e.click(botones + QStringLiteral("(4)"));
