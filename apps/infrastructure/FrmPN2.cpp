@@ -214,15 +214,17 @@ void FrmPN2::Borrar()
     ClsJZ jz;
     const QString base = m_estado.baseJZ();
     // The item goes with the project's new items total and validated flag, or neither does; only
-    // while it is still stored: an item another copy of the program deleted meanwhile is told, and
-    // the list shows what is stored.
+    // while both are still stored: an item or project another copy of the program deleted
+    // meanwhile is told, and the list shows what is stored.
     T_clsJZ proyecto = p;
     const QString item = m_grid->valor(1).toString();
     const db::Parent fila = ClsJZ::Padre_HS(m_estado.nif(), m_estado.discrimi(), p.QXPRIDPRO, item);
-    if (AccionUsuario::Escribir(this, base, fila, [&] {
-            return jz.Borrar_HS(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO, item)
-                && ModFunci::Refresca_Hechos(base, proyecto);
-        })
+    const auto borrar = [&] {
+        return jz.Borrar_HS(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO, item)
+            && ModFunci::Refresca_Hechos(base, proyecto);
+    };
+    const std::optional<db::Parent> padre = m_estado.Padre();
+    if ((padre ? AccionUsuario::Escribir(this, base, fila, *padre, borrar) : AccionUsuario::Escribir(this, base, fila, borrar))
         == AccionUsuario::Resultado::Hecho)
         p = proyecto;
     Carga_Grid();
