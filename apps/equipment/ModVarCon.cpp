@@ -82,9 +82,10 @@ bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *
     // program may have deleted them meanwhile).
     const db::Parent padre = ClsXK().Padre_Proyecto(nif(), discrimi(), proyecto.QXPRIDPRO);
     const bool guardado = modo != ModoProyecto::Nuevo;
-    const bool ok = (fila && guardado ? AccionUsuario::Escribir(propietario, baseXK(), *fila, padre, escrituras)
-                                      : AccionUsuario::Grabar_Registro(propietario, baseXK(), padre, guardado, escrituras))
-        == AccionUsuario::Resultado::Hecho;
+    const AccionUsuario::Resultado r =
+        fila && guardado ? AccionUsuario::Escribir(propietario, baseXK(), *fila, padre, escrituras)
+                         : AccionUsuario::Grabar_Registro(propietario, baseXK(), padre, guardado, escrituras);
+    const bool ok = r == AccionUsuario::Resultado::Hecho;
     if (!ok) {
         gtProyecto = proyecto;
         gsModoProyecto = modo;

@@ -224,8 +224,9 @@ void FrmPN2::Borrar()
             && ModFunci::Refresca_Hechos(base, proyecto);
     };
     const std::optional<db::Parent> padre = m_estado.Padre();
-    if ((padre ? AccionUsuario::Escribir(this, base, fila, *padre, borrar) : AccionUsuario::Escribir(this, base, fila, borrar))
-        == AccionUsuario::Resultado::Hecho)
+    const AccionUsuario::Resultado r = padre ? AccionUsuario::Escribir(this, base, fila, *padre, borrar)
+                                             : AccionUsuario::Escribir(this, base, fila, borrar);
+    if (r == AccionUsuario::Resultado::Hecho)
         p = proyecto;
     Carga_Grid();
     pm_Estado_Botones();
