@@ -2,6 +2,7 @@
 #include "apps/equipment/Avisos.h"
 #include "apps/equipment/Calculos.h"
 #include "apps/equipment/Controles.h"
+#include "apps/equipment/Detalles.h"
 #include "apps/equipment/FrmAI.h"
 #include "apps/shared/Multilinea.h"
 #include "libs/common/Textos.h"
@@ -138,11 +139,13 @@ void FrmPNE3::Borrar_Coste()
 {
     RelojArena reloj;
     const qint32 coste = m_grid->valor(9).toInt();
+    // Deleted only while it is still stored: a cost another copy of the program deleted meanwhile
+    // is told, and the list shows what is stored.
     const bool borrado = m_var.En_Una_Accion([&] {
         ClsXK xk;
         return xk.pg_Borrar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO, coste)
             && pm_Actualizar_Costes();
-    }, this);
+    }, this, Detalles::Fila(m_var, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), coste));
     pm_Carga_Grid();
     if (m_grid->filas() > 0)
         m_grid->ultimaFila();

@@ -108,10 +108,14 @@ void FrmPNE4::Borrar_Fila(QChar cual)
     RelojArena reloj;
     GridEX *g = grid(cual);
     const qint32 numero = g->valor(9).toInt();
-    if (cual == u'S')
-        Detalles::Borra_Subvencion(m_var, numero);
-    else
-        Detalles::Borra_Empresa(m_var, numero);
+    const bool subvencion = cual == u'S';
+    // Deleted only while it is still stored: a row another copy of the program deleted meanwhile
+    // is told, and the list shows what is stored.
+    m_var.En_Una_Accion(
+        [&] { return subvencion ? Detalles::Borra_Subvencion(m_var, numero) : Detalles::Borra_Empresa(m_var, numero); },
+        this,
+        subvencion ? Detalles::Fila(m_var, QStringLiteral("DBQXXKSC"), QStringLiteral("QXPRIDSC"), numero)
+                   : Detalles::Fila(m_var, QStringLiteral("DBQXXKEP"), QStringLiteral("QXPRIDEP"), numero));
     pm_Carga_Grid(cual);
     if (g->filas() > 0)
         g->ultimaFila();

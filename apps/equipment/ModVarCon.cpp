@@ -78,12 +78,14 @@ bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *
 {
     const T_clsXK proyecto = gtProyecto;
     const ModoProyecto modo = gsModoProyecto;
-    // A stored project, or the row being changed, must still be (another copy of the program may
-    // have deleted it meanwhile).
-    const db::Parent padre = fila ? *fila : ClsXK().Padre_Proyecto(nif(), discrimi(), proyecto.QXPRIDPRO);
-    const bool ok = AccionUsuario::Grabar_Registro(propietario, baseXK(), padre, modo != ModoProyecto::Nuevo,
-                                                   escrituras)
-        == AccionUsuario::Resultado::Hecho;
+    // A stored project, and the row being changed or deleted, must still be (another copy of the
+    // program may have deleted them meanwhile).
+    const db::Parent padre = ClsXK().Padre_Proyecto(nif(), discrimi(), proyecto.QXPRIDPRO);
+    const bool guardado = modo != ModoProyecto::Nuevo;
+    const AccionUsuario::Resultado r =
+        fila && guardado ? AccionUsuario::Escribir(propietario, baseXK(), *fila, padre, escrituras)
+                         : AccionUsuario::Grabar_Registro(propietario, baseXK(), padre, guardado, escrituras);
+    const bool ok = r == AccionUsuario::Resultado::Hecho;
     if (!ok) {
         gtProyecto = proyecto;
         gsModoProyecto = modo;

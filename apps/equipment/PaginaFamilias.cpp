@@ -1,5 +1,6 @@
 #include "apps/equipment/PaginaFamilias.h"
 #include "apps/equipment/DialogoFamilia.h"
+#include "apps/equipment/Detalles.h"
 #include "apps/equipment/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsXK.h"
@@ -79,12 +80,14 @@ void PaginaFamilias::Borrar_Familia()
 {
     RelojArena reloj;
     const QString familia = m_grid->valor(9).toString();
+    // Deleted only while it is still stored: a family another copy of the program deleted
+    // meanwhile is told, and the list shows what is stored.
     const bool borrada = m_var.En_Una_Accion([&] {
         ClsXK xk;
         return xk.pg_Borrar_Familia(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO,
                                     familia, m_var.gtProyecto.QXPRTISB)
             && Familias_Cambiadas();
-    }, this);
+    }, this, Detalles::Fila(m_var, m_tabla, QStringLiteral("QXPRIDFA"), familia));
     pm_Carga_Grid();
     if (m_grid->filas() > 0)
         m_grid->ultimaFila();

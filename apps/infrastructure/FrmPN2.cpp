@@ -213,14 +213,20 @@ void FrmPN2::Borrar()
     T_clsJZ &p = m_estado.gtProyecto;
     ClsJZ jz;
     const QString base = m_estado.baseJZ();
-    // The item goes with the project's new items total and validated flag, or neither does.
+    // The item goes with the project's new items total and validated flag, or neither does; only
+    // while both are still stored: an item or project another copy of the program deleted
+    // meanwhile is told, and the list shows what is stored.
     T_clsJZ proyecto = p;
     const QString item = m_grid->valor(1).toString();
-    if (AccionUsuario::Escribir(this, base, m_estado.Padre(), [&] {
-            return jz.Borrar_HS(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO, item)
-                && ModFunci::Refresca_Hechos(base, proyecto);
-        })
-        == AccionUsuario::Resultado::Hecho)
+    const db::Parent fila = ClsJZ::Padre_HS(m_estado.nif(), m_estado.discrimi(), p.QXPRIDPRO, item);
+    const auto borrar = [&] {
+        return jz.Borrar_HS(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO, item)
+            && ModFunci::Refresca_Hechos(base, proyecto);
+    };
+    const std::optional<db::Parent> padre = m_estado.Padre();
+    const AccionUsuario::Resultado r = padre ? AccionUsuario::Escribir(this, base, fila, *padre, borrar)
+                                             : AccionUsuario::Escribir(this, base, fila, borrar);
+    if (r == AccionUsuario::Resultado::Hecho)
         p = proyecto;
     Carga_Grid();
     pm_Estado_Botones();

@@ -9,11 +9,13 @@ bool ModVarCon::Escribir_En_Proyecto(QWidget *propietario, const std::function<b
     const QString base = baseJZ();
     const bool nuevo = Nuevo();
     T_clsJZ proyecto = gtProyecto;
-    // A row of the project is stored with it, so while the row is the project is too.
-    if (AccionUsuario::Escribir(propietario, base, fila && !nuevo ? fila : Padre(), [&] {
-            ClsJZ jz;
-            return (!nuevo || jz.Graba_Proyecto(base, Modo_Grabar::Nuevo, proyecto)) && escribir(jz, proyecto);
-        })
+    const auto escritura = [&] {
+        ClsJZ jz;
+        return (!nuevo || jz.Graba_Proyecto(base, Modo_Grabar::Nuevo, proyecto)) && escribir(jz, proyecto);
+    };
+    // A row of a stored project is written only while both are still stored.
+    if ((fila && !nuevo ? AccionUsuario::Escribir(propietario, base, *fila, *Padre(), escritura)
+                        : AccionUsuario::Escribir(propietario, base, Padre(), escritura))
         != AccionUsuario::Resultado::Hecho)
         return false;
     gtProyecto = proyecto;

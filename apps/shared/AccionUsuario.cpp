@@ -12,10 +12,8 @@ namespace {
 // (Textos::Texto_Comun); its text is the error's own.
 constexpr int kTitulo = 40;
 
-} // namespace
-
-Resultado Escribir(QWidget *propietario, const QString &base, const std::optional<db::Parent> &padre,
-                   const std::function<bool()> &escribir)
+Resultado Ejecuta(QWidget *propietario, const QString &base, const std::optional<db::Parent> &padre,
+                  const std::optional<db::Parent> &registro, const std::function<bool()> &escribir)
 {
     db::Error error;
     bool hecho = false;
@@ -26,7 +24,8 @@ Resultado Escribir(QWidget *propietario, const QString &base, const std::optiona
         else
             accion.emplace(base, &error);
         // A failed library call has told its failure; the action tells its own.
-        hecho = accion->active() && escribir() && accion->commit(&error);
+        hecho = accion->active() && (!registro || db::parentStored(accion->connection(), *registro, &error))
+            && escribir() && accion->commit(&error);
     } // undone before anything is told: no lock is held while the user reads
     if (error.number == db::ParentMissing) {
         const QString letra = Textos::Letra_Idioma();
@@ -37,6 +36,20 @@ Resultado Escribir(QWidget *propietario, const QString &base, const std::optiona
     if (error.isSet())
         clsAdo().Informa(error);
     return hecho ? Resultado::Hecho : Resultado::Fallo;
+}
+
+} // namespace
+
+Resultado Escribir(QWidget *propietario, const QString &base, const std::optional<db::Parent> &padre,
+                   const std::function<bool()> &escribir)
+{
+    return Ejecuta(propietario, base, padre, std::nullopt, escribir);
+}
+
+Resultado Escribir(QWidget *propietario, const QString &base, const db::Parent &fila, const db::Parent &registro,
+                   const std::function<bool()> &escribir)
+{
+    return Ejecuta(propietario, base, fila, registro, escribir);
 }
 
 Resultado Grabar_Registro(QWidget *propietario, const QString &base, const db::Parent &registro, bool guardado,

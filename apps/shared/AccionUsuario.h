@@ -26,6 +26,10 @@ enum class Resultado {
 // in the user's language, once the action is undone.
 Resultado Escribir(QWidget *propietario, const QString &base, const std::optional<db::Parent> &padre,
                    const std::function<bool()> &escribir);
+// The same under a row (`fila`: the row changed or deleted) and the record it belongs to
+// (`registro`): both must still be stored, or it is a parent gone.
+Resultado Escribir(QWidget *propietario, const QString &base, const db::Parent &fila, const db::Parent &registro,
+                   const std::function<bool()> &escribir);
 
 // The store of a record itself, whose row is `registro`, as one user action. A record stored
 // before (the screen opened it, or stored it once already: `guardado`) is written only while its

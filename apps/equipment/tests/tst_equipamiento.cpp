@@ -3,6 +3,7 @@
 // its ceiling, the validation, and the project stored, listed, printed and deleted.
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/base/Textos.h"
+#include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/PdfText.h"
@@ -114,6 +115,8 @@ private slots:
     void familiaConBaseBloqueada();
     void filaBorradaPorOtraCopia_data();
     void filaBorradaPorOtraCopia();
+    void filaBorradaAntesDeBorrarla_data();
+    void filaBorradaAntesDeBorrarla();
 };
 
 // A project typed and clicked from the list to its validation: stored, listed as correct,
@@ -1004,6 +1007,92 @@ void TstEquipamiento::filaBorradaPorOtraCopia()
     QCOMPARE(p.cuenta(QStringLiteral("SELECT count(*) FROM ") + tabla), 0);
     QCOMPARE(p.valor("SELECT group_concat(QXPRIDPRO) FROM DBQXXKPR"), antes);
     QCOMPARE(p.grid(lista)->filas(), 0);
+}
+
+void TstEquipamiento::filaBorradaAntesDeBorrarla_data()
+{
+    const QString gestion =
+        QStringLiteral("INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO,"
+                       " QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO, QXPRTISB) VALUES (%1, 1, 'Gestión', 'G');"
+                       "INSERT INTO DBQXXKF2 VALUES (%1, 1, '09', 3, NULL, 1), (%1, 1, '12', 1, NULL, 0);")
+            .arg(kEntidad);
+    const QString equipamiento =
+        proyecto(900)
+        + QStringLiteral("INSERT INTO DBQXXKAI VALUES (%1, 1, 2, 'A', 'Impresora', 100);"
+                         "UPDATE DBQXXKPR SET QXPRTOAD = 1000, QXPRTOAI = 1000;"
+                         "INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 10, NULL), (%1, 1, '05', 4, NULL);"
+                         "INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2002', 'Gobierno', 1500, 1000),"
+                         " (%1, 1, 2, '2003', 'Diputación', 800, 500);"
+                         "INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'B2', 'Alfa', 'Zuriñe', '900'),"
+                         " (%1, 1, 2, 'B3', 'Beta', 'Iker', '901');")
+              .arg(kEntidad);
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("pagina"); // of the equipment path; 0 for the first page of management costs
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<int>("columna"); // a cell clicked to make the row current
+    QTest::addColumn<QString>("borrar");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("clave"); // the row's number or code in the table
+    QTest::addColumn<QString>("borrada");
+    QTest::addColumn<QString>("queda");
+    QTest::newRow("family") << equipamiento << 2 << "GridFA" << 10 << "Boton(6)" << "DBQXXKF1" << "QXPRIDFA" << "02"
+                            << "05";
+    QTest::newRow("management family") << gestion << 0 << "GridFA" << 10 << "Boton(6)" << "DBQXXKF2" << "QXPRIDFA"
+                                       << "09" << "12";
+    QTest::newRow("cost item") << equipamiento << 3 << "GridAI" << 12 << "Boton(6)" << "DBQXXKAI" << "QXPRIDAI" << "1"
+                               << "2";
+    QTest::newRow("other subsidy") << equipamiento << 4 << "GridSC" << 10 << "Boton(6)" << "DBQXXKSC" << "QXPRIDSC"
+                                   << "1" << "2";
+    QTest::newRow("company") << equipamiento << 4 << "GridEP" << 10 << "Boton(9)" << "DBQXXKEP" << "QXPRIDEP" << "1"
+                             << "2";
+}
+
+// A detail row another copy of the program deleted while its list still shows it: Borrar, both
+// questions answered yes, tells the deletion once by the common notice and changes nothing else
+// (the project's totals and its other rows stay as stored); the list shows what is stored.
+void TstEquipamiento::filaBorradaAntesDeBorrarla()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, pagina);
+    QFETCH(QString, lista);
+    QFETCH(int, columna);
+    QFETCH(QString, borrar);
+    QFETCH(QString, tabla);
+    QFETCH(QString, clave);
+    QFETCH(QString, borrada);
+    QFETCH(QString, queda);
+    ProgramaXK p(sql);
+    abrirProyecto(p);
+    if (pagina > 0)
+        hastaPagina(p, pagina);
+    else
+        QVERIFY(p.pantalla(QStringLiteral("FrmPNG1")));
+    if (QTest::currentTestFailed())
+        return;
+    GridEX *g = p.grid(lista);
+    QCOMPARE(g->filas(), 2);
+    const int fila = g->valor(1, 9).toString() == borrada ? 1 : 2;
+    p.u.celda(lista, fila, columna);
+    QCOMPARE(g->valor(9).toString(), borrada);
+    QStringList otras{QStringLiteral("DBQXXKPR"), QStringLiteral("DBQXXKF1"), QStringLiteral("DBQXXKF2"),
+                      QStringLiteral("DBQXXKAI"), QStringLiteral("DBQXXKSC"), QStringLiteral("DBQXXKEP")};
+    otras.removeAll(tabla);
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASXK"), otras);
+    p.e.msg().limpiar();
+    p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+    qxtest::Grabar_Lo_Borrado(
+        p.e,
+        [&] {
+            return p.e.sql(QStringLiteral("BASXK"),
+                           QStringLiteral("DELETE FROM %1 WHERE %2 = '%3'").arg(tabla, clave, borrada));
+        },
+        [&] { p.u.click(borrar); });
+    QCOMPARE(p.e.textos(),
+             (QStringList{Carga_Texto(5002), Carga_Texto(5003), Textos::Texto_Comun(41, QStringLiteral("C"))}));
+    QCOMPARE(p.valor(QStringLiteral("SELECT group_concat(%1) FROM %2").arg(clave, tabla)), queda);
+    QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASXK"), otras), antes);
+    QCOMPARE(g->filas(), 1);
+    QCOMPARE(g->valor(1, 9).toString(), queda);
 }
 
 QX_TEST(TstEquipamiento)

@@ -149,7 +149,8 @@ private slots:
     void proyectoBorradoPorOtraCopia();
     void filaBorradaPorOtraCopia_data();
     void filaBorradaPorOtraCopia();
-    void ayudaBorradaAntesDeBorrarla();
+    void filaBorradaAntesDeBorrarla_data();
+    void filaBorradaAntesDeBorrarla();
     void cambioDePaginaConLaBaseRetenida_data();
     void cambioDePaginaConLaBaseRetenida();
     void abrirSinPoderLeer_data();
@@ -1345,31 +1346,64 @@ void TstPaginas::filaBorradaPorOtraCopia()
     QCOMPARE(e.errores().count(), 0);
 }
 
-// An other aid another copy of the program deleted while the list still shows it: Borrar tells it
-// once by the common notice of a record deleted, deletes nothing else, and the list shows what is
-// stored.
-void TstPaginas::ayudaBorradaAntesDeBorrarla()
+void TstPaginas::filaBorradaAntesDeBorrarla_data()
 {
-    ConProyecto p("INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("columna"); // a cell of the first row, clicked to make it current
+    QTest::addColumn<int>("clave");   // the column of the row's number
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("borrado"); // what the other copy deletes
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("quedan");
+    QTest::newRow("item") << 2 << "GridSO" << 2 << 1 << "Boton(3)" << "DELETE FROM DBQX70HS WHERE QXPRIDHS = '1101'"
+                          << "SELECT group_concat(QXPRIDHS || '/' || QXPRIMPTOTAL) FROM DBQX70HS" << "1102/500.0";
+    QTest::newRow("otra ayuda") << 4 << "GridOA" << 6 << 5 << "Boton(17)" << "DELETE FROM DBQX70OA WHERE QXOAIDOAY = 1"
+                                << "SELECT group_concat(QXOAIDOAY || '/' || QXOAPROG) FROM DBQX70OA" << "2/FEDER";
+}
+
+// An item or other aid another copy of the program deleted while the list still shows it: Borrar
+// tells it once by the common notice of a record deleted, deletes nothing else (the project's
+// totals stay as stored), and the list shows what is stored.
+void TstPaginas::filaBorradaAntesDeBorrarla()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, grid);
+    QFETCH(int, columna);
+    QFETCH(int, clave);
+    QFETCH(QString, boton);
+    QFETCH(QString, borrado);
+    QFETCH(QString, guardado);
+    QFETCH(QString, quedan);
+    ConProyecto p("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000),"
+                  " ('%1', '%2', '70', 1, '1102', 500, 0, 500);"
+                  "INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
                   " QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 1, '2003', 'LEADER', 300, 200),"
-                  " ('%1', '%2', '70', 1, 2, '2004', 'FEDER', 500, 400);",
-                  {}, 4);
+                  " ('%1', '%2', '70', 1, 2, '2004', 'FEDER', 500, 400);"
+                  "UPDATE DBQX70PR SET QXPRIMPHS = 1500;",
+                  {}, pagina);
     QVERIFY(p.ok);
     qxtest::Escenario &e = p.e;
     Arranque &a = *p.a;
-    QCOMPARE(a.grid(QStringLiteral("GridOA"))->filas(), 2);
-    const QStringList proyecto = qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR")});
-    a.u.celda(QStringLiteral("GridOA"), 1, 6);
-    QCOMPARE(a.grid(QStringLiteral("GridOA"))->valor(5).toInt(), 1);
+    QCOMPARE(a.grid(grid)->filas(), 2);
+    const QStringList otras =
+        qxtest::Foto(e, QStringLiteral("BASJZ"),
+                     {QStringLiteral("DBQX70PR"), pagina == 2 ? QStringLiteral("DBQX70OA") : QStringLiteral("DBQX70HS")});
+    const QVariant borrada = pagina == 2 ? QVariant(QStringLiteral("1101")) : QVariant(1);
+    const int fila = a.grid(grid)->buscarFila(clave, borrada);
+    QVERIFY(fila > 0);
+    a.u.celda(grid, fila, columna);
+    QCOMPARE(a.grid(grid)->valor(clave).toString(), borrada.toString());
     e.msg().responder(clsMensaje::Si);
     qxtest::Grabar_Lo_Borrado(
-        e, [&] { return e.ejecutar(QStringLiteral("BASJZ"), QStringLiteral("DELETE FROM DBQX70OA WHERE QXOAIDOAY = 1"), {}); },
-        [&] { a.u.click(QStringLiteral("Boton(17)")); });
-    QCOMPARE(e.valor("BASJZ", "SELECT group_concat(QXOAIDOAY || '/' || QXOAPROG) FROM DBQX70OA"), QStringLiteral("2/FEDER"));
-    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR")}), proyecto);
-    GridEX *g = a.grid(QStringLiteral("GridOA"));
+        e, [&] { return e.ejecutar(QStringLiteral("BASJZ"), borrado, {}); }, [&] { a.u.click(boton); });
+    QCOMPARE(e.valor("BASJZ", guardado), quedan);
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASJZ"),
+                          {QStringLiteral("DBQX70PR"), pagina == 2 ? QStringLiteral("DBQX70OA") : QStringLiteral("DBQX70HS")}),
+             otras);
+    GridEX *g = a.grid(grid);
     QCOMPARE(g->filas(), 1);
-    QCOMPARE(g->valor(1, 7).toString(), QStringLiteral("FEDER"));
+    QCOMPARE(g->valor(1, clave).toString(), pagina == 2 ? QStringLiteral("1102") : QStringLiteral("2"));
 }
 
 void TstPaginas::cambioDePaginaConLaBaseRetenida_data()
