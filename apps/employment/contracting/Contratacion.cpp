@@ -103,18 +103,17 @@ bool Contratacion::Cambiar_Contratos_Fecha(QWidget *desde, const std::function<b
     return true;
 }
 
-bool Contratacion::Validar_Proyecto()
+void Contratacion::Validar_Proyecto()
 {
     T_clsIL &p = m_estado.gtProyecto;
     const auto valido =
         ModFunci::Es_Valido_ProyectoC(p, Validacion::Contratos_Del_Proyecto(m_estado, p.QXZJ_IDPRO), Codigos());
     if (!valido)
-        return false;
+        return;
     p.QXZJ_VALIDADO = *valido;
     // Written into the stored row only; a project never stored has none.
     ClsIL().Validar_Proyecto(m_estado.Base_ZJ(), p);
     m_estado.gtProyectoGuardado.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
-    return true;
 }
 
 ModFunci::Codigos Contratacion::Codigos() const
