@@ -77,6 +77,35 @@ bool Contratacion::Sin_Cambios() const
     return ModFunci::Sin_Cambios_Proyecto(m_estado.gtProyecto, m_estado.gtProyectoGuardado);
 }
 
+namespace {
+
+// A contract's flag alone stored "not validated" under its own row; once stored, the contract and
+// its copy as opened hold it.
+template <class C>
+void No_Validado(Contratacion &c, QWidget *desde, C &contrato, C &guardado,
+                 bool (ClsIL::*validar)(const QString &, const C &))
+{
+    C n = contrato;
+    n.QXZJ_VALIDADO = false;
+    const QString base = c.estado().Base_ZJ();
+    if (c.Cambiar_Contratos(desde, [&](ClsIL &t) { return (t.*validar)(base, n); }, ClsIL::Fila(n)))
+        contrato.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO = false;
+}
+
+} // namespace
+
+void Contratacion::Contrato_No_Validado(QWidget *desde)
+{
+    if (m_estado.gsModoContrato == u"NUEVO")
+        return;
+    if (m_estado.gsFormAnterior == u"FrmPN2")
+        No_Validado(*this, desde, m_estado.gtContratoPosterior, m_estado.gtContratoPosteriorGuardado,
+                    &ClsIL::Validar_ContratoPosterior);
+    else
+        No_Validado(*this, desde, m_estado.gtContratoFecha, m_estado.gtContratoFechaGuardado,
+                    &ClsIL::Validar_ContratoFecha);
+}
+
 bool Contratacion::Cambiar_Contratos(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
                                      const std::optional<db::Parent> &fila)
 {

@@ -35,6 +35,10 @@ public:
     // contract lists do it when the user leaves them). When the contracts could not be read (told
     // once), the flag stays as stored in the row and in the state.
     void Validar_Proyecto();
+    // The wizard's contract (at date or later, by the list it came from), stored before, stored as
+    // not validated, the rest of its row as stored, only while that row still is: for a validation
+    // that refused one of its codes. A new contract has no row, and nothing is written.
+    void Contrato_No_Validado(QWidget *desde);
     // The project's code box (the responsible's municipality) checking the project's code as the
     // box does, whether or not the project screen is open: for its validation and its flag.
     ModFunci::Codigos Codigos() const;
