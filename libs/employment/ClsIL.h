@@ -123,6 +123,10 @@ public:
     bool Validar_Proyecto(const QString &psBase, const T_clsIL &PROYECTO);
     bool Validar_ProyectoES(const QString &psBase, const T_clsES &PROYECTO);
     bool Validar_Proyecto80(const QString &psBase, const T_cls80 &PROYECTO);
+    bool Validar_ContratoFecha(const QString &psBase, const T_clsContratoFecha &Contrato);
+    bool Validar_ContratoPosterior(const QString &psBase, const T_clsContratoPosterior &Contrato);
+    bool Validar_Contrato80(const QString &psBase, const T_clsContrato80 &Contrato);
+    bool Validar_SocioES(const QString &psBase, const T_clsSocioES &SOCIO);
 
     bool Graba_ContratoFecha(const QString &psBase, zj::Modo_Grabar Modo, T_clsContratoFecha &Contrato);
     bool Borrar_ContratoFecha(const QString &psBase, const QString &NIF, const QString &DISCRIMI,

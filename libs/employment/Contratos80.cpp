@@ -34,6 +34,13 @@ bool ClsIL::Graba_Contrato80(const QString &psBase, Modo_Grabar Modo, T_clsContr
     return true;
 }
 
+bool ClsIL::Validar_Contrato80(const QString &psBase, const T_clsContrato80 &Contrato)
+{
+    m_contrato80 = Contrato;
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    return zj::actualiza(a, zj::DBQX80DC(), m_contrato80, {QStringLiteral("QXZJ_VALIDADO")});
+}
+
 bool ClsIL::Borrar_Contrato80(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
                               const QString &SUBTIPO, qint32 Contrato)
 {

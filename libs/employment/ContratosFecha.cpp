@@ -36,6 +36,13 @@ bool ClsIL::Graba_ContratoFecha(const QString &psBase, Modo_Grabar Modo, T_clsCo
     return true;
 }
 
+bool ClsIL::Validar_ContratoFecha(const QString &psBase, const T_clsContratoFecha &Contrato)
+{
+    m_contratoFecha = Contrato;
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    return zj::actualiza(a, zj::DBQXILDC(), m_contratoFecha, {QStringLiteral("QXZJ_VALIDADO")});
+}
+
 bool ClsIL::Borrar_ContratoFecha(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
                                  const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato)
 {

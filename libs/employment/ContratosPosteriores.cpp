@@ -37,6 +37,13 @@ bool ClsIL::Graba_ContratoPosterior(const QString &psBase, Modo_Grabar Modo, T_c
     return true;
 }
 
+bool ClsIL::Validar_ContratoPosterior(const QString &psBase, const T_clsContratoPosterior &Contrato)
+{
+    m_contratoPosterior = Contrato;
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    return zj::actualiza(a, zj::DBQXILCP(), m_contratoPosterior, {QStringLiteral("QXZJ_VALIDADO")});
+}
+
 bool ClsIL::Borrar_ContratoPosterior(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
                                      const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato)
 {

@@ -34,6 +34,13 @@ bool ClsIL::Graba_SocioES(const QString &psBase, Modo_Grabar Modo, T_clsSocioES 
     return true;
 }
 
+bool ClsIL::Validar_SocioES(const QString &psBase, const T_clsSocioES &SOCIO)
+{
+    m_socioES = SOCIO;
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    return zj::actualiza(a, zj::DBQXESSO(), m_socioES, {QStringLiteral("QXZJ_VALIDADO")});
+}
+
 bool ClsIL::Borrar_Socio(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
                          qint32 SOCIO)
 {

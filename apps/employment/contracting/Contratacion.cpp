@@ -77,6 +77,35 @@ bool Contratacion::Sin_Cambios() const
     return ModFunci::Sin_Cambios_Proyecto(m_estado.gtProyecto, m_estado.gtProyectoGuardado);
 }
 
+namespace {
+
+// A contract's flag alone stored "not validated" under its own row; once stored, the contract and
+// its copy as opened hold it.
+template <class C>
+void No_Validado(Contratacion &c, QWidget *desde, C &contrato, C &guardado,
+                 bool (ClsIL::*validar)(const QString &, const C &))
+{
+    C n = contrato;
+    n.QXZJ_VALIDADO = false;
+    const QString base = c.estado().Base_ZJ();
+    if (c.Cambiar_Contratos(desde, [&](ClsIL &t) { return (t.*validar)(base, n); }, ClsIL::Fila(n)))
+        contrato.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO = false;
+}
+
+} // namespace
+
+void Contratacion::Contrato_No_Validado(QWidget *desde)
+{
+    if (m_estado.gsModoContrato == u"NUEVO")
+        return;
+    if (m_estado.gsFormAnterior == u"FrmPN2")
+        No_Validado(*this, desde, m_estado.gtContratoPosterior, m_estado.gtContratoPosteriorGuardado,
+                    &ClsIL::Validar_ContratoPosterior);
+    else
+        No_Validado(*this, desde, m_estado.gtContratoFecha, m_estado.gtContratoFechaGuardado,
+                    &ClsIL::Validar_ContratoFecha);
+}
+
 bool Contratacion::Cambiar_Contratos(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
                                      const std::optional<db::Parent> &fila)
 {
@@ -103,18 +132,17 @@ bool Contratacion::Cambiar_Contratos_Fecha(QWidget *desde, const std::function<b
     return true;
 }
 
-bool Contratacion::Validar_Proyecto()
+void Contratacion::Validar_Proyecto()
 {
     T_clsIL &p = m_estado.gtProyecto;
     const auto valido =
         ModFunci::Es_Valido_ProyectoC(p, Validacion::Contratos_Del_Proyecto(m_estado, p.QXZJ_IDPRO), Codigos());
     if (!valido)
-        return false;
+        return;
     p.QXZJ_VALIDADO = *valido;
     // Written into the stored row only; a project never stored has none.
     ClsIL().Validar_Proyecto(m_estado.Base_ZJ(), p);
     m_estado.gtProyectoGuardado.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
-    return true;
 }
 
 ModFunci::Codigos Contratacion::Codigos() const

@@ -32,9 +32,13 @@ public:
     // asked first (277 / 191); the list it came from shows again. Nothing is stored.
     void Salir_Contrato(QWidget *desde);
     // The project's validated flag worked out from what is stored and written into its row (the
-    // contract lists do it when the user leaves them). False when the contracts could not be read
-    // (told once): the flag stays as stored and the list stays.
-    bool Validar_Proyecto();
+    // contract lists do it when the user leaves them). When the contracts could not be read (told
+    // once), the flag stays as stored in the row and in the state.
+    void Validar_Proyecto();
+    // The wizard's contract (at date or later, by the list it came from), stored before, stored as
+    // not validated, the rest of its row as stored, only while that row still is: for a validation
+    // that refused one of its codes. A new contract has no row, and nothing is written.
+    void Contrato_No_Validado(QWidget *desde);
     // The project's code box (the responsible's municipality) checking the project's code as the
     // box does, whether or not the project screen is open: for its validation and its flag.
     ModFunci::Codigos Codigos() const;

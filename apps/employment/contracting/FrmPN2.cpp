@@ -126,16 +126,17 @@ void FrmPN2::Boton_Click(int indice)
         if (A_La_Fecha())
             m_contratacion.Lista(QStringLiteral("FrmPN2"));
         break;
+    // Leaving works the project's flag out again and tells nothing of its own: contracts that
+    // could not be read (told by the read) leave the flag as stored, and the list is left all the
+    // same.
     case 1:
-        if (!m_contratacion.Validar_Proyecto())
-            break;
+        m_contratacion.Validar_Proyecto();
         m_estado.glUltimoContratoFecha = m_estado.glUltimoContratoPosterior = 0;
         m_contratacion.Salir();
         break;
     case 2:
         if (A_La_Fecha()) {
-            if (!m_contratacion.Validar_Proyecto())
-                break;
+            m_contratacion.Validar_Proyecto();
             m_estado.glUltimoContratoFecha = m_estado.glUltimoContratoPosterior = 0;
             m_contratacion.Proyecto();
         } else {

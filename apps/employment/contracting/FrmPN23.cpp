@@ -14,13 +14,17 @@ FrmPN23::FrmPN23(ModVaCo &estado, Contratacion &contratacion)
 }
 
 // The contract and the project's pay total (the sum over its contracts at date, this one
-// included) are written together; a failure is told and keeps the screen and what was typed.
+// included) are written together; a failure is told and keeps the screen and what was typed. A
+// code its box refuses is told, and a stored contract is then stored as not validated, nothing
+// else of it.
 void FrmPN23::Grabar()
 {
     RelojArena reloj;
     Recoger_Contrato();
     T_clsContratoFecha c = m_estado.gtContratoFecha;
-    if (!Validacion::Preguntar(m_estado, m_contratacion, this, ModFunci::Fallos_ContratoFecha(c, Validacion::Codigos(m_contratacion)), c.QXZJ_VALIDADO))
+    if (!Validacion::Preguntar(m_estado, m_contratacion, this,
+                               ModFunci::Fallos_ContratoFecha(c, Validacion::Codigos(m_contratacion)), c.QXZJ_VALIDADO,
+                               [this] { m_contratacion.Contrato_No_Validado(this); }))
         return;
     const QString base = m_estado.Base_ZJ();
     const bool nuevo = m_estado.gsModoContrato == u"NUEVO";

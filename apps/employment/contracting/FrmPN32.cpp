@@ -14,14 +14,16 @@ FrmPN32::FrmPN32(ModVaCo &estado, Contratacion &contratacion)
 }
 
 // The contract is stored only while its project is; a failure is told and keeps the screen and
-// what was typed.
+// what was typed. A code its box refuses is told, and a stored contract is then stored as not
+// validated, nothing else of it.
 void FrmPN32::Grabar()
 {
     RelojArena reloj;
     Recoger_Contrato();
     T_clsContratoPosterior c = m_estado.gtContratoPosterior;
-    if (!Validacion::Preguntar(m_estado, m_contratacion, this, ModFunci::Fallos_ContratoPosterior(c, Validacion::Codigos(m_contratacion)),
-                               c.QXZJ_VALIDADO))
+    if (!Validacion::Preguntar(m_estado, m_contratacion, this,
+                               ModFunci::Fallos_ContratoPosterior(c, Validacion::Codigos(m_contratacion)),
+                               c.QXZJ_VALIDADO, [this] { m_contratacion.Contrato_No_Validado(this); }))
         return;
     const bool nuevo = m_estado.gsModoContrato == u"NUEVO";
     const QString base = m_estado.Base_ZJ();

@@ -6,6 +6,7 @@
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/shell/NoValidado.h"
 #include "controls/date/UCFecha.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
@@ -86,9 +87,10 @@ void FrmPNC1::Boton_Click(int indice)
     }
 }
 
-// Stored validated only when its data are complete (a code its box refuses is told, and nothing is
-// stored) and it has contracts, all of them validated; otherwise after the user's yes, not validated. A failed store keeps the screen, the mode and
-// the saved copy as they were.
+// Stored validated only when its data are complete (a code its box refuses is told, and a stored
+// project is then stored as not validated, nothing else of it) and it has contracts, all of them
+// validated; otherwise after the user's yes, not validated. A failed store keeps the screen, the
+// mode and the saved copy as they were.
 void FrmPNC1::Grabar()
 {
     RelojArena reloj;
@@ -97,7 +99,7 @@ void FrmPNC1::Grabar()
     if (!Validacion::Preguntar(m_estado, m_contratacion, this,
                                ModFunci::Fallos_ProyectoC(p, Validacion::Contratos_Del_Proyecto(m_estado, p.QXZJ_IDPRO),
                                                           ModFunci::Alcance::Todo, m_contratacion.Codigos()),
-                               p.QXZJ_VALIDADO))
+                               p.QXZJ_VALIDADO, [this] { NoValidado::Proyecto(this, m_estado); }))
         return;
     const bool nuevo = m_estado.gsModoProyecto == u"NUEVO";
     if (!Grabar_Registro(this, m_estado, ClsIL::Padre_Proyecto(p), !nuevo, [&](ClsIL &t) {

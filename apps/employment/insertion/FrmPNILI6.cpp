@@ -6,6 +6,7 @@
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Columnas.h"
 #include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/shell/NoValidado.h"
 #include "apps/employment/shell/Validacion.h"
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
@@ -219,7 +220,7 @@ void FrmPNILI6::Validar()
     const bool guardar = Validacion::Preguntar(m_estado, m_insercion, this,
                                                ModFunci::Fallos_ProyectoI(m_estado.gtProyecto, ModFunci::Alcance::Todo,
                                                                          m_insercion.Codigos()),
-                                               validado);
+                                               validado, [this] { NoValidado::Proyecto(this, m_estado); });
     m_estado.gtProyecto.QXZJ_VALIDADO = validado;
     if (!guardar)
         return;

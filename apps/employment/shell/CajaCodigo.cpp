@@ -58,7 +58,10 @@ CajaCodigo *CajaCodigo::Instalar(const ModVaCo &estado, Tabla tabla, QLineEdit *
                                  QLineEdit *provincia, bool soloVorlena, bool pegar)
 {
     auto *c = new CajaCodigo(estado, tabla, codigo, descripcion, provincia, soloVorlena);
-    Cajas::Numero(codigo, definicion(tabla).longitud, false, pegar);
+    if (pegar)
+        Cajas::Codigo_Pegable(codigo, definicion(tabla).longitud);
+    else
+        Cajas::Numero(codigo, definicion(tabla).longitud, false);
     codigo->setAlignment(Qt::AlignCenter);
     Cajas::Bloqueada(descripcion);
     if (provincia)

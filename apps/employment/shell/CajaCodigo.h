@@ -35,8 +35,9 @@ public:
 
     // Gives `codigo` its behaviour. A municipality with `soloVorlena` must begin with "48" (checked
     // before its length) and its search keeps the province locked; without it any province goes.
-    // With `pegar` the box takes a paste of digits that fits (checked on leaving, as typed), and
-    // refuses any other whole with a beep; without it every paste is refused with a beep.
+    // With `pegar` the box takes a paste that fits, whatever it holds (checked on leaving, as a
+    // typed code: a character that is no code is told 132), and refuses a longer one whole with a
+    // beep; without it every paste is refused with a beep.
     static CajaCodigo *Instalar(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QLineEdit *descripcion,
                                 QLineEdit *provincia = nullptr, bool soloVorlena = false, bool pegar = false);
 

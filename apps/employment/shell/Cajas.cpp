@@ -48,6 +48,27 @@ public:
     }
 };
 
+// Only digits are typed; a paste goes on to the box's own filters.
+class DigitosTecleados : public QObject {
+public:
+    explicit DigitosTecleados(QWidget *caja) : QObject(caja) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const QString texto = k->text();
+        if (texto.isEmpty() || !texto.at(0).isPrint() || (k->modifiers() & Qt::ControlModifier))
+            return false;
+        bool rechazado = false;
+        Campos::Filtrar_Texto(Campos::Filtro::Digitos, texto, QString(), &rechazado);
+        if (!rechazado)
+            return false;
+        Campos::Pitar();
+        return true;
+    }
+};
+
 // A digit or amount box takes only typed digits: a paste (by the keys or the box's menu), unless
 // `pegar`, and Enter are refused with a beep.
 void Solo_Tecleado(QLineEdit *caja, bool pegar = false)
@@ -119,6 +140,15 @@ void Numero(QLineEdit *caja, int longitud, bool numero, bool pegar)
         caja->setAlignment(Qt::AlignRight);
         caja->installEventFilter(new Cuenta(caja));
     }
+}
+
+void Codigo_Pegable(QLineEdit *caja, int longitud)
+{
+    // Typed keys meet the digits first; a paste meets only the length.
+    Campos::Filtrar(caja, Campos::Filtro::Cualquiera, longitud, true);
+    caja->installEventFilter(new DigitosTecleados(caja));
+    Solo_Tecleado(caja, true);
+    Campos::Resaltar(caja, true);
 }
 
 void Importe(const ModVaCo &estado, QLineEdit *caja, int longitud)

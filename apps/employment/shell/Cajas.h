@@ -25,6 +25,10 @@ void Texto(QPlainTextEdit *caja, int longitud = 0);
 // anything else is refused whole with a beep. A count (`numero`) left shows the value of its
 // leading digits, an empty one 0.
 void Numero(QLineEdit *caja, int longitud, bool numero = true, bool pegar = false);
+// A code typed in digits only, the whole text selected on entry, Enter refused with a beep, that
+// takes a paste of any text that fits as pasted (one holding a control character, or too long,
+// is refused whole with a beep): the code's own check judges it on leaving, as a typed one.
+void Codigo_Pegable(QLineEdit *caja, int longitud);
 // An amount shown "0,00" (decimal comma, no grouping): digits and one comma, a paste and Enter
 // refused with a beep; on leaving, an empty box shows 0,00 and a text that is no number gives
 // notice 275 and keeps the focus.

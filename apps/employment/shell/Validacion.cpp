@@ -30,7 +30,7 @@ void Mostrar_Campo(PantallasLinea &pantallas, QWidget *llamante, const ModFunci:
 }
 
 bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llamante, const ModFunci::Fallos &fallos,
-               bool &validado)
+               bool &validado, const std::function<void()> &desvalidar)
 {
     for (const ModFunci::Fallo &f : fallos) {
         // A code table that could not be read (told once) judges nothing: the screen stays.
@@ -40,6 +40,12 @@ bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llaman
         // the refused codes it shows by itself, as each time it shows; one already shown is told.
         const bool yaMostrada = f.aviso && !f.campos.isEmpty() && pantallas.Pantalla(f.campos.first().pantalla)
                                 && pantallas.Pantalla(f.campos.first().pantalla)->isVisible();
+        // The record is stored as not validated in the same action, before the code is shown.
+        if (f.aviso) {
+            validado = false;
+            if (desvalidar)
+                desvalidar();
+        }
         for (const ModFunci::Campo &c : f.campos)
             Mostrar_Campo(pantallas, llamante, c);
         if (f.aviso) {
@@ -64,9 +70,10 @@ bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llaman
 }
 
 bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llamante,
-               const std::optional<ModFunci::Fallos> &fallos, bool &validado)
+               const std::optional<ModFunci::Fallos> &fallos, bool &validado,
+               const std::function<void()> &desvalidar)
 {
-    return fallos && Preguntar(estado, pantallas, llamante, *fallos, validado);
+    return fallos && Preguntar(estado, pantallas, llamante, *fallos, validado, desvalidar);
 }
 
 ModFunci::Codigos Codigos(PantallasLinea &pantallas)

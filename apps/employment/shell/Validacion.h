@@ -1,6 +1,8 @@
 #pragma once
 #include "apps/employment/rules/ModFunci.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace zj04 {
@@ -23,16 +25,19 @@ namespace Validacion {
 
 // For each broken rule in turn: its fields are shown, then its question is asked under title 131
 // (yes/no). Yes stores the record as not validated and goes on; any other answer ends with false.
-// A code its box refuses (`Fallo::aviso`) shows its field, tells the box's notice and ends with
-// false; one whose table could not be read (told once) ends with false at once.
+// A code its box refuses (`Fallo::aviso`) makes the record not validated: `validado` becomes
+// false, `desvalidar` stores it so (the caller's store of the stored record's flag alone), its
+// field is shown, the box's notice told, and the answer is false; a code whose table could not be
+// read (told once) ends with false at once.
 // When no rule is broken `validado` becomes true, after a yes false; after a no it keeps what the
 // earlier answers gave it. `llamante` is the screen whose button ran the check.
 bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llamante,
-               const ModFunci::Fallos &fallos, bool &validado);
+               const ModFunci::Fallos &fallos, bool &validado, const std::function<void()> &desvalidar = {});
 // The same over rules that may have met a database check that could not be read (told once by
 // the read): then false at once, nothing asked and `validado` as it was.
 bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llamante,
-               const std::optional<ModFunci::Fallos> &fallos, bool &validado);
+               const std::optional<ModFunci::Fallos> &fallos, bool &validado,
+               const std::function<void()> &desvalidar = {});
 
 // Shows a field: its screen comes forward (the calling screen is then hidden when it is another),
 // its tab is brought forward and the field takes the focus.

@@ -204,7 +204,8 @@ void FrmPNES21::Boton_Click(int indice)
 
 // A company never stored is stored first, with the data typed on its screens, and stays stored
 // whatever follows. The partner, the company's own capital and its validated flag are written
-// together; a failure keeps the dialog and what was typed.
+// together; a failure keeps the dialog and what was typed. A code its box refuses is told, and a
+// stored partner is then stored as not validated, nothing else of it.
 void FrmPNES21::Grabar()
 {
     RelojArena reloj;
@@ -226,9 +227,12 @@ void FrmPNES21::Grabar()
     // The disbursement was checked above: only the incomplete data are asked about.
     ModFunci::Fallos fallos = ModFunci::Fallos_SocioES(s, Validacion::Codigos(m_economia));
     fallos.removeIf([](const ModFunci::Fallo &f) { return f.texto == 298; });
-    if (!Validacion::Preguntar(m_estado, m_economia, this, fallos, s.QXZJ_VALIDADO))
-        return;
     const bool nuevo = m_estado.gsModoSocio == u"NUEVO";
+    if (!Validacion::Preguntar(m_estado, m_economia, this, fallos, s.QXZJ_VALIDADO, [&] {
+            if (!nuevo)
+                No_Validado(s);
+        }))
+        return;
     if (!Socios::Grabar(this, m_estado, Validacion::Codigos(m_economia), [&](ClsIL &t) {
             return t.Graba_SocioES(base, nuevo ? zj::NUEVO : zj::Modificar, s);
         }, nuevo ? std::nullopt : std::optional(ClsIL::Fila(s))))
@@ -237,6 +241,18 @@ void FrmPNES21::Grabar()
     if (nuevo)
         m_estado.glUltimoSocio = s.QXZJ_IDSO;
     m_economia.Cambiar(this, QStringLiteral("FrmPNES2"), QStringLiteral("GridSO"));
+}
+
+// A stored partner whose code its box refused: its flag alone stored "not validated", with the
+// company's flag judged again, in one user action under the partner's row.
+void FrmPNES21::No_Validado(const T_clsSocioES &socio)
+{
+    T_clsSocioES n = socio;
+    n.QXZJ_VALIDADO = false;
+    const QString base = m_estado.Base_ZJ();
+    if (Socios::Grabar(this, m_estado, Validacion::Codigos(m_economia),
+                       [&](ClsIL &t) { return t.Validar_SocioES(base, n); }, ClsIL::Fila(n)))
+        m_estado.gtSocioES.QXZJ_VALIDADO = m_estado.gtSocioESGuardado.QXZJ_VALIDADO = false;
 }
 
 void FrmPNES21::Salir()

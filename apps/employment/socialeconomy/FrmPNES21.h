@@ -1,6 +1,7 @@
 #pragma once
 #include "apps/employment/shell/DatosPersonales.h"
 #include "apps/employment/shell/PantallaLinea.h"
+#include "libs/employment/T_clsSocioES.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -30,6 +31,8 @@ private:
     // none.
     bool mbDatosObligatorios(int &texto, QWidget *&campo) const;
     void Grabar() override;
+    // A stored partner whose code its box refused, stored as not validated.
+    void No_Validado(const T_clsSocioES &socio);
     void Salir() override;
 
     Economia &m_economia;

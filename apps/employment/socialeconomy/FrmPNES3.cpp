@@ -5,6 +5,7 @@
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Controles.h"
 #include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/shell/NoValidado.h"
 #include "apps/employment/socialeconomy/Economia.h"
 #include "apps/employment/socialeconomy/FrmPNES1.h"
 #include "libs/common/Numeros.h"
@@ -187,7 +188,8 @@ void FrmPNES3::Boton_Click(int indice)
 }
 
 // Stored whole (the company screen's fields too) with its validated flag; a failed store keeps
-// the screens and what was typed.
+// the screens and what was typed. A code its box refuses is told, and a stored company is then
+// stored as not validated, nothing else of it.
 void FrmPNES3::Grabar()
 {
     RelojArena reloj;
@@ -196,7 +198,7 @@ void FrmPNES3::Grabar()
     if (!Validacion::Preguntar(m_estado, m_economia, this,
                                ModFunci::Fallos_ProyectoES(p, Validacion::Socios_De_La_Entidad(m_estado),
                                                          ModFunci::Alcance::Todo, Validacion::Codigos(m_economia)),
-                               p.QXZJ_VALIDADO))
+                               p.QXZJ_VALIDADO, [this] { NoValidado::ProyectoES(this, m_estado); }))
         return;
     if (!Grabar_Registro(this, m_estado, ClsIL::Padre_ProyectoES(p), !p.NUEVO, [&](ClsIL &t) {
             return t.Graba_ProyectoES(m_estado.Base_ZJ(), p.NUEVO ? zj::NUEVO : zj::Modificar, p);

@@ -41,21 +41,47 @@ void FrmPN803::showEvent(QShowEvent *event)
 }
 
 // The contract and the application's validated flag (judged on the contracts as now stored) are
-// written together; a failure is told and keeps the screen and what was typed.
+// written together; a failure is told and keeps the screen and what was typed. A code its box
+// refuses is told, and a stored contract is then stored as not validated, with the application's
+// flag judged again, nothing else of it.
 void FrmPN803::Grabar()
 {
     RelojArena reloj;
     Recoger(m_estado.gtContrato80);
     T_clsContrato80 c = m_estado.gtContrato80;
-    if (!Validacion::Preguntar(m_estado, m_estabilidad, this, ModFunci::Fallos_Contrato80(c, Validacion::Codigos(m_estabilidad)), c.QXZJ_VALIDADO))
-        return;
     const QString base = m_estado.Base_ZJ();
     const bool nuevo = m_estado.gsModoContrato == u"NUEVO";
+    const auto noValidado = [&] {
+        if (nuevo)
+            return;
+        T_clsContrato80 n = c;
+        n.QXZJ_VALIDADO = false;
+        if (Grabar_Con_La_Solicitud(n, false, [&](ClsIL &t) { return t.Validar_Contrato80(base, n); }))
+            m_estado.gtContrato80.QXZJ_VALIDADO = m_estado.gtContrato80Guardado.QXZJ_VALIDADO = false;
+    };
+    if (!Validacion::Preguntar(m_estado, m_estabilidad, this,
+                               ModFunci::Fallos_Contrato80(c, Validacion::Codigos(m_estabilidad)), c.QXZJ_VALIDADO,
+                               noValidado))
+        return;
+    if (!Grabar_Con_La_Solicitud(c, nuevo, [&](ClsIL &t) {
+            return t.Graba_Contrato80(base, nuevo ? zj::NUEVO : zj::Modificar, c);
+        }))
+        return;
+    m_estado.gtContrato80 = c;
+    if (nuevo)
+        m_estado.glUltimoProyecto = c.QXZJ_IDCON;
+    m_estabilidad.Salir();
+}
+
+bool FrmPN803::Grabar_Con_La_Solicitud(const T_clsContrato80 &c, bool nuevo,
+                                       const std::function<bool(ClsIL &)> &contrato)
+{
+    const QString base = m_estado.Base_ZJ();
     T_cls80 p = m_estado.gtProyecto80;
     // Only while the application, and a contract opened for a change, are still stored (another
     // copy of the program may have deleted them).
     if (!Grabar_Detalle(this, m_estado, nuevo ? ClsIL::Padre_Proyecto80(p) : ClsIL::Fila(c), [&](ClsIL &t) {
-            if (!t.Graba_Contrato80(base, nuevo ? zj::NUEVO : zj::Modificar, c))
+            if (!contrato(t))
                 return false;
             const auto valida = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
             if (!valida)
@@ -63,12 +89,9 @@ void FrmPN803::Grabar()
             p.QXZJ_VALIDADO = *valida;
             return t.Validar_Proyecto80(base, p);
         }))
-        return;
-    m_estado.gtContrato80 = c;
+        return false;
     m_estado.gtProyecto80.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
-    if (nuevo)
-        m_estado.glUltimoProyecto = c.QXZJ_IDCON;
-    m_estabilidad.Salir();
+    return true;
 }
 
 } // namespace zj04

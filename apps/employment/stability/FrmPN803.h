@@ -1,5 +1,10 @@
 #pragma once
 #include "apps/employment/shell/PantallaContrato.h"
+#include "libs/employment/T_clsContrato80.h"
+
+#include <functional>
+
+class ClsIL;
 
 namespace zj04 {
 class Estabilidad;
@@ -17,6 +22,11 @@ protected:
     void Grabar() override;
 
 private:
+    // The contract written by `contrato` (`c` as it is to be stored) and the application's
+    // validated flag judged on the contracts as then stored, in one user action, only while the
+    // application (a new contract) or the contract's own row is still stored.
+    bool Grabar_Con_La_Solicitud(const T_clsContrato80 &c, bool nuevo, const std::function<bool(ClsIL &)> &contrato);
+
     Estabilidad &m_estabilidad;
 };
 

@@ -725,53 +725,77 @@ void TstContratacion::contratoPosteriorConBaseBloqueada()
 
 void TstContratacion::contratosSinPoderLeer_data()
 {
-    QTest::addColumn<bool>("grabar");    // Grabar on screen 1/3, else Salir of the contract list
-    QTest::addColumn<bool>("bloqueada"); // the file locked, Cancelar answered; else the table gone
-    QTest::newRow("Salir de la lista, tabla ilegible") << false << false;
-    QTest::newRow("Salir de la lista, base bloqueada") << false << true;
-    QTest::newRow("Grabar 1/3, tabla ilegible") << true << false;
-    QTest::newRow("Grabar 1/3, base bloqueada") << true << true;
+    QTest::addColumn<QString>("desde");      // "" screen 1/3, else the contract list "FrmPNC1" or "FrmPN2"
+    QTest::addColumn<QString>("boton");      // the button pressed there
+    QTest::addColumn<QList<int>>("bloqueo"); // the lock question's answers; none: the table gone
+    QTest::addColumn<QString>("llega");      // the screen shown after
+    const QList<int> cancelar{clsMensaje::Cancelar};
+    const QList<int> reintentar{clsMensaje::Reintentar, clsMensaje::Cancelar};
+    QTest::newRow("Grabar 1/3, table unreadable") << "" << "Boton(2)" << QList<int>() << "FrmPNC1";
+    QTest::newRow("Grabar 1/3, file held") << "" << "Boton(2)" << cancelar << "FrmPNC1";
+    QTest::newRow("Salir of the list, table unreadable") << "FrmPNC1" << "Boton(1)" << QList<int>() << "FrmProy";
+    QTest::newRow("Salir of the list, file held") << "FrmPNC1" << "Boton(1)" << cancelar << "FrmProy";
+    QTest::newRow("Salir of the list, file held, retried") << "FrmPNC1" << "Boton(1)" << reintentar << "FrmProy";
+    QTest::newRow("Anterior of the list, table unreadable") << "FrmPNC1" << "Boton(2)" << QList<int>() << "FrmPNC1";
+    QTest::newRow("Anterior of the list, file held") << "FrmPNC1" << "Boton(2)" << cancelar << "FrmPNC1";
+    QTest::newRow("Salir of the later contracts, table unreadable")
+        << "FrmPN2" << "Boton(1)" << QList<int>() << "FrmProy";
+    QTest::newRow("Salir of the later contracts, file held") << "FrmPN2" << "Boton(1)" << cancelar << "FrmProy";
 }
 
-// A validated project whose contracts cannot be read: the store stops, told once (by the lock
-// question, or by the error box), nothing is asked about its contracts, the screen stays and the
-// stored flag stays validated.
+// A validated project whose later contracts cannot be read: told once (by the lock question, or
+// by the error box; a retry asks again), nothing is asked about its contracts, and the stored
+// flag stays validated. Grabar on screen 1/3 stores nothing and the screen stays; the contract
+// list is left by Salir and Anterior all the same.
 void TstContratacion::contratosSinPoderLeer()
 {
-    QFETCH(bool, grabar);
-    QFETCH(bool, bloqueada);
+    QFETCH(QString, desde);
+    QFETCH(QString, boton);
+    QFETCH(QList<int>, bloqueo);
+    QFETCH(QString, llega);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
     T_clsIL p = guardado(z);
     p.QXZJ_VALIDADO = true;
     QVERIFY(ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p));
-    QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILDC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_IDCON,"
+    QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILCP (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_IDCON,"
                                 " QXZJ_VALIDADO) VALUES (?, ?, 'IL', 1, 1, 1)",
                        {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI}));
-    const QString pantalla = grabar ? QStringLiteral("FrmPNC1") : QStringLiteral("FrmPN2");
-    if (grabar)
+    if (desde.isEmpty()) {
         abrir(z, false);
-    else
+    } else {
         abrirLista(z);
+        if (desde == u"FrmPN2")
+            z.u.click(QStringLiteral("Boton(0)"));
+        QCOMPARE(lista(z)->filas(), desde == u"FrmPN2" ? 1 : 0);
+    }
     e.msg().limpiar();
     {
-        std::optional<qxtest::Bloqueo> bloqueo;
-        if (bloqueada) {
-            bloqueo.emplace(z.base());
-            QVERIFY(bloqueo->ok);
-            e.msg().responder(clsMensaje::Cancelar);
+        std::optional<qxtest::Bloqueo> retenida;
+        if (!bloqueo.isEmpty()) {
+            retenida.emplace(z.base());
+            QVERIFY(retenida->ok);
+            for (int respuesta : bloqueo)
+                e.msg().responder(respuesta);
         } else {
-            QVERIFY(e.ejecutar("BASZJ", "ALTER TABLE DBQXILDC RENAME TO ILEGIBLE", {}));
+            QVERIFY(e.ejecutar("BASZJ", "ALTER TABLE DBQXILCP RENAME TO ILEGIBLE", {}));
         }
-        z.u.click(grabar ? QStringLiteral("Boton(2)") : QStringLiteral("Boton(1)"));
+        z.u.click(boton);
     }
-    QCOMPARE(e.msg().cuenta() + e.errores().count(), 1);
-    if (bloqueada)
-        QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(e.msg().cuenta() + e.errores().count(), bloqueo.isEmpty() ? 1 : bloqueo.size());
+    for (const auto &m : e.msg().mostrados())
+        QCOMPARE(m.titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(e.msg().pendientes(), 0);
+    if (bloqueo.isEmpty())
+        QVERIFY(e.ejecutar("BASZJ", "ALTER TABLE ILEGIBLE RENAME TO DBQXILCP", {}));
     QCOMPARE(e.valor("BASZJ", "SELECT QXZJ_VALIDADO FROM DBQXILPR"), QStringLiteral("1"));
     QCOMPARE(z.zj->estado().gtProyecto.QXZJ_VALIDADO, true);
-    QVERIFY(z.pantalla(pantalla));
+    if (llega == u"FrmProy")
+        QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+    else
+        QVERIFY(z.pantalla(llega));
+    QVERIFY(!z.pantalla(QStringLiteral("FrmPN2")));
 }
 
 // A stored project another copy of the program deleted, with its contracts, while its screen 1/3

@@ -5,7 +5,9 @@
 #include "Zj.h"
 #include "apps/employment/rules/ModFunci.h"
 #include "libs/common/Textos.h"
+#include "apps/employment/shell/FrmProy.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/ui/GridEX.h"
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
@@ -425,6 +427,98 @@ template <class Mapa> void filas(const Mapa &m)
             QTest::newRow(qPrintable(p + u' ' + qxtest::Sufijo(letra))) << letra << p;
 }
 
+// From the line's list to the screen with the store button of a record of guardar(): "proyecto"
+// the contracting project (1/3), "insercion" the insertion project (6/6), "fecha" and
+// "posterior" its contracts, "empresa" the company (3/3), "socio" its first partner, "80" the
+// line-80 contract (2/2).
+void hastaGrabar(Zj &z, const QString &camino)
+{
+    const QString s = QStringLiteral("Boton(0)");
+    if (camino == u"proyecto") {
+        z.abrir(3, false, QStringLiteral("FrmPNC1"));
+    } else if (camino == u"insercion") {
+        z.abrir(4, false, QStringLiteral("FrmPN1"));
+        for (int i = 0; i < 5; ++i)
+            z.u.click(s);
+        QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+    } else if (camino == u"fecha" || camino == u"posterior") {
+        z.abrir(3, false, QStringLiteral("FrmPNC1"));
+        z.u.click(s);
+        if (camino == u"posterior")
+            z.u.click(s);
+        z.u.celda(QStringLiteral("GridCO"), 1, 1);
+        z.u.click(QStringLiteral("Boton(4)"));
+        z.u.click(s);
+        if (camino == u"fecha")
+            z.u.click(s);
+        QVERIFY(z.pantalla(camino == u"fecha" ? QStringLiteral("FrmPN23") : QStringLiteral("FrmPN32")));
+    } else if (camino == u"empresa" || camino == u"socio") {
+        z.linea(2);
+        z.u.click(s);
+        if (camino == u"empresa") {
+            z.u.click(s);
+            QVERIFY(z.pantalla(QStringLiteral("FrmPNES3")));
+        } else {
+            z.u.celda(QStringLiteral("GridSO"), 1, 1);
+            z.u.click(QStringLiteral("Boton(4)"));
+            QVERIFY(z.pantalla(QStringLiteral("FrmPNES21")));
+        }
+    } else {
+        qxtest::EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
+        z.linea(1);
+        z.u.celda(QStringLiteral("GridPro"), 1, 1);
+        z.u.click(QStringLiteral("Boton(1)"));
+        z.u.click(s);
+        QVERIFY(z.pantalla(QStringLiteral("FrmPN803")));
+    }
+}
+
+// The records of guardar() with the code of a row of codigoRechazadoAlGrabar_data (and its blank)
+// in every row of its table, each stored with the flag `validado`, as its company or application
+// is; then opened on the screen of its store button.
+void conCodigo(qxtest::Escenario &e, Zj &z, bool validado)
+{
+    QFETCH(QString, tabla);
+    QFETCH(QString, columna);
+    QFETCH(QString, codigo);
+    QFETCH(QString, blanco);
+    QFETCH(QString, camino);
+    guardar(z);
+    const QString cambio = blanco.isEmpty() ? QString() : QStringLiteral(", %1 = ''").arg(blanco);
+    QVERIFY(e.ejecutar(QStringLiteral("BASZJ"),
+                       QStringLiteral("UPDATE %1 SET %2 = ?, QXZJ_VALIDADO = ?%3").arg(tabla, columna, cambio),
+                       {codigo, validado}));
+    if (camino == u"socio" || camino == u"80")
+        QVERIFY(e.ejecutar(QStringLiteral("BASZJ"),
+                           QStringLiteral("UPDATE %1 SET QXZJ_VALIDADO = ?").arg(camino == u"socio" ? "DBQXESPR" : "DBQX80PR"),
+                           {validado}));
+    hastaGrabar(z, camino);
+    e.msg().limpiar();
+}
+
+// The tables of the rows whose validated flag alone went from 1 to 0, one entry a row; a row that
+// changed in any other way is named whole.
+QStringList desvalidadas(const QStringList &antes, const QStringList &despues)
+{
+    QStringList r, explicadas;
+    for (const QString &fila : antes) {
+        if (despues.contains(fila))
+            continue;
+        QString cero = fila;
+        cero.replace(QStringLiteral("QXZJ_VALIDADO=1"), QStringLiteral("QXZJ_VALIDADO=0"));
+        if (cero != fila && despues.contains(cero) && !antes.contains(cero)) {
+            r << fila.section(u':', 0, 0);
+            explicadas << cero;
+        } else {
+            r << QStringLiteral("- ") + fila;
+        }
+    }
+    for (const QString &fila : despues)
+        if (!antes.contains(fila) && !explicadas.contains(fila))
+            r << QStringLiteral("+ ") + fila;
+    return r;
+}
+
 } // namespace
 
 class TstIdaVuelta : public QObject {
@@ -436,6 +530,8 @@ private slots:
     void codigoRechazado();
     void codigoRechazadoAlGrabar_data();
     void codigoRechazadoAlGrabar();
+    void validadoConCodigoRechazado_data();
+    void validadoConCodigoRechazado();
     void saltosDeLinea_data();
     void saltosDeLinea();
     void socioDeEmpresaConCodigoRechazado();
@@ -583,14 +679,14 @@ void TstIdaVuelta::codigoRechazadoAlGrabar_data()
 }
 
 // A stored code that its box refuses, with the record stored as not validated: the store button
-// tells it as leaving the box would, brings its screen with the box focused and stores nothing;
-// a blank field before it is asked about first. The code corrected, the record is stored validated.
+// tells it as leaving the box would, brings its screen with the box focused and stores nothing new
+// (the record stays not validated); a blank field before it is asked about first. The code
+// corrected, the record is stored validated.
 void TstIdaVuelta::codigoRechazadoAlGrabar()
 {
     QFETCH(QString, tabla);
     QFETCH(QString, columna);
     QFETCH(QString, codigo);
-    QFETCH(QString, blanco);
     QFETCH(int, aviso);
     QFETCH(QString, pantalla);
     QFETCH(QString, camino);
@@ -600,49 +696,8 @@ void TstIdaVuelta::codigoRechazadoAlGrabar()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    guardar(z);
-    const QString cambio = blanco.isEmpty() ? QString() : QStringLiteral(", %1 = ''").arg(blanco);
-    QVERIFY(e.ejecutar(QStringLiteral("BASZJ"),
-                       QStringLiteral("UPDATE %1 SET %2 = ?, QXZJ_VALIDADO = 0%3").arg(tabla, columna, cambio), {codigo}));
+    conCodigo(e, z, false);
     const QString s = QStringLiteral("Boton(0)");
-    if (camino == u"proyecto") {
-        z.abrir(3, false, QStringLiteral("FrmPNC1"));
-    } else if (camino == u"insercion") {
-        z.abrir(4, false, QStringLiteral("FrmPN1"));
-        for (int i = 0; i < 5; ++i)
-            z.u.click(s);
-        QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
-    } else if (camino == u"fecha" || camino == u"posterior") {
-        z.abrir(3, false, QStringLiteral("FrmPNC1"));
-        z.u.click(s);
-        if (camino == u"posterior")
-            z.u.click(s);
-        z.u.celda(QStringLiteral("GridCO"), 1, 1);
-        z.u.click(QStringLiteral("Boton(4)"));
-        z.u.click(s);
-        if (camino == u"fecha")
-            z.u.click(s);
-        QVERIFY(z.pantalla(camino == u"fecha" ? QStringLiteral("FrmPN23") : QStringLiteral("FrmPN32")));
-    } else if (camino == u"empresa" || camino == u"socio") {
-        z.linea(2);
-        z.u.click(s);
-        if (camino == u"empresa") {
-            z.u.click(s);
-            QVERIFY(z.pantalla(QStringLiteral("FrmPNES3")));
-        } else {
-            z.u.celda(QStringLiteral("GridSO"), 1, 1);
-            z.u.click(QStringLiteral("Boton(4)"));
-            QVERIFY(z.pantalla(QStringLiteral("FrmPNES21")));
-        }
-    } else {
-        qxtest::EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
-        z.linea(1);
-        z.u.celda(QStringLiteral("GridPro"), 1, 1);
-        z.u.click(QStringLiteral("Boton(1)"));
-        z.u.click(s);
-        QVERIFY(z.pantalla(QStringLiteral("FrmPN803")));
-    }
-    e.msg().limpiar();
     const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas);
     z.u.click(grabar);
     QVERIFY(e.msg().cuenta() >= 1);
@@ -667,6 +722,78 @@ void TstIdaVuelta::codigoRechazadoAlGrabar()
                                                : QStringLiteral(" WHERE rowid = (SELECT min(rowid) FROM %1)").arg(tabla);
     QCOMPARE(e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT %1 FROM %2%3").arg(columna, tabla, clave)), bueno);
     QCOMPARE(e.cuenta("BASZJ", QStringLiteral("SELECT QXZJ_VALIDADO FROM %1%2").arg(tabla, clave)), 1);
+}
+
+void TstIdaVuelta::validadoConCodigoRechazado_data()
+{
+    codigoRechazadoAlGrabar_data();
+}
+
+// A record stored validated whose stored code its box now refuses: the store button tells the
+// code and stores the record's flag alone as not validated, at once (a partner's or a line-80
+// contract's also judges its company or application again); the screens left with Salir, the
+// lists show it not validated, and what is stored stays so. A blank asked about first and
+// answered no stores nothing.
+void TstIdaVuelta::validadoConCodigoRechazado()
+{
+    QFETCH(QString, tabla);
+    QFETCH(QString, columna);
+    QFETCH(int, aviso);
+    QFETCH(QString, pantalla);
+    QFETCH(QString, camino);
+    QFETCH(QString, grabar);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    conCodigo(e, z, true);
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas);
+    z.u.click(grabar);
+    QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(aviso));
+    const bool rechazado = aviso != 194;
+    QStringList esperadas;
+    if (rechazado) {
+        esperadas << tabla;
+        if (camino == u"socio")
+            esperadas << QStringLiteral("DBQXESPR");
+        if (camino == u"80")
+            esperadas << QStringLiteral("DBQX80PR");
+    }
+    QStringList halladas = desvalidadas(antes, qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas));
+    halladas.sort();
+    esperadas.sort();
+    QCOMPARE(halladas, esperadas);
+    QCOMPARE(e.errores().count(), 0);
+    if (rechazado) {
+        QCOMPARE(e.textos(), QStringList{Carga_Texto(aviso)});
+        QVERIFY(z.pantalla(pantalla));
+        QTRY_VERIFY(z.u.w(columna)->hasFocus());
+    }
+    // Out through each screen's Salir to the project list: every list on the way shows the
+    // record's row (its first) as stored.
+    const QString validado = rechazado ? QStringLiteral("0") : QStringLiteral("1");
+    const int avisos = e.msg().cuenta();
+    for (int paso = 0; paso < 3 && !z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")); ++paso) {
+        z.u.click(QStringLiteral("Boton(1)"));
+        for (const char *nombre : {"GridCO", "GridSO", "GridPro"}) {
+            auto *lista = z.zj->findChild<GridEX *>(QString::fromLatin1(nombre));
+            if (!lista || !lista->isVisible() || lista->filas() == 0)
+                continue;
+            const int c = lista->columnaDe(QStringLiteral("QXZJ_VALIDADO"));
+            QVERIFY2(c > 0, nombre);
+            QCOMPARE(lista->valor(1, c).toBool(), !rechazado);
+        }
+    }
+    QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+    QCOMPARE(e.msg().cuenta(), avisos);
+    const QString clave = tabla == u"DBQXESPR" ? QString()
+        : tabla == u"DBQXILPR"                 ? QStringLiteral(" WHERE QXZJ_IDPRO = %1").arg(camino == u"proyecto" ? 2 : 1)
+                                               : QStringLiteral(" WHERE rowid = (SELECT min(rowid) FROM %1)").arg(tabla);
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT QXZJ_VALIDADO FROM %1%2").arg(tabla, clave)),
+             validado);
+    // A contract left not validated leaves its project not validated once its list is left.
+    if (camino == u"fecha" || camino == u"posterior")
+        QCOMPARE(e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT QXZJ_VALIDADO FROM DBQXILPR WHERE QXZJ_IDPRO = 2")),
+                 validado);
 }
 
 // The company stored not validated for a municipality its box refuses: a partner stored judges the

@@ -13,6 +13,7 @@
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/Usuario.h"
+#include "platform/ui/Campos.h"
 #include "platform/ui/GridEX.h"
 
 #include <QDialog>
@@ -412,6 +413,13 @@ void TstInsercion::participantes()
     z.u.escribir(QStringLiteral("QXZJ_COLEC"), QStringLiteral("9"));
     z.u.enfocar(QStringLiteral("QXZJ_NUMINS"));
     QCOMPARE(z.u.texto(QStringLiteral("COLECTIVO")), QStringLiteral("OTROS"));
+    // Only digits are typed: a letter beeps and the code stays.
+    {
+        Campos::PitidosPrueba pitidos;
+        z.u.escribir(QStringLiteral("QXZJ_COLEC"), QStringLiteral("A"));
+        QCOMPARE(pitidos.cuenta(), 1);
+    }
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_COLEC")), QStringLiteral("9"));
     z.u.escribir(QStringLiteral("QXZJ_COLEC"), QStringLiteral("7"));
     z.u.enfocar(QStringLiteral("QXZJ_NUMINS"));
     QCOMPARE(e.ultimo(), Carga_Texto(132));

@@ -231,6 +231,11 @@ void TstPegar::insercion_data()
     QTest::newRow("group, a code") << 4 << "QXZJ_COLEC" << "1" << false << 0 << 0 << "1" << "1";
     QTest::newRow("group, no code") << 4 << "QXZJ_COLEC" << "7" << false << 0 << 132 << "7" << "5";
     QTest::newRow("group, two characters") << 4 << "QXZJ_COLEC" << "12" << false << 1 << 0 << "5" << "5";
+    QTest::newRow("group, a letter") << 4 << "QXZJ_COLEC" << "A" << false << 0 << 132 << "A" << "5";
+    QTest::newRow("group, a letter by the menu") << 4 << "QXZJ_COLEC" << "a" << true << 0 << 132 << "a" << "5";
+    QTest::newRow("group, a sign") << 4 << "QXZJ_COLEC" << "-" << false << 0 << 132 << "-" << "5";
+    QTest::newRow("group, the others") << 4 << "QXZJ_COLEC" << "9" << false << 0 << 0 << "9" << "9";
+    QTest::newRow("group, a tab") << 4 << "QXZJ_COLEC" << "\t" << false << 1 << 0 << "5" << "5";
 }
 
 // A stored insertion project: a box of steps 2/6 to 4/6 given a value by typing, then a paste over

@@ -35,6 +35,50 @@ QString tipoDeclarado(zj::Tipo t)
     return {};
 }
 
+// The store of the validated flag alone, for each family that has one.
+bool validar(ClsIL &il, const QString &b, const T_clsIL &r) { return il.Validar_Proyecto(b, r); }
+bool validar(ClsIL &il, const QString &b, const T_clsES &r) { return il.Validar_ProyectoES(b, r); }
+bool validar(ClsIL &il, const QString &b, const T_cls80 &r) { return il.Validar_Proyecto80(b, r); }
+bool validar(ClsIL &il, const QString &b, const T_clsSocioES &r) { return il.Validar_SocioES(b, r); }
+bool validar(ClsIL &il, const QString &b, const T_clsContrato80 &r) { return il.Validar_Contrato80(b, r); }
+bool validar(ClsIL &il, const QString &b, const T_clsContratoFecha &r) { return il.Validar_ContratoFecha(b, r); }
+bool validar(ClsIL &il, const QString &b, const T_clsContratoPosterior &r)
+{
+    return il.Validar_ContratoPosterior(b, r);
+}
+
+template <class R>
+R registroDe(const Familia<R> &);
+
+template <class R>
+constexpr bool kConIndicador = requires(ClsIL &il, const R &r) { validar(il, QString(), r); };
+
+// A record stored validated takes "not validated" from a record of its key whose every other
+// field differs: only the flag changes. Without its row nothing is written, and no row is added.
+template <class R>
+void compruebaIndicador(const Familia<R> &f, const qxtest::ProgramFolder &carpeta)
+{
+    if constexpr (kConIndicador<R>) {
+        const auto &t = f.tabla();
+        ClsIL il;
+        R r = lleno(t, 1);
+        r.QXZJ_VALIDADO = true;
+        QVERIFY(!validar(il, base(carpeta), r));
+        QCOMPARE(cuenta(carpeta, t.nombre), 0);
+        QVERIFY(f.graba(il, base(carpeta), NUEVO, r));
+        f.ajusta(r);
+        R otro = lleno(t, 2);
+        mismaClave(t, otro, r);
+        otro.QXZJ_VALIDADO = false;
+        QVERIFY(validar(il, base(carpeta), otro));
+        ClsIL lector;
+        const R leido = f.recupera(lector, base(carpeta), r);
+        QCOMPARE(diferencias(t, leido, r), QStringList{QStringLiteral("QXZJ_VALIDADO")});
+        QVERIFY(!leido.QXZJ_VALIDADO);
+        QCOMPARE(cuenta(carpeta, t.nombre), 1);
+    }
+}
+
 } // namespace
 
 void TstRegistros::columnasDeLaTabla_data() { filasDeFamilias(); }
@@ -338,6 +382,26 @@ void TstRegistros::clavesConApostrofe()
         QCOMPARE(il.Recupera_Proyecto(base(carpeta), nif, "0'", "IL", 1).QXZJ_IDPRO, 0);
     }
     QCOMPARE(cuenta(carpeta, "DBQXILPR"), 0);
+    QCOMPARE(errores.count(), 0);
+}
+
+void TstRegistros::soloElIndicadorValidado_data()
+{
+    QTest::addColumn<int>("familia");
+    for (int i = 0; i < kFamilias; ++i)
+        conFamilia(i, [i](const auto &f) {
+            if constexpr (kConIndicador<decltype(registroDe(f))>)
+                QTest::newRow(qPrintable(f.nombre)) << i;
+        });
+}
+
+void TstRegistros::soloElIndicadorValidado()
+{
+    QFETCH(int, familia);
+    qxtest::ProgramFolder carpeta;
+    QVERIFY(carpeta.ok());
+    qxtest::ErrorRecorder errores;
+    conFamilia(familia, [&](const auto &f) { compruebaIndicador(f, carpeta); });
     QCOMPARE(errores.count(), 0);
 }
 

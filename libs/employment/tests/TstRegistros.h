@@ -2,7 +2,8 @@
 #include <QObject>
 
 // Every record family: the table's columns against the field list, round trips of every field,
-// Null reads, emptied dates, keys with apostrophes and records that cannot be stored.
+// Null reads, emptied dates, keys with apostrophes, records that cannot be stored, and the
+// store of a record's validated flag alone.
 class TstRegistros : public QObject {
     Q_OBJECT
 private slots:
@@ -22,4 +23,6 @@ private slots:
     void lecturaFallidaNoSeGraba();
     void nuevoConClaveExistenteFalla();
     void clavesConApostrofe();
+    void soloElIndicadorValidado_data();
+    void soloElIndicadorValidado();
 };
