@@ -13,6 +13,9 @@ struct Sesion {
     QString discrimi;
     // The entity as read: its DG_NIF and DG_DISCRIMI key every query, list and stored row.
     T_clsDG entidad;
+    // False when the entity could not be read at start (only KW04 goes on then): `entidad` is
+    // empty and nothing may be stored for it.
+    bool entidadLeida = false;
     // The entity line of the status bar: legal form, tax number without blanks, name.
     QString textoEntidad;
 };

@@ -6,7 +6,9 @@
 #include "libs/common/ModUtil.h"
 #include "libs/common/Textos.h"
 #include "libs/entity/clsDG.h"
+#include "platform/db/LockWait.h"
 #include "platform/sys/AppRegistry.h"
+#include "platform/sys/ErrorReporter.h"
 #include "platform/ui/Barras.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/Iconos.h"
@@ -22,6 +24,29 @@
 #include <QToolButton>
 
 using ModUtil::Carga_Texto;
+
+namespace {
+
+// The entity of the command line read into the session. `dicho` tells whether a failure was told
+// already: by the data layer's error box, or by the question about a locked file that the user
+// chose not to wait for.
+bool Leer_Entidad(Sesion &sesion, bool &dicho)
+{
+    bool informado = false;
+    ErrorReporter::Reporter anterior;
+    anterior = ErrorReporter::install([&](const QString &titulo, const QString &texto, ErrorReporter::Icon icono) {
+        informado = true;
+        if (anterior)
+            anterior(titulo, texto, icono);
+    });
+    const bool leida =
+        clsDG().Recuperar_Datos_Entidad(sesion.nif, sesion.discrimi, sesion.ajustes.baseGeneral(), sesion.entidad);
+    ErrorReporter::install(std::move(anterior));
+    dicho = informado || db::LockWait::declined();
+    return leida;
+}
+
+} // namespace
 
 VentanaPrograma::VentanaPrograma(const DescripcionPrograma &descripcion, Sesion &sesion, QWidget *parent)
     : QMainWindow(parent), m_descripcion(descripcion), m_sesion(sesion)
@@ -70,15 +95,16 @@ void VentanaPrograma::Cargar(const QString &texto)
     Ventanas::Fijar_Tamano(this);
     m_sesion.nif = argumento.nif;
     m_sesion.discrimi = argumento.discrimi;
-    clsDG dg;
-    if (!dg.Recuperar_Datos_Entidad(m_sesion.nif, m_sesion.discrimi, m_sesion.ajustes.baseGeneral(), m_sesion.entidad)) {
-        Entidad_No_Leida();
+    bool dicho = false;
+    m_sesion.entidadLeida = Leer_Entidad(m_sesion, dicho);
+    if (m_sesion.entidadLeida) {
+        const T_clsDG &e = m_sesion.entidad;
+        m_sesion.textoEntidad = e.DG_FJURIDICA + u' ' + e.DG_NIF.trimmed() + u' ' + e.DG_RAZSOCIAL;
+        m_estado->setTextoPanel(3, m_sesion.textoEntidad);
+    } else if (!Entidad_No_Leida(dicho)) {
         m_salir = true;
         return;
     }
-    const T_clsDG &e = m_sesion.entidad;
-    m_sesion.textoEntidad = e.DG_FJURIDICA + u' ' + e.DG_NIF.trimmed() + u' ' + e.DG_RAZSOCIAL;
-    m_estado->setTextoPanel(3, m_sesion.textoEntidad);
     ModUtil::Quitar_Cerrar(this);
     Carga_Barra();
     Despues_De_Cargar();

@@ -62,7 +62,8 @@ public:
 
     // The start-up once the settings and the language are read: the argument, the window's size,
     // the entity and its line in the status bar, the close command removed, the caption and the
-    // toolbar. Without an argument or an entity the program ends at the window's first activation.
+    // toolbar. Without an argument the program ends at the window's first activation; without its
+    // entity too, unless Entidad_No_Leida goes on.
     void Cargar(const QString &argumento);
 
     // Enables or disables every position of the toolbar, separators included. A button whose
@@ -80,7 +81,8 @@ public:
     // Opens a screen maximised inside the main window, without a close box.
     void mostrarHija(QWidget *pantalla);
 
-    // True when the program ends at the first activation (no argument, no entity).
+    // True when the program ends at the first activation (no argument, or no entity where the
+    // program does not go on without it).
     bool terminaAlActivar() const { return m_salir; }
     // Takes over the registration of the program's title: asked by another program, the window
     // is shown and brought to the front. Null when another copy held the title.
@@ -98,9 +100,12 @@ protected:
     virtual void Barra_ButtonClick(const QString &clave);
     // The argument is empty or unusable: the program will end. Nothing is said by default.
     virtual void Sin_Argumento() {}
-    // The entity could not be read: the program will end. Nothing is said by default.
-    virtual void Entidad_No_Leida() {}
-    // The last steps of the start, once the entity is read and the toolbar built.
+    // The entity could not be read (`dicho`: the failure was told already). True to go on with the
+    // entity as the library left it and the status bar's panel empty; by default the program ends
+    // at the window's first activation and nothing more is said.
+    virtual bool Entidad_No_Leida(bool /*dicho*/) { return false; }
+    // The last steps of the start, once the toolbar is built (Sesion::entidadLeida tells whether
+    // the entity was read).
     virtual void Despues_De_Cargar() {}
 
     void showEvent(QShowEvent *event) override;

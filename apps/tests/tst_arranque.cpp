@@ -11,6 +11,7 @@
 #include "platform/db/LockWait.h"
 #include "platform/ui/Bloqueos.h"
 #include "platform/ui/clsMensaje.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/Presentacion.h"
 
@@ -113,6 +114,8 @@ private slots:
     void salir();
     void entidadConNulos();
     void baseGeneralIlegible();
+    void sinEntidad_data();
+    void sinEntidad();
     void carpetaQueNoSePuedeHacer_data();
     void carpetaQueNoSePuedeHacer();
     void baseGeneralBloqueada_data();
@@ -168,8 +171,9 @@ void TstArranque::inicio_data()
                                       << (kw ? numeros({5001}) : QList<int>{});
         QTest::newRow(p + "empty tax number") << t << QStringLiteral(",ZZ") << false
                                               << (kw ? numeros({5001}) : QList<int>{});
-        QTest::newRow(p + "unknown entity") << t << QStringLiteral("B99999999,00") << false
-                                            << (kw ? numeros({5302}) : QList<int>{});
+        // KW04 goes on without its entity (sinEntidad); the others end silently.
+        if (!kw)
+            QTest::newRow(p + "unknown entity") << t << QStringLiteral("B99999999,00") << false << QList<int>{};
     }
 }
 
@@ -376,8 +380,8 @@ void TstArranque::entidadConNulos()
     }
 }
 
-// A general database that cannot be read: the data-access error is shown, the program ends
-// without writing, whatever the program.
+// A general database that cannot be read: the data-access error is shown and nothing is written
+// in it, whatever the program; KW04 goes on without its entity (sinEntidad), the others end.
 void TstArranque::baseGeneralIlegible()
 {
     for (const QString &t : programas::Titulos()) {
@@ -389,13 +393,119 @@ void TstArranque::baseGeneralIlegible()
             f.write("esto no es una base de datos");
         }
         Comienzo a(t, EntidadPrueba::Argumento(), e);
-        QVERIFY(a.ventana->terminaAlActivar());
+        QCOMPARE(a.ventana->terminaAlActivar(), t != u"KW04");
         QVERIFY(e.errores().count() + e.msg().cuenta() >= 1);
-        QTRY_COMPARE(a.fin->count(), 1);
+        if (t == u"KW04") {
+            // Told by the data layer: the program adds nothing of its own.
+            QVERIFY(!e.textos().contains(Carga_Texto(5302)));
+            QCOMPARE(a.ventana->textoPanel(3), QString());
+            QVERIFY(a.ventana->boton(QStringLiteral("ASIST"))->isEnabled());
+            QTest::qWait(20);
+            QCOMPARE(a.fin->count(), 0);
+        } else {
+            QTRY_COMPARE(a.fin->count(), 1);
+        }
+        a.ventana.reset();
         QFile f(e.carpeta().general());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("esto no es una base de datos"));
     }
+}
+
+void TstArranque::sinEntidad_data()
+{
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("KW04: unknown entity, Spanish") << "KW04" << "unknown" << "C";
+    QTest::newRow("KW04: unknown entity, Basque") << "KW04" << "unknown" << "E";
+    QTest::newRow("KW04: general database held, Cancelar") << "KW04" << "held" << "C";
+    for (const QString &t : programas::Titulos().mid(1))
+        QTest::addRow("%s: general database held, Cancelar", qPrintable(t)) << t << "held" << "C";
+}
+
+// KW04 started for an entity it cannot read (none under that key, or the general database held by
+// another program and the wait declined) goes on: the failure told once, the entity left empty,
+// the status panel and the special code empty, the toolbar built and on. No screen opens then,
+// each told why (5303), so nothing is stored under an empty key; Salir ends the program. The other
+// programs end at the first activation, the lock question the only message.
+void TstArranque::sinEntidad()
+{
+    QFETCH(QString, titulo);
+    QFETCH(QString, caso);
+    QFETCH(QString, letra);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.idioma(letra));
+    std::unique_ptr<qxtest::Bloqueo> bloqueo;
+    // A special body's tax number: the program would give it its code if it took the command line
+    // for the entity.
+    QString argumento = QStringLiteral("Q9900003C,00");
+    if (caso == u"held") {
+        argumento = EntidadPrueba::Argumento();
+        bloqueo = std::make_unique<qxtest::Bloqueo>(e.carpeta().general());
+        QVERIFY(bloqueo->ok);
+        e.msg().responder(clsMensaje::Cancelar);
+    }
+    Comienzo a(titulo, argumento, e);
+    QCOMPARE(e.msg().cuenta(), 1);
+    if (caso == u"held") {
+        QCOMPARE(e.msg().ultimo().botones, int(clsMensaje::ReintentarCancelar));
+        QVERIFY(e.msg().ultimo().texto.contains(QDir::toNativeSeparators(e.carpeta().general())));
+    } else {
+        QCOMPARE(e.msg().ultimo().titulo, Carga_Texto(6002));
+        QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5302));
+    }
+    QCOMPARE(e.errores().count(), 0);
+    if (titulo != u"KW04") {
+        QVERIFY(a.ventana->terminaAlActivar());
+        QTRY_COMPARE(a.fin->count(), 1);
+        QVERIFY(a.ventana->barra()->actions().isEmpty());
+        return;
+    }
+    auto *kw = static_cast<MDISoKaw *>(a.ventana.get());
+    QVERIFY(!kw->terminaAlActivar());
+    QVERIFY(!kw->sesion().entidadLeida);
+    QCOMPARE(kw->sesion().entidad, T_clsDG{});
+    QCOMPARE(kw->textoPanel(3), QString());
+    QCOMPARE(kw->estado().gsEntidadEspecial, QString());
+    QCOMPARE(kw->estado().gsRazonSocial, QString());
+    QCOMPARE(kw->windowTitle(), Carga_Texto(1));
+    QVERIFY(QTest::qWaitForWindowActive(kw));
+    QTest::qWait(20);
+    QCOMPARE(a.fin->count(), 0);
+    QVERIFY(kw->Primera_Pantalla_Hecha());
+    QVERIFY(kw->area()->subWindowList().isEmpty());
+    // The toolbar as always, and on: no first screen took it.
+    QStringList vistos;
+    for (QAction *x : kw->barra()->actions())
+        if (x->isVisible() && !x->isSeparator()) {
+            vistos << x->objectName();
+            QVERIFY2(x->isEnabled(), qPrintable(x->objectName()));
+        }
+    QCOMPARE(vistos, (QStringList{"SALIR", "ASIST", "ACCIO", "CALID", "AUTOR", "INFOR"}));
+    qxtest::Usuario u(kw);
+    for (const char *clave : {"ASIST", "ACCIO", "CALID", "AUTOR"}) {
+        e.msg().limpiar();
+        u.click(kw->accion(QString::fromLatin1(clave)));
+        QCOMPARE(e.textos(), QStringList{Carga_Texto(5303)});
+        QVERIFY2(kw->area()->subWindowList().isEmpty(), clave);
+        QVERIFY2(kw->boton(QStringLiteral("SALIR"))->isEnabled(), clave);
+    }
+    // The regulation documents store nothing: they open.
+    e.msg().limpiar();
+    bool documentos = false;
+    qxtest::EnDialogo([&](QWidget *d) {
+        documentos = d->objectName() == u"FrmInfor";
+        qxtest::Usuario(d).click(QStringLiteral("Boton(0)"));
+    });
+    u.click(kw->accion(QStringLiteral("INFOR")));
+    QVERIFY(documentos);
+    QCOMPARE(e.msg().cuenta(), 0);
+    for (const char *tabla : {"DBQXKWAX", "DBQXKWRC", "DBQXKWAU", "DBQXKWAC", "DBQXKWCFG"})
+        QCOMPARE(e.cuenta("BASKW", QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(tabla))), 0);
+    u.click(kw->accion(QStringLiteral("SALIR")));
+    QCOMPARE(a.fin->count(), 1);
 }
 
 void TstArranque::carpetaQueNoSePuedeHacer_data()

@@ -10,8 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <QTimer>
+#include <QMouseEvent>
 
 #include <utility>
 
@@ -105,7 +104,9 @@ UCFecha::UCFecha(QWidget *parent) : QFrame(parent)
         c->setTextMargins(-kMargenInterior, 0, -kMargenInterior, 0);
         c->setContextMenuPolicy(Qt::DefaultContextMenu);
         Campos::Colorear(c, Campos::kColorBlanco);
-        Campos::Resaltar(c, true);
+        // The box's text is selected as the focus arrives (eventFilter), not again a moment after:
+        // the click itself decides where the caret goes (clic), and digits typed at once stay.
+        Campos::Resaltar(c);
         Campos::Filtrar(c, Campos::Filtro::Digitos);
         Campos::Seleccionar_Todo(
             c, [this] { seleccionarTodo(); },
@@ -269,8 +270,11 @@ bool UCFecha::teclaSobreTodo(QLineEdit *c, QKeyEvent *k)
 
 bool UCFecha::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::FocusIn)
+    if (e->type() == QEvent::FocusIn) {
         m_razonEntrada = static_cast<QFocusEvent *>(e)->reason();
+        if (auto *c = qobject_cast<QLineEdit *>(o))
+            c->selectAll();
+    }
     if (m_todo) {
         if (e->type() == QEvent::MouseButtonPress)
             terminarTodo();
@@ -280,13 +284,26 @@ bool UCFecha::eventFilter(QObject *o, QEvent *e)
                 terminarTodo();
         }
     }
-    if (e->type() != QEvent::KeyPress)
-        return false;
     int n = 0;
     while (n < 3 && m_cajas[n] != o)
         ++n;
     if (n == 3)
         return false;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        m_pulsado = false;
+        return static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton && clic(n);
+    case QEvent::MouseMove:
+        // The part a click selected stays selected while the button is held.
+        return m_pulsado && (static_cast<QMouseEvent *>(e)->buttons() & Qt::LeftButton);
+    case QEvent::MouseButtonRelease:
+        m_pulsado = false;
+        return false;
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
     QLineEdit *c = m_cajas[n];
     auto *k = static_cast<QKeyEvent *>(e);
     if (m_todo && teclaSobreTodo(c, k))
@@ -343,6 +360,27 @@ bool UCFecha::eventFilter(QObject *o, QEvent *e)
     return true;
 }
 
+bool UCFecha::clic(int n)
+{
+    QLineEdit *c = m_cajas[n];
+    if (c->text().isEmpty()) {
+        // The date goes on where it stops: an empty date from the day, wherever it was clicked.
+        int primera = 0;
+        while (!m_cajas[primera]->text().isEmpty())
+            ++primera;
+        if (primera == n)
+            return false;
+        m_atras = false;
+        m_cajas[primera]->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    // A part holding digits is selected whole, so that what is typed takes its place.
+    m_atras = false;
+    c->selectAll();
+    m_pulsado = true;
+    return true;
+}
+
 void UCFecha::irA(int n, bool alFinal)
 {
     QLineEdit *c = m_cajas[n];
@@ -351,16 +389,9 @@ void UCFecha::irA(int n, bool alFinal)
         caja->deselect();
         caja->setCursorPosition(alFinal ? caja->text().size() : 0);
     };
-    if (!c->hasFocus()) {
+    // A box that takes the focus selects its text: the caret is put in its place after that.
+    if (!c->hasFocus())
         c->setFocus(Qt::OtherFocusReason);
-        // A box that takes the focus selects its text, now and once more when the events of
-        // the move have run: the caret is put in its place after both.
-        QPointer<QLineEdit> g(c);
-        QTimer::singleShot(0, c, [g, colocar] {
-            if (g && g->hasFocus())
-                colocar(g);
-        });
-    }
     colocar(c);
 }
 
@@ -378,7 +409,7 @@ void UCFecha::focoCambiado(QWidget *antes, QWidget *ahora)
         if (vuelve)
             return;
         m_atras = false;
-        // A click puts the caret in the box clicked; any other way in starts at the day.
+        // A click is placed by clic(); any other way in starts at the day.
         if (ahora != m_cajas[0] && m_razonEntrada != Qt::MouseFocusReason)
             m_cajas[0]->setFocus(Qt::OtherFocusReason);
         emit GotFocusUC();

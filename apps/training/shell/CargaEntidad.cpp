@@ -46,6 +46,9 @@ namespace ModUtil {
 
 QString Carga_Entidad(ModVarCon &estado)
 {
+    // An entity that could not be read leaves the code and the name as they were.
+    if (!estado.entidadLeida())
+        return {};
     estado.gsEntidadEspecial =
         EntidadEspecial::Codigo(estado.entidad(), EntidadEspecial::Tabla(estado.ajustes()));
     estado.gsRazonSocial = estado.entidad().DG_RAZSOCIAL;

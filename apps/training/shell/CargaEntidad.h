@@ -41,7 +41,8 @@ namespace ModUtil {
 
 using namespace ::ModUtil;
 
-// The entity as the screens use it: its special code and its name. Answers the code.
+// The entity as the screens use it: its special code and its name. Answers the code; an entity
+// that could not be read changes nothing and answers the empty text.
 QString Carga_Entidad(ModVarCon &estado);
 
 } // namespace ModUtil

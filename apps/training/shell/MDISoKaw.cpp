@@ -64,16 +64,25 @@ void MDISoKaw::Sin_Argumento()
                              sesion().ajustes.letraIdioma);
 }
 
-// The program cannot work without the entity: the user is told before it ends.
-void MDISoKaw::Entidad_No_Leida()
+// The program goes on without its entity, told once: a row found missing says so here, a failed
+// read was told by the data layer (or was the user's choice not to wait for a locked file).
+bool MDISoKaw::Entidad_No_Leida(bool dicho)
 {
-    clsMensaje(this).Mostrar(Carga_Texto(6002), Carga_Texto(5302), clsMensaje::Exclamacion, clsMensaje::BotonAceptar,
-                             sesion().ajustes.letraIdioma);
+    if (!dicho)
+        clsMensaje(this).Mostrar(Carga_Texto(6002), Carga_Texto(5302), clsMensaje::Exclamacion,
+                                 clsMensaje::BotonAceptar, sesion().ajustes.letraIdioma);
+    return true;
 }
 
 void MDISoKaw::Despues_De_Cargar()
 {
     kw04::ModUtil::Carga_Entidad(m_estado);
+    // Without the entity there is no row to look for, and none may be written under an empty
+    // key: no first screen opens and the report-context row is not written.
+    if (!m_estado.entidadLeida()) {
+        m_primeraHecha = true;
+        return;
+    }
     // The training database may still be in preparation while the window is built: its checks
     // wait for the first turn of the event loop, once the window shows.
     QTimer::singleShot(0, this, &MDISoKaw::Primera_Pantalla);
@@ -128,7 +137,8 @@ void MDISoKaw::Abrir_Desde_Barra(const QString &nombre)
         return;
     RelojArena reloj;
     Estado_Barra(false);
-    Mostrar_Pantalla(nombre);
+    if (!Mostrar_Pantalla(nombre))
+        Estado_Barra(true);
 }
 
 void MDISoKaw::Registrar_Pantalla(const QString &nombre, CrearPantalla crear)
@@ -141,6 +151,13 @@ bool MDISoKaw::Mostrar_Pantalla(const QString &nombre)
     const auto it = m_pantallas.constFind(nombre);
     if (it == m_pantallas.constEnd())
         return false;
+    // Every screen works on the entity's rows: without the entity, none would be stored but under
+    // an empty key.
+    if (!m_estado.entidadLeida()) {
+        clsMensaje(this).Mostrar(Carga_Texto(6002), Carga_Texto(5303), clsMensaje::Exclamacion,
+                                 clsMensaje::BotonAceptar, m_estado.letra());
+        return false;
+    }
     QWidget *pantalla = (*it)(m_estado, *this);
     if (!pantalla)
         return false;

@@ -28,8 +28,8 @@ public:
     using CrearPantalla = std::function<QWidget *(kw04::ModVarCon &estado, MDISoKaw &principal)>;
     void Registrar_Pantalla(const QString &nombre, CrearPantalla crear);
     bool Existe_Pantalla(const QString &nombre) const { return m_pantallas.contains(nombre); }
-    // Shows the screen of that name; false (and nothing shown) when the program has none of it or
-    // it could not be made.
+    // Shows the screen of that name; false (and nothing shown) when the program has none of it, it
+    // could not be made, or the entity could not be read at start (told by 5303).
     bool Mostrar_Pantalla(const QString &nombre);
     // The screen of that name now open, or null.
     QWidget *Pantalla(const QString &nombre) const;
@@ -56,7 +56,7 @@ public:
 
 protected:
     void Sin_Argumento() override;
-    void Entidad_No_Leida() override;
+    bool Entidad_No_Leida(bool dicho) override;
     void Despues_De_Cargar() override;
     void Barra_ButtonClick(const QString &clave) override;
 

@@ -30,6 +30,8 @@ struct ModVarCon {
     Sesion &sesion;
     const Ajustes &ajustes() const { return sesion.ajustes; }
     const T_clsDG &entidad() const { return sesion.entidad; }
+    // False when the entity could not be read at start: the program then opens no screen.
+    bool entidadLeida() const { return sesion.entidadLeida; }
     // The entity key every query, list and stored row uses.
     const QString &nif() const { return sesion.entidad.DG_NIF; }
     const QString &discrimi() const { return sesion.entidad.DG_DISCRIMI; }

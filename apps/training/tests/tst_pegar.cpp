@@ -131,43 +131,59 @@ void TstPegar::importe()
 
 void TstPegar::fechaEncima_data()
 {
-    // Keys after the click into the day, its digits selected: digits, H Home, E End, B Backspace,
+    // Keys after the click into a part (its digits selected): digits, H Home, E End, B Backspace,
     // R Right, A Ctrl+A (the whole date selected).
+    QTest::addColumn<bool>("vacia"); // the date is empty when clicked (else it holds 11/03/2004)
+    QTest::addColumn<int>("parte");  // the part clicked: 0 day, 1 month, 2 year
     QTest::addColumn<QString>("teclas");
-    QTest::newRow("from Home") << "H15042004";
-    QTest::newRow("from the middle") << "HR5042004";
-    QTest::newRow("over the selection") << "15042004";
-    QTest::newRow("after Backspace") << "HRRB5042004";
-    QTest::newRow("typed whole, then Home") << "11032004H15042004";
-    QTest::newRow("typed whole, then Ctrl+A") << "11032004A15042004";
-    QTest::newRow("Ctrl+A") << "A15042004";
+    QTest::addColumn<QString>("fecha");
+    QTest::newRow("from Home") << false << 0 << "H15042004" << "15/04/2004";
+    QTest::newRow("from the middle") << false << 0 << "HR5042004" << "15/04/2004";
+    QTest::newRow("over the selection") << false << 0 << "15042004" << "15/04/2004";
+    QTest::newRow("after Backspace") << false << 0 << "HRRB5042004" << "15/04/2004";
+    QTest::newRow("typed whole, then Home") << false << 0 << "11032004H15042004" << "15/04/2004";
+    QTest::newRow("typed whole, then Ctrl+A") << false << 0 << "11032004A15042004" << "15/04/2004";
+    QTest::newRow("Ctrl+A") << false << 0 << "A15042004" << "15/04/2004";
+    // A click anywhere into an empty date is typed from the day; into a part of a full one, that
+    // part is typed over.
+    QTest::newRow("empty, a click into the month") << true << 1 << "15042004" << "15/04/2004";
+    QTest::newRow("empty, a click into the year") << true << 2 << "15042004" << "15/04/2004";
+    QTest::newRow("a click into the month") << false << 1 << "04" << "11/04/2004";
+    QTest::newRow("a click into the year") << false << 2 << "2005" << "11/03/2005";
 }
 
-// The first classroom start date of page 3/3, 11/03/2004, typed over: the date typed is the one
-// the page takes and the action stores, and the control draws its digits whole.
+// The first classroom start date of page 3/3, empty or 11/03/2004, clicked and typed (over): the
+// date typed is the one the page takes and the action stores, no message on leaving it, and the
+// control draws its digits whole.
 void TstPegar::fechaEncima()
 {
+    QFETCH(bool, vacia);
+    QFETCH(int, parte);
     QFETCH(QString, teclas);
+    QFETCH(QString, fecha);
     Accion a(8);
     QVERIFY(a.Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5")));
     a.k.u.pestana(QStringLiteral("DATAC"), 2);
     a.k.u.click(QStringLiteral("FI(0)"));
     auto *f = a.w<UCFecha>(QStringLiteral("Fecha(0)"));
-    Teclear_Fecha(a.k.u, f, QStringLiteral("11/03/2004"));
-    a.k.u.enfocar(QStringLiteral("Dato(5)"));
-    QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QStringLiteral("11/03/2004"));
-    for (int n = 0; n < 3; ++n)
-        QVERIFY2(qxtest::textoCortado(f->caja(n)).isEmpty(), qPrintable(qxtest::textoCortado(f->caja(n))));
-    a.k.u.click(f->caja(0));
+    if (!vacia) {
+        Teclear_Fecha(a.k.u, f, QStringLiteral("11/03/2004"));
+        a.k.u.enfocar(QStringLiteral("Dato(5)"));
+        QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QStringLiteral("11/03/2004"));
+        for (int n = 0; n < 3; ++n)
+            QVERIFY2(qxtest::textoCortado(f->caja(n)).isEmpty(), qPrintable(qxtest::textoCortado(f->caja(n))));
+    }
+    QCOMPARE(f->Fecha() == u"//", vacia);
+    a.k.u.click(f->caja(parte));
     qxtest::Usuario::editar(teclas);
     a.k.u.enfocar(QStringLiteral("Dato(5)"));
-    QCOMPARE(a.e.msg().cuenta(), 0);
-    QCOMPARE(f->Fecha(), QStringLiteral("15/04/2004"));
-    QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QStringLiteral("15/04/2004"));
+    QCOMPARE(a.e.textos(), QStringList());
+    QCOMPARE(f->Fecha(), fecha);
+    QCOMPARE(a.w<QLabel>("LblFEIN")->text(), fecha);
     a.k.u.click(QStringLiteral("Boton(5)"));
     Accion::Pasar();
-    QCOMPARE(a.e.valor("BASKW", "SELECT QXACFEIN1 || '|' || QXACFECINI FROM DBQXKWAC"),
-             QStringLiteral("2004-04-15|2004-04-15"));
+    const QString guardada = QDate::fromString(fecha, QStringLiteral("dd/MM/yyyy")).toString(Qt::ISODate);
+    QCOMPARE(a.e.valor("BASKW", "SELECT QXACFEIN1 || '|' || QXACFECINI FROM DBQXKWAC"), guardada + u'|' + guardada);
 }
 
 void TstPegar::telefonoAutorizacion_data()

@@ -109,6 +109,8 @@ private slots:
     void cifrasEnteras();
     void seleccionarTodo_data();
     void seleccionarTodo();
+    void clicEnUnaParte_data();
+    void clicEnUnaParte();
 };
 
 void TstCalendo::tecleoConEnter()
@@ -333,16 +335,25 @@ void TstCalendo::eventosDeFoco()
     QCOMPARE(entra.count(), 2);
     a.antes->setFocus();
     QTest::mouseClick(a.mm(), Qt::LeftButton);
-    QVERIFY(a.mm()->hasFocus());
     QCOMPARE(entra.count(), 3);
+    // The date is empty: the caret goes to the day, which takes the colour of the focus.
+    QVERIFY(a.dd()->hasFocus());
+    QCOMPARE(a.dd()->palette().color(QPalette::Base), QColor(255, 255, 192));
+    QCOMPARE(a.mm()->palette().color(QPalette::Base), QColor(Qt::white));
+    // A click into the month of a full date selects it from another control: four digits then
+    // give the month and the year, as from the day they give the day and month.
+    a.fecha->setFecha(QStringLiteral("15/03/2004"));
+    a.antes->setFocus();
+    QTest::mouseClick(a.mm(), Qt::LeftButton);
+    QVERIFY(a.mm()->hasFocus());
+    QCOMPARE(entra.count(), 4);
+    QCOMPARE(a.mm()->selectedText(), QStringLiteral("03"));
     QCOMPARE(a.mm()->palette().color(QPalette::Base), QColor(255, 255, 192));
-    // Four digits then give the month and the year, as from the day they give the day and month.
     a.teclear(QStringLiteral("0620"));
-    QCOMPARE(a.fecha->Fecha(), QStringLiteral("/06/0020"));
-    QCOMPARE(a.mm()->text(), QStringLiteral("06"));
+    QCOMPARE(a.fecha->Fecha(), QStringLiteral("15/06/0020"));
 }
 
-// A click into the middle of the control while nothing has the focus puts the caret there too;
+// A click into the middle of an empty control while nothing has the focus starts at the day too;
 // a window that comes back gives the focus back where it was.
 void TstCalendo::clicSinFocoPrevio()
 {
@@ -351,9 +362,9 @@ void TstCalendo::clicSinFocoPrevio()
     if (QWidget *f = QApplication::focusWidget())
         f->clearFocus();
     QTest::mouseClick(a.mm(), Qt::LeftButton);
-    QVERIFY(a.mm()->hasFocus());
-    a.teclear(QStringLiteral("022004"));
-    QCOMPARE(a.fecha->Fecha(), QStringLiteral("/02/2004"));
+    QVERIFY(a.dd()->hasFocus());
+    a.teclear(QStringLiteral("15022004"));
+    QCOMPARE(a.fecha->Fecha(), QStringLiteral("15/02/2004"));
     a.tecla(Qt::Key_Backspace);
     a.tecla(Qt::Key_Backspace);
     a.tecla(Qt::Key_Backspace);
@@ -541,6 +552,76 @@ void TstCalendo::seleccionarTodo()
     QCOMPARE(a.fecha->Fecha(), fecha);
     QCOMPARE(QApplication::focusWidget()->objectName(), foco);
     QCOMPARE(pitidosPrueba.cuenta(), pitidos);
+}
+
+void TstCalendo::clicEnUnaParte_data()
+{
+    QTest::addColumn<QString>("antes");  // the parts before the click, "/" between them
+    QTest::addColumn<int>("parte");      // the place clicked: 0 day, 1 month, 2 year, 3 and 4 the marks
+    QTest::addColumn<bool>("derecha");   // in the right half of that place (else its left half)
+    QTest::addColumn<int>("desde");      // where the focus was: -1 the box before the date, 0 to 2 a part
+    QTest::addColumn<QString>("teclas"); // typed after the click
+    QTest::addColumn<QString>("fecha");
+    const char *partes[5] = {"day", "month", "year", "first mark", "second mark"};
+    const auto filas = [&](const QString &antes, int parte, const QString &teclas, const QString &fecha) {
+        for (bool derecha : {false, true}) {
+            for (int desde : {-1, 0, 2}) {
+                const QString donde = desde < 0 ? QStringLiteral("from another control")
+                                                : QStringLiteral("from the ") + QString::fromLatin1(partes[desde]);
+                QTest::addRow("%s, %s, %s half, %s, %s", antes.isEmpty() ? "empty" : qPrintable(antes),
+                              partes[parte], derecha ? "right" : "left", qPrintable(donde), qPrintable(teclas))
+                    << antes << parte << derecha << desde << teclas << fecha;
+            }
+        }
+    };
+    // An empty date clicked anywhere is typed from the day.
+    for (int parte = 0; parte < 5; ++parte)
+        filas(QString(), parte, QStringLiteral("15031970"), QStringLiteral("15/03/1970"));
+    // A part of a full date is selected by the click: what is typed takes its place.
+    filas(QStringLiteral("31/05/2005"), 0, QStringLiteral("15031970"), QStringLiteral("15/03/1970"));
+    filas(QStringLiteral("31/05/2005"), 1, QStringLiteral("03"), QStringLiteral("31/03/2005"));
+    filas(QStringLiteral("31/05/2005"), 1, QStringLiteral("031970"), QStringLiteral("31/03/1970"));
+    filas(QStringLiteral("31/05/2005"), 2, QStringLiteral("1970"), QStringLiteral("31/05/1970"));
+    // A date partly typed: a part holding digits is selected, an empty one sends the caret to the
+    // first empty part, where the date goes on.
+    filas(QStringLiteral("15//"), 0, QStringLiteral("20"), QStringLiteral("20//"));
+    filas(QStringLiteral("15//"), 1, QStringLiteral("031970"), QStringLiteral("15/03/1970"));
+    filas(QStringLiteral("15//"), 2, QStringLiteral("031970"), QStringLiteral("15/03/1970"));
+    filas(QStringLiteral("15/03/"), 2, QStringLiteral("1970"), QStringLiteral("15/03/1970"));
+    filas(QStringLiteral("/03/1970"), 0, QStringLiteral("15"), QStringLiteral("15/03/1970"));
+    filas(QStringLiteral("/03/1970"), 2, QStringLiteral("2004"), QStringLiteral("/03/2004"));
+}
+
+// Where a click into the date puts the caret, wherever the focus was before it, and the date that
+// the digits typed then give, without a beep.
+void TstCalendo::clicEnUnaParte()
+{
+    QFETCH(QString, antes);
+    QFETCH(int, parte);
+    QFETCH(bool, derecha);
+    QFETCH(int, desde);
+    QFETCH(QString, teclas);
+    QFETCH(QString, fecha);
+    Anfitrion a;
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    const QStringList partes = antes.split(u'/');
+    for (int n = 0; n < 3; ++n)
+        a.fecha->caja(n)->setText(partes.value(n));
+    a.antes->setFocus();
+    // Into the date by the keyboard, then to the part the focus is in before the click.
+    for (int n = 0; n <= desde; ++n)
+        a.tecla(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), desde < 0 ? a.antes : a.fecha->caja(desde));
+    QWidget *sitio = parte < 3 ? static_cast<QWidget *>(a.fecha->caja(parte))
+                               : a.fecha->findChild<QLabel *>(QStringLiteral("Text%1").arg(parte - 2));
+    QVERIFY(sitio);
+    const QPoint punto(derecha ? sitio->width() * 3 / 4 : sitio->width() / 4, sitio->height() / 2);
+    QTest::mouseClick(sitio, Qt::LeftButton, Qt::NoModifier, punto);
+    QVERIFY(a.fecha->isAncestorOf(QApplication::focusWidget()));
+    Campos::PitidosPrueba pitidos;
+    a.teclear(teclas);
+    QCOMPARE(a.fecha->Fecha(), fecha);
+    QCOMPARE(pitidos.cuenta(), 0);
 }
 
 QX_TEST(TstCalendo)
