@@ -71,10 +71,12 @@ QString texto(const QVariant &v)
     return v.isValid() ? v.toString() : QString();
 }
 
-// The entity's rows in other tables that its completeness asks for, in one row of four answers: a
-// representative, an activity, a principal one, and no activity whose code is not in CNAE93_DG.
+// The entity's rows in other tables that its completeness asks for, in one row of answers: its own
+// row, a representative, an activity, a principal one, and no activity whose code is not in
+// CNAE93_DG.
 const QString kFilas = QStringLiteral(
-    "SELECT EXISTS (SELECT 1 FROM DBQXRELE WHERE DG_NIF = ? AND DG_DISCRIMI = ?),"
+    "SELECT EXISTS (SELECT 1 FROM DBQXDAGE WHERE DG_NIF = ? AND DG_DISCRIMI = ?),"
+    " EXISTS (SELECT 1 FROM DBQXRELE WHERE DG_NIF = ? AND DG_DISCRIMI = ?),"
     " EXISTS (SELECT 1 FROM DBQXCNAE WHERE DG_NIF = ? AND DG_DISCRIMI = ?),"
     " EXISTS (SELECT 1 FROM DBQXCNAE WHERE DG_NIF = ? AND DG_DISCRIMI = ? AND DG_PRINCIPAL <> 0),"
     " NOT EXISTS (SELECT 1 FROM DBQXCNAE a WHERE a.DG_NIF = ? AND a.DG_DISCRIMI = ?"
@@ -83,7 +85,7 @@ const QString kFilas = QStringLiteral(
 QVariantList parametrosFilas(const QString &nif, const QString &discrimi)
 {
     QVariantList p;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
         p << nif << discrimi;
     return p;
 }
@@ -91,7 +93,7 @@ QVariantList parametrosFilas(const QString &nif, const QString &discrimi)
 T_FilasDG filasDe(const QVariantList &fila)
 {
     const auto si = [&](int i) { return fila.value(i).toLongLong() != 0; };
-    return {si(0), si(1), si(2), si(3)};
+    return {si(0), si(1), si(2), si(3), si(4)};
 }
 
 // The entity's rows read on an open connection, inside the transaction that decides by them.

@@ -503,6 +503,7 @@ void TstEntity::marcaSegunLasFilas()
     QCOMPARE(leidas.actividad, actividad);
     QCOMPARE(leidas.principal, principal);
     QCOMPARE(leidas.codigosConocidos, conocidas);
+    QVERIFY(!leidas.entidad);
     const bool completas = representante && actividad && principal && conocidas;
     QCOMPARE(leidas.Completas(), completas);
     for (const bool marcada : {true, false, true}) {
@@ -515,6 +516,9 @@ void TstEntity::marcaSegunLasFilas()
         QVERIFY(dg.Recuperar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), r));
         QCOMPARE(r, e);
     }
+    QVERIFY(dg.Recuperar_Filas_Entidad(" 12345674", "ZZ", pf.general(), leidas));
+    QVERIFY(leidas.entidad);
+    QCOMPARE(leidas.Completas(), completas);
     QCOMPARE(errors.count(), 0);
 }
 
