@@ -52,10 +52,18 @@ bool EditorFilas::En_La_Entidad(const std::function<bool()> &escribir)
 
 void EditorFilas::Releer()
 {
+    using namespace ModVaCo;
     if (m_cargar)
         m_cargar();
     else
         m_grid->Reenlazar();
+    // The current entity takes the flag its row holds now, which another copy's store of the rows
+    // may have changed.
+    T_clsDG guardada;
+    if (m_grid->leida()
+        && gcDG->Recuperar_Datos_Entidad(gtEntidad.DG_NIF, gtEntidad.DG_DISCRIMI, Base_General(), guardada, {},
+                                         gtEntidad.DG_DEPARTAMENTO))
+        gtEntidad.DG_DATOSCOR = guardada.DG_DATOSCOR;
 }
 
 void EditorFilas::setCarga(std::function<void()> cargar)

@@ -75,7 +75,7 @@ private:
     // current entity; true when it was kept.
     bool En_La_Entidad(const std::function<bool()> &escribir);
     void Borrar_Fila();
-    // The list as the table holds it, by the page's loading.
+    // The list as the table holds it, by the page's loading, and the entity's flag as stored.
     void Releer();
 
     PaginaDatos *m_pagina;
