@@ -171,7 +171,10 @@ bool EditorFilas::Escribir_Fila(const QList<QPair<int, QVariant>> &celdas, const
     m_ademas = ademas;
     bien = bien && m_grid->grabar();
     m_ademas = {};
-    QApplication::processEvents();
+    // A failed write is read again in the same user action: a locked file the user chose not to
+    // wait for is not asked about again.
+    if (bien)
+        QApplication::processEvents();
     m_grid->setPermitirAnadir(false);
     m_grid->setPermitirModificar(false);
     if (!bien) {
