@@ -27,14 +27,43 @@ EditorFilas::EditorFilas(PaginaDatos *pagina, GridEX *grid, const Diseno &diseno
     m_marco->setVisible(false);
     // Every row the list writes belongs to the current entity: it is written only while the entity
     // is stored (another copy of the program may have deleted it), or not at all.
-    grid->setEscritura([pagina](const std::function<bool()> &escribir) {
-        const T_clsDG &e = ModVaCo::gtEntidad;
-        const AccionUsuario::Resultado r = AccionUsuario::Escribir(
-            pagina, ModVaCo::Base_General(), clsDG::Padre_Entidad(e.DG_NIF, e.DG_DISCRIMI), escribir);
-        if (r == AccionUsuario::Resultado::Sin_Padre)
-            emit pagina->entidadBorrada();
-        return r == AccionUsuario::Resultado::Hecho;
+    grid->setEscritura([this](const std::function<bool()> &escribir) {
+        return En_La_Entidad([&] { return escribir() && (!m_ademas || m_ademas()); });
     });
+}
+
+bool EditorFilas::En_La_Entidad(const std::function<bool()> &escribir)
+{
+    using namespace ModVaCo;
+    const T_clsDG &e = gtEntidad;
+    bool correctos = e.DG_DATOSCOR;
+    const AccionUsuario::Resultado r =
+        AccionUsuario::Escribir(m_pagina, Base_General(), clsDG::Padre_Entidad(e.DG_NIF, e.DG_DISCRIMI), [&] {
+            return escribir() && gcDG->Revisar_Datos_Correctos(e.DG_NIF, e.DG_DISCRIMI, Base_General(), correctos);
+        });
+    if (r == AccionUsuario::Resultado::Sin_Padre)
+        emit m_pagina->entidadBorrada();
+    if (r != AccionUsuario::Resultado::Hecho)
+        return false;
+    // The current entity keeps the flag its row holds now.
+    gtEntidad.DG_DATOSCOR = correctos;
+    return true;
+}
+
+void EditorFilas::Releer()
+{
+    using namespace ModVaCo;
+    if (m_cargar)
+        m_cargar();
+    else
+        m_grid->Reenlazar();
+    // The current entity takes the flag its row holds now, which another copy's store of the rows
+    // may have changed.
+    T_clsDG guardada;
+    if (m_grid->leida()
+        && gcDG->Recuperar_Datos_Entidad(gtEntidad.DG_NIF, gtEntidad.DG_DISCRIMI, Base_General(), guardada, {},
+                                         gtEntidad.DG_DEPARTAMENTO))
+        gtEntidad.DG_DATOSCOR = guardada.DG_DATOSCOR;
 }
 
 void EditorFilas::setCarga(std::function<void()> cargar)
@@ -89,9 +118,7 @@ void EditorFilas::Pulsar(int indice)
     case 2:
         if (!m_grid->leida() || m_grid->filas() == 0 || !m_pagina->Preguntar(m_diseno.titulo, m_diseno.texto))
             return;
-        m_grid->setPermitirBorrar(true);
-        m_grid->borrar();
-        m_grid->setPermitirBorrar(false);
+        Borrar_Fila();
         break;
     case 3:
         if (m_acciones.aceptar())
@@ -115,7 +142,17 @@ void EditorFilas::Mostrar(bool abierto)
         m_marco->raise();
 }
 
-bool EditorFilas::Escribir_Fila(const QList<QPair<int, QVariant>> &celdas)
+void EditorFilas::Borrar_Fila()
+{
+    m_grid->setPermitirBorrar(true);
+    const bool borrada = En_La_Entidad([this] { return m_grid->borrar(); });
+    m_grid->setPermitirBorrar(false);
+    // A row another copy deleted meanwhile, or a delete undone, shows as the table holds it.
+    if (!borrada)
+        Releer();
+}
+
+bool EditorFilas::Escribir_Fila(const QList<QPair<int, QVariant>> &celdas, const std::function<bool()> &ademas)
 {
     // A row is written only through a list that holds what is stored: a new one after the list is
     // read again; a change only to the row it was opened from, which a list that could not be read
@@ -131,12 +168,17 @@ bool EditorFilas::Escribir_Fila(const QList<QPair<int, QVariant>> &celdas)
     bool bien = m_nueva ? m_grid->nuevaFila() : fila > 0;
     for (const auto &[col, valor] : celdas)
         bien = bien && m_grid->setValor(col, valor);
+    m_ademas = ademas;
     bien = bien && m_grid->grabar();
-    QApplication::processEvents();
+    m_ademas = {};
+    // A failed write is read again in the same user action: a locked file the user chose not to
+    // wait for is not asked about again.
+    if (bien)
+        QApplication::processEvents();
     m_grid->setPermitirAnadir(false);
     m_grid->setPermitirModificar(false);
     if (!bien) {
-        m_grid->Reenlazar();
+        Releer();
         if (!m_nueva && fila > 0 && fila <= m_grid->filas())
             m_grid->setFilaActual(fila);
     }

@@ -15,11 +15,13 @@ class QWidget;
 // The editor of one list of the general-data screen (representatives, activities, de-minimis
 // aid): the buttons new (0), change (1) and delete (2) beside the list, and a frame over the list
 // and its buttons in which one row is typed, with accept (3) and cancel (4). An accepted row is
-// written at once through the list, only while the current entity is stored (an entity another
-// copy deleted is told by common texts 40 and 41, and the frame keeps what was typed); a deleted
-// one leaves its table after a question. While the frame is open, the page's controls given and
-// the screen's navigation are disabled. Until the list is read, nothing is begun, changed or deleted
-// from it: its buttons are off.
+// written at once through the list, and a deleted one leaves its table after a question, each as
+// one user action made only while the current entity is stored (an entity another copy deleted is
+// told by common texts 40 and 41, and the frame keeps what was typed), in which the entity's
+// completeness flag is judged again from its rows as stored (clsDG::Revisar_Datos_Correctos). A
+// write or delete that fails leaves the list read again, as the table holds it. While the frame is
+// open, the page's controls given and the screen's navigation are disabled. Until the list is read,
+// nothing is begun, changed or deleted from it: its buttons are off.
 class EditorFilas : public QObject {
     Q_OBJECT
 public:
@@ -56,9 +58,10 @@ public:
     bool nueva() const { return m_nueva; }
 
     // Writes the cells into the current row (a new one when the frame was opened for one)
-    // through the list, read first when it could not be read. A refused or failed write leaves
-    // the list as the table holds it and answers false.
-    bool Escribir_Fila(const QList<QPair<int, QVariant>> &celdas);
+    // through the list, read first when it could not be read, and then `ademas` (what else the
+    // row's store writes), in the same user action. A refused or failed write leaves the list as
+    // the table holds it and answers false.
+    bool Escribir_Fila(const QList<QPair<int, QVariant>> &celdas, const std::function<bool()> &ademas = {});
 
     // True while the editor writes through the list or fills its own boxes, so that the list's
     // row changes are not copied into the editor meanwhile.
@@ -68,6 +71,12 @@ public:
 private:
     QPushButton *Boton(int indice, QWidget *padre, int x, int y, int ancho);
     void Mostrar(bool abierto);
+    // `escribir` and then the entity's completeness judged again, as one user action under the
+    // current entity; true when it was kept.
+    bool En_La_Entidad(const std::function<bool()> &escribir);
+    void Borrar_Fila();
+    // The list as the table holds it, by the page's loading, and the entity's flag as stored.
+    void Releer();
 
     PaginaDatos *m_pagina;
     GridEX *m_grid;
@@ -76,6 +85,7 @@ private:
     QPushButton *m_botones[5] = {};
     Acciones m_acciones;
     std::function<void()> m_cargar;
+    std::function<bool()> m_ademas;
     QList<QWidget *> m_bloqueados;
     bool m_nueva = false;
     bool m_escribiendo = false;

@@ -52,7 +52,9 @@ public:
     // The check run when box `Dato(indice)` is left; false keeps the focus in the box.
     bool Dato_Salida(int indice);
     // Completeness check run by Terminar over pages 1, 2, 3, 6 and 4: the first gap is told and
-    // remembered with its page and box. No answer when a code could not be read (told once).
+    // remembered with its page and box. The representatives and activities are judged as stored,
+    // and a page whose rows give a gap shows them so. No answer when a code or the rows could not
+    // be read (told once).
     std::optional<bool> Datos_Completos();
 
     // The editors' buttons of pages 1, 3 and 5.
@@ -87,8 +89,9 @@ private:
 
     int m_ventana = 0;
     int m_campoFoco = 0;
-    // What Terminar stores as DG_DATOSCOR: the outcome of the completeness check, or false when
-    // the user stores incomplete data.
+    // What Terminar asks to store as DG_DATOSCOR: the outcome of the completeness check, or false
+    // when the user stores incomplete data. The library stores it true only while the entity's rows
+    // as stored are complete (clsDG::Grabar_Datos_Entidad).
     bool m_datosCompletos = false;
     bool m_mostrada = false;
     bool m_editorAbierto = false;

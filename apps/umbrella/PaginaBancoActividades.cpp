@@ -76,10 +76,7 @@ PaginaBancoActividades::PaginaBancoActividades(QWidget *parent) : PaginaDatos(2,
     m_principal->setGeometry(Ventanas::Twips(120, 3360, 6000, 315));
     m_editor->Terminar_Marco(3840, {[this](bool nueva) { Preparar_Editor(nueva); },
                                     [this] { return Aceptar_Actividad(); }, Dato(14)});
-    m_editor->setCarga([this] {
-        Carga_Grid_CNAE();
-        Carga_Actividad_Principal();
-    });
+    m_editor->setCarga([this] { Releer_Actividades(); });
     m_editor->setBloqueados({Dato(10), Dato(11), Dato(12), Dato(13)});
 
     setCampos(kCampos);
@@ -176,26 +173,19 @@ std::optional<PaginaDatos::Hueco> PaginaBancoActividades::Primer_Hueco()
 {
     if (auto hueco = Primer_Blanco({{6004, 5006, 10}, {6004, 5007, 11}, {6004, 5009, 12}, {6004, 5018, 13}}))
         return hueco;
-    if (!m_grid->leida())
-        return Hueco::Sin_Comprobar(); // told over the list
-    if (m_grid->filas() == 0)
+    // The activities as stored: another copy may have changed them since the list was read. The
+    // page then shows those the check found.
+    T_FilasDG filas;
+    if (!Filas_Guardadas(filas))
+        return Hueco::Sin_Comprobar();
+    if (!filas.entidad || (filas.actividad && filas.principal && filas.codigosConocidos))
+        return std::nullopt; // an entity another copy deleted is told by the store
+    Releer_Actividades();
+    if (!filas.actividad)
         return Hueco{6004, 5008, 14};
-    bool principal = false;
-    for (int f = 1; f <= m_grid->filas() && !principal; ++f)
-        principal = m_grid->valor(f, 5).toDouble() != 0;
-    if (!principal)
+    if (!filas.principal)
         return Hueco{6004, 5067, 14};
-    for (int f = 1; f <= m_grid->filas(); ++f) {
-        switch (Busca(QStringLiteral("SELECT CNAE93 FROM CNAE93_DG WHERE CNAE93 = ?"), {m_grid->valor(f, 3)})) {
-        case Cod_Retorno::Existe:
-            break;
-        case Cod_Retorno::NoExiste:
-            return Hueco{6005, 5034, 14};
-        case Cod_Retorno::Error:
-            return Hueco::Sin_Comprobar();
-        }
-    }
-    return std::nullopt;
+    return Hueco{6005, 5034, 14};
 }
 
 // --- Activities
@@ -212,6 +202,17 @@ void PaginaBancoActividades::Carga_Grid_CNAE()
     m_grid->setAnchoTwips(3, codigo);
     m_grid->setAnchoTwips(5, principal);
     m_grid->setAnchoTwips(4, Ventanas::Pixeles_A_Twips(m_grid->width()) - (codigo + principal + 700));
+}
+
+void PaginaBancoActividades::Releer_Actividades()
+{
+    const QString actual = m_grid->filaActual() > 0 ? m_grid->valor(3).toString() : QString();
+    Etiqueta(49)->clear();
+    Etiqueta(50)->clear();
+    Carga_Grid_CNAE();
+    Carga_Actividad_Principal();
+    if (const int fila = m_grid->buscarFila(3, actual); fila > 0)
+        m_grid->setFilaActual(fila);
 }
 
 void PaginaBancoActividades::Carga_Actividad_Principal()
@@ -340,14 +341,14 @@ bool PaginaBancoActividades::Aceptar_Actividad()
         celdas << qMakePair(1, QVariant(entidad.DG_NIF)) << qMakePair(2, QVariant(entidad.DG_DISCRIMI))
                << qMakePair(5, QVariant(false));
     celdas << qMakePair(3, QVariant(codigo)) << qMakePair(4, QVariant(Texto(15)));
-    if (!m_editor->Escribir_Fila(celdas))
+    // The row and the principal mark are one store: the entity's completeness is judged after both.
+    if (!m_editor->Escribir_Fila(celdas, [&] { return Marca_Principal(codigo, principal); }))
         return false;
-    const bool marcada = Marca_Principal(codigo, principal);
     m_editor->setEscribiendo(true);
     m_grid->Reenlazar();
     m_grid->setFilaActual(std::max(1, m_grid->buscarFila(3, codigo)));
     m_editor->setEscribiendo(false);
-    if (marcada && principal) {
+    if (principal) {
         Carga_Actividad_Principal();
         m_grid->setFilaActual(std::max(1, m_grid->buscarFila(3, codigo)));
     }

@@ -21,6 +21,9 @@ public:
     // `Etiqueta(50)`.
     void Carga_Grid_CNAE();
     void Carga_Actividad_Principal();
+    // The activities read again as stored, the principal one with them (none shown when none is
+    // marked); the current row stays on its code.
+    void Releer_Actividades();
     // The activity search of the editor (`Boton(4)`).
     void Buscar_Actividad();
     // The editor's buttons: 0 new, 1 change, 2 delete, 3 accept, 4 cancel.
@@ -40,7 +43,7 @@ private:
     void Fila_Cambiada();
     void Preparar_Editor(bool nueva);
     bool Aceptar_Actividad();
-    // The principal mark moves to the activity (or leaves it) in one transaction.
+    // The principal mark moves to the activity (or leaves it), inside the row's user action.
     bool Marca_Principal(const QString &codigo, bool principal);
 
     GridEX *m_grid;

@@ -284,6 +284,12 @@ QVariantList PaginaDatos::Clave_Entidad()
     return {ModVaCo::gtEntidad.DG_NIF, ModVaCo::gtEntidad.DG_DISCRIMI};
 }
 
+bool PaginaDatos::Filas_Guardadas(T_FilasDG &filas)
+{
+    const T_clsDG &e = ModVaCo::gtEntidad;
+    return ModVaCo::gcDG->Recuperar_Filas_Entidad(e.DG_NIF, e.DG_DISCRIMI, ModVaCo::Base_General(), filas);
+}
+
 qint64 PaginaDatos::Entero(const QString &texto)
 {
     return qint64(std::nearbyint(Numeros::Leer_Numero(texto)));

@@ -1,6 +1,7 @@
 #pragma once
 #include "apps/shared/FrmBuMun.h"
 #include "libs/entity/Cod_Retorno.h"
+#include "libs/entity/T_FilasDG.h"
 #include "libs/entity/T_clsDG.h"
 
 #include <QGroupBox>
@@ -147,6 +148,9 @@ protected:
     bool Clave_Libre(const QString &sql, const QVariantList &parametros, int titulo, int texto);
     // The current entity's key, the first parameters of every query on its rows.
     static QVariantList Clave_Entidad();
+    // What the current entity's rows give for its completeness, as they are stored now (the lists
+    // may show them as they were read); false when they could not be read, told once.
+    static bool Filas_Guardadas(T_FilasDG &filas);
     // The letter a person's typed number must carry (empty when it cannot carry one).
     static QString Letra_De(const QString &dni);
 

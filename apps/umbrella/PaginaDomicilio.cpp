@@ -67,11 +67,15 @@ std::optional<PaginaDatos::Hueco> PaginaDomicilio::Primer_Hueco()
         return hueco;
     if (auto hueco = Primer_Blanco({{6004, 5020, 8}}))
         return hueco;
-    if (!m_grid->leida())
-        return Hueco::Sin_Comprobar(); // told over the list
-    if (m_grid->filas() == 0)
-        return Hueco{6004, 5010, 4};
-    return std::nullopt;
+    // The representatives as stored: another copy may have added or deleted one since the list was
+    // read. The page then shows those the check found.
+    T_FilasDG filas;
+    if (!Filas_Guardadas(filas))
+        return Hueco::Sin_Comprobar();
+    if (!filas.entidad || filas.representante)
+        return std::nullopt; // an entity another copy deleted is told by the store
+    Carga_Grid_Rele();
+    return Hueco{6004, 5010, 4};
 }
 
 // --- Representatives

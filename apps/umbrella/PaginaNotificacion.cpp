@@ -1,5 +1,6 @@
 #include "apps/umbrella/PaginaNotificacion.h"
 #include "apps/umbrella/FrmRELE.h"
+#include "apps/umbrella/PaginaDomicilio.h"
 #include "libs/common/Textos.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@ const PaginaDatos::Campo kCampos[] = {
 
 } // namespace
 
-PaginaNotificacion::PaginaNotificacion(const PaginaDatos *domicilio, QWidget *parent)
+PaginaNotificacion::PaginaNotificacion(PaginaDomicilio *domicilio, QWidget *parent)
     : PaginaDatos(1, parent), m_domicilio(domicilio)
 {
     m_representante = Boton(QStringLiteral("Boton(6)"), this, 120, 300, 4200, 405);
@@ -78,6 +79,8 @@ void PaginaNotificacion::Elegir_Representante()
     const std::optional<Representante> r = FrmRELE::Elegir(this);
     if (!r)
         return;
+    // Another copy may have added or deleted representatives since page 1's list was read.
+    m_domicilio->Carga_Grid_Rele();
     Poner(29, r->nombre);
     Poner(30, r->dni);
     Poner(38, r->letra);

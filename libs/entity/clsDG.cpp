@@ -71,6 +71,42 @@ QString texto(const QVariant &v)
     return v.isValid() ? v.toString() : QString();
 }
 
+// The entity's rows in other tables that its completeness asks for, in one row of answers: its own
+// row, a representative, an activity, a principal one, and no activity whose code is not in
+// CNAE93_DG.
+const QString kFilas = QStringLiteral(
+    "SELECT EXISTS (SELECT 1 FROM DBQXDAGE WHERE DG_NIF = ? AND DG_DISCRIMI = ?),"
+    " EXISTS (SELECT 1 FROM DBQXRELE WHERE DG_NIF = ? AND DG_DISCRIMI = ?),"
+    " EXISTS (SELECT 1 FROM DBQXCNAE WHERE DG_NIF = ? AND DG_DISCRIMI = ?),"
+    " EXISTS (SELECT 1 FROM DBQXCNAE WHERE DG_NIF = ? AND DG_DISCRIMI = ? AND DG_PRINCIPAL <> 0),"
+    " NOT EXISTS (SELECT 1 FROM DBQXCNAE a WHERE a.DG_NIF = ? AND a.DG_DISCRIMI = ?"
+    " AND NOT EXISTS (SELECT 1 FROM CNAE93_DG c WHERE c.CNAE93 = a.DG_CODCNAE))");
+
+QVariantList parametrosFilas(const QString &nif, const QString &discrimi)
+{
+    QVariantList p;
+    for (int i = 0; i < 5; ++i)
+        p << nif << discrimi;
+    return p;
+}
+
+T_FilasDG filasDe(const QVariantList &fila)
+{
+    const auto si = [&](int i) { return fila.value(i).toLongLong() != 0; };
+    return {si(0), si(1), si(2), si(3), si(4)};
+}
+
+// The entity's rows read on an open connection, inside the transaction that decides by them.
+bool leeFilas(db::Connection &c, const QString &nif, const QString &discrimi, T_FilasDG &filas, db::Error &e)
+{
+    QVariantList fila;
+    bool hallada = false;
+    if (!c.firstRow(kFilas, parametrosFilas(nif, discrimi), fila, hallada, &e))
+        return false;
+    filas = filasDe(fila);
+    return true;
+}
+
 } // namespace
 
 Cod_Retorno clsDG::Existe_Entidad_REA(const QString &psNif, const QString &psDiscriminante,
@@ -142,31 +178,84 @@ void clsDG::Limpia_Datos_Entidad(T_clsDG &psEntidad)
 }
 
 bool clsDG::Grabar_Datos_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
-                                 const T_clsDG &psEntidad, const QString &, const QString &psDepartamento)
+                                 T_clsDG &psEntidad, const QString &, const QString &psDepartamento)
 {
     db::Connection c;
     if (!conecta(c, psBase, kNoGraba))
         return false;
     // The row is looked for and written in one transaction, which takes the file's write lock
     // first: a second program storing the same new entity waits, then finds the row and changes
-    // it. The row found by the key given takes every column of the record, its key included.
+    // it. The row found by the key given takes every column of the record, its key included; the
+    // rows the completeness asks for are read under the same lock, so the flag stored is what they
+    // give now.
     db::Error e;
     db::Transaction transaccion(c, &e);
     if (!transaccion.active()) {
         informa(e, kNoGraba);
         return false;
     }
+    T_clsDG guardado = psEntidad;
+    bool escrito = true;
+    if (guardado.DG_DATOSCOR) {
+        T_FilasDG filas;
+        escrito = leeFilas(c, guardado.DG_NIF, guardado.DG_DISCRIMI, filas, e);
+        guardado.DG_DATOSCOR = filas.Completas();
+    }
     const db::Columns k = clave(QStringLiteral("DG_NIF"), psNif, QStringLiteral("DG_DISCRIMI"), psDiscriminante,
                                 {{QStringLiteral("DG_DEPARTAMENTO"), psDepartamento}});
     int cambiadas = 0;
-    const bool escrito =
-        registro::cambia(c, QStringLiteral("DBQXDAGE"), T_clsDG::Lista(), psEntidad, k, T_clsDG::Campos(), cambiadas, e)
+    escrito = escrito
+        && registro::cambia(c, QStringLiteral("DBQXDAGE"), T_clsDG::Lista(), guardado, k, T_clsDG::Campos(), cambiadas, e)
         && (cambiadas > 0
-            || registro::graba(c, QStringLiteral("DBQXDAGE"), T_clsDG::Lista(), psEntidad, k, Modo_Grabar::Nuevo, e))
+            || registro::graba(c, QStringLiteral("DBQXDAGE"), T_clsDG::Lista(), guardado, k, Modo_Grabar::Nuevo, e))
         && transaccion.commit(&e);
-    if (!escrito)
+    if (!escrito) {
         ErrorReporter::report(kProducto, e.description, ErrorReporter::Icon::None);
-    return escrito;
+        return false;
+    }
+    psEntidad.DG_DATOSCOR = guardado.DG_DATOSCOR;
+    return true;
+}
+
+bool clsDG::Recuperar_Filas_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
+                                    T_FilasDG &psFilas)
+{
+    QVariantList fila;
+    if (clsAdo(kProducto).Busca(psBase, kFilas, parametrosFilas(psNif, psDiscriminante), &fila) == Cod_Retorno::Error)
+        return false;
+    psFilas = filasDe(fila);
+    return true;
+}
+
+bool clsDG::Revisar_Datos_Correctos(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
+                                    bool &psCorrectos)
+{
+    db::Connection c;
+    if (!conecta(c, psBase, kNoGraba))
+        return false;
+    db::Error e;
+    db::Transaction transaccion(c, &e);
+    const db::Columns k = clave(QStringLiteral("DG_NIF"), psNif, QStringLiteral("DG_DISCRIMI"), psDiscriminante);
+    QVariantList fila;
+    bool hallada = false;
+    bool bien = transaccion.active()
+        && db::readRow(c, QStringLiteral("DBQXDAGE"), {QStringLiteral("DG_DATOSCOR")}, k, fila, hallada, &e);
+    bool correctos = bien && hallada && fila.value(0).toLongLong() != 0;
+    if (correctos) {
+        T_FilasDG filas;
+        bien = leeFilas(c, psNif, psDiscriminante, filas, e);
+        if (bien && !filas.Completas()) {
+            bien = db::writeRow(c, QStringLiteral("DBQXDAGE"), {{QStringLiteral("DG_DATOSCOR")}, {0}}, k,
+                                db::WriteMode::Update, nullptr, &e);
+            correctos = false;
+        }
+    }
+    if (!bien || !transaccion.commit(&e)) {
+        informa(e, kNoGraba);
+        return false;
+    }
+    psCorrectos = correctos;
+    return true;
 }
 
 db::Parent clsDG::Padre_Entidad(const QString &psNif, const QString &psDiscriminante)

@@ -1,4 +1,5 @@
 #pragma once
+#include "libs/entity/T_FilasDG.h"
 #include "libs/entity/T_clsDG.h"
 #include "platform/db/KeyedRows.h"
 
@@ -23,9 +24,24 @@ public:
                                      const QString &psContrasena = {});
     void Limpia_Datos_Entidad(T_clsDG &psEntidad);
     // Adds the row when the key has none, otherwise changes it; true when the row was written.
+    // DG_DATOSCOR is stored true only while the entity's rows in other tables are complete too
+    // (T_FilasDG), read in the same transaction: general data marked complete by a screen that read
+    // those rows earlier are never stored complete without them. `psEntidad.DG_DATOSCOR` then holds
+    // the flag stored.
     bool Grabar_Datos_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
-                              const T_clsDG &psEntidad, const QString &psContrasena = {},
+                              T_clsDG &psEntidad, const QString &psContrasena = {},
                               const QString &psDepartamento = {});
+    // What the entity's rows in other tables give for the completeness of its general data, as
+    // stored. False when they could not be read: told once, as a check that could not be made
+    // (clsAdo::Busca).
+    bool Recuperar_Filas_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
+                                 T_FilasDG &psFilas);
+    // After rows of the entity in other tables were written or deleted, in the same user action:
+    // general data marked complete whose rows no longer are complete are marked incomplete (only a
+    // store of the record marks them complete). `psCorrectos` receives the flag as stored. False,
+    // told, when the read or the write failed.
+    bool Revisar_Datos_Correctos(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
+                                 bool &psCorrectos);
     // The entity's row in DBQXDAGE, the row its representatives, activities and aid belong to.
     static db::Parent Padre_Entidad(const QString &psNif, const QString &psDiscriminante);
 };

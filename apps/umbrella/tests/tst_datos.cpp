@@ -4,7 +4,11 @@
 #include "apps/umbrella/FrmDept.h"
 #include "apps/umbrella/tests/Escenario.h"
 #include "libs/entity/ModIdioma.h"
+#include "libs/entity/clsDG.h"
 #include "libs/common/ModUtil.h"
+#include "platform/db/SharedConnections.h"
+#include "platform/testsupport/IdaVuelta.h"
+#include "platform/testsupport/OtraCopia.h"
 #include "platform/ui/ButtonBar.h"
 #include "platform/ui/Estilo.h"
 #include "platform/testsupport/ErrorRecorder.h"
@@ -44,6 +48,27 @@ const char *kCompleta =
     " DG_TFNO = '944110201', DG_RESPONSA = 'ANE URIARTE', DG_DNIRESPON = '12345678', DG_DOMNOTIF = 'CALLE 2',"
     " DG_MUNNOTIF = '48031', DG_CPOSNOTIF = '48380', DG_TFNONOTIF = '946250700', DG_CEF = '2100', DG_CS = '0418',"
     " DG_DIGC = '45', DG_NCB = '0200051332' WHERE DG_DISCRIMI = 'ZZ';";
+
+// Another copy of the program changes the rows of the entity ZZ as its editors do: the statements,
+// then the entity's completeness judged again, in one user action of its own.
+bool Otra_Copia_Cambia_Filas(const Escenario &e, const QString &sql)
+{
+    const QString base = e.carpeta().general();
+    return qxtest::En_Otra_Copia([&] {
+        db::UserAction accion(base);
+        bool bien = accion.active();
+        for (const QString &s : sql.split(u';', Qt::SkipEmptyParts))
+            bien = bien && accion.connection().exec(s);
+        bool correctos = false;
+        return bien && clsDG().Revisar_Datos_Correctos(QStringLiteral(" 12345674"), QStringLiteral("ZZ"), base, correctos)
+            && accion.commit();
+    });
+}
+
+int Marca_Guardada(const Escenario &e)
+{
+    return e.cuenta("SELECT DG_DATOSCOR FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'");
+}
 
 // The general-data screen of the entity ZZ, which another copy deleted, left: the entity list shows
 // the one entity still stored, with none current and no side bar.
@@ -90,6 +115,9 @@ private slots:
     void filaDeEntidadBorrada_data();
     void filaDeEntidadBorrada();
     void copiarDomicilioYBuscarMunicipio();
+    void completasSegunLasFilasGuardadas_data();
+    void completasSegunLasFilasGuardadas();
+    void representantesTrasElegirUno();
 
 private:
     // The entity chosen in the entity list and its general-data screen opened from the side bar.
@@ -995,6 +1023,196 @@ void TstDatos::copiarDomicilioYBuscarMunicipio()
     e.click(QStringLiteral("Boton(5)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(32)")), QStringLiteral("48057"));
     QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIONOTIF"))->text(), QStringLiteral("ÑARRONDO"));
+}
+
+// What the user does through the screen before Terminar.
+enum class Paso { Ninguno, Borrar_Representante, Borrar_Actividad, Quitar_Principal, Borrar_Ayuda };
+Q_DECLARE_METATYPE(Paso)
+
+// The completeness flag is what the entity's rows as stored give, whoever changed them: another
+// copy adds or deletes representatives and activities while the screen is open, or the user deletes
+// them through it; the flag stored by the row's own store, then by an untouched Terminar, is what
+// the rows give, and a gap the screen did not show is told with its list as stored. Opened again
+// and stored untouched, nothing changes.
+void TstDatos::completasSegunLasFilasGuardadas_data()
+{
+    QTest::addColumn<QString>("inicial");   // after a complete entity marked complete
+    QTest::addColumn<QString>("otraCopia"); // what another copy does once the screen is open
+    QTest::addColumn<Paso>("paso");
+    QTest::addColumn<int>("trasPaso");      // the flag stored by the user's step (-1: no step)
+    QTest::addColumn<int>("hueco");         // the gap Terminar tells (0: none)
+    QTest::addColumn<int>("pagina");        // its page
+    QTest::addColumn<QString>("lista");     // the list on that page, shown as stored
+    QTest::addColumn<int>("marca");         // the flag stored by Terminar
+    const QString sinRepresentante = QStringLiteral("DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ';"
+                                                    " UPDATE DBQXDAGE SET DG_DATOSCOR = 0;");
+    const QString rele = QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'MIREN ETXEBERRIA',"
+                                        " '87654321', 'X');");
+    const QString borraRele = QStringLiteral("DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'");
+    QTest::newRow("another copy adds the only representative")
+        << sinRepresentante << rele << Paso::Ninguno << -1 << 0 << 0 << "GridRele" << 1;
+    QTest::newRow("another copy adds a second representative")
+        << QString() << rele << Paso::Ninguno << -1 << 0 << 0 << "GridRele" << 1;
+    QTest::newRow("another copy deletes the only representative")
+        << QString() << borraRele << Paso::Ninguno << -1 << 5010 << 0 << "GridRele" << 0;
+    QTest::newRow("another copy deletes the only activity")
+        << QString() << "DELETE FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ'" << Paso::Ninguno << -1 << 5008 << 2
+        << "GridCNAE" << 0;
+    QTest::newRow("another copy takes the principal mark away")
+        << QString() << "UPDATE DBQXCNAE SET DG_PRINCIPAL = 0" << Paso::Ninguno << -1 << 5067 << 2 << "GridCNAE" << 0;
+    QTest::newRow("another copy marks an activity principal")
+        << "UPDATE DBQXCNAE SET DG_PRINCIPAL = 0; UPDATE DBQXDAGE SET DG_DATOSCOR = 0;"
+        << "UPDATE DBQXCNAE SET DG_PRINCIPAL = 1" << Paso::Ninguno << -1 << 0 << 2 << "GridCNAE" << 1;
+    QTest::newRow("the only representative deleted")
+        << QString() << QString() << Paso::Borrar_Representante << 0 << 5010 << 0 << "GridRele" << 0;
+    QTest::newRow("one of two representatives deleted")
+        << rele << QString() << Paso::Borrar_Representante << 1 << 0 << 0 << "GridRele" << 1;
+    QTest::newRow("the only representative deleted, another copy deleted it first")
+        << QString() << borraRele << Paso::Borrar_Representante << 0 << 5010 << 0 << "GridRele" << 0;
+    QTest::newRow("the only activity deleted")
+        << QString() << QString() << Paso::Borrar_Actividad << 0 << 5008 << 2 << "GridCNAE" << 0;
+    QTest::newRow("the principal mark taken away")
+        << QString() << QString() << Paso::Quitar_Principal << 0 << 5067 << 2 << "GridCNAE" << 0;
+    QTest::newRow("an aid deleted") << QString() << QString() << Paso::Borrar_Ayuda << 1 << 0 << 4 << "GridMINI" << 1;
+}
+
+void TstDatos::completasSegunLasFilasGuardadas()
+{
+    QFETCH(QString, inicial);
+    QFETCH(QString, otraCopia);
+    QFETCH(Paso, paso);
+    QFETCH(int, trasPaso);
+    QFETCH(int, hueco);
+    QFETCH(int, pagina);
+    QFETCH(QString, lista);
+    QFETCH(int, marca);
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta
+                + "INSERT INTO DBQXMINI VALUES ('OBRAS', 2001, 'AYUNTAMIENTO', 50, 'A', ' 12345674', 'ZZ');"
+                  "UPDATE DBQXDAGE SET DG_DATOSCOR = 1 WHERE DG_DISCRIMI = 'ZZ';"
+                + inicial);
+    QVERIFY(e.ok);
+    const bool completaAlAbrir = Marca_Guardada(e);
+    FrmDatos *d = abrir(e);
+    QVERIFY(d);
+    if (!otraCopia.isEmpty())
+        QVERIFY(Otra_Copia_Cambia_Filas(e, otraCopia));
+    const QString cuentaRele = QStringLiteral("SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'");
+    const QString cuentaCnae = QStringLiteral("SELECT count(*) FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ'");
+    e.msg().limpiar();
+    e.errores().clear();
+    switch (paso) {
+    case Paso::Ninguno:
+        break;
+    case Paso::Borrar_Representante:
+    case Paso::Borrar_Actividad:
+    case Paso::Borrar_Ayuda: {
+        const int pag = paso == Paso::Borrar_Representante ? 0 : paso == Paso::Borrar_Actividad ? 2 : 4;
+        const QString grid = paso == Paso::Borrar_Representante ? QStringLiteral("GridRele")
+                             : paso == Paso::Borrar_Actividad   ? QStringLiteral("GridCNAE")
+                                                                : QStringLiteral("GridMINI");
+        const QString boton = paso == Paso::Borrar_Representante ? QStringLiteral("BotRepr(2)")
+                              : paso == Paso::Borrar_Actividad   ? QStringLiteral("BotCNAE(2)")
+                                                                 : QStringLiteral("BotMini(2)");
+        e.paginaDatos(pag);
+        const int filas = e.w<GridEX>(grid)->filas();
+        e.celda(grid, filas, 3);
+        e.msg().responder(clsMensaje::Si);
+        e.click(boton);
+        const QString tabla = paso == Paso::Borrar_Representante ? QStringLiteral("DBQXRELE")
+                              : paso == Paso::Borrar_Actividad   ? QStringLiteral("DBQXCNAE")
+                                                                 : QStringLiteral("DBQXMINI");
+        const QString clave = paso == Paso::Borrar_Ayuda ? QStringLiteral("MI_DISCRIMI") : QStringLiteral("DG_DISCRIMI");
+        QCOMPARE(e.w<GridEX>(grid)->filas(), e.cuenta(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = 'ZZ'").arg(tabla, clave)));
+        // A row another copy deleted first is told once, by the list's notice of a row gone.
+        QCOMPARE(e.errores().count(), otraCopia.isEmpty() ? 0 : 1);
+        break;
+    }
+    case Paso::Quitar_Principal:
+        e.paginaDatos(2);
+        e.celda(QStringLiteral("GridCNAE"), 1, 3);
+        e.click(QStringLiteral("BotCNAE(1)"));
+        QVERIFY(e.w<QCheckBox>(QStringLiteral("ChkPrin"))->isChecked());
+        e.click(QStringLiteral("ChkPrin"));
+        e.click(QStringLiteral("BotCNAE(3)"));
+        QVERIFY(!e.w(QStringLiteral("FrameCNAE"))->isVisible());
+        QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXCNAE WHERE DG_PRINCIPAL <> 0"), 0);
+        break;
+    }
+    if (trasPaso >= 0) {
+        QCOMPARE(Marca_Guardada(e), trasPaso);
+        QCOMPARE(ModVaCo::gtEntidad.DG_DATOSCOR, bool(trasPaso));
+        QCOMPARE(FrmDept::Datos_Entidad_Correctos(), std::optional(bool(trasPaso)));
+    } else if (otraCopia.isEmpty()) {
+        QCOMPARE(Marca_Guardada(e), int(completaAlAbrir));
+    }
+    QCOMPARE(e.msg().cuenta(), paso == Paso::Ninguno || paso == Paso::Quitar_Principal ? 0 : 1);
+
+    // Terminar untouched. A gap is told with the page's list as stored; "no" stays on it.
+    e.paginaDatos(pagina == 4 ? 0 : 4);
+    e.msg().limpiar();
+    if (hueco) {
+        e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
+        e.click(QStringLiteral("Boton(2)"));
+        QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(hueco));
+        QCOMPARE(d->Ventana(), pagina);
+        QCOMPARE(e.w<GridEX>(lista)->filas(), e.cuenta(lista == u"GridRele" ? cuentaRele : cuentaCnae));
+        if (lista == u"GridCNAE" && hueco != 5008)
+            QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(49)"))->text(), QString());
+        e.msg().limpiar();
+        e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
+    }
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.msg().cuenta(), hueco ? 2 : 0);
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(Marca_Guardada(e), marca);
+    QCOMPARE(ModVaCo::gtEntidad.DG_DATOSCOR, bool(marca));
+    QCOMPARE(FrmDept::Datos_Entidad_Correctos(), std::optional(bool(marca)));
+    QCOMPARE(e.errores().count(), paso != Paso::Ninguno && !otraCopia.isEmpty() ? 1 : 0);
+
+    // Opened again and stored untouched: nothing changes.
+    const QStringList tablas{QStringLiteral("DBQXDAGE"), QStringLiteral("DBQXRELE"), QStringLiteral("DBQXCNAE"),
+                             QStringLiteral("DBQXMINI")};
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASGEN"), tablas);
+    QVERIFY(abrir(e));
+    e.msg().limpiar();
+    if (hueco)
+        e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.msg().cuenta(), hueco ? 2 : 0);
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASGEN"), tablas)), QStringList{});
+}
+
+// A representative taken from the picker: page 1's list then shows the representatives as the
+// picker read them, another copy's included.
+void TstDatos::representantesTrasElegirUno()
+{
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
+    QVERIFY(e.ok);
+    QVERIFY(abrir(e));
+    QCOMPARE(e.w<GridEX>(QStringLiteral("GridRele"))->filas(), 1);
+    QVERIFY(Otra_Copia_Cambia_Filas(e, QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ',"
+                                                      " 'MIREN ETXEBERRIA', '87654321', 'X')")));
+    e.paginaDatos(1);
+    // Cancelled: nothing taken, the list as it was.
+    qxtest::EnDialogo([](QWidget *dialogo) {
+        QCOMPARE(dialogo->findChild<GridEX *>(QStringLiteral("GridRE"))->filas(), 2);
+        qxtest::Usuario(dialogo).click(QStringLiteral("Boton(1)"));
+    });
+    e.click(QStringLiteral("Boton(6)"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(29)")), QStringLiteral("ANE URIARTE"));
+    QCOMPARE(e.w<GridEX>(QStringLiteral("GridRele"))->filas(), 1);
+    qxtest::EnDialogo([](QWidget *dialogo) {
+        qxtest::Usuario u(dialogo);
+        u.celda(QStringLiteral("GridRE"), 2, 1);
+        u.click(QStringLiteral("Boton(0)"));
+    });
+    e.click(QStringLiteral("Boton(6)"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(29)")), QStringLiteral("MIREN ETXEBERRIA"));
+    auto *lista = e.w<GridEX>(QStringLiteral("GridRele"));
+    QCOMPARE(lista->filas(), 2);
+    QVERIFY(lista->buscarFila(4, QStringLiteral("87654321")) > 0);
+    QCOMPARE(e.textos(), QStringList{});
 }
 
 QX_TEST(TstDatos)

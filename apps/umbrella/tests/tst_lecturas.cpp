@@ -10,6 +10,7 @@
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/IdaVuelta.h"
+#include "platform/ui/ButtonBar.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -58,6 +59,8 @@ private slots:
     void listasSinPoderLeer_data();
     void listasSinPoderLeer();
     void idiomaConLaListaReleida();
+    void salidaConLaBaseRetenida_data();
+    void salidaConLaBaseRetenida();
 };
 
 void TstLecturas::terminarSinPoderLeer_data()
@@ -464,6 +467,81 @@ void TstLecturas::idiomaConLaListaReleida()
     QCOMPARE(e.mdi()->boton(1)->toolTip(), ModUtil::Texto_Numero(27001));
     QVERIFY(e.abrirDatos());
     QCOMPARE(e.w(QStringLiteral("Boton(2)"))->property("text").toString(), ModUtil::Texto_Numero(29010));
+}
+
+void TstLecturas::salidaConLaBaseRetenida_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("abrir");              // the editor's new or the row chosen
+    QTest::addColumn<QList<QPair<int, QString>>>("cajas");
+    QTest::addColumn<QString>("grabar");             // what stores
+    QTest::addColumn<QStringList>("salida");         // the way back, clicked in order
+    using Cajas = QList<QPair<int, QString>>;
+    QTest::newRow("general data, Terminar") << 0 << QString() << Cajas{} << "Boton(2)" << QStringList{"Boton(8)"};
+    QTest::newRow("representative, Aceptar")
+        << 0 << "BotRepr(0)" << Cajas{{4, "MIREN ETXEBERRIA"}, {5, "87654321"}, {37, "X"}} << "BotRepr(3)"
+        << QStringList{"BotRepr(4)", "Boton(8)"};
+    QTest::newRow("representative, Borrar") << 0 << "GridRele" << Cajas{} << "BotRepr(2)" << QStringList{"Boton(8)"};
+    QTest::newRow("activity, Aceptar") << 2 << "BotCNAE(0)" << Cajas{{14, "722"}, {15, "PROGRAMAS"}} << "BotCNAE(3)"
+                                       << QStringList{"BotCNAE(4)", "Boton(8)"};
+    QTest::newRow("activity, Borrar") << 2 << "GridCNAE" << Cajas{} << "BotCNAE(2)" << QStringList{"Boton(8)"};
+    QTest::newRow("aid, Aceptar")
+        << 4 << "BotMini(0)" << Cajas{{27, "FORMACION"}, {28, "2002"}, {39, "DIPUTACION"}, {40, "100"}} << "BotMini(3)"
+        << QStringList{"BotMini(4)", "Boton(8)"};
+}
+
+// Every store of the general-data screen tried while another program holds the general database,
+// Cancelar answered: nothing is stored, the screen or its editor stays with what was typed, and the
+// way back that stores nothing still leaves, with the file still held, to the side bar.
+void TstLecturas::salidaConLaBaseRetenida()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, abrir);
+    using Cajas = QList<QPair<int, QString>>;
+    QFETCH(Cajas, cajas);
+    QFETCH(QString, grabar);
+    QFETCH(QStringList, salida);
+    Escenario e(QString::fromLatin1(kCompleta)
+                + "INSERT INTO DBQXMINI VALUES ('OBRAS', 2001, 'AYUNTAMIENTO', 50, 'A', ' 12345674', 'ZZ');");
+    QVERIFY(e.ok);
+    const QStringList tablas = kTablas + QStringList{QStringLiteral("DBQXMINI")};
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASGEN"), tablas);
+    QVERIFY(e.abrirDatos());
+    e.paginaDatos(pagina);
+    if (abrir.startsWith(u"Grid"))
+        e.celda(abrir, 1, 3);
+    else if (!abrir.isEmpty())
+        e.click(abrir);
+    for (const auto &[caja, texto] : cajas)
+        e.escribir(QStringLiteral("Dato(%1)").arg(caja), texto);
+    if (!cajas.isEmpty())
+        qxtest::Usuario::tab();
+    qxtest::Bloqueo bloqueo(e.carpeta().general());
+    QVERIFY(bloqueo.ok);
+    e.msg().limpiar();
+    e.errores().clear();
+    const bool borrar = grabar.endsWith(u"(2)") && grabar != u"Boton(2)";
+    if (borrar)
+        e.msg().responder(clsMensaje::Si);
+    for (int i = 0; i < 6; ++i)
+        e.msg().responder(clsMensaje::Cancelar);
+    e.click(grabar);
+    QCOMPARE(e.msg().cuenta(), borrar ? 2 : 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    for (const auto &[caja, texto] : cajas)
+        QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(caja)), texto);
+    // The way back, the file still held.
+    e.msg().limpiar();
+    e.msg().responder(clsMensaje::Si);
+    for (const QString &b : salida)
+        e.click(b);
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(5053)});
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QVERIFY(e.mdi()->boton(3)->isEnabled());
+    QVERIFY(e.w<FrmDept>(QStringLiteral("FrmDept"))->barra()->isEnabled());
+    bloqueo.soltar();
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASGEN"), tablas), antes);
 }
 
 QX_TEST(TstLecturas)

@@ -1,6 +1,8 @@
 // Reading one entity's general data through the library against the same read on a connection the
 // benchmark keeps open: the same 47 columns of the same row, each put into the record with its
-// kind's Null rule. Rounds of the two sides alternate; the best round of each is kept.
+// kind's Null rule. Then the library's save of the entity marked complete, which reads the rows
+// the flag depends on (a representative, a principal activity), against the same save marked
+// incomplete, which reads none. Rounds of the two sides alternate; the best round of each is kept.
 // Run: qx_entity_bench [reads per round (500)] [rounds (20)]
 #include "libs/entity/clsDG.h"
 #include "platform/db/Connection.h"
@@ -48,12 +50,13 @@ int main(int argc, char **argv)
     e.DG_PLANTILLA = 12;
     e.DG_DATOSCOR = true;
     const QString general = pf.general(); // the folder's settings are read once, not in the loop
-    clsDG dg;
-    if (!dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, general, e))
-        return 1;
-
     db::Connection c;
-    if (!c.open(general))
+    if (!c.open(general)
+        || !c.exec(QStringLiteral("INSERT INTO DBQXRELE VALUES (?, ?, 'JON ARANA', '12345678', 'Z')"), {kNif, kDis})
+        || !c.exec(QStringLiteral("INSERT INTO DBQXCNAE VALUES (?, ?, '281', 'ESTRUCTURAS', 1)"), {kNif, kDis}))
+        return 1;
+    clsDG dg;
+    if (!dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, general, e) || !e.DG_DATOSCOR)
         return 1;
     const QString sql = QStringLiteral("SELECT %1 FROM DBQXDAGE WHERE DG_NIF IS ? AND DG_DISCRIMI IS ?")
                             .arg(T_clsDG::Campos().join(QStringLiteral(", ")));
@@ -82,5 +85,25 @@ int main(int argc, char **argv)
     std::printf("library call:               %.1f us\n", 1000 * libreria.mejor() / n);
     std::printf("same read, open connection: %.1f us\n", 1000 * abierta.mejor() / n);
     std::printf("ratio: %.2f (target under 1.5)\n", libreria.mejor() / abierta.mejor());
+
+    // n saves of each kind, each answering the flag it was given.
+    const auto grabados = [&](bool completa) {
+        for (int i = 0; i < n; ++i) {
+            T_clsDG g = e;
+            g.DG_PLANTILLA = i;
+            g.DG_DATOSCOR = completa;
+            if (!dg.Grabar_Datos_Entidad(g.DG_NIF, g.DG_DISCRIMI, general, g) || g.DG_DATOSCOR != completa)
+                return false;
+        }
+        return true;
+    };
+    qxbench::Serie completas, incompletas;
+    if (!qxbench::Alterna(rondas, {[&] { return completas.mide([&] { return grabados(true); }); },
+                                   [&] { return incompletas.mide([&] { return grabados(false); }); }}))
+        return 1;
+    std::printf("entity saves: %d rounds of %d, best round\n", rondas, n);
+    std::printf("marked complete (rows read): %.1f us\n", 1000 * completas.mejor() / n);
+    std::printf("marked incomplete:           %.1f us\n", 1000 * incompletas.mejor() / n);
+    std::printf("ratio: %.2f (target under 2)\n", completas.mejor() / incompletas.mejor());
     return 0;
 }

@@ -29,6 +29,22 @@ T_clsDG lleno(const QString &nif, const QString &discri)
     return e;
 }
 
+// The rows a complete entity has in other tables: a representative and a principal activity.
+QString Filas_Completas(const QString &nif, const QString &discri)
+{
+    return QStringLiteral("INSERT INTO DBQXRELE VALUES ('%1', '%2', 'JON ARANA', '12345678', 'Z');"
+                          "INSERT INTO DBQXCNAE VALUES ('%1', '%2', '281', 'ESTRUCTURAS', 1);")
+        .arg(nif, discri);
+}
+
+QString Marca(const qxtest::ProgramFolder &pf)
+{
+    db::Connection c;
+    return c.open(pf.general()) ? c.scalar(QStringLiteral("SELECT DG_DATOSCOR FROM DBQXDAGE WHERE DG_NIF = ' 12345674'"
+                                                          " AND DG_DISCRIMI = 'ZZ'")).toString()
+                                : QStringLiteral("?");
+}
+
 } // namespace
 
 class TstEntity : public QObject {
@@ -57,6 +73,10 @@ private slots:
     void conectaDosVeces();
     void busca_data();
     void busca();
+    void marcaSegunLasFilas_data();
+    void marcaSegunLasFilas();
+    void revisarTrasLasFilas();
+    void filasSinPoderLeer();
 };
 
 void TstEntity::campos()
@@ -71,9 +91,11 @@ void TstEntity::grabarYRecuperar()
     qxtest::ProgramFolder pf;
     QVERIFY(pf.ok());
     qxtest::ErrorRecorder errors;
+    QVERIFY(pf.sql("BASGEN", Filas_Completas(" 12345674", "ZZ")));
     clsDG dg;
-    const T_clsDG e = lleno(" 12345674", "ZZ");
+    T_clsDG e = lleno(" 12345674", "ZZ");
     QVERIFY(dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e));
+    QVERIFY(e.DG_DATOSCOR);
     T_clsDG r;
     QVERIFY(dg.Recuperar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), r));
     QCOMPARE(r, e);
@@ -130,7 +152,8 @@ void TstEntity::grabadoDentroDeUnaAccion()
         {
             db::UserAction accion(pf.general());
             QVERIFY(accion.active());
-            QVERIFY(dg.Grabar_Datos_Entidad(" 12345674", "ZZ", pf.general(), lleno(" 12345674", "ZZ")));
+            T_clsDG e = lleno(" 12345674", "ZZ");
+            QVERIFY(dg.Grabar_Datos_Entidad(" 12345674", "ZZ", pf.general(), e));
             QCOMPARE(dg.Existe_Entidad(" 12345674", "ZZ", pf.general()), Cod_Retorno::Existe);
             if (confirmada)
                 QVERIFY(accion.commit());
@@ -435,6 +458,143 @@ void TstEntity::busca()
     QCOMPARE(errors.count(), 1);
     QCOMPARE(errors.entries.at(0).title, QStringLiteral("KW04LIB"));
     QVERIFY(errors.entries.at(0).text.startsWith(Textos::Texto_Comun(30, Textos::Letra_Idioma()) + u'\r'));
+}
+
+void TstEntity::marcaSegunLasFilas_data()
+{
+    QTest::addColumn<QString>("filas");
+    QTest::addColumn<bool>("representante");
+    QTest::addColumn<bool>("actividad");
+    QTest::addColumn<bool>("principal");
+    QTest::addColumn<bool>("conocidas");
+    const QString rele = QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'JON ARANA', '12345678', 'Z');");
+    const QString cnae = QStringLiteral("INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '%1', 'X', %2);");
+    QTest::newRow("no rows") << QString() << false << false << false << true;
+    QTest::newRow("a representative alone") << rele << true << false << false << true;
+    QTest::newRow("an activity not principal") << rele + cnae.arg("281", "0") << true << true << false << true;
+    QTest::newRow("a principal activity") << rele + cnae.arg("281", "1") << true << true << true << true;
+    QTest::newRow("a principal activity, no representative") << cnae.arg("281", "1") << false << true << true << true;
+    QTest::newRow("two activities, one principal")
+        << rele + cnae.arg("281", "0") + cnae.arg("452", "1") << true << true << true << true;
+    QTest::newRow("an activity of no known code")
+        << rele + cnae.arg("281", "1") + cnae.arg("000", "0") << true << true << true << false;
+    QTest::newRow("rows of another discriminator") << Filas_Completas(" 12345674", "ZB") << false << false << false
+                                                   << true;
+}
+
+// The rows decide whether general data marked complete are stored so: the record marked complete is
+// stored complete only with a representative and a principal activity of known codes, and the
+// record learns the flag stored; marked incomplete, it is stored incomplete whatever the rows.
+void TstEntity::marcaSegunLasFilas()
+{
+    QFETCH(QString, filas);
+    QFETCH(bool, representante);
+    QFETCH(bool, actividad);
+    QFETCH(bool, principal);
+    QFETCH(bool, conocidas);
+    qxtest::ProgramFolder pf;
+    QVERIFY(filas.isEmpty() || pf.sql("BASGEN", filas));
+    qxtest::ErrorRecorder errors;
+    clsDG dg;
+    T_FilasDG leidas;
+    leidas.codigosConocidos = !conocidas;
+    QVERIFY(dg.Recuperar_Filas_Entidad(" 12345674", "ZZ", pf.general(), leidas));
+    QCOMPARE(leidas.representante, representante);
+    QCOMPARE(leidas.actividad, actividad);
+    QCOMPARE(leidas.principal, principal);
+    QCOMPARE(leidas.codigosConocidos, conocidas);
+    QVERIFY(!leidas.entidad);
+    const bool completas = representante && actividad && principal && conocidas;
+    QCOMPARE(leidas.Completas(), completas);
+    for (const bool marcada : {true, false, true}) {
+        T_clsDG e = lleno(" 12345674", "ZZ");
+        e.DG_DATOSCOR = marcada;
+        QVERIFY(dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e));
+        QCOMPARE(e.DG_DATOSCOR, marcada && completas);
+        QCOMPARE(Marca(pf), QString::number(int(marcada && completas)));
+        T_clsDG r;
+        QVERIFY(dg.Recuperar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), r));
+        QCOMPARE(r, e);
+    }
+    QVERIFY(dg.Recuperar_Filas_Entidad(" 12345674", "ZZ", pf.general(), leidas));
+    QVERIFY(leidas.entidad);
+    QCOMPARE(leidas.Completas(), completas);
+    QCOMPARE(errors.count(), 0);
+}
+
+// Rows written or deleted after the record was stored: a record marked complete whose rows no
+// longer are is marked incomplete in the same user action, undone with it; rows complete again
+// never mark it complete, only a store of the record does.
+void TstEntity::revisarTrasLasFilas()
+{
+    qxtest::ProgramFolder pf;
+    QVERIFY(pf.sql("BASGEN", Filas_Completas(" 12345674", "ZZ")));
+    qxtest::ErrorRecorder errors;
+    clsDG dg;
+    T_clsDG e = lleno(" 12345674", "ZZ");
+    QVERIFY(dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e));
+    bool correctos = false;
+    QVERIFY(dg.Revisar_Datos_Correctos(" 12345674", "ZZ", pf.general(), correctos));
+    QVERIFY(correctos);
+    QCOMPARE(Marca(pf), QStringLiteral("1"));
+    for (const bool confirmada : {false, true}) {
+        {
+            db::UserAction accion(pf.general());
+            QVERIFY(accion.active());
+            QVERIFY(accion.connection().exec(QStringLiteral("DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'")));
+            QVERIFY(dg.Revisar_Datos_Correctos(" 12345674", "ZZ", pf.general(), correctos));
+            QVERIFY(!correctos);
+            if (confirmada)
+                QVERIFY(accion.commit());
+        }
+        QCOMPARE(Marca(pf), confirmada ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+    // The representative back: still incomplete until the record is stored again.
+    QVERIFY(pf.sql("BASGEN", QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'A', '1', 'R')")));
+    QVERIFY(dg.Revisar_Datos_Correctos(" 12345674", "ZZ", pf.general(), correctos));
+    QVERIFY(!correctos);
+    QCOMPARE(Marca(pf), QStringLiteral("0"));
+    e.DG_DATOSCOR = true;
+    QVERIFY(dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e));
+    QCOMPARE(Marca(pf), QStringLiteral("1"));
+    // An entity not stored has no flag to keep.
+    QVERIFY(dg.Revisar_Datos_Correctos(" 99999999", "ZZ", pf.general(), correctos));
+    QVERIFY(!correctos);
+    QCOMPARE(errors.count(), 0);
+}
+
+// The activity codes cannot be read: the rows are not judged, the failure is told once, and a
+// record marked complete is not stored; one marked incomplete asks nothing of the rows.
+void TstEntity::filasSinPoderLeer()
+{
+    qxtest::ProgramFolder pf;
+    QVERIFY(pf.sql("BASGEN", Filas_Completas(" 12345674", "ZZ")));
+    clsDG dg;
+    T_clsDG e = lleno(" 12345674", "ZZ");
+    QVERIFY(dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e));
+    QVERIFY(pf.sql("BASGEN", "ALTER TABLE CNAE93_DG RENAME TO APARTE"));
+    qxtest::ErrorRecorder errors;
+    T_FilasDG filas;
+    QVERIFY(!dg.Recuperar_Filas_Entidad(" 12345674", "ZZ", pf.general(), filas));
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(errors.entries.at(0).text.startsWith(Textos::Texto_Comun(30, QStringLiteral("C")) + u'\r'));
+    errors.clear();
+    T_clsDG otra = e;
+    otra.DG_RAZSOCIAL = QStringLiteral("No se guarda");
+    QVERIFY(!dg.Grabar_Datos_Entidad(otra.DG_NIF, otra.DG_DISCRIMI, pf.general(), otra));
+    QCOMPARE(errors.count(), 1);
+    QVERIFY(otra.DG_DATOSCOR);
+    bool correctos = false;
+    QVERIFY(!dg.Revisar_Datos_Correctos(" 12345674", "ZZ", pf.general(), correctos));
+    QCOMPARE(errors.count(), 2);
+    QVERIFY(errors.entries.at(1).text.startsWith(Textos::Texto_Comun(221, QStringLiteral("C")) + u'\r'));
+    T_clsDG r;
+    QVERIFY(dg.Recuperar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), r));
+    QCOMPARE(r, e);
+    otra.DG_DATOSCOR = false;
+    QVERIFY(dg.Grabar_Datos_Entidad(otra.DG_NIF, otra.DG_DISCRIMI, pf.general(), otra));
+    QCOMPARE(Marca(pf), QStringLiteral("0"));
+    QCOMPARE(errors.count(), 2);
 }
 
 QX_TEST(TstEntity)
