@@ -139,7 +139,9 @@ bool CajaCodigo::Comprobar()
     const int rechazo = Rechazo();
     if (rechazo > 0)
         Avisos::Aviso(m_estado, m_codigo->window(), 131, rechazo);
-    return rechazo == 0;
+    // A table that could not be read was told by the read; holding the focus would hold the user
+    // on the screen for as long as the table stays unread.
+    return rechazo <= 0;
 }
 
 CajaCodigo *CajaCodigo::De(QWidget *codigo)

@@ -18,7 +18,10 @@ struct ModVaCo;
 // user's language; otherwise a notice under title 131 (132 not found, 184 a municipality not of 5
 // digits, 185 a two-digit code of another length, 331 a municipality outside the province) empties
 // the description and the box keeps the code and the focus. A table that could not be read (told
-// once by the read) is no "not found": the description is emptied and the box keeps the focus.
+// once by the read: the lock question or the error box) is no "not found": the description is
+// emptied and the focus goes on, so that a table locked or damaged for good keeps no one on the
+// screen; the code stays unjudged until the record's validation, which an unread table stops, and
+// a later leave of the box reads its table again.
 // The stored code a screen shows is checked as it shows; while it stays as shown, leaving the box
 // checks nothing, so a code the user never typed stops no button.
 class CajaCodigo : public QObject {
@@ -41,7 +44,8 @@ public:
     static CajaCodigo *Instalar(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QLineEdit *descripcion,
                                 QLineEdit *provincia = nullptr, bool soloVorlena = false, bool pegar = false);
 
-    // The check of leaving the box. False: refused (told, description emptied).
+    // The check of leaving the box. False: refused (told, description emptied). A table that
+    // could not be read refuses nothing: the description is emptied.
     bool Comprobar();
     // The same check untold: 0 for a code taken (or none), else the notice that refuses it (132,
     // 184, 185, 331), or -1 for a table that could not be read (told once by the read). A refused
@@ -57,8 +61,8 @@ public:
     static CajaCodigo *De(QWidget *codigo);
     // The stored codes a screen being shown puts into its boxes, checked once it shows: the
     // showing moves the focus about, and each move out of a refused box would tell it again. Each
-    // refused code is told, once, and the first of them gets the focus. Until its code changes, a
-    // box checked so is left without a check.
+    // refused code is told, once, and the first of them gets the focus; a code whose table could
+    // not be read takes none. Until its code changes, a box checked so is left without a check.
     static void Comprobar_Al_Mostrar(const QList<CajaCodigo *> &cajas);
     // The search button beside the box: a chosen code and its description are written unchecked
     // and the focus moves to `siguiente`; a cancelled search gives the focus back to the box.

@@ -1,5 +1,6 @@
 // The contracting line's screens as a user goes through them: the project, its contract lists,
 // the contract-at-date and later-contract wizards, and what is stored.
+#include "Guardados.h"
 #include "Zj.h"
 #include "apps/employment/contracting/FrmPN2.h"
 #include "apps/employment/shell/FrmProy.h"
@@ -7,6 +8,7 @@
 #include "platform/base/Textos.h"
 #include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/Bloqueo.h"
+#include "platform/testsupport/IdaVuelta.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/ui/GridEX.h"
 
@@ -123,8 +125,8 @@ void contratoEnSuUltimoPaso(Zj &z)
     origen(z);
 }
 
-// A new later contract of the stored project typed through step 1/2, left on its last step.
-void posteriorEnSuUltimoPaso(Zj &z)
+// A new later contract of the stored project, its step 1/2 typed.
+void posteriorEnSuPrimerPaso(Zj &z)
 {
     guardado(z);
     abrirLista(z);
@@ -136,6 +138,12 @@ void posteriorEnSuUltimoPaso(Zj &z)
     z.u.escribir(QStringLiteral("QXZJ_CNO"), QStringLiteral("761"));
     z.u.escribir(QStringLiteral("QXZJ_MUNI"), QStringLiteral("48020"));
     z.u.enfocar(QStringLiteral("QXZJ_TIPCON"));
+}
+
+// A new later contract of the stored project typed through step 1/2, left on its last step.
+void posteriorEnSuUltimoPaso(Zj &z)
+{
+    posteriorEnSuPrimerPaso(z);
     z.u.click(QStringLiteral("Boton(0)"));
     QVERIFY(z.pantalla(QStringLiteral("FrmPN32")));
     origen(z);
@@ -150,6 +158,70 @@ GridEX *lista(const Zj &z)
 {
     auto *l = qobject_cast<FrmPN2 *>(z.pantalla(QStringLiteral("FrmPN2")));
     return l ? l->grid() : nullptr;
+}
+
+// A code box's screen with the rest of its data typed: 1/3 of the stored project, step 2/3 of a
+// new contract at date or step 1/2 of a new later contract.
+void pantallaDeCodigo(Zj &z, const QString &pantalla)
+{
+    if (pantalla == u"FrmPNC1") {
+        guardado(z);
+        abrir(z, false);
+    } else if (pantalla == u"FrmPN22") {
+        guardado(z);
+        nuevoContrato(z, QStringLiteral("01/09/2003"), QStringLiteral("1000"), QStringLiteral("300"));
+    } else {
+        posteriorEnSuPrimerPaso(z);
+    }
+    QVERIFY(z.pantalla(pantalla));
+}
+
+// A code table that cannot be read while it lives: another program holds its database (`base`),
+// or, with `tabla`, the table is renamed away and comes back at the end.
+class TablaIlegible {
+public:
+    TablaIlegible(const qxtest::Escenario &e, const QString &base, const QString &tabla)
+        : m_e(e), m_base(base), m_tabla(tabla)
+    {
+        if (tabla.isEmpty()) {
+            m_bloqueo.emplace(e.carpeta().base(base));
+            ok = m_bloqueo->ok;
+        } else {
+            ok = e.ejecutar(base, QStringLiteral("ALTER TABLE %1 RENAME TO ILEGIBLE").arg(tabla), {});
+        }
+    }
+    ~TablaIlegible()
+    {
+        if (!m_tabla.isEmpty())
+            m_e.ejecutar(m_base, QStringLiteral("ALTER TABLE ILEGIBLE RENAME TO %1").arg(m_tabla), {});
+    }
+    bool retenida() const { return m_bloqueo.has_value(); }
+
+    bool ok = false;
+
+private:
+    const qxtest::Escenario &m_e;
+    QString m_base, m_tabla;
+    std::optional<qxtest::Bloqueo> m_bloqueo;
+};
+
+// The failures told so far: the lock questions and the data-access error boxes.
+int fallos(const qxtest::Escenario &e)
+{
+    int n = e.errores().count();
+    for (const auto &m : e.msg().mostrados())
+        n += m.titulo == Textos::Texto_Comun(6, Textos::Letra_Idioma());
+    return n;
+}
+
+// The other messages shown so far.
+QStringList otros(const qxtest::Escenario &e)
+{
+    QStringList t;
+    for (const auto &m : e.msg().mostrados())
+        if (m.titulo != Textos::Texto_Comun(6, Textos::Letra_Idioma()))
+            t << m.texto;
+    return t;
 }
 
 } // namespace
@@ -173,6 +245,12 @@ private slots:
     void contratoPosteriorConBaseBloqueada();
     void contratosSinPoderLeer_data();
     void contratosSinPoderLeer();
+    void codigoSinPoderLeerSeDeja_data();
+    void codigoSinPoderLeerSeDeja();
+    void codigoSinPoderLeerNoSeGraba_data();
+    void codigoSinPoderLeerNoSeGraba();
+    void codigoGuardadoSinPoderLeer_data();
+    void codigoGuardadoSinPoderLeer();
     void proyectoBorradoPorOtraCopia();
 };
 
@@ -796,6 +874,195 @@ void TstContratacion::contratosSinPoderLeer()
     else
         QVERIFY(z.pantalla(llega));
     QVERIFY(!z.pantalla(QStringLiteral("FrmPN2")));
+}
+
+void TstContratacion::codigoSinPoderLeerSeDeja_data()
+{
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("tabla"); // renamed away; empty: the database held, Cancelar answered
+    QTest::addColumn<QString>("boton"); // the way out
+    QTest::addColumn<int>("pregunta");  // the leave question, answered yes; 0: none
+    QTest::addColumn<QString>("llega");
+    QTest::addColumn<int>("fallosDeLlegada"); // what the screen reached could not read, told by it
+    QTest::addColumn<bool>("real");           // the messages shown for real, modal
+    QTest::newRow("municipality of the project, auxiliary database held, Salir")
+        << "FrmPNC1" << "QXZJ_MUNRES" << "01002" << "BASAX" << "" << "Boton(1)" << 151 << "FrmProy" << 0 << false;
+    QTest::newRow("municipality of the project, auxiliary database held, Salir, messages shown for real")
+        << "FrmPNC1" << "QXZJ_MUNRES" << "01002" << "BASAX" << "" << "Boton(1)" << 151 << "FrmProy" << 0 << true;
+    QTest::newRow("municipality of the project, table gone, Siguiente")
+        << "FrmPNC1" << "QXZJ_MUNRES" << "01002" << "BASAX" << "DBQXMUNI" << "Boton(0)" << 151 << "FrmPN2" << 0
+        << false;
+    QTest::newRow("contract type of a contract at date, table gone, Anterior")
+        << "FrmPN22" << "QXZJ_TIPCON" << "402" << "BASZJ" << "Tabla_Tipo_Contrato" << "Boton(2)" << 0 << "FrmPN21"
+        << 0 << false;
+    QTest::newRow("contract type of a contract at date, table gone, Salir")
+        << "FrmPN22" << "QXZJ_TIPCON" << "402" << "BASZJ" << "Tabla_Tipo_Contrato" << "Boton(1)" << 191 << "FrmPN2"
+        << 0 << false;
+    // The later contracts' list shows the target groups' names: it says it could not be read.
+    QTest::newRow("target group of a later contract, table gone, Salir")
+        << "FrmPN31" << "QXZJ_COLEC" << "3" << "BASZJ" << "Tabla_Colectivos_Contratos_IL" << "Boton(1)" << 191
+        << "FrmPN2" << 1 << false;
+    QTest::newRow("occupation of a later contract, auxiliary database held, Salir")
+        << "FrmPN31" << "QXZJ_CNO" << "762" << "BASAX" << "" << "Boton(1)" << 191 << "FrmPN2" << 0 << false;
+}
+
+// A code typed into its box while its table cannot be read, then the screen's way out clicked:
+// the failure is told once (the lock question or the error box), no notice of a wrong code, the
+// leave question as always, and the one click leaves the screen; nothing is stored.
+void TstContratacion::codigoSinPoderLeerSeDeja()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(QString, caja);
+    QFETCH(QString, codigo);
+    QFETCH(QString, base);
+    QFETCH(QString, tabla);
+    QFETCH(QString, boton);
+    QFETCH(int, pregunta);
+    QFETCH(QString, llega);
+    QFETCH(int, fallosDeLlegada);
+    QFETCH(bool, real);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    pantallaDeCodigo(z, pantalla);
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    e.msg().limpiar();
+    {
+        TablaIlegible ilegible(e, base, tabla);
+        QVERIFY(ilegible.ok);
+        if (ilegible.retenida())
+            e.msg().responder(clsMensaje::Cancelar);
+        if (pregunta)
+            e.msg().responder(3);
+        z.u.escribir(caja, codigo);
+        std::optional<MensajesPrueba::Reales> reales;
+        if (real)
+            reales.emplace();
+        z.u.click(boton);
+        if (real)
+            QVERIFY(QTest::qWaitForWindowActive(z.zj));
+        QCOMPARE(fallos(e), 1 + fallosDeLlegada);
+        QCOMPARE(otros(e), pregunta ? QStringList{Carga_Texto(pregunta)} : QStringList{});
+        QCOMPARE(e.msg().pendientes(), 0);
+        QVERIFY(!z.pantalla(pantalla));
+        if (llega == u"FrmProy")
+            QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+        else
+            QVERIFY(z.pantalla(llega));
+    }
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas), antes);
+}
+
+void TstContratacion::codigoSinPoderLeerNoSeGraba_data()
+{
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("descripcion");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("tabla"); // renamed away; empty: the database held, Cancelar answered
+    QTest::addColumn<QString>("otra");  // the box clicked next
+    QTest::addColumn<QString>("grabar"); // the screen whose button stores the record
+    QTest::newRow("municipality of the project, auxiliary database held")
+        << "FrmPNC1" << "QXZJ_MUNRES" << "01002" << "MUNICIPIO" << "BASAX" << "" << "QXZJ_RESP" << "FrmPNC1";
+    QTest::newRow("municipality of the project, table gone")
+        << "FrmPNC1" << "QXZJ_MUNRES" << "01002" << "MUNICIPIO" << "BASAX" << "DBQXMUNI" << "QXZJ_RESP"
+        << "FrmPNC1";
+    QTest::newRow("contract type of a contract at date, table gone")
+        << "FrmPN22" << "QXZJ_TIPCON" << "402" << "TIPOCONTRATO" << "BASZJ" << "Tabla_Tipo_Contrato"
+        << "QXZJ_PUESTO" << "FrmPN23";
+    QTest::newRow("target group of a later contract, table gone")
+        << "FrmPN31" << "QXZJ_COLEC" << "3" << "COLECTIVO" << "BASZJ" << "Tabla_Colectivos_Contratos_IL"
+        << "QXZJ_DESC_RIESG" << "FrmPN32";
+}
+
+// A code typed while its table cannot be read, its box left: told once, the focus goes where the
+// user sent it, the description empty. The record's store judges the code again: told once more,
+// nothing stored, validated or not, and the storing screen stays.
+void TstContratacion::codigoSinPoderLeerNoSeGraba()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(QString, caja);
+    QFETCH(QString, codigo);
+    QFETCH(QString, descripcion);
+    QFETCH(QString, base);
+    QFETCH(QString, tabla);
+    QFETCH(QString, otra);
+    QFETCH(QString, grabar);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    pantallaDeCodigo(z, pantalla);
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    e.msg().limpiar();
+    {
+        TablaIlegible ilegible(e, base, tabla);
+        QVERIFY(ilegible.ok);
+        if (ilegible.retenida())
+            e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar});
+        z.u.escribir(caja, codigo);
+        z.u.enfocar(otra);
+        QCOMPARE(fallos(e), 1);
+        QCOMPARE(qxtest::Usuario::enfocado(), otra);
+        QVERIFY(z.u.texto(descripcion).isEmpty());
+        QCOMPARE(z.u.texto(caja), codigo);
+        if (grabar != pantalla) {
+            z.u.click(QStringLiteral("Boton(0)"));
+            QVERIFY(z.pantalla(grabar));
+            origen(z);
+        }
+        z.u.click(grabar == u"FrmPNC1" ? QStringLiteral("Boton(2)") : QStringLiteral("Boton(0)"));
+        QCOMPARE(fallos(e), 2);
+        QCOMPARE(otros(e), QStringList{});
+        QCOMPARE(e.msg().pendientes(), 0);
+        QVERIFY(z.pantalla(grabar));
+    }
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas), antes);
+    QCOMPARE(z.zj->estado().gsModoProyecto, QStringLiteral("MODIFICAR"));
+}
+
+void TstContratacion::codigoGuardadoSinPoderLeer_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("tabla"); // renamed away; empty: the database held, Cancelar answered
+    QTest::newRow("auxiliary database held") << "BASAX" << "";
+    QTest::newRow("table gone") << "BASAX" << "DBQXMUNI";
+}
+
+// The stored project opened while its municipality's table cannot be read: told once as the
+// screen shows, the focus stays where the screen puts it, and Salir leaves asking nothing.
+void TstContratacion::codigoGuardadoSinPoderLeer()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, tabla);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardado(z);
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    e.msg().limpiar();
+    {
+        TablaIlegible ilegible(e, base, tabla);
+        QVERIFY(ilegible.ok);
+        if (ilegible.retenida())
+            e.msg().responder(clsMensaje::Cancelar);
+        abrir(z, false);
+        QCOMPARE(fallos(e), 1);
+        QCOMPARE(otros(e), QStringList{});
+        QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("QXZJ_DENCOR"));
+        QCOMPARE(z.u.texto(QStringLiteral("QXZJ_MUNRES")), QStringLiteral("48020"));
+        QVERIFY(z.u.texto(QStringLiteral("MUNICIPIO")).isEmpty());
+        z.u.click(QStringLiteral("QXZJ_MUNRES"));
+        z.u.click(QStringLiteral("Boton(1)"));
+        QCOMPARE(fallos(e), 1);
+        QCOMPARE(otros(e), QStringList{});
+        QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+        QVERIFY(!z.pantalla(QStringLiteral("FrmPNC1")));
+    }
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas), antes);
 }
 
 // A stored project another copy of the program deleted, with its contracts, while its screen 1/3

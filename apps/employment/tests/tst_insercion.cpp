@@ -773,7 +773,8 @@ void TstInsercion::salirConCambios()
 }
 
 // A municipality code left with the auxiliary database locked, Cancelar answered: no "the code does
-// not exist", the focus stays; with the file free the code shows its name.
+// not exist", and the focus goes where the user sent it; with the file free the box, left again,
+// shows the code's name.
 void TstInsercion::codigoSinPoderLeer()
 {
     qxtest::Escenario e(true);
@@ -790,9 +791,11 @@ void TstInsercion::codigoSinPoderLeer()
         z.u.enfocar(QStringLiteral("QXZJ_RESP"));
         QCOMPARE(e.msg().cuenta(), 1);
         QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, Textos::Letra_Idioma()));
-        QTRY_VERIFY(z.u.w(QStringLiteral("QXZJ_MUNRES"))->hasFocus());
+        QCoreApplication::processEvents();
+        QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("QXZJ_RESP"));
         QVERIFY(z.u.texto(QStringLiteral("MUNICIPIO")).isEmpty());
     }
+    z.u.enfocar(QStringLiteral("QXZJ_MUNRES"));
     z.u.enfocar(QStringLiteral("QXZJ_RESP"));
     QCOMPARE(z.u.texto(QStringLiteral("PROVINCIA")), QStringLiteral("MIRANDE"));
     QCOMPARE(e.msg().cuenta(), 1);
