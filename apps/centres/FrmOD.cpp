@@ -105,7 +105,7 @@ void FrmOD::Aceptar()
     RelojArena reloj;
     const bool nueva = m_modo == u"NUEVA";
     // The document belongs to an application: one never stored is stored first.
-    if (nueva && g.Nuevo() && !g.Grabar_Proyecto(g.gtProyecto.QXPRVALIDADO))
+    if (nueva && g.Nuevo() && !g.Grabar_Proyecto(g.gtProyecto.QXPRVALIDADO, this))
         return;
     const T_clsWQ &p = g.gtProyecto;
     // Only while the application is still stored, and a document changed is (another copy of the

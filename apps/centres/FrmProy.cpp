@@ -10,7 +10,9 @@
 #include "platform/ui/clsMensaje.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -20,8 +22,9 @@ namespace wq04 {
 
 namespace {
 
-// Common text telling that the stored application could not be read.
+// Common texts telling that the stored application could not be read, and how to read it again.
 constexpr int kSinLeer = 202;
+constexpr int kLeerDeNuevo = 201;
 
 } // namespace
 
@@ -42,17 +45,24 @@ FrmProy::FrmProy(ModVarCon &g_, MDISoWQ &ventana) : QDialog(&ventana), g(g_), m_
         m_opcion[i]->setObjectName(QStringLiteral("optDato(%1)").arg(i));
         m_opcion[i]->setGeometry(30, 54 + i * 56, 20, 20);
         m_grupo->addButton(m_opcion[i], i);
-        auto *etiqueta = new QLabel(Carga_Texto(textos[i]), this);
-        etiqueta->setObjectName(QStringLiteral("Etiqueta(%1)").arg(i));
-        etiqueta->setGeometry(56, 54 + i * 56, 480, 20);
-        etiqueta->setBuddy(m_opcion[i]);
+        m_textoOpcion[i] = new QLabel(Carga_Texto(textos[i]), this);
+        m_textoOpcion[i]->setObjectName(QStringLiteral("Etiqueta(%1)").arg(i));
+        m_textoOpcion[i]->setGeometry(56, 54 + i * 56, 480, 20);
+        m_textoOpcion[i]->setBuddy(m_opcion[i]);
     }
-    auto *nota = new QLabel(Carga_Texto(6), this);
-    nota->setObjectName(QStringLiteral("Etiqueta(3)"));
-    nota->setGeometry(56, 76, 480, 20);
+    m_textoOpcion[2] = new QLabel(Carga_Texto(6), this);
+    m_textoOpcion[2]->setObjectName(QStringLiteral("Etiqueta(3)"));
+    m_textoOpcion[2]->setGeometry(56, 76, 480, 20);
     m_estado = new QLabel(this);
     m_estado->setObjectName(QStringLiteral("Etiqueta(2)"));
-    m_estado->setGeometry(30, 170, 500, 22);
+    m_estado->setGeometry(30, 164, 500, 44);
+    m_estado->setWordWrap(true);
+    // While the application is unread, a click on its notice or on the options, or Enter on the
+    // notice, reads it again.
+    for (QWidget *w : {static_cast<QWidget *>(m_estado), static_cast<QWidget *>(m_opcion[0]),
+                       static_cast<QWidget *>(m_opcion[1]), static_cast<QWidget *>(m_textoOpcion[0]),
+                       static_cast<QWidget *>(m_textoOpcion[1]), static_cast<QWidget *>(m_textoOpcion[2])})
+        w->installEventFilter(this);
     QFont negrita = m_estado->font();
     negrita.setBold(true);
     m_estado->setFont(negrita);
@@ -79,7 +89,8 @@ void FrmProy::Cargar_Proyecto()
     }
     if (!m_leido) {
         // Neither "none" nor a state: what is stored is not known until it is read.
-        m_estado->setText(Textos::Texto_Comun(kSinLeer, Textos::Letra_Idioma()));
+        const QString letra = Textos::Letra_Idioma();
+        m_estado->setText(Textos::Texto_Comun(kSinLeer, letra) + u'\n' + Textos::Texto_Comun(kLeerDeNuevo, letra));
         m_estado->setStyleSheet(QString());
         m_estado->show();
         return;
@@ -105,12 +116,47 @@ void FrmProy::Estado_Controles()
     m_grupo->setExclusive(true);
     for (QRadioButton *o : m_opcion)
         o->setEnabled(m_leido && !existe);
+    // Unread, the company type looks off too: its options cannot be chosen.
+    for (QLabel *l : m_textoOpcion)
+        l->setEnabled(m_leido);
+    // The notice takes the focus while it waits for a click or Enter.
+    m_estado->setFocusPolicy(m_leido ? Qt::NoFocus : Qt::StrongFocus);
+    if (!m_leido)
+        m_estado->setFocus(Qt::OtherFocusReason);
     const bool activos[3] = {m_leido && !existe, m_leido && existe, m_leido && existe};
     const char *iconos[3][2] = {{"NUEVO", "NUEVODES"}, {"MODIFICAR", "MODIFDES"}, {"BORRAR", "BORRARDES"}};
     for (int i = 0; i < 3; ++i) {
         m_boton[i]->setEnabled(activos[i]);
         m_boton[i]->setIcon(Iconos::Icono(QLatin1String(iconos[i][activos[i] ? 0 : 1])));
     }
+}
+
+bool FrmProy::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (!m_leido) {
+        const bool clic = evento->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton;
+        const bool intro = objeto == m_estado && evento->type() == QEvent::KeyPress
+            && (static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Return
+                || static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Enter);
+        if (clic || intro) {
+            Releer();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmProy::Releer()
+{
+    Cargar_Proyecto();
+    Estado_Controles();
+    if (!m_leido)
+        return;
+    // Read: the focus on what may be done now.
+    QWidget *siguiente = m_opcion[0]->isEnabled() ? static_cast<QWidget *>(m_opcion[0])
+                                                  : m_boton[m_boton[1]->isEnabled() ? 1 : 3];
+    siguiente->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmProy::Pulsar_Boton(int indice)
@@ -141,11 +187,15 @@ void FrmProy::Nuevo()
         return;
     }
     const Ajustes &a = g.sesion.ajustes;
-    g.gsModoProyecto = QStringLiteral("NUEVO");
     ClsWQ gcWQ;
-    g.gtProyecto = gcWQ.fgt_Inicializa_Proyecto(g.nif(), g.discrimi(), g.baseGeneral(), g.baseWQ(),
-                                                a.codigo(QStringLiteral("SERWQ")), a.codigo(QStringLiteral("TIPWQ")),
-                                                a.codigo(QStringLiteral("SUBWQ")), a.codigo(QStringLiteral("AÑO")));
+    const T_clsWQ nueva = gcWQ.fgt_Inicializa_Proyecto(
+        g.nif(), g.discrimi(), g.baseGeneral(), g.baseWQ(), a.codigo(QStringLiteral("SERWQ")),
+        a.codigo(QStringLiteral("TIPWQ")), a.codigo(QStringLiteral("SUBWQ")), a.codigo(QStringLiteral("AÑO")));
+    // Without its number (the file could not be read: told) nothing opens and the window stays.
+    if (nueva.QXPRIDPRO <= 0)
+        return;
+    g.gsModoProyecto = QStringLiteral("NUEVO");
+    g.gtProyecto = nueva;
     g.gtProyecto.QXPRSITEMP = m_opcion[0]->isChecked() ? QStringLiteral("N") : QStringLiteral("E");
     accept();
 }

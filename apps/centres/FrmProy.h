@@ -21,9 +21,14 @@ public:
     FrmProy(ModVarCon &g, MDISoWQ &ventana);
     void Pulsar_Boton(int indice);
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void Cargar_Proyecto();
     void Estado_Controles();
+    // The stored application read again, the window set by what was read.
+    void Releer();
     void Nuevo();
     void Modificar();
     void Borrar();
@@ -34,6 +39,7 @@ private:
     int m_numero = 0; // the entity's application found on loading; 0 for none
     bool m_leido = true; // the stored application could be read on loading
     QRadioButton *m_opcion[2];
+    QLabel *m_textoOpcion[3]; // the options' captions and the note under the first
     QButtonGroup *m_grupo;
     QLabel *m_estado;
     QPushButton *m_boton[4];

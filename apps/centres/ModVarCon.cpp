@@ -9,6 +9,13 @@ using ModUtil::Carga_Texto;
 
 namespace wq04 {
 
+namespace {
+
+// The entity's application was stored by another program meanwhile: nothing was stored.
+constexpr int kOtraSolicitud = 5019;
+
+} // namespace
+
 bool ModVarCon::Grabar_Proyecto(bool validado, QWidget *propietario)
 {
     T_clsWQ registro = gtProyecto;
@@ -16,11 +23,18 @@ bool ModVarCon::Grabar_Proyecto(bool validado, QWidget *propietario)
     ModProyecto::Limpiar_Otros_Hechos(registro);
     ClsWQ gcWQ;
     const db::Parent propio = gcWQ.Padre_Proyecto(registro.QXPRNIF, registro.QXPRDISCRIMI, registro.QXPRIDPRO);
+    bool ocupada = false;
     if (AccionUsuario::Grabar_Registro(propietario, baseWQ(), propio, !Nuevo(), [&] {
-            return gcWQ.fgb_Graba_Proyecto(baseWQ(), Nuevo() ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, registro);
+            return gcWQ.fgb_Graba_Proyecto(baseWQ(), Nuevo() ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, registro,
+                                           &ocupada);
         })
-        != AccionUsuario::Resultado::Hecho)
+        != AccionUsuario::Resultado::Hecho) {
+        // Told once the user action is over; the pages keep what was typed, and the application
+        // window shows the entity's stored application when the user goes back to it.
+        if (ocupada)
+            Mostrar(1, kOtraSolicitud, clsMensaje::Exclamacion, clsMensaje::BotonAceptar, propietario);
         return false;
+    }
     gtProyecto = registro;
     gsModoProyecto = QStringLiteral("MODIFICAR");
     return true;

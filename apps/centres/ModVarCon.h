@@ -29,7 +29,9 @@ struct ModVarCon {
     // validated flag given, as one user action; once stored, the working copy is what was stored
     // and the application is no longer new. An application stored before is stored only while it
     // still is: one another copy of the program deleted is told over `propietario` and never
-    // stored again. False when nothing was stored (the user has been told).
+    // stored again. A new one whose entity has an application another copy stored meanwhile is
+    // not stored either, and told by text 5019. False when nothing was stored (the user has been
+    // told).
     bool Grabar_Proyecto(bool validado, QWidget *propietario = nullptr);
 
     // A message by its numbered title and text; answers clsMensaje's answer.

@@ -28,7 +28,8 @@ public:
     // "Salir sin Grabar" once the page shown has copied its boxes into the working copy: asks
     // before dropping changes; true when the pages were left for the list.
     bool Salir_Sin_Grabar();
-    // Stores the working copy (page 5, once validation allows it) and returns to the list.
+    // Stores the working copy (page 5, once validation allows it), its items total and validated
+    // flag as the stored items then give them (ClsJZ), and returns to the list.
     void Grabar_Y_Salir();
     // Unloads the five pages and shows the list on the project's row (giFilaProyecto while it was
     // never stored).

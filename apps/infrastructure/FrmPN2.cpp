@@ -2,7 +2,6 @@
 #include "apps/infrastructure/Controles.h"
 #include "apps/infrastructure/FlujoProyecto.h"
 #include "apps/infrastructure/FrmPN21.h"
-#include "apps/infrastructure/ModFunci.h"
 #include "apps/infrastructure/ModVarCon.h"
 #include "apps/shared/AccionUsuario.h"
 #include "libs/common/Textos.h"
@@ -103,8 +102,12 @@ void FrmPN2::Carga_Grid()
         caja->clear();
     if (!m_grid->leida())
         return;
+    // The sums as the stored items give them now, whoever changed them.
+    bool leidos = false;
+    const Totales t = ClsJZ().Calcular_Totales_HS(m_estado.baseJZ(), p, &leidos);
+    if (!leidos || !m_estado.Releer_Importe())
+        return;
     m_totalHS->setText(Controles::Importe_Agrupado(p.QXPRIMPHS));
-    const Totales t = ClsJZ().Calcular_Totales_HS(m_estado.baseJZ(), p);
     m_total2004->setText(Controles::Importe_Agrupado(t.Total1));
     m_total2005->setText(Controles::Importe_Agrupado(t.Total2));
 }
@@ -220,8 +223,7 @@ void FrmPN2::Borrar()
     const QString item = m_grid->valor(1).toString();
     const db::Parent fila = ClsJZ::Padre_HS(m_estado.nif(), m_estado.discrimi(), p.QXPRIDPRO, item);
     const auto borrar = [&] {
-        return jz.Borrar_HS(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO, item)
-            && ModFunci::Refresca_Hechos(base, proyecto);
+        return jz.Borrar_HS(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO, item, &proyecto);
     };
     const std::optional<db::Parent> padre = m_estado.Padre();
     const AccionUsuario::Resultado r = padre ? AccionUsuario::Escribir(this, base, fila, *padre, borrar)

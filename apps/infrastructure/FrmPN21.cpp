@@ -188,8 +188,7 @@ void FrmPN21::Pulsar_Boton(int i)
             this,
             [&](ClsJZ &jz, T_clsJZ &proyecto) {
                 gtHS.QXPRIDPRO = proyecto.QXPRIDPRO; // the number the project was stored under
-                return jz.Graba_HS(base, nuevo ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, gtHS)
-                    && ModFunci::Refresca_Hechos(base, proyecto);
+                return jz.Graba_HS(base, nuevo ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, gtHS, &proyecto);
             },
             fila))
         return; // the dialog keeps what was typed

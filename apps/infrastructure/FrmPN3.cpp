@@ -168,7 +168,8 @@ void FrmPN3::pm_Calcula_Totales()
     const std::optional<qint64> maximo =
         ModFunci::Importe_Maximo(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO);
     m_maximo->setText(maximo ? Controles::Importe_Agrupado(double(*maximo)) : QString());
-    m_totalHS->setText(Controles::Importe_Agrupado(p.QXPRIMPHS));
+    // The items' total as the stored items give it now, whoever changed them; none when unread.
+    m_totalHS->setText(m_estado.Releer_Importe() ? Controles::Importe_Agrupado(p.QXPRIMPHS) : QString());
     pm_Calcula_Financiacion();
 }
 

@@ -212,10 +212,11 @@ bool FrmPN4::Valida_Proyecto()
         return !Corregir_Ahora(f->pagina, f->control);
     }
     const QString base = m_estado.baseJZ();
-    // Items that could not be read (told once) validate nothing and store nothing.
+    // Judged on the items as stored now (another copy of the program may have changed them): items
+    // that could not be read (told once) validate nothing and store nothing.
     const std::optional<bool> hechos =
         ModFunci::Tiene_Hechos(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO);
-    if (!hechos)
+    if (!hechos || !m_estado.Releer_Importe())
         return false;
     const std::optional<qint64> maximo =
         *hechos ? ModFunci::Importe_Maximo(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO) : 0;

@@ -1,6 +1,7 @@
 #include "apps/infrastructure/MDISoJZ.h"
 #include "apps/infrastructure/FlujoProyecto.h"
 #include "apps/infrastructure/FrmProy.h"
+#include "apps/infrastructure/ModFunci.h"
 
 #include <QMdiSubWindow>
 
@@ -11,6 +12,9 @@ MDISoJZ::MDISoJZ(Sesion &sesion, QWidget *parent)
     : VentanaPrograma(Descripcion(), sesion, parent), m_estado(sesion),
       m_flujo(std::make_unique<FlujoProyecto>(*this, m_estado))
 {
+    // Every store of a project or of its items keeps the stored validated flag in line with the
+    // rules, judged on the rows as the store leaves them.
+    ClsJZ::Instalar_Veredicto(jz04::ModFunci::Proyecto_Completo);
 }
 
 MDISoJZ::~MDISoJZ() = default;

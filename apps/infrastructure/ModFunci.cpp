@@ -2,7 +2,6 @@
 #include "apps/infrastructure/Consultas.h"
 #include "libs/common/ModDNI.h"
 #include "libs/common/Numeros.h"
-#include "libs/small/ClsJZ.h"
 #include "platform/db/Recordset.h"
 
 #include <cmath>
@@ -116,24 +115,6 @@ std::optional<bool> Proyecto_Completo(const QString &base, const T_clsJZ &fila)
     if (!maximo)
         return std::nullopt;
     return !Regla_De_Hechos(fila, *hechos, *maximo);
-}
-
-bool Refresca_Hechos(const QString &base, T_clsJZ &proyecto)
-{
-    ClsJZ jz;
-    T_clsJZ fila = jz.Recupera_Proyecto(base, proyecto.QXPRNIF, proyecto.QXPRDISCRIMI, proyecto.QXPRIDPRO);
-    if (fila.QXPRIDPRO == 0 || fila.QXPRIDPRO != proyecto.QXPRIDPRO)
-        return false;
-    fila.QXPRIMPHS = jz.Calcular_ImporteHS_Proyecto(base, fila);
-    const std::optional<bool> completo = Proyecto_Completo(base, fila);
-    if (!completo)
-        return false;
-    fila.QXPRVALIDADO = *completo;
-    if (!jz.Actualiza_ImporteHS_Proyecto(base, fila))
-        return false;
-    proyecto.QXPRIMPHS = fila.QXPRIMPHS;
-    proyecto.QXPRVALIDADO = fila.QXPRVALIDADO;
-    return true;
 }
 
 bool Proyecto_Sin_Cambios(const T_clsJZ &p, const T_clsJZ &g)

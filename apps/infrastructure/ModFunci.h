@@ -35,16 +35,11 @@ QString Letra_Esperada(const QString &dni);
 // message that refuses it (5028 not a number, 5033 not five digits).
 int Codigo_Municipio(const QString &codigo);
 
-// The silent check run when the project's items change: rules 1 to 24 on the project row as it
-// stands once the change is stored (its stored fields and financing, the new items total). No
-// answer when the items cannot be read (told once): nothing can be judged.
+// The silent check of a project row as stored: rules 1 to 24 on its stored fields and financing
+// against its stored items. No answer when the items cannot be read (told once): nothing can be
+// judged. The data class runs it (ClsJZ::Instalar_Veredicto) inside every store of the project or
+// of its items, so the stored validated flag always agrees with what is stored.
 std::optional<bool> Proyecto_Completo(const QString &base, const T_clsJZ &fila);
-// After a change of the project's items, inside the change's transaction: the stored project row
-// takes the new items total and the verdict of Proyecto_Completo on itself, so its validated flag
-// always agrees with what is stored; the working copy takes both. False when the row or the items
-// cannot be read, the row cannot be written, or is not stored: the change must not be kept, and
-// the stored flag stays as it was.
-bool Refresca_Hechos(const QString &base, T_clsJZ &proyecto);
 
 // True when the working project equals its saved copy in every field the user edits.
 bool Proyecto_Sin_Cambios(const T_clsJZ &p, const T_clsJZ &guardado);

@@ -23,4 +23,13 @@ bool ModVarCon::Escribir_En_Proyecto(QWidget *propietario, const std::function<b
     return true;
 }
 
+bool ModVarCon::Releer_Importe()
+{
+    bool leido = false;
+    const double importe = ClsJZ().Calcular_ImporteHS_Proyecto(baseJZ(), gtProyecto, &leido);
+    if (leido)
+        gtProyecto.QXPRIMPHS = importe;
+    return leido;
+}
+
 } // namespace jz04

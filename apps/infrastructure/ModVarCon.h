@@ -41,6 +41,11 @@ struct ModVarCon {
     // the one stored.
     bool Escribir_En_Proyecto(QWidget *propietario, const std::function<bool(ClsJZ &, T_clsJZ &)> &escribir,
                               const std::optional<db::Parent> &fila = std::nullopt);
+    // The project's items total as its stored items give it (what every store of the project
+    // stores), read again into the working copy by a screen that shows it or judges by it: another
+    // copy of the program may have changed the items since. False when it cannot be read (told):
+    // the working copy keeps what it held.
+    bool Releer_Importe();
     QString baseJZ() const { return sesion.ajustes.base(QStringLiteral("BASJZ")); }
     QString baseAX() const { return sesion.ajustes.base(QStringLiteral("BASAX")); }
     QString baseGeneral() const { return sesion.ajustes.baseGeneral(); }

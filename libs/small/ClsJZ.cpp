@@ -80,16 +80,85 @@ template <class R> R lee(const QString &base, const QString &tabla, const Filas:
     return fila;
 }
 
-Sumas sumasDe(const QString &base, const T_clsJZ &p)
+Sumas sumasDe(const QString &base, const T_clsJZ &p, bool *leido)
 {
     SesionDatos s(jz().producto);
     Sumas sumas;
-    if (!s.abre(base) || !leeSumas(s, itemsDe(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRSUBTIPO, p.QXPRIDPRO), sumas))
-        return {};
-    return sumas;
+    const bool bien =
+        s.abre(base) && leeSumas(s, itemsDe(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRSUBTIPO, p.QXPRIDPRO), sumas);
+    if (leido)
+        *leido = bien;
+    return bien ? sumas : Sumas{};
+}
+
+ClsJZ::Veredicto &veredicto()
+{
+    static ClsJZ::Veredicto v;
+    return v;
+}
+
+// The project's columns that follow from its items.
+const QStringList &derivadas()
+{
+    static const QStringList c{QStringLiteral("QXPRIMPHS"), QStringLiteral("QXPRVALIDADO")};
+    return c;
+}
+
+// How a store treats the project's validated flag: judged anew from the rows (a change of its
+// items), or kept only while the rows still bear it out (the project stored as given).
+enum class Validado { Juzgar, Confirmar };
+
+// The project row `fila`, as it stands stored inside the session's transaction, brought in line
+// with its stored items: QXPRIMPHS their total, QXPRVALIDADO as `como` says. Written only where it
+// differs. False when the items or the verdict cannot be read, or the row cannot be written.
+bool alinea(SesionDatos &s, const QString &base, T_clsJZ &fila, Validado como)
+{
+    Sumas sumas;
+    if (!leeSumas(s, itemsDe(fila.QXPRNIF, fila.QXPRDISCRIMI, fila.QXPRSUBTIPO, fila.QXPRIDPRO), sumas))
+        return false;
+    const T_clsJZ antes = fila;
+    fila.QXPRIMPHS = double(sumas.total) / 100.0;
+    if (veredicto() && (como == Validado::Juzgar || fila.QXPRVALIDADO)) {
+        const std::optional<bool> completo = veredicto()(base, fila);
+        if (!completo)
+            return false;
+        fila.QXPRVALIDADO = *completo;
+    }
+    if (fila.QXPRIMPHS == antes.QXPRIMPHS && fila.QXPRVALIDADO == antes.QXPRVALIDADO)
+        return true;
+    return Filas::cambia(s, jz().tabla, derivadas(), CamposSql::valores(fila, derivadas()),
+                         jz().proyecto(fila.QXPRNIF, fila.QXPRDISCRIMI, fila.QXPRIDPRO));
+}
+
+// After a change of a project's items inside the session's transaction: its stored row, when
+// `hallada` says there is one, brought in line and its two columns copied into `guardado` (when
+// given). False when it cannot be read or written.
+bool alineaGuardado(SesionDatos &s, const QString &base, const QString &nif, const QString &discrimi, qint32 nro,
+                    T_clsJZ *guardado, bool &hallada)
+{
+    T_clsJZ fila;
+    db::Error e;
+    if (!s.resultado(registro::lee(s.conexion(), jz().tabla, T_clsJZ::Lista(), jz().proyecto(nif, discrimi, nro), fila,
+                                   hallada, e),
+                     e))
+        return false;
+    if (!hallada)
+        return true; // no project row to keep in line
+    if (!alinea(s, base, fila, Validado::Juzgar))
+        return false;
+    if (guardado) {
+        guardado->QXPRIMPHS = fila.QXPRIMPHS;
+        guardado->QXPRVALIDADO = fila.QXPRVALIDADO;
+    }
+    return true;
 }
 
 } // namespace
+
+void ClsJZ::Instalar_Veredicto(Veredicto v)
+{
+    veredicto() = std::move(v);
+}
 
 std::optional<qint32> ClsJZ::Obten_Numero_OA(const QString &psBase, const QString &psNif,
                                              const QString &psDISCRIMI, qint32 psIDPRO)
@@ -130,13 +199,18 @@ T_clsHS ClsJZ::Inicializa_HS(const QString &psNif, const QString &psDISCRIMI, qi
 bool ClsJZ::Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, T_clsJZ &PROYECTO)
 {
     m_proyecto = PROYECTO;
-    if (!Proyectos::graba(jz(), psBase, Modo, m_proyecto))
+    // The row and the columns that follow from its items, under the same lock.
+    SesionDatos s(jz().producto);
+    if (!s.abre(psBase) || !s.empieza() || !Proyectos::graba(jz(), psBase, Modo, m_proyecto)
+        || !alinea(s, psBase, m_proyecto, Validado::Confirmar) || !s.confirma())
         return false;
     PROYECTO.QXPRIDPRO = m_proyecto.QXPRIDPRO;
+    PROYECTO.QXPRIMPHS = m_proyecto.QXPRIMPHS;
+    PROYECTO.QXPRVALIDADO = m_proyecto.QXPRVALIDADO;
     return true;
 }
 
-bool ClsJZ::Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS)
+bool ClsJZ::Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS, T_clsJZ *Guardado)
 {
     m_hs = HS;
     if (m_hs.QXPRSUBTIPO.isEmpty())
@@ -144,8 +218,11 @@ bool ClsJZ::Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS)
     static const QStringList clave{QStringLiteral("QXPRNIF"), QStringLiteral("QXPRDISCRIMI"),
                                    QStringLiteral("QXPRIDPRO"), QStringLiteral("QXPRIDHS")};
     SesionDatos s(jz().producto);
-    return s.abre(psBase)
-        && Filas::graba(s, items().tabla, T_clsHS::Campos(), CamposSql::valores(m_hs), clave, Modo);
+    bool hallado = false;
+    return s.abre(psBase) && s.empieza()
+        && Filas::graba(s, items().tabla, T_clsHS::Campos(), CamposSql::valores(m_hs), clave, Modo)
+        && alineaGuardado(s, psBase, m_hs.QXPRNIF, m_hs.QXPRDISCRIMI, m_hs.QXPRIDPRO, Guardado, hallado)
+        && s.confirma();
 }
 
 T_clsJZ ClsJZ::Recupera_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
@@ -155,10 +232,10 @@ T_clsJZ ClsJZ::Recupera_Proyecto(const QString &psBase, const QString &psNif, co
     return m_proyecto;
 }
 
-Totales ClsJZ::Calcular_Totales_HS(const QString &psBase, const T_clsJZ &PROYECTO)
+Totales ClsJZ::Calcular_Totales_HS(const QString &psBase, const T_clsJZ &PROYECTO, bool *leido)
 {
     m_proyecto = PROYECTO;
-    const Sumas sumas = sumasDe(psBase, m_proyecto);
+    const Sumas sumas = sumasDe(psBase, m_proyecto, leido);
     return {double(sumas.anio2004) / 100.0, double(sumas.anio2005) / 100.0};
 }
 
@@ -169,31 +246,32 @@ T_clsHS ClsJZ::Recupera_HS(const QString &psBase, const QString &psNif, const QS
     return m_hs;
 }
 
-double ClsJZ::Calcular_ImporteHS_Proyecto(const QString &psBase, const T_clsJZ &PROYECTO)
+double ClsJZ::Calcular_ImporteHS_Proyecto(const QString &psBase, const T_clsJZ &PROYECTO, bool *leido)
 {
     m_proyecto = PROYECTO;
-    return double(sumasDe(psBase, m_proyecto).total) / 100.0;
+    return double(sumasDe(psBase, m_proyecto, leido).total) / 100.0;
 }
 
-bool ClsJZ::Actualiza_ImporteHS_Proyecto(const QString &psBase, const T_clsJZ &PROYECTO)
+bool ClsJZ::Actualiza_ImporteHS_Proyecto(const QString &psBase, T_clsJZ &PROYECTO)
 {
     m_proyecto = PROYECTO;
-    static const QStringList columnas{QStringLiteral("QXPRIMPHS"), QStringLiteral("QXPRVALIDADO")};
-    Filas::Condicion donde = itemsDe(m_proyecto.QXPRNIF, m_proyecto.QXPRDISCRIMI, m_proyecto.QXPRSUBTIPO,
-                                     m_proyecto.QXPRIDPRO);
     SesionDatos s(jz().producto);
-    return s.abre(psBase)
-        && Filas::cambia(s, jz().tabla, columnas, CamposSql::valores(m_proyecto, columnas), donde);
+    bool hallado = false;
+    return s.abre(psBase) && s.empieza()
+        && alineaGuardado(s, psBase, PROYECTO.QXPRNIF, PROYECTO.QXPRDISCRIMI, PROYECTO.QXPRIDPRO, &PROYECTO, hallado)
+        && hallado && s.confirma();
 }
 
 bool ClsJZ::Borrar_HS(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
-                      qint32 PROYECTO, const QString &HS)
+                      qint32 PROYECTO, const QString &HS, T_clsJZ *Guardado)
 {
     Filas::Condicion item = itemsDe(NIF, DISCRIMI, SUBTIPO, PROYECTO);
     item.names << QStringLiteral("QXPRIDHS");
     item.values << HS;
     SesionDatos s(jz().producto);
-    return s.abre(psBase) && Filas::borra(s, items().tabla, item);
+    bool hallado = false;
+    return s.abre(psBase) && s.empieza() && Filas::borra(s, items().tabla, item)
+        && alineaGuardado(s, psBase, NIF, DISCRIMI, PROYECTO, Guardado, hallado) && s.confirma();
 }
 
 bool ClsJZ::Borrar_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO)

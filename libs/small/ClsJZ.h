@@ -5,14 +5,28 @@
 #include "platform/db/KeyedRows.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // JZ04LIB: the infrastructure projects (DBQX70PR), their eligible items (DBQX70HS) and the
 // numbers of their other aid (DBQX70OA). The programme codes are fixed: service "4", type "12",
 // subtype "70", year "2004". Every method works on the program's shared connection to psBase; failures
 // of the database are reported under "JZ04LIB" and give the neutral result.
+//
+// The project's columns that follow from its items are the library's own: every store of the
+// project and every store or delete of an item brings them in line with the rows as stored, inside
+// its own transaction (so inside the user action that stores them): QXPRIMPHS is the sum of the
+// items' QXPRIMPTOTAL, whatever the record carried; QXPRVALIDADO follows the program's verdict
+// (Instalar_Veredicto) on the project row and its items as they then stand.
 class ClsJZ {
 public:
+    // The program's silent verdict on a project row as stored, judged with its stored items: true
+    // when the project is complete, false when not, no answer when it cannot be judged (told).
+    using Veredicto = std::function<std::optional<bool>(const QString &base, const T_clsJZ &fila)>;
+    // Installed once by the program. Without one the validated flag is stored as the program gives
+    // it and an item's change leaves it as it stands.
+    static void Instalar_Veredicto(Veredicto veredicto);
+
     // Next other-aid number of the project; no value when the database cannot be read.
     std::optional<qint32> Obten_Numero_OA(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
                                           qint32 psIDPRO);
@@ -23,25 +37,34 @@ public:
     T_clsHS Inicializa_HS(const QString &psNif, const QString &psDISCRIMI, qint32 psIDPRO, const QString &psBaseDG,
                           const QString &psBaseJZ);
     // Stores the project; a new one whose number another program stored since it was made is
-    // stored under the next number, which `PROYECTO` receives.
+    // stored under the next number. Its items total is the sum of its stored items; a project given
+    // validated stays so only while the verdict on it as stored holds. `PROYECTO` receives the
+    // number, the items total and the flag stored.
     bool Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, T_clsJZ &PROYECTO);
-    // Stores the item with its subtype ("70" when the record has none). The project's items total
-    // and validated flag are the program's to refresh (Actualiza_ImporteHS_Proyecto).
-    bool Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS);
+    // Stores the item with its subtype ("70" when the record has none), and with it its stored
+    // project's items total and validated flag (the verdict on the project as it then stands);
+    // `Guardado`, when given, receives both.
+    bool Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS, T_clsJZ *Guardado = nullptr);
     // The stored project, or an empty record; `estado`, when given, tells a project not stored
     // (NoExiste) from one that could not be read (Error, told).
     T_clsJZ Recupera_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
                               Cod_Retorno *estado = nullptr);
-    Totales Calcular_Totales_HS(const QString &psBase, const T_clsJZ &PROYECTO);
+    // The sums of the project's items for 2004 and 2005; 0 when they cannot be read, which `leido`
+    // (when given) tells apart.
+    Totales Calcular_Totales_HS(const QString &psBase, const T_clsJZ &PROYECTO, bool *leido = nullptr);
     // The stored item, or an empty record; `estado` as for Recupera_Proyecto.
     T_clsHS Recupera_HS(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
                         const QString &psHS, Cod_Retorno *estado = nullptr);
-    // Plain sum of the items' QXPRIMPTOTAL.
-    double Calcular_ImporteHS_Proyecto(const QString &psBase, const T_clsJZ &PROYECTO);
-    // Writes QXPRIMPHS and QXPRVALIDADO into the stored project; false when it is not stored.
-    bool Actualiza_ImporteHS_Proyecto(const QString &psBase, const T_clsJZ &PROYECTO);
+    // Plain sum of the items' QXPRIMPTOTAL, as the project's items total is stored; 0 when it
+    // cannot be read, which `leido` (when given) tells apart.
+    double Calcular_ImporteHS_Proyecto(const QString &psBase, const T_clsJZ &PROYECTO, bool *leido = nullptr);
+    // Brings the stored project's items total and validated flag in line with its stored items,
+    // as an item's change does; `PROYECTO` names it and receives both. False when it is not stored.
+    bool Actualiza_ImporteHS_Proyecto(const QString &psBase, T_clsJZ &PROYECTO);
+    // Deletes the item, and brings its stored project's items total and validated flag in line as
+    // Graba_HS does; `Guardado`, when given, receives both.
     bool Borrar_HS(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
-                   qint32 PROYECTO, const QString &HS);
+                   qint32 PROYECTO, const QString &HS, T_clsJZ *Guardado = nullptr);
     // Deletes the project with its items and other aid in one transaction.
     bool Borrar_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
     // The project's row as the row its items and other aids belong to, which a user action

@@ -20,6 +20,28 @@ const Programa &wq()
 
 ClsWQ::ClsWQ() : ClsProyecto(wq()) {}
 
+bool ClsWQ::fgb_Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, T_clsWQ &Proyecto, bool *Ocupada)
+{
+    if (Ocupada)
+        *Ocupada = false;
+    if (Modo != Modo_Grabar::Nuevo)
+        return ClsProyecto::fgb_Graba_Proyecto(psBase, Modo, Proyecto);
+    // Looked for and stored under one lock, so no other program stores the entity's one meanwhile.
+    SesionDatos s(wq().producto);
+    bool leido = false;
+    if (!s.abre(psBase) || !s.empieza())
+        return false;
+    const qint16 otra = Proyectos::primero(wq(), psBase, Proyecto.QXPRNIF, Proyecto.QXPRDISCRIMI, &leido);
+    if (!leido)
+        return false;
+    if (otra != 0) {
+        if (Ocupada)
+            *Ocupada = true;
+        return false;
+    }
+    return ClsProyecto::fgb_Graba_Proyecto(psBase, Modo, Proyecto) && s.confirma();
+}
+
 qint32 ClsWQ::fgl_Obten_Numero_OD(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI,
                                   qint32 plNRO)
 {

@@ -5,6 +5,7 @@
 #include "apps/shared/Programa.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/Usuario.h"
+#include "platform/ui/GridEX.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,6 +36,15 @@ inline QString Foco()
 {
     QWidget *w = QApplication::focusWidget();
     return w ? w->objectName() : QString();
+}
+
+// The descriptions of page 5's other documents, as the list shows them.
+inline QStringList Descripciones(GridEX *grid)
+{
+    QStringList l;
+    for (int f = 1; f <= grid->filas(); ++f)
+        l << grid->valor(f, 11).toString();
+    return l;
 }
 
 // What the user copied in another program, ready for Ctrl+V.

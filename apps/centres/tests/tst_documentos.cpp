@@ -22,6 +22,7 @@
 #include <QTabWidget>
 
 using ModUtil::Carga_Texto;
+using wqtest::Descripciones;
 using wqtest::Foco;
 using wqtest::ProgramaWQ;
 
@@ -34,14 +35,6 @@ void Describir(qxtest::Usuario &d, const QString &texto)
     QCOMPARE(d.texto("QXODDES"), texto);
     d.click("Boton(0)");
     QVERIFY(!d.ventana()->isVisible());
-}
-
-QStringList Descripciones(GridEX *grid)
-{
-    QStringList l;
-    for (int f = 1; f <= grid->filas(); ++f)
-        l << grid->valor(f, 11).toString();
-    return l;
 }
 
 } // namespace

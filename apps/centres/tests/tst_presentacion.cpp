@@ -7,6 +7,7 @@
 // stops on no button between two boxes one types into, and leaving its boxes raises no message.
 // The run leaves a picture of each screen in the build folder.
 #include "apps/centres/tests/ProgramaWQ.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
@@ -85,6 +86,20 @@ void TstPresentacion::inventario()
             r.mirarModal(d.ventana(), QStringLiteral("FrmProy aviso-tipo"), QStringLiteral("Boton(3)"), Orden::Desde_El_Foco);
         });
         QCOMPARE(p.e.msg().cuenta(), 1);
+    }
+
+    // The application window that could not read the stored application (the file held by
+    // another program, Cancelar answered).
+    {
+        ProgramaWQ p(wqtest::Solicitud(1), letra, qxtest::Entidad_Larga(Largo));
+        QVERIFY(p.ok);
+        qxtest::Bloqueo bloqueo(p.v->estado().baseWQ());
+        QVERIFY(bloqueo.ok);
+        p.e.msg().responder(clsMensaje::Cancelar);
+        p.proyectos([&](qxtest::Usuario &d) {
+            r.mirar(d.ventana(), QStringLiteral("FrmProy sin-leer"));
+            d.click("Boton(3)");
+        });
     }
 
     for (int hecho = 1; hecho <= 3; ++hecho) {

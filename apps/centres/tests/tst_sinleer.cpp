@@ -1,7 +1,8 @@
 // WQ04's list of other documents reached as a person reaches it while another program holds the
 // database locked and the question answered Cancelar: the list says it could not be read, nothing
 // that writes from it is offered and nothing is stored; once the file is free a click on the list
-// reads it and its buttons come back.
+// reads it and its buttons come back. Every screen is left, with the file held, by its way out
+// that stores nothing.
 #include "apps/centres/tests/ProgramaWQ.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
@@ -19,6 +20,8 @@ class TstSinLeer : public QObject {
 private slots:
     void documentosSinLeer_data();
     void documentosSinLeer();
+    void salidas_data();
+    void salidas();
 };
 
 void TstSinLeer::documentosSinLeer_data()
@@ -82,6 +85,69 @@ void TstSinLeer::documentosSinLeer()
     QCOMPARE(p.e.msg().cuenta(), 0);
     for (const QString &b : botones)
         QVERIFY2(p.u.w<QPushButton>(b)->isEnabled(), qPrintable(b));
+    QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(p.e, QStringLiteral("BASWQ"), tablas)), QStringList());
+}
+
+void TstSinLeer::salidas_data()
+{
+    QTest::addColumn<int>("pagina"); // 0: the application window
+    QTest::addColumn<bool>("documento"); // page 5's other-document dialog open
+    QTest::newRow("application window") << 0 << false;
+    for (int k = 1; k <= 5; ++k)
+        QTest::addRow("page %d", k) << k << false;
+    QTest::newRow("other-document dialog") << 5 << true;
+}
+
+// No screen can only be left by a store: with the database held by another program and every
+// question on it answered Cancelar, the application window, each page and the other-document
+// dialog are left by their way out that stores nothing, and the main window's toolbar is on
+// again; nothing is stored.
+void TstSinLeer::salidas()
+{
+    QFETCH(int, pagina);
+    QFETCH(bool, documento);
+    ProgramaWQ p(Solicitud(1) + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ',"
+                                               " '2004', 0, 1, 1, 1, 'BALANCE 2003');"));
+    QVERIFY(p.ok);
+    const QStringList tablas{QStringLiteral("DBQXWQPR"), QStringLiteral("DBQXWQOD")};
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASWQ"), tablas);
+    std::unique_ptr<qxtest::Bloqueo> bloqueo;
+    const auto retener = [&] {
+        bloqueo = std::make_unique<qxtest::Bloqueo>(p.v->estado().baseWQ());
+        QVERIFY(bloqueo->ok);
+    };
+    if (pagina == 0) {
+        bool cerrada = false;
+        p.proyectos([&](qxtest::Usuario &d) {
+            retener();
+            d.click(QStringLiteral("Boton(3)"));
+            cerrada = !d.ventana()->isVisible();
+        });
+        QVERIFY(cerrada);
+    } else {
+        p.abrirEnPagina(pagina);
+        QCOMPARE(p.numeroPagina(), pagina);
+        if (documento) {
+            p.pestana(2);
+            p.u.celda(QStringLiteral("GridOD"), 1, 11);
+            bool cerrado = false;
+            p.conDialogo(QStringLiteral("Boton(5)"), [&](qxtest::Usuario &d) {
+                retener();
+                d.click(QStringLiteral("Boton(1)"));
+                cerrado = !d.ventana()->isVisible();
+            });
+            QVERIFY(cerrado);
+            QCOMPARE(p.numeroPagina(), 5);
+        } else {
+            retener();
+        }
+        p.u.click(QStringLiteral("Boton(0)"));
+        QCOMPARE(p.numeroPagina(), 0);
+    }
+    QVERIFY(p.barraActiva());
+    for (const auto &m : p.e.msg().mostrados())
+        QCOMPARE(m.titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    bloqueo.reset();
     QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(p.e, QStringLiteral("BASWQ"), tablas)), QStringList());
 }
 

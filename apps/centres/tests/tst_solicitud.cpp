@@ -38,6 +38,7 @@ private slots:
     void intro_data();
     void intro();
     void grabacionFallidaNoPierdeNada();
+    void sinPoderLeer_data();
     void sinPoderLeer();
     void solicitudBorradaPorOtraCopia_data();
     void solicitudBorradaPorOtraCopia();
@@ -426,34 +427,71 @@ void TstSolicitud::grabacionFallidaNoPierdeNada()
     QCOMPARE(p.valor("SELECT QXPRCONS04 FROM DBQXWQPR"), QStringLiteral("1"));
 }
 
+void TstSolicitud::sinPoderLeer_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<bool>("intro"); // read again by Enter, not by a click on the notice
+    for (const char *letra : {"C", "E"}) {
+        QTest::addRow("%s: click", letra) << QString::fromLatin1(letra) << false;
+        QTest::addRow("%s: Enter", letra) << QString::fromLatin1(letra) << true;
+    }
+}
+
 // The application window opened with the database locked and Cancelar answered: it says the
-// stored application could not be read and offers no new one, no opening and no delete (a new one
-// would stand beside the one stored); opened again with the file free, it shows the application.
+// stored application could not be read and how to read it again, and offers no new one, no
+// opening and no delete (a new one would stand beside the one stored): its buttons and the company
+// type options, captions included, are off. A click on the notice, or Enter, reads it again:
+// asking again while the file is held, then, with the file free, showing the application.
 void TstSolicitud::sinPoderLeer()
 {
-    ProgramaWQ p(wqtest::Solicitud(1, true));
+    QFETCH(QString, letra);
+    QFETCH(bool, intro);
+    ProgramaWQ p(wqtest::Solicitud(1, true), letra);
     QVERIFY(p.ok);
     p.e.msg().limpiar();
     auto bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASWQ")));
     QVERIFY(bloqueo->ok);
     p.e.msg().responder(clsMensaje::Cancelar);
+    const QStringList apagados{"Boton(0)", "Boton(1)", "Boton(2)", "optDato(0)", "optDato(1)",
+                               "Etiqueta(0)", "Etiqueta(1)", "Etiqueta(3)"};
+    const auto releer = [intro](qxtest::Usuario &d) {
+        if (intro) {
+            QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Etiqueta(2)"));
+            qxtest::Usuario::intro();
+        } else {
+            d.click("Etiqueta(2)");
+        }
+    };
     p.proyectos([&](qxtest::Usuario &d) {
         QCOMPARE(p.e.msg().cuenta(), 1);
-        QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
-        QCOMPARE(d.w<QLabel>("Etiqueta(2)")->text(), Textos::Texto_Comun(202, QStringLiteral("C")));
-        for (const char *b : {"Boton(0)", "Boton(1)", "Boton(2)"})
-            QVERIFY2(!d.w<QPushButton>(QLatin1String(b))->isEnabled(), b);
-        QVERIFY(!d.w<QRadioButton>("optDato(0)")->isEnabled() && !d.w<QRadioButton>("optDato(1)")->isEnabled());
-        d.click("Boton(3)");
-    });
-    bloqueo.reset();
-    p.proyectos([&](qxtest::Usuario &d) {
+        QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, letra));
+        QCOMPARE(d.w<QLabel>("Etiqueta(2)")->text(),
+                 Textos::Texto_Comun(202, letra) + u'\n' + Textos::Texto_Comun(201, letra));
+        for (const QString &c : apagados)
+            QVERIFY2(!d.w(c)->isEnabled(), qPrintable(c));
+        // Read again while the file is still held: asked again, still unread.
+        p.e.msg().responder(clsMensaje::Cancelar);
+        releer(d);
+        QCOMPARE(p.e.msg().cuenta(), 2);
+        QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, letra));
+        for (const QString &c : apagados)
+            QVERIFY2(!d.w(c)->isEnabled(), qPrintable(c));
+        QVERIFY(d.ventana()->isVisible());
+        // With the file free: the stored application, validated, ready to open.
+        bloqueo.reset();
+        releer(d);
         QCOMPARE(d.w<QLabel>("Etiqueta(2)")->text(), Carga_Texto(75).toUpper());
         QVERIFY(!d.w<QPushButton>("Boton(0)")->isEnabled());
-        QVERIFY(d.w<QPushButton>("Boton(1)")->isEnabled());
-        d.click("Boton(3)");
+        QVERIFY(d.w<QPushButton>("Boton(1)")->isEnabled() && d.w<QPushButton>("Boton(2)")->isEnabled());
+        QVERIFY(d.w<QRadioButton>("optDato(0)")->isChecked());
+        QVERIFY(!d.w<QRadioButton>("optDato(0)")->isEnabled());
+        QVERIFY(d.w("Etiqueta(0)")->isEnabled());
+        d.click("Boton(1)");
     });
-    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(p.numeroPagina(), 1);
+    QVERIFY(p.u.w<QCheckBox>("QXPRCONS02")->isChecked());
+    QCOMPARE(p.e.msg().cuenta(), 2);
+    p.u.click("Boton(0)");
 }
 
 void TstSolicitud::solicitudBorradaPorOtraCopia_data()

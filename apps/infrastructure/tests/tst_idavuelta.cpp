@@ -3,6 +3,7 @@
 // stored with the screen's own button; the stored rows must be the same to the last digit and no
 // notice may show. A stored code the screen's check refuses is told exactly once. Both languages.
 #include "apps/infrastructure/tests/Apoyo.h"
+#include "apps/infrastructure/ModFunci.h"
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsJZ.h"
@@ -60,14 +61,18 @@ bool Guardar(const qxtest::Escenario &e, const T_clsJZ &p, const QString &salto 
         return e.ejecutar(QStringLiteral("BASJZ"), QStringLiteral("INSERT INTO DBQX70OA VALUES (?, ?, '70', 1, ?, ?, ?, ?, ?)"),
                           {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, n, anio, programa, pedida, concedida});
     };
+    // The items first: the project's items total is stored as they give it, and its flag as the
+    // program's rules judge it.
+    ClsJZ::Instalar_Veredicto(ModFunci::Proyecto_Completo);
     T_clsJZ proyecto = p;
-    return ClsJZ().Graba_Proyecto(e.carpeta().base(QStringLiteral("BASJZ")), Modo_Grabar::Nuevo, proyecto)
-        && item("1101", 9999999.99, 9999999.99) && item("1102", 0.01, 15227.56)
+    return item("1101", 9999999.99, 9999999.99) && item("1102", 0.01, 15227.56)
         && ayuda(1, QStringLiteral("2003"),
                  QStringLiteral("PROGRAMA EUROPEO D'AYUDAS ÑARRONDO-ÁLAVA ").repeated(3).left(60) + salto
                      + QStringLiteral("Año de la señalización: ÚLTIMA FASE ").repeated(2).left(39),
                  99999999.99, 0.01)
-        && ayuda(2, QStringLiteral("9"), QStringLiteral("LEADER"), 1234567.89, 15227.56);
+        && ayuda(2, QStringLiteral("9"), QStringLiteral("LEADER"), 1234567.89, 15227.56)
+        && ClsJZ().Graba_Proyecto(e.carpeta().base(QStringLiteral("BASJZ")), Modo_Grabar::Nuevo, proyecto)
+        && proyecto.QXPRIMPHS == p.QXPRIMPHS;
 }
 
 const QStringList kTablas{QStringLiteral("DBQX70PR"), QStringLiteral("DBQX70HS"), QStringLiteral("DBQX70OA")};

@@ -1317,7 +1317,7 @@ void TstPaginas::filaBorradaPorOtraCopia()
     if (QTest::currentTestFailed())
         return;
     const QString grid = pagina == 2 ? QStringLiteral("GridSO") : QStringLiteral("GridOA");
-    const QStringList proyecto = qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR")});
+    QStringList proyecto; // as the other copy's delete left it
     const QString base = a.jz->estado().baseJZ();
     bool abierto = false;
     EnDialogo([&](QWidget *d) {
@@ -1331,7 +1331,10 @@ void TstPaginas::filaBorradaPorOtraCopia()
                                              1, QStringLiteral("1101"));
                 return e.ejecutar(QStringLiteral("BASJZ"), QStringLiteral("DELETE FROM DBQX70OA"), {});
             },
-            [&] { du.click(QStringLiteral("Boton(0)")); });
+            [&] {
+                proyecto = qxtest::Foto(e, QStringLiteral("BASJZ"), {QStringLiteral("DBQX70PR")});
+                du.click(QStringLiteral("Boton(0)"));
+            });
         abierto = d->isVisible();
         QCOMPARE(du.texto(caja), mostrado);
         e.msg().responder(clsMensaje::Si);

@@ -2,7 +2,8 @@
 // program holds the list's database and the lock question is answered Cancelar: the list says it
 // could not be read, nothing that writes or chooses from it is offered, no total is shown and no
 // stored row changes; a click on it while the file is still held asks again, and once the file is
-// free a click reads it and everything is offered again.
+// free a click reads it and everything is offered again. Every page and dialog is left, with the
+// file held, by its way out that stores nothing.
 #include "apps/infrastructure/tests/Apoyo.h"
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
@@ -57,6 +58,8 @@ class TstSinLeer : public QObject {
 private slots:
     void lista_data();
     void lista();
+    void salidas_data();
+    void salidas();
 };
 
 void TstSinLeer::lista_data()
@@ -168,6 +171,80 @@ void TstSinLeer::lista()
         QCOMPARE(a.pagina(), pagina);
         comprobar(a.u);
     }
+    bloqueo.reset();
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASJZ"), tablas), antes);
+}
+
+void TstSinLeer::salidas_data()
+{
+    QTest::addColumn<int>("pagina");      // 0: the project list
+    QTest::addColumn<QString>("dialogo"); // the button of the page that opens the dialog, on the list's first row
+    QTest::addColumn<QString>("cerrar");  // the dialog's way out that stores nothing
+    QTest::addColumn<QString>("salir");   // the page's
+    QTest::newRow("page 1") << 1 << "" << "" << "Boton(0)";
+    QTest::newRow("page 2") << 2 << "" << "" << "Boton(1)";
+    QTest::newRow("page 3") << 3 << "" << "" << "Boton(0)";
+    QTest::newRow("page 4") << 4 << "" << "" << "Boton(0)";
+    QTest::newRow("page 5") << 5 << "" << "" << "Boton(1)";
+    QTest::newRow("item dialog") << 2 << "Boton(4)" << "Boton(1)" << "Boton(1)";
+    QTest::newRow("other-aid dialog") << 4 << "Boton(16)" << "Boton(1)" << "Boton(0)";
+    QTest::newRow("new-project dialog") << 0 << "Boton(0)" << "Boton(1)" << "";
+}
+
+// No screen can only be left by a store: with the database held by another program and every
+// question on it answered Cancelar, each page and dialog is left by its way out that stores
+// nothing, then the list by its own, and the main window's toolbar is on again; nothing is stored.
+void TstSinLeer::salidas()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, dialogo);
+    QFETCH(QString, cerrar);
+    QFETCH(QString, salir);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(jz::SqlJZ(e, QString::fromLatin1(jz::kCompleto) + QString::fromLatin1(kDetalle)));
+    Arranque a(e);
+    a.Proyectos();
+    if (pagina > 0) {
+        a.Abrir(1);
+        jz::Hasta(a, pagina);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const QStringList tablas{QStringLiteral("DBQX70PR"), QStringLiteral("DBQX70HS"), QStringLiteral("DBQX70OA")};
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASJZ"), tablas);
+    std::unique_ptr<qxtest::Bloqueo> bloqueo;
+    const auto retener = [&] {
+        bloqueo = std::make_unique<qxtest::Bloqueo>(e.carpeta().base(QStringLiteral("BASJZ")));
+        QVERIFY(bloqueo->ok);
+    };
+    if (!dialogo.isEmpty()) {
+        bool cerrado = false;
+        EnDialogo([&](QWidget *d) {
+            retener();
+            qxtest::Usuario(d).click(cerrar);
+            cerrado = !d->isVisible();
+        });
+        if (pagina > 0)
+            a.u.celda(pagina == 2 ? QStringLiteral("GridSO") : QStringLiteral("GridOA"), 1, pagina == 2 ? 2 : 6);
+        a.u.click(dialogo);
+        QVERIFY(cerrado);
+        QCOMPARE(a.pagina(), pagina);
+    } else {
+        retener();
+    }
+    if (!salir.isEmpty()) {
+        a.u.click(salir);
+        QTRY_VERIFY(a.jz->lista());
+        QCOMPARE(a.pagina(), 0);
+    }
+    QVERIFY(!a.grid(QStringLiteral("GridPro"))->leida() || dialogo == u"Boton(0)");
+    a.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(!a.jz->lista());
+    QVERIFY(a.jz->accion(QStringLiteral("SALIR"))->isEnabled());
+    QVERIFY(a.jz->accion(QStringLiteral("PROYECTOS"))->isEnabled());
+    for (const auto &m : e.msg().mostrados())
+        QCOMPARE(m.titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
     bloqueo.reset();
     QCOMPARE(qxtest::Foto(e, QStringLiteral("BASJZ"), tablas), antes);
 }

@@ -53,7 +53,10 @@ private slots:
     void idaYVueltaDeTodosLosCampos();
     void nullSeLeeVacioOCero();
     void itemsGuardanSubtipoYSuman();
-    void cambioDeItemsNoTocaValidado();
+    void importeDeLosItemsGuardados_data();
+    void importeDeLosItemsGuardados();
+    void validadoSegunElVeredicto_data();
+    void validadoSegunElVeredicto();
     void actualizaImporteSoloEnFilaExistente();
     void borrarProyectoBorraItemsYAyudas();
     void nifConComilla();
@@ -138,6 +141,7 @@ void TstClsJZ::idaYVueltaDeTodosLosCampos()
     p.QXPRDISCRIMI = kDis;
     p.QXPRSUBTIPO = QStringLiteral("70");
     p.QXPRIDPRO = 4;
+    p.QXPRIMPHS = 0; // the sum of its items, which it has none of
     QVERIFY(ClsJZ().Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
     QVERIFY(ClsJZ().Recupera_Proyecto(b, kNif, kDis, 4) == p);
     QCOMPARE(T_clsJZ::Campos().size(), 42);
@@ -205,23 +209,135 @@ void TstClsJZ::itemsGuardanSubtipoYSuman()
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQX70HS")), 2);
 }
 
-// Storing or deleting items writes the items only: the project's items total and validated flag
-// stay as stored until the program refreshes them.
-void TstClsJZ::cambioDeItemsNoTocaValidado()
+void TstClsJZ::importeDeLosItemsGuardados_data()
 {
-    qxtest::ProgramFolder pf;
-    const QString b = base(pf);
-    guarda(b, 1, true);
-    const QString proyecto = QStringLiteral("SELECT QXPRIMPHS || '/' || QXPRVALIDADO FROM DBQX70PR");
-    const QString antes = apoyo::valor(b, proyecto).toString();
-    QVERIFY(guardaItem(b, 1, QStringLiteral("1101"), 10, 20));
-    QVERIFY(guardaItem(b, 1, QStringLiteral("1101"), 20, 10, Modo_Grabar::Modificar));
-    QCOMPARE(apoyo::valor(b, proyecto).toString(), antes);
-    QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1101")));
-    QCOMPARE(apoyo::valor(b, proyecto).toString(), antes);
-    QVERIFY(validado(b, 1));
+    QTest::addColumn<QString>("cambio"); // what the test does to the project 1 of items 10 + 20
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("item added") << "add" << "60.05/0";
+    QTest::newRow("item changed") << "change" << "30.0/0";
+    QTest::newRow("item deleted") << "delete" << "0.0/0";
+    QTest::newRow("project stored with another total") << "project" << "30.0/0";
+    QTest::newRow("new project over items stored before it") << "new" << "30.0/0";
 }
 
+// The project's items total is the sum of its items as stored, whatever the record or the row
+// held before: each store of an item, delete of one and store of the project writes it, and
+// hands it back. Without a verdict the validated flag stays as it stands.
+void TstClsJZ::importeDeLosItemsGuardados()
+{
+    QFETCH(QString, cambio);
+    QFETCH(QString, guardado);
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("INSERT INTO DBQX70HS VALUES (?, ?, '70', 1, '1101', 10, 0, 10),"
+                                             " (?, ?, '70', 1, '1102', 0, 20, 20)"),
+                           {kNif, kDis, kNif, kDis}));
+    T_clsJZ p = ClsJZ().Inicializa_Proyecto(kNif, kDis, {}, b);
+    QCOMPARE(p.QXPRIDPRO, 2); // past the items' number
+    p.QXPRIDPRO = 1;
+    p.QXPRIMPHS = 999;
+    if (cambio == u"new") {
+        QVERIFY(ClsJZ().Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
+        QCOMPARE(p.QXPRIDPRO, 1);
+    } else {
+        QVERIFY(ClsJZ().Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
+        QVERIFY(apoyo::ejecuta(b, QStringLiteral("UPDATE DBQX70PR SET QXPRIMPHS = 5")));
+    }
+    T_clsJZ devuelto = p;
+    devuelto.QXPRIMPHS = -1;
+    if (cambio == u"add") {
+        T_clsHS hs = ClsJZ().Inicializa_HS(kNif, kDis, 1, {}, b);
+        hs.QXPRIDHS = QStringLiteral("1103");
+        hs.QXPRIMP2004 = 30;
+        hs.QXPRIMP2005 = 0.05;
+        hs.QXPRIMPTOTAL = 30.05;
+        QVERIFY(ClsJZ().Graba_HS(b, Modo_Grabar::Nuevo, hs, &devuelto));
+    } else if (cambio == u"change") {
+        T_clsHS hs = ClsJZ().Recupera_HS(b, kNif, kDis, 1, QStringLiteral("1101"));
+        hs.QXPRIMP2004 = hs.QXPRIMPTOTAL = 10.0;
+        QVERIFY(ClsJZ().Graba_HS(b, Modo_Grabar::Modificar, hs, &devuelto));
+    } else if (cambio == u"delete") {
+        QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1101"), &devuelto));
+        QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1102"), &devuelto));
+    } else if (cambio == u"project") {
+        devuelto.QXPRIMPHS = 1234;
+        QVERIFY(ClsJZ().Graba_Proyecto(b, Modo_Grabar::Modificar, devuelto));
+    } else {
+        devuelto = p;
+    }
+    QCOMPARE(errores.count(), 0);
+    QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT QXPRIMPHS || '/' || QXPRVALIDADO FROM DBQX70PR")).toString(),
+             guardado);
+    QCOMPARE(QString::number(devuelto.QXPRIMPHS, 'f', 2), QString::number(guardado.section(u'/', 0, 0).toDouble(), 'f', 2));
+    QCOMPARE(ClsJZ().Calcular_ImporteHS_Proyecto(b, p), guardado.section(u'/', 0, 0).toDouble());
+    // An item of a project never stored is stored alone.
+    QVERIFY(guardaItem(b, 7, QStringLiteral("1101"), 1, 2));
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQX70PR")), 1);
+}
+
+void TstClsJZ::validadoSegunElVeredicto_data()
+{
+    QTest::addColumn<QString>("paso");
+    QTest::addColumn<bool>("antes");    // the flag stored before
+    QTest::addColumn<bool>("completo"); // the verdict on the row as the step leaves it
+    QTest::addColumn<bool>("despues");
+    QTest::newRow("an item's change judges it: complete") << "item" << false << true << true;
+    QTest::newRow("an item's change judges it: incomplete") << "item" << true << false << false;
+    QTest::newRow("an item's delete judges it") << "delete" << true << false << false;
+    QTest::newRow("given validated, borne out") << "validated" << false << true << true;
+    QTest::newRow("given validated, the rows say no") << "validated" << true << false << false;
+    QTest::newRow("given not validated, stays so") << "not validated" << true << true << false;
+    QTest::newRow("brought in line by Actualiza") << "actualiza" << false << true << true;
+}
+
+// With the program's verdict installed, the stored flag follows it on the row and items as the
+// step leaves them, inside the step: an item's change judges it anew; a project stored validated
+// keeps the flag only while the verdict holds; one stored not validated is stored so.
+void TstClsJZ::validadoSegunElVeredicto()
+{
+    QFETCH(QString, paso);
+    QFETCH(bool, antes);
+    QFETCH(bool, completo);
+    QFETCH(bool, despues);
+    qxtest::ProgramFolder pf;
+    const QString b = base(pf);
+    T_clsJZ p = guarda(b, 1, antes);
+    QVERIFY(guardaItem(b, 1, QStringLiteral("1101"), 10, 20));
+    QStringList vistos; // what the verdict was asked about: the row's items total as it then stands
+    ClsJZ::Instalar_Veredicto([&](const QString &, const T_clsJZ &fila) -> std::optional<bool> {
+        vistos << QString::number(fila.QXPRIMPHS);
+        return completo;
+    });
+    T_clsJZ devuelto = p;
+    if (paso == u"item") {
+        QVERIFY(guardaItem(b, 1, QStringLiteral("1102"), 5, 0));
+        QCOMPARE(vistos, QStringList{"35"});
+    } else if (paso == u"delete") {
+        QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1101"), &devuelto));
+        QCOMPARE(vistos, QStringList{"0"});
+        QCOMPARE(devuelto.QXPRVALIDADO, despues);
+    } else if (paso == u"actualiza") {
+        QVERIFY(ClsJZ().Actualiza_ImporteHS_Proyecto(b, devuelto));
+        QCOMPARE(devuelto.QXPRVALIDADO, despues);
+    } else {
+        devuelto.QXPRVALIDADO = paso == u"validated";
+        QVERIFY(ClsJZ().Graba_Proyecto(b, Modo_Grabar::Modificar, devuelto));
+        QCOMPARE(vistos, paso == u"validated" ? QStringList{"30"} : QStringList());
+        QCOMPARE(devuelto.QXPRVALIDADO, despues);
+    }
+    ClsJZ::Instalar_Veredicto({});
+    QCOMPARE(validado(b, 1), despues);
+    // A verdict that cannot be given keeps nothing of the change.
+    ClsJZ::Instalar_Veredicto([](const QString &, const T_clsJZ &) { return std::optional<bool>(); });
+    QVERIFY(!guardaItem(b, 1, QStringLiteral("1104"), 1, 0));
+    ClsJZ::Instalar_Veredicto({});
+    QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT COUNT(*) FROM DBQX70HS WHERE QXPRIDHS = '1104'")).toInt(), 0);
+    QCOMPARE(validado(b, 1), despues);
+}
+
+// Actualiza_ImporteHS_Proyecto writes the stored project's items total from its stored items, and
+// nothing else of the record it is given; a project not stored is not added.
 void TstClsJZ::actualizaImporteSoloEnFilaExistente()
 {
     qxtest::ProgramFolder pf;
@@ -233,10 +349,13 @@ void TstClsJZ::actualizaImporteSoloEnFilaExistente()
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQX70PR")), 0);
 
     T_clsJZ guardado = guarda(b, 1);
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("INSERT INTO DBQX70HS VALUES (?, ?, '70', 1, '1101', 10, 20.5, 30.5)"),
+                           {kNif, kDis}));
     p.QXPRDESPRO = QStringLiteral("No se escribe");
     QVERIFY(ClsJZ().Actualiza_ImporteHS_Proyecto(b, p));
-    guardado.QXPRIMPHS = 30;
-    guardado.QXPRVALIDADO = true;
+    QCOMPARE(p.QXPRIMPHS, 30.5);
+    QCOMPARE(p.QXPRVALIDADO, false);
+    guardado.QXPRIMPHS = 30.5;
     QVERIFY(ClsJZ().Recupera_Proyecto(b, kNif, kDis, 1) == guardado);
 }
 

@@ -192,12 +192,25 @@ void TstClsWQ::modosDeGrabar()
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQPR")), 1);
     QVERIFY(ClsWQ().fgt_Recupera_Proyecto(b, kNif, kDis, 1) == p);
     QCOMPARE(errores.count(), 0);
-    // Two programs made a new application each before either stored it: both are stored, under
-    // consecutive numbers.
+    // Two programs made a new application each before either stored it: the entity keeps the one
+    // stored first; the second is not stored, under no number, and is told apart from a failure.
     T_clsWQ otra = p;
-    QVERIFY(ClsWQ().fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, otra));
-    QCOMPARE(otra.QXPRIDPRO, 2);
+    otra.QXPRSITEMP = QStringLiteral("N");
+    bool ocupada = false;
+    QVERIFY(!ClsWQ().fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, otra, &ocupada));
+    QVERIFY(ocupada);
+    QCOMPARE(otra.QXPRIDPRO, 1);
     QCOMPARE(errores.count(), 0);
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQPR")), 1);
+    QVERIFY(ClsWQ().fgt_Recupera_Proyecto(b, kNif, kDis, 1) == p);
+    // Another entity's first application is stored as ever; a change of the stored one too.
+    T_clsWQ ajena = ClsWQ().fgt_Inicializa_Proyecto(QStringLiteral("A00000000"), kDis, {}, b, QStringLiteral("5"),
+                                                     QStringLiteral("12"), QStringLiteral("WQ"), QStringLiteral("2004"));
+    QVERIFY(ClsWQ().fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, ajena, &ocupada));
+    QVERIFY(!ocupada);
+    p.QXPR52TRA = 8;
+    QVERIFY(ClsWQ().fgb_Graba_Proyecto(b, Modo_Grabar::Modificar, p, &ocupada));
+    QVERIFY(!ocupada);
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQPR")), 2);
     QVERIFY(ClsWQ().fgt_Recupera_Proyecto(b, kNif, kDis, 1) == p);
 }

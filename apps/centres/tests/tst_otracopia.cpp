@@ -1,0 +1,241 @@
+// WQ04 while another copy of the program works on the same entity: its one application stored by
+// the other copy after this one began a new one, its other documents changed under the open pages,
+// and a new application begun while the file is held.
+#include "apps/centres/tests/ProgramaWQ.h"
+#include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
+#include "platform/testsupport/IdaVuelta.h"
+#include "platform/testsupport/OtraCopia.h"
+#include "platform/testsupport/Presentacion.h"
+#include "platform/testsupport/TestMain.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using ModUtil::Carga_Texto;
+using wqtest::Descripciones;
+using wqtest::ProgramaWQ;
+
+namespace {
+
+const QStringList kTablas{QStringLiteral("DBQXWQPR"), QStringLiteral("DBQXWQOD")};
+
+// The other copy stores the entity's application as its own new one: a new company (N) with
+// criterion 2 and fact 1.
+bool Solicitud_De_La_Otra_Copia(const qxtest::Escenario &e)
+{
+    return qxtest::En_Otra_Copia([&] { return e.sql(QStringLiteral("BASWQ"), wqtest::Solicitud(1)); });
+}
+
+} // namespace
+
+class TstOtraCopia : public QObject {
+    Q_OBJECT
+private slots:
+    void solicitudDeOtraCopia_data();
+    void solicitudDeOtraCopia();
+    void nuevaSinPoderLeerElNumero_data();
+    void nuevaSinPoderLeerElNumero();
+    void documentosDeOtraCopia_data();
+    void documentosDeOtraCopia();
+};
+
+void TstOtraCopia::solicitudDeOtraCopia_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<bool>("documento"); // stored by its first other document, not by "Grabar y Salir"
+    QTest::addColumn<QString>("aviso");
+    for (const char *letra : {"C", "E"}) {
+        const QString aviso = QString::fromUtf8(
+            *letra == 'C' ? "Otro programa ya ha grabado la solicitud de la entidad. No se ha guardado nada."
+                          : "Beste programa batek grabatu du jada erakundearen eskabidea. Ez da ezer gorde.");
+        QTest::addRow("%s: Grabar y Salir, page 1", letra) << QString::fromLatin1(letra) << false << aviso;
+        QTest::addRow("%s: first other document", letra) << QString::fromLatin1(letra) << true << aviso;
+    }
+}
+
+// A new application begun (number 1) while another copy of the program stores the entity's
+// application 1: neither "Grabar y Salir" nor the first other document stores a second one. The
+// user is told once in the user's language, the page or the dialog keeps what was typed, and the
+// application window then shows the application the other copy stored.
+void TstOtraCopia::solicitudDeOtraCopia()
+{
+    QFETCH(QString, letra);
+    QFETCH(bool, documento);
+    QFETCH(QString, aviso);
+    ProgramaWQ p({}, letra);
+    QVERIFY(p.ok);
+    p.nueva(QStringLiteral("E"));
+    QCOMPARE(p.numeroPagina(), 1);
+    QCOMPARE(p.v->estado().gtProyecto.QXPRIDPRO, 1);
+    p.u.click("QXPRCONS04");
+    QVERIFY(Solicitud_De_La_Otra_Copia(p.e));
+    const QStringList guardado = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas);
+    p.e.msg().limpiar();
+    if (documento) {
+        p.u.click("Boton(1)");
+        p.u.click("QXPRHESUBV01");
+        p.hastaPagina(5);
+        QCOMPARE(p.numeroPagina(), 5);
+        p.pestana(2);
+        bool abierto = false;
+        p.conDialogo("Boton(4)", [&](qxtest::Usuario &d) {
+            d.escribir("QXODDES", "ESCRITURAS");
+            d.click("Boton(0)");
+            abierto = d.ventana()->isVisible();
+            QCOMPARE(d.w<QPlainTextEdit>("QXODDES")->toPlainText(), QStringLiteral("ESCRITURAS"));
+            d.click("Boton(1)");
+        });
+        QVERIFY(abierto);
+        QCOMPARE(p.u.w<GridEX>("GridOD")->filas(), 0);
+        QCOMPARE(p.numeroPagina(), 5);
+    } else {
+        p.u.click("Boton(3)");
+        QCOMPARE(p.numeroPagina(), 1);
+        QVERIFY(p.u.w<QCheckBox>("QXPRCONS04")->isChecked());
+    }
+    QCOMPARE(p.textos(), QStringList{aviso});
+    QCOMPARE(p.e.msg().ultimo().texto, Carga_Texto(5019));
+    QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(1));
+    QCOMPARE(p.e.errores().count(), 0);
+    QVERIFY(!p.barraActiva());
+    QCOMPARE(qxtest::Cambios(guardado, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
+    QCOMPARE(p.filas(QStringLiteral("DBQXWQPR")), 1);
+
+    // Left without storing: the application window shows the stored one, which opens.
+    p.u.click("Boton(0)");
+    QCOMPARE(p.numeroPagina(), 0);
+    p.proyectos([&](qxtest::Usuario &d) {
+        QCOMPARE(d.w<QLabel>("Etiqueta(2)")->text(), Carga_Texto(76).toUpper());
+        QVERIFY(!d.w<QPushButton>("Boton(0)")->isEnabled());
+        QVERIFY(d.w<QRadioButton>("optDato(0)")->isChecked());
+        d.click("Boton(1)");
+    });
+    QCOMPARE(p.numeroPagina(), 1);
+    QVERIFY(p.u.w<QCheckBox>("QXPRCONS02")->isChecked());
+    QVERIFY(!p.u.w<QCheckBox>("QXPRCONS04")->isChecked());
+    p.u.click("Boton(3)");
+    QCOMPARE(p.numeroPagina(), 0);
+    QCOMPARE(p.filas(QStringLiteral("DBQXWQPR")), 1);
+    QCOMPARE(p.valor("SELECT QXPRIDPRO || QXPRSITEMP || QXPRCONS02 || QXPRCONS04 FROM DBQXWQPR"),
+             QStringLiteral("1N10"));
+    QCOMPARE(p.textos(), QStringList{aviso});
+}
+
+void TstOtraCopia::nuevaSinPoderLeerElNumero_data()
+{
+    qxtest::Idiomas();
+}
+
+// "Nuevo" while another program holds the file and the question is answered Cancelar: no page
+// opens and nothing is stored; the window stays as it was, and with the file free "Nuevo" opens
+// page 1 of application 1.
+void TstOtraCopia::nuevaSinPoderLeerElNumero()
+{
+    QFETCH(QString, letra);
+    ProgramaWQ p({}, letra);
+    QVERIFY(p.ok);
+    bool visto = false;
+    p.proyectos([&](qxtest::Usuario &d) {
+        d.click("optDato(1)");
+        auto bloqueo = std::make_unique<qxtest::Bloqueo>(p.v->estado().baseWQ());
+        QVERIFY(bloqueo->ok);
+        p.e.msg().limpiar();
+        p.e.msg().responder(clsMensaje::Cancelar);
+        d.click("Boton(0)");
+        QCOMPARE(p.e.msg().cuenta(), 1);
+        QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, letra));
+        visto = d.ventana()->isVisible();
+        QCOMPARE(p.numeroPagina(), 0);
+        QVERIFY(d.w<QRadioButton>("optDato(1)")->isChecked());
+        QVERIFY(d.w<QPushButton>("Boton(0)")->isEnabled());
+        QVERIFY(d.w<QLabel>("Etiqueta(2)")->isHidden());
+        bloqueo.reset();
+        QCOMPARE(p.filas(QStringLiteral("DBQXWQPR")), 0);
+        d.click("Boton(0)");
+    });
+    QVERIFY(visto);
+    QCOMPARE(p.numeroPagina(), 1);
+    QCOMPARE(p.v->estado().gtProyecto.QXPRIDPRO, 1);
+    QCOMPARE(p.v->estado().gtProyecto.QXPRSITEMP, QStringLiteral("E"));
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(p.filas(QStringLiteral("DBQXWQPR")), 0);
+    p.u.click("Boton(0)");
+}
+
+void TstOtraCopia::documentosDeOtraCopia_data()
+{
+    QTest::addColumn<QString>("store"); // how the user stores the application, or its documents
+    QTest::addColumn<QString>("cambio"); // what the other copy does to the documents meanwhile
+    QTest::addColumn<QStringList>("lista"); // the documents stored, as page 5 lists them
+    for (const char *cambio : {"añade", "borra"}) {
+        const bool anade = QByteArray(cambio) == "añade";
+        const QStringList otros = anade ? QStringList{"ALTA IAE", "BALANCE 2003"} : QStringList();
+        QTest::addRow("Grabar y Salir, page 1; the other copy %s", cambio) << "pagina 1" << cambio << otros;
+        QTest::addRow("Validar, Grabar y Salir; the other copy %s", cambio) << "validar" << cambio << otros;
+        QTest::addRow("a document of its own; the other copy %s", cambio)
+            << "documento" << cambio << (otros + QStringList{"ESCRITURAS"});
+    }
+}
+
+// The application has no value computed from its other documents: whatever another copy of the
+// program adds to them or deletes from them while the pages are open, every store of the
+// application keeps them as that copy left them, page 5 lists what is stored when it comes into
+// view and after its dialog, and storing again unchanged changes nothing.
+void TstOtraCopia::documentosDeOtraCopia()
+{
+    QFETCH(QString, store);
+    QFETCH(QString, cambio);
+    QFETCH(QStringList, lista);
+    std::sort(lista.begin(), lista.end());
+    ProgramaWQ p(wqtest::Solicitud(1) + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12',"
+                                                       " 'WQ', '2004', 0, 1, 1, 1, 'BALANCE 2003');"));
+    QVERIFY(p.ok);
+    p.modificar();
+    const QString otraCopia = cambio == u"añade"
+        ? QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 2, 1,"
+                         " 'ALTA IAE');")
+        : QStringLiteral("DELETE FROM DBQXWQOD;");
+    QVERIFY(qxtest::En_Otra_Copia([&] { return p.e.sql(QStringLiteral("BASWQ"), otraCopia); }));
+    const auto lista5 = [&] { return p.u.w<GridEX>("GridOD"); };
+    if (store == u"pagina 1") {
+        p.u.click("QXPRCONS04");
+        p.u.click("Boton(3)");
+    } else {
+        p.hastaPagina(5);
+        QCOMPARE(p.numeroPagina(), 5);
+        p.pestana(2);
+        if (store == u"documento") {
+            p.conDialogo("Boton(4)", [](qxtest::Usuario &d) {
+                d.escribir("QXODDES", "ESCRITURAS");
+                d.click("Boton(0)");
+            });
+        }
+        QCOMPARE(Descripciones(lista5()), lista);
+        p.u.click(store == u"validar" ? "Boton(1)" : "Boton(3)");
+    }
+    QCOMPARE(p.numeroPagina(), 0);
+    QCOMPARE(p.textos(), QStringList());
+    QCOMPARE(p.valor("SELECT group_concat(QXODDES, '|') FROM (SELECT QXODDES FROM DBQXWQOD ORDER BY QXODDES)"),
+             lista.join(u'|'));
+    QCOMPARE(p.valor("SELECT QXPRCONS04 || QXPRVALIDADO FROM DBQXWQPR"),
+             store == u"pagina 1" ? QStringLiteral("10") : store == u"validar" ? QStringLiteral("01")
+                                                                              : QStringLiteral("00"));
+    // Opened again, page 5 lists what is stored; stored again unchanged, nothing changes.
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas);
+    p.abrirEnPagina(5);
+    p.pestana(2);
+    QCOMPARE(Descripciones(lista5()), lista);
+    p.u.click(store == u"validar" ? "Boton(1)" : "Boton(3)");
+    QCOMPARE(p.numeroPagina(), 0);
+    QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
+}
+
+QX_TEST(TstOtraCopia)
+#include "tst_otracopia.moc"

@@ -1,0 +1,216 @@
+// The project's items total and validated flag while another copy of the program changes the
+// items under the open pages: every screen that stores them stores what the stored items give, the
+// screens show it when they come back into view, and storing again unchanged changes nothing.
+#include "apps/infrastructure/tests/Apoyo.h"
+#include "apps/infrastructure/Controles.h"
+#include "libs/common/Textos.h"
+#include "libs/small/ClsJZ.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/IdaVuelta.h"
+#include "platform/testsupport/OtraCopia.h"
+#include "platform/testsupport/TestMain.h"
+#include "platform/ui/clsMensaje.h"
+
+using ModUtil::Carga_Texto;
+using jz::Arranque;
+using jz::EnDialogo;
+using jz::Hasta;
+using qxtest::EntidadPrueba;
+
+namespace {
+
+const QStringList kTablas{QStringLiteral("DBQX70PR"), QStringLiteral("DBQX70HS")};
+
+// What the other copy of the program does to project 1's items, through its data class.
+bool Cambio_De_La_Otra_Copia(const QString &base, const QString &cambio)
+{
+    return qxtest::En_Otra_Copia([&] {
+        ClsJZ jz;
+        if (cambio == u"borra")
+            return jz.Borrar_HS(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("70"), 1,
+                                QStringLiteral("1101"));
+        T_clsHS hs = jz.Recupera_HS(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1, QStringLiteral("1101"));
+        Modo_Grabar modo = Modo_Grabar::Modificar;
+        if (cambio == u"añade") {
+            hs = jz.Inicializa_HS(EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1, {}, base);
+            hs.QXPRIDHS = QStringLiteral("1102");
+            hs.QXPRIMP2005 = 500;
+            modo = Modo_Grabar::Nuevo;
+        } else {
+            hs.QXPRIMP2004 = 800;
+        }
+        hs.QXPRIMPTOTAL = hs.QXPRIMP2004 + hs.QXPRIMP2005;
+        return jz.Graba_HS(base, modo, hs);
+    });
+}
+
+// The answers to page 5's validation of the project as stored: none when every rule holds; yes to
+// storing it without items; otherwise the failed rule's notice, no to correcting it now, and the
+// notice that it is stored unvalidated.
+void Responder(const qxtest::Escenario &e, const QString &importe, const QString &validado)
+{
+    if (validado == u"1")
+        return;
+    if (importe == u"0,00")
+        e.msg().responder(clsMensaje::Si);
+    else
+        e.msg().responder({clsMensaje::Aceptar, clsMensaje::No, clsMensaje::Aceptar});
+}
+
+} // namespace
+
+class TstTotales : public QObject {
+    Q_OBJECT
+private slots:
+    void almacenadoComoLasFilas_data();
+    void almacenadoComoLasFilas();
+};
+
+void TstTotales::almacenadoComoLasFilas_data()
+{
+    QTest::addColumn<QString>("pantalla"); // the screen the user stores through, or leaves
+    QTest::addColumn<QString>("cambio");   // what the other copy does to the items meanwhile
+    QTest::addColumn<double>("otros");     // the other financing the project stands with
+    QTest::addColumn<QString>("tecleado"); // the 2004 amount typed into item 1101 (item dialog)
+    QTest::addColumn<QString>("importe");  // the items total stored and shown
+    QTest::addColumn<QString>("validado");
+    struct Caso {
+        const char *pantalla, *cambio;
+        double otros;
+        const char *tecleado, *importe, *validado;
+    };
+    const Caso casos[] = {
+        {"validar", "añade", 0, "", "1.500,00", "0"},
+        {"validar", "cambia", 0, "", "800,00", "0"},
+        {"validar", "borra", 0, "", "0,00", "0"},
+        {"validar", "añade", 500, "", "1.500,00", "1"},
+        {"item", "añade", 0, "900", "1.400,00", "0"},
+        {"item", "cambia", 0, "900", "900,00", "0"},
+        {"item", "borra", 0, "900", "0,00", "0"},
+        {"item", "añade", 500, "1000", "1.500,00", "1"},
+        {"borrar", "añade", 0, "", "500,00", "0"},
+        {"borrar", "cambia", 0, "", "0,00", "0"},
+        {"borrar", "borra", 0, "", "0,00", "0"},
+        {"dialogo dejado", "añade", 0, "", "1.500,00", "0"},
+        {"dialogo dejado", "cambia", 0, "", "800,00", "0"},
+        {"dialogo dejado", "borra", 0, "", "0,00", "0"},
+        {"dialogo dejado", "añade", 500, "", "1.500,00", "1"},
+    };
+    for (const Caso &c : casos)
+        QTest::addRow("%s, the other copy %s%s", c.pantalla, c.cambio, c.otros > 0 ? ", complete then" : "")
+            << QString::fromUtf8(c.pantalla) << QString::fromUtf8(c.cambio) << c.otros << QString::fromLatin1(c.tecleado)
+            << QString::fromLatin1(c.importe) << QString::fromLatin1(c.validado);
+}
+
+// Project 1 (item 1101 of 1.000, financed 600 + 400 + the others) open on its pages; the other
+// copy adds item 1102 of 500, changes 1101 to 800 or deletes it; then the user stores as a person
+// does (page 5's validation, an item stored or deleted on page 2) or leaves the item dialog
+// without storing. The stored total is the sum of the stored items and the flag the rules' verdict
+// on them; page 2 or 3 shows that total; opened again and validated again, nothing changes.
+void TstTotales::almacenadoComoLasFilas()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(QString, cambio);
+    QFETCH(double, otros);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, importe);
+    QFETCH(QString, validado);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(jz::SqlJZ(e, QString::fromLatin1(jz::kCompleto)
+                             + QStringLiteral("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
+                                              "UPDATE DBQX70PR SET QXPRIMPHS = 1000, QXPRFINAN_MUNI = 600,"
+                                              " QXPRFINAN_ORB = 400, QXPRFINAN_OTROS = ")
+                             + QString::number(otros) + QStringLiteral(", QXPRVALIDADO = ")
+                             + (otros > 0 ? u'0' : u'1') + u';'));
+    Arranque a(e);
+    a.Proyectos();
+    a.Abrir(1);
+    const QString base = a.jz->estado().baseJZ();
+    const QString aviso = Textos::Texto_Comun(41, QStringLiteral("C"));
+    if (pantalla == u"validar") {
+        Hasta(a, 5);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(Cambio_De_La_Otra_Copia(base, cambio));
+        // Back on page 3 the total is the one the items give now.
+        for (int k : {4, 3}) {
+            a.u.click(QStringLiteral("Boton(2)"));
+            QTRY_COMPARE(a.pagina(), k);
+        }
+        QCOMPARE(a.u.texto(QStringLiteral("QXPRIMPHS")), importe);
+        Hasta(a, 5);
+        if (QTest::currentTestFailed())
+            return;
+        Responder(e, importe, validado);
+        a.u.click(QStringLiteral("Boton(0)"));
+        QTRY_VERIFY(a.jz->lista());
+        QCOMPARE(a.grid(QStringLiteral("GridPro"))->colorTexto(1),
+                 validado == u"1" ? QColor(0x00, 0x80, 0x40) : QColor(0xD8, 0x05, 0x1B));
+    } else {
+        Hasta(a, 2);
+        if (QTest::currentTestFailed())
+            return;
+        a.u.celda(QStringLiteral("GridSO"), 1, 2);
+        const bool borrada = cambio == u"borra";
+        if (pantalla == u"borrar") {
+            e.msg().responder(clsMensaje::Si);
+            if (borrada) {
+                qxtest::Grabar_Lo_Borrado(
+                    e, [&] { return Cambio_De_La_Otra_Copia(base, cambio); },
+                    [&] { a.u.click(QStringLiteral("Boton(3)")); });
+            } else {
+                QVERIFY(Cambio_De_La_Otra_Copia(base, cambio));
+                a.u.click(QStringLiteral("Boton(3)"));
+            }
+        } else {
+            EnDialogo([&](QWidget *d) {
+                qxtest::Usuario du(d);
+                if (pantalla == u"dialogo dejado") {
+                    QVERIFY(Cambio_De_La_Otra_Copia(base, cambio));
+                    du.click(QStringLiteral("Boton(1)"));
+                    return;
+                }
+                du.escribir(QStringLiteral("QXPRIMP2004"), tecleado);
+                if (borrada) {
+                    qxtest::Grabar_Lo_Borrado(
+                        e, [&] { return Cambio_De_La_Otra_Copia(base, cambio); },
+                        [&] { du.click(QStringLiteral("Boton(0)")); });
+                    e.msg().responder(clsMensaje::Si); // what was typed is dropped
+                    du.click(QStringLiteral("Boton(1)"));
+                } else {
+                    QVERIFY(Cambio_De_La_Otra_Copia(base, cambio));
+                    du.click(QStringLiteral("Boton(0)"));
+                }
+            });
+            a.u.click(QStringLiteral("Boton(4)"));
+        }
+        QCOMPARE(a.pagina(), 2);
+        QCOMPARE(a.u.texto(QStringLiteral("QXPRIMPHS")), importe);
+        QCOMPARE(a.grid(QStringLiteral("GridSO"))->filas(), e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"));
+        a.u.click(QStringLiteral("Boton(1)"));
+        QTRY_VERIFY(a.jz->lista());
+    }
+    QCOMPARE(e.errores().count(), 0);
+    for (const QString &texto : e.textos())
+        QVERIFY2(texto != aviso || cambio == u"borra", qPrintable(texto));
+    const QString almacenado = QStringLiteral("SELECT QXPRIMPHS || '/' || QXPRVALIDADO FROM DBQX70PR");
+    const QString filas = QStringLiteral("SELECT ((SELECT ifnull(sum(QXPRIMPTOTAL), 0) FROM DBQX70HS) * 1.0) || '/' || %1");
+    QCOMPARE(e.valor("BASJZ", almacenado), e.valor("BASJZ", filas.arg(validado)));
+    QCOMPARE(Controles::Importe_Agrupado(e.valor("BASJZ", "SELECT QXPRIMPHS FROM DBQX70PR").toDouble()), importe);
+
+    // Opened again and validated again as it stands: nothing changes.
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASJZ"), kTablas);
+    a.Abrir(1);
+    Hasta(a, 5);
+    if (QTest::currentTestFailed())
+        return;
+    e.msg().limpiar();
+    Responder(e, importe, validado);
+    a.u.click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASJZ"), kTablas)), QStringList());
+}
+
+QX_TEST(TstTotales)
+#include "tst_totales.moc"
