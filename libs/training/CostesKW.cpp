@@ -33,6 +33,11 @@ double Centimos(const QVariant &suma)
 
 } // namespace
 
+Costes Costes_De(const T_clsKW &a)
+{
+    return {a.QXACCPP, a.QXACCPE, a.QXACCLOC, a.QXACCEQU, a.QXACCVAR};
+}
+
 double Coste_Total(const T_clsKW &a)
 {
     return Numeros::Redondea(a.QXACCPP + a.QXACCPE + a.QXACCGES + a.QXACCCON + a.QXACCMD + a.QXACCLOC + a.QXACCEQU

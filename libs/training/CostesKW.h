@@ -20,6 +20,8 @@ struct Costes {
     double QXACCVAR = 0;
 };
 
+// The five lines `accion` holds.
+Costes Costes_De(const T_clsKW &accion);
 // The cost of the eight lines of `accion`, to the cent.
 double Coste_Total(const T_clsKW &accion);
 // The five lines into `accion`, and its cost with the typed lines it holds.

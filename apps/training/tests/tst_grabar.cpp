@@ -28,11 +28,13 @@ void Pantallas_De_Prueba(MDISoKaw &v)
         v.Registrar_Pantalla(QString::fromLatin1(nombre), [](ModVarCon &, MDISoKaw &) { return new QWidget; });
 }
 
-// Page 3/3 of a type-21 action (no modality asked) with cost and income.
+// Page 3/3 of a type-21 action (no modality asked) with cost (all of it teaching material) and
+// income.
 struct Pagina3 : Accion {
     Pagina3(double coste, double ingresos, int tipo = 21, const QString &letra = {}) : Accion(tipo, {}, letra)
     {
         Pantallas_De_Prueba(*k.kw);
+        k.estado().gtAccion.QXACCMD = coste;
         k.estado().gtAccion.QXACCOSTE = coste;
         k.estado().gtAccion.QXACINGMATSUBV = ingresos;
         k.estado().gtAccion.QXACDENOM = QStringLiteral("DISEÑO");
