@@ -266,7 +266,8 @@ void FrmEqui::Valida_Celda(bool propio, int col, const QVariant &valor, bool &ca
 
 void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
 {
-    if (!(propio ? Valida_Equipo_Propio() : Valida_Equipo_Otro())) {
+    m_rechazada = !(propio ? Valida_Equipo_Propio() : Valida_Equipo_Otro());
+    if (m_rechazada) {
         cancelar = true;
         return;
     }
@@ -306,12 +307,20 @@ void FrmEqui::Cambio()
     Muestra_Totales();
 }
 
-// The row being edited in either list is stored (with its checks) before leaving.
+// The row being edited in either list is stored (with its checks) before leaving. One refused by
+// its checks (told) keeps the editor; one the file did not take (told) offers the way back to the
+// budget without it, the line unknown, so that a file another program holds never keeps the user
+// here.
 void FrmEqui::Aceptar()
 {
-    for (GridEX *g : {m_prop, m_otr})
-        if (g->filaPendiente() && !g->grabar())
-            return;
+    for (GridEX *g : {m_prop, m_otr}) {
+        m_rechazada = false;
+        if (!g->filaPendiente() || g->grabar())
+            continue;
+        if (!m_rechazada && Pregunta(6002, Texto(5096)))
+            Volver(m_estado.gtAccion.QXACCEQU, QString());
+        return;
+    }
     Totales();
     Muestra_Totales();
     // Both imputed totals as shown, or nothing when either could not be read.

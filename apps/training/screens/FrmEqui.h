@@ -39,6 +39,8 @@ private:
     // Own items' book value, depreciation and imputed amount, other items' imputed amount; none
     // when its list or its sum could not be read.
     std::optional<double> m_total[4];
+    // The last row stored from a list was refused by its checks.
+    bool m_rechazada = false;
 };
 
 } // namespace kw04

@@ -127,6 +127,7 @@ private slots:
     void costes();
     void volver_data();
     void volver();
+    void equipoSinGrabar();
 };
 
 void TstSinLeer::listas_data()
@@ -322,6 +323,45 @@ void TstSinLeer::volver()
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmAccion")));
     QCOMPARE(p.costes(), QStringLiteral("3000.0|100.0|200.0|300.0|500.0|4200.0"));
     QCOMPARE(p.e.valor("BASKW", "SELECT QXACCGES FROM DBQXKWAC"), QStringLiteral("100"));
+}
+
+// The equipment editor left with a changed row while another program holds the file, the wait
+// answered Cancelar: its Aceptar cannot store the row and offers the way back to the budget without
+// it; declined, the editor stays with the row as typed; taken, the budget shows the line unknown
+// and nothing is stored.
+void TstSinLeer::equipoSinGrabar()
+{
+    Plan p;
+    QVERIFY(p.Presupuesto());
+    p.k.u.click(QStringLiteral("Boton(5)"));
+    Accion::Pasar();
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmEqui")));
+    p.k.u.editarCelda(QStringLiteral("GridOTR"), 1, 1, QStringLiteral("GRUA GRANDE"));
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion);
+    {
+        qxtest::Bloqueo bloqueo(p.k.estado().baseKW());
+        QVERIFY(bloqueo.ok);
+        const auto aceptar = [&](int respuesta) {
+            p.e.msg().limpiar();
+            p.e.msg().responder({clsMensaje::Cancelar, respuesta});
+            p.k.u.click(QStringLiteral("Boton(1)"));
+            Accion::Pasar();
+            QCOMPARE(p.e.msg().cuenta(), 2);
+            QCOMPARE(p.e.msg().mostrados().first().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+            QCOMPARE(p.e.msg().ultimo().titulo, ModUtil::Carga_Texto(6002));
+            QCOMPARE(p.e.msg().ultimo().texto, ModUtil::Carga_Texto(5096));
+        };
+        aceptar(clsMensaje::No);
+        QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmEqui")));
+        QCOMPARE(p.w<GridEX>(QStringLiteral("GridOTR"))->valor(1).toString(), QStringLiteral("GRUA GRANDE"));
+        aceptar(clsMensaje::Si);
+        QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmEqui")));
+        QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+        QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QString());
+        QCOMPARE(p.texto(QStringLiteral("Dato(9)")), QString());
+    }
+    QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
+    QCOMPARE(p.e.errores().count(), 0);
 }
 
 QX_TEST(TstSinLeer)
