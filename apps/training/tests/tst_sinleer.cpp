@@ -128,6 +128,7 @@ private slots:
     void volver_data();
     void volver();
     void equipoSinGrabar();
+    void presupuestoSinGrabar();
 };
 
 void TstSinLeer::listas_data()
@@ -361,6 +362,27 @@ void TstSinLeer::equipoSinGrabar()
         QCOMPARE(p.texto(QStringLiteral("Dato(9)")), QString());
     }
     QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+// The budget's Aceptar while another program holds the file, the wait answered Cancelar: the store
+// fails, told by that question alone, and the budget goes back to page 3/3 all the same, nothing
+// stored, the amount typed kept in the action (page 3/3's cost counts it).
+void TstSinLeer::presupuestoSinGrabar()
+{
+    Plan p;
+    QVERIFY(p.Presupuesto());
+    p.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("100"));
+    p.k.u.enfocar(QStringLiteral("Dato(4)"));
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion);
+    Con_Base_Bloqueada(p.e, p.k.estado().baseKW(), [&] {
+        p.k.u.click(QStringLiteral("Boton(1)"));
+        Accion::Pasar();
+    });
+    QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
+    QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("4.200,00"));
     QCOMPARE(p.e.errores().count(), 0);
 }
 
