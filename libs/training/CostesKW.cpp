@@ -5,26 +5,27 @@ namespace kw {
 
 namespace {
 
-// The action's typed lines as stored and the sums of its rows, in the order of Costes.
+// The action's typed lines as stored and the sums of its rows, in the order of Costes (equipment
+// owned, then other); each table's rows are read once.
 const QString kLeer = QStringLiteral(
-    "SELECT a.QXACCGES, a.QXACCCON, a.QXACCMD,"
-    " (SELECT SUM(QXPECOSHOR) FROM DBQXKWPE WHERE QXPENIF = a.QXACNIF AND QXPEDISCRIMI = a.QXACDISCRIMI"
-    " AND QXPENRO = a.QXACNRO AND QXPETIPE = 'P'),"
-    " (SELECT SUM(QXPECOSHOR) FROM DBQXKWPE WHERE QXPENIF = a.QXACNIF AND QXPEDISCRIMI = a.QXACDISCRIMI"
-    " AND QXPENRO = a.QXACNRO AND QXPETIPE = 'E'),"
-    " (SELECT SUM(QXLOAMIMP) FROM DBQXKWLO WHERE QXLONIF = a.QXACNIF AND QXLODISCRIMI = a.QXACDISCRIMI"
-    " AND QXLONRO = a.QXACNRO),"
-    " (SELECT SUM(QXEQIMPIMP) FROM DBQXKWEQ WHERE QXEQNIF = a.QXACNIF AND QXEQDISCRIMI = a.QXACDISCRIMI"
-    " AND QXEQNRO = a.QXACNRO AND QXEQTIPEQ = 'P'),"
-    " (SELECT SUM(QXEQIMPIMP) FROM DBQXKWEQ WHERE QXEQNIF = a.QXACNIF AND QXEQDISCRIMI = a.QXACDISCRIMI"
-    " AND QXEQNRO = a.QXACNRO AND QXEQTIPEQ = 'O'),"
-    " (SELECT SUM(QXGVIMPORTE) FROM DBQXKWGV WHERE QXGVNIF = a.QXACNIF AND QXGVDISCRIMI = a.QXACDISCRIMI"
-    " AND QXGVNRO = a.QXACNRO)"
-    " FROM DBQXKWAC a WHERE a.QXACNIF IS ? AND a.QXACDISCRIMI IS ? AND a.QXACNRO IS ?");
+    "WITH k(nif, dis, nro) AS (SELECT ?, ?, ?)"
+    " SELECT a.QXACCGES, a.QXACCCON, a.QXACCMD, pe.propio, pe.externo, lo.locales, eq.propios, eq.otros,"
+    " gv.varios"
+    " FROM k JOIN DBQXKWAC a ON a.QXACNIF = k.nif AND a.QXACDISCRIMI = k.dis AND a.QXACNRO = k.nro,"
+    " (SELECT SUM(CASE QXPETIPE WHEN 'P' THEN QXPECOSHOR END) AS propio,"
+    " SUM(CASE QXPETIPE WHEN 'E' THEN QXPECOSHOR END) AS externo"
+    " FROM DBQXKWPE, k WHERE QXPENIF = k.nif AND QXPEDISCRIMI = k.dis AND QXPENRO = k.nro) pe,"
+    " (SELECT SUM(QXLOAMIMP) AS locales"
+    " FROM DBQXKWLO, k WHERE QXLONIF = k.nif AND QXLODISCRIMI = k.dis AND QXLONRO = k.nro) lo,"
+    " (SELECT SUM(CASE QXEQTIPEQ WHEN 'P' THEN QXEQIMPIMP END) AS propios,"
+    " SUM(CASE QXEQTIPEQ WHEN 'O' THEN QXEQIMPIMP END) AS otros"
+    " FROM DBQXKWEQ, k WHERE QXEQNIF = k.nif AND QXEQDISCRIMI = k.dis AND QXEQNRO = k.nro) eq,"
+    " (SELECT SUM(QXGVIMPORTE) AS varios"
+    " FROM DBQXKWGV, k WHERE QXGVNIF = k.nif AND QXGVDISCRIMI = k.dis AND QXGVNRO = k.nro) gv");
 
 const QString kGrabar = QStringLiteral(
     "UPDATE DBQXKWAC SET QXACCPP = ?, QXACCPE = ?, QXACCLOC = ?, QXACCEQU = ?, QXACCVAR = ?, QXACCOSTE = ?"
-    " WHERE QXACNIF IS ? AND QXACDISCRIMI IS ? AND QXACNRO IS ?");
+    " WHERE QXACNIF = ? AND QXACDISCRIMI = ? AND QXACNRO = ?");
 
 double Centimos(const QVariant &suma)
 {
