@@ -1,4 +1,5 @@
 #include "libs/training/ClsKW.h"
+#include "libs/training/CostesKW.h"
 #include "libs/training/TablaKW.h"
 
 #include "platform/db/KeyedRows.h"
@@ -76,11 +77,27 @@ bool ClsKW::Graba_Accion(const QString &psBase, Modo_Grabar Modo, T_clsKW &Accio
     m_accion = Accion;
     const QVariantList valores = m_accion.Valores();
     qint32 numero = m_accion.QXACNRO;
+    kw::Costes costes;
+    // The lines are summed under the number the row was stored with.
     if (!kw::En_Transaccion(psBase, [&](db::Connection &c, db::Error &error) {
-            return kw::Escribir(c, tablaAcciones(), valores, Modo == Modo_Grabar::Nuevo, error, &numero);
+            return kw::Escribir(c, tablaAcciones(), valores, Modo == Modo_Grabar::Nuevo, error, &numero)
+                && kw::Grabar_Costes(c, {m_accion.QXACNIF, m_accion.QXACDISCRIMI, numero}, costes, error);
         }))
         return false;
     m_accion.QXACNRO = Accion.QXACNRO = numero;
+    kw::Poner_Costes(m_accion, costes);
+    kw::Poner_Costes(Accion, costes);
+    return true;
+}
+
+bool ClsKW::Graba_Costes(const QString &psBase, T_clsKW &Accion)
+{
+    kw::Costes costes;
+    if (!kw::En_Transaccion(psBase, [&](db::Connection &c, db::Error &error) {
+            return kw::Grabar_Costes(c, {Accion.QXACNIF, Accion.QXACDISCRIMI, Accion.QXACNRO}, costes, error);
+        }))
+        return false;
+    kw::Poner_Costes(Accion, costes);
     return true;
 }
 

@@ -20,9 +20,15 @@ public:
     // Stores the action under its key. Nuevo adds the row, numbered and stored in one transaction:
     // under its number while that is free, otherwise (another program stored an action of the
     // entity under it since it was made) under the next one, which `Accion` receives. Modificar
-    // (any other mode) updates the row and adds it when it is missing. True only when the row was
-    // written.
+    // (any other mode) updates the row and adds it when it is missing. The lines its rows give and
+    // its cost (CostesKW.h) are not the record's: they are taken from the rows as stored, in the
+    // same transaction, and `Accion` receives them. True only when the row was written.
     bool Graba_Accion(const QString &psBase, Modo_Grabar Modo, T_clsKW &Accion);
+    // Stores in the stored action the lines its rows give and its cost, with the typed lines as
+    // stored, in one transaction; `Accion` (the action of that key) receives the lines, and its
+    // cost with the typed lines it holds. False when the action is not stored or the rows cannot
+    // be read (reported).
+    bool Graba_Costes(const QString &psBase, T_clsKW &Accion);
     // The stored action; the empty record with QXACNRO 0 when there is none or the database cannot be
     // read (`ok` tells the two apart: false only after a reported failure).
     T_clsKW Recupera_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,

@@ -203,7 +203,13 @@ void EditorCoste::Atar_Lectura(GridEX *lista, const std::function<void()> &carga
 bool EditorCoste::Grabar(const std::function<bool()> &escribir, const std::optional<db::Parent> &fila)
 {
     RelojArena reloj;
-    return Escribir_Detalle(this, m_estado, escribir, fila);
+    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Fallo;
+    if (Escribir_Detalle(this, m_estado, escribir, fila, &resultado))
+        return true;
+    // A row another program deleted meanwhile (told): the list and its total as stored.
+    if (fila && resultado == AccionUsuario::Resultado::Sin_Padre)
+        Carga_Grid();
+    return false;
 }
 
 db::Parent EditorCoste::Fila(const FilasDetalle &d, int numero) const
@@ -266,11 +272,14 @@ bool EditorCoste::Borrar_Fila(const FilasDetalle &d, GridEX *lista, int columna,
 void EditorCoste::Volver(double &campo, const QString &total)
 {
     RelojArena reloj;
-    if (total.isEmpty()) {
+    // The line is stored as the rows give it now, which another program may have changed since the
+    // list was read; a store that failed (told) leaves the line unknown, and the editor is left all
+    // the same.
+    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Fallo;
+    if (total.isEmpty() || !Graba_Costes(this, m_estado, &resultado)) {
+        if (resultado == AccionUsuario::Resultado::Sin_Padre)
+            return; // the action list shows
         m_estado.costesSinLeer.insert(&campo);
-    } else {
-        campo = Numero(total);
-        m_estado.costesSinLeer.remove(&campo);
     }
     Pasar_A(QStringLiteral("FrmPN7"));
 }

@@ -75,8 +75,9 @@ protected:
     // editor's own loading, which sets its columns and total again); until it is read, `escritura`
     // (what adds, changes or deletes from it) is off.
     void Atar_Lectura(GridEX *lista, const std::function<void()> &cargar, const QList<QWidget *> &escritura);
-    // A change of the action's detail rows with the action's not-validated mark, all or nothing;
-    // told when it fails.
+    // A change of the action's detail rows with the action's not-validated mark and its cost lines,
+    // all or nothing; told when it fails. A changed row another program deleted meanwhile is told
+    // and the list is read again.
     bool Grabar(const std::function<bool()> &escribir, const std::optional<db::Parent> &fila = std::nullopt);
     // The row `numero` of `d` of the action being edited, as the row a change is stored under.
     db::Parent Fila(const FilasDetalle &d, int numero) const;
@@ -89,9 +90,10 @@ protected:
     // Deletes the list's current row, whose number stands in `columna`, once the user answers yes
     // to `texto`; false when there is no current row or the answer is no (nothing done then).
     bool Borrar_Fila(const FilasDetalle &d, GridEX *lista, int columna, int texto);
-    // Hands `total` (as shown, two decimals) to the budget screen in `campo` and goes back there.
-    // An empty total (rows that could not be read) hands nothing: the budget keeps the line as
-    // unknown (ModVarCon::costesSinLeer) and stores nothing until it is read.
+    // Goes back to the budget screen, the action's cost lines stored as its rows give them
+    // (Graba_Costes) and handed to the budget. An empty `total` (the editor's rows could not be
+    // read), or a store that failed, hands nothing: the budget keeps the line `campo` as unknown
+    // (ModVarCon::costesSinLeer) and stores nothing until it is read.
     void Volver(double &campo, const QString &total);
     // The total of a query on the training database; 0 when it has no rows, none when it fails
     // (told).

@@ -109,10 +109,11 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
         Valida_Celda(propio, col, valor, cancelar);
     });
     g->setAntesDeGrabar([this, g, propio](bool &cancelar) { Antes_De_Grabar(g, propio, cancelar); });
-    // Each row is written only while the action is stored (Escribir_Accion).
-    g->setEscritura(
-        [this](const std::function<bool()> &escribir) { return Escribir_Accion(this, m_estado, escribir); });
-    connect(g, &GridEX::filaGrabada, this, &FrmEqui::Cambio);
+    g->setEscritura([this, g](const std::function<bool()> &escribir) { return Escribir_Equipo(g, escribir); });
+    connect(g, &GridEX::filaGrabada, this, [this] {
+        Totales();
+        Muestra_Totales();
+    });
     connect(g, &GridEX::filaBorrada, this, &FrmEqui::Cambio);
     g->setReleer([this, g, propio] {
         RelojArena reloj;
@@ -265,7 +266,8 @@ void FrmEqui::Valida_Celda(bool propio, int col, const QVariant &valor, bool &ca
 
 void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
 {
-    if (!(propio ? Valida_Equipo_Propio() : Valida_Equipo_Otro())) {
+    m_rechazada = !(propio ? Valida_Equipo_Propio() : Valida_Equipo_Otro());
+    if (m_rechazada) {
         cancelar = true;
         return;
     }
@@ -274,28 +276,51 @@ void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
         g->setValor(kNif, a.QXACNIF);
         g->setValor(kDiscrimi, a.QXACDISCRIMI);
         g->setValor(kNro, a.QXACNRO);
-        g->setValor(kNumero, Obten_Numero_Equipo());
     }
 }
 
+// A row is written only while the action is stored, with the action's not-validated mark and its
+// cost lines (Escribir_Detalle); a new item takes its number in that same transaction, and gives it
+// up when the write fails. A write that failed shows the totals as stored.
+bool FrmEqui::Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir)
+{
+    const bool nuevo = g->valor(kNumero).isNull();
+    const bool hecho = Escribir_Detalle(this, m_estado, [&] {
+        if (nuevo)
+            g->setValor(kNumero, Obten_Numero_Equipo());
+        return escribir();
+    });
+    if (!hecho) {
+        if (nuevo)
+            g->setValor(kNumero, QVariant());
+        Totales();
+        Muestra_Totales();
+    }
+    return hecho;
+}
+
+// The row deleted from the list: the action's not-validated mark and its cost lines follow.
 void FrmEqui::Cambio()
 {
-    const T_clsKW &a = m_estado.gtAccion;
-    if (Consultas::Ejecutar(m_estado.baseKW(),
-                            QStringLiteral("UPDATE DBQXKWAC SET QXACVAL = '0' WHERE QXACNIF = ? AND QXACDISCRIMI = ?"
-                                           " AND QXACNRO = ?"),
-                            {m_estado.nif(), m_estado.discrimi(), a.QXACNRO}))
-        m_estado.gtAccion.QXACVAL = QStringLiteral("0");
+    Escribir_Detalle(this, m_estado, [] { return true; });
     Totales();
     Muestra_Totales();
 }
 
-// The row being edited in either list is stored (with its checks) before leaving.
+// The row being edited in either list is stored (with its checks) before leaving. One refused by
+// its checks (told) keeps the editor; one the file did not take (told) offers the way back to the
+// budget without it, the line unknown, so that a file another program holds never keeps the user
+// here.
 void FrmEqui::Aceptar()
 {
-    for (GridEX *g : {m_prop, m_otr})
-        if (g->filaPendiente() && !g->grabar())
-            return;
+    for (GridEX *g : {m_prop, m_otr}) {
+        m_rechazada = false;
+        if (!g->filaPendiente() || g->grabar())
+            continue;
+        if (!m_rechazada && Pregunta(6002, Texto(5096)))
+            Volver(m_estado.gtAccion.QXACCEQU, QString());
+        return;
+    }
     Totales();
     Muestra_Totales();
     // Both imputed totals as shown, or nothing when either could not be read.

@@ -25,9 +25,10 @@ private:
     bool Valida_Equipo_Otro();
     // A cell as typed: a date or an amount that is none is refused and told.
     void Valida_Celda(bool propio, int col, const QVariant &valor, bool &cancelar);
-    // Before a row is stored: its checks, the action still there, and a new row's key.
+    // Before a row is stored: its checks and a new row's action.
     void Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar);
-    // A row stored or deleted changes the costs: the action is no longer validated.
+    bool Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir);
+    // A row deleted changes the costs: the action is no longer validated and takes its new lines.
     void Cambio();
     bool Falla(GridEX *g, int col, int titulo, const QString &texto);
     void Aceptar();
@@ -38,6 +39,8 @@ private:
     // Own items' book value, depreciation and imputed amount, other items' imputed amount; none
     // when its list or its sum could not be read.
     std::optional<double> m_total[4];
+    // The last row stored from a list was refused by its checks.
+    bool m_rechazada = false;
 };
 
 } // namespace kw04

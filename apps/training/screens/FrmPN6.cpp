@@ -5,6 +5,7 @@
 #include "controls/date/UCFecha.h"
 #include "libs/common/Fechas.h"
 #include "libs/common/Numeros.h"
+#include "libs/training/CostesKW.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
@@ -316,7 +317,7 @@ void FrmPN6::Pantalla_A_Accion()
     a.QXACNPD = Entero(m_dato[kDesempleados]->text());
     a.QXACNPE = Entero(m_dato[kEmpleados]->text());
     a.QXACNUMPAR = Entero(m_nupa->text());
-    a.QXACCOSTE = Numeros::Leer_Numero(m_dato[3]->text());
+    // The cost is not the page's: it is what the action's lines give (CostesKW.h).
     a.QXACINGMATSUBV = Numeros::Leer_Numero(m_dato[4]->text());
     a.QXACSUBV = Numeros::Leer_Numero(m_dato[5]->text());
 }
@@ -640,8 +641,25 @@ void FrmPN6::Siguiente()
     Pantalla_A_Accion();
     if (!Pregunta(6006, Texto(5029)))
         return;
-    if (!Graba_Accion(this, m_estado, Modo_Grabar::Modificar, true))
+    // The subsidy is held to the cost as stored: rows another program changed since the page showed
+    // it may have changed it.
+    T_clsKW leida;
+    bool excede = false;
+    const auto conforme = [&](const T_clsKW &a) {
+        excede = ReglasAccion::Valida_Subvencion(a.QXACCOSTE, a.QXACINGMATSUBV, a.QXACSUBV, nullptr) != 0;
+        leida = a;
+        return !excede;
+    };
+    if (!Graba_Accion(this, m_estado, Modo_Grabar::Modificar, true, conforme)) {
+        if (excede) {
+            // Nothing stored: the cost as the action's lines give it now.
+            kw::Poner_Costes(m_estado.gtAccion, kw::Costes_De(leida));
+            m_dato[3]->setText(Importe(m_estado.gtAccion.QXACCOSTE));
+            Aviso(6005, 5026);
+            m_dato[5]->setFocus();
+        }
         return;
+    }
     Pasar_A(Criterios_B() ? QStringLiteral("FrmCriB") : QStringLiteral("FrmCri"));
 }
 

@@ -4,11 +4,13 @@
 #include "apps/training/shell/ContextoInforme.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "libs/common/Numeros.h"
+#include "libs/training/CostesKW.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/Iconos.h"
+#include "platform/ui/Ventanas.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -179,17 +181,14 @@ void FrmPN7::Accion_A_Pantalla()
     Muestra_Total();
 }
 
-// A line not read keeps its field as it was.
+// The typed lines; the others are their rows' (CostesKW.h), and so is the cost.
 void FrmPN7::Pantalla_A_Accion()
 {
-    const QList<double *> campos = Campos();
-    int i = 0;
-    for (const Linea &l : kLineas) {
-        double *campo = campos[i++];
-        if (!m_estado.costesSinLeer.contains(campo))
-            *campo = Numeros::Leer_Numero(m_dato[l.dato]->text());
-    }
-    m_estado.gtAccion.QXACCOSTE = Numeros::Leer_Numero(m_dato[kTotal]->text());
+    T_clsKW &a = m_estado.gtAccion;
+    a.QXACCGES = Numeros::Leer_Numero(m_dato[kGestion]->text());
+    a.QXACCCON = Numeros::Leer_Numero(m_dato[kConsumos]->text());
+    a.QXACCMD = Numeros::Leer_Numero(m_dato[kMaterial]->text());
+    a.QXACCOSTE = kw::Coste_Total(a);
 }
 
 double FrmPN7::Total() const
@@ -255,20 +254,79 @@ bool FrmPN7::Valida_Gestion()
     return false;
 }
 
+QString FrmPN7::Nombre_Linea(int indice) const
+{
+    const Linea &l = kLineas[indice];
+    QString nombre = Texto(l.texto);
+    if (l.boton == 2 || l.boton == 3)
+        nombre = Texto(402) + u' ' + nombre;
+    while (nombre.endsWith(u':'))
+        nombre.chop(1);
+    return nombre;
+}
+
+// A line whose rows could not be read (told when its editor opened) is no amount to store, and the
+// management limits cannot be judged without it: told, naming the line, with the way back to page
+// 3/3 that stores nothing; otherwise the focus goes to the line's editor button, to read them.
+void FrmPN7::Sin_Leer(int indice)
+{
+    if (Pregunta(6001, Texto(5095).arg(Nombre_Linea(indice)))) {
+        Volver();
+        return;
+    }
+    findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(kLineas[indice].boton))->setFocus();
+}
+
+// Back to page 3/3 without storing: the action as stored, the amounts typed kept in the record.
+void FrmPN7::Volver()
+{
+    RelojArena reloj;
+    Pantalla_A_Accion();
+    Pasar_A(QStringLiteral("FrmPN6"));
+}
+
 void FrmPN7::Aceptar()
 {
-    // A line whose rows could not be read (told when its editor opened) is no amount to store: the
-    // focus goes to its editor's button, to read them.
     const int sinLeer = Linea_Sin_Leer();
     if (sinLeer >= 0) {
-        findChild<QPushButton *>(QStringLiteral("Boton(%1)").arg(kLineas[sinLeer].boton))->setFocus();
+        Sin_Leer(sinLeer);
         return;
     }
     if (!Valida_Gestion())
         return;
     Pantalla_A_Accion();
-    if (!Graba_Accion(this, m_estado, Modo_Grabar::Modificar))
+    // The limits hold for the cost as stored: rows another program changed since this screen read
+    // them may break them.
+    int regla = 0;
+    T_clsKW leida;
+    const auto conforme = [&](const T_clsKW &a) {
+        regla = ReglasAccion::Valida_Gestion(a.QXACCGES, a.QXACCCON, a.QXACCOSTE);
+        leida = a;
+        return regla == 0;
+    };
+    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Fallo;
+    bool grabada = false;
+    {
+        RelojArena reloj;
+        grabada = Graba_Accion(this, m_estado, Modo_Grabar::Modificar, false, conforme, &resultado);
+    }
+    if (grabada) {
+        Pasar_A(QStringLiteral("FrmPN6"));
         return;
+    }
+    if (resultado == AccionUsuario::Resultado::Sin_Padre)
+        return;
+    if (regla) {
+        // Nothing stored: the lines as the rows give them now.
+        kw::Poner_Costes(m_estado.gtAccion, kw::Costes_De(leida));
+        m_estado.costesSinLeer.clear();
+        Accion_A_Pantalla();
+        Aviso(6007, regla);
+        m_dato[kGestion]->setFocus();
+        return;
+    }
+    // A store that failed (told) leaves the screen all the same: back to page 3/3 with the amounts
+    // kept in the record, so the user is never held here while the file cannot be written.
     Pasar_A(QStringLiteral("FrmPN6"));
 }
 

@@ -8,7 +8,8 @@
 
 namespace kw04 {
 
-bool Graba_Accion(QWidget *propietario, ModVarCon &estado, Modo_Grabar modo, bool desvalidar)
+bool Graba_Accion(QWidget *propietario, ModVarCon &estado, Modo_Grabar modo, bool desvalidar,
+                  const std::function<bool(const T_clsKW &)> &conforme, AccionUsuario::Resultado *resultado)
 {
     const QString base = estado.baseKW();
     ClsKW kw;
@@ -34,13 +35,18 @@ bool Graba_Accion(QWidget *propietario, ModVarCon &estado, Modo_Grabar modo, boo
                 || Consultas::Ejecutar(base,
                                        QStringLiteral("UPDATE DBQXKWAC SET QXACVAL = '0'"
                                                       " WHERE QXACNIF = ? AND QXACDISCRIMI = ? AND QXACNRO = ?"),
-                                       {a.QXACNIF, a.QXACDISCRIMI, a.QXACNRO}));
+                                       {a.QXACNIF, a.QXACDISCRIMI, a.QXACNRO}))
+            && (!conforme || conforme(a));
     });
+    if (resultado)
+        *resultado = grabado;
     if (grabado == AccionUsuario::Resultado::Sin_Padre)
         Accion_Perdida(propietario);
     if (grabado != AccionUsuario::Resultado::Hecho)
         return false;
-    estado.gtAccion.QXACNRO = a.QXACNRO;
+    // The record as stored: its number and the cost lines its rows gave.
+    estado.gtAccion = a;
+    estado.costesSinLeer.clear();
     estado.gbAccionNueva = false;
     estado.gbRespuestasPendientes = false;
     return true;

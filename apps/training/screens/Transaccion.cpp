@@ -5,6 +5,7 @@
 #include "apps/training/shell/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "libs/training/ClsKW.h"
+#include "libs/training/CostesKW.h"
 #include "platform/db/LockWait.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -17,9 +18,12 @@ namespace {
 
 // The writes under `padre`, which must still be stored; `accion` tells that it is the action.
 bool Escribir_Bajo(QWidget *propietario, ModVarCon &estado, const db::Parent &padre, bool accion,
-                   const std::function<bool()> &escribir)
+                   const std::function<bool()> &escribir, AccionUsuario::Resultado *resultado)
 {
-    switch (AccionUsuario::Escribir(propietario, estado.baseKW(), padre, escribir)) {
+    const AccionUsuario::Resultado r = AccionUsuario::Escribir(propietario, estado.baseKW(), padre, escribir);
+    if (resultado)
+        *resultado = r;
+    switch (r) {
     case AccionUsuario::Resultado::Hecho:
         return true;
     case AccionUsuario::Resultado::Sin_Padre:
@@ -33,6 +37,14 @@ bool Escribir_Bajo(QWidget *propietario, ModVarCon &estado, const db::Parent &pa
     return false;
 }
 
+// The cost lines `a` holds as the action's rows gave them: into the action being edited, each line
+// of the budget known.
+void Costes_Leidos(ModVarCon &estado, const T_clsKW &a)
+{
+    kw::Poner_Costes(estado.gtAccion, kw::Costes_De(a));
+    estado.costesSinLeer.clear();
+}
+
 } // namespace
 
 void Aviso_Fallo(QWidget *propietario, const ModVarCon &estado)
@@ -43,34 +55,49 @@ void Aviso_Fallo(QWidget *propietario, const ModVarCon &estado)
                                     clsMensaje::BotonAceptar, estado.letra());
 }
 
-bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir)
+bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
+                     AccionUsuario::Resultado *resultado)
 {
     return Escribir_Bajo(propietario, estado,
                          ClsKW::Padre_Accion(estado.nif(), estado.discrimi(), estado.gtAccion.QXACNRO), true,
-                         escribir);
+                         escribir, resultado);
 }
 
 bool Escribir_Fila(QWidget *propietario, ModVarCon &estado, const db::Parent &fila,
-                   const std::function<bool()> &escribir)
+                   const std::function<bool()> &escribir, AccionUsuario::Resultado *resultado)
 {
-    return Escribir_Bajo(propietario, estado, fila, false, escribir);
+    return Escribir_Bajo(propietario, estado, fila, false, escribir, resultado);
 }
 
 bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
-                      const std::optional<db::Parent> &fila)
+                      const std::optional<db::Parent> &fila, AccionUsuario::Resultado *resultado)
 {
+    T_clsKW a = estado.gtAccion;
     const auto todo = [&] {
         return escribir()
             && Consultas::Ejecutar(estado.baseKW(),
                                    QStringLiteral("UPDATE DBQXKWAC SET QXACVAL = '0'"
                                                   " WHERE QXACNIF = ? AND QXACDISCRIMI = ? AND QXACNRO = ?"),
-                                   {estado.nif(), estado.discrimi(), estado.gtAccion.QXACNRO});
+                                   {estado.nif(), estado.discrimi(), estado.gtAccion.QXACNRO})
+            && ClsKW().Graba_Costes(estado.baseKW(), a);
     };
     // A row of the action still stored means the action is: both go only together.
-    const bool ok = fila ? Escribir_Fila(propietario, estado, *fila, todo) : Escribir_Accion(propietario, estado, todo);
-    if (ok)
+    const bool ok = fila ? Escribir_Fila(propietario, estado, *fila, todo, resultado)
+                         : Escribir_Accion(propietario, estado, todo, resultado);
+    if (ok) {
+        Costes_Leidos(estado, a);
         estado.gtAccion.QXACVAL = QStringLiteral("0");
+    }
     return ok;
+}
+
+bool Graba_Costes(QWidget *propietario, ModVarCon &estado, AccionUsuario::Resultado *resultado)
+{
+    T_clsKW a = estado.gtAccion;
+    if (!Escribir_Accion(propietario, estado, [&] { return ClsKW().Graba_Costes(estado.baseKW(), a); }, resultado))
+        return false;
+    Costes_Leidos(estado, a);
+    return true;
 }
 
 void Accion_Perdida(QWidget *propietario)

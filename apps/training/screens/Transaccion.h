@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/shared/AccionUsuario.h"
 #include "platform/db/KeyedRows.h"
 
 #include <functional>
@@ -15,23 +16,32 @@ struct ModVarCon;
 // told by the common notice and nothing is written, AccionUsuario), so no row is left without its
 // action; once it is told gone, its screens close and the action list shows (Accion_Perdida). A
 // failing write is reported by the database's error box, then Aviso_Fallo; the answer is false.
-bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir);
+// `resultado` receives how it ended.
+bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
+                     AccionUsuario::Resultado *resultado = nullptr);
 
 // The same for a row of the action opened for a change (`fila`, its table and key): written only
 // while that row is still stored. One another copy deleted meanwhile is told by the common notice
 // and nothing is written (the row is never brought back); the screen keeps what was typed.
 bool Escribir_Fila(QWidget *propietario, ModVarCon &estado, const db::Parent &fila,
-                   const std::function<bool()> &escribir);
+                   const std::function<bool()> &escribir, AccionUsuario::Resultado *resultado = nullptr);
 
 // After a store of the program that wrote nothing: 6002 / 6014, unless it was the user's choice
 // not to wait for a file another program holds locked.
 void Aviso_Fallo(QWidget *propietario, const ModVarCon &estado);
 
-// The same for a change of the action's detail rows, which changes its costs: the action loses its
-// validated mark with it, in the database and in `estado.gtAccion`. With `fila`, the change of that
-// row, stored only while it still is (Escribir_Fila).
+// The same for a change of the action's detail rows, which changes its costs: with it the action
+// loses its validated mark and takes the cost lines its rows give (ClsKW::Graba_Costes), in the
+// database and in `estado.gtAccion`. With `fila`, the change of that row, stored only while it still
+// is (Escribir_Fila).
 bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
-                      const std::optional<db::Parent> &fila = std::nullopt);
+                      const std::optional<db::Parent> &fila = std::nullopt,
+                      AccionUsuario::Resultado *resultado = nullptr);
+
+// The action's cost lines as its rows give them, stored in the action as one user action, with its
+// cost (the typed lines as stored): `estado.gtAccion` receives them, and every line of the budget
+// is known again. Otherwise as Escribir_Accion.
+bool Graba_Costes(QWidget *propietario, ModVarCon &estado, AccionUsuario::Resultado *resultado = nullptr);
 
 // The action on the screens was told gone (another program deleted it): when `propietario` is a
 // screen of the main window, the action's screens close and the action list shows, read anew, once

@@ -58,9 +58,9 @@ struct ModVarCon {
     // user comes from.
     QString gsFormAnterior;
 
-    // The budget's cost lines (fields of gtAccion) whose editor could not read its rows: the budget
-    // shows them empty and stores nothing while one is here; the editor's Aceptar on its rows read
-    // takes its line out. Emptied whenever another action is taken up.
+    // The budget's cost lines (fields of gtAccion) whose editor could not read its rows, or store
+    // the lines they give: the budget shows them empty and stores nothing while one is here. Emptied
+    // by every store that took the lines from the rows, and whenever another action is taken up.
     QSet<const double *> costesSinLeer;
 
     // The wizard's answers of the action being classified, and whether they still wait to be

@@ -1,11 +1,14 @@
 // The cost editors of an action's budget: teaching staff, miscellaneous costs (and, with them, the
 // premises and the equipment): rows stored as accepted, totals handed back, the action's validated
-// mark cleared by every change.
+// mark cleared by every change; and the action's cost lines stored by the budget, by page 3/3 and
+// by an editor's return as the rows give them when another copy of the program changed the rows.
 #include "apps/training/screens/EditorCoste.h"
 #include "apps/training/shell/Consultas.h"
-#include "apps/training/tests/Accion.h"
+#include "apps/training/tests/AccionConFilas.h"
+#include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
+#include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/OtraCopia.h"
 #include "platform/ui/clsMensaje.h"
 #include "platform/ui/GridEX.h"
@@ -69,6 +72,38 @@ QString Persona(int n, const char *tipo, double coste, const char *dni = "123456
         .arg(QLatin1String(tipo), QLatin1String(dni));
 }
 
+// What another copy of the program does to the action's rows while this copy's screen is open:
+// `sentencia`, then, when `guarda`, the action's cost lines stored as that copy's own store does.
+bool Otra_Copia_Cambia(const ModVarCon &s, const QString &sentencia, bool guarda)
+{
+    return qxtest::En_Otra_Copia([&] {
+        if (!Consultas::Ejecutar(s.baseKW(), sentencia, {}))
+            return false;
+        if (!guarda)
+            return true;
+        T_clsKW a = ClsKW().Recupera_Accion(s.baseKW(), s.nif(), s.discrimi(), 1);
+        return ClsKW().Graba_Costes(s.baseKW(), a);
+    });
+}
+
+// The stored action read again as the action list opens it, page 3/3 shown, and stored again
+// untouched through the budget (page 3/3's button, then the budget's Aceptar): nothing changes.
+void Grabar_De_Nuevo(Plan &p)
+{
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion);
+    ModVarCon &s = p.k.estado();
+    for (const char *pantalla : {"FrmPN6", "FrmPN7", "FrmAccion"})
+        if (QWidget *w = p.k.kw->Pantalla(QString::fromLatin1(pantalla)))
+            p.k.kw->Cerrar_Pantalla(w);
+    Accion::Pasar();
+    s.gtAccion = ClsKW().Recupera_Accion(s.baseKW(), s.nif(), s.discrimi(), 1);
+    QVERIFY(p.Presupuesto());
+    p.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QVERIFY2(p.k.kw->Pantalla(QStringLiteral("FrmPN6")), qPrintable(p.e.textos().join(u'|')));
+    QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
+}
+
 } // namespace
 
 class TstCostes : public QObject {
@@ -93,6 +128,9 @@ private slots:
     void variosBaseBloqueada();
     void filaBorradaPorOtraCopia_data();
     void filaBorradaPorOtraCopia();
+    void filasDeOtraCopia_data();
+    void filasDeOtraCopia();
+    void gestionConLoGuardado();
 };
 
 void TstCostes::personaCoste_data()
@@ -415,7 +453,8 @@ void TstCostes::filaBorradaPorOtraCopia_data()
 }
 
 // A row opened with Modificar that another copy of the program deleted meanwhile: told once, not
-// brought back, and the panel keeps what was typed.
+// brought back, and the panel keeps what was typed; the list and its total behind it are read
+// again, as stored.
 void TstCostes::filaBorradaPorOtraCopia()
 {
     QFETCH(QString, pantalla);
@@ -443,6 +482,155 @@ void TstCostes::filaBorradaPorOtraCopia()
     QCOMPARE(p.dato(importe), QStringLiteral("7,00"));
     QVERIFY(p.w<QPushButton>(QStringLiteral("Boton(2)"))->isVisible());
     QCOMPARE(p.valida(), QStringLiteral("1"));
+    QCOMPARE(p.grid(persona ? "GridPER" : "GridGV")->filas(), 0);
+    QCOMPARE(p.dato(persona ? 0 : 2), QStringLiteral("0,00"));
+}
+
+namespace {
+// Where the user stores the action after another copy changed its rows.
+enum Guardar {
+    En_Presupuesto, // the budget's Aceptar, untouched
+    En_Pagina3,     // "Grabar y salir" of page 3/3
+    En_Editor,      // an editor's Aceptar, opened from the budget by `boton`
+};
+} // namespace
+
+void TstCostes::filasDeOtraCopia_data()
+{
+    QTest::addColumn<int>("guardar");
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("antes"); // the action's rows changed before its screens open
+    QTest::addColumn<QString>("otra");  // what another copy does to the rows once they are open
+    QTest::addColumn<bool>("guarda");   // that copy stores the action's cost lines too
+    QTest::addColumn<QString>("costes"); // own|external|premises|equipment|misc.|cost as stored
+    QTest::addColumn<QString>("caja");   // the box of the screen after the store that shows it
+    QTest::addColumn<QString>("muestra");
+    const QString sinPropio = QStringLiteral("DELETE FROM DBQXKWPE WHERE QXPETIPE = 'P'");
+    const QString propio500 = QStringLiteral(
+        "INSERT INTO DBQXKWPE (QXPENIF, QXPEDISCRIMI, QXPENRO, QXPENPERS, QXPEDNI, QXPELETRA, QXPENOMB, QXPENUMH,"
+        " QXPEIMPH, QXPECOSHOR, QXPETIPE) VALUES (' 12345674', 'ZZ', 1, 3, '11111111', 'H', 'IKER', 10, 50, 500, 'P')");
+    QTest::newRow("budget: another copy adds a 10 h x 50 own staff row")
+        << int(En_Presupuesto) << QString()
+        << sinPropio + QStringLiteral("; UPDATE DBQXKWAC SET QXACCPP = 0, QXACCOSTE = 1100") << propio500 << true
+        << "500.0|100.0|200.0|300.0|500.0|1600.0" << "Dato(3)" << "1.600,00";
+    QTest::newRow("budget: another copy deletes the own staff row")
+        << int(En_Presupuesto) << QString() << QString() << sinPropio << true
+        << "0.0|100.0|200.0|300.0|500.0|1100.0" << "Dato(3)" << "1.100,00";
+    QTest::newRow("budget: another program changes the miscellaneous line alone")
+        << int(En_Presupuesto) << QString() << QString() << "UPDATE DBQXKWGV SET QXGVIMPORTE = 50" << false
+        << "3000.0|100.0|200.0|300.0|50.0|3650.0" << "Dato(3)" << "3.650,00";
+    QTest::newRow("page 3/3: another copy deletes the premises")
+        << int(En_Pagina3) << QString() << QString() << "DELETE FROM DBQXKWLO" << true
+        << "3000.0|100.0|0.0|300.0|500.0|3900.0" << "Dato(3)" << "3.900,00";
+    QTest::newRow("page 3/3: another program adds other equipment alone")
+        << int(En_Pagina3) << QString() << QString()
+        << "INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ, QXEQEDESC, QXEQIMPIMP)"
+           " VALUES (' 12345674', 'ZZ', 1, 3, 'O', 'ANDAMIO', 20)"
+        << false << "3000.0|100.0|200.0|320.0|500.0|4120.0" << "Dato(3)" << "4.120,00";
+    QTest::newRow("own staff: another copy adds a row") << int(En_Editor) << "Boton(2)" << QString() << propio500 << true
+                                                       << "3500.0|100.0|200.0|300.0|500.0|4600.0" << "Dato(0)"
+                                                       << "3.500,00";
+    QTest::newRow("external staff: another program deletes its row alone")
+        << int(En_Editor) << "Boton(3)" << QString() << "DELETE FROM DBQXKWPE WHERE QXPETIPE = 'E'" << false
+        << "3000.0|0.0|200.0|300.0|500.0|4000.0" << "Dato(1)" << "0,00";
+    QTest::newRow("premises: another copy changes the amount")
+        << int(En_Editor) << "Boton(4)" << QString() << "UPDATE DBQXKWLO SET QXLOAMIMP = 250" << true
+        << "3000.0|100.0|250.0|300.0|500.0|4150.0" << "Dato(5)" << "250,00";
+    QTest::newRow("equipment: another copy deletes the owned item")
+        << int(En_Editor) << "Boton(5)" << QString() << "DELETE FROM DBQXKWEQ WHERE QXEQTIPEQ = 'P'" << true
+        << "3000.0|100.0|200.0|180.0|500.0|3980.0" << "Dato(6)" << "180,00";
+    QTest::newRow("miscellaneous: another program adds a line alone")
+        << int(En_Editor) << "Boton(6)" << QString()
+        << "INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV, QXGVCONCEPTO, QXGVIMPORTE)"
+           " VALUES (' 12345674', 'ZZ', 1, 2, 'PUBLICIDAD', 25)"
+        << false << "3000.0|100.0|200.0|300.0|525.0|4125.0" << "Dato(8)" << "525,00";
+}
+
+// A screen that stores the action's cost lines, open while another copy of the program (or another
+// program that stores no cost) changes the action's rows: the user stores through it as a person
+// does and the lines and the cost stored are what the stored rows give, whatever the screen read
+// when it opened; the screen that follows shows them; stored again untouched, nothing changes.
+void TstCostes::filasDeOtraCopia()
+{
+    QFETCH(int, guardar);
+    QFETCH(QString, boton);
+    QFETCH(QString, antes);
+    QFETCH(QString, otra);
+    QFETCH(bool, guarda);
+    QFETCH(QString, costes);
+    QFETCH(QString, caja);
+    QFETCH(QString, muestra);
+    Plan p;
+    if (!antes.isEmpty()) {
+        QVERIFY(p.e.sql("BASKW", antes));
+        ModVarCon &s = p.k.estado();
+        s.gtAccion = ClsKW().Recupera_Accion(s.baseKW(), s.nif(), s.discrimi(), 1);
+    }
+    p.k.kw->Registrar_Pantalla(QStringLiteral("FrmAccion"), [](ModVarCon &, MDISoKaw &) { return new QWidget; });
+    if (guardar == En_Pagina3)
+        QVERIFY(p.Pagina3());
+    else
+        QVERIFY(p.Presupuesto());
+    if (guardar == En_Editor) {
+        p.k.u.click(boton);
+        Accion::Pasar();
+    }
+    QVERIFY(Otra_Copia_Cambia(p.k.estado(), otra, guarda));
+    p.e.msg().limpiar();
+    p.k.u.click(guardar == En_Pagina3 ? QStringLiteral("Boton(5)") : QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QCOMPARE(p.e.textos(), QStringList());
+    QCOMPARE(p.costes(), costes);
+    if (guardar == En_Pagina3) {
+        // The list shows; the action opened from it again shows its cost as stored.
+        QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+        ModVarCon &s = p.k.estado();
+        s.gtAccion = ClsKW().Recupera_Accion(s.baseKW(), s.nif(), s.discrimi(), 1);
+        QVERIFY(p.Pagina3());
+    } else {
+        QVERIFY2(p.k.kw->Pantalla(guardar == En_Editor ? QStringLiteral("FrmPN7") : QStringLiteral("FrmPN6")),
+                 qPrintable(p.e.textos().join(u'|')));
+    }
+    QCOMPARE(p.texto(caja), muestra);
+    if (guardar == En_Editor)
+        QCOMPARE(p.texto(QStringLiteral("Dato(9)")),
+                 Numeros::Formato_Importe(costes.section(u'|', 5).toDouble()));
+    Grabar_De_Nuevo(p);
+    QCOMPARE(p.costes(), costes);
+    QCOMPARE(p.texto(QStringLiteral("Dato(3)")), Numeros::Formato_Importe(costes.section(u'|', 5).toDouble()));
+}
+
+// The management limits hold for the cost as stored: a management amount within 20 % of the cost
+// the budget shows, but beyond it of the cost another copy left meanwhile, is refused (5047),
+// nothing is stored, and the budget shows the lines as the rows give them; a smaller one is stored.
+void TstCostes::gestionConLoGuardado()
+{
+    Plan p;
+    QVERIFY(p.Presupuesto());
+    p.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("800"));
+    p.k.u.enfocar(QStringLiteral("Dato(4)"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(9)")), QStringLiteral("4.900,00"));
+    QVERIFY(Otra_Copia_Cambia(p.k.estado(), QStringLiteral("DELETE FROM DBQXKWPE WHERE QXPETIPE = 'P'"), true));
+    const QString otra = QStringLiteral("0.0|100.0|200.0|300.0|500.0|1100.0");
+    QCOMPARE(p.costes(), otra);
+    p.e.msg().limpiar();
+    p.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5047)});
+    QCOMPARE(p.e.msg().ultimo().titulo, Carga_Texto(6007));
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+    QCOMPARE(p.costes(), otra);
+    QCOMPARE(p.e.valor("BASKW", "SELECT QXACCGES FROM DBQXKWAC"), QStringLiteral("0"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(0)")), QStringLiteral("0,00"));
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(2)"));
+    p.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("200"));
+    p.k.u.enfocar(QStringLiteral("Dato(4)"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(9)")), QStringLiteral("1.300,00"));
+    p.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QVERIFY2(p.k.kw->Pantalla(QStringLiteral("FrmPN6")), qPrintable(p.e.textos().join(u'|')));
+    QCOMPARE(p.costes(), QStringLiteral("0.0|100.0|200.0|300.0|500.0|1300.0"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("1.300,00"));
 }
 
 QX_TEST(TstCostes)

@@ -14,12 +14,13 @@ using namespace kwtest;
 
 namespace {
 
-// Page 3/3 of a new type-21 action with its requested subsidy typed in; the screens that would
-// follow are stand-ins.
+// Page 3/3 of a new type-21 action (its cost all teaching material) with its requested subsidy
+// typed in; the screens that would follow are stand-ins.
 void Pagina3(Accion &a)
 {
     for (const char *nombre : {"FrmCri", "FrmCriB", "FrmAccion"})
         a.k.kw->Registrar_Pantalla(QString::fromLatin1(nombre), [](ModVarCon &, MDISoKaw &) { return new QWidget; });
+    a.k.estado().gtAccion.QXACCMD = 1000;
     a.k.estado().gtAccion.QXACCOSTE = 1000;
     a.k.estado().gtAccion.QXACINGMATSUBV = 200;
     a.k.estado().gtAccion.QXACDENOM = QStringLiteral("SOLDADURA");

@@ -1,6 +1,7 @@
 // Storing an action: the budget and financing breakdowns, the buttons of page 3/3 with their
 // checks and routing, and a whole wizard run from the toolbar to the stored action.
 #include "apps/training/screens/ReglasAccion.h"
+#include "apps/training/shell/Consultas.h"
 #include "apps/training/tests/Accion.h"
 #include "controls/date/UCFecha.h"
 #include "libs/common/Textos.h"
@@ -28,11 +29,13 @@ void Pantallas_De_Prueba(MDISoKaw &v)
         v.Registrar_Pantalla(QString::fromLatin1(nombre), [](ModVarCon &, MDISoKaw &) { return new QWidget; });
 }
 
-// Page 3/3 of a type-21 action (no modality asked) with cost and income.
+// Page 3/3 of a type-21 action (no modality asked) with cost (all of it teaching material) and
+// income.
 struct Pagina3 : Accion {
     Pagina3(double coste, double ingresos, int tipo = 21, const QString &letra = {}) : Accion(tipo, {}, letra)
     {
         Pantallas_De_Prueba(*k.kw);
+        k.estado().gtAccion.QXACCMD = coste;
         k.estado().gtAccion.QXACCOSTE = coste;
         k.estado().gtAccion.QXACINGMATSUBV = ingresos;
         k.estado().gtAccion.QXACDENOM = QStringLiteral("DISEÑO");
@@ -71,6 +74,7 @@ private slots:
 
     void siguienteGuarda();
     void siguienteRechazaSubvencion();
+    void siguienteCosteGuardado();
     void siguienteFondosPropios();
     void subvencionNegativa();
     void anteriorSinComprobar();
@@ -378,6 +382,52 @@ void TstGrabar::siguienteGuarda()
     QCOMPARE(p.respuestas(), 1);
     QVERIFY(!p.k.estado().gbAccionNueva);
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmCriB")));
+}
+
+// The subsidy is held to the cost as stored: within cost minus income as page 3/3 shows them, but
+// beyond them once another copy deleted a cost line meanwhile, Next refuses it (5026) after the
+// confirmation, stores nothing and shows the cost as the action's lines give it; a subsidy within
+// that cost is stored.
+void TstGrabar::siguienteCosteGuardado()
+{
+    Pagina3 p(1000, 200);
+    QVERIFY(p.e.sql("BASKW", "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACVAL, QXACCMD,"
+                             " QXACCVAR, QXACCOSTE) VALUES (' 12345674', 'ZZ', 1, 21, '1', 700, 300, 1000);"
+                             "INSERT INTO DBQXKWCFG (QXCFGNIF, QXCFGDISCRIMI, QXCFGIDPRO, Op16S)"
+                             " VALUES (' 12345674', 'ZZ', 1, 1);"
+                             "INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV, QXGVIMPORTE)"
+                             " VALUES (' 12345674', 'ZZ', 1, 1, 300);"));
+    ModVarCon &s = p.k.estado();
+    s.gbAccionNueva = false;
+    s.gbRespuestasPendientes = false;
+    s.gtAccion.QXACCMD = 700;
+    s.gtAccion.QXACCVAR = 300;
+    QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("1.000,00"));
+    p.subvencion(QStringLiteral("800"));
+    QVERIFY(qxtest::En_Otra_Copia([&] {
+        T_clsKW a = ClsKW().Recupera_Accion(s.baseKW(), s.nif(), s.discrimi(), 1);
+        return Consultas::Ejecutar(s.baseKW(), QStringLiteral("DELETE FROM DBQXKWGV"), {})
+            && ClsKW().Graba_Costes(s.baseKW(), a);
+    }));
+    const char *guardada = "SELECT QXACVAL || '|' || ifnull(QXACSUBV, '') || '|' || QXACCOSTE FROM DBQXKWAC";
+    QCOMPARE(p.e.valor("BASKW", guardada), QStringLiteral("1||700.0"));
+    p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::Si);
+    p.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QCOMPARE(p.e.textos(), (QStringList{Carga_Texto(5029), Carga_Texto(5026)}));
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    QCOMPARE(p.e.valor("BASKW", guardada), QStringLiteral("1||700.0"));
+    QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("700,00"));
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(5)"));
+    p.subvencion(QStringLiteral("500"));
+    p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::Si);
+    p.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5029)});
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmCriB")));
+    QCOMPARE(p.e.valor("BASKW", guardada), QStringLiteral("0|500.0|700.0"));
 }
 
 // A negative requested subsidy is refused when its box is left, as the cost editors refuse a

@@ -79,43 +79,49 @@ QString Datos()
                  .arg(n)
                  .arg(Sql(Largo(50)), Sql(Largo(50, QStringLiteral("ÑANDÚ@"))), Sql(Largo(100)));
     }
-    // Action 1's details: 10 own and 10 external teachers of 2.000.000, 10 owned premises of
-    // 1.000.000 and 5 rented of nothing, 10 owned and 10 other items of 250.000, 10 lines of
-    // 500.000, 15 work centres.
-    for (int i = 1; i <= 20; ++i)
-        s << QStringLiteral("INSERT INTO DBQXKWPE VALUES (%1, '5', '12', 'KW', '2004', 0, 1, %2, '%3', '%8', %4, %5,"
-                            " %6, %6, %6, '99', %6, 9999, 200.02, 2000000, '%7');")
-                 .arg(kNif)
-                 .arg(i)
-                 .arg(10000000 + i)
-                 .arg(Sql(Largo(50)), Sql(Largo(100)), Sql(Largo(100)))
-                 .arg(i <= 10 ? QStringLiteral("P") : QStringLiteral("E"))
-                 .arg(qxtest::letraDni(QString::number(10000000 + i)));
-    for (int i = 1; i <= 15; ++i)
-        s << QStringLiteral("INSERT INTO DBQXKWLO VALUES (%1, '5', '12', 'KW', '2004', 0, 1, %2, %3, '1234567890',"
-                            " '2003-12-31', %4, %4, %4, %5, '%6', %7, 99999999.99, %8, '2000-01-01', 99999999.99,"
-                            " 99999999.99, 0, %9, 'B12345678');")
-                 .arg(kNif)
-                 .arg(i)
-                 .arg(i % 2)
-                 .arg(Sql(Largo(50)), Sql(Largo(255)))
-                 .arg(i <= 10 ? QStringLiteral("P") : QStringLiteral("A"))
-                 .arg(Sql(Largo(255, QStringLiteral("%1 CALLE ").arg(i))))
-                 .arg(i <= 10 ? 1000000 : 0)
-                 .arg(Sql(Largo(150)));
-    for (int i = 1; i <= 20; ++i)
-        s << QStringLiteral("INSERT INTO DBQXKWEQ VALUES (%1, 1, %2, '%3', %4, '2003-12-31', %5, %6, 250000);")
-                 .arg(kNif)
-                 .arg(i)
-                 .arg(i <= 10 ? QStringLiteral("P") : QStringLiteral("O"))
-                 .arg(Sql(Largo(100)))
-                 .arg(i <= 10 ? QStringLiteral("99999999.99") : QStringLiteral("0"))
-                 .arg(i <= 10 ? QStringLiteral("250000") : QStringLiteral("0"));
-    for (int i = 1; i <= 10; ++i)
-        s << QStringLiteral("INSERT INTO DBQXKWGV VALUES (%1, '5', '12', 'KW', '2004', 0, 1, %2, %3, 500000);")
-                 .arg(kNif)
-                 .arg(i)
-                 .arg(Sql(Largo(100)));
+    // The details of actions 1 and 2, whose budget lines they give: 10 own and 10 external
+    // teachers of 2.000.000, 10 owned premises of 1.000.000 and 5 rented of nothing, 10 owned and
+    // 10 other items of 250.000, 10 lines of 500.000; action 1's 15 work centres.
+    for (int n : {1, 2}) {
+        // The action's key: its entity and number.
+        const QString accion = kNif + QStringLiteral(", %1").arg(n);
+        for (int i = 1; i <= 20; ++i)
+            s << QStringLiteral("INSERT INTO DBQXKWPE VALUES (%1, '5', '12', 'KW', '2004', 0, %9, %2, '%3', '%8', %4,"
+                                " %5, %6, %6, %6, '99', %6, 9999, 200.02, 2000000, '%7');")
+                     .arg(kNif)
+                     .arg(i)
+                     .arg(10000000 + i)
+                     .arg(Sql(Largo(50)), Sql(Largo(100)), Sql(Largo(100)))
+                     .arg(i <= 10 ? QStringLiteral("P") : QStringLiteral("E"))
+                     .arg(qxtest::letraDni(QString::number(10000000 + i)))
+                     .arg(n);
+        for (int i = 1; i <= 15; ++i)
+            s << QStringLiteral("INSERT INTO DBQXKWLO VALUES (%1, '5', '12', 'KW', '2004', 0, %2, %3, '1234567890',"
+                                " '2003-12-31', %4, %4, %4, %5, '%6', %7, 99999999.99, %8, '2000-01-01', 99999999.99,"
+                                " 99999999.99, 0, %9, 'B12345678');")
+                     .arg(kNif)
+                     .arg(QStringLiteral("%1, %2").arg(n).arg(i))
+                     .arg(i % 2)
+                     .arg(Sql(Largo(50)), Sql(Largo(255)))
+                     .arg(i <= 10 ? QStringLiteral("P") : QStringLiteral("A"))
+                     .arg(Sql(Largo(255, QStringLiteral("%1 CALLE ").arg(i))))
+                     .arg(i <= 10 ? 1000000 : 0)
+                     .arg(Sql(Largo(150)));
+        for (int i = 1; i <= 20; ++i)
+            s << QStringLiteral("INSERT INTO DBQXKWEQ VALUES (%1, %2, '%3', %4, '2003-12-31', %5, %6, 250000);")
+                     .arg(accion)
+                     .arg(20 * (n - 1) + i)
+                     .arg(i <= 10 ? QStringLiteral("P") : QStringLiteral("O"))
+                     .arg(Sql(Largo(100)))
+                     .arg(i <= 10 ? QStringLiteral("99999999.99") : QStringLiteral("0"))
+                     .arg(i <= 10 ? QStringLiteral("250000") : QStringLiteral("0"));
+        for (int i = 1; i <= 10; ++i)
+            s << QStringLiteral("INSERT INTO DBQXKWGV VALUES (%1, '5', '12', 'KW', '2004', 0, %2, %3, %4, 500000);")
+                     .arg(kNif)
+                     .arg(n)
+                     .arg(i)
+                     .arg(Sql(Largo(100)));
+    }
     for (int i = 1; i <= 15; ++i)
         s << QStringLiteral("INSERT INTO DBQXKWCT VALUES (%1, '5', '12', 'KW', '2004', 0, 1, %2, %3, '48020',"
                             " '943123456789012', %4, '9999', '281', '999');")

@@ -3,7 +3,8 @@
 // from it, shows no total and stores nothing; once the file is free a click on the list reads it.
 // The budget takes no cost from an editor whose rows could not be read.
 #include "apps/training/criteria/FrmCETR.h"
-#include "apps/training/tests/Accion.h"
+#include "apps/training/tests/AccionConFilas.h"
+#include "libs/common/Textos.h"
 #include "libs/training/ClsKWVA.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
@@ -22,31 +23,6 @@ using namespace kwtest;
 
 namespace {
 
-// Action 1 of type 8 with a row in each of its lists, its cost lines as its rows give them.
-const QString kFilas = QStringLiteral(
-    "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACDENOM, QXACDESCRIP, QXACVAL, QXACCPP,"
-    " QXACCPE, QXACCLOC, QXACCEQU, QXACCVAR, QXACCOSTE)"
-    " VALUES (' 12345674', 'ZZ', 1, 8, 'SOLDADURA', 'CURSO', '1', 3000, 100, 200, 300, 500, 4100);"
-    "INSERT INTO DBQXKWPE (QXPENIF, QXPEDISCRIMI, QXPENRO, QXPENPERS, QXPEDNI, QXPELETRA, QXPENOMB, QXPECOSHOR,"
-    " QXPETIPE) VALUES (' 12345674', 'ZZ', 1, 1, '12345678', 'Z', 'ANE', 3000, 'P'),"
-    " (' 12345674', 'ZZ', 1, 2, '87654321', 'X', 'PEIO', 100, 'E');"
-    "INSERT INTO DBQXKWLO (QXLONIF, QXLODISCRIMI, QXLONRO, QXLOLOC, QXLOTIPLOC, QXLODIRLOC, QXLOAMIMP)"
-    " VALUES (' 12345674', 'ZZ', 1, 1, 'A', 'KALE NAGUSIA 1', 200);"
-    "INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ, QXEQEDESC, QXEQEFECADQU,"
-    " QXEQEVALAMOR, QXEQEAMORACU, QXEQIMPIMP) VALUES (' 12345674', 'ZZ', 1, 1, 'P', 'TORNO', '2004-01-01', 1000,"
-    " 100, 120), (' 12345674', 'ZZ', 1, 2, 'O', 'GRUA', NULL, NULL, NULL, 180);"
-    "INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV, QXGVCONCEPTO, QXGVIMPORTE)"
-    " VALUES (' 12345674', 'ZZ', 1, 1, 'SEGUROS', 500);"
-    "INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN, QXCTRAZSOC)"
-    " VALUES (' 12345674', 'ZZ', 1, 1, 'TALLER');");
-
-const QStringList kTablas{QStringLiteral("DBQXKWAC"), QStringLiteral("DBQXKWPE"), QStringLiteral("DBQXKWLO"),
-                          QStringLiteral("DBQXKWEQ"), QStringLiteral("DBQXKWGV"), QStringLiteral("DBQXKWCT"),
-                          QStringLiteral("DBQXKWVA"), QStringLiteral("DBQXKWAX")};
-
-const char *const kCostes = "SELECT QXACCPP || '|' || QXACCPE || '|' || QXACCLOC || '|' || QXACCEQU || '|'"
-                            " || QXACCVAR || '|' || QXACCOSTE FROM DBQXKWAC WHERE QXACNRO = 1";
-
 // How the user reaches a screen.
 enum Camino {
     Barra,     // the toolbar button
@@ -54,28 +30,10 @@ enum Camino {
     Criterios, // the detail button of the work centres on the criteria's second page
 };
 
-// The action as the list opens it, on page 3/3; `criterios` stores its criteria with the work
-// centres ticked.
-struct Plan : Accion {
-    Plan() : Accion(8, kFilas)
-    {
-        ModVarCon &s = k.estado();
-        s.gtAccion = ClsKW().Recupera_Accion(s.baseKW(), s.nif(), s.discrimi(), 1);
-        s.giNroAccion = 1;
-        s.gbAccionNueva = false;
-        s.gbRespuestasPendientes = false;
-        s.gbDesdeAcciones = true;
-        ModNav::Graba_Configuracion(s, s.respuestas, 1);
-    }
-    // The budget screen, reached from page 3/3.
-    bool Presupuesto()
-    {
-        if (!Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5")))
-            return false;
-        k.u.click(QStringLiteral("Boton(3)"));
-        Pasar();
-        return k.kw->Pantalla(QStringLiteral("FrmPN7"));
-    }
+// The action with a row in each list; `Pagina_Centros` stores its criteria with the work centres
+// ticked and opens their page.
+struct Centros : Plan {
+    using Plan::Plan;
     // The criteria's second page with the work centres ticked.
     bool Pagina_Centros()
     {
@@ -92,7 +50,6 @@ struct Plan : Accion {
         Pasar();
         return w(QStringLiteral("CmdDat(61)"))->isEnabled();
     }
-    QString costes() { return e.valor("BASKW", kCostes); }
 };
 
 // What a screen that could not read its lists shows; a click on one while the file is still held
@@ -138,6 +95,27 @@ void Sin_Leer_Y_Leer(qxtest::Escenario &e, const qxtest::Usuario &u, qxtest::Blo
         QVERIFY2(!u.texto(t).isEmpty(), qPrintable(t));
 }
 
+// Opens the line's editor from the budget while another program holds the file, the wait answered
+// Cancelar (the one message), and goes back with the editor's Aceptar: the line and the total stay
+// empty. The file is free again on return.
+void Linea_Sin_Leer(Plan &p, const QString &boton, const QString &editor, const QString &linea)
+{
+    qxtest::Bloqueo bloqueo(p.k.estado().baseKW());
+    QVERIFY(bloqueo.ok);
+    p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::Cancelar);
+    p.k.u.click(boton);
+    Accion::Pasar();
+    QVERIFY(p.k.kw->Pantalla(editor));
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    p.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(p.texto(linea), QString());
+    QCOMPARE(p.texto(QStringLiteral("Dato(9)")), QString());
+}
+
 } // namespace
 
 class TstSinLeer : public QObject {
@@ -147,6 +125,10 @@ private slots:
     void listas();
     void costes_data();
     void costes();
+    void volver_data();
+    void volver();
+    void equipoSinGrabar();
+    void presupuestoSinGrabar();
 };
 
 void TstSinLeer::listas_data()
@@ -188,14 +170,14 @@ void TstSinLeer::listas()
     QFETCH(QStringList, botones);
     QFETCH(QStringList, totales);
     QFETCH(bool, enLinea);
-    Plan p;
+    Centros p;
     if (camino == Barra)
         p.k.kw->Estado_Barra(true);
     else if (camino == Desglose)
         QVERIFY(p.Presupuesto());
     else
         QVERIFY(p.Pagina_Centros());
-    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablas);
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion);
     p.e.msg().limpiar();
     qxtest::Bloqueo bloqueo(p.k.estado().baseKW());
     QVERIFY(bloqueo.ok);
@@ -225,7 +207,7 @@ void TstSinLeer::listas()
         QVERIFY2(p.k.kw->Pantalla(pantalla), qPrintable(p.e.textos().join(u'|')));
         comprobar(p.k.u);
     }
-    QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablas), antes);
+    QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
 }
 
 void TstSinLeer::costes_data()
@@ -233,46 +215,38 @@ void TstSinLeer::costes_data()
     QTest::addColumn<QString>("boton");
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("linea"); // the budget's box of the editor's line
-    QTest::newRow("own staff") << "Boton(2)" << "FrmPERSO" << "Dato(0)";
-    QTest::newRow("external staff") << "Boton(3)" << "FrmPERSO" << "Dato(1)";
-    QTest::newRow("premises") << "Boton(4)" << "FrmLocG" << "Dato(5)";
-    QTest::newRow("equipment") << "Boton(5)" << "FrmEqui" << "Dato(6)";
-    QTest::newRow("miscellaneous") << "Boton(6)" << "FrmVario" << "Dato(8)";
+    QTest::addColumn<QString>("nombre"); // the line as the budget's notice names it
+    QTest::newRow("own staff") << "Boton(2)" << "FrmPERSO" << "Dato(0)" << "Coste profesorado: Propio";
+    QTest::newRow("external staff") << "Boton(3)" << "FrmPERSO" << "Dato(1)" << "Coste profesorado: Externo";
+    QTest::newRow("premises") << "Boton(4)" << "FrmLocG" << "Dato(5)" << "Locales";
+    QTest::newRow("equipment") << "Boton(5)" << "FrmEqui" << "Dato(6)" << "Equipos";
+    QTest::newRow("miscellaneous") << "Boton(6)" << "FrmVario" << "Dato(8)" << "Varios a especificar";
 }
 
 // A cost editor opened from the budget that could not read its rows hands nothing back: the line
-// and the total stay empty, the budget stores nothing and sends the user to the line's editor;
-// read there once the file is free, the line comes back and the budget stores the same costs.
+// and the total stay empty, the budget stores nothing: its Aceptar says why, naming the line, and
+// offers the way back; declined, the focus goes to the line's editor button. Read there once the
+// file is free, the line comes back and the budget stores the same costs.
 void TstSinLeer::costes()
 {
     QFETCH(QString, boton);
     QFETCH(QString, editor);
     QFETCH(QString, linea);
+    QFETCH(QString, nombre);
     Plan p;
     QVERIFY(p.Presupuesto());
     const QString costes = QStringLiteral("3000.0|100.0|200.0|300.0|500.0|4100.0");
     QCOMPARE(p.costes(), costes);
     const QString mostrada = p.texto(linea);
-    {
-        qxtest::Bloqueo bloqueo(p.k.estado().baseKW());
-        QVERIFY(bloqueo.ok);
-        p.e.msg().limpiar();
-        p.e.msg().responder(clsMensaje::Cancelar);
-        p.k.u.click(boton);
-        Accion::Pasar();
-        QVERIFY(p.k.kw->Pantalla(editor));
-        QCOMPARE(p.e.msg().cuenta(), 1);
-        p.k.u.click(QStringLiteral("Boton(1)"));
-        Accion::Pasar();
-        QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
-        QCOMPARE(p.texto(linea), QString());
-        QCOMPARE(p.texto(QStringLiteral("Dato(9)")), QString());
-    }
+    Linea_Sin_Leer(p, boton, editor, linea);
     p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::No);
     p.k.u.click(QStringLiteral("Boton(1)"));
     Accion::Pasar();
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
-    QCOMPARE(p.e.msg().cuenta(), 0);
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(p.e.msg().ultimo().titulo, ModUtil::Carga_Texto(6001));
+    QCOMPARE(p.e.msg().ultimo().texto, ModUtil::Carga_Texto(5095).arg(nombre));
     QCOMPARE(p.costes(), costes);
     QCOMPARE(QApplication::focusWidget()->objectName(), boton);
 
@@ -287,6 +261,129 @@ void TstSinLeer::costes()
     Accion::Pasar();
     QVERIFY2(p.k.kw->Pantalla(QStringLiteral("FrmPN6")), qPrintable(p.e.textos().join(u'|')));
     QCOMPARE(p.costes(), costes);
+}
+
+void TstSinLeer::volver_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("linea");
+    QTest::addColumn<QString>("aviso"); // the notice as the user reads it
+    QTest::newRow("own staff") << "C" << "Boton(2)" << "FrmPERSO" << "Dato(0)"
+                               << "No se han podido leer los costes de la línea «Coste profesorado: Propio», y sin"
+                                  " ellos no se puede grabar el desglose. ¿Desea volver a la página 3 / 3 sin grabar"
+                                  " nada? Si no, pulse el botón de la línea para leerlos de nuevo.";
+    QTest::newRow("own staff, Basque") << "E" << "Boton(2)" << "FrmPERSO" << "Dato(0)"
+                                       << "Ezin izan dira «Irakasleen kostua: Berekoak» lerroko kostuak irakurri, eta"
+                                          " haiek gabe ezin da xehapena gorde. 3 / 3 orrira itzuli nahi duzu ezer gorde"
+                                          " gabe? Bestela, sakatu lerroaren botoia berriro irakurtzeko.";
+    QTest::newRow("premises, Basque") << "E" << "Boton(4)" << "FrmLocG" << "Dato(5)"
+                                      << "Ezin izan dira «Lokalak» lerroko kostuak irakurri, eta haiek gabe ezin da"
+                                         " xehapena gorde. 3 / 3 orrira itzuli nahi duzu ezer gorde gabe? Bestela,"
+                                         " sakatu lerroaren botoia berriro irakurtzeko.";
+    QTest::newRow("miscellaneous") << "C" << "Boton(6)" << "FrmVario" << "Dato(8)"
+                                   << "No se han podido leer los costes de la línea «Varios a especificar», y sin"
+                                      " ellos no se puede grabar el desglose. ¿Desea volver a la página 3 / 3 sin"
+                                      " grabar nada? Si no, pulse el botón de la línea para leerlos de nuevo.";
+}
+
+// The budget with a line unread, the file free again or not: its Aceptar tells why in the user's
+// language and its way back, taken, shows page 3/3 with nothing stored, the amounts typed kept in
+// the action (page 3/3's cost counts them); stored from there, they are stored with the lines as
+// the rows give them.
+void TstSinLeer::volver()
+{
+    QFETCH(QString, letra);
+    QFETCH(QString, boton);
+    QFETCH(QString, editor);
+    QFETCH(QString, linea);
+    QFETCH(QString, aviso);
+    Plan p(letra);
+    QVERIFY(p.Presupuesto());
+    p.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("100"));
+    Linea_Sin_Leer(p, boton, editor, linea);
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion);
+    p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::Si);
+    p.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(p.e.msg().ultimo().texto, aviso);
+    QCOMPARE(p.e.msg().ultimo().titulo,
+             letra == u"C" ? QStringLiteral("Datos incompletos.") : QStringLiteral("Datuak ez daude osorik."));
+    QVERIFY2(p.k.kw->Pantalla(QStringLiteral("FrmPN6")), qPrintable(p.e.textos().join(u'|')));
+    QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+    QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
+    QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("4.200,00"));
+    QCOMPARE(p.e.errores().count(), 0);
+
+    p.k.kw->Registrar_Pantalla(QStringLiteral("FrmAccion"), [](ModVarCon &, MDISoKaw &) { return new QWidget; });
+    p.k.u.click(QStringLiteral("Boton(5)"));
+    Accion::Pasar();
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+    QCOMPARE(p.costes(), QStringLiteral("3000.0|100.0|200.0|300.0|500.0|4200.0"));
+    QCOMPARE(p.e.valor("BASKW", "SELECT QXACCGES FROM DBQXKWAC"), QStringLiteral("100"));
+}
+
+// The equipment editor left with a changed row while another program holds the file, the wait
+// answered Cancelar: its Aceptar cannot store the row and offers the way back to the budget without
+// it; declined, the editor stays with the row as typed; taken, the budget shows the line unknown
+// and nothing is stored.
+void TstSinLeer::equipoSinGrabar()
+{
+    Plan p;
+    QVERIFY(p.Presupuesto());
+    p.k.u.click(QStringLiteral("Boton(5)"));
+    Accion::Pasar();
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmEqui")));
+    p.k.u.editarCelda(QStringLiteral("GridOTR"), 1, 1, QStringLiteral("GRUA GRANDE"));
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion);
+    {
+        qxtest::Bloqueo bloqueo(p.k.estado().baseKW());
+        QVERIFY(bloqueo.ok);
+        const auto aceptar = [&](int respuesta) {
+            p.e.msg().limpiar();
+            p.e.msg().responder({clsMensaje::Cancelar, respuesta});
+            p.k.u.click(QStringLiteral("Boton(1)"));
+            Accion::Pasar();
+            QCOMPARE(p.e.msg().cuenta(), 2);
+            QCOMPARE(p.e.msg().mostrados().first().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+            QCOMPARE(p.e.msg().ultimo().titulo, ModUtil::Carga_Texto(6002));
+            QCOMPARE(p.e.msg().ultimo().texto, ModUtil::Carga_Texto(5096));
+        };
+        aceptar(clsMensaje::No);
+        QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmEqui")));
+        QCOMPARE(p.w<GridEX>(QStringLiteral("GridOTR"))->valor(1).toString(), QStringLiteral("GRUA GRANDE"));
+        aceptar(clsMensaje::Si);
+        QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmEqui")));
+        QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+        QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QString());
+        QCOMPARE(p.texto(QStringLiteral("Dato(9)")), QString());
+    }
+    QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+// The budget's Aceptar while another program holds the file, the wait answered Cancelar: the store
+// fails, told by that question alone, and the budget goes back to page 3/3 all the same, nothing
+// stored, the amount typed kept in the action (page 3/3's cost counts it).
+void TstSinLeer::presupuestoSinGrabar()
+{
+    Plan p;
+    QVERIFY(p.Presupuesto());
+    p.k.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("100"));
+    p.k.u.enfocar(QStringLiteral("Dato(4)"));
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion);
+    Con_Base_Bloqueada(p.e, p.k.estado().baseKW(), [&] {
+        p.k.u.click(QStringLiteral("Boton(1)"));
+        Accion::Pasar();
+    });
+    QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
+    QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("4.200,00"));
+    QCOMPARE(p.e.errores().count(), 0);
 }
 
 QX_TEST(TstSinLeer)

@@ -1,6 +1,7 @@
 #include "libs/training/ClsKW.h"
 #include "libs/training/ClsKWVA.h"
 #include "libs/training/ClsKWVB.h"
+#include "libs/training/CostesKW.h"
 #include "libs/training/TablaKW.h"
 #include "libs/common/Fechas.h"
 #include "platform/db/Bootstrap.h"
@@ -72,6 +73,14 @@ QStringList diferencias(const R &a, const R &b)
 // Equal records; otherwise the fields that differ are named.
 #define QCOMPARE_REGISTRO(a, b) QVERIFY2((a) == (b), qPrintable(diferencias((a), (b)).join(u'\n')))
 
+// An action as it is stored without cost rows: the five lines the rows give are 0 and its cost is
+// that of its typed lines.
+T_clsKW sinFilasDeCoste(T_clsKW a)
+{
+    kw::Poner_Costes(a, {});
+    return a;
+}
+
 QVariant valor(const QString &base, const QString &sql, const QVariantList &params = {})
 {
     db::Connection c;
@@ -106,6 +115,10 @@ private slots:
     void idaYVuelta();
 
     void nuevoNoDuplica();
+    void costesDeLasFilas_data();
+    void costesDeLasFilas();
+    void costesSinAccion();
+    void costesDelNumeroGrabado();
     void fechasVacias();
     void fechaImposible();
     void nulosSeLeenVacios();
@@ -220,8 +233,10 @@ void TstTraining::inicializaValoraciones()
 
 // Every field of R saved twice under one key, first with `modo` (the row is missing, so Modificar
 // inserts it), then with Modificar and other values over the row; each save read back.
+// `guardado` gives the record as it is stored, when the store takes some fields from elsewhere.
 template <class R, class Graba, class Lee>
-static void idaYVueltaDe(const QString &prefijo, int modo, Graba graba, Lee lee)
+static void idaYVueltaDe(const QString &prefijo, int modo, Graba graba, Lee lee,
+                         R (*guardado)(R) = [](R r) { return r; })
 {
     for (int semilla : {1, 2}) {
         const R r = relleno<R>(prefijo, kNif, kDis, 3, semilla);
@@ -229,7 +244,7 @@ static void idaYVueltaDe(const QString &prefijo, int modo, Graba graba, Lee lee)
         bool ok = false;
         const R leido = lee(&ok);
         QVERIFY(ok);
-        QCOMPARE_REGISTRO(leido, r);
+        QCOMPARE_REGISTRO(leido, guardado(r));
     }
 }
 
@@ -254,9 +269,10 @@ void TstTraining::idaYVuelta()
         idaYVueltaDe<T_clsKW>(QStringLiteral("QXAC"), modo,
             [&](Modo_Grabar m, const T_clsKW &r) {
                 T_clsKW a = r;
-                return kw.Graba_Accion(m_base, m, a) && a == r;
+                return kw.Graba_Accion(m_base, m, a) && a == sinFilasDeCoste(r);
             },
-            [&](bool *ok) { return ClsKW().Recupera_Accion(m_base, kNif, kDis, 3, ok); });
+            [&](bool *ok) { return ClsKW().Recupera_Accion(m_base, kNif, kDis, 3, ok); },
+            sinFilasDeCoste);
         QCOMPARE(filas(m_base, QStringLiteral("DBQXKWAC"), QStringLiteral("QXAC"), kNif, kDis, 3), 1);
     } else if (registro == QStringLiteral("T_clsValA")) {
         ClsKWVA va;
@@ -287,7 +303,7 @@ void TstTraining::nuevoNoDuplica()
     QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Nuevo, otra));
     QCOMPARE(otra.QXACNRO, 2);
     QCOMPARE(errores.count(), 0);
-    QVERIFY(ClsKW().Recupera_Accion(m_base, kNif, kDis, 1) == primera);
+    QVERIFY(ClsKW().Recupera_Accion(m_base, kNif, kDis, 1) == sinFilasDeCoste(primera));
     QCOMPARE(ClsKW().Recupera_Accion(m_base, kNif, kDis, 2).QXACDENOM, otra.QXACDENOM);
     // Modificar with the key in another case changes that row and keeps its stored key.
     T_clsKW cambiada = relleno<T_clsKW>(QStringLiteral("QXAC"), kNif.toLower(), kDis, 1, 3);
@@ -307,6 +323,125 @@ void TstTraining::nuevoNoDuplica()
         QVERIFY2(e.text.endsWith(QStringLiteral(" - ") + Textos::Texto_Comun(8, QStringLiteral("C"))), qPrintable(e.text));
     QCOMPARE(filas(m_base, QStringLiteral("DBQXKWVA"), QStringLiteral("QXVA"), kNif, kDis, 1), 1);
     QCOMPARE(filas(m_base, QStringLiteral("DBQXKWVAM"), QStringLiteral("QXVA"), kNif, kDis, 1), 0);
+}
+
+// Cost rows of action 3 of entity E1 (staff of both kinds, premises, equipment of both kinds,
+// miscellaneous costs), and rows of its neighbour action 4 and of another entity's action 3 that
+// are not its own.
+static QString filasDeCoste()
+{
+    QString sql = QStringLiteral(
+        "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACCPP, QXACCGES, QXACCCON, QXACCMD, QXACCOSTE)"
+        " VALUES ('E1', '01', 3, 9999, 10, 5, 2.5, 99999);");
+    for (const QString &k : {QStringLiteral("'E1', '01', 3"), QStringLiteral("'E1', '01', 4"),
+                             QStringLiteral("'E2', '01', 3")}) {
+        const int veces = k == u"'E1', '01', 3" ? 1 : 1000;
+        sql += QStringLiteral(
+                   "INSERT INTO DBQXKWPE (QXPENIF, QXPEDISCRIMI, QXPENRO, QXPENPERS, QXPECOSHOR, QXPETIPE)"
+                   " VALUES (%1, 1, %2, 'P'), (%1, 2, %3, 'P'), (%1, 3, %4, 'E');"
+                   "INSERT INTO DBQXKWLO (QXLONIF, QXLODISCRIMI, QXLONRO, QXLOLOC, QXLOAMIMP) VALUES (%1, 1, %5);"
+                   "INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ, QXEQIMPIMP)"
+                   " VALUES (%1, %6, 'P', %7), (%1, %8, 'O', %9);"
+                   "INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV, QXGVIMPORTE)"
+                   " VALUES (%1, 1, %10), (%1, 2, NULL);")
+                   .arg(k)
+                   .arg(1000.004 * veces)
+                   .arg(2000 * veces)
+                   .arg(50.5 * veces)
+                   .arg(20.255 * veces)
+                   .arg(sql.size())
+                   .arg(120 * veces)
+                   .arg(sql.size() + 1)
+                   .arg(180.5 * veces)
+                   .arg(7 * veces);
+    }
+    return sql;
+}
+
+void TstTraining::costesDeLasFilas_data()
+{
+    QTest::addColumn<bool>("accion"); // stored by Graba_Accion, or its lines by Graba_Costes
+    QTest::newRow("Graba_Accion") << true;
+    QTest::newRow("Graba_Costes") << false;
+}
+
+// The five lines are the sums of the action's own rows, each to the cent, whatever the record held;
+// the cost adds the typed lines (Graba_Costes: as stored; the record's cost with its own). The
+// record receives what was stored, and storing it again changes nothing.
+void TstTraining::costesDeLasFilas()
+{
+    QFETCH(bool, accion);
+    QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"), filasDeCoste()));
+    qxtest::ErrorRecorder errores;
+    ClsKW kw;
+    T_clsKW a = kw.Recupera_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 3);
+    a.QXACCPE = 77;
+    a.QXACCLOC = 88;
+    a.QXACCGES = accion ? 10 : 1000; // typed and not stored, for Graba_Costes
+    QVERIFY(accion ? kw.Graba_Accion(m_base, Modo_Grabar::Modificar, a) : kw.Graba_Costes(m_base, a));
+    QCOMPARE(errores.count(), 0);
+    const QString guardado = QStringLiteral("3000.0|50.5|20.26|300.5|7.0|10.0|3395.76");
+    const char *consulta = "SELECT QXACCPP || '|' || QXACCPE || '|' || QXACCLOC || '|' || QXACCEQU || '|' || QXACCVAR"
+                           " || '|' || QXACCGES || '|' || QXACCOSTE FROM DBQXKWAC WHERE QXACNIF = 'E1' AND QXACNRO = 3";
+    QCOMPARE(valor(m_base, QString::fromLatin1(consulta)).toString(), guardado);
+    QCOMPARE(a.QXACCPP, 3000.0);
+    QCOMPARE(a.QXACCPE, 50.5);
+    QCOMPARE(a.QXACCLOC, 20.26);
+    QCOMPARE(a.QXACCEQU, 300.5);
+    QCOMPARE(a.QXACCVAR, 7.0);
+    QCOMPARE(a.QXACCOSTE, accion ? 3395.76 : 4385.76);
+    if (accion)
+        QCOMPARE_REGISTRO(ClsKW().Recupera_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 3), a);
+    for (int vez = 0; vez < 2; ++vez) {
+        T_clsKW otra = ClsKW().Recupera_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 3);
+        QVERIFY(accion ? kw.Graba_Accion(m_base, Modo_Grabar::Modificar, otra) : kw.Graba_Costes(m_base, otra));
+        QCOMPARE(valor(m_base, QString::fromLatin1(consulta)).toString(), guardado);
+    }
+    // The rows change: the next store follows them.
+    QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"),
+                           QStringLiteral("DELETE FROM DBQXKWPE WHERE QXPENIF = 'E1' AND QXPENRO = 3 AND QXPETIPE = 'P';"
+                                          "UPDATE DBQXKWGV SET QXGVIMPORTE = 1 WHERE QXGVNIF = 'E1' AND QXGVNRO = 3;")));
+    QVERIFY(accion ? kw.Graba_Accion(m_base, Modo_Grabar::Modificar, a) : kw.Graba_Costes(m_base, a));
+    QCOMPARE(valor(m_base, QString::fromLatin1(consulta)).toString(),
+             QStringLiteral("0.0|50.5|20.26|300.5|2.0|10.0|390.76"));
+    QCOMPARE(a.QXACCPP, 0.0);
+    QCOMPARE(errores.count(), 0);
+}
+
+// An action that is not stored has no lines to store: reported once, nothing written.
+void TstTraining::costesSinAccion()
+{
+    qxtest::ErrorRecorder errores;
+    T_clsKW a = sinFilasDeCoste(relleno<T_clsKW>(QStringLiteral("QXAC"), kNif, kDis, 3, 1));
+    const T_clsKW antes = a;
+    QVERIFY(!ClsKW().Graba_Costes(m_base, a));
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(errores.entries.first().title, QStringLiteral("KW04LIB"));
+    QCOMPARE_REGISTRO(a, antes);
+    QCOMPARE(filas(m_base, QStringLiteral("DBQXKWAC"), QStringLiteral("QXAC"), kNif, kDis, 3), 0);
+}
+
+// A new action whose number another program took meanwhile, with rows: stored under the next
+// number, it takes none of that action's rows.
+void TstTraining::costesDelNumeroGrabado()
+{
+    ClsKW kw;
+    T_clsKW nueva = kw.Inicializa_Accion(QStringLiteral("E1"), QStringLiteral("01"), {}, m_base);
+    nueva.QXACNIF = QStringLiteral("E1");
+    nueva.QXACDISCRIMI = QStringLiteral("01");
+    nueva.QXACCMD = 40;
+    QCOMPARE(nueva.QXACNRO, 1);
+    QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"),
+                           QStringLiteral("INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO) VALUES ('E1', '01', 1);"
+                                          "INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV, QXGVIMPORTE)"
+                                          " VALUES ('E1', '01', 1, 1, 500);")));
+    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Nuevo, nueva));
+    QCOMPARE(nueva.QXACNRO, 2);
+    QCOMPARE(nueva.QXACCVAR, 0.0);
+    QCOMPARE(nueva.QXACCOSTE, 40.0);
+    QCOMPARE(valor(m_base, QStringLiteral("SELECT QXACCVAR || '|' || QXACCOSTE FROM DBQXKWAC WHERE QXACNRO = 2"))
+                 .toString(),
+             QStringLiteral("0.0|40.0"));
 }
 
 void TstTraining::fechasVacias()

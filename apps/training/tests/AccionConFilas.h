@@ -1,0 +1,70 @@
+#pragma once
+// A stored action with a row in each of its lists, opened from the action list.
+#include "apps/training/tests/Accion.h"
+#include "libs/training/ClsKW.h"
+
+#include <QStringList>
+
+namespace kwtest {
+
+// Action 1 of type 8, validated, with a row in each of its lists, its cost lines as its rows give
+// them: own staff 3.000, external 100, premises 200, equipment 120 owned and 180 other, one
+// miscellaneous line of 500; cost 4.100. One work centre.
+inline const QString kFilasAccion = QStringLiteral(
+    "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACDENOM, QXACDESCRIP, QXACVAL, QXACCPP,"
+    " QXACCPE, QXACCLOC, QXACCEQU, QXACCVAR, QXACCOSTE)"
+    " VALUES (' 12345674', 'ZZ', 1, 8, 'SOLDADURA', 'CURSO', '1', 3000, 100, 200, 300, 500, 4100);"
+    "INSERT INTO DBQXKWPE (QXPENIF, QXPEDISCRIMI, QXPENRO, QXPENPERS, QXPEDNI, QXPELETRA, QXPENOMB, QXPECOSHOR,"
+    " QXPETIPE) VALUES (' 12345674', 'ZZ', 1, 1, '12345678', 'Z', 'ANE', 3000, 'P'),"
+    " (' 12345674', 'ZZ', 1, 2, '87654321', 'X', 'PEIO', 100, 'E');"
+    "INSERT INTO DBQXKWLO (QXLONIF, QXLODISCRIMI, QXLONRO, QXLOLOC, QXLOTIPLOC, QXLODIRLOC, QXLOAMIMP)"
+    " VALUES (' 12345674', 'ZZ', 1, 1, 'A', 'KALE NAGUSIA 1', 200);"
+    "INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ, QXEQEDESC, QXEQEFECADQU,"
+    " QXEQEVALAMOR, QXEQEAMORACU, QXEQIMPIMP) VALUES (' 12345674', 'ZZ', 1, 1, 'P', 'TORNO', '2004-01-01', 1000,"
+    " 100, 120), (' 12345674', 'ZZ', 1, 2, 'O', 'GRUA', NULL, NULL, NULL, 180);"
+    "INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV, QXGVCONCEPTO, QXGVIMPORTE)"
+    " VALUES (' 12345674', 'ZZ', 1, 1, 'SEGUROS', 500);"
+    "INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN, QXCTRAZSOC)"
+    " VALUES (' 12345674', 'ZZ', 1, 1, 'TALLER');");
+
+// The tables the action's screens write.
+inline const QStringList kTablasAccion{QStringLiteral("DBQXKWAC"), QStringLiteral("DBQXKWPE"),
+                                       QStringLiteral("DBQXKWLO"), QStringLiteral("DBQXKWEQ"),
+                                       QStringLiteral("DBQXKWGV"), QStringLiteral("DBQXKWCT"),
+                                       QStringLiteral("DBQXKWVA"), QStringLiteral("DBQXKWAX")};
+
+// The stored cost lines of action 1 and its cost: "own|external|premises|equipment|misc.|cost".
+inline const char *const kCostes = "SELECT QXACCPP || '|' || QXACCPE || '|' || QXACCLOC || '|' || QXACCEQU || '|'"
+                                   " || QXACCVAR || '|' || QXACCOSTE FROM DBQXKWAC WHERE QXACNRO = 1";
+
+// The action as the list opens it (read into the state, its answers stored), no screen open yet;
+// `letra` ("C", "E") is the user's language when given.
+struct Plan : Accion {
+    explicit Plan(const QString &letra = {}) : Accion(8, kFilasAccion, letra)
+    {
+        ModVarCon &s = k.estado();
+        s.gtAccion = ClsKW().Recupera_Accion(s.baseKW(), s.nif(), s.discrimi(), 1);
+        s.giNroAccion = 1;
+        s.gbAccionNueva = false;
+        s.gbRespuestasPendientes = false;
+        s.gbDesdeAcciones = true;
+        ModNav::Graba_Configuracion(s, s.respuestas, 1);
+    }
+    // Page 3/3 of the action, as page 2/3 leaves to it.
+    bool Pagina3()
+    {
+        return Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5"));
+    }
+    // The budget screen, reached from page 3/3 by its button (which stores the action first).
+    bool Presupuesto()
+    {
+        if (!Pagina3())
+            return false;
+        k.u.click(QStringLiteral("Boton(3)"));
+        Pasar();
+        return k.kw->Pantalla(QStringLiteral("FrmPN7"));
+    }
+    QString costes() { return e.valor("BASKW", kCostes); }
+};
+
+} // namespace kwtest
