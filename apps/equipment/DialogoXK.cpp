@@ -43,7 +43,7 @@ DialogoXK::DialogoXK(ModVarCon &var, const QString &nombre, int titulo, int subt
 bool DialogoXK::Grabar(const std::function<bool()> &escrituras, const std::optional<db::Parent> &fila)
 {
     RelojArena reloj;
-    return m_var.En_Una_Accion([&] { return escrituras() && (!m_despues || m_despues()); }, this, fila);
+    return m_var.En_Una_Accion(escrituras, this, fila);
 }
 
 bool DialogoXK::Prepara_Nueva(qint32 &numero, Numeracion numerar)

@@ -53,33 +53,26 @@ bool grabaProyecto(ClsXK &xk, const QString &base, T_clsXK &p, int vuelta)
     return a.active() && xk.fgb_Graba_Proyecto(base, Modo_Grabar::Modificar, p) && a.commit();
 }
 
-// A cost item's "Aceptar": the item and the project's cost totals.
+// A cost item's "Aceptar": the item with the project's cost totals, then the totals read back for
+// the page.
 bool cambiaCoste(ClsXK &xk, const QString &base, T_clsXK &p, int vuelta)
 {
     db::UserAction a(base);
-    if (!a.active()
-        || !xk.pg_Modificar_Coste(base, kNif, kDis, p.QXPRSERV, p.QXPRTIPO, p.QXPRSUBTIPO, p.QXPRANIO, p.QXPRNUMEXP,
-                                  p.QXPRIDPRO, 7, QStringLiteral("A"), QStringLiteral("Coste 7"), 700 + vuelta % 2))
-        return false;
-    p.QXPRTOAD = xk.fgd_Obten_Coste(base, kNif, kDis, p.QXPRIDPRO, QStringLiteral("AD"));
-    p.QXPRTOIN = xk.fgd_Obten_Coste(base, kNif, kDis, p.QXPRIDPRO, QStringLiteral("IN"));
-    p.QXPRTOAI = xk.fgd_Obten_Coste(base, kNif, kDis, p.QXPRIDPRO, QStringLiteral("AI"));
-    return xk.fgb_Graba_Proyecto_Costes(base, Modo_Grabar::Modificar, p) && a.commit();
+    return a.active()
+        && xk.pg_Modificar_Coste(base, kNif, kDis, p.QXPRSERV, p.QXPRTIPO, p.QXPRSUBTIPO, p.QXPRANIO, p.QXPRNUMEXP,
+                                 p.QXPRIDPRO, 7, QStringLiteral("A"), QStringLiteral("Coste 7"), 700 + vuelta % 2)
+        && a.commit() && xk.fgb_Recupera_Totales(base, p);
 }
 
-// A family's "Aceptar": the family row and the project's course totals.
+// A family's "Aceptar": the family row with the project's course totals, then the totals read back
+// for the page.
 bool cambiaFamilia(ClsXK &xk, const QString &base, T_clsXK &p, int vuelta)
 {
     db::UserAction a(base);
-    if (!a.active()
-        || !a.connection().exec(QStringLiteral("UPDATE DBQXXKF2 SET QXPRNCUR = ? WHERE QXPRNIF = ? AND QXPRDISCRIMI = ?"
-                                               " AND QXPRIDPRO = ? AND QXPRIDFA = 'F07'"),
-                                {7 + vuelta % 2, kNif, kDis, p.QXPRIDPRO}))
-        return false;
-    p.QXPRTOCU = qint32(xk.fgl_Obten_Total(base, kNif, kDis, p.QXPRIDPRO, QStringLiteral("QXPRTOCU")));
-    p.QXPRTCA2 = qint32(xk.fgl_Obten_Total(base, kNif, kDis, p.QXPRIDPRO, QStringLiteral("QXPRTCA2")));
-    p.QXPRPORC = p.QXPRTOCU ? double(p.QXPRTCA2) / p.QXPRTOCU * 100 : 0;
-    return xk.fgb_Graba_Proyecto_Totales(base, Modo_Grabar::Modificar, p) && a.commit();
+    return a.active()
+        && xk.pg_Graba_Familia(base, p, QStringLiteral("G"), QStringLiteral("F07"), QStringLiteral("F07"),
+                               7 + vuelta % 2, {}, true)
+        && a.commit() && xk.fgb_Recupera_Totales(base, p);
 }
 
 void imprime(const char *que, const Serie &s)
