@@ -50,10 +50,8 @@ bool DialogoXK::Prepara_Nueva(qint32 &numero, Numeracion numerar)
 {
     if (!m_var.Asegura_Proyecto())
         return false;
-    if (numero == 0) {
-        ClsXK xk;
-        numero = (xk.*numerar)(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO);
-    }
+    ClsXK xk;
+    numero = (xk.*numerar)(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO);
     return numero != 0;
 }
 

@@ -30,7 +30,8 @@ protected:
     // stored row a change writes, which must still be stored.
     bool Grabar(const std::function<bool()> &escrituras, const std::optional<db::Parent> &fila = std::nullopt);
     // Inside Grabar, for a new row: the project stored first when it never was, and the row's
-    // number (taken again when the one of the opening could not be read). False when either fails.
+    // number taken in the same user action (another copy of the program may have taken the one
+    // of the opening meanwhile). False when either fails.
     using Numeracion = qint32 (ClsXK::*)(const QString &, const QString &, const QString &, qint32);
     bool Prepara_Nueva(qint32 &numero, Numeracion numerar);
     // The control that has the focus when the dialog opens.

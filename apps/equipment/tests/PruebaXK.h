@@ -150,6 +150,23 @@ inline void abrirProyecto(ProgramaXK &p, int fila = 1)
     QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
 }
 
+// The project of list row `fila` opened on page `pagina` of its path (row 1 an equipment project,
+// any other a management-costs one), from the main window, the list or a page, which is left
+// without storing.
+inline void abrirEnPagina(ProgramaXK &p, int fila, int pagina)
+{
+    for (const char *abierta : {"FrmPNE1", "FrmPNE2", "FrmPNE3", "FrmPNE4", "FrmPNE5", "FrmPNG1", "FrmPNG2"})
+        if (p.pantalla(QLatin1String(abierta)))
+            p.u.click(QStringLiteral("Boton(0)"));
+    abrirProyecto(p, fila);
+    const QString prefijo = fila == 1 ? QStringLiteral("FrmPNE") : QStringLiteral("FrmPNG");
+    for (int i = 1; i < pagina; ++i) {
+        QVERIFY(p.pantalla(prefijo + QString::number(i)));
+        p.u.click(QStringLiteral("Boton(1)"));
+    }
+    QVERIFY(p.pantalla(prefijo + QString::number(pagina)));
+}
+
 // From the main window, a new project with that description and activity (0 equipment, 1
 // management costs): the first page of its path.
 inline void nuevoProyecto(ProgramaXK &p, const QString &descripcion, int actividad)
