@@ -5,6 +5,7 @@
 #include "apps/shared/Programa.h"
 #include "libs/common/Textos.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
@@ -77,6 +78,29 @@ struct ProgramaXK {
     std::unique_ptr<MDISoXK> v;
     qxtest::Usuario u;
 };
+
+// Project 1 of the test entity for equipment with a row in each of its lists, project 2 for
+// management costs with a family, both with the totals their rows give.
+inline QString proyectosConFilas()
+{
+    return QStringLiteral("INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO,"
+                          " QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO, QXPRTISB, QXPRTOAD, QXPRTOAI, QXPRTOCU) VALUES"
+                          " (%1, 1, 'Aula de robótica', 'E', 900, 900, 0), (%1, 2, 'Gestión', 'G', 0, 0, 3);"
+                          "INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 10, NULL);"
+                          "INSERT INTO DBQXXKAI VALUES (%1, 1, 1, 'A', 'Brazo robótico', 900);"
+                          "INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2002', 'Gobierno', 1500, 1000);"
+                          "INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'B2', 'Alfa', 'Zuriñe', '900');"
+                          "INSERT INTO DBQXXKF2 VALUES (%1, 2, '05', 3, NULL, 0);")
+        .arg(QStringLiteral("' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0"));
+}
+
+// Every stored row of the project tables, one line each.
+inline QStringList guardado(const ProgramaXK &p)
+{
+    return qxtest::Foto(p.e, QStringLiteral("BASXK"),
+                        {QStringLiteral("DBQXXKPR"), QStringLiteral("DBQXXKF1"), QStringLiteral("DBQXXKF2"),
+                         QStringLiteral("DBQXXKAI"), QStringLiteral("DBQXXKSC"), QStringLiteral("DBQXXKEP")});
+}
 
 // Runs `f` on the modal dialog named `nombre` once it is open (the click that opens it follows
 // this call).

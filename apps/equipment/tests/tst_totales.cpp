@@ -17,8 +17,6 @@ using namespace pruebaxk;
 namespace {
 
 const QString kEntidad = QStringLiteral("' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0");
-const QStringList kTablas{QStringLiteral("DBQXXKPR"), QStringLiteral("DBQXXKF1"), QStringLiteral("DBQXXKF2"),
-                          QStringLiteral("DBQXXKAI"), QStringLiteral("DBQXXKSC"), QStringLiteral("DBQXXKEP")};
 
 // Equipment project 1 with an acquisition item of 1000 and an installation item of 500, complete
 // but for its validation, financed 750 + 750 against its maximum of 750; management-costs project
@@ -398,7 +396,7 @@ void TstTotales::totalesDeLasFilas()
     muestraLoGuardado(p, c.proyecto);
 
     // Reopened and stored again through the same screen, nothing typed: nothing changes.
-    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASXK"), kTablas);
+    const QStringList antes = guardado(p);
     abrirEnPagina(p, c.proyecto, c.pagina);
     p.e.msg().limpiar();
     if (c.otraVez)
@@ -407,7 +405,7 @@ void TstTotales::totalesDeLasFilas()
         grabarYSalir(p, [] {});
     QCOMPARE(p.e.textos(), QStringList());
     QCOMPARE(p.e.errores().count(), 0);
-    const QStringList cambios = qxtest::Cambios(antes, qxtest::Foto(p.e, QStringLiteral("BASXK"), kTablas));
+    const QStringList cambios = qxtest::Cambios(antes, guardado(p));
     QVERIFY2(cambios.isEmpty(), qPrintable(cambios.join(QStringLiteral("\n"))));
 }
 
