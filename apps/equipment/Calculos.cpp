@@ -83,11 +83,6 @@ bool Es_Anexo2(const QString &familia)
     return anexo2.contains(familia);
 }
 
-double Porcentaje_Anexo2(qint64 anexo2, qint64 total)
-{
-    return total != 0 ? double(anexo2) / double(total) * 100.0 : 0.0;
-}
-
 } // namespace Calculos
 
 } // namespace xk04

@@ -38,8 +38,6 @@ Resultado Calcula_Resultado(double ingresos, double gastos);
 
 // The annex-2 families (their courses count apart).
 bool Es_Anexo2(const QString &familia);
-// Share of annex-2 courses in all courses, in per cent, unrounded; 0 without courses.
-double Porcentaje_Anexo2(qint64 anexo2, qint64 total);
 
 } // namespace Calculos
 

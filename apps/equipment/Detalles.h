@@ -10,10 +10,9 @@ namespace xk04 {
 
 struct ModVarCon;
 
-// The detail rows of a project that its row dialogs write: professional families (equipment,
+// What the row dialogs read of a project's detail rows: professional families (equipment,
 // DBQXXKF1; management costs, DBQXXKF2), other subsidies (DBQXXKSC) and companies (DBQXXKEP).
-// Each row carries the project's key and codes, and is written at once by one statement that
-// must touch exactly that row; a failure is told to the user and answers false.
+// The data library (ClsXK) writes them.
 namespace Detalles {
 
 extern const QString kFamiliasEquipamiento; // DBQXXKF1
@@ -45,19 +44,6 @@ std::optional<QStringList> Familias_Disponibles(const ModVarCon &var, const QStr
 // Whether another row of the project already has the family; Error when it cannot be read (told
 // once).
 Cod_Retorno Familia_Usada(const ModVarCon &var, const QString &tabla, const QString &codigo, const QString &propia);
-// Writes a family row: a new one when `anterior` is empty, else the row of that family.
-bool Graba_Familia(const ModVarCon &var, const QString &tabla, const QString &anterior, const Familia &f);
-
-// Writes an other-subsidy row (year, body, amounts requested and granted) or a company row (CIF,
-// name, contact person, phone) with its number; `nueva` inserts it, otherwise it is changed.
-bool Graba_Subvencion(const ModVarCon &var, bool nueva, qint32 numero, const QString &ejercicio,
-                      const QString &organismo, double solicitado, double concedido);
-bool Graba_Empresa(const ModVarCon &var, bool nueva, qint32 numero, const QString &cif, const QString &nombre,
-                   const QString &persona, const QString &telefono);
-// Deletes the subsidy or company row of that number.
-bool Borra_Subvencion(const ModVarCon &var, qint32 numero);
-bool Borra_Empresa(const ModVarCon &var, qint32 numero);
-
 } // namespace Detalles
 
 } // namespace xk04

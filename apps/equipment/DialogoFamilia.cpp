@@ -7,6 +7,7 @@
 #include "apps/shared/Multilinea.h"
 #include "libs/common/ModCad.h"
 #include "libs/common/Textos.h"
+#include "libs/small/ClsXK.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/Ventanas.h"
 #include "platform/ui/CajaCifra.h"
@@ -140,10 +141,12 @@ bool DialogoFamilia::Aceptar()
     f.numero = qRound64(Calculos::Leer(m_numero->text()));
     f.otra = f.codigo == kOtraFamilia ? Multilinea::Texto(m_otra) : QString();
     f.anexo2 = m_anexo2 && m_anexo2->isChecked();
+    const QString tipo = m_forma.tabla == Detalles::kFamiliasGestion ? QStringLiteral("G") : QStringLiteral("E");
     // The project's row comes before its first detail row.
     if (!Grabar([&] {
             return (!m_nueva || m_var.Asegura_Proyecto())
-                && Detalles::Graba_Familia(m_var, m_forma.tabla, m_nueva ? QString() : m_propia, f);
+                && ClsXK().pg_Graba_Familia(m_var.baseXK(), m_var.gtProyecto, tipo, m_nueva ? QString() : m_propia,
+                                            f.codigo, f.numero, f.otra, f.anexo2);
         }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, m_forma.tabla, QStringLiteral("QXPRIDFA"), m_propia))))
         return false;
     m_codigo = f.codigo;

@@ -43,17 +43,15 @@ DialogoXK::DialogoXK(ModVarCon &var, const QString &nombre, int titulo, int subt
 bool DialogoXK::Grabar(const std::function<bool()> &escrituras, const std::optional<db::Parent> &fila)
 {
     RelojArena reloj;
-    return m_var.En_Una_Accion([&] { return escrituras() && (!m_despues || m_despues()); }, this, fila);
+    return m_var.En_Una_Accion(escrituras, this, fila);
 }
 
 bool DialogoXK::Prepara_Nueva(qint32 &numero, Numeracion numerar)
 {
     if (!m_var.Asegura_Proyecto())
         return false;
-    if (numero == 0) {
-        ClsXK xk;
-        numero = (xk.*numerar)(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO);
-    }
+    ClsXK xk;
+    numero = (xk.*numerar)(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO);
     return numero != 0;
 }
 

@@ -18,10 +18,6 @@ struct ModVarCon;
 // which writes nothing (as Escape does). Centred and modal.
 class DialogoXK : public QDialog {
     Q_OBJECT
-public:
-    // What the page stores with the row, in the same transaction (its totals); false undoes all.
-    void setDespues(std::function<bool()> despues) { m_despues = std::move(despues); }
-
 protected:
     // titulo, subtitulo, tipo: text numbers of the strip's title and subtitle (0: none) and of the
     // project's kind.
@@ -29,12 +25,13 @@ protected:
 
     // Checks and writes the row; the dialog closes when it answers true.
     virtual bool Aceptar() = 0;
-    // The row's writes and what the page stores with them, as one user action; on a failure
-    // nothing of them is kept and the dialog stays as it is. `fila`: the stored row a change
-    // writes, which must still be stored.
+    // The row's writes (the data library's, each with the project's totals its rows give) as one
+    // user action; on a failure nothing of them is kept and the dialog stays as it is. `fila`: the
+    // stored row a change writes, which must still be stored.
     bool Grabar(const std::function<bool()> &escrituras, const std::optional<db::Parent> &fila = std::nullopt);
     // Inside Grabar, for a new row: the project stored first when it never was, and the row's
-    // number (taken again when the one of the opening could not be read). False when either fails.
+    // number taken in the same user action (another copy of the program may have taken the one
+    // of the opening meanwhile). False when either fails.
     using Numeracion = qint32 (ClsXK::*)(const QString &, const QString &, const QString &, qint32);
     bool Prepara_Nueva(qint32 &numero, Numeracion numerar);
     // The control that has the focus when the dialog opens.
@@ -42,7 +39,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
     ModVarCon &m_var;
-    std::function<bool()> m_despues;
     BarraQK2 *m_barra;
     QToolButton *m_boton[2];
 };

@@ -74,8 +74,8 @@ bool FrmEP::Aceptar()
     const bool grabado = Grabar([&] {
         if (m_nueva && !Prepara_Nueva(numero, &ClsXK::fgl_Obten_Numero_EP))
             return false;
-        return Detalles::Graba_Empresa(m_var, m_nueva, numero, m_cif->text(), Multilinea::Texto(m_nombre),
-                                     Multilinea::Texto(m_persona), m_telefono->text());
+        return ClsXK().pg_Graba_Empresa(m_var.baseXK(), m_var.gtProyecto, m_nueva, numero, m_cif->text(),
+                                        Multilinea::Texto(m_nombre), Multilinea::Texto(m_persona), m_telefono->text());
     }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKEP"), QStringLiteral("QXPRIDEP"), numero)));
     if (!grabado)
         return false;

@@ -56,6 +56,7 @@ void FrmPNE3::pm_Carga_Datos()
     m_fedi->setText(p.QXPRFEDI);
     Multilinea::Poner(m_deel, p.QXPRDEEL);
     Muestra_Totales();
+    Muestra_Totales_Guardados();
     setPrimerCampo(m_fedi);
 }
 
@@ -107,9 +108,6 @@ void FrmPNE3::pm_Recoge_Datos()
     T_clsXK &p = m_var.gtProyecto;
     p.QXPRFEDI = m_fedi->text();
     p.QXPRDEEL = Multilinea::Texto(m_deel);
-    p.QXPRTOAD = Calculos::Leer(m_total[0]->text());
-    p.QXPRTOIN = Calculos::Leer(m_total[1]->text());
-    p.QXPRTOAI = Calculos::Leer(m_total[2]->text());
 }
 
 void FrmPNE3::Abrir_Dialogo(bool nuevo)
@@ -122,15 +120,12 @@ void FrmPNE3::Abrir_Dialogo(bool nuevo)
         fila.importe = m_grid->valor(13).toDouble();
     }
     QString coste;
-    bool escrito = false;
     {
         FrmAI dialogo(m_var, nuevo ? nullptr : &fila, this);
-        dialogo.setDespues([this] { return pm_Actualizar_Costes(); });
-        escrito = dialogo.exec() == QDialog::Accepted;
+        dialogo.exec();
         coste = dialogo.vgsCoste();
     }
-    if (escrito)
-        Muestra_Totales();
+    Muestra_Totales_Guardados();
     pm_Carga_Grid();
     Volver_A_Fila(m_grid, coste.isEmpty() ? QVariant() : QVariant(coste.toInt()));
 }
@@ -141,27 +136,14 @@ void FrmPNE3::Borrar_Coste()
     const qint32 coste = m_grid->valor(9).toInt();
     // Deleted only while it is still stored: a cost another copy of the program deleted meanwhile
     // is told, and the list shows what is stored.
-    const bool borrado = m_var.En_Una_Accion([&] {
-        ClsXK xk;
-        return xk.pg_Borrar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO, coste)
-            && pm_Actualizar_Costes();
+    m_var.En_Una_Accion([&] {
+        return ClsXK().pg_Borrar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO,
+                                       coste);
     }, this, Detalles::Fila(m_var, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), coste));
+    Muestra_Totales_Guardados();
     pm_Carga_Grid();
     if (m_grid->filas() > 0)
         m_grid->ultimaFila();
-    if (borrado)
-        Muestra_Totales();
-}
-
-bool FrmPNE3::pm_Actualizar_Costes()
-{
-    T_clsXK &p = m_var.gtProyecto;
-    ClsXK xk;
-    const QString base = m_var.baseXK();
-    p.QXPRTOAD = xk.fgd_Obten_Coste(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("AD"));
-    p.QXPRTOIN = xk.fgd_Obten_Coste(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("IN"));
-    p.QXPRTOAI = xk.fgd_Obten_Coste(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("AI"));
-    return xk.fgb_Graba_Proyecto_Costes(base, Modo_Grabar::Modificar, p);
 }
 
 void FrmPNE3::Muestra_Totales()

@@ -9,8 +9,8 @@ namespace xk04 {
 
 // Page 3 of 5 of an equipment project: when the equipment will be available, the elements to
 // buy and install, and the cost items with their totals of acquisition, installation and both.
-// An item is written when its dialog is accepted or its deletion confirmed, and the totals go to
-// the project's row at once.
+// An item is written when its dialog is accepted or its deletion confirmed, with the totals the
+// items give in the project's row; the page shows the totals as stored.
 class FrmPNE3 : public PaginaXK {
     Q_OBJECT
 public:
@@ -27,9 +27,7 @@ private:
     bool Comprueba_Fecha();
     void Abrir_Dialogo(bool nuevo);
     void Borrar_Coste();
-    // Recomputes the three totals from the stored items and stores them in the project's row.
-    bool pm_Actualizar_Costes();
-    void Muestra_Totales();
+    void Muestra_Totales() override;
 
     QLineEdit *m_fedi;
     QPlainTextEdit *m_deel;

@@ -4,6 +4,7 @@
 #include "apps/equipment/FrmEP.h"
 #include "apps/equipment/FrmSC.h"
 #include "libs/common/Textos.h"
+#include "libs/small/ClsXK.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
@@ -112,7 +113,13 @@ void FrmPNE4::Borrar_Fila(QChar cual)
     // Deleted only while it is still stored: a row another copy of the program deleted meanwhile
     // is told, and the list shows what is stored.
     m_var.En_Una_Accion(
-        [&] { return subvencion ? Detalles::Borra_Subvencion(m_var, numero) : Detalles::Borra_Empresa(m_var, numero); },
+        [&] {
+            ClsXK xk;
+            const QString base = m_var.baseXK();
+            const qint32 proyecto = m_var.gtProyecto.QXPRIDPRO;
+            return subvencion ? xk.pg_Borrar_Subvencion(base, m_var.nif(), m_var.discrimi(), proyecto, numero)
+                              : xk.pg_Borrar_Empresa(base, m_var.nif(), m_var.discrimi(), proyecto, numero);
+        },
         this,
         subvencion ? Detalles::Fila(m_var, QStringLiteral("DBQXXKSC"), QStringLiteral("QXPRIDSC"), numero)
                    : Detalles::Fila(m_var, QStringLiteral("DBQXXKEP"), QStringLiteral("QXPRIDEP"), numero));

@@ -73,8 +73,14 @@ void FrmPNE5::pm_Carga_Datos()
     m_dato[0]->setText(CajaCifra::Texto_Plano(p.QXPRFIFP));
     m_dato[2]->setText(CajaCifra::Texto_Plano(p.QXPRFISD));
     m_dato[4]->setText(CajaCifra::Texto_Plano(p.QXPRFIOS));
-    m_dato[6]->setText(Calculos::Maximo_Subvencion(p.QXPRTOAI));
+    Muestra_Totales();
+    Muestra_Totales_Guardados();
     pm_Calcular_Financiacion();
+}
+
+void FrmPNE5::Muestra_Totales()
+{
+    m_dato[6]->setText(Calculos::Maximo_Subvencion(m_var.gtProyecto.QXPRTOAI));
 }
 
 void FrmPNE5::pm_Calcular_Financiacion()
@@ -114,9 +120,9 @@ void FrmPNE5::pm_Recoge_Datos()
     p.QXPRDOEM = m_doEm->isChecked();
 }
 
-std::optional<Validacion::Fallo> FrmPNE5::fmb_Valida_Proyecto()
+std::optional<Validacion::Fallo> FrmPNE5::fmb_Valida_Proyecto(const T_clsXK &p)
 {
-    return Validacion::Equipamiento(m_var.gtProyecto, Calculos::Leer(m_dato[7]->text()));
+    return Validacion::Equipamiento(p, Calculos::Leer(m_dato[7]->text()));
 }
 
 } // namespace xk04

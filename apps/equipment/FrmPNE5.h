@@ -16,7 +16,9 @@ public:
 
 protected:
     void pm_Recoge_Datos() override;
-    std::optional<Validacion::Fallo> fmb_Valida_Proyecto() override;
+    std::optional<Validacion::Fallo> fmb_Valida_Proyecto(const T_clsXK &p) override;
+    // The maximum subsidy, half the cost total.
+    void Muestra_Totales() override;
     MDISoXK::Pantalla anterior() const override { return MDISoXK::Pantalla::PNE4; }
 
 private:

@@ -1,9 +1,7 @@
 #include "apps/equipment/FrmPNG1.h"
-#include "apps/equipment/Calculos.h"
 #include "apps/equipment/Controles.h"
 #include "apps/equipment/FrmF2.h"
 #include "libs/common/Textos.h"
-#include "libs/small/ClsXK.h"
 #include "platform/ui/CajaCifra.h"
 
 #include <QLineEdit>
@@ -28,6 +26,7 @@ FrmPNG1::FrmPNG1(MDISoXK &mdi)
     // The first page of its path has nothing before it.
     findChild<QToolButton *>(QStringLiteral("Boton(2)"))->setVisible(false);
     Muestra_Totales();
+    Muestra_Totales_Guardados();
     pm_Carga_Grid();
 }
 
@@ -42,25 +41,6 @@ void FrmPNG1::Muestra_Totales()
     m_total[0]->setText(CajaCifra::Texto(p.QXPRTOCU));
     m_total[1]->setText(CajaCifra::Texto(p.QXPRTCA2));
     m_total[2]->setText(CajaCifra::Texto(p.QXPRPORC));
-}
-
-bool FrmPNG1::pg_Actualizar_Totales()
-{
-    T_clsXK &p = m_var.gtProyecto;
-    ClsXK xk;
-    const QString base = m_var.baseXK();
-    p.QXPRTOCU = qint32(xk.fgl_Obten_Total(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("QXPRTOCU")));
-    p.QXPRTCA2 = qint32(xk.fgl_Obten_Total(base, m_var.nif(), m_var.discrimi(), p.QXPRIDPRO, QStringLiteral("QXPRTCA2")));
-    p.QXPRPORC = Calculos::Porcentaje_Anexo2(p.QXPRTCA2, p.QXPRTOCU);
-    return xk.fgb_Graba_Proyecto_Totales(base, Modo_Grabar::Modificar, p);
-}
-
-void FrmPNG1::pm_Recoge_Datos()
-{
-    T_clsXK &p = m_var.gtProyecto;
-    p.QXPRTOCU = qint32(qRound64(Calculos::Leer(m_total[0]->text())));
-    p.QXPRTCA2 = qint32(qRound64(Calculos::Leer(m_total[1]->text())));
-    p.QXPRPORC = Calculos::Leer(m_total[2]->text());
 }
 
 } // namespace xk04

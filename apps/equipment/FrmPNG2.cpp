@@ -89,9 +89,9 @@ void FrmPNG2::pm_Recoge_Datos()
     p.QXPRDOPG = m_doPg->isChecked();
 }
 
-std::optional<Validacion::Fallo> FrmPNG2::fmb_Valida_Proyecto()
+std::optional<Validacion::Fallo> FrmPNG2::fmb_Valida_Proyecto(const T_clsXK &p)
 {
-    return Validacion::Gestion(m_var.gtProyecto);
+    return Validacion::Gestion(p);
 }
 
 } // namespace xk04

@@ -16,7 +16,7 @@ public:
 
 protected:
     void pm_Recoge_Datos() override;
-    std::optional<Validacion::Fallo> fmb_Valida_Proyecto() override;
+    std::optional<Validacion::Fallo> fmb_Valida_Proyecto(const T_clsXK &p) override;
     MDISoXK::Pantalla anterior() const override { return MDISoXK::Pantalla::PNG1; }
 
 private:

@@ -92,8 +92,9 @@ bool FrmSC::Aceptar()
     const bool grabado = Grabar([&] {
         if (m_nueva && !Prepara_Nueva(numero, &ClsXK::fgl_Obten_Numero_SC))
             return false;
-        return Detalles::Graba_Subvencion(m_var, m_nueva, numero, m_ejer->text(), Multilinea::Texto(m_orga),
-                                        Calculos::Leer(m_imps->text()), Calculos::Leer(m_impc->text()));
+        return ClsXK().pg_Graba_Subvencion(m_var.baseXK(), m_var.gtProyecto, m_nueva, numero, m_ejer->text(),
+                                           Multilinea::Texto(m_orga), Calculos::Leer(m_imps->text()),
+                                           Calculos::Leer(m_impc->text()));
     }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKSC"), QStringLiteral("QXPRIDSC"), numero)));
     if (!grabado)
         return false;

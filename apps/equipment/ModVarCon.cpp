@@ -37,19 +37,24 @@ int ModVarCon::idioma() const
     return sesion.ajustes.idioma;
 }
 
-bool ModVarCon::Escribe_Proyecto()
+bool ModVarCon::Escribe_Proyecto(const std::function<bool(const T_clsXK &)> &admite)
 {
     ClsXK xk;
     const Modo_Grabar modo = gsModoProyecto == ModoProyecto::Nuevo ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar;
-    if (!xk.fgb_Graba_Proyecto(baseXK(), modo, gtProyecto))
+    if (!xk.fgb_Graba_Proyecto(baseXK(), modo, gtProyecto, admite))
         return false;
     gsModoProyecto = ModoProyecto::Modificar;
     return true;
 }
 
-bool ModVarCon::Graba_Proyecto(QWidget *propietario)
+bool ModVarCon::Graba_Proyecto(QWidget *propietario, const std::function<bool(const T_clsXK &)> &admite)
 {
-    return En_Una_Accion([this] { return Escribe_Proyecto(); }, propietario);
+    return En_Una_Accion([&] { return Escribe_Proyecto(admite); }, propietario);
+}
+
+bool ModVarCon::Relee_Totales()
+{
+    return gsModoProyecto != ModoProyecto::Nuevo && ClsXK().fgb_Recupera_Totales(baseXK(), gtProyecto);
 }
 
 ModVarCon::Lectura ModVarCon::Lee_Proyecto(qint32 id, QWidget *propietario)

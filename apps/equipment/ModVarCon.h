@@ -37,10 +37,16 @@ struct ModVarCon {
     int idioma() const;
 
     // Stores the whole project as one user action (En_Una_Accion): inserted while never stored,
-    // updated afterwards while it is still stored. True when stored (the project then counts as
-    // stored); a failure, or a project another copy deleted (never stored again), is told over
-    // `propietario`.
-    bool Graba_Proyecto(QWidget *propietario);
+    // updated afterwards while it is still stored, its totals as its rows give them, which the
+    // working record receives. True when stored (the project then counts as stored); a failure,
+    // or a project another copy deleted (never stored again), is told over `propietario`.
+    // `admite`, when given, judges the project as it is about to be stored: refused, nothing is
+    // stored and nothing told.
+    bool Graba_Proyecto(QWidget *propietario, const std::function<bool(const T_clsXK &)> &admite = {});
+    // The totals of the stored project, as its rows gave them at its last store, into the working
+    // record; false, with the record as it was, for a project not stored (or deleted by another
+    // copy) or that cannot be read.
+    bool Relee_Totales();
     // Reads the stored project `id` into the working record, as the project dialog opens it. A
     // read that fails was told by the data library, and one another copy deleted is told by the
     // common notice over `propietario`: both answer false and leave the working record as it was.
@@ -60,7 +66,7 @@ struct ModVarCon {
 
 private:
     // The data library's store of the whole project, by its mode.
-    bool Escribe_Proyecto();
+    bool Escribe_Proyecto(const std::function<bool(const T_clsXK &)> &admite = {});
 };
 
 } // namespace xk04

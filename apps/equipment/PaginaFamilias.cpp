@@ -66,14 +66,12 @@ void PaginaFamilias::Abrir_Dialogo(bool nueva)
     // Families that could not be read were told; the user stays on the page.
     if (!dialogo->leida())
         return;
-    dialogo->setDespues([this] { return Familias_Cambiadas(); });
-    const bool escrita = dialogo->exec() == QDialog::Accepted;
+    dialogo->exec();
     const QString codigo = dialogo->codigo();
     dialogo.reset();
+    Muestra_Totales_Guardados();
     pm_Carga_Grid();
     Volver_A_Fila(m_grid, codigo);
-    if (escrita)
-        Muestra_Totales();
 }
 
 void PaginaFamilias::Borrar_Familia()
@@ -82,17 +80,14 @@ void PaginaFamilias::Borrar_Familia()
     const QString familia = m_grid->valor(9).toString();
     // Deleted only while it is still stored: a family another copy of the program deleted
     // meanwhile is told, and the list shows what is stored.
-    const bool borrada = m_var.En_Una_Accion([&] {
-        ClsXK xk;
-        return xk.pg_Borrar_Familia(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO,
-                                    familia, m_var.gtProyecto.QXPRTISB)
-            && Familias_Cambiadas();
+    m_var.En_Una_Accion([&] {
+        return ClsXK().pg_Borrar_Familia(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO,
+                                         familia, m_var.gtProyecto.QXPRTISB);
     }, this, Detalles::Fila(m_var, m_tabla, QStringLiteral("QXPRIDFA"), familia));
+    Muestra_Totales_Guardados();
     pm_Carga_Grid();
     if (m_grid->filas() > 0)
         m_grid->ultimaFila();
-    if (borrada)
-        Muestra_Totales();
 }
 
 } // namespace xk04

@@ -20,11 +20,6 @@ protected:
     void pm_Carga_Grid();
     // The page's family dialog for a new row (null) or for the current one.
     virtual DialogoFamilia *Dialogo(const Detalles::Familia *fila) = 0;
-    // What is stored with a change of the family rows (a row written or deleted), in the same
-    // transaction; false undoes the change.
-    virtual bool Familias_Cambiadas() { return true; }
-    // Shows what the change stored, once it is kept.
-    virtual void Muestra_Totales() {}
 
     GridEX *m_grid;
 

@@ -2,6 +2,7 @@
 #include "apps/equipment/Avisos.h"
 #include "apps/equipment/Controles.h"
 #include "libs/common/Textos.h"
+#include "libs/small/ClsXK.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
@@ -120,21 +121,9 @@ void PaginaXK::Boton_Click(int indice)
         break;
     }
     case GrabarYSalir:
-        Grabar_Y_Salir(false);
+    case Validar:
+        Grabar_Y_Salir(indice == Validar);
         break;
-    case Validar: {
-        std::optional<Validacion::Fallo> fallo;
-        {
-            RelojArena reloj;
-            pm_Recoge_Datos();
-            fallo = fmb_Valida_Proyecto();
-        }
-        if (fallo)
-            Ofrecer_Correccion(*fallo);
-        else
-            Grabar_Y_Salir(true);
-        break;
-    }
     default:
         break;
     }
@@ -190,19 +179,42 @@ QWidget *PaginaXK::Ir_A(MDISoXK::Pantalla pantalla)
     return m_mdi.Mostrar(pantalla);
 }
 
+void PaginaXK::Muestra_Totales_Guardados()
+{
+    if (m_var.Relee_Totales())
+        Muestra_Totales();
+}
+
 bool PaginaXK::Grabar_Y_Salir(bool validado)
 {
-    RelojArena reloj;
-    // A validation has collected the page already.
-    if (!validado)
+    std::optional<Validacion::Fallo> fallo;
+    T_clsXK juzgado;
+    bool grabado = false;
+    {
+        RelojArena reloj;
         pm_Recoge_Datos();
-    m_var.gtProyecto.QXPRVALIDADO = validado;
-    if (!m_var.Graba_Proyecto(this)) {
-        m_var.gtProyecto.QXPRVALIDADO = false;
-        return false;
+        m_var.gtProyecto.QXPRVALIDADO = validado;
+        const auto valida = [&](const T_clsXK &p) {
+            juzgado = p;
+            fallo = fmb_Valida_Proyecto(p);
+            return !fallo;
+        };
+        grabado = validado ? m_var.Graba_Proyecto(this, valida) : m_var.Graba_Proyecto(this);
     }
-    Ir_A(MDISoXK::Pantalla::Proyectos);
-    return true;
+    if (grabado) {
+        Ir_A(MDISoXK::Pantalla::Proyectos);
+        return true;
+    }
+    m_var.gtProyecto.QXPRVALIDADO = false;
+    // The page shows the totals the validation judged, or those stored now.
+    if (fallo) {
+        ClsXK::Pon_Totales(juzgado, m_var.gtProyecto);
+        Muestra_Totales();
+        Ofrecer_Correccion(*fallo);
+    } else {
+        Muestra_Totales_Guardados();
+    }
+    return false;
 }
 
 } // namespace xk04

@@ -52,8 +52,14 @@ protected:
     virtual void Boton_Click(int indice);
     // Page into the project record.
     virtual void pm_Recoge_Datos() {}
-    // The validation of the last page of a path: its first failure, or none.
-    virtual std::optional<Validacion::Fallo> fmb_Valida_Proyecto() { return std::nullopt; }
+    // The validation of the last page of a path on the project as it is about to be stored: its
+    // first failure, or none.
+    virtual std::optional<Validacion::Fallo> fmb_Valida_Proyecto(const T_clsXK &) { return std::nullopt; }
+    // The project's totals as the working record holds them, on a page that shows any.
+    virtual void Muestra_Totales() {}
+    // The stored totals of the project read again and shown: when the page opens, after one of its
+    // dialogs or deletions, and after a store that stored nothing.
+    void Muestra_Totales_Guardados();
     // The neighbouring pages; Proyectos where there is none.
     virtual MDISoXK::Pantalla anterior() const { return MDISoXK::Pantalla::Proyectos; }
     virtual MDISoXK::Pantalla siguiente() const { return MDISoXK::Pantalla::Proyectos; }
@@ -64,8 +70,11 @@ protected:
 
     // Closes the page and opens another; answers it.
     QWidget *Ir_A(MDISoXK::Pantalla pantalla);
-    // Stores the project (as validated only when `validado`) and, once stored, goes back to the
-    // list. A store that fails keeps the page with what was typed.
+    // Collects the page and stores the project, as validated only when `validado` and the
+    // validation passes on the project with its totals as its rows give them, in the store's own
+    // user action; once stored, goes back to the list. A store that fails, or a validation that
+    // does not pass (its failure offered for correction), keeps the page with what was typed and
+    // shows the totals as stored.
     bool Grabar_Y_Salir(bool validado);
 
     MDISoXK &m_mdi;

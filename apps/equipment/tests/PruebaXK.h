@@ -5,6 +5,7 @@
 #include "apps/shared/Programa.h"
 #include "libs/common/Textos.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
@@ -78,6 +79,29 @@ struct ProgramaXK {
     qxtest::Usuario u;
 };
 
+// Project 1 of the test entity for equipment with a row in each of its lists, project 2 for
+// management costs with a family, both with the totals their rows give.
+inline QString proyectosConFilas()
+{
+    return QStringLiteral("INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO,"
+                          " QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO, QXPRTISB, QXPRTOAD, QXPRTOAI, QXPRTOCU) VALUES"
+                          " (%1, 1, 'Aula de robótica', 'E', 900, 900, 0), (%1, 2, 'Gestión', 'G', 0, 0, 3);"
+                          "INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 10, NULL);"
+                          "INSERT INTO DBQXXKAI VALUES (%1, 1, 1, 'A', 'Brazo robótico', 900);"
+                          "INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2002', 'Gobierno', 1500, 1000);"
+                          "INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'B2', 'Alfa', 'Zuriñe', '900');"
+                          "INSERT INTO DBQXXKF2 VALUES (%1, 2, '05', 3, NULL, 0);")
+        .arg(QStringLiteral("' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0"));
+}
+
+// Every stored row of the project tables, one line each.
+inline QStringList guardado(const ProgramaXK &p)
+{
+    return qxtest::Foto(p.e, QStringLiteral("BASXK"),
+                        {QStringLiteral("DBQXXKPR"), QStringLiteral("DBQXXKF1"), QStringLiteral("DBQXXKF2"),
+                         QStringLiteral("DBQXXKAI"), QStringLiteral("DBQXXKSC"), QStringLiteral("DBQXXKEP")});
+}
+
 // Runs `f` on the modal dialog named `nombre` once it is open (the click that opens it follows
 // this call).
 inline void alAbrirse(const QString &nombre, std::function<void(QWidget *)> f)
@@ -148,6 +172,23 @@ inline void abrirProyecto(ProgramaXK &p, int fila = 1)
     alAbrirse(QStringLiteral("FrmNuPro"), [](QWidget *d) { en(d).click(QStringLiteral("Boton(0)")); });
     p.u.click(QStringLiteral("Boton(1)"));
     QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+}
+
+// The project of list row `fila` opened on page `pagina` of its path (row 1 an equipment project,
+// any other a management-costs one), from the main window, the list or a page, which is left
+// without storing.
+inline void abrirEnPagina(ProgramaXK &p, int fila, int pagina)
+{
+    for (const char *abierta : {"FrmPNE1", "FrmPNE2", "FrmPNE3", "FrmPNE4", "FrmPNE5", "FrmPNG1", "FrmPNG2"})
+        if (p.pantalla(QLatin1String(abierta)))
+            p.u.click(QStringLiteral("Boton(0)"));
+    abrirProyecto(p, fila);
+    const QString prefijo = fila == 1 ? QStringLiteral("FrmPNE") : QStringLiteral("FrmPNG");
+    for (int i = 1; i < pagina; ++i) {
+        QVERIFY(p.pantalla(prefijo + QString::number(i)));
+        p.u.click(QStringLiteral("Boton(1)"));
+    }
+    QVERIFY(p.pantalla(prefijo + QString::number(pagina)));
 }
 
 // From the main window, a new project with that description and activity (0 equipment, 1

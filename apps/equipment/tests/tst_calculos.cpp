@@ -19,7 +19,6 @@ private slots:
     void maximo();
     void resultado_data();
     void resultado();
-    void anexo2_data();
     void anexo2();
     void fecha_data();
     void fecha();
@@ -125,23 +124,8 @@ void TstCalculos::resultado()
     QCOMPARE(r.superavit, superavit);
 }
 
-void TstCalculos::anexo2_data()
-{
-    QTest::addColumn<qint64>("anexo2");
-    QTest::addColumn<qint64>("total");
-    QTest::addColumn<double>("porcentaje");
-    QTest::newRow("none") << qint64(0) << qint64(0) << 0.0;
-    QTest::newRow("two of three") << qint64(2) << qint64(3) << 200.0 / 3.0;
-    QTest::newRow("one of eight") << qint64(1) << qint64(8) << 12.5;
-    QTest::newRow("all") << qint64(4) << qint64(4) << 100.0;
-}
-
 void TstCalculos::anexo2()
 {
-    QFETCH(qint64, anexo2);
-    QFETCH(qint64, total);
-    QFETCH(double, porcentaje);
-    QCOMPARE(Calculos::Porcentaje_Anexo2(anexo2, total), porcentaje);
     for (const char *c : {"02", "08", "09", "10", "11", "13", "14", "15", "16", "17"})
         QVERIFY(Calculos::Es_Anexo2(QString::fromLatin1(c)));
     for (const char *c : {"01", "12", "99", "", "9"})

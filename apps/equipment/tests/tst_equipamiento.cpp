@@ -452,7 +452,8 @@ void TstEquipamiento::maximoDeLaSubvencion()
     // on the ceiling; each check's message in turn, answered "no".
     p.u.click(QStringLiteral("Boton(3)"));
     QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
-    QVERIFY(p.e.sql(QStringLiteral("BASXK"), QStringLiteral("UPDATE DBQXXKPR SET QXPRTOAI = 9000")));
+    QVERIFY(p.e.sql(QStringLiteral("BASXK"), QStringLiteral("UPDATE DBQXXKAI SET QXPRIMPO = 9000;"
+                                                           "UPDATE DBQXXKPR SET QXPRTOAD = 9000, QXPRTOAI = 9000")));
     abrirProyecto(p);
     hastaPagina(p, 5);
     QStringList vistos;

@@ -112,7 +112,7 @@ void TstGestion::caminoCompleto()
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKF2"), 0);
 }
 
-// Totals follow every accepted row and every deletion; the share keeps two decimals, cut.
+// Totals follow every accepted row and every deletion; the share shows two decimals, cut.
 void TstGestion::totalesDeCursos()
 {
     ProgramaXK p(proyecto(QStringLiteral("09:1,12:1,13:1")));
@@ -160,9 +160,12 @@ void TstGestion::totalesDeCursos()
         QVERIFY(sinDialogo());
     }
     QCOMPARE(p.texto(QStringLiteral("QXPRPORC")), QStringLiteral("66,66"));
+    // On to page 2 the project holds the share as its rows give it and as stored, unrounded; only
+    // the box cuts it.
     p.u.click(QStringLiteral("Boton(1)"));
-    QVERIFY(qAbs(p.v->var().gtProyecto.QXPRPORC - 66.66) < 1e-9);
+    QCOMPARE(p.v->var().gtProyecto.QXPRPORC, 2.0 / 3.0 * 100.0);
     QCOMPARE(p.valor("SELECT QXPRTOCU || '/' || QXPRTCA2 FROM DBQXXKPR"), QStringLiteral("3/2"));
+    QCOMPARE(p.valor("SELECT QXPRPORC FROM DBQXXKPR").toDouble(), 2.0 / 3.0 * 100.0);
 }
 
 // Each year gives a deficit or a surplus; an empty box left shows 0. Figures come back through

@@ -50,23 +50,11 @@ void recorrer(ProgramaXK &p, const QString &pantalla)
     qxtest::Recorrer(w);
 }
 
-// Row `fila` of the list opened in the project dialog, and on to page `pagina` of its path.
-void hastaPagina(ProgramaXK &p, int fila, int pagina)
-{
-    abrirProyecto(p, fila);
-    const QString prefijo = fila == 1 ? QStringLiteral("FrmPNE") : QStringLiteral("FrmPNG");
-    for (int i = 1; i < pagina; ++i) {
-        QVERIFY(p.pantalla(prefijo + QString::number(i)));
-        p.u.click(QStringLiteral("Boton(1)"));
-    }
-    QVERIFY(p.pantalla(prefijo + QString::number(pagina)));
-}
-
 // A page's stored project passed through and stored with "Grabar y Salir" (or its validation).
 Pasos pagina(int fila, int numero, int boton = 3)
 {
     return [=](ProgramaXK &p) {
-        hastaPagina(p, fila, numero);
+        abrirEnPagina(p, fila, numero);
         recorrer(p, (fila == 1 ? QStringLiteral("FrmPNE%1") : QStringLiteral("FrmPNG%1")).arg(numero));
         p.u.click(QStringLiteral("Boton(%1)").arg(boton));
         QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
@@ -78,7 +66,7 @@ Pasos dialogo(int fila, int numero, const QString &grid, int filaLista, int colu
               const QString &nombre)
 {
     return [=](ProgramaXK &p) {
-        hastaPagina(p, fila, numero);
+        abrirEnPagina(p, fila, numero);
         p.u.celda(grid, filaLista, columna);
         alAbrirse(nombre, [](QWidget *d) {
             qxtest::Recorrer(d);
@@ -186,7 +174,7 @@ void TstIdaVuelta::rechazoUnaVez()
     QFETCH(QString, letra);
     ProgramaXK p(datos(false, QStringLiteral("60000000")), letra);
     const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASXK"), kTablas);
-    hastaPagina(p, 1, 5);
+    abrirEnPagina(p, 1, 5);
     QCOMPARE(p.e.textos(), QStringList());
     p.u.activar();
     for (int i = 0; i < 10 && p.e.msg().cuenta() == 0; ++i)

@@ -25,11 +25,12 @@ const QString kProyectos = QStringLiteral(
     " QXPRDESPRO, QXPRTISB, QXPRTOAD, QXPRTOIN, QXPRTOAI, QXPRVALIDADO) VALUES"
     " (' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0, 3, 'Taller de soldadura', 'E', 1000, 250.5, 1250.5, 1),"
     " (' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0, 1, 'Gestión de centros', 'G', 0, 0, 0, 0),"
-    " (' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0, 2, 'Aula de robótica', 'E', 0, 0, 0, 0),"
+    " (' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0, 2, 'Aula de robótica', 'E', 100, 0, 100, 0),"
     " ('B99999999', '00', '4', '12', 'XK', '2004', 0, 1, 'De otra entidad', 'E', 0, 0, 0, 1);"
     "INSERT INTO DBQXXKF1 (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDFA, QXPRNALU) VALUES (' 12345674', 'ZZ', 2, '09', 12);"
     "INSERT INTO DBQXXKAI (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDAI, QXPRADIN, QXPRDESC, QXPRIMPO)"
-    " VALUES (' 12345674', 'ZZ', 2, 1, 'A', 'Torno', 100)");
+    " VALUES (' 12345674', 'ZZ', 2, 1, 'A', 'Torno', 100), (' 12345674', 'ZZ', 3, 1, 'A', 'Soldadora', 1000),"
+    " (' 12345674', 'ZZ', 3, 2, 'I', 'Extractor', 250.5)");
 
 bool botonActivo(QWidget *w, const QString &nombre)
 {

@@ -13,34 +13,6 @@
 
 using namespace pruebaxk;
 
-namespace {
-
-const QString kEntidad = QStringLiteral("' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0");
-
-// Project 1 for equipment with a row in each of its lists, project 2 for management costs with a
-// family.
-QString proyectos()
-{
-    return QStringLiteral("INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO,"
-                          " QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO, QXPRTISB, QXPRTOAD, QXPRTOAI) VALUES"
-                          " (%1, 1, 'Aula de robótica', 'E', 900, 900), (%1, 2, 'Gestión', 'G', 0, 0);"
-                          "INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 10, NULL);"
-                          "INSERT INTO DBQXXKAI VALUES (%1, 1, 1, 'A', 'Brazo robótico', 900);"
-                          "INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2002', 'Gobierno', 1500, 1000);"
-                          "INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'B2', 'Alfa', 'Zuriñe', '900');"
-                          "INSERT INTO DBQXXKF2 VALUES (%1, 2, '05', 3, NULL, 0);")
-        .arg(kEntidad);
-}
-
-// Every stored row of the project tables.
-QStringList guardado(const ProgramaXK &p)
-{
-    return qxtest::Foto(p.e, QStringLiteral("BASXK"),
-                        {QStringLiteral("DBQXXKPR"), QStringLiteral("DBQXXKF1"), QStringLiteral("DBQXXKF2"),
-                         QStringLiteral("DBQXXKAI"), QStringLiteral("DBQXXKSC"), QStringLiteral("DBQXXKEP")});
-}
-
-} // namespace
 
 class TstSinLeer : public QObject {
     Q_OBJECT
@@ -78,7 +50,7 @@ void TstSinLeer::listaSinLeer()
     QFETCH(QString, pantalla);
     QFETCH(QStringList, listas);
     QFETCH(QStringList, botones);
-    ProgramaXK p(proyectos());
+    ProgramaXK p(proyectosConFilas());
     const QStringList antes = guardado(p);
     auto bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASXK")));
     auto cancelar = [&] {
@@ -171,7 +143,7 @@ void TstSinLeer::familiasSinLeer()
     QFETCH(QString, pantalla);
     QFETCH(QString, boton);
     QFETCH(QString, dialogo);
-    ProgramaXK p(proyectos());
+    ProgramaXK p(proyectosConFilas());
     abrirProyecto(p, fila);
     for (int i = 1; i < pagina; ++i)
         p.u.click(QStringLiteral("Boton(1)"));

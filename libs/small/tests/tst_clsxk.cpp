@@ -68,6 +68,12 @@ private slots:
     void proyectoQueNoExiste();
     void totalesParcialesSoloEnFilaExistente();
     void totalesQueCambianQuitanValidado();
+    void calculadosDeLasFilas_data();
+    void calculadosDeLasFilas();
+    void juicioDeLoQueSeGraba();
+    void filasConSusTotales();
+    void filaQueNoEsta_data();
+    void filaQueNoEsta();
     void totalDeCursos_data();
     void totalDeCursos();
     void costes();
@@ -175,7 +181,13 @@ void TstClsXK::idaYVueltaDeTodosLosCampos()
     p.QXPRNIF = kNif;
     p.QXPRDISCRIMI = kDis;
     p.QXPRIDPRO = 3;
+    // The columns the rows give come from the rows (none: 0), whatever the record held, and the
+    // record receives them.
     QVERIFY(ClsXK().fgb_Graba_Proyecto(base(pf), Modo_Grabar::Nuevo, p));
+    for (double *total : {&p.QXPRTOAD, &p.QXPRTOIN, &p.QXPRTOAI, &p.QXPRPORC})
+        QCOMPARE(*total, 0.0);
+    QCOMPARE(p.QXPRTOCU, 0);
+    QCOMPARE(p.QXPRTCA2, 0);
     const T_clsXK leido = ClsXK().fgt_Recupera_Proyecto(base(pf), kNif, kDis, 3);
     int distintos = 0;
     leido.Visita([&](const QString &nombre, Tipo_Campo, const auto &campo) {
@@ -213,9 +225,14 @@ void TstClsXK::modosDeGrabar()
     // receives it; the stored one stays.
     QVERIFY(pf.sql(QStringLiteral("BASXK"), QStringLiteral("INSERT INTO DBQXXKAI (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDAI)"
                                                            " VALUES ('%1', '%2', 3, 1)").arg(kNif, kDis)));
+    // Its computed columns are those of the rows of the number it took (none), not of project 1's.
+    anadeCoste(b, 1, QStringLiteral("A"), 10);
     p.QXPRDESPRO = QStringLiteral("Tercera");
     QVERIFY(ClsXK().fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
     QCOMPARE(p.QXPRIDPRO, 4);
+    QCOMPARE(p.QXPRTOAI, 0.0);
+    QCOMPARE(ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 4).QXPRTOAI, 0.0);
+    QCOMPARE(ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 1).QXPRTOAI, 10.0);
     QCOMPARE(errores.count(), 0);
     QCOMPARE(ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 1).QXPRDESPRO, QStringLiteral("Segunda"));
     QCOMPARE(ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 4).QXPRDESPRO, QStringLiteral("Tercera"));
@@ -223,8 +240,8 @@ void TstClsXK::modosDeGrabar()
     // A cost item's number is the caller's: a stored one is refused, in the sentence every
     // library uses.
     ClsXK xk;
-    QVERIFY(xk.pg_Insertar_Coste(b, kNif, kDis, 1, 1));
-    QVERIFY(!xk.pg_Insertar_Coste(b, kNif, kDis, 1, 1));
+    QVERIFY(xk.pg_Insertar_Coste(b, kNif, kDis, 1, 2));
+    QVERIFY(!xk.pg_Insertar_Coste(b, kNif, kDis, 1, 2));
     QCOMPARE(errores.count(), 1);
     QCOMPARE(errores.entries.first().title, QStringLiteral("XK04LIB"));
     QVERIFY2(errores.entries.first().text.endsWith(QStringLiteral(" - ") + Textos::Texto_Comun(8, QStringLiteral("C"))),
@@ -284,16 +301,21 @@ void TstClsXK::totalesParcialesSoloEnFilaExistente()
     QVERIFY(!ClsXK().fgb_Graba_Proyecto_Totales(b, Modo_Grabar::Nuevo, p));
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKPR")), 0);
 
+    // Stored: the totals written are the ones its rows give, not the record's; nothing else.
     const T_clsXK guardado = guarda(b, 1);
+    anadeCoste(b, 1, QStringLiteral("I"), 12.5);
+    anadeFamilia2(b, 1, QStringLiteral("09"), 3, true);
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("UPDATE DBQXXKPR SET QXPRTOIN = 1, QXPRTOAI = 1, QXPRTOCU = 1")));
     QVERIFY(ClsXK().fgb_Graba_Proyecto_Costes(b, Modo_Grabar::Modificar, p));
-    QVERIFY(ClsXK().fgb_Graba_Proyecto_Totales(b, Modo_Grabar::Modificar, p));
     T_clsXK esperado = guardado;
-    esperado.QXPRTOAD = p.QXPRTOAD;
-    esperado.QXPRTOIN = p.QXPRTOIN;
-    esperado.QXPRTOAI = p.QXPRTOAI;
-    esperado.QXPRTOCU = p.QXPRTOCU;
-    esperado.QXPRTCA2 = p.QXPRTCA2;
-    esperado.QXPRPORC = p.QXPRPORC;
+    esperado.QXPRTOIN = 12.5;
+    esperado.QXPRTOAI = 12.5;
+    esperado.QXPRTOCU = 1;
+    QVERIFY(ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 1) == esperado);
+    QVERIFY(ClsXK().fgb_Graba_Proyecto_Totales(b, Modo_Grabar::Modificar, p));
+    esperado.QXPRTOCU = 3;
+    esperado.QXPRTCA2 = 3;
+    esperado.QXPRPORC = 100;
     QVERIFY(ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 1) == esperado);
 }
 
@@ -302,23 +324,224 @@ void TstClsXK::totalesQueCambianQuitanValidado()
     qxtest::ProgramFolder pf;
     const QString b = base(pf);
     T_clsXK p = guarda(b, 1, true);
-    p.QXPRTOAD = 0.1 + 0.2; // the same cents as the stored 0.3 below
-    p.QXPRTOAI = 0.3;
-    QVERIFY(apoyo::ejecuta(b, QStringLiteral("UPDATE DBQXXKPR SET QXPRTOAD = 0.3, QXPRTOAI = 0.3")));
-    QVERIFY(ClsXK().fgb_Graba_Proyecto_Costes(b, Modo_Grabar::Modificar, p));
+    anadeCoste(b, 1, QStringLiteral("A"), 0.1);
+    anadeCoste(b, 1, QStringLiteral("A"), 0.2);
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("UPDATE DBQXXKPR SET QXPRTOAD = 0.3, QXPRTOAI = 0.3, QXPRVALIDADO = 1")));
+    QVERIFY(ClsXK().fgb_Graba_Proyecto_Costes(b, Modo_Grabar::Modificar, p)); // the same cents
     QVERIFY(validado(b, 1));
-    QVERIFY(ClsXK().fgb_Graba_Proyecto_Totales(b, Modo_Grabar::Modificar, p)); // counts unchanged
+    QVERIFY(ClsXK().fgb_Graba_Proyecto_Totales(b, Modo_Grabar::Modificar, p)); // no courses, none stored
     QVERIFY(validado(b, 1));
 
-    p.QXPRTOIN = 10;
-    p.QXPRTOAI = 10.3;
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("UPDATE DBQXXKPR SET QXPRTOAI = 10.3")));
     QVERIFY(ClsXK().fgb_Graba_Proyecto_Costes(b, Modo_Grabar::Modificar, p));
     QVERIFY(!validado(b, 1));
+    QCOMPARE(ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 1).QXPRTOAI, 0.3);
 
     QVERIFY(apoyo::ejecuta(b, QStringLiteral("UPDATE DBQXXKPR SET QXPRVALIDADO = 1")));
-    p.QXPRTOCU = 8;
+    anadeFamilia2(b, 1, QStringLiteral("12"), 8, false);
     QVERIFY(ClsXK().fgb_Graba_Proyecto_Totales(b, Modo_Grabar::Modificar, p));
     QVERIFY(!validado(b, 1));
+}
+
+void TstClsXK::calculadosDeLasFilas_data()
+{
+    QTest::addColumn<QString>("filas"); // statements on the rows of project 1 (and others)
+    QTest::addColumn<QList<double>>("esperado"); // TOAD, TOIN, TOAI, TOCU, TCA2, PORC
+    const QString ai = QStringLiteral("INSERT INTO DBQXXKAI (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDAI, QXPRADIN,"
+                                      " QXPRIMPO) VALUES ('B12345678', '01', %1, %2, '%3', %4);");
+    const QString f2 = QStringLiteral("INSERT INTO DBQXXKF2 (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDFA, QXPRNCUR,"
+                                      " QXPRANX2) VALUES ('B12345678', '01', %1, '%2', %3, %4);");
+    QTest::newRow("no rows") << QString() << QList<double>{0, 0, 0, 0, 0, 0};
+    QTest::newRow("items of both kinds, to the cent")
+        << ai.arg(1).arg(1).arg("A").arg(1000) + ai.arg(1).arg(2).arg("a").arg(250.505)
+               + ai.arg(1).arg(3).arg("I").arg(300) + ai.arg(1).arg(4).arg("").arg(0.1)
+        << QList<double>{1250.51, 300, 1550.61, 0, 0, 0};
+    QTest::newRow("two of three courses, unrounded")
+        << f2.arg(1).arg("09").arg(2).arg(1) + f2.arg(1).arg("12").arg(1).arg(0)
+        << QList<double>{0, 0, 0, 3, 2, 2.0 / 3.0 * 100.0};
+    QTest::newRow("all of annex 2") << f2.arg(1).arg("09").arg(4).arg(1) << QList<double>{0, 0, 0, 4, 4, 100};
+    QTest::newRow("one of eight") << f2.arg(1).arg("09").arg(1).arg(1) + f2.arg(1).arg("12").arg(7).arg(0)
+                                  << QList<double>{0, 0, 0, 8, 1, 12.5};
+    QTest::newRow("rows of another project and entity do not count")
+        << ai.arg(2).arg(1).arg("A").arg(999) + f2.arg(2).arg("09").arg(5).arg(1)
+               + QStringLiteral("INSERT INTO DBQXXKAI (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDAI, QXPRADIN, QXPRIMPO)"
+                                " VALUES ('B12345678', '02', 1, 1, 'A', 7);")
+        << QList<double>{0, 0, 0, 0, 0, 0};
+}
+
+// Every store of the project writes the columns its rows give from the rows as stored, whatever
+// the record brings, and hands them back; stored again unchanged, nothing changes.
+void TstClsXK::calculadosDeLasFilas()
+{
+    QFETCH(QString, filas);
+    QFETCH(QList<double>, esperado);
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    T_clsXK p = guarda(b, 1);
+    if (!filas.isEmpty())
+        QVERIFY(pf.sql(QStringLiteral("BASXK"), filas));
+    p.QXPRTOAD = p.QXPRTOIN = p.QXPRTOAI = 1000;
+    p.QXPRTOCU = p.QXPRTCA2 = 9;
+    p.QXPRPORC = 50;
+    for (Modo_Grabar modo : {Modo_Grabar::Modificar, Modo_Grabar::Modificar}) {
+        QVERIFY(ClsXK().fgb_Graba_Proyecto(b, modo, p));
+        for (const T_clsXK &r : {p, ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 1)}) {
+            const QList<double> dados{r.QXPRTOAD, r.QXPRTOIN, r.QXPRTOAI, double(r.QXPRTOCU), double(r.QXPRTCA2),
+                                      r.QXPRPORC};
+            QCOMPARE(dados, esperado);
+        }
+    }
+    // Read back: the stored computed columns alone.
+    T_clsXK leidos;
+    leidos.QXPRNIF = kNif;
+    leidos.QXPRDISCRIMI = kDis;
+    leidos.QXPRIDPRO = 1;
+    leidos.QXPRDESPRO = QStringLiteral("En pantalla");
+    QVERIFY(ClsXK().fgb_Recupera_Totales(b, leidos));
+    QCOMPARE(leidos.QXPRTOAI, esperado[2]);
+    QCOMPARE(double(leidos.QXPRTOCU), esperado[3]);
+    QCOMPARE(leidos.QXPRDESPRO, QStringLiteral("En pantalla"));
+    leidos.QXPRIDPRO = 7; // not stored: as it was
+    QVERIFY(!ClsXK().fgb_Recupera_Totales(b, leidos));
+    QCOMPARE(leidos.QXPRTOAI, esperado[2]);
+    QCOMPARE(errores.count(), 0);
+}
+
+// A store with a judgement judges the project with the columns its rows give; refused, nothing is
+// written and nothing is told.
+void TstClsXK::juicioDeLoQueSeGraba()
+{
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    T_clsXK p = guarda(b, 1);
+    anadeCoste(b, 1, QStringLiteral("A"), 1500);
+    p.QXPRTOAI = 1000; // as a screen read it before the item
+    p.QXPRVALIDADO = true;
+    p.QXPRDESPRO = QStringLiteral("Otra");
+    const QStringList antes{apoyo::valor(b, QStringLiteral("SELECT QXPRDESPRO || QXPRVALIDADO FROM DBQXXKPR")).toString()};
+    double visto = 0;
+    QVERIFY(!ClsXK().fgb_Graba_Proyecto(b, Modo_Grabar::Modificar, p, [&](const T_clsXK &r) {
+        visto = r.QXPRTOAI;
+        return false;
+    }));
+    QCOMPARE(visto, 1500.0);
+    QCOMPARE(p.QXPRTOAI, 1000.0); // not stored: the record as it was
+    QCOMPARE(QStringList{apoyo::valor(b, QStringLiteral("SELECT QXPRDESPRO || QXPRVALIDADO FROM DBQXXKPR")).toString()},
+             antes);
+    QVERIFY(ClsXK().fgb_Graba_Proyecto(b, Modo_Grabar::Modificar, p, [](const T_clsXK &r) { return r.QXPRTOAI == 1500; }));
+    QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT QXPRDESPRO || QXPRVALIDADO || '/' || QXPRTOAI FROM DBQXXKPR")).toString(),
+             QStringLiteral("Otra1/1500.0"));
+    QCOMPARE(p.QXPRTOAI, 1500.0);
+    QCOMPARE(errores.count(), 0);
+}
+
+// Every change of a detail row is stored with the project's columns its rows give; those that
+// change them clear the validated flag, the others leave it.
+void TstClsXK::filasConSusTotales()
+{
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    const T_clsXK p = guarda(b, 1, true);
+    const auto totales = [&] {
+        return apoyo::valor(b, QStringLiteral("SELECT QXPRTOAD || '/' || QXPRTOIN || '/' || QXPRTOAI || '/' || QXPRTOCU"
+                                              " || '/' || QXPRTCA2 || '/' || QXPRPORC || '/' || QXPRVALIDADO"
+                                              " FROM DBQXXKPR WHERE QXPRIDPRO = 1"))
+            .toString();
+    };
+    const auto validar = [&] { QVERIFY(apoyo::ejecuta(b, QStringLiteral("UPDATE DBQXXKPR SET QXPRVALIDADO = 1"))); };
+    ClsXK xk;
+    QVERIFY(xk.pg_Insertar_Coste(b, kNif, kDis, 1, 1));
+    QCOMPARE(totales(), QStringLiteral("0.0/0.0/0.0/0/0/0.0/1"));
+    QVERIFY(xk.pg_Modificar_Coste(b, kNif, kDis, p.QXPRSERV, p.QXPRTIPO, p.QXPRSUBTIPO, p.QXPRANIO, 0, 1, 1,
+                                  QStringLiteral("I"), QStringLiteral("Montaje"), 80.25));
+    QCOMPARE(totales(), QStringLiteral("0.0/80.25/80.25/0/0/0.0/0"));
+
+    validar();
+    QVERIFY(xk.pg_Graba_Familia(b, p, QStringLiteral("G"), {}, QStringLiteral("09"), 3, {}, true));
+    QCOMPARE(totales(), QStringLiteral("0.0/80.25/80.25/3/3/100.0/0"));
+    QVERIFY(xk.pg_Graba_Familia(b, p, QStringLiteral("G"), {}, QStringLiteral("99"), 1, QStringLiteral("Otra"), false));
+    QCOMPARE(totales(), QStringLiteral("0.0/80.25/80.25/4/3/75.0/0"));
+    validar();
+    QVERIFY(xk.pg_Graba_Familia(b, p, QStringLiteral("G"), QStringLiteral("09"), QStringLiteral("12"), 3, {}, false));
+    QCOMPARE(totales(), QStringLiteral("0.0/80.25/80.25/4/0/0.0/0"));
+    QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT group_concat(QXPRIDFA || ':' || QXPRNCUR || ':' || QXPRANX2 || ':'"
+                                            " || coalesce(QXPRDEOT, 'null')) FROM (SELECT * FROM DBQXXKF2 ORDER BY 4)"))
+                 .toString(),
+             QStringLiteral("12:3:0:null,99:1:0:Otra"));
+    validar();
+    QVERIFY(xk.pg_Borrar_Familia(b, kNif, kDis, 1, QStringLiteral("99"), QStringLiteral("G")));
+    QCOMPARE(totales(), QStringLiteral("0.0/80.25/80.25/3/0/0.0/0"));
+
+    // Students, other subsidies and companies give no column: the flag stays.
+    validar();
+    QVERIFY(xk.pg_Graba_Familia(b, p, QStringLiteral("E"), {}, QStringLiteral("02"), 25, {}, false));
+    QVERIFY(xk.pg_Graba_Familia(b, p, QStringLiteral("E"), QStringLiteral("02"), QStringLiteral("05"), 30, {}, false));
+    QVERIFY(xk.pg_Graba_Subvencion(b, p, true, 1, QStringLiteral("2003"), QStringLiteral("Diputación"), 1500.5, 1000));
+    QVERIFY(xk.pg_Graba_Subvencion(b, p, false, 1, QStringLiteral("2004"), QStringLiteral("Gobierno"), 10, 5));
+    QVERIFY(xk.pg_Graba_Empresa(b, p, true, 1, QStringLiteral("B2"), QStringLiteral("Alfa"), QStringLiteral("Iker"),
+                                QStringLiteral("900")));
+    QVERIFY(xk.pg_Graba_Empresa(b, p, false, 1, QStringLiteral("B3"), QStringLiteral("Beta"), QStringLiteral("Ane"),
+                                QStringLiteral("901")));
+    QCOMPARE(totales(), QStringLiteral("0.0/80.25/80.25/3/0/0.0/1"));
+    QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT group_concat(c, '|') FROM ("
+                                            "SELECT QXPRSERV || QXPRTIPO || QXPRSUBTIPO || QXPRANIO || QXPRNUMEXP || '/'"
+                                            " || QXPRIDFA || '/' || QXPRNALU AS c FROM DBQXXKF1 UNION ALL"
+                                            " SELECT QXPRIDSC || QXPREJER || QXPRORGA || QXPRIMPS || '/' || QXPRIMPC"
+                                            " FROM DBQXXKSC UNION ALL"
+                                            " SELECT QXPRIDEP || QXPRECIF || QXPRENOM || QXPRPNOM || QXPRTCON FROM DBQXXKEP)"))
+                 .toString(),
+             QStringLiteral("512XK20040/05/30|12004Gobierno10.0/5.0|1B3BetaAne901"));
+    QVERIFY(xk.pg_Borrar_Subvencion(b, kNif, kDis, 1, 1));
+    QVERIFY(xk.pg_Borrar_Empresa(b, kNif, kDis, 1, 1));
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKSC")) + apoyo::cuenta(b, QStringLiteral("DBQXXKEP")), 0);
+    QCOMPARE(totales(), QStringLiteral("0.0/80.25/80.25/3/0/0.0/1"));
+    QCOMPARE(errores.count(), 0);
+}
+
+void TstClsXK::filaQueNoEsta_data()
+{
+    QTest::addColumn<int>("caso");
+    QTest::newRow("equipment family") << 0;
+    QTest::newRow("management family") << 1;
+    QTest::newRow("other subsidy") << 2;
+    QTest::newRow("other subsidy deleted") << 3;
+    QTest::newRow("company") << 4;
+    QTest::newRow("company deleted") << 5;
+}
+
+// A row changed or deleted by its number or code that is not stored (another program deleted it):
+// nothing is written, the project's totals included, and it is told once as such.
+void TstClsXK::filaQueNoEsta()
+{
+    QFETCH(int, caso);
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    const T_clsXK p = guarda(b, 1, true);
+    anadeFamilia2(b, 1, QStringLiteral("09"), 3, true);
+    const QString antes = apoyo::valor(b, QStringLiteral("SELECT QXPRTOCU || '/' || QXPRVALIDADO FROM DBQXXKPR")).toString();
+    ClsXK xk;
+    bool hecho = true;
+    switch (caso) {
+    case 0: hecho = xk.pg_Graba_Familia(b, p, QStringLiteral("E"), QStringLiteral("02"), QStringLiteral("02"), 1, {}, false); break;
+    case 1: hecho = xk.pg_Graba_Familia(b, p, QStringLiteral("G"), QStringLiteral("12"), QStringLiteral("13"), 1, {}, true); break;
+    case 2: hecho = xk.pg_Graba_Subvencion(b, p, false, 1, QStringLiteral("2004"), QStringLiteral("X"), 1, 1); break;
+    case 3: hecho = xk.pg_Borrar_Subvencion(b, kNif, kDis, 1, 1); break;
+    case 4: hecho = xk.pg_Graba_Empresa(b, p, false, 1, QStringLiteral("B"), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("9")); break;
+    default: hecho = xk.pg_Borrar_Empresa(b, kNif, kDis, 1, 1); break;
+    }
+    QVERIFY(!hecho);
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(errores.entries.first().title, QStringLiteral("XK04LIB"));
+    QVERIFY2(errores.entries.first().text.endsWith(Textos::Texto_Comun(79, QStringLiteral("C"))),
+             qPrintable(errores.entries.first().text));
+    QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT QXPRTOCU || '/' || QXPRVALIDADO FROM DBQXXKPR")).toString(), antes);
+    for (const char *t : {"DBQXXKF1", "DBQXXKSC", "DBQXXKEP"})
+        QCOMPARE(apoyo::cuenta(b, QLatin1String(t)), 0);
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKF2")), 1);
 }
 
 void TstClsXK::totalDeCursos_data()
