@@ -52,19 +52,6 @@ bool borra(const Programa &p, const QString &base, const QString &nif, const QSt
 qint32 siguienteDetalle(const Programa &p, const QString &base, const TablaDetalle &t, const QString &columna,
                         const QString &nif, const QString &discrimi, qint32 nro);
 
-// Reads the project's row into `registro` on an open session; false when the database fails or
-// there is none (`registro` is then left as it was).
-template <class R>
-bool lee(const Programa &p, SesionDatos &s, const QString &nif, const QString &discrimi, qint32 nro, R &registro)
-{
-    db::Error e;
-    bool hallada = false;
-    return s.resultado(registro::lee(s.conexion(), p.tabla, R::Lista(), p.proyecto(nif, discrimi, nro), registro,
-                                     hallada, e),
-                       e)
-        && hallada;
-}
-
 // A blank project of the entity with its codes and number, everything else empty, 0 or false.
 template <class R>
 R nuevo(const QString &nif, const QString &discrimi, const QString &servicio, const QString &tipo,
@@ -118,24 +105,6 @@ R recupera(const Programa &p, const QString &base, const QString &nif, const QSt
     if (leido)
         *leido = bien;
     return registro;
-}
-
-// Runs `cambio` (a change of the project's detail rows) in one transaction between two readings
-// of the project's totals by `leer`; when the totals differ, the project's QXPRVALIDADO is cleared
-// in the same transaction. The session must be open.
-template <class Totales_, class Leer, class Cambio>
-bool cambiaDetalle(const Programa &p, SesionDatos &s, const Filas::Condicion &proyecto, Leer leer, Cambio cambio)
-{
-    Totales_ antes{}, despues{};
-    if (!s.empieza() || !leer(antes) || !cambio() || !leer(despues))
-        return false;
-    db::Error e;
-    if (!(antes == despues)
-        && !s.resultado(db::writeRow(s.conexion(), p.tabla, db::Columns{{QStringLiteral("QXPRVALIDADO")}, {0}}, proyecto,
-                                     db::WriteMode::Update, nullptr, &e),
-                        e))
-        return false;
-    return s.confirma();
 }
 
 } // namespace Proyectos
