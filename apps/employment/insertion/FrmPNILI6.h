@@ -25,12 +25,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The incomes read, the totals shown and the buttons set.
-    void Cargar();
+    // The incomes and the totals read, shown, and the buttons set; false when either could not be
+    // read (told).
+    bool Cargar();
     void Carga_Grid();
     // Expenses, incomes and the net total; the incomes' total and the net total stay empty beside
-    // incomes that could not be read.
-    void Mostrar_Totales();
+    // incomes or totals that could not be read.
+    void Mostrar_Totales(bool leidos);
     void Estado_Boton(int indice, bool habilitado);
     void Estado_Botones();
     void Total();

@@ -18,7 +18,7 @@ inline const QStringList kTablas = {"DBQXILPR", "DBQXILCO", "DBQXILGC", "DBQXILI
 // An insertion project (1) with its statistics, an expense line of type 1 and an income line; a
 // contracting project (2) with a contract at date and a later contract; the company with a partner;
 // the line-80 application with a contract. The contracts and the partner are complete: their
-// stores ask nothing.
+// stores ask nothing. Each record is stored again over its rows, as the program stores it.
 inline void Guardar_Todo(const Zj &z)
 {
     const QString base = z.base();
@@ -39,6 +39,7 @@ inline void Guardar_Todo(const Zj &z)
     n.QXZJ_ENTIDAD = QStringLiteral("DIPUTACION");
     n.QXZJ_IMPORTE = 400;
     QVERIFY(il.Graba_Ingreso(base, zj::NUEVO, n));
+    QVERIFY(il.Graba_Proyecto(base, zj::Modificar, i));
 
     T_clsIL c = zjtest::ProyectoIL(2, QStringLiteral("C"), QStringLiteral("CONTRATOS"));
     QVERIFY(il.Graba_Proyecto(base, zj::NUEVO, c));
@@ -61,6 +62,7 @@ inline void Guardar_Todo(const Zj &z)
     p.QXZJ_MUNI = QStringLiteral("48093");
     p.QXZJ_VALIDADO = true;
     QVERIFY(il.Graba_ContratoPosterior(base, zj::NUEVO, p));
+    QVERIFY(il.Graba_Proyecto(base, zj::Modificar, c));
 
     T_clsES es = il.Recupera_ProyectoES(base, nif, discrimi, QStringLiteral("9"), QStringLiteral("12"),
                                         QStringLiteral("ES"), QStringLiteral("2004"));
@@ -74,6 +76,7 @@ inline void Guardar_Todo(const Zj &z)
     s.QXZJ_DESEMBOL = 2000;
     s.QXZJ_VALIDADO = true;
     QVERIFY(il.Graba_SocioES(base, zj::NUEVO, s));
+    QVERIFY(il.Graba_ProyectoES(base, zj::Modificar, es));
 
     T_cls80 a = il.Recupera_Proyecto80(base, nif, discrimi, QStringLiteral("9"), QStringLiteral("12"),
                                        QStringLiteral("80"), QStringLiteral("2004"));

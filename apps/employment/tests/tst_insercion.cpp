@@ -76,6 +76,15 @@ void lineasDeIngreso(const Zj &z, const QList<std::pair<int, double>> &lineas)
                               importe}));
 }
 
+// A stored expense line of project 1, of a type, by number and amount (all of it charged).
+void lineaDeGasto(const Zj &z, int tipo, int id, double importe)
+{
+    QVERIFY(z.e.ejecutar("BASZJ", "INSERT INTO DBQXILGC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_TIPO,"
+                                  " QXZJ_IDGASTO, QXZJ_CONCEPTO, QXZJ_IMPORTE, QXZJ_IMPIMP) VALUES (?, ?, 'IL', 1, ?, ?,"
+                                  " 'TUTOR', ?, ?)",
+                         {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QString::number(tipo), id, importe, importe}));
+}
+
 void celda(Zj &z, int boton, const QList<int> &cuentas)
 {
     z.u.click(QStringLiteral("Boton(%1)").arg(boton));
@@ -544,10 +553,7 @@ void TstInsercion::gastoBorradoPorOtraCopia()
     QVERIFY(e.ok);
     Zj z(e);
     guardado(z);
-    QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILGC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_TIPO,"
-                                " QXZJ_IDGASTO, QXZJ_CONCEPTO, QXZJ_IMPORTE, QXZJ_IMPIMP) VALUES (?, ?, 'IL', 1, '1', 1,"
-                                " 'TUTOR', 50, 50)",
-                       {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI}));
+    lineaDeGasto(z, 1, 1, 50);
     abrirGuardado(z);
     for (int i = 0; i < 4; ++i)
         z.u.click(QStringLiteral("Boton(0)"));
@@ -567,9 +573,8 @@ void TstInsercion::ingresos()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    T_clsIL p = guardado(z);
-    p.QXZJ_IMPPRE = 50000;
-    ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
+    guardado(z);
+    lineaDeGasto(z, 1, 1, 50000);
     lineasDeIngreso(z, {{1, 1000}, {3, 1000}});
     pantalla6(z);
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IMPPRE")), QStringLiteral("50.000,00"));
@@ -646,11 +651,10 @@ void TstInsercion::borrarIngresoConPropiosSinGrabar()
     QVERIFY(e.ok);
     Zj z(e);
     T_clsIL p = guardado(z);
-    p.QXZJ_IMPPRE = 50000;
-    p.QXZJ_INGENT = 10000;
-    p.QXZJ_TOTAL = 40000;
-    ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
+    lineaDeGasto(z, 1, 1, 50000);
     lineasDeIngreso(z, {{1, 7500}, {2, 2500}});
+    ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
+    QCOMPARE(z.valor("QXZJ_IMPPRE || '/' || QXZJ_INGENT || '/' || QXZJ_TOTAL"), QStringLiteral("50000.0/10000.0/40000.0"));
     pantalla6(z);
     z.u.escribir(QStringLiteral("QXZJ_INGPRO"), QStringLiteral("5000"));
     z.u.enfocar(QStringLiteral("QXZJ_INGENT"));
@@ -680,12 +684,8 @@ void TstInsercion::borrarGastoConPropiosSinGrabar()
     QVERIFY(e.ok);
     Zj z(e);
     T_clsIL p = guardado(z);
-    p.QXZJ_GASTO1 = p.QXZJ_IMPPRE = p.QXZJ_TOTAL = 10000;
+    lineaDeGasto(z, 1, 1, 10000);
     ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
-    QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILGC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_TIPO,"
-                                " QXZJ_IDGASTO, QXZJ_CONCEPTO, QXZJ_IMPORTE, QXZJ_IMPIMP) VALUES (?, ?, 'IL', 1, '1', 1,"
-                                " 'TUTOR', 10000, 10000)",
-                       {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI}));
     pantalla6(z);
     z.u.escribir(QStringLiteral("QXZJ_INGPRO"), QStringLiteral("3000"));
     z.u.enfocar(QStringLiteral("QXZJ_INGENT"));
