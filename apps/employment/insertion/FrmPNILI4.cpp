@@ -252,7 +252,7 @@ void FrmPNILI4::showEvent(QShowEvent *event)
 void FrmPNILI4::Carga_Datos()
 {
     m_insercion.Leer_Totales();
-    const T_clsIL &p = m_estado.gtProyecto;
+    const T_clsIL &p = m_mostrado = m_estado.gtProyecto;
     m_colec->setText(p.QXZJ_COLEC);
     CajaCodigo::Comprobar_Al_Mostrar({m_cajaColectivo});
     m_riesgo->setText(p.QXZJ_DESC_RIESG);
@@ -341,7 +341,7 @@ void FrmPNILI4::Porcentaje()
 {
     if (m_personas[0].last()->text().toLongLong() == 0)
         return;
-    T_clsIL p = m_estado.gtProyecto;
+    T_clsIL p = m_mostrado;
     p.QXZJ_NUMINS = double(Cajas::Valor_Numero(m_numins));
     ClsIL::Completa_Totales(p);
     m_porins->setText(QString::number(qint64(p.QXZJ_PORINS)));

@@ -127,7 +127,7 @@ bool FrmPNILI6::Cargar()
 
 void FrmPNILI6::Mostrar_Totales(bool leidos)
 {
-    const T_clsIL &p = m_estado.gtProyecto;
+    const T_clsIL &p = m_mostrado = m_estado.gtProyecto;
     m_gastos->setText(Cajas::Texto_Importe(p.QXZJ_IMPPRE, true));
     m_ingresos->setText(leidos ? Cajas::Texto_Importe(p.QXZJ_INGENT, true) : QString());
     m_total->clear();
@@ -175,7 +175,7 @@ void FrmPNILI6::Total()
 {
     if (m_ingresos->text().isEmpty() || !Numeros::Es_Numerico(m_propios->text()))
         return;
-    T_clsIL p = m_estado.gtProyecto;
+    T_clsIL p = m_mostrado;
     p.QXZJ_INGPRO = Cajas::Valor_Importe(m_propios);
     ClsIL::Completa_Totales(p);
     m_total->setText(Cajas::Texto_Importe(p.QXZJ_TOTAL, true));

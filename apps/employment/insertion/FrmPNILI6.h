@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/employment/shell/PantallaLinea.h"
+#include "libs/employment/T_clsIL.h"
 
 class GridEX;
 class QLabel;
@@ -42,6 +43,9 @@ private:
     void Abrir_Ingreso(bool nuevo);
 
     Insercion &m_insercion;
+    // The project whose totals the boxes show (the own income typed aside): the net total follows
+    // what is typed from it, also while the program closes.
+    T_clsIL m_mostrado;
     QLineEdit *m_gastos, *m_ingresos, *m_propios, *m_total;
     GridEX *m_grid;
     QLabel *m_limite;

@@ -133,21 +133,24 @@ void FrmPNES3::showEvent(QShowEvent *event)
 
 void FrmPNES3::Carga_Datos()
 {
-    m_economia.Leer_Capital();
+    const bool leido = m_economia.Leer_Capital();
     T_clsES &p = m_estado.gtProyectoES;
     m_proyecto->setText(Titulo_Empresa(m_estado));
     const QList<double *> valores = campos(p);
     for (int i = 0; i < m_importes.size(); ++i)
         m_importes.at(i)->setText(Cajas::Texto_Importe(*valores.at(i)));
-    Mostrar_Capital();
     for (const Grupo &g : m_grupos)
         Total(g);
+    Mostrar_Capital(leido);
 }
 
-void FrmPNES3::Mostrar_Capital()
+void FrmPNES3::Mostrar_Capital(bool leido)
 {
-    m_capitalPropio->setText(Cajas::Texto_Importe(m_estado.gtProyectoES.QXZJ_FCAPITALPR, true));
-    Total(m_grupos[1]);
+    m_capitalPropio->setText(leido ? Cajas::Texto_Importe(m_estado.gtProyectoES.QXZJ_FCAPITALPR, true) : QString());
+    if (leido)
+        Total(m_grupos[1]);
+    else
+        m_grupos[1].total->clear();
 }
 
 void FrmPNES3::Total(const Grupo &grupo)
@@ -200,9 +203,10 @@ void FrmPNES3::Grabar()
     RelojArena reloj;
     Recoge_Datos();
     // The rules judge the own capital the stored partners give now, and the user sees it so.
-    if (!m_economia.Leer_Capital())
+    const bool leido = m_economia.Leer_Capital();
+    Mostrar_Capital(leido);
+    if (!leido)
         return;
-    Mostrar_Capital();
     T_clsES p = m_estado.gtProyectoES;
     if (!Validacion::Preguntar(m_estado, m_economia, this,
                                ModFunci::Fallos_ProyectoES(p, Validacion::Socios_De_La_Entidad(m_estado),
@@ -221,8 +225,8 @@ void FrmPNES3::Grabar()
             return t.Graba_ProyectoES(m_estado.Base_ZJ(), p.NUEVO ? zj::NUEVO : zj::Modificar, p, juicio);
         }, &resultado)) {
         // A company another copy deleted: the capital shown is what is stored.
-        if (resultado == AccionUsuario::Resultado::Sin_Padre && m_economia.Leer_Capital())
-            Mostrar_Capital();
+        if (resultado == AccionUsuario::Resultado::Sin_Padre)
+            Mostrar_Capital(m_economia.Leer_Capital());
         return;
     }
     p.NUEVO = false;
