@@ -130,7 +130,7 @@ void FrmPNILI6::Mostrar_Totales(bool leidos)
     const T_clsIL &p = m_mostrado = m_estado.gtProyecto;
     m_gastos->setText(Cajas::Texto_Importe(p.QXZJ_IMPPRE, true));
     m_ingresos->setText(leidos ? Cajas::Texto_Importe(p.QXZJ_INGENT, true) : QString());
-    m_total->clear();
+    m_total->setText(leidos ? Cajas::Texto_Importe(p.QXZJ_TOTAL, true) : QString());
     Total();
 }
 
