@@ -36,6 +36,8 @@ public:
     std::optional<QVector<QVariantList>> filas(const QString &sql, const QVariantList &valores);
     // Reports a failure found by the operation itself.
     void informa(const QString &texto);
+    // A failure told already (by a check the operation called): the group is rolled back.
+    void falla();
 
     // Statements that only make sense together: one transaction, unless the operation already
     // runs inside a group's.
@@ -43,8 +45,6 @@ public:
     bool confirma();
 
 private:
-    void falla();
-
     clsAdo &m_ado;
     Grupo *m_grupo = nullptr;
     db::Connection m_propia;

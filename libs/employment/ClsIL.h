@@ -20,7 +20,16 @@
 #include <memory>
 #include <optional>
 
-namespace zj { struct Grupo; }
+namespace zj {
+struct Grupo;
+
+// The judgement of a record's validated flag (the rules of its line) on the record as its store
+// completes it, its columns worked out from its rows: true or false, or nothing when it could not
+// be made (a check that could not be read, told by its reader), and then the store writes nothing.
+template <class R>
+using Juicio = std::function<std::optional<bool>(const R &)>;
+
+} // namespace zj
 
 // ZJ04LIB: every record of the employment programme in the employment database. Each call works on
 // the program's shared connection to the database path it is given (psBase, psBaseIL), in the
@@ -40,6 +49,12 @@ namespace zj { struct Grupo; }
 //   and Validar_: true when the row existed and
 //   was written (no row is ever added). Borrar_: true when the delete ran (also with no row).
 // - Calcular_: the sum (0 over no row), or nothing when the database failed.
+//
+// The columns of a project and of the company that their rows decide (the expense, income and
+// participant totals of an insertion project and what follows from them, a contracting project's
+// pay total, the company's own capital) are never stored as a caller gives them: every store that
+// writes one works it out from the rows as stored, in its own transaction (Derivados.h). The
+// record passed to a project's or the company's Graba_ receives them as stored.
 // Every failure is reported through ErrorReporter under the title "ZJ04LIB".
 //
 // Dates travel as "dd/mm/yyyy"; an empty date (empty text or "//") is stored as Null and reads
@@ -93,20 +108,30 @@ public:
                                                      const QString &psBaseIL, const QString &SUBTIPO,
                                                      qint32 PROYECTO, int TipoGasto);
 
-    bool Graba_Proyecto(const QString &psBase, zj::Modo_Grabar Modo, T_clsIL &PROYECTO);
-    bool Graba_ProyectoES(const QString &psBase, zj::Modo_Grabar Modo, const T_clsES &PROYECTO);
+    // The record with the columns its rows decide as they now are; with `juicio`, its validated
+    // flag judged on the record so completed (without one, as the record holds it).
+    bool Graba_Proyecto(const QString &psBase, zj::Modo_Grabar Modo, T_clsIL &PROYECTO,
+                        const zj::Juicio<T_clsIL> &juicio = {});
+    bool Graba_ProyectoES(const QString &psBase, zj::Modo_Grabar Modo, T_clsES &PROYECTO,
+                          const zj::Juicio<T_clsES> &juicio = {});
     // Adds the row only when the key has none; stores the line's fixed names in both languages.
     bool Graba_Proyecto80(const QString &psBase, const T_cls80 &PROYECTO);
 
-    // Store values the caller has put into the project record, into its existing row.
+    // Into the existing row of the record's key: its columns as its rows now give them, and
+    // QXZJ_VALIDADO as the record holds it.
     // QXZJ_GASTO<TipoGasto> (none for a type outside 1 to 4), QXZJ_IMPPRE, QXZJ_TOTAL, QXZJ_VALIDADO.
     bool Actualiza_Gasto_Proyecto(const QString &psBase, int TipoGasto, const T_clsIL &PROYECTO);
     // QXZJ_FCAPITALPR, QXZJ_VALIDADO.
     bool Actualiza_CapitalPropio_ProyectoES(const QString &psBase, const T_clsES &PROYECTO);
     // QXZJ_INGENT, QXZJ_TOTAL, QXZJ_VALIDADO.
     bool Actualiza_Ingreso_Proyecto(const QString &psBase, const T_clsIL &PROYECTO);
-    // QXZJ_IMPPRE, QXZJ_TOTAL.
+    // QXZJ_IMPPRE, QXZJ_TOTAL (no flag).
     bool Actualiza_Retribucion_Proyecto(const QString &psBase, const T_clsIL &PROYECTO);
+    // Every column of the stored project its rows decide, after its rows changed, and with `juicio`
+    // its validated flag judged on the stored project so completed; PROYECTO (its key) receives
+    // the row as written.
+    bool Actualiza_Totales_Proyecto(const QString &psBase, T_clsIL &PROYECTO,
+                                    const zj::Juicio<T_clsIL> &juicio = {});
 
     // Sums over the project's rows (the company's partners for the own capital).
     // Total1: QXZJ_IMPORTE, Total2: QXZJ_IMPIMP of the lines of one type (1 to 4).
@@ -118,6 +143,16 @@ public:
     // QXZJ_PART of the statistics rows of one sex ("M" or "H").
     std::optional<double> Calcular_Participantes_Proyecto(const QString &psBase, const T_clsIL &PROYECTO,
                                                           const QString &Sexo);
+    // The record with the columns its stored rows decide as they now are (what a store of it
+    // would write), for the screens that show them and the rules that judge them.
+    std::optional<T_clsIL> Calcular_Totales_Proyecto(const QString &psBase, const T_clsIL &PROYECTO);
+    std::optional<T_clsES> Calcular_Totales_ProyectoES(const QString &psBase, const T_clsES &PROYECTO);
+    // The project's columns that follow from its others, as every store works them out: insertion,
+    // QXZJ_IMPPRE the four expense totals summed, QXZJ_TOTAL = QXZJ_IMPPRE - (QXZJ_INGENT +
+    // QXZJ_INGPRO), QXZJ_PORINS the persons to insert per hundred participants, whole (0 without
+    // participants); contracting, QXZJ_TOTAL = QXZJ_IMPPRE. For a screen showing a value typed and
+    // not stored yet.
+    static void Completa_Totales(T_clsIL &PROYECTO);
 
     // QXZJ_VALIDADO alone.
     bool Validar_Proyecto(const QString &psBase, const T_clsIL &PROYECTO);

@@ -1,6 +1,6 @@
 // Contracts at date of a contracting project (DBQXILDC) and the project's pay total.
 #include "libs/employment/ClsIL.h"
-#include "libs/employment/Filas.h"
+#include "libs/employment/Derivados.h"
 
 using zj::Modo_Grabar;
 using zj::NUEVO;
@@ -72,5 +72,7 @@ bool ClsIL::Actualiza_Retribucion_Proyecto(const QString &psBase, const T_clsIL 
 {
     m_proyecto = PROYECTO;
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    return zj::actualiza(a, zj::DBQXILPR(), m_proyecto, {QStringLiteral("QXZJ_IMPPRE"), QStringLiteral("QXZJ_TOTAL")});
+    return a.empieza()
+        && zj::actualizaDerivadas(a, m_proyecto, {QStringLiteral("QXZJ_IMPPRE"), QStringLiteral("QXZJ_TOTAL")})
+        && a.confirma();
 }

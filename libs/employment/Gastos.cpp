@@ -1,7 +1,7 @@
 // Expense lines of types 1 to 4 (DBQXILGC), staff-cost lines (DBQXILGP) and the project's expense
 // totals.
 #include "libs/employment/ClsIL.h"
-#include "libs/employment/Filas.h"
+#include "libs/employment/Derivados.h"
 #include "platform/base/Textos.h"
 
 using zj::Modo_Grabar;
@@ -135,5 +135,5 @@ bool ClsIL::Actualiza_Gasto_Proyecto(const QString &psBase, int TipoGasto, const
         columnas << QStringLiteral("QXZJ_GASTO%1").arg(TipoGasto);
     columnas << QStringLiteral("QXZJ_IMPPRE") << QStringLiteral("QXZJ_TOTAL") << QStringLiteral("QXZJ_VALIDADO");
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    return zj::actualiza(a, zj::DBQXILPR(), m_proyecto, columnas);
+    return a.empieza() && zj::actualizaDerivadas(a, m_proyecto, columnas) && a.confirma();
 }

@@ -1,6 +1,6 @@
 // Income lines of a project (DBQXILIN) and the project's income total.
 #include "libs/employment/ClsIL.h"
-#include "libs/employment/Filas.h"
+#include "libs/employment/Derivados.h"
 
 bool ClsIL::Obten_Numero_Ingreso(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,
                                  const QString &SUBTIPO, qint32 psIDPRO)
@@ -60,6 +60,8 @@ bool ClsIL::Actualiza_Ingreso_Proyecto(const QString &psBase, const T_clsIL &PRO
 {
     m_proyecto = PROYECTO;
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    return zj::actualiza(a, zj::DBQXILPR(), m_proyecto,
-                         {QStringLiteral("QXZJ_INGENT"), QStringLiteral("QXZJ_TOTAL"), QStringLiteral("QXZJ_VALIDADO")});
+    return a.empieza()
+        && zj::actualizaDerivadas(
+            a, m_proyecto, {QStringLiteral("QXZJ_INGENT"), QStringLiteral("QXZJ_TOTAL"), QStringLiteral("QXZJ_VALIDADO")})
+        && a.confirma();
 }

@@ -1,7 +1,7 @@
 // Projects of the IL line (DBQXILPR): numbering per entity, new record, save, validated flag,
 // read, and the delete of a project with its rows.
 #include "libs/employment/ClsIL.h"
-#include "libs/employment/Filas.h"
+#include "libs/employment/Derivados.h"
 
 using zj::Modo_Grabar;
 using zj::NUEVO;
@@ -39,13 +39,51 @@ std::optional<T_clsIL> ClsIL::Inicializa_Proyecto(const QString &psNif, const QS
     return r;
 }
 
-bool ClsIL::Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, T_clsIL &PROYECTO)
+bool ClsIL::Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, T_clsIL &PROYECTO,
+                           const zj::Juicio<T_clsIL> &juicio)
 {
     m_proyecto = PROYECTO;
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    if (!zj::graba(a, zj::DBQXILPR(), m_proyecto, Modo == NUEVO))
+    if (!a.empieza())
+        return false;
+    const zj::Tabla<T_clsIL> &t = zj::DBQXILPR();
+    const bool nuevo = Modo == NUEVO;
+    if (nuevo) {
+        // A new project's number is settled as it is stored: its rows are summed under that one.
+        QStringList columnas = zj::columnasDerivadas(m_proyecto);
+        if (juicio)
+            columnas << QStringLiteral("QXZJ_VALIDADO");
+        if (!zj::graba(a, t, m_proyecto, true) || !zj::derivaProyecto(a, m_proyecto, juicio)
+            || (!columnas.isEmpty() && !zj::actualiza(a, t, m_proyecto, columnas)))
+            return false;
+    } else if (!zj::derivaProyecto(a, m_proyecto, juicio) || !zj::graba(a, t, m_proyecto, false)) {
+        return false;
+    }
+    if (!a.confirma())
         return false;
     PROYECTO = m_proyecto;
+    return true;
+}
+
+std::optional<T_clsIL> ClsIL::Calcular_Totales_Proyecto(const QString &psBase, const T_clsIL &PROYECTO)
+{
+    m_proyecto = PROYECTO;
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    if (!a.ok() || !zj::derivaProyecto(a, m_proyecto))
+        return std::nullopt;
+    return m_proyecto;
+}
+
+bool ClsIL::Actualiza_Totales_Proyecto(const QString &psBase, T_clsIL &PROYECTO, const zj::Juicio<T_clsIL> &juicio)
+{
+    m_proyecto = PROYECTO;
+    zj::Acceso a(m_ado, m_grupo.get(), psBase);
+    if (!a.empieza())
+        return false;
+    T_clsIL escrita;
+    if (!zj::actualizaDerivadas(a, m_proyecto, {}, juicio, &escrita) || !a.confirma())
+        return false;
+    m_proyecto = PROYECTO = escrita;
     return true;
 }
 

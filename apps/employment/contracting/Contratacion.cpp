@@ -117,15 +117,7 @@ bool Contratacion::Cambiar_Contratos_Fecha(QWidget *desde, const std::function<b
 {
     const QString base = m_estado.Base_ZJ();
     T_clsIL p = m_estado.gtProyecto;
-    if (!Cambiar_Contratos(desde, [&](ClsIL &t) {
-            if (!cambio(t))
-                return false;
-            const auto total = t.Calcular_Retribucion_Proyecto(base, p);
-            if (!total)
-                return false;
-            p.QXZJ_IMPPRE = p.QXZJ_TOTAL = *total;
-            return t.Actualiza_Retribucion_Proyecto(base, p);
-        }, fila))
+    if (!Cambiar_Contratos(desde, [&](ClsIL &t) { return cambio(t) && t.Actualiza_Totales_Proyecto(base, p); }, fila))
         return false;
     m_estado.gtProyecto.QXZJ_IMPPRE = m_estado.gtProyecto.QXZJ_TOTAL = p.QXZJ_TOTAL;
     m_estado.gtProyectoGuardado.QXZJ_IMPPRE = m_estado.gtProyectoGuardado.QXZJ_TOTAL = p.QXZJ_TOTAL;
@@ -135,13 +127,22 @@ bool Contratacion::Cambiar_Contratos_Fecha(QWidget *desde, const std::function<b
 void Contratacion::Validar_Proyecto()
 {
     T_clsIL &p = m_estado.gtProyecto;
-    const auto valido =
-        ModFunci::Es_Valido_ProyectoC(p, Validacion::Contratos_Del_Proyecto(m_estado, p.QXZJ_IDPRO), Codigos());
-    if (!valido)
+    const QString base = m_estado.Base_ZJ();
+    std::optional<bool> valido;
+    // Judged on the contracts as stored and written in the same transaction; written into the
+    // stored row only: a project never stored has none.
+    if (!ClsIL().En_Transaccion(base, [&](ClsIL &t) {
+            valido = ModFunci::Es_Valido_ProyectoC(p, Validacion::Contratos_Del_Proyecto(m_estado, p.QXZJ_IDPRO),
+                                                   Codigos());
+            if (!valido)
+                return false;
+            T_clsIL q = p;
+            q.QXZJ_VALIDADO = *valido;
+            t.Validar_Proyecto(base, q);
+            return true;
+        }))
         return;
     p.QXZJ_VALIDADO = *valido;
-    // Written into the stored row only; a project never stored has none.
-    ClsIL().Validar_Proyecto(m_estado.Base_ZJ(), p);
     m_estado.gtProyectoGuardado.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
 }
 

@@ -102,8 +102,16 @@ void FrmPNC1::Grabar()
                                p.QXZJ_VALIDADO, [this] { NoValidado::Proyecto(this, m_estado); }))
         return;
     const bool nuevo = m_estado.gsModoProyecto == u"NUEVO";
+    // The pay total is what the stored contracts give; the contracts' flags, changed by another
+    // copy while the questions were asked, are judged again as stored.
+    const bool validado = p.QXZJ_VALIDADO;
+    const zj::Juicio<T_clsIL> juicio = [&, validado](const T_clsIL &q) {
+        return validado ? ModFunci::Es_Valido_ProyectoC(q, Validacion::Contratos_Del_Proyecto(m_estado, q.QXZJ_IDPRO),
+                                                        m_contratacion.Codigos())
+                        : std::optional(false);
+    };
     if (!Grabar_Registro(this, m_estado, ClsIL::Padre_Proyecto(p), !nuevo, [&](ClsIL &t) {
-            return t.Graba_Proyecto(m_estado.Base_ZJ(), nuevo ? zj::NUEVO : zj::Modificar, p);
+            return t.Graba_Proyecto(m_estado.Base_ZJ(), nuevo ? zj::NUEVO : zj::Modificar, p, juicio);
         }))
         return;
     if (nuevo)

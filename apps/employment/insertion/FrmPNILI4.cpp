@@ -19,8 +19,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include <cmath>
-
 using ModUtil::Carga_Texto;
 
 namespace zj04 {
@@ -249,9 +247,12 @@ void FrmPNILI4::showEvent(QShowEvent *event)
     Carga_Datos();
 }
 
+// The participants and the share to insert as the stored cells give them now: another copy of the
+// program may have changed them while a cell's dialog was open.
 void FrmPNILI4::Carga_Datos()
 {
-    const T_clsIL &p = m_estado.gtProyecto;
+    m_insercion.Leer_Totales();
+    const T_clsIL &p = m_mostrado = m_estado.gtProyecto;
     m_colec->setText(p.QXZJ_COLEC);
     CajaCodigo::Comprobar_Al_Mostrar({m_cajaColectivo});
     m_riesgo->setText(p.QXZJ_DESC_RIESG);
@@ -334,14 +335,16 @@ void FrmPNILI4::Carga_Tab(int tab)
     m_personas[tab].last()->setText(leidas ? QString::number(todas) : QString());
 }
 
-// The persons to insert over all participants, as a whole percentage (the fraction dropped).
+// The persons to insert as typed over all participants, as a whole percentage (the fraction
+// dropped), as a store works it out.
 void FrmPNILI4::Porcentaje()
 {
-    const qint64 personas = m_personas[0].last()->text().toLongLong();
-    if (personas == 0)
+    if (m_personas[0].last()->text().toLongLong() == 0)
         return;
-    const double porcentaje = double(Cajas::Valor_Numero(m_numins)) * 100 / double(personas);
-    m_porins->setText(QString::number(qint64(std::trunc(porcentaje))));
+    T_clsIL p = m_mostrado;
+    p.QXZJ_NUMINS = double(Cajas::Valor_Numero(m_numins));
+    ClsIL::Completa_Totales(p);
+    m_porins->setText(QString::number(qint64(p.QXZJ_PORINS)));
 }
 
 void FrmPNILI4::Recoge_Datos()
@@ -350,7 +353,7 @@ void FrmPNILI4::Recoge_Datos()
     p.QXZJ_COLEC = m_colec->text();
     p.QXZJ_DESC_RIESG = m_riesgo->text();
     p.QXZJ_NUMINS = double(Cajas::Valor_Numero(m_numins));
-    p.QXZJ_PORINS = double(Cajas::Valor_Numero(m_porins));
+    ClsIL::Completa_Totales(p);
 }
 
 void FrmPNILI4::Boton_Click(int indice)

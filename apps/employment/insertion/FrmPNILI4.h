@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/employment/shell/PantallaLinea.h"
+#include "libs/employment/T_clsIL.h"
 
 class GridEX;
 class QGroupBox;
@@ -46,6 +47,9 @@ private:
     void Porcentaje();
 
     Insercion &m_insercion;
+    // The project as shown: the share to insert follows the persons typed from it, also while the
+    // program closes.
+    T_clsIL m_mostrado;
     CajaCodigo *m_cajaColectivo;
     QLineEdit *m_colec, *m_colectivo, *m_riesgo, *m_numins, *m_porins;
     QTabWidget *m_tabs;

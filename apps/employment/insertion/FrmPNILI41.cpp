@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
 using ModUtil::Carga_Texto;
 
 namespace zj04 {
@@ -173,34 +171,14 @@ void FrmPNILI41::Grabar()
     Recoge_Datos();
     m_estadistica.QXZJ_SEXO = m_genero;
     m_estadistica.QXZJ_EDAD = m_edad;
-    const bool nuevo = m_estado.gsModoProyecto == u"NUEVO";
     const QString base = m_estado.Base_ZJ();
     T_clsIL p = m_estado.gtProyecto;
-    auto porcentaje = [&p] {
-        const double personas = double(p.QXZJ_NPAR_H) + double(p.QXZJ_NPAR_M);
-        p.QXZJ_PORINS = personas == 0 ? 0.0 : std::trunc(p.QXZJ_NUMINS * 100 / personas);
-    };
-    const ModFunci::Codigos codigos = m_insercion.Codigos();
+    // The participants of both sexes and the share to insert are what the stored cells give.
     const bool grabado = m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
-        if (nuevo) {
-            // The project has no other cell yet.
-            (m_genero == u"M" ? p.QXZJ_NPAR_M : p.QXZJ_NPAR_H) = m_estadistica.QXZJ_PART;
-            porcentaje();
-            p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p, codigos);
-            if (!m_insercion.Grabar_Proyecto(t, p))
-                return false;
-            m_estadistica.QXZJ_IDPRO = p.QXZJ_IDPRO; // the number the project was stored under
+        return m_insercion.Grabar_Con_Item(t, p, [&](qint32 proyecto) {
+            m_estadistica.QXZJ_IDPRO = proyecto;
             return t.Graba_Estadistica(base, zj::Modificar, m_estadistica);
-        }
-        if (!t.Graba_Estadistica(base, zj::Modificar, m_estadistica))
-            return false;
-        const auto participantes = t.Calcular_Participantes_Proyecto(base, p, m_genero);
-        if (!participantes)
-            return false;
-        (m_genero == u"M" ? p.QXZJ_NPAR_M : p.QXZJ_NPAR_H) = qint32(*participantes);
-        porcentaje();
-        p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p, codigos);
-        return t.Graba_Proyecto(base, zj::Modificar, p);
+        });
     });
     // A failed store was told; the dialog keeps what was typed.
     if (!grabado)

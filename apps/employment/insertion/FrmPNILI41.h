@@ -11,8 +11,8 @@ class Insercion;
 // The participants of one sex and age band of an insertion project, broken down three ways (time
 // unemployed, group, studies); the three must count the same persons. It takes the place of the
 // participants screen. Storing it stores the project too (new, with its eight statistics rows, the
-// first time), with the participants of that sex, the share to insert and the validated flag, all
-// in one transaction.
+// first time), with the participants and the share to insert as the stored cells give them and
+// the validated flag, all in one transaction.
 class FrmPNILI41 : public PantallaLinea {
     Q_OBJECT
 public:

@@ -83,9 +83,12 @@ FrmPNILI5::FrmPNILI5(ModVaCo &estado, Insercion &insercion)
     Anadir_Pasos(9003, 9004);
 }
 
+// The totals as the stored lines give them now, also after a list of lines another copy of the
+// program changed meanwhile.
 void FrmPNILI5::showEvent(QShowEvent *event)
 {
     PantallaLinea::showEvent(event);
+    m_insercion.Leer_Totales();
     const T_clsIL &p = m_estado.gtProyecto;
     const double gastos[4] = {p.QXZJ_GASTO1, p.QXZJ_GASTO2, p.QXZJ_GASTO3, p.QXZJ_GASTO4};
     for (int t = 0; t < 4; ++t)

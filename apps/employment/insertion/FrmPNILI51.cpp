@@ -142,10 +142,10 @@ void FrmPNILI51::Modificar()
     m_insercion.Sustituir(this, new FrmPNILI53(m_estado, m_insercion, g, false));
 }
 
-// The line goes, and the type's total, the project's total expense, its net total and its
-// validated flag follow, worked out again from what is stored and judged on the stored project
-// row, in the same transaction: what the screens hold unstored (an own income typed on screen
-// 6/6) takes no part, so the stored total always equals its stored parts.
+// The line goes, and the project's totals and its validated flag follow, worked out again from
+// what is stored and judged on the stored project row, in the same transaction: what the screens
+// hold unstored (an own income typed on screen 6/6) takes no part, so the stored total always
+// equals its stored parts.
 void FrmPNILI51::Borrar()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
@@ -154,25 +154,14 @@ void FrmPNILI51::Borrar()
         return;
     const qint32 id = qint32(m_grid->valor(4).toLongLong());
     const QString base = m_estado.Base_ZJ();
-    const int tipo = m_estado.giTipoGasto;
     T_clsIL &p = m_estado.gtProyecto;
-    T_clsIL guardado;
-    double imputado = 0;
-    const bool hecho = m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
-        if (!t.Borrar_Gasto234(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id))
-            return false;
-        const auto fila = m_insercion.Proyecto_Guardado(t);
-        const auto totales = fila ? t.Calcular_Gasto_Proyecto(base, tipo, *fila) : std::nullopt;
-        if (!totales)
-            return false;
-        guardado = *fila;
-        imputado = totales->Total2;
-        Poner_Gasto(guardado, tipo, imputado, m_insercion.Codigos());
-        return t.Actualiza_Gasto_Proyecto(base, tipo, guardado);
-    });
-    if (hecho) {
-        Poner_Gasto(p, tipo, imputado, {});
+    T_clsIL guardado = p;
+    if (m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
+            return t.Borrar_Gasto234(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id)
+                && m_insercion.Grabar_Totales(t, guardado);
+        })) {
         p.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO;
+        m_insercion.Leer_Totales();
     }
     const int fila = m_grid->filaActual();
     Cargar();

@@ -103,19 +103,12 @@ void FrmPNILI53::Grabar()
     }
     Recoge_Datos();
     const QString base = m_estado.Base_ZJ();
-    const int tipo = m_estado.giTipoGasto;
     T_clsIL p = m_estado.gtProyecto;
     const bool grabado = m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
-        if (!m_insercion.Grabar_Proyecto(t, p))
-            return false;
-        m_gasto.QXZJ_IDPRO = p.QXZJ_IDPRO; // the number the project was stored under
-        if (!t.Graba_Gasto234(base, m_nuevo ? zj::NUEVO : zj::Modificar, m_gasto))
-            return false;
-        const auto totales = t.Calcular_Gasto_Proyecto(base, tipo, p);
-        if (!totales)
-            return false;
-        Poner_Gasto(p, tipo, totales->Total2, m_insercion.Codigos());
-        return t.Actualiza_Gasto_Proyecto(base, tipo, p);
+        return m_insercion.Grabar_Con_Item(t, p, [&](qint32 proyecto) {
+            m_gasto.QXZJ_IDPRO = proyecto; // the number the project was stored under
+            return t.Graba_Gasto234(base, m_nuevo ? zj::NUEVO : zj::Modificar, m_gasto);
+        });
     }, m_nuevo ? std::nullopt : std::optional(ClsIL::Fila(m_gasto)));
     // A failed store was told; the dialog keeps what was typed.
     if (!grabado)

@@ -9,8 +9,8 @@ class Insercion;
 
 // An expense line of an insertion project: concept, amount and the part imputed to the project.
 // It takes the place of the list of its type. Storing it stores, in one transaction, the project
-// (new, with its eight statistics rows, the first time), the line, and the type's total with the
-// project's totals and validated flag.
+// (new, with its eight statistics rows, the first time), the line, and the project's totals as
+// its stored rows give them, with its validated flag.
 class FrmPNILI53 : public PantallaLinea {
     Q_OBJECT
 public:

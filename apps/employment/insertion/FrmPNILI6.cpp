@@ -115,20 +115,24 @@ void FrmPNILI6::showEvent(QShowEvent *event)
     }
 }
 
-void FrmPNILI6::Cargar()
+// The lines and the totals as stored now: another copy of the program may have changed them while
+// a dialog of this screen was open.
+bool FrmPNILI6::Cargar()
 {
     Carga_Grid();
-    Mostrar_Totales();
+    const bool leidos = m_grid->leida() && m_insercion.Leer_Totales();
+    Mostrar_Totales(leidos);
     Estado_Botones();
+    return leidos;
 }
 
-void FrmPNILI6::Mostrar_Totales()
+void FrmPNILI6::Mostrar_Totales(bool leidos)
 {
-    const T_clsIL &p = m_estado.gtProyecto;
-    const bool leida = m_grid->leida();
+    const T_clsIL &p = m_mostrado = m_estado.gtProyecto;
     m_gastos->setText(Cajas::Texto_Importe(p.QXZJ_IMPPRE, true));
-    m_ingresos->setText(leida ? Cajas::Texto_Importe(p.QXZJ_INGENT, true) : QString());
-    m_total->setText(leida ? Cajas::Texto_Importe(p.QXZJ_TOTAL, true) : QString());
+    m_ingresos->setText(leidos ? Cajas::Texto_Importe(p.QXZJ_INGENT, true) : QString());
+    m_total->setText(leidos ? Cajas::Texto_Importe(p.QXZJ_TOTAL, true) : QString());
+    Total();
 }
 
 void FrmPNILI6::Carga_Grid()
@@ -166,27 +170,26 @@ void FrmPNILI6::Estado_Botones()
     Estado_Boton(0, m_grid->leida());
 }
 
-// The net eligible expense from the boxes as they stand; none beside incomes that could not be
+// The net eligible expense with the own income as typed; none beside incomes that could not be
 // read.
 void FrmPNILI6::Total()
 {
-    if (!m_grid->leida() || !Numeros::Es_Numerico(m_propios->text()))
+    if (m_ingresos->text().isEmpty() || !Numeros::Es_Numerico(m_propios->text()))
         return;
-    const double total = Cajas::Valor_Importe(m_gastos)
-        - (Cajas::Valor_Importe(m_ingresos) + Cajas::Valor_Importe(m_propios));
-    m_total->setText(Cajas::Texto_Importe(total, true));
+    T_clsIL p = m_mostrado;
+    p.QXZJ_INGPRO = Cajas::Valor_Importe(m_propios);
+    ClsIL::Completa_Totales(p);
+    m_total->setText(Cajas::Texto_Importe(p.QXZJ_TOTAL, true));
 }
 
+// The own income, the one amount typed here; the totals are what the stored lines give.
 void FrmPNILI6::Recoge_Datos()
 {
     T_clsIL &p = m_estado.gtProyecto;
-    // The incomes' box is empty beside incomes that could not be read: the project keeps its own.
-    if (m_grid->leida())
-        p.QXZJ_INGENT = Cajas::Valor_Importe(m_ingresos);
     // An own income that is no number keeps the value last taken.
     if (Numeros::Es_Numerico(m_propios->text()))
         p.QXZJ_INGPRO = Cajas::Valor_Importe(m_propios);
-    p.QXZJ_TOTAL = p.QXZJ_IMPPRE - (p.QXZJ_INGENT + p.QXZJ_INGPRO);
+    ClsIL::Completa_Totales(p);
 }
 
 void FrmPNILI6::Boton_Click(int indice)
@@ -216,6 +219,10 @@ void FrmPNILI6::Validar()
     if (!m_grid->leida())
         return;
     Recoge_Datos();
+    // The rules judge the lines and totals as stored now, as the store will write them, and the
+    // user sees them so.
+    if (!Cargar())
+        return;
     bool validado = m_estado.gtProyecto.QXZJ_VALIDADO;
     const bool guardar = Validacion::Preguntar(m_estado, m_insercion, this,
                                                ModFunci::Fallos_ProyectoI(m_estado.gtProyecto, ModFunci::Alcance::Todo,
@@ -225,8 +232,18 @@ void FrmPNILI6::Validar()
     if (!guardar)
         return;
     T_clsIL p = m_estado.gtProyecto;
-    if (!m_insercion.Grabar_Detalle(this, [&](ClsIL &t) { return m_insercion.Grabar_Proyecto(t, p); }))
+    // Rows another copy changed while the questions were asked are judged again as stored.
+    const zj::Juicio<T_clsIL> juicio = [validado, reglas = m_insercion.Juicio()](const T_clsIL &q) {
+        return validado ? reglas(q) : std::optional(false);
+    };
+    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Hecho;
+    if (!m_insercion.Grabar_Detalle(this, [&](ClsIL &t) { return m_insercion.Grabar_Proyecto(t, p, juicio); },
+                                    std::nullopt, &resultado)) {
+        // A project another copy deleted: what this screen shows is what is stored.
+        if (resultado == AccionUsuario::Resultado::Sin_Padre && isVisible())
+            Cargar();
         return;
+    }
     m_insercion.Proyecto_Grabado(p);
     m_insercion.Salir();
 }
@@ -244,27 +261,12 @@ void FrmPNILI6::Borrar()
     const qint32 id = qint32(m_grid->valor(3).toLongLong());
     const QString base = m_estado.Base_ZJ();
     T_clsIL &p = m_estado.gtProyecto;
-    T_clsIL guardado;
-    const bool hecho = m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
-        if (!t.Borrar_Ingreso(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id))
-            return false;
-        const auto fila = m_insercion.Proyecto_Guardado(t);
-        const auto ingresos = fila ? t.Calcular_Ingreso_Proyecto(base, *fila) : std::nullopt;
-        if (!ingresos)
-            return false;
-        guardado = *fila;
-        guardado.QXZJ_INGENT = *ingresos;
-        guardado.QXZJ_TOTAL = guardado.QXZJ_IMPPRE - (guardado.QXZJ_INGENT + guardado.QXZJ_INGPRO);
-        guardado.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(guardado, m_insercion.Codigos());
-        return t.Actualiza_Ingreso_Proyecto(base, guardado);
-    });
-    if (hecho) {
-        const double propios = Numeros::Es_Numerico(m_propios->text()) ? Cajas::Valor_Importe(m_propios)
-                                                                        : p.QXZJ_INGPRO;
-        p.QXZJ_INGENT = guardado.QXZJ_INGENT;
-        p.QXZJ_TOTAL = p.QXZJ_IMPPRE - (p.QXZJ_INGENT + propios);
+    T_clsIL guardado = p;
+    if (m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
+            return t.Borrar_Ingreso(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id)
+                && m_insercion.Grabar_Totales(t, guardado);
+        }))
         p.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO;
-    }
     Cargar();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/employment/shell/PantallaLinea.h"
+#include "libs/employment/T_clsIL.h"
 
 class GridEX;
 class QLabel;
@@ -25,12 +26,13 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The incomes read, the totals shown and the buttons set.
-    void Cargar();
+    // The incomes and the totals read, shown, and the buttons set; false when either could not be
+    // read (told).
+    bool Cargar();
     void Carga_Grid();
     // Expenses, incomes and the net total; the incomes' total and the net total stay empty beside
-    // incomes that could not be read.
-    void Mostrar_Totales();
+    // incomes or totals that could not be read.
+    void Mostrar_Totales(bool leidos);
     void Estado_Boton(int indice, bool habilitado);
     void Estado_Botones();
     void Total();
@@ -41,6 +43,9 @@ private:
     void Abrir_Ingreso(bool nuevo);
 
     Insercion &m_insercion;
+    // The project whose totals the boxes show (the own income typed aside): the net total follows
+    // what is typed from it, also while the program closes.
+    T_clsIL m_mostrado;
     QLineEdit *m_gastos, *m_ingresos, *m_propios, *m_total;
     GridEX *m_grid;
     QLabel *m_limite;

@@ -84,18 +84,10 @@ void FrmPNILI61::Grabar()
     const QString base = m_estado.Base_ZJ();
     T_clsIL p = m_estado.gtProyecto;
     const bool grabado = m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
-        if (!m_insercion.Grabar_Proyecto(t, p))
-            return false;
-        m_ingreso.QXZJ_IDPRO = p.QXZJ_IDPRO; // the number the project was stored under
-        if (!t.Graba_Ingreso(base, m_nuevo ? zj::NUEVO : zj::Modificar, m_ingreso))
-            return false;
-        const auto ingresos = t.Calcular_Ingreso_Proyecto(base, p);
-        if (!ingresos)
-            return false;
-        p.QXZJ_INGENT = *ingresos;
-        p.QXZJ_TOTAL = p.QXZJ_IMPPRE - (p.QXZJ_INGPRO + p.QXZJ_INGENT);
-        p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p, m_insercion.Codigos());
-        return t.Actualiza_Ingreso_Proyecto(base, p);
+        return m_insercion.Grabar_Con_Item(t, p, [&](qint32 proyecto) {
+            m_ingreso.QXZJ_IDPRO = proyecto; // the number the project was stored under
+            return t.Graba_Ingreso(base, m_nuevo ? zj::NUEVO : zj::Modificar, m_ingreso);
+        });
     }, m_nuevo ? std::nullopt : std::optional(ClsIL::Fila(m_ingreso)));
     // A failed store was told; the dialog keeps what was typed.
     if (!grabado)

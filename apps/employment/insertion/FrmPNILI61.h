@@ -9,8 +9,8 @@ class Insercion;
 
 // An income line of an insertion project: the body that finances it and its amount. It takes
 // the place of screen 6/6. Storing it stores, in one transaction, the project (new, with its eight
-// statistics rows, the first time), the line, and the incomes' sum with the net total and the
-// validated flag.
+// statistics rows, the first time), the line, and the project's totals as its stored rows give
+// them, with the validated flag.
 class FrmPNILI61 : public PantallaLinea {
     Q_OBJECT
 public:

@@ -69,12 +69,45 @@ bool Insercion::Sin_Cambios() const
     return ModFunci::Sin_Cambios_Proyecto(m_estado.gtProyecto, m_estado.gtProyectoGuardado);
 }
 
-bool Insercion::Grabar_Proyecto(ClsIL &il, T_clsIL &proyecto) const
+bool Insercion::Grabar_Proyecto(ClsIL &il, T_clsIL &proyecto, const zj::Juicio<T_clsIL> &juicio) const
 {
     const QString base = m_estado.Base_ZJ();
     if (m_estado.gsModoProyecto != u"NUEVO")
-        return il.Graba_Proyecto(base, zj::Modificar, proyecto);
-    return il.Graba_Proyecto(base, zj::NUEVO, proyecto) && il.Graba_Estadistica_Inicio(base, proyecto);
+        return il.Graba_Proyecto(base, zj::Modificar, proyecto, juicio);
+    return il.Graba_Proyecto(base, zj::NUEVO, proyecto, juicio) && il.Graba_Estadistica_Inicio(base, proyecto);
+}
+
+bool Insercion::Grabar_Con_Item(ClsIL &il, T_clsIL &proyecto, const std::function<bool(qint32)> &item) const
+{
+    if (m_estado.gsModoProyecto == u"NUEVO" && !Grabar_Proyecto(il, proyecto))
+        return false;
+    return item(proyecto.QXZJ_IDPRO) && il.Graba_Proyecto(m_estado.Base_ZJ(), zj::Modificar, proyecto, Juicio());
+}
+
+bool Insercion::Grabar_Totales(ClsIL &il, T_clsIL &proyecto) const
+{
+    return il.Actualiza_Totales_Proyecto(m_estado.Base_ZJ(), proyecto, Juicio());
+}
+
+zj::Juicio<T_clsIL> Insercion::Juicio() const
+{
+    return [codigos = Codigos()](const T_clsIL &p) -> std::optional<bool> {
+        return ModFunci::Es_Valido_ProyectoI(p, codigos);
+    };
+}
+
+bool Insercion::Leer_Totales()
+{
+    T_clsIL &p = m_estado.gtProyecto;
+    if (m_estado.gsModoProyecto == u"NUEVO") {
+        ClsIL::Completa_Totales(p);
+        return true;
+    }
+    const auto leido = ClsIL().Calcular_Totales_Proyecto(m_estado.Base_ZJ(), p);
+    if (!leido)
+        return false;
+    p = *leido;
+    return true;
 }
 
 void Insercion::Proyecto_Grabado(const T_clsIL &proyecto)
@@ -86,22 +119,13 @@ void Insercion::Proyecto_Grabado(const T_clsIL &proyecto)
     m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
 }
 
-std::optional<T_clsIL> Insercion::Proyecto_Guardado(ClsIL &il) const
-{
-    T_clsIL p = il.Recupera_Proyecto(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(),
-                                     m_estado.gtProyecto.QXZJ_IDPRO);
-    if (p.QXZJ_IDPRO == 0)
-        return std::nullopt;
-    return p;
-}
-
 bool Insercion::Grabar_Detalle(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
-                               const std::optional<db::Parent> &fila) const
+                               const std::optional<db::Parent> &fila, AccionUsuario::Resultado *resultado) const
 {
     if (fila)
-        return zj04::Grabar_Detalle(desde, m_estado, fila, cambio);
+        return zj04::Grabar_Detalle(desde, m_estado, fila, cambio, resultado);
     return Grabar_Registro(desde, m_estado, ClsIL::Padre_Proyecto(m_estado.gtProyecto),
-                           m_estado.gsModoProyecto != u"NUEVO", cambio);
+                           m_estado.gsModoProyecto != u"NUEVO", cambio, resultado);
 }
 
 ModFunci::Codigos Insercion::Codigos() const
@@ -114,16 +138,6 @@ ModFunci::Codigos Insercion::Codigos() const
             return CajaCodigo::Rechazo(estado, CajaCodigo::Tabla::Colectivos, codigo);
         return 0;
     };
-}
-
-void Poner_Gasto(T_clsIL &p, int tipo, double imputado, const ModFunci::Codigos &codigos)
-{
-    double *gastos[4] = {&p.QXZJ_GASTO1, &p.QXZJ_GASTO2, &p.QXZJ_GASTO3, &p.QXZJ_GASTO4};
-    if (tipo >= 1 && tipo <= 4)
-        *gastos[tipo - 1] = imputado;
-    p.QXZJ_IMPPRE = p.QXZJ_GASTO1 + p.QXZJ_GASTO2 + p.QXZJ_GASTO3 + p.QXZJ_GASTO4;
-    p.QXZJ_TOTAL = p.QXZJ_IMPPRE - (p.QXZJ_INGPRO + p.QXZJ_INGENT);
-    p.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(p, codigos);
 }
 
 } // namespace zj04

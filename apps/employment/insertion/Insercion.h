@@ -1,7 +1,8 @@
 #pragma once
 #include "apps/employment/rules/ModFunci.h"
 #include "apps/employment/shell/Pasos.h"
-#include "libs/employment/T_clsIL.h"
+#include "apps/shared/AccionUsuario.h"
+#include "libs/employment/ClsIL.h"
 #include "platform/db/KeyedRows.h"
 
 #include <functional>
@@ -17,7 +18,8 @@ struct ModVaCo;
 // FrmPNILI6) stay loaded, hidden while another shows, from the opening of screen 1/6 until the
 // user leaves the project; an item dialog (or the expense list) takes the place of its step, which
 // is closed and made anew when the dialog returns to it. Each step refills itself from the project
-// record whenever it shows.
+// record whenever it shows, the totals its rows decide read again first (Leer_Totales): another
+// copy of the program may have changed the rows meanwhile.
 class Insercion : public Pasos {
     Q_OBJECT
 public:
@@ -31,25 +33,37 @@ public:
     // The screen `desde` (a dialog or list) closes and the step `paso` shows again.
     void Volver(QWidget *desde, const QString &paso, const QString &foco = {});
 
-    // Within the transaction of an item's save: the project, added with its eight statistics rows
-    // while it has never been stored (under the number it receives, the next one when another
-    // program stored its number since it was made: the item follows it).
-    bool Grabar_Proyecto(ClsIL &il, T_clsIL &proyecto) const;
+    // Within a store's transaction: the project, added with its eight statistics rows while it has
+    // never been stored (under the number it receives, the next one when another program stored
+    // its number since it was made: its items follow it). Its totals are what its stored rows give
+    // (ClsIL), its flag as `juicio` judges it so completed (without one, as the record holds it).
+    bool Grabar_Proyecto(ClsIL &il, T_clsIL &proyecto, const zj::Juicio<T_clsIL> &juicio = {}) const;
+    // Within an item's save: the project first while it has never been stored, the item by
+    // `item` (given the project's number), then the project with the totals its rows now give and
+    // its flag judged on it.
+    bool Grabar_Con_Item(ClsIL &il, T_clsIL &proyecto, const std::function<bool(qint32 proyecto)> &item) const;
+    // Within a line's deletion, after it: the stored project's totals as its rows now give them and
+    // its flag judged on it, written into its row (what the screens hold unstored takes no part);
+    // `proyecto` receives the row as written.
+    bool Grabar_Totales(ClsIL &il, T_clsIL &proyecto) const;
+    // The project's flag as the rules judge it without messages, its codes by their boxes' checks.
+    zj::Juicio<T_clsIL> Juicio() const;
     // After such a save: the project in the state, its saved copy refreshed, its mode "MODIFICAR"
     // and, the first time, the list's selection.
     void Proyecto_Grabado(const T_clsIL &proyecto);
-    // Within the transaction of a line's deletion: the project's row as stored, whose totals the
-    // deletion works out again (what the screens hold unstored takes no part); nothing when the
-    // project has no row.
-    std::optional<T_clsIL> Proyecto_Guardado(ClsIL &il) const;
+    // The totals of gtProyecto as its stored rows now give them (a project never stored has no
+    // rows: what follows from its typed values), for a step that shows them or judges them. False
+    // when the rows could not be read (told): the project keeps what it held.
+    bool Leer_Totales();
     // One user action's change of the project or its rows (the project stored by screen 1/6 or
     // the final validation, an item stored with the project, a line deleted), made only while a
     // project stored before still is (Grabar_Registro): false, with nothing written, when it was
     // not kept; a project another copy deleted is told and never stored again. An item opened for
     // a change is stored only while its own row `fila` still is: one another copy deleted is told
-    // the same way and never stored again.
+    // the same way and never stored again. `resultado` tells which, when asked.
     bool Grabar_Detalle(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
-                        const std::optional<db::Parent> &fila = std::nullopt) const;
+                        const std::optional<db::Parent> &fila = std::nullopt,
+                        AccionUsuario::Resultado *resultado = nullptr) const;
     // The project's code boxes (the responsible's municipality on 1/6, the target group on 4/6)
     // checking the project's codes as each box does, whether or not its step is open (an item's
     // dialog closes the step it replaces): for the final validation and the flag an item's store
@@ -63,9 +77,5 @@ protected:
 private:
     Insercion(ModVaCo &estado, MDISoZJ &ventana);
 };
-
-// The expense total of a type (1 to 4) set in a project, with its total expense, net total and
-// validated flag (its codes judged by `codigos`).
-void Poner_Gasto(T_clsIL &proyecto, int tipo, double imputado, const ModFunci::Codigos &codigos);
 
 } // namespace zj04

@@ -6,18 +6,21 @@
 namespace zj04 {
 
 bool Grabar_Detalle(QWidget *desde, const ModVaCo &estado, const std::optional<db::Parent> &padre,
-                    const std::function<bool(ClsIL &)> &trabajo)
+                    const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado)
 {
     const QString base = estado.Base_ZJ();
-    return AccionUsuario::Escribir(desde, base, padre, [&] { return ClsIL().En_Transaccion(base, trabajo); })
-        == AccionUsuario::Resultado::Hecho;
+    const AccionUsuario::Resultado r =
+        AccionUsuario::Escribir(desde, base, padre, [&] { return ClsIL().En_Transaccion(base, trabajo); });
+    if (resultado)
+        *resultado = r;
+    return r == AccionUsuario::Resultado::Hecho;
 }
 
 bool Grabar_Registro(QWidget *desde, const ModVaCo &estado, const db::Parent &registro, bool guardado,
-                     const std::function<bool(ClsIL &)> &trabajo)
+                     const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado)
 {
     // The record's own row is its parent once it is stored; a record never stored has none.
-    return Grabar_Detalle(desde, estado, guardado ? std::optional(registro) : std::nullopt, trabajo);
+    return Grabar_Detalle(desde, estado, guardado ? std::optional(registro) : std::nullopt, trabajo, resultado);
 }
 
 } // namespace zj04

@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/shared/AccionUsuario.h"
 #include "platform/db/KeyedRows.h"
 
 #include <functional>
@@ -14,15 +15,16 @@ struct ModVaCo;
 // the company, the line-80 application: ClsIL::Padre_...; none while the action stores that record
 // itself): `trabajo`'s library calls in one transaction, begun only while the record is still
 // stored. A record another copy of the program deleted meanwhile is told over `desde`, a database
-// failure by the data library; the answer is then false and nothing was written.
+// failure by the data library; the answer is then false and nothing was written. `resultado`, when
+// given, tells which (a screen showing totals reads them again after a record found deleted).
 bool Grabar_Detalle(QWidget *desde, const ModVaCo &estado, const std::optional<db::Parent> &padre,
-                    const std::function<bool(ClsIL &)> &trabajo);
+                    const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado = nullptr);
 
 // The store of a record itself (a project, the company, the line-80 application), whose row is
 // `registro`, as one user action: once `guardado` (opened from the list, or stored once already)
 // it is written only while that row is still stored, so a store never brings back a record another
 // copy deleted: told over `desde`, nothing written, false. A record never stored is stored as new.
 bool Grabar_Registro(QWidget *desde, const ModVaCo &estado, const db::Parent &registro, bool guardado,
-                     const std::function<bool(ClsIL &)> &trabajo);
+                     const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado = nullptr);
 
 } // namespace zj04

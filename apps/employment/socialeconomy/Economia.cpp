@@ -5,6 +5,7 @@
 #include "apps/employment/socialeconomy/FrmPNES2.h"
 #include "apps/employment/socialeconomy/FrmPNES21.h"
 #include "apps/employment/socialeconomy/FrmPNES3.h"
+#include "libs/employment/ClsIL.h"
 
 namespace zj04 {
 
@@ -38,6 +39,18 @@ QWidget *Economia::Nueva(const QString &nombre)
     if (nombre == u"FrmPNES3")
         return new FrmPNES3(m_estado, *this);
     return nullptr;
+}
+
+bool Economia::Leer_Capital()
+{
+    T_clsES &p = m_estado.gtProyectoES;
+    if (p.NUEVO)
+        return true;
+    const auto leida = ClsIL().Calcular_Totales_ProyectoES(m_estado.Base_ZJ(), p);
+    if (!leida)
+        return false;
+    p.QXZJ_FCAPITALPR = leida->QXZJ_FCAPITALPR;
+    return true;
 }
 
 bool Economia::Sin_Cambios() const

@@ -13,6 +13,10 @@ public:
     static Economia &De(ModVaCo &estado, MDISoZJ &ventana);
     // The line chosen in the project list, which has read the company into the state.
     static void Abrir(ModVaCo &estado, MDISoZJ &ventana);
+    // The company's own capital as its stored partners give it now (another copy of the program
+    // may have changed them), for a screen that shows it or judges it; a company never stored has
+    // no partners. False when they could not be read (told): the company keeps what it held.
+    bool Leer_Capital();
 
 protected:
     QWidget *Nueva(const QString &nombre) override;

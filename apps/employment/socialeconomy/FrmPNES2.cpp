@@ -64,11 +64,12 @@ void FrmPNES2::showEvent(QShowEvent *event)
     }
 }
 
+// The partners and their capital as stored now.
 void FrmPNES2::Cargar()
 {
     Carga_Grid();
-    m_capital->setText(m_grid->leida() ? Cajas::Texto_Importe(m_estado.gtProyectoES.QXZJ_FCAPITALPR, true)
-                                       : QString());
+    const bool leido = m_grid->leida() && m_economia.Leer_Capital();
+    m_capital->setText(leido ? Cajas::Texto_Importe(m_estado.gtProyectoES.QXZJ_FCAPITALPR, true) : QString());
     Habilita_Botones();
 }
 

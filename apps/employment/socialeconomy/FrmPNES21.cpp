@@ -218,8 +218,10 @@ void FrmPNES21::Grabar()
     }
     const QString base = m_estado.Base_ZJ();
     if (m_estado.gtProyectoES.NUEVO) {
-        if (!ClsIL().Graba_ProyectoES(base, zj::NUEVO, m_estado.gtProyectoES))
+        T_clsES empresa = m_estado.gtProyectoES;
+        if (!ClsIL().Graba_ProyectoES(base, zj::NUEVO, empresa))
             return;
+        m_estado.gtProyectoES = empresa;
         m_estado.gtProyectoES.NUEVO = false;
     }
     Recoge_Datos();

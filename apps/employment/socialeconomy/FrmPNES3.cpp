@@ -134,14 +134,24 @@ void FrmPNES3::showEvent(QShowEvent *event)
 
 void FrmPNES3::Carga_Datos()
 {
+    const bool leido = m_economia.Leer_Capital();
     T_clsES &p = m_estado.gtProyectoES;
     m_proyecto->setText(Titulo_Empresa(m_estado));
     const QList<double *> valores = campos(p);
     for (int i = 0; i < m_importes.size(); ++i)
         m_importes.at(i)->setText(Cajas::Texto_Importe(*valores.at(i)));
-    m_capitalPropio->setText(Cajas::Texto_Importe(p.QXZJ_FCAPITALPR, true));
     for (const Grupo &g : m_grupos)
         Total(g);
+    Mostrar_Capital(leido);
+}
+
+void FrmPNES3::Mostrar_Capital(bool leido)
+{
+    m_capitalPropio->setText(leido ? Cajas::Texto_Importe(m_estado.gtProyectoES.QXZJ_FCAPITALPR, true) : QString());
+    if (leido)
+        Total(m_grupos[1]);
+    else
+        m_grupos[1].total->clear();
 }
 
 void FrmPNES3::Total(const Grupo &grupo)
@@ -155,7 +165,7 @@ void FrmPNES3::Total(const Grupo &grupo)
     grupo.total->setText(Cajas::Texto_Importe(suma, true));
 }
 
-// The own capital is kept as the partners' screens summed it.
+// The own capital is what the stored partners give (Economia::Leer_Capital), never a box.
 void FrmPNES3::Recoge_Datos()
 {
     const QList<double *> valores = campos(m_estado.gtProyectoES);
@@ -194,16 +204,33 @@ void FrmPNES3::Grabar()
 {
     RelojArena reloj;
     Recoge_Datos();
+    // The rules judge the own capital the stored partners give now, and the user sees it so.
+    const bool leido = m_economia.Leer_Capital();
+    Mostrar_Capital(leido);
+    if (!leido)
+        return;
     T_clsES p = m_estado.gtProyectoES;
     if (!Validacion::Preguntar(m_estado, m_economia, this,
                                ModFunci::Fallos_ProyectoES(p, Validacion::Socios_De_La_Entidad(m_estado),
                                                          ModFunci::Alcance::Todo, Validacion::Codigos(m_economia)),
                                p.QXZJ_VALIDADO, [this] { NoValidado::ProyectoES(this, m_estado); }))
         return;
+    // Partners another copy changed while the questions were asked are judged again as stored.
+    const bool validada = p.QXZJ_VALIDADO;
+    const zj::Juicio<T_clsES> juicio = [&, validada](const T_clsES &e) {
+        return validada ? ModFunci::Es_Valido_ProyectoES(e, Validacion::Socios_De_La_Entidad(m_estado),
+                                                         Validacion::Codigos(m_economia))
+                        : std::optional(false);
+    };
+    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Hecho;
     if (!Grabar_Registro(this, m_estado, ClsIL::Padre_ProyectoES(p), !p.NUEVO, [&](ClsIL &t) {
-            return t.Graba_ProyectoES(m_estado.Base_ZJ(), p.NUEVO ? zj::NUEVO : zj::Modificar, p);
-        }))
+            return t.Graba_ProyectoES(m_estado.Base_ZJ(), p.NUEVO ? zj::NUEVO : zj::Modificar, p, juicio);
+        }, &resultado)) {
+        // A company another copy deleted: the capital shown is what is stored.
+        if (resultado == AccionUsuario::Resultado::Sin_Padre)
+            Mostrar_Capital(m_economia.Leer_Capital());
         return;
+    }
     p.NUEVO = false;
     m_estado.gtProyectoES = m_estado.gtProyectoESGuardado = p;
     m_economia.Salir();

@@ -25,6 +25,9 @@ private:
         QLineEdit *total;
     };
     void Carga_Datos();
+    // The own capital as the company holds it, with its group's total; both empty when the
+    // partners could not be read.
+    void Mostrar_Capital(bool leido);
     // The group's total from what its boxes show, when every one is a number.
     void Total(const Grupo &grupo);
     void Grabar() override;

@@ -21,22 +21,22 @@ bool actualizar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigo
         guardada = t.Recupera_ProyectoES(base, estado.Nif(), estado.Discrimi(), estado.Codigo(QStringLiteral("SERES")),
                                          estado.Codigo(QStringLiteral("TIPES")), estado.SubES(),
                                          estado.Codigo(QStringLiteral("AÑO")));
-        // A company with no stored row is the one on the screens.
-        const bool almacenada = !guardada.NUEVO;
-        if (!almacenada)
-            guardada = estado.gtProyectoES;
-        const auto capital = t.Calcular_CapitalPropio_ProyectoES(base, guardada);
-        if (!capital)
+        if (t.Lectura_Fallida())
             return false;
-        guardada.QXZJ_FCAPITALPR = *capital;
         // Partners or codes that could not be read (told once) judge nothing: nothing is kept.
-        const auto valida =
-            ModFunci::Es_Valido_ProyectoES(guardada, Validacion::Socios_De_La_Entidad(estado), codigos);
+        const zj::Juicio<T_clsES> juicio = [&](const T_clsES &e) {
+            return ModFunci::Es_Valido_ProyectoES(e, Validacion::Socios_De_La_Entidad(estado), codigos);
+        };
+        if (!guardada.NUEVO)
+            return t.Graba_ProyectoES(base, zj::Modificar, guardada, juicio);
+        // A company with no stored row is the one on the screens, and has no row to take them.
+        const auto calculada = t.Calcular_Totales_ProyectoES(base, estado.gtProyectoES);
+        const auto valida = calculada ? juicio(*calculada) : std::nullopt;
         if (!valida)
             return false;
+        guardada = *calculada;
         guardada.QXZJ_VALIDADO = *valida;
-        // A company not stored has no row to take them.
-        return !almacenada || t.Actualiza_CapitalPropio_ProyectoES(base, guardada);
+        return true;
     });
     if (!hecho)
         return false;

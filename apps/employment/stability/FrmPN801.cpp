@@ -111,13 +111,15 @@ void FrmPN801::Boton_Click(int indice)
     p.QXZJ_DNIRESP = m_dni->text();
     p.QXZJ_LETRARESP = m_letra->text();
     p.QXZJ_RESP = m_resp->text();
-    // Contracts that could not be read (told once) store nothing; the dialog stays.
-    const auto valida = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
-    if (!valida)
-        return;
-    p.QXZJ_VALIDADO = *valida;
-    if (!Grabar_Registro(this, m_estado, ClsIL::Padre_Proyecto80(p), !p.NUEVO,
-                         [&](ClsIL &t) { return t.Graba_Proyecto80(m_estado.Base_ZJ(), p); }))
+    // The flag is judged on the contracts as stored, in the store's transaction; contracts that
+    // could not be read (told once) store nothing, and the dialog stays.
+    if (!Grabar_Registro(this, m_estado, ClsIL::Padre_Proyecto80(p), !p.NUEVO, [&](ClsIL &t) {
+            const auto valida = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
+            if (!valida)
+                return false;
+            p.QXZJ_VALIDADO = *valida;
+            return t.Graba_Proyecto80(m_estado.Base_ZJ(), p);
+        }))
         return;
     p.NUEVO = false;
     m_estado.gtProyecto80 = p;

@@ -18,7 +18,7 @@ inline const QStringList kTablas = {"DBQXILPR", "DBQXILCO", "DBQXILGC", "DBQXILI
 // An insertion project (1) with its statistics, an expense line of type 1 and an income line; a
 // contracting project (2) with a contract at date and a later contract; the company with a partner;
 // the line-80 application with a contract. The contracts and the partner are complete: their
-// stores ask nothing.
+// stores ask nothing. Each record is stored again over its rows, as the program stores it.
 inline void Guardar_Todo(const Zj &z)
 {
     const QString base = z.base();
@@ -39,6 +39,7 @@ inline void Guardar_Todo(const Zj &z)
     n.QXZJ_ENTIDAD = QStringLiteral("DIPUTACION");
     n.QXZJ_IMPORTE = 400;
     QVERIFY(il.Graba_Ingreso(base, zj::NUEVO, n));
+    QVERIFY(il.Graba_Proyecto(base, zj::Modificar, i));
 
     T_clsIL c = zjtest::ProyectoIL(2, QStringLiteral("C"), QStringLiteral("CONTRATOS"));
     QVERIFY(il.Graba_Proyecto(base, zj::NUEVO, c));
@@ -61,6 +62,7 @@ inline void Guardar_Todo(const Zj &z)
     p.QXZJ_MUNI = QStringLiteral("48093");
     p.QXZJ_VALIDADO = true;
     QVERIFY(il.Graba_ContratoPosterior(base, zj::NUEVO, p));
+    QVERIFY(il.Graba_Proyecto(base, zj::Modificar, c));
 
     T_clsES es = il.Recupera_ProyectoES(base, nif, discrimi, QStringLiteral("9"), QStringLiteral("12"),
                                         QStringLiteral("ES"), QStringLiteral("2004"));
@@ -74,6 +76,7 @@ inline void Guardar_Todo(const Zj &z)
     s.QXZJ_DESEMBOL = 2000;
     s.QXZJ_VALIDADO = true;
     QVERIFY(il.Graba_SocioES(base, zj::NUEVO, s));
+    QVERIFY(il.Graba_ProyectoES(base, zj::Modificar, es));
 
     T_cls80 a = il.Recupera_Proyecto80(base, nif, discrimi, QStringLiteral("9"), QStringLiteral("12"),
                                        QStringLiteral("80"), QStringLiteral("2004"));
@@ -90,6 +93,61 @@ inline void Guardar_Todo(const Zj &z)
     o.QXZJ_HORAS_CONT = 40;
     o.QXZJ_HORAS_CONV = 20;
     QVERIFY(il.Graba_Contrato80(base, zj::NUEVO, o));
+}
+
+// Insertion project 1 complete and within every limit, stored validated over its rows: five
+// women and five men under 25, two to insert, an expense line of 50.000 of type 1, and the income
+// lines given (number, amount), each of the body "ENTE <number>".
+inline void Guardar_Insercion_Valida(const Zj &z, const QList<std::pair<qint32, double>> &ingresos)
+{
+    const QString base = z.base();
+    const QString nif = EntidadPrueba::NIF, discrimi = EntidadPrueba::DISCRIMI, il = QStringLiteral("IL");
+    QVERIFY(ClsIL().En_Transaccion(base, [&](ClsIL &t) {
+        T_clsIL p = zjtest::ProyectoIL(1, QStringLiteral("I"), QStringLiteral("TALLER DE SOLDADURA"));
+        p.QXZJ_DNIRESP = QStringLiteral("12345678");
+        p.QXZJ_LETRARESP = QStringLiteral("Z");
+        p.QXZJ_RESP = QStringLiteral("ANE LASA");
+        p.QXZJ_DOMRES = QStringLiteral("KALE NAGUSIA 1");
+        p.QXZJ_CPRES = p.QXZJ_MUNRES = QStringLiteral("48020");
+        p.QXZJ_NUMPUES = 5;
+        p.QXZJ_PROSPECCION = QStringLiteral("Captación por los servicios sociales.");
+        p.QXZJ_FINI = QStringLiteral("01/03/2004");
+        p.QXZJ_FFIN = QStringLiteral("30/11/2004");
+        p.QXZJ_HORAS = 300;
+        p.QXZJ_INSE = QStringLiteral("Soldadura por arco.");
+        p.QXZJ_COLEC = QStringLiteral("2");
+        p.QXZJ_NUMINS = 2;
+        p.QXZJ_VALIDADO = true;
+        if (!t.Graba_Proyecto(base, zj::NUEVO, p) || !t.Graba_Estadistica_Inicio(base, p))
+            return false;
+        for (const char *sexo : {"M", "H"}) {
+            T_clsEstadistica c = t.Recupera_Estadistica(base, nif, discrimi, il, 1, QString::fromLatin1(sexo),
+                                                        QStringLiteral("1"));
+            c.QXZJ_PART = c.QXZJ_DESE_6 = c.QXZJ_RESTO = c.QXZJ_EST_I = 5;
+            if (!t.Graba_Estadistica(base, zj::Modificar, c))
+                return false;
+        }
+        T_clsGasto234 g;
+        clave(g, il);
+        g.QXZJ_IDPRO = 1;
+        g.QXZJ_TIPO = QStringLiteral("1");
+        g.QXZJ_IDGASTO = 1;
+        g.QXZJ_CONCEPTO = QStringLiteral("TUTOR");
+        g.QXZJ_IMPORTE = g.QXZJ_IMPIMP = 50000;
+        if (!t.Graba_Gasto234(base, zj::NUEVO, g))
+            return false;
+        for (const auto &[id, importe] : ingresos) {
+            T_clsIngreso i;
+            clave(i, il);
+            i.QXZJ_IDPRO = 1;
+            i.QXZJ_IDING = id;
+            i.QXZJ_ENTIDAD = QStringLiteral("ENTE %1").arg(id);
+            i.QXZJ_IMPORTE = importe;
+            if (!t.Graba_Ingreso(base, zj::NUEVO, i))
+                return false;
+        }
+        return t.Graba_Proyecto(base, zj::Modificar, p);
+    }));
 }
 
 } // namespace zjtest

@@ -101,7 +101,8 @@ void guardar(const Zj &z)
         ingreso.QXZJ_IDING = 1;
         ingreso.QXZJ_ENTIDAD = largo(50);
         ingreso.QXZJ_IMPORTE = kMedio;
-        if (!t.Graba_Ingreso(base, zj::NUEVO, ingreso))
+        // Stored again over its rows, as every store of a project works its totals out.
+        if (!t.Graba_Ingreso(base, zj::NUEVO, ingreso) || !t.Graba_Proyecto(base, zj::Modificar, i))
             return false;
 
         T_clsContratoFecha f;
@@ -143,7 +144,7 @@ void guardar(const Zj &z)
         p.QXZJ_LETPRO.clear();
         p.QXZJ_VALIDADO = true;
         if (!t.Graba_Proyecto(base, zj::NUEVO, c) || !t.Graba_ContratoFecha(base, zj::NUEVO, f)
-            || !t.Graba_ContratoPosterior(base, zj::NUEVO, p))
+            || !t.Graba_ContratoPosterior(base, zj::NUEVO, p) || !t.Graba_Proyecto(base, zj::Modificar, c))
             return false;
 
         T_clsES es = t.Recupera_ProyectoES(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("9"),
@@ -856,6 +857,10 @@ void TstIdaVuelta::insercionConCodigoRechazado()
     QVERIFY(e.ejecutar(QStringLiteral("BASZJ"),
                        QStringLiteral("UPDATE DBQXILGC SET QXZJ_IMPORTE = 50000,"
                                       " QXZJ_IMPIMP = CASE QXZJ_TIPO WHEN '1' THEN 50000 ELSE 0 END"),
+                       {}));
+    QVERIFY(e.ejecutar(QStringLiteral("BASZJ"),
+                       QStringLiteral("UPDATE DBQXILCO SET QXZJ_PART = 5, QXZJ_DESE_6 = 5, QXZJ_RESTO = 5,"
+                                      " QXZJ_EST_I = 5 WHERE QXZJ_SEXO = 'H' AND QXZJ_EDAD = '1'"),
                        {}));
     if (!columna.isEmpty())
         QVERIFY(e.ejecutar(QStringLiteral("BASZJ"),

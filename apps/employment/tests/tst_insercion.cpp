@@ -1,7 +1,9 @@
 // The insertion line's screens as a user goes through them: project, prospection, preparation,
 // participants, expenses, incomes and the final validation, and what is stored.
+#include "Guardados.h"
 #include "Zj.h"
 #include "apps/employment/insertion/FrmPNILI4.h"
+#include "apps/employment/rules/ModFunci.h"
 #include "apps/employment/shell/FrmProy.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "apps/shared/Programa.h"
@@ -77,6 +79,15 @@ void lineasDeIngreso(const Zj &z, const QList<std::pair<int, double>> &lineas)
                               importe}));
 }
 
+// A stored expense line of project 1, of a type, by number and amount (all of it charged).
+void lineaDeGasto(const Zj &z, int tipo, int id, double importe)
+{
+    QVERIFY(z.e.ejecutar("BASZJ", "INSERT INTO DBQXILGC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_TIPO,"
+                                  " QXZJ_IDGASTO, QXZJ_CONCEPTO, QXZJ_IMPORTE, QXZJ_IMPIMP) VALUES (?, ?, 'IL', 1, ?, ?,"
+                                  " 'TUTOR', ?, ?)",
+                         {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QString::number(tipo), id, importe, importe}));
+}
+
 void celda(Zj &z, int boton, const QList<int> &cuentas)
 {
     z.u.click(QStringLiteral("Boton(%1)").arg(boton));
@@ -108,6 +119,7 @@ private slots:
     void borrarIngresoConPropiosSinGrabar();
     void borrarGastoConPropiosSinGrabar();
     void validacionConFallos();
+    void validacionConGastoDeOtraCopia();
     void salirConCambios();
     void codigoSinPoderLeer();
     void colectivoDesdeElPrincipio_data();
@@ -552,10 +564,7 @@ void TstInsercion::gastoBorradoPorOtraCopia()
     QVERIFY(e.ok);
     Zj z(e);
     guardado(z);
-    QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILGC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_TIPO,"
-                                " QXZJ_IDGASTO, QXZJ_CONCEPTO, QXZJ_IMPORTE, QXZJ_IMPIMP) VALUES (?, ?, 'IL', 1, '1', 1,"
-                                " 'TUTOR', 50, 50)",
-                       {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI}));
+    lineaDeGasto(z, 1, 1, 50);
     abrirGuardado(z);
     for (int i = 0; i < 4; ++i)
         z.u.click(QStringLiteral("Boton(0)"));
@@ -575,9 +584,8 @@ void TstInsercion::ingresos()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    T_clsIL p = guardado(z);
-    p.QXZJ_IMPPRE = 50000;
-    ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
+    guardado(z);
+    lineaDeGasto(z, 1, 1, 50000);
     lineasDeIngreso(z, {{1, 1000}, {3, 1000}});
     pantalla6(z);
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IMPPRE")), QStringLiteral("50.000,00"));
@@ -654,11 +662,10 @@ void TstInsercion::borrarIngresoConPropiosSinGrabar()
     QVERIFY(e.ok);
     Zj z(e);
     T_clsIL p = guardado(z);
-    p.QXZJ_IMPPRE = 50000;
-    p.QXZJ_INGENT = 10000;
-    p.QXZJ_TOTAL = 40000;
-    ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
+    lineaDeGasto(z, 1, 1, 50000);
     lineasDeIngreso(z, {{1, 7500}, {2, 2500}});
+    ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
+    QCOMPARE(z.valor("QXZJ_IMPPRE || '/' || QXZJ_INGENT || '/' || QXZJ_TOTAL"), QStringLiteral("50000.0/10000.0/40000.0"));
     pantalla6(z);
     z.u.escribir(QStringLiteral("QXZJ_INGPRO"), QStringLiteral("5000"));
     z.u.enfocar(QStringLiteral("QXZJ_INGENT"));
@@ -688,12 +695,8 @@ void TstInsercion::borrarGastoConPropiosSinGrabar()
     QVERIFY(e.ok);
     Zj z(e);
     T_clsIL p = guardado(z);
-    p.QXZJ_GASTO1 = p.QXZJ_IMPPRE = p.QXZJ_TOTAL = 10000;
+    lineaDeGasto(z, 1, 1, 10000);
     ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p);
-    QVERIFY(e.ejecutar("BASZJ", "INSERT INTO DBQXILGC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_TIPO,"
-                                " QXZJ_IDGASTO, QXZJ_CONCEPTO, QXZJ_IMPORTE, QXZJ_IMPIMP) VALUES (?, ?, 'IL', 1, '1', 1,"
-                                " 'TUTOR', 10000, 10000)",
-                       {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI}));
     pantalla6(z);
     z.u.escribir(QStringLiteral("QXZJ_INGPRO"), QStringLiteral("3000"));
     z.u.enfocar(QStringLiteral("QXZJ_INGENT"));
@@ -743,6 +746,51 @@ void TstInsercion::validacionConFallos()
     QVERIFY(lista);
     QCOMPARE(lista->grid()->filaActual(), 1);
     QCOMPARE(lista->grid()->colorFondo(1), QColor(255, 128, 128));
+}
+
+// A project valid as screen 6/6 opened it: another copy adds an expense of type 2 beyond 20 % of
+// type 1. The final validation judges the expenses as stored: it asks about the proportion and
+// leads to screen 5/6, which shows them; yes stores them not validated.
+void TstInsercion::validacionConGastoDeOtraCopia()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Insercion_Valida(z, {});
+    pantalla6(z);
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_TOTAL")), QStringLiteral("50.000,00"));
+    const QString base = z.base();
+    QVERIFY(qxtest::En_Otra_Copia([&] {
+        return ClsIL().En_Transaccion(base, [&](ClsIL &t) {
+            auto g = t.Inicializa_Gasto234(EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, base, QStringLiteral("IL"), 1, 2);
+            g->QXZJ_CONCEPTO = QStringLiteral("GESTION");
+            g->QXZJ_IMPORTE = g->QXZJ_IMPIMP = 20000;
+            T_clsIL p = zjtest::ProyectoIL(1, QStringLiteral("I"), QString());
+            return t.Graba_Gasto234(base, zj::NUEVO, *g)
+                && t.Actualiza_Totales_Proyecto(base, p, [](const T_clsIL &q) {
+                       return std::optional(ModFunci::Es_Valido_ProyectoI(q));
+                   });
+        });
+    }));
+    const char *guardados = "QXZJ_GASTO2 || ' ' || QXZJ_IMPPRE || ' ' || QXZJ_TOTAL || ' ' || QXZJ_VALIDADO";
+    QCOMPARE(z.valor(guardados), QStringLiteral("20000.0 70000.0 70000.0 0"));
+    e.msg().limpiar();
+    e.msg().responder(4);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(264) + u'\r' + Carga_Texto(268)});
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI5")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_GASTO2")), QStringLiteral("20.000,00"));
+    QCOMPARE(z.u.texto(QStringLiteral("VALIDACION1")), QStringLiteral("20.000,00"));
+    QCOMPARE(z.valor(guardados), QStringLiteral("20000.0 70000.0 70000.0 0"));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_TOTAL")), QStringLiteral("70.000,00"));
+    e.msg().limpiar();
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(264) + u'\r' + Carga_Texto(268)});
+    QVERIFY(z.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(z.valor(guardados), QStringLiteral("20000.0 70000.0 70000.0 0"));
+    QCOMPARE(e.errores().count(), 0);
 }
 
 // Leaving with unsaved changes asks first; no keeps everything as it was.

@@ -1,15 +1,25 @@
-// An item opened for a change that another copy of the program deletes while its dialog is open:
-// its store is told by the common notice, stores nothing (the row never comes back), keeps what
-// was typed, and the dialog's Salir still leaves to the list, read anew without it.
+// Another copy of the program at work on the same records while this one's screens are open. An
+// item opened for a change that the other copy deletes while its dialog is open: its store is told
+// by the common notice, stores nothing (the row never comes back), keeps what was typed, and the
+// dialog's Salir still leaves to the list, read anew without it. Rows the other copy adds, changes
+// or deletes under a record: whatever this copy stores then, the totals stored are what the stored
+// rows give, and the screens show them.
 #include "Guardados.h"
 #include "Zj.h"
+#include "apps/employment/shell/Cajas.h"
+#include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/base/Textos.h"
+#include "platform/report/PrintJob.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/OtraCopia.h"
+#include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
 
 #include <QtTest>
+#include <optional>
 #include "platform/testsupport/TestMain.h"
 
 using qxtest::EntidadPrueba;
@@ -22,7 +32,223 @@ private slots:
     void filaBorrada();
     void listaTrasResponsable_data();
     void listaTrasResponsable();
+    void totalesDeLasFilas_data();
+    void totalesDeLasFilas();
+    void ingresoDeOtraCopiaEnLaValidacion();
+    void ingresoBorradoAntesDeLaValidacion();
 };
+
+namespace {
+
+// What the other copy stores meanwhile, each as the program stores it: the row with the totals of
+// its record in one transaction.
+enum class Otra {
+    GastoDe500,       // an expense line of type 1 of project 1
+    IngresoDe100,     // an income line of project 1
+    HombresDe5,       // five men under 25 in project 1's statistics
+    ContratoDe700,    // a contract at date of project 2
+    SocioDe3000,      // a partner of the company
+    Contrato80Abierto // a line-80 contract not validated
+};
+
+bool otraCopia(Otra que, const QString &base)
+{
+    return qxtest::En_Otra_Copia([&] {
+        const QString nif = EntidadPrueba::NIF, dis = EntidadPrueba::DISCRIMI, il = QStringLiteral("IL");
+        return ClsIL().En_Transaccion(base, [&](ClsIL &t) {
+            T_clsIL insercion = zjtest::ProyectoIL(1, QStringLiteral("I"), QString());
+            switch (que) {
+            case Otra::GastoDe500: {
+                auto g = t.Inicializa_Gasto234(nif, dis, base, il, 1, 1);
+                if (!g)
+                    return false;
+                g->QXZJ_CONCEPTO = QStringLiteral("DE OTRA COPIA");
+                g->QXZJ_IMPORTE = g->QXZJ_IMPIMP = 500;
+                return t.Graba_Gasto234(base, zj::NUEVO, *g) && t.Actualiza_Totales_Proyecto(base, insercion);
+            }
+            case Otra::IngresoDe100: {
+                auto i = t.Inicializa_Ingreso(nif, dis, base, il, 1);
+                if (!i)
+                    return false;
+                i->QXZJ_ENTIDAD = QStringLiteral("DE OTRA COPIA");
+                i->QXZJ_IMPORTE = 100;
+                return t.Graba_Ingreso(base, zj::NUEVO, *i) && t.Actualiza_Totales_Proyecto(base, insercion);
+            }
+            case Otra::HombresDe5: {
+                T_clsEstadistica c = t.Recupera_Estadistica(base, nif, dis, il, 1, QStringLiteral("H"), QStringLiteral("1"));
+                c.QXZJ_PART = c.QXZJ_DESE_6 = c.QXZJ_RESTO = c.QXZJ_EST_I = 5;
+                return t.Graba_Estadistica(base, zj::Modificar, c) && t.Actualiza_Totales_Proyecto(base, insercion);
+            }
+            case Otra::ContratoDe700: {
+                auto c = t.Inicializa_ContratoFecha(nif, dis, base, il, 2);
+                if (!c)
+                    return false;
+                zjtest::persona(*c);
+                zjtest::contrato(*c);
+                c->QXZJ_DNI = QStringLiteral("87654321");
+                c->QXZJ_RETRIBUCION = 700;
+                T_clsIL contratacion = zjtest::ProyectoIL(2, QStringLiteral("C"), QString());
+                return t.Graba_ContratoFecha(base, zj::NUEVO, *c) && t.Actualiza_Totales_Proyecto(base, contratacion);
+            }
+            case Otra::SocioDe3000: {
+                auto s = t.Inicializa_SocioES(nif, dis, base, QStringLiteral("ES"));
+                if (!s)
+                    return false;
+                zjtest::persona(*s);
+                s->QXZJ_DNI = QStringLiteral("10000002");
+                s->QXZJ_DNILTR = QStringLiteral("Q");
+                s->QXZJ_DESEMBOL = 3000;
+                s->QXZJ_VALIDADO = true;
+                T_clsES es = t.Recupera_ProyectoES(base, nif, dis, QStringLiteral("9"), QStringLiteral("12"),
+                                                   QStringLiteral("ES"), QStringLiteral("2004"));
+                return t.Graba_SocioES(base, zj::NUEVO, *s) && t.Graba_ProyectoES(base, zj::Modificar, es);
+            }
+            case Otra::Contrato80Abierto: {
+                auto o = t.Inicializa_Contrato80(nif, dis, base, QStringLiteral("80"));
+                if (!o)
+                    return false;
+                zjtest::persona(*o);
+                o->QXZJ_DNI = QStringLiteral("33333333");
+                o->QXZJ_VALIDADO = false;
+                return t.Graba_Contrato80(base, zj::NUEVO, *o);
+            }
+            }
+            return false;
+        });
+    });
+}
+
+// A record's totals as stored, and as its stored rows give them, each family in one text.
+enum class Familia { Insercion, Contratacion, Empresa, Linea80 };
+
+const char *const kGuardados[] = {
+    "SELECT QXZJ_GASTO1 || '/' || QXZJ_GASTO2 || '/' || QXZJ_GASTO3 || '/' || QXZJ_GASTO4 || ' ' || QXZJ_IMPPRE"
+    " || ' ' || QXZJ_INGENT || ' ' || QXZJ_TOTAL || ' ' || QXZJ_NPAR_M || '/' || QXZJ_NPAR_H || ' ' || QXZJ_PORINS"
+    " FROM DBQXILPR WHERE QXZJ_IDPRO = 1",
+    "SELECT QXZJ_IMPPRE || ' ' || QXZJ_TOTAL FROM DBQXILPR WHERE QXZJ_IDPRO = 2",
+    "SELECT QXZJ_FCAPITALPR FROM DBQXESPR",
+    "SELECT QXZJ_VALIDADO FROM DBQX80PR",
+};
+
+const char *const kDeLasFilas[] = {
+    "SELECT g1 || '/' || g2 || '/' || g3 || '/' || g4 || ' ' || (g1 + g2 + g3 + g4) || ' ' || i || ' '"
+    " || ((g1 + g2 + g3 + g4) - (i + p.QXZJ_INGPRO)) || ' ' || m || '/' || h || ' '"
+    " || CASE WHEN m + h = 0 THEN 0.0 ELSE CAST(CAST(p.QXZJ_NUMINS * 100 / (m + h) AS INTEGER) AS REAL) END"
+    " FROM DBQXILPR p,"
+    " (SELECT TOTAL(CASE QXZJ_TIPO WHEN '1' THEN QXZJ_IMPIMP END) g1, TOTAL(CASE QXZJ_TIPO WHEN '2' THEN QXZJ_IMPIMP END) g2,"
+    " TOTAL(CASE QXZJ_TIPO WHEN '3' THEN QXZJ_IMPIMP END) g3, TOTAL(CASE QXZJ_TIPO WHEN '4' THEN QXZJ_IMPIMP END) g4"
+    " FROM DBQXILGC WHERE QXZJ_IDPRO = 1),"
+    " (SELECT TOTAL(QXZJ_IMPORTE) i FROM DBQXILIN WHERE QXZJ_IDPRO = 1),"
+    " (SELECT CAST(TOTAL(CASE QXZJ_SEXO WHEN 'M' THEN QXZJ_PART END) AS INTEGER) m,"
+    " CAST(TOTAL(CASE QXZJ_SEXO WHEN 'H' THEN QXZJ_PART END) AS INTEGER) h FROM DBQXILCO WHERE QXZJ_IDPRO = 1)"
+    " WHERE p.QXZJ_IDPRO = 1",
+    "SELECT t || ' ' || t FROM (SELECT TOTAL(QXZJ_RETRIBUCION) t FROM DBQXILDC WHERE QXZJ_IDPRO = 2)",
+    "SELECT TOTAL(QXZJ_DESEMBOL) FROM DBQXESSO",
+    "SELECT CASE WHEN EXISTS (SELECT 1 FROM DBQX80DC WHERE QXZJ_VALIDADO <> 0)"
+    " AND NOT EXISTS (SELECT 1 FROM DBQX80DC WHERE QXZJ_VALIDADO = 0) THEN 1 ELSE 0 END",
+};
+
+// A screen that stores a value its rows decide, reached from its line's list, and what the user
+// does there.
+struct Caso {
+    const char *nombre;
+    int linea;
+    QStringList pasos;      // from the line's list to the screen that stores
+    QString preparar;       // statements run on the stored records before the program opens them
+    Otra otra;              // what the other copy stores once the screen is open
+    QStringList grabar;     // the clicks that store, as a person does, every question answered yes
+    Familia familia;
+    bool repetible;         // a store that can be made again, unchanged, on the record reopened
+    QStringList despues;    // the clicks from where the store leaves the user to the screen showing
+    QString caja;           // the box that shows the value, and the value as the rows give it
+    QString valor;
+    bool importe = true;    // an amount; otherwise a count
+};
+
+QList<Caso> casos()
+{
+    const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
+    const QStringList a6{modificar, s, s, s, s, s};
+    const QString gastos = QStringLiteral("SELECT TOTAL(QXZJ_IMPIMP) FROM DBQXILGC");
+    const QString neto = QStringLiteral("SELECT (SELECT TOTAL(QXZJ_IMPIMP) FROM DBQXILGC) - ((SELECT TOTAL(QXZJ_IMPORTE)"
+                                        " FROM DBQXILIN) + QXZJ_INGPRO) FROM DBQXILPR WHERE QXZJ_IDPRO = 1");
+    const QString capital = QStringLiteral("SELECT TOTAL(QXZJ_DESEMBOL) FROM DBQXESSO");
+    // Ten women under 25 and two persons to insert: 20 in a hundred, until five men are added.
+    const QString diezMujeres = QStringLiteral(
+        "UPDATE DBQXILCO SET QXZJ_PART = 10, QXZJ_DESE_6 = 10, QXZJ_RESTO = 10, QXZJ_EST_I = 10"
+        " WHERE QXZJ_SEXO = 'M' AND QXZJ_EDAD = '1'; UPDATE DBQXILPR SET QXZJ_NUMINS = 2 WHERE QXZJ_IDPRO = 1;");
+    const QString aplicacionCompleta =
+        QStringLiteral("UPDATE DBQX80PR SET QXZJ_DNIRESP = '12345678', QXZJ_LETRARESP = 'Z', QXZJ_VALIDADO = 1;");
+    return {
+        {"1/6 Grabar", 4, {modificar}, {}, Otra::GastoDe500, {QStringLiteral("Boton(2)")}, Familia::Insercion, true,
+         {s, s, s, s}, QStringLiteral("QXZJ_IMPPRE"), gastos},
+        {"participantes sin tocar", 4, {modificar, s, s, s, QStringLiteral("Boton(5)")}, diezMujeres, Otra::HombresDe5,
+         {s}, Familia::Insercion, true, {}, QStringLiteral("QXZJ_PORINS"),
+         QStringLiteral("SELECT CAST(QXZJ_NUMINS * 100 / (SELECT TOTAL(QXZJ_PART) FROM DBQXILCO) AS INTEGER)"
+                        " FROM DBQXILPR WHERE QXZJ_IDPRO = 1"),
+         false},
+        {"linea de gasto sin tocar", 4, {modificar, s, s, s, s, QStringLiteral("Boton(3)"), QStringLiteral("Boton(4)")},
+         {}, Otra::IngresoDe100, {s}, Familia::Insercion, true, {QStringLiteral("Boton(2)"), s},
+         QStringLiteral("QXZJ_INGENT"), QStringLiteral("SELECT TOTAL(QXZJ_IMPORTE) FROM DBQXILIN")},
+        {"ingreso sin tocar", 4, a6 + QStringList{QStringLiteral("Boton(4)")}, {}, Otra::GastoDe500, {s},
+         Familia::Insercion, true, {}, QStringLiteral("QXZJ_TOTAL"), neto},
+        {"validacion final", 4, a6, {}, Otra::IngresoDe100, {s}, Familia::Insercion, true, {}, {}, {}},
+        {"borrar una linea de gasto", 4, {modificar, s, s, s, s, QStringLiteral("Boton(3)")}, {}, Otra::GastoDe500,
+         {QStringLiteral("Boton(3)")}, Familia::Insercion, false, {QStringLiteral("Boton(2)")},
+         QStringLiteral("QXZJ_IMPPRE"), gastos},
+        {"borrar un ingreso", 4, a6, {}, Otra::GastoDe500, {QStringLiteral("Boton(3)")}, Familia::Insercion, false, {},
+         QStringLiteral("QXZJ_TOTAL"), neto},
+        {"contratacion 1/3 Grabar", 3, {modificar}, {}, Otra::ContratoDe700, {QStringLiteral("Boton(2)")},
+         Familia::Contratacion, true, {}, {}, {}},
+        {"contrato a la fecha sin tocar", 3, {modificar, s, QStringLiteral("Boton(4)"), s, s}, {}, Otra::ContratoDe700,
+         {s}, Familia::Contratacion, true, {}, {}, {}},
+        {"socio sin tocar", 2, {s, QStringLiteral("Boton(4)")}, {}, Otra::SocioDe3000, {s}, Familia::Empresa, true, {},
+         QStringLiteral("QXZJ_FCAPITALPR"), capital},
+        {"borrar un socio", 2, {s}, {}, Otra::SocioDe3000, {QStringLiteral("Boton(3)")}, Familia::Empresa, false, {},
+         QStringLiteral("QXZJ_FCAPITALPR"), capital},
+        {"empresa 3/3", 2, {s, s}, {}, Otra::SocioDe3000, {s}, Familia::Empresa, true, {}, {}, {}},
+        {"contrato de la linea 80 sin tocar", 1, {modificar, s}, aplicacionCompleta, Otra::Contrato80Abierto, {s},
+         Familia::Linea80, true, {}, {}, {}},
+    };
+}
+
+// The stored records stored again over their rows, as the program stores them.
+void Guardar_Otra_Vez(const Zj &z)
+{
+    const QString base = z.base();
+    const QString nif = EntidadPrueba::NIF, dis = EntidadPrueba::DISCRIMI;
+    QVERIFY(ClsIL().En_Transaccion(base, [&](ClsIL &t) {
+        for (qint32 id : {1, 2}) {
+            T_clsIL p = t.Recupera_Proyecto(base, nif, dis, QStringLiteral("IL"), id);
+            if (!t.Graba_Proyecto(base, zj::Modificar, p))
+                return false;
+        }
+        T_clsES es = t.Recupera_ProyectoES(base, nif, dis, QStringLiteral("9"), QStringLiteral("12"),
+                                           QStringLiteral("ES"), QStringLiteral("2004"));
+        return t.Graba_ProyectoES(base, zj::Modificar, es);
+    }));
+}
+
+// The screen that stores, reached as a person reaches it from the line chooser.
+void abrir(Zj &z, const Caso &c)
+{
+    // The stability line opens on its responsible person, taken as it is.
+    if (c.linea == 1)
+        qxtest::EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
+    z.linea(c.linea);
+    for (const QString &b : c.pasos)
+        z.u.click(b);
+}
+
+void grabar(Zj &z, const Caso &c)
+{
+    z.e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
+    for (const QString &b : c.grabar)
+        z.u.click(b);
+    z.e.msg().limpiar();
+}
+
+} // namespace
 
 void TstOtraCopia::filaBorrada_data()
 {
@@ -160,6 +386,162 @@ void TstOtraCopia::listaTrasResponsable()
     QCOMPARE(grid->isVisible(), !solicitud);
     QCOMPARE(grid->filas(), 0);
     QCOMPARE(z.cuenta("DBQX80PR"), solicitud ? 0 : 1);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstOtraCopia::totalesDeLasFilas_data()
+{
+    QTest::addColumn<int>("caso");
+    const QList<Caso> c = casos();
+    for (int i = 0; i < c.size(); ++i)
+        QTest::newRow(c.at(i).nombre) << i;
+}
+
+// Each screen that stores a value its record's rows decide, open while another copy adds a row
+// under the record (with the totals it stores with it), then stored as a person stores it: what is
+// stored is what the stored rows give, the screen shows it, and reopened and stored again
+// unchanged nothing changes.
+void TstOtraCopia::totalesDeLasFilas()
+{
+    QFETCH(int, caso);
+    const Caso c = casos().at(caso);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    std::optional<Zj> z;
+    z.emplace(e);
+    zjtest::Guardar_Todo(*z);
+    if (!c.preparar.isEmpty()) {
+        QVERIFY(e.sql(QStringLiteral("BASZJ"), c.preparar));
+        Guardar_Otra_Vez(*z);
+    }
+    const QString guardados = QString::fromLatin1(kGuardados[int(c.familia)]);
+    const QString deLasFilas = QString::fromLatin1(kDeLasFilas[int(c.familia)]);
+    abrir(*z, c);
+    QVERIFY(otraCopia(c.otra, z->base()));
+    const QString antes = e.valor(QStringLiteral("BASZJ"), deLasFilas);
+    grabar(*z, c);
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), guardados), e.valor(QStringLiteral("BASZJ"), deLasFilas));
+    // The user's own change is among the rows (a row deleted), or the rows are the other copy's.
+    QVERIFY(c.repetible ? e.valor(QStringLiteral("BASZJ"), deLasFilas) == antes
+                        : e.valor(QStringLiteral("BASZJ"), deLasFilas) != antes);
+    for (const QString &b : c.despues)
+        z->u.click(b);
+    if (!c.caja.isEmpty()) {
+        const double valor = e.valor(QStringLiteral("BASZJ"), c.valor).toDouble();
+        QCOMPARE(z->u.texto(c.caja), c.importe ? zj04::Cajas::Texto_Importe(valor, true) : QString::number(qint64(valor)));
+    }
+    QCOMPARE(e.errores().count(), 0);
+    if (!c.repetible)
+        return;
+    const QStringList foto = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    z.reset();
+    z.emplace(e);
+    abrir(*z, c);
+    grabar(*z, c);
+    QCOMPARE(qxtest::Cambios(foto, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+    QCOMPARE(e.errores().count(), 0);
+}
+
+// Screen 6/6 shows two income lines, 1.600,00; another copy adds a third of 200. The final
+// validation stores the incomes the three lines give with the net total they leave, validated,
+// and the draft prints that one income figure.
+void TstOtraCopia::ingresoDeOtraCopiaEnLaValidacion()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    std::optional<Zj> z;
+    z.emplace(e);
+    zjtest::Guardar_Insercion_Valida(*z, {{1, 1000}, {2, 600}});
+    z->abrir(4, false, QStringLiteral("FrmPN1"));
+    for (int i = 0; i < 5; ++i)
+        z->u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z->pantalla(QStringLiteral("FrmPNILI6")));
+    QCOMPARE(z->u.texto(QStringLiteral("QXZJ_INGENT")), QStringLiteral("1.600,00"));
+    QVERIFY(qxtest::En_Otra_Copia([&] {
+        ClsIL il;
+        const QString base = z->base();
+        return il.En_Transaccion(base, [&](ClsIL &t) {
+            auto i = t.Inicializa_Ingreso(EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, base, QStringLiteral("IL"), 1);
+            T_clsIL p = zjtest::ProyectoIL(1, QStringLiteral("I"), QString());
+            i->QXZJ_ENTIDAD = QStringLiteral("AYUNTAMIENTO");
+            i->QXZJ_IMPORTE = 200;
+            return t.Graba_Ingreso(base, zj::NUEVO, *i) && t.Actualiza_Totales_Proyecto(base, p);
+        });
+    }));
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT QXZJ_INGENT FROM DBQXILPR")), QStringLiteral("1800"));
+    z->u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    QVERIFY(z->pantalla(QStringLiteral("FrmProy")));
+    const char *totales = "SELECT QXZJ_INGENT || ' ' || QXZJ_TOTAL || ' ' || QXZJ_VALIDADO FROM DBQXILPR";
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), totales), QStringLiteral("1800.0 48200.0 1"));
+    // The draft of the project just stored, selected in the list.
+    z->u.click(QStringLiteral("Boton(3)"));
+    const report::PrintJobRecorder &r = e.impresiones();
+    QCOMPARE(r.jobs.size(), 8);
+    QString texto;
+    for (int i = 4; i < 8; ++i)
+        if (!r.jobs.at(i).outputFile.isEmpty())
+            texto += qxtest::pdfText(r.jobs.at(i).outputFile);
+    QVERIFY2(texto.contains(QStringLiteral("1.800,00")), qPrintable(texto));
+    QVERIFY2(texto.contains(QStringLiteral("48.200,00")), qPrintable(texto));
+    QVERIFY2(!texto.contains(QStringLiteral("1.600,00")), qPrintable(texto));
+    QCOMPARE(e.errores().count(), 0);
+
+    // Reopened and validated again unchanged: nothing changes.
+    const QStringList foto = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    z.reset();
+    z.emplace(e);
+    z->abrir(4, false, QStringLiteral("FrmPN1"));
+    for (int i = 0; i < 5; ++i)
+        z->u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(z->u.texto(QStringLiteral("QXZJ_INGENT")), QStringLiteral("1.800,00"));
+    z->u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z->pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(qxtest::Cambios(foto, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+}
+
+// Another copy deletes the income line being edited: its store is told (common texts 40 and 41)
+// and stores nothing; back on 6/6 the incomes shown, and those the final validation stores, are
+// what the lines left give.
+void TstOtraCopia::ingresoBorradoAntesDeLaValidacion()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Insercion_Valida(z, {{1, 100}});
+    z.abrir(4, false, QStringLiteral("FrmPN1"));
+    for (int i = 0; i < 5; ++i)
+        z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_INGENT")), QStringLiteral("100,00"));
+    z.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI61")));
+    z.u.escribir(QStringLiteral("QXZJ_IMPORTE"), QStringLiteral("150"));
+    const QString base = z.base();
+    qxtest::Grabar_Lo_Borrado(
+        e,
+        [&] {
+            return ClsIL().En_Transaccion(base, [&](ClsIL &t) {
+                T_clsIL p = zjtest::ProyectoIL(1, QStringLiteral("I"), QString());
+                return t.Borrar_Ingreso(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("IL"), 1, 1)
+                    && t.Actualiza_Totales_Proyecto(base, p);
+            });
+        },
+        [&] { z.u.click(QStringLiteral("Boton(0)")); });
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI61")));
+    // Salir, what was typed given up: 6/6 shows what is stored.
+    e.msg().responder({3});
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_INGENT")), QStringLiteral("0,00"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_TOTAL")), QStringLiteral("50.000,00"));
+    e.msg().limpiar();
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.msg().cuenta(), 0);
+    QVERIFY(z.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), "SELECT QXZJ_INGENT || ' ' || QXZJ_TOTAL || ' ' || QXZJ_VALIDADO"
+                                             " FROM DBQXILPR"),
+             QStringLiteral("0.0 50000.0 1"));
+    QCOMPARE(z.cuenta("DBQXILIN"), 0);
     QCOMPARE(e.errores().count(), 0);
 }
 

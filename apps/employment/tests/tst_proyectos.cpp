@@ -74,6 +74,35 @@ void grabar(const QString &base, T_clsIL p)
     QVERIFY(ClsIL().Graba_Proyecto(base, zj::NUEVO, p));
 }
 
+// An insertion project stored with what its totals come from: an expense line of 2000 and an
+// income of 765,50.
+void grabarConLineas(const QString &base, T_clsIL p)
+{
+    ClsIL il;
+    QVERIFY(il.En_Transaccion(base, [&](ClsIL &t) {
+        {
+            T_clsGasto234 g;
+            g.QXZJ_NIF = p.QXZJ_NIF;
+            g.QXZJ_DISCRIMI = p.QXZJ_DISCRIMI;
+            g.QXZJ_SUBTIPO = p.QXZJ_SUBTIPO;
+            g.QXZJ_IDPRO = p.QXZJ_IDPRO;
+            g.QXZJ_TIPO = QStringLiteral("1");
+            g.QXZJ_IDGASTO = 1;
+            g.QXZJ_IMPORTE = g.QXZJ_IMPIMP = 2000;
+            T_clsIngreso i;
+            i.QXZJ_NIF = p.QXZJ_NIF;
+            i.QXZJ_DISCRIMI = p.QXZJ_DISCRIMI;
+            i.QXZJ_SUBTIPO = p.QXZJ_SUBTIPO;
+            i.QXZJ_IDPRO = p.QXZJ_IDPRO;
+            i.QXZJ_IDING = 1;
+            i.QXZJ_IMPORTE = 765.5;
+            if (!t.Graba_Gasto234(base, zj::NUEVO, g) || !t.Graba_Ingreso(base, zj::NUEVO, i))
+                return false;
+        }
+        return t.Graba_Proyecto(base, zj::NUEVO, p);
+    }));
+}
+
 // Which line screen a test's line table opened, with what the state held then.
 struct Abiertas {
     QStringList pantallas;
@@ -205,7 +234,7 @@ void TstProyectos::lista()
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
-    grabar(z.base(), proyecto(1, "I", "ZUBIA", true));
+    grabarConLineas(z.base(), proyecto(1, "I", "ZUBIA", true));
     grabar(z.base(), proyecto(2, "I", "AMETSA", false));
     grabar(z.base(), proyecto(3, "C", "CONTRATOS", true));
     T_clsIL otra = proyecto(1, "I", "DE OTRA ENTIDAD", true);

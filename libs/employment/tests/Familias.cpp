@@ -82,12 +82,16 @@ Familia<T_clsIL> proyectos()
 Familia<T_clsES> proyectosES()
 {
     return {QStringLiteral("T_clsES"), &zj::DBQXESPR,
-            [](ClsIL &il, const QString &b, Modo_Grabar m, const T_clsES &r) { return il.Graba_ProyectoES(b, m, r); },
+            [](ClsIL &il, const QString &b, Modo_Grabar m, const T_clsES &r) {
+                T_clsES a = r;
+                return il.Graba_ProyectoES(b, m, a);
+            },
             [](ClsIL &il, const QString &b, const T_clsES &r) {
                 return il.Recupera_ProyectoES(b, r.QXZJ_NIF, r.QXZJ_DISCRIMI, QStringLiteral("x"), QStringLiteral("x"),
                                               r.QXZJ_SUBTIPO, QStringLiteral("x"));
             },
-            [](T_clsES &) {},
+            // The own capital its partners give: none.
+            [](T_clsES &r) { r.QXZJ_FCAPITALPR = 0; },
             {&T_clsES::QXZJ_FECINSC}};
 }
 

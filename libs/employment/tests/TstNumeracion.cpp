@@ -3,6 +3,8 @@
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/TestMain.h"
 
+#include <functional>
+
 using zj::NUEVO;
 
 using namespace prueba;
@@ -38,12 +40,11 @@ std::optional<qint32> numero(const std::optional<R> &r, qint32 R::*campo)
 }
 
 // The store of the record `r` as new through `graba`.
-template <class R>
-Alta alta(ClsIL &il, const QString &b, std::optional<R> r, bool (ClsIL::*graba)(const QString &, zj::Modo_Grabar, R &),
-          qint32 R::*campo)
+template <class R, class Graba>
+Alta alta(ClsIL &il, const QString &b, std::optional<R> r, Graba graba, qint32 R::*campo)
 {
     return [&il, b, r, graba, campo]() mutable -> std::optional<qint32> {
-        if (!r || !(il.*graba)(b, NUEVO, *r))
+        if (!r || !std::invoke(graba, il, b, NUEVO, *r))
             return std::nullopt;
         return (*r).*campo;
     };
@@ -67,7 +68,10 @@ QVector<Numerada> numeradas()
              return numero(il.Inicializa_Proyecto(kNif, d, b, "9", "12", s, "I", "2004"), &T_clsIL::QXZJ_IDPRO);
          },
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32) {
-             return alta(il, b, il.Inicializa_Proyecto(kNif, d, b, "9", "12", s, "C", "2004"), &ClsIL::Graba_Proyecto,
+             return alta(il, b, il.Inicializa_Proyecto(kNif, d, b, "9", "12", s, "C", "2004"),
+                         [](ClsIL &l, const QString &base, zj::Modo_Grabar m, T_clsIL &r) {
+                             return l.Graba_Proyecto(base, m, r);
+                         },
                          &T_clsIL::QXZJ_IDPRO);
          },
          [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Proyecto(b, kNif, "00", "IL", n); }, false,

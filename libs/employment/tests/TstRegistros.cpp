@@ -321,7 +321,7 @@ void TstRegistros::lecturaFallidaNoSeGraba()
     QCOMPARE(errores.count(), 1);
     QCOMPARE(errores.entries.first().title, QStringLiteral("ZJ04LIB"));
     QVERIFY(p == T_clsIL{});
-    const T_clsES es = il.Recupera_ProyectoES(falta, "A48000001", "00", "9", "12", "ES", "2004");
+    T_clsES es = il.Recupera_ProyectoES(falta, "A48000001", "00", "9", "12", "ES", "2004");
     QVERIFY(es == T_clsES{});
     QVERIFY(!es.NUEVO);
     const T_cls80 l80 = il.Recupera_Proyecto80(falta, "A48000001", "00", "9", "12", "80", "2004");
@@ -346,7 +346,7 @@ void TstRegistros::nuevoConClaveExistenteFalla()
     ClsIL il;
     T_clsES p = il.Recupera_ProyectoES(base(carpeta), "A48000001", "00", "9", "12", "ES", "2004");
     QVERIFY(p.NUEVO);
-    const T_clsES otro = p;
+    T_clsES otro = p;
     p.QXZJ_DESCRIP = "primera";
     QVERIFY(il.Graba_ProyectoES(base(carpeta), NUEVO, p));
     QVERIFY(errores.count() == 0);

@@ -4,6 +4,8 @@
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/TestMain.h"
 
+#include <tuple>
+
 using zj::NUEVO;
 using zj::Modificar;
 
@@ -13,7 +15,8 @@ namespace {
 
 const QString kNif = QStringLiteral("A48000001");
 
-// An update of named columns of one record family: 0 project, 1 social-economy, 2 line 80.
+// An update of named columns of one record family: 0 project, 1 social-economy, 2 line 80. A
+// project's is tried on one of the modality `acci`.
 struct Actualizacion {
     QString nombre;
     int familia;
@@ -21,6 +24,7 @@ struct Actualizacion {
     std::function<bool(ClsIL &, const QString &, const T_clsIL &)> proyecto;
     std::function<bool(ClsIL &, const QString &, const T_clsES &)> es;
     std::function<bool(ClsIL &, const QString &, const T_cls80 &)> l80;
+    QString acci = QStringLiteral("I");
 };
 
 QVector<Actualizacion> actualizaciones()
@@ -44,7 +48,7 @@ QVector<Actualizacion> actualizaciones()
                        [](ClsIL &il, const QString &b, const T_clsIL &p) {
                            return il.Actualiza_Retribucion_Proyecto(b, p);
                        },
-                       {}, {}};
+                       {}, {}, QStringLiteral("C")};
     a << Actualizacion{"Validar_Proyecto", 0, {"QXZJ_VALIDADO"},
                        [](ClsIL &il, const QString &b, const T_clsIL &p) { return il.Validar_Proyecto(b, p); }, {}, {}};
     a << Actualizacion{"Actualiza_CapitalPropio_ProyectoES", 1, {"QXZJ_FCAPITALPR", "QXZJ_VALIDADO"}, {},
@@ -59,17 +63,67 @@ QVector<Actualizacion> actualizaciones()
     return a;
 }
 
-// Stores seed 1, runs the update with seed 2 under the same key, and checks each column.
+// The rows stored under a record's key before its update: an expense line of each type charged
+// 10, 20, 30 and 40, an income of 7, a contract at date paying 500; a partner who paid 2000 in.
+void filasBajo(const qxtest::ProgramFolder &carpeta, const QVariantList &clave)
+{
+    if (clave.size() == 4) {
+        for (int tipo = 1; tipo <= 4; ++tipo)
+            QVERIFY(ejecuta(carpeta, "INSERT INTO DBQXILGC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_IDGASTO,"
+                                     " QXZJ_TIPO, QXZJ_IMPORTE, QXZJ_IMPIMP) VALUES (?, ?, ?, ?, ?, ?, 99, ?)",
+                            clave + QVariantList{tipo, QString::number(tipo), 10.0 * tipo}));
+        QVERIFY(ejecuta(carpeta, "INSERT INTO DBQXILIN (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_IDING,"
+                                 " QXZJ_IMPORTE) VALUES (?, ?, ?, ?, 1, 7)",
+                        clave));
+        QVERIFY(ejecuta(carpeta, "INSERT INTO DBQXILDC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_IDCON,"
+                                 " QXZJ_RETRIBUCION) VALUES (?, ?, ?, ?, 1, 500)",
+                        clave));
+    } else {
+        QVERIFY(ejecuta(carpeta, "INSERT INTO DBQXESSO (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDSO, QXZJ_DESEMBOL)"
+                                 " VALUES (?, ?, ?, 1, 2000)",
+                        clave));
+    }
+}
+
+// What an update writes into a column its rows decide, over the rows of filasBajo; nothing for a
+// column the update takes from the record passed.
+std::optional<QVariant> derivada(const QString &columna, const T_clsIL &guardado)
+{
+    const bool insercion = guardado.QXZJ_ACCI == u"I";
+    if (columna.startsWith(u"QXZJ_GASTO"))
+        return 10.0 * columna.right(1).toInt();
+    if (columna == u"QXZJ_IMPPRE")
+        return insercion ? 100.0 : 500.0;
+    if (columna == u"QXZJ_INGENT")
+        return 7.0;
+    if (columna == u"QXZJ_TOTAL")
+        return insercion ? 100.0 - (7.0 + guardado.QXZJ_INGPRO) : 500.0;
+    return std::nullopt;
+}
+
+std::optional<QVariant> derivada(const QString &columna, const T_clsES &)
+{
+    return columna == u"QXZJ_FCAPITALPR" ? std::optional<QVariant>(2000.0) : std::nullopt;
+}
+
+std::optional<QVariant> derivada(const QString &, const T_cls80 &) { return std::nullopt; }
+
+// Stores seed 1 (of the modality `acci` for a project), the rows of filasBajo under it, runs the
+// update with seed 2 under the same key, and checks each column: those it names as the rows give
+// them, or from seed 2 when the rows decide nothing of them; the others as stored.
 template <class R, class Op>
-void compruebaActualizacion(const Familia<R> &f, const QStringList &columnas, const Op &op)
+void compruebaActualizacion(const Familia<R> &f, const QStringList &columnas, const Op &op, const QString &acci)
 {
     qxtest::ProgramFolder carpeta;
     qxtest::ErrorRecorder errores;
     const auto &t = f.tabla();
     R guardado = lleno(t, 1);
+    if constexpr (std::is_same_v<R, T_clsIL>)
+        guardado.QXZJ_ACCI = acci;
     ClsIL il;
     QVERIFY(f.graba(il, base(carpeta), NUEVO, guardado));
-    f.ajusta(guardado);
+    guardado = f.recupera(il, base(carpeta), guardado);
+    filasBajo(carpeta, t.valores(guardado, t.clave));
     R nuevo = lleno(t, 2);
     mismaClave(t, nuevo, guardado);
     const R antes = nuevo;
@@ -78,7 +132,8 @@ void compruebaActualizacion(const Familia<R> &f, const QStringList &columnas, co
     ClsIL otro;
     const R leido = f.recupera(otro, base(carpeta), guardado);
     for (const auto &c : t.campos) {
-        const QVariant esperado = columnas.contains(c.nombre) ? c.valor(nuevo) : c.valor(guardado);
+        const std::optional<QVariant> rows = columnas.contains(c.nombre) ? derivada(c.nombre, guardado) : std::nullopt;
+        const QVariant esperado = rows ? *rows : columnas.contains(c.nombre) ? c.valor(nuevo) : c.valor(guardado);
         QVERIFY2(c.valor(leido) == esperado, qPrintable(c.nombre));
     }
     QCOMPARE(cuenta(carpeta, t.nombre), 1);
@@ -121,6 +176,53 @@ T_clsGasto234 gasto(const T_clsIL &p, qint32 n, int tipo, double importe, double
     return g;
 }
 
+
+// Participants of project 1 of the test entity: women 3 and 2, men 8.
+void participantes(const qxtest::ProgramFolder &carpeta)
+{
+    for (const auto &[sexo, edad, part] : {std::tuple{"M", "1", 3}, std::tuple{"M", "2", 2}, std::tuple{"H", "9", 8}})
+        QVERIFY(ejecuta(carpeta, "INSERT INTO DBQXILCO (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_SEXO,"
+                                 " QXZJ_EDAD, QXZJ_PART) VALUES ('A48000001', '00', 'IL', 1, ?, ?, ?)",
+                        {QString::fromLatin1(sexo), QString::fromLatin1(edad), part}));
+}
+
+// A project record whose columns decided by rows all hold 999, the value a screen read earlier.
+T_clsIL anticuado(const QString &acci)
+{
+    T_clsIL p = proyecto(1);
+    p.QXZJ_ACCI = acci;
+    p.QXZJ_DENCOR = QStringLiteral("PROYECTO");
+    p.QXZJ_NUMINS = 2;
+    p.QXZJ_INGPRO = 5;
+    p.QXZJ_NPAR_H = p.QXZJ_NPAR_M = 999;
+    p.QXZJ_PORINS = p.QXZJ_GASTO1 = p.QXZJ_GASTO2 = p.QXZJ_GASTO3 = p.QXZJ_GASTO4 = 999;
+    p.QXZJ_IMPPRE = p.QXZJ_INGENT = p.QXZJ_TOTAL = 999;
+    return p;
+}
+
+// Insertion project 1 stored from that record, then its rows (filasBajo, and the participants when
+// asked) stored by another copy: the record as stored, outdated.
+T_clsIL bajoFilasNuevas(const qxtest::ProgramFolder &carpeta, bool conParticipantes)
+{
+    T_clsIL p = anticuado("I");
+    if (!ClsIL().Graba_Proyecto(base(carpeta), NUEVO, p))
+        return {};
+    filasBajo(carpeta, {kNif, "00", "IL", 1});
+    if (conParticipantes)
+        participantes(carpeta);
+    return p;
+}
+
+QString totales(const qxtest::ProgramFolder &carpeta, qint32 proyecto)
+{
+    const auto f = filas(carpeta,
+                         "SELECT QXZJ_GASTO1 || '/' || QXZJ_GASTO2 || '/' || QXZJ_GASTO3 || '/' || QXZJ_GASTO4 || ' '"
+                         " || QXZJ_IMPPRE || ' ' || QXZJ_INGENT || ' ' || QXZJ_TOTAL || ' ' || QXZJ_NPAR_M || '/'"
+                         " || QXZJ_NPAR_H || ' ' || QXZJ_PORINS || ' ' || QXZJ_VALIDADO FROM DBQXILPR WHERE QXZJ_IDPRO = ?",
+                         {proyecto});
+    return f.isEmpty() ? QString() : f.first().first().toString();
+}
+
 } // namespace
 
 void TstTotales::actualizaSoloSusColumnas_data()
@@ -136,11 +238,11 @@ void TstTotales::actualizaSoloSusColumnas()
     QFETCH(int, caso);
     const Actualizacion a = actualizaciones().at(caso);
     if (a.familia == 0)
-        compruebaActualizacion(proyectos(), a.columnas, a.proyecto);
+        compruebaActualizacion(proyectos(), a.columnas, a.proyecto, a.acci);
     else if (a.familia == 1)
-        compruebaActualizacion(proyectosES(), a.columnas, a.es);
+        compruebaActualizacion(proyectosES(), a.columnas, a.es, a.acci);
     else
-        compruebaActualizacion(proyectos80(), a.columnas, a.l80);
+        compruebaActualizacion(proyectos80(), a.columnas, a.l80, a.acci);
 }
 
 void TstTotales::sinFilaNoAnadeNada_data() { actualizaSoloSusColumnas_data(); }
@@ -328,6 +430,121 @@ void TstTotales::sumaFallidaNoDaCero()
     QVERIFY(sinResultado);
     QCOMPARE(errores.count(), 1);
     QCOMPARE(errores.entries.first().title, QStringLiteral("ZJ04LIB"));
+}
+
+void TstTotales::grabaLoQueDanSusFilas_data()
+{
+    QTest::addColumn<QString>("acci");
+    QTest::addColumn<bool>("nuevo");
+    QTest::addColumn<qint32>("numero");
+    QTest::addColumn<QString>("guardados");
+    // The expense lines of types 1 to 4 (10 to 40), the income of 7, the own income of 5, the
+    // participants 5 and 8 and the persons to insert 2 (15 in a hundred, the fraction dropped).
+    QTest::newRow("insercion") << "I" << false << 1 << "10.0/20.0/30.0/40.0 100.0 7.0 88.0 5/8 15.0 0";
+    // The pay of its contracts at date; nothing else is worked out.
+    QTest::newRow("contratacion") << "C" << false << 1 << "999.0/999.0/999.0/999.0 500.0 999.0 500.0 999/999 999.0 0";
+    // A new project whose number another copy stored meanwhile, with its rows, takes the next
+    // number: none of those rows is its own.
+    QTest::newRow("insercion nueva") << "I" << true << 2 << "0.0/0.0/0.0/0.0 0.0 0.0 -5.0 0/0 0.0 0";
+    QTest::newRow("contratacion nueva") << "C" << true << 2 << "999.0/999.0/999.0/999.0 0.0 999.0 0.0 999/999 999.0 0";
+}
+
+// A project stored from a record whose totals another copy's rows have outdated: the store writes
+// what the rows give, the record receives it, and storing it again changes nothing.
+void TstTotales::grabaLoQueDanSusFilas()
+{
+    QFETCH(QString, acci);
+    QFETCH(bool, nuevo);
+    QFETCH(qint32, numero);
+    QFETCH(QString, guardados);
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(carpeta);
+    ClsIL il;
+    T_clsIL p = anticuado(acci);
+    T_clsIL primero = p; // this record stored first, or the other copy's project 1
+    QVERIFY(ClsIL().Graba_Proyecto(b, NUEVO, primero));
+    filasBajo(carpeta, {kNif, "00", "IL", 1});
+    participantes(carpeta);
+    QVERIFY(il.Graba_Proyecto(b, nuevo ? NUEVO : Modificar, p));
+    QCOMPARE(p.QXZJ_IDPRO, numero);
+    QCOMPARE(totales(carpeta, numero), guardados);
+    QVERIFY(il.Recupera_Proyecto(b, kNif, "00", "IL", numero) == p);
+    QVERIFY(il.Graba_Proyecto(b, Modificar, p));
+    QCOMPARE(totales(carpeta, numero), guardados);
+    // What a store would write, read without storing.
+    const auto calculado = ClsIL().Calcular_Totales_Proyecto(b, anticuado(acci));
+    QVERIFY(calculado);
+    QCOMPARE(calculado->QXZJ_IMPPRE, acci == u"I" ? 100.0 : 500.0);
+    QCOMPARE(errores.count(), 0);
+}
+
+// The flag a store is given a judgement for is judged on the record as the store completes it;
+// a judgement that cannot be made stores nothing.
+void TstTotales::juicioSobreElRegistroCompleto()
+{
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(carpeta);
+    ClsIL il;
+    T_clsIL p = bajoFilasNuevas(carpeta, false);
+    T_clsIL juzgado;
+    QVERIFY(il.Graba_Proyecto(b, Modificar, p, [&](const T_clsIL &q) -> std::optional<bool> {
+        juzgado = q;
+        return q.QXZJ_IMPPRE == 100;
+    }));
+    QCOMPARE(juzgado.QXZJ_TOTAL, 88.0);
+    QVERIFY(p.QXZJ_VALIDADO);
+    QCOMPARE(totales(carpeta, 1), QStringLiteral("10.0/20.0/30.0/40.0 100.0 7.0 88.0 0/0 0.0 1"));
+    p.QXZJ_DENCOR = QStringLiteral("OTRO");
+    QVERIFY(!il.Graba_Proyecto(b, Modificar, p, [](const T_clsIL &) { return std::optional<bool>(); }));
+    QCOMPARE(filas(carpeta, "SELECT QXZJ_DENCOR FROM DBQXILPR").first().first().toString(), QStringLiteral("PROYECTO"));
+    QCOMPARE(errores.count(), 0);
+}
+
+// After its rows changed, a stored project's columns they decide, and its flag judged on it, are
+// written alone: what the record passed holds of the others is not.
+void TstTotales::actualizaTotales()
+{
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(carpeta);
+    ClsIL il;
+    QCOMPARE(bajoFilasNuevas(carpeta, true).QXZJ_IDPRO, 1);
+    T_clsIL clave = proyecto(1);
+    clave.QXZJ_DENCOR = QStringLiteral("DE OTRA COPIA");
+    clave.QXZJ_INGPRO = 1000;
+    QVERIFY(il.Actualiza_Totales_Proyecto(b, clave));
+    QCOMPARE(totales(carpeta, 1), QStringLiteral("10.0/20.0/30.0/40.0 100.0 7.0 88.0 5/8 15.0 0"));
+    QCOMPARE(clave.QXZJ_DENCOR, QStringLiteral("PROYECTO"));
+    QCOMPARE(clave.QXZJ_TOTAL, 88.0);
+    QVERIFY(il.Actualiza_Totales_Proyecto(b, clave, [](const T_clsIL &q) { return std::optional(q.QXZJ_NPAR_H == 8); }));
+    QCOMPARE(totales(carpeta, 1), QStringLiteral("10.0/20.0/30.0/40.0 100.0 7.0 88.0 5/8 15.0 1"));
+    QVERIFY(clave.QXZJ_VALIDADO);
+    T_clsIL sinFila = proyecto(9);
+    QVERIFY(!il.Actualiza_Totales_Proyecto(b, sinFila));
+    QCOMPARE(cuenta(carpeta, "DBQXILPR"), 1);
+    QCOMPARE(errores.count(), 0);
+}
+
+// The company's own capital is what its stored partners paid in, whatever the record holds.
+void TstTotales::capitalDeSusSocios()
+{
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(carpeta);
+    ClsIL il;
+    T_clsES es = il.Recupera_ProyectoES(b, kNif, "00", "9", "12", "ES", "2004");
+    es.QXZJ_FCAPITALPR = 999;
+    QVERIFY(il.Graba_ProyectoES(b, NUEVO, es));
+    QCOMPARE(es.QXZJ_FCAPITALPR, 0.0);
+    filasBajo(carpeta, {kNif, "00", "ES"});
+    es.QXZJ_FCAPITALPR = 999;
+    QCOMPARE(il.Calcular_Totales_ProyectoES(b, es)->QXZJ_FCAPITALPR, 2000.0);
+    QVERIFY(il.Graba_ProyectoES(b, Modificar, es, [](const T_clsES &e) { return std::optional(e.QXZJ_FCAPITALPR > 0); }));
+    QCOMPARE(filas(carpeta, "SELECT QXZJ_FCAPITALPR || ' ' || QXZJ_VALIDADO FROM DBQXESPR").first().first().toString(),
+             QStringLiteral("2000.0 1"));
+    QCOMPARE(errores.count(), 0);
 }
 
 QX_TEST(TstTotales)

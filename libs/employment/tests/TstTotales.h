@@ -2,7 +2,8 @@
 #include <QObject>
 
 // The sums (Calcular_) and the stores of named columns (Actualiza_, Validar_): what each sums,
-// what each writes and every field it leaves untouched.
+// what each writes and every field it leaves untouched; the columns every store of a project or
+// of the company works out from their rows, and the flag judged on the record so completed.
 class TstTotales : public QObject {
     Q_OBJECT
 private slots:
@@ -19,4 +20,9 @@ private slots:
     void capitalPropio();
     void sumaFallidaNoDaCero_data();
     void sumaFallidaNoDaCero();
+    void grabaLoQueDanSusFilas_data();
+    void grabaLoQueDanSusFilas();
+    void juicioSobreElRegistroCompleto();
+    void actualizaTotales();
+    void capitalDeSusSocios();
 };
