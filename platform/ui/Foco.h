@@ -31,6 +31,18 @@ void Enfocar_Primero(QWidget *contenedor);
 // Whether the focus stands on a control of `contenedor`.
 bool Dentro(const QWidget *contenedor);
 
+// A panel of a window that edits one row (a frame over a list, a page of a stack, boxes turned on
+// for the row) gives the focus back, as it closes, to the control it was opened from, so that the
+// next key goes where the user was rather than to the next control in the window's order (the
+// screen's Cancelar). As the panel opens, the control that has the focus in its window (the
+// button clicked, the list) is remembered.
+void Recordar_Origen(QWidget *panel);
+// As the panel closes, once what it held off is enabled again and before it hides or turns its
+// boxes off: the focus leaves the panel unchecked (a box being closed is not being left for
+// another control) and goes back to that control. False, and the focus left where it is, when the
+// control can no longer take it (gone, hidden, off).
+bool Volver_Al_Origen(QWidget *panel);
+
 // Brings forward the tab pages and stacked pages that hold `control`, outermost first, so that it
 // is seen. Nothing changes when something else hides it (the control itself, or a container that
 // is no such page).

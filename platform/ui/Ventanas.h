@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/sys/AppRegistry.h"
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <functional>
@@ -34,8 +35,17 @@ QWidget *Ventana_Del_Programa();
 // screen; empty when it has none or it is not shown.
 QRect Area_Principal(QWidget *w);
 // Centres a message box on what is seen of its program's main window (Area_Principal), inside
-// the screen; on the screen when there is none.
+// the screen; on the screen when there is none. The box is placed with the frame it will have.
 void Centrar_En_Principal(QWidget *dialogo);
+// The frame the window manager puts round a window, as margins: its own once it stands in one;
+// before it is shown (a box is laid out and placed before that, when its own frame is not known
+// yet), that of the program's main window it belongs to; none when neither has one.
+QMargins Marco(QWidget *ventana);
+// The width a window's title bar needs to show `titulo` whole: the title in the bold of the title
+// bar's font, beside room for the window manager's buttons as one that draws them all has them (a
+// window menu, minimise, maximise and close, each a square of the title bar's height) and half a
+// square at each end.
+int Ancho_Titulo(const QString &titulo, const QWidget *ventana);
 
 // Registers the running program under its application title, before its window exists: nullptr
 // when a live program already holds the title.

@@ -84,6 +84,8 @@ private slots:
     void documentosSegunLaClasificacion();
     void editorDeRepresentantes();
     void editorDeActividades();
+    void focoTrasElEditor_data();
+    void focoTrasElEditor();
     void ayudaIncompletaSeRechaza_data();
     void ayudaIncompletaSeRechaza();
     void importeRedondeado();
@@ -753,6 +755,65 @@ void TstDatos::editorDeActividades()
     e.click(QStringLiteral("Boton(4)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(14)")), QStringLiteral("551"));
     QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(16)"))->text(), QStringLiteral("55.1 - HOTELES"));
+}
+
+void TstDatos::focoTrasElEditor_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("editor"); // its buttons' name
+    QTest::addColumn<QString>("marco");
+    QTest::addColumn<int>("abre");       // the button that opens it: 0 new, 1 change
+    QTest::addColumn<QStringList>("cajas"); // box, text typed
+    QTest::addColumn<QString>("cierre");  // "aceptar", "escape" or "cancelar"
+    const QStringList representante{"Dato(4)", "jon arana", "Dato(5)", "87654321", "Dato(37)", "X"};
+    QTest::newRow("representative, Aceptar") << 0 << "BotRepr" << "FrameRELE" << 0 << representante << "aceptar";
+    QTest::newRow("representative, Escape") << 0 << "BotRepr" << "FrameRELE" << 0 << QStringList{"Dato(4)", "jon"} << "escape";
+    QTest::newRow("representative, Escape in the letter") << 0 << "BotRepr" << "FrameRELE" << 0 << representante << "escape";
+    QTest::newRow("representative, Cancelar") << 0 << "BotRepr" << "FrameRELE" << 0 << representante << "cancelar";
+    QTest::newRow("representative changed, Aceptar") << 0 << "BotRepr" << "FrameRELE" << 1 << QStringList{"Dato(4)", "jon arana goiri"} << "aceptar";
+    QTest::newRow("activity, Aceptar") << 2 << "BotCNAE" << "FrameCNAE" << 0 << QStringList{"Dato(14)", "722", "Dato(15)", "PROGRAMAS"} << "aceptar";
+    QTest::newRow("activity, Escape") << 2 << "BotCNAE" << "FrameCNAE" << 0 << QStringList{"Dato(14)", "722"} << "escape";
+    QTest::newRow("aid, Aceptar") << 4 << "BotMini" << "FrameMini" << 0
+                                  << QStringList{"Dato(27)", "FORMACION", "Dato(28)", "2002", "Dato(39)", "DIPUTACION", "Dato(40)", "100"}
+                                  << "aceptar";
+    QTest::newRow("aid, Escape") << 4 << "BotMini" << "FrameMini" << 0 << QStringList{"Dato(39)", "DIPUTACION"} << "escape";
+}
+
+// A row's editor closed by Aceptar, Escape or its Cancelar gives the focus back to the button it was
+// opened from: the next Enter opens the editor again, and asks nothing of leaving the screen.
+void TstDatos::focoTrasElEditor()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, editor);
+    QFETCH(QString, marco);
+    QFETCH(int, abre);
+    QFETCH(QStringList, cajas);
+    QFETCH(QString, cierre);
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
+    QVERIFY(e.ok);
+    QVERIFY(abrir(e));
+    e.paginaDatos(pagina);
+    const QString boton = QStringLiteral("%1(%2)").arg(editor).arg(abre);
+    e.click(boton);
+    QVERIFY(e.w(marco)->isVisible());
+    for (qsizetype i = 0; i < cajas.size(); i += 2)
+        e.escribir(cajas[i], cajas[i + 1]);
+    if (cierre == u"aceptar")
+        e.click(QStringLiteral("%1(3)").arg(editor));
+    else if (cierre == u"cancelar")
+        e.click(QStringLiteral("%1(4)").arg(editor));
+    else
+        e.escape();
+    QCOMPARE(e.textos(), QStringList{});
+    QVERIFY(!e.w(marco)->isVisible());
+    QCOMPARE(e.enfocado(), boton);
+    e.intro();
+    QCOMPARE(e.textos(), QStringList{});
+    QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QVERIFY(e.w(marco)->isVisible());
+    e.escape();
+    QVERIFY(!e.w(marco)->isVisible());
+    QCOMPARE(e.enfocado(), boton);
 }
 
 void TstDatos::ayudaIncompletaSeRechaza_data()

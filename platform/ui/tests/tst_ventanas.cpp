@@ -33,6 +33,7 @@ private slots:
     void ventanaPrincipalFija();
     void sinCerrar();
     void dialogoCentrado();
+    void cajaCentradaConSuMarco();
     void relojYTwips();
     void barraDeTitulo();
     void barraDeBotones();
@@ -102,6 +103,39 @@ void TstVentanas::dialogoCentrado()
     d.resize(200, 100);
     Ventanas::Centrar_En_Propietario(&d);
     QCOMPARE(d.frameGeometry().center(), dueno.frameGeometry().center());
+}
+
+// A box placed before it is first shown, when its own frame is not known yet, stands centred on
+// what is seen of its main window with the frame it then takes, taken to be the main window's.
+void TstVentanas::cajaCentradaConSuMarco()
+{
+    QWidget principal;
+    principal.setFixedSize(700, 500);
+    principal.move(30, 20);
+    principal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&principal));
+    const QMargins marco = Ventanas::Marco(&principal);
+    QVERIFY(!marco.isNull());
+    for (const bool hecha : {false, true}) {
+        QDialog caja(&principal);
+        caja.resize(300, 120);
+        // Made and laid out already, as a message box is before it is placed.
+        if (hecha) {
+            caja.setAttribute(Qt::WA_DontShowOnScreen);
+            caja.show();
+            caja.hide();
+            caja.setAttribute(Qt::WA_DontShowOnScreen, false);
+        } else {
+            QCOMPARE(Ventanas::Marco(&caja), marco);
+        }
+        Ventanas::Centrar_En_Principal(&caja);
+        caja.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&caja));
+        QCOMPARE(Ventanas::Marco(&caja), marco);
+        const QPoint desvio = caja.frameGeometry().center() - principal.frameGeometry().center();
+        QVERIFY2(qAbs(desvio.x()) <= 1 && qAbs(desvio.y()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 off the centre").arg(desvio.x()).arg(desvio.y())));
+    }
 }
 
 void TstVentanas::relojYTwips()
