@@ -315,12 +315,20 @@ void Escape_Pulsa(QWidget *zona, QAbstractButton *boton)
 void Quitar_Cerrar(QWidget *ventana)
 {
     const bool visible = ventana->isVisible();
-    // A customised title bar keeps only the buttons named: title, menu and minimise.
-    Qt::WindowFlags f = ventana->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
-    ventana->setWindowFlags(f & ~Qt::WindowCloseButtonHint);
-    ventana->installEventFilter(new SinCerrar(ventana));
-    if (visible) // changing the window's buttons hides it
+    // A customised title bar keeps only the buttons named: title, menu and minimise, and maximise
+    // only while the window can change its size. Qt asks the window manager for the same (on X11,
+    // its Motif hints: no close, no maximise function).
+    Qt::WindowFlags f = (ventana->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window | Qt::CustomizeWindowHint
+                        | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    f &= ~(Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    if (ventana->minimumSize() != ventana->maximumSize())
+        f |= Qt::WindowMaximizeButtonHint & ventana->windowFlags();
+    if (f != ventana->windowFlags())
+        ventana->setWindowFlags(f);
+    const QObjectList hijos = ventana->children();
+    if (std::none_of(hijos.begin(), hijos.end(), [](QObject *o) { return dynamic_cast<SinCerrar *>(o); }))
+        ventana->installEventFilter(new SinCerrar(ventana));
+    if (visible && !ventana->isVisible()) // changing the window's buttons hides it
         ventana->show();
 }
 

@@ -75,8 +75,9 @@ inline QRect Twips(int x, int y, int ancho, int alto)
 // clicks `boton` while it is shown and enabled: the Cancelar of a panel that edits a row.
 void Escape_Pulsa(QWidget *zona, QAbstractButton *boton);
 
-// Removes the window's close command: no close button, and the window manager's close request
-// (Alt+F4) is refused. The program still closes it from code.
+// Removes the window's close command: the window manager is asked for no close button (and no
+// maximise button on a window of fixed size, Fijar_Tamano, in either order), and its close request
+// (Alt+F4) is refused. The program still closes it from code. Once is enough; again changes nothing.
 void Quitar_Cerrar(QWidget *ventana);
 
 // Calls `hacer` once, when the window's first paint is done (the window and its children drawn),

@@ -32,6 +32,8 @@ class TstVentanas : public QObject {
 private slots:
     void ventanaPrincipalFija();
     void sinCerrar();
+    void sinCerrarNiMaximizar_data();
+    void sinCerrarNiMaximizar();
     void dialogoCentrado();
     void cajaCentradaConSuMarco();
     void relojYTwips();
@@ -91,6 +93,45 @@ void TstVentanas::sinCerrar()
     // ...the program's own close works.
     QVERIFY(w.close());
     QVERIFY(!w.isVisible());
+}
+
+void TstVentanas::sinCerrarNiMaximizar_data()
+{
+    QTest::addColumn<QStringList>("pasos");
+    QTest::newRow("fixed size, then no close") << QStringList{"fijar", "quitar"};
+    QTest::newRow("no close, then fixed size") << QStringList{"quitar", "fijar"};
+    QTest::newRow("shown, then no close") << QStringList{"fijar", "mostrar", "quitar"};
+    QTest::newRow("no close twice") << QStringList{"fijar", "quitar", "mostrar", "quitar"};
+    QTest::newRow("maximised from outside") << QStringList{"fijar", "quitar", "mostrar", "maximizar"};
+}
+
+// A main window of fixed size without its close command asks the window manager for a title, its
+// menu and a minimise button only: neither a close nor a maximise button, whatever the order of
+// the two rules; once shown it stays shown.
+void TstVentanas::sinCerrarNiMaximizar()
+{
+    QFETCH(QStringList, pasos);
+    QMainWindow w;
+    for (const QString &paso : std::as_const(pasos)) {
+        if (paso == u"fijar")
+            Ventanas::Fijar_Tamano(&w);
+        else if (paso == u"quitar")
+            Ventanas::Quitar_Cerrar(&w);
+        else if (paso == u"maximizar")
+            Ventanas::Mostrar_Al_Frente(&w);
+        else
+            w.show();
+    }
+    const Qt::WindowFlags f = w.windowFlags();
+    QCOMPARE(f & Qt::WindowType_Mask, Qt::Window);
+    QVERIFY(f & Qt::CustomizeWindowHint);
+    QVERIFY(f & Qt::WindowTitleHint);
+    QVERIFY(f & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(f & Qt::WindowCloseButtonHint));
+    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+    if (pasos.contains(QStringLiteral("mostrar")))
+        QTRY_VERIFY(w.isVisible());
+    QTRY_COMPARE(w.size(), QSize(800, 600));
 }
 
 void TstVentanas::dialogoCentrado()
