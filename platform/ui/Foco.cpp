@@ -141,19 +141,23 @@ void Recordar_Origen(QWidget *panel)
     origen->control = foco;
 }
 
+void Dejar_Panel(QWidget *panel)
+{
+    QWidget *foco = panel->window()->focusWidget();
+    if (foco && (foco == panel || panel->isAncestorOf(foco)))
+        foco->clearFocus();
+}
+
 bool Volver_Al_Origen(QWidget *panel)
 {
     Origen *origen = Origen_De(panel);
     QWidget *control = origen ? origen->control.data() : nullptr;
-    if (origen)
-        origen->control = nullptr;
     if (!control || control == panel || panel->isAncestorOf(control) || control->window() != panel->window()
         || !Toma_El_Foco(control))
         return false;
-    QWidget *foco = panel->window()->focusWidget();
-    if (foco && (foco == panel || panel->isAncestorOf(foco)))
-        foco->clearFocus();
+    Dejar_Panel(panel);
     control->setFocus(Qt::OtherFocusReason);
+    origen->control = nullptr;
     return true;
 }
 

@@ -166,7 +166,9 @@ QGroupBox *EditorCoste::Paneles(GridEX *lista, QLineEdit *total,
 void EditorCoste::Modo_Lista(bool lista)
 {
     QWidget *panel = m_paneles->widget(1);
-    if (!lista)
+    if (lista)
+        Foco::Dejar_Panel(panel);
+    else
         Foco::Recordar_Origen(panel);
     m_paneles->setCurrentIndex(lista ? 0 : 1);
     m_boton[1]->setEnabled(lista);

@@ -460,6 +460,9 @@ void TstCostes::focoTrasElPanel_data()
     const QStringList persona{"1", "87654321", "2", "X", "3", "ANE", "4", "GOIRI", "5", "LIC", "8", "5", "9", "10", "10", "20"};
     QTest::newRow("own person, Aceptar") << "FrmPERSO" << propio << "" << 4 << persona << "aceptar" << "FrameAM";
     QTest::newRow("own person, Escape") << "FrmPERSO" << propio << "" << 4 << QStringList{"3", "ANE"} << "escape" << "FrameAM";
+    // The panel closes whatever its box holds: the hours left empty are not checked.
+    QTest::newRow("own person, Escape in empty hours") << "FrmPERSO" << propio << "" << 4 << QStringList{"9", ""}
+                                                       << "escape" << "FrameAM";
     QTest::newRow("own person changed, Cancelar") << "FrmPERSO" << propio << "GridPER" << 5 << QStringList{"3", "MIREN"}
                                                   << "cancelar" << "FrameAM";
     QTest::newRow("premises, Escape") << "FrmLocG" << "" << "" << 4 << QStringList{} << "escape" << "FrameAM";

@@ -45,6 +45,16 @@ const char *kCompleta =
     " DG_MUNNOTIF = '48031', DG_CPOSNOTIF = '48380', DG_TFNONOTIF = '946250700', DG_CEF = '2100', DG_CS = '0418',"
     " DG_DIGC = '45', DG_NCB = '0200051332' WHERE DG_DISCRIMI = 'ZZ';";
 
+// In the open municipality search: the name searched for, and the one row found taken.
+void Elegir_Municipio(QWidget *dialogo, const QString &nombre)
+{
+    qxtest::Usuario u(dialogo);
+    u.escribir(QStringLiteral("TxtMunicipio"), nombre);
+    u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(u.w<GridEX>(QStringLiteral("GridMun"))->filas(), 1);
+    u.click(QStringLiteral("Boton(0)"));
+}
+
 // The general-data screen of the entity ZZ, which another copy deleted, left: the entity list shows
 // the one entity still stored, with none current and no side bar.
 void De_Vuelta_En_La_Lista(Escenario &e)
@@ -86,6 +96,8 @@ private slots:
     void editorDeActividades();
     void focoTrasElEditor_data();
     void focoTrasElEditor();
+    void focoTrasDialogo_data();
+    void focoTrasDialogo();
     void ayudaIncompletaSeRechaza_data();
     void ayudaIncompletaSeRechaza();
     void importeRedondeado();
@@ -816,6 +828,48 @@ void TstDatos::focoTrasElEditor()
     QCOMPARE(e.enfocado(), boton);
 }
 
+void TstDatos::focoTrasDialogo_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("editor"); // the row editor opened first, if any
+    QTest::addColumn<QString>("abre");
+    QTest::addColumn<QString>("elige");  // the row double-clicked in the dialog's list; empty: Escape
+    QTest::addColumn<QString>("foco");
+    QTest::newRow("representative picker, taken") << 1 << "" << "Boton(6)" << "GridRE" << "Boton(6)";
+    QTest::newRow("representative picker, Escape") << 1 << "" << "Boton(6)" << "" << "Boton(6)";
+    QTest::newRow("municipality search, Escape") << 1 << "" << "Boton(5)" << "" << "Boton(5)";
+    // A municipality taken sends the focus on to the box after the code.
+    QTest::newRow("municipality search, taken") << 1 << "" << "Boton(5)" << "GridMun" << "Dato(33)";
+    QTest::newRow("activity search in its editor, Escape") << 2 << "BotCNAE(0)" << "Boton(4)" << "" << "Boton(4)";
+}
+
+// A search of the general data closed by a choice or by Escape: once the window is active again
+// the focus is on the button that opened it.
+void TstDatos::focoTrasDialogo()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, editor);
+    QFETCH(QString, abre);
+    QFETCH(QString, elige);
+    QFETCH(QString, foco);
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
+    QVERIFY(e.ok);
+    QVERIFY(abrir(e));
+    e.paginaDatos(pagina);
+    if (!editor.isEmpty())
+        e.click(editor);
+    const QString enfocado = qxtest::Foco_Tras_Dialogo(e, abre, [&](QWidget *d) {
+        if (elige.isEmpty())
+            QCOMPARE(qxtest::Dejar(d), QString());
+        else if (elige == u"GridMun")
+            Elegir_Municipio(d, QStringLiteral("ñarrondo"));
+        else
+            qxtest::Usuario(d).dobleClickCelda(elige, 1, 1);
+    });
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(enfocado, foco);
+}
+
 void TstDatos::ayudaIncompletaSeRechaza_data()
 {
     QTest::addColumn<QStringList>("cajas"); // type, year, body, amount
@@ -1045,14 +1099,8 @@ void TstDatos::copiarDomicilioYBuscarMunicipio()
     e.click(QStringLiteral("Boton(5)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(32)")), QStringLiteral("48031"));
     // A choice fills the code, the name and the province.
-    qxtest::EnDialogo([](QWidget *dialogo) {
-        // Ñ is a letter of its own; accents and case are not.
-        qxtest::Usuario u(dialogo);
-        u.escribir(QStringLiteral("TxtMunicipio"), QStringLiteral("ñarrondo"));
-        u.click(QStringLiteral("Boton(2)"));
-        QCOMPARE(u.w<GridEX>(QStringLiteral("GridMun"))->filas(), 1);
-        u.click(QStringLiteral("Boton(0)"));
-    });
+    // Ñ is a letter of its own; accents and case are not.
+    qxtest::EnDialogo([](QWidget *dialogo) { Elegir_Municipio(dialogo, QStringLiteral("ñarrondo")); });
     e.click(QStringLiteral("Boton(5)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(32)")), QStringLiteral("48057"));
     QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIONOTIF"))->text(), QStringLiteral("ÑARRONDO"));
