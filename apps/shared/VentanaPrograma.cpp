@@ -52,6 +52,8 @@ VentanaPrograma::VentanaPrograma(const DescripcionPrograma &descripcion, Sesion 
     : QMainWindow(parent), m_descripcion(descripcion), m_sesion(sesion)
 {
     setObjectName(descripcion.ventana);
+    // However its start ends, the window offers no close command.
+    ModUtil::Quitar_Cerrar(this);
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("Area"));
     m_area->setBackground(palette().color(QPalette::Dark));

@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/LockWait.h"
 #include "platform/ui/Bloqueos.h"
+#include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/Escenario.h"
@@ -43,6 +44,14 @@ QStringList textos(const QList<int> &numeros)
     for (int n : numeros)
         t << Carga_Texto(n);
     return t;
+}
+
+// The start of QX04 or of a programme program for the test entity, as its main() makes it.
+std::unique_ptr<QWidget> Abrir_Programa(const QString &titulo, const qxtest::Escenario &e, Sesion &sesion)
+{
+    if (titulo == u"QX04")
+        return Arranque::Abrir(e.dir());
+    return programas::Abrir(titulo, e.dir(), EntidadPrueba::Argumento(), sesion);
 }
 
 // One program's start in a scenario; the window is shown as the program's main() shows it.
@@ -109,6 +118,8 @@ private slots:
     void idioma();
     void ajustes();
     void tamanoFijo();
+    void sinCerrarNiMaximizar_data();
+    void sinCerrarNiMaximizar();
     void barra_data();
     void barra();
     void salir();
@@ -291,6 +302,38 @@ void TstArranque::tamanoFijo()
         v->showMinimized();
         QTest::qWait(20);
         QVERIFY(v->windowState() & Qt::WindowMinimized);
+    }
+}
+
+void TstArranque::sinCerrarNiMaximizar_data()
+{
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("QX04") << "QX04";
+    for (const QString &t : programas::Titulos())
+        QTest::newRow(qPrintable(t)) << t;
+}
+
+// Each main window asks the window manager for a title bar with its menu and a minimise button
+// only: no close button (the close command is removed) and no maximise button (its size is fixed),
+// also once another copy of the suite has asked for it to be shown in front.
+void TstArranque::sinCerrarNiMaximizar()
+{
+    QFETCH(QString, titulo);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Sesion sesion;
+    std::unique_ptr<QWidget> ventana = Abrir_Programa(titulo, e, sesion);
+    QVERIFY(ventana);
+    QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
+    for (int vez = 0; vez < 2; ++vez) {
+        const Qt::WindowFlags f = ventana->windowFlags();
+        QVERIFY(f & Qt::CustomizeWindowHint);
+        QVERIFY(f & Qt::WindowTitleHint);
+        QVERIFY(f & Qt::WindowMinimizeButtonHint);
+        QVERIFY2(!(f & (Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)), qPrintable(QString::number(f, 16)));
+        Ventanas::Mostrar_Al_Frente(ventana.get());
+        QTRY_COMPARE(ventana->size(), QSize(800, 600));
+        QVERIFY(ventana->isVisible());
     }
 }
 
@@ -562,11 +605,7 @@ void TstArranque::baseGeneralBloqueada()
     AlPreguntar alPreguntar([&] { otro.reset(); });
     e.msg().responder(clsMensaje::Reintentar);
     Sesion sesion;
-    std::unique_ptr<QWidget> ventana;
-    if (titulo == u"QX04")
-        ventana = Arranque::Abrir(e.dir());
-    else
-        ventana = programas::Abrir(titulo, e.dir(), EntidadPrueba::Argumento(), sesion);
+    std::unique_ptr<QWidget> ventana = Abrir_Programa(titulo, e, sesion);
     QCOMPARE(e.msg().cuenta(), 1);
     QCOMPARE(e.msg().ultimo().botones, int(clsMensaje::ReintentarCancelar));
     QVERIFY(e.msg().ultimo().texto.contains(QDir::toNativeSeparators(e.carpeta().general())));

@@ -4,6 +4,7 @@
 #include "apps/umbrella/PaginaDatos.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
@@ -112,6 +113,7 @@ void EditorFilas::Pulsar(int indice)
             return;
         m_nueva = indice == 0;
         m_acciones.preparar(m_nueva);
+        Foco::Recordar_Origen(m_marco);
         Mostrar(true);
         m_acciones.primero->setFocus();
         break;
@@ -137,6 +139,10 @@ void EditorFilas::Mostrar(bool abierto)
     for (QWidget *w : std::as_const(m_bloqueados))
         w->setEnabled(!abierto);
     emit m_pagina->editorAbierto(abierto);
+    // Closed, it gives the focus back to the button or list it was opened from, not to the next
+    // control of the screen.
+    if (!abierto)
+        Foco::Volver_Al_Origen(m_marco);
     m_marco->setVisible(abierto);
     if (abierto)
         m_marco->raise();

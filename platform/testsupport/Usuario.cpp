@@ -626,4 +626,19 @@ QString Dejar(QWidget *dialogo, const QString &cancelar)
     return {};
 }
 
+QString Foco_Tras_Dialogo(const Usuario &u, const QString &abre, std::function<void(QWidget *)> pasos)
+{
+    EnDialogo([pasos](QWidget *dialogo) {
+        QPointer<QWidget> d(dialogo);
+        pasos(dialogo);
+        if (d && d->isVisible())
+            Dejar(dialogo);
+    });
+    u.click(abre);
+    QTest::qWait(20);
+    u.activar();
+    QApplication::processEvents();
+    return Usuario::enfocado();
+}
+
 } // namespace qxtest

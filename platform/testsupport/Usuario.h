@@ -128,4 +128,10 @@ void EnDialogo(std::function<void(QWidget *)> pasos);
 // button when it has one named so (`cancelar`). Empty when the dialog closed; otherwise why not.
 QString Dejar(QWidget *dialogo, const QString &cancelar = {});
 
+// Where the focus stands after a modal dialog: a click on `abre` in the user's window opens it, the
+// steps run on it (and close it; otherwise it is left as Dejar leaves it), then the window is
+// active again as a window manager makes it once the dialog has gone. The name of the control that
+// has the focus then.
+QString Foco_Tras_Dialogo(const Usuario &u, const QString &abre, std::function<void(QWidget *)> pasos);
+
 } // namespace qxtest

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -103,6 +104,61 @@ bool Dentro(const QWidget *contenedor)
 {
     const QWidget *f = QApplication::focusWidget();
     return f && (f == contenedor || contenedor->isAncestorOf(f));
+}
+
+namespace {
+
+// The control a panel was opened from, kept with the panel.
+class Origen : public QObject {
+public:
+    using QObject::QObject;
+    QPointer<QWidget> control;
+};
+
+Origen *Origen_De(QWidget *panel)
+{
+    for (QObject *o : panel->children())
+        if (auto *origen = dynamic_cast<Origen *>(o))
+            return origen;
+    return nullptr;
+}
+
+bool Toma_El_Foco(const QWidget *w)
+{
+    return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+} // namespace
+
+void Recordar_Origen(QWidget *panel)
+{
+    QWidget *foco = panel->window()->focusWidget();
+    if (foco && (foco == panel || panel->isAncestorOf(foco)))
+        return; // opened again from within: the first origin stays
+    Origen *origen = Origen_De(panel);
+    if (!origen)
+        origen = new Origen(panel);
+    origen->control = foco;
+}
+
+void Dejar_Panel(QWidget *panel)
+{
+    QWidget *foco = panel->window()->focusWidget();
+    if (foco && (foco == panel || panel->isAncestorOf(foco)))
+        foco->clearFocus();
+}
+
+bool Volver_Al_Origen(QWidget *panel)
+{
+    Origen *origen = Origen_De(panel);
+    QWidget *control = origen ? origen->control.data() : nullptr;
+    if (!control || control == panel || panel->isAncestorOf(control) || control->window() != panel->window()
+        || !Toma_El_Foco(control))
+        return false;
+    Dejar_Panel(panel);
+    control->setFocus(Qt::OtherFocusReason);
+    origen->control = nullptr;
+    return true;
 }
 
 void Mostrar_Paginas(QWidget *control)

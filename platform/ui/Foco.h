@@ -31,6 +31,22 @@ void Enfocar_Primero(QWidget *contenedor);
 // Whether the focus stands on a control of `contenedor`.
 bool Dentro(const QWidget *contenedor);
 
+// A panel of a window that edits one row (a frame over a list, a page of a stack, boxes turned on
+// for the row) gives the focus back, as it closes, to the control it was opened from, so that the
+// next key goes where the user was rather than to the next control in the window's order (the
+// screen's Cancelar). As the panel opens, the control that has the focus in its window (the
+// button clicked, the list) is remembered.
+void Recordar_Origen(QWidget *panel);
+// As the panel closes: the focus leaves it without the check of the box it stood in (a box being
+// closed is not being left for another control). For a panel whose closing shows the control it
+// was opened from only afterwards (a page of a stack), before Volver_Al_Origen.
+void Dejar_Panel(QWidget *panel);
+// As the panel closes, once what it held off is enabled again and before it hides or turns its
+// boxes off: the focus leaves the panel (Dejar_Panel) and goes back to the control it was opened
+// from. False, and the focus left where it is, when that control cannot take it (gone, hidden,
+// off); the control is kept for a later call until the panel opens again.
+bool Volver_Al_Origen(QWidget *panel);
+
 // Brings forward the tab pages and stacked pages that hold `control`, outermost first, so that it
 // is seen. Nothing changes when something else hides it (the control itself, or a container that
 // is no such page).

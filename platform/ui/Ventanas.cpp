@@ -9,8 +9,10 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -232,16 +234,54 @@ QRect Area_Principal(QWidget *w)
     return principal->frameGeometry() & areaDe(principal);
 }
 
+namespace {
+
+// The margins of the frame a window stands in, as far as the system has told them.
+QMargins Margenes(const QWidget *w)
+{
+    const QWindow *ventana = w->windowHandle();
+    return ventana ? ventana->frameMargins() : QMargins();
+}
+
+} // namespace
+
+QMargins Marco(QWidget *ventana)
+{
+    const QMargins propio = Margenes(ventana);
+    if (!propio.isNull() || ventana->isVisible())
+        return propio;
+    QWidget *principal = Ventana_Principal(ventana->parentWidget());
+    if (!principal)
+        principal = Ventana_Del_Programa();
+    return principal && principal != ventana && principal->isVisible() ? Margenes(principal) : QMargins();
+}
+
+int Ancho_Titulo(const QString &titulo, const QWidget *ventana)
+{
+    QFont letra = QApplication::font("QMdiSubWindowTitleBar");
+    letra.setBold(true);
+    const QFontMetrics fm(letra);
+    const int alto = std::max(ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, ventana), fm.height());
+    return fm.horizontalAdvance(titulo) + 5 * alto;
+}
+
 void Centrar_En_Principal(QWidget *dialogo)
 {
     const QRect area = Area_Principal(dialogo->parentWidget());
-    if (area.isEmpty()) {
-        Centrar_En_Pantalla(dialogo);
+    const QMargins marco = Marco(dialogo);
+    QRect r = dialogo->geometry().marginsAdded(marco);
+    r.moveCenter((area.isEmpty() ? areaDe(dialogo) : area).center());
+    if (!area.isEmpty())
+        r = Dentro(r, areaDe(dialogo->parentWidget()));
+    // The position given to a window that was never made is that of its frame. A window made is
+    // placed by its frame as far as the system has told it (nothing, before a window manager
+    // framed it): the rest of the frame is added to the window's own position.
+    if (!dialogo->testAttribute(Qt::WA_WState_Created)) {
+        dialogo->move(r.topLeft());
         return;
     }
-    QRect r = dialogo->frameGeometry();
-    r.moveCenter(area.center());
-    dialogo->move(Dentro(r, areaDe(dialogo->parentWidget())).topLeft());
+    const QPoint conocido = dialogo->geometry().topLeft() - dialogo->frameGeometry().topLeft();
+    dialogo->move(r.topLeft() + QPoint(marco.left(), marco.top()) - conocido);
 }
 
 std::unique_ptr<AppRegistry> Registrar_Titulo(const QString &titulo)
@@ -275,12 +315,20 @@ void Escape_Pulsa(QWidget *zona, QAbstractButton *boton)
 void Quitar_Cerrar(QWidget *ventana)
 {
     const bool visible = ventana->isVisible();
-    // A customised title bar keeps only the buttons named: title, menu and minimise.
-    Qt::WindowFlags f = ventana->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
-    ventana->setWindowFlags(f & ~Qt::WindowCloseButtonHint);
-    ventana->installEventFilter(new SinCerrar(ventana));
-    if (visible) // changing the window's buttons hides it
+    // A customised title bar keeps only the buttons named: title, menu and minimise, and maximise
+    // only while the window can change its size. Qt asks the window manager for the same (on X11,
+    // its Motif hints: no close, no maximise function).
+    Qt::WindowFlags f = (ventana->windowFlags() & ~Qt::WindowType_Mask) | Qt::Window | Qt::CustomizeWindowHint
+                        | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    f &= ~(Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    if (ventana->minimumSize() != ventana->maximumSize())
+        f |= Qt::WindowMaximizeButtonHint & ventana->windowFlags();
+    if (f != ventana->windowFlags())
+        ventana->setWindowFlags(f);
+    const QObjectList hijos = ventana->children();
+    if (std::none_of(hijos.begin(), hijos.end(), [](QObject *o) { return dynamic_cast<SinCerrar *>(o); }))
+        ventana->installEventFilter(new SinCerrar(ventana));
+    if (visible && !ventana->isVisible()) // changing the window's buttons hides it
         ventana->show();
 }
 

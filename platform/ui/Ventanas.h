@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/sys/AppRegistry.h"
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <functional>
@@ -34,8 +35,17 @@ QWidget *Ventana_Del_Programa();
 // screen; empty when it has none or it is not shown.
 QRect Area_Principal(QWidget *w);
 // Centres a message box on what is seen of its program's main window (Area_Principal), inside
-// the screen; on the screen when there is none.
+// the screen; on the screen when there is none. The box is placed with the frame it will have.
 void Centrar_En_Principal(QWidget *dialogo);
+// The frame the window manager puts round a window, as margins: its own once it stands in one;
+// before it is shown (a box is laid out and placed before that, when its own frame is not known
+// yet), that of the program's main window it belongs to; none when neither has one.
+QMargins Marco(QWidget *ventana);
+// The width a window's title bar needs to show `titulo` whole: the title in the bold of the title
+// bar's font, beside room for the window manager's buttons as one that draws them all has them (a
+// window menu, minimise, maximise and close, each a square of the title bar's height) and half a
+// square at each end.
+int Ancho_Titulo(const QString &titulo, const QWidget *ventana);
 
 // Registers the running program under its application title, before its window exists: nullptr
 // when a live program already holds the title.
@@ -65,8 +75,9 @@ inline QRect Twips(int x, int y, int ancho, int alto)
 // clicks `boton` while it is shown and enabled: the Cancelar of a panel that edits a row.
 void Escape_Pulsa(QWidget *zona, QAbstractButton *boton);
 
-// Removes the window's close command: no close button, and the window manager's close request
-// (Alt+F4) is refused. The program still closes it from code.
+// Removes the window's close command: the window manager is asked for no close button (and no
+// maximise button on a window of fixed size, Fijar_Tamano, in either order), and its close request
+// (Alt+F4) is refused. The program still closes it from code. Once is enough; again changes nothing.
 void Quitar_Cerrar(QWidget *ventana);
 
 // Calls `hacer` once, when the window's first paint is done (the window and its children drawn),

@@ -4,6 +4,7 @@
 #include "platform/ui/Ventanas.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -88,10 +89,36 @@ QString Lineas(const QString &texto, const QFontMetrics &fm)
     return lineas.join(u'\n');
 }
 
-// Where a box stands on the screen, and what is seen of the main window of its program.
-MensajesPrueba::Lugar Lugar(const QWidget &caja)
+// Where a box stands on the screen with its frame, and what is seen of the main window of its
+// program.
+MensajesPrueba::Lugar Lugar(QWidget &caja)
 {
-    return {caja.frameGeometry(), Ventanas::Area_Principal(caja.parentWidget())};
+    return {caja.geometry().marginsAdded(Ventanas::Marco(&caja)), Ventanas::Area_Principal(caja.parentWidget())};
+}
+
+// What is seen of the box's main window, or the screen without one: the box stands inside it.
+QRect Area_De(QMessageBox &caja)
+{
+    const QRect area = Ventanas::Area_Principal(caja.parentWidget());
+    return area.isEmpty() ? caja.screen()->availableGeometry() : area;
+}
+
+// A box asks the window manager for a close button only, and is at least as wide as its title bar
+// needs to show the title whole beside the window manager's buttons (within what is seen of its
+// main window): a short text does not cut a longer title. Its buttons' row takes that width, since
+// the box takes its size from its layout each time it shows.
+void Barra_De_Titulo(QMessageBox &caja)
+{
+    caja.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    auto *botones = caja.findChild<QDialogButtonBox *>();
+    if (!botones || !caja.layout())
+        return;
+    const QMargins marco = Ventanas::Marco(&caja);
+    const QMargins margen = caja.layout()->contentsMargins();
+    const int ancho = std::min(Ventanas::Ancho_Titulo(caja.windowTitle(), &caja),
+                               Area_De(caja).width() - marco.left() - marco.right());
+    botones->setMinimumWidth(ancho - margen.left() - margen.right());
 }
 
 // Lays the box out as it shows, without showing it.
@@ -108,10 +135,8 @@ void Disponer(QMessageBox &caja)
 // never puts the box's top or its buttons off the screen. True when the text now scrolls.
 bool Desplazar_Si_No_Cabe(QMessageBox &caja)
 {
-    QRect area = Ventanas::Area_Principal(caja.parentWidget());
-    if (area.isEmpty())
-        area = caja.screen()->availableGeometry();
-    const int sobra = caja.frameGeometry().height() - area.height();
+    const QMargins marco = Ventanas::Marco(&caja);
+    const int sobra = caja.height() + marco.top() + marco.bottom() - Area_De(caja).height();
     auto *etiqueta = caja.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     auto *rejilla = qobject_cast<QGridLayout *>(caja.layout());
     if (sobra <= 0 || !etiqueta || !rejilla || rejilla->indexOf(etiqueta) < 0)
@@ -135,18 +160,25 @@ bool Desplazar_Si_No_Cabe(QMessageBox &caja)
 }
 
 // With real boxes under test: the box answered, once it is the active window, by the button of
-// the next queued answer or else its default button.
-void Responder_Al_Mostrarse(QMessageBox &caja, const QHash<QAbstractButton *, int> &respuestas)
+// the next queued answer or else its default button; its record (number `registro`) then tells
+// where it stood, shown.
+void Responder_Al_Mostrarse(QMessageBox &caja, const QHash<QAbstractButton *, int> &respuestas, qsizetype registro)
 {
     QAbstractButton *boton = caja.defaultButton();
     if (!estado().respuestas.isEmpty())
         boton = respuestas.key(estado().respuestas.dequeue(), boton);
     QPointer<QAbstractButton> b = boton;
     auto *espera = new QTimer(&caja);
-    QObject::connect(espera, &QTimer::timeout, &caja, [&caja, b, espera, intentos = 0]() mutable {
+    QObject::connect(espera, &QTimer::timeout, &caja, [&caja, b, espera, registro, intentos = 0]() mutable {
         if (QApplication::activeWindow() != &caja && ++intentos < 1000)
             return;
         espera->stop();
+        if (registro < estado().mostrados.size()) {
+            MensajesPrueba::Mostrado &m = estado().mostrados[registro];
+            m.lugar.caja = caja.frameGeometry();
+            if (const QString fallo = m.lugar.fallo(); !fallo.isEmpty())
+                estado().malColocados << QStringLiteral("\"%1\" %2").arg(m.texto, fallo);
+        }
         if (b)
             b->click();
         else
@@ -162,16 +194,18 @@ int Mostrar_Caja(QMessageBox &caja, MensajesPrueba::Mostrado registro, int sinEl
                  const QHash<QAbstractButton *, int> &respuestas = {})
 {
     // A box takes its size as it shows: it is laid out so first, without showing, and centred.
+    Barra_De_Titulo(caja);
     Disponer(caja);
     if (Desplazar_Si_No_Cabe(caja))
         Disponer(caja);
     Ventanas::Centrar_En_Principal(&caja);
     if (MensajesPrueba::activo()) {
         registro.lugar = Lugar(caja);
+        registro.banderas = caja.windowFlags();
         if (!estado().reales)
             return MensajesPrueba::registrar(registro, sinEleccion);
-        Responder_Al_Mostrarse(caja, respuestas);
         estado().mostrados << registro;
+        Responder_Al_Mostrarse(caja, respuestas, estado().mostrados.size() - 1);
     }
     QPointer<QWidget> activa = QApplication::activeWindow();
     caja.exec();
@@ -220,7 +254,7 @@ int clsMensaje::Mostrar(const QString &titulo, const QString &texto, int tipo, i
             caja.setEscapeButton(p);
     }
     caja.setDefaultButton(qobject_cast<QPushButton *>(respuestas.key(porDefecto)));
-    return Mostrar_Caja(caja, {titulo, texto, tipo, botones & ~SegundoPorDefecto, porDefecto, letra, false, false, {}},
+    return Mostrar_Caja(caja, {titulo, texto, tipo, botones & ~SegundoPorDefecto, porDefecto, letra, false, false, {}, {}},
                         sinEleccion, respuestas);
 }
 
@@ -231,7 +265,7 @@ void Mostrar(const QString &titulo, const QString &texto, Icono icono, QWidget *
     QMessageBox caja(icono == Icono::Critico ? QMessageBox::Critical : QMessageBox::NoIcon, titulo, QString(),
                      QMessageBox::Ok, propietarioDe(propietario));
     caja.setText(Lineas(texto, caja.fontMetrics()));
-    Mostrar_Caja(caja, {titulo, texto, -1, -1, clsMensaje::Aceptar, QString(), true, icono == Icono::Critico, {}},
+    Mostrar_Caja(caja, {titulo, texto, -1, -1, clsMensaje::Aceptar, QString(), true, icono == Icono::Critico, {}, {}},
                  clsMensaje::Aceptar);
 }
 

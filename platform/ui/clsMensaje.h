@@ -78,6 +78,7 @@ public:
         bool sistema = false;
         bool critico = false;
         Lugar lugar;
+        Qt::WindowFlags banderas; // what the box asks of the window manager's title bar
     };
 
     MensajesPrueba();

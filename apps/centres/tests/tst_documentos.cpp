@@ -57,6 +57,8 @@ private slots:
     void deComienzoAFin();
     void documentoQueNoSeGraba_data();
     void documentoQueNoSeGraba();
+    void focoTrasDialogo_data();
+    void focoTrasDialogo();
 };
 
 void TstDocumentos::documentosDelHecho_data()
@@ -520,6 +522,42 @@ void TstDocumentos::documentoQueNoSeGraba()
     QCOMPARE(p.filas("DBQXWQPR"), borrada ? 0 : 1);
     QCOMPARE(p.e.errores().count(), 0);
     QCOMPARE(p.u.w<GridEX>("GridOD")->filas(), 0);
+}
+
+void TstDocumentos::focoTrasDialogo_data()
+{
+    QTest::addColumn<QString>("abre");
+    QTest::addColumn<QString>("cierre"); // "aceptar" (a description typed), "escape" or the button clicked
+    QTest::newRow("new document, Aceptar") << "Boton(4)" << "aceptar";
+    QTest::newRow("new document, Cancelar") << "Boton(4)" << "Boton(1)";
+    QTest::newRow("new document, Escape") << "Boton(4)" << "escape";
+    QTest::newRow("document changed, Aceptar") << "Boton(5)" << "aceptar";
+    QTest::newRow("document changed, Escape") << "Boton(5)" << "escape";
+}
+
+// The other-document dialog closed by its Aceptar, its Cancelar or Escape: once the window is
+// active again the focus is on the button that opened it.
+void TstDocumentos::focoTrasDialogo()
+{
+    QFETCH(QString, abre);
+    QFETCH(QString, cierre);
+    ProgramaWQ p(wqtest::Solicitud(2));
+    QVERIFY(p.ok);
+    p.abrirEnPagina(5);
+    p.pestana(2);
+    p.conDialogo("Boton(4)", [](qxtest::Usuario &d) { Describir(d, QStringLiteral("BALANCE 2003")); });
+    p.u.celda("GridOD", 1, 11);
+    const QString foco = qxtest::Foco_Tras_Dialogo(p.u, abre, [&](QWidget *d) {
+        qxtest::Usuario du(d);
+        if (cierre == u"aceptar")
+            Describir(du, QStringLiteral("ALTA IAE"));
+        else if (cierre == u"escape")
+            QCOMPARE(qxtest::Dejar(d), QString());
+        else
+            du.click(cierre);
+    });
+    QCOMPARE(p.e.textos(), QStringList());
+    QCOMPARE(foco, abre);
 }
 
 QX_TEST(TstDocumentos)

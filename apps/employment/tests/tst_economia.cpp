@@ -123,6 +123,8 @@ private slots:
     void borrarSocioSinEmpresa();
     void validacionSinPoderLeerLosSocios();
     void empresaBorradaPorOtraCopia();
+    void focoTrasDialogo_data();
+    void focoTrasDialogo();
 };
 
 void TstEconomia::datosDelSocio_data()
@@ -463,6 +465,46 @@ void TstEconomia::empresaBorradaPorOtraCopia()
     QCOMPARE(z.cuenta("DBQXESPR"), 0);
     QVERIFY(z.pantalla(QStringLiteral("FrmPNES3")));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_IGVENTAS")), QStringLiteral("20000,00"));
+}
+
+void TstEconomia::focoTrasDialogo_data()
+{
+    QTest::addColumn<QString>("abre");
+    QTest::addColumn<bool>("elige"); // a row taken, else the dialog left by Escape
+    QTest::addColumn<QString>("foco");
+    QTest::newRow("representative picker, taken") << "Boton(3)" << true << "Boton(3)";
+    QTest::newRow("representative picker, Escape") << "Boton(3)" << false << "Boton(3)";
+    // The municipality search ends in its code box, or on the box after it with a municipality taken.
+    QTest::newRow("municipality search, Escape") << "Boton(2)" << false << "QXZJ_MUNICIPIO";
+}
+
+// A search of the company's page closed by a choice or by Escape: once the window is active again
+// the focus is on the button that opened it, or where the search sends it.
+void TstEconomia::focoTrasDialogo()
+{
+    QFETCH(QString, abre);
+    QFETCH(bool, elige);
+    QFETCH(QString, foco);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.ejecutar("BASGEN", "INSERT INTO DBQXRELE (DG_NIF, DG_DISCRIMI, DG_REPRESEN, DG_DNIREPRE, DG_LETREPRE)"
+                                 " VALUES (?, ?, 'MIREN', '22222222', 'J')",
+                       {EntidadPrueba::NIF, EntidadPrueba::DISCRIMI}));
+    Zj z(e);
+    abrir(z);
+    const QString enfocado = qxtest::Foco_Tras_Dialogo(z.u, abre, [&](QWidget *d) {
+        if (!elige) {
+            QCOMPARE(qxtest::Dejar(d), QString());
+            return;
+        }
+        qxtest::Usuario u(d);
+        u.celda(QStringLiteral("GridRE"), 1, 1);
+        u.click(QStringLiteral("Boton(0)"));
+    });
+    QCOMPARE(e.textos(), QStringList());
+    QCOMPARE(enfocado, foco);
+    if (elige)
+        QCOMPARE(z.u.texto(QStringLiteral("QXZJ_RESP")), QStringLiteral("MIREN"));
 }
 
 QX_TEST(TstEconomia)

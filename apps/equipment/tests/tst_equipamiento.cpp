@@ -117,6 +117,8 @@ private slots:
     void filaBorradaPorOtraCopia();
     void filaBorradaAntesDeBorrarla_data();
     void filaBorradaAntesDeBorrarla();
+    void focoTrasDialogo_data();
+    void focoTrasDialogo();
 };
 
 // A project typed and clicked from the list to its validation: stored, listed as correct,
@@ -1094,6 +1096,60 @@ void TstEquipamiento::filaBorradaAntesDeBorrarla()
     QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASXK"), otras), antes);
     QCOMPARE(g->filas(), 1);
     QCOMPARE(g->valor(1, 9).toString(), queda);
+}
+
+void TstEquipamiento::focoTrasDialogo_data()
+{
+    QTest::addColumn<bool>("gestion"); // the management-costs project, else the equipment one
+    QTest::addColumn<int>("pagina");   // of the path; 0 the project list
+    QTest::addColumn<QString>("lista"); // a row chosen in it first
+    QTest::addColumn<QString>("abre");
+    QTest::addColumn<QString>("cierre"); // "escape", "coste" (a cost item typed and accepted)
+    QTest::addColumn<QString>("foco");   // where the focus then stands
+    // The list unloads itself before the project dialog; Cancelar shows it anew, in its first control.
+    QTest::newRow("project list, Modificar, Escape") << false << 0 << "GridPro" << "Boton(1)" << "escape" << "GridPro";
+    QTest::newRow("new family, Escape") << false << 2 << "" << "Boton(4)" << "escape" << "Boton(4)";
+    QTest::newRow("family changed, Escape") << false << 2 << "GridFA" << "Boton(5)" << "escape" << "Boton(5)";
+    QTest::newRow("new cost item, Aceptar") << false << 3 << "" << "Boton(4)" << "coste" << "Boton(4)";
+    QTest::newRow("new cost item, Escape") << false << 3 << "" << "Boton(4)" << "escape" << "Boton(4)";
+    QTest::newRow("new subsidy, Escape") << false << 4 << "" << "Boton(4)" << "escape" << "Boton(4)";
+    QTest::newRow("new company, Escape") << false << 4 << "" << "Boton(7)" << "escape" << "Boton(7)";
+    QTest::newRow("new management family, Escape") << true << 1 << "" << "Boton(4)" << "escape" << "Boton(4)";
+}
+
+// A dialog closed by its Aceptar or Escape: once the window is active again the focus is on the
+// button that opened it, where that button is still shown.
+void TstEquipamiento::focoTrasDialogo()
+{
+    QFETCH(bool, gestion);
+    QFETCH(int, pagina);
+    QFETCH(QString, lista);
+    QFETCH(QString, abre);
+    QFETCH(QString, cierre);
+    QFETCH(QString, foco);
+    ProgramaXK p(gestion ? QStringLiteral("INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO,"
+                                          " QXPRANIO, QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO, QXPRTISB) VALUES (%1, 1,"
+                                          " 'Gestión', 'G');")
+                               .arg(kEntidad)
+                         : proyecto(900) + QStringLiteral("INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 10, NULL);").arg(kEntidad));
+    if (pagina == 0)
+        abrirLista(p);
+    else
+        abrirProyecto(p);
+    if (pagina > 1)
+        hastaPagina(p, pagina);
+    if (QTest::currentTestFailed())
+        return;
+    if (!lista.isEmpty())
+        p.u.celda(lista, 1, lista == u"GridPro" ? 2 : 10);
+    const QString enfocado = qxtest::Foco_Tras_Dialogo(p.u, abre, [&](QWidget *d) {
+        if (cierre == u"coste")
+            rellenaCoste(d, QStringLiteral("A"), QStringLiteral("Torno"), QStringLiteral("100"));
+        else
+            QCOMPARE(qxtest::Dejar(d, QStringLiteral("Boton(1)")), QString());
+    });
+    QCOMPARE(p.e.textos(), QStringList());
+    QCOMPARE(enfocado, foco);
 }
 
 QX_TEST(TstEquipamiento)

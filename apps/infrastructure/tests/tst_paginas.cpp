@@ -158,6 +158,8 @@ private slots:
     void numeroTomadoPorOtraCopia_data();
     void numeroTomadoPorOtraCopia();
     void itemConBaseBloqueada();
+    void focoTrasDialogo_data();
+    void focoTrasDialogo();
 };
 
 // 12345678 leaves 14: the letter Z passes; another letter is refused, emptied and focused.
@@ -1575,6 +1577,60 @@ void TstPaginas::numeroTomadoPorOtraCopia()
     QCOMPARE(g->filas(), 2);
     QCOMPARE(g->valor(1).toInt(), 2);
     QCOMPARE(g->valor(2).toString(), QStringLiteral("PROYECTO JZ A"));
+}
+
+void TstPaginas::focoTrasDialogo_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("lista"); // the list a row is chosen in first
+    QTest::addColumn<QString>("abre");
+    QTest::addColumn<QString>("cierre"); // "escape", "aceptar" (the dialog's data typed) or the button clicked
+    QTest::addColumn<QString>("foco");   // where the focus then stands
+    QTest::newRow("responsible person search, Cancelar") << 1 << "" << "Boton(12)" << "Boton(1)" << "Boton(12)";
+    QTest::newRow("responsible person search, Escape") << 1 << "" << "Boton(12)" << "escape" << "Boton(12)";
+    // The item dialog and a new other aid end on their list, showing the row written.
+    QTest::newRow("new item, Aceptar") << 2 << "" << "Boton(5)" << "aceptar" << "GridSO";
+    QTest::newRow("new item, Escape") << 2 << "" << "Boton(5)" << "escape" << "GridSO";
+    QTest::newRow("new other aid, Aceptar") << 4 << "" << "Boton(15)" << "aceptar" << "GridOA";
+    QTest::newRow("new other aid, Escape") << 4 << "" << "Boton(15)" << "escape" << "GridOA";
+    QTest::newRow("other aid changed, Escape") << 4 << "GridOA" << "Boton(16)" << "escape" << "Boton(16)";
+}
+
+// A dialog of the pages closed by its Aceptar, Escape or its Cancelar: once the window is active
+// again the focus is on the button that opened it, or on the list the page shows the row in.
+void TstPaginas::focoTrasDialogo()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, lista);
+    QFETCH(QString, abre);
+    QFETCH(QString, cierre);
+    QFETCH(QString, foco);
+    ConProyecto p(QString::fromLatin1(kItemYAyuda).arg(EntidadPrueba::NIF, EntidadPrueba::DISCRIMI), {}, pagina);
+    QVERIFY(p.ok);
+    Arranque &a = *p.a;
+    if (!lista.isEmpty())
+        a.u.celda(lista, 1, 6);
+    const QString enfocado = qxtest::Foco_Tras_Dialogo(a.u, abre, [&](QWidget *d) {
+        qxtest::Usuario du(d);
+        if (cierre == u"escape") {
+            QCOMPARE(qxtest::Dejar(d), QString());
+            return;
+        }
+        if (cierre == u"aceptar" && pagina == 2) {
+            du.elegir(QStringLiteral("HECHO"), QStringLiteral("Equipamiento"));
+            du.escribir(QStringLiteral("QXPRIMP2004"), QStringLiteral("100"));
+            du.escribir(QStringLiteral("QXPRIMP2005"), QStringLiteral("0"));
+        } else if (cierre == u"aceptar") {
+            du.escribir(QStringLiteral("QXOAANIO"), QStringLiteral("2003"));
+            du.escribir(QStringLiteral("QXOAPROG"), QStringLiteral("FEDER"));
+            du.escribir(QStringLiteral("QXOAIMP_SOL"), QStringLiteral("300"));
+            du.escribir(QStringLiteral("QXOAIMP_CON"), QStringLiteral("200"));
+        }
+        du.click(cierre == u"aceptar" ? QStringLiteral("Boton(0)") : cierre);
+        QVERIFY(!d->isVisible());
+    });
+    QCOMPARE(p.e.textos(), QStringList());
+    QCOMPARE(enfocado, foco);
 }
 
 QX_TEST(TstPaginas)

@@ -165,10 +165,17 @@ QGroupBox *EditorCoste::Paneles(GridEX *lista, QLineEdit *total,
 
 void EditorCoste::Modo_Lista(bool lista)
 {
+    QWidget *panel = m_paneles->widget(1);
+    if (lista)
+        Foco::Dejar_Panel(panel);
+    else
+        Foco::Recordar_Origen(panel);
     m_paneles->setCurrentIndex(lista ? 0 : 1);
     m_boton[1]->setEnabled(lista);
-    // The page shown takes the focus in its first control; an editor may then give it elsewhere.
-    Foco::Enfocar_Primero(m_paneles->currentWidget());
+    // The panel takes the focus in its first control (an editor may then give it elsewhere); the
+    // list, back, on the button or list the panel was opened from.
+    if (!lista || !Foco::Volver_Al_Origen(panel))
+        Foco::Enfocar_Primero(m_paneles->currentWidget());
 }
 
 void EditorCoste::Aceptar_Panel(bool grabado)

@@ -4,6 +4,7 @@
 #include "apps/training/shell/MDISoKaw.h"
 #include "libs/common/Numeros.h"
 #include "platform/ui/CajaCifra.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
@@ -48,6 +49,7 @@ FrmVario::FrmVario(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado,
 
     auto *editor = new QGroupBox(this);
     editor->setObjectName(QStringLiteral("AltaModifica"));
+    m_editor = editor;
     auto *cajaEditor = new QGridLayout(editor);
     cajaEditor->addWidget(Etiqueta(0), 0, 0);
     cajaEditor->addWidget(m_concepto, 0, 1, 1, 3);
@@ -154,6 +156,7 @@ void FrmVario::Nuevo()
     if (m_linea == 0)
         return;
     m_nuevo = true;
+    Foco::Recordar_Origen(m_editor);
     Habilita_Lista(false);
     Habilita_Edicion(true);
     m_concepto->setFocus();
@@ -163,6 +166,7 @@ void FrmVario::Modificar()
 {
     if (m_grid->filaActual() == 0)
         return;
+    Foco::Recordar_Origen(m_editor);
     Habilita_Edicion(true);
     m_concepto->setText(m_grid->valor(kConcepto).toString());
     m_importe->setText(CajaCifra::Texto_Plano(m_grid->valor(kImporte).toDouble()));
@@ -226,8 +230,11 @@ void FrmVario::Cancelar_Edicion()
 {
     m_concepto->clear();
     m_importe->clear();
-    Habilita_Edicion(false);
+    // The list back on first, so the focus returns to the button or list the line was opened from
+    // before the boxes it leaves go off.
     Habilita_Lista(true);
+    Foco::Volver_Al_Origen(m_editor);
+    Habilita_Edicion(false);
 }
 
 } // namespace kw04

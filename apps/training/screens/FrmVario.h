@@ -25,6 +25,7 @@ private:
     void Cancelar_Edicion();
 
     GridEX *m_grid;
+    QWidget *m_editor;      // AltaModifica, where a line is typed
     QLineEdit *m_concepto;  // Dato(0)
     QLineEdit *m_importe;   // Dato(1)
     QLineEdit *m_total;     // Dato(2)

@@ -131,6 +131,8 @@ private slots:
     void filasDeOtraCopia_data();
     void filasDeOtraCopia();
     void gestionConLoGuardado();
+    void focoTrasElPanel_data();
+    void focoTrasElPanel();
 };
 
 void TstCostes::personaCoste_data()
@@ -631,6 +633,70 @@ void TstCostes::gestionConLoGuardado()
     QVERIFY2(p.k.kw->Pantalla(QStringLiteral("FrmPN6")), qPrintable(p.e.textos().join(u'|')));
     QCOMPARE(p.costes(), QStringLiteral("0.0|100.0|200.0|300.0|500.0|1300.0"));
     QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("1.300,00"));
+}
+
+void TstCostes::focoTrasElPanel_data()
+{
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<QString>("lista");   // the list a row is chosen in before Modificar
+    QTest::addColumn<int>("abre");        // Boton(4) new, Boton(5) change
+    QTest::addColumn<QStringList>("cajas"); // box number, text typed
+    QTest::addColumn<QString>("cierre");  // "aceptar", "escape" or "cancelar"
+    QTest::addColumn<QString>("abierto"); // what shows the panel open
+    const QString propio = QStringLiteral("Personal Propio");
+    const QStringList persona{"1", "87654321", "2", "X", "3", "ANE", "4", "GOIRI", "5", "LIC", "8", "5", "9", "10", "10", "20"};
+    QTest::newRow("own person, Aceptar") << "FrmPERSO" << propio << "" << 4 << persona << "aceptar" << "FrameAM";
+    QTest::newRow("own person, Escape") << "FrmPERSO" << propio << "" << 4 << QStringList{"3", "ANE"} << "escape" << "FrameAM";
+    // The panel closes whatever its box holds: the hours left empty are not checked.
+    QTest::newRow("own person, Escape in empty hours") << "FrmPERSO" << propio << "" << 4 << QStringList{"9", ""}
+                                                       << "escape" << "FrameAM";
+    QTest::newRow("own person changed, Cancelar") << "FrmPERSO" << propio << "GridPER" << 5 << QStringList{"3", "MIREN"}
+                                                  << "cancelar" << "FrameAM";
+    QTest::newRow("premises, Escape") << "FrmLocG" << "" << "" << 4 << QStringList{} << "escape" << "FrameAM";
+    QTest::newRow("miscellaneous line, Aceptar") << "FrmVario" << "" << "" << 4 << QStringList{"0", "SEGUROS", "1", "10"}
+                                                 << "aceptar" << "Dato(0)";
+    QTest::newRow("miscellaneous line, Escape") << "FrmVario" << "" << "" << 4 << QStringList{"0", "SEGUROS"} << "escape"
+                                                << "Dato(0)";
+    QTest::newRow("miscellaneous line changed, Cancelar") << "FrmVario" << "" << "GridGV" << 5 << QStringList{"1", "7"}
+                                                          << "cancelar" << "Dato(0)";
+}
+
+// A cost editor's panel closed by its Aceptar, Escape or its Cancelar gives the focus back to the
+// button it was opened from: the next key on it opens the panel again.
+void TstCostes::focoTrasElPanel()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(QString, modo);
+    QFETCH(QString, lista);
+    QFETCH(int, abre);
+    QFETCH(QStringList, cajas);
+    QFETCH(QString, cierre);
+    QFETCH(QString, abierto);
+    Editor ed(pantalla, modo,
+              Persona(1, "P", 100)
+                  + QStringLiteral("INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV, QXGVCONCEPTO,"
+                                   " QXGVIMPORTE) VALUES (' 12345674', 'ZZ', 1, 1, 'A', 1);"));
+    if (!lista.isEmpty())
+        ed.k.u.celda(lista, 1, lista == u"GridGV" ? 10 : 3);
+    const QString boton = QStringLiteral("Boton(%1)").arg(abre);
+    ed.k.u.click(boton);
+    const auto abiertoAhora = [&] { return ed.w(abierto)->isVisible() && ed.w(abierto)->isEnabled(); };
+    QVERIFY(abiertoAhora());
+    for (qsizetype i = 0; i < cajas.size(); i += 2)
+        ed.escribir(cajas[i].toInt(), cajas[i + 1]);
+    if (cierre == u"aceptar")
+        ed.k.u.click(QStringLiteral("Boton(2)"));
+    else if (cierre == u"cancelar")
+        ed.k.u.click(QStringLiteral("Boton(3)"));
+    else
+        qxtest::Usuario::escape();
+    QCOMPARE(ed.e.textos(), QStringList());
+    QVERIFY(!abiertoAhora());
+    QCOMPARE(qxtest::Usuario::enfocado(), boton);
+    qxtest::Usuario::tecla(Qt::Key_Space);
+    QVERIFY(abiertoAhora());
+    QCOMPARE(ed.e.textos(), QStringList());
 }
 
 QX_TEST(TstCostes)

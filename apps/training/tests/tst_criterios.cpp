@@ -191,6 +191,10 @@ private slots:
     void escapeDejaElDialogo_data();
     void escapeDejaElDialogo();
     void escapeEnLosCentros();
+    void focoTrasDialogo_data();
+    void focoTrasDialogo();
+    void focoEnLosCentros_data();
+    void focoEnLosCentros();
 };
 
 void TstCriterios::primeraVisita_data()
@@ -997,6 +1001,74 @@ void TstCriterios::abrirSinPoderLeer()
     c.k.u.click(QStringLiteral("Boton(0)"));
     Accion::Pasar();
     QCOMPARE(qxtest::Foto(c.e, QStringLiteral("BASKW"), {tabla, tabla + u'M'}), antes);
+}
+
+void TstCriterios::focoTrasDialogo_data()
+{
+    QTest::addColumn<QString>("abre");
+    QTest::addColumn<bool>("acepta"); // its Aceptar, else Escape
+    QTest::newRow("detail dialog, Aceptar") << "CmdDat(4)" << true;
+    QTest::newRow("detail dialog, Escape") << "CmdDat(4)" << false;
+    QTest::newRow("work centres, Escape") << "CmdDat(61)" << false;
+}
+
+// A criterion's detail dialog, or the work centres, closed: once the window is active again the
+// focus is on the button that opened it.
+void TstCriterios::focoTrasDialogo()
+{
+    QFETCH(QString, abre);
+    QFETCH(bool, acepta);
+    Criterios c(8, kCentro.arg(1));
+    const T_clsValA v = Mejor_A(c.k.estado());
+    QVERIFY(c.A(&v));
+    if (abre == u"CmdDat(61)")
+        c.siguiente();
+    const QString foco = qxtest::Foco_Tras_Dialogo(c.k.u, abre, [&](QWidget *d) {
+        if (acepta)
+            qxtest::Usuario(d).click(QStringLiteral("Boton(2)"));
+        else
+            QCOMPARE(qxtest::Dejar(d), QString());
+    });
+    QCOMPARE(c.e.textos(), QStringList());
+    QCOMPARE(foco, abre);
+}
+
+void TstCriterios::focoEnLosCentros_data()
+{
+    QTest::addColumn<int>("abre");     // Boton(4) new, Boton(5) change
+    QTest::addColumn<QString>("cierre"); // "aceptar" (a centre typed), "escape" or "cancelar"
+    QTest::newRow("new centre, Aceptar") << 4 << "aceptar";
+    QTest::newRow("new centre, Escape") << 4 << "escape";
+    QTest::newRow("new centre, Cancelar") << 4 << "cancelar";
+    QTest::newRow("centre changed, Escape") << 5 << "escape";
+}
+
+// The work centres' editor closed gives the focus back to the button it was opened from, and the
+// dialog stays open with its list.
+void TstCriterios::focoEnLosCentros()
+{
+    QFETCH(int, abre);
+    QFETCH(QString, cierre);
+    Criterios c(8, kCentro.arg(1));
+    kw04::FrmCETR d(c.k.estado(), c.k.kw);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    qxtest::Usuario u(&d);
+    const QString boton = QStringLiteral("Boton(%1)").arg(abre);
+    u.click(boton);
+    if (cierre == u"aceptar") {
+        Teclear_Centro(u, QStringLiteral("TALLER DOS"));
+        u.click(QStringLiteral("Boton(2)"));
+    } else if (cierre == u"cancelar") {
+        u.click(QStringLiteral("Boton(3)"));
+    } else {
+        u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("OTRO"));
+        u.escape();
+    }
+    QCOMPARE(c.e.textos(), QStringList());
+    QVERIFY(d.isVisible());
+    QVERIFY(d.findChild<QWidget *>(QStringLiteral("GridCEN"))->isVisible());
+    QCOMPARE(qxtest::Usuario::enfocado(), boton);
 }
 
 QX_TEST(TstCriterios)

@@ -70,6 +70,16 @@ int Marca_Guardada(const Escenario &e)
     return e.cuenta("SELECT DG_DATOSCOR FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'");
 }
 
+// In the open municipality search: the name searched for, and the one row found taken.
+void Elegir_Municipio(QWidget *dialogo, const QString &nombre)
+{
+    qxtest::Usuario u(dialogo);
+    u.escribir(QStringLiteral("TxtMunicipio"), nombre);
+    u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(u.w<GridEX>(QStringLiteral("GridMun"))->filas(), 1);
+    u.click(QStringLiteral("Boton(0)"));
+}
+
 // The general-data screen of the entity ZZ, which another copy deleted, left: the entity list shows
 // the one entity still stored, with none current and no side bar.
 void De_Vuelta_En_La_Lista(Escenario &e)
@@ -109,6 +119,10 @@ private slots:
     void documentosSegunLaClasificacion();
     void editorDeRepresentantes();
     void editorDeActividades();
+    void focoTrasElEditor_data();
+    void focoTrasElEditor();
+    void focoTrasDialogo_data();
+    void focoTrasDialogo();
     void ayudaIncompletaSeRechaza_data();
     void ayudaIncompletaSeRechaza();
     void importeRedondeado();
@@ -783,6 +797,107 @@ void TstDatos::editorDeActividades()
     QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(16)"))->text(), QStringLiteral("55.1 - HOTELES"));
 }
 
+void TstDatos::focoTrasElEditor_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("editor"); // its buttons' name
+    QTest::addColumn<QString>("marco");
+    QTest::addColumn<int>("abre");       // the button that opens it: 0 new, 1 change
+    QTest::addColumn<QStringList>("cajas"); // box, text typed
+    QTest::addColumn<QString>("cierre");  // "aceptar", "escape" or "cancelar"
+    const QStringList representante{"Dato(4)", "jon arana", "Dato(5)", "87654321", "Dato(37)", "X"};
+    QTest::newRow("representative, Aceptar") << 0 << "BotRepr" << "FrameRELE" << 0 << representante << "aceptar";
+    QTest::newRow("representative, Escape") << 0 << "BotRepr" << "FrameRELE" << 0 << QStringList{"Dato(4)", "jon"} << "escape";
+    QTest::newRow("representative, Escape in the letter") << 0 << "BotRepr" << "FrameRELE" << 0 << representante << "escape";
+    QTest::newRow("representative, Cancelar") << 0 << "BotRepr" << "FrameRELE" << 0 << representante << "cancelar";
+    QTest::newRow("representative changed, Aceptar") << 0 << "BotRepr" << "FrameRELE" << 1 << QStringList{"Dato(4)", "jon arana goiri"} << "aceptar";
+    QTest::newRow("activity, Aceptar") << 2 << "BotCNAE" << "FrameCNAE" << 0 << QStringList{"Dato(14)", "722", "Dato(15)", "PROGRAMAS"} << "aceptar";
+    QTest::newRow("activity, Escape") << 2 << "BotCNAE" << "FrameCNAE" << 0 << QStringList{"Dato(14)", "722"} << "escape";
+    QTest::newRow("aid, Aceptar") << 4 << "BotMini" << "FrameMini" << 0
+                                  << QStringList{"Dato(27)", "FORMACION", "Dato(28)", "2002", "Dato(39)", "DIPUTACION", "Dato(40)", "100"}
+                                  << "aceptar";
+    QTest::newRow("aid, Escape") << 4 << "BotMini" << "FrameMini" << 0 << QStringList{"Dato(39)", "DIPUTACION"} << "escape";
+}
+
+// A row's editor closed by Aceptar, Escape or its Cancelar gives the focus back to the button it was
+// opened from: the next Enter opens the editor again, and asks nothing of leaving the screen.
+void TstDatos::focoTrasElEditor()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, editor);
+    QFETCH(QString, marco);
+    QFETCH(int, abre);
+    QFETCH(QStringList, cajas);
+    QFETCH(QString, cierre);
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
+    QVERIFY(e.ok);
+    QVERIFY(abrir(e));
+    e.paginaDatos(pagina);
+    const QString boton = QStringLiteral("%1(%2)").arg(editor).arg(abre);
+    e.click(boton);
+    QVERIFY(e.w(marco)->isVisible());
+    for (qsizetype i = 0; i < cajas.size(); i += 2)
+        e.escribir(cajas[i], cajas[i + 1]);
+    if (cierre == u"aceptar")
+        e.click(QStringLiteral("%1(3)").arg(editor));
+    else if (cierre == u"cancelar")
+        e.click(QStringLiteral("%1(4)").arg(editor));
+    else
+        e.escape();
+    QCOMPARE(e.textos(), QStringList{});
+    QVERIFY(!e.w(marco)->isVisible());
+    QCOMPARE(e.enfocado(), boton);
+    e.intro();
+    QCOMPARE(e.textos(), QStringList{});
+    QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QVERIFY(e.w(marco)->isVisible());
+    e.escape();
+    QVERIFY(!e.w(marco)->isVisible());
+    QCOMPARE(e.enfocado(), boton);
+}
+
+void TstDatos::focoTrasDialogo_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("editor"); // the row editor opened first, if any
+    QTest::addColumn<QString>("abre");
+    QTest::addColumn<QString>("elige");  // the row double-clicked in the dialog's list; empty: Escape
+    QTest::addColumn<QString>("foco");
+    QTest::newRow("representative picker, taken") << 1 << "" << "Boton(6)" << "GridRE" << "Boton(6)";
+    QTest::newRow("representative picker, Escape") << 1 << "" << "Boton(6)" << "" << "Boton(6)";
+    QTest::newRow("municipality search, Escape") << 1 << "" << "Boton(5)" << "" << "Boton(5)";
+    // A municipality taken sends the focus on to the box after the code.
+    QTest::newRow("municipality search, taken") << 1 << "" << "Boton(5)" << "GridMun" << "Dato(33)";
+    QTest::newRow("activity search in its editor, Escape") << 2 << "BotCNAE(0)" << "Boton(4)" << "" << "Boton(4)";
+}
+
+// A search of the general data closed by a choice or by Escape: once the window is active again
+// the focus is on the button that opened it.
+void TstDatos::focoTrasDialogo()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, editor);
+    QFETCH(QString, abre);
+    QFETCH(QString, elige);
+    QFETCH(QString, foco);
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
+    QVERIFY(e.ok);
+    QVERIFY(abrir(e));
+    e.paginaDatos(pagina);
+    if (!editor.isEmpty())
+        e.click(editor);
+    const QString enfocado = qxtest::Foco_Tras_Dialogo(e, abre, [&](QWidget *d) {
+        if (elige.isEmpty())
+            QCOMPARE(qxtest::Dejar(d), QString());
+        else if (elige == u"GridMun")
+            Elegir_Municipio(d, QStringLiteral("ñarrondo"));
+        else
+            qxtest::Usuario(d).dobleClickCelda(elige, 1, 1);
+    });
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(enfocado, foco);
+}
+
 void TstDatos::ayudaIncompletaSeRechaza_data()
 {
     QTest::addColumn<QStringList>("cajas"); // type, year, body, amount
@@ -1012,14 +1127,8 @@ void TstDatos::copiarDomicilioYBuscarMunicipio()
     e.click(QStringLiteral("Boton(5)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(32)")), QStringLiteral("48031"));
     // A choice fills the code, the name and the province.
-    qxtest::EnDialogo([](QWidget *dialogo) {
-        // Ñ is a letter of its own; accents and case are not.
-        qxtest::Usuario u(dialogo);
-        u.escribir(QStringLiteral("TxtMunicipio"), QStringLiteral("ñarrondo"));
-        u.click(QStringLiteral("Boton(2)"));
-        QCOMPARE(u.w<GridEX>(QStringLiteral("GridMun"))->filas(), 1);
-        u.click(QStringLiteral("Boton(0)"));
-    });
+    // Ñ is a letter of its own; accents and case are not.
+    qxtest::EnDialogo([](QWidget *dialogo) { Elegir_Municipio(dialogo, QStringLiteral("ñarrondo")); });
     e.click(QStringLiteral("Boton(5)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(32)")), QStringLiteral("48057"));
     QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIONOTIF"))->text(), QStringLiteral("ÑARRONDO"));

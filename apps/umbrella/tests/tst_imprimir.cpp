@@ -17,7 +17,12 @@
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -105,6 +110,8 @@ private slots:
     void datosGeneralesNombranSusDocumentos();
     void sinImpresoraDiceDondeEstan_data();
     void sinImpresoraDiceDondeEstan();
+    void avisoLargoConSuMarco_data();
+    void avisoLargoConSuMarco();
     void sinImpresoraUnAvisoPorImpresion();
 
 private:
@@ -689,6 +696,43 @@ void TstImprimir::sinImpresoraDiceDondeEstan()
     leidos.sort();
     ficheros.sort();
     QCOMPARE(leidos, ficheros);
+}
+
+void TstImprimir::avisoLargoConSuMarco_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("castellano") << "C";
+    QTest::newRow("euskera") << "E";
+}
+
+// A notice of more prints than the screen's height shows, as a person sees it over the main
+// window: its frame inside what is seen of the main window and centred on it, its text scrolling
+// and its button within it.
+void TstImprimir::avisoLargoConSuMarco()
+{
+    QFETCH(QString, letra);
+    Escenario &e = *m_e;
+    e.abrirVentana();
+    QVERIFY(e.ok);
+    QStringList ficheros;
+    for (int i = 1; i <= 80; ++i)
+        ficheros << QStringLiteral("/home/ane/Impresos/Solicitud%1.pdf").arg(i);
+    QRect boton;
+    QTimer::singleShot(0, [&] {
+        if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            if (QAbstractButton *b = m->buttons().value(0))
+                boton = QRect(b->mapToGlobal(QPoint()), b->size());
+    });
+    {
+        MensajesPrueba::Reales reales;
+        clsMensaje mensaje(e.mdi());
+        Impresos::Avisar_Sin_Impresora(mensaje, ficheros, letra);
+    }
+    QCOMPARE(e.msg().cuenta(), 1);
+    const MensajesPrueba::Lugar lugar = e.msg().ultimo().lugar;
+    QVERIFY2(lugar.fallo().isEmpty(), qPrintable(lugar.fallo()));
+    QVERIFY(e.mdi()->screen()->availableGeometry().contains(lugar.caja));
+    QVERIFY2(lugar.caja.contains(boton), qPrintable(QStringLiteral("button at %1,%2").arg(boton.x()).arg(boton.y())));
 }
 
 // The chosen applications printed from the dialog opened on the main window's toolbar, without a

@@ -1,5 +1,6 @@
 #include "platform/base/Textos.h"
 #include "platform/testsupport/ErrorRecorder.h"
+#include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
 #include "platform/ui/tests/Pruebas.h"
 
@@ -8,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -29,6 +31,9 @@ private slots:
     void centradaEnLaVentanaPrincipal();
     void centradaAlMostrarse_data();
     void centradaAlMostrarse();
+    void tituloEntero_data();
+    void tituloEntero();
+    void avisoLargoConSuMarco();
 };
 
 void TstMensaje::costuraRespondeYRegistra()
@@ -267,6 +272,95 @@ void TstMensaje::centradaAlMostrarse()
     QCOMPARE(desplazado, desplaza);
     if (desplaza)
         QCOMPARE(mostrado, QString(texto).replace(u'\r', u'\n'));
+}
+
+void TstMensaje::tituloEntero_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<bool>("sistema");
+    QTest::newRow("castellano, datos incorrectos") << "C" << QStringLiteral("Datos incorrectos.") << false;
+    QTest::newRow("euskera, datos incompletos") << "E" << QStringLiteral("Datuak ez daude osorik.") << false;
+    QTest::newRow("euskera, datos incorrectos") << "E" << QStringLiteral("Datu okerrak.") << false;
+    QTest::newRow("castellano, nombre del programa") << "C" << QStringLiteral("XEKUNA - SOLICITUDES 2004") << false;
+    QTest::newRow("euskera, nombre del programa") << "E" << QStringLiteral("WUQUENAK - ESKABIDEAK 2004") << false;
+    QTest::newRow("caja del sistema") << "C" << QStringLiteral("XEKUNA - SOLICITUDES 2004") << true;
+}
+
+// A short text does not cut a longer title: the box is at least as wide as its title needs in the
+// bold of the title bar's font beside the window manager's buttons (a window menu and three
+// buttons, each a square of the title bar's height), laid out and shown for real; it asks for a
+// close button only.
+void TstMensaje::tituloEntero()
+{
+    QFETCH(QString, letra);
+    QFETCH(QString, titulo);
+    QFETCH(bool, sistema);
+    QWidget principal;
+    principal.setFixedSize(800, 600);
+    principal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&principal));
+    QFont letraTitulo = QApplication::font("QMdiSubWindowTitleBar");
+    letraTitulo.setBold(true);
+    const int necesita = QFontMetrics(letraTitulo).horizontalAdvance(titulo)
+                         + 4 * principal.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &principal);
+    MensajesPrueba costura;
+    const auto mostrar = [&] {
+        Textos::Fijar_Idioma(letra == u"C" ? 1 : 2);
+        if (sistema)
+            CajaSistema::Mostrar(titulo, QStringLiteral("Mal."));
+        else
+            clsMensaje().Mostrar(titulo, QStringLiteral("Mal."), 0, 0, letra);
+        Textos::Fijar_Idioma(1);
+    };
+    mostrar();
+    {
+        MensajesPrueba::Reales reales;
+        mostrar();
+    }
+    QCOMPARE(costura.cuenta(), 2);
+    for (const MensajesPrueba::Mostrado &m : costura.mostrados()) {
+        QVERIFY2(m.lugar.caja.width() >= necesita,
+                 qPrintable(QStringLiteral("%1 wide, the title needs %2").arg(m.lugar.caja.width()).arg(necesita)));
+        QVERIFY2(m.lugar.fallo().isEmpty(), qPrintable(m.lugar.fallo()));
+        QVERIFY(m.banderas & Qt::WindowCloseButtonHint);
+        QVERIFY(m.banderas & Qt::CustomizeWindowHint);
+        QVERIFY(!(m.banderas & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    }
+    QCOMPARE(MensajesPrueba::malColocados(), QStringList());
+}
+
+// The notice of prints that found no printer, too long for the screen, fits itself with its frame
+// inside what is seen of a main window whose frame fills an 800 x 600 screen: shown for real, the
+// box and its frame stand inside, its button within the box.
+void TstMensaje::avisoLargoConSuMarco()
+{
+    QWidget principal;
+    principal.setFixedSize(700, 500);
+    principal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&principal));
+    // The main window's frame is 800 x 600 at the screen's corner.
+    const QMargins marco = Ventanas::Marco(&principal);
+    principal.setFixedSize(QSize(800, 600).shrunkBy(marco));
+    principal.move(0, 0);
+    QTRY_COMPARE(principal.frameGeometry(), QRect(0, 0, 800, 600));
+    QStringList lineas{QStringLiteral("Los documentos se han guardado en estos ficheros:"), QStringLiteral("/tmp/QUEXORA/")};
+    for (int i = 1; i <= 80; ++i)
+        lineas << QStringLiteral("    Impreso%1.pdf").arg(i);
+    MensajesPrueba costura;
+    MensajesPrueba::Reales reales;
+    QRect boton;
+    QTimer::singleShot(0, [&] {
+        if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            boton = QRect(m->mapToGlobal(m->buttons().value(0)->pos()), m->buttons().value(0)->size());
+    });
+    clsMensaje().Mostrar(QStringLiteral("IMPRESION"), lineas.join(u'\r'), clsMensaje::Informacion, 0, QStringLiteral("C"));
+    QCOMPARE(costura.cuenta(), 1);
+    const QRect caja = costura.ultimo().lugar.caja;
+    QVERIFY2(QRect(0, 0, 800, 600).contains(caja),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(caja.x()).arg(caja.y()).arg(caja.width()).arg(caja.height())));
+    QVERIFY2(costura.ultimo().lugar.fallo().isEmpty(), qPrintable(costura.ultimo().lugar.fallo()));
+    QVERIFY(caja.contains(boton));
 }
 
 QX_TEST(TstMensaje)

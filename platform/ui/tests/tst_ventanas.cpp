@@ -32,7 +32,10 @@ class TstVentanas : public QObject {
 private slots:
     void ventanaPrincipalFija();
     void sinCerrar();
+    void sinCerrarNiMaximizar_data();
+    void sinCerrarNiMaximizar();
     void dialogoCentrado();
+    void cajaCentradaConSuMarco();
     void relojYTwips();
     void barraDeTitulo();
     void barraDeBotones();
@@ -92,6 +95,45 @@ void TstVentanas::sinCerrar()
     QVERIFY(!w.isVisible());
 }
 
+void TstVentanas::sinCerrarNiMaximizar_data()
+{
+    QTest::addColumn<QStringList>("pasos");
+    QTest::newRow("fixed size, then no close") << QStringList{"fijar", "quitar"};
+    QTest::newRow("no close, then fixed size") << QStringList{"quitar", "fijar"};
+    QTest::newRow("shown, then no close") << QStringList{"fijar", "mostrar", "quitar"};
+    QTest::newRow("no close twice") << QStringList{"fijar", "quitar", "mostrar", "quitar"};
+    QTest::newRow("maximised from outside") << QStringList{"fijar", "quitar", "mostrar", "maximizar"};
+}
+
+// A main window of fixed size without its close command asks the window manager for a title, its
+// menu and a minimise button only: neither a close nor a maximise button, whatever the order of
+// the two rules; once shown it stays shown.
+void TstVentanas::sinCerrarNiMaximizar()
+{
+    QFETCH(QStringList, pasos);
+    QMainWindow w;
+    for (const QString &paso : std::as_const(pasos)) {
+        if (paso == u"fijar")
+            Ventanas::Fijar_Tamano(&w);
+        else if (paso == u"quitar")
+            Ventanas::Quitar_Cerrar(&w);
+        else if (paso == u"maximizar")
+            Ventanas::Mostrar_Al_Frente(&w);
+        else
+            w.show();
+    }
+    const Qt::WindowFlags f = w.windowFlags();
+    QCOMPARE(f & Qt::WindowType_Mask, Qt::Window);
+    QVERIFY(f & Qt::CustomizeWindowHint);
+    QVERIFY(f & Qt::WindowTitleHint);
+    QVERIFY(f & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(f & Qt::WindowCloseButtonHint));
+    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+    if (pasos.contains(QStringLiteral("mostrar")))
+        QTRY_VERIFY(w.isVisible());
+    QTRY_COMPARE(w.size(), QSize(800, 600));
+}
+
 void TstVentanas::dialogoCentrado()
 {
     QWidget dueno;
@@ -102,6 +144,39 @@ void TstVentanas::dialogoCentrado()
     d.resize(200, 100);
     Ventanas::Centrar_En_Propietario(&d);
     QCOMPARE(d.frameGeometry().center(), dueno.frameGeometry().center());
+}
+
+// A box placed before it is first shown, when its own frame is not known yet, stands centred on
+// what is seen of its main window with the frame it then takes, taken to be the main window's.
+void TstVentanas::cajaCentradaConSuMarco()
+{
+    QWidget principal;
+    principal.setFixedSize(700, 500);
+    principal.move(30, 20);
+    principal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&principal));
+    const QMargins marco = Ventanas::Marco(&principal);
+    QVERIFY(!marco.isNull());
+    for (const bool hecha : {false, true}) {
+        QDialog caja(&principal);
+        caja.resize(300, 120);
+        // Made and laid out already, as a message box is before it is placed.
+        if (hecha) {
+            caja.setAttribute(Qt::WA_DontShowOnScreen);
+            caja.show();
+            caja.hide();
+            caja.setAttribute(Qt::WA_DontShowOnScreen, false);
+        } else {
+            QCOMPARE(Ventanas::Marco(&caja), marco);
+        }
+        Ventanas::Centrar_En_Principal(&caja);
+        caja.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&caja));
+        QCOMPARE(Ventanas::Marco(&caja), marco);
+        const QPoint desvio = caja.frameGeometry().center() - principal.frameGeometry().center();
+        QVERIFY2(qAbs(desvio.x()) <= 1 && qAbs(desvio.y()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 off the centre").arg(desvio.x()).arg(desvio.y())));
+    }
 }
 
 void TstVentanas::relojYTwips()
