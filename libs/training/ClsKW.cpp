@@ -46,6 +46,9 @@ const kw::Tabla &tablaAcciones()
     return t;
 }
 
+const QString kMarca = QStringLiteral(
+    "UPDATE DBQXKWAC SET QXACVAL = ? WHERE QXACNIF = ? AND QXACDISCRIMI = ? AND QXACNRO = ?");
+
 const db::Columns kEntidad{{QStringLiteral("QXACNIF"), QStringLiteral("QXACDISCRIMI")}, {}};
 
 } // namespace
@@ -98,6 +101,28 @@ bool ClsKW::Graba_Costes(const QString &psBase, T_clsKW &Accion)
         }))
         return false;
     kw::Poner_Costes(Accion, costes);
+    return true;
+}
+
+bool ClsKW::Valida_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
+                          const std::function<bool(const T_clsKW &)> &conforme, T_clsKW &Accion)
+{
+    T_clsKW guardada;
+    if (!kw::En_Transaccion(psBase, [&](db::Connection &c, db::Error &error) {
+            const kw::Clave clave{psNif, psDISCRIMI, psNRO};
+            kw::Costes costes;
+            QVariantList valores;
+            bool hallada = false;
+            // The row is read once its lines are stored: it holds the cost they give.
+            if (!kw::Grabar_Costes(c, clave, costes, error)
+                || !kw::Leer(c, tablaAcciones(), clave, valores, hallada, error))
+                return false;
+            guardada.Asignar(valores);
+            guardada.QXACVAL = conforme(guardada) ? QStringLiteral("1") : QStringLiteral("0");
+            return c.exec(kMarca, {guardada.QXACVAL, psNif, psDISCRIMI, psNRO}, &error);
+        }))
+        return false;
+    m_accion = Accion = guardada;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/KeyedRows.h"
 
 #include <QString>
+#include <functional>
 
 // The training actions of an entity in table DBQXKWAC of the training database. Every operation
 // works on the program's shared connection to the database file it is given; a failure is reported once under "KW04LIB" (ErrorReporter) and the operation answers false or an
@@ -29,6 +30,13 @@ public:
     // cost with the typed lines it holds. False when the action is not stored or the rows cannot
     // be read (reported).
     bool Graba_Costes(const QString &psBase, T_clsKW &Accion);
+    // Marks the stored action validated (QXACVAL "1") only while `conforme` holds on it as stored,
+    // otherwise not validated ("0"), in one transaction: its lines and cost are first taken from
+    // its rows (stored, as every store of the action does), so `conforme` judges the cost its rows
+    // give. `Accion` receives the action as stored, its mark included. False when the action is
+    // not stored or cannot be read or written (reported).
+    bool Valida_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
+                       const std::function<bool(const T_clsKW &)> &conforme, T_clsKW &Accion);
     // The stored action; the empty record with QXACNRO 0 when there is none or the database cannot be
     // read (`ok` tells the two apart: false only after a reported failure).
     T_clsKW Recupera_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,

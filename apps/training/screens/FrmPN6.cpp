@@ -238,6 +238,10 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     Accion_A_Pantalla();
     Dato_Sale(5);
     Inicializa_Pantalla();
+    // Sent back by the contact person, whose validation the cost as stored refused for the
+    // subsidy: the page opens on it.
+    if (m_estado.gsFormAnterior == u"FrmRAc")
+        m_dato[5]->setFocus();
 }
 
 bool FrmPN6::Matricula_Obligatoria() const
@@ -646,7 +650,7 @@ void FrmPN6::Siguiente()
     T_clsKW leida;
     bool excede = false;
     const auto conforme = [&](const T_clsKW &a) {
-        excede = ReglasAccion::Valida_Subvencion(a.QXACCOSTE, a.QXACINGMATSUBV, a.QXACSUBV, nullptr) != 0;
+        excede = ReglasAccion::Valida_Subvencion(a) != 0;
         leida = a;
         return !excede;
     };

@@ -300,7 +300,7 @@ void FrmPN7::Aceptar()
     int regla = 0;
     T_clsKW leida;
     const auto conforme = [&](const T_clsKW &a) {
-        regla = ReglasAccion::Valida_Gestion(a.QXACCGES, a.QXACCCON, a.QXACCOSTE);
+        regla = ReglasAccion::Valida_Gestion(a);
         leida = a;
         return regla == 0;
     };

@@ -1,8 +1,11 @@
 #include "apps/training/screens/FrmRAc.h"
 #include "apps/training/screens/DatosPersona.h"
+#include "apps/training/screens/ReglasAccion.h"
 #include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
+#include "apps/training/shell/ModVarCon.h"
+#include "libs/training/ClsKW.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Ventanas.h"
 
@@ -35,16 +38,18 @@ FrmRAc::FrmRAc(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     Inicializa_Pantalla();
 }
 
-// The person stored for the action last opened from the action list in this run: its own for an
-// action opened from there, that one's for a new action (none when no action was opened). It is
-// stored under the current action's own number.
+// The person stored for the action itself once it has one; before that, the person of the action
+// last opened from the action list in this run (a new action starts from it; none when no action
+// was opened). It is stored under the current action's own number.
 void FrmRAc::Carga_Datos()
 {
+    const qint32 propia = m_estado.gtAccion.QXACNRO;
     const QVariantList f = Consultas::Fila(
         m_estado.baseKW(),
         QStringLiteral("SELECT QXRANOMAPE, QXRADNI, QXRALETRA, QXRATFNO, QXRAFAX, QXRAEMAIL, QXRADIR FROM DBQXKWRA"
-                       " WHERE QXRANIF = ? AND QXRADISCRIMI = ? AND QXRANRO = ?"),
-        {m_estado.nif(), m_estado.discrimi(), m_estado.giNroAccion});
+                       " WHERE QXRANIF = ? AND QXRADISCRIMI = ? AND QXRANRO IN (?, ?)"
+                       " ORDER BY CASE QXRANRO WHEN ? THEN 0 ELSE 1 END LIMIT 1"),
+        {m_estado.nif(), m_estado.discrimi(), propia, m_estado.giNroAccion, propia});
     m_persona->Mostrar(f);
 }
 
@@ -60,37 +65,67 @@ void FrmRAc::Inicializa_Pantalla()
 
 bool FrmRAc::Graba_Responsable()
 {
-    const T_clsKW &a = m_estado.gtAccion;
     const T_Responsable p = m_persona->Leer();
-    const QString base = m_estado.baseKW();
-    return Escribir_Accion(this, m_estado, [&] {
-        return Consultas::Ejecutar(
-                   base,
-                   QStringLiteral("INSERT INTO DBQXKWRA (QXRANIF, QXRADISCRIMI, QXRANRO, QXRANOMAPE, QXRADNI,"
-                                  " QXRALETRA, QXRATFNO, QXRAFAX, QXRAEMAIL, QXRADIR)"
-                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                                  " ON CONFLICT (QXRANIF, QXRADISCRIMI, QXRANRO) DO UPDATE SET"
-                                  " QXRANOMAPE = excluded.QXRANOMAPE, QXRADNI = excluded.QXRADNI,"
-                                  " QXRALETRA = excluded.QXRALETRA, QXRATFNO = excluded.QXRATFNO,"
-                                  " QXRAFAX = excluded.QXRAFAX, QXRAEMAIL = excluded.QXRAEMAIL,"
-                                  " QXRADIR = excluded.QXRADIR"),
-                   {m_estado.nif(), m_estado.discrimi(), a.QXACNRO, p.NOMAPE, p.DNI, p.LETRA, p.TFNO, p.FAX,
-                    p.EMAIL, p.DIR})
-            && Consultas::Ejecutar(base,
-                                   QStringLiteral("UPDATE DBQXKWAC SET QXACVAL = '1'"
-                                                  " WHERE QXACNIF = ? AND QXACDISCRIMI = ? AND QXACNRO = ?"),
-                                   {m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
-    });
+    return Consultas::Ejecutar(
+        m_estado.baseKW(),
+        QStringLiteral("INSERT INTO DBQXKWRA (QXRANIF, QXRADISCRIMI, QXRANRO, QXRANOMAPE, QXRADNI,"
+                       " QXRALETRA, QXRATFNO, QXRAFAX, QXRAEMAIL, QXRADIR)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                       " ON CONFLICT (QXRANIF, QXRADISCRIMI, QXRANRO) DO UPDATE SET"
+                       " QXRANOMAPE = excluded.QXRANOMAPE, QXRADNI = excluded.QXRADNI,"
+                       " QXRALETRA = excluded.QXRALETRA, QXRATFNO = excluded.QXRATFNO,"
+                       " QXRAFAX = excluded.QXRAFAX, QXRAEMAIL = excluded.QXRAEMAIL,"
+                       " QXRADIR = excluded.QXRADIR"),
+        {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO, p.NOMAPE, p.DNI, p.LETRA, p.TFNO, p.FAX,
+         p.EMAIL, p.DIR});
+}
+
+// The rules were judged on the budget and on page 3/3 against the cost of then; they are judged
+// again on the cost the action's rows give now.
+bool FrmRAc::Valida_Accion(T_clsKW &guardada, int &regla)
+{
+    return ClsKW().Valida_Accion(
+        m_estado.baseKW(), m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO,
+        [&](const T_clsKW &a) {
+            regla = ReglasAccion::Valida_Costes(a);
+            return regla == 0;
+        },
+        guardada);
+}
+
+bool FrmRAc::Grabar(int &regla)
+{
+    T_clsKW guardada;
+    regla = 0;
+    if (!Escribir_Accion(this, m_estado, [&] { return Graba_Responsable() && Valida_Accion(guardada, regla); }))
+        return false;
+    m_estado.gtAccion = guardada;
+    m_estado.costesSinLeer.clear();
+    return true;
+}
+
+// The management limits are typed on the budget, the subsidy on page 3/3: each shows the action as
+// stored, and the path leads back here.
+void FrmRAc::Corregir(int regla)
+{
+    const bool subvencion = regla == 5026;
+    Aviso(subvencion ? 6005 : 6007, Texto(regla) + QStringLiteral("\n\n") + Texto(5097));
+    Pasar_A(subvencion ? QStringLiteral("FrmPN6") : QStringLiteral("FrmPN7"));
 }
 
 void FrmRAc::Siguiente()
 {
     if (!m_persona->Valida())
         return;
+    int regla = 0;
     {
         RelojArena reloj;
-        if (!Graba_Responsable())
+        if (!Grabar(regla))
             return;
+    }
+    if (regla) {
+        Corregir(regla);
+        return;
     }
     if (Pregunta(6012, Texto(5099))) {
         m_estado.gsModo = QStringLiteral("ASISTENTE");

@@ -417,6 +417,23 @@ int Valida_Subvencion(double coste, double ingresos, double subvencion, double *
     return diferencia < s ? 5026 : 0;
 }
 
+int Valida_Gestion(const T_clsKW &a)
+{
+    return Valida_Gestion(a.QXACCGES, a.QXACCCON, a.QXACCOSTE);
+}
+
+int Valida_Subvencion(const T_clsKW &a)
+{
+    return Valida_Subvencion(a.QXACCOSTE, a.QXACINGMATSUBV, a.QXACSUBV, nullptr);
+}
+
+int Valida_Costes(const T_clsKW &a)
+{
+    if (const int gestion = Valida_Gestion(a))
+        return gestion;
+    return Valida_Subvencion(a);
+}
+
 bool Matricula_Obligatoria_Financiacion(const ModNav::Respuestas &r)
 {
     return !(r.gbOp12S || r.gbOp13S || r.gbOp21S);

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/training/shell/ModNav.h"
+#include "libs/training/T_clsKW.h"
 
 #include <QList>
 #include <QString>
@@ -115,6 +116,14 @@ int Valida_Gestion(double gestion, double consumos, double total);
 // The requested subsidy against cost minus income, in cents: 5026 when it is larger; otherwise 0,
 // with the own funds (cost − income − subsidy) in `propios`.
 int Valida_Subvencion(double coste, double ingresos, double subvencion, double *propios);
+
+// The same two rules on the action as a store sees it (its typed lines, income and subsidy as
+// stored, its cost as its rows give it, CostesKW.h): what the budget's store, page 3/3's store and
+// the validation of the action hold. Each answers its message or 0.
+int Valida_Gestion(const T_clsKW &accion);
+int Valida_Subvencion(const T_clsKW &accion);
+// Both, in the order of the action's path (the budget, then page 3/3): the first that fails, or 0.
+int Valida_Costes(const T_clsKW &accion);
 
 // Compulsory enrolment fee of the financing breakdown: unless the action has advice, grants or
 // unemployed participants.

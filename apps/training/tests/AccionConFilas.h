@@ -1,7 +1,9 @@
 #pragma once
 // A stored action with a row in each of its lists, opened from the action list.
+#include "apps/training/shell/Consultas.h"
 #include "apps/training/tests/Accion.h"
 #include "libs/training/ClsKW.h"
+#include "platform/testsupport/OtraCopia.h"
 
 #include <QStringList>
 
@@ -36,6 +38,20 @@ inline const QStringList kTablasAccion{QStringLiteral("DBQXKWAC"), QStringLitera
 // The stored cost lines of action 1 and its cost: "own|external|premises|equipment|misc.|cost".
 inline const char *const kCostes = "SELECT QXACCPP || '|' || QXACCPE || '|' || QXACCLOC || '|' || QXACCEQU || '|'"
                                    " || QXACCVAR || '|' || QXACCOSTE FROM DBQXKWAC WHERE QXACNRO = 1";
+
+// What another copy of the program does to action 1's rows while this copy's screens are open:
+// `sentencia`, then, when `guarda`, the action's cost lines stored as that copy's own store does.
+inline bool Otra_Copia_Cambia(const ModVarCon &s, const QString &sentencia, bool guarda)
+{
+    return qxtest::En_Otra_Copia([&] {
+        if (!Consultas::Ejecutar(s.baseKW(), sentencia, {}))
+            return false;
+        if (!guarda)
+            return true;
+        T_clsKW a = ClsKW().Recupera_Accion(s.baseKW(), s.nif(), s.discrimi(), 1);
+        return ClsKW().Graba_Costes(s.baseKW(), a);
+    });
+}
 
 // The action as the list opens it (read into the state, its answers stored), no screen open yet;
 // `letra` ("C", "E") is the user's language when given.

@@ -72,20 +72,6 @@ QString Persona(int n, const char *tipo, double coste, const char *dni = "123456
         .arg(QLatin1String(tipo), QLatin1String(dni));
 }
 
-// What another copy of the program does to the action's rows while this copy's screen is open:
-// `sentencia`, then, when `guarda`, the action's cost lines stored as that copy's own store does.
-bool Otra_Copia_Cambia(const ModVarCon &s, const QString &sentencia, bool guarda)
-{
-    return qxtest::En_Otra_Copia([&] {
-        if (!Consultas::Ejecutar(s.baseKW(), sentencia, {}))
-            return false;
-        if (!guarda)
-            return true;
-        T_clsKW a = ClsKW().Recupera_Accion(s.baseKW(), s.nif(), s.discrimi(), 1);
-        return ClsKW().Graba_Costes(s.baseKW(), a);
-    });
-}
-
 // The stored action read again as the action list opens it, page 3/3 shown, and stored again
 // untouched through the budget (page 3/3's button, then the budget's Aceptar): nothing changes.
 void Grabar_De_Nuevo(Plan &p)

@@ -1,9 +1,11 @@
 // The persons and answers of the entity and its actions: the contact person of an action with the
 // validation it brings, the training manager, and the risk-prevention and quality questionnaire.
+#include "apps/training/shell/Consultas.h"
 #include "apps/training/tests/Accion.h"
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/IdaVuelta.h"
+#include "platform/testsupport/OtraCopia.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -156,6 +158,7 @@ private slots:
     void responsableGuardado();
     void responsableAccionNueva_data();
     void responsableAccionNueva();
+    void responsableNuevaSinValidar();
     void responsableOtra();
     void responsableAccionBorrada();
     void responsableAnterior_data();
@@ -283,6 +286,58 @@ void TstPersonas::responsableAccionNueva()
                                 " FROM (SELECT * FROM DBQXKWRA ORDER BY QXRANRO)"),
              QStringLiteral("1|ANE GOIRI|012345678,2|%1|012345678").arg(abierta ? nombre : QStringLiteral("JON LASA")));
     QCOMPARE(r.e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC WHERE QXACNRO = 2"), QStringLiteral("1"));
+}
+
+// A new action whose cost another copy lowered under its subsidy while this copy was on its contact
+// person: the person typed is stored under the new action's number, the action is not validated,
+// the rule is told and page 3/3 opens on the subsidy; mended and gone through again, the contact
+// person shows the one typed (not that of the action opened from the list) and the action is
+// validated.
+void TstPersonas::responsableNuevaSinValidar()
+{
+    Recorrido r;
+    QVERIFY(r.ok);
+    r.abrirDesdeLaLista();
+    r.nuevaHastaElResponsable();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(r.k.u.texto(QStringLiteral("Dato(0)")), QStringLiteral("ANE GOIRI"));
+    r.k.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("JON LASA"));
+    const QString base = r.k.estado().baseKW();
+    // That copy's budget stores a teaching material of 1.500: a cost of 1.500.
+    QVERIFY(qxtest::En_Otra_Copia([&] {
+        return Consultas::Ejecutar(base, QStringLiteral("UPDATE DBQXKWAC SET QXACCMD = 1500, QXACCOSTE = 1500"
+                                                        " WHERE QXACNRO = 2"),
+                                   {});
+    }));
+    r.e.msg().limpiar();
+    r.pasar("Boton(2)");
+    QCOMPARE(r.e.textos(), QStringList{Carga_Texto(5026) + QStringLiteral("\n\n") + Carga_Texto(5097)});
+    const auto personas = [&r] {
+        return r.e.valor("BASKW", "SELECT group_concat(QXRANRO || '|' || QXRANOMAPE, ',')"
+                                  " FROM (SELECT * FROM DBQXKWRA ORDER BY QXRANRO)");
+    };
+    QCOMPARE(personas(), QStringLiteral("1|ANE GOIRI,2|JON LASA"));
+    QCOMPARE(r.e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC WHERE QXACNRO = 2"), QStringLiteral("0"));
+    QVERIFY2(r.en("FrmPN6"), qPrintable(r.errores()));
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(5)"));
+    QCOMPARE(r.k.u.texto(QStringLiteral("Dato(3)")), QStringLiteral("1.500,00"));
+    r.k.u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("1500"));
+    r.e.msg().responder(clsMensaje::Si);
+    r.pasar("Boton(2)");
+    QVERIFY2(r.en("FrmCriB"), qPrintable(r.errores()));
+    r.pasar("Boton(2)");
+    QVERIFY2(r.en("FrmRAc"), qPrintable(r.errores()));
+    QCOMPARE(r.k.u.texto(QStringLiteral("Dato(0)")), QStringLiteral("JON LASA"));
+    r.e.msg().limpiar();
+    r.e.msg().responder(clsMensaje::No);
+    r.pasar("Boton(2)");
+    QCOMPARE(r.e.textos(), QStringList{Carga_Texto(5099)});
+    QVERIFY(r.en("FrmAccion"));
+    QCOMPARE(personas(), QStringLiteral("1|ANE GOIRI,2|JON LASA"));
+    QCOMPARE(r.e.valor("BASKW", "SELECT QXACVAL || '|' || QXACCOSTE || '|' || QXACSUBV FROM DBQXKWAC"
+                                " WHERE QXACNRO = 2"),
+             QStringLiteral("1|1500.0|1500.0"));
 }
 
 // Yes to another action starts a fresh wizard.

@@ -119,6 +119,9 @@ private slots:
     void costesDeLasFilas();
     void costesSinAccion();
     void costesDelNumeroGrabado();
+    void validaConLoGuardado_data();
+    void validaConLoGuardado();
+    void validaSinAccion();
     void fechasVacias();
     void fechaImposible();
     void nulosSeLeenVacios();
@@ -442,6 +445,58 @@ void TstTraining::costesDelNumeroGrabado()
     QCOMPARE(valor(m_base, QStringLiteral("SELECT QXACCVAR || '|' || QXACCOSTE FROM DBQXKWAC WHERE QXACNRO = 2"))
                  .toString(),
              QStringLiteral("0.0|40.0"));
+}
+
+void TstTraining::validaConLoGuardado_data()
+{
+    QTest::addColumn<QString>("antes"); // the mark stored before
+    QTest::addColumn<bool>("conforme");
+    QTest::newRow("rules hold") << "0" << true;
+    QTest::newRow("a rule fails on a validated action") << "1" << false;
+}
+
+// The validation judges the action as stored with the cost its rows give (not the cost stored
+// before them), stores those lines with the mark the judgement gives, and hands back the action
+// as stored; judged again unchanged, nothing changes.
+void TstTraining::validaConLoGuardado()
+{
+    QFETCH(QString, antes);
+    QFETCH(bool, conforme);
+    QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"), filasDeCoste()
+                                                        + QStringLiteral("UPDATE DBQXKWAC SET QXACVAL = '%1';").arg(antes)));
+    qxtest::ErrorRecorder errores;
+    ClsKW kw;
+    double visto = 0;
+    const auto juzgar = [&](const T_clsKW &a) {
+        visto = a.QXACCOSTE;
+        return conforme;
+    };
+    T_clsKW a;
+    QVERIFY(kw.Valida_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 3, juzgar, a));
+    QCOMPARE(errores.count(), 0);
+    QCOMPARE(visto, 3395.76);
+    const char *consulta = "SELECT QXACCPP || '|' || QXACCOSTE || '|' || QXACVAL FROM DBQXKWAC"
+                           " WHERE QXACNIF = 'E1' AND QXACNRO = 3";
+    const QString guardado = QStringLiteral("3000.0|3395.76|") + (conforme ? u'1' : u'0');
+    QCOMPARE(valor(m_base, QString::fromLatin1(consulta)).toString(), guardado);
+    QCOMPARE_REGISTRO(a, ClsKW().Recupera_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 3));
+    QVERIFY(kw.Valida_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 3, juzgar, a));
+    QCOMPARE(valor(m_base, QString::fromLatin1(consulta)).toString(), guardado);
+    QCOMPARE(valor(m_base, QStringLiteral("SELECT count(*) FROM DBQXKWAC WHERE QXACVAL = '1'")).toInt(),
+             conforme ? 1 : 0);
+}
+
+// An action that is not stored is not judged: reported once, nothing written.
+void TstTraining::validaSinAccion()
+{
+    qxtest::ErrorRecorder errores;
+    bool juzgada = false;
+    T_clsKW a;
+    QVERIFY(!ClsKW().Valida_Accion(m_base, kNif, kDis, 3, [&](const T_clsKW &) { return juzgada = true; }, a));
+    QVERIFY(!juzgada);
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(errores.entries.first().title, QStringLiteral("KW04LIB"));
+    QCOMPARE(filas(m_base, QStringLiteral("DBQXKWAC"), QStringLiteral("QXAC"), kNif, kDis, 3), 0);
 }
 
 void TstTraining::fechasVacias()
