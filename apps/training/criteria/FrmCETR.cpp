@@ -1,5 +1,6 @@
 #include "apps/training/criteria/FrmCETR.h"
 #include "apps/shared/FrmBuMun.h"
+#include "apps/training/criteria/CentrosAccion.h"
 #include "apps/training/shell/BuscaActividad.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/screens/Transaccion.h"
@@ -29,8 +30,6 @@ namespace kw04 {
 using ModUtil::Carga_Texto;
 
 namespace {
-
-const QString kAccion = QStringLiteral("QXCTNIF = ? AND QXCTDISCRIMI = ? AND QXCTNRO = ?");
 
 // A bold label of a stored text: the action, a municipality or an activity's name.
 QLabel *Rotulo(const QString &nombre, const QString &color, QWidget *padre)
@@ -192,8 +191,9 @@ void FrmCETR::Carga_Textos()
 void FrmCETR::Carga_Grid()
 {
     m_grid->setBaseDatos(m_estado.baseKW());
-    m_grid->setOrigen(QStringLiteral("SELECT * FROM DBQXKWCT WHERE ") + kAccion + QStringLiteral(" ORDER BY QXCTNREN"),
-                      {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO});
+    m_grid->setOrigen(QStringLiteral("SELECT * FROM DBQXKWCT WHERE ") + CentrosAccion::Donde()
+                          + QStringLiteral(" ORDER BY QXCTNREN"),
+                      CentrosAccion::Clave(m_estado));
     if (!m_grid->Reenlazar())
         return;
     if (m_grid->filas() > 0 && m_grid->filaActual() == 0)
@@ -252,9 +252,7 @@ void FrmCETR::Borrar()
         != clsMensaje::Si)
         return;
     RelojArena reloj;
-    Consultas::Ejecutar(m_estado.baseKW(), QStringLiteral("DELETE FROM DBQXKWCT WHERE ") + kAccion
-                            + QStringLiteral(" AND QXCTNREN = ?"),
-                        {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO, m_grid->valor(9)});
+    CentrosAccion::Borrar(this, m_estado, m_grid->valor(9).toInt());
     Carga_Grid();
 }
 
@@ -389,8 +387,8 @@ int FrmCETR::Siguiente_Numero() const
     bool ok = false;
     const QVariantList fila = Consultas::Fila(m_estado.baseKW(),
                                               QStringLiteral("SELECT MAX(QXCTNREN) AS NUMERO FROM DBQXKWCT WHERE ")
-                                                  + kAccion,
-                                              {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO}, &ok);
+                                                  + CentrosAccion::Donde(),
+                                              CentrosAccion::Clave(m_estado), &ok);
     if (!ok)
         return 0;
     return fila.value(0).toInt() + 1;
@@ -404,21 +402,22 @@ bool FrmCETR::Graba_Centro()
     if (mbNuevo && Siguiente_Numero() <= 0)
         return false;
     const T_clsKW &a = m_estado.gtAccion;
-    const QVariantList accion{m_estado.nif(), m_estado.discrimi(), a.QXACNRO};
+    const QVariantList accion = CentrosAccion::Clave(m_estado);
     QVariantList datos{m_dato[1]->text(), m_dato[2]->text()};
     for (int i = 3; i <= 7; ++i)
         datos << m_dato[i]->text().toUpper();
+    // Either store is a change of the action's rows: with it the action loses its validated mark.
     bool grabado = false;
     if (mbNuevo) {
         // A new centre takes the next number of the action's centres as it is added.
-        grabado = Escribir_Accion(this, m_estado, [&] {
+        grabado = Escribir_Detalle(this, m_estado, [&] {
             return Consultas::Ejecutar(
                 m_estado.baseKW(),
                 QStringLiteral("INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTSERV, QXCTTIPO, QXCTSUBTIPO, QXCTANIO,"
                                " QXCTNUMEXP, QXCTNRO, QXCTNREN, QXCTRAZSOC, QXCTMUN, QXCTTFNO, QXCTPC, QXCTPLA,"
                                " QXCTCNAE, QXCTNPD) SELECT ?, ?, ?, ?, ?, ?, ?, ?, ifnull(MAX(QXCTNREN), 0) + 1,"
                                " ?, ?, ?, ?, ?, ?, ? FROM DBQXKWCT WHERE ")
-                    + kAccion,
+                    + CentrosAccion::Donde(),
                 QVariantList{m_estado.nif(), m_estado.discrimi(), a.QXACSERV, a.QXACTIPO, a.QXACSUBTIPO, a.QXACANIO,
                              a.QXACNUMEXP, a.QXACNRO}
                     + datos + accion);
@@ -431,13 +430,16 @@ bool FrmCETR::Graba_Centro()
                                 {{QStringLiteral("QXCTNIF"), QStringLiteral("QXCTDISCRIMI"), QStringLiteral("QXCTNRO"),
                                   QStringLiteral("QXCTNREN")},
                                  accion + QVariantList{m_linea}}};
-        grabado = Escribir_Fila(this, m_estado, centro, [&] {
-            return Consultas::Ejecutar(m_estado.baseKW(),
-                                       QStringLiteral("UPDATE DBQXKWCT SET QXCTRAZSOC = ?, QXCTMUN = ?, QXCTTFNO = ?,"
-                                                      " QXCTPC = ?, QXCTPLA = ?, QXCTCNAE = ?, QXCTNPD = ? WHERE ")
-                                           + kAccion + QStringLiteral(" AND QXCTNREN = ?"),
-                                       datos + accion + QVariantList{m_linea});
-        });
+        grabado = Escribir_Detalle(
+            this, m_estado,
+            [&] {
+                return Consultas::Ejecutar(m_estado.baseKW(),
+                                           QStringLiteral("UPDATE DBQXKWCT SET QXCTRAZSOC = ?, QXCTMUN = ?, QXCTTFNO = ?,"
+                                                          " QXCTPC = ?, QXCTPLA = ?, QXCTCNAE = ?, QXCTNPD = ? WHERE ")
+                                               + CentrosAccion::Donde() + QStringLiteral(" AND QXCTNREN = ?"),
+                                           datos + accion + QVariantList{m_linea});
+            },
+            centro);
     }
     if (!grabado)
         return false;

@@ -15,7 +15,7 @@ struct ModVarCon;
 
 // The work centres where the participants of the current action do their practice: a list, and an
 // editor whose municipality and activity codes are checked against the code tables. Every save and
-// every deletion is stored at once.
+// every deletion is stored at once, and the action with it is no longer validated.
 class FrmCETR : public QDialog {
     Q_OBJECT
 public:

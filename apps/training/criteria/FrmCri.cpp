@@ -1,8 +1,8 @@
 #include "apps/training/criteria/FrmCri.h"
 #include "apps/shared/Multilinea.h"
+#include "apps/training/criteria/CentrosAccion.h"
 #include "apps/training/criteria/FrmCETR.h"
 #include "apps/training/criteria/FrmCVA.h"
-#include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "apps/training/shell/ModNav.h"
 #include "libs/training/ClsKWVA.h"
@@ -21,7 +21,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace kw04 {
 
@@ -32,8 +35,6 @@ namespace {
 // The items of each list, by the list's index.
 const QMap<int, QVector<int>> kItems = {
     {0, {653, 654, 655}}, {1, {657, 658, 659, 660}}, {3, {669, 670, 671, 672, 673, 674}}, {4, {676, 677, 717}}};
-
-const QString kCentros = QStringLiteral("DBQXKWCT WHERE QXCTNIF = ? AND QXCTDISCRIMI = ? AND QXCTNRO = ?");
 
 QPushButton *Detalle(int indice, QWidget *padre)
 {
@@ -219,11 +220,16 @@ FrmCri::FrmCri(ModVarCon &estado, MDISoKaw &principal) : PantallaCriterios(estad
     for (auto it = m_cmd.cbegin(); it != m_cmd.cend(); ++it)
         connect(it.value(), &QPushButton::clicked, this, [this, i = it.key()] { CmdDat_Click(i); });
 
+    // A check the contact person found failing on the action as stored is shown as the screen's
+    // own checks show it, once the screen is up; taken at once, so that no later opening shows it.
+    const std::optional<R::FalloA> pendiente = std::exchange(m_estado.criterioPendiente, std::nullopt);
     Inicializa_Pantalla();
     m_val = Lee_Valoracion<ClsKWVA>(&T_clsValA::QXVANRO);
     Carga_Datos();
     m_pagina = 0;
     Muestra_Pagina();
+    if (pendiente && Valoracion_Leida())
+        QTimer::singleShot(0, this, [this, f = *pendiente] { Mostrar_Fallo(f); });
 }
 
 QGroupBox *FrmCri::Pagina(int n)
@@ -377,16 +383,21 @@ bool FrmCri::Valida_Pantalla()
     if (fallo->prueba == 0)
         return false; // a read failed, told once: nothing stored, the screen as it is
     Aviso(6001, fallo->texto);
-    m_pagina = fallo->pagina;
+    Mostrar_Fallo(*fallo);
+    return false;
+}
+
+void FrmCri::Mostrar_Fallo(const R::FalloA &fallo)
+{
+    m_pagina = fallo.pagina;
     Muestra_Pagina();
-    if (fallo->control.isEmpty()) {
-        CmdDat_Click(fallo->criterio, fallo->foco);
-    } else if (QWidget *c = findChild<QWidget *>(fallo->control)) {
+    if (fallo.control.isEmpty()) {
+        CmdDat_Click(fallo.criterio, fallo.foco);
+    } else if (QWidget *c = findChild<QWidget *>(fallo.control)) {
         c->setFocus();
         if (auto *e = qobject_cast<QLineEdit *>(c))
             e->selectAll();
     }
-    return false;
 }
 
 std::optional<bool> FrmCri::Practicas() const
@@ -401,14 +412,7 @@ std::optional<bool> FrmCri::Practicas() const
 
 std::optional<bool> FrmCri::Existen_Centros() const
 {
-    return Consultas::Hay_Fila(m_estado.baseKW(), QStringLiteral("SELECT 1 FROM ") + kCentros,
-                               {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO});
-}
-
-bool FrmCri::Borra_Centros()
-{
-    return Consultas::Ejecutar(m_estado.baseKW(), QStringLiteral("DELETE FROM ") + kCentros,
-                               {m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO});
+    return CentrosAccion::Existen(m_estado);
 }
 
 bool FrmCri::Grabar(double puntos)
@@ -508,7 +512,7 @@ bool FrmCri::Limpia_Valoracion(int indice)
         if (*centros) {
             if (!Pregunta(9010, Texto(5218)))
                 return false;
-            if (!Borra_Centros())
+            if (!CentrosAccion::Borrar(this, m_estado))
                 return false;
         }
         m_val.QXVA06IDE = false;

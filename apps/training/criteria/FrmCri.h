@@ -44,8 +44,10 @@ private:
     void Recoge_Datos();
     ReglasCriterios::RespuestasA Respuestas() const;
     bool Valida_Pantalla();
+    // A check that failed, after its notice: its page, and the focus on its control or its detail
+    // dialog opened on the box that lacks data.
+    void Mostrar_Fallo(const ReglasCriterios::FalloA &fallo);
     double Calcula_Valoracion() const;
-    bool Borra_Centros();
 
     void Boton_Click(int indice);
     void Valora_Click(int lista);

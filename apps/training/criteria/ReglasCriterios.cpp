@@ -147,6 +147,18 @@ bool Horas_Correctas(const QString &texto)
     return Entero(texto) > 0;
 }
 
+std::optional<FalloA> Valida_Centros(bool centros, const ConsultasA &c)
+{
+    if (!centros)
+        return std::nullopt;
+    const std::optional<bool> hay = c.centros ? c.centros() : false;
+    if (!hay)
+        return FalloA{};
+    if (!*hay)
+        return Dialogo(11, 1, 61, 0);
+    return std::nullopt;
+}
+
 std::optional<FalloA> Valida_A(const RespuestasA &r, const T_clsValA &v, int tipoAccion, const ConsultasA &c)
 {
     // Page 1.
@@ -187,13 +199,8 @@ std::optional<FalloA> Valida_A(const RespuestasA &r, const T_clsValA &v, int tip
     if (r.novedoso && En_Blanco(r.explicacion))
         return Aviso(10, 0, QStringLiteral("Explica"));
     // Page 2.
-    if (r.centros) {
-        const std::optional<bool> centros = c.centros ? c.centros() : false;
-        if (!centros)
-            return FalloA{};
-        if (!*centros)
-            return Dialogo(11, 1, 61, 0);
-    }
+    if (std::optional<FalloA> f = Valida_Centros(r.centros, c))
+        return f;
     if (r.modelo && En_Blanco(v.QXVA06MCC))
         return Dialogo(12, 1, 62, 0);
     const std::optional<bool> practicas = c.practicas ? c.practicas() : false;

@@ -101,6 +101,10 @@ struct ConsultasA {
 
 // The completeness checks of the type-A screen in their order; nothing when all pass.
 std::optional<FalloA> Valida_A(const RespuestasA &r, const T_clsValA &v, int tipoAccion, const ConsultasA &c);
+// The one check of them judged on rows of another table, the action's work centres: with
+// `centros` (V61) ticked the action must have one. Valida_A runs it in its place; the contact
+// person's validation runs it again on the criteria and the centres as stored.
+std::optional<FalloA> Valida_Centros(bool centros, const ConsultasA &c);
 
 // The year of earlier activities and the hours of a detail: a year above 2000, hours above 0.
 bool Anio_Correcto(const QString &texto);

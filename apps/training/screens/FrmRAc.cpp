@@ -1,4 +1,5 @@
 #include "apps/training/screens/FrmRAc.h"
+#include "apps/training/criteria/CentrosAccion.h"
 #include "apps/training/screens/DatosPersona.h"
 #include "apps/training/screens/ReglasAccion.h"
 #include "apps/training/screens/Transaccion.h"
@@ -80,36 +81,54 @@ bool FrmRAc::Graba_Responsable()
          p.EMAIL, p.DIR});
 }
 
-// The rules were judged on the budget and on page 3/3 against the cost of then; they are judged
-// again on the cost the action's rows give now.
-bool FrmRAc::Valida_Accion(T_clsKW &guardada, int &regla)
+QString FrmRAc::Pantalla_Criterios(const T_clsKW &a)
 {
-    return ClsKW().Valida_Accion(
-        m_estado.baseKW(), m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO,
-        [&](const T_clsKW &a) {
-            regla = ReglasAccion::Valida_Costes(a);
-            return regla == 0;
-        },
-        guardada);
+    return a.QXACTIPOAC == 21 ? QStringLiteral("FrmCriB") : QStringLiteral("FrmCri");
 }
 
-bool FrmRAc::Grabar(int &regla)
+// The rules were judged on the budget, on page 3/3 and on the criteria against the rows of then;
+// they are judged again on the rows as stored now, in the order of the path.
+bool FrmRAc::Valida_Accion(T_clsKW &guardada, Fallo &fallo)
+{
+    bool leidas = true;
+    return ClsKW().Valida_Accion(
+               m_estado.baseKW(), m_estado.nif(), m_estado.discrimi(), m_estado.gtAccion.QXACNRO,
+               [&](const T_clsKW &a) {
+                   fallo = {ReglasAccion::Valida_Costes(a), std::nullopt};
+                   if (!fallo.regla && Pantalla_Criterios(a) == u"FrmCri")
+                       fallo.criterio = CentrosAccion::Valida_Guardados(m_estado);
+                   leidas = !fallo.criterio || fallo.criterio->prueba != 0;
+                   return !fallo;
+               },
+               guardada)
+        && leidas;
+}
+
+bool FrmRAc::Grabar(Fallo &fallo)
 {
     T_clsKW guardada;
-    regla = 0;
-    if (!Escribir_Accion(this, m_estado, [&] { return Graba_Responsable() && Valida_Accion(guardada, regla); }))
+    fallo = {};
+    if (!Escribir_Accion(this, m_estado, [&] { return Graba_Responsable() && Valida_Accion(guardada, fallo); }))
         return false;
     m_estado.gtAccion = guardada;
     m_estado.costesSinLeer.clear();
     return true;
 }
 
-// The management limits are typed on the budget, the subsidy on page 3/3: each shows the action as
-// stored, and the path leads back here.
-void FrmRAc::Corregir(int regla)
+// The management limits are typed on the budget, the subsidy on page 3/3, the work centres on the
+// criteria (shown as their own check shows it): each shows the action as stored, and the path leads
+// back here.
+void FrmRAc::Corregir(const Fallo &fallo)
 {
-    const bool subvencion = regla == 5026;
-    Aviso(subvencion ? 6005 : 6007, Texto(regla) + QStringLiteral("\n\n") + Texto(5097));
+    const QString porque = QStringLiteral("\n\n") + Texto(5097);
+    if (fallo.criterio) {
+        Aviso(6001, Texto(fallo.criterio->texto) + porque);
+        m_estado.criterioPendiente = fallo.criterio;
+        Pasar_A(QStringLiteral("FrmCri"));
+        return;
+    }
+    const bool subvencion = fallo.regla == 5026;
+    Aviso(subvencion ? 6005 : 6007, Texto(fallo.regla) + porque);
     Pasar_A(subvencion ? QStringLiteral("FrmPN6") : QStringLiteral("FrmPN7"));
 }
 
@@ -117,14 +136,14 @@ void FrmRAc::Siguiente()
 {
     if (!m_persona->Valida())
         return;
-    int regla = 0;
+    Fallo fallo;
     {
         RelojArena reloj;
-        if (!Grabar(regla))
+        if (!Grabar(fallo))
             return;
     }
-    if (regla) {
-        Corregir(regla);
+    if (fallo) {
+        Corregir(fallo);
         return;
     }
     if (Pregunta(6012, Texto(5099))) {
@@ -137,7 +156,7 @@ void FrmRAc::Siguiente()
 
 void FrmRAc::Anterior()
 {
-    Pasar_A(m_estado.gtAccion.QXACTIPOAC == 21 ? QStringLiteral("FrmCriB") : QStringLiteral("FrmCri"));
+    Pasar_A(Pantalla_Criterios(m_estado.gtAccion));
 }
 
 void FrmRAc::Cancelar()

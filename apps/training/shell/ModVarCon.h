@@ -1,10 +1,12 @@
 #pragma once
 #include "apps/shared/Sesion.h"
+#include "apps/training/criteria/ReglasCriterios.h"
 #include "apps/training/shell/ModNav.h"
 #include "libs/training/T_clsKW.h"
 
 #include <QSet>
 #include <QString>
+#include <optional>
 
 namespace kw04 {
 
@@ -62,6 +64,11 @@ struct ModVarCon {
     // the lines they give: the budget shows them empty and stores nothing while one is here. Emptied
     // by every store that took the lines from the rows, and whenever another action is taken up.
     QSet<const double *> costesSinLeer;
+
+    // A check of the type-A criteria that the contact person's validation found failing on the
+    // action as stored (told there): the criteria screen, opened next, shows it as its own checks
+    // do, and empties it.
+    std::optional<ReglasCriterios::FalloA> criterioPendiente;
 
     // The wizard's answers of the action being classified, and whether they still wait to be
     // stored with the action (its first store writes them).

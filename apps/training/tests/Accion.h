@@ -46,6 +46,17 @@ inline void Teclear_Fecha(const qxtest::Usuario &u, UCFecha *f, const QString &f
     u.teclear(QString(fecha).remove(u'/'));
 }
 
+// A work centre typed into the centres dialog's editor: that name, every other box valid.
+inline void Teclear_Centro(const qxtest::Usuario &u, const QString &nombre)
+{
+    u.escribir(QStringLiteral("Dato(1)"), nombre);
+    u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("48020"));
+    u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("944000000"));
+    u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("ane"));
+    u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("10"));
+    u.escribir(QStringLiteral("Dato(7)"), QStringLiteral("151"));
+}
+
 // Runs `paso` while another program holds the database file `base` locked, the wait it meets
 // answered Cancelar: that question is the one message shown.
 inline void Con_Base_Bloqueada(qxtest::Escenario &e, const QString &base, const std::function<void()> &paso)

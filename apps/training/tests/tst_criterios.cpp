@@ -92,17 +92,6 @@ T_clsValA Mejor_A(const ModVarCon &s)
 const QString kCentro = QStringLiteral(
     "INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN, QXCTRAZSOC) VALUES (' 12345674', 'ZZ', 1, %1, 'TALLER');");
 
-// A work centre typed into the centres dialog's editor: that name, every other box valid.
-void Teclear_Centro(const qxtest::Usuario &u, const QString &nombre)
-{
-    u.escribir(QStringLiteral("Dato(1)"), nombre);
-    u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("48020"));
-    u.escribir(QStringLiteral("Dato(3)"), QStringLiteral("944000000"));
-    u.escribir(QStringLiteral("Dato(4)"), QStringLiteral("ane"));
-    u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("10"));
-    u.escribir(QStringLiteral("Dato(7)"), QStringLiteral("151"));
-}
-
 // A new work centre typed into the centres dialog.
 void Centro(const qxtest::Usuario &u, const QString &nombre)
 {
@@ -188,6 +177,8 @@ private slots:
     void criteriosBaseBloqueada();
     void centroAccionBorrada();
     void centroBorradoPorOtraCopia();
+    void centrosQuitanLaValidacion_data();
+    void centrosQuitanLaValidacion();
     void escapeDejaElDialogo_data();
     void escapeDejaElDialogo();
     void escapeEnLosCentros();
@@ -911,6 +902,69 @@ void TstCriterios::centroBorradoPorOtraCopia()
     QVERIFY(d.findChild<QWidget *>(QStringLiteral("FrameAM"))->isVisible());
     QCOMPARE(u.texto(QStringLiteral("Dato(1)")), QStringLiteral("TALLER NUEVO"));
     QCOMPARE(u.texto(QStringLiteral("Dato(7)")), QStringLiteral("151"));
+}
+
+void TstCriterios::centrosQuitanLaValidacion_data()
+{
+    QTest::addColumn<QString>("cambio"); // what the user does to the work centres
+    QTest::addColumn<int>("respuesta");  // the answer to the deletion's question
+    QTest::addColumn<QString>("centros"); // the centres stored after it
+    QTest::addColumn<QString>("valida");  // the stored mark after it
+    QTest::newRow("a centre added") << "nuevo" << 0 << "1|TALLER,2|FUNDICION" << "0";
+    QTest::newRow("a centre changed") << "modificar" << 0 << "1|FUNDICION" << "0";
+    QTest::newRow("a centre deleted") << "borrar" << int(clsMensaje::Si) << "" << "0";
+    QTest::newRow("its deletion answered no") << "borrar" << int(clsMensaje::No) << "1|TALLER" << "1";
+    QTest::newRow("6.1 unticked, its centres deleted") << "desmarcar" << int(clsMensaje::Si) << "" << "0";
+    QTest::newRow("6.1 unticked, answered no") << "desmarcar" << int(clsMensaje::No) << "1|TALLER" << "1";
+}
+
+// A validated action whose work centres are changed on its criteria, in the centres dialog or by
+// unticking 6.1: the change takes the stored validated mark away with it, as a change of the
+// cost rows does; a change not made keeps it.
+void TstCriterios::centrosQuitanLaValidacion()
+{
+    QFETCH(QString, cambio);
+    QFETCH(int, respuesta);
+    QFETCH(QString, centros);
+    QFETCH(QString, valida);
+    Criterios c(8, kCentro.arg(1));
+    QVERIFY(c.e.sql("BASKW", QStringLiteral("UPDATE DBQXKWAC SET QXACVAL = '1';")));
+    c.k.estado().gtAccion.QXACVAL = QStringLiteral("1");
+    const T_clsValA v = Mejor_A(c.k.estado());
+    QVERIFY(c.A(&v));
+    c.siguiente();
+    if (respuesta)
+        c.e.msg().responder(respuesta);
+    if (cambio == u"desmarcar") {
+        c.k.u.click(QStringLiteral("V61"));
+    } else {
+        bool hecho = false;
+        En_Dialogo([&](QDialog *, qxtest::Usuario &u) {
+            if (cambio == u"nuevo") {
+                Centro(u, QStringLiteral("fundicion"));
+                u.click(QStringLiteral("Boton(2)"));
+            } else {
+                u.celda(QStringLiteral("GridCEN"), 1, 10);
+                if (cambio == u"modificar") {
+                    u.click(QStringLiteral("Boton(5)"));
+                    Teclear_Centro(u, QStringLiteral("fundicion"));
+                    u.click(QStringLiteral("Boton(2)"));
+                } else {
+                    u.click(QStringLiteral("Boton(6)"));
+                }
+            }
+            u.click(QStringLiteral("Boton(1)"));
+            hecho = true;
+        });
+        c.k.u.click(QStringLiteral("CmdDat(61)"));
+        QVERIFY(hecho);
+    }
+    QCOMPARE(c.e.errores().count(), 0);
+    QCOMPARE(c.e.textos(), respuesta ? QStringList{Carga_Texto(cambio == u"borrar" ? 5219 : 5218)} : QStringList());
+    QCOMPARE(c.e.valor("BASKW", "SELECT ifnull(group_concat(QXCTNREN || '|' || QXCTRAZSOC), '') FROM DBQXKWCT"),
+             centros);
+    QCOMPARE(c.e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC WHERE QXACNRO = 1"), valida);
+    QCOMPARE(c.k.estado().gtAccion.QXACVAL, valida);
 }
 
 void TstCriterios::escapeDejaElDialogo_data()

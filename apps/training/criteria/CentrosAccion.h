@@ -1,0 +1,36 @@
+#pragma once
+#include "apps/training/criteria/ReglasCriterios.h"
+
+#include <QString>
+#include <QVariantList>
+#include <optional>
+
+class QWidget;
+
+namespace kw04 {
+
+struct ModVarCon;
+
+// The work centres of the action on the screens (`gtAccion`): its rows of DBQXKWCT.
+namespace CentrosAccion {
+
+// The condition that selects them, and its three values.
+QString Donde();
+QVariantList Clave(const ModVarCon &estado);
+
+// Whether the action has one; no answer when they could not be read (told once).
+std::optional<bool> Existen(const ModVarCon &estado);
+
+// Deletes them all, or the one of that number, as a change of the action's rows: with it the
+// action loses its validated mark (Escribir_Detalle). False when nothing was deleted (told).
+bool Borrar(QWidget *propietario, ModVarCon &estado, std::optional<int> numero = std::nullopt);
+
+// The type-A criteria's rule of the work centres judged on the action as stored: the tick of its
+// stored criteria and its stored centres, read inside the user action open on the file. Nothing
+// while it holds; otherwise the failure of the check, or the failure `prueba` 0 when a read failed
+// (told once).
+std::optional<ReglasCriterios::FalloA> Valida_Guardados(const ModVarCon &estado);
+
+} // namespace CentrosAccion
+
+} // namespace kw04
