@@ -13,12 +13,13 @@ void PantallaCriterios::Seguir(double puntos)
     Pasar_A(QStringLiteral("FrmRAc"));
 }
 
+// The criteria stored unscored on the way back are no longer those the action was validated on: the
+// stored mark goes with them, in the same user action.
 void PantallaCriterios::Volver()
 {
     RelojArena reloj;
-    if (!Escribir_Accion(this, m_estado, [&] { return Grabar(0); }))
+    if (!Escribir_Detalle(this, m_estado, [&] { return Grabar(0); }))
         return;
-    m_estado.gtAccion.QXACVAL = QStringLiteral("0");
     Pasar_A(QStringLiteral("FrmPN6"));
 }
 

@@ -30,10 +30,10 @@ bool Escribir_Fila(QWidget *propietario, ModVarCon &estado, const db::Parent &fi
 // not to wait for a file another program holds locked.
 void Aviso_Fallo(QWidget *propietario, const ModVarCon &estado);
 
-// The same for a change of the action's detail rows (its cost rows, its work centres), on which its
-// validation is judged: with it the action loses its validated mark and takes the cost lines its
-// rows give (ClsKW::Graba_Costes), in the database and in `estado.gtAccion`. With `fila`, the change of that row, stored only while it still
-// is (Escribir_Fila).
+// The same for a change of the action's detail rows (its cost rows, its work centres, its criteria
+// record), on which its validation is judged: with it the action loses its validated mark and takes
+// the cost lines its rows give (ClsKW::Graba_Costes), in the database and in `estado.gtAccion`.
+// With `fila`, the change of that row, stored only while it still is (Escribir_Fila).
 bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
                       const std::optional<db::Parent> &fila = std::nullopt,
                       AccionUsuario::Resultado *resultado = nullptr);

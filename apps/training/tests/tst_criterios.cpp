@@ -154,6 +154,7 @@ private slots:
     void validacionSinEleccion();
     void centrosSinFilas();
     void desmarcarCentros();
+    void anteriorGuardaCero_data();
     void anteriorGuardaCero();
     void cancelarNoGuarda();
     void dialogoActividades();
@@ -325,21 +326,39 @@ void TstCriterios::desmarcarCentros()
     QVERIFY(f->valoracion().QXVA06MCC.isEmpty());
 }
 
+void TstCriterios::anteriorGuardaCero_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("type A criteria") << 8;
+    QTest::newRow("type B criteria") << 21;
+}
+
+// << Anterior stores the criteria unscored and goes back to page 3/3: a validated action loses its
+// stored mark with them, so cancelled there it is not left validated on criteria never scored.
 void TstCriterios::anteriorGuardaCero()
 {
-    Criterios c;
-    T_clsValA v = Mejor_A(c.k.estado());
-    v.QXVAVAL = 40;
-    v.QXVA075RES.clear();
+    QFETCH(int, tipo);
+    Criterios c(tipo);
+    QVERIFY(c.e.sql("BASKW", QStringLiteral("UPDATE DBQXKWAC SET QXACVAL = '1';")));
     c.k.estado().gtAccion.QXACVAL = QStringLiteral("1");
-    c.A(&v);
+    if (tipo == 21) {
+        QVERIFY(c.B());
+    } else {
+        T_clsValA v = Mejor_A(c.k.estado());
+        v.QXVAVAL = 40;
+        v.QXVA075RES.clear();
+        QVERIFY(c.A(&v));
+    }
     c.k.u.click(QStringLiteral("Boton(0)"));
     Accion::Pasar();
     QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmPN6")));
-    QCOMPARE(c.puntos(), 0.0);
+    QCOMPARE(c.e.valor("BASKW", tipo == 21 ? "SELECT QXVBVAL FROM DBQXKWVB" : "SELECT QXVAVAL FROM DBQXKWVA").toDouble(),
+             0.0);
     QCOMPARE(c.k.estado().gtAccion.QXACVAL, QStringLiteral("0"));
+    QCOMPARE(c.e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC WHERE QXACNRO = 1"), QStringLiteral("0"));
     QCOMPARE(c.e.textos(), QStringList());
-    QCOMPARE(c.e.valor("BASKW", "SELECT QXVA07EI FROM DBQXKWVA"), QStringLiteral("1"));
+    if (tipo != 21)
+        QCOMPARE(c.e.valor("BASKW", "SELECT QXVA07EI FROM DBQXKWVA"), QStringLiteral("1"));
 }
 
 void TstCriterios::cancelarNoGuarda()
