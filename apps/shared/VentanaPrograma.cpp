@@ -107,7 +107,6 @@ void VentanaPrograma::Cargar(const QString &texto)
         m_salir = true;
         return;
     }
-    ModUtil::Quitar_Cerrar(this);
     Carga_Barra();
     Despues_De_Cargar();
 }

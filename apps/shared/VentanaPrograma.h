@@ -60,9 +60,9 @@ public:
     VentanaPrograma(const DescripcionPrograma &descripcion, Sesion &sesion, QWidget *parent = nullptr);
     ~VentanaPrograma() override;
 
-    // The start-up once the settings and the language are read: the argument, the window's size,
-    // the entity and its line in the status bar, the close command removed, the caption and the
-    // toolbar. Without an argument the program ends at the window's first activation; without its
+    // The start-up once the settings and the language are read: the argument, the window's size
+    // (the close command was removed as the window was made), the entity and its line in the status
+    // bar, the caption and the toolbar. Without an argument the program ends at the window's first activation; without its
     // entity too, unless Entidad_No_Leida goes on.
     void Cargar(const QString &argumento);
 
