@@ -9,8 +9,9 @@ CREATE TABLE DBQXMUNI (
 );
 
 -- Occupations of the national occupation classification (C.N.O.): several titles may share a
--- code. A row is offered for choice only when CNO_1 holds a text and CNO_2 a value; CNO_1 and
--- CNO_G make the title of the code's group.
+-- code, which is named by its first title (by CNO_T) where it is shown or printed. A row is
+-- offered for choice only when CNO_1 holds a text and CNO_2 a value; CNO_1 and CNO_G make the
+-- title of the code's group.
 CREATE TABLE DBQXCNO (
   ID_CNO TEXT COLLATE NOCASE NOT NULL,
   CNO_T TEXT COLLATE NOCASE NOT NULL,

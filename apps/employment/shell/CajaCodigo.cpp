@@ -26,7 +26,9 @@ const Definicion &definicion(CajaCodigo::Tabla t)
     static const Definicion d[] = {
         {4, false, false, "SELECT DESC_CAS AS D1, DESC_EUS AS D2 FROM Tabla_Tipo_Contrato WHERE CODIGO = ?"},
         {1, false, false, "SELECT DESC_CAS AS D1, DESC_EUS AS D2 FROM Tabla_Colectivos_Contratos_IL WHERE CODIGO = ?"},
-        {3, false, true, "SELECT CNO_T AS D1, CNO_T AS D2 FROM DBQXCNO WHERE ID_CNO = ?"},
+        // Several titles may share an occupation code: the code's name is its first title, the
+        // one the drafts print too.
+        {3, false, true, "SELECT CNO_T AS D1, CNO_T AS D2 FROM DBQXCNO WHERE ID_CNO = ? ORDER BY CNO_T LIMIT 1"},
         {2, true, false, "SELECT DESC_CAS AS D1, DESC_EUS AS D2 FROM Tabla_Categorias_Profesionales WHERE CODIGO = ?"},
         {2, true, false, "SELECT DESC_CAS AS D1, DESC_EUS AS D2 FROM T01_Titulaciones_Academicas WHERE CODIGO = ?"},
         {5, false, true, "SELECT MUTANMUN AS D1, MUTAPROV AS D2 FROM DBQXMUNI WHERE RNCECMUN = ?"},

@@ -7,9 +7,12 @@
 #include "controls/date/UCFecha.h"
 #include "libs/employment/T_clsIL.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/Usuario.h"
+#include "platform/ui/GridEX.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace zjtest {
@@ -81,6 +84,45 @@ struct Zj {
             return;
         }
         qxtest::Usuario::teclear(QString(ddmmyyyy).remove(u'/'));
+    }
+    // The occupation `codigo` chosen in its search, opened with the search button `boton`: its row,
+    // then Seleccionar.
+    void elegirOcupacion(const QString &boton, const QString &codigo) const
+    {
+        qxtest::EnDialogo([codigo](QWidget *d) {
+            qxtest::Usuario du(d);
+            auto *g = d->findChild<GridEX *>(QStringLiteral("GridCNO"));
+            QVERIFY(g);
+            du.celda(QStringLiteral("GridCNO"), g->buscarFila(2, codigo), 1);
+            du.click(QStringLiteral("Boton(0)"));
+        });
+        u.click(boton);
+    }
+    // What the screen on top shows of each code box named in `cajas` ("code box/name box"), as
+    // "code - name".
+    QStringList nombres(const QString &pantalla, const QStringList &cajas) const
+    {
+        QStringList n;
+        QWidget *p = this->pantalla(pantalla);
+        if (!p)
+            return {QStringLiteral("%1 not shown").arg(pantalla)};
+        for (const QString &par : cajas) {
+            const QStringList c = par.split(u'/');
+            auto *codigo = p->findChild<QLineEdit *>(c.value(0));
+            auto *nombre = p->findChild<QLineEdit *>(c.value(1));
+            n << (codigo && nombre ? codigo->text() + QStringLiteral(" - ") + nombre->text() : par);
+        }
+        return n;
+    }
+    // The draft of the project list's current row, printed with Imprimir Borrador: the text of the
+    // PDF written.
+    QString borrador() const
+    {
+        const int antes = int(e.impresiones().jobs.size());
+        u.click(QStringLiteral("Boton(3)"));
+        if (int(e.impresiones().jobs.size()) != antes + 1 || e.impresiones().jobs.last().outputFile.isEmpty())
+            return QString();
+        return qxtest::pdfText(e.impresiones().jobs.last().outputFile);
     }
     QString base() const { return zj->estado().Base_ZJ(); }
     int cuenta(const char *tabla) const

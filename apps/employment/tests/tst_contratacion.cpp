@@ -238,6 +238,8 @@ private slots:
     void siguienteDescartaCambios();
     void contratosYTotales();
     void contratoPosterior();
+    void nombresEnElBorrador_data();
+    void nombresEnElBorrador();
     void origenDelContrato();
     void sinContratoHuerfano();
     void contratoSinPoderLeerElProyecto();
@@ -657,6 +659,67 @@ void TstContratacion::contratoPosterior()
     z.u.click(QStringLiteral("Boton(3)"));
     QCOMPARE(z.cuenta("DBQXILCP"), 0);
     QCOMPARE(lista(z)->filas(), 0);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstContratacion::nombresEnElBorrador_data()
+{
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("buscar");
+    QTest::addColumn<QStringList>("cajas");
+    QTest::addColumn<QString>("ocupacion");
+    const QStringList aFecha{"QXZJ_TIPCON/TIPOCONTRATO", "QXZJ_CENTRO_MUNICIPIO/MUNICIPIO", "QXZJ_TITACA/TITULACION",
+                             "QXZJ_OCUPACION/OCUPACION", "QXZJ_GRUCOT/GRUPOCOTIZACION"};
+    const QStringList posterior{"QXZJ_TIPCON/TIPOCONTRATO", "QXZJ_COLEC/COLECTIVO", "QXZJ_CNO/OCUPACION",
+                                "QXZJ_MUNI/MUNICIPIO"};
+    QTest::newRow("contract at date, chosen") << "FrmPN22" << "Boton(6)" << aFecha << "430 - AUXILIAR ADMINISTRATIVO";
+    QTest::newRow("later contract, chosen") << "FrmPN31" << "Boton(4)" << posterior << "430 - AUXILIAR ADMINISTRATIVO";
+    // A code of several titles, typed: named by its first title.
+    QTest::newRow("later contract, typed") << "FrmPN31" << "" << posterior << "761 - OXICORTADOR";
+}
+
+// The occupation, chosen in its search or typed, and every other code beside its name, read the
+// same on the contract's screen, on that screen reopened and in the project's draft.
+void TstContratacion::nombresEnElBorrador()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(QString, buscar);
+    QFETCH(QStringList, cajas);
+    QFETCH(QString, ocupacion);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    const bool aFecha = pantalla == u"FrmPN22";
+    if (aFecha) {
+        guardado(z);
+        nuevoContrato(z, QStringLiteral("01/09/2003"), QStringLiteral("1000"), QStringLiteral("300"));
+    } else {
+        posteriorEnSuPrimerPaso(z);
+    }
+    if (!buscar.isEmpty())
+        z.elegirOcupacion(buscar, ocupacion.left(3));
+    const QStringList nombres = z.nombres(pantalla, cajas);
+    QVERIFY2(nombres.contains(ocupacion), qPrintable(nombres.join(u'|')));
+    z.u.click(QStringLiteral("Boton(0)"));
+    origen(z);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(lista(z));
+    QCOMPARE(lista(z)->filas(), 1);
+
+    // Reopened: its codes are looked up again and show the same names.
+    z.u.click(QStringLiteral("Boton(4)"));
+    if (aFecha)
+        z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(z.nombres(pantalla, cajas), nombres);
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(lista(z));
+    QCOMPARE(e.msg().cuenta(), 0);
+
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmProy")));
+    const QString borrador = z.borrador();
+    for (const QString &n : nombres)
+        QVERIFY2(borrador.contains(n), qPrintable(n + QStringLiteral(" / ") + borrador));
     QCOMPARE(e.errores().count(), 0);
 }
 

@@ -90,6 +90,7 @@ private slots:
     void fechaConversion_data();
     void fechaConversion();
     void salirSinCambios();
+    void nombresEnElBorrador();
     void solicitudBorrada();
     void responsableSinPoderLeerLosContratos();
     void solicitudBorradaPorOtraCopia();
@@ -190,6 +191,41 @@ void TstEstabilidad::salirSinCambios()
     z.u.click(QStringLiteral("Boton(1)"));
     QCOMPARE(e.msg().cuenta(), 0);
     QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
+}
+
+// The occupation chosen in its search, and every other code beside its name, read the same on the
+// contract screen, on that screen reopened and in the application's draft.
+void TstEstabilidad::nombresEnElBorrador()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    elegirLinea(z, QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("ane"), 0);
+    e.msg().limpiar();
+    contrato(z, QStringLiteral("05/05/2004"));
+    z.elegirOcupacion(QStringLiteral("Boton(6)"), QStringLiteral("430"));
+    const QStringList cajas{"QXZJ_TIPCON/TIPOCONTRATO", "QXZJ_CENTRO_MUNICIPIO/MUNICIPIO", "QXZJ_TITACA/TITULACION",
+                            "QXZJ_OCUPACION/OCUPACION", "QXZJ_GRUCOT/GRUPOCOTIZACION"};
+    const QStringList nombres = z.nombres(QStringLiteral("FrmPN803"), cajas);
+    QVERIFY2(nombres.contains(QStringLiteral("430 - AUXILIAR ADMINISTRATIVO")), qPrintable(nombres.join(u'|')));
+    z.u.click(QStringLiteral("Boton(0)"));
+    auto *lista = z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy"));
+    QVERIFY(lista);
+    QCOMPARE(lista->grid()->filas(), 1);
+
+    // Reopened: its codes are looked up again and show the same names.
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN802")));
+    z.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(z.nombres(QStringLiteral("FrmPN803"), cajas), nombres);
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(e.msg().cuenta(), 0);
+
+    const QString borrador = z.borrador();
+    for (const QString &n : nombres)
+        QVERIFY2(borrador.contains(n), qPrintable(n + QStringLiteral(" / ") + borrador));
+    QCOMPARE(e.errores().count(), 0);
 }
 
 // The application deleted meanwhile by another copy of the program: the contract is not stored,

@@ -135,7 +135,7 @@ private slots:
             QStringLiteral("NEREA"), QStringLiteral("OTXOA"), QStringLiteral("72555666-S"), QStringLiteral("Mujer"),
             QStringLiteral("02/04/1979"), QStringLiteral("48044 - MENDIKOSTA"), QStringLiteral("06 - FORMACIÓN PROFESIONAL DE GRADO MEDIO"),
             QStringLiteral("401 - OBRA O SERVICIO DETERMINADO"), QStringLiteral("07/01/2003"), QStringLiteral("06/01/2004"),
-            QStringLiteral("761 - SOLDADORES, CHAPISTAS Y MONTADORES DE ESTRUCTURAS METÁLICAS"), QStringLiteral("Completa"), QStringLiteral("CONVENIO DEL METAL DE VORLENA"),
+            QStringLiteral("761 - OXICORTADOR"), QStringLiteral("Completa"), QStringLiteral("CONVENIO DEL METAL DE VORLENA"),
             QStringLiteral("08 - OFICIALES DE PRIMERA Y SEGUNDA"), QStringLiteral("17.500,00"), QStringLiteral("2.916,66"),
             QStringLiteral("4.189,74"), QStringLiteral("24.606,40"), QStringLiteral("MUJER VÍCTIMA DE VIOLENCIA"),
             QStringLiteral("01/03/2004"), QStringLiteral("1.720"), QStringLiteral("1.736"),
@@ -150,9 +150,9 @@ private slots:
         QTest::newRow("contracting") << QStringLiteral("INFORME ILC") << 1 << entity + QStringList{
             QStringLiteral("TALLER DE INSERCIÓN ARRIBE 2003"), QStringLiteral("JOSU LARREA"), QStringLiteral("33444555-H"),
             QStringLiteral("48020 - ARRIGORRIA"), QStringLiteral("IKER"), QStringLiteral("78111222-B"), QStringLiteral("420"),
-            QStringLiteral("960 - PEONES DE LA CONSTRUCCIÓN"), QStringLiteral("Parcial"), QStringLiteral("10 - PEONES"),
+            QStringLiteral("960 - PEÓN DE LA CONSTRUCCIÓN"), QStringLiteral("Parcial"), QStringLiteral("10 - PEONES"),
             QStringLiteral("19.850,50"), QStringLiteral("INSERCIÓN DE JÓVENES 2003"), QStringLiteral("ASOCIACIÓN GAZTEAK"),
-            QStringLiteral("G 48111222"), QStringLiteral("9 / 12 / IL / 2003 / 27"), QStringLiteral("502 - TRABAJADORES DE LOS SERVICIOS DE RESTAURACIÓN"),
+            QStringLiteral("G 48111222"), QStringLiteral("9 / 12 / IL / 2003 / 27"), QStringLiteral("502 - CAMARERO"),
             QStringLiteral("9 - OTROS"), QStringLiteral("EX RECLUSA"), QStringLiteral("48093 - SAN MARTÍN"),
             QStringLiteral("14.400,00")};
         QTest::newRow("insertion 1/4") << QStringLiteral("INFORME ILI_1_4") << 2 << entity + QStringList{

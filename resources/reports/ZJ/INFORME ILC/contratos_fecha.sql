@@ -1,11 +1,12 @@
 -- The contracts at date with the texts of their codes.
+-- An occupation code is named by its first title, as its box on the contract screen names it.
 SELECT C.*,
        CASE C.QXZJ_SEXO WHEN 1 THEN 'Hombre' WHEN 2 THEN 'Mujer' END AS SEXO_T,
        CASE C.QXZJ_JORNADA WHEN 1 THEN 'Completa' WHEN 2 THEN 'Parcial' END AS JORNADA_T,
        Tabla_Tipo_Contrato.DESC_CAS AS TIPCON_T, T01_Titulaciones_Academicas.DESC_CAS AS TITACA_T,
        Tabla_Categorias_Profesionales.DESC_CAS AS GRUCOT_T,
        MP.MUTANMUN AS MUN_PERSONA, MC.MUTANMUN AS MUN_CENTRO,
-       (SELECT min(CNO_G) FROM DBQXCNO WHERE DBQXCNO.ID_CNO = C.QXZJ_OCUPACION) AS OCUPACION_T
+       (SELECT CNO_T FROM DBQXCNO WHERE DBQXCNO.ID_CNO = C.QXZJ_OCUPACION ORDER BY CNO_T LIMIT 1) AS OCUPACION_T
 FROM DBQXILDC C
 LEFT JOIN Tabla_Tipo_Contrato ON Tabla_Tipo_Contrato.CODIGO = C.QXZJ_TIPCON
 LEFT JOIN T01_Titulaciones_Academicas ON T01_Titulaciones_Academicas.CODIGO = C.QXZJ_TITACA

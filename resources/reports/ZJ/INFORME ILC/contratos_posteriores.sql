@@ -1,8 +1,9 @@
 -- The later contracts with the texts of their codes.
+-- An occupation code is named by its first title, as its box on the contract screen names it.
 SELECT P.*,
        CASE P.QXZJ_SEXO WHEN 1 THEN 'Hombre' WHEN 2 THEN 'Mujer' END AS SEXO_T,
        Tabla_Tipo_Contrato.DESC_CAS AS TIPCON_T,
-       (SELECT min(CNO_G) FROM DBQXCNO WHERE DBQXCNO.ID_CNO = P.QXZJ_CNO) AS CNO_T,
+       (SELECT CNO_T FROM DBQXCNO WHERE DBQXCNO.ID_CNO = P.QXZJ_CNO ORDER BY CNO_T LIMIT 1) AS CNO_T,
        CASE WHEN P.QXZJ_COLEC = '9' THEN 'OTROS' ELSE Tabla_Colectivos_Contratos_IL.DESC_CAS END AS COLEC_T,
        DBQXMUNI.MUTANMUN AS MUN_T
 FROM DBQXILCP P
