@@ -5,6 +5,7 @@
 #include "controls/date/UCFecha.h"
 #include "libs/common/Fechas.h"
 #include "libs/common/Numeros.h"
+#include "libs/training/ClsKW.h"
 #include "libs/training/CostesKW.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Campos.h"
@@ -235,6 +236,11 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
         Campos::Enter_Como_Tab(m_dato[i]);
     }
 
+    // The cost shown is the one the stored action's rows give, the one every store of it takes, so
+    // that the page's checks and notices judge the figure a store keeps; a read that failed (told)
+    // leaves the cost the action holds.
+    if (!m_estado.gbAccionNueva)
+        ClsKW().Lee_Costes(m_estado.baseKW(), m_estado.gtAccion);
     Accion_A_Pantalla();
     Dato_Sale(5);
     Inicializa_Pantalla();
