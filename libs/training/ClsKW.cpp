@@ -104,6 +104,19 @@ bool ClsKW::Graba_Costes(const QString &psBase, T_clsKW &Accion)
     return true;
 }
 
+bool ClsKW::Lee_Costes(const QString &psBase, T_clsKW &Accion)
+{
+    kw::Costes costes;
+    bool hallada = false;
+    if (!kw::Con_Conexion(psBase, [&](db::Connection &c, db::Error &error) {
+            return kw::Leer_Costes(c, {Accion.QXACNIF, Accion.QXACDISCRIMI, Accion.QXACNRO}, costes, hallada, error);
+        }))
+        return false;
+    if (hallada)
+        kw::Poner_Costes(Accion, costes);
+    return true;
+}
+
 bool ClsKW::Valida_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
                           const std::function<bool(const T_clsKW &)> &conforme, T_clsKW &Accion)
 {

@@ -30,6 +30,11 @@ public:
     // cost with the typed lines it holds. False when the action is not stored or the rows cannot
     // be read (reported).
     bool Graba_Costes(const QString &psBase, T_clsKW &Accion);
+    // The lines the rows of the stored action give, into `Accion` (the action of that key), and its
+    // cost with the typed lines it holds: the figures a store of `Accion` would give it; writes
+    // nothing. An action that is not stored keeps its own. False when the rows cannot be read
+    // (reported): `Accion` is left as it was.
+    bool Lee_Costes(const QString &psBase, T_clsKW &Accion);
     // Marks the stored action validated (QXACVAL "1") only while `conforme` holds on it as stored,
     // otherwise not validated ("0"), in one transaction: its lines and cost are first taken from
     // its rows (stored, as every store of the action does), so `conforme` judges the cost its rows

@@ -32,6 +32,26 @@ double Centimos(const QVariant &suma)
     return Numeros::Redondea(suma.toDouble());
 }
 
+// The five lines the rows of the stored action `k` give, and its typed lines as stored into
+// `guardada`; `hallada` tells whether the action is stored.
+bool Leer(db::Connection &c, const Clave &k, Costes &costes, T_clsKW &guardada, bool &hallada, db::Error &error)
+{
+    QVariantList f;
+    if (!c.firstRow(kLeer, QVariantList{k.nif, k.discrimi, k.nro}, f, hallada, &error))
+        return false;
+    if (!hallada)
+        return true;
+    costes.QXACCPP = Centimos(f.value(3));
+    costes.QXACCPE = Centimos(f.value(4));
+    costes.QXACCLOC = Centimos(f.value(5));
+    costes.QXACCEQU = Numeros::Redondea(Centimos(f.value(6)) + Centimos(f.value(7)));
+    costes.QXACCVAR = Centimos(f.value(8));
+    guardada.QXACCGES = f.value(0).toDouble();
+    guardada.QXACCCON = f.value(1).toDouble();
+    guardada.QXACCMD = f.value(2).toDouble();
+    return true;
+}
+
 } // namespace
 
 Costes Costes_De(const T_clsKW &a)
@@ -55,32 +75,27 @@ void Poner_Costes(T_clsKW &a, const Costes &c)
     a.QXACCOSTE = Coste_Total(a);
 }
 
+bool Leer_Costes(db::Connection &c, const Clave &clave, Costes &costes, bool &hallada, db::Error &error)
+{
+    T_clsKW guardada;
+    return Leer(c, clave, costes, guardada, hallada, error);
+}
+
 bool Grabar_Costes(db::Connection &c, const Clave &k, Costes &costes, db::Error &error)
 {
-    const QVariantList clave{k.nif, k.discrimi, k.nro};
-    QVariantList f;
+    Costes leidos;
+    T_clsKW guardada;
     bool hallada = false;
-    if (!c.firstRow(kLeer, clave, f, hallada, &error))
+    if (!Leer(c, k, leidos, guardada, hallada, error))
         return false;
     if (!hallada) {
         error = db::rowGone();
         return false;
     }
-    Costes leidos;
-    leidos.QXACCPP = Centimos(f.value(3));
-    leidos.QXACCPE = Centimos(f.value(4));
-    leidos.QXACCLOC = Centimos(f.value(5));
-    leidos.QXACCEQU = Numeros::Redondea(Centimos(f.value(6)) + Centimos(f.value(7)));
-    leidos.QXACCVAR = Centimos(f.value(8));
-    T_clsKW guardada;
-    guardada.QXACCGES = f.value(0).toDouble();
-    guardada.QXACCCON = f.value(1).toDouble();
-    guardada.QXACCMD = f.value(2).toDouble();
     Poner_Costes(guardada, leidos);
     if (!c.exec(kGrabar,
                 QVariantList{leidos.QXACCPP, leidos.QXACCPE, leidos.QXACCLOC, leidos.QXACCEQU, leidos.QXACCVAR,
-                             guardada.QXACCOSTE}
-                    + clave,
+                             guardada.QXACCOSTE, k.nif, k.discrimi, k.nro},
                 &error))
         return false;
     costes = leidos;

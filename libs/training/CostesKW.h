@@ -26,6 +26,10 @@ Costes Costes_De(const T_clsKW &accion);
 double Coste_Total(const T_clsKW &accion);
 // The five lines into `accion`, and its cost with the typed lines it holds.
 void Poner_Costes(T_clsKW &accion, const Costes &costes);
+// The five lines the rows of the stored action `clave` give, read in one statement as
+// Grabar_Costes reads them; writes nothing. `hallada` tells whether the action is stored (when it is
+// not, `costes` is left as it was).
+bool Leer_Costes(db::Connection &c, const Clave &clave, Costes &costes, bool &hallada, db::Error &error);
 // Stores in the row of the action `clave` the five lines its rows give (read in one statement)
 // and its cost with the typed lines as stored; `costes` receives the five. An action that is not
 // stored is the error of a row gone (db::rowGone).

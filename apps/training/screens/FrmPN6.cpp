@@ -5,6 +5,7 @@
 #include "controls/date/UCFecha.h"
 #include "libs/common/Fechas.h"
 #include "libs/common/Numeros.h"
+#include "libs/training/ClsKW.h"
 #include "libs/training/CostesKW.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Campos.h"
@@ -235,6 +236,11 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
         Campos::Enter_Como_Tab(m_dato[i]);
     }
 
+    // The cost shown is the one the stored action's rows give, the one every store of it takes, so
+    // that the page's checks and notices judge the figure a store keeps; a read that failed (told)
+    // leaves the cost the action holds.
+    if (!m_estado.gbAccionNueva)
+        ClsKW().Lee_Costes(m_estado.baseKW(), m_estado.gtAccion);
     Accion_A_Pantalla();
     Dato_Sale(5);
     Inicializa_Pantalla();
@@ -431,19 +437,27 @@ void FrmPN6::Calcula_Diferencia()
     m_dif->setStyleSheet(d ? QStringLiteral("color: #FF0000;") : QStringLiteral("color: #0000FF;"));
 }
 
+// A number box its check box shows: an empty one (the hours of a modality the action was loaded
+// without) holds "0", and while the page is on screen it takes the focus with its text selected.
+void FrmPN6::Mostrar_Caja(QLineEdit *caja, bool marcado)
+{
+    if (!marcado) {
+        caja->setText(QStringLiteral("0"));
+        caja->hide();
+        return;
+    }
+    if (caja->text().isEmpty())
+        caja->setText(QStringLiteral("0"));
+    caja->show();
+    if (isVisible()) {
+        caja->setFocus();
+        caja->selectAll();
+    }
+}
+
 void FrmPN6::DH_Click(int i, bool marcado)
 {
-    QLineEdit *h = m_dato[kHoras + i];
-    if (marcado) {
-        h->show();
-        if (isVisible()) {
-            h->setFocus();
-            h->selectAll();
-        }
-    } else {
-        h->setText(QStringLiteral("0"));
-        h->hide();
-    }
+    Mostrar_Caja(m_dato[kHoras + i], marcado);
     Calcula_Horas();
 }
 
@@ -475,17 +489,7 @@ void FrmPN6::FF_Click(int i, bool marcado)
 
 void FrmPN6::NP_Click(int i, bool marcado)
 {
-    QLineEdit *n = m_dato[kDesempleados + i];
-    if (marcado) {
-        n->show();
-        if (isVisible()) {
-            n->setFocus();
-            n->selectAll();
-        }
-    } else {
-        n->setText(QStringLiteral("0"));
-        n->hide();
-    }
+    Mostrar_Caja(m_dato[kDesempleados + i], marcado);
     Calcula_Participantes();
 }
 

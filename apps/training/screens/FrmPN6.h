@@ -35,6 +35,8 @@ private:
     bool Valida_Pantalla();
     void Cerrar_Grupo(int grupo);
 
+    // Shows the number box of a ticked check box, or hides it at "0".
+    void Mostrar_Caja(QLineEdit *caja, bool marcado);
     void DH_Click(int i, bool marcado);
     void FI_Click(int i, bool marcado);
     void FF_Click(int i, bool marcado);

@@ -75,6 +75,8 @@ private slots:
     void siguienteGuarda();
     void siguienteRechazaSubvencion();
     void siguienteCosteGuardado();
+    void siguienteCosteDeLasFilas_data();
+    void siguienteCosteDeLasFilas();
     void siguienteFondosPropios();
     void subvencionNegativa();
     void anteriorSinComprobar();
@@ -428,6 +430,62 @@ void TstGrabar::siguienteCosteGuardado()
     QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5029)});
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmCriB")));
     QCOMPARE(p.e.valor("BASKW", guardada), QStringLiteral("0|500.0|700.0"));
+}
+
+void TstGrabar::siguienteCosteDeLasFilas_data()
+{
+    QTest::addColumn<double>("material"); // the typed teaching-material line stored
+    QTest::addColumn<QString>("coste");   // the cost page 3/3 shows
+    QTest::addColumn<QString>("diferencia");
+    QTest::addColumn<QString>("propios"); // the own funds Next names; empty: the subsidy refused
+    QTest::newRow("no line") << 0.0 << "0,00" << " <- -200 €" << "";
+    QTest::newRow("teaching material 750") << 750.0 << "750,00" << " <- 550 €" << "50,00";
+}
+
+// An action stored with a cost of 1.000 that its lines do not give (income 200, subsidy 500):
+// page 3/3 opens on the cost its lines give, and Next judges that one. No line: the subsidy is
+// refused first, with no own-funds notice, and nothing is stored; 750 of teaching material: the
+// own funds of that cost, then the confirmation, and that cost is stored.
+void TstGrabar::siguienteCosteDeLasFilas()
+{
+    QFETCH(double, material);
+    QFETCH(QString, coste);
+    QFETCH(QString, diferencia);
+    QFETCH(QString, propios);
+    Accion a(21, QStringLiteral("INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACDENOM, QXACVAL,"
+                                " QXACCMD, QXACCOSTE, QXACINGMATSUBV, QXACSUBV)"
+                                " VALUES (' 12345674', 'ZZ', 1, 21, 'DISEÑO', '1', %1, 1000, 200, 500);"
+                                "INSERT INTO DBQXKWCFG (QXCFGNIF, QXCFGDISCRIMI, QXCFGIDPRO, Op16S)"
+                                " VALUES (' 12345674', 'ZZ', 1, 1);")
+                     .arg(material));
+    Pantallas_De_Prueba(*a.k.kw);
+    ModVarCon &s = a.k.estado();
+    s.gtAccion = ClsKW().Recupera_Accion(s.baseKW(), s.nif(), s.discrimi(), 1);
+    s.gbAccionNueva = false;
+    s.gbRespuestasPendientes = false;
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5")));
+    QCOMPARE(a.texto(QStringLiteral("Dato(3)")), coste);
+    QCOMPARE(a.texto(QStringLiteral("Dato(4)")), QStringLiteral("200,00"));
+    QCOMPARE(a.w<QLabel>("LblDIF")->text(), diferencia);
+    const char *guardada = "SELECT QXACVAL || '|' || QXACCOSTE FROM DBQXKWAC";
+    QCOMPARE(a.e.valor("BASKW", guardada), QStringLiteral("1|1000.0"));
+    a.e.msg().limpiar();
+    a.e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
+    a.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    if (propios.isEmpty()) {
+        QCOMPARE(a.e.textos(), QStringList{Carga_Texto(5026)});
+        QCOMPARE(a.e.msg().ultimo().titulo, Carga_Texto(6005));
+        QCOMPARE(QApplication::focusWidget(), a.w("Dato(5)"));
+        QCOMPARE(a.texto(QStringLiteral("Dato(3)")), coste);
+        QVERIFY(a.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+        QCOMPARE(a.e.valor("BASKW", guardada), QStringLiteral("1|1000.0"));
+        return;
+    }
+    QCOMPARE(a.e.textos(), (QStringList{Carga_Texto(5027) + propios + QStringLiteral(" €,") + Carga_Texto(5028),
+                                        Carga_Texto(5029)}));
+    QVERIFY(a.k.kw->Pantalla(QStringLiteral("FrmCriB")));
+    QCOMPARE(a.e.valor("BASKW", guardada), QStringLiteral("0|%1").arg(material, 0, 'f', 1));
 }
 
 // A negative requested subsidy is refused when its box is left, as the cost editors refuse a

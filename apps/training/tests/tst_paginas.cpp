@@ -3,9 +3,11 @@
 #include "apps/training/screens/DibujoModulo.h"
 #include "apps/training/screens/ReglasAccion.h"
 #include "apps/training/tests/Accion.h"
+#include "apps/training/tests/AccionConFilas.h"
 #include "controls/date/UCFecha.h"
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
+#include "platform/testsupport/IdaVuelta.h"
 #include "platform/ui/BarraQK2.h"
 
 #include <QCheckBox>
@@ -91,6 +93,8 @@ private slots:
     void pagina3Grupos();
     void pagina3Fechas();
     void pagina3Cajas();
+    void pagina3CasillaDeAccionGuardada_data();
+    void pagina3CasillaDeAccionGuardada();
     void pagina3Diferencia_data();
     void pagina3Diferencia();
     void pagina3Reglas();
@@ -577,6 +581,56 @@ void TstPaginas::pagina3Cajas()
     // Past 99.999.999,99 an amount cannot be typed.
     a.k.u.escribir(QStringLiteral("Dato(5)"), QStringLiteral("1234567890"));
     QCOMPARE(a.texto(QStringLiteral("Dato(5)")), QStringLiteral("12345678"));
+}
+
+void TstPaginas::pagina3CasillaDeAccionGuardada_data()
+{
+    QTest::addColumn<QString>("casilla");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<int>("pestana");
+    QTest::addColumn<QString>("guardado"); // the stored tick and number, "tick|number"
+    QTest::newRow("modality 3") << "DH(2)" << "Dato(8)" << 0 << "QXACDH3 || '|' || QXACNHD3";
+    QTest::newRow("unemployed") << "NP(0)" << "Dato(12)" << 4 << "QXACPD || '|' || QXACNPD";
+    QTest::newRow("employed") << "NP(1)" << "Dato(13)" << 4 << "QXACPE || '|' || QXACNPE";
+}
+
+// A stored action opened again, a modality or a group it was stored without ticked: its box shows
+// "0" selected with the focus, and Tab moves on untold. Stored with it, reopened and stored again,
+// nothing changes.
+void TstPaginas::pagina3CasillaDeAccionGuardada()
+{
+    QFETCH(QString, casilla);
+    QFETCH(QString, caja);
+    QFETCH(int, pestana);
+    QFETCH(QString, guardado);
+    Plan p;
+    ModVarCon &s = p.k.estado();
+    QVERIFY(p.Pagina3());
+    p.k.u.pestana(QStringLiteral("DATAC"), pestana);
+    p.e.msg().limpiar();
+    p.k.u.click(casilla);
+    auto *c = p.w<QLineEdit>(caja);
+    QCOMPARE(QApplication::focusWidget(), c);
+    QCOMPARE(c->text(), QStringLiteral("0"));
+    QCOMPARE(c->selectedText(), QStringLiteral("0"));
+    p.k.u.tab();
+    QCOMPARE(p.e.textos(), QStringList());
+    QVERIFY(QApplication::focusWidget() != c);
+    QCOMPARE(c->text(), QStringLiteral("0"));
+    p.k.u.click(QStringLiteral("Boton(5)"));
+    Accion::Pasar();
+    QCOMPARE(p.e.textos(), QStringList());
+    QCOMPARE(p.e.valor("BASKW", QStringLiteral("SELECT %1 FROM DBQXKWAC").arg(guardado)), QStringLiteral("1|0"));
+    const QStringList guardada = qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion);
+    s.gtAccion = ClsKW().Recupera_Accion(s.baseKW(), s.nif(), s.discrimi(), 1);
+    QVERIFY(p.Pagina3());
+    QVERIFY(p.marcado(casilla));
+    p.k.u.pestana(QStringLiteral("DATAC"), pestana);
+    QCOMPARE(p.texto(caja), QStringLiteral("0"));
+    p.k.u.click(QStringLiteral("Boton(5)"));
+    Accion::Pasar();
+    QCOMPARE(p.e.textos(), QStringList());
+    QCOMPARE(qxtest::Cambios(guardada, qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion)), QStringList());
 }
 
 void TstPaginas::pagina3Diferencia_data()

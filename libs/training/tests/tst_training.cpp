@@ -118,6 +118,7 @@ private slots:
     void costesDeLasFilas_data();
     void costesDeLasFilas();
     void costesSinAccion();
+    void costesLeidos();
     void costesDelNumeroGrabado();
     void validaConLoGuardado_data();
     void validaConLoGuardado();
@@ -422,6 +423,30 @@ void TstTraining::costesSinAccion()
     QCOMPARE(errores.entries.first().title, QStringLiteral("KW04LIB"));
     QCOMPARE_REGISTRO(a, antes);
     QCOMPARE(filas(m_base, QStringLiteral("DBQXKWAC"), QStringLiteral("QXAC"), kNif, kDis, 3), 0);
+}
+
+// Reading the lines gives the record what a store of it gives (the sums of its rows, the cost with
+// the typed lines it holds) and writes nothing; an action that is not stored keeps its own, untold.
+void TstTraining::costesLeidos()
+{
+    QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"), filasDeCoste()));
+    qxtest::ErrorRecorder errores;
+    T_clsKW a = ClsKW().Recupera_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 3);
+    a.QXACCGES = 1000; // typed and not stored
+    T_clsKW grabada = a;
+    QVERIFY(ClsKW().Lee_Costes(m_base, a));
+    QCOMPARE(a.QXACCOSTE, 4385.76);
+    const QString consulta = QStringLiteral("SELECT QXACCPP || '|' || QXACCGES || '|' || QXACCOSTE FROM DBQXKWAC"
+                                            " WHERE QXACNIF = 'E1' AND QXACNRO = 3");
+    QCOMPARE(valor(m_base, consulta).toString(), QStringLiteral("9999.0|10.0|99999.0"));
+    QVERIFY(ClsKW().Graba_Accion(m_base, Modo_Grabar::Modificar, grabada));
+    QCOMPARE_REGISTRO(a, grabada);
+
+    T_clsKW nueva = sinFilasDeCoste(relleno<T_clsKW>(QStringLiteral("QXAC"), kNif, kDis, 3, 1));
+    const T_clsKW antes = nueva;
+    QVERIFY(ClsKW().Lee_Costes(m_base, nueva));
+    QCOMPARE_REGISTRO(nueva, antes);
+    QCOMPARE(errores.count(), 0);
 }
 
 // A new action whose number another program took meanwhile, with rows: stored under the next
