@@ -46,7 +46,8 @@ public:
     // its flag judged on it, written into its row (what the screens hold unstored takes no part);
     // `proyecto` receives the row as written.
     bool Grabar_Totales(ClsIL &il, T_clsIL &proyecto) const;
-    // The project's flag as the rules judge it without messages, its codes by their boxes' checks.
+    // The project's flag as the rules judge it without messages, its codes by their boxes' checks;
+    // no judgement when a code's table could not be read (told once): the store then keeps nothing.
     zj::Juicio<T_clsIL> Juicio() const;
     // After such a save: the project in the state, its saved copy refreshed, its mode "MODIFICAR"
     // and, the first time, the list's selection.

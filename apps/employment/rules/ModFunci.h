@@ -59,6 +59,9 @@ struct Fallo {
     Campo campoAlNo;
     bool aviso = false;
 
+    // A code whose table could not be read: the rules judged nothing.
+    bool sinLeer() const { return aviso && !texto; }
+
     bool operator==(const Fallo &) const = default;
 };
 // The broken rules of a record, at most one per stage of its check, in the order they are asked.
@@ -80,11 +83,15 @@ using Consulta = std::function<Cod_Retorno()>;
 // blanks only.
 using Codigos = std::function<int(const Campo &, const QString &codigo)>;
 
+// The silent flags (Es_Valido_...) answer whether a record meets its rules, or nothing when a code
+// table or a database check they met could not be read: then the record is neither judged nor
+// stored, and its stored flag stays as it is.
+
 // --- Insertion projects (line IL, modality "I"): required data of the six screens (a code its box
 // refuses breaks its rule alone), the preparation dates inside the call's window and in order,
 // participants, persons to insert, expense proportions and the net expense limit.
 Fallos Fallos_ProyectoI(const T_clsIL &proyecto, Alcance alcance = Alcance::Todo, const Codigos &codigos = {});
-bool Es_Valido_ProyectoI(const T_clsIL &proyecto, const Codigos &codigos = {});
+std::optional<bool> Es_Valido_ProyectoI(const T_clsIL &proyecto, const Codigos &codigos = {});
 
 // --- Contracting projects (line IL, modality "C"): the first screen's data (a code its box
 // refuses breaks its rule alone; one whose table could not be read answers nothing), then at least

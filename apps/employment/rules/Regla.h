@@ -52,4 +52,13 @@ inline Fallo Dato(const Campo &campo, int rechazo)
     return rechazo ? Fallo::Aviso(campo, rechazo > 0 ? rechazo : 0) : Fallo{{campo}, 194};
 }
 
+// The silent flag over a record's broken rules up to the first: true when none is broken, false
+// when one is, nothing when the rules met a code table or a database check that could not be read.
+inline std::optional<bool> Es_Valido(const std::optional<Fallos> &fallos)
+{
+    if (!fallos || (!fallos->isEmpty() && fallos->first().sinLeer()))
+        return std::nullopt;
+    return fallos->isEmpty();
+}
+
 } // namespace zj04::ModFunci

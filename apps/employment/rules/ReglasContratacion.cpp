@@ -67,8 +67,7 @@ std::optional<Fallos> Fallos_ProyectoC(const T_clsIL &p, const Consulta &contrat
 std::optional<bool> Es_Valido_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValidados,
                                         const Codigos &codigos)
 {
-    const auto fallos = Fallos_ProyectoC(proyecto, contratosValidados, Alcance::Primero, codigos);
-    return fallos ? std::optional(fallos->isEmpty()) : std::nullopt;
+    return Es_Valido(Fallos_ProyectoC(proyecto, contratosValidados, Alcance::Primero, codigos));
 }
 
 Fallos Fallos_ContratoFecha(const T_clsContratoFecha &c, const Codigos &codigos)

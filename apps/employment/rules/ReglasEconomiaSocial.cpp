@@ -55,8 +55,7 @@ std::optional<Fallos> Fallos_ProyectoES(const T_clsES &p, const Consulta &socios
 std::optional<bool> Es_Valido_ProyectoES(const T_clsES &proyecto, const Consulta &sociosValidados,
                                          const Codigos &codigos)
 {
-    const auto fallos = Fallos_ProyectoES(proyecto, sociosValidados, Alcance::Primero, codigos);
-    return fallos ? std::optional(fallos->isEmpty()) : std::nullopt;
+    return Es_Valido(Fallos_ProyectoES(proyecto, sociosValidados, Alcance::Primero, codigos));
 }
 
 Fallos Fallos_SocioES(const T_clsSocioES &s, const Codigos &codigos)

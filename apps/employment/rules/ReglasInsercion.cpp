@@ -86,9 +86,9 @@ Fallos Fallos_ProyectoI(const T_clsIL &proyecto, Alcance alcance, const Codigos 
     return fallos;
 }
 
-bool Es_Valido_ProyectoI(const T_clsIL &proyecto, const Codigos &codigos)
+std::optional<bool> Es_Valido_ProyectoI(const T_clsIL &proyecto, const Codigos &codigos)
 {
-    return Fallos_ProyectoI(proyecto, Alcance::Primero, codigos).isEmpty();
+    return Es_Valido(Fallos_ProyectoI(proyecto, Alcance::Primero, codigos));
 }
 
 } // namespace zj04::ModFunci

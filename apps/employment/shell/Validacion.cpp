@@ -34,7 +34,7 @@ bool Preguntar(const ModVaCo &estado, PantallasLinea &pantallas, QWidget *llaman
 {
     for (const ModFunci::Fallo &f : fallos) {
         // A code table that could not be read (told once) judges nothing: the screen stays.
-        if (f.aviso && !f.texto)
+        if (f.sinLeer())
             return false;
         // A code its box refuses is told, and nothing is stored. A screen brought forward tells
         // the refused codes it shows by itself, as each time it shows; one already shown is told.

@@ -95,6 +95,36 @@ inline void Guardar_Todo(const Zj &z)
     QVERIFY(il.Graba_Contrato80(base, zj::NUEVO, o));
 }
 
+// The company as the line reads it for the test entity, with every datum of step 1/3.
+inline T_clsES empresa(const Zj &z)
+{
+    T_clsES p = ClsIL().Recupera_ProyectoES(z.base(), EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("9"),
+                                            QStringLiteral("12"), QStringLiteral("ES"), QStringLiteral("2004"));
+    p.QXZJ_DNIRESP = QStringLiteral("12345678");
+    p.QXZJ_LETRARESP = QStringLiteral("Z");
+    p.QXZJ_RESP = QStringLiteral("ANE LASA");
+    p.QXZJ_FECINSC = QStringLiteral("01/02/2004");
+    p.QXZJ_DESCRIP = QStringLiteral("Cooperativa de soldadura.");
+    p.QXZJ_DOMICILIO = QStringLiteral("KALE 1");
+    p.QXZJ_CP = QStringLiteral("48020");
+    p.QXZJ_MUNICIPIO = QStringLiteral("48020");
+    return p;
+}
+
+// Stored partners of these disbursements, validated.
+inline void socios(const Zj &z, const QList<double> &desembolsos)
+{
+    ClsIL il;
+    for (int i = 0; i < desembolsos.size(); ++i) {
+        T_clsSocioES s = *il.Inicializa_SocioES(EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, z.base(), QStringLiteral("ES"));
+        s.QXZJ_DNI = QStringLiteral("1000000%1").arg(i);
+        s.QXZJ_NOMBRE = QStringLiteral("SOCIO%1").arg(i + 1);
+        s.QXZJ_DESEMBOL = desembolsos.at(i);
+        s.QXZJ_VALIDADO = true;
+        QVERIFY(il.Graba_SocioES(z.base(), zj::NUEVO, s));
+    }
+}
+
 // Insertion project 1 complete and within every limit, stored validated over its rows: five
 // women and five men under 25, two to insert, an expense line of 50.000 of type 1, and the income
 // lines given (number, amount), each of the body "ENTE <number>".

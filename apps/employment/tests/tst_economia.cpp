@@ -1,5 +1,6 @@
 // The social-economy line's screens as a user goes through them: the company, its partners, its
 // economic data, the validation and the draft print.
+#include "Guardados.h"
 #include "Zj.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/FrmProy.h"
@@ -25,39 +26,11 @@
 using ModUtil::Carga_Texto;
 using qxtest::EntidadPrueba;
 using zjtest::Zj;
+using zjtest::empresa;
+using zjtest::socios;
 using namespace zj04;
 
 namespace {
-
-// The company as the line reads it for the test entity, with every datum of step 1/3.
-T_clsES empresa(const Zj &z)
-{
-    T_clsES p = ClsIL().Recupera_ProyectoES(z.base(), EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("9"),
-                                            QStringLiteral("12"), QStringLiteral("ES"), QStringLiteral("2004"));
-    p.QXZJ_DNIRESP = QStringLiteral("12345678");
-    p.QXZJ_LETRARESP = QStringLiteral("Z");
-    p.QXZJ_RESP = QStringLiteral("ANE LASA");
-    p.QXZJ_FECINSC = QStringLiteral("01/02/2004");
-    p.QXZJ_DESCRIP = QStringLiteral("Cooperativa de soldadura.");
-    p.QXZJ_DOMICILIO = QStringLiteral("KALE 1");
-    p.QXZJ_CP = QStringLiteral("48020");
-    p.QXZJ_MUNICIPIO = QStringLiteral("48020");
-    return p;
-}
-
-// Stored partners of these disbursements, validated.
-void socios(const Zj &z, const QList<double> &desembolsos)
-{
-    ClsIL il;
-    for (int i = 0; i < desembolsos.size(); ++i) {
-        T_clsSocioES s = *il.Inicializa_SocioES(EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, z.base(), QStringLiteral("ES"));
-        s.QXZJ_DNI = QStringLiteral("1000000%1").arg(i);
-        s.QXZJ_NOMBRE = QStringLiteral("SOCIO%1").arg(i + 1);
-        s.QXZJ_DESEMBOL = desembolsos.at(i);
-        s.QXZJ_VALIDADO = true;
-        QVERIFY(il.Graba_SocioES(z.base(), zj::NUEVO, s));
-    }
-}
 
 // The company stored with an own capital of 6.000 and three validated partners of 2.000.
 void guardarConSocios(const Zj &z, T_clsES p)

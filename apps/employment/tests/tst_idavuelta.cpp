@@ -74,7 +74,7 @@ void guardar(const Zj &z)
         i.QXZJ_INGENT = kMedio;
         i.QXZJ_INGPRO = kMinimo;
         i.QXZJ_TOTAL = i.QXZJ_IMPPRE - (i.QXZJ_INGENT + i.QXZJ_INGPRO);
-        i.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(i);
+        i.QXZJ_VALIDADO = ModFunci::Es_Valido_ProyectoI(i) == true;
         if (!t.Graba_Proyecto(base, zj::NUEVO, i) || !t.Graba_Estadistica_Inicio(base, i))
             return false;
         T_clsEstadistica celda = t.Recupera_Estadistica(base, i.QXZJ_NIF, i.QXZJ_DISCRIMI, QStringLiteral("IL"), 1,

@@ -768,7 +768,7 @@ void TstInsercion::validacionConGastoDeOtraCopia()
             T_clsIL p = zjtest::ProyectoIL(1, QStringLiteral("I"), QString());
             return t.Graba_Gasto234(base, zj::NUEVO, *g)
                 && t.Actualiza_Totales_Proyecto(base, p, [](const T_clsIL &q) {
-                       return std::optional(ModFunci::Es_Valido_ProyectoI(q));
+                       return ModFunci::Es_Valido_ProyectoI(q);
                    });
         });
     }));

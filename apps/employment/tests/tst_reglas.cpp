@@ -221,6 +221,8 @@ private slots:
     void contrato80();
     void proyecto80();
     void consultas();
+    void codigoSinLeer_data();
+    void codigoSinLeer();
     void baseIlegible();
     void letra_data();
     void letra();
@@ -291,7 +293,7 @@ void TstReglas::insercion()
     T_clsIL p = insercionValida();
     cambio(p);
     QCOMPARE(describir(Fallos_ProyectoI(p)), esperado);
-    QCOMPARE(Es_Valido_ProyectoI(p), esperado.isEmpty());
+    QVERIFY(Es_Valido_ProyectoI(p) == std::optional(esperado.isEmpty()));
     const Fallos primero = Fallos_ProyectoI(p, Alcance::Primero);
     QCOMPARE(primero.size(), esperado.isEmpty() ? 0 : 1);
 }
@@ -330,6 +332,45 @@ void TstReglas::contratacion()
     p.QXZJ_NUMPUES = 0;
     validados = Cod_Retorno::Existe;
     QVERIFY(Es_Valido_ProyectoC(p, contratos) == std::optional(true));
+}
+
+void TstReglas::codigoSinLeer_data()
+{
+    QTest::addColumn<QString>("linea");
+    QTest::addColumn<QString>("control"); // the code box whose check answers `rechazo`
+    QTest::addColumn<int>("rechazo");     // 0 taken, a notice refusing it, -1 its table unread
+    QTest::addColumn<int>("esperado");    // 1 valid, 0 not valid, -1 no answer
+    const std::pair<const char *, const char *> cajas[] = {
+        {"insercion", "QXZJ_MUNRES"}, {"insercion", "QXZJ_COLEC"}, {"contratacion", "QXZJ_MUNRES"},
+        {"empresa", "QXZJ_MUNICIPIO"}};
+    for (const auto &[linea, control] : cajas) {
+        QTest::addRow("%s %s taken", linea, control) << linea << control << 0 << 1;
+        QTest::addRow("%s %s refused", linea, control) << linea << control << 132 << 0;
+        QTest::addRow("%s %s unread", linea, control) << linea << control << -1 << -1;
+    }
+}
+
+// A code whose table could not be read judges no project or company at all: its silent flag
+// answers nothing, where a refused code makes it not valid.
+void TstReglas::codigoSinLeer()
+{
+    QFETCH(QString, linea);
+    QFETCH(QString, control);
+    QFETCH(int, rechazo);
+    QFETCH(int, esperado);
+    const Codigos codigos = [&](const Campo &c, const QString &) { return c.control == control ? rechazo : 0; };
+    const Consulta enOrden = [] { return Cod_Retorno::Existe; };
+    std::optional<bool> valido;
+    if (linea == u"insercion") {
+        valido = Es_Valido_ProyectoI(insercionValida(), codigos);
+    } else if (linea == u"contratacion") {
+        T_clsIL p = insercionValida();
+        p.QXZJ_ACCI = QStringLiteral("C");
+        valido = Es_Valido_ProyectoC(p, enOrden, codigos);
+    } else {
+        valido = Es_Valido_ProyectoES(empresaValida(), enOrden, codigos);
+    }
+    QVERIFY(valido == (esperado < 0 ? std::nullopt : std::optional(esperado == 1)));
 }
 
 void TstReglas::contratoFecha_data()
