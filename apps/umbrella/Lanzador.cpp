@@ -1,12 +1,13 @@
 #include "apps/umbrella/Lanzador.h"
+#include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/ModUtil.h"
 #include "libs/common/Textos.h"
 #include "platform/sys/AppRegistry.h"
 #include "platform/sys/Paths.h"
+#include "platform/sys/ProcessStart.h"
 
 #include <QFileInfo>
-#include <QProcess>
 
 namespace Lanzador {
 
@@ -49,9 +50,10 @@ bool Lanzar(int elemento)
             continue;
         const QString programa = Paths::join(ModVaCo::gtAjustes.carpeta, p.titulo);
         const QFileInfo info(programa);
+        MDIQX04 *ventana = MDIQX04::instancia();
         if (!info.isFile() || !info.isExecutable() ||
-            !QProcess::startDetached(programa, {Argumento(ModVaCo::gtEntidad.DG_NIF, ModVaCo::gtEntidad.DG_DISCRIMI)},
-                                     ModVaCo::gtAjustes.carpeta)) {
+            !Procesos::Iniciar(programa, {Argumento(ModVaCo::gtEntidad.DG_NIF, ModVaCo::gtEntidad.DG_DISCRIMI)},
+                               ModVaCo::gtAjustes.carpeta, ventana, [ventana] { ventana->Programa_Terminado(); })) {
             ModVaCo::gcMensaje->Mostrar(Carga_Texto(6008), Carga_Texto(5101) + u' ' + p.titulo,
                                         clsMensaje::Exclamacion, clsMensaje::BotonAceptar, ModVaCo::gtAjustes.letraIdioma);
             return false;

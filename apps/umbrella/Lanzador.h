@@ -24,7 +24,8 @@ bool YA_ACTIVA();
 QString Argumento(const QString &nif, const QString &discriminador);
 
 // Starts the program of a launcher item (1 JZ04, 2 WQ04, 3 ZJ04, 4 KW04, 5 XK04) for the current
-// entity without waiting for it. A missing program file is reported to the user.
+// entity without waiting for it; its end is told to the main window (`MDIQX04::Programa_Terminado`).
+// A missing program file is reported to the user.
 bool Lanzar(int elemento);
 
 } // namespace Lanzador

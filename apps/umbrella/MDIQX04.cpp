@@ -6,6 +6,7 @@
 #include "apps/umbrella/FrmEntid.h"
 #include "apps/umbrella/FrmGenDis.h"
 #include "apps/umbrella/FrmIdioma.h"
+#include "apps/umbrella/GuardaBarra.h"
 #include "apps/umbrella/Lanzador.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/ModUtil.h"
@@ -81,6 +82,7 @@ void MDIQX04::Crear_Barra()
     barra->setMovable(false);
     barra->setIconSize(QSize(32, 32));
     barra->setFixedHeight(Ventanas::Twips_A_Pixeles(600));
+    m_guarda = new GuardaBarra(this);
     // Pictures of the buttons with a role; the even ones are separators.
     const char *const imagenes[10] = {nullptr, "SALIR", nullptr, "ENTIDAD", nullptr, "IDIOMA",
                                       nullptr, "INFORMACION", nullptr, "DISQUETE"};
@@ -94,6 +96,7 @@ void MDIQX04::Crear_Barra()
             b->setFixedWidth(8); // separators between the working buttons
         barra->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, i] { Pulsar_Boton(i); });
+        m_guarda->vigilar(b);
         m_botones << b;
     }
     addToolBar(Qt::TopToolBarArea, barra);
@@ -256,6 +259,12 @@ void MDIQX04::Pulsar_Boton(int indice)
     default:
         break;
     }
+}
+
+void MDIQX04::Programa_Terminado()
+{
+    m_guarda->Programa_Terminado();
+    emit programaTerminado();
 }
 
 void MDIQX04::showEvent(QShowEvent *event)

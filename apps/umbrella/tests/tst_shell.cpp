@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -70,6 +71,8 @@ private slots:
     void imprimirBorradorDeDatosGenerales();
     void cambioDeIdiomaRehaceLaBarraLateral();
     void programaLanzadoBloqueaLasAcciones();
+    void dobleClicQueCierraUnPrograma_data();
+    void dobleClicQueCierraUnPrograma();
     void programaAusenteLoDice();
     void segundaCopiaAvisaYSigue();
     void abrirConOtraCopia();
@@ -87,6 +90,9 @@ private:
     FrmEntid *lista() const;
     FrmDept *lateral() const;
     bool elegir(const QString &nif, const QString &discri);
+    // The stand-in program as KW04 in the program folder; it ends when asked (`terminarKW04`).
+    bool instalarKW04() const;
+    bool terminarKW04() const;
 
     std::unique_ptr<Escenario> m_e;
 };
@@ -116,6 +122,19 @@ FrmDept *TstShell::lateral() const
 bool TstShell::elegir(const QString &nif, const QString &discri)
 {
     return m_e->elegirEntidad(nif, discri);
+}
+
+bool TstShell::instalarKW04() const
+{
+    const QString programa = m_e->dir() + QStringLiteral("/KW04");
+    return QFile::copy(QStringLiteral(QX_STAND_IN), programa)
+        && QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool TstShell::terminarKW04() const
+{
+    QFile stop(m_e->dir() + QStringLiteral("/fin"));
+    return stop.open(QIODevice::WriteOnly);
 }
 
 void TstShell::arranqueLeeAjustesBasesEIdioma()
@@ -425,9 +444,7 @@ void TstShell::cambioDeIdiomaRehaceLaBarraLateral()
 void TstShell::programaLanzadoBloqueaLasAcciones()
 {
     QVERIFY(elegir(" 12345674", "ZZ"));
-    const QString programa = m_e->dir() + QStringLiteral("/KW04");
-    QVERIFY(QFile::copy(QStringLiteral(QX_STAND_IN), programa));
-    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(instalarKW04());
     u().click(QStringLiteral("Barra2(1,4)"));
     QCOMPARE(msg().cuenta(), 0);
     const QString argumento = m_e->dir() + QStringLiteral("/KW04.arg");
@@ -450,10 +467,49 @@ void TstShell::programaLanzadoBloqueaLasAcciones()
     QCOMPARE(msg().ultimo().texto, Carga_Texto(5042));
     QVERIFY(lateral()->barra()->isEnabled());
 
-    QFile stop(m_e->dir() + QStringLiteral("/fin"));
-    QVERIFY(stop.open(QIODevice::WriteOnly));
-    stop.close();
+    QVERIFY(terminarKW04());
     QTRY_VERIFY_WITH_TIMEOUT(!ModUtil::Aplicacion_Activa(QStringLiteral("KW04")), 10000);
+}
+
+void TstShell::dobleClicQueCierraUnPrograma_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::newRow("salir") << "Barra(1)";
+    QTest::newRow("entidades") << "Barra(3)";
+}
+
+// A double click on a programme program's exit: its first click ends the program, whose window
+// lay over QX04's, and the second reaches QX04's toolbar button in the same place. That press does
+// nothing; once the double-click interval has passed, the button acts again.
+void TstShell::dobleClicQueCierraUnPrograma()
+{
+    QFETCH(QString, boton);
+    QVERIFY(elegir(" 12345674", "ZZ"));
+    QVERIFY(instalarKW04());
+    u().click(QStringLiteral("Barra2(1,4)"));
+    QTRY_VERIFY_WITH_TIMEOUT(ModUtil::Aplicacion_Activa(QStringLiteral("KW04")), 10000);
+
+    QSignalSpy fin(mdi(), &MDIQX04::finPrograma);
+    QSignalSpy terminado(mdi(), &MDIQX04::programaTerminado);
+    QToolButton *b = u().w<QToolButton>(boton);
+    QVERIFY(terminarKW04());
+    QVERIFY(terminado.wait(10000));
+    QVERIFY(!ModUtil::Aplicacion_Activa(QStringLiteral("KW04")));
+    u().click(boton);
+    QCOMPARE(fin.count(), 0);
+    QVERIFY(!lista());
+    QVERIFY(b->isEnabled());
+    QCOMPARE(msg().cuenta(), 0);
+
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    u().click(boton);
+    if (boton == u"Barra(1)") {
+        QCOMPARE(fin.count(), 1);
+    } else {
+        QVERIFY(lista());
+        QVERIFY(!b->isEnabled());
+    }
+    QCOMPARE(msg().cuenta(), 0);
 }
 
 void TstShell::programaAusenteLoDice()
