@@ -43,6 +43,7 @@ FrmPNE3::FrmPNE3(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE3"), QStrin
         m_total[i] = Controles::Calculada(this, QString::fromLatin1(totales[i]), QRect(650, 210 + 34 * i, 130, 26),
                                           true, i == 2);
     }
+    setCajasTotales({m_total[0], m_total[1], m_total[2]});
     Anadir_Lista(m_grid, 4, QPoint(8, 378), false, [this] { pm_Carga_Grid(); },
                  [this](bool nuevo) { Abrir_Dialogo(nuevo); }, [this] { Borrar_Coste(); });
     Anadir_Botones({SalirSinGrabar, Siguiente, Anterior, GrabarYSalir});

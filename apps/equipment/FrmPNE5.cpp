@@ -40,6 +40,8 @@ FrmPNE5::FrmPNE5(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE5"), QStrin
     m_dato[6] = Controles::Calculada(this, QStringLiteral("Dato(6)"), QRect(570, 144, 150, 26));
     Controles::Etiqueta(this, QStringLiteral("Euro(4)"), QStringLiteral("€"), QRect(724, 146, 16, 22));
     m_dato[6]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The maximum subsidy comes from the stored cost items' total.
+    setCajasTotales({m_dato[6]});
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(11)"), Carga_Texto(112), QRect(8, 250, 772, 22));
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(39), QRect(8, 280, 772, 22), true);
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(40), QRect(8, 304, 772, 36));

@@ -22,6 +22,7 @@ FrmPNG1::FrmPNG1(MDISoXK &mdi)
                             QRect(300, 320 + 36 * i, 344, 22));
         m_total[i] = Controles::Calculada(this, QString::fromLatin1(totales[i]), QRect(650, 318 + 36 * i, 130, 26), true);
     }
+    setCajasTotales({m_total[0], m_total[1], m_total[2]});
     Anadir_Botones({SalirSinGrabar, Siguiente, Anterior, GrabarYSalir});
     // The first page of its path has nothing before it.
     findChild<QToolButton *>(QStringLiteral("Boton(2)"))->setVisible(false);

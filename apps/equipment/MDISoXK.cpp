@@ -8,7 +8,6 @@
 #include "apps/equipment/FrmPNG1.h"
 #include "apps/equipment/FrmPNG2.h"
 #include "apps/equipment/FrmProy.h"
-#include "apps/equipment/PaginaXK.h"
 
 #include <QHash>
 #include <QMdiArea>
@@ -39,8 +38,7 @@ void MDISoXK::Barra_ButtonClick(const QString &clave)
 {
     if (clave == u"PROYECTOS") {
         // The toolbar stays disabled while the list or a page is open. A list already open (the
-        // toolbar is enabled beside it after Cancelar) is read again, not opened twice; a page left
-        // open keeps what was typed in it.
+        // toolbar is enabled beside it after Cancelar) is read again, not opened twice.
         Estado_Barra(false);
         for (QMdiSubWindow *sub : area()->subWindowList())
             if (sub->widget() && sub->widget()->objectName() == u"FrmProy")
@@ -66,6 +64,11 @@ QWidget *MDISoXK::Mostrar(Pantalla pantalla)
     QWidget *w = nullptr;
     switch (pantalla) {
     case Pantalla::Proyectos:
+        // Back from a path, the toolbar is as it stood beside the list that opened the path.
+        if (m_barraDeLaLista) {
+            Estado_Barra(*m_barraDeLaLista);
+            m_barraDeLaLista.reset();
+        }
         w = new FrmProy(*this);
         break;
     case Pantalla::PNE1:
@@ -96,17 +99,19 @@ QWidget *MDISoXK::Mostrar(Pantalla pantalla)
 
 void MDISoXK::Abrir_Proyecto(ModoProyecto modo, qint32 id)
 {
-    // A page left open behind the list (the projects button pressed on it) shows the project the
-    // dialog is about to replace in the shared record: it goes unstored, so nothing typed on it
-    // can be stored into another project.
-    for (QMdiSubWindow *sub : area()->subWindowList())
-        if (auto *pagina = qobject_cast<PaginaXK *>(sub->widget()))
-            pagina->Cerrar();
     m_var.gsModoProyecto = modo;
     m_var.glIdProyecto = id;
     FrmNuPro dialogo(m_var, this);
     dialogo.exec();
-    switch (dialogo.salida()) {
+    const FrmNuPro::Salida salida = dialogo.salida();
+    if (salida != FrmNuPro::Salida::Lista) {
+        // A path is open only with the toolbar disabled, whichever way its list was reached
+        // (after Cancelar the toolbar is enabled beside it): neither the list nor another project
+        // can be opened over its pages.
+        m_barraDeLaLista = accion(QStringLiteral("PROYECTOS"))->isEnabled();
+        Estado_Barra(false);
+    }
+    switch (salida) {
     case FrmNuPro::Salida::Equipamiento:
         Mostrar(Pantalla::PNE1);
         break;

@@ -2,6 +2,8 @@
 #include "apps/equipment/ModVarCon.h"
 #include "apps/shared/VentanaPrograma.h"
 
+#include <optional>
+
 // Main window of the vocational-equipment program: its toolbar opens the project list, and every
 // screen of the program opens inside it.
 class MDISoXK : public VentanaPrograma {
@@ -19,7 +21,8 @@ public:
     // Opens a screen, which reads what it shows anew; answers it.
     QWidget *Mostrar(Pantalla pantalla);
     // The project dialog for a new project (id 0), a change or a deletion; then the list, or the
-    // first page of the project's path. A page left open behind the list goes first, unstored.
+    // first page of the project's path, which is open with the toolbar disabled until the path
+    // goes back to the list.
     void Abrir_Proyecto(xk04::ModoProyecto modo, qint32 id);
 
 protected:
@@ -27,4 +30,6 @@ protected:
 
 private:
     xk04::ModVarCon m_var;
+    // While a path is open: whether the toolbar was enabled beside the list that opened it.
+    std::optional<bool> m_barraDeLaLista;
 };

@@ -52,9 +52,11 @@ bool ModVarCon::Graba_Proyecto(QWidget *propietario, const std::function<bool(co
     return En_Una_Accion([&] { return Escribe_Proyecto(admite); }, propietario);
 }
 
-bool ModVarCon::Relee_Totales()
+bool ModVarCon::Relee_Totales(bool *leido)
 {
-    return gsModoProyecto != ModoProyecto::Nuevo && ClsXK().fgb_Recupera_Totales(baseXK(), gtProyecto);
+    if (leido)
+        *leido = true;
+    return gsModoProyecto != ModoProyecto::Nuevo && ClsXK().fgb_Recupera_Totales(baseXK(), gtProyecto, leido);
 }
 
 ModVarCon::Lectura ModVarCon::Lee_Proyecto(qint32 id, QWidget *propietario)

@@ -45,8 +45,9 @@ struct ModVarCon {
     bool Graba_Proyecto(QWidget *propietario, const std::function<bool(const T_clsXK &)> &admite = {});
     // The totals of the stored project, as its rows gave them at its last store, into the working
     // record; false, with the record as it was, for a project not stored (or deleted by another
-    // copy) or that cannot be read.
-    bool Relee_Totales();
+    // copy) or that cannot be read (told). `leido`, when given, says whether it was read: a
+    // project never stored has nothing to read and counts as read.
+    bool Relee_Totales(bool *leido = nullptr);
     // Reads the stored project `id` into the working record, as the project dialog opens it. A
     // read that fails was told by the data library, and one another copy deleted is told by the
     // common notice over `propietario`: both answer false and leave the working record as it was.

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <QToolButton>
@@ -64,7 +65,11 @@ void PaginaXK::Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool column
         RelojArena reloj;
         cargar();
     });
-    connect(grid, &GridEX::lecturaCambiada, this, [this] { Estado_Listas(); });
+    connect(grid, &GridEX::lecturaCambiada, this, [this] {
+        Estado_Listas();
+        if (!m_cajasTotales.isEmpty())
+            Muestra_Totales_Guardados();
+    });
     static const struct { int texto; const char *icono; } botones[3] = {
         {9009, "NUEVO"}, {9005, "MODIFICAR"}, {9010, "BORRAR"}};
     const QSize tamano = columna ? QSize(92, 48) : QSize(92, 56);
@@ -181,8 +186,27 @@ QWidget *PaginaXK::Ir_A(MDISoXK::Pantalla pantalla)
 
 void PaginaXK::Muestra_Totales_Guardados()
 {
-    if (m_var.Relee_Totales())
+    // Sums beside a list that could not be read would tell what is not so.
+    if (!Listas_Leidas()) {
+        Borra_Totales();
+        return;
+    }
+    bool leidos = true;
+    if (m_var.Relee_Totales(&leidos))
         Muestra_Totales();
+    else if (!leidos)
+        Borra_Totales();
+}
+
+bool PaginaXK::Listas_Leidas() const
+{
+    return std::all_of(m_listas.cbegin(), m_listas.cend(), [](const Lista &l) { return l.grid->leida(); });
+}
+
+void PaginaXK::Borra_Totales()
+{
+    for (QLineEdit *caja : std::as_const(m_cajasTotales))
+        caja->clear();
 }
 
 bool PaginaXK::Grabar_Y_Salir(bool validado)

@@ -10,6 +10,7 @@
 class BarraQK2;
 class GridEX;
 class QLabel;
+class QLineEdit;
 class QToolButton;
 
 namespace xk04 {
@@ -58,8 +59,12 @@ protected:
     // The project's totals as the working record holds them, on a page that shows any.
     virtual void Muestra_Totales() {}
     // The stored totals of the project read again and shown: when the page opens, after one of its
-    // dialogs or deletions, and after a store that stored nothing.
+    // dialogs or deletions, after a store that stored nothing, and once a list of the page that
+    // could not be read is read. Totals that could not be read, or beside a list of the page that
+    // could not be read, are not shown: their boxes stay empty.
     void Muestra_Totales_Guardados();
+    // The boxes of the totals the page shows, emptied while they are not known.
+    void setCajasTotales(QList<QLineEdit *> cajas) { m_cajasTotales = std::move(cajas); }
     // The neighbouring pages; Proyectos where there is none.
     virtual MDISoXK::Pantalla anterior() const { return MDISoXK::Pantalla::Proyectos; }
     virtual MDISoXK::Pantalla siguiente() const { return MDISoXK::Pantalla::Proyectos; }
@@ -93,7 +98,12 @@ private:
     // The failure's notice and the offer to put it right now, with the page and field concerned.
     void Ofrecer_Correccion(const Validacion::Fallo &fallo);
 
+    // Whether every list of the page was read.
+    bool Listas_Leidas() const;
+    void Borra_Totales();
+
     QList<Lista> m_listas;
+    QList<QLineEdit *> m_cajasTotales;
     QWidget *m_primerCampo = nullptr;
     bool m_mostrandose = false;
 };

@@ -73,20 +73,22 @@ bool ClsXK::fgb_Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, T_clsXK 
     return true;
 }
 
-bool ClsXK::fgb_Recupera_Totales(const QString &psBase, T_clsXK &Proyecto)
+bool ClsXK::fgb_Recupera_Totales(const QString &psBase, T_clsXK &Proyecto, bool *leido)
 {
     SesionDatos s(m_programa->producto);
-    T_clsXK leido = Proyecto;
+    T_clsXK guardado = Proyecto;
     bool hallado = false;
     db::Error e;
-    if (!s.abre(psBase)
-        || !s.resultado(registro::lee(s.conexion(), m_programa->tabla, T_clsXK::Lista(),
-                                      m_programa->proyecto(Proyecto.QXPRNIF, Proyecto.QXPRDISCRIMI, Proyecto.QXPRIDPRO),
-                                      leido, hallado, e, TotalesXK::Columnas()),
-                        e)
-        || !hallado)
+    const bool ok = s.abre(psBase)
+        && s.resultado(registro::lee(s.conexion(), m_programa->tabla, T_clsXK::Lista(),
+                                     m_programa->proyecto(Proyecto.QXPRNIF, Proyecto.QXPRDISCRIMI, Proyecto.QXPRIDPRO),
+                                     guardado, hallado, e, TotalesXK::Columnas()),
+                       e);
+    if (leido)
+        *leido = ok;
+    if (!ok || !hallado)
         return false;
-    Pon_Totales(leido, Proyecto);
+    Pon_Totales(guardado, Proyecto);
     return true;
 }
 

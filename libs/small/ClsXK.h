@@ -29,8 +29,9 @@ public:
     using Admite = std::function<bool(const T_clsXK &)>;
     bool fgb_Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, T_clsXK &Proyecto, const Admite &admite = {});
     // The computed columns of the stored project that `Proyecto`'s key names, into `Proyecto`;
-    // false, with `Proyecto` as it was, when it is not stored or cannot be read (told).
-    bool fgb_Recupera_Totales(const QString &psBase, T_clsXK &Proyecto);
+    // false, with `Proyecto` as it was, when it is not stored or cannot be read (told). `leido`,
+    // when given, says whether it was read.
+    bool fgb_Recupera_Totales(const QString &psBase, T_clsXK &Proyecto, bool *leido = nullptr);
     // The computed columns of `de` put into `en`.
     static void Pon_Totales(const T_clsXK &de, T_clsXK &en);
 

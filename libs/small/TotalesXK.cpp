@@ -2,6 +2,8 @@
 #include "libs/common/Numeros.h"
 #include "libs/small/TablasXK.h"
 
+#include <cmath>
+
 namespace TotalesXK {
 
 const QStringList &Columnas(int origen)
@@ -13,6 +15,22 @@ const QStringList &Columnas(int origen)
 }
 
 namespace {
+
+// The share of `parte` in `todo` in per cent as its box shows it: cut, not rounded, to two
+// decimals (2 of 3 is 66.66). Worked out in whole hundredths, so no binary fraction takes a
+// hundredth off the value.
+double porcentaje(qint64 parte, qint64 todo)
+{
+    return todo != 0 ? double(parte * 10000 / todo) / 100.0 : 0.0;
+}
+
+// The hundredths a share shows, cut: 66.66 and an unrounded 66.666... (stored by an earlier
+// version) both show 6666. The margin covers the binary fraction below the hundredth (66.66 is
+// 66.659999...), far smaller than any gap between two shares of whole courses.
+qint64 centesimas(double v)
+{
+    return qint64(std::floor(v * 100.0 + 1e-6));
+}
 
 Filas::Condicion proyecto(const T_clsXK &p)
 {
@@ -56,7 +74,7 @@ bool calculaCursos(SesionDatos &s, T_clsXK &p)
     }
     p.QXPRTOCU = qint32(todos);
     p.QXPRTCA2 = qint32(anexo2);
-    p.QXPRPORC = todos != 0 ? double(anexo2) / double(todos) * 100.0 : 0.0;
+    p.QXPRPORC = porcentaje(anexo2, todos);
     return true;
 }
 
@@ -116,7 +134,7 @@ bool Iguales(const T_clsXK &a, const T_clsXK &b, int origen)
         || (Centimos(a.QXPRTOAD) == Centimos(b.QXPRTOAD) && Centimos(a.QXPRTOIN) == Centimos(b.QXPRTOIN)
             && Centimos(a.QXPRTOAI) == Centimos(b.QXPRTOAI));
     const bool cursos = !(origen & Cursos)
-        || (a.QXPRTOCU == b.QXPRTOCU && a.QXPRTCA2 == b.QXPRTCA2 && Centimos(a.QXPRPORC) == Centimos(b.QXPRPORC));
+        || (a.QXPRTOCU == b.QXPRTOCU && a.QXPRTCA2 == b.QXPRTCA2 && centesimas(a.QXPRPORC) == centesimas(b.QXPRPORC));
     return costes && cursos;
 }
 

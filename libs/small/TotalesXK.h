@@ -7,7 +7,8 @@
 //   of installation ("I") and of all of them, each item to the cent;
 // - QXPRTOCU, QXPRTCA2: the courses of its management-costs families (DBQXXKF2), all of them and
 //   those of the annex-2 families; QXPRPORC: the annex-2 courses in per cent of all of them,
-//   unrounded, 0 without courses.
+//   cut to two decimals as its box shows it (2 of 3 is 66.66, never rounded up), 0 without
+//   courses.
 // Every store of the project and every change of those rows sets them from the rows as stored, in
 // its own transaction; no value a screen holds is ever written into them.
 namespace TotalesXK {
@@ -32,7 +33,8 @@ bool Actualiza(SesionDatos &s, const QString &nif, const QString &discrimi, qint
 // The columns of `origen` of `de` put into `en`.
 void Copia(const T_clsXK &de, T_clsXK &en, int origen = Todas);
 
-// Whether the columns of `origen` hold the same values in both (amounts to the cent).
+// Whether the columns of `origen` hold the same values in both (amounts to the cent, the share
+// as it shows, cut to the hundredth).
 bool Iguales(const T_clsXK &a, const T_clsXK &b, int origen = Todas);
 
 } // namespace TotalesXK

@@ -160,12 +160,25 @@ void TstGestion::totalesDeCursos()
         QVERIFY(sinDialogo());
     }
     QCOMPARE(p.texto(QStringLiteral("QXPRPORC")), QStringLiteral("66,66"));
-    // On to page 2 the project holds the share as its rows give it and as stored, unrounded; only
-    // the box cuts it.
+    // On to page 2 the project holds the share as the box shows it, and so it is stored and
+    // printed.
     p.u.click(QStringLiteral("Boton(1)"));
-    QCOMPARE(p.v->var().gtProyecto.QXPRPORC, 2.0 / 3.0 * 100.0);
-    QCOMPARE(p.valor("SELECT QXPRTOCU || '/' || QXPRTCA2 FROM DBQXXKPR"), QStringLiteral("3/2"));
-    QCOMPARE(p.valor("SELECT QXPRPORC FROM DBQXXKPR").toDouble(), 2.0 / 3.0 * 100.0);
+    QCOMPARE(p.v->var().gtProyecto.QXPRPORC, 66.66);
+    QCOMPARE(p.valor("SELECT QXPRTOCU || '/' || QXPRTCA2 || '/' || QXPRPORC FROM DBQXXKPR"), QStringLiteral("3/2/66.66"));
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(p.valor("SELECT QXPRPORC FROM DBQXXKPR"), QStringLiteral("66.66"));
+    p.u.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(p.e.impresiones().jobs.size(), 1);
+    const QString pdf = qxtest::pdfText(p.e.impresiones().jobs.first().outputFile);
+    QVERIFY2(pdf.contains(QStringLiteral("66,66")) && !pdf.contains(QStringLiteral("66,67")), qPrintable(pdf));
+    // Opened and stored again: nothing changes, the box shows the same.
+    const QStringList antes = guardado(p);
+    abrir(p);
+    QCOMPARE(p.texto(QStringLiteral("QXPRPORC")), QStringLiteral("66,66"));
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
 }
 
 // Each year gives a deficit or a surplus; an empty box left shows 0. Figures come back through

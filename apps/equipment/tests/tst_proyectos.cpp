@@ -64,7 +64,8 @@ private slots:
     void descripcionDeVariasLineas();
     void cancelarDaBarra_data();
     void cancelarDaBarra();
-    void paginaDejadaTrasLaLista();
+    void barraEnLasPaginas_data();
+    void barraEnLasPaginas();
     void modificar();
     void borrar();
     void imprimir();
@@ -250,47 +251,67 @@ void TstProyectos::cancelarDaBarra()
     QVERIFY(!p.v->accion(QStringLiteral("PROYECTOS"))->isEnabled());
 }
 
-// With the toolbar enabled beside the list, the projects button pressed on a page shows the list
-// over it, and the list's main-window button goes back to the page as it was left. Opening a
-// project from that list closes the page unstored: what was typed on it reaches neither its
-// project nor the one opened.
-void TstProyectos::paginaDejadaTrasLaLista()
+// However the list that opens a project was reached (from the toolbar, or back from a project
+// dialog left with Cancelar, which enables the toolbar beside it), the project's pages are open
+// with the toolbar disabled on each of them, so neither the list nor another project opens over
+// them; back at the list the toolbar is as it stood beside it. Opened and stored again, the
+// project is stored as it was.
+void TstProyectos::barraEnLasPaginas_data()
 {
-    ProgramaXK p(kProyectos);
-    abrirLista(p);
-    alAbrirse(QStringLiteral("FrmNuPro"), [](QWidget *d) { en(d).click(QStringLiteral("Boton(1)")); });
-    p.u.click(QStringLiteral("Boton(0)"));
-    QVERIFY(sinDialogo());
-    abrirProyecto(p, 2);
-    p.u.escribir(QStringLiteral("QXPRDEAD"), QStringLiteral("Robótica de Íñigo"));
-    p.u.click(p.v->accion(QStringLiteral("PROYECTOS")));
-    QWidget *lista = p.pantalla(QStringLiteral("FrmProy"));
-    QVERIFY(lista);
-    en(lista).click(QStringLiteral("Boton(3)"));
-    QTRY_VERIFY(!p.pantalla(QStringLiteral("FrmProy")));
-    QCOMPARE(p.texto(QStringLiteral("QXPRDEAD")), QStringLiteral("Robótica de Íñigo"));
+    QTest::addColumn<bool>("cancelado"); // the list reached back from a dialog left with Cancelar
+    QTest::addColumn<int>("fila");       // the project's row in the list
+    QTest::addColumn<QString>("pagina"); // its path's pages, without their number
+    QTest::addColumn<int>("paginas");
+    QTest::newRow("after Cancelar, equipment") << true << 3 << "FrmPNE" << 5;
+    QTest::newRow("after Cancelar, management costs") << true << 1 << "FrmPNG" << 2;
+    QTest::newRow("from the toolbar") << false << 2 << "FrmPNE" << 5;
+}
 
-    const QString antes = p.valor("SELECT group_concat(QXPRIDPRO || QXPRDESPRO || ifnull(QXPRDEAD, '') || QXPRVALIDADO)"
-                                  " FROM DBQXXKPR");
-    p.u.click(p.v->accion(QStringLiteral("PROYECTOS")));
-    lista = p.pantalla(QStringLiteral("FrmProy"));
-    QVERIFY(lista);
-    en(lista).celda(QStringLiteral("GridPro"), 3, 2);
-    alAbrirse(QStringLiteral("FrmNuPro"), [](QWidget *d) { en(d).click(QStringLiteral("Boton(0)")); });
-    en(lista).click(QStringLiteral("Boton(1)"));
-    QVERIFY(sinDialogo());
-    QCOMPARE(p.v->findChildren<QWidget *>(QStringLiteral("FrmPNE1")).size(), 1);
-    QCOMPARE(p.texto(QStringLiteral("QXPRDEAD")), QString());
-    p.u.click(QStringLiteral("Boton(3)"));
-    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
-    p.u.click(QStringLiteral("Boton(3)"));
-    QTRY_VERIFY(!p.pantalla(QStringLiteral("FrmProy")));
-    QVERIFY(!p.pantalla(QStringLiteral("FrmPNE1")));
-    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR WHERE QXPRDEAD <> ''"), 0);
-    QCOMPARE(p.valor("SELECT group_concat(QXPRIDPRO || QXPRDESPRO || ifnull(QXPRDEAD, '') || QXPRVALIDADO)"
-                     " FROM DBQXXKPR"),
-             QString(antes).replace(QStringLiteral("Taller de soldadura1"), QStringLiteral("Taller de soldadura0")));
-    QCOMPARE(p.e.msg().cuenta(), 0);
+void TstProyectos::barraEnLasPaginas()
+{
+    QFETCH(bool, cancelado);
+    QFETCH(int, fila);
+    QFETCH(QString, pagina);
+    QFETCH(int, paginas);
+    ProgramaXK p(kProyectos);
+    const auto barra = [&p] {
+        QStringList activas;
+        for (QAction *a : p.v->barra()->actions())
+            if (a->isEnabled())
+                activas << (a->objectName().isEmpty() ? QStringLiteral("|") : a->objectName());
+        return activas;
+    };
+    abrirLista(p);
+    if (cancelado) {
+        // A new project asked for with no description: told, then left.
+        alAbrirse(QStringLiteral("FrmNuPro"), [&](QWidget *d) {
+            en(d).click(QStringLiteral("Boton(0)"));
+            QCOMPARE(p.e.textos(), QStringList{Carga_Texto(5013)});
+            en(d).click(QStringLiteral("Boton(1)"));
+        });
+        p.u.click(QStringLiteral("Boton(0)"));
+        QVERIFY(sinDialogo());
+    }
+    const QStringList enLaLista = barra();
+    const QStringList todas{QStringLiteral("SALIR"), QStringLiteral("|"), QStringLiteral("PROYECTOS")};
+    QCOMPARE(enLaLista, cancelado ? todas : QStringList());
+    QStringList primera;
+    for (int vez = 1; vez <= 2; ++vez) {
+        abrirProyecto(p, fila);
+        for (int i = 1; i <= paginas; ++i) {
+            QVERIFY2(p.pantalla(pagina + QString::number(i)), qPrintable(pagina + QString::number(i)));
+            QCOMPARE(barra(), QStringList());
+            p.u.click(QString::fromLatin1(i < paginas ? "Boton(1)" : "Boton(3)"));
+        }
+        QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+        for (int i = 1; i <= paginas; ++i)
+            QVERIFY(!p.pantalla(pagina + QString::number(i)));
+        QCOMPARE(barra(), enLaLista);
+        if (vez == 1)
+            primera = guardado(p);
+    }
+    QCOMPARE(qxtest::Cambios(primera, guardado(p)), QStringList());
+    QCOMPARE(p.e.msg().cuenta(), cancelado ? 1 : 0);
 }
 
 // A double click opens the row's project: its description and state shown, its activity locked;

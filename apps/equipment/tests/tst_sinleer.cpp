@@ -1,7 +1,7 @@
 // Every XK04 screen holding a list, reached as a person reaches it while another program holds the
 // equipment database locked and the question answered Cancelar: the list says it could not be
-// read, nothing that writes from it is offered and nothing is stored; once the file is free a
-// click on the list reads it and its buttons come back.
+// read, nothing that writes from it is offered, no total of the page is shown and nothing is
+// stored; once the file is free a click on the list reads it and its buttons and totals come back.
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
@@ -21,6 +21,7 @@ private slots:
     void listaSinLeer();
     void familiasSinLeer_data();
     void familiasSinLeer();
+    void maximoSinLeer();
 };
 
 void TstSinLeer::listaSinLeer_data()
@@ -30,17 +31,20 @@ void TstSinLeer::listaSinLeer_data()
     QTest::addColumn<QString>("pantalla");
     QTest::addColumn<QStringList>("listas");
     QTest::addColumn<QStringList>("botones"); // the writing buttons, list by list
+    QTest::addColumn<QStringList>("totales"); // the page's total boxes with what they show once read
     QTest::newRow("projects") << 0 << 0 << "FrmProy" << QStringList{"GridPro"}
-                              << QStringList{"Boton(0)", "Boton(1)", "Boton(2)", "Boton(4)"};
+                              << QStringList{"Boton(0)", "Boton(1)", "Boton(2)", "Boton(4)"} << QStringList();
     QTest::newRow("families") << 1 << 2 << "FrmPNE2" << QStringList{"GridFA"}
-                              << QStringList{"Boton(4)", "Boton(5)", "Boton(6)"};
+                              << QStringList{"Boton(4)", "Boton(5)", "Boton(6)"} << QStringList();
     QTest::newRow("cost items") << 1 << 3 << "FrmPNE3" << QStringList{"GridAI"}
-                                << QStringList{"Boton(4)", "Boton(5)", "Boton(6)"};
+                                << QStringList{"Boton(4)", "Boton(5)", "Boton(6)"}
+                                << QStringList{"QXPRTOAD=900", "QXPRTOIN=0", "QXPRTOAI=900"};
     QTest::newRow("subsidies and companies")
         << 1 << 4 << "FrmPNE4" << QStringList{"GridSC", "GridEP"}
-        << QStringList{"Boton(4)", "Boton(5)", "Boton(6)", "Boton(7)", "Boton(8)", "Boton(9)"};
+        << QStringList{"Boton(4)", "Boton(5)", "Boton(6)", "Boton(7)", "Boton(8)", "Boton(9)"} << QStringList();
     QTest::newRow("families and courses") << 2 << 1 << "FrmPNG1" << QStringList{"GridFA"}
-                                          << QStringList{"Boton(4)", "Boton(5)", "Boton(6)"};
+                                          << QStringList{"Boton(4)", "Boton(5)", "Boton(6)"}
+                                          << QStringList{"QXPRTOCU=3", "QXPRTCA2=0", "QXPRPORC=0"};
 }
 
 void TstSinLeer::listaSinLeer()
@@ -50,6 +54,7 @@ void TstSinLeer::listaSinLeer()
     QFETCH(QString, pantalla);
     QFETCH(QStringList, listas);
     QFETCH(QStringList, botones);
+    QFETCH(QStringList, totales);
     ProgramaXK p(proyectosConFilas());
     const QStringList antes = guardado(p);
     auto bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASXK")));
@@ -97,6 +102,19 @@ void TstSinLeer::listaSinLeer()
     }
     for (const QString &b : std::as_const(botones))
         QVERIFY2(!p.u.w<QToolButton>(b)->isEnabled(), qPrintable(b));
+    // Each total box as "name=text"; empty while unread.
+    QStringList cajas, vacias;
+    for (const QString &t : std::as_const(totales))
+        cajas << t.section(u'=', 0, 0);
+    const auto vistas = [&] {
+        QStringList v;
+        for (const QString &c : std::as_const(cajas))
+            v << c + u'=' + p.texto(c);
+        return v;
+    };
+    for (const QString &c : std::as_const(cajas))
+        vacias << c + u'=';
+    QCOMPARE(vistas(), vacias);
 
     // Clicked while the file is still held: asked again, still unread.
     p.e.msg().limpiar();
@@ -105,6 +123,7 @@ void TstSinLeer::listaSinLeer()
     QCOMPARE(p.e.msg().cuenta(), 1);
     QVERIFY(!p.grid(listas.first())->leida());
     QVERIFY(!p.u.w<QToolButton>(botones.first())->isEnabled());
+    QCOMPARE(vistas(), vacias);
 
     bloqueo.reset();
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
@@ -117,6 +136,7 @@ void TstSinLeer::listaSinLeer()
     QCOMPARE(p.e.msg().cuenta(), 0);
     for (const QString &b : std::as_const(botones))
         QVERIFY2(p.u.w<QToolButton>(b)->isEnabled(), qPrintable(b));
+    QCOMPARE(vistas(), totales);
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
 }
 
@@ -175,6 +195,36 @@ void TstSinLeer::familiasSinLeer()
     QVERIFY(sinDialogo());
     QVERIFY(familias.size() > 1);
     QCOMPARE(p.e.msg().cuenta(), 0);
+    QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
+}
+
+// Page 5 reached while the file is held and the question answered Cancelar: the maximum subsidy,
+// which the stored cost items give, is not shown; shown again once the file is free, as before.
+void TstSinLeer::maximoSinLeer()
+{
+    ProgramaXK p(proyectosConFilas());
+    abrirEnPagina(p, 1, 5);
+    const QString maximo = p.texto(QStringLiteral("Dato(6)"));
+    QVERIFY(!maximo.isEmpty());
+    p.u.click(QStringLiteral("Boton(2)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE4")));
+    const QStringList antes = guardado(p);
+
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASXK")));
+    QVERIFY(bloqueo->ok);
+    p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::Cancelar);
+    p.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE5")));
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QString());
+
+    bloqueo.reset();
+    p.u.click(QStringLiteral("Boton(2)"));
+    p.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE5")));
+    QCOMPARE(p.texto(QStringLiteral("Dato(6)")), maximo);
+    QCOMPARE(p.e.msg().cuenta(), 1);
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
 }
 

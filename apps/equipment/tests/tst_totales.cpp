@@ -49,8 +49,8 @@ QString otraCopia(const QString &cambio)
               " QXPRTOCU = (SELECT coalesce(sum(QXPRNCUR), 0) FROM DBQXXKF2 F WHERE F.QXPRIDPRO = DBQXXKPR.QXPRIDPRO),"
               " QXPRTCA2 = (SELECT coalesce(sum(QXPRNCUR), 0) FROM DBQXXKF2 F WHERE F.QXPRIDPRO = DBQXXKPR.QXPRIDPRO"
               "   AND F.QXPRANX2 <> 0),"
-              " QXPRPORC = (SELECT CASE WHEN sum(QXPRNCUR) > 0 THEN 100.0 * sum(CASE WHEN QXPRANX2 <> 0 THEN QXPRNCUR"
-              "   ELSE 0 END) / sum(QXPRNCUR) ELSE 0 END FROM DBQXXKF2 F WHERE F.QXPRIDPRO = DBQXXKPR.QXPRIDPRO),"
+              " QXPRPORC = (SELECT CASE WHEN sum(QXPRNCUR) > 0 THEN 10000 * sum(CASE WHEN QXPRANX2 <> 0 THEN QXPRNCUR"
+              "   ELSE 0 END) / sum(QXPRNCUR) / 100.0 ELSE 0 END FROM DBQXXKF2 F WHERE F.QXPRIDPRO = DBQXXKPR.QXPRIDPRO),"
               " QXPRVALIDADO = 0;");
 }
 QString anadeCoste(int n, const char *tipo, double importe)
@@ -267,7 +267,7 @@ const std::vector<Caso> &casos()
          validarOtraVez},
         {"page 1/2, a family added", 2, 1,
          anadeFamilia("02", 5, true), grabarYSalir,
-         "0.00/0.00/0.00/9/8/88.8889"},
+         "0.00/0.00/0.00/9/8/88.8800"},
         {"a new family accepted while another was changed", 2, 1,
          cambiaFamilia("12", 6),
          [](ProgramaXK &p, const std::function<void()> &otra) {
@@ -276,7 +276,7 @@ const std::vector<Caso> &casos()
                  en(d).escribir(QStringLiteral("QXPRNCUR"), QStringLiteral("2"));
              });
          },
-         "0.00/0.00/0.00/11/5/45.4545", false,
+         "0.00/0.00/0.00/11/5/45.4500", false,
          aceptarOtraVez(QStringLiteral("GridFA"), QStringLiteral("13"), 10, QStringLiteral("FrmF2"))},
         {"a family deleted while another was added", 2, 1,
          anadeFamilia("02", 5, true),
@@ -325,8 +325,8 @@ QString deLasFilas(const ProgramaXK &p, int proyecto)
         " coalesce(sum(CASE WHEN QXPRADIN = 'I' THEN QXPRIMPO END), 0), coalesce(sum(QXPRIMPO), 0),"
         " (SELECT coalesce(sum(QXPRNCUR), 0) FROM DBQXXKF2 WHERE QXPRIDPRO = ?),"
         " (SELECT coalesce(sum(QXPRNCUR), 0) FROM DBQXXKF2 WHERE QXPRIDPRO = ? AND QXPRANX2 <> 0),"
-        " (SELECT CASE WHEN sum(QXPRNCUR) > 0 THEN 100.0 * sum(CASE WHEN QXPRANX2 <> 0 THEN QXPRNCUR ELSE 0 END)"
-        " / sum(QXPRNCUR) ELSE 0 END FROM DBQXXKF2 WHERE QXPRIDPRO = ?)) FROM DBQXXKAI WHERE QXPRIDPRO = ?",
+        " (SELECT CASE WHEN sum(QXPRNCUR) > 0 THEN 10000 * sum(CASE WHEN QXPRANX2 <> 0 THEN QXPRNCUR ELSE 0 END)"
+        " / sum(QXPRNCUR) / 100.0 ELSE 0 END FROM DBQXXKF2 WHERE QXPRIDPRO = ?)) FROM DBQXXKAI WHERE QXPRIDPRO = ?",
         {proyecto, proyecto, proyecto, proyecto});
 }
 

@@ -341,6 +341,18 @@ void TstClsXK::totalesQueCambianQuitanValidado()
     anadeFamilia2(b, 1, QStringLiteral("12"), 8, false);
     QVERIFY(ClsXK().fgb_Graba_Proyecto_Totales(b, Modo_Grabar::Modificar, p));
     QVERIFY(!validado(b, 1));
+
+    // 16 of 24 courses: a share stored unrounded by an earlier version shows the same, 66,66, and
+    // is no change; one that shows another hundredth is.
+    anadeFamilia2(b, 1, QStringLiteral("09"), 16, true);
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("UPDATE DBQXXKPR SET QXPRTOCU = 24, QXPRTCA2 = 16,"
+                                             " QXPRPORC = 16.0 / 24 * 100, QXPRVALIDADO = 1")));
+    QVERIFY(ClsXK().fgb_Graba_Proyecto_Totales(b, Modo_Grabar::Modificar, p));
+    QVERIFY(validado(b, 1));
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("UPDATE DBQXXKPR SET QXPRPORC = 66.67")));
+    QVERIFY(ClsXK().fgb_Graba_Proyecto_Totales(b, Modo_Grabar::Modificar, p));
+    QVERIFY(!validado(b, 1));
+    QCOMPARE(ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 1).QXPRPORC, 66.66);
 }
 
 void TstClsXK::calculadosDeLasFilas_data()
@@ -356,9 +368,15 @@ void TstClsXK::calculadosDeLasFilas_data()
         << ai.arg(1).arg(1).arg("A").arg(1000) + ai.arg(1).arg(2).arg("a").arg(250.505)
                + ai.arg(1).arg(3).arg("I").arg(300) + ai.arg(1).arg(4).arg("").arg(0.1)
         << QList<double>{1250.51, 300, 1550.61, 0, 0, 0};
-    QTest::newRow("two of three courses, unrounded")
+    // The share as its box shows it: cut to the hundredth, never rounded up, and never a hundredth
+    // short for a binary fraction (29 / 50 * 100 is 57.99999...).
+    QTest::newRow("two of three courses, cut")
         << f2.arg(1).arg("09").arg(2).arg(1) + f2.arg(1).arg("12").arg(1).arg(0)
-        << QList<double>{0, 0, 0, 3, 2, 2.0 / 3.0 * 100.0};
+        << QList<double>{0, 0, 0, 3, 2, 66.66};
+    QTest::newRow("one of three courses") << f2.arg(1).arg("09").arg(1).arg(1) + f2.arg(1).arg("12").arg(2).arg(0)
+                                          << QList<double>{0, 0, 0, 3, 1, 33.33};
+    QTest::newRow("twenty-nine of fifty") << f2.arg(1).arg("09").arg(29).arg(1) + f2.arg(1).arg("12").arg(21).arg(0)
+                                          << QList<double>{0, 0, 0, 50, 29, 58};
     QTest::newRow("all of annex 2") << f2.arg(1).arg("09").arg(4).arg(1) << QList<double>{0, 0, 0, 4, 4, 100};
     QTest::newRow("one of eight") << f2.arg(1).arg("09").arg(1).arg(1) + f2.arg(1).arg("12").arg(7).arg(0)
                                   << QList<double>{0, 0, 0, 8, 1, 12.5};
