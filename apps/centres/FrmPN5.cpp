@@ -175,7 +175,7 @@ void FrmPN5::pm_Cargar_Grid()
     m_grid->setOrigen(QStringLiteral("SELECT QXODNIF, QXODDISCRIMI, QXODSERV, QXODTIPO, QXODSUBTIPO, QXODANIO,"
                                      " QXODNUMEXP, QXODIDPRO, QXODIDDOC, QXODDOC, QXODDES FROM DBQXWQOD"
                                      " WHERE QXODNIF = ? AND QXODDISCRIMI = ? AND QXODIDPRO = ? ORDER BY QXODDES"),
-                      {g.nif(), g.discrimi(), g.gtProyecto.QXPRIDPRO});
+                      {g.nif(), g.discrimi(), g.Con_Sus_Filas().QXPRIDPRO});
     m_grid->Reenlazar();
     m_grid->setTablaEdicion(QStringLiteral("DBQXWQOD"), {QStringLiteral("QXODNIF"), QStringLiteral("QXODDISCRIMI"),
                                                          QStringLiteral("QXODIDPRO"), QStringLiteral("QXODIDDOC")});

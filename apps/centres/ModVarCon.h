@@ -18,6 +18,17 @@ struct ModVarCon {
     QString gsModoProyecto; // "NUEVO" while the application has never been stored, then "MODIFICAR"
 
     bool Nuevo() const { return gsModoProyecto == u"NUEVO"; }
+    // The application keyed as its stored rows are: under the number it is stored under, or under
+    // none (0, which no row has) while it was never stored. The number Nuevo gave it is only the one
+    // that was free then; another copy of the program may have stored the entity's application, and
+    // that application's other documents, under it since. Every read of its rows goes by this key.
+    T_clsWQ Con_Sus_Filas() const
+    {
+        T_clsWQ p = gtProyecto;
+        if (Nuevo())
+            p.QXPRIDPRO = 0;
+        return p;
+    }
     QString baseWQ() const { return sesion.ajustes.base(QStringLiteral("BASWQ")); }
     QString baseAX() const { return sesion.ajustes.base(QStringLiteral("BASAX")); }
     QString baseGeneral() const { return sesion.ajustes.baseGeneral(); }

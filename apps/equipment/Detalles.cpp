@@ -15,7 +15,7 @@ const QString kProyecto = QStringLiteral("QXPRNIF = ? AND QXPRDISCRIMI = ? AND Q
 
 QVariantList proyecto(const ModVarCon &var)
 {
-    return {var.nif(), var.discrimi(), var.gtProyecto.QXPRIDPRO};
+    return {var.nif(), var.discrimi(), var.Con_Sus_Filas().QXPRIDPRO};
 }
 
 } // namespace

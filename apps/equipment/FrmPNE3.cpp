@@ -71,7 +71,7 @@ void FrmPNE3::pm_Carga_Grid()
                                      " WHERE A.QXPRNIF = ? AND A.QXPRDISCRIMI = ? AND A.QXPRIDPRO = ?"
                                      " ORDER BY A.QXPRADIN, A.QXPRDESC")
                           .arg(m_var.idioma() == 1 ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS")),
-                      {m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO});
+                      {m_var.nif(), m_var.discrimi(), m_var.Con_Sus_Filas().QXPRIDPRO});
     m_grid->limpiarGrupos();
     m_grid->Reenlazar();
     Estado_Listas();

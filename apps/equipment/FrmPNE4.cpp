@@ -57,7 +57,7 @@ void FrmPNE4::pm_Carga_Grid(QChar cual)
                                      " QXPRIDPRO, QXPRIDEP, QXPRECIF, QXPRENOM, QXPRPNOM, QXPRTCON FROM DBQXXKEP"
                                      " WHERE QXPRNIF = ? AND QXPRDISCRIMI = ? AND QXPRIDPRO = ?"
                                      " ORDER BY QXPRECIF, QXPRENOM, QXPRTCON, QXPRPNOM"),
-                 {m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO});
+                 {m_var.nif(), m_var.discrimi(), m_var.Con_Sus_Filas().QXPRIDPRO});
     g->Reenlazar();
     Estado_Listas();
     if (g->columnas() < 13)

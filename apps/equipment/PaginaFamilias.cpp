@@ -30,7 +30,7 @@ void PaginaFamilias::pm_Carga_Grid()
     const bool gestion = m_tabla == Detalles::kFamiliasGestion;
     m_grid->setBaseDatos(m_var.baseXK());
     m_grid->setOrigen(Detalles::Consulta_Familias(m_tabla, m_var.idioma()),
-                      {m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO});
+                      {m_var.nif(), m_var.discrimi(), m_var.Con_Sus_Filas().QXPRIDPRO});
     m_grid->Reenlazar();
     Estado_Listas();
     if (m_grid->columnas() < 12)

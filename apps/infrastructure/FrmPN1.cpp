@@ -193,7 +193,7 @@ void FrmPN1::pm_Carga_Textos()
     // Once the project has items, its type and category stay as they are.
     // Items that could not be read keep them as they are too.
     const bool libres = ModFunci::Tiene_Hechos(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(),
-                                               p.QXPRSUBTIPO, p.QXPRIDPRO)
+                                               p.QXPRSUBTIPO, m_estado.Con_Sus_Filas().QXPRIDPRO)
         == false;
     m_tipo->setEnabled(libres);
     m_categoria->setEnabled(libres);

@@ -74,7 +74,7 @@ void FrmPN2::Activar()
 
 void FrmPN2::Carga_Grid()
 {
-    const T_clsJZ &p = m_estado.gtProyecto;
+    const T_clsJZ p = m_estado.Con_Sus_Filas();
     const bool castellano = m_estado.castellano();
     const QString descripcion = castellano ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS");
     m_grid->setBaseDatos(m_estado.baseJZ());
@@ -107,7 +107,7 @@ void FrmPN2::Carga_Grid()
     const Totales t = ClsJZ().Calcular_Totales_HS(m_estado.baseJZ(), p, &leidos);
     if (!leidos || !m_estado.Releer_Importe())
         return;
-    m_totalHS->setText(Controles::Importe_Agrupado(p.QXPRIMPHS));
+    m_totalHS->setText(Controles::Importe_Agrupado(m_estado.gtProyecto.QXPRIMPHS));
     m_total2004->setText(Controles::Importe_Agrupado(t.Total1));
     m_total2005->setText(Controles::Importe_Agrupado(t.Total2));
 }

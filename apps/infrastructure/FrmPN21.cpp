@@ -72,7 +72,7 @@ void FrmPN21::pm_Carga_Textos()
 void FrmPN21::pm_Carga_Hechos(const QString &categoria)
 {
     std::optional<Consultas::Proyecto> sin;
-    const T_clsJZ &p = m_estado.gtProyecto;
+    const T_clsJZ p = m_estado.Con_Sus_Filas();
     if (gsModoHS == u"NUEVO")
         sin = Consultas::Proyecto{p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRSUBTIPO, p.QXPRIDPRO};
     const std::optional<Consultas::Entradas> hechos =

@@ -163,13 +163,14 @@ void FrmPN3::pm_Carga_Datos()
 
 void FrmPN3::pm_Calcula_Totales()
 {
-    const T_clsJZ &p = m_estado.gtProyecto;
+    const T_clsJZ p = m_estado.Con_Sus_Filas();
     // A maximum that could not be read shows none.
     const std::optional<qint64> maximo =
         ModFunci::Importe_Maximo(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO);
     m_maximo->setText(maximo ? Controles::Importe_Agrupado(double(*maximo)) : QString());
     // The items' total as the stored items give it now, whoever changed them; none when unread.
-    m_totalHS->setText(m_estado.Releer_Importe() ? Controles::Importe_Agrupado(p.QXPRIMPHS) : QString());
+    m_totalHS->setText(m_estado.Releer_Importe() ? Controles::Importe_Agrupado(m_estado.gtProyecto.QXPRIMPHS)
+                                                 : QString());
     pm_Calcula_Financiacion();
 }
 

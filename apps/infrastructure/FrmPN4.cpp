@@ -81,7 +81,7 @@ void FrmPN4::Carga_Grid()
     m_grid->setBaseDatos(m_estado.baseJZ());
     m_grid->setOrigen(QStringLiteral("SELECT * FROM DBQX70OA WHERE QXOANIF = ? AND QXOADISCRIMI = ? AND QXOAIDPRO = ?"
                                      " ORDER BY QXOAANIO, QXOAPROG"),
-                      {m_estado.nif(), m_estado.discrimi(), m_estado.gtProyecto.QXPRIDPRO});
+                      {m_estado.nif(), m_estado.discrimi(), m_estado.Con_Sus_Filas().QXPRIDPRO});
     m_grid->Reenlazar();
     if (m_grid->columnas() < 9)
         return;
@@ -214,12 +214,13 @@ bool FrmPN4::Valida_Proyecto()
     const QString base = m_estado.baseJZ();
     // Judged on the items as stored now (another copy of the program may have changed them): items
     // that could not be read (told once) validate nothing and store nothing.
+    const qint32 numero = m_estado.Con_Sus_Filas().QXPRIDPRO;
     const std::optional<bool> hechos =
-        ModFunci::Tiene_Hechos(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO);
+        ModFunci::Tiene_Hechos(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, numero);
     if (!hechos || !m_estado.Releer_Importe())
         return false;
     const std::optional<qint64> maximo =
-        *hechos ? ModFunci::Importe_Maximo(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO) : 0;
+        *hechos ? ModFunci::Importe_Maximo(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, numero) : 0;
     if (!maximo)
         return false;
     if (const std::optional<ModFunci::Fallo> f = ModFunci::Regla_De_Hechos(p, *hechos, *maximo)) {

@@ -26,7 +26,7 @@ bool ModVarCon::Escribir_En_Proyecto(QWidget *propietario, const std::function<b
 bool ModVarCon::Releer_Importe()
 {
     bool leido = false;
-    const double importe = ClsJZ().Calcular_ImporteHS_Proyecto(baseJZ(), gtProyecto, &leido);
+    const double importe = ClsJZ().Calcular_ImporteHS_Proyecto(baseJZ(), Con_Sus_Filas(), &leido);
     if (leido)
         gtProyecto.QXPRIMPHS = importe;
     return leido;

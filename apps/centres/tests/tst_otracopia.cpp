@@ -27,10 +27,15 @@ namespace {
 const QStringList kTablas{QStringLiteral("DBQXWQPR"), QStringLiteral("DBQXWQOD")};
 
 // The other copy stores the entity's application as its own new one: a new company (N) with
-// criterion 2 and fact 1.
+// criterion 2 and fact 1, and an other document.
 bool Solicitud_De_La_Otra_Copia(const qxtest::Escenario &e)
 {
-    return qxtest::En_Otra_Copia([&] { return e.sql(QStringLiteral("BASWQ"), wqtest::Solicitud(1)); });
+    return qxtest::En_Otra_Copia([&] {
+        return e.sql(QStringLiteral("BASWQ"),
+                     wqtest::Solicitud(1)
+                         + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0,"
+                                          " 1, 1, 1, 'DEL OTRO');"));
+    });
 }
 
 } // namespace
@@ -61,7 +66,8 @@ void TstOtraCopia::solicitudDeOtraCopia_data()
 }
 
 // A new application begun (number 1) while another copy of the program stores the entity's
-// application 1: neither "Grabar y Salir" nor the first other document stores a second one. The
+// application 1 with an other document: page 5 lists none of that application's documents as
+// this one's, and neither "Grabar y Salir" nor the first other document stores a second one. The
 // user is told once in the user's language, the page or the dialog keeps what was typed, and the
 // application window then shows the application the other copy stored.
 void TstOtraCopia::solicitudDeOtraCopia()
@@ -84,6 +90,7 @@ void TstOtraCopia::solicitudDeOtraCopia()
         p.hastaPagina(5);
         QCOMPARE(p.numeroPagina(), 5);
         p.pestana(2);
+        QCOMPARE(p.u.w<GridEX>("GridOD")->filas(), 0);
         bool abierto = false;
         p.conDialogo("Boton(4)", [&](qxtest::Usuario &d) {
             d.escribir("QXODDES", "ESCRITURAS");

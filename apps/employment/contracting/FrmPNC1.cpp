@@ -96,9 +96,12 @@ void FrmPNC1::Grabar()
     RelojArena reloj;
     Recoge_Datos();
     T_clsIL p = m_estado.gtProyecto;
+    // Its contracts as stored under it (none while it was never stored).
+    const ModFunci::Consulta contratos =
+        Validacion::Contratos_Del_Proyecto(m_estado, m_estado.Con_Sus_Filas().QXZJ_IDPRO);
     if (!Validacion::Preguntar(m_estado, m_contratacion, this,
-                               ModFunci::Fallos_ProyectoC(p, Validacion::Contratos_Del_Proyecto(m_estado, p.QXZJ_IDPRO),
-                                                          ModFunci::Alcance::Todo, m_contratacion.Codigos()),
+                               ModFunci::Fallos_ProyectoC(p, contratos, ModFunci::Alcance::Todo,
+                                                          m_contratacion.Codigos()),
                                p.QXZJ_VALIDADO, [this] { NoValidado::Proyecto(this, m_estado); }))
         return;
     const bool nuevo = m_estado.gsModoProyecto == u"NUEVO";

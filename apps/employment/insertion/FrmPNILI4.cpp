@@ -289,7 +289,7 @@ void FrmPNILI4::Carga_Tab(int tab)
         Bloque *b = &m_bloques[tab * 2 + s];
         b->grid->setBaseDatos(m_estado.Base_ZJ());
         b->grid->setOrigen(sql, {m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(),
-                                 m_estado.gtProyecto.QXZJ_IDPRO, b->sexo});
+                                 m_estado.Con_Sus_Filas().QXZJ_IDPRO, b->sexo});
         b->grid->Reenlazar();
         for (int c = 1; c <= n; ++c) {
             b->grid->setAnchoTwips(c, p.ancho);
@@ -375,7 +375,7 @@ void FrmPNILI4::Boton_Click(int indice)
         m_estado.giTabEstadisticas = m_tabs->currentIndex();
         ClsIL il;
         const T_clsEstadistica e = il.Recupera_Estadistica(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
-                                                           m_estado.SubIL(), m_estado.gtProyecto.QXZJ_IDPRO, sexo,
+                                                           m_estado.SubIL(), m_estado.Con_Sus_Filas().QXZJ_IDPRO, sexo,
                                                            edad);
         // A count that could not be read (told) opens nothing.
         if (il.Lectura_Fallida())

@@ -72,7 +72,7 @@ void FrmPNILI51::Carga_Grid()
     m_grid->setOrigen(QStringLiteral("SELECT QXZJ_CONCEPTO, QXZJ_IMPORTE, QXZJ_IMPIMP, QXZJ_IDGASTO FROM DBQXILGC"
                                      " WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ? AND QXZJ_IDPRO = ?"
                                      " AND QXZJ_TIPO = ? ORDER BY QXZJ_CONCEPTO"),
-                      {m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), m_estado.gtProyecto.QXZJ_IDPRO,
+                      {m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), m_estado.Con_Sus_Filas().QXZJ_IDPRO,
                        QString::number(m_estado.giTipoGasto)});
     m_grid->Reenlazar();
     if (m_grid->columnas() != 4)
@@ -91,7 +91,7 @@ void FrmPNILI51::Carga_Grid()
 void FrmPNILI51::Totales()
 {
     const auto t = m_grid->leida()
-        ? ClsIL().Calcular_Gasto_Proyecto(m_estado.Base_ZJ(), m_estado.giTipoGasto, m_estado.gtProyecto)
+        ? ClsIL().Calcular_Gasto_Proyecto(m_estado.Base_ZJ(), m_estado.giTipoGasto, m_estado.Con_Sus_Filas())
         : std::nullopt;
     m_importes->setText(t ? Cajas::Texto_Importe(t->Total1, true) : QString());
     m_imputados->setText(t ? Cajas::Texto_Importe(t->Total2, true) : QString());

@@ -141,7 +141,7 @@ void FrmPNILI6::Carga_Grid()
     m_grid->setOrigen(QStringLiteral("SELECT QXZJ_ENTIDAD, QXZJ_IMPORTE, QXZJ_IDING FROM DBQXILIN WHERE QXZJ_NIF = ?"
                                      " AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ? AND QXZJ_IDPRO = ?"
                                      " ORDER BY QXZJ_ENTIDAD"),
-                      {m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), m_estado.gtProyecto.QXZJ_IDPRO});
+                      {m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), m_estado.Con_Sus_Filas().QXZJ_IDPRO});
     m_grid->Reenlazar();
     if (m_grid->columnas() != 3)
         return;

@@ -53,6 +53,17 @@ struct ModVaCo {
     QString gsModoProyecto;
     T_clsIL gtProyecto;
     T_clsIL gtProyectoGuardado;
+    // The project keyed as its stored rows are: under the number it is stored under, or under none
+    // (0, which no row has) while it was never stored. The number Nuevo gave it is only the one that
+    // was free then; another copy of the program may have stored its own project, and that
+    // project's rows, under it since. Every read of the project's rows goes by this key.
+    T_clsIL Con_Sus_Filas() const
+    {
+        T_clsIL p = gtProyecto;
+        if (gsModoProyecto == u"NUEVO")
+            p.QXZJ_IDPRO = 0;
+        return p;
+    }
 
     // --- Details of an insertion project, kept while its screens replace each other.
     int giTabEstadisticas = 0;  // tab of the participant statistics shown again (0 to 2)

@@ -18,11 +18,13 @@
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
 
+#include <QLabel>
 #include <QtTest>
 #include <optional>
 #include "platform/testsupport/TestMain.h"
 
 using qxtest::EntidadPrueba;
+using ModUtil::Carga_Texto;
 using zjtest::Zj;
 
 class TstOtraCopia : public QObject {
@@ -36,6 +38,9 @@ private slots:
     void totalesDeLasFilas();
     void ingresoDeOtraCopiaEnLaValidacion();
     void ingresoBorradoAntesDeLaValidacion();
+    void numeroTomadoPorOtraCopia_data();
+    void numeroTomadoPorOtraCopia();
+    void contratacionNumeradaDeNuevo();
 };
 
 namespace {
@@ -246,6 +251,67 @@ void grabar(Zj &z, const Caso &c)
     for (const QString &b : c.grabar)
         z.u.click(b);
     z.e.msg().limpiar();
+}
+
+
+// Another copy of the program stores its own new project of the IL line as number 1, of action
+// `accion`, with rows under it: for insertion five men under 25, an expense line of type 3 and an
+// income line; for contracting a validated contract at date. Through the data library, on
+// connections of its own.
+bool Proyecto_De_Otra_Copia(const QString &base, const QString &accion)
+{
+    return qxtest::En_Otra_Copia([&] {
+        const QString nif = EntidadPrueba::NIF, dis = EntidadPrueba::DISCRIMI, il = QStringLiteral("IL");
+        return ClsIL().En_Transaccion(base, [&](ClsIL &t) {
+            T_clsIL p = zjtest::ProyectoIL(1, accion, QStringLiteral("DEL OTRO"));
+            if (!t.Graba_Proyecto(base, zj::NUEVO, p) || p.QXZJ_IDPRO != 1)
+                return false;
+            if (accion == u"C") {
+                auto c = t.Inicializa_ContratoFecha(nif, dis, base, il, 1);
+                if (!c)
+                    return false;
+                zjtest::persona(*c);
+                zjtest::contrato(*c);
+                return t.Graba_ContratoFecha(base, zj::NUEVO, *c) && t.Actualiza_Totales_Proyecto(base, p);
+            }
+            if (!t.Graba_Estadistica_Inicio(base, p))
+                return false;
+            T_clsEstadistica h = t.Recupera_Estadistica(base, nif, dis, il, 1, QStringLiteral("H"), QStringLiteral("1"));
+            h.QXZJ_PART = h.QXZJ_DESE_6 = h.QXZJ_RESTO = h.QXZJ_EST_I = 5;
+            auto g = t.Inicializa_Gasto234(nif, dis, base, il, 1, 3);
+            auto i = t.Inicializa_Ingreso(nif, dis, base, il, 1);
+            if (!g || !i)
+                return false;
+            g->QXZJ_CONCEPTO = i->QXZJ_ENTIDAD = QStringLiteral("DEL OTRO");
+            g->QXZJ_IMPORTE = g->QXZJ_IMPIMP = 500;
+            i->QXZJ_IMPORTE = 100;
+            return t.Graba_Estadistica(base, zj::Modificar, h) && t.Graba_Gasto234(base, zj::NUEVO, *g)
+                && t.Graba_Ingreso(base, zj::NUEVO, *i) && t.Actualiza_Totales_Proyecto(base, p);
+        });
+    });
+}
+
+// The line's screen shown, of those named.
+QWidget *Mostrada(const Zj &z, const QStringList &nombres)
+{
+    for (const QString &n : nombres)
+        if (QWidget *w = z.pantalla(n))
+            return w;
+    return nullptr;
+}
+
+QString Encabezado(const QWidget *pantalla)
+{
+    return pantalla->findChild<QLabel *>(QStringLiteral("LblProyecto"))->text();
+}
+
+// The rows the other copy stored under its project 1 are all there as it stored them: nothing of
+// them went or came.
+void Sin_Tocar_Lo_Del_Otro(const Zj &z, const QStringList &antes)
+{
+    const QStringList ahora = qxtest::Foto(z.e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    for (const QString &fila : qxtest::Cambios(antes, ahora))
+        QVERIFY2(!fila.contains(QStringLiteral("QXZJ_IDPRO=1,")), qPrintable(fila));
 }
 
 } // namespace
@@ -542,6 +608,159 @@ void TstOtraCopia::ingresoBorradoAntesDeLaValidacion()
                                              " FROM DBQXILPR"),
              QStringLiteral("0.0 50000.0 1"));
     QCOMPARE(z.cuenta("DBQXILIN"), 0);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstOtraCopia::numeroTomadoPorOtraCopia_data()
+{
+    QTest::addColumn<QStringList>("pasos"); // from screen 1/6 of the new project to the screen that stores
+    QTest::addColumn<QStringList>("cajas"); // typed there: box, value, box, value ...
+    QTest::addColumn<QString>("queda");     // the screen shown once stored; empty: the project list
+    const QString s = QStringLiteral("Boton(0)");
+    QTest::newRow("participants cell") << QStringList{s, s, s, QStringLiteral("Boton(4)")} << QStringList{}
+                                       << QStringLiteral("FrmPNILI4");
+    QTest::newRow("expense line") << QStringList{s, s, s, s, QStringLiteral("Boton(5)"), QStringLiteral("Boton(5)")}
+                                  << QStringList{"QXZJ_CONCEPTO", "ALQUILER", "QXZJ_IMPORTE", "100", "QXZJ_IMPIMP", "100"}
+                                  << QStringLiteral("FrmPNILI51");
+    QTest::newRow("income line") << QStringList{s, s, s, s, s, QStringLiteral("Boton(5)")}
+                                 << QStringList{"QXZJ_ENTIDAD", "DIPUTACION", "QXZJ_IMPORTE", "1000"}
+                                 << QStringLiteral("FrmPNILI6");
+    QTest::newRow("final validation") << QStringList{s, s, s, s, s} << QStringList{} << QString();
+}
+
+// A new insertion project, given number 1 at Nuevo, while another copy of the program stores its
+// own project 1 with participants, an expense line and an income line. Until it is stored its
+// screens show none of those rows as its own; its first store (its first row, or the final
+// validation, every question answered yes) puts it under 2, the next free number: every screen
+// then heads it with 2, the list stands on it, the other project keeps its rows, and opened again
+// and validated again it stays as it was stored.
+void TstOtraCopia::numeroTomadoPorOtraCopia()
+{
+    QFETCH(QStringList, pasos);
+    QFETCH(QStringList, cajas);
+    QFETCH(QString, queda);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    z.abrir(4, true, QStringLiteral("FrmPN1"));
+    z.u.escribir(QStringLiteral("QXZJ_DENCOR"), QStringLiteral("MIO"));
+    QVERIFY(Proyecto_De_Otra_Copia(z.base(), QStringLiteral("I")));
+    const QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    const QString s = QStringLiteral("Boton(0)"), anterior = QStringLiteral("Boton(2)");
+    // The participants, the expense lines of type 3 and the income lines: none.
+    for (int i = 0; i < 3; ++i)
+        z.u.click(s);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI4")));
+    QCOMPARE(z.u.texto(QStringLiteral("TOTALP6(0)")), QStringLiteral("0"));
+    QCOMPARE(z.u.texto(QStringLiteral("TOTALP6(1)")), QStringLiteral("0"));
+    z.u.click(s);
+    z.u.click(QStringLiteral("Boton(5)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI51")));
+    QCOMPARE(z.u.w<GridEX>(QStringLiteral("GridGA"))->filas(), 0);
+    QCOMPARE(z.u.texto(QStringLiteral("TOTALTOTAL")), QStringLiteral("0,00"));
+    z.u.click(anterior);
+    z.u.click(s);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+    QCOMPARE(z.u.w<GridEX>(QStringLiteral("GridIN"))->filas(), 0);
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_INGENT")), QStringLiteral("0,00"));
+    for (int i = 0; i < 5; ++i)
+        z.u.click(anterior);
+    QVERIFY(z.pantalla(QStringLiteral("FrmPN1")));
+
+    for (const QString &b : pasos)
+        z.u.click(b);
+    for (int i = 0; i + 1 < cajas.size(); i += 2)
+        z.u.escribir(cajas[i], cajas[i + 1]);
+    e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+    z.u.click(s);
+    e.msg().limpiar();
+    QCOMPARE(e.valor("BASZJ", "SELECT group_concat(QXZJ_IDPRO || ':' || QXZJ_DENCOR, ' | ')"
+                              " FROM (SELECT * FROM DBQXILPR ORDER BY QXZJ_IDPRO)"),
+             QStringLiteral("1:DEL OTRO | 2:MIO"));
+    QCOMPARE(e.cuenta("BASZJ", "SELECT count(*) FROM DBQXILCO WHERE QXZJ_IDPRO = 2"), 8);
+    Sin_Tocar_Lo_Del_Otro(z, delOtro);
+    const QStringList pantallas{QStringLiteral("FrmPN1"),     QStringLiteral("FrmPNILI2"), QStringLiteral("FrmPNILI3"),
+                                QStringLiteral("FrmPNILI4"),  QStringLiteral("FrmPNILI5"), QStringLiteral("FrmPNILI51"),
+                                QStringLiteral("FrmPNILI6")};
+    if (!queda.isEmpty()) {
+        // Back through the screens to 1/6, already built and hidden, each headed with 2; then left.
+        QWidget *w = z.pantalla(queda);
+        QVERIFY(w);
+        for (int i = 0; w && i < 8; ++i) {
+            QCOMPARE(Encabezado(w), QStringLiteral("2 - MIO"));
+            if (w->objectName() == u"FrmPN1")
+                break;
+            z.u.click(anterior);
+            w = Mostrada(z, pantallas);
+        }
+        QVERIFY(w && w->objectName() == u"FrmPN1");
+        e.msg().responder(3);
+        z.u.click(QStringLiteral("Boton(1)"));
+    }
+    QVERIFY(z.pantalla(QStringLiteral("FrmProy")));
+    GridEX *lista = z.u.w<GridEX>(QStringLiteral("GridPro"));
+    QCOMPARE(lista->filas(), 2);
+    QCOMPARE(lista->valor(lista->filaActual(), lista->columnas()).toInt(), 2);
+    // Opened again from its row: 2 on every screen; validated again as before, nothing changes.
+    const QStringList guardados = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    z.u.celda(QStringLiteral("GridPro"), lista->filaActual(), 1);
+    z.u.click(QStringLiteral("Boton(1)"));
+    for (int i = 0; i < 6; ++i) {
+        QWidget *w = Mostrada(z, pantallas);
+        QVERIFY(w);
+        QCOMPARE(Encabezado(w), QStringLiteral("2 - MIO"));
+        if (i < 5)
+            z.u.click(s);
+    }
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI6")));
+    e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+    z.u.click(s);
+    QVERIFY(z.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(qxtest::Cambios(guardados, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+    QCOMPARE(e.errores().count(), 0);
+}
+
+// A new contracting project, given number 1 at Nuevo, while another copy of the program stores its
+// own project 1 with a validated contract. Its Grabar judges its own contracts, of which it has
+// none: the question 195 comes, and a yes stores it unvalidated under 2. The contract list then
+// heads it with 2 and lists nothing; the other project keeps its contract; opened again and stored
+// again it stays as it was stored.
+void TstOtraCopia::contratacionNumeradaDeNuevo()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    z.abrir(3, true, QStringLiteral("FrmPNC1"));
+    const QList<std::pair<const char *, const char *>> cajas{
+        {"QXZJ_DENCOR", "MIO"},      {"QXZJ_DNIRESP", "12345678"}, {"QXZJ_LETRARESP", "Z"},
+        {"QXZJ_RESP", "ANE"},        {"QXZJ_DOMRES", "KALEA 1"},   {"QXZJ_CPRES", "48020"},
+        {"QXZJ_MUNRES", "48020"}};
+    for (const auto &[caja, valor] : cajas)
+        z.u.escribir(QLatin1String(caja), QLatin1String(valor));
+    z.u.enfocar(QStringLiteral("QXZJ_DENCOR"));
+    QVERIFY(Proyecto_De_Otra_Copia(z.base(), QStringLiteral("C")));
+    const QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    e.msg().limpiar();
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(195)});
+    QCOMPARE(e.valor("BASZJ", "SELECT group_concat(QXZJ_IDPRO || ':' || QXZJ_DENCOR || ':' || QXZJ_VALIDADO, ' | ')"
+                              " FROM (SELECT * FROM DBQXILPR ORDER BY QXZJ_IDPRO)"),
+             QStringLiteral("1:DEL OTRO:0 | 2:MIO:0"));
+    Sin_Tocar_Lo_Del_Otro(z, delOtro);
+    z.u.click(QStringLiteral("Boton(0)"));
+    QWidget *contratos = z.pantalla(QStringLiteral("FrmPN2"));
+    QVERIFY(contratos);
+    QCOMPARE(Encabezado(contratos), QStringLiteral("2 - MIO"));
+    QCOMPARE(contratos->findChild<GridEX *>(QStringLiteral("GridCO"))->filas(), 0);
+    z.u.click(QStringLiteral("Boton(2)"));
+    QWidget *proyecto = z.pantalla(QStringLiteral("FrmPNC1"));
+    QVERIFY(proyecto);
+    QCOMPARE(Encabezado(proyecto), QStringLiteral("2 - MIO"));
+    const QStringList guardados = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    e.msg().responder(3);
+    z.u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(qxtest::Cambios(guardados, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
     QCOMPARE(e.errores().count(), 0);
 }
 

@@ -108,6 +108,8 @@ private slots:
     void proyectoBorradoEntretanto();
     void proyectoBorradoPorOtraCopia_data();
     void proyectoBorradoPorOtraCopia();
+    void numeroTomadoPorOtraCopia_data();
+    void numeroTomadoPorOtraCopia();
     void proyectoSinPoderLeer();
     void subvencionesYEmpresas();
     void enEuskera();
@@ -1150,6 +1152,83 @@ void TstEquipamiento::focoTrasDialogo()
     });
     QCOMPARE(p.e.textos(), QStringList());
     QCOMPARE(enfocado, foco);
+}
+
+void TstEquipamiento::numeroTomadoPorOtraCopia_data()
+{
+    QTest::addColumn<int>("actividad");      // 0 equipment, 1 management costs
+    QTest::addColumn<QString>("otra");       // what the other copy stores
+    QTest::addColumn<QStringList>("listas"); // the lists of the path, page by page from page 1 on
+    QTest::addColumn<QString>("familia");    // the family dialog and a family of the other's project 1
+    QTest::addColumn<int>("numero");         // the next free number, the new project's once stored
+    QTest::newRow("equipment") << 0 << proyectosConFilas() << QStringList{{}, "GridFA", "GridAI", "GridSC GridEP"}
+                               << "FrmF1 02" << 3;
+    QTest::newRow("management costs")
+        << 1
+        << QStringLiteral("INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO,"
+                          " QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO, QXPRTISB, QXPRTOCU) VALUES (%1, 1, 'Gestión', 'G', 3);"
+                          "INSERT INTO DBQXXKF2 VALUES (%1, 1, '05', 3, NULL, 0);")
+               .arg(kEntidad)
+        << QStringList{"GridFA"} << "FrmF2 05" << 2;
+}
+
+// A new project, given number 1 at Nuevo, while another copy of the program stores its own
+// project 1 (and more) with rows in its lists. Until it is stored its pages list none of those
+// rows as its own and its family dialog offers the families that project has; its first family
+// stores it under the next free number. The other projects keep their rows, and the project
+// opened again from its row and stored again stays as it was stored.
+void TstEquipamiento::numeroTomadoPorOtraCopia()
+{
+    QFETCH(int, actividad);
+    QFETCH(QString, otra);
+    QFETCH(QStringList, listas);
+    QFETCH(QString, familia);
+    QFETCH(int, numero);
+    const QString dialogo = familia.section(u' ', 0, 0), codigo = familia.section(u' ', 1);
+    const QString pagina = actividad == 0 ? QStringLiteral("FrmPNE%1") : QStringLiteral("FrmPNG%1");
+    ProgramaXK p;
+    nuevoProyecto(p, QStringLiteral("Mio"), actividad);
+    QVERIFY(p.pantalla(pagina.arg(1)));
+    QCOMPARE(p.v->var().gtProyecto.QXPRIDPRO, 1);
+    QVERIFY(qxtest::En_Otra_Copia([&] { return p.e.sql(QStringLiteral("BASXK"), otra); }));
+    const QStringList delOtro = guardado(p);
+    for (int k = 1; k <= listas.size(); ++k) {
+        QVERIFY(p.pantalla(pagina.arg(k)));
+        for (const QString &lista : listas[k - 1].split(u' ', Qt::SkipEmptyParts))
+            QCOMPARE(p.grid(lista)->filas(), 0);
+        if (k < listas.size())
+            p.u.click(QStringLiteral("Boton(1)"));
+    }
+    // Back to the families, its first family stores the project.
+    while (!p.pantalla(pagina.arg(actividad == 0 ? 2 : 1)))
+        p.u.click(QStringLiteral("Boton(2)"));
+    alAbrirse(dialogo, [&](QWidget *d) {
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), codigo));
+        en(d).escribir(actividad == 0 ? QStringLiteral("QXPRNALU") : QStringLiteral("QXPRNCUR"), QStringLiteral("4"));
+        en(d).click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QStringLiteral("Boton(4)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.e.textos(), QStringList());
+    QCOMPARE(p.grid(QStringLiteral("GridFA"))->filas(), 1);
+    QCOMPARE(p.cuenta("SELECT QXPRIDPRO FROM DBQXXKPR WHERE QXPRDESPRO = 'Mio'"), numero);
+    QCOMPARE(p.valor(QStringLiteral("SELECT group_concat(QXPRIDPRO, ' ') FROM (SELECT QXPRIDPRO FROM %1"
+                                    " WHERE QXPRIDFA = ? ORDER BY QXPRIDPRO)")
+                         .arg(actividad == 0 ? QStringLiteral("DBQXXKF1") : QStringLiteral("DBQXXKF2")),
+                     {codigo}),
+             QStringLiteral("1 %1").arg(numero));
+    const QString propio = QStringLiteral("QXPRIDPRO=%1,").arg(numero);
+    for (const QString &fila : qxtest::Cambios(delOtro, guardado(p)))
+        QVERIFY2(fila.contains(propio), qPrintable(fila));
+    // Stored and left, opened again from its row and stored again as it is: nothing changes.
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    const QStringList guardados = guardado(p);
+    abrirProyecto(p, numero);
+    QVERIFY(p.pantalla(pagina.arg(1)));
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(qxtest::Cambios(guardados, guardado(p)), QStringList());
 }
 
 QX_TEST(TstEquipamiento)

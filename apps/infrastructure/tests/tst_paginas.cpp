@@ -1527,8 +1527,11 @@ void TstPaginas::numeroTomadoPorOtraCopia_data()
 }
 
 // A new project stored under number 2, because another copy of the program stored its own
-// project as 1 meanwhile (with its first item, or by page 5's store): every page heads it with 2
-// from then on, and the list shows it on its own row when the pages are left.
+// project as 1 meanwhile, with an item and an other aid (with our first item, or by page 5's
+// store). Until it is stored the pages show none of that project's rows as this one's: no item,
+// sums and maximum 0,00, no other aid, the type and category free, every class offered. Once
+// stored every page heads it with 2, the list shows it on its own row, the other project keeps
+// its rows, and opened again and stored again it stays as it was stored.
 void TstPaginas::numeroTomadoPorOtraCopia()
 {
     QFETCH(bool, conItem);
@@ -1541,17 +1544,51 @@ void TstPaginas::numeroTomadoPorOtraCopia()
     Hasta(a, 2);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(SqlJZ(e, QStringLiteral("INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO,"
-                                    " QXPRANIO, QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO) VALUES ('%1', '%2', '4', '12', '70',"
-                                    " '2004', 0, 1, 'DEL OTRO');")));
+    const QString base = a.jz->estado().baseJZ();
+    QVERIFY(qxtest::En_Otra_Copia([&base] {
+        ClsJZ jz;
+        T_clsJZ otro = jz.Inicializa_Proyecto(EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, {}, base);
+        otro.QXPRDESPRO = QStringLiteral("DEL OTRO");
+        T_clsHS hs = jz.Inicializa_HS(EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1, {}, base);
+        hs.QXPRIDHS = QStringLiteral("1102");
+        hs.QXPRIMP2004 = hs.QXPRIMPTOTAL = 1000;
+        return otro.QXPRIDPRO == 1 && jz.Graba_Proyecto(base, Modo_Grabar::Nuevo, otro)
+            && jz.Graba_HS(base, Modo_Grabar::Nuevo, hs);
+    }));
+    QVERIFY(SqlJZ(e, "INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO,"
+                     " QXOAPROG, QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 1, '2003', 'DEL OTRO', 300,"
+                     " 200);"));
+    const QStringList tablas{QStringLiteral("DBQX70PR"), QStringLiteral("DBQX70HS"), QStringLiteral("DBQX70OA")};
+    const QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASJZ"), tablas);
+    // Page 2 shown again, and page 1: nothing of the other project.
+    a.u.click(QStringLiteral("Boton(0)"));
+    QTRY_COMPARE(a.pagina(), 3);
+    a.u.click(QStringLiteral("Boton(2)"));
+    QTRY_COMPARE(a.pagina(), 2);
+    QCOMPARE(a.grid(QStringLiteral("GridSO"))->filas(), 0);
+    for (const char *suma : {"TOTAL2004", "TOTAL2005", "QXPRIMPHS"})
+        QCOMPARE(a.u.texto(QLatin1String(suma)), QStringLiteral("0,00"));
+    a.u.click(QStringLiteral("Boton(2)"));
+    QTRY_COMPARE(a.pagina(), 1);
+    QVERIFY(a.u.w(QStringLiteral("TIPO"))->isEnabled());
+    QVERIFY(a.u.w(QStringLiteral("CATEGORIA"))->isEnabled());
+    Hasta(a, 2);
+    if (QTest::currentTestFailed())
+        return;
     const QString almacenados = QStringLiteral("1:DEL OTRO | 2:PROYECTO JZ A");
     const QString leer = QStringLiteral("SELECT group_concat(QXPRIDPRO || ':' || QXPRDESPRO, ' | ') FROM"
                                         " (SELECT * FROM DBQX70PR ORDER BY QXPRIDPRO)");
     if (conItem) {
+        // The class the other project has is offered.
         Item(a, QStringLiteral("Equipamiento"), QStringLiteral("100"), QStringLiteral("0"));
         QCOMPARE(e.msg().cuenta(), 0);
         QCOMPARE(e.valor(QStringLiteral("BASJZ"), leer), almacenados);
+        QCOMPARE(e.valor(QStringLiteral("BASJZ"), "SELECT group_concat(QXPRIDPRO || ':' || QXPRIDHS || ':' ||"
+                                                  " QXPRIMPTOTAL, ' | ') FROM (SELECT * FROM DBQX70HS ORDER BY"
+                                                  " QXPRIDPRO)"),
+                 QStringLiteral("1:1102:1000.0 | 2:1102:100.0"));
         QCOMPARE(encabezado(), QStringLiteral("2 - PROYECTO JZ A"));
+        QCOMPARE(a.grid(QStringLiteral("GridSO"))->filas(), 1);
         for (int k : {3, 4, 5}) {
             Hasta(a, k);
             QCOMPARE(encabezado(), QStringLiteral("2 - PROYECTO JZ A"));
@@ -1564,6 +1601,14 @@ void TstPaginas::numeroTomadoPorOtraCopia()
         e.msg().responder(clsMensaje::Si);
         a.u.click(QStringLiteral("Boton(0)"));
     } else {
+        Hasta(a, 3);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(a.u.texto(QStringLiteral("txtImporteValidacion")), QStringLiteral("0,00"));
+        Hasta(a, 4);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(a.grid(QStringLiteral("GridOA"))->filas(), 0);
         Hasta(a, 5);
         if (QTest::currentTestFailed())
             return;
@@ -1575,8 +1620,24 @@ void TstPaginas::numeroTomadoPorOtraCopia()
     QCOMPARE(e.valor(QStringLiteral("BASJZ"), leer), almacenados);
     GridEX *g = a.grid(QStringLiteral("GridPro"));
     QCOMPARE(g->filas(), 2);
+    QCOMPARE(g->filaActual(), 2);
     QCOMPARE(g->valor(1).toInt(), 2);
     QCOMPARE(g->valor(2).toString(), QStringLiteral("PROYECTO JZ A"));
+    // The other project's rows are as that copy stored them.
+    const QStringList guardados = qxtest::Foto(e, QStringLiteral("BASJZ"), tablas);
+    for (const QString &fila : qxtest::Cambios(delOtro, guardados))
+        QVERIFY2(!fila.contains(QStringLiteral("QXPRIDPRO=1,")) && !fila.contains(QStringLiteral("QXOAIDPRO=1,")),
+                 qPrintable(fila));
+    // Opened again from its row and stored again as it is: headed 2 on every page, nothing changes.
+    a.Abrir(2);
+    for (int k = 1; k <= 5; ++k) {
+        Hasta(a, k);
+        QCOMPARE(encabezado(), QStringLiteral("2 - PROYECTO JZ A"));
+    }
+    e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
+    a.u.click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(qxtest::Cambios(guardados, qxtest::Foto(e, QStringLiteral("BASJZ"), tablas)), QStringList());
 }
 
 void TstPaginas::focoTrasDialogo_data()
