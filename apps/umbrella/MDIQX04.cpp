@@ -6,12 +6,12 @@
 #include "apps/umbrella/FrmEntid.h"
 #include "apps/umbrella/FrmGenDis.h"
 #include "apps/umbrella/FrmIdioma.h"
-#include "apps/umbrella/GuardaBarra.h"
 #include "apps/umbrella/Lanzador.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/ModUtil.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/Barras.h"
+#include "platform/ui/Clics.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
@@ -82,7 +82,6 @@ void MDIQX04::Crear_Barra()
     barra->setMovable(false);
     barra->setIconSize(QSize(32, 32));
     barra->setFixedHeight(Ventanas::Twips_A_Pixeles(600));
-    m_guarda = new GuardaBarra(this);
     // Pictures of the buttons with a role; the even ones are separators.
     const char *const imagenes[10] = {nullptr, "SALIR", nullptr, "ENTIDAD", nullptr, "IDIOMA",
                                       nullptr, "INFORMACION", nullptr, "DISQUETE"};
@@ -96,7 +95,6 @@ void MDIQX04::Crear_Barra()
             b->setFixedWidth(8); // separators between the working buttons
         barra->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, i] { Pulsar_Boton(i); });
-        m_guarda->vigilar(b);
         m_botones << b;
     }
     addToolBar(Qt::TopToolBarArea, barra);
@@ -263,7 +261,7 @@ void MDIQX04::Pulsar_Boton(int indice)
 
 void MDIQX04::Programa_Terminado()
 {
-    m_guarda->Programa_Terminado();
+    Clics::Pantalla_Cambiada_Desde_Fuera();
     emit programaTerminado();
 }
 

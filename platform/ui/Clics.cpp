@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
@@ -44,8 +45,17 @@ public:
             e->accept();
             return true;
         }
-        if (tipo == QEvent::MouseButtonRelease)
+        if (tipo == QEvent::MouseButtonRelease) {
+            if (m->buttons() == Qt::NoButton)
+                m_primera.pulsada = false;
             return false;
+        }
+        if (!m_fuera.hasExpired()) {
+            m_primera = {};
+            m_ignorando = true;
+            e->accept();
+            return true;
+        }
         const bool segunda = m_primera.hay
             && (tipo == QEvent::MouseButtonDblClick
                 || (m->timestamp() - m_primera.cuando < ulong(QApplication::doubleClickInterval())
@@ -61,8 +71,20 @@ public:
             return true;
         }
         if (tipo == QEvent::MouseButtonPress && !segunda)
-            m_primera = {true, w, m->timestamp(), marca.donde, false};
+            m_primera = {true, w, m->timestamp(), marca.donde, false, true};
         return false;
+    }
+
+    void cambioDesdeFuera()
+    {
+        m_fuera = QDeadlineTimer(QApplication::doubleClickInterval());
+        if (!m_primera.pulsada)
+            return;
+        // A press already held: the window that went was gone before its program ended.
+        if (auto *b = qobject_cast<QAbstractButton *>(m_primera.control.data()))
+            b->setDown(false);
+        m_primera = {};
+        m_ignorando = true;
     }
 
 private:
@@ -78,21 +100,30 @@ private:
         ulong cuando = 0;
         QPoint donde;
         bool cambio = false; // a control of its window shown or hidden since
+        bool pulsada = false; // not released yet
     };
     Marca m_vista;
     Primera m_primera;
     bool m_ignorando = false;
+    QDeadlineTimer m_fuera; // presses ignored until it expires (the screen changed from outside)
 };
+
+QPointer<Guarda> guarda;
 
 } // namespace
 
 void Ignorar_Tras_Cambio_De_Pantalla()
 {
-    static QPointer<Guarda> guarda;
     if (guarda || !qApp)
         return;
     guarda = new Guarda(qApp);
     qApp->installEventFilter(guarda);
+}
+
+void Pantalla_Cambiada_Desde_Fuera()
+{
+    if (guarda)
+        guarda->cambioDesdeFuera();
 }
 
 } // namespace Clics

@@ -14,4 +14,12 @@ namespace Clics {
 // Installed once for the whole program (further calls do nothing), after the application object.
 void Ignorar_Tras_Cambio_De_Pantalla();
 
+// The screen under the pointer changed by no click of this program: a window of another program
+// that lay over this one went away, as that program ended (perhaps by the first click of a double
+// click on its exit). A press within the double-click interval from now, wherever it lands, is
+// taken as the second press of that double click and ignored with its double click and release;
+// so is a press still held now, and a button it holds down is let up. Nothing without the guard
+// installed.
+void Pantalla_Cambiada_Desde_Fuera();
+
 } // namespace Clics

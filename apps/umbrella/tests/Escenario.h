@@ -12,6 +12,7 @@
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/Usuario.h"
+#include "platform/ui/Clics.h"
 #include "platform/ui/GridEX.h"
 
 #include <QSqlQuery>
@@ -58,6 +59,7 @@ public:
     void abrirVentana()
     {
         m_mdi.reset();
+        Clics::Ignorar_Tras_Cambio_De_Pantalla(); // as the program's start installs it
         m_mdi = std::make_unique<MDIQX04>();
         setVentana(m_mdi.get());
         m_mdi->show();

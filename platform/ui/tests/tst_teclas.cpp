@@ -59,6 +59,8 @@ private slots:
     void introPulsaElBoton();
     void dobleClicSobrePantallaNueva();
     void dobleClicSinCambio();
+    void pantallaCambiadaDesdeFuera_data();
+    void pantallaCambiadaDesdeFuera();
     void introGrabaLaFila();
 };
 
@@ -132,6 +134,42 @@ void TstTeclas::dobleClicSinCambio()
     Clic(&c, 500000);
     Clic(&c, 500000 + QApplication::doubleClickInterval() / 3, true);
     QCOMPARE(c.dobles, 1);
+}
+
+void TstTeclas::pantallaCambiadaDesdeFuera_data()
+{
+    QTest::addColumn<bool>("sostenida");
+    QTest::addColumn<ulong>("cuando"); // apart from other rows' clicks by far more than the interval
+    QTest::newRow("press after it") << false << ulong(700000);
+    QTest::newRow("press held as it comes") << true << ulong(900000);
+}
+
+// Another program's window over this one went: the press that follows within the double-click
+// interval, or the one held as it came, presses nothing and leaves the button up; a click once the
+// interval has passed presses it.
+void TstTeclas::pantallaCambiadaDesdeFuera()
+{
+    QFETCH(bool, sostenida);
+    QFETCH(ulong, cuando);
+    QPushButton b(QStringLiteral("Salir"));
+    QSignalSpy clics(&b, &QPushButton::clicked);
+    b.resize(120, 40);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    if (sostenida) {
+        Raton(&b, QEvent::MouseButtonPress, cuando, Qt::LeftButton);
+        QVERIFY(b.isDown());
+        Clics::Pantalla_Cambiada_Desde_Fuera();
+        Raton(&b, QEvent::MouseButtonRelease, cuando + 50, Qt::NoButton);
+    } else {
+        Clics::Pantalla_Cambiada_Desde_Fuera();
+        Clic(&b, cuando);
+    }
+    QCOMPARE(clics.count(), 0);
+    QVERIFY(!b.isDown());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    Clic(&b, cuando + 10 * QApplication::doubleClickInterval());
+    QCOMPARE(clics.count(), 1);
 }
 
 // Enter in a new row's last cell stores it; Enter in a cell before it takes the cell only.
