@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/shared/ClaveFilas.h"
 #include "apps/shared/Sesion.h"
 #include "libs/small/T_clsWQ.h"
 
@@ -18,17 +19,8 @@ struct ModVarCon {
     QString gsModoProyecto; // "NUEVO" while the application has never been stored, then "MODIFICAR"
 
     bool Nuevo() const { return gsModoProyecto == u"NUEVO"; }
-    // The application keyed as its stored rows are: under the number it is stored under, or under
-    // none (0, which no row has) while it was never stored. The number Nuevo gave it is only the one
-    // that was free then; another copy of the program may have stored the entity's application, and
-    // that application's other documents, under it since. Every read of its rows goes by this key.
-    T_clsWQ Con_Sus_Filas() const
-    {
-        T_clsWQ p = gtProyecto;
-        if (Nuevo())
-            p.QXPRIDPRO = 0;
-        return p;
-    }
+    // The application keyed as the reads of its rows go: under no number while it was never stored.
+    T_clsWQ Con_Sus_Filas() const { return ClaveFilas::Con_Sus_Filas(gtProyecto, Nuevo(), &T_clsWQ::QXPRIDPRO); }
     QString baseWQ() const { return sesion.ajustes.base(QStringLiteral("BASWQ")); }
     QString baseAX() const { return sesion.ajustes.base(QStringLiteral("BASAX")); }
     QString baseGeneral() const { return sesion.ajustes.baseGeneral(); }

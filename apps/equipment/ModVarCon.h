@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/shared/ClaveFilas.h"
 #include "libs/small/T_clsXK.h"
 #include "platform/db/KeyedRows.h"
 
@@ -26,16 +27,10 @@ struct ModVarCon {
     ModoProyecto gsModoProyecto = ModoProyecto::Nuevo;
     // The project the project dialog works on: 0 for a new one until it is numbered.
     qint32 glIdProyecto = 0;
-    // The project keyed as its stored rows are: under the number it is stored under, or under none
-    // (0, which no row has) while it was never stored. The number the dialog gave it is only the one
-    // that was free then; another copy of the program may have stored its own project, and that
-    // project's rows, under it since. Every read of the project's rows goes by this key.
+    // The project keyed as the reads of its rows go: under no number while it was never stored.
     T_clsXK Con_Sus_Filas() const
     {
-        T_clsXK p = gtProyecto;
-        if (gsModoProyecto == ModoProyecto::Nuevo)
-            p.QXPRIDPRO = 0;
-        return p;
+        return ClaveFilas::Con_Sus_Filas(gtProyecto, gsModoProyecto == ModoProyecto::Nuevo, &T_clsXK::QXPRIDPRO);
     }
 
     // Full paths of the vocational-equipment and general databases.

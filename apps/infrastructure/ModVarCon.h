@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/shared/ClaveFilas.h"
 #include "apps/shared/Sesion.h"
 #include "libs/small/ClsJZ.h"
 
@@ -24,18 +25,8 @@ struct ModVarCon {
     int giNumProyectos = 0;  // rows the list had when "Nuevo" was pressed
 
     bool Nuevo() const { return gsModoProyecto == u"NUEVO"; }
-    // The working project keyed as its stored rows are: under the number it is stored under, or
-    // under none (0, which no row has) while it was never stored. The number Nuevo gave it is only
-    // the one that was free then; another copy of the program may have stored its own project, and
-    // that project's items and other aids, under it since. Every read of the project's rows goes by
-    // this key.
-    T_clsJZ Con_Sus_Filas() const
-    {
-        T_clsJZ p = gtProyecto;
-        if (Nuevo())
-            p.QXPRIDPRO = 0;
-        return p;
-    }
+    // The project keyed as the reads of its rows go: under no number while it was never stored.
+    T_clsJZ Con_Sus_Filas() const { return ClaveFilas::Con_Sus_Filas(gtProyecto, Nuevo(), &T_clsJZ::QXPRIDPRO); }
     // The row the project's items and other aids belong to, which the project's own store also
     // needs still stored: none while the project was never stored (AccionUsuario::Escribir).
     std::optional<db::Parent> Padre() const

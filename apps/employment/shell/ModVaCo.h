@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/shared/ClaveFilas.h"
 #include "apps/shared/Sesion.h"
 #include "libs/employment/T_cls80.h"
 #include "libs/employment/T_clsContrato80.h"
@@ -53,16 +54,10 @@ struct ModVaCo {
     QString gsModoProyecto;
     T_clsIL gtProyecto;
     T_clsIL gtProyectoGuardado;
-    // The project keyed as its stored rows are: under the number it is stored under, or under none
-    // (0, which no row has) while it was never stored. The number Nuevo gave it is only the one that
-    // was free then; another copy of the program may have stored its own project, and that
-    // project's rows, under it since. Every read of the project's rows goes by this key.
+    // The project keyed as the reads of its rows go: under no number while it was never stored.
     T_clsIL Con_Sus_Filas() const
     {
-        T_clsIL p = gtProyecto;
-        if (gsModoProyecto == u"NUEVO")
-            p.QXZJ_IDPRO = 0;
-        return p;
+        return ClaveFilas::Con_Sus_Filas(gtProyecto, gsModoProyecto == u"NUEVO", &T_clsIL::QXZJ_IDPRO);
     }
 
     // --- Details of an insertion project, kept while its screens replace each other.
