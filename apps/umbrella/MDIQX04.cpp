@@ -261,7 +261,7 @@ void MDIQX04::Pulsar_Boton(int indice)
 
 void MDIQX04::Programa_Terminado()
 {
-    Clics::Pantalla_Cambiada_Desde_Fuera();
+    Clics::Pantalla_Cambiada_Desde_Fuera(findChild<QToolBar *>(QStringLiteral("Barra")));
     emit programaTerminado();
 }
 

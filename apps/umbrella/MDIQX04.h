@@ -58,15 +58,15 @@ public:
 
     // Action of a toolbar button, as a click runs it.
     void Pulsar_Boton(int indice);
-    // A programme program this one started has ended: a press that reaches the window within the
-    // double-click interval is the second press of the double click that ended it (its window lay
-    // over this one), and is ignored.
+    // A programme program this one started has ended: a press that reaches the toolbar within
+    // the double-click interval is the second press of the double click that ended it (its window
+    // lay over this one), and is ignored.
     void Programa_Terminado();
 
 signals:
     // The program ends at once (toolbar exit, or the entity list's exit).
     void finPrograma();
-    // A programme program this one started has ended, and the window knows it.
+    // A programme program this one started has ended, and the toolbar knows it.
     void programaTerminado();
 
 protected:

@@ -50,7 +50,7 @@ public:
                 m_primera.pulsada = false;
             return false;
         }
-        if (!m_fuera.hasExpired()) {
+        if (!m_fuera.hasExpired() && enZona(w)) {
             m_primera = {};
             m_ignorando = true;
             e->accept();
@@ -75,10 +75,11 @@ public:
         return false;
     }
 
-    void cambioDesdeFuera()
+    void cambioDesdeFuera(QWidget *zona)
     {
+        m_zona = zona;
         m_fuera = QDeadlineTimer(QApplication::doubleClickInterval());
-        if (!m_primera.pulsada)
+        if (!m_primera.pulsada || !enZona(m_primera.control))
             return;
         // A press already held: the window that went was gone before its program ended.
         if (auto *b = qobject_cast<QAbstractButton *>(m_primera.control.data()))
@@ -88,6 +89,8 @@ public:
     }
 
 private:
+    bool enZona(const QWidget *w) const { return w && m_zona && (w == m_zona || m_zona->isAncestorOf(w)); }
+
     struct Marca {
         QEvent::Type tipo = QEvent::None;
         ulong cuando = 0;
@@ -105,7 +108,9 @@ private:
     Marca m_vista;
     Primera m_primera;
     bool m_ignorando = false;
-    QDeadlineTimer m_fuera; // presses ignored until it expires (the screen changed from outside)
+    // Presses on `m_zona` ignored until `m_fuera` expires (the screen changed from outside).
+    QPointer<QWidget> m_zona;
+    QDeadlineTimer m_fuera;
 };
 
 QPointer<Guarda> guarda;
@@ -120,10 +125,10 @@ void Ignorar_Tras_Cambio_De_Pantalla()
     qApp->installEventFilter(guarda);
 }
 
-void Pantalla_Cambiada_Desde_Fuera()
+void Pantalla_Cambiada_Desde_Fuera(QWidget *zona)
 {
     if (guarda)
-        guarda->cambioDesdeFuera();
+        guarda->cambioDesdeFuera(zona);
 }
 
 } // namespace Clics

@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace Clics {
 
 // A click that lands on a screen its previous click brought: the second press of a double click
@@ -15,11 +17,11 @@ namespace Clics {
 void Ignorar_Tras_Cambio_De_Pantalla();
 
 // The screen under the pointer changed by no click of this program: a window of another program
-// that lay over this one went away, as that program ended (perhaps by the first click of a double
-// click on its exit). A press within the double-click interval from now, wherever it lands, is
-// taken as the second press of that double click and ignored with its double click and release;
-// so is a press still held now, and a button it holds down is let up. Nothing without the guard
-// installed.
-void Pantalla_Cambiada_Desde_Fuera();
+// that lay over `zona` went away, as that program ended (perhaps by the first click of a double
+// click on its exit). A press on `zona` or a control in it within the double-click interval from
+// now is taken as the second press of that double click and ignored with its double click and
+// release; so is a press on it still held now, and a button it holds down is let up. Presses
+// elsewhere go through. Nothing without the guard installed.
+void Pantalla_Cambiada_Desde_Fuera(QWidget *zona);
 
 } // namespace Clics

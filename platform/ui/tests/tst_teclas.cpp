@@ -144,31 +144,40 @@ void TstTeclas::pantallaCambiadaDesdeFuera_data()
     QTest::newRow("press held as it comes") << true << ulong(900000);
 }
 
-// Another program's window over this one went: the press that follows within the double-click
-// interval, or the one held as it came, presses nothing and leaves the button up; a click once the
-// interval has passed presses it.
+// Another program's window over the bar went: the press on its button that follows within the
+// double-click interval, or the one held as it came, presses nothing and leaves the button up; a
+// button outside the bar is pressed at once, and the bar's once the interval has passed.
 void TstTeclas::pantallaCambiadaDesdeFuera()
 {
     QFETCH(bool, sostenida);
     QFETCH(ulong, cuando);
-    QPushButton b(QStringLiteral("Salir"));
-    QSignalSpy clics(&b, &QPushButton::clicked);
-    b.resize(120, 40);
-    b.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QWidget ventana;
+    auto *barra = new QWidget(&ventana);
+    auto *b = new QPushButton(QStringLiteral("Salir"), barra);
+    auto *fuera = new QPushButton(QStringLiteral("Datos"), &ventana);
+    barra->setGeometry(0, 0, 120, 40);
+    b->setGeometry(0, 0, 120, 40);
+    fuera->setGeometry(0, 60, 120, 40);
+    QSignalSpy clics(b, &QPushButton::clicked);
+    QSignalSpy otros(fuera, &QPushButton::clicked);
+    ventana.resize(200, 120);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
     if (sostenida) {
-        Raton(&b, QEvent::MouseButtonPress, cuando, Qt::LeftButton);
-        QVERIFY(b.isDown());
-        Clics::Pantalla_Cambiada_Desde_Fuera();
-        Raton(&b, QEvent::MouseButtonRelease, cuando + 50, Qt::NoButton);
+        Raton(b, QEvent::MouseButtonPress, cuando, Qt::LeftButton);
+        QVERIFY(b->isDown());
+        Clics::Pantalla_Cambiada_Desde_Fuera(barra);
+        Raton(b, QEvent::MouseButtonRelease, cuando + 50, Qt::NoButton);
     } else {
-        Clics::Pantalla_Cambiada_Desde_Fuera();
-        Clic(&b, cuando);
+        Clics::Pantalla_Cambiada_Desde_Fuera(barra);
+        Clic(b, cuando);
     }
     QCOMPARE(clics.count(), 0);
-    QVERIFY(!b.isDown());
+    QVERIFY(!b->isDown());
+    Clic(fuera, cuando + 100);
+    QCOMPARE(otros.count(), 1);
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    Clic(&b, cuando + 10 * QApplication::doubleClickInterval());
+    Clic(b, cuando + 10 * QApplication::doubleClickInterval());
     QCOMPARE(clics.count(), 1);
 }
 
