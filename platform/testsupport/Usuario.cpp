@@ -217,6 +217,24 @@ void Usuario::click(QWidget *x) const
     Pulsar(x, PuntoDeClick(x), false);
 }
 
+QPoint Usuario::Punto(QWidget *x, Lugar lugar)
+{
+    const int y = x->height() / 2;
+    switch (lugar) {
+    case Lugar::Izquierda: return QPoint(2, y);
+    case Lugar::Derecha: return QPoint(x->width() - 3, y);
+    case Lugar::Centro: break;
+    }
+    return x->rect().center();
+}
+
+void Usuario::clickEn(const QString &nombre, Lugar lugar) const
+{
+    QWidget *x = w(nombre);
+    QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
+    Pulsar(x, Punto(x, lugar), false);
+}
+
 void Usuario::dobleClick(const QString &nombre) const
 {
     QWidget *x = w(nombre);

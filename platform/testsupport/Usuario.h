@@ -46,6 +46,12 @@ public:
     // Clicks a control: a button, a tick box or option (on its box), any other at its centre.
     void click(const QString &nombre) const;
     void click(QWidget *control) const;
+    // Where in a box a click lands: just inside its left edge, at its centre, just inside its right
+    // edge (vertically centred each).
+    enum class Lugar { Izquierda, Centro, Derecha };
+    // Clicks a box at that place of it, as a person entering it with the mouse does.
+    void clickEn(const QString &nombre, Lugar lugar) const;
+    static QPoint Punto(QWidget *control, Lugar lugar);
     // Two clicks in quick succession at the same point: the second reaches whatever the first
     // left there (a screen the first click showed, a dialog it opened).
     void dobleClick(const QString &nombre) const;
