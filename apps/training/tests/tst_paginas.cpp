@@ -589,9 +589,11 @@ void TstPaginas::pagina3CasillaDeAccionGuardada_data()
     QTest::addColumn<QString>("caja");
     QTest::addColumn<int>("pestana");
     QTest::addColumn<QString>("guardado"); // the stored tick and number, "tick|number"
+    // The action is stored without hours, so each modality's box opens empty. The participant
+    // boxes open with the stored count (0 unticked), never empty, and need no row here.
+    QTest::newRow("modality 1") << "DH(0)" << "Dato(6)" << 0 << "QXACDH1 || '|' || QXACNHD1";
+    QTest::newRow("modality 2") << "DH(1)" << "Dato(7)" << 0 << "QXACDH2 || '|' || QXACNHD2";
     QTest::newRow("modality 3") << "DH(2)" << "Dato(8)" << 0 << "QXACDH3 || '|' || QXACNHD3";
-    QTest::newRow("unemployed") << "NP(0)" << "Dato(12)" << 4 << "QXACPD || '|' || QXACNPD";
-    QTest::newRow("employed") << "NP(1)" << "Dato(13)" << 4 << "QXACPE || '|' || QXACNPE";
 }
 
 // A stored action opened again, a modality or a group it was stored without ticked: its box shows
