@@ -66,9 +66,11 @@ void FrmOD::pm_Cargar_Datos()
     if (const QString tipo = g.Tipo_Empresa(); !tipo.isEmpty())
         m_lblProyecto->setText(tipo);
     if (m_modo == u"NUEVA") {
+        // Numbered among the application's stored documents: an application never stored has none,
+        // whatever another copy of the program stored under the number it was given.
         ClsWQ gcWQ;
         m_numero->setText(QString::number(
-            gcWQ.fgl_Obten_Numero_OD(g.baseWQ(), g.nif(), g.discrimi(), g.gtProyecto.QXPRIDPRO)));
+            gcWQ.fgl_Obten_Numero_OD(g.baseWQ(), g.nif(), g.discrimi(), g.Con_Sus_Filas().QXPRIDPRO)));
         m_otraDOC.clear();
         m_descripcion->clear();
     } else {

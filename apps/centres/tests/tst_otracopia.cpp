@@ -45,6 +45,7 @@ class TstOtraCopia : public QObject {
 private slots:
     void solicitudDeOtraCopia_data();
     void solicitudDeOtraCopia();
+    void primerDocumentoTrasOtraCopia();
     void nuevaSinPoderLeerElNumero_data();
     void nuevaSinPoderLeerElNumero();
     void documentosDeOtraCopia_data();
@@ -67,7 +68,7 @@ void TstOtraCopia::solicitudDeOtraCopia_data()
 
 // A new application begun (number 1) while another copy of the program stores the entity's
 // application 1 with an other document: page 5 lists none of that application's documents as
-// this one's, and neither "Grabar y Salir" nor the first other document stores a second one. The
+// this one's, its first document is numbered 1, and neither "Grabar y Salir" nor the first other document stores a second one. The
 // user is told once in the user's language, the page or the dialog keeps what was typed, and the
 // application window then shows the application the other copy stored.
 void TstOtraCopia::solicitudDeOtraCopia()
@@ -93,6 +94,8 @@ void TstOtraCopia::solicitudDeOtraCopia()
         QCOMPARE(p.u.w<GridEX>("GridOD")->filas(), 0);
         bool abierto = false;
         p.conDialogo("Boton(4)", [&](qxtest::Usuario &d) {
+            // Numbered as the application's first document, not after the other copy's.
+            QCOMPARE(d.texto("QXODIDDOC"), QStringLiteral("1"));
             d.escribir("QXODDES", "ESCRITURAS");
             d.click("Boton(0)");
             abierto = d.ventana()->isVisible();
@@ -133,6 +136,69 @@ void TstOtraCopia::solicitudDeOtraCopia()
     QCOMPARE(p.valor("SELECT QXPRIDPRO || QXPRSITEMP || QXPRCONS02 || QXPRCONS04 FROM DBQXWQPR"),
              QStringLiteral("1N10"));
     QCOMPARE(p.textos(), QStringList{aviso});
+}
+
+// A new application begun (number 1) while another copy of the program stores the entity's
+// application 1 with documents 1 and 2, and deletes it again (with its documents) while this
+// copy's first document dialog is open. The first document is numbered 1 in the dialog, stored as
+// document 1 of the application as stored, and listed as the page's only document; the next is
+// numbered 2; the application reopened and stored again changes nothing.
+void TstOtraCopia::primerDocumentoTrasOtraCopia()
+{
+    ProgramaWQ p;
+    QVERIFY(p.ok);
+    p.nueva(QStringLiteral("E"));
+    QCOMPARE(p.v->estado().gtProyecto.QXPRIDPRO, 1);
+    p.u.click("Boton(1)");
+    p.u.click("QXPRHESUBV01");
+    p.hastaPagina(5);
+    QCOMPARE(p.numeroPagina(), 5);
+    QVERIFY(qxtest::En_Otra_Copia([&] {
+        return p.e.sql(QStringLiteral("BASWQ"),
+                       wqtest::Solicitud(1)
+                           + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004',"
+                                            " 0, 1, 1, 1, 'DEL OTRO 1'), (' 12345674', 'ZZ', '4', '12', 'WQ', '2004',"
+                                            " 0, 1, 2, 1, 'DEL OTRO 2');"));
+    }));
+    p.pestana(2);
+    const auto lista = [&] { return p.u.w<GridEX>("GridOD"); };
+    QCOMPARE(lista()->filas(), 0);
+    const auto documento = [&](const QString &descripcion, const QString &mostrado, bool borraLaOtra) {
+        p.conDialogo("Boton(4)", [&](qxtest::Usuario &d) {
+            QCOMPARE(d.texto("QXODIDDOC"), mostrado);
+            if (borraLaOtra)
+                QVERIFY(qxtest::En_Otra_Copia([&] {
+                    return p.e.sql(QStringLiteral("BASWQ"),
+                                   QStringLiteral("DELETE FROM DBQXWQOD; DELETE FROM DBQXWQPR;"));
+                }));
+            d.escribir("QXODDES", descripcion);
+            d.click("Boton(0)");
+        });
+    };
+    documento(QStringLiteral("ESCRITURAS"), QStringLiteral("1"), true);
+    QCOMPARE(p.textos(), QStringList());
+    QCOMPARE(p.numeroPagina(), 5);
+    const QString guardados = QStringLiteral(
+        "SELECT group_concat(QXODIDPRO || ':' || QXODIDDOC || ':' || QXODDES, ' | ') FROM"
+        " (SELECT * FROM DBQXWQOD ORDER BY QXODIDPRO, QXODIDDOC)");
+    QCOMPARE(p.valor("SELECT group_concat(QXPRIDPRO || QXPRSITEMP) FROM DBQXWQPR"), QStringLiteral("1E"));
+    QCOMPARE(p.valor(guardados), QStringLiteral("1:1:ESCRITURAS"));
+    QCOMPARE(Descripciones(lista()), QStringList{QStringLiteral("ESCRITURAS")});
+    QCOMPARE(lista()->valor(1, 9).toInt(), 1);
+    documento(QStringLiteral("BALANCE 2003"), QStringLiteral("2"), false);
+    QCOMPARE(p.valor(guardados), QStringLiteral("1:1:ESCRITURAS | 1:2:BALANCE 2003"));
+    QCOMPARE(Descripciones(lista()), (QStringList{QStringLiteral("BALANCE 2003"), QStringLiteral("ESCRITURAS")}));
+    p.u.click("Boton(3)");
+    QCOMPARE(p.numeroPagina(), 0);
+    QCOMPARE(p.textos(), QStringList());
+    // Opened again and stored again as it is: nothing changes.
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas);
+    p.abrirEnPagina(5);
+    p.pestana(2);
+    QCOMPARE(Descripciones(lista()), (QStringList{QStringLiteral("BALANCE 2003"), QStringLiteral("ESCRITURAS")}));
+    p.u.click("Boton(3)");
+    QCOMPARE(p.numeroPagina(), 0);
+    QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
 }
 
 void TstOtraCopia::nuevaSinPoderLeerElNumero_data()

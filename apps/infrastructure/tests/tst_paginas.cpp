@@ -1521,20 +1521,23 @@ void TstPaginas::abrirSinPoderLeer()
 
 void TstPaginas::numeroTomadoPorOtraCopia_data()
 {
-    QTest::addColumn<bool>("conItem");
-    QTest::newRow("first item, then Salir sin Grabar") << true;
-    QTest::newRow("Validar, Grabar y Salir") << false;
+    QTest::addColumn<QString>("primero"); // what stores the project first
+    QTest::newRow("first item, then Salir sin Grabar") << "item";
+    QTest::newRow("first other aid, then Salir sin Grabar") << "ayuda";
+    QTest::newRow("Validar, Grabar y Salir") << "validar";
 }
 
 // A new project stored under number 2, because another copy of the program stored its own
-// project as 1 meanwhile, with an item and an other aid (with our first item, or by page 5's
-// store). Until it is stored the pages show none of that project's rows as this one's: no item,
-// sums and maximum 0,00, no other aid, the type and category free, every class offered. Once
-// stored every page heads it with 2, the list shows it on its own row, the other project keeps
-// its rows, and opened again and stored again it stays as it was stored.
+// project as 1 meanwhile, with an item and an other aid (with our first item or our first aid, or
+// by page 5's store). Until it is stored the pages show none of that project's rows as this one's:
+// no item, sums and maximum 0,00, no other aid, the type and category free, every class offered.
+// Its first aid is numbered 1 under the number it is stored under, not after the other project's
+// aid, and the next 2. Once stored every page heads it with 2, the list shows it on its own row,
+// the other project keeps its rows, and opened again and stored again it stays as it was stored.
 void TstPaginas::numeroTomadoPorOtraCopia()
 {
-    QFETCH(bool, conItem);
+    QFETCH(QString, primero);
+    const bool conItem = primero == u"item";
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Arranque a(e);
@@ -1598,6 +1601,28 @@ void TstPaginas::numeroTomadoPorOtraCopia()
             QTRY_COMPARE(a.pagina(), k);
         }
         QCOMPARE(encabezado(), QStringLiteral("2 - PROYECTO JZ A"));
+        e.msg().responder(clsMensaje::Si);
+        a.u.click(QStringLiteral("Boton(0)"));
+    } else if (primero == u"ayuda") {
+        Hasta(a, 4);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(a.grid(QStringLiteral("GridOA"))->filas(), 0);
+        const QString ayudas = QStringLiteral("SELECT group_concat(QXOAIDPRO || ':' || QXOAIDOAY || ':' || QXOAPROG,"
+                                              " ' | ') FROM (SELECT * FROM DBQX70OA ORDER BY QXOAIDPRO, QXOAIDOAY)");
+        Ayuda(a, QStringLiteral("AYUDA A"));
+        QCOMPARE(e.msg().cuenta(), 0);
+        QCOMPARE(e.valor(QStringLiteral("BASJZ"), leer), almacenados);
+        QCOMPARE(e.valor(QStringLiteral("BASJZ"), ayudas), QStringLiteral("1:1:DEL OTRO | 2:1:AYUDA A"));
+        QCOMPARE(encabezado(), QStringLiteral("2 - PROYECTO JZ A"));
+        QCOMPARE(a.grid(QStringLiteral("GridOA"))->filas(), 1);
+        QCOMPARE(a.grid(QStringLiteral("GridOA"))->valor(1, 5).toInt(), 1);
+        QCOMPARE(a.grid(QStringLiteral("GridOA"))->valor(1, 7).toString(), QStringLiteral("AYUDA A"));
+        Ayuda(a, QStringLiteral("AYUDA B"));
+        QCOMPARE(e.valor(QStringLiteral("BASJZ"), ayudas),
+                 QStringLiteral("1:1:DEL OTRO | 2:1:AYUDA A | 2:2:AYUDA B"));
+        QCOMPARE(a.grid(QStringLiteral("GridOA"))->filas(), 2);
+        QCOMPARE(e.msg().cuenta(), 0);
         e.msg().responder(clsMensaje::Si);
         a.u.click(QStringLiteral("Boton(0)"));
     } else {

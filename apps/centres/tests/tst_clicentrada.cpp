@@ -1,0 +1,90 @@
+// The count and amount boxes of page 3 entered with a mouse click anywhere in them: the whole text
+// they hold is selected, so the digits typed replace it, and what is stored is what was typed.
+#include "apps/centres/tests/ProgramaWQ.h"
+#include "platform/testsupport/IdaVuelta.h"
+#include "platform/testsupport/TestMain.h"
+
+#include <QLineEdit>
+
+using wqtest::Foco;
+using wqtest::ProgramaWQ;
+using Lugar = qxtest::Usuario::Lugar;
+
+Q_DECLARE_METATYPE(Lugar)
+
+namespace {
+
+const QStringList kTablas{QStringLiteral("DBQXWQPR"), QStringLiteral("DBQXWQOD")};
+
+} // namespace
+
+class TstClicEntrada : public QObject {
+    Q_OBJECT
+private slots:
+    void clicYCifras_data();
+    void clicYCifras();
+};
+
+void TstClicEntrada::clicYCifras_data()
+{
+    QTest::addColumn<int>("hecho");      // the fact whose section holds the box
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("antes");  // what the box shows before it is entered
+    QTest::addColumn<Lugar>("lugar");
+    // Every box of the page whose text is rewritten and selected as it is entered.
+    const struct {
+        int hecho;
+        const char *caja;
+        const char *antes;
+    } cajas[] = {
+        {1, "QXPR51SUP", "120"},   {1, "QXPR51TRA", "4"},     {1, "QXPR51VOL", "250.000"},
+        {1, "QXPR51IMF", "3.000,5"}, {2, "QXPR52SUP", "80"},  {2, "QXPR52TRA", "6"},
+        {2, "QXPR52IMF", "1.234,56"}, {3, "QXPR53VOL", "90.000"}, {3, "QXPR53TRA", "2"},
+        {3, "QXPR53SOC", "3"},     {3, "QXPR53IFA", "1.000"}, {3, "QXPR53IFO", "250"},
+    };
+    const struct {
+        Lugar lugar;
+        const char *nombre;
+    } lugares[] = {{Lugar::Izquierda, "left edge"}, {Lugar::Centro, "middle"}, {Lugar::Derecha, "right edge"}};
+    for (const auto &c : cajas)
+        for (const auto &l : lugares)
+            QTest::addRow("%s, %s", c.caja, l.nombre)
+                << c.hecho << QString::fromLatin1(c.caja) << QString::fromUtf8(c.antes) << l.lugar;
+}
+
+// The stored application of the fact opened on page 3; a click at the left edge, in the middle
+// or at the right edge of a box holding a value, then 55 typed: the box holds 55 and leaves as
+// 55, "Grabar y Salir" stores 55, and the application reopened shows 55 and stored again changes
+// nothing.
+void TstClicEntrada::clicYCifras()
+{
+    QFETCH(int, hecho);
+    QFETCH(QString, caja);
+    QFETCH(QString, antes);
+    QFETCH(Lugar, lugar);
+    ProgramaWQ p(wqtest::Solicitud(hecho));
+    QVERIFY(p.ok);
+    p.abrirEnPagina(3);
+    QCOMPARE(p.numeroPagina(), 3);
+    QCOMPARE(p.u.texto(caja), antes);
+    p.u.clickEn(caja, lugar);
+    QCOMPARE(Foco(), caja);
+    qxtest::Usuario::teclear(QStringLiteral("55"));
+    QCOMPARE(p.u.texto(caja), QStringLiteral("55"));
+    qxtest::Usuario::tab();
+    QCOMPARE(p.u.texto(caja), QStringLiteral("55"));
+    p.u.click("Boton(3)");
+    QCOMPARE(p.numeroPagina(), 0);
+    QCOMPARE(p.textos(), QStringList());
+    QCOMPARE(p.valor(QStringLiteral("SELECT ") + caja + QStringLiteral(" FROM DBQXWQPR")).toDouble(), 55.0);
+    // Reopened, it shows what was stored; stored again as it is, nothing changes.
+    const QStringList guardado = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas);
+    p.abrirEnPagina(3);
+    QCOMPARE(p.u.texto(caja), QStringLiteral("55"));
+    p.u.click("Boton(3)");
+    QCOMPARE(p.numeroPagina(), 0);
+    QCOMPARE(qxtest::Cambios(guardado, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
+}
+
+QX_TEST(TstClicEntrada)
+#include "tst_clicentrada.moc"
