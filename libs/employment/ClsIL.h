@@ -40,6 +40,9 @@ using Juicio = std::function<std::optional<bool>(const R &)>;
 // - Obten_Numero_: true when the next number was found; it goes into the object's working record
 //   of the family, from where the Inicializa_ operation takes it.
 // - Inicializa_: the new record, or nothing when its number could not be found (never number 0).
+//   A project's rows are numbered within the project number given: 0 for a project never stored
+//   (no row has it, so its first row is 1), whose rows take the number it is stored under before
+//   they are stored.
 // - Recupera_: the stored record; an empty one (number 0) when there is no row or the database
 //   failed, which Lectura_Fallida() then tells apart. An empty record cannot be stored: every save
 //   refuses a record without a complete key.

@@ -61,7 +61,7 @@ bool FrmPN2::A_La_Fecha() const
 void FrmPN2::Carga_Grid()
 {
     using F = GridEX::Formato;
-    const QVariantList clave{m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), m_estado.gtProyecto.QXZJ_IDPRO};
+    const QVariantList clave{m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), m_estado.Con_Sus_Filas().QXZJ_IDPRO};
     m_grid->limpiarCondiciones();
     m_grid->setBaseDatos(m_estado.Base_ZJ());
     int validado = 0;
@@ -152,7 +152,7 @@ void FrmPN2::Nuevo()
 {
     ClsIL il;
     m_estado.gsModoContrato = QStringLiteral("NUEVO");
-    const qint32 proyecto = m_estado.gtProyecto.QXZJ_IDPRO;
+    const qint32 proyecto = m_estado.Con_Sus_Filas().QXZJ_IDPRO;
     if (A_La_Fecha()) {
         const auto c = il.Inicializa_ContratoFecha(m_estado.Nif(), m_estado.Discrimi(), m_estado.Base_ZJ(),
                                                    m_estado.SubIL(), proyecto);
@@ -178,7 +178,7 @@ void FrmPN2::Modificar()
         return;
     ClsIL il;
     const qint32 id = qint32(m_grid->valor(A_La_Fecha() ? 7 : 1).toLongLong());
-    const qint32 proyecto = m_estado.gtProyecto.QXZJ_IDPRO;
+    const qint32 proyecto = m_estado.Con_Sus_Filas().QXZJ_IDPRO;
     if (A_La_Fecha()) {
         const T_clsContratoFecha c = il.Recupera_ContratoFecha(m_estado.Base_ZJ(), m_estado.Nif(),
                                                                m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);
@@ -223,7 +223,7 @@ void FrmPN2::Borrar()
         return;
     const QString base = m_estado.Base_ZJ();
     const qint32 id = qint32(m_grid->valor(A_La_Fecha() ? 7 : 1).toLongLong());
-    const qint32 proyecto = m_estado.gtProyecto.QXZJ_IDPRO;
+    const qint32 proyecto = m_estado.Con_Sus_Filas().QXZJ_IDPRO;
     if (A_La_Fecha()) {
         m_contratacion.Cambiar_Contratos_Fecha(this, [&](ClsIL &t) {
             return t.Borrar_ContratoFecha(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);

@@ -114,8 +114,10 @@ void FrmPNILI51::Boton_Click(int indice)
 void FrmPNILI51::Nuevo()
 {
     m_estado.glUltimoGasto = 0;
+    // Numbered under the key the project's rows go by: a project never stored has none, and its
+    // first line is 1 whatever another copy stored under the number Nuevo gave it.
     const auto g = ClsIL().Inicializa_Gasto234(m_estado.Nif(), m_estado.Discrimi(), m_estado.Base_ZJ(),
-                                               m_estado.SubIL(), m_estado.gtProyecto.QXZJ_IDPRO,
+                                               m_estado.SubIL(), m_estado.Con_Sus_Filas().QXZJ_IDPRO,
                                                m_estado.giTipoGasto);
     if (!g)
         return;
@@ -129,7 +131,7 @@ void FrmPNILI51::Modificar()
     const qint32 id = qint32(m_grid->valor(4).toLongLong());
     ClsIL il;
     const T_clsGasto234 g = il.Recupera_Gasto234(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
-                                                      m_estado.SubIL(), m_estado.gtProyecto.QXZJ_IDPRO,
+                                                      m_estado.SubIL(), m_estado.Con_Sus_Filas().QXZJ_IDPRO,
                                                       m_estado.giTipoGasto, id);
     // A line deleted meanwhile by another copy of the program is no longer listed; one that could
     // not be read (told) opens nothing, and the list stays as it is.

@@ -276,7 +276,9 @@ void FrmPNILI6::Abrir_Ingreso(bool nuevo)
         return;
     Recoge_Datos();
     const QString base = m_estado.Base_ZJ();
-    const qint32 proyecto = m_estado.gtProyecto.QXZJ_IDPRO;
+    // Numbered and read under the key the project's rows go by: a project never stored has none,
+    // and its first line is 1 whatever another copy stored under the number Nuevo gave it.
+    const qint32 proyecto = m_estado.Con_Sus_Filas().QXZJ_IDPRO;
     ClsIL il;
     T_clsIngreso ingreso;
     if (nuevo) {

@@ -94,8 +94,8 @@ Fallos Fallos_ProyectoI(const T_clsIL &proyecto, Alcance alcance = Alcance::Todo
 std::optional<bool> Es_Valido_ProyectoI(const T_clsIL &proyecto, const Codigos &codigos = {});
 
 // --- Contracting projects (line IL, modality "C"): the first screen's data (a code its box
-// refuses breaks its rule alone; one whose table could not be read answers nothing), then at least
-// one contract and every contract validated.
+// refuses breaks its rule alone, as does one whose table could not be read), then at least one
+// contract and every contract validated; nothing when the contracts could not be read.
 std::optional<Fallos> Fallos_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValidados,
                                        Alcance alcance = Alcance::Todo, const Codigos &codigos = {});
 std::optional<bool> Es_Valido_ProyectoC(const T_clsIL &proyecto, const Consulta &contratosValidados,

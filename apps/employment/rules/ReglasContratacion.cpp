@@ -43,9 +43,7 @@ std::optional<Fallos> Fallos_ProyectoC(const T_clsIL &p, const Consulta &contrat
         Codigo(p.QXZJ_MUNRES, En("FrmPNC1", "QXZJ_MUNRES")),
     }, codigos, &rechazo);
     // A code its box refuses is told and nothing is stored; one whose table could not be read
-    // judges nothing.
-    if (rechazo < 0)
-        return std::nullopt;
+    // judges nothing (Fallo::sinLeer).
     if (rechazo)
         return Fallos{Dato(c, rechazo)};
     if (!c.vacio())

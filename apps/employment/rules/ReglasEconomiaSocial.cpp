@@ -21,9 +21,7 @@ std::optional<Fallos> Fallos_ProyectoES(const T_clsES &p, const Consulta &socios
         Codigo(p.QXZJ_MUNICIPIO, En("FrmPNES1", "QXZJ_MUNICIPIO")),
     }, codigos, &rechazo);
     // A code its box refuses is told and nothing is stored: nothing further is looked at. One
-    // whose table could not be read judges nothing.
-    if (rechazo < 0)
-        return std::nullopt;
+    // whose table could not be read judges nothing (Fallo::sinLeer).
     if (rechazo)
         return Fallos{Dato(empresa, rechazo)};
     if (!empresa.vacio())

@@ -117,14 +117,9 @@ int CajaCodigo::Rechazo(const ModVaCo &estado, Tabla tabla, const QString &codig
     return -1;
 }
 
-int CajaCodigo::Rechazo()
+void CajaCodigo::Nombrar(const QString &codigo, const QVariantList &fila)
 {
-    const QString codigo = m_codigo->text();
-    QVariantList fila;
-    const int rechazo = Rechazo(codigo, &fila);
-    if (rechazo || codigo.isEmpty()) {
-        Vaciar();
-    } else if (m_tabla == Tabla::Colectivos && codigo == u"9") {
+    if (m_tabla == Tabla::Colectivos && codigo == u"9") {
         m_descripcion->setText(FrmBuCodigo::Otros(m_estado.Letra()));
     } else if (m_tabla == Tabla::Municipios) {
         m_descripcion->setText(fila.value(0).toString());
@@ -133,6 +128,17 @@ int CajaCodigo::Rechazo()
     } else {
         m_descripcion->setText(fila.value(m_estado.Idioma() == 1 ? 0 : 1).toString());
     }
+}
+
+int CajaCodigo::Rechazo()
+{
+    const QString codigo = m_codigo->text();
+    QVariantList fila;
+    const int rechazo = Rechazo(codigo, &fila);
+    if (rechazo || codigo.isEmpty())
+        Vaciar();
+    else
+        Nombrar(codigo, fila);
     return rechazo;
 }
 
@@ -191,7 +197,14 @@ void CajaCodigo::Buscar(QWidget *siguiente)
         }
     } else if (const auto c = FrmBuCodigo::Elegir(m_estado, busqueda(m_tabla), propietario)) {
         m_codigo->setText(c->codigo);
-        m_descripcion->setText(c->descripcion);
+        // Named as its lookup names it, whichever of the code's rows was picked (an occupation by
+        // its code's first title), as the screen reopened and the drafts name it. Should the table
+        // no longer answer, the row picked names it.
+        QVariantList fila;
+        if (Rechazo(c->codigo, &fila) == 0)
+            Nombrar(c->codigo, fila);
+        else
+            m_descripcion->setText(c->descripcion);
         if (siguiente)
             siguiente->setFocus(Qt::OtherFocusReason);
         return;

@@ -64,14 +64,17 @@ public:
     // refused code is told, once, and the first of them gets the focus; a code whose table could
     // not be read takes none. Until its code changes, a box checked so is left without a check.
     static void Comprobar_Al_Mostrar(const QList<CajaCodigo *> &cajas);
-    // The search button beside the box: a chosen code and its description are written unchecked
-    // and the focus moves to `siguiente`; a cancelled search gives the focus back to the box.
+    // The search button beside the box: a chosen code is written with the name its lookup gives
+    // (an occupation's first title, whichever of its titles was picked), told nothing, and the
+    // focus moves to `siguiente`; a cancelled search gives the focus back to the box.
     void Buscar(QWidget *siguiente);
 
 private:
     CajaCodigo(const ModVaCo &estado, Tabla tabla, QLineEdit *codigo, QLineEdit *descripcion,
                QLineEdit *provincia, bool soloVorlena);
     void Vaciar();
+    // The description (and province) of a code taken, from its row of its table.
+    void Nombrar(const QString &codigo, const QVariantList &fila);
 
     const ModVaCo &m_estado;
     Tabla m_tabla;

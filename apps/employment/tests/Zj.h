@@ -32,6 +32,20 @@ inline T_clsIL ProyectoIL(qint32 id, const QString &acci, const QString &dencor)
     return p;
 }
 
+// The occupations' table as an administration's table may come: no key orders its rows, which
+// stand with each code's titles last to first, so that a code's first title is found only by
+// ordering its titles. Before the program opens.
+inline bool Ocupaciones_En_Otro_Orden(const qxtest::Escenario &e)
+{
+    return e.sql(QStringLiteral("BASAX"),
+                 QStringLiteral("ALTER TABLE DBQXCNO RENAME TO CNO_ANTES;"
+                                " CREATE TABLE DBQXCNO (ID_CNO TEXT COLLATE NOCASE NOT NULL, CNO_T TEXT COLLATE NOCASE"
+                                " NOT NULL, CNO_1 TEXT COLLATE NOCASE, CNO_2 TEXT COLLATE NOCASE, CNO_G TEXT COLLATE"
+                                " NOCASE);"
+                                " INSERT INTO DBQXCNO SELECT * FROM CNO_ANTES ORDER BY ID_CNO, CNO_T DESC;"
+                                " DROP TABLE CNO_ANTES;"));
+}
+
 struct Zj {
     explicit Zj(const qxtest::Escenario &e) : e(e)
     {
@@ -85,15 +99,18 @@ struct Zj {
         }
         qxtest::Usuario::teclear(QString(ddmmyyyy).remove(u'/'));
     }
-    // The occupation `codigo` chosen in its search, opened with the search button `boton`: its row,
-    // then Seleccionar.
-    void elegirOcupacion(const QString &boton, const QString &codigo) const
+    // The occupation `codigo` chosen in its search, opened with the search button `boton`: its row
+    // (with `titulo`, the row of that title of the code), then Seleccionar.
+    void elegirOcupacion(const QString &boton, const QString &codigo, const QString &titulo = {}) const
     {
-        qxtest::EnDialogo([codigo](QWidget *d) {
+        qxtest::EnDialogo([codigo, titulo](QWidget *d) {
             qxtest::Usuario du(d);
             auto *g = d->findChild<GridEX *>(QStringLiteral("GridCNO"));
             QVERIFY(g);
-            du.celda(QStringLiteral("GridCNO"), g->buscarFila(2, codigo), 1);
+            const int fila = titulo.isEmpty() ? g->buscarFila(2, codigo) : g->buscarFila(1, titulo);
+            QVERIFY(fila > 0);
+            QCOMPARE(g->valor(fila, 2).toString(), codigo);
+            du.celda(QStringLiteral("GridCNO"), fila, 1);
             du.click(QStringLiteral("Boton(0)"));
         });
         u.click(boton);

@@ -666,28 +666,38 @@ void TstContratacion::nombresEnElBorrador_data()
 {
     QTest::addColumn<QString>("pantalla");
     QTest::addColumn<QString>("buscar");
+    QTest::addColumn<QString>("titulo"); // the title picked in the search; empty: the code's first row
     QTest::addColumn<QStringList>("cajas");
     QTest::addColumn<QString>("ocupacion");
     const QStringList aFecha{"QXZJ_TIPCON/TIPOCONTRATO", "QXZJ_CENTRO_MUNICIPIO/MUNICIPIO", "QXZJ_TITACA/TITULACION",
                              "QXZJ_OCUPACION/OCUPACION", "QXZJ_GRUCOT/GRUPOCOTIZACION"};
     const QStringList posterior{"QXZJ_TIPCON/TIPOCONTRATO", "QXZJ_COLEC/COLECTIVO", "QXZJ_CNO/OCUPACION",
                                 "QXZJ_MUNI/MUNICIPIO"};
-    QTest::newRow("contract at date, chosen") << "FrmPN22" << "Boton(6)" << aFecha << "430 - AUXILIAR ADMINISTRATIVO";
-    QTest::newRow("later contract, chosen") << "FrmPN31" << "Boton(4)" << posterior << "430 - AUXILIAR ADMINISTRATIVO";
-    // A code of several titles, typed: named by its first title.
-    QTest::newRow("later contract, typed") << "FrmPN31" << "" << posterior << "761 - OXICORTADOR";
+    QTest::newRow("contract at date, chosen") << "FrmPN22" << "Boton(6)" << "" << aFecha
+                                              << "430 - AUXILIAR ADMINISTRATIVO";
+    QTest::newRow("later contract, chosen") << "FrmPN31" << "Boton(4)" << "" << posterior
+                                            << "430 - AUXILIAR ADMINISTRATIVO";
+    // A code of several titles, typed or picked on another of its titles: named by its first title.
+    QTest::newRow("later contract, typed") << "FrmPN31" << "" << "" << posterior << "761 - OXICORTADOR";
+    QTest::newRow("contract at date, another title chosen") << "FrmPN22" << "Boton(6)" << "SOLDADOR" << aFecha
+                                                            << "761 - OXICORTADOR";
+    QTest::newRow("later contract, another title chosen") << "FrmPN31" << "Boton(4)" << "COCINERO" << posterior
+                                                          << "501 - AYUDANTE DE COCINA";
 }
 
 // The occupation, chosen in its search or typed, and every other code beside its name, read the
-// same on the contract's screen, on that screen reopened and in the project's draft.
+// same on the contract's screen, on that screen reopened and in the project's draft. The
+// occupations' rows stand in another order than their titles.
 void TstContratacion::nombresEnElBorrador()
 {
     QFETCH(QString, pantalla);
     QFETCH(QString, buscar);
+    QFETCH(QString, titulo);
     QFETCH(QStringList, cajas);
     QFETCH(QString, ocupacion);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
+    QVERIFY(zjtest::Ocupaciones_En_Otro_Orden(e));
     Zj z(e);
     const bool aFecha = pantalla == u"FrmPN22";
     if (aFecha) {
@@ -697,7 +707,7 @@ void TstContratacion::nombresEnElBorrador()
         posteriorEnSuPrimerPaso(z);
     }
     if (!buscar.isEmpty())
-        z.elegirOcupacion(buscar, ocupacion.left(3));
+        z.elegirOcupacion(buscar, ocupacion.left(3), titulo);
     const QStringList nombres = z.nombres(pantalla, cajas);
     QVERIFY2(nombres.contains(ocupacion), qPrintable(nombres.join(u'|')));
     z.u.click(QStringLiteral("Boton(0)"));

@@ -90,6 +90,7 @@ private slots:
     void fechaConversion_data();
     void fechaConversion();
     void salirSinCambios();
+    void nombresEnElBorrador_data();
     void nombresEnElBorrador();
     void solicitudBorrada();
     void responsableSinPoderLeerLosContratos();
@@ -193,21 +194,34 @@ void TstEstabilidad::salirSinCambios()
     QVERIFY(z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy")));
 }
 
+void TstEstabilidad::nombresEnElBorrador_data()
+{
+    QTest::addColumn<QString>("titulo"); // the title picked in the search; empty: the code's first row
+    QTest::addColumn<QString>("ocupacion");
+    QTest::newRow("chosen") << "" << "430 - AUXILIAR ADMINISTRATIVO";
+    // A code of several titles picked on another of them: named by its first title.
+    QTest::newRow("another title chosen") << "SOLDADOR" << "761 - OXICORTADOR";
+}
+
 // The occupation chosen in its search, and every other code beside its name, read the same on the
-// contract screen, on that screen reopened and in the application's draft.
+// contract screen, on that screen reopened and in the application's draft. The occupations' rows
+// stand in another order than their titles.
 void TstEstabilidad::nombresEnElBorrador()
 {
+    QFETCH(QString, titulo);
+    QFETCH(QString, ocupacion);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
+    QVERIFY(zjtest::Ocupaciones_En_Otro_Orden(e));
     Zj z(e);
     elegirLinea(z, QStringLiteral("12345678"), QStringLiteral("Z"), QStringLiteral("ane"), 0);
     e.msg().limpiar();
     contrato(z, QStringLiteral("05/05/2004"));
-    z.elegirOcupacion(QStringLiteral("Boton(6)"), QStringLiteral("430"));
+    z.elegirOcupacion(QStringLiteral("Boton(6)"), ocupacion.left(3), titulo);
     const QStringList cajas{"QXZJ_TIPCON/TIPOCONTRATO", "QXZJ_CENTRO_MUNICIPIO/MUNICIPIO", "QXZJ_TITACA/TITULACION",
                             "QXZJ_OCUPACION/OCUPACION", "QXZJ_GRUCOT/GRUPOCOTIZACION"};
     const QStringList nombres = z.nombres(QStringLiteral("FrmPN803"), cajas);
-    QVERIFY2(nombres.contains(QStringLiteral("430 - AUXILIAR ADMINISTRATIVO")), qPrintable(nombres.join(u'|')));
+    QVERIFY2(nombres.contains(ocupacion), qPrintable(nombres.join(u'|')));
     z.u.click(QStringLiteral("Boton(0)"));
     auto *lista = z.zj->findChild<FrmProy *>(QStringLiteral("FrmProy"));
     QVERIFY(lista);

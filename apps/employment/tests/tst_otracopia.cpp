@@ -616,16 +616,26 @@ void TstOtraCopia::numeroTomadoPorOtraCopia_data()
     QTest::addColumn<QStringList>("pasos"); // from screen 1/6 of the new project to the screen that stores
     QTest::addColumn<QStringList>("cajas"); // typed there: box, value, box, value ...
     QTest::addColumn<QString>("queda");     // the screen shown once stored; empty: the project list
+    QTest::addColumn<QString>("fila");      // the row stored, as "project/number"; empty: none
+    QTest::addColumn<QString>("grid");      // its list on the screen shown, and the list's number column
+    QTest::addColumn<int>("columna");
     const QString s = QStringLiteral("Boton(0)");
     QTest::newRow("participants cell") << QStringList{s, s, s, QStringLiteral("Boton(4)")} << QStringList{}
-                                       << QStringLiteral("FrmPNILI4");
+                                       << QStringLiteral("FrmPNILI4") << QString() << QString() << 0;
     QTest::newRow("expense line") << QStringList{s, s, s, s, QStringLiteral("Boton(5)"), QStringLiteral("Boton(5)")}
                                   << QStringList{"QXZJ_CONCEPTO", "ALQUILER", "QXZJ_IMPORTE", "100", "QXZJ_IMPIMP", "100"}
-                                  << QStringLiteral("FrmPNILI51");
+                                  << QStringLiteral("FrmPNILI51")
+                                  << QStringLiteral("SELECT QXZJ_IDPRO || '/' || QXZJ_IDGASTO FROM DBQXILGC"
+                                                    " WHERE QXZJ_CONCEPTO = 'ALQUILER'")
+                                  << QStringLiteral("GridGA") << 4;
     QTest::newRow("income line") << QStringList{s, s, s, s, s, QStringLiteral("Boton(5)")}
                                  << QStringList{"QXZJ_ENTIDAD", "DIPUTACION", "QXZJ_IMPORTE", "1000"}
-                                 << QStringLiteral("FrmPNILI6");
-    QTest::newRow("final validation") << QStringList{s, s, s, s, s} << QStringList{} << QString();
+                                 << QStringLiteral("FrmPNILI6")
+                                 << QStringLiteral("SELECT QXZJ_IDPRO || '/' || QXZJ_IDING FROM DBQXILIN"
+                                                   " WHERE QXZJ_ENTIDAD = 'DIPUTACION'")
+                                 << QStringLiteral("GridIN") << 3;
+    QTest::newRow("final validation") << QStringList{s, s, s, s, s} << QStringList{} << QString() << QString()
+                                      << QString() << 0;
 }
 
 // A new insertion project, given number 1 at Nuevo, while another copy of the program stores its
@@ -633,12 +643,16 @@ void TstOtraCopia::numeroTomadoPorOtraCopia_data()
 // screens show none of those rows as its own; its first store (its first row, or the final
 // validation, every question answered yes) puts it under 2, the next free number: every screen
 // then heads it with 2, the list stands on it, the other project keeps its rows, and opened again
-// and validated again it stays as it was stored.
+// and validated again it stays as it was stored. Its first row is its line 1, whatever the other
+// copy numbered under 1, and its list stands on that line.
 void TstOtraCopia::numeroTomadoPorOtraCopia()
 {
     QFETCH(QStringList, pasos);
     QFETCH(QStringList, cajas);
     QFETCH(QString, queda);
+    QFETCH(QString, fila);
+    QFETCH(QString, grid);
+    QFETCH(int, columna);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
@@ -679,6 +693,12 @@ void TstOtraCopia::numeroTomadoPorOtraCopia()
              QStringLiteral("1:DEL OTRO | 2:MIO"));
     QCOMPARE(e.cuenta("BASZJ", "SELECT count(*) FROM DBQXILCO WHERE QXZJ_IDPRO = 2"), 8);
     Sin_Tocar_Lo_Del_Otro(z, delOtro);
+    if (!fila.isEmpty()) {
+        QCOMPARE(e.valor("BASZJ", fila), QStringLiteral("2/1"));
+        GridEX *lineas = z.u.w<GridEX>(grid);
+        QCOMPARE(lineas->filas(), 1);
+        QCOMPARE(lineas->valor(lineas->filaActual(), columna).toInt(), 1);
+    }
     const QStringList pantallas{QStringLiteral("FrmPN1"),     QStringLiteral("FrmPNILI2"), QStringLiteral("FrmPNILI3"),
                                 QStringLiteral("FrmPNILI4"),  QStringLiteral("FrmPNILI5"), QStringLiteral("FrmPNILI51"),
                                 QStringLiteral("FrmPNILI6")};
@@ -723,8 +743,8 @@ void TstOtraCopia::numeroTomadoPorOtraCopia()
 // A new contracting project, given number 1 at Nuevo, while another copy of the program stores its
 // own project 1 with a validated contract. Its Grabar judges its own contracts, of which it has
 // none: the question 195 comes, and a yes stores it unvalidated under 2. The contract list then
-// heads it with 2 and lists nothing; the other project keeps its contract; opened again and stored
-// again it stays as it was stored.
+// heads it with 2 and lists nothing, and its first contract is its contract 1; the other project
+// keeps its contract; opened again and stored again it stays as it was stored.
 void TstOtraCopia::contratacionNumeradaDeNuevo()
 {
     qxtest::Escenario e(true);
@@ -752,7 +772,24 @@ void TstOtraCopia::contratacionNumeradaDeNuevo()
     QWidget *contratos = z.pantalla(QStringLiteral("FrmPN2"));
     QVERIFY(contratos);
     QCOMPARE(Encabezado(contratos), QStringLiteral("2 - MIO"));
-    QCOMPARE(contratos->findChild<GridEX *>(QStringLiteral("GridCO"))->filas(), 0);
+    GridEX *lista = contratos->findChild<GridEX *>(QStringLiteral("GridCO"));
+    QCOMPARE(lista->filas(), 0);
+    // Its first contract, stored unvalidated through its three steps, is its contract 1.
+    z.u.click(QStringLiteral("Boton(5)"));
+    for (const char *paso : {"FrmPN21", "FrmPN22", "FrmPN23"}) {
+        QVERIFY(z.pantalla(QLatin1String(paso)));
+        e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+        z.u.click(QStringLiteral("Boton(0)"));
+    }
+    e.msg().limpiar();
+    contratos = z.pantalla(QStringLiteral("FrmPN2"));
+    QVERIFY(contratos);
+    QCOMPARE(e.valor("BASZJ", "SELECT group_concat(QXZJ_IDPRO || '/' || QXZJ_IDCON, ' | ')"
+                              " FROM (SELECT * FROM DBQXILDC ORDER BY QXZJ_IDPRO)"),
+             QStringLiteral("1/1 | 2/1"));
+    lista = contratos->findChild<GridEX *>(QStringLiteral("GridCO"));
+    QCOMPARE(lista->filas(), 1);
+    QCOMPARE(lista->valor(lista->filaActual(), 7).toInt(), 1);
     z.u.click(QStringLiteral("Boton(2)"));
     QWidget *proyecto = z.pantalla(QStringLiteral("FrmPNC1"));
     QVERIFY(proyecto);

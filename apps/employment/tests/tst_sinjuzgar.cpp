@@ -110,10 +110,13 @@ void TstSinJuzgar::codigosSinLeer_data()
            })
         << "FrmPNILI51" << borrar << true << QStringList{"TOTALTOTAL", "50.000,00"} << proyecto
         << "SELECT count(*) FROM DBQXILGC" << "0 0";
+    // The rules the user is led through meet the unreadable table before anything is stored: the
+    // project is neither asked about nor stored as not validated.
     QTest::newRow("final validation")
         << Llegar([](Zj &z) { insercion(z, 6); }) << "FrmPNILI6" << grabar << false << QStringList{} << proyecto
         << "SELECT count(*) FROM DBQXILPR" << "1 1";
-    // Two partners left: the company is no longer valid.
+    // Two partners left: the company is no longer valid; its municipality's table unread, it is
+    // not judged at all.
     QTest::newRow("partner deleted")
         << Llegar(empresaValida) << "FrmPNES2" << borrar << true << QStringList{"QXZJ_FCAPITALPR", "6.000,00"}
         << "SELECT QXZJ_VALIDADO FROM DBQXESPR" << "SELECT count(*) FROM DBQXESSO" << "0 2";

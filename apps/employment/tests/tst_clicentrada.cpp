@@ -1,0 +1,294 @@
+// A box whose whole text is selected as it is entered (an amount, a count, hours, a code, a check
+// letter), entered with a click anywhere in it as a person enters it with the mouse: just inside
+// its left edge, at its centre or just inside its right edge. The digits typed then replace what
+// it held, the box shows them once left, and they are what is stored.
+#include "Guardados.h"
+#include "Zj.h"
+#include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/Usuario.h"
+
+#include <QApplication>
+#include <QtTest>
+#include <functional>
+#include "platform/testsupport/TestMain.h"
+
+using qxtest::Usuario;
+using zjtest::Zj;
+
+namespace {
+
+using Lugar = Usuario::Lugar;
+using Pasos = std::function<void(Zj &)>;
+
+// A box, and what the user does with it: `antes`, boxes and texts typed first (the box's own
+// text to replace, when it holds none worth replacing, and what the screen needs to be stored);
+// then the click into the box, `tecleado`, and leaving it with Tab. Once left it shows `mostrado`;
+// `despues` is typed then, and once stored its column holds `guardado`.
+struct Caja {
+    const char *nombre;
+    QStringList antes;
+    QString tecleado;
+    QString mostrado;
+    const char *columna;
+    QString guardado;
+    QStringList despues = {};
+};
+
+// A screen of the records Guardar_Todo stores: the clicks that reach it from the line chooser, the
+// clicks that store it (every question answered yes), and the row its boxes are stored in.
+struct Pantalla {
+    const char *nombre;
+    Pasos llegar;
+    Pasos grabar;
+    const char *fila; // "TABLE WHERE ..."
+    QList<Caja> cajas;
+    bool dialogo = false; // a modal dialog that opens as its line is chosen, stored by Boton(0)
+};
+
+const QString s = QStringLiteral("Boton(0)");
+
+Pasos clics(const QStringList &botones)
+{
+    return [botones](Zj &z) {
+        for (const QString &b : botones)
+            z.u.click(b);
+    };
+}
+
+// The line's list, its first project's screen 1/6 or 1/3, then the clicks given.
+Pasos proyecto(int linea, const QString &primera, const QStringList &botones)
+{
+    return [=](Zj &z) {
+        z.abrir(linea, false, primera);
+        clics(botones)(z);
+    };
+}
+
+Pasos linea(int n, const QStringList &botones)
+{
+    return [=](Zj &z) {
+        // The stability line opens on its responsible person, taken as it is.
+        if (n == 1)
+            qxtest::EnDialogo([](QWidget *d) { Usuario(d).click(QStringLiteral("Boton(0)")); });
+        z.linea(n);
+        clics(botones)(z);
+    };
+}
+
+// Counts of a participant cell: the three breakdowns must count the same persons. The box tried
+// holds 5 and is typed 7; each other breakdown is given 7 in its first box (the stored cell counts
+// 3 in its first).
+QStringList Celda_Coherente(const char *caja)
+{
+    const QList<QStringList> grupos{{"QXZJ_DESE_6", "QXZJ_DESE_612", "QXZJ_DESE_1224", "QXZJ_DESE_24", "QXZJ_DESE_0"},
+                                    {"QXZJ_DISCA", "QXZJ_EXCLU", "QXZJ_RESTO"},
+                                    {"QXZJ_EST_I", "QXZJ_EST_II", "QXZJ_EST_III", "QXZJ_EST_IV"}};
+    const QString nombre = QLatin1String(caja);
+    QStringList antes;
+    for (const QStringList &g : grupos) {
+        if (!g.contains(nombre))
+            antes << g.first() << QStringLiteral("7");
+        else if (nombre != g.first())
+            antes << g.first() << QStringLiteral("0");
+    }
+    return antes << nombre << QStringLiteral("5");
+}
+
+const QList<Pantalla> &pantallas()
+{
+    static const QList<Pantalla> p = [] {
+        // On the insertion steps Boton(2) goes back a step; on screen 1/6 and 1/3 it stores.
+        const QString anterior = QStringLiteral("Boton(2)"), grabar = QStringLiteral("Boton(2)");
+        // Modificar on a list of items or contracts.
+        const QString item = QStringLiteral("Boton(4)"), contrato = QStringLiteral("Boton(4)");
+        const QStringList letra{"QXZJ_DNI", "", "QXZJ_DNILTR", "X"};
+        const QStringList origen{"QXZJ_NIFPRO", "", "QXZJ_LETPRO", "X"};
+        auto importe = [](const char *caja, const char *tecleado) {
+            const QString t = QLatin1String(tecleado);
+            return Caja{caja, {}, t, t + QStringLiteral(",00"), caja, t};
+        };
+        auto codigo = [](const char *caja, const char *antes, const char *tecleado) {
+            const QString t = QLatin1String(tecleado);
+            QStringList a;
+            if (antes)
+                a << QLatin1String(caja) << QLatin1String(antes);
+            return Caja{caja, a, t, t, caja, t};
+        };
+        // A count holding 5 (typed first), typed 12.
+        auto cuenta = [](const char *caja) {
+            return Caja{caja, {QLatin1String(caja), QStringLiteral("5")}, "12", "12", caja, "12"};
+        };
+        const QList<Caja> responsable{
+            {"QXZJ_LETRARESP", {"QXZJ_LETRARESP", "X"}, "Z", "Z", "QXZJ_LETRARESP", "Z"},
+            codigo("QXZJ_CPRES", "48020", "48093"), codigo("QXZJ_MUNRES", "48020", "48093")};
+        auto contratoCajas = [&](bool linea80) {
+            QList<Caja> c{codigo("QXZJ_TIPCON", nullptr, "401")};
+            if (linea80)
+                c << Caja{"QXZJ_HORAS_CONT", {}, "35", "35", "QXZJ_HORAS_CONT", "35"}
+                  << Caja{"QXZJ_HORAS_CONV", {}, "25", "25", "QXZJ_HORAS_CONV", "25"};
+            c << codigo("QXZJ_CENTRO_CP", nullptr, "48093") << codigo("QXZJ_CENTRO_MUNICIPIO", nullptr, "48020")
+              << codigo("QXZJ_TITACA", nullptr, "06") << codigo("QXZJ_OCUPACION", nullptr, "762")
+              << codigo("QXZJ_GRUCOT", nullptr, "08") << importe("QXZJ_SALARIO", "55")
+              << importe("QXZJ_COSTSS", "66");
+            return c;
+        };
+        const QList<Caja> origenCajas{
+            {"QXZJ_NUMEXP_EP", {"QXZJ_NUMEXP_EP", "5"}, "12", "12", "QXZJ_NUMEXP_EP", "12"},
+            {"QXZJ_LETPRO", origen, "Z", "Z", "QXZJ_LETPRO", "Z"}};
+        QList<Caja> celda;
+        for (const char *c : {"QXZJ_DESE_6", "QXZJ_DESE_612", "QXZJ_DESE_1224", "QXZJ_DESE_24", "QXZJ_DESE_0",
+                              "QXZJ_DISCA", "QXZJ_EXCLU", "QXZJ_RESTO", "QXZJ_EST_I", "QXZJ_EST_II", "QXZJ_EST_III",
+                              "QXZJ_EST_IV"})
+            celda << Caja{c, Celda_Coherente(c), "7", "7", c, "7"};
+        QList<Caja> economicos;
+        for (const char *c : {"QXZJ_IVCONSTITU", "QXZJ_IVCONSTRUC", "QXZJ_IVEQU_INST", "QXZJ_IVMOBILIA",
+                              "QXZJ_IVOTRASINV", "QXZJ_FCAPITALAJ", "QXZJ_GCOMPRAS", "QXZJ_GSALARIOS",
+                              "QXZJ_GSEGSOCIAL", "QXZJ_GGENERALES", "QXZJ_GAMORTIZA", "QXZJ_GOTROSGAS",
+                              "QXZJ_IGVENTAS", "QXZJ_IGOTROSING"})
+            economicos << importe(c, "55");
+        // The year of this call, whose file number is typed.
+        auto conNumero = [](const Pasos &llegar) {
+            return Pasos([llegar](Zj &z) {
+                llegar(z);
+                z.u.elegir(QStringLiteral("QXZJ_ANIO_EP"), QStringLiteral("2004"));
+            });
+        };
+        const QString primera = QStringLiteral("FrmPN1"), c1 = QStringLiteral("FrmPNC1");
+        const Pasos validar = clics({s}); // the final validation, or a dialog's or last step's store
+        return QList<Pantalla>{
+            {"FrmPN1", proyecto(4, primera, {}), clics({grabar}), "DBQXILPR WHERE QXZJ_IDPRO = 1", responsable},
+            {"FrmPNILI2", proyecto(4, primera, {s}), clics({anterior, grabar}), "DBQXILPR WHERE QXZJ_IDPRO = 1",
+             {cuenta("QXZJ_NUMPUES")}},
+            {"FrmPNILI3", proyecto(4, primera, {s, s}), clics({anterior, anterior, grabar}),
+             "DBQXILPR WHERE QXZJ_IDPRO = 1", {cuenta("QXZJ_HORAS")}},
+            {"FrmPNILI4", proyecto(4, primera, {s, s, s}), clics({anterior, anterior, anterior, grabar}),
+             "DBQXILPR WHERE QXZJ_IDPRO = 1", {codigo("QXZJ_COLEC", "2", "3"), cuenta("QXZJ_NUMINS")}},
+            {"FrmPNILI41", proyecto(4, primera, {s, s, s, item}), validar,
+             "DBQXILCO WHERE QXZJ_IDPRO = 1 AND QXZJ_SEXO = 'M' AND QXZJ_EDAD = '1'", celda},
+            {"FrmPNILI53", proyecto(4, primera, {s, s, s, s, QStringLiteral("Boton(3)"), QStringLiteral("Boton(5)")}),
+             validar, "DBQXILGC WHERE QXZJ_CONCEPTO = 'ALQUILER'",
+             {{"QXZJ_IMPORTE", {"QXZJ_CONCEPTO", "alquiler", "QXZJ_IMPIMP", "10"}, "55", "55,00", "QXZJ_IMPORTE",
+               "55"},
+              {"QXZJ_IMPIMP", {"QXZJ_CONCEPTO", "alquiler", "QXZJ_IMPORTE", "100"}, "55", "55,00", "QXZJ_IMPIMP",
+               "55"}}},
+            {"FrmPNILI61", proyecto(4, primera, {s, s, s, s, s, QStringLiteral("Boton(5)")}), validar,
+             "DBQXILIN WHERE QXZJ_ENTIDAD = 'AYUNTAMIENTO'",
+             {{"QXZJ_IMPORTE", {"QXZJ_ENTIDAD", "ayuntamiento"}, "55", "55,00", "QXZJ_IMPORTE", "55"}}},
+            {"FrmPNILI6", proyecto(4, primera, {s, s, s, s, s}), validar, "DBQXILPR WHERE QXZJ_IDPRO = 1",
+             {importe("QXZJ_INGPRO", "55")}},
+            {"FrmPNC1", proyecto(3, c1, {}), clics({grabar}), "DBQXILPR WHERE QXZJ_IDPRO = 2",
+             responsable},
+            {"FrmPN21", proyecto(3, c1, {s, contrato}), clics({s, s, s}), "DBQXILDC",
+             {{"QXZJ_DNILTR", letra, "Z", "Z", "QXZJ_DNILTR", "Z"},
+              cuenta("QXZJ_TIEMDES"), codigo("QXZJ_CP", nullptr, "48020"),
+              codigo("QXZJ_MUNICIPIO", nullptr, "48020")}},
+            {"FrmPN22", proyecto(3, c1, {s, contrato, s}), clics({s, s}), "DBQXILDC", contratoCajas(false)},
+            {"FrmPN23", conNumero(proyecto(3, c1, {s, contrato, s, s})), validar, "DBQXILDC", origenCajas},
+            {"FrmPN31", proyecto(3, c1, {s, s, contrato}), clics({s, s}), "DBQXILCP",
+             {codigo("QXZJ_TIPCON", nullptr, "401"), codigo("QXZJ_COLEC", nullptr, "2"),
+              codigo("QXZJ_CNO", nullptr, "762"), cuenta("QXZJ_DURA"), importe("QXZJ_IMPCON", "55"),
+              codigo("QXZJ_MUNI", nullptr, "48020")}},
+            {"FrmPN32", conNumero(proyecto(3, c1, {s, s, contrato, s})), validar, "DBQXILCP", origenCajas},
+            {"FrmPNES1", linea(2, {}), clics({s, s, s}), "DBQXESPR",
+             {responsable.first(), importe("QXZJ_IMPESCRITU02", "55"), importe("QXZJ_IMPDESEMB02", "66"),
+              codigo("QXZJ_CP", "48020", "48093"), codigo("QXZJ_MUNICIPIO", "48020", "48093")}},
+            {"FrmPNES21", linea(2, {s, item}), validar, "DBQXESSO",
+             // A partner is stored with a document number, to which the letter typed belongs.
+             {{"QXZJ_DNILTR", letra, "Z", "Z", "QXZJ_DNILTR", "Z", {"QXZJ_DNI", "12345678"}},
+              codigo("QXZJ_CP", nullptr, "48020"), codigo("QXZJ_MUNICIPIO", nullptr, "48020"),
+              importe("QXZJ_DESEMBOL", "2500")}},
+            {"FrmPNES3", linea(2, {s, s}), validar, "DBQXESPR", economicos},
+            {"FrmPN801", {}, {}, "DBQX80PR", {responsable.first()}, true},
+            {"FrmPN802", linea(1, {QStringLiteral("Boton(1)")}), clics({s, s}), "DBQX80DC",
+             {{"QXZJ_DNILTR", letra, "Z", "Z", "QXZJ_DNILTR", "Z"}, codigo("QXZJ_CP", nullptr, "48020"),
+              codigo("QXZJ_MUNICIPIO", nullptr, "48020")}},
+            {"FrmPN803", linea(1, {QStringLiteral("Boton(1)"), s}), validar, "DBQX80DC", contratoCajas(true)},
+        };
+    }();
+    return p;
+}
+
+// What the user does with the box on the screen the hands work: the boxes typed first, the box
+// left if it has the focus (a click into a box that has it places the caret, as it should), the
+// click at its place, the digits, Tab, then the boxes typed after. Answers what the box showed
+// once left.
+QString Entrar_Y_Teclear(const Usuario &u, const Caja &c, Lugar lugar)
+{
+    for (int i = 0; i + 1 < c.antes.size(); i += 2)
+        u.escribir(c.antes.at(i), c.antes.at(i + 1));
+    QWidget *caja = u.w(QLatin1String(c.nombre));
+    if (!caja)
+        return QStringLiteral("no box %1").arg(QLatin1String(c.nombre));
+    if (QApplication::focusWidget() == caja)
+        Usuario::tab();
+    u.clickEn(QLatin1String(c.nombre), lugar);
+    Usuario::teclear(c.tecleado);
+    Usuario::tab();
+    const QString mostrado = u.texto(QLatin1String(c.nombre));
+    for (int i = 0; i + 1 < c.despues.size(); i += 2)
+        u.escribir(c.despues.at(i), c.despues.at(i + 1));
+    return mostrado;
+}
+
+} // namespace
+
+class TstClicEntrada : public QObject {
+    Q_OBJECT
+private slots:
+    void clicYDigitos_data();
+    void clicYDigitos();
+};
+
+void TstClicEntrada::clicYDigitos_data()
+{
+    QTest::addColumn<int>("pantalla");
+    QTest::addColumn<int>("caja");
+    QTest::addColumn<int>("lugar"); // a Lugar
+    const std::pair<Lugar, const char *> lugares[] = {
+        {Lugar::Izquierda, "left edge"}, {Lugar::Centro, "middle"}, {Lugar::Derecha, "right edge"}};
+    for (int p = 0; p < pantallas().size(); ++p) {
+        const Pantalla &pa = pantallas().at(p);
+        for (int c = 0; c < pa.cajas.size(); ++c)
+            for (const auto &[lugar, nombre] : lugares)
+                QTest::addRow("%s %s, %s", pa.nombre, pa.cajas.at(c).nombre, nombre) << p << c << int(lugar);
+    }
+}
+
+// The box clicked into at its place, the digits typed and the box left: it shows what was typed;
+// the screen stored, the row holds it.
+void TstClicEntrada::clicYDigitos()
+{
+    QFETCH(int, pantalla);
+    QFETCH(int, caja);
+    QFETCH(int, lugar);
+    const Pantalla &p = pantallas().at(pantalla);
+    const Caja &c = p.cajas.at(caja);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    QString mostrado;
+    if (p.dialogo) {
+        qxtest::EnDialogo([&](QWidget *d) {
+            Usuario du(d);
+            mostrado = Entrar_Y_Teclear(du, c, Lugar(lugar));
+            e.msg().responder({3, 3, 3, 3, 3, 3});
+            du.click(QStringLiteral("Boton(0)"));
+        });
+        z.linea(1);
+    } else {
+        p.llegar(z);
+        QVERIFY(z.pantalla(QLatin1String(p.nombre)));
+        mostrado = Entrar_Y_Teclear(z.u, c, Lugar(lugar));
+        e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+        p.grabar(z);
+    }
+    e.msg().limpiar();
+    QCOMPARE(mostrado, c.mostrado);
+    QCOMPARE(e.valor("BASZJ", QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(c.columna), QLatin1String(p.fila))),
+             c.guardado);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+QX_TEST(TstClicEntrada)
+#include "tst_clicentrada.moc"
