@@ -433,7 +433,8 @@ void TstEquipamiento::maximoDeLaSubvencion()
     hastaPagina(p, 5);
     QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("5.000,00"));
     QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("0,00"));
-    QCOMPARE(p.texto(QStringLiteral("Dato(1)")), QStringLiteral("00.00"));
+    for (const char *porcentaje : {"Dato(1)", "Dato(3)", "Dato(5)"})
+        QCOMPARE(p.texto(QString::fromLatin1(porcentaje)), QStringLiteral("00,00"));
     p.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("2500,75"));
     p.u.enfocar(QStringLiteral("Dato(4)"));
     QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("2.500,75"));
