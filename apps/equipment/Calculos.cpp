@@ -4,18 +4,12 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace xk04 {
 
 namespace Calculos {
-
-namespace {
-
-const QString kCeroPunto = QStringLiteral("0.00");
-const QString kCeroPorcentaje = QStringLiteral("00.00");
-
-} // namespace
 
 double Leer(const QString &texto)
 {
@@ -49,7 +43,7 @@ Financiacion Calcula_Financiacion(double propios, double subvencion, double otra
     f.total = Numeros::Formato_Importe(total);
     const double partes[3] = {propios, subvencion, otras};
     for (int i = 0; i < 3; ++i)
-        f.porcentaje[i] = total > 0 ? Formato_Porcentaje(partes[i] * 100.0 / total) : kCeroPorcentaje;
+        f.porcentaje[i] = Formato_Porcentaje(total > 0 ? partes[i] * 100.0 / total : 0.0);
     return f;
 }
 
@@ -66,12 +60,8 @@ bool Dentro_Del_Maximo(double subvencion, double costeTotal)
 Resultado Calcula_Resultado(double ingresos, double gastos)
 {
     const qint64 centimos = Numeros::Centimos(ingresos) - Numeros::Centimos(gastos);
-    const QString importe = Numeros::Formato_Importe(double(std::llabs(centimos)) / 100.0);
-    if (centimos > 0)
-        return {kCeroPunto, importe};
-    if (centimos < 0)
-        return {importe, kCeroPunto};
-    return {kCeroPunto, kCeroPunto};
+    return {Numeros::Formato_Importe(double(std::max<qint64>(-centimos, 0)) / 100.0),
+            Numeros::Formato_Importe(double(std::max<qint64>(centimos, 0)) / 100.0)};
 }
 
 bool Es_Anexo2(const QString &familia)

@@ -9,7 +9,7 @@ namespace Calculos {
 
 // The number a shown text denotes (dots grouping, comma decimal); 0 for an empty text or none.
 double Leer(const QString &texto);
-// "00.00": at least two integer digits, two decimals, decimal comma (50 -> "50,00", 0 -> "00,00").
+// At least two integer digits, two decimals, decimal comma (50 -> "50,00", 0 -> "00,00").
 QString Formato_Porcentaje(double valor);
 
 // A date typed day first ("1/6/2004", "01-06-2004") written "dd/mm/yyyy"; empty when the text
@@ -17,7 +17,7 @@ QString Formato_Porcentaje(double valor);
 QString Fecha(const QString &texto);
 
 // Financing of an equipment project: the total of own funds, the subsidy requested and other
-// subsidies, and each one's share of it. With no positive total the shares read "00.00".
+// subsidies, and each one's share of it. With no positive total the shares read "00,00".
 struct Financiacion {
     QString total;
     QString porcentaje[3];
@@ -29,7 +29,7 @@ QString Maximo_Subvencion(double costeTotal);
 bool Dentro_Del_Maximo(double subvencion, double costeTotal);
 
 // The result of a year of the management-costs path: a deficit when the expenses are higher, a
-// surplus when the incomes are; the other, or both when they are equal, read "0.00".
+// surplus when the incomes are; the other, or both when they are equal, read "0,00".
 struct Resultado {
     QString deficit;
     QString superavit;

@@ -50,9 +50,14 @@ bool DialogoXK::Prepara_Nueva(qint32 &numero, Numeracion numerar)
 {
     if (!m_var.Asegura_Proyecto())
         return false;
-    ClsXK xk;
-    numero = (xk.*numerar)(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO);
+    numero = Numero_Nueva(numerar);
     return numero != 0;
+}
+
+qint32 DialogoXK::Numero_Nueva(Numeracion numerar) const
+{
+    ClsXK xk;
+    return (xk.*numerar)(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.Con_Sus_Filas().QXPRIDPRO);
 }
 
 void DialogoXK::showEvent(QShowEvent *event)

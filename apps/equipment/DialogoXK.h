@@ -34,6 +34,10 @@ protected:
     // of the opening meanwhile). False when either fails.
     using Numeracion = qint32 (ClsXK::*)(const QString &, const QString &, const QString &, qint32);
     bool Prepara_Nueva(qint32 &numero, Numeracion numerar);
+    // The number a new row shows as the dialog opens: the next among the project's rows as they
+    // are keyed, so 1 for the first row of a project never stored, whatever another copy of the
+    // program stored under the number the project was given.
+    qint32 Numero_Nueva(Numeracion numerar) const;
     // The control that has the focus when the dialog opens.
     virtual QWidget *primerCampo() const { return nullptr; }
     void showEvent(QShowEvent *event) override;

@@ -59,9 +59,7 @@ FrmAI::FrmAI(ModVarCon &var, const Coste *fila, QWidget *parent)
         Multilinea::Poner(m_desc, fila->descripcion);
         m_impo->setText(CajaCifra::Texto(fila->importe));
     } else {
-        ClsXK xk;
-        m_idai->setText(QString::number(
-            xk.fgl_Obten_Numero_AI(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO)));
+        m_idai->setText(QString::number(Numero_Nueva(&ClsXK::fgl_Obten_Numero_AI)));
     }
 }
 

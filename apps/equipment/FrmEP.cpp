@@ -43,9 +43,7 @@ FrmEP::FrmEP(ModVarCon &var, const Empresa *fila, QWidget *parent)
         Multilinea::Poner(m_persona, fila->persona);
         m_telefono->setText(fila->telefono);
     } else {
-        ClsXK xk;
-        m_idep->setText(QString::number(
-            xk.fgl_Obten_Numero_EP(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO)));
+        m_idep->setText(QString::number(Numero_Nueva(&ClsXK::fgl_Obten_Numero_EP)));
     }
 }
 
@@ -79,7 +77,8 @@ bool FrmEP::Aceptar()
     }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKEP"), QStringLiteral("QXPRIDEP"), numero)));
     if (!grabado)
         return false;
-    m_vgs = QString::number(numero);
+    m_idep->setText(QString::number(numero));
+    m_vgs = m_idep->text();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "apps/equipment/Calculos.h"
 #include "apps/equipment/Controles.h"
 #include "apps/shared/CajaModCad.h"
+#include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/CajaCifra.h"
 
@@ -67,7 +68,7 @@ void FrmPNG2::pm_Calcula_Resultado()
     for (int a = 0; a < 2; ++a) {
         for (QLineEdit *c : {m_ingresos[a], m_gastos[a]}) {
             if (c->text().isEmpty())
-                c->setText(QStringLiteral("0.00"));
+                c->setText(Numeros::Formato_Importe(0.0));
         }
         const Calculos::Resultado r =
             Calculos::Calcula_Resultado(Calculos::Leer(m_ingresos[a]->text()), Calculos::Leer(m_gastos[a]->text()));

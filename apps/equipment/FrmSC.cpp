@@ -48,9 +48,7 @@ FrmSC::FrmSC(ModVarCon &var, const Subvencion *fila, QWidget *parent)
         m_imps->setText(CajaCifra::Texto(fila->solicitado));
         m_impc->setText(CajaCifra::Texto(fila->concedido));
     } else {
-        ClsXK xk;
-        m_idsc->setText(QString::number(
-            xk.fgl_Obten_Numero_SC(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO)));
+        m_idsc->setText(QString::number(Numero_Nueva(&ClsXK::fgl_Obten_Numero_SC)));
     }
 }
 
@@ -98,7 +96,8 @@ bool FrmSC::Aceptar()
     }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKSC"), QStringLiteral("QXPRIDSC"), numero)));
     if (!grabado)
         return false;
-    m_vgs = QString::number(numero);
+    m_idsc->setText(QString::number(numero));
+    m_vgs = m_idsc->text();
     return true;
 }
 

@@ -191,10 +191,13 @@ void PaginaXK::Muestra_Totales_Guardados()
         Borra_Totales();
         return;
     }
+    // A project never stored (or deleted by another copy) has nothing stored to read: the totals
+    // its working record holds are the ones it has.
     bool leidos = true;
-    if (m_var.Relee_Totales(&leidos))
+    m_var.Relee_Totales(&leidos);
+    if (leidos)
         Muestra_Totales();
-    else if (!leidos)
+    else
         Borra_Totales();
 }
 

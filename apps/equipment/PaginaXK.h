@@ -61,7 +61,8 @@ protected:
     // The stored totals of the project read again and shown: when the page opens, after one of its
     // dialogs or deletions, after a store that stored nothing, and once a list of the page that
     // could not be read is read. Totals that could not be read, or beside a list of the page that
-    // could not be read, are not shown: their boxes stay empty.
+    // could not be read, are not shown: their boxes stay empty. A project never stored shows the
+    // totals its working record holds.
     void Muestra_Totales_Guardados();
     // The boxes of the totals the page shows, emptied while they are not known.
     void setCajasTotales(QList<QLineEdit *> cajas) { m_cajasTotales = std::move(cajas); }

@@ -1,6 +1,7 @@
 #include "platform/report/ReportContext.h"
 #include "platform/sys/FallosFichero.h"
 #include "platform/base/Fechas.h"
+#include "platform/base/ModCad.h"
 #include "platform/base/Numeros.h"
 #include "platform/report/ReportErrors.h"
 
@@ -85,6 +86,18 @@ QString euros(const QString &text)
     return ok ? Numeros::Formato_Importe(v) : text;
 }
 
+// Cut, not rounded, to two decimals as an entry box shows the value (ModCad), then written with
+// them: 66.666667 is 66,66 where euros gives 66,67; 40 is 40,00.
+QString centesimas(const QString &text)
+{
+    bool ok = false;
+    text.toDouble(&ok);
+    if (!ok)
+        return text;
+    const QString cortado = ModCad::Formatea_Importe(QString(text).replace(u'.', u','));
+    return Numeros::Formato_Importe(Numeros::Leer_Numero(cortado));
+}
+
 QString entero(const QString &text)
 {
     bool ok = false;
@@ -135,6 +148,7 @@ void fillCommon(mst::data &context, const ReportTemplate &t, const RunFormulas &
     context.set("draft", mst::data(draft));
     context.set("title", utf8(t.title));
     context.set("euros", formatter(euros));
+    context.set("centesimas", formatter(centesimas));
     context.set("entero", formatter(entero));
     context.set("fecha", formatter(fecha));
 }

@@ -35,6 +35,7 @@ struct RenderedText {
 //   title             the manifest's title
 //   {{> name}}        the partial name.html (ReportTemplate.h)
 //   euros, entero, fecha   sections that write the number or date inside them the Spanish way
+//   centesimas        the number inside cut, not rounded, to two decimals as an entry box shows it
 // A Null or empty field is false in a section and renders nothing; yes/no fields are booleans.
 // Answers 0 or BadTemplate (with a message).
 int renderText(const ReportTemplate &t, const QVector<DataRow> &rows, const RunFormulas &formulas,

@@ -59,7 +59,7 @@ void TstCalculos::financiacion_data()
     QTest::addColumn<double>("subvencion");
     QTest::addColumn<double>("otras");
     QTest::addColumn<QStringList>("esperado"); // total, then the three shares
-    QTest::newRow("nothing") << 0.0 << 0.0 << 0.0 << QStringList{"0,00", "00.00", "00.00", "00.00"};
+    QTest::newRow("nothing") << 0.0 << 0.0 << 0.0 << QStringList{"0,00", "00,00", "00,00", "00,00"};
     QTest::newRow("halves") << 5000.0 << 5000.0 << 0.0 << QStringList{"10.000,00", "50,00", "50,00", "00,00"};
     QTest::newRow("thirds") << 1.0 << 1.0 << 1.0 << QStringList{"3,00", "33,33", "33,33", "33,33"};
     QTest::newRow("two thirds rounded") << 1.0 << 2.0 << 0.0 << QStringList{"3,00", "33,33", "66,67", "00,00"};
@@ -106,11 +106,11 @@ void TstCalculos::resultado_data()
     QTest::addColumn<double>("gastos");
     QTest::addColumn<QString>("deficit");
     QTest::addColumn<QString>("superavit");
-    QTest::newRow("deficit") << 1000.0 << 1500.0 << "500,00" << "0.00";
-    QTest::newRow("surplus") << 2500.5 << 1000.0 << "0.00" << "1.500,50";
-    QTest::newRow("equal") << 1500.0 << 1500.0 << "0.00" << "0.00";
-    QTest::newRow("equal but for float residue") << 0.1 + 0.2 << 0.3 << "0.00" << "0.00";
-    QTest::newRow("nothing") << 0.0 << 0.0 << "0.00" << "0.00";
+    QTest::newRow("deficit") << 1000.0 << 1500.0 << "500,00" << "0,00";
+    QTest::newRow("surplus") << 2500.5 << 1000.0 << "0,00" << "1.500,50";
+    QTest::newRow("equal") << 1500.0 << 1500.0 << "0,00" << "0,00";
+    QTest::newRow("equal but for float residue") << 0.1 + 0.2 << 0.3 << "0,00" << "0,00";
+    QTest::newRow("nothing") << 0.0 << 0.0 << "0,00" << "0,00";
 }
 
 void TstCalculos::resultado()

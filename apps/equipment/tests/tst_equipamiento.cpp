@@ -433,7 +433,8 @@ void TstEquipamiento::maximoDeLaSubvencion()
     hastaPagina(p, 5);
     QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("5.000,00"));
     QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("0,00"));
-    QCOMPARE(p.texto(QStringLiteral("Dato(1)")), QStringLiteral("00.00"));
+    for (const char *porcentaje : {"Dato(1)", "Dato(3)", "Dato(5)"})
+        QCOMPARE(p.texto(QString::fromLatin1(porcentaje)), QStringLiteral("00,00"));
     p.u.escribir(QStringLiteral("Dato(0)"), QStringLiteral("2500,75"));
     p.u.enfocar(QStringLiteral("Dato(4)"));
     QCOMPARE(p.texto(QStringLiteral("Dato(7)")), QStringLiteral("2.500,75"));
@@ -1159,73 +1160,121 @@ void TstEquipamiento::numeroTomadoPorOtraCopia_data()
     QTest::addColumn<int>("actividad");      // 0 equipment, 1 management costs
     QTest::addColumn<QString>("otra");       // what the other copy stores
     QTest::addColumn<QStringList>("listas"); // the lists of the path, page by page from page 1 on
-    QTest::addColumn<QString>("familia");    // the family dialog and a family of the other's project 1
+    QTest::addColumn<int>("pagina");         // the page on which the project's first row is added
+    // That row: its dialog, the list's button "Nuevo" that opens it, the list, its table and key
+    // column, and the key the other copy's project 1 has a row under too (a family's code; a
+    // numbered row's 1).
+    QTest::addColumn<QStringList>("fila");
     QTest::addColumn<int>("numero");         // the next free number, the new project's once stored
-    QTest::newRow("equipment") << 0 << proyectosConFilas() << QStringList{{}, "GridFA", "GridAI", "GridSC GridEP"}
-                               << "FrmF1 02" << 3;
+    const QStringList equipo{{}, "GridFA", "GridAI", "GridSC GridEP"};
+    QTest::newRow("equipment, a family") << 0 << proyectosConFilas() << equipo << 2
+                                         << QStringList{"FrmF1", "Boton(4)", "GridFA", "DBQXXKF1", "QXPRIDFA", "02"} << 3;
+    QTest::newRow("equipment, a cost item") << 0 << proyectosConFilas() << equipo << 3
+                                            << QStringList{"FrmAI", "Boton(4)", "GridAI", "DBQXXKAI", "QXPRIDAI", "1"} << 3;
+    QTest::newRow("equipment, another subsidy")
+        << 0 << proyectosConFilas() << equipo << 4
+        << QStringList{"FrmSC", "Boton(4)", "GridSC", "DBQXXKSC", "QXPRIDSC", "1"} << 3;
+    QTest::newRow("equipment, a company") << 0 << proyectosConFilas() << equipo << 4
+                                          << QStringList{"FrmEP", "Boton(7)", "GridEP", "DBQXXKEP", "QXPRIDEP", "1"} << 3;
     QTest::newRow("management costs")
         << 1
         << QStringLiteral("INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO,"
                           " QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO, QXPRTISB, QXPRTOCU) VALUES (%1, 1, 'Gestión', 'G', 3);"
                           "INSERT INTO DBQXXKF2 VALUES (%1, 1, '05', 3, NULL, 0);")
                .arg(kEntidad)
-        << QStringList{"GridFA"} << "FrmF2 05" << 2;
+        << QStringList{"GridFA"} << 1 << QStringList{"FrmF2", "Boton(4)", "GridFA", "DBQXXKF2", "QXPRIDFA", "05"} << 2;
 }
 
 // A new project, given number 1 at Nuevo, while another copy of the program stores its own
 // project 1 (and more) with rows in its lists. Until it is stored its pages list none of those
-// rows as its own and its family dialog offers the families that project has; its first family
-// stores it under the next free number. The other projects keep their rows, and the project
-// opened again from its row and stored again stays as it was stored.
+// rows as its own and its family dialog offers the families that project has; its first row
+// stores it under the next free number. A numbered row's dialog shows the number the row is
+// stored under: 1 for the project's first row, then 2. The other projects keep their rows, and
+// the project opened again from its row and stored again stays as it was stored.
 void TstEquipamiento::numeroTomadoPorOtraCopia()
 {
     QFETCH(int, actividad);
     QFETCH(QString, otra);
     QFETCH(QStringList, listas);
-    QFETCH(QString, familia);
+    QFETCH(int, pagina);
+    QFETCH(QStringList, fila);
     QFETCH(int, numero);
-    const QString dialogo = familia.section(u' ', 0, 0), codigo = familia.section(u' ', 1);
-    const QString pagina = actividad == 0 ? QStringLiteral("FrmPNE%1") : QStringLiteral("FrmPNG%1");
+    const QString dialogo = fila[0], nuevo = fila[1], lista = fila[2], tabla = fila[3], columna = fila[4],
+                  clave = fila[5];
+    const bool familia = columna == u"QXPRIDFA";
+    const QString paginas = actividad == 0 ? QStringLiteral("FrmPNE%1") : QStringLiteral("FrmPNG%1");
     ProgramaXK p;
     nuevoProyecto(p, QStringLiteral("Mio"), actividad);
-    QVERIFY(p.pantalla(pagina.arg(1)));
+    QVERIFY(p.pantalla(paginas.arg(1)));
     QCOMPARE(p.v->var().gtProyecto.QXPRIDPRO, 1);
     QVERIFY(qxtest::En_Otra_Copia([&] { return p.e.sql(QStringLiteral("BASXK"), otra); }));
     const QStringList delOtro = guardado(p);
     for (int k = 1; k <= listas.size(); ++k) {
-        QVERIFY(p.pantalla(pagina.arg(k)));
-        for (const QString &lista : listas[k - 1].split(u' ', Qt::SkipEmptyParts))
-            QCOMPARE(p.grid(lista)->filas(), 0);
+        QVERIFY(p.pantalla(paginas.arg(k)));
+        for (const QString &l : listas[k - 1].split(u' ', Qt::SkipEmptyParts))
+            QCOMPARE(p.grid(l)->filas(), 0);
         if (k < listas.size())
             p.u.click(QStringLiteral("Boton(1)"));
     }
-    // Back to the families, its first family stores the project.
-    while (!p.pantalla(pagina.arg(actividad == 0 ? 2 : 1)))
+    // Back to the page of the row, whose first row stores the project.
+    while (!p.pantalla(paginas.arg(pagina)))
         p.u.click(QStringLiteral("Boton(2)"));
+    QString mostrado;
     alAbrirse(dialogo, [&](QWidget *d) {
-        QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), codigo));
-        en(d).escribir(actividad == 0 ? QStringLiteral("QXPRNALU") : QStringLiteral("QXPRNCUR"), QStringLiteral("4"));
+        if (!familia)
+            mostrado = en(d).texto(columna);
+        if (familia) {
+            QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), clave));
+            en(d).escribir(actividad == 0 ? QStringLiteral("QXPRNALU") : QStringLiteral("QXPRNCUR"), QStringLiteral("4"));
+        } else if (dialogo == u"FrmAI") {
+            QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), QStringLiteral("A")));
+            escribirVarias(d, QStringLiteral("QXPRDESC"), QStringLiteral("Torno"));
+            en(d).escribir(QStringLiteral("QXPRIMPO"), QStringLiteral("100"));
+        } else if (dialogo == u"FrmSC") {
+            en(d).escribir(QStringLiteral("QXPREJER"), QStringLiteral("2003"));
+            escribirVarias(d, QStringLiteral("QXPRORGA"), QStringLiteral("Fundación"));
+            en(d).escribir(QStringLiteral("QXPRIMPS"), QStringLiteral("100"));
+            en(d).escribir(QStringLiteral("QXPRIMPC"), QStringLiteral("0"));
+        } else {
+            en(d).escribir(QStringLiteral("QXPRECIF"), QStringLiteral("B3"));
+            escribirVarias(d, QStringLiteral("QXPRENOM"), QStringLiteral("Gamma"));
+            escribirVarias(d, QStringLiteral("QXPRPNOM"), QStringLiteral("Ane"));
+            en(d).escribir(QStringLiteral("QXPRTCON"), QStringLiteral("944"));
+        }
         en(d).click(QStringLiteral("Boton(0)"));
     });
-    p.u.click(QStringLiteral("Boton(4)"));
+    p.u.click(nuevo);
     QVERIFY(sinDialogo());
     QCOMPARE(p.e.textos(), QStringList());
-    QCOMPARE(p.grid(QStringLiteral("GridFA"))->filas(), 1);
+    QCOMPARE(p.grid(lista)->filas(), 1);
     QCOMPARE(p.cuenta("SELECT QXPRIDPRO FROM DBQXXKPR WHERE QXPRDESPRO = 'Mio'"), numero);
-    QCOMPARE(p.valor(QStringLiteral("SELECT group_concat(QXPRIDPRO, ' ') FROM (SELECT QXPRIDPRO FROM %1"
-                                    " WHERE QXPRIDFA = ? ORDER BY QXPRIDPRO)")
-                         .arg(actividad == 0 ? QStringLiteral("DBQXXKF1") : QStringLiteral("DBQXXKF2")),
-                     {codigo}),
-             QStringLiteral("1 %1").arg(numero));
+    // Each project's row under its key: the other's, and this project's under its number.
+    QCOMPARE(p.valor(QStringLiteral("SELECT group_concat(QXPRIDPRO || '/' || %2, ' ') FROM (SELECT QXPRIDPRO, %2"
+                                    " FROM %1 WHERE %2 = ? ORDER BY QXPRIDPRO)")
+                         .arg(tabla, columna),
+                     {clave}),
+             QStringLiteral("1/%1 %2/%1").arg(clave).arg(numero));
+    if (!familia) {
+        QCOMPARE(mostrado, QStringLiteral("1"));
+        QCOMPARE(p.grid(lista)->valor(1, 9).toInt(), 1);
+        // The next row of the project, now stored, follows on.
+        alAbrirse(dialogo, [&](QWidget *d) {
+            mostrado = en(d).texto(columna);
+            QCOMPARE(qxtest::Dejar(d, QStringLiteral("Boton(1)")), QString());
+        });
+        p.u.click(nuevo);
+        QVERIFY(sinDialogo());
+        QCOMPARE(mostrado, QStringLiteral("2"));
+    }
     const QString propio = QStringLiteral("QXPRIDPRO=%1,").arg(numero);
-    for (const QString &fila : qxtest::Cambios(delOtro, guardado(p)))
-        QVERIFY2(fila.contains(propio), qPrintable(fila));
+    for (const QString &cambio : qxtest::Cambios(delOtro, guardado(p)))
+        QVERIFY2(cambio.contains(propio), qPrintable(cambio));
     // Stored and left, opened again from its row and stored again as it is: nothing changes.
     p.u.click(QStringLiteral("Boton(3)"));
     QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
     const QStringList guardados = guardado(p);
     abrirProyecto(p, numero);
-    QVERIFY(p.pantalla(pagina.arg(1)));
+    QVERIFY(p.pantalla(paginas.arg(1)));
     p.u.click(QStringLiteral("Boton(3)"));
     QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
     QCOMPARE(qxtest::Cambios(guardados, guardado(p)), QStringList());

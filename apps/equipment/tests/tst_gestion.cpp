@@ -90,7 +90,7 @@ void TstGestion::caminoCompleto()
     p.u.escribir(QStringLiteral("QXPRGAAC"), QStringLiteral("1500"));
     p.u.enfocar(QStringLiteral("QXPRINAN"));
     QCOMPARE(p.texto(QStringLiteral("QXPRDEAC")), QStringLiteral("500,00"));
-    QCOMPARE(p.texto(QStringLiteral("QXPRSUAC")), QStringLiteral("0.00"));
+    QCOMPARE(p.texto(QStringLiteral("QXPRSUAC")), QStringLiteral("0,00"));
     QCOMPARE(p.texto(QStringLiteral("QXPRGAAC")), QStringLiteral("1.500"));
     p.u.click(QStringLiteral("Boton(4)"));
     QCOMPARE(p.e.msg().cuenta(), 0);
@@ -195,8 +195,8 @@ void TstGestion::resultados()
     p.u.enfocar(QStringLiteral("QXPRGAAC"));
     QCOMPARE(p.texto(QStringLiteral("QXPRINAC")), QStringLiteral("0"));
     QCOMPARE(p.texto(QStringLiteral("QXPRSUAN")), QStringLiteral("1.500,50"));
-    QCOMPARE(p.texto(QStringLiteral("QXPRDEAN")), QStringLiteral("0.00"));
-    QCOMPARE(p.texto(QStringLiteral("QXPRDEAC")), QStringLiteral("0.00"));
+    QCOMPARE(p.texto(QStringLiteral("QXPRDEAN")), QStringLiteral("0,00"));
+    QCOMPARE(p.texto(QStringLiteral("QXPRDEAC")), QStringLiteral("0,00"));
     p.u.escribir(QStringLiteral("QXPRGAAC"), QStringLiteral("500"));
     p.u.enfocar(QStringLiteral("QXPRINAN"));
     QCOMPARE(p.texto(QStringLiteral("QXPRDEAC")), QStringLiteral("500,00"));
@@ -230,8 +230,8 @@ void TstGestion::validacion()
     p.u.escribir(QStringLiteral("QXPRINAC"), QStringLiteral("1500"));
     p.u.escribir(QStringLiteral("QXPRGAAC"), QStringLiteral("1500"));
     p.u.enfocar(QStringLiteral("QXPRINAN"));
-    QCOMPARE(p.texto(QStringLiteral("QXPRDEAC")), QStringLiteral("0.00"));
-    QCOMPARE(p.texto(QStringLiteral("QXPRSUAC")), QStringLiteral("0.00"));
+    QCOMPARE(p.texto(QStringLiteral("QXPRDEAC")), QStringLiteral("0,00"));
+    QCOMPARE(p.texto(QStringLiteral("QXPRSUAC")), QStringLiteral("0,00"));
     p.e.msg().limpiar();
     p.e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
     p.u.click(QStringLiteral("Boton(4)"));

@@ -70,6 +70,8 @@ private slots:
     void borrar();
     void imprimir();
     void impresionFallida();
+    void porcentajeEnElBorrador_data();
+    void porcentajeEnElBorrador();
     void listaEnEuskera();
     void sinPoderLeer();
     void abrirSinPoderLeer_data();
@@ -422,6 +424,65 @@ void TstProyectos::impresionFallida()
     QCOMPARE(p.e.msg().ultimo().titulo, QStringLiteral("Quexora"));
     QCOMPARE(p.e.msg().ultimo().texto, Carga_Texto(5202) + u'\r' + Carga_Texto(5203));
     QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+}
+
+// A management-costs project whose annex-2 share an earlier version stored unrounded: the draft
+// prints it as page 1/2's box shows it, cut to the hundredth, not rounded up. Opened and stored,
+// the share is kept as it shows; opened and stored again nothing changes, and the draft prints it
+// the same.
+void TstProyectos::porcentajeEnElBorrador_data()
+{
+    QTest::addColumn<int>("anexo2");     // annex-2 courses
+    QTest::addColumn<int>("cursos");     // all the courses
+    QTest::addColumn<QString>("caja");   // what the box shows
+    QTest::addColumn<QString>("impreso"); // what the draft prints
+    QTest::addColumn<QString>("redondo"); // what it would print rounded
+    QTest::newRow("two thirds") << 2 << 3 << "66,66" << "66,66" << "66,67";
+    QTest::newRow("one seventh") << 1 << 7 << "14,28" << "14,28" << "14,29";
+    QTest::newRow("eight ninths") << 8 << 9 << "88,88" << "88,88" << "88,89";
+}
+
+void TstProyectos::porcentajeEnElBorrador()
+{
+    QFETCH(int, anexo2);
+    QFETCH(int, cursos);
+    QFETCH(QString, caja);
+    QFETCH(QString, impreso);
+    QFETCH(QString, redondo);
+    const QString entidad = QStringLiteral("' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0");
+    ProgramaXK p(QStringLiteral("INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO,"
+                                " QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO, QXPRTISB, QXPRTOCU, QXPRTCA2, QXPRPORC) VALUES"
+                                " (%1, 1, 'Gestión de centros', 'G', %2, %3, 100.0 * %3 / %2);"
+                                "INSERT INTO DBQXXKF2 VALUES (%1, 1, '02', %3, NULL, 1), (%1, 1, '05', %4, NULL, 0);")
+                     .arg(entidad)
+                     .arg(cursos)
+                     .arg(anexo2)
+                     .arg(cursos - anexo2));
+    QCOMPARE(p.valor("SELECT QXPRPORC FROM DBQXXKPR").toDouble(), 100.0 * anexo2 / cursos);
+    const auto imprimir = [&] {
+        p.e.impresiones().jobs.clear();
+        p.u.celda(QStringLiteral("GridPro"), 1, 2);
+        p.u.click(QStringLiteral("Boton(4)"));
+        QCOMPARE(p.e.impresiones().jobs.size(), 1);
+        const QString texto = qxtest::pdfText(p.e.impresiones().jobs.first().outputFile);
+        QVERIFY2(texto.contains(QStringLiteral("Porcentaje de cursos del anexo 2 (%) ") + impreso), qPrintable(texto));
+        QVERIFY2(!texto.contains(redondo), qPrintable(texto));
+    };
+    abrirLista(p);
+    imprimir();
+    // Opened, the box shows the same; stored, the share is kept as it shows.
+    abrirProyecto(p);
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNG1")));
+    QCOMPARE(p.texto(QStringLiteral("QXPRPORC")), caja);
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(p.valor("SELECT QXPRPORC FROM DBQXXKPR").toDouble(), caja.replace(u',', u'.').toDouble());
+    const QStringList antes = guardado(p);
+    abrirProyecto(p);
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
+    imprimir();
 }
 
 // The project list's title strip in Basque.

@@ -13,6 +13,21 @@
 
 using namespace pruebaxk;
 
+namespace {
+
+// The total boxes named in `totales` ("name=text" each) as they stand, each as "name=text";
+// `vacias`: each as it stands empty.
+QStringList vistas(const ProgramaXK &p, const QStringList &totales, bool vacias = false)
+{
+    QStringList v;
+    for (const QString &t : totales) {
+        const QString caja = t.section(u'=', 0, 0);
+        v << caja + u'=' + (vacias ? QString() : p.texto(caja));
+    }
+    return v;
+}
+
+} // namespace
 
 class TstSinLeer : public QObject {
     Q_OBJECT
@@ -22,6 +37,8 @@ private slots:
     void familiasSinLeer_data();
     void familiasSinLeer();
     void maximoSinLeer();
+    void nuevoSinLeer_data();
+    void nuevoSinLeer();
 };
 
 void TstSinLeer::listaSinLeer_data()
@@ -102,19 +119,9 @@ void TstSinLeer::listaSinLeer()
     }
     for (const QString &b : std::as_const(botones))
         QVERIFY2(!p.u.w<QToolButton>(b)->isEnabled(), qPrintable(b));
-    // Each total box as "name=text"; empty while unread.
-    QStringList cajas, vacias;
-    for (const QString &t : std::as_const(totales))
-        cajas << t.section(u'=', 0, 0);
-    const auto vistas = [&] {
-        QStringList v;
-        for (const QString &c : std::as_const(cajas))
-            v << c + u'=' + p.texto(c);
-        return v;
-    };
-    for (const QString &c : std::as_const(cajas))
-        vacias << c + u'=';
-    QCOMPARE(vistas(), vacias);
+    // Each total box empty while unread.
+    const QStringList vacias = vistas(p, totales, true);
+    QCOMPARE(vistas(p, totales), vacias);
 
     // Clicked while the file is still held: asked again, still unread.
     p.e.msg().limpiar();
@@ -123,7 +130,7 @@ void TstSinLeer::listaSinLeer()
     QCOMPARE(p.e.msg().cuenta(), 1);
     QVERIFY(!p.grid(listas.first())->leida());
     QVERIFY(!p.u.w<QToolButton>(botones.first())->isEnabled());
-    QCOMPARE(vistas(), vacias);
+    QCOMPARE(vistas(p, totales), vacias);
 
     bloqueo.reset();
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
@@ -136,7 +143,7 @@ void TstSinLeer::listaSinLeer()
     QCOMPARE(p.e.msg().cuenta(), 0);
     for (const QString &b : std::as_const(botones))
         QVERIFY2(p.u.w<QToolButton>(b)->isEnabled(), qPrintable(b));
-    QCOMPARE(vistas(), totales);
+    QCOMPARE(vistas(p, totales), totales);
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
 }
 
@@ -225,6 +232,56 @@ void TstSinLeer::maximoSinLeer()
     QVERIFY(p.pantalla(QStringLiteral("FrmPNE5")));
     QCOMPARE(p.texto(QStringLiteral("Dato(6)")), maximo);
     QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
+}
+
+// A project never stored reaching its page with totals while the file is held and the question
+// answered Cancelar (equipment: on from page 2; management costs: back from page 2): the list is
+// unread and the totals empty. Once the file is free a click on the list reads it, none of the
+// other projects' rows, and the totals show what the project has: nothing yet. Nothing is stored.
+void TstSinLeer::nuevoSinLeer_data()
+{
+    QTest::addColumn<int>("actividad"); // 0 equipment, 1 management costs
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QStringList>("totales"); // the page's total boxes with what they show once read
+    QTest::newRow("cost items") << 0 << "FrmPNE3" << "GridAI"
+                                << QStringList{"QXPRTOAD=0", "QXPRTOIN=0", "QXPRTOAI=0"};
+    QTest::newRow("families and courses") << 1 << "FrmPNG1" << "GridFA"
+                                          << QStringList{"QXPRTOCU=0", "QXPRTCA2=0", "QXPRPORC=0"};
+}
+
+void TstSinLeer::nuevoSinLeer()
+{
+    QFETCH(int, actividad);
+    QFETCH(QString, pantalla);
+    QFETCH(QString, lista);
+    QFETCH(QStringList, totales);
+    ProgramaXK p(proyectosConFilas());
+    const QStringList antes = guardado(p);
+    nuevoProyecto(p, QStringLiteral("Sin guardar"), actividad);
+    const QString paginas = actividad == 0 ? QStringLiteral("FrmPNE%1") : QStringLiteral("FrmPNG%1");
+    QVERIFY(p.pantalla(paginas.arg(1)));
+    p.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(p.pantalla(paginas.arg(2)));
+
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASXK")));
+    QVERIFY(bloqueo->ok);
+    p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::Cancelar);
+    p.u.click(actividad == 0 ? QStringLiteral("Boton(1)") : QStringLiteral("Boton(2)"));
+    QVERIFY(p.pantalla(pantalla));
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QVERIFY(!p.grid(lista)->leida());
+    QCOMPARE(vistas(p, totales), vistas(p, totales, true));
+
+    bloqueo.reset();
+    p.e.msg().limpiar();
+    p.u.click(lista);
+    QVERIFY(p.grid(lista)->leida());
+    QCOMPARE(p.grid(lista)->filas(), 0);
+    QCOMPARE(p.e.msg().cuenta(), 0);
+    QCOMPARE(vistas(p, totales), totales);
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/testsupport/PdfText.h"
 #include "ReportFixture.h"
 #include "platform/report/PrintAction.h"
+#include "platform/report/ReportContext.h"
 #include "platform/report/ReportControl.h"
 #include "platform/base/Textos.h"
 
@@ -134,6 +135,38 @@ private slots:
         QCOMPARE(text.count(QStringLiteral("BORRADOR")), 2);   // one mark on each page
         QCOMPARE(c.PageCount(), 2);
         QCOMPARE(qxtest::pdfPages(pdf), c.PageCount());
+    }
+
+    // A number as a database holds it, written by the two-decimal sections: euros rounds it,
+    // centesimas cuts it as an entry box shows it.
+    void sectionsWriteTwoDecimals_data()
+    {
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("euros");
+        QTest::addColumn<QString>("centesimas");
+        QTest::newRow("two thirds") << QVariant(200.0 / 3) << "66,67" << "66,66";
+        QTest::newRow("two decimals as stored") << QVariant(66.66) << "66,66" << "66,66";
+        QTest::newRow("one seventh") << QVariant(100.0 / 7) << "14,29" << "14,28";
+        QTest::newRow("whole") << QVariant(40.0) << "40,00" << "40,00";
+        QTest::newRow("thousands") << QVariant(1234567.899) << "1.234.567,90" << "1.234.567,89";
+        QTest::newRow("negative") << QVariant(-2.0 / 3) << "-0,67" << "-0,66";
+        QTest::newRow("zero") << QVariant(0.0) << "0,00" << "0,00";
+        QTest::newRow("not a number") << QVariant(QStringLiteral("N/A")) << "N/A" << "N/A";
+    }
+
+    void sectionsWriteTwoDecimals()
+    {
+        QFETCH(QVariant, valor);
+        QFETCH(QString, euros);
+        QFETCH(QString, centesimas);
+        ReportTemplate t;
+        t.layout = QStringLiteral("{{#rows}}[{{#euros}}{{V}}{{/euros}}|{{#centesimas}}{{V}}{{/centesimas}}]{{/rows}}");
+        DataRow fila;
+        fila.fields = {{QStringLiteral("V"), valor}};
+        RenderedText r;
+        QString mensaje;
+        QCOMPARE(renderText(t, {fila}, RunFormulas(), false, &r, &mensaje), 0);
+        QCOMPARE(r.html, QStringLiteral("[%1|%2]").arg(euros, centesimas));
     }
 
     void draftMarkFollowsTheDraftFormula_data()

@@ -1,0 +1,131 @@
+// Every XK04 box whose text is rewritten and selected as it is entered (the amount and count
+// boxes), entered with a mouse click just inside its left edge, at its centre or just inside its
+// right edge, then digits typed: they replace the whole text, the box shows them once left, and
+// they are what is stored.
+#include "apps/equipment/tests/PruebaXK.h"
+#include "platform/testsupport/TestMain.h"
+
+using namespace pruebaxk;
+
+namespace {
+
+using Lugar = qxtest::Usuario::Lugar;
+
+// Project 1 (equipment) and 2 (management costs) with a row in each list, and a figure other than
+// 0 in every amount box of pages 5/5 and 2/2, so a digit typed beside it would show.
+QString conCifras()
+{
+    return proyectosConFilas()
+        + QStringLiteral("UPDATE DBQXXKPR SET QXPRFIFP = 300, QXPRFISD = 200, QXPRFIOS = 100 WHERE QXPRIDPRO = 1;"
+                         "UPDATE DBQXXKPR SET QXPRINAN = 1200, QXPRINAC = 1300, QXPRGAAN = 1400, QXPRGAAC = 1500"
+                         " WHERE QXPRIDPRO = 2;");
+}
+
+const QString kTecleado = QStringLiteral("55");
+
+// The box clicked at `lugar` from another control, the digits typed and the box left with Tab:
+// the box holds the digits as typed, and as it shows them once left.
+void entrarYTeclear(const qxtest::Usuario &manos, const QString &caja, Lugar lugar)
+{
+    if (qxtest::Usuario::enfocado() == caja)
+        qxtest::Usuario::tab();
+    QVERIFY(qxtest::Usuario::enfocado() != caja);
+    const QString antes = manos.texto(caja);
+    QVERIFY2(!antes.isEmpty() && antes != u"0", qPrintable(antes));
+    manos.clickEn(caja, lugar);
+    QCOMPARE(qxtest::Usuario::enfocado(), caja);
+    qxtest::Usuario::teclear(kTecleado);
+    QCOMPARE(manos.texto(caja), kTecleado);
+    qxtest::Usuario::tab();
+    QVERIFY(qxtest::Usuario::enfocado() != caja);
+    QCOMPARE(manos.texto(caja), kTecleado);
+}
+
+} // namespace
+
+class TstClicEntrada : public QObject {
+    Q_OBJECT
+private slots:
+    void clicAlEntrar_data();
+    void clicAlEntrar();
+};
+
+void TstClicEntrada::clicAlEntrar_data()
+{
+    QTest::addColumn<int>("fila");       // the project's row in the list
+    QTest::addColumn<int>("pagina");     // the page of its path holding the box, or its list
+    QTest::addColumn<QString>("lista");  // for a row dialog: the list, the column clicked on its first
+                                         // row and the button "Modificar"; empty for a box of the page
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<int>("lugar");
+    QTest::addColumn<QString>("consulta"); // what is stored of the box
+    const struct {
+        int fila, pagina;
+        const char *lista, *dialogo, *caja, *consulta;
+    } cajas[] = {
+        {1, 2, "GridFA 10 Boton(5)", "FrmF1", "QXPRNALU", "SELECT QXPRNALU FROM DBQXXKF1 WHERE QXPRIDPRO = 1"},
+        {1, 3, "GridAI 12 Boton(5)", "FrmAI", "QXPRIMPO", "SELECT QXPRIMPO FROM DBQXXKAI WHERE QXPRIDPRO = 1"},
+        {1, 4, "GridSC 10 Boton(5)", "FrmSC", "QXPRIMPS", "SELECT QXPRIMPS FROM DBQXXKSC WHERE QXPRIDPRO = 1"},
+        {1, 4, "GridSC 10 Boton(5)", "FrmSC", "QXPRIMPC", "SELECT QXPRIMPC FROM DBQXXKSC WHERE QXPRIDPRO = 1"},
+        {1, 5, "", "", "Dato(0)", "SELECT QXPRFIFP FROM DBQXXKPR WHERE QXPRIDPRO = 1"},
+        {1, 5, "", "", "Dato(2)", "SELECT QXPRFISD FROM DBQXXKPR WHERE QXPRIDPRO = 1"},
+        {1, 5, "", "", "Dato(4)", "SELECT QXPRFIOS FROM DBQXXKPR WHERE QXPRIDPRO = 1"},
+        {2, 1, "GridFA 10 Boton(5)", "FrmF2", "QXPRNCUR", "SELECT QXPRNCUR FROM DBQXXKF2 WHERE QXPRIDPRO = 2"},
+        {2, 2, "", "", "QXPRINAN", "SELECT QXPRINAN FROM DBQXXKPR WHERE QXPRIDPRO = 2"},
+        {2, 2, "", "", "QXPRINAC", "SELECT QXPRINAC FROM DBQXXKPR WHERE QXPRIDPRO = 2"},
+        {2, 2, "", "", "QXPRGAAN", "SELECT QXPRGAAN FROM DBQXXKPR WHERE QXPRIDPRO = 2"},
+        {2, 2, "", "", "QXPRGAAC", "SELECT QXPRGAAC FROM DBQXXKPR WHERE QXPRIDPRO = 2"},
+    };
+    const struct {
+        Lugar lugar;
+        const char *nombre;
+    } lugares[] = {{Lugar::Izquierda, "left edge"}, {Lugar::Centro, "centre"}, {Lugar::Derecha, "right edge"}};
+    for (const auto &c : cajas) {
+        const QString donde = *c.dialogo ? QString::fromLatin1(c.dialogo) : QStringLiteral("page %1").arg(c.pagina);
+        for (const auto &l : lugares)
+            QTest::addRow("%s %s, %s", qPrintable(donde), c.caja, l.nombre)
+                << c.fila << c.pagina << QString::fromLatin1(c.lista) << QString::fromLatin1(c.dialogo)
+                << QString::fromLatin1(c.caja) << int(l.lugar) << QString::fromLatin1(c.consulta);
+    }
+}
+
+void TstClicEntrada::clicAlEntrar()
+{
+    QFETCH(int, fila);
+    QFETCH(int, pagina);
+    QFETCH(QString, lista);
+    QFETCH(QString, dialogo);
+    QFETCH(QString, caja);
+    QFETCH(int, lugar);
+    QFETCH(QString, consulta);
+    ProgramaXK p(conCifras());
+    abrirEnPagina(p, fila, pagina);
+    if (QTest::currentTestFailed())
+        return;
+    p.e.msg().limpiar();
+    if (dialogo.isEmpty()) {
+        entrarYTeclear(p.u, caja, Lugar(lugar));
+        p.u.click(QStringLiteral("Boton(3)"));
+        QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    } else {
+        const QStringList l = lista.split(u' ');
+        p.u.celda(l[0], 1, l[1].toInt());
+        bool aceptado = false;
+        alAbrirse(dialogo, [&](QWidget *d) {
+            entrarYTeclear(en(d), caja, Lugar(lugar));
+            if (QTest::currentTestFailed())
+                return;
+            en(d).click(QStringLiteral("Boton(0)"));
+            aceptado = true;
+        });
+        p.u.click(l[2]);
+        QVERIFY(sinDialogo());
+        QVERIFY(aceptado);
+    }
+    QCOMPARE(p.e.textos(), QStringList());
+    QCOMPARE(p.valor(consulta).toDouble(), kTecleado.toDouble());
+}
+
+QX_TEST(TstClicEntrada)
+#include "tst_clicentrada.moc"
