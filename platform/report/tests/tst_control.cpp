@@ -455,7 +455,8 @@ private slots:
         QTest::addColumn<QString>("what");
         for (const char *letra : {"C", "E"})
             for (const char *what : {"template", "table"})
-                QTest::addRow("%s %s", letra, what) << QString::fromLatin1(letra) << QString::fromLatin1(what);
+                QTest::newRow((QByteArray(letra) + ' ' + what).constData())
+                    << QString::fromLatin1(letra) << QString::fromLatin1(what);
     }
     void missingFilesAreNamed()
     {
@@ -486,7 +487,8 @@ private slots:
         for (const char *letra : {"C", "E"})
             for (const char *what : {"subreport number", "subreport name", "selection", "formula", "unset",
                                      "suite database", "unknown table", "unknown field"})
-                QTest::addRow("%s %s", letra, what) << QString::fromLatin1(letra) << QString::fromLatin1(what);
+                QTest::newRow((QByteArray(letra) + ' ' + what).constData())
+                    << QString::fromLatin1(letra) << QString::fromLatin1(what);
     }
     void failuresNameTheReport()
     {
