@@ -65,6 +65,8 @@ private slots:
     void borrarOtraNoTocaLaActual();
     void borrarSinConexionConservaLaActual();
     void borrarNombreDeUnaPalabra();
+    void listaEnLaEntidadActual_data();
+    void listaEnLaEntidadActual();
     void salirSinEntidadPreguntaAntes();
     void barraLateralPideEntidadConDatosCompletos();
     void imprimirSinPlantillaLoDice();
@@ -347,6 +349,53 @@ void TstShell::borrarNombreDeUnaPalabra()
     QVERIFY2(lugar.fallo().isEmpty(), qPrintable(lugar.fallo()));
     QVERIFY(lugar.caja.width() < mdi()->width() * 3 / 4);
     QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 1);
+}
+
+// Back at the list with an entity current, the list stands on it: the row it highlights, the
+// entity the status bar names and the one Seleccionar takes are one. The current entity is the
+// last row, so a list left on its first row shows another.
+void TstShell::listaEnLaEntidadActual_data()
+{
+    QTest::addColumn<QString>("camino");
+    QTest::newRow("list from the toolbar") << "barra";
+    QTest::newRow("general data stored") << "datos";
+    QTest::newRow("another entity deleted") << "borrada";
+}
+
+void TstShell::listaEnLaEntidadActual()
+{
+    QFETCH(QString, camino);
+    const QString texto = QStringLiteral("A -  12345674  -  Talleres Ondarra Dos");
+    QVERIFY(elegir(" 12345674", "ZB"));
+    QCOMPARE(mdi()->textoEntidad(), texto);
+    if (camino == u"datos") {
+        u().click(QStringLiteral("Barra(1,1)"));
+        QVERIFY(u().w(QStringLiteral("FrmDatos")));
+        u().escribir(QStringLiteral("Dato(7)"), QStringLiteral("info@ondarra.example"));
+        msg().responder({clsMensaje::Aceptar, clsMensaje::Si}); // the first gap told, stored incomplete
+        u().click(QStringLiteral("Boton(2)"));
+        QTRY_VERIFY(!u().w(QStringLiteral("FrmDatos")));
+        QCOMPARE(m_e->valor("SELECT DG_EMAIL FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZB'"),
+                 QStringLiteral("info@ondarra.example"));
+    }
+    u().click(QStringLiteral("Barra(3)"));
+    QVERIFY(lista());
+    auto *grid = lista()->findChild<GridEX *>(QStringLiteral("Entidades"));
+    if (camino == u"borrada") {
+        u().celda(QStringLiteral("Entidades"), grid->buscarFila(3, QStringLiteral("ZZ")), 2);
+        msg().responder({clsMensaje::Si, clsMensaje::Si});
+        u().click(QStringLiteral("Boton(3)"));
+        QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 0);
+        QCOMPARE(grid->filas(), 2);
+    }
+    QCOMPARE(mdi()->textoEntidad(), texto);
+    QVERIFY(grid->filaActualSeleccionada());
+    QCOMPARE(grid->valor(3).toString(), QStringLiteral("ZB"));
+
+    u().click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(!lista());
+    QCOMPARE(ModVaCo::gtEntidad.DG_DISCRIMI, QStringLiteral("ZB"));
+    QCOMPARE(mdi()->textoEntidad(), texto);
 }
 
 void TstShell::salirSinEntidadPreguntaAntes()
