@@ -15,6 +15,7 @@
 #include "platform/db/ReadAhead.h"
 #include "platform/report/PrintJob.h"
 #include "platform/sys/AppRegistry.h"
+#include "platform/sys/ProcessStart.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/ui/ButtonBar.h"
 #include "platform/ui/GridEX.h"
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <optional>
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -523,23 +525,32 @@ void TstShell::programaLanzadoBloqueaLasAcciones()
 void TstShell::dobleClicQueCierraUnPrograma_data()
 {
     QTest::addColumn<QString>("boton");
-    QTest::newRow("salir") << "Barra(1)";
-    QTest::newRow("entidades") << "Barra(3)";
+    QTest::addColumn<bool>("descriptor"); // false: the system refuses a process descriptor
+    QTest::newRow("salir") << "Barra(1)" << true;
+    QTest::newRow("entidades") << "Barra(3)" << true;
+    QTest::newRow("salir, no descriptor") << "Barra(1)" << false;
+    QTest::newRow("entidades, no descriptor") << "Barra(3)" << false;
 }
 
 // A double click on a programme program's exit: its first click ends the program, whose window
 // lay over QX04's, and the second reaches QX04's toolbar button in the same place. That press does
-// nothing; once the double-click interval has passed, the button acts again.
+// nothing; once the double-click interval has passed, the button acts again. So also where the
+// started program is followed without a process descriptor.
 void TstShell::dobleClicQueCierraUnPrograma()
 {
     QFETCH(QString, boton);
+    QFETCH(bool, descriptor);
+    std::optional<Procesos::SinDescriptor> sinDescriptor;
+    if (!descriptor)
+        sinDescriptor.emplace();
     QVERIFY(elegir(" 12345674", "ZZ"));
     QVERIFY(instalarKW04());
+    QSignalSpy terminado(mdi(), &MDIQX04::programaTerminado);
     u().click(QStringLiteral("Barra2(1,4)"));
     QTRY_VERIFY_WITH_TIMEOUT(ModUtil::Aplicacion_Activa(QStringLiteral("KW04")), 10000);
+    QCOMPARE(terminado.count(), 0);
 
     QSignalSpy fin(mdi(), &MDIQX04::finPrograma);
-    QSignalSpy terminado(mdi(), &MDIQX04::programaTerminado);
     QToolButton *b = u().w<QToolButton>(boton);
     QVERIFY(terminarKW04());
     QVERIFY(terminado.wait(10000));
@@ -559,6 +570,7 @@ void TstShell::dobleClicQueCierraUnPrograma()
         QVERIFY(!b->isEnabled());
     }
     QCOMPARE(msg().cuenta(), 0);
+    QCOMPARE(terminado.count(), 1); // told once
 }
 
 void TstShell::programaAusenteLoDice()
