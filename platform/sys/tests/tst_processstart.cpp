@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -143,6 +144,10 @@ void TstProcessStart::yaTerminado()
     };
     qint64 padre = 0;
     qint64 pid = 0;
+    const auto sinPadre = qScopeGuard([&padre] {
+        if (padre > 0)
+            ::kill(pid_t(padre), SIGTERM);
+    });
     if (zombi) {
         // A shell starts a child that ends at once, then becomes a program that never collects it.
         const QString guion = QStringLiteral("sh -c 'exit 0' & echo $! > hijo; exec sleep 30");
@@ -164,8 +169,6 @@ void TstProcessStart::yaTerminado()
     QTRY_COMPARE_WITH_TIMEOUT(m_avisos, 1, 10000);
     Esperar_Otro_Aviso();
     QCOMPARE(m_avisos, 1);
-    if (padre > 0)
-        ::kill(pid_t(padre), SIGTERM);
 }
 
 void TstProcessStart::programaAusente()
