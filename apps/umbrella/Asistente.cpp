@@ -61,7 +61,7 @@ void Volver_A_Lista(QWidget *desde)
         marco->show();
         if (auto *sub = qobject_cast<QMdiSubWindow *>(marco))
             mdi->area()->setActiveSubWindow(sub);
-        lista->Carga_Grid();
+        lista->Carga_Grid(FrmEntid::Situar::Entidad_Actual);
     } else {
         mdi->Mostrar_Entidades();
     }

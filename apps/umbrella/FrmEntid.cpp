@@ -94,8 +94,22 @@ void FrmEntid::Activar()
     Carga_Grid();
 }
 
-void FrmEntid::Carga_Grid()
+int FrmEntid::Fila_De(const QString &nif, const QString &discri) const
 {
+    if (nif.isEmpty())
+        return 0;
+    for (int f = 1; f <= m_entidades->filas(); ++f) {
+        if (texto(m_entidades->valor(f, 2)) == nif && texto(m_entidades->valor(f, 3)) == discri)
+            return f;
+    }
+    return 0;
+}
+
+void FrmEntid::Carga_Grid(Situar situar)
+{
+    // Reading puts the list on its first row: the row it stands on is found again by its key.
+    const QString nifMarcada = m_entidades->filaActual() > 0 ? texto(m_entidades->valor(2)) : QString();
+    const QString discriMarcada = m_entidades->filaActual() > 0 ? texto(m_entidades->valor(3)) : QString();
     const bool sinLeer = !m_entidades->leida();
     m_entidades->setBaseDatos(ModVaCo::Base_General());
     m_entidades->setOrigen(kOrigen);
@@ -109,6 +123,11 @@ void FrmEntid::Carga_Grid()
     // Nothing is chosen, begun or deleted from a list that could not be read.
     for (int i : {0, 1, 3})
         m_boton[i]->setEnabled(m_entidades->leida());
+    const int marcada = Fila_De(nifMarcada, discriMarcada);
+    const int actual = Fila_De(ModVaCo::gtEntidad.DG_NIF, ModVaCo::gtEntidad.DG_DISCRIMI);
+    const int fila = situar == Situar::Entidad_Actual ? (actual ? actual : marcada) : (marcada ? marcada : actual);
+    if (fila > 0)
+        m_entidades->setFilaActual(fila);
     const int titulos[5] = {209, 210, 212, 211, 213};
     for (int c = 1; c <= 5 && c <= m_entidades->columnas(); ++c)
         m_entidades->setTitulo(c, Carga_Texto(titulos[c - 1]));

@@ -11,11 +11,18 @@ class FrmEntid : public QWidget {
 public:
     explicit FrmEntid(QWidget *parent = nullptr);
 
-    // Each time the list becomes the active window its rows are read again.
+    // Where the list stands once its rows are read: on the row it stood on before, or on the
+    // current entity (the one the status bar names). When that row is not listed, on the other;
+    // when neither is, on the first row.
+    enum class Situar { Fila_Marcada, Entidad_Actual };
+
+    // Each time the list becomes the active window its rows are read again, and it stays on the
+    // row it stood on.
     void Activar();
-    // Reads the rows; a list that could not be read is read with the user's language, which could
-    // not be read with it either, and the screens follow the language read.
-    void Carga_Grid();
+    // Reads the rows and stands as `situar` says; a list that could not be read is read with the
+    // user's language, which could not be read with it either, and the screens follow the
+    // language read.
+    void Carga_Grid(Situar situar = Situar::Fila_Marcada);
     bool Seleccionar_Entidad();
     void Borrar_Entidad();
     void Pulsar_Boton(int indice);
@@ -31,6 +38,8 @@ public:
 
 private:
     void Inicializa_Pantalla();
+    // The row of the entity of that number and discriminator; 0 when it is not listed.
+    int Fila_De(const QString &nif, const QString &discri) const;
     void Carga_Textos();
 
     BarraQK2 *m_titulo;

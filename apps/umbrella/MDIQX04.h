@@ -66,7 +66,9 @@ public:
 signals:
     // The program ends at once (toolbar exit, or the entity list's exit).
     void finPrograma();
-    // A programme program this one started has ended, and the toolbar knows it.
+    // Test seam: a programme program this one started has ended, and the toolbar knows it. Only
+    // tests listen, to act once the end has been learned, as the second press of a double click
+    // comes after it.
     void programaTerminado();
 
 protected:

@@ -9,9 +9,28 @@ namespace Procesos {
 
 // Starts a program in the folder `carpeta` without waiting for it, as the desktop starts one: it
 // runs on by itself, also once the program that started it has ended. While `contexto` lives,
-// `alTerminar` runs in its thread when the started program has ended, however it ended (where the
-// system cannot follow the program, it never runs). False when the program could not be started.
+// `alTerminar` runs once in its thread when the started program has ended, however it ended
+// (`Seguir`). False when the program could not be started.
 bool Iniciar(const QString &programa, const QStringList &argumentos, const QString &carpeta,
              QObject *contexto, std::function<void()> alTerminar);
+
+// Follows the process of that id (a program this one started detached, so not its child) to its
+// end: while `contexto` lives, `alTerminar` runs once in its thread when the process has ended,
+// also when it had ended already. A process descriptor follows it where the system gives one;
+// where it refuses one (an older kernel, a sandbox), the process is looked at every
+// `kSondeoMs`: one that has ended but waits for its parent to collect it counts as ended, and
+// so does the id once another process has taken it.
+void Seguir(qint64 pid, QObject *contexto, std::function<void()> alTerminar);
+inline constexpr int kSondeoMs = 50;
+
+// Test seam (RAII): while one lives, `Seguir` follows a process without a process descriptor, as
+// where the system refuses one.
+class SinDescriptor {
+public:
+    SinDescriptor();
+    ~SinDescriptor();
+    SinDescriptor(const SinDescriptor &) = delete;
+    SinDescriptor &operator=(const SinDescriptor &) = delete;
+};
 
 } // namespace Procesos

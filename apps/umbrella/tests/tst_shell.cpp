@@ -15,6 +15,7 @@
 #include "platform/db/ReadAhead.h"
 #include "platform/report/PrintJob.h"
 #include "platform/sys/AppRegistry.h"
+#include "platform/sys/ProcessStart.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/ui/ButtonBar.h"
 #include "platform/ui/GridEX.h"
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <optional>
 #include "platform/testsupport/TestMain.h"
 
 using ModUtil::Carga_Texto;
@@ -65,6 +67,8 @@ private slots:
     void borrarOtraNoTocaLaActual();
     void borrarSinConexionConservaLaActual();
     void borrarNombreDeUnaPalabra();
+    void listaEnLaEntidadActual_data();
+    void listaEnLaEntidadActual();
     void salirSinEntidadPreguntaAntes();
     void barraLateralPideEntidadConDatosCompletos();
     void imprimirSinPlantillaLoDice();
@@ -349,6 +353,53 @@ void TstShell::borrarNombreDeUnaPalabra()
     QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 1);
 }
 
+// Back at the list with an entity current, the list stands on it: the row it highlights, the
+// entity the status bar names and the one Seleccionar takes are one. The current entity is the
+// last row, so a list left on its first row shows another.
+void TstShell::listaEnLaEntidadActual_data()
+{
+    QTest::addColumn<QString>("camino");
+    QTest::newRow("list from the toolbar") << "barra";
+    QTest::newRow("general data stored") << "datos";
+    QTest::newRow("another entity deleted") << "borrada";
+}
+
+void TstShell::listaEnLaEntidadActual()
+{
+    QFETCH(QString, camino);
+    const QString texto = QStringLiteral("A -  12345674  -  Talleres Ondarra Dos");
+    QVERIFY(elegir(" 12345674", "ZB"));
+    QCOMPARE(mdi()->textoEntidad(), texto);
+    if (camino == u"datos") {
+        u().click(QStringLiteral("Barra(1,1)"));
+        QVERIFY(u().w(QStringLiteral("FrmDatos")));
+        u().escribir(QStringLiteral("Dato(7)"), QStringLiteral("info@ondarra.example"));
+        msg().responder({clsMensaje::Aceptar, clsMensaje::Si}); // the first gap told, stored incomplete
+        u().click(QStringLiteral("Boton(2)"));
+        QTRY_VERIFY(!u().w(QStringLiteral("FrmDatos")));
+        QCOMPARE(m_e->valor("SELECT DG_EMAIL FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZB'"),
+                 QStringLiteral("info@ondarra.example"));
+    }
+    u().click(QStringLiteral("Barra(3)"));
+    QVERIFY(lista());
+    auto *grid = lista()->findChild<GridEX *>(QStringLiteral("Entidades"));
+    if (camino == u"borrada") {
+        u().celda(QStringLiteral("Entidades"), grid->buscarFila(3, QStringLiteral("ZZ")), 2);
+        msg().responder({clsMensaje::Si, clsMensaje::Si});
+        u().click(QStringLiteral("Boton(3)"));
+        QCOMPARE(m_e->cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), 0);
+        QCOMPARE(grid->filas(), 2);
+    }
+    QCOMPARE(mdi()->textoEntidad(), texto);
+    QVERIFY(grid->filaActualSeleccionada());
+    QCOMPARE(grid->valor(3).toString(), QStringLiteral("ZB"));
+
+    u().click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(!lista());
+    QCOMPARE(ModVaCo::gtEntidad.DG_DISCRIMI, QStringLiteral("ZB"));
+    QCOMPARE(mdi()->textoEntidad(), texto);
+}
+
 void TstShell::salirSinEntidadPreguntaAntes()
 {
     QSignalSpy fin(mdi(), &MDIQX04::finPrograma);
@@ -474,23 +525,32 @@ void TstShell::programaLanzadoBloqueaLasAcciones()
 void TstShell::dobleClicQueCierraUnPrograma_data()
 {
     QTest::addColumn<QString>("boton");
-    QTest::newRow("salir") << "Barra(1)";
-    QTest::newRow("entidades") << "Barra(3)";
+    QTest::addColumn<bool>("descriptor"); // false: the system refuses a process descriptor
+    QTest::newRow("salir") << "Barra(1)" << true;
+    QTest::newRow("entidades") << "Barra(3)" << true;
+    QTest::newRow("salir, no descriptor") << "Barra(1)" << false;
+    QTest::newRow("entidades, no descriptor") << "Barra(3)" << false;
 }
 
 // A double click on a programme program's exit: its first click ends the program, whose window
 // lay over QX04's, and the second reaches QX04's toolbar button in the same place. That press does
-// nothing; once the double-click interval has passed, the button acts again.
+// nothing; once the double-click interval has passed, the button acts again. So also where the
+// started program is followed without a process descriptor.
 void TstShell::dobleClicQueCierraUnPrograma()
 {
     QFETCH(QString, boton);
+    QFETCH(bool, descriptor);
+    std::optional<Procesos::SinDescriptor> sinDescriptor;
+    if (!descriptor)
+        sinDescriptor.emplace();
     QVERIFY(elegir(" 12345674", "ZZ"));
     QVERIFY(instalarKW04());
+    QSignalSpy terminado(mdi(), &MDIQX04::programaTerminado);
     u().click(QStringLiteral("Barra2(1,4)"));
     QTRY_VERIFY_WITH_TIMEOUT(ModUtil::Aplicacion_Activa(QStringLiteral("KW04")), 10000);
+    QCOMPARE(terminado.count(), 0);
 
     QSignalSpy fin(mdi(), &MDIQX04::finPrograma);
-    QSignalSpy terminado(mdi(), &MDIQX04::programaTerminado);
     QToolButton *b = u().w<QToolButton>(boton);
     QVERIFY(terminarKW04());
     QVERIFY(terminado.wait(10000));
@@ -510,6 +570,7 @@ void TstShell::dobleClicQueCierraUnPrograma()
         QVERIFY(!b->isEnabled());
     }
     QCOMPARE(msg().cuenta(), 0);
+    QCOMPARE(terminado.count(), 1); // told once
 }
 
 void TstShell::programaAusenteLoDice()

@@ -60,6 +60,8 @@ private slots:
     void cancelarNoGraba();
     void entidadNuevaEsLaActual_data();
     void entidadNuevaEsLaActual();
+    void listaVuelveALaEntidadActual_data();
+    void listaVuelveALaEntidadActual();
     void clasificacionObligatoria();
     void cifErroneoEnEuskera();
 
@@ -600,6 +602,77 @@ void TstWizard::entidadNuevaEsLaActual()
         QCOMPARE(e.texto(QStringLiteral("Dato(0)")), QStringLiteral("TALLERES NUEVOS"));
         QCOMPARE(e.mdi()->textoEntidad(), texto);
     }
+}
+
+// Back at the list from the wizard, the row it stands on, the entity the status bar names and
+// the one Seleccionar takes are one: the entity just stored, or, the wizard cancelled, the
+// current one; with none current, the row the user stood on.
+void TstWizard::listaVuelveALaEntidadActual_data()
+{
+    QTest::addColumn<QString>("elegida"); // discriminator of the entity chosen first; "" none
+    QTest::addColumn<int>("marcada");     // the row the user clicks in the list before Nueva
+    QTest::addColumn<QString>("salida");  // Aceptar, or the Cancelar of step 1 or step 2
+    QTest::addColumn<QString>("nif");     // where the list stands, and what Seleccionar takes
+    QTest::addColumn<QString>("discri");
+    QTest::addColumn<QString>("nombre");  // that entity as the status bar names it
+    QTest::addColumn<bool>("actual");     // the status bar names it back at the list already
+    const QString segunda = QStringLiteral("A -  12345674  -  SEGUNDA");
+    const QString nueva = QStringLiteral("B -  48204572  -  TALLERES NUEVOS");
+    QTest::newRow("stored, the first chosen") << "ZZ" << 1 << "Aceptar" << " 48204572" << "ZZ" << nueva << true;
+    QTest::newRow("stored, the second chosen") << "ZB" << 2 << "Aceptar" << " 48204572" << "ZZ" << nueva << true;
+    QTest::newRow("stored, none chosen") << "" << 2 << "Aceptar" << " 48204572" << "ZZ" << nueva << true;
+    QTest::newRow("cancelled on step 2") << "ZB" << 1 << "paso 2" << " 12345674" << "ZB" << segunda << true;
+    QTest::newRow("cancelled on step 1") << "ZB" << 1 << "paso 1" << " 12345674" << "ZB" << segunda << true;
+    QTest::newRow("cancelled, none chosen") << "" << 2 << "paso 2" << " 12345674" << "ZB" << segunda << false;
+}
+
+void TstWizard::listaVuelveALaEntidadActual()
+{
+    QFETCH(QString, elegida);
+    QFETCH(int, marcada);
+    QFETCH(QString, salida);
+    QFETCH(QString, nif);
+    QFETCH(QString, discri);
+    QFETCH(QString, nombre);
+    QFETCH(bool, actual);
+    Escenario e(QStringLiteral("INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL) VALUES"
+                               " ('A', ' 12345674', 'ZZ', 'PRIMERA'), ('A', ' 12345674', 'ZB', 'SEGUNDA');"));
+    QVERIFY(e.ok);
+    if (!elegida.isEmpty()) {
+        QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), elegida));
+        e.click(QStringLiteral("Barra(3)"));
+    } else {
+        e.mdi()->Mostrar_Entidades();
+    }
+    QTRY_VERIFY(listaVisible(e));
+    e.celda(QStringLiteral("Entidades"), marcada, 2);
+    if (salida == u"paso 1") {
+        e.click(QStringLiteral("Boton(1)"));
+        QVERIFY(e.w<FrmIDen1>(QStringLiteral("FrmIDen1")));
+        e.click(QStringLiteral("TIPENT(1)"));
+        e.click(QStringLiteral("Boton(0)"));
+    } else {
+        abrirPaso2(e, 1); // "B"
+        e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("48204572"));
+        e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("TALLERES NUEVOS"));
+        e.click(salida == u"Aceptar" ? QStringLiteral("Boton(2)") : QStringLiteral("Boton(1)"));
+    }
+    QTRY_VERIFY(listaVisible(e));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.mdi()->textoEntidad(), actual ? nombre : QString());
+    auto *grid = e.w<GridEX>(QStringLiteral("Entidades"));
+    QCOMPARE(grid->filas(), salida == u"Aceptar" ? 3 : 2);
+    QVERIFY(grid->filaActualSeleccionada());
+    QCOMPARE(grid->valor(2).toString(), nif);
+    QCOMPARE(grid->valor(3).toString(), discri);
+
+    e.click(QStringLiteral("Boton(0)"));
+    QTRY_VERIFY(!e.w<FrmEntid>(QStringLiteral("FrmEntid")));
+    QCOMPARE(ModVaCo::gtEntidad.DG_NIF, nif);
+    QCOMPARE(ModVaCo::gtEntidad.DG_DISCRIMI, discri);
+    QCOMPARE(e.mdi()->textoEntidad(), nombre);
+    QVERIFY(e.w(QStringLiteral("FrmDept")));
+    QCOMPARE(e.textos(), QStringList{});
 }
 
 void TstWizard::clasificacionObligatoria()
