@@ -3,6 +3,7 @@
 #include "platform/sys/SystemNames.h"
 
 #include <QTest>
+#include <QWidget>
 
 namespace qxtest {
 
@@ -24,12 +25,13 @@ Escenario::Escenario(bool conEntidad, const QString &sqlGeneral)
     m_impresiones = std::make_unique<report::PrintJobRecorder>();
 }
 
-// Every message the test was shown stood inside the main window and centred on it.
+// Every message the test was shown stood inside the main window, centred across it, clear of the
+// entry boxes behind it where it could be (MensajesPrueba::Lugar::fallo).
 Escenario::~Escenario()
 {
     const QStringList mal = MensajesPrueba::malColocados();
     if (!mal.isEmpty() && QTest::currentTestFunction())
-        QTest::qFail(qPrintable(QStringLiteral("messages off the main window's centre: ") + mal.join(QStringLiteral("; "))),
+        QTest::qFail(qPrintable(QStringLiteral("messages placed wrongly: ") + mal.join(QStringLiteral("; "))),
                      __FILE__, __LINE__);
 }
 
@@ -51,6 +53,15 @@ bool Escenario::idioma(const QString &letra) const
 {
     return ejecutar(QStringLiteral("BASGEN"), QStringLiteral("INSERT INTO CONFIGURA (USUARIO, IDIOMA, NEGRITA) VALUES (?, ?, 0)"),
                     {NombresSistema::Obtener_Usuario(), letra});
+}
+
+QStringList Tapadas(const MensajesPrueba::Mostrado &m, const QList<QWidget *> &controles)
+{
+    QStringList tapadas;
+    for (const QWidget *c : controles)
+        if (QRect(c->mapToGlobal(QPoint(0, 0)), c->size()).intersects(m.lugar.caja))
+            tapadas << c->objectName();
+    return tapadas;
 }
 
 } // namespace qxtest

@@ -4,9 +4,12 @@
 #include "platform/testsupport/ProgramFolder.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QList>
 #include <QString>
 #include <QVariantList>
 #include <memory>
+
+class QWidget;
 
 namespace qxtest {
 
@@ -58,5 +61,9 @@ private:
     std::unique_ptr<ErrorRecorder> m_errores;
     std::unique_ptr<report::PrintJobRecorder> m_impresiones;
 };
+
+// The names of those of `controles` the message box `m` covers where it stands, as they stand on
+// the screen.
+QStringList Tapadas(const MensajesPrueba::Mostrado &m, const QList<QWidget *> &controles);
 
 } // namespace qxtest

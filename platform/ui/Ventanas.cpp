@@ -4,17 +4,23 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStyle>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -265,23 +271,90 @@ int Ancho_Titulo(const QString &titulo, const QWidget *ventana)
     return fm.horizontalAdvance(titulo) + 5 * alto;
 }
 
-void Centrar_En_Principal(QWidget *dialogo)
+namespace {
+
+// A box a person types a value in: not a list, and not a part of a spin box or a drop-down list,
+// which stands for its parts.
+bool Es_Caja_De_Entrada(const QWidget *w)
 {
-    const QRect area = Area_Principal(dialogo->parentWidget());
-    const QMargins marco = Marco(dialogo);
-    QRect r = dialogo->geometry().marginsAdded(marco);
-    r.moveCenter((area.isEmpty() ? areaDe(dialogo) : area).center());
+    if (!qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QAbstractSpinBox *>(w)
+        && !qobject_cast<const QComboBox *>(w) && !qobject_cast<const QTextEdit *>(w)
+        && !qobject_cast<const QPlainTextEdit *>(w))
+        return false;
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QComboBox *>(p))
+            return false;
+    return true;
+}
+
+// The window a message box is shown over: the program's active window when it belongs to the
+// same main window as the box's owner, otherwise the owner's window.
+QWidget *Ventana_Tras_Mensaje(QWidget *caja)
+{
+    QWidget *propia = caja->parentWidget() ? caja->parentWidget()->window() : nullptr;
+    QWidget *activa = QApplication::activeWindow();
+    if (activa && activa != caja && activa->isVisible() && propia
+        && Ventana_Principal(activa) == Ventana_Principal(propia))
+        return activa;
+    return propia;
+}
+
+// `r` moved up or down the least to a place inside `area` that covers none of `cajas`; `r` itself
+// when it covers none or no such place exists. The nearest place stands against a box's edge.
+QRect Apartar(const QRect &r, const QList<QRect> &cajas, const QRect &area)
+{
+    const auto libre = [&](const QRect &sitio) {
+        return area.contains(sitio)
+               && std::none_of(cajas.begin(), cajas.end(), [&](const QRect &c) { return c.intersects(sitio); });
+    };
+    if (libre(r))
+        return r;
+    std::optional<QRect> mejor;
+    for (const QRect &c : cajas) {
+        for (const int arriba : {c.top() - r.height(), c.bottom() + 1}) {
+            const QRect sitio = r.translated(0, arriba - r.top());
+            if (libre(sitio) && (!mejor || qAbs(sitio.top() - r.top()) < qAbs(mejor->top() - r.top())))
+                mejor = sitio;
+        }
+    }
+    return mejor.value_or(r);
+}
+
+} // namespace
+
+QList<QRect> Cajas_Tras_Mensaje(QWidget *caja)
+{
+    QList<QRect> cajas;
+    QWidget *ventana = Ventana_Tras_Mensaje(caja);
+    if (!ventana || !ventana->isVisible())
+        return cajas;
+    for (QWidget *w : ventana->findChildren<QWidget *>()) {
+        if (w->window() != ventana || !w->isVisible() || !Es_Caja_De_Entrada(w))
+            continue;
+        const QRect vista = w->visibleRegion().boundingRect();
+        if (!vista.isEmpty())
+            cajas << vista.translated(w->mapToGlobal(QPoint(0, 0)));
+    }
+    return cajas;
+}
+
+void Colocar_Mensaje(QWidget *caja)
+{
+    const QRect area = Area_Principal(caja->parentWidget());
+    const QMargins marco = Marco(caja);
+    QRect r = caja->geometry().marginsAdded(marco);
+    r.moveCenter((area.isEmpty() ? areaDe(caja) : area).center());
     if (!area.isEmpty())
-        r = Dentro(r, areaDe(dialogo->parentWidget()));
+        r = Apartar(Dentro(r, areaDe(caja->parentWidget())), Cajas_Tras_Mensaje(caja), area);
     // The position given to a window that was never made is that of its frame. A window made is
     // placed by its frame as far as the system has told it (nothing, before a window manager
     // framed it): the rest of the frame is added to the window's own position.
-    if (!dialogo->testAttribute(Qt::WA_WState_Created)) {
-        dialogo->move(r.topLeft());
+    if (!caja->testAttribute(Qt::WA_WState_Created)) {
+        caja->move(r.topLeft());
         return;
     }
-    const QPoint conocido = dialogo->geometry().topLeft() - dialogo->frameGeometry().topLeft();
-    dialogo->move(r.topLeft() + QPoint(marco.left(), marco.top()) - conocido);
+    const QPoint conocido = caja->geometry().topLeft() - caja->frameGeometry().topLeft();
+    caja->move(r.topLeft() + QPoint(marco.left(), marco.top()) - conocido);
 }
 
 std::unique_ptr<AppRegistry> Registrar_Titulo(const QString &titulo)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/sys/AppRegistry.h"
 
+#include <QList>
 #include <QMargins>
 #include <QRect>
 #include <QSize>
@@ -34,9 +35,16 @@ QWidget *Ventana_Del_Programa();
 // What a person sees of the program's main window that `w` belongs to: its frame inside the
 // screen; empty when it has none or it is not shown.
 QRect Area_Principal(QWidget *w);
-// Centres a message box on what is seen of its program's main window (Area_Principal), inside
-// the screen; on the screen when there is none. The box is placed with the frame it will have.
-void Centrar_En_Principal(QWidget *dialogo);
+// The entry boxes of the window a message box is shown over (the program's active window, else
+// the box's owner): its one-line and several-line text boxes, the date control's parts, spin
+// boxes and drop-down lists, each as much of it as is seen, on the screen. Lists are not among
+// them.
+QList<QRect> Cajas_Tras_Mensaje(QWidget *caja);
+// Places a message box on what is seen of its program's main window (Area_Principal), centred
+// across it, with the frame it will have: at the centre where it covers none of the entry boxes
+// of the window it is shown over (Cajas_Tras_Mensaje), else moved up or down the least to a place
+// inside that covers none of them, else at the centre. On the screen when there is no main window.
+void Colocar_Mensaje(QWidget *caja);
 // The frame the window manager puts round a window, as margins: its own once it stands in one;
 // before it is shown (a box is laid out and placed before that, when its own frame is not known
 // yet), that of the program's main window it belongs to; none when neither has one.

@@ -17,6 +17,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 struct Estado {
@@ -25,6 +27,7 @@ struct Estado {
     QQueue<int> respuestas;
     QList<MensajesPrueba::Mostrado> mostrados;
     QStringList malColocados;
+    std::function<void(const MensajesPrueba::Mostrado &)> alMostrarse;
 };
 
 Estado &estado()
@@ -89,11 +92,12 @@ QString Lineas(const QString &texto, const QFontMetrics &fm)
     return lineas.join(u'\n');
 }
 
-// Where a box stands on the screen with its frame, and what is seen of the main window of its
-// program.
+// Where a box stands on the screen with its frame, what is seen of the main window of its
+// program, and the entry boxes of the window it is shown over.
 MensajesPrueba::Lugar Lugar(QWidget &caja)
 {
-    return {caja.geometry().marginsAdded(Ventanas::Marco(&caja)), Ventanas::Area_Principal(caja.parentWidget())};
+    return {caja.geometry().marginsAdded(Ventanas::Marco(&caja)), Ventanas::Area_Principal(caja.parentWidget()),
+            Ventanas::Cajas_Tras_Mensaje(&caja)};
 }
 
 // What is seen of the box's main window, or the screen without one: the box stands inside it.
@@ -178,6 +182,8 @@ void Responder_Al_Mostrarse(QMessageBox &caja, const QHash<QAbstractButton *, in
             m.lugar.caja = caja.frameGeometry();
             if (const QString fallo = m.lugar.fallo(); !fallo.isEmpty())
                 estado().malColocados << QStringLiteral("\"%1\" %2").arg(m.texto, fallo);
+            if (estado().alMostrarse)
+                estado().alMostrarse(m);
         }
         if (b)
             b->click();
@@ -187,18 +193,18 @@ void Responder_Al_Mostrarse(QMessageBox &caja, const QHash<QAbstractButton *, in
     espera->start(1);
 }
 
-// Shows the box modal, centred on its program's main window, and answers with the button clicked
-// (`sinEleccion` when dismissed); with the test seam, records where it would stand and answers
-// as the seam says.
+// Shows the box modal over its program's main window (Ventanas::Colocar_Mensaje), and answers with
+// the button clicked (`sinEleccion` when dismissed); with the test seam, records where it would
+// stand and answers as the seam says.
 int Mostrar_Caja(QMessageBox &caja, MensajesPrueba::Mostrado registro, int sinEleccion,
                  const QHash<QAbstractButton *, int> &respuestas = {})
 {
-    // A box takes its size as it shows: it is laid out so first, without showing, and centred.
+    // A box takes its size as it shows: it is laid out so first, without showing, and placed.
     Barra_De_Titulo(caja);
     Disponer(caja);
     if (Desplazar_Si_No_Cabe(caja))
         Disponer(caja);
-    Ventanas::Centrar_En_Principal(&caja);
+    Ventanas::Colocar_Mensaje(&caja);
     if (MensajesPrueba::activo()) {
         registro.lugar = Lugar(caja);
         registro.banderas = caja.windowFlags();
@@ -324,18 +330,47 @@ const QList<MensajesPrueba::Mostrado> &MensajesPrueba::mostrados()
     return estado().mostrados;
 }
 
+int MensajesPrueba::Lugar::tapadas() const
+{
+    return int(std::count_if(cajas.begin(), cajas.end(), [this](const QRect &c) { return c.intersects(caja); }));
+}
+
 QString MensajesPrueba::Lugar::fallo() const
 {
     if (!principal.isValid())
         return {};
     const QPoint desvio = caja.center() - principal.center();
-    const bool dentro = principal.contains(caja);
-    if (dentro && qAbs(desvio.x()) <= 1 && qAbs(desvio.y()) <= 1)
+    // How far from the centre the nearest place across the main window that covers no entry box
+    // stands, every place from its top to its bottom looked at; -1 when none is free.
+    int libre = -1;
+    for (int y = principal.top(); y + caja.height() - 1 <= principal.bottom(); ++y) {
+        Lugar sitio{QRect(caja.x(), y, caja.width(), caja.height()), principal, cajas};
+        const int lejos = qAbs(sitio.caja.center().y() - principal.center().y());
+        if (sitio.tapadas() == 0 && (libre < 0 || lejos < libre))
+            libre = lejos;
+    }
+    QString mal;
+    if (!principal.contains(caja))
+        mal = QStringLiteral("outside");
+    else if (qAbs(desvio.x()) > 1)
+        mal = QStringLiteral("off the centre of");
+    else if (tapadas() > 0 && libre >= 0)
+        mal = QStringLiteral("over %1 entry boxes, though a place %2 px from the centre covers none, in").arg(tapadas()).arg(libre);
+    else if (qAbs(desvio.y()) > std::max(libre, 0) + 1)
+        mal = libre < 0 ? QStringLiteral("off the centre (no place covers no entry box) of")
+                        : QStringLiteral("%1 px from the centre, though a place %2 px from it covers no entry box, in")
+                              .arg(qAbs(desvio.y())).arg(libre);
+    if (mal.isEmpty())
         return {};
     return QStringLiteral("stands at %1,%2 %3x%4, %5 the main window %6,%7 %8x%9")
         .arg(caja.x()).arg(caja.y()).arg(caja.width()).arg(caja.height())
-        .arg(dentro ? QStringLiteral("off the centre of") : QStringLiteral("outside"))
+        .arg(mal)
         .arg(principal.x()).arg(principal.y()).arg(principal.width()).arg(principal.height());
+}
+
+void MensajesPrueba::alMostrarse(std::function<void(const Mostrado &)> mirar)
+{
+    estado().alMostrarse = std::move(mirar);
 }
 
 QStringList MensajesPrueba::malColocados()
@@ -367,5 +402,7 @@ int MensajesPrueba::registrar(const Mostrado &m, int sinEleccion)
     estado().mostrados << m;
     if (const QString fallo = m.lugar.fallo(); !fallo.isEmpty())
         estado().malColocados << QStringLiteral("\"%1\" %2").arg(m.texto, fallo);
+    if (estado().alMostrarse)
+        estado().alMostrarse(m);
     return estado().respuestas.isEmpty() ? sinEleccion : estado().respuestas.dequeue();
 }

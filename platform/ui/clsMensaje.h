@@ -2,6 +2,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -59,13 +60,17 @@ void Instalar_Cajas_De_Error();
 // recorded.
 class MensajesPrueba {
 public:
-    // Where a box would stand, and what is seen of the main window of its program (its frame
-    // inside the screen; invalid when none is shown).
+    // Where a box would stand, what is seen of the main window of its program (its frame inside
+    // the screen; invalid when none is shown), and the entry boxes of the window it is shown over.
     struct Lugar {
         QRect caja;
         QRect principal;
-        // Empty when the box stands inside the main window and centred on it (to a pixel);
-        // otherwise where it stands, for a test's message.
+        QList<QRect> cajas;
+        // The entry boxes the box covers.
+        int tapadas() const;
+        // Empty when the box stands inside the main window, centred across it, and as near its
+        // centre as a place across it that covers no entry box (to a pixel; at the centre when
+        // none does); otherwise where it stands, for a test's message.
         QString fallo() const;
     };
     struct Mostrado {
@@ -97,9 +102,12 @@ public:
     int cuenta() const { return int(mostrados().size()); }
     const Mostrado &ultimo() const { return mostrados().last(); }
     QStringList textos() const;
-    // The boxes shown while this seam lives (limpiar() keeps them) that would stand partly outside
-    // their program's main window or off its centre, one line each.
+    // The boxes shown while this seam lives (limpiar() keeps them) that would stand where
+    // Lugar::fallo() tells, one line each.
     static QStringList malColocados();
+    // Runs `mirar` on each box as it is shown, before it is answered: a test looks then at the
+    // window behind it. Until the seam ends or another is given.
+    static void alMostrarse(std::function<void(const Mostrado &)> mirar);
     void limpiar();
 
     // While one lives (beside a seam), the boxes show for real, as on a display: modal, their

@@ -169,7 +169,7 @@ void TstVentanas::cajaCentradaConSuMarco()
         } else {
             QCOMPARE(Ventanas::Marco(&caja), marco);
         }
-        Ventanas::Centrar_En_Principal(&caja);
+        Ventanas::Colocar_Mensaje(&caja);
         caja.show();
         QVERIFY(QTest::qWaitForWindowExposed(&caja));
         QCOMPARE(Ventanas::Marco(&caja), marco);
