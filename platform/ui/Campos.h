@@ -21,7 +21,7 @@ void Resaltar(QWidget *caja, bool seleccionar = false);
 // another control of its window, however it comes (Tab, a click, the program), after `preparar`
 // has run (the box rewrites its text: dots off, a plain number). The focus coming back to the box
 // as its window becomes active again (after a message, from another program) or a menu closes
-// runs neither: the box is as it was. The first mouse press into the box after it was entered
+// runs neither: the box is as it was, its caret and selection too. The first mouse press into the box after it was entered
 // (the one that gives it the focus, or the first into a box entered by Tab or by the program),
 // the moves while its button is held and its release leave the selection whole, so what is typed
 // (or pasted with the middle button) replaces the text; a further click, or a click after a key,

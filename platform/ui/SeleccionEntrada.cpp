@@ -3,10 +3,12 @@
 #include "platform/ui/Campos.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -33,6 +35,48 @@ void seleccionarTexto(QWidget *w)
         t->selectAll();
 }
 
+// Where a box's caret and selection stand: the text, the anchor and the caret.
+struct Marca {
+    QString texto;
+    int ancla = 0;
+    int cursor = 0;
+};
+
+Marca marca(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        const int cursor = e->cursorPosition();
+        const int ancla = !e->hasSelectedText()      ? cursor
+                          : e->selectionStart() == cursor ? e->selectionEnd()
+                                                           : e->selectionStart();
+        return {e->text(), ancla, cursor};
+    }
+    QTextCursor c;
+    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        c = p->textCursor();
+    else if (auto *t = qobject_cast<QTextEdit *>(w))
+        c = t->textCursor();
+    return {c.document() ? c.document()->toPlainText() : QString(), c.anchor(), c.position()};
+}
+
+void poner(QWidget *w, const Marca &m)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        e->setCursorPosition(m.ancla);
+        e->cursorForward(true, m.cursor - m.ancla);
+        return;
+    }
+    auto colocar = [&m](QTextCursor c) {
+        c.setPosition(m.ancla);
+        c.setPosition(m.cursor, QTextCursor::KeepAnchor);
+        return c;
+    };
+    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        p->setTextCursor(colocar(p->textCursor()));
+    else if (auto *t = qobject_cast<QTextEdit *>(w))
+        t->setTextCursor(colocar(t->textCursor()));
+}
+
 // Whether the box's whole text is selected (an empty box has nothing to keep).
 bool todoSeleccionado(QWidget *w)
 {
@@ -50,7 +94,8 @@ bool todoSeleccionado(QWidget *w)
 
 // Qt gives a box the focus for a mouse press before it hands it the press, which would then put
 // the caret where the pointer landed and drop the selection made as the focus arrived. The first
-// press into the box after it was entered, however it was, leaves the selection whole.
+// press into the box after it was entered, however it was, leaves the selection whole. The focus
+// back from another window or a menu is no entry: the box is as it was left.
 class SeleccionEntrada : public QObject {
 public:
     explicit SeleccionEntrada(QWidget *caja) : QObject(caja), m_caja(caja)
@@ -67,16 +112,23 @@ public:
             m_preparar.push_back(std::move(preparar));
     }
 
+    // The focus leaves the box (told before any filter of the box may write its text again).
+    void salir(Qt::FocusReason razon)
+    {
+        m_fuera = razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason;
+        if (m_fuera)
+            m_dejada = marca(m_caja);
+        else
+            m_entrada = false;
+        m_boton = Qt::NoButton;
+    }
+
     bool eventFilter(QObject *o, QEvent *e) override
     {
         switch (e->type()) {
         case QEvent::FocusIn:
             if (o == m_caja)
                 entrar(static_cast<QFocusEvent *>(e)->reason());
-            return false;
-        case QEvent::FocusOut:
-            if (o == m_caja)
-                salir(static_cast<QFocusEvent *>(e)->reason());
             return false;
         case QEvent::WindowActivate:
             // The window gives the focus back where it stood: elsewhere when the program moved it
@@ -109,23 +161,20 @@ public:
 private:
     void entrar(Qt::FocusReason razon)
     {
-        // Back from another window or a menu, the box is as it was left.
+        // Back from another window or a menu, the box is as it was left: its caret and selection
+        // too, where something rewrote the same text meanwhile.
         const bool vuelta = m_fuera && (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason);
         m_fuera = false;
-        if (vuelta)
+        if (vuelta) {
+            const Marca ahora = marca(m_caja);
+            if (ahora.texto == m_dejada.texto && (ahora.ancla != m_dejada.ancla || ahora.cursor != m_dejada.cursor))
+                poner(m_caja, m_dejada);
             return;
+        }
         for (const auto &preparar : m_preparar)
             preparar();
         seleccionarTexto(m_caja);
         m_entrada = true;
-    }
-
-    void salir(Qt::FocusReason razon)
-    {
-        m_fuera = razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason;
-        if (!m_fuera)
-            m_entrada = false;
-        m_boton = Qt::NoButton;
     }
 
     // The first press of the left or middle button since the box was entered (the one that gave
@@ -158,8 +207,31 @@ private:
     QWidget *m_caja;
     std::vector<std::function<void()>> m_preparar;
     bool m_fuera = false;   // the focus went to another window or a menu from this box
+    Marca m_dejada;         // the box as the focus went there
     bool m_entrada = false; // entered, and neither clicked nor typed into since
     Qt::MouseButton m_boton = Qt::NoButton; // the button of the press kept off the box, while held
+};
+
+SeleccionEntrada *seleccionDe(QObject *caja)
+{
+    for (QObject *hijo : caja->children())
+        if (auto *s = dynamic_cast<SeleccionEntrada *>(hijo))
+            return s;
+    return nullptr;
+}
+
+// Tells a box that selects on entry that the focus leaves it before the box's own filters see it:
+// one of them may write its text again (a count shown as its value), which puts the caret at the
+// end, even as the focus only goes to another window or a menu.
+class Salidas : public QObject {
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut && o->isWidgetType())
+            if (SeleccionEntrada *s = seleccionDe(o))
+                s->salir(static_cast<QFocusEvent *>(e)->reason());
+        return false;
+    }
 };
 
 } // namespace
@@ -168,10 +240,13 @@ void Seleccionar_Al_Entrar(QWidget *caja, std::function<void()> preparar)
 {
     if (!esCaja(caja))
         return;
-    SeleccionEntrada *s = nullptr;
-    for (QObject *hijo : caja->children())
-        if ((s = dynamic_cast<SeleccionEntrada *>(hijo)))
-            break;
+    static QPointer<Salidas> salidas;
+    if (!salidas) {
+        salidas = new Salidas;
+        salidas->setParent(qApp);
+        qApp->installEventFilter(salidas);
+    }
+    SeleccionEntrada *s = seleccionDe(caja);
     if (!s)
         s = new SeleccionEntrada(caja);
     s->anadir(std::move(preparar));

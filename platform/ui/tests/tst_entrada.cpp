@@ -16,10 +16,26 @@ using Lugar = qxtest::Usuario::Lugar;
 
 namespace {
 
+// Writes a box's text again each time the focus leaves it, for another window or a menu too, as a
+// box that shows its value once left does (the caret goes to the end).
+class Reescribe : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            auto *c = static_cast<QLineEdit *>(o);
+            c->setText(c->text());
+        }
+        return false;
+    }
+};
+
 // A small window: a box before, an amount box and a box of several lines that select on entry
-// (their dots go first, and each entry is counted), a plain box after them. Enter in the amount
-// box tells something, as a box's own check does; Enter in the box after tells something and
-// sends the focus back to the amount box.
+// (their dots go first, and each entry is counted), a plain box after them. The amount box writes
+// its text again whenever the focus leaves it. Enter in the amount box tells something, as a box's
+// own check does; Enter in the box after tells something and sends the focus back to the amount
+// box.
 struct Ventana {
     QWidget ventana;
     QLineEdit *antes = new QLineEdit(&ventana);
@@ -47,6 +63,7 @@ struct Ventana {
             importe->setText(importe->text().remove(u'.'));
         });
         Campos::Seleccionar_Al_Entrar(larga, [this] { ++entradas; });
+        importe->installEventFilter(new Reescribe(importe));
         QObject::connect(importe, &QLineEdit::returnPressed, [] { Avisar(); });
         QObject::connect(despues, &QLineEdit::returnPressed, [this] {
             Avisar();
@@ -115,7 +132,8 @@ void TstEntrada::entrada_data()
                     << caja << "arrastre" << int(l.lugar) << pixeles << -1 << visto << "55";
         }
         QTest::addRow("%s, Tab", caja) << caja << "tab" << 0 << 0 << -1 << visto << "55";
-        // The right button opens the box's menu; closed, the box is as the click left it.
+        // The right button opens the box's menu; closed, the box is as the click left it (its
+        // text written again meanwhile, the amount box's selection too).
         QTest::addRow("%s, right click, its menu closed", caja) << caja << "menu" << 0 << 0 << -1 << visto << "55";
     }
     // A box whose leave check refused gets the focus back with its text selected whole.
