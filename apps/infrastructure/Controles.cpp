@@ -22,24 +22,18 @@ namespace Controles {
 
 namespace {
 
-// What a box does as the focus arrives and leaves.
+// What a box does as the focus leaves it.
 class Foco : public QObject {
 public:
-    Foco(QWidget *caja, std::function<void()> entrar, std::function<void()> salir)
-        : QObject(caja), m_entrar(std::move(entrar)), m_salir(std::move(salir))
-    {
-    }
+    Foco(QWidget *caja, std::function<void()> salir) : QObject(caja), m_salir(std::move(salir)) {}
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::FocusIn && m_entrar)
-            m_entrar();
-        else if (e->type() == QEvent::FocusOut && m_salir)
+        if (e->type() == QEvent::FocusOut)
             m_salir();
         return false;
     }
 
 private:
-    std::function<void()> m_entrar;
     std::function<void()> m_salir;
 };
 
@@ -168,25 +162,23 @@ void Volver_A_La_Caja(QPushButton *boton)
 
 void Al_Salir(QWidget *caja, std::function<void()> accion)
 {
-    caja->installEventFilter(new Foco(caja, nullptr, std::move(accion)));
+    caja->installEventFilter(new Foco(caja, std::move(accion)));
 }
 
 void Cantidad(QLineEdit *caja, int longitud)
 {
     Campos::Filtrar(caja, Campos::Filtro::Digitos, longitud, true);
-    caja->installEventFilter(new Foco(
-        caja, [caja] { caja->setText(ModCad::Quita_Puntos(caja->text())); },
-        [caja] {
-            if (caja->text().isEmpty())
-                caja->setText(QStringLiteral("0"));
-        }));
+    Campos::Seleccionar_Al_Entrar(caja, [caja] { caja->setText(ModCad::Quita_Puntos(caja->text())); });
+    caja->installEventFilter(new Foco(caja, [caja] {
+        if (caja->text().isEmpty())
+            caja->setText(QStringLiteral("0"));
+    }));
 }
 
 void Importe(QLineEdit *caja)
 {
     Campos::Filtrar(caja, Campos::Filtro::Importe, kCifras);
-    caja->installEventFilter(
-        new Foco(caja, [caja] { caja->setText(ModCad::Quita_Puntos(caja->text())); }, nullptr));
+    Campos::Seleccionar_Al_Entrar(caja, [caja] { caja->setText(ModCad::Quita_Puntos(caja->text())); });
 }
 
 QString Importe_Dejado(const QString &texto)

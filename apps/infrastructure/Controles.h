@@ -54,11 +54,12 @@ void Volver_A_La_Caja(QPushButton *boton);
 // Runs `accion` each time the box loses the focus.
 void Al_Salir(QWidget *caja, std::function<void()> accion);
 
-// A count box: up to `longitud` digits typed, its thousands dots gone on entry, an empty box shows
-// 0 when left.
+// A count box: up to `longitud` digits typed; on entry its thousands dots go and its whole text is
+// selected, a click into it included (Campos::Seleccionar_Al_Entrar); an empty box shows 0 when left.
 void Cantidad(QLineEdit *caja, int longitud);
 // An amount box typed with digits and one decimal comma. Holding nine characters it takes only
-// Backspace, even with its text selected; on entry its thousands dots go.
+// Backspace, even with its text selected; on entry its thousands dots go and its whole text is
+// selected, as a count box's.
 void Importe(QLineEdit *caja);
 // What an amount box shows once left: the text with at most two decimals (further ones cut
 // off), an empty text as 0, written with two decimals and no thousands dots ("1234,50").

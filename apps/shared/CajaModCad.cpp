@@ -18,10 +18,6 @@ public:
     bool eventFilter(QObject *, QEvent *e) override
     {
         switch (e->type()) {
-        case QEvent::FocusIn:
-            m_caja->setText(ModCad::Quita_Puntos(m_caja->text()));
-            m_alEntrar = m_caja->text();
-            break;
         case QEvent::FocusOut: {
             // Another window or a menu taking the focus is not leaving the box; a checked box is
             // written once its check passes.
@@ -40,6 +36,13 @@ public:
             break;
         }
         return false;
+    }
+
+    // Entered: the dots go and the text is kept to tell a change on leaving.
+    void Entrar()
+    {
+        m_caja->setText(ModCad::Quita_Puntos(m_caja->text()));
+        m_alEntrar = m_caja->text();
     }
 
     bool Comprobar()
@@ -77,10 +80,11 @@ void Instalar(QLineEdit *caja, Opciones opciones)
 {
     caja->setMaxLength(32767);
     caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Campos::Resaltar(caja, true);
+    Campos::Resaltar(caja);
     Campos::Filtrar(caja, opciones.coma ? Campos::Filtro::Importe : Campos::Filtro::Digitos, opciones.longitud);
     const bool comprobada = bool(opciones.comprobar);
     auto *c = new Caja(caja, std::move(opciones));
+    Campos::Seleccionar_Al_Entrar(caja, [c] { c->Entrar(); });
     // Installed last, so it sees every event before the filters above.
     caja->installEventFilter(c);
     if (comprobada)

@@ -104,9 +104,10 @@ UCFecha::UCFecha(QWidget *parent) : QFrame(parent)
         c->setTextMargins(-kMargenInterior, 0, -kMargenInterior, 0);
         c->setContextMenuPolicy(Qt::DefaultContextMenu);
         Campos::Colorear(c, Campos::kColorBlanco);
-        // The box's text is selected as the focus arrives (eventFilter), not again a moment after:
-        // the click itself decides where the caret goes (clic), and digits typed at once stay.
+        // The box's text is selected as the focus enters it, and stays so through the click that
+        // entered it; a click into an empty part goes to the first empty part instead (clic).
         Campos::Resaltar(c);
+        Campos::Seleccionar_Al_Entrar(c);
         Campos::Filtrar(c, Campos::Filtro::Digitos);
         Campos::Seleccionar_Todo(
             c, [this] { seleccionarTodo(); },
@@ -270,11 +271,8 @@ bool UCFecha::teclaSobreTodo(QLineEdit *c, QKeyEvent *k)
 
 bool UCFecha::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::FocusIn) {
+    if (e->type() == QEvent::FocusIn)
         m_razonEntrada = static_cast<QFocusEvent *>(e)->reason();
-        if (auto *c = qobject_cast<QLineEdit *>(o))
-            c->selectAll();
-    }
     if (m_todo) {
         if (e->type() == QEvent::MouseButtonPress)
             terminarTodo();
@@ -291,14 +289,7 @@ bool UCFecha::eventFilter(QObject *o, QEvent *e)
         return false;
     switch (e->type()) {
     case QEvent::MouseButtonPress:
-        m_pulsado = false;
         return static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton && clic(n);
-    case QEvent::MouseMove:
-        // The part a click selected stays selected while the button is held.
-        return m_pulsado && (static_cast<QMouseEvent *>(e)->buttons() & Qt::LeftButton);
-    case QEvent::MouseButtonRelease:
-        m_pulsado = false;
-        return false;
     case QEvent::KeyPress:
         break;
     default:
@@ -362,22 +353,20 @@ bool UCFecha::eventFilter(QObject *o, QEvent *e)
 
 bool UCFecha::clic(int n)
 {
-    QLineEdit *c = m_cajas[n];
-    if (c->text().isEmpty()) {
-        // The date goes on where it stops: an empty date from the day, wherever it was clicked.
-        int primera = 0;
-        while (!m_cajas[primera]->text().isEmpty())
-            ++primera;
-        if (primera == n)
-            return false;
+    if (!m_cajas[n]->text().isEmpty()) {
+        // A part holding digits goes on as any box: its first click keeps it selected whole so
+        // that what is typed takes its place; a further click puts the caret where it lands.
         m_atras = false;
-        m_cajas[primera]->setFocus(Qt::OtherFocusReason);
-        return true;
+        return false;
     }
-    // A part holding digits is selected whole, so that what is typed takes its place.
+    // The date goes on where it stops: an empty date from the day, wherever it was clicked.
+    int primera = 0;
+    while (!m_cajas[primera]->text().isEmpty())
+        ++primera;
+    if (primera == n)
+        return false;
     m_atras = false;
-    c->selectAll();
-    m_pulsado = true;
+    m_cajas[primera]->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

@@ -14,9 +14,10 @@ class QLineEdit;
 // typed past the end of a full year is refused with a beep. Home and End (with Ctrl or without) go
 // to the start of the day box and to the end of the year box from any box, so a date typed whole
 // can be typed over from Home. Select all (Ctrl+A, or the menu of a box) selects the whole date:
-// typing then replaces it from the day. A click into a part holding digits selects that part; a
-// click into an empty part puts the caret in the first empty part, so an empty date clicked
-// anywhere is typed from the day. Tab and the focus given to the control start at the day. It
+// typing then replaces it from the day. A part holding digits is selected whole as it is entered,
+// and stays so through the first click into it, wherever it lands (a further click puts the caret
+// there, to type over one digit); a click into an empty part puts the caret in the first empty
+// part, so an empty date clicked anywhere is typed from the day. Tab and the focus given to the control start at the day. It
 // shows no message: the host form checks the date when the control loses the focus.
 class UCFecha : public QFrame {
     Q_OBJECT
@@ -62,8 +63,8 @@ private:
     // Keys while the whole date is selected; true when the key is taken.
     bool teclaSobreTodo(QLineEdit *c, QKeyEvent *k);
     // A click into box n (the focus is there by then): an empty box sends the caret to the first
-    // empty part, so an empty date is typed from the day; a part holding digits is selected whole.
-    // True when the click is taken.
+    // empty part, so an empty date is typed from the day; a part holding digits is left to the
+    // box's entry selection (Campos::Seleccionar_Al_Entrar). True when the click is taken.
     bool clic(int n);
 
     QLineEdit *m_cajas[3];
@@ -71,6 +72,5 @@ private:
     bool m_atras = false; // Backspace went back: the next automatic move is skipped once
     bool m_encima = false; // the digit being typed takes the place of another in a full box
     bool m_todo = false; // the whole date is selected
-    bool m_pulsado = false; // a click selected a part and its button is still down
     Qt::FocusReason m_razonEntrada = Qt::OtherFocusReason; // how the focus last came into a box
 };

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdlib>
 #include <memory>
 
 namespace qxtest {
@@ -233,6 +234,29 @@ void Usuario::clickEn(const QString &nombre, Lugar lugar) const
     QWidget *x = w(nombre);
     QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
     Pulsar(x, Punto(x, lugar), false);
+}
+
+void Usuario::arrastrarEn(const QString &nombre, Lugar lugar, int dx) const
+{
+    QWidget *x = w(nombre);
+    QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
+    QPoint punto = Punto(x, lugar);
+    Esperar();
+    if (Fallar(QStringLiteral("press %1").arg(Nombre(x)), Inalcanzable(x, punto)))
+        return;
+    Activar(x->window());
+    // The control the press reaches takes every move and the release until the button is up.
+    QWidget *d = Destino(x, punto);
+    QPointer<QWidget> destino(d);
+    QTest::mousePress(d, Qt::LeftButton, {}, punto);
+    Esperar();
+    for (int paso = 1; destino && paso <= std::abs(dx); ++paso) {
+        QTest::mouseMove(d, punto + QPoint(dx < 0 ? -paso : paso, 0));
+        Esperar();
+    }
+    if (destino)
+        QTest::mouseRelease(d, Qt::LeftButton, {}, punto + QPoint(dx, 0));
+    Esperar();
 }
 
 void Usuario::dobleClick(const QString &nombre) const

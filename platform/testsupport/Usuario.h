@@ -51,7 +51,18 @@ public:
     enum class Lugar { Izquierda, Centro, Derecha };
     // Clicks a box at that place of it, as a person entering it with the mouse does.
     void clickEn(const QString &nombre, Lugar lugar) const;
+    // Presses a box at that place, moves the pointer `dx` pixels sideways with the button held, as
+    // an unsteady hand does, and releases it there; the events of each step are over before the
+    // next, as a hand takes its time.
+    void arrastrarEn(const QString &nombre, Lugar lugar, int dx) const;
     static QPoint Punto(QWidget *control, Lugar lugar);
+    // The three places, each with the words a test's row names it by.
+    struct LugarNombrado {
+        Lugar lugar;
+        const char *nombre;
+    };
+    static constexpr LugarNombrado kLugares[] = {
+        {Lugar::Izquierda, "left edge"}, {Lugar::Centro, "middle"}, {Lugar::Derecha, "right edge"}};
     // Two clicks in quick succession at the same point: the second reaches whatever the first
     // left there (a screen the first click showed, a dialog it opened).
     void dobleClick(const QString &nombre) const;

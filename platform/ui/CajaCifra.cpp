@@ -26,9 +26,7 @@ public:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         auto *caja = static_cast<QLineEdit *>(o);
-        if (e->type() == QEvent::FocusIn && !otraVentana(e)) {
-            caja->setText(ModCad::Quita_Puntos(caja->text()));
-        } else if (e->type() == QEvent::FocusOut && !otraVentana(e)) {
+        if (e->type() == QEvent::FocusOut && !otraVentana(e)) {
             // Whatever reached the box by a way the key filter does not see leaves it as a number.
             const QString t = ModCad::Formatea_Importe(
                 Campos::Filtrar_Texto(m_filtro, ModCad::Quita_Puntos(caja->text()), QString()));
@@ -47,9 +45,9 @@ void Instalar(QLineEdit *caja, Clase clase, int longitud)
 {
     const Campos::Filtro filtro = clase == Clase::Importe ? Campos::Filtro::Importe : Campos::Filtro::Digitos;
     caja->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Campos::Resaltar(caja, true);
+    Campos::Resaltar(caja);
+    Campos::Seleccionar_Al_Entrar(caja, [caja] { caja->setText(ModCad::Quita_Puntos(caja->text())); });
     Campos::Filtrar(caja, filtro, longitud);
-    // Installed last, so it runs first: the dots are gone before the text is selected.
     caja->installEventFilter(new Cifra(caja, filtro));
 }
 

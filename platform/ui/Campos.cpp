@@ -9,14 +9,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QTextEdit>
-#include <QTimer>
 #include <QValidator>
 
 namespace Campos {
@@ -30,19 +29,9 @@ int &pitidos()
     return n;
 }
 
-void seleccionarTodo(QWidget *w)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        e->selectAll();
-    else if (auto *p = qobject_cast<QPlainTextEdit *>(w))
-        p->selectAll();
-    else if (auto *t = qobject_cast<QTextEdit *>(w))
-        t->selectAll();
-}
-
 class Resaltado : public QObject {
 public:
-    Resaltado(QWidget *w, bool seleccionar) : QObject(w), m_seleccionar(seleccionar) {}
+    using QObject::QObject;
 
     bool eventFilter(QObject *o, QEvent *e) override
     {
@@ -54,15 +43,6 @@ public:
                 m_guardada = true;
             }
             Colorear(w, kColorFoco);
-            if (m_seleccionar) {
-                seleccionarTodo(w);
-                // A mouse click places the caret after the focus arrives: select again then.
-                QPointer<QWidget> g(w);
-                QTimer::singleShot(0, w, [g] {
-                    if (g && g->hasFocus())
-                        seleccionarTodo(g);
-                });
-            }
         } else if (e->type() == QEvent::FocusOut && m_guardada) {
             w->setPalette(m_paleta);
             w->setAutoFillBackground(m_relleno);
@@ -72,7 +52,6 @@ public:
     }
 
 private:
-    bool m_seleccionar;
     bool m_guardada = false;
     bool m_relleno = false;
     QPalette m_paleta;
@@ -381,13 +360,14 @@ public:
     Importe(QLineEdit *w, bool agrupar) : QObject(w), m_agrupar(agrupar) {}
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        if (e->type() != QEvent::FocusOut)
+            return false;
+        // Another window or a menu taking the focus is no leaving: the box stays as typed.
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
+        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
+            return false;
         auto *c = static_cast<QLineEdit *>(o);
-        if (e->type() == QEvent::FocusIn) {
-            c->setText(QString(c->text()).remove(u'.'));
-            c->selectAll();
-        } else if (e->type() == QEvent::FocusOut) {
-            c->setText(Texto_Importe(c->text(), m_agrupar));
-        }
+        c->setText(Texto_Importe(c->text(), m_agrupar));
         return false;
     }
 
@@ -437,7 +417,9 @@ int PitidosPrueba::cuenta() const
 
 void Resaltar(QWidget *caja, bool seleccionar)
 {
-    caja->installEventFilter(new Resaltado(caja, seleccionar));
+    caja->installEventFilter(new Resaltado(caja));
+    if (seleccionar)
+        Seleccionar_Al_Entrar(caja);
 }
 
 QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual, bool *rechazado)
@@ -513,8 +495,11 @@ QString Texto_Importe(const QString &texto, bool agrupar)
 
 void Caja_Importe(QWidget *caja, bool agrupar)
 {
-    if (auto *c = qobject_cast<QLineEdit *>(caja))
-        c->installEventFilter(new Importe(c, agrupar));
+    auto *c = qobject_cast<QLineEdit *>(caja);
+    if (!c)
+        return;
+    c->installEventFilter(new Importe(c, agrupar));
+    Seleccionar_Al_Entrar(c, [c] { c->setText(QString(c->text()).remove(u'.')); });
 }
 
 bool Caracter_De_Control(QChar c, bool variasLineas)

@@ -15,8 +15,19 @@ inline const QColor kColorBlanco{255, 255, 255};
 inline const QColor kColorBloqueado{224, 224, 224}; // locked boxes showing computed values
 
 // The box turns light yellow while it has the focus and gets its own colours back when left;
-// with seleccionar, its whole text is selected however the focus arrives.
+// with seleccionar, its whole text is selected as the focus enters it (Seleccionar_Al_Entrar).
 void Resaltar(QWidget *caja, bool seleccionar = false);
+// A text box (single line, or several) whose whole text is selected as the focus enters it from
+// another control of its window, however it comes (Tab, a click, the program), after `preparar`
+// has run (the box rewrites its text: dots off, a plain number). The focus coming back to the box
+// as its window becomes active again (after a message, from another program) or a menu closes
+// runs neither: the box is as it was, its caret and selection too. The first mouse press into the box after it was entered
+// (the one that gives it the focus, or the first into a box entered by Tab or by the program),
+// the moves while its button is held and its release leave the selection whole, so what is typed
+// (or pasted with the middle button) replaces the text; a further click, or a click after a key,
+// places the caret as usual, and a double click selects as usual. A second call on a box adds
+// `preparar`, run after those given before.
+void Seleccionar_Al_Entrar(QWidget *caja, std::function<void()> preparar = {});
 
 enum class Filtro {
     Cualquiera, // every character: only the length is limited, as a box's maximum length limits it
@@ -49,9 +60,10 @@ void Seleccionar_Todo(QWidget *caja, std::function<void()> seleccionar, std::fun
 QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual,
                       bool *rechazado = nullptr);
 
-// Amount box: on entry the thousands dots go and the whole text is selected; on leaving, a number
-// is shown with two decimals and a decimal comma ("1.234,50", or "1234,50" without grouping), an
-// empty box shows 0. A text that is no number stays as typed for the screen's check to report.
+// Amount box: on entry the thousands dots go and the whole text is selected (Seleccionar_Al_Entrar);
+// on leaving, a number is shown with two decimals and a decimal comma ("1.234,50", or "1234,50"
+// without grouping), an empty box shows 0. A text that is no number stays as typed for the
+// screen's check to report. A move to another window (a message, another program) is no leaving.
 void Caja_Importe(QWidget *caja, bool agrupar = true);
 // The text an amount box shows for a value typed as `texto`.
 QString Texto_Importe(const QString &texto, bool agrupar = true);

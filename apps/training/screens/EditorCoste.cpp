@@ -73,11 +73,10 @@ QLineEdit *EditorCoste::Caja_Numero(const QString &nombre, int longitud, int tex
     QLineEdit *c = Caja_Texto(nombre, 0);
     Limitar_Importe(c, longitud);
     c->setAlignment(Qt::AlignRight);
-    Opciones::Al_Entrar(c, [c, formatear] {
+    Campos::Seleccionar_Al_Entrar(c, [c, formatear] {
         // A refused box taking the focus back shows the zero it was given.
         if (formatear && !ComprobacionSalida::ocupado())
             c->setText(Plano(c->text()));
-        c->selectAll();
     });
     ComprobacionSalida::Instalar(c, [this, c, textoNoNumero, formatear, despues, cero] {
         bool ok = false;

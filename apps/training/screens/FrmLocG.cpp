@@ -5,6 +5,7 @@
 #include "libs/common/Fechas.h"
 #include "libs/common/Numeros.h"
 #include "platform/ui/BarraQK2.h"
+#include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/GridEX.h"
@@ -82,8 +83,10 @@ FrmLocG::FrmLocG(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
         else
             m_dato[i] = Caja_Texto(QStringLiteral("Dato(%1)").arg(i), longitud[i]);
     }
+    // The dates are typed over whole: their text is selected as they are entered.
     for (int i : {kConcesion, kAdquisicion}) {
         QLineEdit *c = m_dato[i];
+        Campos::Seleccionar_Al_Entrar(c);
         ComprobacionSalida::Instalar(c, [c] {
             c->setText(Con_Barras(c->text()));
             return true;

@@ -68,8 +68,8 @@ FrmPN11::FrmPN11(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, pr
     // Every box takes the focus colour, the locked TOTAL too when it is clicked.
     for (int i = 0; i < 7; ++i) {
         QLineEdit *d = m_dato[i];
-        Campos::Resaltar(d, true);
-        Opciones::Al_Entrar(d, [d] { d->setText(Plano(d->text())); });
+        Campos::Resaltar(d);
+        Campos::Seleccionar_Al_Entrar(d, [d] { d->setText(Plano(d->text())); });
         Opciones::Al_Pulsar_Enter(d, [this, i] { Enter(i); });
         Opciones::Al_Pulsar_Tab(d, [this, i] { return Tabulador(i); });
         ComprobacionSalida::Instalar(d, [this, i] { return Sale(i); });

@@ -221,8 +221,8 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     // decimals; Enter moves on; leaving a number box checks and formats it.
     for (int i : {0, 5, 6, 7, 8, 12, 13}) {
         QLineEdit *d = m_dato[i];
-        Campos::Resaltar(d, true);
-        Opciones::Al_Entrar(d, [d] { d->setText(Plano(d->text())); });
+        Campos::Resaltar(d);
+        Campos::Seleccionar_Al_Entrar(d, [d] { d->setText(Plano(d->text())); });
         Campos::Enter_Como_Tab(d);
         ComprobacionSalida::Instalar(d, [this, i] { return Dato_Sale(i); });
     }
@@ -449,10 +449,8 @@ void FrmPN6::Mostrar_Caja(QLineEdit *caja, bool marcado)
     if (caja->text().isEmpty())
         caja->setText(QStringLiteral("0"));
     caja->show();
-    if (isVisible()) {
+    if (isVisible())
         caja->setFocus();
-        caja->selectAll();
-    }
 }
 
 void FrmPN6::DH_Click(int i, bool marcado)

@@ -82,7 +82,7 @@ FrmPN7::FrmPN7(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     for (int i : {kGestion, kConsumos, kMaterial, kVarios}) {
         QLineEdit *d = m_dato[i];
         Limitar_Importe(d, 10);
-        Opciones::Al_Entrar(d, [this, i] { Entra(i); });
+        Campos::Seleccionar_Al_Entrar(d, [this, i] { Entra(i); });
         ComprobacionSalida::Instalar(d, [this, i] { return Sale(i); });
     }
     for (int i : {kGestion, kConsumos, kMaterial, kVarios, kTotal})
@@ -212,13 +212,13 @@ bool FrmPN7::Explicada(const QWidget *caja) const
     return false;
 }
 
-// Entering a typed line: its plain number, and what the line comprises.
+// Entering a typed line: its plain number (selected whole as the box is entered), and what the
+// line comprises.
 void FrmPN7::Entra(int indice)
 {
     QLineEdit *d = m_dato[indice];
     Campos::Colorear(d, Campos::kColorFoco);
     d->setText(Plano(d->text()));
-    d->selectAll();
     const int textos[] = {0, 0, 515, 516, 517, 0, 0, 0, 518};
     m_mensaje->setText(Texto(textos[indice]));
     m_informa->show();

@@ -222,23 +222,6 @@ namespace Opciones {
 
 namespace {
 
-class Entrada : public QObject {
-public:
-    Entrada(QWidget *control, std::function<void()> accion) : QObject(control), m_accion(std::move(accion))
-    {
-        control->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusIn)
-            m_accion();
-        return false;
-    }
-
-private:
-    std::function<void()> m_accion;
-};
-
 // Runs an action on a key press of one of two keys, before the control's own reaction; the key
 // goes on to the control only when the action answers true.
 class Tecla : public QObject {
@@ -290,11 +273,6 @@ private:
 };
 
 } // namespace
-
-void Al_Entrar(QWidget *control, std::function<void()> accion)
-{
-    new Entrada(control, std::move(accion));
-}
 
 void Al_Pulsar_Enter(QWidget *control, std::function<void()> accion)
 {

@@ -92,8 +92,6 @@ namespace Opciones {
 // A check box or option with its caption in a label beside it, which wraps. The label follows the
 // button's enabled state, and a click on it works as a click on the button.
 QWidget *Con_Etiqueta(QAbstractButton *boton, QLabel *etiqueta);
-// Runs `accion` each time the control takes the focus, before the control's own reaction.
-void Al_Entrar(QWidget *control, std::function<void()> accion);
 // Runs `accion` in place of what Enter would do in the control.
 void Al_Pulsar_Enter(QWidget *control, std::function<void()> accion);
 // Runs `accion` when Tab or Shift+Tab is pressed in the control, before the focus moves; the key

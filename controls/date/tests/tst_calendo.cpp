@@ -39,6 +39,14 @@ struct Anfitrion {
         ventana.show();
         QApplication::setActiveWindow(&ventana);
     }
+    // The parts as given ("15//"), the focus on the box before the date.
+    void partes(const QString &antes)
+    {
+        const QStringList p = antes.split(u'/');
+        for (int n = 0; n < 3; ++n)
+            fecha->caja(n)->setText(p.value(n));
+        this->antes->setFocus();
+    }
     QLineEdit *dd() const { return fecha->caja(0); }
     QLineEdit *mm() const { return fecha->caja(1); }
     QLineEdit *aa() const { return fecha->caja(2); }
@@ -111,6 +119,8 @@ private slots:
     void seleccionarTodo();
     void clicEnUnaParte_data();
     void clicEnUnaParte();
+    void segundoClicEnUnaParte_data();
+    void segundoClicEnUnaParte();
 };
 
 void TstCalendo::tecleoConEnter()
@@ -604,10 +614,7 @@ void TstCalendo::clicEnUnaParte()
     QFETCH(QString, fecha);
     Anfitrion a;
     QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
-    const QStringList partes = antes.split(u'/');
-    for (int n = 0; n < 3; ++n)
-        a.fecha->caja(n)->setText(partes.value(n));
-    a.antes->setFocus();
+    a.partes(antes);
     // Into the date by the keyboard, then to the part the focus is in before the click.
     for (int n = 0; n <= desde; ++n)
         a.tecla(Qt::Key_Tab);
@@ -622,6 +629,75 @@ void TstCalendo::clicEnUnaParte()
     a.teclear(teclas);
     QCOMPARE(a.fecha->Fecha(), fecha);
     QCOMPARE(pitidos.cuenta(), 0);
+}
+
+void TstCalendo::segundoClicEnUnaParte_data()
+{
+    QTest::addColumn<QString>("antes");  // the parts before the clicks, "/" between them
+    QTest::addColumn<QString>("parte");  // the box clicked
+    QTest::addColumn<int>("lugar");      // where the click that enters it lands
+    QTest::addColumn<int>("pixeles");    // how far the pointer moves then with the button held
+    QTest::addColumn<int>("segundo");    // where a second click lands, -1 none
+    QTest::addColumn<QString>("teclas"); // typed after the clicks
+    QTest::addColumn<QString>("fecha");
+    QTest::addColumn<QString>("foco");   // the box that has the focus at the end
+    QTest::addColumn<int>("pitidos");
+    using L = qxtest::Usuario::Lugar;
+    // Entered with a press that drags a few pixels, wherever it lands, a part holding digits is
+    // selected whole and an empty date is typed from the day.
+    for (const auto &l : qxtest::Usuario::kLugares) {
+        for (int pixeles : {3, -3}) {
+            QTest::addRow("full, the month entered at its %s, %d pixels dragged", l.nombre, pixeles)
+                << "31/05/2005" << "MM" << int(l.lugar) << pixeles << -1 << "03" << "31/03/2005" << "AA" << 0;
+            QTest::addRow("full, the year entered at its %s, %d pixels dragged", l.nombre, pixeles)
+                << "31/05/2005" << "AA" << int(l.lugar) << pixeles << -1 << "1970" << "31/05/1970" << "AA" << 0;
+            QTest::addRow("empty, the year entered at its %s, %d pixels dragged", l.nombre, pixeles)
+                << "//" << "AA" << int(l.lugar) << pixeles << -1 << "15031970" << "15/03/1970" << "AA" << 0;
+        }
+    }
+    // A second click into the part that has the focus places the caret where it lands: a digit
+    // typed takes the place of the one after it, at the end of a full day it moves on without
+    // being entered, and past the end of a full year it is refused with a beep.
+    QTest::newRow("the day clicked again at its left edge")
+        << "31/05/2005" << "DD" << int(L::Centro) << 0 << int(L::Izquierda) << "2" << "21/05/2005" << "DD" << 0;
+    QTest::newRow("the day clicked again at its right edge")
+        << "31/05/2005" << "DD" << int(L::Centro) << 0 << int(L::Derecha) << "406" << "31/06/2005" << "AA" << 0;
+    QTest::newRow("the year clicked again at its left edge")
+        << "31/05/2005" << "AA" << int(L::Centro) << 0 << int(L::Izquierda) << "1" << "31/05/1005" << "AA" << 0;
+    QTest::newRow("the year clicked again at its right edge")
+        << "31/05/2005" << "AA" << int(L::Centro) << 0 << int(L::Derecha) << "7" << "31/05/2005" << "AA" << 1;
+}
+
+// A part entered by a click that drags a few pixels is selected whole all the same; clicked
+// again, the caret goes where the click lands, so one digit can be typed over.
+void TstCalendo::segundoClicEnUnaParte()
+{
+    QFETCH(QString, antes);
+    QFETCH(QString, parte);
+    QFETCH(int, lugar);
+    QFETCH(int, pixeles);
+    QFETCH(int, segundo);
+    QFETCH(QString, teclas);
+    QFETCH(QString, fecha);
+    QFETCH(QString, foco);
+    QFETCH(int, pitidos);
+    Anfitrion a;
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    a.partes(antes);
+    qxtest::Usuario u(&a.ventana);
+    u.arrastrarEn(parte, qxtest::Usuario::Lugar(lugar), pixeles);
+    QVERIFY(a.fecha->isAncestorOf(QApplication::focusWidget()));
+    if (segundo >= 0) {
+        QCOMPARE(qxtest::Usuario::enfocado(), parte);
+        QCOMPARE(u.w<QLineEdit>(parte)->selectedText(), u.texto(parte));
+        u.clickEn(parte, qxtest::Usuario::Lugar(segundo));
+        QVERIFY(!u.w<QLineEdit>(parte)->hasSelectedText());
+    }
+    Campos::PitidosPrueba pitidosPrueba;
+    a.teclear(teclas);
+    QCOMPARE(a.fecha->Fecha(), fecha);
+    QCOMPARE(qxtest::Usuario::enfocado(), foco);
+    QCOMPARE(pitidosPrueba.cuenta(), pitidos);
 }
 
 QX_TEST(TstCalendo)

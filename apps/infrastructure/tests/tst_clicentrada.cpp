@@ -1,0 +1,148 @@
+// The boxes of the project's pages and dialogs that select their text as they are entered (codes,
+// counts, amounts), entered with a click anywhere in them (or a press that drags a few pixels):
+// the digits typed then replace their text, and what is kept or stored is the value typed.
+#include "apps/infrastructure/tests/Apoyo.h"
+#include "libs/small/Campos.h"
+
+#include <QtTest>
+#include "platform/testsupport/TestMain.h"
+
+using jz::Arranque;
+using jz::EnDialogo;
+using Lugar = qxtest::Usuario::Lugar;
+
+namespace {
+
+// Project 1 complete (Apoyo.h) with an item of 1.000 in 2004, an other aid of 300 asked and 200
+// granted, and 1.234,50 from other bodies in its financing plan.
+const char *const kFilas =
+    "INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
+    "INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
+    " QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 1, '2003', 'LEADER', 300, 200);"
+    "UPDATE DBQX70PR SET QXPRIMPHS = 1000, QXPRFINAN_ORB = 1234.5;";
+
+// Enters the box as the row says: a click at that place, or a press there dragged a few pixels.
+void Entrar(const qxtest::Usuario &u, const QString &caja, int lugar, int pixeles)
+{
+    if (pixeles)
+        u.arrastrarEn(caja, Lugar(lugar), pixeles);
+    else
+        u.clickEn(caja, Lugar(lugar));
+}
+
+} // namespace
+
+class TstClicEntrada : public QObject {
+    Q_OBJECT
+private slots:
+    void cajas_data();
+    void cajas();
+};
+
+void TstClicEntrada::cajas_data()
+{
+    QTest::addColumn<int>("pagina");     // the page that holds the box, or whose list opens its dialog
+    QTest::addColumn<QString>("dialogo"); // the button that opens the dialog for the list's first row
+    QTest::addColumn<QString>("desde");  // the control clicked first, and again to leave the box
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<int>("lugar");
+    QTest::addColumn<int>("pixeles");
+    QTest::addColumn<QString>("entrado"); // the text selected once the box is entered
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("dejado"); // what the box shows once left
+    QTest::addColumn<QString>("guardado"); // the field of the project as the next page takes it, or
+                                           // the column the dialog stores
+    QTest::addColumn<QString>("valor");
+    const auto filas = [&](int pagina, const char *dialogo, const char *desde, const char *caja, const char *entrado,
+                           const char *tecleado, const char *dejado, const char *guardado, const char *valor) {
+        for (const auto &l : qxtest::Usuario::kLugares) {
+            // A press dragged a few pixels inwards.
+            for (int pixeles : {0, l.lugar == Lugar::Derecha ? -4 : 4}) {
+                QTest::addRow("page %d %s, %s at its %s", pagina, caja, pixeles ? "a press dragged" : "a click",
+                              l.nombre)
+                    << pagina << dialogo << desde << caja << int(l.lugar) << pixeles << entrado << tecleado << dejado
+                    << guardado << valor;
+            }
+        }
+    };
+    // Page 1: the codes of the responsible person's address.
+    filas(1, "", "QXPRDOMRES", "QXPRCPRES", "48300", "48710", "48710", "QXPRCPRES", "48710");
+    filas(1, "", "QXPRDOMRES", "QXPRMUNRES", "48020", "48093", "48093", "QXPRMUNRES", "48093");
+    // Page 3: a count of jobs and the financing plan's amounts.
+    filas(3, "", "QXPREDIS_H", "QXPRPDIR_H", "2", "25", "25", "QXPRPDIR_H", "25");
+    filas(3, "", "QXPREDIS_H", "QXPRFINAN_MUNI", "0,00", "55", "55,00", "QXPRFINAN_MUNI", "55");
+    filas(3, "", "QXPREDIS_H", "QXPRFINAN_ORB", "1234,50", "55", "55,00", "QXPRFINAN_ORB", "55");
+    // The item dialog of page 2 and the other-aid dialog of page 4, which store at once.
+    filas(2, "Boton(4)", "QXPRIMP2005", "QXPRIMP2004", "1000,00", "55", "55,00",
+          "SELECT printf('%.2f', QXPRIMP2004) || '|' || printf('%.2f', QXPRIMPTOTAL) FROM DBQX70HS", "55.00|55.00");
+    filas(4, "Boton(16)", "QXOAPROG", "QXOAIMP_SOL", "300,00", "55", "55",
+          "SELECT printf('%.2f', QXOAIMP_SOL) FROM DBQX70OA", "55.00");
+    filas(4, "Boton(16)", "QXOAPROG", "QXOAANIO", "2003", "2004", "2004", "SELECT QXOAANIO FROM DBQX70OA", "2004");
+}
+
+// Each box entered with a click at its left edge, its middle or its right edge, or a press there
+// that drags a few pixels, shows its text selected whole; the digits typed replace it, the box
+// left shows them, and the project (or the dialog's row) takes their value.
+void TstClicEntrada::cajas()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, dialogo);
+    QFETCH(QString, desde);
+    QFETCH(QString, caja);
+    QFETCH(int, lugar);
+    QFETCH(int, pixeles);
+    QFETCH(QString, entrado);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, dejado);
+    QFETCH(QString, guardado);
+    QFETCH(QString, valor);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(jz::SqlJZ(e, jz::kCompleto) && jz::SqlJZ(e, kFilas));
+    Arranque a(e);
+    a.Proyectos();
+    a.Abrir(1);
+    jz::Hasta(a, pagina);
+    if (QTest::currentTestFailed())
+        return;
+    // The steps on the box, on the page or in its dialog.
+    const auto pasos = [&](const qxtest::Usuario &u) {
+        u.enfocar(desde);
+        e.msg().limpiar();
+        Entrar(u, caja, lugar, pixeles);
+        QCOMPARE(qxtest::Usuario::enfocado(), caja);
+        QCOMPARE(u.w<QLineEdit>(caja)->selectedText(), entrado);
+        qxtest::Usuario::teclear(tecleado);
+        QCOMPARE(u.texto(caja), tecleado);
+        u.enfocar(desde);
+        QCOMPARE(u.texto(caja), dejado);
+    };
+    if (dialogo.isEmpty()) {
+        pasos(a.u);
+        if (QTest::currentTestFailed())
+            return;
+        a.u.click(QStringLiteral("Boton(1)"));
+        QTRY_COMPARE(a.pagina(), pagina + 1);
+        QVERIFY2(e.textos().isEmpty(), qPrintable(e.textos().join(u'|')));
+        const T_clsJZ &p = a.jz->estado().gtProyecto;
+        QCOMPARE(CamposSql::valores(p, {guardado}).value(0).toString(), valor);
+        return;
+    }
+    const QString lista = pagina == 2 ? QStringLiteral("GridSO") : QStringLiteral("GridOA");
+    auto *g = a.grid(lista);
+    int columna = 1;
+    while (columna < g->columnas() && !g->columnaVisible(columna))
+        ++columna;
+    a.u.celda(lista, 1, columna);
+    EnDialogo([&](QWidget *d) {
+        qxtest::Usuario du(d);
+        pasos(du);
+        du.click(QStringLiteral("Boton(0)"));
+    });
+    a.u.click(dialogo);
+    QVERIFY2(e.textos().isEmpty(), qPrintable(e.textos().join(u'|')));
+    QCOMPARE(e.valor("BASJZ", guardado), valor);
+}
+
+QX_TEST(TstClicEntrada)
+#include "tst_clicentrada.moc"

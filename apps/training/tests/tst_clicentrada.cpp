@@ -1,0 +1,229 @@
+// The boxes of the action's screens that show their plain number or select their text as they are
+// entered, entered with a click anywhere in them (or a press that drags a few pixels): the digits
+// typed then replace their text, and what is stored is the value typed.
+#include "apps/training/tests/AccionConFilas.h"
+#include "apps/training/tests/Criterios.h"
+
+#include "platform/ui/GridEX.h"
+
+#include <QtTest>
+#include "platform/testsupport/TestMain.h"
+
+using namespace kwtest;
+using Lugar = qxtest::Usuario::Lugar;
+
+namespace {
+
+// Where a box stands and how what it holds is stored: the screen opened from the action's pages
+// (with its list's row opened for a change in a cost editor), what must be done before the box
+// shows, the control clicked first so that the box is entered from another one, the box, and the
+// columns of its row that the screen's store writes.
+struct Caja {
+    const char *pantalla;
+    const char *preparar; // a tick box or tab that shows the box: "DH(0)", "NP(0)" (on its tab)
+    const char *desde;
+    const char *caja;
+    const char *consulta;
+};
+
+// Action 1 with its rows (AccionConFilas.h), the own staff person with 10 hours at 300 an hour and
+// 3 years, the rented premises with their licence and a tenant: each row as its editor stores it.
+const QString kFilas = QStringLiteral(
+    "UPDATE DBQXKWPE SET QXPENUMH = 10, QXPEIMPH = 300, QXPEANIOSF = '3', QXPEAPELLS = 'GOIRI', QXPETITULA = 'LIC',"
+    " QXPEENTIDAD = 'TALLER' WHERE QXPETIPE = 'P';"
+    "UPDATE DBQXKWLO SET QXLOLINEXP = 'L-1', QXLOFECON = '2003-01-15', QXLOAYUNT = 'BILBAO', QXLOAREA = 'OBRAS',"
+    " QXLODEST = 'AULA', QXLOSUPAC = 50, QXLORAZNOM = 'ETXEA', QXLONIFALQ = 'B48000000';");
+
+} // namespace
+
+class TstClicEntrada : public QObject {
+    Q_OBJECT
+private slots:
+    void cajas_data();
+    void cajas();
+    void horasDeLaPractica_data();
+    void horasDeLaPractica();
+};
+
+void TstClicEntrada::cajas_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("preparar");
+    QTest::addColumn<QString>("desde");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<int>("lugar");
+    QTest::addColumn<int>("pixeles"); // moved with the button held, 0 a plain click
+    QTest::addColumn<QString>("entrado"); // the text selected once the box is entered
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("dejado"); // what the box shows once left
+    QTest::addColumn<QString>("consulta");
+    QTest::addColumn<QString>("guardado");
+    const auto filas = [&](const char *letra, const Caja &c, const char *entrado, const char *tecleado,
+                           const char *dejado, const char *guardado) {
+        for (const auto &l : qxtest::Usuario::kLugares) {
+            // A press dragged a few pixels inwards.
+            for (int pixeles : {0, l.lugar == Lugar::Derecha ? -4 : 4}) {
+                QTest::addRow("%s %s %s, %s at its %s", letra, c.pantalla, c.caja,
+                              pixeles ? "a press dragged" : "a click", l.nombre)
+                    << letra << c.pantalla << c.preparar << c.desde << c.caja << int(l.lugar) << pixeles << entrado
+                    << tecleado << dejado << c.consulta << guardado;
+            }
+        }
+    };
+    // The budget: the teaching material showing 0,00 and the management, in both languages; the
+    // cost is the rows' 4.100 and the lines typed.
+    for (const char *letra : {"C", "E"}) {
+        filas(letra, {"FrmPN7", "", "Dato(2)", "Dato(4)", "printf('%.2f', QXACCMD)"}, "0", "55", "55,00",
+              "55.00|4155.00");
+        filas(letra, {"FrmPN7", "", "Dato(4)", "Dato(2)", "printf('%.2f', QXACCGES)"}, "0", "12", "12,00",
+              "12.00|4112.00");
+    }
+    // Page 3/3: the subsidy, the hours of a modality, the unemployed.
+    filas("C", {"FrmPN6", "", "Boton(3)", "Dato(5)", "printf('%.2f', QXACSUBV)"}, "0", "55", "55,00", "55.00");
+    filas("C", {"FrmPN6", "DH(0)", "Dato(5)", "Dato(6)", "QXACDH1 || '|' || QXACNHD1"}, "0", "55", "55", "1|55");
+    filas("C", {"FrmPN6", "NP(0)", "Dato(5)", "Dato(12)", "QXACPD || '|' || QXACNPD"}, "0", "25", "25", "1|25");
+    // The financing breakdown: the enrolment fees, a fee per participant, the other subsidies.
+    filas("C", {"FrmPN11", "", "Dato(5)", "Dato(0)", "printf('%.2f', QXACTOTMAT)"}, "0", "55", "55,00", "55.00");
+    filas("C", {"FrmPN11", "", "Dato(5)", "Dato(1)", "printf('%.2f', QXACMATPARDES)"}, "0", "55", "55,00", "55.00");
+    filas("C", {"FrmPN11", "", "Dato(0)", "Dato(5)", "printf('%.2f', QXACINGOTSUBV)"}, "0", "55", "55,00", "55.00");
+    // The cost editors, a row of each changed: the own staff's years, hours and rate, the
+    // premises' licence date and imputed amount, a miscellaneous line's amount.
+    filas("C", {"FrmPERSO", "", "Dato(3)", "Dato(8)", "QXPEANIOSF"}, "3", "12", "12", "12");
+    filas("C", {"FrmPERSO", "", "Dato(3)", "Dato(9)", "QXPENUMH || '|' || printf('%.2f', QXPECOSHOR)"}, "10", "55",
+          "55", "55|16500.00");
+    filas("C", {"FrmPERSO", "", "Dato(3)", "Dato(10)", "printf('%.2f', QXPEIMPH) || '|' || printf('%.2f', QXPECOSHOR)"},
+          "300", "55", "55,00", "55.00|550.00");
+    filas("C", {"FrmLocG", "", "Dato(7)", "Dato(3)", "QXLOFECON"}, "15/01/2003", "01032004", "01/03/2004",
+          "2004-03-01");
+    filas("C", {"FrmLocG", "", "Dato(7)", "Dato(13)", "printf('%.2f', QXLOAMIMP)"}, "200", "55", "55,00", "55.00");
+    filas("C", {"FrmVario", "", "Dato(0)", "Dato(1)", "printf('%.2f', QXGVIMPORTE)"}, "500", "55", "55,00", "55.00");
+}
+
+// Each box entered with a click at its left edge, its middle or its right edge, or a press there
+// that drags a few pixels, shows its text selected whole; the digits typed replace it, the box
+// left shows them, and its screen stores their value.
+void TstClicEntrada::cajas()
+{
+    QFETCH(QString, letra);
+    QFETCH(QString, pantalla);
+    QFETCH(QString, preparar);
+    QFETCH(QString, desde);
+    QFETCH(QString, caja);
+    QFETCH(int, lugar);
+    QFETCH(int, pixeles);
+    QFETCH(QString, entrado);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, dejado);
+    QFETCH(QString, consulta);
+    QFETCH(QString, guardado);
+    Plan p(letra);
+    QVERIFY(p.e.sql("BASKW", kFilas));
+    qxtest::Usuario &u = p.k.u;
+    const bool editor = pantalla == u"FrmPERSO" || pantalla == u"FrmLocG" || pantalla == u"FrmVario";
+    if (pantalla == u"FrmPN6") {
+        QVERIFY(p.Pagina3());
+    } else if (pantalla == u"FrmPN11") {
+        QVERIFY(p.Pagina3());
+        u.click(QStringLiteral("Boton(4)"));
+        Accion::Pasar();
+    } else {
+        QVERIFY(p.Presupuesto());
+    }
+    if (editor) {
+        // The budget's button of the line opens the editor; its list's row is opened for a change.
+        const QString boton = pantalla == u"FrmPERSO" ? QStringLiteral("Boton(2)")
+                              : pantalla == u"FrmLocG" ? QStringLiteral("Boton(4)")
+                                                        : QStringLiteral("Boton(6)");
+        u.click(boton);
+        Accion::Pasar();
+        const QString lista = pantalla == u"FrmPERSO" ? QStringLiteral("GridPER")
+                              : pantalla == u"FrmLocG" ? QStringLiteral("GridLoc")
+                                                        : QStringLiteral("GridGV");
+        // Its first shown column.
+        auto *grid = p.w<GridEX>(lista);
+        int columna = 1;
+        while (columna < grid->columnas() && !grid->columnaVisible(columna))
+            ++columna;
+        u.celda(lista, 1, columna);
+        u.click(QStringLiteral("Boton(5)"));
+    }
+    QVERIFY2(p.k.kw->Pantalla(pantalla), qPrintable(p.e.textos().join(u'|')));
+    if (preparar == u"NP(0)")
+        u.pestana(QStringLiteral("DATAC"), 4);
+    if (!preparar.isEmpty())
+        u.click(preparar);
+    u.enfocar(desde);
+    p.e.msg().limpiar();
+    if (pixeles)
+        u.arrastrarEn(caja, Lugar(lugar), pixeles);
+    else
+        u.clickEn(caja, Lugar(lugar));
+    QCOMPARE(qxtest::Usuario::enfocado(), caja);
+    QCOMPARE(p.w<QLineEdit>(caja)->selectedText(), entrado);
+    qxtest::Usuario::teclear(tecleado);
+    QCOMPARE(p.texto(caja), tecleado);
+    u.enfocar(desde);
+    QCOMPARE(p.texto(caja), dejado);
+    // The screen stores: the editor's row by its Aceptar, the budget by its own, the financing
+    // breakdown back on page 3/3, which stores the action by "Grabar y salir".
+    if (editor) {
+        u.click(QStringLiteral("Boton(2)"));
+    } else if (pantalla == u"FrmPN7") {
+        u.click(QStringLiteral("Boton(1)"));
+    } else {
+        if (pantalla == u"FrmPN11") {
+            u.click(QStringLiteral("Boton(1)"));
+            Accion::Pasar();
+            QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+        }
+        u.click(QStringLiteral("Boton(5)"));
+    }
+    Accion::Pasar();
+    QVERIFY2(p.e.textos().isEmpty(), qPrintable(p.e.textos().join(u'|')));
+    const QString tabla = editor ? (pantalla == u"FrmPERSO" ? QStringLiteral("DBQXKWPE WHERE QXPETIPE = 'P'")
+                                    : pantalla == u"FrmLocG" ? QStringLiteral("DBQXKWLO")
+                                                              : QStringLiteral("DBQXKWGV"))
+                                 : QStringLiteral("DBQXKWAC WHERE QXACNRO = 1");
+    const QString coste = pantalla == u"FrmPN7" ? QStringLiteral(" || '|' || printf('%.2f', QXACCOSTE)") : QString();
+    QCOMPARE(p.e.valor("BASKW", QStringLiteral("SELECT %1%2 FROM %3").arg(consulta, coste, tabla)), guardado);
+}
+
+void TstClicEntrada::horasDeLaPractica_data()
+{
+    QTest::addColumn<int>("lugar");
+    QTest::addColumn<int>("pixeles");
+    for (Lugar l : {Lugar::Izquierda, Lugar::Centro, Lugar::Derecha})
+        for (int pixeles : {0, l == Lugar::Derecha ? -4 : 4})
+            QTest::addRow("%s, %s", l == Lugar::Izquierda ? "left edge" : l == Lugar::Centro ? "middle" : "right edge",
+                          pixeles ? "a press dragged" : "a click")
+                << int(l) << pixeles;
+}
+
+// The criteria's practice hours, showing the 450 of page 3/3, entered with a click anywhere: the
+// hours typed replace them and are stored with the criteria.
+void TstClicEntrada::horasDeLaPractica()
+{
+    QFETCH(int, lugar);
+    QFETCH(int, pixeles);
+    Criterios c;
+    QVERIFY(c.A());
+    qxtest::Usuario &u = c.k.u;
+    c.siguiente();
+    if (pixeles)
+        u.arrastrarEn(QStringLiteral("NUMHOR"), Lugar(lugar), pixeles);
+    else
+        u.clickEn(QStringLiteral("NUMHOR"), Lugar(lugar));
+    QCOMPARE(c.w<QLineEdit>(QStringLiteral("NUMHOR"))->selectedText(), QStringLiteral("450"));
+    qxtest::Usuario::teclear(QStringLiteral("380"));
+    u.tab();
+    QCOMPARE(c.texto(QStringLiteral("NUMHOR")), QStringLiteral("380"));
+    // Back to the first page, and back to page 3/3: the criteria are stored unscored.
+    u.click(QStringLiteral("Boton(0)"));
+    u.click(QStringLiteral("Boton(0)"));
+    Accion::Pasar();
+    QCOMPARE(c.e.valor("BASKW", "SELECT QXVA06DUR FROM DBQXKWVA WHERE QXVANRO = 1"), QStringLiteral("380"));
+}
+
+QX_TEST(TstClicEntrada)
+#include "tst_clicentrada.moc"
