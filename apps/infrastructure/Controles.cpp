@@ -22,21 +22,6 @@ namespace Controles {
 
 namespace {
 
-// What a box does as the focus leaves it.
-class Foco : public QObject {
-public:
-    Foco(QWidget *caja, std::function<void()> salir) : QObject(caja), m_salir(std::move(salir)) {}
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusOut)
-            m_salir();
-        return false;
-    }
-
-private:
-    std::function<void()> m_salir;
-};
-
 // An amount box takes nine characters typed.
 constexpr int kCifras = 9;
 
@@ -160,19 +145,14 @@ void Volver_A_La_Caja(QPushButton *boton)
         dejada->caja->setFocus(Qt::OtherFocusReason);
 }
 
-void Al_Salir(QWidget *caja, std::function<void()> accion)
-{
-    caja->installEventFilter(new Foco(caja, std::move(accion)));
-}
-
 void Cantidad(QLineEdit *caja, int longitud)
 {
     Campos::Filtrar(caja, Campos::Filtro::Digitos, longitud, true);
     Campos::Seleccionar_Al_Entrar(caja, [caja] { caja->setText(ModCad::Quita_Puntos(caja->text())); });
-    caja->installEventFilter(new Foco(caja, [caja] {
+    Campos::Al_Dejar(caja, [caja] {
         if (caja->text().isEmpty())
             caja->setText(QStringLiteral("0"));
-    }));
+    });
 }
 
 void Importe(QLineEdit *caja)

@@ -51,9 +51,6 @@ void Salida_Libre(QPushButton *boton);
 // check holds again.
 void Volver_A_La_Caja(QPushButton *boton);
 
-// Runs `accion` each time the box loses the focus.
-void Al_Salir(QWidget *caja, std::function<void()> accion);
-
 // A count box: up to `longitud` digits typed; on entry its thousands dots go and its whole text is
 // selected, a click into it included (Campos::Seleccionar_Al_Entrar); an empty box shows 0 when left.
 void Cantidad(QLineEdit *caja, int longitud);

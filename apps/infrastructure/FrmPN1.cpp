@@ -131,13 +131,13 @@ FrmPN1::FrmPN1(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN1"),
     // Names and addresses are kept in capitals, the e-mail in small letters.
     for (const char *nombre : {"QXPRRESP", "QXPRDOMRES", "QXPRACTUA_DOMI"}) {
         QLineEdit *c = Linea(nombre);
-        Controles::Al_Salir(c, [c] { c->setText(c->text().toUpper()); });
+        Campos::Al_Dejar(c, [c] { c->setText(c->text().toUpper()); });
     }
     QLineEdit *correo = Linea("QXPRMAILRES");
     // The action's name and description, made first, read after the responsible person's rows.
     Foco::Orden({correo, findChild<QPlainTextEdit *>(QStringLiteral("QXPRACTUA_TXT")),
                  findChild<QPlainTextEdit *>(QStringLiteral("QXPRACTUA_DESC")), Linea("QXPRACTUA_DOMI")});
-    Controles::Al_Salir(correo, [correo] { correo->setText(correo->text().toLower()); });
+    Campos::Al_Dejar(correo, [correo] { correo->setText(correo->text().toLower()); });
     ComprobacionSalida::Instalar(m_dni, [this] { return Comprueba_Letra(); });
     ComprobacionSalida::Instalar(m_letra, [this] { return Comprueba_Letra(); });
     ComprobacionSalida::Instalar(m_munRes, [this] { return Comprueba_Municipio(m_munRes, m_nombreMunRes); });

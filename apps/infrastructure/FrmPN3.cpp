@@ -107,7 +107,7 @@ void FrmPN3::pm_Carga_Textos()
         m_importe[i] = Controles::Caja(this, QLatin1String(kNombresImporte[i]), 0, QRect(398, y + 4, 110, 22),
                                        Qt::AlignRight, true);
         Controles::Importe(m_importe[i]);
-        Controles::Al_Salir(m_importe[i], [this, i] { Importe_Dejado(m_importe[i]); });
+        Campos::Al_Dejar(m_importe[i], [this, i] { Importe_Dejado(m_importe[i]); });
         m_porcentaje[i] = Controles::Caja_Bloqueada(this, QLatin1String(kNombresImporte[i]) + QStringLiteral("_POR"),
                                                     QRect(512, y + 4, 56, 22));
         Etiqueta(this, QStringLiteral("%"), QRect(572, y + 4, 14, 22));

@@ -21,8 +21,7 @@ public:
         case QEvent::FocusOut: {
             // Another window or a menu taking the focus is not leaving the box; a checked box is
             // written once its check passes.
-            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && !m_o.comprobar)
+            if (!Campos::Otra_Ventana(static_cast<QFocusEvent *>(e)->reason()) && !m_o.comprobar)
                 Escribir(false);
             break;
         }

@@ -277,8 +277,7 @@ bool UCFecha::eventFilter(QObject *o, QEvent *e)
         if (e->type() == QEvent::MouseButtonPress)
             terminarTodo();
         else if (e->type() == QEvent::FocusOut) {
-            const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
-            if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason)
+            if (!Campos::Otra_Ventana(static_cast<QFocusEvent *>(e)->reason()))
                 terminarTodo();
         }
     }
@@ -393,8 +392,7 @@ void UCFecha::focoCambiado(QWidget *antes, QWidget *ahora)
         // The window came back (its focus returns where it was), or a box of another window gave
         // up the focus: nothing to do. A click or a move from nowhere starts at the day box.
         const bool vuelve = antes ? antes->window() != window()
-                                  : m_razonEntrada == Qt::ActiveWindowFocusReason
-                                        || m_razonEntrada == Qt::PopupFocusReason;
+                                  : Campos::Otra_Ventana(m_razonEntrada);
         if (vuelve)
             return;
         m_atras = false;

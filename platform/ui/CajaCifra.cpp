@@ -3,43 +3,12 @@
 #include "platform/base/Numeros.h"
 #include "platform/ui/Campos.h"
 
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
 
 #include <cmath>
 
 namespace CajaCifra {
-
-namespace {
-
-bool otraVentana(QEvent *e)
-{
-    const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
-    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
-}
-
-class Cifra : public QObject {
-public:
-    Cifra(QLineEdit *caja, Campos::Filtro filtro) : QObject(caja), m_filtro(filtro) {}
-
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        auto *caja = static_cast<QLineEdit *>(o);
-        if (e->type() == QEvent::FocusOut && !otraVentana(e)) {
-            // Whatever reached the box by a way the key filter does not see leaves it as a number.
-            const QString t = ModCad::Formatea_Importe(
-                Campos::Filtrar_Texto(m_filtro, ModCad::Quita_Puntos(caja->text()), QString()));
-            caja->setText(t.isEmpty() ? QStringLiteral("0") : t);
-        }
-        return false;
-    }
-
-private:
-    Campos::Filtro m_filtro;
-};
-
-} // namespace
 
 void Instalar(QLineEdit *caja, Clase clase, int longitud)
 {
@@ -48,7 +17,12 @@ void Instalar(QLineEdit *caja, Clase clase, int longitud)
     Campos::Resaltar(caja);
     Campos::Seleccionar_Al_Entrar(caja, [caja] { caja->setText(ModCad::Quita_Puntos(caja->text())); });
     Campos::Filtrar(caja, filtro, longitud);
-    caja->installEventFilter(new Cifra(caja, filtro));
+    Campos::Al_Dejar(caja, [caja, filtro] {
+        // Whatever reached the box by a way the key filter does not see leaves it as a number.
+        const QString t = ModCad::Formatea_Importe(
+            Campos::Filtrar_Texto(filtro, ModCad::Quita_Puntos(caja->text()), QString()));
+        caja->setText(t.isEmpty() ? QStringLiteral("0") : t);
+    });
 }
 
 QString Texto_Plano(double valor)

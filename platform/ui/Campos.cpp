@@ -355,24 +355,18 @@ private:
     bool m_sinPegar;
 };
 
-class Importe : public QObject {
+class Dejar : public QObject {
 public:
-    Importe(QLineEdit *w, bool agrupar) : QObject(w), m_agrupar(agrupar) {}
-    bool eventFilter(QObject *o, QEvent *e) override
+    Dejar(QWidget *w, std::function<void()> dejar) : QObject(w), m_dejar(std::move(dejar)) {}
+    bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() != QEvent::FocusOut)
-            return false;
-        // Another window or a menu taking the focus is no leaving: the box stays as typed.
-        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
-        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason)
-            return false;
-        auto *c = static_cast<QLineEdit *>(o);
-        c->setText(Texto_Importe(c->text(), m_agrupar));
+        if (e->type() == QEvent::FocusOut && !Otra_Ventana(static_cast<QFocusEvent *>(e)->reason()))
+            m_dejar();
         return false;
     }
 
 private:
-    bool m_agrupar;
+    std::function<void()> m_dejar;
 };
 
 class EnterTab : public QObject {
@@ -493,12 +487,22 @@ QString Texto_Importe(const QString &texto, bool agrupar)
     return agrupar ? r : QString(r).remove(u'.');
 }
 
+bool Otra_Ventana(Qt::FocusReason razon)
+{
+    return razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason;
+}
+
+void Al_Dejar(QWidget *caja, std::function<void()> dejar)
+{
+    caja->installEventFilter(new Dejar(caja, std::move(dejar)));
+}
+
 void Caja_Importe(QWidget *caja, bool agrupar)
 {
     auto *c = qobject_cast<QLineEdit *>(caja);
     if (!c)
         return;
-    c->installEventFilter(new Importe(c, agrupar));
+    Al_Dejar(c, [c, agrupar] { c->setText(Texto_Importe(c->text(), agrupar)); });
     Seleccionar_Al_Entrar(c, [c] { c->setText(QString(c->text()).remove(u'.')); });
 }
 

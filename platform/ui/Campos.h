@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QString>
+#include <Qt>
 
 #include <functional>
 
@@ -59,6 +60,16 @@ void Seleccionar_Todo(QWidget *caja, std::function<void()> seleccionar, std::fun
 // character was dropped. `actual` is the box's text outside the selection (for the one comma).
 QString Filtrar_Texto(Filtro filtro, const QString &texto, const QString &actual,
                       bool *rechazado = nullptr);
+
+// Whether a focus change only takes the focus to another window or a menu, or brings it back from
+// there (a message, another program, the box's own menu): the box it leaves or comes back to is
+// neither left nor entered.
+bool Otra_Ventana(Qt::FocusReason razon);
+// Runs `dejar` each time the focus leaves the box for another control, and not as it only goes to
+// another window or a menu: what a box writes as it is left (a formatted amount, upper-cased text)
+// waits until it is left, so a paste through its menu, or the box as a message leaves it, finds
+// its text and selection as they were.
+void Al_Dejar(QWidget *caja, std::function<void()> dejar);
 
 // Amount box: on entry the thousands dots go and the whole text is selected (Seleccionar_Al_Entrar);
 // on leaving, a number is shown with two decimals and a decimal comma ("1.234,50", or "1234,50"

@@ -115,7 +115,7 @@ public:
     // The focus leaves the box (told before any filter of the box may write its text again).
     void salir(Qt::FocusReason razon)
     {
-        m_fuera = razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason;
+        m_fuera = Otra_Ventana(razon);
         if (m_fuera)
             m_dejada = marca(m_caja);
         else
@@ -163,7 +163,7 @@ private:
     {
         // Back from another window or a menu, the box is as it was left: its caret and selection
         // too, where something rewrote the same text meanwhile.
-        const bool vuelta = m_fuera && (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason);
+        const bool vuelta = m_fuera && Otra_Ventana(razon);
         m_fuera = false;
         if (vuelta) {
             const Marca ahora = marca(m_caja);

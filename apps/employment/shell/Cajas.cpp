@@ -18,20 +18,6 @@ namespace zj04::Cajas {
 
 namespace {
 
-// A count box shows the value of its digits once left.
-class Cuenta : public QObject {
-public:
-    explicit Cuenta(QLineEdit *caja) : QObject(caja) {}
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::FocusOut) {
-            auto *caja = static_cast<QLineEdit *>(o);
-            caja->setText(QString::number(Valor_Numero(caja)));
-        }
-        return false;
-    }
-};
-
 // Enter is refused with a beep.
 class SinIntro : public QObject {
 public:
@@ -138,7 +124,8 @@ void Numero(QLineEdit *caja, int longitud, bool numero, bool pegar)
     Campos::Resaltar(caja, true);
     if (numero) {
         caja->setAlignment(Qt::AlignRight);
-        caja->installEventFilter(new Cuenta(caja));
+        // A count box shows the value of its digits once left.
+        Campos::Al_Dejar(caja, [caja] { caja->setText(QString::number(Valor_Numero(caja))); });
     }
 }
 

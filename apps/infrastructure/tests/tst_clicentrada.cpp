@@ -53,6 +53,7 @@ void TstClicEntrada::cajas_data()
     QTest::addColumn<QString>("guardado"); // the field of the project as the next page takes it, or
                                            // the column the dialog stores
     QTest::addColumn<QString>("valor");
+    QTest::addColumn<bool>("menu"); // `tecleado` is "typed|pasted": the rest pasted through the box's menu
     const auto filas = [&](int pagina, const char *dialogo, const char *desde, const char *caja, const char *entrado,
                            const char *tecleado, const char *dejado, const char *guardado, const char *valor) {
         for (const auto &l : qxtest::Usuario::kLugares) {
@@ -61,9 +62,17 @@ void TstClicEntrada::cajas_data()
                 QTest::addRow("page %d %s, %s at its %s", pagina, caja, pixeles ? "a press dragged" : "a click",
                               l.nombre)
                     << pagina << dialogo << desde << caja << int(l.lugar) << pixeles << entrado << tecleado << dejado
-                    << guardado << valor;
+                    << guardado << valor << false;
             }
         }
+    };
+    // The box's own menu opening is no leaving: what the box writes as it is left (an amount with
+    // its decimals) waits, and the paste goes where the caret stood.
+    const auto menu = [&](int pagina, const char *dialogo, const char *desde, const char *caja, const char *entrado,
+                          const char *pegado, const char *dejado, const char *guardado, const char *valor) {
+        QTest::addRow("page %d %s, pasted through its menu", pagina, caja)
+            << pagina << dialogo << desde << caja << int(Lugar::Centro) << 0 << entrado << pegado << dejado
+            << guardado << valor << true;
     };
     // Page 1: the codes of the responsible person's address.
     filas(1, "", "QXPRDOMRES", "QXPRCPRES", "48300", "48710", "48710", "QXPRCPRES", "48710");
@@ -78,6 +87,7 @@ void TstClicEntrada::cajas_data()
     filas(4, "Boton(16)", "QXOAPROG", "QXOAIMP_SOL", "300,00", "55", "55",
           "SELECT printf('%.2f', QXOAIMP_SOL) FROM DBQX70OA", "55.00");
     filas(4, "Boton(16)", "QXOAPROG", "QXOAANIO", "2003", "2004", "2004", "SELECT QXOAANIO FROM DBQX70OA", "2004");
+    menu(3, "", "QXPREDIS_H", "QXPRFINAN_ORB", "1234,50", "12|5", "125,00", "QXPRFINAN_ORB", "125");
 }
 
 // Each box entered with a click at its left edge, its middle or its right edge, or a press there
@@ -96,6 +106,7 @@ void TstClicEntrada::cajas()
     QFETCH(QString, dejado);
     QFETCH(QString, guardado);
     QFETCH(QString, valor);
+    QFETCH(bool, menu);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     QVERIFY(jz::SqlJZ(e, jz::kCompleto) && jz::SqlJZ(e, kFilas));
@@ -112,8 +123,10 @@ void TstClicEntrada::cajas()
         Entrar(u, caja, lugar, pixeles);
         QCOMPARE(qxtest::Usuario::enfocado(), caja);
         QCOMPARE(u.w<QLineEdit>(caja)->selectedText(), entrado);
-        qxtest::Usuario::teclear(tecleado);
-        QCOMPARE(u.texto(caja), tecleado);
+        qxtest::Usuario::teclear(tecleado.section(u'|', 0, 0));
+        if (menu)
+            u.pegarConMenu(caja, tecleado.section(u'|', 1));
+        QCOMPARE(u.texto(caja), QString(tecleado).remove(u'|'));
         u.enfocar(desde);
         QCOMPARE(u.texto(caja), dejado);
     };
