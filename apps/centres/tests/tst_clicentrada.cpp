@@ -42,12 +42,8 @@ void TstClicEntrada::clicYCifras_data()
         {2, "QXPR52IMF", "1.234,56"}, {3, "QXPR53VOL", "90.000"}, {3, "QXPR53TRA", "2"},
         {3, "QXPR53SOC", "3"},     {3, "QXPR53IFA", "1.000"}, {3, "QXPR53IFO", "250"},
     };
-    const struct {
-        Lugar lugar;
-        const char *nombre;
-    } lugares[] = {{Lugar::Izquierda, "left edge"}, {Lugar::Centro, "middle"}, {Lugar::Derecha, "right edge"}};
     for (const auto &c : cajas)
-        for (const auto &l : lugares)
+        for (const auto &l : qxtest::Usuario::kLugares)
             QTest::addRow("%s, %s", c.caja, l.nombre)
                 << c.hecho << QString::fromLatin1(c.caja) << QString::fromUtf8(c.antes) << l.lugar;
 }

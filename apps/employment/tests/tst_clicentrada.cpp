@@ -244,13 +244,11 @@ void TstClicEntrada::clicYDigitos_data()
     QTest::addColumn<int>("pantalla");
     QTest::addColumn<int>("caja");
     QTest::addColumn<int>("lugar"); // a Lugar
-    const std::pair<Lugar, const char *> lugares[] = {
-        {Lugar::Izquierda, "left edge"}, {Lugar::Centro, "middle"}, {Lugar::Derecha, "right edge"}};
     for (int p = 0; p < pantallas().size(); ++p) {
         const Pantalla &pa = pantallas().at(p);
         for (int c = 0; c < pa.cajas.size(); ++c)
-            for (const auto &[lugar, nombre] : lugares)
-                QTest::addRow("%s %s, %s", pa.nombre, pa.cajas.at(c).nombre, nombre) << p << c << int(lugar);
+            for (const auto &l : Usuario::kLugares)
+                QTest::addRow("%s %s, %s", pa.nombre, pa.cajas.at(c).nombre, l.nombre) << p << c << int(l.lugar);
     }
 }
 

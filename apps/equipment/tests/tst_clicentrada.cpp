@@ -77,13 +77,9 @@ void TstClicEntrada::clicAlEntrar_data()
         {2, 2, "", "", "QXPRGAAN", "SELECT QXPRGAAN FROM DBQXXKPR WHERE QXPRIDPRO = 2"},
         {2, 2, "", "", "QXPRGAAC", "SELECT QXPRGAAC FROM DBQXXKPR WHERE QXPRIDPRO = 2"},
     };
-    const struct {
-        Lugar lugar;
-        const char *nombre;
-    } lugares[] = {{Lugar::Izquierda, "left edge"}, {Lugar::Centro, "centre"}, {Lugar::Derecha, "right edge"}};
     for (const auto &c : cajas) {
         const QString donde = *c.dialogo ? QString::fromLatin1(c.dialogo) : QStringLiteral("page %1").arg(c.pagina);
-        for (const auto &l : lugares)
+        for (const auto &l : qxtest::Usuario::kLugares)
             QTest::addRow("%s %s, %s", qPrintable(donde), c.caja, l.nombre)
                 << c.fila << c.pagina << QString::fromLatin1(c.lista) << QString::fromLatin1(c.dialogo)
                 << QString::fromLatin1(c.caja) << int(l.lugar) << QString::fromLatin1(c.consulta);

@@ -132,10 +132,8 @@ void TstClicEntrada::clicYDigitos_data()
     QTest::addColumn<QString>("otra");
     QTest::addColumn<QString>("otraDigitos");
     QTest::addColumn<int>("lugar");
-    const QPair<const char *, Usuario::Lugar> lugares[] = {
-        {"left", Usuario::Lugar::Izquierda}, {"centre", Usuario::Lugar::Centro}, {"right", Usuario::Lugar::Derecha}};
     for (const Caja &c : kCajas) {
-        for (const auto &[nombre, lugar] : lugares) {
+        for (const auto &[lugar, nombre] : Usuario::kLugares) {
             QTest::addRow("%s, %s", c.fila, nombre)
                 << c.pagina << QString::fromLatin1(c.editor) << QString::fromLatin1(c.lista)
                 << QString::fromLatin1(c.caja) << QString::fromLatin1(c.desde) << QString::fromLatin1(c.antes)
