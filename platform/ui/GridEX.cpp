@@ -766,6 +766,13 @@ void GridEX::mousePressEvent(QMouseEvent *event)
     QTreeView::mousePressEvent(event);
 }
 
+void GridEX::showEvent(QShowEvent *event)
+{
+    if (!(focusPolicy() & Qt::ClickFocus))
+        setFocusPolicy(Qt::FocusPolicy(focusPolicy() | Qt::ClickFocus));
+    QTreeView::showEvent(event);
+}
+
 void GridEX::keyPressEvent(QKeyEvent *event)
 {
     if (!m_leida && m_releer

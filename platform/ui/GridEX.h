@@ -26,6 +26,10 @@ class GridDelegado;
 // The view: binding calls go to the rows' model (GridModelo.h) and its link to the database
 // (GridEnlace.h); the view keeps the current row, the selection, the signals, in-place editing
 // (its delegate, GridDelegado.h) and the keys.
+//
+// A click on the list gives it the focus, so the keys that follow go to the list and never on into
+// the box the user left: a screen keeps a list out of the Tab order with Qt::ClickFocus, and a
+// policy without the click (Qt::NoFocus, Qt::TabFocus) gets it added as the list shows.
 class GridEX : public QTreeView {
     Q_OBJECT
 public:
@@ -181,6 +185,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     int sizeHintForColumn(int column) const override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 

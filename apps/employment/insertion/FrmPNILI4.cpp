@@ -174,7 +174,8 @@ FrmPNILI4::FrmPNILI4(ModVaCo &estado, Insercion &insercion)
             b->grid->setFrameShape(QFrame::NoFrame);
             b->grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             b->grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            b->grid->setFocusPolicy(Qt::NoFocus);
+            // Read with a click, left by the keyboard; not a Tab stop between the boxes.
+            b->grid->setFocusPolicy(Qt::ClickFocus);
             b->grid->setColoresSeleccion(Qt::white, Qt::black); // a count, not a row to choose
             b->grid->setFixedSize(anchoCol * n, 4 * fila_);
             b->grid->setReleer([this] {

@@ -124,6 +124,8 @@ private slots:
     void codigoSinPoderLeer();
     void colectivoDesdeElPrincipio_data();
     void colectivoDesdeElPrincipio();
+    void clicEnLosParticipantes_data();
+    void clicEnLosParticipantes();
     void detalleDeProyectoBorrado_data();
     void detalleDeProyectoBorrado();
     void proyectoBorradoPorOtraCopia_data();
@@ -883,6 +885,57 @@ void TstInsercion::colectivoDesdeElPrincipio()
     z.u.enfocar(QStringLiteral("QXZJ_NUMINS"));
     QCoreApplication::processEvents();
     QCOMPARE(colectivo->cursorPosition(), 0);
+}
+
+void TstInsercion::clicEnLosParticipantes_data()
+{
+    QTest::addColumn<int>("pestana");
+    QTest::addColumn<QString>("lista");
+    QTest::newRow("women, by unemployment") << 0 << "Grid1M(0)";
+    QTest::newRow("men, by education") << 2 << "Grid1H(2)";
+}
+
+// Screen 4/6 of a stored project, its target group 2 typed last: a click on a cell of the read-only
+// participants' list takes the focus there, so the digits and Enter typed next change no box, and
+// the project stored next through a count's dialog keeps its target group.
+void TstInsercion::clicEnLosParticipantes()
+{
+    QFETCH(int, pestana);
+    QFETCH(QString, lista);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    T_clsIL p = guardado(z);
+    p.QXZJ_COLEC = QStringLiteral("2");
+    p.QXZJ_NUMINS = 3;
+    QVERIFY(ClsIL().Graba_Proyecto(z.base(), zj::Modificar, p));
+    abrirGuardado(z);
+    for (int i = 0; i < 3; ++i)
+        z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI4")));
+    z.u.pestana(QStringLiteral("TabEstadisticas"), pestana);
+    z.u.click(QStringLiteral("QXZJ_COLEC"));
+    const QStringList cajas{"QXZJ_COLEC", "COLECTIVO", "QXZJ_NUMINS", "QXZJ_PORINS"};
+    QStringList antes;
+    for (const QString &c : cajas)
+        antes << z.u.texto(c);
+    QCOMPARE(antes.at(0), QStringLiteral("2"));
+    z.u.celda(lista, 2, 1);
+    qxtest::Usuario::teclear(QStringLiteral("5"));
+    qxtest::Usuario::intro();
+    qxtest::Usuario::teclear(QStringLiteral("12"));
+    QStringList despues;
+    for (const QString &c : cajas)
+        despues << z.u.texto(c);
+    QCOMPARE(despues, antes);
+    QCOMPARE(qxtest::Usuario::enfocado(), lista);
+    QCOMPARE(e.msg().cuenta(), 0);
+    QCOMPARE(z.valor("QXZJ_COLEC"), QStringLiteral("2"));
+    // Stored with the women's counts under 25 that the project has, through the tab's button.
+    celda(z, 4 + 8 * pestana, {});
+    z.u.click(QStringLiteral("Boton(0)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNILI4")));
+    QCOMPARE(z.valor("QXZJ_COLEC || '/' || QXZJ_NUMINS"), QStringLiteral("2/3.0"));
 }
 
 void TstInsercion::detalleDeProyectoBorrado_data()

@@ -1,6 +1,7 @@
 #include "platform/base/Numeros.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/ErrorRecorder.h"
+#include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
 #include "platform/ui/tests/Pruebas.h"
@@ -13,6 +14,7 @@
 #include <QSqlQuery>
 #include <QHeaderView>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
 
@@ -64,6 +66,8 @@ private slots:
     void preguntaDeBorrar();
     void anchoAlContenido();
     void cabeceraFija();
+    void clicDaElFoco_data();
+    void clicDaElFoco();
 
 private:
     void cargar(GridEX &g, const QString &tipo = QStringLiteral("A"));
@@ -656,6 +660,55 @@ void TstGrid::tecladoEnLaFila()
     QCOMPARE(g.filaActual(), 3);
     QCOMPARE(columna(m_ruta, "SELECT NOMBRE FROM PERSONA WHERE ID = 2").first().toString(), QStringLiteral("Otro"));
     QCOMPARE(mensajes.cuenta(), 0);
+    QCOMPARE(m_errores.count(), 0);
+}
+
+void TstGrid::clicDaElFoco_data()
+{
+    QTest::addColumn<int>("politica");
+    QTest::addColumn<bool>("paradaTab");
+    QTest::newRow("no focus") << int(Qt::NoFocus) << false;
+    QTest::newRow("Tab only") << int(Qt::TabFocus) << true;
+}
+
+// A read-only list whose screen keeps it out of the focus: a click on a cell takes the focus to it
+// all the same, so what is typed next changes no box; Tab reaches it only where its policy says.
+void TstGrid::clicDaElFoco()
+{
+    QFETCH(int, politica);
+    QFETCH(bool, paradaTab);
+    QWidget ventana;
+    auto *capa = new QVBoxLayout(&ventana);
+    auto *caja = new QLineEdit(&ventana);
+    caja->setObjectName(QStringLiteral("Caja"));
+    auto *g = new GridEX(&ventana);
+    g->setObjectName(QStringLiteral("Lista"));
+    g->setFocusPolicy(Qt::FocusPolicy(politica));
+    cargar(*g);
+    auto *otra = new QLineEdit(&ventana);
+    otra->setObjectName(QStringLiteral("Otra"));
+    for (QWidget *w : {static_cast<QWidget *>(caja), static_cast<QWidget *>(g), static_cast<QWidget *>(otra)})
+        capa->addWidget(w);
+    ventana.resize(600, 400);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowActive(&ventana));
+    qxtest::Usuario u(&ventana);
+    u.escribir(QStringLiteral("Caja"), QStringLiteral("7"));
+    u.celda(QStringLiteral("Lista"), 2, 1);
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Lista"));
+    QCOMPARE(g->filaActual(), 2);
+    qxtest::Usuario::teclear(QStringLiteral("5"));
+    qxtest::Usuario::intro();
+    qxtest::Usuario::teclear(QStringLiteral("12"));
+    QCOMPARE(u.texto(QStringLiteral("Caja")), QStringLiteral("7"));
+    QCOMPARE(u.texto(QStringLiteral("Otra")), QString());
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Lista"));
+    // Left by the keyboard, and Tab from the box before it.
+    qxtest::Usuario::tab();
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Otra"));
+    u.click(QStringLiteral("Caja"));
+    qxtest::Usuario::tab();
+    QCOMPARE(qxtest::Usuario::enfocado(), paradaTab ? QStringLiteral("Lista") : QStringLiteral("Otra"));
     QCOMPARE(m_errores.count(), 0);
 }
 
