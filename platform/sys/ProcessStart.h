@@ -18,8 +18,13 @@ bool Iniciar(const QString &programa, const QStringList &argumentos, const QStri
 // end: while `contexto` lives, `alTerminar` runs once in its thread when the process has ended,
 // also when it had ended already. A process descriptor follows it where the system gives one;
 // where it refuses one (an older kernel, a sandbox), the process is looked at every
-// `kSondeoMs`: one that has ended but waits for its parent to collect it counts as ended, and
-// so does the id once another process has taken it.
+// `kSondeoMs`. Where the system has /proc, one that has ended but waits for its parent to collect
+// it (a zombie) counts as ended, and so does the id once another process has taken it. Where it
+// has none, only whether the id still names a process this user may signal is asked
+// (kill(pid, 0)): the process counts as ended once it has been collected, or its id names another
+// user's process; a zombie not yet collected, or the id taken meanwhile by another process of the
+// same user, counts as still running. A program started by Iniciar is collected as it ends by
+// the system process that adopted it, so a zombie there lasts only a moment.
 void Seguir(qint64 pid, QObject *contexto, std::function<void()> alTerminar);
 inline constexpr int kSondeoMs = 50;
 
