@@ -422,13 +422,23 @@ QMenu *Usuario::abrirMenu(QWidget *x) const
 
 QStringList Usuario::menu(const QString &nombre) const
 {
+    return itemsMenu(nombre, false);
+}
+
+QStringList Usuario::menuActivo(const QString &nombre) const
+{
+    return itemsMenu(nombre, true);
+}
+
+QStringList Usuario::itemsMenu(const QString &nombre, bool soloActivos) const
+{
     Esperar();
     QStringList items;
     QMenu *menu = abrirMenu(nombre);
     if (!menu)
         return items;
     for (QAction *a : menu->actions()) {
-        if (!a->isSeparator() && a->isVisible())
+        if (!a->isSeparator() && a->isVisible() && (a->isEnabled() || !soloActivos))
             items << a->text().section(u'\t', 0, 0);
     }
     QTest::keyClick(menu, Qt::Key_Escape);

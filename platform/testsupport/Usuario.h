@@ -92,6 +92,8 @@ public:
     // The items of a box's own menu as a right click into it shows them (without their keys), the
     // menu closed again with Escape.
     QStringList menu(const QString &nombre) const;
+    // Those of them that are on, as a person tells them from the ones shown off.
+    QStringList menuActivo(const QString &nombre) const;
     // Pastes a text over the whole text of a box: a click into it, Ctrl+A, then the paste keys, or
     // the box's menu when `conMenu`.
     void pegarSobre(const QString &nombre, const QString &texto, bool conMenu = false) const;
@@ -130,6 +132,7 @@ private:
     // The menu a right click into a box opens (null, the test failed, when none opens).
     QMenu *abrirMenu(const QString &nombre) const;
     QMenu *abrirMenu(QWidget *x) const;
+    QStringList itemsMenu(const QString &nombre, bool soloActivos) const;
     QPoint puntoCelda(GridEX *g, int fila, int col) const;
     QPoint puntoIndice(GridEX *g, const QModelIndex &i, const QString &que) const;
 

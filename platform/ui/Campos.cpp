@@ -262,6 +262,17 @@ public:
         return true;
     }
 
+    // False when a filter of the box refuses every paste (Sin_Pegar).
+    static bool tomaPegado(QWidget *w)
+    {
+        for (QObject *hijo : w->children()) {
+            auto *f = dynamic_cast<FiltroTeclas *>(hijo);
+            if (f && f->m_sinPegar)
+                return false;
+        }
+        return true;
+    }
+
     // A paste is taken whole or refused whole with a beep: every key filter of the box and the
     // box itself must take it as it stands, so that a paste never becomes another value.
     void pegar(QClipboard::Mode modo) const
@@ -296,7 +307,11 @@ public:
                 return false;
             if (QAction *pegarAccion = accionPegar(menu)) {
                 pegarAccion->disconnect();
-                connect(pegarAccion, &QAction::triggered, w, [this] { pegar(QClipboard::Clipboard); });
+                // A box that takes no paste offers none.
+                if (tomaPegado(w))
+                    connect(pegarAccion, &QAction::triggered, w, [this] { pegar(QClipboard::Clipboard); });
+                else
+                    pegarAccion->setEnabled(false);
             }
             if (auto *s = ayudante<SeleccionPropia>(w))
                 s->adaptar(menu);

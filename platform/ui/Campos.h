@@ -50,7 +50,8 @@ enum class Filtro {
 // program puts in the box (a stored value, a formatted amount) is shown whole, where
 // QLineEdit::setMaxLength would cut it.
 void Filtrar(QWidget *caja, Filtro filtro, int longitud = 0, bool reemplazarSeleccion = false);
-// The box takes no paste at all, by the keys or its menu: it is refused with a beep.
+// The box takes no paste at all: by the keys (or the middle button) it is refused with a beep, and
+// its menu shows the paste item off.
 void Sin_Pegar(QWidget *caja);
 // Select all in the box (Ctrl+A, and its menu's item once the menu has closed) runs `seleccionar`
 // in place of selecting the box's text: a box that is one part of a field selects the whole field.

@@ -1,9 +1,11 @@
 // Pasting into the boxes of a contract, and a date typed over another, as a user does: digit,
-// code and amount boxes take no paste and no Enter; text and letter boxes take a paste upper-cased
-// when it fits; the date typed over gives the date typed; what is stored is what was seen. The
-// insertion project's count and code boxes take a paste of digits and refuse any other whole.
+// code and amount boxes take no paste (their menu's Pegar off) and no Enter; text and letter boxes
+// take a paste upper-cased when it fits; the date typed over gives the date typed; what is stored
+// is what was seen. The insertion project's count and code boxes take a paste of digits and refuse
+// any other whole.
 #include "Zj.h"
 #include "libs/common/Textos.h"
+#include "platform/base/Textos.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/ui/Campos.h"
 #include "platform/testsupport/TextoCortado.h"
@@ -61,6 +63,8 @@ class TstPegar : public QObject {
 private slots:
     void pegado_data();
     void pegado();
+    void pegarDelMenu_data();
+    void pegarDelMenu();
     void sinIntroEnLasCifras();
     void fechaEncima_data();
     void fechaEncima();
@@ -81,13 +85,9 @@ void TstPegar::pegado_data()
                                         << "QXZJ_CENTRO_CP" << "48020";
     QTest::newRow("postcode, digits") << "QXZJ_CENTRO_CP" << "48020" << "48001" << false << "48020"
                                       << "QXZJ_CENTRO_CP" << "48020";
-    QTest::newRow("postcode, by the menu") << "QXZJ_CENTRO_CP" << "48020" << "48001" << true << "48020"
-                                           << "QXZJ_CENTRO_CP" << "48020";
     QTest::newRow("code") << "QXZJ_TIPCON" << "401" << "402" << false << "401" << "QXZJ_TIPCON" << "401";
     QTest::newRow("amount") << "QXZJ_SALARIO" << "1000" << "12.345,67" << false << "1000,00" << "QXZJ_SALARIO"
                             << "1000";
-    QTest::newRow("amount, by the menu") << "QXZJ_SALARIO" << "1000" << "2000" << true << "1000,00"
-                                         << "QXZJ_SALARIO" << "1000";
     QTest::newRow("text, upper-cased") << "QXZJ_PUESTO" << "x" << "soldador de tubería" << false
                                        << "SOLDADOR DE TUBERÍA" << "QXZJ_PUESTO" << "SOLDADOR DE TUBERÍA";
     QTest::newRow("text, by the menu") << "QXZJ_PUESTO" << "x" << "soldador" << true << "SOLDADOR"
@@ -118,6 +118,44 @@ void TstPegar::pegado()
     guardar(z);
     QCOMPARE(::guardado(z, columna), guardado);
     QCOMPARE(::guardado(z, QStringLiteral("QXZJ_DNI")), QStringLiteral("12345678"));
+}
+
+void TstPegar::pegarDelMenu_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<bool>("toma"); // the box takes a paste
+    QTest::addColumn<QString>("guardado");
+    QTest::newRow("postcode") << "QXZJ_CENTRO_CP" << "48020" << false << "48020";
+    QTest::newRow("code") << "QXZJ_TIPCON" << "401" << false << "401";
+    QTest::newRow("amount") << "QXZJ_SALARIO" << "1000" << false << "1000";
+    QTest::newRow("text") << "QXZJ_PUESTO" << "soldador" << true << "SOLDADOR";
+}
+
+// The menu of each kind of box of the contract's step 2/3 offers a paste only where the box takes
+// one: in a digit, code or amount box its Pegar is shown off, and what was typed is what is stored.
+void TstPegar::pegarDelMenu()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    QFETCH(bool, toma);
+    QFETCH(QString, guardado);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    contratoPaso2(z);
+    z.u.escribir(caja, tecleado);
+    // What was typed, copied: the clipboard holds a text to paste.
+    qxtest::Usuario::tecla(Qt::Key_A, Qt::ControlModifier);
+    qxtest::Usuario::tecla(Qt::Key_C, Qt::ControlModifier);
+    const QString pegar = Textos::Letra_Idioma() == u"C" ? QStringLiteral("&Pegar") : QStringLiteral("&Itsatsi");
+    QVERIFY(z.u.menu(caja).contains(pegar));
+    QCOMPARE(z.u.menuActivo(caja).contains(pegar), toma);
+    QCOMPARE(qxtest::Usuario::enfocado(), caja);
+    z.u.enfocar(QStringLiteral("QXZJ_CENTRO_DOMICILIO"));
+    guardar(z);
+    QCOMPARE(::guardado(z, caja), guardado);
+    QCOMPARE(e.msg().cuenta(), 1); // the question of the incomplete contract
 }
 
 // Enter in a digit box is dropped: the box keeps its text and the focus. A letter box takes a

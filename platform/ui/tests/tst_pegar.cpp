@@ -3,6 +3,8 @@
 #include "platform/ui/CajaCifra.h"
 #include "platform/ui/Campos.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
@@ -79,6 +81,8 @@ private slots:
     void pegado();
     void menuEnElIdioma_data();
     void menuEnElIdioma();
+    void pegarDelMenu_data();
+    void pegarDelMenu();
 };
 
 void TstPegar::pegado_data()
@@ -136,7 +140,6 @@ void TstPegar::pegado_data()
     QTest::newRow("lines: menu, fits") << "varias" << "" << false << "uno\ndos" << menu << "uno\ndos";
     QTest::newRow("no paste: keys") << "sinpegar" << "" << false << "12" << teclas << "";
     QTest::newRow("no paste: Shift+Insert") << "sinpegar" << "" << false << "12" << insertar << "";
-    QTest::newRow("no paste: menu") << "sinpegar" << "" << false << "12" << menu << "";
 }
 
 // A paste is taken as it stands or refused whole with one beep: no character dropped, nothing
@@ -198,6 +201,35 @@ void TstPegar::menuEnElIdioma()
     v.u.pegarConMenu(QStringLiteral("Caja"), tomado);
     QCOMPARE(v.u.texto(QStringLiteral("Caja")), tomado);
     QCOMPARE(pitidos.cuenta(), 1);
+}
+
+void TstPegar::pegarDelMenu_data()
+{
+    QTest::addColumn<QString>("clase");
+    QTest::addColumn<bool>("toma");
+    QTest::newRow("no paste") << "sinpegar" << false;
+    QTest::newRow("digits") << "digitos" << true;
+    QTest::newRow("count box") << "cifra4" << true;
+    QTest::newRow("several lines") << "varias" << true;
+}
+
+// The paste item of a box's menu stands there in every box, and is on only where the box takes a
+// paste: a box that takes none offers none.
+void TstPegar::pegarDelMenu()
+{
+    QFETCH(QString, clase);
+    QFETCH(bool, toma);
+    Textos::Fijar_Idioma(1);
+    Ventana v(clase);
+    QVERIFY(QTest::qWaitForWindowActive(&v.ventana));
+    v.u.click(QStringLiteral("Caja"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+    const QString pegar = QStringLiteral("&Pegar");
+    QVERIFY(v.u.menu(QStringLiteral("Caja")).contains(pegar));
+    const QStringList activos = v.u.menuActivo(QStringLiteral("Caja"));
+    QCOMPARE(activos.contains(pegar), toma);
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Caja"));
+    QCOMPARE(v.u.texto(QStringLiteral("Caja")), QString());
 }
 
 QX_TEST(TstPegar)
