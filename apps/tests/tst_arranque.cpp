@@ -20,6 +20,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QToolBar>
@@ -105,6 +108,48 @@ private:
     QSet<QWidget *> m_pintadas;
 };
 
+// The lines of a program's trace file.
+QStringList Lineas_De_Traza(const QString &fichero)
+{
+    QFile f(fichero);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Whether a program's trace tells that its window showed.
+bool Mostrada(const QString &fichero)
+{
+    return Lineas_De_Traza(fichero).indexOf(QRegularExpression(QStringLiteral("^mostrada=\\d+$"))) >= 0;
+}
+
+// What a program's trace holds at two moments of its start: as its main window is first painted,
+// and as each screen shows in it.
+class MomentosDeTraza : public QObject {
+public:
+    explicit MomentosDeTraza(const QString &fichero) : m_fichero(fichero) { qApp->installEventFilter(this); }
+
+    bool mostradaAlPintarse = false; // "mostrada" was written before the window's first paint
+    QStringList pantallas;           // each screen shown, with " before mostrada" when it came first
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && !m_pintada && qobject_cast<VentanaPrograma *>(o)) {
+            m_pintada = true;
+            mostradaAlPintarse = Mostrada(m_fichero);
+        } else if (e->type() == QEvent::Show && o->isWidgetType()
+                   && qobject_cast<QMdiSubWindow *>(static_cast<QWidget *>(o)->parentWidget())) {
+            pantallas << o->objectName() + (Mostrada(m_fichero) ? QString() : QStringLiteral(" before mostrada"));
+        }
+        return false;
+    }
+
+private:
+    QString m_fichero;
+    bool m_pintada = false;
+};
+
 } // namespace
 
 class TstArranque : public QObject {
@@ -132,6 +177,8 @@ private slots:
     void baseGeneralBloqueada_data();
     void baseGeneralBloqueada();
     void baseDelProgramaBloqueada();
+    void trazaAlPintarse_data();
+    void trazaAlPintarse();
 };
 
 void TstArranque::argumento_data()
@@ -638,6 +685,36 @@ void TstArranque::baseDelProgramaBloqueada()
     QVERIFY(e.msg().ultimo().texto.contains(QDir::toNativeSeparators(e.carpeta().base(QStringLiteral("BASKW")))));
     QCOMPARE(alPreguntar.ventanas, QStringList{ventana->windowTitle()});
     QVERIFY(alPreguntar.reloj);
+}
+
+void TstArranque::trazaAlPintarse_data()
+{
+    QTest::addColumn<QString>("titulo");
+    QTest::addColumn<QStringList>("pantallas"); // the screens that open by themselves at the start
+    for (const QString &t : programas::Titulos())
+        QTest::newRow(qPrintable(t)) << t << (t == u"KW04" ? QStringList{QStringLiteral("FrmRLC")} : QStringList{});
+}
+
+// The trace tells the moment the main window is painted: "mostrada" is written after its first
+// paint, and before a screen the start opens once the window is painted (KW04's quality screen
+// for an entity that has none yet), so the start benchmark's clock stops where the user sees the
+// window in every program.
+void TstArranque::trazaAlPintarse()
+{
+    QFETCH(QString, titulo);
+    QFETCH(QStringList, pantallas);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    const QString fichero = e.dir() + QStringLiteral("/traza.txt");
+    qputenv("QX_TRAZA", fichero.toUtf8());
+    const auto sinTraza = qScopeGuard([] { qunsetenv("QX_TRAZA"); });
+    MomentosDeTraza momentos(fichero);
+    Sesion sesion;
+    auto ventana = programas::Abrir(titulo, e.dir(), EntidadPrueba::Argumento(), sesion);
+    QVERIFY(ventana);
+    QTRY_VERIFY(Mostrada(fichero));
+    QTRY_COMPARE(momentos.pantallas, pantallas);
+    QVERIFY(!momentos.mostradaAlPintarse);
 }
 
 QX_TEST(TstArranque)

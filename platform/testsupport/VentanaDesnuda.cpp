@@ -1,6 +1,8 @@
-// A bare Qt main window of the programs' size, the baseline of the start benchmarks: it tells the
-// moment it shows on its output and ends.
+// A bare Qt main window of the programs' size, the baseline of the start benchmarks: it tells on
+// its output the moment its first paint is done, as the programs' trace tells theirs (under a
+// window manager the window is mapped and painted some time after show()), and ends.
 #include "platform/testsupport/Rondas.h"
+#include "platform/ui/PrimeraPintura.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -10,8 +12,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QMainWindow w;
     w.resize(800, 600);
+    Ventanas::Tras_Primera_Pintura(&w, [] {
+        qxbench::DiAhora();
+        QCoreApplication::quit();
+    });
     w.show();
-    QApplication::processEvents();
-    qxbench::DiAhora();
-    return 0;
+    return app.exec();
 }

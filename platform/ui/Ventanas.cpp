@@ -24,32 +24,6 @@
 
 namespace {
 
-// Watches a window's paint events: the window's own comes first and its children are drawn in the
-// same pass, so what follows the first one in the event queue comes after the whole paint.
-class PrimeraPintura : public QObject {
-public:
-    PrimeraPintura(QWidget *ventana, std::function<void()> hacer) : QObject(ventana), m_hacer(std::move(hacer))
-    {
-        ventana->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::Paint) {
-            objeto->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, [this] {
-                m_hacer();
-                deleteLater();
-            }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_hacer;
-};
-
 // Keeps a window at its size: a maximise or a resize is undone at once.
 class TamanoFijo : public QObject {
 public:
@@ -403,11 +377,6 @@ void Quitar_Cerrar(QWidget *ventana)
         ventana->installEventFilter(new SinCerrar(ventana));
     if (visible && !ventana->isVisible()) // changing the window's buttons hides it
         ventana->show();
-}
-
-void Tras_Primera_Pintura(QWidget *ventana, std::function<void()> hacer)
-{
-    new PrimeraPintura(ventana, std::move(hacer));
 }
 
 } // namespace Ventanas

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/sys/AppRegistry.h"
+#include "platform/ui/PrimeraPintura.h"
 
 #include <QList>
 #include <QMargins>
@@ -87,10 +88,6 @@ void Escape_Pulsa(QWidget *zona, QAbstractButton *boton);
 // maximise button on a window of fixed size, Fijar_Tamano, in either order), and its close request
 // (Alt+F4) is refused. The program still closes it from code. Once is enough; again changes nothing.
 void Quitar_Cerrar(QWidget *ventana);
-
-// Calls `hacer` once, when the window's first paint is done (the window and its children drawn),
-// from the event loop that follows that paint.
-void Tras_Primera_Pintura(QWidget *ventana, std::function<void()> hacer);
 
 } // namespace Ventanas
 

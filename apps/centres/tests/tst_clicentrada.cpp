@@ -1,5 +1,6 @@
-// The count and amount boxes of page 3 entered with a mouse click anywhere in them: the whole text
-// they hold is selected, so the digits typed replace it, and what is stored is what was typed.
+// The count and amount boxes of page 3 entered with a mouse click anywhere in them (a count and an
+// amount also with a press at the left edge dragged into them): the whole text they hold is selected, so the
+// digits typed replace it, and what is stored is what was typed.
 #include "apps/centres/tests/ProgramaWQ.h"
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/TestMain.h"
@@ -31,25 +32,34 @@ void TstClicEntrada::clicYCifras_data()
     QTest::addColumn<QString>("caja");
     QTest::addColumn<QString>("antes");  // what the box shows before it is entered
     QTest::addColumn<Lugar>("lugar");
-    // Every box of the page whose text is rewritten and selected as it is entered.
+    QTest::addColumn<int>("pixeles"); // moved with the button held, 0 a plain click
+    // Every box of the page whose text is rewritten and selected as it is entered; a count and an
+    // amount (`arrastrar`) also entered with a press at the left edge dragged into the box: the
+    // move with the button held keeps the whole text selected.
     const struct {
         int hecho;
         const char *caja;
         const char *antes;
+        bool arrastrar = false;
     } cajas[] = {
-        {1, "QXPR51SUP", "120"},   {1, "QXPR51TRA", "4"},     {1, "QXPR51VOL", "250.000"},
-        {1, "QXPR51IMF", "3.000,5"}, {2, "QXPR52SUP", "80"},  {2, "QXPR52TRA", "6"},
-        {2, "QXPR52IMF", "1.234,56"}, {3, "QXPR53VOL", "90.000"}, {3, "QXPR53TRA", "2"},
-        {3, "QXPR53SOC", "3"},     {3, "QXPR53IFA", "1.000"}, {3, "QXPR53IFO", "250"},
+        {1, "QXPR51SUP", "120", true}, {1, "QXPR51TRA", "4"},        {1, "QXPR51VOL", "250.000"},
+        {1, "QXPR51IMF", "3.000,5", true}, {2, "QXPR52SUP", "80"},   {2, "QXPR52TRA", "6"},
+        {2, "QXPR52IMF", "1.234,56"},  {3, "QXPR53VOL", "90.000"},   {3, "QXPR53TRA", "2"},
+        {3, "QXPR53SOC", "3"},         {3, "QXPR53IFA", "1.000"},    {3, "QXPR53IFO", "250"},
     };
-    for (const auto &c : cajas)
+    for (const auto &c : cajas) {
         for (const auto &l : qxtest::Usuario::kLugares)
             QTest::addRow("%s, %s", c.caja, l.nombre)
-                << c.hecho << QString::fromLatin1(c.caja) << QString::fromUtf8(c.antes) << l.lugar;
+                << c.hecho << QString::fromLatin1(c.caja) << QString::fromUtf8(c.antes) << l.lugar << 0;
+        if (c.arrastrar)
+            QTest::addRow("%s, a press at its left edge dragged", c.caja)
+                << c.hecho << QString::fromLatin1(c.caja) << QString::fromUtf8(c.antes) << Lugar::Izquierda << 4;
+    }
 }
 
 // The stored application of the fact opened on page 3; a click at the left edge, in the middle
-// or at the right edge of a box holding a value, then 55 typed: the box holds 55 and leaves as
+// or at the right edge of a box holding a value (or a press dragged from the left edge), then 55
+// typed: the box holds 55 and leaves as
 // 55, "Grabar y Salir" stores 55, and the application reopened shows 55 and stored again changes
 // nothing.
 void TstClicEntrada::clicYCifras()
@@ -58,12 +68,16 @@ void TstClicEntrada::clicYCifras()
     QFETCH(QString, caja);
     QFETCH(QString, antes);
     QFETCH(Lugar, lugar);
+    QFETCH(int, pixeles);
     ProgramaWQ p(wqtest::Solicitud(hecho));
     QVERIFY(p.ok);
     p.abrirEnPagina(3);
     QCOMPARE(p.numeroPagina(), 3);
     QCOMPARE(p.u.texto(caja), antes);
-    p.u.clickEn(caja, lugar);
+    if (pixeles)
+        p.u.arrastrarEn(caja, lugar, pixeles);
+    else
+        p.u.clickEn(caja, lugar);
     QCOMPARE(Foco(), caja);
     qxtest::Usuario::teclear(QStringLiteral("55"));
     QCOMPARE(p.u.texto(caja), QStringLiteral("55"));

@@ -1,7 +1,8 @@
 // A box whose whole text is selected as it is entered (an amount, a count, hours, a code, a check
 // letter), entered with a click anywhere in it as a person enters it with the mouse: just inside
-// its left edge, at its centre or just inside its right edge. The digits typed then replace what
-// it held, the box shows them once left, and they are what is stored.
+// its left edge, at its centre or just inside its right edge (one box of each kind also with a
+// press at its left edge that drags a few pixels into it). The digits typed then replace what it
+// held, the box shows them once left, and they are what is stored.
 #include "Guardados.h"
 #include "Zj.h"
 #include "platform/testsupport/Escenario.h"
@@ -9,7 +10,9 @@
 
 #include <QApplication>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include "platform/testsupport/TestMain.h"
 
 using qxtest::Usuario;
@@ -208,11 +211,26 @@ const QList<Pantalla> &pantallas()
     return p;
 }
 
+// One box of each kind, by its screen and name, also entered with a press at its left edge dragged
+// into it, the move with the button held keeping the whole text selected: a count, a code typed
+// only, a code that takes a paste, an amount, a document's check letter.
+const std::pair<const char *, const char *> kArrastradas[] = {
+    {"FrmPNILI2", "QXZJ_NUMPUES"}, {"FrmPN1", "QXZJ_CPRES"},      {"FrmPNILI4", "QXZJ_COLEC"},
+    {"FrmPNILI6", "QXZJ_INGPRO"},  {"FrmPN1", "QXZJ_LETRARESP"},
+};
+
+bool Arrastrada(const Pantalla &p, const Caja &c)
+{
+    return std::any_of(std::begin(kArrastradas), std::end(kArrastradas), [&](const auto &a) {
+        return qstrcmp(a.first, p.nombre) == 0 && qstrcmp(a.second, c.nombre) == 0;
+    });
+}
+
 // What the user does with the box on the screen the hands work: the boxes typed first, the box
 // left if it has the focus (a click into a box that has it places the caret, as it should), the
-// click at its place, the digits, Tab, then the boxes typed after. Answers what the box showed
-// once left.
-QString Entrar_Y_Teclear(const Usuario &u, const Caja &c, Lugar lugar)
+// click at its place (or a press there dragged `pixeles` to the right), the digits, Tab, then the
+// boxes typed after. Answers what the box showed once left.
+QString Entrar_Y_Teclear(const Usuario &u, const Caja &c, Lugar lugar, int pixeles)
 {
     for (int i = 0; i + 1 < c.antes.size(); i += 2)
         u.escribir(c.antes.at(i), c.antes.at(i + 1));
@@ -221,7 +239,10 @@ QString Entrar_Y_Teclear(const Usuario &u, const Caja &c, Lugar lugar)
         return QStringLiteral("no box %1").arg(QLatin1String(c.nombre));
     if (QApplication::focusWidget() == caja)
         Usuario::tab();
-    u.clickEn(QLatin1String(c.nombre), lugar);
+    if (pixeles)
+        u.arrastrarEn(QLatin1String(c.nombre), lugar, pixeles);
+    else
+        u.clickEn(QLatin1String(c.nombre), lugar);
     Usuario::teclear(c.tecleado);
     Usuario::tab();
     const QString mostrado = u.texto(QLatin1String(c.nombre));
@@ -244,21 +265,27 @@ void TstClicEntrada::clicYDigitos_data()
     QTest::addColumn<int>("pantalla");
     QTest::addColumn<int>("caja");
     QTest::addColumn<int>("lugar"); // a Lugar
+    QTest::addColumn<int>("pixeles"); // moved with the button held, 0 a plain click
     for (int p = 0; p < pantallas().size(); ++p) {
         const Pantalla &pa = pantallas().at(p);
-        for (int c = 0; c < pa.cajas.size(); ++c)
+        for (int c = 0; c < pa.cajas.size(); ++c) {
             for (const auto &l : Usuario::kLugares)
-                QTest::addRow("%s %s, %s", pa.nombre, pa.cajas.at(c).nombre, l.nombre) << p << c << int(l.lugar);
+                QTest::addRow("%s %s, %s", pa.nombre, pa.cajas.at(c).nombre, l.nombre) << p << c << int(l.lugar) << 0;
+            if (Arrastrada(pa, pa.cajas.at(c)))
+                QTest::addRow("%s %s, a press at its left edge dragged", pa.nombre, pa.cajas.at(c).nombre)
+                    << p << c << int(Lugar::Izquierda) << 4;
+        }
     }
 }
 
-// The box clicked into at its place, the digits typed and the box left: it shows what was typed;
-// the screen stored, the row holds it.
+// The box clicked into at its place (or pressed there and dragged), the digits typed and the box
+// left: it shows what was typed; the screen stored, the row holds it.
 void TstClicEntrada::clicYDigitos()
 {
     QFETCH(int, pantalla);
     QFETCH(int, caja);
     QFETCH(int, lugar);
+    QFETCH(int, pixeles);
     const Pantalla &p = pantallas().at(pantalla);
     const Caja &c = p.cajas.at(caja);
     qxtest::Escenario e(true);
@@ -269,7 +296,7 @@ void TstClicEntrada::clicYDigitos()
     if (p.dialogo) {
         qxtest::EnDialogo([&](QWidget *d) {
             Usuario du(d);
-            mostrado = Entrar_Y_Teclear(du, c, Lugar(lugar));
+            mostrado = Entrar_Y_Teclear(du, c, Lugar(lugar), pixeles);
             e.msg().responder({3, 3, 3, 3, 3, 3});
             du.click(QStringLiteral("Boton(0)"));
         });
@@ -277,7 +304,7 @@ void TstClicEntrada::clicYDigitos()
     } else {
         p.llegar(z);
         QVERIFY(z.pantalla(QLatin1String(p.nombre)));
-        mostrado = Entrar_Y_Teclear(z.u, c, Lugar(lugar));
+        mostrado = Entrar_Y_Teclear(z.u, c, Lugar(lugar), pixeles);
         e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
         p.grabar(z);
     }

@@ -1,7 +1,8 @@
 // Every XK04 box whose text is rewritten and selected as it is entered (the amount and count
 // boxes), entered with a mouse click just inside its left edge, at its centre or just inside its
-// right edge, then digits typed: they replace the whole text, the box shows them once left, and
-// they are what is stored.
+// right edge (one box of each kind also with a press at its left edge that drags a few pixels
+// into it), then digits typed: they replace the whole text, the box shows them once left, and they
+// are what is stored.
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/testsupport/TestMain.h"
 
@@ -23,16 +24,20 @@ QString conCifras()
 
 const QString kTecleado = QStringLiteral("55");
 
-// The box clicked at `lugar` from another control, the digits typed and the box left with Tab:
-// the box holds the digits as typed, and as it shows them once left.
-void entrarYTeclear(const qxtest::Usuario &manos, const QString &caja, Lugar lugar)
+// The box clicked at `lugar` from another control (or pressed there and dragged `pixeles` to the
+// right), the digits typed and the box left with Tab: the box holds the digits as typed, and as
+// it shows them once left.
+void entrarYTeclear(const qxtest::Usuario &manos, const QString &caja, Lugar lugar, int pixeles)
 {
     if (qxtest::Usuario::enfocado() == caja)
         qxtest::Usuario::tab();
     QVERIFY(qxtest::Usuario::enfocado() != caja);
     const QString antes = manos.texto(caja);
     QVERIFY2(!antes.isEmpty() && antes != u"0", qPrintable(antes));
-    manos.clickEn(caja, lugar);
+    if (pixeles)
+        manos.arrastrarEn(caja, lugar, pixeles);
+    else
+        manos.clickEn(caja, lugar);
     QCOMPARE(qxtest::Usuario::enfocado(), caja);
     qxtest::Usuario::teclear(kTecleado);
     QCOMPARE(manos.texto(caja), kTecleado);
@@ -59,30 +64,39 @@ void TstClicEntrada::clicAlEntrar_data()
     QTest::addColumn<QString>("dialogo");
     QTest::addColumn<QString>("caja");
     QTest::addColumn<int>("lugar");
+    QTest::addColumn<int>("pixeles");      // moved with the button held, 0 a plain click
     QTest::addColumn<QString>("consulta"); // what is stored of the box
+    // `arrastrar`: the box stands for its kind (a row's count, a row's amount, an amount of page
+    // 5/5 shown as a plain number, an amount of page 2/2), also entered with a press at its left
+    // edge dragged into it: the move with the button held keeps the whole text selected.
     const struct {
         int fila, pagina;
         const char *lista, *dialogo, *caja, *consulta;
+        bool arrastrar;
     } cajas[] = {
-        {1, 2, "GridFA 10 Boton(5)", "FrmF1", "QXPRNALU", "SELECT QXPRNALU FROM DBQXXKF1 WHERE QXPRIDPRO = 1"},
-        {1, 3, "GridAI 12 Boton(5)", "FrmAI", "QXPRIMPO", "SELECT QXPRIMPO FROM DBQXXKAI WHERE QXPRIDPRO = 1"},
-        {1, 4, "GridSC 10 Boton(5)", "FrmSC", "QXPRIMPS", "SELECT QXPRIMPS FROM DBQXXKSC WHERE QXPRIDPRO = 1"},
-        {1, 4, "GridSC 10 Boton(5)", "FrmSC", "QXPRIMPC", "SELECT QXPRIMPC FROM DBQXXKSC WHERE QXPRIDPRO = 1"},
-        {1, 5, "", "", "Dato(0)", "SELECT QXPRFIFP FROM DBQXXKPR WHERE QXPRIDPRO = 1"},
-        {1, 5, "", "", "Dato(2)", "SELECT QXPRFISD FROM DBQXXKPR WHERE QXPRIDPRO = 1"},
-        {1, 5, "", "", "Dato(4)", "SELECT QXPRFIOS FROM DBQXXKPR WHERE QXPRIDPRO = 1"},
-        {2, 1, "GridFA 10 Boton(5)", "FrmF2", "QXPRNCUR", "SELECT QXPRNCUR FROM DBQXXKF2 WHERE QXPRIDPRO = 2"},
-        {2, 2, "", "", "QXPRINAN", "SELECT QXPRINAN FROM DBQXXKPR WHERE QXPRIDPRO = 2"},
-        {2, 2, "", "", "QXPRINAC", "SELECT QXPRINAC FROM DBQXXKPR WHERE QXPRIDPRO = 2"},
-        {2, 2, "", "", "QXPRGAAN", "SELECT QXPRGAAN FROM DBQXXKPR WHERE QXPRIDPRO = 2"},
-        {2, 2, "", "", "QXPRGAAC", "SELECT QXPRGAAC FROM DBQXXKPR WHERE QXPRIDPRO = 2"},
+        {1, 2, "GridFA 10 Boton(5)", "FrmF1", "QXPRNALU", "SELECT QXPRNALU FROM DBQXXKF1 WHERE QXPRIDPRO = 1", true},
+        {1, 3, "GridAI 12 Boton(5)", "FrmAI", "QXPRIMPO", "SELECT QXPRIMPO FROM DBQXXKAI WHERE QXPRIDPRO = 1", true},
+        {1, 4, "GridSC 10 Boton(5)", "FrmSC", "QXPRIMPS", "SELECT QXPRIMPS FROM DBQXXKSC WHERE QXPRIDPRO = 1", false},
+        {1, 4, "GridSC 10 Boton(5)", "FrmSC", "QXPRIMPC", "SELECT QXPRIMPC FROM DBQXXKSC WHERE QXPRIDPRO = 1", false},
+        {1, 5, "", "", "Dato(0)", "SELECT QXPRFIFP FROM DBQXXKPR WHERE QXPRIDPRO = 1", true},
+        {1, 5, "", "", "Dato(2)", "SELECT QXPRFISD FROM DBQXXKPR WHERE QXPRIDPRO = 1", false},
+        {1, 5, "", "", "Dato(4)", "SELECT QXPRFIOS FROM DBQXXKPR WHERE QXPRIDPRO = 1", false},
+        {2, 1, "GridFA 10 Boton(5)", "FrmF2", "QXPRNCUR", "SELECT QXPRNCUR FROM DBQXXKF2 WHERE QXPRIDPRO = 2", false},
+        {2, 2, "", "", "QXPRINAN", "SELECT QXPRINAN FROM DBQXXKPR WHERE QXPRIDPRO = 2", true},
+        {2, 2, "", "", "QXPRINAC", "SELECT QXPRINAC FROM DBQXXKPR WHERE QXPRIDPRO = 2", false},
+        {2, 2, "", "", "QXPRGAAN", "SELECT QXPRGAAN FROM DBQXXKPR WHERE QXPRIDPRO = 2", false},
+        {2, 2, "", "", "QXPRGAAC", "SELECT QXPRGAAC FROM DBQXXKPR WHERE QXPRIDPRO = 2", false},
     };
     for (const auto &c : cajas) {
         const QString donde = *c.dialogo ? QString::fromLatin1(c.dialogo) : QStringLiteral("page %1").arg(c.pagina);
         for (const auto &l : qxtest::Usuario::kLugares)
             QTest::addRow("%s %s, %s", qPrintable(donde), c.caja, l.nombre)
                 << c.fila << c.pagina << QString::fromLatin1(c.lista) << QString::fromLatin1(c.dialogo)
-                << QString::fromLatin1(c.caja) << int(l.lugar) << QString::fromLatin1(c.consulta);
+                << QString::fromLatin1(c.caja) << int(l.lugar) << 0 << QString::fromLatin1(c.consulta);
+        if (c.arrastrar)
+            QTest::addRow("%s %s, a press at its left edge dragged", qPrintable(donde), c.caja)
+                << c.fila << c.pagina << QString::fromLatin1(c.lista) << QString::fromLatin1(c.dialogo)
+                << QString::fromLatin1(c.caja) << int(Lugar::Izquierda) << 4 << QString::fromLatin1(c.consulta);
     }
 }
 
@@ -94,6 +108,7 @@ void TstClicEntrada::clicAlEntrar()
     QFETCH(QString, dialogo);
     QFETCH(QString, caja);
     QFETCH(int, lugar);
+    QFETCH(int, pixeles);
     QFETCH(QString, consulta);
     ProgramaXK p(conCifras());
     abrirEnPagina(p, fila, pagina);
@@ -101,7 +116,7 @@ void TstClicEntrada::clicAlEntrar()
         return;
     p.e.msg().limpiar();
     if (dialogo.isEmpty()) {
-        entrarYTeclear(p.u, caja, Lugar(lugar));
+        entrarYTeclear(p.u, caja, Lugar(lugar), pixeles);
         p.u.click(QStringLiteral("Boton(3)"));
         QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
     } else {
@@ -109,7 +124,7 @@ void TstClicEntrada::clicAlEntrar()
         p.u.celda(l[0], 1, l[1].toInt());
         bool aceptado = false;
         alAbrirse(dialogo, [&](QWidget *d) {
-            entrarYTeclear(en(d), caja, Lugar(lugar));
+            entrarYTeclear(en(d), caja, Lugar(lugar), pixeles);
             if (QTest::currentTestFailed())
                 return;
             en(d).click(QStringLiteral("Boton(0)"));

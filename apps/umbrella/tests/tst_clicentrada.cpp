@@ -1,6 +1,6 @@
 // A box of the general data that selects its text as it is entered keeps it selected when a mouse
-// click enters it, wherever the click lands: digits typed then replace the stored value, and what
-// is stored is what was typed.
+// click enters it, wherever the click lands (or a press at its left edge that drags into it): digits
+// typed then replace the stored value, and what is stored is what was typed.
 #include "apps/umbrella/tests/Escenario.h"
 #include "platform/testsupport/IdaVuelta.h"
 
@@ -43,15 +43,19 @@ struct Caja {
     // A box typed into after it, as a person fills it in ("" for none).
     const char *otra = "";
     const char *otraDigitos = "";
+    // The box stands for its kind (a code, a telephone, a bank box, a count, a box of a list's
+    // editor): also entered with a press at its left edge dragged into it, the move with the
+    // button held keeping the whole text selected.
+    bool arrastrar = false;
 };
 
 const Caja kCajas[] = {
     {"postcode", 0, "", "", "Dato(3)", "", "", "48001",
-     "SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_CPOSSOCIAL = '48001'"},
+     "SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_CPOSSOCIAL = '48001'", "", "", true},
     {"municipality", 0, "", "", "Dato(2)", "", "", "48031",
      "SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_MUNSOCIAL = '48031'"},
     {"telephone", 0, "", "", "Dato(8)", "", "", "55",
-     "SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_TFNO = '55'"},
+     "SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_TFNO = '55'", "", "", true},
     {"fax", 0, "", "", "Dato(9)", "", "", "55",
      "SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_FAX = '55'"},
     {"responsible's number", 1, "", "", "Dato(30)", "", "", "12345701",
@@ -74,7 +78,7 @@ const Caja kCajas[] = {
      "Dato(12)", "45"},
     {"branch", 2, "", "", "Dato(11)", "", "UPDATE DBQXDAGE SET DG_CS = '9999', DG_DIGC = 'X';", "0418",
      "SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_CS = '0418' AND DG_DIGC = '45'",
-     "Dato(12)", "45"},
+     "Dato(12)", "45", true},
     {"control digits", 2, "", "", "Dato(12)", "", "UPDATE DBQXDAGE SET DG_DIGC = 'X';", "45",
      "SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_DIGC = '45'"},
     {"account", 2, "", "", "Dato(13)", "", "UPDATE DBQXDAGE SET DG_NCB = '9999999999', DG_DIGC = 'X';", "0200051332",
@@ -83,7 +87,7 @@ const Caja kCajas[] = {
     {"activity", 2, "BotCNAE", "GridCNAE", "Dato(14)", "Dato(15)", "", "151",
      "SELECT count(*) FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ' AND DG_CODCNAE = '151'"},
     {"men, permanent", 3, "", "", "Dato(16)", "Dato(17)", "", "55",
-     "SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_NUMHOMF = 55"},
+     "SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_NUMHOMF = 55", "", "", true},
     {"men, temporary", 3, "", "", "Dato(17)", "", "", "55",
      "SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_NUMHOMT = 55"},
     {"women, permanent", 3, "", "", "Dato(18)", "", "", "55",
@@ -99,7 +103,7 @@ const Caja kCajas[] = {
     {"aid's year", 4, "BotMini", "GridMINI", "Dato(28)", "", "", "2003",
      "SELECT count(*) FROM DBQXMINI WHERE MI_DISCRIMI = 'ZZ' AND MI_ANIO = '2003'"},
     {"aid's amount", 4, "BotMini", "GridMINI", "Dato(40)", "", "", "55",
-     "SELECT count(*) FROM DBQXMINI WHERE MI_DISCRIMI = 'ZZ' AND MI_IMPORTE = 55"},
+     "SELECT count(*) FROM DBQXMINI WHERE MI_DISCRIMI = 'ZZ' AND MI_IMPORTE = 55", "", "", true},
     {"general document's programme", 5, "", "", "Dato(23)", "", "", "55",
      "SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_DGP1 = '55'"},
     {"specific document's programme", 5, "", "", "Dato(41)", "", "", "55",
@@ -132,14 +136,19 @@ void TstClicEntrada::clicYDigitos_data()
     QTest::addColumn<QString>("otra");
     QTest::addColumn<QString>("otraDigitos");
     QTest::addColumn<int>("lugar");
+    QTest::addColumn<int>("pixeles"); // moved with the button held, 0 a plain click
     for (const Caja &c : kCajas) {
-        for (const auto &[lugar, nombre] : Usuario::kLugares) {
-            QTest::addRow("%s, %s", c.fila, nombre)
+        const auto fila = [&](const char *como, Usuario::Lugar lugar, int pixeles) {
+            QTest::addRow("%s, %s", c.fila, como)
                 << c.pagina << QString::fromLatin1(c.editor) << QString::fromLatin1(c.lista)
                 << QString::fromLatin1(c.caja) << QString::fromLatin1(c.desde) << QString::fromLatin1(c.antes)
                 << QString::fromLatin1(c.digitos) << QString::fromLatin1(c.guardado) << QString::fromLatin1(c.otra)
-                << QString::fromLatin1(c.otraDigitos) << int(lugar);
-        }
+                << QString::fromLatin1(c.otraDigitos) << int(lugar) << pixeles;
+        };
+        for (const auto &[lugar, nombre] : Usuario::kLugares)
+            fila(nombre, lugar, 0);
+        if (c.arrastrar)
+            fila("a press at its left edge dragged", Usuario::Lugar::Izquierda, 4);
     }
 }
 
@@ -166,6 +175,7 @@ void TstClicEntrada::clicYDigitos()
     QFETCH(QString, otra);
     QFETCH(QString, otraDigitos);
     QFETCH(int, lugar);
+    QFETCH(int, pixeles);
     Escenario e(QString::fromLatin1(kEntidad) + antes);
     QVERIFY(e.ok);
     QVERIFY(Abrir(e, pagina, caja));
@@ -178,7 +188,10 @@ void TstClicEntrada::clicYDigitos()
     QVERIFY(!e.texto(caja).isEmpty());
     QVERIFY(Usuario::enfocado() != caja);
 
-    e.clickEn(caja, Usuario::Lugar(lugar));
+    if (pixeles)
+        e.arrastrarEn(caja, Usuario::Lugar(lugar), pixeles);
+    else
+        e.clickEn(caja, Usuario::Lugar(lugar));
     QCOMPARE(Usuario::enfocado(), caja);
     Usuario::teclear(digitos);
     QCOMPARE(e.texto(caja), digitos);

@@ -469,7 +469,8 @@ void TstCalendo::tecleoEncima()
     a.antes->setFocus();
     QTest::mouseClick(a.dd(), Qt::LeftButton);
     QVERIFY(a.dd()->hasFocus());
-    QTRY_COMPARE(a.dd()->selectedText(), QStringLiteral("31"));
+    // Selected as the click is over: a row whose click left no selection fails at once.
+    QCOMPARE(a.dd()->selectedText(), QStringLiteral("31"));
     a.pulsar(teclas);
     QCOMPARE(a.fecha->Fecha(), fecha);
     QCOMPARE(QApplication::focusWidget()->objectName(), foco);
@@ -556,7 +557,7 @@ void TstCalendo::seleccionarTodo()
     a.fecha->setFecha(QStringLiteral("31/05/2005"));
     a.antes->setFocus();
     QTest::mouseClick(a.dd(), Qt::LeftButton);
-    QTRY_COMPARE(a.dd()->selectedText(), QStringLiteral("31"));
+    QCOMPARE(a.dd()->selectedText(), QStringLiteral("31"));
     Campos::PitidosPrueba pitidosPrueba;
     a.pulsar(teclas);
     QCOMPARE(a.fecha->Fecha(), fecha);

@@ -45,6 +45,7 @@ private slots:
     void estiloConDibujos();
     void estiloSinCaracteresDeControl();
     void barraDeBotonesSalidaTrasUnDialogo();
+    void trasPrimeraPintura();
 };
 
 // Another program's request shows the registered window maximised.
@@ -280,6 +281,49 @@ void TstVentanas::barrasDeHerramientasYEstado()
     QVERIFY(panel->textoMostrado().endsWith(QChar(0x2026)));
     QCOMPARE(panel->toolTip(), largo);
     QCOMPARE(abajo->textoPanel(2), largo);
+}
+
+// What waits for a window's first paint runs once, after the window and its children are drawn,
+// in the order it was asked: a start's trace asked as the window is shown comes before a screen
+// that asks from the event loop, before the paint, to open once the window is painted; what a
+// step asks meanwhile comes after the steps asked before it. A later paint runs nothing again.
+void TstVentanas::trasPrimeraPintura()
+{
+    struct Pinturas : QObject {
+        int veces = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            veces += e->type() == QEvent::Paint;
+            return false;
+        }
+    } hija;
+    QMainWindow ventana;
+    auto *etiqueta = new QLabel(QStringLiteral("Texto"), &ventana);
+    ventana.setCentralWidget(etiqueta);
+    etiqueta->installEventFilter(&hija);
+    QStringList hecho;
+    const auto paso = [&](const QString &nombre) {
+        return [&, nombre] { hecho << (hija.veces ? nombre : nombre + QStringLiteral(" before the paint")); };
+    };
+    Ventanas::Tras_Primera_Pintura(&ventana, [&] {
+        paso(QStringLiteral("trace"))();
+        Ventanas::Tras_Primera_Pintura(&ventana, paso(QStringLiteral("asked by the trace")));
+    });
+    QMetaObject::invokeMethod(
+        &ventana,
+        [&] {
+            QVERIFY(!hija.veces);
+            Ventanas::Tras_Primera_Pintura(&ventana, paso(QStringLiteral("first screen")));
+        },
+        Qt::QueuedConnection);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    const QStringList orden{QStringLiteral("trace"), QStringLiteral("first screen"), QStringLiteral("asked by the trace")};
+    QTRY_COMPARE(hecho, orden);
+    ventana.update();
+    QTRY_VERIFY(hija.veces > 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(hecho, orden);
 }
 
 // The gallery shows every part; its picture is kept in the build folder for a person to look at.
