@@ -4,6 +4,7 @@
 #include "apps/centres/ModVarCon.h"
 #include "apps/centres/PaginasWQ.h"
 #include "apps/shared/AccionUsuario.h"
+#include "apps/shared/SitioLista.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsWQ.h"
 #include "platform/ui/GridEX.h"
@@ -25,6 +26,9 @@ using ModUtil::Carga_Texto;
 namespace wq04 {
 
 namespace {
+
+// The list's column of the document's number.
+constexpr int kNumero = 9;
 
 const QStringList &Criterios()
 {
@@ -245,17 +249,16 @@ void FrmPN5::Documento(const QString &modo)
 {
     if (modo == u"MODIFICAR" && m_grid->filaActual() == 0)
         m_grid->primeraFila();
+    const SitioLista sitio = SitioLista::De(*m_grid, kNumero);
     FrmOD dialogo(g, modo, *m_grid, this);
     dialogo.exec();
     m_otraDOC = dialogo.documento();
     pm_Cargar_Grid();
     pm_Estado_Botones();
-    // The document just edited or written is the current row again.
-    m_grid->primeraFila();
+    // The document just written is the current row; left unwritten, the one the user came from.
     bool ok = false;
     const qint64 numero = m_otraDOC.toLongLong(&ok);
-    if (const int f = ok ? m_grid->buscarFila(9, numero) : 0)
-        m_grid->setFilaActual(f);
+    sitio.Situar(*m_grid, kNumero, ok ? QVariant(numero) : QVariant());
 }
 
 void FrmPN5::Borrar_Documento()
@@ -268,17 +271,16 @@ void FrmPN5::Borrar_Documento()
     if (m_grid->filaActual() == 0)
         m_grid->primeraFila();
     // Deleted only while it is still stored: a document another copy of the program deleted
-    // meanwhile is told, and the list shows what is stored.
+    // meanwhile is told, and the list shows what is stored, on the row now in its place.
+    const SitioLista sitio = SitioLista::De(*m_grid, kNumero);
     const T_clsWQ &p = g.gtProyecto;
     m_grid->setPermitirBorrar(true);
-    const db::Parent documento =
-        ClsWQ::Padre_OD(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, m_grid->valor(9).toLongLong());
+    const db::Parent documento = ClsWQ::Padre_OD(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, sitio.clave.toLongLong());
     AccionUsuario::Escribir(this, g.baseWQ(), documento, [this] { return m_grid->borrar(); });
     m_grid->setPermitirBorrar(false);
     pm_Cargar_Grid();
     pm_Estado_Botones();
-    if (m_grid->filas() > 0)
-        m_grid->ultimaFila();
+    sitio.Situar(*m_grid, kNumero);
 }
 
 bool FrmPN5::fmb_Valida_Proyecto()

@@ -56,11 +56,13 @@ FrmProy::FrmProy(MDISoXK &mdi) : m_mdi(mdi), m_var(mdi.var())
         RelojArena reloj;
         Carga_Grid();
     });
-    Carga_Grid();
+    // Back from a project, the list stands on it where it was stored, else where the user left it.
+    Carga_Grid(m_var.gsModoProyecto == ModoProyecto::Modificar ? QVariant(m_var.gtProyecto.QXPRIDPRO) : QVariant());
 }
 
-void FrmProy::Carga_Grid()
+void FrmProy::Carga_Grid(const QVariant &registro)
 {
+    const SitioLista sitio = m_grid->filas() > 0 ? SitioLista::De(*m_grid, 1) : m_var.gtSitioLista;
     m_grid->setBaseDatos(m_var.baseXK());
     m_grid->setOrigen(QStringLiteral("SELECT QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO FROM DBQXXKPR"
                                      " WHERE QXPRNIF = ? AND QXPRDISCRIMI = ? ORDER BY QXPRIDPRO"),
@@ -77,8 +79,7 @@ void FrmProy::Carga_Grid()
         m_grid->setAnchoTwips(2, ancho - m_grid->anchoTwips(1) - m_grid->anchoTwips(3) - 300);
         Modutil::Define_Estilos_Grid(m_grid, 3);
     }
-    if (m_grid->filas() > 0)
-        m_grid->primeraFila();
+    sitio.Situar(*m_grid, 1, registro);
     pm_Estado_Botones();
 }
 
@@ -130,6 +131,7 @@ void FrmProy::Abrir(int boton)
             return;
         }
     }
+    m_var.gtSitioLista = SitioLista::De(*m_grid, 1);
     const ModoProyecto modo = boton == Nuevo      ? ModoProyecto::Nuevo
                               : boton == Borrar   ? ModoProyecto::Borrar
                                                   : ModoProyecto::Modificar;

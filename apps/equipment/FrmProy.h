@@ -18,7 +18,9 @@ class FrmProy : public QWidget {
 public:
     explicit FrmProy(MDISoXK &mdi);
 
-    void Carga_Grid();
+    // Reads the list again on the row it stands on; `registro`, the project just worked on, where
+    // it was stored (as the list is opened again after it, from where the user left it).
+    void Carga_Grid(const QVariant &registro = {});
     // Prints the draft of the project of the current row; false when the print failed (the user
     // has been told).
     bool mtImprimir();

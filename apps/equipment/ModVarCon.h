@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/shared/ClaveFilas.h"
+#include "apps/shared/SitioLista.h"
 #include "libs/small/T_clsXK.h"
 #include "platform/db/KeyedRows.h"
 
@@ -27,6 +28,8 @@ struct ModVarCon {
     ModoProyecto gsModoProyecto = ModoProyecto::Nuevo;
     // The project the project dialog works on: 0 for a new one until it is numbered.
     qint32 glIdProyecto = 0;
+    // Where the project list stood as the user left it for a project, so it stands there again.
+    SitioLista gtSitioLista;
     // The project keyed as the reads of its rows go: under no number while it was never stored.
     T_clsXK Con_Sus_Filas() const
     {

@@ -80,8 +80,6 @@ void FlujoProyecto::Grabar_Y_Salir()
                                 [&] { return ClsJZ().Graba_Proyecto(m_estado.baseJZ(), modo, m_estado.gtProyecto); })
         != AccionUsuario::Resultado::Hecho)
         return; // told to the user; the pages stay with what was typed
-    if (m_estado.Nuevo())
-        m_estado.giFilaProyecto = m_estado.giNumProyectos + 1;
     m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
     Volver_A_Lista();
 }
@@ -89,8 +87,10 @@ void FlujoProyecto::Grabar_Y_Salir()
 void FlujoProyecto::Volver_A_Lista()
 {
     m_paginas.Cerrar();
-    // A stored project stands on its own row, found by the number it was stored under.
-    m_ventana.Mostrar_Lista(m_estado.giFilaProyecto, m_estado.Nuevo() ? 0 : m_estado.gtProyecto.QXPRIDPRO);
+    // A stored project stands on its own row, found by the number it was stored under; one never
+    // stored, where the user left the list.
+    m_ventana.Mostrar_Lista(m_estado.gtSitioLista,
+                            m_estado.Nuevo() ? QVariant() : QVariant(m_estado.gtProyecto.QXPRIDPRO));
 }
 
 } // namespace jz04

@@ -31,8 +31,8 @@ public:
     // Stores the working copy (page 5, once validation allows it), its items total and validated
     // flag as the stored items then give them (ClsJZ), and returns to the list.
     void Grabar_Y_Salir();
-    // Unloads the five pages and shows the list on the project's row (giFilaProyecto while it was
-    // never stored).
+    // Unloads the five pages and shows the list on the project's row (where the user left it while
+    // the project was never stored).
     void Volver_A_Lista();
 
 private:

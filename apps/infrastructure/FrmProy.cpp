@@ -65,7 +65,7 @@ FrmProy::FrmProy(MDISoJZ &ventana) : m_ventana(ventana), m_estado(ventana.estado
     }
     connect(m_grid, &GridEX::dobleClic, this, [this] { Pulsar_Boton(1); });
     connect(m_grid, &GridEX::filaCambiada, this, [this] { pm_Estado_Filas(); });
-    m_grid->setReleer([this] { Cargar(0); });
+    m_grid->setReleer([this] { Cargar(SitioLista::De(*m_grid, 1)); });
     pm_Carga_Textos();
 }
 
@@ -78,15 +78,12 @@ void FrmProy::pm_Carga_Textos()
     }
 }
 
-void FrmProy::Cargar(int fila, qint32 numero)
+void FrmProy::Cargar(const SitioLista &sitio, const QVariant &registro)
 {
     RelojArena reloj;
     Carga_Grid();
     pm_Estado_Botones();
-    if (const int suya = numero > 0 ? m_grid->buscarFila(1, numero) : 0)
-        fila = suya;
-    if (fila > 0 && fila <= m_grid->filas())
-        m_grid->setFilaActual(fila);
+    sitio.Situar(*m_grid, 1, registro);
     pm_Estado_Filas();
 }
 
@@ -163,8 +160,7 @@ void FrmProy::Pulsar_Boton(int i)
 void FrmProy::Nuevo()
 {
     m_estado.gsModoProyecto = QStringLiteral("NUEVO");
-    m_estado.giFilaProyecto = m_grid->filaActual();
-    m_estado.giNumProyectos = m_grid->filas();
+    m_estado.gtSitioLista = SitioLista::De(*m_grid, 1);
     const std::optional<QString> descripcion = FrmNuPr::Pedir(m_estado.letra(), this);
     if (!descripcion)
         return;
@@ -193,13 +189,13 @@ void FrmProy::Modificar()
     if (estado == Cod_Retorno::Error)
         return;
     if (estado == Cod_Retorno::NoExiste) {
-        Cargar(m_grid->filaActual());
+        Cargar(SitioLista::De(*m_grid, 1));
         return;
     }
     m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
     m_estado.gtProyecto = leido;
     m_estado.gtProyectoGuardado = leido;
-    m_estado.giFilaProyecto = m_grid->filaActual();
+    m_estado.gtSitioLista = SitioLista::De(*m_grid, 1);
     m_ventana.Cerrar_Lista();
     m_ventana.flujo().Abrir();
 }
@@ -216,17 +212,10 @@ void FrmProy::Borrar()
             return;
     }
     // The project goes with its items and other aid, so a later project of the same number
-    // inherits none of them.
-    ClsJZ().Borrar_Proyecto(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), m_grid->valor(1).toInt());
-    Carga_Grid();
-    pm_Estado_Botones();
-    if (m_grid->filas() > 0) {
-        m_grid->ultimaFila();
-        m_estado.giFilaProyecto = m_grid->filas();
-    } else {
-        m_estado.giFilaProyecto = 0;
-    }
-    pm_Estado_Filas();
+    // inherits none of them. The list stands on the row now in its place.
+    const SitioLista sitio = SitioLista::De(*m_grid, 1);
+    ClsJZ().Borrar_Proyecto(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), sitio.clave.toInt());
+    Cargar(sitio);
 }
 
 void FrmProy::mtImprimir()

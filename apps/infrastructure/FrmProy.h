@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/shared/SitioLista.h"
 #include "platform/report/ReportControl.h"
 
 #include <QWidget>
@@ -20,9 +21,9 @@ class FrmProy : public QWidget {
 public:
     explicit FrmProy(MDISoJZ &ventana);
 
-    // Reads the list and makes current the row of project `numero` when it is listed, else row
-    // `fila` (0: the first).
-    void Cargar(int fila, qint32 numero = 0);
+    // Reads the list and stands on the row of project `registro` when it is listed, else where
+    // `sitio` says (SitioLista::Situar).
+    void Cargar(const SitioLista &sitio, const QVariant &registro = {});
     // 0 Nuevo, 1 Modificar, 2 Borrar, 3 Pantalla Principal, 4 Imprimir Borrador.
     void Pulsar_Boton(int i);
     GridEX *grid() const { return m_grid; }

@@ -44,12 +44,12 @@ void MDISoJZ::Barra_ButtonClick(const QString &clave)
     VentanaPrograma::Barra_ButtonClick(clave);
 }
 
-FrmProy *MDISoJZ::Mostrar_Lista(int fila, qint32 numero)
+FrmProy *MDISoJZ::Mostrar_Lista(const SitioLista &sitio, const QVariant &registro)
 {
     Cerrar_Lista();
     m_lista = new FrmProy(*this);
     mostrarHija(m_lista);
-    m_lista->Cargar(fila, numero);
+    m_lista->Cargar(sitio, registro);
     return m_lista;
 }
 

@@ -22,8 +22,9 @@ public:
     jz04::ModVarCon &estado() { return m_estado; }
     jz04::FlujoProyecto &flujo() { return *m_flujo; }
 
-    // Shows the project list read anew, with row `fila` current (0: as the list opens).
-    jz04::FrmProy *Mostrar_Lista(int fila = 0, qint32 numero = 0);
+    // Shows the project list read anew, standing where `sitio` and `registro` say
+    // (SitioLista::Situar; the first row when neither is given).
+    jz04::FrmProy *Mostrar_Lista(const SitioLista &sitio = {}, const QVariant &registro = {});
     // The list while it is shown.
     jz04::FrmProy *lista() const;
     void Cerrar_Lista();

@@ -1,6 +1,7 @@
 #pragma once
 #include "apps/shared/ClaveFilas.h"
 #include "apps/shared/Sesion.h"
+#include "apps/shared/SitioLista.h"
 #include "libs/small/ClsJZ.h"
 
 #include <QString>
@@ -21,8 +22,7 @@ struct ModVarCon {
     T_clsJZ gtProyecto;
     T_clsJZ gtProyectoGuardado;
     QString gsModoProyecto;  // "NUEVO" while the project has no stored row, then "MODIFICAR"
-    int giFilaProyecto = 0;  // row of the list to select when the pages return to it
-    int giNumProyectos = 0;  // rows the list had when "Nuevo" was pressed
+    SitioLista gtSitioLista; // where the project list stood as the user left it for a project
 
     bool Nuevo() const { return gsModoProyecto == u"NUEVO"; }
     // The project keyed as the reads of its rows go: under no number while it was never stored.

@@ -4,6 +4,7 @@
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/TestMain.h"
+#include "platform/testsupport/VueltaALista.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
@@ -59,6 +60,8 @@ private slots:
     void documentoQueNoSeGraba();
     void focoTrasDialogo_data();
     void focoTrasDialogo();
+    void listaTrasElDialogo_data();
+    void listaTrasElDialogo();
 };
 
 void TstDocumentos::documentosDelHecho_data()
@@ -558,6 +561,67 @@ void TstDocumentos::focoTrasDialogo()
     });
     QCOMPARE(p.e.textos(), QStringList());
     QCOMPARE(foco, abre);
+}
+
+void TstDocumentos::listaTrasElDialogo_data()
+{
+    using V = qxtest::VueltaALista;
+    V::Columnas();
+    QTest::addColumn<QStringList>("lista"); // the descriptions listed then
+    const QStringList cuatro{"A DOC", "B DOC", "C DOC", "D DOC"};
+    V::Caso("changed, Aceptar", 2, "modificar aceptar", 2, 1) << QStringList{"A DOC", "BB DOC", "C DOC", "D DOC"};
+    V::Caso("changed, Cancelar", 2, "modificar cancelar", 2, 1) << cuatro;
+    V::Caso("new, Aceptar", 2, "nuevo aceptar", 5, 5) << QStringList{"A DOC", "B DOC", "C DOC", "D DOC", "E DOC"};
+    V::Caso("new, Cancelar", 2, "nuevo cancelar", 2, 1) << cuatro;
+    V::Caso("deleted", 2, "borrar", 2, 2) << QStringList{"A DOC", "C DOC", "D DOC"};
+    V::Caso("the last one deleted", 4, "borrar", 3, 2) << QStringList{"A DOC", "B DOC", "C DOC"};
+}
+
+// The other documents, back from the dialog the user left the list for, stand on that document
+// (the new one once written), or where the user left them (a new one not written, a change
+// cancelled); a deletion leaves them on the row now in the deleted one's place.
+void TstDocumentos::listaTrasElDialogo()
+{
+    const qxtest::VueltaALista v = qxtest::VueltaALista::Actual();
+    const QString &camino = v.camino;
+    QFETCH(QStringList, lista);
+    // Numbered apart from the order of their descriptions.
+    QString documentos;
+    const std::pair<int, const char *> filas[] = {{3, "A DOC"}, {1, "B DOC"}, {2, "C DOC"}, {4, "D DOC"}};
+    for (const auto &[numero, descripcion] : filas)
+        documentos += QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1,"
+                                     " %1, 1, '%2');")
+                          .arg(numero)
+                          .arg(QLatin1String(descripcion));
+    ProgramaWQ p(wqtest::Solicitud(1) + documentos);
+    QVERIFY(p.ok);
+    p.abrirEnPagina(5);
+    p.pestana(2);
+    auto *grid = p.u.w<GridEX>("GridOD");
+    p.u.celda("GridOD", v.desde, 11);
+    if (camino == u"borrar") {
+        p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+        p.u.click("Boton(6)");
+    } else {
+        const bool nuevo = camino.startsWith(u"nuevo");
+        p.conDialogo(nuevo ? QStringLiteral("Boton(4)") : QStringLiteral("Boton(5)"), [&](qxtest::Usuario &d) {
+            if (camino.endsWith(u"cancelar"))
+                d.click("Boton(1)");
+            else
+                Describir(d, nuevo ? QStringLiteral("E DOC") : QStringLiteral("BB DOC"));
+        });
+    }
+    QCOMPARE(p.e.msg().pendientes(), 0);
+    QCOMPARE(Descripciones(grid), lista);
+    QCOMPARE(v.Fallo(*grid, 9), QString());
+    // What Modificar opens is the document the list stands on.
+    QString abierto;
+    p.conDialogo("Boton(5)", [&](qxtest::Usuario &d) {
+        abierto = d.w<QLineEdit>("QXODIDDOC")->text();
+        d.click("Boton(1)");
+    });
+    QCOMPARE(abierto, QString::number(v.registro));
+    p.u.click("Boton(0)");
 }
 
 QX_TEST(TstDocumentos)

@@ -114,10 +114,8 @@ FrmProy::FrmProy(ModVaCo &estado, MDISoZJ &ventana) : m_estado(estado), m_ventan
             Poner_Titulo(m_estado.gsModalidad == u"C" ? 107 : 108);
             Carga_Grid(m_estado.gsModalidad == u"C" ? QStringLiteral("ILC") : QStringLiteral("ILI"));
         }
-        if (m_estado.glUltimoProyecto != 0) {
-            if (const int fila = m_grid->buscarFila(m_grid->columnas(), m_estado.glUltimoProyecto))
-                m_grid->setFilaActual(fila);
-        }
+        m_estado.gtSitioLista.Situar(*m_grid, m_grid->columnas(),
+                                     m_estado.glUltimoProyecto ? QVariant(m_estado.glUltimoProyecto) : QVariant());
     }
     m_titulo->setTitulo(m_estado.gsTituloLinea);
     Carga_Textos();
@@ -341,6 +339,7 @@ void FrmProy::Boton_Click(int indice)
     RelojArena reloj;
     if (indice == 4) {
         m_estado.glUltimoProyecto = 0;
+        m_estado.gtSitioLista = {};
         m_estado.gsLinea.clear();
         m_estado.gsModalidad.clear();
         m_ventana.Estado_Barra(true);
@@ -363,6 +362,7 @@ void FrmProy::Boton_Click(int indice)
 void FrmProy::Nuevo()
 {
     ClsIL il;
+    m_estado.gtSitioLista = SitioLista::De(*m_grid, m_grid->columnas());
     m_estado.glUltimoProyecto = 0;
     if (m_estado.gsLinea == u"80") {
         m_estado.gsModoContrato = QStringLiteral("NUEVO");
@@ -390,6 +390,7 @@ void FrmProy::Modificar()
     const auto id = idActual();
     if (!id)
         return;
+    m_estado.gtSitioLista = SitioLista::De(*m_grid, m_grid->columnas());
     ClsIL il;
     if (m_estado.gsLinea == u"80") {
         const T_clsContrato80 c = il.Recupera_Contrato80(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
@@ -397,8 +398,10 @@ void FrmProy::Modificar()
         // A contract deleted meanwhile by another copy of the program is no longer listed; one
         // that could not be read (told) opens nothing, and the list stays as it is.
         if (c.QXZJ_IDCON == 0) {
-            if (!il.Lectura_Fallida())
+            if (!il.Lectura_Fallida()) {
                 Carga_Grid(m_tipo);
+                m_estado.gtSitioLista.Situar(*m_grid, m_grid->columnas());
+            }
             return;
         }
         m_estado.gsModoContrato = QStringLiteral("MODIFICAR");
@@ -410,8 +413,10 @@ void FrmProy::Modificar()
     const T_clsIL p = il.Recupera_Proyecto(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
                                            m_estado.SubIL(), *id);
     if (p.QXZJ_IDPRO == 0) {
-        if (!il.Lectura_Fallida())
+        if (!il.Lectura_Fallida()) {
             Carga_Grid(m_tipo);
+            m_estado.gtSitioLista.Situar(*m_grid, m_grid->columnas());
+        }
         return;
     }
     m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
@@ -440,6 +445,8 @@ void FrmProy::Borrar()
     if (!id)
         return;
     const QString base = m_estado.Base_ZJ();
+    // The list stands then on the row now in the deleted one's place.
+    const SitioLista sitio = SitioLista::De(*m_grid, m_grid->columnas());
     ClsIL il;
     if (m_estado.gsLinea == u"IL") {
         if (ModFunci::Tiene_Contratos(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), *id)
@@ -467,10 +474,8 @@ void FrmProy::Borrar()
             }))
             m_estado.gtProyecto80.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
     }
-    const int fila = m_grid->filaActual();
     Carga_Grid(m_tipo);
-    if (m_grid->filas() > 0)
-        m_grid->setFilaActual(std::min(fila, m_grid->filas()));
+    sitio.Situar(*m_grid, m_grid->columnas());
 }
 
 } // namespace zj04

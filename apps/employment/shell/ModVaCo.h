@@ -1,6 +1,7 @@
 #pragma once
 #include "apps/shared/ClaveFilas.h"
 #include "apps/shared/Sesion.h"
+#include "apps/shared/SitioLista.h"
 #include "libs/employment/T_cls80.h"
 #include "libs/employment/T_clsContrato80.h"
 #include "libs/employment/T_clsContratoFecha.h"
@@ -49,6 +50,9 @@ struct ModVaCo {
     QString gsModalidad;        // line "IL": "C" contracting, "I" insertion; empty otherwise
     QString gsTituloLinea;      // the line's name in upper case, on every screen of the line
     qint32 glUltimoProyecto = 0; // project id (IL lists) or contract id (line 80); 0 none
+    // Where the line's list stood as the user left it for a record: it stands there again when
+    // no record of glUltimoProyecto is listed (a new one left unstored, a record deleted).
+    SitioLista gtSitioLista;
 
     // --- Project of the IL line (either modality) being edited.
     QString gsModoProyecto;

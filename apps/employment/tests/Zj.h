@@ -32,6 +32,34 @@ inline T_clsIL ProyectoIL(qint32 id, const QString &acci, const QString &dencor)
     return p;
 }
 
+// Project `id` of the IL line with its responsible person given whole, as screen 1 takes it to
+// store: name, document, address in Arrigorria. Not stored.
+inline T_clsIL ProyectoCompleto(qint32 id, const QString &acci, const QString &dencor)
+{
+    T_clsIL p = ProyectoIL(id, acci, dencor);
+    p.QXZJ_DNIRESP = QStringLiteral("12345678");
+    p.QXZJ_LETRARESP = QStringLiteral("Z");
+    p.QXZJ_RESP = QStringLiteral("ANE");
+    p.QXZJ_DOMRES = QStringLiteral("KALE 1");
+    p.QXZJ_CPRES = QStringLiteral("48020");
+    p.QXZJ_MUNRES = QStringLiteral("48020");
+    return p;
+}
+
+// A new project's name and its responsible person typed on its screen 1, as a person types them
+// (an address in Arrigorria), the responsible's name box left for the municipality's name.
+inline void Teclear_Proyecto(const qxtest::Usuario &u, const QString &dencor)
+{
+    u.escribir(QStringLiteral("QXZJ_DENCOR"), dencor);
+    u.escribir(QStringLiteral("QXZJ_DNIRESP"), QStringLiteral("12345678"));
+    u.escribir(QStringLiteral("QXZJ_LETRARESP"), QStringLiteral("z"));
+    u.escribir(QStringLiteral("QXZJ_RESP"), QStringLiteral("ane lasa"));
+    u.escribir(QStringLiteral("QXZJ_DOMRES"), QStringLiteral("kale nagusia 1"));
+    u.escribir(QStringLiteral("QXZJ_CPRES"), QStringLiteral("48020"));
+    u.escribir(QStringLiteral("QXZJ_MUNRES"), QStringLiteral("48020"));
+    u.enfocar(QStringLiteral("QXZJ_RESP"));
+}
+
 // The occupations' table as an administration's table may come: no key orders its rows, which
 // stand with each code's titles last to first, so that a code's first title is found only by
 // ordering its titles. Before the program opens.

@@ -31,13 +31,7 @@ namespace {
 // A stored contracting project with complete data, no contracts.
 T_clsIL guardado(const Zj &z)
 {
-    T_clsIL p = zjtest::ProyectoIL(1, QStringLiteral("C"), QStringLiteral("CONTRATOS"));
-    p.QXZJ_DNIRESP = QStringLiteral("12345678");
-    p.QXZJ_LETRARESP = QStringLiteral("Z");
-    p.QXZJ_RESP = QStringLiteral("ANE");
-    p.QXZJ_DOMRES = QStringLiteral("KALE 1");
-    p.QXZJ_CPRES = QStringLiteral("48020");
-    p.QXZJ_MUNRES = QStringLiteral("48020");
+    T_clsIL p = zjtest::ProyectoCompleto(1, QStringLiteral("C"), QStringLiteral("CONTRATOS"));
     ClsIL().Graba_Proyecto(z.base(), zj::NUEVO, p);
     return p;
 }

@@ -139,14 +139,7 @@ void TstInsercion::proyectoCompleto()
     QVERIFY(e.ok);
     Zj z(e);
     z.nuevo();
-    z.u.escribir(QStringLiteral("QXZJ_DENCOR"), QStringLiteral("taller de soldadura"));
-    z.u.escribir(QStringLiteral("QXZJ_DNIRESP"), QStringLiteral("12345678"));
-    z.u.escribir(QStringLiteral("QXZJ_LETRARESP"), QStringLiteral("z"));
-    z.u.escribir(QStringLiteral("QXZJ_RESP"), QStringLiteral("ane lasa"));
-    z.u.escribir(QStringLiteral("QXZJ_DOMRES"), QStringLiteral("kale nagusia 1"));
-    z.u.escribir(QStringLiteral("QXZJ_CPRES"), QStringLiteral("48020"));
-    z.u.escribir(QStringLiteral("QXZJ_MUNRES"), QStringLiteral("48020"));
-    z.u.enfocar(QStringLiteral("QXZJ_RESP"));
+    zjtest::Teclear_Proyecto(z.u, QStringLiteral("taller de soldadura"));
     QCOMPARE(z.u.texto(QStringLiteral("MUNICIPIO")), QStringLiteral("ARRIGORRIA"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_DENCOR")), QStringLiteral("TALLER DE SOLDADURA"));
     z.u.click(QStringLiteral("Boton(0)"));

@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
+#include "platform/testsupport/VueltaALista.h"
 
 using ModUtil::Carga_Texto;
 using qxtest::EntidadPrueba;
@@ -174,6 +175,8 @@ private slots:
     void representantes();
     void parLetra();
     void validacion();
+    void vueltaALaLista_data();
+    void vueltaALaLista();
 };
 
 // PROYECTOS opens the chooser alone and disables the toolbar; Pantalla Principal gives it back.
@@ -982,6 +985,61 @@ void TstProyectos::validacion()
         QVERIFY(Validacion::Preguntar(z.zj->estado(), p, p.pantallas[1], ModFunci::Fallos{}, validado));
         QVERIFY(validado);
     }
+}
+
+void TstProyectos::vueltaALaLista_data()
+{
+    using V = qxtest::VueltaALista;
+    V::Columnas();
+    V::Caso("changed, stored", 2, "grabar", 2, 2);
+    V::Caso("changed, left without storing", 2, "salir", 2, 2);
+    V::Caso("new, stored", 2, "nuevo grabar", 4, 4);
+    V::Caso("new, left without storing", 2, "nuevo salir", 2, 2);
+    V::Caso("deleted", 2, "borrar", 2, 3);
+    V::Caso("the last one deleted", 3, "borrar", 2, 2);
+}
+
+// The contracting line's list, back from a project the user left it for, stands on that project
+// (the new one once stored), or where the user left it (a new one never stored); a deletion
+// leaves it on the row now in the deleted one's place.
+void TstProyectos::vueltaALaLista()
+{
+    const qxtest::VueltaALista v = qxtest::VueltaALista::Actual();
+    const QString &camino = v.camino;
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    const char *nombres[] = {"A UNO", "B DOS", "C TRES"};
+    for (int n = 1; n <= 3; ++n)
+        grabar(z.base(), zjtest::ProyectoCompleto(n, QStringLiteral("C"), QString::fromLatin1(nombres[n - 1])));
+    z.abrirLinea(3);
+    z.u.celda(QStringLiteral("GridPro"), v.desde, 1);
+    if (camino == u"borrar") {
+        e.msg().responder(clsMensaje::Si);
+        z.u.click(QStringLiteral("Boton(2)"));
+    } else {
+        z.u.click(camino.startsWith(u"nuevo") ? QStringLiteral("Boton(0)") : QStringLiteral("Boton(1)"));
+        QVERIFY(z.pantalla(QStringLiteral("FrmPNC1")));
+        if (camino == u"nuevo grabar")
+            zjtest::Teclear_Proyecto(z.u, QStringLiteral("d cuatro"));
+        if (camino.endsWith(u"grabar")) {
+            // Without contracts it is stored as not validated, once the user says so.
+            e.msg().responder(clsMensaje::Si);
+            z.u.click(QStringLiteral("Boton(2)"));
+            QCOMPARE(z.zj->estado().gsModoProyecto, QStringLiteral("MODIFICAR"));
+        }
+        z.u.click(QStringLiteral("Boton(1)"));
+    }
+    FrmProy *f = z.proyectos();
+    QVERIFY(f);
+    QCOMPARE(e.msg().pendientes(), 0);
+    GridEX *g = f->grid();
+    QCOMPARE(g->filas(), camino == u"borrar" ? 2 : camino == u"nuevo grabar" ? 4 : 3);
+    QCOMPARE(v.Fallo(*g, g->columnas()), QString());
+    // What Modificar opens is the project the list stands on.
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(z.pantalla(QStringLiteral("FrmPNC1")));
+    QCOMPARE(z.zj->estado().gtProyecto.QXZJ_IDPRO, v.registro);
 }
 
 QX_TEST(TstProyectos)

@@ -7,6 +7,7 @@
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/TestMain.h"
+#include "platform/testsupport/VueltaALista.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -76,6 +77,8 @@ private slots:
     void sinPoderLeer();
     void abrirSinPoderLeer_data();
     void abrirSinPoderLeer();
+    void vueltaALaLista_data();
+    void vueltaALaLista();
 };
 
 // The projects button opens the list and leaves the toolbar disabled until the list's own button
@@ -579,6 +582,79 @@ void TstProyectos::abrirSinPoderLeer()
     p.u.click(QStringLiteral("Boton(1)"));
     QVERIFY(sinDialogo());
     QCOMPARE(p.v->var().gtProyecto.QXPRIDPRO, id);
+}
+
+void TstProyectos::vueltaALaLista_data()
+{
+    using V = qxtest::VueltaALista;
+    V::Columnas();
+    V::Caso("changed, stored", 2, "grabar", 2, 2);
+    V::Caso("changed, validated and stored", 2, "validar", 2, 2);
+    V::Caso("changed, left without storing", 2, "salir", 2, 2);
+    V::Caso("left from the dialog", 2, "cancelar", 2, 2);
+    V::Caso("new, stored", 2, "nuevo grabar", 4, 4);
+    V::Caso("new, left without storing", 2, "nuevo salir", 2, 2);
+    V::Caso("new, left from the dialog", 2, "nuevo cancelar", 2, 2);
+    V::Caso("deleted", 2, "borrar", 2, 3);
+    V::Caso("the last one deleted", 3, "borrar", 2, 2);
+}
+
+// Back on the list from a project the user left it for, it stands on that project (the new one
+// once stored), or where the user left it (a new one never stored), or on the row now in the place
+// of the one deleted.
+void TstProyectos::vueltaALaLista()
+{
+    const qxtest::VueltaALista v = qxtest::VueltaALista::Actual();
+    const QString &camino = v.camino;
+    const QString clave = QStringLiteral("' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0");
+    ProgramaXK p(QStringLiteral("INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO,"
+                                " QXPRANIO, QXPRNUMEXP, QXPRIDPRO, QXPRDESPRO, QXPRTISB) VALUES (%1, 1, 'Uno', 'E'),"
+                                " (%1, 2, 'Dos', 'G'), (%1, 3, 'Tres', 'E');"
+                                "INSERT INTO DBQXXKF2 VALUES (%1, 2, '09', 3, NULL, 1);")
+                     .arg(clave));
+    abrirLista(p);
+    p.u.celda(QStringLiteral("GridPro"), v.desde, 2);
+    if (camino == u"borrar") {
+        borrarProyecto(p);
+    } else if (camino.startsWith(u"nuevo")) {
+        if (camino.endsWith(u"cancelar")) {
+            alAbrirse(QStringLiteral("FrmNuPro"), [](QWidget *d) { en(d).click(QStringLiteral("Boton(1)")); });
+            p.u.click(QStringLiteral("Boton(0)"));
+            QVERIFY(sinDialogo());
+        } else {
+            pruebaxk::nuevoProyecto(p, QStringLiteral("Cuatro"), 0);
+            QVERIFY(p.pantalla(QStringLiteral("FrmPNE1")));
+            p.u.click(camino.endsWith(u"grabar") ? QStringLiteral("Boton(3)") : QStringLiteral("Boton(0)"));
+        }
+    } else if (camino == u"cancelar") {
+        alAbrirse(QStringLiteral("FrmNuPro"), [](QWidget *d) { en(d).click(QStringLiteral("Boton(1)")); });
+        p.u.click(QStringLiteral("Boton(1)"));
+        QVERIFY(sinDialogo());
+    } else {
+        abrirProyecto(p, v.desde);
+        QVERIFY(p.pantalla(QStringLiteral("FrmPNG1")));
+        if (camino == u"validar") {
+            // Page 2 given a 2004 deficit, as validation wants.
+            p.u.click(QStringLiteral("Boton(1)"));
+            QVERIFY(p.pantalla(QStringLiteral("FrmPNG2")));
+            p.u.escribir(QStringLiteral("QXPRINAC"), QStringLiteral("1000"));
+            p.u.escribir(QStringLiteral("QXPRGAAC"), QStringLiteral("1500"));
+            p.u.enfocar(QStringLiteral("QXPRINAN"));
+            p.u.click(QStringLiteral("Boton(4)"));
+        } else {
+            p.u.click(camino == u"grabar" ? QStringLiteral("Boton(3)") : QStringLiteral("Boton(0)"));
+        }
+    }
+    QVERIFY2(p.pantalla(QStringLiteral("FrmProy")), qPrintable(p.e.textos().join(u'|')));
+    QCOMPARE(p.e.msg().pendientes(), 0);
+    QCOMPARE(v.Fallo(*p.grid(QStringLiteral("GridPro")), 1), QString());
+    if (camino == u"validar")
+        QCOMPARE(p.valor("SELECT QXPRVALIDADO FROM DBQXXKPR WHERE QXPRIDPRO = 2"), QStringLiteral("1"));
+    // What Modificar opens is the project the list stands on.
+    alAbrirse(QStringLiteral("FrmNuPro"), [](QWidget *d) { en(d).click(QStringLiteral("Boton(1)")); });
+    p.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.v->var().glIdProyecto, v.registro);
 }
 
 QX_TEST(TstProyectos)

@@ -6,6 +6,7 @@
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/TestMain.h"
+#include "platform/testsupport/VueltaALista.h"
 
 #include <QAction>
 #include <QFile>
@@ -52,6 +53,8 @@ private slots:
     void imprimir();
     void sinPlantilla();
     void sinPoderLeer();
+    void vueltaALaLista_data();
+    void vueltaALaLista();
 };
 
 // Without projects only Nuevo and Pantalla Principal work; the toolbar stays disabled until
@@ -101,7 +104,7 @@ void TstLista::numeracion()
     QCOMPARE(s.gtProyectoGuardado.QXPRIDPRO, 6);
     QCOMPARE(s.gtProyectoGuardado.QXPRDESPRO, QString());
     QCOMPARE(s.gsModoProyecto, QStringLiteral("NUEVO"));
-    QCOMPARE(s.giNumProyectos, 3);
+    QCOMPARE(s.gtSitioLista.clave.toInt(), 1);
     QCOMPARE(a.u.w<QLabel>(QStringLiteral("LblProyecto"))->text(), QStringLiteral("6 - ALBERGUE JUVENIL"));
     QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70PR"), 3);
     QCOMPARE(e.msg().cuenta(), 0);
@@ -163,7 +166,7 @@ void TstLista::modificar()
     QTRY_COMPARE(a.pagina(), 1);
     const ModVarCon &s = a.jz->estado();
     QCOMPARE(s.gsModoProyecto, QStringLiteral("MODIFICAR"));
-    QCOMPARE(s.giFilaProyecto, 2);
+    QCOMPARE(s.gtSitioLista.fila, 2);
     QCOMPARE(s.gtProyecto.QXPRDESPRO, QStringLiteral("CUATRO"));
     QCOMPARE(s.gtProyectoGuardado.QXPRDESPRO, QStringLiteral("CUATRO"));
     QCOMPARE(a.u.texto(QStringLiteral("QXPRDESPRO")), QStringLiteral("CUATRO"));
@@ -184,7 +187,7 @@ void TstLista::borrar_data()
 }
 
 // Two yes answers delete the project with its items and other aid; the list is read again with
-// its last row current.
+// the row now in its place current.
 void TstLista::borrar()
 {
     QFETCH(QList<int>, respuestas);
@@ -212,7 +215,6 @@ void TstLista::borrar()
     if (borrado) {
         QCOMPARE(g->filaActual(), 2);
         QCOMPARE(g->valor(1).toInt(), 3);
-        QCOMPARE(a.jz->estado().giFilaProyecto, 2);
     }
 }
 
@@ -226,7 +228,7 @@ void TstLista::borrarElUnico()
     e.msg().responder({3, 3});
     a.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(a.grid(QStringLiteral("GridPro"))->filas(), 0);
-    QCOMPARE(a.jz->estado().giFilaProyecto, 0);
+    QCOMPARE(a.grid(QStringLiteral("GridPro"))->filaActual(), 0);
     QVERIFY(!Habilitado(a, 1));
     QVERIFY(!Habilitado(a, 2));
     QVERIFY(!Habilitado(a, 4));
@@ -316,6 +318,71 @@ void TstLista::sinPoderLeer()
     QCOMPARE(g->titulo(1), Carga_Texto(102));
     for (int b : {0, 1, 2, 3, 4})
         QVERIFY2(Habilitado(a, b), qPrintable(QString::number(b)));
+}
+
+void TstLista::vueltaALaLista_data()
+{
+    using V = qxtest::VueltaALista;
+    V::Columnas();
+    V::Caso("changed, stored by Validar, Grabar y Salir", 2, "grabar", 2, 2);
+    V::Caso("changed, left without storing", 2, "salir", 2, 2);
+    V::Caso("new, stored by Validar, Grabar y Salir", 2, "nuevo grabar", 5, 5);
+    V::Caso("new, left without storing", 2, "nuevo salir", 2, 2);
+    V::Caso("deleted", 2, "borrar", 2, 3);
+    V::Caso("the last one deleted", 4, "borrar", 3, 3);
+}
+
+// Back on the list from a project the user left it for, it stands on that project (the new one
+// once stored), or where the user left it (a new one never stored); a deletion leaves it on the
+// row now in the deleted one's place.
+void TstLista::vueltaALaLista()
+{
+    const qxtest::VueltaALista v = qxtest::VueltaALista::Actual();
+    const QString &camino = v.camino;
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QString completos;
+    for (int n = 1; n <= 4; ++n)
+        completos += QString::fromLatin1(jz::kCompleto)
+                         .replace(QStringLiteral("0, 1, 'REFUGIO',"), QStringLiteral("0, %1, 'REFUGIO %1',").arg(n));
+    QVERIFY(SqlJZ(e, completos));
+    Arranque a(e);
+    a.Proyectos();
+    QCOMPARE(a.grid(QStringLiteral("GridPro"))->filas(), 4);
+    a.u.celda(QStringLiteral("GridPro"), v.desde, 1);
+    if (camino == u"borrar") {
+        e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+        a.u.click(QStringLiteral("Boton(2)"));
+    } else {
+        if (camino.startsWith(u"nuevo")) {
+            a.Nuevo(QStringLiteral("ALBERGUE"));
+            QTRY_COMPARE(a.pagina(), 1);
+            a.u.elegir(QStringLiteral("TIPO"), QStringLiteral("Infraestructuras turísticas"));
+            a.u.elegir(QStringLiteral("CATEGORIA"), QStringLiteral("Alojamientos y albergues"));
+        } else {
+            a.Abrir(v.desde);
+        }
+        if (camino.endsWith(u"grabar")) {
+            jz::Hasta(a, 5);
+            if (QTest::currentTestFailed())
+                return;
+            // The first rule it fails is told; not corrected now, it is stored unvalidated.
+            e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
+        } else if (camino == u"nuevo salir") {
+            // What was typed is dropped only once the user says so.
+            e.msg().responder(clsMensaje::Si);
+        }
+        a.u.click(QStringLiteral("Boton(0)"));
+    }
+    QTRY_VERIFY(a.jz->lista());
+    QCOMPARE(e.msg().pendientes(), 0);
+    GridEX *g = a.grid(QStringLiteral("GridPro"));
+    QCOMPARE(g->filas(), camino == u"borrar" ? 3 : camino == u"nuevo grabar" ? 5 : 4);
+    QCOMPARE(v.Fallo(*g, 1), QString());
+    // What Modificar opens is the project the list stands on.
+    a.u.click(QStringLiteral("Boton(1)"));
+    QTRY_COMPARE(a.pagina(), 1);
+    QCOMPARE(a.jz->estado().gtProyecto.QXPRIDPRO, v.registro);
 }
 
 QX_TEST(TstLista)

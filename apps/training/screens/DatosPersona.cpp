@@ -11,7 +11,6 @@
 #include "platform/ui/Iconos.h"
 #include "platform/ui/clsMensaje.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,31 +21,13 @@ namespace kw04 {
 
 namespace {
 
-constexpr int kNombre = 0, kDNI = 1, kLetra = 2, kTfno = 3, kFax = 4, kEmail = 5;
+constexpr int kNombre = 0, kDNI = 1, kLetra = 2, kTfno = 3, kFax = 4, kEmail = 5, kDireccion = 6;
 
-// Leaving a box changes the case of its text.
-class AlSalir : public QObject {
-public:
-    AlSalir(QWidget *caja, bool minusculas) : QObject(caja), m_minusculas(minusculas) { caja->installEventFilter(this); }
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() != QEvent::FocusOut)
-            return false;
-        if (auto *l = qobject_cast<QLineEdit *>(o)) {
-            const QString t = m_minusculas ? l->text().toLower() : l->text().toUpper();
-            if (t != l->text())
-                l->setText(t);
-        } else if (auto *p = qobject_cast<QPlainTextEdit *>(o)) {
-            const QString t = Multilinea::Texto(p).toUpper();
-            if (t != Multilinea::Texto(p))
-                Multilinea::Poner(p, t);
-        }
-        return false;
-    }
-
-private:
-    bool m_minusculas;
-};
+// The text a box shows once left: the e-mail in small letters, every other box in capitals.
+QString Con_Su_Caso(int caja, const QString &texto)
+{
+    return caja == kEmail ? texto.toLower() : texto.toUpper();
+}
 
 bool Extranjero(const QString &dni)
 {
@@ -72,7 +53,13 @@ DatosPersona::DatosPersona(ModVarCon &estado, QWidget *pantalla, bool aviso5100A
         c->setObjectName(QStringLiteral("Dato(%1)").arg(i));
         Campos::Filtrar(c, Campos::Filtro::Cualquiera, longitud[i], true);
         Campos::Resaltar(c);
-        new AlSalir(c, i == kEmail);
+        // The case is written as the box is left, not as its menu or a message takes the focus,
+        // so a paste through the menu goes where the caret stood.
+        Campos::Al_Dejar(c, [c, i] {
+            const QString t = Con_Su_Caso(i, c->text());
+            if (t != c->text())
+                c->setText(t);
+        });
         if (i != kDNI)
             Campos::Enter_Como_Tab(c);
         m_dato[i] = c;
@@ -80,7 +67,11 @@ DatosPersona::DatosPersona(ModVarCon &estado, QWidget *pantalla, bool aviso5100A
     m_dato[kLetra]->setFixedWidth(40);
     m_direccion = Multilinea::Crear(pantalla, QStringLiteral("Dato(6)"), 100);
     m_direccion->setFixedHeight(60);
-    new AlSalir(m_direccion, false);
+    Campos::Al_Dejar(m_direccion, [this] {
+        const QString t = Multilinea::Texto(m_direccion);
+        if (Con_Su_Caso(kDireccion, t) != t)
+            Multilinea::Poner(m_direccion, Con_Su_Caso(kDireccion, t));
+    });
     m_buscar = new QPushButton(Iconos::Icono(QStringLiteral("SELEC")), QString(), pantalla);
     m_buscar->setObjectName(QStringLiteral("Boton(3)"));
     m_buscar->setFocusPolicy(Qt::NoFocus);

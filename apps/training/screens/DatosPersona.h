@@ -13,8 +13,9 @@ namespace kw04 {
 
 // The boxes of a person the entity names (an action's contact person, the training manager):
 // name Dato(0), DNI Dato(1), its letter Dato(2), phone Dato(3), fax Dato(4), e-mail Dato(5),
-// address Dato(6), and the search of the persons already known, Boton(3). Leaving a box puts its
-// text in capitals (the e-mail in small letters); Enter in the DNI box checks the number first.
+// address Dato(6), and the search of the persons already known, Boton(3). Leaving a box for another
+// control puts its text in capitals (the e-mail in small letters); its own menu or a message taking
+// the focus leaves it as typed. Enter in the DNI box checks the number first.
 class DatosPersona : public QObject {
     Q_OBJECT
 public:
@@ -36,7 +37,8 @@ public:
     // The person of a stored row (name, DNI, letter, phone, fax, e-mail, address); false, and the
     // boxes left, when there is no row.
     bool Mostrar(const QVariantList &fila);
-    // The person as typed, the DNI with the "0" in front, the texts as they stand.
+    // The person as typed, the DNI with the "0" in front, the texts as they stand (a box is left,
+    // and its case written, as the button that stores is pressed).
     T_Responsable Leer() const;
 
     // The checks in order (name, DNI, letter, the number with its letter, phone): the first that

@@ -113,6 +113,8 @@ void FrmAccion::showEvent(QShowEvent *event)
 
 void FrmAccion::Carga_Grid()
 {
+    // Read again in place, the list stands where it stood; shown again, where the user left it.
+    const SitioLista sitio = m_grid->filas() > 0 ? SitioLista::De(*m_grid, Numero) : m_estado.gtSitioAcciones;
     const bool castellano = m_estado.letra() == u"C";
     m_grid->setBaseDatos(m_estado.baseKW());
     m_grid->setOrigen(QStringLiteral("SELECT QXACDENOM, %1 AS DESCRIP, QXACSUBV, QXACTIPOAC, QXACNRO, %2 AS VALIDA"
@@ -133,8 +135,7 @@ void FrmAccion::Carga_Grid()
     m_grid->limpiarCondiciones();
     m_grid->anadirCondicion(Valida, castellano ? QStringLiteral("SI") : QStringLiteral("BAI"), Qt::white, kVerde);
     m_grid->anadirCondicion(Valida, castellano ? QStringLiteral("NO") : QStringLiteral("EZ"), Qt::white, kRojo);
-    if (m_grid->filas() > 0 && m_grid->filaActual() == 0)
-        m_grid->primeraFila();
+    sitio.Situar(*m_grid, Numero);
     Seleccion();
 }
 
@@ -230,6 +231,7 @@ void FrmAccion::Seleccion()
 void FrmAccion::Nueva()
 {
     RelojArena reloj;
+    m_estado.gtSitioAcciones = SitioLista::De(*m_grid, Numero);
     m_estado.gsFormAnterior = QStringLiteral("FrmAccion");
     m_estado.gsModo = QStringLiteral("ASISTENTE");
     m_estado.gbDesdeAcciones = true;
@@ -262,6 +264,7 @@ void FrmAccion::Abrir()
         return;
     }
     m_estado.gtAccion = accion;
+    m_estado.gtSitioAcciones = SitioLista::De(*m_grid, Numero);
     m_estado.gsFormAnterior = QStringLiteral("FrmAccion");
     m_estado.giNroAccion = numero;
     m_estado.gbDesdeAcciones = true;

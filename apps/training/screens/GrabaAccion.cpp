@@ -46,6 +46,7 @@ bool Graba_Accion(QWidget *propietario, ModVarCon &estado, Modo_Grabar modo, boo
         return false;
     // The record as stored: its number and the cost lines its rows gave.
     estado.gtAccion = a;
+    estado.gtSitioAcciones.clave = a.QXACNRO;
     estado.costesSinLeer.clear();
     estado.gbAccionNueva = false;
     estado.gbRespuestasPendientes = false;

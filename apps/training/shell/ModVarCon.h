@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/shared/Sesion.h"
+#include "apps/shared/SitioLista.h"
 #include "apps/training/criteria/ReglasCriterios.h"
 #include "apps/training/shell/ModNav.h"
 #include "libs/training/T_clsKW.h"
@@ -53,6 +54,9 @@ struct ModVarCon {
     QString gsDescAccion;       // description of that type in the user's language
     int giNroAccion = 0;        // number of the action chosen in the action list
     bool gbDesdeAcciones = false; // the wizard and pages were opened from the action list
+    // Where the action list stands when it shows again: the row the user left it from, its key
+    // the action stored since (GrabaAccion).
+    SitioLista gtSitioAcciones;
     // "ASISTENTE" makes wizard screen 1 start a fresh wizard; "Personal Propio" and
     // "Personal Externo" choose the staff the staff editor shows.
     QString gsModo;

@@ -16,6 +16,7 @@
 #include <QtTest>
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
+#include "platform/testsupport/VueltaALista.h"
 
 using namespace kwtest;
 using kw04::FrmAccion;
@@ -116,6 +117,8 @@ private slots:
     void abrirSinPoderLeer();
     void abrirBorradaPorOtraCopia_data();
     void abrirBorradaPorOtraCopia();
+    void vueltaALaLista_data();
+    void vueltaALaLista();
 };
 
 // An entity without actions: nothing to open or delete, zero totals.
@@ -413,6 +416,80 @@ void TstAcciones::abrirBorradaPorOtraCopia()
     QVERIFY(!k.kw->Pantalla(QStringLiteral("FrmPN4")));
     QCOMPARE(k.u.w<GridEX>(QStringLiteral("GridAcc"))->filas(), 1);
     QCOMPARE(k.u.w<GridEX>(QStringLiteral("GridAcc"))->valor(1, 5).toInt(), 2);
+}
+
+void TstAcciones::vueltaALaLista_data()
+{
+    using V = qxtest::VueltaALista;
+    V::Columnas();
+    V::Caso("changed, Grabar y Salir", 2, "grabar", 2, 2);
+    V::Caso("new, Grabar y Salir", 2, "nueva grabar", 4, 4);
+    V::Caso("new, the wizard cancelled", 2, "nueva cancelar", 2, 2);
+    V::Caso("deleted", 2, "borrar", 2, 3);
+    V::Caso("the last one deleted", 3, "borrar", 2, 2);
+}
+
+// Back on the list from an action the user left it for, it stands on that action (the new one
+// once stored), or where the user left it (a new one never stored); a deletion leaves it on the
+// row now in the deleted one's place.
+void TstAcciones::vueltaALaLista()
+{
+    const qxtest::VueltaALista v = qxtest::VueltaALista::Actual();
+    const QString &camino = v.camino;
+    // Three innovative-systems actions.
+    QString acciones;
+    for (int n = 1; n <= 3; ++n)
+        acciones += Fila_Accion(n, 21, QStringLiteral("0"), 100)
+            + QStringLiteral("INSERT INTO DBQXKWCFG (QXCFGNIF, QXCFGDISCRIMI, QXCFGIDPRO, Op16S) VALUES"
+                             " (' 12345674', 'ZZ', %1, 1);")
+                  .arg(n);
+    Lista l(acciones);
+    QVERIFY(l.ok);
+    QCOMPARE(l.numeros(), (QList<int>{1, 2, 3}));
+    const auto pasar = [&l](const char *boton) {
+        l.k.u.click(QString::fromLatin1(boton));
+        Lista::Pasar();
+    };
+    const auto en = [&l](const char *pantalla) { return l.k.kw->Pantalla(QString::fromLatin1(pantalla)) != nullptr; };
+    l.elegir(v.desde);
+    if (camino == u"borrar") {
+        l.e.msg().responder(clsMensaje::Si);
+        pasar("Boton(2)");
+    } else if (camino.startsWith(u"nueva")) {
+        pasar("Boton(0)");
+        QVERIFY(en("FrmPN1"));
+        if (camino.endsWith(u"cancelar")) {
+            pasar("Boton(0)");
+        } else {
+            l.k.u.click(QStringLiteral("V1_6"));
+            pasar("Boton(1)");
+            pasar("Boton(2)");
+            QVERIFY(en("FrmPN3"));
+            l.e.msg().responder(clsMensaje::Si);
+            pasar("Boton(2)");
+            QVERIFY(en("FrmPN4"));
+            l.k.u.escribir(QStringLiteral("Dato1(0)"), QStringLiteral("Taller de diseño"));
+        }
+    } else {
+        pasar("Boton(1)");
+        QVERIFY(en("FrmPN4"));
+    }
+    if (camino.endsWith(u"grabar")) {
+        l.k.u.escribir(QStringLiteral("Dato2"), QStringLiteral("Diseño"));
+        l.k.u.escribir(QStringLiteral("Dato1(1)"), QStringLiteral("Innovar"));
+        pasar("Boton(2)");
+        pasar("Boton(2)");
+        QVERIFY(en("FrmPN6"));
+        pasar("Boton(5)");
+    }
+    QVERIFY2(en("FrmAccion"), qPrintable(l.e.textos().join(u'|')));
+    QCOMPARE(l.e.msg().pendientes(), 0);
+    QCOMPARE(l.grid()->filas(), camino == u"borrar" ? 2 : camino == u"nueva grabar" ? 4 : 3);
+    QCOMPARE(v.Fallo(*l.grid(), 5), QString());
+    // What Modificar opens is the action the list stands on.
+    pasar("Boton(1)");
+    QVERIFY(en("FrmPN4"));
+    QCOMPARE(l.k.estado().gtAccion.QXACNRO, v.registro);
 }
 
 QX_TEST(TstAcciones)

@@ -175,6 +175,9 @@ private slots:
 
     void guardarBaseBloqueada_data();
     void guardarBaseBloqueada();
+
+    void pegadoConMenu_data();
+    void pegadoConMenu();
 };
 
 void TstPersonas::responsable_data()
@@ -584,6 +587,120 @@ void TstPersonas::guardarBaseBloqueada()
     Accion::Pasar();
     QVERIFY2(!k->kw->Pantalla(pantalla), qPrintable(e->textos().join(u'|')));
     QVERIFY(qxtest::Foto(*e, QStringLiteral("BASKW"), {tabla}) != antes);
+}
+
+void TstPersonas::pegadoConMenu_data()
+{
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("teclas");   // before the paste: H Home, A the whole text selected
+    QTest::addColumn<QString>("pegado");
+    QTest::addColumn<QString>("conMenu");  // the box as the menu's paste leaves it
+    QTest::addColumn<QString>("dejado");   // the box once left
+    QTest::addColumn<QString>("columna");  // where it is stored, after the table's prefix
+    QTest::addColumn<QString>("guardado");
+    // How the box is left: for another box, then stored; by the store button pressed from it; or by
+    // that button with a box the store needs empty, whose check's message comes first.
+    QTest::addColumn<QString>("salida");
+    struct Caja {
+        const char *caja, *tecleado, *teclas, *pegado, *conMenu, *dejado, *columna, *guardado;
+    };
+    const Caja cajas[] = {
+        {"Dato(0)", "juan perez", "H", "zz", "zzjuan perez", "ZZJUAN PEREZ", "NOMAPE", "ZZJUAN PEREZ"},
+        {"Dato(1)", "x7654321", "A", "x1234567", "x1234567", "X1234567", "DNI", "0X1234567"},
+        {"Dato(2)", "a", "A", "l", "l", "L", "LETRA", "L"},
+        {"Dato(3)", "943111111 ext", "H", "00", "00943111111 ext", "00943111111 EXT", "TFNO", "00943111111 EXT"},
+        {"Dato(4)", "943222222 fax", "H", "00", "00943222222 fax", "00943222222 FAX", "FAX", "00943222222 FAX"},
+        {"Dato(5)", "JUAN@X.COM", "H", "zz", "zzJUAN@X.COM", "zzjuan@x.com", "EMAIL", "zzjuan@x.com"},
+        {"Dato(6)", "calle mayor 1", "H", "zz", "zzcalle mayor 1", "ZZCALLE MAYOR 1", "DIR", "ZZCALLE MAYOR 1"},
+    };
+    for (const char *pantalla : {"FrmAut", "FrmRAc"}) {
+        for (const Caja &c : cajas) {
+            for (const char *salida : {"another box", "store", "store, a message first"}) {
+                QTest::addRow("%s %s, %s", pantalla, c.caja, salida)
+                    << pantalla << c.caja << c.tecleado << c.teclas << c.pegado << c.conMenu << c.dejado
+                    << c.columna << c.guardado << QString::fromLatin1(salida);
+            }
+        }
+    }
+}
+
+// Each box of the training manager and of the action's contact person: typed, the caret taken
+// home (or the text selected), then a paste through the box's own menu, which opens with the text
+// as typed: the paste goes where the caret stood, the case is written once the box is left (for
+// another box, or for the store button, whose check may tell first of an empty box), and what is
+// stored is what the box shows then.
+void TstPersonas::pegadoConMenu()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, teclas);
+    QFETCH(QString, pegado);
+    QFETCH(QString, conMenu);
+    QFETCH(QString, dejado);
+    QFETCH(QString, columna);
+    QFETCH(QString, guardado);
+    QFETCH(QString, salida);
+    const bool autorizacion = pantalla == u"FrmAut";
+    std::unique_ptr<Responsable> r;
+    std::unique_ptr<Inicio> i;
+    if (autorizacion) {
+        i = std::make_unique<Inicio>(kFilasInicio);
+        i->k.u.click(i->k.kw->accion(QStringLiteral("AUTOR")));
+    } else {
+        r = std::make_unique<Responsable>();
+    }
+    qxtest::Escenario &e = autorizacion ? i->e : r->e;
+    Kawira &k = autorizacion ? i->k : r->k;
+    QVERIFY(k.kw->Pantalla(pantalla));
+    // A foreigner's number, whose letter is L; every box a store needs filled.
+    const QStringList tecleados{QStringLiteral("ANE GOIRI"), QStringLiteral("X1234567"), QStringLiteral("L"),
+                                QStringLiteral("943111111")};
+    for (int n = 0; n < tecleados.size(); ++n)
+        k.u.escribir(QStringLiteral("Dato(%1)").arg(n), tecleados.at(n));
+    k.u.escribir(caja, tecleado);
+    qxtest::Usuario::editar(teclas);
+    k.u.pegarConMenu(caja, pegado);
+    QCOMPARE(k.u.texto(caja), conMenu);
+    QCOMPARE(qxtest::Usuario::enfocado(), caja);
+    if (salida == u"another box") {
+        k.u.enfocar(caja == u"Dato(4)" ? QStringLiteral("Dato(3)") : QStringLiteral("Dato(4)"));
+        QCOMPARE(k.u.texto(caja), dejado);
+    } else if (salida.contains(u"message")) {
+        // The phone emptied (the name for the phone's own row): the store tells it and the focus
+        // goes there, where it is typed again.
+        const bool tfno = caja == u"Dato(3)";
+        const QString vacia = tfno ? QStringLiteral("Dato(0)") : QStringLiteral("Dato(3)");
+        k.u.escribir(vacia, QString());
+        k.u.click(caja);
+        e.msg().limpiar();
+        k.u.click(QStringLiteral("Boton(2)"));
+        QCOMPARE(e.textos(), QStringList{Carga_Texto(tfno ? 5101 : 5104)});
+        QCOMPARE(k.u.texto(caja), dejado);
+        QCOMPARE(qxtest::Usuario::enfocado(), vacia);
+        qxtest::Usuario::teclear(tecleados.at(tfno ? 0 : 3));
+    }
+    e.msg().limpiar();
+    e.msg().responder(clsMensaje::No);
+    k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QCOMPARE(e.textos(), autorizacion ? QStringList() : QStringList{Carga_Texto(5099)});
+    QVERIFY(!k.kw->Pantalla(pantalla));
+    const QString tabla = autorizacion ? QStringLiteral("DBQXKWAU") : QStringLiteral("DBQXKWRA");
+    const QString prefijo = autorizacion ? QStringLiteral("QXAU") : QStringLiteral("QXRA");
+    QCOMPARE(e.valor("BASKW", QStringLiteral("SELECT %1%2 FROM %3").arg(prefijo, columna, tabla)), guardado);
+    if (!autorizacion)
+        return;
+    // Opened again, the box shows what was stored; stored again, nothing changes.
+    k.u.click(k.kw->accion(QStringLiteral("AUTOR")));
+    QCOMPARE(k.u.texto(caja), columna == u"DNI" ? guardado.mid(1) : guardado);
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASKW"), {tabla});
+    k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QVERIFY(!k.kw->Pantalla(pantalla));
+    QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASKW"), {tabla})), QStringList());
 }
 
 QX_TEST(TstPersonas)
