@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QScopeGuard>
+#include <QSet>
 #include <QPrinterInfo>
 #include <QUrl>
 #include <QTest>
@@ -220,6 +221,70 @@ private slots:
         const QString text = qxtest::pdfText(pdf);
         for (const QString &f : footers)
             QVERIFY2(text.contains(f), qPrintable(text));
+    }
+
+    // The running header prints whole on every page, however long the names it holds: beside the
+    // draft mark, wrapped where it is longer than its line (a word wider than the line broken), in
+    // the top margin; a short one stays on one line.
+    void runningHeaderPrintsWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("draft");
+        QTest::addColumn<bool>("oneLine");
+        const QString sentence = qxtest::Texto_Numerado(240, QStringLiteral("NOM"));
+        const QString word = QString(150, u'W');
+        QTest::newRow("short") << QStringLiteral("TALLER O'HARA") << true << true;
+        QTest::newRow("long beside the draft mark") << sentence << true << false;
+        QTest::newRow("long without the mark") << sentence << false << false;
+        QTest::newRow("one word wider than the line") << word << true << false;
+    }
+
+    void runningHeaderPrintsWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, draft);
+        QFETCH(bool, oneLine);
+        const QString db = m_fx.database(QStringLiteral("Bases/cabecera-%1.sdb").arg(QTest::currentDataTag()),
+                                         QStringLiteral("CREATE TABLE NOMBRES (ID INTEGER PRIMARY KEY, NOMBRE TEXT);"
+                                                        "INSERT INTO NOMBRES VALUES (7, '%1');")
+                                             .arg(QString(name).replace(u'\'', QStringLiteral("''"))));
+        const QString report = m_fx.reportTemplate(
+            QStringLiteral("DG"), QStringLiteral("Cabecera"),
+            {{QStringLiteral("report.json"),
+              QStringLiteral(R"({ "main": { "tables": ["NOMBRES"], "sql": "main.sql" },
+                  "page": { "size": "A4", "orientation": "portrait", "margins_mm": [20, 15, 18, 15] },
+                  "draft": { "formula": "Borrador", "value": "1", "text": "BORRADOR" },
+                  "page_header": "QUEXORA 2004 · {{NOMBRE}} · Solicitud {{ID}}" })")},
+             {QStringLiteral("main.sql"), QStringLiteral("SELECT * FROM NOMBRES WHERE {selection}")},
+             {QStringLiteral("layout.html"),
+              QStringLiteral("{{#rows}}<p>PRIMERA</p><p style=\"page-break-before: always\">SEGUNDA</p>{{/rows}}")}});
+        ReportControl c;
+        c.ReportFileName(report);
+        c.DataFiles(0, db);
+        c.Formulas(0, QStringLiteral("Borrador = '%1'").arg(draft ? 1 : 0));
+        const QString pdf = toFile(c, QStringLiteral("cabecera.pdf"));
+        QCOMPARE(c.Action(1), 0);
+        QCOMPARE(c.PageCount(), 2);
+        const QString header = QStringLiteral("QUEXORA 2004 · %1 · Solicitud 7").arg(name);
+        const QStringList headers = qxtest::pdfCabeceras(pdf);
+        QCOMPARE(headers.size(), 2);
+        const QList<qxtest::PdfPalabra> words = qxtest::pdfPalabras(pdf);
+        for (int page = 1; page <= 2; ++page) {
+            QString printed = headers.at(page - 1);
+            if (draft)
+                printed.remove(QStringLiteral(" BORRADOR"));
+            // A word broken at the end of a line reads as two.
+            QCOMPARE(QString(printed).remove(u' '), QString(header).remove(u' '));
+            QVERIFY2(qxtest::pdfEntero(printed, header) || !oneLine, qPrintable(printed));
+            QSet<int> lines;
+            for (const qxtest::PdfPalabra &w : words) {
+                if (w.pagina == page && w.caja.bottom() < 20 / 25.4 * 72 && w.texto != u"BORRADOR") {
+                    QVERIFY2(w.caja.top() > 0, qPrintable(w.texto));
+                    lines.insert(qRound(w.caja.top()));
+                }
+            }
+            QCOMPARE(lines.size() == 1, oneLine);
+        }
     }
 
     void failuresAnswerTheirNumbers_data()
