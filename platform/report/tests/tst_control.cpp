@@ -287,6 +287,44 @@ private slots:
         }
     }
 
+    // A text typed in lines (a several-line box stores "\n", "\r\n" or "\r" between them) prints
+    // in those lines, in a paragraph and in a table cell; its characters print as typed.
+    void typedLinesPrintAsLines_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("paragraph") << QStringLiteral("{{#rows}}<p>{{TEXTO}}</p>{{/rows}}");
+        QTest::newRow("table cell") << QStringLiteral(
+            "{{#rows}}<table width=\"100%\"><tr><td width=\"30%\">A</td><td>{{TEXTO}}</td></tr></table>{{/rows}}");
+    }
+
+    void typedLinesPrintAsLines()
+    {
+        QFETCH(QString, layout);
+        const QString db = m_fx.database(QStringLiteral("Bases/lineas-%1.sdb").arg(QTest::currentDataTag()),
+                                         QStringLiteral("CREATE TABLE TEXTOS (ID INTEGER PRIMARY KEY, TEXTO TEXT);"
+                                                        "INSERT INTO TEXTOS VALUES (1, 'UNO <b>&amp; ''' || char(10) ||"
+                                                        " 'DOS' || char(13, 10) || 'TRES' || char(13) || 'CUATRO');"));
+        const QString report = m_fx.reportTemplate(
+            QStringLiteral("DG"), QStringLiteral("Lineas"),
+            {{QStringLiteral("report.json"), QStringLiteral(R"({ "main": { "tables": ["TEXTOS"], "sql": "main.sql" } })")},
+             {QStringLiteral("main.sql"), QStringLiteral("SELECT * FROM TEXTOS WHERE {selection}")},
+             {QStringLiteral("layout.html"), layout}});
+        ReportControl c;
+        c.ReportFileName(report);
+        c.DataFiles(0, db);
+        const QString pdf = toFile(c, QStringLiteral("lineas.pdf"));
+        QCOMPARE(c.Action(1), 0);
+        const QString text = qxtest::pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("UNO <b>&amp; ' DOS TRES CUATRO")), qPrintable(text));
+        QList<double> tops;
+        for (const qxtest::PdfPalabra &w : qxtest::pdfPalabras(pdf))
+            if (w.texto == u"UNO" || w.texto == u"DOS" || w.texto == u"TRES" || w.texto == u"CUATRO")
+                tops << w.caja.top();
+        QCOMPARE(tops.size(), 4);
+        for (int i = 1; i < tops.size(); ++i)
+            QVERIFY2(tops.at(i) > tops.at(i - 1) + 1, qPrintable(QString::number(i)));
+    }
+
     void failuresAnswerTheirNumbers_data()
     {
         QTest::addColumn<QString>("what");
