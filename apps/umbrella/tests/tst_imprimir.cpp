@@ -774,14 +774,17 @@ void TstImprimir::sinImpresoraUnAvisoPorImpresion()
 // Every text of the entity's general data at its longest, as its boxes store it (the name and
 // department 60 characters, addresses, responsible person and e-mails 50, telephones 15, the
 // representatives' names 50, the activities' descriptions 255, the de minimis aids' kinds 75 and
-// bodies 50, the documents' programmes 50): the general-data print and the index show each whole,
-// every word in order, and the running header of every page the entity's whole name.
+// bodies 50, the documents' programmes 50), and of its training action 1 (the name 100, the other
+// target group of the wizard 255): the general-data print, the index and the action's selection
+// criteria, which only this program prints, show each whole, every word in order, and the running
+// header of every page the entity's whole name.
 void TstImprimir::textosLargosEnteros_data()
 {
     QTest::addColumn<QString>("informe");
     QTest::addColumn<QStringList>("textos");
     QTest::newRow("general data") << "DATGEN" << QStringList{"DBQXDAGE", "DBQXRELE", "DBQXCNAE", "DBQXMINI"};
     QTest::newRow("index") << "InforINT" << QStringList{"DBQXDAGE.DG_RAZSOCIAL", "DBQXDAGE.DG_DEPARTAMENTO"};
+    QTest::newRow("selection criteria") << "CriSel" << QStringList{"DBQXKWAX", "DBQXKWAC", "DBQXKWCFG"};
 }
 
 void TstImprimir::textosLargosEnteros()
@@ -812,15 +815,29 @@ void TstImprimir::textosLargosEnteros()
     llenar("DBQXRELE", {{"DG_REPRESEN", 50}});
     llenar("DBQXCNAE", {{"DG_DESCNAE", 255}});
     llenar("DBQXMINI", {{"MI_AYUDA", 75}, {"MI_ORGAN", 50}});
+    // The training action 1 and its entity as the training reports read it.
+    const QString kw = QStringLiteral("BASKW");
+    ok = ok && t.llenar(kw, "DBQXKWAX", "RAZSOCIAL", 60, "NIF = ' 20456781'")
+        && t.llenar(kw, "DBQXKWAC", "QXACDENOM", 100, "QXACNIF = ' 20456781' AND QXACNRO = 1")
+        && t.llenar(kw, "DBQXKWCFG", "Colectivo23", 255, "QXCFGNIF = ' 20456781' AND QXCFGIDPRO = 1");
     QVERIFY(ok);
-    const QString nombre = m_e->qxtest::Escenario::valor(g, QStringLiteral("SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE ") + entidad);
+    const QString nombre = informe == u"CriSel"
+        ? m_e->qxtest::Escenario::valor(kw, QStringLiteral("SELECT RAZSOCIAL FROM DBQXKWAX WHERE NIF = ' 20456781'"))
+        : m_e->qxtest::Escenario::valor(g, QStringLiteral("SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE ") + entidad);
+    QCOMPARE(nombre.size(), 60);
     PrintJobRecorder impresora;
     if (informe == u"DATGEN")
         QVERIFY(FrmDept::Imprimir_Datos_Generales(true));
-    else
+    else if (informe == u"InforINT")
         ModImp::Imprimir_Indice();
-    QCOMPARE(impresora.sequence(), QStringList{informe});
-    const PrintJob &j = impresora.jobs.first();
+    else
+        ModImp::Imprimir_KW({1}, true);
+    QList<PrintJob> impresos;
+    for (const PrintJob &j : impresora.jobs)
+        if (j.reportName() == informe && j.destination == report::ToPrinter)
+            impresos << j;
+    QCOMPARE(impresos.size(), 1);
+    const PrintJob &j = impresos.first();
     const QStringList perdidos = t.perdidos(qxtest::pdfText(j.outputFile), textos);
     QVERIFY2(perdidos.isEmpty(), qPrintable(perdidos.join(u'\n')));
     const QStringList cabeceras = qxtest::pdfCabeceras(j.outputFile);
