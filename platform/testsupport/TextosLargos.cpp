@@ -56,4 +56,19 @@ QStringList TextosLargos::perdidos(const QString &impreso, const QStringList &co
     return r;
 }
 
+QStringList TextosLargos::faltas(const QString &pdf, const QStringList &columnas, const QString &cabecera) const
+{
+    QStringList r = perdidos(pdfText(pdf), columnas);
+    const QStringList cabeceras = pdfCabeceras(pdf);
+    const int paginas = pdfPages(pdf);
+    if (paginas <= 0)
+        r << QStringLiteral("no pages");
+    for (int p = 0; p < paginas; ++p) {
+        const QString c = cabeceras.value(p);
+        if (!pdfEntero(c, cabecera))
+            r << QStringLiteral("page %1: %2").arg(p + 1).arg(c);
+    }
+    return r;
+}
+
 } // namespace qxtest

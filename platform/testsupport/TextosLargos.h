@@ -24,6 +24,10 @@ public:
     // every row's) that a print's text (pdfText) does not hold whole: "TABLE.COLUMN: the words
     // missing", one line per text; a name that matches no column filled is told as such.
     QStringList perdidos(const QString &impreso, const QStringList &columnas) const;
+    // What a printed PDF leaves out: perdidos() of its text, and each page whose running header
+    // (pdfCabeceras) does not hold every word of `cabecera` in order ("page N: the header").
+    // Empty when the print shows all of it whole.
+    QStringList faltas(const QString &pdf, const QStringList &columnas, const QString &cabecera) const;
 
 private:
     const ProgramFolder &m_pf;

@@ -432,15 +432,11 @@ void TstDocumentos::textosLargosEnteros()
     QCOMPARE(p.e.impresiones().sequence(), QStringList{QStringLiteral("WUQEN")});
     const report::PrintJob &j = p.e.impresiones().jobs.first();
     QCOMPARE(j.result, 0);
-    const QStringList perdidos = t.perdidos(qxtest::pdfText(j.outputFile), textos);
-    QVERIFY2(perdidos.isEmpty(), qPrintable(perdidos.join(u'\n')));
     const QString nombre = p.e.valor("BASGEN", "SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE DG_NIF = ' 12345674'");
     QCOMPARE(nombre.size(), 60);
-    const QStringList cabeceras = qxtest::pdfCabeceras(j.outputFile);
-    QCOMPARE(cabeceras.size(), j.pageCount);
-    for (const QString &c : cabeceras)
-        QVERIFY2(qxtest::pdfEntero(c, QStringLiteral("12345674 ZZ · ") + nombre + QStringLiteral(" · Solicitud 1")),
-                 qPrintable(c));
+    const QStringList faltas =
+        t.faltas(j.outputFile, textos, QStringLiteral("12345674 ZZ · ") + nombre + QStringLiteral(" · Solicitud 1"));
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
 }
 
 // A failed print is told with the family's name as title; an entity without an application still

@@ -808,14 +808,10 @@ void TstProyectos::textosLargosEnteros()
             continue;
         ++impresos;
         QCOMPARE(j.result, 0);
-        const QStringList perdidos = t.perdidos(qxtest::pdfText(j.outputFile), textos);
-        QVERIFY2(perdidos.isEmpty(), qPrintable(perdidos.join(u'\n')));
-        const QStringList cabeceras = qxtest::pdfCabeceras(j.outputFile);
-        QCOMPARE(cabeceras.size(), j.pageCount);
-        for (const QString &c : cabeceras) {
-            QVERIFY2(qxtest::pdfEntero(c, QStringLiteral("12345674 ZZ · ") + nombre), qPrintable(c));
-            QVERIFY2(numero.isEmpty() || (c + u' ').contains(QStringLiteral(" · Proyecto %1 ").arg(numero)), qPrintable(c));
-        }
+        const QString cabecera = QStringLiteral("12345674 ZZ · ") + nombre
+            + (numero.isEmpty() ? QString() : QStringLiteral(" · Proyecto ") + numero);
+        const QStringList faltas = t.faltas(j.outputFile, textos, cabecera);
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
     }
     QCOMPARE(impresos, 1);
 }

@@ -294,16 +294,11 @@ void TstLista::textosLargosEnteros()
     QCOMPARE(e.impresiones().sequence(), QStringList{QStringLiteral("JZINFOR")});
     const report::PrintJob &j = e.impresiones().jobs.first();
     QCOMPARE(j.result, 0);
-    const QStringList perdidos =
-        t.perdidos(qxtest::pdfText(j.outputFile), {"DBQXDAGE", "DBQXRELE", "DBQX70PR", "DBQX70OA"});
-    QVERIFY2(perdidos.isEmpty(), qPrintable(perdidos.join(u'\n')));
     const QString nombre = e.valor("BASGEN", "SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE DG_NIF = ' 12345674'");
     QCOMPARE(nombre.size(), 60);
-    const QStringList cabeceras = qxtest::pdfCabeceras(j.outputFile);
-    QCOMPARE(cabeceras.size(), j.pageCount);
-    for (const QString &c : cabeceras)
-        QVERIFY2(qxtest::pdfEntero(c, QStringLiteral("12345674 ZZ · ") + nombre + QStringLiteral(" · Proyecto 1")),
-                 qPrintable(c));
+    const QStringList faltas = t.faltas(j.outputFile, {"DBQXDAGE", "DBQXRELE", "DBQX70PR", "DBQX70OA"},
+                                        QStringLiteral("12345674 ZZ · ") + nombre + QStringLiteral(" · Proyecto 1"));
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
 }
 
 // No template: the notice 5228 / 5229 titled "Quexora", and the list goes on.

@@ -452,14 +452,10 @@ void TstImprimir::textosLargosEnteros()
             continue;
         impreso = true;
         QVERIFY2(j.pageCount > 0, qPrintable(informe));
-        const QStringList perdidos = t.perdidos(qxtest::pdfText(j.outputFile), textos);
-        QVERIFY2(perdidos.isEmpty(), qPrintable(perdidos.join(u'\n')));
-        const QStringList cabeceras = qxtest::pdfCabeceras(j.outputFile);
-        QCOMPARE(cabeceras.size(), j.pageCount);
-        for (const QString &c : cabeceras) {
-            QVERIFY2(qxtest::pdfEntero(c, QStringLiteral("12345674 ZZ ") + nombre), qPrintable(c));
-            QVERIFY2(informe == u"Autoriza" || c.contains(QStringLiteral("· Acción 1")), qPrintable(c));
-        }
+        const QString cabecera = QStringLiteral("12345674 ZZ · ") + nombre
+            + (informe == u"Autoriza" ? QString() : QStringLiteral(" · Acción 1"));
+        const QStringList faltas = t.faltas(j.outputFile, textos, cabecera);
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
     }
     QVERIFY(impreso);
 }

@@ -837,13 +837,8 @@ void TstImprimir::textosLargosEnteros()
         if (j.reportName() == informe && j.destination == report::ToPrinter)
             impresos << j;
     QCOMPARE(impresos.size(), 1);
-    const PrintJob &j = impresos.first();
-    const QStringList perdidos = t.perdidos(qxtest::pdfText(j.outputFile), textos);
-    QVERIFY2(perdidos.isEmpty(), qPrintable(perdidos.join(u'\n')));
-    const QStringList cabeceras = qxtest::pdfCabeceras(j.outputFile);
-    QCOMPARE(cabeceras.size(), j.pageCount);
-    for (const QString &c : cabeceras)
-        QVERIFY2(qxtest::pdfEntero(c, QStringLiteral("20456781 00 · ") + nombre), qPrintable(c));
+    const QStringList faltas = t.faltas(impresos.first().outputFile, textos, QStringLiteral("20456781 00 · ") + nombre);
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
 }
 
 // The training application printed from here for an action with no rows (no wizard answers,
