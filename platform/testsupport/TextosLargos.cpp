@@ -35,6 +35,13 @@ bool TextosLargos::llenar(const QString &base, const QString &tabla, const QStri
     return !filas.isEmpty();
 }
 
+bool TextosLargos::llenarEntidad(const QString &nif)
+{
+    const QString donde = QStringLiteral("DG_NIF = '%1'").arg(nif);
+    return llenar(QStringLiteral("BASGEN"), QStringLiteral("DBQXDAGE"), QStringLiteral("DG_RAZSOCIAL"), 60, donde)
+        && llenar(QStringLiteral("BASGEN"), QStringLiteral("DBQXRELE"), QStringLiteral("DG_REPRESEN"), 50, donde);
+}
+
 QStringList TextosLargos::perdidos(const QString &impreso, const QStringList &columnas) const
 {
     QStringList r;

@@ -20,6 +20,13 @@ public:
     // or no row was filled.
     bool llenar(const QString &base, const QString &tabla, const QString &columna, int largo, const QString &donde = {},
                 bool minusculas = false);
+    // The entity's name (60 characters, DBQXDAGE.DG_RAZSOCIAL) and its representatives' names (50,
+    // DBQXRELE.DG_REPRESEN) at their longest, as the general data's boxes store them; `nif` as
+    // stored, with its leading blank.
+    bool llenarEntidad(const QString &nif);
+    // The first text written into a column ("TABLE.COLUMN"); empty when none was.
+    QString texto(const QString &columna) const { return m_textos.value(columna).value(0); }
+
     // The texts of the columns named ("TABLE.COLUMN", or "TABLE" for every column filled in it;
     // every row's) that a print's text (pdfText) does not hold whole: "TABLE.COLUMN: the words
     // missing", one line per text; a name that matches no column filled is told as such.

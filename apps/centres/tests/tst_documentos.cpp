@@ -419,8 +419,7 @@ void TstDocumentos::textosLargosEnteros()
                  {}, QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', '', '12345678', 'Z');"));
     QVERIFY(p.ok);
     qxtest::TextosLargos t(p.e.carpeta());
-    bool ok = t.llenar("BASGEN", "DBQXDAGE", "DG_RAZSOCIAL", 60, "DG_NIF = ' 12345674'")
-        && t.llenar("BASGEN", "DBQXRELE", "DG_REPRESEN", 50) && t.llenar("BASWQ", "DBQXWQPR", "QXPRCOMEN", 4000)
+    bool ok = t.llenarEntidad(QStringLiteral(" 12345674")) && t.llenar("BASWQ", "DBQXWQPR", "QXPRCOMEN", 4000)
         && t.llenar("BASWQ", "DBQXWQOD", "QXODDES", 255);
     QStringList textos{"DBQXDAGE", "DBQXRELE", "DBQXWQPR.QXPRCOMEN", "DBQXWQOD"};
     for (const QString &c : columnas) {
@@ -432,8 +431,7 @@ void TstDocumentos::textosLargosEnteros()
     QCOMPARE(p.e.impresiones().sequence(), QStringList{QStringLiteral("WUQEN")});
     const report::PrintJob &j = p.e.impresiones().jobs.first();
     QCOMPARE(j.result, 0);
-    const QString nombre = p.e.valor("BASGEN", "SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE DG_NIF = ' 12345674'");
-    QCOMPARE(nombre.size(), 60);
+    const QString nombre = t.texto(QStringLiteral("DBQXDAGE.DG_RAZSOCIAL"));
     const QStringList faltas =
         t.faltas(j.outputFile, textos, QStringLiteral("12345674 ZZ · ") + nombre + QStringLiteral(" · Solicitud 1"));
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));

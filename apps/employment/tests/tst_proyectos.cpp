@@ -182,8 +182,7 @@ bool Linea_Larga(const qxtest::Escenario &e, qxtest::TextosLargos &t, const QStr
     if (!e.sql("BASZJ", sql.arg(k))
         || !e.sql("BASGEN", "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', '', '12345678', 'Z');"))
         return false;
-    bool ok = t.llenar("BASGEN", "DBQXDAGE", "DG_RAZSOCIAL", 60, "DG_NIF = ' 12345674'")
-        && t.llenar("BASGEN", "DBQXRELE", "DG_REPRESEN", 50);
+    bool ok = t.llenarEntidad(QStringLiteral(" 12345674"));
     const auto llenar = [&](const QString &tabla, const QStringList &columnas, int largo = 50) {
         for (const QString &c : columnas)
             ok = ok && t.llenar("BASZJ", tabla, c, largo);
@@ -800,8 +799,7 @@ void TstProyectos::textosLargosEnteros()
     estado.gsModalidad = linea.size() == 1 ? linea : QString();
     Borrador::mtImprimir(estado, numero.isEmpty() ? std::nullopt : std::optional<qint32>(numero.toInt()),
                          QDate(2004, 5, 5), z.zj);
-    const QString nombre = e.valor("BASGEN", "SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE DG_NIF = ' 12345674'");
-    QCOMPARE(nombre.size(), 60);
+    const QString nombre = t.texto(QStringLiteral("DBQXDAGE.DG_RAZSOCIAL"));
     int impresos = 0;
     for (const report::PrintJob &j : e.impresiones().jobs) {
         if (j.reportName() != informe || j.destination != report::ToPrinter)

@@ -617,8 +617,7 @@ void TstProyectos::textosLargosEnteros()
                           actividad == u"E" ? "" : ", 1"),
                  {}, QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', '', '12345678', 'Z');"));
     qxtest::TextosLargos t(p.e.carpeta());
-    bool ok = t.llenar("BASGEN", "DBQXDAGE", "DG_RAZSOCIAL", 60, "DG_NIF = ' 12345674'")
-        && t.llenar("BASGEN", "DBQXRELE", "DG_REPRESEN", 50);
+    bool ok = t.llenarEntidad(QStringLiteral(" 12345674"));
     const auto llenar = [&](const QString &tabla, const QList<std::pair<QString, int>> &columnas) {
         for (const auto &[columna, largo] : columnas)
             ok = ok && t.llenar("BASXK", tabla, columna, largo);
@@ -640,8 +639,7 @@ void TstProyectos::textosLargosEnteros()
     QCOMPARE(p.e.impresiones().sequence(), QStringList{QStringLiteral("XEKUNA")});
     const report::PrintJob &j = p.e.impresiones().jobs.first();
     QCOMPARE(j.result, 0);
-    const QString nombre = p.e.valor("BASGEN", "SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE DG_NIF = ' 12345674'");
-    QCOMPARE(nombre.size(), 60);
+    const QString nombre = t.texto(QStringLiteral("DBQXDAGE.DG_RAZSOCIAL"));
     const QStringList faltas =
         t.faltas(j.outputFile, textos, QStringLiteral("12345674 ZZ · ") + nombre + QStringLiteral(" · Proyecto 1"));
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));

@@ -279,8 +279,7 @@ void TstLista::textosLargosEnteros()
                                           " QXOAANIO, QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 1, '2003',"
                                           " 1000, 500), ('%1', '%2', '70', 1, 2, '2004', 2000, 0);")));
     qxtest::TextosLargos t(e.carpeta());
-    bool ok = t.llenar("BASGEN", "DBQXDAGE", "DG_RAZSOCIAL", 60, "DG_NIF = ' 12345674'")
-        && t.llenar("BASGEN", "DBQXRELE", "DG_REPRESEN", 50);
+    bool ok = t.llenarEntidad(QStringLiteral(" 12345674"));
     for (const auto &[columna, largo] : QList<std::pair<QString, int>>{
              {"QXPRDESPRO", 150}, {"QXPRRESP", 50}, {"QXPRDOMRES", 50}, {"QXPRTFNORES", 15}, {"QXPRFAXRES", 15},
              {"QXPRMAILRES", 50}, {"QXPRACTUA_TXT", 255}, {"QXPRACTUA_DESC", 4000}, {"QXPRACTUA_DOMI", 50},
@@ -294,8 +293,7 @@ void TstLista::textosLargosEnteros()
     QCOMPARE(e.impresiones().sequence(), QStringList{QStringLiteral("JZINFOR")});
     const report::PrintJob &j = e.impresiones().jobs.first();
     QCOMPARE(j.result, 0);
-    const QString nombre = e.valor("BASGEN", "SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE DG_NIF = ' 12345674'");
-    QCOMPARE(nombre.size(), 60);
+    const QString nombre = t.texto(QStringLiteral("DBQXDAGE.DG_RAZSOCIAL"));
     const QStringList faltas = t.faltas(j.outputFile, {"DBQXDAGE", "DBQXRELE", "DBQX70PR", "DBQX70OA"},
                                         QStringLiteral("12345674 ZZ · ") + nombre + QStringLiteral(" · Proyecto 1"));
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));

@@ -99,8 +99,7 @@ bool Accion_Larga(qxtest::Escenario &e, qxtest::TextosLargos &t, int tipo)
         return false;
 
     const QString kw = QStringLiteral("BASKW");
-    bool ok = t.llenar("BASGEN", "DBQXDAGE", "DG_RAZSOCIAL", 60, "DG_NIF = ' 12345674'")
-        && t.llenar("BASGEN", "DBQXRELE", "DG_REPRESEN", 50);
+    bool ok = t.llenarEntidad(QStringLiteral(" 12345674"));
     const auto llenar = [&](const QString &tabla, const QList<std::pair<QString, int>> &columnas,
                             const QString &donde = {}) {
         for (const auto &[columna, largo] : columnas)
@@ -444,8 +443,7 @@ void TstImprimir::textosLargosEnteros()
     qxtest::TextosLargos t(e.carpeta());
     QVERIFY(Accion_Larga(e, t, tipo));
     p.imprimir({1});
-    const QString nombre = e.valor("BASGEN", "SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE DG_NIF = ' 12345674'");
-    QCOMPARE(nombre.size(), 60);
+    const QString nombre = t.texto(QStringLiteral("DBQXDAGE.DG_RAZSOCIAL"));
     bool impreso = false;
     for (const report::PrintJob &j : Impresora(e.impresiones())) {
         if (j.reportName() != informe)
