@@ -154,7 +154,7 @@ void PagedReport::paintPage(QPainter &p, const PagePainter &body, const QPainter
         // Beside the draft mark; a header longer than its line wraps, its lines centred on it.
         const double width = m_body.width() * (m_draft ? 0.82 : 1.0);
         const QRectF line(m_body.left(), band * 0.35, width, band * 0.45);
-        const QRectF room(m_body.left(), band * 0.06, width, band * 0.74);
+        const QRectF room(m_body.left(), band * 0.2, width, band * 0.6);
         drawRunningHeader(p, &m_grid, header, decorationFont(m_t.fontFamily, 7.5), line, room);
     }
     if (m_draft && !m_t.draftText.isEmpty()) {

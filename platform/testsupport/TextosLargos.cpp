@@ -38,8 +38,12 @@ bool TextosLargos::llenar(const QString &base, const QString &tabla, const QStri
 bool TextosLargos::llenarEntidad(const QString &nif)
 {
     const QString donde = QStringLiteral("DG_NIF = '%1'").arg(nif);
-    return llenar(QStringLiteral("BASGEN"), QStringLiteral("DBQXDAGE"), QStringLiteral("DG_RAZSOCIAL"), 60, donde)
-        && llenar(QStringLiteral("BASGEN"), QStringLiteral("DBQXRELE"), QStringLiteral("DG_REPRESEN"), 50, donde);
+    const QString g = QStringLiteral("BASGEN"), entidad = QStringLiteral("DBQXDAGE");
+    return llenar(g, entidad, QStringLiteral("DG_RAZSOCIAL"), 60, donde)
+        && llenar(g, entidad, QStringLiteral("DG_DEPARTAMENTO"), 60, donde)
+        && llenar(g, entidad, QStringLiteral("DG_DOMSOCIAL"), 50, donde)
+        && llenar(g, entidad, QStringLiteral("DG_TFNO"), 15, donde) && llenar(g, entidad, QStringLiteral("DG_FAX"), 15, donde)
+        && llenar(g, QStringLiteral("DBQXRELE"), QStringLiteral("DG_REPRESEN"), 50, donde);
 }
 
 QStringList TextosLargos::perdidos(const QString &impreso, const QStringList &columnas) const

@@ -20,9 +20,10 @@ public:
     // or no row was filled.
     bool llenar(const QString &base, const QString &tabla, const QString &columna, int largo, const QString &donde = {},
                 bool minusculas = false);
-    // The entity's name (60 characters, DBQXDAGE.DG_RAZSOCIAL) and its representatives' names (50,
-    // DBQXRELE.DG_REPRESEN) at their longest, as the general data's boxes store them; `nif` as
-    // stored, with its leading blank.
+    // The entity's texts that the programmes' forms print, at their longest as the general data's
+    // boxes store them: in DBQXDAGE its name and department (60 characters), registered address
+    // (50), telephone and fax (15); in DBQXRELE its representatives' names (50). `nif` as stored,
+    // with its leading blank.
     bool llenarEntidad(const QString &nif);
     // The first text written into a column ("TABLE.COLUMN"); empty when none was.
     QString texto(const QString &columna) const { return m_textos.value(columna).value(0); }

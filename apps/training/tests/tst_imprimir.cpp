@@ -418,7 +418,8 @@ void TstImprimir::textosLargosEnteros_data()
     QTest::addColumn<QString>("informe");
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QStringList>("textos");
-    const QStringList entidad{"DBQXDAGE", "DBQXRELE"};
+    // The entity's name (its other general data are not on these forms) and its representatives.
+    const QStringList entidad{"DBQXDAGE.DG_RAZSOCIAL", "DBQXRELE"};
     const QStringList accion = entidad + QStringList{"DBQXKWAC.QXACDENOM"};
     QTest::newRow("authorisation") << "Autoriza" << 8 << entidad + QStringList{"DBQXKWAU"};
     QTest::newRow("action data") << "Datos" << 8
