@@ -1,5 +1,6 @@
 #include "platform/report/PagedReport.h"
 #include "platform/report/ReportErrors.h"
+#include "platform/report/RunningHeader.h"
 #include "platform/sys/FallosFichero.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -150,9 +151,11 @@ void PagedReport::paintPage(QPainter &p, const PagePainter &body, const QPainter
     const double band = units(m_t.marginsMm.top());
     const QString header = pageHeader(page + 1);
     if (!header.isEmpty()) {
-        const QRectF headerBox(m_body.left(), band * 0.35, m_body.width() * (m_draft ? 0.82 : 1.0), band * 0.45);
-        p.drawText(headerBox, Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(header, Qt::ElideRight, int(headerBox.width())));
+        // Beside the draft mark; a header longer than its line wraps, its lines centred on it.
+        const double width = m_body.width() * (m_draft ? 0.82 : 1.0);
+        const QRectF line(m_body.left(), band * 0.35, width, band * 0.45);
+        const QRectF room(m_body.left(), band * 0.2, width, band * 0.6);
+        drawRunningHeader(p, &m_grid, header, decorationFont(m_t.fontFamily, 7.5), line, room);
     }
     if (m_draft && !m_t.draftText.isEmpty()) {
         const QRectF headerBox(m_body.left(), band * 0.35, m_body.width(), band * 0.45);

@@ -119,6 +119,27 @@ mst::data formulaData(const FormulaValues &values)
     return f;
 }
 
+// A field's text as the HTML holds it: escaped, and each of its line breaks ("\r\n", "\r" or "\n",
+// as the several-line boxes store them) a line break of the page, so a text typed in lines prints
+// in those lines.
+std::string htmlText(const std::string &s)
+{
+    const std::string escaped = mst::html_escape(s);
+    std::string out;
+    out.reserve(escaped.size());
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        const char c = escaped[i];
+        if (c != '\r' && c != '\n') {
+            out += c;
+            continue;
+        }
+        out += "<br/>";
+        if (c == '\r' && i + 1 < escaped.size() && escaped[i + 1] == '\n')
+            ++i;
+    }
+    return out;
+}
+
 bool render(const std::string &templ, const mst::data &context, bool escapeHtml, QString *out, QString *message)
 {
     mst::mustache m(templ);
@@ -126,7 +147,9 @@ bool render(const std::string &templ, const mst::data &context, bool escapeHtml,
         *message = fromUtf8(m.error_message());
         return false;
     }
-    if (!escapeHtml)
+    if (escapeHtml)
+        m.set_custom_escape(htmlText);
+    else
         m.set_custom_escape([](const std::string &s) { return s; });
     const std::string result = m.render(context);
     if (!m.is_valid()) {

@@ -37,6 +37,7 @@ struct RenderedText {
 //   euros, entero, fecha   sections that write the number or date inside them the Spanish way
 //   centesimas        the number inside cut, not rounded, to two decimals as an entry box shows it
 // A Null or empty field is false in a section and renders nothing; yes/no fields are booleans.
+// A field's text is escaped, its line breaks kept as line breaks of the page.
 // Answers 0 or BadTemplate (with a message).
 int renderText(const ReportTemplate &t, const QVector<DataRow> &rows, const RunFormulas &formulas,
                bool draft, RenderedText *out, QString *message);

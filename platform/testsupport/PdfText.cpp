@@ -57,7 +57,8 @@ QList<PdfPalabra> pdfPalabras(const QString &pdf)
         }
         QString texto = m.captured(5);
         texto.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
-            .replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&amp;"), QLatin1String("&"));
+            .replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
         palabras << PdfPalabra{pagina, texto,
                                QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
                                       QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))};
@@ -92,6 +93,51 @@ bool pdfEnColumna(const QString &pdf, const QString &titulo, const QString &valo
                 return true;
         }
     return false;
+}
+
+QString pdfPerdido(const QString &impreso, const QString &texto)
+{
+    const QStringList impresas = impreso.split(u' ', Qt::SkipEmptyParts);
+    const QStringList buscadas = texto.simplified().split(u' ', Qt::SkipEmptyParts);
+    qsizetype i = 0;
+    for (qsizetype k = 0; k < buscadas.size(); ++k) {
+        while (i < impresas.size() && impresas[i] != buscadas[k])
+            ++i;
+        if (i == impresas.size())
+            return buscadas.mid(k).join(u' ');
+        ++i;
+    }
+    return {};
+}
+
+bool pdfEntero(const QString &impreso, const QString &texto)
+{
+    return pdfPerdido(impreso, texto).isEmpty();
+}
+
+QStringList pdfCabeceras(const QString &pdf, double margenMm)
+{
+    const double limite = margenMm / 25.4 * 72;
+    QStringList cabeceras;
+    for (const PdfPalabra &p : pdfPalabras(pdf)) {
+        while (cabeceras.size() < p.pagina)
+            cabeceras << QString();
+        if (p.caja.bottom() < limite)
+            cabeceras[p.pagina - 1] += (cabeceras[p.pagina - 1].isEmpty() ? QString() : QStringLiteral(" ")) + p.texto;
+    }
+    return cabeceras;
+}
+
+QString Texto_Numerado(int n, const QString &marca)
+{
+    static const QString letras = QStringLiteral("ÁÉÍÓÚÑÜÇ");
+    QString t;
+    for (int k = 1; t.size() < n; ++k)
+        t += (t.isEmpty() ? QString() : QStringLiteral(" ")) + marca + QString::number(k) + letras[(k - 1) % letras.size()];
+    t.truncate(n);
+    if (t.endsWith(u' '))
+        t[t.size() - 1] = letras.front();
+    return t;
 }
 
 } // namespace qxtest

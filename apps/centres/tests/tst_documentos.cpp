@@ -9,6 +9,7 @@
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/TextosLargos.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
@@ -55,6 +56,8 @@ private slots:
     void validarCorregirAhora();
     void imprimir();
     void imprimirFalla();
+    void textosLargosEnteros_data();
+    void textosLargosEnteros();
     void deComienzoAFin();
     void documentoQueNoSeGraba_data();
     void documentoQueNoSeGraba();
@@ -393,6 +396,48 @@ void TstDocumentos::imprimir()
     for (const char *visto : {"BORRADOR", "Talleres Ondarra", "WUQUEN ARRIGORRIA", "ESCRITURAS"})
         QVERIFY2(texto.contains(QLatin1String(visto), Qt::CaseInsensitive), visto);
     QVERIFY(p.barraActiva());
+}
+
+// Every text of an application at its longest, as its boxes store it (the centres' names 150
+// characters, the modules and addresses 50 and 100, the comments with no limit, here 4.000, the
+// other documents' descriptions 255), and the entity's name and representative at theirs: the
+// draft shows each whole, every word in order, and the running header of every page the entity's
+// whole name and the application; for each fact, whose data are the ones printed.
+void TstDocumentos::textosLargosEnteros_data()
+{
+    QTest::addColumn<int>("hecho");
+    QTest::addColumn<QStringList>("columnas");
+    QTest::newRow("rent") << 1 << QStringList{"QXPR51WQN:150", "QXPR51NMO:50"};
+    QTest::newRow("move") << 2 << QStringList{"QXPR52WQN:150", "QXPR52NMO:50", "QXPR52DIR:100"};
+    QTest::newRow("own premises") << 3 << QStringList{"QXPR53DIR:100"};
+}
+
+void TstDocumentos::textosLargosEnteros()
+{
+    QFETCH(int, hecho);
+    QFETCH(QStringList, columnas);
+    ProgramaWQ p(wqtest::Solicitud(hecho) + QStringLiteral(
+                     "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 1, 1, ''),"
+                     " (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 2, 0, '');"),
+                 {}, QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', '', '12345678', 'Z');"));
+    QVERIFY(p.ok);
+    qxtest::TextosLargos t(p.e.carpeta());
+    bool ok = t.llenarEntidad(QStringLiteral(" 12345674")) && t.llenar("BASWQ", "DBQXWQPR", "QXPRCOMEN", 4000)
+        && t.llenar("BASWQ", "DBQXWQOD", "QXODDES", 255);
+    QStringList textos{"DBQXDAGE", "DBQXRELE", "DBQXWQPR.QXPRCOMEN", "DBQXWQOD"};
+    for (const QString &c : columnas) {
+        ok = ok && t.llenar("BASWQ", "DBQXWQPR", c.section(u':', 0, 0), c.section(u':', 1).toInt());
+        textos << QStringLiteral("DBQXWQPR.") + c.section(u':', 0, 0);
+    }
+    QVERIFY(ok);
+    p.barra(QStringLiteral("IMPRIMIR"));
+    QCOMPARE(p.e.impresiones().sequence(), QStringList{QStringLiteral("WUQEN")});
+    const report::PrintJob &j = p.e.impresiones().jobs.first();
+    QCOMPARE(j.result, 0);
+    const QString nombre = t.texto(QStringLiteral("DBQXDAGE.DG_RAZSOCIAL"));
+    const QStringList faltas =
+        t.faltas(j.outputFile, textos, QStringLiteral("12345674 ZZ · ") + nombre + QStringLiteral(" · Solicitud 1"));
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
 }
 
 // A failed print is told with the family's name as title; an entity without an application still

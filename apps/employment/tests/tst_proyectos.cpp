@@ -17,6 +17,8 @@
 #include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/TextosLargos.h"
+#include "platform/report/ReportControl.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/ButtonBar.h"
@@ -147,6 +149,74 @@ QStringList columna(GridEX *g, int col)
 
 } // namespace
 
+// The application of one line (`linea`: "80", "ES", "C" contracting project 2, "I" insertion
+// project 1) with one row in each of its lists, every text its screens take at its longest, as
+// they store it (the several-line boxes without a limit hold 4.000 characters), and the entity's
+// name and representative at their longest.
+bool Linea_Larga(const qxtest::Escenario &e, qxtest::TextosLargos &t, const QString &linea)
+{
+    const QString k = QStringLiteral("' 12345674', 'ZZ'");
+    QString sql;
+    if (linea == u"80")
+        sql = QStringLiteral("INSERT INTO DBQX80PR (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_VALIDADO) VALUES (%1, '80', 0);"
+                             "INSERT INTO DBQX80DC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDCON, QXZJ_CONV, QXZJ_MINUS,"
+                             " QXZJ_RIESG, QXZJ_VALIDADO) VALUES (%1, '80', 1, 1, 0, 1, 1);");
+    else if (linea == u"ES")
+        sql = QStringLiteral("INSERT INTO DBQXESPR (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_VALIDADO) VALUES (%1, 'ES', 0);"
+                             "INSERT INTO DBQXESSO (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDSO, QXZJ_COLEC1, QXZJ_COLEC2,"
+                             " QXZJ_COLEC3, QXZJ_COLEC4, QXZJ_COLEC5, QXZJ_COLEC6, QXZJ_VALIDADO)"
+                             " VALUES (%1, 'ES', 1, 1, 0, 0, 0, 0, 1, 1);");
+    else if (linea == u"C")
+        sql = QStringLiteral("INSERT INTO DBQXILPR (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_ACCI, QXZJ_VALIDADO)"
+                             " VALUES (%1, 'IL', 2, 'C', 0);"
+                             "INSERT INTO DBQXILDC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_IDCON, QXZJ_CONV,"
+                             " QXZJ_MINUS, QXZJ_RIESG, QXZJ_VALIDADO) VALUES (%1, 'IL', 2, 1, 1, 0, 1, 1);"
+                             "INSERT INTO DBQXILCP (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_IDCON, QXZJ_VALIDADO)"
+                             " VALUES (%1, 'IL', 2, 1, 1);");
+    else
+        sql = QStringLiteral("INSERT INTO DBQXILPR (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_ACCI, QXZJ_IN_TIPO,"
+                             " QXZJ_COLEC, QXZJ_VALIDADO) VALUES (%1, 'IL', 1, 'I', 'CA', '6', 0);"
+                             "INSERT INTO DBQXILGC (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_IDGASTO, QXZJ_TIPO)"
+                             " VALUES (%1, 'IL', 1, 1, '1'), (%1, 'IL', 1, 2, '3');"
+                             "INSERT INTO DBQXILIN (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO, QXZJ_IDING)"
+                             " VALUES (%1, 'IL', 1, 1);");
+    if (!e.sql("BASZJ", sql.arg(k))
+        || !e.sql("BASGEN", "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', '', '12345678', 'Z');"))
+        return false;
+    bool ok = t.llenarEntidad(QStringLiteral(" 12345674"));
+    const auto llenar = [&](const QString &tabla, const QStringList &columnas, int largo = 50) {
+        for (const QString &c : columnas)
+            ok = ok && t.llenar("BASZJ", tabla, c, largo);
+    };
+    // The person and the contract of a contract at date or of line 80.
+    const QStringList persona{"QXZJ_NOMBRE", "QXZJ_APELLIDO1", "QXZJ_APELLIDO2", "QXZJ_DOMICILIO"};
+    const QStringList contrato{"QXZJ_CONVENIO", "QXZJ_CENTRO_DOMICILIO", "QXZJ_PUESTO", "QXZJ_TITESP",
+                               "QXZJ_DESC_RIESG"};
+    if (linea == u"80") {
+        llenar("DBQX80PR", {"QXZJ_RESP"});
+        llenar("DBQX80DC", persona + contrato + QStringList{"QXZJ_PARENTESCO"});
+    } else if (linea == u"ES") {
+        llenar("DBQXESPR", {"QXZJ_RESP", "QXZJ_DOMICILIO"});
+        llenar("DBQXESPR", {"QXZJ_DESCRIP"}, 255);
+        llenar("DBQXESSO", persona + QStringList{"QXZJ_FORMAC", "QXZJ_EXPERIEN", "QXZJ_DESC_RIESG"});
+    } else {
+        llenar("DBQXILPR", {"QXZJ_DENCOR"}, 100);
+        llenar("DBQXILPR", {"QXZJ_RESP", "QXZJ_DOMRES"});
+        if (linea == u"C") {
+            llenar("DBQXILDC", persona + contrato + QStringList{"QXZJ_PARENTESCO", "QXZJ_RAZPRO"});
+            llenar("DBQXILCP", {"QXZJ_DESC_RIESG", "QXZJ_RAZPRO"});
+            llenar("DBQXILDC", {"QXZJ_NOMPRO"}, 100);
+            llenar("DBQXILCP", {"QXZJ_NOMPRO"}, 100);
+        } else {
+            llenar("DBQXILPR", {"QXZJ_PROSPECCION", "QXZJ_INSE"}, 4000);
+            llenar("DBQXILPR", {"QXZJ_DESC_RIESG"});
+            llenar("DBQXILGC", {"QXZJ_CONCEPTO"});
+            llenar("DBQXILIN", {"QXZJ_ENTIDAD"});
+        }
+    }
+    return ok;
+}
+
 class TstProyectos : public QObject {
     Q_OBJECT
 private slots:
@@ -168,6 +238,8 @@ private slots:
     void imprimir80_data();
     void imprimir80();
     void imprimirContratacion();
+    void textosLargosEnteros_data();
+    void textosLargosEnteros();
     void busquedaCodigos_data();
     void busquedaCodigos();
     void busquedaOcupaciones();
@@ -687,6 +759,62 @@ void TstProyectos::imprimirContratacion()
     QCOMPARE(j.result, 0);
     QCOMPARE(qxtest::Avisos_De_Impresion(e.msg()), QList<QStringList>{{j.outputFile}});
     QCOMPARE(e.msg().cuenta(), 1);
+}
+
+// Every text of an application at its longest, printed: each report of the line's draft shows
+// whole (every word, in order) each text it prints, and the running header of every page the
+// entity's whole name (and the project's number, where the report is a project's).
+void TstProyectos::textosLargosEnteros_data()
+{
+    QTest::addColumn<QString>("linea");
+    QTest::addColumn<QString>("informe");
+    QTest::addColumn<QStringList>("textos");
+    QTest::addColumn<QString>("numero");
+    const QStringList entidad{"DBQXDAGE", "DBQXRELE"};
+    const QStringList proyecto = entidad + QStringList{"DBQXILPR.QXZJ_DENCOR", "DBQXILPR.QXZJ_RESP"};
+    QTest::newRow("line 80") << "80" << "INFORME 80" << entidad + QStringList{"DBQX80PR", "DBQX80DC"} << "";
+    QTest::newRow("social economy") << "ES" << "INFORME ES" << entidad + QStringList{"DBQXESPR", "DBQXESSO"} << "";
+    QTest::newRow("contracting") << "C" << "INFORME ILC"
+                                 << proyecto + QStringList{"DBQXILPR.QXZJ_DOMRES", "DBQXILDC", "DBQXILCP"} << "2";
+    QTest::newRow("insertion 1/4") << "I" << "INFORME ILI_1_4"
+                                   << proyecto + QStringList{"DBQXILPR.QXZJ_DOMRES", "DBQXILPR.QXZJ_PROSPECCION",
+                                                             "DBQXILPR.QXZJ_INSE", "DBQXILPR.QXZJ_DESC_RIESG"}
+                                   << "1";
+    QTest::newRow("insertion 2/4") << "I" << "INFORME ILI_2_4" << QStringList{"DBQXDAGE", "DBQXILPR.QXZJ_DENCOR"} << "1";
+    QTest::newRow("insertion 3/4") << "I" << "INFORME ILI_3_4"
+                                   << entidad + QStringList{"DBQXILPR.QXZJ_DENCOR", "DBQXILGC"} << "1";
+    QTest::newRow("insertion 4/4") << "I" << "INFORME ILI_4_4" << proyecto + QStringList{"DBQXILIN"} << "1";
+}
+
+void TstProyectos::textosLargosEnteros()
+{
+    QFETCH(QString, linea);
+    QFETCH(QString, informe);
+    QFETCH(QStringList, textos);
+    QFETCH(QString, numero);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    qxtest::TextosLargos t(e.carpeta());
+    QVERIFY(Linea_Larga(e, t, linea));
+    Zj z(e);
+    ModVaCo &estado = z.zj->estado();
+    estado.gsLinea = linea.size() == 1 ? QStringLiteral("IL") : linea;
+    estado.gsModalidad = linea.size() == 1 ? linea : QString();
+    Borrador::mtImprimir(estado, numero.isEmpty() ? std::nullopt : std::optional<qint32>(numero.toInt()),
+                         QDate(2004, 5, 5), z.zj);
+    const QString nombre = t.texto(QStringLiteral("DBQXDAGE.DG_RAZSOCIAL"));
+    int impresos = 0;
+    for (const report::PrintJob &j : e.impresiones().jobs) {
+        if (j.reportName() != informe || j.destination != report::ToPrinter)
+            continue;
+        ++impresos;
+        QCOMPARE(j.result, 0);
+        const QString cabecera = QStringLiteral("12345674 ZZ · ") + nombre
+            + (numero.isEmpty() ? QString() : QStringLiteral(" · Proyecto ") + numero);
+        const QStringList faltas = t.faltas(j.outputFile, textos, cabecera);
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
+    }
+    QCOMPARE(impresos, 1);
 }
 
 void TstProyectos::busquedaCodigos_data()

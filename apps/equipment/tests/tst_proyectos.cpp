@@ -5,6 +5,7 @@
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/TextosLargos.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/testsupport/VueltaALista.h"
@@ -73,6 +74,8 @@ private slots:
     void impresionFallida();
     void porcentajeEnElBorrador_data();
     void porcentajeEnElBorrador();
+    void textosLargosEnteros_data();
+    void textosLargosEnteros();
     void listaEnEuskera();
     void sinPoderLeer();
     void abrirSinPoderLeer_data();
@@ -655,6 +658,67 @@ void TstProyectos::vueltaALaLista()
     p.u.click(QStringLiteral("Boton(1)"));
     QVERIFY(sinDialogo());
     QCOMPARE(p.v->var().glIdProyecto, v.registro);
+}
+
+// Every text of a project at its longest, as its boxes store it (the description 150 characters,
+// the curricular project with no limit, here 4.000, the other several-line boxes 255, the
+// availability date 12, the companies' tax numbers 9 and telephones 15), and the entity's name and
+// representative at theirs: the draft shows each whole, every word in order, and the running
+// header of every page the entity's whole name and the project. An equipment project (route E)
+// with a row in each of its lists, and a management project (route G) with its courses (its
+// draft has no financing, so no other subsidies).
+void TstProyectos::textosLargosEnteros_data()
+{
+    QTest::addColumn<QString>("actividad");
+    QTest::addColumn<QStringList>("textos");
+    const QStringList entidad{"DBQXDAGE", "DBQXRELE"};
+    QTest::newRow("equipment") << "E" << entidad + QStringList{"DBQXXKPR", "DBQXXKF1", "DBQXXKAI", "DBQXXKSC", "DBQXXKEP"};
+    QTest::newRow("management") << "G" << entidad + QStringList{"DBQXXKPR", "DBQXXKF2"};
+}
+
+void TstProyectos::textosLargosEnteros()
+{
+    QFETCH(QString, actividad);
+    QFETCH(QStringList, textos);
+    const QString k = QStringLiteral("' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0, 1");
+    ProgramaXK p(QStringLiteral("INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO,"
+                                " QXPRNUMEXP, QXPRIDPRO, QXPRTISB, QXPRDOSU, QXPRDOEM, QXPRDORC, QXPRDOPG, QXPRVALIDADO)"
+                                " VALUES (%1, '%2', 1, 1, 1, 1, 0);"
+                                "INSERT INTO DBQXXKF%3 (QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO,"
+                                " QXPRNUMEXP, QXPRIDPRO, QXPRIDFA%4) VALUES (%1, '99'%5);"
+                                "INSERT INTO DBQXXKAI VALUES (%1, 1, 'A', '', 1000), (%1, 2, 'I', '', 250);"
+                                "INSERT INTO DBQXXKSC VALUES (%1, 1, '2003', '', 500, 400);"
+                                "INSERT INTO DBQXXKEP VALUES (%1, 1, '', '', '', '');")
+                     .arg(k, actividad, actividad == u"E" ? "1" : "2", actividad == u"E" ? "" : ", QXPRANX2",
+                          actividad == u"E" ? "" : ", 1"),
+                 {}, QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', '', '12345678', 'Z');"));
+    qxtest::TextosLargos t(p.e.carpeta());
+    bool ok = t.llenarEntidad(QStringLiteral(" 12345674"));
+    const auto llenar = [&](const QString &tabla, const QList<std::pair<QString, int>> &columnas) {
+        for (const auto &[columna, largo] : columnas)
+            ok = ok && t.llenar("BASXK", tabla, columna, largo);
+    };
+    llenar("DBQXXKPR", {{"QXPRDESPRO", 150}});
+    if (actividad == u"E") {
+        llenar("DBQXXKPR", {{"QXPRDEAD", 4000}, {"QXPRDEEL", 255}, {"QXPRFEDI", 12}});
+        llenar("DBQXXKF1", {{"QXPRDEOT", 255}});
+        llenar("DBQXXKAI", {{"QXPRDESC", 255}});
+        llenar("DBQXXKEP", {{"QXPRECIF", 9}, {"QXPRENOM", 255}, {"QXPRPNOM", 255}, {"QXPRTCON", 15}});
+        llenar("DBQXXKSC", {{"QXPRORGA", 255}});
+    } else {
+        llenar("DBQXXKF2", {{"QXPRDEOT", 255}});
+    }
+    QVERIFY(ok);
+    abrirLista(p);
+    p.u.celda(QStringLiteral("GridPro"), 1, 2);
+    p.u.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(p.e.impresiones().sequence(), QStringList{QStringLiteral("XEKUNA")});
+    const report::PrintJob &j = p.e.impresiones().jobs.first();
+    QCOMPARE(j.result, 0);
+    const QString nombre = t.texto(QStringLiteral("DBQXDAGE.DG_RAZSOCIAL"));
+    const QStringList faltas =
+        t.faltas(j.outputFile, textos, QStringLiteral("12345674 ZZ · ") + nombre + QStringLiteral(" · Proyecto 1"));
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
 }
 
 QX_TEST(TstProyectos)

@@ -4,6 +4,7 @@
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/TextosLargos.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/testsupport/VueltaALista.h"
@@ -51,6 +52,7 @@ private slots:
     void borrar();
     void borrarElUnico();
     void imprimir();
+    void textosLargosEnteros();
     void sinPlantilla();
     void sinPoderLeer();
     void vueltaALaLista_data();
@@ -263,6 +265,40 @@ void TstLista::imprimir()
     QVERIFY2(texto.contains(QStringLiteral("MIRADOR DE ZUBIETXE")), qPrintable(texto));
     QVERIFY(texto.contains(QStringLiteral("BORRADOR")));
     QVERIFY(!texto.contains(QStringLiteral("UNO")));
+}
+
+// Every text of a project at its longest, as its boxes store it (the description 150 characters,
+// the action's name 255 and its description with no limit, here 4.000, names and addresses 50,
+// telephones 15, the heading 7, the other aids' programmes 100), and the entity's name and
+// representative at theirs: the draft shows each whole, every word in order, and the running
+// header of every page the entity's whole name and the project.
+void TstLista::textosLargosEnteros()
+{
+    qxtest::Escenario e(true, QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', '', '12345678', 'Z');"));
+    QVERIFY(e.ok);
+    QVERIFY(SqlJZ(e, QString::fromLatin1(jz::kCompleto)
+                         + QStringLiteral("INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY,"
+                                          " QXOAANIO, QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 1, '2003',"
+                                          " 1000, 500), ('%1', '%2', '70', 1, 2, '2004', 2000, 0);")));
+    qxtest::TextosLargos t(e.carpeta());
+    bool ok = t.llenarEntidad(QStringLiteral(" 12345674"));
+    for (const auto &[columna, largo] : QList<std::pair<QString, int>>{
+             {"QXPRDESPRO", 150}, {"QXPRRESP", 50}, {"QXPRDOMRES", 50}, {"QXPRTFNORES", 15}, {"QXPRFAXRES", 15},
+             {"QXPRMAILRES", 50}, {"QXPRACTUA_TXT", 255}, {"QXPRACTUA_DESC", 4000}, {"QXPRACTUA_DOMI", 50},
+             {"QXPREPIGRAFE", 7}})
+        ok = ok && t.llenar("BASJZ", "DBQX70PR", columna, largo);
+    QVERIFY(ok && t.llenar("BASJZ", "DBQX70OA", "QXOAPROG", 100));
+    Arranque a(e);
+    a.Proyectos();
+    a.u.celda(QStringLiteral("GridPro"), 1, 1);
+    a.u.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(e.impresiones().sequence(), QStringList{QStringLiteral("JZINFOR")});
+    const report::PrintJob &j = e.impresiones().jobs.first();
+    QCOMPARE(j.result, 0);
+    const QString nombre = t.texto(QStringLiteral("DBQXDAGE.DG_RAZSOCIAL"));
+    const QStringList faltas = t.faltas(j.outputFile, {"DBQXDAGE", "DBQXRELE", "DBQX70PR", "DBQX70OA"},
+                                        QStringLiteral("12345674 ZZ · ") + nombre + QStringLiteral(" · Proyecto 1"));
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
 }
 
 // No template: the notice 5228 / 5229 titled "Quexora", and the list goes on.

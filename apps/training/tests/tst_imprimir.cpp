@@ -7,6 +7,7 @@
 #include "platform/ui/clsMensaje.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/TextosLargos.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,6 +59,87 @@ struct Impresion {
     bool ok = false;
 };
 
+// Action 1 of the type (8: the type-A criteria, 21: the type-B ones) with one row in each of its
+// lists (two teachers, owned and rented premises, two items of equipment) and, with `filas`, every
+// text that an action's screens, its entity's and its criteria's boxes take at its longest, as
+// they store it: the boxes without a limit hold 4.000 characters. The type is stored with the
+// action, the wizard's answers with it.
+bool Accion_Larga(qxtest::Escenario &e, qxtest::TextosLargos &t, int tipo)
+{
+    const QString clave = QStringLiteral("' 12345674', 'ZZ'");
+    QString sql = QStringLiteral(
+                      "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACSERV, QXACTIPO, QXACSUBTIPO, QXACANIO, QXACNUMEXP,"
+                      " QXACTIPOAC, QXACNRO, QXACVAL) VALUES (%1, '5', '12', 'KW', '2004', 0, %2, 1, '0');"
+                      "INSERT INTO DBQXKWPE (QXPENIF, QXPEDISCRIMI, QXPENRO, QXPENPERS, QXPETIPE) VALUES (%1, 1, 1, 'P'),"
+                      " (%1, 1, 2, 'E');"
+                      "INSERT INTO DBQXKWLO (QXLONIF, QXLODISCRIMI, QXLONRO, QXLOLOC, QXLOTIPLOC, QXLOLIEXEN) VALUES"
+                      " (%1, 1, 1, 'P', 0), (%1, 1, 2, 'A', 1);"
+                      "INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ, QXEQIMPIMP) VALUES"
+                      " (%1, 1, 1, 'P', 120), (%1, 1, 2, 'O', 180);"
+                      "INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV, QXGVIMPORTE) VALUES (%1, 1, 1, 500);"
+                      "INSERT INTO DBQXKWRA (QXRANIF, QXRADISCRIMI, QXRANRO) VALUES (%1, 1);"
+                      "INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN) VALUES (%1, 1, 1);")
+                      .arg(clave)
+                      .arg(tipo);
+    const QString v = tipo == 21 ? QStringLiteral("VB") : QStringLiteral("VA");
+    const QStringList memos = tipo == 21
+        ? QStringList{"QXVB01ACT", "QXVB02CON", "QXVB02INC", "QXVB02VCC", "QXVB02PRC", "QXVB02MET", "QXVB02INM",
+                      "QXVB02VCM", "QXVB02PRM", "QXVB03ENC", "QXVB04CRES", "QXVB04RES"}
+        : QStringList{"QXVA01EVA", "QXVA02RES", "QXVA05DES", "QXVA06MCC", "QXVA075RES", "QXVA07RES", "QXVA08RES",
+                      "QXVA08RDI", "QXVA08RSE", "QXVA08REN", "QXVA08RVA", "QXVA10TEM", "QXVA11TEM"};
+    const QStringList agentes{"GV", "AY", "AS", "OD"};
+    QStringList textos = memos;
+    if (tipo != 21)
+        for (const QString &a : agentes)
+            textos << "QXVA07TP" + a << "QXVA07NE" + a << "QXVA07DP" + a << "QXVA07PC" + a;
+    sql += QStringLiteral("INSERT INTO DBQXKW%1 (QX%1NIF, QX%1DISCRIMI, QX%1NRO) VALUES (%2, 1);").arg(v, clave);
+    for (const QString &c : textos)
+        sql += QStringLiteral("INSERT INTO DBQXKW%1M VALUES (%2, 1, '%3', '');").arg(v, clave, c);
+    if (!e.sql("BASGEN", "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', '', '12345678', 'Z');") || !e.sql("BASKW", sql))
+        return false;
+
+    const QString kw = QStringLiteral("BASKW");
+    bool ok = t.llenarEntidad(QStringLiteral(" 12345674"));
+    const auto llenar = [&](const QString &tabla, const QList<std::pair<QString, int>> &columnas,
+                            const QString &donde = {}) {
+        for (const auto &[columna, largo] : columnas)
+            ok = ok && t.llenar(kw, tabla, columna, largo, donde, columna.endsWith(QLatin1String("EMAIL")));
+    };
+    llenar("DBQXKWAU", {{"QXAUNOMAPE", 50}, {"QXAUTFNO", 15}, {"QXAUFAX", 15}, {"QXAUEMAIL", 50}, {"QXAUDIR", 100}});
+    llenar("DBQXKWAC", {{"QXACDENOM", 100}, {"QXACDESCRIP", 4000}, {"QXACOBJETIVOS", 4000}, {"QXACDESCCOL", 255},
+                        {"QXACTEMARIO", 4000}, {"QXACMATEM", 255}, {"QXACMANOM", 50}, {"QXACMAAP1", 50},
+                        {"QXACMAAP2", 50}, {"QXACMAEXP", 255}, {"QXACHOFU1", 25}, {"QXACHOFU2", 25},
+                        {"QXACHOFU3", 25}});
+    llenar("DBQXKWRA", {{"QXRANOMAPE", 50}, {"QXRATFNO", 15}, {"QXRAFAX", 15}, {"QXRAEMAIL", 50}, {"QXRADIR", 100}});
+    llenar("DBQXKWPE", {{"QXPENOMB", 50}, {"QXPEAPELLS", 100}, {"QXPETITULA", 100}, {"QXPEFORCOM", 100},
+                        {"QXPEENTIDAD", 100}});
+    llenar("DBQXKWLO", {{"QXLODIRLOC", 255}});
+    llenar("DBQXKWLO", {{"QXLOLINEXP", 10}, {"QXLOAYUNT", 50}, {"QXLOAREA", 50}, {"QXLODEST", 50}},
+           QStringLiteral("QXLOTIPLOC = 'P'"));
+    llenar("DBQXKWLO", {{"QXLORAZEX", 255}, {"QXLORAZNOM", 150}, {"QXLONIFALQ", 9}}, QStringLiteral("QXLOTIPLOC = 'A'"));
+    llenar("DBQXKWEQ", {{"QXEQEDESC", 100}});
+    llenar("DBQXKWGV", {{"QXGVCONCEPTO", 100}});
+    llenar("DBQXKWCT", {{"QXCTRAZSOC", 60}, {"QXCTTFNO", 15}, {"QXCTPC", 50}});
+    // The criteria: texts of one line, the agents' telephones, and the long texts of their own table.
+    const QString tabla = QStringLiteral("DBQXKW") + v;
+    if (tipo == 21) {
+        for (const QString &a : agentes)
+            llenar(tabla, {{"QXVB04TP" + a, 255}, {"QXVB04NE" + a, 100}, {"QXVB04DP" + a, 100}, {"QXVB04PC" + a, 100}});
+    } else {
+        llenar(tabla, {{"QXVA01DESPR", 255}, {"QXVA01COL", 255}, {"QXVA01ENT", 100}, {"QXVA02REF", 255},
+                       {"QXVA04CAR", 255}, {"QXVA05TEM", 255}, {"QXVA10MAT", 255}});
+    }
+    for (const QString &a : agentes)
+        for (int n = 1; n <= 3; ++n)
+            llenar(tabla, {{QStringLiteral("QX%1%2T%3%4").arg(v, tipo == 21 ? "04" : "07").arg(n).arg(a), 15}});
+    for (const QString &c : textos) {
+        const int largo = c.contains(QLatin1String("TP")) ? 255 : memos.contains(c) ? 4000 : 100;
+        ok = ok && t.llenar(kw, tabla + u'M', QStringLiteral("QX%1VALOR").arg(v), largo,
+                            QStringLiteral("QX%1CAMPO = '%2'").arg(v, c));
+    }
+    return ok;
+}
+
 } // namespace
 
 class TstImprimir : public QObject {
@@ -73,6 +155,10 @@ private slots:
     void sinBorrador();
     void pdfNumerado();
     void pdfDatosDeLaEntidadYLaAccion();
+    void textosLargosEnteros_data();
+    void textosLargosEnteros();
+    void paginasSinFilasNombranEntidadYAccion_data();
+    void paginasSinFilasNombranEntidadYAccion();
 };
 
 // Pages 2/3/1/0/2/1/2: 11 in all, the reports starting after 0, 2, 5, 6, 6, 8 and 9 pages.
@@ -322,6 +408,99 @@ void TstImprimir::pdfDatosDeLaEntidadYLaAccion()
     // Their folder is named once, and the notice stands within the main window.
     QCOMPARE(e.ultimo().count(QDir::toNativeSeparators(QFileInfo(ficheros.first()).path())), 1);
     QVERIFY2(e.msg().ultimo().lugar.fallo().isEmpty(), qPrintable(e.msg().ultimo().lugar.fallo()));
+}
+
+// Every text of an action at its longest, printed: each report of the draft shows whole (every
+// word, in order) each text it prints, and the running header of each of its pages the entity's
+// name whole and the action's number.
+void TstImprimir::textosLargosEnteros_data()
+{
+    QTest::addColumn<QString>("informe");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QStringList>("textos");
+    // The entity's name (its other general data are not on these forms) and its representatives.
+    const QStringList entidad{"DBQXDAGE.DG_RAZSOCIAL", "DBQXRELE"};
+    const QStringList accion = entidad + QStringList{"DBQXKWAC.QXACDENOM"};
+    QTest::newRow("authorisation") << "Autoriza" << 8 << entidad + QStringList{"DBQXKWAU"};
+    QTest::newRow("action data") << "Datos" << 8
+                                 << entidad + QStringList{"DBQXKWAC", "DBQXKWRA", "DBQXKWPE", "DBQXKWLO", "DBQXKWEQ",
+                                                          "DBQXKWGV"};
+    QTest::newRow("premises") << "Locales" << 8 << accion + QStringList{"DBQXKWLO"};
+    QTest::newRow("equipment") << "Equipos" << 8 << accion + QStringList{"DBQXKWEQ"};
+    QTest::newRow("staff") << "Personal" << 8 << accion + QStringList{"DBQXKWPE"};
+    QTest::newRow("miscellaneous costs") << "Varios" << 8 << accion + QStringList{"DBQXKWGV"};
+    QTest::newRow("type-A criteria") << "CriValA" << 8 << accion + QStringList{"DBQXKWVA", "DBQXKWVAM", "DBQXKWCT"};
+    QTest::newRow("type-B criteria") << "CriValB" << 21 << accion + QStringList{"DBQXKWVB", "DBQXKWVBM"};
+}
+
+void TstImprimir::textosLargosEnteros()
+{
+    QFETCH(QString, informe);
+    QFETCH(int, tipo);
+    QFETCH(QStringList, textos);
+    qxtest::Escenario e(true);
+    Impresion p(e);
+    QVERIFY(p.ok);
+    qxtest::TextosLargos t(e.carpeta());
+    QVERIFY(Accion_Larga(e, t, tipo));
+    p.imprimir({1});
+    const QString nombre = t.texto(QStringLiteral("DBQXDAGE.DG_RAZSOCIAL"));
+    bool impreso = false;
+    for (const report::PrintJob &j : Impresora(e.impresiones())) {
+        if (j.reportName() != informe)
+            continue;
+        impreso = true;
+        QVERIFY2(j.pageCount > 0, qPrintable(informe));
+        const QString cabecera = QStringLiteral("12345674 ZZ · ") + nombre
+            + (informe == u"Autoriza" ? QString() : QStringLiteral(" · Acción 1"));
+        const QStringList faltas = t.faltas(j.outputFile, textos, cabecera);
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
+    }
+    QVERIFY(impreso);
+}
+
+// Each report of the draft of an action with no rows (no staff, premises, equipment,
+// miscellaneous costs, contact person, criteria or work centres) heads its pages with the entity
+// and the action: their running header names both, and the page the entity's and the action's
+// blocks.
+void TstImprimir::paginasSinFilasNombranEntidadYAccion_data()
+{
+    QTest::addColumn<QString>("informe");
+    QTest::addColumn<int>("tipo");
+    for (const char *informe : {"Datos", "Locales", "Equipos", "Personal", "Varios", "CriValA"})
+        QTest::newRow(informe) << informe << 8;
+    QTest::newRow("CriValB") << "CriValB" << 21;
+}
+
+void TstImprimir::paginasSinFilasNombranEntidadYAccion()
+{
+    QFETCH(QString, informe);
+    QFETCH(int, tipo);
+    qxtest::Escenario e(true);
+    Impresion p(e);
+    QVERIFY(p.ok);
+    QVERIFY(e.sql("BASKW", Accion(1, tipo)));
+    p.imprimir({1});
+    const QString nombre = e.valor("BASGEN", "SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE DG_NIF = ' 12345674'");
+    QVERIFY(!nombre.isEmpty());
+    int impresos = 0;
+    for (const report::PrintJob &j : Impresora(e.impresiones())) {
+        if (j.reportName() != informe)
+            continue;
+        ++impresos;
+        QVERIFY2(j.pageCount > 0, qPrintable(informe));
+        const QString texto = qxtest::pdfText(j.outputFile);
+        QVERIFY2(texto.contains(QStringLiteral("ENTIDAD SOLICITANTE Razón social N.I.F. Discriminante ") + nombre),
+                 qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("12345674 ZZ")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("ACCIÓN FORMATIVA Nº de acción Denominación de la acción 1 ACCION 1")),
+                 qPrintable(texto));
+        const QStringList cabeceras = qxtest::pdfCabeceras(j.outputFile);
+        QCOMPARE(cabeceras.size(), j.pageCount);
+        for (const QString &c : cabeceras)
+            QVERIFY2(c.contains(QStringLiteral("12345674 ZZ · ") + nombre + QStringLiteral(" · Acción 1")), qPrintable(c));
+    }
+    QCOMPARE(impresos, 1);
 }
 
 QX_TEST(TstImprimir)

@@ -9,11 +9,13 @@
 #include "libs/common/Fechas.h"
 #include "libs/common/Textos.h"
 #include "platform/report/PrintJob.h"
+#include "platform/report/ReportControl.h"
 #include "platform/report/ReportErrors.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/SampleApplications.h"
+#include "platform/testsupport/TextosLargos.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -113,6 +115,10 @@ private slots:
     void avisoLargoConSuMarco_data();
     void avisoLargoConSuMarco();
     void sinImpresoraUnAvisoPorImpresion();
+    void textosLargosEnteros_data();
+    void textosLargosEnteros();
+    void accionSinFilasNombraEntidadYAccion_data();
+    void accionSinFilasNombraEntidadYAccion();
 
 private:
     // The rows of the printed-applications list: type, number, description.
@@ -763,6 +769,119 @@ void TstImprimir::sinImpresoraUnAvisoPorImpresion()
     QCOMPARE(qxtest::Avisos_De_Impresion(m_e->msg()), QList<QStringList>{ficheros});
     QCOMPARE(m_e->msg().cuenta(), 1);
     QCOMPARE(m_e->msg().ultimo().tipo, int(clsMensaje::Informacion));
+}
+
+// Every text of the entity's general data at its longest, as its boxes store it (the name and
+// department 60 characters, addresses, responsible person and e-mails 50, telephones 15, the
+// representatives' names 50, the activities' descriptions 255, the de minimis aids' kinds 75 and
+// bodies 50, the documents' programmes 50), and of its training action 1 (the name 100, the other
+// target group of the wizard 255): the general-data print, the index and the action's selection
+// criteria, which only this program prints, show each whole, every word in order, and the running
+// header of every page the entity's whole name.
+void TstImprimir::textosLargosEnteros_data()
+{
+    QTest::addColumn<QString>("informe");
+    QTest::addColumn<QStringList>("textos");
+    QTest::newRow("general data") << "DATGEN" << QStringList{"DBQXDAGE", "DBQXRELE", "DBQXCNAE", "DBQXMINI"};
+    QTest::newRow("index") << "InforINT" << QStringList{"DBQXDAGE.DG_RAZSOCIAL", "DBQXDAGE.DG_DEPARTAMENTO"};
+    QTest::newRow("selection criteria") << "CriSel" << QStringList{"DBQXKWAX", "DBQXKWAC", "DBQXKWCFG"};
+}
+
+void TstImprimir::textosLargosEnteros()
+{
+    QFETCH(QString, informe);
+    QFETCH(QStringList, textos);
+    const QString entidad = QStringLiteral("DG_NIF = ' 20456781' AND DG_DISCRIMI = '00'");
+    // A company, with a second representative, two activities (the first the principal one) and
+    // two de minimis aids.
+    QVERIFY(m_e->sql(QStringLiteral("UPDATE DBQXDAGE SET DG_FJE = 'F' WHERE ") + entidad));
+    QVERIFY(m_e->sql(QStringLiteral(
+        "INSERT INTO DBQXRELE VALUES (' 20456781', '00', '', '30111222', 'K');"
+        "INSERT INTO DBQXCNAE VALUES (' 20456781', '00', '151', '', 1), (' 20456781', '00', '221', '', 0);"
+        "INSERT INTO DBQXMINI VALUES ('', '2003', '', 1000, 'F', ' 20456781', '00'),"
+        " ('', '2004', '', 2500.5, 'F', ' 20456781', '00');")));
+    qxtest::TextosLargos t(m_e->carpeta());
+    const QString g = QStringLiteral("BASGEN");
+    bool ok = true;
+    const auto llenar = [&](const QString &tabla, const QList<std::pair<QString, int>> &columnas) {
+        const QString donde = tabla == u"DBQXMINI" ? QStringLiteral("MI_NIFE = ' 20456781' AND MI_DISCRIMI = '00'") : entidad;
+        for (const auto &[columna, largo] : columnas)
+            ok = ok && t.llenar(g, tabla, columna, largo, donde, columna.startsWith(QLatin1String("DG_EMAIL")));
+    };
+    llenar("DBQXDAGE", {{"DG_RAZSOCIAL", 60}, {"DG_DEPARTAMENTO", 60}, {"DG_DOMSOCIAL", 50}, {"DG_WEB", 50},
+                        {"DG_EMAIL", 50}, {"DG_TFNO", 15}, {"DG_FAX", 15}, {"DG_RESPONSA", 50}, {"DG_DOMNOTIF", 50},
+                        {"DG_EMAILNOTIF", 50}, {"DG_TFNONOTIF", 15}, {"DG_TFNONOTIF2", 15}, {"DG_FAXNOTIF", 15},
+                        {"DG_DGP1", 50}, {"DG_DGP2", 50}, {"DG_DEP1", 50}, {"DG_DEP2", 50}, {"DG_DEP3", 50}});
+    llenar("DBQXRELE", {{"DG_REPRESEN", 50}});
+    llenar("DBQXCNAE", {{"DG_DESCNAE", 255}});
+    llenar("DBQXMINI", {{"MI_AYUDA", 75}, {"MI_ORGAN", 50}});
+    // The training action 1 and its entity as the training reports read it.
+    const QString kw = QStringLiteral("BASKW");
+    ok = ok && t.llenar(kw, "DBQXKWAX", "RAZSOCIAL", 60, "NIF = ' 20456781'")
+        && t.llenar(kw, "DBQXKWAC", "QXACDENOM", 100, "QXACNIF = ' 20456781' AND QXACNRO = 1")
+        && t.llenar(kw, "DBQXKWCFG", "Colectivo23", 255, "QXCFGNIF = ' 20456781' AND QXCFGIDPRO = 1");
+    QVERIFY(ok);
+    const QString nombre = informe == u"CriSel"
+        ? m_e->qxtest::Escenario::valor(kw, QStringLiteral("SELECT RAZSOCIAL FROM DBQXKWAX WHERE NIF = ' 20456781'"))
+        : m_e->qxtest::Escenario::valor(g, QStringLiteral("SELECT DG_RAZSOCIAL FROM DBQXDAGE WHERE ") + entidad);
+    QCOMPARE(nombre.size(), 60);
+    PrintJobRecorder impresora;
+    if (informe == u"DATGEN")
+        QVERIFY(FrmDept::Imprimir_Datos_Generales(true));
+    else if (informe == u"InforINT")
+        ModImp::Imprimir_Indice();
+    else
+        ModImp::Imprimir_KW({1}, true);
+    QList<PrintJob> impresos;
+    for (const PrintJob &j : impresora.jobs)
+        if (j.reportName() == informe && j.destination == report::ToPrinter)
+            impresos << j;
+    QCOMPARE(impresos.size(), 1);
+    const QStringList faltas = t.faltas(impresos.first().outputFile, textos, QStringLiteral("20456781 00 · ") + nombre);
+    QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(u'\n')));
+}
+
+// The training application printed from here for an action with no rows (no wizard answers,
+// staff, premises, equipment, costs, contact person or criteria): its selection criteria, its data
+// and its assessment criteria each head their pages with the entity and the action, in the
+// running header and in the entity's and the action's blocks.
+void TstImprimir::accionSinFilasNombraEntidadYAccion_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QStringList>("informes");
+    QTest::newRow("type-A criteria") << 8 << QStringList{"CriSel", "Datos", "CriValA"};
+    QTest::newRow("type-B criteria") << 21 << QStringList{"CriSel", "Datos", "CriValB"};
+}
+
+void TstImprimir::accionSinFilasNombraEntidadYAccion()
+{
+    QFETCH(int, tipo);
+    QFETCH(QStringList, informes);
+    QVERIFY(m_e->qxtest::Escenario::sql(
+        QStringLiteral("BASKW"), QStringLiteral("INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACDENOM,"
+                                                " QXACVAL) VALUES (' 20456781', '00', 5, %1, 'ACCIÓN SIN FILAS', '0');")
+                                     .arg(tipo)));
+    PrintJobRecorder impresora;
+    ModImp::Imprimir_KW({5}, true);
+    QCOMPARE(m_e->msg().cuenta(), 0);
+    QStringList nombres;
+    for (const PrintJob &j : impresora.jobs) {
+        // The action's reports as printed; the cover and the authorisation are the entity's.
+        if (j.destination != report::ToPrinter || j.reportName() == u"Portada" || j.reportName() == u"Autoriza")
+            continue;
+        nombres << j.reportName();
+        QVERIFY2(j.pageCount > 0, qPrintable(j.reportName()));
+        const QString texto = qxtest::pdfText(j.outputFile);
+        QVERIFY2(texto.contains(QStringLiteral("ENTIDAD SOLICITANTE Razón social N.I.F. Discriminante TALLERES ARRIBE S.COOP.")),
+                 qPrintable(j.reportName() + u' ' + texto));
+        QVERIFY2(texto.contains(QStringLiteral("ACCIÓN FORMATIVA Nº de acción Denominación de la acción 5 ACCIÓN SIN FILAS")),
+                 qPrintable(j.reportName() + u' ' + texto));
+        const QStringList cabeceras = qxtest::pdfCabeceras(j.outputFile);
+        QCOMPARE(cabeceras.size(), j.pageCount);
+        for (const QString &c : cabeceras)
+            QVERIFY2(c.contains(QStringLiteral("20456781 00 · TALLERES ARRIBE S.COOP. · Acción 5")), qPrintable(c));
+    }
+    QCOMPARE(nombres, informes);
 }
 
 QX_TEST(TstImprimir)

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QScopeGuard>
+#include <QSet>
 #include <QPrinterInfo>
 #include <QUrl>
 #include <QTest>
@@ -220,6 +221,108 @@ private slots:
         const QString text = qxtest::pdfText(pdf);
         for (const QString &f : footers)
             QVERIFY2(text.contains(f), qPrintable(text));
+    }
+
+    // The running header prints whole on every page, however long the names it holds: beside the
+    // draft mark, wrapped where it is longer than its line (a word wider than the line broken), in
+    // the top margin; a short one stays on one line.
+    void runningHeaderPrintsWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("draft");
+        QTest::addColumn<bool>("oneLine");
+        const QString sentence = qxtest::Texto_Numerado(240, QStringLiteral("NOM"));
+        const QString word = QString(150, u'W');
+        QTest::newRow("short") << QStringLiteral("TALLER O'HARA") << true << true;
+        QTest::newRow("long beside the draft mark") << sentence << true << false;
+        QTest::newRow("long without the mark") << sentence << false << false;
+        QTest::newRow("one word wider than the line") << word << true << false;
+    }
+
+    void runningHeaderPrintsWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, draft);
+        QFETCH(bool, oneLine);
+        const QString db = m_fx.database(QStringLiteral("Bases/cabecera-%1.sdb").arg(QTest::currentDataTag()),
+                                         QStringLiteral("CREATE TABLE NOMBRES (ID INTEGER PRIMARY KEY, NOMBRE TEXT);"
+                                                        "INSERT INTO NOMBRES VALUES (7, '%1');")
+                                             .arg(QString(name).replace(u'\'', QStringLiteral("''"))));
+        const QString report = m_fx.reportTemplate(
+            QStringLiteral("DG"), QStringLiteral("Cabecera"),
+            {{QStringLiteral("report.json"),
+              QStringLiteral(R"({ "main": { "tables": ["NOMBRES"], "sql": "main.sql" },
+                  "page": { "size": "A4", "orientation": "portrait", "margins_mm": [20, 15, 18, 15] },
+                  "draft": { "formula": "Borrador", "value": "1", "text": "BORRADOR" },
+                  "page_header": "QUEXORA 2004 · {{NOMBRE}} · Solicitud {{ID}}" })")},
+             {QStringLiteral("main.sql"), QStringLiteral("SELECT * FROM NOMBRES WHERE {selection}")},
+             {QStringLiteral("layout.html"),
+              QStringLiteral("{{#rows}}<p>PRIMERA</p><p style=\"page-break-before: always\">SEGUNDA</p>{{/rows}}")}});
+        ReportControl c;
+        c.ReportFileName(report);
+        c.DataFiles(0, db);
+        c.Formulas(0, QStringLiteral("Borrador = '%1'").arg(draft ? 1 : 0));
+        const QString pdf = toFile(c, QStringLiteral("cabecera.pdf"));
+        QCOMPARE(c.Action(1), 0);
+        QCOMPARE(c.PageCount(), 2);
+        const QString header = QStringLiteral("QUEXORA 2004 · %1 · Solicitud 7").arg(name);
+        const QStringList headers = qxtest::pdfCabeceras(pdf);
+        QCOMPARE(headers.size(), 2);
+        const QList<qxtest::PdfPalabra> words = qxtest::pdfPalabras(pdf);
+        for (int page = 1; page <= 2; ++page) {
+            QString printed = headers.at(page - 1);
+            if (draft)
+                printed.remove(QStringLiteral(" BORRADOR"));
+            // A word broken at the end of a line reads as two.
+            QCOMPARE(QString(printed).remove(u' '), QString(header).remove(u' '));
+            QVERIFY2(qxtest::pdfEntero(printed, header) || !oneLine, qPrintable(printed));
+            QSet<int> lines;
+            for (const qxtest::PdfPalabra &w : words) {
+                if (w.pagina == page && w.caja.bottom() < 20 / 25.4 * 72 && w.texto != u"BORRADOR") {
+                    QVERIFY2(w.caja.top() > 0, qPrintable(w.texto));
+                    lines.insert(qRound(w.caja.top()));
+                }
+            }
+            QCOMPARE(lines.size() == 1, oneLine);
+        }
+    }
+
+    // A text typed in lines (a several-line box stores "\n", "\r\n" or "\r" between them) prints
+    // in those lines, in a paragraph and in a table cell; its characters print as typed.
+    void typedLinesPrintAsLines_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("paragraph") << QStringLiteral("{{#rows}}<p>{{TEXTO}}</p>{{/rows}}");
+        QTest::newRow("table cell") << QStringLiteral(
+            "{{#rows}}<table width=\"100%\"><tr><td width=\"30%\">A</td><td>{{TEXTO}}</td></tr></table>{{/rows}}");
+    }
+
+    void typedLinesPrintAsLines()
+    {
+        QFETCH(QString, layout);
+        const QString db = m_fx.database(QStringLiteral("Bases/lineas-%1.sdb").arg(QTest::currentDataTag()),
+                                         QStringLiteral("CREATE TABLE TEXTOS (ID INTEGER PRIMARY KEY, TEXTO TEXT);"
+                                                        "INSERT INTO TEXTOS VALUES (1, 'UNO <b>&amp; ''' || char(10) ||"
+                                                        " 'DOS' || char(13, 10) || 'TRES' || char(13) || 'CUATRO');"));
+        const QString report = m_fx.reportTemplate(
+            QStringLiteral("DG"), QStringLiteral("Lineas"),
+            {{QStringLiteral("report.json"), QStringLiteral(R"({ "main": { "tables": ["TEXTOS"], "sql": "main.sql" } })")},
+             {QStringLiteral("main.sql"), QStringLiteral("SELECT * FROM TEXTOS WHERE {selection}")},
+             {QStringLiteral("layout.html"), layout}});
+        ReportControl c;
+        c.ReportFileName(report);
+        c.DataFiles(0, db);
+        const QString pdf = toFile(c, QStringLiteral("lineas.pdf"));
+        QCOMPARE(c.Action(1), 0);
+        const QString text = qxtest::pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("UNO <b>&amp; ' DOS TRES CUATRO")), qPrintable(text));
+        QList<double> tops;
+        for (const qxtest::PdfPalabra &w : qxtest::pdfPalabras(pdf))
+            if (w.texto == u"UNO" || w.texto == u"DOS" || w.texto == u"TRES" || w.texto == u"CUATRO")
+                tops << w.caja.top();
+        QCOMPARE(tops.size(), 4);
+        for (int i = 1; i < tops.size(); ++i)
+            QVERIFY2(tops.at(i) > tops.at(i - 1) + 1, qPrintable(QString::number(i)));
     }
 
     void failuresAnswerTheirNumbers_data()

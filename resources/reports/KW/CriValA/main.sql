@@ -1,25 +1,27 @@
 -- The type-A assessment criteria of one action, with their long texts, the entity report context
--- and the name and type.
+-- and the name and type. The selection names the criteria's action number ({DBQXKWVA.QXVANRO}):
+-- DBQXKWVA here stands for the entity's actions under the criteria's names, and the criteria (R)
+-- are joined to them, so an action without criteria still heads its page.
 SELECT DBQXKWAX.NIF, DBQXKWAX.DISCRIMINANTE, DBQXDAGE.DG_FJURIDICA, DBQXKWAX.RAZSOCIAL, DBQXKWAX.REPRESEN, DBQXKWAX.DNIREPRE,
-       DBQXKWVA.*, L.*,
-       DBQXKWVA.QXVA07GV AS AG_GV,
-       DBQXKWVA.QXVA07AY AS AG_AY,
-       DBQXKWVA.QXVA07AS AS AG_AS,
-       DBQXKWVA.QXVA07OD AS AG_OD,
-       DBQXKWVA.QXVA07EI AS AG_EI,
-       DBQXKWVA.QXVA07DIS AS AG_DIS,
-       DBQXKWVA.QXVA07T1GV AS AG_T1GV,
-       DBQXKWVA.QXVA07T2GV AS AG_T2GV,
-       DBQXKWVA.QXVA07T3GV AS AG_T3GV,
-       DBQXKWVA.QXVA07T1AY AS AG_T1AY,
-       DBQXKWVA.QXVA07T2AY AS AG_T2AY,
-       DBQXKWVA.QXVA07T3AY AS AG_T3AY,
-       DBQXKWVA.QXVA07T1AS AS AG_T1AS,
-       DBQXKWVA.QXVA07T2AS AS AG_T2AS,
-       DBQXKWVA.QXVA07T3AS AS AG_T3AS,
-       DBQXKWVA.QXVA07T1OD AS AG_T1OD,
-       DBQXKWVA.QXVA07T2OD AS AG_T2OD,
-       DBQXKWVA.QXVA07T3OD AS AG_T3OD,
+       R.*, L.*,
+       R.QXVA07GV AS AG_GV,
+       R.QXVA07AY AS AG_AY,
+       R.QXVA07AS AS AG_AS,
+       R.QXVA07OD AS AG_OD,
+       R.QXVA07EI AS AG_EI,
+       R.QXVA07DIS AS AG_DIS,
+       R.QXVA07T1GV AS AG_T1GV,
+       R.QXVA07T2GV AS AG_T2GV,
+       R.QXVA07T3GV AS AG_T3GV,
+       R.QXVA07T1AY AS AG_T1AY,
+       R.QXVA07T2AY AS AG_T2AY,
+       R.QXVA07T3AY AS AG_T3AY,
+       R.QXVA07T1AS AS AG_T1AS,
+       R.QXVA07T2AS AS AG_T2AS,
+       R.QXVA07T3AS AS AG_T3AS,
+       R.QXVA07T1OD AS AG_T1OD,
+       R.QXVA07T2OD AS AG_T2OD,
+       R.QXVA07T3OD AS AG_T3OD,
        L.QXVA07TPGV AS AG_TPGV,
        L.QXVA07NEGV AS AG_NEGV,
        L.QXVA07DPGV AS AG_DPGV,
@@ -37,21 +39,23 @@ SELECT DBQXKWAX.NIF, DBQXKWAX.DISCRIMINANTE, DBQXDAGE.DG_FJURIDICA, DBQXKWAX.RAZ
        L.QXVA07DPOD AS AG_DPOD,
        L.QXVA07PCOD AS AG_PCOD,
        L.QXVA075RES AS AG_EIRES, L.QXVA07RES AS AG_DISRES,
-       CASE DBQXKWVA.QXVA01 WHEN 1 THEN 'El mismo proyecto apoyado anteriormente por el Departamento'
+       CASE R.QXVA01 WHEN 1 THEN 'El mismo proyecto apoyado anteriormente por el Departamento'
             WHEN 2 THEN 'Proyecto realizado anteriormente (no apoyado por el Departamento)' WHEN 3 THEN 'Proyecto nuevo' END AS CRITERIO1,
-       CASE DBQXKWVA.QXVA02 WHEN 1 THEN 'Estudio documentado externo entregado como anexo'
+       CASE R.QXVA02 WHEN 1 THEN 'Estudio documentado externo entregado como anexo'
             WHEN 2 THEN 'Estudio documentado interno entregado como anexo'
             WHEN 3 THEN 'Datos externos de fuentes estadísticas concretas sobre el tema ajustadas al colectivo propuesto entregado como anexo'
             WHEN 4 THEN 'Ninguno de los anteriores' END AS CRITERIO2,
-       CASE DBQXKWVA.QXVA04 WHEN 1 THEN '100% mujeres' WHEN 2 THEN '100% personas con titulación de graduado escolar o inferior'
+       CASE R.QXVA04 WHEN 1 THEN '100% mujeres' WHEN 2 THEN '100% personas con titulación de graduado escolar o inferior'
             WHEN 3 THEN '100% discapacitados' WHEN 4 THEN '100% desempleados > 40 años'
             WHEN 5 THEN '100% desempleados de larga duración' WHEN 6 THEN 'Otros a especificar' END AS PERFIL,
-       CASE DBQXKWVA.QXVA05USO WHEN 1 THEN 'Uso del ordenador > 25% horas de formación'
+       CASE R.QXVA05USO WHEN 1 THEN 'Uso del ordenador > 25% horas de formación'
             WHEN 2 THEN 'Uso del ordenador < 25% horas de formación' WHEN 3 THEN 'No se utiliza ordenador' END AS USO_ORDENADOR,
        CON_INFORME.QXACNRO, CON_INFORME.QXACDENOM, CON_INFORME.QXACTIPOAC, CON_INFORME.DESCCAS,
        CON_INFORME.QXACSERV, CON_INFORME.QXACTIPO, CON_INFORME.QXACSUBTIPO, CON_INFORME.QXACANIO, CON_INFORME.QXACNUMEXP
 FROM DBQXKWAX
-JOIN DBQXKWVA ON DBQXKWVA.QXVANIF = DBQXKWAX.NIF AND DBQXKWVA.QXVADISCRIMI = DBQXKWAX.DISCRIMINANTE
+JOIN (SELECT QXACNIF AS QXVANIF, QXACDISCRIMI AS QXVADISCRIMI, QXACNRO AS QXVANRO FROM CON_INFORME) AS DBQXKWVA
+  ON DBQXKWVA.QXVANIF = DBQXKWAX.NIF AND DBQXKWVA.QXVADISCRIMI = DBQXKWAX.DISCRIMINANTE
+LEFT JOIN DBQXKWVA AS R ON R.QXVANIF = DBQXKWVA.QXVANIF AND R.QXVADISCRIMI = DBQXKWVA.QXVADISCRIMI AND R.QXVANRO = DBQXKWVA.QXVANRO
 LEFT JOIN (SELECT QXVANIF AS L_NIF, QXVADISCRIMI AS L_DISCRIMI, QXVANRO AS L_NRO,
                   max(CASE QXVACAMPO WHEN 'QXVA01EVA' THEN QXVAVALOR END) AS QXVA01EVA,
                   max(CASE QXVACAMPO WHEN 'QXVA02RES' THEN QXVAVALOR END) AS QXVA02RES,
@@ -88,4 +92,4 @@ LEFT JOIN CON_INFORME ON CON_INFORME.QXACNIF = DBQXKWVA.QXVANIF AND CON_INFORME.
                      AND CON_INFORME.QXACNRO = DBQXKWVA.QXVANRO
 LEFT JOIN DBQXDAGE ON DBQXDAGE.DG_NIF = DBQXKWAX.NIF AND DBQXDAGE.DG_DISCRIMI = DBQXKWAX.DISCRIMINANTE
 WHERE {selection}
-ORDER BY DBQXKWVA.QXVANRO
+ORDER BY CON_INFORME.QXACNRO

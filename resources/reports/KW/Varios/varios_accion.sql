@@ -1,9 +1,10 @@
--- The action whose miscellaneous costs are printed: the selection names the cost lines, so the
--- lines of an action are folded into one row per action before the action is joined.
+-- The action whose miscellaneous costs are printed, with the entity report context. The selection
+-- names the cost lines' action number ({DBQXKWGV.QXGVNRO}): DBQXKWGV here stands for the entity's
+-- actions under the cost lines' names, so an action without cost lines still heads its page.
 SELECT CON_INFORME.*, DBQXKWAX.NIF, DBQXKWAX.DISCRIMINANTE, DBQXKWAX.RAZSOCIAL, DBQXKWAX.REPRESEN, DBQXKWAX.DNIREPRE,
        DBQXDAGE.DG_FJURIDICA, CASE WHEN Tabla_Valida.COD = '1' THEN 'SÍ' ELSE 'NO' END AS VALIDADA
 FROM DBQXKWAX
-JOIN (SELECT DISTINCT QXGVNIF, QXGVDISCRIMI, QXGVNRO FROM DBQXKWGV) AS DBQXKWGV
+JOIN (SELECT QXACNIF AS QXGVNIF, QXACDISCRIMI AS QXGVDISCRIMI, QXACNRO AS QXGVNRO FROM CON_INFORME) AS DBQXKWGV
   ON DBQXKWGV.QXGVNIF = DBQXKWAX.NIF AND DBQXKWGV.QXGVDISCRIMI = DBQXKWAX.DISCRIMINANTE
 JOIN CON_INFORME ON CON_INFORME.QXACNIF = DBQXKWGV.QXGVNIF AND CON_INFORME.QXACDISCRIMI = DBQXKWGV.QXGVDISCRIMI
                 AND CON_INFORME.QXACNRO = DBQXKWGV.QXGVNRO

@@ -1,0 +1,18 @@
+#pragma once
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class QPaintDevice;
+class QPainter;
+
+namespace report {
+
+// Draws a page's running header whole: wrapped at word boundaries (inside a word only where one
+// word is wider than the line), its lines centred on `line` (where a header of one line stands)
+// and kept inside `room`; while they would not fit there, in smaller type, down to two thirds of
+// the font's size. The lines are laid out with the metrics of `device`, the grid of the pages.
+void drawRunningHeader(QPainter &p, const QPaintDevice *device, const QString &text, QFont font, const QRectF &line,
+                       const QRectF &room);
+
+} // namespace report
