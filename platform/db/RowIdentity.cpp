@@ -120,14 +120,23 @@ bool readIdentity(Connection &c, const QString &table, const Columns &key, Ident
                   Error *error)
 {
     QVariantList row;
+    return readRowIdentity(c, table, {}, key, row, identity, found, error);
+}
+
+bool readRowIdentity(Connection &c, const QString &table, const QStringList &columns, const Columns &key,
+                     QVariantList &row, Identity &identity, bool &found, Error *error)
+{
+    QStringList selected;
+    for (const QString &column : columns)
+        selected << QStringLiteral("r.") + column;
+    selected << QStringLiteral("IFNULL((SELECT ID FROM %1 WHERE TABLA = ? AND FILA = r.rowid), 0)").arg(kTabla);
     QVariantList values{table};
     values << key.values;
-    if (!c.firstRow(QStringLiteral("SELECT IFNULL((SELECT ID FROM %1 WHERE TABLA = ? AND FILA = r.rowid), 0)"
-                                   " FROM %2 r WHERE %3")
-                        .arg(kTabla, table, key.condition()),
+    if (!c.firstRow(QStringLiteral("SELECT %1 FROM %2 r WHERE %3")
+                        .arg(selected.join(QStringLiteral(", ")), table, key.condition()),
                     values, row, found, error))
         return false;
-    identity.value = found ? row.value(0).toLongLong() : Identity::kNone;
+    identity.value = found ? row.takeLast().toLongLong() : Identity::kNone;
     return true;
 }
 

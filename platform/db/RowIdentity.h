@@ -25,5 +25,9 @@ bool prepareIdentities(Connection &c, const QStringList &tables, QStringList *cr
 // The identity of the row of `table` that `key` names; `found` tells whether there is one.
 bool readIdentity(Connection &c, const QString &table, const Columns &key, Identity &identity, bool &found,
                   Error *error = nullptr);
+// The named columns of the first row that `key` names, as readRow gives them, and in the same
+// statement that row's identity (none when there is no row).
+bool readRowIdentity(Connection &c, const QString &table, const QStringList &columns, const Columns &key,
+                     QVariantList &row, Identity &identity, bool &found, Error *error = nullptr);
 
 } // namespace db
