@@ -236,15 +236,22 @@ void Guardar_Otra_Vez(const Zj &z)
     }));
 }
 
+// A line's screen reached as a person reaches it from the line chooser: the line, then the clicks
+// `pasos` from its list.
+void Hasta(Zj &z, int linea, const QStringList &pasos)
+{
+    // The stability line opens on its responsible person, taken as it is.
+    if (linea == 1)
+        qxtest::EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
+    z.linea(linea);
+    for (const QString &b : pasos)
+        z.u.click(b);
+}
+
 // The screen that stores, reached as a person reaches it from the line chooser.
 void abrir(Zj &z, const Caso &c)
 {
-    // The stability line opens on its responsible person, taken as it is.
-    if (c.linea == 1)
-        qxtest::EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
-    z.linea(c.linea);
-    for (const QString &b : c.pasos)
-        z.u.click(b);
+    Hasta(z, c.linea, c.pasos);
 }
 
 void grabar(Zj &z, const Caso &c)
@@ -431,12 +438,7 @@ void TstOtraCopia::filaBorrada()
     QVERIFY(e.ok);
     Zj z(e);
     zjtest::Guardar_Todo(z);
-    // The stability line opens on its responsible person, taken as it is.
-    if (linea == 1)
-        qxtest::EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
-    z.linea(linea);
-    for (const QString &b : pasos)
-        z.u.click(b);
+    Hasta(z, linea, pasos);
     QVERIFY(z.pantalla(dialogo));
     z.u.escribir(caja, QStringLiteral("cambiado"));
     const QString base = z.base();
@@ -916,12 +918,7 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero()
     QVERIFY(e.ok);
     Zj z(e);
     zjtest::Guardar_Todo(z);
-    // The stability line opens on its responsible person, taken as it is.
-    if (linea == 1)
-        qxtest::EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
-    z.linea(linea);
-    for (const QString &b : pasos)
-        z.u.click(b);
+    Hasta(z, linea, pasos);
     for (int i = 0; i + 1 < cajas.size(); i += 2)
         z.u.escribir(cajas[i], cajas[i + 1]);
     const QString base = z.base();

@@ -37,6 +37,16 @@ QString proyecto(double costes = 0)
     return sql;
 }
 
+// Project 1 with its cost item of 900, a family, another subsidy and a company.
+QString conUnaFilaEnCadaLista()
+{
+    return proyecto(900)
+        + QStringLiteral("INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 10, NULL);"
+                         "INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2002', 'Gobierno', 1500, 1000);"
+                         "INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'B2', 'Alfa', 'Zuriñe', '900');")
+              .arg(kEntidad);
+}
+
 // On to page n of the path from page `desde`.
 void hastaPagina(ProgramaXK &p, int n, int desde = 1)
 {
@@ -1010,11 +1020,7 @@ void TstEquipamiento::filaBorradaPorOtraCopia()
     QFETCH(QString, dialogo);
     QFETCH(QString, caja);
     QFETCH(QString, tabla);
-    ProgramaXK p(proyecto(900)
-                 + QStringLiteral("INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 10, NULL);"
-                                  "INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2002', 'Gobierno', 1500, 1000);"
-                                  "INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'B2', 'Alfa', 'Zuriñe', '900');")
-                       .arg(kEntidad));
+    ProgramaXK p(conUnaFilaEnCadaLista());
     abrirProyecto(p);
     hastaPagina(p, pagina);
     p.u.celda(lista, 1, lista == u"GridAI" ? 12 : 10);
@@ -1320,11 +1326,7 @@ void TstEquipamiento::proyectoBorradoYOtroConSuNumero()
     QFETCH(QString, boton);
     QFETCH(QString, dialogo);
     QFETCH(QString, caja);
-    ProgramaXK p(proyecto(900)
-                 + QStringLiteral("INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 10, NULL);"
-                                  "INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2002', 'Gobierno', 1500, 1000);"
-                                  "INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'B2', 'Alfa', 'Zuriñe', '900');")
-                       .arg(kEntidad));
+    ProgramaXK p(conUnaFilaEnCadaLista());
     abrirProyecto(p);
     hastaPagina(p, pagina);
     const auto otra = [&] {

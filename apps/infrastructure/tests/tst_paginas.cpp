@@ -1750,13 +1750,10 @@ void TstPaginas::proyectoBorradoYOtroConSuNumero()
     QFETCH(int, columna);
     QFETCH(QString, boton);
     QFETCH(QStringList, cajas);
-    ConProyecto p(QString::fromLatin1(kItemYAyuda));
+    ConProyecto p(QString::fromLatin1(kItemYAyuda), {}, pagina);
     QVERIFY(p.ok);
     qxtest::Escenario &e = p.e;
     Arranque &a = *p.a;
-    Hasta(a, pagina);
-    if (QTest::currentTestFailed())
-        return;
     const QString base = a.jz->estado().baseJZ();
     const QStringList tablas{QStringLiteral("DBQX70PR"), QStringLiteral("DBQX70HS"), QStringLiteral("DBQX70OA")};
     const auto otra = [&] {
