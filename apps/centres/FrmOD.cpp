@@ -110,15 +110,19 @@ void FrmOD::Aceptar()
     if (nueva && g.Nuevo() && !g.Grabar_Proyecto(g.gtProyecto.QXPRVALIDADO, this))
         return;
     const T_clsWQ &p = g.gtProyecto;
-    // Only while the application is still stored, and a document changed is (another copy of the
-    // program may have deleted either): one gone is told and never stored again.
-    std::optional<db::Parent> padre;
-    if (!nueva)
-        padre = ClsWQ::Padre_OD(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, m_numero->text().toLongLong());
-    else if (!g.Nuevo())
-        padre = ClsWQ().Padre_Proyecto(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO);
-    const bool escrito = AccionUsuario::Escribir(this, g.baseWQ(), padre, [&] { return Escribir_Fila(nueva); })
-        == AccionUsuario::Resultado::Hecho;
+    // Only while the application is still stored, the very one opened (not another stored since
+    // under its number), and a document changed is (another copy of the program may have deleted
+    // either): one gone is told and never stored again.
+    const auto escribir = [&] { return Escribir_Fila(nueva); };
+    std::optional<db::Parent> solicitud;
+    if (!g.Nuevo())
+        solicitud = ClsWQ().Padre_Proyecto(p);
+    const AccionUsuario::Resultado r = nueva || !solicitud
+        ? AccionUsuario::Escribir(this, g.baseWQ(), solicitud, escribir)
+        : AccionUsuario::Escribir(this, g.baseWQ(),
+                                  ClsWQ::Padre_OD(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, m_numero->text().toLongLong()),
+                                  *solicitud, escribir);
+    const bool escrito = r == AccionUsuario::Resultado::Hecho;
     m_grid.setPermitirAnadir(false);
     m_grid.setPermitirModificar(false);
     if (!escrito) {

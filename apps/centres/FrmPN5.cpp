@@ -270,13 +270,14 @@ void FrmPN5::Borrar_Documento()
         return;
     if (m_grid->filaActual() == 0)
         m_grid->primeraFila();
-    // Deleted only while it is still stored: a document another copy of the program deleted
-    // meanwhile is told, and the list shows what is stored, on the row now in its place.
+    // Deleted only while it is still stored, with the application opened: a document or an
+    // application another copy of the program deleted meanwhile is told, and the list shows what
+    // is stored, on the row now in its place.
     const SitioLista sitio = SitioLista::De(*m_grid, kNumero);
     const T_clsWQ &p = g.gtProyecto;
     m_grid->setPermitirBorrar(true);
     const db::Parent documento = ClsWQ::Padre_OD(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, sitio.clave.toLongLong());
-    AccionUsuario::Escribir(this, g.baseWQ(), documento, [this] { return m_grid->borrar(); });
+    AccionUsuario::Escribir(this, g.baseWQ(), documento, ClsWQ().Padre_Proyecto(p), [this] { return m_grid->borrar(); });
     m_grid->setPermitirBorrar(false);
     pm_Cargar_Grid();
     pm_Estado_Botones();

@@ -22,7 +22,7 @@ bool ModVarCon::Grabar_Proyecto(bool validado, QWidget *propietario)
     registro.QXPRVALIDADO = validado;
     ModProyecto::Limpiar_Otros_Hechos(registro);
     ClsWQ gcWQ;
-    const db::Parent propio = gcWQ.Padre_Proyecto(registro.QXPRNIF, registro.QXPRDISCRIMI, registro.QXPRIDPRO);
+    const db::Parent propio = gcWQ.Padre_Proyecto(registro);
     bool ocupada = false;
     if (AccionUsuario::Grabar_Registro(propietario, baseWQ(), propio, !Nuevo(), [&] {
             return gcWQ.fgb_Graba_Proyecto(baseWQ(), Nuevo() ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, registro,

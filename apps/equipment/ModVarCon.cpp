@@ -87,7 +87,7 @@ bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *
     const ModoProyecto modo = gsModoProyecto;
     // A stored project, and the row being changed or deleted, must still be (another copy of the
     // program may have deleted them meanwhile).
-    const db::Parent padre = ClsXK().Padre_Proyecto(nif(), discrimi(), proyecto.QXPRIDPRO);
+    const db::Parent padre = ClsXK().Padre_Proyecto(proyecto);
     const bool guardado = modo != ModoProyecto::Nuevo;
     const AccionUsuario::Resultado r =
         fila && guardado ? AccionUsuario::Escribir(propietario, baseXK(), *fila, padre, escrituras)

@@ -33,7 +33,7 @@ struct ModVarCon {
     {
         if (Nuevo())
             return std::nullopt;
-        return ClsJZ::Padre_Proyecto(gtProyecto.QXPRNIF, gtProyecto.QXPRDISCRIMI, gtProyecto.QXPRIDPRO);
+        return ClsJZ::Padre_Proyecto(gtProyecto);
     }
     // Writes rows of the working project (`escribir`, given the library and the project as stored)
     // as one user action: the project's row first when it was never stored, so that no row is

@@ -10,7 +10,9 @@ class QWidget;
 // The way every program stores a record (an action, a project) and the rows that belong to it (an
 // action's costs, a project's items, contracts or documents): one user action's writes to the
 // file, all of them or none, made only while the row they belong to, or the record stored before,
-// is still stored.
+// is still stored. A parent given with the identity of the row the screens read or stored
+// (db::Identity, as every program's record carries it) is that very row: a record another copy
+// deleted and replaced by one of its own under the same number counts as deleted.
 namespace AccionUsuario {
 
 enum class Resultado {

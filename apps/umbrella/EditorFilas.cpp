@@ -39,7 +39,7 @@ bool EditorFilas::En_La_Entidad(const std::function<bool()> &escribir)
     const T_clsDG &e = gtEntidad;
     bool correctos = e.DG_DATOSCOR;
     const AccionUsuario::Resultado r =
-        AccionUsuario::Escribir(m_pagina, Base_General(), clsDG::Padre_Entidad(e.DG_NIF, e.DG_DISCRIMI), [&] {
+        AccionUsuario::Escribir(m_pagina, Base_General(), clsDG::Padre_Entidad(e), [&] {
             return escribir() && gcDG->Revisar_Datos_Correctos(e.DG_NIF, e.DG_DISCRIMI, Base_General(), correctos);
         });
     if (r == AccionUsuario::Resultado::Sin_Padre)

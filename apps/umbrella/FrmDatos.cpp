@@ -182,8 +182,9 @@ bool FrmDatos::Grabar_Datos()
     for (const PaginaDatos *p : m_paginas)
         p->Guardar(e);
     e.DG_DATOSCOR = m_datosCompletos;
-    // Only while the entity is stored: one another copy of the program deleted is not brought back.
-    switch (AccionUsuario::Escribir(this, Base_General(), clsDG::Padre_Entidad(e.DG_NIF, e.DG_DISCRIMI), [&] {
+    // Only while the entity is stored, the very row opened: one another copy of the program deleted
+    // is not brought back, nor is another stored since under its key overwritten.
+    switch (AccionUsuario::Escribir(this, Base_General(), clsDG::Padre_Entidad(e), [&] {
         return gcDG->Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, Base_General(), e, {}, e.DG_DEPARTAMENTO);
     })) {
     case AccionUsuario::Resultado::Hecho:

@@ -1,6 +1,7 @@
 #pragma once
 #include "libs/common/Modo_Grabar.h"
 #include "platform/db/KeyedRows.h"
+#include "platform/db/RowIdentity.h"
 
 #include <QString>
 #include <QStringList>
@@ -130,11 +131,30 @@ QString rechazo(const Lista<R, K> &lista, const R &r, const QStringList &nombres
     return {};
 }
 
+// A record of a record table (an action, a project, an entity) carries the identity of its row
+// (db::Identity, its member `Identidad`; platform/db/RowIdentity.h): a read of the whole record
+// gives it the identity of the row read, and a store the identity of the row as stored, in the
+// same statement or transaction. A read of some of its columns leaves it as it was.
+template <class R>
+concept ConIdentidad = requires(R &r) { r.Identidad.value; };
+
+// Within a store's transaction: the record takes the identity of its row as stored under `clave`.
+template <class R>
+bool identidadGuardada(db::Connection &c, const QString &tabla, const db::Columns &clave, R &r, db::Error &error)
+{
+    if constexpr (ConIdentidad<R>) {
+        bool hallada = false;
+        return db::readIdentity(c, tabla, clave, r.Identidad, hallada, &error);
+    } else {
+        return true;
+    }
+}
+
 // Writes the named columns of the record (every column of the row when none are named) through
 // the keyed row writer: Nuevo adds the row; Modificar changes the row that `clave` names, or adds
 // it when there is none. A value its column cannot hold is refused before anything is written.
 template <class R, class K>
-bool graba(db::Connection &c, const QString &tabla, const Lista<R, K> &lista, const R &r, const db::Columns &clave,
+bool graba(db::Connection &c, const QString &tabla, const Lista<R, K> &lista, R &r, const db::Columns &clave,
            Modo_Grabar modo, db::Error &error, QStringList nombres = {})
 {
     if (nombres.isEmpty())
@@ -143,9 +163,12 @@ bool graba(db::Connection &c, const QString &tabla, const Lista<R, K> &lista, co
         error = db::Error{kNoGuardable, motivo};
         return false;
     }
-    return db::writeRow(c, tabla, guardados(lista, r, nombres), clave,
-                        modo == Modo_Grabar::Nuevo ? db::WriteMode::Insert : db::WriteMode::UpdateOrInsert,
-                        nullptr, &error);
+    db::Transaction t(c, &error);
+    return t.active()
+        && db::writeRow(c, tabla, guardados(lista, r, nombres), clave,
+                        modo == Modo_Grabar::Nuevo ? db::WriteMode::Insert : db::WriteMode::UpdateOrInsert, nullptr,
+                        &error)
+        && identidadGuardada(c, tabla, clave, r, error) && t.commit(&error);
 }
 
 // Adds a new record whose field `numero` counts within the fields `ambito`: under the number it
@@ -162,11 +185,13 @@ bool grabaNumerado(db::Connection &c, const QString &tabla, const Lista<R, K> &l
         return false;
     }
     qint32 n = 0;
-    if (!db::insertNumbered(c, tabla, guardados(lista, r, nombres), numero, guardados(lista, r, ambito), n, &error,
-                            dependientes))
+    db::Transaction t(c, &error);
+    if (!t.active()
+        || !db::insertNumbered(c, tabla, guardados(lista, r, nombres), numero, guardados(lista, r, ambito), n, &error,
+                               dependientes))
         return false;
     lista[indice(lista, numero)].asigna(r, n);
-    return true;
+    return identidadGuardada(c, tabla, guardados(lista, r, ambito + QStringList{numero}), r, error) && t.commit(&error);
 }
 
 // Changes the named columns of the row that `clave` names; `escritas` tells how many rows.
@@ -188,13 +213,24 @@ template <class R, class K>
 bool lee(db::Connection &c, const QString &tabla, const Lista<R, K> &lista, const db::Columns &clave, R &r,
          bool &hallada, db::Error &error, QStringList nombres = {})
 {
-    if (nombres.isEmpty())
+    const bool entero = nombres.isEmpty();
+    if (entero)
         nombres = columnas(lista);
     QVariantList fila;
-    if (!db::readRow(c, tabla, nombres, clave, fila, hallada, &error))
+    db::Identity identidad;
+    bool leida = false;
+    if constexpr (ConIdentidad<R>)
+        leida = entero ? db::readRowIdentity(c, tabla, nombres, clave, fila, identidad, hallada, &error)
+                       : db::readRow(c, tabla, nombres, clave, fila, hallada, &error);
+    else
+        leida = db::readRow(c, tabla, nombres, clave, fila, hallada, &error);
+    if (!leida)
         return false;
     if (hallada)
         asignaGuardados(lista, r, nombres, fila);
+    if constexpr (ConIdentidad<R>)
+        if (hallada && entero)
+            r.Identidad = identidad;
     return true;
 }
 

@@ -12,6 +12,8 @@ struct T_cls80 {
     QX_T_CLS80_FIELDS(QX_ZJ_MEMBER)
     // Not stored: true while the application has never been stored.
     bool NUEVO = false;
+    // The stored row's identity (db::Identity): given by every read of the record and every store.
+    db::Identity Identidad;
 
     bool operator==(const T_cls80 &) const = default;
     QX_ZJ_REGISTRO(T_cls80)

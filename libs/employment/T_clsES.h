@@ -19,6 +19,8 @@ struct T_clsES {
     QX_T_CLSES_FIELDS(QX_ZJ_MEMBER)
     // Not stored: true in a record made up because the entity had no row.
     bool NUEVO = false;
+    // The stored row's identity (db::Identity): given by every read of the record and every store.
+    db::Identity Identidad;
 
     bool operator==(const T_clsES &) const = default;
     QX_ZJ_REGISTRO(T_clsES)

@@ -19,6 +19,8 @@ struct T_clsIL {
     // Not stored: no operation reads, sets or stores them.
     double Total1 = 0.0;
     double Total2 = 0.0;
+    // The stored row's identity (db::Identity): given by every read of the record and every store.
+    db::Identity Identidad;
 
     bool operator==(const T_clsIL &) const = default;
     QX_ZJ_REGISTRO(T_clsIL)

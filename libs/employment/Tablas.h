@@ -43,8 +43,15 @@ struct Tabla {
     }
     // The record's key as the keyed row writer names its row.
     db::Columns claveDe(const R &r) const { return registro::guardados(campos, r, clave); }
-    // The record's row as the row other rows belong to.
-    db::Parent padre(const R &r) const { return {nombre, claveDe(r)}; }
+    // The record's row as the row other rows belong to: the row of the identity the record
+    // carries, when it is a record of a record table (registro::ConIdentidad).
+    db::Parent padre(const R &r) const
+    {
+        db::Parent p{nombre, claveDe(r)};
+        if constexpr (registro::ConIdentidad<R>)
+            p.identity = r.Identidad;
+        return p;
+    }
 };
 
 const Tabla<T_clsIL> &DBQXILPR();

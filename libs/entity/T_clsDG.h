@@ -24,6 +24,8 @@
 // The entity's general-data record.
 struct T_clsDG {
     QX_T_CLSDG_FIELDS(QX_REGISTRO_MIEMBRO)
+    // The stored row's identity (db::Identity): given by every read of the entity and every store.
+    db::Identity Identidad;
 
     bool operator==(const T_clsDG &) const = default;
     // Column names in record order.

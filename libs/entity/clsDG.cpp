@@ -42,16 +42,17 @@ bool conecta(db::Connection &c, const QString &base, int aviso)
     return false;
 }
 
-// Reads the named columns of the first row of the key; a failure is reported as a failed
-// connection is.
+// Reads the named columns of the first row of the key, and with `identidad` its identity in the
+// same statement; a failure is reported as a failed connection is.
 bool lee(const QString &base, const QString &tabla, const QStringList &columnas, const db::Columns &k,
-         QVariantList &fila, bool &hallada)
+         QVariantList &fila, bool &hallada, db::Identity *identidad = nullptr)
 {
     db::Connection c;
     if (!conecta(c, base, kNoRecupera))
         return false;
     db::Error e;
-    if (db::readRow(c, tabla, columnas, k, fila, hallada, &e))
+    if (identidad ? db::readRowIdentity(c, tabla, columnas, k, fila, *identidad, hallada, &e)
+                  : db::readRow(c, tabla, columnas, k, fila, hallada, &e))
         return true;
     informa(e, kNoRecupera);
     return false;
@@ -133,9 +134,9 @@ bool clsDG::Recuperar_Datos_Entidad(const QString &psNif, const QString &psDiscr
                                 {{QStringLiteral("DG_DEPARTAMENTO"), psDepartamento}});
     QVariantList fila;
     bool hallada = false;
-    if (!lee(psBase, QStringLiteral("DBQXDAGE"), T_clsDG::Campos(), k, fila, hallada) || !hallada)
-        return false;
     T_clsDG e;
+    if (!lee(psBase, QStringLiteral("DBQXDAGE"), T_clsDG::Campos(), k, fila, hallada, &e.Identidad) || !hallada)
+        return false;
     registro::asignaGuardados(T_clsDG::Lista(), e, T_clsDG::Campos(), fila);
     psEntidad = e;
     return true;
@@ -208,12 +209,13 @@ bool clsDG::Grabar_Datos_Entidad(const QString &psNif, const QString &psDiscrimi
         && registro::cambia(c, QStringLiteral("DBQXDAGE"), T_clsDG::Lista(), guardado, k, T_clsDG::Campos(), cambiadas, e)
         && (cambiadas > 0
             || registro::graba(c, QStringLiteral("DBQXDAGE"), T_clsDG::Lista(), guardado, k, Modo_Grabar::Nuevo, e))
-        && transaccion.commit(&e);
+        && registro::identidadGuardada(c, QStringLiteral("DBQXDAGE"), k, guardado, e) && transaccion.commit(&e);
     if (!escrito) {
         ErrorReporter::report(kProducto, e.description, ErrorReporter::Icon::None);
         return false;
     }
     psEntidad.DG_DATOSCOR = guardado.DG_DATOSCOR;
+    psEntidad.Identidad = guardado.Identidad;
     return true;
 }
 
@@ -261,4 +263,11 @@ bool clsDG::Revisar_Datos_Correctos(const QString &psNif, const QString &psDiscr
 db::Parent clsDG::Padre_Entidad(const QString &psNif, const QString &psDiscriminante)
 {
     return {QStringLiteral("DBQXDAGE"), clave(QStringLiteral("DG_NIF"), psNif, QStringLiteral("DG_DISCRIMI"), psDiscriminante)};
+}
+
+db::Parent clsDG::Padre_Entidad(const T_clsDG &psEntidad)
+{
+    db::Parent p = Padre_Entidad(psEntidad.DG_NIF, psEntidad.DG_DISCRIMI);
+    p.identity = psEntidad.Identidad;
+    return p;
 }

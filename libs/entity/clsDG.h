@@ -15,7 +15,8 @@ public:
     Cod_Retorno Existe_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
                                const QString &psContrasena = {}, const QString &psFormaJuridica = {},
                                const QString &psDepartamento = {});
-    // False, with the record untouched, when the database fails or no row matches (no box then).
+    // The entity's row with its identity. False, with the record untouched, when the database fails
+    // or no row matches (no box then).
     bool Recuperar_Datos_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
                                  T_clsDG &psEntidad, const QString &psContrasena = {},
                                  const QString &psDepartamento = {});
@@ -27,7 +28,7 @@ public:
     // DG_DATOSCOR is stored true only while the entity's rows in other tables are complete too
     // (T_FilasDG), read in the same transaction: general data marked complete by a screen that read
     // those rows earlier are never stored complete without them. `psEntidad.DG_DATOSCOR` then holds
-    // the flag stored.
+    // the flag stored, and `psEntidad.Identidad` the identity of the row.
     bool Grabar_Datos_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
                               T_clsDG &psEntidad, const QString &psContrasena = {},
                               const QString &psDepartamento = {});
@@ -42,6 +43,9 @@ public:
     // told, when the read or the write failed.
     bool Revisar_Datos_Correctos(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
                                  bool &psCorrectos);
-    // The entity's row in DBQXDAGE, the row its representatives, activities and aid belong to.
+    // The entity's row in DBQXDAGE, the row its representatives, activities and aid belong to: by
+    // its key, or the very row of an entity read or stored (its identity), which another entity
+    // stored since under the same key is not.
     static db::Parent Padre_Entidad(const QString &psNif, const QString &psDiscriminante);
+    static db::Parent Padre_Entidad(const T_clsDG &psEntidad);
 };

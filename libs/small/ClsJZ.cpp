@@ -205,6 +205,7 @@ bool ClsJZ::Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, T_clsJZ &PRO
         || !alinea(s, psBase, m_proyecto, Validado::Confirmar) || !s.confirma())
         return false;
     PROYECTO.QXPRIDPRO = m_proyecto.QXPRIDPRO;
+    PROYECTO.Identidad = m_proyecto.Identidad;
     PROYECTO.QXPRIMPHS = m_proyecto.QXPRIMPHS;
     PROYECTO.QXPRVALIDADO = m_proyecto.QXPRVALIDADO;
     return true;
@@ -282,6 +283,11 @@ bool ClsJZ::Borrar_Proyecto(const QString &psBase, const QString &psNif, const Q
 db::Parent ClsJZ::Padre_Proyecto(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO)
 {
     return jz().padre(psNif, psDISCRIMI, psNRO);
+}
+
+db::Parent ClsJZ::Padre_Proyecto(const T_clsJZ &PROYECTO)
+{
+    return jz().padre(PROYECTO);
 }
 
 db::Parent ClsJZ::Padre_HS(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO, const QString &psHS)

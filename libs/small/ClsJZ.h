@@ -39,7 +39,7 @@ public:
     // Stores the project; a new one whose number another program stored since it was made is
     // stored under the next number. Its items total is the sum of its stored items; a project given
     // validated stays so only while the verdict on it as stored holds. `PROYECTO` receives the
-    // number, the items total and the flag stored.
+    // number, the identity of its row, the items total and the flag stored.
     bool Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, T_clsJZ &PROYECTO);
     // Stores the item with its subtype ("70" when the record has none), and with it its stored
     // project's items total and validated flag (the verdict on the project as it then stands);
@@ -68,8 +68,10 @@ public:
     // Deletes the project with its items and other aid in one transaction.
     bool Borrar_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
     // The project's row as the row its items and other aids belong to, which a user action
-    // writing them must find stored.
+    // writing them must find stored: by its key, or the very row of a project read or stored (its
+    // identity), which another project stored since under the same number is not.
     static db::Parent Padre_Proyecto(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
+    static db::Parent Padre_Proyecto(const T_clsJZ &PROYECTO);
     // A stored item's and a stored other aid's own row, which the store of its change must find
     // still stored (it went with its project, or alone).
     static db::Parent Padre_HS(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO, const QString &psHS);

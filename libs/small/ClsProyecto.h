@@ -16,13 +16,15 @@ public:
         return m_proyecto;
     }
     // Writes every column; true when the row was stored. A new project whose number another
-    // program stored since it was made is stored under the next number, which `Proyecto` receives.
+    // program stored since it was made is stored under the next number, which `Proyecto` receives
+    // with the identity of its row.
     bool fgb_Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, R &Proyecto)
     {
         m_proyecto = Proyecto;
         if (!Proyectos::graba(*m_programa, psBase, Modo, m_proyecto))
             return false;
         Proyecto.QXPRIDPRO = m_proyecto.QXPRIDPRO;
+        Proyecto.Identidad = m_proyecto.Identidad;
         return true;
     }
     // The stored project, or an empty record (QXPRIDPRO 0) when there is none or the database
@@ -41,11 +43,13 @@ public:
         return Proyectos::primero(*m_programa, psBase, psNIF, psDISCRIMI, leido);
     }
     // The project's row as the row its detail rows belong to, which a user action writing them
-    // must find stored.
+    // must find stored: by its key, or the very row of a project read or stored (its identity), which
+    // another project stored since under the same number is not.
     db::Parent Padre_Proyecto(const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO) const
     {
         return m_programa->padre(psNIF, psDISCRIMI, plNRO);
     }
+    db::Parent Padre_Proyecto(const R &Proyecto) const { return m_programa->padre(Proyecto); }
     // Deletes the project with all its detail rows.
     bool pg_Borrar_Proyecto(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO)
     {

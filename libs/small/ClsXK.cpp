@@ -69,6 +69,7 @@ bool ClsXK::fgb_Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, T_clsXK 
     if (!s.confirma())
         return false;
     Proyecto.QXPRIDPRO = m_proyecto.QXPRIDPRO;
+    Proyecto.Identidad = m_proyecto.Identidad;
     Pon_Totales(m_proyecto, Proyecto);
     return true;
 }

@@ -22,10 +22,10 @@ public:
     // pg_Borrar_Proyecto (with the project's detail rows) come from ClsProyecto.
 
     // Writes every column, the computed ones as the project's rows give them; `Proyecto` receives
-    // those and the number it was stored under (a new project whose number another program stored
-    // meanwhile takes the entity's next one). `admite`, when given, judges the project as it is
-    // about to be written, with its computed columns: when it refuses, nothing is written and the
-    // answer is false, with nothing told. True when the row was stored.
+    // those, the number it was stored under (a new project whose number another program stored
+    // meanwhile takes the entity's next one) and its row's identity. `admite`, when given, judges
+    // the project as it is about to be written, with its computed columns: when it refuses, nothing
+    // is written and the answer is false, with nothing told. True when the row was stored.
     using Admite = std::function<bool(const T_clsXK &)>;
     bool fgb_Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, T_clsXK &Proyecto, const Admite &admite = {});
     // The computed columns of the stored project that `Proyecto`'s key names, into `Proyecto`;

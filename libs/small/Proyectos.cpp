@@ -17,9 +17,9 @@ Filas::Condicion Programa::detalle(const TablaDetalle &t, const QString &nif, co
     return {{t.nif, t.discrimi, t.idpro}, {nif, discrimi, nro}};
 }
 
-db::Parent Programa::padre(const QString &nif, const QString &discrimi, qint32 nro) const
+db::Parent Programa::padre(const QString &nif, const QString &discrimi, qint32 nro, const db::Identity &identidad) const
 {
-    return {tabla, proyecto(nif, discrimi, nro)};
+    return {tabla, proyecto(nif, discrimi, nro), identidad};
 }
 
 db::Dependents Programa::dependientes() const

@@ -22,8 +22,13 @@ struct Programa {
     static const QStringList &Clave();
     Filas::Condicion proyecto(const QString &nif, const QString &discrimi, qint32 nro) const;
     static Filas::Condicion detalle(const TablaDetalle &t, const QString &nif, const QString &discrimi, qint32 nro);
-    // The project's row as the row its detail rows belong to.
-    db::Parent padre(const QString &nif, const QString &discrimi, qint32 nro) const;
+    // The project's row as the row its detail rows belong to: with its identity, the row of that
+    // identity (a project read or stored), otherwise any row of the key.
+    db::Parent padre(const QString &nif, const QString &discrimi, qint32 nro, const db::Identity &identidad = {}) const;
+    template <class R> db::Parent padre(const R &proyecto) const
+    {
+        return padre(proyecto.QXPRNIF, proyecto.QXPRDISCRIMI, proyecto.QXPRIDPRO, proyecto.Identidad);
+    }
     // The detail tables as the project numbering passes them by.
     db::Dependents dependientes() const;
 };
@@ -70,6 +75,7 @@ R nuevo(const QString &nif, const QString &discrimi, const QString &servicio, co
 
 // Stores the project. A new one (Nuevo) is numbered and stored in one transaction: under its
 // number while that is free, otherwise under the entity's next number, which `registro` receives.
+// `registro` receives the identity of its row as stored, in the same transaction.
 template <class R> bool graba(const Programa &p, const QString &base, Modo_Grabar modo, R &registro)
 {
     SesionDatos s(p.producto);
@@ -78,12 +84,19 @@ template <class R> bool graba(const Programa &p, const QString &base, Modo_Graba
         s.avisa(mala);
         return false;
     }
-    if (!s.abre(base))
+    if (!s.abre(base) || !s.empieza())
         return false;
-    if (modo != Modo_Grabar::Nuevo)
-        return Filas::graba(s, p.tabla, R::Campos(), CamposSql::valores(registro), Programa::Clave(), modo);
-    return Filas::grabaNumerado(s, p.tabla, R::Campos(), CamposSql::valores(registro), Programa::Clave(),
-                                registro.QXPRIDPRO, p.dependientes());
+    const bool escrito = modo != Modo_Grabar::Nuevo
+        ? Filas::graba(s, p.tabla, R::Campos(), CamposSql::valores(registro), Programa::Clave(), modo)
+        : Filas::grabaNumerado(s, p.tabla, R::Campos(), CamposSql::valores(registro), Programa::Clave(),
+                               registro.QXPRIDPRO, p.dependientes());
+    db::Error e;
+    return escrito
+        && s.resultado(registro::identidadGuardada(s.conexion(), p.tabla,
+                                                   p.proyecto(registro.QXPRNIF, registro.QXPRDISCRIMI, registro.QXPRIDPRO),
+                                                   registro, e),
+                       e)
+        && s.confirma();
 }
 
 // The stored project, or an empty record when there is none or the database cannot be read,

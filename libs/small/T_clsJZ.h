@@ -24,6 +24,8 @@
 // An infrastructure project (programme 70); amounts in euros.
 struct T_clsJZ {
     QX_SMALL_RECORD(T_clsJZ, QX_T_CLSJZ_FIELDS)
+    // The stored row's identity (db::Identity): given by every read of the project and every store.
+    db::Identity Identidad;
 };
 
 // An eligible item of a project: a classification code with its amounts for 2004 and 2005.

@@ -25,4 +25,6 @@
 // A business-centre application; amounts in euros.
 struct T_clsWQ {
     QX_SMALL_RECORD(T_clsWQ, QX_T_CLSWQ_FIELDS)
+    // The stored row's identity (db::Identity): given by every read of the project and every store.
+    db::Identity Identidad;
 };

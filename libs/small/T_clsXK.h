@@ -16,4 +16,6 @@
 // A vocational-equipment project: amounts in euros, QXPRFEDI "dd/mm/yyyy" or empty.
 struct T_clsXK {
     QX_SMALL_RECORD(T_clsXK, QX_T_CLSXK_FIELDS)
+    // The stored row's identity (db::Identity): given by every read of the project and every store.
+    db::Identity Identidad;
 };

@@ -82,12 +82,18 @@ bool ClsKW::Graba_Accion(const QString &psBase, Modo_Grabar Modo, T_clsKW &Accio
     qint32 numero = m_accion.QXACNRO;
     kw::Costes costes;
     // The lines are summed under the number the row was stored with.
+    db::Identity identidad;
     if (!kw::En_Transaccion(psBase, [&](db::Connection &c, db::Error &error) {
+            bool hallada = false;
             return kw::Escribir(c, tablaAcciones(), valores, Modo == Modo_Grabar::Nuevo, error, &numero)
-                && kw::Grabar_Costes(c, {m_accion.QXACNIF, m_accion.QXACDISCRIMI, numero}, costes, error);
+                && kw::Grabar_Costes(c, {m_accion.QXACNIF, m_accion.QXACDISCRIMI, numero}, costes, error)
+                && db::readIdentity(c, tablaAcciones().nombre,
+                                    Padre_Accion(m_accion.QXACNIF, m_accion.QXACDISCRIMI, numero).key, identidad,
+                                    hallada, &error);
         }))
         return false;
     m_accion.QXACNRO = Accion.QXACNRO = numero;
+    m_accion.Identidad = Accion.Identidad = identidad;
     kw::Poner_Costes(m_accion, costes);
     kw::Poner_Costes(Accion, costes);
     return true;
@@ -128,7 +134,7 @@ bool ClsKW::Valida_Accion(const QString &psBase, const QString &psNif, const QSt
             bool hallada = false;
             // The row is read once its lines are stored: it holds the cost they give.
             if (!kw::Grabar_Costes(c, clave, costes, error)
-                || !kw::Leer(c, tablaAcciones(), clave, valores, hallada, error))
+                || !kw::Leer(c, tablaAcciones(), clave, valores, hallada, error, &guardada.Identidad))
                 return false;
             guardada.Asignar(valores);
             guardada.QXACVAL = conforme(guardada) ? QStringLiteral("1") : QStringLiteral("0");
@@ -144,14 +150,16 @@ T_clsKW ClsKW::Recupera_Accion(const QString &psBase, const QString &psNif, cons
 {
     QVariantList valores;
     bool hallado = false;
+    db::Identity identidad;
     const bool leido = kw::Con_Conexion(psBase, [&](db::Connection &c, db::Error &error) {
-        return kw::Leer(c, tablaAcciones(), {psNif, psDISCRIMI, psNRO}, valores, hallado, error);
+        return kw::Leer(c, tablaAcciones(), {psNif, psDISCRIMI, psNRO}, valores, hallado, error, &identidad);
     });
     if (ok)
         *ok = leido;
     if (!leido || !hallado)
         return T_clsKW{};
     m_accion.Asignar(valores);
+    m_accion.Identidad = identidad;
     return m_accion;
 }
 
@@ -169,4 +177,11 @@ db::Parent ClsKW::Padre_Accion(const QString &psNif, const QString &psDISCRIMI, 
 {
     return {tablaAcciones().nombre, db::Columns{kEntidad.names + QStringList{tablaAcciones().columna("NRO")},
                                                 {psNif, psDISCRIMI, psNRO}}};
+}
+
+db::Parent ClsKW::Padre_Accion(const T_clsKW &Accion)
+{
+    db::Parent p = Padre_Accion(Accion.QXACNIF, Accion.QXACDISCRIMI, Accion.QXACNRO);
+    p.identity = Accion.Identidad;
+    return p;
 }

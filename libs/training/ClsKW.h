@@ -23,7 +23,8 @@ public:
     // entity under it since it was made) under the next one, which `Accion` receives. Modificar
     // (any other mode) updates the row and adds it when it is missing. The lines its rows give and
     // its cost (CostesKW.h) are not the record's: they are taken from the rows as stored, in the
-    // same transaction, and `Accion` receives them. True only when the row was written.
+    // same transaction, and `Accion` receives them, with its row's identity. True only when the
+    // row was written.
     bool Graba_Accion(const QString &psBase, Modo_Grabar Modo, T_clsKW &Accion);
     // Stores in the stored action the lines its rows give and its cost, with the typed lines as
     // stored, in one transaction; `Accion` (the action of that key) receives the lines, and its
@@ -42,8 +43,9 @@ public:
     // not stored or cannot be read or written (reported).
     bool Valida_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
                        const std::function<bool(const T_clsKW &)> &conforme, T_clsKW &Accion);
-    // The stored action; the empty record with QXACNRO 0 when there is none or the database cannot be
-    // read (`ok` tells the two apart: false only after a reported failure).
+    // The stored action, with its row's identity; the empty record with QXACNRO 0 when there is
+    // none or the database cannot be read (`ok` tells the two apart: false only after a reported
+    // failure).
     T_clsKW Recupera_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
                             bool *ok = nullptr);
     // Deletes the action together with every row keyed to it (wizard answers, contact person, staff,
@@ -51,8 +53,10 @@ public:
     // texts), in one transaction: all of it or nothing. True when the deletion was written.
     bool Elimina_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
     // The action's row as the row those rows belong to, which a user action writing them must find
-    // stored.
+    // stored: by its key, or the very row of an action read or stored (its identity), which another
+    // action stored since under the same number is not.
     static db::Parent Padre_Accion(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
+    static db::Parent Padre_Accion(const T_clsKW &Accion);
 
 private:
     void Siguiente_Numero(const QString &psBase, const QString &psNif, const QString &psDISCRIMI);

@@ -25,5 +25,7 @@
 // One training action of an entity.
 struct T_clsKW {
     QX_T_CLSKW_FIELDS(QX_KW_MEMBER)
+    // The stored row's identity (db::Identity): given by every read of the action and every store.
+    db::Identity Identidad;
     QX_KW_RECORD_METHODS(T_clsKW)
 };

@@ -107,7 +107,7 @@ Clave Clave_De(const Tabla &tabla, const QVariantList &valores)
 }
 
 bool Leer(db::Connection &c, const Tabla &tabla, const Clave &k, QVariantList &valores, bool &hallado,
-          db::Error &error)
+          db::Error &error, db::Identity *identidad)
 {
     const QVector<Campo> &campos = *tabla.campos;
     QStringList columnas;
@@ -115,10 +115,14 @@ bool Leer(db::Connection &c, const Tabla &tabla, const Clave &k, QVariantList &v
         if (esColumna(f))
             columnas << f.nombre;
     QVariantList fila;
-    if (!db::readRow(c, tabla.nombre, columnas, clave(tabla, k), fila, hallado, &error))
+    db::Identity leida;
+    if (!(identidad ? db::readRowIdentity(c, tabla.nombre, columnas, clave(tabla, k), fila, leida, hallado, &error)
+                    : db::readRow(c, tabla.nombre, columnas, clave(tabla, k), fila, hallado, &error)))
         return false;
     if (!hallado)
         return true;
+    if (identidad)
+        *identidad = leida;
     QVariantList leidos = Vacio(campos);
     int columna = 0;
     for (int i = 0; i < campos.size(); ++i)

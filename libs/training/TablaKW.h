@@ -1,6 +1,7 @@
 #pragma once
 #include "libs/training/CamposKW.h"
 #include "platform/db/KeyedRows.h"
+#include "platform/db/RowIdentity.h"
 
 #include <QString>
 #include <functional>
@@ -41,8 +42,10 @@ Clave Clave_De(const Tabla &tabla, const QVariantList &valores);
 
 // Reads the row of the key and its long texts into `valores`; `hallado` tells whether the row
 // exists. Null columns read as empty text, 0 or False; a missing long-text row as empty text.
+// `identidad`, when given, receives the row's identity (a record table's, RowIdentity.h), read in
+// the same statement.
 bool Leer(db::Connection &c, const Tabla &tabla, const Clave &clave, QVariantList &valores, bool &hallado,
-          db::Error &error);
+          db::Error &error, db::Identity *identidad = nullptr);
 // Writes the record: `nuevo` adds the row (a row of the same key is an error), otherwise the row
 // of the key is updated or added. Every long text is written to its row, added when missing.
 // Empty dates are stored as Null; a date that is neither empty nor a real "dd/mm/yyyy" is refused.

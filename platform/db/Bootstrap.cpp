@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/FileErrors.h"
 #include "platform/db/IniCompletion.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/db/SqlScript.h"
 #include "platform/sys/IniFile.h"
@@ -196,16 +197,31 @@ QString schemaScript(const QString &schema)
     return readResource(QStringLiteral(":/bases/%1.sql").arg(schema));
 }
 
-QStringList templateTables(const QString &schema)
+namespace {
+
+// The tables a list beside a schema script names, one a line, '#' starting a comment.
+QStringList listedTables(const QString &schema, const QString &list)
 {
     QStringList tables;
-    const QString text = readResource(QStringLiteral(":/bases/%1.tables").arg(schema));
+    const QString text = readResource(QStringLiteral(":/bases/%1.%2").arg(schema, list));
     for (const QString &line : text.split(u'\n')) {
         const QString t = line.section(u'#', 0, 0).trimmed();
         if (!t.isEmpty())
             tables << t;
     }
     return tables;
+}
+
+} // namespace
+
+QStringList templateTables(const QString &schema)
+{
+    return listedTables(schema, QStringLiteral("tables"));
+}
+
+QStringList recordTables(const QString &schema)
+{
+    return listedTables(schema, QStringLiteral("records"));
 }
 
 QString defaultSettings(const QString &homeDir)
@@ -319,10 +335,20 @@ QString templateScript(const QString &script, const QStringList &tables, QString
 
 namespace {
 
-bool create(const QString &path, const QString &script, QStringList *created, Problem *problem, QStringList *locked)
+// The schema of a database: its script, and the identities of its record tables (`records`).
+bool applyAll(db::Connection &c, const QString &script, const QStringList &records, QStringList *created,
+              db::Error *error)
+{
+    return db::applySchema(c, script, created, error) && db::prepareIdentities(c, records, created, error);
+}
+
+bool create(const QString &path, const QString &script, const QStringList &records, QStringList *created,
+            Problem *problem, QStringList *locked)
 {
     db::Error error;
-    const quint32 script32 = scriptStamp(script);
+    // The stamp covers the identities too: a database made before they were has them added.
+    const quint32 script32 =
+        scriptStamp(records.isEmpty() ? script : script + db::identityStatements(records).join(u'\n'));
     if (QFileInfo::exists(path)) {
         switch (stampOf(path, script32)) {
         case Found::Complete:
@@ -336,7 +362,7 @@ bool create(const QString &path, const QString &script, QStringList *created, Pr
         }
         {
             db::Connection c;
-            if (!c.open(path, &error) || !db::applySchema(c, script, created, &error)) {
+            if (!c.open(path, &error) || !applyAll(c, script, records, created, &error)) {
                 if (problem)
                     *problem = engineProblem(kBaseIncompleta, path, error);
                 return false;
@@ -360,7 +386,7 @@ bool create(const QString &path, const QString &script, QStringList *created, Pr
     bool ok = false;
     {
         db::Connection c;
-        ok = c.open(temp, &error) && db::applySchema(c, script, nullptr, &error);
+        ok = c.open(temp, &error) && applyAll(c, script, records, nullptr, &error);
     }
     if (ok)
         stamp(temp, script32);
@@ -420,7 +446,9 @@ void prepareDatabases(const QString &programDir, Part part, Result &r)
                 r.problems << problem;
             continue;
         }
-        if (makesDatabase && !create(databasePathIn(settings, kind.iniKey), script, &r.created, &problem, &r.locked))
+        if (makesDatabase
+            && !create(databasePathIn(settings, kind.iniKey), script, recordTables(kind.schema), &r.created, &problem,
+                       &r.locked))
             r.problems << problem;
         const QStringList tables = templateTables(kind.schema);
         if (!makesTemplate || tables.isEmpty())
@@ -431,7 +459,7 @@ void prepareDatabases(const QString &programDir, Part part, Result &r)
         if (!missing.isEmpty())
             r.problems << Problem{kPlantillaIncompleta, {nativo(path), missing.join(QStringLiteral(", "))}, {}, {}, {}};
         problem = {};
-        if (!create(path, templ, &r.created, &problem, &r.locked))
+        if (!create(path, templ, {}, &r.created, &problem, &r.locked)) // a template has no identities
             r.problems << problem;
     }
 }
@@ -442,7 +470,7 @@ bool createDatabase(const QString &path, const QString &script, QStringList *cre
                     QStringList *locked)
 {
     Problem p;
-    const bool ok = create(path, script, created, &p, locked);
+    const bool ok = create(path, script, {}, created, &p, locked);
     if (!ok && problem)
         *problem = p.sentence();
     return ok;

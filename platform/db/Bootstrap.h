@@ -7,7 +7,8 @@
 
 // First start: creates the settings file and every missing database of a program folder from the
 // schemas built into the programs. Existing files are never overwritten: an existing settings file
-// only gains the keys it lacks, an existing database only the tables it lacks.
+// only gains the keys it lacks, an existing database only the tables it lacks (and the identities
+// of its record tables).
 //
 // Which settings file and which databases are the suite's own knowledge: the suite describes them
 // in its resources (resources/suite.txt), and this code makes whatever that description lists.
@@ -71,7 +72,8 @@ QString shortName(const QString &programDir, const QString &iniKey);
 // Path of the submission template of a database: template folder, short name, "." and extension.
 QString templatePath(const QString &programDir, const QString &iniKey);
 
-// Creates (or completes) one database from a schema script. A new file is written under a
+// Creates (or completes) one database from a schema script, with no identities (a copy such as a
+// submission's, which holds what the script gives and nothing more). A new file is written under a
 // temporary name and renamed when complete, so a failure leaves no half-made database. A database
 // made or found complete is stamped in its header's user version with the script and its own
 // schema version, so that the next call reads only the header until either changes. A database
@@ -83,8 +85,11 @@ bool createDatabase(const QString &path, const QString &script, QStringList *cre
 // Listed tables the script does not create are added to `missing`.
 QString templateScript(const QString &script, const QStringList &tables, QStringList *missing = nullptr);
 
-// Schema script of a database kind, and the tables of its submission template.
+// Schema script of a database kind, the tables of its submission template, and its record tables,
+// whose rows have identities (platform/db/RowIdentity.h; bases/<schema>.records lists them): a
+// database made or completed gets their identities table and triggers, a template none.
 QString schemaScript(const QString &schema);
 QStringList templateTables(const QString &schema);
+QStringList recordTables(const QString &schema);
 
 } // namespace Bootstrap

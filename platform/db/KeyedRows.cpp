@@ -1,5 +1,6 @@
 #include "platform/db/KeyedRows.h"
 #include "platform/base/Textos.h"
+#include "platform/db/RowIdentity.h"
 
 #include <algorithm>
 
@@ -165,10 +166,17 @@ bool insertNumbered(Connection &c, const QString &table, Columns row, const QStr
 
 bool parentStored(Connection &c, const Parent &parent, Error *error)
 {
-    QVariantList found;
     bool stored = false;
-    if (!readRow(c, parent.table, parent.key.names.mid(0, 1), parent.key, found, stored, error))
-        return false;
+    if (parent.identity.known()) {
+        Identity found;
+        if (!readIdentity(c, parent.table, parent.key, found, stored, error))
+            return false;
+        stored = stored && found.value == parent.identity.value;
+    } else {
+        QVariantList found;
+        if (!readRow(c, parent.table, parent.key.names.mid(0, 1), parent.key, found, stored, error))
+            return false;
+    }
     if (!stored && error)
         *error = Error{ParentMissing, Textos::Texto_Comun(kPadreBorrado, Textos::Letra_Idioma())};
     return stored;

@@ -65,16 +65,32 @@ bool nextNumber(Connection &c, const QString &table, const QString &column, cons
 bool insertNumbered(Connection &c, const QString &table, Columns row, const QString &numberColumn,
                     const Columns &scope, qint32 &number, Error *error = nullptr, const Dependents &dependents = {});
 
-// The row other rows belong to (an action, a project), by its table and key.
+// Which stored row of a record table a record is (RowIdentity.h): a row added takes an identity
+// no other row ever had, and keeps it while it is changed; 0 is a row stored before its table had
+// identities. A record read from its row, or stored, carries the row's; one never stored, none.
+struct Identity {
+    static constexpr qint64 kNone = -1;
+    qint64 value = kNone;
+    bool known() const { return value != kNone; }
+    // Not part of what a record holds: records compare by their values alone, whichever row each
+    // came from. Rows are told apart by `value`.
+    bool operator==(const Identity &) const { return true; }
+};
+
+// The row other rows belong to (an action, a project), by its table and key, and, when known, the
+// identity of the row the caller read or stored under that key.
 struct Parent {
     QString table;
     Columns key;
+    Identity identity = {};
 };
 
 // Whether the parent row is stored: true when it is; false with the error ParentMissing (one
 // sentence in the user's language, text 41 of resources/texts/COMUN.txt) when it is not, or with
-// the read's error. Inside a transaction, which holds the file's write lock from its start, the
-// answer holds until the transaction ends: no other program can delete the row meanwhile.
+// the read's error. A parent whose identity is known is stored only while the row its key names
+// is that same row: not when another program deleted it and stored another under the same key.
+// Inside a transaction, which holds the file's write lock from its start, the answer holds until
+// the transaction ends: no other program can delete the row meanwhile.
 bool parentStored(Connection &c, const Parent &parent, Error *error = nullptr);
 
 // The error of a change by a key that found no single row (another program changed or deleted it

@@ -50,6 +50,8 @@ private slots:
     void nuevaSinPoderLeerElNumero();
     void documentosDeOtraCopia_data();
     void documentosDeOtraCopia();
+    void solicitudBorradaYOtraConSuNumero_data();
+    void solicitudBorradaYOtraConSuNumero();
 };
 
 void TstOtraCopia::solicitudDeOtraCopia_data()
@@ -308,6 +310,63 @@ void TstOtraCopia::documentosDeOtraCopia()
     p.u.click(store == u"validar" ? "Boton(1)" : "Boton(3)");
     QCOMPARE(p.numeroPagina(), 0);
     QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
+}
+
+void TstOtraCopia::solicitudBorradaYOtraConSuNumero_data()
+{
+    QTest::addColumn<QString>("store"); // what the user does on page 5
+    QTest::newRow("a document added") << "nuevo";
+    QTest::newRow("a document changed") << "cambiado";
+    QTest::newRow("a document deleted") << "borrado";
+    QTest::newRow("Grabar y Salir") << "grabar";
+}
+
+// Page 5 open on the stored application while another copy of the program deletes it with its
+// documents and stores the entity's application of its own, number 1 again, with a document 1 of
+// its own. A document added, changed or deleted, or the application stored, is refused with the
+// common notice that another copy deleted the application, and nothing of the other copy's
+// application and document changes.
+void TstOtraCopia::solicitudBorradaYOtraConSuNumero()
+{
+    QFETCH(QString, store);
+    ProgramaWQ p(wqtest::Solicitud(1) + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12',"
+                                                       " 'WQ', '2004', 0, 1, 1, 1, 'BALANCE 2003');"));
+    QVERIFY(p.ok);
+    p.abrirEnPagina(5);
+    QCOMPARE(p.numeroPagina(), 5);
+    p.pestana(2);
+    const auto otra = [&] {
+        return p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD; DELETE FROM DBQXWQPR;"))
+            && p.e.sql(QStringLiteral("BASWQ"),
+                       wqtest::Solicitud(2)
+                           + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0,"
+                                            " 1, 1, 1, 'DEL OTRO');"));
+    };
+    QStringList delOtro;
+    const auto foto = [&] { delOtro = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas); };
+    if (store == u"grabar" || store == u"borrado") {
+        qxtest::Grabar_Lo_Borrado(p.e, otra, [&] {
+            foto();
+            p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+            p.u.click(store == u"grabar" ? "Boton(3)" : "Boton(6)");
+        });
+    } else {
+        bool abierto = false;
+        p.conDialogo(store == u"nuevo" ? "Boton(4)" : "Boton(5)", [&](qxtest::Usuario &d) {
+            d.escribir("QXODDES", "ESCRITURAS");
+            qxtest::Grabar_Lo_Borrado(p.e, otra, [&] {
+                foto();
+                d.click("Boton(0)");
+            });
+            abierto = d.ventana()->isVisible();
+            p.e.msg().responder({clsMensaje::Si});
+            d.click("Boton(1)");
+        });
+        QVERIFY(abierto);
+    }
+    QVERIFY(!delOtro.isEmpty());
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
+    QCOMPARE(p.e.errores().count(), 0);
 }
 
 QX_TEST(TstOtraCopia)

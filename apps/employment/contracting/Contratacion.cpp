@@ -109,7 +109,8 @@ void Contratacion::Contrato_No_Validado(QWidget *desde)
 bool Contratacion::Cambiar_Contratos(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
                                      const std::optional<db::Parent> &fila)
 {
-    return Grabar_Detalle(desde, m_estado, fila ? *fila : ClsIL::Padre_Proyecto(m_estado.gtProyecto), cambio);
+    const db::Parent proyecto = ClsIL::Padre_Proyecto(m_estado.gtProyecto);
+    return fila ? Grabar_Fila(desde, m_estado, *fila, proyecto, cambio) : Grabar_Detalle(desde, m_estado, proyecto, cambio);
 }
 
 bool Contratacion::Cambiar_Contratos_Fecha(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,

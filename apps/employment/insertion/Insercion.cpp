@@ -123,7 +123,7 @@ bool Insercion::Grabar_Detalle(QWidget *desde, const std::function<bool(ClsIL &)
                                const std::optional<db::Parent> &fila, AccionUsuario::Resultado *resultado) const
 {
     if (fila)
-        return zj04::Grabar_Detalle(desde, m_estado, fila, cambio, resultado);
+        return Grabar_Fila(desde, m_estado, *fila, ClsIL::Padre_Proyecto(m_estado.gtProyecto), cambio, resultado);
     return Grabar_Registro(desde, m_estado, ClsIL::Padre_Proyecto(m_estado.gtProyecto),
                            m_estado.gsModoProyecto != u"NUEVO", cambio, resultado);
 }

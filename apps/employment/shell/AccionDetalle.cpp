@@ -5,15 +5,33 @@
 
 namespace zj04 {
 
+namespace {
+
+// The action's answer, into `resultado` when asked.
+bool Hecho(AccionUsuario::Resultado r, AccionUsuario::Resultado *resultado)
+{
+    if (resultado)
+        *resultado = r;
+    return r == AccionUsuario::Resultado::Hecho;
+}
+
+} // namespace
+
 bool Grabar_Detalle(QWidget *desde, const ModVaCo &estado, const std::optional<db::Parent> &padre,
                     const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado)
 {
     const QString base = estado.Base_ZJ();
-    const AccionUsuario::Resultado r =
-        AccionUsuario::Escribir(desde, base, padre, [&] { return ClsIL().En_Transaccion(base, trabajo); });
-    if (resultado)
-        *resultado = r;
-    return r == AccionUsuario::Resultado::Hecho;
+    return Hecho(AccionUsuario::Escribir(desde, base, padre, [&] { return ClsIL().En_Transaccion(base, trabajo); }),
+                 resultado);
+}
+
+bool Grabar_Fila(QWidget *desde, const ModVaCo &estado, const db::Parent &fila, const db::Parent &registro,
+                 const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado)
+{
+    const QString base = estado.Base_ZJ();
+    return Hecho(AccionUsuario::Escribir(desde, base, fila, registro,
+                                         [&] { return ClsIL().En_Transaccion(base, trabajo); }),
+                 resultado);
 }
 
 bool Grabar_Registro(QWidget *desde, const ModVaCo &estado, const db::Parent &registro, bool guardado,

@@ -14,11 +14,19 @@ struct ModVaCo;
 // One user action's writes to the employment database for rows of the record `padre` (a project,
 // the company, the line-80 application: ClsIL::Padre_...; none while the action stores that record
 // itself): `trabajo`'s library calls in one transaction, begun only while the record is still
-// stored. A record another copy of the program deleted meanwhile is told over `desde`, a database
+// stored, the very row the screens opened or stored (ClsIL's records carry its identity). A record
+// another copy of the program deleted meanwhile (and another stored since under its number) is
+// told over `desde`, a database
 // failure by the data library; the answer is then false and nothing was written. `resultado`, when
 // given, tells which (a screen showing totals reads them again after a record found deleted).
 bool Grabar_Detalle(QWidget *desde, const ModVaCo &estado, const std::optional<db::Parent> &padre,
                     const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado = nullptr);
+
+// The same for a row of a record opened for a change (`fila`, ClsIL::Fila): written only while that
+// row and its record (`registro`, ClsIL::Padre_...: the very row the screens opened or stored, not
+// another stored since under its number) are both still stored.
+bool Grabar_Fila(QWidget *desde, const ModVaCo &estado, const db::Parent &fila, const db::Parent &registro,
+                 const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado = nullptr);
 
 // The store of a record itself (a project, the company, the line-80 application), whose row is
 // `registro`, as one user action: once `guardado` (opened from the list, or stored once already)

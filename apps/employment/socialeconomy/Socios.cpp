@@ -9,12 +9,15 @@ namespace zj04::Socios {
 
 namespace {
 
+// Under the company `registro` while it is stored (the very row the screens opened), and under the
+// row `fila` of a partner opened for a change.
 bool actualizar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos,
-                const std::optional<db::Parent> &padre, const std::function<bool(ClsIL &)> &cambio)
+                const std::optional<db::Parent> &fila, const std::optional<db::Parent> &registro,
+                const std::function<bool(ClsIL &)> &cambio)
 {
     const QString base = estado.Base_ZJ();
     T_clsES guardada;
-    const bool hecho = Grabar_Detalle(desde, estado, padre, [&](ClsIL &t) {
+    const auto trabajo = [&](ClsIL &t) {
         if (!cambio(t))
             return false;
         // The company as stored: fields typed on its screens and not stored yet do not count.
@@ -37,7 +40,9 @@ bool actualizar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigo
         guardada = *calculada;
         guardada.QXZJ_VALIDADO = *valida;
         return true;
-    });
+    };
+    const bool hecho = fila && registro ? Grabar_Fila(desde, estado, *fila, *registro, trabajo)
+                                        : Grabar_Detalle(desde, estado, fila ? fila : registro, trabajo);
     if (!hecho)
         return false;
     estado.gtProyectoES.QXZJ_FCAPITALPR = guardada.QXZJ_FCAPITALPR;
@@ -51,15 +56,13 @@ bool Grabar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos,
             const std::function<bool(ClsIL &)> &cambio, const std::optional<db::Parent> &fila)
 {
     const T_clsES &empresa = estado.gtProyectoES;
-    if (fila)
-        return actualizar(desde, estado, codigos, fila, cambio);
-    return actualizar(desde, estado, codigos, empresa.NUEVO ? std::nullopt : std::optional(ClsIL::Padre_ProyectoES(empresa)),
-                      cambio);
+    return actualizar(desde, estado, codigos, fila,
+                      empresa.NUEVO ? std::nullopt : std::optional(ClsIL::Padre_ProyectoES(empresa)), cambio);
 }
 
 bool Borrar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos, qint32 socio)
 {
-    return actualizar(desde, estado, codigos, std::nullopt, [&](ClsIL &t) {
+    return actualizar(desde, estado, codigos, std::nullopt, std::nullopt, [&](ClsIL &t) {
         return t.Borrar_Socio(estado.Base_ZJ(), estado.Nif(), estado.Discrimi(), estado.SubES(), socio);
     });
 }

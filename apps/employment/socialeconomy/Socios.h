@@ -19,9 +19,10 @@ struct ModVaCo;
 // its boxes do: a refused one leaves it not validated.
 namespace Socios {
 
-// A partner stored by `cambio`: only while a stored company still is (a company another copy of
-// the program deleted meanwhile is told over `desde`). A partner opened for a change is stored only
-// while its own row `fila` still is: one another copy deleted is told the same way.
+// A partner stored by `cambio`: only while a stored company still is, the very row the screens
+// opened (a company another copy of the program deleted meanwhile is told over `desde`). A partner
+// opened for a change is stored only while its own row `fila` and the company still are: one
+// another copy deleted is told the same way.
 bool Grabar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos,
             const std::function<bool(ClsIL &)> &cambio, const std::optional<db::Parent> &fila = std::nullopt);
 

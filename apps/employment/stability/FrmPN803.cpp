@@ -80,15 +80,18 @@ bool FrmPN803::Grabar_Con_La_Solicitud(const T_clsContrato80 &c, bool nuevo,
     T_cls80 p = m_estado.gtProyecto80;
     // Only while the application, and a contract opened for a change, are still stored (another
     // copy of the program may have deleted them).
-    if (!Grabar_Detalle(this, m_estado, nuevo ? ClsIL::Padre_Proyecto80(p) : ClsIL::Fila(c), [&](ClsIL &t) {
-            if (!contrato(t))
-                return false;
-            const auto valida = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
-            if (!valida)
-                return false;
-            p.QXZJ_VALIDADO = *valida;
-            return t.Validar_Proyecto80(base, p);
-        }))
+    const auto trabajo = [&](ClsIL &t) {
+        if (!contrato(t))
+            return false;
+        const auto valida = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
+        if (!valida)
+            return false;
+        p.QXZJ_VALIDADO = *valida;
+        return t.Validar_Proyecto80(base, p);
+    };
+    const db::Parent solicitud = ClsIL::Padre_Proyecto80(p);
+    if (!(nuevo ? Grabar_Detalle(this, m_estado, solicitud, trabajo)
+                : Grabar_Fila(this, m_estado, ClsIL::Fila(c), solicitud, trabajo)))
         return false;
     m_estado.gtProyecto80.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
     return true;

@@ -41,6 +41,8 @@ private slots:
     void numeroTomadoPorOtraCopia_data();
     void numeroTomadoPorOtraCopia();
     void contratacionNumeradaDeNuevo();
+    void registroBorradoYOtroConSuNumero_data();
+    void registroBorradoYOtroConSuNumero();
 };
 
 namespace {
@@ -234,15 +236,22 @@ void Guardar_Otra_Vez(const Zj &z)
     }));
 }
 
+// A line's screen reached as a person reaches it from the line chooser: the line, then the clicks
+// `pasos` from its list.
+void Hasta(Zj &z, int linea, const QStringList &pasos)
+{
+    // The stability line opens on its responsible person, taken as it is.
+    if (linea == 1)
+        qxtest::EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
+    z.linea(linea);
+    for (const QString &b : pasos)
+        z.u.click(b);
+}
+
 // The screen that stores, reached as a person reaches it from the line chooser.
 void abrir(Zj &z, const Caso &c)
 {
-    // The stability line opens on its responsible person, taken as it is.
-    if (c.linea == 1)
-        qxtest::EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
-    z.linea(c.linea);
-    for (const QString &b : c.pasos)
-        z.u.click(b);
+    Hasta(z, c.linea, c.pasos);
 }
 
 void grabar(Zj &z, const Caso &c)
@@ -254,41 +263,101 @@ void grabar(Zj &z, const Caso &c)
 }
 
 
-// Another copy of the program stores its own new project of the IL line as number 1, of action
-// `accion`, with rows under it: for insertion five men under 25, an expense line of type 3 and an
-// income line; for contracting a validated contract at date. Through the data library, on
-// connections of its own.
+// Another copy of the program stores its own new project of the IL line as number `numero`, of
+// action `accion`, with rows under it: for insertion five men under 25, an expense line of type 3
+// and an income line; for contracting a validated contract at date. Through the data library.
+bool Proyecto_Del_Otro(const QString &base, const QString &accion, qint32 numero = 1)
+{
+    const QString nif = EntidadPrueba::NIF, dis = EntidadPrueba::DISCRIMI, il = QStringLiteral("IL");
+    return ClsIL().En_Transaccion(base, [&](ClsIL &t) {
+        T_clsIL p = zjtest::ProyectoIL(numero, accion, QStringLiteral("DEL OTRO"));
+        if (!t.Graba_Proyecto(base, zj::NUEVO, p) || p.QXZJ_IDPRO != numero)
+            return false;
+        if (accion == u"C") {
+            auto c = t.Inicializa_ContratoFecha(nif, dis, base, il, numero);
+            if (!c)
+                return false;
+            zjtest::persona(*c);
+            zjtest::contrato(*c);
+            return t.Graba_ContratoFecha(base, zj::NUEVO, *c) && t.Actualiza_Totales_Proyecto(base, p);
+        }
+        if (!t.Graba_Estadistica_Inicio(base, p))
+            return false;
+        T_clsEstadistica h =
+            t.Recupera_Estadistica(base, nif, dis, il, numero, QStringLiteral("H"), QStringLiteral("1"));
+        h.QXZJ_PART = h.QXZJ_DESE_6 = h.QXZJ_RESTO = h.QXZJ_EST_I = 5;
+        auto g = t.Inicializa_Gasto234(nif, dis, base, il, numero, 3);
+        auto i = t.Inicializa_Ingreso(nif, dis, base, il, numero);
+        if (!g || !i)
+            return false;
+        g->QXZJ_CONCEPTO = i->QXZJ_ENTIDAD = QStringLiteral("DEL OTRO");
+        g->QXZJ_IMPORTE = g->QXZJ_IMPIMP = 500;
+        i->QXZJ_IMPORTE = 100;
+        return t.Graba_Estadistica(base, zj::Modificar, h) && t.Graba_Gasto234(base, zj::NUEVO, *g)
+            && t.Graba_Ingreso(base, zj::NUEVO, *i) && t.Actualiza_Totales_Proyecto(base, p);
+    });
+}
+
+// The same, stored by another copy of the program on connections of its own.
 bool Proyecto_De_Otra_Copia(const QString &base, const QString &accion)
 {
-    return qxtest::En_Otra_Copia([&] {
-        const QString nif = EntidadPrueba::NIF, dis = EntidadPrueba::DISCRIMI, il = QStringLiteral("IL");
-        return ClsIL().En_Transaccion(base, [&](ClsIL &t) {
-            T_clsIL p = zjtest::ProyectoIL(1, accion, QStringLiteral("DEL OTRO"));
-            if (!t.Graba_Proyecto(base, zj::NUEVO, p) || p.QXZJ_IDPRO != 1)
-                return false;
-            if (accion == u"C") {
-                auto c = t.Inicializa_ContratoFecha(nif, dis, base, il, 1);
-                if (!c)
-                    return false;
-                zjtest::persona(*c);
-                zjtest::contrato(*c);
-                return t.Graba_ContratoFecha(base, zj::NUEVO, *c) && t.Actualiza_Totales_Proyecto(base, p);
-            }
-            if (!t.Graba_Estadistica_Inicio(base, p))
-                return false;
-            T_clsEstadistica h = t.Recupera_Estadistica(base, nif, dis, il, 1, QStringLiteral("H"), QStringLiteral("1"));
-            h.QXZJ_PART = h.QXZJ_DESE_6 = h.QXZJ_RESTO = h.QXZJ_EST_I = 5;
-            auto g = t.Inicializa_Gasto234(nif, dis, base, il, 1, 3);
-            auto i = t.Inicializa_Ingreso(nif, dis, base, il, 1);
-            if (!g || !i)
-                return false;
-            g->QXZJ_CONCEPTO = i->QXZJ_ENTIDAD = QStringLiteral("DEL OTRO");
-            g->QXZJ_IMPORTE = g->QXZJ_IMPIMP = 500;
-            i->QXZJ_IMPORTE = 100;
-            return t.Graba_Estadistica(base, zj::Modificar, h) && t.Graba_Gasto234(base, zj::NUEVO, *g)
-                && t.Graba_Ingreso(base, zj::NUEVO, *i) && t.Actualiza_Totales_Proyecto(base, p);
-        });
-    });
+    return qxtest::En_Otra_Copia([&] { return Proyecto_Del_Otro(base, accion); });
+}
+
+// A record another copy of the program deletes, with its rows, and replaces at once by a record of
+// its own under the same key with rows of its own (each numbered 1): the insertion project 1 (an
+// expense line and an income line), the contracting project 2 (a contract at date and a later
+// contract), the line-80 application (a contract), the company (a partner). Through the data library (the
+// application and the company, which the program never deletes, by statements).
+enum class Registro { Insercion, Contratacion, Linea80, Empresa };
+
+bool Reemplazar(Registro r, const qxtest::Escenario &e, const QString &base)
+{
+    const QString nif = EntidadPrueba::NIF, dis = EntidadPrueba::DISCRIMI;
+    ClsIL il;
+    switch (r) {
+    case Registro::Insercion:
+        return il.Borrar_Proyecto(base, nif, dis, QStringLiteral("IL"), 1) && Proyecto_Del_Otro(base, QStringLiteral("I"));
+    case Registro::Contratacion: {
+        if (!il.Borrar_Proyecto(base, nif, dis, QStringLiteral("IL"), 2) || !Proyecto_Del_Otro(base, QStringLiteral("C"), 2))
+            return false;
+        auto c = il.Inicializa_ContratoPosterior(nif, dis, base, QStringLiteral("IL"), 2);
+        if (!c)
+            return false;
+        zjtest::origen(*c);
+        c->QXZJ_NOMPRO = QStringLiteral("DEL OTRO");
+        return c->QXZJ_IDCON == 1 && il.Graba_ContratoPosterior(base, zj::NUEVO, *c);
+    }
+    case Registro::Linea80: {
+        if (!e.sql(QStringLiteral("BASZJ"), QStringLiteral("DELETE FROM DBQX80DC; DELETE FROM DBQX80PR;")))
+            return false;
+        T_cls80 a = il.Recupera_Proyecto80(base, nif, dis, QStringLiteral("9"), QStringLiteral("12"),
+                                           QStringLiteral("80"), QStringLiteral("2004"));
+        a.QXZJ_RESP = QStringLiteral("DEL OTRO");
+        auto o = il.Inicializa_Contrato80(nif, dis, base, QStringLiteral("80"));
+        if (!o)
+            return false;
+        zjtest::persona(*o);
+        o->QXZJ_DNI = QStringLiteral("33333333");
+        o->QXZJ_PUESTO = QStringLiteral("DEL OTRO");
+        return a.NUEVO && il.Graba_Proyecto80(base, a) && o->QXZJ_IDCON == 1 && il.Graba_Contrato80(base, zj::NUEVO, *o);
+    }
+    case Registro::Empresa: {
+        if (!e.sql(QStringLiteral("BASZJ"), QStringLiteral("DELETE FROM DBQXESSO; DELETE FROM DBQXESPR;")))
+            return false;
+        T_clsES es = il.Recupera_ProyectoES(base, nif, dis, QStringLiteral("9"), QStringLiteral("12"),
+                                            QStringLiteral("ES"), QStringLiteral("2004"));
+        es.QXZJ_RESP = QStringLiteral("DEL OTRO");
+        auto s = il.Inicializa_SocioES(nif, dis, base, QStringLiteral("ES"));
+        if (!s)
+            return false;
+        zjtest::persona(*s);
+        s->QXZJ_NOMBRE = QStringLiteral("DEL OTRO");
+        return es.NUEVO && il.Graba_ProyectoES(base, zj::NUEVO, es) && s->QXZJ_IDSO == 1
+            && il.Graba_SocioES(base, zj::NUEVO, *s) && il.Graba_ProyectoES(base, zj::Modificar, es);
+    }
+    }
+    return false;
 }
 
 // The line's screen shown, of those named.
@@ -369,12 +438,7 @@ void TstOtraCopia::filaBorrada()
     QVERIFY(e.ok);
     Zj z(e);
     zjtest::Guardar_Todo(z);
-    // The stability line opens on its responsible person, taken as it is.
-    if (linea == 1)
-        qxtest::EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(0)")); });
-    z.linea(linea);
-    for (const QString &b : pasos)
-        z.u.click(b);
+    Hasta(z, linea, pasos);
     QVERIFY(z.pantalla(dialogo));
     z.u.escribir(caja, QStringLiteral("cambiado"));
     const QString base = z.base();
@@ -798,6 +862,77 @@ void TstOtraCopia::contratacionNumeradaDeNuevo()
     e.msg().responder(3);
     z.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(qxtest::Cambios(guardados, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
+{
+    QTest::addColumn<int>("linea");
+    QTest::addColumn<QStringList>("pasos"); // from the line's list to the screen that stores
+    QTest::addColumn<QStringList>("cajas"); // typed there: box, value, box, value ...
+    QTest::addColumn<QStringList>("grabar");
+    QTest::addColumn<int>("registro");     // Registro: what the other copy replaces meanwhile
+    const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
+    const QString item = QStringLiteral("Boton(4)"), nuevo = QStringLiteral("Boton(5)");
+    const QStringList a6{modificar, s, s, s, s, s};
+    const QStringList a5{modificar, s, s, s, s, QStringLiteral("Boton(3)")};
+    QTest::newRow("income line added on 6/6") << 4 << a6 + QStringList{nuevo}
+                                              << QStringList{"QXZJ_ENTIDAD", "MIA", "QXZJ_IMPORTE", "150"}
+                                              << QStringList{s} << int(Registro::Insercion);
+    QTest::newRow("income line changed") << 4 << a6 + QStringList{item} << QStringList{"QXZJ_IMPORTE", "150"}
+                                         << QStringList{s} << int(Registro::Insercion);
+    QTest::newRow("expense line added")
+        << 4 << a5 + QStringList{nuevo} << QStringList{"QXZJ_CONCEPTO", "MIO", "QXZJ_IMPORTE", "70", "QXZJ_IMPIMP", "70"}
+        << QStringList{s} << int(Registro::Insercion);
+    QTest::newRow("expense line changed") << 4 << a5 + QStringList{item} << QStringList{"QXZJ_CONCEPTO", "MIO"}
+                                          << QStringList{s} << int(Registro::Insercion);
+    QTest::newRow("insertion project stored on 1/6") << 4 << QStringList{modificar} << QStringList{"QXZJ_DENCOR", "MIO"}
+                                                     << QStringList{QStringLiteral("Boton(2)")} << int(Registro::Insercion);
+    QTest::newRow("contract at date changed") << 3 << QStringList{modificar, s, item, s, s}
+                                              << QStringList{"QXZJ_NOMPRO", "MIO"} << QStringList{s}
+                                              << int(Registro::Contratacion);
+    QTest::newRow("later contract changed") << 3 << QStringList{modificar, s, s, item, s}
+                                            << QStringList{"QXZJ_NOMPRO", "MIO"} << QStringList{s}
+                                            << int(Registro::Contratacion);
+    QTest::newRow("contracting project stored on 1/3") << 3 << QStringList{modificar} << QStringList{"QXZJ_DENCOR", "MIO"}
+                                                       << QStringList{QStringLiteral("Boton(2)")}
+                                                       << int(Registro::Contratacion);
+    QTest::newRow("line-80 contract changed") << 1 << QStringList{modificar, s} << QStringList{"QXZJ_PUESTO", "MIO"}
+                                              << QStringList{s} << int(Registro::Linea80);
+    QTest::newRow("partner changed") << 2 << QStringList{s, item} << QStringList{"QXZJ_NOMBRE", "MIO"}
+                                     << QStringList{s} << int(Registro::Empresa);
+}
+
+// A screen open on a stored record (or on one of its rows) while another copy of the program
+// deletes the record and stores one of its own under the same number, with rows of its own under
+// the same numbers. The user's store is refused with the common notice that another copy deleted
+// the record, and nothing of the other copy's record and rows changes.
+void TstOtraCopia::registroBorradoYOtroConSuNumero()
+{
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(QStringList, cajas);
+    QFETCH(QStringList, grabar);
+    QFETCH(int, registro);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    Hasta(z, linea, pasos);
+    for (int i = 0; i + 1 < cajas.size(); i += 2)
+        z.u.escribir(cajas[i], cajas[i + 1]);
+    const QString base = z.base();
+    QStringList delOtro;
+    qxtest::Grabar_Lo_Borrado(
+        e,
+        [&] { return Reemplazar(Registro(registro), e, base); },
+        [&] {
+            delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+            e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
+            for (const QString &b : grabar)
+                z.u.click(b);
+        });
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
     QCOMPARE(e.errores().count(), 0);
 }
 

@@ -37,6 +37,16 @@ QString proyecto(double costes = 0)
     return sql;
 }
 
+// Project 1 with its cost item of 900, a family, another subsidy and a company.
+QString conUnaFilaEnCadaLista()
+{
+    return proyecto(900)
+        + QStringLiteral("INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 10, NULL);"
+                         "INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2002', 'Gobierno', 1500, 1000);"
+                         "INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'B2', 'Alfa', 'Zuriñe', '900');")
+              .arg(kEntidad);
+}
+
 // On to page n of the path from page `desde`.
 void hastaPagina(ProgramaXK &p, int n, int desde = 1)
 {
@@ -80,6 +90,26 @@ void rellenaCoste(QWidget *d, const QString &tipo, const QString &descripcion, c
     en(d).click(QStringLiteral("Boton(0)"));
 }
 
+// A new cost item, other subsidy or company typed into its dialog, not yet accepted.
+void rellenaFila(QWidget *d)
+{
+    if (d->objectName() == u"FrmAI") {
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), QStringLiteral("A")));
+        escribirVarias(d, QStringLiteral("QXPRDESC"), QStringLiteral("Torno"));
+        en(d).escribir(QStringLiteral("QXPRIMPO"), QStringLiteral("100"));
+    } else if (d->objectName() == u"FrmSC") {
+        en(d).escribir(QStringLiteral("QXPREJER"), QStringLiteral("2003"));
+        escribirVarias(d, QStringLiteral("QXPRORGA"), QStringLiteral("Fundación"));
+        en(d).escribir(QStringLiteral("QXPRIMPS"), QStringLiteral("100"));
+        en(d).escribir(QStringLiteral("QXPRIMPC"), QStringLiteral("0"));
+    } else {
+        en(d).escribir(QStringLiteral("QXPRECIF"), QStringLiteral("B3"));
+        escribirVarias(d, QStringLiteral("QXPRENOM"), QStringLiteral("Gamma"));
+        escribirVarias(d, QStringLiteral("QXPRPNOM"), QStringLiteral("Ane"));
+        en(d).escribir(QStringLiteral("QXPRTCON"), QStringLiteral("944"));
+    }
+}
+
 void coste(ProgramaXK &p, const QString &tipo, const QString &descripcion, const QString &importe)
 {
     alAbrirse(QStringLiteral("FrmAI"), [=](QWidget *d) { rellenaCoste(d, tipo, descripcion, importe); });
@@ -121,6 +151,8 @@ private slots:
     void filaBorradaAntesDeBorrarla();
     void focoTrasDialogo_data();
     void focoTrasDialogo();
+    void proyectoBorradoYOtroConSuNumero_data();
+    void proyectoBorradoYOtroConSuNumero();
 };
 
 // A project typed and clicked from the list to its validation: stored, listed as correct,
@@ -988,11 +1020,7 @@ void TstEquipamiento::filaBorradaPorOtraCopia()
     QFETCH(QString, dialogo);
     QFETCH(QString, caja);
     QFETCH(QString, tabla);
-    ProgramaXK p(proyecto(900)
-                 + QStringLiteral("INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 10, NULL);"
-                                  "INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2002', 'Gobierno', 1500, 1000);"
-                                  "INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'B2', 'Alfa', 'Zuriñe', '900');")
-                       .arg(kEntidad));
+    ProgramaXK p(conUnaFilaEnCadaLista());
     abrirProyecto(p);
     hastaPagina(p, pagina);
     p.u.celda(lista, 1, lista == u"GridAI" ? 12 : 10);
@@ -1226,20 +1254,8 @@ void TstEquipamiento::numeroTomadoPorOtraCopia()
         if (familia) {
             QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), clave));
             en(d).escribir(actividad == 0 ? QStringLiteral("QXPRNALU") : QStringLiteral("QXPRNCUR"), QStringLiteral("4"));
-        } else if (dialogo == u"FrmAI") {
-            QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), QStringLiteral("A")));
-            escribirVarias(d, QStringLiteral("QXPRDESC"), QStringLiteral("Torno"));
-            en(d).escribir(QStringLiteral("QXPRIMPO"), QStringLiteral("100"));
-        } else if (dialogo == u"FrmSC") {
-            en(d).escribir(QStringLiteral("QXPREJER"), QStringLiteral("2003"));
-            escribirVarias(d, QStringLiteral("QXPRORGA"), QStringLiteral("Fundación"));
-            en(d).escribir(QStringLiteral("QXPRIMPS"), QStringLiteral("100"));
-            en(d).escribir(QStringLiteral("QXPRIMPC"), QStringLiteral("0"));
         } else {
-            en(d).escribir(QStringLiteral("QXPRECIF"), QStringLiteral("B3"));
-            escribirVarias(d, QStringLiteral("QXPRENOM"), QStringLiteral("Gamma"));
-            escribirVarias(d, QStringLiteral("QXPRPNOM"), QStringLiteral("Ane"));
-            en(d).escribir(QStringLiteral("QXPRTCON"), QStringLiteral("944"));
+            rellenaFila(d);
         }
         en(d).click(QStringLiteral("Boton(0)"));
     });
@@ -1278,6 +1294,76 @@ void TstEquipamiento::numeroTomadoPorOtraCopia()
     p.u.click(QStringLiteral("Boton(3)"));
     QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
     QCOMPARE(qxtest::Cambios(guardados, guardado(p)), QStringList());
+}
+
+void TstEquipamiento::proyectoBorradoYOtroConSuNumero_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("lista");   // the row changed, current by a click on one of its cells;
+    QTest::addColumn<int>("columna");     // none for a row added
+    QTest::addColumn<QString>("boton");   // the page's button that opens the dialog, or that stores
+    QTest::addColumn<QString>("dialogo"); // none: the page's button stores the project
+    QTest::addColumn<QString>("caja");    // typed over in a row changed
+    QTest::newRow("cost item added") << 3 << QString() << 0 << "Boton(4)" << "FrmAI" << QString();
+    QTest::newRow("cost item changed") << 3 << "GridAI" << 12 << "Boton(5)" << "FrmAI" << "QXPRDESC";
+    QTest::newRow("other subsidy added") << 4 << QString() << 0 << "Boton(4)" << "FrmSC" << QString();
+    QTest::newRow("other subsidy changed") << 4 << "GridSC" << 10 << "Boton(5)" << "FrmSC" << "QXPRORGA";
+    QTest::newRow("company added") << 4 << QString() << 0 << "Boton(7)" << "FrmEP" << QString();
+    QTest::newRow("company changed") << 4 << "GridEP" << 10 << "Boton(8)" << "FrmEP" << "QXPRENOM";
+    QTest::newRow("family changed") << 2 << "GridFA" << 10 << "Boton(5)" << "FrmF1" << "QXPRNALU";
+    QTest::newRow("project stored and left") << 1 << QString() << 0 << "Boton(3)" << QString() << QString();
+}
+
+// The project's pages open on stored project 1 while another copy of the program deletes it with
+// its rows and stores a project 1 of its own, with a row in each list under the same numbers and
+// codes. A row added or changed, or the project stored, is refused with the common notice that
+// another copy deleted the project, and nothing of the other copy's projects and rows changes.
+void TstEquipamiento::proyectoBorradoYOtroConSuNumero()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, lista);
+    QFETCH(int, columna);
+    QFETCH(QString, boton);
+    QFETCH(QString, dialogo);
+    QFETCH(QString, caja);
+    ProgramaXK p(conUnaFilaEnCadaLista());
+    abrirProyecto(p);
+    hastaPagina(p, pagina);
+    const auto otra = [&] {
+        return p.e.sql(QStringLiteral("BASXK"), QStringLiteral("DELETE FROM DBQXXKF1; DELETE FROM DBQXXKAI;"
+                                                               " DELETE FROM DBQXXKSC; DELETE FROM DBQXXKEP;"
+                                                               " DELETE FROM DBQXXKPR;")
+                                                    + proyectosConFilas());
+    };
+    QStringList delOtro;
+    if (dialogo.isEmpty()) {
+        qxtest::Grabar_Lo_Borrado(p.e, otra, [&] {
+            delOtro = guardado(p);
+            p.u.click(boton);
+        });
+    } else {
+        if (!lista.isEmpty())
+            p.u.celda(lista, 1, columna);
+        bool abierto = false;
+        alAbrirse(dialogo, [&](QWidget *d) {
+            if (caja.isEmpty())
+                rellenaFila(d);
+            else
+                en(d).escribir(caja, QStringLiteral("77"));
+            qxtest::Grabar_Lo_Borrado(p.e, otra, [&] {
+                delOtro = guardado(p);
+                en(d).click(QStringLiteral("Boton(0)"));
+            });
+            abierto = d->isVisible();
+            p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+            en(d).click(QStringLiteral("Boton(1)"));
+        });
+        p.u.click(boton);
+        QVERIFY(sinDialogo());
+        QVERIFY(abierto);
+    }
+    QVERIFY(!delOtro.isEmpty());
+    QCOMPARE(qxtest::Cambios(delOtro, guardado(p)), QStringList());
 }
 
 QX_TEST(TstEquipamiento)

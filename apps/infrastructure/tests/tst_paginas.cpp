@@ -158,6 +158,8 @@ private slots:
     void numeroTomadoPorOtraCopia_data();
     void numeroTomadoPorOtraCopia();
     void itemConBaseBloqueada();
+    void proyectoBorradoYOtroConSuNumero_data();
+    void proyectoBorradoYOtroConSuNumero();
     void focoTrasDialogo_data();
     void focoTrasDialogo();
 };
@@ -1717,6 +1719,75 @@ void TstPaginas::focoTrasDialogo()
     });
     QCOMPARE(p.e.textos(), QStringList());
     QCOMPARE(enfocado, foco);
+}
+
+void TstPaginas::proyectoBorradoYOtroConSuNumero_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("lista");  // the row changed, current by a click on one of its cells;
+    QTest::addColumn<int>("columna");    // none for a row added
+    QTest::addColumn<QString>("boton");  // the page's button that opens the dialog, or that stores
+    QTest::addColumn<QStringList>("cajas"); // typed in the dialog: box, value ...; none: no dialog
+    QTest::newRow("item added") << 2 << QString() << 0 << "Boton(5)"
+                                << QStringList{"QXPRIMP2004", "100", "QXPRIMP2005", "0"};
+    QTest::newRow("item changed") << 2 << "GridSO" << 2 << "Boton(4)" << QStringList{"QXPRIMP2004", "200"};
+    QTest::newRow("other aid added") << 4 << QString() << 0 << "Boton(15)"
+                                     << QStringList{"QXOAANIO", "2003", "QXOAPROG", "FEDER", "QXOAIMP_SOL", "300",
+                                                    "QXOAIMP_CON", "200"};
+    QTest::newRow("other aid changed") << 4 << "GridOA" << 6 << "Boton(16)" << QStringList{"QXOAPROG", "FEDER"};
+    QTest::newRow("project stored on page 5") << 5 << QString() << 0 << "Boton(0)" << QStringList{};
+}
+
+// The project's pages open on stored project 1 while another copy of the program deletes it with
+// its rows and stores a project 1 of its own with an item and another aid under the same code and
+// number. An item or other aid added or changed, or the project stored, is refused with the
+// common notice that another copy deleted the project, and nothing of the other copy's project
+// and rows changes.
+void TstPaginas::proyectoBorradoYOtroConSuNumero()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, lista);
+    QFETCH(int, columna);
+    QFETCH(QString, boton);
+    QFETCH(QStringList, cajas);
+    ConProyecto p(QString::fromLatin1(kItemYAyuda), {}, pagina);
+    QVERIFY(p.ok);
+    qxtest::Escenario &e = p.e;
+    Arranque &a = *p.a;
+    const QString base = a.jz->estado().baseJZ();
+    const QStringList tablas{QStringLiteral("DBQX70PR"), QStringLiteral("DBQX70HS"), QStringLiteral("DBQX70OA")};
+    const auto otra = [&] {
+        return ClsJZ().Borrar_Proyecto(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1)
+            && SqlJZ(e, QString::fromLatin1(kCompleto).replace(QStringLiteral("'REFUGIO'"), QStringLiteral("'DEL OTRO'"))
+                            + QString::fromLatin1(kItemYAyuda).replace(QStringLiteral("'LEADER'"), QStringLiteral("'DEL OTRO'")));
+    };
+    QStringList delOtro;
+    const auto grabar = [&](qxtest::Usuario &u, const QString &b) {
+        delOtro = qxtest::Foto(e, QStringLiteral("BASJZ"), tablas);
+        e.msg().responder(clsMensaje::Si); // page 5: stored all the same
+        u.click(b);
+    };
+    if (cajas.isEmpty()) {
+        qxtest::Grabar_Lo_Borrado(e, otra, [&] { grabar(a.u, boton); });
+    } else {
+        bool abierto = false;
+        EnDialogo([&](QWidget *d) {
+            qxtest::Usuario du(d);
+            for (int i = 0; i + 1 < cajas.size(); i += 2)
+                du.escribir(cajas[i], cajas[i + 1]);
+            qxtest::Grabar_Lo_Borrado(e, otra, [&] { grabar(du, QStringLiteral("Boton(0)")); });
+            abierto = d->isVisible();
+            e.msg().responder(clsMensaje::Si);
+            du.click(QStringLiteral("Boton(1)"));
+        });
+        if (!lista.isEmpty())
+            a.u.celda(lista, 1, columna);
+        a.u.click(boton);
+        QVERIFY(abierto);
+    }
+    QVERIFY(!delOtro.isEmpty());
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASJZ"), tablas)), QStringList());
+    QCOMPARE(e.errores().count(), 0);
 }
 
 QX_TEST(TstPaginas)

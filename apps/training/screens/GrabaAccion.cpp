@@ -15,8 +15,7 @@ bool Graba_Accion(QWidget *propietario, ModVarCon &estado, Modo_Grabar modo, boo
     ClsKW kw;
     // An action stored before (opened from the list, or stored once by these pages) is stored only
     // while it still is: another copy of the program may have deleted it with its rows meanwhile.
-    const db::Parent propia =
-        ClsKW::Padre_Accion(estado.gtAccion.QXACNIF, estado.gtAccion.QXACDISCRIMI, estado.gtAccion.QXACNRO);
+    const db::Parent propia = ClsKW::Padre_Accion(estado.gtAccion);
     T_clsKW a = estado.gtAccion;
     const auto grabado = AccionUsuario::Grabar_Registro(propietario, base, propia, !estado.gbAccionNueva, [&] {
         // A new action whose numbering failed when it was made is numbered now: stored as number 0

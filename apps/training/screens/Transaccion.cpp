@@ -16,18 +16,21 @@ namespace kw04 {
 
 namespace {
 
-// The writes under `padre`, which must still be stored; `accion` tells that it is the action.
-bool Escribir_Bajo(QWidget *propietario, ModVarCon &estado, const db::Parent &padre, bool accion,
+// The writes under the action on the screens, which must still be stored, the very one opened (not
+// another stored since under its number), and under its row `fila` when given.
+bool Escribir_Bajo(QWidget *propietario, ModVarCon &estado, const std::optional<db::Parent> &fila,
                    const std::function<bool()> &escribir, AccionUsuario::Resultado *resultado)
 {
-    const AccionUsuario::Resultado r = AccionUsuario::Escribir(propietario, estado.baseKW(), padre, escribir);
+    const db::Parent accion = ClsKW::Padre_Accion(estado.gtAccion);
+    const AccionUsuario::Resultado r = fila ? AccionUsuario::Escribir(propietario, estado.baseKW(), *fila, accion, escribir)
+                                            : AccionUsuario::Escribir(propietario, estado.baseKW(), accion, escribir);
     if (resultado)
         *resultado = r;
     switch (r) {
     case AccionUsuario::Resultado::Hecho:
         return true;
     case AccionUsuario::Resultado::Sin_Padre:
-        if (accion)
+        if (!fila)
             Accion_Perdida(propietario);
         return false;
     case AccionUsuario::Resultado::Fallo:
@@ -58,15 +61,13 @@ void Aviso_Fallo(QWidget *propietario, const ModVarCon &estado)
 bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
                      AccionUsuario::Resultado *resultado)
 {
-    return Escribir_Bajo(propietario, estado,
-                         ClsKW::Padre_Accion(estado.nif(), estado.discrimi(), estado.gtAccion.QXACNRO), true,
-                         escribir, resultado);
+    return Escribir_Bajo(propietario, estado, std::nullopt, escribir, resultado);
 }
 
 bool Escribir_Fila(QWidget *propietario, ModVarCon &estado, const db::Parent &fila,
                    const std::function<bool()> &escribir, AccionUsuario::Resultado *resultado)
 {
-    return Escribir_Bajo(propietario, estado, fila, false, escribir, resultado);
+    return Escribir_Bajo(propietario, estado, fila, escribir, resultado);
 }
 
 bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,

@@ -12,17 +12,19 @@ namespace kw04 {
 struct ModVarCon;
 
 // One user action's writes to the training database for the action of `estado.gtAccion`: all of
-// them or none. The action must still be stored (another program may have deleted it meanwhile:
-// told by the common notice and nothing is written, AccionUsuario), so no row is left without its
-// action; once it is told gone, its screens close and the action list shows (Accion_Perdida). A
+// them or none. The action must still be stored, the very row opened or stored (another program may
+// have deleted it meanwhile, and stored another under its number: told by the common notice and
+// nothing is written, AccionUsuario), so no row is left without its action nor written under
+// another; once it is told gone, its screens close and the action list shows (Accion_Perdida). A
 // failing write is reported by the database's error box, then Aviso_Fallo; the answer is false.
 // `resultado` receives how it ended.
 bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
                      AccionUsuario::Resultado *resultado = nullptr);
 
 // The same for a row of the action opened for a change (`fila`, its table and key): written only
-// while that row is still stored. One another copy deleted meanwhile is told by the common notice
-// and nothing is written (the row is never brought back); the screen keeps what was typed.
+// while that row and its action are still stored. One another copy deleted meanwhile is told by the
+// common notice and nothing is written (the row is never brought back); the screen keeps what was
+// typed.
 bool Escribir_Fila(QWidget *propietario, ModVarCon &estado, const db::Parent &fila,
                    const std::function<bool()> &escribir, AccionUsuario::Resultado *resultado = nullptr);
 

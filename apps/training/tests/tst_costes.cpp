@@ -119,6 +119,8 @@ private slots:
     void gestionConLoGuardado();
     void focoTrasElPanel_data();
     void focoTrasElPanel();
+    void accionBorradaYOtraConSuNumero_data();
+    void accionBorradaYOtraConSuNumero();
 };
 
 void TstCostes::personaCoste_data()
@@ -683,6 +685,90 @@ void TstCostes::focoTrasElPanel()
     qxtest::Usuario::tecla(Qt::Key_Space);
     QVERIFY(abiertoAhora());
     QCOMPARE(ed.e.textos(), QStringList());
+}
+
+void TstCostes::accionBorradaYOtraConSuNumero_data()
+{
+    QTest::addColumn<QString>("editor"); // the budget's button of the staff editor; none: the budget stores
+    QTest::addColumn<int>("persona");    // the row changed (its number); 0 for a row added
+    QTest::newRow("own staff row added") << "Boton(2)" << 0;
+    QTest::newRow("own staff row changed") << "Boton(2)" << 1;
+    QTest::newRow("external staff row added") << "Boton(3)" << 0;
+    QTest::newRow("external staff row changed") << "Boton(3)" << 2;
+    QTest::newRow("budget stored") << QString() << 0;
+}
+
+// Action 1 opened from the action list and on its budget, while another copy of the program
+// deletes it with its rows and stores an action 1 of its own with staff rows under the same
+// numbers. A staff row added or changed, or the budget stored, is refused with the common notice
+// that another copy deleted the action, and nothing of the other copy's action and rows changes.
+void TstCostes::accionBorradaYOtraConSuNumero()
+{
+    QFETCH(QString, editor);
+    QFETCH(int, persona);
+    qxtest::Escenario e(true);
+    // Its pages 1/3 and 2/3 and its staff complete, so that Siguiente and Aceptar go on.
+    QVERIFY(e.sql("BASKW", kFilasInicio + kFilasAccion
+                               + QStringLiteral("UPDATE DBQXKWAC SET QXACOBJETIVOS = 'SOLDAR', QXACDESCCOL = 'PARADOS',"
+                                                " QXACTEMARIO = 'SOLDADURA', QXACMATEM = 'SEGURIDAD', QXACMANOM = 'ANE',"
+                                                " QXACMAAP1 = 'GOIRI', QXACMAAP2 = 'LASA', QXACMADNI = '12345678',"
+                                                " QXACMALET = 'Z', QXACMAEXP = '5', QXACMAHOR = 100;"
+                                                "UPDATE DBQXKWPE SET QXPEAPELLS = 'GOIRI', QXPETITULA = 'LIC',"
+                                                " QXPEENTIDAD = 'TALLER', QXPEANIOSF = '3';")));
+    Kawira k(e);
+    const auto pasar = [&](const QString &boton) {
+        k.u.click(boton);
+        Accion::Pasar();
+    };
+    k.u.click(k.kw->accion(QStringLiteral("ACCIO")));
+    k.u.celda(QStringLiteral("GridAcc"), 1, 1);
+    pasar(QStringLiteral("Boton(1)"));
+    QVERIFY2(k.kw->Pantalla(QStringLiteral("FrmPN4")), qPrintable(e.textos().join(u'|')));
+    pasar(QStringLiteral("Boton(2)"));
+    pasar(QStringLiteral("Boton(2)"));
+    QVERIFY2(k.kw->Pantalla(QStringLiteral("FrmPN6")), qPrintable(e.textos().join(u'|')));
+    pasar(QStringLiteral("Boton(3)"));
+    QVERIFY2(k.kw->Pantalla(QStringLiteral("FrmPN7")), qPrintable(e.textos().join(u'|')));
+    const auto escribir = [&](int dato, const QString &texto) {
+        k.u.escribir(QStringLiteral("Dato(%1)").arg(dato), texto);
+    };
+    if (!editor.isEmpty()) {
+        pasar(editor);
+        QVERIFY(k.kw->Pantalla(QStringLiteral("FrmPERSO")));
+        if (persona) {
+            GridEX *g = k.u.w<GridEX>(QStringLiteral("GridPER"));
+            k.u.celda(QStringLiteral("GridPER"), g->buscarFila(16, persona), 3);
+            k.u.click(QStringLiteral("Boton(5)"));
+            escribir(9, QStringLiteral("10"));
+            escribir(10, QStringLiteral("7"));
+        } else {
+            k.u.click(QStringLiteral("Boton(4)"));
+            escribir(1, QStringLiteral("11111111"));
+            escribir(2, QStringLiteral("h"));
+            for (int i : {3, 4, 5, 7})
+                escribir(i, QStringLiteral("X"));
+            escribir(8, QStringLiteral("5"));
+            escribir(9, QStringLiteral("10"));
+            escribir(10, QStringLiteral("20"));
+        }
+        k.u.enfocar(QStringLiteral("Dato(3)"));
+    }
+    const ModVarCon &s = k.estado();
+    QStringList delOtro;
+    qxtest::Grabar_Lo_Borrado(
+        e,
+        [&] {
+            return ClsKW().Elimina_Accion(s.baseKW(), s.nif(), s.discrimi(), 1)
+                && e.sql("BASKW", QString(kFilasAccion).replace(QStringLiteral("'SOLDADURA'"), QStringLiteral("'DEL OTRO'")));
+        },
+        [&] {
+            delOtro = qxtest::Foto(e, QStringLiteral("BASKW"), kTablasAccion);
+            e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+            pasar(editor.isEmpty() ? QStringLiteral("Boton(1)") : QStringLiteral("Boton(2)"));
+        });
+    QVERIFY(!delOtro.isEmpty());
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASKW"), kTablasAccion)), QStringList());
+    QCOMPARE(e.errores().count(), 0);
 }
 
 QX_TEST(TstCostes)

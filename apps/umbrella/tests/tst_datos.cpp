@@ -128,6 +128,8 @@ private slots:
     void importeRedondeado();
     void filaDeEntidadBorrada_data();
     void filaDeEntidadBorrada();
+    void entidadBorradaYOtraConSuClave_data();
+    void entidadBorradaYOtraConSuClave();
     void copiarDomicilioYBuscarMunicipio();
     void completasSegunLasFilasGuardadas_data();
     void completasSegunLasFilasGuardadas();
@@ -1322,6 +1324,58 @@ void TstDatos::representantesTrasElegirUno()
     QCOMPARE(lista->filas(), 2);
     QVERIFY(lista->buscarFila(4, QStringLiteral("87654321")) > 0);
     QCOMPARE(e.textos(), QStringList{});
+}
+
+void TstDatos::entidadBorradaYOtraConSuClave_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("botones"); // the editor whose row is added; none: Terminar stores
+    QTest::addColumn<QList<QPair<int, QString>>>("cajas");
+    QTest::newRow("Terminar") << 0 << QString() << QList<QPair<int, QString>>{{1, "CALLE BERRIA 9"}};
+    QTest::newRow("representative added") << 0 << "BotRepr"
+                                          << QList<QPair<int, QString>>{{4, "MIREN ETXEBERRIA"}, {5, "87654321"}, {37, "X"}};
+    QTest::newRow("activity added") << 2 << "BotCNAE" << QList<QPair<int, QString>>{{14, "722"}, {15, "PROGRAMAS"}};
+}
+
+// The general data of entity ZZ open while another copy of the program deletes the entity with its
+// rows and stores another entity under the same identification number and discriminator, with rows
+// of its own. Terminar, or a row added by an editor, is refused with the common notice that another
+// copy deleted the entity, and nothing of the other entity and its rows changes.
+void TstDatos::entidadBorradaYOtraConSuClave()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, botones);
+    using Cajas = QList<QPair<int, QString>>;
+    QFETCH(Cajas, cajas);
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
+    QVERIFY(e.ok);
+    QVERIFY(abrir(e));
+    e.paginaDatos(pagina);
+    if (!botones.isEmpty())
+        e.click(botones + QStringLiteral("(0)"));
+    for (const auto &[caja, texto] : cajas)
+        e.escribir(QStringLiteral("Dato(%1)").arg(caja), texto);
+    const QStringList tablas{QStringLiteral("DBQXDAGE"), QStringLiteral("DBQXRELE"), QStringLiteral("DBQXCNAE"),
+                             QStringLiteral("DBQXMINI")};
+    QStringList delOtro;
+    qxtest::Grabar_Lo_Borrado(
+        e,
+        [&] {
+            return e.sql(QStringLiteral("DELETE FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ';"
+                                        " DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ';"
+                                        " DELETE FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ';"
+                                        "INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL,"
+                                        " DG_DEPARTAMENTO, DG_FJE, DG_ESTADO)"
+                                        " VALUES ('A', ' 12345674', 'ZZ', 'DE LA OTRA COPIA', '', 'A', 'A');"
+                                        "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'DE LA OTRA', '22222222', 'J');"
+                                        "INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '281', 'ESTRUCTURAS', 1);"));
+        },
+        [&] {
+            delOtro = qxtest::Foto(e, QStringLiteral("BASGEN"), tablas);
+            e.click(botones.isEmpty() ? QStringLiteral("Boton(2)") : botones + QStringLiteral("(3)"));
+        });
+    QVERIFY(!delOtro.isEmpty());
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASGEN"), tablas)), QStringList());
 }
 
 QX_TEST(TstDatos)

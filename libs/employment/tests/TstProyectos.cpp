@@ -1,5 +1,6 @@
 #include "TstProyectos.h"
 #include "Familias.h"
+#include "platform/db/SharedConnections.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/TestMain.h"
 
@@ -45,6 +46,73 @@ int filasDelProyecto(const qxtest::ProgramFolder &carpeta, const QString &tabla,
 }
 
 } // namespace
+
+void TstProyectos::identidadDeLosRegistros_data()
+{
+    QTest::addColumn<int>("registro"); // 0 an insertion project, 1 the company, 2 the line-80 application
+    QTest::newRow("insertion project") << 0;
+    QTest::newRow("company") << 1;
+    QTest::newRow("line-80 application") << 2;
+}
+
+// Each record of a record table read or stored carries its row's identity, which its own stores
+// keep; deleted and stored again under the same key, it is another row, and the rows written under
+// the record as read find it gone.
+void TstProyectos::identidadDeLosRegistros()
+{
+    QFETCH(int, registro);
+    qxtest::ProgramFolder carpeta;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(carpeta);
+    ClsIL il;
+    // Stored new, read, stored again: the identity of that one row, and the parent it names.
+    const auto guardar = [&]() -> db::Parent {
+        switch (registro) {
+        case 0: {
+            auto p = il.Inicializa_Proyecto(kNif, "00", b, "9", "12", "IL", "I", "2004");
+            if (!p || !il.Graba_Proyecto(b, NUEVO, *p))
+                return {};
+            const qint64 guardada = p->Identidad.value;
+            T_clsIL leido = il.Recupera_Proyecto(b, kNif, "00", "IL", p->QXZJ_IDPRO);
+            if (!il.Graba_Proyecto(b, zj::Modificar, leido) || leido.Identidad.value != guardada)
+                return {};
+            return ClsIL::Padre_Proyecto(leido);
+        }
+        case 1: {
+            T_clsES e = il.Recupera_ProyectoES(b, kNif, "00", "9", "12", "ES", "2004");
+            if (!e.NUEVO || !il.Graba_ProyectoES(b, NUEVO, e))
+                return {};
+            const qint64 guardada = e.Identidad.value;
+            T_clsES leida = il.Recupera_ProyectoES(b, kNif, "00", "9", "12", "ES", "2004");
+            if (!il.Graba_ProyectoES(b, zj::Modificar, leida) || leida.Identidad.value != guardada)
+                return {};
+            return ClsIL::Padre_ProyectoES(leida);
+        }
+        default: {
+            T_cls80 a = il.Recupera_Proyecto80(b, kNif, "00", "9", "12", "80", "2004");
+            if (!a.NUEVO || !il.Graba_Proyecto80(b, a))
+                return {};
+            const T_cls80 leida = il.Recupera_Proyecto80(b, kNif, "00", "9", "12", "80", "2004");
+            return il.Graba_Proyecto80(b, leida)
+                    && il.Recupera_Proyecto80(b, kNif, "00", "9", "12", "80", "2004").Identidad.value
+                        == leida.Identidad.value
+                ? ClsIL::Padre_Proyecto80(leida)
+                : db::Parent{};
+        }
+        }
+    };
+    const auto guardado = [&](const db::Parent &p) { return db::UserAction(b, p).active(); };
+    const db::Parent primero = guardar();
+    QVERIFY(primero.identity.value > 0);
+    QVERIFY(guardado(primero));
+    QVERIFY(ejecuta(carpeta, QStringLiteral("DELETE FROM %1").arg(primero.table)));
+    const db::Parent segundo = guardar();
+    QVERIFY(segundo.identity.value > primero.identity.value);
+    QCOMPARE(segundo.key.values, primero.key.values);
+    QVERIFY(!guardado(primero));
+    QVERIFY(guardado(segundo));
+    QCOMPARE(errores.count(), 0);
+}
 
 void TstProyectos::linea80NombresFijos()
 {

@@ -14,4 +14,6 @@ private slots:
     void borrarProyectoFallidoNoBorraNada();
     void lineaYTotalesEnUnaTransaccion();
     void transaccionDeshechaNoDejaNada();
+    void identidadDeLosRegistros_data();
+    void identidadDeLosRegistros();
 };

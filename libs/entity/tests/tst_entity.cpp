@@ -53,6 +53,7 @@ private slots:
     void campos();
     void grabarYRecuperar();
     void grabarDosVecesUnaFila();
+    void identidadDeLaEntidad();
     void primerGrabadoALaVez();
     void grabadoDentroDeUnaAccion();
     void apostrofes();
@@ -114,6 +115,36 @@ void TstEntity::grabarDosVecesUnaFila()
     QVERIFY(c.open(pf.general()));
     QCOMPARE(c.scalar("SELECT count(*) FROM DBQXDAGE").toInt(), 1);
     QCOMPARE(c.scalar("SELECT DG_RAZSOCIAL FROM DBQXDAGE").toString(), QStringLiteral("Otra"));
+}
+
+// The entity read or stored carries its row's identity, which its stores keep; deleted and stored
+// again under the same number and discriminator, it is another row, and the rows written under
+// the entity as read find it gone.
+void TstEntity::identidadDeLaEntidad()
+{
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errors;
+    clsDG dg;
+    T_clsDG e = lleno(" 12345674", "ZZ");
+    QVERIFY(dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e));
+    const qint64 primera = e.Identidad.value;
+    QVERIFY(primera > 0);
+    T_clsDG leida;
+    QVERIFY(dg.Recuperar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), leida));
+    QCOMPARE(leida.Identidad.value, primera);
+    leida.DG_RAZSOCIAL = QStringLiteral("Otra");
+    QVERIFY(dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), leida));
+    QCOMPARE(leida.Identidad.value, primera);
+    const auto guardada = [&](const T_clsDG &x) { return db::UserAction(pf.general(), clsDG::Padre_Entidad(x)).active(); };
+    QVERIFY(guardada(leida));
+
+    QVERIFY(pf.sql("BASGEN", "DELETE FROM DBQXDAGE"));
+    T_clsDG otra = lleno(" 12345674", "ZZ");
+    QVERIFY(dg.Grabar_Datos_Entidad(otra.DG_NIF, otra.DG_DISCRIMI, pf.general(), otra));
+    QVERIFY(otra.Identidad.value > primera);
+    QVERIFY(!guardada(leida));
+    QVERIFY(guardada(otra));
+    QCOMPARE(errors.count(), 0);
 }
 
 void TstEntity::primerGrabadoALaVez()

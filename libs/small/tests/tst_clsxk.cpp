@@ -2,6 +2,7 @@
 #include "libs/small/ClsXK.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/ErrorRecorder.h"
+#include "platform/db/SharedConnections.h"
 #include "platform/testsupport/ProgramFolder.h"
 
 #include <QtTest>
@@ -63,6 +64,7 @@ private slots:
     void numeroDeFilasDeDetalle();
     void idaYVueltaDeTodosLosCampos();
     void modosDeGrabar();
+    void identidadDelProyecto();
     void nullSeLeeVacioOCero();
     void fechaVaciaSeGuardaNull();
     void proyectoQueNoExiste();
@@ -246,6 +248,35 @@ void TstClsXK::modosDeGrabar()
     QCOMPARE(errores.entries.first().title, QStringLiteral("XK04LIB"));
     QVERIFY2(errores.entries.first().text.endsWith(QStringLiteral(" - ") + Textos::Texto_Comun(8, QStringLiteral("C"))),
              qPrintable(errores.entries.first().text));
+}
+
+// A project read or stored carries its row's identity, which its own stores keep; deleted and stored
+// again under the same number by another program, it is another row: its detail rows are no
+// longer written under the project as read.
+void TstClsXK::identidadDelProyecto()
+{
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    const T_clsXK nuevo = guarda(b, 1);
+    QVERIFY(nuevo.Identidad.value > 0);
+    T_clsXK leido = ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 1);
+    QCOMPARE(leido.Identidad.value, nuevo.Identidad.value);
+    leido.QXPRDESPRO = QStringLiteral("Cambiado");
+    QVERIFY(ClsXK().fgb_Graba_Proyecto(b, Modo_Grabar::Modificar, leido));
+    QCOMPARE(leido.Identidad.value, nuevo.Identidad.value);
+    QCOMPARE(ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 1).Identidad.value, nuevo.Identidad.value);
+    const auto guardado = [&](const T_clsXK &p) { return db::UserAction(b, ClsXK().Padre_Proyecto(p)).active(); };
+    QVERIFY(guardado(leido));
+
+    QVERIFY(ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 1));
+    const T_clsXK otro = guarda(b, 1);
+    QCOMPARE(otro.QXPRIDPRO, 1);
+    QVERIFY(otro.Identidad.value > nuevo.Identidad.value);
+    QCOMPARE(ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 1).Identidad.value, otro.Identidad.value);
+    QVERIFY(!guardado(leido));
+    QVERIFY(guardado(otro));
+    QCOMPARE(errores.count(), 0);
 }
 
 void TstClsXK::nullSeLeeVacioOCero()

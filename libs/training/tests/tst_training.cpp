@@ -6,6 +6,7 @@
 #include "libs/common/Fechas.h"
 #include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SharedConnections.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/ProgramFolder.h"
@@ -132,6 +133,7 @@ private slots:
     void memoIlegibleEsError();
     void memoNoEscritoNoGrabaNada();
     void eliminaAccion();
+    void identidadDeLaAccion();
     void eliminaAccionTodoONada();
     void baseAusente_data();
     void baseAusente();
@@ -719,6 +721,42 @@ void TstTraining::eliminaAccion()
     QCOMPARE(ClsKW().Recupera_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 4).QXACNRO, 4);
     // With its highest action gone, the entity's next number is 5 again only after 4 goes too.
     QCOMPARE(ClsKW().Inicializa_Accion(QStringLiteral("E1"), QStringLiteral("01"), {}, m_base).QXACNRO, 5);
+}
+
+// An action read or stored carries its row's identity, which its stores, its cost lines' store and
+// its validation keep; deleted and stored again under its number, it is another row, and the rows
+// written under the action as read find it gone.
+void TstTraining::identidadDeLaAccion()
+{
+    qxtest::ErrorRecorder errores;
+    ClsKW kw;
+    T_clsKW a = kw.Inicializa_Accion(kNif, kDis, m_carpeta->general(), m_base);
+    a.QXACNIF = kNif;
+    a.QXACDISCRIMI = kDis;
+    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Nuevo, a));
+    const qint64 primera = a.Identidad.value;
+    QVERIFY(primera > 0);
+    T_clsKW leida = kw.Recupera_Accion(m_base, kNif, kDis, a.QXACNRO);
+    QCOMPARE(leida.Identidad.value, primera);
+    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Modificar, leida) && kw.Graba_Costes(m_base, leida));
+    T_clsKW validada;
+    QVERIFY(kw.Valida_Accion(m_base, kNif, kDis, a.QXACNRO, [](const T_clsKW &) { return true; }, validada));
+    QCOMPARE(leida.Identidad.value, primera);
+    QCOMPARE(validada.Identidad.value, primera);
+    const auto guardada = [&](const T_clsKW &x) { return db::UserAction(m_base, ClsKW::Padre_Accion(x)).active(); };
+    QVERIFY(guardada(leida));
+
+    QVERIFY(kw.Elimina_Accion(m_base, kNif, kDis, a.QXACNRO));
+    T_clsKW otra = kw.Inicializa_Accion(kNif, kDis, m_carpeta->general(), m_base);
+    otra.QXACNIF = kNif;
+    otra.QXACDISCRIMI = kDis;
+    QVERIFY(kw.Graba_Accion(m_base, Modo_Grabar::Nuevo, otra));
+    QCOMPARE(otra.QXACNRO, a.QXACNRO);
+    QVERIFY(otra.Identidad.value > primera);
+    QCOMPARE(kw.Recupera_Accion(m_base, kNif, kDis, a.QXACNRO).Identidad.value, otra.Identidad.value);
+    QVERIFY(!guardada(leida));
+    QVERIFY(guardada(otra));
+    QCOMPARE(errores.count(), 0);
 }
 
 void TstTraining::eliminaAccionTodoONada()

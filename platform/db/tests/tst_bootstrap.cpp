@@ -1,6 +1,7 @@
 #include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ReadAhead.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/db/tests/TestFiles.h"
 #include "platform/base/Textos.h"
 #include "platform/sys/IniFile.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include "platform/testsupport/TestMain.h"
@@ -523,6 +525,80 @@ private slots:
         QVERIFY(run(path, QStringLiteral("DROP TABLE B")));
         QVERIFY(Bootstrap::createDatabase(path, newer, &created, &problem));
         QCOMPARE(created, QStringList({path, QStringLiteral("B"), QStringLiteral("B")}));
+    }
+
+    // Every database with record tables holds their identities table and two triggers for each;
+    // no template, nor any other database, holds any of them.
+    void theRecordTablesOfEveryDatabaseHaveIdentitiesAndTheTemplatesNone()
+    {
+        QVERIFY(prepare().ok());
+        const auto objetos = [](const QString &path) {
+            Connection c;
+            QStringList nombres;
+            QSqlQuery q;
+            if (c.open(path)
+                && c.query(q, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'"
+                                             " OR name = 'QX_IDENTIDADES' ORDER BY name")))
+                while (q.next())
+                    nombres << q.value(0).toString();
+            return nombres;
+        };
+        int conRegistros = 0;
+        for (const Bootstrap::DatabaseKind &k : Bootstrap::databases()) {
+            QStringList esperados;
+            const QStringList registros = Bootstrap::recordTables(k.schema);
+            if (!registros.isEmpty())
+                esperados << QStringLiteral("QX_IDENTIDADES");
+            for (const QString &t : registros)
+                esperados << QStringLiteral("QX_IDENTIDAD_ALTA_") + t << QStringLiteral("QX_IDENTIDAD_BAJA_") + t;
+            esperados.sort();
+            conRegistros += registros.isEmpty() ? 0 : 1;
+            QCOMPARE(objetos(Bootstrap::databasePath(m_dir, k.iniKey)), esperados);
+            if (!Bootstrap::templateTables(k.schema).isEmpty())
+                QCOMPARE(objetos(Bootstrap::templatePath(m_dir, k.iniKey)), QStringList());
+        }
+        QCOMPARE(conRegistros, 6); // the entities, and each programme's actions or projects
+    }
+
+    // A database made before its record tables had identities (by the script alone, stamped as
+    // complete for it) gets them at the next start, its rows and tables otherwise as they were: a
+    // row stored before has identity 0, each row added a new one.
+    void anOldDatabaseGetsItsIdentitiesAtTheNextStart()
+    {
+        QVERIFY(prepare().ok());
+        const QString path = Bootstrap::databasePath(m_dir, QStringLiteral("BASZJ"));
+        QVERIFY(QFile::remove(path));
+        QString problem;
+        QVERIFY2(Bootstrap::createDatabase(path, Bootstrap::schemaScript(QStringLiteral("employment")), nullptr, &problem),
+                 qPrintable(problem));
+        const QString proyecto = QStringLiteral("INSERT INTO DBQXILPR (QXZJ_NIF, QXZJ_DISCRIMI, QXZJ_SUBTIPO, QXZJ_IDPRO)"
+                                                " VALUES (' 48102313', '00', 'IL', %1)");
+        QVERIFY(run(path, proyecto.arg(1)));
+        QCOMPARE(countRows(path, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'")), 0);
+
+        const Bootstrap::Result r = prepare();
+        QVERIFY2(r.ok(), qPrintable(r.sentences().join(u'\n')));
+        QVERIFY2(r.created.contains(QStringLiteral("QX_IDENTIDADES")), qPrintable(r.created.join(u' ')));
+        QVERIFY(r.created.contains(QStringLiteral("QX_IDENTIDAD_ALTA_DBQXILPR")));
+        QCOMPARE(countRows(path, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'")), 6);
+        QCOMPARE(countRows(path, QStringLiteral("SELECT count(*) FROM DBQXILPR")), 1);
+        const auto identidad = [&](int n) {
+            Connection c;
+            Identity i;
+            bool hallada = false;
+            const bool leida = c.open(path)
+                && readIdentity(c, QStringLiteral("DBQXILPR"),
+                                Columns{{QStringLiteral("QXZJ_IDPRO")}, {n}}, i, hallada) && hallada;
+            return leida ? i.value : Identity::kNone;
+        };
+        QCOMPARE(identidad(1), qint64(0));
+        QVERIFY(run(path, proyecto.arg(2)));
+        QVERIFY(identidad(2) > 0);
+        // Stamped: the start after finds it complete and writes nothing.
+        const QByteArray antes = testfiles::read(path);
+        const Bootstrap::Result again = prepare();
+        QVERIFY2(again.ok() && again.created.isEmpty(), qPrintable(again.created.join(u' ')));
+        QCOMPARE(testfiles::read(path), antes);
     }
 
     void aSettingsFileOnAFullDiskIsReportedNotLeftEmpty()

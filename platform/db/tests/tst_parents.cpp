@@ -1,5 +1,6 @@
 #include "platform/base/Textos.h"
 #include "platform/db/KeyedRows.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/db/tests/TestFiles.h"
 
@@ -175,6 +176,105 @@ private slots:
             QVERIFY2(accion.commit(&e), qPrintable(e.text()));
         }
         QCOMPARE(filasDe(QStringLiteral("a")), 2);
+    }
+
+    // A record table R whose rows 'a' and then 'b' (the last one) are read with their identities;
+    // then another program works on it. The parent read counts as stored while the row its key
+    // names is the row read, changed or not: not once it was deleted, whatever row was stored
+    // since under its key (however it was stored, its rowid taken again or not). A row stored
+    // before the table had identities reads as identity 0 and is told apart the same way.
+    void aParentIsTheRowItsIdentityNames_data()
+    {
+        QTest::addColumn<bool>("antigua"); // the rows were stored before the table had identities
+        QTest::addColumn<QString>("entidad");
+        QTest::addColumn<QString>("despues"); // what the other program does, statements separated by ';'
+        QTest::addColumn<bool>("guardado");
+        for (const bool antigua : {false, true}) {
+            const auto fila = [antigua](const char *nombre) -> QTestData & {
+                const QString n = QLatin1String(nombre) + (antigua ? QStringLiteral(", old rows") : QString());
+                return QTest::newRow(qPrintable(n)) << antigua;
+            };
+            fila("untouched") << QStringLiteral("a") << QString() << true;
+            fila("changed") << QStringLiteral("a") << QStringLiteral("UPDATE R SET X = 'otro' WHERE E = 'a'") << true;
+            fila("another row added and deleted")
+                << QStringLiteral("b") << QStringLiteral("INSERT INTO R VALUES ('c', 1, '');DELETE FROM R WHERE E = 'c'")
+                << true;
+            fila("deleted") << QStringLiteral("a") << QStringLiteral("DELETE FROM R WHERE E = 'a'") << false;
+            fila("deleted, stored again as it was")
+                << QStringLiteral("a") << QStringLiteral("DELETE FROM R WHERE E = 'a';INSERT INTO R VALUES ('a', 1, 'uno')")
+                << false;
+            fila("the last deleted, its rowid taken again")
+                << QStringLiteral("b") << QStringLiteral("DELETE FROM R WHERE E = 'b';INSERT INTO R VALUES ('b', 1, 'dos')")
+                << false;
+            fila("replaced") << QStringLiteral("b") << QStringLiteral("INSERT OR REPLACE INTO R VALUES ('b', 1, 'dos')")
+                              << false;
+            fila("deleted, stored again past a conflict clause")
+                << QStringLiteral("b")
+                << QStringLiteral("DELETE FROM R WHERE E = 'b';INSERT OR IGNORE INTO R VALUES ('b', 1, 'dos')") << false;
+        }
+    }
+    void aParentIsTheRowItsIdentityNames()
+    {
+        QFETCH(bool, antigua);
+        QFETCH(QString, entidad);
+        QFETCH(QString, despues);
+        QFETCH(bool, guardado);
+        Connection c;
+        QVERIFY(c.open(m_path));
+        Error e;
+        QVERIFY(c.exec(QStringLiteral("CREATE TABLE R (E TEXT, N INTEGER, X TEXT, PRIMARY KEY (E, N))")));
+        const QString filas = QStringLiteral("INSERT INTO R VALUES ('a', 1, 'uno'), ('b', 1, 'dos')");
+        QVERIFY(antigua ? c.exec(filas) : prepareIdentities(c, {QStringLiteral("R")}, nullptr, &e));
+        QVERIFY2(antigua ? prepareIdentities(c, {QStringLiteral("R")}, nullptr, &e) : c.exec(filas), qPrintable(e.text()));
+        Parent leido{QStringLiteral("R"), Columns{{QStringLiteral("E"), QStringLiteral("N")}, {entidad, 1}}};
+        bool hallado = false;
+        QVERIFY2(readIdentity(c, leido.table, leido.key, leido.identity, hallado, &e), qPrintable(e.text()));
+        QVERIFY(hallado);
+        QVERIFY(antigua ? leido.identity.value == 0 : leido.identity.value > 0);
+        for (const QString &sql : despues.split(u';', Qt::SkipEmptyParts))
+            QVERIFY2(otro(sql), qPrintable(sql));
+        QCOMPARE(parentStored(c, leido, &e), guardado);
+        QCOMPARE(e.number, guardado ? 0 : int(ParentMissing));
+        // By its key alone, any row stored under it would do.
+        const bool conClave = c.scalar(QStringLiteral("SELECT count(*) FROM R WHERE E = ?"), {entidad}).toInt() == 1;
+        QCOMPARE(parentStored(c, {leido.table, leido.key}), conClave);
+    }
+
+    // The keyed row writer keeps a row's identity wherever it only changes the row; a row added
+    // takes a new one, never one a deleted row had; a key with no row has none.
+    void theKeyedWritersGiveAndKeepIdentities()
+    {
+        Connection c;
+        QVERIFY(c.open(m_path));
+        Error e;
+        QVERIFY(prepareIdentities(c, {QStringLiteral("P")}, nullptr, &e));
+        const Columns clave{{QStringLiteral("E"), QStringLiteral("N")}, {QStringLiteral("c"), 1}};
+        const auto identidad = [&] {
+            Identity i;
+            bool hallada = false;
+            return readIdentity(c, QStringLiteral("P"), clave, i, hallada, &e) && hallada ? i.value : Identity::kNone;
+        };
+        QVERIFY(writeRow(c, QStringLiteral("P"), clave, clave, WriteMode::UpdateOrInsert, nullptr, &e));
+        const qint64 primera = identidad();
+        QVERIFY(primera > 0);
+        QVERIFY(writeRow(c, QStringLiteral("P"), clave, clave, WriteMode::UpdateOrInsert, nullptr, &e));
+        QVERIFY(writeRow(c, QStringLiteral("P"), clave, clave, WriteMode::Update, nullptr, &e));
+        QCOMPARE(identidad(), primera);
+        QVERIFY(deleteRows(c, QStringLiteral("P"), clave, nullptr, &e));
+        QCOMPARE(identidad(), Identity::kNone);
+        qint32 n = 0;
+        QVERIFY(insertNumbered(c, QStringLiteral("P"), clave, QStringLiteral("N"),
+                               Columns{{QStringLiteral("E")}, {QStringLiteral("c")}}, n, &e));
+        QCOMPARE(n, 1);
+        const qint64 segunda = identidad();
+        QVERIFY(segunda > primera);
+        QVERIFY(deleteRows(c, QStringLiteral("P"), clave, nullptr, &e));
+        QVERIFY(writeRow(c, QStringLiteral("P"), clave, {}, WriteMode::Insert, nullptr, &e));
+        QVERIFY(identidad() > segunda);
+        // Made again, nothing is made twice.
+        QStringList hecho;
+        QVERIFY(prepareIdentities(c, {QStringLiteral("P")}, &hecho, &e));
+        QVERIFY(hecho.isEmpty());
     }
 };
 
