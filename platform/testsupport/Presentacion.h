@@ -41,8 +41,9 @@ public:
     }
 
     // The shown window as it stands once pending events are handled: its layoutFaults (controls
-    // outside the visible area included), each line headed by the screen's name, and the message
-    // boxes shown since the last look that stand where they should not (MensajesPrueba::Lugar). With a
+    // outside the visible area included), each line headed by the screen's name, the message
+    // boxes shown since the last look that stand where they should not (MensajesPrueba::Lugar), and
+    // the box that has the focus as it was entered when its whole text is not selected. With a
     // program, its picture. Then, unless `orden` is No, its tab order (orden()). The screen counts
     // as looked at under its name's first word.
     void mirar(QWidget *ventana, const QString &pantalla, Orden orden = Orden::Al_Abrir);
