@@ -281,6 +281,24 @@ void Idiomas_Y_Textos()
     }
 }
 
+void Filas_Foco_Al_Abrir(const QStringList &pantallas, const QString &guardado, const QString &nuevo,
+                         const std::function<bool(int)> &sinNuevo)
+{
+    QTest::addColumn<int>("pantalla");
+    QTest::addColumn<bool>("nuevo");
+    QTest::addColumn<int>("lugar");
+    for (int i = 0; i < pantallas.size(); ++i) {
+        for (bool n : {false, true}) {
+            if (n && sinNuevo && sinNuevo(i))
+                continue;
+            const QByteArray fila = (pantallas.at(i) + QStringLiteral(", ") + (n ? nuevo : guardado)).toUtf8();
+            QTest::addRow("%s, typed over", fila.constData()) << i << n << -1;
+            for (const auto &l : Usuario::kLugares)
+                QTest::addRow("%s, a click at its %s", fila.constData(), l.nombre) << i << n << int(l.lugar);
+        }
+    }
+}
+
 bool Una_Palabra()
 {
     const char *fila = QTest::currentDataTag();

@@ -6,6 +6,7 @@
 #include "Guardados.h"
 #include "Zj.h"
 #include "platform/testsupport/IdaVuelta.h"
+#include "platform/testsupport/Presentacion.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -159,18 +160,10 @@ private slots:
 
 void TstFocoAlAbrir::cajaSeleccionada_data()
 {
-    QTest::addColumn<int>("pantalla");
-    QTest::addColumn<bool>("nuevo");
-    QTest::addColumn<int>("lugar"); // where a click lands before the typing, -1 none
-    for (int i = 0; i < pantallas().size(); ++i) {
-        const Pantalla &p = pantallas().at(i);
-        for (bool nuevo : {false, true}) {
-            const char *registro = nuevo ? "new" : "stored";
-            QTest::addRow("%s, %s, typed over", p.nombre, registro) << i << nuevo << -1;
-            for (const auto &l : Usuario::kLugares)
-                QTest::addRow("%s, %s, a click at its %s", p.nombre, registro, l.nombre) << i << nuevo << int(l.lugar);
-        }
-    }
+    QStringList nombres;
+    for (const Pantalla &p : pantallas())
+        nombres << QLatin1String(p.nombre);
+    qxtest::Filas_Foco_Al_Abrir(nombres, QStringLiteral("stored"), QStringLiteral("new"));
 }
 
 void TstFocoAlAbrir::cajaSeleccionada()

@@ -46,26 +46,18 @@ private slots:
 
 void TstFocoAlAbrir::cajaSeleccionada_data()
 {
-    QTest::addColumn<int>("pagina");
-    QTest::addColumn<bool>("nuevo");
-    QTest::addColumn<int>("lugar"); // where a click lands before the typing, -1 none
-    for (int i = 0; i < int(std::size(kPaginas)); ++i) {
-        for (bool nuevo : {false, true}) {
-            const char *proyecto = nuevo ? "new project" : "stored project";
-            QTest::addRow("%s, %s, typed over", kPaginas[i].nombre, proyecto) << i << nuevo << -1;
-            for (const auto &l : qxtest::Usuario::kLugares)
-                QTest::addRow("%s, %s, a click at its %s", kPaginas[i].nombre, proyecto, l.nombre)
-                    << i << nuevo << int(l.lugar);
-        }
-    }
+    QStringList nombres;
+    for (const Pagina &g : kPaginas)
+        nombres << QLatin1String(g.nombre);
+    qxtest::Filas_Foco_Al_Abrir(nombres, QStringLiteral("stored project"), QStringLiteral("new project"));
 }
 
 void TstFocoAlAbrir::cajaSeleccionada()
 {
-    QFETCH(int, pagina);
+    QFETCH(int, pantalla);
     QFETCH(bool, nuevo);
     QFETCH(int, lugar);
-    const Pagina &g = kPaginas[pagina];
+    const Pagina &g = kPaginas[pantalla];
     const QString caja = QLatin1String(g.caja);
     const QString prefijo = g.actividad ? QStringLiteral("FrmPNG") : QStringLiteral("FrmPNE");
     // The stored projects are rows 1 and 2; a new equipment project is the list's only one (the

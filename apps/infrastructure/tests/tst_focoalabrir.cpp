@@ -136,23 +136,14 @@ private slots:
 
 void TstFocoAlAbrir::cajaSeleccionada_data()
 {
-    QTest::addColumn<int>("pantalla");
-    QTest::addColumn<bool>("nuevo");
-    QTest::addColumn<int>("lugar"); // where a click lands before the typing, -1 none
-    for (int i = 0; i < pantallas().size(); ++i) {
+    QStringList nombres;
+    for (const Pantalla &p : pantallas())
+        nombres << QLatin1String(p.nombre);
+    // Only a stored project has an item, an other aid or a financing to correct.
+    qxtest::Filas_Foco_Al_Abrir(nombres, QStringLiteral("stored project"), QStringLiteral("new project"), [](int i) {
         const Pantalla &p = pantallas().at(i);
-        const QString nombre = QLatin1String(p.nombre);
-        // Only a stored project has an item, an other aid or a financing to correct.
-        const bool soloGuardado = nombre.contains(u"correct") || (p.dialogo && !p.nueva);
-        for (bool nuevo : {false, true}) {
-            if (nuevo && soloGuardado)
-                continue;
-            const char *proyecto = nuevo ? "new project" : "stored project";
-            QTest::addRow("%s, %s, typed over", p.nombre, proyecto) << i << nuevo << -1;
-            for (const auto &l : qxtest::Usuario::kLugares)
-                QTest::addRow("%s, %s, a click at its %s", p.nombre, proyecto, l.nombre) << i << nuevo << int(l.lugar);
-        }
-    }
+        return QLatin1String(p.nombre).contains(u"correct") || (p.dialogo && !p.nueva);
+    });
 }
 
 void TstFocoAlAbrir::cajaSeleccionada()

@@ -5,6 +5,7 @@
 // stored again without typing changes nothing.
 #include "apps/training/tests/AccionConFilas.h"
 #include "platform/testsupport/IdaVuelta.h"
+#include "platform/testsupport/Presentacion.h"
 
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
@@ -64,24 +65,17 @@ private slots:
 
 void TstFocoAlAbrir::cajaSeleccionada_data()
 {
-    QTest::addColumn<int>("pantalla");
-    QTest::addColumn<bool>("nueva");
-    QTest::addColumn<int>("lugar"); // where a click lands before the typing, -1 none
-    for (int i = 0; i < pantallas().size(); ++i) {
-        const Pantalla &p = pantallas().at(i);
-        for (bool nueva : {false, true}) {
-            const char *accion = nueva ? "new action" : "stored action";
-            QTest::addRow("%s, %s, typed over", p.nombre, accion) << i << nueva << -1;
-            for (const auto &l : qxtest::Usuario::kLugares)
-                QTest::addRow("%s, %s, a click at its %s", p.nombre, accion, l.nombre) << i << nueva << int(l.lugar);
-        }
-    }
+    QStringList nombres;
+    for (const Pantalla &p : pantallas())
+        nombres << QLatin1String(p.nombre);
+    qxtest::Filas_Foco_Al_Abrir(nombres, QStringLiteral("stored action"), QStringLiteral("new action"));
 }
 
 void TstFocoAlAbrir::cajaSeleccionada()
 {
     QFETCH(int, pantalla);
-    QFETCH(bool, nueva);
+    QFETCH(bool, nuevo);
+    const bool nueva = nuevo;
     QFETCH(int, lugar);
     const Pantalla &p = pantallas().at(pantalla);
     const QString caja = QLatin1String(p.caja);

@@ -122,26 +122,18 @@ void TstFocoAlAbrir::initTestCase()
 
 void TstFocoAlAbrir::cajaSeleccionada_data()
 {
-    QTest::addColumn<int>("caja");
-    QTest::addColumn<bool>("nuevo");
-    QTest::addColumn<int>("lugar"); // where a click lands before the typing, -1 none
-    for (int i = 0; i < cajas().size(); ++i) {
-        for (bool nuevo : {false, true}) {
-            const char *datos = nuevo ? (cajas().at(i).lista ? "a new row" : "new data") : "stored data";
-            QTest::addRow("%s, %s, typed over", cajas().at(i).nombre, datos) << i << nuevo << -1;
-            for (const auto &l : qxtest::Usuario::kLugares)
-                QTest::addRow("%s, %s, a click at its %s", cajas().at(i).nombre, datos, l.nombre)
-                    << i << nuevo << int(l.lugar);
-        }
-    }
+    QStringList nombres;
+    for (const Caja &c : cajas())
+        nombres << QLatin1String(c.nombre);
+    qxtest::Filas_Foco_Al_Abrir(nombres, QStringLiteral("stored data"), QStringLiteral("new data"));
 }
 
 void TstFocoAlAbrir::cajaSeleccionada()
 {
-    QFETCH(int, caja);
+    QFETCH(int, pantalla);
     QFETCH(bool, nuevo);
     QFETCH(int, lugar);
-    const Caja &c = cajas().at(caja);
+    const Caja &c = cajas().at(pantalla);
     const QString nombre = QLatin1String(c.caja);
     Escenario e(QString::fromLatin1(kEntidad) + (nuevo ? "" : kGuardados));
     QVERIFY(e.ok);
