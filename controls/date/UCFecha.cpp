@@ -1,5 +1,6 @@
 #include "controls/date/UCFecha.h"
 #include "platform/base/Fechas.h"
+#include "platform/base/Teclas.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/Ventanas.h"
 
@@ -235,13 +236,9 @@ void UCFecha::terminarTodo()
 
 bool UCFecha::teclaSobreTodo(QLineEdit *c, QKeyEvent *k)
 {
-    switch (k->key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
+    if (Teclas::Modificador(k->key()))
         return false;
+    switch (k->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
         // The whole date goes.

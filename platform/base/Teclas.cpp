@@ -1,5 +1,7 @@
 #include "platform/base/Teclas.h"
 
+#include <Qt>
+
 namespace Teclas {
 
 int Mayusculas_Tecla(int c)
@@ -29,6 +31,26 @@ QChar Mayusculas_Tecla(QChar c)
 QChar Mayusculas_Letra(QChar c)
 {
     return c == QChar(180) || c == QChar(168) ? c : Mayusculas_Tecla(c);
+}
+
+bool Modificador(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace Teclas

@@ -11,4 +11,8 @@ QChar Mayusculas_Tecla(QChar c);
 // The same capitals of the letters, every other character unchanged (a lone accent included).
 QChar Mayusculas_Letra(QChar c);
 
+// Whether a key (a Qt::Key) only changes what the next keys do: Shift, Ctrl, Alt, AltGr, Meta,
+// Super, Hyper, Caps Lock and Num Lock. Pressed alone it types and moves nothing.
+bool Modificador(int tecla);
+
 } // namespace Teclas

@@ -3,6 +3,7 @@
 #include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/OrdenTab.h"
 #include "platform/testsupport/Usuario.h"
+#include "platform/ui/Campos.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QAbstractItemView>
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -51,6 +54,20 @@ bool Es_Caja(const QWidget *w)
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
            || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
            || qobject_cast<const QComboBox *>(w);
+}
+
+// Whether a box's whole text is selected, or it holds none.
+bool Todo_Seleccionado(const QWidget *w)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(w))
+        return e->selectedText() == e->text();
+    QTextCursor c;
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(w))
+        c = p->textCursor();
+    else if (auto *t = qobject_cast<const QTextEdit *>(w))
+        c = t->textCursor();
+    return c.isNull() || c.document()->isEmpty()
+           || (c.selectionStart() == 0 && c.selectionEnd() == c.document()->characterCount() - 1);
 }
 
 // A control of a dialog or panel a person can put the focus on: a box, or a named button (the
@@ -92,6 +109,13 @@ void Revision::mirar(QWidget *ventana, const QString &pantalla, Orden orden)
         for (qsizetype i = m_mensajesVistos; i < fuera.size(); ++i)
             m_fallos << pantalla + QStringLiteral(": message box ") + fuera[i];
         m_mensajesVistos = int(fuera.size());
+    }
+    // A box that selects on entry and holds the focus as it was entered shows its text selected:
+    // typing replaces it, and so does typing after the first click.
+    if (QWidget *foco = QApplication::focusWidget(); foco && foco->window() == ventana->window()) {
+        if (Campos::Como_Al_Entrar(foco) && !Todo_Seleccionado(foco))
+            m_fallos << pantalla + QStringLiteral(": the box %1 has the focus as it opens, its text not selected whole")
+                                       .arg(foco->objectName());
     }
     m_vistas << pantalla.section(u' ', 0, 0);
     if (ventana->isModal())
@@ -254,6 +278,24 @@ void Idiomas_Y_Textos()
     for (const char *forma : {"", " una-palabra"}) {
         QTest::newRow(qPrintable(QStringLiteral("castellano") + QLatin1String(forma))) << QStringLiteral("C");
         QTest::newRow(qPrintable(QStringLiteral("euskera") + QLatin1String(forma))) << QStringLiteral("E");
+    }
+}
+
+void Filas_Foco_Al_Abrir(const QStringList &pantallas, const QString &guardado, const QString &nuevo,
+                         const std::function<bool(int)> &sinNuevo)
+{
+    QTest::addColumn<int>("pantalla");
+    QTest::addColumn<bool>("nuevo");
+    QTest::addColumn<int>("lugar");
+    for (int i = 0; i < pantallas.size(); ++i) {
+        for (bool n : {false, true}) {
+            if (n && sinNuevo && sinNuevo(i))
+                continue;
+            const QByteArray fila = (pantallas.at(i) + QStringLiteral(", ") + (n ? nuevo : guardado)).toUtf8();
+            QTest::addRow("%s, typed over", fila.constData()) << i << n << -1;
+            for (const auto &l : Usuario::kLugares)
+                QTest::addRow("%s, a click at its %s", fila.constData(), l.nombre) << i << n << int(l.lugar);
+        }
     }
 }
 

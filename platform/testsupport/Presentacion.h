@@ -41,8 +41,9 @@ public:
     }
 
     // The shown window as it stands once pending events are handled: its layoutFaults (controls
-    // outside the visible area included), each line headed by the screen's name, and the message
-    // boxes shown since the last look that stand where they should not (MensajesPrueba::Lugar). With a
+    // outside the visible area included), each line headed by the screen's name, the message
+    // boxes shown since the last look that stand where they should not (MensajesPrueba::Lugar), and
+    // the box that has the focus as it was entered when its whole text is not selected. With a
     // program, its picture. Then, unless `orden` is No, its tab order (orden()). The screen counts
     // as looked at under its name's first word.
     void mirar(QWidget *ventana, const QString &pantalla, Orden orden = Orden::Al_Abrir);
@@ -98,6 +99,13 @@ void Idiomas();
 // The rows of an inventory: each language with the long texts as sentences of words, and again as
 // one word without blanks ("castellano una-palabra", "euskera una-palabra"), column "letra".
 void Idiomas_Y_Textos();
+// The rows of a test of the screens that open with the focus in a box: each screen (its index in
+// `pantallas`, column "pantalla") on a stored record and, unless `sinNuevo` tells it has none, on a
+// new one (column "nuevo", the records named `guardado` and `nuevo` in the rows), the box typed
+// over as it opens and after a first click at each of its three places (column "lugar", a
+// Usuario::Lugar, -1 no click).
+void Filas_Foco_Al_Abrir(const QStringList &pantallas, const QString &guardado, const QString &nuevo,
+                         const std::function<bool(int)> &sinNuevo = {});
 // True in a row of Idiomas_Y_Textos whose texts are one word without blanks.
 bool Una_Palabra();
 // A text of `n` characters: `comienzo`, then `muestra` over and over, never ending in a blank; in a

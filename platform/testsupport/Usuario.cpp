@@ -111,7 +111,8 @@ bool Fallar(const QString &que, const QString &por)
 
 // Clicks (or double-clicks) a point of a control, as a person can or failing the test, with the
 // keys given held.
-void Pulsar(QWidget *x, QPoint punto, bool doble, Qt::KeyboardModifiers teclas = Qt::NoModifier)
+void Pulsar(QWidget *x, QPoint punto, bool doble, Qt::KeyboardModifiers teclas = Qt::NoModifier,
+            Qt::MouseButton boton = Qt::LeftButton)
 {
     if (!x)
         return;
@@ -122,7 +123,7 @@ void Pulsar(QWidget *x, QPoint punto, bool doble, Qt::KeyboardModifiers teclas =
     QWidget *d = Destino(x, punto);
     const QPoint global = d->mapToGlobal(punto);
     QPointer<QWidget> ventana = x->window();
-    QTest::mouseClick(d, Qt::LeftButton, teclas, punto);
+    QTest::mouseClick(d, boton, teclas, punto);
     if (doble) {
         // The second click reaches what the first left under the pointer.
         Esperar();
@@ -234,6 +235,16 @@ void Usuario::clickEn(const QString &nombre, Lugar lugar) const
     QWidget *x = w(nombre);
     QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
     Pulsar(x, Punto(x, lugar), false);
+}
+
+void Usuario::pegarConBotonCentral(const QString &nombre, const QString &texto, Lugar lugar) const
+{
+    QWidget *x = w(nombre);
+    QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
+    Esperar();
+    if (QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->setText(texto, QClipboard::Selection);
+    Pulsar(x, Punto(x, lugar), false, Qt::NoModifier, Qt::MiddleButton);
 }
 
 void Usuario::arrastrarEn(const QString &nombre, Lugar lugar, int dx) const

@@ -29,6 +29,8 @@ int &pitidos()
     return n;
 }
 
+// The focus colour while the box has the focus and can be typed into; its own colours back when
+// it is left or locked.
 class Resaltado : public QObject {
 public:
     using QObject::QObject;
@@ -36,22 +38,40 @@ public:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         auto *w = static_cast<QWidget *>(o);
-        if (e->type() == QEvent::FocusIn) {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            pintar(w, !Solo_Lectura(w));
+            break;
+        case QEvent::FocusOut:
+            pintar(w, false);
+            break;
+        case QEvent::ReadOnlyChange:
+            if (w->hasFocus())
+                pintar(w, !Solo_Lectura(w));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void pintar(QWidget *w, bool foco)
+    {
+        if (foco) {
             if (!m_guardada) {
                 m_paleta = w->palette();
                 m_relleno = w->autoFillBackground();
                 m_guardada = true;
             }
             Colorear(w, kColorFoco);
-        } else if (e->type() == QEvent::FocusOut && m_guardada) {
+        } else if (m_guardada) {
             w->setPalette(m_paleta);
             w->setAutoFillBackground(m_relleno);
             m_guardada = false;
         }
-        return false;
     }
 
-private:
     bool m_guardada = false;
     bool m_relleno = false;
     QPalette m_paleta;
@@ -86,17 +106,6 @@ void insertar(QWidget *w, const QString &texto)
         p->insertPlainText(texto);
     else if (auto *t = qobject_cast<QTextEdit *>(w))
         t->insertPlainText(texto);
-}
-
-bool soloLectura(QWidget *w)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->isReadOnly();
-    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
-        return p->isReadOnly();
-    if (auto *t = qobject_cast<QTextEdit *>(w))
-        return t->isReadOnly();
-    return true;
 }
 
 QMenu *menuEstandar(QWidget *w)
@@ -273,34 +282,14 @@ public:
         return true;
     }
 
-    // A paste is taken whole or refused whole with a beep: every key filter of the box and the
-    // box itself must take it as it stands, so that a paste never becomes another value.
-    void pegar(QClipboard::Mode modo) const
-    {
-        QWidget *w = m_caja;
-        if (soloLectura(w))
-            return;
-        QString t = textoPegado(w, modo);
-        for (QObject *hijo : w->children()) {
-            auto *f = dynamic_cast<FiltroTeclas *>(hijo);
-            if (f && !f->admite(w, t)) {
-                Pitar();
-                return;
-            }
-        }
-        if (!cabeEntero(w, t)) {
-            Pitar();
-            return;
-        }
-        insertar(w, t);
-    }
+    void pegar(QClipboard::Mode modo) const { Pegar(m_caja, modo == QClipboard::Selection); }
 
     bool eventFilter(QObject *o, QEvent *e) override
     {
         QWidget *w = m_caja;
         if (e->type() == QEvent::ContextMenu) {
             // The menu's paste takes the same way as the keys'.
-            if (soloLectura(w) || w->contextMenuPolicy() != Qt::DefaultContextMenu)
+            if (Solo_Lectura(w) || w->contextMenuPolicy() != Qt::DefaultContextMenu)
                 return false;
             QMenu *menu = menuEstandar(w);
             if (!menu)
@@ -323,7 +312,7 @@ public:
             // The middle button pastes the text selected elsewhere, where the system has one.
             auto *m = static_cast<QMouseEvent *>(e);
             if (m->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()
-                || soloLectura(w))
+                || Solo_Lectura(w))
                 return false;
             if (auto *p = qobject_cast<QPlainTextEdit *>(w))
                 p->setTextCursor(p->cursorForPosition(m->position().toPoint()));
@@ -357,7 +346,7 @@ public:
         }
         if (t == k->text())
             return false;
-        if (!soloLectura(w))
+        if (!Solo_Lectura(w))
             insertar(w, t);
         return true;
     }
@@ -422,6 +411,40 @@ PitidosPrueba::~PitidosPrueba()
 int PitidosPrueba::cuenta() const
 {
     return pitidos();
+}
+
+bool Solo_Lectura(const QWidget *caja)
+{
+    if (auto *e = qobject_cast<const QLineEdit *>(caja))
+        return e->isReadOnly();
+    if (auto *p = qobject_cast<const QPlainTextEdit *>(caja))
+        return p->isReadOnly();
+    if (auto *t = qobject_cast<const QTextEdit *>(caja))
+        return t->isReadOnly();
+    return false;
+}
+
+void Pegar(QWidget *caja, bool seleccionDelSistema)
+{
+    // Taken whole or refused whole with a beep: every key filter of the box and the box itself
+    // must take it as it stands, so that a paste never becomes another value.
+    if (!qobject_cast<QLineEdit *>(caja) && !qobject_cast<QPlainTextEdit *>(caja) && !qobject_cast<QTextEdit *>(caja))
+        return;
+    if (Solo_Lectura(caja))
+        return;
+    QString t = textoPegado(caja, seleccionDelSistema ? QClipboard::Selection : QClipboard::Clipboard);
+    for (QObject *hijo : caja->children()) {
+        auto *f = dynamic_cast<FiltroTeclas *>(hijo);
+        if (f && !f->admite(caja, t)) {
+            Pitar();
+            return;
+        }
+    }
+    if (!cabeEntero(caja, t)) {
+        Pitar();
+        return;
+    }
+    insertar(caja, t);
 }
 
 void Resaltar(QWidget *caja, bool seleccionar)

@@ -15,20 +15,41 @@ inline const QColor kColorFoco{255, 255, 192};     // light yellow while the box
 inline const QColor kColorBlanco{255, 255, 255};
 inline const QColor kColorBloqueado{224, 224, 224}; // locked boxes showing computed values
 
-// The box turns light yellow while it has the focus and gets its own colours back when left;
-// with seleccionar, its whole text is selected as the focus enters it (Seleccionar_Al_Entrar).
+// The box turns light yellow while it has the focus and can be typed into, and gets its own
+// colours back when left; a locked (read-only) box keeps its colours, also when it is locked or
+// unlocked while it has the focus. With seleccionar, its whole text is selected as the focus
+// enters it (Seleccionar_Al_Entrar).
 void Resaltar(QWidget *caja, bool seleccionar = false);
 // A text box (single line, or several) whose whole text is selected as the focus enters it from
 // another control of its window, however it comes (Tab, a click, the program), after `preparar`
-// has run (the box rewrites its text: dots off, a plain number). The focus coming back to the box
-// as its window becomes active again (after a message, from another program) or a menu closes
-// runs neither: the box is as it was, its caret and selection too. The first mouse press into the box after it was entered
-// (the one that gives it the focus, or the first into a box entered by Tab or by the program),
-// the moves while its button is held and its release leave the selection whole, so what is typed
-// (or pasted with the middle button) replaces the text; a further click, or a click after a key,
-// places the caret as usual, and a double click selects as usual. A second call on a box adds
-// `preparar`, run after those given before.
+// has run (the box rewrites its text: dots off, a plain number). A locked box is left as it
+// stands: neither runs while it is read-only, and a click into it places the caret. The focus
+// coming back to the box as its window becomes active again (after a message, from another
+// program) or a menu closes runs neither: the box is as it was, its caret and selection too.
+// While the box holds the focus as it was entered (nothing typed, pasted, dropped or clicked into
+// it since, the entering click apart), what the program writes into it (the page's values loaded
+// after the focus was given, the same text written again) leaves it as on entry again once the
+// write is over: `preparar` runs and the whole text is selected. What a key, the box's menu, a
+// drop or the middle button bring, and what the box's own filters write as a key is typed, is the
+// user's; so is what the program does in a box it enters as it answers the user's key or click
+// into another box (a date's part for Home or End). The first press of the left or middle button
+// into the box after it was entered (the one that gives it the focus, or the first into a box
+// entered by Tab or by the program), the moves while its button is held and its release leave the
+// selection whole, so what is typed replaces the text, and the middle button's paste (the text
+// the system has selected elsewhere, where it has such a selection) goes over the whole text as
+// the paste keys' does (Pegar). A key pressed before counts (Shift, Ctrl, Alt alone do not): a
+// further click, or a click after a key, places the caret as usual, and a double click selects
+// as usual. A second call on a box adds `preparar`, run after those given before.
 void Seleccionar_Al_Entrar(QWidget *caja, std::function<void()> preparar = {});
+// Whether the box selects on entry and holds the focus as it was entered (above): such a box
+// shows its whole text selected.
+bool Como_Al_Entrar(const QWidget *caja);
+// Whether a text box is locked (read-only). False for any other control.
+bool Solo_Lectura(const QWidget *caja);
+// Pastes into a text box as its paste keys do: the clipboard's text (with `seleccionDelSistema`,
+// the text the system has selected elsewhere) over its selection, or at its caret, taken whole or
+// refused whole with a beep by the box's filters (Filtrar, Sin_Pegar) and its own limits.
+void Pegar(QWidget *caja, bool seleccionDelSistema = false);
 
 enum class Filtro {
     Cualquiera, // every character: only the length is limited, as a box's maximum length limits it

@@ -29,7 +29,8 @@ private:
     bool Valida_Gestion();
     double Total() const;
     void Muestra_Total();
-    void Entra(int indice);
+    // The information frame tells what the line of the box that took the focus comprises.
+    bool eventFilter(QObject *o, QEvent *e) override;
     void Enter(int indice);
     bool Sale(int indice);
     // True for a box whose line the information frame explains.

@@ -7,6 +7,7 @@
 #include "libs/common/Textos.h"
 #include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/OtraCopia.h"
+#include "platform/ui/Campos.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -64,6 +65,8 @@ private slots:
     void presupuestoLimites();
     void presupuestoNoNumerico();
     void presupuestoGuia();
+    void presupuestoBloqueadas_data();
+    void presupuestoBloqueadas();
     void presupuestoEditores();
     void importesLargos_data();
     void importesLargos();
@@ -930,6 +933,47 @@ void TstGrabar::presupuestoGuia()
     QCOMPARE(guia(), Carga_Texto(518));
     a.k.u.click(QStringLiteral("Dato(9)"));
     QCOMPARE(guia(), QString());
+}
+
+void TstGrabar::presupuestoBloqueadas_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<bool>("tab"); // reached by Tab from the management line, else clicked
+    QTest::addColumn<int>("guia"); // the text the information frame shows then, 0 none
+    QTest::newRow("consumables, by Tab") << "Dato(3)" << true << 516;
+    QTest::newRow("consumables, clicked") << "Dato(3)" << false << 516;
+    QTest::newRow("miscellaneous, clicked") << "Dato(8)" << false << 518;
+    QTest::newRow("own staff, clicked") << "Dato(0)" << false << 515;
+}
+
+// A locked line of the budget shows it cannot be typed into: entered by Tab or a click it keeps
+// its colour and its amount as shown, nothing selected, and a key changes nothing; the information
+// frame still explains the line (the own staff's line has none: the management's stays).
+void TstGrabar::presupuestoBloqueadas()
+{
+    QFETCH(QString, caja);
+    QFETCH(bool, tab);
+    QFETCH(int, guia);
+    Accion a(8);
+    QVERIFY(a.Abrir(QStringLiteral("FrmPN7"), QStringLiteral("FrmPN6")));
+    auto *c = a.w<QLineEdit>(caja);
+    const QColor propio = c->palette().color(QPalette::Base);
+    const QString texto = c->text();
+    QVERIFY(texto.contains(u','));
+    if (tab) {
+        QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(2)"));
+        a.k.u.tab();
+    } else {
+        a.k.u.click(caja);
+    }
+    QCOMPARE(qxtest::Usuario::enfocado(), caja);
+    QCOMPARE(c->palette().color(QPalette::Base), propio);
+    QVERIFY(propio != Campos::kColorFoco);
+    QCOMPARE(c->text(), texto);
+    QCOMPARE(c->selectedText(), QString());
+    QCOMPARE(a.w<QLabel>("Mensaje")->text(), Carga_Texto(guia));
+    qxtest::Usuario::teclear(QStringLiteral("5"));
+    QCOMPARE(c->text(), texto);
 }
 
 QX_TEST(TstGrabar)

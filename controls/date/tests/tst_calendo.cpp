@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
@@ -121,6 +122,8 @@ private slots:
     void clicEnUnaParte();
     void segundoClicEnUnaParte_data();
     void segundoClicEnUnaParte();
+    void escritoAlAbrir_data();
+    void escritoAlAbrir();
 };
 
 void TstCalendo::tecleoConEnter()
@@ -699,6 +702,57 @@ void TstCalendo::segundoClicEnUnaParte()
     QCOMPARE(a.fecha->Fecha(), fecha);
     QCOMPARE(qxtest::Usuario::enfocado(), foco);
     QCOMPARE(pitidosPrueba.cuenta(), pitidos);
+}
+
+void TstCalendo::escritoAlAbrir_data()
+{
+    QTest::addColumn<QString>("antes"); // the parts before the date is written, "/" between them
+    QTest::addColumn<bool>("tab");      // the day entered by Tab from the box before, else the program
+                                        // gives the date the focus as it writes it
+    QTest::addColumn<int>("lugar");     // where a click lands before the digits are typed, -1 none
+    for (const char *antes : {"//", "31/05/2005"})
+        for (bool tab : {false, true}) {
+            QTest::addRow("%s, %s, typed over", antes, tab ? "entered by Tab" : "given the focus") << antes << tab << -1;
+            for (const auto &l : qxtest::Usuario::kLugares)
+                QTest::addRow("%s, %s, a click at the day's %s", antes, tab ? "entered by Tab" : "given the focus",
+                              l.nombre)
+                    << antes << tab << int(l.lugar);
+        }
+}
+
+// The program writes the date (another, or the same again) while its day holds the focus as it
+// was entered, as a screen loads its values after giving the focus: the day shows its digits
+// selected, and the date typed then, after a first click into the day or without one, replaces
+// the date.
+void TstCalendo::escritoAlAbrir()
+{
+    QFETCH(QString, antes);
+    QFETCH(bool, tab);
+    QFETCH(int, lugar);
+    Anfitrion a;
+    auto *cargar = new QToolButton(&a.ventana);
+    cargar->setObjectName(QStringLiteral("Cargar"));
+    cargar->setFocusPolicy(Qt::NoFocus);
+    a.ventana.layout()->addWidget(cargar);
+    QObject::connect(cargar, &QToolButton::clicked, [&a, tab] {
+        if (!tab)
+            a.fecha->setFocus(Qt::OtherFocusReason);
+        a.fecha->setFecha(QStringLiteral("31/05/2005"));
+    });
+    QVERIFY(QTest::qWaitForWindowActive(&a.ventana));
+    a.partes(antes);
+    qxtest::Usuario u(&a.ventana);
+    if (tab)
+        a.tecla(Qt::Key_Tab);
+    u.click(QStringLiteral("Cargar"));
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("DD"));
+    QCOMPARE(a.dd()->selectedText(), QStringLiteral("31"));
+    if (lugar >= 0)
+        u.clickEn(QStringLiteral("DD"), qxtest::Usuario::Lugar(lugar));
+    Campos::PitidosPrueba pitidos;
+    a.teclear(QStringLiteral("15031970"));
+    QCOMPARE(a.fecha->Fecha(), QStringLiteral("15/03/1970"));
+    QCOMPARE(pitidos.cuenta(), 0);
 }
 
 QX_TEST(TstCalendo)

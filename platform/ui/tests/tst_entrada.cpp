@@ -1,12 +1,15 @@
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/Foco.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
@@ -35,25 +38,52 @@ public:
 // (their dots go first, and each entry is counted), a plain box after them. The amount box writes
 // its text again whenever the focus leaves it. Enter in the amount box tells something, as a box's
 // own check does; Enter in the box after tells something and sends the focus back to the amount
-// box.
+// box. Three buttons that take no focus, as a toolbar's, do what a program does: "Abrir" gives the
+// focus to the box `destino` and then writes `escrito` into it, as a page that opens on it loads
+// its values; "Cargar" writes `escrito` into the box that has the focus; "Bloquear" locks the
+// amount box, or unlocks it. An `escrito` of "=" writes the box's own text again.
 struct Ventana {
     QWidget ventana;
     QLineEdit *antes = new QLineEdit(&ventana);
     QLineEdit *importe = new QLineEdit(&ventana);
     QPlainTextEdit *larga = new QPlainTextEdit(&ventana);
     QLineEdit *despues = new QLineEdit(&ventana);
+    QToolButton *abrir = new QToolButton(&ventana);
+    QToolButton *cargar = new QToolButton(&ventana);
+    QToolButton *bloquear = new QToolButton(&ventana);
     int entradas = 0;
     bool activaAlDarFoco = false; // the window was active when Enter after gave the focus
+    QString destino = QStringLiteral("Importe");
+    QString escrito;
 
-    Ventana()
+    // `pegado`: every box refuses control characters, its paste taken whole or refused, as the
+    // programs' style gives every box; without it a box pastes as Qt's own does.
+    explicit Ventana(bool pegado = true)
     {
         auto *l = new QVBoxLayout(&ventana);
-        for (QWidget *w : std::initializer_list<QWidget *>{antes, importe, larga, despues})
+        for (QWidget *w : std::initializer_list<QWidget *>{antes, importe, larga, despues, abrir, cargar, bloquear})
             l->addWidget(w);
         antes->setObjectName(QStringLiteral("Antes"));
         importe->setObjectName(QStringLiteral("Importe"));
         larga->setObjectName(QStringLiteral("Larga"));
         despues->setObjectName(QStringLiteral("Despues"));
+        for (QToolButton *b : {abrir, cargar, bloquear}) {
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setText(b == abrir ? QStringLiteral("Abrir") : b == cargar ? QStringLiteral("Cargar") : QStringLiteral("Bloquear"));
+            b->setObjectName(b->text());
+        }
+        QObject::connect(abrir, &QToolButton::clicked, [this] {
+            ventana.findChild<QWidget *>(destino)->setFocus(Qt::OtherFocusReason);
+            escribir(destino);
+        });
+        QObject::connect(cargar, &QToolButton::clicked, [this] {
+            if (QWidget *f = QApplication::focusWidget())
+                escribir(f->objectName());
+        });
+        QObject::connect(bloquear, &QToolButton::clicked, [this] { importe->setReadOnly(!importe->isReadOnly()); });
+        for (QWidget *w : std::initializer_list<QWidget *>{antes, importe, larga, despues})
+            if (pegado)
+                Campos::Sin_Caracteres_De_Control(w);
         importe->setAlignment(Qt::AlignRight);
         larga->setTabChangesFocus(true);
         larga->setFixedHeight(60);
@@ -72,6 +102,13 @@ struct Ventana {
         });
         importe->setText(QStringLiteral("1.234,50"));
         larga->setPlainText(QStringLiteral("PRIMERA LINEA\nSEGUNDA"));
+    }
+    void escribir(const QString &caja)
+    {
+        if (caja == u"Larga")
+            larga->setPlainText(escrito == u"=" ? larga->toPlainText() : escrito);
+        else if (auto *e = ventana.findChild<QLineEdit *>(caja))
+            e->setText(escrito == u"=" ? e->text() : escrito);
     }
     static void Avisar()
     {
@@ -99,6 +136,14 @@ struct Ventana {
     }
 };
 
+// From the box before, Tab into the amount box or on into the box of several lines.
+void Tab_Hasta(const QString &caja)
+{
+    Usuario::tab();
+    if (caja == u"Larga")
+        Usuario::tab();
+}
+
 } // namespace
 
 class TstEntrada : public QObject {
@@ -108,6 +153,14 @@ private slots:
     void entrada();
     void vueltaALaVentana_data();
     void vueltaALaVentana();
+    void escritoPorElPrograma_data();
+    void escritoPorElPrograma();
+    void modificador_data();
+    void modificador();
+    void botonCentral_data();
+    void botonCentral();
+    void bloqueada_data();
+    void bloqueada();
 };
 
 void TstEntrada::entrada_data()
@@ -179,9 +232,7 @@ void TstEntrada::entrada()
     } else if (como == u"doble") {
         u.dobleClick(caja);
     } else if (como == u"tab" || como == u"tecla") {
-        u.tab();
-        if (caja == u"Larga")
-            u.tab();
+        Tab_Hasta(caja);
         entradas = caja == u"Larga" ? 2 : 1;
         if (como == u"tecla")
             Usuario::tecla(Qt::Key_End);
@@ -255,6 +306,220 @@ void TstEntrada::vueltaALaVentana()
     QCOMPARE(v.importe->selectedText(), entradas > 1 ? QStringLiteral("12") : QString());
     Usuario::teclear(QStringLiteral("5"));
     QCOMPARE(v.importe->text(), queda);
+}
+
+void TstEntrada::escritoPorElPrograma_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("como");      // "abrir" the program gives the box the focus and writes
+                                            // it; then, once the box was entered: "tab" by Tab,
+                                            // "clic" by a click at its middle, "tecla" by Tab and
+                                            // "1" typed, "segundo" by a click and another at its left
+                                            // edge, "menu" by Tab and "77" pasted through its menu,
+                                            // "cargar" writes it
+    QTest::addColumn<QString>("escrito");   // what the program writes ("=" its own text again)
+    QTest::addColumn<int>("lugar");         // where a click lands before "5" is typed, -1 none
+    QTest::addColumn<QString>("seleccion"); // the text selected once it is written
+    QTest::addColumn<QString>("queda");     // what the box holds once "5" is typed
+    const QString larga = QStringLiteral("UNA\nDOS");
+    for (const char *escrito : {"9.876,50", "="}) {
+        const QString visto = QString::fromLatin1(escrito) == u"=" ? QStringLiteral("1234,50") : QStringLiteral("9876,50");
+        const QString visto2 = QString::fromLatin1(escrito) == u"=" ? QStringLiteral("PRIMERA LINEA\nSEGUNDA") : larga;
+        const QString texto2 = QString::fromLatin1(escrito) == u"=" ? QStringLiteral("=") : larga;
+        const char *que = QString::fromLatin1(escrito) == u"=" ? "its own text again" : "another text";
+        QTest::addRow("Importe opened on, %s written, typed over", que)
+            << "Importe" << "abrir" << escrito << -1 << visto << "5";
+        QTest::addRow("Larga opened on, %s written, typed over", que)
+            << "Larga" << "abrir" << texto2 << -1 << visto2 << "5";
+        for (const auto &l : Usuario::kLugares) {
+            QTest::addRow("Importe opened on, %s written, a click at its %s", que, l.nombre)
+                << "Importe" << "abrir" << escrito << int(l.lugar) << visto << "5";
+            QTest::addRow("Larga opened on, %s written, a click at its %s", que, l.nombre)
+                << "Larga" << "abrir" << texto2 << int(l.lugar) << visto2 << "5";
+            QTest::addRow("Importe entered by Tab, %s written, a click at its %s", que, l.nombre)
+                << "Importe" << "tab" << escrito << int(l.lugar) << visto << "5";
+        }
+        QTest::addRow("Importe entered by a click, %s written", que) << "Importe" << "clic" << escrito << -1 << visto << "5";
+    }
+    QTest::newRow("Larga entered by Tab, written") << "Larga" << "tab" << larga << int(Lugar::Centro) << larga << "5";
+    // What the user typed, pasted or clicked into the box since it was entered is theirs: the
+    // program's write after it selects nothing.
+    QTest::newRow("Importe typed into, then written") << "Importe" << "tecla" << "9.876,50" << -1 << "" << "9.876,505";
+    QTest::newRow("Larga typed into, then written") << "Larga" << "tecla" << larga << -1 << "" << "5UNA\nDOS";
+    QTest::newRow("Importe pasted into through its menu, then written")
+        << "Importe" << "menu" << "9.876,50" << -1 << "" << "9.876,505";
+    QTest::newRow("Importe clicked into twice, then written")
+        << "Importe" << "segundo" << "9.876,50" << -1 << "" << "9.876,505";
+}
+
+// A box that holds the focus as it was entered shows its text selected whole whenever the program
+// writes into it (another text, or its own again, which drops the selection), its dots gone as on
+// entry: "5" typed replaces it, also after a first click anywhere in it.
+void TstEntrada::escritoPorElPrograma()
+{
+    QFETCH(QString, caja);
+    QFETCH(QString, como);
+    QFETCH(QString, escrito);
+    QFETCH(int, lugar);
+    QFETCH(QString, seleccion);
+    QFETCH(QString, queda);
+    MensajesPrueba mensajes;
+    Ventana v;
+    QVERIFY(v.mostrar());
+    Usuario u(&v.ventana);
+    v.destino = caja;
+    v.escrito = escrito;
+    if (como == u"abrir") {
+        u.click(QStringLiteral("Abrir"));
+    } else {
+        if (como == u"clic" || como == u"segundo") {
+            u.clickEn(caja, Lugar::Centro);
+            if (como == u"segundo")
+                u.clickEn(caja, Lugar::Izquierda);
+        } else {
+            Tab_Hasta(caja);
+        }
+        if (como == u"tecla")
+            Usuario::teclear(QStringLiteral("1"));
+        else if (como == u"menu")
+            u.pegarConMenu(caja, QStringLiteral("77"));
+        u.click(QStringLiteral("Cargar"));
+    }
+    QCOMPARE(Usuario::enfocado(), caja);
+    QCOMPARE(v.seleccion(caja), seleccion);
+    if (lugar >= 0)
+        u.clickEn(caja, Lugar(lugar));
+    Usuario::teclear(QStringLiteral("5"));
+    QCOMPARE(v.texto(caja), queda);
+}
+
+void TstEntrada::modificador_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<int>("lugar");
+    const struct {
+        Qt::Key tecla;
+        const char *nombre;
+    } teclas[] = {{Qt::Key_Shift, "Shift"}, {Qt::Key_Control, "Ctrl"}, {Qt::Key_Alt, "Alt"},
+                  {Qt::Key_AltGr, "AltGr"}, {Qt::Key_Meta, "Meta"}};
+    for (const auto &t : teclas)
+        for (const auto &l : Usuario::kLugares)
+            QTest::addRow("Importe, %s alone, a click at its %s", t.nombre, l.nombre) << "Importe" << int(t.tecla) << int(l.lugar);
+    QTest::newRow("Larga, Shift alone, a click at its middle") << "Larga" << int(Qt::Key_Shift) << int(Lugar::Centro);
+}
+
+// Shift, Ctrl, Alt, AltGr or Meta pressed alone in a box entered by Tab types nothing: the first
+// click into it still keeps its text selected whole, and "5" replaces it.
+void TstEntrada::modificador()
+{
+    QFETCH(QString, caja);
+    QFETCH(int, tecla);
+    QFETCH(int, lugar);
+    Ventana v;
+    QVERIFY(v.mostrar());
+    Usuario u(&v.ventana);
+    Tab_Hasta(caja);
+    const auto modificador = Qt::Key(tecla) == Qt::Key_Shift     ? Qt::ShiftModifier
+                             : Qt::Key(tecla) == Qt::Key_Control ? Qt::ControlModifier
+                             : Qt::Key(tecla) == Qt::Key_Alt     ? Qt::AltModifier
+                             : Qt::Key(tecla) == Qt::Key_Meta    ? Qt::MetaModifier
+                                                                 : Qt::GroupSwitchModifier;
+    Usuario::tecla(Qt::Key(tecla), modificador);
+    u.clickEn(caja, Lugar(lugar));
+    QCOMPARE(v.seleccion(caja), caja == u"Larga" ? QStringLiteral("PRIMERA LINEA\nSEGUNDA") : QStringLiteral("1234,50"));
+    Usuario::teclear(QStringLiteral("5"));
+    QCOMPARE(v.texto(caja), QStringLiteral("5"));
+}
+
+void TstEntrada::botonCentral_data()
+{
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<bool>("tab"); // entered by Tab before the middle click
+    QTest::addColumn<int>("lugar");
+    QTest::addColumn<bool>("pegado"); // the box has the programs' paste rules, or Qt's own paste
+    for (bool pegado : {true, false})
+        for (const char *caja : {"Importe", "Larga"})
+            for (const auto &l : Usuario::kLugares)
+                for (bool tab : {false, true})
+                    QTest::addRow("%s%s, %s, the middle button at its %s", caja, pegado ? "" : " (Qt's own paste)",
+                                  tab ? "entered by Tab" : "entered by it", l.nombre)
+                        << caja << tab << int(l.lugar) << pegado;
+}
+
+// The middle button's paste into a box just entered (the press that enters it, or the first after
+// Tab) goes over its whole text, as typing does: "1.234,50" and "77" give "77".
+void TstEntrada::botonCentral()
+{
+    QFETCH(QString, caja);
+    QFETCH(bool, tab);
+    QFETCH(int, lugar);
+    QFETCH(bool, pegado);
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("this display has no selection of the system to paste from with the middle button");
+    Ventana v(pegado);
+    QVERIFY(v.mostrar());
+    Usuario u(&v.ventana);
+    if (tab) {
+        Tab_Hasta(caja);
+    }
+    u.pegarConBotonCentral(caja, QStringLiteral("77"), Lugar(lugar));
+    QCOMPARE(Usuario::enfocado(), caja);
+    QCOMPARE(v.texto(caja), QStringLiteral("77"));
+    Usuario::teclear(QStringLiteral("5"));
+    QCOMPARE(v.texto(caja), QStringLiteral("775"));
+}
+
+void TstEntrada::bloqueada_data()
+{
+    QTest::addColumn<QString>("como"); // "clic" at its middle, "tab" from the box before, "dentro"
+                                       // locked while it has the focus
+    for (const char *como : {"clic", "tab", "dentro"})
+        QTest::newRow(como) << como;
+}
+
+// A locked box shows it cannot be typed into: entered, it keeps its colours and its text as it
+// stands, dots and all, nothing selected, and a click places the caret; one locked while it has
+// the focus gets its colours back. Unlocked again, it is entered as before: light yellow, its
+// plain number selected whole, replaced by what is typed.
+void TstEntrada::bloqueada()
+{
+    QFETCH(QString, como);
+    Ventana v;
+    // Locked, it stays a Tab stop, as a screen keeps a locked line of its own in its order.
+    Foco::Tab_En_Solo_Lectura(v.importe);
+    QVERIFY(v.mostrar());
+    Usuario u(&v.ventana);
+    const QColor propio = v.importe->palette().color(QPalette::Base);
+    QVERIFY(propio != Campos::kColorFoco);
+    if (como == u"dentro") {
+        u.clickEn(QStringLiteral("Importe"), Lugar::Centro);
+        QCOMPARE(v.importe->palette().color(QPalette::Base), Campos::kColorFoco);
+    }
+    u.click(QStringLiteral("Bloquear"));
+    QVERIFY(v.importe->isReadOnly());
+    if (como == u"clic")
+        u.clickEn(QStringLiteral("Importe"), Lugar::Centro);
+    else if (como == u"tab")
+        u.tab();
+    QCOMPARE(Usuario::enfocado(), QStringLiteral("Importe"));
+    QCOMPARE(v.importe->palette().color(QPalette::Base), propio);
+    if (como != u"dentro") {
+        QCOMPARE(v.importe->text(), QStringLiteral("1.234,50"));
+        QCOMPARE(v.importe->selectedText(), QString());
+        QCOMPARE(v.entradas, 0);
+    }
+    // A click into it places the caret, from where a person selects to copy.
+    u.clickEn(QStringLiteral("Importe"), Lugar::Izquierda);
+    QCOMPARE(v.importe->selectedText(), QString());
+    QCOMPARE(v.importe->cursorPosition(), 0);
+    u.click(QStringLiteral("Antes"));
+    u.click(QStringLiteral("Bloquear"));
+    u.clickEn(QStringLiteral("Importe"), Lugar::Centro);
+    QCOMPARE(v.importe->palette().color(QPalette::Base), Campos::kColorFoco);
+    QCOMPARE(v.importe->selectedText(), QStringLiteral("1234,50"));
+    Usuario::teclear(QStringLiteral("5"));
+    QCOMPARE(v.importe->text(), QStringLiteral("5"));
 }
 
 QX_TEST(TstEntrada)
