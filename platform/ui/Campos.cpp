@@ -29,8 +29,8 @@ int &pitidos()
     return n;
 }
 
-// The focus colour while the box has the focus and can be typed into; its own colours back when
-// it is left or locked.
+// The focus colour while the box has the focus, a locked one too; its own colours back when it is
+// left.
 class Resaltado : public QObject {
 public:
     using QObject::QObject;
@@ -40,14 +40,10 @@ public:
         auto *w = static_cast<QWidget *>(o);
         switch (e->type()) {
         case QEvent::FocusIn:
-            pintar(w, !Solo_Lectura(w));
+            pintar(w, true);
             break;
         case QEvent::FocusOut:
             pintar(w, false);
-            break;
-        case QEvent::ReadOnlyChange:
-            if (w->hasFocus())
-                pintar(w, !Solo_Lectura(w));
             break;
         default:
             break;

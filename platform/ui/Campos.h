@@ -15,15 +15,13 @@ inline const QColor kColorFoco{255, 255, 192};     // light yellow while the box
 inline const QColor kColorBlanco{255, 255, 255};
 inline const QColor kColorBloqueado{224, 224, 224}; // locked boxes showing computed values
 
-// The box turns light yellow while it has the focus and can be typed into, and gets its own
-// colours back when left; a locked (read-only) box keeps its colours, also when it is locked or
-// unlocked while it has the focus. With seleccionar, its whole text is selected as the focus
-// enters it (Seleccionar_Al_Entrar).
+// The box turns light yellow while it has the focus, a locked one too, and gets its own colours
+// back when left. With seleccionar, its whole text is selected as the focus enters it
+// (Seleccionar_Al_Entrar).
 void Resaltar(QWidget *caja, bool seleccionar = false);
 // A text box (single line, or several) whose whole text is selected as the focus enters it from
 // another control of its window, however it comes (Tab, a click, the program), after `preparar`
-// has run (the box rewrites its text: dots off, a plain number). A locked box is left as it
-// stands: neither runs while it is read-only, and a click into it places the caret. The focus
+// has run (the box rewrites its text: dots off, a plain number), a locked box too. The focus
 // coming back to the box as its window becomes active again (after a message, from another
 // program) or a menu closes runs neither: the box is as it was, its caret and selection too.
 // While the box holds the focus as it was entered (nothing typed, pasted, dropped or clicked into

@@ -160,8 +160,8 @@ public:
             m_preparar.push_back(std::move(preparar));
     }
 
-    // The box holds the focus as it was entered, and can be typed into.
-    bool intacta() const { return m_intacta && !m_fuera && m_caja->hasFocus() && !Solo_Lectura(m_caja); }
+    // The box holds the focus as it was entered.
+    bool intacta() const { return m_intacta && !m_fuera && m_caja->hasFocus(); }
 
     // The focus leaves the box (told before any filter of the box may write its text again).
     void salir(Qt::FocusReason razon)
@@ -206,11 +206,6 @@ public:
             if (o == m_caja && m_fuera && m_caja->window()->focusWidget() != m_caja)
                 m_fuera = false;
             return false;
-        case QEvent::ReadOnlyChange:
-            // Locked while it has the focus: a click into it places the caret.
-            if (o == m_caja && Solo_Lectura(m_caja))
-                m_entrada = m_intacta = false;
-            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             return pulsar(static_cast<QMouseEvent *>(e));
@@ -245,19 +240,6 @@ private:
                 poner(m_caja, m_dejada);
                 m_ocupado = false;
             }
-            return;
-        }
-        // A locked box shows its text as it stands; a click into it places the caret, to select
-        // from there.
-        if (Solo_Lectura(m_caja)) {
-            m_entrada = m_intacta = false;
-            // A box of one line entered by a key selects its text itself, once this is over.
-            auto *e = qobject_cast<QLineEdit *>(m_caja);
-            if (e && razon != Qt::MouseFocusReason)
-                QMetaObject::invokeMethod(e, [e] {
-                    if (e->hasFocus() && e->isReadOnly())
-                        e->deselect();
-                }, Qt::QueuedConnection);
             return;
         }
         m_entrada = true;

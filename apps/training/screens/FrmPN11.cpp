@@ -65,7 +65,7 @@ FrmPN11::FrmPN11(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, pr
     m_dato[kTotal]->setReadOnly(true);
     m_dato[kTotal]->setFocusPolicy(Qt::ClickFocus);
     Campos::Colorear(m_dato[kTotal], Campos::kColorBloqueado);
-    // Every box that can be typed into takes the focus colour; the locked TOTAL keeps its grey.
+    // Every box takes the focus colour, the locked TOTAL too when it is clicked.
     for (int i = 0; i < 7; ++i) {
         QLineEdit *d = m_dato[i];
         Campos::Resaltar(d);

@@ -82,12 +82,8 @@ FrmPN7::FrmPN7(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     for (int i : {kGestion, kConsumos, kMaterial, kVarios}) {
         QLineEdit *d = m_dato[i];
         Limitar_Importe(d, 10);
-        // A typed line shows its plain number selected, light yellow, while it has the focus; a
-        // locked one stays as it is.
-        Campos::Resaltar(d);
-        Campos::Seleccionar_Al_Entrar(d, [d] { d->setText(Plano(d->text())); });
+        Campos::Seleccionar_Al_Entrar(d, [this, i] { Entra(i); });
         ComprobacionSalida::Instalar(d, [this, i] { return Sale(i); });
-        d->installEventFilter(this);
     }
     for (int i : {kGestion, kConsumos, kMaterial, kVarios, kTotal})
         Opciones::Al_Pulsar_Enter(m_dato[i], [this, i] { Enter(i); });
@@ -216,18 +212,16 @@ bool FrmPN7::Explicada(const QWidget *caja) const
     return false;
 }
 
-bool FrmPN7::eventFilter(QObject *o, QEvent *e)
+// Entering a typed line: its plain number (selected whole as the box is entered), and what the
+// line comprises.
+void FrmPN7::Entra(int indice)
 {
-    if (e->type() == QEvent::FocusIn) {
-        const int textos[] = {0, 0, 515, 516, 517, 0, 0, 0, 518};
-        for (int i : {kGestion, kConsumos, kMaterial, kVarios}) {
-            if (o == m_dato[i]) {
-                m_mensaje->setText(Texto(textos[i]));
-                m_informa->show();
-            }
-        }
-    }
-    return PantallaKW::eventFilter(o, e);
+    QLineEdit *d = m_dato[indice];
+    Campos::Colorear(d, Campos::kColorFoco);
+    d->setText(Plano(d->text()));
+    const int textos[] = {0, 0, 515, 516, 517, 0, 0, 0, 518};
+    m_mensaje->setText(Texto(textos[indice]));
+    m_informa->show();
 }
 
 void FrmPN7::Enter(int indice)
@@ -241,6 +235,7 @@ bool FrmPN7::Sale(int indice)
     if (!Importe_Correcto(d, QStringLiteral("0")))
         return false;
     Muestra_Total();
+    Campos::Colorear(d, indice == kVarios ? Campos::kColorBloqueado : Campos::kColorBlanco);
     // The frame explains the box that has the focus: it stays for the next box that has its own.
     if (!Explicada(QApplication::focusWidget()))
         m_informa->hide();

@@ -29,8 +29,7 @@ private:
     bool Valida_Gestion();
     double Total() const;
     void Muestra_Total();
-    // The information frame tells what the line of the box that took the focus comprises.
-    bool eventFilter(QObject *o, QEvent *e) override;
+    void Entra(int indice);
     void Enter(int indice);
     bool Sale(int indice);
     // True for a box whose line the information frame explains.

@@ -938,26 +938,30 @@ void TstGrabar::presupuestoGuia()
 void TstGrabar::presupuestoBloqueadas_data()
 {
     QTest::addColumn<QString>("caja");
-    QTest::addColumn<bool>("tab"); // reached by Tab from the management line, else clicked
-    QTest::addColumn<int>("guia"); // the text the information frame shows then, 0 none
-    QTest::newRow("consumables, by Tab") << "Dato(3)" << true << 516;
-    QTest::newRow("consumables, clicked") << "Dato(3)" << false << 516;
-    QTest::newRow("miscellaneous, clicked") << "Dato(8)" << false << 518;
-    QTest::newRow("own staff, clicked") << "Dato(0)" << false << 515;
+    QTest::addColumn<bool>("tab");   // reached by Tab from the management line, else clicked
+    QTest::addColumn<bool>("entra"); // the line has entry handling: focus colour, plain number
+    QTest::addColumn<int>("guia");   // the text the information frame shows then
+    QTest::newRow("consumables, by Tab") << "Dato(3)" << true << true << 516;
+    QTest::newRow("consumables, clicked") << "Dato(3)" << false << true << 516;
+    QTest::newRow("miscellaneous, clicked") << "Dato(8)" << false << true << 518;
+    QTest::newRow("own staff, clicked") << "Dato(0)" << false << false << 515;
 }
 
-// A locked line of the budget shows it cannot be typed into: entered by Tab or a click it keeps
-// its colour and its amount as shown, nothing selected, and a key changes nothing; the information
-// frame still explains the line (the own staff's line has none: the management's stays).
+// A locked line of the budget entered by Tab or a click: the consumables and miscellaneous lines
+// take the focus colour and show their plain number selected, as the typed lines do, and the
+// information frame explains them; the own staff's line has no entry handling (the management's
+// explanation stays). A key changes none of them.
 void TstGrabar::presupuestoBloqueadas()
 {
     QFETCH(QString, caja);
     QFETCH(bool, tab);
+    QFETCH(bool, entra);
     QFETCH(int, guia);
     Accion a(8);
     QVERIFY(a.Abrir(QStringLiteral("FrmPN7"), QStringLiteral("FrmPN6")));
     auto *c = a.w<QLineEdit>(caja);
     const QColor propio = c->palette().color(QPalette::Base);
+    QVERIFY(propio != Campos::kColorFoco);
     const QString texto = c->text();
     QVERIFY(texto.contains(u','));
     if (tab) {
@@ -967,13 +971,18 @@ void TstGrabar::presupuestoBloqueadas()
         a.k.u.click(caja);
     }
     QCOMPARE(qxtest::Usuario::enfocado(), caja);
-    QCOMPARE(c->palette().color(QPalette::Base), propio);
-    QVERIFY(propio != Campos::kColorFoco);
-    QCOMPARE(c->text(), texto);
-    QCOMPARE(c->selectedText(), QString());
+    if (entra) {
+        QCOMPARE(c->palette().color(QPalette::Base), Campos::kColorFoco);
+        QVERIFY(!c->text().contains(u'.'));
+        QCOMPARE(c->selectedText(), c->text());
+    } else {
+        QCOMPARE(c->palette().color(QPalette::Base), propio);
+        QCOMPARE(c->text(), texto);
+    }
     QCOMPARE(a.w<QLabel>("Mensaje")->text(), Carga_Texto(guia));
+    const QString shown = c->text();
     qxtest::Usuario::teclear(QStringLiteral("5"));
-    QCOMPARE(c->text(), texto);
+    QCOMPARE(c->text(), shown);
 }
 
 QX_TEST(TstGrabar)

@@ -794,8 +794,8 @@ void TstPaginas::pagina3ResumenDeFechasVacio()
     QCOMPARE(a.w<QLabel>("LblFEFI")->text(), QString());
 }
 
-// The financing breakdown's locked TOTAL, clicked, keeps its grey and selects nothing: nothing
-// can be typed into it. The box clicked next takes the focus colour.
+// The financing breakdown's locked TOTAL, clicked, takes the focus colour like every box, and
+// its grey again when the focus moves on.
 void TstPaginas::financiacionColorDelFocoEnElTotal()
 {
     Accion a(8);
@@ -803,9 +803,7 @@ void TstPaginas::financiacionColorDelFocoEnElTotal()
     const QColor gris = a.w("Dato(6)")->palette().color(QPalette::Base);
     QVERIFY(gris != Campos::kColorFoco);
     a.k.u.click(QStringLiteral("Dato(6)"));
-    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Dato(6)"));
-    QCOMPARE(a.w("Dato(6)")->palette().color(QPalette::Base), gris);
-    QCOMPARE(a.w<QLineEdit>("Dato(6)")->selectedText(), QString());
+    QCOMPARE(a.w("Dato(6)")->palette().color(QPalette::Base), Campos::kColorFoco);
     a.k.u.click(QStringLiteral("Dato(5)"));
     QCOMPARE(a.w("Dato(6)")->palette().color(QPalette::Base), gris);
     QCOMPARE(a.w("Dato(5)")->palette().color(QPalette::Base), Campos::kColorFoco);

@@ -472,16 +472,13 @@ void TstEntrada::botonCentral()
 
 void TstEntrada::bloqueada_data()
 {
-    QTest::addColumn<QString>("como"); // "clic" at its middle, "tab" from the box before, "dentro"
-                                       // locked while it has the focus
-    for (const char *como : {"clic", "tab", "dentro"})
+    QTest::addColumn<QString>("como"); // "clic" at its middle, "tab" from the control before
+    for (const char *como : {"clic", "tab"})
         QTest::newRow(como) << como;
 }
 
-// A locked box shows it cannot be typed into: entered, it keeps its colours and its text as it
-// stands, dots and all, nothing selected, and a click places the caret; one locked while it has
-// the focus gets its colours back. Unlocked again, it is entered as before: light yellow, its
-// plain number selected whole, replaced by what is typed.
+// A locked box entered takes the focus colour as every box does and shows its plain number
+// selected, to be copied; a key changes nothing. Unlocked again, what is typed replaces it.
 void TstEntrada::bloqueada()
 {
     QFETCH(QString, como);
@@ -490,31 +487,21 @@ void TstEntrada::bloqueada()
     Foco::Tab_En_Solo_Lectura(v.importe);
     QVERIFY(v.mostrar());
     Usuario u(&v.ventana);
-    const QColor propio = v.importe->palette().color(QPalette::Base);
-    QVERIFY(propio != Campos::kColorFoco);
-    if (como == u"dentro") {
-        u.clickEn(QStringLiteral("Importe"), Lugar::Centro);
-        QCOMPARE(v.importe->palette().color(QPalette::Base), Campos::kColorFoco);
-    }
+    QVERIFY(v.importe->palette().color(QPalette::Base) != Campos::kColorFoco);
     u.click(QStringLiteral("Bloquear"));
     QVERIFY(v.importe->isReadOnly());
     if (como == u"clic")
         u.clickEn(QStringLiteral("Importe"), Lugar::Centro);
-    else if (como == u"tab")
+    else
         u.tab();
     QCOMPARE(Usuario::enfocado(), QStringLiteral("Importe"));
-    QCOMPARE(v.importe->palette().color(QPalette::Base), propio);
-    if (como != u"dentro") {
-        QCOMPARE(v.importe->text(), QStringLiteral("1.234,50"));
-        QCOMPARE(v.importe->selectedText(), QString());
-        QCOMPARE(v.entradas, 0);
-    }
-    // A click into it places the caret, from where a person selects to copy.
-    u.clickEn(QStringLiteral("Importe"), Lugar::Izquierda);
-    QCOMPARE(v.importe->selectedText(), QString());
-    QCOMPARE(v.importe->cursorPosition(), 0);
+    QCOMPARE(v.importe->palette().color(QPalette::Base), Campos::kColorFoco);
+    QCOMPARE(v.importe->selectedText(), QStringLiteral("1234,50"));
+    Usuario::teclear(QStringLiteral("5"));
+    QCOMPARE(v.importe->text(), QStringLiteral("1234,50"));
     u.click(QStringLiteral("Antes"));
     u.click(QStringLiteral("Bloquear"));
+    QVERIFY(!v.importe->isReadOnly());
     u.clickEn(QStringLiteral("Importe"), Lugar::Centro);
     QCOMPARE(v.importe->palette().color(QPalette::Base), Campos::kColorFoco);
     QCOMPARE(v.importe->selectedText(), QStringLiteral("1234,50"));
