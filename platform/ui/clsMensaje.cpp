@@ -28,6 +28,7 @@ struct Estado {
     QList<MensajesPrueba::Mostrado> mostrados;
     QStringList malColocados;
     std::function<void(const MensajesPrueba::Mostrado &)> alMostrarse;
+    MensajesPrueba::Reales::Pulsar pulsar; // how a real box's button is pressed; from code when empty
 };
 
 Estado &estado()
@@ -185,7 +186,9 @@ void Responder_Al_Mostrarse(QMessageBox &caja, const QHash<QAbstractButton *, in
             if (estado().alMostrarse)
                 estado().alMostrarse(m);
         }
-        if (b)
+        if (b && estado().pulsar)
+            estado().pulsar(b);
+        else if (b)
             b->click();
         else
             caja.reject();
@@ -294,14 +297,16 @@ MensajesPrueba::MensajesPrueba()
     estado().activo = true;
 }
 
-MensajesPrueba::Reales::Reales()
+MensajesPrueba::Reales::Reales(Pulsar pulsar)
 {
     estado().reales = true;
+    estado().pulsar = std::move(pulsar);
 }
 
 MensajesPrueba::Reales::~Reales()
 {
     estado().reales = false;
+    estado().pulsar = {};
 }
 
 MensajesPrueba::~MensajesPrueba()

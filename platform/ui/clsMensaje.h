@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 // The message dialog every program shows its notices and questions with.
@@ -114,10 +115,13 @@ public:
     // program's window inactive behind them. Each is answered, once it is the active window, by
     // the button of the next queued answer (otherwise the one Enter presses) and recorded as
     // above; the window that was active before it is activated again once control has returned
-    // to the event loop after it closed, as a window manager gives the activation back.
+    // to the event loop after it closed, as a window manager gives the activation back. The
+    // button is pressed from code, or by `pulsar` when given (the test's hands clicking it with
+    // the mouse, so what the program does with the next click sees the click that answered).
     class Reales {
     public:
-        Reales();
+        using Pulsar = std::function<void(QAbstractButton *)>;
+        explicit Reales(Pulsar pulsar = {});
         ~Reales();
         Reales(const Reales &) = delete;
         Reales &operator=(const Reales &) = delete;

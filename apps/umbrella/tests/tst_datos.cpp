@@ -107,6 +107,8 @@ private slots:
     void terminarConLaEntidadBorrada();
     void terminarIncompletoLlevaAlPrimerHueco_data();
     void terminarIncompletoLlevaAlPrimerHueco();
+    void clicTrasResponderNo_data();
+    void clicTrasResponderNo();
     void incompletoConSiGuardaSinMarcarCompleto();
     void letraDelDniSeComprueba();
     void digitosDeControlDelBanco_data();
@@ -440,6 +442,66 @@ void TstDatos::terminarIncompletoLlevaAlPrimerHueco()
         QCOMPARE(e.texto(QStringLiteral("Dato(38)")), QString());
     QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
     QVERIFY(!e.valor("SELECT DG_DATOSCOR FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'").toInt());
+}
+
+void TstDatos::clicTrasResponderNo_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("pagina");      // the gap's page
+    QTest::addColumn<int>("foco");        // the gap's box (4 and 14, lists, take no focus)
+    QTest::addColumn<QString>("primero"); // the first control of the page after it
+    QTest::newRow("municipality blank") << "UPDATE DBQXDAGE SET DG_MUNSOCIAL = ''" << 0 << 2 << "Dato(29)";
+    QTest::newRow("no representative") << "DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'" << 0 << 4 << "Dato(29)";
+    QTest::newRow("notification telephone blank") << "UPDATE DBQXDAGE SET DG_TFNONOTIF = ''" << 1 << 35
+                                                  << "Dato(10)";
+    QTest::newRow("account blank") << "UPDATE DBQXDAGE SET DG_NCB = ''" << 2 << 13 << "Dato(16)";
+    QTest::newRow("no principal activity") << "UPDATE DBQXCNAE SET DG_PRINCIPAL = 0" << 2 << 14 << "Dato(16)";
+    QTest::newRow("more disabled than staff")
+        << "UPDATE DBQXDAGE SET DG_NUMHOMF = 2, DG_NUMFIJOS = 2, DG_PLANTILLA = 2, DG_DISCAPA33 = 1,"
+           " DG_DISCAPA100 = 2"
+        << 3 << 20 << "GridMINI";
+}
+
+// On page 2 the question of an incomplete Terminar stands with its "No" over Siguiente. "No"
+// clicked there shows the gap's page; a click at once at the same place, the pointer unmoved, is a
+// click on Siguiente: the page after the gap's shows, and nothing more is asked.
+void TstDatos::clicTrasResponderNo()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, pagina);
+    QFETCH(int, foco);
+    QFETCH(QString, primero);
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta + sql);
+    QVERIFY(e.ok);
+    FrmDatos *d = abrir(e);
+    QVERIFY(d);
+    e.paginaDatos(1);
+    e.msg().limpiar();
+    QRect no; // where "No" stood, on the screen
+    e.msg().alMostrarse([&no](const MensajesPrueba::Mostrado &) {
+        if (auto *caja = QApplication::activeModalWidget())
+            for (auto *b : caja->findChildren<QAbstractButton *>())
+                if (b->text() == u"No")
+                    no = QRect(b->mapToGlobal(QPoint()), b->size());
+    });
+    {
+        MensajesPrueba::Reales reales(qxtest::Responder_Con_Clic);
+        e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
+        e.click(QStringLiteral("Boton(2)"));
+        QCOMPARE(e.msg().cuenta(), 2);
+        QCOMPARE(d->Ventana(), pagina);
+        if (foco != 4 && foco != 14)
+            QCOMPARE(d->Campo_Foco(), foco);
+        auto *siguiente = e.w(QStringLiteral("Boton(1)"));
+        QVERIFY2(siguiente->rect().contains(siguiente->mapFromGlobal(no.center())),
+                 "the question's No no longer stands over Siguiente");
+        e.clickAhiMismo();
+    }
+    QCOMPARE(d->Ventana(), pagina + 1);
+    QVERIFY(e.w(QStringLiteral("Ventana(%1)").arg(pagina + 1))->isVisible());
+    QCOMPARE(e.enfocado(), primero);
+    QCOMPARE(e.msg().cuenta(), 2);
+    QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
 }
 
 void TstDatos::incompletoConSiGuardaSinMarcarCompleto()
