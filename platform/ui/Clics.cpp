@@ -5,7 +5,6 @@
 #include <QDeadlineTimer>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QSet>
 #include <QWidget>
 
 namespace Clics {
@@ -20,15 +19,12 @@ public:
     {
         const QEvent::Type tipo = e->type();
         if (tipo == QEvent::Show || tipo == QEvent::Hide) {
-            if (!m_primera.hay || !o->isWidgetType())
-                return false;
-            auto *w = static_cast<QWidget *>(o);
             // A control of the window shown or hidden after the first press: the screen changed.
-            if (!m_primera.cambio)
+            if (m_primera.hay && !m_primera.cambio && o->isWidgetType()) {
+                auto *w = static_cast<QWidget *>(o);
                 m_primera.cambio = m_primera.control && w->window() == m_primera.control->window()
                     && w != m_primera.control;
-            if (tipo == QEvent::Show)
-                m_primera.mostrados.insert(w);
+            }
             return false;
         }
         if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonDblClick
@@ -60,15 +56,7 @@ public:
             e->accept();
             return true;
         }
-        // The first press answered a message or left a dialog, whose window has gone: a press on
-        // a control that stood behind it all along (the pointer left where the answer was, over a
-        // button of the screen) is a click of its own, however quick. One on what was shown since
-        // (the next message, a screen the answer brought) is still the second press of a double
-        // click.
-        const bool trasDialogo = m_primera.hay && m_primera.dialogo
-            && (!m_primera.ventana || !m_primera.ventana->isVisible()) && w->window() != m_primera.ventana
-            && !mostradoDesde(w);
-        const bool segunda = m_primera.hay && !trasDialogo
+        const bool segunda = m_primera.hay
             && (tipo == QEvent::MouseButtonDblClick
                 || (m->timestamp() - m_primera.cuando < ulong(QApplication::doubleClickInterval())
                     && (marca.donde - m_primera.donde).manhattanLength() <= QApplication::startDragDistance()));
@@ -82,13 +70,8 @@ public:
             e->accept();
             return true;
         }
-        // A press that is no second press is the first of what follows; so is the double click
-        // the system makes of a press on the window behind a dialog just left.
-        if (!segunda) {
-            QWidget *ventana = w->window();
-            m_primera = {true, w, ventana, ventana->windowType() == Qt::Dialog, m->timestamp(), marca.donde, false,
-                         true, {}};
-        }
+        if (tipo == QEvent::MouseButtonPress && !segunda)
+            m_primera = {true, w, m->timestamp(), marca.donde, false, true};
         return false;
     }
 
@@ -106,17 +89,6 @@ public:
     }
 
 private:
-    // Whether the control, or what holds it in its window, was shown since the first press.
-    bool mostradoDesde(const QWidget *w) const
-    {
-        for (; w; w = w->parentWidget()) {
-            if (m_primera.mostrados.contains(w))
-                return true;
-            if (w->isWindow())
-                break;
-        }
-        return false;
-    }
     bool enZona(const QWidget *w) const { return w && m_zona && (w == m_zona || m_zona->isAncestorOf(w)); }
 
     struct Marca {
@@ -128,13 +100,10 @@ private:
     struct Primera {
         bool hay = false;
         QPointer<QWidget> control;
-        QPointer<QWidget> ventana; // the control's window
-        bool dialogo = false;      // that window is a dialog (a message box among them)
         ulong cuando = 0;
         QPoint donde;
         bool cambio = false; // a control of its window shown or hidden since
         bool pulsada = false; // not released yet
-        QSet<const QObject *> mostrados; // controls and windows shown since, compared only
     };
     Marca m_vista;
     Primera m_primera;

@@ -7,16 +7,12 @@ namespace Clics {
 // A click that lands on a screen its previous click brought: the second press of a double click
 // (the system's double click, or a press within the double-click interval and distance of the
 // previous one) that reaches another control than the first press reached, because the first
-// click changed what stands under the pointer (a page replaced, a dialog opened, a control
-// removed), or that reaches the same button once the first click showed or hid controls of its
+// click changed what stands under the pointer (a page replaced, a dialog opened, a message
+// answered, a control removed), or that reaches the same button once the first click showed or hid controls of its
 // window (a page replaced beneath a Siguiente that stays). That press, its double click and its
 // release are ignored, so a double click on a button that shows another screen does not also
 // press what that screen has in the same place. A double click on one control that changes no
-// screen (a list's row, a box's word) goes through as ever. A click that answered a message or
-// left a dialog, whose window has gone, changed the screen by its own will: the press that follows
-// on a control that stood behind it all along is a click of its own, however quick (the pointer
-// left where "No" stood, over a Siguiente of the window); on what was shown since (the next
-// message, a screen the answer brought) it is still ignored.
+// screen (a list's row, a box's word) goes through as ever.
 // Installed once for the whole program (further calls do nothing), after the application object.
 void Ignorar_Tras_Cambio_De_Pantalla();
 

@@ -171,28 +171,24 @@ void TstTeclas::clicTrasResponder_data()
     QTest::addColumn<bool>("doble");      // the next press as the system makes it of a quick one
     QTest::addColumn<QString>("despues"); // what the answer leaves under the pointer
     QTest::addColumn<ulong>("cuando");    // apart from other rows' clicks by far more than the interval
-    QTest::addColumn<bool>("pulsa");      // the click at once presses what stands there
-    QTest::newRow("message, then the window's button") << "mensaje" << true << "boton" << ulong(1300000) << true;
-    QTest::newRow("message, then a press on the window's button")
-        << "mensaje" << false << "boton" << ulong(1400000) << true;
-    QTest::newRow("dialog, then the window's button") << "dialogo" << true << "boton" << ulong(1500000) << true;
-    QTest::newRow("message, then the next message's button")
-        << "mensaje" << true << "mensaje" << ulong(1600000) << false;
-    QTest::newRow("message, then the button of the page it brought")
-        << "mensaje" << true << "pagina" << ulong(1700000) << false;
+    QTest::newRow("message, then the window's button") << "mensaje" << true << "boton" << ulong(1300000);
+    QTest::newRow("message, then a press on the window's button") << "mensaje" << false << "boton" << ulong(1400000);
+    QTest::newRow("dialog, then the window's button") << "dialogo" << true << "boton" << ulong(1500000);
+    QTest::newRow("message, then the next message's button") << "mensaje" << true << "mensaje" << ulong(1600000);
+    QTest::newRow("message, then the button of the page it brought") << "mensaje" << true << "pagina" << ulong(1700000);
 }
 
-// A message answered (or a dialog left) with a click whose button stood over a button of the window
-// behind: a click at once at the same point, within the double-click interval, presses the
-// window's button, as a later one does. What the answer brought there (the next message, another
-// page) takes that click as the second of a double click and does not act.
+// A message answered (or a dialog left) with a click on a button that stood over a button of the
+// window behind, where no place leaves the box's buttons clear: a click at once at the same point,
+// within the double-click interval (the second click of a double click on the answer), presses
+// nothing: not the window's button that stood behind all along, not the next message's, not the
+// button of the page the answer brought.
 void TstTeclas::clicTrasResponder()
 {
     QFETCH(QString, que);
     QFETCH(bool, doble);
     QFETCH(QString, despues);
     QFETCH(ulong, cuando);
-    QFETCH(bool, pulsa);
     MensajesPrueba mensajes;
     // The window is one button a page, so whatever stands over it stands over a button.
     QStackedWidget ventana;
@@ -251,7 +247,7 @@ void TstTeclas::clicTrasResponder()
         ventana.setCurrentWidget(otra);
     if (despues != u"mensaje")
         Clic_Seguido(&ventana, donde, seguido, doble);
-    QCOMPARE(clics.count() + otros.count(), pulsa ? 1 : 0);
+    QCOMPARE(clics.count() + otros.count(), 0);
     QVERIFY(!boton->isDown() && !otra->isDown());
 }
 
