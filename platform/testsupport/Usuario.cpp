@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -112,6 +113,10 @@ bool Fallar(const QString &que, const QString &por)
 
 // Where on the screen the hands' last click pressed: the pointer stays there.
 std::optional<QPoint> g_ultimoClic;
+
+// How long after a click a person's quick next click comes, in milliseconds: well within any
+// double-click interval.
+constexpr int kMomento = 150;
 
 // The window in front, which a click reaches: the popup, the modal dialog, or the user's window.
 QWidget *Delante(QWidget *ventana)
@@ -301,6 +306,31 @@ void Usuario::clickAhiMismo() const
     // The press activates the window it reaches, as a window manager does.
     Activar(delante);
     Segundo_Clic(delante, global);
+    Esperar();
+}
+
+void Usuario::clickEnSeguida(const QString &nombre) const
+{
+    QWidget *x = w(nombre);
+    QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
+    QVERIFY2(g_ultimoClic, "no click before to follow at once");
+    QPoint punto = PuntoDeClick(x);
+    Esperar();
+    if (Fallar(QStringLiteral("click %1").arg(Nombre(x)), Inalcanzable(x, punto)))
+        return;
+    Activar(x->window());
+    const QPoint global = x->mapToGlobal(punto);
+    const QPoint antes = *g_ultimoClic;
+    g_ultimoClic = global;
+    if ((global - antes).manhattanLength() <= QGuiApplication::styleHints()->mouseDoubleClickDistance()) {
+        Segundo_Clic(x->window(), global);
+    } else {
+        // The test's clicks stand a double-click interval apart: this press comes a moment after the
+        // last release instead.
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - kMomento;
+        QWidget *d = Destino(x, punto);
+        QTest::mouseClick(d, Qt::LeftButton, {}, punto);
+    }
     Esperar();
 }
 

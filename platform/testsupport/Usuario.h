@@ -70,6 +70,11 @@ public:
     // double-click interval, so the system takes it for the second click of a double click. It
     // reaches whatever stands there now (the window behind the message that click answered).
     void clickAhiMismo() const;
+    // Clicks a control at once after the hands' last click, within the double-click interval, the
+    // pointer moved there from where that click pressed: a click of its own to the system, or the
+    // second of a double click where the control stands as near as the system's double-click
+    // distance.
+    void clickEnSeguida(const QString &nombre) const;
     // Clicks the toolbar or bar button that shows the action.
     void click(QAction *accion) const;
 

@@ -462,9 +462,10 @@ void TstDatos::clicTrasResponderNo_data()
         << 3 << 20 << "GridMINI";
 }
 
-// On page 2 the question of an incomplete Terminar stands with its "No" over Siguiente. "No"
-// clicked there shows the gap's page; a click at once at the same place, the pointer unmoved, is a
-// click on Siguiente: the page after the gap's shows, and nothing more is asked.
+// The messages of an incomplete Terminar on page 2, shown for real and answered with the mouse, stand
+// with their buttons over no control of the window, so "No" clicked shows the gap's page and a click
+// at once where it was (the second click of a double click on it, to the system) presses nothing
+// more; the pointer moved to Siguiente a moment later, its click shows the page after the gap's.
 void TstDatos::clicTrasResponderNo()
 {
     QFETCH(QString, sql);
@@ -477,31 +478,37 @@ void TstDatos::clicTrasResponderNo()
     QVERIFY(d);
     e.paginaDatos(1);
     e.msg().limpiar();
-    QRect no; // where "No" stood, on the screen
-    e.msg().alMostrarse([&no](const MensajesPrueba::Mostrado &) {
-        if (auto *caja = QApplication::activeModalWidget())
-            for (auto *b : caja->findChildren<QAbstractButton *>())
-                if (b->text() == u"No")
-                    no = QRect(b->mapToGlobal(QPoint()), b->size());
+    QStringList bajo; // each message with the controls its buttons stood over
+    e.msg().alMostrarse([&bajo, d](const MensajesPrueba::Mostrado &m) {
+        if (const QStringList c = qxtest::Bajo_Botones(m, qxtest::Pulsables(d->window())); !c.isEmpty())
+            bajo << m.texto + QStringLiteral(": ") + c.join(u' ');
     });
-    {
-        MensajesPrueba::Reales reales(qxtest::Responder_Con_Clic);
-        e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
-        e.click(QStringLiteral("Boton(2)"));
-        QCOMPARE(e.msg().cuenta(), 2);
+    MensajesPrueba::Reales reales(qxtest::Responder_Con_Clic);
+    e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.msg().cuenta(), 2);
+    QCOMPARE(bajo, QStringList());
+    const auto comoLoDejoNo = [&] {
         QCOMPARE(d->Ventana(), pagina);
+        QVERIFY(e.w(QStringLiteral("Ventana(%1)").arg(pagina))->isVisible());
         if (foco != 4 && foco != 14)
             QCOMPARE(d->Campo_Foco(), foco);
-        auto *siguiente = e.w(QStringLiteral("Boton(1)"));
-        QVERIFY2(siguiente->rect().contains(siguiente->mapFromGlobal(no.center())),
-                 "the question's No no longer stands over Siguiente");
-        e.clickAhiMismo();
-    }
+        QCOMPARE(e.msg().cuenta(), 2);
+    };
+    comoLoDejoNo();
+    if (QTest::currentTestFailed())
+        return;
+    e.clickAhiMismo();
+    comoLoDejoNo();
+    if (QTest::currentTestFailed())
+        return;
+    e.clickEnSeguida(QStringLiteral("Boton(1)"));
     QCOMPARE(d->Ventana(), pagina + 1);
     QVERIFY(e.w(QStringLiteral("Ventana(%1)").arg(pagina + 1))->isVisible());
     QCOMPARE(e.enfocado(), primero);
     QCOMPARE(e.msg().cuenta(), 2);
     QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QVERIFY(!Marca_Guardada(e));
 }
 
 void TstDatos::incompletoConSiGuardaSinMarcarCompleto()
