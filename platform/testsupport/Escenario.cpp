@@ -2,8 +2,18 @@
 #include "platform/db/Connection.h"
 #include "platform/sys/SystemNames.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace qxtest {
 
@@ -26,7 +36,8 @@ Escenario::Escenario(bool conEntidad, const QString &sqlGeneral)
 }
 
 // Every message the test was shown stood inside the main window, centred across it, clear of the
-// entry boxes behind it where it could be (MensajesPrueba::Lugar::fallo).
+// entry boxes behind it where it could be, and with its buttons clear of the controls behind it
+// where a place also allowed that (MensajesPrueba::Lugar::fallo).
 Escenario::~Escenario()
 {
     const QStringList mal = MensajesPrueba::malColocados();
@@ -62,6 +73,32 @@ QStringList Tapadas(const MensajesPrueba::Mostrado &m, const QList<QWidget *> &c
         if (QRect(c->mapToGlobal(QPoint(0, 0)), c->size()).intersects(m.lugar.caja))
             tapadas << c->objectName();
     return tapadas;
+}
+
+QStringList Bajo_Botones(const MensajesPrueba::Mostrado &m, const QList<QWidget *> &controles)
+{
+    QStringList bajo;
+    for (const QWidget *c : controles) {
+        const QRect r(c->mapToGlobal(QPoint(0, 0)), c->size());
+        if (std::any_of(m.lugar.botones.begin(), m.lugar.botones.end(),
+                        [&](const QRect &b) { return r.intersects(b.translated(m.lugar.caja.topLeft())); }))
+            bajo << c->objectName();
+    }
+    return bajo;
+}
+
+QList<QWidget *> Pulsables(QWidget *ventana)
+{
+    QList<QWidget *> r;
+    for (QWidget *w : ventana->findChildren<QWidget *>()) {
+        if (w->window() == ventana && w->isVisible()
+            && (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+                || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QTextEdit *>(w)
+                || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QAbstractItemView *>(w)
+                || qobject_cast<QTabBar *>(w)))
+            r << w;
+    }
+    return r;
 }
 
 } // namespace qxtest

@@ -65,5 +65,10 @@ private:
 // The names of those of `controles` the message box `m` covers where it stands, as they stand on
 // the screen.
 QStringList Tapadas(const MensajesPrueba::Mostrado &m, const QList<QWidget *> &controles);
+// The names of those of `controles` the buttons of the message box `m` stand over where it stands.
+QStringList Bajo_Botones(const MensajesPrueba::Mostrado &m, const QList<QWidget *> &controles);
+// The controls of a window a person's click acts on, as it shows them now: buttons, tick boxes and
+// options, boxes, drop-down lists, lists and tab bars.
+QList<QWidget *> Pulsables(QWidget *ventana);
 
 } // namespace qxtest

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,6 +25,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace qxtest {
 
@@ -109,6 +111,34 @@ bool Fallar(const QString &que, const QString &por)
     return true;
 }
 
+// Where on the screen the hands' last click pressed: the pointer stays there.
+std::optional<QPoint> g_ultimoClic;
+
+// How long after a click a person's quick next click comes, in milliseconds: well within any
+// double-click interval.
+constexpr int kMomento = 150;
+
+// The window in front, which a click reaches: the popup, the modal dialog, or the user's window.
+QWidget *Delante(QWidget *ventana)
+{
+    if (QWidget *p = QApplication::activePopupWidget())
+        return p;
+    if (QWidget *m = QApplication::activeModalWidget())
+        return m;
+    return ventana;
+}
+
+// The second click of a double click at a point of the screen, as the system delivers it (the
+// double-click event in place of its press, then the release), on the window in front: it
+// reaches what stands there now.
+void Segundo_Clic(QWidget *delante, QPoint global)
+{
+    QPoint punto = delante->mapFromGlobal(global);
+    QWidget *d = Destino(delante, punto);
+    QTest::mouseDClick(d, Qt::LeftButton, {}, punto);
+    QTest::mouseRelease(d, Qt::LeftButton, {}, punto);
+}
+
 // Clicks (or double-clicks) a point of a control, as a person can or failing the test, with the
 // keys given held.
 void Pulsar(QWidget *x, QPoint punto, bool doble, Qt::KeyboardModifiers teclas = Qt::NoModifier,
@@ -123,18 +153,13 @@ void Pulsar(QWidget *x, QPoint punto, bool doble, Qt::KeyboardModifiers teclas =
     QWidget *d = Destino(x, punto);
     const QPoint global = d->mapToGlobal(punto);
     QPointer<QWidget> ventana = x->window();
+    g_ultimoClic = global;
     QTest::mouseClick(d, boton, teclas, punto);
     if (doble) {
         // The second click reaches what the first left under the pointer.
         Esperar();
-        if (QWidget *delante = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                               : QApplication::activeModalWidget() ? QApplication::activeModalWidget()
-                                                                    : ventana.data()) {
-            punto = delante->mapFromGlobal(global);
-            QWidget *d2 = Destino(delante, punto);
-            QTest::mouseDClick(d2, Qt::LeftButton, {}, punto);
-            QTest::mouseRelease(d2, Qt::LeftButton, {}, punto);
-        }
+        if (QWidget *delante = Delante(ventana))
+            Segundo_Clic(delante, global);
     }
     Esperar();
 }
@@ -275,6 +300,49 @@ void Usuario::dobleClick(const QString &nombre) const
     QWidget *x = w(nombre);
     QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
     Pulsar(x, PuntoDeClick(x), true);
+}
+
+void Usuario::clickAhiMismo() const
+{
+    QVERIFY2(g_ultimoClic, "no click before to click again where it was");
+    Esperar();
+    QWidget *delante = Delante(m_ventana);
+    QVERIFY(delante);
+    const QPoint global = *g_ultimoClic;
+    if (Fallar(QStringLiteral("click again at %1,%2").arg(global.x()).arg(global.y()),
+               delante->rect().contains(delante->mapFromGlobal(global))
+                   ? QString()
+                   : QStringLiteral("%1 does not stand there").arg(Nombre(delante))))
+        return;
+    // The press activates the window it reaches, as a window manager does.
+    Activar(delante);
+    Segundo_Clic(delante, global);
+    Esperar();
+}
+
+void Usuario::clickEnSeguida(const QString &nombre) const
+{
+    QWidget *x = w(nombre);
+    QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
+    QVERIFY2(g_ultimoClic, "no click before to follow at once");
+    QPoint punto = PuntoDeClick(x);
+    Esperar();
+    if (Fallar(QStringLiteral("click %1").arg(Nombre(x)), Inalcanzable(x, punto)))
+        return;
+    Activar(x->window());
+    const QPoint global = x->mapToGlobal(punto);
+    const QPoint antes = *g_ultimoClic;
+    g_ultimoClic = global;
+    if ((global - antes).manhattanLength() <= QGuiApplication::styleHints()->mouseDoubleClickDistance()) {
+        Segundo_Clic(x->window(), global);
+    } else {
+        // The test's clicks stand a double-click interval apart: this press comes a moment after the
+        // last release instead.
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - kMomento;
+        QWidget *d = Destino(x, punto);
+        QTest::mouseClick(d, Qt::LeftButton, {}, punto);
+    }
+    Esperar();
 }
 
 void Usuario::click(QAction *accion) const
@@ -649,6 +717,11 @@ void Usuario::editarCelda(const QString &nombre, int fila, int col, const QStrin
         teclear(texto);
     if (fin != Qt::Key_unknown)
         tecla(fin);
+}
+
+void Responder_Con_Clic(QAbstractButton *boton)
+{
+    Usuario(boton->window()).click(boton);
 }
 
 void EnDialogo(std::function<void(QWidget *)> pasos)

@@ -66,6 +66,15 @@ public:
     // Two clicks in quick succession at the same point: the second reaches whatever the first
     // left there (a screen the first click showed, a dialog it opened).
     void dobleClick(const QString &nombre) const;
+    // Clicks again at once where the hands' last click pressed, the pointer unmoved: within the
+    // double-click interval, so the system takes it for the second click of a double click. It
+    // reaches whatever stands there now (the window behind the message that click answered).
+    void clickAhiMismo() const;
+    // Clicks a control at once after the hands' last click, within the double-click interval, the
+    // pointer moved there from where that click pressed: a click of its own to the system, or the
+    // second of a double click where the control stands as near as the system's double-click
+    // distance.
+    void clickEnSeguida(const QString &nombre) const;
     // Clicks the toolbar or bar button that shows the action.
     void click(QAction *accion) const;
 
@@ -141,6 +150,10 @@ private:
 
     QWidget *m_ventana;
 };
+
+// A real message box answered as a person answers it (MensajesPrueba::Reales): its button
+// clicked with the mouse, not pressed from code, so the program sees that click as the last.
+void Responder_Con_Clic(QAbstractButton *boton);
 
 // Runs the user's steps on the modal dialog that the next action opens, as soon as it shows; the
 // test fails when none opens within about three seconds. A dialog the steps leave open is

@@ -7,8 +7,8 @@ namespace Clics {
 // A click that lands on a screen its previous click brought: the second press of a double click
 // (the system's double click, or a press within the double-click interval and distance of the
 // previous one) that reaches another control than the first press reached, because the first
-// click changed what stands under the pointer (a page replaced, a dialog opened, a control
-// removed), or that reaches the same button once the first click showed or hid controls of its
+// click changed what stands under the pointer (a page replaced, a dialog opened, a message
+// answered, a control removed), or that reaches the same button once the first click showed or hid controls of its
 // window (a page replaced beneath a Siguiente that stays). That press, its double click and its
 // release are ignored, so a double click on a button that shows another screen does not also
 // press what that screen has in the same place. A double click on one control that changes no

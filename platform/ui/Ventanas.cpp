@@ -2,6 +2,7 @@
 #include "platform/sys/AppRegistry.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
@@ -273,43 +275,101 @@ QWidget *Ventana_Tras_Mensaje(QWidget *caja)
     return propia;
 }
 
-// `r` moved up or down the least to a place inside `area` that covers none of `cajas`; `r` itself
-// when it covers none or no such place exists. The nearest place stands against a box's edge.
-QRect Apartar(const QRect &r, const QList<QRect> &cajas, const QRect &area)
+// A control a click acts on: a button (push, tool, tick box, option), a tab bar, a list, or an
+// entry box; not a part of a list, a spin box or a drop-down list, which stands for its parts.
+bool Es_Pulsable(const QWidget *w)
+{
+    if (Es_Caja_De_Entrada(w))
+        return true;
+    if (!qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QTabBar *>(w)
+        && !qobject_cast<const QAbstractItemView *>(w))
+        return false;
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
+            || qobject_cast<const QComboBox *>(p))
+            return false;
+    return true;
+}
+
+// The controls of the window a message box is shown over that `tomar` takes, each as much of it
+// as is seen, on the screen.
+QList<QRect> Tras_Mensaje(QWidget *caja, bool (*tomar)(const QWidget *))
+{
+    QList<QRect> controles;
+    QWidget *ventana = Ventana_Tras_Mensaje(caja);
+    if (!ventana || !ventana->isVisible())
+        return controles;
+    for (QWidget *w : ventana->findChildren<QWidget *>()) {
+        if (w->window() != ventana || !w->isVisible() || !tomar(w))
+            continue;
+        const QRect vista = w->visibleRegion().boundingRect();
+        if (!vista.isEmpty())
+            controles << vista.translated(w->mapToGlobal(QPoint(0, 0)));
+    }
+    return controles;
+}
+
+// `r` moved up or down the least to a place inside `area` that covers none of `cajas` and where
+// none of `botones` (the box's buttons, from its top left corner) stands over one of `controles`;
+// failing that, the least to a place that covers none of `cajas`; `r` itself when it is such a
+// place or none exists. The nearest place stands against an edge of a box, or a button against
+// the edge of a control; of two as near, the lower.
+QRect Apartar(const QRect &r, const QList<QRect> &cajas, const QList<QRect> &botones, const QList<QRect> &controles,
+              const QRect &area)
 {
     const auto libre = [&](const QRect &sitio) {
         return area.contains(sitio)
                && std::none_of(cajas.begin(), cajas.end(), [&](const QRect &c) { return c.intersects(sitio); });
     };
-    if (libre(r))
-        return r;
-    std::optional<QRect> mejor;
-    for (const QRect &c : cajas) {
-        for (const int arriba : {c.top() - r.height(), c.bottom() + 1}) {
-            const QRect sitio = r.translated(0, arriba - r.top());
-            if (libre(sitio) && (!mejor || qAbs(sitio.top() - r.top()) < qAbs(mejor->top() - r.top())))
-                mejor = sitio;
-        }
+    const auto suelto = [&](const QRect &sitio) {
+        return std::none_of(botones.begin(), botones.end(), [&](const QRect &b) {
+            const QRect boton = b.translated(sitio.topLeft());
+            return std::any_of(controles.begin(), controles.end(), [&](const QRect &c) { return c.intersects(boton); });
+        });
+    };
+    QList<int> arribas{r.top()};
+    for (const QRect &c : cajas)
+        arribas << c.top() - r.height() << c.bottom() + 1;
+    for (const QRect &c : controles)
+        for (const QRect &b : botones)
+            arribas << c.top() - 1 - b.bottom() << c.bottom() + 1 - b.top();
+    const auto cerca = [&r](const QRect &a, const QRect &b) {
+        const int da = qAbs(a.top() - r.top()), db = qAbs(b.top() - r.top());
+        return da < db || (da == db && a.top() > b.top());
+    };
+    std::optional<QRect> mejor, sinCajas;
+    for (const int arriba : std::as_const(arribas)) {
+        const QRect sitio = r.translated(0, arriba - r.top());
+        if (!libre(sitio))
+            continue;
+        if (!sinCajas || cerca(sitio, *sinCajas))
+            sinCajas = sitio;
+        if (suelto(sitio) && (!mejor || cerca(sitio, *mejor)))
+            mejor = sitio;
     }
-    return mejor.value_or(r);
+    return mejor ? *mejor : sinCajas.value_or(r);
 }
 
 } // namespace
 
 QList<QRect> Cajas_Tras_Mensaje(QWidget *caja)
 {
-    QList<QRect> cajas;
-    QWidget *ventana = Ventana_Tras_Mensaje(caja);
-    if (!ventana || !ventana->isVisible())
-        return cajas;
-    for (QWidget *w : ventana->findChildren<QWidget *>()) {
-        if (w->window() != ventana || !w->isVisible() || !Es_Caja_De_Entrada(w))
-            continue;
-        const QRect vista = w->visibleRegion().boundingRect();
-        if (!vista.isEmpty())
-            cajas << vista.translated(w->mapToGlobal(QPoint(0, 0)));
-    }
-    return cajas;
+    return Tras_Mensaje(caja, Es_Caja_De_Entrada);
+}
+
+QList<QRect> Pulsables_Tras_Mensaje(QWidget *caja)
+{
+    return Tras_Mensaje(caja, Es_Pulsable);
+}
+
+QList<QRect> Botones_De_Mensaje(QWidget *caja)
+{
+    const QMargins marco = Marco(caja);
+    QList<QRect> botones;
+    for (QAbstractButton *b : caja->findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(caja))
+            botones << QRect(b->mapTo(caja, QPoint(marco.left(), marco.top())), b->size());
+    return botones;
 }
 
 void Colocar_Mensaje(QWidget *caja)
@@ -319,7 +379,8 @@ void Colocar_Mensaje(QWidget *caja)
     QRect r = caja->geometry().marginsAdded(marco);
     r.moveCenter((area.isEmpty() ? areaDe(caja) : area).center());
     if (!area.isEmpty())
-        r = Apartar(Dentro(r, areaDe(caja->parentWidget())), Cajas_Tras_Mensaje(caja), area);
+        r = Apartar(Dentro(r, areaDe(caja->parentWidget())), Cajas_Tras_Mensaje(caja), Botones_De_Mensaje(caja),
+                    Pulsables_Tras_Mensaje(caja), area);
     // The position given to a window that was never made is that of its frame. A window made is
     // placed by its frame as far as the system has told it (nothing, before a window manager
     // framed it): the rest of the frame is added to the window's own position.

@@ -41,10 +41,20 @@ QRect Area_Principal(QWidget *w);
 // boxes and drop-down lists, each as much of it as is seen, on the screen. Lists are not among
 // them.
 QList<QRect> Cajas_Tras_Mensaje(QWidget *caja);
+// The controls of the window a message box is shown over that a click acts on: its push and tool
+// buttons, tick boxes and options, tab bars, lists, and its entry boxes (drop-down lists among
+// them), each as much of it as is seen, on the screen.
+QList<QRect> Pulsables_Tras_Mensaje(QWidget *caja);
+// Where a message box's buttons stand in it, laid out, from the top left corner of its frame.
+QList<QRect> Botones_De_Mensaje(QWidget *caja);
 // Places a message box on what is seen of its program's main window (Area_Principal), centred
 // across it, with the frame it will have: at the centre where it covers none of the entry boxes
-// of the window it is shown over (Cajas_Tras_Mensaje), else moved up or down the least to a place
-// inside that covers none of them, else at the centre. On the screen when there is no main window.
+// of the window it is shown over (Cajas_Tras_Mensaje) and its buttons none of that window's
+// controls a click acts on (Pulsables_Tras_Mensaje), else moved up or down the least to a place
+// inside that covers no entry box and where its buttons cover no such control, so a click at once
+// where the answer was given, or the second click of a double click on the box's button, presses
+// nothing behind; where no such place is, the least to a place that covers no entry box; else at
+// the centre. On the screen when there is no main window.
 void Colocar_Mensaje(QWidget *caja);
 // The frame the window manager puts round a window, as margins: its own once it stands in one;
 // before it is shown (a box is laid out and placed before that, when its own frame is not known

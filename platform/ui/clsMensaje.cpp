@@ -28,6 +28,7 @@ struct Estado {
     QList<MensajesPrueba::Mostrado> mostrados;
     QStringList malColocados;
     std::function<void(const MensajesPrueba::Mostrado &)> alMostrarse;
+    MensajesPrueba::Reales::Pulsar pulsar; // how a real box's button is pressed; from code when empty
 };
 
 Estado &estado()
@@ -93,11 +94,13 @@ QString Lineas(const QString &texto, const QFontMetrics &fm)
 }
 
 // Where a box stands on the screen with its frame, what is seen of the main window of its
-// program, and the entry boxes of the window it is shown over.
+// program, the entry boxes of the window it is shown over, its buttons, and the controls of that
+// window a click acts on.
 MensajesPrueba::Lugar Lugar(QWidget &caja)
 {
     return {caja.geometry().marginsAdded(Ventanas::Marco(&caja)), Ventanas::Area_Principal(caja.parentWidget()),
-            Ventanas::Cajas_Tras_Mensaje(&caja)};
+            Ventanas::Cajas_Tras_Mensaje(&caja), Ventanas::Botones_De_Mensaje(&caja),
+            Ventanas::Pulsables_Tras_Mensaje(&caja)};
 }
 
 // What is seen of the box's main window, or the screen without one: the box stands inside it.
@@ -180,12 +183,15 @@ void Responder_Al_Mostrarse(QMessageBox &caja, const QHash<QAbstractButton *, in
         if (registro < estado().mostrados.size()) {
             MensajesPrueba::Mostrado &m = estado().mostrados[registro];
             m.lugar.caja = caja.frameGeometry();
+            m.lugar.botones = Ventanas::Botones_De_Mensaje(&caja);
             if (const QString fallo = m.lugar.fallo(); !fallo.isEmpty())
                 estado().malColocados << QStringLiteral("\"%1\" %2").arg(m.texto, fallo);
             if (estado().alMostrarse)
                 estado().alMostrarse(m);
         }
-        if (b)
+        if (b && estado().pulsar)
+            estado().pulsar(b);
+        else if (b)
             b->click();
         else
             caja.reject();
@@ -294,14 +300,16 @@ MensajesPrueba::MensajesPrueba()
     estado().activo = true;
 }
 
-MensajesPrueba::Reales::Reales()
+MensajesPrueba::Reales::Reales(Pulsar pulsar)
 {
     estado().reales = true;
+    estado().pulsar = std::move(pulsar);
 }
 
 MensajesPrueba::Reales::~Reales()
 {
     estado().reales = false;
+    estado().pulsar = {};
 }
 
 MensajesPrueba::~MensajesPrueba()
@@ -335,19 +343,32 @@ int MensajesPrueba::Lugar::tapadas() const
     return int(std::count_if(cajas.begin(), cajas.end(), [this](const QRect &c) { return c.intersects(caja); }));
 }
 
+int MensajesPrueba::Lugar::pulsadas() const
+{
+    return int(std::count_if(controles.begin(), controles.end(), [this](const QRect &c) {
+        return std::any_of(botones.begin(), botones.end(),
+                           [&](const QRect &b) { return c.intersects(b.translated(caja.topLeft())); });
+    }));
+}
+
 QString MensajesPrueba::Lugar::fallo() const
 {
     if (!principal.isValid())
         return {};
     const QPoint desvio = caja.center() - principal.center();
     // How far from the centre the nearest place across the main window that covers no entry box
-    // stands, every place from its top to its bottom looked at; -1 when none is free.
-    int libre = -1;
+    // stands, and the nearest where the buttons also cover no control a click acts on, every
+    // place from its top to its bottom looked at; -1 when none is.
+    int libre = -1, suelto = -1;
     for (int y = principal.top(); y + caja.height() - 1 <= principal.bottom(); ++y) {
-        Lugar sitio{QRect(caja.x(), y, caja.width(), caja.height()), principal, cajas};
+        Lugar sitio{QRect(caja.x(), y, caja.width(), caja.height()), principal, cajas, botones, controles};
         const int lejos = qAbs(sitio.caja.center().y() - principal.center().y());
-        if (sitio.tapadas() == 0 && (libre < 0 || lejos < libre))
+        if (sitio.tapadas() > 0)
+            continue;
+        if (libre < 0 || lejos < libre)
             libre = lejos;
+        if (sitio.pulsadas() == 0 && (suelto < 0 || lejos < suelto))
+            suelto = lejos;
     }
     QString mal;
     if (!principal.contains(caja))
@@ -356,7 +377,15 @@ QString MensajesPrueba::Lugar::fallo() const
         mal = QStringLiteral("off the centre of");
     else if (tapadas() > 0 && libre >= 0)
         mal = QStringLiteral("over %1 entry boxes, though a place %2 px from the centre covers none, in").arg(tapadas()).arg(libre);
-    else if (qAbs(desvio.y()) > std::max(libre, 0) + 1)
+    else if (suelto >= 0 && pulsadas() > 0)
+        mal = QStringLiteral("with its buttons over %1 controls a click acts on, though at a place %2 px from the centre "
+                             "they cover none and the box no entry box, in")
+                  .arg(pulsadas()).arg(suelto);
+    else if (suelto >= 0 && qAbs(desvio.y()) > suelto + 1)
+        mal = QStringLiteral("%1 px from the centre, though at a place %2 px from it the box covers no entry box and "
+                             "its buttons no control a click acts on, in")
+                  .arg(qAbs(desvio.y())).arg(suelto);
+    else if (suelto < 0 && qAbs(desvio.y()) > std::max(libre, 0) + 1)
         mal = libre < 0 ? QStringLiteral("off the centre (no place covers no entry box) of")
                         : QStringLiteral("%1 px from the centre, though a place %2 px from it covers no entry box, in")
                               .arg(qAbs(desvio.y())).arg(libre);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 // The message dialog every program shows its notices and questions with.
@@ -61,16 +62,24 @@ void Instalar_Cajas_De_Error();
 class MensajesPrueba {
 public:
     // Where a box would stand, what is seen of the main window of its program (its frame inside
-    // the screen; invalid when none is shown), and the entry boxes of the window it is shown over.
+    // the screen; invalid when none is shown), the entry boxes of the window it is shown over, the
+    // box's buttons (from the top left corner of its frame) and the controls of that window a
+    // click acts on (on the screen, the entry boxes among them).
     struct Lugar {
         QRect caja;
         QRect principal;
         QList<QRect> cajas;
+        QList<QRect> botones;
+        QList<QRect> controles;
         // The entry boxes the box covers.
         int tapadas() const;
+        // The controls a click acts on that the box's buttons stand over.
+        int pulsadas() const;
         // Empty when the box stands inside the main window, centred across it, and as near its
-        // centre as a place across it that covers no entry box (to a pixel; at the centre when
-        // none does); otherwise where it stands, for a test's message.
+        // centre as a place across it that covers no entry box and where its buttons cover no
+        // control a click acts on (to a pixel); where no place is clear of both, as near as one
+        // that covers no entry box; at the centre when none does. Otherwise where it stands, for
+        // a test's message.
         QString fallo() const;
     };
     struct Mostrado {
@@ -114,10 +123,13 @@ public:
     // program's window inactive behind them. Each is answered, once it is the active window, by
     // the button of the next queued answer (otherwise the one Enter presses) and recorded as
     // above; the window that was active before it is activated again once control has returned
-    // to the event loop after it closed, as a window manager gives the activation back.
+    // to the event loop after it closed, as a window manager gives the activation back. The
+    // button is pressed from code, or by `pulsar` when given (the test's hands clicking it with
+    // the mouse, so what the program does with the next click sees the click that answered).
     class Reales {
     public:
-        Reales();
+        using Pulsar = std::function<void(QAbstractButton *)>;
+        explicit Reales(Pulsar pulsar = {});
         ~Reales();
         Reales(const Reales &) = delete;
         Reales &operator=(const Reales &) = delete;

@@ -66,6 +66,7 @@ private slots:
     void busquedaDeMunicipio();
     void recogeYGraba();
     void municipioSinPoderLeer();
+    void dobleClicEnCancelarDelBloqueo();
 };
 
 void TstPagina3::seccionDelHecho_data()
@@ -520,6 +521,46 @@ void TstPagina3::municipioSinPoderLeer()
     }
     p.u.enfocar("QXPR52FFC");
     QCOMPARE(p.u.texto("QXPR52MUNDES"), QStringLiteral("ARRIGORRIA"));
+    QCOMPARE(p.e.msg().cuenta(), 1);
+}
+
+// "Grabar y Salir" with the program's database held by another program: the question on the locked
+// file, shown for real, stands below the page's boxes, where no place leaves its buttons clear of the
+// page's own, Cancelar over "Salir sin Grabar". A double click on Cancelar does what Cancelar does
+// and no more: the page stays, what was typed in it too, and nothing is stored until the file is
+// free and "Grabar y Salir" is clicked again.
+void TstPagina3::dobleClicEnCancelarDelBloqueo()
+{
+    ProgramaWQ p;
+    QVERIFY(p.ok);
+    Hasta_Pagina3(p, 2);
+    p.u.escribir("QXPR52WQN", "Wuquen de O'Donnell");
+    p.u.escribir("QXPR52SUP", "85");
+    p.e.msg().limpiar();
+    QStringList bajo; // the controls of the page the question's buttons stood over
+    p.e.msg().alMostrarse([&bajo, &p](const MensajesPrueba::Mostrado &m) {
+        bajo << qxtest::Bajo_Botones(m, qxtest::Pulsables(p.v));
+    });
+    {
+        qxtest::Bloqueo bloqueo(p.v->estado().baseWQ());
+        QVERIFY(bloqueo.ok);
+        MensajesPrueba::Reales reales(qxtest::Responder_Con_Clic);
+        p.e.msg().responder(clsMensaje::Cancelar);
+        p.u.click("Boton(3)");
+        QCOMPARE(p.e.msg().cuenta(), 1);
+        QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, Textos::Letra_Idioma()));
+        QCOMPARE(bajo, QStringList{QStringLiteral("Boton(0)")});
+        p.u.clickAhiMismo();
+        QCOMPARE(p.numeroPagina(), 3);
+        QCOMPARE(p.e.msg().cuenta(), 1);
+        QCOMPARE(p.u.texto("QXPR52WQN"), QStringLiteral("Wuquen de O'Donnell"));
+        QCOMPARE(p.u.texto("QXPR52SUP"), QStringLiteral("85"));
+    }
+    QCOMPARE(p.filas(QStringLiteral("DBQXWQPR")), 0);
+    p.u.click("Boton(3)");
+    QCOMPARE(p.numeroPagina(), 0);
+    QCOMPARE(p.valor(QStringLiteral("SELECT QXPR52WQN || '|' || QXPR52SUP FROM DBQXWQPR")),
+             QStringLiteral("Wuquen de O'Donnell|85.0"));
     QCOMPARE(p.e.msg().cuenta(), 1);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
 
+#include <QAbstractButton>
 #include <QPlainTextEdit>
 #include <QtTest>
 #include <functional>
@@ -529,6 +530,8 @@ private slots:
     void sinCambios();
     void codigoRechazado_data();
     void codigoRechazado();
+    void dobleClicEnElAviso_data();
+    void dobleClicEnElAviso();
     void codigoRechazadoAlGrabar_data();
     void codigoRechazadoAlGrabar();
     void validadoConCodigoRechazado_data();
@@ -618,6 +621,61 @@ void TstIdaVuelta::codigoRechazado()
     z.u.click(QStringLiteral("Boton(1)"));
     QVERIFY(!z.pantalla(pantalla));
     QCOMPARE(e.textos(), avisos);
+}
+
+void TstIdaVuelta::dobleClicEnElAviso_data()
+{
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<bool>("suelto"); // a place clear of the screen's boxes leaves the buttons clear
+    for (const QString &p : rechazos().keys())
+        QTest::newRow(qPrintable(p)) << p << (p != u"FrmPNILI4");
+}
+
+// The notice of a refused stored code, shown for real as its screen opens, stands with its Aceptar
+// over no control of the screen (but on FrmPNILI4, where every place clear of the boxes puts it
+// over the first list), and a double click on Aceptar ticks, presses and opens nothing: the screen
+// stays as the notice left it, and Salir leaves every record as it was.
+void TstIdaVuelta::dobleClicEnElAviso()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(bool, suelto);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    guardar(z);
+    const Rechazo r = rechazos().value(pantalla);
+    QVERIFY(e.ejecutar(QStringLiteral("BASZJ"), QStringLiteral("UPDATE %1 SET %2 = ?").arg(r.tabla, r.columna),
+                       {r.codigo}));
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas);
+    QStringList bajo; // the controls of the screen the notice's buttons stood over
+    e.msg().alMostrarse([&bajo, &z](const MensajesPrueba::Mostrado &m) {
+        bajo << qxtest::Bajo_Botones(m, qxtest::Pulsables(z.u.ventana()));
+    });
+    // The tick boxes and options of the screen, each with its state.
+    const auto marcas = [&z] {
+        QStringList l;
+        for (QWidget *w : qxtest::Pulsables(z.u.ventana()))
+            if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->isCheckable())
+                l << b->objectName() + (b->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        return l;
+    };
+    const QStringList aviso{Carga_Texto(r.aviso)};
+    {
+        MensajesPrueba::Reales reales(qxtest::Responder_Con_Clic);
+        r.abrir(z);
+        QVERIFY(z.pantalla(pantalla));
+        QCOMPARE(e.textos(), aviso);
+        QVERIFY2(bajo.isEmpty() == suelto, qPrintable(bajo.join(u' ')));
+        const QStringList dejadas = marcas();
+        z.u.clickAhiMismo();
+        QVERIFY(z.pantalla(pantalla));
+        QCOMPARE(marcas(), dejadas);
+        QCOMPARE(e.textos(), aviso);
+    }
+    z.u.click(QStringLiteral("Boton(1)"));
+    QVERIFY(!z.pantalla(pantalla));
+    QCOMPARE(e.textos(), aviso);
+    QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASZJ"), kTablas)), QStringList());
 }
 
 void TstIdaVuelta::codigoRechazadoAlGrabar_data()

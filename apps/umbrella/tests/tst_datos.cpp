@@ -107,6 +107,8 @@ private slots:
     void terminarConLaEntidadBorrada();
     void terminarIncompletoLlevaAlPrimerHueco_data();
     void terminarIncompletoLlevaAlPrimerHueco();
+    void clicTrasResponderNo_data();
+    void clicTrasResponderNo();
     void incompletoConSiGuardaSinMarcarCompleto();
     void letraDelDniSeComprueba();
     void digitosDeControlDelBanco_data();
@@ -442,6 +444,73 @@ void TstDatos::terminarIncompletoLlevaAlPrimerHueco()
         QCOMPARE(e.texto(QStringLiteral("Dato(38)")), QString());
     QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
     QVERIFY(!e.valor("SELECT DG_DATOSCOR FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'").toInt());
+}
+
+void TstDatos::clicTrasResponderNo_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("pagina");      // the gap's page
+    QTest::addColumn<int>("foco");        // the gap's box (4 and 14, lists, take no focus)
+    QTest::addColumn<QString>("primero"); // the first control of the page after it
+    QTest::newRow("municipality blank") << "UPDATE DBQXDAGE SET DG_MUNSOCIAL = ''" << 0 << 2 << "Dato(29)";
+    QTest::newRow("no representative") << "DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'" << 0 << 4 << "Dato(29)";
+    QTest::newRow("notification telephone blank") << "UPDATE DBQXDAGE SET DG_TFNONOTIF = ''" << 1 << 35
+                                                  << "Dato(10)";
+    QTest::newRow("account blank") << "UPDATE DBQXDAGE SET DG_NCB = ''" << 2 << 13 << "Dato(16)";
+    QTest::newRow("no principal activity") << "UPDATE DBQXCNAE SET DG_PRINCIPAL = 0" << 2 << 14 << "Dato(16)";
+    QTest::newRow("more disabled than staff")
+        << "UPDATE DBQXDAGE SET DG_NUMHOMF = 2, DG_NUMFIJOS = 2, DG_PLANTILLA = 2, DG_DISCAPA33 = 1,"
+           " DG_DISCAPA100 = 2"
+        << 3 << 20 << "GridMINI";
+}
+
+// The messages of an incomplete Terminar on page 2, shown for real and answered with the mouse, stand
+// with their buttons over no control of the window, so "No" clicked shows the gap's page and a click
+// at once where it was (the second click of a double click on it, to the system) presses nothing
+// more; the pointer moved to Siguiente a moment later, its click shows the page after the gap's.
+void TstDatos::clicTrasResponderNo()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, pagina);
+    QFETCH(int, foco);
+    QFETCH(QString, primero);
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta + sql);
+    QVERIFY(e.ok);
+    FrmDatos *d = abrir(e);
+    QVERIFY(d);
+    e.paginaDatos(1);
+    e.msg().limpiar();
+    QStringList bajo; // each message with the controls its buttons stood over
+    e.msg().alMostrarse([&bajo, d](const MensajesPrueba::Mostrado &m) {
+        if (const QStringList c = qxtest::Bajo_Botones(m, qxtest::Pulsables(d->window())); !c.isEmpty())
+            bajo << m.texto + QStringLiteral(": ") + c.join(u' ');
+    });
+    MensajesPrueba::Reales reales(qxtest::Responder_Con_Clic);
+    e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.msg().cuenta(), 2);
+    QCOMPARE(bajo, QStringList());
+    const auto comoLoDejoNo = [&] {
+        QCOMPARE(d->Ventana(), pagina);
+        QVERIFY(e.w(QStringLiteral("Ventana(%1)").arg(pagina))->isVisible());
+        if (foco != 4 && foco != 14)
+            QCOMPARE(d->Campo_Foco(), foco);
+        QCOMPARE(e.msg().cuenta(), 2);
+    };
+    comoLoDejoNo();
+    if (QTest::currentTestFailed())
+        return;
+    e.clickAhiMismo();
+    comoLoDejoNo();
+    if (QTest::currentTestFailed())
+        return;
+    e.clickEnSeguida(QStringLiteral("Boton(1)"));
+    QCOMPARE(d->Ventana(), pagina + 1);
+    QVERIFY(e.w(QStringLiteral("Ventana(%1)").arg(pagina + 1))->isVisible());
+    QCOMPARE(e.enfocado(), primero);
+    QCOMPARE(e.msg().cuenta(), 2);
+    QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QVERIFY(!Marca_Guardada(e));
 }
 
 void TstDatos::incompletoConSiGuardaSinMarcarCompleto()

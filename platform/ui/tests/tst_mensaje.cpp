@@ -266,7 +266,7 @@ void TstMensaje::centradaAlMostrarse()
     });
     clsMensaje().Mostrar(QStringLiteral("Presupuesto"), texto, 0, 0, QStringLiteral("C"));
     QVERIFY(!caja.isEmpty());
-    const MensajesPrueba::Lugar lugar{caja, principal.frameGeometry() & principal.screen()->availableGeometry(), {}};
+    const MensajesPrueba::Lugar lugar{caja, principal.frameGeometry() & principal.screen()->availableGeometry(), {}, {}, {}};
     QVERIFY2(lugar.fallo().isEmpty(), qPrintable(lugar.fallo()));
     QCOMPARE(botones, QStringList{"Aceptar"});
     QCOMPARE(desplazado, desplaza);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -49,6 +50,32 @@ void Clic(QWidget *w, ulong cuando, bool doble = false)
     Raton(w, QEvent::MouseButtonRelease, cuando, Qt::NoButton);
 }
 
+// A mouse event at a point of the screen, to the control of `ventana` that stands there, at the
+// time given, as the window system sends it.
+void Raton_En(QWidget *ventana, QPoint global, QEvent::Type tipo, ulong cuando, Qt::MouseButtons botones)
+{
+    QWidget *w = ventana->childAt(ventana->mapFromGlobal(global));
+    if (!w)
+        w = ventana;
+    QMouseEvent e(tipo, w->mapFromGlobal(QPointF(global)), QPointF(global), Qt::LeftButton, botones, Qt::NoModifier);
+    e.setTimestamp(cuando);
+    QApplication::sendEvent(w, &e);
+    QCoreApplication::processEvents();
+}
+
+// The click that follows another at once at the same point: a press, or the double click the
+// system makes of it in the press's place, and the release.
+void Clic_Seguido(QWidget *ventana, QPoint global, ulong cuando, bool doble)
+{
+    Raton_En(ventana, global, doble ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, cuando, Qt::LeftButton);
+    Raton_En(ventana, global, QEvent::MouseButtonRelease, cuando, Qt::NoButton);
+}
+
+QPoint Centro(QWidget *w)
+{
+    return w->mapToGlobal(w->rect().center());
+}
+
 } // namespace
 
 class TstTeclas : public QObject {
@@ -59,6 +86,8 @@ private slots:
     void introPulsaElBoton();
     void dobleClicSobrePantallaNueva();
     void dobleClicSinCambio();
+    void clicTrasResponder_data();
+    void clicTrasResponder();
     void pantallaCambiadaDesdeFuera_data();
     void pantallaCambiadaDesdeFuera();
     void introGrabaLaFila();
@@ -134,6 +163,92 @@ void TstTeclas::dobleClicSinCambio()
     Clic(&c, 500000);
     Clic(&c, 500000 + QApplication::doubleClickInterval() / 3, true);
     QCOMPARE(c.dobles, 1);
+}
+
+void TstTeclas::clicTrasResponder_data()
+{
+    QTest::addColumn<QString>("que");     // what the click answers: a message or a dialog
+    QTest::addColumn<bool>("doble");      // the next press as the system makes it of a quick one
+    QTest::addColumn<QString>("despues"); // what the answer leaves under the pointer
+    QTest::addColumn<ulong>("cuando");    // apart from other rows' clicks by far more than the interval
+    QTest::newRow("message, then the window's button") << "mensaje" << true << "boton" << ulong(1300000);
+    QTest::newRow("message, then a press on the window's button") << "mensaje" << false << "boton" << ulong(1400000);
+    QTest::newRow("dialog, then the window's button") << "dialogo" << true << "boton" << ulong(1500000);
+    QTest::newRow("message, then the next message's button") << "mensaje" << true << "mensaje" << ulong(1600000);
+    QTest::newRow("message, then the button of the page it brought") << "mensaje" << true << "pagina" << ulong(1700000);
+}
+
+// A message answered (or a dialog left) with a click on a button that stood over a button of the
+// window behind, where no place leaves the box's buttons clear: a click at once at the same point,
+// within the double-click interval (the second click of a double click on the answer), presses
+// nothing: not the window's button that stood behind all along, not the next message's, not the
+// button of the page the answer brought.
+void TstTeclas::clicTrasResponder()
+{
+    QFETCH(QString, que);
+    QFETCH(bool, doble);
+    QFETCH(QString, despues);
+    QFETCH(ulong, cuando);
+    MensajesPrueba mensajes;
+    // The window is one button a page, so whatever stands over it stands over a button.
+    QStackedWidget ventana;
+    auto *boton = new QPushButton(QStringLiteral("Siguiente"));
+    auto *otra = new QPushButton(QStringLiteral("Siguiente"));
+    ventana.addWidget(boton);
+    ventana.addWidget(otra);
+    ventana.resize(600, 400);
+    QSignalSpy clics(boton, &QPushButton::clicked);
+    QSignalSpy otros(otra, &QPushButton::clicked);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowActive(&ventana));
+    const ulong seguido = cuando + QApplication::doubleClickInterval() / 3;
+
+    QPoint donde; // where the answer was clicked
+    bool abiertaTrasSeguido = false;
+    int cajas = 0;
+    MensajesPrueba::Reales reales([&](QAbstractButton *b) {
+        if (++cajas == 1) {
+            donde = Centro(b);
+            Clic(b, cuando);
+            return;
+        }
+        // The next message, as alike as the first, stands at the same place.
+        QCOMPARE(Centro(b), donde);
+        Clic_Seguido(b->window(), donde, seguido, doble);
+        abiertaTrasSeguido = b->window()->isVisible();
+        if (abiertaTrasSeguido)
+            Clic(b, cuando + 10 * QApplication::doubleClickInterval());
+    });
+    if (que == u"dialogo") {
+        QDialog dialogo(&ventana);
+        auto *aceptar = new QPushButton(QStringLiteral("Aceptar"), &dialogo);
+        QObject::connect(aceptar, &QPushButton::clicked, &dialogo, &QDialog::accept);
+        QTimer::singleShot(0, &dialogo, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+            donde = Centro(aceptar);
+            Clic(aceptar, cuando);
+        });
+        dialogo.adjustSize();
+        QCOMPARE(dialogo.exec(), int(QDialog::Accepted));
+    } else {
+        const bool otroMensaje = despues == u"mensaje";
+        mensajes.responder({clsMensaje::No, clsMensaje::No});
+        clsMensaje mensaje(&ventana);
+        for (int i = 0; i < (otroMensaje ? 2 : 1); ++i)
+            QCOMPARE(mensaje.Mostrar(QStringLiteral("Datos incorrectos."), QStringLiteral("¿Desea continuar?"),
+                                     clsMensaje::Pregunta, clsMensaje::SiNo, QStringLiteral("C")),
+                     int(clsMensaje::No));
+        QCOMPARE(mensajes.cuenta(), otroMensaje ? 2 : 1);
+        if (otroMensaje)
+            QVERIFY(abiertaTrasSeguido);
+    }
+    QVERIFY(boton->rect().contains(boton->mapFromGlobal(donde)));
+    if (despues == u"pagina")
+        ventana.setCurrentWidget(otra);
+    if (despues != u"mensaje")
+        Clic_Seguido(&ventana, donde, seguido, doble);
+    QCOMPARE(clics.count() + otros.count(), 0);
+    QVERIFY(!boton->isDown() && !otra->isDown());
 }
 
 void TstTeclas::pantallaCambiadaDesdeFuera_data()
