@@ -1,16 +1,9 @@
 #include "platform/testsupport/Escenario.h"
 #include "platform/db/Connection.h"
 #include "platform/sys/SystemNames.h"
+#include "platform/ui/Ventanas.h"
 
-#include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTabBar>
 #include <QTest>
-#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -91,11 +84,7 @@ QList<QWidget *> Pulsables(QWidget *ventana)
 {
     QList<QWidget *> r;
     for (QWidget *w : ventana->findChildren<QWidget *>()) {
-        if (w->window() == ventana && w->isVisible()
-            && (qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
-                || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QTextEdit *>(w)
-                || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QAbstractItemView *>(w)
-                || qobject_cast<QTabBar *>(w)))
+        if (w->window() == ventana && w->isVisible() && Ventanas::Es_Pulsable(w))
             r << w;
     }
     return r;

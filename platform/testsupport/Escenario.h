@@ -67,8 +67,8 @@ private:
 QStringList Tapadas(const MensajesPrueba::Mostrado &m, const QList<QWidget *> &controles);
 // The names of those of `controles` the buttons of the message box `m` stand over where it stands.
 QStringList Bajo_Botones(const MensajesPrueba::Mostrado &m, const QList<QWidget *> &controles);
-// The controls of a window a person's click acts on, as it shows them now: buttons, tick boxes and
-// options, boxes, drop-down lists, lists and tab bars.
+// The controls of a window a person's click acts on (Ventanas::Es_Pulsable), as it shows them now:
+// buttons, tick boxes and options, boxes, drop-down lists, lists and tab bars.
 QList<QWidget *> Pulsables(QWidget *ventana);
 
 } // namespace qxtest

@@ -275,22 +275,6 @@ QWidget *Ventana_Tras_Mensaje(QWidget *caja)
     return propia;
 }
 
-// A control a click acts on: a button (push, tool, tick box, option), a tab bar, a list, or an
-// entry box; not a part of a list, a spin box or a drop-down list, which stands for its parts.
-bool Es_Pulsable(const QWidget *w)
-{
-    if (Es_Caja_De_Entrada(w))
-        return true;
-    if (!qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QTabBar *>(w)
-        && !qobject_cast<const QAbstractItemView *>(w))
-        return false;
-    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-        if (qobject_cast<const QAbstractItemView *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
-            || qobject_cast<const QComboBox *>(p))
-            return false;
-    return true;
-}
-
 // The controls of the window a message box is shown over that `tomar` takes, each as much of it
 // as is seen, on the screen.
 QList<QRect> Tras_Mensaje(QWidget *caja, bool (*tomar)(const QWidget *))
@@ -351,6 +335,20 @@ QRect Apartar(const QRect &r, const QList<QRect> &cajas, const QList<QRect> &bot
 }
 
 } // namespace
+
+bool Es_Pulsable(const QWidget *w)
+{
+    if (Es_Caja_De_Entrada(w))
+        return true;
+    if (!qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QTabBar *>(w)
+        && !qobject_cast<const QAbstractItemView *>(w))
+        return false;
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
+            || qobject_cast<const QComboBox *>(p))
+            return false;
+    return true;
+}
 
 QList<QRect> Cajas_Tras_Mensaje(QWidget *caja)
 {
