@@ -155,7 +155,7 @@ void PagedReport::paintPage(QPainter &p, const PagePainter &body, const QPainter
         const double width = m_body.width() * (m_draft ? 0.82 : 1.0);
         const QRectF line(m_body.left(), band * 0.35, width, band * 0.45);
         const QRectF room(m_body.left(), band * 0.2, width, band * 0.6);
-        drawRunningHeader(p, &m_grid, header, decorationFont(m_t.fontFamily, 7.5), line, room);
+        drawRunningHeader(p, &m_grid, header, p.font(), line, room);
     }
     if (m_draft && !m_t.draftText.isEmpty()) {
         const QRectF headerBox(m_body.left(), band * 0.35, m_body.width(), band * 0.45);
