@@ -38,36 +38,22 @@ public:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         auto *w = static_cast<QWidget *>(o);
-        switch (e->type()) {
-        case QEvent::FocusIn:
-            pintar(w, true);
-            break;
-        case QEvent::FocusOut:
-            pintar(w, false);
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    void pintar(QWidget *w, bool foco)
-    {
-        if (foco) {
+        if (e->type() == QEvent::FocusIn) {
             if (!m_guardada) {
                 m_paleta = w->palette();
                 m_relleno = w->autoFillBackground();
                 m_guardada = true;
             }
             Colorear(w, kColorFoco);
-        } else if (m_guardada) {
+        } else if (e->type() == QEvent::FocusOut && m_guardada) {
             w->setPalette(m_paleta);
             w->setAutoFillBackground(m_relleno);
             m_guardada = false;
         }
+        return false;
     }
 
+private:
     bool m_guardada = false;
     bool m_relleno = false;
     QPalette m_paleta;
@@ -102,6 +88,17 @@ void insertar(QWidget *w, const QString &texto)
         p->insertPlainText(texto);
     else if (auto *t = qobject_cast<QTextEdit *>(w))
         t->insertPlainText(texto);
+}
+
+bool soloLectura(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e->isReadOnly();
+    if (auto *p = qobject_cast<QPlainTextEdit *>(w))
+        return p->isReadOnly();
+    if (auto *t = qobject_cast<QTextEdit *>(w))
+        return t->isReadOnly();
+    return true;
 }
 
 QMenu *menuEstandar(QWidget *w)
@@ -285,7 +282,7 @@ public:
         QWidget *w = m_caja;
         if (e->type() == QEvent::ContextMenu) {
             // The menu's paste takes the same way as the keys'.
-            if (Solo_Lectura(w) || w->contextMenuPolicy() != Qt::DefaultContextMenu)
+            if (soloLectura(w) || w->contextMenuPolicy() != Qt::DefaultContextMenu)
                 return false;
             QMenu *menu = menuEstandar(w);
             if (!menu)
@@ -308,7 +305,7 @@ public:
             // The middle button pastes the text selected elsewhere, where the system has one.
             auto *m = static_cast<QMouseEvent *>(e);
             if (m->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()
-                || Solo_Lectura(w))
+                || soloLectura(w))
                 return false;
             if (auto *p = qobject_cast<QPlainTextEdit *>(w))
                 p->setTextCursor(p->cursorForPosition(m->position().toPoint()));
@@ -342,7 +339,7 @@ public:
         }
         if (t == k->text())
             return false;
-        if (!Solo_Lectura(w))
+        if (!soloLectura(w))
             insertar(w, t);
         return true;
     }
@@ -409,24 +406,11 @@ int PitidosPrueba::cuenta() const
     return pitidos();
 }
 
-bool Solo_Lectura(const QWidget *caja)
-{
-    if (auto *e = qobject_cast<const QLineEdit *>(caja))
-        return e->isReadOnly();
-    if (auto *p = qobject_cast<const QPlainTextEdit *>(caja))
-        return p->isReadOnly();
-    if (auto *t = qobject_cast<const QTextEdit *>(caja))
-        return t->isReadOnly();
-    return false;
-}
-
 void Pegar(QWidget *caja, bool seleccionDelSistema)
 {
     // Taken whole or refused whole with a beep: every key filter of the box and the box itself
     // must take it as it stands, so that a paste never becomes another value.
-    if (!qobject_cast<QLineEdit *>(caja) && !qobject_cast<QPlainTextEdit *>(caja) && !qobject_cast<QTextEdit *>(caja))
-        return;
-    if (Solo_Lectura(caja))
+    if (soloLectura(caja)) // a locked box, or no text box
         return;
     QString t = textoPegado(caja, seleccionDelSistema ? QClipboard::Selection : QClipboard::Clipboard);
     for (QObject *hijo : caja->children()) {

@@ -42,8 +42,6 @@ void Seleccionar_Al_Entrar(QWidget *caja, std::function<void()> preparar = {});
 // Whether the box selects on entry and holds the focus as it was entered (above): such a box
 // shows its whole text selected.
 bool Como_Al_Entrar(const QWidget *caja);
-// Whether a text box is locked (read-only). False for any other control.
-bool Solo_Lectura(const QWidget *caja);
 // Pastes into a text box as its paste keys do: the clipboard's text (with `seleccionDelSistema`,
 // the text the system has selected elsewhere) over its selection, or at its caret, taken whole or
 // refused whole with a beep by the box's filters (Filtrar, Sin_Pegar) and its own limits.
