@@ -356,16 +356,24 @@ bool create(const QString &path, const QString &script, const QStringList &recor
         case Found::Locked: // in use by another program of the suite: checked at a later start
             if (locked)
                 *locked << path;
+            db::identitiesPending(path, records); // and given what it lacks at this program's first write
             return true;
         case Found::ToCheck:
             break;
         }
         {
             db::Connection c;
-            if (!c.open(path, &error) || !applyAll(c, script, records, created, &error)) {
+            if (!c.open(path, &error) || !db::applySchema(c, script, created, &error)) {
                 if (problem)
                     *problem = engineProblem(kBaseIncompleta, path, error);
                 return false;
+            }
+            // Identities that cannot be made now (a file that cannot be written, or another
+            // program's write under way) leave the database as it was, read as before: they are
+            // made at the first write, and the file is checked again at the next start.
+            if (!db::prepareIdentities(c, records, created, &error)) {
+                db::identitiesPending(path, records);
+                return true;
             }
         }
         stamp(path, script32);

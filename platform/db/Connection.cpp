@@ -2,6 +2,7 @@
 #include "platform/base/Textos.h"
 #include "platform/db/FileErrors.h"
 #include "platform/db/LockWait.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/db/TextCollation.h"
 
@@ -394,6 +395,11 @@ bool Connection::begin(Error *error)
         if (!exec(QStringLiteral("BEGIN IMMEDIATE"), {}, error))
             return false;
         open.push_back(QString());
+        // A file whose first start could not give it its identities gets them with this write.
+        if (!completePendingIdentities(*this, error)) {
+            open.clear(); // the engine ended the transaction
+            return false;
+        }
         return true;
     }
     const QString name = QStringLiteral("qx_%1").arg(g_savepoints.fetchAndAddRelaxed(1));

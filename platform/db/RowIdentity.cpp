@@ -1,8 +1,13 @@
 #include "platform/db/RowIdentity.h"
 #include "platform/db/RowTable.h"
 
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
+#include <sqlite3.h>
 
 namespace db {
 
@@ -67,6 +72,38 @@ QVector<Objeto> objetos(const QStringList &tables)
     return o;
 }
 
+// A record table's database (its alias, "main" for none) and its own name.
+struct Nombre {
+    QString esquema;
+    QString tabla;
+};
+
+Nombre partes(const QString &table)
+{
+    const qsizetype punto = table.indexOf(u'.');
+    return punto < 0 ? Nombre{QStringLiteral("main"), table} : Nombre{table.left(punto), table.mid(punto + 1)};
+}
+
+// The identities still to be made, by database file (canonical path).
+struct Pendientes {
+    QMutex mutex;
+    QHash<QString, QStringList> porFichero;
+    QAtomicInt cuantos; // porFichero's size, read without the mutex by every begin
+};
+
+Pendientes &pendientes()
+{
+    static Pendientes p;
+    return p;
+}
+
+QString fichero(const QString &path)
+{
+    const QFileInfo f(path);
+    const QString canonico = f.canonicalFilePath();
+    return canonico.isEmpty() ? f.absoluteFilePath() : canonico;
+}
+
 } // namespace
 
 QStringList identityStatements(const QStringList &tables)
@@ -116,6 +153,78 @@ bool prepareIdentities(Connection &c, const QStringList &tables, QStringList *cr
     return true;
 }
 
+bool hasIdentities(Connection &c, const QString &schema, bool &has, Error *error)
+{
+    bool ok = false;
+    has = c.scalar(QStringLiteral("SELECT count(*) FROM \"%1\".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")
+                       .arg(schema),
+                   {kTabla}, error, &ok)
+              .toInt()
+        > 0;
+    return ok;
+}
+
+QString identityColumn(Connection &c, const QString &table, const QString &row)
+{
+    const Nombre n = partes(table);
+    bool tiene = true; // a file that cannot be read fails the list's own read, which tells it
+    hasIdentities(c, n.esquema, tiene);
+    if (!tiene || !nombreValido(n.tabla))
+        return QStringLiteral("0");
+    return QStringLiteral("IFNULL((SELECT ID FROM \"%1\".%2 WHERE TABLA = '%3' AND FILA = %4.rowid), 0)")
+        .arg(n.esquema, kTabla, n.tabla, row.isEmpty() ? table : row);
+}
+
+QString identityColumn(const QString &path, const QString &table, const QString &row)
+{
+    Connection c;
+    return c.openShared(path) ? identityColumn(c, table, row) : QStringLiteral("0");
+}
+
+void identitiesPending(const QString &path, const QStringList &tables)
+{
+    if (tables.isEmpty())
+        return;
+    Pendientes &p = pendientes();
+    const QMutexLocker lock(&p.mutex);
+    p.porFichero.insert(fichero(path), tables);
+    p.cuantos.storeRelaxed(int(p.porFichero.size()));
+}
+
+bool completePendingIdentities(Connection &c, Error *error)
+{
+    Pendientes &p = pendientes();
+    if (p.cuantos.loadRelaxed() == 0)
+        return true;
+    const QString clave = fichero(c.path());
+    QStringList tablas;
+    {
+        const QMutexLocker lock(&p.mutex);
+        tablas = p.porFichero.value(clave);
+    }
+    if (tablas.isEmpty())
+        return true;
+    QStringList hechos;
+    Error fallo;
+    // What failed was undone with its own savepoint, and the transaction goes on, unless the
+    // engine ended it.
+    if (!prepareIdentities(c, tablas, &hechos, &fallo)) {
+        sqlite3 *h = c.handle();
+        const bool sigue = h && sqlite3_get_autocommit(h) == 0;
+        if (!sigue && error)
+            *error = fallo;
+        return sigue;
+    }
+    // Found complete: nothing is pending any more. What was made now stays pending until the
+    // write that made it is kept, so a write undone leaves it to the next.
+    if (hechos.isEmpty()) {
+        const QMutexLocker lock(&p.mutex);
+        p.porFichero.remove(clave);
+        p.cuantos.storeRelaxed(int(p.porFichero.size()));
+    }
+    return true;
+}
+
 bool readIdentity(Connection &c, const QString &table, const Columns &key, Identity &identity, bool &found,
                   Error *error)
 {
@@ -126,11 +235,21 @@ bool readIdentity(Connection &c, const QString &table, const Columns &key, Ident
 bool readRowIdentity(Connection &c, const QString &table, const QStringList &columns, const Columns &key,
                      QVariantList &row, Identity &identity, bool &found, Error *error)
 {
+    const Nombre n = partes(table);
+    bool tiene = false;
+    if (!hasIdentities(c, n.esquema, tiene, error))
+        return false;
     QStringList selected;
     for (const QString &column : columns)
         selected << QStringLiteral("r.") + column;
-    selected << QStringLiteral("IFNULL((SELECT ID FROM %1 WHERE TABLA = ? AND FILA = r.rowid), 0)").arg(kTabla);
-    QVariantList values{table};
+    QVariantList values;
+    if (tiene) {
+        selected << QStringLiteral("IFNULL((SELECT ID FROM \"%1\".%2 WHERE TABLA = ? AND FILA = r.rowid), 0)")
+                        .arg(n.esquema, kTabla);
+        values << n.tabla;
+    } else {
+        selected << QStringLiteral("0"); // no row of it has an identity yet
+    }
     values << key.values;
     if (!c.firstRow(QStringLiteral("SELECT %1 FROM %2 r WHERE %3")
                         .arg(selected.join(QStringLiteral(", ")), table, key.condition()),

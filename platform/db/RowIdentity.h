@@ -11,6 +11,13 @@
 // row only changed keeps its identity. Rows stored before their table had its triggers have none
 // and read as identity 0 while they stay. The identities follow the rows' rowids, which only a
 // VACUUM renumbers (the suite never runs one).
+//
+// A database that has no identities table yet (made before it, and not writable, or held by
+// another program, when its first start would have given it one) reads as before: every row of it
+// has identity 0. Its identities are made at the first write that begins on it (identitiesPending).
+//
+// A record table may be named with the alias of the attached database that holds it ("a.T"): its
+// identities are those of that database.
 namespace db {
 
 // The statements that make the identities table and the triggers of the record tables `tables`;
@@ -21,6 +28,30 @@ QStringList identityStatements(const QStringList &tables);
 // table and each table's triggers, in one transaction, names added to `created`. Where nothing is
 // missing nothing is written, so a complete database that cannot be written is no failure.
 bool prepareIdentities(Connection &c, const QStringList &tables, QStringList *created, Error *error = nullptr);
+
+// Whether the database `schema` of the connection ("main", or an attached one's alias) has its
+// identities table.
+bool hasIdentities(Connection &c, const QString &schema, bool &has, Error *error = nullptr);
+
+// The SQL of a list's column holding each row's identity, for a statement that reads the record
+// table `table` under the name `row` (its own name when empty): "0" while the database has no
+// identities table. The list shows the rows as they were read, so a delete or store from it can
+// tell a row another program deleted and replaced under the same key since (parentStored).
+QString identityColumn(Connection &c, const QString &table, const QString &row = {});
+// The same on the program's shared connection to the file `path`.
+QString identityColumn(const QString &path, const QString &table, const QString &row = {});
+
+// The record tables `tables` of the database file `path`, whose identities its first start could
+// not make (the file could not be written, or another program held it). They are made at the first
+// write that begins on the file in this program (Connection::begin), inside that write's
+// transaction: with it or not at all.
+void identitiesPending(const QString &path, const QStringList &tables);
+// Within the outermost begin of a write on `c`: makes what its file lacks of the identities noted
+// pending for it. Where they still cannot be made, the transaction goes on without them (what it
+// only reads reads as before) and its writes meet the same refusal, told as every failure on the
+// file is (FileErrors.h): it cannot be written, the disk is full. False, with the failure, only
+// where the engine ended the transaction with it (as on a full disk): then nothing may be written.
+bool completePendingIdentities(Connection &c, Error *error = nullptr);
 
 // The identity of the row of `table` that `key` names; `found` tells whether there is one.
 bool readIdentity(Connection &c, const QString &table, const Columns &key, Identity &identity, bool &found,

@@ -601,6 +601,99 @@ private slots:
         QCOMPARE(testfiles::read(path), antes);
     }
 
+    // An old database (made before its record tables had identities, with an action stored) that
+    // its first start cannot change, because it cannot be written or because another program
+    // writes to it. The start tells nothing and the database reads as before, its rows with
+    // identity 0; the identities are made by this program's first write to it, with that write:
+    // a write undone makes none, the next makes them, and the rows it adds have identities.
+    void anOldDatabaseTheStartCannotChangeGetsItsIdentitiesWithTheFirstWrite_data()
+    {
+        QTest::addColumn<bool>("soloLectura"); // else held by another program at the start
+        QTest::newRow("read-only") << true;
+        QTest::newRow("held by another program") << false;
+    }
+    void anOldDatabaseTheStartCannotChangeGetsItsIdentitiesWithTheFirstWrite()
+    {
+        QFETCH(bool, soloLectura);
+        QVERIFY(prepare().ok());
+        const QString path = Bootstrap::databasePath(m_dir, QStringLiteral("BASKW"));
+        QVERIFY(QFile::remove(path));
+        QString problem;
+        QVERIFY2(Bootstrap::createDatabase(path, Bootstrap::schemaScript(QStringLiteral("training")), nullptr, &problem),
+                 qPrintable(problem));
+        const QString accion = QStringLiteral("INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO) VALUES ('N', 'D', %1)");
+        QVERIFY(run(path, accion.arg(1)));
+        const QString tablaIdentidades =
+            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'QX_IDENTIDADES'");
+        const auto identidad = [&](Connection &c, int n) {
+            Identity i;
+            bool hallada = false;
+            Error e;
+            const bool leida =
+                readIdentity(c, QStringLiteral("DBQXKWAC"), Columns{{QStringLiteral("QXACNRO")}, {n}}, i, hallada, &e);
+            if (!leida)
+                qWarning().noquote() << e.text();
+            return leida && hallada ? i.value : Identity::kNone - 1;
+        };
+
+        Bootstrap::Result r;
+        if (soloLectura) {
+            if (!readOnly(path) || !readOnly(QFileInfo(path).absolutePath()))
+                QSKIP("no way to make a file read-only here");
+            r = prepare();
+        } else {
+            Connection otro;
+            QVERIFY(otro.open(path));
+            QVERIFY(otro.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            r = prepare();
+            QVERIFY(otro.exec(QStringLiteral("ROLLBACK")));
+            QCOMPARE(r.locked, QStringList{path});
+        }
+        QVERIFY2(r.ok(), qPrintable(r.sentences().join(u'\n')));
+        QVERIFY(!r.created.contains(QStringLiteral("QX_IDENTIDADES")));
+        QCOMPARE(countRows(path, tablaIdentidades), 0);
+        {
+            Connection c;
+            QVERIFY(c.open(path));
+            QCOMPARE(identidad(c, 1), qint64(0));
+            QCOMPARE(identityColumn(c, QStringLiteral("DBQXKWAC")), QStringLiteral("0"));
+            if (soloLectura) {
+                // A write is refused as on any file that cannot be written; what it reads, it reads.
+                Error e;
+                Transaction t(c, &e);
+                QVERIFY2(t.active(), qPrintable(e.text()));
+                QCOMPARE(identidad(c, 1), qint64(0));
+                QVERIFY(!c.exec(accion.arg(2), {}, &e));
+                QVERIFY2(e.description.startsWith(Textos::Texto_Comun(11, QStringLiteral("C")).arg(QDir::toNativeSeparators(path))),
+                         qPrintable(e.description));
+            }
+        }
+        for (const QString &p : {path, QFileInfo(path).absolutePath()})
+            makeWritable(p);
+        QCOMPARE(countRows(path, tablaIdentidades), 0);
+        Connection c;
+        QVERIFY(c.open(path));
+        {
+            Transaction deshecha(c);
+            QVERIFY(deshecha.active());
+            QVERIFY(c.exec(accion.arg(2)));
+        }
+        QCOMPARE(countRows(path, tablaIdentidades), 0);
+        {
+            Error e;
+            Transaction t(c, &e);
+            QVERIFY2(t.active(), qPrintable(e.text()));
+            QVERIFY(c.exec(accion.arg(2)));
+            QVERIFY2(t.commit(&e), qPrintable(e.text()));
+        }
+        QCOMPARE(countRows(path, tablaIdentidades), 1);
+        QCOMPARE(identidad(c, 1), qint64(0));
+        QVERIFY(identidad(c, 2) > 0);
+        QVERIFY(identityColumn(c, QStringLiteral("DBQXKWAC")) != u"0");
+        QVERIFY(run(path, accion.arg(3)));
+        QVERIFY(identidad(c, 3) > identidad(c, 2));
+    }
+
     void aSettingsFileOnAFullDiskIsReportedNotLeftEmpty()
     {
         qxtest::DiscoLleno disk(0);

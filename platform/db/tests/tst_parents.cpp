@@ -1,6 +1,7 @@
 #include "platform/base/Textos.h"
 #include "platform/db/KeyedRows.h"
 #include "platform/db/RowIdentity.h"
+#include "platform/db/RowTable.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/db/tests/TestFiles.h"
 
@@ -238,6 +239,79 @@ private slots:
         // By its key alone, any row stored under it would do.
         const bool conClave = c.scalar(QStringLiteral("SELECT count(*) FROM R WHERE E = ?"), {entidad}).toInt() == 1;
         QCOMPARE(parentStored(c, {leido.table, leido.key}), conClave);
+    }
+
+    // A database whose identities were never made (an old one its first start could not change)
+    // reads as before: every row has identity 0, the list column too, and a parent read so is
+    // stored while its row is. An attached database's identities are its own: the rows of the main
+    // database never take the identities of an attached one's rows, nor the other way round.
+    void identitiesAreThoseOfTheRowsOwnDatabase_data()
+    {
+        QTest::addColumn<bool>("principal"); // the main database has its identities
+        QTest::addColumn<bool>("adjunta");   // the attached one has its own
+        QTest::newRow("neither") << false << false;
+        QTest::newRow("only the attached one") << false << true;
+        QTest::newRow("only the main one") << true << false;
+        QTest::newRow("both") << true << true;
+    }
+    void identitiesAreThoseOfTheRowsOwnDatabase()
+    {
+        QFETCH(bool, principal);
+        QFETCH(bool, adjunta);
+        const QString otra = m_dir.filePath(QStringLiteral("adjunta.sdb"));
+        QFile::remove(otra);
+        const QString tabla = QStringLiteral("CREATE TABLE R (E TEXT PRIMARY KEY, X TEXT);");
+        QVERIFY(testfiles::makeDatabase(otra, tabla));
+        Connection c;
+        QVERIFY(c.open(m_path));
+        QVERIFY(c.exec(tabla));
+        Error e;
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO R VALUES ('viejo', 'principal')")));
+        if (principal)
+            QVERIFY2(prepareIdentities(c, {QStringLiteral("R")}, nullptr, &e), qPrintable(e.text()));
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO R VALUES ('nuevo', 'principal')")));
+        {
+            Connection o;
+            QVERIFY(o.open(otra));
+            // Rows of the same rowids as the main database's, added after the identities.
+            if (adjunta)
+                QVERIFY2(prepareIdentities(o, {QStringLiteral("R")}, nullptr, &e), qPrintable(e.text()));
+            QVERIFY(o.exec(QStringLiteral("INSERT INTO R VALUES ('relleno', ''), ('viejo', 'adjunta'),"
+                                          " ('nuevo', 'adjunta')")));
+            QVERIFY(o.exec(QStringLiteral("DELETE FROM R WHERE E = 'relleno'")));
+        }
+        QVERIFY(c.attach(otra, QStringLiteral("a")));
+        const auto identidad = [&](const QString &t, const QString &clave) {
+            QVariantList fila;
+            Identity i;
+            bool hallada = false;
+            const bool leida = readRowIdentity(c, t, {QStringLiteral("X")}, Columns{{QStringLiteral("E")}, {clave}},
+                                               fila, i, hallada, &e);
+            return leida && hallada ? i.value : Identity::kNone - 1;
+        };
+        const qint64 nuevaPrincipal = identidad(QStringLiteral("R"), QStringLiteral("nuevo"));
+        const qint64 nuevaAdjunta = identidad(QStringLiteral("a.R"), QStringLiteral("nuevo"));
+        QCOMPARE(identidad(QStringLiteral("R"), QStringLiteral("viejo")), qint64(0));
+        QCOMPARE(identidad(QStringLiteral("a.R"), QStringLiteral("viejo")), adjunta ? qint64(2) : qint64(0));
+        QCOMPARE(nuevaPrincipal, principal ? qint64(1) : qint64(0));
+        QCOMPARE(nuevaAdjunta, adjunta ? qint64(3) : qint64(0));
+        // The list column gives each row the identity its own read gives.
+        for (const QString &t : {QStringLiteral("R"), QStringLiteral("a.R")}) {
+            RowTable lista;
+            QVERIFY2(readTable(c, QStringLiteral("SELECT E, %1 FROM %2 ORDER BY E").arg(identityColumn(c, t), t), {},
+                               lista, &e),
+                     qPrintable(e.text()));
+            QCOMPARE(lista.rowCount(), 2);
+            QCOMPARE(lista.value(0, 1).toLongLong(), identidad(t, QStringLiteral("nuevo")));
+            QCOMPARE(lista.value(1, 1).toLongLong(), identidad(t, QStringLiteral("viejo")));
+        }
+        QCOMPARE(identityColumn(c, QStringLiteral("R")) == u"0", !principal);
+        // A parent read with its identity is stored while its row stays, deleted when it goes.
+        const Parent viejo{QStringLiteral("R"), Columns{{QStringLiteral("E")}, {QStringLiteral("viejo")}}, Identity{0}};
+        QVERIFY(parentStored(c, viejo, &e));
+        QVERIFY(otro(QStringLiteral("DELETE FROM R WHERE E = 'viejo'")));
+        QVERIFY(!parentStored(c, viejo, &e));
+        QCOMPARE(e.number, int(ParentMissing));
     }
 
     // The keyed row writer keeps a row's identity wherever it only changes the row; a row added
