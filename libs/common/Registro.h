@@ -138,21 +138,52 @@ QString rechazo(const Lista<R, K> &lista, const R &r, const QStringList &nombres
 template <class R>
 concept ConIdentidad = requires(R &r) { r.Identidad.value; };
 
-// Within a store's transaction: the record takes the identity of its row as stored under `clave`.
+// Within a store's transaction: the identity of the record's row as stored under `clave`, which the
+// record takes once the store is kept (a store undone leaves the record as it was).
 template <class R>
-bool identidadGuardada(db::Connection &c, const QString &tabla, const db::Columns &clave, R &r, db::Error &error)
+bool identidadGuardada(db::Connection &c, const QString &tabla, const db::Columns &clave, const R &, db::Identity &identidad,
+                       db::Error &error)
 {
     if constexpr (ConIdentidad<R>) {
         bool hallada = false;
-        return db::readIdentity(c, tabla, clave, r.Identidad, hallada, &error);
+        return db::readIdentity(c, tabla, clave, identidad, hallada, &error);
     } else {
         return true;
     }
 }
 
+template <class R>
+void tomaIdentidad(R &r, const db::Identity &identidad)
+{
+    if constexpr (ConIdentidad<R>)
+        r.Identidad = identidad;
+}
+
+// Within a store's transaction: whether the row that `clave` names may be written as the record's.
+// A record read from its row, or stored, carries that row's identity: it is written only while the
+// row is that same row, so a store never writes over, nor brings back, a row another program deleted
+// (and perhaps replaced under the same key) since; that is the error ParentMissing. A record that
+// never was a row (no identity) may be written under any key. The same holds for a delete of the
+// row read with `identidad`.
+inline bool mismaFila(db::Connection &c, const QString &tabla, const db::Columns &clave, const db::Identity &identidad,
+                      db::Error &error)
+{
+    return !identidad.known() || db::parentStored(c, db::Parent{tabla, clave, identidad}, &error);
+}
+
+template <class R>
+bool mismaFila(db::Connection &c, const QString &tabla, const db::Columns &clave, const R &r, db::Error &error)
+{
+    if constexpr (ConIdentidad<R>)
+        return mismaFila(c, tabla, clave, r.Identidad, error);
+    else
+        return true;
+}
+
 // Writes the named columns of the record (every column of the row when none are named) through
 // the keyed row writer: Nuevo adds the row; Modificar changes the row that `clave` names, or adds
-// it when there is none. A value its column cannot hold is refused before anything is written.
+// it when there is none and the record was never a row (mismaFila). A value its column cannot hold
+// is refused before anything is written.
 template <class R, class K>
 bool graba(db::Connection &c, const QString &tabla, const Lista<R, K> &lista, R &r, const db::Columns &clave,
            Modo_Grabar modo, db::Error &error, QStringList nombres = {})
@@ -163,12 +194,16 @@ bool graba(db::Connection &c, const QString &tabla, const Lista<R, K> &lista, R 
         error = db::Error{kNoGuardable, motivo};
         return false;
     }
+    const bool nuevo = modo == Modo_Grabar::Nuevo;
+    db::Identity identidad;
     db::Transaction t(c, &error);
-    return t.active()
-        && db::writeRow(c, tabla, guardados(lista, r, nombres), clave,
-                        modo == Modo_Grabar::Nuevo ? db::WriteMode::Insert : db::WriteMode::UpdateOrInsert, nullptr,
-                        &error)
-        && identidadGuardada(c, tabla, clave, r, error) && t.commit(&error);
+    if (!t.active() || (!nuevo && !mismaFila(c, tabla, clave, r, error))
+        || !db::writeRow(c, tabla, guardados(lista, r, nombres), clave,
+                         nuevo ? db::WriteMode::Insert : db::WriteMode::UpdateOrInsert, nullptr, &error)
+        || !identidadGuardada(c, tabla, clave, r, identidad, error) || !t.commit(&error))
+        return false;
+    tomaIdentidad(r, identidad);
+    return true;
 }
 
 // Adds a new record whose field `numero` counts within the fields `ambito`: under the number it
@@ -190,20 +225,33 @@ bool grabaNumerado(db::Connection &c, const QString &tabla, const Lista<R, K> &l
         || !db::insertNumbered(c, tabla, guardados(lista, r, nombres), numero, guardados(lista, r, ambito), n, &error,
                                dependientes))
         return false;
-    lista[indice(lista, numero)].asigna(r, n);
-    return identidadGuardada(c, tabla, guardados(lista, r, ambito + QStringList{numero}), r, error) && t.commit(&error);
+    R guardado = r;
+    lista[indice(lista, numero)].asigna(guardado, n);
+    db::Identity identidad;
+    if (!identidadGuardada(c, tabla, guardados(lista, guardado, ambito + QStringList{numero}), guardado, identidad,
+                           error)
+        || !t.commit(&error))
+        return false;
+    r = guardado;
+    tomaIdentidad(r, identidad);
+    return true;
 }
 
-// Changes the named columns of the row that `clave` names; `escritas` tells how many rows.
+// Changes the named columns of the row that `clave` names, when it is the record's own row
+// (mismaFila); `escritas` tells how many rows.
 template <class R, class K>
 bool cambia(db::Connection &c, const QString &tabla, const Lista<R, K> &lista, const R &r, const db::Columns &clave,
             const QStringList &nombres, int &escritas, db::Error &error)
 {
+    escritas = 0;
     if (const QString motivo = rechazo(lista, r, nombres); !motivo.isEmpty()) {
         error = db::Error{kNoGuardable, motivo};
         return false;
     }
-    return db::writeRow(c, tabla, guardados(lista, r, nombres), clave, db::WriteMode::Update, &escritas, &error);
+    db::Transaction t(c, &error);
+    return t.active() && mismaFila(c, tabla, clave, r, error)
+        && db::writeRow(c, tabla, guardados(lista, r, nombres), clave, db::WriteMode::Update, &escritas, &error)
+        && t.commit(&error);
 }
 
 // Reads the columns of the row (every column of the row when none are named) that `clave` names

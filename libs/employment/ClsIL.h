@@ -229,9 +229,11 @@ public:
                                     const QString &SUBTIPO, qint32 psPROY, int psTipoGasto, qint32 psNRO);
 
     // Deletes a project with every row keyed to it (contracts at date, later contracts, staff-cost
-    // and expense lines, incomes, statistics) in one transaction.
+    // and expense lines, incomes, statistics) in one transaction. With the `Identidad` of the row
+    // it was read from, only while that row is stored: not once another program deleted it, whether
+    // or not it stored another project under its number since (then nothing is deleted: ParentMissing).
     bool Borrar_Proyecto(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
-                         const QString &SUBTIPO, qint32 PROYECTO);
+                         const QString &SUBTIPO, qint32 PROYECTO, const db::Identity &Identidad = {});
 
     // The row of a project, a social-economy company or a line-80 application as the row its
     // detail rows belong to, which a user action writing them must find stored.

@@ -102,13 +102,16 @@ T_clsIL ClsIL::Recupera_Proyecto(const QString &psBase, const QString &psNif, co
 }
 
 bool ClsIL::Borrar_Proyecto(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
-                            const QString &SUBTIPO, qint32 PROYECTO)
+                            const QString &SUBTIPO, qint32 PROYECTO, const db::Identity &Identidad)
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
     if (!a.empieza())
         return false;
     const QVariantList clave{NIF, DISCRIMI, SUBTIPO, PROYECTO};
     const zj::Tabla<T_clsIL> &t = zj::DBQXILPR();
+    db::Error e;
+    if (!a.resultado(registro::mismaFila(*a.conexion(), t.nombre, db::Columns{kClaveProyecto, clave}, Identidad, e), e))
+        return false;
     for (const db::Dependent &d : t.dependientes)
         if (!zj::borra(a, d.table, kClaveProyecto, clave))
             return false;

@@ -205,17 +205,19 @@ bool clsDG::Grabar_Datos_Entidad(const QString &psNif, const QString &psDiscrimi
     const db::Columns k = clave(QStringLiteral("DG_NIF"), psNif, QStringLiteral("DG_DISCRIMI"), psDiscriminante,
                                 {{QStringLiteral("DG_DEPARTAMENTO"), psDepartamento}});
     int cambiadas = 0;
+    db::Identity identidad;
     escrito = escrito
         && registro::cambia(c, QStringLiteral("DBQXDAGE"), T_clsDG::Lista(), guardado, k, T_clsDG::Campos(), cambiadas, e)
         && (cambiadas > 0
             || registro::graba(c, QStringLiteral("DBQXDAGE"), T_clsDG::Lista(), guardado, k, Modo_Grabar::Nuevo, e))
-        && registro::identidadGuardada(c, QStringLiteral("DBQXDAGE"), k, guardado, e) && transaccion.commit(&e);
+        && registro::identidadGuardada(c, QStringLiteral("DBQXDAGE"), k, guardado, identidad, e)
+        && transaccion.commit(&e);
     if (!escrito) {
         ErrorReporter::report(kProducto, e.description, ErrorReporter::Icon::None);
         return false;
     }
     psEntidad.DG_DATOSCOR = guardado.DG_DATOSCOR;
-    psEntidad.Identidad = guardado.Identidad;
+    psEntidad.Identidad = identidad;
     return true;
 }
 

@@ -28,7 +28,9 @@ public:
     // DG_DATOSCOR is stored true only while the entity's rows in other tables are complete too
     // (T_FilasDG), read in the same transaction: general data marked complete by a screen that read
     // those rows earlier are never stored complete without them. `psEntidad.DG_DATOSCOR` then holds
-    // the flag stored, and `psEntidad.Identidad` the identity of the row.
+    // the flag stored, and `psEntidad.Identidad` the identity of the row. An entity read or stored
+    // before (its identity known) is written only over that same row: not over one another program
+    // deleted since, nor over another stored under its key (registro::mismaFila).
     bool Grabar_Datos_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
                               T_clsDG &psEntidad, const QString &psContrasena = {},
                               const QString &psDepartamento = {});

@@ -153,6 +153,13 @@ bool alineaGuardado(SesionDatos &s, const QString &base, const QString &nif, con
     return true;
 }
 
+// A project record given to a row's store (to receive what its rows give) must still be the
+// project's row: not one another program deleted, or stored again under its number, since.
+bool suyo(SesionDatos &s, const T_clsJZ *guardado)
+{
+    return !guardado || Proyectos::esSuFila(s, jz(), *guardado);
+}
+
 } // namespace
 
 void ClsJZ::Instalar_Veredicto(Veredicto v)
@@ -220,7 +227,7 @@ bool ClsJZ::Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS,
                                    QStringLiteral("QXPRIDPRO"), QStringLiteral("QXPRIDHS")};
     SesionDatos s(jz().producto);
     bool hallado = false;
-    return s.abre(psBase) && s.empieza()
+    return s.abre(psBase) && s.empieza() && suyo(s, Guardado)
         && Filas::graba(s, items().tabla, T_clsHS::Campos(), CamposSql::valores(m_hs), clave, Modo)
         && alineaGuardado(s, psBase, m_hs.QXPRNIF, m_hs.QXPRDISCRIMI, m_hs.QXPRIDPRO, Guardado, hallado)
         && s.confirma();
@@ -258,7 +265,7 @@ bool ClsJZ::Actualiza_ImporteHS_Proyecto(const QString &psBase, T_clsJZ &PROYECT
     m_proyecto = PROYECTO;
     SesionDatos s(jz().producto);
     bool hallado = false;
-    return s.abre(psBase) && s.empieza()
+    return s.abre(psBase) && s.empieza() && suyo(s, &PROYECTO)
         && alineaGuardado(s, psBase, PROYECTO.QXPRNIF, PROYECTO.QXPRDISCRIMI, PROYECTO.QXPRIDPRO, &PROYECTO, hallado)
         && hallado && s.confirma();
 }
@@ -271,13 +278,14 @@ bool ClsJZ::Borrar_HS(const QString &psBase, const QString &NIF, const QString &
     item.values << HS;
     SesionDatos s(jz().producto);
     bool hallado = false;
-    return s.abre(psBase) && s.empieza() && Filas::borra(s, items().tabla, item)
+    return s.abre(psBase) && s.empieza() && suyo(s, Guardado) && Filas::borra(s, items().tabla, item)
         && alineaGuardado(s, psBase, NIF, DISCRIMI, PROYECTO, Guardado, hallado) && s.confirma();
 }
 
-bool ClsJZ::Borrar_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO)
+bool ClsJZ::Borrar_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
+                            const db::Identity &Identidad)
 {
-    return Proyectos::borra(jz(), psBase, psNif, psDISCRIMI, psNRO);
+    return Proyectos::borra(jz(), psBase, psNif, psDISCRIMI, psNRO, Identidad);
 }
 
 db::Parent ClsJZ::Padre_Proyecto(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO)

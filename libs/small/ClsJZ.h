@@ -65,8 +65,10 @@ public:
     // Graba_HS does; `Guardado`, when given, receives both.
     bool Borrar_HS(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
                    qint32 PROYECTO, const QString &HS, T_clsJZ *Guardado = nullptr);
-    // Deletes the project with its items and other aid in one transaction.
-    bool Borrar_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
+    // Deletes the project with its items and other aid in one transaction; with the `Identidad` it
+    // was read with, only while it is that same row (Proyectos::borra).
+    bool Borrar_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
+                         const db::Identity &Identidad = {});
     // The project's row as the row its items and other aids belong to, which a user action
     // writing them must find stored: by its key, or the very row of a project read or stored (its
     // identity), which another project stored since under the same number is not.

@@ -31,7 +31,7 @@ bool grabaTotales(const QString &base, const T_clsXK &p, int origen)
 {
     SesionDatos s(Programa_XK().producto);
     bool guardado = false;
-    return s.abre(base) && s.empieza()
+    return s.abre(base) && s.empieza() && Proyectos::esSuFila(s, Programa_XK(), p)
         && TotalesXK::Actualiza(s, p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, origen, &guardado) && guardado
         && s.confirma();
 }

@@ -2,6 +2,7 @@
 // companies, each change one transaction with the project's columns its rows give.
 #include "libs/small/ClsXK.h"
 #include "libs/small/TablasXK.h"
+#include "libs/small/Proyectos.h"
 #include "libs/small/TotalesXK.h"
 #include "platform/base/Textos.h"
 
@@ -39,8 +40,9 @@ bool una(SesionDatos &s, int filas)
     return filas == 1 || s.resultado(false, db::rowGone());
 }
 
-// Writes a detail row: the project's key and codes, then its own `columnas`; added when `nueva`
-// (its key the project's and `clave`), else the row `donde` changed.
+// Writes a detail row of the project `p`, while its row is still the project's own: the project's
+// key and codes, then its own `columnas`; added when `nueva` (its key the project's and `clave`),
+// else the row `donde` changed.
 bool grabaFila(SesionDatos &s, Detalle d, const T_clsXK &p, const QStringList &columnas, const QVariantList &valores,
                bool nueva, const QString &clave, const Filas::Condicion &donde)
 {
@@ -53,6 +55,8 @@ bool grabaFila(SesionDatos &s, Detalle d, const T_clsXK &p, const QStringList &c
                                             p.QXPRSUBTIPO, p.QXPRANIO, p.QXPRNUMEXP, p.QXPRIDPRO}
         + valores;
     const QString &tabla = Tabla(d).tabla;
+    if (!Proyectos::esSuFila(s, Programa_XK(), p))
+        return false;
     if (nueva)
         return Filas::graba(s, tabla, todas, todos, Programa::Clave() + QStringList{clave}, Modo_Grabar::Nuevo);
     db::Error e;

@@ -59,10 +59,14 @@ qint16 primero(const Programa &p, const QString &base, const QString &nif, const
     return bien ? qint16(nro.toInt()) : qint16(0);
 }
 
-bool borra(const Programa &p, const QString &base, const QString &nif, const QString &discrimi, qint32 nro)
+bool borra(const Programa &p, const QString &base, const QString &nif, const QString &discrimi, qint32 nro,
+           const db::Identity &identidad)
 {
     SesionDatos s(p.producto);
     if (!s.abre(base) || !s.empieza())
+        return false;
+    db::Error e;
+    if (!s.resultado(registro::mismaFila(s.conexion(), p.tabla, p.proyecto(nif, discrimi, nro), identidad, e), e))
         return false;
     for (const TablaDetalle &t : p.detalles)
         if (!Filas::borra(s, t.tabla, Programa::detalle(t, nif, discrimi, nro)))

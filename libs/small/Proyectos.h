@@ -49,8 +49,11 @@ bool siguiente(const Programa &p, db::Connection &c, const QString &nif, const Q
 qint16 primero(const Programa &p, const QString &base, const QString &nif, const QString &discrimi,
                bool *leido = nullptr);
 
-// Deletes the project's row and its detail rows in one transaction.
-bool borra(const Programa &p, const QString &base, const QString &nif, const QString &discrimi, qint32 nro);
+// Deletes the project's row and its detail rows in one transaction. With the `identidad` of the row
+// it was read from, only while that row is stored: not once another program deleted it, whether or
+// not it stored another project under its number since (then nothing is deleted: ParentMissing).
+bool borra(const Programa &p, const QString &base, const QString &nif, const QString &discrimi, qint32 nro,
+           const db::Identity &identidad = {});
 
 // Next number of a detail table's number column among the project's rows; -1 when the database
 // cannot be read.
@@ -73,9 +76,22 @@ R nuevo(const QString &nif, const QString &discrimi, const QString &servicio, co
     return p;
 }
 
+// Within a session's transaction: whether the project's row is still the project's own (the row it
+// was read or stored as, when its identity is known: registro::mismaFila); told when not.
+template <class R> bool esSuFila(SesionDatos &s, const Programa &p, const R &proyecto)
+{
+    db::Error e;
+    return s.resultado(registro::mismaFila(s.conexion(), p.tabla,
+                                           p.proyecto(proyecto.QXPRNIF, proyecto.QXPRDISCRIMI, proyecto.QXPRIDPRO),
+                                           proyecto, e),
+                       e);
+}
+
 // Stores the project. A new one (Nuevo) is numbered and stored in one transaction: under its
 // number while that is free, otherwise under the entity's next number, which `registro` receives.
-// `registro` receives the identity of its row as stored, in the same transaction.
+// A project read or stored before (it carries its row's identity) is written only over that same
+// row: one another program deleted since, and perhaps replaced under its number, is not written
+// (told as a parent gone). Once kept, `registro` carries the identity of its row as stored.
 template <class R> bool graba(const Programa &p, const QString &base, Modo_Grabar modo, R &registro)
 {
     SesionDatos s(p.producto);
@@ -86,17 +102,25 @@ template <class R> bool graba(const Programa &p, const QString &base, Modo_Graba
     }
     if (!s.abre(base) || !s.empieza())
         return false;
-    const bool escrito = modo != Modo_Grabar::Nuevo
-        ? Filas::graba(s, p.tabla, R::Campos(), CamposSql::valores(registro), Programa::Clave(), modo)
-        : Filas::grabaNumerado(s, p.tabla, R::Campos(), CamposSql::valores(registro), Programa::Clave(),
-                               registro.QXPRIDPRO, p.dependientes());
     db::Error e;
-    return escrito
-        && s.resultado(registro::identidadGuardada(s.conexion(), p.tabla,
-                                                   p.proyecto(registro.QXPRNIF, registro.QXPRDISCRIMI, registro.QXPRIDPRO),
-                                                   registro, e),
-                       e)
-        && s.confirma();
+    R guardado = registro;
+    const bool escrito = modo != Modo_Grabar::Nuevo
+        ? esSuFila(s, p, guardado)
+            && Filas::graba(s, p.tabla, R::Campos(), CamposSql::valores(guardado), Programa::Clave(), modo)
+        : Filas::grabaNumerado(s, p.tabla, R::Campos(), CamposSql::valores(guardado), Programa::Clave(),
+                               guardado.QXPRIDPRO, p.dependientes());
+    db::Identity identidad;
+    if (!escrito
+        || !s.resultado(registro::identidadGuardada(s.conexion(), p.tabla,
+                                                    p.proyecto(guardado.QXPRNIF, guardado.QXPRDISCRIMI,
+                                                               guardado.QXPRIDPRO),
+                                                    guardado, identidad, e),
+                        e)
+        || !s.confirma())
+        return false;
+    registro = guardado;
+    registro::tomaIdentidad(registro, identidad);
+    return true;
 }
 
 // The stored project, or an empty record when there is none or the database cannot be read,

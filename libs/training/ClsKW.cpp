@@ -1,6 +1,7 @@
 #include "libs/training/ClsKW.h"
 #include "libs/training/CostesKW.h"
 #include "libs/training/TablaKW.h"
+#include "libs/common/Registro.h"
 
 #include "platform/db/KeyedRows.h"
 
@@ -85,7 +86,9 @@ bool ClsKW::Graba_Accion(const QString &psBase, Modo_Grabar Modo, T_clsKW &Accio
     db::Identity identidad;
     if (!kw::En_Transaccion(psBase, [&](db::Connection &c, db::Error &error) {
             bool hallada = false;
-            return kw::Escribir(c, tablaAcciones(), valores, Modo == Modo_Grabar::Nuevo, error, &numero)
+            const bool nueva = Modo == Modo_Grabar::Nuevo;
+            return (nueva || registro::mismaFila(c, tablaAcciones().nombre, Padre_Accion(m_accion).key, m_accion, error))
+                && kw::Escribir(c, tablaAcciones(), valores, nueva, error, &numero)
                 && kw::Grabar_Costes(c, {m_accion.QXACNIF, m_accion.QXACDISCRIMI, numero}, costes, error)
                 && db::readIdentity(c, tablaAcciones().nombre,
                                     Padre_Accion(m_accion.QXACNIF, m_accion.QXACDISCRIMI, numero).key, identidad,
@@ -103,7 +106,8 @@ bool ClsKW::Graba_Costes(const QString &psBase, T_clsKW &Accion)
 {
     kw::Costes costes;
     if (!kw::En_Transaccion(psBase, [&](db::Connection &c, db::Error &error) {
-            return kw::Grabar_Costes(c, {Accion.QXACNIF, Accion.QXACDISCRIMI, Accion.QXACNRO}, costes, error);
+            return registro::mismaFila(c, tablaAcciones().nombre, Padre_Accion(Accion).key, Accion, error)
+                && kw::Grabar_Costes(c, {Accion.QXACNIF, Accion.QXACDISCRIMI, Accion.QXACNRO}, costes, error);
         }))
         return false;
     kw::Poner_Costes(Accion, costes);
@@ -163,9 +167,12 @@ T_clsKW ClsKW::Recupera_Accion(const QString &psBase, const QString &psNif, cons
     return m_accion;
 }
 
-bool ClsKW::Elimina_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO)
+bool ClsKW::Elimina_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
+                           const db::Identity &Identidad)
 {
     return kw::En_Transaccion(psBase, [&](db::Connection &c, db::Error &error) {
+        if (!registro::mismaFila(c, tablaAcciones().nombre, Padre_Accion(psNif, psDISCRIMI, psNRO).key, Identidad, error))
+            return false;
         for (const Dependiente &d : kDependientes)
             if (!db::deleteRows(c, QLatin1String(d.tabla), Columnas(d, {psNif, psDISCRIMI, psNRO}), nullptr, &error))
                 return false;

@@ -21,15 +21,17 @@ public:
     // Stores the action under its key. Nuevo adds the row, numbered and stored in one transaction:
     // under its number while that is free, otherwise (another program stored an action of the
     // entity under it since it was made) under the next one, which `Accion` receives. Modificar
-    // (any other mode) updates the row and adds it when it is missing. The lines its rows give and
-    // its cost (CostesKW.h) are not the record's: they are taken from the rows as stored, in the
-    // same transaction, and `Accion` receives them, with its row's identity. True only when the
-    // row was written.
+    // (any other mode) updates the row and adds it when it is missing; an action read or stored
+    // before (its identity known) is written only over that same row, never over one another
+    // program deleted or stored again under its number since (the error ParentMissing). The lines
+    // its rows give and its cost (CostesKW.h) are not the record's: they are taken from the rows as
+    // stored, in the same transaction, and `Accion` receives them, with its row's identity. True
+    // only when the row was written.
     bool Graba_Accion(const QString &psBase, Modo_Grabar Modo, T_clsKW &Accion);
     // Stores in the stored action the lines its rows give and its cost, with the typed lines as
     // stored, in one transaction; `Accion` (the action of that key) receives the lines, and its
-    // cost with the typed lines it holds. False when the action is not stored or the rows cannot
-    // be read (reported).
+    // cost with the typed lines it holds. False when the action is not stored (not as the row it
+    // was read from, when its identity is known) or the rows cannot be read (reported).
     bool Graba_Costes(const QString &psBase, T_clsKW &Accion);
     // The lines the rows of the stored action give, into `Accion` (the action of that key), and its
     // cost with the typed lines it holds: the figures a store of `Accion` would give it; writes
@@ -50,8 +52,12 @@ public:
                             bool *ok = nullptr);
     // Deletes the action together with every row keyed to it (wizard answers, contact person, staff,
     // premises, equipment, miscellaneous costs, work centres, both kinds of criteria and their long
-    // texts), in one transaction: all of it or nothing. True when the deletion was written.
-    bool Elimina_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
+    // texts), in one transaction: all of it or nothing. With the `Identidad` of the row it was read
+    // from, only while that row is stored: not once another program deleted it, whether or not it
+    // stored another action under its number since (then nothing is deleted: ParentMissing). True
+    // when the deletion was written.
+    bool Elimina_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
+                        const db::Identity &Identidad = {});
     // The action's row as the row those rows belong to, which a user action writing them must find
     // stored: by its key, or the very row of an action read or stored (its identity), which another
     // action stored since under the same number is not.
