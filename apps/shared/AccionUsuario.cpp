@@ -12,6 +12,13 @@ namespace {
 // (Textos::Texto_Comun); its text is the error's own.
 constexpr int kTitulo = 40;
 
+void Avisa_Borrado(QWidget *propietario, const db::Error &error)
+{
+    const QString letra = Textos::Letra_Idioma();
+    clsMensaje(propietario).Mostrar(Textos::Texto_Comun(kTitulo, letra), error.description, clsMensaje::Exclamacion,
+                                    clsMensaje::BotonAceptar, letra);
+}
+
 Resultado Ejecuta(QWidget *propietario, const QString &base, const std::optional<db::Parent> &padre,
                   const std::optional<db::Parent> &registro, const std::function<bool()> &escribir)
 {
@@ -28,9 +35,7 @@ Resultado Ejecuta(QWidget *propietario, const QString &base, const std::optional
             && escribir() && accion->commit(&error);
     } // undone before anything is told: no lock is held while the user reads
     if (error.number == db::ParentMissing) {
-        const QString letra = Textos::Letra_Idioma();
-        clsMensaje(propietario).Mostrar(Textos::Texto_Comun(kTitulo, letra), error.description,
-                                        clsMensaje::Exclamacion, clsMensaje::BotonAceptar, letra);
+        Avisa_Borrado(propietario, error);
         return Resultado::Sin_Padre;
     }
     if (error.isSet())
@@ -56,6 +61,24 @@ Resultado Grabar_Registro(QWidget *propietario, const QString &base, const db::P
                           const std::function<bool()> &escribir)
 {
     return Escribir(propietario, base, guardado ? std::optional(registro) : std::nullopt, escribir);
+}
+
+bool Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro)
+{
+    db::Connection c;
+    db::Error error;
+    if (!c.openShared(base, &error) || db::parentStored(c, registro, &error))
+        return true;
+    c.close();
+    if (error.number != db::ParentMissing)
+        return true;
+    Avisa_Borrado(propietario, error);
+    return false;
+}
+
+db::Identity Identidad_Leida(const QVariant &valor)
+{
+    return valor.isValid() ? db::Identity{valor.toLongLong()} : db::Identity{};
 }
 
 } // namespace AccionUsuario

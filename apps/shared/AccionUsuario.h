@@ -41,4 +41,16 @@ Resultado Escribir(QWidget *propietario, const QString &base, const db::Parent &
 Resultado Grabar_Registro(QWidget *propietario, const QString &base, const db::Parent &registro, bool guardado,
                           const std::function<bool()> &escribir);
 
+// Whether the record `registro`, read with its row's identity, is still that stored row, asked
+// before its rows are read again (a list of its rows, its totals): one another program deleted,
+// perhaps storing another under its key since, is told over `propietario` as a parent gone (common
+// texts 40 and 41) and answers false, so the screen goes back to its records' list instead of
+// showing another record's rows as its own. A read that fails answers true and tells nothing: the
+// rows' own read tells it.
+bool Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro);
+
+// The identity a list read with one of its rows (its column from db::identityColumn): none where
+// the list holds none.
+db::Identity Identidad_Leida(const QVariant &valor);
+
 } // namespace AccionUsuario
