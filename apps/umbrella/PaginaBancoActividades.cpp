@@ -63,7 +63,7 @@ PaginaBancoActividades::PaginaBancoActividades(QWidget *parent) : PaginaDatos(2,
     Etiqueta(51, marco, 120, 240, 6000);
     Etiqueta(15, marco, 120, 660, 1200);
     Caja(14, marco, 1440, 630, 600, 3);
-    QPushButton *buscar = Boton_Busqueda(4, marco, 2100, 630);
+    QPushButton *buscar = Boton_Busqueda(4, 14, marco, 2100, 630);
     Etiqueta_Dato(16, marco, 2640, 660, 6480, 330);
     Etiqueta(17, marco, 120, 1080, 9000, 600);
     auto *descripcion = new QPlainTextEdit(marco);

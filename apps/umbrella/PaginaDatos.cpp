@@ -103,7 +103,7 @@ void PaginaDatos::Al_Salir(std::initializer_list<int> cajas, const std::function
 void PaginaDatos::Fila_Municipio(int caja, int siguiente, int boton, const QString &sufijo, int etiqueta,
                                  int anchoEtiqueta, int x, int y)
 {
-    QPushButton *buscar = Boton_Busqueda(boton, this, x + 960, y);
+    QPushButton *buscar = Boton_Busqueda(boton, caja, this, x + 960, y);
     QLabel *municipio = Rotulo_Dato(QStringLiteral("LblMUNICIPIO") + sufijo, this, x + 1440, y + 30, 4500);
     Etiqueta(etiqueta, this, 120, y + 390, anchoEtiqueta);
     QLabel *provincia = Rotulo_Dato(QStringLiteral("LblPROVINCIA") + sufijo, this, x, y + 390, 4500);
@@ -197,12 +197,13 @@ QPushButton *PaginaDatos::Boton(const QString &nombre, QWidget *padre, int x, in
     return b;
 }
 
-QPushButton *PaginaDatos::Boton_Busqueda(int n, QWidget *padre, int x, int y)
+QPushButton *PaginaDatos::Boton_Busqueda(int n, int caja, QWidget *padre, int x, int y)
 {
     QPushButton *b = Boton(QStringLiteral("Boton(%1)").arg(n), padre, x, y, 375, 315);
     b->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     // Reached with a click: Tab goes on from the code box to the next box.
     b->setFocusPolicy(Qt::ClickFocus);
+    ComprobacionSalida::Comprobar_Al_Seguir(Dato(caja), b);
     return b;
 }
 

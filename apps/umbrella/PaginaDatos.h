@@ -121,8 +121,10 @@ protected:
     QLabel *Rotulo(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto = 285);
     QLabel *Rotulo_Dato(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto = 285);
     QPushButton *Boton(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto);
-    // A search button: a picture only, beside its box, reached with a click (Tab passes it by).
-    QPushButton *Boton_Busqueda(int n, QWidget *padre, int x, int y);
+    // A search button beside the code box `Dato(caja)`: a picture only, reached with a click (Tab
+    // passes it by). A click on it does not run the box's check, so a code the check refuses can
+    // still be searched for; the check runs as the focus goes on from the button.
+    QPushButton *Boton_Busqueda(int n, int caja, QWidget *padre, int x, int y);
     // A list of the entity's rows, named and placed in twips.
     GridEX *Lista(const QString &nombre, QWidget *padre, int x, int y, int ancho, int alto);
     // Registers a box as `Dato(n)`, with the focus colour, Enter as Tab when asked, and the check

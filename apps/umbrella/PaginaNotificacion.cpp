@@ -2,6 +2,7 @@
 #include "apps/umbrella/FrmRELE.h"
 #include "apps/umbrella/PaginaDomicilio.h"
 #include "libs/common/Textos.h"
+#include "platform/ui/ComprobacionSalida.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -92,4 +93,7 @@ void PaginaNotificacion::Copiar_Domicilio()
     const int hacia[6] = {31, 32, 33, 34, 35, 36};
     for (int i = 0; i < 6; ++i)
         Poner(hacia[i], m_domicilio->Texto(desde[i]));
+    // The municipality's name and province follow the code copied, as when it is typed: its
+    // check looks them up, and a code it refuses is told and takes the focus.
+    ComprobacionSalida::De(Dato(32))->Comprobar();
 }

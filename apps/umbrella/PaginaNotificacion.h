@@ -21,7 +21,8 @@ public:
     // The responsible person's name, number and letter from the representative picker; once one
     // is taken, page 1's list of representatives shows them as the picker read them.
     void Elegir_Representante();
-    // The registered address and contacts of page 1 into the notification boxes.
+    // The registered address and contacts of page 1 into the notification boxes; the
+    // municipality's name and province follow the code.
     void Copiar_Domicilio();
 
 private:

@@ -25,22 +25,43 @@ double layOut(QTextLayout &l, double width)
     return y;
 }
 
+// The font at `size`, in the unit it was given in (pixels, or points as a template gives it).
+void resize(QFont &font, bool pixels, double size)
+{
+    if (pixels)
+        font.setPixelSize(std::max(1, qRound(size)));
+    else
+        font.setPointSizeF(size);
+}
+
 } // namespace
 
 void drawRunningHeader(QPainter &p, const QPaintDevice *device, const QString &text, QFont font, const QRectF &line,
                        const QRectF &room)
 {
-    const int smallest = std::max(1, font.pixelSize() * 2 / 3);
-    for (int size = font.pixelSize();; size = std::max(smallest, size * 9 / 10)) {
-        font.setPixelSize(size);
+    const bool pixels = font.pixelSize() > 0;
+    const double full = pixels ? font.pixelSize() : font.pointSizeF();
+    const double smallest = full * 2 / 3;
+    for (double size = full;; size = std::max(smallest, size * 0.9)) {
+        resize(font, pixels, size);
         QTextLayout l(text, font, device);
         const double height = layOut(l, line.width());
-        if (height <= room.height() || size == smallest) {
-            const double top = std::clamp(line.center().y() - height / 2, room.top(),
-                                          std::max(room.top(), room.bottom() - height));
-            l.draw(&p, QPointF(line.left(), top));
-            return;
+        if (height > room.height() && size > smallest)
+            continue;
+        const QPointF at(line.left(), std::clamp(line.center().y() - height / 2, room.top(),
+                                                 std::max(room.top(), room.bottom() - height)));
+        // Only the lines that fit whole above the floor of its room, and nothing below it.
+        p.save();
+        p.setClipRect(QRectF(room.left(), room.top() - room.height(), room.width(), 2 * room.height()),
+                      Qt::IntersectClip);
+        for (int i = 0; i < l.lineCount(); ++i) {
+            const QTextLine t = l.lineAt(i);
+            if (at.y() + t.y() + t.height() > room.bottom() + 0.01)
+                break;
+            t.draw(&p, at);
         }
+        p.restore();
+        return;
     }
 }
 

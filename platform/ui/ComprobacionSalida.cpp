@@ -81,6 +81,12 @@ void ComprobacionSalida::Sin_Comprobar(QWidget *control)
     control->setProperty(kSinComprobar, true);
 }
 
+void ComprobacionSalida::Comprobar_Al_Seguir(QWidget *caja, QWidget *control)
+{
+    if (ComprobacionSalida *c = De(caja))
+        c->m_paso = control;
+}
+
 bool ComprobacionSalida::Comprobar()
 {
     if (g_ejecutando || !m_caja)
@@ -98,13 +104,25 @@ bool ComprobacionSalida::Comprobar()
 
 void ComprobacionSalida::focoCambiado(QWidget *antes, QWidget *ahora)
 {
-    if (!m_caja || ocupado() || !dentro(antes, m_caja) || !ahora || dentro(ahora, m_caja))
+    if (!m_caja || ocupado() || !ahora)
+        return;
+    if (dentro(ahora, m_caja)) {
+        m_pendiente = false;
+        return;
+    }
+    const bool desdeLaCaja = dentro(antes, m_caja);
+    if (!desdeLaCaja && !(m_pendiente && antes && antes == m_paso))
         return;
     // Only a move to another control of the same window leaves the box: a message, a menu or
     // another program taking the focus does not.
     if (ahora->window() != m_caja->window() || ahora->window()->windowType() == Qt::Popup)
         return;
-    if (ahora->property(kSinComprobar).toBool())
+    if (ahora->property(kSinComprobar).toBool()) {
+        m_pendiente = false;
+        return;
+    }
+    m_pendiente = desdeLaCaja && ahora == m_paso;
+    if (m_pendiente)
         return;
     g_ejecutando = true;
     g_destino = nullptr;

@@ -35,6 +35,10 @@ public:
     // leaves without storing what was typed (cancel, clear, back), which must act whatever the
     // box holds.
     static void Sin_Comprobar(QWidget *control);
+    // A control the box may be left for whatever it holds: the box's check runs instead as the
+    // focus goes on from that control to another one (none when it goes back into the box). The
+    // search beside a code box, whose choice replaces what the box holds.
+    static void Comprobar_Al_Seguir(QWidget *caja, QWidget *control);
 
     // True while some check runs or a refused box is getting its focus back.
     static bool ocupado();
@@ -46,4 +50,6 @@ private:
 
     QPointer<QWidget> m_caja;
     Comprobacion m_comprobacion;
+    QPointer<QWidget> m_paso;  // Comprobar_Al_Seguir's control
+    bool m_pendiente = false;  // the box was left for it, unchecked
 };

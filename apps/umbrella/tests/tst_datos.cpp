@@ -80,6 +80,16 @@ void Elegir_Municipio(QWidget *dialogo, const QString &nombre)
     u.click(QStringLiteral("Boton(0)"));
 }
 
+// In the open activity search: the description searched for, and the one row found taken.
+void Elegir_Actividad(QWidget *dialogo, const QString &descripcion)
+{
+    qxtest::Usuario u(dialogo);
+    u.escribir(QStringLiteral("TxtDescrip"), descripcion);
+    u.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(u.w<GridEX>(QStringLiteral("GridCNAE"))->filas(), 1);
+    u.click(QStringLiteral("Boton(0)"));
+}
+
 // The general-data screen of the entity ZZ, which another copy deleted, left: the entity list shows
 // the one entity still stored, with none current and no side bar.
 void De_Vuelta_En_La_Lista(Escenario &e)
@@ -133,6 +143,10 @@ private slots:
     void entidadBorradaYOtraConSuClave_data();
     void entidadBorradaYOtraConSuClave();
     void copiarDomicilioYBuscarMunicipio();
+    void copiarDomicilioConSuMunicipio_data();
+    void copiarDomicilioConSuMunicipio();
+    void buscarTrasUnCodigoRechazado_data();
+    void buscarTrasUnCodigoRechazado();
     void completasSegunLasFilasGuardadas_data();
     void completasSegunLasFilasGuardadas();
     void representantesTrasElegirUno();
@@ -140,12 +154,24 @@ private slots:
 private:
     // The entity chosen in the entity list and its general-data screen opened from the side bar.
     FrmDatos *abrir(Escenario &e, const QString &fje = QStringLiteral("A"));
+    // The screen of a complete entity opened on page `pagina`, with the row editor `editor`
+    // opened there when one is given.
+    void abrirEn(Escenario &e, int pagina, const QString &editor);
 };
 
 FrmDatos *TstDatos::abrir(Escenario &e, const QString &fje)
 {
     e.sql(QStringLiteral("UPDATE DBQXDAGE SET DG_FJE = '%1' WHERE DG_DISCRIMI = 'ZZ'").arg(fje));
     return e.abrirDatos();
+}
+
+void TstDatos::abrirEn(Escenario &e, int pagina, const QString &editor)
+{
+    QVERIFY(e.ok);
+    QVERIFY(abrir(e));
+    e.paginaDatos(pagina);
+    if (!editor.isEmpty())
+        e.click(editor);
 }
 
 // The program's style, as the program starts with it: Enter presses the button that has the focus.
@@ -856,13 +882,7 @@ void TstDatos::editorDeActividades()
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXCNAE WHERE DG_CODCNAE = '452'"), 1);
     // The search dialog fills the code and its description.
     e.click(QStringLiteral("BotCNAE(0)"));
-    qxtest::EnDialogo([](QWidget *dialogo) {
-        qxtest::Usuario u(dialogo);
-        u.escribir(QStringLiteral("TxtDescrip"), QStringLiteral("hotel"));
-        u.click(QStringLiteral("Boton(2)"));
-        QCOMPARE(u.w<GridEX>(QStringLiteral("GridCNAE"))->filas(), 1);
-        u.click(QStringLiteral("Boton(0)"));
-    });
+    qxtest::EnDialogo([](QWidget *dialogo) { Elegir_Actividad(dialogo, QStringLiteral("hotel")); });
     e.click(QStringLiteral("Boton(4)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(14)")), QStringLiteral("551"));
     QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(16)"))->text(), QStringLiteral("55.1 - HOTELES"));
@@ -952,11 +972,8 @@ void TstDatos::focoTrasDialogo()
     QFETCH(QString, elige);
     QFETCH(QString, foco);
     Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
-    QVERIFY(e.ok);
-    QVERIFY(abrir(e));
-    e.paginaDatos(pagina);
-    if (!editor.isEmpty())
-        e.click(editor);
+    abrirEn(e, pagina, editor);
+    QVERIFY(!QTest::currentTestFailed());
     const QString enfocado = qxtest::Foco_Tras_Dialogo(e, abre, [&](QWidget *d) {
         if (elige.isEmpty())
             QCOMPARE(qxtest::Dejar(d), QString());
@@ -1203,6 +1220,143 @@ void TstDatos::copiarDomicilioYBuscarMunicipio()
     e.click(QStringLiteral("Boton(5)"));
     QCOMPARE(e.texto(QStringLiteral("Dato(32)")), QStringLiteral("48057"));
     QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIONOTIF"))->text(), QStringLiteral("ÑARRONDO"));
+}
+
+// "Recuperar datos de la Entidad" brings the registered municipality's name and province along
+// with its code, as typing the code does: an unknown code is told and the focus goes to the
+// notification code; no code empties them. What is copied is stored by Terminar.
+void TstDatos::copiarDomicilioConSuMunicipio_data()
+{
+    QTest::addColumn<QString>("codigo"); // page 1's, as stored
+    QTest::addColumn<QString>("municipio");
+    QTest::addColumn<QString>("provincia");
+    QTest::addColumn<int>("mensaje");
+    QTest::newRow("known") << "48020" << "ARRIGORRIA" << "VORLENA" << 0;
+    QTest::newRow("leading zero") << "01002" << "AGURAIN DE MIRANDE" << "MIRANDE" << 0;
+    QTest::newRow("unknown") << "48999" << "" << "" << 5034;
+    QTest::newRow("none") << "" << "" << "" << 0;
+}
+
+void TstDatos::copiarDomicilioConSuMunicipio()
+{
+    QFETCH(QString, codigo);
+    QFETCH(QString, municipio);
+    QFETCH(QString, provincia);
+    QFETCH(int, mensaje);
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
+    QVERIFY(e.ok);
+    QVERIFY(e.sql(QStringLiteral("UPDATE DBQXDAGE SET DG_MUNSOCIAL = '%1' WHERE DG_DISCRIMI = 'ZZ'").arg(codigo)));
+    QVERIFY(abrir(e));
+    e.msg().limpiar(); // an unknown code was told as the screen opened
+    e.paginaDatos(1);
+    // The notification municipality stored shows its own name first.
+    QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIONOTIF"))->text(), QStringLiteral("ERLEIBIDE"));
+    e.click(QStringLiteral("Boton(7)"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(32)")), codigo);
+    QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIONOTIF"))->text(), municipio);
+    QCOMPARE(e.w<QLabel>(QStringLiteral("LblPROVINCIANOTIF"))->text(), provincia);
+    QCOMPARE(e.textos(), mensaje ? QStringList{Carga_Texto(mensaje)} : QStringList{});
+    if (mensaje) {
+        QTRY_COMPARE(QApplication::focusWidget(), e.w(QStringLiteral("Dato(32)")));
+        return;
+    }
+    if (codigo.isEmpty()) // the gap told, then stored incomplete
+        e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
+    e.click(QStringLiteral("Boton(2)"));
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(e.valor("SELECT DG_MUNNOTIF FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"), codigo);
+}
+
+// A code its check refused, then the search beside it: the search opens at once (the refusal is
+// not told again), and what is chosen there replaces the code, its name following, and is stored.
+// Left without a choice, the code is checked again as the focus goes on from the search.
+void TstDatos::buscarTrasUnCodigoRechazado_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("editor"); // opened first, if any
+    QTest::addColumn<int>("caja");
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("mal");
+    QTest::addColumn<int>("mensaje");
+    QTest::addColumn<QString>("elegido");  // the code chosen in the search; empty: left with Escape
+    QTest::addColumn<QString>("etiqueta"); // the label that shows its name
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("siguiente"); // where the focus goes on to
+    QTest::newRow("registered, four digits") << 0 << "" << 2 << "Boton(3)" << "4802" << 5033 << "48057"
+                                             << "LblMUNICIPIO" << "ÑARRONDO" << "Dato(3)";
+    QTest::newRow("registered, unknown") << 0 << "" << 2 << "Boton(3)" << "48999" << 5034 << "48057"
+                                         << "LblMUNICIPIO" << "ÑARRONDO" << "Dato(3)";
+    QTest::newRow("registered, not a number") << 0 << "" << 2 << "Boton(3)" << "48a20" << 5028 << "48057"
+                                              << "LblMUNICIPIO" << "ÑARRONDO" << "Dato(3)";
+    QTest::newRow("notification, unknown") << 1 << "" << 32 << "Boton(5)" << "48999" << 5034 << "48057"
+                                           << "LblMUNICIPIONOTIF" << "ÑARRONDO" << "Dato(33)";
+    QTest::newRow("notification, search left") << 1 << "" << 32 << "Boton(5)" << "48999" << 5034 << ""
+                                               << "LblMUNICIPIONOTIF" << "" << "Dato(33)";
+    QTest::newRow("activity, two digits") << 2 << "BotCNAE(0)" << 14 << "Boton(4)" << "55" << 5031 << "551"
+                                          << "Etiqueta(16)" << "55.1 - HOTELES" << "Dato(15)";
+}
+
+void TstDatos::buscarTrasUnCodigoRechazado()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, editor);
+    QFETCH(int, caja);
+    QFETCH(QString, boton);
+    QFETCH(QString, mal);
+    QFETCH(int, mensaje);
+    QFETCH(QString, elegido);
+    QFETCH(QString, etiqueta);
+    QFETCH(QString, nombre);
+    QFETCH(QString, siguiente);
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
+    abrirEn(e, pagina, editor);
+    QVERIFY(!QTest::currentTestFailed());
+    const QString codigo = QStringLiteral("Dato(%1)").arg(caja);
+    e.escribir(codigo, mal);
+    e.enfocar(siguiente);
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(mensaje)});
+    QTRY_COMPARE(QApplication::focusWidget(), e.w(codigo));
+
+    bool abierta = false;
+    qxtest::EnDialogo([&](QWidget *dialogo) {
+        abierta = true;
+        if (elegido.isEmpty()) {
+            QCOMPARE(qxtest::Dejar(dialogo), QString());
+        } else if (caja == 14) {
+            Elegir_Actividad(dialogo, QStringLiteral("hotel"));
+        } else {
+            Elegir_Municipio(dialogo, QStringLiteral("ñarrondo"));
+        }
+    });
+    e.click(boton);
+    QVERIFY(abierta);
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(mensaje)});
+    QCOMPARE(e.texto(codigo), elegido.isEmpty() ? mal : elegido);
+    QCOMPARE(e.w<QLabel>(etiqueta)->text(), nombre);
+    if (elegido.isEmpty()) {
+        // Still refused: going on from the search tells it again and gives the code the focus.
+        e.enfocar(siguiente);
+        QCOMPARE(e.textos(), (QStringList{Carga_Texto(mensaje), Carga_Texto(mensaje)}));
+        QTRY_COMPARE(QApplication::focusWidget(), e.w(codigo));
+        return;
+    }
+    // The code chosen passes its check as the focus goes on, and is stored.
+    e.enfocar(siguiente);
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(mensaje)});
+    QTRY_COMPARE(QApplication::focusWidget(), e.w(siguiente));
+    if (caja == 14) {
+        e.escribir(QStringLiteral("Dato(15)"), QStringLiteral("ALOJAMIENTO"));
+        e.click(QStringLiteral("BotCNAE(3)"));
+        QCOMPARE(e.textos(), QStringList{Carga_Texto(mensaje)});
+        QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ' AND DG_CODCNAE = '551'"), 1);
+        return;
+    }
+    e.click(QStringLiteral("Boton(2)"));
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(e.textos(), QStringList{Carga_Texto(mensaje)});
+    QCOMPARE(e.valor(QStringLiteral("SELECT %1 FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'")
+                         .arg(caja == 2 ? QStringLiteral("DG_MUNSOCIAL") : QStringLiteral("DG_MUNNOTIF"))),
+             elegido);
 }
 
 // What the user does through the screen before Terminar.

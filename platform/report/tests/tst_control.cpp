@@ -3,10 +3,13 @@
 #include "platform/report/PrintAction.h"
 #include "platform/report/ReportContext.h"
 #include "platform/report/ReportControl.h"
+#include "platform/report/RunningHeader.h"
 #include "platform/base/Textos.h"
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QScopeGuard>
 #include <QSet>
 #include <QPrinterInfo>
@@ -284,6 +287,75 @@ private slots:
                 }
             }
             QCOMPARE(lines.size() == 1, oneLine);
+        }
+    }
+
+    // The running header drawn straight onto a page, in a font given in points (as a template
+    // gives it) or in pixels: a header its room holds only in smaller type gets it, down to two
+    // thirds of the font's size and no smaller; one too long even so prints the lines that fit
+    // whole, and nothing below the floor of its room.
+    void runningHeaderKeepsToItsRoom_data()
+    {
+        QTest::addColumn<bool>("points");
+        QTest::addColumn<double>("room"); // its height, in heights of the header at its full size
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("points, smaller type") << true << 0.7 << true;
+        QTest::newRow("pixels, smaller type") << false << 0.7 << true;
+        QTest::newRow("points, too long for its room") << true << 0.2 << false;
+        QTest::newRow("pixels, too long for its room") << false << 0.2 << false;
+    }
+
+    void runningHeaderKeepsToItsRoom()
+    {
+        QFETCH(bool, points);
+        QFETCH(double, room);
+        QFETCH(bool, whole);
+        const int dpi = 300;
+        const QString text = qxtest::Texto_Numerado(400, QStringLiteral("CAB"));
+        // The header drawn in a room of that height on a page of its own; its words in points.
+        const auto print = [&](const QString &name, double height) {
+            const QString pdf = m_fx.path(name);
+            {
+                QPdfWriter writer(pdf);
+                writer.setResolution(dpi);
+                writer.setPageSize(QPageSize(QPageSize::A4));
+                writer.setPageMargins(QMarginsF());
+                QPainter p(&writer);
+                QFont font(QStringLiteral("DejaVu Sans"));
+                if (points)
+                    font.setPointSizeF(10);
+                else
+                    font.setPixelSize(qRound(10.0 * dpi / 72));
+                const QRectF space(150, 150, 1500, height);
+                drawRunningHeader(p, &writer, text, font, QRectF(150, 150, 1500, 60), space);
+            }
+            return qxtest::pdfPalabras(pdf);
+        };
+        const auto joined = [](const QList<qxtest::PdfPalabra> &words) {
+            QStringList t;
+            for (const qxtest::PdfPalabra &w : words)
+                t << w.texto;
+            return t.join(u' ');
+        };
+        const double toPoints = 72.0 / dpi;
+        // At its full size, with room to spare: its height and that of its words.
+        const QList<qxtest::PdfPalabra> full = print(QStringLiteral("cabecera-entera.pdf"), 3000);
+        QVERIFY(!full.isEmpty());
+        QVERIFY(qxtest::pdfEntero(joined(full), text));
+        const double wordHeight = full.first().caja.height();
+        const double height = full.last().caja.bottom() - full.first().caja.top();
+        QVERIFY(height > 4 * wordHeight);
+
+        const double floor = 150 + room * height / toPoints;
+        const QList<qxtest::PdfPalabra> words = print(QStringLiteral("cabecera-%1.pdf").arg(QTest::currentDataTag()),
+                                                      room * height / toPoints);
+        QVERIFY(!words.isEmpty());
+        QCOMPARE(qxtest::pdfEntero(joined(words), text), whole);
+        for (const qxtest::PdfPalabra &w : words) {
+            QVERIFY2(w.caja.top() >= 150 * toPoints - 0.5 && w.caja.bottom() <= floor * toPoints + 0.5,
+                     qPrintable(QStringLiteral("%1 at %2-%3").arg(w.texto).arg(w.caja.top()).arg(w.caja.bottom())));
+            QVERIFY2(w.caja.height() < wordHeight - 0.1 && w.caja.height() >= wordHeight * 2 / 3 - 0.1,
+                     qPrintable(QStringLiteral("%1: %2 high, %3 at full size").arg(w.texto).arg(w.caja.height()).arg(wordHeight)));
         }
     }
 

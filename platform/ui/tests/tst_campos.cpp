@@ -76,6 +76,7 @@ private slots:
     void salidaAceptadaDejaActuar();
     void salidaHaciaCancelarNoComprueba();
     void salidaSinComprobar();
+    void comprobarAlSeguir();
     void comprobacionDirecta();
     void cancelarSinComprobar();
 };
@@ -548,6 +549,48 @@ void TstCampos::salidaSinComprobar()
     f.b->setFocus();
     QCOMPARE(veces, 1);
     QTRY_VERIFY(f.a->hasFocus());
+}
+
+// A search beside a box is reached whatever the box holds, and acts; the box's check runs as the
+// focus goes on from the search, and not when it goes back into the box. Another box's check is
+// not put off by it.
+void TstCampos::comprobarAlSeguir()
+{
+    MensajesPrueba mensajes;
+    Formulario f;
+    int veces = 0;
+    ComprobacionSalida::Instalar(f.a, [&] {
+        ++veces;
+        return f.a->text() == QStringLiteral("BIEN");
+    });
+    ComprobacionSalida::Comprobar_Al_Seguir(f.a, f.boton);
+    int vecesB = 0;
+    ComprobacionSalida::Instalar(f.b, [&] { return ++vecesB > 1; });
+    QVERIFY(f.mostrar());
+    f.a->setFocus();
+    f.a->setText(QStringLiteral("MAL"));
+    QTest::mouseClick(f.boton, Qt::LeftButton);
+    QCOMPARE(f.pulsado, 1);
+    QCOMPARE(veces, 0);
+    QVERIFY(f.boton->hasFocus());
+    // On from the search: checked, refused, the focus back in the box.
+    f.c->setFocus();
+    QCOMPARE(veces, 1);
+    QTRY_VERIFY(f.a->hasFocus());
+    // Back into the box from the search: nothing runs, and the next move from the box checks.
+    QTest::mouseClick(f.boton, Qt::LeftButton);
+    f.a->setFocus();
+    QCOMPARE(veces, 1);
+    f.a->setText(QStringLiteral("BIEN"));
+    f.c->setFocus();
+    QCOMPARE(veces, 2);
+    QVERIFY(f.c->hasFocus());
+    // Another box left for the search is checked as it is left.
+    f.b->setFocus();
+    QTest::mouseClick(f.boton, Qt::LeftButton);
+    QCOMPARE(vecesB, 1);
+    QTRY_VERIFY(f.b->hasFocus());
+    QCOMPARE(f.pulsado, 2);
 }
 
 void TstCampos::comprobacionDirecta()
