@@ -77,6 +77,19 @@ bool Contratacion::Sin_Cambios() const
     return ModFunci::Sin_Cambios_Proyecto(m_estado.gtProyecto, m_estado.gtProyectoGuardado);
 }
 
+// A project never stored has no contracts (the list opens only on a stored one).
+std::optional<db::Parent> Contratacion::Registro() const
+{
+    if (m_estado.gsModoProyecto == u"NUEVO")
+        return std::nullopt;
+    return ClsIL::Padre_Proyecto(m_estado.gtProyecto);
+}
+
+bool Contratacion::Lee_Filas(const QString &nombre) const
+{
+    return nombre == u"FrmPN2";
+}
+
 namespace {
 
 // A contract's flag alone stored "not validated" under its own row; once stored, the contract and
@@ -107,18 +120,20 @@ void Contratacion::Contrato_No_Validado(QWidget *desde)
 }
 
 bool Contratacion::Cambiar_Contratos(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
-                                     const std::optional<db::Parent> &fila)
+                                     const std::optional<db::Parent> &fila, AccionUsuario::Resultado *resultado)
 {
     const db::Parent proyecto = ClsIL::Padre_Proyecto(m_estado.gtProyecto);
-    return fila ? Grabar_Fila(desde, m_estado, *fila, proyecto, cambio) : Grabar_Detalle(desde, m_estado, proyecto, cambio);
+    return fila ? Grabar_Fila(desde, m_estado, *fila, proyecto, cambio, resultado)
+                : Grabar_Detalle(desde, m_estado, proyecto, cambio, resultado);
 }
 
 bool Contratacion::Cambiar_Contratos_Fecha(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
-                                           const std::optional<db::Parent> &fila)
+                                           const std::optional<db::Parent> &fila, AccionUsuario::Resultado *resultado)
 {
     const QString base = m_estado.Base_ZJ();
     T_clsIL p = m_estado.gtProyecto;
-    if (!Cambiar_Contratos(desde, [&](ClsIL &t) { return cambio(t) && t.Actualiza_Totales_Proyecto(base, p); }, fila))
+    if (!Cambiar_Contratos(desde, [&](ClsIL &t) { return cambio(t) && t.Actualiza_Totales_Proyecto(base, p); }, fila,
+                           resultado))
         return false;
     m_estado.gtProyecto.QXZJ_IMPPRE = m_estado.gtProyecto.QXZJ_TOTAL = p.QXZJ_TOTAL;
     m_estado.gtProyectoGuardado.QXZJ_IMPPRE = m_estado.gtProyectoGuardado.QXZJ_TOTAL = p.QXZJ_TOTAL;

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/employment/shell/Pasos.h"
+#include "apps/shared/AccionUsuario.h"
 #include "platform/db/KeyedRows.h"
 
 #include <functional>
@@ -46,18 +47,24 @@ public:
     // made only while the project is still stored. False when nothing was kept: a project deleted
     // meanwhile by another copy of the program is told over `desde`, a database failure was told
     // by the data library. A contract opened for a change is stored only while its own row `fila`
-    // still is: one another copy deleted is told the same way and never stored again.
+    // still is: one another copy deleted is told the same way and never stored again. `resultado`
+    // tells which, when asked.
     bool Cambiar_Contratos(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
-                           const std::optional<db::Parent> &fila = std::nullopt);
+                           const std::optional<db::Parent> &fila = std::nullopt,
+                           AccionUsuario::Resultado *resultado = nullptr);
     // The same for the contracts at date, with the project's pay total worked out again from them
     // in the same transaction; once kept, the total in the project and its saved copy.
     bool Cambiar_Contratos_Fecha(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
-                                 const std::optional<db::Parent> &fila = std::nullopt);
+                                 const std::optional<db::Parent> &fila = std::nullopt,
+                                 AccionUsuario::Resultado *resultado = nullptr);
 
 protected:
     QWidget *Nueva(const QString &nombre) override;
     // The project as read or last stored (its contracts are compared by Salir_Contrato).
     bool Sin_Cambios() const override;
+    std::optional<db::Parent> Registro() const override;
+    // The contract list.
+    bool Lee_Filas(const QString &nombre) const override;
 
 private:
     Contratacion(ModVaCo &estado, MDISoZJ &ventana);

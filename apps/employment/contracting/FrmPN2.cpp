@@ -214,7 +214,9 @@ void FrmPN2::Modificar()
 }
 
 // A contract at date goes with the project's pay total worked out again from the contracts left,
-// in one transaction; a later contract touches no total.
+// in one transaction; a later contract touches no total. Either only while the project is the one
+// the screens opened: one another copy deleted (and perhaps stored anew under its number, with
+// contracts of its own) is told, nothing is deleted, and the screens go back to the project list.
 void FrmPN2::Borrar()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
@@ -224,12 +226,20 @@ void FrmPN2::Borrar()
     const QString base = m_estado.Base_ZJ();
     const qint32 id = qint32(m_grid->valor(A_La_Fecha() ? 7 : 1).toLongLong());
     const qint32 proyecto = m_estado.Con_Sus_Filas().QXZJ_IDPRO;
+    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Hecho;
     if (A_La_Fecha()) {
         m_contratacion.Cambiar_Contratos_Fecha(this, [&](ClsIL &t) {
             return t.Borrar_ContratoFecha(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);
-        });
+        }, std::nullopt, &resultado);
     } else {
-        ClsIL().Borrar_ContratoPosterior(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);
+        m_contratacion.Cambiar_Contratos(this, [&](ClsIL &t) {
+            return t.Borrar_ContratoPosterior(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), proyecto,
+                                              id);
+        }, std::nullopt, &resultado);
+    }
+    if (resultado == AccionUsuario::Resultado::Sin_Padre) {
+        m_contratacion.Registro_Borrado(this);
+        return;
     }
     const int fila = m_grid->filaActual();
     Carga_Grid();

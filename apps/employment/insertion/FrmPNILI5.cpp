@@ -1,5 +1,4 @@
 #include "apps/employment/insertion/FrmPNILI5.h"
-#include "apps/employment/insertion/FrmPNILI51.h"
 #include "apps/employment/insertion/Insercion.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/ModVaCo.h"
@@ -119,7 +118,7 @@ void FrmPNILI5::Boton_Click(int indice)
     case 5:
     case 6:
         m_estado.giTipoGasto = indice - 2;
-        m_insercion.Sustituir(this, new FrmPNILI51(m_estado, m_insercion));
+        m_insercion.Lista_Gastos(this);
         break;
     default:
         break;

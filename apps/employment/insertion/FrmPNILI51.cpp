@@ -147,7 +147,9 @@ void FrmPNILI51::Modificar()
 // The line goes, and the project's totals and its validated flag follow, worked out again from
 // what is stored and judged on the stored project row, in the same transaction: what the screens
 // hold unstored (an own income typed on screen 6/6) takes no part, so the stored total always
-// equals its stored parts.
+// equals its stored parts. Only while the project is the one the screens opened: one another copy
+// deleted (and perhaps stored anew under its number, with lines of its own) is told, nothing is
+// deleted, and the screens go back to the project list.
 void FrmPNILI51::Borrar()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
@@ -158,12 +160,16 @@ void FrmPNILI51::Borrar()
     const QString base = m_estado.Base_ZJ();
     T_clsIL &p = m_estado.gtProyecto;
     T_clsIL guardado = p;
+    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Hecho;
     if (m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
             return t.Borrar_Gasto234(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id)
                 && m_insercion.Grabar_Totales(t, guardado);
-        })) {
+        }, std::nullopt, &resultado)) {
         p.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO;
         m_insercion.Leer_Totales();
+    } else if (resultado == AccionUsuario::Resultado::Sin_Padre) {
+        m_insercion.Registro_Borrado(this);
+        return;
     }
     const int fila = m_grid->filaActual();
     Cargar();

@@ -1,5 +1,4 @@
 #include "apps/employment/insertion/FrmPNILI53.h"
-#include "apps/employment/insertion/FrmPNILI51.h"
 #include "apps/employment/insertion/Insercion.h"
 #include "apps/employment/rules/ModFunci.h"
 #include "apps/employment/shell/Avisos.h"
@@ -91,7 +90,7 @@ void FrmPNILI53::Salir()
 
 void FrmPNILI53::Volver()
 {
-    m_insercion.Sustituir(this, new FrmPNILI51(m_estado, m_insercion));
+    m_insercion.Lista_Gastos(this);
 }
 
 void FrmPNILI53::Grabar()

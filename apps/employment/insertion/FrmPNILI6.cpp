@@ -252,6 +252,9 @@ void FrmPNILI6::Validar()
 // stored project row, with a net total and a validated flag judged on that row's own parts, in the
 // same transaction: an own income typed and not stored yet takes no part in what is stored, so the
 // stored total always equals its stored parts. The screen's total counts the own income typed.
+// Only while the project is the one the screens opened: one another copy deleted (and perhaps
+// stored anew under its number, with lines of its own) is told, nothing is deleted, and the
+// screens go back to the project list.
 void FrmPNILI6::Borrar()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
@@ -262,11 +265,16 @@ void FrmPNILI6::Borrar()
     const QString base = m_estado.Base_ZJ();
     T_clsIL &p = m_estado.gtProyecto;
     T_clsIL guardado = p;
+    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Hecho;
     if (m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
             return t.Borrar_Ingreso(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id)
                 && m_insercion.Grabar_Totales(t, guardado);
-        }))
+        }, std::nullopt, &resultado)) {
         p.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO;
+    } else if (resultado == AccionUsuario::Resultado::Sin_Padre) {
+        m_insercion.Registro_Borrado(this);
+        return;
+    }
     Cargar();
 }
 

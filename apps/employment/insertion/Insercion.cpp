@@ -4,6 +4,7 @@
 #include "apps/employment/insertion/FrmPNILI3.h"
 #include "apps/employment/insertion/FrmPNILI4.h"
 #include "apps/employment/insertion/FrmPNILI5.h"
+#include "apps/employment/insertion/FrmPNILI51.h"
 #include "apps/employment/insertion/FrmPNILI6.h"
 #include "apps/employment/rules/ModFunci.h"
 #include "apps/employment/shell/AccionDetalle.h"
@@ -62,6 +63,24 @@ void Insercion::Volver(QWidget *desde, const QString &paso, const QString &foco)
 {
     m_ventana.Cerrar(desde);
     Ir(paso, foco);
+}
+
+void Insercion::Lista_Gastos(QWidget *desde)
+{
+    if (Sigue_Guardado(desde))
+        Sustituir(desde, new FrmPNILI51(m_estado, *this));
+}
+
+std::optional<db::Parent> Insercion::Registro() const
+{
+    if (m_estado.gsModoProyecto == u"NUEVO")
+        return std::nullopt;
+    return ClsIL::Padre_Proyecto(m_estado.gtProyecto);
+}
+
+bool Insercion::Lee_Filas(const QString &nombre) const
+{
+    return nombre == u"FrmPNILI4" || nombre == u"FrmPNILI5" || nombre == u"FrmPNILI6";
 }
 
 bool Insercion::Sin_Cambios() const

@@ -32,6 +32,9 @@ public:
     void Sustituir(QWidget *desde, QWidget *nueva);
     // The screen `desde` (a dialog or list) closes and the step `paso` shows again.
     void Volver(QWidget *desde, const QString &paso, const QString &foco = {});
+    // The expense lines of the type giTipoGasto take the place of `desde` (step 5/6, or a line's
+    // dialog going back), read anew while the project is still stored (Sigue_Guardado).
+    void Lista_Gastos(QWidget *desde);
 
     // Within a store's transaction: the project, added with its eight statistics rows while it has
     // never been stored (under the number it receives, the next one when another program stored
@@ -74,6 +77,9 @@ public:
 protected:
     QWidget *Nueva(const QString &nombre) override;
     bool Sin_Cambios() const override;
+    std::optional<db::Parent> Registro() const override;
+    // Steps 4/6, 5/6 and 6/6, which show the participants, the expense totals and the incomes.
+    bool Lee_Filas(const QString &nombre) const override;
 
 private:
     Insercion(ModVaCo &estado, MDISoZJ &ventana);

@@ -13,12 +13,12 @@ struct ModVaCo;
 
 // One user action's writes to the employment database for rows of the record `padre` (a project,
 // the company, the line-80 application: ClsIL::Padre_...; none while the action stores that record
-// itself): `trabajo`'s library calls in one transaction, begun only while the record is still
-// stored, the very row the screens opened or stored (ClsIL's records carry its identity). A record
-// another copy of the program deleted meanwhile (and another stored since under its number) is
-// told over `desde`, a database
-// failure by the data library; the answer is then false and nothing was written. `resultado`, when
-// given, tells which (a screen showing totals reads them again after a record found deleted).
+// itself), or for the record deleted with its rows: `trabajo`'s library calls in one transaction,
+// begun only while the record is still stored, the very row the screens opened or stored (ClsIL's
+// records carry its identity). A record another copy of the program deleted meanwhile (and another
+// stored since under its number) is told over `desde`, a database failure by the data library; the
+// answer is then false and nothing was written. `resultado`, when given, tells which (a screen
+// showing totals reads them again after a record found deleted).
 bool Grabar_Detalle(QWidget *desde, const ModVaCo &estado, const std::optional<db::Parent> &padre,
                     const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado = nullptr);
 

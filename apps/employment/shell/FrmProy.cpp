@@ -1,5 +1,6 @@
 #include "apps/employment/shell/FrmProy.h"
 #include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/Borrador.h"
 #include "apps/employment/shell/Columnas.h"
@@ -9,6 +10,7 @@
 #include "apps/employment/shell/Validacion.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/ButtonBar.h"
 #include "platform/ui/GridEX.h"
@@ -109,12 +111,16 @@ FrmProy::FrmProy(ModVaCo &estado, MDISoZJ &ventana) : m_estado(estado), m_ventan
         Mostrar_Lista(true);
         if (m_estado.gsLinea == u"80") {
             Poner_Titulo(105);
-            Carga_Grid(QStringLiteral("80"));
+            // The application's contracts are read again only while it is the one read as the
+            // line was chosen: one another copy deleted meanwhile (perhaps storing another, with
+            // contracts of its own) is told, and the chooser shows alone.
+            if (Solicitud_Guardada())
+                Carga_Grid(QStringLiteral("80"));
         } else {
             Poner_Titulo(m_estado.gsModalidad == u"C" ? 107 : 108);
             Carga_Grid(m_estado.gsModalidad == u"C" ? QStringLiteral("ILC") : QStringLiteral("ILI"));
         }
-        m_estado.gtSitioLista.Situar(*m_grid, m_grid->columnas(),
+        m_estado.gtSitioLista.Situar(*m_grid, m_columnaId,
                                      m_estado.glUltimoProyecto ? QVariant(m_estado.glUltimoProyecto) : QVariant());
     }
     m_titulo->setTitulo(m_estado.gsTituloLinea);
@@ -196,15 +202,20 @@ void FrmProy::Carga_Grid(const QString &tipo)
     QVariantList valores{m_estado.Nif(), m_estado.Discrimi()};
     QList<Columna> columnas;
     using F = GridEX::Formato;
+    // The projects' lists read each row's identity too, after the id (both hidden): a delete goes
+    // only while the row the id names is still the one listed.
+    const QString identidad = db::identityColumn(m_estado.Base_ZJ(), QStringLiteral("DBQXILPR"));
     if (tipo == u"ILI") {
         sql = QStringLiteral("SELECT QXZJ_DENCOR, QXZJ_FINI, QXZJ_FFIN, QXZJ_TOTAL, QXZJ_IMPPRE AS GASTOS,"
-                             " QXZJ_VALIDADO, QXZJ_IDPRO FROM DBQXILPR WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ?"
-                             " AND QXZJ_ACCI = 'I' ORDER BY QXZJ_DENCOR");
+                             " QXZJ_VALIDADO, QXZJ_IDPRO, %1 FROM DBQXILPR WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ?"
+                             " AND QXZJ_ACCI = 'I' ORDER BY QXZJ_DENCOR")
+                  .arg(identidad);
         columnas = {{103, 3600, F::Texto}, {109, 1000, F::Fecha}, {110, 1000, F::Fecha},
                     {111, 1525, F::Importe}, {112, 1400, F::Importe}, {104, 0, F::Casilla}};
     } else if (tipo == u"ILC") {
-        sql = QStringLiteral("SELECT QXZJ_DENCOR, QXZJ_VALIDADO, QXZJ_IDPRO FROM DBQXILPR WHERE QXZJ_NIF = ?"
-                             " AND QXZJ_DISCRIMI = ? AND QXZJ_ACCI = 'C' ORDER BY QXZJ_DENCOR");
+        sql = QStringLiteral("SELECT QXZJ_DENCOR, QXZJ_VALIDADO, QXZJ_IDPRO, %1 FROM DBQXILPR WHERE QXZJ_NIF = ?"
+                             " AND QXZJ_DISCRIMI = ? AND QXZJ_ACCI = 'C' ORDER BY QXZJ_DENCOR")
+                  .arg(identidad);
         columnas = {{337, 8525, F::Texto}, {104, 0, F::Casilla}};
     } else if (tipo == u"80") {
         sql = QStringLiteral("SELECT QXZJ_DNI || ' ' || QXZJ_DNILTR AS DNI, QXZJ_NOMBRE, QXZJ_APELLIDO1,"
@@ -218,11 +229,13 @@ void FrmProy::Carga_Grid(const QString &tipo)
         return;
     }
     m_tipo = tipo;
+    m_columnaId = int(columnas.size()) + 1;
+    m_columnaIdentidad = tipo == u"80" ? 0 : m_columnaId + 1;
     m_grid->limpiarCondiciones();
     m_grid->setBaseDatos(m_estado.Base_ZJ());
     m_grid->setOrigen(sql, valores);
     m_grid->Reenlazar();
-    if (m_grid->columnas() == columnas.size() + 1) {
+    if (m_grid->columnas() == std::max(m_columnaId, m_columnaIdentidad)) {
         QList<int> anchos;
         for (int c = 0; c < columnas.size(); ++c) {
             m_grid->setTitulo(c + 1, Carga_Texto(columnas.at(c).titulo));
@@ -230,7 +243,9 @@ void FrmProy::Carga_Grid(const QString &tipo)
             anchos << columnas.at(c).ancho;
         }
         const int validado = int(columnas.size());
-        m_grid->setColumnaVisible(validado + 1, false);
+        m_grid->setColumnaVisible(m_columnaId, false);
+        if (m_columnaIdentidad)
+            m_grid->setColumnaVisible(m_columnaIdentidad, false);
         m_grid->anadirCondicion(validado, true, kVerde);
         m_grid->anadirCondicion(validado, false, kRojo);
         Columnas::Repartir(m_grid, anchos);
@@ -242,10 +257,20 @@ std::optional<qint32> FrmProy::idActual() const
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return std::nullopt;
-    const QVariant id = m_grid->valor(m_grid->columnas());
+    const QVariant id = m_grid->valor(m_columnaId);
     if (!id.isValid())
         return std::nullopt;
     return qint32(id.toLongLong());
+}
+
+// Told over the main window: the list is not shown yet.
+bool FrmProy::Solicitud_Guardada()
+{
+    if (m_estado.gtProyecto80.NUEVO
+        || AccionUsuario::Sigue_Guardado(&m_ventana, m_estado.Base_ZJ(), ClsIL::Padre_Proyecto80(m_estado.gtProyecto80)))
+        return true;
+    Sin_Linea();
+    return false;
 }
 
 bool FrmProy::Leer_Proyecto80()
@@ -362,7 +387,7 @@ void FrmProy::Boton_Click(int indice)
 void FrmProy::Nuevo()
 {
     ClsIL il;
-    m_estado.gtSitioLista = SitioLista::De(*m_grid, m_grid->columnas());
+    m_estado.gtSitioLista = SitioLista::De(*m_grid, m_columnaId);
     m_estado.glUltimoProyecto = 0;
     if (m_estado.gsLinea == u"80") {
         m_estado.gsModoContrato = QStringLiteral("NUEVO");
@@ -390,7 +415,7 @@ void FrmProy::Modificar()
     const auto id = idActual();
     if (!id)
         return;
-    m_estado.gtSitioLista = SitioLista::De(*m_grid, m_grid->columnas());
+    m_estado.gtSitioLista = SitioLista::De(*m_grid, m_columnaId);
     ClsIL il;
     if (m_estado.gsLinea == u"80") {
         const T_clsContrato80 c = il.Recupera_Contrato80(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
@@ -400,7 +425,7 @@ void FrmProy::Modificar()
         if (c.QXZJ_IDCON == 0) {
             if (!il.Lectura_Fallida()) {
                 Carga_Grid(m_tipo);
-                m_estado.gtSitioLista.Situar(*m_grid, m_grid->columnas());
+                m_estado.gtSitioLista.Situar(*m_grid, m_columnaId);
             }
             return;
         }
@@ -415,7 +440,7 @@ void FrmProy::Modificar()
     if (p.QXZJ_IDPRO == 0) {
         if (!il.Lectura_Fallida()) {
             Carga_Grid(m_tipo);
-            m_estado.gtSitioLista.Situar(*m_grid, m_grid->columnas());
+            m_estado.gtSitioLista.Situar(*m_grid, m_columnaId);
         }
         return;
     }
@@ -437,8 +462,12 @@ void FrmProy::Abrir(const Lineas::Abrir &pantalla)
 }
 
 // Deleting an insertion project takes its contracts, expenses, incomes and statistics with it, in
-// one transaction. Deleting the last validated or unvalidated line-80 contract changes the
-// application's flag, which is stored with the delete. The list is read again from the database.
+// one transaction, only while the row its id names is the one listed: a project another copy of
+// the program deleted meanwhile, perhaps storing another under its number, is told and nothing is
+// deleted. Deleting the last validated or unvalidated line-80 contract changes the application's
+// flag, which is stored with the delete, only while the application is the one read as the line
+// was chosen: else it is told, and the chooser shows alone. The list is read again from the
+// database.
 void FrmProy::Borrar()
 {
     const auto id = idActual();
@@ -446,22 +475,32 @@ void FrmProy::Borrar()
         return;
     const QString base = m_estado.Base_ZJ();
     // The list stands then on the row now in the deleted one's place.
-    const SitioLista sitio = SitioLista::De(*m_grid, m_grid->columnas());
-    ClsIL il;
+    const SitioLista sitio = SitioLista::De(*m_grid, m_columnaId);
+    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Hecho;
     if (m_estado.gsLinea == u"IL") {
         if (ModFunci::Tiene_Contratos(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), *id)
             && !Avisos::Pregunta(m_estado, this, 276, 196, 3))
             return;
         if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
             return;
-        il.Borrar_Proyecto(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), *id);
+        T_clsIL listado;
+        listado.QXZJ_NIF = m_estado.Nif();
+        listado.QXZJ_DISCRIMI = m_estado.Discrimi();
+        listado.QXZJ_SUBTIPO = m_estado.SubIL();
+        listado.QXZJ_IDPRO = *id;
+        listado.Identidad = AccionUsuario::Identidad_Leida(m_grid->valor(m_columnaIdentidad));
+        Grabar_Detalle(this, m_estado, ClsIL::Padre_Proyecto(listado), [&](ClsIL &t) {
+            return t.Borrar_Proyecto(base, listado.QXZJ_NIF, listado.QXZJ_DISCRIMI, listado.QXZJ_SUBTIPO, *id,
+                                     listado.Identidad);
+        });
     } else {
         if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
             return;
         // The contract goes with the application's flag judged on the contracts left, or neither
         // does (contracts that could not be read judge nothing).
         T_cls80 p = m_estado.gtProyecto80;
-        if (il.En_Transaccion(base, [&](ClsIL &t) {
+        const auto solicitud = p.NUEVO ? std::nullopt : std::optional(ClsIL::Padre_Proyecto80(p));
+        if (Grabar_Detalle(this, m_estado, solicitud, [&](ClsIL &t) {
                 if (!t.Borrar_Contrato80(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.Sub80(), *id))
                     return false;
                 const auto valida = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
@@ -471,11 +510,15 @@ void FrmProy::Borrar()
                 // Written into the stored application only; one never stored has no row.
                 t.Validar_Proyecto80(base, p);
                 return true;
-            }))
+            }, &resultado))
             m_estado.gtProyecto80.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
+        if (resultado == AccionUsuario::Resultado::Sin_Padre) {
+            Sin_Linea();
+            return;
+        }
     }
     Carga_Grid(m_tipo);
-    sitio.Situar(*m_grid, m_grid->columnas());
+    sitio.Situar(*m_grid, m_columnaId);
 }
 
 } // namespace zj04

@@ -44,6 +44,10 @@ private:
     // The stability application as stored into the state; false when it could not be read (told):
     // the chooser then stays alone.
     bool Leer_Proyecto80();
+    // Whether the stability application the state holds is still the row read as the line was
+    // chosen (or was never stored), asked before its contracts are listed again; one another copy
+    // deleted is told, and the chooser then stays alone.
+    bool Solicitud_Guardada();
     void Poner_Titulo(int texto);
     void Habilitar();
     std::optional<qint32> idActual() const;
@@ -63,6 +67,8 @@ private:
     QPushButton *m_boton[5];
     QLabel *m_fondo;
     QString m_tipo; // kind of the list shown
+    int m_columnaId = 0;        // the list's hidden column of each row's id
+    int m_columnaIdentidad = 0; // the projects' lists' hidden column of each row's identity; 0 none
 };
 
 } // namespace zj04

@@ -1,6 +1,8 @@
 #include "apps/employment/shell/Pasos.h"
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/MDISoZJ.h"
+#include "apps/employment/shell/ModVaCo.h"
+#include "apps/shared/AccionUsuario.h"
 #include "platform/ui/Ventanas.h"
 
 namespace zj04 {
@@ -35,6 +37,25 @@ bool Pasos::Salir_Si_Acepta(QWidget *desde, int pregunta)
     return true;
 }
 
+bool Pasos::Sigue_Guardado(QWidget *desde)
+{
+    const std::optional<db::Parent> registro = Registro();
+    // Told over the main window: the screen asking may be closing already.
+    if (!registro || AccionUsuario::Sigue_Guardado(&m_ventana, m_estado.Base_ZJ(), *registro))
+        return true;
+    Registro_Borrado(desde);
+    return false;
+}
+
+void Pasos::Registro_Borrado(QWidget *desde)
+{
+    if (desde) {
+        Olvidar(desde);
+        m_ventana.Cerrar(desde);
+    }
+    Salir();
+}
+
 QWidget *Pasos::Pantalla(const QString &nombre)
 {
     QWidget *w = m_pasos.value(nombre);
@@ -54,6 +75,8 @@ void Pasos::Ocultar(QWidget *pantalla)
 QWidget *Pasos::Ir(const QString &nombre, const QString &foco, QWidget *desde)
 {
     RelojArena reloj;
+    if (Lee_Filas(nombre) && !Sigue_Guardado(desde))
+        return nullptr;
     QWidget *w = m_pasos.value(nombre);
     if (w)
         Mostrar(w);

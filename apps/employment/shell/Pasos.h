@@ -1,9 +1,11 @@
 #pragma once
 #include "apps/employment/shell/Validacion.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <optional>
 
 class MDISoZJ;
 
@@ -34,6 +36,17 @@ public:
     // stored, or the user's yes to the question `pregunta` under title 277, leaves.
     bool Salir_Si_Acepta(QWidget *desde, int pregunta = 191);
 
+    // Asked before the rows of the line's record are read again (a list of them, the totals they
+    // give): true while the record is still the row its screens read or stored, or was never
+    // stored. One another copy of the program deleted meanwhile, perhaps storing another under its
+    // number, is told (common texts 40 and 41) and answers false, and the line's screens go back
+    // to the project list (Registro_Borrado) instead of showing another record's rows as its own.
+    bool Sigue_Guardado(QWidget *desde);
+    // The line's record found deleted by another copy of the program (told): the screen `desde`
+    // (one of the line's or an item's list or dialog in its place) and every screen of the line
+    // close, and the project list shows, read anew.
+    void Registro_Borrado(QWidget *desde);
+
     QWidget *Pantalla(const QString &nombre) override;
     void Mostrar(QWidget *pantalla) override;
     void Ocultar(QWidget *pantalla) override;
@@ -44,6 +57,12 @@ protected:
     virtual QWidget *Nueva(const QString &nombre) = 0;
     // The line's record equals its copy as read or last stored.
     virtual bool Sin_Cambios() const = 0;
+    // The line's record as its screens read or stored it, the row its rows belong to; none while
+    // it was never stored (it has no rows).
+    virtual std::optional<db::Parent> Registro() const { return std::nullopt; }
+    // Whether the screen of that name reads the record's rows as it shows: Ir asks
+    // Sigue_Guardado before it shows it.
+    virtual bool Lee_Filas(const QString &) const { return false; }
     // Every screen of the line closes.
     void Cerrar_Todo();
     // A screen closed by the line itself is no longer one of its screens.

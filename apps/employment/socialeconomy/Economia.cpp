@@ -58,4 +58,17 @@ bool Economia::Sin_Cambios() const
     return ModFunci::Sin_Cambios_ProyectoES(m_estado.gtProyectoES, m_estado.gtProyectoESGuardado);
 }
 
+// A company never stored has no row: its partners are the entity's.
+std::optional<db::Parent> Economia::Registro() const
+{
+    if (m_estado.gtProyectoES.NUEVO)
+        return std::nullopt;
+    return ClsIL::Padre_ProyectoES(m_estado.gtProyectoES);
+}
+
+bool Economia::Lee_Filas(const QString &nombre) const
+{
+    return nombre == u"FrmPNES2" || nombre == u"FrmPNES3";
+}
+
 } // namespace zj04

@@ -22,6 +22,9 @@ protected:
     QWidget *Nueva(const QString &nombre) override;
     // The company's fields as read at opening.
     bool Sin_Cambios() const override;
+    std::optional<db::Parent> Registro() const override;
+    // The partner list and the economic data, which show the own capital the partners give.
+    bool Lee_Filas(const QString &nombre) const override;
 
 private:
     Economia(ModVaCo &estado, MDISoZJ &ventana);

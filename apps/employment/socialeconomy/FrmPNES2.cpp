@@ -151,8 +151,9 @@ void FrmPNES2::Modificar()
 }
 
 // The partner goes with the company's own capital summed again from the partners left and its
-// validated flag, in one transaction; also when the company's row is gone, which then takes
-// nothing.
+// validated flag, in one transaction; only while a stored company is the one the line read: one
+// another copy deleted (and perhaps stored anew, with partners of its own) is told, nothing is
+// deleted, and the line goes back to the chooser.
 void FrmPNES2::Borrar()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
@@ -160,7 +161,12 @@ void FrmPNES2::Borrar()
     if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
         return;
     const qint32 id = qint32(m_grid->valor(7).toLongLong());
-    Socios::Borrar(this, m_estado, Validacion::Codigos(m_economia), id);
+    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Hecho;
+    if (!Socios::Borrar(this, m_estado, Validacion::Codigos(m_economia), id, resultado)
+        && resultado == AccionUsuario::Resultado::Sin_Padre) {
+        m_economia.Registro_Borrado(this);
+        return;
+    }
     const int fila = m_grid->filaActual();
     Cargar();
     if (m_grid->filas() > 0)

@@ -9,12 +9,15 @@ namespace zj04::Socios {
 
 namespace {
 
-// Under the company `registro` while it is stored (the very row the screens opened), and under the
+// Under the company while it is stored (the very row the screens opened or stored), and under the
 // row `fila` of a partner opened for a change.
 bool actualizar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos,
-                const std::optional<db::Parent> &fila, const std::optional<db::Parent> &registro,
-                const std::function<bool(ClsIL &)> &cambio)
+                const std::optional<db::Parent> &fila, const std::function<bool(ClsIL &)> &cambio,
+                AccionUsuario::Resultado *resultado = nullptr)
 {
+    const T_clsES &empresa = estado.gtProyectoES;
+    const std::optional<db::Parent> registro =
+        empresa.NUEVO ? std::nullopt : std::optional(ClsIL::Padre_ProyectoES(empresa));
     const QString base = estado.Base_ZJ();
     T_clsES guardada;
     const auto trabajo = [&](ClsIL &t) {
@@ -41,8 +44,8 @@ bool actualizar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigo
         guardada.QXZJ_VALIDADO = *valida;
         return true;
     };
-    const bool hecho = fila && registro ? Grabar_Fila(desde, estado, *fila, *registro, trabajo)
-                                        : Grabar_Detalle(desde, estado, fila ? fila : registro, trabajo);
+    const bool hecho = fila && registro ? Grabar_Fila(desde, estado, *fila, *registro, trabajo, resultado)
+                                        : Grabar_Detalle(desde, estado, fila ? fila : registro, trabajo, resultado);
     if (!hecho)
         return false;
     estado.gtProyectoES.QXZJ_FCAPITALPR = guardada.QXZJ_FCAPITALPR;
@@ -55,16 +58,15 @@ bool actualizar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigo
 bool Grabar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos,
             const std::function<bool(ClsIL &)> &cambio, const std::optional<db::Parent> &fila)
 {
-    const T_clsES &empresa = estado.gtProyectoES;
-    return actualizar(desde, estado, codigos, fila,
-                      empresa.NUEVO ? std::nullopt : std::optional(ClsIL::Padre_ProyectoES(empresa)), cambio);
+    return actualizar(desde, estado, codigos, fila, cambio);
 }
 
-bool Borrar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos, qint32 socio)
+bool Borrar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos, qint32 socio,
+            AccionUsuario::Resultado &resultado)
 {
-    return actualizar(desde, estado, codigos, std::nullopt, std::nullopt, [&](ClsIL &t) {
+    return actualizar(desde, estado, codigos, std::nullopt, [&](ClsIL &t) {
         return t.Borrar_Socio(estado.Base_ZJ(), estado.Nif(), estado.Discrimi(), estado.SubES(), socio);
-    });
+    }, &resultado);
 }
 
 } // namespace zj04::Socios

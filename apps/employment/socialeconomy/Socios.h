@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/employment/rules/ModFunci.h"
+#include "apps/shared/AccionUsuario.h"
 #include "platform/db/KeyedRows.h"
 
 #include <QtGlobal>
@@ -26,9 +27,11 @@ namespace Socios {
 bool Grabar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos,
             const std::function<bool(ClsIL &)> &cambio, const std::optional<db::Parent> &fila = std::nullopt);
 
-// The partner `socio` deleted, also when the company's row is gone: the company on the screens
-// then takes the capital and flag, and nothing is written to the company table.
-bool Borrar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos, qint32 socio);
+// The partner `socio` deleted, under the company as Grabar stores one; a company never stored has
+// no row, and the company on the screens then takes the capital and flag. `resultado` tells what
+// came of it.
+bool Borrar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos, qint32 socio,
+            AccionUsuario::Resultado &resultado);
 
 } // namespace Socios
 

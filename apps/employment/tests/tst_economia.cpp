@@ -360,8 +360,8 @@ void TstEconomia::socioDeEmpresaBorrada()
     QCOMPARE(e.errores().count(), 0);
 }
 
-// A partner of a company whose own row is gone is deleted all the same: the total shown and the
-// company on the screens follow, and nothing is written to the company table.
+// A partner of a stored company whose row another program deleted meanwhile is not deleted: the
+// user is told once, the partners stay, and the line goes back to the chooser.
 void TstEconomia::borrarSocioSinEmpresa()
 {
     qxtest::Escenario e(true);
@@ -374,13 +374,13 @@ void TstEconomia::borrarSocioSinEmpresa()
     e.msg().responder(3);
     z.u.celda(QStringLiteral("GridSO"), 2, 1);
     z.u.click(QStringLiteral("Boton(3)"));
-    QCOMPARE(e.textos(), QStringList{Carga_Texto(143)});
-    QCOMPARE(z.cuenta("DBQXESSO"), 2);
+    QCOMPARE(e.textos(), (QStringList{Carga_Texto(143), Textos::Texto_Comun(41, QStringLiteral("C"))}));
+    QCOMPARE(z.cuenta("DBQXESSO"), 3);
     QCOMPARE(z.cuenta("DBQXESPR"), 0);
-    QCOMPARE(qobject_cast<FrmPNES2 *>(z.pantalla(QStringLiteral("FrmPNES2")))->grid()->filas(), 2);
-    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_FCAPITALPR")), QStringLiteral("4.000,00"));
-    QCOMPARE(z.zj->estado().gtProyectoES.QXZJ_FCAPITALPR, 4000.0);
-    QVERIFY(!z.zj->estado().gtProyectoES.QXZJ_VALIDADO);
+    QVERIFY(!z.pantalla(QStringLiteral("FrmPNES2")));
+    QWidget *lista = z.pantalla(QStringLiteral("FrmProy"));
+    QVERIFY(lista);
+    QVERIFY(!lista->findChild<GridEX *>(QStringLiteral("GridPro"))->isVisible());
     QCOMPARE(e.errores().count(), 0);
 }
 

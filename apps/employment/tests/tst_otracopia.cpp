@@ -3,7 +3,9 @@
 // by the common notice, stores nothing (the row never comes back), keeps what was typed, and the
 // dialog's Salir still leaves to the list, read anew without it. Rows the other copy adds, changes
 // or deletes under a record: whatever this copy stores then, the totals stored are what the stored
-// rows give, and the screens show them.
+// rows give, and the screens show them. A record the other copy deletes and replaces by its own
+// under the same number: nothing this copy stores, deletes or reads again takes the other copy's
+// record or rows for its own.
 #include "Guardados.h"
 #include "Zj.h"
 #include "apps/employment/shell/Cajas.h"
@@ -310,6 +312,10 @@ bool Proyecto_De_Otra_Copia(const QString &base, const QString &accion)
 // contract), the line-80 application (a contract), the company (a partner). Through the data library (the
 // application and the company, which the program never deletes, by statements).
 enum class Registro { Insercion, Contratacion, Linea80, Empresa };
+
+// Where the user is once told that another copy replaced the record: on the screen they were
+// (a store refused, what was typed kept), on the line's project list, or on the chooser alone.
+enum class Vuelta { Pantalla, Lista, Selector };
 
 bool Reemplazar(Registro r, const qxtest::Escenario &e, const QString &base)
 {
@@ -784,7 +790,7 @@ void TstOtraCopia::numeroTomadoPorOtraCopia()
     QVERIFY(z.pantalla(QStringLiteral("FrmProy")));
     GridEX *lista = z.u.w<GridEX>(QStringLiteral("GridPro"));
     QCOMPARE(lista->filas(), 2);
-    QCOMPARE(lista->valor(lista->filaActual(), lista->columnas()).toInt(), 2);
+    QCOMPARE(lista->valor(lista->filaActual(), 7).toInt(), 2);
     // Opened again from its row: 2 on every screen; validated again as before, nothing changes.
     const QStringList guardados = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
     z.u.celda(QStringLiteral("GridPro"), lista->filaActual(), 1);
@@ -868,52 +874,97 @@ void TstOtraCopia::contratacionNumeradaDeNuevo()
 void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
 {
     QTest::addColumn<int>("linea");
-    QTest::addColumn<QStringList>("pasos"); // from the line's list to the screen that stores
+    QTest::addColumn<QStringList>("pasos"); // from the line's list to the screen shown
     QTest::addColumn<QStringList>("cajas"); // typed there: box, value, box, value ...
-    QTest::addColumn<QStringList>("grabar");
-    QTest::addColumn<int>("registro");     // Registro: what the other copy replaces meanwhile
+    QTest::addColumn<QStringList>("hace");  // then: a store, a delete, a step that reads the rows again
+    QTest::addColumn<int>("registro");      // Registro: what the other copy replaces meanwhile
+    QTest::addColumn<int>("vuelta");        // Vuelta: where the user is then
     const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
     const QString item = QStringLiteral("Boton(4)"), nuevo = QStringLiteral("Boton(5)");
+    const QString anterior = QStringLiteral("Boton(2)"), salir = QStringLiteral("Boton(1)");
+    const QString borrar = QStringLiteral("Boton(3)"), borrarRegistro = QStringLiteral("Boton(2)");
     const QStringList a6{modificar, s, s, s, s, s};
     const QStringList a5{modificar, s, s, s, s, QStringLiteral("Boton(3)")};
+    const QStringList a4{modificar, s, s, s, s};
+    const int insercion = int(Registro::Insercion), contratacion = int(Registro::Contratacion);
+    const int empresa = int(Registro::Empresa), linea80 = int(Registro::Linea80);
+    const int queda = int(Vuelta::Pantalla), lista = int(Vuelta::Lista), selector = int(Vuelta::Selector);
+    // The record or one of its rows stored.
     QTest::newRow("income line added on 6/6") << 4 << a6 + QStringList{nuevo}
                                               << QStringList{"QXZJ_ENTIDAD", "MIA", "QXZJ_IMPORTE", "150"}
-                                              << QStringList{s} << int(Registro::Insercion);
+                                              << QStringList{s} << insercion << queda;
     QTest::newRow("income line changed") << 4 << a6 + QStringList{item} << QStringList{"QXZJ_IMPORTE", "150"}
-                                         << QStringList{s} << int(Registro::Insercion);
+                                         << QStringList{s} << insercion << queda;
     QTest::newRow("expense line added")
         << 4 << a5 + QStringList{nuevo} << QStringList{"QXZJ_CONCEPTO", "MIO", "QXZJ_IMPORTE", "70", "QXZJ_IMPIMP", "70"}
-        << QStringList{s} << int(Registro::Insercion);
+        << QStringList{s} << insercion << queda;
     QTest::newRow("expense line changed") << 4 << a5 + QStringList{item} << QStringList{"QXZJ_CONCEPTO", "MIO"}
-                                          << QStringList{s} << int(Registro::Insercion);
+                                          << QStringList{s} << insercion << queda;
     QTest::newRow("insertion project stored on 1/6") << 4 << QStringList{modificar} << QStringList{"QXZJ_DENCOR", "MIO"}
-                                                     << QStringList{QStringLiteral("Boton(2)")} << int(Registro::Insercion);
+                                                     << QStringList{QStringLiteral("Boton(2)")} << insercion << queda;
     QTest::newRow("contract at date changed") << 3 << QStringList{modificar, s, item, s, s}
-                                              << QStringList{"QXZJ_NOMPRO", "MIO"} << QStringList{s}
-                                              << int(Registro::Contratacion);
+                                              << QStringList{"QXZJ_NOMPRO", "MIO"} << QStringList{s} << contratacion
+                                              << queda;
     QTest::newRow("later contract changed") << 3 << QStringList{modificar, s, s, item, s}
-                                            << QStringList{"QXZJ_NOMPRO", "MIO"} << QStringList{s}
-                                            << int(Registro::Contratacion);
+                                            << QStringList{"QXZJ_NOMPRO", "MIO"} << QStringList{s} << contratacion
+                                            << queda;
     QTest::newRow("contracting project stored on 1/3") << 3 << QStringList{modificar} << QStringList{"QXZJ_DENCOR", "MIO"}
-                                                       << QStringList{QStringLiteral("Boton(2)")}
-                                                       << int(Registro::Contratacion);
+                                                       << QStringList{QStringLiteral("Boton(2)")} << contratacion
+                                                       << queda;
     QTest::newRow("line-80 contract changed") << 1 << QStringList{modificar, s} << QStringList{"QXZJ_PUESTO", "MIO"}
-                                              << QStringList{s} << int(Registro::Linea80);
+                                              << QStringList{s} << linea80 << queda;
     QTest::newRow("partner changed") << 2 << QStringList{s, item} << QStringList{"QXZJ_NOMBRE", "MIO"}
-                                     << QStringList{s} << int(Registro::Empresa);
+                                     << QStringList{s} << empresa << queda;
+    // The record deleted from the records' list, or a row from a list of the record's rows.
+    QTest::newRow("insertion project deleted from its list") << 4 << QStringList{} << QStringList{}
+                                                              << QStringList{borrarRegistro} << insercion << lista;
+    QTest::newRow("contracting project deleted from its list") << 3 << QStringList{} << QStringList{}
+                                                                << QStringList{borrarRegistro} << contratacion << lista;
+    QTest::newRow("expense line deleted") << 4 << a5 << QStringList{} << QStringList{borrar} << insercion << lista;
+    QTest::newRow("income line deleted") << 4 << a6 << QStringList{} << QStringList{borrar} << insercion << lista;
+    QTest::newRow("contract at date deleted") << 3 << QStringList{modificar, s} << QStringList{} << QStringList{borrar}
+                                              << contratacion << lista;
+    QTest::newRow("later contract deleted") << 3 << QStringList{modificar, s, s} << QStringList{}
+                                            << QStringList{borrar} << contratacion << lista;
+    QTest::newRow("partner deleted") << 2 << QStringList{s} << QStringList{} << QStringList{borrar} << empresa
+                                     << selector;
+    QTest::newRow("line-80 contract deleted") << 1 << QStringList{} << QStringList{} << QStringList{borrarRegistro}
+                                              << linea80 << selector;
+    // The record's rows read again: a step shown again, a list after its item's dialog.
+    QTest::newRow("participants shown again") << 4 << a4 << QStringList{} << QStringList{anterior} << insercion
+                                              << lista;
+    QTest::newRow("expense totals shown again") << 4 << a6 << QStringList{} << QStringList{anterior} << insercion
+                                                << lista;
+    QTest::newRow("expense lines after a line's dialog") << 4 << a5 + QStringList{item} << QStringList{}
+                                                         << QStringList{salir} << insercion << lista;
+    QTest::newRow("incomes after an income's dialog") << 4 << a6 + QStringList{item} << QStringList{}
+                                                      << QStringList{salir} << insercion << lista;
+    QTest::newRow("contracts after a contract's wizard") << 3 << QStringList{modificar, s, item} << QStringList{}
+                                                         << QStringList{salir} << contratacion << lista;
+    QTest::newRow("partners after a partner's dialog") << 2 << QStringList{s, item} << QStringList{}
+                                                       << QStringList{salir} << empresa << selector;
+    QTest::newRow("economic data shown") << 2 << QStringList{s} << QStringList{} << QStringList{s} << empresa
+                                         << selector;
+    QTest::newRow("line-80 contracts after a contract") << 1 << QStringList{modificar} << QStringList{}
+                                                        << QStringList{salir} << linea80 << selector;
 }
 
 // A screen open on a stored record (or on one of its rows) while another copy of the program
 // deletes the record and stores one of its own under the same number, with rows of its own under
-// the same numbers. The user's store is refused with the common notice that another copy deleted
-// the record, and nothing of the other copy's record and rows changes.
+// the same numbers. Whatever the user does then (stores what was typed, deletes the record or a
+// row listed, goes where the record's rows are read again), the common notice that another copy
+// deleted the record is shown once, nothing of the other copy's record and rows changes, and the
+// other copy's rows are never shown as the record's own: a store refused keeps the screen and what
+// was typed; otherwise the screens go back to the project list, read anew (for the company and the
+// line-80 application, the chooser alone).
 void TstOtraCopia::registroBorradoYOtroConSuNumero()
 {
     QFETCH(int, linea);
     QFETCH(QStringList, pasos);
     QFETCH(QStringList, cajas);
-    QFETCH(QStringList, grabar);
+    QFETCH(QStringList, hace);
     QFETCH(int, registro);
+    QFETCH(int, vuelta);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
@@ -929,10 +980,21 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero()
         [&] {
             delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
             e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
-            for (const QString &b : grabar)
+            for (const QString &b : hace)
                 z.u.click(b);
         });
+    e.msg().limpiar();
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+    QWidget *proyectos = z.pantalla(QStringLiteral("FrmProy"));
+    QCOMPARE(proyectos != nullptr, Vuelta(vuelta) != Vuelta::Pantalla);
+    if (proyectos) {
+        auto *grid = proyectos->findChild<GridEX *>(QStringLiteral("GridPro"));
+        QCOMPARE(grid->isVisible(), Vuelta(vuelta) == Vuelta::Lista);
+        if (grid->isVisible()) {
+            QCOMPARE(grid->filas(), 1);
+            QCOMPARE(grid->valor(1, 1).toString(), QStringLiteral("DEL OTRO"));
+        }
+    }
     QCOMPARE(e.errores().count(), 0);
 }
 
