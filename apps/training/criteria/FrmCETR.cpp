@@ -252,7 +252,12 @@ void FrmCETR::Borrar()
         != clsMensaje::Si)
         return;
     RelojArena reloj;
-    CentrosAccion::Borrar(this, m_estado, m_grid->valor(9).toInt());
+    // An action found gone (told) leaves nothing here to keep: the dialog gives way to the action
+    // list, its centres not read again.
+    if (!CentrosAccion::Borrar(this, m_estado, m_grid->valor(9).toInt()) && Perdida_En(this)) {
+        QDialog::reject();
+        return;
+    }
     Carga_Grid();
 }
 

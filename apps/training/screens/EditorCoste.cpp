@@ -159,16 +159,26 @@ QGroupBox *EditorCoste::Paneles(GridEX *lista, QLineEdit *total,
     m_paneles->addWidget(panel);
     connect(m_boton[3], &QPushButton::clicked, this, [this] { Modo_Lista(true); });
     Ventanas::Escape_Pulsa(panel, m_boton[3]);
+    Panel(panel);
+    m_lista = lista;
     return panel;
+}
+
+void EditorCoste::Panel(QWidget *panel)
+{
+    m_panel = panel;
+    Panel_De_Fila(panel);
 }
 
 void EditorCoste::Modo_Lista(bool lista)
 {
     QWidget *panel = m_paneles->widget(1);
-    if (lista)
+    if (lista) {
+        Panel_Dejado(panel);
         Foco::Dejar_Panel(panel);
-    else
+    } else {
         Foco::Recordar_Origen(panel);
+    }
     m_paneles->setCurrentIndex(lista ? 0 : 1);
     m_boton[1]->setEnabled(lista);
     // The panel takes the focus in its first control (an editor may then give it elsewhere); the
@@ -182,7 +192,15 @@ void EditorCoste::Aceptar_Panel(bool grabado)
     if (!grabado)
         return;
     Carga_Grid();
+    if (m_lista)
+        Volver_A_Fila(m_lista, m_columnaGrabada, m_filaGrabada);
     Modo_Lista(true);
+}
+
+void EditorCoste::Volver_A_Fila(GridEX *lista, const QString &columna, int numero)
+{
+    if (const int fila = lista->buscarFila(lista->columnaDe(columna), numero))
+        lista->setFilaActual(fila);
 }
 
 GridEX *EditorCoste::Lista(const QString &nombre)
@@ -206,16 +224,20 @@ void EditorCoste::Atar_Lectura(GridEX *lista, const std::function<void()> &carga
     });
 }
 
-bool EditorCoste::Grabar(const std::function<bool()> &escribir, const std::optional<db::Parent> &fila)
+bool EditorCoste::Grabar(const std::function<bool()> &escribir, const std::optional<db::Parent> &fila,
+                         bool desdePanel, AccionUsuario::Resultado *resultado)
 {
     RelojArena reloj;
-    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Fallo;
-    if (Escribir_Detalle(this, m_estado, escribir, fila, &resultado))
-        return true;
-    // A row another program deleted meanwhile (told): the list and its total as stored.
-    if (fila && resultado == AccionUsuario::Resultado::Sin_Padre)
+    QWidget *propietario = desdePanel && m_panel ? m_panel : this;
+    AccionUsuario::Resultado r = AccionUsuario::Resultado::Fallo;
+    const bool hecho = Escribir_Detalle(propietario, m_estado, escribir, fila, &r);
+    if (resultado)
+        *resultado = r;
+    // A row another program deleted meanwhile (told): the list and its total as stored, unless its
+    // action is the one gone.
+    if (!hecho && fila && r == AccionUsuario::Resultado::Sin_Padre && !Perdida_En(propietario))
         Carga_Grid();
-    return false;
+    return hecho;
 }
 
 db::Parent EditorCoste::Fila(const FilasDetalle &d, int numero) const
@@ -241,25 +263,32 @@ db::Columns EditorCoste::Clave(const FilasDetalle &d, int numero) const
 bool EditorCoste::Grabar_Fila(const FilasDetalle &d, const db::Columns &datos, bool nuevo, int numero)
 {
     const std::optional<db::Parent> fila = nuevo ? std::nullopt : std::optional(Fila(d, numero));
-    return Grabar([&] {
-        return Consultas::Con_Conexion(m_estado.baseKW(), [&](db::Connection &c, db::Error &e) {
-            if (!nuevo)
-                return db::writeRow(c, d.tabla, datos, Clave(d, numero), db::WriteMode::Update, nullptr, &e);
-            qint32 siguiente = 0;
-            if (!db::nextNumber(c, d.tabla, d.numero, De_La_Accion(d), siguiente, &e))
-                return false;
-            const T_clsKW &a = m_estado.gtAccion;
-            db::Columns nueva;
-            for (const char *columna : {"NIF", "DISCRIMI", "SERV", "TIPO", "SUBTIPO", "ANIO", "NUMEXP", "NRO"})
-                nueva.names << d.prefijo + QLatin1String(columna);
-            nueva.names << d.numero;
-            nueva.values = {a.QXACNIF, a.QXACDISCRIMI, a.QXACSERV,   a.QXACTIPO, a.QXACSUBTIPO,
-                            a.QXACANIO, a.QXACNUMEXP,  a.QXACNRO,    siguiente};
-            nueva.names += datos.names;
-            nueva.values += datos.values;
-            return db::writeRow(c, d.tabla, nueva, {}, db::WriteMode::Insert, nullptr, &e);
-        });
-    }, fila);
+    qint32 grabada = numero;
+    const bool grabado = Grabar(
+        [&] {
+            return Consultas::Con_Conexion(m_estado.baseKW(), [&](db::Connection &c, db::Error &e) {
+                if (!nuevo)
+                    return db::writeRow(c, d.tabla, datos, Clave(d, numero), db::WriteMode::Update, nullptr, &e);
+                if (!db::nextNumber(c, d.tabla, d.numero, De_La_Accion(d), grabada, &e))
+                    return false;
+                const T_clsKW &a = m_estado.gtAccion;
+                db::Columns nueva;
+                for (const char *columna : {"NIF", "DISCRIMI", "SERV", "TIPO", "SUBTIPO", "ANIO", "NUMEXP", "NRO"})
+                    nueva.names << d.prefijo + QLatin1String(columna);
+                nueva.names << d.numero;
+                nueva.values = {a.QXACNIF,  a.QXACDISCRIMI, a.QXACSERV, a.QXACTIPO, a.QXACSUBTIPO,
+                                a.QXACANIO, a.QXACNUMEXP,   a.QXACNRO,  grabada};
+                nueva.names += datos.names;
+                nueva.values += datos.values;
+                return db::writeRow(c, d.tabla, nueva, {}, db::WriteMode::Insert, nullptr, &e);
+            });
+        },
+        fila, true);
+    if (grabado) {
+        m_columnaGrabada = d.numero;
+        m_filaGrabada = grabada;
+    }
+    return grabado;
 }
 
 bool EditorCoste::Borrar_Fila(const FilasDetalle &d, GridEX *lista, int columna, int texto)
@@ -267,12 +296,15 @@ bool EditorCoste::Borrar_Fila(const FilasDetalle &d, GridEX *lista, int columna,
     if (lista->filaActual() == 0 || !Confirma_Borrado(texto))
         return false;
     const db::Columns clave = Clave(d, lista->valor(columna).toInt());
-    Grabar([&] {
-        return Consultas::Con_Conexion(m_estado.baseKW(), [&](db::Connection &c, db::Error &e) {
-            return db::deleteRows(c, d.tabla, clave, nullptr, &e);
-        });
-    });
-    return true;
+    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Fallo;
+    Grabar(
+        [&] {
+            return Consultas::Con_Conexion(m_estado.baseKW(), [&](db::Connection &c, db::Error &e) {
+                return db::deleteRows(c, d.tabla, clave, nullptr, &e);
+            });
+        },
+        std::nullopt, false, &resultado);
+    return resultado != AccionUsuario::Resultado::Sin_Padre;
 }
 
 void EditorCoste::Volver(double &campo, const QString &total)

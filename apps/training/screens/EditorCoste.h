@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/training/screens/PantallaKW.h"
+#include "apps/shared/AccionUsuario.h"
 #include "platform/db/KeyedRows.h"
 
 #include <QList>
@@ -63,9 +64,15 @@ protected:
     // the list again.
     QGroupBox *Paneles(GridEX *lista, QLineEdit *total,
                        const std::function<void(QHBoxLayout *linea, QWidget *pagina)> &muestras = {});
-    // Shows the list, with the form's Aceptar enabled, or the panel.
+    // Shows the list, with the form's Aceptar enabled, or the panel. The panel left after the action
+    // was found gone from it (another program deleted it) gives way to the action list.
     void Modo_Lista(bool lista);
-    // The panel's Aceptar: once the row is stored (`grabado`) the list is read again and shown.
+    // `panel` is where the editor's rows are typed: a store from it that finds the action gone
+    // leaves it open with what was typed, for the user to copy; once it is left the action list
+    // shows (Panel_De_Fila). Paneles sets its own.
+    void Panel(QWidget *panel);
+    // The panel's Aceptar: once the row is stored (`grabado`) the list is read again and shown,
+    // standing on the row stored.
     void Aceptar_Panel(bool grabado);
     // Reads the editor's list again (the editors with one list).
     virtual void Carga_Grid() {}
@@ -77,18 +84,28 @@ protected:
     void Atar_Lectura(GridEX *lista, const std::function<void()> &cargar, const QList<QWidget *> &escritura);
     // A change of the action's detail rows with the action's not-validated mark and its cost lines,
     // all or nothing; told when it fails. A changed row another program deleted meanwhile is told
-    // and the list is read again.
-    bool Grabar(const std::function<bool()> &escribir, const std::optional<db::Parent> &fila = std::nullopt);
+    // and the list is read again. `desdePanel`: the row was typed in the panel, which stays open
+    // when the action is found gone (Panel). `resultado` receives how it ended.
+    bool Grabar(const std::function<bool()> &escribir, const std::optional<db::Parent> &fila = std::nullopt,
+                bool desdePanel = false, AccionUsuario::Resultado *resultado = nullptr);
     // The row `numero` of `d` of the action being edited, as the row a change is stored under.
     db::Parent Fila(const FilasDetalle &d, int numero) const;
 
     // Stores a detail row through Grabar: a new one (`nuevo`) with the action's key and codes and
     // the next number among the action's rows, then `datos`; a changed one, row `numero`, takes
     // `datos` and keeps the rest, only while it is still stored (one another copy deleted is told
-    // by the common notice and not brought back; the panel keeps what was typed).
+    // by the common notice and not brought back; the panel keeps what was typed). The row stored
+    // is the one the list stands on once it is read again (Volver_A_Fila).
     bool Grabar_Fila(const FilasDetalle &d, const db::Columns &datos, bool nuevo, int numero);
+    // The list `lista`, read again, stands on the row whose number (column `columna` of the rows)
+    // is `numero`, where it holds it: the row just stored.
+    static void Volver_A_Fila(GridEX *lista, const QString &columna, int numero);
+    // The rows of `d` of the action being edited.
+    db::Columns De_La_Accion(const FilasDetalle &d) const;
     // Deletes the list's current row, whose number stands in `columna`, once the user answers yes
-    // to `texto`; false when there is no current row or the answer is no (nothing done then).
+    // to `texto`, only while the action is still the one opened; false when there is no current
+    // row, the answer is no (nothing done then) or the action was found gone (told: the action
+    // list shows), so that the list is not read again.
     bool Borrar_Fila(const FilasDetalle &d, GridEX *lista, int columna, int texto);
     // Goes back to the budget screen, the action's cost lines stored as its rows give them
     // (Graba_Costes) and handed to the budget. An empty `total` (the editor's rows could not be
@@ -105,13 +122,18 @@ protected:
     QLabel *m_desc;
     QPushButton *m_boton[7] = {};
     QStackedWidget *m_paneles = nullptr;
+    QWidget *m_panel = nullptr;
 
 private:
     // A yes-or-no question under the title 9010 "Borrar".
     bool Confirma_Borrado(int texto);
-    // The rows of `d` of the action being edited, and the key of its row `numero`.
-    db::Columns De_La_Accion(const FilasDetalle &d) const;
+    // The key of the row `numero` of `d` of the action being edited.
     db::Columns Clave(const FilasDetalle &d, int numero) const;
+
+    // The list of the panel's rows, and the row its last store wrote (its number column, number).
+    GridEX *m_lista = nullptr;
+    QString m_columnaGrabada;
+    int m_filaGrabada = 0;
 };
 
 // A text read as a number; 0 when it is none.

@@ -1,9 +1,11 @@
 #include "apps/training/screens/FrmAccion.h"
+#include "apps/shared/AccionUsuario.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "apps/training/shell/ModImp.h"
 #include "libs/common/Fechas.h"
 #include "platform/base/Textos.h"
+#include "platform/db/RowIdentity.h"
 #include "libs/training/ClsKW.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/CajaCifra.h"
@@ -28,8 +30,15 @@ const QColor FrmAccion::kRojo(216, 5, 27);
 namespace {
 
 enum Indice { kNueva = 0, kModificar = 1, kBorrar = 2, kPrincipal = 3, kImprimir = 4 };
-// Columns of the list.
-enum Col { Denominacion = 1, Tipo = 2, Subvencion = 3, TipoAccion = 4, Numero = 5, Valida = 6 };
+// Columns of the list; the last, hidden, the identity of each action's row as the list read it.
+enum Col { Denominacion = 1, Tipo = 2, Subvencion = 3, TipoAccion = 4, Numero = 5, Valida = 6, Identidad = 7 };
+
+// Whether the action read now is the row the list read (by its key alone where either has no
+// identity).
+bool Misma_Fila(const db::Identity &guardada, const db::Identity &leida)
+{
+    return !leida.known() || !guardada.known() || guardada.value == leida.value;
+}
 
 bool Es_Validada(const QVariant &valida)
 {
@@ -117,12 +126,14 @@ void FrmAccion::Carga_Grid()
     const SitioLista sitio = m_grid->filas() > 0 ? SitioLista::De(*m_grid, Numero) : m_estado.gtSitioAcciones;
     const bool castellano = m_estado.letra() == u"C";
     m_grid->setBaseDatos(m_estado.baseKW());
-    m_grid->setOrigen(QStringLiteral("SELECT QXACDENOM, %1 AS DESCRIP, QXACSUBV, QXACTIPOAC, QXACNRO, %2 AS VALIDA"
+    m_grid->setOrigen(QStringLiteral("SELECT QXACDENOM, %1 AS DESCRIP, QXACSUBV, QXACTIPOAC, QXACNRO, %2 AS VALIDA,"
+                                     " %3 AS IDENTIDAD"
                                      " FROM DBQXKWAC LEFT JOIN Tabla_Acciones ON QXACTIPOAC = CODACC"
                                      " INNER JOIN Tabla_Valida ON QXACVAL = COD"
                                      " WHERE QXACNIF = ? AND QXACDISCRIMI = ?")
                           .arg(castellano ? QLatin1String("DESCCAS") : QLatin1String("DESCEUS"),
-                               castellano ? QLatin1String("LITCAS") : QLatin1String("LITEUS")),
+                               castellano ? QLatin1String("LITCAS") : QLatin1String("LITEUS"),
+                               db::identityColumn(m_estado.baseKW(), QStringLiteral("DBQXKWAC"))),
                       {m_estado.nif(), m_estado.discrimi()});
     m_grid->Reenlazar();
     m_grid->limpiarOrden();
@@ -131,6 +142,7 @@ void FrmAccion::Carga_Grid()
     m_grid->setFormato(Subvencion, GridEX::Formato::Importe);
     m_grid->setColumnaVisible(TipoAccion, false);
     m_grid->setColumnaVisible(Numero, false);
+    m_grid->setColumnaVisible(Identidad, false);
     m_grid->setAlineacion(Valida, Qt::AlignCenter);
     m_grid->limpiarCondiciones();
     m_grid->anadirCondicion(Valida, castellano ? QStringLiteral("SI") : QStringLiteral("BAI"), Qt::white, kVerde);
@@ -256,7 +268,8 @@ void FrmAccion::Abrir()
                                                    &leida);
     if (!leida)
         return;
-    if (accion.QXACNRO == 0) {
+    // Gone, also when another action was stored under its number since the list was read.
+    if (accion.QXACNRO == 0 || !Misma_Fila(accion.Identidad, Leida())) {
         const QString &letra = m_estado.letra();
         clsMensaje(this).Mostrar(Textos::Texto_Comun(40, letra), Textos::Texto_Comun(41, letra),
                                  clsMensaje::Exclamacion, clsMensaje::BotonAceptar, letra);
@@ -279,7 +292,14 @@ void FrmAccion::Recargar()
     Calcula_Totales();
 }
 
-// The action goes with every row keyed to it, all in one transaction.
+db::Identity FrmAccion::Leida() const
+{
+    return AccionUsuario::Identidad_Leida(m_grid->valor(Identidad));
+}
+
+// The action goes with every row keyed to it, all in one transaction, only while it is the action
+// the list read: one another program deleted meanwhile, whether or not it stored another under its
+// number since, is told by the common notice and nothing is deleted.
 void FrmAccion::Borra_Accion()
 {
     if (m_grid->filaActual() > 0
@@ -287,9 +307,14 @@ void FrmAccion::Borra_Accion()
                                     m_estado.letra())
                == clsMensaje::Si) {
         RelojArena reloj;
-        ClsKW kw;
-        if (!kw.Elimina_Accion(m_estado.baseKW(), m_estado.nif(), m_estado.discrimi(),
-                               m_grid->valor(Numero).toInt()))
+        const qint32 numero = m_grid->valor(Numero).toInt();
+        db::Parent accion = ClsKW::Padre_Accion(m_estado.nif(), m_estado.discrimi(), numero);
+        accion.identity = Leida();
+        const AccionUsuario::Resultado r = AccionUsuario::Escribir(this, m_estado.baseKW(), accion, [&] {
+            return ClsKW().Elimina_Accion(m_estado.baseKW(), m_estado.nif(), m_estado.discrimi(), numero,
+                                          accion.identity);
+        });
+        if (r == AccionUsuario::Resultado::Fallo)
             Aviso(6002, 9010);
     }
     Recargar();

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/training/screens/PantallaKW.h"
+#include "platform/db/KeyedRows.h"
 
 class GridEX;
 class QLineEdit;
@@ -35,6 +36,8 @@ private:
     void Nueva();
     void Abrir();
     void Borra_Accion();
+    // The identity of the current row's action as the list read it.
+    db::Identity Leida() const;
     void Pantalla_Principal();
     void Imprimir_Borrador();
 

@@ -7,12 +7,15 @@
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
+#include "platform/ui/clsMensaje.h"
+#include "platform/base/Textos.h"
 
 #include <QDate>
 #include <cstdlib>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,7 +117,12 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
         Totales();
         Muestra_Totales();
     });
-    connect(g, &GridEX::filaBorrada, this, &FrmEqui::Cambio);
+    // A row never stored leaves the list by the list's own Delete; a stored one is deleted here.
+    connect(g, &GridEX::filaBorrada, this, [this] {
+        Totales();
+        Muestra_Totales();
+    });
+    g->installEventFilter(this);
     g->setReleer([this, g, propio] {
         RelojArena reloj;
         Carga_Lista(g, propio);
@@ -299,12 +307,36 @@ bool FrmEqui::Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir)
     return hecho;
 }
 
-// The row deleted from the list: the action's not-validated mark and its cost lines follow.
-void FrmEqui::Cambio()
+bool FrmEqui::eventFilter(QObject *objeto, QEvent *evento)
 {
-    Escribir_Detalle(this, m_estado, [] { return true; });
-    Totales();
-    Muestra_Totales();
+    auto *g = qobject_cast<GridEX *>(objeto);
+    if (g && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Delete
+        && g->leida() && !g->editando() && g->filaActual() > 0 && !g->valor(kNumero).isNull()) {
+        Borrar_Equipo(g);
+        return true;
+    }
+    return EditorCoste::eventFilter(objeto, evento);
+}
+
+// The stored item goes with the action's not-validated mark and its cost lines, in one user
+// action, only while the action is still the one opened: one another program deleted, or stored
+// again under its number, is told and nothing is deleted.
+void FrmEqui::Borrar_Equipo(GridEX *g)
+{
+    // The list's own question on Delete: common texts 1 and 2.
+    const QString &letra = m_estado.letra();
+    if (clsMensaje(g).Mostrar(Textos::Texto_Comun(1, letra), Textos::Texto_Comun(2, letra), clsMensaje::Pregunta,
+                              clsMensaje::SiNo, letra)
+        != clsMensaje::Si)
+        return;
+    RelojArena reloj;
+    g->setPermitirBorrar(true);
+    const bool borrado = Escribir_Detalle(this, m_estado, [g] { return g->borrar(); });
+    g->setPermitirBorrar(g->leida());
+    if (!borrado) {
+        Totales();
+        Muestra_Totales();
+    }
 }
 
 // The row being edited in either list is stored (with its checks) before leaving. One refused by

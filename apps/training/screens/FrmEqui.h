@@ -28,8 +28,9 @@ private:
     // Before a row is stored: its checks and a new row's action.
     void Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar);
     bool Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir);
-    // A row deleted changes the costs: the action is no longer validated and takes its new lines.
-    void Cambio();
+    // Delete on a stored item of either list: asked, then deleted (Borrar_Equipo).
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void Borrar_Equipo(GridEX *g);
     bool Falla(GridEX *g, int col, int titulo, const QString &texto);
     void Aceptar();
 

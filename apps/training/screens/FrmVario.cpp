@@ -1,5 +1,6 @@
 #include "apps/training/screens/FrmVario.h"
 #include "platform/ui/BarraQK2.h"
+#include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "libs/common/Numeros.h"
@@ -63,6 +64,7 @@ FrmVario::FrmVario(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado,
     cajaEditor->addLayout(Pie_Edicion(), 2, 0, 1, 4);
 
     Disponer({{lista, 1}, {editor, 0}});
+    Panel(editor);
 
     connect(m_boton[1], &QPushButton::clicked, this,
             [this] { Volver(m_estado.gtAccion.QXACCVAR, m_total->text()); });
@@ -183,7 +185,8 @@ void FrmVario::Borrar()
 }
 
 // A new line with the program's codes under the next number of the action's lines, taken as it is
-// stored; a changed line takes its concept and amount only while it is still stored.
+// stored (m_linea receives it); a changed line takes its concept and amount only while it is still
+// stored.
 bool FrmVario::Graba_Gasto()
 {
     if (m_concepto->text().trimmed().isEmpty() || m_importe->text().trimmed().isEmpty())
@@ -202,20 +205,27 @@ bool FrmVario::Graba_Gasto()
                                                           " AND QXGVNGV = ?"),
                                            QVariantList{m_concepto->text(), importe} + accion + QVariantList{m_linea});
             },
-            Fila(kGastos, m_linea));
+            Fila(kGastos, m_linea), true);
     const Ajustes &a = m_estado.ajustes();
-    return Grabar([&] {
-        return Consultas::Ejecutar(
-            m_estado.baseKW(),
-            QStringLiteral("INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVSERV, QXGVTIPO, QXGVSUBTIPO, QXGVANIO,"
-                           " QXGVNUMEXP, QXGVNRO, QXGVNGV, QXGVCONCEPTO, QXGVIMPORTE)"
-                           " SELECT ?, ?, ?, ?, ?, ?, 0, ?, ifnull(MAX(QXGVNGV), 0) + 1, ?, ? FROM DBQXKWGV"
-                           " WHERE QXGVNIF = ? AND QXGVDISCRIMI = ? AND QXGVNRO = ?"),
-            QVariantList{m_estado.nif(), m_estado.discrimi(), a.codigo(QStringLiteral("SERKW")),
-                         a.codigo(QStringLiteral("TIPKW")), a.codigo(QStringLiteral("SUBKW")),
-                         a.codigo(QStringLiteral("AÑO")), m_estado.gtAccion.QXACNRO, m_concepto->text(), importe}
-                + accion);
-    });
+    qint32 linea = 0;
+    if (!Grabar(
+            [&] {
+                return Consultas::Con_Conexion(m_estado.baseKW(), [&](db::Connection &c, db::Error &e) {
+                    return db::nextNumber(c, kGastos.tabla, kGastos.numero, De_La_Accion(kGastos), linea, &e)
+                        && c.exec(QStringLiteral("INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVSERV, QXGVTIPO,"
+                                                 " QXGVSUBTIPO, QXGVANIO, QXGVNUMEXP, QXGVNRO, QXGVNGV, QXGVCONCEPTO,"
+                                                 " QXGVIMPORTE) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)"),
+                                  {m_estado.nif(), m_estado.discrimi(), a.codigo(QStringLiteral("SERKW")),
+                                   a.codigo(QStringLiteral("TIPKW")), a.codigo(QStringLiteral("SUBKW")),
+                                   a.codigo(QStringLiteral("AÑO")), m_estado.gtAccion.QXACNRO, linea,
+                                   m_concepto->text(), importe},
+                                  &e);
+                });
+            },
+            std::nullopt, true))
+        return false;
+    m_linea = linea;
+    return true;
 }
 
 void FrmVario::Aceptar_Edicion()
@@ -223,11 +233,13 @@ void FrmVario::Aceptar_Edicion()
     if (!Graba_Gasto())
         return;
     Carga_Grid();
+    Volver_A_Fila(m_grid, kGastos.numero, m_linea);
     Cancelar_Edicion();
 }
 
 void FrmVario::Cancelar_Edicion()
 {
+    Panel_Dejado(m_editor);
     m_concepto->clear();
     m_importe->clear();
     // The list back on first, so the focus returns to the button or list the line was opened from

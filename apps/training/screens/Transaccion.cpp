@@ -7,14 +7,39 @@
 #include "libs/training/ClsKW.h"
 #include "libs/training/CostesKW.h"
 #include "platform/db/LockWait.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QTimer>
 
 namespace kw04 {
 
 namespace {
+
+// Marks of a row's panel, and of a panel or dialog from which the action was told gone.
+const char *const kPanel = "kw04PanelDeFila";
+const char *const kPerdida = "kw04AccionPerdida";
+
+// Whether the action on the screens is still its stored row; nothing told. A read that fails
+// answers yes: the next write tells it.
+bool Accion_Guardada(const ModVarCon &estado)
+{
+    db::Connection c;
+    db::Error error;
+    return !c.openShared(estado.baseKW(), &error)
+        || db::parentStored(c, ClsKW::Padre_Accion(estado.gtAccion), &error) || error.number != db::ParentMissing;
+}
+
+// The panel or dialog holding `w` in its window: where the action told gone leaves what was typed.
+QWidget *Panel_De(QWidget *w)
+{
+    for (QWidget *p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (p->property(kPanel).toBool())
+            return p;
+    return w ? qobject_cast<QDialog *>(w->window()) : nullptr;
+}
 
 // The writes under the action on the screens, which must still be stored, the very one opened (not
 // another stored since under its number), and under its row `fila` when given.
@@ -30,7 +55,8 @@ bool Escribir_Bajo(QWidget *propietario, ModVarCon &estado, const std::optional<
     case AccionUsuario::Resultado::Hecho:
         return true;
     case AccionUsuario::Resultado::Sin_Padre:
-        if (!fila)
+        // With a row, the row or its action may be the one gone.
+        if (!fila || !Accion_Guardada(estado))
             Accion_Perdida(propietario);
         return false;
     case AccionUsuario::Resultado::Fallo:
@@ -103,6 +129,16 @@ bool Graba_Costes(QWidget *propietario, ModVarCon &estado, AccionUsuario::Result
 
 void Accion_Perdida(QWidget *propietario)
 {
+    if (QWidget *panel = Panel_De(propietario)) {
+        if (panel->property(kPerdida).toBool())
+            return;
+        panel->setProperty(kPerdida, true);
+        if (auto *dialogo = qobject_cast<QDialog *>(panel))
+            QObject::connect(
+                dialogo, &QDialog::finished, dialogo, [dialogo] { Accion_Perdida(dialogo->parentWidget()); },
+                Qt::SingleShotConnection);
+        return;
+    }
     auto *principal = propietario ? qobject_cast<MDISoKaw *>(propietario->window()) : nullptr;
     if (!principal)
         return;
@@ -110,6 +146,35 @@ void Accion_Perdida(QWidget *propietario)
         if (p)
             p->Accion_Borrada();
     });
+}
+
+bool Sigue_Guardada(QWidget *propietario, const ModVarCon &estado)
+{
+    if (!estado.gtAccion.Identidad.known()
+        || AccionUsuario::Sigue_Guardado(propietario, estado.baseKW(), ClsKW::Padre_Accion(estado.gtAccion)))
+        return true;
+    Accion_Perdida(propietario);
+    return false;
+}
+
+void Panel_De_Fila(QWidget *panel)
+{
+    panel->setProperty(kPanel, true);
+}
+
+bool Perdida_En(QWidget *w)
+{
+    const QWidget *panel = Panel_De(w);
+    return panel && panel->property(kPerdida).toBool();
+}
+
+bool Panel_Dejado(QWidget *panel)
+{
+    if (!panel->property(kPerdida).toBool())
+        return false;
+    panel->setProperty(kPerdida, false);
+    Accion_Perdida(panel->parentWidget());
+    return true;
 }
 
 } // namespace kw04

@@ -47,7 +47,24 @@ bool Graba_Costes(QWidget *propietario, ModVarCon &estado, AccionUsuario::Result
 
 // The action on the screens was told gone (another program deleted it): when `propietario` is a
 // screen of the main window, the action's screens close and the action list shows, read anew, once
-// the user's click has been dealt with. A dialog is left by its own buttons.
+// the user's click has been dealt with. In a dialog, or a row's panel (Panel_De_Fila), what was
+// typed stays for the user to copy: the screens close once the dialog is closed or the panel left
+// (Panel_Dejado).
 void Accion_Perdida(QWidget *propietario);
+
+// Whether the action on the screens is still the stored row it was opened or stored as, asked
+// before a screen reads its rows again: one another program deleted, perhaps storing another under
+// its number since, is told by the common notice and answers false, and the action's screens give
+// way to the action list (Accion_Perdida), so that no screen shows another action's rows as its
+// own. An action never stored, or a read that fails, answers true.
+bool Sigue_Guardada(QWidget *propietario, const ModVarCon &estado);
+
+// `panel` is where the user types a row of the action, within a screen: a store from it (its
+// owner) that finds the action gone leaves it open with what was typed.
+void Panel_De_Fila(QWidget *panel);
+// Whether the action was told gone from the panel or dialog that holds `w`.
+bool Perdida_En(QWidget *w);
+// The panel left: when the action was told gone from it, the action's screens now close (true).
+bool Panel_Dejado(QWidget *panel);
 
 } // namespace kw04

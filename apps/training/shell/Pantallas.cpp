@@ -18,6 +18,7 @@
 #include "apps/training/screens/FrmRAc.h"
 #include "apps/training/screens/FrmRLC.h"
 #include "apps/training/screens/FrmVario.h"
+#include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/MDISoKaw.h"
 
 namespace {
@@ -41,6 +42,19 @@ MDISoKaw::CrearPantalla Crear_Criterios()
     };
 }
 
+// A screen that reads the stored rows of the action on the screens (its cost, its lists, its
+// criteria, its contact person) opens only while the action is still the row it was opened or
+// stored as: one another program deleted, or stored again under its number, is told and the action
+// list shows instead, so that no screen shows another action's rows as its own.
+MDISoKaw::CrearPantalla De_La_Accion(MDISoKaw::CrearPantalla crear)
+{
+    return [crear = std::move(crear)](kw04::ModVarCon &estado, MDISoKaw &principal) -> QWidget * {
+        if (!kw04::Sigue_Guardada(&principal, estado))
+            return nullptr;
+        return crear(estado, principal);
+    };
+}
+
 } // namespace
 
 void MDISoKaw::Registra_Pantallas()
@@ -51,23 +65,23 @@ void MDISoKaw::Registra_Pantallas()
     Registrar_Pantalla(QStringLiteral("FrmPN3"), Crear<kw04::FrmPN3>());
     Registrar_Pantalla(QStringLiteral("FrmPN4"), Crear<kw04::FrmPN4>());
     Registrar_Pantalla(QStringLiteral("FrmPN5"), Crear<kw04::FrmPN5>());
-    Registrar_Pantalla(QStringLiteral("FrmPN6"), Crear<kw04::FrmPN6>());
+    Registrar_Pantalla(QStringLiteral("FrmPN6"), De_La_Accion(Crear<kw04::FrmPN6>()));
     Registrar_Pantalla(QStringLiteral("FrmPN7"), Crear<kw04::FrmPN7>());
     Registrar_Pantalla(QStringLiteral("FrmPN11"), Crear<kw04::FrmPN11>());
 
     // The action list.
     Registrar_Pantalla(QStringLiteral("FrmAccion"), Crear<kw04::FrmAccion>());
     // The action's contact person, the last step of its path.
-    Registrar_Pantalla(QStringLiteral("FrmRAc"), Crear<kw04::FrmRAc>());
+    Registrar_Pantalla(QStringLiteral("FrmRAc"), De_La_Accion(Crear<kw04::FrmRAc>()));
     // The cost editors of the action's budget.
-    Registrar_Pantalla(QStringLiteral("FrmPERSO"), Crear<kw04::FrmPERSO>());
-    Registrar_Pantalla(QStringLiteral("FrmLocG"), Crear<kw04::FrmLocG>());
-    Registrar_Pantalla(QStringLiteral("FrmEqui"), Crear<kw04::FrmEqui>());
-    Registrar_Pantalla(QStringLiteral("FrmVario"), Crear<kw04::FrmVario>());
+    Registrar_Pantalla(QStringLiteral("FrmPERSO"), De_La_Accion(Crear<kw04::FrmPERSO>()));
+    Registrar_Pantalla(QStringLiteral("FrmLocG"), De_La_Accion(Crear<kw04::FrmLocG>()));
+    Registrar_Pantalla(QStringLiteral("FrmEqui"), De_La_Accion(Crear<kw04::FrmEqui>()));
+    Registrar_Pantalla(QStringLiteral("FrmVario"), De_La_Accion(Crear<kw04::FrmVario>()));
     // The entity's questionnaire and training manager.
     Registrar_Pantalla(QStringLiteral("FrmRLC"), Crear<kw04::FrmRLC>());
     Registrar_Pantalla(QStringLiteral("FrmAut"), Crear<kw04::FrmAut>());
     // The assessment criteria.
-    Registrar_Pantalla(QStringLiteral("FrmCri"), Crear_Criterios<kw04::FrmCri>());
-    Registrar_Pantalla(QStringLiteral("FrmCriB"), Crear_Criterios<kw04::FrmCriB>());
+    Registrar_Pantalla(QStringLiteral("FrmCri"), De_La_Accion(Crear_Criterios<kw04::FrmCri>()));
+    Registrar_Pantalla(QStringLiteral("FrmCriB"), De_La_Accion(Crear_Criterios<kw04::FrmCriB>()));
 }

@@ -53,6 +53,51 @@ inline bool Otra_Copia_Cambia(const ModVarCon &s, const QString &sentencia, bool
     });
 }
 
+// kFilasAccion with action 1's pages 1/3 and 2/3 and its staff complete, so that Siguiente and the
+// editors' Aceptar go on.
+inline const QString kAccionCompleta =
+    kFilasAccion
+    + QStringLiteral("UPDATE DBQXKWAC SET QXACOBJETIVOS = 'SOLDAR', QXACDESCCOL = 'PARADOS', QXACTEMARIO = 'SOLDADURA',"
+                     " QXACMATEM = 'SEGURIDAD', QXACMANOM = 'ANE', QXACMAAP1 = 'GOIRI', QXACMAAP2 = 'LASA',"
+                     " QXACMADNI = '12345678', QXACMALET = 'Z', QXACMAEXP = '5', QXACMAHOR = 100;"
+                     "UPDATE DBQXKWPE SET QXPEAPELLS = 'GOIRI', QXPETITULA = 'LIC', QXPEENTIDAD = 'TALLER',"
+                     " QXPEANIOSF = '3';");
+
+// From the main window as a person goes: the action list from the toolbar, then, unless `hasta` is
+// "FrmAccion", action 1 opened with Modificar and its pages left with Siguiente up to `hasta`
+// ("FrmPN5" page 2/3, "FrmPN6" page 3/3, "FrmPN7" its budget). False when another screen shows.
+inline bool Ir_Hasta(Kawira &k, const QString &hasta)
+{
+    const auto pasar = [&](const QString &boton) {
+        k.u.click(boton);
+        Accion::Pasar();
+    };
+    k.u.click(k.kw->accion(QStringLiteral("ACCIO")));
+    Accion::Pasar();
+    const QStringList camino{QStringLiteral("FrmAccion"), QStringLiteral("FrmPN4"), QStringLiteral("FrmPN5"),
+                             QStringLiteral("FrmPN6"), QStringLiteral("FrmPN7")};
+    for (const QString &pantalla : camino) {
+        if (!k.kw->Pantalla(pantalla))
+            return false;
+        if (pantalla == hasta)
+            return true;
+        if (pantalla == u"FrmAccion")
+            k.u.celda(QStringLiteral("GridAcc"), 1, 1);
+        pasar(pantalla == u"FrmAccion" ? QStringLiteral("Boton(1)")
+                                        : pantalla == u"FrmPN6" ? QStringLiteral("Boton(3)") : QStringLiteral("Boton(2)"));
+    }
+    return false;
+}
+
+// What another copy of the program does to action 1, as its own calls (run it through
+// qxtest::En_Otra_Copia): deletes it with its rows, then stores an action 1 of its own with rows
+// in each of its lists under the same numbers, named "DEL OTRO".
+inline bool Recrear_Accion(const qxtest::Escenario &e, const ModVarCon &s)
+{
+    return ClsKW().Elimina_Accion(s.baseKW(), s.nif(), s.discrimi(), 1)
+        && e.sql("BASKW", QString(kFilasAccion).replace(QStringLiteral("'SOLDADURA'"), QStringLiteral("'DEL OTRO'")));
+}
+
 // The action as the list opens it (read into the state, its answers stored), no screen open yet;
 // `letra` ("C", "E") is the user's language when given.
 struct Plan : Accion {

@@ -10,6 +10,7 @@
 #include "platform/base/Textos.h"
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/OtraCopia.h"
+#include "platform/testsupport/SampleApplications.h"
 #include "platform/ui/clsMensaje.h"
 #include "platform/ui/GridEX.h"
 
@@ -121,6 +122,8 @@ private slots:
     void focoTrasElPanel();
     void accionBorradaYOtraConSuNumero_data();
     void accionBorradaYOtraConSuNumero();
+    void filaAnadida_data();
+    void filaAnadida();
 };
 
 void TstCostes::personaCoste_data()
@@ -379,8 +382,8 @@ void TstCostes::variosNumeracion()
              QStringLiteral("C"));
 }
 
-// Another program deleted the action: the line is refused with a message, nothing is orphaned and
-// the action list shows.
+// Another program deleted the action: the line is refused with a message and nothing is orphaned;
+// the line stays typed for the user to copy, and its Cancelar gives way to the action list.
 void TstCostes::variosAccionBorrada()
 {
     Editor v(QStringLiteral("FrmVario"));
@@ -393,12 +396,19 @@ void TstCostes::variosAccionBorrada()
     QCOMPARE(v.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QCOMPARE(v.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWGV"), 0);
     Accion::Pasar();
+    QVERIFY(v.k.kw->Pantalla(QStringLiteral("FrmVario")));
+    QCOMPARE(v.dato(0), QStringLiteral("X"));
+    QCOMPARE(v.dato(1), QStringLiteral("5,00"));
+    v.k.u.click(QStringLiteral("Boton(3)"));
+    Accion::Pasar();
     QVERIFY(!v.k.kw->Pantalla(QStringLiteral("FrmVario")));
     QVERIFY(v.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+    QCOMPARE(v.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
 }
 
 // A person of an action another program deleted meanwhile is not stored: told in the user's
-// language, and the editor gives way to the action list, where the action no longer is.
+// language; the panel keeps what was typed for the user to copy, and once it is left (Escape) the
+// editor gives way to the action list, where the action no longer is.
 void TstCostes::personaAccionBorrada()
 {
     Editor p(QStringLiteral("FrmPERSO"), QStringLiteral("Personal Externo"));
@@ -412,6 +422,14 @@ void TstCostes::personaAccionBorrada()
     QCOMPARE(p.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWPE"), 0);
     QCOMPARE(p.e.errores().count(), 0);
     Accion::Pasar();
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPERSO")));
+    QVERIFY(p.w(QStringLiteral("FrameAM"))->isVisible());
+    QCOMPARE(p.dato(1), QStringLiteral("12345678"));
+    QCOMPARE(p.dato(10), QStringLiteral("20,00"));
+    p.k.u.enfocar(QStringLiteral("Dato(3)"));
+    qxtest::Usuario::escape();
+    Accion::Pasar();
+    QCOMPARE(p.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmPERSO")));
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmAccion")));
     QCOMPARE(p.w<GridEX>(QStringLiteral("GridAcc"))->filas(), 0);
@@ -702,33 +720,20 @@ void TstCostes::accionBorradaYOtraConSuNumero_data()
 // deletes it with its rows and stores an action 1 of its own with staff rows under the same
 // numbers. A staff row added or changed, or the budget stored, is refused with the common notice
 // that another copy deleted the action, and nothing of the other copy's action and rows changes.
+// The staff row stays typed in its panel for the user to copy; once the panel is left (Escape)
+// the action list shows, with the other copy's action, which nothing this copy did changed.
 void TstCostes::accionBorradaYOtraConSuNumero()
 {
     QFETCH(QString, editor);
     QFETCH(int, persona);
     qxtest::Escenario e(true);
-    // Its pages 1/3 and 2/3 and its staff complete, so that Siguiente and Aceptar go on.
-    QVERIFY(e.sql("BASKW", kFilasInicio + kFilasAccion
-                               + QStringLiteral("UPDATE DBQXKWAC SET QXACOBJETIVOS = 'SOLDAR', QXACDESCCOL = 'PARADOS',"
-                                                " QXACTEMARIO = 'SOLDADURA', QXACMATEM = 'SEGURIDAD', QXACMANOM = 'ANE',"
-                                                " QXACMAAP1 = 'GOIRI', QXACMAAP2 = 'LASA', QXACMADNI = '12345678',"
-                                                " QXACMALET = 'Z', QXACMAEXP = '5', QXACMAHOR = 100;"
-                                                "UPDATE DBQXKWPE SET QXPEAPELLS = 'GOIRI', QXPETITULA = 'LIC',"
-                                                " QXPEENTIDAD = 'TALLER', QXPEANIOSF = '3';")));
+    QVERIFY(e.sql("BASKW", kFilasInicio + kAccionCompleta));
     Kawira k(e);
     const auto pasar = [&](const QString &boton) {
         k.u.click(boton);
         Accion::Pasar();
     };
-    k.u.click(k.kw->accion(QStringLiteral("ACCIO")));
-    k.u.celda(QStringLiteral("GridAcc"), 1, 1);
-    pasar(QStringLiteral("Boton(1)"));
-    QVERIFY2(k.kw->Pantalla(QStringLiteral("FrmPN4")), qPrintable(e.textos().join(u'|')));
-    pasar(QStringLiteral("Boton(2)"));
-    pasar(QStringLiteral("Boton(2)"));
-    QVERIFY2(k.kw->Pantalla(QStringLiteral("FrmPN6")), qPrintable(e.textos().join(u'|')));
-    pasar(QStringLiteral("Boton(3)"));
-    QVERIFY2(k.kw->Pantalla(QStringLiteral("FrmPN7")), qPrintable(e.textos().join(u'|')));
+    QVERIFY2(Ir_Hasta(k, QStringLiteral("FrmPN7")), qPrintable(e.textos().join(u'|')));
     const auto escribir = [&](int dato, const QString &texto) {
         k.u.escribir(QStringLiteral("Dato(%1)").arg(dato), texto);
     };
@@ -756,11 +761,7 @@ void TstCostes::accionBorradaYOtraConSuNumero()
     const ModVarCon &s = k.estado();
     QStringList delOtro;
     qxtest::Grabar_Lo_Borrado(
-        e,
-        [&] {
-            return ClsKW().Elimina_Accion(s.baseKW(), s.nif(), s.discrimi(), 1)
-                && e.sql("BASKW", QString(kFilasAccion).replace(QStringLiteral("'SOLDADURA'"), QStringLiteral("'DEL OTRO'")));
-        },
+        e, [&] { return Recrear_Accion(e, s); },
         [&] {
             delOtro = qxtest::Foto(e, QStringLiteral("BASKW"), kTablasAccion);
             e.msg().responder({clsMensaje::Si, clsMensaje::Si});
@@ -769,6 +770,69 @@ void TstCostes::accionBorradaYOtraConSuNumero()
     QVERIFY(!delOtro.isEmpty());
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASKW"), kTablasAccion)), QStringList());
     QCOMPARE(e.errores().count(), 0);
+    Accion::Pasar();
+    if (!editor.isEmpty()) {
+        QVERIFY(k.kw->Pantalla(QStringLiteral("FrmPERSO")));
+        QVERIFY(k.u.w(QStringLiteral("FrameAM"))->isVisible());
+        QCOMPARE(k.u.texto(QStringLiteral("Dato(9)")), QStringLiteral("10"));
+        const char *const dni[3] = {"11111111", "12345678", "87654321"};
+        QCOMPARE(k.u.texto(QStringLiteral("Dato(1)")), QString::fromLatin1(dni[persona]));
+        k.u.enfocar(QStringLiteral("Dato(3)"));
+        qxtest::Usuario::escape();
+        Accion::Pasar();
+        QVERIFY(!k.kw->Pantalla(QStringLiteral("FrmPERSO")));
+    }
+    QVERIFY(k.kw->Pantalla(QStringLiteral("FrmAccion")));
+    QCOMPARE(k.u.w<GridEX>(QStringLiteral("GridAcc"))->valor(1, 1).toString(), QStringLiteral("DEL OTRO"));
+    QCOMPARE(e.textos().count(Textos::Texto_Comun(41, QStringLiteral("C"))), 1);
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASKW"), kTablasAccion)), QStringList());
+}
+
+void TstCostes::filaAnadida_data()
+{
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("modo");
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<int>("numero");   // the list's column of a row's number
+    QTest::addColumn<QStringList>("cajas"); // box number, text typed
+    const QStringList persona{"1", "87654321", "2", "X", "3", "ANE", "4", "GOIRI", "5", "LIC", "7", "OTRA", "8", "5",
+                              "9", "10", "10", "20"};
+    QTest::newRow("own staff") << "FrmPERSO" << "Personal Propio" << "GridPER" << 16 << persona;
+    QTest::newRow("external staff") << "FrmPERSO" << "Personal Externo" << "GridPER" << 16 << persona;
+    QTest::newRow("miscellaneous") << "FrmVario" << "" << "GridGV" << 9 << QStringList{"0", "SEGUROS", "1", "10"};
+}
+
+// A row added beside the one the list held is the row the list stands on once it is read again;
+// another added after it, that one.
+void TstCostes::filaAnadida()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(QString, modo);
+    QFETCH(QString, lista);
+    QFETCH(int, numero);
+    QFETCH(QStringList, cajas);
+    Editor ed(pantalla, modo,
+              Persona(1, "P", 100) + Persona(2, "E", 100, "11111111")
+                  + QStringLiteral("INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV, QXGVCONCEPTO,"
+                                   " QXGVIMPORTE) VALUES (' 12345674', 'ZZ', 1, 1, 'A', 1);"));
+    GridEX *g = ed.grid(qPrintable(lista));
+    QCOMPARE(g->filas(), 1);
+    for (int nueva : {pantalla == u"FrmPERSO" ? 3 : 2, pantalla == u"FrmPERSO" ? 4 : 3}) {
+        // Each person under a number of its own, so that none is offered the data of another.
+        if (pantalla == u"FrmPERSO") {
+            const QString dni = QString::number(nueva).repeated(8);
+            cajas[1] = dni;
+            cajas[3] = qxtest::letraDni(dni);
+        }
+        ed.k.u.click(QStringLiteral("Boton(4)"));
+        for (qsizetype i = 0; i < cajas.size(); i += 2)
+            ed.escribir(cajas[i].toInt(), cajas[i + 1]);
+        ed.salir(cajas.first().toInt());
+        ed.k.u.click(QStringLiteral("Boton(2)"));
+        QVERIFY2(ed.e.textos().isEmpty(), qPrintable(ed.e.textos().join(u'|')));
+        QCOMPARE(g->filas(), nueva - (pantalla == u"FrmPERSO" ? 1 : 0));
+        QCOMPARE(g->valor(numero).toInt(), nueva);
+    }
 }
 
 QX_TEST(TstCostes)

@@ -137,6 +137,7 @@ private slots:
     void criteriosAccionBorrada();
     void criteriosBaseBloqueada();
     void centroAccionBorrada();
+    void centroBorradoAccionBorrada();
     void centroBorradoPorOtraCopia();
     void centrosQuitanLaValidacion_data();
     void centrosQuitanLaValidacion();
@@ -840,7 +841,7 @@ void TstCriterios::criteriosBaseBloqueada()
 }
 
 // A work centre of an action another program deleted meanwhile is not stored: told, and the
-// boxes keep what was typed.
+// boxes keep what was typed; once the dialog is left the action list shows.
 void TstCriterios::centroAccionBorrada()
 {
     Criterios c;
@@ -855,6 +856,33 @@ void TstCriterios::centroAccionBorrada()
     QCOMPARE(c.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWCT"), 0);
     QCOMPARE(u.texto(QStringLiteral("Dato(1)")), QStringLiteral("TALLER"));
     QCOMPARE(u.texto(QStringLiteral("Dato(7)")), QStringLiteral("151"));
+    QVERIFY(!c.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+    u.click(QStringLiteral("Boton(3)"));
+    u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QVERIFY(!d.isVisible());
+    QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+    QCOMPARE(c.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+}
+
+// A work centre deleted from the centres of an action another program deleted meanwhile: told,
+// nothing deleted, and the dialog, with nothing typed to keep, gives way to the action list.
+void TstCriterios::centroBorradoAccionBorrada()
+{
+    Criterios c(8, kCentro.arg(1));
+    kw04::FrmCETR d(c.k.estado(), c.k.kw);
+    d.show();
+    qxtest::Usuario u(&d);
+    u.celda(QStringLiteral("GridCEN"), 1, 10);
+    QVERIFY(c.e.sql("BASKW", QStringLiteral("DELETE FROM DBQXKWAC;")));
+    c.e.msg().limpiar();
+    c.e.msg().responder(clsMensaje::Si);
+    u.click(QStringLiteral("Boton(6)"));
+    Accion::Pasar();
+    QCOMPARE(c.e.textos(), (QStringList{Carga_Texto(5219), Textos::Texto_Comun(41, QStringLiteral("C"))}));
+    QCOMPARE(c.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWCT"), 1);
+    QVERIFY(!d.isVisible());
+    QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmAccion")));
 }
 
 // A work centre opened with Modificar that another copy of the program deleted meanwhile is not

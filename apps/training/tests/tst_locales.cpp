@@ -383,8 +383,8 @@ void TstLocales::equiposAnchos()
     QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
 }
 
-// Premises of an action another program deleted meanwhile are not stored: told, and the editor
-// gives way to the action list.
+// Premises of an action another program deleted meanwhile are not stored: told; the panel keeps
+// what was typed, and its Cancelar gives way to the action list.
 void TstLocales::localAccionBorrada()
 {
     Editor l(QStringLiteral("FrmLocG"));
@@ -397,6 +397,12 @@ void TstLocales::localAccionBorrada()
     QCOMPARE(l.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWLO"), 0);
     QCOMPARE(l.e.errores().count(), 0);
     Accion::Pasar();
+    QVERIFY(l.k.kw->Pantalla(QStringLiteral("FrmLocG")));
+    QVERIFY(l.w(QStringLiteral("FrameAM"))->isVisible());
+    QCOMPARE(l.texto(QStringLiteral("Dato(13)")), QStringLiteral("600,00"));
+    l.k.u.click(QStringLiteral("Boton(3)"));
+    Accion::Pasar();
+    QCOMPARE(l.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QVERIFY(!l.k.kw->Pantalla(QStringLiteral("FrmLocG")));
     QVERIFY(l.k.kw->Pantalla(QStringLiteral("FrmAccion")));
 }

@@ -1,0 +1,229 @@
+// Another copy of the program deletes the action this copy shows and stores an action of its own
+// under the same number, with its rows: whatever this copy deletes or reads again from what it
+// showed leaves the other copy's action whole, told once by the common notice, and the action list
+// shows. And a training database made before its actions had identities, as an old program folder
+// holds it: read as before where it cannot be written, upgraded by its first write where it could
+// not be at the start.
+#include "apps/training/tests/AccionConFilas.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/BaseAntigua.h"
+#include "platform/testsupport/FicherosAveriados.h"
+#include "platform/testsupport/IdaVuelta.h"
+#include "platform/testsupport/OtraCopia.h"
+#include "platform/db/RowIdentity.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QLineEdit>
+#include <optional>
+#include <QtTest>
+#include "platform/testsupport/TestMain.h"
+
+using namespace kwtest;
+
+namespace {
+
+// The screens of an action, none of which may stay open once it is told gone.
+const QStringList kPantallasAccion{QStringLiteral("FrmPN4"),  QStringLiteral("FrmPN5"),  QStringLiteral("FrmPN6"),
+                                   QStringLiteral("FrmPN7"),  QStringLiteral("FrmPERSO"), QStringLiteral("FrmLocG"),
+                                   QStringLiteral("FrmEqui"), QStringLiteral("FrmVario")};
+
+// The other copy's action and its rows: the tables the action's screens write but the entity's
+// report-context row, which the budget refreshes before it opens the equipment or the
+// miscellaneous costs.
+QStringList Tablas_De_La_Accion()
+{
+    QStringList t = kTablasAccion;
+    t.removeAll(QStringLiteral("DBQXKWAX"));
+    return t;
+}
+
+QString Abiertas(const Kawira &k)
+{
+    QStringList abiertas;
+    for (const QString &p : kPantallasAccion)
+        if (k.kw->Pantalla(p))
+            abiertas << p;
+    return abiertas.join(u',');
+}
+
+// Another copy of the program stores action 1 again (Recrear_Accion) while this copy shows it,
+// then this copy does `paso` (the delete's question answered yes): the notice is told once, with no
+// error box, and the other copy's action and rows are whole.
+void Tras_Recrearla(const qxtest::Escenario &e, const Kawira &k, const std::function<void()> &paso,
+                    const QString &letra = QStringLiteral("C"))
+{
+    const ModVarCon &s = k.kw->estado();
+    QStringList delOtro;
+    qxtest::Grabar_Lo_Borrado(
+        e, [&] { return Recrear_Accion(e, s); },
+        [&] {
+            delOtro = qxtest::Foto(e, QStringLiteral("BASKW"), Tablas_De_La_Accion());
+            e.msg().responder({clsMensaje::Si});
+            paso();
+            Accion::Pasar();
+        },
+        letra);
+    QVERIFY(!delOtro.isEmpty());
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASKW"), Tablas_De_La_Accion())), QStringList());
+}
+
+} // namespace
+
+class TstOtraCopia : public QObject {
+    Q_OBJECT
+private slots:
+    void accionDeOtraCopia_data();
+    void accionDeOtraCopia();
+    void baseAntigua_data();
+    void baseAntigua();
+};
+
+void TstOtraCopia::accionDeOtraCopia_data()
+{
+    QTest::addColumn<QString>("hasta");  // the screen of the action's path this copy stands on
+    QTest::addColumn<QString>("editor"); // the budget's button of the cost editor opened then
+    QTest::addColumn<QString>("lista");  // the list whose first row is clicked, on its column
+    QTest::addColumn<int>("columna");
+    QTest::addColumn<QString>("pulsa"); // the button clicked then, or the Delete key
+    QTest::newRow("action list, Borrar") << "FrmAccion" << "" << "GridAcc" << 1 << "Boton(2)";
+    QTest::newRow("action list, Modificar") << "FrmAccion" << "" << "GridAcc" << 1 << "Boton(1)";
+    QTest::newRow("equipment, Delete") << "FrmPN7" << "Boton(5)" << "GridPROP" << 1 << "Delete";
+    QTest::newRow("budget, own staff read") << "FrmPN7" << "" << "" << 0 << "Boton(2)";
+    QTest::newRow("budget, premises read") << "FrmPN7" << "" << "" << 0 << "Boton(4)";
+    QTest::newRow("budget, equipment read") << "FrmPN7" << "" << "" << 0 << "Boton(5)";
+    QTest::newRow("budget, miscellaneous read") << "FrmPN7" << "" << "" << 0 << "Boton(6)";
+    QTest::newRow("page 2/3, page 3/3 read") << "FrmPN5" << "" << "" << 0 << "Boton(2)";
+}
+
+// Action 1 opened from the action list as far as a screen of its path (or the list itself), while
+// another copy of the program deletes it with its rows and stores an action 1 of its own with rows
+// under the same numbers. This copy then deletes the action or a row it shows, opens the action,
+// or opens a screen that reads the action's rows: nothing of the other copy's action and rows
+// changes, the common notice is shown once (no error box), and the action list shows, read anew
+// (the other copy's action in it), with no screen of the action left open.
+void TstOtraCopia::accionDeOtraCopia()
+{
+    QFETCH(QString, hasta);
+    QFETCH(QString, editor);
+    QFETCH(QString, lista);
+    QFETCH(int, columna);
+    QFETCH(QString, pulsa);
+    qxtest::Escenario e(true);
+    QVERIFY(e.sql("BASKW", kFilasInicio + kAccionCompleta));
+    Kawira k(e);
+    QVERIFY2(Ir_Hasta(k, hasta), qPrintable(e.textos().join(u'|')));
+    if (!editor.isEmpty()) {
+        k.u.click(editor);
+        Accion::Pasar();
+        QVERIFY(!k.kw->Pantalla(QStringLiteral("FrmPN7")) && !Abiertas(k).isEmpty());
+    }
+    if (!lista.isEmpty())
+        k.u.celda(lista, 1, columna);
+    Tras_Recrearla(e, k, [&] {
+        if (pulsa == u"Delete")
+            qxtest::Usuario::tecla(Qt::Key_Delete);
+        else
+            k.u.click(pulsa);
+    });
+    QCOMPARE(Abiertas(k), QString());
+    QVERIFY(k.kw->Pantalla(QStringLiteral("FrmAccion")));
+    auto *acciones = k.u.w<GridEX>(QStringLiteral("GridAcc"));
+    QCOMPARE(acciones->filas(), 1);
+    QCOMPARE(acciones->valor(1, 1).toString(), QStringLiteral("DEL OTRO"));
+}
+
+void TstOtraCopia::baseAntigua_data()
+{
+    QTest::addColumn<QString>("letra");
+    QTest::addColumn<bool>("soloLectura"); // read-only; otherwise held by another program at the start
+    for (const char *letra : {"C", "E"}) {
+        QTest::addRow("read-only, %s", letra) << QString::fromLatin1(letra) << true;
+        QTest::addRow("held at the start, %s", letra) << QString::fromLatin1(letra) << false;
+    }
+}
+
+// A training database without the identities of its actions (made before them). Read-only: the
+// action list shows it, a draft prints, the action opens on its page 1/3, and a delete is refused
+// with the read-only message, nothing deleted: never told damaged. Held by another program while
+// the program starts (its wait left with Cancelar), then let go: the action stored through its
+// pages gives the database its identities in the same store, and from then on a delete from the
+// list of what another copy stored again under its number is refused with the common notice.
+void TstOtraCopia::baseAntigua()
+{
+    QFETCH(QString, letra);
+    QFETCH(bool, soloLectura);
+    qxtest::Escenario e(true);
+    QVERIFY(e.sql("BASKW", kFilasInicio + kAccionCompleta));
+    QVERIFY(e.idioma(letra));
+    const QString base = e.carpeta().base(QStringLiteral("BASKW"));
+    QVERIFY(qxtest::Sin_Identidades(base));
+    const QString tabla = QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'QX_IDENTIDADES'");
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASKW"), Tablas_De_La_Accion());
+    const QString danado = qxtest::Frase_De_Fichero(12, letra, base);
+    const auto sinDanado = [&] {
+        for (const QString &t : e.errores().texts() + e.textos())
+            if (t.contains(danado) || t.contains(QStringLiteral("QX_IDENTIDADES")))
+                return false;
+        return true;
+    };
+    if (soloLectura) {
+        qxtest::SoloLectura ro(base);
+        if (!ro.ok())
+            QSKIP("no way to make a file read-only here");
+        Kawira k(e);
+        QVERIFY2(Ir_Hasta(k, QStringLiteral("FrmAccion")), qPrintable(e.textos().join(u'|')));
+        auto *acciones = k.u.w<GridEX>(QStringLiteral("GridAcc"));
+        QCOMPARE(acciones->filas(), 1);
+        QCOMPARE(acciones->valor(1, 1).toString(), QStringLiteral("SOLDADURA"));
+        k.u.celda(QStringLiteral("GridAcc"), 1, 1);
+        k.u.click(QStringLiteral("Boton(4)"));
+        QVERIFY(!e.impresiones().jobs.isEmpty());
+        // Only the start's store of the report-context row was refused.
+        QCOMPARE(e.errores().count(), 1);
+        QVERIFY2(e.errores().texts().first().contains(qxtest::Frase_De_Fichero(11, letra, base)),
+                 qPrintable(e.errores().texts().first()));
+        e.errores().clear();
+        e.msg().limpiar();
+        e.msg().responder({clsMensaje::Si});
+        k.u.click(QStringLiteral("Boton(2)"));
+        Accion::Pasar();
+        QCOMPARE(e.errores().count(), 1);
+        QVERIFY2(e.errores().texts().first().contains(qxtest::Frase_De_Fichero(11, letra, base)),
+                 qPrintable(e.errores().texts().first()));
+        QCOMPARE(acciones->filas(), 1);
+        k.u.celda(QStringLiteral("GridAcc"), 1, 1);
+        k.u.click(QStringLiteral("Boton(1)"));
+        Accion::Pasar();
+        QVERIFY2(k.kw->Pantalla(QStringLiteral("FrmPN4")), qPrintable(e.textos().join(u'|')));
+        QCOMPARE(k.u.texto(QStringLiteral("Dato1(0)")), QStringLiteral("SOLDADURA"));
+        QCOMPARE(e.errores().count(), 1);
+        QVERIFY2(sinDanado(), qPrintable((e.errores().texts() + e.textos()).join(u'|')));
+        QCOMPARE(qxtest::Foto(e, QStringLiteral("BASKW"), Tablas_De_La_Accion()), antes);
+        QCOMPARE(e.cuenta("BASKW", tabla), 0);
+        return;
+    }
+    std::optional<Kawira> k;
+    {
+        qxtest::Bloqueo otro(base);
+        QVERIFY(otro.ok);
+        e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar, clsMensaje::Cancelar});
+        k.emplace(e);
+    }
+    QCOMPARE(e.cuenta("BASKW", tabla), 0);
+    e.msg().limpiar();
+    QVERIFY2(Ir_Hasta(*k, QStringLiteral("FrmPN6")), qPrintable(e.textos().join(u'|')));
+    k->u.click(QStringLiteral("Boton(5)"));
+    Accion::Pasar();
+    QVERIFY2(k->kw->Pantalla(QStringLiteral("FrmAccion")), qPrintable(e.textos().join(u'|')));
+    QCOMPARE(e.cuenta("BASKW", tabla), 1);
+    QCOMPARE(e.errores().count(), 0);
+    QVERIFY2(sinDanado(), qPrintable((e.errores().texts() + e.textos()).join(u'|')));
+    QCOMPARE(e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC WHERE QXACNRO = 1"), QStringLiteral("0"));
+    // Upgraded, it keeps the checks of another copy's action.
+    k->u.celda(QStringLiteral("GridAcc"), 1, 1);
+    Tras_Recrearla(e, *k, [&] { k->u.click(QStringLiteral("Boton(2)")); }, letra);
+}
+
+QX_TEST(TstOtraCopia)
+#include "tst_otracopia.moc"
