@@ -1,4 +1,5 @@
 #include "platform/ui/Campos.h"
+#include "platform/ui/Foco.h"
 #include "platform/base/Caracteres.h"
 #include "platform/base/Teclas.h"
 #include "platform/base/Numeros.h"
@@ -425,6 +426,13 @@ void Pegar(QWidget *caja, bool seleccionDelSistema)
         return;
     }
     insertar(caja, t);
+}
+
+void Bloquear(QLineEdit *caja, bool bloqueada)
+{
+    caja->setReadOnly(bloqueada);
+    // Reached by a click, and off the Tab order while it is locked.
+    Foco::Sin_Tab_Si_Solo_Lectura(caja);
 }
 
 void Resaltar(QWidget *caja, bool seleccionar)

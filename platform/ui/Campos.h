@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 // Behaviours every entry box of the suite shares. Each call installs a small event filter owned by
@@ -14,6 +15,15 @@ namespace Campos {
 inline const QColor kColorFoco{255, 255, 192};     // light yellow while the box has the focus
 inline const QColor kColorBlanco{255, 255, 255};
 inline const QColor kColorBloqueado{224, 224, 224}; // locked boxes showing computed values
+
+// A locked box (`bloqueada`, else writable again): it shows what the program computes or looks
+// up, and nothing typed, pasted or dropped changes it. A click takes the focus to it as to any box,
+// so the box that had the focus is left as by any click (its leave checks and what it writes as it
+// is left run) and what is typed next reaches no other box; Tab passes it by while it is locked
+// (Foco::Tab_En_Solo_Lectura keeps it a stop); its text can be selected and copied. What the box
+// does as it is entered (Resaltar, Seleccionar_Al_Entrar) it does locked too. Every locked box of
+// the programs is made so.
+void Bloquear(QLineEdit *caja, bool bloqueada = true);
 
 // The box turns light yellow while it has the focus, a locked one too, and gets its own colours
 // back when left. With seleccionar, its whole text is selected as the focus enters it

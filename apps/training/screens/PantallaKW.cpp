@@ -62,6 +62,17 @@ QString PantallaKW::Plano(const QString &texto)
     return ok ? CajaCifra::Texto_Plano(v) : texto;
 }
 
+QLineEdit *PantallaKW::Caja_Total(const QString &nombre, int ancho)
+{
+    auto *c = new QLineEdit(this);
+    c->setObjectName(nombre);
+    Campos::Bloquear(c);
+    c->setAlignment(Qt::AlignRight);
+    c->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224);"));
+    c->setFixedWidth(ancho);
+    return c;
+}
+
 QLabel *PantallaKW::Etiqueta(int n)
 {
     auto *l = new QLabel;
