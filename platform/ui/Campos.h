@@ -56,6 +56,9 @@ bool Como_Al_Entrar(const QWidget *caja);
 // the text the system has selected elsewhere) over its selection, or at its caret, taken whole or
 // refused whole with a beep by the box's filters (Filtrar, Sin_Pegar) and its own limits.
 void Pegar(QWidget *caja, bool seleccionDelSistema = false);
+// Whether there is a text the system has selected elsewhere to paste with the middle button: the
+// display keeps such a selection (X11 does), or a test seam stands for it (SeleccionPrueba).
+bool Hay_Seleccion_Del_Sistema();
 
 enum class Filtro {
     Cualquiera, // every character: only the length is limited, as a box's maximum length limits it
@@ -134,6 +137,19 @@ public:
     PitidosPrueba &operator=(const PitidosPrueba &) = delete;
     // The beeps since the seam began.
     int cuenta() const;
+};
+
+// Test seam (RAII): while one lives, the text the system has selected elsewhere, which the middle
+// button pastes, is the one last given to `Seleccionar`, on a display that has no such selection
+// too (offscreen); the paste goes the way it goes with the system's own.
+class SeleccionPrueba {
+public:
+    SeleccionPrueba();
+    ~SeleccionPrueba();
+    SeleccionPrueba(const SeleccionPrueba &) = delete;
+    SeleccionPrueba &operator=(const SeleccionPrueba &) = delete;
+    static bool Activa();
+    static void Seleccionar(const QString &texto);
 };
 
 // Fixed colours of a box (the locked grey boxes, the white typed ones).

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <optional>
 #include "platform/testsupport/TestMain.h"
 
 using qxtest::Usuario;
@@ -455,8 +456,10 @@ void TstEntrada::botonCentral()
     QFETCH(bool, tab);
     QFETCH(int, lugar);
     QFETCH(bool, pegado);
+    // A display without a selection of the system (offscreen) has the seam stand for it.
+    std::optional<Campos::SeleccionPrueba> seleccion;
     if (!QGuiApplication::clipboard()->supportsSelection())
-        QSKIP("this display has no selection of the system to paste from with the middle button");
+        seleccion.emplace();
     Ventana v(pegado);
     QVERIFY(v.mostrar());
     Usuario u(&v.ventana);
