@@ -21,8 +21,7 @@ inline const QColor kColorBloqueado{224, 224, 224}; // locked boxes showing comp
 // so the box that had the focus is left as by any click (its leave checks and what it writes as it
 // is left run) and what is typed next reaches no other box; Tab passes it by while it is locked
 // (Foco::Tab_En_Solo_Lectura keeps it a stop); its text can be selected and copied. What the box
-// does as it is entered (Resaltar, Seleccionar_Al_Entrar) it does locked too. Every locked box of
-// the programs is made so.
+// does as it is entered (Resaltar, Seleccionar_Al_Entrar) it does locked too.
 void Bloquear(QLineEdit *caja, bool bloqueada = true);
 
 // The box turns light yellow while it has the focus, a locked one too, and gets its own colours
