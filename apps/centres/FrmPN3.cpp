@@ -137,8 +137,7 @@ void FrmPN3::Construir_Seccion(int s)
         rejilla->addWidget(new QLabel(Carga_Texto(83), marco), fila, 1);
         m_total = new QLineEdit(marco);
         m_total->setObjectName(QStringLiteral("TOTAL"));
-        m_total->setReadOnly(true);
-        m_total->setFocusPolicy(Qt::NoFocus);
+        Campos::Bloquear(m_total);
         m_total->setFixedWidth(110);
         m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Campos::Colorear(m_total, Campos::kColorBloqueado);
@@ -156,9 +155,8 @@ void FrmPN3::Construir_Seccion(int s)
     titulo->setObjectName(QStringLiteral("Etiqueta"));
     m_info[s] = new QLineEdit(m_filaInfo[s]);
     m_info[s]->setObjectName(QStringLiteral("txtDato(%1)").arg(s));
-    m_info[s]->setReadOnly(true);
+    Campos::Bloquear(m_info[s]);
     m_info[s]->setFrame(false);
-    m_info[s]->setFocusPolicy(Qt::NoFocus);
     Campos::Colorear(m_info[s], Campos::kColorFoco);
     info->addWidget(titulo);
     info->addWidget(m_info[s], 1);

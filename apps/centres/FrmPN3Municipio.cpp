@@ -6,6 +6,7 @@
 #include "apps/centres/ReglasCampos.h"
 #include "apps/shared/FrmBuMun.h"
 #include "libs/entity/clsAdo.h"
+#include "platform/ui/Campos.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QGridLayout>
@@ -26,8 +27,7 @@ void FrmPN3::Construir_Municipio(int m, QWidget *marco, QGridLayout *rejilla, in
     connect(buscar, &QPushButton::clicked, this, [this, m] { Buscar_Municipio(m); });
     m_nombre[m] = new QLineEdit(marco);
     m_nombre[m]->setObjectName(m_codigo[m]->objectName() + QStringLiteral("DES"));
-    m_nombre[m]->setReadOnly(true);
-    m_nombre[m]->setFocusPolicy(Qt::NoFocus);
+    Campos::Bloquear(m_nombre[m]);
     m_nombre[m]->setStyleSheet(QStringLiteral("color: blue;"));
     m_nombre[m]->setMinimumWidth(160);
     rejilla->addWidget(buscar, fila, 3);

@@ -69,12 +69,23 @@ void FrmPN3::Foco_Cambiado(QWidget *antes, QWidget *ahora)
 {
     if (m_total && (antes == Caja(QStringLiteral("QXPR53IFA")) || antes == Caja(QStringLiteral("QXPR53IFO"))))
         Calcular_Total();
-    // The information row tells about the box that has the focus, and goes when it is left.
+    // The information row tells about the box that has the focus, and goes when it is left; a
+    // click into the row's own box, to copy its text, keeps it until that box is left too.
+    const auto fila = [this](QWidget *w) {
+        for (int s = 0; s < 3; ++s)
+            if (w && w == m_info[s])
+                return s;
+        return -1;
+    };
     if (const int info = m_textoInfo.value(ahora)) {
         m_info[info / 1000]->setText(ModUtil::Carga_Texto(info % 1000));
         m_filaInfo[info / 1000]->show();
+    } else if (fila(ahora) >= 0) {
+        return;
     } else if (const int antiguo = m_textoInfo.value(antes)) {
         m_filaInfo[antiguo / 1000]->hide();
+    } else if (fila(antes) >= 0) {
+        m_filaInfo[fila(antes)]->hide();
     }
 }
 

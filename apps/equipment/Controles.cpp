@@ -67,8 +67,7 @@ QLineEdit *Caja(QWidget *padre, const QString &nombre, QRect sitio, int longitud
 QLineEdit *Calculada(QWidget *padre, const QString &nombre, QRect sitio, bool azul, bool negrita)
 {
     auto *c = Caja(padre, nombre, sitio);
-    c->setReadOnly(true);
-    c->setFocusPolicy(Qt::NoFocus);
+    Campos::Bloquear(c);
     c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (azul) {
         QPalette p = c->palette();

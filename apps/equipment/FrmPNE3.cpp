@@ -26,7 +26,8 @@ FrmPNE3::FrmPNE3(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE3"), QStrin
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(13), QRect(8, 66, 500, 22));
     m_fedi = Controles::Caja(this, QStringLiteral("QXPRFEDI"), QRect(512, 64, 110, 26), 12);
     m_fedi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Campos::Resaltar(m_fedi);
+    // The page opens on the date: what is typed replaces it whole.
+    Campos::Resaltar(m_fedi, true);
     ComprobacionSalida::Instalar(m_fedi, [this] { return Comprueba_Fecha(); });
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(1)"), Carga_Texto(14), QRect(8, 94, 772, 22));
     m_deel = Multilinea::Crear(this, QStringLiteral("QXPRDEEL"), 255);

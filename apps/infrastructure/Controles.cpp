@@ -100,8 +100,7 @@ QLineEdit *Caja_Bloqueada(QWidget *padre, const QString &nombre, const QRect &si
     auto *c = new QLineEdit(padre);
     c->setObjectName(nombre);
     c->setGeometry(sitio);
-    c->setReadOnly(true);
-    c->setFocusPolicy(Qt::NoFocus);
+    Campos::Bloquear(c);
     c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QPalette p = c->palette();
     p.setColor(QPalette::Text, Qt::blue);

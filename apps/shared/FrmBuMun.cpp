@@ -1,6 +1,7 @@
 #include "apps/shared/FrmBuMun.h"
 #include "platform/db/TextCollation.h"
 #include "platform/ui/BarraQK2.h"
+#include "platform/ui/Campos.h"
 #include "platform/ui/GridEX.h"
 
 #include <QLabel>
@@ -16,7 +17,7 @@ FrmBuMun::FrmBuMun(const Opciones &opciones, QWidget *parent)
     m_provincia = Texto_Busqueda(QStringLiteral("TxtProvincia"), 1);
     m_provincia->setText(opciones.provincia);
     if (!opciones.provinciaLibre) {
-        m_provincia->setReadOnly(true);
+        Campos::Bloquear(m_provincia);
         QPalette p = m_provincia->palette();
         p.setColor(QPalette::Text, Qt::blue);
         m_provincia->setPalette(p);

@@ -1,4 +1,5 @@
 #include "platform/testsupport/Usuario.h"
+#include "platform/ui/Campos.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
@@ -267,7 +268,9 @@ void Usuario::pegarConBotonCentral(const QString &nombre, const QString &texto, 
     QWidget *x = w(nombre);
     QVERIFY2(x, qPrintable(QStringLiteral("no control named %1").arg(nombre)));
     Esperar();
-    if (QGuiApplication::clipboard()->supportsSelection())
+    if (Campos::SeleccionPrueba::Activa())
+        Campos::SeleccionPrueba::Seleccionar(texto);
+    else if (QGuiApplication::clipboard()->supportsSelection())
         QGuiApplication::clipboard()->setText(texto, QClipboard::Selection);
     Pulsar(x, Punto(x, lugar), false, Qt::NoModifier, Qt::MiddleButton);
 }

@@ -93,7 +93,8 @@ public:
     // the paste keys, Ctrl+V (or Shift+Insert when `mayusInsertar`).
     static void pegar(const QString &texto, bool mayusInsertar = false);
     // Pastes a text with the middle button: the text selected elsewhere (the system's selection,
-    // where it has one), then a click of the middle button into the box at that place.
+    // where it has one, or the test seam's while one lives: Campos::SeleccionPrueba), then a click
+    // of the middle button into the box at that place.
     void pegarConBotonCentral(const QString &nombre, const QString &texto, Lugar lugar) const;
     // Pastes a text through a box's own menu: the text copied to the clipboard, a right click into
     // the box, then a click on the menu's paste item.

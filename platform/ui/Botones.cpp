@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -33,7 +36,53 @@ private:
     QAbstractButton *m_boton;
 };
 
+// Kept by the label: the button it clicks, whose enabled state it follows.
+class Etiquetado : public QObject {
+public:
+    Etiquetado(QAbstractButton *boton, QLabel *etiqueta) : QObject(etiqueta), m_boton(boton), m_etiqueta(etiqueta)
+    {
+        boton->installEventFilter(this);
+        etiqueta->installEventFilter(this);
+        etiqueta->setEnabled(boton->isEnabled());
+    }
+
+    QAbstractButton *boton() const { return m_boton; }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (!m_boton)
+            return false;
+        if (o == m_boton && e->type() == QEvent::EnabledChange)
+            m_etiqueta->setEnabled(m_boton->isEnabled());
+        else if (o == m_etiqueta && e->type() == QEvent::MouseButtonRelease
+                 && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton && m_boton->isEnabled()) {
+            m_boton->setFocus(Qt::MouseFocusReason);
+            m_boton->click();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QAbstractButton> m_boton;
+    QLabel *m_etiqueta;
+};
+
 } // namespace
+
+void Etiqueta_Del_Boton(QAbstractButton *boton, QLabel *etiqueta)
+{
+    new Etiquetado(boton, etiqueta);
+}
+
+QAbstractButton *Boton_De_Etiqueta(const QWidget *etiqueta)
+{
+    if (!qobject_cast<const QLabel *>(etiqueta))
+        return nullptr;
+    for (QObject *hijo : etiqueta->children())
+        if (auto *e = dynamic_cast<Etiquetado *>(hijo))
+            return e->boton();
+    return nullptr;
+}
 
 void Pulsar_Con_Intro(QWidget *w)
 {

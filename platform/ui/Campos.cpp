@@ -1,4 +1,5 @@
 #include "platform/ui/Campos.h"
+#include "platform/ui/Foco.h"
 #include "platform/base/Caracteres.h"
 #include "platform/base/Teclas.h"
 #include "platform/base/Numeros.h"
@@ -17,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QValidator>
+
+#include <optional>
 
 namespace Campos {
 
@@ -187,11 +190,19 @@ int longitudTexto(QWidget *w)
     return 0;
 }
 
-// The text a paste brings: the clipboard's, without the line end that a copied line or cell
-// carries when the box holds a single line.
+// The text of the test seam that stands for the system's selection; none while no seam lives.
+std::optional<QString> &seleccionPrueba()
+{
+    static std::optional<QString> texto;
+    return texto;
+}
+
+// The text a paste brings: the clipboard's (or the system's selection), without the line end that
+// a copied line or cell carries when the box holds a single line.
 QString textoPegado(QWidget *w, QClipboard::Mode modo)
 {
-    QString t = QGuiApplication::clipboard()->text(modo);
+    QString t = modo == QClipboard::Selection && seleccionPrueba() ? *seleccionPrueba()
+                                                                     : QGuiApplication::clipboard()->text(modo);
     if (qobject_cast<QLineEdit *>(w)) {
         if (t.endsWith(u'\n'))
             t.chop(1);
@@ -304,8 +315,7 @@ public:
         if (e->type() == QEvent::MouseButtonRelease) {
             // The middle button pastes the text selected elsewhere, where the system has one.
             auto *m = static_cast<QMouseEvent *>(e);
-            if (m->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()
-                || soloLectura(w))
+            if (m->button() != Qt::MiddleButton || !Hay_Seleccion_Del_Sistema() || soloLectura(w))
                 return false;
             if (auto *p = qobject_cast<QPlainTextEdit *>(w))
                 p->setTextCursor(p->cursorForPosition(m->position().toPoint()));
@@ -391,6 +401,32 @@ void Pitar()
         QApplication::beep();
 }
 
+SeleccionPrueba::SeleccionPrueba()
+{
+    seleccionPrueba() = QString();
+}
+
+SeleccionPrueba::~SeleccionPrueba()
+{
+    seleccionPrueba().reset();
+}
+
+bool SeleccionPrueba::Activa()
+{
+    return seleccionPrueba().has_value();
+}
+
+void SeleccionPrueba::Seleccionar(const QString &texto)
+{
+    if (seleccionPrueba())
+        seleccionPrueba() = texto;
+}
+
+bool Hay_Seleccion_Del_Sistema()
+{
+    return SeleccionPrueba::Activa() || QGuiApplication::clipboard()->supportsSelection();
+}
+
 PitidosPrueba::PitidosPrueba()
 {
     pitidos() = 0;
@@ -425,6 +461,13 @@ void Pegar(QWidget *caja, bool seleccionDelSistema)
         return;
     }
     insertar(caja, t);
+}
+
+void Bloquear(QLineEdit *caja, bool bloqueada)
+{
+    caja->setReadOnly(bloqueada);
+    // Reached by a click, and off the Tab order while it is locked.
+    Foco::Sin_Tab_Si_Solo_Lectura(caja);
 }
 
 void Resaltar(QWidget *caja, bool seleccionar)

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 // Behaviours every entry box of the suite shares. Each call installs a small event filter owned by
@@ -14,6 +15,14 @@ namespace Campos {
 inline const QColor kColorFoco{255, 255, 192};     // light yellow while the box has the focus
 inline const QColor kColorBlanco{255, 255, 255};
 inline const QColor kColorBloqueado{224, 224, 224}; // locked boxes showing computed values
+
+// A locked box (`bloqueada`, else writable again): it shows what the program computes or looks
+// up, and nothing typed, pasted or dropped changes it. A click takes the focus to it as to any box,
+// so the box that had the focus is left as by any click (its leave checks and what it writes as it
+// is left run) and what is typed next reaches no other box; Tab passes it by while it is locked
+// (Foco::Tab_En_Solo_Lectura keeps it a stop); its text can be selected and copied. What the box
+// does as it is entered (Resaltar, Seleccionar_Al_Entrar) it does locked too.
+void Bloquear(QLineEdit *caja, bool bloqueada = true);
 
 // The box turns light yellow while it has the focus, a locked one too, and gets its own colours
 // back when left. With seleccionar, its whole text is selected as the focus enters it
@@ -46,6 +55,9 @@ bool Como_Al_Entrar(const QWidget *caja);
 // the text the system has selected elsewhere) over its selection, or at its caret, taken whole or
 // refused whole with a beep by the box's filters (Filtrar, Sin_Pegar) and its own limits.
 void Pegar(QWidget *caja, bool seleccionDelSistema = false);
+// Whether there is a text the system has selected elsewhere to paste with the middle button: the
+// display keeps such a selection (X11 does), or a test seam stands for it (SeleccionPrueba).
+bool Hay_Seleccion_Del_Sistema();
 
 enum class Filtro {
     Cualquiera, // every character: only the length is limited, as a box's maximum length limits it
@@ -124,6 +136,19 @@ public:
     PitidosPrueba &operator=(const PitidosPrueba &) = delete;
     // The beeps since the seam began.
     int cuenta() const;
+};
+
+// Test seam (RAII): while one lives, the text the system has selected elsewhere, which the middle
+// button pastes, is the one last given to `Seleccionar`, on a display that has no such selection
+// too (offscreen); the paste goes the way it goes with the system's own.
+class SeleccionPrueba {
+public:
+    SeleccionPrueba();
+    ~SeleccionPrueba();
+    SeleccionPrueba(const SeleccionPrueba &) = delete;
+    SeleccionPrueba &operator=(const SeleccionPrueba &) = delete;
+    static bool Activa();
+    static void Seleccionar(const QString &texto);
 };
 
 // Fixed colours of a box (the locked grey boxes, the white typed ones).

@@ -63,9 +63,11 @@ public:
     }
 
 private:
+    // Kept a Tab stop (Tab_En_Solo_Lectura), it is one locked too.
     void aplicar()
     {
-        m_caja->setFocusPolicy(m_caja->isReadOnly() ? Qt::ClickFocus : Qt::StrongFocus);
+        const bool sinTab = m_caja->isReadOnly() && m_caja->property("qxSinTab").toBool();
+        m_caja->setFocusPolicy(sinTab ? Qt::ClickFocus : Qt::StrongFocus);
     }
     QLineEdit *m_caja;
 };

@@ -5,7 +5,6 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QClipboard>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -187,7 +186,7 @@ public:
             return false;
         m_boton = Qt::NoButton;
         m_intacta = false;
-        if (QGuiApplication::clipboard()->supportsSelection())
+        if (Hay_Seleccion_Del_Sistema())
             Pegar(m_caja, true);
         m->accept();
         return true;

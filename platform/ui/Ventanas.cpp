@@ -1,4 +1,5 @@
 #include "platform/ui/Ventanas.h"
+#include "platform/ui/Botones.h"
 #include "platform/sys/AppRegistry.h"
 
 #include <QAbstractButton>
@@ -338,6 +339,10 @@ QRect Apartar(const QRect &r, const QList<QRect> &cajas, const QList<QRect> &bot
 
 bool Es_Pulsable(const QWidget *w)
 {
+    if (!w->isEnabled())
+        return false;
+    if (Botones::Boton_De_Etiqueta(w))
+        return true; // enabled as its button is
     if (Es_Caja_De_Entrada(w))
         return true;
     if (!qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QTabBar *>(w)

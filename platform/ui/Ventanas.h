@@ -41,12 +41,14 @@ QRect Area_Principal(QWidget *w);
 // boxes and drop-down lists, each as much of it as is seen, on the screen. Lists are not among
 // them.
 QList<QRect> Cajas_Tras_Mensaje(QWidget *caja);
-// Whether a click acts on a control: a button (push, tool, tick box, option), a tab bar, a list,
-// or an entry box; not a part of a list, a spin box or a drop-down list, which stands for its parts.
+// Whether a click acts on a control: a button (push, tool, tick box, option) or the caption that
+// clicks one (Botones::Etiqueta_Del_Boton), a tab bar, a list, or an entry box; not a control turned
+// off, on which a click does nothing, nor a part of a list, a spin box or a drop-down list, which
+// stands for its parts.
 bool Es_Pulsable(const QWidget *w);
-// The controls of the window a message box is shown over that a click acts on: its push and tool
-// buttons, tick boxes and options, tab bars, lists, and its entry boxes (drop-down lists among
-// them), each as much of it as is seen, on the screen.
+// The controls of the window a message box is shown over that a click acts on (Es_Pulsable): its
+// push and tool buttons, tick boxes and options and their captions, tab bars, lists, and its entry
+// boxes (drop-down lists among them), each as much of it as is seen, on the screen.
 QList<QRect> Pulsables_Tras_Mensaje(QWidget *caja);
 // Where a message box's buttons stand in it, laid out, from the top left corner of its frame.
 QList<QRect> Botones_De_Mensaje(QWidget *caja);

@@ -1,7 +1,12 @@
 // The count and amount boxes of page 3 entered with a mouse click anywhere in them (a count and an
 // amount also with a press at the left edge dragged into them): the whole text they hold is selected, so the
-// digits typed replace it, and what is stored is what was typed.
+// digits typed replace it, and what is stored is what was typed. And every locked box of page 3
+// (the municipalities' names, the total of fact 3, the information shown beside an amount) clicked
+// after typing into an amount of its section: the click takes the focus to it and leaves the
+// amount as any click leaves it, the information stays while the focus is in its own box, what is
+// typed then changes no box, and what is stored is the amount typed.
 #include "apps/centres/tests/ProgramaWQ.h"
+#include "platform/testsupport/Bloqueadas.h"
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/TestMain.h"
 
@@ -24,6 +29,8 @@ class TstClicEntrada : public QObject {
 private slots:
     void clicYCifras_data();
     void clicYCifras();
+    void bloqueadas_data();
+    void bloqueadas();
 };
 
 void TstClicEntrada::clicYCifras_data()
@@ -94,6 +101,38 @@ void TstClicEntrada::clicYCifras()
     p.u.click("Boton(3)");
     QCOMPARE(p.numeroPagina(), 0);
     QCOMPARE(qxtest::Cambios(guardado, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
+}
+
+void TstClicEntrada::bloqueadas_data()
+{
+    QTest::addColumn<int>("hecho"); // the fact whose section holds the boxes
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("dejado"); // what it shows once left
+    QTest::addColumn<QStringList>("bloqueadas");
+    QTest::newRow("fact 1, the information") << 1 << "QXPR51IMF" << "55" << QStringList{"txtDato(0)"};
+    QTest::newRow("fact 2, the municipality's name and the information")
+        << 2 << "QXPR52IMF" << "55" << QStringList{"QXPR52MUNDES", "txtDato(1)"};
+    QTest::newRow("fact 3, the municipality's name, the total and the information")
+        << 3 << "QXPR53IFA" << "55" << QStringList{"QXPR53MUNDES", "TOTAL", "txtDato(2)"};
+}
+
+void TstClicEntrada::bloqueadas()
+{
+    QFETCH(int, hecho);
+    QFETCH(QString, antes);
+    QFETCH(QString, dejado);
+    QFETCH(QStringList, bloqueadas);
+    ProgramaWQ p(wqtest::Solicitud(hecho));
+    QVERIFY(p.ok);
+    p.abrirEnPagina(3);
+    QCOMPARE(p.numeroPagina(), 3);
+    const QStringList fallos = qxtest::Clics_En_Bloqueadas(p.u, antes, QStringLiteral("55"), dejado, bloqueadas);
+    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(u'\n')));
+    QCOMPARE(p.textos(), QStringList());
+    p.u.click("Boton(3)");
+    QCOMPARE(p.numeroPagina(), 0);
+    QCOMPARE(p.textos(), QStringList());
+    QCOMPARE(p.valor(QStringLiteral("SELECT ") + antes + QStringLiteral(" FROM DBQXWQPR")).toDouble(), 55.0);
 }
 
 QX_TEST(TstClicEntrada)

@@ -10,6 +10,7 @@
 #include "controls/date/UCFecha.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/ui/Campos.h"
 #include "platform/ui/Ventanas.h"
 
 #include <QGridLayout>
@@ -32,7 +33,7 @@ FrmPNC1::FrmPNC1(ModVaCo &estado, Contratacion &contratacion)
     p->addWidget(Controles::Etiqueta(m_datos, 0, Carga_Texto(337)), 0, 0);
     p->addWidget(m_dencor, 1, 0);
     // What the record carries and this screen does not show.
-    m_acci->setReadOnly(true);
+    Campos::Bloquear(m_acci);
     m_fini = new UCFecha(m_datos);
     m_fini->setObjectName(QStringLiteral("QXZJ_FINI"));
     m_ffin = new UCFecha(m_datos);

@@ -168,7 +168,7 @@ void Fecha(const ModVaCo &estado, UCFecha *fecha)
 
 void Bloqueada(QLineEdit *caja, bool azul)
 {
-    caja->setReadOnly(true);
+    Campos::Bloquear(caja);
     Desde_El_Principio(caja);
     Campos::Resaltar(caja, true);
     if (azul) {

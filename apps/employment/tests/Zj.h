@@ -97,6 +97,37 @@ struct Zj {
         u.click(nuevo ? QStringLiteral("Boton(0)") : QStringLiteral("Boton(1)"));
         QVERIFY(pantalla(primera));
     }
+    // Steps of a user, each a click on the control named, or: "@LIST" a click on row `fila` of
+    // that list (0: its last), "#TABS:n" the tab n of that tabbed control, "=BOX:TEXT" the text
+    // typed into that box, "^BOX" the focus moved there with a click.
+    void pasos(const QStringList &pasos, int fila = 1) const
+    {
+        for (const QString &paso : pasos) {
+            if (QTest::currentTestFailed())
+                return;
+            const QString resto = paso.mid(1);
+            switch (paso.front().unicode()) {
+            case u'@': {
+                auto *g = u.w<GridEX>(resto);
+                QVERIFY2(g, qPrintable(paso));
+                u.celda(resto, fila ? fila : g->filas(), 1);
+                break;
+            }
+            case u'#':
+                u.pestana(resto.section(u':', 0, 0), resto.section(u':', 1).toInt());
+                break;
+            case u'=':
+                u.escribir(resto.section(u':', 0, 0), resto.section(u':', 1));
+                break;
+            case u'^':
+                u.enfocar(resto);
+                break;
+            default:
+                u.click(paso);
+                break;
+            }
+        }
+    }
     // The screen shown on top, by name; null when it is not shown.
     QWidget *pantalla(const QString &nombre) const
     {

@@ -2,10 +2,16 @@
 // letter), entered with a click anywhere in it as a person enters it with the mouse: just inside
 // its left edge, at its centre or just inside its right edge (one box of each kind also with a
 // press at its left edge that drags a few pixels into it). The digits typed then replace what it
-// held, the box shows them once left, and they are what is stored.
+// held, the box shows them once left, and they are what is stored. And every locked box of the
+// screens (the names a code looks up, the totals, the statistics' sums, the origin file's prefix,
+// the search's province) clicked after typing into a box of its screen: the click takes the focus
+// to it and leaves the box before as any click leaves it, what is typed then changes no box, and
+// nothing is stored meanwhile.
 #include "Guardados.h"
 #include "Zj.h"
+#include "platform/testsupport/Bloqueadas.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/Usuario.h"
 
 #include <QApplication>
@@ -251,6 +257,80 @@ QString Entrar_Y_Teclear(const Usuario &u, const Caja &c, Lugar lugar, int pixel
     return mostrado;
 }
 
+// A screen of the stored records (Guardados.h): the line's option on the chooser and the steps
+// from its list (Zj::pasos); the box typed into before each click, what it shows once left, and
+// the screen's locked boxes as they read.
+struct ConBloqueadas {
+    const char *nombre;
+    int linea;
+    QStringList pasos;
+    const char *antes;
+    const char *tecleado;
+    const char *dejado;
+    QStringList bloqueadas;
+    const char *busqueda = nullptr; // a search button: the boxes are in the dialog it opens
+};
+
+const QList<ConBloqueadas> &conBloqueadas()
+{
+    const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
+    const QStringList insercion{QStringLiteral("@GridPro"), modificar};
+    const QStringList contratacion{QStringLiteral("@GridPro"), modificar, s, QStringLiteral("@GridCO"),
+                                   QStringLiteral("Boton(4)")};
+    const QStringList posterior{QStringLiteral("@GridPro"), modificar, s, s, QStringLiteral("@GridCO"),
+                                QStringLiteral("Boton(4)")};
+    const QStringList estadisticas = insercion + QStringList{s, s, s};
+    const QStringList totales{"TOTALMV1", "TOTALMV2", "TOTALMV3", "TOTALMV4", "TOTALMH1", "TOTALMH2", "TOTALMH3",
+                              "TOTALMH4", "TOTALMH5", "TOTALMV5", "TOTALHV1", "TOTALHV2", "TOTALHV3", "TOTALHV4",
+                              "TOTALHH1", "TOTALHH2", "TOTALHH3", "TOTALHH4", "TOTALHH5", "TOTALHV5", "TOTALP1",
+                              "TOTALP2", "TOTALP3", "TOTALP4", "TOTALP5", "TOTALP6"};
+    // The statistics' sums of a tab: those its breakdowns have.
+    const auto sumas = [&totales](int tab, const QStringList &sin) {
+        QStringList l{QStringLiteral("COLECTIVO"), QStringLiteral("QXZJ_PORINS")};
+        for (const QString &t : totales)
+            if (!sin.contains(t))
+                l << QStringLiteral("%1(%2)").arg(t).arg(tab);
+        return l;
+    };
+    static const QList<ConBloqueadas> p{
+        {"insertion 1/6", 4, insercion, "QXZJ_DOMRES", "KALE 2", "KALE 2", {"QXZJ_ACCI", "MUNICIPIO", "PROVINCIA"}},
+        {"insertion 4/6, its first tab", 4, estadisticas + QStringList{"#TabEstadisticas:0"}, "QXZJ_NUMINS", "2", "2",
+         sumas(0, {})},
+        {"insertion 4/6, its second tab", 4, estadisticas + QStringList{"#TabEstadisticas:1"}, "QXZJ_NUMINS", "2",
+         "2", sumas(1, {"TOTALMH4", "TOTALMH5", "TOTALHH4", "TOTALHH5", "TOTALP4", "TOTALP5"})},
+        {"insertion 4/6, its third tab", 4, estadisticas + QStringList{"#TabEstadisticas:2"}, "QXZJ_NUMINS", "2", "2",
+         sumas(2, {"TOTALMH5", "TOTALHH5", "TOTALP5"})},
+        {"a statistics cell", 4, estadisticas + QStringList{"Boton(4)"}, "QXZJ_DESE_6", "5", "5",
+         {"TOTAL2", "TOTAL3", "TOTAL1"}},
+        {"insertion 5/6", 4, estadisticas + QStringList{s}, "", "", "",
+         {"QXZJ_GASTO1", "QXZJ_GASTO2", "QXZJ_GASTO3", "QXZJ_GASTO4", "QXZJ_IMPPRE", "VALIDACION1", "VALIDACION2"}},
+        {"insertion 5/6, the expense lines", 4, estadisticas + QStringList{s, "Boton(3)"}, "GridGA", "", "",
+         {"TOTALHORAS", "TOTALTOTAL"}},
+        {"insertion 6/6", 4, estadisticas + QStringList{s, s}, "QXZJ_INGPRO", "100", "100,00",
+         {"QXZJ_IMPPRE", "QXZJ_INGENT", "QXZJ_TOTAL"}},
+        {"a contracting project", 3, insercion, "QXZJ_DOMRES", "KALE 2", "KALE 2", {"MUNICIPIO", "PROVINCIA"}},
+        {"a contract at date, 1/3", 3, contratacion, "QXZJ_DOMICILIO", "KALE 2", "KALE 2", {"MUNICIPIO", "PROVINCIA"}},
+        {"a contract at date, 1/3, the municipality search", 3, contratacion, "TxtMunicipio", "BILB", "BILB",
+         {"TxtProvincia"}, "Boton(2)"},
+        {"a contract at date, 2/3", 3, contratacion + QStringList{s}, "QXZJ_PUESTO", "SOLDADOR", "SOLDADOR",
+         {"TIPOCONTRATO", "MUNICIPIO", "PROVINCIA", "TITULACION", "OCUPACION", "GRUPOCOTIZACION", "QXZJ_RETRIBUCION"}},
+        {"a contract at date, 3/3", 3, contratacion + QStringList{s, s}, "QXZJ_NOMPRO", "ALFA", "ALFA", {"RUTAEXP"}},
+        {"a later contract, 1/2", 3, posterior, "QXZJ_DESC_RIESG", "RIESGO 2", "RIESGO 2",
+         {"TIPOCONTRATO", "COLECTIVO", "OCUPACION", "MUNICIPIO", "PROVINCIA"}},
+        {"a later contract, 2/2", 3, posterior + QStringList{s}, "QXZJ_NOMPRO", "ALFA", "ALFA", {"RUTAEXP"}},
+        {"the company, 1/3", 2, {}, "QXZJ_DOMICILIO", "KALE 2", "KALE 2", {"MUNICIPIO", "PROVINCIA"}},
+        {"the company's partners, 2/3", 2, {s}, "GridSO", "", "", {"QXZJ_FCAPITALPR"}},
+        {"a partner", 2, {s, "@GridSO", "Boton(4)"}, "QXZJ_DOMICILIO", "KALE 2", "KALE 2", {"MUNICIPIO", "PROVINCIA"}},
+        {"the company's economic data, 3/3", 2, {s, s}, "QXZJ_IVCONSTITU", "100", "100,00",
+         {"TOTAL1", "TOTAL3", "QXZJ_FCAPITALPR", "TOTAL2", "TOTAL4"}},
+        {"a line-80 contract, 1/2", 1, {"@GridPro", modificar}, "QXZJ_DOMICILIO", "KALE 2", "KALE 2",
+         {"MUNICIPIO", "PROVINCIA"}},
+        {"a line-80 contract, 2/2", 1, {"@GridPro", modificar, s}, "QXZJ_PUESTO", "SOLDADOR", "SOLDADOR",
+         {"TIPOCONTRATO", "MUNICIPIO", "PROVINCIA", "TITULACION", "OCUPACION", "GRUPOCOTIZACION", "QXZJ_RETRIBUCION"}},
+    };
+    return p;
+}
+
 } // namespace
 
 class TstClicEntrada : public QObject {
@@ -258,6 +338,8 @@ class TstClicEntrada : public QObject {
 private slots:
     void clicYDigitos_data();
     void clicYDigitos();
+    void bloqueadas_data();
+    void bloqueadas();
 };
 
 void TstClicEntrada::clicYDigitos_data()
@@ -313,6 +395,50 @@ void TstClicEntrada::clicYDigitos()
     QCOMPARE(e.valor("BASZJ", QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(c.columna), QLatin1String(p.fila))),
              c.guardado);
     QCOMPARE(e.errores().count(), 0);
+}
+
+void TstClicEntrada::bloqueadas_data()
+{
+    QTest::addColumn<int>("pantalla");
+    for (int i = 0; i < conBloqueadas().size(); ++i)
+        QTest::newRow(conBloqueadas().at(i).nombre) << i;
+}
+
+void TstClicEntrada::bloqueadas()
+{
+    QFETCH(int, pantalla);
+    const ConBloqueadas &p = conBloqueadas().at(pantalla);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    // The line-80 application's responsible person taken as it is.
+    if (p.linea == 1)
+        qxtest::EnDialogo([](QWidget *d) { Usuario(d).click(QStringLiteral("Boton(0)")); });
+    z.linea(p.linea);
+    z.pasos(p.pasos);
+    if (QTest::currentTestFailed())
+        return;
+    QApplication::processEvents();
+    e.msg().limpiar();
+    const QStringList guardado = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    QStringList fallos;
+    const auto clics = [&](const Usuario &u) {
+        fallos = qxtest::Clics_En_Bloqueadas(u, QLatin1String(p.antes), QLatin1String(p.tecleado),
+                                             QLatin1String(p.dejado), p.bloqueadas);
+    };
+    if (p.busqueda) {
+        qxtest::EnDialogo([&](QWidget *d) {
+            clics(Usuario(d));
+            Usuario(d).click(QStringLiteral("Boton(1)"));
+        });
+        z.u.click(QLatin1String(p.busqueda));
+    } else {
+        clics(z.u);
+    }
+    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(u'\n')));
+    QVERIFY2(e.textos().isEmpty(), qPrintable(e.textos().join(u'|')));
+    QCOMPARE(qxtest::Cambios(guardado, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
 }
 
 QX_TEST(TstClicEntrada)

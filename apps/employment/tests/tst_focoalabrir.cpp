@@ -100,36 +100,6 @@ const QList<Pantalla> &pantallas()
     return p;
 }
 
-// The clicks of the steps; "@LIST" clicks row `fila` of that list (0: its last).
-void Pasos(Zj &z, const QStringList &pasos, int fila)
-{
-    for (const QString &paso : pasos) {
-        if (QTest::currentTestFailed())
-            return;
-        const QString resto = paso.mid(1);
-        switch (paso.front().unicode()) {
-        case u'@': {
-            auto *g = z.u.w<GridEX>(resto);
-            QVERIFY2(g, qPrintable(paso));
-            z.u.celda(resto, fila ? fila : g->filas(), 1);
-            break;
-        }
-        case u'#':
-            z.u.pestana(resto.section(u':', 0, 0), resto.section(u':', 1).toInt());
-            break;
-        case u'=':
-            z.u.escribir(resto.section(u':', 0, 0), resto.section(u':', 1));
-            break;
-        case u'^':
-            z.u.enfocar(resto);
-            break;
-        default:
-            z.u.click(paso);
-            break;
-        }
-    }
-}
-
 // The line's list, as the chooser opens it (the line-80 application's responsible person taken as
 // it is), then the steps.
 void Llegar(Zj &z, const Pantalla &p, const QStringList &pasos, int fila)
@@ -137,7 +107,7 @@ void Llegar(Zj &z, const Pantalla &p, const QStringList &pasos, int fila)
     if (p.linea == 1)
         qxtest::EnDialogo([](QWidget *d) { Usuario(d).click(QStringLiteral("Boton(0)")); });
     z.linea(p.linea);
-    Pasos(z, pasos, fila);
+    z.pasos(pasos, fila);
     QApplication::processEvents();
 }
 
@@ -145,7 +115,7 @@ void Llegar(Zj &z, const Pantalla &p, const QStringList &pasos, int fila)
 void Grabar(Zj &z, const Pantalla &p)
 {
     z.e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
-    Pasos(z, p.grabar, 1);
+    z.pasos(p.grabar, 1);
     z.e.msg().limpiar();
 }
 

@@ -2,8 +2,12 @@
 // boxes), entered with a mouse click just inside its left edge, at its centre or just inside its
 // right edge (one box of each kind also with a press at its left edge that drags a few pixels
 // into it), then digits typed: they replace the whole text, the box shows them once left, and they
-// are what is stored.
+// are what is stored. And every locked box of the pages (totals, shares, the maximum subsidy, the
+// deficit and surplus) clicked after typing into a box of its page: the click takes the focus to
+// it and leaves the box before as any click leaves it, what is typed then changes no box, and
+// "Grabar y salir" stores what was typed before.
 #include "apps/equipment/tests/PruebaXK.h"
+#include "platform/testsupport/Bloqueadas.h"
 #include "platform/testsupport/TestMain.h"
 
 using namespace pruebaxk;
@@ -53,6 +57,8 @@ class TstClicEntrada : public QObject {
 private slots:
     void clicAlEntrar_data();
     void clicAlEntrar();
+    void bloqueadas_data();
+    void bloqueadas();
 };
 
 void TstClicEntrada::clicAlEntrar_data()
@@ -136,6 +142,56 @@ void TstClicEntrada::clicAlEntrar()
     }
     QCOMPARE(p.e.textos(), QStringList());
     QCOMPARE(p.valor(consulta).toDouble(), kTecleado.toDouble());
+}
+
+void TstClicEntrada::bloqueadas_data()
+{
+    QTest::addColumn<int>("fila");       // the project's row in the list: 1 equipment, 2 management costs
+    QTest::addColumn<int>("pagina");     // the page of its path
+    QTest::addColumn<QString>("antes");  // the control typed into (or, a list, clicked) before each click
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("dejado"); // what it shows once left
+    QTest::addColumn<QStringList>("bloqueadas");
+    QTest::addColumn<QString>("consulta"); // what is stored of it
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("equipment, page 3/5, the cost totals")
+        << 1 << 3 << "QXPRFEDI" << "15/06/2004" << "15/06/2004" << QStringList{"QXPRTOAD", "QXPRTOIN", "QXPRTOAI"}
+        << "SELECT QXPRFEDI FROM DBQXXKPR WHERE QXPRIDPRO = 1" << "2004-06-15";
+    QTest::newRow("equipment, page 5/5, the shares, the maximum subsidy and the total")
+        << 1 << 5 << "Dato(0)" << "400" << "400"
+        << QStringList{"Dato(1)", "Dato(3)", "Dato(6)", "Dato(5)", "Dato(7)"}
+        << "SELECT printf('%.2f', QXPRFIFP) FROM DBQXXKPR WHERE QXPRIDPRO = 1" << "400.00";
+    QTest::newRow("management costs, page 1/2, the courses' totals")
+        << 2 << 1 << "GridFA" << "" << "" << QStringList{"QXPRTOCU", "QXPRTCA2", "QXPRPORC"}
+        << "SELECT QXPRTOCU FROM DBQXXKPR WHERE QXPRIDPRO = 2" << "3";
+    QTest::newRow("management costs, page 2/2, the deficit and the surplus")
+        << 2 << 2 << "QXPRINAN" << "2000" << "2.000" << QStringList{"QXPRDEAN", "QXPRDEAC", "QXPRSUAN", "QXPRSUAC"}
+        << "SELECT printf('%.2f', QXPRINAN) FROM DBQXXKPR WHERE QXPRIDPRO = 2" << "2000.00";
+}
+
+// Page 2/2's income typed and left by a click on the deficit stays as typed, as it is stored.
+void TstClicEntrada::bloqueadas()
+{
+    QFETCH(int, fila);
+    QFETCH(int, pagina);
+    QFETCH(QString, antes);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, dejado);
+    QFETCH(QStringList, bloqueadas);
+    QFETCH(QString, consulta);
+    QFETCH(QString, valor);
+    ProgramaXK p(conCifras());
+    abrirEnPagina(p, fila, pagina);
+    if (QTest::currentTestFailed())
+        return;
+    p.e.msg().limpiar();
+    const QStringList fallos = qxtest::Clics_En_Bloqueadas(p.u, antes, tecleado, dejado, bloqueadas);
+    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(u'\n')));
+    QCOMPARE(p.e.textos(), QStringList());
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(p.e.textos(), QStringList());
+    QCOMPARE(p.valor(consulta), valor);
 }
 
 QX_TEST(TstClicEntrada)

@@ -1,8 +1,12 @@
 // The boxes of the project's pages and dialogs that select their text as they are entered (codes,
 // counts, amounts), entered with a click anywhere in them (or a press that drags a few pixels):
-// the digits typed then replace their text, and what is kept or stored is the value typed.
+// the digits typed then replace their text, and what is kept or stored is the value typed. And
+// every locked box of them (totals, shares, municipality names) clicked after typing into a box of
+// its screen: the click takes the focus to it and leaves the box before as any click leaves it,
+// what is typed then changes no box, and what is kept or stored is what was typed before.
 #include "apps/infrastructure/tests/Apoyo.h"
 #include "libs/small/Campos.h"
+#include "platform/testsupport/Bloqueadas.h"
 
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
@@ -30,6 +34,51 @@ void Entrar(const qxtest::Usuario &u, const QString &caja, int lugar, int pixele
         u.clickEn(caja, Lugar(lugar));
 }
 
+// Project 1 opened on page `pagina`; the steps on the page, or in the dialog the button `dialogo`
+// opens for the list's first row (then left with Aceptar, which stores its row); then the page
+// left for the next one. What the project keeps of `guardado` (a field as the next page takes it,
+// or what the dialog's store left, read back) must be `valor`.
+void En_Pantalla(int pagina, const QString &dialogo, const QString &guardado, const QString &valor,
+                 const std::function<void(const qxtest::Usuario &)> &pasos)
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(jz::SqlJZ(e, jz::kCompleto) && jz::SqlJZ(e, kFilas));
+    Arranque a(e);
+    a.Proyectos();
+    a.Abrir(1);
+    jz::Hasta(a, pagina);
+    if (QTest::currentTestFailed())
+        return;
+    if (dialogo.isEmpty()) {
+        e.msg().limpiar();
+        pasos(a.u);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(e.textos().isEmpty(), qPrintable(e.textos().join(u'|')));
+        jz::Hasta(a, pagina + 1);
+        QVERIFY2(e.textos().isEmpty(), qPrintable(e.textos().join(u'|')));
+        const T_clsJZ &p = a.jz->estado().gtProyecto;
+        QCOMPARE(CamposSql::valores(p, {guardado}).value(0).toString(), valor);
+        return;
+    }
+    const QString lista = pagina == 2 ? QStringLiteral("GridSO") : QStringLiteral("GridOA");
+    auto *g = a.grid(lista);
+    int columna = 1;
+    while (columna < g->columnas() && !g->columnaVisible(columna))
+        ++columna;
+    a.u.celda(lista, 1, columna);
+    EnDialogo([&](QWidget *d) {
+        qxtest::Usuario du(d);
+        e.msg().limpiar();
+        pasos(du);
+        du.click(QStringLiteral("Boton(0)"));
+    });
+    a.u.click(dialogo);
+    QVERIFY2(e.textos().isEmpty(), qPrintable(e.textos().join(u'|')));
+    QCOMPARE(e.valor("BASJZ", guardado), valor);
+}
+
 } // namespace
 
 class TstClicEntrada : public QObject {
@@ -37,6 +86,8 @@ class TstClicEntrada : public QObject {
 private slots:
     void cajas_data();
     void cajas();
+    void bloqueadas_data();
+    void bloqueadas();
 };
 
 void TstClicEntrada::cajas_data()
@@ -107,19 +158,8 @@ void TstClicEntrada::cajas()
     QFETCH(QString, guardado);
     QFETCH(QString, valor);
     QFETCH(bool, menu);
-    qxtest::Escenario e(true);
-    QVERIFY(e.ok);
-    QVERIFY(jz::SqlJZ(e, jz::kCompleto) && jz::SqlJZ(e, kFilas));
-    Arranque a(e);
-    a.Proyectos();
-    a.Abrir(1);
-    jz::Hasta(a, pagina);
-    if (QTest::currentTestFailed())
-        return;
-    // The steps on the box, on the page or in its dialog.
-    const auto pasos = [&](const qxtest::Usuario &u) {
+    En_Pantalla(pagina, dialogo, guardado, valor, [&](const qxtest::Usuario &u) {
         u.enfocar(desde);
-        e.msg().limpiar();
         Entrar(u, caja, lugar, pixeles);
         QCOMPARE(qxtest::Usuario::enfocado(), caja);
         QCOMPARE(u.w<QLineEdit>(caja)->selectedText(), entrado);
@@ -129,32 +169,52 @@ void TstClicEntrada::cajas()
         QCOMPARE(u.texto(caja), QString(tecleado).remove(u'|'));
         u.enfocar(desde);
         QCOMPARE(u.texto(caja), dejado);
-    };
-    if (dialogo.isEmpty()) {
-        pasos(a.u);
-        if (QTest::currentTestFailed())
-            return;
-        a.u.click(QStringLiteral("Boton(1)"));
-        QTRY_COMPARE(a.pagina(), pagina + 1);
-        QVERIFY2(e.textos().isEmpty(), qPrintable(e.textos().join(u'|')));
-        const T_clsJZ &p = a.jz->estado().gtProyecto;
-        QCOMPARE(CamposSql::valores(p, {guardado}).value(0).toString(), valor);
-        return;
-    }
-    const QString lista = pagina == 2 ? QStringLiteral("GridSO") : QStringLiteral("GridOA");
-    auto *g = a.grid(lista);
-    int columna = 1;
-    while (columna < g->columnas() && !g->columnaVisible(columna))
-        ++columna;
-    a.u.celda(lista, 1, columna);
-    EnDialogo([&](QWidget *d) {
-        qxtest::Usuario du(d);
-        pasos(du);
-        du.click(QStringLiteral("Boton(0)"));
     });
-    a.u.click(dialogo);
-    QVERIFY2(e.textos().isEmpty(), qPrintable(e.textos().join(u'|')));
-    QCOMPARE(e.valor("BASJZ", guardado), valor);
+}
+
+void TstClicEntrada::bloqueadas_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<QString>("antes"); // the box typed into (or, a list, clicked) before each click
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("dejado"); // what it shows once left
+    QTest::addColumn<QStringList>("bloqueadas");
+    QTest::addColumn<QString>("guardado");
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("page 1, the municipalities' names")
+        << 1 << "" << "QXPRDOMRES" << "CALLE MAYOR" << "CALLE MAYOR"
+        << QStringList{"txtMUNIResponsable", "txtMuniNotif"} << "QXPRDOMRES" << "CALLE MAYOR";
+    QTest::newRow("page 2, the items' totals")
+        << 2 << "" << "GridSO" << "" << "" << QStringList{"TOTAL2004", "TOTAL2005", "QXPRIMPHS"} << "QXPRIMPHS"
+        << "1000";
+    QTest::newRow("the item dialog, its total")
+        << 2 << "Boton(4)" << "QXPRIMP2004" << "1000" << "1000,00" << QStringList{"QXPRIMPTOTAL"}
+        << "SELECT printf('%.2f', QXPRIMP2004) || '|' || printf('%.2f', QXPRIMPTOTAL) FROM DBQX70HS"
+        << "1000.00|1000.00";
+    QTest::newRow("page 3, the financing's shares and totals")
+        << 3 << "" << "QXPRFINAN_MUNI" << "1000" << "1000,00"
+        << QStringList{"QXPRFINAN_MUNI_POR", "QXPRFINAN_ORB_POR", "txtImporteValidacion", "QXPRFINAN_OTROS_POR",
+                       "txtImporteFinanciacion", "QXPRIMPHS"}
+        << "QXPRFINAN_MUNI" << "1000";
+}
+
+// The amount typed into the item dialog and clicked away from on its TOTAL stays the amount, as it
+// is stored; on page 3 a click on a total does not select the amount again for what follows.
+void TstClicEntrada::bloqueadas()
+{
+    QFETCH(int, pagina);
+    QFETCH(QString, dialogo);
+    QFETCH(QString, antes);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, dejado);
+    QFETCH(QStringList, bloqueadas);
+    QFETCH(QString, guardado);
+    QFETCH(QString, valor);
+    En_Pantalla(pagina, dialogo, guardado, valor, [&](const qxtest::Usuario &u) {
+        const QStringList fallos = qxtest::Clics_En_Bloqueadas(u, antes, tecleado, dejado, bloqueadas);
+        QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(u'\n')));
+    });
 }
 
 QX_TEST(TstClicEntrada)

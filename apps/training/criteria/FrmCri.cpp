@@ -125,7 +125,7 @@ FrmCri::FrmCri(ModVarCon &estado, MDISoKaw &principal) : PantallaCriterios(estad
     p1->addWidget(encabezado(2));
     m_numpar = new QLineEdit(this);
     m_numpar->setObjectName(QStringLiteral("NUMPAR"));
-    m_numpar->setReadOnly(true);
+    Campos::Bloquear(m_numpar);
     m_numpar->setAlignment(Qt::AlignCenter);
     m_numpar->setFixedWidth(70);
     Campos::Resaltar(m_numpar, true);

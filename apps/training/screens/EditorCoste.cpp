@@ -44,18 +44,6 @@ void EditorCoste::Titulo(const QString &titulo)
     m_titulo->setSubtitulo(QStringLiteral("(") + Texto(401).toUpper() + QStringLiteral(")"));
 }
 
-QLineEdit *EditorCoste::Caja_Total(const QString &nombre)
-{
-    auto *c = new QLineEdit(this);
-    c->setObjectName(nombre);
-    c->setReadOnly(true);
-    c->setFocusPolicy(Qt::NoFocus);
-    c->setAlignment(Qt::AlignRight);
-    c->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224);"));
-    c->setFixedWidth(140);
-    return c;
-}
-
 QLineEdit *EditorCoste::Caja_Texto(const QString &nombre, int longitud)
 {
     auto *c = new QLineEdit(this);

@@ -35,8 +35,6 @@ public:
 protected:
     // The title strip: `titulo` over "(DESGLOSE PRESUPUESTARIO)".
     void Titulo(const QString &titulo);
-    // A grey, right-aligned box the user cannot type in.
-    QLineEdit *Caja_Total(const QString &nombre);
     // A box for text: light yellow while focused, capitals as typed, at most `longitud` characters
     // typed (0: no limit; a longer stored text is shown whole), Enter as Tab.
     QLineEdit *Caja_Texto(const QString &nombre, int longitud);

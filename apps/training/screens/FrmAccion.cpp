@@ -46,18 +46,6 @@ bool Es_Validada(const QVariant &valida)
     return t == u"SI" || t == u"BAI";
 }
 
-QLineEdit *Caja_Total(const QString &nombre, QWidget *padre)
-{
-    auto *c = new QLineEdit(padre);
-    c->setObjectName(nombre);
-    c->setReadOnly(true);
-    c->setFocusPolicy(Qt::NoFocus);
-    c->setAlignment(Qt::AlignRight);
-    c->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224);"));
-    c->setFixedWidth(120);
-    return c;
-}
-
 } // namespace
 
 FrmAccion::FrmAccion(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, principal, QStringLiteral("FrmAccion"))
@@ -65,7 +53,7 @@ FrmAccion::FrmAccion(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado
     m_grid = new GridEX(this);
     m_grid->setObjectName(QStringLiteral("GridAcc"));
     for (int i = 0; i < 5; ++i)
-        m_dato1[i] = Caja_Total(QStringLiteral("Dato1(%1)").arg(i), this);
+        m_dato1[i] = Caja_Total(QStringLiteral("Dato1(%1)").arg(i), 120);
 
     auto *caja = new QVBoxLayout(this);
     caja->addWidget(m_titulo);

@@ -5,6 +5,7 @@
 #include "apps/training/shell/ValidaNIF.h"
 #include "libs/common/Numeros.h"
 #include "platform/ui/CajaCifra.h"
+#include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
@@ -166,7 +167,7 @@ void FrmPERSO::Nuevo()
         m_dato[i]->setText(QStringLiteral("0"));
     if (m_propio)
         Poner(m_dato[kEntidad], m_estado.entidad().DG_RAZSOCIAL.toUpper());
-    m_dato[kEntidad]->setReadOnly(m_propio);
+    Campos::Bloquear(m_dato[kEntidad], m_propio);
     m_nuevo = true;
     m_dniAnterior.clear();
     m_dato[kDNI]->setFocus();
@@ -186,7 +187,7 @@ void FrmPERSO::Modificar()
     }
     m_persona = m_grid->valor(kColPersona).toInt();
     m_dniAnterior = m_dato[kDNI]->text();
-    m_dato[kEntidad]->setReadOnly(m_propio);
+    Campos::Bloquear(m_dato[kEntidad], m_propio);
     m_nuevo = false;
     m_dato[kDNI]->setFocus();
 }

@@ -62,8 +62,7 @@ FrmPN11::FrmPN11(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, pr
 
     for (int i = 0; i < kTotal; ++i)
         Limitar_Importe(m_dato[i], i >= 3 ? 10 : 0);
-    m_dato[kTotal]->setReadOnly(true);
-    m_dato[kTotal]->setFocusPolicy(Qt::ClickFocus);
+    Campos::Bloquear(m_dato[kTotal]);
     Campos::Colorear(m_dato[kTotal], Campos::kColorBloqueado);
     // Every box takes the focus colour, the locked TOTAL too when it is clicked.
     for (int i = 0; i < 7; ++i) {

@@ -181,8 +181,7 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     }
     QPushButton *desglose[2] = {};
     for (int i : {3, 4}) {
-        m_dato[i]->setReadOnly(true);
-        m_dato[i]->setFocusPolicy(Qt::ClickFocus);
+        Campos::Bloquear(m_dato[i]);
         Campos::Colorear(m_dato[i], Campos::kColorBloqueado);
         auto *b = desglose[i - 3] = new QPushButton(Iconos::Icono(QStringLiteral("MODIFICAR")), QString(), this);
         b->setObjectName(QStringLiteral("Boton(%1)").arg(i));

@@ -74,8 +74,7 @@ FrmPN7::FrmPN7(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     lineas->setColumnStretch(4, 1);
 
     for (int i : {0, 1, 3, 5, 6, 8, 9}) {
-        m_dato[i]->setReadOnly(true);
-        m_dato[i]->setFocusPolicy(Qt::ClickFocus);
+        Campos::Bloquear(m_dato[i]);
         Campos::Colorear(m_dato[i], i == kConsumos ? Campos::kColorBlanco : Campos::kColorBloqueado);
     }
     Foco::Tab_En_Solo_Lectura(m_dato[kConsumos]);

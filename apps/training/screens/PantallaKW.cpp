@@ -3,6 +3,7 @@
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/BarraQK2.h"
+#include "platform/ui/Botones.h"
 #include "platform/ui/CajaCifra.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
@@ -20,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QValidator>
@@ -60,6 +60,17 @@ QString PantallaKW::Plano(const QString &texto)
     bool ok = false;
     const double v = Numeros::Leer_Numero(texto, &ok);
     return ok ? CajaCifra::Texto_Plano(v) : texto;
+}
+
+QLineEdit *PantallaKW::Caja_Total(const QString &nombre, int ancho)
+{
+    auto *c = new QLineEdit(this);
+    c->setObjectName(nombre);
+    Campos::Bloquear(c);
+    c->setAlignment(Qt::AlignRight);
+    c->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224);"));
+    c->setFixedWidth(ancho);
+    return c;
 }
 
 QLabel *PantallaKW::Etiqueta(int n)
@@ -246,32 +257,6 @@ private:
     std::function<bool()> m_accion;
 };
 
-class Etiquetado : public QObject {
-public:
-    Etiquetado(QAbstractButton *boton, QLabel *etiqueta) : QObject(boton), m_boton(boton), m_etiqueta(etiqueta)
-    {
-        boton->installEventFilter(this);
-        etiqueta->installEventFilter(this);
-        etiqueta->setEnabled(boton->isEnabled());
-    }
-
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (o == m_boton && e->type() == QEvent::EnabledChange)
-            m_etiqueta->setEnabled(m_boton->isEnabled());
-        else if (o == m_etiqueta && e->type() == QEvent::MouseButtonRelease
-                 && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton && m_boton->isEnabled()) {
-            m_boton->setFocus(Qt::MouseFocusReason);
-            m_boton->click();
-        }
-        return false;
-    }
-
-private:
-    QAbstractButton *m_boton;
-    QLabel *m_etiqueta;
-};
-
 } // namespace
 
 void Al_Pulsar_Enter(QWidget *control, std::function<void()> accion)
@@ -295,7 +280,7 @@ QWidget *Con_Etiqueta(QAbstractButton *boton, QLabel *etiqueta)
     caja->addWidget(boton, 0, Qt::AlignTop);
     etiqueta->setWordWrap(true);
     caja->addWidget(etiqueta, 1);
-    new Etiquetado(boton, etiqueta);
+    Botones::Etiqueta_Del_Boton(boton, etiqueta);
     return fila;
 }
 

@@ -35,6 +35,8 @@ protected:
     // The text of an amount box while it is edited: the plain number ("1234,5"); a text that is
     // no number stays as it is.
     static QString Plano(const QString &texto);
+    // A total: a locked grey box `ancho` pixels wide, its figure at the right (Campos::Bloquear).
+    QLineEdit *Caja_Total(const QString &nombre, int ancho = 140);
     // A label Etiqueta(n) whose text wraps.
     static QLabel *Etiqueta(int n);
     // An amount box left or confirmed: a number is shown formatted and true answered; anything else

@@ -1,8 +1,15 @@
 // The boxes of the action's screens that show their plain number or select their text as they are
 // entered, entered with a click anywhere in them (or a press that drags a few pixels): the digits
-// typed then replace their text, and what is stored is the value typed.
+// typed then replace their text, and what is stored is the value typed. And every locked box of
+// the program's screens (the action list's totals, the cost and income of page 3/3, the budget's
+// lines and total, the financing's total, the cost editors' totals, a person's entity and cost, the
+// criteria's participants) clicked after typing into a box of its screen, or clicking its list:
+// the click takes the focus to it and leaves the box before as any click leaves it, what is typed
+// then changes no box, and what the screen stores then is what was typed before.
 #include "apps/training/tests/AccionConFilas.h"
 #include "apps/training/tests/Criterios.h"
+#include "platform/testsupport/Bloqueadas.h"
+#include "platform/testsupport/IdaVuelta.h"
 
 #include "platform/ui/GridEX.h"
 
@@ -34,6 +41,54 @@ const QString kFilas = QStringLiteral(
     "UPDATE DBQXKWLO SET QXLOLINEXP = 'L-1', QXLOFECON = '2003-01-15', QXLOAYUNT = 'BILBAO', QXLOAREA = 'OBRAS',"
     " QXLODEST = 'AULA', QXLOSUPAC = 50, QXLORAZNOM = 'ETXEA', QXLONIFALQ = 'B48000000';");
 
+// The screen opened from action 1's pages as a user opens it: the action list, page 3/3, the
+// financing breakdown (from page 3/3), the budget (from page 3/3) or a cost editor from the budget
+// ("FrmPERSO" its own staff, "FrmPERSO externo"), with its list's first row opened for a change
+// when `fila`. False when it did not open.
+bool Abrir_Pantalla(Plan &p, const QString &pantalla, bool fila)
+{
+    qxtest::Usuario &u = p.k.u;
+    if (pantalla == u"FrmAccion")
+        return p.Abrir(pantalla);
+    if (pantalla == u"FrmPN6" || pantalla == u"FrmPN11") {
+        if (!p.Pagina3())
+            return false;
+        if (pantalla == u"FrmPN11") {
+            u.click(QStringLiteral("Boton(4)"));
+            Accion::Pasar();
+        }
+        return p.k.kw->Pantalla(pantalla);
+    }
+    if (!p.Presupuesto())
+        return false;
+    const struct {
+        const char *pantalla, *boton, *lista;
+    } editores[] = {{"FrmPERSO", "Boton(2)", "GridPER"}, {"FrmPERSO externo", "Boton(3)", "GridPER"},
+                    {"FrmLocG", "Boton(4)", "GridLoc"},  {"FrmEqui", "Boton(5)", "GridPROP"},
+                    {"FrmVario", "Boton(6)", "GridGV"}};
+    for (const auto &ed : editores) {
+        if (pantalla != QLatin1String(ed.pantalla))
+            continue;
+        // The budget's button of the line opens the editor.
+        u.click(QLatin1String(ed.boton));
+        Accion::Pasar();
+        if (!p.k.kw->Pantalla(pantalla.section(u' ', 0, 0)))
+            return false;
+        if (fila) {
+            // Its list's row, on its first shown column, opened for a change.
+            const QString lista = QLatin1String(ed.lista);
+            auto *grid = p.w<GridEX>(lista);
+            int columna = 1;
+            while (columna < grid->columnas() && !grid->columnaVisible(columna))
+                ++columna;
+            u.celda(lista, 1, columna);
+            u.click(QStringLiteral("Boton(5)"));
+        }
+        return true;
+    }
+    return p.k.kw->Pantalla(pantalla);
+}
+
 } // namespace
 
 class TstClicEntrada : public QObject {
@@ -43,6 +98,8 @@ private slots:
     void cajas();
     void horasDeLaPractica_data();
     void horasDeLaPractica();
+    void bloqueadas_data();
+    void bloqueadas();
 };
 
 void TstClicEntrada::cajas_data()
@@ -121,33 +178,7 @@ void TstClicEntrada::cajas()
     QVERIFY(p.e.sql("BASKW", kFilas));
     qxtest::Usuario &u = p.k.u;
     const bool editor = pantalla == u"FrmPERSO" || pantalla == u"FrmLocG" || pantalla == u"FrmVario";
-    if (pantalla == u"FrmPN6") {
-        QVERIFY(p.Pagina3());
-    } else if (pantalla == u"FrmPN11") {
-        QVERIFY(p.Pagina3());
-        u.click(QStringLiteral("Boton(4)"));
-        Accion::Pasar();
-    } else {
-        QVERIFY(p.Presupuesto());
-    }
-    if (editor) {
-        // The budget's button of the line opens the editor; its list's row is opened for a change.
-        const QString boton = pantalla == u"FrmPERSO" ? QStringLiteral("Boton(2)")
-                              : pantalla == u"FrmLocG" ? QStringLiteral("Boton(4)")
-                                                        : QStringLiteral("Boton(6)");
-        u.click(boton);
-        Accion::Pasar();
-        const QString lista = pantalla == u"FrmPERSO" ? QStringLiteral("GridPER")
-                              : pantalla == u"FrmLocG" ? QStringLiteral("GridLoc")
-                                                        : QStringLiteral("GridGV");
-        // Its first shown column.
-        auto *grid = p.w<GridEX>(lista);
-        int columna = 1;
-        while (columna < grid->columnas() && !grid->columnaVisible(columna))
-            ++columna;
-        u.celda(lista, 1, columna);
-        u.click(QStringLiteral("Boton(5)"));
-    }
+    QVERIFY(Abrir_Pantalla(p, pantalla, editor));
     QVERIFY2(p.k.kw->Pantalla(pantalla), qPrintable(p.e.textos().join(u'|')));
     if (preparar == u"NP(0)")
         u.pestana(QStringLiteral("DATAC"), 4);
@@ -223,6 +254,92 @@ void TstClicEntrada::horasDeLaPractica()
     u.click(QStringLiteral("Boton(0)"));
     Accion::Pasar();
     QCOMPARE(c.e.valor("BASKW", "SELECT QXVA06DUR FROM DBQXKWVA WHERE QXVANRO = 1"), QStringLiteral("380"));
+}
+
+void TstClicEntrada::bloqueadas_data()
+{
+    QTest::addColumn<QString>("pantalla"); // as Abrir_Pantalla opens it; "FrmCri" the criteria's first page
+    QTest::addColumn<bool>("fila");        // an editor's row opened for a change
+    QTest::addColumn<QString>("antes");    // the control typed into (or, a list, clicked) before each click
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("dejado");   // what it shows once left
+    QTest::addColumn<QStringList>("bloqueadas");
+    QTest::addColumn<QString>("guardar");  // the button that stores (or hands on) what was typed; none: nothing
+    QTest::addColumn<QString>("consulta"); // what is stored then, read back
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("the action list, its totals")
+        << "FrmAccion" << false << "GridAcc" << "" << ""
+        << QStringList{"Dato1(1)", "Dato1(2)", "Dato1(3)", "Dato1(4)", "Dato1(0)"} << "" << "" << "";
+    QTest::newRow("page 3/3, the cost and the income")
+        << "FrmPN6" << false << "Dato(5)" << "1000" << "1.000,00" << QStringList{"Dato(3)", "Dato(4)"} << "Boton(3)"
+        << "SELECT QXACSUBV FROM DBQXKWAC WHERE QXACNRO = 1" << "1000";
+    QTest::newRow("the budget, its locked lines and total")
+        << "FrmPN7" << false << "Dato(2)" << "200" << "200,00"
+        << QStringList{"Dato(0)", "Dato(1)", "Dato(3)", "Dato(5)", "Dato(6)", "Dato(8)", "Dato(9)"} << "Boton(1)"
+        << "SELECT QXACCGES FROM DBQXKWAC WHERE QXACNRO = 1" << "200";
+    QTest::newRow("the financing, its total")
+        << "FrmPN11" << false << "Dato(5)" << "100" << "100,00" << QStringList{"Dato(6)"} << "Boton(1)" << "" << "";
+    QTest::newRow("own staff, its total")
+        << "FrmPERSO" << false << "GridPER" << "" << "" << QStringList{"Dato(0)"} << "" << "" << "";
+    QTest::newRow("own staff's row, its entity and cost")
+        << "FrmPERSO" << true << "Dato(3)" << "MIREN" << "MIREN" << QStringList{"Dato(7)", "Dato(11)"} << "Boton(2)"
+        << "SELECT QXPENOMB FROM DBQXKWPE WHERE QXPETIPE = 'P'" << "MIREN";
+    QTest::newRow("external staff's row, its cost")
+        << "FrmPERSO externo" << true << "Dato(3)" << "MIREN" << "MIREN" << QStringList{"Dato(11)"} << "Boton(2)"
+        << "SELECT QXPENOMB FROM DBQXKWPE WHERE QXPETIPE = 'E'" << "MIREN";
+    QTest::newRow("premises, their total")
+        << "FrmLocG" << false << "GridLoc" << "" << "" << QStringList{"Dato(0)"} << "" << "" << "";
+    QTest::newRow("equipment, its totals")
+        << "FrmEqui" << false << "GridPROP" << "" << "" << QStringList{"Dato1(0)", "Dato1(1)", "Dato1(2)", "Dato1(3)"}
+        << "" << "" << "";
+    QTest::newRow("miscellaneous costs, their total")
+        << "FrmVario" << false << "GridGV" << "" << "" << QStringList{"Dato(2)"} << "" << "" << "";
+    QTest::newRow("the criteria, the participants")
+        << "FrmCri" << false << "V5" << "" << "" << QStringList{"NUMPAR"} << "" << "" << "";
+}
+
+void TstClicEntrada::bloqueadas()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(bool, fila);
+    QFETCH(QString, antes);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, dejado);
+    QFETCH(QStringList, bloqueadas);
+    QFETCH(QString, guardar);
+    QFETCH(QString, consulta);
+    QFETCH(QString, valor);
+    std::unique_ptr<Accion> a;
+    if (pantalla == u"FrmCri") {
+        auto c = std::make_unique<Criterios>();
+        QVERIFY(c->A());
+        a = std::move(c);
+    } else {
+        auto p = std::make_unique<Plan>();
+        // The persons whole, so that their rows are stored again as they stand.
+        QVERIFY(p->e.sql("BASKW", kFilas + QStringLiteral("UPDATE DBQXKWPE SET QXPEAPELLS = 'GOIRI', QXPETITULA ="
+                                                          " 'LIC', QXPEENTIDAD = 'TALLER', QXPEANIOSF = '3', QXPENUMH"
+                                                          " = 10, QXPEIMPH = QXPECOSHOR / 10;")));
+        QVERIFY(Abrir_Pantalla(*p, pantalla, fila));
+        a = std::move(p);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    a->e.msg().limpiar();
+    const QStringList guardado = qxtest::Foto(a->e, QStringLiteral("BASKW"), kTablasAccion);
+    const QStringList fallos = qxtest::Clics_En_Bloqueadas(a->k.u, antes, tecleado, dejado, bloqueadas);
+    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(u'\n')));
+    QCOMPARE(a->e.textos(), QStringList());
+    QCOMPARE(qxtest::Cambios(guardado, qxtest::Foto(a->e, QStringLiteral("BASKW"), kTablasAccion)), QStringList());
+    if (guardar.isEmpty())
+        return;
+    a->k.u.click(guardar);
+    Accion::Pasar();
+    QVERIFY2(a->e.textos().isEmpty(), qPrintable(a->e.textos().join(u'|')));
+    if (consulta.isEmpty()) // the financing hands its amounts on to page 3/3
+        QCOMPARE(a->k.estado().gtAccion.QXACINGOTSUBV, tecleado.toDouble());
+    else
+        QCOMPARE(a->e.valor("BASKW", consulta), valor);
 }
 
 QX_TEST(TstClicEntrada)

@@ -64,7 +64,8 @@ struct Anfitrion {
     // Keys and clicks written as letters: digits as typed; H Home, E End, h Ctrl+Home, e Ctrl+End,
     // < Shift+Home, > Shift+End, R Right, L Left, B Backspace, D Delete, S Shift+Right (one digit
     // selected), T Tab, A Shift+Tab, a Ctrl+A, m the menu's select all in the box with the caret,
-    // K and Y a click into the month and into the year; any other character typed.
+    // K and Y a click into the month and into the year, ^ % & $ @ Shift, Ctrl, Alt, AltGr and Meta
+    // pressed alone; any other character typed.
     void pulsar(const QString &teclas)
     {
         qxtest::Usuario u(&ventana);
@@ -84,6 +85,11 @@ struct Anfitrion {
             case u'A': tecla(Qt::Key_Backtab, Qt::ShiftModifier); break;
             case u'S': tecla(Qt::Key_Right, Qt::ShiftModifier); break;
             case u'a': tecla(Qt::Key_A, Qt::ControlModifier); break;
+            case u'^': qxtest::Usuario::tecla(Qt::Key_Shift, Qt::ShiftModifier); break;
+            case u'%': qxtest::Usuario::tecla(Qt::Key_Control, Qt::ControlModifier); break;
+            case u'&': qxtest::Usuario::tecla(Qt::Key_Alt, Qt::AltModifier); break;
+            case u'$': qxtest::Usuario::tecla(Qt::Key_AltGr, Qt::GroupSwitchModifier); break;
+            case u'@': qxtest::Usuario::tecla(Qt::Key_Meta, Qt::MetaModifier); break;
             case u'm': u.elegirEnMenu(QApplication::focusWidget(), QCoreApplication::translate("QLineEdit", "Select All")); break;
             case u'K': u.click(mm()); break;
             case u'Y': u.click(aa()); break;
@@ -543,6 +549,15 @@ void TstCalendo::seleccionarTodo_data()
     QTest::newRow("a click into the month, four digits") << "31052005K0620" << "31/06/0020" << "AA" << 0;
     QTest::newRow("a click into the month, six digits") << "31052005K062006" << "31/06/2006" << "AA" << 0;
     QTest::newRow("a click into the year") << "Y2006" << "31/05/2006" << "AA" << 0;
+    // A modifier pressed alone types nothing: the whole date stays selected.
+    const struct {
+        const char *tecla, *nombre;
+    } modificadores[] = {{"^", "Shift"}, {"%", "Ctrl"}, {"&", "Alt"}, {"$", "AltGr"}, {"@", "Meta"}};
+    for (const auto &m : modificadores) {
+        const QString a = QStringLiteral("a") + QLatin1String(m.tecla);
+        QTest::addRow("Ctrl+A, %s alone, the day typed", m.nombre) << a + QStringLiteral("15") << "15//" << "MM" << 0;
+        QTest::addRow("Ctrl+A, %s alone, Delete", m.nombre) << a + QStringLiteral("D") << "//" << "DD" << 0;
+    }
 }
 
 // Select all (Ctrl+A, or the menu of the box with the caret) selects the whole date, and what is

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <optional>
 #include "platform/testsupport/TestMain.h"
 
 using qxtest::Usuario;
@@ -41,7 +42,7 @@ public:
 // box. Three buttons that take no focus, as a toolbar's, do what a program does: "Abrir" gives the
 // focus to the box `destino` and then writes `escrito` into it, as a page that opens on it loads
 // its values; "Cargar" writes `escrito` into the box that has the focus; "Bloquear" locks the
-// amount box, or unlocks it. An `escrito` of "=" writes the box's own text again.
+// amount box (Campos::Bloquear), or unlocks it. An `escrito` of "=" writes the box's own text again.
 struct Ventana {
     QWidget ventana;
     QLineEdit *antes = new QLineEdit(&ventana);
@@ -80,7 +81,7 @@ struct Ventana {
             if (QWidget *f = QApplication::focusWidget())
                 escribir(f->objectName());
         });
-        QObject::connect(bloquear, &QToolButton::clicked, [this] { importe->setReadOnly(!importe->isReadOnly()); });
+        QObject::connect(bloquear, &QToolButton::clicked, [this] { Campos::Bloquear(importe, !importe->isReadOnly()); });
         for (QWidget *w : std::initializer_list<QWidget *>{antes, importe, larga, despues})
             if (pegado)
                 Campos::Sin_Caracteres_De_Control(w);
@@ -455,8 +456,10 @@ void TstEntrada::botonCentral()
     QFETCH(bool, tab);
     QFETCH(int, lugar);
     QFETCH(bool, pegado);
+    // A display without a selection of the system (offscreen) has the seam stand for it.
+    std::optional<Campos::SeleccionPrueba> seleccion;
     if (!QGuiApplication::clipboard()->supportsSelection())
-        QSKIP("this display has no selection of the system to paste from with the middle button");
+        seleccion.emplace();
     Ventana v(pegado);
     QVERIFY(v.mostrar());
     Usuario u(&v.ventana);
@@ -473,35 +476,55 @@ void TstEntrada::botonCentral()
 void TstEntrada::bloqueada_data()
 {
     QTest::addColumn<QString>("como"); // "clic" at its middle, "tab" from the control before
-    for (const char *como : {"clic", "tab"})
-        QTest::newRow(como) << como;
+    QTest::addColumn<bool>("parada");  // kept a Tab stop, as a screen keeps a locked line of its own
+    QTest::addColumn<bool>("antes");   // locked and kept a stop as the screen is made, then unlocked
+    QTest::newRow("clic") << "clic" << true << false;
+    QTest::newRow("tab") << "tab" << true << false;
+    QTest::newRow("tab, kept a stop as it was made locked") << "tab" << true << true;
+    QTest::newRow("clic, no Tab stop") << "clic" << false << false;
 }
 
 // A locked box entered takes the focus colour as every box does and shows its plain number
-// selected, to be copied; a key changes nothing. Unlocked again, what is typed replaces it.
+// selected, to be copied; a key changes nothing, in it or in the box the click left. Unless kept
+// a Tab stop, Tab passes it by while it is locked. Unlocked again, what is typed replaces it.
 void TstEntrada::bloqueada()
 {
     QFETCH(QString, como);
+    QFETCH(bool, parada);
+    QFETCH(bool, antes);
     Ventana v;
-    // Locked, it stays a Tab stop, as a screen keeps a locked line of its own in its order.
-    Foco::Tab_En_Solo_Lectura(v.importe);
+    if (antes)
+        Campos::Bloquear(v.importe);
+    if (parada)
+        Foco::Tab_En_Solo_Lectura(v.importe);
+    if (antes)
+        Campos::Bloquear(v.importe, false);
     QVERIFY(v.mostrar());
     Usuario u(&v.ventana);
     QVERIFY(v.importe->palette().color(QPalette::Base) != Campos::kColorFoco);
     u.click(QStringLiteral("Bloquear"));
     QVERIFY(v.importe->isReadOnly());
-    if (como == u"clic")
+    Usuario::teclear(QStringLiteral("12"));
+    u.tab();
+    QCOMPARE(Usuario::enfocado(), parada ? QStringLiteral("Importe") : QStringLiteral("Larga"));
+    if (como == u"clic") {
+        u.escribir(QStringLiteral("Antes"), QStringLiteral("12"));
         u.clickEn(QStringLiteral("Importe"), Lugar::Centro);
-    else
+    } else {
+        u.click(QStringLiteral("Antes"));
         u.tab();
+    }
     QCOMPARE(Usuario::enfocado(), QStringLiteral("Importe"));
     QCOMPARE(v.importe->palette().color(QPalette::Base), Campos::kColorFoco);
     QCOMPARE(v.importe->selectedText(), QStringLiteral("1234,50"));
     Usuario::teclear(QStringLiteral("5"));
     QCOMPARE(v.importe->text(), QStringLiteral("1234,50"));
+    QCOMPARE(v.antes->text(), QStringLiteral("12"));
     u.click(QStringLiteral("Antes"));
     u.click(QStringLiteral("Bloquear"));
     QVERIFY(!v.importe->isReadOnly());
+    u.tab();
+    QCOMPARE(Usuario::enfocado(), QStringLiteral("Importe"));
     u.clickEn(QStringLiteral("Importe"), Lugar::Centro);
     QCOMPARE(v.importe->palette().color(QPalette::Base), Campos::kColorFoco);
     QCOMPARE(v.importe->selectedText(), QStringLiteral("1234,50"));

@@ -1,6 +1,7 @@
 // Where a message box stands over the window it is shown over: centred across the program's main
 // window, clear of the entry boxes of that window where a place inside the main window is, so
 // the values a message is about stay in sight.
+#include "platform/ui/Botones.h"
 #include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,7 +27,10 @@
 
 namespace {
 
-enum Clase { Linea, Numero, Fecha, Lista, Varias, Texto, Rejilla, Boton, Herramienta, Casilla, Opcion, Pestanas, Apagado };
+enum Clase {
+    Linea, Numero, Fecha, Lista, Varias, Texto, Rejilla, Boton, Herramienta, Casilla, Opcion, Pestanas, Apagado,
+    Rotulo, RotuloApagado, // the caption of a tick box, which a click ticks (that of a tick box turned off)
+};
 
 // A control of the kind given at `r` of `padre`.
 QWidget *Control(int clase, QWidget *padre, const QRect &r)
@@ -38,6 +43,18 @@ QWidget *Control(int clase, QWidget *padre, const QRect &r)
         w->setEnabled(false);
         break;
     case Herramienta: w = new QToolButton(padre); break;
+    case Rotulo:
+    case RotuloApagado: {
+        // The tick box stands at the window's left edge, its caption where the control goes.
+        auto *casilla = new QCheckBox(padre);
+        casilla->setGeometry(0, r.y(), 16, 16);
+        casilla->setEnabled(clase == Rotulo);
+        casilla->show();
+        auto *rotulo = new QLabel(QStringLiteral("Mujeres"), padre);
+        Botones::Etiqueta_Del_Boton(casilla, rotulo);
+        w = rotulo;
+        break;
+    }
     case Casilla: w = new QCheckBox(QStringLiteral("Mujeres"), padre); break;
     case Opcion: w = new QRadioButton(QStringLiteral("Hombre"), padre); break;
     case Pestanas: {
@@ -226,7 +243,7 @@ void TstLugarMensaje::claraDeLasCajas()
 
 void TstLugarMensaje::botonesSobreNada_data()
 {
-    QTest::addColumn<int>("clase");            // of the controls a click acts on
+    QTest::addColumn<int>("clase");            // of the controls (a click acts on them unless turned off)
     QTest::addColumn<QList<QRect>>("controles"); // where they stand in the main window
     QTest::addColumn<QList<QRect>>("cajas");   // the entry boxes beside them
     QTest::addColumn<bool>("oculta");          // the controls on a page not shown
@@ -246,10 +263,15 @@ void TstLugarMensaje::botonesSobreNada_data()
                                               << false;
     QTest::newRow("push buttons, system box shown for real") << int(Boton) << hilera << ninguna << false << true << true
                                                              << true << false;
-    QTest::newRow("a disabled button") << int(Apagado) << hilera << ninguna << false << false << false << true << false;
+    // A click on a button turned off does nothing: the message stays at the centre over it.
+    QTest::newRow("a disabled button") << int(Apagado) << hilera << ninguna << false << false << false << false << true;
     QTest::newRow("tool buttons") << int(Herramienta) << hilera << ninguna << false << false << false << true << false;
     QTest::newRow("tick boxes") << int(Casilla) << hilera << ninguna << false << false << false << true << false;
     QTest::newRow("options") << int(Opcion) << hilera << ninguna << false << false << false << true << false;
+    QTest::newRow("the captions of tick boxes") << int(Rotulo) << hilera << ninguna << false << false << false << true
+                                                << false;
+    QTest::newRow("the captions of tick boxes turned off")
+        << int(RotuloApagado) << hilera << ninguna << false << false << false << false << true;
     QTest::newRow("a tab bar") << int(Pestanas) << QList<QRect>{QRect(0, 295, 800, 30)} << ninguna << false << false
                                << false << true << false;
     // A list may stand under the box's text, not under its buttons.
@@ -305,9 +327,9 @@ void TstLugarMensaje::botonesSobreNada()
     auto *pagina = new QWidget(&paginas);
     paginas.addWidget(new QWidget(&paginas));
     paginas.addWidget(pagina);
-    QList<QWidget *> pulsables, entradas;
+    QList<QWidget *> puestos, entradas;
     for (const QRect &r : controles)
-        pulsables << Control(clase, oculta ? paginas.widget(0) : pagina, r);
+        puestos << Control(clase, oculta ? paginas.widget(0) : pagina, r);
     for (const QRect &r : cajas)
         entradas << Control(Linea, pagina, r);
     paginas.setCurrentWidget(pagina);
@@ -359,12 +381,14 @@ void TstLugarMensaje::botonesSobreNada()
         QVERIFY2(!r.intersects(lugar.caja), qPrintable(Texto_De(lugar.caja) + QStringLiteral(" over ") + Texto_De(r)));
     }
     int bajo = 0;
-    for (QWidget *c : std::as_const(pulsables)) {
+    for (QWidget *c : std::as_const(puestos)) {
         const QRect r(c->mapToGlobal(QPoint(0, 0)), c->size());
         bajo += c->isVisible() && std::any_of(botones.begin(), botones.end(), [&](const QRect &b) { return b.intersects(r); });
     }
     QCOMPARE(bajo == 0, suelto);
-    QCOMPARE(lugar.pulsadas() == 0, suelto);
+    // Of them, those a click acts on.
+    const bool pulsables = clase != Apagado && clase != RotuloApagado;
+    QCOMPARE(lugar.pulsadas() == 0, suelto || !pulsables);
     QVERIFY2((qAbs(lugar.caja.center().y() - area.center().y()) <= 1) == centrada, qPrintable(Texto_De(lugar.caja)));
 }
 
