@@ -57,9 +57,8 @@ void FrmDatos::Construir()
     m_nombre = new QLineEdit(this);
     m_nombre->setObjectName(QStringLiteral("Dato(0)"));
     m_nombre->setGeometry(Ventanas::Twips(2640, 60, 7080, 315));
-    m_nombre->setReadOnly(true);
+    Campos::Bloquear(m_nombre);
     m_nombre->setFrame(false);
-    m_nombre->setFocusPolicy(Qt::NoFocus);
     m_nombre->setStyleSheet(QStringLiteral("color: #000080; font-weight: bold;"));
     Campos::Colorear(m_nombre, QColor(212, 208, 200));
 

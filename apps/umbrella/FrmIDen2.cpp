@@ -81,8 +81,7 @@ FrmIDen2::FrmIDen2(std::shared_ptr<ValoresAlta> valores, QWidget *parent)
             Campos::Resaltar(m_dato[i]);
         }
     }
-    m_dato[0]->setReadOnly(true);
-    m_dato[0]->setFocusPolicy(Qt::NoFocus);
+    Campos::Bloquear(m_dato[0]);
     Campos::Colorear(m_dato[0], Campos::kColorBloqueado);
     m_dato[2]->setStyleSheet(QStringLiteral("color: #000080;"));
     m_dato[5]->setVisible(false);

@@ -2,6 +2,7 @@
 // click enters it, wherever the click lands (or a press at its left edge that drags into it): digits
 // typed then replace the stored value, and what is stored is what was typed.
 #include "apps/umbrella/tests/Escenario.h"
+#include "platform/testsupport/Bloqueadas.h"
 #include "platform/testsupport/IdaVuelta.h"
 
 #include <QtTest>
@@ -117,6 +118,8 @@ class TstClicEntrada : public QObject {
 private slots:
     void clicYDigitos_data();
     void clicYDigitos();
+    void bloqueadas_data();
+    void bloqueadas();
 
 private:
     // The general data open on that page; on the specific documents' tab for page 5's boxes there.
@@ -214,6 +217,56 @@ void TstClicEntrada::clicYDigitos()
     QCOMPARE(e.textos(), QStringList{});
     QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
     QCOMPARE(qxtest::Cambios(foto, qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas)), QStringList{});
+}
+
+void TstClicEntrada::bloqueadas_data()
+{
+    QTest::addColumn<bool>("asistente"); // the new entity's step 2, else the general data
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("dejado"); // what it shows once left
+    QTest::addColumn<QStringList>("bloqueadas");
+    QTest::newRow("general data, the entity's name")
+        << false << "Dato(8)" << "55" << "55" << QStringList{QStringLiteral("Dato(0)")};
+    QTest::newRow("new entity, the legal form's letter")
+        << true << "Dato(3)" << "talleres" << "TALLERES" << QStringList{QStringLiteral("Dato(0)")};
+}
+
+// A click on a locked box after typing into another: the focus goes to the locked box, the box
+// before is left as by any click, and what is typed next changes nothing; what was typed is stored.
+void TstClicEntrada::bloqueadas()
+{
+    QFETCH(bool, asistente);
+    QFETCH(QString, antes);
+    QFETCH(QString, tecleado);
+    QFETCH(QString, dejado);
+    QFETCH(QStringList, bloqueadas);
+    Escenario e(QString::fromLatin1(kEntidad));
+    QVERIFY(e.ok);
+    if (asistente) {
+        e.mdi()->Mostrar_Entidades();
+        QTRY_VERIFY(e.w(QStringLiteral("FrmEntid")));
+        e.click(QStringLiteral("Boton(1)"));
+        e.click(QStringLiteral("TIPENT(0)")); // "A. Sociedades Anónimas": its letter shown locked
+        e.click(QStringLiteral("Boton(1)"));
+        QTRY_VERIFY(e.w(QStringLiteral("FrmIDen2")));
+    } else {
+        QVERIFY(Abrir(e, 0, {}));
+    }
+    const QStringList fallos = qxtest::Clics_En_Bloqueadas(e, antes, tecleado, dejado, bloqueadas);
+    QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(u'\n')));
+    QCOMPARE(e.textos(), QStringList{});
+    if (asistente) {
+        e.click(QStringLiteral("Boton(0)"));
+        QTRY_VERIFY(!e.w(QStringLiteral("FrmIDen2")));
+        return;
+    }
+    e.click(QStringLiteral("Boton(2)")); // Terminar
+    QCOMPARE(e.textos(), QStringList{});
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_TFNO = '55'"
+                      " AND DG_RAZSOCIAL = 'TALLERES ONDARRA'"),
+             1);
 }
 
 QX_TEST(TstClicEntrada)
