@@ -226,17 +226,19 @@ void FrmProy::Borrar()
     }
     // The project goes with its items and other aid, so a later project of the same number
     // inherits none of them; only the project the list shows, while it is still stored: not once
-    // another copy deleted it, whether or not it stored another under its number since (told). The
-    // list stands on the row now in its place.
+    // another copy deleted it, whether or not it stored another under its number since (told).
     const SitioLista sitio = SitioLista::De(*m_grid, 1);
     const QString base = m_estado.baseJZ();
     const qint32 numero = sitio.clave.toInt();
     db::Parent proyecto = ClsJZ::Padre_Proyecto(m_estado.nif(), m_estado.discrimi(), numero);
     proyecto.identity = AccionUsuario::Identidad_Leida(m_grid->valor(kIdentidad));
-    AccionUsuario::Escribir(this, base, proyecto, [&] {
+    const AccionUsuario::Resultado r = AccionUsuario::Escribir(this, base, proyecto, [&] {
         return ClsJZ().Borrar_Proyecto(base, m_estado.nif(), m_estado.discrimi(), numero, proyecto.identity);
     });
     Cargar(sitio);
+    // Once deleted, the list read again stands on its last row.
+    if (r == AccionUsuario::Resultado::Hecho && m_grid->filas() > 0)
+        m_grid->ultimaFila();
 }
 
 void FrmProy::mtImprimir()
