@@ -217,6 +217,10 @@ bool FrmPN4::Valida_Proyecto()
         // No: the application is stored as it is, not validated.
         return !Corregir_Ahora(f->pagina, f->control);
     }
+    // A project another copy deleted is not judged on the items stored under its number since, which
+    // are not its own: its store is refused, and tells it.
+    if (m_estado.Borrado_Por_Otra_Copia())
+        return true;
     const QString base = m_estado.baseJZ();
     // Judged on the items as stored now (another copy of the program may have changed them): items
     // that could not be read (told once) validate nothing and store nothing.

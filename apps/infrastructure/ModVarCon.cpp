@@ -30,6 +30,11 @@ bool ModVarCon::Sigue_Guardado(QWidget *propietario)
     return Nuevo() || m_abierto.Sigue_Guardado(propietario, baseJZ(), *Padre());
 }
 
+bool ModVarCon::Borrado_Por_Otra_Copia() const
+{
+    return !Nuevo() && (m_abierto.Borrado() || AccionUsuario::Guardado(baseJZ(), *Padre()) == false);
+}
+
 void ModVarCon::Escrito(AccionUsuario::Resultado r, bool conFila)
 {
     if (!Nuevo())

@@ -44,6 +44,9 @@ struct ModVarCon {
     // screen then goes back to the project list instead of showing that one's rows as its own. A
     // project never stored answers true.
     bool Sigue_Guardado(QWidget *propietario);
+    // Whether another copy deleted the stored project, perhaps storing another under its number
+    // since, as far as can be read; nothing is told.
+    bool Borrado_Por_Otra_Copia() const;
     // What a user action under the stored project answered (with `conFila`, under a row of it too),
     // noted: a project found gone is not asked for again (RegistroAbierto).
     void Escrito(AccionUsuario::Resultado r, bool conFila);

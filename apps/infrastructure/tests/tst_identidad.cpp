@@ -53,6 +53,7 @@ class TstIdentidad : public QObject {
 private slots:
     void otraCopia_data();
     void otraCopia();
+    void validarTrasOtraCopia();
     void baseAntigua_data();
     void baseAntigua();
 };
@@ -157,6 +158,35 @@ void TstIdentidad::otraCopia()
     GridEX *g = a.grid(QStringLiteral("GridPro"));
     QCOMPARE(g->filas(), 2);
     QCOMPARE(g->valor(1, 2).toString(), QStringLiteral("DE LA OTRA COPIA"));
+}
+
+// Page 5's "Validar, Grabar y Salir" on project 1 after another copy deleted it and stored its own
+// project 1 without items: the project is not judged on that one's (no question of a project
+// without items), its store is refused, told once, and the page stays with what was typed.
+void TstIdentidad::validarTrasOtraCopia()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(SqlJZ(e, Proyectos() + "UPDATE DBQX70PR SET QXPRFINAN_MUNI = 500, QXPRFINAN_ORB = 500 WHERE QXPRIDPRO = 1;"));
+    Arranque a(e);
+    QVERIFY(a.Proyectos());
+    a.Abrir(1);
+    jz::Hasta(a, 5);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(qxtest::En_Otra_Copia([&] {
+        return SqlJZ(e, QStringLiteral("DELETE FROM DBQX70HS; DELETE FROM DBQX70OA; DELETE FROM DBQX70PR;")
+                            + QString::fromLatin1(jz::kCompleto)
+                                  .replace(QStringLiteral("'REFUGIO',"), QStringLiteral("'DE LA OTRA COPIA',")));
+    }));
+    const QStringList suyo = Guardado(e);
+    e.msg().limpiar();
+    e.msg().responder(clsMensaje::Si);
+    a.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+    qxtest::Borrado_Avisado(e);
+    QCOMPARE(qxtest::Cambios(suyo, Guardado(e)), QStringList());
+    QCOMPARE(a.pagina(), 5);
 }
 
 void TstIdentidad::baseAntigua_data()
