@@ -2,6 +2,7 @@
 #include "apps/equipment/Avisos.h"
 #include "apps/equipment/Controles.h"
 #include "apps/equipment/ModVarCon.h"
+#include "apps/shared/AccionUsuario.h"
 #include "apps/shared/Multilinea.h"
 #include "apps/shared/Sesion.h"
 #include "libs/common/Textos.h"
@@ -164,10 +165,19 @@ void FrmNuPro::pm_Aceptar()
     case ModoProyecto::Borrar: {
         if (!Avisos::Confirma_Borrado(m_var, this))
             return;
-        RelojArena reloj;
-        ClsXK xk;
+        AccionUsuario::Resultado r;
+        {
+            RelojArena reloj;
+            // Only the project the list showed, while it is still stored: not once another copy
+            // deleted it, whether or not it stored another under its number since (told).
+            const QString base = m_var.baseXK();
+            ClsXK xk;
+            r = AccionUsuario::Escribir(this, base, xk.Padre_Proyecto(p), [&] {
+                return xk.pg_Borrar_Proyecto(base, m_var.nif(), m_var.discrimi(), m_var.glIdProyecto, p.Identidad);
+            });
+        }
         // A deletion that failed (the library said why) leaves the dialog open.
-        if (!xk.pg_Borrar_Proyecto(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.glIdProyecto))
+        if (r == AccionUsuario::Resultado::Fallo)
             return;
         terminar(Salida::Lista);
         break;

@@ -127,6 +127,8 @@ void FrmPNE3::Abrir_Dialogo(bool nuevo)
         dialogo.exec();
         coste = dialogo.vgsCoste();
     }
+    if (!Sigue_El_Proyecto())
+        return;
     Muestra_Totales_Guardados();
     pm_Carga_Grid();
     Volver_A_Fila(m_grid, coste.isEmpty() ? QVariant() : QVariant(coste.toInt()));
@@ -137,11 +139,13 @@ void FrmPNE3::Borrar_Coste()
     RelojArena reloj;
     const qint32 coste = m_grid->valor(9).toInt();
     // Deleted only while it is still stored: a cost another copy of the program deleted meanwhile
-    // is told, and the list shows what is stored.
+    // is told, and the list shows what is stored; a project it deleted, the project list.
     m_var.En_Una_Accion([&] {
         return ClsXK().pg_Borrar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO,
                                        coste);
     }, this, Detalles::Fila(m_var, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), coste));
+    if (!Sigue_El_Proyecto())
+        return;
     Muestra_Totales_Guardados();
     pm_Carga_Grid();
     if (m_grid->filas() > 0)

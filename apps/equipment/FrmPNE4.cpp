@@ -100,6 +100,8 @@ void FrmPNE4::Abrir_Dialogo(QChar cual, bool nueva)
         dialogo.exec();
         numero = dialogo.vgsEmpresa();
     }
+    if (!Sigue_El_Proyecto())
+        return;
     pm_Carga_Grid(cual);
     Volver_A_Fila(g, numero.isEmpty() ? QVariant() : QVariant(numero.toInt()));
 }
@@ -111,7 +113,7 @@ void FrmPNE4::Borrar_Fila(QChar cual)
     const qint32 numero = g->valor(9).toInt();
     const bool subvencion = cual == u'S';
     // Deleted only while it is still stored: a row another copy of the program deleted meanwhile
-    // is told, and the list shows what is stored.
+    // is told, and the list shows what is stored; a project it deleted, the project list.
     m_var.En_Una_Accion(
         [&] {
             ClsXK xk;
@@ -123,6 +125,8 @@ void FrmPNE4::Borrar_Fila(QChar cual)
         this,
         subvencion ? Detalles::Fila(m_var, QStringLiteral("DBQXXKSC"), QStringLiteral("QXPRIDSC"), numero)
                    : Detalles::Fila(m_var, QStringLiteral("DBQXXKEP"), QStringLiteral("QXPRIDEP"), numero));
+    if (!Sigue_El_Proyecto())
+        return;
     pm_Carga_Grid(cual);
     if (g->filas() > 0)
         g->ultimaFila();

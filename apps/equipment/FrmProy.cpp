@@ -1,9 +1,11 @@
 #include "apps/equipment/FrmProy.h"
 #include "apps/equipment/Controles.h"
 #include "apps/equipment/MDISoXK.h"
+#include "apps/shared/AccionUsuario.h"
 #include "apps/shared/Modutil.h"
 #include "apps/shared/Sesion.h"
 #include "libs/common/Textos.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/report/ReportControl.h"
 #include "platform/sys/Paths.h"
@@ -23,6 +25,9 @@ using ModUtil::Carga_Texto;
 namespace {
 
 enum Boton { Nuevo = 0, Modificar = 1, Borrar = 2, PantallaPrincipal = 3, Imprimir = 4 };
+
+// The list's hidden column of each project's identity.
+constexpr int kIdentidad = 4;
 
 } // namespace
 
@@ -63,12 +68,17 @@ FrmProy::FrmProy(MDISoXK &mdi) : m_mdi(mdi), m_var(mdi.var())
 void FrmProy::Carga_Grid(const QVariant &registro)
 {
     const SitioLista sitio = m_grid->filas() > 0 ? SitioLista::De(*m_grid, 1) : m_var.gtSitioLista;
-    m_grid->setBaseDatos(m_var.baseXK());
-    m_grid->setOrigen(QStringLiteral("SELECT QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO FROM DBQXXKPR"
-                                     " WHERE QXPRNIF = ? AND QXPRDISCRIMI = ? ORDER BY QXPRIDPRO"),
+    // Each project with the identity of its row, hidden, so that what is opened or deleted from the
+    // list is the project it shows.
+    const QString base = m_var.baseXK();
+    m_grid->setBaseDatos(base);
+    m_grid->setOrigen(QStringLiteral("SELECT QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO, %1 FROM DBQXXKPR"
+                                     " WHERE QXPRNIF = ? AND QXPRDISCRIMI = ? ORDER BY QXPRIDPRO")
+                          .arg(db::identityColumn(base, QStringLiteral("DBQXXKPR"))),
                       {m_var.nif(), m_var.discrimi()});
     m_grid->Reenlazar();
-    if (m_grid->columnas() == 3) {
+    if (m_grid->columnas() == kIdentidad) {
+        m_grid->setColumnaVisible(kIdentidad, false);
         m_grid->setTitulo(1, Carga_Texto(109));
         m_grid->setTitulo(2, Carga_Texto(110));
         m_grid->setTitulo(3, Carga_Texto(111));
@@ -120,8 +130,8 @@ void FrmProy::Abrir(int boton)
             return;
         id = m_grid->valor(1).toInt();
         // A project that cannot be read is not opened: the list stays as it is; one another copy
-        // deleted goes from the list, read anew.
-        switch (m_var.Lee_Proyecto(id, this)) {
+        // deleted (perhaps storing another under its number since) goes from the list, read anew.
+        switch (m_var.Lee_Proyecto(id, AccionUsuario::Identidad_Leida(m_grid->valor(kIdentidad)), this)) {
         case ModVarCon::Lectura::Leido:
             break;
         case ModVarCon::Lectura::Sin_Leer:

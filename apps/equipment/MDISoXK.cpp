@@ -61,6 +61,12 @@ MDISoXK::Pantalla MDISoXK::Pantalla_De(const QString &nombre)
 
 QWidget *MDISoXK::Mostrar(Pantalla pantalla)
 {
+    // The pages that read the project's rows, or the totals they give, as they open: of a project
+    // another copy deleted meanwhile, none is shown, and the list is.
+    const bool filas = pantalla == Pantalla::PNE2 || pantalla == Pantalla::PNE3 || pantalla == Pantalla::PNE4
+        || pantalla == Pantalla::PNE5 || pantalla == Pantalla::PNG1;
+    if (filas && !m_var.Sigue_Guardado(this))
+        pantalla = Pantalla::Proyectos;
     QWidget *w = nullptr;
     switch (pantalla) {
     case Pantalla::Proyectos:
@@ -99,8 +105,7 @@ QWidget *MDISoXK::Mostrar(Pantalla pantalla)
 
 void MDISoXK::Abrir_Proyecto(ModoProyecto modo, qint32 id)
 {
-    m_var.gsModoProyecto = modo;
-    m_var.glIdProyecto = id;
+    m_var.Abre_Proyecto(modo, id);
     FrmNuPro dialogo(m_var, this);
     dialogo.exec();
     const FrmNuPro::Salida salida = dialogo.salida();

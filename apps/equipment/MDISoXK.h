@@ -18,7 +18,8 @@ public:
     static Pantalla Pantalla_De(const QString &nombre);
 
     xk04::ModVarCon &var() { return m_var; }
-    // Opens a screen, which reads what it shows anew; answers it.
+    // Opens a screen, which reads what it shows anew; answers it. A page reading the rows of a
+    // project another copy deleted meanwhile is not opened: the list is, once the user was told.
     QWidget *Mostrar(Pantalla pantalla);
     // The project dialog for a new project (id 0), a change or a deletion; then the list, or the
     // first page of the project's path, which is open with the toolbar disabled until the path

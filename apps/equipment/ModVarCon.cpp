@@ -2,8 +2,6 @@
 #include "apps/shared/AccionUsuario.h"
 #include "apps/shared/Sesion.h"
 #include "libs/small/ClsXK.h"
-#include "platform/base/Textos.h"
-#include "platform/ui/clsMensaje.h"
 
 namespace xk04 {
 
@@ -52,23 +50,35 @@ bool ModVarCon::Graba_Proyecto(QWidget *propietario, const std::function<bool(co
     return En_Una_Accion([&] { return Escribe_Proyecto(admite); }, propietario);
 }
 
+void ModVarCon::Abre_Proyecto(ModoProyecto modo, qint32 id)
+{
+    gsModoProyecto = modo;
+    glIdProyecto = id;
+    m_abierto.Abierto();
+}
+
+bool ModVarCon::Sigue_Guardado(QWidget *propietario)
+{
+    return gsModoProyecto == ModoProyecto::Nuevo
+        || m_abierto.Sigue_Guardado(propietario, baseXK(), ClsXK().Padre_Proyecto(gtProyecto));
+}
+
 bool ModVarCon::Relee_Totales(bool *leido)
 {
     if (leido)
         *leido = true;
-    return gsModoProyecto != ModoProyecto::Nuevo && ClsXK().fgb_Recupera_Totales(baseXK(), gtProyecto, leido);
+    return gsModoProyecto != ModoProyecto::Nuevo && !m_abierto.Borrado()
+        && ClsXK().fgb_Recupera_Totales(baseXK(), gtProyecto, leido);
 }
 
-ModVarCon::Lectura ModVarCon::Lee_Proyecto(qint32 id, QWidget *propietario)
+ModVarCon::Lectura ModVarCon::Lee_Proyecto(qint32 id, const db::Identity &identidad, QWidget *propietario)
 {
     bool leido = false;
     const T_clsXK p = ClsXK().fgt_Recupera_Proyecto(baseXK(), nif(), discrimi(), id, &leido);
     if (!leido)
         return Lectura::Sin_Leer;
-    if (p.QXPRIDPRO != id) {
-        const QString l = Textos::Letra_Idioma();
-        clsMensaje(propietario).Mostrar(Textos::Texto_Comun(40, l), Textos::Texto_Comun(41, l), clsMensaje::Exclamacion,
-                                        clsMensaje::BotonAceptar, l);
+    if (p.QXPRIDPRO != id || (identidad.known() && p.Identidad.value != identidad.value)) {
+        AccionUsuario::Avisa_Borrado(propietario);
         return Lectura::Borrado;
     }
     gtProyecto = p;
@@ -92,6 +102,8 @@ bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *
     const AccionUsuario::Resultado r =
         fila && guardado ? AccionUsuario::Escribir(propietario, baseXK(), *fila, padre, escrituras)
                          : AccionUsuario::Grabar_Registro(propietario, baseXK(), padre, guardado, escrituras);
+    if (guardado)
+        m_abierto.Escrito(r, baseXK(), padre, fila.has_value());
     const bool ok = r == AccionUsuario::Resultado::Hecho;
     if (!ok) {
         gtProyecto = proyecto;

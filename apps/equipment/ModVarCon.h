@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/shared/ClaveFilas.h"
+#include "apps/shared/RegistroAbierto.h"
 #include "apps/shared/SitioLista.h"
 #include "libs/small/T_clsXK.h"
 #include "platform/db/KeyedRows.h"
@@ -35,6 +36,15 @@ struct ModVarCon {
     {
         return ClaveFilas::Con_Sus_Filas(gtProyecto, gsModoProyecto == ModoProyecto::Nuevo, &T_clsXK::QXPRIDPRO);
     }
+    // The project dialog opens in that mode on project `id` (0 for a new one), the one the list read
+    // into the working record.
+    void Abre_Proyecto(ModoProyecto modo, qint32 id);
+    // Asked before a screen reads the project's rows or totals again (a page opened, a list read
+    // again after its dialog or a deletion): false, told once (common texts 40 and 41), when
+    // another copy deleted the stored project, perhaps storing another under its number since;
+    // the screen then goes back to the project list instead of showing that one's rows as its own.
+    // A project never stored answers true.
+    bool Sigue_Guardado(QWidget *propietario);
 
     // Full paths of the vocational-equipment and general databases.
     QString baseXK() const;
@@ -54,14 +64,16 @@ struct ModVarCon {
     bool Graba_Proyecto(QWidget *propietario, const std::function<bool(const T_clsXK &)> &admite = {});
     // The totals of the stored project, as its rows gave them at its last store, into the working
     // record; false, with the record as it was, for a project not stored (or deleted by another
-    // copy) or that cannot be read (told). `leido`, when given, says whether it was read: a
+    // copy, also when another is stored under its number since) or that cannot be read (told). `leido`, when given, says whether it was read: a
     // project never stored has nothing to read and counts as read.
     bool Relee_Totales(bool *leido = nullptr);
     // Reads the stored project `id` into the working record, as the project dialog opens it. A
     // read that fails was told by the data library, and one another copy deleted is told by the
     // common notice over `propietario`: both answer false and leave the working record as it was.
+    // `identidad`, the one the list read the project with: a project stored under that number
+    // since, by another copy, is not the one the list showed and counts as deleted.
     enum class Lectura { Leido, Sin_Leer, Borrado };
-    Lectura Lee_Proyecto(qint32 id, QWidget *propietario);
+    Lectura Lee_Proyecto(qint32 id, const db::Identity &identidad, QWidget *propietario);
     // Stores a project never stored before its first detail row; true when it is stored.
     bool Asegura_Proyecto();
     // One user action's writes to the vocational-equipment database as one transaction, made only
@@ -77,6 +89,8 @@ struct ModVarCon {
 private:
     // The data library's store of the whole project, by its mode.
     bool Escribe_Proyecto(const std::function<bool(const T_clsXK &)> &admite = {});
+
+    RegistroAbierto m_abierto;
 };
 
 } // namespace xk04

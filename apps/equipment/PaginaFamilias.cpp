@@ -69,6 +69,8 @@ void PaginaFamilias::Abrir_Dialogo(bool nueva)
     dialogo->exec();
     const QString codigo = dialogo->codigo();
     dialogo.reset();
+    if (!Sigue_El_Proyecto())
+        return;
     Muestra_Totales_Guardados();
     pm_Carga_Grid();
     Volver_A_Fila(m_grid, codigo);
@@ -79,11 +81,13 @@ void PaginaFamilias::Borrar_Familia()
     RelojArena reloj;
     const QString familia = m_grid->valor(9).toString();
     // Deleted only while it is still stored: a family another copy of the program deleted
-    // meanwhile is told, and the list shows what is stored.
+    // meanwhile is told, and the list shows what is stored; a project it deleted, the project list.
     m_var.En_Una_Accion([&] {
         return ClsXK().pg_Borrar_Familia(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO,
                                          familia, m_var.gtProyecto.QXPRTISB);
     }, this, Detalles::Fila(m_var, m_tabla, QStringLiteral("QXPRIDFA"), familia));
+    if (!Sigue_El_Proyecto())
+        return;
     Muestra_Totales_Guardados();
     pm_Carga_Grid();
     if (m_grid->filas() > 0)

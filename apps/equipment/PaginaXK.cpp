@@ -61,9 +61,10 @@ void PaginaXK::Anadir_Botones(std::initializer_list<int> indices)
 void PaginaXK::Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool columna, std::function<void()> cargar,
                             std::function<void(bool nueva)> abrir, std::function<void()> borrar)
 {
-    grid->setReleer([cargar] {
+    grid->setReleer([this, cargar] {
         RelojArena reloj;
-        cargar();
+        if (Sigue_El_Proyecto())
+            cargar();
     });
     connect(grid, &GridEX::lecturaCambiada, this, [this] {
         Estado_Listas();
@@ -182,6 +183,14 @@ QWidget *PaginaXK::Ir_A(MDISoXK::Pantalla pantalla)
 {
     Cerrar();
     return m_mdi.Mostrar(pantalla);
+}
+
+bool PaginaXK::Sigue_El_Proyecto()
+{
+    if (m_var.Sigue_Guardado(this))
+        return true;
+    Ir_A(MDISoXK::Pantalla::Proyectos);
+    return false;
 }
 
 void PaginaXK::Muestra_Totales_Guardados()

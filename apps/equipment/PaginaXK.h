@@ -76,6 +76,10 @@ protected:
 
     // Closes the page and opens another; answers it.
     QWidget *Ir_A(MDISoXK::Pantalla pantalla);
+    // Asked before the page reads the project's rows again (after one of its dialogs or deletions,
+    // or a list read again): true while the project is still stored; otherwise, another copy having
+    // deleted it (told once), the page goes back to the project list.
+    bool Sigue_El_Proyecto();
     // Collects the page and stores the project, as validated only when `validado` and the
     // validation passes on the project with its totals as its rows give them, in the store's own
     // user action; once stored, goes back to the list. A store that fails, or a validation that

@@ -10,6 +10,7 @@
 #include "apps/infrastructure/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsJZ.h"
+#include "platform/db/LockWait.h"
 #include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
 
@@ -43,11 +44,20 @@ QWidget *FlujoProyecto::Construir(int k)
 void FlujoProyecto::Abrir()
 {
     m_paginas.Cerrar();
+    m_estado.Proyecto_Abierto();
     Ir(1, QStringLiteral("QXPRDESPRO"));
 }
 
 QWidget *FlujoProyecto::Ir(int k, const QString &foco)
 {
+    // Pages 2 to 4 read the project's items or other aid, or what they give, each time they are
+    // shown: of a project another copy deleted meanwhile, none is shown, and the list is. Asked and
+    // read as one user action, a file another program holds is waited for and asked about once.
+    db::LockWait::OneAction accion;
+    if (k >= 2 && k <= 4 && !m_estado.Sigue_Guardado(&m_ventana)) {
+        Volver_A_Lista();
+        return nullptr;
+    }
     QWidget *pagina = m_paginas.Mostrar(k);
     if (!pagina)
         return nullptr;
@@ -76,9 +86,11 @@ void FlujoProyecto::Grabar_Y_Salir()
     // A project stored before is stored only while it still is: another copy of the program may
     // have deleted it meanwhile, and its store never brings it back.
     const Modo_Grabar modo = m_estado.Nuevo() ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar;
-    if (AccionUsuario::Escribir(&m_ventana, m_estado.baseJZ(), m_estado.Padre(),
-                                [&] { return ClsJZ().Graba_Proyecto(m_estado.baseJZ(), modo, m_estado.gtProyecto); })
-        != AccionUsuario::Resultado::Hecho)
+    const AccionUsuario::Resultado r = AccionUsuario::Escribir(
+        &m_ventana, m_estado.baseJZ(), m_estado.Padre(),
+        [&] { return ClsJZ().Graba_Proyecto(m_estado.baseJZ(), modo, m_estado.gtProyecto); });
+    m_estado.Escrito(r, false);
+    if (r != AccionUsuario::Resultado::Hecho)
         return; // told to the user; the pages stay with what was typed
     m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
     Volver_A_Lista();

@@ -20,7 +20,9 @@ public:
 
     // Shows page 1 of the project held in the working copy.
     void Abrir();
-    // Shows page k (hiding the one shown) with the focus on its control of that name.
+    // Shows page k (hiding the one shown) with the focus on its control of that name; the list
+    // instead (and none) when the page reads the project's rows and another copy deleted the stored
+    // project meanwhile (told once).
     QWidget *Ir(int k, const QString &foco = {});
     template <class T> T *Pagina(int k) const { return m_paginas.Pagina<T>(k); }
     int Visible() const { return m_paginas.Visible(); }

@@ -3,7 +3,6 @@
 #include "apps/infrastructure/FlujoProyecto.h"
 #include "apps/infrastructure/FrmPN21.h"
 #include "apps/infrastructure/ModVarCon.h"
-#include "apps/shared/AccionUsuario.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsJZ.h"
 #include "platform/ui/Barras.h"
@@ -170,7 +169,8 @@ void FrmPN2::Pulsar_Boton(int i)
 
 void FrmPN2::Modificar()
 {
-    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+    // The item is read again under the project, only while that is still the project stored.
+    if (m_grid->filas() == 0 || m_grid->filaActual() == 0 || !Sigue_El_Proyecto())
         return;
     const T_clsJZ &p = m_estado.gtProyecto;
     Cod_Retorno leido = Cod_Retorno::Error;
@@ -197,6 +197,8 @@ void FrmPN2::Editar(const QString &modo, const T_clsHS &hs)
 
 void FrmPN2::Tras_Dialogo()
 {
+    if (!Sigue_El_Proyecto())
+        return;
     Mostrar_Proyecto(); // under the number the project was stored under
     Carga_Grid();
     pm_Estado_Botones();
@@ -213,23 +215,21 @@ void FrmPN2::Borrar()
         != clsMensaje::Si)
         return;
     RelojArena reloj;
-    T_clsJZ &p = m_estado.gtProyecto;
-    ClsJZ jz;
+    const T_clsJZ &p = m_estado.gtProyecto;
     const QString base = m_estado.baseJZ();
     // The item goes with the project's new items total and validated flag, or neither does; only
-    // while both are still stored: an item or project another copy of the program deleted
-    // meanwhile is told, and the list shows what is stored.
-    T_clsJZ proyecto = p;
+    // while both are still stored: an item another copy of the program deleted meanwhile is told,
+    // and the list shows what is stored; a project it deleted, the project list.
     const QString item = m_grid->valor(1).toString();
-    const db::Parent fila = ClsJZ::Padre_HS(m_estado.nif(), m_estado.discrimi(), p.QXPRIDPRO, item);
-    const auto borrar = [&] {
-        return jz.Borrar_HS(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO, item, &proyecto);
-    };
-    const std::optional<db::Parent> padre = m_estado.Padre();
-    const AccionUsuario::Resultado r = padre ? AccionUsuario::Escribir(this, base, fila, *padre, borrar)
-                                             : AccionUsuario::Escribir(this, base, fila, borrar);
-    if (r == AccionUsuario::Resultado::Hecho)
-        p = proyecto;
+    m_estado.Escribir_En_Proyecto(
+        this,
+        [&](ClsJZ &jz, T_clsJZ &proyecto) {
+            return jz.Borrar_HS(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO, item,
+                                &proyecto);
+        },
+        ClsJZ::Padre_HS(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, item));
+    if (!Sigue_El_Proyecto())
+        return;
     Carga_Grid();
     pm_Estado_Botones();
     m_grid->setFocus();

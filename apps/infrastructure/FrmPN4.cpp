@@ -38,6 +38,8 @@ FrmPN4::FrmPN4(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN4"),
     connect(m_grid, &GridEX::lecturaCambiada, this, [this] { pm_Estado_Botones(); });
     m_grid->setReleer([this] {
         RelojArena reloj;
+        if (!Sigue_El_Proyecto())
+            return;
         Carga_Grid();
         Seleccionar_Ayuda();
         pm_Estado_Botones();
@@ -163,6 +165,8 @@ void FrmPN4::Editar(const QString &modo)
     }
     if (const std::optional<qint32> nueva = FrmOA::Editar(m_estado, modo, actual, this); nueva && modo == u"NUEVA")
         glUltimaAyuda = *nueva;
+    if (!Sigue_El_Proyecto())
+        return;
     Mostrar_Proyecto(); // under the number the project was stored under
     Carga_Grid();
     Seleccionar_Ayuda();
@@ -179,12 +183,14 @@ void FrmPN4::Borrar()
         return;
     RelojArena reloj;
     // Deleted only while it is still stored: an aid another copy of the program deleted meanwhile
-    // is told, and the list shows what is stored.
+    // is told, and the list shows what is stored; a project it deleted, the project list.
     const T_clsJZ &p = m_estado.gtProyecto;
     const db::Parent ayuda = ClsJZ::Padre_OA(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, m_grid->valor(5).toInt());
     m_grid->setPermitirBorrar(true);
     m_estado.Escribir_En_Proyecto(this, [this](ClsJZ &, T_clsJZ &) { return m_grid->borrar(); }, ayuda);
     m_grid->setPermitirBorrar(false);
+    if (!Sigue_El_Proyecto())
+        return;
     Carga_Grid();
     pm_Estado_Botones();
 }
@@ -211,6 +217,10 @@ bool FrmPN4::Valida_Proyecto()
         // No: the application is stored as it is, not validated.
         return !Corregir_Ahora(f->pagina, f->control);
     }
+    // A project another copy deleted is not judged on the items stored under its number since, which
+    // are not its own: its store is refused, and tells it.
+    if (m_estado.Borrado_Por_Otra_Copia())
+        return true;
     const QString base = m_estado.baseJZ();
     // Judged on the items as stored now (another copy of the program may have changed them): items
     // that could not be read (told once) validate nothing and store nothing.

@@ -2,8 +2,10 @@
 #include "apps/infrastructure/FlujoProyecto.h"
 #include "apps/infrastructure/FrmNuPr.h"
 #include "apps/infrastructure/MDISoJZ.h"
+#include "apps/shared/AccionUsuario.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsJZ.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/sys/Paths.h"
 #include "platform/ui/BarraQK2.h"
@@ -25,6 +27,9 @@ namespace {
 // Validated projects are written in green, the others in red; the selection bar takes the colour.
 const QColor kVerde(0x00, 0x80, 0x40);
 const QColor kRojo(0xD8, 0x05, 0x1B);
+
+// The list's hidden column of each project's identity.
+constexpr int kIdentidad = 4;
 
 struct Boton {
     int texto;
@@ -89,13 +94,18 @@ void FrmProy::Cargar(const SitioLista &sitio, const QVariant &registro)
 
 void FrmProy::Carga_Grid()
 {
-    m_grid->setBaseDatos(m_estado.baseJZ());
-    m_grid->setOrigen(QStringLiteral("SELECT QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO FROM DBQX70PR"
-                                     " WHERE QXPRNIF = ? AND QXPRDISCRIMI = ? ORDER BY QXPRIDPRO"),
+    const QString base = m_estado.baseJZ();
+    m_grid->setBaseDatos(base);
+    // Each project with the identity of its row, hidden, so that what is opened or deleted from the
+    // list is the project it shows.
+    m_grid->setOrigen(QStringLiteral("SELECT QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO, %1 FROM DBQX70PR"
+                                     " WHERE QXPRNIF = ? AND QXPRDISCRIMI = ? ORDER BY QXPRIDPRO")
+                          .arg(db::identityColumn(base, QStringLiteral("DBQX70PR"))),
                       {m_estado.nif(), m_estado.discrimi()});
     m_grid->Reenlazar();
-    if (m_grid->columnas() < 3)
+    if (m_grid->columnas() < kIdentidad)
         return;
+    m_grid->setColumnaVisible(kIdentidad, false);
     for (int c = 1; c <= 3; ++c)
         m_grid->setTitulo(c, Carga_Texto(101 + c));
     m_grid->setFormato(3, GridEX::Formato::Casilla);
@@ -181,14 +191,17 @@ void FrmProy::Modificar()
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return;
     const qint32 numero = m_grid->valor(1).toInt();
+    const db::Identity identidad = AccionUsuario::Identidad_Leida(m_grid->valor(kIdentidad));
     Cod_Retorno estado = Cod_Retorno::Error;
     const T_clsJZ leido = ClsJZ().Recupera_Proyecto(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), numero,
                                                     &estado);
     // A project that could not be read (told once) opens nothing and the list stays as it is; one
-    // no longer stored is gone from the list, read again.
+    // no longer stored, or stored again by another copy under its number since (not the one the
+    // list shows), is told and gone from the list, read again.
     if (estado == Cod_Retorno::Error)
         return;
-    if (estado == Cod_Retorno::NoExiste) {
+    if (estado == Cod_Retorno::NoExiste || (identidad.known() && leido.Identidad.value != identidad.value)) {
+        AccionUsuario::Avisa_Borrado(this);
         Cargar(SitioLista::De(*m_grid, 1));
         return;
     }
@@ -212,10 +225,20 @@ void FrmProy::Borrar()
             return;
     }
     // The project goes with its items and other aid, so a later project of the same number
-    // inherits none of them. The list stands on the row now in its place.
+    // inherits none of them; only the project the list shows, while it is still stored: not once
+    // another copy deleted it, whether or not it stored another under its number since (told).
     const SitioLista sitio = SitioLista::De(*m_grid, 1);
-    ClsJZ().Borrar_Proyecto(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), sitio.clave.toInt());
+    const QString base = m_estado.baseJZ();
+    const qint32 numero = sitio.clave.toInt();
+    db::Parent proyecto = ClsJZ::Padre_Proyecto(m_estado.nif(), m_estado.discrimi(), numero);
+    proyecto.identity = AccionUsuario::Identidad_Leida(m_grid->valor(kIdentidad));
+    const AccionUsuario::Resultado r = AccionUsuario::Escribir(this, base, proyecto, [&] {
+        return ClsJZ().Borrar_Proyecto(base, m_estado.nif(), m_estado.discrimi(), numero, proyecto.identity);
+    });
     Cargar(sitio);
+    // Once deleted, the list read again stands on its last row.
+    if (r == AccionUsuario::Resultado::Hecho && m_grid->filas() > 0)
+        m_grid->ultimaFila();
 }
 
 void FrmProy::mtImprimir()

@@ -14,13 +14,31 @@ bool ModVarCon::Escribir_En_Proyecto(QWidget *propietario, const std::function<b
         return (!nuevo || jz.Graba_Proyecto(base, Modo_Grabar::Nuevo, proyecto)) && escribir(jz, proyecto);
     };
     // A row of a stored project is written only while both are still stored.
-    if ((fila && !nuevo ? AccionUsuario::Escribir(propietario, base, *fila, *Padre(), escritura)
-                        : AccionUsuario::Escribir(propietario, base, Padre(), escritura))
-        != AccionUsuario::Resultado::Hecho)
+    const AccionUsuario::Resultado r = fila && !nuevo
+        ? AccionUsuario::Escribir(propietario, base, *fila, *Padre(), escritura)
+        : AccionUsuario::Escribir(propietario, base, Padre(), escritura);
+    Escrito(r, fila.has_value());
+    if (r != AccionUsuario::Resultado::Hecho)
         return false;
     gtProyecto = proyecto;
     gsModoProyecto = QStringLiteral("MODIFICAR");
     return true;
+}
+
+bool ModVarCon::Sigue_Guardado(QWidget *propietario)
+{
+    return Nuevo() || m_abierto.Sigue_Guardado(propietario, baseJZ(), *Padre());
+}
+
+bool ModVarCon::Borrado_Por_Otra_Copia() const
+{
+    return !Nuevo() && (m_abierto.Borrado() || AccionUsuario::Guardado(baseJZ(), *Padre()) == false);
+}
+
+void ModVarCon::Escrito(AccionUsuario::Resultado r, bool conFila)
+{
+    if (!Nuevo())
+        m_abierto.Escrito(r, baseJZ(), *Padre(), conFila);
 }
 
 bool ModVarCon::Releer_Importe()

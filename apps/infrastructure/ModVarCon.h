@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/shared/ClaveFilas.h"
+#include "apps/shared/RegistroAbierto.h"
 #include "apps/shared/Sesion.h"
 #include "apps/shared/SitioLista.h"
 #include "libs/small/ClsJZ.h"
@@ -35,6 +36,20 @@ struct ModVarCon {
             return std::nullopt;
         return ClsJZ::Padre_Proyecto(gtProyecto);
     }
+    // The pages open on the working project, just opened or begun: stored, as far as is known.
+    void Proyecto_Abierto() { m_abierto.Abierto(); }
+    // Asked before a screen reads the project's rows again, or what they give (a page shown, a list
+    // read again after its dialog or a deletion): false, told once (common texts 40 and 41), when
+    // another copy deleted the stored project, perhaps storing another under its number since; the
+    // screen then goes back to the project list instead of showing that one's rows as its own. A
+    // project never stored answers true.
+    bool Sigue_Guardado(QWidget *propietario);
+    // Whether another copy deleted the stored project, perhaps storing another under its number
+    // since, as far as can be read; nothing is told.
+    bool Borrado_Por_Otra_Copia() const;
+    // What a user action under the stored project answered (with `conFila`, under a row of it too),
+    // noted: a project found gone is not asked for again (RegistroAbierto).
+    void Escrito(AccionUsuario::Resultado r, bool conFila);
     // Writes rows of the working project (`escribir`, given the library and the project as stored)
     // as one user action: the project's row first when it was never stored, so that no row is
     // written under a number another copy may store its own project under; for a stored project
@@ -56,6 +71,9 @@ struct ModVarCon {
     bool castellano() const { return sesion.ajustes.idioma == 1; }
     const QString &nif() const { return sesion.entidad.DG_NIF; }
     const QString &discrimi() const { return sesion.entidad.DG_DISCRIMI; }
+
+private:
+    RegistroAbierto m_abierto;
 };
 
 } // namespace jz04

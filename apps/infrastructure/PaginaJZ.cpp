@@ -62,6 +62,14 @@ void PaginaJZ::Salir_Sin_Grabar()
         Controles::Volver_A_La_Caja(m_salir);
 }
 
+bool PaginaJZ::Sigue_El_Proyecto()
+{
+    if (m_estado.Sigue_Guardado(this))
+        return true;
+    m_flujo.Volver_A_Lista();
+    return false;
+}
+
 void PaginaJZ::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

@@ -35,6 +35,10 @@ protected:
     void Estado_Boton(int i, bool activo);
     // The common "Salir sin Grabar": the page's boxes into the working copy, then the question.
     void Salir_Sin_Grabar();
+    // Asked before the page reads the project's rows again (after one of its dialogs or deletions,
+    // or a list read again): true while the project is still stored; otherwise, another copy having
+    // deleted it (told once), the pages go back to the project list.
+    bool Sigue_El_Proyecto();
 
     void showEvent(QShowEvent *event) override;
 

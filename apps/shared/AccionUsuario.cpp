@@ -9,14 +9,23 @@ namespace AccionUsuario {
 namespace {
 
 // The title of the notice of a parent gone, among the texts every program shows
-// (Textos::Texto_Comun); its text is the error's own.
+// (Textos::Texto_Comun); its text is the error's own, which is text 41.
 constexpr int kTitulo = 40;
+constexpr int kTexto = 41;
 
 void Avisa_Borrado(QWidget *propietario, const db::Error &error)
 {
     const QString letra = Textos::Letra_Idioma();
     clsMensaje(propietario).Mostrar(Textos::Texto_Comun(kTitulo, letra), error.description, clsMensaje::Exclamacion,
                                     clsMensaje::BotonAceptar, letra);
+}
+
+// Whether `registro` is still stored, read on a connection of its own that is closed before the
+// answer is told.
+bool Lee_Guardado(const QString &base, const db::Parent &registro, db::Error &error)
+{
+    db::Connection c;
+    return c.openShared(base, &error) && db::parentStored(c, registro, &error);
 }
 
 Resultado Ejecuta(QWidget *propietario, const QString &base, const std::optional<db::Parent> &padre,
@@ -65,15 +74,26 @@ Resultado Grabar_Registro(QWidget *propietario, const QString &base, const db::P
 
 bool Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro)
 {
-    db::Connection c;
     db::Error error;
-    if (!c.openShared(base, &error) || db::parentStored(c, registro, &error))
-        return true;
-    c.close();
-    if (error.number != db::ParentMissing)
+    if (Lee_Guardado(base, registro, error) || error.number != db::ParentMissing)
         return true;
     Avisa_Borrado(propietario, error);
     return false;
+}
+
+std::optional<bool> Guardado(const QString &base, const db::Parent &registro)
+{
+    db::Error error;
+    if (Lee_Guardado(base, registro, error))
+        return true;
+    if (error.number == db::ParentMissing)
+        return false;
+    return std::nullopt;
+}
+
+void Avisa_Borrado(QWidget *propietario)
+{
+    Avisa_Borrado(propietario, db::Error{db::ParentMissing, Textos::Texto_Comun(kTexto, Textos::Letra_Idioma())});
 }
 
 db::Identity Identidad_Leida(const QVariant &valor)

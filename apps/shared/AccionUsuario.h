@@ -48,6 +48,11 @@ Resultado Grabar_Registro(QWidget *propietario, const QString &base, const db::P
 // showing another record's rows as its own. A read that fails answers true and tells nothing: the
 // rows' own read tells it.
 bool Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro);
+// The same telling nothing: no answer when it cannot be read.
+std::optional<bool> Guardado(const QString &base, const db::Parent &registro);
+// The common notice of a parent gone (texts 40 and 41), over `propietario`: for a record a screen
+// finds deleted, or stored again under its key, as it reads it.
+void Avisa_Borrado(QWidget *propietario);
 
 // The identity a list read with one of its rows (its column from db::identityColumn): none where
 // the list holds none.

@@ -12,6 +12,11 @@ class Escenario;
 // own to the files as a second program does. Waits for it to end; answers what `trabajo` answered.
 bool En_Otra_Copia(const std::function<bool()> &trabajo);
 
+// Fails the test unless, of the messages shown from the `desde`-th on, the user was told once by
+// common texts 40 and 41 in the language `letra` that another copy deleted the record, and unless
+// no error box was shown.
+void Borrado_Avisado(const Escenario &e, int desde = 0, const QString &letra = QStringLiteral("C"));
+
 // The user stores a record (`grabar`: the clicks and answers of the screen's store) after another
 // copy of the program deleted it (`borrar`, run by En_Otra_Copia): the test fails unless the
 // deletion is told once, by common texts 40 and 41 in the language `letra`, with no error box.

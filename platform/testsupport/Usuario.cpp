@@ -765,6 +765,31 @@ QString Dejar(QWidget *dialogo, const QString &cancelar)
     return {};
 }
 
+QStringList EnCadaDialogo(const std::function<void()> &accion, const std::function<void(QWidget *)> &pasos,
+                          const QString &cancelar)
+{
+    QStringList abiertos;
+    bool enUno = false; // the steps run their own events: a dialog is seen once
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        QPointer<QWidget> d = QApplication::activeModalWidget();
+        if (!d || enUno)
+            return;
+        enUno = true;
+        abiertos << d->objectName();
+        Activar(d);
+        Esperar();
+        pasos(d);
+        if (d && d->isVisible())
+            Dejar(d, cancelar);
+        enUno = false;
+    });
+    vigia.start(10);
+    accion();
+    vigia.stop();
+    return abiertos;
+}
+
 QString Foco_Tras_Dialogo(const Usuario &u, const QString &abre, std::function<void(QWidget *)> pasos)
 {
     EnDialogo([pasos](QWidget *dialogo) {

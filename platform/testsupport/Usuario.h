@@ -165,6 +165,12 @@ void EnDialogo(std::function<void(QWidget *)> pasos);
 // button when it has one named so (`cancelar`). Empty when the dialog closed; otherwise why not.
 QString Dejar(QWidget *dialogo, const QString &cancelar = {});
 
+// Runs `accion` and the user's steps on each modal dialog it opens meanwhile, whether or not one
+// opens; a dialog the steps leave open is left as Dejar leaves it (with `cancelar`). The names of
+// the dialogs that opened, in order.
+QStringList EnCadaDialogo(const std::function<void()> &accion, const std::function<void(QWidget *)> &pasos,
+                          const QString &cancelar = {});
+
 // Where the focus stands after a modal dialog: a click on `abre` in the user's window opens it, the
 // steps run on it (and close it; otherwise it is left as Dejar leaves it), then the window is
 // active again as a window manager makes it once the dialog has gone. The name of the control that

@@ -31,9 +31,11 @@ namespace pruebaxk {
 using ModUtil::Carga_Texto;
 
 // The program on a fresh program folder with the test entity; `sql` prepares its databases and
-// `letra` ("C" or "E") is the user's language when given.
+// `letra` ("C" or "E") is the user's language when given; `antes`, what happens to the folder
+// (another program holding a file, a file made read-only) before the program starts.
 struct ProgramaXK {
-    explicit ProgramaXK(const QString &sqlXK = {}, const QString &letra = {}, const QString &sqlGeneral = {})
+    explicit ProgramaXK(const QString &sqlXK = {}, const QString &letra = {}, const QString &sqlGeneral = {},
+                        const std::function<void(const qxtest::Escenario &)> &antes = {})
         : e(true, sqlGeneral)
     {
         QVERIFY(e.ok);
@@ -41,6 +43,8 @@ struct ProgramaXK {
             QVERIFY(e.sql(QStringLiteral("BASXK"), sqlXK));
         if (!letra.isEmpty())
             QVERIFY(e.idioma(letra));
+        if (antes)
+            antes(e);
         auto w = ::Programa::Abrir<MDISoXK>(e.dir(), qxtest::EntidadPrueba::Argumento(), s);
         v.reset(static_cast<MDISoXK *>(w.release()));
         u.setVentana(v.get());
@@ -155,6 +159,26 @@ inline void copiar(const QString &texto)
     QGuiApplication::clipboard()->setMimeData(datos);
 }
 
+// A new cost item, other subsidy or company typed into its dialog, not yet accepted.
+inline void rellenaFila(QWidget *d)
+{
+    if (d->objectName() == u"FrmAI") {
+        QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), QStringLiteral("A")));
+        escribirVarias(d, QStringLiteral("QXPRDESC"), QStringLiteral("Torno"));
+        en(d).escribir(QStringLiteral("QXPRIMPO"), QStringLiteral("100"));
+    } else if (d->objectName() == u"FrmSC") {
+        en(d).escribir(QStringLiteral("QXPREJER"), QStringLiteral("2003"));
+        escribirVarias(d, QStringLiteral("QXPRORGA"), QStringLiteral("Fundación"));
+        en(d).escribir(QStringLiteral("QXPRIMPS"), QStringLiteral("100"));
+        en(d).escribir(QStringLiteral("QXPRIMPC"), QStringLiteral("0"));
+    } else {
+        en(d).escribir(QStringLiteral("QXPRECIF"), QStringLiteral("B3"));
+        escribirVarias(d, QStringLiteral("QXPRENOM"), QStringLiteral("Gamma"));
+        escribirVarias(d, QStringLiteral("QXPRPNOM"), QStringLiteral("Ane"));
+        en(d).escribir(QStringLiteral("QXPRTCON"), QStringLiteral("944"));
+    }
+}
+
 // The project list opened from the toolbar.
 inline void abrirLista(ProgramaXK &p)
 {
@@ -248,18 +272,7 @@ inline bool sinDialogo()
 // an action that must open none never waits for one.
 inline QStringList dialogosAbiertos(const std::function<void()> &accion)
 {
-    QStringList abiertos;
-    QTimer vigia;
-    QObject::connect(&vigia, &QTimer::timeout, [&] {
-        if (QWidget *d = QApplication::activeModalWidget()) {
-            abiertos << d->objectName();
-            qxtest::Dejar(d, QStringLiteral("Boton(1)"));
-        }
-    });
-    vigia.start(10);
-    accion();
-    vigia.stop();
-    return abiertos;
+    return qxtest::EnCadaDialogo(accion, [](QWidget *) {}, QStringLiteral("Boton(1)"));
 }
 
 } // namespace pruebaxk

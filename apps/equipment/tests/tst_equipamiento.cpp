@@ -90,26 +90,6 @@ void rellenaCoste(QWidget *d, const QString &tipo, const QString &descripcion, c
     en(d).click(QStringLiteral("Boton(0)"));
 }
 
-// A new cost item, other subsidy or company typed into its dialog, not yet accepted.
-void rellenaFila(QWidget *d)
-{
-    if (d->objectName() == u"FrmAI") {
-        QVERIFY(elegir(d, QStringLiteral("cmboQXPRADIN"), QStringLiteral("A")));
-        escribirVarias(d, QStringLiteral("QXPRDESC"), QStringLiteral("Torno"));
-        en(d).escribir(QStringLiteral("QXPRIMPO"), QStringLiteral("100"));
-    } else if (d->objectName() == u"FrmSC") {
-        en(d).escribir(QStringLiteral("QXPREJER"), QStringLiteral("2003"));
-        escribirVarias(d, QStringLiteral("QXPRORGA"), QStringLiteral("Fundación"));
-        en(d).escribir(QStringLiteral("QXPRIMPS"), QStringLiteral("100"));
-        en(d).escribir(QStringLiteral("QXPRIMPC"), QStringLiteral("0"));
-    } else {
-        en(d).escribir(QStringLiteral("QXPRECIF"), QStringLiteral("B3"));
-        escribirVarias(d, QStringLiteral("QXPRENOM"), QStringLiteral("Gamma"));
-        escribirVarias(d, QStringLiteral("QXPRPNOM"), QStringLiteral("Ane"));
-        en(d).escribir(QStringLiteral("QXPRTCON"), QStringLiteral("944"));
-    }
-}
-
 void coste(ProgramaXK &p, const QString &tipo, const QString &descripcion, const QString &importe)
 {
     alAbrirse(QStringLiteral("FrmAI"), [=](QWidget *d) { rellenaCoste(d, tipo, descripcion, importe); });
@@ -712,9 +692,10 @@ void TstEquipamiento::filaYProyectoJuntos()
     QCOMPARE(p.grid(QStringLiteral("GridAI"))->filas(), 0);
 }
 
-// The project deleted meanwhile by another copy of the program: a cost item accepted, or one
-// deleted, has no project for its totals; it is told once, nothing is written and the dialog
-// keeps what was typed.
+// The project deleted meanwhile by another copy of the program: a cost item accepted has no
+// project for its totals; it is told once, nothing is written and the dialog keeps what was typed.
+// Once the dialog is left, the page lists none of the rows left under the project's number: it
+// goes back to the project list, read anew, with nothing told again.
 void TstEquipamiento::proyectoBorradoEntretanto()
 {
     ProgramaXK p(proyecto(10000));
@@ -732,14 +713,11 @@ void TstEquipamiento::proyectoBorradoEntretanto()
     p.u.click(QStringLiteral("Boton(4)"));
     QVERIFY(sinDialogo());
     QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 1);
-    p.e.msg().limpiar();
-    p.u.celda(QStringLiteral("GridAI"), 1, 12);
-    p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
-    p.u.click(QStringLiteral("Boton(6)"));
-    QCOMPARE(p.e.textos(),
-             (QStringList{Carga_Texto(5002), Carga_Texto(5003), Textos::Texto_Comun(41, QStringLiteral("C"))}));
-    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 1);
-    QCOMPARE(p.grid(QStringLiteral("GridAI"))->filas(), 1);
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QVERIFY(!p.pantalla(QStringLiteral("FrmPNE3")));
+    QCOMPARE(p.grid(QStringLiteral("GridPro"))->filas(), 0);
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(p.e.errores().count(), 0);
 }
 
 // Other subsidies and companies: rows numbered within the project past its highest number, listed

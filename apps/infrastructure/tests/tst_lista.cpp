@@ -189,14 +189,14 @@ void TstLista::borrar_data()
 }
 
 // Two yes answers delete the project with its items and other aid; the list is read again with
-// the row now in its place current.
+// its last row current.
 void TstLista::borrar()
 {
     QFETCH(QList<int>, respuestas);
     QFETCH(bool, borrado);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
-    QVERIFY(SqlJZ(e, Proyecto(1, "UNO") + Proyecto(2, "DOS") + Proyecto(3, "TRES")
+    QVERIFY(SqlJZ(e, Proyecto(1, "UNO") + Proyecto(2, "DOS") + Proyecto(3, "TRES") + Proyecto(4, "CUATRO")
                          + "INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 2, '1101', 10, 0, 10);"
                            "INSERT INTO DBQX70OA VALUES ('%1', '%2', '70', 2, 1, '2003', 'PLAN', 5, 5);"));
     Arranque a(e);
@@ -213,10 +213,10 @@ void TstLista::borrar()
     QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), quedan);
     QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70OA"), quedan);
     GridEX *g = a.grid(QStringLiteral("GridPro"));
-    QCOMPARE(g->filas(), borrado ? 2 : 3);
+    QCOMPARE(g->filas(), borrado ? 3 : 4);
     if (borrado) {
-        QCOMPARE(g->filaActual(), 2);
-        QCOMPARE(g->valor(1).toInt(), 3);
+        QCOMPARE(g->filaActual(), 3);
+        QCOMPARE(g->valor(1).toInt(), 4);
     }
 }
 
@@ -364,13 +364,13 @@ void TstLista::vueltaALaLista_data()
     V::Caso("changed, left without storing", 2, "salir", 2, 2);
     V::Caso("new, stored by Validar, Grabar y Salir", 2, "nuevo grabar", 5, 5);
     V::Caso("new, left without storing", 2, "nuevo salir", 2, 2);
-    V::Caso("deleted", 2, "borrar", 2, 3);
+    V::Caso("deleted", 2, "borrar", 3, 4);
     V::Caso("the last one deleted", 4, "borrar", 3, 3);
 }
 
 // Back on the list from a project the user left it for, it stands on that project (the new one
-// once stored), or where the user left it (a new one never stored); a deletion leaves it on the
-// row now in the deleted one's place.
+// once stored), or where the user left it (a new one never stored); a deletion leaves it on its
+// last row.
 void TstLista::vueltaALaLista()
 {
     const qxtest::VueltaALista v = qxtest::VueltaALista::Actual();

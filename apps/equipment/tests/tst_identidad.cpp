@@ -1,0 +1,232 @@
+// A project is the very row the screens read: deleted, or its rows read again, while another copy of
+// the program deletes it and stores its own project under the same number, what is deleted and
+// shown is never that one's. And a database made before the rows had identities, opened where it
+// cannot be written or held by another program as the program starts.
+#include "apps/equipment/tests/PruebaXK.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/AntiguaAlArrancar.h"
+#include "platform/testsupport/OtraCopia.h"
+#include "platform/testsupport/TestMain.h"
+#include "platform/ui/clsMensaje.h"
+
+using namespace pruebaxk;
+
+namespace {
+
+// What another copy of the program does meanwhile: it deletes both projects with their rows and
+// stores its own under the same numbers, with rows of the same numbers and codes.
+const QString kOtraCopia =
+    QStringLiteral("DELETE FROM DBQXXKF1; DELETE FROM DBQXXKF2; DELETE FROM DBQXXKAI; DELETE FROM DBQXXKSC;"
+                   " DELETE FROM DBQXXKEP; DELETE FROM DBQXXKPR;")
+    + proyectosConFilas()
+          .replace(QStringLiteral("'Aula de robótica'"), QStringLiteral("'Aula de la otra copia'"))
+          .replace(QStringLiteral("'Gestión'"), QStringLiteral("'Gestión de la otra copia'"));
+
+const char *const kPaginas[] = {"FrmPNE1", "FrmPNE2", "FrmPNE3", "FrmPNE4", "FrmPNE5", "FrmPNG1", "FrmPNG2"};
+
+// The page of the path the program shows, or none.
+QString paginaVisible(const ProgramaXK &p)
+{
+    for (const char *pagina : kPaginas)
+        if (p.pantalla(QLatin1String(pagina)))
+            return QLatin1String(pagina);
+    return {};
+}
+
+} // namespace
+
+class TstIdentidad : public QObject {
+    Q_OBJECT
+private slots:
+    void otraCopia_data();
+    void otraCopia();
+    void baseAntigua_data();
+    void baseAntigua();
+};
+
+void TstIdentidad::otraCopia_data()
+{
+    QTest::addColumn<bool>("otra");     // another copy deletes and stores again the projects meanwhile
+    QTest::addColumn<int>("proyecto");  // list row of the project opened (1 equipment, 2 management); 0 the list
+    QTest::addColumn<int>("pagina");    // the page of its path it stands on
+    QTest::addColumn<QString>("lista"); // the list whose first row a click makes current, or none
+    QTest::addColumn<int>("columna");   // the cell clicked
+    QTest::addColumn<QString>("boton"); // then clicked
+    QTest::addColumn<int>("si");        // the questions it asks, each answered yes
+    // What the user does in the dialog the click opens, if one does: "borrar" the project's
+    // deletion (yes twice), "grabar" a new row typed and accepted; otherwise it is left.
+    QTest::addColumn<QString>("dialogo");
+    QTest::addColumn<QString>("borrado"); // with no other copy: a count the click leaves at 0
+
+    QTest::newRow("the list, a project deleted") << true << 0 << 0 << "GridPro" << 2 << "Boton(2)" << 0 << "borrar"
+                                                 << QString();
+    QTest::newRow("the list, a project opened") << true << 0 << 0 << "GridPro" << 2 << "Boton(1)" << 0 << QString()
+                                                << QString();
+    QTest::newRow("a family deleted") << true << 1 << 2 << "GridFA" << 10 << "Boton(6)" << 2 << QString() << QString();
+    QTest::newRow("a cost item deleted") << true << 1 << 3 << "GridAI" << 12 << "Boton(6)" << 2 << QString()
+                                         << QString();
+    QTest::newRow("another subsidy deleted") << true << 1 << 4 << "GridSC" << 10 << "Boton(6)" << 2 << QString()
+                                             << QString();
+    QTest::newRow("a company deleted") << true << 1 << 4 << "GridEP" << 10 << "Boton(9)" << 2 << QString()
+                                       << QString();
+    QTest::newRow("a management family deleted") << true << 2 << 1 << "GridFA" << 10 << "Boton(6)" << 2 << QString()
+                                                 << QString();
+    QTest::newRow("the cost items read again after their dialog")
+        << true << 1 << 3 << QString() << 0 << "Boton(4)" << 0 << QString() << QString();
+    QTest::newRow("the companies read again after a refused store")
+        << true << 1 << 4 << QString() << 0 << "Boton(7)" << 0 << "grabar" << QString();
+    QTest::newRow("page 2/5 shown") << true << 1 << 1 << QString() << 0 << "Boton(1)" << 0 << QString() << QString();
+    QTest::newRow("page 5/5 shown, its totals") << true << 1 << 4 << QString() << 0 << "Boton(1)" << 0 << QString()
+                                                << QString();
+    QTest::newRow("page 1/2 shown again") << true << 2 << 2 << QString() << 0 << "Boton(2)" << 0 << QString()
+                                          << QString();
+    QTest::newRow("the list, a project deleted, no other copy")
+        << false << 0 << 0 << "GridPro" << 2 << "Boton(2)" << 0 << "borrar"
+        << "SELECT (SELECT count(*) FROM DBQXXKPR WHERE QXPRIDPRO = 1) + (SELECT count(*) FROM DBQXXKF1)"
+           " + (SELECT count(*) FROM DBQXXKAI) + (SELECT count(*) FROM DBQXXKSC) + (SELECT count(*) FROM DBQXXKEP)";
+    QTest::newRow("a cost item deleted, no other copy")
+        << false << 1 << 3 << "GridAI" << 12 << "Boton(6)" << 2 << QString()
+        << "SELECT count(*) + (SELECT QXPRTOAI FROM DBQXXKPR WHERE QXPRIDPRO = 1) FROM DBQXXKAI";
+}
+
+// The user stands on the project list or on a page of a project with a row in each list while
+// another copy of the program deletes the projects and stores its own under their numbers, with
+// rows under the same numbers and codes; then the user deletes a project or a row, or a row list
+// or a page is read again. Nothing of the other copy's projects changes, the user is told once
+// that the project was deleted, with no error box, and the project list stands read anew, where
+// the other copy's projects show. With no other copy the deletion is made as ever, with its rows
+// and totals.
+void TstIdentidad::otraCopia()
+{
+    QFETCH(bool, otra);
+    QFETCH(int, proyecto);
+    QFETCH(int, pagina);
+    QFETCH(QString, lista);
+    QFETCH(int, columna);
+    QFETCH(QString, boton);
+    QFETCH(int, si);
+    QFETCH(QString, dialogo);
+    QFETCH(QString, borrado);
+    ProgramaXK p(proyectosConFilas());
+    if (proyecto == 0)
+        abrirLista(p);
+    else
+        abrirEnPagina(p, proyecto, pagina);
+    if (QTest::currentTestFailed())
+        return;
+    const QString enPagina = paginaVisible(p);
+    if (otra)
+        QVERIFY(qxtest::En_Otra_Copia([&] { return p.e.sql(QStringLiteral("BASXK"), kOtraCopia); }));
+    const QStringList suyo = guardado(p);
+    if (!borrado.isEmpty())
+        QVERIFY(p.cuenta(borrado) > 0);
+    if (!lista.isEmpty())
+        p.u.celda(lista, 1, columna);
+    p.e.msg().limpiar();
+    for (int i = 0; i < si; ++i)
+        p.e.msg().responder(clsMensaje::Si);
+    qxtest::EnCadaDialogo([&] { p.u.click(boton); },
+                          [&](QWidget *d) {
+                              if (dialogo == u"borrar") {
+                                  p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+                                  en(d).click(QStringLiteral("Boton(2)"));
+                              } else if (dialogo == u"grabar") {
+                                  rellenaFila(d);
+                                  en(d).click(QStringLiteral("Boton(0)"));
+                                  QVERIFY(d->isVisible());
+                              }
+                          },
+                          QStringLiteral("Boton(1)"));
+    QVERIFY(sinDialogo());
+    if (!otra) {
+        QCOMPARE(p.e.errores().count(), 0);
+        QVERIFY(!p.e.textos().contains(Textos::Texto_Comun(41, QStringLiteral("C"))));
+        QCOMPARE(p.cuenta(borrado), 0);
+        QCOMPARE(paginaVisible(p), enPagina);
+        return;
+    }
+    qxtest::Borrado_Avisado(p.e);
+    QCOMPARE(qxtest::Cambios(suyo, guardado(p)), QStringList());
+    QCOMPARE(paginaVisible(p), QString());
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    GridEX *g = p.grid(QStringLiteral("GridPro"));
+    QCOMPARE(g->filas(), 2);
+    QCOMPARE(g->valor(1, 2).toString(), QStringLiteral("Aula de la otra copia"));
+}
+
+void TstIdentidad::baseAntigua_data()
+{
+    qxtest::AntiguaAlArrancar::Casos();
+}
+
+// The equipment database as a program made it before the rows had identities. Read-only: the
+// list, a draft and a project's pages read as ever, and a new project's store and a deletion are
+// refused as on any read-only file, never told as a damaged one. Held by another program as the
+// program starts, then free: the first store gives the database its identities with it, and the
+// new project stored has one; a project of the list, stored before, is deleted with its rows.
+void TstIdentidad::baseAntigua()
+{
+    QFETCH(bool, retenida);
+    std::unique_ptr<qxtest::AntiguaAlArrancar> antigua;
+    QString base;
+    ProgramaXK p(proyectosConFilas(), {}, {}, [&](const qxtest::Escenario &e) {
+        base = e.carpeta().base(QStringLiteral("BASXK"));
+        antigua = std::make_unique<qxtest::AntiguaAlArrancar>(base);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    if (antigua->Sin_Solo_Lectura())
+        QSKIP("no way to make a file read-only here");
+    antigua->Arrancado();
+    const QString danado = qxtest::Frase_De_Fichero(12, QStringLiteral("C"), base);
+    abrirLista(p);
+    GridEX *g = p.grid(QStringLiteral("GridPro"));
+    QVERIFY(g->leida());
+    QCOMPARE(g->filas(), 2);
+    p.u.celda(QStringLiteral("GridPro"), 1, 2);
+    p.u.click(QStringLiteral("Boton(4)"));
+    QCOMPARE(p.e.impresiones().jobs.size(), 1);
+    QCOMPARE(p.e.impresiones().jobs.first().result, 0);
+    abrirEnPagina(p, 1, 3);
+    QCOMPARE(p.grid(QStringLiteral("GridAI"))->filas(), 1);
+    QCOMPARE(p.texto(QStringLiteral("QXPRTOAI")), QStringLiteral("900"));
+    p.u.click(QStringLiteral("Boton(0)"));
+    QCOMPARE(p.e.errores().count(), 0);
+
+    nuevoProyecto(p, QStringLiteral("Taller nuevo"), 0);
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE1")));
+    p.u.click(QStringLiteral("Boton(3)"));
+    if (!retenida) {
+        QVERIFY(p.pantalla(QStringLiteral("FrmPNE1")));
+        QCOMPARE(p.e.errores().count(), 1);
+        p.e.msg().responder(clsMensaje::Si);
+        p.u.click(QStringLiteral("Boton(0)"));
+        QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+        p.u.celda(QStringLiteral("GridPro"), 1, 2);
+        borrarProyecto(p);
+        QCOMPARE(p.e.errores().count(), 2);
+        for (const QString &texto : p.e.errores().texts()) {
+            QVERIFY2(texto.contains(qxtest::Frase_De_Fichero(11, QStringLiteral("C"), base)), qPrintable(texto));
+            QVERIFY2(!texto.contains(danado), qPrintable(texto));
+        }
+        QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR"), 2);
+        QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 1);
+        return;
+    }
+    QCOMPARE(p.e.errores().count(), 0);
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(p.grid(QStringLiteral("GridPro"))->filas(), 3);
+    QVERIFY(p.v->var().gtProyecto.Identidad.value > 0);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM QX_IDENTIDADES WHERE TABLA = 'DBQXXKPR' AND FILA ="
+                      " (SELECT rowid FROM DBQXXKPR WHERE QXPRDESPRO = 'Taller nuevo')"),
+             1);
+    p.u.celda(QStringLiteral("GridPro"), 1, 2);
+    borrarProyecto(p);
+    QCOMPARE(p.e.errores().count(), 0);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKPR WHERE QXPRIDPRO = 1"), 0);
+    QCOMPARE(p.cuenta("SELECT count(*) FROM DBQXXKAI"), 0);
+    QCOMPARE(p.grid(QStringLiteral("GridPro"))->filas(), 2);
+}
+
+QX_TEST(TstIdentidad)
+#include "tst_identidad.moc"
