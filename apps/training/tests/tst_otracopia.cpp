@@ -1,5 +1,5 @@
 // Another copy of the program deletes the action this copy shows and stores an action of its own
-// under the same number, with its rows: whatever this copy deletes, stores or reads again
+// under the same number, with its rows: whatever this copy deletes, prints, stores or reads again
 // from what it showed leaves the other copy's action whole, told once by the common notice, and
 // the action list shows. And a training database made before its actions had identities, as an old
 // program folder holds it: read as before where it cannot be written, upgraded by its first write
@@ -96,6 +96,8 @@ void TstOtraCopia::accionDeOtraCopia_data()
     const QStringList nada;
     QTest::newRow("action list, Borrar") << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(2)" << "";
     QTest::newRow("action list, Modificar") << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(1)" << "";
+    QTest::newRow("action list, Imprimir Borrador")
+        << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(4)" << "";
     QTest::newRow("equipment, Delete") << "FrmPN7" << "Boton(5)" << "GridPROP" << 1 << 1 << nada << "Delete" << "";
     QTest::newRow("equipment, row typed, Enter, left for another row")
         << "FrmPN7" << "Boton(5)" << "GridPROP" << 2 << 1
@@ -114,8 +116,8 @@ void TstOtraCopia::accionDeOtraCopia_data()
 
 // Action 1 opened from the action list as far as a screen of its path (or the list itself), while
 // another copy of the program deletes it with its rows and stores an action 1 of its own with rows
-// under the same numbers. This copy then deletes the action or a row it shows, opens the action,
-// stores a row typed in place, or opens a screen that reads the action's rows: nothing of
+// under the same numbers. This copy then deletes the action or a row it shows, opens or prints the
+// action, stores a row typed in place, or opens a screen that reads the action's rows: nothing of
 // the other copy's action and rows changes, nothing is printed, the common notice is shown once (no
 // error box), and the action list shows, read anew (the other copy's action in it), with no screen
 // of the action left open. A row typed in place stays in its list as typed, for the user to copy,
