@@ -257,7 +257,7 @@ void FrmAccion::Abrir()
     if (!leida)
         return;
     // Gone, also when another action was stored under its number since the list was read.
-    if (accion.QXACNRO == 0 || !Misma_Fila(accion.Identidad, Leida())) {
+    if (accion.QXACNRO == 0 || !Misma_Fila(accion.Identidad, Leida().identity)) {
         const QString &letra = m_estado.letra();
         clsMensaje(this).Mostrar(Textos::Texto_Comun(40, letra), Textos::Texto_Comun(41, letra),
                                  clsMensaje::Exclamacion, clsMensaje::BotonAceptar, letra);
@@ -280,9 +280,11 @@ void FrmAccion::Recargar()
     Calcula_Totales();
 }
 
-db::Identity FrmAccion::Leida() const
+db::Parent FrmAccion::Leida() const
 {
-    return AccionUsuario::Identidad_Leida(m_grid->valor(Identidad));
+    db::Parent accion = ClsKW::Padre_Accion(m_estado.nif(), m_estado.discrimi(), m_grid->valor(Numero).toInt());
+    accion.identity = AccionUsuario::Identidad_Leida(m_grid->valor(Identidad));
+    return accion;
 }
 
 // The action goes with every row keyed to it, all in one transaction, only while it is the action
@@ -296,8 +298,7 @@ void FrmAccion::Borra_Accion()
                == clsMensaje::Si) {
         RelojArena reloj;
         const qint32 numero = m_grid->valor(Numero).toInt();
-        db::Parent accion = ClsKW::Padre_Accion(m_estado.nif(), m_estado.discrimi(), numero);
-        accion.identity = Leida();
+        const db::Parent accion = Leida();
         const AccionUsuario::Resultado r = AccionUsuario::Escribir(this, m_estado.baseKW(), accion, [&] {
             return ClsKW().Elimina_Accion(m_estado.baseKW(), m_estado.nif(), m_estado.discrimi(), numero,
                                           accion.identity);
@@ -324,6 +325,13 @@ void FrmAccion::Imprimir_Borrador()
         return;
     }
     RelojArena reloj;
+    // The draft goes by the action's number: one another program deleted meanwhile, also when it
+    // stored another under that number since, is told by the common notice, nothing is printed and
+    // the list is read anew.
+    if (!AccionUsuario::Sigue_Guardado(this, m_estado.baseKW(), Leida())) {
+        Recargar();
+        return;
+    }
     ModImp::Imprimir_Accion(m_estado, m_principal.Informe(), {m_grid->valor(Numero).toInt()}, true, this);
 }
 

@@ -36,8 +36,8 @@ private:
     void Nueva();
     void Abrir();
     void Borra_Accion();
-    // The identity of the current row's action as the list read it.
-    db::Identity Leida() const;
+    // The current row's action as the list read it: its key and the identity of its row.
+    db::Parent Leida() const;
     void Pantalla_Principal();
     void Imprimir_Borrador();
 

@@ -113,6 +113,10 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
     });
     g->setAntesDeGrabar([this, g, propio](bool &cancelar) { Antes_De_Grabar(g, propio, cancelar); });
     g->setEscritura([this, g](const std::function<bool()> &escribir) { return Escribir_Equipo(g, escribir); });
+    // A row the list refuses to store stays typed in it, the cursor on it: one whose action is
+    // found gone (told) is kept so for the user to copy until the row or the screen is left.
+    Panel_De_Fila(g);
+    connect(g, &GridEX::filaCambiada, this, [this] { Dejada(); });
     connect(g, &GridEX::filaGrabada, this, [this] {
         Totales();
         Muestra_Totales();
@@ -274,6 +278,11 @@ void FrmEqui::Valida_Celda(bool propio, int col, const QVariant &valor, bool &ca
 
 void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
 {
+    // The action was told gone: the row is not stored again, and its leaving shows the action list.
+    if (Dejada()) {
+        cancelar = true;
+        return;
+    }
     m_rechazada = !(propio ? Valida_Equipo_Propio() : Valida_Equipo_Otro());
     if (m_rechazada) {
         cancelar = true;
@@ -289,11 +298,13 @@ void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
 
 // A row is written only while the action is stored, with the action's not-validated mark and its
 // cost lines (Escribir_Detalle); a new item takes its number in that same transaction, and gives it
-// up when the write fails. A write that failed shows the totals as stored.
+// up when the write fails. A write that failed shows the totals as stored, unless it found the
+// action gone (told): then the list keeps the row as typed, and the totals stay those of the
+// action opened.
 bool FrmEqui::Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir)
 {
     const bool nuevo = g->valor(kNumero).isNull();
-    const bool hecho = Escribir_Detalle(this, m_estado, [&] {
+    const bool hecho = Escribir_Detalle(g, m_estado, [&] {
         if (nuevo)
             g->setValor(kNumero, Obten_Numero_Equipo());
         return escribir();
@@ -301,10 +312,17 @@ bool FrmEqui::Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir)
     if (!hecho) {
         if (nuevo)
             g->setValor(kNumero, QVariant());
-        Totales();
-        Muestra_Totales();
+        if (!Perdida_En(g)) {
+            Totales();
+            Muestra_Totales();
+        }
     }
     return hecho;
+}
+
+bool FrmEqui::Dejada()
+{
+    return Panel_Dejado(m_prop) || Panel_Dejado(m_otr);
 }
 
 bool FrmEqui::eventFilter(QObject *objeto, QEvent *evento)
@@ -323,6 +341,8 @@ bool FrmEqui::eventFilter(QObject *objeto, QEvent *evento)
 // again under its number, is told and nothing is deleted.
 void FrmEqui::Borrar_Equipo(GridEX *g)
 {
+    if (Dejada())
+        return;
     // The list's own question on Delete: common texts 1 and 2.
     const QString &letra = m_estado.letra();
     if (clsMensaje(g).Mostrar(Textos::Texto_Comun(1, letra), Textos::Texto_Comun(2, letra), clsMensaje::Pregunta,
@@ -340,15 +360,20 @@ void FrmEqui::Borrar_Equipo(GridEX *g)
 }
 
 // The row being edited in either list is stored (with its checks) before leaving. One refused by
-// its checks (told) keeps the editor; one the file did not take (told) offers the way back to the
-// budget without it, the line unknown, so that a file another program holds never keeps the user
-// here.
+// its checks (told) keeps the editor; one whose action another program deleted (told) stays typed
+// for the user to copy, and the next Aceptar shows the action list; one the file did not take
+// (told) offers the way back to the budget without it, the line unknown, so that a file another
+// program holds never keeps the user here.
 void FrmEqui::Aceptar()
 {
+    if (Dejada())
+        return;
     for (GridEX *g : {m_prop, m_otr}) {
         m_rechazada = false;
         if (!g->filaPendiente() || g->grabar())
             continue;
+        if (Perdida_En(g))
+            return;
         if (!m_rechazada && Pregunta(6002, Texto(5096)))
             Volver(m_estado.gtAccion.QXACCEQU, QString());
         return;

@@ -28,6 +28,9 @@ private:
     // Before a row is stored: its checks and a new row's action.
     void Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar);
     bool Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir);
+    // The user leaves a row, or the screen, after the action was told gone from either list: the
+    // action's screens give way to the action list (true).
+    bool Dejada();
     // Delete on a stored item of either list: asked, then deleted (Borrar_Equipo).
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void Borrar_Equipo(GridEX *g);

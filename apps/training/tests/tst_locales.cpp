@@ -408,16 +408,27 @@ void TstLocales::localAccionBorrada()
 }
 
 // An item of equipment of an action another program deleted meanwhile is not stored when its row
-// is left: told, and the editor gives way to the action list.
+// is left: told; the list keeps the row as typed, the cursor on it, and Aceptar then gives way to
+// the action list.
 void TstLocales::equipoAccionBorrada()
 {
     Editor q(QStringLiteral("FrmEqui"));
     QVERIFY(q.e.sql("BASKW", QStringLiteral("DELETE FROM DBQXKWAC;")));
     q.equipo(1, {QStringLiteral("ordenador"), QStringLiteral("01/05/2003"), QStringLiteral("1000"), QStringLiteral("600"),
                  QStringLiteral("400")});
-    QCOMPARE(q.e.textos().value(0), Textos::Texto_Comun(41, QStringLiteral("C")));
+    QCOMPARE(q.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     QCOMPARE(q.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWEQ"), 0);
     Accion::Pasar();
+    QVERIFY(q.k.kw->Pantalla(QStringLiteral("FrmEqui")));
+    GridEX *g = q.grid("GridPROP");
+    QVERIFY(g->filaPendiente());
+    QCOMPARE(g->filaActual(), 1);
+    QCOMPARE(g->valor(1).toString(), QStringLiteral("ordenador"));
+    QCOMPARE(g->valor(5).toDouble(), 400.0);
+    q.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QCOMPARE(q.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
+    QCOMPARE(q.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWEQ"), 0);
     QVERIFY(!q.k.kw->Pantalla(QStringLiteral("FrmEqui")));
     QVERIFY(q.k.kw->Pantalla(QStringLiteral("FrmAccion")));
 }

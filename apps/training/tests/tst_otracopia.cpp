@@ -1,9 +1,9 @@
 // Another copy of the program deletes the action this copy shows and stores an action of its own
-// under the same number, with its rows: whatever this copy deletes or reads again from what it
-// showed leaves the other copy's action whole, told once by the common notice, and the action list
-// shows. And a training database made before its actions had identities, as an old program folder
-// holds it: read as before where it cannot be written, upgraded by its first write where it could
-// not be at the start.
+// under the same number, with its rows: whatever this copy deletes, prints, stores or reads again
+// from what it showed leaves the other copy's action whole, told once by the common notice, and
+// the action list shows. And a training database made before its actions had identities, as an old
+// program folder holds it: read as before where it cannot be written, upgraded by its first write
+// where it could not be at the start.
 #include "apps/training/tests/AccionConFilas.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/BaseAntigua.h"
@@ -83,32 +83,55 @@ void TstOtraCopia::accionDeOtraCopia_data()
 {
     QTest::addColumn<QString>("hasta");  // the screen of the action's path this copy stands on
     QTest::addColumn<QString>("editor"); // the budget's button of the cost editor opened then
-    QTest::addColumn<QString>("lista");  // the list whose first row is clicked, on its column
+    QTest::addColumn<QString>("lista");  // the list whose row is clicked, on its column
+    QTest::addColumn<int>("fila");
     QTest::addColumn<int>("columna");
-    QTest::addColumn<QString>("pulsa"); // the button clicked then, or the Delete key
-    QTest::newRow("action list, Borrar") << "FrmAccion" << "" << "GridAcc" << 1 << "Boton(2)";
-    QTest::newRow("action list, Modificar") << "FrmAccion" << "" << "GridAcc" << 1 << "Boton(1)";
-    QTest::newRow("equipment, Delete") << "FrmPN7" << "Boton(5)" << "GridPROP" << 1 << "Delete";
-    QTest::newRow("budget, own staff read") << "FrmPN7" << "" << "" << 0 << "Boton(2)";
-    QTest::newRow("budget, premises read") << "FrmPN7" << "" << "" << 0 << "Boton(4)";
-    QTest::newRow("budget, equipment read") << "FrmPN7" << "" << "" << 0 << "Boton(5)";
-    QTest::newRow("budget, miscellaneous read") << "FrmPN7" << "" << "" << 0 << "Boton(6)";
-    QTest::newRow("page 2/3, page 3/3 read") << "FrmPN5" << "" << "" << 0 << "Boton(2)";
+    // Typed into that row from that column on, Tab between the cells (an empty one is passed by)
+    // before the other copy's change; none: nothing typed.
+    QTest::addColumn<QStringList>("celdas");
+    QTest::addColumn<QString>("pulsa"); // the button clicked then, or the key pressed
+    // Once the notice was told, the typed row kept: how the user leaves it (the button clicked, the
+    // list's "row 1" clicked, or Escape); none: nothing typed.
+    QTest::addColumn<QString>("deja");
+    const QStringList nada;
+    QTest::newRow("action list, Borrar") << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(2)" << "";
+    QTest::newRow("action list, Modificar") << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(1)" << "";
+    QTest::newRow("action list, Imprimir Borrador")
+        << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(4)" << "";
+    QTest::newRow("equipment, Delete") << "FrmPN7" << "Boton(5)" << "GridPROP" << 1 << 1 << nada << "Delete" << "";
+    QTest::newRow("equipment, row typed, Enter, left for another row")
+        << "FrmPN7" << "Boton(5)" << "GridPROP" << 2 << 1
+        << QStringList{"ORDENADOR", "01/05/2003", "1000", "600", "400"} << "Enter" << "row 1";
+    QTest::newRow("other equipment, row typed, Tab, given up by Escape")
+        << "FrmPN7" << "Boton(5)" << "GridOTR" << 2 << 1 << QStringList{"PROYECTOR", "250"} << "Tab" << "Escape";
+    QTest::newRow("equipment, row changed, Aceptar, Aceptar again")
+        << "FrmPN7" << "Boton(5)" << "GridPROP" << 1 << 1 << QStringList{"TORNO GRANDE", "", "", "", "150"}
+        << "Boton(1)" << "Boton(1)";
+    QTest::newRow("budget, own staff read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(2)" << "";
+    QTest::newRow("budget, premises read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(4)" << "";
+    QTest::newRow("budget, equipment read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(5)" << "";
+    QTest::newRow("budget, miscellaneous read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(6)" << "";
+    QTest::newRow("page 2/3, page 3/3 read") << "FrmPN5" << "" << "" << 0 << 0 << nada << "Boton(2)" << "";
 }
 
 // Action 1 opened from the action list as far as a screen of its path (or the list itself), while
 // another copy of the program deletes it with its rows and stores an action 1 of its own with rows
-// under the same numbers. This copy then deletes the action or a row it shows, opens the action,
-// or opens a screen that reads the action's rows: nothing of the other copy's action and rows
-// changes, the common notice is shown once (no error box), and the action list shows, read anew
-// (the other copy's action in it), with no screen of the action left open.
+// under the same numbers. This copy then deletes the action or a row it shows, opens or prints the
+// action, stores a row typed in place, or opens a screen that reads the action's rows: nothing of
+// the other copy's action and rows changes, nothing is printed, the common notice is shown once (no
+// error box), and the action list shows, read anew (the other copy's action in it), with no screen
+// of the action left open. A row typed in place stays in its list as typed, for the user to copy,
+// until the user leaves it or the screen.
 void TstOtraCopia::accionDeOtraCopia()
 {
     QFETCH(QString, hasta);
     QFETCH(QString, editor);
     QFETCH(QString, lista);
+    QFETCH(int, fila);
     QFETCH(int, columna);
+    QFETCH(QStringList, celdas);
     QFETCH(QString, pulsa);
+    QFETCH(QString, deja);
     qxtest::Escenario e(true);
     QVERIFY(e.sql("BASKW", kFilasInicio + kAccionCompleta));
     Kawira k(e);
@@ -118,19 +141,51 @@ void TstOtraCopia::accionDeOtraCopia()
         Accion::Pasar();
         QVERIFY(!k.kw->Pantalla(QStringLiteral("FrmPN7")) && !Abiertas(k).isEmpty());
     }
-    if (!lista.isEmpty())
-        k.u.celda(lista, 1, columna);
+    if (!celdas.isEmpty()) {
+        k.u.editarCelda(lista, fila, columna, celdas.first(), Qt::Key_unknown);
+        for (qsizetype i = 1; i < celdas.size(); ++i) {
+            qxtest::Usuario::tab();
+            if (!celdas[i].isEmpty())
+                qxtest::Usuario::teclear(celdas[i]);
+        }
+    } else if (!lista.isEmpty()) {
+        k.u.celda(lista, fila, columna);
+    }
+    const QString pantalla = Abiertas(k);
     Tras_Recrearla(e, k, [&] {
         if (pulsa == u"Delete")
             qxtest::Usuario::tecla(Qt::Key_Delete);
+        else if (pulsa == u"Enter")
+            qxtest::Usuario::intro();
+        else if (pulsa == u"Tab")
+            qxtest::Usuario::tab();
         else
             k.u.click(pulsa);
     });
+    const QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASKW"), Tablas_De_La_Accion());
+    if (!celdas.isEmpty()) {
+        QCOMPARE(Abiertas(k), pantalla);
+        auto *g = k.u.w<GridEX>(lista);
+        QVERIFY(g->filaPendiente());
+        QCOMPARE(g->filaActual(), fila);
+        QCOMPARE(g->valor(columna).toString(), celdas.first());
+        if (deja == u"Escape")
+            qxtest::Usuario::escape();
+        else if (deja == u"row 1")
+            k.u.celda(lista, 1, columna);
+        else
+            k.u.click(deja);
+        Accion::Pasar();
+    }
     QCOMPARE(Abiertas(k), QString());
     QVERIFY(k.kw->Pantalla(QStringLiteral("FrmAccion")));
     auto *acciones = k.u.w<GridEX>(QStringLiteral("GridAcc"));
     QCOMPARE(acciones->filas(), 1);
     QCOMPARE(acciones->valor(1, 1).toString(), QStringLiteral("DEL OTRO"));
+    QCOMPARE(e.textos().count(Textos::Texto_Comun(41, QStringLiteral("C"))), 1);
+    QCOMPARE(e.impresiones().jobs.size(), 0);
+    QCOMPARE(e.errores().count(), 0);
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASKW"), Tablas_De_La_Accion()), delOtro);
 }
 
 void TstOtraCopia::baseAntigua_data()
