@@ -63,17 +63,31 @@ Resultado Grabar_Registro(QWidget *propietario, const QString &base, const db::P
     return Escribir(propietario, base, guardado ? std::optional(registro) : std::nullopt, escribir);
 }
 
-bool Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro)
+namespace {
+
+// Whether the record is still that stored row: false only with ParentMissing in `error`; a read
+// that fails answers true.
+bool Guardado(const QString &base, const db::Parent &registro, db::Error &error)
 {
     db::Connection c;
+    return !c.openShared(base, &error) || db::parentStored(c, registro, &error) || error.number != db::ParentMissing;
+}
+
+} // namespace
+
+bool Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro)
+{
     db::Error error;
-    if (!c.openShared(base, &error) || db::parentStored(c, registro, &error))
-        return true;
-    c.close();
-    if (error.number != db::ParentMissing)
+    if (Guardado(base, registro, error))
         return true;
     Avisa_Borrado(propietario, error);
     return false;
+}
+
+bool Guardado(const QString &base, const db::Parent &registro)
+{
+    db::Error error;
+    return Guardado(base, registro, error);
 }
 
 db::Identity Identidad_Leida(const QVariant &valor)

@@ -48,6 +48,9 @@ Resultado Grabar_Registro(QWidget *propietario, const QString &base, const db::P
 // showing another record's rows as its own. A read that fails answers true and tells nothing: the
 // rows' own read tells it.
 bool Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro);
+// The same, telling nothing: for a screen that told a parent gone already and must know whether it
+// was the record or one of its rows.
+bool Guardado(const QString &base, const db::Parent &registro);
 
 // The identity a list read with one of its rows (its column from db::identityColumn): none where
 // the list holds none.
