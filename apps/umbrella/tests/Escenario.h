@@ -65,6 +65,15 @@ public:
         m_mdi->show();
         ok = ok && QTest::qWaitForWindowActive(m_mdi.get());
     }
+    // The program started on its folder as the user starts it, its databases' first-start checks
+    // included, in place of the window open; shown and active.
+    void arrancar()
+    {
+        m_mdi.reset();
+        m_mdi = Arranque::Abrir(dir());
+        setVentana(m_mdi.get());
+        ok = ok && QTest::qWaitForWindowActive(m_mdi.get());
+    }
     // The main window closed, for a test that starts the program itself.
     void cerrarVentana() { m_mdi.reset(); }
 
