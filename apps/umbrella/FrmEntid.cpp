@@ -22,13 +22,14 @@ namespace {
 // The list's hidden column of the identity each entity's row was read with.
 constexpr int kIdentidad = 14;
 
-// The thirteen columns of the entity rows, then the identity of each row, so that a delete from
-// the list finds the very entity listed and not another stored since under its key.
-QString Origen()
+// The thirteen columns of the entity rows, then the identity of each row (the SQL column
+// `identidad`), so that a delete from the list finds the very entity listed and not another
+// stored since under its key.
+QString Origen(const QString &identidad)
 {
     return QStringLiteral("SELECT DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_DNIRESPON,"
                           " DG_RESPONSA, DG_DOMSOCIAL, DG_MUNSOCIAL, DG_CPOSSOCIAL, DG_EMAIL, DG_TFNO, DG_FAX, ")
-        + db::identityColumn(ModVaCo::Base_General(), QStringLiteral("DBQXDAGE")) + QStringLiteral(" FROM DBQXDAGE");
+        + identidad + QStringLiteral(" FROM DBQXDAGE");
 }
 
 QString texto(const QVariant &v)
@@ -122,7 +123,7 @@ void FrmEntid::Carga_Grid(Situar situar)
     const QString discriMarcada = m_entidades->filaActual() > 0 ? texto(m_entidades->valor(3)) : QString();
     const bool sinLeer = !m_entidades->leida();
     m_entidades->setBaseDatos(ModVaCo::Base_General());
-    m_entidades->setOrigen(Origen());
+    m_entidades->setOrigen(Origen(db::identityColumn(ModVaCo::Base_General(), QStringLiteral("DBQXDAGE"))));
     m_entidades->Reenlazar();
     // A list read at last is read with the language, which the start may not have read either.
     if (sinLeer && m_entidades->leida() && Arranque::Releer_Idioma()) {
@@ -157,7 +158,9 @@ void FrmEntid::Carga_Grid(Situar situar)
 
 void FrmEntid::Leer_Por_Adelantado()
 {
-    db::ReadAhead::start(ModVaCo::Base_General(), Origen());
+    // Read before the start may read the file (held by another program, say): as the list reads a
+    // database with identities; one without them fails the read ahead, and the list reads itself.
+    db::ReadAhead::start(ModVaCo::Base_General(), Origen(db::identityColumnUnchecked(QStringLiteral("DBQXDAGE"))));
 }
 
 QString FrmEntid::Texto_Entidad()
