@@ -52,7 +52,13 @@ public:
             abrirVentana();
         }
     }
-    ~Escenario() { m_mdi.reset(); }
+    ~Escenario()
+    {
+        // The program's start gives its messages the main window as their owner, which goes now.
+        if (ModVaCo::gcMensaje)
+            ModVaCo::gcMensaje->setPropietario(nullptr);
+        m_mdi.reset();
+    }
 
     MDIQX04 *mdi() const { return m_mdi.get(); }
     // A new main window in place of the one open, shown and active, as a new start opens it.
