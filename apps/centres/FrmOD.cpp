@@ -126,7 +126,14 @@ void FrmOD::Aceptar()
     m_grid.setPermitirAnadir(false);
     m_grid.setPermitirModificar(false);
     if (!escrito) {
-        // The list goes back to what is stored; the description stays for another try.
+        // The description stays for another try. The list goes back to what is stored; for an
+        // application another copy deleted, to none of the documents now stored under its number,
+        // which are another application's.
+        m_solicitudBorrada = m_solicitudBorrada || (r == AccionUsuario::Resultado::Sin_Padre && !g.Guardada());
+        if (m_solicitudBorrada) {
+            m_grid.Limpiar();
+            return;
+        }
         m_grid.Reenlazar();
         if (const int f = m_grid.buscarFila(9, m_numero->text().toLongLong()))
             m_grid.setFilaActual(f);

@@ -20,6 +20,8 @@ public:
 
     // The number of the document edited or written; empty after a new one was cancelled.
     QString documento() const { return m_otraDOC; }
+    // A write was refused because another copy of the program deleted the application (told).
+    bool solicitudBorrada() const { return m_solicitudBorrada; }
     void Pulsar_Boton(int indice);
 
     // Longest description.
@@ -42,6 +44,7 @@ private:
     QString m_guardada;  // the stored description of the document being changed
     QString m_mostrada;  // and as the box showed it
     QLineEdit *m_numero;
+    bool m_solicitudBorrada = false;
 };
 
 } // namespace wq04

@@ -98,8 +98,7 @@ FrmPN5::FrmPN5(PaginasWQ &paginas) : PaginaWQ(5, 53, paginas)
     m_grid->installEventFilter(this);
     m_grid->setReleer([this] {
         RelojArena reloj;
-        pm_Cargar_Grid();
-        pm_Estado_Botones();
+        Releer_Documentos();
     });
     connect(m_grid, &GridEX::lecturaCambiada, this, [this] { pm_Estado_Botones(); });
     c2->addWidget(m_grid, 1);
@@ -136,9 +135,27 @@ FrmPN5::FrmPN5(PaginasWQ &paginas) : PaginaWQ(5, 53, paginas)
 
 void FrmPN5::Activar()
 {
+    // The page shows the documents stored for the application opened, while it is still stored.
+    if (!g.Sigue_Guardada(this)) {
+        m_paginas.Volver_A_La_Solicitud(this);
+        return;
+    }
     PaginaWQ::Activar();
     pm_Cargar_Grid();
     pm_Estado_Botones();
+}
+
+bool FrmPN5::Releer_Documentos()
+{
+    // The documents stored under the application's number are another application's once another
+    // copy of the program deleted this one, perhaps storing the entity's application since.
+    if (!g.Sigue_Guardada(this)) {
+        m_paginas.Volver_A_La_Solicitud(this);
+        return false;
+    }
+    pm_Cargar_Grid();
+    pm_Estado_Botones();
+    return true;
 }
 
 QStringList FrmPN5::Documentos_Visibles() const
@@ -253,8 +270,13 @@ void FrmPN5::Documento(const QString &modo)
     FrmOD dialogo(g, modo, *m_grid, this);
     dialogo.exec();
     m_otraDOC = dialogo.documento();
-    pm_Cargar_Grid();
-    pm_Estado_Botones();
+    // An application the dialog told gone is not asked about again.
+    if (dialogo.solicitudBorrada()) {
+        m_paginas.Volver_A_La_Solicitud(this);
+        return;
+    }
+    if (!Releer_Documentos())
+        return;
     // The document just written is the current row; left unwritten, the one the user came from.
     bool ok = false;
     const qint64 numero = m_otraDOC.toLongLong(&ok);
@@ -270,18 +292,28 @@ void FrmPN5::Borrar_Documento()
         return;
     if (m_grid->filaActual() == 0)
         m_grid->primeraFila();
-    // Deleted only while it is still stored, with the application opened: a document or an
-    // application another copy of the program deleted meanwhile is told, and the list shows what
-    // is stored, on the row now in its place.
+    // Deleted only while it is still stored, with the application opened (its very row): a
+    // document another copy of the program deleted meanwhile is told, and the list shows what is
+    // stored; an application it deleted, perhaps storing the entity's application since, is told
+    // and the pages go back to the application window. After a delete the list stands on its last
+    // row; where nothing was deleted, on the row it stood on.
     const SitioLista sitio = SitioLista::De(*m_grid, kNumero);
     const T_clsWQ &p = g.gtProyecto;
     m_grid->setPermitirBorrar(true);
     const db::Parent documento = ClsWQ::Padre_OD(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, sitio.clave.toLongLong());
-    AccionUsuario::Escribir(this, g.baseWQ(), documento, ClsWQ().Padre_Proyecto(p), [this] { return m_grid->borrar(); });
+    const AccionUsuario::Resultado r = AccionUsuario::Escribir(this, g.baseWQ(), documento, ClsWQ().Padre_Proyecto(p),
+                                                               [this] { return m_grid->borrar(); });
     m_grid->setPermitirBorrar(false);
+    if (r == AccionUsuario::Resultado::Sin_Padre && !g.Guardada()) {
+        m_paginas.Volver_A_La_Solicitud(this);
+        return;
+    }
     pm_Cargar_Grid();
     pm_Estado_Botones();
-    sitio.Situar(*m_grid, kNumero);
+    if (r == AccionUsuario::Resultado::Fallo)
+        sitio.Situar(*m_grid, kNumero);
+    else if (m_grid->filas() > 0)
+        m_grid->ultimaFila();
 }
 
 bool FrmPN5::fmb_Valida_Proyecto()

@@ -30,6 +30,9 @@ protected:
 
 private:
     void pm_Cargar_Grid();
+    // The list read again (with its buttons) while the application opened is still stored;
+    // otherwise told, and back to the application window (false).
+    bool Releer_Documentos();
     void pm_Estado_Botones();
     void pm_Estado_Boton(int indice, bool activo);
     // The description takes the list's width.

@@ -1,6 +1,7 @@
 #include "apps/centres/FrmProy.h"
 #include "apps/centres/MDISoWQ.h"
 #include "apps/centres/ModVarCon.h"
+#include "apps/shared/AccionUsuario.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsWQ.h"
 #include "platform/base/Textos.h"
@@ -212,9 +213,15 @@ void FrmProy::Borrar()
     if (g.Mostrar(1, 5002, clsMensaje::Pregunta, clsMensaje::SiNo, this) != clsMensaje::Si
         || g.Mostrar(1, 5003, clsMensaje::Pregunta, clsMensaje::SiNo, this) != clsMensaje::Si)
         return;
-    // The application goes together with its other documents.
+    // The application goes together with its other documents, and only while it is stored, the
+    // very row the window read: one another copy of the program deleted, perhaps storing the
+    // entity's application of its own since, is told (common texts 40 and 41) and nothing is
+    // deleted. The window then shows what is stored.
     ClsWQ gcWQ;
-    gcWQ.pg_Borrar_Proyecto(g.baseWQ(), g.nif(), g.discrimi(), g.gtProyecto.QXPRIDPRO);
+    const T_clsWQ &p = g.gtProyecto;
+    AccionUsuario::Escribir(this, g.baseWQ(), gcWQ.Padre_Proyecto(p), [&] {
+        return gcWQ.pg_Borrar_Proyecto(g.baseWQ(), g.nif(), g.discrimi(), p.QXPRIDPRO, p.Identidad);
+    });
     Cargar_Proyecto();
     Estado_Controles();
 }

@@ -40,6 +40,16 @@ bool ModVarCon::Grabar_Proyecto(bool validado, QWidget *propietario)
     return true;
 }
 
+bool ModVarCon::Sigue_Guardada(QWidget *propietario) const
+{
+    return Nuevo() || AccionUsuario::Sigue_Guardado(propietario, baseWQ(), ClsWQ().Padre_Proyecto(gtProyecto));
+}
+
+bool ModVarCon::Guardada() const
+{
+    return Nuevo() || AccionUsuario::Guardado(baseWQ(), ClsWQ().Padre_Proyecto(gtProyecto)).value_or(true);
+}
+
 int ModVarCon::Mostrar(int titulo, int texto, int tipo, int botones, QWidget *propietario) const
 {
     return clsMensaje(propietario).Mostrar(Carga_Texto(titulo), Carga_Texto(texto), tipo, botones, letra());

@@ -37,6 +37,14 @@ struct ModVarCon {
     // told).
     bool Grabar_Proyecto(bool validado, QWidget *propietario = nullptr);
 
+    // Whether the application opened is still its stored row, the very one read or stored (not
+    // another the entity stored since under its number); one never stored always is. Asked before
+    // its documents are read again: one another copy of the program deleted is told over
+    // `propietario` (common texts 40 and 41), and the pages go back to the application window.
+    bool Sigue_Guardada(QWidget *propietario) const;
+    // The same, telling nothing: after a refusal told, whether it was the application that went.
+    bool Guardada() const;
+
     // A message by its numbered title and text; answers clsMensaje's answer.
     int Mostrar(int titulo, int texto, int tipo, int botones, QWidget *propietario) const;
     // The company type line of the pages: text 4 or 5, or empty for another type.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 namespace wq04 {
 
@@ -58,6 +59,13 @@ void PaginasWQ::Terminar(PaginaWQ *pagina)
 {
     Cerrar(pagina);
     m_ventana.Estado_Barra(true);
+}
+
+void PaginasWQ::Volver_A_La_Solicitud(PaginaWQ *pagina)
+{
+    Terminar(pagina);
+    // Once the event that closed the page is over, as the toolbar opens it.
+    QTimer::singleShot(0, &m_ventana, [v = &m_ventana] { v->Pulsar(QStringLiteral("PROYECTOS")); });
 }
 
 void PaginasWQ::Corregir(PaginaWQ *desde, const QString &campo)

@@ -1,5 +1,6 @@
 #include "apps/umbrella/EditorFilas.h"
 #include "apps/shared/AccionUsuario.h"
+#include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/PaginaDatos.h"
 #include "libs/common/Textos.h"
@@ -42,8 +43,10 @@ bool EditorFilas::En_La_Entidad(const std::function<bool()> &escribir)
         AccionUsuario::Escribir(m_pagina, Base_General(), clsDG::Padre_Entidad(e), [&] {
             return escribir() && gcDG->Revisar_Datos_Correctos(e.DG_NIF, e.DG_DISCRIMI, Base_General(), correctos);
         });
-    if (r == AccionUsuario::Resultado::Sin_Padre)
+    if (r == AccionUsuario::Resultado::Sin_Padre) {
+        m_entidadBorrada = true;
         emit m_pagina->entidadBorrada();
+    }
     if (r != AccionUsuario::Resultado::Hecho)
         return false;
     // The current entity keeps the flag its row holds now.
@@ -72,8 +75,34 @@ void EditorFilas::setCarga(std::function<void()> cargar)
     m_cargar = std::move(cargar);
     m_grid->setReleer([this] {
         RelojArena reloj;
-        m_cargar();
+        if (!Cargar())
+            Volver_A_Entidades();
     });
+}
+
+bool EditorFilas::Cargar()
+{
+    using namespace ModVaCo;
+    // The rows are the current entity's only while it is the very row opened: one another copy of
+    // the program deleted, perhaps storing another entity under its key since, is told, and its
+    // rows are not shown as the current entity's.
+    if (!AccionUsuario::Sigue_Guardado(m_pagina, Base_General(), clsDG::Padre_Entidad(gtEntidad))) {
+        m_entidadBorrada = true;
+        emit m_pagina->entidadBorrada();
+        return false;
+    }
+    m_cargar();
+    return true;
+}
+
+void EditorFilas::Volver_A_Entidades()
+{
+    // As the screen's own store does for an entity gone: the screen closes and the entity list
+    // shows the entities stored.
+    if (MDIQX04 *mdi = MDIQX04::instancia()) {
+        mdi->Cerrar_Hija(m_pagina->parentWidget());
+        mdi->Quitar_Entidad();
+    }
 }
 
 void EditorFilas::Terminar_Marco(int fila, const Acciones &acciones)
@@ -153,8 +182,11 @@ void EditorFilas::Borrar_Fila()
     m_grid->setPermitirBorrar(true);
     const bool borrada = En_La_Entidad([this] { return m_grid->borrar(); });
     m_grid->setPermitirBorrar(false);
-    // A row another copy deleted meanwhile, or a delete undone, shows as the table holds it.
-    if (!borrada)
+    // The entity another copy deleted is left for the entity list; a row another copy deleted
+    // meanwhile, or a delete undone, shows as the table holds it.
+    if (m_entidadBorrada)
+        Volver_A_Entidades();
+    else if (!borrada)
         Releer();
 }
 
@@ -163,8 +195,8 @@ bool EditorFilas::Escribir_Fila(const QList<QPair<int, QVariant>> &celdas, const
     // A row is written only through a list that holds what is stored: a new one after the list is
     // read again; a change only to the row it was opened from, which a list that could not be read
     // since no longer holds.
-    if (!m_grid->leida() && m_nueva && m_cargar)
-        m_cargar();
+    if (!m_grid->leida() && m_nueva && m_cargar && !Cargar())
+        return false;
     if (!m_grid->leida())
         return false;
     m_escribiendo = true;
@@ -183,7 +215,11 @@ bool EditorFilas::Escribir_Fila(const QList<QPair<int, QVariant>> &celdas, const
         QApplication::processEvents();
     m_grid->setPermitirAnadir(false);
     m_grid->setPermitirModificar(false);
-    if (!bien) {
+    // An entity another copy deleted has no rows any more: those stored under its key now are
+    // another entity's, never read as its own. The frame keeps what was typed.
+    if (!bien && m_entidadBorrada) {
+        m_grid->Limpiar();
+    } else if (!bien) {
         Releer();
         if (!m_nueva && fila > 0 && fila <= m_grid->filas())
             m_grid->setFilaActual(fila);

@@ -16,12 +16,15 @@ class QWidget;
 // aid): the buttons new (0), change (1) and delete (2) beside the list, and a frame over the list
 // and its buttons in which one row is typed, with accept (3) and cancel (4). An accepted row is
 // written at once through the list, and a deleted one leaves its table after a question, each as
-// one user action made only while the current entity is stored (an entity another copy deleted is
-// told by common texts 40 and 41, and the frame keeps what was typed), in which the entity's
-// completeness flag is judged again from its rows as stored (clsDG::Revisar_Datos_Correctos). A
-// write or delete that fails leaves the list read again, as the table holds it. While the frame is
-// open, the page's controls given and the screen's navigation are disabled. Until the list is read,
-// nothing is begun, changed or deleted from it: its buttons are off.
+// one user action made only while the current entity is stored, the very row opened, in which the
+// entity's completeness flag is judged again from its rows as stored
+// (clsDG::Revisar_Datos_Correctos). An entity another copy deleted, perhaps storing another under
+// its key since, is told by common texts 40 and 41 and the rows stored under its key are never
+// read as the current entity's: a row refused so leaves the frame with what was typed over an empty
+// list; a delete refused so, or a list read again for it, takes the screen back to the entity
+// list. A write or delete that fails otherwise leaves the list read again, as the table holds it. While the frame is open, the page's
+// controls given and the screen's navigation are disabled. Until the list is read, nothing is
+// begun, changed or deleted from it: its buttons are off.
 class EditorFilas : public QObject {
     Q_OBJECT
 public:
@@ -77,6 +80,11 @@ private:
     void Borrar_Fila();
     // The list as the table holds it, by the page's loading, and the entity's flag as stored.
     void Releer();
+    // The page's loading, while the current entity is still the row opened; otherwise told, and
+    // nothing read (false).
+    bool Cargar();
+    // The screen closed for the entity list, the current entity gone.
+    void Volver_A_Entidades();
 
     PaginaDatos *m_pagina;
     GridEX *m_grid;
@@ -89,4 +97,5 @@ private:
     QList<QWidget *> m_bloqueados;
     bool m_nueva = false;
     bool m_escribiendo = false;
+    bool m_entidadBorrada = false; // told: another copy deleted the current entity
 };

@@ -1,4 +1,5 @@
 #include "apps/umbrella/FrmDept.h"
+#include "apps/shared/AccionUsuario.h"
 #include "apps/umbrella/Arranque.h"
 #include "apps/umbrella/Lanzador.h"
 #include "apps/umbrella/MDIQX04.h"
@@ -144,6 +145,14 @@ void FrmDept::Pulsar_Barra(int grupo, int elemento)
         if (!Existe_Entidad()) {
             gcMensaje->Mostrar(Carga_Texto(6004), Carga_Texto(5004), clsMensaje::Exclamacion,
                                clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
+            return;
+        }
+        // The general data and their rows are read only for the very entity chosen: one another
+        // copy of the program deleted, perhaps storing another under its key since, is told and
+        // the entity list shows the entities stored (once this side bar's click is over).
+        if (!AccionUsuario::Sigue_Guardado(this, Base_General(), clsDG::Padre_Entidad(gtEntidad))) {
+            if (MDIQX04 *mdi = MDIQX04::instancia())
+                QMetaObject::invokeMethod(mdi, &MDIQX04::Quitar_Entidad, Qt::QueuedConnection);
             return;
         }
         if (MDIQX04 *mdi = MDIQX04::instancia())

@@ -1,10 +1,12 @@
 #include "apps/umbrella/FrmEntid.h"
+#include "apps/shared/AccionUsuario.h"
 #include "apps/umbrella/Arranque.h"
 #include "apps/umbrella/Asistente.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "platform/db/ReadAhead.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
@@ -17,9 +19,18 @@ using Ventanas::Twips;
 
 namespace {
 
-const QString kOrigen = QStringLiteral(
-    "SELECT DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_DNIRESPON, DG_RESPONSA,"
-    " DG_DOMSOCIAL, DG_MUNSOCIAL, DG_CPOSSOCIAL, DG_EMAIL, DG_TFNO, DG_FAX FROM DBQXDAGE");
+// The list's hidden column of the identity each entity's row was read with.
+constexpr int kIdentidad = 14;
+
+// The thirteen columns of the entity rows, then the identity of each row (the SQL column
+// `identidad`), so that a delete from the list finds the very entity listed and not another
+// stored since under its key.
+QString Origen(const QString &identidad)
+{
+    return QStringLiteral("SELECT DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_DNIRESPON,"
+                          " DG_RESPONSA, DG_DOMSOCIAL, DG_MUNSOCIAL, DG_CPOSSOCIAL, DG_EMAIL, DG_TFNO, DG_FAX, ")
+        + identidad + QStringLiteral(" FROM DBQXDAGE");
+}
 
 QString texto(const QVariant &v)
 {
@@ -112,7 +123,7 @@ void FrmEntid::Carga_Grid(Situar situar)
     const QString discriMarcada = m_entidades->filaActual() > 0 ? texto(m_entidades->valor(3)) : QString();
     const bool sinLeer = !m_entidades->leida();
     m_entidades->setBaseDatos(ModVaCo::Base_General());
-    m_entidades->setOrigen(kOrigen);
+    m_entidades->setOrigen(Origen(db::identityColumn(ModVaCo::Base_General(), QStringLiteral("DBQXDAGE"))));
     m_entidades->Reenlazar();
     // A list read at last is read with the language, which the start may not have read either.
     if (sinLeer && m_entidades->leida() && Arranque::Releer_Idioma()) {
@@ -131,7 +142,7 @@ void FrmEntid::Carga_Grid(Situar situar)
     const int titulos[5] = {209, 210, 212, 211, 213};
     for (int c = 1; c <= 5 && c <= m_entidades->columnas(); ++c)
         m_entidades->setTitulo(c, Carga_Texto(titulos[c - 1]));
-    if (m_entidades->columnas() < 13)
+    if (m_entidades->columnas() < kIdentidad)
         return;
     m_entidades->ajustarAlContenido(1);
     m_entidades->ajustarAlContenido(2);
@@ -141,13 +152,15 @@ void FrmEntid::Carga_Grid(Situar situar)
     m_entidades->setAnchoTwips(4, w4);
     m_entidades->setAnchoTwips(5, w4 - 20 * Ventanas::kTwipsPorPixel);
     m_entidades->setColumnaVisible(3, false);
-    for (int c = 6; c <= 13; ++c)
+    for (int c = 6; c <= kIdentidad; ++c)
         m_entidades->setColumnaVisible(c, false);
 }
 
 void FrmEntid::Leer_Por_Adelantado()
 {
-    db::ReadAhead::start(ModVaCo::Base_General(), kOrigen);
+    // Read before the start may read the file (held by another program, say): as the list reads a
+    // database with identities; one without them fails the read ahead, and the list reads itself.
+    db::ReadAhead::start(ModVaCo::Base_General(), Origen(db::identityColumnUnchecked(QStringLiteral("DBQXDAGE"))));
 }
 
 QString FrmEntid::Texto_Entidad()
@@ -209,41 +222,51 @@ void FrmEntid::Borrar_Entidad()
                            clsMensaje::SiNo | clsMensaje::SegundoPorDefecto, gtAjustes.letraIdioma) != clsMensaje::Si)
         return;
 
-    // Every general-database row of the entity goes in one transaction, so an entity registered
-    // later under the same key inherits nothing. A failure has been told and deleted nothing: the
-    // current entity stays as it is.
-    db::Connection c;
-    if (!gcAdo->ConectaADO(c, Base_General()))
-        return;
-    db::Error error;
-    bool ok = false;
-    {
-        db::Transaction tx(c, &error);
-        ok = tx.active();
-        const QVariantList clave{nif, discri};
-        for (const char *sql : {"DELETE FROM DBQXDAGE WHERE DG_NIF = ? AND DG_DISCRIMI = ?",
-                                "DELETE FROM DBQXMINI WHERE MI_NIFE = ? AND MI_DISCRIMI = ?",
-                                "DELETE FROM DBQXRELE WHERE DG_NIF = ? AND DG_DISCRIMI = ?",
-                                "DELETE FROM DBQXCNAE WHERE DG_NIF = ? AND DG_DISCRIMI = ?"}) {
+    // Every general-database row of the entity goes in one user action, so an entity registered
+    // later under the same key inherits nothing; and only while the entity listed is stored, the
+    // very row the list read: one another copy of the program deleted, perhaps storing another
+    // under its key since, is told (common texts 40 and 41) and nothing is deleted. A failure has
+    // been told and deleted nothing: the list and the current entity stay as they are.
+    db::Parent listada = clsDG::Padre_Entidad(nif, discri);
+    listada.identity = AccionUsuario::Identidad_Leida(m_entidades->valor(kIdentidad));
+    const AccionUsuario::Resultado r = AccionUsuario::Escribir(this, Base_General(), listada, [&] {
+        db::Connection c;
+        if (!gcAdo->ConectaADO(c, Base_General()))
+            return false;
+        db::Error error;
+        bool ok = false;
+        {
+            db::Transaction tx(c, &error);
+            ok = tx.active();
+            const QVariantList clave{nif, discri};
+            for (const char *sql : {"DELETE FROM DBQXDAGE WHERE DG_NIF = ? AND DG_DISCRIMI = ?",
+                                    "DELETE FROM DBQXMINI WHERE MI_NIFE = ? AND MI_DISCRIMI = ?",
+                                    "DELETE FROM DBQXRELE WHERE DG_NIF = ? AND DG_DISCRIMI = ?",
+                                    "DELETE FROM DBQXCNAE WHERE DG_NIF = ? AND DG_DISCRIMI = ?"}) {
+                if (ok)
+                    ok = c.exec(QString::fromLatin1(sql), clave, &error);
+            }
             if (ok)
-                ok = c.exec(QString::fromLatin1(sql), clave, &error);
+                ok = tx.commit(&error);
         }
-        if (ok)
-            ok = tx.commit(&error);
-    }
-    if (!ok)
-        gcAdo->Informa(error);
-    gcAdo->DesConectaADO(c);
-    if (!ok) {
-        Carga_Grid();
+        if (!ok)
+            gcAdo->Informa(error);
+        gcAdo->DesConectaADO(c);
+        return ok;
+    });
+    if (r == AccionUsuario::Resultado::Fallo)
         return;
-    }
-    if (nif == gtEntidad.DG_NIF && discri == gtEntidad.DG_DISCRIMI) {
+    // The current entity goes with the row deleted, or with the row another copy deleted; the list
+    // shows the entities stored.
+    const bool actual = nif == gtEntidad.DG_NIF && discri == gtEntidad.DG_DISCRIMI
+        && (r == AccionUsuario::Resultado::Hecho || gtEntidad.Identidad.value == listada.identity.value);
+    if (actual) {
         if (MDIQX04 *mdi = MDIQX04::instancia())
             mdi->setTextoEntidad(QString());
         gcDG->Limpia_Datos_Entidad(gtEntidad);
     }
-    m_entidades->Limpiar();
+    if (r == AccionUsuario::Resultado::Hecho)
+        m_entidades->Limpiar();
     Carga_Grid();
 }
 

@@ -1,4 +1,5 @@
 #include "apps/umbrella/PaginaDatos.h"
+#include "apps/shared/AccionUsuario.h"
 #include "apps/shared/Multilinea.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/ModDNI.h"
@@ -288,7 +289,12 @@ QVariantList PaginaDatos::Clave_Entidad()
 bool PaginaDatos::Filas_Guardadas(T_FilasDG &filas)
 {
     const T_clsDG &e = ModVaCo::gtEntidad;
-    return ModVaCo::gcDG->Recuperar_Filas_Entidad(e.DG_NIF, e.DG_DISCRIMI, ModVaCo::Base_General(), filas);
+    if (!ModVaCo::gcDG->Recuperar_Filas_Entidad(e.DG_NIF, e.DG_DISCRIMI, ModVaCo::Base_General(), filas))
+        return false;
+    // Rows of another entity stored since under the key are not the current entity's.
+    if (filas.entidad)
+        filas.entidad = AccionUsuario::Guardado(ModVaCo::Base_General(), clsDG::Padre_Entidad(e)).value_or(true);
+    return true;
 }
 
 qint64 PaginaDatos::Entero(const QString &texto)

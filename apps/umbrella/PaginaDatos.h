@@ -151,7 +151,9 @@ protected:
     // The current entity's key, the first parameters of every query on its rows.
     static QVariantList Clave_Entidad();
     // What the current entity's rows give for its completeness, as they are stored now (the lists
-    // may show them as they were read); false when they could not be read, told once.
+    // may show them as they were read); false when they could not be read, told once. No entity
+    // (`entidad` false) when its row is no longer the one opened: another copy of the program
+    // deleted it, perhaps storing another entity under its key since.
     static bool Filas_Guardadas(T_FilasDG &filas);
     // The letter a person's typed number must carry (empty when it cannot carry one).
     static QString Letra_De(const QString &dni);

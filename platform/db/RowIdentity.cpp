@@ -166,10 +166,15 @@ bool hasIdentities(Connection &c, const QString &schema, bool &has, Error *error
 
 QString identityColumn(Connection &c, const QString &table, const QString &row)
 {
-    const Nombre n = partes(table);
     bool tiene = true; // a file that cannot be read fails the list's own read, which tells it
-    hasIdentities(c, n.esquema, tiene);
-    if (!tiene || !nombreValido(n.tabla))
+    hasIdentities(c, partes(table).esquema, tiene);
+    return tiene ? identityColumnUnchecked(table, row) : QStringLiteral("0");
+}
+
+QString identityColumnUnchecked(const QString &table, const QString &row)
+{
+    const Nombre n = partes(table);
+    if (!nombreValido(n.tabla))
         return QStringLiteral("0");
     return QStringLiteral("IFNULL((SELECT ID FROM \"%1\".%2 WHERE TABLA = '%3' AND FILA = %4.rowid), 0)")
         .arg(n.esquema, kTabla, n.tabla, row.isEmpty() ? table : row);

@@ -40,6 +40,10 @@ bool hasIdentities(Connection &c, const QString &schema, bool &has, Error *error
 QString identityColumn(Connection &c, const QString &table, const QString &row = {});
 // The same on the program's shared connection to the file `path`.
 QString identityColumn(const QString &path, const QString &table, const QString &row = {});
+// The same column as for a database that has its identities table, asked of no file: for a list's
+// statement made before its file may be read (a read ahead of the list's window), which a database
+// without the table then fails, as that list then reads with identityColumn.
+QString identityColumnUnchecked(const QString &table, const QString &row = {});
 
 // The record tables `tables` of the database file `path`, whose identities its first start could
 // not make (the file could not be written, or another program held it). They are made at the first

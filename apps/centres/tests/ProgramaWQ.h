@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -29,6 +30,24 @@ inline void EnDialogo(std::function<void(qxtest::Usuario &)> pasos)
         qxtest::Usuario u(dialogo);
         pasos(u);
     });
+}
+
+// The application window the program opens again by itself (its pages left for an application
+// another copy of the program deleted), once the action under way is over: the user's steps on it.
+inline void EnLaSolicitud(std::function<void(qxtest::Usuario &)> pasos)
+{
+    auto *espera = new QTimer;
+    espera->setInterval(10);
+    auto intentos = std::make_shared<int>(0);
+    QObject::connect(espera, &QTimer::timeout, [espera, intentos, pasos] {
+        QWidget *dialogo = QApplication::activeModalWidget();
+        if (!(dialogo && dialogo->objectName() == u"FrmProy") && ++*intentos < 1000)
+            return;
+        espera->stop();
+        espera->deleteLater();
+        EnDialogo(pasos);
+    });
+    espera->start();
 }
 
 // Name of the control that has the focus; empty for none.
@@ -57,12 +76,14 @@ inline void Copiado(const QString &texto)
 
 // The program's folder, with the test entity (and what `sql` adds to the business-centre
 // database, `sqlGeneral` to the general one), the program started and shown; `letra` ("C" or
-// "E"), when given, is the user's language.
+// "E"), when given, is the user's language; `antes`, what happens to the folder before the start.
 struct ProgramaWQ {
-    explicit ProgramaWQ(const QString &sql = {}, const QString &letra = {}, const QString &sqlGeneral = {})
+    explicit ProgramaWQ(const QString &sql = {}, const QString &letra = {}, const QString &sqlGeneral = {},
+                        const std::function<bool(const qxtest::Escenario &)> &antes = {})
         : e(true, sqlGeneral)
     {
-        if (!e.ok || (!sql.isEmpty() && !e.sql(QStringLiteral("BASWQ"), sql)) || (!letra.isEmpty() && !e.idioma(letra)))
+        if (!e.ok || (!sql.isEmpty() && !e.sql(QStringLiteral("BASWQ"), sql)) || (!letra.isEmpty() && !e.idioma(letra))
+            || (antes && !antes(e)))
             return;
         ventana = Programa::Abrir<MDISoWQ>(e.dir(), qxtest::EntidadPrueba::Argumento(), s);
         v = static_cast<MDISoWQ *>(ventana.get());

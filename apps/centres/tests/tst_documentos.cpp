@@ -537,7 +537,8 @@ void TstDocumentos::documentoQueNoSeGraba_data()
 // Another document of an application another copy of the program deleted meanwhile, or stored
 // while another program holds the database locked (and the user answers Cancelar after the
 // wait), is not stored: the user is told, the dialog keeps what was typed, and the application is
-// not stored again.
+// not stored again; left, the dialog of a deleted application leaves its pages for the application
+// window.
 void TstDocumentos::documentoQueNoSeGraba()
 {
     QFETCH(bool, borrada);
@@ -546,6 +547,7 @@ void TstDocumentos::documentoQueNoSeGraba()
     p.abrirEnPagina(5);
     p.pestana(2);
     bool abierto = false;
+    bool vista = false;
     p.conDialogo("Boton(4)", [&](qxtest::Usuario &d) {
         d.escribir("QXODDES", "BALANCE 2003");
         std::optional<qxtest::Bloqueo> bloqueo;
@@ -559,9 +561,16 @@ void TstDocumentos::documentoQueNoSeGraba()
         bloqueo.reset();
         abierto = d.ventana()->isVisible();
         QCOMPARE(d.texto("QXODDES"), QStringLiteral("BALANCE 2003"));
+        if (borrada)
+            wqtest::EnLaSolicitud([&](qxtest::Usuario &s) {
+                vista = true;
+                QVERIFY(s.w<QPushButton>("Boton(0)")->isEnabled());
+                s.click("Boton(3)");
+            });
         d.click("Boton(1)");
     });
     QVERIFY(abierto);
+    QTRY_COMPARE(vista, borrada);
     if (borrada)
         QCOMPARE(p.e.textos(), QStringList{Textos::Texto_Comun(41, QStringLiteral("C"))});
     else
@@ -569,7 +578,11 @@ void TstDocumentos::documentoQueNoSeGraba()
     QCOMPARE(p.filas("DBQXWQOD"), 0);
     QCOMPARE(p.filas("DBQXWQPR"), borrada ? 0 : 1);
     QCOMPARE(p.e.errores().count(), 0);
-    QCOMPARE(p.u.w<GridEX>("GridOD")->filas(), 0);
+    // Left, the dialog leaves the pages of a deleted application for the application window.
+    if (borrada)
+        QCOMPARE(p.numeroPagina(), 0);
+    else
+        QCOMPARE(p.u.w<GridEX>("GridOD")->filas(), 0);
 }
 
 void TstDocumentos::focoTrasDialogo_data()
@@ -618,13 +631,14 @@ void TstDocumentos::listaTrasElDialogo_data()
     V::Caso("changed, Cancelar", 2, "modificar cancelar", 2, 1) << cuatro;
     V::Caso("new, Aceptar", 2, "nuevo aceptar", 5, 5) << QStringList{"A DOC", "B DOC", "C DOC", "D DOC", "E DOC"};
     V::Caso("new, Cancelar", 2, "nuevo cancelar", 2, 1) << cuatro;
-    V::Caso("deleted", 2, "borrar", 2, 2) << QStringList{"A DOC", "C DOC", "D DOC"};
+    V::Caso("deleted", 2, "borrar", 3, 4) << QStringList{"A DOC", "C DOC", "D DOC"};
+    V::Caso("the first one deleted", 1, "borrar", 3, 4) << QStringList{"B DOC", "C DOC", "D DOC"};
     V::Caso("the last one deleted", 4, "borrar", 3, 2) << QStringList{"A DOC", "B DOC", "C DOC"};
 }
 
 // The other documents, back from the dialog the user left the list for, stand on that document
 // (the new one once written), or where the user left them (a new one not written, a change
-// cancelled); a deletion leaves them on the row now in the deleted one's place.
+// cancelled); a deletion leaves them on their last row.
 void TstDocumentos::listaTrasElDialogo()
 {
     const qxtest::VueltaALista v = qxtest::VueltaALista::Actual();

@@ -314,59 +314,126 @@ void TstOtraCopia::documentosDeOtraCopia()
 
 void TstOtraCopia::solicitudBorradaYOtraConSuNumero_data()
 {
-    QTest::addColumn<QString>("store"); // what the user does on page 5
-    QTest::newRow("a document added") << "nuevo";
-    QTest::newRow("a document changed") << "cambiado";
-    QTest::newRow("a document deleted") << "borrado";
-    QTest::newRow("Grabar y Salir") << "grabar";
+    QTest::addColumn<QString>("pantalla"); // what this copy shows while the other copy works
+    QTest::addColumn<QString>("accion");   // what the user then does there
+    QTest::addColumn<bool>("vuelve");      // the pages go back to the application window
+    QTest::newRow("application window: deleted") << "solicitud" << "borrar" << false;
+    QTest::newRow("page 5: a document deleted") << "pagina 5" << "borrar" << true;
+    QTest::newRow("page 5: Grabar y Salir") << "pagina 5" << "grabar" << false;
+    QTest::newRow("page 5 shown again") << "pagina 4" << "siguiente" << true;
+    QTest::newRow("dialog: a document added") << "nuevo" << "aceptar" << true;
+    QTest::newRow("dialog: a document changed") << "cambio" << "aceptar" << true;
+    QTest::newRow("dialog: left unwritten") << "nuevo" << "cancelar" << true;
 }
 
-// Page 5 open on the stored application while another copy of the program deletes it with its
+// The stored application, with a document, shown (the application window, page 5's list of other
+// documents, page 4, or page 5's dialog open) while another copy of the program deletes it with its
 // documents and stores the entity's application of its own, number 1 again, with a document 1 of
-// its own. A document added, changed or deleted, or the application stored, is refused with the
-// common notice that another copy deleted the application, and nothing of the other copy's
-// application and document changes.
+// its own. Deleting the application or a document, storing them, showing page 5 or coming back
+// from its dialog is told once by the common notice that another copy deleted the application,
+// with no error box; nothing of the other copy's application and document changes, and page 5
+// never lists that document as this application's: the pages go back to the application window,
+// which shows the stored application (a refused store keeps the page, and the dialog, with what
+// was typed, until the user leaves it).
 void TstOtraCopia::solicitudBorradaYOtraConSuNumero()
 {
-    QFETCH(QString, store);
+    QFETCH(QString, pantalla);
+    QFETCH(QString, accion);
+    QFETCH(bool, vuelve);
     ProgramaWQ p(wqtest::Solicitud(1) + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12',"
                                                        " 'WQ', '2004', 0, 1, 1, 1, 'BALANCE 2003');"));
     QVERIFY(p.ok);
-    p.abrirEnPagina(5);
-    QCOMPARE(p.numeroPagina(), 5);
-    p.pestana(2);
     const auto otra = [&] {
-        return p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD; DELETE FROM DBQXWQPR;"))
-            && p.e.sql(QStringLiteral("BASWQ"),
-                       wqtest::Solicitud(2)
-                           + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0,"
-                                            " 1, 1, 1, 'DEL OTRO');"));
+        return qxtest::En_Otra_Copia([&] {
+            return p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD; DELETE FROM DBQXWQPR;"))
+                && p.e.sql(QStringLiteral("BASWQ"),
+                           wqtest::Solicitud(2)
+                               + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ',"
+                                                " '2004', 0, 1, 1, 1, 'DEL OTRO');"));
+        });
     };
     QStringList delOtro;
     const auto foto = [&] { delOtro = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas); };
-    if (store == u"grabar" || store == u"borrado") {
-        qxtest::Grabar_Lo_Borrado(p.e, otra, [&] {
+    // The application window the pages go back to shows the other copy's application as stored;
+    // looked for from the user's last step on.
+    bool vista = false;
+    const auto volver = [&] {
+        if (vuelve)
+            wqtest::EnLaSolicitud([&](qxtest::Usuario &d) {
+                vista = true;
+                QCOMPARE(d.w<QLabel>("Etiqueta(2)")->text(), Carga_Texto(76).toUpper());
+                QVERIFY(d.w<QPushButton>("Boton(1)")->isEnabled());
+                d.click("Boton(3)");
+            });
+    };
+    if (pantalla == u"solicitud") {
+        p.proyectos([&](qxtest::Usuario &d) {
+            QVERIFY(otra());
             foto();
             p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
-            p.u.click(store == u"grabar" ? "Boton(3)" : "Boton(6)");
+            d.click("Boton(2)");
+            // The window stays and shows what is stored: the other copy's application.
+            QVERIFY(d.ventana()->isVisible());
+            QVERIFY(!d.w<QPushButton>("Boton(0)")->isEnabled());
+            QVERIFY(d.w<QPushButton>("Boton(2)")->isEnabled());
+            QCOMPARE(d.w<QLabel>("Etiqueta(2)")->text(), Carga_Texto(76).toUpper());
+            d.click("Boton(3)");
         });
+    } else if (pantalla == u"pagina 4") {
+        p.abrirEnPagina(4);
+        QCOMPARE(p.numeroPagina(), 4);
+        QVERIFY(otra());
+        foto();
+        volver();
+        p.u.click("Boton(1)");
     } else {
-        bool abierto = false;
-        p.conDialogo(store == u"nuevo" ? "Boton(4)" : "Boton(5)", [&](qxtest::Usuario &d) {
-            d.escribir("QXODDES", "ESCRITURAS");
-            qxtest::Grabar_Lo_Borrado(p.e, otra, [&] {
+        p.abrirEnPagina(5);
+        QCOMPARE(p.numeroPagina(), 5);
+        p.pestana(2);
+        if (pantalla == u"pagina 5") {
+            QVERIFY(otra());
+            foto();
+            p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+            volver();
+            p.u.click(accion == u"grabar" ? "Boton(3)" : "Boton(6)");
+        } else {
+            bool abierto = false;
+            p.conDialogo(pantalla == u"nuevo" ? "Boton(4)" : "Boton(5)", [&](qxtest::Usuario &d) {
+                d.escribir("QXODDES", "ESCRITURAS");
+                QVERIFY(otra());
                 foto();
-                d.click("Boton(0)");
+                if (accion == u"aceptar") {
+                    d.click("Boton(0)");
+                    // Refused: the dialog keeps what was typed, over a list of none of the other
+                    // copy's documents.
+                    abierto = d.ventana()->isVisible();
+                    QCOMPARE(d.w<QPlainTextEdit>("QXODDES")->toPlainText(), QStringLiteral("ESCRITURAS"));
+                    QCOMPARE(Descripciones(p.u.w<GridEX>("GridOD")), QStringList());
+                } else {
+                    abierto = true;
+                }
+                volver();
+                d.click("Boton(1)");
             });
-            abierto = d.ventana()->isVisible();
-            p.e.msg().responder({clsMensaje::Si});
-            d.click("Boton(1)");
-        });
-        QVERIFY(abierto);
+            QVERIFY(abierto);
+        }
     }
+    QTRY_COMPARE(vista, vuelve);
     QVERIFY(!delOtro.isEmpty());
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
+    const QString aviso = Textos::Texto_Comun(41, QStringLiteral("C"));
+    QCOMPARE(p.textos().count(aviso), 1);
+    QCOMPARE(p.e.msg().mostrados().at(p.textos().indexOf(aviso)).titulo, Textos::Texto_Comun(40, QStringLiteral("C")));
     QCOMPARE(p.e.errores().count(), 0);
+    if (vuelve) {
+        QCOMPARE(p.numeroPagina(), 0);
+        QVERIFY(p.barraActiva());
+    } else if (pantalla != u"solicitud") {
+        // A refused store keeps the page, which lists no document of the other copy's.
+        QCOMPARE(p.numeroPagina(), 5);
+        QCOMPARE(Descripciones(p.u.w<GridEX>("GridOD")), QStringList{QStringLiteral("BALANCE 2003")});
+        p.u.click("Boton(0)");
+    }
 }
 
 QX_TEST(TstOtraCopia)

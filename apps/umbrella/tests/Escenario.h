@@ -52,7 +52,13 @@ public:
             abrirVentana();
         }
     }
-    ~Escenario() { m_mdi.reset(); }
+    ~Escenario()
+    {
+        // The program's start gives its messages the main window as their owner, which goes now.
+        if (ModVaCo::gcMensaje)
+            ModVaCo::gcMensaje->setPropietario(nullptr);
+        m_mdi.reset();
+    }
 
     MDIQX04 *mdi() const { return m_mdi.get(); }
     // A new main window in place of the one open, shown and active, as a new start opens it.
@@ -63,6 +69,15 @@ public:
         m_mdi = std::make_unique<MDIQX04>();
         setVentana(m_mdi.get());
         m_mdi->show();
+        ok = ok && QTest::qWaitForWindowActive(m_mdi.get());
+    }
+    // The program started on its folder as the user starts it, its databases' first-start checks
+    // included, in place of the window open; shown and active.
+    void arrancar()
+    {
+        m_mdi.reset();
+        m_mdi = Arranque::Abrir(dir());
+        setVentana(m_mdi.get());
         ok = ok && QTest::qWaitForWindowActive(m_mdi.get());
     }
     // The main window closed, for a test that starts the program itself.

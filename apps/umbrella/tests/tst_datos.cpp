@@ -7,6 +7,7 @@
 #include "libs/entity/clsDG.h"
 #include "libs/common/ModUtil.h"
 #include "platform/db/SharedConnections.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/OtraCopia.h"
 #include "platform/ui/ButtonBar.h"
@@ -1551,33 +1552,71 @@ void TstDatos::representantesTrasElegirUno()
 
 void TstDatos::entidadBorradaYOtraConSuClave_data()
 {
-    QTest::addColumn<int>("pagina");
-    QTest::addColumn<QString>("botones"); // the editor whose row is added; none: Terminar stores
-    QTest::addColumn<QList<QPair<int, QString>>>("cajas");
-    QTest::newRow("Terminar") << 0 << QString() << QList<QPair<int, QString>>{{1, "CALLE BERRIA 9"}};
-    QTest::newRow("representative added") << 0 << "BotRepr"
-                                          << QList<QPair<int, QString>>{{4, "MIREN ETXEBERRIA"}, {5, "87654321"}, {37, "X"}};
-    QTest::newRow("activity added") << 2 << "BotCNAE" << QList<QPair<int, QString>>{{14, "722"}, {15, "PROGRAMAS"}};
+    using Cajas = QList<QPair<int, QString>>;
+    QTest::addColumn<QString>("accion"); // what the user does once the other copy is done
+    QTest::addColumn<int>("pagina");     // of the general-data screen open meanwhile; -1 none
+    QTest::addColumn<QString>("botones"); // the editor whose row is added or deleted
+    QTest::addColumn<Cajas>("cajas");
+    QTest::addColumn<bool>("vuelve"); // then the entity list, with no current entity
+    QTest::newRow("entity list: the entity deleted") << "borrar entidad" << -1 << QString() << Cajas{} << false;
+    QTest::newRow("Terminar") << "grabar" << 0 << QString() << Cajas{{1, "CALLE BERRIA 9"}} << true;
+    QTest::newRow("representative added") << "grabar" << 0 << "BotRepr"
+                                          << Cajas{{4, "MIREN ETXEBERRIA"}, {5, "87654321"}, {37, "X"}} << false;
+    QTest::newRow("activity added") << "grabar" << 2 << "BotCNAE" << Cajas{{14, "722"}, {15, "PROGRAMAS"}} << false;
+    QTest::newRow("representative deleted") << "borrar fila" << 0 << "BotRepr" << Cajas{} << true;
+    QTest::newRow("activity deleted") << "borrar fila" << 2 << "BotCNAE" << Cajas{} << true;
+    QTest::newRow("de-minimis aid deleted") << "borrar fila" << 4 << "BotMini" << Cajas{} << true;
+    QTest::newRow("general data opened") << "abrir" << -1 << QString() << Cajas{} << true;
+    QTest::newRow("Terminar, whose check reads the activities") << "terminar" << 2 << QString() << Cajas{} << true;
+    QTest::newRow("a list read again by a click") << "releer" << 0 << "GridRele" << Cajas{} << true;
 }
 
-// The general data of entity ZZ open while another copy of the program deletes the entity with its
-// rows and stores another entity under the same identification number and discriminator, with rows
-// of its own. Terminar, or a row added by an editor, is refused with the common notice that another
-// copy deleted the entity, and nothing of the other entity and its rows changes.
+// The entity ZZ, with its rows, shown (chosen, in the entity list, or its general data open)
+// while another copy of the program deletes it with its rows and stores another entity under the
+// same identification number and discriminator, with rows of its own. Deleting the entity or a row of it, storing it or a row, opening its general data,
+// Terminar's check of its rows (the other entity's activity, not marked principal, would be a
+// gap) or a list read again is told once by the common notice that another copy deleted the
+// entity, with no error box; nothing of the other entity and its rows changes, and
+// no list shows them as this entity's. Deletes, reads and Terminar go back to the entity list, which
+// lists the other entity, with no entity current; a refused row keeps its editor's frame with what
+// was typed, over an empty list.
 void TstDatos::entidadBorradaYOtraConSuClave()
 {
+    QFETCH(QString, accion);
     QFETCH(int, pagina);
     QFETCH(QString, botones);
     using Cajas = QList<QPair<int, QString>>;
     QFETCH(Cajas, cajas);
-    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta);
+    QFETCH(bool, vuelve);
+    Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta
+                + "INSERT INTO DBQXMINI VALUES ('OBRAS', 2001, 'AYUNTAMIENTO', 50, 'A', ' 12345674', 'ZZ');");
     QVERIFY(e.ok);
-    QVERIFY(abrir(e));
-    e.paginaDatos(pagina);
-    if (!botones.isEmpty())
-        e.click(botones + QStringLiteral("(0)"));
-    for (const auto &[caja, texto] : cajas)
-        e.escribir(QStringLiteral("Dato(%1)").arg(caja), texto);
+    std::optional<qxtest::Bloqueo> bloqueo;
+    if (accion == u"releer") {
+        // The lists read while another program holds the file, the lock question answered Cancelar.
+        QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
+        QVERIFY(bloqueo.emplace(e.carpeta().general()).ok);
+        for (int i = 0; i < 20; ++i)
+            e.msg().responder(clsMensaje::Cancelar);
+        e.click(QStringLiteral("Barra(1,1)"));
+        QVERIFY(!e.w<GridEX>(botones)->leida());
+        bloqueo.reset();
+        e.msg().limpiar();
+    } else if (pagina >= 0) {
+        QVERIFY(abrir(e));
+        e.paginaDatos(pagina);
+        if (accion == u"grabar" && !botones.isEmpty())
+            e.click(botones + QStringLiteral("(0)"));
+        for (const auto &[caja, texto] : cajas)
+            e.escribir(QStringLiteral("Dato(%1)").arg(caja), texto);
+    } else {
+        QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
+        if (accion == u"borrar entidad") {
+            e.click(QStringLiteral("Barra(3)"));
+            auto *lista = e.w<GridEX>(QStringLiteral("Entidades"));
+            e.celda(QStringLiteral("Entidades"), lista->buscarFila(3, QStringLiteral("ZZ")), 2);
+        }
+    }
     const QStringList tablas{QStringLiteral("DBQXDAGE"), QStringLiteral("DBQXRELE"), QStringLiteral("DBQXCNAE"),
                              QStringLiteral("DBQXMINI")};
     QStringList delOtro;
@@ -1587,18 +1626,56 @@ void TstDatos::entidadBorradaYOtraConSuClave()
             return e.sql(QStringLiteral("DELETE FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ';"
                                         " DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ';"
                                         " DELETE FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ';"
+                                        " DELETE FROM DBQXMINI WHERE MI_DISCRIMI = 'ZZ';"
                                         "INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL,"
                                         " DG_DEPARTAMENTO, DG_FJE, DG_ESTADO)"
                                         " VALUES ('A', ' 12345674', 'ZZ', 'DE LA OTRA COPIA', '', 'A', 'A');"
                                         "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'DE LA OTRA', '22222222', 'J');"
-                                        "INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '281', 'ESTRUCTURAS', 1);"));
+                                        "INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '281', 'ESTRUCTURAS', %1);"
+                                        "INSERT INTO DBQXMINI VALUES ('DE LA OTRA', 2002, 'DIPUTACION', 70, 'A',"
+                                        " ' 12345674', 'ZZ');")
+                             .arg(accion == u"terminar" ? 0 : 1));
         },
         [&] {
             delOtro = qxtest::Foto(e, QStringLiteral("BASGEN"), tablas);
-            e.click(botones.isEmpty() ? QStringLiteral("Boton(2)") : botones + QStringLiteral("(3)"));
+            if (accion == u"grabar") {
+                e.click(botones.isEmpty() ? QStringLiteral("Boton(2)") : botones + QStringLiteral("(3)"));
+            } else if (accion == u"borrar fila") {
+                e.msg().responder(clsMensaje::Si);
+                e.click(botones + QStringLiteral("(2)"));
+            } else if (accion == u"borrar entidad") {
+                e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+                e.click(QStringLiteral("Boton(3)"));
+            } else if (accion == u"abrir") {
+                e.click(QStringLiteral("Barra(1,1)"));
+            } else if (accion == u"terminar") {
+                e.msg().responder(clsMensaje::No);
+                e.click(QStringLiteral("Boton(2)"));
+            } else {
+                e.click(botones);
+            }
         });
     QVERIFY(!delOtro.isEmpty());
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASGEN"), tablas)), QStringList());
+    if (accion == u"grabar" && !botones.isEmpty()) {
+        // The frame keeps what was typed, over a list that shows none of the other entity's rows.
+        QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+        for (const auto &[caja, texto] : cajas)
+            QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(caja)), texto);
+        QCOMPARE(e.w<GridEX>(pagina == 0 ? QStringLiteral("GridRele") : QStringLiteral("GridCNAE"))->filas(), 0);
+        return;
+    }
+    if (vuelve) {
+        QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+        QTRY_VERIFY(!e.mdi()->findChild<FrmDept *>());
+    }
+    // The entity list shows the entities stored; the one deleted is no longer current.
+    auto *lista = e.w<GridEX>(QStringLiteral("Entidades"));
+    QVERIFY(lista && lista->isVisible());
+    QCOMPARE(lista->filas(), 2);
+    QCOMPARE(lista->valor(lista->buscarFila(3, QStringLiteral("ZZ")), 4).toString(), QStringLiteral("DE LA OTRA COPIA"));
+    QCOMPARE(ModVaCo::gtEntidad.DG_NIF, QString());
+    QCOMPARE(e.mdi()->textoEntidad(), QString());
 }
 
 QX_TEST(TstDatos)

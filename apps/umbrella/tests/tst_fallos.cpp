@@ -1,17 +1,22 @@
 // Failures of a full disk in QX04, told in the user's language and naming the file: the general
-// data stored from their screen, and the submission package built in a full work folder.
+// data stored from their screen, and the submission package built in a full work folder. A general
+// database made before its entities had identities is read as before.
 #include "apps/umbrella/tests/Escenario.h"
 #include "apps/umbrella/tests/PasosEnvio.h"
 #include "apps/umbrella/FrmGenDis.h"
 #include "apps/umbrella/ModXML.h"
 #include "libs/entity/ModIdioma.h"
 #include "platform/sys/FallosFichero.h"
+#include "platform/testsupport/BaseAntigua.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/FicherosAveriados.h"
+#include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/TestMain.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <cstring>
+#include <optional>
 
 using ModUtil::Carga_Texto;
 using namespace ModVaCo;
@@ -48,6 +53,99 @@ QString Letra(int idioma)
 class TstFallos : public QObject {
     Q_OBJECT
 private slots:
+    void baseGeneralAntigua_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<bool>("soloLectura"); // otherwise held by another program at the start
+        QTest::addColumn<QString>("accion");
+        for (int idioma : {1, 2}) {
+            const char *lengua = idioma == 1 ? "Spanish" : "Basque";
+            QTest::addRow("%s: read-only, the entity deleted", lengua) << idioma << true << "borrar";
+            QTest::addRow("%s: read-only, Terminar", lengua) << idioma << true << "terminar";
+            QTest::addRow("%s: read-only, a representative deleted", lengua) << idioma << true << "fila";
+            QTest::addRow("%s: held at the start, Terminar", lengua) << idioma << false << "terminar";
+        }
+    }
+    // A general database made before its entities had identities, which the program's start could
+    // not give them. Opened where it cannot be written: the entity list lists, the general data
+    // open and print, and a delete or store is refused as on any file that cannot be written,
+    // naming the file, never as a damaged one; nothing changes. Held by another program while the
+    // program started, then free: the first store gives the database its identities and stores.
+    void baseGeneralAntigua()
+    {
+        QFETCH(int, idioma);
+        QFETCH(bool, soloLectura);
+        QFETCH(QString, accion);
+        Escenario e(kEntidad, Escenario::Ventana::Ninguna);
+        QVERIFY(e.ok);
+        // The user the start reads, with the language chosen at an earlier start.
+        Arranque::Leer_Configuracion(e.dir());
+        ModIdioma::Grabar_Idioma(gtAjustes.usuario, idioma, Base_General());
+        const QString base = e.carpeta().general();
+        QVERIFY(qxtest::Sin_Identidades(base));
+        const QStringList tablas{QStringLiteral("DBQXDAGE"), QStringLiteral("DBQXRELE"), QStringLiteral("DBQXCNAE")};
+        const QStringList antes = qxtest::Foto(e, QStringLiteral("BASGEN"), tablas);
+        std::optional<qxtest::SoloLectura> fijo;
+        if (soloLectura) {
+            fijo.emplace(base);
+            if (!fijo->ok())
+                QSKIP("no way to make a file read-only here");
+            e.arrancar();
+        } else {
+            qxtest::Bloqueo bloqueo(base);
+            QVERIFY(bloqueo.ok);
+            for (int i = 0; i < 10; ++i)
+                e.msg().responder(clsMensaje::Cancelar);
+            e.arrancar();
+        }
+        QVERIFY(e.ok);
+        e.msg().limpiar();
+        // Read as before (a list the held file kept unread is read by a click).
+        auto *lista = e.w<GridEX>(QStringLiteral("Entidades"));
+        QVERIFY(lista);
+        if (!lista->leida())
+            e.click(QStringLiteral("Entidades"));
+        QCOMPARE(lista->filas(), 1);
+        QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
+        QCOMPARE(e.mdi()->textoEntidad(), QStringLiteral("A -  12345674  -  TALLERES ONDARRA"));
+        if (soloLectura) {
+            e.click(QStringLiteral("Barra(1,2)"));
+            QCOMPARE(e.impresiones().jobs.size(), 1);
+            QCOMPARE(e.impresiones().jobs.first().result, 0);
+        }
+        e.msg().limpiar();
+        if (accion == u"borrar") {
+            e.click(QStringLiteral("Barra(3)"));
+            e.celda(QStringLiteral("Entidades"), 1, 2);
+            e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+            e.click(QStringLiteral("Boton(3)"));
+        } else {
+            QVERIFY(e.abrirDatos());
+            QCOMPARE(e.w<GridEX>(QStringLiteral("GridRele"))->filas(), 1);
+            if (accion == u"fila") {
+                e.msg().responder(clsMensaje::Si);
+                e.click(QStringLiteral("BotRepr(2)"));
+                QCOMPARE(e.w<GridEX>(QStringLiteral("GridRele"))->filas(), 1);
+            } else {
+                e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("CALLE BERRIA 9"));
+                e.click(QStringLiteral("Boton(2)"));
+            }
+        }
+        if (!soloLectura) {
+            QCOMPARE(e.errores().count(), 0);
+            QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+            QCOMPARE(e.valor("SELECT DG_DOMSOCIAL FROM DBQXDAGE"), QStringLiteral("CALLE BERRIA 9"));
+            QCOMPARE(e.valor("SELECT count(*) FROM sqlite_master WHERE name = 'QX_IDENTIDADES'"), QStringLiteral("1"));
+            return;
+        }
+        QCOMPARE(e.errores().count(), 1);
+        const QString texto = e.errores().entries.first().text;
+        QVERIFY2(texto.contains(qxtest::Frase_De_Fichero(11, Letra(idioma), base)), qPrintable(texto));
+        QVERIFY2(!texto.contains(qxtest::Frase_De_Fichero(12, Letra(idioma), base)), qPrintable(texto));
+        QCOMPARE(qxtest::Foto(e, QStringLiteral("BASGEN"), tablas), antes);
+        QCOMPARE(e.mdi()->textoEntidad(), QStringLiteral("A -  12345674  -  TALLERES ONDARRA"));
+    }
+
     // The general data stored on a full disk: the library's box tells it, the screen stays.
     void datosGeneralesEnDiscoLleno_data() { Idiomas(); }
     void datosGeneralesEnDiscoLleno()
