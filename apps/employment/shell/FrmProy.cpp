@@ -267,7 +267,7 @@ std::optional<qint32> FrmProy::idActual() const
 bool FrmProy::Solicitud_Guardada()
 {
     if (m_estado.gtProyecto80.NUEVO
-        || AccionUsuario::Sigue_Guardado(&m_ventana, m_estado.Base_ZJ(), ClsIL::Padre_Proyecto80(m_estado.gtProyecto80)))
+        || Sigue_Guardado(&m_ventana, m_estado, ClsIL::Padre_Proyecto80(m_estado.gtProyecto80)))
         return true;
     Sin_Linea();
     return false;

@@ -1,8 +1,8 @@
 #include "apps/employment/shell/Pasos.h"
+#include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "apps/employment/shell/ModVaCo.h"
-#include "apps/shared/AccionUsuario.h"
 #include "platform/ui/Ventanas.h"
 
 namespace zj04 {
@@ -41,7 +41,7 @@ bool Pasos::Sigue_Guardado(QWidget *desde)
 {
     const std::optional<db::Parent> registro = Registro();
     // Told over the main window: the screen asking may be closing already.
-    if (!registro || AccionUsuario::Sigue_Guardado(&m_ventana, m_estado.Base_ZJ(), *registro))
+    if (!registro || zj04::Sigue_Guardado(&m_ventana, m_estado, *registro))
         return true;
     Registro_Borrado(desde);
     return false;

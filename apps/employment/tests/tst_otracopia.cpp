@@ -5,7 +5,7 @@
 // or deletes under a record: whatever this copy stores then, the totals stored are what the stored
 // rows give, and the screens show them. A record the other copy deletes and replaces by its own
 // under the same number: nothing this copy stores, deletes or reads again takes the other copy's
-// record or rows for its own.
+// record or rows for its own, and the user is told so once.
 #include "Guardados.h"
 #include "Zj.h"
 #include "apps/employment/shell/Cajas.h"
@@ -883,68 +883,96 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
     const QString item = QStringLiteral("Boton(4)"), nuevo = QStringLiteral("Boton(5)");
     const QString anterior = QStringLiteral("Boton(2)"), salir = QStringLiteral("Boton(1)");
     const QString borrar = QStringLiteral("Boton(3)"), borrarRegistro = QStringLiteral("Boton(2)");
-    const QStringList a6{modificar, s, s, s, s, s};
-    const QStringList a5{modificar, s, s, s, s, QStringLiteral("Boton(3)")};
-    const QStringList a4{modificar, s, s, s, s};
+    const QString grabar1 = QStringLiteral("Boton(2)"); // screen 1/6's and 1/3's Grabar
+    const QStringList p4{modificar, s, s, s}; // insertion step 4/6, 5/6, 6/6, and 5/6's expense lines of type 1
+    const QStringList p5 = p4 + QStringList{s}, p6 = p5 + QStringList{s}, gastos = p5 + QStringList{borrar};
     const int insercion = int(Registro::Insercion), contratacion = int(Registro::Contratacion);
     const int empresa = int(Registro::Empresa), linea80 = int(Registro::Linea80);
     const int queda = int(Vuelta::Pantalla), lista = int(Vuelta::Lista), selector = int(Vuelta::Selector);
     // The record or one of its rows stored.
-    QTest::newRow("income line added on 6/6") << 4 << a6 + QStringList{nuevo}
-                                              << QStringList{"QXZJ_ENTIDAD", "MIA", "QXZJ_IMPORTE", "150"}
-                                              << QStringList{s} << insercion << queda;
-    QTest::newRow("income line changed") << 4 << a6 + QStringList{item} << QStringList{"QXZJ_IMPORTE", "150"}
-                                         << QStringList{s} << insercion << queda;
-    QTest::newRow("expense line added")
-        << 4 << a5 + QStringList{nuevo} << QStringList{"QXZJ_CONCEPTO", "MIO", "QXZJ_IMPORTE", "70", "QXZJ_IMPIMP", "70"}
+    QTest::newRow("income line added on 6/6")
+        << 4 << p6 + QStringList{nuevo} << QStringList{"QXZJ_ENTIDAD", "MIA", "QXZJ_IMPORTE", "150"}
         << QStringList{s} << insercion << queda;
-    QTest::newRow("expense line changed") << 4 << a5 + QStringList{item} << QStringList{"QXZJ_CONCEPTO", "MIO"}
-                                          << QStringList{s} << insercion << queda;
-    QTest::newRow("insertion project stored on 1/6") << 4 << QStringList{modificar} << QStringList{"QXZJ_DENCOR", "MIO"}
-                                                     << QStringList{QStringLiteral("Boton(2)")} << insercion << queda;
+    QTest::newRow("income line changed") << 4 << p6 + QStringList{item}
+                                         << QStringList{"QXZJ_IMPORTE", "150"} << QStringList{s} << insercion
+                                         << queda;
+    QTest::newRow("expense line added")
+        << 4 << gastos + QStringList{nuevo}
+        << QStringList{"QXZJ_CONCEPTO", "MIO", "QXZJ_IMPORTE", "70", "QXZJ_IMPIMP", "70"} << QStringList{s}
+        << insercion << queda;
+    QTest::newRow("expense line changed") << 4 << gastos + QStringList{item}
+                                          << QStringList{"QXZJ_CONCEPTO", "MIO"} << QStringList{s} << insercion
+                                          << queda;
+    QTest::newRow("insertion project stored on 1/6") << 4 << QStringList{modificar}
+                                                     << QStringList{"QXZJ_DENCOR", "MIO"} << QStringList{grabar1}
+                                                     << insercion << queda;
     QTest::newRow("contract at date changed") << 3 << QStringList{modificar, s, item, s, s}
                                               << QStringList{"QXZJ_NOMPRO", "MIO"} << QStringList{s} << contratacion
                                               << queda;
     QTest::newRow("later contract changed") << 3 << QStringList{modificar, s, s, item, s}
                                             << QStringList{"QXZJ_NOMPRO", "MIO"} << QStringList{s} << contratacion
                                             << queda;
-    QTest::newRow("contracting project stored on 1/3") << 3 << QStringList{modificar} << QStringList{"QXZJ_DENCOR", "MIO"}
-                                                       << QStringList{QStringLiteral("Boton(2)")} << contratacion
-                                                       << queda;
-    QTest::newRow("line-80 contract changed") << 1 << QStringList{modificar, s} << QStringList{"QXZJ_PUESTO", "MIO"}
-                                              << QStringList{s} << linea80 << queda;
+    QTest::newRow("contracting project stored on 1/3") << 3 << QStringList{modificar}
+                                                       << QStringList{"QXZJ_DENCOR", "MIO"} << QStringList{grabar1}
+                                                       << contratacion << queda;
+    QTest::newRow("line-80 contract changed") << 1 << QStringList{modificar, s}
+                                              << QStringList{"QXZJ_PUESTO", "MIO"} << QStringList{s} << linea80
+                                              << queda;
     QTest::newRow("partner changed") << 2 << QStringList{s, item} << QStringList{"QXZJ_NOMBRE", "MIO"}
                                      << QStringList{s} << empresa << queda;
+    // A store refused, then the screens left where the record's rows are read again: told once.
+    QTest::newRow("expense line changed, then left")
+        << 4 << gastos + QStringList{item} << QStringList{"QXZJ_CONCEPTO", "MIO"} << QStringList{s, salir}
+        << insercion << lista;
+    QTest::newRow("income line changed, then left")
+        << 4 << p6 + QStringList{item} << QStringList{"QXZJ_IMPORTE", "150"} << QStringList{s, salir}
+        << insercion << lista;
+    QTest::newRow("insertion project stored on 1/6, then on to 4/6")
+        << 4 << QStringList{modificar} << QStringList{"QXZJ_DENCOR", "MIO"}
+        << QStringList{grabar1, s, s, s} << insercion << lista;
+    QTest::newRow("contract at date changed, then left")
+        << 3 << QStringList{modificar, s, item, s, s} << QStringList{"QXZJ_NOMPRO", "MIO"}
+        << QStringList{s, salir} << contratacion << lista;
+    QTest::newRow("partner changed, then left") << 2 << QStringList{s, item}
+                                                << QStringList{"QXZJ_NOMBRE", "MIO"} << QStringList{s, salir}
+                                                << empresa << selector;
+    QTest::newRow("line-80 contract changed, then left")
+        << 1 << QStringList{modificar, s} << QStringList{"QXZJ_PUESTO", "MIO"} << QStringList{s, salir}
+        << linea80 << selector;
     // The record deleted from the records' list, or a row from a list of the record's rows.
     QTest::newRow("insertion project deleted from its list") << 4 << QStringList{} << QStringList{}
                                                               << QStringList{borrarRegistro} << insercion << lista;
     QTest::newRow("contracting project deleted from its list") << 3 << QStringList{} << QStringList{}
-                                                                << QStringList{borrarRegistro} << contratacion << lista;
-    QTest::newRow("expense line deleted") << 4 << a5 << QStringList{} << QStringList{borrar} << insercion << lista;
-    QTest::newRow("income line deleted") << 4 << a6 << QStringList{} << QStringList{borrar} << insercion << lista;
-    QTest::newRow("contract at date deleted") << 3 << QStringList{modificar, s} << QStringList{} << QStringList{borrar}
-                                              << contratacion << lista;
+                                                                << QStringList{borrarRegistro} << contratacion
+                                                                << lista;
+    QTest::newRow("expense line deleted") << 4 << gastos << QStringList{} << QStringList{borrar} << insercion
+                                          << lista;
+    QTest::newRow("income line deleted") << 4 << p6 << QStringList{} << QStringList{borrar} << insercion
+                                         << lista;
+    QTest::newRow("contract at date deleted") << 3 << QStringList{modificar, s} << QStringList{}
+                                              << QStringList{borrar} << contratacion << lista;
     QTest::newRow("later contract deleted") << 3 << QStringList{modificar, s, s} << QStringList{}
                                             << QStringList{borrar} << contratacion << lista;
-    QTest::newRow("partner deleted") << 2 << QStringList{s} << QStringList{} << QStringList{borrar} << empresa
-                                     << selector;
-    QTest::newRow("line-80 contract deleted") << 1 << QStringList{} << QStringList{} << QStringList{borrarRegistro}
-                                              << linea80 << selector;
+    QTest::newRow("partner deleted") << 2 << QStringList{s} << QStringList{} << QStringList{borrar}
+                                     << empresa << selector;
+    QTest::newRow("line-80 contract deleted") << 1 << QStringList{} << QStringList{}
+                                              << QStringList{borrarRegistro} << linea80 << selector;
     // The record's rows read again: a step shown again, a list after its item's dialog.
-    QTest::newRow("participants shown again") << 4 << a4 << QStringList{} << QStringList{anterior} << insercion
-                                              << lista;
-    QTest::newRow("expense totals shown again") << 4 << a6 << QStringList{} << QStringList{anterior} << insercion
-                                                << lista;
-    QTest::newRow("expense lines after a line's dialog") << 4 << a5 + QStringList{item} << QStringList{}
+    QTest::newRow("participants shown again") << 4 << p5 << QStringList{} << QStringList{anterior}
+                                              << insercion << lista;
+    QTest::newRow("expense totals shown again") << 4 << p6 << QStringList{} << QStringList{anterior}
+                                                << insercion << lista;
+    QTest::newRow("expense lines after a line's dialog") << 4 << gastos + QStringList{item} << QStringList{}
                                                          << QStringList{salir} << insercion << lista;
-    QTest::newRow("incomes after an income's dialog") << 4 << a6 + QStringList{item} << QStringList{}
+    QTest::newRow("incomes after an income's dialog") << 4 << p6 + QStringList{item} << QStringList{}
                                                       << QStringList{salir} << insercion << lista;
-    QTest::newRow("contracts after a contract's wizard") << 3 << QStringList{modificar, s, item} << QStringList{}
-                                                         << QStringList{salir} << contratacion << lista;
+    QTest::newRow("contracts after a contract's wizard") << 3 << QStringList{modificar, s, item}
+                                                         << QStringList{} << QStringList{salir} << contratacion
+                                                         << lista;
     QTest::newRow("partners after a partner's dialog") << 2 << QStringList{s, item} << QStringList{}
                                                        << QStringList{salir} << empresa << selector;
-    QTest::newRow("economic data shown") << 2 << QStringList{s} << QStringList{} << QStringList{s} << empresa
-                                         << selector;
+    QTest::newRow("economic data shown") << 2 << QStringList{s} << QStringList{} << QStringList{s}
+                                         << empresa << selector;
     QTest::newRow("line-80 contracts after a contract") << 1 << QStringList{modificar} << QStringList{}
                                                         << QStringList{salir} << linea80 << selector;
 }
@@ -969,10 +997,10 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero()
     QVERIFY(e.ok);
     Zj z(e);
     zjtest::Guardar_Todo(z);
+    const QString base = z.base();
     Hasta(z, linea, pasos);
     for (int i = 0; i + 1 < cajas.size(); i += 2)
         z.u.escribir(cajas[i], cajas[i + 1]);
-    const QString base = z.base();
     QStringList delOtro;
     qxtest::Grabar_Lo_Borrado(
         e,
