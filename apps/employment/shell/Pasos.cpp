@@ -37,11 +37,16 @@ bool Pasos::Salir_Si_Acepta(QWidget *desde, int pregunta)
     return true;
 }
 
-bool Pasos::Sigue_Guardado(QWidget *desde)
+bool Pasos::Registro_Guardado()
 {
     const std::optional<db::Parent> registro = Registro();
     // Told over the main window: the screen asking may be closing already.
-    if (!registro || zj04::Sigue_Guardado(&m_ventana, m_estado, *registro))
+    return !registro || zj04::Sigue_Guardado(&m_ventana, m_estado, *registro);
+}
+
+bool Pasos::Sigue_Guardado(QWidget *desde)
+{
+    if (Registro_Guardado())
         return true;
     Registro_Borrado(desde);
     return false;

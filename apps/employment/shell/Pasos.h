@@ -43,6 +43,9 @@ public:
     // already) and answers false, and the line's screens go back to the project list
     // (Registro_Borrado) instead of showing another record's rows as its own.
     bool Sigue_Guardado(QWidget *desde);
+    // The same check for a screen that stays, what it shows and what was typed kept, as after a
+    // store refused: asked by a store before it reads the rows its rules judge.
+    bool Registro_Guardado();
     // The line's record found deleted by another copy of the program (told): the screen `desde`
     // (one of the line's or an item's list or dialog in its place) and every screen of the line
     // close, and the project list shows, read anew.

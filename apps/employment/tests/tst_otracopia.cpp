@@ -389,6 +389,31 @@ void Sin_Tocar_Lo_Del_Otro(const Zj &z, const QStringList &antes)
         QVERIFY2(!fila.contains(QStringLiteral("QXZJ_IDPRO=1,")), qPrintable(fila));
 }
 
+// What the screens shown show that the user does not type: the project label, each locked box
+// and each list's rows.
+QStringList Lo_Mostrado(const Zj &z)
+{
+    QApplication::processEvents();
+    QStringList visto;
+    const auto mostrado = [](QWidget *w) { return qxtest::Usuario::Visible(w) && w->isVisible(); };
+    for (QLabel *l : z.zj->findChildren<QLabel *>(QStringLiteral("LblProyecto")))
+        if (mostrado(l))
+            visto << l->text();
+    for (QLineEdit *c : z.zj->findChildren<QLineEdit *>())
+        if (c->isReadOnly() && mostrado(c))
+            visto << c->objectName() + u'=' + c->text();
+    for (GridEX *g : z.zj->findChildren<GridEX *>())
+        if (mostrado(g))
+            for (int f = 1; f <= g->filas(); ++f)
+                for (int c = 1; c <= g->columnas(); ++c)
+                    visto << QStringLiteral("%1(%2,%3)=%4")
+                                 .arg(g->objectName())
+                                 .arg(f)
+                                 .arg(c)
+                                 .arg(g->valor(f, c).toString());
+    return visto;
+}
+
 } // namespace
 
 void TstOtraCopia::filaBorrada_data()
@@ -906,6 +931,8 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
     QTest::newRow("insertion project stored on 1/6") << 4 << QStringList{modificar}
                                                      << QStringList{"QXZJ_DENCOR", "MIO"} << QStringList{grabar1}
                                                      << insercion << queda;
+    QTest::newRow("final validation on 6/6") << 4 << p6 << QStringList{} << QStringList{s} << insercion
+                                             << queda;
     QTest::newRow("contract at date changed") << 3 << QStringList{modificar, s, item, s, s}
                                               << QStringList{"QXZJ_NOMPRO", "MIO"} << QStringList{s} << contratacion
                                               << queda;
@@ -920,6 +947,8 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
                                               << queda;
     QTest::newRow("partner changed") << 2 << QStringList{s, item} << QStringList{"QXZJ_NOMBRE", "MIO"}
                                      << QStringList{s} << empresa << queda;
+    QTest::newRow("company stored on 3/3") << 2 << QStringList{s, s} << QStringList{} << QStringList{s}
+                                           << empresa << queda;
     // A store refused, then the screens left where the record's rows are read again: told once.
     QTest::newRow("expense line changed, then left")
         << 4 << gastos + QStringList{item} << QStringList{"QXZJ_CONCEPTO", "MIO"} << QStringList{s, salir}
@@ -930,12 +959,16 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
     QTest::newRow("insertion project stored on 1/6, then on to 4/6")
         << 4 << QStringList{modificar} << QStringList{"QXZJ_DENCOR", "MIO"}
         << QStringList{grabar1, s, s, s} << insercion << lista;
+    QTest::newRow("final validation on 6/6, then back to 5/6") << 4 << p6 << QStringList{}
+                                                               << QStringList{s, anterior} << insercion << lista;
     QTest::newRow("contract at date changed, then left")
         << 3 << QStringList{modificar, s, item, s, s} << QStringList{"QXZJ_NOMPRO", "MIO"}
         << QStringList{s, salir} << contratacion << lista;
     QTest::newRow("partner changed, then left") << 2 << QStringList{s, item}
                                                 << QStringList{"QXZJ_NOMBRE", "MIO"} << QStringList{s, salir}
                                                 << empresa << selector;
+    QTest::newRow("company stored on 3/3, then back to its partners")
+        << 2 << QStringList{s, s} << QStringList{} << QStringList{s, anterior} << empresa << selector;
     QTest::newRow("line-80 contract changed, then left")
         << 1 << QStringList{modificar, s} << QStringList{"QXZJ_PUESTO", "MIO"} << QStringList{s, salir}
         << linea80 << selector;
@@ -982,9 +1015,9 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
 // the same numbers. Whatever the user does then (stores what was typed, deletes the record or a
 // row listed, goes where the record's rows are read again), the common notice that another copy
 // deleted the record is shown once, nothing of the other copy's record and rows changes, and the
-// other copy's rows are never shown as the record's own: a store refused keeps the screen and what
-// was typed; otherwise the screens go back to the project list, read anew (for the company and the
-// line-80 application, the chooser alone).
+// other copy's rows are never shown as the record's own: a store refused keeps the screen as it
+// showed it and what was typed; otherwise the screens go back to the project list, read anew (for
+// the company and the line-80 application, the chooser alone).
 void TstOtraCopia::registroBorradoYOtroConSuNumero()
 {
     QFETCH(int, linea);
@@ -1001,6 +1034,7 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero()
     Hasta(z, linea, pasos);
     for (int i = 0; i + 1 < cajas.size(); i += 2)
         z.u.escribir(cajas[i], cajas[i + 1]);
+    const QStringList mostrado = Lo_Mostrado(z);
     QStringList delOtro;
     qxtest::Grabar_Lo_Borrado(
         e,
@@ -1022,6 +1056,10 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero()
             QCOMPARE(grid->filas(), 1);
             QCOMPARE(grid->valor(1, 1).toString(), QStringLiteral("DEL OTRO"));
         }
+    } else {
+        QCOMPARE(Lo_Mostrado(z), mostrado);
+        for (int i = 0; i + 1 < cajas.size(); i += 2)
+            QVERIFY2(z.u.texto(cajas[i]).startsWith(cajas[i + 1]), qPrintable(cajas[i]));
     }
     QCOMPARE(e.errores().count(), 0);
 }
