@@ -61,7 +61,7 @@ FrmPNILI6::FrmPNILI6(ModVaCo &estado, Insercion &insercion)
     auto *b = etiqueta(1, Carga_Texto(230));
     b->setWordWrap(true);
     l->addWidget(b, 3, 0, 1, 3);
-    m_grid = Crear_Lista(marco, QStringLiteral("GridIN"), [this] { Cargar(); });
+    m_grid = Crear_Lista(marco, QStringLiteral("GridIN"), m_insercion, [this] { Cargar(); });
     l->addWidget(m_grid, 4, 0, 1, 3);
     auto *botones = new QHBoxLayout;
     for (int i : {5, 4, 3}) {
