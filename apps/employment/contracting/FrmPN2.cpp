@@ -34,7 +34,7 @@ FrmPN2::FrmPN2(ModVaCo &estado, Contratacion &contratacion)
                     subtitulo(estado)),
       m_contratacion(contratacion)
 {
-    m_grid = Crear_Lista(this, QStringLiteral("GridCO"), [this] {
+    m_grid = Crear_Lista(this, QStringLiteral("GridCO"), m_contratacion, [this] {
         Carga_Grid();
         Habilita_Botones();
     });

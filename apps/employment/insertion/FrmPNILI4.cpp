@@ -178,9 +178,11 @@ FrmPNILI4::FrmPNILI4(ModVaCo &estado, Insercion &insercion)
             b->grid->setFocusPolicy(Qt::ClickFocus);
             b->grid->setColoresSeleccion(Qt::white, Qt::black); // a count, not a row to choose
             b->grid->setFixedSize(anchoCol * n, 4 * fila_);
+            // The project's counts, read again only while it is still its stored row.
             b->grid->setReleer([this] {
                 RelojArena reloj;
-                Carga_Tabs();
+                if (m_insercion.Sigue_Guardado(this))
+                    Carga_Tabs();
             });
             g->addWidget(b->grid, base + 1, 1, 4, n);
             for (int r = 0; r < 4; ++r) {
@@ -374,6 +376,9 @@ void FrmPNILI4::Boton_Click(int indice)
         const QString sexo = celda < 4 ? QStringLiteral("M") : QStringLiteral("H");
         const QString edad = kEdades[celda % 4];
         m_estado.giTabEstadisticas = m_tabs->currentIndex();
+        // A count of the project only while it is still its stored row.
+        if (!m_insercion.Sigue_Guardado(this))
+            return;
         ClsIL il;
         const T_clsEstadistica e = il.Recupera_Estadistica(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
                                                            m_estado.SubIL(), m_estado.Con_Sus_Filas().QXZJ_IDPRO, sexo,

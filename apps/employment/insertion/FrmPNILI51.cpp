@@ -25,7 +25,7 @@ FrmPNILI51::FrmPNILI51(ModVaCo &estado, Insercion &insercion)
     : PantallaLinea(estado, QStringLiteral("FrmPNILI51"), QStringLiteral("5/6"), Carga_Texto(212 + estado.giTipoGasto)),
       m_insercion(insercion)
 {
-    m_grid = Crear_Lista(this, QStringLiteral("GridGA"), [this] { Cargar(); });
+    m_grid = Crear_Lista(this, QStringLiteral("GridGA"), m_insercion, [this] { Cargar(); });
     m_cuerpo->addWidget(m_grid, 1);
     auto *totales = new QHBoxLayout;
     totales->addStretch();

@@ -61,7 +61,7 @@ FrmPNILI6::FrmPNILI6(ModVaCo &estado, Insercion &insercion)
     auto *b = etiqueta(1, Carga_Texto(230));
     b->setWordWrap(true);
     l->addWidget(b, 3, 0, 1, 3);
-    m_grid = Crear_Lista(marco, QStringLiteral("GridIN"), [this] { Cargar(); });
+    m_grid = Crear_Lista(marco, QStringLiteral("GridIN"), m_insercion, [this] { Cargar(); });
     l->addWidget(m_grid, 4, 0, 1, 3);
     auto *botones = new QHBoxLayout;
     for (int i : {5, 4, 3}) {
@@ -213,7 +213,9 @@ void FrmPNILI6::Boton_Click(int indice)
 }
 
 // The end of the application: the project's rules with the user, then the project stored
-// (validated or not, new with its statistics rows) and the project left.
+// (validated or not, new with its statistics rows) and the project left. A project another copy
+// deleted meanwhile (perhaps storing its own under the number) is told once, nothing is stored,
+// and the screen keeps what it shows and what was typed: nothing of the other copy's is read.
 void FrmPNILI6::Validar()
 {
     if (!m_grid->leida())
@@ -221,7 +223,7 @@ void FrmPNILI6::Validar()
     Recoge_Datos();
     // The rules judge the lines and totals as stored now, as the store will write them, and the
     // user sees them so.
-    if (!Cargar())
+    if (!m_insercion.Registro_Guardado() || !Cargar())
         return;
     bool validado = m_estado.gtProyecto.QXZJ_VALIDADO;
     const bool guardar = Validacion::Preguntar(m_estado, m_insercion, this,
@@ -236,14 +238,8 @@ void FrmPNILI6::Validar()
     const zj::Juicio<T_clsIL> juicio = [validado, reglas = m_insercion.Juicio()](const T_clsIL &q) {
         return validado ? reglas(q) : std::optional(false);
     };
-    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Hecho;
-    if (!m_insercion.Grabar_Detalle(this, [&](ClsIL &t) { return m_insercion.Grabar_Proyecto(t, p, juicio); },
-                                    std::nullopt, &resultado)) {
-        // A project another copy deleted: what this screen shows is what is stored.
-        if (resultado == AccionUsuario::Resultado::Sin_Padre && isVisible())
-            Cargar();
+    if (!m_insercion.Grabar_Detalle(this, [&](ClsIL &t) { return m_insercion.Grabar_Proyecto(t, p, juicio); }))
         return;
-    }
     m_insercion.Proyecto_Grabado(p);
     m_insercion.Salir();
 }

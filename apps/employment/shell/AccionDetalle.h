@@ -17,22 +17,31 @@ struct ModVaCo;
 // begun only while the record is still stored, the very row the screens opened or stored (ClsIL's
 // records carry its identity). A record another copy of the program deleted meanwhile (and another
 // stored since under its number) is told over `desde`, a database failure by the data library; the
-// answer is then false and nothing was written. `resultado`, when given, tells which (a screen
-// showing totals reads them again after a record found deleted).
-bool Grabar_Detalle(QWidget *desde, const ModVaCo &estado, const std::optional<db::Parent> &padre,
+// answer is then false and nothing was written. `resultado`, when given, tells which (a deletion
+// refused for a record gone goes back to the project list). A record told deleted is remembered
+// as told (ModVaCo::gtRegistroAvisado).
+bool Grabar_Detalle(QWidget *desde, ModVaCo &estado, const std::optional<db::Parent> &padre,
                     const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado = nullptr);
 
 // The same for a row of a record opened for a change (`fila`, ClsIL::Fila): written only while that
 // row and its record (`registro`, ClsIL::Padre_...: the very row the screens opened or stored, not
-// another stored since under its number) are both still stored.
-bool Grabar_Fila(QWidget *desde, const ModVaCo &estado, const db::Parent &fila, const db::Parent &registro,
+// another stored since under its number) are both still stored. Refused so, the record is
+// remembered as told only when it is the record that went, not the row alone.
+bool Grabar_Fila(QWidget *desde, ModVaCo &estado, const db::Parent &fila, const db::Parent &registro,
                  const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado = nullptr);
 
 // The store of a record itself (a project, the company, the line-80 application), whose row is
 // `registro`, as one user action: once `guardado` (opened from the list, or stored once already)
 // it is written only while that row is still stored, so a store never brings back a record another
 // copy deleted: told over `desde`, nothing written, false. A record never stored is stored as new.
-bool Grabar_Registro(QWidget *desde, const ModVaCo &estado, const db::Parent &registro, bool guardado,
+bool Grabar_Registro(QWidget *desde, ModVaCo &estado, const db::Parent &registro, bool guardado,
                      const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado = nullptr);
+
+// Whether the record `registro` (ClsIL::Padre_...) is still the row the screens read or stored,
+// asked before its rows are read again or one of them is opened (AccionUsuario::Sigue_Guardado):
+// one another copy of the program deleted, perhaps storing another under its key, answers false,
+// told over `desde` unless the user was told so already (by a write refused for it, or an earlier
+// check), and is remembered as told.
+bool Sigue_Guardado(QWidget *desde, ModVaCo &estado, const db::Parent &registro);
 
 } // namespace zj04

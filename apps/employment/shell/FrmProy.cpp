@@ -71,9 +71,11 @@ FrmProy::FrmProy(ModVaCo &estado, MDISoZJ &ventana) : m_estado(estado), m_ventan
         if (m_boton[1]->isEnabled())
             Boton_Click(1);
     });
+    // The line-80 contracts are the application's rows: read again only while it is stored.
     m_grid->setReleer([this] {
         RelojArena reloj;
-        Carga_Grid(m_tipo);
+        if (m_tipo != u"80" || Solicitud_Guardada())
+            Carga_Grid(m_tipo);
     });
     m_fondo = new QLabel(this);
     m_fondo->setObjectName(QStringLiteral("imgFondo"));
@@ -267,7 +269,7 @@ std::optional<qint32> FrmProy::idActual() const
 bool FrmProy::Solicitud_Guardada()
 {
     if (m_estado.gtProyecto80.NUEVO
-        || AccionUsuario::Sigue_Guardado(&m_ventana, m_estado.Base_ZJ(), ClsIL::Padre_Proyecto80(m_estado.gtProyecto80)))
+        || Sigue_Guardado(&m_ventana, m_estado, ClsIL::Padre_Proyecto80(m_estado.gtProyecto80)))
         return true;
     Sin_Linea();
     return false;
@@ -418,6 +420,8 @@ void FrmProy::Modificar()
     m_estado.gtSitioLista = SitioLista::De(*m_grid, m_columnaId);
     ClsIL il;
     if (m_estado.gsLinea == u"80") {
+        if (!Solicitud_Guardada())
+            return;
         const T_clsContrato80 c = il.Recupera_Contrato80(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
                                                          m_estado.Sub80(), *id);
         // A contract deleted meanwhile by another copy of the program is no longer listed; one

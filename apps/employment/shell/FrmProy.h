@@ -45,8 +45,8 @@ private:
     // the chooser then stays alone.
     bool Leer_Proyecto80();
     // Whether the stability application the state holds is still the row read as the line was
-    // chosen (or was never stored), asked before its contracts are listed again; one another copy
-    // deleted is told, and the chooser then stays alone.
+    // chosen (or was never stored), asked before its contracts are listed again or one of them is
+    // opened; one another copy deleted is told (once), and the chooser then stays alone.
     bool Solicitud_Guardada();
     void Poner_Titulo(int texto);
     void Habilitar();

@@ -9,8 +9,10 @@
 #include "libs/employment/T_clsES.h"
 #include "libs/employment/T_clsIL.h"
 #include "libs/employment/T_clsSocioES.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QString>
+#include <optional>
 
 namespace zj04 {
 
@@ -53,6 +55,11 @@ struct ModVaCo {
     // Where the line's list stood as the user left it for a record: it stands there again when
     // no record of glUltimoProyecto is listed (a new one left unstored, a record deleted).
     SitioLista gtSitioLista;
+    // The record (ClsIL::Padre_...) the user was last told another copy of the program deleted,
+    // perhaps storing another under its key: by a write refused for it or by a check before its
+    // rows are read again (AccionDetalle.h). It is told once: checked again, it is checked untold,
+    // and the screens go where they go after the notice.
+    std::optional<db::Parent> gtRegistroAvisado;
 
     // --- Project of the IL line (either modality) being edited.
     QString gsModoProyecto;

@@ -1,6 +1,7 @@
 #include "apps/employment/shell/PantallaLinea.h"
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/shell/Pasos.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/EtiquetaDato.h"
@@ -93,16 +94,18 @@ void PantallaLinea::Anadir_Pasos(int izquierda, int derecha)
         connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
 }
 
-GridEX *PantallaLinea::Crear_Lista(QWidget *padre, const QString &nombre, std::function<void()> cargar)
+GridEX *PantallaLinea::Crear_Lista(QWidget *padre, const QString &nombre, Pasos &pasos, std::function<void()> cargar)
 {
     auto *grid = new GridEX(padre);
     grid->setObjectName(nombre);
     connect(grid, &GridEX::dobleClic, this, [this] { Boton_Lista(4); });
-    grid->setReleer([cargar = std::move(cargar)] {
+    grid->setReleer([this, &pasos, cargar = std::move(cargar)] {
         RelojArena reloj;
-        cargar();
+        if (pasos.Sigue_Guardado(this))
+            cargar();
     });
     m_lista = grid;
+    m_pasos = &pasos;
     return grid;
 }
 
@@ -116,7 +119,8 @@ void PantallaLinea::Boton_Lista(int indice)
         Borrar();
         break;
     case 4:
-        Modificar();
+        if (!m_pasos || m_pasos->Sigue_Guardado(this))
+            Modificar();
         break;
     case 5:
         Nuevo();

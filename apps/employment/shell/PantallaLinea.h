@@ -11,6 +11,7 @@ class QVBoxLayout;
 
 namespace zj04 {
 struct ModVaCo;
+class Pasos;
 
 // A screen of a line: the line's title strip, the project label (number " - " name of the
 // project in gtProyecto, bold dark blue), the step strip (title and subtitle), the screen's own controls, and its buttons along
@@ -37,10 +38,12 @@ protected:
     void Poner_Paso(const QString &paso, const QString &subtitulo);
     // Leaving an item: true when nothing changed, or when the user answers yes to question 191.
     bool Salir_Sin_Grabar(bool sinCambios);
-    // The list of a screen's items, GridEX named `nombre`: a double click opens the row as
-    // Modificar does. A list that could not be read is read again, under the hourglass, by
-    // `cargar`: the screen's own loading (its columns, totals and buttons), as it first read it.
-    GridEX *Crear_Lista(QWidget *padre, const QString &nombre, std::function<void()> cargar);
+    // The list of a screen's items, rows of the record of the line `pasos`, GridEX named `nombre`:
+    // a double click opens the row as Modificar does. A list that could not be read is read again,
+    // under the hourglass, by `cargar`: the screen's own loading (its columns, totals and buttons),
+    // as it first read it. Either only while the record is still its stored row
+    // (Pasos::Sigue_Guardado: else told once, and back to the project list).
+    GridEX *Crear_Lista(QWidget *padre, const QString &nombre, Pasos &pasos, std::function<void()> cargar);
     // The buttons of a list's items under it, left to right Nuevo (5), Modificar (4) and Borrar
     // (3), in a row of their own; each click goes to `Boton_Lista(indice)`.
     QHBoxLayout *Anadir_Botones_Lista();
@@ -48,7 +51,7 @@ protected:
     // its picture.
     void Habilita_Botones_Lista(const GridEX *lista);
     // A list's buttons, under the hourglass: 3 Borrar, 4 Modificar, 5 Nuevo; none of them beside
-    // a list that could not be read.
+    // a list that could not be read. Modificar opens a row only while its record is stored.
     void Boton_Lista(int indice);
     virtual void Borrar() {}
     virtual void Modificar() {}
@@ -68,6 +71,7 @@ protected:
 private:
     int m_izquierda = 0; // buttons placed at the left
     GridEX *m_lista = nullptr;
+    Pasos *m_pasos = nullptr; // the line whose record's rows the list shows
 };
 
 } // namespace zj04

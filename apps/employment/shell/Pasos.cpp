@@ -1,8 +1,8 @@
 #include "apps/employment/shell/Pasos.h"
+#include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "apps/employment/shell/ModVaCo.h"
-#include "apps/shared/AccionUsuario.h"
 #include "platform/ui/Ventanas.h"
 
 namespace zj04 {
@@ -37,11 +37,16 @@ bool Pasos::Salir_Si_Acepta(QWidget *desde, int pregunta)
     return true;
 }
 
-bool Pasos::Sigue_Guardado(QWidget *desde)
+bool Pasos::Registro_Guardado()
 {
     const std::optional<db::Parent> registro = Registro();
     // Told over the main window: the screen asking may be closing already.
-    if (!registro || AccionUsuario::Sigue_Guardado(&m_ventana, m_estado.Base_ZJ(), *registro))
+    return !registro || zj04::Sigue_Guardado(&m_ventana, m_estado, *registro);
+}
+
+bool Pasos::Sigue_Guardado(QWidget *desde)
+{
+    if (Registro_Guardado())
         return true;
     Registro_Borrado(desde);
     return false;

@@ -37,11 +37,15 @@ public:
     bool Salir_Si_Acepta(QWidget *desde, int pregunta = 191);
 
     // Asked before the rows of the line's record are read again (a list of them, the totals they
-    // give): true while the record is still the row its screens read or stored, or was never
-    // stored. One another copy of the program deleted meanwhile, perhaps storing another under its
-    // number, is told (common texts 40 and 41) and answers false, and the line's screens go back
-    // to the project list (Registro_Borrado) instead of showing another record's rows as its own.
+    // give) or one of them is opened: true while the record is still the row its screens read or
+    // stored, or was never stored. One another copy of the program deleted meanwhile, perhaps
+    // storing another under its number, is told once (common texts 40 and 41: not again when a
+    // store refused for it told it already) and answers false, and the line's screens go back to
+    // the project list (Registro_Borrado) instead of showing another record's rows as its own.
     bool Sigue_Guardado(QWidget *desde);
+    // The same check for a screen that stays, what it shows and what was typed kept, as after a
+    // store refused: asked by a store before it reads the rows its rules judge.
+    bool Registro_Guardado();
     // The line's record found deleted by another copy of the program (told): the screen `desde`
     // (one of the line's or an item's list or dialog in its place) and every screen of the line
     // close, and the project list shows, read anew.

@@ -32,7 +32,7 @@ const QColor kRojo{255, 128, 128};
 FrmPNES2::FrmPNES2(ModVaCo &estado, Economia &economia)
     : PantallaLinea(estado, QStringLiteral("FrmPNES2"), QStringLiteral("2/3"), Carga_Texto(292)), m_economia(economia)
 {
-    m_grid = Crear_Lista(this, QStringLiteral("GridSO"), [this] { Cargar(); });
+    m_grid = Crear_Lista(this, QStringLiteral("GridSO"), m_economia, [this] { Cargar(); });
     m_cuerpo->addWidget(m_grid, 1);
     auto *pie = Anadir_Botones_Lista();
     auto *total = new QVBoxLayout;

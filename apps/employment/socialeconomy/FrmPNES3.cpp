@@ -198,12 +198,15 @@ void FrmPNES3::Boton_Click(int indice)
 }
 
 // Stored whole (the company screen's fields too) with its validated flag; a failed store keeps
-// the screens and what was typed. A code its box refuses is told, and a stored company is then
-// stored as not validated, nothing else of it.
+// the screens as they show and what was typed: a company another copy deleted meanwhile (perhaps
+// storing its own) is told once and nothing of the other copy's is read. A code its box refuses
+// is told, and a stored company is then stored as not validated, nothing else of it.
 void FrmPNES3::Grabar()
 {
     RelojArena reloj;
     Recoge_Datos();
+    if (!m_economia.Registro_Guardado())
+        return;
     // The rules judge the own capital the stored partners give now, and the user sees it so.
     const bool leido = m_economia.Leer_Capital();
     Mostrar_Capital(leido);
@@ -222,15 +225,10 @@ void FrmPNES3::Grabar()
                                                          Validacion::Codigos(m_economia))
                         : std::optional(false);
     };
-    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Hecho;
     if (!Grabar_Registro(this, m_estado, ClsIL::Padre_ProyectoES(p), !p.NUEVO, [&](ClsIL &t) {
             return t.Graba_ProyectoES(m_estado.Base_ZJ(), p.NUEVO ? zj::NUEVO : zj::Modificar, p, juicio);
-        }, &resultado)) {
-        // A company another copy deleted: the capital shown is what is stored.
-        if (resultado == AccionUsuario::Resultado::Sin_Padre)
-            Mostrar_Capital(m_economia.Leer_Capital());
+        }))
         return;
-    }
     p.NUEVO = false;
     m_estado.gtProyectoES = m_estado.gtProyectoESGuardado = p;
     m_economia.Salir();

@@ -1027,10 +1027,11 @@ void TstInsercion::proyectoBorradoPorOtraCopia()
         });
     QCOMPARE(z.cuenta("DBQXILPR"), 0);
     QCOMPARE(z.cuenta("DBQXILCO"), 0);
-    // The validation led the user to the screens of the broken rules: they all stay open.
+    // The final validation judges no rule of a project gone: the user stays on 6/6, the project's
+    // screens all open.
     QVERIFY(!z.pantalla(QStringLiteral("FrmProy")));
-    QVERIFY(z.pantalla(QStringLiteral("FrmPN1")));
-    QVERIFY(!validacion || z.zj->findChild<QWidget *>(QStringLiteral("FrmPNILI6")));
+    QVERIFY(z.pantalla(validacion ? QStringLiteral("FrmPNILI6") : QStringLiteral("FrmPN1")));
+    QVERIFY(z.zj->findChild<QWidget *>(QStringLiteral("FrmPN1")));
     QCOMPARE(z.zj->estado().gtProyecto.QXZJ_DENCOR, QStringLiteral("TALLER BORRADO"));
 }
 

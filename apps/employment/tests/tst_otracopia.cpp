@@ -4,8 +4,8 @@
 // dialog's Salir still leaves to the list, read anew without it. Rows the other copy adds, changes
 // or deletes under a record: whatever this copy stores then, the totals stored are what the stored
 // rows give, and the screens show them. A record the other copy deletes and replaces by its own
-// under the same number: nothing this copy stores, deletes or reads again takes the other copy's
-// record or rows for its own.
+// under the same number: nothing this copy stores, deletes, opens or reads again takes the other
+// copy's record or rows for its own, and the user is told so once.
 #include "Guardados.h"
 #include "Zj.h"
 #include "apps/employment/shell/Cajas.h"
@@ -13,12 +13,14 @@
 #include "libs/employment/ClsIL.h"
 #include "platform/base/Textos.h"
 #include "platform/report/PrintJob.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
+#include "platform/ui/clsMensaje.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -387,6 +389,31 @@ void Sin_Tocar_Lo_Del_Otro(const Zj &z, const QStringList &antes)
     const QStringList ahora = qxtest::Foto(z.e, QStringLiteral("BASZJ"), zjtest::kTablas);
     for (const QString &fila : qxtest::Cambios(antes, ahora))
         QVERIFY2(!fila.contains(QStringLiteral("QXZJ_IDPRO=1,")), qPrintable(fila));
+}
+
+// What the screens shown show that the user does not type: the project label, each locked box
+// and each list's rows.
+QStringList Lo_Mostrado(const Zj &z)
+{
+    QApplication::processEvents();
+    QStringList visto;
+    const auto mostrado = [](QWidget *w) { return qxtest::Usuario::Visible(w) && w->isVisible(); };
+    for (QLabel *l : z.zj->findChildren<QLabel *>(QStringLiteral("LblProyecto")))
+        if (mostrado(l))
+            visto << l->text();
+    for (QLineEdit *c : z.zj->findChildren<QLineEdit *>())
+        if (c->isReadOnly() && mostrado(c))
+            visto << c->objectName() + u'=' + c->text();
+    for (GridEX *g : z.zj->findChildren<GridEX *>())
+        if (mostrado(g))
+            for (int f = 1; f <= g->filas(); ++f)
+                for (int c = 1; c <= g->columnas(); ++c)
+                    visto << QStringLiteral("%1(%2,%3)=%4")
+                                 .arg(g->objectName())
+                                 .arg(f)
+                                 .arg(c)
+                                 .arg(g->valor(f, c).toString());
+    return visto;
 }
 
 } // namespace
@@ -875,6 +902,7 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
 {
     QTest::addColumn<int>("linea");
     QTest::addColumn<QStringList>("pasos"); // from the line's list to the screen shown
+    QTest::addColumn<bool>("sinLeer");      // the last of them made while another program holds the file
     QTest::addColumn<QStringList>("cajas"); // typed there: box, value, box, value ...
     QTest::addColumn<QStringList>("hace");  // then: a store, a delete, a step that reads the rows again
     QTest::addColumn<int>("registro");      // Registro: what the other copy replaces meanwhile
@@ -883,84 +911,151 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
     const QString item = QStringLiteral("Boton(4)"), nuevo = QStringLiteral("Boton(5)");
     const QString anterior = QStringLiteral("Boton(2)"), salir = QStringLiteral("Boton(1)");
     const QString borrar = QStringLiteral("Boton(3)"), borrarRegistro = QStringLiteral("Boton(2)");
-    const QStringList a6{modificar, s, s, s, s, s};
-    const QStringList a5{modificar, s, s, s, s, QStringLiteral("Boton(3)")};
-    const QStringList a4{modificar, s, s, s, s};
+    const QString grabar1 = QStringLiteral("Boton(2)"); // screen 1/6's and 1/3's Grabar
+    const QString celda = QStringLiteral("Boton(4)");   // 4/6: women under 25
+    const QStringList p4{modificar, s, s, s}; // insertion step 4/6, 5/6, 6/6, and 5/6's expense lines of type 1
+    const QStringList p5 = p4 + QStringList{s}, p6 = p5 + QStringList{s}, gastos = p5 + QStringList{borrar};
     const int insercion = int(Registro::Insercion), contratacion = int(Registro::Contratacion);
     const int empresa = int(Registro::Empresa), linea80 = int(Registro::Linea80);
     const int queda = int(Vuelta::Pantalla), lista = int(Vuelta::Lista), selector = int(Vuelta::Selector);
     // The record or one of its rows stored.
-    QTest::newRow("income line added on 6/6") << 4 << a6 + QStringList{nuevo}
-                                              << QStringList{"QXZJ_ENTIDAD", "MIA", "QXZJ_IMPORTE", "150"}
-                                              << QStringList{s} << insercion << queda;
-    QTest::newRow("income line changed") << 4 << a6 + QStringList{item} << QStringList{"QXZJ_IMPORTE", "150"}
-                                         << QStringList{s} << insercion << queda;
-    QTest::newRow("expense line added")
-        << 4 << a5 + QStringList{nuevo} << QStringList{"QXZJ_CONCEPTO", "MIO", "QXZJ_IMPORTE", "70", "QXZJ_IMPIMP", "70"}
+    QTest::newRow("income line added on 6/6")
+        << 4 << p6 + QStringList{nuevo} << false << QStringList{"QXZJ_ENTIDAD", "MIA", "QXZJ_IMPORTE", "150"}
         << QStringList{s} << insercion << queda;
-    QTest::newRow("expense line changed") << 4 << a5 + QStringList{item} << QStringList{"QXZJ_CONCEPTO", "MIO"}
-                                          << QStringList{s} << insercion << queda;
-    QTest::newRow("insertion project stored on 1/6") << 4 << QStringList{modificar} << QStringList{"QXZJ_DENCOR", "MIO"}
-                                                     << QStringList{QStringLiteral("Boton(2)")} << insercion << queda;
-    QTest::newRow("contract at date changed") << 3 << QStringList{modificar, s, item, s, s}
+    QTest::newRow("income line changed") << 4 << p6 + QStringList{item} << false
+                                         << QStringList{"QXZJ_IMPORTE", "150"} << QStringList{s} << insercion
+                                         << queda;
+    QTest::newRow("expense line added")
+        << 4 << gastos + QStringList{nuevo} << false
+        << QStringList{"QXZJ_CONCEPTO", "MIO", "QXZJ_IMPORTE", "70", "QXZJ_IMPIMP", "70"} << QStringList{s}
+        << insercion << queda;
+    QTest::newRow("expense line changed") << 4 << gastos + QStringList{item} << false
+                                          << QStringList{"QXZJ_CONCEPTO", "MIO"} << QStringList{s} << insercion
+                                          << queda;
+    QTest::newRow("insertion project stored on 1/6") << 4 << QStringList{modificar} << false
+                                                     << QStringList{"QXZJ_DENCOR", "MIO"} << QStringList{grabar1}
+                                                     << insercion << queda;
+    QTest::newRow("final validation on 6/6") << 4 << p6 << false << QStringList{} << QStringList{s} << insercion
+                                             << queda;
+    QTest::newRow("contract at date changed") << 3 << QStringList{modificar, s, item, s, s} << false
                                               << QStringList{"QXZJ_NOMPRO", "MIO"} << QStringList{s} << contratacion
                                               << queda;
-    QTest::newRow("later contract changed") << 3 << QStringList{modificar, s, s, item, s}
+    QTest::newRow("later contract changed") << 3 << QStringList{modificar, s, s, item, s} << false
                                             << QStringList{"QXZJ_NOMPRO", "MIO"} << QStringList{s} << contratacion
                                             << queda;
-    QTest::newRow("contracting project stored on 1/3") << 3 << QStringList{modificar} << QStringList{"QXZJ_DENCOR", "MIO"}
-                                                       << QStringList{QStringLiteral("Boton(2)")} << contratacion
-                                                       << queda;
-    QTest::newRow("line-80 contract changed") << 1 << QStringList{modificar, s} << QStringList{"QXZJ_PUESTO", "MIO"}
-                                              << QStringList{s} << linea80 << queda;
-    QTest::newRow("partner changed") << 2 << QStringList{s, item} << QStringList{"QXZJ_NOMBRE", "MIO"}
+    QTest::newRow("contracting project stored on 1/3") << 3 << QStringList{modificar} << false
+                                                       << QStringList{"QXZJ_DENCOR", "MIO"} << QStringList{grabar1}
+                                                       << contratacion << queda;
+    QTest::newRow("line-80 contract changed") << 1 << QStringList{modificar, s} << false
+                                              << QStringList{"QXZJ_PUESTO", "MIO"} << QStringList{s} << linea80
+                                              << queda;
+    QTest::newRow("partner changed") << 2 << QStringList{s, item} << false << QStringList{"QXZJ_NOMBRE", "MIO"}
                                      << QStringList{s} << empresa << queda;
+    QTest::newRow("company stored on 3/3") << 2 << QStringList{s, s} << false << QStringList{} << QStringList{s}
+                                           << empresa << queda;
+    // A store refused, then the screens left where the record's rows are read again: told once.
+    QTest::newRow("expense line changed, then left")
+        << 4 << gastos + QStringList{item} << false << QStringList{"QXZJ_CONCEPTO", "MIO"} << QStringList{s, salir}
+        << insercion << lista;
+    QTest::newRow("income line changed, then left")
+        << 4 << p6 + QStringList{item} << false << QStringList{"QXZJ_IMPORTE", "150"} << QStringList{s, salir}
+        << insercion << lista;
+    QTest::newRow("insertion project stored on 1/6, then on to 4/6")
+        << 4 << QStringList{modificar} << false << QStringList{"QXZJ_DENCOR", "MIO"}
+        << QStringList{grabar1, s, s, s} << insercion << lista;
+    QTest::newRow("final validation on 6/6, then back to 5/6") << 4 << p6 << false << QStringList{}
+                                                               << QStringList{s, anterior} << insercion << lista;
+    QTest::newRow("contract at date changed, then left")
+        << 3 << QStringList{modificar, s, item, s, s} << false << QStringList{"QXZJ_NOMPRO", "MIO"}
+        << QStringList{s, salir} << contratacion << lista;
+    QTest::newRow("partner changed, then left") << 2 << QStringList{s, item} << false
+                                                << QStringList{"QXZJ_NOMBRE", "MIO"} << QStringList{s, salir}
+                                                << empresa << selector;
+    QTest::newRow("company stored on 3/3, then back to its partners")
+        << 2 << QStringList{s, s} << false << QStringList{} << QStringList{s, anterior} << empresa << selector;
+    QTest::newRow("line-80 contract changed, then left")
+        << 1 << QStringList{modificar, s} << false << QStringList{"QXZJ_PUESTO", "MIO"} << QStringList{s, salir}
+        << linea80 << selector;
     // The record deleted from the records' list, or a row from a list of the record's rows.
-    QTest::newRow("insertion project deleted from its list") << 4 << QStringList{} << QStringList{}
+    QTest::newRow("insertion project deleted from its list") << 4 << QStringList{} << false << QStringList{}
                                                               << QStringList{borrarRegistro} << insercion << lista;
-    QTest::newRow("contracting project deleted from its list") << 3 << QStringList{} << QStringList{}
-                                                                << QStringList{borrarRegistro} << contratacion << lista;
-    QTest::newRow("expense line deleted") << 4 << a5 << QStringList{} << QStringList{borrar} << insercion << lista;
-    QTest::newRow("income line deleted") << 4 << a6 << QStringList{} << QStringList{borrar} << insercion << lista;
-    QTest::newRow("contract at date deleted") << 3 << QStringList{modificar, s} << QStringList{} << QStringList{borrar}
-                                              << contratacion << lista;
-    QTest::newRow("later contract deleted") << 3 << QStringList{modificar, s, s} << QStringList{}
+    QTest::newRow("contracting project deleted from its list") << 3 << QStringList{} << false << QStringList{}
+                                                                << QStringList{borrarRegistro} << contratacion
+                                                                << lista;
+    QTest::newRow("expense line deleted") << 4 << gastos << false << QStringList{} << QStringList{borrar} << insercion
+                                          << lista;
+    QTest::newRow("income line deleted") << 4 << p6 << false << QStringList{} << QStringList{borrar} << insercion
+                                         << lista;
+    QTest::newRow("contract at date deleted") << 3 << QStringList{modificar, s} << false << QStringList{}
+                                              << QStringList{borrar} << contratacion << lista;
+    QTest::newRow("later contract deleted") << 3 << QStringList{modificar, s, s} << false << QStringList{}
                                             << QStringList{borrar} << contratacion << lista;
-    QTest::newRow("partner deleted") << 2 << QStringList{s} << QStringList{} << QStringList{borrar} << empresa
-                                     << selector;
-    QTest::newRow("line-80 contract deleted") << 1 << QStringList{} << QStringList{} << QStringList{borrarRegistro}
-                                              << linea80 << selector;
+    QTest::newRow("partner deleted") << 2 << QStringList{s} << false << QStringList{} << QStringList{borrar}
+                                     << empresa << selector;
+    QTest::newRow("line-80 contract deleted") << 1 << QStringList{} << false << QStringList{}
+                                              << QStringList{borrarRegistro} << linea80 << selector;
+    // A row of a list of the record's rows opened.
+    QTest::newRow("expense line opened") << 4 << gastos << false << QStringList{} << QStringList{item} << insercion
+                                         << lista;
+    QTest::newRow("income line opened") << 4 << p6 << false << QStringList{} << QStringList{item} << insercion
+                                        << lista;
+    QTest::newRow("participants' cell opened") << 4 << p4 << false << QStringList{} << QStringList{celda}
+                                               << insercion << lista;
+    QTest::newRow("contract at date opened") << 3 << QStringList{modificar, s} << false << QStringList{}
+                                             << QStringList{item} << contratacion << lista;
+    QTest::newRow("later contract opened") << 3 << QStringList{modificar, s, s} << false << QStringList{}
+                                           << QStringList{item} << contratacion << lista;
+    QTest::newRow("partner opened") << 2 << QStringList{s} << false << QStringList{} << QStringList{item}
+                                    << empresa << selector;
+    QTest::newRow("line-80 contract opened") << 1 << QStringList{} << false << QStringList{}
+                                             << QStringList{modificar} << linea80 << selector;
     // The record's rows read again: a step shown again, a list after its item's dialog.
-    QTest::newRow("participants shown again") << 4 << a4 << QStringList{} << QStringList{anterior} << insercion
-                                              << lista;
-    QTest::newRow("expense totals shown again") << 4 << a6 << QStringList{} << QStringList{anterior} << insercion
-                                                << lista;
-    QTest::newRow("expense lines after a line's dialog") << 4 << a5 + QStringList{item} << QStringList{}
+    QTest::newRow("participants shown again") << 4 << p5 << false << QStringList{} << QStringList{anterior}
+                                              << insercion << lista;
+    QTest::newRow("expense totals shown again") << 4 << p6 << false << QStringList{} << QStringList{anterior}
+                                                << insercion << lista;
+    QTest::newRow("expense lines after a line's dialog") << 4 << gastos + QStringList{item} << false << QStringList{}
                                                          << QStringList{salir} << insercion << lista;
-    QTest::newRow("incomes after an income's dialog") << 4 << a6 + QStringList{item} << QStringList{}
+    QTest::newRow("incomes after an income's dialog") << 4 << p6 + QStringList{item} << false << QStringList{}
                                                       << QStringList{salir} << insercion << lista;
-    QTest::newRow("contracts after a contract's wizard") << 3 << QStringList{modificar, s, item} << QStringList{}
-                                                         << QStringList{salir} << contratacion << lista;
-    QTest::newRow("partners after a partner's dialog") << 2 << QStringList{s, item} << QStringList{}
+    QTest::newRow("contracts after a contract's wizard") << 3 << QStringList{modificar, s, item} << false
+                                                         << QStringList{} << QStringList{salir} << contratacion
+                                                         << lista;
+    QTest::newRow("partners after a partner's dialog") << 2 << QStringList{s, item} << false << QStringList{}
                                                        << QStringList{salir} << empresa << selector;
-    QTest::newRow("economic data shown") << 2 << QStringList{s} << QStringList{} << QStringList{s} << empresa
-                                         << selector;
-    QTest::newRow("line-80 contracts after a contract") << 1 << QStringList{modificar} << QStringList{}
+    QTest::newRow("economic data shown") << 2 << QStringList{s} << false << QStringList{} << QStringList{s}
+                                         << empresa << selector;
+    QTest::newRow("line-80 contracts after a contract") << 1 << QStringList{modificar} << false << QStringList{}
                                                         << QStringList{salir} << linea80 << selector;
+    // A list that could not be read, read again with a click once the file is free.
+    QTest::newRow("expense lines read again") << 4 << gastos << true << QStringList{} << QStringList{"GridGA"}
+                                              << insercion << lista;
+    QTest::newRow("incomes read again") << 4 << p6 << true << QStringList{} << QStringList{"GridIN"} << insercion
+                                        << lista;
+    QTest::newRow("participants read again") << 4 << p4 << true << QStringList{} << QStringList{"Grid1M(0)"}
+                                             << insercion << lista;
+    QTest::newRow("contracts read again") << 3 << QStringList{modificar, s} << true << QStringList{}
+                                          << QStringList{"GridCO"} << contratacion << lista;
+    QTest::newRow("partners read again") << 2 << QStringList{s} << true << QStringList{} << QStringList{"GridSO"}
+                                         << empresa << selector;
+    QTest::newRow("line-80 contracts read again") << 1 << QStringList{modificar, salir} << true << QStringList{}
+                                                  << QStringList{"GridPro"} << linea80 << selector;
 }
 
 // A screen open on a stored record (or on one of its rows) while another copy of the program
 // deletes the record and stores one of its own under the same number, with rows of its own under
 // the same numbers. Whatever the user does then (stores what was typed, deletes the record or a
-// row listed, goes where the record's rows are read again), the common notice that another copy
-// deleted the record is shown once, nothing of the other copy's record and rows changes, and the
-// other copy's rows are never shown as the record's own: a store refused keeps the screen and what
-// was typed; otherwise the screens go back to the project list, read anew (for the company and the
-// line-80 application, the chooser alone).
+// row listed, opens a row listed, goes where the record's rows are read again, reads again a list
+// that could not be read), the common notice that another copy deleted the record is shown once,
+// nothing of the other copy's record and rows changes, and the other copy's rows are never shown
+// as the record's own: a store refused keeps the screen as it showed it and what was typed;
+// otherwise the screens go back to the project list, read anew (for the company and the line-80
+// application, the chooser alone).
 void TstOtraCopia::registroBorradoYOtroConSuNumero()
 {
     QFETCH(int, linea);
     QFETCH(QStringList, pasos);
+    QFETCH(bool, sinLeer);
     QFETCH(QStringList, cajas);
     QFETCH(QStringList, hace);
     QFETCH(int, registro);
@@ -969,10 +1064,18 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero()
     QVERIFY(e.ok);
     Zj z(e);
     zjtest::Guardar_Todo(z);
-    Hasta(z, linea, pasos);
+    const QString base = z.base();
+    Hasta(z, linea, sinLeer ? pasos.mid(0, pasos.size() - 1) : pasos);
+    if (sinLeer) {
+        e.msg().responder(clsMensaje::Cancelar);
+        qxtest::Bloqueo bloqueo(base);
+        QVERIFY(bloqueo.ok);
+        z.u.click(pasos.last());
+        QVERIFY(!z.u.w<GridEX>(hace.first())->leida());
+    }
     for (int i = 0; i + 1 < cajas.size(); i += 2)
         z.u.escribir(cajas[i], cajas[i + 1]);
-    const QString base = z.base();
+    const QStringList mostrado = Lo_Mostrado(z);
     QStringList delOtro;
     qxtest::Grabar_Lo_Borrado(
         e,
@@ -994,6 +1097,10 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero()
             QCOMPARE(grid->filas(), 1);
             QCOMPARE(grid->valor(1, 1).toString(), QStringLiteral("DEL OTRO"));
         }
+    } else {
+        QCOMPARE(Lo_Mostrado(z), mostrado);
+        for (int i = 0; i + 1 < cajas.size(); i += 2)
+            QVERIFY2(z.u.texto(cajas[i]).startsWith(cajas[i + 1]), qPrintable(cajas[i]));
     }
     QCOMPARE(e.errores().count(), 0);
 }
