@@ -1,15 +1,26 @@
 #include "apps/shared/RegistroAbierto.h"
 
+bool RegistroAbierto::Avisado(const db::Parent &registro) const
+{
+    return m_avisado && m_avisado->table == registro.table && m_avisado->key.names == registro.key.names
+        && m_avisado->key.values == registro.key.values && m_avisado->identity.value == registro.identity.value;
+}
+
 bool RegistroAbierto::Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro)
 {
-    if (!m_borrado)
-        m_borrado = !AccionUsuario::Sigue_Guardado(propietario, base, registro);
-    return !m_borrado;
+    // Told already: asked again untold.
+    if (Avisado(registro))
+        return AccionUsuario::Guardado(base, registro) != false;
+    if (AccionUsuario::Sigue_Guardado(propietario, base, registro))
+        return true;
+    m_avisado = registro;
+    return false;
 }
 
 void RegistroAbierto::Escrito(AccionUsuario::Resultado r, const QString &base, const db::Parent &registro,
                               bool conFila)
 {
-    if (r == AccionUsuario::Resultado::Sin_Padre)
-        m_borrado = m_borrado || !conFila || AccionUsuario::Guardado(base, registro) == false;
+    if (r == AccionUsuario::Resultado::Sin_Padre && !Avisado(registro)
+        && (!conFila || AccionUsuario::Guardado(base, registro) == false))
+        m_avisado = registro;
 }

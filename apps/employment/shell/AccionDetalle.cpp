@@ -15,27 +15,6 @@ bool Hecho(AccionUsuario::Resultado r, AccionUsuario::Resultado *resultado)
     return r == AccionUsuario::Resultado::Hecho;
 }
 
-// The same stored row: its table, key and identity.
-bool Misma_Fila(const db::Parent &a, const db::Parent &b)
-{
-    return a.table == b.table && a.key.names == b.key.names && a.key.values == b.key.values
-        && a.identity.value == b.identity.value;
-}
-
-bool Ya_Avisado(const ModVaCo &estado, const db::Parent &registro)
-{
-    return estado.gtRegistroAvisado && Misma_Fila(*estado.gtRegistroAvisado, registro);
-}
-
-// Whether the row the key of `registro` names is no longer that row, asked untold (a read that
-// fails answers no: the read that follows tells it).
-bool Ya_No_Esta(const QString &base, const db::Parent &registro)
-{
-    db::Connection c;
-    db::Error error;
-    return c.openShared(base, &error) && !db::parentStored(c, registro, &error) && error.number == db::ParentMissing;
-}
-
 } // namespace
 
 bool Grabar_Detalle(QWidget *desde, ModVaCo &estado, const std::optional<db::Parent> &padre,
@@ -43,8 +22,8 @@ bool Grabar_Detalle(QWidget *desde, ModVaCo &estado, const std::optional<db::Par
 {
     const QString base = estado.Base_ZJ();
     const auto r = AccionUsuario::Escribir(desde, base, padre, [&] { return ClsIL().En_Transaccion(base, trabajo); });
-    if (r == AccionUsuario::Resultado::Sin_Padre && padre)
-        estado.gtRegistroAvisado = *padre;
+    if (padre)
+        estado.gtRegistroAvisado.Escrito(r, base, *padre, false);
     return Hecho(r, resultado);
 }
 
@@ -54,8 +33,7 @@ bool Grabar_Fila(QWidget *desde, ModVaCo &estado, const db::Parent &fila, const 
     const QString base = estado.Base_ZJ();
     const auto r = AccionUsuario::Escribir(desde, base, fila, registro,
                                            [&] { return ClsIL().En_Transaccion(base, trabajo); });
-    if (r == AccionUsuario::Resultado::Sin_Padre && Ya_No_Esta(base, registro))
-        estado.gtRegistroAvisado = registro;
+    estado.gtRegistroAvisado.Escrito(r, base, registro, true);
     return Hecho(r, resultado);
 }
 
@@ -68,13 +46,7 @@ bool Grabar_Registro(QWidget *desde, ModVaCo &estado, const db::Parent &registro
 
 bool Sigue_Guardado(QWidget *desde, ModVaCo &estado, const db::Parent &registro)
 {
-    // Told already: asked again untold.
-    if (Ya_Avisado(estado, registro))
-        return !Ya_No_Esta(estado.Base_ZJ(), registro);
-    if (AccionUsuario::Sigue_Guardado(desde, estado.Base_ZJ(), registro))
-        return true;
-    estado.gtRegistroAvisado = registro;
-    return false;
+    return estado.gtRegistroAvisado.Sigue_Guardado(desde, estado.Base_ZJ(), registro);
 }
 
 } // namespace zj04

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/shared/ClaveFilas.h"
+#include "apps/shared/RegistroAbierto.h"
 #include "apps/shared/Sesion.h"
 #include "apps/shared/SitioLista.h"
 #include "libs/employment/T_cls80.h"
@@ -57,9 +58,9 @@ struct ModVaCo {
     SitioLista gtSitioLista;
     // The record (ClsIL::Padre_...) the user was last told another copy of the program deleted,
     // perhaps storing another under its key: by a write refused for it or by a check before its
-    // rows are read again (AccionDetalle.h). It is told once: checked again, it is checked untold,
-    // and the screens go where they go after the notice.
-    std::optional<db::Parent> gtRegistroAvisado;
+    // rows are read again (AccionDetalle.h, apps/shared/RegistroAbierto.h). It is told once:
+    // checked again, it is checked untold, and the screens go where they go after the notice.
+    RegistroAbierto gtRegistroAvisado;
 
     // --- Project of the IL line (either modality) being edited.
     QString gsModoProyecto;
