@@ -5,6 +5,7 @@
 #include "apps/shared/Modutil.h"
 #include "apps/shared/Sesion.h"
 #include "libs/common/Textos.h"
+#include "libs/small/ClsXK.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/report/ReportControl.h"
@@ -131,7 +132,7 @@ void FrmProy::Abrir(int boton)
         id = m_grid->valor(1).toInt();
         // A project that cannot be read is not opened: the list stays as it is; one another copy
         // deleted (perhaps storing another under its number since) goes from the list, read anew.
-        switch (m_var.Lee_Proyecto(id, AccionUsuario::Identidad_Leida(m_grid->valor(kIdentidad)), this)) {
+        switch (m_var.Lee_Proyecto(id, Leido().identity, this)) {
         case ModVarCon::Lectura::Leido:
             break;
         case ModVarCon::Lectura::Sin_Leer:
@@ -155,10 +156,24 @@ void FrmProy::Abrir(int boton)
         sub->close();
 }
 
+db::Parent FrmProy::Leido() const
+{
+    db::Parent proyecto = ClsXK().Padre_Proyecto(m_var.nif(), m_var.discrimi(), m_grid->valor(1).toInt());
+    proyecto.identity = AccionUsuario::Identidad_Leida(m_grid->valor(kIdentidad));
+    return proyecto;
+}
+
 bool FrmProy::mtImprimir()
 {
     if (m_grid->filaActual() == 0)
         return false;
+    // The draft goes by the project's number: one another copy deleted meanwhile, also when it
+    // stored another under that number since, is told by the common notice, nothing is printed and
+    // the list is read anew.
+    if (!AccionUsuario::Sigue_Guardado(this, m_var.baseXK(), Leido())) {
+        Carga_Grid();
+        return false;
+    }
     int error = 0;
     {
         RelojArena reloj;

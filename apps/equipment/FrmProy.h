@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/KeyedRows.h"
+
 #include <QWidget>
 
 class BarraQK2;
@@ -21,8 +23,8 @@ public:
     // Reads the list again on the row it stands on; `registro`, the project just worked on, where
     // it was stored (as the list is opened again after it, from where the user left it).
     void Carga_Grid(const QVariant &registro = {});
-    // Prints the draft of the project of the current row; false when the print failed (the user
-    // has been told).
+    // Prints the draft of the project of the current row while it is the project the list read;
+    // false when the print failed or the project is gone (the user has been told).
     bool mtImprimir();
 
 private:
@@ -30,6 +32,8 @@ private:
     void pm_Estado_Botones();
     // Leaves the list for the project dialog in that mode, for the current row's project.
     void Abrir(int modo);
+    // The current row's project as the list read it: its key and the identity of its row.
+    db::Parent Leido() const;
 
     MDISoXK &m_mdi;
     ModVarCon &m_var;

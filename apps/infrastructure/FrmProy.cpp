@@ -191,7 +191,7 @@ void FrmProy::Modificar()
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return;
     const qint32 numero = m_grid->valor(1).toInt();
-    const db::Identity identidad = AccionUsuario::Identidad_Leida(m_grid->valor(kIdentidad));
+    const db::Identity identidad = Leido().identity;
     Cod_Retorno estado = Cod_Retorno::Error;
     const T_clsJZ leido = ClsJZ().Recupera_Proyecto(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), numero,
                                                     &estado);
@@ -230,8 +230,7 @@ void FrmProy::Borrar()
     const SitioLista sitio = SitioLista::De(*m_grid, 1);
     const QString base = m_estado.baseJZ();
     const qint32 numero = sitio.clave.toInt();
-    db::Parent proyecto = ClsJZ::Padre_Proyecto(m_estado.nif(), m_estado.discrimi(), numero);
-    proyecto.identity = AccionUsuario::Identidad_Leida(m_grid->valor(kIdentidad));
+    const db::Parent proyecto = Leido();
     const AccionUsuario::Resultado r = AccionUsuario::Escribir(this, base, proyecto, [&] {
         return ClsJZ().Borrar_Proyecto(base, m_estado.nif(), m_estado.discrimi(), numero, proyecto.identity);
     });
@@ -241,11 +240,25 @@ void FrmProy::Borrar()
         m_grid->ultimaFila();
 }
 
+db::Parent FrmProy::Leido() const
+{
+    db::Parent proyecto = ClsJZ::Padre_Proyecto(m_estado.nif(), m_estado.discrimi(), m_grid->valor(1).toInt());
+    proyecto.identity = AccionUsuario::Identidad_Leida(m_grid->valor(kIdentidad));
+    return proyecto;
+}
+
 void FrmProy::mtImprimir()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return;
     RelojArena reloj;
+    // The draft goes by the project's number: one another copy deleted meanwhile, also when it
+    // stored another under that number since, is told by the common notice, nothing is printed and
+    // the list is read anew.
+    if (!AccionUsuario::Sigue_Guardado(this, m_estado.baseJZ(), Leido())) {
+        Cargar(SitioLista::De(*m_grid, 1));
+        return;
+    }
     const Ajustes &a = m_estado.sesion.ajustes;
     const QString general = m_estado.baseGeneral(), jz = m_estado.baseJZ(), ax = m_estado.baseAX();
     report::ReportControl &informe = m_rptInforme;

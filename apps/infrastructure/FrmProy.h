@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/shared/SitioLista.h"
+#include "platform/db/KeyedRows.h"
 #include "platform/report/ReportControl.h"
 
 #include <QWidget>
@@ -37,7 +38,10 @@ private:
     void Nuevo();
     void Modificar();
     void Borrar();
+    // Prints the draft of the current row's project while it is the project the list read.
     void mtImprimir();
+    // The current row's project as the list read it: its key and the identity of its row.
+    db::Parent Leido() const;
 
     MDISoJZ &m_ventana;
     ModVarCon &m_estado;

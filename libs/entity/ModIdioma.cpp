@@ -1,5 +1,6 @@
 #include "libs/entity/ModIdioma.h"
 #include "libs/entity/clsAdo.h"
+#include "platform/db/FileErrors.h"
 
 #include <optional>
 
@@ -10,7 +11,10 @@ namespace {
 const QString kSelect = QStringLiteral("SELECT * FROM CONFIGURA WHERE USUARIO = ?");
 
 // The letter stored for the user, Null as it stands; a user without a row gets one with "C" and
-// the NEGRITA given. Nothing when the database cannot be read.
+// the NEGRITA given. Nothing when the database cannot be read. A file that cannot be written (an
+// old program folder on a CD, a folder without write rights) keeps the row unstored, and that is
+// told to no one: the user works in the language the row would hold, and the first read of a
+// later start, where the file can be written, stores it.
 std::optional<QVariant> letraGuardada(const QString &usuario, const QString &baseGeneral, bool negrita)
 {
     clsAdo ado;
@@ -26,7 +30,7 @@ std::optional<QVariant> letraGuardada(const QString &usuario, const QString &bas
             rs.setField(QStringLiteral("IDIOMA"), QStringLiteral("C"));
             rs.setField(QStringLiteral("NEGRITA"), negrita ? 1 : 0);
             db::Error e;
-            if (!rs.update(&e))
+            if (!rs.update(&e) && !db::readOnly(e))
                 ado.Informa(e);
             letra = QVariant(QStringLiteral("C"));
         } else {

@@ -57,6 +57,11 @@ Error fileError(const Error &engine, const QString &path)
     return e;
 }
 
+bool readOnly(const Error &engine)
+{
+    return causa(engine) == Causa::SoloLectura;
+}
+
 Error engineError(const Error &told, const QString &path)
 {
     for (int n = 0; n <= int(Causa::NoSeLee); ++n) {

@@ -14,6 +14,10 @@ namespace db {
 // and one told so already, is left as it is.
 Error fileError(const Error &engine, const QString &path);
 
+// Whether an engine's failure (as it came, or as fileError() told it) is a file, or the folder it
+// is written into, that cannot be written.
+bool readOnly(const Error &engine);
+
 // The engine's own failure behind an error as fileError() told it on `path` (the sentence taken
 // off, so that it can be told again later, in the language of that moment); any other error as
 // it is.

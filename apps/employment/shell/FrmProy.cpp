@@ -381,7 +381,7 @@ void FrmProy::Boton_Click(int indice)
     case 0: Nuevo(); break;
     case 1: Modificar(); break;
     case 2: Borrar(); break;
-    case 3: Borrador::mtImprimir(m_estado, idActual(), QDate::currentDate(), this); break;
+    case 3: Imprimir(); break;
     default: break;
     }
 }
@@ -465,6 +465,35 @@ void FrmProy::Abrir(const Lineas::Abrir &pantalla)
     pantalla(estado, ventana);
 }
 
+T_clsIL FrmProy::Proyecto_Listado(qint32 id) const
+{
+    T_clsIL listado;
+    listado.QXZJ_NIF = m_estado.Nif();
+    listado.QXZJ_DISCRIMI = m_estado.Discrimi();
+    listado.QXZJ_SUBTIPO = m_estado.SubIL();
+    listado.QXZJ_IDPRO = id;
+    listado.Identidad = AccionUsuario::Identidad_Leida(m_grid->valor(m_columnaIdentidad));
+    return listado;
+}
+
+// The draft goes by the project's number, or by the entity's application: one another copy deleted
+// meanwhile, also when it stored another under its key since, is told (once), nothing is printed,
+// and the list is read anew (line 80: the chooser shows alone).
+void FrmProy::Imprimir()
+{
+    const auto id = idActual();
+    if (m_estado.gsLinea == u"80" && !Solicitud_Guardada())
+        return;
+    if (m_estado.gsLinea == u"IL" && id
+        && !Sigue_Guardado(this, m_estado, ClsIL::Padre_Proyecto(Proyecto_Listado(*id)))) {
+        const SitioLista sitio = SitioLista::De(*m_grid, m_columnaId);
+        Carga_Grid(m_tipo);
+        sitio.Situar(*m_grid, m_columnaId);
+        return;
+    }
+    Borrador::mtImprimir(m_estado, id, QDate::currentDate(), this);
+}
+
 // Deleting an insertion project takes its contracts, expenses, incomes and statistics with it, in
 // one transaction, only while the row its id names is the one listed: a project another copy of
 // the program deleted meanwhile, perhaps storing another under its number, is told and nothing is
@@ -487,12 +516,7 @@ void FrmProy::Borrar()
             return;
         if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
             return;
-        T_clsIL listado;
-        listado.QXZJ_NIF = m_estado.Nif();
-        listado.QXZJ_DISCRIMI = m_estado.Discrimi();
-        listado.QXZJ_SUBTIPO = m_estado.SubIL();
-        listado.QXZJ_IDPRO = *id;
-        listado.Identidad = AccionUsuario::Identidad_Leida(m_grid->valor(m_columnaIdentidad));
+        const T_clsIL listado = Proyecto_Listado(*id);
         Grabar_Detalle(this, m_estado, ClsIL::Padre_Proyecto(listado), [&](ClsIL &t) {
             return t.Borrar_Proyecto(base, listado.QXZJ_NIF, listado.QXZJ_DISCRIMI, listado.QXZJ_SUBTIPO, *id,
                                      listado.Identidad);

@@ -10,6 +10,7 @@ class GridEX;
 class MDISoZJ;
 class QLabel;
 class QPushButton;
+struct T_clsIL;
 
 namespace zj04 {
 struct ModVaCo;
@@ -56,6 +57,11 @@ private:
     void Nuevo();
     void Modificar();
     void Borrar();
+    // Prints the draft of the current row's project (line 80: of the application) while it is the
+    // record the list read.
+    void Imprimir();
+    // The insertion project of the current row as the list read it, with its row's identity.
+    T_clsIL Proyecto_Listado(qint32 id) const;
     void Abrir(const Lineas::Abrir &pantalla);
 
     ModVaCo &m_estado;

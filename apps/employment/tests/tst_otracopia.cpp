@@ -994,6 +994,14 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
                                      << empresa << selector;
     QTest::newRow("line-80 contract deleted") << 1 << QStringList{} << false << QStringList{}
                                               << QStringList{borrarRegistro} << linea80 << selector;
+    // The record's draft printed from the records' list.
+    const QString imprimir = QStringLiteral("Boton(3)");
+    QTest::newRow("insertion project's draft printed") << 4 << QStringList{} << false << QStringList{}
+                                                        << QStringList{imprimir} << insercion << lista;
+    QTest::newRow("contracting project's draft printed") << 3 << QStringList{} << false << QStringList{}
+                                                          << QStringList{imprimir} << contratacion << lista;
+    QTest::newRow("line-80 application's draft printed") << 1 << QStringList{} << false << QStringList{}
+                                                          << QStringList{imprimir} << linea80 << selector;
     // A row of a list of the record's rows opened.
     QTest::newRow("expense line opened") << 4 << gastos << false << QStringList{} << QStringList{item} << insercion
                                          << lista;
@@ -1045,12 +1053,12 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
 // A screen open on a stored record (or on one of its rows) while another copy of the program
 // deletes the record and stores one of its own under the same number, with rows of its own under
 // the same numbers. Whatever the user does then (stores what was typed, deletes the record or a
-// row listed, opens a row listed, goes where the record's rows are read again, reads again a list
-// that could not be read), the common notice that another copy deleted the record is shown once,
-// nothing of the other copy's record and rows changes, and the other copy's rows are never shown
-// as the record's own: a store refused keeps the screen as it showed it and what was typed;
-// otherwise the screens go back to the project list, read anew (for the company and the line-80
-// application, the chooser alone).
+// row listed, prints the record's draft, opens a row listed, goes where the record's rows are read
+// again, reads again a list that could not be read), the common notice that another copy deleted
+// the record is shown once, nothing of the other copy's record and rows changes or is printed, and
+// the other copy's rows are never shown as the record's own: a store refused keeps the screen as it
+// showed it and what was typed; otherwise the screens go back to the project list, read anew (for
+// the company and the line-80 application, the chooser alone).
 void TstOtraCopia::registroBorradoYOtroConSuNumero()
 {
     QFETCH(int, linea);
@@ -1088,6 +1096,7 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero()
         });
     e.msg().limpiar();
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+    QCOMPARE(e.impresiones().jobs.size(), 0);
     QWidget *proyectos = z.pantalla(QStringLiteral("FrmProy"));
     QCOMPARE(proyectos != nullptr, Vuelta(vuelta) != Vuelta::Pantalla);
     if (proyectos) {

@@ -1,7 +1,7 @@
-// A project is the very row the screens read: deleted, or its rows read again, while another copy of
-// the program deletes it and stores its own project under the same number, what is deleted and
-// shown is never that one's. And a database made before the rows had identities, opened where it
-// cannot be written or held by another program as the program starts.
+// A project is the very row the screens read: deleted, printed, or its rows read again, while
+// another copy of the program deletes it and stores its own project under the same number, what is
+// deleted, printed and shown is never that one's. And a database made before the rows had
+// identities, opened where it cannot be written or held by another program as the program starts.
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/AntiguaAlArrancar.h"
@@ -62,6 +62,8 @@ void TstIdentidad::otraCopia_data()
                                                  << QString();
     QTest::newRow("the list, a project opened") << true << 0 << 0 << "GridPro" << 2 << "Boton(1)" << 0 << QString()
                                                 << QString();
+    QTest::newRow("the list, a project's draft printed")
+        << true << 0 << 0 << "GridPro" << 2 << "Boton(4)" << 0 << QString() << QString();
     QTest::newRow("a family deleted") << true << 1 << 2 << "GridFA" << 10 << "Boton(6)" << 2 << QString() << QString();
     QTest::newRow("a cost item deleted") << true << 1 << 3 << "GridAI" << 12 << "Boton(6)" << 2 << QString()
                                          << QString();
@@ -91,11 +93,11 @@ void TstIdentidad::otraCopia_data()
 
 // The user stands on the project list or on a page of a project with a row in each list while
 // another copy of the program deletes the projects and stores its own under their numbers, with
-// rows under the same numbers and codes; then the user deletes a project or a row, or a row list
-// or a page is read again. Nothing of the other copy's projects changes, the user is told once
-// that the project was deleted, with no error box, and the project list stands read anew, where
-// the other copy's projects show. With no other copy the deletion is made as ever, with its rows
-// and totals.
+// rows under the same numbers and codes; then the user deletes or prints a project, deletes a row,
+// or a row list or a page is read again. Nothing of the other copy's projects changes, nothing is
+// printed, the user is told once that the project was deleted, with no error box, and the project
+// list stands read anew, where the other copy's projects show. With no other copy the deletion is
+// made as ever, with its rows and totals.
 void TstIdentidad::otraCopia()
 {
     QFETCH(bool, otra);
@@ -147,6 +149,7 @@ void TstIdentidad::otraCopia()
     }
     qxtest::Borrado_Avisado(p.e);
     QCOMPARE(qxtest::Cambios(suyo, guardado(p)), QStringList());
+    QCOMPARE(p.e.impresiones().jobs.size(), 0);
     QCOMPARE(paginaVisible(p), QString());
     QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
     GridEX *g = p.grid(QStringLiteral("GridPro"));

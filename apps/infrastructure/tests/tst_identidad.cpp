@@ -1,7 +1,8 @@
-// A project is the very row the screens read: deleted, or its items and other aid read again, while
-// another copy of the program deletes it and stores its own project under the same number, what is
-// deleted and shown is never that one's. And a database made before the rows had identities, opened
-// where it cannot be written or held by another program as the program starts.
+// A project is the very row the screens read: deleted, printed, or its items and other aid read
+// again, while another copy of the program deletes it and stores its own project under the same
+// number, what is deleted, printed and shown is never that one's. And a database made before the
+// rows had identities, opened where it cannot be written or held by another program as the program
+// starts.
 #include "apps/infrastructure/tests/Apoyo.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/AntiguaAlArrancar.h"
@@ -73,6 +74,8 @@ void TstIdentidad::otraCopia_data()
                                                  << QString();
     QTest::newRow("the list, a project opened") << true << 0 << "GridPro" << 1 << "Boton(1)" << 0 << false
                                                 << QString();
+    QTest::newRow("the list, a project's draft printed")
+        << true << 0 << "GridPro" << 1 << "Boton(4)" << 0 << false << QString();
     QTest::newRow("an item deleted") << true << 2 << "GridSO" << 2 << "Boton(3)" << 1 << false << QString();
     QTest::newRow("another aid deleted") << true << 4 << "GridOA" << 6 << "Boton(17)" << 1 << false << QString();
     QTest::newRow("an item opened") << true << 2 << "GridSO" << 2 << "Boton(4)" << 0 << false << QString();
@@ -95,10 +98,11 @@ void TstIdentidad::otraCopia_data()
 
 // The user stands on the project list or on a page of project 1 while another copy of the program
 // deletes the projects and stores its own under their numbers, with an item and another aid of the
-// same codes; then the user deletes a project or a row, or a list or a page is read again. Nothing
-// of the other copy's projects changes, the user is told once that the project was deleted, with
-// no error box, and the project list stands read anew, where the other copy's projects show. With
-// no other copy the deletion is made as ever, with its rows and totals.
+// same codes; then the user deletes or prints a project, deletes a row, or a list or a page is read
+// again. Nothing of the other copy's projects changes, nothing is printed, the user is told once
+// that the project was deleted, with no error box, and the project list stands read anew, where
+// the other copy's projects show. With no other copy the deletion is made as ever, with its rows
+// and totals.
 void TstIdentidad::otraCopia()
 {
     QFETCH(bool, otra);
@@ -153,6 +157,7 @@ void TstIdentidad::otraCopia()
     }
     qxtest::Borrado_Avisado(e);
     QCOMPARE(qxtest::Cambios(suyo, Guardado(e)), QStringList());
+    QCOMPARE(e.impresiones().jobs.size(), 0);
     QTRY_VERIFY(a.jz->lista());
     QCOMPARE(a.pagina(), 0);
     GridEX *g = a.grid(QStringLiteral("GridPro"));

@@ -65,6 +65,9 @@ private slots:
             QTest::addRow("%s: read-only, a representative deleted", lengua) << idioma << true << "fila";
             QTest::addRow("%s: held at the start, Terminar", lengua) << idioma << false << "terminar";
         }
+        // Idioma 0: a user the general database holds no language row for (read as Spanish), whose
+        // row cannot be stored either: that is told to no one, at no click.
+        QTest::newRow("no language row: read-only, Terminar") << 0 << true << "terminar";
     }
     // A general database made before its entities had identities, which the program's start could
     // not give them. Opened where it cannot be written: the entity list lists, the general data
@@ -80,7 +83,9 @@ private slots:
         QVERIFY(e.ok);
         // The user the start reads, with the language chosen at an earlier start.
         Arranque::Leer_Configuracion(e.dir());
-        ModIdioma::Grabar_Idioma(gtAjustes.usuario, idioma, Base_General());
+        if (idioma != 0)
+            ModIdioma::Grabar_Idioma(gtAjustes.usuario, idioma, Base_General());
+        const QString letra = Letra(idioma == 0 ? 1 : idioma);
         const QString base = e.carpeta().general();
         QVERIFY(qxtest::Sin_Identidades(base));
         const QStringList tablas{QStringLiteral("DBQXDAGE"), QStringLiteral("DBQXRELE"), QStringLiteral("DBQXCNAE")};
@@ -140,8 +145,8 @@ private slots:
         }
         QCOMPARE(e.errores().count(), 1);
         const QString texto = e.errores().entries.first().text;
-        QVERIFY2(texto.contains(qxtest::Frase_De_Fichero(11, Letra(idioma), base)), qPrintable(texto));
-        QVERIFY2(!texto.contains(qxtest::Frase_De_Fichero(12, Letra(idioma), base)), qPrintable(texto));
+        QVERIFY2(texto.contains(qxtest::Frase_De_Fichero(11, letra, base)), qPrintable(texto));
+        QVERIFY2(!texto.contains(qxtest::Frase_De_Fichero(12, letra, base)), qPrintable(texto));
         QCOMPARE(qxtest::Foto(e, QStringLiteral("BASGEN"), tablas), antes);
         QCOMPARE(e.mdi()->textoEntidad(), QStringLiteral("A -  12345674  -  TALLERES ONDARRA"));
     }

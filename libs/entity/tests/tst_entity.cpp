@@ -4,6 +4,7 @@
 #include "platform/base/Textos.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/testsupport/ErrorRecorder.h"
+#include "platform/testsupport/FicherosAveriados.h"
 #include "platform/testsupport/ProgramFolder.h"
 
 #include <QFile>
@@ -69,6 +70,7 @@ private slots:
     void baseCorrupta();
     void soloLectura();
     void idioma();
+    void idiomaSinPoderGrabarLaFila();
     void rutas_data();
     void rutas();
     void conectaDosVeces();
@@ -411,6 +413,43 @@ void TstEntity::idioma()
     qxtest::ErrorRecorder errors;
     QCOMPARE(ModIdioma::Obtener_Idioma(usuario, pf.dir() + "/none.sdb"), QStringLiteral("1"));
     QCOMPARE(errors.count(), 1);
+}
+
+// A user without a language row, on a general database that cannot be written (an old program
+// folder on a CD): the language reads as Spanish, again and again, with nothing stored and nothing
+// told; at a later start, where the file can be written, the first read stores the user's row.
+void TstEntity::idiomaSinPoderGrabarLaFila()
+{
+    qxtest::ProgramFolder pf;
+    db::Connection c;
+    QVERIFY(c.open(pf.general()));
+    const QString usuario = QStringLiteral("o'brien");
+    const QString otro = QStringLiteral("DEFAULT");
+    {
+        qxtest::SoloLectura fijo(pf.general());
+        if (!fijo.ok())
+            QSKIP("no way to make a file read-only here");
+        qxtest::ErrorRecorder errors;
+        for (int i = 0; i < 3; ++i) {
+            bool leido = false;
+            QCOMPARE(ModIdioma::Obtener_Idioma(usuario, pf.general(), &leido), QStringLiteral("1"));
+            QVERIFY(leido);
+            QCOMPARE(ModIdioma::Obtener_Letra(otro, pf.general()), QStringLiteral("C"));
+        }
+        QCOMPARE(errors.texts(), QStringList{});
+        QCOMPARE(c.scalar("SELECT count(*) FROM CONFIGURA").toInt(), 0);
+    }
+    // The engine keeps a file it opened read-only so until it is opened again, as a new start does.
+    db::closeAllShared();
+    qxtest::ErrorRecorder errors;
+    QCOMPARE(ModIdioma::Obtener_Idioma(usuario, pf.general()), QStringLiteral("1"));
+    QCOMPARE(ModIdioma::Obtener_Letra(otro, pf.general()), QStringLiteral("C"));
+    QCOMPARE(errors.texts(), QStringList{});
+    QCOMPARE(c.scalar("SELECT IDIOMA || NEGRITA FROM CONFIGURA WHERE USUARIO = ?", {usuario}).toString(),
+             QStringLiteral("C1"));
+    QCOMPARE(c.scalar("SELECT IDIOMA || NEGRITA FROM CONFIGURA WHERE USUARIO = ?", {otro}).toString(),
+             QStringLiteral("C0"));
+    QCOMPARE(c.scalar("SELECT count(*) FROM CONFIGURA").toInt(), 2);
 }
 
 void TstEntity::rutas_data()
