@@ -80,19 +80,32 @@ void EditorFilas::setCarga(std::function<void()> cargar)
     });
 }
 
-bool EditorFilas::Cargar()
+bool EditorFilas::Sigue_La_Entidad()
 {
     using namespace ModVaCo;
-    // The rows are the current entity's only while it is the very row opened: one another copy of
-    // the program deleted, perhaps storing another entity under its key since, is told, and its
-    // rows are not shown as the current entity's.
-    if (!AccionUsuario::Sigue_Guardado(m_pagina, Base_General(), clsDG::Padre_Entidad(gtEntidad))) {
-        m_entidadBorrada = true;
-        emit m_pagina->entidadBorrada();
+    if (AccionUsuario::Sigue_Guardado(m_pagina, Base_General(), clsDG::Padre_Entidad(gtEntidad)))
+        return true;
+    m_entidadBorrada = true;
+    emit m_pagina->entidadBorrada();
+    return false;
+}
+
+bool EditorFilas::Cargar()
+{
+    // The rows are the current entity's only while it is the very row opened: those another
+    // entity, stored since under its key, has are not shown as the current entity's.
+    if (!Sigue_La_Entidad())
         return false;
-    }
     m_cargar();
     return true;
+}
+
+bool EditorFilas::Entidad_Abierta()
+{
+    if (Sigue_La_Entidad())
+        return true;
+    Volver_A_Entidades();
+    return false;
 }
 
 void EditorFilas::Volver_A_Entidades()

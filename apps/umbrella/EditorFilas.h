@@ -66,6 +66,11 @@ public:
     // the table holds it and answers false.
     bool Escribir_Fila(const QList<QPair<int, QVariant>> &celdas, const std::function<bool()> &ademas = {});
 
+    // Whether the current entity is still the row opened, asked before what the list holds is used
+    // elsewhere on the screen: one another copy deleted, perhaps storing another under its key
+    // since, is told and the screen goes back to the entity list (false).
+    bool Entidad_Abierta();
+
     // True while the editor writes through the list or fills its own boxes, so that the list's
     // row changes are not copied into the editor meanwhile.
     bool escribiendo() const { return m_escribiendo; }
@@ -80,6 +85,8 @@ private:
     void Borrar_Fila();
     // The list as the table holds it, by the page's loading, and the entity's flag as stored.
     void Releer();
+    // Whether the current entity is still the row opened; otherwise told (false).
+    bool Sigue_La_Entidad();
     // The page's loading, while the current entity is still the row opened; otherwise told, and
     // nothing read (false).
     bool Cargar();

@@ -77,6 +77,10 @@ std::optional<PaginaDatos::Hueco> PaginaNotificacion::Primer_Hueco()
 
 void PaginaNotificacion::Elegir_Representante()
 {
+    // The picker lists the representatives stored under the entity's key: never another entity's,
+    // stored there since another copy deleted this one.
+    if (!m_domicilio->Representantes_De_La_Entidad())
+        return;
     const std::optional<Representante> r = FrmRELE::Elegir(this);
     if (!r)
         return;

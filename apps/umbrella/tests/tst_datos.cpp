@@ -1569,11 +1569,13 @@ void TstDatos::entidadBorradaYOtraConSuClave_data()
     QTest::newRow("general data opened") << "abrir" << -1 << QString() << Cajas{} << true;
     QTest::newRow("Terminar, whose check reads the activities") << "terminar" << 2 << QString() << Cajas{} << true;
     QTest::newRow("a list read again by a click") << "releer" << 0 << "GridRele" << Cajas{} << true;
+    QTest::newRow("representative picker") << "elegir" << 1 << QString() << Cajas{} << true;
 }
 
 // The entity ZZ, with its rows, shown (chosen, in the entity list, or its general data open)
 // while another copy of the program deletes it with its rows and stores another entity under the
-// same identification number and discriminator, with rows of its own. Deleting the entity or a row of it, storing it or a row, opening its general data,
+// same identification number and discriminator, with rows of its own. Deleting the entity or a
+// row of it, storing it or a row, opening its general data or the representative picker,
 // Terminar's check of its rows (the other entity's activity, not marked principal, would be a
 // gap) or a list read again is told once by the common notice that another copy deleted the
 // entity, with no error box; nothing of the other entity and its rows changes, and
@@ -1648,6 +1650,11 @@ void TstDatos::entidadBorradaYOtraConSuClave()
                 e.click(QStringLiteral("Boton(3)"));
             } else if (accion == u"abrir") {
                 e.click(QStringLiteral("Barra(1,1)"));
+            } else if (accion == u"elegir") {
+                // No picker opens, listing the other entity's representatives.
+                QCOMPARE(qxtest::EnCadaDialogo([&] { e.click(QStringLiteral("Boton(6)")); },
+                                               [](QWidget *) {}, QStringLiteral("Boton(1)")),
+                         QStringList());
             } else if (accion == u"terminar") {
                 e.msg().responder(clsMensaje::No);
                 e.click(QStringLiteral("Boton(2)"));
