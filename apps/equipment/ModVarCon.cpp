@@ -77,7 +77,7 @@ ModVarCon::Lectura ModVarCon::Lee_Proyecto(qint32 id, const db::Identity &identi
     const T_clsXK p = ClsXK().fgt_Recupera_Proyecto(baseXK(), nif(), discrimi(), id, &leido);
     if (!leido)
         return Lectura::Sin_Leer;
-    if (p.QXPRIDPRO != id || (identidad.known() && p.Identidad.value != identidad.value)) {
+    if (p.QXPRIDPRO != id || !AccionUsuario::Misma_Fila(p.Identidad, identidad)) {
         AccionUsuario::Avisa_Borrado(propietario);
         return Lectura::Borrado;
     }

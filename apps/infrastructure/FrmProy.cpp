@@ -200,7 +200,7 @@ void FrmProy::Modificar()
     // list shows), is told and gone from the list, read again.
     if (estado == Cod_Retorno::Error)
         return;
-    if (estado == Cod_Retorno::NoExiste || (identidad.known() && leido.Identidad.value != identidad.value)) {
+    if (estado == Cod_Retorno::NoExiste || !AccionUsuario::Misma_Fila(leido.Identidad, identidad)) {
         AccionUsuario::Avisa_Borrado(this);
         Cargar(SitioLista::De(*m_grid, 1));
         return;

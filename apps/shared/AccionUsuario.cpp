@@ -101,4 +101,9 @@ db::Identity Identidad_Leida(const QVariant &valor)
     return valor.isValid() ? db::Identity{valor.toLongLong()} : db::Identity{};
 }
 
+bool Misma_Fila(const db::Identity &ahora, const db::Identity &leida)
+{
+    return !ahora.known() || !leida.known() || ahora.value == leida.value;
+}
+
 } // namespace AccionUsuario

@@ -57,5 +57,8 @@ void Avisa_Borrado(QWidget *propietario);
 // The identity a list read with one of its rows (its column from db::identityColumn): none where
 // the list holds none.
 db::Identity Identidad_Leida(const QVariant &valor);
+// Whether a record read now (`ahora`) is the row a list read (`leida`): the same identity, or by
+// its key alone where either has none.
+bool Misma_Fila(const db::Identity &ahora, const db::Identity &leida);
 
 } // namespace AccionUsuario

@@ -718,6 +718,15 @@ bool GridEX::borrar()
     return borrarIndice(i);
 }
 
+bool GridEX::confirmarBorrado()
+{
+    const QString letra = m_letra.isEmpty() ? Textos::Letra_Idioma() : m_letra;
+    return clsMensaje(this).Mostrar(Textos::Texto_Comun(kTituloBorrar, letra),
+                                    Textos::Texto_Comun(kPreguntaBorrar, letra), clsMensaje::Pregunta,
+                                    clsMensaje::SiNo, letra)
+        == clsMensaje::Si;
+}
+
 bool GridEX::borrarIndice(int indice)
 {
     // A row never written only leaves the list; a stored one is deleted by its key as read.
@@ -790,11 +799,7 @@ void GridEX::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Delete && m_modelo->enLinea() && m_permitirBorrar && indiceActual() >= 0
         && state() != QAbstractItemView::EditingState) {
-        const QString letra = m_letra.isEmpty() ? Textos::Letra_Idioma() : m_letra;
-        clsMensaje m(this);
-        if (m.Mostrar(Textos::Texto_Comun(kTituloBorrar, letra), Textos::Texto_Comun(kPreguntaBorrar, letra),
-                      clsMensaje::Pregunta, clsMensaje::SiNo, letra)
-            == clsMensaje::Si)
+        if (confirmarBorrado())
             borrar();
         return;
     }

@@ -128,6 +128,9 @@ public:
     bool grabar();
     // Deletes the current row from its table and from the list.
     bool borrar();
+    // The question Delete asks before the current row is deleted (common texts 1 and 2, in the
+    // grid's language): true when the user answers yes.
+    bool confirmarBorrado();
     bool filaPendiente() const; // the current row has changes not yet written
     // How the user gives up the current row when it was begun on the new-row line and is not
     // stored yet (Escape), in the grid's language, for a refusal to name; empty for another row.

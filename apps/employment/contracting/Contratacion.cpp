@@ -80,9 +80,7 @@ bool Contratacion::Sin_Cambios() const
 // A project never stored has no contracts (the list opens only on a stored one).
 std::optional<db::Parent> Contratacion::Registro() const
 {
-    if (m_estado.gsModoProyecto == u"NUEVO")
-        return std::nullopt;
-    return ClsIL::Padre_Proyecto(m_estado.gtProyecto);
+    return Proyecto_Guardado(m_estado);
 }
 
 bool Contratacion::Lee_Filas(const QString &nombre) const

@@ -73,9 +73,7 @@ void Insercion::Lista_Gastos(QWidget *desde)
 
 std::optional<db::Parent> Insercion::Registro() const
 {
-    if (m_estado.gsModoProyecto == u"NUEVO")
-        return std::nullopt;
-    return ClsIL::Padre_Proyecto(m_estado.gtProyecto);
+    return Proyecto_Guardado(m_estado);
 }
 
 bool Insercion::Lee_Filas(const QString &nombre) const

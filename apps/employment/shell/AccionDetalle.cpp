@@ -49,4 +49,11 @@ bool Sigue_Guardado(QWidget *desde, ModVaCo &estado, const db::Parent &registro)
     return estado.gtRegistroAvisado.Sigue_Guardado(desde, estado.Base_ZJ(), registro);
 }
 
+std::optional<db::Parent> Proyecto_Guardado(const ModVaCo &estado)
+{
+    if (estado.gsModoProyecto == u"NUEVO")
+        return std::nullopt;
+    return ClsIL::Padre_Proyecto(estado.gtProyecto);
+}
+
 } // namespace zj04

@@ -44,4 +44,8 @@ bool Grabar_Registro(QWidget *desde, ModVaCo &estado, const db::Parent &registro
 // check), and is remembered as told.
 bool Sigue_Guardado(QWidget *desde, ModVaCo &estado, const db::Parent &registro);
 
+// The project of the IL line the screens hold (gtProyecto) as the row its rows belong to; none
+// while it was never stored (it has no rows).
+std::optional<db::Parent> Proyecto_Guardado(const ModVaCo &estado);
+
 } // namespace zj04

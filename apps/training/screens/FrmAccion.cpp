@@ -4,7 +4,6 @@
 #include "apps/training/shell/MDISoKaw.h"
 #include "apps/training/shell/ModImp.h"
 #include "libs/common/Fechas.h"
-#include "platform/base/Textos.h"
 #include "platform/db/RowIdentity.h"
 #include "libs/training/ClsKW.h"
 #include "platform/ui/BarraQK2.h"
@@ -32,13 +31,6 @@ namespace {
 enum Indice { kNueva = 0, kModificar = 1, kBorrar = 2, kPrincipal = 3, kImprimir = 4 };
 // Columns of the list; the last, hidden, the identity of each action's row as the list read it.
 enum Col { Denominacion = 1, Tipo = 2, Subvencion = 3, TipoAccion = 4, Numero = 5, Valida = 6, Identidad = 7 };
-
-// Whether the action read now is the row the list read (by its key alone where either has no
-// identity).
-bool Misma_Fila(const db::Identity &guardada, const db::Identity &leida)
-{
-    return !leida.known() || !guardada.known() || guardada.value == leida.value;
-}
 
 bool Es_Validada(const QVariant &valida)
 {
@@ -257,10 +249,8 @@ void FrmAccion::Abrir()
     if (!leida)
         return;
     // Gone, also when another action was stored under its number since the list was read.
-    if (accion.QXACNRO == 0 || !Misma_Fila(accion.Identidad, Leida().identity)) {
-        const QString &letra = m_estado.letra();
-        clsMensaje(this).Mostrar(Textos::Texto_Comun(40, letra), Textos::Texto_Comun(41, letra),
-                                 clsMensaje::Exclamacion, clsMensaje::BotonAceptar, letra);
+    if (accion.QXACNRO == 0 || !AccionUsuario::Misma_Fila(accion.Identidad, Leida().identity)) {
+        AccionUsuario::Avisa_Borrado(this);
         Recargar();
         return;
     }

@@ -7,8 +7,6 @@
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
-#include "platform/ui/clsMensaje.h"
-#include "platform/base/Textos.h"
 
 #include <QDate>
 #include <cstdlib>
@@ -343,11 +341,8 @@ void FrmEqui::Borrar_Equipo(GridEX *g)
 {
     if (Dejada())
         return;
-    // The list's own question on Delete: common texts 1 and 2.
-    const QString &letra = m_estado.letra();
-    if (clsMensaje(g).Mostrar(Textos::Texto_Comun(1, letra), Textos::Texto_Comun(2, letra), clsMensaje::Pregunta,
-                              clsMensaje::SiNo, letra)
-        != clsMensaje::Si)
+    // The list's own question on Delete.
+    if (!g->confirmarBorrado())
         return;
     RelojArena reloj;
     g->setPermitirBorrar(true);

@@ -7,7 +7,6 @@
 #include "libs/training/ClsKW.h"
 #include "libs/training/CostesKW.h"
 #include "platform/db/LockWait.h"
-#include "platform/db/Connection.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QDialog>
@@ -26,10 +25,7 @@ const char *const kPerdida = "kw04AccionPerdida";
 // answers yes: the next write tells it.
 bool Accion_Guardada(const ModVarCon &estado)
 {
-    db::Connection c;
-    db::Error error;
-    return !c.openShared(estado.baseKW(), &error)
-        || db::parentStored(c, ClsKW::Padre_Accion(estado.gtAccion), &error) || error.number != db::ParentMissing;
+    return AccionUsuario::Guardado(estado.baseKW(), ClsKW::Padre_Accion(estado.gtAccion)) != false;
 }
 
 // The panel or dialog holding `w` in its window: where the action told gone leaves what was typed.
