@@ -2,6 +2,7 @@
 #include "apps/umbrella/EditorFilas.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Textos.h"
+#include "platform/ui/Campos.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
@@ -105,8 +106,8 @@ void PaginaDomicilio::Preparar_Editor(bool nuevo)
 {
     for (int i = 0; i < 3; ++i)
         Poner(QList<int>{4, 5, 37}[i], nuevo ? QString() : m_grid->valor(3 + i).toString());
-    static_cast<QLineEdit *>(Dato(5))->setReadOnly(!nuevo);
-    static_cast<QLineEdit *>(Dato(37))->setReadOnly(!nuevo);
+    Campos::Bloquear(static_cast<QLineEdit *>(Dato(5)), !nuevo);
+    Campos::Bloquear(static_cast<QLineEdit *>(Dato(37)), !nuevo);
 }
 
 bool PaginaDomicilio::Aceptar_Representante()

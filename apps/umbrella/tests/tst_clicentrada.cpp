@@ -221,29 +221,33 @@ void TstClicEntrada::clicYDigitos()
 
 void TstClicEntrada::bloqueadas_data()
 {
-    QTest::addColumn<bool>("asistente"); // the new entity's step 2, else the general data
+    QTest::addColumn<QString>("donde"); // the new entity's step 2, a representative changed, else the general data
     QTest::addColumn<QString>("antes");
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<QString>("dejado"); // what it shows once left
     QTest::addColumn<QStringList>("bloqueadas");
     QTest::newRow("general data, the entity's name")
-        << false << "Dato(8)" << "55" << "55" << QStringList{QStringLiteral("Dato(0)")};
+        << "datos" << "Dato(8)" << "55" << "55" << QStringList{QStringLiteral("Dato(0)")};
     QTest::newRow("new entity, the legal form's letter")
-        << true << "Dato(3)" << "talleres" << "TALLERES" << QStringList{QStringLiteral("Dato(0)")};
+        << "asistente" << "Dato(3)" << "talleres" << "TALLERES" << QStringList{QStringLiteral("Dato(0)")};
+    QTest::newRow("a representative changed, the number and its letter")
+        << "representante" << "Dato(4)" << "MIREN ARANA" << "MIREN ARANA"
+        << QStringList{QStringLiteral("Dato(0)"), QStringLiteral("Dato(5)"), QStringLiteral("Dato(37)")};
 }
 
 // A click on a locked box after typing into another: the focus goes to the locked box, the box
-// before is left as by any click, and what is typed next changes nothing; what was typed is stored.
+// before is left as by any click, and what is typed next changes nothing; Tab passes the locked
+// boxes by; what was typed is stored.
 void TstClicEntrada::bloqueadas()
 {
-    QFETCH(bool, asistente);
+    QFETCH(QString, donde);
     QFETCH(QString, antes);
     QFETCH(QString, tecleado);
     QFETCH(QString, dejado);
     QFETCH(QStringList, bloqueadas);
     Escenario e(QString::fromLatin1(kEntidad));
     QVERIFY(e.ok);
-    if (asistente) {
+    if (donde == u"asistente") {
         e.mdi()->Mostrar_Entidades();
         QTRY_VERIFY(e.w(QStringLiteral("FrmEntid")));
         e.click(QStringLiteral("Boton(1)"));
@@ -252,13 +256,29 @@ void TstClicEntrada::bloqueadas()
         QTRY_VERIFY(e.w(QStringLiteral("FrmIDen2")));
     } else {
         QVERIFY(Abrir(e, 0, {}));
+        if (donde == u"representante") {
+            e.celda(QStringLiteral("GridRele"), 1, 3);
+            e.click(QStringLiteral("BotRepr(1)")); // a change keeps the number and its letter
+        }
     }
     const QStringList fallos = qxtest::Clics_En_Bloqueadas(e, antes, tecleado, dejado, bloqueadas);
     QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(u'\n')));
     QCOMPARE(e.textos(), QStringList{});
-    if (asistente) {
+    // Tab from the box typed into passes the locked boxes by.
+    e.click(antes);
+    Usuario::tab();
+    QVERIFY2(!bloqueadas.contains(Usuario::enfocado()), qPrintable(Usuario::enfocado()));
+    if (donde == u"asistente") {
         e.click(QStringLiteral("Boton(0)"));
         QTRY_VERIFY(!e.w(QStringLiteral("FrmIDen2")));
+        return;
+    }
+    if (donde == u"representante") {
+        e.click(QStringLiteral("BotRepr(3)"));
+        QCOMPARE(e.textos(), QStringList{});
+        QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ' AND DG_REPRESEN = 'MIREN ARANA'"
+                          " AND DG_DNIREPRE = '12345678' AND DG_LETREPRE = 'Z'"),
+                 1);
         return;
     }
     e.click(QStringLiteral("Boton(2)")); // Terminar
