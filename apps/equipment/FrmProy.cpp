@@ -27,9 +27,6 @@ namespace {
 
 enum Boton { Nuevo = 0, Modificar = 1, Borrar = 2, PantallaPrincipal = 3, Imprimir = 4 };
 
-// The list's hidden column of each project's identity.
-constexpr int kIdentidad = 4;
-
 } // namespace
 
 FrmProy::FrmProy(MDISoXK &mdi) : m_mdi(mdi), m_var(mdi.var())
@@ -75,11 +72,10 @@ void FrmProy::Carga_Grid(const QVariant &registro)
     m_grid->setBaseDatos(base);
     m_grid->setOrigen(QStringLiteral("SELECT QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO, %1 FROM DBQXXKPR"
                                      " WHERE QXPRNIF = ? AND QXPRDISCRIMI = ? ORDER BY QXPRIDPRO")
-                          .arg(db::identityColumn(base, QStringLiteral("DBQXXKPR"))),
+                          .arg(db::identityColumn(QStringLiteral("DBQXXKPR"))),
                       {m_var.nif(), m_var.discrimi()});
     m_grid->Reenlazar();
-    if (m_grid->columnas() == kIdentidad) {
-        m_grid->setColumnaVisible(kIdentidad, false);
+    if (m_grid->leida()) {
         m_grid->setTitulo(1, Carga_Texto(109));
         m_grid->setTitulo(2, Carga_Texto(110));
         m_grid->setTitulo(3, Carga_Texto(111));
@@ -159,7 +155,7 @@ void FrmProy::Abrir(int boton)
 db::Parent FrmProy::Leido() const
 {
     db::Parent proyecto = ClsXK().Padre_Proyecto(m_var.nif(), m_var.discrimi(), m_grid->valor(1).toInt());
-    proyecto.identity = AccionUsuario::Identidad_Leida(m_grid->valor(kIdentidad));
+    proyecto.identity = m_grid->identidad(m_grid->filaActual());
     return proyecto;
 }
 

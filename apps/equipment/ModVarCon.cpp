@@ -78,7 +78,7 @@ ModVarCon::Lectura ModVarCon::Lee_Proyecto(qint32 id, const db::Identity &identi
     if (!leido)
         return Lectura::Sin_Leer;
     if (p.QXPRIDPRO != id || !AccionUsuario::Misma_Fila(p.Identidad, identidad)) {
-        AccionUsuario::Avisa_Borrado(propietario);
+        AccionUsuario::Avisa_Borrado(propietario, AccionUsuario::Aviso::Abrir);
         return Lectura::Borrado;
     }
     gtProyecto = p;

@@ -29,7 +29,6 @@ const QColor kVerde(0x00, 0x80, 0x40);
 const QColor kRojo(0xD8, 0x05, 0x1B);
 
 // The list's hidden column of each project's identity.
-constexpr int kIdentidad = 4;
 
 struct Boton {
     int texto;
@@ -100,12 +99,11 @@ void FrmProy::Carga_Grid()
     // list is the project it shows.
     m_grid->setOrigen(QStringLiteral("SELECT QXPRIDPRO, QXPRDESPRO, QXPRVALIDADO, %1 FROM DBQX70PR"
                                      " WHERE QXPRNIF = ? AND QXPRDISCRIMI = ? ORDER BY QXPRIDPRO")
-                          .arg(db::identityColumn(base, QStringLiteral("DBQX70PR"))),
+                          .arg(db::identityColumn(QStringLiteral("DBQX70PR"))),
                       {m_estado.nif(), m_estado.discrimi()});
     m_grid->Reenlazar();
-    if (m_grid->columnas() < kIdentidad)
+    if (!m_grid->leida())
         return;
-    m_grid->setColumnaVisible(kIdentidad, false);
     for (int c = 1; c <= 3; ++c)
         m_grid->setTitulo(c, Carga_Texto(101 + c));
     m_grid->setFormato(3, GridEX::Formato::Casilla);
@@ -201,7 +199,7 @@ void FrmProy::Modificar()
     if (estado == Cod_Retorno::Error)
         return;
     if (estado == Cod_Retorno::NoExiste || !AccionUsuario::Misma_Fila(leido.Identidad, identidad)) {
-        AccionUsuario::Avisa_Borrado(this);
+        AccionUsuario::Avisa_Borrado(this, AccionUsuario::Aviso::Abrir);
         Cargar(SitioLista::De(*m_grid, 1));
         return;
     }
@@ -243,7 +241,7 @@ void FrmProy::Borrar()
 db::Parent FrmProy::Leido() const
 {
     db::Parent proyecto = ClsJZ::Padre_Proyecto(m_estado.nif(), m_estado.discrimi(), m_grid->valor(1).toInt());
-    proyecto.identity = AccionUsuario::Identidad_Leida(m_grid->valor(kIdentidad));
+    proyecto.identity = m_grid->identidad(m_grid->filaActual());
     return proyecto;
 }
 

@@ -9,16 +9,8 @@ namespace AccionUsuario {
 namespace {
 
 // The title of the notice of a parent gone, among the texts every program shows
-// (Textos::Texto_Comun); its text is the error's own, which is text 41.
+// (Textos::Texto_Comun); its text is the one of what was asked (Aviso).
 constexpr int kTitulo = 40;
-constexpr int kTexto = 41;
-
-void Avisa_Borrado(QWidget *propietario, const db::Error &error)
-{
-    const QString letra = Textos::Letra_Idioma();
-    clsMensaje(propietario).Mostrar(Textos::Texto_Comun(kTitulo, letra), error.description, clsMensaje::Exclamacion,
-                                    clsMensaje::BotonAceptar, letra);
-}
 
 // Whether `registro` is still stored, read on a connection of its own that is closed before the
 // answer is told.
@@ -29,7 +21,7 @@ bool Lee_Guardado(const QString &base, const db::Parent &registro, db::Error &er
 }
 
 Resultado Ejecuta(QWidget *propietario, const QString &base, const std::optional<db::Parent> &padre,
-                  const std::optional<db::Parent> &registro, const std::function<bool()> &escribir)
+                  const std::optional<db::Parent> &registro, const std::function<bool()> &escribir, Aviso aviso)
 {
     db::Error error;
     bool hecho = false;
@@ -44,7 +36,7 @@ Resultado Ejecuta(QWidget *propietario, const QString &base, const std::optional
             && escribir() && accion->commit(&error);
     } // undone before anything is told: no lock is held while the user reads
     if (error.number == db::ParentMissing) {
-        Avisa_Borrado(propietario, error);
+        Avisa_Borrado(propietario, aviso);
         return Resultado::Sin_Padre;
     }
     if (error.isSet())
@@ -55,15 +47,17 @@ Resultado Ejecuta(QWidget *propietario, const QString &base, const std::optional
 } // namespace
 
 Resultado Escribir(QWidget *propietario, const QString &base, const std::optional<db::Parent> &padre,
-                   const std::function<bool()> &escribir)
+                   const std::function<bool()> &escribir, Aviso aviso)
 {
-    return Ejecuta(propietario, base, padre, std::nullopt, escribir);
+    return Ejecuta(propietario, base, padre, std::nullopt, escribir, aviso);
 }
 
-Resultado Escribir(QWidget *propietario, const QString &base, const db::Parent &fila, const db::Parent &registro,
-                   const std::function<bool()> &escribir)
+Resultado Escribir(QWidget *propietario, const QString &base, const std::optional<db::Parent> &fila,
+                   const db::Parent &registro, const std::function<bool()> &escribir, Aviso aviso)
 {
-    return Ejecuta(propietario, base, fila, registro, escribir);
+    // A row being added belongs to the record alone.
+    return fila ? Ejecuta(propietario, base, fila, registro, escribir, aviso)
+                : Ejecuta(propietario, base, registro, std::nullopt, escribir, aviso);
 }
 
 Resultado Grabar_Registro(QWidget *propietario, const QString &base, const db::Parent &registro, bool guardado,
@@ -72,12 +66,12 @@ Resultado Grabar_Registro(QWidget *propietario, const QString &base, const db::P
     return Escribir(propietario, base, guardado ? std::optional(registro) : std::nullopt, escribir);
 }
 
-bool Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro)
+bool Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro, Aviso aviso)
 {
     db::Error error;
     if (Lee_Guardado(base, registro, error) || error.number != db::ParentMissing)
         return true;
-    Avisa_Borrado(propietario, error);
+    Avisa_Borrado(propietario, aviso);
     return false;
 }
 
@@ -91,19 +85,16 @@ std::optional<bool> Guardado(const QString &base, const db::Parent &registro)
     return std::nullopt;
 }
 
-void Avisa_Borrado(QWidget *propietario)
+void Avisa_Borrado(QWidget *propietario, Aviso aviso)
 {
-    Avisa_Borrado(propietario, db::Error{db::ParentMissing, Textos::Texto_Comun(kTexto, Textos::Letra_Idioma())});
-}
-
-db::Identity Identidad_Leida(const QVariant &valor)
-{
-    return valor.isValid() ? db::Identity{valor.toLongLong()} : db::Identity{};
+    const QString letra = Textos::Letra_Idioma();
+    clsMensaje(propietario).Mostrar(Textos::Texto_Comun(kTitulo, letra), Textos::Texto_Comun(int(aviso), letra),
+                                    clsMensaje::Exclamacion, clsMensaje::BotonAceptar, letra);
 }
 
 bool Misma_Fila(const db::Identity &ahora, const db::Identity &leida)
 {
-    return !ahora.known() || !leida.known() || ahora.value == leida.value;
+    return !ahora.known() || ahora.value == leida.value;
 }
 
 } // namespace AccionUsuario

@@ -21,17 +21,29 @@ enum class Resultado {
     Fallo,     // a read or write failed: told by the data library's error box, nothing kept
 };
 
+// What the user asked for when its record or row was found gone, for the notice to say what was
+// not done; each value is the number of its text among the texts every program shows
+// (Textos::Texto_Comun), under the one title, text 40.
+enum class Aviso {
+    Grabar = 41,   // a store: no change was stored
+    Borrar = 42,   // a delete from a list: nothing was deleted, the list is read again
+    Abrir = 43,    // an open from a list: nothing was opened, the list is read again
+    Imprimir = 44, // a print from a list: nothing was printed, the list is read again
+    Leer = 45,     // the record's rows read again (its pages): they are not shown, back to the list
+};
+
 // Runs `escribir` (the data libraries' calls and statements on `base`) as one user action under
 // `padre`, which must still be stored when the action begins (then no other program can delete it
 // until the action ends); no `padre` when the action itself stores the row its rows belong to (a
-// record never stored before). A parent gone is told over `propietario` by common texts 40 and 41
-// in the user's language, once the action is undone.
+// record never stored before). A parent gone is told over `propietario` by the common notice of
+// `aviso` in the user's language, once the action is undone.
 Resultado Escribir(QWidget *propietario, const QString &base, const std::optional<db::Parent> &padre,
-                   const std::function<bool()> &escribir);
-// The same under a row (`fila`: the row changed or deleted) and the record it belongs to
-// (`registro`): both must still be stored, or it is a parent gone.
-Resultado Escribir(QWidget *propietario, const QString &base, const db::Parent &fila, const db::Parent &registro,
-                   const std::function<bool()> &escribir);
+                   const std::function<bool()> &escribir, Aviso aviso = Aviso::Grabar);
+// The same under a row (`fila`: the row changed or deleted, as its list read it, with its identity;
+// none for a row being added) and the record it belongs to (`registro`): both must still be those
+// very rows, or it is a parent gone.
+Resultado Escribir(QWidget *propietario, const QString &base, const std::optional<db::Parent> &fila,
+                   const db::Parent &registro, const std::function<bool()> &escribir, Aviso aviso = Aviso::Grabar);
 
 // The store of a record itself, whose row is `registro`, as one user action. A record stored
 // before (the screen opened it, or stored it once already: `guardado`) is written only while its
@@ -42,23 +54,20 @@ Resultado Grabar_Registro(QWidget *propietario, const QString &base, const db::P
                           const std::function<bool()> &escribir);
 
 // Whether the record `registro`, read with its row's identity, is still that stored row, asked
-// before its rows are read again (a list of its rows, its totals): one another program deleted,
-// perhaps storing another under its key since, is told over `propietario` as a parent gone (common
-// texts 40 and 41) and answers false, so the screen goes back to its records' list instead of
-// showing another record's rows as its own. A read that fails answers true and tells nothing: the
-// rows' own read tells it.
-bool Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro);
+// before its rows are read again (a list of its rows, its totals), or before it is opened or
+// printed from a list: one another program deleted, perhaps storing another under its key since,
+// is told over `propietario` by the common notice of `aviso` and answers false, so the screen goes
+// back to its records' list instead of showing another record's rows as its own. A read that fails
+// answers true and tells nothing: the rows' own read tells it.
+bool Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro, Aviso aviso = Aviso::Leer);
 // The same telling nothing: no answer when it cannot be read.
 std::optional<bool> Guardado(const QString &base, const db::Parent &registro);
-// The common notice of a parent gone (texts 40 and 41), over `propietario`: for a record a screen
-// finds deleted, or stored again under its key, as it reads it.
-void Avisa_Borrado(QWidget *propietario);
+// The common notice of a parent gone (title text 40, the text of `aviso`), over `propietario`: for
+// a record a screen finds deleted, or stored again under its key, as it reads it.
+void Avisa_Borrado(QWidget *propietario, Aviso aviso);
 
-// The identity a list read with one of its rows (its column from db::identityColumn): none where
-// the list holds none.
-db::Identity Identidad_Leida(const QVariant &valor);
-// Whether a record read now (`ahora`) is the row a list read (`leida`): the same identity, or by
-// its key alone where either has none.
+// Whether a record read now (`ahora`) is the row a list read (`leida`, GridEX::identidad): the same
+// identity; by its key alone only where the record read now has none (it was never stored).
 bool Misma_Fila(const db::Identity &ahora, const db::Identity &leida);
 
 } // namespace AccionUsuario

@@ -29,20 +29,22 @@ EditorFilas::EditorFilas(PaginaDatos *pagina, GridEX *grid, const Diseno &diseno
     m_marco->setVisible(false);
     // Every row the list writes belongs to the current entity: it is written only while the entity
     // is stored (another copy of the program may have deleted it), or not at all.
-    grid->setEscritura([this](const std::function<bool()> &escribir) {
-        return En_La_Entidad([&] { return escribir() && (!m_ademas || m_ademas()); });
+    grid->setEscritura([this](const std::function<bool()> &escribir, const std::optional<db::Parent> &fila) {
+        return En_La_Entidad(fila, [&] { return escribir() && (!m_ademas || m_ademas()); });
     });
 }
 
-bool EditorFilas::En_La_Entidad(const std::function<bool()> &escribir)
+bool EditorFilas::En_La_Entidad(const std::optional<db::Parent> &fila, const std::function<bool()> &escribir,
+                                AccionUsuario::Aviso aviso)
 {
     using namespace ModVaCo;
     const T_clsDG &e = gtEntidad;
     bool correctos = e.DG_DATOSCOR;
     const AccionUsuario::Resultado r =
-        AccionUsuario::Escribir(m_pagina, Base_General(), clsDG::Padre_Entidad(e), [&] {
-            return escribir() && gcDG->Revisar_Datos_Correctos(e.DG_NIF, e.DG_DISCRIMI, Base_General(), correctos);
-        });
+        AccionUsuario::Escribir(
+            m_pagina, Base_General(), fila, clsDG::Padre_Entidad(e),
+            [&] { return escribir() && gcDG->Revisar_Datos_Correctos(e.DG_NIF, e.DG_DISCRIMI, Base_General(), correctos); },
+            aviso);
     if (r == AccionUsuario::Resultado::Sin_Padre) {
         m_entidadBorrada = true;
         emit m_pagina->entidadBorrada();
@@ -193,7 +195,8 @@ void EditorFilas::Mostrar(bool abierto)
 void EditorFilas::Borrar_Fila()
 {
     m_grid->setPermitirBorrar(true);
-    const bool borrada = En_La_Entidad([this] { return m_grid->borrar(); });
+    const bool borrada = En_La_Entidad(m_grid->filaLeida(m_grid->filaActual()), [this] { return m_grid->borrar(); },
+                                       AccionUsuario::Aviso::Borrar);
     m_grid->setPermitirBorrar(false);
     // The entity another copy deleted is left for the entity list; a row another copy deleted
     // meanwhile, or a delete undone, shows as the table holds it.

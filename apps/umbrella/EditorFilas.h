@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/shared/AccionUsuario.h"
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -80,8 +81,10 @@ private:
     QPushButton *Boton(int indice, QWidget *padre, int x, int y, int ancho);
     void Mostrar(bool abierto);
     // `escribir` and then the entity's completeness judged again, as one user action under the
-    // current entity; true when it was kept.
-    bool En_La_Entidad(const std::function<bool()> &escribir);
+    // current entity and, with `fila`, under that row of it as the list read it (none for a row being
+    // added); true when it was kept. A row or entity gone is told by the notice of `aviso`.
+    bool En_La_Entidad(const std::optional<db::Parent> &fila, const std::function<bool()> &escribir,
+                       AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar);
     void Borrar_Fila();
     // The list as the table holds it, by the page's loading, and the entity's flag as stored.
     void Releer();

@@ -20,17 +20,20 @@ using Ventanas::Twips;
 namespace {
 
 // The list's hidden column of the identity each entity's row was read with.
-constexpr int kIdentidad = 14;
 
 // The thirteen columns of the entity rows, then the identity of each row (the SQL column
 // `identidad`), so that a delete from the list finds the very entity listed and not another
 // stored since under its key.
-QString Origen(const QString &identidad)
+// The entities, each with the identity of its row (hidden).
+QString Origen()
 {
     return QStringLiteral("SELECT DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_DNIRESPON,"
                           " DG_RESPONSA, DG_DOMSOCIAL, DG_MUNSOCIAL, DG_CPOSSOCIAL, DG_EMAIL, DG_TFNO, DG_FAX, ")
-        + identidad + QStringLiteral(" FROM DBQXDAGE");
+        + db::identityColumn(QStringLiteral("DBQXDAGE")) + QStringLiteral(" FROM DBQXDAGE");
 }
+
+// The last column the list shows or keeps hidden for the screens, before the identity.
+constexpr int kUltimaColumna = 13;
 
 QString texto(const QVariant &v)
 {
@@ -123,7 +126,7 @@ void FrmEntid::Carga_Grid(Situar situar)
     const QString discriMarcada = m_entidades->filaActual() > 0 ? texto(m_entidades->valor(3)) : QString();
     const bool sinLeer = !m_entidades->leida();
     m_entidades->setBaseDatos(ModVaCo::Base_General());
-    m_entidades->setOrigen(Origen(db::identityColumn(ModVaCo::Base_General(), QStringLiteral("DBQXDAGE"))));
+    m_entidades->setOrigen(Origen());
     m_entidades->Reenlazar();
     // A list read at last is read with the language, which the start may not have read either.
     if (sinLeer && m_entidades->leida() && Arranque::Releer_Idioma()) {
@@ -142,7 +145,7 @@ void FrmEntid::Carga_Grid(Situar situar)
     const int titulos[5] = {209, 210, 212, 211, 213};
     for (int c = 1; c <= 5 && c <= m_entidades->columnas(); ++c)
         m_entidades->setTitulo(c, Carga_Texto(titulos[c - 1]));
-    if (m_entidades->columnas() < kIdentidad)
+    if (!m_entidades->leida())
         return;
     m_entidades->ajustarAlContenido(1);
     m_entidades->ajustarAlContenido(2);
@@ -152,15 +155,14 @@ void FrmEntid::Carga_Grid(Situar situar)
     m_entidades->setAnchoTwips(4, w4);
     m_entidades->setAnchoTwips(5, w4 - 20 * Ventanas::kTwipsPorPixel);
     m_entidades->setColumnaVisible(3, false);
-    for (int c = 6; c <= kIdentidad; ++c)
+    for (int c = 6; c <= kUltimaColumna; ++c)
         m_entidades->setColumnaVisible(c, false);
 }
 
 void FrmEntid::Leer_Por_Adelantado()
 {
-    // Read before the start may read the file (held by another program, say): as the list reads a
-    // database with identities; one without them fails the read ahead, and the list reads itself.
-    db::ReadAhead::start(ModVaCo::Base_General(), Origen(db::identityColumnUnchecked(QStringLiteral("DBQXDAGE"))));
+    // Read before the start may read the file (held by another program, say), as the list reads it.
+    db::ReadAhead::start(ModVaCo::Base_General(), Origen());
 }
 
 QString FrmEntid::Texto_Entidad()
@@ -228,7 +230,7 @@ void FrmEntid::Borrar_Entidad()
     // under its key since, is told (common texts 40 and 41) and nothing is deleted. A failure has
     // been told and deleted nothing: the list and the current entity stay as they are.
     db::Parent listada = clsDG::Padre_Entidad(nif, discri);
-    listada.identity = AccionUsuario::Identidad_Leida(m_entidades->valor(kIdentidad));
+    listada.identity = m_entidades->identidad(m_entidades->filaActual());
     const AccionUsuario::Resultado r = AccionUsuario::Escribir(this, Base_General(), listada, [&] {
         db::Connection c;
         if (!gcAdo->ConectaADO(c, Base_General()))

@@ -168,7 +168,7 @@ void tomaIdentidad(R &r, const db::Identity &identidad)
 inline bool mismaFila(db::Connection &c, const QString &tabla, const db::Columns &clave, const db::Identity &identidad,
                       db::Error &error)
 {
-    return !identidad.known() || db::parentStored(c, db::Parent{tabla, clave, identidad}, &error);
+    return db::sameRow(c, tabla, clave, identidad, &error);
 }
 
 template <class R>

@@ -180,6 +180,7 @@ bool Connection::open(const QString &path, Error *error)
     }
     m_path = path;
     registerTextFunctions(handle());
+    registerIdentityFunction(handle());
     m_turn.setDatabase(path);
     LockWait::waitOn(handle(), &m_turn);
     if (!readSchema(QStringLiteral("main"), path, error)) {

@@ -182,6 +182,11 @@ bool parentStored(Connection &c, const Parent &parent, Error *error)
     return stored;
 }
 
+bool sameRow(Connection &c, const QString &table, const Columns &key, const Identity &identity, Error *error)
+{
+    return !identity.known() || parentStored(c, Parent{table, key, identity}, error);
+}
+
 Error rowGone()
 {
     return Error{NoCurrentRecord, Textos::Texto_Comun(kFilaBorrada, Textos::Letra_Idioma())};

@@ -70,6 +70,9 @@ bool insertNumbered(Connection &c, const QString &table, Columns row, const QStr
 // identities. A record read from its row, or stored, carries the row's; one never stored, none.
 struct Identity {
     static constexpr qint64 kNone = -1;
+    // The identity of a row whose list did not read it (a fault of that list, told where it is
+    // asked for): no stored row has it, so nothing is written over such a row.
+    static constexpr qint64 kUnread = -2;
     qint64 value = kNone;
     bool known() const { return value != kNone; }
     // Not part of what a record holds: records compare by their values alone, whichever row each
@@ -92,6 +95,12 @@ struct Parent {
 // Inside a transaction, which holds the file's write lock from its start, the answer holds until
 // the transaction ends: no other program can delete the row meanwhile.
 bool parentStored(Connection &c, const Parent &parent, Error *error = nullptr);
+
+// Whether the row that `key` names in `table` is the row read or stored with `identity`: any row of
+// the key where the identity is not known (a record never stored), otherwise as parentStored
+// tells, the error ParentMissing when it is not. The one check of a row before it is changed or
+// deleted by its key.
+bool sameRow(Connection &c, const QString &table, const Columns &key, const Identity &identity, Error *error = nullptr);
 
 // The error of a change by a key that found no single row (another program changed or deleted it
 // since it was read): NoCurrentRecord, text 79 of resources/texts/COMUN.txt in the user's language.

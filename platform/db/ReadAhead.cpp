@@ -1,5 +1,6 @@
 #include "platform/db/ReadAhead.h"
 
+#include "platform/db/RowIdentity.h"
 #include "platform/db/TextCollation.h"
 #include "platform/sys/BackgroundThread.h"
 
@@ -101,7 +102,7 @@ Read readNow(const QString &path, const QString &sql, const QVariantList &params
     // A list read visits most pages of the file once: a small cache is enough, and the read
     // then reuses its pages instead of taking fresh memory for every page of the file.
     if (h && sqlite3_exec(h, "PRAGMA cache_size = 64", nullptr, nullptr, nullptr) == SQLITE_OK
-        && registerTextFunctions(h) && beginRead(h)) {
+        && registerTextFunctions(h) && registerIdentityFunction(h) && beginRead(h)) {
         quint32 after = 0;
         r.ok = changeCounter(h, &r.version) && readTable(h, sql, params, r.rows) && changeCounter(h, &after)
                && after == r.version;

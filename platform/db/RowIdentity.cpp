@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
+#include <memory>
 #include <sqlite3.h>
 
 namespace db {
@@ -164,26 +165,109 @@ bool hasIdentities(Connection &c, const QString &schema, bool &has, Error *error
     return ok;
 }
 
-QString identityColumn(Connection &c, const QString &table, const QString &row)
+namespace {
+
+// The identity function's statement for one database of the connection, kept for the rest of the
+// statement that calls it: the identities table's lookup, or none when that database has no
+// identities table (every row of it then has identity 0).
+struct Busqueda {
+    sqlite3_stmt *consulta = nullptr;
+    ~Busqueda() { sqlite3_finalize(consulta); }
+};
+
+void liberar(void *busqueda)
 {
-    bool tiene = true; // a file that cannot be read fails the list's own read, which tells it
-    hasIdentities(c, partes(table).esquema, tiene);
-    return tiene ? identityColumnUnchecked(table, row) : QStringLiteral("0");
+    delete static_cast<Busqueda *>(busqueda);
 }
 
-QString identityColumnUnchecked(const QString &table, const QString &row)
+void fallo(sqlite3_context *ctx, sqlite3 *h, int rc)
+{
+    sqlite3_result_error(ctx, sqlite3_errmsg(h), -1);
+    sqlite3_result_error_code(ctx, rc);
+}
+
+// Prepares what the identities of the database `esquema` are read with; false with the engine's
+// failure. The schema is read under the calling statement's own lock, so what it tells holds for
+// the whole read.
+bool preparar(sqlite3 *h, const QByteArray &esquema, Busqueda &b, int &rc)
+{
+    sqlite3_stmt *tabla = nullptr;
+    rc = sqlite3_prepare_v2(h,
+                            "SELECT 1 FROM \"" + esquema + "\".sqlite_master WHERE type = 'table' AND name = '"
+                                + kTabla.toLatin1() + "' COLLATE NOCASE",
+                            -1, &tabla, nullptr);
+    if (rc != SQLITE_OK)
+        return false;
+    rc = sqlite3_step(tabla);
+    sqlite3_finalize(tabla);
+    if (rc == SQLITE_DONE)
+        return true; // no identities table: every row reads as identity 0
+    if (rc != SQLITE_ROW)
+        return false;
+    rc = sqlite3_prepare_v2(h, "SELECT ID FROM \"" + esquema + "\"." + kTabla.toLatin1() + " WHERE TABLA = ?1 AND FILA = ?2",
+                            -1, &b.consulta, nullptr);
+    return rc == SQLITE_OK;
+}
+
+// qx_identidad(schema, table, rowid): the identity of the row `rowid` of the record table `table`
+// in the database `schema`; 0 for a row that has none (or a database without identities). Read in
+// the statement that calls it, under its lock and with its wait for one: what cannot be read fails
+// that statement.
+void identidadDeFila(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    sqlite3 *h = sqlite3_context_db_handle(ctx);
+    auto *b = static_cast<Busqueda *>(sqlite3_get_auxdata(ctx, 0));
+    std::unique_ptr<Busqueda> nueva;
+    int rc = SQLITE_OK;
+    if (!b) {
+        const char *esquema = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+        if (!esquema || !nombreValido(QString::fromUtf8(esquema))) {
+            sqlite3_result_error(ctx, "qx_identidad: no such database", -1);
+            return;
+        }
+        nueva = std::make_unique<Busqueda>();
+        if (!preparar(h, esquema, *nueva, rc))
+            return fallo(ctx, h, rc);
+        b = nueva.get();
+    }
+    qint64 identidad = 0;
+    if (b->consulta && sqlite3_value_type(argv[2]) != SQLITE_NULL) {
+        sqlite3_bind_value(b->consulta, 1, argv[1]);
+        sqlite3_bind_value(b->consulta, 2, argv[2]);
+        rc = sqlite3_step(b->consulta);
+        if (rc == SQLITE_ROW)
+            identidad = sqlite3_column_int64(b->consulta, 0);
+        sqlite3_reset(b->consulta);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            return fallo(ctx, h, rc);
+    }
+    sqlite3_result_int64(ctx, identidad);
+    if (nueva) // kept while the schema argument stays the statement's constant
+        sqlite3_set_auxdata(ctx, 0, nueva.release(), liberar);
+}
+
+// The call of the identity function for the rows of `table` read under the name `row`.
+QString llamada(const QString &table, const QString &row)
 {
     const Nombre n = partes(table);
-    if (!nombreValido(n.tabla))
-        return QStringLiteral("0");
-    return QStringLiteral("IFNULL((SELECT ID FROM \"%1\".%2 WHERE TABLA = '%3' AND FILA = %4.rowid), 0)")
-        .arg(n.esquema, kTabla, n.tabla, row.isEmpty() ? table : row);
+    if (!nombreValido(n.esquema) || !nombreValido(n.tabla))
+        return QStringLiteral("NULL"); // no row of a table the suite does not name has one
+    return QStringLiteral("qx_identidad('%1', '%2', %3.rowid)").arg(n.esquema, n.tabla, row.isEmpty() ? table : row);
 }
 
-QString identityColumn(const QString &path, const QString &table, const QString &row)
+} // namespace
+
+bool registerIdentityFunction(sqlite3 *handle)
 {
-    Connection c;
-    return c.openShared(path) ? identityColumn(c, table, row) : QStringLiteral("0");
+    return handle
+        && sqlite3_create_function_v2(handle, "qx_identidad", 3, SQLITE_UTF8, nullptr, identidadDeFila, nullptr,
+                                      nullptr, nullptr)
+        == SQLITE_OK;
+}
+
+QString identityColumn(const QString &table, const QString &row)
+{
+    return llamada(table, row) + QStringLiteral(" AS ") + kIdentityColumn;
 }
 
 void identitiesPending(const QString &path, const QStringList &tables)
@@ -240,25 +324,13 @@ bool readIdentity(Connection &c, const QString &table, const Columns &key, Ident
 bool readRowIdentity(Connection &c, const QString &table, const QStringList &columns, const Columns &key,
                      QVariantList &row, Identity &identity, bool &found, Error *error)
 {
-    const Nombre n = partes(table);
-    bool tiene = false;
-    if (!hasIdentities(c, n.esquema, tiene, error))
-        return false;
     QStringList selected;
     for (const QString &column : columns)
         selected << QStringLiteral("r.") + column;
-    QVariantList values;
-    if (tiene) {
-        selected << QStringLiteral("IFNULL((SELECT ID FROM \"%1\".%2 WHERE TABLA = ? AND FILA = r.rowid), 0)")
-                        .arg(n.esquema, kTabla);
-        values << n.tabla;
-    } else {
-        selected << QStringLiteral("0"); // no row of it has an identity yet
-    }
-    values << key.values;
+    selected << llamada(table, QStringLiteral("r"));
     if (!c.firstRow(QStringLiteral("SELECT %1 FROM %2 r WHERE %3")
                         .arg(selected.join(QStringLiteral(", ")), table, key.condition()),
-                    values, row, found, error))
+                    key.values, row, found, error))
         return false;
     identity.value = found ? row.takeLast().toLongLong() : Identity::kNone;
     return true;

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+struct sqlite3;
+
 // Which stored row a record is, beside its key (db::Identity). A database keeps the identities of
 // the rows of its record tables (an action, a project, an entity) in a table of its own,
 // QX_IDENTIDADES, outside the record tables, whose columns stay as their schemas give them. Two
@@ -33,17 +35,20 @@ bool prepareIdentities(Connection &c, const QStringList &tables, QStringList *cr
 // identities table.
 bool hasIdentities(Connection &c, const QString &schema, bool &has, Error *error = nullptr);
 
-// The SQL of a list's column holding each row's identity, for a statement that reads the record
-// table `table` under the name `row` (its own name when empty): "0" while the database has no
-// identities table. The list shows the rows as they were read, so a delete or store from it can
-// tell a row another program deleted and replaced under the same key since (parentStored).
-QString identityColumn(Connection &c, const QString &table, const QString &row = {});
-// The same on the program's shared connection to the file `path`.
-QString identityColumn(const QString &path, const QString &table, const QString &row = {});
-// The same column as for a database that has its identities table, asked of no file: for a list's
-// statement made before its file may be read (a read ahead of the list's window), which a database
-// without the table then fails, as that list then reads with identityColumn.
-QString identityColumnUnchecked(const QString &table, const QString &row = {});
+// The name of a list's column that holds each row's identity (identityColumn).
+inline constexpr QLatin1StringView kIdentityColumn{"QX_IDENTIDAD"};
+
+// Gives a connection's engine handle the function the identity column calls; every connection of
+// the suite has it (Connection::open, the read-ahead's handle).
+bool registerIdentityFunction(sqlite3 *handle);
+
+// The SQL of a list's column, named kIdentityColumn, with the identity of each row of `table` read
+// under the name `row` (its own name when empty), for a delete or store from the list to tell a
+// row another program deleted and replaced under the same key since (parentStored). It is read in
+// the list's own statement, under its lock and with its wait: a row of a database without its
+// identities table reads 0, as every read of it does, and a read that cannot tell fails the list's
+// read. No file is asked as the statement is made.
+QString identityColumn(const QString &table, const QString &row = {});
 
 // The record tables `tables` of the database file `path`, whose identities its first start could
 // not make (the file could not be written, or another program held it). They are made at the first

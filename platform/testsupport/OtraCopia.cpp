@@ -16,9 +16,9 @@ bool En_Otra_Copia(const std::function<bool()> &trabajo)
     return hecho;
 }
 
-void Borrado_Avisado(const Escenario &e, int desde, const QString &letra)
+void Borrado_Avisado(const Escenario &e, int desde, const QString &letra, int texto)
 {
-    const QString aviso = Textos::Texto_Comun(41, letra);
+    const QString aviso = Textos::Texto_Comun(texto, letra);
     const QStringList mostrados = e.textos().mid(desde);
     QVERIFY2(mostrados.count(aviso) == 1, qPrintable(mostrados.join(QStringLiteral(" | "))));
     bool titulado = false;

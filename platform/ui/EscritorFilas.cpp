@@ -1,4 +1,5 @@
 #include "platform/ui/EscritorFilas.h"
+#include "platform/db/RowIdentity.h"
 
 #include <QSqlQuery>
 
@@ -62,21 +63,34 @@ bool EscritorFilas::inserta(const db::Columns &fila, qint64 *id)
     });
 }
 
-bool EscritorFilas::cambia(const db::Columns &fila, const db::Columns &clave)
+bool EscritorFilas::laLeida(const db::Columns &clave, const db::Identity &identidad, db::Error &e)
+{
+    if (db::sameRow(m_c, m_tabla, clave, identidad, &e))
+        return true;
+    if (e.number == db::ParentMissing)
+        e = db::rowGone();
+    return false;
+}
+
+bool EscritorFilas::cambia(const db::Columns &fila, const db::Columns &clave, const db::Identity &identidad)
 {
     return unaFila([&](int &filas, db::Error &e) {
-        return db::writeRow(m_c, m_tabla, fila, clave, db::WriteMode::Update, &filas, &e);
+        return laLeida(clave, identidad, e)
+            && db::writeRow(m_c, m_tabla, fila, clave, db::WriteMode::Update, &filas, &e);
     });
 }
 
-bool EscritorFilas::borra(const db::Columns &clave)
+bool EscritorFilas::borra(const db::Columns &clave, const db::Identity &identidad)
 {
-    return unaFila([&](int &filas, db::Error &e) { return db::deleteRows(m_c, m_tabla, clave, &filas, &e); });
+    return unaFila([&](int &filas, db::Error &e) {
+        return laLeida(clave, identidad, e) && db::deleteRows(m_c, m_tabla, clave, &filas, &e);
+    });
 }
 
-bool EscritorFilas::relee(const QStringList &columnas, const db::Columns &clave, QVariantList &fila)
+bool EscritorFilas::relee(const QStringList &columnas, const db::Columns &clave, QVariantList &fila,
+                          db::Identity &identidad)
 {
     db::Error e;
     bool hallada = false;
-    return (db::readRow(m_c, m_tabla, columnas, clave, fila, hallada, &e) || falla(e)) && hallada;
+    return (db::readRowIdentity(m_c, m_tabla, columnas, clave, fila, identidad, hallada, &e) || falla(e)) && hallada;
 }

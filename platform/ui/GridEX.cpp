@@ -1,5 +1,6 @@
 #include "platform/ui/GridEX.h"
 #include "platform/base/Textos.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/db/RowTable.h"
 #include "platform/ui/GridDelegado.h"
 #include "platform/ui/Ventanas.h"
@@ -101,6 +102,8 @@ bool GridEX::Reenlazar()
         // The header takes the new columns on an empty list, so the rows are laid out once only,
         // below, and not again when the view resets.
         m_modelo->setColumnas(leidas.names());
+        if (const int c = m_modelo->columnaDe(db::kIdentityColumn.toString()))
+            m_modelo->setVisible(c, false);
         reconstruir();
     }
     const bool vacia = leidas.rowCount() == 0;
@@ -403,6 +406,21 @@ int GridEX::buscarFila(int col, const QVariant &v) const
     return m_modelo->buscar(col, v);
 }
 
+db::Identity GridEX::identidad(int fila) const
+{
+    if (fila < 1 || fila > filas())
+        return db::Identity{db::Identity::kUnread};
+    return GridEnlace::identidad(*m_modelo, m_modelo->indiceEn(fila - 1));
+}
+
+db::Parent GridEX::filaLeida(int fila) const
+{
+    db::Parent leida;
+    if (fila < 1 || fila > filas() || !m_enlace.fila(*m_modelo, m_modelo->indiceEn(fila - 1), leida))
+        leida.identity = db::Identity{db::Identity::kUnread};
+    return leida;
+}
+
 void GridEX::siguienteFila()
 {
     const int f = filaActual();
@@ -703,8 +721,13 @@ bool GridEX::escribir(int indice)
     if (!cancelar && m_antesDeGrabar)
         m_antesDeGrabar(cancelar);
     m_grabando = false;
+    if (cancelar)
+        return false;
     const auto fila = [&] { return m_enlace.escribir(*m_modelo, indice); };
-    if (cancelar || !(m_escritura ? m_escritura(fila) : fila()))
+    std::optional<db::Parent> leida;
+    if (!nueva && !m_enlace.fila(*m_modelo, indice, leida.emplace()))
+        return false;
+    if (!(m_escritura ? m_escritura(fila, leida) : fila()))
         return false;
     emit filaGrabada();
     return true;

@@ -8,6 +8,7 @@
 #include <QTreeView>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 class GridDelegado;
 
@@ -97,6 +98,15 @@ public:
     QVariant valor(int fila, int col) const;
     QString textoMostrado(int fila, int col) const;
     int buscarFila(int col, const QVariant &valor) const; // 0 when not found
+    // The identity a row (1 .. filas()) was read with: the list's SQL reads it in the column
+    // db::identityColumn gives, which the list keeps hidden, and a row the list stores takes its
+    // own as stored. A delete or store from the list goes only while the row is that very row.
+    // Asked of a list that reads no such column, it is told as a fault of the screen and is an
+    // identity no stored row has (db::Identity::kUnread).
+    db::Identity identidad(int fila) const;
+    // A stored row (1 .. filas()) as the list read it, for a write that must find that very row:
+    // the table rows are written to (setTablaEdicion), its key as read and its identity.
+    db::Parent filaLeida(int fila) const;
     // The cell of a row (1 .. filas(), or filas() + 1 for the new-row line) as the view draws it.
     QModelIndex indiceCelda(int fila, int col) const;
     void primeraFila() { setFilaActual(1); }
@@ -163,7 +173,9 @@ public:
     void setAntesDeInsertar(std::function<void(bool &cancelar)> f) { m_antesDeInsertar = std::move(f); }
     // The way a row is written to its table: `f` runs the write it is given (inside the owner's
     // user action, say) and answers whether it was kept; without one the row is written alone.
-    using Escritura = std::function<bool(const std::function<bool()> &escribir)>;
+    // `fila` is the row changed as the list read it (filaLeida), none for a row being added.
+    using Escritura =
+        std::function<bool(const std::function<bool()> &escribir, const std::optional<db::Parent> &fila)>;
     void setEscritura(Escritura f) { m_escritura = std::move(f); }
     void setAntesDeActualizarColumna(std::function<void(int col, QVariant &valor, bool &cancelar)> f)
     {

@@ -1,6 +1,7 @@
 #include "platform/ui/GridEnlace.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ReadAhead.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/db/RowTable.h"
 #include "platform/sys/ErrorReporter.h"
 #include "platform/ui/EscritorFilas.h"
@@ -87,18 +88,22 @@ bool GridEnlace::escribir(GridModelo &modelo, int indice) const
     }
     qint64 id = 0;
     if (!(nueva ? escritor.inserta(fila, &id)
-                : escritor.cambia(fila, claveDe(columnas, claves, modelo.clave(indice))))) {
+                : escritor.cambia(fila, claveDe(columnas, claves, modelo.clave(indice)), identidad(modelo, indice)))) {
         reportar(escritor.error());
         return false;
     }
     if (nueva && claves.size() == 1 && !v[claves[0] - 1].isValid())
         v[claves[0] - 1] = qlonglong(id);
 
-    // Read the row back, so the list shows the defaults and conversions of the table.
+    // Read the row back, so the list shows the defaults and conversions of the table, and the
+    // identity of the row as stored.
     QVariantList leida;
-    if (escritor.relee(nombres, claveDe(columnas, claves, v), leida)) {
+    db::Identity guardada;
+    if (escritor.relee(nombres, claveDe(columnas, claves, v), leida, guardada)) {
         for (int k = 0; k < posiciones.size(); ++k)
             v[posiciones[k]] = leida.value(k);
+        if (const int c = modelo.columnaDe(db::kIdentityColumn.toString()); c > 0)
+            v[c - 1] = guardada.value;
     }
     modelo.grabada(indice, v);
     return true;
@@ -110,9 +115,32 @@ bool GridEnlace::borrar(const GridModelo &modelo, int indice) const
     if (!columnasClave(modelo, claves))
         return false;
     EscritorFilas escritor(m_ruta, m_tabla);
-    if (!escritor.abierto() || !escritor.borra(claveDe(modelo.nombres(), claves, modelo.clave(indice)))) {
+    if (!escritor.abierto()
+        || !escritor.borra(claveDe(modelo.nombres(), claves, modelo.clave(indice)), identidad(modelo, indice))) {
         reportar(escritor.error());
         return false;
     }
+    return true;
+}
+
+db::Identity GridEnlace::identidad(const GridModelo &modelo, int indice)
+{
+    const int c = modelo.columnaDe(db::kIdentityColumn.toString());
+    if (c == 0) {
+        reportar(QStringLiteral("GridEX: la lista no lee la identidad de sus filas."));
+        return db::Identity{db::Identity::kUnread};
+    }
+    if (modelo.nueva(indice))
+        return {};
+    const QVariant leida = modelo.clave(indice).value(c - 1);
+    return leida.isValid() ? db::Identity{leida.toLongLong()} : db::Identity{db::Identity::kUnread};
+}
+
+bool GridEnlace::fila(const GridModelo &modelo, int indice, db::Parent &fila) const
+{
+    QVector<int> claves;
+    if (!columnasClave(modelo, claves))
+        return false;
+    fila = db::Parent{m_tabla, claveDe(modelo.nombres(), claves, modelo.clave(indice)), identidad(modelo, indice)};
     return true;
 }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "platform/db/KeyedRows.h"
+
 namespace db { class RowTable; }
 class GridModelo;
 
@@ -35,10 +37,20 @@ public:
     // rows, and true.
     bool leer(db::RowTable &leidas) const;
     // Writes a row of the model: a new row is inserted with its non-Null values, a changed one
-    // updated by its key as read; the stored row is read back into the model.
+    // updated by its key as read, only while it is the row the list read (fila); the stored row is
+    // read back into the model, with its identity.
     bool escribir(GridModelo &modelo, int indice) const;
-    // Deletes a row of the model from its table by its key as read.
+    // Deletes a row of the model from its table by its key as read, only while it is the row the
+    // list read (fila).
     bool borrar(const GridModelo &modelo, int indice) const;
+
+    // The identity the list read with a row of the model (its column db::kIdentityColumn); none
+    // for a row begun in the list and not stored. A list that reads no such column is told (a fault
+    // of its screen) and gives an identity no stored row has.
+    static db::Identity identidad(const GridModelo &modelo, int indice);
+    // A stored row of the model as the list read it: the table rows are written to, the row's key
+    // as read and its identity, for a write that must find that very row (db::parentStored).
+    bool fila(const GridModelo &modelo, int indice, db::Parent &fila) const;
 
     static void reportar(const QString &texto);
 

@@ -204,9 +204,9 @@ void FrmProy::Carga_Grid(const QString &tipo)
     QVariantList valores{m_estado.Nif(), m_estado.Discrimi()};
     QList<Columna> columnas;
     using F = GridEX::Formato;
-    // The projects' lists read each row's identity too, after the id (both hidden): a delete goes
-    // only while the row the id names is still the one listed.
-    const QString identidad = db::identityColumn(m_estado.Base_ZJ(), QStringLiteral("DBQXILPR"));
+    // Each list reads each row's identity too, after the id (both hidden): a delete goes only while
+    // the row the id names is still the one listed.
+    const QString identidad = db::identityColumn(QStringLiteral("DBQXILPR"));
     if (tipo == u"ILI") {
         sql = QStringLiteral("SELECT QXZJ_DENCOR, QXZJ_FINI, QXZJ_FFIN, QXZJ_TOTAL, QXZJ_IMPPRE AS GASTOS,"
                              " QXZJ_VALIDADO, QXZJ_IDPRO, %1 FROM DBQXILPR WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ?"
@@ -221,8 +221,9 @@ void FrmProy::Carga_Grid(const QString &tipo)
         columnas = {{337, 8525, F::Texto}, {104, 0, F::Casilla}};
     } else if (tipo == u"80") {
         sql = QStringLiteral("SELECT QXZJ_DNI || ' ' || QXZJ_DNILTR AS DNI, QXZJ_NOMBRE, QXZJ_APELLIDO1,"
-                             " QXZJ_APELLIDO2, QXZJ_VALIDADO, QXZJ_IDCON FROM DBQX80DC WHERE QXZJ_NIF = ?"
-                             " AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ? ORDER BY QXZJ_DNI");
+                             " QXZJ_APELLIDO2, QXZJ_VALIDADO, QXZJ_IDCON, %1 FROM DBQX80DC WHERE QXZJ_NIF = ?"
+                             " AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ? ORDER BY QXZJ_DNI")
+                  .arg(db::identityColumn(QStringLiteral("DBQX80DC")));
         valores << m_estado.Sub80();
         columnas = {{124, 1320, F::Texto}, {125, 2400, F::Texto}, {136, 2400, F::Texto},
                     {137, 2400, F::Texto}, {104, 0, F::Casilla}};
@@ -232,12 +233,11 @@ void FrmProy::Carga_Grid(const QString &tipo)
     }
     m_tipo = tipo;
     m_columnaId = int(columnas.size()) + 1;
-    m_columnaIdentidad = tipo == u"80" ? 0 : m_columnaId + 1;
     m_grid->limpiarCondiciones();
     m_grid->setBaseDatos(m_estado.Base_ZJ());
     m_grid->setOrigen(sql, valores);
     m_grid->Reenlazar();
-    if (m_grid->columnas() == std::max(m_columnaId, m_columnaIdentidad)) {
+    if (m_grid->leida()) {
         QList<int> anchos;
         for (int c = 0; c < columnas.size(); ++c) {
             m_grid->setTitulo(c + 1, Carga_Texto(columnas.at(c).titulo));
@@ -246,8 +246,6 @@ void FrmProy::Carga_Grid(const QString &tipo)
         }
         const int validado = int(columnas.size());
         m_grid->setColumnaVisible(m_columnaId, false);
-        if (m_columnaIdentidad)
-            m_grid->setColumnaVisible(m_columnaIdentidad, false);
         m_grid->anadirCondicion(validado, true, kVerde);
         m_grid->anadirCondicion(validado, false, kRojo);
         Columnas::Repartir(m_grid, anchos);
@@ -472,7 +470,7 @@ T_clsIL FrmProy::Proyecto_Listado(qint32 id) const
     listado.QXZJ_DISCRIMI = m_estado.Discrimi();
     listado.QXZJ_SUBTIPO = m_estado.SubIL();
     listado.QXZJ_IDPRO = id;
-    listado.Identidad = AccionUsuario::Identidad_Leida(m_grid->valor(m_columnaIdentidad));
+    listado.Identidad = m_grid->identidad(m_grid->filaActual());
     return listado;
 }
 

@@ -74,7 +74,6 @@ private:
     QLabel *m_fondo;
     QString m_tipo; // kind of the list shown
     int m_columnaId = 0;        // the list's hidden column of each row's id
-    int m_columnaIdentidad = 0; // the projects' lists' hidden column of each row's identity; 0 none
 };
 
 } // namespace zj04

@@ -30,7 +30,7 @@ namespace {
 
 enum Indice { kNueva = 0, kModificar = 1, kBorrar = 2, kPrincipal = 3, kImprimir = 4 };
 // Columns of the list; the last, hidden, the identity of each action's row as the list read it.
-enum Col { Denominacion = 1, Tipo = 2, Subvencion = 3, TipoAccion = 4, Numero = 5, Valida = 6, Identidad = 7 };
+enum Col { Denominacion = 1, Tipo = 2, Subvencion = 3, TipoAccion = 4, Numero = 5, Valida = 6 };
 
 bool Es_Validada(const QVariant &valida)
 {
@@ -107,13 +107,13 @@ void FrmAccion::Carga_Grid()
     const bool castellano = m_estado.letra() == u"C";
     m_grid->setBaseDatos(m_estado.baseKW());
     m_grid->setOrigen(QStringLiteral("SELECT QXACDENOM, %1 AS DESCRIP, QXACSUBV, QXACTIPOAC, QXACNRO, %2 AS VALIDA,"
-                                     " %3 AS IDENTIDAD"
+                                     " %3"
                                      " FROM DBQXKWAC LEFT JOIN Tabla_Acciones ON QXACTIPOAC = CODACC"
                                      " INNER JOIN Tabla_Valida ON QXACVAL = COD"
                                      " WHERE QXACNIF = ? AND QXACDISCRIMI = ?")
                           .arg(castellano ? QLatin1String("DESCCAS") : QLatin1String("DESCEUS"),
                                castellano ? QLatin1String("LITCAS") : QLatin1String("LITEUS"),
-                               db::identityColumn(m_estado.baseKW(), QStringLiteral("DBQXKWAC"))),
+                               db::identityColumn(QStringLiteral("DBQXKWAC"))),
                       {m_estado.nif(), m_estado.discrimi()});
     m_grid->Reenlazar();
     m_grid->limpiarOrden();
@@ -122,7 +122,6 @@ void FrmAccion::Carga_Grid()
     m_grid->setFormato(Subvencion, GridEX::Formato::Importe);
     m_grid->setColumnaVisible(TipoAccion, false);
     m_grid->setColumnaVisible(Numero, false);
-    m_grid->setColumnaVisible(Identidad, false);
     m_grid->setAlineacion(Valida, Qt::AlignCenter);
     m_grid->limpiarCondiciones();
     m_grid->anadirCondicion(Valida, castellano ? QStringLiteral("SI") : QStringLiteral("BAI"), Qt::white, kVerde);
@@ -250,7 +249,7 @@ void FrmAccion::Abrir()
         return;
     // Gone, also when another action was stored under its number since the list was read.
     if (accion.QXACNRO == 0 || !AccionUsuario::Misma_Fila(accion.Identidad, Leida().identity)) {
-        AccionUsuario::Avisa_Borrado(this);
+        AccionUsuario::Avisa_Borrado(this, AccionUsuario::Aviso::Abrir);
         Recargar();
         return;
     }
@@ -273,7 +272,7 @@ void FrmAccion::Recargar()
 db::Parent FrmAccion::Leida() const
 {
     db::Parent accion = ClsKW::Padre_Accion(m_estado.nif(), m_estado.discrimi(), m_grid->valor(Numero).toInt());
-    accion.identity = AccionUsuario::Identidad_Leida(m_grid->valor(Identidad));
+    accion.identity = m_grid->identidad(m_grid->filaActual());
     return accion;
 }
 

@@ -110,7 +110,9 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
         Valida_Celda(propio, col, valor, cancelar);
     });
     g->setAntesDeGrabar([this, g, propio](bool &cancelar) { Antes_De_Grabar(g, propio, cancelar); });
-    g->setEscritura([this, g](const std::function<bool()> &escribir) { return Escribir_Equipo(g, escribir); });
+    g->setEscritura([this, g](const std::function<bool()> &escribir, const std::optional<db::Parent> &fila) {
+        return Escribir_Equipo(g, escribir, fila);
+    });
     // A row the list refuses to store stays typed in it, the cursor on it: one whose action is
     // found gone (told) is kept so for the user to copy until the row or the screen is left.
     Panel_De_Fila(g);
@@ -299,14 +301,17 @@ void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
 // up when the write fails. A write that failed shows the totals as stored, unless it found the
 // action gone (told): then the list keeps the row as typed, and the totals stay those of the
 // action opened.
-bool FrmEqui::Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir)
+bool FrmEqui::Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir, const std::optional<db::Parent> &fila)
 {
     const bool nuevo = g->valor(kNumero).isNull();
-    const bool hecho = Escribir_Detalle(g, m_estado, [&] {
-        if (nuevo)
-            g->setValor(kNumero, Obten_Numero_Equipo());
-        return escribir();
-    });
+    const bool hecho = Escribir_Detalle(
+        g, m_estado,
+        [&] {
+            if (nuevo)
+                g->setValor(kNumero, Obten_Numero_Equipo());
+            return escribir();
+        },
+        fila);
     if (!hecho) {
         if (nuevo)
             g->setValor(kNumero, QVariant());

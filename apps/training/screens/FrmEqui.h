@@ -27,7 +27,7 @@ private:
     void Valida_Celda(bool propio, int col, const QVariant &valor, bool &cancelar);
     // Before a row is stored: its checks and a new row's action.
     void Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar);
-    bool Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir);
+    bool Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir, const std::optional<db::Parent> &fila);
     // The user leaves a row, or the screen, after the action was told gone from either list: the
     // action's screens give way to the action list (true).
     bool Dejada();

@@ -580,7 +580,8 @@ private slots:
         QVERIFY2(r.ok(), qPrintable(r.sentences().join(u'\n')));
         QVERIFY2(r.created.contains(QStringLiteral("QX_IDENTIDADES")), qPrintable(r.created.join(u' ')));
         QVERIFY(r.created.contains(QStringLiteral("QX_IDENTIDAD_ALTA_DBQXILPR")));
-        QCOMPARE(countRows(path, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'")), 6);
+        QCOMPARE(countRows(path, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger'")),
+                 2 * Bootstrap::recordTables(QStringLiteral("employment")).size());
         QCOMPARE(countRows(path, QStringLiteral("SELECT count(*) FROM DBQXILPR")), 1);
         const auto identidad = [&](int n) {
             Connection c;
@@ -599,6 +600,36 @@ private slots:
         const Bootstrap::Result again = prepare();
         QVERIFY2(again.ok() && again.created.isEmpty(), qPrintable(again.created.join(u' ')));
         QCOMPARE(testfiles::read(path), antes);
+    }
+
+    // A database made while only its records had identities (its rows' tables without triggers, its
+    // stamp of then) gets the triggers of the rows' tables at the next start; a row stored before
+    // has identity 0, each row added a new one, and its records keep theirs.
+    void aDatabaseWithIdentitiesOfItsRecordsOnlyGetsThoseOfItsRows()
+    {
+        QVERIFY(prepare().ok());
+        const QString path = Bootstrap::databasePath(m_dir, QStringLiteral("BASXK"));
+        const QString fila = QStringLiteral("INSERT INTO DBQXXKAI (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDAI)"
+                                            " VALUES ('N', 'D', 1, %1)");
+        QVERIFY(run(path, QStringLiteral("INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO) VALUES ('N', 'D', 1)")));
+        QVERIFY(run(path, QStringLiteral("DROP TRIGGER QX_IDENTIDAD_ALTA_DBQXXKAI")));
+        QVERIFY(run(path, QStringLiteral("DROP TRIGGER QX_IDENTIDAD_BAJA_DBQXXKAI")));
+        QVERIFY(run(path, QStringLiteral("PRAGMA user_version = 7")));
+        QVERIFY(run(path, fila.arg(1)));
+        const Bootstrap::Result r = prepare();
+        QVERIFY2(r.ok(), qPrintable(r.sentences().join(u'\n')));
+        QCOMPARE(r.created, (QStringList{QStringLiteral("QX_IDENTIDAD_ALTA_DBQXXKAI"), QStringLiteral("QX_IDENTIDAD_BAJA_DBQXXKAI")}));
+        QVERIFY(run(path, fila.arg(2)));
+        Connection c;
+        QVERIFY(c.open(path));
+        const auto identidad = [&](const QString &tabla, const Columns &clave) {
+            Identity i;
+            bool hallada = false;
+            return readIdentity(c, tabla, clave, i, hallada) && hallada ? i.value : Identity::kNone;
+        };
+        QVERIFY(identidad(QStringLiteral("DBQXXKPR"), Columns{{QStringLiteral("QXPRIDPRO")}, {1}}) > 0);
+        QCOMPARE(identidad(QStringLiteral("DBQXXKAI"), Columns{{QStringLiteral("QXPRIDAI")}, {1}}), qint64(0));
+        QVERIFY(identidad(QStringLiteral("DBQXXKAI"), Columns{{QStringLiteral("QXPRIDAI")}, {2}}) > 0);
     }
 
     // An old database (made before its record tables had identities, with an action stored) that
@@ -635,6 +666,19 @@ private slots:
                 qWarning().noquote() << e.text();
             return leida && hallada ? i.value : Identity::kNone - 1;
         };
+        // The identities a list of the actions reads with its rows, by number.
+        const auto listadas = [&](Connection &c) {
+            RowTable lista;
+            Error e;
+            if (!readTable(c, QStringLiteral("SELECT QXACNRO, %1 FROM DBQXKWAC ORDER BY QXACNRO")
+                                  .arg(identityColumn(QStringLiteral("DBQXKWAC"))),
+                           {}, lista, &e))
+                qWarning().noquote() << e.text();
+            QList<qint64> i;
+            for (int f = 0; f < lista.rowCount(); ++f)
+                i << lista.value(f, 1).toLongLong();
+            return i;
+        };
 
         Bootstrap::Result r;
         if (soloLectura) {
@@ -656,7 +700,7 @@ private slots:
             Connection c;
             QVERIFY(c.open(path));
             QCOMPARE(identidad(c, 1), qint64(0));
-            QCOMPARE(identityColumn(c, QStringLiteral("DBQXKWAC")), QStringLiteral("0"));
+            QCOMPARE(listadas(c), QList<qint64>{0});
             if (soloLectura) {
                 // A write is refused as on any file that cannot be written; what it reads, it reads.
                 Error e;
@@ -689,7 +733,7 @@ private slots:
         QCOMPARE(countRows(path, tablaIdentidades), 1);
         QCOMPARE(identidad(c, 1), qint64(0));
         QVERIFY(identidad(c, 2) > 0);
-        QVERIFY(identityColumn(c, QStringLiteral("DBQXKWAC")) != u"0");
+        QCOMPARE(listadas(c), (QList<qint64>{0, identidad(c, 2)}));
         QVERIFY(run(path, accion.arg(3)));
         QVERIFY(identidad(c, 3) > identidad(c, 2));
     }

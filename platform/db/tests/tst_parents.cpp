@@ -298,14 +298,13 @@ private slots:
         // The list column gives each row the identity its own read gives.
         for (const QString &t : {QStringLiteral("R"), QStringLiteral("a.R")}) {
             RowTable lista;
-            QVERIFY2(readTable(c, QStringLiteral("SELECT E, %1 FROM %2 ORDER BY E").arg(identityColumn(c, t), t), {},
+            QVERIFY2(readTable(c, QStringLiteral("SELECT E, %1 FROM %2 ORDER BY E").arg(identityColumn(t), t), {},
                                lista, &e),
                      qPrintable(e.text()));
             QCOMPARE(lista.rowCount(), 2);
             QCOMPARE(lista.value(0, 1).toLongLong(), identidad(t, QStringLiteral("nuevo")));
             QCOMPARE(lista.value(1, 1).toLongLong(), identidad(t, QStringLiteral("viejo")));
         }
-        QCOMPARE(identityColumn(c, QStringLiteral("R")) == u"0", !principal);
         // A parent read with its identity is stored while its row stays, deleted when it goes.
         const Parent viejo{QStringLiteral("R"), Columns{{QStringLiteral("E")}, {QStringLiteral("viejo")}}, Identity{0}};
         QVERIFY(parentStored(c, viejo, &e));

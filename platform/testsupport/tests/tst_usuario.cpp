@@ -1,6 +1,7 @@
 // The user's hands refuse what a person cannot do and do what a person does: a control outside
 // the window, covered, disabled or behind a modal window cannot be clicked; typing goes through
 // the keys to the focused box; a list's cell takes a value through its editor.
+#include "platform/db/RowIdentity.h"
 #include "platform/testsupport/LayoutCheck.h"
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/TestMain.h"
@@ -314,7 +315,7 @@ void TstUsuario::celdaPorSuEditor()
     g->setObjectName(QStringLiteral("GridEX"));
     g->setGeometry(10, 10, 380, 280);
     g->setBaseDatos(ruta);
-    g->setOrigen(QStringLiteral("SELECT N, NOMBRE FROM T ORDER BY N"));
+    g->setOrigen(QStringLiteral("SELECT N, NOMBRE, %1 FROM T ORDER BY N").arg(db::identityColumn(QStringLiteral("T"))));
     QVERIFY(g->Reenlazar());
     g->setTablaEdicion(QStringLiteral("T"), {QStringLiteral("N")});
     g->setEdicionEnLinea(true);

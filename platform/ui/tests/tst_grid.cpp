@@ -1,5 +1,6 @@
 #include "platform/base/Numeros.h"
 #include "platform/base/Textos.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
@@ -20,8 +21,9 @@
 
 namespace {
 
-const QString kLista = QStringLiteral(
-    "SELECT NOMBRE, IMPORTE, VALIDADO, GRUPO, FECHA, ID FROM PERSONA WHERE TIPO = ?");
+const QString kLista =
+    QStringLiteral("SELECT NOMBRE, IMPORTE, VALIDADO, GRUPO, FECHA, ID, %1 FROM PERSONA WHERE TIPO = ?")
+        .arg(db::identityColumn(QStringLiteral("PERSONA")));
 
 // Values of a column of the table, by key order.
 QVariantList columna(const QString &ruta, const QString &sql)
@@ -60,6 +62,9 @@ private slots:
     void sinBaseOConsultaMala();
     void anadeModificaYCancela();
     void borraUnaDeDosFilasIguales();
+    void filaDeOtraCopiaConSuClave_data();
+    void filaDeOtraCopiaConSuClave();
+    void listaSinIdentidad();
     void edicionEnLinea();
     void tecladoEnLaFila();
     void preguntaDeBorrar_data();
@@ -106,7 +111,8 @@ void TstGrid::enlazaConParametros()
     GridEX g;
     cargar(g);
     QCOMPARE(g.filas(), 5);
-    QCOMPARE(g.columnas(), 6);
+    QCOMPARE(g.columnas(), 7); // the identity last, hidden
+    QVERIFY(!g.columnaVisible(7));
     QCOMPARE(g.nombreColumna(2), QStringLiteral("IMPORTE"));
     QCOMPARE(g.columnaDe(QStringLiteral("grupo")), 4);
     g.setFormato(2, GridEX::Formato::Importe);
@@ -450,7 +456,7 @@ void TstGrid::borraUnaDeDosFilasIguales()
 {
     GridEX g;
     g.setBaseDatos(m_ruta);
-    g.setOrigen(QStringLiteral("SELECT A, B, ID FROM DOBLE"));
+    g.setOrigen(QStringLiteral("SELECT A, B, ID, %1 FROM DOBLE").arg(db::identityColumn(QStringLiteral("DOBLE"))));
     QVERIFY(g.Reenlazar());
     g.setColumnaVisible(3, false);
     g.setTablaEdicion(QStringLiteral("DOBLE"), {QStringLiteral("ID")});
@@ -465,6 +471,84 @@ void TstGrid::borraUnaDeDosFilasIguales()
     QCOMPARE(columna(m_ruta, "SELECT ID FROM DOBLE"), (QVariantList{1}));
     QCOMPARE(g.valor(3).toInt(), 1);
     QCOMPARE(m_errores.count(), 0);
+}
+
+void TstGrid::filaDeOtraCopiaConSuClave_data()
+{
+    QTest::addColumn<bool>("borrar"); // else a change of the row
+    QTest::newRow("borrar") << true;
+    QTest::newRow("cambiar") << false;
+}
+
+// A row another copy deleted and stored again under the same key since the list read it is not
+// the row the list shows: neither deleted nor changed (told as a row gone), the other copy's row
+// whole; the list's own rows, also one it has just added, are deleted and changed as usual.
+void TstGrid::filaDeOtraCopiaConSuClave()
+{
+    QFETCH(bool, borrar);
+    {
+        db::Connection c;
+        QVERIFY(c.open(m_ruta));
+        QVERIFY(db::prepareIdentities(c, {QStringLiteral("PERSONA")}, nullptr));
+    }
+    QVERIFY(pruebas::sql(m_ruta, {QStringLiteral("DELETE FROM PERSONA WHERE ID = 3"),
+                                  QStringLiteral("INSERT INTO PERSONA VALUES (3, 'A', 'Nube', 2.25, 1, 'G2', NULL)")}));
+    GridEX g;
+    cargar(g);
+    g.setTablaEdicion(QStringLiteral("PERSONA"), {QStringLiteral("ID")});
+    g.setPermitirAnadir(true);
+    g.setPermitirModificar(true);
+    g.setPermitirBorrar(true);
+    QVERIFY(!g.columnaVisible(7));
+    QVERIFY(g.identidad(g.buscarFila(6, 3)).value > 0);
+    QVERIFY(pruebas::sql(m_ruta, {QStringLiteral("DELETE FROM PERSONA WHERE ID = 3"),
+                                  QStringLiteral("INSERT INTO PERSONA VALUES (3, 'A', 'Otra nube', 9, 0, 'G2', NULL)")}));
+    g.setFilaActual(g.buscarFila(6, 3));
+    if (borrar) {
+        QVERIFY(!g.borrar());
+    } else {
+        g.setValor(1, QStringLiteral("Cambiada"));
+        QVERIFY(!g.grabar());
+    }
+    QCOMPARE(m_errores.count(), 1);
+    QCOMPARE(m_errores.entries.first().text, QStringLiteral("3021 - ") + Textos::Texto_Comun(79, Textos::Letra_Idioma()));
+    QCOMPARE(columna(m_ruta, "SELECT NOMBRE || '|' || IMPORTE FROM PERSONA WHERE ID = 3"),
+             (QVariantList{QStringLiteral("Otra nube|9.0")}));
+    m_errores.clear();
+    // A row the list adds takes the identity of its row as stored: the list deletes or changes it.
+    g.Reenlazar();
+    QVERIFY(g.nuevaFila());
+    g.setValor(1, QStringLiteral("Nueva"));
+    g.setValor(6, 8);
+    QVERIFY(g.grabar());
+    QVERIFY(g.identidad(g.filaActual()).value > 0);
+    if (borrar) {
+        QVERIFY(g.borrar());
+        QCOMPARE(columna(m_ruta, "SELECT COUNT(*) FROM PERSONA WHERE ID = 8").first().toInt(), 0);
+    } else {
+        g.setValor(1, QStringLiteral("Nueva cambiada"));
+        QVERIFY(g.grabar());
+        QCOMPARE(columna(m_ruta, "SELECT NOMBRE FROM PERSONA WHERE ID = 8"),
+                 (QVariantList{QStringLiteral("Nueva cambiada")}));
+    }
+    QCOMPARE(m_errores.count(), 0);
+}
+
+// A list whose SQL reads no identity has no row a write may take for the one it shows: asking for
+// one is a fault of its screen, told, and nothing is deleted.
+void TstGrid::listaSinIdentidad()
+{
+    GridEX g;
+    g.setBaseDatos(m_ruta);
+    g.setOrigen(QStringLiteral("SELECT NOMBRE, ID FROM PERSONA ORDER BY ID"));
+    QVERIFY(g.Reenlazar());
+    g.setTablaEdicion(QStringLiteral("PERSONA"), {QStringLiteral("ID")});
+    g.setPermitirBorrar(true);
+    g.setFilaActual(1);
+    QCOMPARE(g.identidad(1).value, db::Identity::kUnread);
+    QVERIFY(!g.borrar());
+    QVERIFY(m_errores.count() >= 1);
+    QCOMPARE(columna(m_ruta, "SELECT COUNT(*) FROM PERSONA").first().toInt(), 6);
 }
 
 void TstGrid::edicionEnLinea()
