@@ -58,14 +58,33 @@ void Avisar_Sin_Impresora(clsMensaje &mensaje, const QStringList &ficheros, cons
     QApplication::restoreOverrideCursor();
 }
 
-Aviso::Aviso(QWidget *ventana, std::function<QString()> letra)
-    : m_ventana(ventana), m_letra(std::move(letra)), m_aviso([this](const QStringList &ficheros) {
-          // Over the dialog the print was asked from, when it was one, so the notice stands on top.
-          QWidget *modal = QApplication::activeModalWidget();
-          clsMensaje mensaje(modal ? modal : m_ventana.data());
-          Avisar_Sin_Impresora(mensaje, ficheros, m_letra());
-      })
+void Avisar_Sin_Guardar(clsMensaje &mensaje, const QString &porQue, const QString &letra)
 {
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    mensaje.Mostrar(Textos::Texto_Comun(kTitulo, letra), porQue, clsMensaje::Exclamacion, clsMensaje::BotonAceptar,
+                    letra);
+    QApplication::restoreOverrideCursor();
+}
+
+Aviso::Aviso(QWidget *ventana, std::function<QString()> letra)
+    : m_ventana(ventana), m_letra(std::move(letra)),
+      m_aviso(
+          [this](const QStringList &ficheros) {
+              clsMensaje mensaje(Encima());
+              Avisar_Sin_Impresora(mensaje, ficheros, m_letra());
+          },
+          [this](const QString &porQue) {
+              clsMensaje mensaje(Encima());
+              Avisar_Sin_Guardar(mensaje, porQue, m_letra());
+          })
+{
+}
+
+// Over the dialog the print was asked from, when it was one, so the notice stands on top.
+QWidget *Aviso::Encima() const
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    return modal ? modal : m_ventana.data();
 }
 
 } // namespace Impresos

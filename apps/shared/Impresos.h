@@ -18,15 +18,22 @@ namespace Impresos {
 // per line and indented. A list taller than the screen scrolls (clsMensaje). Nothing when the list
 // is empty (everything went to a printer).
 void Avisar_Sin_Impresora(clsMensaje &mensaje, const QStringList &ficheros, const QString &letra);
+// Tells, with the exclamation icon, that a print found no printer and could not be written into
+// any of the folders of the prints (`porQue`, the report control's text, names each folder and its
+// reason), before the program's own message of the failed print.
+void Avisar_Sin_Guardar(clsMensaje &mensaje, const QString &porQue, const QString &letra);
 
 // While it lives, every print of the program that finds no printer tells where its files went
-// (one notice per print: report::PrintAction), over `ventana` (or the modal dialog the print
-// was asked from) and in the language `letra` gives at that moment. The main windows hold one.
+// (one notice per print: report::PrintAction), or why they could be written nowhere, over
+// `ventana` (or the modal dialog the print was asked from) and in the language `letra` gives at
+// that moment. The main windows hold one.
 class Aviso {
 public:
     Aviso(QWidget *ventana, std::function<QString()> letra);
 
 private:
+    QWidget *Encima() const;
+
     QPointer<QWidget> m_ventana;
     std::function<QString()> m_letra;
     report::NoPrinterNotice m_aviso;

@@ -30,8 +30,9 @@ struct PrintJob {
 };
 
 // Test seam of the report control: while a recorder lives, every run is recorded, and runs to the
-// printer write their PDF into the recorder's folder instead (no printer, no viewer). A run can be
-// made to answer an error, or to report a page count without being run.
+// printer write their PDF into the recorder's folder instead (no printer, no viewer), or into the
+// prints folders of a program folder without a printer (standInForNoPrinter). A run can be made
+// to answer an error, or to report a page count without being run.
 class PrintJobRecorder {
 public:
     // outputFolder: where printer runs write their PDFs; empty = a temporary folder of the recorder.
@@ -47,6 +48,11 @@ public:
     // Run number n reports `pages` pages without running.
     void fakePages(int n, int pages) { m_pages.insert(n, pages); }
     QString outputFolder() const { return m_folder; }
+    // Runs to the printer then go where they go on a machine without a printer whose program
+    // folder is `programFolder` (its "Impresos", else the user's: printsFolders), and no viewer
+    // opens; an empty folder: into the recorder's folder again.
+    void standInForNoPrinter(const QString &programFolder) { m_programFolder = programFolder; }
+    QString noPrinterProgramFolder() const { return m_programFolder; }
     // Report names of the runs in order, for checking a print run's sequence.
     QStringList sequence() const;
 
@@ -57,6 +63,7 @@ public:
 
 private:
     QString m_folder;
+    QString m_programFolder;
     QTemporaryDir *m_temp = nullptr;
     QHash<int, int> m_failures;
     QHash<int, int> m_pages;

@@ -2,6 +2,7 @@
 #include "platform/report/PrintAction.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/report/PagedReport.h"
+#include "platform/report/PrintsFolder.h"
 #include "platform/report/ReportContext.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportErrors.h"
@@ -277,7 +278,8 @@ int ReportControl::output(const PagedReport &paged, const ReportTemplate &t, Pri
         return 0;
     }
 
-    if (PrintJobRecorder *recorder = PrintJobRecorder::current()) {
+    PrintJobRecorder *recorder = PrintJobRecorder::current();
+    if (recorder && recorder->noPrinterProgramFolder().isEmpty()) {
         const QString path = QDir(recorder->outputFolder())
                                  .filePath(QStringLiteral("%1 %2 %3.pdf").arg(recorder->jobs.size()).arg(t.name, stamp));
         if (int err = paged.writePdf(path, &message))
@@ -286,17 +288,18 @@ int ReportControl::output(const PagedReport &paged, const ReportTemplate &t, Pri
         return 0;
     }
 
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const QPrinterInfo info = recorder ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-        const QString folder = m_printsFolder.isEmpty()
-            ? Paths::join(Paths::programFolder(), QStringLiteral("Impresos"))
-            : m_printsFolder;
-        QDir().mkpath(folder);
-        const QString path = QDir(folder).filePath(QStringLiteral("%1 %2.pdf").arg(t.name, stamp));
-        if (int err = paged.writePdf(path, &message))
+        const QStringList folders = !m_printsFolder.isEmpty() ? QStringList{m_printsFolder}
+            : printsFolders(recorder ? recorder->noPrinterProgramFolder() : Paths::programFolder());
+        QString path;
+        if (int err = writeInPlaceOfPrinter(paged, QStringLiteral("%1 %2.pdf").arg(t.name, stamp), folders, &path, &message)) {
+            notWrittenInPlaceOfPrinter(message);
             return fail(err, message);
+        }
         job.outputFile = path;
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        if (!recorder)
+            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
         return 0;
     }
 

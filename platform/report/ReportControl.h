@@ -62,7 +62,8 @@ public:
 
     // Runs the report now and answers 0 or an error number. On return the output is complete and
     // PageCount holds the pages of this run (0 after a failure). With no printer installed, a run
-    // to the printer writes the PDF into the prints folder and opens it in the desktop's viewer.
+    // to the printer writes the PDF into the prints folder ("Impresos" in the program folder, else
+    // the user's own: PrintsFolder.h) and opens it in the desktop's viewer.
     int Action(int value = 1);
     int PageCount() const { return m_pageCount; }
 
@@ -73,7 +74,8 @@ public:
     // The PDF the last run wrote (file destination, or the printer stand-in); empty otherwise.
     QString OutputFile() const { return m_outputFile; }
 
-    // Folder of the PDFs of printer runs on a machine without printer ("Impresos" beside the program).
+    // Folder of the PDFs of printer runs on a machine without printer, in place of "Impresos" in
+    // the program folder and the user's own one after it (printsFolders).
     void setPrintsFolder(const QString &folder) { m_printsFolder = folder; }
     // Pages drawn by the text layout itself rather than from the positions measured once
     // (PagePainter.h): the same print, drawn the slow way, to compare the two.

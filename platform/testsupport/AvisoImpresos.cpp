@@ -12,7 +12,9 @@ QList<QStringList> Avisos_De_Impresion(const MensajesPrueba &mensajes)
 {
     QList<QStringList> avisos;
     for (const MensajesPrueba::Mostrado &m : mensajes.mostrados()) {
-        if (m.sistema || m.titulo != Textos::Texto_Comun(3, m.letra))
+        const QString primera = m.texto.section(u'\r', 0, 0);
+        if (m.sistema || m.titulo != Textos::Texto_Comun(3, m.letra)
+            || (primera != Textos::Texto_Comun(4, m.letra) && primera != Textos::Texto_Comun(5, m.letra)))
             continue;
         // One file by its path; several as a folder's line (ending in its separator) followed by
         // the names of its files, indented.
@@ -29,6 +31,16 @@ QList<QStringList> Avisos_De_Impresion(const MensajesPrueba &mensajes)
         }
         avisos << ficheros;
     }
+    return avisos;
+}
+
+QStringList Avisos_Sin_Guardar(const MensajesPrueba &mensajes)
+{
+    QStringList avisos;
+    for (const MensajesPrueba::Mostrado &m : mensajes.mostrados())
+        if (!m.sistema && m.titulo == Textos::Texto_Comun(3, m.letra)
+            && m.texto.section(u'\r', 0, 0) == Textos::Texto_Comun(80, m.letra))
+            avisos << m.texto;
     return avisos;
 }
 

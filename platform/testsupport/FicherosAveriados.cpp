@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -14,9 +15,13 @@ namespace qxtest {
 
 namespace {
 
-// True when the process can open the file for writing.
+// True when the process can open the file for writing; for a folder, make a file in it.
 bool escribible(const QString &ruta)
 {
+    if (QFileInfo(ruta).isDir()) {
+        QTemporaryFile prueba(ruta + QStringLiteral("/escribible-XXXXXX"));
+        return prueba.open();
+    }
     const int fd = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -76,9 +81,13 @@ QString BaseEnDiscoLleno::error(const QString &letra) const
     return (m_disco->soloLaCarpeta() ? QStringLiteral("13 - ") : QStringLiteral("778 - ")) + descripcion(letra);
 }
 
-SoloLectura::SoloLectura(const QString &ruta) : m_ruta(ruta)
+SoloLectura::SoloLectura(const QString &ruta) : m_ruta(ruta), m_permisos(QFile::permissions(ruta))
 {
-    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
+    // Read only, a folder still entered and listed.
+    const QFile::Permissions entrar = QFileInfo(ruta).isDir()
+        ? QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther
+        : QFile::Permissions();
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther | entrar);
     if (!escribible(ruta)) {
         m_ok = true;
         return;
@@ -103,7 +112,7 @@ SoloLectura::~SoloLectura()
         chattr(QStringLiteral("-i"), m_ruta);
     else if (m_forma == Forma::Montaje)
         ::umount2(QFile::encodeName(m_ruta).constData(), MNT_DETACH);
-    QFile::setPermissions(m_ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QFile::setPermissions(m_ruta, m_permisos | QFile::WriteOwner | QFile::WriteUser);
 }
 
 QString Frase_De_Fichero(int n, const QString &letra, const QString &ruta)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/testsupport/DiscoLleno.h"
 
+#include <QFile>
 #include <QString>
 #include <memory>
 
@@ -36,9 +37,10 @@ private:
     bool m_ok = false;
 };
 
-// A file that the process cannot write, an administrator's included (whom permissions do not
-// stop: then the file gets the immutable attribute, or a read-only mount of its own). Writable
-// again at the end. ok() is false where neither can be done.
+// A file (or a folder: no file can be made in it) that the process cannot write, an
+// administrator's included (whom permissions do not stop: then the file gets the immutable
+// attribute, or a read-only mount of its own). Writable again at the end. ok() is false where
+// neither can be done.
 class SoloLectura {
 public:
     explicit SoloLectura(const QString &ruta);
@@ -51,6 +53,7 @@ public:
 private:
     enum class Forma { Permisos, Inmutable, Montaje };
     QString m_ruta;
+    QFile::Permissions m_permisos;
     Forma m_forma = Forma::Permisos;
     bool m_ok = false;
 };

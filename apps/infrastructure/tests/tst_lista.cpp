@@ -6,10 +6,13 @@
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/TextosLargos.h"
 #include "platform/testsupport/AvisoImpresos.h"
+#include "platform/testsupport/DatosDelUsuario.h"
+#include "platform/testsupport/FicherosAveriados.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/testsupport/VueltaALista.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QToolButton>
@@ -32,6 +35,13 @@ QString Proyecto(int nro, const QString &descripcion, bool validado = false)
         .arg(QStringLiteral("%1"), QStringLiteral("%2"), QString::number(nro), descripcion, validado ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+// A file standing where a folder should be: no program makes the folder there.
+bool Fichero_En(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly) && f.write("no es una carpeta") > 0;
+}
+
 bool Habilitado(Arranque &a, int boton)
 {
     auto *b = a.jz->lista()->findChild<QToolButton *>(QStringLiteral("Boton(%1)").arg(boton));
@@ -52,6 +62,8 @@ private slots:
     void borrar();
     void borrarElUnico();
     void imprimir();
+    void imprimirSinImpresora_data();
+    void imprimirSinImpresora();
     void textosLargosEnteros();
     void sinPlantilla();
     void sinPoderLeer();
@@ -265,6 +277,74 @@ void TstLista::imprimir()
     QVERIFY2(texto.contains(QStringLiteral("MIRADOR DE ZUBIETXE")), qPrintable(texto));
     QVERIFY(texto.contains(QStringLiteral("BORRADOR")));
     QVERIFY(!texto.contains(QStringLiteral("UNO")));
+}
+
+// "Imprimir Borrador" on a machine without a printer: the draft goes into "Impresos" in the
+// program folder; where the program folder cannot take it (read-only, as on a shared
+// installation, or a file in the place of "Impresos"), into the user's own folder, and the
+// notice names the file. Where neither can, the user is told why, naming both folders, before
+// the program's message of the failed print.
+void TstLista::imprimirSinImpresora_data()
+{
+    QTest::addColumn<QString>("carpeta");
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("program folder writable") << "escribible" << "C";
+    QTest::newRow("program folder read-only") << "soloLectura" << "C";
+    QTest::newRow("a file where Impresos goes, Basque") << "fichero" << "E";
+    QTest::newRow("neither") << "ninguna" << "C";
+    QTest::newRow("neither, Basque") << "ninguna" << "E";
+}
+
+void TstLista::imprimirSinImpresora()
+{
+    QFETCH(QString, carpeta);
+    QFETCH(QString, letra);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(e.idioma(letra));
+    QVERIFY(SqlJZ(e, Proyecto(3, "MIRADOR DE ZUBIETXE")));
+    qxtest::DatosDelUsuario usuario;
+    QVERIFY(usuario.ok());
+    const QString impresos = e.dir() + QStringLiteral("/Impresos");
+    const QString quexora = usuario.dir() + QStringLiteral("/Quexora");
+    Arranque a(e);
+    a.Proyectos();
+    a.u.celda(QStringLiteral("GridPro"), 1, 1);
+    std::unique_ptr<qxtest::SoloLectura> soloLectura;
+    if (carpeta == u"soloLectura") {
+        soloLectura = std::make_unique<qxtest::SoloLectura>(e.dir());
+        if (!soloLectura->ok())
+            QSKIP("no folder can be made read-only for this process here");
+    }
+    if (carpeta == u"fichero" || carpeta == u"ninguna")
+        QVERIFY(Fichero_En(impresos));
+    if (carpeta == u"ninguna")
+        QVERIFY(Fichero_En(quexora));
+    e.impresiones().standInForNoPrinter(e.dir());
+    a.u.click(QStringLiteral("Boton(4)"));
+    soloLectura.reset();
+
+    QCOMPARE(e.impresiones().jobs.size(), 1);
+    const report::PrintJob &t = e.impresiones().jobs.first();
+    if (carpeta == u"ninguna") {
+        const QString porQue = QStringList{Textos::Texto_Comun(80, letra), Textos::Texto_Comun(74, letra).arg(impresos),
+                                           Textos::Texto_Comun(74, letra).arg(quexora)}
+                                   .join(u'\r');
+        QCOMPARE(qxtest::Avisos_Sin_Guardar(e.msg()), QStringList{porQue});
+        QCOMPARE(e.msg().cuenta(), 2);
+        QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5228) + u'\r' + Carga_Texto(5229));
+        QVERIFY(qxtest::Avisos_De_Impresion(e.msg()).isEmpty());
+        QVERIFY(t.outputFile.isEmpty());
+        return;
+    }
+    const QString esperada = carpeta == u"escribible" ? impresos : quexora + QStringLiteral("/Impresos");
+    QVERIFY2(t.outputFile.startsWith(esperada + QStringLiteral("/JZINFOR ")), qPrintable(t.outputFile));
+    QCOMPARE(qxtest::Avisos_De_Impresion(e.msg()), QList<QStringList>{{t.outputFile}});
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().texto.section(u'\r', 0, 0), Textos::Texto_Comun(4, letra));
+    QVERIFY(qxtest::pdfText(t.outputFile).contains(QStringLiteral("MIRADOR DE ZUBIETXE")));
+    if (carpeta == u"escribible")
+        QVERIFY(QDir(usuario.dir()).isEmpty());
 }
 
 // Every text of a project at its longest, as its boxes store it (the description 150 characters,

@@ -6,11 +6,14 @@
 #include "platform/base/Textos.h"
 #include "platform/testsupport/AvisoImpresos.h"
 #include "platform/testsupport/Bloqueo.h"
+#include "platform/testsupport/DatosDelUsuario.h"
+#include "platform/testsupport/FicherosAveriados.h"
 #include "platform/testsupport/OtraCopia.h"
 #include "libs/training/ClsKW.h"
 #include "platform/ui/clsMensaje.h"
 #include "platform/ui/GridEX.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -112,6 +115,8 @@ private slots:
     void principal();
     void imprimirSinImpresoraUnAviso_data();
     void imprimirSinImpresoraUnAviso();
+    void imprimirSinCarpetaDelPrograma_data();
+    void imprimirSinCarpetaDelPrograma();
     void sinPoderLeer();
     void abrirSinPoderLeer_data();
     void abrirSinPoderLeer();
@@ -314,6 +319,70 @@ void TstAcciones::imprimirSinImpresoraUnAviso()
     QCOMPARE(l.e.msg().ultimo().letra, letra);
     QCOMPARE(l.e.msg().ultimo().titulo, Textos::Texto_Comun(3, letra));
     QVERIFY(l.k.kw->Pantalla(QStringLiteral("FrmAccion")));
+}
+
+void TstAcciones::imprimirSinCarpetaDelPrograma_data()
+{
+    QTest::addColumn<bool>("ninguna");
+    QTest::addColumn<QString>("letra");
+    QTest::newRow("program folder read-only") << false << "C";
+    QTest::newRow("neither folder, Basque") << true << "E";
+}
+
+// With no printer and a program folder that cannot be written (as on a shared installation), the
+// draft's reports go into the user's own folder and one notice names them. Where that cannot be
+// written either, one notice of the print says why, naming both folders, before the program's
+// own messages of the reports that failed; no report is written.
+void TstAcciones::imprimirSinCarpetaDelPrograma()
+{
+    QFETCH(bool, ninguna);
+    QFETCH(QString, letra);
+    qxtest::Escenario e{true};
+    QVERIFY(e.idioma(letra));
+    QVERIFY(e.sql("BASKW", kFilasInicio + Fila_Accion(1, 8, QStringLiteral("1"), 100)));
+    Kawira k(e);
+    k.u.click(k.kw->accion(QStringLiteral("ACCIO")));
+    QCoreApplication::processEvents();
+    qxtest::DatosDelUsuario usuario;
+    QVERIFY(usuario.ok());
+    const QString impresos = e.dir() + QStringLiteral("/Impresos");
+    const QString quexora = usuario.dir() + QStringLiteral("/Quexora");
+    k.u.celda(QStringLiteral("GridAcc"), 1, 1);
+    std::unique_ptr<qxtest::SoloLectura> soloLectura;
+    if (ninguna) {
+        for (const QString &ruta : {impresos, quexora}) {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("no es una carpeta") > 0);
+        }
+    } else {
+        soloLectura = std::make_unique<qxtest::SoloLectura>(e.dir());
+        if (!soloLectura->ok())
+            QSKIP("no folder can be made read-only for this process here");
+    }
+    e.impresiones().standInForNoPrinter(e.dir());
+    QCOMPARE(e.msg().cuenta(), 0);
+    k.u.click(QStringLiteral("Boton(4)"));
+    soloLectura.reset();
+
+    const QStringList ficheros = qxtest::Impresos_Sin_Impresora(e.impresiones());
+    if (ninguna) {
+        QVERIFY(ficheros.isEmpty());
+        const QString porQue = QStringList{Textos::Texto_Comun(80, letra), Textos::Texto_Comun(74, letra).arg(impresos),
+                                           Textos::Texto_Comun(74, letra).arg(quexora)}
+                                   .join(u'\r');
+        QCOMPARE(qxtest::Avisos_Sin_Guardar(e.msg()), QStringList{porQue});
+        QCOMPARE(e.msg().mostrados().first().texto, porQue);
+        QCOMPARE(e.msg().mostrados().first().letra, letra);
+        QVERIFY(e.msg().cuenta() > 1); // the program's own message of each report follows
+        QVERIFY(qxtest::Avisos_De_Impresion(e.msg()).isEmpty());
+    } else {
+        QVERIFY2(ficheros.size() >= 8, qPrintable(e.textos().join(u'|')));
+        for (const QString &f : ficheros)
+            QVERIFY2(f.startsWith(quexora + QStringLiteral("/Impresos/")), qPrintable(f));
+        QCOMPARE(qxtest::Avisos_De_Impresion(e.msg()), QList<QStringList>{ficheros});
+        QCOMPARE(e.msg().cuenta(), 1);
+    }
+    QVERIFY(k.kw->Pantalla(QStringLiteral("FrmAccion")));
 }
 
 // The list opened with the training database locked and Cancelar answered: it says it could not

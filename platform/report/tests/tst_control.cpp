@@ -1,4 +1,6 @@
 #include "platform/testsupport/PdfText.h"
+#include "platform/testsupport/DatosDelUsuario.h"
+#include "platform/testsupport/FicherosAveriados.h"
 #include "ReportFixture.h"
 #include "platform/report/PrintAction.h"
 #include "platform/report/ReportContext.h"
@@ -7,6 +9,10 @@
 #include "platform/base/Textos.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <memory>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -54,6 +60,22 @@ public:
     QList<QUrl> opened;
 public slots:
     void open(const QUrl &url) { opened.append(url); }
+};
+
+// A machine without a printer on a throw-away program folder: the user's own data folder moved
+// aside, what the notice is told kept, and runs to the printer written as there.
+struct SinImpresora {
+    SinImpresora() { recorder.standInForNoPrinter(carpeta.path()); }
+    bool ok() const { return carpeta.isValid() && usuario.ok(); }
+    QString impresos() const { return carpeta.filePath(QStringLiteral("Impresos")); }
+
+    QTemporaryDir carpeta;
+    qxtest::DatosDelUsuario usuario;
+    QList<QStringList> told;
+    QStringList unwritten;
+    NoPrinterNotice notice{[this](const QStringList &files) { told << files; },
+                           [this](const QString &why) { unwritten << why; }};
+    PrintJobRecorder recorder;
 };
 
 class ControlTest : public QObject {
@@ -614,11 +636,16 @@ private slots:
         const int result = c.Action(1);
         Textos::Fijar_Idioma(1);
         QCOMPARE(result, int(OutputFailed));
-        const QString frase = Textos::Texto_Comun(17, letra);
-        const QString fichero = impresora ? ocupada + QStringLiteral("/INFORME LISTA ") : ocupada + QStringLiteral("/fallo.pdf");
-        QVERIFY2(c.LastErrorText().startsWith(frase.section(QStringLiteral("%1"), 0, 0) + fichero)
-                     && c.LastErrorText().endsWith(frase.section(QStringLiteral("%1"), 1)),
-                 qPrintable(c.LastErrorText()));
+        if (impresora) {
+            // Its folder cannot be made: a file stands there.
+            QCOMPARE(c.LastErrorText(), Textos::Texto_Comun(80, letra) + u'\r' + Textos::Texto_Comun(74, letra).arg(ocupada));
+        } else {
+            const QString frase = Textos::Texto_Comun(17, letra);
+            const QString fichero = ocupada + QStringLiteral("/fallo.pdf");
+            QVERIFY2(c.LastErrorText().startsWith(frase.section(QStringLiteral("%1"), 0, 0) + fichero)
+                         && c.LastErrorText().endsWith(frase.section(QStringLiteral("%1"), 1)),
+                     qPrintable(c.LastErrorText()));
+        }
         QVERIFY(c.OutputFile().isEmpty());
     }
 
@@ -744,6 +771,100 @@ private slots:
         QVERIFY(c.OutputFile().startsWith(m_fx.path(QStringLiteral("Impresos/INFORME LISTA "))));
         QCOMPARE(viewer.opened, QList<QUrl>{QUrl::fromLocalFile(c.OutputFile())});
         QVERIFY(qxtest::pdfText(c.OutputFile()).contains(QStringLiteral("PROYECTO 1 TALLER O'HARA")));
+    }
+
+    // Without a printer a run goes into "Impresos" in the program folder; where that cannot be
+    // made or written (a file in its place, a read-only folder, a read-only program folder, as on
+    // a shared installation), into "Quexora/Impresos" in the user's own data folder, and the notice
+    // names the file where it went. A writable program folder is used as before and nothing is
+    // written into the user's folder.
+    void withoutAPrinterAProgramFolderThatCannotTakeThePrintSendsItToTheUsersFolder_data()
+    {
+        QTest::addColumn<QString>("programa");
+        QTest::addColumn<bool>("delUsuario");
+        QTest::newRow("program folder writable") << "escribible" << false;
+        QTest::newRow("a file where Impresos goes") << "fichero" << true;
+        QTest::newRow("Impresos read-only") << "impresos" << true;
+        QTest::newRow("program folder read-only") << "carpeta" << true;
+    }
+    void withoutAPrinterAProgramFolderThatCannotTakeThePrintSendsItToTheUsersFolder()
+    {
+        QFETCH(QString, programa);
+        QFETCH(bool, delUsuario);
+        SinImpresora m;
+        QVERIFY(m.ok());
+        const QString impresos = m.impresos();
+        std::unique_ptr<qxtest::SoloLectura> soloLectura;
+        if (programa == u"fichero") {
+            m_fx.writeFile(impresos, QStringLiteral("no soy una carpeta"));
+        } else if (programa == u"impresos") {
+            QVERIFY(QDir().mkpath(impresos));
+            soloLectura = std::make_unique<qxtest::SoloLectura>(impresos);
+        } else if (programa == u"carpeta") {
+            soloLectura = std::make_unique<qxtest::SoloLectura>(m.carpeta.path());
+        }
+        if (soloLectura && !soloLectura->ok())
+            QSKIP("no folder can be made read-only for this process here");
+        ReportControl c;
+        prepare(c, kEntity + QStringLiteral(" and {DBQXILPR.QXZJ_IDPRO}=1"));
+        c.Destination(ToPrinter);
+        QCOMPARE(c.Action(1), 0);
+        const QString esperada = delUsuario ? m.usuario.dir() + QStringLiteral("/Quexora/Impresos") : impresos;
+        QVERIFY2(c.OutputFile().startsWith(esperada + QStringLiteral("/INFORME LISTA ")), qPrintable(c.OutputFile()));
+        QVERIFY(c.OutputFile().endsWith(QStringLiteral(".pdf")));
+        QVERIFY(qxtest::pdfText(c.OutputFile()).contains(QStringLiteral("PROYECTO 1 TALLER O'HARA")));
+        QCOMPARE(m.told, QList<QStringList>{{c.OutputFile()}});
+        QVERIFY(m.unwritten.isEmpty());
+        QCOMPARE(m.recorder.jobs.size(), 1);
+        QCOMPARE(m.recorder.jobs.first().outputFile, c.OutputFile());
+        if (!delUsuario)
+            QVERIFY(QDir(m.usuario.dir()).isEmpty());
+        else if (QFileInfo(impresos).isDir())
+            QVERIFY(QDir(impresos).isEmpty());
+    }
+
+    // Where neither the program folder nor the user's folder can take the print, the run fails
+    // and says so, naming each folder with its reason, in the user's language; nothing is written.
+    // The notice is told at once, before the caller's own message, once in a print of several
+    // runs.
+    void withoutAPrinterAndNoFolderThatTakesThePrintTheRunNamesTheFolders_data()
+    {
+        QTest::addColumn<QString>("letra");
+        QTest::newRow("Spanish") << "C";
+        QTest::newRow("Basque") << "E";
+    }
+    void withoutAPrinterAndNoFolderThatTakesThePrintTheRunNamesTheFolders()
+    {
+        QFETCH(QString, letra);
+        SinImpresora m;
+        QVERIFY(m.ok());
+        const QString impresos = m.impresos();
+        const QString quexora = m.usuario.dir() + QStringLiteral("/Quexora");
+        m_fx.writeFile(impresos, QStringLiteral("no soy una carpeta"));
+        m_fx.writeFile(quexora, QStringLiteral("tampoco"));
+        ReportControl c;
+        prepare(c, kEntity + QStringLiteral(" and {DBQXILPR.QXZJ_IDPRO}=1"));
+        c.Destination(ToPrinter);
+        Textos::Fijar_Idioma(letra == u"C" ? 1 : 2);
+        const auto espanol = qScopeGuard([] { Textos::Fijar_Idioma(1); });
+        const QString esperado = QStringList{Textos::Texto_Comun(80, letra), Textos::Texto_Comun(74, letra).arg(impresos),
+                                             Textos::Texto_Comun(74, letra).arg(quexora)}
+                                     .join(u'\r');
+        {
+            PrintAction print;
+            QCOMPARE(c.Action(1), int(OutputFailed));
+            QCOMPARE(c.LastErrorText(), esperado);
+            QCOMPARE(m.unwritten, QStringList{esperado});
+            QCOMPARE(c.Action(1), int(OutputFailed));
+        }
+        QCOMPARE(m.unwritten.size(), 1);
+        QCOMPARE(c.Action(1), int(OutputFailed));
+        QCOMPARE(m.unwritten, QStringList(2, esperado));
+        QVERIFY(m.told.isEmpty());
+        QVERIFY(c.OutputFile().isEmpty());
+        QCOMPARE(c.PageCount(), 0);
+        QCOMPARE(QDir(m.carpeta.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"Impresos"});
+        QCOMPARE(QDir(m.usuario.dir()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"Quexora"});
     }
 
     void recorderKeepsEveryRunAndStandsInForThePrinter()
