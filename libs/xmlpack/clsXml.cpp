@@ -3,6 +3,7 @@
 #include "libs/xmlpack/TextoCampo.h"
 #include "platform/base/Textos.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/db/RowTable.h"
 #include "platform/sys/FallosFichero.h"
 #include "platform/sys/Paths.h"
@@ -29,13 +30,15 @@ bool antes(const QString &a, const QString &b)
     return c != 0 ? c < 0 : a < b;
 }
 
-// The engine's own tables, the other engine's system tables (MSYS..., any case) and the table
-// OBLIGA (exactly so) are not part of the description.
+// The engine's own tables, the other engine's system tables (MSYS..., any case), the table
+// OBLIGA (exactly so) and the identities the suite keeps of a working database's rows (so that a
+// working database taken for a template puts none into the package) are not part of the description.
 bool seDescribe(const QString &tabla)
 {
     return !tabla.startsWith(QStringLiteral("sqlite_"), Qt::CaseInsensitive)
         && tabla.left(4).toUpper() != QStringLiteral("MSYS")
-        && tabla != QStringLiteral("OBLIGA");
+        && tabla != QStringLiteral("OBLIGA")
+        && tabla.compare(db::kIdentitiesTable, Qt::CaseInsensitive) != 0;
 }
 
 // Numbers of the refusals of a character among the texts of the platform parts (Textos::Texto_Comun).

@@ -14,7 +14,7 @@ namespace db {
 
 namespace {
 
-const QString kTabla = QStringLiteral("QX_IDENTIDADES");
+const QString kTabla = kIdentitiesTable.toString();
 
 // The table, and the two triggers of a record table, by name with the statement that makes each.
 struct Objeto {

@@ -35,6 +35,10 @@ bool prepareIdentities(Connection &c, const QStringList &tables, QStringList *cr
 // identities table.
 bool hasIdentities(Connection &c, const QString &schema, bool &has, Error *error = nullptr);
 
+// The table of a database that keeps the identities of its rows: the suite's own, no table of what
+// the database holds.
+inline constexpr QLatin1StringView kIdentitiesTable{"QX_IDENTIDADES"};
+
 // The name of a list's column that holds each row's identity (identityColumn).
 inline constexpr QLatin1StringView kIdentityColumn{"QX_IDENTIDAD"};
 

@@ -147,12 +147,15 @@ private slots:
             "INSERT INTO OBLIGA VALUES ('no'); INSERT INTO MSYS VALUES ('no'); "));
         QVERIFY(creaBase("MINUSCULAS", "CREATE TABLE Obliga (A INTEGER PRIMARY KEY AUTOINCREMENT, B TEXT); "
             "INSERT INTO Obliga (B) VALUES ('si'); "));
-        QVERIFY(creaBase("SOLOSISTEMA", "CREATE TABLE MSysACEs (A TEXT); CREATE TABLE OBLIGA (A TEXT);"));
+        QVERIFY(creaBase("SOLOSISTEMA", "CREATE TABLE MSysACEs (A TEXT); CREATE TABLE OBLIGA (A TEXT); "
+            "CREATE TABLE qx_identidades (ID INTEGER, TABLA TEXT, FILA INTEGER); "
+            "INSERT INTO qx_identidades VALUES (1, 'OBLIGA', 1);"));
         clsXml xml;
         QVERIFY(xml.Generar_XML({}, {base("EXCLUSIONES"), base("MINUSCULAS"), base("SOLOSISTEMA")},
                                 descripcion()));
         const QString texto = leeXml(dir() + "QXQX.xml");
-        // sqlite_sequence (made by AUTOINCREMENT) and the system tables are left out; the order
+        // sqlite_sequence (made by AUTOINCREMENT), the system tables and the rows' identities are
+        // left out; the order
         // is alphabetical whatever the letter case; empty tables carry no REGISTROS block.
         const QString esperado = QStringLiteral(
             "<IDENTIFICACION>\r\n</IDENTIFICACION>\r\n<BASES NUMERO='6'>\r\n"
