@@ -41,10 +41,6 @@ PaginaWQ *PaginasWQ::Mostrar(int pagina)
         return nullptr;
     }
     m_ventana.mostrarHija(p);
-    // A click on the page that hits no box (its "Salir sin Grabar" included) leaves the box being
-    // typed in where it is: the page's frame takes no focus.
-    if (auto *s = qobject_cast<QMdiSubWindow *>(p->parentWidget()))
-        s->setFocusPolicy(Qt::NoFocus);
     p->Activar();
     return p;
 }

@@ -158,10 +158,6 @@ void PaginaXK::showEvent(QShowEvent *event)
     if (isEnabled() || m_mostrandose)
         return;
     m_mostrandose = true;
-    // A click on the page's background, or on a button that takes no focus, leaves the focus where
-    // it is, as a click on a form does: the window holding the page takes none.
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-        sub->setFocusPolicy(Qt::NoFocus);
     QTimer::singleShot(0, this, [this] {
         setEnabled(true);
         if (m_primerCampo)

@@ -1,12 +1,12 @@
 #include "platform/testsupport/OrdenTab.h"
 #include "platform/testsupport/Usuario.h"
+#include "platform/ui/Foco.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -75,39 +75,6 @@ bool MismaLinea(const QRect &a, const QRect &b)
 {
     const int solape = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
     return solape * 2 > std::min(a.height(), b.height());
-}
-
-// Whether `b` reads before `a`: on the same line, further left; otherwise higher up.
-bool LeeAntes(const QRect &b, const QRect &a)
-{
-    if (MismaLinea(a, b))
-        return b.left() < a.left();
-    return b.top() < a.top();
-}
-
-// The same for two controls, a frame read as a whole: controls in two different frames (or one in
-// a frame, one beside it) read as their frames do, so the frames of a screen standing side by side
-// read one after the other.
-bool LeeAntes(QWidget *b, QWidget *a, const QWidget *ventana)
-{
-    QList<QWidget *> deA;
-    for (QWidget *p = a; p && p != ventana; p = p->parentWidget())
-        deA.prepend(p);
-    QList<QWidget *> deB;
-    for (QWidget *p = b; p && p != ventana; p = p->parentWidget())
-        deB.prepend(p);
-    qsizetype i = 0;
-    while (i < deA.size() && i < deB.size() && deA[i] == deB[i])
-        ++i;
-    // The first frame below the controls' common container on either side stands for it.
-    auto bloque = [i](const QList<QWidget *> &camino, QWidget *control) {
-        for (qsizetype k = i; k < camino.size(); ++k)
-            if (qobject_cast<QGroupBox *>(camino[k]))
-                return camino[k];
-        return control;
-    };
-    QWidget *ba = bloque(deA, a), *bb = bloque(deB, b);
-    return LeeAntes(Lugar(bb, ventana), Lugar(ba, ventana));
 }
 
 } // namespace
@@ -181,7 +148,7 @@ QStringList OrdenTab::Fallos(QWidget *ventana, const QStringList &propio, bool a
         return {};
     QWidget *primera = cajas.first();
     for (QWidget *w : cajas)
-        if (LeeAntes(w, primera, ventana))
+        if (Foco::Lee_Antes(w, primera, ventana))
             primera = w;
 
     QStringList fallos;
@@ -206,7 +173,7 @@ QStringList OrdenTab::Fallos(QWidget *ventana, const QStringList &propio, bool a
         }
         if (!EsCaja(w))
             continue;
-        if (anterior && LeeAntes(w, anterior, ventana))
+        if (anterior && Foco::Lee_Antes(w, anterior, ventana))
             fallos << QStringLiteral("Tab goes from %1 to %2, which reads before it%3").arg(Nombre(anterior), Nombre(w), orden);
         anterior = w;
     }

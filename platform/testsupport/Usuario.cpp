@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -140,15 +141,17 @@ void Segundo_Clic(QWidget *delante, QPoint global)
     QTest::mouseRelease(d, Qt::LeftButton, {}, punto);
 }
 
+QString No_Alcanza(QWidget *x, QPoint punto, bool apagado);
+
 // Clicks (or double-clicks) a point of a control, as a person can or failing the test, with the
-// keys given held.
+// keys given held; with `apagado`, a control shown turned off.
 void Pulsar(QWidget *x, QPoint punto, bool doble, Qt::KeyboardModifiers teclas = Qt::NoModifier,
-            Qt::MouseButton boton = Qt::LeftButton)
+            Qt::MouseButton boton = Qt::LeftButton, bool apagado = false)
 {
     if (!x)
         return;
     Esperar();
-    if (Fallar(QStringLiteral("click %1").arg(Nombre(x)), Usuario::Inalcanzable(x, punto)))
+    if (Fallar(QStringLiteral("click %1").arg(Nombre(x)), No_Alcanza(x, punto, apagado)))
         return;
     Activar(x->window());
     QWidget *d = Destino(x, punto);
@@ -193,12 +196,20 @@ bool Usuario::Visible(QWidget *x)
 
 QString Usuario::Inalcanzable(QWidget *x, QPoint punto)
 {
+    return No_Alcanza(x, punto, false);
+}
+
+namespace {
+
+// Why a person cannot click the control there; with `apagado`, the control is one shown turned off.
+QString No_Alcanza(QWidget *x, QPoint punto, bool apagado)
+{
     if (!x)
         return QStringLiteral("there is no such control");
     if (!x->isVisible())
         return QStringLiteral("it is not shown");
-    if (!x->isEnabled())
-        return QStringLiteral("it is disabled");
+    if (x->isEnabled() == apagado)
+        return apagado ? QStringLiteral("it is not turned off") : QStringLiteral("it is disabled");
     QWidget *ventana = x->window();
     if (QWidget *modal = QApplication::activeModalWidget()) {
         const QWidget *p = ventana;
@@ -230,6 +241,56 @@ QString Usuario::Inalcanzable(QWidget *x, QPoint punto)
     if (encima && encima != x && !x->isAncestorOf(encima))
         return QStringLiteral("%1 is drawn over it").arg(Nombre(encima));
     return {};
+}
+
+} // namespace
+
+void Usuario::clickApagado(QWidget *x) const
+{
+    QVERIFY(x);
+    Pulsar(x, PuntoDeClick(x), false, Qt::NoModifier, Qt::LeftButton, true);
+}
+
+QPoint Usuario::Blanco(QWidget *cerca)
+{
+    // A container is what holds controls: a control itself (a box, a button, a list, a control
+    // made of several, which hands its focus to one of them; a tab bar, a frame with a tick box)
+    // is none, nor what it is made of.
+    const auto control = [](const QWidget *c) {
+        for (const QWidget *p = c; p && !p->isWindow(); p = p->parentWidget())
+            if ((p->focusProxy() && p->isAncestorOf(p->focusProxy()) && !qobject_cast<const QTabWidget *>(p))
+                || (qobject_cast<const QGroupBox *>(p) && static_cast<const QGroupBox *>(p)->isCheckable())
+                || qobject_cast<const QAbstractButton *>(p) || qobject_cast<const QLineEdit *>(p)
+                || qobject_cast<const QPlainTextEdit *>(p) || qobject_cast<const QTextEdit *>(p)
+                || qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractItemView *>(p)
+                || qobject_cast<const QTabBar *>(p))
+                return true;
+        return false;
+    };
+    QWidget *ventana = cerca->window();
+    for (QWidget *c = cerca->parentWidget(); c; c = c->parentWidget()) {
+        if (!control(c)) {
+            for (int y = 3; y < c->height() - 3; y += 6)
+                for (int x = 3; x < c->width() - 3; x += 6) {
+                    const QPoint p(x, y);
+                    if (ventana->childAt(c->mapTo(ventana, p)) == c && No_Alcanza(c, p, false).isEmpty())
+                        return c->mapTo(ventana, p);
+                }
+        }
+        if (c->isWindow())
+            break;
+    }
+    return QPoint(-1, -1);
+}
+
+void Usuario::clickEnBlanco(QWidget *cerca) const
+{
+    QVERIFY(cerca);
+    const QPoint p = Blanco(cerca);
+    QVERIFY2(p != QPoint(-1, -1), qPrintable(QStringLiteral("no blank space around %1").arg(Nombre(cerca))));
+    QWidget *ventana = cerca->window();
+    QWidget *c = ventana->childAt(p);
+    Pulsar(c ? c : ventana, c ? c->mapFrom(ventana, p) : p, false);
 }
 
 void Usuario::click(const QString &nombre) const

@@ -46,6 +46,14 @@ public:
     // Clicks a control: a button, a tick box or option (on its box), any other at its centre.
     void click(const QString &nombre) const;
     void click(QWidget *control) const;
+    // Clicks a control shown turned off (greyed), as a person may: it must be shown, off and
+    // uncovered inside its window; the click reaches whatever a click there reaches.
+    void clickApagado(QWidget *control) const;
+    // Clicks the blank space of the panel or page around a control: a point of the nearest
+    // container of it (its frame, its page, its window) where no control or label is drawn.
+    void clickEnBlanco(QWidget *cerca) const;
+    // That point, in the control's window; (-1, -1) when there is none.
+    static QPoint Blanco(QWidget *cerca);
     // Where in a box a click lands: just inside its left edge, at its centre, just inside its right
     // edge (vertically centred each).
     enum class Lugar { Izquierda, Centro, Derecha };

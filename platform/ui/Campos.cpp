@@ -645,6 +645,11 @@ void Enter_Como_Tab(QWidget *caja)
 
 void Siguiente_Control(QWidget *desde)
 {
+    // From a box off the Tab order (a locked one), where Tab goes from it.
+    if (QWidget *vecina = Foco::Vecina(desde, true)) {
+        vecina->setFocus(Qt::TabFocusReason);
+        return;
+    }
     QWidget *ventana = desde->window();
     QWidget *w = desde->nextInFocusChain();
     while (w && w != desde) {

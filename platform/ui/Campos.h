@@ -122,7 +122,8 @@ bool Caracter_De_Control(QChar c, bool variasLineas);
 
 // Enter (and the keypad's Enter) moves the focus on as Tab does.
 void Enter_Como_Tab(QWidget *caja);
-// Moves the focus to the next control of the window that takes it by Tab.
+// Moves the focus to the next control of the window that takes it by Tab (from a box off the Tab
+// order, a locked one, to the stop Tab goes to from it: Foco::Vecina).
 void Siguiente_Control(QWidget *desde);
 
 // The beep of a refused key, drop or paste: every box rule of the suite beeps through it.

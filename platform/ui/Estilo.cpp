@@ -22,13 +22,15 @@ public:
     }
 
     // Every text box of the program, as it is first shown, refuses control characters and, while
-    // read-only, is no Tab stop; every button with the focus is pressed by Enter.
+    // read-only, is no Tab stop; every button with the focus is pressed by Enter; a frame that
+    // only holds controls takes no focus from a click.
     void polish(QWidget *w) override
     {
         QProxyStyle::polish(w);
         Campos::Sin_Caracteres_De_Control(w);
         Botones::Pulsar_Con_Intro(w);
         Foco::Sin_Tab_Si_Solo_Lectura(w);
+        Foco::Marco_Sin_Clic(w);
     }
     using QProxyStyle::polish;
 

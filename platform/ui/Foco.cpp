@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -59,6 +63,8 @@ public:
     {
         if (e->type() == QEvent::ReadOnlyChange)
             aplicar();
+        else if (e->type() == QEvent::KeyPress)
+            return tab(static_cast<QKeyEvent *>(e));
         return false;
     }
 
@@ -68,6 +74,25 @@ private:
     {
         const bool sinTab = m_caja->isReadOnly() && m_caja->property("qxSinTab").toBool();
         m_caja->setFocusPolicy(sinTab ? Qt::ClickFocus : Qt::StrongFocus);
+    }
+
+    // Tab and Shift+Tab from the box while it is off the order go to the stops around the place
+    // where it reads, not to those around its place in the window's chain, where it stands as it
+    // was made.
+    bool tab(QKeyEvent *k)
+    {
+        if (k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+            return false;
+        const bool atras =
+            k->key() == Qt::Key_Backtab || (k->key() == Qt::Key_Tab && (k->modifiers() & Qt::ShiftModifier));
+        if (!atras && k->key() != Qt::Key_Tab)
+            return false;
+        QWidget *destino = Vecina(m_caja, !atras);
+        if (!destino)
+            return false;
+        destino->setFocus(atras ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        k->accept();
+        return true;
     }
     QLineEdit *m_caja;
 };
@@ -88,6 +113,19 @@ void Tab_En_Solo_Lectura(QLineEdit *caja)
 {
     caja->setProperty("qxSinTab", false);
     caja->setFocusPolicy(Qt::StrongFocus);
+}
+
+void Marco_Sin_Clic(QWidget *marco)
+{
+    // A frame of these kinds Qt gives the focus to on a click where no control under the pointer
+    // takes it: a window inside the main window then hands it back to the box that had it, which is
+    // left and entered again (its text selected whole); a scroll area keeps it, and the keys typed
+    // next go nowhere.
+    if (!qobject_cast<QMdiSubWindow *>(marco) && !qobject_cast<QMdiArea *>(marco)
+        && !qobject_cast<QScrollArea *>(marco))
+        return;
+    if (marco->focusPolicy() & Qt::ClickFocus)
+        marco->setFocusPolicy((marco->focusPolicy() & Qt::TabFocus) ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void Enfocar_Primero(QWidget *contenedor)

@@ -23,6 +23,29 @@ void Sin_Tab_Si_Solo_Lectura(QWidget *caja);
 // A read-only box that stays a Tab stop all the same, where the screen's own order has it.
 void Tab_En_Solo_Lectura(QLineEdit *caja);
 
+// The Tab stop that Tab (`adelante`) or Shift+Tab goes to from a box that is no Tab stop but took
+// the focus with a click (a locked box, Sin_Tab_Si_Solo_Lectura): the box stands in the order
+// where it reads, between two stops that follow each other in the screen's order (Orden; a tab bar,
+// which only chooses the page whose controls follow it, passed over), the one
+// before reading before it and the one after reading after it (the first such pair of the order
+// of its window, or of the window inside the main window that holds it); with no such pair, just
+// before the first stop that reads after it, or else just after the last. Null for any other
+// control, and where its window has no stop: Tab moves from there as usual.
+QWidget *Vecina(QWidget *caja, bool adelante);
+
+// Whether `b` reads before `a` on their window `ventana`: on the same line (their heights overlap
+// by more than half the lower one's), further left; otherwise higher up. Controls in different
+// frames (group boxes), or one in a frame and one beside it, read as their frames do, so frames
+// standing side by side read one after the other.
+bool Lee_Antes(const QWidget *b, const QWidget *a, const QWidget *ventana);
+
+// A frame that only holds controls (a window inside the main window, the area that holds those
+// windows, a scroll area) takes no focus from a click: a click on its blank space, or on a control
+// that takes none (a label, a control turned off), leaves the focus, the text and the selection of
+// the box that has it as they were, so what is typed next goes on where it was. Tab reaches the
+// frame as before. The programs' style gives it to every such frame.
+void Marco_Sin_Clic(QWidget *marco);
+
 // Gives the focus to the first control of `contenedor` in the Tab order that takes it with Tab
 // (enabled and shown; a tab bar passed over for the page that follows it), as a screen that has
 // just been shown, or a page of it, has it. Nothing when it has none.

@@ -182,21 +182,26 @@ void TstClicEntrada::bloqueadas_data()
     QTest::addColumn<QStringList>("bloqueadas");
     QTest::addColumn<QString>("guardado");
     QTest::addColumn<QString>("valor");
+    using Vecinos = QHash<QString, QStringList>;
+    QTest::addColumn<Vecinos>("vecinos"); // the stops Shift+Tab and Tab go to from a locked box
+    // The responsible person's municipality: Shift+Tab to its code, Tab on to the phone.
     QTest::newRow("page 1, the municipalities' names")
         << 1 << "" << "QXPRDOMRES" << "CALLE MAYOR" << "CALLE MAYOR"
-        << QStringList{"txtMUNIResponsable", "txtMuniNotif"} << "QXPRDOMRES" << "CALLE MAYOR";
+        << QStringList{"txtMUNIResponsable", "txtMuniNotif"} << "QXPRDOMRES" << "CALLE MAYOR"
+        << Vecinos{{"txtMUNIResponsable", {"QXPRMUNRES", "QXPRTFNORES"}}};
     QTest::newRow("page 2, the items' totals")
         << 2 << "" << "GridSO" << "" << "" << QStringList{"TOTAL2004", "TOTAL2005", "QXPRIMPHS"} << "QXPRIMPHS"
-        << "1000";
+        << "1000" << Vecinos{};
     QTest::newRow("the item dialog, its total")
         << 2 << "Boton(4)" << "QXPRIMP2004" << "1000" << "1000,00" << QStringList{"QXPRIMPTOTAL"}
         << "SELECT printf('%.2f', QXPRIMP2004) || '|' || printf('%.2f', QXPRIMPTOTAL) FROM DBQX70HS"
-        << "1000.00|1000.00";
+        << "1000.00|1000.00" << Vecinos{};
+    // The maximum, on the line of the department's subsidy: Tab on to the other subsidies.
     QTest::newRow("page 3, the financing's shares and totals")
         << 3 << "" << "QXPRFINAN_MUNI" << "1000" << "1000,00"
         << QStringList{"QXPRFINAN_MUNI_POR", "QXPRFINAN_ORB_POR", "txtImporteValidacion", "QXPRFINAN_OTROS_POR",
                        "txtImporteFinanciacion", "QXPRIMPHS"}
-        << "QXPRFINAN_MUNI" << "1000";
+        << "QXPRFINAN_MUNI" << "1000" << Vecinos{{"txtImporteValidacion", {"QXPRFINAN_ORB", "QXPRFINAN_OTROS"}}};
 }
 
 // The amount typed into the item dialog and clicked away from on its TOTAL stays the amount, as it
@@ -211,8 +216,10 @@ void TstClicEntrada::bloqueadas()
     QFETCH(QStringList, bloqueadas);
     QFETCH(QString, guardado);
     QFETCH(QString, valor);
+    using Vecinos = QHash<QString, QStringList>;
+    QFETCH(Vecinos, vecinos);
     En_Pantalla(pagina, dialogo, guardado, valor, [&](const qxtest::Usuario &u) {
-        const QStringList fallos = qxtest::Clics_En_Bloqueadas(u, antes, tecleado, dejado, bloqueadas);
+        const QStringList fallos = qxtest::Clics_En_Bloqueadas(u, antes, tecleado, dejado, bloqueadas, vecinos);
         QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(u'\n')));
     });
 }

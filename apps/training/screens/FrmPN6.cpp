@@ -31,12 +31,15 @@ namespace {
 constexpr int kHoras = 6, kHorario = 9, kDesempleados = 12, kEmpleados = 13;
 
 
-QLabel *Total(const QString &nombre)
+// A total of the tabs (hours, dates, participants): a locked box, which takes a click as every
+// locked box does, so that what is typed next changes no box.
+QLineEdit *Total(const QString &nombre)
 {
-    auto *l = new QLabel;
+    auto *l = new QLineEdit;
     l->setObjectName(nombre);
-    l->setMinimumWidth(90);
-    l->setFrameShape(QFrame::StyledPanel);
+    l->setFixedWidth(90);
+    Campos::Bloquear(l);
+    Campos::Colorear(l, Campos::kColorBloqueado);
     return l;
 }
 
@@ -120,6 +123,7 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
             ComprobacionSalida::Instalar(m_fecha[f], [this, f] { return Fecha_Sale(f); });
     }
     m_duho = Total(QStringLiteral("LblDUHO"));
+    m_duho->setAlignment(Qt::AlignRight);
     // The captions of the totals stand on one line, whatever the tab's first column holds.
     const auto total = [this](int n) {
         QLabel *l = Etiqueta(n);
@@ -158,6 +162,7 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
         connect(m_np[i], &QCheckBox::toggled, this, [this, i](bool m) { NP_Click(i, m); });
     }
     m_nupa = Total(QStringLiteral("LblNUPA"));
+    m_nupa->setAlignment(Qt::AlignRight);
     g4->addWidget(total(4), 2, 0, Qt::AlignRight);
     g4->addWidget(m_nupa, 2, 1);
     g4->setColumnStretch(2, 1);

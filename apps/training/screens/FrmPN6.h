@@ -55,7 +55,8 @@ private:
     QLineEdit *m_dato[14] = {}; // Dato(0), Dato(3) .. Dato(13) at their index
     QCheckBox *m_dh[3] = {}, *m_fi[3] = {}, *m_ff[3] = {}, *m_np[2] = {};
     UCFecha *m_fecha[6] = {};
-    QLabel *m_duho, *m_fein, *m_fefi, *m_nupa, *m_dif;
+    QLineEdit *m_duho, *m_fein, *m_fefi, *m_nupa;
+    QLabel *m_dif;
     QTabWidget *m_datac;
 };
 

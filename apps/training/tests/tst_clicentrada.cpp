@@ -267,35 +267,55 @@ void TstClicEntrada::bloqueadas_data()
     QTest::addColumn<QString>("guardar");  // the button that stores (or hands on) what was typed; none: nothing
     QTest::addColumn<QString>("consulta"); // what is stored then, read back
     QTest::addColumn<QString>("valor");
+    using Vecinos = QHash<QString, QStringList>;
+    QTest::addColumn<Vecinos>("vecinos"); // the stops Shift+Tab and Tab go to from a locked box
+    QTest::addColumn<QString>("seguido");  // typed once the clicks are over, where the focus stands
     QTest::newRow("the action list, its totals")
         << "FrmAccion" << false << "GridAcc" << "" << ""
-        << QStringList{"Dato1(1)", "Dato1(2)", "Dato1(3)", "Dato1(4)", "Dato1(0)"} << "" << "" << "";
+        << QStringList{"Dato1(1)", "Dato1(2)", "Dato1(3)", "Dato1(4)", "Dato1(0)"} << "" << "" << "" << Vecinos{}
+        << "";
+    // The cost, read after the tabs and before the subsidy: Shift+Tab to the hours tab's last tick
+    // box, Tab on to the subsidy.
     QTest::newRow("page 3/3, the cost and the income")
-        << "FrmPN6" << false << "Dato(5)" << "1000" << "1.000,00" << QStringList{"Dato(3)", "Dato(4)"} << "Boton(3)"
-        << "SELECT QXACSUBV FROM DBQXKWAC WHERE QXACNRO = 1" << "1000";
+        << "FrmPN6" << false << "Dato(5)" << "1000" << "1.000,00" << QStringList{"LblDUHO", "Dato(3)", "Dato(4)"}
+        << "Boton(3)" << "SELECT QXACSUBV FROM DBQXKWAC WHERE QXACNRO = 1" << "1000"
+        << Vecinos{{"Dato(3)", {"DH(2)", "Dato(5)"}}} << "";
+    // The hours of the second modality typed, the total of the hours clicked, what is typed then goes
+    // nowhere: the hours stay those typed.
+    QTest::newRow("page 3/3, the hours' total")
+        << "FrmPN6" << false << "Dato(7)" << "250" << "250" << QStringList{"LblDUHO", "Dato(3)", "Dato(4)"}
+        << "Boton(3)" << "SELECT QXACNHD2 || '|' || QXACDURHOR FROM DBQXKWAC WHERE QXACNRO = 1" << "250|370"
+        << Vecinos{{"LblDUHO", {"DH(2)", "Dato(5)"}}} << "";
     QTest::newRow("the budget, its locked lines and total")
         << "FrmPN7" << false << "Dato(2)" << "200" << "200,00"
         << QStringList{"Dato(0)", "Dato(1)", "Dato(3)", "Dato(5)", "Dato(6)", "Dato(8)", "Dato(9)"} << "Boton(1)"
-        << "SELECT QXACCGES FROM DBQXKWAC WHERE QXACNRO = 1" << "200";
+        << "SELECT QXACCGES FROM DBQXKWAC WHERE QXACNRO = 1" << "200" << Vecinos{} << "";
     QTest::newRow("the financing, its total")
-        << "FrmPN11" << false << "Dato(5)" << "100" << "100,00" << QStringList{"Dato(6)"} << "Boton(1)" << "" << "";
+        << "FrmPN11" << false << "Dato(5)" << "100" << "100,00" << QStringList{"Dato(6)"} << "Boton(1)" << "" << ""
+        << Vecinos{} << "";
     QTest::newRow("own staff, its total")
-        << "FrmPERSO" << false << "GridPER" << "" << "" << QStringList{"Dato(0)"} << "" << "" << "";
+        << "FrmPERSO" << false << "GridPER" << "" << "" << QStringList{"Dato(0)"} << "" << "" << "" << Vecinos{} << "";
     QTest::newRow("own staff's row, its entity and cost")
         << "FrmPERSO" << true << "Dato(3)" << "MIREN" << "MIREN" << QStringList{"Dato(7)", "Dato(11)"} << "Boton(2)"
-        << "SELECT QXPENOMB FROM DBQXKWPE WHERE QXPETIPE = 'P'" << "MIREN";
+        << "SELECT QXPENOMB FROM DBQXKWPE WHERE QXPETIPE = 'P'" << "MIREN" << Vecinos{} << "";
     QTest::newRow("external staff's row, its cost")
         << "FrmPERSO externo" << true << "Dato(3)" << "MIREN" << "MIREN" << QStringList{"Dato(11)"} << "Boton(2)"
-        << "SELECT QXPENOMB FROM DBQXKWPE WHERE QXPETIPE = 'E'" << "MIREN";
+        << "SELECT QXPENOMB FROM DBQXKWPE WHERE QXPETIPE = 'E'" << "MIREN" << Vecinos{} << "";
     QTest::newRow("premises, their total")
-        << "FrmLocG" << false << "GridLoc" << "" << "" << QStringList{"Dato(0)"} << "" << "" << "";
+        << "FrmLocG" << false << "GridLoc" << "" << "" << QStringList{"Dato(0)"} << "" << "" << "" << Vecinos{} << "";
     QTest::newRow("equipment, its totals")
         << "FrmEqui" << false << "GridPROP" << "" << "" << QStringList{"Dato1(0)", "Dato1(1)", "Dato1(2)", "Dato1(3)"}
-        << "" << "" << "";
+        << "" << "" << "" << Vecinos{} << "";
     QTest::newRow("miscellaneous costs, their total")
-        << "FrmVario" << false << "GridGV" << "" << "" << QStringList{"Dato(2)"} << "" << "" << "";
+        << "FrmVario" << false << "GridGV" << "" << "" << QStringList{"Dato(2)"} << "" << "" << "" << Vecinos{} << "";
+    // A line being changed, its amount typed: a click on the blank space of its panel, on the list
+    // and the total turned off meanwhile, leaves the typing where it was, so what is typed next
+    // follows it.
+    QTest::newRow("miscellaneous costs' line, the list and total turned off")
+        << "FrmVario" << true << "Dato(1)" << "5" << "" << QStringList{} << "Boton(2)"
+        << "SELECT printf('%.2f', QXGVIMPORTE) FROM DBQXKWGV" << "577.00" << Vecinos{} << "77";
     QTest::newRow("the criteria, the participants")
-        << "FrmCri" << false << "V5" << "" << "" << QStringList{"NUMPAR"} << "" << "" << "";
+        << "FrmCri" << false << "V5" << "" << "" << QStringList{"NUMPAR"} << "" << "" << "" << Vecinos{} << "";
 }
 
 void TstClicEntrada::bloqueadas()
@@ -309,6 +329,9 @@ void TstClicEntrada::bloqueadas()
     QFETCH(QString, guardar);
     QFETCH(QString, consulta);
     QFETCH(QString, valor);
+    using Vecinos = QHash<QString, QStringList>;
+    QFETCH(Vecinos, vecinos);
+    QFETCH(QString, seguido);
     std::unique_ptr<Accion> a;
     if (pantalla == u"FrmCri") {
         auto c = std::make_unique<Criterios>();
@@ -316,10 +339,15 @@ void TstClicEntrada::bloqueadas()
         a = std::move(c);
     } else {
         auto p = std::make_unique<Plan>();
-        // The persons whole, so that their rows are stored again as they stand.
+        // The persons whole, so that their rows are stored again as they stand; the action taught in
+        // two modalities, of 120 and 250 hours.
         QVERIFY(p->e.sql("BASKW", kFilas + QStringLiteral("UPDATE DBQXKWPE SET QXPEAPELLS = 'GOIRI', QXPETITULA ="
                                                           " 'LIC', QXPEENTIDAD = 'TALLER', QXPEANIOSF = '3', QXPENUMH"
-                                                          " = 10, QXPEIMPH = QXPECOSHOR / 10;")));
+                                                          " = 10, QXPEIMPH = QXPECOSHOR / 10;"
+                                                          "UPDATE DBQXKWAC SET QXACDH1 = 1, QXACNHD1 = 120,"
+                                                          " QXACDH2 = 1, QXACNHD2 = 250, QXACDURHOR = 370;")));
+        ModVarCon &s = p->k.estado();
+        s.gtAccion = ClsKW().Recupera_Accion(s.baseKW(), s.nif(), s.discrimi(), 1);
         QVERIFY(Abrir_Pantalla(*p, pantalla, fila));
         a = std::move(p);
     }
@@ -327,8 +355,9 @@ void TstClicEntrada::bloqueadas()
         return;
     a->e.msg().limpiar();
     const QStringList guardado = qxtest::Foto(a->e, QStringLiteral("BASKW"), kTablasAccion);
-    const QStringList fallos = qxtest::Clics_En_Bloqueadas(a->k.u, antes, tecleado, dejado, bloqueadas);
+    const QStringList fallos = qxtest::Clics_En_Bloqueadas(a->k.u, antes, tecleado, dejado, bloqueadas, vecinos);
     QVERIFY2(fallos.isEmpty(), qPrintable(fallos.join(u'\n')));
+    qxtest::Usuario::teclear(seguido);
     QCOMPARE(a->e.textos(), QStringList());
     QCOMPARE(qxtest::Cambios(guardado, qxtest::Foto(a->e, QStringLiteral("BASKW"), kTablasAccion)), QStringList());
     if (guardar.isEmpty())

@@ -548,10 +548,10 @@ void TstPaginas::pagina3Fechas()
         Teclear_Fecha(a.k.u, a.w<UCFecha>(QStringLiteral("Fecha(%1)").arg(i)), fechas[i]);
         a.k.u.enfocar(QStringLiteral("Dato(5)"));
     }
-    QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QStringLiteral("01/03/2004"));
+    QCOMPARE(a.w<QLineEdit>("LblFEIN")->text(), QStringLiteral("01/03/2004"));
     a.k.u.click(QStringLiteral("FI(1)"));
     QCOMPARE(a.w<UCFecha>("Fecha(1)")->Fecha(), QStringLiteral("//"));
-    QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QStringLiteral("01/03/2004"));
+    QCOMPARE(a.w<QLineEdit>("LblFEIN")->text(), QStringLiteral("01/03/2004"));
     // An impossible date is refused on leaving the control, and emptied.
     a.k.u.click(QStringLiteral("FI(1)"));
     Teclear_Fecha(a.k.u, a.w<UCFecha>("Fecha(1)"), QStringLiteral("31/04/2004"));
@@ -571,7 +571,7 @@ void TstPaginas::pagina3Cajas()
     a.k.u.click(QStringLiteral("DH(2)"));
     a.k.u.escribir(QStringLiteral("Dato(8)"), QStringLiteral("9999"));
     a.k.u.enfocar(QStringLiteral("Dato(5)"));
-    QCOMPARE(a.w<QLabel>("LblDUHO")->text(), QStringLiteral("10011"));
+    QCOMPARE(a.w<QLineEdit>("LblDUHO")->text(), QStringLiteral("10011"));
     a.k.u.escribir(QStringLiteral("Dato(5)"), QString());
     a.k.u.enfocar(QStringLiteral("Dato(6)"));
     QCOMPARE(a.e.ultimo(), Carga_Texto(5030));
@@ -722,14 +722,14 @@ void TstPaginas::pagina3Participantes()
     t.QXACFEFI1 = t.QXACFEFI3 = t.QXACFECFIN = QStringLiteral("30/06/2004");
     t.QXACINGMATSUBV = 100;
     QVERIFY(b.Abrir(QStringLiteral("FrmPN6"), QStringLiteral("FrmPN5")));
-    QCOMPARE(b.w<QLabel>("LblNUPA")->text(), QString::number(desempleados + empleados));
-    QCOMPARE(b.w<QLabel>("LblDUHO")->text(), QString::number(200 + practica));
+    QCOMPARE(b.w<QLineEdit>("LblNUPA")->text(), QString::number(desempleados + empleados));
+    QCOMPARE(b.w<QLineEdit>("LblDUHO")->text(), QString::number(200 + practica));
     b.k.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(b.e.textos(), QStringList{Carga_Texto(mensaje)});
     QCOMPARE(b.e.msg().ultimo().titulo, Carga_Texto(titulo));
     QCOMPARE(b.marcado(QStringLiteral("NP(1)")), quedan != u"0");
     QCOMPARE(b.texto(QStringLiteral("Dato(13)")), quedan);
-    QCOMPARE(b.w<QLabel>("LblNUPA")->text(), QString::number(desempleados + quedan.toInt()));
+    QCOMPARE(b.w<QLineEdit>("LblNUPA")->text(), QString::number(desempleados + quedan.toInt()));
     if (mensaje == 5220)
         QCOMPARE(b.w<QTabWidget>("DATAC")->currentIndex(), 0);
     QCOMPARE(b.e.cuenta("BASKW", "SELECT count(*) FROM DBQXKWAC"), 0);
@@ -768,8 +768,8 @@ void TstPaginas::pagina3AccionSinNumero()
     QCOMPARE(a.texto(QStringLiteral("Dato(3)")), vacia ? QStringLiteral("0,00") : QStringLiteral("1.500,00"));
     QCOMPARE(a.texto(QStringLiteral("Dato(4)")), vacia ? QStringLiteral("0,00") : QStringLiteral("100,00"));
     QCOMPARE(a.texto(QStringLiteral("Dato(5)")), vacia ? QStringLiteral("0,00") : QStringLiteral("900,00"));
-    QCOMPARE(a.w<QLabel>("LblDUHO")->text(), vacia ? QStringLiteral("0") : QStringLiteral("40"));
-    QCOMPARE(a.w<QLabel>("LblNUPA")->text(), vacia ? QStringLiteral("0") : QStringLiteral("12"));
+    QCOMPARE(a.w<QLineEdit>("LblDUHO")->text(), vacia ? QStringLiteral("0") : QStringLiteral("40"));
+    QCOMPARE(a.w<QLineEdit>("LblNUPA")->text(), vacia ? QStringLiteral("0") : QStringLiteral("12"));
     QCOMPARE(a.w<UCFecha>("Fecha(0)")->Fecha(), vacia ? QStringLiteral("//") : QStringLiteral("01/03/2004"));
     QCOMPARE(a.w<UCFecha>("Fecha(3)")->Fecha(), vacia ? QStringLiteral("//") : QStringLiteral("30/06/2004"));
 }
@@ -782,16 +782,16 @@ void TstPaginas::pagina3ResumenDeFechasVacio()
     a.k.u.pestana(QStringLiteral("DATAC"), 2);
     a.k.u.click(QStringLiteral("FI(0)"));
     a.k.u.enfocar(QStringLiteral("Dato(5)"));
-    QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QString());
+    QCOMPARE(a.w<QLineEdit>("LblFEIN")->text(), QString());
     Teclear_Fecha(a.k.u, a.w<UCFecha>(QStringLiteral("Fecha(0)")), QStringLiteral("05/03/2004"));
     a.k.u.enfocar(QStringLiteral("Dato(5)"));
-    QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QStringLiteral("05/03/2004"));
+    QCOMPARE(a.w<QLineEdit>("LblFEIN")->text(), QStringLiteral("05/03/2004"));
     a.k.u.click(QStringLiteral("FI(0)"));
-    QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QString());
+    QCOMPARE(a.w<QLineEdit>("LblFEIN")->text(), QString());
     a.k.u.pestana(QStringLiteral("DATAC"), 3);
     a.k.u.click(QStringLiteral("FF(0)"));
     a.k.u.enfocar(QStringLiteral("Dato(5)"));
-    QCOMPARE(a.w<QLabel>("LblFEFI")->text(), QString());
+    QCOMPARE(a.w<QLineEdit>("LblFEFI")->text(), QString());
 }
 
 // The financing breakdown's locked TOTAL, clicked, takes the focus colour like every box, and

@@ -169,7 +169,7 @@ void TstPegar::fechaEncima()
     if (!vacia) {
         Teclear_Fecha(a.k.u, f, QStringLiteral("11/03/2004"));
         a.k.u.enfocar(QStringLiteral("Dato(5)"));
-        QCOMPARE(a.w<QLabel>("LblFEIN")->text(), QStringLiteral("11/03/2004"));
+        QCOMPARE(a.w<QLineEdit>("LblFEIN")->text(), QStringLiteral("11/03/2004"));
         for (int n = 0; n < 3; ++n)
             QVERIFY2(qxtest::textoCortado(f->caja(n)).isEmpty(), qPrintable(qxtest::textoCortado(f->caja(n))));
     }
@@ -179,7 +179,7 @@ void TstPegar::fechaEncima()
     a.k.u.enfocar(QStringLiteral("Dato(5)"));
     QCOMPARE(a.e.textos(), QStringList());
     QCOMPARE(f->Fecha(), fecha);
-    QCOMPARE(a.w<QLabel>("LblFEIN")->text(), fecha);
+    QCOMPARE(a.w<QLineEdit>("LblFEIN")->text(), fecha);
     a.k.u.click(QStringLiteral("Boton(5)"));
     Accion::Pasar();
     const QString guardada = QDate::fromString(fecha, QStringLiteral("dd/MM/yyyy")).toString(Qt::ISODate);

@@ -4,6 +4,7 @@
 #include "apps/umbrella/tests/Escenario.h"
 #include "platform/testsupport/Bloqueadas.h"
 #include "platform/testsupport/IdaVuelta.h"
+#include "platform/ui/Estilo.h"
 
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
@@ -116,6 +117,7 @@ const Caja kCajas[] = {
 class TstClicEntrada : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void clicYDigitos_data();
     void clicYDigitos();
     void bloqueadas_data();
@@ -125,6 +127,13 @@ private:
     // The general data open on that page; on the specific documents' tab for page 5's boxes there.
     static bool Abrir(Escenario &e, int pagina, const QString &caja);
 };
+
+// The program's style, as the program starts with it: the window of a screen takes no focus from a
+// click, a read-only box is reached with a click only.
+void TstClicEntrada::initTestCase()
+{
+    Estilo::Instalar();
+}
 
 void TstClicEntrada::clicYDigitos_data()
 {

@@ -129,7 +129,7 @@ int main(int argc, char **argv)
     importe->setAlignment(Qt::AlignRight);
     Campos::Filtrar(importe, Campos::Filtro::Importe);
     auto *total = new QLineEdit(QStringLiteral("45.210,50"));
-    total->setReadOnly(true);
+    Campos::Bloquear(total);
     total->setAlignment(Qt::AlignRight);
     Campos::Colorear(total, Campos::kColorBloqueado);
     auto *fecha = new UCFecha;

@@ -1,15 +1,23 @@
 // Where the focus goes once a panel that edits a row, a dialog or a message box closes: back to the
-// control the user opened it from.
+// control the user opened it from. Where Tab goes from a locked box, and a click that reaches no
+// control leaving the focus and the typing where they were.
 #include "platform/testsupport/Usuario.h"
+#include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
+#include "platform/ui/Estilo.h"
 #include "platform/ui/Foco.h"
 #include "platform/ui/Ventanas.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -123,6 +131,10 @@ private slots:
     void origenQueYaNoPuede();
     void dialogoCerrado_data();
     void dialogoCerrado();
+    void tabDesdeBloqueada_data();
+    void tabDesdeBloqueada();
+    void clicQueNoEnfoca_data();
+    void clicQueNoEnfoca();
 };
 
 void TstFoco::panelCerrado_data()
@@ -230,6 +242,112 @@ void TstFoco::dialogoCerrado()
     QCOMPARE(foco, QStringLiteral("Buscar"));
     if (clase == u"mensaje")
         QCOMPARE(costura.cuenta(), 1);
+}
+
+void TstFoco::tabDesdeBloqueada_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<bool>("bloqueada");
+    QTest::addColumn<QString>("foco");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << true << "Segunda";
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << true << "Primera";
+    QTest::newRow("Enter, as Tab") << int(Qt::Key_Return) << true << "Segunda";
+    // Unlocked, it is a stop where the window's order has it: its last, before the first again.
+    QTest::newRow("Tab, unlocked") << int(Qt::Key_Tab) << false << "Primera";
+}
+
+// A total on the first line beside its box, made after every other control: Tab, Shift+Tab and
+// Enter (moving on as Tab) from it, clicked, go to the stops after and before the place where it
+// reads, not to those around its place in the window's order, its last.
+void TstFoco::tabDesdeBloqueada()
+{
+    QFETCH(int, tecla);
+    QFETCH(bool, bloqueada);
+    QFETCH(QString, foco);
+    QWidget ventana;
+    auto *rejilla = new QGridLayout(&ventana);
+    const auto caja = [&](const char *nombre, int fila, int columna) {
+        auto *c = new QLineEdit(&ventana);
+        c->setObjectName(QLatin1String(nombre));
+        rejilla->addWidget(c, fila, columna);
+        return c;
+    };
+    caja("Primera", 0, 0);
+    caja("Segunda", 1, 0);
+    auto *aceptar = new QPushButton(QStringLiteral("Aceptar"), &ventana);
+    aceptar->setObjectName(QStringLiteral("Aceptar"));
+    rejilla->addWidget(aceptar, 2, 1);
+    QLineEdit *total = caja("Total", 0, 1);
+    total->setText(QStringLiteral("1.000,00"));
+    Campos::Bloquear(total);
+    Campos::Enter_Como_Tab(total);
+    if (!bloqueada)
+        Campos::Bloquear(total, false);
+    ventana.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    qxtest::Usuario u(&ventana);
+    u.clickEn(QStringLiteral("Total"), qxtest::Usuario::Lugar::Centro);
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Total"));
+    qxtest::Usuario::tecla(Qt::Key(tecla), tecla == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(qxtest::Usuario::enfocado(), foco);
+    QCOMPARE(total->text(), QStringLiteral("1.000,00"));
+}
+
+void TstFoco::clicQueNoEnfoca_data()
+{
+    QTest::addColumn<QString>("marco"); // the page in a window inside the main window, or in a scroll area
+    QTest::addColumn<bool>("apagada");  // the click on a box turned off, else on the page's blank space
+    QTest::newRow("window inside the main window, blank space") << "ventana" << false;
+    QTest::newRow("window inside the main window, a box turned off") << "ventana" << true;
+    QTest::newRow("scroll area, blank space") << "desplazable" << false;
+    QTest::newRow("scroll area, a box turned off") << "desplazable" << true;
+}
+
+// An amount box that selects its text on entry, typed into: a click on the page's blank space or
+// on a box turned off takes the focus nowhere, so the box is neither left nor entered again and
+// what is typed next follows what was typed.
+void TstFoco::clicQueNoEnfoca()
+{
+    QFETCH(QString, marco);
+    QFETCH(bool, apagada);
+    Estilo::Instalar();
+    QMainWindow principal;
+    auto *pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("Pagina"));
+    auto *l = new QVBoxLayout(pagina);
+    auto *importe = new QLineEdit(QStringLiteral("500"), pagina);
+    importe->setObjectName(QStringLiteral("Importe"));
+    Campos::Seleccionar_Al_Entrar(importe);
+    auto *total = new QLineEdit(QStringLiteral("500,00"), pagina);
+    total->setObjectName(QStringLiteral("Total"));
+    Campos::Bloquear(total);
+    total->setEnabled(false);
+    l->addWidget(importe);
+    l->addWidget(total);
+    l->addStretch();
+    if (marco == u"ventana") {
+        auto *area = new QMdiArea;
+        principal.setCentralWidget(area);
+        area->addSubWindow(pagina, Qt::FramelessWindowHint)->showMaximized();
+    } else {
+        auto *area = new QScrollArea;
+        area->setWidgetResizable(true);
+        area->setWidget(pagina);
+        principal.setCentralWidget(area);
+    }
+    principal.resize(400, 300);
+    principal.show();
+    QVERIFY(QTest::qWaitForWindowActive(&principal));
+    qxtest::Usuario u(&principal);
+    u.escribir(QStringLiteral("Importe"), QStringLiteral("5"));
+    if (apagada)
+        u.clickApagado(total);
+    else
+        u.clickEnBlanco(importe);
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Importe"));
+    QCOMPARE(importe->selectedText(), QString());
+    qxtest::Usuario::teclear(QStringLiteral("77"));
+    QCOMPARE(importe->text(), QStringLiteral("577"));
 }
 
 QX_TEST(TstFoco)
