@@ -52,7 +52,6 @@ qint16 primero(const Programa &p, const QString &base, const QString &nif, const
 // Deletes the project's row and its detail rows in one transaction, only while the row is the one
 // of `identidad`, the identity it was read with: not once another program deleted it, whether or
 // not it stored another project under its number since (then nothing is deleted: ParentMissing).
-// Every caller passes the identity its list or record read: there is no delete by the key alone.
 bool borra(const Programa &p, const QString &base, const QString &nif, const QString &discrimi, qint32 nro,
            const db::Identity &identidad);
 
