@@ -1,6 +1,7 @@
 #include "apps/equipment/Detalles.h"
 #include "apps/equipment/ModVarCon.h"
 #include "libs/entity/clsAdo.h"
+#include "platform/db/RowIdentity.h"
 
 namespace xk04 {
 
@@ -20,10 +21,13 @@ QVariantList proyecto(const ModVarCon &var)
 
 } // namespace
 
-db::Parent Fila(const ModVarCon &var, const QString &tabla, const QString &columna, const QVariant &valor)
+db::Parent Fila(const ModVarCon &var, const QString &tabla, const QString &columna, const QVariant &valor,
+                const db::Identity &identidad)
 {
-    return {tabla, {{QStringLiteral("QXPRNIF"), QStringLiteral("QXPRDISCRIMI"), QStringLiteral("QXPRIDPRO"), columna},
-                    proyecto(var) + QVariantList{valor}}};
+    return {tabla,
+            {{QStringLiteral("QXPRNIF"), QStringLiteral("QXPRDISCRIMI"), QStringLiteral("QXPRIDPRO"), columna},
+             proyecto(var) + QVariantList{valor}},
+            identidad};
 }
 
 QString Consulta_Familias(const QString &tabla, int idioma)
@@ -33,12 +37,12 @@ QString Consulta_Familias(const QString &tabla, int idioma)
                           " F.QXPRNUMEXP, F.QXPRIDPRO, F.QXPRIDFA,"
                           " F.QXPRIDFA || ' - ' || COALESCE(T.%1, '')"
                           " || CASE WHEN COALESCE(F.QXPRDEOT, '') = '' THEN '' ELSE ' - ' || F.QXPRDEOT END AS DESCRIP,"
-                          " F.%2, F.QXPRDEOT%3"
+                          " F.%2, F.QXPRDEOT%3, %5"
                           " FROM %4 F LEFT JOIN Tabla_Familias T ON T.CODIGO = F.QXPRIDFA"
                           " WHERE F.QXPRNIF = ? AND F.QXPRDISCRIMI = ? AND F.QXPRIDPRO = ? ORDER BY F.QXPRIDFA")
         .arg(idioma == 1 ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS"),
              gestion ? QStringLiteral("QXPRNCUR") : QStringLiteral("QXPRNALU"),
-             gestion ? QStringLiteral(", F.QXPRANX2") : QString(), tabla);
+             gestion ? QStringLiteral(", F.QXPRANX2") : QString(), tabla, db::identityColumn(tabla, QStringLiteral("F")));
 }
 
 std::optional<QStringList> Familias_Disponibles(const ModVarCon &var, const QString &tabla, const QString &propia)

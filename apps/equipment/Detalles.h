@@ -18,23 +18,27 @@ namespace Detalles {
 extern const QString kFamiliasEquipamiento; // DBQXXKF1
 extern const QString kFamiliasGestion;      // DBQXXKF2
 
-// A family row: its code, its number (students or courses), the other family's name ("99"), and
-// for management costs whether the family is an annex-2 one.
+// A family row: its code, its number (students or courses), the other family's name ("99"), for
+// management costs whether the family is an annex-2 one, and the identity its list read it with.
 struct Familia {
     QString codigo;
     qint64 numero = 0;
     QString otra;
     bool anexo2 = false;
+    db::Identity identidad;
 };
 
 // The stored detail row of the project in `tabla` whose `columna` (its number or code) holds
-// `valor`: the row a change writes, which must still be stored.
-db::Parent Fila(const ModVarCon &var, const QString &tabla, const QString &columna, const QVariant &valor);
+// `valor`, as its list read it with `identidad` (GridEX::identidad): the row a change or delete
+// writes, which must still be that very row.
+db::Parent Fila(const ModVarCon &var, const QString &tabla, const QString &columna, const QVariant &valor,
+                const db::Identity &identidad);
 
 // The project's family rows as their page lists them: the eight project columns, the code
 // (column 9), DESCRIP (10: code, " - ", name in the user's language and, when there is one,
 // " - " and the other family's name), the number (11) and the other family's name (12); for
-// management costs the annex-2 flag (13). Ordered by code; bound to the project's key.
+// management costs the annex-2 flag (13); each row's identity (db::identityColumn), which the list
+// keeps hidden. Ordered by code; bound to the project's key.
 QString Consulta_Familias(const QString &tabla, int idioma);
 
 // The entries "code - name" of the families a row of the project may take, in code order: those

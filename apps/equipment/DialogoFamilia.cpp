@@ -53,8 +53,10 @@ DialogoFamilia::DialogoFamilia(const Forma &forma, ModVarCon &var, const Detalle
     }
 
     // The families the row may take, then the row's own values.
-    if (fila)
+    if (fila) {
         m_propia = fila->codigo;
+        m_identidad = fila->identidad;
+    }
     const std::optional<QStringList> disponibles = Detalles::Familias_Disponibles(m_var, forma.tabla, m_propia);
     m_leida = disponibles.has_value();
     if (m_leida)
@@ -146,8 +148,10 @@ bool DialogoFamilia::Aceptar()
     if (!Grabar([&] {
             return (!m_nueva || m_var.Asegura_Proyecto())
                 && ClsXK().pg_Graba_Familia(m_var.baseXK(), m_var.gtProyecto, tipo, m_nueva ? QString() : m_propia,
-                                            f.codigo, f.numero, f.otra, f.anexo2);
-        }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, m_forma.tabla, QStringLiteral("QXPRIDFA"), m_propia))))
+                                            f.codigo, f.numero, f.otra, f.anexo2, m_identidad);
+        }, m_nueva ? std::nullopt
+                   : std::optional(Detalles::Fila(m_var, m_forma.tabla, QStringLiteral("QXPRIDFA"), m_propia,
+                                                  m_identidad))))
         return false;
     m_codigo = f.codigo;
     return true;

@@ -49,6 +49,7 @@ private:
     bool m_nueva;
     bool m_leida = false;
     QString m_propia; // the family of the row being changed
+    db::Identity m_identidad; // and the identity its list read it with
     QString m_codigo;
     QComboBox *m_familias;
     QLineEdit *m_idfa;

@@ -50,6 +50,7 @@ FrmAI::FrmAI(ModVarCon &var, const Coste *fila, QWidget *parent)
         m_idai->setText(QString::number(fila->numero));
         m_adin->setText(fila->tipo);
         m_vgsCoste = m_idai->text();
+        m_identidad = fila->identidad;
         for (int i = 0; i < m_tipos->count(); ++i) {
             if (!fila->tipo.isEmpty() && m_tipos->itemText(i).left(1) == fila->tipo) {
                 m_tipos->setCurrentIndex(i);
@@ -122,8 +123,10 @@ bool FrmAI::Aceptar()
             return false;
         return xk.pg_Modificar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), p.QXPRSERV, p.QXPRTIPO,
                                      p.QXPRSUBTIPO, p.QXPRANIO, p.QXPRNUMEXP, p.QXPRIDPRO, numero, m_adin->text(),
-                                     Multilinea::Texto(m_desc), Calculos::Leer(m_impo->text()));
-    }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), numero)));
+                                     Multilinea::Texto(m_desc), Calculos::Leer(m_impo->text()), m_identidad);
+    }, m_nueva ? std::nullopt
+               : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), numero,
+                                              m_identidad)));
     if (!grabado)
         return false;
     m_idai->setText(QString::number(numero));

@@ -18,6 +18,7 @@ public:
         QString tipo;        // "A" or "I"
         QString descripcion;
         double importe = 0;
+        db::Identity identidad; // as the list read it
     };
     // `fila`: the item being changed; null for a new one.
     FrmAI(ModVarCon &var, const Coste *fila, QWidget *parent);
@@ -35,6 +36,7 @@ private:
     bool fmb_Valida_Datos();
 
     bool m_nueva;
+    db::Identity m_identidad;
     QString m_vgsCoste;
     QComboBox *m_tipos;
     QLineEdit *m_adin;

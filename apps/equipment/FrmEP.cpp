@@ -38,6 +38,7 @@ FrmEP::FrmEP(ModVarCon &var, const Empresa *fila, QWidget *parent)
     if (fila) {
         m_idep->setText(QString::number(fila->numero));
         m_vgs = m_idep->text();
+        m_identidad = fila->identidad;
         m_cif->setText(fila->cif);
         Multilinea::Poner(m_nombre, fila->nombre);
         Multilinea::Poner(m_persona, fila->persona);
@@ -73,8 +74,11 @@ bool FrmEP::Aceptar()
         if (m_nueva && !Prepara_Nueva(numero, &ClsXK::fgl_Obten_Numero_EP))
             return false;
         return ClsXK().pg_Graba_Empresa(m_var.baseXK(), m_var.gtProyecto, m_nueva, numero, m_cif->text(),
-                                        Multilinea::Texto(m_nombre), Multilinea::Texto(m_persona), m_telefono->text());
-    }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKEP"), QStringLiteral("QXPRIDEP"), numero)));
+                                        Multilinea::Texto(m_nombre), Multilinea::Texto(m_persona), m_telefono->text(),
+                                        m_identidad);
+    }, m_nueva ? std::nullopt
+               : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKEP"), QStringLiteral("QXPRIDEP"), numero,
+                                              m_identidad)));
     if (!grabado)
         return false;
     m_idep->setText(QString::number(numero));

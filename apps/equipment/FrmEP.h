@@ -18,6 +18,7 @@ public:
         QString nombre;
         QString persona;
         QString telefono;
+        db::Identity identidad; // as the list read it
     };
     // `fila`: the row being changed; null for a new one.
     FrmEP(ModVarCon &var, const Empresa *fila, QWidget *parent);
@@ -30,6 +31,7 @@ protected:
 
 private:
     bool m_nueva;
+    db::Identity m_identidad;
     QString m_vgs;
     QLineEdit *m_idep;
     QLineEdit *m_cif;

@@ -172,9 +172,10 @@ void FrmNuPro::pm_Aceptar()
             // deleted it, whether or not it stored another under its number since (told).
             const QString base = m_var.baseXK();
             ClsXK xk;
-            r = AccionUsuario::Escribir(this, base, xk.Padre_Proyecto(p), [&] {
-                return xk.pg_Borrar_Proyecto(base, m_var.nif(), m_var.discrimi(), m_var.glIdProyecto, p.Identidad);
-            });
+            r = AccionUsuario::Escribir(
+                this, base, xk.Padre_Proyecto(p),
+                [&] { return xk.pg_Borrar_Proyecto(base, m_var.nif(), m_var.discrimi(), m_var.glIdProyecto, p.Identidad); },
+                AccionUsuario::Aviso::Borrar);
         }
         // A deletion that failed (the library said why) leaves the dialog open.
         if (r == AccionUsuario::Resultado::Fallo)

@@ -7,6 +7,7 @@
 #include "apps/shared/Multilinea.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsXK.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/GridEX.h"
@@ -67,16 +68,17 @@ void FrmPNE3::pm_Carga_Grid()
     m_grid->setBaseDatos(m_var.baseXK());
     m_grid->setOrigen(QStringLiteral("SELECT A.QXPRNIF, A.QXPRDISCRIMI, A.QXPRSERV, A.QXPRTIPO, A.QXPRSUBTIPO,"
                                      " A.QXPRANIO, A.QXPRNUMEXP, A.QXPRIDPRO, A.QXPRIDAI, A.QXPRADIN, T.%1 AS DESCTIPO,"
-                                     " A.QXPRDESC, A.QXPRIMPO"
+                                     " A.QXPRDESC, A.QXPRIMPO, %2"
                                      " FROM DBQXXKAI A LEFT JOIN Tabla_Adquisicion_Instalacion T ON T.CODIGO = A.QXPRADIN"
                                      " WHERE A.QXPRNIF = ? AND A.QXPRDISCRIMI = ? AND A.QXPRIDPRO = ?"
                                      " ORDER BY A.QXPRADIN, A.QXPRDESC")
-                          .arg(m_var.idioma() == 1 ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS")),
+                          .arg(m_var.idioma() == 1 ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS"),
+                               db::identityColumn(QStringLiteral("DBQXXKAI"), QStringLiteral("A"))),
                       {m_var.nif(), m_var.discrimi(), m_var.Con_Sus_Filas().QXPRIDPRO});
     m_grid->limpiarGrupos();
     m_grid->Reenlazar();
     Estado_Listas();
-    if (m_grid->columnas() < 13)
+    if (!m_grid->leida())
         return;
     for (int c = 1; c <= 11; ++c)
         m_grid->setColumnaVisible(c, false);
@@ -120,6 +122,7 @@ void FrmPNE3::Abrir_Dialogo(bool nuevo)
         fila.tipo = m_grid->valor(10).toString();
         fila.descripcion = m_grid->valor(12).toString();
         fila.importe = m_grid->valor(13).toDouble();
+        fila.identidad = m_grid->identidad(m_grid->filaActual());
     }
     QString coste;
     {
@@ -138,12 +141,14 @@ void FrmPNE3::Borrar_Coste()
 {
     RelojArena reloj;
     const qint32 coste = m_grid->valor(9).toInt();
-    // Deleted only while it is still stored: a cost another copy of the program deleted meanwhile
-    // is told, and the list shows what is stored; a project it deleted, the project list.
+    const db::Identity identidad = m_grid->identidad(m_grid->filaActual());
+    // Deleted only while it is the row the list shows: a cost another copy of the program deleted
+    // meanwhile, or deleted and stored again under its number, is told, nothing is deleted and the
+    // list shows what is stored; a project it deleted, the project list.
     m_var.En_Una_Accion([&] {
-        return ClsXK().pg_Borrar_Coste(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO,
-                                       coste);
-    }, this, Detalles::Fila(m_var, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), coste));
+        return ClsXK().pg_Borrar_Coste(m_var.baseXK(), m_var.gtProyecto, coste, identidad);
+    }, this, Detalles::Fila(m_var, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), coste, identidad),
+       AccionUsuario::Aviso::Borrar);
     if (!Sigue_El_Proyecto())
         return;
     Muestra_Totales_Guardados();

@@ -5,6 +5,7 @@
 #include "apps/equipment/FrmSC.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsXK.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
@@ -50,17 +51,19 @@ void FrmPNE4::pm_Carga_Grid(QChar cual)
     const bool sc = cual == u'S';
     g->setBaseDatos(m_var.baseXK());
     g->setOrigen(sc ? QStringLiteral("SELECT QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO, QXPRNUMEXP,"
-                                     " QXPRIDPRO, QXPRIDSC, QXPREJER, QXPRORGA, QXPRIMPS, QXPRIMPC FROM DBQXXKSC"
+                                     " QXPRIDPRO, QXPRIDSC, QXPREJER, QXPRORGA, QXPRIMPS, QXPRIMPC, %1 FROM DBQXXKSC"
                                      " WHERE QXPRNIF = ? AND QXPRDISCRIMI = ? AND QXPRIDPRO = ?"
                                      " ORDER BY QXPREJER, QXPRORGA")
+                           .arg(db::identityColumn(QStringLiteral("DBQXXKSC")))
                     : QStringLiteral("SELECT QXPRNIF, QXPRDISCRIMI, QXPRSERV, QXPRTIPO, QXPRSUBTIPO, QXPRANIO, QXPRNUMEXP,"
-                                     " QXPRIDPRO, QXPRIDEP, QXPRECIF, QXPRENOM, QXPRPNOM, QXPRTCON FROM DBQXXKEP"
+                                     " QXPRIDPRO, QXPRIDEP, QXPRECIF, QXPRENOM, QXPRPNOM, QXPRTCON, %1 FROM DBQXXKEP"
                                      " WHERE QXPRNIF = ? AND QXPRDISCRIMI = ? AND QXPRIDPRO = ?"
-                                     " ORDER BY QXPRECIF, QXPRENOM, QXPRTCON, QXPRPNOM"),
+                                     " ORDER BY QXPRECIF, QXPRENOM, QXPRTCON, QXPRPNOM")
+                           .arg(db::identityColumn(QStringLiteral("DBQXXKEP"))),
                  {m_var.nif(), m_var.discrimi(), m_var.Con_Sus_Filas().QXPRIDPRO});
     g->Reenlazar();
     Estado_Listas();
-    if (g->columnas() < 13)
+    if (!g->leida())
         return;
     for (int c = 1; c <= 9; ++c)
         g->setColumnaVisible(c, false);
@@ -87,7 +90,7 @@ void FrmPNE4::Abrir_Dialogo(QChar cual, bool nueva)
         FrmSC::Subvencion fila;
         if (!nueva)
             fila = {g->valor(9).toInt(), g->valor(10).toString(), g->valor(11).toString(), g->valor(12).toDouble(),
-                    g->valor(13).toDouble()};
+                    g->valor(13).toDouble(), g->identidad(g->filaActual())};
         FrmSC dialogo(m_var, nueva ? nullptr : &fila, this);
         dialogo.exec();
         numero = dialogo.vgsSubvencion();
@@ -95,7 +98,7 @@ void FrmPNE4::Abrir_Dialogo(QChar cual, bool nueva)
         FrmEP::Empresa fila;
         if (!nueva)
             fila = {g->valor(9).toInt(), g->valor(10).toString(), g->valor(11).toString(), g->valor(12).toString(),
-                    g->valor(13).toString()};
+                    g->valor(13).toString(), g->identidad(g->filaActual())};
         FrmEP dialogo(m_var, nueva ? nullptr : &fila, this);
         dialogo.exec();
         numero = dialogo.vgsEmpresa();
@@ -111,20 +114,22 @@ void FrmPNE4::Borrar_Fila(QChar cual)
     RelojArena reloj;
     GridEX *g = grid(cual);
     const qint32 numero = g->valor(9).toInt();
+    const db::Identity identidad = g->identidad(g->filaActual());
     const bool subvencion = cual == u'S';
-    // Deleted only while it is still stored: a row another copy of the program deleted meanwhile
-    // is told, and the list shows what is stored; a project it deleted, the project list.
+    // Deleted only while it is the row the list shows: a row another copy of the program deleted
+    // meanwhile, or deleted and stored again under its number, is told, nothing is deleted and the
+    // list shows what is stored; a project it deleted, the project list.
     m_var.En_Una_Accion(
         [&] {
             ClsXK xk;
             const QString base = m_var.baseXK();
-            const qint32 proyecto = m_var.gtProyecto.QXPRIDPRO;
-            return subvencion ? xk.pg_Borrar_Subvencion(base, m_var.nif(), m_var.discrimi(), proyecto, numero)
-                              : xk.pg_Borrar_Empresa(base, m_var.nif(), m_var.discrimi(), proyecto, numero);
+            return subvencion ? xk.pg_Borrar_Subvencion(base, m_var.gtProyecto, numero, identidad)
+                              : xk.pg_Borrar_Empresa(base, m_var.gtProyecto, numero, identidad);
         },
         this,
-        subvencion ? Detalles::Fila(m_var, QStringLiteral("DBQXXKSC"), QStringLiteral("QXPRIDSC"), numero)
-                   : Detalles::Fila(m_var, QStringLiteral("DBQXXKEP"), QStringLiteral("QXPRIDEP"), numero));
+        subvencion ? Detalles::Fila(m_var, QStringLiteral("DBQXXKSC"), QStringLiteral("QXPRIDSC"), numero, identidad)
+                   : Detalles::Fila(m_var, QStringLiteral("DBQXXKEP"), QStringLiteral("QXPRIDEP"), numero, identidad),
+        AccionUsuario::Aviso::Borrar);
     if (!Sigue_El_Proyecto())
         return;
     pm_Carga_Grid(cual);

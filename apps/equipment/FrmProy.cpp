@@ -127,8 +127,10 @@ void FrmProy::Abrir(int boton)
             return;
         id = m_grid->valor(1).toInt();
         // A project that cannot be read is not opened: the list stays as it is; one another copy
-        // deleted (perhaps storing another under its number since) goes from the list, read anew.
-        switch (m_var.Lee_Proyecto(id, Leido().identity, this)) {
+        // deleted (perhaps storing another under its number since) is told as what the user asked
+        // and not done, and goes from the list, read anew.
+        const AccionUsuario::Aviso aviso = boton == Borrar ? AccionUsuario::Aviso::Borrar : AccionUsuario::Aviso::Abrir;
+        switch (m_var.Lee_Proyecto(id, Leido().identity, this, aviso)) {
         case ModVarCon::Lectura::Leido:
             break;
         case ModVarCon::Lectura::Sin_Leer:
@@ -166,7 +168,7 @@ bool FrmProy::mtImprimir()
     // The draft goes by the project's number: one another copy deleted meanwhile, also when it
     // stored another under that number since, is told by the common notice, nothing is printed and
     // the list is read anew.
-    if (!AccionUsuario::Sigue_Guardado(this, m_var.baseXK(), Leido())) {
+    if (!AccionUsuario::Sigue_Guardado(this, m_var.baseXK(), Leido(), AccionUsuario::Aviso::Imprimir)) {
         Carga_Grid();
         return false;
     }

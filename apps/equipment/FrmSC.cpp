@@ -43,6 +43,7 @@ FrmSC::FrmSC(ModVarCon &var, const Subvencion *fila, QWidget *parent)
     if (fila) {
         m_idsc->setText(QString::number(fila->numero));
         m_vgs = m_idsc->text();
+        m_identidad = fila->identidad;
         m_ejer->setText(fila->ejercicio);
         Multilinea::Poner(m_orga, fila->organismo);
         m_imps->setText(CajaCifra::Texto(fila->solicitado));
@@ -92,8 +93,10 @@ bool FrmSC::Aceptar()
             return false;
         return ClsXK().pg_Graba_Subvencion(m_var.baseXK(), m_var.gtProyecto, m_nueva, numero, m_ejer->text(),
                                            Multilinea::Texto(m_orga), Calculos::Leer(m_imps->text()),
-                                           Calculos::Leer(m_impc->text()));
-    }, m_nueva ? std::nullopt : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKSC"), QStringLiteral("QXPRIDSC"), numero)));
+                                           Calculos::Leer(m_impc->text()), m_identidad);
+    }, m_nueva ? std::nullopt
+               : std::optional(Detalles::Fila(m_var, QStringLiteral("DBQXXKSC"), QStringLiteral("QXPRIDSC"), numero,
+                                              m_identidad)));
     if (!grabado)
         return false;
     m_idsc->setText(QString::number(numero));

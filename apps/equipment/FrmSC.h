@@ -18,6 +18,7 @@ public:
         QString organismo;
         double solicitado = 0;
         double concedido = 0;
+        db::Identity identidad; // as the list read it
     };
     // `fila`: the row being changed; null for a new one.
     FrmSC(ModVarCon &var, const Subvencion *fila, QWidget *parent);
@@ -32,6 +33,7 @@ private:
     bool fmb_Valida_Datos();
 
     bool m_nueva;
+    db::Identity m_identidad;
     QString m_vgs;
     QLineEdit *m_idsc;
     QLineEdit *m_ejer;

@@ -71,14 +71,15 @@ bool ModVarCon::Relee_Totales(bool *leido)
         && ClsXK().fgb_Recupera_Totales(baseXK(), gtProyecto, leido);
 }
 
-ModVarCon::Lectura ModVarCon::Lee_Proyecto(qint32 id, const db::Identity &identidad, QWidget *propietario)
+ModVarCon::Lectura ModVarCon::Lee_Proyecto(qint32 id, const db::Identity &identidad, QWidget *propietario,
+                                           AccionUsuario::Aviso aviso)
 {
     bool leido = false;
     const T_clsXK p = ClsXK().fgt_Recupera_Proyecto(baseXK(), nif(), discrimi(), id, &leido);
     if (!leido)
         return Lectura::Sin_Leer;
     if (p.QXPRIDPRO != id || !AccionUsuario::Misma_Fila(p.Identidad, identidad)) {
-        AccionUsuario::Avisa_Borrado(propietario, AccionUsuario::Aviso::Abrir);
+        AccionUsuario::Avisa_Borrado(propietario, aviso);
         return Lectura::Borrado;
     }
     gtProyecto = p;
@@ -91,7 +92,7 @@ bool ModVarCon::Asegura_Proyecto()
 }
 
 bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *propietario,
-                              const std::optional<db::Parent> &fila)
+                              const std::optional<db::Parent> &fila, AccionUsuario::Aviso aviso)
 {
     const T_clsXK proyecto = gtProyecto;
     const ModoProyecto modo = gsModoProyecto;
@@ -100,8 +101,9 @@ bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *
     const db::Parent padre = ClsXK().Padre_Proyecto(proyecto);
     const bool guardado = modo != ModoProyecto::Nuevo;
     const AccionUsuario::Resultado r =
-        fila && guardado ? AccionUsuario::Escribir(propietario, baseXK(), *fila, padre, escrituras)
-                         : AccionUsuario::Grabar_Registro(propietario, baseXK(), padre, guardado, escrituras);
+        fila && guardado ? AccionUsuario::Escribir(propietario, baseXK(), *fila, padre, escrituras, aviso)
+                         : AccionUsuario::Escribir(propietario, baseXK(), guardado ? std::optional(padre) : std::nullopt,
+                                                   escrituras, aviso);
     if (guardado)
         m_abierto.Escrito(r, baseXK(), padre, fila.has_value());
     const bool ok = r == AccionUsuario::Resultado::Hecho;

@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/shared/AccionUsuario.h"
 #include "apps/shared/ClaveFilas.h"
 #include "apps/shared/RegistroAbierto.h"
 #include "apps/shared/SitioLista.h"
@@ -40,7 +41,8 @@ struct ModVarCon {
     // into the working record.
     void Abre_Proyecto(ModoProyecto modo, qint32 id);
     // Asked before a screen reads the project's rows or totals again (a page opened, a list read
-    // again after its dialog or a deletion): false, told once (common texts 40 and 41), when
+    // again after its dialog or a deletion): false, told once (the common notice of rows read
+    // again, AccionUsuario::Aviso::Leer), when
     // another copy deleted the stored project, perhaps storing another under its number since;
     // the screen then goes back to the project list instead of showing that one's rows as its own.
     // A project never stored answers true.
@@ -68,23 +70,27 @@ struct ModVarCon {
     // project never stored has nothing to read and counts as read.
     bool Relee_Totales(bool *leido = nullptr);
     // Reads the stored project `id` into the working record, as the project dialog opens it. A
-    // read that fails was told by the data library, and one another copy deleted is told by the
-    // common notice over `propietario`: both answer false and leave the working record as it was.
+    // read that fails was told by the data library, and one another copy deleted is told over
+    // `propietario` by the common notice of what the user asked (`aviso`: Abrir to change it,
+    // Borrar to delete it): both answer false and leave the working record as it was.
     // `identidad`, the one the list read the project with: a project stored under that number
     // since, by another copy, is not the one the list showed and counts as deleted.
     enum class Lectura { Leido, Sin_Leer, Borrado };
-    Lectura Lee_Proyecto(qint32 id, const db::Identity &identidad, QWidget *propietario);
+    Lectura Lee_Proyecto(qint32 id, const db::Identity &identidad, QWidget *propietario, AccionUsuario::Aviso aviso);
     // Stores a project never stored before its first detail row; true when it is stored.
     bool Asegura_Proyecto();
     // One user action's writes to the vocational-equipment database as one transaction, made only
     // while a project stored before still is (AccionUsuario): all of them are kept when
     // `escrituras` answers true, none otherwise, and then the project and its mode are as they
     // were before. A failure, or the project deleted by another copy of the program, is told to
-    // the user over `propietario` once. With `fila`, a detail row opened for a change, they are
-    // made only while that row is still stored (it goes with its project): a row another copy
-    // deleted meanwhile is told the same way and never stored again.
+    // the user over `propietario` once, by the common notice of `aviso` (a store's, a delete's).
+    // With `fila`, a detail row changed or deleted as its list read it (with its identity), they
+    // are made only while that row is still that very row (it goes with its project): a row
+    // another copy deleted meanwhile, or deleted and stored again under its number or code, is
+    // told the same way and never written.
     bool En_Una_Accion(const std::function<bool()> &escrituras, QWidget *propietario,
-                       const std::optional<db::Parent> &fila = std::nullopt);
+                       const std::optional<db::Parent> &fila = std::nullopt,
+                       AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar);
 
 private:
     // The data library's store of the whole project, by its mode.

@@ -33,7 +33,7 @@ void PaginaFamilias::pm_Carga_Grid()
                       {m_var.nif(), m_var.discrimi(), m_var.Con_Sus_Filas().QXPRIDPRO});
     m_grid->Reenlazar();
     Estado_Listas();
-    if (m_grid->columnas() < 12)
+    if (!m_grid->leida())
         return;
     for (int c = 1; c <= 9; ++c)
         m_grid->setColumnaVisible(c, false);
@@ -43,7 +43,7 @@ void PaginaFamilias::pm_Carga_Grid()
     m_grid->setFormato(11, GridEX::Formato::Entero);
     m_grid->ajustarAlContenido(11);
     int resto = m_grid->anchoTwips(11);
-    if (gestion && m_grid->columnas() >= 13) {
+    if (gestion) {
         m_grid->setTitulo(13, Carga_Texto(44));
         m_grid->setFormato(13, GridEX::Formato::Casilla);
         m_grid->ajustarAlContenido(13);
@@ -60,7 +60,8 @@ void PaginaFamilias::Abrir_Dialogo(bool nueva)
         fila.codigo = m_grid->valor(9).toString();
         fila.numero = m_grid->valor(11).toLongLong();
         fila.otra = m_grid->valor(12).toString();
-        fila.anexo2 = m_grid->columnas() >= 13 && m_grid->valor(13).toBool();
+        fila.anexo2 = m_tabla == Detalles::kFamiliasGestion && m_grid->valor(13).toBool();
+        fila.identidad = m_grid->identidad(m_grid->filaActual());
     }
     std::unique_ptr<DialogoFamilia> dialogo(Dialogo(nueva ? nullptr : &fila));
     // Families that could not be read were told; the user stays on the page.
@@ -80,12 +81,15 @@ void PaginaFamilias::Borrar_Familia()
 {
     RelojArena reloj;
     const QString familia = m_grid->valor(9).toString();
-    // Deleted only while it is still stored: a family another copy of the program deleted
-    // meanwhile is told, and the list shows what is stored; a project it deleted, the project list.
+    const db::Identity identidad = m_grid->identidad(m_grid->filaActual());
+    // Deleted only while it is the row the list shows: a family another copy of the program
+    // deleted meanwhile, or deleted and stored again, is told, nothing is deleted and the list
+    // shows what is stored; a project it deleted, the project list.
     m_var.En_Una_Accion([&] {
-        return ClsXK().pg_Borrar_Familia(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.gtProyecto.QXPRIDPRO,
-                                         familia, m_var.gtProyecto.QXPRTISB);
-    }, this, Detalles::Fila(m_var, m_tabla, QStringLiteral("QXPRIDFA"), familia));
+        return ClsXK().pg_Borrar_Familia(m_var.baseXK(), m_var.gtProyecto, familia, m_var.gtProyecto.QXPRTISB,
+                                         identidad);
+    }, this, Detalles::Fila(m_var, m_tabla, QStringLiteral("QXPRIDFA"), familia, identidad),
+       AccionUsuario::Aviso::Borrar);
     if (!Sigue_El_Proyecto())
         return;
     Muestra_Totales_Guardados();

@@ -55,39 +55,44 @@ public:
     qint32 fgl_Obten_Numero_EP(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO);
 
     // The detail rows. Each change is one transaction with the project's columns its rows give,
-    // when its table gives any (cost items, management-costs families).
+    // when its table gives any (cost items, management-costs families). Those given the project's
+    // record (`Proyecto`) are made only while it is still the project's own row (its identity, as
+    // for its stores). A change or delete of a stored row takes the identity its list read it with (`Identidad`) and is made only while the
+    // row is still that row: not once another program deleted it, whether or not it stored another
+    // under its number or code since (told as a parent gone, nothing written). A row added in the
+    // same transaction, never read by a list, goes with no identity, by its key.
 
     // Cost items. An inserted item holds its key only, which counts nothing in the totals, and
     // pg_Modificar_Coste fills it; a change of an item not stored writes nothing and answers false,
-    // untold, and a delete of one deletes nothing.
+    // untold.
     bool pg_Insertar_Coste(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO,
                            qint32 plIDAI);
     bool pg_Modificar_Coste(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI,
                             const QString &psSERVICIO, const QString &psTipo, const QString &psSUBTIPO,
                             const QString &psANIO, qint32 plNUMEXP, qint32 plNRO, qint32 plIDAI,
-                            const QString &psADIN, const QString &psDECS, double pdIMPO);
-    bool pg_Borrar_Coste(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO,
-                         qint32 plIDAI);
+                            const QString &psADIN, const QString &psDECS, double pdIMPO, const db::Identity &Identidad);
+    bool pg_Borrar_Coste(const QString &psBase, const T_clsXK &Proyecto, qint32 plIDAI, const db::Identity &Identidad);
     // A family row with the project's key and codes: psTipo "E" in DBQXXKF1 (plNumero students),
     // "G" in DBQXXKF2 (plNumero courses, pbANX2 the annex-2 mark); psDEOT the other family's name
-    // (Null when empty). A new row when psAnterior is empty, else the row of that family, whose
-    // code becomes psIDFA: a row not stored is told as one another program deleted.
+    // (Null when empty). A new row when psAnterior is empty, else the row of that family read with
+    // `Identidad`, whose code becomes psIDFA: a row not stored is told as one another program deleted.
     bool pg_Graba_Familia(const QString &psBase, const T_clsXK &Proyecto, const QString &psTipo,
                           const QString &psAnterior, const QString &psIDFA, qint64 plNumero, const QString &psDEOT,
-                          bool pbANX2);
-    // Deletes a family row: psTipo "E" from DBQXXKF1, "G" from DBQXXKF2; none deleted is no failure.
-    bool pg_Borrar_Familia(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO,
-                           const QString &psIDFA, const QString &psTipo);
+                          bool pbANX2, const db::Identity &Identidad);
+    // Deletes a family row of `Proyecto`: psTipo "E" from DBQXXKF1, "G" from DBQXXKF2.
+    bool pg_Borrar_Familia(const QString &psBase, const T_clsXK &Proyecto, const QString &psIDFA, const QString &psTipo,
+                           const db::Identity &Identidad);
     // An other-subsidy row (year, body, amounts requested and granted) or a company row (CIF,
     // name, contact person, phone) with the project's key and codes: added when pbNueva, else the
-    // row of that number changed or deleted: a row not stored is told as one another program
-    // deleted.
+    // row of that number, read with `Identidad`, changed or deleted: a row not stored is told as one
+    // another program deleted.
     bool pg_Graba_Subvencion(const QString &psBase, const T_clsXK &Proyecto, bool pbNueva, qint32 plIDSC,
-                             const QString &psEJER, const QString &psORGA, double pdIMPS, double pdIMPC);
+                             const QString &psEJER, const QString &psORGA, double pdIMPS, double pdIMPC,
+                             const db::Identity &Identidad);
     bool pg_Graba_Empresa(const QString &psBase, const T_clsXK &Proyecto, bool pbNueva, qint32 plIDEP,
-                          const QString &psECIF, const QString &psENOM, const QString &psPNOM, const QString &psTCON);
-    bool pg_Borrar_Subvencion(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO,
-                              qint32 plIDSC);
-    bool pg_Borrar_Empresa(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO,
-                           qint32 plIDEP);
+                          const QString &psECIF, const QString &psENOM, const QString &psPNOM, const QString &psTCON,
+                          const db::Identity &Identidad);
+    bool pg_Borrar_Subvencion(const QString &psBase, const T_clsXK &Proyecto, qint32 plIDSC,
+                              const db::Identity &Identidad);
+    bool pg_Borrar_Empresa(const QString &psBase, const T_clsXK &Proyecto, qint32 plIDEP, const db::Identity &Identidad);
 };

@@ -23,6 +23,13 @@ bool cambiaFilas(const QString &base, const QString &nif, const QString &discrim
         && (origen == 0 || TotalesXK::Actualiza(s, nif, discrimi, nro, origen)) && s.confirma();
 }
 
+// The same for the project `p`, whose row must still be the project's own.
+template <class Cambio> bool cambiaFilas(const QString &base, const T_clsXK &p, int origen, Cambio cambio)
+{
+    return cambiaFilas(base, p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, origen,
+                       [&](SesionDatos &s) { return Proyectos::esSuFila(s, Programa_XK(), p) && cambio(s); });
+}
+
 // The project's row of a detail table whose `columna` (its number or code) holds `valor`.
 Filas::Condicion fila(Detalle d, const QString &nif, const QString &discrimi, qint32 nro, const QString &columna,
                       const QVariant &valor)
@@ -40,11 +47,11 @@ bool una(SesionDatos &s, int filas)
     return filas == 1 || s.resultado(false, db::rowGone());
 }
 
-// Writes a detail row of the project `p`, while its row is still the project's own: the project's
-// key and codes, then its own `columnas`; added when `nueva` (its key the project's and `clave`),
-// else the row `donde` changed.
+// Writes a detail row of the project `p`: the project's key and codes, then its own `columnas`;
+// added when `nueva` (its key the project's and `clave`), else the row `donde` changed while it is
+// the row read with `identidad`.
 bool grabaFila(SesionDatos &s, Detalle d, const T_clsXK &p, const QStringList &columnas, const QVariantList &valores,
-               bool nueva, const QString &clave, const Filas::Condicion &donde)
+               bool nueva, const QString &clave, const Filas::Condicion &donde, const db::Identity &identidad)
 {
     static const QStringList proyecto{QStringLiteral("QXPRNIF"),     QStringLiteral("QXPRDISCRIMI"),
                                       QStringLiteral("QXPRSERV"),    QStringLiteral("QXPRTIPO"),
@@ -55,22 +62,23 @@ bool grabaFila(SesionDatos &s, Detalle d, const T_clsXK &p, const QStringList &c
                                             p.QXPRSUBTIPO, p.QXPRANIO, p.QXPRNUMEXP, p.QXPRIDPRO}
         + valores;
     const QString &tabla = Tabla(d).tabla;
-    if (!Proyectos::esSuFila(s, Programa_XK(), p))
-        return false;
     if (nueva)
         return Filas::graba(s, tabla, todas, todos, Programa::Clave() + QStringList{clave}, Modo_Grabar::Nuevo);
+    if (!Proyectos::esLaFila(s, tabla, donde, identidad))
+        return false;
     db::Error e;
     int filas = 0;
     return s.resultado(db::writeRow(s.conexion(), tabla, {todas, todos}, donde, db::WriteMode::Update, &filas, &e), e)
         && una(s, filas);
 }
 
-// Deletes the one row `donde` names.
-bool borraFila(SesionDatos &s, Detalle d, const Filas::Condicion &donde)
+// Deletes the one row `donde` names, while it is the row read with `identidad`.
+bool borraFila(SesionDatos &s, Detalle d, const Filas::Condicion &donde, const db::Identity &identidad)
 {
     db::Error e;
     int filas = 0;
-    return s.resultado(db::deleteRows(s.conexion(), Tabla(d).tabla, donde, &filas, &e), e) && una(s, filas);
+    return Proyectos::esLaFila(s, Tabla(d).tabla, donde, identidad)
+        && s.resultado(db::deleteRows(s.conexion(), Tabla(d).tabla, donde, &filas, &e), e) && una(s, filas);
 }
 
 QVariant textoONulo(const QString &t)
@@ -93,7 +101,8 @@ bool ClsXK::pg_Insertar_Coste(const QString &psBase, const QString &psNIF, const
 bool ClsXK::pg_Modificar_Coste(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI,
                                const QString &psSERVICIO, const QString &psTipo, const QString &psSUBTIPO,
                                const QString &psANIO, qint32 plNUMEXP, qint32 plNRO, qint32 plIDAI,
-                               const QString &psADIN, const QString &psDECS, double pdIMPO)
+                               const QString &psADIN, const QString &psDECS, double pdIMPO,
+                               const db::Identity &Identidad)
 {
     static const QStringList columnas{QStringLiteral("QXPRSERV"),   QStringLiteral("QXPRTIPO"),
                                       QStringLiteral("QXPRSUBTIPO"), QStringLiteral("QXPRANIO"),
@@ -102,17 +111,20 @@ bool ClsXK::pg_Modificar_Coste(const QString &psBase, const QString &psNIF, cons
     const auto texto = [](const QString &t) { return registro::aBase(registro::Clase::Texto, t); };
     const QVariantList valores{texto(psSERVICIO), texto(psTipo), texto(psSUBTIPO), texto(psANIO),
                                plNUMEXP,          texto(psADIN), texto(psDECS),    pdIMPO};
+    const Filas::Condicion item = fila(AI, psNIF, psDISCRIMI, plNRO, QStringLiteral("QXPRIDAI"), plIDAI);
     return cambiaFilas(psBase, psNIF, psDISCRIMI, plNRO, TotalesXK::Costes, [&](SesionDatos &s) {
-        return Filas::cambia(s, Tabla(AI).tabla, columnas, valores,
-                             fila(AI, psNIF, psDISCRIMI, plNRO, QStringLiteral("QXPRIDAI"), plIDAI));
+        return Proyectos::esLaFila(s, Tabla(AI).tabla, item, Identidad)
+            && Filas::cambia(s, Tabla(AI).tabla, columnas, valores, item);
     });
 }
 
-bool ClsXK::pg_Borrar_Coste(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO,
-                            qint32 plIDAI)
+bool ClsXK::pg_Borrar_Coste(const QString &psBase, const T_clsXK &Proyecto, qint32 plIDAI,
+                            const db::Identity &Identidad)
 {
-    return cambiaFilas(psBase, psNIF, psDISCRIMI, plNRO, TotalesXK::Costes, [&](SesionDatos &s) {
-        return Filas::borra(s, Tabla(AI).tabla, fila(AI, psNIF, psDISCRIMI, plNRO, QStringLiteral("QXPRIDAI"), plIDAI));
+    const Filas::Condicion item =
+        fila(AI, Proyecto.QXPRNIF, Proyecto.QXPRDISCRIMI, Proyecto.QXPRIDPRO, QStringLiteral("QXPRIDAI"), plIDAI);
+    return cambiaFilas(psBase, Proyecto, TotalesXK::Costes, [&](SesionDatos &s) {
+        return Proyectos::esLaFila(s, Tabla(AI).tabla, item, Identidad) && Filas::borra(s, Tabla(AI).tabla, item);
     });
 }
 
@@ -136,7 +148,7 @@ std::optional<Detalle> familias(const QString &tipo, const QString &familia)
 
 bool ClsXK::pg_Graba_Familia(const QString &psBase, const T_clsXK &Proyecto, const QString &psTipo,
                              const QString &psAnterior, const QString &psIDFA, qint64 plNumero,
-                             const QString &psDEOT, bool pbANX2)
+                             const QString &psDEOT, bool pbANX2, const db::Identity &Identidad)
 {
     const std::optional<Detalle> d = familias(psTipo, psIDFA);
     if (!d)
@@ -149,22 +161,24 @@ bool ClsXK::pg_Graba_Familia(const QString &psBase, const T_clsXK &Proyecto, con
         valores << (pbANX2 ? 1 : 0);
     }
     const bool nueva = psAnterior.isEmpty();
-    return cambiaFilas(psBase, Proyecto.QXPRNIF, Proyecto.QXPRDISCRIMI, Proyecto.QXPRIDPRO,
-                       *d == F2 ? TotalesXK::Cursos : 0, [&](SesionDatos &s) {
-                           return grabaFila(s, *d, Proyecto, columnas, valores, nueva, QStringLiteral("QXPRIDFA"),
-                                            fila(*d, Proyecto.QXPRNIF, Proyecto.QXPRDISCRIMI, Proyecto.QXPRIDPRO,
-                                                 QStringLiteral("QXPRIDFA"), psAnterior));
-                       });
+    return cambiaFilas(psBase, Proyecto, *d == F2 ? TotalesXK::Cursos : 0, [&](SesionDatos &s) {
+        return grabaFila(s, *d, Proyecto, columnas, valores, nueva, QStringLiteral("QXPRIDFA"),
+                         fila(*d, Proyecto.QXPRNIF, Proyecto.QXPRDISCRIMI, Proyecto.QXPRIDPRO,
+                              QStringLiteral("QXPRIDFA"), psAnterior),
+                         Identidad);
+    });
 }
 
-bool ClsXK::pg_Borrar_Familia(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI,
-                              qint32 plNRO, const QString &psIDFA, const QString &psTipo)
+bool ClsXK::pg_Borrar_Familia(const QString &psBase, const T_clsXK &Proyecto, const QString &psIDFA,
+                              const QString &psTipo, const db::Identity &Identidad)
 {
     const std::optional<Detalle> d = familias(psTipo, psIDFA);
     if (!d)
         return false;
-    return cambiaFilas(psBase, psNIF, psDISCRIMI, plNRO, *d == F2 ? TotalesXK::Cursos : 0, [&](SesionDatos &s) {
-        return Filas::borra(s, Tabla(*d).tabla, fila(*d, psNIF, psDISCRIMI, plNRO, QStringLiteral("QXPRIDFA"), psIDFA));
+    const Filas::Condicion familia =
+        fila(*d, Proyecto.QXPRNIF, Proyecto.QXPRDISCRIMI, Proyecto.QXPRIDPRO, QStringLiteral("QXPRIDFA"), psIDFA);
+    return cambiaFilas(psBase, Proyecto, *d == F2 ? TotalesXK::Cursos : 0, [&](SesionDatos &s) {
+        return Proyectos::esLaFila(s, Tabla(*d).tabla, familia, Identidad) && Filas::borra(s, Tabla(*d).tabla, familia);
     });
 }
 
@@ -172,47 +186,53 @@ namespace {
 
 // An other-subsidy or company row: its number in `clave`, then its own columns.
 bool grabaNumerada(const QString &base, const T_clsXK &p, Detalle d, const QString &clave, bool nueva, qint32 numero,
-                   const QStringList &columnas, const QVariantList &valores)
+                   const QStringList &columnas, const QVariantList &valores, const db::Identity &identidad)
 {
-    return cambiaFilas(base, p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, 0, [&](SesionDatos &s) {
+    return cambiaFilas(base, p, 0, [&](SesionDatos &s) {
         return grabaFila(s, d, p, QStringList{clave} + columnas, QVariantList{numero} + valores, nueva, clave,
-                         fila(d, p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, clave, numero));
+                         fila(d, p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, clave, numero), identidad);
+    });
+}
+
+// Deletes the other-subsidy or company row of the project `p` whose number (`clave`) is `numero`.
+bool borraNumerada(const QString &base, const T_clsXK &p, Detalle d, const QString &clave, qint32 numero,
+                   const db::Identity &identidad)
+{
+    return cambiaFilas(base, p, 0, [&](SesionDatos &s) {
+        return borraFila(s, d, fila(d, p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, clave, numero), identidad);
     });
 }
 
 } // namespace
 
 bool ClsXK::pg_Graba_Subvencion(const QString &psBase, const T_clsXK &Proyecto, bool pbNueva, qint32 plIDSC,
-                                const QString &psEJER, const QString &psORGA, double pdIMPS, double pdIMPC)
+                                const QString &psEJER, const QString &psORGA, double pdIMPS, double pdIMPC,
+                                const db::Identity &Identidad)
 {
     return grabaNumerada(psBase, Proyecto, SC, QStringLiteral("QXPRIDSC"), pbNueva, plIDSC,
                          {QStringLiteral("QXPREJER"), QStringLiteral("QXPRORGA"), QStringLiteral("QXPRIMPS"),
                           QStringLiteral("QXPRIMPC")},
-                         {psEJER, psORGA, pdIMPS, pdIMPC});
+                         {psEJER, psORGA, pdIMPS, pdIMPC}, Identidad);
 }
 
 bool ClsXK::pg_Graba_Empresa(const QString &psBase, const T_clsXK &Proyecto, bool pbNueva, qint32 plIDEP,
                              const QString &psECIF, const QString &psENOM, const QString &psPNOM,
-                             const QString &psTCON)
+                             const QString &psTCON, const db::Identity &Identidad)
 {
     return grabaNumerada(psBase, Proyecto, EP, QStringLiteral("QXPRIDEP"), pbNueva, plIDEP,
                          {QStringLiteral("QXPRECIF"), QStringLiteral("QXPRENOM"), QStringLiteral("QXPRPNOM"),
                           QStringLiteral("QXPRTCON")},
-                         {psECIF, psENOM, psPNOM, psTCON});
+                         {psECIF, psENOM, psPNOM, psTCON}, Identidad);
 }
 
-bool ClsXK::pg_Borrar_Subvencion(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI,
-                                 qint32 plNRO, qint32 plIDSC)
+bool ClsXK::pg_Borrar_Subvencion(const QString &psBase, const T_clsXK &Proyecto, qint32 plIDSC,
+                                 const db::Identity &Identidad)
 {
-    return cambiaFilas(psBase, psNIF, psDISCRIMI, plNRO, 0, [&](SesionDatos &s) {
-        return borraFila(s, SC, fila(SC, psNIF, psDISCRIMI, plNRO, QStringLiteral("QXPRIDSC"), plIDSC));
-    });
+    return borraNumerada(psBase, Proyecto, SC, QStringLiteral("QXPRIDSC"), plIDSC, Identidad);
 }
 
-bool ClsXK::pg_Borrar_Empresa(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI,
-                              qint32 plNRO, qint32 plIDEP)
+bool ClsXK::pg_Borrar_Empresa(const QString &psBase, const T_clsXK &Proyecto, qint32 plIDEP,
+                              const db::Identity &Identidad)
 {
-    return cambiaFilas(psBase, psNIF, psDISCRIMI, plNRO, 0, [&](SesionDatos &s) {
-        return borraFila(s, EP, fila(EP, psNIF, psDISCRIMI, plNRO, QStringLiteral("QXPRIDEP"), plIDEP));
-    });
+    return borraNumerada(psBase, Proyecto, EP, QStringLiteral("QXPRIDEP"), plIDEP, Identidad);
 }

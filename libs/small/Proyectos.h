@@ -49,11 +49,11 @@ bool siguiente(const Programa &p, db::Connection &c, const QString &nif, const Q
 qint16 primero(const Programa &p, const QString &base, const QString &nif, const QString &discrimi,
                bool *leido = nullptr);
 
-// Deletes the project's row and its detail rows in one transaction. With the `identidad` of the row
-// it was read from, only while that row is stored: not once another program deleted it, whether or
+// Deletes the project's row and its detail rows in one transaction, only while the row is the one
+// of `identidad`, the identity it was read with: not once another program deleted it, whether or
 // not it stored another project under its number since (then nothing is deleted: ParentMissing).
 bool borra(const Programa &p, const QString &base, const QString &nif, const QString &discrimi, qint32 nro,
-           const db::Identity &identidad = {});
+           const db::Identity &identidad);
 
 // Next number of a detail table's number column among the project's rows; -1 when the database
 // cannot be read.
@@ -85,6 +85,15 @@ template <class R> bool esSuFila(SesionDatos &s, const Programa &p, const R &pro
                                            p.proyecto(proyecto.QXPRNIF, proyecto.QXPRDISCRIMI, proyecto.QXPRIDPRO),
                                            proyecto, e),
                        e);
+}
+
+// Within a session's transaction: whether the row `fila` of the detail table `tabla` names is still
+// the row its list read, with `identidad` (registro::mismaFila; any row of the key for a row read
+// with none, as one just added in the same transaction); told when not.
+inline bool esLaFila(SesionDatos &s, const QString &tabla, const Filas::Condicion &fila, const db::Identity &identidad)
+{
+    db::Error e;
+    return s.resultado(registro::mismaFila(s.conexion(), tabla, fila, identidad, e), e);
 }
 
 // Stores the project. A new one (Nuevo) is numbered and stored in one transaction: under its

@@ -1060,8 +1060,9 @@ void TstEquipamiento::filaBorradaAntesDeBorrarla_data()
 }
 
 // A detail row another copy of the program deleted while its list still shows it: Borrar, both
-// questions answered yes, tells the deletion once by the common notice and changes nothing else
-// (the project's totals and its other rows stay as stored); the list shows what is stored.
+// questions answered yes, tells once by the common notice that nothing was deleted and changes
+// nothing else (the project's totals and its other rows stay as stored); the list shows what is
+// stored.
 void TstEquipamiento::filaBorradaAntesDeBorrarla()
 {
     QFETCH(QString, sql);
@@ -1092,15 +1093,13 @@ void TstEquipamiento::filaBorradaAntesDeBorrarla()
     const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASXK"), otras);
     p.e.msg().limpiar();
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
-    qxtest::Grabar_Lo_Borrado(
-        p.e,
-        [&] {
-            return p.e.sql(QStringLiteral("BASXK"),
-                           QStringLiteral("DELETE FROM %1 WHERE %2 = '%3'").arg(tabla, clave, borrada));
-        },
-        [&] { p.u.click(borrar); });
+    QVERIFY(qxtest::En_Otra_Copia([&] {
+        return p.e.sql(QStringLiteral("BASXK"), QStringLiteral("DELETE FROM %1 WHERE %2 = '%3'").arg(tabla, clave, borrada));
+    }));
+    p.u.click(borrar);
+    qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), 42);
     QCOMPARE(p.e.textos(),
-             (QStringList{Carga_Texto(5002), Carga_Texto(5003), Textos::Texto_Comun(41, QStringLiteral("C"))}));
+             (QStringList{Carga_Texto(5002), Carga_Texto(5003), Textos::Texto_Comun(42, QStringLiteral("C"))}));
     QCOMPARE(p.valor(QStringLiteral("SELECT group_concat(%1) FROM %2").arg(clave, tabla)), queda);
     QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASXK"), otras), antes);
     QCOMPARE(g->filas(), 1);

@@ -22,6 +22,52 @@ const QString kOtraCopia =
           .replace(QStringLiteral("'Aula de robótica'"), QStringLiteral("'Aula de la otra copia'"))
           .replace(QStringLiteral("'Gestión'"), QStringLiteral("'Gestión de la otra copia'"));
 
+// The test entity's key and codes, as the rows of proyectosConFilas() begin.
+const QString kEntidad = QStringLiteral("' 12345674', 'ZZ', '4', '12', 'XK', '2004', 0");
+
+// A list of a project's rows, on the page that holds it, with row 1 in it (proyectosConFilas()).
+struct ListaXK {
+    int proyecto;         // its project's row in the project list (1 equipment, 2 management costs)
+    int pagina;           // the page of the project's path
+    const char *grid;
+    int columna;          // a cell clicked to make row 1 current
+    const char *borrar;   // the list's Borrar
+    const char *modificar; // its Modificar, which opens `dialogo`
+    const char *dialogo;
+    const char *caja;     // a box of the dialog the user types over
+    const char *tabla;
+    // What another copy does meanwhile: it deletes row 1 and stores another under its number or
+    // code (the highest number is taken again), with the project's totals that one gives.
+    const char *rehecha;
+    int vista;            // a column of the list that tells that row from the one deleted,
+    const char *deLaOtra; // and what it shows of it
+    const char *total;    // the page's total box the rows give, or none,
+    const char *totalOtra, *totalBorrada, *totalCambiada; // as it shows the other copy's, the user's
+    const char *cambiada; // the rows holding what the user typed ("77")
+};
+
+const ListaXK kListas[] = {
+    {1, 3, "GridAI", 12, "Boton(6)", "Boton(5)", "FrmAI", "QXPRDESC", "DBQXXKAI",
+     "DELETE FROM DBQXXKAI WHERE QXPRIDPRO = 1; INSERT INTO DBQXXKAI VALUES (%1, 1, 1, 'A', 'Fresadora', 500);"
+     " UPDATE DBQXXKPR SET QXPRTOAD = 500, QXPRTOAI = 500 WHERE QXPRIDPRO = 1",
+     12, "Fresadora", "QXPRTOAI", "500", "0", "900", "SELECT count(*) FROM DBQXXKAI WHERE QXPRDESC = '77'"},
+    {1, 2, "GridFA", 10, "Boton(6)", "Boton(5)", "FrmF1", "QXPRNALU", "DBQXXKF1",
+     "DELETE FROM DBQXXKF1 WHERE QXPRIDPRO = 1; INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 25, NULL)", 11, "25",
+     nullptr, nullptr, nullptr, nullptr, "SELECT count(*) FROM DBQXXKF1 WHERE QXPRNALU = 77"},
+    {1, 4, "GridSC", 10, "Boton(6)", "Boton(5)", "FrmSC", "QXPRORGA", "DBQXXKSC",
+     "DELETE FROM DBQXXKSC WHERE QXPRIDPRO = 1;"
+     " INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2003', 'Diputación', 800, 500)",
+     11, "Diputación", nullptr, nullptr, nullptr, nullptr, "SELECT count(*) FROM DBQXXKSC WHERE QXPRORGA = '77'"},
+    {1, 4, "GridEP", 10, "Boton(9)", "Boton(8)", "FrmEP", "QXPRENOM", "DBQXXKEP",
+     "DELETE FROM DBQXXKEP WHERE QXPRIDPRO = 1; INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'C3', 'Gamma', 'Ane', '943')",
+     11, "Gamma", nullptr, nullptr, nullptr, nullptr, "SELECT count(*) FROM DBQXXKEP WHERE QXPRENOM = '77'"},
+    {2, 1, "GridFA", 10, "Boton(6)", "Boton(5)", "FrmF2", "QXPRNCUR", "DBQXXKF2",
+     "DELETE FROM DBQXXKF2 WHERE QXPRIDPRO = 2; INSERT INTO DBQXXKF2 VALUES (%1, 2, '05', 7, NULL, 0);"
+     " UPDATE DBQXXKPR SET QXPRTOCU = 7 WHERE QXPRIDPRO = 2",
+     11, "7", "QXPRTOCU", "7", "0", "77", "SELECT count(*) FROM DBQXXKF2 WHERE QXPRNCUR = 77"},
+};
+const char *const kNombresListas[] = {"cost item", "family", "other subsidy", "company", "management family"};
+
 const char *const kPaginas[] = {"FrmPNE1", "FrmPNE2", "FrmPNE3", "FrmPNE4", "FrmPNE5", "FrmPNG1", "FrmPNG2"};
 
 // The page of the path the program shows, or none.
@@ -40,6 +86,8 @@ class TstIdentidad : public QObject {
 private slots:
     void otraCopia_data();
     void otraCopia();
+    void filaRehecha_data();
+    void filaRehecha();
     void baseAntigua_data();
     void baseAntigua();
 };
@@ -57,47 +105,53 @@ void TstIdentidad::otraCopia_data()
     // deletion (yes twice), "grabar" a new row typed and accepted; otherwise it is left.
     QTest::addColumn<QString>("dialogo");
     QTest::addColumn<QString>("borrado"); // with no other copy: a count the click leaves at 0
+    // The common notice that tells what was not done: 41 nothing stored, 42 nothing deleted, 43
+    // nothing opened, 44 nothing printed, 45 the project's rows not shown.
+    QTest::addColumn<int>("texto");
 
     QTest::newRow("the list, a project deleted") << true << 0 << 0 << "GridPro" << 2 << "Boton(2)" << 0 << "borrar"
-                                                 << QString();
+                                                 << QString() << 42;
     QTest::newRow("the list, a project opened") << true << 0 << 0 << "GridPro" << 2 << "Boton(1)" << 0 << QString()
-                                                << QString();
+                                                << QString() << 43;
     QTest::newRow("the list, a project's draft printed")
-        << true << 0 << 0 << "GridPro" << 2 << "Boton(4)" << 0 << QString() << QString();
-    QTest::newRow("a family deleted") << true << 1 << 2 << "GridFA" << 10 << "Boton(6)" << 2 << QString() << QString();
+        << true << 0 << 0 << "GridPro" << 2 << "Boton(4)" << 0 << QString() << QString() << 44;
+    QTest::newRow("a family deleted") << true << 1 << 2 << "GridFA" << 10 << "Boton(6)" << 2 << QString() << QString()
+                                      << 42;
     QTest::newRow("a cost item deleted") << true << 1 << 3 << "GridAI" << 12 << "Boton(6)" << 2 << QString()
-                                         << QString();
+                                         << QString() << 42;
     QTest::newRow("another subsidy deleted") << true << 1 << 4 << "GridSC" << 10 << "Boton(6)" << 2 << QString()
-                                             << QString();
+                                             << QString() << 42;
     QTest::newRow("a company deleted") << true << 1 << 4 << "GridEP" << 10 << "Boton(9)" << 2 << QString()
-                                       << QString();
+                                       << QString() << 42;
     QTest::newRow("a management family deleted") << true << 2 << 1 << "GridFA" << 10 << "Boton(6)" << 2 << QString()
-                                                 << QString();
+                                                 << QString() << 42;
     QTest::newRow("the cost items read again after their dialog")
-        << true << 1 << 3 << QString() << 0 << "Boton(4)" << 0 << QString() << QString();
+        << true << 1 << 3 << QString() << 0 << "Boton(4)" << 0 << QString() << QString() << 45;
     QTest::newRow("the companies read again after a refused store")
-        << true << 1 << 4 << QString() << 0 << "Boton(7)" << 0 << "grabar" << QString();
-    QTest::newRow("page 2/5 shown") << true << 1 << 1 << QString() << 0 << "Boton(1)" << 0 << QString() << QString();
+        << true << 1 << 4 << QString() << 0 << "Boton(7)" << 0 << "grabar" << QString() << 41;
+    QTest::newRow("page 2/5 shown") << true << 1 << 1 << QString() << 0 << "Boton(1)" << 0 << QString() << QString()
+                                    << 45;
     QTest::newRow("page 5/5 shown, its totals") << true << 1 << 4 << QString() << 0 << "Boton(1)" << 0 << QString()
-                                                << QString();
+                                                << QString() << 45;
     QTest::newRow("page 1/2 shown again") << true << 2 << 2 << QString() << 0 << "Boton(2)" << 0 << QString()
-                                          << QString();
+                                          << QString() << 45;
     QTest::newRow("the list, a project deleted, no other copy")
         << false << 0 << 0 << "GridPro" << 2 << "Boton(2)" << 0 << "borrar"
         << "SELECT (SELECT count(*) FROM DBQXXKPR WHERE QXPRIDPRO = 1) + (SELECT count(*) FROM DBQXXKF1)"
-           " + (SELECT count(*) FROM DBQXXKAI) + (SELECT count(*) FROM DBQXXKSC) + (SELECT count(*) FROM DBQXXKEP)";
+           " + (SELECT count(*) FROM DBQXXKAI) + (SELECT count(*) FROM DBQXXKSC) + (SELECT count(*) FROM DBQXXKEP)"
+        << 0;
     QTest::newRow("a cost item deleted, no other copy")
         << false << 1 << 3 << "GridAI" << 12 << "Boton(6)" << 2 << QString()
-        << "SELECT count(*) + (SELECT QXPRTOAI FROM DBQXXKPR WHERE QXPRIDPRO = 1) FROM DBQXXKAI";
+        << "SELECT count(*) + (SELECT QXPRTOAI FROM DBQXXKPR WHERE QXPRIDPRO = 1) FROM DBQXXKAI" << 0;
 }
 
 // The user stands on the project list or on a page of a project with a row in each list while
 // another copy of the program deletes the projects and stores its own under their numbers, with
 // rows under the same numbers and codes; then the user deletes or prints a project, deletes a row,
 // or a row list or a page is read again. Nothing of the other copy's projects changes, nothing is
-// printed, the user is told once that the project was deleted, with no error box, and the project
-// list stands read anew, where the other copy's projects show. With no other copy the deletion is
-// made as ever, with its rows and totals.
+// printed, the user is told once that the project was deleted and what was not done, with no error
+// box, and the project list stands read anew, where the other copy's projects show. With no other
+// copy the deletion is made as ever, with its rows and totals.
 void TstIdentidad::otraCopia()
 {
     QFETCH(bool, otra);
@@ -109,6 +163,7 @@ void TstIdentidad::otraCopia()
     QFETCH(int, si);
     QFETCH(QString, dialogo);
     QFETCH(QString, borrado);
+    QFETCH(int, texto);
     ProgramaXK p(proyectosConFilas());
     if (proyecto == 0)
         abrirLista(p);
@@ -142,12 +197,13 @@ void TstIdentidad::otraCopia()
     QVERIFY(sinDialogo());
     if (!otra) {
         QCOMPARE(p.e.errores().count(), 0);
-        QVERIFY(!p.e.textos().contains(Textos::Texto_Comun(41, QStringLiteral("C"))));
+        for (int aviso = 41; aviso <= 45; ++aviso)
+            QVERIFY(!p.e.textos().contains(Textos::Texto_Comun(aviso, QStringLiteral("C"))));
         QCOMPARE(p.cuenta(borrado), 0);
         QCOMPARE(paginaVisible(p), enPagina);
         return;
     }
-    qxtest::Borrado_Avisado(p.e);
+    qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), texto);
     QCOMPARE(qxtest::Cambios(suyo, guardado(p)), QStringList());
     QCOMPARE(p.e.impresiones().jobs.size(), 0);
     QCOMPARE(paginaVisible(p), QString());
@@ -155,6 +211,95 @@ void TstIdentidad::otraCopia()
     GridEX *g = p.grid(QStringLiteral("GridPro"));
     QCOMPARE(g->filas(), 2);
     QCOMPARE(g->valor(1, 2).toString(), QStringLiteral("Aula de la otra copia"));
+}
+
+void TstIdentidad::filaRehecha_data()
+{
+    QTest::addColumn<int>("lista");     // in kListas
+    QTest::addColumn<bool>("cambiar");  // the row changed through its dialog, else deleted
+    QTest::addColumn<bool>("otra");     // another copy deletes the row and stores another in its place
+    for (int l = 0; l < int(std::size(kListas)); ++l)
+        for (bool cambiar : {false, true})
+            for (bool otra : {true, false})
+                QTest::addRow("%s %s%s", kNombresListas[l], cambiar ? "changed" : "deleted",
+                              otra ? ", another in its place" : ", nobody else") << l << cambiar << otra;
+}
+
+// The user stands on a page whose list shows row 1 of the project while another copy of the
+// program deletes that row and stores another under its number or code. Deleted from the stale
+// list (yes twice) or changed through its dialog, nothing is written: the other copy's row stays
+// whole with the project's totals it gave, the user is told once what was not done (nothing
+// deleted; nothing stored, the dialog keeping what was typed), with no error box, and the page
+// stays with its list read anew, showing the other copy's row and totals. With nobody else the
+// delete and the change are made as ever, with the page's totals; stored, opened and stored again,
+// nothing changes.
+void TstIdentidad::filaRehecha()
+{
+    QFETCH(int, lista);
+    QFETCH(bool, cambiar);
+    QFETCH(bool, otra);
+    const ListaXK &l = kListas[lista];
+    const QString grid = QLatin1String(l.grid);
+    const QString caja = QLatin1String(l.caja);
+    ProgramaXK p(proyectosConFilas());
+    abrirEnPagina(p, l.proyecto, l.pagina);
+    if (QTest::currentTestFailed())
+        return;
+    const QString pagina = paginaVisible(p);
+    GridEX *g = p.grid(grid);
+    QCOMPARE(g->filas(), 1);
+    p.u.celda(grid, 1, l.columna);
+    if (otra)
+        QVERIFY(qxtest::En_Otra_Copia(
+            [&] { return p.e.sql(QStringLiteral("BASXK"), QString::fromUtf8(l.rehecha).arg(kEntidad)); }));
+    const QStringList antes = guardado(p);
+    p.e.msg().limpiar();
+    if (cambiar) {
+        bool rechazado = false;
+        alAbrirse(QLatin1String(l.dialogo), [&](QWidget *d) {
+            en(d).escribir(caja, QStringLiteral("77"));
+            en(d).click(QStringLiteral("Boton(0)"));
+            rechazado = d->isVisible();
+            if (!rechazado)
+                return;
+            QCOMPARE(p.texto(caja), QStringLiteral("77"));
+            en(d).click(QStringLiteral("Boton(1)"));
+        });
+        p.u.click(QLatin1String(l.modificar));
+        QVERIFY(sinDialogo());
+        QCOMPARE(rechazado, otra);
+    } else {
+        p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+        p.u.click(QLatin1String(l.borrar));
+    }
+    QCOMPARE(paginaVisible(p), pagina);
+    if (otra) {
+        qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), cambiar ? 41 : 42);
+        QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
+        QCOMPARE(g->filas(), 1);
+        QCOMPARE(g->valor(1, l.vista).toString(), QString::fromUtf8(l.deLaOtra));
+        if (l.total)
+            QCOMPARE(p.texto(QLatin1String(l.total)), QLatin1String(l.totalOtra));
+        return;
+    }
+    QCOMPARE(p.e.errores().count(), 0);
+    for (int aviso = 41; aviso <= 45; ++aviso)
+        QVERIFY(!p.e.textos().contains(Textos::Texto_Comun(aviso, QStringLiteral("C"))));
+    QCOMPARE(p.cuenta(QLatin1String(l.cambiada)), cambiar ? 1 : 0);
+    QCOMPARE(p.cuenta(QStringLiteral("SELECT count(*) FROM %1 WHERE QXPRIDPRO = %2").arg(QLatin1String(l.tabla)).arg(l.proyecto)),
+             cambiar ? 1 : 0);
+    QCOMPARE(g->filas(), cambiar ? 1 : 0);
+    QCOMPARE(g->filaActual(), cambiar ? 1 : 0);
+    if (l.total)
+        QCOMPARE(p.texto(QLatin1String(l.total)), QLatin1String(cambiar ? l.totalCambiada : l.totalBorrada));
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    const QStringList grabado = guardado(p);
+    abrirEnPagina(p, l.proyecto, l.pagina);
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(qxtest::Cambios(grabado, guardado(p)), QStringList());
+    QCOMPARE(p.e.errores().count(), 0);
 }
 
 void TstIdentidad::baseAntigua_data()

@@ -565,7 +565,8 @@ void TstProyectos::abrirSinPoderLeer()
     QCOMPARE(p.e.msg().cuenta(), 1);
     if (borrado) {
         QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(40, QStringLiteral("C")));
-        QCOMPARE(p.e.msg().ultimo().texto, Textos::Texto_Comun(41, QStringLiteral("C")));
+        // Told as what was asked and not done: nothing opened, or nothing deleted.
+        QCOMPARE(p.e.msg().ultimo().texto, Textos::Texto_Comun(boton == u"Boton(1)" ? 43 : 42, QStringLiteral("C")));
     } else {
         QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
     }

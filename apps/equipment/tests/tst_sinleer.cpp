@@ -1,7 +1,8 @@
 // Every XK04 screen holding a list, reached as a person reaches it while another program holds the
 // equipment database locked and the question answered Cancelar: the list says it could not be
 // read, nothing that writes from it is offered, no total of the page is shown and nothing is
-// stored; once the file is free a click on the list reads it and its buttons and totals come back.
+// stored; once the file is free a click on the list reads it and its buttons and totals come back,
+// and a row of it nobody touched is deleted as ever.
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
@@ -49,19 +50,23 @@ void TstSinLeer::listaSinLeer_data()
     QTest::addColumn<QStringList>("listas");
     QTest::addColumn<QStringList>("botones"); // the writing buttons, list by list
     QTest::addColumn<QStringList>("totales"); // the page's total boxes with what they show once read
+    QTest::addColumn<int>("celda");           // a cell of the first list's row 1, clicked to delete the row
+    QTest::addColumn<QString>("tabla");       // where it is stored
     QTest::newRow("projects") << 0 << 0 << "FrmProy" << QStringList{"GridPro"}
-                              << QStringList{"Boton(0)", "Boton(1)", "Boton(2)", "Boton(4)"} << QStringList();
+                              << QStringList{"Boton(0)", "Boton(1)", "Boton(2)", "Boton(4)"} << QStringList() << 2
+                              << "DBQXXKPR";
     QTest::newRow("families") << 1 << 2 << "FrmPNE2" << QStringList{"GridFA"}
-                              << QStringList{"Boton(4)", "Boton(5)", "Boton(6)"} << QStringList();
+                              << QStringList{"Boton(4)", "Boton(5)", "Boton(6)"} << QStringList() << 10 << "DBQXXKF1";
     QTest::newRow("cost items") << 1 << 3 << "FrmPNE3" << QStringList{"GridAI"}
                                 << QStringList{"Boton(4)", "Boton(5)", "Boton(6)"}
-                                << QStringList{"QXPRTOAD=900", "QXPRTOIN=0", "QXPRTOAI=900"};
+                                << QStringList{"QXPRTOAD=900", "QXPRTOIN=0", "QXPRTOAI=900"} << 12 << "DBQXXKAI";
     QTest::newRow("subsidies and companies")
         << 1 << 4 << "FrmPNE4" << QStringList{"GridSC", "GridEP"}
-        << QStringList{"Boton(4)", "Boton(5)", "Boton(6)", "Boton(7)", "Boton(8)", "Boton(9)"} << QStringList();
+        << QStringList{"Boton(4)", "Boton(5)", "Boton(6)", "Boton(7)", "Boton(8)", "Boton(9)"} << QStringList() << 10
+        << "DBQXXKSC";
     QTest::newRow("families and courses") << 2 << 1 << "FrmPNG1" << QStringList{"GridFA"}
                                           << QStringList{"Boton(4)", "Boton(5)", "Boton(6)"}
-                                          << QStringList{"QXPRTOCU=3", "QXPRTCA2=0", "QXPRPORC=0"};
+                                          << QStringList{"QXPRTOCU=3", "QXPRTCA2=0", "QXPRPORC=0"} << 10 << "DBQXXKF2";
 }
 
 void TstSinLeer::listaSinLeer()
@@ -72,6 +77,8 @@ void TstSinLeer::listaSinLeer()
     QFETCH(QStringList, listas);
     QFETCH(QStringList, botones);
     QFETCH(QStringList, totales);
+    QFETCH(int, celda);
+    QFETCH(QString, tabla);
     ProgramaXK p(proyectosConFilas());
     const QStringList antes = guardado(p);
     auto bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASXK")));
@@ -145,6 +152,22 @@ void TstSinLeer::listaSinLeer()
         QVERIFY2(p.u.w<QToolButton>(b)->isEnabled(), qPrintable(b));
     QCOMPARE(vistas(p, totales), totales);
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
+
+    // Its first row, which nobody touched, is deleted as ever: the list read after the wait holds
+    // the rows as they are stored, none taken for one another program deleted.
+    const QString cuenta = QStringLiteral("SELECT count(*) FROM ") + tabla;
+    const int filas = p.cuenta(cuenta);
+    p.u.celda(listas.first(), 1, celda);
+    if (fila == 0) {
+        borrarProyecto(p);
+    } else {
+        p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+        p.u.click(botones.at(2));
+    }
+    QCOMPARE(p.cuenta(cuenta), filas - 1);
+    QVERIFY(p.pantalla(pantalla));
+    QCOMPARE(p.e.msg().cuenta(), 2);
+    QCOMPARE(p.e.errores().count(), 0);
 }
 
 // A family row asked for while the families it may take cannot be read: the failure is told once,

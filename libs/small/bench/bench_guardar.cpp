@@ -5,6 +5,7 @@
 // best and the median of each are told.
 // Run: qx_small_guardar_bench [rounds (200)]
 #include "libs/small/ClsXK.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/testsupport/ProgramFolder.h"
 #include "platform/testsupport/Rondas.h"
@@ -45,6 +46,20 @@ bool prepara(ClsXK &xk, const QString &base, const QString &tipo, T_clsXK &p)
     return a.commit();
 }
 
+// The identity of the project's row of `tabla` whose `columna` holds `valor`, as its list reads it.
+db::Identity identidad(const QString &base, const T_clsXK &p, const QString &tabla, const QString &columna,
+                       const QVariant &valor)
+{
+    db::Connection c;
+    db::Identity leida{db::Identity::kUnread};
+    bool hallada = false;
+    const db::Columns clave{{QStringLiteral("QXPRNIF"), QStringLiteral("QXPRDISCRIMI"), QStringLiteral("QXPRIDPRO"), columna},
+                            {p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, valor}};
+    if (c.openShared(base))
+        db::readIdentity(c, tabla, clave, leida, hallada);
+    return leida;
+}
+
 // "Grabar y Salir": the whole project, its description changed.
 bool grabaProyecto(ClsXK &xk, const QString &base, T_clsXK &p, int vuelta)
 {
@@ -57,10 +72,12 @@ bool grabaProyecto(ClsXK &xk, const QString &base, T_clsXK &p, int vuelta)
 // the page.
 bool cambiaCoste(ClsXK &xk, const QString &base, T_clsXK &p, int vuelta)
 {
+    static const db::Identity leida = identidad(base, p, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), 7);
     db::UserAction a(base);
     return a.active()
         && xk.pg_Modificar_Coste(base, kNif, kDis, p.QXPRSERV, p.QXPRTIPO, p.QXPRSUBTIPO, p.QXPRANIO, p.QXPRNUMEXP,
-                                 p.QXPRIDPRO, 7, QStringLiteral("A"), QStringLiteral("Coste 7"), 700 + vuelta % 2)
+                                 p.QXPRIDPRO, 7, QStringLiteral("A"), QStringLiteral("Coste 7"), 700 + vuelta % 2,
+                                 leida)
         && a.commit() && xk.fgb_Recupera_Totales(base, p);
 }
 
@@ -68,10 +85,12 @@ bool cambiaCoste(ClsXK &xk, const QString &base, T_clsXK &p, int vuelta)
 // for the page.
 bool cambiaFamilia(ClsXK &xk, const QString &base, T_clsXK &p, int vuelta)
 {
+    static const db::Identity leida = identidad(base, p, QStringLiteral("DBQXXKF2"), QStringLiteral("QXPRIDFA"),
+                                                QStringLiteral("F07"));
     db::UserAction a(base);
     return a.active()
         && xk.pg_Graba_Familia(base, p, QStringLiteral("G"), QStringLiteral("F07"), QStringLiteral("F07"),
-                               7 + vuelta % 2, {}, true)
+                               7 + vuelta % 2, {}, true, leida)
         && a.commit() && xk.fgb_Recupera_Totales(base, p);
 }
 

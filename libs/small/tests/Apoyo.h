@@ -1,6 +1,7 @@
 #pragma once
 #include "libs/small/Campos.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowIdentity.h"
 
 #include <QString>
 #include <QVariant>
@@ -43,6 +44,18 @@ inline QVariant valor(const QString &base, const QString &sql, const QVariantLis
 inline qint64 cuenta(const QString &base, const QString &tabla)
 {
     return valor(base, QStringLiteral("SELECT COUNT(*) FROM %1").arg(tabla)).toLongLong();
+}
+
+// The identity of the row of `tabla` that `clave` names, as a list reads it with the row; one no
+// stored row has when there is none.
+inline db::Identity identidad(const QString &base, const QString &tabla, const db::Columns &clave)
+{
+    db::Connection c;
+    db::Identity leida;
+    bool hallada = false;
+    if (!c.open(base) || !db::readIdentity(c, tabla, clave, leida, hallada) || !hallada)
+        return db::Identity{db::Identity::kUnread};
+    return leida;
 }
 
 inline bool ejecuta(const QString &base, const QString &sql, const QVariantList &parametros = {})

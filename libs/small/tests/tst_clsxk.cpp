@@ -1,10 +1,13 @@
 #include "Apoyo.h"
 #include "libs/small/ClsXK.h"
+#include "libs/small/Proyectos.h"
+#include "libs/small/TablasXK.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/testsupport/ProgramFolder.h"
 
+#include <QSqlRecord>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
 
@@ -29,6 +32,43 @@ T_clsXK guarda(const QString &b, qint32 nro, bool validado = false)
     return p;
 }
 
+// The stored project, with its row's identity.
+T_clsXK leido(const QString &b, qint32 nro)
+{
+    return ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, nro);
+}
+
+// The identity of the project's row of the detail table `tabla` whose `columna` (its number or
+// code) holds `valor`, as its list reads it.
+db::Identity fila(const QString &b, const QString &tabla, const QString &columna, const QVariant &valor,
+                  qint32 nro = 1)
+{
+    return apoyo::identidad(b, tabla,
+                            {{QStringLiteral("QXPRNIF"), QStringLiteral("QXPRDISCRIMI"), QStringLiteral("QXPRIDPRO"), columna},
+                             {kNif, kDis, nro, valor}});
+}
+
+// Every stored row of the project tables and of the identities of their rows, one line each.
+QStringList todo(const QString &b)
+{
+    QStringList lineas;
+    db::Connection c;
+    if (!c.open(b))
+        return {QStringLiteral("<no se abre>")};
+    for (const char *t : {"DBQXXKPR", "DBQXXKF1", "DBQXXKF2", "DBQXXKAI", "DBQXXKSC", "DBQXXKEP", "QX_IDENTIDADES"}) {
+        QSqlQuery q;
+        if (!c.query(q, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(t))))
+            return {QStringLiteral("<no se lee %1>").arg(QLatin1String(t))};
+        while (q.next()) {
+            QStringList valores;
+            for (int i = 0; i < q.record().count(); ++i)
+                valores << q.value(i).toString();
+            lineas << QLatin1String(t) + u':' + valores.join(u'|');
+        }
+    }
+    return lineas;
+}
+
 bool validado(const QString &b, qint32 nro)
 {
     return ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, nro).QXPRVALIDADO;
@@ -41,7 +81,7 @@ qint32 anadeCoste(const QString &b, qint32 nro, const QString &tipo, double impo
     const qint32 id = xk.fgl_Obten_Numero_AI(b, kNif, kDis, nro);
     xk.pg_Insertar_Coste(b, kNif, kDis, nro, id);
     xk.pg_Modificar_Coste(b, kNif, kDis, QStringLiteral("5"), QStringLiteral("12"), QStringLiteral("XK"),
-                          QStringLiteral("2004"), 0, nro, id, tipo, desc, importe);
+                          QStringLiteral("2004"), 0, nro, id, tipo, desc, importe, db::Identity{});
     return id;
 }
 
@@ -83,6 +123,10 @@ private slots:
     void borrarFamilia();
     void borrarProyectoBorraSusDetalles();
     void borradoQueFallaNoBorraNada();
+    void borrarProyectoRehecho();
+    void grabaFallidaNoDaIdentidad();
+    void filaRehecha_data();
+    void filaRehecha();
     void numeracionFallidaRechazaAlta();
 };
 
@@ -269,7 +313,7 @@ void TstClsXK::identidadDelProyecto()
     const auto guardado = [&](const T_clsXK &p) { return db::UserAction(b, ClsXK().Padre_Proyecto(p)).active(); };
     QVERIFY(guardado(leido));
 
-    QVERIFY(ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 1));
+    QVERIFY(ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 1, leido.Identidad));
     const T_clsXK otro = guarda(b, 1);
     QCOMPARE(otro.QXPRIDPRO, 1);
     QVERIFY(otro.Identidad.value > nuevo.Identidad.value);
@@ -505,35 +549,42 @@ void TstClsXK::filasConSusTotales()
     QVERIFY(xk.pg_Insertar_Coste(b, kNif, kDis, 1, 1));
     QCOMPARE(totales(), QStringLiteral("0.0/0.0/0.0/0/0/0.0/1"));
     QVERIFY(xk.pg_Modificar_Coste(b, kNif, kDis, p.QXPRSERV, p.QXPRTIPO, p.QXPRSUBTIPO, p.QXPRANIO, 0, 1, 1,
-                                  QStringLiteral("I"), QStringLiteral("Montaje"), 80.25));
+                                  QStringLiteral("I"), QStringLiteral("Montaje"), 80.25,
+                                  fila(b, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), 1)));
     QCOMPARE(totales(), QStringLiteral("0.0/80.25/80.25/0/0/0.0/0"));
 
     validar();
-    QVERIFY(xk.pg_Graba_Familia(b, p, QStringLiteral("G"), {}, QStringLiteral("09"), 3, {}, true));
+    QVERIFY(xk.pg_Graba_Familia(b, p, QStringLiteral("G"), {}, QStringLiteral("09"), 3, {}, true, {}));
     QCOMPARE(totales(), QStringLiteral("0.0/80.25/80.25/3/3/100.0/0"));
-    QVERIFY(xk.pg_Graba_Familia(b, p, QStringLiteral("G"), {}, QStringLiteral("99"), 1, QStringLiteral("Otra"), false));
+    QVERIFY(xk.pg_Graba_Familia(b, p, QStringLiteral("G"), {}, QStringLiteral("99"), 1, QStringLiteral("Otra"), false,
+                                {}));
     QCOMPARE(totales(), QStringLiteral("0.0/80.25/80.25/4/3/75.0/0"));
     validar();
-    QVERIFY(xk.pg_Graba_Familia(b, p, QStringLiteral("G"), QStringLiteral("09"), QStringLiteral("12"), 3, {}, false));
+    QVERIFY(xk.pg_Graba_Familia(b, p, QStringLiteral("G"), QStringLiteral("09"), QStringLiteral("12"), 3, {}, false,
+                                fila(b, QStringLiteral("DBQXXKF2"), QStringLiteral("QXPRIDFA"), QStringLiteral("09"))));
     QCOMPARE(totales(), QStringLiteral("0.0/80.25/80.25/4/0/0.0/0"));
     QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT group_concat(QXPRIDFA || ':' || QXPRNCUR || ':' || QXPRANX2 || ':'"
                                             " || coalesce(QXPRDEOT, 'null')) FROM (SELECT * FROM DBQXXKF2 ORDER BY 4)"))
                  .toString(),
              QStringLiteral("12:3:0:null,99:1:0:Otra"));
     validar();
-    QVERIFY(xk.pg_Borrar_Familia(b, kNif, kDis, 1, QStringLiteral("99"), QStringLiteral("G")));
+    QVERIFY(xk.pg_Borrar_Familia(b, p, QStringLiteral("99"), QStringLiteral("G"),
+                                 fila(b, QStringLiteral("DBQXXKF2"), QStringLiteral("QXPRIDFA"), QStringLiteral("99"))));
     QCOMPARE(totales(), QStringLiteral("0.0/80.25/80.25/3/0/0.0/0"));
 
     // Students, other subsidies and companies give no column: the flag stays.
     validar();
-    QVERIFY(xk.pg_Graba_Familia(b, p, QStringLiteral("E"), {}, QStringLiteral("02"), 25, {}, false));
-    QVERIFY(xk.pg_Graba_Familia(b, p, QStringLiteral("E"), QStringLiteral("02"), QStringLiteral("05"), 30, {}, false));
-    QVERIFY(xk.pg_Graba_Subvencion(b, p, true, 1, QStringLiteral("2003"), QStringLiteral("Diputación"), 1500.5, 1000));
-    QVERIFY(xk.pg_Graba_Subvencion(b, p, false, 1, QStringLiteral("2004"), QStringLiteral("Gobierno"), 10, 5));
+    QVERIFY(xk.pg_Graba_Familia(b, p, QStringLiteral("E"), {}, QStringLiteral("02"), 25, {}, false, {}));
+    QVERIFY(xk.pg_Graba_Familia(b, p, QStringLiteral("E"), QStringLiteral("02"), QStringLiteral("05"), 30, {}, false,
+                                fila(b, QStringLiteral("DBQXXKF1"), QStringLiteral("QXPRIDFA"), QStringLiteral("02"))));
+    QVERIFY(xk.pg_Graba_Subvencion(b, p, true, 1, QStringLiteral("2003"), QStringLiteral("Diputación"), 1500.5, 1000,
+                                   {}));
+    QVERIFY(xk.pg_Graba_Subvencion(b, p, false, 1, QStringLiteral("2004"), QStringLiteral("Gobierno"), 10, 5,
+                                   fila(b, QStringLiteral("DBQXXKSC"), QStringLiteral("QXPRIDSC"), 1)));
     QVERIFY(xk.pg_Graba_Empresa(b, p, true, 1, QStringLiteral("B2"), QStringLiteral("Alfa"), QStringLiteral("Iker"),
-                                QStringLiteral("900")));
+                                QStringLiteral("900"), {}));
     QVERIFY(xk.pg_Graba_Empresa(b, p, false, 1, QStringLiteral("B3"), QStringLiteral("Beta"), QStringLiteral("Ane"),
-                                QStringLiteral("901")));
+                                QStringLiteral("901"), fila(b, QStringLiteral("DBQXXKEP"), QStringLiteral("QXPRIDEP"), 1)));
     QCOMPARE(totales(), QStringLiteral("0.0/80.25/80.25/3/0/0.0/1"));
     QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT group_concat(c, '|') FROM ("
                                             "SELECT QXPRSERV || QXPRTIPO || QXPRSUBTIPO || QXPRANIO || QXPRNUMEXP || '/'"
@@ -543,8 +594,8 @@ void TstClsXK::filasConSusTotales()
                                             " SELECT QXPRIDEP || QXPRECIF || QXPRENOM || QXPRPNOM || QXPRTCON FROM DBQXXKEP)"))
                  .toString(),
              QStringLiteral("512XK20040/05/30|12004Gobierno10.0/5.0|1B3BetaAne901"));
-    QVERIFY(xk.pg_Borrar_Subvencion(b, kNif, kDis, 1, 1));
-    QVERIFY(xk.pg_Borrar_Empresa(b, kNif, kDis, 1, 1));
+    QVERIFY(xk.pg_Borrar_Subvencion(b, p, 1, fila(b, QStringLiteral("DBQXXKSC"), QStringLiteral("QXPRIDSC"), 1)));
+    QVERIFY(xk.pg_Borrar_Empresa(b, p, 1, fila(b, QStringLiteral("DBQXXKEP"), QStringLiteral("QXPRIDEP"), 1)));
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKSC")) + apoyo::cuenta(b, QStringLiteral("DBQXXKEP")), 0);
     QCOMPARE(totales(), QStringLiteral("0.0/80.25/80.25/3/0/0.0/1"));
     QCOMPARE(errores.count(), 0);
@@ -575,12 +626,12 @@ void TstClsXK::filaQueNoEsta()
     ClsXK xk;
     bool hecho = true;
     switch (caso) {
-    case 0: hecho = xk.pg_Graba_Familia(b, p, QStringLiteral("E"), QStringLiteral("02"), QStringLiteral("02"), 1, {}, false); break;
-    case 1: hecho = xk.pg_Graba_Familia(b, p, QStringLiteral("G"), QStringLiteral("12"), QStringLiteral("13"), 1, {}, true); break;
-    case 2: hecho = xk.pg_Graba_Subvencion(b, p, false, 1, QStringLiteral("2004"), QStringLiteral("X"), 1, 1); break;
-    case 3: hecho = xk.pg_Borrar_Subvencion(b, kNif, kDis, 1, 1); break;
-    case 4: hecho = xk.pg_Graba_Empresa(b, p, false, 1, QStringLiteral("B"), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("9")); break;
-    default: hecho = xk.pg_Borrar_Empresa(b, kNif, kDis, 1, 1); break;
+    case 0: hecho = xk.pg_Graba_Familia(b, p, QStringLiteral("E"), QStringLiteral("02"), QStringLiteral("02"), 1, {}, false, {}); break;
+    case 1: hecho = xk.pg_Graba_Familia(b, p, QStringLiteral("G"), QStringLiteral("12"), QStringLiteral("13"), 1, {}, true, {}); break;
+    case 2: hecho = xk.pg_Graba_Subvencion(b, p, false, 1, QStringLiteral("2004"), QStringLiteral("X"), 1, 1, {}); break;
+    case 3: hecho = xk.pg_Borrar_Subvencion(b, p, 1, {}); break;
+    case 4: hecho = xk.pg_Graba_Empresa(b, p, false, 1, QStringLiteral("B"), QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("9"), {}); break;
+    default: hecho = xk.pg_Borrar_Empresa(b, p, 1, {}); break;
     }
     QVERIFY(!hecho);
     QCOMPARE(errores.count(), 1);
@@ -649,7 +700,7 @@ void TstClsXK::costes()
         QCOMPARE(q.value(i).toString(), esperado[i].toString());
     c.close();
 
-    xk.pg_Borrar_Coste(b, kNif, kDis, 1, 2);
+    xk.pg_Borrar_Coste(b, leido(b, 1), 2, fila(b, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), 2));
     QCOMPARE(xk.fgd_Obten_Coste(b, kNif, kDis, 1, QStringLiteral("IN")), 0.0);
     QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT group_concat(QXPRIDAI) FROM (SELECT QXPRIDAI FROM DBQXXKAI "
                                             "WHERE QXPRIDPRO = 1 ORDER BY QXPRIDAI)"))
@@ -668,7 +719,7 @@ void TstClsXK::cambioDeCosteQuitaValidado()
     ClsXK xk;
     const auto modifica = [&](const QString &tipo, const QString &desc, double importe) {
         return xk.pg_Modificar_Coste(b, kNif, kDis, QStringLiteral("5"), QStringLiteral("12"), QStringLiteral("XK"),
-                                     QStringLiteral("2004"), 0, 1, 1, tipo, desc, importe);
+                                     QStringLiteral("2004"), 0, 1, 1, tipo, desc, importe, db::Identity{});
     };
     QVERIFY(modifica(QStringLiteral("A"), QStringLiteral("Otra descripción"), 50.001)); // same cents
     QVERIFY(validado(b, 1));
@@ -678,7 +729,7 @@ void TstClsXK::cambioDeCosteQuitaValidado()
     QVERIFY(apoyo::ejecuta(b, QStringLiteral("UPDATE DBQXXKPR SET QXPRVALIDADO = 1")));
     QVERIFY(xk.pg_Insertar_Coste(b, kNif, kDis, 1, 2)); // no amount yet: totals unchanged
     QVERIFY(validado(b, 1));
-    QVERIFY(xk.pg_Borrar_Coste(b, kNif, kDis, 1, 1));
+    QVERIFY(xk.pg_Borrar_Coste(b, leido(b, 1), 1, fila(b, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), 1)));
     QVERIFY(!validado(b, 1));
 
     QVERIFY(!modifica(QStringLiteral("A"), QString(), 1)); // item 1 is gone: nothing changes
@@ -700,13 +751,15 @@ void TstClsXK::borrarFamilia()
     anadeFamilia2(b, 1, QStringLiteral("08"), 2, true);
 
     ClsXK xk;
-    QVERIFY(xk.pg_Borrar_Familia(b, kNif, kDis, 1, QStringLiteral("01"), QStringLiteral("E")));
+    QVERIFY(xk.pg_Borrar_Familia(b, leido(b, 1), QStringLiteral("01"), QStringLiteral("E"),
+                                 fila(b, QStringLiteral("DBQXXKF1"), QStringLiteral("QXPRIDFA"), QStringLiteral("01"))));
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKF1")), 2);
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKF2")), 2);
     QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT COUNT(*) FROM DBQXXKF1 WHERE QXPRIDFA = '01'")).toInt(), 0);
     QVERIFY(validado(b, 1)); // students are no total of the project
 
-    QVERIFY(xk.pg_Borrar_Familia(b, kNif, kDis, 1, QStringLiteral("08"), QStringLiteral("G")));
+    QVERIFY(xk.pg_Borrar_Familia(b, leido(b, 1), QStringLiteral("08"), QStringLiteral("G"),
+                                 fila(b, QStringLiteral("DBQXXKF2"), QStringLiteral("QXPRIDFA"), QStringLiteral("08"))));
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKF1")), 2);
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKF2")), 1);
     QVERIFY(!validado(b, 1)); // the course totals changed
@@ -716,7 +769,7 @@ void TstClsXK::borrarFamilia()
     // the family.
     for (int idioma : {1, 2}) {
         Textos::Fijar_Idioma(idioma);
-        const bool borrado = xk.pg_Borrar_Familia(b, kNif, kDis, 1, QStringLiteral("01"), QStringLiteral("X"));
+        const bool borrado = xk.pg_Borrar_Familia(b, leido(b, 1), QStringLiteral("01"), QStringLiteral("X"), {});
         Textos::Fijar_Idioma(1);
         QVERIFY(!borrado);
         QCOMPARE(errores.count(), idioma);
@@ -740,7 +793,7 @@ void TstClsXK::borrarProyectoBorraSusDetalles()
                               "DBQXXKEP (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDEP) VALUES (?, ?, ?, 1)"})
             QVERIFY(apoyo::ejecuta(b, QStringLiteral("INSERT INTO ") + QLatin1String(t), {kNif, kDis, nro}));
     }
-    QVERIFY(ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 2));
+    QVERIFY(ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 2, leido(b, 2).Identidad));
     for (const char *t : {"DBQXXKPR", "DBQXXKAI", "DBQXXKF1", "DBQXXKF2", "DBQXXKSC", "DBQXXKEP"}) {
         const QString tabla = QLatin1String(t);
         QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE QXPRIDPRO = 2").arg(tabla)).toInt(), 0);
@@ -761,13 +814,164 @@ void TstClsXK::borradoQueFallaNoBorraNada()
     qxtest::ProgramFolder pf;
     qxtest::ErrorRecorder errores;
     const QString b = base(pf);
-    guarda(b, 1);
+    const T_clsXK p = guarda(b, 1);
     anadeCoste(b, 1, QStringLiteral("A"), 10);
     QVERIFY(apoyo::ejecuta(b, QStringLiteral("DROP TABLE DBQXXKEP"))); // the last detail delete fails
-    QVERIFY(!ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 1));
+    QVERIFY(!ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 1, p.Identidad));
     QCOMPARE(errores.count(), 1);
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKPR")), 1);
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKAI")), 1);
+}
+
+// A project another program deleted and stored again under its number, with a row of its own: the
+// delete with the identity the project was read with is refused, told once, and deletes nothing;
+// with the identity of the row now stored it deletes that project with its rows.
+void TstClsXK::borrarProyectoRehecho()
+{
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    const T_clsXK antes = guarda(b, 1);
+    anadeCoste(b, 1, QStringLiteral("A"), 10);
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("DELETE FROM DBQXXKAI")));
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("DELETE FROM DBQXXKPR")));
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRDESPRO)"
+                                             " VALUES (?, ?, 1, 'Del otro')"),
+                           {kNif, kDis}));
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("INSERT INTO DBQXXKAI (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDAI,"
+                                             " QXPRIMPO) VALUES (?, ?, 1, 1, 75)"),
+                           {kNif, kDis}));
+    const QStringList suyo = todo(b);
+    QVERIFY(!ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 1, antes.Identidad));
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(errores.entries.first().title, QStringLiteral("XK04LIB"));
+    QCOMPARE(todo(b), suyo);
+    QVERIFY(ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 1, leido(b, 1).Identidad));
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKPR")) + apoyo::cuenta(b, QStringLiteral("DBQXXKAI")), 0);
+    QCOMPARE(errores.count(), 1);
+}
+
+// A new project's store whose commit fails (here a deferred constraint the store breaks) keeps
+// nothing and leaves the record as it was: no identity, and the number it was given, not the one
+// the store moved it to; the next store, once the file takes it, numbers and identifies it.
+void TstClsXK::grabaFallidaNoDaIdentidad()
+{
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    guarda(b, 1);
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("CREATE TABLE PADRE (ID INTEGER PRIMARY KEY)")));
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("CREATE TABLE HIJA (ID INTEGER REFERENCES PADRE (ID)"
+                                             " DEFERRABLE INITIALLY DEFERRED)")));
+    QVERIFY(apoyo::ejecuta(b, QStringLiteral("CREATE TRIGGER falla AFTER INSERT ON DBQXXKPR BEGIN"
+                                             " INSERT INTO HIJA VALUES (1); END")));
+    const std::shared_ptr<db::Connection> compartida = db::sharedConnection(b);
+    QVERIFY(compartida && compartida->exec(QStringLiteral("PRAGMA foreign_keys = ON")));
+    T_clsXK p = ClsXK().fgt_Inicializa_Proyecto(kNif, kDis, {}, b, QStringLiteral("5"), QStringLiteral("12"),
+                                                QStringLiteral("XK"), QStringLiteral("2004"));
+    p.QXPRIDPRO = 1; // another program stored that number: the store moves it to 2
+    const T_clsXK dado = p;
+    QVERIFY(!Proyectos::graba(TablasXK::Programa_XK(), b, Modo_Grabar::Nuevo, p));
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(p.QXPRIDPRO, 1);
+    QVERIFY(!p.Identidad.known());
+    QVERIFY(p == dado);
+    QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKPR")), 1);
+
+    QVERIFY(compartida->exec(QStringLiteral("DROP TRIGGER falla")));
+    QVERIFY(Proyectos::graba(TablasXK::Programa_XK(), b, Modo_Grabar::Nuevo, p));
+    QCOMPARE(p.QXPRIDPRO, 2);
+    QCOMPARE(p.Identidad.value, leido(b, 2).Identidad.value);
+    QVERIFY(p.Identidad.value > 0);
+}
+
+void TstClsXK::filaRehecha_data()
+{
+    QTest::addColumn<QString>("cambio");
+    // Another program deletes the project's row (and only it) and stores another under its number:
+    // the row read is still there, and its own identity is passed.
+    QTest::addColumn<bool>("proyectoRehecho");
+    for (const char *cambio : {"cost item deleted", "cost item changed", "family deleted", "family changed",
+                               "other subsidy deleted", "other subsidy changed", "company deleted",
+                               "company changed"}) {
+        QTest::addRow("%s, the row stored again", cambio) << QString::fromLatin1(cambio) << false;
+        if (QByteArray(cambio).endsWith("deleted"))
+            QTest::addRow("%s, its project stored again", cambio) << QString::fromLatin1(cambio) << true;
+    }
+}
+
+// A detail row changed or deleted with the identity its list read it with, after another program
+// deleted it and stored another under its number or code (or stored the project again under its
+// number): refused and told once, nothing written, the project's totals included.
+void TstClsXK::filaRehecha()
+{
+    QFETCH(QString, cambio);
+    QFETCH(bool, proyectoRehecho);
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    T_clsXK p = guarda(b, 1, true);
+    anadeCoste(b, 1, QStringLiteral("A"), 100);
+    anadeFamilia2(b, 1, QStringLiteral("09"), 3, true);
+    ClsXK xk;
+    QVERIFY(xk.pg_Graba_Subvencion(b, p, true, 1, QStringLiteral("2003"), QStringLiteral("Gobierno"), 10, 5, {}));
+    QVERIFY(xk.pg_Graba_Empresa(b, p, true, 1, QStringLiteral("B2"), QStringLiteral("Alfa"), QStringLiteral("Iker"),
+                                QStringLiteral("900"), {}));
+    p = leido(b, 1);
+    struct Tabla { const char *nombre, *tabla, *columna; QVariant valor; const char *otra; };
+    const Tabla tablas[] = {
+        {"cost item", "DBQXXKAI", "QXPRIDAI", 1, "(QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDAI, QXPRADIN, QXPRIMPO) VALUES (?, ?, 1, 1, 'I', 70)"},
+        {"family", "DBQXXKF2", "QXPRIDFA", QStringLiteral("09"), "(QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDFA, QXPRNCUR, QXPRANX2) VALUES (?, ?, 1, '09', 8, 0)"},
+        {"other subsidy", "DBQXXKSC", "QXPRIDSC", 1, "(QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDSC, QXPRORGA) VALUES (?, ?, 1, 1, 'Diputación')"},
+        {"company", "DBQXXKEP", "QXPRIDEP", 1, "(QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDEP, QXPRENOM) VALUES (?, ?, 1, 1, 'Gamma')"},
+    };
+    const Tabla *t = nullptr;
+    for (const Tabla &candidata : tablas)
+        if (cambio.startsWith(QLatin1String(candidata.nombre)))
+            t = &candidata;
+    QVERIFY(t);
+    const QString tabla = QLatin1String(t->tabla);
+    db::Identity identidad = fila(b, tabla, QLatin1String(t->columna), t->valor);
+    QVERIFY(identidad.value > 0);
+    if (proyectoRehecho) {
+        QVERIFY(apoyo::ejecuta(b, QStringLiteral("DELETE FROM DBQXXKPR")));
+        QVERIFY(apoyo::ejecuta(b, QStringLiteral("INSERT INTO DBQXXKPR (QXPRNIF, QXPRDISCRIMI,"
+                                                 " QXPRIDPRO, QXPRDESPRO, QXPRTOAD, QXPRTOAI, QXPRTOCU, QXPRTCA2,"
+                                                 " QXPRPORC) VALUES (?, ?, 1, 'Del otro', 100, 100, 3, 3, 100)"),
+                               {kNif, kDis}));
+        QCOMPARE(fila(b, tabla, QLatin1String(t->columna), t->valor).value, identidad.value);
+    } else {
+        QVERIFY(apoyo::ejecuta(b,
+                               QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabla, QLatin1String(t->columna)),
+                               {t->valor}));
+        QVERIFY(apoyo::ejecuta(b, QStringLiteral("INSERT INTO %1 ").arg(tabla) + QString::fromUtf8(t->otra),
+                               {kNif, kDis}));
+    }
+    const QStringList suyo = todo(b);
+    bool hecho = true;
+    if (cambio == u"cost item deleted")
+        hecho = xk.pg_Borrar_Coste(b, p, 1, identidad);
+    else if (cambio == u"cost item changed")
+        hecho = xk.pg_Modificar_Coste(b, kNif, kDis, p.QXPRSERV, p.QXPRTIPO, p.QXPRSUBTIPO, p.QXPRANIO, 0, 1, 1,
+                                      QStringLiteral("A"), QStringLiteral("Torno"), 900, identidad);
+    else if (cambio == u"family deleted")
+        hecho = xk.pg_Borrar_Familia(b, p, QStringLiteral("09"), QStringLiteral("G"), identidad);
+    else if (cambio == u"family changed")
+        hecho = xk.pg_Graba_Familia(b, p, QStringLiteral("G"), QStringLiteral("09"), QStringLiteral("12"), 5, {}, false,
+                                    identidad);
+    else if (cambio == u"other subsidy deleted")
+        hecho = xk.pg_Borrar_Subvencion(b, p, 1, identidad);
+    else if (cambio == u"other subsidy changed")
+        hecho = xk.pg_Graba_Subvencion(b, p, false, 1, QStringLiteral("2004"), QStringLiteral("X"), 1, 1, identidad);
+    else if (cambio == u"company deleted")
+        hecho = xk.pg_Borrar_Empresa(b, p, 1, identidad);
+    else
+        hecho = xk.pg_Graba_Empresa(b, p, false, 1, QStringLiteral("B"), QStringLiteral("X"), QStringLiteral("Y"),
+                                    QStringLiteral("9"), identidad);
+    QVERIFY(!hecho);
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(errores.entries.first().title, QStringLiteral("XK04LIB"));
+    QCOMPARE(todo(b), suyo);
 }
 
 void TstClsXK::numeracionFallidaRechazaAlta()
