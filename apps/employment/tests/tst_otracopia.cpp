@@ -325,9 +325,9 @@ bool Reemplazar(Registro r, const qxtest::Escenario &e, const QString &base)
     ClsIL il;
     switch (r) {
     case Registro::Insercion:
-        return il.Borrar_Proyecto(base, nif, dis, QStringLiteral("IL"), 1) && Proyecto_Del_Otro(base, QStringLiteral("I"));
+        return zjtest::Borrar_Proyecto(base, 1) && Proyecto_Del_Otro(base, QStringLiteral("I"));
     case Registro::Contratacion: {
-        if (!il.Borrar_Proyecto(base, nif, dis, QStringLiteral("IL"), 2) || !Proyecto_Del_Otro(base, QStringLiteral("C"), 2))
+        if (!zjtest::Borrar_Proyecto(base, 2) || !Proyecto_Del_Otro(base, QStringLiteral("C"), 2))
             return false;
         auto c = il.Inicializa_ContratoPosterior(nif, dis, base, QStringLiteral("IL"), 2);
         if (!c)
@@ -366,6 +366,46 @@ bool Reemplazar(Registro r, const qxtest::Escenario &e, const QString &base)
     }
     }
     return false;
+}
+
+// Another copy's delete of row 1 of a list, as it reads the row and its record now (through `il`,
+// in its transaction when it runs inside one): 0 the expense line, 1 the income (of project 1), 2
+// the partner, 3 the contract at date, 4 the later contract (of project 2), 5 the line-80 contract.
+bool Borrar_Fila(const QString &base, int fila, ClsIL &il)
+{
+    const QString nif = EntidadPrueba::NIF, dis = EntidadPrueba::DISCRIMI, linea = QStringLiteral("IL");
+    const T_clsIL proyecto = il.Recupera_Proyecto(base, nif, dis, linea, fila < 3 ? 1 : 2);
+    switch (fila) {
+    case 0:
+        return il.Borrar_Gasto234(base, nif, dis, linea, 1, 1,
+                                  il.Recupera_Gasto234(base, nif, dis, linea, 1, 1, 1).Identidad, proyecto);
+    case 1:
+        return il.Borrar_Ingreso(base, nif, dis, linea, 1, 1, il.Recupera_Ingreso(base, nif, dis, linea, 1, 1).Identidad,
+                                 proyecto);
+    case 2:
+        return il.Borrar_Socio(base, nif, dis, QStringLiteral("ES"), 1,
+                               il.Recupera_SocioES(base, nif, dis, QStringLiteral("ES"), 1).Identidad,
+                               il.Recupera_ProyectoES(base, nif, dis, QStringLiteral("9"), QStringLiteral("12"),
+                                                      QStringLiteral("ES"), QStringLiteral("2004")));
+    case 3:
+        return il.Borrar_ContratoFecha(base, nif, dis, linea, 2, 1,
+                                       il.Recupera_ContratoFecha(base, nif, dis, linea, 2, 1).Identidad, proyecto);
+    case 4:
+        return il.Borrar_ContratoPosterior(base, nif, dis, linea, 2, 1,
+                                           il.Recupera_ContratoPosterior(base, nif, dis, linea, 2, 1).Identidad,
+                                           proyecto);
+    default:
+        return il.Borrar_Contrato80(base, nif, dis, QStringLiteral("80"), 1,
+                                    il.Recupera_Contrato80(base, nif, dis, QStringLiteral("80"), 1).Identidad,
+                                    il.Recupera_Proyecto80(base, nif, dis, QStringLiteral("9"), QStringLiteral("12"),
+                                                           QStringLiteral("80"), QStringLiteral("2004")));
+    }
+}
+
+bool Borrar_Fila(const QString &base, int fila)
+{
+    ClsIL il;
+    return Borrar_Fila(base, fila, il);
 }
 
 // The line's screen shown, of those named.
@@ -479,16 +519,7 @@ void TstOtraCopia::filaBorrada()
     qxtest::Grabar_Lo_Borrado(
         e,
         [&] {
-            ClsIL il;
-            const QString il_ = QStringLiteral("IL");
-            switch (borrar) {
-            case 0: return il.Borrar_Gasto234(base, nif, discrimi, il_, 1, 1);
-            case 1: return il.Borrar_Ingreso(base, nif, discrimi, il_, 1, 1);
-            case 2: return il.Borrar_Socio(base, nif, discrimi, QStringLiteral("ES"), 1);
-            case 3: return il.Borrar_ContratoFecha(base, nif, discrimi, il_, 2, 1);
-            case 4: return il.Borrar_ContratoPosterior(base, nif, discrimi, il_, 2, 1);
-            default: return il.Borrar_Contrato80(base, nif, discrimi, QStringLiteral("80"), 1);
-            }
+            return Borrar_Fila(base, borrar);
         },
         [&] {
             e.msg().responder({3, 3, 3, 3, 3, 3});
@@ -685,8 +716,7 @@ void TstOtraCopia::ingresoBorradoAntesDeLaValidacion()
         [&] {
             return ClsIL().En_Transaccion(base, [&](ClsIL &t) {
                 T_clsIL p = zjtest::ProyectoIL(1, QStringLiteral("I"), QString());
-                return t.Borrar_Ingreso(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("IL"), 1, 1)
-                    && t.Actualiza_Totales_Proyecto(base, p);
+                return Borrar_Fila(base, 1, t) && t.Actualiza_Totales_Proyecto(base, p);
             });
         },
         [&] { z.u.click(QStringLiteral("Boton(0)")); });
@@ -907,6 +937,7 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
     QTest::addColumn<QStringList>("hace");  // then: a store, a delete, a step that reads the rows again
     QTest::addColumn<int>("registro");      // Registro: what the other copy replaces meanwhile
     QTest::addColumn<int>("vuelta");        // Vuelta: where the user is then
+    QTest::addColumn<int>("aviso");         // the common text that tells what was not done
     const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
     const QString item = QStringLiteral("Boton(4)"), nuevo = QStringLiteral("Boton(5)");
     const QString anterior = QStringLiteral("Boton(2)"), salir = QStringLiteral("Boton(1)");
@@ -921,133 +952,133 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
     // The record or one of its rows stored.
     QTest::newRow("income line added on 6/6")
         << 4 << p6 + QStringList{nuevo} << false << QStringList{"QXZJ_ENTIDAD", "MIA", "QXZJ_IMPORTE", "150"}
-        << QStringList{s} << insercion << queda;
+        << QStringList{s} << insercion << queda << 41;
     QTest::newRow("income line changed") << 4 << p6 + QStringList{item} << false
                                          << QStringList{"QXZJ_IMPORTE", "150"} << QStringList{s} << insercion
-                                         << queda;
+                                         << queda << 41;
     QTest::newRow("expense line added")
         << 4 << gastos + QStringList{nuevo} << false
         << QStringList{"QXZJ_CONCEPTO", "MIO", "QXZJ_IMPORTE", "70", "QXZJ_IMPIMP", "70"} << QStringList{s}
-        << insercion << queda;
+        << insercion << queda << 41;
     QTest::newRow("expense line changed") << 4 << gastos + QStringList{item} << false
                                           << QStringList{"QXZJ_CONCEPTO", "MIO"} << QStringList{s} << insercion
-                                          << queda;
+                                          << queda << 41;
     QTest::newRow("insertion project stored on 1/6") << 4 << QStringList{modificar} << false
                                                      << QStringList{"QXZJ_DENCOR", "MIO"} << QStringList{grabar1}
-                                                     << insercion << queda;
+                                                     << insercion << queda << 41;
     QTest::newRow("final validation on 6/6") << 4 << p6 << false << QStringList{} << QStringList{s} << insercion
-                                             << queda;
+                                             << queda << 41;
     QTest::newRow("contract at date changed") << 3 << QStringList{modificar, s, item, s, s} << false
                                               << QStringList{"QXZJ_NOMPRO", "MIO"} << QStringList{s} << contratacion
-                                              << queda;
+                                              << queda << 41;
     QTest::newRow("later contract changed") << 3 << QStringList{modificar, s, s, item, s} << false
                                             << QStringList{"QXZJ_NOMPRO", "MIO"} << QStringList{s} << contratacion
-                                            << queda;
+                                            << queda << 41;
     QTest::newRow("contracting project stored on 1/3") << 3 << QStringList{modificar} << false
                                                        << QStringList{"QXZJ_DENCOR", "MIO"} << QStringList{grabar1}
-                                                       << contratacion << queda;
+                                                       << contratacion << queda << 41;
     QTest::newRow("line-80 contract changed") << 1 << QStringList{modificar, s} << false
                                               << QStringList{"QXZJ_PUESTO", "MIO"} << QStringList{s} << linea80
-                                              << queda;
+                                              << queda << 41;
     QTest::newRow("partner changed") << 2 << QStringList{s, item} << false << QStringList{"QXZJ_NOMBRE", "MIO"}
-                                     << QStringList{s} << empresa << queda;
+                                     << QStringList{s} << empresa << queda << 41;
     QTest::newRow("company stored on 3/3") << 2 << QStringList{s, s} << false << QStringList{} << QStringList{s}
-                                           << empresa << queda;
+                                           << empresa << queda << 41;
     // A store refused, then the screens left where the record's rows are read again: told once.
     QTest::newRow("expense line changed, then left")
         << 4 << gastos + QStringList{item} << false << QStringList{"QXZJ_CONCEPTO", "MIO"} << QStringList{s, salir}
-        << insercion << lista;
+        << insercion << lista << 41;
     QTest::newRow("income line changed, then left")
         << 4 << p6 + QStringList{item} << false << QStringList{"QXZJ_IMPORTE", "150"} << QStringList{s, salir}
-        << insercion << lista;
+        << insercion << lista << 41;
     QTest::newRow("insertion project stored on 1/6, then on to 4/6")
         << 4 << QStringList{modificar} << false << QStringList{"QXZJ_DENCOR", "MIO"}
-        << QStringList{grabar1, s, s, s} << insercion << lista;
+        << QStringList{grabar1, s, s, s} << insercion << lista << 41;
     QTest::newRow("final validation on 6/6, then back to 5/6") << 4 << p6 << false << QStringList{}
-                                                               << QStringList{s, anterior} << insercion << lista;
+                                                               << QStringList{s, anterior} << insercion << lista << 41;
     QTest::newRow("contract at date changed, then left")
         << 3 << QStringList{modificar, s, item, s, s} << false << QStringList{"QXZJ_NOMPRO", "MIO"}
-        << QStringList{s, salir} << contratacion << lista;
+        << QStringList{s, salir} << contratacion << lista << 41;
     QTest::newRow("partner changed, then left") << 2 << QStringList{s, item} << false
                                                 << QStringList{"QXZJ_NOMBRE", "MIO"} << QStringList{s, salir}
-                                                << empresa << selector;
+                                                << empresa << selector << 41;
     QTest::newRow("company stored on 3/3, then back to its partners")
-        << 2 << QStringList{s, s} << false << QStringList{} << QStringList{s, anterior} << empresa << selector;
+        << 2 << QStringList{s, s} << false << QStringList{} << QStringList{s, anterior} << empresa << selector << 41;
     QTest::newRow("line-80 contract changed, then left")
         << 1 << QStringList{modificar, s} << false << QStringList{"QXZJ_PUESTO", "MIO"} << QStringList{s, salir}
-        << linea80 << selector;
+        << linea80 << selector << 41;
     // The record deleted from the records' list, or a row from a list of the record's rows.
     QTest::newRow("insertion project deleted from its list") << 4 << QStringList{} << false << QStringList{}
-                                                              << QStringList{borrarRegistro} << insercion << lista;
+                                                              << QStringList{borrarRegistro} << insercion << lista << 42;
     QTest::newRow("contracting project deleted from its list") << 3 << QStringList{} << false << QStringList{}
                                                                 << QStringList{borrarRegistro} << contratacion
-                                                                << lista;
+                                                                << lista << 42;
     QTest::newRow("expense line deleted") << 4 << gastos << false << QStringList{} << QStringList{borrar} << insercion
-                                          << lista;
+                                          << lista << 42;
     QTest::newRow("income line deleted") << 4 << p6 << false << QStringList{} << QStringList{borrar} << insercion
-                                         << lista;
+                                         << lista << 42;
     QTest::newRow("contract at date deleted") << 3 << QStringList{modificar, s} << false << QStringList{}
-                                              << QStringList{borrar} << contratacion << lista;
+                                              << QStringList{borrar} << contratacion << lista << 42;
     QTest::newRow("later contract deleted") << 3 << QStringList{modificar, s, s} << false << QStringList{}
-                                            << QStringList{borrar} << contratacion << lista;
+                                            << QStringList{borrar} << contratacion << lista << 42;
     QTest::newRow("partner deleted") << 2 << QStringList{s} << false << QStringList{} << QStringList{borrar}
-                                     << empresa << selector;
+                                     << empresa << selector << 42;
     QTest::newRow("line-80 contract deleted") << 1 << QStringList{} << false << QStringList{}
-                                              << QStringList{borrarRegistro} << linea80 << selector;
+                                              << QStringList{borrarRegistro} << linea80 << selector << 42;
     // The record's draft printed from the records' list.
     const QString imprimir = QStringLiteral("Boton(3)");
     QTest::newRow("insertion project's draft printed") << 4 << QStringList{} << false << QStringList{}
-                                                        << QStringList{imprimir} << insercion << lista;
+                                                        << QStringList{imprimir} << insercion << lista << 44;
     QTest::newRow("contracting project's draft printed") << 3 << QStringList{} << false << QStringList{}
-                                                          << QStringList{imprimir} << contratacion << lista;
+                                                          << QStringList{imprimir} << contratacion << lista << 44;
     QTest::newRow("line-80 application's draft printed") << 1 << QStringList{} << false << QStringList{}
-                                                          << QStringList{imprimir} << linea80 << selector;
+                                                          << QStringList{imprimir} << linea80 << selector << 44;
     // A row of a list of the record's rows opened.
     QTest::newRow("expense line opened") << 4 << gastos << false << QStringList{} << QStringList{item} << insercion
-                                         << lista;
+                                         << lista << 43;
     QTest::newRow("income line opened") << 4 << p6 << false << QStringList{} << QStringList{item} << insercion
-                                        << lista;
+                                        << lista << 43;
     QTest::newRow("participants' cell opened") << 4 << p4 << false << QStringList{} << QStringList{celda}
-                                               << insercion << lista;
+                                               << insercion << lista << 43;
     QTest::newRow("contract at date opened") << 3 << QStringList{modificar, s} << false << QStringList{}
-                                             << QStringList{item} << contratacion << lista;
+                                             << QStringList{item} << contratacion << lista << 43;
     QTest::newRow("later contract opened") << 3 << QStringList{modificar, s, s} << false << QStringList{}
-                                           << QStringList{item} << contratacion << lista;
+                                           << QStringList{item} << contratacion << lista << 43;
     QTest::newRow("partner opened") << 2 << QStringList{s} << false << QStringList{} << QStringList{item}
-                                    << empresa << selector;
+                                    << empresa << selector << 43;
     QTest::newRow("line-80 contract opened") << 1 << QStringList{} << false << QStringList{}
-                                             << QStringList{modificar} << linea80 << selector;
+                                             << QStringList{modificar} << linea80 << selector << 43;
     // The record's rows read again: a step shown again, a list after its item's dialog.
     QTest::newRow("participants shown again") << 4 << p5 << false << QStringList{} << QStringList{anterior}
-                                              << insercion << lista;
+                                              << insercion << lista << 45;
     QTest::newRow("expense totals shown again") << 4 << p6 << false << QStringList{} << QStringList{anterior}
-                                                << insercion << lista;
+                                                << insercion << lista << 45;
     QTest::newRow("expense lines after a line's dialog") << 4 << gastos + QStringList{item} << false << QStringList{}
-                                                         << QStringList{salir} << insercion << lista;
+                                                         << QStringList{salir} << insercion << lista << 45;
     QTest::newRow("incomes after an income's dialog") << 4 << p6 + QStringList{item} << false << QStringList{}
-                                                      << QStringList{salir} << insercion << lista;
+                                                      << QStringList{salir} << insercion << lista << 45;
     QTest::newRow("contracts after a contract's wizard") << 3 << QStringList{modificar, s, item} << false
                                                          << QStringList{} << QStringList{salir} << contratacion
-                                                         << lista;
+                                                         << lista << 45;
     QTest::newRow("partners after a partner's dialog") << 2 << QStringList{s, item} << false << QStringList{}
-                                                       << QStringList{salir} << empresa << selector;
+                                                       << QStringList{salir} << empresa << selector << 45;
     QTest::newRow("economic data shown") << 2 << QStringList{s} << false << QStringList{} << QStringList{s}
-                                         << empresa << selector;
+                                         << empresa << selector << 45;
     QTest::newRow("line-80 contracts after a contract") << 1 << QStringList{modificar} << false << QStringList{}
-                                                        << QStringList{salir} << linea80 << selector;
+                                                        << QStringList{salir} << linea80 << selector << 45;
     // A list that could not be read, read again with a click once the file is free.
     QTest::newRow("expense lines read again") << 4 << gastos << true << QStringList{} << QStringList{"GridGA"}
-                                              << insercion << lista;
+                                              << insercion << lista << 45;
     QTest::newRow("incomes read again") << 4 << p6 << true << QStringList{} << QStringList{"GridIN"} << insercion
-                                        << lista;
+                                        << lista << 45;
     QTest::newRow("participants read again") << 4 << p4 << true << QStringList{} << QStringList{"Grid1M(0)"}
-                                             << insercion << lista;
+                                             << insercion << lista << 45;
     QTest::newRow("contracts read again") << 3 << QStringList{modificar, s} << true << QStringList{}
-                                          << QStringList{"GridCO"} << contratacion << lista;
+                                          << QStringList{"GridCO"} << contratacion << lista << 45;
     QTest::newRow("partners read again") << 2 << QStringList{s} << true << QStringList{} << QStringList{"GridSO"}
-                                         << empresa << selector;
+                                         << empresa << selector << 45;
     QTest::newRow("line-80 contracts read again") << 1 << QStringList{modificar, salir} << true << QStringList{}
-                                                  << QStringList{"GridPro"} << linea80 << selector;
+                                                  << QStringList{"GridPro"} << linea80 << selector << 45;
 }
 
 // A screen open on a stored record (or on one of its rows) while another copy of the program
@@ -1068,6 +1099,7 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero()
     QFETCH(QStringList, hace);
     QFETCH(int, registro);
     QFETCH(int, vuelta);
+    QFETCH(int, aviso);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
@@ -1084,16 +1116,13 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero()
     for (int i = 0; i + 1 < cajas.size(); i += 2)
         z.u.escribir(cajas[i], cajas[i + 1]);
     const QStringList mostrado = Lo_Mostrado(z);
-    QStringList delOtro;
-    qxtest::Grabar_Lo_Borrado(
-        e,
-        [&] { return Reemplazar(Registro(registro), e, base); },
-        [&] {
-            delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
-            e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
-            for (const QString &b : hace)
-                z.u.click(b);
-        });
+    QVERIFY(qxtest::En_Otra_Copia([&] { return Reemplazar(Registro(registro), e, base); }));
+    const QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    const int antes = e.msg().cuenta();
+    e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
+    for (const QString &b : hace)
+        z.u.click(b);
+    qxtest::Borrado_Avisado(e, antes, QStringLiteral("C"), aviso);
     e.msg().limpiar();
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
     QCOMPARE(e.impresiones().jobs.size(), 0);
