@@ -5,7 +5,9 @@
 // or deletes under a record: whatever this copy stores then, the totals stored are what the stored
 // rows give, and the screens show them. A record the other copy deletes and replaces by its own
 // under the same number: nothing this copy stores, deletes, opens or reads again takes the other
-// copy's record or rows for its own, and the user is told so once.
+// copy's record or rows for its own, and the user is told so once. A row of a list the other copy
+// deletes, or deletes and replaces by its own under its number: neither deleted, opened nor stored
+// over from the list not read again, told once.
 #include "Guardados.h"
 #include "Zj.h"
 #include "apps/employment/shell/Cajas.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/clsMensaje.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QtTest>
 #include <optional>
 #include "platform/testsupport/TestMain.h"
@@ -47,6 +50,8 @@ private slots:
     void contratacionNumeradaDeNuevo();
     void registroBorradoYOtroConSuNumero_data();
     void registroBorradoYOtroConSuNumero();
+    void filaDeLaLista_data();
+    void filaDeLaLista();
 };
 
 namespace {
@@ -406,6 +411,93 @@ bool Borrar_Fila(const QString &base, int fila)
 {
     ClsIL il;
     return Borrar_Fila(base, fila, il);
+}
+
+// What another copy does to row 1 of a list while this copy's list shows it.
+enum class Cambio {
+    Nada,      // nothing
+    ReCreada,  // deletes it and adds one of its own, which takes its number (the highest is reused)
+    Borrada,   // deletes it
+};
+
+// Another copy of the program changes row 1 of a list (Borrar_Fila's numbering) as `cambio` says,
+// as the program stores it: the row (its own marked "DEL OTRO") with its record's totals, in one
+// transaction.
+bool Cambiar_Fila(const QString &base, int fila, Cambio cambio)
+{
+    if (cambio == Cambio::Nada)
+        return true;
+    return qxtest::En_Otra_Copia([&] {
+        return ClsIL().En_Transaccion(base, [&](ClsIL &t) {
+            const QString nif = EntidadPrueba::NIF, dis = EntidadPrueba::DISCRIMI, il = QStringLiteral("IL");
+            const QString otro = QStringLiteral("DEL OTRO");
+            if (!Borrar_Fila(base, fila, t))
+                return false;
+            const bool nueva = cambio == Cambio::ReCreada;
+            T_clsIL proyecto = t.Recupera_Proyecto(base, nif, dis, il, fila < 3 ? 1 : 2);
+            switch (fila) {
+            case 0: {
+                auto g = t.Inicializa_Gasto234(nif, dis, base, il, 1, 1);
+                if (!g || g->QXZJ_IDGASTO != 1)
+                    return false;
+                g->QXZJ_CONCEPTO = otro;
+                g->QXZJ_IMPORTE = g->QXZJ_IMPIMP = 700;
+                return (!nueva || t.Graba_Gasto234(base, zj::NUEVO, *g)) && t.Actualiza_Totales_Proyecto(base, proyecto);
+            }
+            case 1: {
+                auto i = t.Inicializa_Ingreso(nif, dis, base, il, 1);
+                if (!i || i->QXZJ_IDING != 1)
+                    return false;
+                i->QXZJ_ENTIDAD = otro;
+                i->QXZJ_IMPORTE = 300;
+                return (!nueva || t.Graba_Ingreso(base, zj::NUEVO, *i)) && t.Actualiza_Totales_Proyecto(base, proyecto);
+            }
+            case 2: {
+                auto s = t.Inicializa_SocioES(nif, dis, base, QStringLiteral("ES"));
+                if (!s || s->QXZJ_IDSO != 1)
+                    return false;
+                zjtest::persona(*s);
+                s->QXZJ_DNI = QStringLiteral("10000002");
+                s->QXZJ_DNILTR = QStringLiteral("Q");
+                s->QXZJ_NOMBRE = otro;
+                s->QXZJ_DESEMBOL = 3000;
+                s->QXZJ_VALIDADO = true;
+                T_clsES es = t.Recupera_ProyectoES(base, nif, dis, QStringLiteral("9"), QStringLiteral("12"),
+                                                   QStringLiteral("ES"), QStringLiteral("2004"));
+                return (!nueva || t.Graba_SocioES(base, zj::NUEVO, *s)) && t.Graba_ProyectoES(base, zj::Modificar, es);
+            }
+            case 3: {
+                auto c = t.Inicializa_ContratoFecha(nif, dis, base, il, 2);
+                if (!c || c->QXZJ_IDCON != 1)
+                    return false;
+                zjtest::persona(*c);
+                zjtest::contrato(*c);
+                c->QXZJ_DNI = QStringLiteral("87654321");
+                c->QXZJ_NOMBRE = otro;
+                c->QXZJ_RETRIBUCION = 700;
+                return (!nueva || t.Graba_ContratoFecha(base, zj::NUEVO, *c))
+                    && t.Actualiza_Totales_Proyecto(base, proyecto);
+            }
+            case 4: {
+                auto c = t.Inicializa_ContratoPosterior(nif, dis, base, il, 2);
+                if (!c || c->QXZJ_IDCON != 1)
+                    return false;
+                zjtest::origen(*c);
+                c->QXZJ_NOMPRO = otro;
+                return !nueva || t.Graba_ContratoPosterior(base, zj::NUEVO, *c);
+            }
+            default: {
+                auto o = t.Inicializa_Contrato80(nif, dis, base, QStringLiteral("80"));
+                if (!o || o->QXZJ_IDCON != 1)
+                    return false;
+                zjtest::persona(*o);
+                o->QXZJ_DNI = QStringLiteral("33333333");
+                o->QXZJ_PUESTO = otro;
+                return !nueva || t.Graba_Contrato80(base, zj::NUEVO, *o);
+            }
+            }
+        });
+    });
 }
 
 // The line's screen shown, of those named.
@@ -1033,6 +1125,12 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
                                                           << QStringList{imprimir} << contratacion << lista << 44;
     QTest::newRow("line-80 application's draft printed") << 1 << QStringList{} << false << QStringList{}
                                                           << QStringList{imprimir} << linea80 << selector << 44;
+    // The record opened from the records' list.
+    QTest::newRow("insertion project opened from its list") << 4 << QStringList{} << false << QStringList{}
+                                                             << QStringList{modificar} << insercion << lista << 43;
+    QTest::newRow("contracting project opened from its list") << 3 << QStringList{} << false << QStringList{}
+                                                               << QStringList{modificar} << contratacion << lista
+                                                               << 43;
     // A row of a list of the record's rows opened.
     QTest::newRow("expense line opened") << 4 << gastos << false << QStringList{} << QStringList{item} << insercion
                                          << lista << 43;
@@ -1084,9 +1182,10 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
 // A screen open on a stored record (or on one of its rows) while another copy of the program
 // deletes the record and stores one of its own under the same number, with rows of its own under
 // the same numbers. Whatever the user does then (stores what was typed, deletes the record or a
-// row listed, prints the record's draft, opens a row listed, goes where the record's rows are read
-// again, reads again a list that could not be read), the common notice that another copy deleted
-// the record is shown once, nothing of the other copy's record and rows changes or is printed, and
+// row listed, prints the record's draft, opens the record or a row listed, goes where the record's
+// rows are read again, reads again a list that could not be read), the common notice that another
+// copy deleted the record, saying what was not done (stored, deleted, opened, printed, shown), is
+// shown once, nothing of the other copy's record and rows changes or is printed, and
 // the other copy's rows are never shown as the record's own: a store refused keeps the screen as it
 // showed it and what was typed; otherwise the screens go back to the project list, read anew (for
 // the company and the line-80 application, the chooser alone).
@@ -1140,6 +1239,188 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero()
         for (int i = 0; i + 1 < cajas.size(); i += 2)
             QVERIFY2(z.u.texto(cajas[i]).startsWith(cajas[i + 1]), qPrintable(cajas[i]));
     }
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstOtraCopia::filaDeLaLista_data()
+{
+    QTest::addColumn<int>("fila");          // Borrar_Fila's numbering of the lists' rows
+    QTest::addColumn<int>("linea");
+    QTest::addColumn<QStringList>("pasos"); // from the line's list to the list, the last step reading it
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QStringList>("dialogo"); // from the row opened to the screen that stores it
+    QTest::addColumn<QString>("caja");        // a box of that screen
+    QTest::addColumn<int>("familia");         // Familia: the record's stored totals
+    QTest::addColumn<int>("cambio");          // Cambio: what another copy does to the row listed
+    QTest::addColumn<QString>("hace");        // "borrar", "abrir", or "grabar" (the row opened, then changed)
+    QTest::addColumn<bool>("sinLeer");        // the list first read while another program holds the file
+    QTest::addColumn<int>("aviso");           // the common text told; 0 none
+    const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
+    struct Lista {
+        const char *nombre;
+        int linea;
+        QStringList pasos;
+        const char *grid;
+        const char *tabla;
+        QStringList dialogo;
+        const char *caja;
+        Familia familia;
+    };
+    const Lista listas[] = {
+        {"expense line", 4, {modificar, s, s, s, s, QStringLiteral("Boton(3)")}, "GridGA", "DBQXILGC",
+         {}, "QXZJ_CONCEPTO", Familia::Insercion},
+        {"income line", 4, {modificar, s, s, s, s, s}, "GridIN", "DBQXILIN", {}, "QXZJ_ENTIDAD", Familia::Insercion},
+        {"partner", 2, {s}, "GridSO", "DBQXESSO", {}, "QXZJ_NOMBRE", Familia::Empresa},
+        {"contract at date", 3, {modificar, s}, "GridCO", "DBQXILDC", {s, s}, "QXZJ_NOMPRO", Familia::Contratacion},
+        {"later contract", 3, {modificar, s, s}, "GridCO", "DBQXILCP", {s}, "QXZJ_NOMPRO", Familia::Contratacion},
+        {"line-80 contract", 1, {modificar, QStringLiteral("Boton(1)")}, "GridPro", "DBQX80DC", {s}, "QXZJ_PUESTO",
+         Familia::Linea80},
+    };
+    struct Caso {
+        const char *nombre;
+        Cambio cambio;
+        const char *hace;
+        bool sinLeer;
+        int aviso;
+    };
+    const Caso casos[] = {
+        {"re-created, deleted", Cambio::ReCreada, "borrar", false, 42},
+        {"re-created, opened", Cambio::ReCreada, "abrir", false, 43},
+        {"re-created while open, stored", Cambio::ReCreada, "grabar", false, 41},
+        {"deleted, deleted", Cambio::Borrada, "borrar", false, 42},
+        {"deleted, opened", Cambio::Borrada, "abrir", false, 43},
+        {"untouched, deleted", Cambio::Nada, "borrar", false, 0},
+        {"untouched, opened and stored", Cambio::Nada, "grabar", false, 0},
+        {"after a lock wait, deleted", Cambio::Nada, "borrar", true, 0},
+        {"after a lock wait, opened and stored", Cambio::Nada, "grabar", true, 0},
+    };
+    for (int f = 0; f < 6; ++f) {
+        const Lista &l = listas[f];
+        for (const Caso &c : casos)
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(l.nombre), QLatin1String(c.nombre))))
+                << f << l.linea << l.pasos << QString::fromLatin1(l.grid) << QString::fromLatin1(l.tabla) << l.dialogo
+                << QString::fromLatin1(l.caja) << int(l.familia) << int(c.cambio) << QString::fromLatin1(c.hace)
+                << c.sinLeer << c.aviso;
+    }
+}
+
+// A list of a record's rows, as the user sees it while another copy deletes its row, or deletes it
+// and stores one of its own that takes its number. A delete or an open of the row from the list
+// not read again deletes or opens nothing: the notice of what was not done is shown once, with no
+// error box, and the list is read again (it shows what is stored); a row opened before and stored
+// after the other copy stored its own in its place writes nothing, and its screen keeps what was
+// typed. Whatever the other copy stored stays whole, with its record's totals. A row nobody touched
+// is deleted with its record's totals as its rows give them, or opened and stored again unchanged
+// with nothing changed, also once the list could not be read while another program held the file
+// and was read again with a click.
+void TstOtraCopia::filaDeLaLista()
+{
+    QFETCH(int, fila);
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, grid);
+    QFETCH(QString, tabla);
+    QFETCH(QStringList, dialogo);
+    QFETCH(QString, caja);
+    QFETCH(int, familia);
+    QFETCH(int, cambio);
+    QFETCH(QString, hace);
+    QFETCH(bool, sinLeer);
+    QFETCH(int, aviso);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    const QString base = z.base();
+    Hasta(z, linea, sinLeer ? pasos.mid(0, pasos.size() - 1) : pasos);
+    QPointer<GridEX> lista;
+    if (sinLeer) {
+        {
+            e.msg().responder(clsMensaje::Cancelar);
+            qxtest::Bloqueo bloqueo(base);
+            QVERIFY(bloqueo.ok);
+            z.u.click(pasos.last());
+            lista = z.u.w<GridEX>(grid);
+            QVERIFY(lista && !lista->leida());
+            QCOMPARE(lista->filas(), 0);
+        }
+        e.msg().limpiar();
+        z.u.click(grid);
+        QVERIFY(lista->leida());
+    }
+    lista = z.u.w<GridEX>(grid);
+    QVERIFY(lista);
+    QCOMPARE(lista->filas(), 1);
+    const bool linea80 = grid == u"GridPro";
+    const QString borrar = linea80 ? QStringLiteral("Boton(2)") : QStringLiteral("Boton(3)");
+    const QString abrir = linea80 ? QStringLiteral("Boton(1)") : QStringLiteral("Boton(4)");
+    const QString guardados = QString::fromLatin1(kGuardados[familia]);
+    const QString deLasFilas = QString::fromLatin1(kDeLasFilas[familia]);
+    z.u.celda(grid, 1, 1);
+    if (hace == u"grabar") {
+        z.u.click(abrir);
+        for (const QString &b : dialogo)
+            z.u.click(b);
+        QVERIFY(z.u.w<QLineEdit>(caja) && z.u.w<QLineEdit>(caja)->isVisible());
+    }
+    QVERIFY(Cambiar_Fila(base, fila, Cambio(cambio)));
+    const QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    e.msg().limpiar();
+    e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
+    if (hace == u"borrar") {
+        z.u.click(borrar);
+    } else if (hace == u"abrir") {
+        z.u.click(abrir);
+    } else {
+        if (aviso)
+            z.u.escribir(caja, QStringLiteral("mio"));
+        z.u.click(QStringLiteral("Boton(0)"));
+    }
+    if (aviso) {
+        qxtest::Borrado_Avisado(e, 0, QStringLiteral("C"), aviso);
+        // Nothing of what is stored changed: the other copy's row and its record's totals whole.
+        QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+        QCOMPARE(e.valor(QStringLiteral("BASZJ"), guardados), e.valor(QStringLiteral("BASZJ"), deLasFilas));
+        if (hace == u"grabar") {
+            // The screen stays, with what was typed.
+            QVERIFY(z.u.w<QLineEdit>(caja)->isVisible());
+            QVERIFY(z.u.texto(caja).startsWith(QStringLiteral("MIO")));
+        } else {
+            // The list shows, read again: the row stored now, or none.
+            QVERIFY(lista && lista->isVisible());
+            QCOMPARE(lista->filas(), e.cuenta("BASZJ", QStringLiteral("SELECT count(*) FROM %1").arg(tabla)));
+            if (lista->filas() == 1)
+                QCOMPARE(lista->identidad(1).value,
+                         e.valor(QStringLiteral("BASZJ"),
+                                 QStringLiteral("SELECT qx_identidad('main', '%1', rowid) FROM %1").arg(tabla))
+                             .toLongLong());
+        }
+        QCOMPARE(e.errores().count(), 0);
+        return;
+    }
+    e.msg().limpiar();
+    QCOMPARE(e.errores().count(), 0);
+    if (hace == u"borrar") {
+        QCOMPARE(e.cuenta("BASZJ", QStringLiteral("SELECT count(*) FROM %1").arg(tabla)), 0);
+        QCOMPARE(e.valor(QStringLiteral("BASZJ"), guardados), e.valor(QStringLiteral("BASZJ"), deLasFilas));
+        QVERIFY(lista && lista->isVisible());
+        QCOMPARE(lista->filas(), 0);
+        return;
+    }
+    // Opened and stored unchanged: nothing changes; reopened from the list and stored again, the same.
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+    lista = z.u.w<GridEX>(grid);
+    QVERIFY(lista && lista->isVisible());
+    QCOMPARE(lista->filas(), 1);
+    z.u.celda(grid, 1, 1);
+    z.u.click(abrir);
+    for (const QString &b : dialogo)
+        z.u.click(b);
+    e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
+    z.u.click(QStringLiteral("Boton(0)"));
+    e.msg().limpiar();
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
     QCOMPARE(e.errores().count(), 0);
 }
 
