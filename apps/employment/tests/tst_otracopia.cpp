@@ -257,6 +257,20 @@ void Hasta(Zj &z, int linea, const QStringList &pasos)
         z.u.click(b);
 }
 
+// The same, the last click made while another program holds the file, its wait answered
+// Cancelar: the list `grid` it shows is shown unread.
+void Hasta_Sin_Leer(Zj &z, int linea, const QStringList &pasos, const QString &grid)
+{
+    Hasta(z, linea, pasos.mid(0, pasos.size() - 1));
+    z.e.msg().responder(clsMensaje::Cancelar);
+    qxtest::Bloqueo bloqueo(z.base());
+    QVERIFY(bloqueo.ok);
+    z.u.click(pasos.last());
+    auto *lista = z.u.w<GridEX>(grid);
+    QVERIFY(lista && !lista->leida());
+    QCOMPARE(lista->filas(), 0);
+}
+
 // The screen that stores, reached as a person reaches it from the line chooser.
 void abrir(Zj &z, const Caso &c)
 {
@@ -1204,14 +1218,10 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero()
     Zj z(e);
     zjtest::Guardar_Todo(z);
     const QString base = z.base();
-    Hasta(z, linea, sinLeer ? pasos.mid(0, pasos.size() - 1) : pasos);
-    if (sinLeer) {
-        e.msg().responder(clsMensaje::Cancelar);
-        qxtest::Bloqueo bloqueo(base);
-        QVERIFY(bloqueo.ok);
-        z.u.click(pasos.last());
-        QVERIFY(!z.u.w<GridEX>(hace.first())->leida());
-    }
+    if (sinLeer)
+        Hasta_Sin_Leer(z, linea, pasos, hace.first());
+    else
+        Hasta(z, linea, pasos);
     for (int i = 0; i + 1 < cajas.size(); i += 2)
         z.u.escribir(cajas[i], cajas[i + 1]);
     const QStringList mostrado = Lo_Mostrado(z);
@@ -1333,24 +1343,16 @@ void TstOtraCopia::filaDeLaLista()
     Zj z(e);
     zjtest::Guardar_Todo(z);
     const QString base = z.base();
-    Hasta(z, linea, sinLeer ? pasos.mid(0, pasos.size() - 1) : pasos);
-    QPointer<GridEX> lista;
     if (sinLeer) {
-        {
-            e.msg().responder(clsMensaje::Cancelar);
-            qxtest::Bloqueo bloqueo(base);
-            QVERIFY(bloqueo.ok);
-            z.u.click(pasos.last());
-            lista = z.u.w<GridEX>(grid);
-            QVERIFY(lista && !lista->leida());
-            QCOMPARE(lista->filas(), 0);
-        }
+        Hasta_Sin_Leer(z, linea, pasos, grid);
+        // Read again with a click once the file is free.
         e.msg().limpiar();
         z.u.click(grid);
-        QVERIFY(lista->leida());
+    } else {
+        Hasta(z, linea, pasos);
     }
-    lista = z.u.w<GridEX>(grid);
-    QVERIFY(lista);
+    QPointer<GridEX> lista = z.u.w<GridEX>(grid);
+    QVERIFY(lista && lista->leida());
     QCOMPARE(lista->filas(), 1);
     const bool linea80 = grid == u"GridPro";
     const QString borrar = linea80 ? QStringLiteral("Boton(2)") : QStringLiteral("Boton(3)");
