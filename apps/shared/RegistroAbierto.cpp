@@ -6,12 +6,13 @@ bool RegistroAbierto::Avisado(const db::Parent &registro) const
         && m_avisado->key.values == registro.key.values && m_avisado->identity.value == registro.identity.value;
 }
 
-bool RegistroAbierto::Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro)
+bool RegistroAbierto::Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro,
+                                     AccionUsuario::Aviso aviso)
 {
     // Told already: asked again untold.
     if (Avisado(registro))
         return AccionUsuario::Guardado(base, registro) != false;
-    if (AccionUsuario::Sigue_Guardado(propietario, base, registro))
+    if (AccionUsuario::Sigue_Guardado(propietario, base, registro, aviso))
         return true;
     m_avisado = registro;
     return false;

@@ -13,10 +13,11 @@ public:
     void Abierto() { m_avisado.reset(); }
     // Found deleted by another copy (the user was told).
     bool Borrado() const { return m_avisado.has_value(); }
-    // Asked before the rows of the stored record `registro` are read again: false once it is gone
-    // (AccionUsuario::Sigue_Guardado), told over `propietario` the first time only (asked again
-    // untold).
-    bool Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro);
+    // Asked before the rows of the stored record `registro` are read again (or it is opened,
+    // printed or stored: `aviso`): false once it is gone (AccionUsuario::Sigue_Guardado), told over
+    // `propietario` the first time only (asked again untold).
+    bool Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro,
+                        AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Leer);
     // What a user action under the stored record `registro` answered: a parent gone (told by the
     // action) is the record itself, unless the action was under a row of it too (`conFila`) and the
     // record is still stored.

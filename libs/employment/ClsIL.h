@@ -50,7 +50,7 @@ using Juicio = std::function<std::optional<bool>(const R &)>;
 //   one transaction: it keeps its number unless another program stored that number since the
 //   record was made, and then takes the next one, which the record passed in receives. Actualiza_
 //   and Validar_: true when the row existed and
-//   was written (no row is ever added). Borrar_: true when the delete ran (also with no row).
+//   was written (no row is ever added). Borrar_: true when the delete ran (also with no row, for a row or record read with no identity).
 // - Calcular_: the sum (0 over no row), or nothing when the database failed.
 //
 // The columns of a project and of the company that their rows decide (the expense, income and
@@ -166,14 +166,22 @@ public:
     bool Validar_Contrato80(const QString &psBase, const T_clsContrato80 &Contrato);
     bool Validar_SocioES(const QString &psBase, const T_clsSocioES &SOCIO);
 
+    // The row deletes (Borrar_ContratoFecha ... Borrar_Gasto234): the row of the number given, as
+    // its list read it (its `Identidad`), of the record it belongs to (`Proyecto`, `Empresa`,
+    // `Solicitud`: its row as read or stored, with its identity), in one transaction, only while
+    // both are still those very rows: not once another program deleted either, whether or not it
+    // stored another under its key since (then nothing is deleted: ParentMissing). A row or record
+    // with no identity (never read from its row) goes by its key alone.
     bool Graba_ContratoFecha(const QString &psBase, zj::Modo_Grabar Modo, T_clsContratoFecha &Contrato);
     bool Borrar_ContratoFecha(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
-                              const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato);
+                              const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato, const db::Identity &Identidad,
+                              const T_clsIL &Proyecto);
     bool Graba_SocioES(const QString &psBase, zj::Modo_Grabar Modo, T_clsSocioES &SOCIO);
     bool Graba_Contrato80(const QString &psBase, zj::Modo_Grabar Modo, T_clsContrato80 &Contrato);
     bool Graba_ContratoPosterior(const QString &psBase, zj::Modo_Grabar Modo, T_clsContratoPosterior &Contrato);
     bool Borrar_ContratoPosterior(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
-                                  const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato);
+                                  const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato,
+                                  const db::Identity &Identidad, const T_clsIL &Proyecto);
     bool Graba_Gasto1(const QString &psBase, zj::Modo_Grabar Modo, T_clsGasto1 &GASTO);
     bool Graba_Estadistica(const QString &psBase, zj::Modo_Grabar Modo, const T_clsEstadistica &ESTADISTICA);
     // The project's eight statistics rows, every count 0, in one transaction; nothing when the
@@ -181,17 +189,19 @@ public:
     bool Graba_Estadistica_Inicio(const QString &psBase, const T_clsIL &PROYECTO);
     bool Graba_Ingreso(const QString &psBase, zj::Modo_Grabar Modo, T_clsIngreso &Ingreso);
     bool Borrar_Gasto1(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
-                       qint32 PROYECTO, qint32 GASTO);
+                       qint32 PROYECTO, qint32 GASTO, const db::Identity &Identidad, const T_clsIL &Proyecto);
     bool Borrar_Ingreso(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
-                        qint32 PROYECTO, qint32 Ingreso);
+                        qint32 PROYECTO, qint32 Ingreso, const db::Identity &Identidad, const T_clsIL &Proyecto);
     bool Borrar_Socio(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
-                      qint32 SOCIO);
+                      qint32 SOCIO, const db::Identity &Identidad, const T_clsES &Empresa);
     bool Borrar_Contrato80(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
-                           const QString &SUBTIPO, qint32 Contrato);
+                           const QString &SUBTIPO, qint32 Contrato, const db::Identity &Identidad,
+                           const T_cls80 &Solicitud);
     bool Graba_Gasto234(const QString &psBase, zj::Modo_Grabar Modo, T_clsGasto234 &GASTO);
     // The expense line of that number of the project, of any type.
     bool Borrar_Gasto234(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
-                         const QString &SUBTIPO, qint32 PROYECTO, qint32 GASTO);
+                         const QString &SUBTIPO, qint32 PROYECTO, qint32 GASTO, const db::Identity &Identidad,
+                         const T_clsIL &Proyecto);
 
     // The last Recupera_ of this object could not read the database (the failure was told): its
     // empty record says nothing of whether the row is there.
@@ -229,11 +239,11 @@ public:
                                     const QString &SUBTIPO, qint32 psPROY, int psTipoGasto, qint32 psNRO);
 
     // Deletes a project with every row keyed to it (contracts at date, later contracts, staff-cost
-    // and expense lines, incomes, statistics) in one transaction. With the `Identidad` of the row
-    // it was read from, only while that row is stored: not once another program deleted it, whether
+    // and expense lines, incomes, statistics) in one transaction, under the `Identidad` of the row
+    // its list read: only while that row is stored, not once another program deleted it, whether
     // or not it stored another project under its number since (then nothing is deleted: ParentMissing).
     bool Borrar_Proyecto(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
-                         const QString &SUBTIPO, qint32 PROYECTO, const db::Identity &Identidad = {});
+                         const QString &SUBTIPO, qint32 PROYECTO, const db::Identity &Identidad);
 
     // The row of a project, a social-economy company or a line-80 application as the row its
     // detail rows belong to, which a user action writing them must find stored.

@@ -42,11 +42,12 @@ bool ClsIL::Validar_Contrato80(const QString &psBase, const T_clsContrato80 &Con
 }
 
 bool ClsIL::Borrar_Contrato80(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
-                              const QString &SUBTIPO, qint32 Contrato)
+                              const QString &SUBTIPO, qint32 Contrato, const db::Identity &Identidad,
+                              const T_cls80 &Solicitud)
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    const zj::Tabla<T_clsContrato80> &t = zj::DBQX80DC();
-    return zj::borra(a, t.nombre, t.clave, {NIF, DISCRIMI, SUBTIPO, Contrato});
+    return zj::borraFila(a, zj::DBQX80DC(), {NIF, DISCRIMI, SUBTIPO, Contrato}, Identidad,
+                         Padre_Proyecto80(Solicitud));
 }
 
 T_clsContrato80 ClsIL::Recupera_Contrato80(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,

@@ -44,11 +44,12 @@ bool ClsIL::Validar_ContratoFecha(const QString &psBase, const T_clsContratoFech
 }
 
 bool ClsIL::Borrar_ContratoFecha(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
-                                 const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato)
+                                 const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato,
+                                 const db::Identity &Identidad, const T_clsIL &Proyecto)
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    const zj::Tabla<T_clsContratoFecha> &t = zj::DBQXILDC();
-    return zj::borra(a, t.nombre, t.clave, {NIF, DISCRIMI, SUBTIPO, PROYECTO, Contrato});
+    return zj::borraFila(a, zj::DBQXILDC(), {NIF, DISCRIMI, SUBTIPO, PROYECTO, Contrato}, Identidad,
+                         Padre_Proyecto(Proyecto));
 }
 
 T_clsContratoFecha ClsIL::Recupera_ContratoFecha(const QString &psBase, const QString &psNif,

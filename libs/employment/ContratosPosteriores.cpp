@@ -45,11 +45,12 @@ bool ClsIL::Validar_ContratoPosterior(const QString &psBase, const T_clsContrato
 }
 
 bool ClsIL::Borrar_ContratoPosterior(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
-                                     const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato)
+                                     const QString &SUBTIPO, qint32 PROYECTO, qint32 Contrato,
+                                     const db::Identity &Identidad, const T_clsIL &Proyecto)
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    const zj::Tabla<T_clsContratoPosterior> &t = zj::DBQXILCP();
-    return zj::borra(a, t.nombre, t.clave, {NIF, DISCRIMI, SUBTIPO, PROYECTO, Contrato});
+    return zj::borraFila(a, zj::DBQXILCP(), {NIF, DISCRIMI, SUBTIPO, PROYECTO, Contrato}, Identidad,
+                         Padre_Proyecto(Proyecto));
 }
 
 T_clsContratoPosterior ClsIL::Recupera_ContratoPosterior(const QString &psBase, const QString &psNif,

@@ -83,6 +83,26 @@ bool actualiza(Acceso &a, const Tabla<R> &t, const R &r, const QStringList &colu
 // Deletes the rows whose columns equal the values; true when the statement ran.
 bool borra(Acceso &a, const QString &tabla, const QStringList &columnas, const QVariantList &valores);
 
+// Deletes the one row of `t` whose key is `valores`, in one transaction, only while the record it
+// belongs to (`registro`: the project, company or application, with the identity of its row as
+// read or stored) and the row itself (as its list read it, `identidad`) are both still those very
+// rows (registro::mismaFila): one another program deleted, whether or not it stored another under
+// its key since, deletes nothing and fails with ParentMissing. A row read with no identity (never
+// listed) goes by its key alone.
+template <class R>
+bool borraFila(Acceso &a, const Tabla<R> &t, const QVariantList &valores, const db::Identity &identidad,
+               const db::Parent &registro)
+{
+    if (!a.empieza())
+        return false;
+    const db::Columns clave{t.clave, valores};
+    db::Error e;
+    return a.resultado(registro::mismaFila(*a.conexion(), registro.table, registro.key, registro.identity, e)
+                           && registro::mismaFila(*a.conexion(), t.nombre, clave, identidad, e),
+                       e)
+        && borra(a, t.nombre, t.clave, valores) && a.confirma();
+}
+
 // Sums of the columns over the rows whose columns equal the values; 0 for an empty sum.
 std::optional<QVector<double>> sumas(Acceso &a, const QString &tabla, const QStringList &sumadas,
                                      const QStringList &columnas, const QVariantList &valores);

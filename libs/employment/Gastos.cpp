@@ -74,19 +74,21 @@ bool ClsIL::Graba_Gasto1(const QString &psBase, Modo_Grabar Modo, T_clsGasto1 &G
 }
 
 bool ClsIL::Borrar_Gasto1(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
-                          const QString &SUBTIPO, qint32 PROYECTO, qint32 GASTO)
+                          const QString &SUBTIPO, qint32 PROYECTO, qint32 GASTO, const db::Identity &Identidad,
+                          const T_clsIL &Proyecto)
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    const zj::Tabla<T_clsGasto1> &t = zj::DBQXILGP();
-    return zj::borra(a, t.nombre, t.clave, {NIF, DISCRIMI, SUBTIPO, PROYECTO, GASTO});
+    return zj::borraFila(a, zj::DBQXILGP(), {NIF, DISCRIMI, SUBTIPO, PROYECTO, GASTO}, Identidad,
+                         Padre_Proyecto(Proyecto));
 }
 
 bool ClsIL::Borrar_Gasto234(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
-                            const QString &SUBTIPO, qint32 PROYECTO, qint32 GASTO)
+                            const QString &SUBTIPO, qint32 PROYECTO, qint32 GASTO, const db::Identity &Identidad,
+                            const T_clsIL &Proyecto)
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    const zj::Tabla<T_clsGasto234> &t = zj::DBQXILGC();
-    return zj::borra(a, t.nombre, t.clave, {NIF, DISCRIMI, SUBTIPO, PROYECTO, GASTO});
+    return zj::borraFila(a, zj::DBQXILGC(), {NIF, DISCRIMI, SUBTIPO, PROYECTO, GASTO}, Identidad,
+                         Padre_Proyecto(Proyecto));
 }
 
 T_clsGasto234 ClsIL::Recupera_Gasto234(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,

@@ -33,11 +33,12 @@ bool ClsIL::Graba_Ingreso(const QString &psBase, Modo_Grabar Modo, T_clsIngreso 
 }
 
 bool ClsIL::Borrar_Ingreso(const QString &psBase, const QString &NIF, const QString &DISCRIMI,
-                           const QString &SUBTIPO, qint32 PROYECTO, qint32 Ingreso)
+                           const QString &SUBTIPO, qint32 PROYECTO, qint32 Ingreso, const db::Identity &Identidad,
+                           const T_clsIL &Proyecto)
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    const zj::Tabla<T_clsIngreso> &t = zj::DBQXILIN();
-    return zj::borra(a, t.nombre, t.clave, {NIF, DISCRIMI, SUBTIPO, PROYECTO, Ingreso});
+    return zj::borraFila(a, zj::DBQXILIN(), {NIF, DISCRIMI, SUBTIPO, PROYECTO, Ingreso}, Identidad,
+                         Padre_Proyecto(Proyecto));
 }
 
 T_clsIngreso ClsIL::Recupera_Ingreso(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,

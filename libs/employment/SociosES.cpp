@@ -42,11 +42,10 @@ bool ClsIL::Validar_SocioES(const QString &psBase, const T_clsSocioES &SOCIO)
 }
 
 bool ClsIL::Borrar_Socio(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
-                         qint32 SOCIO)
+                         qint32 SOCIO, const db::Identity &Identidad, const T_clsES &Empresa)
 {
     zj::Acceso a(m_ado, m_grupo.get(), psBase);
-    const zj::Tabla<T_clsSocioES> &t = zj::DBQXESSO();
-    return zj::borra(a, t.nombre, t.clave, {NIF, DISCRIMI, SUBTIPO, SOCIO});
+    return zj::borraFila(a, zj::DBQXESSO(), {NIF, DISCRIMI, SUBTIPO, SOCIO}, Identidad, Padre_ProyectoES(Empresa));
 }
 
 T_clsSocioES ClsIL::Recupera_SocioES(const QString &psBase, const QString &psNif, const QString &psDISCRIMI,

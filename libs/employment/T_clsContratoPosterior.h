@@ -14,6 +14,10 @@
 struct T_clsContratoPosterior {
     QX_T_CLSCONTRATOPOSTERIOR_FIELDS(QX_ZJ_MEMBER)
 
+    // The stored row's identity (db::Identity): given by every read of the record and every store,
+    // so a change of the row opened goes only while it is that very row.
+    db::Identity Identidad;
+
     bool operator==(const T_clsContratoPosterior &) const = default;
     QX_ZJ_REGISTRO(T_clsContratoPosterior)
 };

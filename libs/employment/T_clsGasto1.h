@@ -10,6 +10,10 @@
 struct T_clsGasto1 {
     QX_T_CLSGASTO1_FIELDS(QX_ZJ_MEMBER)
 
+    // The stored row's identity (db::Identity): given by every read of the record and every store,
+    // so a change of the row opened goes only while it is that very row.
+    db::Identity Identidad;
+
     bool operator==(const T_clsGasto1 &) const = default;
     QX_ZJ_REGISTRO(T_clsGasto1)
 };

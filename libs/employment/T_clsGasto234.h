@@ -11,6 +11,10 @@
 struct T_clsGasto234 {
     QX_T_CLSGASTO234_FIELDS(QX_ZJ_MEMBER)
 
+    // The stored row's identity (db::Identity): given by every read of the record and every store,
+    // so a change of the row opened goes only while it is that very row.
+    db::Identity Identidad;
+
     bool operator==(const T_clsGasto234 &) const = default;
     QX_ZJ_REGISTRO(T_clsGasto234)
 };

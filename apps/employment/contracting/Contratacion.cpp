@@ -118,20 +118,22 @@ void Contratacion::Contrato_No_Validado(QWidget *desde)
 }
 
 bool Contratacion::Cambiar_Contratos(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
-                                     const std::optional<db::Parent> &fila, AccionUsuario::Resultado *resultado)
+                                     const std::optional<db::Parent> &fila, AccionUsuario::Resultado *resultado,
+                                     AccionUsuario::Aviso aviso)
 {
     const db::Parent proyecto = ClsIL::Padre_Proyecto(m_estado.gtProyecto);
-    return fila ? Grabar_Fila(desde, m_estado, *fila, proyecto, cambio, resultado)
-                : Grabar_Detalle(desde, m_estado, proyecto, cambio, resultado);
+    return fila ? Grabar_Fila(desde, m_estado, *fila, proyecto, cambio, resultado, aviso)
+                : Grabar_Detalle(desde, m_estado, proyecto, cambio, resultado, aviso);
 }
 
 bool Contratacion::Cambiar_Contratos_Fecha(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
-                                           const std::optional<db::Parent> &fila, AccionUsuario::Resultado *resultado)
+                                           const std::optional<db::Parent> &fila, AccionUsuario::Resultado *resultado,
+                                           AccionUsuario::Aviso aviso)
 {
     const QString base = m_estado.Base_ZJ();
     T_clsIL p = m_estado.gtProyecto;
     if (!Cambiar_Contratos(desde, [&](ClsIL &t) { return cambio(t) && t.Actualiza_Totales_Proyecto(base, p); }, fila,
-                           resultado))
+                           resultado, aviso))
         return false;
     m_estado.gtProyecto.QXZJ_IMPPRE = m_estado.gtProyecto.QXZJ_TOTAL = p.QXZJ_TOTAL;
     m_estado.gtProyectoGuardado.QXZJ_IMPPRE = m_estado.gtProyectoGuardado.QXZJ_TOTAL = p.QXZJ_TOTAL;

@@ -46,17 +46,20 @@ public:
     // A change of the project's contracts (`cambio`, a store or a deletion) as one user action,
     // made only while the project is still stored. False when nothing was kept: a project deleted
     // meanwhile by another copy of the program is told over `desde`, a database failure was told
-    // by the data library. A contract opened for a change is stored only while its own row `fila`
-    // still is: one another copy deleted is told the same way and never stored again. `resultado`
-    // tells which, when asked.
+    // by the data library. A contract opened for a change, or deleted from the list, is written
+    // only while its own row `fila` (as opened or listed, with its identity) still is: one another
+    // copy deleted, perhaps storing another under its number, is told the same way (the notice of
+    // `aviso`: a store, a delete) and nothing is written. `resultado` tells which, when asked.
     bool Cambiar_Contratos(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
                            const std::optional<db::Parent> &fila = std::nullopt,
-                           AccionUsuario::Resultado *resultado = nullptr);
+                           AccionUsuario::Resultado *resultado = nullptr,
+                           AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar);
     // The same for the contracts at date, with the project's pay total worked out again from them
     // in the same transaction; once kept, the total in the project and its saved copy.
     bool Cambiar_Contratos_Fecha(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
                                  const std::optional<db::Parent> &fila = std::nullopt,
-                                 AccionUsuario::Resultado *resultado = nullptr);
+                                 AccionUsuario::Resultado *resultado = nullptr,
+                                 AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar);
 
 protected:
     QWidget *Nueva(const QString &nombre) override;

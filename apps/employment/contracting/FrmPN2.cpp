@@ -1,11 +1,13 @@
 #include "apps/employment/contracting/FrmPN2.h"
 #include "apps/employment/contracting/Contratacion.h"
+#include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/Columnas.h"
 #include "apps/employment/shell/FrmBuCodigo.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
@@ -64,15 +66,18 @@ void FrmPN2::Carga_Grid()
     const QVariantList clave{m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), m_estado.Con_Sus_Filas().QXZJ_IDPRO};
     m_grid->limpiarCondiciones();
     m_grid->setBaseDatos(m_estado.Base_ZJ());
+    // Each contract's identity too (kept hidden by the list): a delete or an open goes only while
+    // the contract is the row listed.
     int validado = 0;
     if (A_La_Fecha()) {
         m_grid->setOrigen(QStringLiteral("SELECT QXZJ_DNI, QXZJ_DNILTR, QXZJ_NOMBRE, QXZJ_APELLIDO1, QXZJ_APELLIDO2,"
-                                         " QXZJ_RETRIBUCION, QXZJ_IDCON, QXZJ_VALIDADO FROM DBQXILDC"
+                                         " QXZJ_RETRIBUCION, QXZJ_IDCON, QXZJ_VALIDADO, %1 FROM DBQXILDC"
                                          " WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ?"
-                                         " AND QXZJ_IDPRO = ? ORDER BY QXZJ_DNI"),
+                                         " AND QXZJ_IDPRO = ? ORDER BY QXZJ_DNI")
+                              .arg(db::identityColumn(QStringLiteral("DBQXILDC"))),
                           clave);
         m_grid->Reenlazar();
-        if (m_grid->columnas() != 8)
+        if (!m_grid->leida())
             return;
         const int titulos[6] = {124, 135, 125, 136, 137, 138};
         for (int c = 1; c <= 6; ++c)
@@ -92,15 +97,15 @@ void FrmPN2::Carga_Grid()
         m_grid->setOrigen(QStringLiteral("SELECT c.QXZJ_IDCON, t.%1 AS TIPO,"
                                          " CASE c.QXZJ_SEXO WHEN 1 THEN 'Hombre' WHEN 2 THEN 'Mujer' ELSE '' END AS SEXO,"
                                          " CASE WHEN c.QXZJ_COLEC = '9' THEN ? ELSE o.%1 END AS COLECTIVO,"
-                                         " c.QXZJ_VALIDADO FROM DBQXILCP c"
+                                         " c.QXZJ_VALIDADO, %2 FROM DBQXILCP c"
                                          " LEFT JOIN Tabla_Tipo_Contrato t ON t.CODIGO = c.QXZJ_TIPCON"
                                          " LEFT JOIN Tabla_Colectivos_Contratos_IL o ON o.CODIGO = c.QXZJ_COLEC"
                                          " WHERE c.QXZJ_NIF = ? AND c.QXZJ_DISCRIMI = ? AND c.QXZJ_SUBTIPO = ?"
                                          " AND c.QXZJ_IDPRO = ? ORDER BY c.QXZJ_IDCON")
-                              .arg(desc),
+                              .arg(desc, db::identityColumn(QStringLiteral("DBQXILCP"), QStringLiteral("c"))),
                           valores);
         m_grid->Reenlazar();
-        if (m_grid->columnas() != 5)
+        if (!m_grid->leida())
             return;
         const int titulos[5] = {139, 117, 140, 141, 104};
         for (int c = 1; c <= 5; ++c)
@@ -172,6 +177,20 @@ void FrmPN2::Nuevo()
     }
 }
 
+// A contract that could not be read (told) opens nothing, and the list stays as it is; one another
+// copy of the program deleted meanwhile, perhaps storing another under its number, is told and the
+// list is read again.
+bool FrmPN2::Abierto(const ClsIL &il, bool hallado, const db::Identity &identidad)
+{
+    if (il.Lectura_Fallida())
+        return false;
+    if (Fila_Abierta(this, hallado, identidad, m_grid->identidad(m_grid->filaActual())))
+        return true;
+    Carga_Grid();
+    Habilita_Botones();
+    return false;
+}
+
 void FrmPN2::Modificar()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
@@ -182,15 +201,8 @@ void FrmPN2::Modificar()
     if (A_La_Fecha()) {
         const T_clsContratoFecha c = il.Recupera_ContratoFecha(m_estado.Base_ZJ(), m_estado.Nif(),
                                                                m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);
-        // A contract deleted meanwhile by another copy of the program is no longer listed; one
-        // that could not be read (told) opens nothing, and the list stays as it is.
-        if (c.QXZJ_IDCON == 0) {
-            if (il.Lectura_Fallida())
-                return;
-            Carga_Grid();
-            Habilita_Botones();
+        if (!Abierto(il, c.QXZJ_IDCON != 0, c.Identidad))
             return;
-        }
         m_estado.gsModoContrato = QStringLiteral("MODIFICAR");
         m_estado.glUltimoContratoFecha = id;
         m_estado.gtContratoFecha = m_estado.gtContratoFechaGuardado = c;
@@ -199,13 +211,8 @@ void FrmPN2::Modificar()
         const T_clsContratoPosterior c = il.Recupera_ContratoPosterior(m_estado.Base_ZJ(), m_estado.Nif(),
                                                                        m_estado.Discrimi(), m_estado.SubIL(),
                                                                        proyecto, id);
-        if (c.QXZJ_IDCON == 0) {
-            if (il.Lectura_Fallida())
-                return;
-            Carga_Grid();
-            Habilita_Botones();
+        if (!Abierto(il, c.QXZJ_IDCON != 0, c.Identidad))
             return;
-        }
         m_estado.gsModoContrato = QStringLiteral("MODIFICAR");
         m_estado.glUltimoContratoPosterior = id;
         m_estado.gtContratoPosterior = m_estado.gtContratoPosteriorGuardado = c;
@@ -214,34 +221,43 @@ void FrmPN2::Modificar()
 }
 
 // A contract at date goes with the project's pay total worked out again from the contracts left,
-// in one transaction; a later contract touches no total. Either only while the project is the one
-// the screens opened: one another copy deleted (and perhaps stored anew under its number, with
-// contracts of its own) is told, nothing is deleted, and the screens go back to the project list.
+// in one transaction; a later contract touches no total. Either only while the contract is the row
+// listed and the project the one the screens opened: a contract another copy deleted (perhaps
+// storing another under its number) is told, nothing is deleted and the list is read again; a
+// project another copy deleted (and perhaps stored anew under its number, with contracts of its
+// own) is told, nothing is deleted, and the screens go back to the project list.
 void FrmPN2::Borrar()
 {
-    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+    const int fila = m_grid->filaActual();
+    if (m_grid->filas() == 0 || fila == 0)
         return;
     if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
         return;
     const QString base = m_estado.Base_ZJ();
-    const qint32 id = qint32(m_grid->valor(A_La_Fecha() ? 7 : 1).toLongLong());
+    const qint32 id = qint32(m_grid->valor(fila, A_La_Fecha() ? 7 : 1).toLongLong());
     const qint32 proyecto = m_estado.Con_Sus_Filas().QXZJ_IDPRO;
+    const db::Identity identidad = m_grid->identidad(fila);
+    const T_clsIL &p = m_estado.gtProyecto;
     AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Hecho;
     if (A_La_Fecha()) {
+        const T_clsContratoFecha listado{.QXZJ_NIF = m_estado.Nif(), .QXZJ_DISCRIMI = m_estado.Discrimi(),
+                                         .QXZJ_SUBTIPO = m_estado.SubIL(), .QXZJ_IDPRO = proyecto, .QXZJ_IDCON = id,
+                                         .Identidad = identidad};
         m_contratacion.Cambiar_Contratos_Fecha(this, [&](ClsIL &t) {
-            return t.Borrar_ContratoFecha(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);
-        }, std::nullopt, &resultado);
+            return t.Borrar_ContratoFecha(base, listado.QXZJ_NIF, listado.QXZJ_DISCRIMI, listado.QXZJ_SUBTIPO,
+                                          proyecto, id, identidad, p);
+        }, ClsIL::Fila(listado), &resultado, AccionUsuario::Aviso::Borrar);
     } else {
+        const T_clsContratoPosterior listado{.QXZJ_NIF = m_estado.Nif(), .QXZJ_DISCRIMI = m_estado.Discrimi(),
+                                             .QXZJ_SUBTIPO = m_estado.SubIL(), .QXZJ_IDPRO = proyecto,
+                                             .QXZJ_IDCON = id, .Identidad = identidad};
         m_contratacion.Cambiar_Contratos(this, [&](ClsIL &t) {
-            return t.Borrar_ContratoPosterior(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), proyecto,
-                                              id);
-        }, std::nullopt, &resultado);
+            return t.Borrar_ContratoPosterior(base, listado.QXZJ_NIF, listado.QXZJ_DISCRIMI, listado.QXZJ_SUBTIPO,
+                                              proyecto, id, identidad, p);
+        }, ClsIL::Fila(listado), &resultado, AccionUsuario::Aviso::Borrar);
     }
-    if (resultado == AccionUsuario::Resultado::Sin_Padre) {
-        m_contratacion.Registro_Borrado(this);
+    if (resultado == AccionUsuario::Resultado::Sin_Padre && !m_contratacion.Sigue_Guardado(this))
         return;
-    }
-    const int fila = m_grid->filaActual();
     Carga_Grid();
     Habilita_Botones();
     if (m_grid->filas() > 0)

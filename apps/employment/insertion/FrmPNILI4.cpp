@@ -377,7 +377,7 @@ void FrmPNILI4::Boton_Click(int indice)
         const QString edad = kEdades[celda % 4];
         m_estado.giTabEstadisticas = m_tabs->currentIndex();
         // A count of the project only while it is still its stored row.
-        if (!m_insercion.Sigue_Guardado(this))
+        if (!m_insercion.Sigue_Guardado(this, AccionUsuario::Aviso::Abrir))
             return;
         ClsIL il;
         const T_clsEstadistica e = il.Recupera_Estadistica(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),

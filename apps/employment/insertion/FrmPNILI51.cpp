@@ -2,12 +2,14 @@
 #include "apps/employment/insertion/FrmPNILI53.h"
 #include "apps/employment/insertion/Insercion.h"
 #include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Columnas.h"
 #include "apps/employment/shell/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
@@ -69,13 +71,16 @@ void FrmPNILI51::Cargar()
 void FrmPNILI51::Carga_Grid()
 {
     m_grid->setBaseDatos(m_estado.Base_ZJ());
-    m_grid->setOrigen(QStringLiteral("SELECT QXZJ_CONCEPTO, QXZJ_IMPORTE, QXZJ_IMPIMP, QXZJ_IDGASTO FROM DBQXILGC"
+    // Each line's identity too (kept hidden by the list): a delete or an open goes only while the
+    // line is the row listed.
+    m_grid->setOrigen(QStringLiteral("SELECT QXZJ_CONCEPTO, QXZJ_IMPORTE, QXZJ_IMPIMP, QXZJ_IDGASTO, %1 FROM DBQXILGC"
                                      " WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ? AND QXZJ_IDPRO = ?"
-                                     " AND QXZJ_TIPO = ? ORDER BY QXZJ_CONCEPTO"),
+                                     " AND QXZJ_TIPO = ? ORDER BY QXZJ_CONCEPTO")
+                          .arg(db::identityColumn(QStringLiteral("DBQXILGC"))),
                       {m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), m_estado.Con_Sus_Filas().QXZJ_IDPRO,
                        QString::number(m_estado.giTipoGasto)});
     m_grid->Reenlazar();
-    if (m_grid->columnas() != 4)
+    if (!m_grid->leida())
         return;
     const int titulos[3] = {224, 138, 225};
     for (int c = 1; c <= 3; ++c)
@@ -133,11 +138,13 @@ void FrmPNILI51::Modificar()
     const T_clsGasto234 g = il.Recupera_Gasto234(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
                                                       m_estado.SubIL(), m_estado.Con_Sus_Filas().QXZJ_IDPRO,
                                                       m_estado.giTipoGasto, id);
-    // A line deleted meanwhile by another copy of the program is no longer listed; one that could
-    // not be read (told) opens nothing, and the list stays as it is.
-    if (g.QXZJ_IDGASTO == 0) {
-        if (!il.Lectura_Fallida())
-            Cargar();
+    // One that could not be read (told) opens nothing, and the list stays as it is; a line another
+    // copy of the program deleted meanwhile, perhaps storing another under its number, is told and
+    // the list is read again.
+    if (il.Lectura_Fallida())
+        return;
+    if (!Fila_Abierta(this, g.QXZJ_IDGASTO != 0, g.Identidad, m_grid->identidad(m_grid->filaActual()))) {
+        Cargar();
         return;
     }
     m_estado.glUltimoGasto = id;
@@ -147,31 +154,36 @@ void FrmPNILI51::Modificar()
 // The line goes, and the project's totals and its validated flag follow, worked out again from
 // what is stored and judged on the stored project row, in the same transaction: what the screens
 // hold unstored (an own income typed on screen 6/6) takes no part, so the stored total always
-// equals its stored parts. Only while the project is the one the screens opened: one another copy
-// deleted (and perhaps stored anew under its number, with lines of its own) is told, nothing is
-// deleted, and the screens go back to the project list.
+// equals its stored parts. Only while the line is the row listed and the project the one the
+// screens opened: a line another copy deleted (perhaps storing another under its number) is told,
+// nothing is deleted and the list is read again; a project another copy deleted (and perhaps
+// stored anew under its number, with lines of its own) is told, nothing is deleted, and the
+// screens go back to the project list.
 void FrmPNILI51::Borrar()
 {
-    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+    const int fila = m_grid->filaActual();
+    if (m_grid->filas() == 0 || fila == 0)
         return;
     if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
         return;
-    const qint32 id = qint32(m_grid->valor(4).toLongLong());
     const QString base = m_estado.Base_ZJ();
     T_clsIL &p = m_estado.gtProyecto;
+    const T_clsGasto234 listado{.QXZJ_NIF = m_estado.Nif(), .QXZJ_DISCRIMI = m_estado.Discrimi(),
+                                .QXZJ_SUBTIPO = m_estado.SubIL(), .QXZJ_IDPRO = p.QXZJ_IDPRO,
+                                .QXZJ_IDGASTO = qint32(m_grid->valor(fila, 4).toLongLong()),
+                                .Identidad = m_grid->identidad(fila)};
     T_clsIL guardado = p;
     AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Hecho;
     if (m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
-            return t.Borrar_Gasto234(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id)
+            return t.Borrar_Gasto234(base, listado.QXZJ_NIF, listado.QXZJ_DISCRIMI, listado.QXZJ_SUBTIPO,
+                                     listado.QXZJ_IDPRO, listado.QXZJ_IDGASTO, listado.Identidad, p)
                 && m_insercion.Grabar_Totales(t, guardado);
-        }, std::nullopt, &resultado)) {
+        }, ClsIL::Fila(listado), &resultado, AccionUsuario::Aviso::Borrar)) {
         p.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO;
         m_insercion.Leer_Totales();
-    } else if (resultado == AccionUsuario::Resultado::Sin_Padre) {
-        m_insercion.Registro_Borrado(this);
+    } else if (resultado == AccionUsuario::Resultado::Sin_Padre && !m_insercion.Sigue_Guardado(this)) {
         return;
     }
-    const int fila = m_grid->filaActual();
     Cargar();
     if (m_grid->filas() > 0)
         m_grid->setFilaActual(std::min(fila, m_grid->filas()));

@@ -2,6 +2,7 @@
 #include "apps/employment/insertion/FrmPNILI61.h"
 #include "apps/employment/insertion/Insercion.h"
 #include "apps/employment/rules/ModFunci.h"
+#include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Columnas.h"
@@ -11,6 +12,7 @@
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
@@ -138,12 +140,15 @@ void FrmPNILI6::Mostrar_Totales(bool leidos)
 void FrmPNILI6::Carga_Grid()
 {
     m_grid->setBaseDatos(m_estado.Base_ZJ());
-    m_grid->setOrigen(QStringLiteral("SELECT QXZJ_ENTIDAD, QXZJ_IMPORTE, QXZJ_IDING FROM DBQXILIN WHERE QXZJ_NIF = ?"
+    // Each line's identity too (kept hidden by the list): a delete or an open goes only while the
+    // line is the row listed.
+    m_grid->setOrigen(QStringLiteral("SELECT QXZJ_ENTIDAD, QXZJ_IMPORTE, QXZJ_IDING, %1 FROM DBQXILIN WHERE QXZJ_NIF = ?"
                                      " AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ? AND QXZJ_IDPRO = ?"
-                                     " ORDER BY QXZJ_ENTIDAD"),
+                                     " ORDER BY QXZJ_ENTIDAD")
+                          .arg(db::identityColumn(QStringLiteral("DBQXILIN"))),
                       {m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), m_estado.Con_Sus_Filas().QXZJ_IDPRO});
     m_grid->Reenlazar();
-    if (m_grid->columnas() != 3)
+    if (!m_grid->leida())
         return;
     m_grid->setTitulo(1, Carga_Texto(228));
     m_grid->setTitulo(2, Carga_Texto(138));
@@ -248,27 +253,32 @@ void FrmPNILI6::Validar()
 // stored project row, with a net total and a validated flag judged on that row's own parts, in the
 // same transaction: an own income typed and not stored yet takes no part in what is stored, so the
 // stored total always equals its stored parts. The screen's total counts the own income typed.
-// Only while the project is the one the screens opened: one another copy deleted (and perhaps
-// stored anew under its number, with lines of its own) is told, nothing is deleted, and the
-// screens go back to the project list.
+// Only while the line is the row listed and the project the one the screens opened: a line another
+// copy deleted (perhaps storing another under its number) is told, nothing is deleted and the list
+// is read again; a project another copy deleted (and perhaps stored anew under its number, with
+// lines of its own) is told, nothing is deleted, and the screens go back to the project list.
 void FrmPNILI6::Borrar()
 {
-    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+    const int fila = m_grid->filaActual();
+    if (m_grid->filas() == 0 || fila == 0)
         return;
     if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
         return;
-    const qint32 id = qint32(m_grid->valor(3).toLongLong());
     const QString base = m_estado.Base_ZJ();
     T_clsIL &p = m_estado.gtProyecto;
+    const T_clsIngreso listado{.QXZJ_NIF = m_estado.Nif(), .QXZJ_DISCRIMI = m_estado.Discrimi(),
+                               .QXZJ_SUBTIPO = m_estado.SubIL(), .QXZJ_IDPRO = p.QXZJ_IDPRO,
+                               .QXZJ_IDING = qint32(m_grid->valor(fila, 3).toLongLong()),
+                               .Identidad = m_grid->identidad(fila)};
     T_clsIL guardado = p;
     AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Hecho;
     if (m_insercion.Grabar_Detalle(this, [&](ClsIL &t) {
-            return t.Borrar_Ingreso(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), p.QXZJ_IDPRO, id)
+            return t.Borrar_Ingreso(base, listado.QXZJ_NIF, listado.QXZJ_DISCRIMI, listado.QXZJ_SUBTIPO,
+                                    listado.QXZJ_IDPRO, listado.QXZJ_IDING, listado.Identidad, p)
                 && m_insercion.Grabar_Totales(t, guardado);
-        }, std::nullopt, &resultado)) {
+        }, ClsIL::Fila(listado), &resultado, AccionUsuario::Aviso::Borrar)) {
         p.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO;
-    } else if (resultado == AccionUsuario::Resultado::Sin_Padre) {
-        m_insercion.Registro_Borrado(this);
+    } else if (resultado == AccionUsuario::Resultado::Sin_Padre && !m_insercion.Sigue_Guardado(this)) {
         return;
     }
     Cargar();
@@ -294,11 +304,13 @@ void FrmPNILI6::Abrir_Ingreso(bool nuevo)
     } else {
         const qint32 id = qint32(m_grid->valor(3).toLongLong());
         ingreso = il.Recupera_Ingreso(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);
-        // A line deleted meanwhile by another copy of the program is no longer listed; one that
-        // could not be read (told) opens nothing, and the list stays as it is.
-        if (ingreso.QXZJ_IDING == 0) {
-            if (!il.Lectura_Fallida())
-                Cargar();
+        // One that could not be read (told) opens nothing, and the list stays as it is; a line
+        // another copy of the program deleted meanwhile, perhaps storing another under its number,
+        // is told and the list is read again.
+        if (il.Lectura_Fallida())
+            return;
+        if (!Fila_Abierta(this, ingreso.QXZJ_IDING != 0, ingreso.Identidad, m_grid->identidad(m_grid->filaActual()))) {
+            Cargar();
             return;
         }
         m_estado.glUltimoIngreso = id;

@@ -137,10 +137,12 @@ void Insercion::Proyecto_Grabado(const T_clsIL &proyecto)
 }
 
 bool Insercion::Grabar_Detalle(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
-                               const std::optional<db::Parent> &fila, AccionUsuario::Resultado *resultado) const
+                               const std::optional<db::Parent> &fila, AccionUsuario::Resultado *resultado,
+                               AccionUsuario::Aviso aviso) const
 {
     if (fila)
-        return Grabar_Fila(desde, m_estado, *fila, ClsIL::Padre_Proyecto(m_estado.gtProyecto), cambio, resultado);
+        return Grabar_Fila(desde, m_estado, *fila, ClsIL::Padre_Proyecto(m_estado.gtProyecto), cambio, resultado,
+                           aviso);
     return Grabar_Registro(desde, m_estado, ClsIL::Padre_Proyecto(m_estado.gtProyecto),
                            m_estado.gsModoProyecto != u"NUEVO", cambio, resultado);
 }

@@ -63,11 +63,14 @@ public:
     // the final validation, an item stored with the project, a line deleted), made only while a
     // project stored before still is (Grabar_Registro): false, with nothing written, when it was
     // not kept; a project another copy deleted is told and never stored again. An item opened for
-    // a change is stored only while its own row `fila` still is: one another copy deleted is told
-    // the same way and never stored again. `resultado` tells which, when asked.
+    // a change, or a line deleted from its list, is written only while its own row `fila` (as
+    // opened or listed, with its identity) still is: one another copy deleted, perhaps storing
+    // another under its number, is told the same way (the notice of `aviso`: a store, a delete) and
+    // nothing is written. `resultado` tells which, when asked.
     bool Grabar_Detalle(QWidget *desde, const std::function<bool(ClsIL &)> &cambio,
                         const std::optional<db::Parent> &fila = std::nullopt,
-                        AccionUsuario::Resultado *resultado = nullptr) const;
+                        AccionUsuario::Resultado *resultado = nullptr,
+                        AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar) const;
     // The project's code boxes (the responsible's municipality on 1/6, the target group on 4/6)
     // checking the project's codes as each box does, whether or not its step is open (an item's
     // dialog closes the step it replaces): for the final validation and the flag an item's store

@@ -18,21 +18,24 @@ bool Hecho(AccionUsuario::Resultado r, AccionUsuario::Resultado *resultado)
 } // namespace
 
 bool Grabar_Detalle(QWidget *desde, ModVaCo &estado, const std::optional<db::Parent> &padre,
-                    const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado)
+                    const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado,
+                    AccionUsuario::Aviso aviso)
 {
     const QString base = estado.Base_ZJ();
-    const auto r = AccionUsuario::Escribir(desde, base, padre, [&] { return ClsIL().En_Transaccion(base, trabajo); });
+    const auto r = AccionUsuario::Escribir(desde, base, padre, [&] { return ClsIL().En_Transaccion(base, trabajo); },
+                                           aviso);
     if (padre)
         estado.gtRegistroAvisado.Escrito(r, base, *padre, false);
     return Hecho(r, resultado);
 }
 
 bool Grabar_Fila(QWidget *desde, ModVaCo &estado, const db::Parent &fila, const db::Parent &registro,
-                 const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado)
+                 const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado,
+                 AccionUsuario::Aviso aviso)
 {
     const QString base = estado.Base_ZJ();
     const auto r = AccionUsuario::Escribir(desde, base, fila, registro,
-                                           [&] { return ClsIL().En_Transaccion(base, trabajo); });
+                                           [&] { return ClsIL().En_Transaccion(base, trabajo); }, aviso);
     estado.gtRegistroAvisado.Escrito(r, base, registro, true);
     return Hecho(r, resultado);
 }
@@ -44,9 +47,17 @@ bool Grabar_Registro(QWidget *desde, ModVaCo &estado, const db::Parent &registro
     return Grabar_Detalle(desde, estado, guardado ? std::optional(registro) : std::nullopt, trabajo, resultado);
 }
 
-bool Sigue_Guardado(QWidget *desde, ModVaCo &estado, const db::Parent &registro)
+bool Sigue_Guardado(QWidget *desde, ModVaCo &estado, const db::Parent &registro, AccionUsuario::Aviso aviso)
 {
-    return estado.gtRegistroAvisado.Sigue_Guardado(desde, estado.Base_ZJ(), registro);
+    return estado.gtRegistroAvisado.Sigue_Guardado(desde, estado.Base_ZJ(), registro, aviso);
+}
+
+bool Fila_Abierta(QWidget *desde, bool hallada, const db::Identity &leida, const db::Identity &listada)
+{
+    if (hallada && AccionUsuario::Misma_Fila(leida, listada))
+        return true;
+    AccionUsuario::Avisa_Borrado(desde, AccionUsuario::Aviso::Abrir);
+    return false;
 }
 
 std::optional<db::Parent> Proyecto_Guardado(const ModVaCo &estado)

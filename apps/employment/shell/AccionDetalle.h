@@ -16,19 +16,23 @@ struct ModVaCo;
 // itself), or for the record deleted with its rows: `trabajo`'s library calls in one transaction,
 // begun only while the record is still stored, the very row the screens opened or stored (ClsIL's
 // records carry its identity). A record another copy of the program deleted meanwhile (and another
-// stored since under its number) is told over `desde`, a database failure by the data library; the
-// answer is then false and nothing was written. `resultado`, when given, tells which (a deletion
-// refused for a record gone goes back to the project list). A record told deleted is remembered
-// as told (ModVaCo::gtRegistroAvisado).
+// stored since under its number) is told over `desde` by the common notice of `aviso` (what was
+// not done: a store, a delete), a database failure by the data library; the answer is then false
+// and nothing was written. `resultado`, when given, tells which (a deletion refused for a record
+// gone goes back to the project list). A record told deleted is remembered as told
+// (ModVaCo::gtRegistroAvisado).
 bool Grabar_Detalle(QWidget *desde, ModVaCo &estado, const std::optional<db::Parent> &padre,
-                    const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado = nullptr);
+                    const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado = nullptr,
+                    AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar);
 
-// The same for a row of a record opened for a change (`fila`, ClsIL::Fila): written only while that
+// The same for one row of a record, changed or deleted (`fila`: ClsIL::Fila of a row opened, or a
+// list's row with the identity the list read it with, GridEX::identidad): written only while that
 // row and its record (`registro`, ClsIL::Padre_...: the very row the screens opened or stored, not
 // another stored since under its number) are both still stored. Refused so, the record is
 // remembered as told only when it is the record that went, not the row alone.
 bool Grabar_Fila(QWidget *desde, ModVaCo &estado, const db::Parent &fila, const db::Parent &registro,
-                 const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado = nullptr);
+                 const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado = nullptr,
+                 AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar);
 
 // The store of a record itself (a project, the company, the line-80 application), whose row is
 // `registro`, as one user action: once `guardado` (opened from the list, or stored once already)
@@ -38,11 +42,18 @@ bool Grabar_Registro(QWidget *desde, ModVaCo &estado, const db::Parent &registro
                      const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado = nullptr);
 
 // Whether the record `registro` (ClsIL::Padre_...) is still the row the screens read or stored,
-// asked before its rows are read again or one of them is opened (AccionUsuario::Sigue_Guardado):
-// one another copy of the program deleted, perhaps storing another under its key, answers false,
-// told over `desde` unless the user was told so already (by a write refused for it, or an earlier
-// check), and is remembered as told.
-bool Sigue_Guardado(QWidget *desde, ModVaCo &estado, const db::Parent &registro);
+// asked before its rows are read again (`aviso` Leer), one of them is opened (Abrir), it is printed
+// (Imprimir) or stored (Grabar) (AccionUsuario::Sigue_Guardado): one another copy of the program
+// deleted, perhaps storing another under its key, answers false, told over `desde` by the notice
+// of `aviso` unless the user was told so already (by a write refused for it, or an earlier check),
+// and is remembered as told.
+bool Sigue_Guardado(QWidget *desde, ModVaCo &estado, const db::Parent &registro, AccionUsuario::Aviso aviso);
+
+// Whether a row read now to be opened from a list (`hallada`: it is stored; `leida`: its identity)
+// is the row the list showed (`listada`: GridEX::identidad): one another copy deleted, or deleted
+// and stored again under its number since, is told over `desde` (the common notice of an open
+// refused) and answers false, and the screen reads its list again.
+bool Fila_Abierta(QWidget *desde, bool hallada, const db::Identity &leida, const db::Identity &listada);
 
 // The project of the IL line the screens hold (gtProyecto) as the row its rows belong to; none
 // while it was never stored (it has no rows).

@@ -264,10 +264,10 @@ std::optional<qint32> FrmProy::idActual() const
 }
 
 // Told over the main window: the list is not shown yet.
-bool FrmProy::Solicitud_Guardada()
+bool FrmProy::Solicitud_Guardada(AccionUsuario::Aviso aviso)
 {
     if (m_estado.gtProyecto80.NUEVO
-        || Sigue_Guardado(&m_ventana, m_estado, ClsIL::Padre_Proyecto80(m_estado.gtProyecto80)))
+        || Sigue_Guardado(&m_ventana, m_estado, ClsIL::Padre_Proyecto80(m_estado.gtProyecto80), aviso))
         return true;
     Sin_Linea();
     return false;
@@ -418,17 +418,18 @@ void FrmProy::Modificar()
     m_estado.gtSitioLista = SitioLista::De(*m_grid, m_columnaId);
     ClsIL il;
     if (m_estado.gsLinea == u"80") {
-        if (!Solicitud_Guardada())
+        if (!Solicitud_Guardada(AccionUsuario::Aviso::Abrir))
             return;
         const T_clsContrato80 c = il.Recupera_Contrato80(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
                                                          m_estado.Sub80(), *id);
-        // A contract deleted meanwhile by another copy of the program is no longer listed; one
-        // that could not be read (told) opens nothing, and the list stays as it is.
-        if (c.QXZJ_IDCON == 0) {
-            if (!il.Lectura_Fallida()) {
-                Carga_Grid(m_tipo);
-                m_estado.gtSitioLista.Situar(*m_grid, m_columnaId);
-            }
+        // One that could not be read (told) opens nothing, and the list stays as it is; one another
+        // copy of the program deleted meanwhile, perhaps storing another under its number, is told
+        // and the list is read again.
+        if (il.Lectura_Fallida())
+            return;
+        if (!Fila_Abierta(this, c.QXZJ_IDCON != 0, c.Identidad, m_grid->identidad(m_grid->filaActual()))) {
+            Carga_Grid(m_tipo);
+            m_estado.gtSitioLista.Situar(*m_grid, m_columnaId);
             return;
         }
         m_estado.gsModoContrato = QStringLiteral("MODIFICAR");
@@ -439,11 +440,11 @@ void FrmProy::Modificar()
     }
     const T_clsIL p = il.Recupera_Proyecto(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
                                            m_estado.SubIL(), *id);
-    if (p.QXZJ_IDPRO == 0) {
-        if (!il.Lectura_Fallida()) {
-            Carga_Grid(m_tipo);
-            m_estado.gtSitioLista.Situar(*m_grid, m_columnaId);
-        }
+    if (il.Lectura_Fallida())
+        return;
+    if (!Fila_Abierta(this, p.QXZJ_IDPRO != 0, p.Identidad, m_grid->identidad(m_grid->filaActual()))) {
+        Carga_Grid(m_tipo);
+        m_estado.gtSitioLista.Situar(*m_grid, m_columnaId);
         return;
     }
     m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
@@ -474,16 +475,23 @@ T_clsIL FrmProy::Proyecto_Listado(qint32 id) const
     return listado;
 }
 
+T_clsContrato80 FrmProy::Contrato_Listado(qint32 id) const
+{
+    return {.QXZJ_NIF = m_estado.Nif(), .QXZJ_DISCRIMI = m_estado.Discrimi(), .QXZJ_SUBTIPO = m_estado.Sub80(),
+            .QXZJ_IDCON = id, .Identidad = m_grid->identidad(m_grid->filaActual())};
+}
+
 // The draft goes by the project's number, or by the entity's application: one another copy deleted
 // meanwhile, also when it stored another under its key since, is told (once), nothing is printed,
 // and the list is read anew (line 80: the chooser shows alone).
 void FrmProy::Imprimir()
 {
     const auto id = idActual();
-    if (m_estado.gsLinea == u"80" && !Solicitud_Guardada())
+    if (m_estado.gsLinea == u"80" && !Solicitud_Guardada(AccionUsuario::Aviso::Imprimir))
         return;
     if (m_estado.gsLinea == u"IL" && id
-        && !Sigue_Guardado(this, m_estado, ClsIL::Padre_Proyecto(Proyecto_Listado(*id)))) {
+        && !Sigue_Guardado(this, m_estado, ClsIL::Padre_Proyecto(Proyecto_Listado(*id)),
+                           AccionUsuario::Aviso::Imprimir)) {
         const SitioLista sitio = SitioLista::De(*m_grid, m_columnaId);
         Carga_Grid(m_tipo);
         sitio.Situar(*m_grid, m_columnaId);
@@ -496,9 +504,10 @@ void FrmProy::Imprimir()
 // one transaction, only while the row its id names is the one listed: a project another copy of
 // the program deleted meanwhile, perhaps storing another under its number, is told and nothing is
 // deleted. Deleting the last validated or unvalidated line-80 contract changes the application's
-// flag, which is stored with the delete, only while the application is the one read as the line
-// was chosen: else it is told, and the chooser shows alone. The list is read again from the
-// database.
+// flag, which is stored with the delete, only while the contract is the row listed and the
+// application the one read as the line was chosen: a contract another copy deleted (perhaps
+// storing another under its number) is told and nothing is deleted; an application gone is told,
+// and the chooser shows alone. The list is read again from the database.
 void FrmProy::Borrar()
 {
     const auto id = idActual();
@@ -518,30 +527,35 @@ void FrmProy::Borrar()
         Grabar_Detalle(this, m_estado, ClsIL::Padre_Proyecto(listado), [&](ClsIL &t) {
             return t.Borrar_Proyecto(base, listado.QXZJ_NIF, listado.QXZJ_DISCRIMI, listado.QXZJ_SUBTIPO, *id,
                                      listado.Identidad);
-        });
+        }, nullptr, AccionUsuario::Aviso::Borrar);
     } else {
         if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
             return;
         // The contract goes with the application's flag judged on the contracts left, or neither
         // does (contracts that could not be read judge nothing).
         T_cls80 p = m_estado.gtProyecto80;
-        const auto solicitud = p.NUEVO ? std::nullopt : std::optional(ClsIL::Padre_Proyecto80(p));
-        if (Grabar_Detalle(this, m_estado, solicitud, [&](ClsIL &t) {
-                if (!t.Borrar_Contrato80(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.Sub80(), *id))
-                    return false;
-                const auto valida = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
-                if (!valida)
-                    return false;
-                p.QXZJ_VALIDADO = *valida;
-                // Written into the stored application only; one never stored has no row.
-                t.Validar_Proyecto80(base, p);
-                return true;
-            }, &resultado))
+        const T_clsContrato80 listado = Contrato_Listado(*id);
+        const auto borrar = [&](ClsIL &t) {
+            if (!t.Borrar_Contrato80(base, listado.QXZJ_NIF, listado.QXZJ_DISCRIMI, listado.QXZJ_SUBTIPO, *id,
+                                     listado.Identidad, p))
+                return false;
+            const auto valida = ModFunci::Es_Valido_Proyecto80(p, Validacion::Contratos80_De_La_Entidad(m_estado));
+            if (!valida)
+                return false;
+            p.QXZJ_VALIDADO = *valida;
+            // Written into the stored application only; one never stored has no row.
+            t.Validar_Proyecto80(base, p);
+            return true;
+        };
+        const db::Parent fila = ClsIL::Fila(listado);
+        if (p.NUEVO ? Grabar_Detalle(this, m_estado, fila, borrar, &resultado, AccionUsuario::Aviso::Borrar)
+                    : Grabar_Fila(this, m_estado, fila, ClsIL::Padre_Proyecto80(p), borrar, &resultado,
+                                  AccionUsuario::Aviso::Borrar))
             m_estado.gtProyecto80.QXZJ_VALIDADO = p.QXZJ_VALIDADO;
-        if (resultado == AccionUsuario::Resultado::Sin_Padre) {
-            Sin_Linea();
+        // A contract refused as gone is told: the list is read again while the application is
+        // still stored (told once already when it is not).
+        if (resultado == AccionUsuario::Resultado::Sin_Padre && !Solicitud_Guardada())
             return;
-        }
     }
     Carga_Grid(m_tipo);
     sitio.Situar(*m_grid, m_columnaId);

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/employment/shell/Lineas.h"
+#include "apps/shared/AccionUsuario.h"
 
 #include <QWidget>
 #include <optional>
@@ -10,6 +11,7 @@ class GridEX;
 class MDISoZJ;
 class QLabel;
 class QPushButton;
+struct T_clsContrato80;
 struct T_clsIL;
 
 namespace zj04 {
@@ -46,9 +48,10 @@ private:
     // the chooser then stays alone.
     bool Leer_Proyecto80();
     // Whether the stability application the state holds is still the row read as the line was
-    // chosen (or was never stored), asked before its contracts are listed again or one of them is
-    // opened; one another copy deleted is told (once), and the chooser then stays alone.
-    bool Solicitud_Guardada();
+    // chosen (or was never stored), asked before its contracts are listed again (`aviso` Leer), one
+    // of them is opened (Abrir) or it is printed (Imprimir); one another copy deleted is told
+    // (once, by the notice of `aviso`), and the chooser then stays alone.
+    bool Solicitud_Guardada(AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Leer);
     void Poner_Titulo(int texto);
     void Habilitar();
     std::optional<qint32> idActual() const;
@@ -62,6 +65,8 @@ private:
     void Imprimir();
     // The insertion project of the current row as the list read it, with its row's identity.
     T_clsIL Proyecto_Listado(qint32 id) const;
+    // The line-80 contract of the current row as the list read it (its key and its row's identity).
+    T_clsContrato80 Contrato_Listado(qint32 id) const;
     void Abrir(const Lineas::Abrir &pantalla);
 
     ModVaCo &m_estado;

@@ -119,7 +119,7 @@ void PantallaLinea::Boton_Lista(int indice)
         Borrar();
         break;
     case 4:
-        if (!m_pasos || m_pasos->Sigue_Guardado(this))
+        if (!m_pasos || m_pasos->Sigue_Guardado(this, AccionUsuario::Aviso::Abrir))
             Modificar();
         break;
     case 5:

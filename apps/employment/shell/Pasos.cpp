@@ -37,16 +37,16 @@ bool Pasos::Salir_Si_Acepta(QWidget *desde, int pregunta)
     return true;
 }
 
-bool Pasos::Registro_Guardado()
+bool Pasos::Registro_Guardado(AccionUsuario::Aviso aviso)
 {
     const std::optional<db::Parent> registro = Registro();
     // Told over the main window: the screen asking may be closing already.
-    return !registro || zj04::Sigue_Guardado(&m_ventana, m_estado, *registro);
+    return !registro || zj04::Sigue_Guardado(&m_ventana, m_estado, *registro, aviso);
 }
 
-bool Pasos::Sigue_Guardado(QWidget *desde)
+bool Pasos::Sigue_Guardado(QWidget *desde, AccionUsuario::Aviso aviso)
 {
-    if (Registro_Guardado())
+    if (Registro_Guardado(aviso))
         return true;
     Registro_Borrado(desde);
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/employment/shell/Validacion.h"
+#include "apps/shared/AccionUsuario.h"
 #include "platform/db/KeyedRows.h"
 
 #include <QHash>
@@ -37,15 +38,17 @@ public:
     bool Salir_Si_Acepta(QWidget *desde, int pregunta = 191);
 
     // Asked before the rows of the line's record are read again (a list of them, the totals they
-    // give) or one of them is opened: true while the record is still the row its screens read or
-    // stored, or was never stored. One another copy of the program deleted meanwhile, perhaps
-    // storing another under its number, is told once (common texts 40 and 41: not again when a
-    // store refused for it told it already) and answers false, and the line's screens go back to
-    // the project list (Registro_Borrado) instead of showing another record's rows as its own.
-    bool Sigue_Guardado(QWidget *desde);
+    // give: `aviso` Leer) or one of them is opened (Abrir): true while the record is still the row
+    // its screens read or stored, or was never stored. One another copy of the program deleted
+    // meanwhile, perhaps storing another under its number, is told once (the common notice of
+    // `aviso`: not again when a write refused for it told it already) and answers false, and the
+    // line's screens go back to the project list (Registro_Borrado) instead of showing another
+    // record's rows as its own.
+    bool Sigue_Guardado(QWidget *desde, AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Leer);
     // The same check for a screen that stays, what it shows and what was typed kept, as after a
-    // store refused: asked by a store before it reads the rows its rules judge.
-    bool Registro_Guardado();
+    // store refused: asked by a store before it reads the rows its rules judge (told as a store
+    // refused).
+    bool Registro_Guardado(AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar);
     // The line's record found deleted by another copy of the program (told): the screen `desde`
     // (one of the line's or an item's list or dialog in its place) and every screen of the line
     // close, and the project list shows, read anew.

@@ -1,4 +1,5 @@
 #include "apps/employment/socialeconomy/FrmPNES2.h"
+#include "apps/employment/shell/AccionDetalle.h"
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/Cajas.h"
 #include "apps/employment/shell/Columnas.h"
@@ -10,6 +11,7 @@
 #include "apps/employment/socialeconomy/Socios.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
@@ -77,12 +79,15 @@ void FrmPNES2::Carga_Grid()
 {
     m_grid->limpiarCondiciones();
     m_grid->setBaseDatos(m_estado.Base_ZJ());
+    // Each partner's identity too (kept hidden by the list): a delete or an open goes only while the
+    // partner is the row listed.
     m_grid->setOrigen(QStringLiteral("SELECT QXZJ_DNI || ' ' || QXZJ_DNILTR AS DNI, QXZJ_NOMBRE, QXZJ_APELLIDO1,"
-                                     " QXZJ_APELLIDO2, QXZJ_DESEMBOL, QXZJ_VALIDADO, QXZJ_IDSO FROM DBQXESSO"
-                                     " WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ? ORDER BY QXZJ_DNI"),
+                                     " QXZJ_APELLIDO2, QXZJ_DESEMBOL, QXZJ_VALIDADO, QXZJ_IDSO, %1 FROM DBQXESSO"
+                                     " WHERE QXZJ_NIF = ? AND QXZJ_DISCRIMI = ? AND QXZJ_SUBTIPO = ? ORDER BY QXZJ_DNI")
+                          .arg(db::identityColumn(QStringLiteral("DBQXESSO"))),
                       {m_estado.Nif(), m_estado.Discrimi(), m_estado.SubES()});
     m_grid->Reenlazar();
-    if (m_grid->columnas() != 7)
+    if (!m_grid->leida())
         return;
     const int titulos[6] = {124, 125, 136, 137, 291, 104};
     for (int c = 1; c <= 6; ++c)
@@ -137,11 +142,13 @@ void FrmPNES2::Modificar()
     ClsIL il;
     const T_clsSocioES s = il.Recupera_SocioES(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
                                                     m_estado.SubES(), id);
-    // A partner deleted meanwhile by another copy of the program is no longer listed; one that
-    // could not be read (told) opens nothing, and the list stays as it is.
-    if (s.QXZJ_IDSO == 0) {
-        if (!il.Lectura_Fallida())
-            Cargar();
+    // One that could not be read (told) opens nothing, and the list stays as it is; a partner
+    // another copy of the program deleted meanwhile, perhaps storing another under its number, is
+    // told and the list is read again.
+    if (il.Lectura_Fallida())
+        return;
+    if (!Fila_Abierta(this, s.QXZJ_IDSO != 0, s.Identidad, m_grid->identidad(m_grid->filaActual()))) {
+        Cargar();
         return;
     }
     m_estado.gsModoSocio = QStringLiteral("MODIFICAR");
@@ -151,23 +158,23 @@ void FrmPNES2::Modificar()
 }
 
 // The partner goes with the company's own capital summed again from the partners left and its
-// validated flag, in one transaction; only while a stored company is the one the line read: one
-// another copy deleted (and perhaps stored anew, with partners of its own) is told, nothing is
-// deleted, and the line goes back to the chooser.
+// validated flag, in one transaction; only while the partner is the row listed and a stored
+// company the one the line read: a partner another copy deleted (perhaps storing another under its
+// number) is told, nothing is deleted and the list is read again; a company another copy deleted
+// (and perhaps stored anew, with partners of its own) is told, nothing is deleted, and the line
+// goes back to the chooser.
 void FrmPNES2::Borrar()
 {
-    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
+    const int fila = m_grid->filaActual();
+    if (m_grid->filas() == 0 || fila == 0)
         return;
     if (!Avisos::Pregunta(m_estado, this, 276, 143, 3))
         return;
-    const qint32 id = qint32(m_grid->valor(7).toLongLong());
+    const qint32 id = qint32(m_grid->valor(fila, 7).toLongLong());
     AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Hecho;
-    if (!Socios::Borrar(this, m_estado, Validacion::Codigos(m_economia), id, resultado)
-        && resultado == AccionUsuario::Resultado::Sin_Padre) {
-        m_economia.Registro_Borrado(this);
+    if (!Socios::Borrar(this, m_estado, Validacion::Codigos(m_economia), id, m_grid->identidad(fila), resultado)
+        && resultado == AccionUsuario::Resultado::Sin_Padre && !m_economia.Sigue_Guardado(this))
         return;
-    }
-    const int fila = m_grid->filaActual();
     Cargar();
     if (m_grid->filas() > 0)
         m_grid->setFilaActual(std::min(fila, m_grid->filas()));

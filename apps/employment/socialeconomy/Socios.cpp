@@ -13,7 +13,8 @@ namespace {
 // row `fila` of a partner opened for a change.
 bool actualizar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos,
                 const std::optional<db::Parent> &fila, const std::function<bool(ClsIL &)> &cambio,
-                AccionUsuario::Resultado *resultado = nullptr)
+                AccionUsuario::Resultado *resultado = nullptr,
+                AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar)
 {
     const T_clsES &empresa = estado.gtProyectoES;
     const std::optional<db::Parent> registro =
@@ -44,8 +45,9 @@ bool actualizar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigo
         guardada.QXZJ_VALIDADO = *valida;
         return true;
     };
-    const bool hecho = fila && registro ? Grabar_Fila(desde, estado, *fila, *registro, trabajo, resultado)
-                                        : Grabar_Detalle(desde, estado, fila ? fila : registro, trabajo, resultado);
+    const bool hecho = fila && registro
+        ? Grabar_Fila(desde, estado, *fila, *registro, trabajo, resultado, aviso)
+        : Grabar_Detalle(desde, estado, fila ? fila : registro, trabajo, resultado, aviso);
     if (!hecho)
         return false;
     estado.gtProyectoES.QXZJ_FCAPITALPR = guardada.QXZJ_FCAPITALPR;
@@ -62,11 +64,16 @@ bool Grabar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos,
 }
 
 bool Borrar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos, qint32 socio,
-            AccionUsuario::Resultado &resultado)
+            const db::Identity &identidad, AccionUsuario::Resultado &resultado)
 {
-    return actualizar(desde, estado, codigos, std::nullopt, [&](ClsIL &t) {
-        return t.Borrar_Socio(estado.Base_ZJ(), estado.Nif(), estado.Discrimi(), estado.SubES(), socio);
-    }, &resultado);
+    const T_clsSocioES listado{.QXZJ_NIF = estado.Nif(), .QXZJ_DISCRIMI = estado.Discrimi(),
+                               .QXZJ_SUBTIPO = estado.SubES(), .QXZJ_IDSO = socio, .Identidad = identidad};
+    // The company as the screens read or stored it, with its identity.
+    const T_clsES empresa = estado.gtProyectoES;
+    return actualizar(desde, estado, codigos, ClsIL::Fila(listado), [&](ClsIL &t) {
+        return t.Borrar_Socio(estado.Base_ZJ(), listado.QXZJ_NIF, listado.QXZJ_DISCRIMI, listado.QXZJ_SUBTIPO, socio,
+                              identidad, empresa);
+    }, &resultado, AccionUsuario::Aviso::Borrar);
 }
 
 } // namespace zj04::Socios

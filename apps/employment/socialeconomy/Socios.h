@@ -27,11 +27,13 @@ namespace Socios {
 bool Grabar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos,
             const std::function<bool(ClsIL &)> &cambio, const std::optional<db::Parent> &fila = std::nullopt);
 
-// The partner `socio` deleted, under the company as Grabar stores one; a company never stored has
-// no row, and the company on the screens then takes the capital and flag. `resultado` tells what
-// came of it.
+// The partner `socio` deleted, as the list read its row (with its identity: GridEX::identidad),
+// under the company as Grabar stores one, only while it is still that row: one another copy
+// deleted, perhaps storing another under its number, is told (the common notice of a delete
+// refused) and nothing is deleted. A company never stored has no row, and the company on the
+// screens then takes the capital and flag. `resultado` tells what came of it.
 bool Borrar(QWidget *desde, ModVaCo &estado, const ModFunci::Codigos &codigos, qint32 socio,
-            AccionUsuario::Resultado &resultado);
+            const db::Identity &identidad, AccionUsuario::Resultado &resultado);
 
 } // namespace Socios
 

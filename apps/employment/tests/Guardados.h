@@ -15,6 +15,15 @@ using qxtest::EntidadPrueba;
 inline const QStringList kTablas = {"DBQXILPR", "DBQXILCO", "DBQXILGC", "DBQXILIN", "DBQXILDC",
                                     "DBQXILCP", "DBQXESPR", "DBQXESSO", "DBQX80PR", "DBQX80DC"};
 
+// Another copy's delete of the test entity's project `id` of the IL line with every row keyed to
+// it, under the identity of the project as it reads it now.
+inline bool Borrar_Proyecto(const QString &base, qint32 id)
+{
+    ClsIL il;
+    const QString nif = EntidadPrueba::NIF, dis = EntidadPrueba::DISCRIMI, linea = QStringLiteral("IL");
+    return il.Borrar_Proyecto(base, nif, dis, linea, id, il.Recupera_Proyecto(base, nif, dis, linea, id).Identidad);
+}
+
 // An insertion project (1) with its statistics, an expense line of type 1 and an income line; a
 // contracting project (2) with a contract at date and a later contract; the company with a partner;
 // the line-80 application with a contract. The contracts and the partner are complete: their

@@ -1145,10 +1145,7 @@ void TstContratacion::proyectoBorradoPorOtraCopia()
     z.u.escribir(QStringLiteral("QXZJ_DENCOR"), QStringLiteral("contratos borrados"));
     qxtest::Grabar_Lo_Borrado(
         e,
-        [&] {
-            return ClsIL().Borrar_Proyecto(z.base(), EntidadPrueba::NIF, EntidadPrueba::DISCRIMI,
-                                           QStringLiteral("IL"), 1);
-        },
+        [&] { return zjtest::Borrar_Proyecto(z.base(), 1); },
         [&] {
             e.msg().responder({3, 3, 3});
             z.u.click(QStringLiteral("Boton(2)"));

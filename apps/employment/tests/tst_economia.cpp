@@ -374,7 +374,7 @@ void TstEconomia::borrarSocioSinEmpresa()
     e.msg().responder(3);
     z.u.celda(QStringLiteral("GridSO"), 2, 1);
     z.u.click(QStringLiteral("Boton(3)"));
-    QCOMPARE(e.textos(), (QStringList{Carga_Texto(143), Textos::Texto_Comun(41, QStringLiteral("C"))}));
+    QCOMPARE(e.textos(), (QStringList{Carga_Texto(143), Textos::Texto_Comun(42, QStringLiteral("C"))}));
     QCOMPARE(z.cuenta("DBQXESSO"), 3);
     QCOMPARE(z.cuenta("DBQXESPR"), 0);
     QVERIFY(!z.pantalla(QStringLiteral("FrmPNES2")));

@@ -119,17 +119,15 @@ private slots:
         z->linea(4);
         // Another copy deletes the project of before and stores one of its own under its number:
         // this copy's delete of the row it listed deletes nothing.
-        qxtest::Grabar_Lo_Borrado(
-            e,
-            [&] {
-                T_clsIL otro = zjtest::ProyectoIL(1, QStringLiteral("I"), QStringLiteral("DEL OTRO"));
-                return ClsIL().Borrar_Proyecto(base, otro.QXZJ_NIF, otro.QXZJ_DISCRIMI, otro.QXZJ_SUBTIPO, 1)
-                    && ClsIL().Graba_Proyecto(base, zj::NUEVO, otro) && otro.QXZJ_IDPRO == 1;
-            },
-            [&] {
-                e.msg().responder(3);
-                z->u.click(QStringLiteral("Boton(2)"));
-            });
+        QVERIFY(qxtest::En_Otra_Copia([&] {
+            T_clsIL otro = zjtest::ProyectoIL(1, QStringLiteral("I"), QStringLiteral("DEL OTRO"));
+            return zjtest::Borrar_Proyecto(base, 1) && ClsIL().Graba_Proyecto(base, zj::NUEVO, otro)
+                && otro.QXZJ_IDPRO == 1;
+        }));
+        const int antes = e.msg().cuenta();
+        e.msg().responder(3);
+        z->u.click(QStringLiteral("Boton(2)"));
+        qxtest::Borrado_Avisado(e, antes, QStringLiteral("C"), 42);
         QCOMPARE(e.cuenta("BASZJ", "SELECT count(*) FROM DBQXILPR WHERE QXZJ_IDPRO = 1 AND QXZJ_DENCOR = 'DEL OTRO'"),
                  1);
         auto *lista = z->u.w<GridEX>(QStringLiteral("GridPro"));

@@ -1017,10 +1017,7 @@ void TstInsercion::proyectoBorradoPorOtraCopia()
     }
     qxtest::Grabar_Lo_Borrado(
         e,
-        [&] {
-            return ClsIL().Borrar_Proyecto(z.base(), EntidadPrueba::NIF, EntidadPrueba::DISCRIMI,
-                                           QStringLiteral("IL"), 1);
-        },
+        [&] { return zjtest::Borrar_Proyecto(z.base(), 1); },
         [&] {
             e.msg().responder({3, 3, 3, 3, 3, 3});
             z.u.click(validacion ? QStringLiteral("Boton(0)") : QStringLiteral("Boton(2)"));

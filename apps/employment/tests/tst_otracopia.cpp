@@ -5,7 +5,9 @@
 // or deletes under a record: whatever this copy stores then, the totals stored are what the stored
 // rows give, and the screens show them. A record the other copy deletes and replaces by its own
 // under the same number: nothing this copy stores, deletes, opens or reads again takes the other
-// copy's record or rows for its own, and the user is told so once.
+// copy's record or rows for its own, and the user is told so once. A row of a list the other copy
+// deletes, or deletes and replaces by its own under its number: neither deleted, opened nor stored
+// over from the list not read again, told once.
 #include "Guardados.h"
 #include "Zj.h"
 #include "apps/employment/shell/Cajas.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/clsMensaje.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QtTest>
 #include <optional>
 #include "platform/testsupport/TestMain.h"
@@ -47,6 +50,8 @@ private slots:
     void contratacionNumeradaDeNuevo();
     void registroBorradoYOtroConSuNumero_data();
     void registroBorradoYOtroConSuNumero();
+    void filaDeLaLista_data();
+    void filaDeLaLista();
 };
 
 namespace {
@@ -252,6 +257,20 @@ void Hasta(Zj &z, int linea, const QStringList &pasos)
         z.u.click(b);
 }
 
+// The same, the last click made while another program holds the file, its wait answered
+// Cancelar: the list `grid` it shows is shown unread.
+void Hasta_Sin_Leer(Zj &z, int linea, const QStringList &pasos, const QString &grid)
+{
+    Hasta(z, linea, pasos.mid(0, pasos.size() - 1));
+    z.e.msg().responder(clsMensaje::Cancelar);
+    qxtest::Bloqueo bloqueo(z.base());
+    QVERIFY(bloqueo.ok);
+    z.u.click(pasos.last());
+    auto *lista = z.u.w<GridEX>(grid);
+    QVERIFY(lista && !lista->leida());
+    QCOMPARE(lista->filas(), 0);
+}
+
 // The screen that stores, reached as a person reaches it from the line chooser.
 void abrir(Zj &z, const Caso &c)
 {
@@ -325,9 +344,9 @@ bool Reemplazar(Registro r, const qxtest::Escenario &e, const QString &base)
     ClsIL il;
     switch (r) {
     case Registro::Insercion:
-        return il.Borrar_Proyecto(base, nif, dis, QStringLiteral("IL"), 1) && Proyecto_Del_Otro(base, QStringLiteral("I"));
+        return zjtest::Borrar_Proyecto(base, 1) && Proyecto_Del_Otro(base, QStringLiteral("I"));
     case Registro::Contratacion: {
-        if (!il.Borrar_Proyecto(base, nif, dis, QStringLiteral("IL"), 2) || !Proyecto_Del_Otro(base, QStringLiteral("C"), 2))
+        if (!zjtest::Borrar_Proyecto(base, 2) || !Proyecto_Del_Otro(base, QStringLiteral("C"), 2))
             return false;
         auto c = il.Inicializa_ContratoPosterior(nif, dis, base, QStringLiteral("IL"), 2);
         if (!c)
@@ -366,6 +385,133 @@ bool Reemplazar(Registro r, const qxtest::Escenario &e, const QString &base)
     }
     }
     return false;
+}
+
+// Another copy's delete of row 1 of a list, as it reads the row and its record now (through `il`,
+// in its transaction when it runs inside one): 0 the expense line, 1 the income (of project 1), 2
+// the partner, 3 the contract at date, 4 the later contract (of project 2), 5 the line-80 contract.
+bool Borrar_Fila(const QString &base, int fila, ClsIL &il)
+{
+    const QString nif = EntidadPrueba::NIF, dis = EntidadPrueba::DISCRIMI, linea = QStringLiteral("IL");
+    const T_clsIL proyecto = il.Recupera_Proyecto(base, nif, dis, linea, fila < 3 ? 1 : 2);
+    switch (fila) {
+    case 0:
+        return il.Borrar_Gasto234(base, nif, dis, linea, 1, 1,
+                                  il.Recupera_Gasto234(base, nif, dis, linea, 1, 1, 1).Identidad, proyecto);
+    case 1:
+        return il.Borrar_Ingreso(base, nif, dis, linea, 1, 1, il.Recupera_Ingreso(base, nif, dis, linea, 1, 1).Identidad,
+                                 proyecto);
+    case 2:
+        return il.Borrar_Socio(base, nif, dis, QStringLiteral("ES"), 1,
+                               il.Recupera_SocioES(base, nif, dis, QStringLiteral("ES"), 1).Identidad,
+                               il.Recupera_ProyectoES(base, nif, dis, QStringLiteral("9"), QStringLiteral("12"),
+                                                      QStringLiteral("ES"), QStringLiteral("2004")));
+    case 3:
+        return il.Borrar_ContratoFecha(base, nif, dis, linea, 2, 1,
+                                       il.Recupera_ContratoFecha(base, nif, dis, linea, 2, 1).Identidad, proyecto);
+    case 4:
+        return il.Borrar_ContratoPosterior(base, nif, dis, linea, 2, 1,
+                                           il.Recupera_ContratoPosterior(base, nif, dis, linea, 2, 1).Identidad,
+                                           proyecto);
+    default:
+        return il.Borrar_Contrato80(base, nif, dis, QStringLiteral("80"), 1,
+                                    il.Recupera_Contrato80(base, nif, dis, QStringLiteral("80"), 1).Identidad,
+                                    il.Recupera_Proyecto80(base, nif, dis, QStringLiteral("9"), QStringLiteral("12"),
+                                                           QStringLiteral("80"), QStringLiteral("2004")));
+    }
+}
+
+bool Borrar_Fila(const QString &base, int fila)
+{
+    ClsIL il;
+    return Borrar_Fila(base, fila, il);
+}
+
+// What another copy does to row 1 of a list while this copy's list shows it.
+enum class Cambio {
+    Nada,      // nothing
+    ReCreada,  // deletes it and adds one of its own, which takes its number (the highest is reused)
+    Borrada,   // deletes it
+};
+
+// Another copy of the program changes row 1 of a list (Borrar_Fila's numbering) as `cambio` says,
+// as the program stores it: the row (its own marked "DEL OTRO") with its record's totals, in one
+// transaction.
+bool Cambiar_Fila(const QString &base, int fila, Cambio cambio)
+{
+    if (cambio == Cambio::Nada)
+        return true;
+    return qxtest::En_Otra_Copia([&] {
+        return ClsIL().En_Transaccion(base, [&](ClsIL &t) {
+            const QString nif = EntidadPrueba::NIF, dis = EntidadPrueba::DISCRIMI, il = QStringLiteral("IL");
+            const QString otro = QStringLiteral("DEL OTRO");
+            if (!Borrar_Fila(base, fila, t))
+                return false;
+            const bool nueva = cambio == Cambio::ReCreada;
+            T_clsIL proyecto = t.Recupera_Proyecto(base, nif, dis, il, fila < 3 ? 1 : 2);
+            switch (fila) {
+            case 0: {
+                auto g = t.Inicializa_Gasto234(nif, dis, base, il, 1, 1);
+                if (!g || g->QXZJ_IDGASTO != 1)
+                    return false;
+                g->QXZJ_CONCEPTO = otro;
+                g->QXZJ_IMPORTE = g->QXZJ_IMPIMP = 700;
+                return (!nueva || t.Graba_Gasto234(base, zj::NUEVO, *g)) && t.Actualiza_Totales_Proyecto(base, proyecto);
+            }
+            case 1: {
+                auto i = t.Inicializa_Ingreso(nif, dis, base, il, 1);
+                if (!i || i->QXZJ_IDING != 1)
+                    return false;
+                i->QXZJ_ENTIDAD = otro;
+                i->QXZJ_IMPORTE = 300;
+                return (!nueva || t.Graba_Ingreso(base, zj::NUEVO, *i)) && t.Actualiza_Totales_Proyecto(base, proyecto);
+            }
+            case 2: {
+                auto s = t.Inicializa_SocioES(nif, dis, base, QStringLiteral("ES"));
+                if (!s || s->QXZJ_IDSO != 1)
+                    return false;
+                zjtest::persona(*s);
+                s->QXZJ_DNI = QStringLiteral("10000002");
+                s->QXZJ_DNILTR = QStringLiteral("Q");
+                s->QXZJ_NOMBRE = otro;
+                s->QXZJ_DESEMBOL = 3000;
+                s->QXZJ_VALIDADO = true;
+                T_clsES es = t.Recupera_ProyectoES(base, nif, dis, QStringLiteral("9"), QStringLiteral("12"),
+                                                   QStringLiteral("ES"), QStringLiteral("2004"));
+                return (!nueva || t.Graba_SocioES(base, zj::NUEVO, *s)) && t.Graba_ProyectoES(base, zj::Modificar, es);
+            }
+            case 3: {
+                auto c = t.Inicializa_ContratoFecha(nif, dis, base, il, 2);
+                if (!c || c->QXZJ_IDCON != 1)
+                    return false;
+                zjtest::persona(*c);
+                zjtest::contrato(*c);
+                c->QXZJ_DNI = QStringLiteral("87654321");
+                c->QXZJ_NOMBRE = otro;
+                c->QXZJ_RETRIBUCION = 700;
+                return (!nueva || t.Graba_ContratoFecha(base, zj::NUEVO, *c))
+                    && t.Actualiza_Totales_Proyecto(base, proyecto);
+            }
+            case 4: {
+                auto c = t.Inicializa_ContratoPosterior(nif, dis, base, il, 2);
+                if (!c || c->QXZJ_IDCON != 1)
+                    return false;
+                zjtest::origen(*c);
+                c->QXZJ_NOMPRO = otro;
+                return !nueva || t.Graba_ContratoPosterior(base, zj::NUEVO, *c);
+            }
+            default: {
+                auto o = t.Inicializa_Contrato80(nif, dis, base, QStringLiteral("80"));
+                if (!o || o->QXZJ_IDCON != 1)
+                    return false;
+                zjtest::persona(*o);
+                o->QXZJ_DNI = QStringLiteral("33333333");
+                o->QXZJ_PUESTO = otro;
+                return !nueva || t.Graba_Contrato80(base, zj::NUEVO, *o);
+            }
+            }
+        });
+    });
 }
 
 // The line's screen shown, of those named.
@@ -479,16 +625,7 @@ void TstOtraCopia::filaBorrada()
     qxtest::Grabar_Lo_Borrado(
         e,
         [&] {
-            ClsIL il;
-            const QString il_ = QStringLiteral("IL");
-            switch (borrar) {
-            case 0: return il.Borrar_Gasto234(base, nif, discrimi, il_, 1, 1);
-            case 1: return il.Borrar_Ingreso(base, nif, discrimi, il_, 1, 1);
-            case 2: return il.Borrar_Socio(base, nif, discrimi, QStringLiteral("ES"), 1);
-            case 3: return il.Borrar_ContratoFecha(base, nif, discrimi, il_, 2, 1);
-            case 4: return il.Borrar_ContratoPosterior(base, nif, discrimi, il_, 2, 1);
-            default: return il.Borrar_Contrato80(base, nif, discrimi, QStringLiteral("80"), 1);
-            }
+            return Borrar_Fila(base, borrar);
         },
         [&] {
             e.msg().responder({3, 3, 3, 3, 3, 3});
@@ -685,8 +822,7 @@ void TstOtraCopia::ingresoBorradoAntesDeLaValidacion()
         [&] {
             return ClsIL().En_Transaccion(base, [&](ClsIL &t) {
                 T_clsIL p = zjtest::ProyectoIL(1, QStringLiteral("I"), QString());
-                return t.Borrar_Ingreso(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("IL"), 1, 1)
-                    && t.Actualiza_Totales_Proyecto(base, p);
+                return Borrar_Fila(base, 1, t) && t.Actualiza_Totales_Proyecto(base, p);
             });
         },
         [&] { z.u.click(QStringLiteral("Boton(0)")); });
@@ -907,6 +1043,7 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
     QTest::addColumn<QStringList>("hace");  // then: a store, a delete, a step that reads the rows again
     QTest::addColumn<int>("registro");      // Registro: what the other copy replaces meanwhile
     QTest::addColumn<int>("vuelta");        // Vuelta: where the user is then
+    QTest::addColumn<int>("aviso");         // the common text that tells what was not done
     const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
     const QString item = QStringLiteral("Boton(4)"), nuevo = QStringLiteral("Boton(5)");
     const QString anterior = QStringLiteral("Boton(2)"), salir = QStringLiteral("Boton(1)");
@@ -921,141 +1058,148 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
     // The record or one of its rows stored.
     QTest::newRow("income line added on 6/6")
         << 4 << p6 + QStringList{nuevo} << false << QStringList{"QXZJ_ENTIDAD", "MIA", "QXZJ_IMPORTE", "150"}
-        << QStringList{s} << insercion << queda;
+        << QStringList{s} << insercion << queda << 41;
     QTest::newRow("income line changed") << 4 << p6 + QStringList{item} << false
                                          << QStringList{"QXZJ_IMPORTE", "150"} << QStringList{s} << insercion
-                                         << queda;
+                                         << queda << 41;
     QTest::newRow("expense line added")
         << 4 << gastos + QStringList{nuevo} << false
         << QStringList{"QXZJ_CONCEPTO", "MIO", "QXZJ_IMPORTE", "70", "QXZJ_IMPIMP", "70"} << QStringList{s}
-        << insercion << queda;
+        << insercion << queda << 41;
     QTest::newRow("expense line changed") << 4 << gastos + QStringList{item} << false
                                           << QStringList{"QXZJ_CONCEPTO", "MIO"} << QStringList{s} << insercion
-                                          << queda;
+                                          << queda << 41;
     QTest::newRow("insertion project stored on 1/6") << 4 << QStringList{modificar} << false
                                                      << QStringList{"QXZJ_DENCOR", "MIO"} << QStringList{grabar1}
-                                                     << insercion << queda;
+                                                     << insercion << queda << 41;
     QTest::newRow("final validation on 6/6") << 4 << p6 << false << QStringList{} << QStringList{s} << insercion
-                                             << queda;
+                                             << queda << 41;
     QTest::newRow("contract at date changed") << 3 << QStringList{modificar, s, item, s, s} << false
                                               << QStringList{"QXZJ_NOMPRO", "MIO"} << QStringList{s} << contratacion
-                                              << queda;
+                                              << queda << 41;
     QTest::newRow("later contract changed") << 3 << QStringList{modificar, s, s, item, s} << false
                                             << QStringList{"QXZJ_NOMPRO", "MIO"} << QStringList{s} << contratacion
-                                            << queda;
+                                            << queda << 41;
     QTest::newRow("contracting project stored on 1/3") << 3 << QStringList{modificar} << false
                                                        << QStringList{"QXZJ_DENCOR", "MIO"} << QStringList{grabar1}
-                                                       << contratacion << queda;
+                                                       << contratacion << queda << 41;
     QTest::newRow("line-80 contract changed") << 1 << QStringList{modificar, s} << false
                                               << QStringList{"QXZJ_PUESTO", "MIO"} << QStringList{s} << linea80
-                                              << queda;
+                                              << queda << 41;
     QTest::newRow("partner changed") << 2 << QStringList{s, item} << false << QStringList{"QXZJ_NOMBRE", "MIO"}
-                                     << QStringList{s} << empresa << queda;
+                                     << QStringList{s} << empresa << queda << 41;
     QTest::newRow("company stored on 3/3") << 2 << QStringList{s, s} << false << QStringList{} << QStringList{s}
-                                           << empresa << queda;
+                                           << empresa << queda << 41;
     // A store refused, then the screens left where the record's rows are read again: told once.
     QTest::newRow("expense line changed, then left")
         << 4 << gastos + QStringList{item} << false << QStringList{"QXZJ_CONCEPTO", "MIO"} << QStringList{s, salir}
-        << insercion << lista;
+        << insercion << lista << 41;
     QTest::newRow("income line changed, then left")
         << 4 << p6 + QStringList{item} << false << QStringList{"QXZJ_IMPORTE", "150"} << QStringList{s, salir}
-        << insercion << lista;
+        << insercion << lista << 41;
     QTest::newRow("insertion project stored on 1/6, then on to 4/6")
         << 4 << QStringList{modificar} << false << QStringList{"QXZJ_DENCOR", "MIO"}
-        << QStringList{grabar1, s, s, s} << insercion << lista;
+        << QStringList{grabar1, s, s, s} << insercion << lista << 41;
     QTest::newRow("final validation on 6/6, then back to 5/6") << 4 << p6 << false << QStringList{}
-                                                               << QStringList{s, anterior} << insercion << lista;
+                                                               << QStringList{s, anterior} << insercion << lista << 41;
     QTest::newRow("contract at date changed, then left")
         << 3 << QStringList{modificar, s, item, s, s} << false << QStringList{"QXZJ_NOMPRO", "MIO"}
-        << QStringList{s, salir} << contratacion << lista;
+        << QStringList{s, salir} << contratacion << lista << 41;
     QTest::newRow("partner changed, then left") << 2 << QStringList{s, item} << false
                                                 << QStringList{"QXZJ_NOMBRE", "MIO"} << QStringList{s, salir}
-                                                << empresa << selector;
+                                                << empresa << selector << 41;
     QTest::newRow("company stored on 3/3, then back to its partners")
-        << 2 << QStringList{s, s} << false << QStringList{} << QStringList{s, anterior} << empresa << selector;
+        << 2 << QStringList{s, s} << false << QStringList{} << QStringList{s, anterior} << empresa << selector << 41;
     QTest::newRow("line-80 contract changed, then left")
         << 1 << QStringList{modificar, s} << false << QStringList{"QXZJ_PUESTO", "MIO"} << QStringList{s, salir}
-        << linea80 << selector;
+        << linea80 << selector << 41;
     // The record deleted from the records' list, or a row from a list of the record's rows.
     QTest::newRow("insertion project deleted from its list") << 4 << QStringList{} << false << QStringList{}
-                                                              << QStringList{borrarRegistro} << insercion << lista;
+                                                              << QStringList{borrarRegistro} << insercion << lista << 42;
     QTest::newRow("contracting project deleted from its list") << 3 << QStringList{} << false << QStringList{}
                                                                 << QStringList{borrarRegistro} << contratacion
-                                                                << lista;
+                                                                << lista << 42;
     QTest::newRow("expense line deleted") << 4 << gastos << false << QStringList{} << QStringList{borrar} << insercion
-                                          << lista;
+                                          << lista << 42;
     QTest::newRow("income line deleted") << 4 << p6 << false << QStringList{} << QStringList{borrar} << insercion
-                                         << lista;
+                                         << lista << 42;
     QTest::newRow("contract at date deleted") << 3 << QStringList{modificar, s} << false << QStringList{}
-                                              << QStringList{borrar} << contratacion << lista;
+                                              << QStringList{borrar} << contratacion << lista << 42;
     QTest::newRow("later contract deleted") << 3 << QStringList{modificar, s, s} << false << QStringList{}
-                                            << QStringList{borrar} << contratacion << lista;
+                                            << QStringList{borrar} << contratacion << lista << 42;
     QTest::newRow("partner deleted") << 2 << QStringList{s} << false << QStringList{} << QStringList{borrar}
-                                     << empresa << selector;
+                                     << empresa << selector << 42;
     QTest::newRow("line-80 contract deleted") << 1 << QStringList{} << false << QStringList{}
-                                              << QStringList{borrarRegistro} << linea80 << selector;
+                                              << QStringList{borrarRegistro} << linea80 << selector << 42;
     // The record's draft printed from the records' list.
     const QString imprimir = QStringLiteral("Boton(3)");
     QTest::newRow("insertion project's draft printed") << 4 << QStringList{} << false << QStringList{}
-                                                        << QStringList{imprimir} << insercion << lista;
+                                                        << QStringList{imprimir} << insercion << lista << 44;
     QTest::newRow("contracting project's draft printed") << 3 << QStringList{} << false << QStringList{}
-                                                          << QStringList{imprimir} << contratacion << lista;
+                                                          << QStringList{imprimir} << contratacion << lista << 44;
     QTest::newRow("line-80 application's draft printed") << 1 << QStringList{} << false << QStringList{}
-                                                          << QStringList{imprimir} << linea80 << selector;
+                                                          << QStringList{imprimir} << linea80 << selector << 44;
+    // The record opened from the records' list.
+    QTest::newRow("insertion project opened from its list") << 4 << QStringList{} << false << QStringList{}
+                                                             << QStringList{modificar} << insercion << lista << 43;
+    QTest::newRow("contracting project opened from its list") << 3 << QStringList{} << false << QStringList{}
+                                                               << QStringList{modificar} << contratacion << lista
+                                                               << 43;
     // A row of a list of the record's rows opened.
     QTest::newRow("expense line opened") << 4 << gastos << false << QStringList{} << QStringList{item} << insercion
-                                         << lista;
+                                         << lista << 43;
     QTest::newRow("income line opened") << 4 << p6 << false << QStringList{} << QStringList{item} << insercion
-                                        << lista;
+                                        << lista << 43;
     QTest::newRow("participants' cell opened") << 4 << p4 << false << QStringList{} << QStringList{celda}
-                                               << insercion << lista;
+                                               << insercion << lista << 43;
     QTest::newRow("contract at date opened") << 3 << QStringList{modificar, s} << false << QStringList{}
-                                             << QStringList{item} << contratacion << lista;
+                                             << QStringList{item} << contratacion << lista << 43;
     QTest::newRow("later contract opened") << 3 << QStringList{modificar, s, s} << false << QStringList{}
-                                           << QStringList{item} << contratacion << lista;
+                                           << QStringList{item} << contratacion << lista << 43;
     QTest::newRow("partner opened") << 2 << QStringList{s} << false << QStringList{} << QStringList{item}
-                                    << empresa << selector;
+                                    << empresa << selector << 43;
     QTest::newRow("line-80 contract opened") << 1 << QStringList{} << false << QStringList{}
-                                             << QStringList{modificar} << linea80 << selector;
+                                             << QStringList{modificar} << linea80 << selector << 43;
     // The record's rows read again: a step shown again, a list after its item's dialog.
     QTest::newRow("participants shown again") << 4 << p5 << false << QStringList{} << QStringList{anterior}
-                                              << insercion << lista;
+                                              << insercion << lista << 45;
     QTest::newRow("expense totals shown again") << 4 << p6 << false << QStringList{} << QStringList{anterior}
-                                                << insercion << lista;
+                                                << insercion << lista << 45;
     QTest::newRow("expense lines after a line's dialog") << 4 << gastos + QStringList{item} << false << QStringList{}
-                                                         << QStringList{salir} << insercion << lista;
+                                                         << QStringList{salir} << insercion << lista << 45;
     QTest::newRow("incomes after an income's dialog") << 4 << p6 + QStringList{item} << false << QStringList{}
-                                                      << QStringList{salir} << insercion << lista;
+                                                      << QStringList{salir} << insercion << lista << 45;
     QTest::newRow("contracts after a contract's wizard") << 3 << QStringList{modificar, s, item} << false
                                                          << QStringList{} << QStringList{salir} << contratacion
-                                                         << lista;
+                                                         << lista << 45;
     QTest::newRow("partners after a partner's dialog") << 2 << QStringList{s, item} << false << QStringList{}
-                                                       << QStringList{salir} << empresa << selector;
+                                                       << QStringList{salir} << empresa << selector << 45;
     QTest::newRow("economic data shown") << 2 << QStringList{s} << false << QStringList{} << QStringList{s}
-                                         << empresa << selector;
+                                         << empresa << selector << 45;
     QTest::newRow("line-80 contracts after a contract") << 1 << QStringList{modificar} << false << QStringList{}
-                                                        << QStringList{salir} << linea80 << selector;
+                                                        << QStringList{salir} << linea80 << selector << 45;
     // A list that could not be read, read again with a click once the file is free.
     QTest::newRow("expense lines read again") << 4 << gastos << true << QStringList{} << QStringList{"GridGA"}
-                                              << insercion << lista;
+                                              << insercion << lista << 45;
     QTest::newRow("incomes read again") << 4 << p6 << true << QStringList{} << QStringList{"GridIN"} << insercion
-                                        << lista;
+                                        << lista << 45;
     QTest::newRow("participants read again") << 4 << p4 << true << QStringList{} << QStringList{"Grid1M(0)"}
-                                             << insercion << lista;
+                                             << insercion << lista << 45;
     QTest::newRow("contracts read again") << 3 << QStringList{modificar, s} << true << QStringList{}
-                                          << QStringList{"GridCO"} << contratacion << lista;
+                                          << QStringList{"GridCO"} << contratacion << lista << 45;
     QTest::newRow("partners read again") << 2 << QStringList{s} << true << QStringList{} << QStringList{"GridSO"}
-                                         << empresa << selector;
+                                         << empresa << selector << 45;
     QTest::newRow("line-80 contracts read again") << 1 << QStringList{modificar, salir} << true << QStringList{}
-                                                  << QStringList{"GridPro"} << linea80 << selector;
+                                                  << QStringList{"GridPro"} << linea80 << selector << 45;
 }
 
 // A screen open on a stored record (or on one of its rows) while another copy of the program
 // deletes the record and stores one of its own under the same number, with rows of its own under
 // the same numbers. Whatever the user does then (stores what was typed, deletes the record or a
-// row listed, prints the record's draft, opens a row listed, goes where the record's rows are read
-// again, reads again a list that could not be read), the common notice that another copy deleted
-// the record is shown once, nothing of the other copy's record and rows changes or is printed, and
+// row listed, prints the record's draft, opens the record or a row listed, goes where the record's
+// rows are read again, reads again a list that could not be read), the common notice that another
+// copy deleted the record, saying what was not done (stored, deleted, opened, printed, shown), is
+// shown once, nothing of the other copy's record and rows changes or is printed, and
 // the other copy's rows are never shown as the record's own: a store refused keeps the screen as it
 // showed it and what was typed; otherwise the screens go back to the project list, read anew (for
 // the company and the line-80 application, the chooser alone).
@@ -1068,32 +1212,26 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero()
     QFETCH(QStringList, hace);
     QFETCH(int, registro);
     QFETCH(int, vuelta);
+    QFETCH(int, aviso);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
     zjtest::Guardar_Todo(z);
     const QString base = z.base();
-    Hasta(z, linea, sinLeer ? pasos.mid(0, pasos.size() - 1) : pasos);
-    if (sinLeer) {
-        e.msg().responder(clsMensaje::Cancelar);
-        qxtest::Bloqueo bloqueo(base);
-        QVERIFY(bloqueo.ok);
-        z.u.click(pasos.last());
-        QVERIFY(!z.u.w<GridEX>(hace.first())->leida());
-    }
+    if (sinLeer)
+        Hasta_Sin_Leer(z, linea, pasos, hace.first());
+    else
+        Hasta(z, linea, pasos);
     for (int i = 0; i + 1 < cajas.size(); i += 2)
         z.u.escribir(cajas[i], cajas[i + 1]);
     const QStringList mostrado = Lo_Mostrado(z);
-    QStringList delOtro;
-    qxtest::Grabar_Lo_Borrado(
-        e,
-        [&] { return Reemplazar(Registro(registro), e, base); },
-        [&] {
-            delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
-            e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
-            for (const QString &b : hace)
-                z.u.click(b);
-        });
+    QVERIFY(qxtest::En_Otra_Copia([&] { return Reemplazar(Registro(registro), e, base); }));
+    const QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    const int antes = e.msg().cuenta();
+    e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
+    for (const QString &b : hace)
+        z.u.click(b);
+    qxtest::Borrado_Avisado(e, antes, QStringLiteral("C"), aviso);
     e.msg().limpiar();
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
     QCOMPARE(e.impresiones().jobs.size(), 0);
@@ -1111,6 +1249,180 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero()
         for (int i = 0; i + 1 < cajas.size(); i += 2)
             QVERIFY2(z.u.texto(cajas[i]).startsWith(cajas[i + 1]), qPrintable(cajas[i]));
     }
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstOtraCopia::filaDeLaLista_data()
+{
+    QTest::addColumn<int>("fila");          // Borrar_Fila's numbering of the lists' rows
+    QTest::addColumn<int>("linea");
+    QTest::addColumn<QStringList>("pasos"); // from the line's list to the list, the last step reading it
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QStringList>("dialogo"); // from the row opened to the screen that stores it
+    QTest::addColumn<QString>("caja");        // a box of that screen
+    QTest::addColumn<int>("familia");         // Familia: the record's stored totals
+    QTest::addColumn<int>("cambio");          // Cambio: what another copy does to the row listed
+    QTest::addColumn<QString>("hace");        // "borrar", "abrir", or "grabar" (the row opened, then changed)
+    QTest::addColumn<bool>("sinLeer");        // the list first read while another program holds the file
+    QTest::addColumn<int>("aviso");           // the common text told; 0 none
+    const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
+    struct Lista {
+        const char *nombre;
+        int linea;
+        QStringList pasos;
+        const char *grid;
+        const char *tabla;
+        QStringList dialogo;
+        const char *caja;
+        Familia familia;
+    };
+    const Lista listas[] = {
+        {"expense line", 4, {modificar, s, s, s, s, QStringLiteral("Boton(3)")}, "GridGA", "DBQXILGC",
+         {}, "QXZJ_CONCEPTO", Familia::Insercion},
+        {"income line", 4, {modificar, s, s, s, s, s}, "GridIN", "DBQXILIN", {}, "QXZJ_ENTIDAD", Familia::Insercion},
+        {"partner", 2, {s}, "GridSO", "DBQXESSO", {}, "QXZJ_NOMBRE", Familia::Empresa},
+        {"contract at date", 3, {modificar, s}, "GridCO", "DBQXILDC", {s, s}, "QXZJ_NOMPRO", Familia::Contratacion},
+        {"later contract", 3, {modificar, s, s}, "GridCO", "DBQXILCP", {s}, "QXZJ_NOMPRO", Familia::Contratacion},
+        {"line-80 contract", 1, {modificar, QStringLiteral("Boton(1)")}, "GridPro", "DBQX80DC", {s}, "QXZJ_PUESTO",
+         Familia::Linea80},
+    };
+    struct Caso {
+        const char *nombre;
+        Cambio cambio;
+        const char *hace;
+        bool sinLeer;
+        int aviso;
+    };
+    const Caso casos[] = {
+        {"re-created, deleted", Cambio::ReCreada, "borrar", false, 42},
+        {"re-created, opened", Cambio::ReCreada, "abrir", false, 43},
+        {"re-created while open, stored", Cambio::ReCreada, "grabar", false, 41},
+        {"deleted, deleted", Cambio::Borrada, "borrar", false, 42},
+        {"deleted, opened", Cambio::Borrada, "abrir", false, 43},
+        {"untouched, deleted", Cambio::Nada, "borrar", false, 0},
+        {"untouched, opened and stored", Cambio::Nada, "grabar", false, 0},
+        {"after a lock wait, deleted", Cambio::Nada, "borrar", true, 0},
+        {"after a lock wait, opened and stored", Cambio::Nada, "grabar", true, 0},
+    };
+    for (int f = 0; f < 6; ++f) {
+        const Lista &l = listas[f];
+        for (const Caso &c : casos)
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(l.nombre), QLatin1String(c.nombre))))
+                << f << l.linea << l.pasos << QString::fromLatin1(l.grid) << QString::fromLatin1(l.tabla) << l.dialogo
+                << QString::fromLatin1(l.caja) << int(l.familia) << int(c.cambio) << QString::fromLatin1(c.hace)
+                << c.sinLeer << c.aviso;
+    }
+}
+
+// A list of a record's rows, as the user sees it while another copy deletes its row, or deletes it
+// and stores one of its own that takes its number. A delete or an open of the row from the list
+// not read again deletes or opens nothing: the notice of what was not done is shown once, with no
+// error box, and the list is read again (it shows what is stored); a row opened before and stored
+// after the other copy stored its own in its place writes nothing, and its screen keeps what was
+// typed. Whatever the other copy stored stays whole, with its record's totals. A row nobody touched
+// is deleted with its record's totals as its rows give them, or opened and stored again unchanged
+// with nothing changed, also once the list could not be read while another program held the file
+// and was read again with a click.
+void TstOtraCopia::filaDeLaLista()
+{
+    QFETCH(int, fila);
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, grid);
+    QFETCH(QString, tabla);
+    QFETCH(QStringList, dialogo);
+    QFETCH(QString, caja);
+    QFETCH(int, familia);
+    QFETCH(int, cambio);
+    QFETCH(QString, hace);
+    QFETCH(bool, sinLeer);
+    QFETCH(int, aviso);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    const QString base = z.base();
+    if (sinLeer) {
+        Hasta_Sin_Leer(z, linea, pasos, grid);
+        // Read again with a click once the file is free.
+        e.msg().limpiar();
+        z.u.click(grid);
+    } else {
+        Hasta(z, linea, pasos);
+    }
+    QPointer<GridEX> lista = z.u.w<GridEX>(grid);
+    QVERIFY(lista && lista->leida());
+    QCOMPARE(lista->filas(), 1);
+    const bool linea80 = grid == u"GridPro";
+    const QString borrar = linea80 ? QStringLiteral("Boton(2)") : QStringLiteral("Boton(3)");
+    const QString abrir = linea80 ? QStringLiteral("Boton(1)") : QStringLiteral("Boton(4)");
+    const QString guardados = QString::fromLatin1(kGuardados[familia]);
+    const QString deLasFilas = QString::fromLatin1(kDeLasFilas[familia]);
+    z.u.celda(grid, 1, 1);
+    if (hace == u"grabar") {
+        z.u.click(abrir);
+        for (const QString &b : dialogo)
+            z.u.click(b);
+        QVERIFY(z.u.w<QLineEdit>(caja) && z.u.w<QLineEdit>(caja)->isVisible());
+    }
+    QVERIFY(Cambiar_Fila(base, fila, Cambio(cambio)));
+    const QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    e.msg().limpiar();
+    e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
+    if (hace == u"borrar") {
+        z.u.click(borrar);
+    } else if (hace == u"abrir") {
+        z.u.click(abrir);
+    } else {
+        if (aviso)
+            z.u.escribir(caja, QStringLiteral("mio"));
+        z.u.click(QStringLiteral("Boton(0)"));
+    }
+    if (aviso) {
+        qxtest::Borrado_Avisado(e, 0, QStringLiteral("C"), aviso);
+        // Nothing of what is stored changed: the other copy's row and its record's totals whole.
+        QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+        QCOMPARE(e.valor(QStringLiteral("BASZJ"), guardados), e.valor(QStringLiteral("BASZJ"), deLasFilas));
+        if (hace == u"grabar") {
+            // The screen stays, with what was typed.
+            QVERIFY(z.u.w<QLineEdit>(caja)->isVisible());
+            QVERIFY(z.u.texto(caja).startsWith(QStringLiteral("MIO")));
+        } else {
+            // The list shows, read again: the row stored now, or none.
+            QVERIFY(lista && lista->isVisible());
+            QCOMPARE(lista->filas(), e.cuenta("BASZJ", QStringLiteral("SELECT count(*) FROM %1").arg(tabla)));
+            if (lista->filas() == 1)
+                QCOMPARE(lista->identidad(1).value,
+                         e.valor(QStringLiteral("BASZJ"),
+                                 QStringLiteral("SELECT qx_identidad('main', '%1', rowid) FROM %1").arg(tabla))
+                             .toLongLong());
+        }
+        QCOMPARE(e.errores().count(), 0);
+        return;
+    }
+    e.msg().limpiar();
+    QCOMPARE(e.errores().count(), 0);
+    if (hace == u"borrar") {
+        QCOMPARE(e.cuenta("BASZJ", QStringLiteral("SELECT count(*) FROM %1").arg(tabla)), 0);
+        QCOMPARE(e.valor(QStringLiteral("BASZJ"), guardados), e.valor(QStringLiteral("BASZJ"), deLasFilas));
+        QVERIFY(lista && lista->isVisible());
+        QCOMPARE(lista->filas(), 0);
+        return;
+    }
+    // Opened and stored unchanged: nothing changes; reopened from the list and stored again, the same.
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+    lista = z.u.w<GridEX>(grid);
+    QVERIFY(lista && lista->isVisible());
+    QCOMPARE(lista->filas(), 1);
+    z.u.celda(grid, 1, 1);
+    z.u.click(abrir);
+    for (const QString &b : dialogo)
+        z.u.click(b);
+    e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
+    z.u.click(QStringLiteral("Boton(0)"));
+    e.msg().limpiar();
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
     QCOMPARE(e.errores().count(), 0);
 }
 

@@ -50,6 +50,13 @@ Alta alta(ClsIL &il, const QString &b, std::optional<R> r, Graba graba, qint32 R
     };
 }
 
+// Project 1 of scope "00", "IL", as a row delete under it is given it (with its identity, when it is
+// stored).
+T_clsIL proyecto(ClsIL &il, const QString &b)
+{
+    return il.Recupera_Proyecto(b, kNif, "00", "IL", 1);
+}
+
 // The program deletes contracts at date and expense lines itself.
 bool borraConSql(const QString &base, const QString &tabla, const QString &columna, qint32 n)
 {
@@ -74,8 +81,10 @@ QVector<Numerada> numeradas()
                          },
                          &T_clsIL::QXZJ_IDPRO);
          },
-         [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Proyecto(b, kNif, "00", "IL", n); }, false,
-         false},
+         [](ClsIL &il, const QString &b, qint32 n) {
+             return il.Borrar_Proyecto(b, kNif, "00", "IL", n, il.Recupera_Proyecto(b, kNif, "00", "IL", n).Identidad);
+         },
+         false, false},
         {"contrato a la fecha",
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
              return numero(il.Inicializa_ContratoFecha(kNif, d, b, s, p), &T_clsContratoFecha::QXZJ_IDCON);
@@ -94,7 +103,11 @@ QVector<Numerada> numeradas()
              return alta(il, b, il.Inicializa_ContratoPosterior(kNif, d, b, s, p), &ClsIL::Graba_ContratoPosterior,
                          &T_clsContratoPosterior::QXZJ_IDCON);
          },
-         [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_ContratoPosterior(b, kNif, "00", "IL", 1, n); },
+         [](ClsIL &il, const QString &b, qint32 n) {
+             return il.Borrar_ContratoPosterior(b, kNif, "00", "IL", 1, n,
+                                                il.Recupera_ContratoPosterior(b, kNif, "00", "IL", 1, n).Identidad,
+                                                proyecto(il, b));
+         },
          true, true},
         {"gasto de personal",
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
@@ -103,8 +116,11 @@ QVector<Numerada> numeradas()
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
              return alta(il, b, il.Inicializa_Gasto1(kNif, d, b, s, p), &ClsIL::Graba_Gasto1, &T_clsGasto1::QXZJ_IDGASTO);
          },
-         [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Gasto1(b, kNif, "00", "IL", 1, n); }, true,
-         true},
+         [](ClsIL &il, const QString &b, qint32 n) {
+             return il.Borrar_Gasto1(b, kNif, "00", "IL", 1, n,
+                                     il.Recupera_Gasto1(b, kNif, "00", "IL", 1, n).Identidad, proyecto(il, b));
+         },
+         true, true},
         {"gasto de tipos 1 a 4",
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
              return numero(il.Inicializa_Gasto234(kNif, d, b, s, p, 1), &T_clsGasto234::QXZJ_IDGASTO);
@@ -124,8 +140,11 @@ QVector<Numerada> numeradas()
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32 p) {
              return alta(il, b, il.Inicializa_Ingreso(kNif, d, b, s, p), &ClsIL::Graba_Ingreso, &T_clsIngreso::QXZJ_IDING);
          },
-         [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Ingreso(b, kNif, "00", "IL", 1, n); }, true,
-         true},
+         [](ClsIL &il, const QString &b, qint32 n) {
+             return il.Borrar_Ingreso(b, kNif, "00", "IL", 1, n,
+                                      il.Recupera_Ingreso(b, kNif, "00", "IL", 1, n).Identidad, proyecto(il, b));
+         },
+         true, true},
         {"socio",
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32) {
              return numero(il.Inicializa_SocioES(kNif, d, b, s), &T_clsSocioES::QXZJ_IDSO);
@@ -133,7 +152,11 @@ QVector<Numerada> numeradas()
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32) {
              return alta(il, b, il.Inicializa_SocioES(kNif, d, b, s), &ClsIL::Graba_SocioES, &T_clsSocioES::QXZJ_IDSO);
          },
-         [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Socio(b, kNif, "00", "IL", n); }, false, true},
+         [](ClsIL &il, const QString &b, qint32 n) {
+             return il.Borrar_Socio(b, kNif, "00", "IL", n, il.Recupera_SocioES(b, kNif, "00", "IL", n).Identidad,
+                                    il.Recupera_ProyectoES(b, kNif, "00", "9", "12", "IL", "2004"));
+         },
+         false, true},
         {"contrato de la línea 80",
          [](ClsIL &il, const QString &b, const QString &d, const QString &s, qint32) {
              return numero(il.Inicializa_Contrato80(kNif, d, b, s), &T_clsContrato80::QXZJ_IDCON);
@@ -142,8 +165,11 @@ QVector<Numerada> numeradas()
              return alta(il, b, il.Inicializa_Contrato80(kNif, d, b, s), &ClsIL::Graba_Contrato80,
                          &T_clsContrato80::QXZJ_IDCON);
          },
-         [](ClsIL &il, const QString &b, qint32 n) { return il.Borrar_Contrato80(b, kNif, "00", "IL", n); }, false,
-         true},
+         [](ClsIL &il, const QString &b, qint32 n) {
+             return il.Borrar_Contrato80(b, kNif, "00", "IL", n, il.Recupera_Contrato80(b, kNif, "00", "IL", n).Identidad,
+                                         il.Recupera_Proyecto80(b, kNif, "00", "9", "12", "IL", "2004"));
+         },
+         false, true},
     };
 }
 

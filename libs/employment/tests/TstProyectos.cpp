@@ -209,9 +209,9 @@ void TstProyectos::borrarProyectoConSusFilas()
     for (const QString &t : kTablasDelProyecto)
         QVERIFY2(filasDelProyecto(carpeta, t, 1) > 0 && filasDelProyecto(carpeta, t, 2) > 0, qPrintable(t));
     // The configured subtype decides: project 1 is "IL".
-    QVERIFY(il.Borrar_Proyecto(b, kNif, "00", "IM", 1));
+    QVERIFY(il.Borrar_Proyecto(b, kNif, "00", "IM", 1, il.Recupera_Proyecto(b, kNif, "00", "IM", 1).Identidad));
     QCOMPARE(filasDelProyecto(carpeta, "DBQXILPR", 1), 1);
-    QVERIFY(il.Borrar_Proyecto(b, kNif, "00", "IL", 1));
+    QVERIFY(il.Borrar_Proyecto(b, kNif, "00", "IL", 1, il.Recupera_Proyecto(b, kNif, "00", "IL", 1).Identidad));
     for (const QString &t : kTablasDelProyecto) {
         QVERIFY2(filasDelProyecto(carpeta, t, 1) == 0, qPrintable(t));
         QVERIFY2(filasDelProyecto(carpeta, t, 2) > 0, qPrintable(t));
@@ -228,7 +228,7 @@ void TstProyectos::borrarProyectoFallidoNoBorraNada()
     proyectoCompleto(il, b, "IL");
     QVERIFY(ejecuta(carpeta, "CREATE TRIGGER protege BEFORE DELETE ON DBQXILPR "
                                  "BEGIN SELECT RAISE(ABORT, 'protegido'); END"));
-    QVERIFY(!il.Borrar_Proyecto(b, kNif, "00", "IL", 1));
+    QVERIFY(!il.Borrar_Proyecto(b, kNif, "00", "IL", 1, il.Recupera_Proyecto(b, kNif, "00", "IL", 1).Identidad));
     QCOMPARE(errores.count(), 1);
     for (const QString &t : kTablasDelProyecto)
         QVERIFY2(filasDelProyecto(carpeta, t, 1) > 0, qPrintable(t));

@@ -376,9 +376,10 @@ void TstRegistros::clavesConApostrofe()
     QCOMPARE(cuenta(carpeta, "DBQXILPR"), nifs.size());
     for (const QString &nif : nifs) {
         ClsIL il;
-        QCOMPARE(il.Recupera_Proyecto(base(carpeta), nif, "0'", "IL", 1).QXZJ_DENCOR, nif);
+        const T_clsIL leido = il.Recupera_Proyecto(base(carpeta), nif, "0'", "IL", 1);
+        QCOMPARE(leido.QXZJ_DENCOR, nif);
         QCOMPARE(il.Inicializa_Proyecto(nif, "0'", base(carpeta), "9", "12", "IL", "I", "2004")->QXZJ_IDPRO, 2);
-        QVERIFY(il.Borrar_Proyecto(base(carpeta), nif, "0'", "IL", 1));
+        QVERIFY(il.Borrar_Proyecto(base(carpeta), nif, "0'", "IL", 1, leido.Identidad));
         QCOMPARE(il.Recupera_Proyecto(base(carpeta), nif, "0'", "IL", 1).QXZJ_IDPRO, 0);
     }
     QCOMPARE(cuenta(carpeta, "DBQXILPR"), 0);

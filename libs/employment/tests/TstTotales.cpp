@@ -361,7 +361,8 @@ void TstTotales::ingresos()
                                  "VALUES ('A48000001', '00', 'IL', 1, 9)"));
     QCOMPARE(il.Calcular_Ingreso_Proyecto(b, proyecto(1)), std::optional<double>(350.75));
     // Deleting a line leaves the project's totals to the caller.
-    QVERIFY(il.Borrar_Ingreso(b, kNif, "00", "IL", 1, 1));
+    QVERIFY(il.Borrar_Ingreso(b, kNif, "00", "IL", 1, 1, il.Recupera_Ingreso(b, kNif, "00", "IL", 1, 1).Identidad,
+                              proyecto(1)));
     QCOMPARE(il.Calcular_Ingreso_Proyecto(b, proyecto(1)), std::optional<double>(250.75));
 }
 
@@ -399,7 +400,7 @@ void TstTotales::capitalPropio()
         QVERIFY(il.Graba_SocioES(b, NUEVO, *socio));
     }
     QCOMPARE(il.Calcular_CapitalPropio_ProyectoES(b, es), std::optional<double>(6000.5));
-    QVERIFY(il.Borrar_Socio(b, kNif, "00", "ES", 2));
+    QVERIFY(il.Borrar_Socio(b, kNif, "00", "ES", 2, il.Recupera_SocioES(b, kNif, "00", "ES", 2).Identidad, es));
     QCOMPARE(il.Calcular_CapitalPropio_ProyectoES(b, es), std::optional<double>(2000));
 }
 
