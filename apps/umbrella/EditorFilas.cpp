@@ -89,7 +89,8 @@ void EditorFilas::setCarga(std::function<void()> cargar)
 bool EditorFilas::Sigue_La_Entidad()
 {
     using namespace ModVaCo;
-    if (AccionUsuario::Sigue_Guardado(m_pagina, Base_General(), clsDG::Padre_Entidad(gtEntidad)))
+    if (AccionUsuario::Sigue_Guardado(m_pagina, Base_General(), clsDG::Padre_Entidad(gtEntidad),
+                                      AccionUsuario::Aviso::Leer))
         return true;
     m_entidadBorrada = true;
     emit m_pagina->entidadBorrada();

@@ -168,9 +168,10 @@ public:
 
 private:
     // A row that failed ends there, and only there: what it left open goes with it. A dialog it
-    // left shown is closed, and a wait for a dialog that never opened (qxtest::EnDialogo, which
-    // looks for one for 3 seconds) runs out while no dialog is shown, so its steps, which may hold
-    // the row's own variables, never act on a dialog of the rows after it.
+    // left shown is left as a person leaves it (qxtest::Dejar), and a wait for a dialog that never
+    // opened (qxtest::EnDialogo, which looks for one for 3 seconds) runs out while no dialog is
+    // shown, so its steps, which may hold the row's own variables, never act on a dialog of the
+    // rows after it.
     static void Cerrar_Tras_Fallo()
     {
         if (!QTest::currentTestFailed())
@@ -180,7 +181,7 @@ private:
         do {
             for (QWidget *ventana : QApplication::topLevelWidgets()) {
                 if (auto *dialogo = qobject_cast<QDialog *>(ventana); dialogo && dialogo->isVisible())
-                    dialogo->reject();
+                    qxtest::Dejar(dialogo);
             }
             QTest::qWait(20);
         } while (reloj.elapsed() < 3500);
