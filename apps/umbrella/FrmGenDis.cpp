@@ -1,7 +1,7 @@
 #include "apps/umbrella/FrmGenDis.h"
-#include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/FrmTiEnv.h"
 #include "apps/umbrella/ListaSolicitudes.h"
+#include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModImp.h"
 #include "apps/umbrella/ModXML.h"
 #include "libs/common/Textos.h"
