@@ -45,7 +45,11 @@ bool EditorFilas::En_La_Entidad(const std::optional<db::Parent> &fila, const std
             m_pagina, Base_General(), fila, clsDG::Padre_Entidad(e),
             [&] { return escribir() && gcDG->Revisar_Datos_Correctos(e.DG_NIF, e.DG_DISCRIMI, Base_General(), correctos); },
             aviso);
-    if (r == AccionUsuario::Resultado::Sin_Padre) {
+    // Refused as gone: the row, or the entity it belongs to (which takes its rows with it). A row
+    // another copy deleted, or stored again, under an entity still the one opened leaves the
+    // screen as it is, its list to be read again; an entity gone is left for the entity list.
+    if (r == AccionUsuario::Resultado::Sin_Padre
+        && (!fila || !AccionUsuario::Guardado(Base_General(), clsDG::Padre_Entidad(e)).value_or(true))) {
         m_entidadBorrada = true;
         emit m_pagina->entidadBorrada();
     }
@@ -85,7 +89,8 @@ void EditorFilas::setCarga(std::function<void()> cargar)
 bool EditorFilas::Sigue_La_Entidad()
 {
     using namespace ModVaCo;
-    if (AccionUsuario::Sigue_Guardado(m_pagina, Base_General(), clsDG::Padre_Entidad(gtEntidad)))
+    if (AccionUsuario::Sigue_Guardado(m_pagina, Base_General(), clsDG::Padre_Entidad(gtEntidad),
+                                      AccionUsuario::Aviso::Leer))
         return true;
     m_entidadBorrada = true;
     emit m_pagina->entidadBorrada();

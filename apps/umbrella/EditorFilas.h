@@ -19,13 +19,17 @@ class QWidget;
 // written at once through the list, and a deleted one leaves its table after a question, each as
 // one user action made only while the current entity is stored, the very row opened, in which the
 // entity's completeness flag is judged again from its rows as stored
-// (clsDG::Revisar_Datos_Correctos). An entity another copy deleted, perhaps storing another under
-// its key since, is told by common texts 40 and 41 and the rows stored under its key are never
-// read as the current entity's: a row refused so leaves the frame with what was typed over an empty
-// list; a delete refused so, or a list read again for it, takes the screen back to the entity
-// list. A write or delete that fails otherwise leaves the list read again, as the table holds it. While the frame is open, the page's
-// controls given and the screen's navigation are disabled. Until the list is read, nothing is
-// begun, changed or deleted from it: its buttons are off.
+// (clsDG::Revisar_Datos_Correctos). A row is changed or deleted only while it is the row the list
+// showed (its identity, GridEX::filaLeida): one another copy deleted, perhaps storing another under
+// its key since, is told by the common notice of what was not done (nothing stored, nothing
+// deleted) and the list is read again, the frame keeping what was typed. An entity another copy
+// deleted, perhaps storing another under its key since, is told the same way and the rows stored
+// under its key are never read as the current entity's: a row refused so leaves the frame with
+// what was typed over an empty list; a delete refused so, or a list read again for it, takes the
+// screen back to the entity list. A write or delete that fails otherwise leaves the list read
+// again, as the table holds it. While the frame is open, the page's controls given and the
+// screen's navigation are disabled. Until the list is read, nothing is begun, changed or deleted
+// from it: its buttons are off.
 class EditorFilas : public QObject {
     Q_OBJECT
 public:

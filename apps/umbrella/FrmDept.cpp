@@ -150,17 +150,17 @@ void FrmDept::Pulsar_Barra(int grupo, int elemento)
         // The general data and their rows are read only for the very entity chosen: one another
         // copy of the program deleted, perhaps storing another under its key since, is told and
         // the entity list shows the entities stored (once this side bar's click is over).
-        if (!AccionUsuario::Sigue_Guardado(this, Base_General(), clsDG::Padre_Entidad(gtEntidad))) {
-            if (MDIQX04 *mdi = MDIQX04::instancia())
-                QMetaObject::invokeMethod(mdi, &MDIQX04::Quitar_Entidad, Qt::QueuedConnection);
+        if (!MDIQX04::Sigue_La_Entidad(this, AccionUsuario::Aviso::Leer))
             return;
-        }
         if (MDIQX04 *mdi = MDIQX04::instancia())
             mdi->Estado_Barra(false);
         m_barra->setEnabled(false);
         m_barra2->setEnabled(false);
         emit Abrir_Datos_Generales();
     } else if (elemento == 2) {
+        // Printed only for the very entity chosen, as its general data are opened.
+        if (Existe_Entidad() && !MDIQX04::Sigue_La_Entidad(this, AccionUsuario::Aviso::Imprimir))
+            return;
         const std::optional<bool> correctos = Datos_Correctos();
         if (!correctos)
             return; // unread: told once
@@ -184,6 +184,9 @@ void FrmDept::Pulsar_Barra2(int grupo, int elemento)
                            clsMensaje::BotonAceptar, gtAjustes.letraIdioma);
         return;
     }
+    // A programme opens only for the very entity chosen.
+    if (!MDIQX04::Sigue_La_Entidad(this, AccionUsuario::Aviso::Abrir))
+        return;
     const std::optional<bool> correctos = Datos_Entidad_Correctos();
     if (!correctos)
         return; // unread: told once

@@ -19,12 +19,9 @@ using Ventanas::Twips;
 
 namespace {
 
-// The list's hidden column of the identity each entity's row was read with.
-
-// The thirteen columns of the entity rows, then the identity of each row (the SQL column
-// `identidad`), so that a delete from the list finds the very entity listed and not another
+// The thirteen columns of the entity rows, then the identity of each row (kept hidden by the
+// list), so that a delete or choice from the list finds the very entity listed and not another
 // stored since under its key.
-// The entities, each with the identity of its row (hidden).
 QString Origen()
 {
     return QStringLiteral("SELECT DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL, DG_DEPARTAMENTO, DG_DNIRESPON,"
@@ -183,6 +180,13 @@ QString FrmEntid::Texto_Entidad(const QString &forma, const QString &nif, const 
     return t;
 }
 
+db::Parent FrmEntid::Listada() const
+{
+    db::Parent listada = clsDG::Padre_Entidad(texto(m_entidades->valor(2)), texto(m_entidades->valor(3)));
+    listada.identity = m_entidades->identidad(m_entidades->filaActual());
+    return listada;
+}
+
 bool FrmEntid::Seleccionar_Entidad()
 {
     using namespace ModVaCo;
@@ -192,8 +196,19 @@ bool FrmEntid::Seleccionar_Entidad()
     if (m_entidades->filaActual() == 0 || nif.isEmpty() || discri.isEmpty())
         return false;
     const QString departamento = texto(m_entidades->valor(5));
+    // Only the very entity listed is taken: one another copy of the program deleted, perhaps
+    // storing another under its key since, is told by the common notice that nothing was opened,
+    // and the list is read again. A read that failed has been told.
+    const db::Parent listada = Listada();
     T_clsDG leida;
-    if (!gcDG->Recuperar_Datos_Entidad(nif, discri, Base_General(), leida, {}, departamento))
+    const bool hallada = gcDG->Recuperar_Datos_Entidad(nif, discri, Base_General(), leida, {}, departamento);
+    if (hallada ? !AccionUsuario::Misma_Fila(leida.Identidad, listada.identity)
+                : !AccionUsuario::Guardado(Base_General(), listada).value_or(true)) {
+        AccionUsuario::Avisa_Borrado(this, AccionUsuario::Aviso::Abrir);
+        Carga_Grid();
+        return false;
+    }
+    if (!hallada)
         return false;
     gtEntidad = leida;
     if (gtEntidad.DG_NIF.isEmpty())
@@ -227,35 +242,14 @@ void FrmEntid::Borrar_Entidad()
     // Every general-database row of the entity goes in one user action, so an entity registered
     // later under the same key inherits nothing; and only while the entity listed is stored, the
     // very row the list read: one another copy of the program deleted, perhaps storing another
-    // under its key since, is told (common texts 40 and 41) and nothing is deleted. A failure has
-    // been told and deleted nothing: the list and the current entity stay as they are.
-    db::Parent listada = clsDG::Padre_Entidad(nif, discri);
-    listada.identity = m_entidades->identidad(m_entidades->filaActual());
-    const AccionUsuario::Resultado r = AccionUsuario::Escribir(this, Base_General(), listada, [&] {
-        db::Connection c;
-        if (!gcAdo->ConectaADO(c, Base_General()))
-            return false;
-        db::Error error;
-        bool ok = false;
-        {
-            db::Transaction tx(c, &error);
-            ok = tx.active();
-            const QVariantList clave{nif, discri};
-            for (const char *sql : {"DELETE FROM DBQXDAGE WHERE DG_NIF = ? AND DG_DISCRIMI = ?",
-                                    "DELETE FROM DBQXMINI WHERE MI_NIFE = ? AND MI_DISCRIMI = ?",
-                                    "DELETE FROM DBQXRELE WHERE DG_NIF = ? AND DG_DISCRIMI = ?",
-                                    "DELETE FROM DBQXCNAE WHERE DG_NIF = ? AND DG_DISCRIMI = ?"}) {
-                if (ok)
-                    ok = c.exec(QString::fromLatin1(sql), clave, &error);
-            }
-            if (ok)
-                ok = tx.commit(&error);
-        }
-        if (!ok)
-            gcAdo->Informa(error);
-        gcAdo->DesConectaADO(c);
-        return ok;
-    });
+    // under its key since, is told by the common notice that nothing was deleted, and the list is
+    // read again. A failure has been told and deleted nothing: the list and the current entity
+    // stay as they are.
+    const db::Parent listada = Listada();
+    const AccionUsuario::Resultado r = AccionUsuario::Escribir(
+        this, Base_General(), listada,
+        [&] { return gcDG->Borrar_Entidad(nif, discri, Base_General(), listada.identity); },
+        AccionUsuario::Aviso::Borrar);
     if (r == AccionUsuario::Resultado::Fallo)
         return;
     // The current entity goes with the row deleted, or with the row another copy deleted; the list
@@ -293,6 +287,10 @@ void FrmEntid::Pulsar_Boton(int indice)
         break;
     case 4:
         if (mdi && !mdi->textoEntidad().isEmpty()) {
+            // Back to the current entity only while it is the row opened: one another copy
+            // deleted is told, and this list, read again, stays.
+            if (!MDIQX04::Sigue_La_Entidad(this, AccionUsuario::Aviso::Abrir))
+                break;
             mdi->Estado_Barra(true);
             mdi->Cerrar_Hija(this);
         } else if (gcMensaje->Mostrar(Carga_Texto(6010), Carga_Texto(5062) + u'\r' + Carga_Texto(5063),

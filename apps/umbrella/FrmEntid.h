@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/KeyedRows.h"
+
 #include <QWidget>
 
 class GridEX;
@@ -38,6 +40,8 @@ public:
 
 private:
     void Inicializa_Pantalla();
+    // The entity of the list's current row as the list read it, with its row's identity.
+    db::Parent Listada() const;
     // The row of the entity of that number and discriminator; 0 when it is not listed.
     int Fila_De(const QString &nif, const QString &discri) const;
     void Carga_Textos();

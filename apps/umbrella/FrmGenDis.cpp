@@ -1,6 +1,7 @@
 #include "apps/umbrella/FrmGenDis.h"
 #include "apps/umbrella/FrmTiEnv.h"
 #include "apps/umbrella/ListaSolicitudes.h"
+#include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModImp.h"
 #include "apps/umbrella/ModXML.h"
 #include "libs/common/Textos.h"
@@ -133,6 +134,14 @@ void FrmGenDis::Seleccion_Cambiada()
     m_boton[2]->setEnabled(false);
 }
 
+bool FrmGenDis::Sigue_La_Entidad(AccionUsuario::Aviso aviso)
+{
+    if (MDIQX04::Sigue_La_Entidad(this, aviso))
+        return true;
+    reject();
+    return false;
+}
+
 QList<Solicitud> FrmGenDis::Seleccion(const QList<Solicitud> &completa) const
 {
     QList<Solicitud> elegidas;
@@ -184,6 +193,10 @@ void FrmGenDis::Generar()
         m_grid->setFocus();
         return;
     }
+    if (!Sigue_La_Entidad(AccionUsuario::Aviso::Leer)) {
+        gcSolicitudes = completa;
+        return;
+    }
     bool hecho;
     {
         RelojArena reloj;
@@ -213,6 +226,9 @@ void FrmGenDis::Imprimir()
     gcSolicitudes = Seleccion(completa);
     if (gcSolicitudes.isEmpty()) {
         gcSolicitudes = completa;
+    } else if (!Sigue_La_Entidad(AccionUsuario::Aviso::Imprimir)) {
+        gcSolicitudes = completa;
+        return;
     } else {
         m_boton[2]->setEnabled(true);
         m_boton[1]->setEnabled(false);

@@ -198,7 +198,28 @@ void MDIQX04::Quitar_Entidad()
     setTextoEntidad(QString());
     delete subventanaDepartamento();
     Estado_Barra(false);
+    for (QMdiSubWindow *sub : m_area->subWindowList()) {
+        auto *lista = qobject_cast<FrmEntid *>(sub->widget());
+        if (!lista || !lista->isVisible())
+            continue;
+        // Made active, the list reads itself again (Activar).
+        if (m_area->activeSubWindow() == sub)
+            lista->Carga_Grid();
+        else
+            m_area->setActiveSubWindow(sub);
+        return;
+    }
     Mostrar_Entidades();
+}
+
+bool MDIQX04::Sigue_La_Entidad(QWidget *propietario, AccionUsuario::Aviso aviso)
+{
+    using namespace ModVaCo;
+    if (AccionUsuario::Sigue_Guardado(propietario, Base_General(), clsDG::Padre_Entidad(gtEntidad), aviso))
+        return true;
+    if (MDIQX04 *mdi = instancia())
+        QMetaObject::invokeMethod(mdi, &MDIQX04::Quitar_Entidad, Qt::QueuedConnection);
+    return false;
 }
 
 void MDIQX04::Cambio_Idioma()
@@ -239,6 +260,9 @@ void MDIQX04::Pulsar_Boton(int indice)
         break;
     }
     case 9: {
+        // The package is the current entity's only while it is the row opened.
+        if (!Sigue_La_Entidad(this, AccionUsuario::Aviso::Abrir))
+            break;
         // The submission dialog loads under the hourglass.
         std::unique_ptr<FrmGenDis> dialogo;
         {

@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/shared/AccionUsuario.h"
 #include "platform/sys/AppRegistry.h"
 
 #include <QMainWindow>
@@ -46,8 +47,13 @@ public:
     // Shows the side bar again, built in the current language.
     void Mostrar_Departamento();
     // The current entity is gone (another copy of the program deleted it): no entity is current,
-    // the side bar goes and the entity list shows the entities stored.
+    // the side bar goes and the entity list shows the entities stored (the one shown, read again).
     void Quitar_Entidad();
+    // Whether the current entity is still the row opened, asked before an action goes on with it
+    // (its general data, a print, a programme, the package): one another copy deleted, perhaps
+    // storing another under its key since, is told over `propietario` by the common notice of
+    // `aviso`, and once the click that asked is over the main window drops it (Quitar_Entidad).
+    static bool Sigue_La_Entidad(QWidget *propietario, AccionUsuario::Aviso aviso);
     // The user's language changed: the toolbar's tips and the side bar follow it.
     void Cambio_Idioma();
 

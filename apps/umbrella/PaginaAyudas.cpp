@@ -3,6 +3,7 @@
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
@@ -16,8 +17,14 @@ using ModUtil::Carga_Texto;
 
 namespace {
 
-const char *kAyudas = "SELECT MI_AYUDA, MI_ANIO, MI_ORGAN, MI_IMPORTE, MI_FORMJUR, MI_NIFE, MI_DISCRIMI,"
-                      " rowid AS rowid FROM DBQXMINI WHERE MI_NIFE = ? AND MI_DISCRIMI = ?";
+// The entity's aid, each row with its row id and, hidden by the list, its identity.
+QString Ayudas()
+{
+    return QStringLiteral("SELECT MI_AYUDA, MI_ANIO, MI_ORGAN, MI_IMPORTE, MI_FORMJUR, MI_NIFE, MI_DISCRIMI,"
+                          " rowid AS rowid, ")
+        + db::identityColumn(QStringLiteral("DBQXMINI"))
+        + QStringLiteral(" FROM DBQXMINI WHERE MI_NIFE = ? AND MI_DISCRIMI = ?");
+}
 
 // The amount of an aid cell: a stored number as it is, a typed text read the Spanish way.
 bool Importe_Celda(const QVariant &celda, double &importe)
@@ -83,7 +90,7 @@ void PaginaAyudas::Carga_Textos()
 void PaginaAyudas::Carga_Grid_Mini()
 {
     // Aid rows have no key of their own: the row id tells them apart.
-    if (!Enlazar(m_grid, kAyudas, "DBQXMINI", {"rowid"}, 8, {{1, 437}, {2, 438}, {3, 439}, {4, 440}},
+    if (!Enlazar(m_grid, Ayudas(), "DBQXMINI", {"rowid"}, 8, {{1, 437}, {2, 438}, {3, 439}, {4, 440}},
                  {5, 6, 7, 8}))
         return;
     // Year and amount as designed (53 and 100 pixels); type and body share what the list leaves

@@ -5,6 +5,7 @@
 #include "libs/common/ModUtil.h"
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
@@ -24,8 +25,13 @@ const PaginaDatos::Campo kCampos[] = {
     {10, &T_clsDG::DG_CEF}, {11, &T_clsDG::DG_CS}, {12, &T_clsDG::DG_DIGC}, {13, &T_clsDG::DG_NCB},
 };
 
-const char *kActividades = "SELECT DG_NIF, DG_DISCRIMI, DG_CODCNAE, DG_DESCNAE, DG_PRINCIPAL FROM DBQXCNAE"
-                           " WHERE DG_NIF = ? AND DG_DISCRIMI = ?";
+// The entity's activities, each with the identity of its row (hidden by the list).
+QString Actividades()
+{
+    return QStringLiteral("SELECT DG_NIF, DG_DISCRIMI, DG_CODCNAE, DG_DESCNAE, DG_PRINCIPAL, ")
+        + db::identityColumn(QStringLiteral("DBQXCNAE"))
+        + QStringLiteral(" FROM DBQXCNAE WHERE DG_NIF = ? AND DG_DISCRIMI = ?");
+}
 
 // The first and last characters of the check-digit box against the two digits.
 bool Digito_Igual(QChar c, int digito)
@@ -192,7 +198,7 @@ std::optional<PaginaDatos::Hueco> PaginaBancoActividades::Primer_Hueco()
 
 void PaginaBancoActividades::Carga_Grid_CNAE()
 {
-    if (!Enlazar(m_grid, kActividades, "DBQXCNAE", {"DG_NIF", "DG_DISCRIMI", "DG_CODCNAE"}, 5,
+    if (!Enlazar(m_grid, Actividades(), "DBQXCNAE", {"DG_NIF", "DG_DISCRIMI", "DG_CODCNAE"}, 5,
                  {{3, 472}, {4, 473}, {5, 474}}, {1, 2}))
         return;
     m_grid->setFormato(5, GridEX::Formato::Casilla);

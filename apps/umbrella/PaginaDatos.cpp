@@ -244,12 +244,12 @@ bool PaginaDatos::Preguntar(int titulo, int texto)
            == clsMensaje::Si;
 }
 
-bool PaginaDatos::Enlazar(GridEX *grid, const char *sql, const char *tabla, const QStringList &clave, int columnas,
+bool PaginaDatos::Enlazar(GridEX *grid, const QString &sql, const char *tabla, const QStringList &clave, int columnas,
                           const QList<QPair<int, int>> &titulos, std::initializer_list<int> ocultas)
 {
     grid->setBaseDatos(ModVaCo::Base_General());
     grid->header()->setSectionsMovable(false);
-    grid->setOrigen(QString::fromLatin1(sql), Clave_Entidad());
+    grid->setOrigen(sql, Clave_Entidad());
     grid->setTablaEdicion(QString::fromLatin1(tabla), clave);
     grid->Reenlazar();
     if (grid->columnas() < columnas)

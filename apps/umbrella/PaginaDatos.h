@@ -137,10 +137,11 @@ protected:
     void Vaciar(std::initializer_list<int> cajas);
 
     // Binds a list to the current entity's rows of a table of the general database: `sql` takes
-    // the entity's key as its parameters; `clave` are the columns that find a row to write. With
-    // at least `columnas` columns read, the columns get their titles (column, text number), the
-    // columns `ocultas` are hidden, and the answer is true.
-    static bool Enlazar(GridEX *grid, const char *sql, const char *tabla, const QStringList &clave, int columnas,
+    // the entity's key as its parameters and reads each row's identity (db::identityColumn), for
+    // the list writes a row only while it is the row read; `clave` are the columns that find a row
+    // to write. With at least `columnas` columns read, the columns get their titles (column, text
+    // number), the columns `ocultas` are hidden, and the answer is true.
+    static bool Enlazar(GridEX *grid, const QString &sql, const char *tabla, const QStringList &clave, int columnas,
                         const QList<QPair<int, int>> &titulos, std::initializer_list<int> ocultas);
     // Whether a query on the general database finds a row, its first row into `fila` as texts
     // when asked; a read that failed answers Error, told once (clsAdo::Busca).

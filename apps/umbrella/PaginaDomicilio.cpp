@@ -2,6 +2,7 @@
 #include "apps/umbrella/EditorFilas.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Textos.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
@@ -20,8 +21,13 @@ const PaginaDatos::Campo kCampos[] = {
     {9, &T_clsDG::DG_FAX},
 };
 
-const char *kRepresentantes = "SELECT DG_NIF, DG_DISCRIMI, DG_REPRESEN, DG_DNIREPRE, DG_LETREPRE FROM DBQXRELE"
-                              " WHERE DG_NIF = ? AND DG_DISCRIMI = ?";
+// The entity's representatives, each with the identity of its row (hidden by the list).
+QString Representantes()
+{
+    return QStringLiteral("SELECT DG_NIF, DG_DISCRIMI, DG_REPRESEN, DG_DNIREPRE, DG_LETREPRE, ")
+        + db::identityColumn(QStringLiteral("DBQXRELE"))
+        + QStringLiteral(" FROM DBQXRELE WHERE DG_NIF = ? AND DG_DISCRIMI = ?");
+}
 
 } // namespace
 
@@ -83,7 +89,7 @@ std::optional<PaginaDatos::Hueco> PaginaDomicilio::Primer_Hueco()
 
 void PaginaDomicilio::Carga_Grid_Rele()
 {
-    if (!Enlazar(m_grid, kRepresentantes, "DBQXRELE", {"DG_NIF", "DG_DISCRIMI", "DG_DNIREPRE"}, 5,
+    if (!Enlazar(m_grid, Representantes(), "DBQXRELE", {"DG_NIF", "DG_DISCRIMI", "DG_DNIREPRE"}, 5,
                  {{3, 459}, {4, 461}, {5, 460}}, {1, 2}))
         return;
     m_grid->setAnchoTwips(4, 1500);

@@ -6,9 +6,10 @@
 namespace {
 
 const QString kProducto = QStringLiteral("ENT04LIB");
-// Texts of a failed read and a failed store of the entity, among the texts of the platform parts.
+// Texts of a failed read, store and delete of the entity, among the texts of the platform parts.
 constexpr int kNoRecupera = 220;
 constexpr int kNoGraba = 221;
+constexpr int kNoBorra = 222;
 
 // The key of the entity's row, with the optional conditions that are given.
 db::Columns clave(const QString &nifColumna, const QString &nif, const QString &discrimiColumna,
@@ -260,6 +261,41 @@ bool clsDG::Revisar_Datos_Correctos(const QString &psNif, const QString &psDiscr
     }
     psCorrectos = correctos;
     return true;
+}
+
+bool clsDG::Borrar_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
+                           const db::Identity &Identidad)
+{
+    db::Connection c;
+    if (!conecta(c, psBase, kNoBorra))
+        return false;
+    // The entity's row goes first, and only while it is the row read; then its rows of the other
+    // tables, all in one transaction: with all of them or none.
+    struct Filas {
+        const char *tabla, *nif, *discrimi;
+    };
+    static constexpr Filas kTablas[] = {{"DBQXDAGE", "DG_NIF", "DG_DISCRIMI"},
+                                        {"DBQXMINI", "MI_NIFE", "MI_DISCRIMI"},
+                                        {"DBQXRELE", "DG_NIF", "DG_DISCRIMI"},
+                                        {"DBQXCNAE", "DG_NIF", "DG_DISCRIMI"}};
+    db::Error e;
+    bool borrada = false;
+    {
+        db::Transaction transaccion(c, &e);
+        borrada = transaccion.active()
+            && registro::mismaFila(c, QStringLiteral("DBQXDAGE"), Padre_Entidad(psNif, psDiscriminante).key,
+                                   Identidad, e);
+        for (const Filas &f : kTablas) {
+            borrada = borrada
+                && db::deleteRows(c, QLatin1String(f.tabla),
+                                  clave(QLatin1String(f.nif), psNif, QLatin1String(f.discrimi), psDiscriminante),
+                                  nullptr, &e);
+        }
+        borrada = borrada && transaccion.commit(&e);
+    }
+    if (!borrada)
+        informa(e, kNoBorra);
+    return borrada;
 }
 
 db::Parent clsDG::Padre_Entidad(const QString &psNif, const QString &psDiscriminante)

@@ -45,6 +45,13 @@ public:
     // told, when the read or the write failed.
     bool Revisar_Datos_Correctos(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
                                  bool &psCorrectos);
+    // Deletes the entity with its representatives, activities and de-minimis aid, in one
+    // transaction, only while its row is the one read with `Identidad` (as its list read it): one
+    // another program deleted, perhaps storing another entity under the same key since, is refused
+    // (ParentMissing, registro::mismaFila) and nothing is deleted. A refusal or failure is told once,
+    // led by common text 222; true when the entity was deleted.
+    bool Borrar_Entidad(const QString &psNif, const QString &psDiscriminante, const QString &psBase,
+                        const db::Identity &Identidad);
     // The entity's row in DBQXDAGE, the row its representatives, activities and aid belong to: by
     // its key, or the very row of an entity read or stored (its identity), which another entity
     // stored since under the same key is not.

@@ -15,6 +15,9 @@
 #include "platform/ui/Clics.h"
 #include "platform/ui/GridEX.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QToolButton>
@@ -54,6 +57,7 @@ public:
     }
     ~Escenario()
     {
+        Cerrar_Tras_Fallo();
         // The program's start gives its messages the main window as their owner, which goes now.
         if (ModVaCo::gcMensaje)
             ModVaCo::gcMensaje->setPropietario(nullptr);
@@ -163,5 +167,25 @@ public:
     }
 
 private:
+    // A row that failed ends there, and only there: what it left open goes with it. A dialog it
+    // left shown is left as a person leaves it (qxtest::Dejar), and a wait for a dialog that never
+    // opened (qxtest::EnDialogo, which looks for one for 3 seconds) runs out while no dialog is
+    // shown, so its steps, which may hold the row's own variables, never act on a dialog of the
+    // rows after it.
+    static void Cerrar_Tras_Fallo()
+    {
+        if (!QTest::currentTestFailed())
+            return;
+        QElapsedTimer reloj;
+        reloj.start();
+        do {
+            for (QWidget *ventana : QApplication::topLevelWidgets()) {
+                if (auto *dialogo = qobject_cast<QDialog *>(ventana); dialogo && dialogo->isVisible())
+                    qxtest::Dejar(dialogo);
+            }
+            QTest::qWait(20);
+        } while (reloj.elapsed() < 3500);
+    }
+
     std::unique_ptr<MDIQX04> m_mdi;
 };

@@ -458,6 +458,7 @@ void TstDatos::terminarIncompletoLlevaAlPrimerHueco()
     e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
     e.click(QStringLiteral("Boton(2)"));
     QCOMPARE(e.msg().cuenta(), 2);
+    QVERIFY(!e.msg().mostrados().isEmpty());
     QCOMPARE(e.msg().mostrados().first().titulo, titulo);
     QCOMPARE(e.msg().mostrados().first().texto, texto);
     QCOMPARE(e.msg().ultimo().texto, Carga_Texto(5056) + u'\r' + Carga_Texto(5057) + u'\r' + Carga_Texto(5058));
@@ -548,6 +549,7 @@ void TstDatos::incompletoConSiGuardaSinMarcarCompleto()
     e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("SOLO LA CALLE"));
     e.msg().responder({clsMensaje::Aceptar, clsMensaje::Si});
     e.click(QStringLiteral("Boton(2)"));
+    QVERIFY(!e.msg().mostrados().isEmpty());
     QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(5015));
     QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_DATOSCOR = 0"
@@ -756,6 +758,7 @@ void TstDatos::documentosSegunLaClasificacion()
         QCOMPARE(e.textos(), QStringList{});
         QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
     } else {
+        QVERIFY(!e.msg().mostrados().isEmpty());
         QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(5005));
     }
 }
@@ -859,6 +862,7 @@ void TstDatos::editorDeActividades()
     e.msg().limpiar();
     e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
     e.click(QStringLiteral("Boton(2)"));
+    QVERIFY(!e.msg().mostrados().isEmpty());
     QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(5067));
     // A code of two digits empties the description label.
     e.msg().limpiar();
@@ -1458,8 +1462,11 @@ void TstDatos::completasSegunLasFilasGuardadas()
                                                                  : QStringLiteral("DBQXMINI");
         const QString clave = paso == Paso::Borrar_Ayuda ? QStringLiteral("MI_DISCRIMI") : QStringLiteral("DG_DISCRIMI");
         QCOMPARE(e.w<GridEX>(grid)->filas(), e.cuenta(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = 'ZZ'").arg(tabla, clave)));
-        // A row another copy deleted first is told once, by the list's notice of a row gone.
-        QCOMPARE(e.errores().count(), otraCopia.isEmpty() ? 0 : 1);
+        // A row another copy deleted first is told once, by the common notice that nothing was
+        // deleted, after the question.
+        if (!otraCopia.isEmpty())
+            qxtest::Borrado_Avisado(e, 1, QStringLiteral("C"), 42);
+        QCOMPARE(e.errores().count(), 0);
         break;
     }
     case Paso::Quitar_Principal:
@@ -1480,7 +1487,9 @@ void TstDatos::completasSegunLasFilasGuardadas()
     } else if (otraCopia.isEmpty()) {
         QCOMPARE(Marca_Guardada(e), int(completaAlAbrir));
     }
-    QCOMPARE(e.msg().cuenta(), paso == Paso::Ninguno || paso == Paso::Quitar_Principal ? 0 : 1);
+    QCOMPARE(e.msg().cuenta(), paso == Paso::Ninguno || paso == Paso::Quitar_Principal ? 0
+                               : otraCopia.isEmpty()                                 ? 1
+                                                                                     : 2);
 
     // Terminar untouched. A gap is told with the page's list as stored; "no" stays on it.
     e.paginaDatos(pagina == 4 ? 0 : 4);
@@ -1488,6 +1497,7 @@ void TstDatos::completasSegunLasFilasGuardadas()
     if (hueco) {
         e.msg().responder({clsMensaje::Aceptar, clsMensaje::No});
         e.click(QStringLiteral("Boton(2)"));
+        QVERIFY(!e.msg().mostrados().isEmpty());
         QCOMPARE(e.msg().mostrados().first().texto, Carga_Texto(hueco));
         QCOMPARE(d->Ventana(), pagina);
         QCOMPARE(e.w<GridEX>(lista)->filas(), e.cuenta(lista == u"GridRele" ? cuentaRele : cuentaCnae));
@@ -1502,7 +1512,7 @@ void TstDatos::completasSegunLasFilasGuardadas()
     QCOMPARE(Marca_Guardada(e), marca);
     QCOMPARE(ModVaCo::gtEntidad.DG_DATOSCOR, bool(marca));
     QCOMPARE(FrmDept::Datos_Entidad_Correctos(), std::optional(bool(marca)));
-    QCOMPARE(e.errores().count(), paso != Paso::Ninguno && !otraCopia.isEmpty() ? 1 : 0);
+    QCOMPARE(e.errores().count(), 0);
 
     // Opened again and stored untouched: nothing changes.
     const QStringList tablas{QStringLiteral("DBQXDAGE"), QStringLiteral("DBQXRELE"), QStringLiteral("DBQXCNAE"),
@@ -1558,18 +1568,21 @@ void TstDatos::entidadBorradaYOtraConSuClave_data()
     QTest::addColumn<QString>("botones"); // the editor whose row is added or deleted
     QTest::addColumn<Cajas>("cajas");
     QTest::addColumn<bool>("vuelve"); // then the entity list, with no current entity
-    QTest::newRow("entity list: the entity deleted") << "borrar entidad" << -1 << QString() << Cajas{} << false;
-    QTest::newRow("Terminar") << "grabar" << 0 << QString() << Cajas{{1, "CALLE BERRIA 9"}} << true;
+    QTest::addColumn<int>("aviso");   // the common notice: 41 a store, 42 a delete, 45 rows read again
+    QTest::newRow("entity list: the entity deleted") << "borrar entidad" << -1 << QString() << Cajas{} << false << 42;
+    QTest::newRow("Terminar") << "grabar" << 0 << QString() << Cajas{{1, "CALLE BERRIA 9"}} << true << 41;
     QTest::newRow("representative added") << "grabar" << 0 << "BotRepr"
-                                          << Cajas{{4, "MIREN ETXEBERRIA"}, {5, "87654321"}, {37, "X"}} << false;
-    QTest::newRow("activity added") << "grabar" << 2 << "BotCNAE" << Cajas{{14, "722"}, {15, "PROGRAMAS"}} << false;
-    QTest::newRow("representative deleted") << "borrar fila" << 0 << "BotRepr" << Cajas{} << true;
-    QTest::newRow("activity deleted") << "borrar fila" << 2 << "BotCNAE" << Cajas{} << true;
-    QTest::newRow("de-minimis aid deleted") << "borrar fila" << 4 << "BotMini" << Cajas{} << true;
-    QTest::newRow("general data opened") << "abrir" << -1 << QString() << Cajas{} << true;
-    QTest::newRow("Terminar, whose check reads the activities") << "terminar" << 2 << QString() << Cajas{} << true;
-    QTest::newRow("a list read again by a click") << "releer" << 0 << "GridRele" << Cajas{} << true;
-    QTest::newRow("representative picker") << "elegir" << 1 << QString() << Cajas{} << true;
+                                          << Cajas{{4, "MIREN ETXEBERRIA"}, {5, "87654321"}, {37, "X"}} << false << 41;
+    QTest::newRow("activity added") << "grabar" << 2 << "BotCNAE" << Cajas{{14, "722"}, {15, "PROGRAMAS"}} << false
+                                    << 41;
+    QTest::newRow("representative deleted") << "borrar fila" << 0 << "BotRepr" << Cajas{} << true << 42;
+    QTest::newRow("activity deleted") << "borrar fila" << 2 << "BotCNAE" << Cajas{} << true << 42;
+    QTest::newRow("de-minimis aid deleted") << "borrar fila" << 4 << "BotMini" << Cajas{} << true << 42;
+    QTest::newRow("general data opened") << "abrir" << -1 << QString() << Cajas{} << true << 45;
+    QTest::newRow("Terminar, whose check reads the activities") << "terminar" << 2 << QString() << Cajas{} << true
+                                                                << 41;
+    QTest::newRow("a list read again by a click") << "releer" << 0 << "GridRele" << Cajas{} << true << 45;
+    QTest::newRow("representative picker") << "elegir" << 1 << QString() << Cajas{} << true << 45;
 }
 
 // The entity ZZ, with its rows, shown (chosen, in the entity list, or its general data open)
@@ -1590,6 +1603,7 @@ void TstDatos::entidadBorradaYOtraConSuClave()
     using Cajas = QList<QPair<int, QString>>;
     QFETCH(Cajas, cajas);
     QFETCH(bool, vuelve);
+    QFETCH(int, aviso);
     Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta
                 + "INSERT INTO DBQXMINI VALUES ('OBRAS', 2001, 'AYUNTAMIENTO', 50, 'A', ' 12345674', 'ZZ');");
     QVERIFY(e.ok);
@@ -1622,46 +1636,44 @@ void TstDatos::entidadBorradaYOtraConSuClave()
     const QStringList tablas{QStringLiteral("DBQXDAGE"), QStringLiteral("DBQXRELE"), QStringLiteral("DBQXCNAE"),
                              QStringLiteral("DBQXMINI")};
     QStringList delOtro;
-    qxtest::Grabar_Lo_Borrado(
-        e,
-        [&] {
-            return e.sql(QStringLiteral("DELETE FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ';"
-                                        " DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ';"
-                                        " DELETE FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ';"
-                                        " DELETE FROM DBQXMINI WHERE MI_DISCRIMI = 'ZZ';"
-                                        "INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL,"
-                                        " DG_DEPARTAMENTO, DG_FJE, DG_ESTADO)"
-                                        " VALUES ('A', ' 12345674', 'ZZ', 'DE LA OTRA COPIA', '', 'A', 'A');"
-                                        "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'DE LA OTRA', '22222222', 'J');"
-                                        "INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '281', 'ESTRUCTURAS', %1);"
-                                        "INSERT INTO DBQXMINI VALUES ('DE LA OTRA', 2002, 'DIPUTACION', 70, 'A',"
-                                        " ' 12345674', 'ZZ');")
-                             .arg(accion == u"terminar" ? 0 : 1));
-        },
-        [&] {
-            delOtro = qxtest::Foto(e, QStringLiteral("BASGEN"), tablas);
-            if (accion == u"grabar") {
-                e.click(botones.isEmpty() ? QStringLiteral("Boton(2)") : botones + QStringLiteral("(3)"));
-            } else if (accion == u"borrar fila") {
-                e.msg().responder(clsMensaje::Si);
-                e.click(botones + QStringLiteral("(2)"));
-            } else if (accion == u"borrar entidad") {
-                e.msg().responder({clsMensaje::Si, clsMensaje::Si});
-                e.click(QStringLiteral("Boton(3)"));
-            } else if (accion == u"abrir") {
-                e.click(QStringLiteral("Barra(1,1)"));
-            } else if (accion == u"elegir") {
-                // No picker opens, listing the other entity's representatives.
-                QCOMPARE(qxtest::EnCadaDialogo([&] { e.click(QStringLiteral("Boton(6)")); },
-                                               [](QWidget *) {}, QStringLiteral("Boton(1)")),
-                         QStringList());
-            } else if (accion == u"terminar") {
-                e.msg().responder(clsMensaje::No);
-                e.click(QStringLiteral("Boton(2)"));
-            } else {
-                e.click(botones);
-            }
-        });
+    QVERIFY(qxtest::En_Otra_Copia([&] {
+        return e.sql(QStringLiteral("DELETE FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ';"
+                                    " DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ';"
+                                    " DELETE FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ';"
+                                    " DELETE FROM DBQXMINI WHERE MI_DISCRIMI = 'ZZ';"
+                                    "INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL,"
+                                    " DG_DEPARTAMENTO, DG_FJE, DG_ESTADO)"
+                                    " VALUES ('A', ' 12345674', 'ZZ', 'DE LA OTRA COPIA', '', 'A', 'A');"
+                                    "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'DE LA OTRA', '22222222', 'J');"
+                                    "INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '281', 'ESTRUCTURAS', %1);"
+                                    "INSERT INTO DBQXMINI VALUES ('DE LA OTRA', 2002, 'DIPUTACION', 70, 'A',"
+                                    " ' 12345674', 'ZZ');")
+                         .arg(accion == u"terminar" ? 0 : 1));
+    }));
+    const int antes = e.msg().cuenta();
+    delOtro = qxtest::Foto(e, QStringLiteral("BASGEN"), tablas);
+    if (accion == u"grabar") {
+        e.click(botones.isEmpty() ? QStringLiteral("Boton(2)") : botones + QStringLiteral("(3)"));
+    } else if (accion == u"borrar fila") {
+        e.msg().responder(clsMensaje::Si);
+        e.click(botones + QStringLiteral("(2)"));
+    } else if (accion == u"borrar entidad") {
+        e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+        e.click(QStringLiteral("Boton(3)"));
+    } else if (accion == u"abrir") {
+        e.click(QStringLiteral("Barra(1,1)"));
+    } else if (accion == u"elegir") {
+        // No picker opens, listing the other entity's representatives.
+        QCOMPARE(qxtest::EnCadaDialogo([&] { e.click(QStringLiteral("Boton(6)")); },
+                                       [](QWidget *) {}, QStringLiteral("Boton(1)")),
+                 QStringList());
+    } else if (accion == u"terminar") {
+        e.msg().responder(clsMensaje::No);
+        e.click(QStringLiteral("Boton(2)"));
+    } else {
+        e.click(botones);
+    }
+    qxtest::Borrado_Avisado(e, antes, QStringLiteral("C"), aviso);
     QVERIFY(!delOtro.isEmpty());
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASGEN"), tablas)), QStringList());
     if (accion == u"grabar" && !botones.isEmpty()) {

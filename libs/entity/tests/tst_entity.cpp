@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
 
@@ -36,6 +38,27 @@ QString Filas_Completas(const QString &nif, const QString &discri)
     return QStringLiteral("INSERT INTO DBQXRELE VALUES ('%1', '%2', 'JON ARANA', '12345678', 'Z');"
                           "INSERT INTO DBQXCNAE VALUES ('%1', '%2', '281', 'ESTRUCTURAS', 1);")
         .arg(nif, discri);
+}
+
+// Every row of the four tables that hold an entity's general data, each as its values' texts.
+QStringList Foto_Entidades(const qxtest::ProgramFolder &pf)
+{
+    QStringList filas;
+    db::Connection c;
+    if (!c.open(pf.general()))
+        return {QStringLiteral("?")};
+    for (const char *tabla : {"DBQXDAGE", "DBQXMINI", "DBQXRELE", "DBQXCNAE"}) {
+        QSqlQuery q(c.database());
+        if (!c.query(q, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(tabla))))
+            return {QStringLiteral("?")};
+        while (q.next()) {
+            QStringList valores{QLatin1String(tabla)};
+            for (int i = 0; i < q.record().count(); ++i)
+                valores << q.value(i).toString();
+            filas << valores.join(u'|') + u'|';
+        }
+    }
+    return filas;
 }
 
 QString Marca(const qxtest::ProgramFolder &pf)
@@ -80,6 +103,8 @@ private slots:
     void marcaSegunLasFilas();
     void revisarTrasLasFilas();
     void filasSinPoderLeer();
+    void borrarEntidad_data();
+    void borrarEntidad();
 };
 
 void TstEntity::campos()
@@ -665,6 +690,79 @@ void TstEntity::filasSinPoderLeer()
     QVERIFY(dg.Grabar_Datos_Entidad(otra.DG_NIF, otra.DG_DISCRIMI, pf.general(), otra));
     QCOMPARE(Marca(pf), QStringLiteral("0"));
     QCOMPARE(errors.count(), 2);
+}
+
+// The entity deleted with its rows of the three other tables, as its list read it: all of them in
+// one transaction, only while its row is the one read. A later statement refused (a trigger that
+// raises on the last table's delete) leaves the four tables as before; an entity another
+// connection deleted, and perhaps stored again under its key with rows of its own, is refused:
+// nothing is deleted and the refusal is told once. Another entity's rows are never touched.
+void TstEntity::borrarEntidad_data()
+{
+    QTest::addColumn<QStringList>("antes"); // run by another connection after the entity was read
+    QTest::addColumn<bool>("borrada");
+    QTest::addColumn<int>("error"); // the error told after text 222 (0: none told)
+    const QStringList deOtraConexion{QStringLiteral("DELETE FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'"),
+                                     QStringLiteral("DELETE FROM DBQXMINI WHERE MI_DISCRIMI = 'ZZ'"),
+                                     QStringLiteral("DELETE FROM DBQXRELE WHERE DG_DISCRIMI = 'ZZ'"),
+                                     QStringLiteral("DELETE FROM DBQXCNAE WHERE DG_DISCRIMI = 'ZZ'")};
+    QTest::newRow("untouched") << QStringList() << true << 0;
+    QTest::newRow("the last table's delete refused")
+        << QStringList{QStringLiteral("CREATE TRIGGER NO_BORRAR BEFORE DELETE ON DBQXCNAE"
+                                      " BEGIN SELECT RAISE(ABORT, 'no se borra'); END")}
+        << false << -1;
+    QTest::newRow("deleted and stored again by another connection")
+        << deOtraConexion
+               + QStringList{QStringLiteral("INSERT INTO DBQXDAGE (DG_FJURIDICA, DG_NIF, DG_DISCRIMI, DG_RAZSOCIAL)"
+                                            " VALUES ('A', ' 12345674', 'ZZ', 'DE OTRA CONEXION')"),
+                             QStringLiteral("INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'DE OTRA', '22222222', 'J')"),
+                             QStringLiteral("INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '722', 'PROGRAMAS', 1)"),
+                             QStringLiteral("INSERT INTO DBQXMINI VALUES ('OTRA', 2002, 'DIPUTACION', 70, 'A',"
+                                            " ' 12345674', 'ZZ')")}
+        << false << int(db::ParentMissing);
+    QTest::newRow("deleted by another connection") << deOtraConexion << false << int(db::ParentMissing);
+}
+
+void TstEntity::borrarEntidad()
+{
+    QFETCH(QStringList, antes);
+    QFETCH(bool, borrada);
+    QFETCH(int, error);
+    qxtest::ProgramFolder pf;
+    QVERIFY(pf.ok());
+    clsDG dg;
+    T_clsDG e = lleno(" 12345674", "ZZ");
+    T_clsDG otra = lleno(" 12345674", "ZB");
+    QVERIFY(dg.Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), e));
+    QVERIFY(dg.Grabar_Datos_Entidad(otra.DG_NIF, otra.DG_DISCRIMI, pf.general(), otra));
+    QVERIFY(pf.sql("BASGEN", Filas_Completas(" 12345674", "ZZ") + Filas_Completas(" 12345674", "ZB")
+                                 + "INSERT INTO DBQXMINI VALUES ('OBRAS', 2001, 'AYUNTAMIENTO', 50, 'A', ' 12345674', 'ZZ');"
+                                   "INSERT INTO DBQXMINI VALUES ('OBRAS', 2001, 'AYUNTAMIENTO', 50, 'A', ' 12345674', 'ZB');"));
+    T_clsDG leida;
+    QVERIFY(dg.Recuperar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), leida));
+    {
+        db::Connection c; // another connection, as another program's
+        QVERIFY(c.open(pf.general()));
+        for (const QString &s : antes)
+            QVERIFY(c.exec(s));
+    }
+    const QStringList foto = Foto_Entidades(pf);
+    qxtest::ErrorRecorder errors;
+    QCOMPARE(dg.Borrar_Entidad(e.DG_NIF, e.DG_DISCRIMI, pf.general(), leida.Identidad), borrada);
+    QStringList esperadas;
+    for (const QString &fila : foto) {
+        if (!borrada || !fila.contains(QStringLiteral("|ZZ|")))
+            esperadas << fila;
+    }
+    QCOMPARE(Foto_Entidades(pf), esperadas);
+    QVERIFY(borrada || esperadas.size() == foto.size());
+    QCOMPARE(errors.count(), error ? 1 : 0);
+    if (error) {
+        QCOMPARE(errors.entries.at(0).title, QStringLiteral("ENT04LIB"));
+        QVERIFY(errors.entries.at(0).text.startsWith(Textos::Texto_Comun(222, QStringLiteral("C")) + u'\r'));
+        if (error == db::ParentMissing)
+            QVERIFY(errors.entries.at(0).text.contains(Textos::Texto_Comun(41, QStringLiteral("C"))));
+    }
 }
 
 QX_TEST(TstEntity)
