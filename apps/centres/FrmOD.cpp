@@ -111,17 +111,16 @@ void FrmOD::Aceptar()
         return;
     const T_clsWQ &p = g.gtProyecto;
     // Only while the application is still stored, the very one opened (not another stored since
-    // under its number), and a document changed is (another copy of the program may have deleted
-    // either): one gone is told and never stored again.
+    // under its number), and a document changed is the very row the list read (another copy of the
+    // program may have deleted either, perhaps storing another under its number): one gone is told
+    // and never stored again.
     const auto escribir = [&] { return Escribir_Fila(nueva); };
     std::optional<db::Parent> solicitud;
     if (!g.Nuevo())
         solicitud = ClsWQ().Padre_Proyecto(p);
     const AccionUsuario::Resultado r = nueva || !solicitud
         ? AccionUsuario::Escribir(this, g.baseWQ(), solicitud, escribir)
-        : AccionUsuario::Escribir(this, g.baseWQ(),
-                                  ClsWQ::Padre_OD(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, m_numero->text().toLongLong()),
-                                  *solicitud, escribir);
+        : AccionUsuario::Escribir(this, g.baseWQ(), m_grid.filaLeida(m_grid.filaActual()), *solicitud, escribir);
     const bool escrito = r == AccionUsuario::Resultado::Hecho;
     m_grid.setPermitirAnadir(false);
     m_grid.setPermitirModificar(false);

@@ -50,10 +50,10 @@ public:
         return m_programa->padre(psNIF, psDISCRIMI, plNRO);
     }
     db::Parent Padre_Proyecto(const R &Proyecto) const { return m_programa->padre(Proyecto); }
-    // Deletes the project with all its detail rows; with the `Identidad` it was read with, only
-    // while it is that same row (Proyectos::borra).
+    // Deletes the project with all its detail rows, only while it is the row read with `Identidad`
+    // (Proyectos::borra).
     bool pg_Borrar_Proyecto(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO,
-                            const db::Identity &Identidad = {})
+                            const db::Identity &Identidad)
     {
         return Proyectos::borra(*m_programa, psBase, psNIF, psDISCRIMI, plNRO, Identidad);
     }

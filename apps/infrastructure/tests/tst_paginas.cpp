@@ -1270,7 +1270,10 @@ void TstPaginas::proyectoBorradoPorOtraCopia()
     const T_clsJZ &proyecto = a.jz->estado().gtProyecto;
     qxtest::Grabar_Lo_Borrado(
         p.e,
-        [&] { return ClsJZ().Borrar_Proyecto(a.jz->estado().baseJZ(), proyecto.QXPRNIF, proyecto.QXPRDISCRIMI, 1); },
+        [&] {
+            return ClsJZ().Borrar_Proyecto(a.jz->estado().baseJZ(), proyecto.QXPRNIF, proyecto.QXPRDISCRIMI, 1,
+                                           proyecto.Identidad);
+        },
         [&] {
             p.e.msg().responder(clsMensaje::Si); // no items: stored all the same
             a.u.click(QStringLiteral("Boton(0)"));
@@ -1331,8 +1334,11 @@ void TstPaginas::filaBorradaPorOtraCopia()
             e,
             [&] {
                 if (pagina == 2)
-                    return ClsJZ().Borrar_HS(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("70"),
-                                             1, QStringLiteral("1101"));
+                    return ClsJZ().Borrar_HS(
+                        base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("70"), 1,
+                        QStringLiteral("1101"),
+                        ClsJZ().Recupera_HS(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1, QStringLiteral("1101"))
+                            .Identidad);
                 return e.ejecutar(QStringLiteral("BASJZ"), QStringLiteral("DELETE FROM DBQX70OA"), {});
             },
             [&] {
@@ -1757,7 +1763,8 @@ void TstPaginas::proyectoBorradoYOtroConSuNumero()
     const QString base = a.jz->estado().baseJZ();
     const QStringList tablas{QStringLiteral("DBQX70PR"), QStringLiteral("DBQX70HS"), QStringLiteral("DBQX70OA")};
     const auto otra = [&] {
-        return ClsJZ().Borrar_Proyecto(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1)
+        return ClsJZ().Borrar_Proyecto(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1,
+                                       ClsJZ().Recupera_Proyecto(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1).Identidad)
             && SqlJZ(e, QString::fromLatin1(kCompleto).replace(QStringLiteral("'REFUGIO'"), QStringLiteral("'DEL OTRO'"))
                             + QString::fromLatin1(kItemYAyuda).replace(QStringLiteral("'LEADER'"), QStringLiteral("'DEL OTRO'")));
     };

@@ -27,8 +27,9 @@ bool Cambio_De_La_Otra_Copia(const QString &base, const QString &cambio)
     return qxtest::En_Otra_Copia([&] {
         ClsJZ jz;
         if (cambio == u"borra")
-            return jz.Borrar_HS(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("70"), 1,
-                                QStringLiteral("1101"));
+            return jz.Borrar_HS(
+                base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("70"), 1, QStringLiteral("1101"),
+                jz.Recupera_HS(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1, QStringLiteral("1101")).Identidad);
         T_clsHS hs = jz.Recupera_HS(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1, QStringLiteral("1101"));
         Modo_Grabar modo = Modo_Grabar::Modificar;
         if (cambio == u"añade") {

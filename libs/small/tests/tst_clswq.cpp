@@ -56,7 +56,7 @@ void TstClsWQ::numeroDeSolicitud()
     QVERIFY(wq.fgb_Graba_Proyecto(b, Modo_Grabar::Nuevo, p));
     QCOMPARE(wq.fgi_ID_Proyecto(b, kNif, kDis), qint16(1));
     QCOMPARE(nueva(b).QXPRIDPRO, 2);
-    QVERIFY(wq.pg_Borrar_Proyecto(b, kNif, kDis, 1));
+    QVERIFY(wq.pg_Borrar_Proyecto(b, kNif, kDis, 1, p.Identidad));
     QCOMPARE(wq.fgi_ID_Proyecto(b, kNif, kDis), qint16(0));
     QCOMPARE(nueva(b).QXPRIDPRO, 1);
 }
@@ -244,7 +244,7 @@ void TstClsWQ::borrarSolicitudBorraSusDocumentos()
     QVERIFY(apoyo::ejecuta(b, ins, {kNif, kDis, 1, 1}));
     QVERIFY(apoyo::ejecuta(b, ins, {kNif, kDis, 1, 2}));
     QVERIFY(apoyo::ejecuta(b, ins, {QStringLiteral("A00000000"), kDis, 1, 1}));
-    QVERIFY(ClsWQ().pg_Borrar_Proyecto(b, kNif, kDis, 1));
+    QVERIFY(ClsWQ().pg_Borrar_Proyecto(b, kNif, kDis, 1, p.Identidad));
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQPR")), 0);
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXWQOD")), 1);
     const T_clsWQ otra = nueva(b);

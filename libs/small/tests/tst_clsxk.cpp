@@ -269,7 +269,7 @@ void TstClsXK::identidadDelProyecto()
     const auto guardado = [&](const T_clsXK &p) { return db::UserAction(b, ClsXK().Padre_Proyecto(p)).active(); };
     QVERIFY(guardado(leido));
 
-    QVERIFY(ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 1));
+    QVERIFY(ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 1, leido.Identidad));
     const T_clsXK otro = guarda(b, 1);
     QCOMPARE(otro.QXPRIDPRO, 1);
     QVERIFY(otro.Identidad.value > nuevo.Identidad.value);
@@ -740,7 +740,7 @@ void TstClsXK::borrarProyectoBorraSusDetalles()
                               "DBQXXKEP (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRIDEP) VALUES (?, ?, ?, 1)"})
             QVERIFY(apoyo::ejecuta(b, QStringLiteral("INSERT INTO ") + QLatin1String(t), {kNif, kDis, nro}));
     }
-    QVERIFY(ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 2));
+    QVERIFY(ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 2, ClsXK().fgt_Recupera_Proyecto(b, kNif, kDis, 2).Identidad));
     for (const char *t : {"DBQXXKPR", "DBQXXKAI", "DBQXXKF1", "DBQXXKF2", "DBQXXKSC", "DBQXXKEP"}) {
         const QString tabla = QLatin1String(t);
         QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE QXPRIDPRO = 2").arg(tabla)).toInt(), 0);
@@ -761,10 +761,10 @@ void TstClsXK::borradoQueFallaNoBorraNada()
     qxtest::ProgramFolder pf;
     qxtest::ErrorRecorder errores;
     const QString b = base(pf);
-    guarda(b, 1);
+    const T_clsXK p = guarda(b, 1);
     anadeCoste(b, 1, QStringLiteral("A"), 10);
     QVERIFY(apoyo::ejecuta(b, QStringLiteral("DROP TABLE DBQXXKEP"))); // the last detail delete fails
-    QVERIFY(!ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 1));
+    QVERIFY(!ClsXK().pg_Borrar_Proyecto(b, kNif, kDis, 1, p.Identidad));
     QCOMPARE(errores.count(), 1);
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKPR")), 1);
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQXXKAI")), 1);
