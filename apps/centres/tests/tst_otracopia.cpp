@@ -317,21 +317,24 @@ void TstOtraCopia::solicitudBorradaYOtraConSuNumero_data()
     QTest::addColumn<QString>("pantalla"); // what this copy shows while the other copy works
     QTest::addColumn<QString>("accion");   // what the user then does there
     QTest::addColumn<bool>("vuelve");      // the pages go back to the application window
-    QTest::newRow("application window: deleted") << "solicitud" << "borrar" << false;
-    QTest::newRow("page 5: a document deleted") << "pagina 5" << "borrar" << true;
-    QTest::newRow("page 5: Grabar y Salir") << "pagina 5" << "grabar" << false;
-    QTest::newRow("page 5 shown again") << "pagina 4" << "siguiente" << true;
-    QTest::newRow("dialog: a document added") << "nuevo" << "aceptar" << true;
-    QTest::newRow("dialog: a document changed") << "cambio" << "aceptar" << true;
-    QTest::newRow("dialog: left unwritten") << "nuevo" << "cancelar" << true;
+    QTest::addColumn<int>("aviso");        // the common text of what was not done
+    QTest::newRow("application window: deleted") << "solicitud" << "borrar" << false << 42;
+    QTest::newRow("application window: opened") << "solicitud" << "abrir" << false << 43;
+    QTest::newRow("page 5: a document deleted") << "pagina 5" << "borrar" << true << 42;
+    QTest::newRow("page 5: a document opened") << "pagina 5" << "abrir" << true << 45;
+    QTest::newRow("page 5: Grabar y Salir") << "pagina 5" << "grabar" << false << 41;
+    QTest::newRow("page 5 shown again") << "pagina 4" << "siguiente" << true << 45;
+    QTest::newRow("dialog: a document added") << "nuevo" << "aceptar" << true << 41;
+    QTest::newRow("dialog: a document changed") << "cambio" << "aceptar" << true << 41;
+    QTest::newRow("dialog: left unwritten") << "nuevo" << "cancelar" << true << 45;
 }
 
 // The stored application, with a document, shown (the application window, page 5's list of other
 // documents, page 4, or page 5's dialog open) while another copy of the program deletes it with its
 // documents and stores the entity's application of its own, number 1 again, with a document 1 of
-// its own. Deleting the application or a document, storing them, showing page 5 or coming back
-// from its dialog is told once by the common notice that another copy deleted the application,
-// with no error box; nothing of the other copy's application and document changes, and page 5
+// its own. Deleting or opening the application or a document, storing them, showing page 5 or
+// coming back from its dialog is told once by the common notice of what was not done, with no
+// error box; nothing of the other copy's application and document changes, and page 5
 // never lists that document as this application's: the pages go back to the application window,
 // which shows the stored application (a refused store keeps the page, and the dialog, with what
 // was typed, until the user leaves it).
@@ -340,6 +343,7 @@ void TstOtraCopia::solicitudBorradaYOtraConSuNumero()
     QFETCH(QString, pantalla);
     QFETCH(QString, accion);
     QFETCH(bool, vuelve);
+    QFETCH(int, aviso);
     ProgramaWQ p(wqtest::Solicitud(1) + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12',"
                                                        " 'WQ', '2004', 0, 1, 1, 1, 'BALANCE 2003');"));
     QVERIFY(p.ok);
@@ -370,8 +374,12 @@ void TstOtraCopia::solicitudBorradaYOtraConSuNumero()
         p.proyectos([&](qxtest::Usuario &d) {
             QVERIFY(otra());
             foto();
-            p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
-            d.click("Boton(2)");
+            if (accion == u"borrar") {
+                p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+                d.click("Boton(2)");
+            } else {
+                d.click("Boton(1)");
+            }
             // The window stays and shows what is stored: the other copy's application.
             QVERIFY(d.ventana()->isVisible());
             QVERIFY(!d.w<QPushButton>("Boton(0)")->isEnabled());
@@ -379,6 +387,7 @@ void TstOtraCopia::solicitudBorradaYOtraConSuNumero()
             QCOMPARE(d.w<QLabel>("Etiqueta(2)")->text(), Carga_Texto(76).toUpper());
             d.click("Boton(3)");
         });
+        QCOMPARE(p.numeroPagina(), 0);
     } else if (pantalla == u"pagina 4") {
         p.abrirEnPagina(4);
         QCOMPARE(p.numeroPagina(), 4);
@@ -395,7 +404,9 @@ void TstOtraCopia::solicitudBorradaYOtraConSuNumero()
             foto();
             p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
             volver();
-            p.u.click(accion == u"grabar" ? "Boton(3)" : "Boton(6)");
+            if (accion == u"abrir")
+                p.u.celda("GridOD", 1, 11);
+            p.u.click(accion == u"grabar" ? "Boton(3)" : accion == u"abrir" ? "Boton(5)" : "Boton(6)");
         } else {
             bool abierto = false;
             p.conDialogo(pantalla == u"nuevo" ? "Boton(4)" : "Boton(5)", [&](qxtest::Usuario &d) {
@@ -421,10 +432,7 @@ void TstOtraCopia::solicitudBorradaYOtraConSuNumero()
     QTRY_COMPARE(vista, vuelve);
     QVERIFY(!delOtro.isEmpty());
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
-    const QString aviso = Textos::Texto_Comun(41, QStringLiteral("C"));
-    QCOMPARE(p.textos().count(aviso), 1);
-    QCOMPARE(p.e.msg().mostrados().at(p.textos().indexOf(aviso)).titulo, Textos::Texto_Comun(40, QStringLiteral("C")));
-    QCOMPARE(p.e.errores().count(), 0);
+    qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), aviso);
     if (vuelve) {
         QCOMPARE(p.numeroPagina(), 0);
         QVERIFY(p.barraActiva());

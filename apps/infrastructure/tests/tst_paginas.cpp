@@ -1376,7 +1376,7 @@ void TstPaginas::filaBorradaAntesDeBorrarla_data()
 }
 
 // An item or other aid another copy of the program deleted while the list still shows it: Borrar
-// tells it once by the common notice of a record deleted, deletes nothing else (the project's
+// tells it once by the common notice that nothing was deleted, deletes nothing else (the project's
 // totals stay as stored), and the list shows what is stored.
 void TstPaginas::filaBorradaAntesDeBorrarla()
 {
@@ -1408,8 +1408,10 @@ void TstPaginas::filaBorradaAntesDeBorrarla()
     a.u.celda(grid, fila, columna);
     QCOMPARE(a.grid(grid)->valor(clave).toString(), borrada.toString());
     e.msg().responder(clsMensaje::Si);
-    qxtest::Grabar_Lo_Borrado(
-        e, [&] { return e.ejecutar(QStringLiteral("BASJZ"), borrado, {}); }, [&] { a.u.click(boton); });
+    QVERIFY(qxtest::En_Otra_Copia([&] { return e.ejecutar(QStringLiteral("BASJZ"), borrado, {}); }));
+    const int antes = e.msg().cuenta();
+    a.u.click(boton);
+    qxtest::Borrado_Avisado(e, antes, QStringLiteral("C"), 42);
     QCOMPARE(e.valor("BASJZ", guardado), quedan);
     QCOMPARE(qxtest::Foto(e, QStringLiteral("BASJZ"),
                           {QStringLiteral("DBQX70PR"), pagina == 2 ? QStringLiteral("DBQX70OA") : QStringLiteral("DBQX70HS")}),
