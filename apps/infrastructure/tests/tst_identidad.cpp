@@ -80,6 +80,24 @@ bool Fila_De_La_Otra_Copia(const qxtest::Escenario &e, bool item, bool recrear)
     });
 }
 
+// Projects 1 and 2 (Proyectos) stored, the program started and project 1 opened from its list.
+struct ProyectoAbierto {
+    ProyectoAbierto() : e(true)
+    {
+        ok = e.ok && SqlJZ(e, Proyectos());
+        if (!ok)
+            return;
+        a = std::make_unique<Arranque>(e);
+        ok = a->Proyectos() != nullptr;
+        if (ok)
+            a->Abrir(1);
+        ok = ok && a->pagina() == 1;
+    }
+    qxtest::Escenario e;
+    std::unique_ptr<Arranque> a;
+    bool ok = false;
+};
+
 // The common notices of a record or row found gone (texts 41 to 45) shown among the messages.
 int Avisos_De_Borrado(const qxtest::Escenario &e)
 {
@@ -284,12 +302,10 @@ void TstIdentidad::filaDeOtraCopia()
     QFETCH(QString, otra);
     QFETCH(QString, accion);
     QFETCH(int, aviso);
-    qxtest::Escenario e(true);
-    QVERIFY(e.ok);
-    QVERIFY(SqlJZ(e, Proyectos()));
-    Arranque a(e);
-    QVERIFY(a.Proyectos());
-    a.Abrir(1);
+    ProyectoAbierto proyecto;
+    QVERIFY(proyecto.ok);
+    qxtest::Escenario &e = proyecto.e;
+    Arranque &a = *proyecto.a;
     jz::Hasta(a, item ? 2 : 4);
     if (QTest::currentTestFailed())
         return;
@@ -414,12 +430,10 @@ void TstIdentidad::trasEsperaCancelada()
     QFETCH(int, pagina);
     QFETCH(bool, alPreguntar);
     QFETCH(QString, accion);
-    qxtest::Escenario e(true);
-    QVERIFY(e.ok);
-    QVERIFY(SqlJZ(e, Proyectos()));
-    Arranque a(e);
-    QVERIFY(a.Proyectos());
-    a.Abrir(1);
+    ProyectoAbierto abierto;
+    QVERIFY(abierto.ok);
+    qxtest::Escenario &e = abierto.e;
+    Arranque &a = *abierto.a;
     if (pagina == 4)
         jz::Hasta(a, 3);
     if (QTest::currentTestFailed())
