@@ -76,6 +76,7 @@ void FrmOD::pm_Cargar_Datos()
     } else {
         m_numero->setText(m_grid.valor(9).toString());
         m_otraDOC = m_numero->text();
+        m_fila = m_grid.filaLeida(m_grid.filaActual());
         const QVariant descripcion = m_grid.valor(11);
         m_guardada = descripcion.isValid() ? descripcion.toString() : QString();
         Multilinea::Poner(m_descripcion, m_guardada);
@@ -120,7 +121,7 @@ void FrmOD::Aceptar()
         solicitud = ClsWQ().Padre_Proyecto(p);
     const AccionUsuario::Resultado r = nueva || !solicitud
         ? AccionUsuario::Escribir(this, g.baseWQ(), solicitud, escribir)
-        : AccionUsuario::Escribir(this, g.baseWQ(), m_grid.filaLeida(m_grid.filaActual()), *solicitud, escribir);
+        : AccionUsuario::Escribir(this, g.baseWQ(), m_fila, *solicitud, escribir);
     const bool escrito = r == AccionUsuario::Resultado::Hecho;
     m_grid.setPermitirAnadir(false);
     m_grid.setPermitirModificar(false);
