@@ -76,6 +76,7 @@ void FrmOD::pm_Cargar_Datos()
     } else {
         m_numero->setText(m_grid.valor(9).toString());
         m_otraDOC = m_numero->text();
+        m_fila = m_grid.filaLeida(m_grid.filaActual());
         const QVariant descripcion = m_grid.valor(11);
         m_guardada = descripcion.isValid() ? descripcion.toString() : QString();
         Multilinea::Poner(m_descripcion, m_guardada);
@@ -111,17 +112,16 @@ void FrmOD::Aceptar()
         return;
     const T_clsWQ &p = g.gtProyecto;
     // Only while the application is still stored, the very one opened (not another stored since
-    // under its number), and a document changed is (another copy of the program may have deleted
-    // either): one gone is told and never stored again.
+    // under its number), and a document changed is the very row the list read (another copy of the
+    // program may have deleted either, perhaps storing another under its number): one gone is told
+    // and never stored again.
     const auto escribir = [&] { return Escribir_Fila(nueva); };
     std::optional<db::Parent> solicitud;
     if (!g.Nuevo())
         solicitud = ClsWQ().Padre_Proyecto(p);
     const AccionUsuario::Resultado r = nueva || !solicitud
         ? AccionUsuario::Escribir(this, g.baseWQ(), solicitud, escribir)
-        : AccionUsuario::Escribir(this, g.baseWQ(),
-                                  ClsWQ::Padre_OD(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, m_numero->text().toLongLong()),
-                                  *solicitud, escribir);
+        : AccionUsuario::Escribir(this, g.baseWQ(), m_fila, *solicitud, escribir);
     const bool escrito = r == AccionUsuario::Resultado::Hecho;
     m_grid.setPermitirAnadir(false);
     m_grid.setPermitirModificar(false);

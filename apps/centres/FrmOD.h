@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/KeyedRows.h"
+
 #include <QDialog>
 
 class GridEX;
@@ -43,6 +45,7 @@ private:
     QPlainTextEdit *m_descripcion;
     QString m_guardada;  // the stored description of the document being changed
     QString m_mostrada;  // and as the box showed it
+    db::Parent m_fila;   // its row as the list read it, which its change must find still stored
     QLineEdit *m_numero;
     bool m_solicitudBorrada = false;
 };

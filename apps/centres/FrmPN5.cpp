@@ -7,6 +7,7 @@
 #include "apps/shared/SitioLista.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsWQ.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
@@ -193,9 +194,12 @@ void FrmPN5::pm_Recoger_Datos()
 void FrmPN5::pm_Cargar_Grid()
 {
     m_grid->setBaseDatos(g.baseWQ());
+    // With each document's identity: a document is changed or deleted only while it is the row
+    // shown.
     m_grid->setOrigen(QStringLiteral("SELECT QXODNIF, QXODDISCRIMI, QXODSERV, QXODTIPO, QXODSUBTIPO, QXODANIO,"
-                                     " QXODNUMEXP, QXODIDPRO, QXODIDDOC, QXODDOC, QXODDES FROM DBQXWQOD"
-                                     " WHERE QXODNIF = ? AND QXODDISCRIMI = ? AND QXODIDPRO = ? ORDER BY QXODDES"),
+                                     " QXODNUMEXP, QXODIDPRO, QXODIDDOC, QXODDOC, QXODDES, %1 FROM DBQXWQOD"
+                                     " WHERE QXODNIF = ? AND QXODDISCRIMI = ? AND QXODIDPRO = ? ORDER BY QXODDES")
+                          .arg(db::identityColumn(QStringLiteral("DBQXWQOD"))),
                       {g.nif(), g.discrimi(), g.Con_Sus_Filas().QXPRIDPRO});
     m_grid->Reenlazar();
     m_grid->setTablaEdicion(QStringLiteral("DBQXWQOD"), {QStringLiteral("QXODNIF"), QStringLiteral("QXODDISCRIMI"),
@@ -264,8 +268,23 @@ void FrmPN5::Boton_Click(int indice)
 
 void FrmPN5::Documento(const QString &modo)
 {
-    if (modo == u"MODIFICAR" && m_grid->filaActual() == 0)
-        m_grid->primeraFila();
+    if (modo == u"MODIFICAR") {
+        if (m_grid->filaActual() == 0)
+            m_grid->primeraFila();
+        // A document opens with what the list shows, only while the application opened and the
+        // document itself are still the rows shown: a document another copy of the program deleted,
+        // perhaps storing another under its number since, is told and the list is read again; an
+        // application it deleted, the application window.
+        if (!g.Sigue_Guardada(this)) {
+            m_paginas.Volver_A_La_Solicitud(this);
+            return;
+        }
+        if (!AccionUsuario::Sigue_Guardado(this, g.baseWQ(), m_grid->filaLeida(m_grid->filaActual()),
+                                           AccionUsuario::Aviso::Abrir)) {
+            Releer_Documentos();
+            return;
+        }
+    }
     const SitioLista sitio = SitioLista::De(*m_grid, kNumero);
     FrmOD dialogo(g, modo, *m_grid, this);
     dialogo.exec();
@@ -292,17 +311,17 @@ void FrmPN5::Borrar_Documento()
         return;
     if (m_grid->filaActual() == 0)
         m_grid->primeraFila();
-    // Deleted only while it is still stored, with the application opened (its very row): a
-    // document another copy of the program deleted meanwhile is told, and the list shows what is
-    // stored; an application it deleted, perhaps storing the entity's application since, is told
+    // Deleted only while it is still the row the list shows, with the application opened (its very
+    // row): a document another copy of the program deleted meanwhile, perhaps storing another under
+    // its number since, is told, nothing is deleted and the list shows what is stored; an application it deleted, perhaps storing the entity's application since, is told
     // and the pages go back to the application window. After a delete the list stands on its last
     // row; where nothing was deleted, on the row it stood on.
     const SitioLista sitio = SitioLista::De(*m_grid, kNumero);
-    const T_clsWQ &p = g.gtProyecto;
     m_grid->setPermitirBorrar(true);
-    const db::Parent documento = ClsWQ::Padre_OD(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, sitio.clave.toLongLong());
-    const AccionUsuario::Resultado r = AccionUsuario::Escribir(this, g.baseWQ(), documento, ClsWQ().Padre_Proyecto(p),
-                                                               [this] { return m_grid->borrar(); });
+    const AccionUsuario::Resultado r =
+        AccionUsuario::Escribir(this, g.baseWQ(), m_grid->filaLeida(m_grid->filaActual()),
+                                ClsWQ().Padre_Proyecto(g.gtProyecto), [this] { return m_grid->borrar(); },
+                                AccionUsuario::Aviso::Borrar);
     m_grid->setPermitirBorrar(false);
     if (r == AccionUsuario::Resultado::Sin_Padre && !g.Guardada()) {
         m_paginas.Volver_A_La_Solicitud(this);

@@ -203,6 +203,16 @@ void FrmProy::Nuevo()
 
 void FrmProy::Modificar()
 {
+    RelojArena reloj;
+    // Opened only while it is the very row the window read: one another copy of the program
+    // deleted, perhaps storing the entity's application of its own since, is told (common texts 40
+    // and 43) and the window shows what is stored.
+    if (!AccionUsuario::Sigue_Guardado(this, g.baseWQ(), ClsWQ().Padre_Proyecto(g.gtProyecto),
+                                       AccionUsuario::Aviso::Abrir)) {
+        Cargar_Proyecto();
+        Estado_Controles();
+        return;
+    }
     g.gsModoProyecto = QStringLiteral("MODIFICAR");
     accept();
 }
@@ -215,13 +225,14 @@ void FrmProy::Borrar()
         return;
     // The application goes together with its other documents, and only while it is stored, the
     // very row the window read: one another copy of the program deleted, perhaps storing the
-    // entity's application of its own since, is told (common texts 40 and 41) and nothing is
+    // entity's application of its own since, is told (common texts 40 and 42) and nothing is
     // deleted. The window then shows what is stored.
     ClsWQ gcWQ;
     const T_clsWQ &p = g.gtProyecto;
-    AccionUsuario::Escribir(this, g.baseWQ(), gcWQ.Padre_Proyecto(p), [&] {
-        return gcWQ.pg_Borrar_Proyecto(g.baseWQ(), g.nif(), g.discrimi(), p.QXPRIDPRO, p.Identidad);
-    });
+    AccionUsuario::Escribir(
+        this, g.baseWQ(), gcWQ.Padre_Proyecto(p),
+        [&] { return gcWQ.pg_Borrar_Proyecto(g.baseWQ(), g.nif(), g.discrimi(), p.QXPRIDPRO, p.Identidad); },
+        AccionUsuario::Aviso::Borrar);
     Cargar_Proyecto();
     Estado_Controles();
 }

@@ -40,7 +40,7 @@ struct ModVarCon {
     // Whether the application opened is still its stored row, the very one read or stored (not
     // another the entity stored since under its number); one never stored always is. Asked before
     // its documents are read again: one another copy of the program deleted is told over
-    // `propietario` (common texts 40 and 41), and the pages go back to the application window.
+    // `propietario` (common texts 40 and 45), and the pages go back to the application window.
     bool Sigue_Guardada(QWidget *propietario) const;
     // The same, telling nothing: after a refusal told, whether it was the application that went.
     bool Guardada() const;

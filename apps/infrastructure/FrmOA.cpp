@@ -117,15 +117,14 @@ void FrmOA::Pulsar_Boton(int i)
         return;
     }
     // The aid numbered under the project as stored (stored first when it never was), together or
-    // not at all; an aid opened for a change is stored only while it still is.
+    // not at all; an aid opened for a change is stored only while it is still the row the list
+    // read.
     const QString base = m_estado.baseJZ();
     const bool nueva = gsModoAyuda == u"NUEVA";
     qint32 numero = m_actual.numero;
     std::optional<db::Parent> fila;
-    if (!nueva) {
-        const T_clsJZ &p = m_estado.gtProyecto;
-        fila = ClsJZ::Padre_OA(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, numero);
-    }
+    if (!nueva)
+        fila = m_actual.fila;
     if (!m_estado.Escribir_En_Proyecto(
             this,
             [&](ClsJZ &jz, const T_clsJZ &proyecto) {

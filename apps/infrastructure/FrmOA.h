@@ -1,5 +1,6 @@
 #pragma once
 #include "libs/small/T_clsJZ.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QDialog>
 #include <QVariant>
@@ -12,13 +13,15 @@ namespace jz04 {
 
 struct ModVarCon;
 
-// Another aid of the project as stored: its number within the project and its four values.
+// Another aid of the project as stored: its number within the project and its four values, and
+// its row as the list read it (with its identity), which its change must find still stored.
 struct Ayuda {
     qint32 numero = 0;
     QString anio;
     QString programa;
     QVariant solicitado; // Null when never stored
     QVariant concedido;
+    db::Parent fila;
 };
 
 // One other aid of the open project: year, aid programme, amount requested and amount granted,

@@ -5,6 +5,7 @@
 #include "apps/infrastructure/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsJZ.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/Barras.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
@@ -77,11 +78,12 @@ void FrmPN2::Carga_Grid()
     const bool castellano = m_estado.castellano();
     const QString descripcion = castellano ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS");
     m_grid->setBaseDatos(m_estado.baseJZ());
-    m_grid->setOrigen(QStringLiteral("SELECT QXPRIDHS, %1 AS DESCRI, QXPRIMP2004, QXPRIMP2005, QXPRIMPTOTAL"
+    // With each item's identity: an item is changed or deleted only while it is the row shown.
+    m_grid->setOrigen(QStringLiteral("SELECT QXPRIDHS, %1 AS DESCRI, QXPRIMP2004, QXPRIMP2005, QXPRIMPTOTAL, %2"
                                      " FROM DBQX70HS LEFT JOIN Tabla_Clasificacion_Accion ON QXPRIDHS = CODCLAS"
                                      " WHERE QXPRNIF = ? AND QXPRDISCRIMI = ? AND QXPRSUBTIPO = ? AND QXPRIDPRO = ?"
                                      " ORDER BY %1")
-                          .arg(descripcion),
+                          .arg(descripcion, db::identityColumn(QStringLiteral("DBQX70HS"))),
                       {p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRSUBTIPO, p.QXPRIDPRO});
     m_grid->Reenlazar();
     if (m_grid->columnas() >= 5) {
@@ -176,11 +178,14 @@ void FrmPN2::Modificar()
     Cod_Retorno leido = Cod_Retorno::Error;
     const T_clsHS hs = ClsJZ().Recupera_HS(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), p.QXPRIDPRO,
                                            m_grid->valor(1).toString(), &leido);
-    // An item that could not be read (told) opens nothing; one no longer stored leaves the list,
-    // read again.
+    // An item that could not be read (told) opens nothing; one no longer stored, or stored again
+    // by another copy under its class since (not the one the list shows), is told and leaves the
+    // list, read again.
     if (leido == Cod_Retorno::Error)
         return;
-    if (leido == Cod_Retorno::NoExiste) {
+    if (leido == Cod_Retorno::NoExiste
+        || !AccionUsuario::Misma_Fila(hs.Identidad, m_grid->identidad(m_grid->filaActual()))) {
+        AccionUsuario::Avisa_Borrado(this, AccionUsuario::Aviso::Abrir);
         Tras_Dialogo();
         return;
     }
@@ -218,16 +223,18 @@ void FrmPN2::Borrar()
     const T_clsJZ &p = m_estado.gtProyecto;
     const QString base = m_estado.baseJZ();
     // The item goes with the project's new items total and validated flag, or neither does; only
-    // while both are still stored: an item another copy of the program deleted meanwhile is told,
-    // and the list shows what is stored; a project it deleted, the project list.
+    // while both are still the rows shown: an item another copy of the program deleted meanwhile,
+    // perhaps storing another under its class since, is told, nothing is deleted and the list
+    // shows what is stored; a project it deleted, the project list.
     const QString item = m_grid->valor(1).toString();
+    const db::Identity identidad = m_grid->identidad(m_grid->filaActual());
     m_estado.Escribir_En_Proyecto(
         this,
         [&](ClsJZ &jz, T_clsJZ &proyecto) {
-            return jz.Borrar_HS(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO, item,
+            return jz.Borrar_HS(base, m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO, item, identidad,
                                 &proyecto);
         },
-        ClsJZ::Padre_HS(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, item));
+        ClsJZ::Padre_HS(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, item, identidad), AccionUsuario::Aviso::Borrar);
     if (!Sigue_El_Proyecto())
         return;
     Carga_Grid();

@@ -183,7 +183,7 @@ void FrmPN21::Pulsar_Boton(int i)
     const bool nuevo = gsModoHS == u"NUEVO";
     std::optional<db::Parent> fila;
     if (!nuevo)
-        fila = ClsJZ::Padre_HS(gtHS.QXPRNIF, gtHS.QXPRDISCRIMI, gtHS.QXPRIDPRO, gtHS.QXPRIDHS);
+        fila = ClsJZ::Padre_HS(gtHS.QXPRNIF, gtHS.QXPRDISCRIMI, gtHS.QXPRIDPRO, gtHS.QXPRIDHS, gtHS.Identidad);
     if (!m_estado.Escribir_En_Proyecto(
             this,
             [&](ClsJZ &jz, T_clsJZ &proyecto) {

@@ -4,7 +4,9 @@
 #include "apps/infrastructure/FrmOA.h"
 #include "apps/infrastructure/ModFunci.h"
 #include "apps/infrastructure/ModVarCon.h"
+#include "apps/shared/AccionUsuario.h"
 #include "libs/common/Textos.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/Barras.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/GridEX.h"
@@ -81,8 +83,10 @@ void FrmPN4::pm_Recoge_Datos()
 void FrmPN4::Carga_Grid()
 {
     m_grid->setBaseDatos(m_estado.baseJZ());
-    m_grid->setOrigen(QStringLiteral("SELECT * FROM DBQX70OA WHERE QXOANIF = ? AND QXOADISCRIMI = ? AND QXOAIDPRO = ?"
-                                     " ORDER BY QXOAANIO, QXOAPROG"),
+    // With each aid's identity: an aid is changed or deleted only while it is the row shown.
+    m_grid->setOrigen(QStringLiteral("SELECT *, %1 FROM DBQX70OA WHERE QXOANIF = ? AND QXOADISCRIMI = ? AND QXOAIDPRO = ?"
+                                     " ORDER BY QXOAANIO, QXOAPROG")
+                          .arg(db::identityColumn(QStringLiteral("DBQX70OA"))),
                       {m_estado.nif(), m_estado.discrimi(), m_estado.Con_Sus_Filas().QXPRIDPRO});
     m_grid->Reenlazar();
     if (m_grid->columnas() < 9)
@@ -159,9 +163,22 @@ void FrmPN4::Editar(const QString &modo)
     if (modo == u"NUEVA") {
         glUltimaAyuda = 0;
     } else {
-        glUltimaAyuda = m_grid->valor(5).toInt();
-        actual = Ayuda{glUltimaAyuda, m_grid->valor(6).toString(), m_grid->valor(7).toString(), m_grid->valor(8),
-                       m_grid->valor(9)};
+        // The aid opens with what the list shows, only while its project and the aid itself are
+        // still the rows shown: one another copy of the program deleted, perhaps storing another
+        // under its number since, is told and the list is read again; a project it deleted, the
+        // project list.
+        if (!Sigue_El_Proyecto())
+            return;
+        const int fila = m_grid->filaActual();
+        const db::Parent leida = m_grid->filaLeida(fila);
+        if (!AccionUsuario::Sigue_Guardado(this, m_estado.baseJZ(), leida, AccionUsuario::Aviso::Abrir)) {
+            Carga_Grid();
+            pm_Estado_Botones();
+            return;
+        }
+        glUltimaAyuda = m_grid->valor(fila, 5).toInt();
+        actual = Ayuda{glUltimaAyuda,        m_grid->valor(fila, 6).toString(), m_grid->valor(fila, 7).toString(),
+                       m_grid->valor(fila, 8), m_grid->valor(fila, 9),           leida};
     }
     if (const std::optional<qint32> nueva = FrmOA::Editar(m_estado, modo, actual, this); nueva && modo == u"NUEVA")
         glUltimaAyuda = *nueva;
@@ -182,12 +199,13 @@ void FrmPN4::Borrar()
     if (Mostrar(6007, 5002, clsMensaje::Pregunta, clsMensaje::SiNo) != clsMensaje::Si)
         return;
     RelojArena reloj;
-    // Deleted only while it is still stored: an aid another copy of the program deleted meanwhile
-    // is told, and the list shows what is stored; a project it deleted, the project list.
-    const T_clsJZ &p = m_estado.gtProyecto;
-    const db::Parent ayuda = ClsJZ::Padre_OA(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, m_grid->valor(5).toInt());
+    // Deleted only while it is still the row the list shows: an aid another copy of the program
+    // deleted meanwhile, perhaps storing another under its number since, is told, nothing is
+    // deleted and the list shows what is stored; a project it deleted, the project list.
     m_grid->setPermitirBorrar(true);
-    m_estado.Escribir_En_Proyecto(this, [this](ClsJZ &, T_clsJZ &) { return m_grid->borrar(); }, ayuda);
+    m_estado.Escribir_En_Proyecto(
+        this, [this](ClsJZ &, T_clsJZ &) { return m_grid->borrar(); }, m_grid->filaLeida(m_grid->filaActual()),
+        AccionUsuario::Aviso::Borrar);
     m_grid->setPermitirBorrar(false);
     if (!Sigue_El_Proyecto())
         return;

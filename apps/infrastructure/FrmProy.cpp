@@ -231,7 +231,7 @@ void FrmProy::Borrar()
     const db::Parent proyecto = Leido();
     const AccionUsuario::Resultado r = AccionUsuario::Escribir(this, base, proyecto, [&] {
         return ClsJZ().Borrar_Proyecto(base, m_estado.nif(), m_estado.discrimi(), numero, proyecto.identity);
-    });
+    }, AccionUsuario::Aviso::Borrar);
     Cargar(sitio);
     // Once deleted, the list read again stands on its last row.
     if (r == AccionUsuario::Resultado::Hecho && m_grid->filas() > 0)
@@ -253,7 +253,7 @@ void FrmProy::mtImprimir()
     // The draft goes by the project's number: one another copy deleted meanwhile, also when it
     // stored another under that number since, is told by the common notice, nothing is printed and
     // the list is read anew.
-    if (!AccionUsuario::Sigue_Guardado(this, m_estado.baseJZ(), Leido())) {
+    if (!AccionUsuario::Sigue_Guardado(this, m_estado.baseJZ(), Leido(), AccionUsuario::Aviso::Imprimir)) {
         Cargar(SitioLista::De(*m_grid, 1));
         return;
     }

@@ -4,7 +4,7 @@
 namespace jz04 {
 
 bool ModVarCon::Escribir_En_Proyecto(QWidget *propietario, const std::function<bool(ClsJZ &, T_clsJZ &)> &escribir,
-                                     const std::optional<db::Parent> &fila)
+                                     const std::optional<db::Parent> &fila, AccionUsuario::Aviso aviso)
 {
     const QString base = baseJZ();
     const bool nuevo = Nuevo();
@@ -15,8 +15,8 @@ bool ModVarCon::Escribir_En_Proyecto(QWidget *propietario, const std::function<b
     };
     // A row of a stored project is written only while both are still stored.
     const AccionUsuario::Resultado r = fila && !nuevo
-        ? AccionUsuario::Escribir(propietario, base, *fila, *Padre(), escritura)
-        : AccionUsuario::Escribir(propietario, base, Padre(), escritura);
+        ? AccionUsuario::Escribir(propietario, base, *fila, *Padre(), escritura, aviso)
+        : AccionUsuario::Escribir(propietario, base, Padre(), escritura, aviso);
     Escrito(r, fila.has_value());
     if (r != AccionUsuario::Resultado::Hecho)
         return false;

@@ -39,7 +39,7 @@ struct ModVarCon {
     // The pages open on the working project, just opened or begun: stored, as far as is known.
     void Proyecto_Abierto() { m_abierto.Abierto(); }
     // Asked before a screen reads the project's rows again, or what they give (a page shown, a list
-    // read again after its dialog or a deletion): false, told once (common texts 40 and 41), when
+    // read again after its dialog or a deletion): false, told once (common texts 40 and 45), when
     // another copy deleted the stored project, perhaps storing another under its number since; the
     // screen then goes back to the project list instead of showing that one's rows as its own. A
     // project never stored answers true.
@@ -53,12 +53,14 @@ struct ModVarCon {
     // Writes rows of the working project (`escribir`, given the library and the project as stored)
     // as one user action: the project's row first when it was never stored, so that no row is
     // written under a number another copy may store its own project under; for a stored project
-    // only while it still is; for a stored row of it opened for a change (`fila`), only while that
-    // row still is, so that a row another copy deleted never comes back. All of it or nothing; told
-    // over `propietario` (a row gone by common texts 40 and 41). Once done, the working project is
-    // the one stored.
+    // only while it still is; for a stored row of it changed or deleted (`fila`, as its list read
+    // it, with its identity), only while that very row still is, so that a row another copy
+    // deleted never comes back and one it stored under the same key since is never touched. All of
+    // it or nothing; told over `propietario` (a row gone by the common notice of `aviso`). Once
+    // done, the working project is the one stored.
     bool Escribir_En_Proyecto(QWidget *propietario, const std::function<bool(ClsJZ &, T_clsJZ &)> &escribir,
-                              const std::optional<db::Parent> &fila = std::nullopt);
+                              const std::optional<db::Parent> &fila = std::nullopt,
+                              AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar);
     // The project's items total as its stored items give it (what every store of the project
     // stores), read again into the working copy by a screen that shows it or judges by it: another
     // copy of the program may have changed the items since. False when it cannot be read (told):

@@ -160,6 +160,14 @@ bool suyo(SesionDatos &s, const T_clsJZ *guardado)
     return !guardado || Proyectos::esSuFila(s, jz(), *guardado);
 }
 
+// An item changed or deleted must still be the row read with `identidad`: not one another program
+// deleted, or stored again under its class, since (registro::mismaFila); told when not.
+bool elLeido(SesionDatos &s, const Filas::Condicion &item, const db::Identity &identidad)
+{
+    db::Error e;
+    return s.resultado(registro::mismaFila(s.conexion(), items().tabla, item, identidad, e), e);
+}
+
 } // namespace
 
 void ClsJZ::Instalar_Veredicto(Veredicto v)
@@ -228,6 +236,8 @@ bool ClsJZ::Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS,
     SesionDatos s(jz().producto);
     bool hallado = false;
     return s.abre(psBase) && s.empieza() && suyo(s, Guardado)
+        && (Modo == Modo_Grabar::Nuevo
+            || elLeido(s, claveHS(m_hs.QXPRNIF, m_hs.QXPRDISCRIMI, m_hs.QXPRIDPRO, m_hs.QXPRIDHS), m_hs.Identidad))
         && Filas::graba(s, items().tabla, T_clsHS::Campos(), CamposSql::valores(m_hs), clave, Modo)
         && alineaGuardado(s, psBase, m_hs.QXPRNIF, m_hs.QXPRDISCRIMI, m_hs.QXPRIDPRO, Guardado, hallado)
         && s.confirma();
@@ -271,14 +281,15 @@ bool ClsJZ::Actualiza_ImporteHS_Proyecto(const QString &psBase, T_clsJZ &PROYECT
 }
 
 bool ClsJZ::Borrar_HS(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
-                      qint32 PROYECTO, const QString &HS, T_clsJZ *Guardado)
+                      qint32 PROYECTO, const QString &HS, const db::Identity &Identidad, T_clsJZ *Guardado)
 {
     Filas::Condicion item = itemsDe(NIF, DISCRIMI, SUBTIPO, PROYECTO);
     item.names << QStringLiteral("QXPRIDHS");
     item.values << HS;
     SesionDatos s(jz().producto);
     bool hallado = false;
-    return s.abre(psBase) && s.empieza() && suyo(s, Guardado) && Filas::borra(s, items().tabla, item)
+    return s.abre(psBase) && s.empieza() && suyo(s, Guardado)
+        && elLeido(s, claveHS(NIF, DISCRIMI, PROYECTO, HS), Identidad) && Filas::borra(s, items().tabla, item)
         && alineaGuardado(s, psBase, NIF, DISCRIMI, PROYECTO, Guardado, hallado) && s.confirma();
 }
 
@@ -298,15 +309,8 @@ db::Parent ClsJZ::Padre_Proyecto(const T_clsJZ &PROYECTO)
     return jz().padre(PROYECTO);
 }
 
-db::Parent ClsJZ::Padre_HS(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO, const QString &psHS)
+db::Parent ClsJZ::Padre_HS(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO, const QString &psHS,
+                           const db::Identity &Identidad)
 {
-    return {items().tabla, claveHS(psNif, psDISCRIMI, psNRO, psHS)};
-}
-
-db::Parent ClsJZ::Padre_OA(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO, qint32 psOA)
-{
-    Filas::Condicion donde = Programa::detalle(otrasAyudas(), psNif, psDISCRIMI, psNRO);
-    donde.names << QStringLiteral("QXOAIDOAY");
-    donde.values << psOA;
-    return {otrasAyudas().tabla, donde};
+    return {items().tabla, claveHS(psNif, psDISCRIMI, psNRO, psHS), Identidad};
 }

@@ -43,7 +43,10 @@ public:
     bool Graba_Proyecto(const QString &psBase, Modo_Grabar Modo, T_clsJZ &PROYECTO);
     // Stores the item with its subtype ("70" when the record has none), and with it its stored
     // project's items total and validated flag (the verdict on the project as it then stands);
-    // `Guardado`, when given, receives both.
+    // `Guardado`, when given, receives both. An item read from its row (it carries the row's
+    // identity) is written only over that same row, and with `Guardado` only while the project is
+    // still the row it names: one another program deleted, perhaps storing another under its key
+    // since, is refused (ParentMissing) and nothing is written.
     bool Graba_HS(const QString &psBase, Modo_Grabar Modo, const T_clsHS &HS, T_clsJZ *Guardado = nullptr);
     // The stored project, or an empty record; `estado`, when given, tells a project not stored
     // (NoExiste) from one that could not be read (Error, told).
@@ -52,7 +55,8 @@ public:
     // The sums of the project's items for 2004 and 2005; 0 when they cannot be read, which `leido`
     // (when given) tells apart.
     Totales Calcular_Totales_HS(const QString &psBase, const T_clsJZ &PROYECTO, bool *leido = nullptr);
-    // The stored item, or an empty record; `estado` as for Recupera_Proyecto.
+    // The stored item with the identity of its row, or an empty record; `estado` as for
+    // Recupera_Proyecto.
     T_clsHS Recupera_HS(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
                         const QString &psHS, Cod_Retorno *estado = nullptr);
     // Plain sum of the items' QXPRIMPTOTAL, as the project's items total is stored; 0 when it
@@ -61,23 +65,26 @@ public:
     // Brings the stored project's items total and validated flag in line with its stored items,
     // as an item's change does; `PROYECTO` names it and receives both. False when it is not stored.
     bool Actualiza_ImporteHS_Proyecto(const QString &psBase, T_clsJZ &PROYECTO);
-    // Deletes the item, and brings its stored project's items total and validated flag in line as
-    // Graba_HS does; `Guardado`, when given, receives both.
+    // Deletes the item read with `Identidad` (its list's), only while it is that same row, and
+    // brings its stored project's items total and validated flag in line as Graba_HS does, only
+    // while the project is the row `Guardado` (when given) names; `Guardado` receives both. Refused
+    // as Graba_HS refuses, nothing deleted.
     bool Borrar_HS(const QString &psBase, const QString &NIF, const QString &DISCRIMI, const QString &SUBTIPO,
-                   qint32 PROYECTO, const QString &HS, T_clsJZ *Guardado = nullptr);
-    // Deletes the project with its items and other aid in one transaction; with the `Identidad` it
-    // was read with, only while it is that same row (Proyectos::borra).
+                   qint32 PROYECTO, const QString &HS, const db::Identity &Identidad, T_clsJZ *Guardado = nullptr);
+    // Deletes the project with its items and other aid in one transaction, only while it is the row
+    // read with `Identidad` (Proyectos::borra).
     bool Borrar_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
-                         const db::Identity &Identidad = {});
+                         const db::Identity &Identidad);
     // The project's row as the row its items and other aids belong to, which a user action
     // writing them must find stored: by its key, or the very row of a project read or stored (its
     // identity), which another project stored since under the same number is not.
     static db::Parent Padre_Proyecto(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO);
     static db::Parent Padre_Proyecto(const T_clsJZ &PROYECTO);
-    // A stored item's and a stored other aid's own row, which the store of its change must find
-    // still stored (it went with its project, or alone).
-    static db::Parent Padre_HS(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO, const QString &psHS);
-    static db::Parent Padre_OA(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO, qint32 psOA);
+    // A stored item's own row, the very one read with `Identidad`, which the store of its change or
+    // its delete must find still stored (it went with its project, or alone, or another was stored
+    // under its class since).
+    static db::Parent Padre_HS(const QString &psNif, const QString &psDISCRIMI, qint32 psNRO, const QString &psHS,
+                               const db::Identity &Identidad);
 
 private:
     void pm_Obten_Numero_Proyecto(const QString &psBase, const QString &psNif, const QString &psDISCRIMI);

@@ -49,11 +49,3 @@ qint32 ClsWQ::fgl_Obten_Numero_OD(const QString &psBase, const QString &psNIF, c
                                                  psDISCRIMI, plNRO);
     return n < 0 ? 0 : n;
 }
-
-db::Parent ClsWQ::Padre_OD(const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO, qint64 plDOC)
-{
-    Filas::Condicion donde = Programa::detalle(documentos(), psNIF, psDISCRIMI, plNRO);
-    donde.names << QStringLiteral("QXODIDDOC");
-    donde.values << plDOC;
-    return {documentos().tabla, donde};
-}

@@ -22,7 +22,4 @@ public:
 
     // Next further-document number of the application; 0 when it cannot be read.
     qint32 fgl_Obten_Numero_OD(const QString &psBase, const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO);
-    // A stored further document's own row, which the store of its change or its delete must find
-    // still stored (it went with its application, or alone).
-    static db::Parent Padre_OD(const QString &psNIF, const QString &psDISCRIMI, qint32 plNRO, qint64 plDOC);
 };

@@ -31,6 +31,9 @@ struct T_clsJZ {
 // An eligible item of a project: a classification code with its amounts for 2004 and 2005.
 struct T_clsHS {
     QX_SMALL_RECORD(T_clsHS, QX_T_CLSHS_FIELDS)
+    // The stored row's identity (db::Identity): given by every read of the item; none for an item
+    // never stored.
+    db::Identity Identidad;
 };
 
 // Sums of the items of a project: Total1 for 2004, Total2 for 2005.

@@ -253,7 +253,7 @@ void TstDocumentos::borrarDocumentos()
 
 // A document another copy of the program deleted meanwhile: changing it stores nothing and is
 // told by the common notice of a record deleted, the dialog staying with what was typed; deleting
-// it is told by the same notice.
+// it is told by the notice that nothing was deleted.
 void TstDocumentos::documentoBorradoPorOtraCopia()
 {
     ProgramaWQ p(wqtest::Solicitud(1) + QStringLiteral(
@@ -281,9 +281,11 @@ void TstDocumentos::documentoBorradoPorOtraCopia()
     // and the list shows what is stored.
     p.u.celda("GridOD", 1, 11);
     p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
-    qxtest::Grabar_Lo_Borrado(
-        p.e, [&] { return p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD WHERE QXODIDDOC = 1")); },
-        [&] { p.u.click("Boton(6)"); });
+    QVERIFY(qxtest::En_Otra_Copia(
+        [&] { return p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD WHERE QXODIDDOC = 1")); }));
+    const int antes = p.e.msg().cuenta();
+    p.u.click("Boton(6)");
+    qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 42);
     QCOMPARE(p.u.w<GridEX>("GridOD")->filas(), 0);
     QVERIFY(!p.u.w<QPushButton>("Boton(6)")->isEnabled());
     p.u.click("Boton(0)");

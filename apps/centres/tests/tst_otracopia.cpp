@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 using ModUtil::Carga_Texto;
 using wqtest::Descripciones;
@@ -38,6 +39,38 @@ bool Solicitud_De_La_Otra_Copia(const qxtest::Escenario &e)
     });
 }
 
+// The stored application with its other documents 1 "BALANCE 2003" and 2 "ESCRITURAS".
+QString Con_Documentos()
+{
+    return wqtest::Solicitud(1)
+        + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 1, 1,"
+                         " 'BALANCE 2003');"
+                         "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 2, 1,"
+                         " 'ESCRITURAS');");
+}
+
+// What another copy of the program does meanwhile to document 2: deletes it, and with `recrear`
+// adds one of its own, which takes number 2 again (the highest number is taken again).
+bool Documento_De_La_Otra_Copia(const qxtest::Escenario &e, bool recrear)
+{
+    return qxtest::En_Otra_Copia([&] {
+        return e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD WHERE QXODIDDOC = 2"))
+            && (!recrear
+                || e.sql(QStringLiteral("BASWQ"),
+                         QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0,"
+                                        " 1, 2, 1, 'DEL OTRO');")));
+    });
+}
+
+// The common notices of a record or row found gone (texts 41 to 45) shown among the messages.
+int Avisos_De_Borrado(const qxtest::Escenario &e)
+{
+    int n = 0;
+    for (int texto = 41; texto <= 45; ++texto)
+        n += int(e.textos().count(Textos::Texto_Comun(texto, QStringLiteral("C"))));
+    return n;
+}
+
 } // namespace
 
 class TstOtraCopia : public QObject {
@@ -52,6 +85,10 @@ private slots:
     void documentosDeOtraCopia();
     void solicitudBorradaYOtraConSuNumero_data();
     void solicitudBorradaYOtraConSuNumero();
+    void documentoDeOtraCopia_data();
+    void documentoDeOtraCopia();
+    void trasEsperaCancelada_data();
+    void trasEsperaCancelada();
 };
 
 void TstOtraCopia::solicitudDeOtraCopia_data()
@@ -317,21 +354,24 @@ void TstOtraCopia::solicitudBorradaYOtraConSuNumero_data()
     QTest::addColumn<QString>("pantalla"); // what this copy shows while the other copy works
     QTest::addColumn<QString>("accion");   // what the user then does there
     QTest::addColumn<bool>("vuelve");      // the pages go back to the application window
-    QTest::newRow("application window: deleted") << "solicitud" << "borrar" << false;
-    QTest::newRow("page 5: a document deleted") << "pagina 5" << "borrar" << true;
-    QTest::newRow("page 5: Grabar y Salir") << "pagina 5" << "grabar" << false;
-    QTest::newRow("page 5 shown again") << "pagina 4" << "siguiente" << true;
-    QTest::newRow("dialog: a document added") << "nuevo" << "aceptar" << true;
-    QTest::newRow("dialog: a document changed") << "cambio" << "aceptar" << true;
-    QTest::newRow("dialog: left unwritten") << "nuevo" << "cancelar" << true;
+    QTest::addColumn<int>("aviso");        // the common text of what was not done
+    QTest::newRow("application window: deleted") << "solicitud" << "borrar" << false << 42;
+    QTest::newRow("application window: opened") << "solicitud" << "abrir" << false << 43;
+    QTest::newRow("page 5: a document deleted") << "pagina 5" << "borrar" << true << 42;
+    QTest::newRow("page 5: a document opened") << "pagina 5" << "abrir" << true << 45;
+    QTest::newRow("page 5: Grabar y Salir") << "pagina 5" << "grabar" << false << 41;
+    QTest::newRow("page 5 shown again") << "pagina 4" << "siguiente" << true << 45;
+    QTest::newRow("dialog: a document added") << "nuevo" << "aceptar" << true << 41;
+    QTest::newRow("dialog: a document changed") << "cambio" << "aceptar" << true << 41;
+    QTest::newRow("dialog: left unwritten") << "nuevo" << "cancelar" << true << 45;
 }
 
 // The stored application, with a document, shown (the application window, page 5's list of other
 // documents, page 4, or page 5's dialog open) while another copy of the program deletes it with its
 // documents and stores the entity's application of its own, number 1 again, with a document 1 of
-// its own. Deleting the application or a document, storing them, showing page 5 or coming back
-// from its dialog is told once by the common notice that another copy deleted the application,
-// with no error box; nothing of the other copy's application and document changes, and page 5
+// its own. Deleting or opening the application or a document, storing them, showing page 5 or
+// coming back from its dialog is told once by the common notice of what was not done, with no
+// error box; nothing of the other copy's application and document changes, and page 5
 // never lists that document as this application's: the pages go back to the application window,
 // which shows the stored application (a refused store keeps the page, and the dialog, with what
 // was typed, until the user leaves it).
@@ -340,6 +380,7 @@ void TstOtraCopia::solicitudBorradaYOtraConSuNumero()
     QFETCH(QString, pantalla);
     QFETCH(QString, accion);
     QFETCH(bool, vuelve);
+    QFETCH(int, aviso);
     ProgramaWQ p(wqtest::Solicitud(1) + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12',"
                                                        " 'WQ', '2004', 0, 1, 1, 1, 'BALANCE 2003');"));
     QVERIFY(p.ok);
@@ -370,8 +411,12 @@ void TstOtraCopia::solicitudBorradaYOtraConSuNumero()
         p.proyectos([&](qxtest::Usuario &d) {
             QVERIFY(otra());
             foto();
-            p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
-            d.click("Boton(2)");
+            if (accion == u"borrar") {
+                p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+                d.click("Boton(2)");
+            } else {
+                d.click("Boton(1)");
+            }
             // The window stays and shows what is stored: the other copy's application.
             QVERIFY(d.ventana()->isVisible());
             QVERIFY(!d.w<QPushButton>("Boton(0)")->isEnabled());
@@ -379,6 +424,7 @@ void TstOtraCopia::solicitudBorradaYOtraConSuNumero()
             QCOMPARE(d.w<QLabel>("Etiqueta(2)")->text(), Carga_Texto(76).toUpper());
             d.click("Boton(3)");
         });
+        QCOMPARE(p.numeroPagina(), 0);
     } else if (pantalla == u"pagina 4") {
         p.abrirEnPagina(4);
         QCOMPARE(p.numeroPagina(), 4);
@@ -395,7 +441,9 @@ void TstOtraCopia::solicitudBorradaYOtraConSuNumero()
             foto();
             p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
             volver();
-            p.u.click(accion == u"grabar" ? "Boton(3)" : "Boton(6)");
+            if (accion == u"abrir")
+                p.u.celda("GridOD", 1, 11);
+            p.u.click(accion == u"grabar" ? "Boton(3)" : accion == u"abrir" ? "Boton(5)" : "Boton(6)");
         } else {
             bool abierto = false;
             p.conDialogo(pantalla == u"nuevo" ? "Boton(4)" : "Boton(5)", [&](qxtest::Usuario &d) {
@@ -421,10 +469,7 @@ void TstOtraCopia::solicitudBorradaYOtraConSuNumero()
     QTRY_COMPARE(vista, vuelve);
     QVERIFY(!delOtro.isEmpty());
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
-    const QString aviso = Textos::Texto_Comun(41, QStringLiteral("C"));
-    QCOMPARE(p.textos().count(aviso), 1);
-    QCOMPARE(p.e.msg().mostrados().at(p.textos().indexOf(aviso)).titulo, Textos::Texto_Comun(40, QStringLiteral("C")));
-    QCOMPARE(p.e.errores().count(), 0);
+    qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), aviso);
     if (vuelve) {
         QCOMPARE(p.numeroPagina(), 0);
         QVERIFY(p.barraActiva());
@@ -434,6 +479,223 @@ void TstOtraCopia::solicitudBorradaYOtraConSuNumero()
         QCOMPARE(Descripciones(p.u.w<GridEX>("GridOD")), QStringList{QStringLiteral("BALANCE 2003")});
         p.u.click("Boton(0)");
     }
+}
+
+void TstOtraCopia::documentoDeOtraCopia_data()
+{
+    QTest::addColumn<QString>("otra");   // what another copy does to document 2 meanwhile: "recrea", "borra" or nothing
+    QTest::addColumn<QString>("accion"); // what the user does from page 5's list: "borrar", "abrir" or "cambiar"
+    QTest::addColumn<int>("aviso");      // the common text of what was not done
+    QTest::newRow("deleted, stored again by another copy") << "recrea" << "borrar" << 42;
+    QTest::newRow("opened, stored again by another copy") << "recrea" << "abrir" << 43;
+    QTest::newRow("changed, stored again by another copy") << "recrea" << "cambiar" << 41;
+    QTest::newRow("deleted, deleted by another copy") << "borra" << "borrar" << 42;
+    QTest::newRow("opened, deleted by another copy") << "borra" << "abrir" << 43;
+    QTest::newRow("deleted") << QString() << "borrar" << 0;
+    QTest::newRow("opened") << QString() << "abrir" << 0;
+    QTest::newRow("changed") << QString() << "cambiar" << 0;
+}
+
+// The stored application open on page 5, its list of other documents showing documents 1 and 2,
+// while another copy of the program deletes document 2 and perhaps adds one of its own, which
+// takes number 2 ("DEL OTRO"); the list is not read again. Deleting document 2, opening it or
+// storing a change made in its dialog (opened before) acts on none of the other copy's rows:
+// nothing is written, no dialog opens for it (a refused store keeps the dialog with what was
+// typed, and storing again is refused again), the user is told once what was not done, with no
+// error box, and the list shows what is stored. With no other copy the document is deleted,
+// opened with its description or changed; opened again and stored again, nothing changes.
+void TstOtraCopia::documentoDeOtraCopia()
+{
+    QFETCH(QString, otra);
+    QFETCH(QString, accion);
+    QFETCH(int, aviso);
+    ProgramaWQ p(Con_Documentos());
+    QVERIFY(p.ok);
+    p.abrirEnPagina(5);
+    QCOMPARE(p.numeroPagina(), 5);
+    p.pestana(2);
+    GridEX *g = p.u.w<GridEX>("GridOD");
+    const int fila = g->buscarFila(9, 2);
+    QVERIFY(fila > 0);
+    p.u.celda("GridOD", fila, 11);
+    if (!otra.isEmpty() && accion != u"cambiar")
+        QVERIFY(Documento_De_La_Otra_Copia(p.e, otra == u"recrea"));
+    QStringList suyo = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas);
+    p.e.msg().limpiar();
+    if (accion == u"borrar")
+        p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+    QString antes;      // what the dialog showed as it opened
+    QStringList tras;   // what it kept after each store refused
+    const QStringList dialogos = qxtest::EnCadaDialogo(
+        [&] { p.u.click(accion == u"borrar" ? "Boton(6)" : "Boton(5)"); },
+        [&](QWidget *d) {
+            qxtest::Usuario du(d);
+            antes = du.w<QPlainTextEdit>("QXODDES")->toPlainText();
+            if (accion != u"cambiar")
+                return;
+            du.escribir("QXODDES", "ESCRITURAS PUBLICAS");
+            if (!otra.isEmpty()) {
+                QVERIFY(Documento_De_La_Otra_Copia(p.e, otra == u"recrea"));
+                suyo = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas);
+            }
+            for (int vez = 0; vez < 2 && d->isVisible(); ++vez) {
+                du.click("Boton(0)");
+                if (d->isVisible())
+                    tras << du.w<QPlainTextEdit>("QXODDES")->toPlainText();
+            }
+        },
+        QStringLiteral("Boton(1)"));
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(p.numeroPagina(), 5);
+    if (!otra.isEmpty()) {
+        if (accion == u"cambiar") { // a store tried twice, told twice
+            QCOMPARE(p.textos().count(Textos::Texto_Comun(aviso, QStringLiteral("C"))), 2);
+            QCOMPARE(p.e.errores().count(), 0);
+        } else {
+            qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), aviso);
+        }
+        QCOMPARE(Avisos_De_Borrado(p.e), accion == u"cambiar" ? 2 : 1);
+        QCOMPARE(qxtest::Cambios(suyo, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
+        QCOMPARE(dialogos.size(), accion == u"cambiar" ? 1 : 0);
+        if (accion == u"cambiar")
+            QCOMPARE(tras, (QStringList{"ESCRITURAS PUBLICAS", "ESCRITURAS PUBLICAS"}));
+        QVERIFY(g->leida());
+        QCOMPARE(Descripciones(g), otra == u"recrea" ? (QStringList{"BALANCE 2003", "DEL OTRO"})
+                                                   : QStringList{"BALANCE 2003"});
+        return;
+    }
+    QCOMPARE(Avisos_De_Borrado(p.e), 0);
+    QCOMPARE(p.e.errores().count(), 0);
+    if (accion == u"borrar") {
+        QCOMPARE(p.valor("SELECT group_concat(QXODIDDOC || '/' || QXODDES) FROM DBQXWQOD"),
+                 QStringLiteral("1/BALANCE 2003"));
+        QCOMPARE(Descripciones(g), QStringList{"BALANCE 2003"});
+        return;
+    }
+    QCOMPARE(dialogos.size(), 1);
+    QCOMPARE(antes, QStringLiteral("ESCRITURAS"));
+    if (accion == u"abrir") {
+        QCOMPARE(qxtest::Cambios(suyo, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
+        return;
+    }
+    QCOMPARE(tras, QStringList());
+    QCOMPARE(p.valor("SELECT QXODDES FROM DBQXWQOD WHERE QXODIDDOC = 2"), QStringLiteral("ESCRITURAS PUBLICAS"));
+    // Opened again from the list and stored again: nothing changes.
+    const QStringList cambiado = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas);
+    p.u.celda("GridOD", g->buscarFila(9, 2), 11);
+    QString reabierto;
+    p.conDialogo("Boton(5)", [&](qxtest::Usuario &d) {
+        reabierto = d.w<QPlainTextEdit>("QXODDES")->toPlainText();
+        d.click("Boton(0)");
+    });
+    QCOMPARE(reabierto, QStringLiteral("ESCRITURAS PUBLICAS"));
+    QCOMPARE(qxtest::Cambios(cambiado, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
+    QCOMPARE(Avisos_De_Borrado(p.e), 0);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstOtraCopia::trasEsperaCancelada_data()
+{
+    QTest::addColumn<bool>("solicitud");   // the application window; otherwise page 5's other documents
+    QTest::addColumn<bool>("alPreguntar"); // the other program lets go as the lock is asked about; else after it
+    QTest::addColumn<QString>("accion");   // then done: "abrir" or "borrar" (the application, document 2)
+    for (const char *accion : {"abrir", "borrar"}) {
+        QTest::addRow("application window, held, %s", accion) << true << false << accion;
+        QTest::addRow("application window, freed as asked, %s", accion) << true << true << accion;
+        QTest::addRow("other documents, held, %s", accion) << false << false << accion;
+        QTest::addRow("other documents, freed as asked, %s", accion) << false << true << accion;
+    }
+}
+
+// Another program holds the database as the user opens the application window, or goes on from
+// page 4 to page 5: the wait ends in "Fichero bloqueado", answered Cancelar, with the file still
+// held or let go of as it is asked. What the wait was for is not taken as read; a click reads it
+// (where it was not read), and then opening or deleting the application or a document nobody
+// touched works as ever: no "deleted by another program", nothing refused.
+void TstOtraCopia::trasEsperaCancelada()
+{
+    QFETCH(bool, solicitud);
+    QFETCH(bool, alPreguntar);
+    QFETCH(QString, accion);
+    ProgramaWQ p(Con_Documentos());
+    QVERIFY(p.ok);
+    if (!solicitud) {
+        p.abrirEnPagina(4);
+        QCOMPARE(p.numeroPagina(), 4);
+    }
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas);
+    const QString bloqueado = Textos::Texto_Comun(6, QStringLiteral("C"));
+    std::optional<qxtest::Bloqueo> bloqueo;
+    bloqueo.emplace(p.v->estado().baseWQ());
+    QVERIFY(bloqueo->ok);
+    MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &m) {
+        if (alPreguntar && m.titulo == bloqueado)
+            bloqueo->soltar();
+    });
+    p.e.msg().limpiar();
+    p.e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar});
+    // What the wait was for, asked about and answered; then the file let go of and the list or the
+    // window read with a click.
+    const auto esperado = [&](bool leido) {
+        MensajesPrueba::alMostrarse({});
+        QVERIFY(p.e.msg().cuenta() > 0);
+        for (const auto &m : p.e.msg().mostrados())
+            QCOMPARE(m.titulo, bloqueado);
+        if (!alPreguntar)
+            QVERIFY(!leido);
+        bloqueo.reset();
+        p.e.msg().limpiar();
+    };
+    if (solicitud) {
+        p.proyectos([&](qxtest::Usuario &d) {
+            esperado(d.w<QPushButton>("Boton(1)")->isEnabled());
+            if (!d.w<QPushButton>("Boton(1)")->isEnabled())
+                d.click("Etiqueta(2)");
+            QVERIFY(d.w<QPushButton>("Boton(1)")->isEnabled());
+            if (accion == u"borrar") {
+                p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+                d.click("Boton(2)");
+                QVERIFY(d.w<QPushButton>("Boton(0)")->isEnabled()); // none left: a new one may be begun
+                d.click("Boton(3)");
+            } else {
+                d.click("Boton(1)");
+            }
+        });
+        QCOMPARE(p.numeroPagina(), accion == u"borrar" ? 0 : 1);
+        if (accion == u"borrar")
+            QCOMPARE(p.filas(QStringLiteral("DBQXWQPR")) + p.filas(QStringLiteral("DBQXWQOD")), 0);
+        else
+            QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
+    } else {
+        p.u.click("Boton(1)");
+        QCOMPARE(p.numeroPagina(), 5);
+        p.pestana(2);
+        GridEX *g = p.u.w<GridEX>("GridOD");
+        esperado(g->leida());
+        p.u.click("GridOD");
+        QVERIFY(g->leida());
+        QCOMPARE(g->filas(), 2);
+        QCOMPARE(g->buscarFila(9, 2), 2);
+        p.u.celda("GridOD", 2, 11);
+        QCOMPARE(g->filaActual(), 2);
+        if (accion == u"borrar") {
+            p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
+            p.u.click("Boton(6)");
+            QCOMPARE(p.valor("SELECT group_concat(QXODIDDOC) FROM DBQXWQOD"), QStringLiteral("1"));
+            QCOMPARE(Descripciones(g), QStringList{"BALANCE 2003"});
+        } else {
+            QString mostrado;
+            const QStringList dialogos = qxtest::EnCadaDialogo(
+                [&] { p.u.click("Boton(5)"); },
+                [&](QWidget *d) { mostrado = qxtest::Usuario(d).w<QPlainTextEdit>("QXODDES")->toPlainText(); },
+                QStringLiteral("Boton(1)"));
+            QCOMPARE(dialogos.size(), 1);
+            QCOMPARE(mostrado, QStringLiteral("ESCRITURAS"));
+            QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
+        }
+    }
+    QCOMPARE(Avisos_De_Borrado(p.e), 0);
+    QCOMPARE(p.e.errores().count(), 0);
 }
 
 QX_TEST(TstOtraCopia)

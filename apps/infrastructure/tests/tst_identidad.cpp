@@ -2,10 +2,14 @@
 // again, while another copy of the program deletes it and stores its own project under the same
 // number, what is deleted, printed and shown is never that one's. And a database made before the
 // rows had identities, opened where it cannot be written or held by another program as the program
-// starts.
+// starts. A row of a project (an item, another aid) is the very row its list read: deleted,
+// opened or changed from a list another copy has made stale, it is never the row that copy stored
+// in its place. And a list read again after a lock wait answered Cancelar reads every row as it is.
 #include "apps/infrastructure/tests/Apoyo.h"
+#include "libs/small/ClsJZ.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/AntiguaAlArrancar.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/TestMain.h"
@@ -47,6 +51,62 @@ QStringList Guardado(const qxtest::Escenario &e)
                         {QStringLiteral("DBQX70PR"), QStringLiteral("DBQX70HS"), QStringLiteral("DBQX70OA")});
 }
 
+// What another copy of the program does meanwhile to project 1's item 1101 (through its data
+// class, which keeps the project's items total) or to its other aid 1: deletes it, and with
+// `recrear` stores one of its own under the same key (the class; the number, as the highest number
+// is taken again).
+bool Fila_De_La_Otra_Copia(const qxtest::Escenario &e, bool item, bool recrear)
+{
+    const QString base = e.carpeta().base(QStringLiteral("BASJZ"));
+    const QString &nif = qxtest::EntidadPrueba::NIF;
+    const QString &dis = qxtest::EntidadPrueba::DISCRIMI;
+    return qxtest::En_Otra_Copia([&] {
+        if (!item)
+            return e.sql(QStringLiteral("BASJZ"), QStringLiteral("DELETE FROM DBQX70OA WHERE QXOAIDPRO = 1"))
+                && (!recrear
+                    || SqlJZ(e, QStringLiteral("INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO,"
+                                               " QXOAIDOAY, QXOAANIO, QXOAPROG, QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1',"
+                                               " '%2', '70', 1, 1, '2004', 'DE LA OTRA COPIA', 900, 800);")));
+        ClsJZ jz;
+        const T_clsHS leido = jz.Recupera_HS(base, nif, dis, 1, QStringLiteral("1101"));
+        if (!jz.Borrar_HS(base, nif, dis, QStringLiteral("70"), 1, QStringLiteral("1101"), leido.Identidad))
+            return false;
+        if (!recrear)
+            return true;
+        T_clsHS suyo = jz.Inicializa_HS(nif, dis, 1, {}, base);
+        suyo.QXPRIDHS = QStringLiteral("1101");
+        suyo.QXPRIMP2004 = suyo.QXPRIMPTOTAL = 700;
+        return jz.Graba_HS(base, Modo_Grabar::Nuevo, suyo);
+    });
+}
+
+// Projects 1 and 2 (Proyectos) stored, the program started and project 1 opened from its list.
+struct ProyectoAbierto {
+    ProyectoAbierto() : e(true)
+    {
+        ok = e.ok && SqlJZ(e, Proyectos());
+        if (!ok)
+            return;
+        a = std::make_unique<Arranque>(e);
+        ok = a->Proyectos() != nullptr;
+        if (ok)
+            a->Abrir(1);
+        ok = ok && a->pagina() == 1;
+    }
+    qxtest::Escenario e;
+    std::unique_ptr<Arranque> a;
+    bool ok = false;
+};
+
+// The common notices of a record or row found gone (texts 41 to 45) shown among the messages.
+int Avisos_De_Borrado(const qxtest::Escenario &e)
+{
+    int n = 0;
+    for (int texto = 41; texto <= 45; ++texto)
+        n += int(e.textos().count(Textos::Texto_Comun(texto, QStringLiteral("C"))));
+    return n;
+}
+
 } // namespace
 
 class TstIdentidad : public QObject {
@@ -55,6 +115,10 @@ private slots:
     void otraCopia_data();
     void otraCopia();
     void validarTrasOtraCopia();
+    void filaDeOtraCopia_data();
+    void filaDeOtraCopia();
+    void trasEsperaCancelada_data();
+    void trasEsperaCancelada();
     void baseAntigua_data();
     void baseAntigua();
 };
@@ -69,40 +133,49 @@ void TstIdentidad::otraCopia_data()
     QTest::addColumn<int>("si");        // the questions it asks, each answered yes
     QTest::addColumn<bool>("grabar");   // a dialog it opens gets a new other aid, accepted; otherwise it is left
     QTest::addColumn<QString>("borrado"); // with no other copy: a count the click leaves at 0
+    QTest::addColumn<int>("aviso");       // the common text of what was not done
 
     QTest::newRow("the list, a project deleted") << true << 0 << "GridPro" << 1 << "Boton(2)" << 2 << false
-                                                 << QString();
+                                                 << QString() << 42;
     QTest::newRow("the list, a project opened") << true << 0 << "GridPro" << 1 << "Boton(1)" << 0 << false
-                                                << QString();
+                                                << QString() << 43;
     QTest::newRow("the list, a project's draft printed")
-        << true << 0 << "GridPro" << 1 << "Boton(4)" << 0 << false << QString();
-    QTest::newRow("an item deleted") << true << 2 << "GridSO" << 2 << "Boton(3)" << 1 << false << QString();
-    QTest::newRow("another aid deleted") << true << 4 << "GridOA" << 6 << "Boton(17)" << 1 << false << QString();
-    QTest::newRow("an item opened") << true << 2 << "GridSO" << 2 << "Boton(4)" << 0 << false << QString();
+        << true << 0 << "GridPro" << 1 << "Boton(4)" << 0 << false << QString() << 44;
+    QTest::newRow("an item deleted") << true << 2 << "GridSO" << 2 << "Boton(3)" << 1 << false << QString() << 42;
+    QTest::newRow("another aid deleted") << true << 4 << "GridOA" << 6 << "Boton(17)" << 1 << false << QString()
+                                         << 42;
+    QTest::newRow("an item opened") << true << 2 << "GridSO" << 2 << "Boton(4)" << 0 << false << QString() << 45;
+    QTest::newRow("another aid opened") << true << 4 << "GridOA" << 6 << "Boton(16)" << 0 << false << QString()
+                                        << 45;
     QTest::newRow("the items read again after their dialog")
-        << true << 2 << QString() << 0 << "Boton(5)" << 0 << false << QString();
+        << true << 2 << QString() << 0 << "Boton(5)" << 0 << false << QString() << 45;
     QTest::newRow("the other aid read again after a refused store")
-        << true << 4 << QString() << 0 << "Boton(15)" << 0 << true << QString();
-    QTest::newRow("page 2 shown") << true << 1 << QString() << 0 << "Boton(1)" << 0 << false << QString();
+        << true << 4 << QString() << 0 << "Boton(15)" << 0 << true << QString() << 41;
+    QTest::newRow("page 2 shown") << true << 1 << QString() << 0 << "Boton(1)" << 0 << false << QString() << 45;
     QTest::newRow("page 3 shown, the items total") << true << 2 << QString() << 0 << "Boton(0)" << 0 << false
-                                                   << QString();
-    QTest::newRow("page 4 shown again") << true << 5 << QString() << 0 << "Boton(2)" << 0 << false << QString();
+                                                   << QString() << 45;
+    QTest::newRow("page 4 shown again") << true << 5 << QString() << 0 << "Boton(2)" << 0 << false << QString()
+                                        << 45;
     QTest::newRow("the list, a project deleted, no other copy")
         << false << 0 << "GridPro" << 1 << "Boton(2)" << 2 << false
         << "SELECT (SELECT count(*) FROM DBQX70PR WHERE QXPRIDPRO = 1)"
-           " + (SELECT count(*) FROM DBQX70HS WHERE QXPRIDPRO = 1) + (SELECT count(*) FROM DBQX70OA WHERE QXOAIDPRO = 1)";
+           " + (SELECT count(*) FROM DBQX70HS WHERE QXPRIDPRO = 1) + (SELECT count(*) FROM DBQX70OA WHERE QXOAIDPRO = 1)"
+        << 0;
     QTest::newRow("an item deleted, no other copy")
         << false << 2 << "GridSO" << 2 << "Boton(3)" << 1 << false
-        << "SELECT count(*) + (SELECT QXPRIMPHS FROM DBQX70PR WHERE QXPRIDPRO = 1) FROM DBQX70HS WHERE QXPRIDPRO = 1";
+        << "SELECT count(*) + (SELECT QXPRIMPHS FROM DBQX70PR WHERE QXPRIDPRO = 1) FROM DBQX70HS WHERE QXPRIDPRO = 1"
+        << 0;
+    QTest::newRow("another aid deleted, no other copy")
+        << false << 4 << "GridOA" << 6 << "Boton(17)" << 1 << false
+        << "SELECT count(*) FROM DBQX70OA WHERE QXOAIDPRO = 1" << 0;
 }
 
 // The user stands on the project list or on a page of project 1 while another copy of the program
 // deletes the projects and stores its own under their numbers, with an item and another aid of the
 // same codes; then the user deletes or prints a project, deletes a row, or a list or a page is read
 // again. Nothing of the other copy's projects changes, nothing is printed, the user is told once
-// that the project was deleted, with no error box, and the project list stands read anew, where
-// the other copy's projects show. With no other copy the deletion is made as ever, with its rows
-// and totals.
+// what was not done, with no error box, and the project list stands read anew, where the other
+// copy's projects show. With no other copy the deletion is made as ever, with its rows and totals.
 void TstIdentidad::otraCopia()
 {
     QFETCH(bool, otra);
@@ -113,6 +186,7 @@ void TstIdentidad::otraCopia()
     QFETCH(int, si);
     QFETCH(bool, grabar);
     QFETCH(QString, borrado);
+    QFETCH(int, aviso);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     QVERIFY(SqlJZ(e, Proyectos()));
@@ -150,12 +224,13 @@ void TstIdentidad::otraCopia()
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     if (!otra) {
         QCOMPARE(e.errores().count(), 0);
-        QVERIFY(!e.textos().contains(Textos::Texto_Comun(41, QStringLiteral("C"))));
+        for (int texto = 41; texto <= 45; ++texto)
+            QVERIFY(!e.textos().contains(Textos::Texto_Comun(texto, QStringLiteral("C"))));
         QCOMPARE(e.cuenta("BASJZ", borrado), 0);
         QCOMPARE(a.pagina(), pagina);
         return;
     }
-    qxtest::Borrado_Avisado(e);
+    qxtest::Borrado_Avisado(e, 0, QStringLiteral("C"), aviso);
     QCOMPARE(qxtest::Cambios(suyo, Guardado(e)), QStringList());
     QCOMPARE(e.impresiones().jobs.size(), 0);
     QTRY_VERIFY(a.jz->lista());
@@ -192,6 +267,237 @@ void TstIdentidad::validarTrasOtraCopia()
     qxtest::Borrado_Avisado(e);
     QCOMPARE(qxtest::Cambios(suyo, Guardado(e)), QStringList());
     QCOMPARE(a.pagina(), 5);
+}
+
+void TstIdentidad::filaDeOtraCopia_data()
+{
+    QTest::addColumn<bool>("item");     // page 2's item 1101, or page 4's other aid 1, of project 1
+    QTest::addColumn<QString>("otra");  // what another copy does to it meanwhile: "recrea", "borra" or nothing
+    QTest::addColumn<QString>("accion"); // what the user does from the list: "borrar", "abrir" or "cambiar"
+    QTest::addColumn<int>("aviso");      // the common text of what was not done
+    for (const bool item : {true, false}) {
+        const char *fila = item ? "item" : "other aid";
+        QTest::addRow("%s deleted, stored again by another copy", fila) << item << "recrea" << "borrar" << 42;
+        QTest::addRow("%s opened, stored again by another copy", fila) << item << "recrea" << "abrir" << 43;
+        QTest::addRow("%s changed, stored again by another copy", fila) << item << "recrea" << "cambiar" << 41;
+        QTest::addRow("%s deleted, deleted by another copy", fila) << item << "borra" << "borrar" << 42;
+        QTest::addRow("%s opened, deleted by another copy", fila) << item << "borra" << "abrir" << 43;
+        QTest::addRow("%s deleted", fila) << item << QString() << "borrar" << 0;
+        QTest::addRow("%s opened", fila) << item << QString() << "abrir" << 0;
+        QTest::addRow("%s changed", fila) << item << QString() << "cambiar" << 0;
+    }
+}
+
+// Project 1 open on page 2 (its item 1101 of 1.000) or page 4 (its other aid 1, LEADER), while
+// another copy of the program deletes that row and perhaps stores its own under the same key
+// (item 1101 of 700, aid 1 "DE LA OTRA COPIA"); the list is not read again. Deleting the row,
+// opening it or storing a change made in its dialog (opened before) acts on none of the other
+// copy's rows: nothing is written, no dialog opens for it, the user is told once what was not done,
+// with no error box, and the list shows what is stored (after the dialog, once it is left; it keeps
+// what was typed). With no other copy the row is deleted (with the project's items total), opened
+// with what is stored or changed; opened again and stored again, nothing changes.
+void TstIdentidad::filaDeOtraCopia()
+{
+    QFETCH(bool, item);
+    QFETCH(QString, otra);
+    QFETCH(QString, accion);
+    QFETCH(int, aviso);
+    ProyectoAbierto proyecto;
+    QVERIFY(proyecto.ok);
+    qxtest::Escenario &e = proyecto.e;
+    Arranque &a = *proyecto.a;
+    jz::Hasta(a, item ? 2 : 4);
+    if (QTest::currentTestFailed())
+        return;
+    const QString lista = item ? QStringLiteral("GridSO") : QStringLiteral("GridOA");
+    const QString caja = item ? QStringLiteral("QXPRIMP2004") : QStringLiteral("QXOAPROG");
+    const QString tecleado = item ? QStringLiteral("1500") : QStringLiteral("FEDER");
+    const QString mostrado = item ? QStringLiteral("1500,00") : QStringLiteral("FEDER");
+    const QString boton = accion == u"borrar" ? (item ? QStringLiteral("Boton(3)") : QStringLiteral("Boton(17)"))
+                                              : (item ? QStringLiteral("Boton(4)") : QStringLiteral("Boton(16)"));
+    a.u.celda(lista, 1, item ? 2 : 6);
+    QCOMPARE(a.grid(lista)->valor(item ? 1 : 5).toString(), item ? QStringLiteral("1101") : QStringLiteral("1"));
+    if (!otra.isEmpty() && accion != u"cambiar")
+        QVERIFY(Fila_De_La_Otra_Copia(e, item, otra == u"recrea"));
+    QStringList suyo = Guardado(e);
+    e.msg().limpiar();
+    if (accion == u"borrar")
+        e.msg().responder(clsMensaje::Si);
+    bool abierto = false;
+    QString antes;    // what the dialog showed as it opened
+    QString guardado; // and after a store it refused
+    const QStringList dialogos = qxtest::EnCadaDialogo(
+        [&] { a.u.click(boton); },
+        [&](QWidget *d) {
+            qxtest::Usuario du(d);
+            antes = du.texto(caja);
+            if (accion != u"cambiar")
+                return;
+            du.escribir(caja, tecleado);
+            if (!otra.isEmpty()) {
+                QVERIFY(Fila_De_La_Otra_Copia(e, item, otra == u"recrea"));
+                suyo = Guardado(e);
+            }
+            du.click(QStringLiteral("Boton(0)"));
+            abierto = d->isVisible();
+            if (!abierto)
+                return;
+            guardado = du.texto(caja);
+            if (item)
+                e.msg().responder(clsMensaje::Si); // what was typed is dropped
+            du.click(QStringLiteral("Boton(1)"));
+        },
+        QStringLiteral("Boton(1)"));
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(a.pagina(), item ? 2 : 4);
+    GridEX *g = a.grid(lista);
+    if (!otra.isEmpty()) {
+        qxtest::Borrado_Avisado(e, 0, QStringLiteral("C"), aviso);
+        QCOMPARE(qxtest::Cambios(suyo, Guardado(e)), QStringList());
+        QCOMPARE(dialogos.size(), accion == u"cambiar" ? 1 : 0);
+        QCOMPARE(abierto, accion == u"cambiar");
+        if (abierto)
+            QCOMPARE(guardado, mostrado); // the dialog kept what was typed
+        // The list shows what is stored: the other copy's row, or none.
+        QVERIFY(g->leida());
+        QCOMPARE(g->filas(), otra == u"recrea" ? 1 : 0);
+        if (otra == u"recrea")
+            QCOMPARE(item ? g->valor(1, 5).toDouble() : QVariant(g->valor(1, 7).toString()),
+                     item ? QVariant(700.0) : QVariant(QStringLiteral("DE LA OTRA COPIA")));
+        if (item)
+            QCOMPARE(a.u.texto(QStringLiteral("QXPRIMPHS")), otra == u"recrea" ? QStringLiteral("700,00")
+                                                                                : QStringLiteral("0,00"));
+        return;
+    }
+    QCOMPARE(Avisos_De_Borrado(e), 0);
+    QCOMPARE(e.errores().count(), 0);
+    const QString fila = item ? QStringLiteral("SELECT group_concat(QXPRIDHS || '/' || QXPRIMP2004) FROM DBQX70HS"
+                                               " WHERE QXPRIDPRO = 1")
+                              : QStringLiteral("SELECT group_concat(QXOAIDOAY || '/' || QXOAPROG) FROM DBQX70OA"
+                                               " WHERE QXOAIDPRO = 1");
+    if (accion == u"borrar") {
+        QCOMPARE(e.valor("BASJZ", fila), QString());
+        QCOMPARE(g->filas(), 0);
+        QCOMPARE(e.cuenta("BASJZ", "SELECT QXPRIMPHS FROM DBQX70PR WHERE QXPRIDPRO = 1"), item ? 0 : 1000);
+        return;
+    }
+    QCOMPARE(dialogos.size(), 1);
+    QCOMPARE(antes, item ? QStringLiteral("1000,00") : QStringLiteral("LEADER"));
+    if (accion == u"abrir") {
+        QCOMPARE(qxtest::Cambios(suyo, Guardado(e)), QStringList());
+        return;
+    }
+    QVERIFY(!abierto);
+    QCOMPARE(e.valor("BASJZ", fila), item ? QStringLiteral("1101/1500.0") : QStringLiteral("1/FEDER"));
+    if (item)
+        QCOMPARE(e.cuenta("BASJZ", "SELECT QXPRIMPHS FROM DBQX70PR WHERE QXPRIDPRO = 1"), 1500);
+    // Opened again from the list and stored again: nothing changes.
+    const QStringList cambiado = Guardado(e);
+    a.u.celda(lista, 1, item ? 2 : 6);
+    QString reabierto;
+    jz::EnDialogo([&](QWidget *d) {
+        qxtest::Usuario du(d);
+        reabierto = du.texto(caja);
+        du.click(QStringLiteral("Boton(0)"));
+    });
+    a.u.click(boton);
+    QCOMPARE(reabierto, mostrado);
+    QCOMPARE(qxtest::Cambios(cambiado, Guardado(e)), QStringList());
+    QCOMPARE(Avisos_De_Borrado(e), 0);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstIdentidad::trasEsperaCancelada_data()
+{
+    QTest::addColumn<int>("pagina");     // 0 the project list (left for from page 1), 2 the items, 4 the other aid
+    QTest::addColumn<bool>("alPreguntar"); // the other program lets go as the lock is asked about; else after it
+    QTest::addColumn<QString>("accion");   // then done on the list's first row: "abrir" or "borrar"
+    for (const char *accion : {"abrir", "borrar"}) {
+        QTest::addRow("project list, freed as asked, %s", accion) << 0 << true << accion;
+        QTest::addRow("project list, held, %s", accion) << 0 << false << accion;
+        QTest::addRow("items, held, %s", accion) << 2 << false << accion;
+        QTest::addRow("other aid, held, %s", accion) << 4 << false << accion;
+    }
+}
+
+// Project 1 open; another program holds the database as the user goes to the project list ("Salir
+// sin Grabar"), to page 2 or to page 4: the wait ends in "Fichero bloqueado", answered Cancelar,
+// with the file still held or let go of as it is asked. The list the wait was for is not taken as
+// read; a click on it reads it (where it was not read), and then opening or deleting its first
+// row, which nobody touched, works as ever: no "deleted by another program", nothing refused.
+void TstIdentidad::trasEsperaCancelada()
+{
+    QFETCH(int, pagina);
+    QFETCH(bool, alPreguntar);
+    QFETCH(QString, accion);
+    ProyectoAbierto abierto;
+    QVERIFY(abierto.ok);
+    qxtest::Escenario &e = abierto.e;
+    Arranque &a = *abierto.a;
+    if (pagina == 4)
+        jz::Hasta(a, 3);
+    if (QTest::currentTestFailed())
+        return;
+    const QString lista = pagina == 0 ? QStringLiteral("GridPro") : pagina == 2 ? QStringLiteral("GridSO")
+                                                                                : QStringLiteral("GridOA");
+    e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASJZ")));
+        QVERIFY(bloqueo.ok);
+        const QString bloqueado = Textos::Texto_Comun(6, QStringLiteral("C"));
+        MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &m) {
+            if (alPreguntar && m.titulo == bloqueado)
+                bloqueo.soltar();
+        });
+        e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar});
+        a.u.click(pagina == 0 ? QStringLiteral("Boton(0)") : QStringLiteral("Boton(1)"));
+        if (pagina == 0)
+            QTRY_VERIFY(a.jz->lista());
+        else
+            QTRY_COMPARE(a.pagina(), pagina);
+        MensajesPrueba::alMostrarse({});
+        QVERIFY(e.msg().cuenta() > 0);
+        for (const auto &m : e.msg().mostrados())
+            QCOMPARE(m.titulo, bloqueado);
+        if (!alPreguntar)
+            QVERIFY(!a.grid(lista)->leida());
+    }
+    a.u.click(lista);
+    GridEX *g = a.grid(lista);
+    QVERIFY(g->leida());
+    QCOMPARE(g->filas(), pagina == 0 ? 2 : 1);
+    a.u.celda(lista, 1, pagina == 0 ? 1 : pagina == 2 ? 2 : 6);
+    e.msg().limpiar();
+    const QStringList antes = Guardado(e);
+    if (accion == u"borrar") {
+        e.msg().responder(pagina == 0 ? std::initializer_list<int>{clsMensaje::Si, clsMensaje::Si}
+                                      : std::initializer_list<int>{clsMensaje::Si});
+        a.u.click(pagina == 0 ? QStringLiteral("Boton(2)") : pagina == 2 ? QStringLiteral("Boton(3)")
+                                                                         : QStringLiteral("Boton(17)"));
+        const QString quedan = pagina == 0 ? QStringLiteral("SELECT count(*) FROM DBQX70PR WHERE QXPRIDPRO = 1")
+            : pagina == 2                  ? QStringLiteral("SELECT count(*) FROM DBQX70HS WHERE QXPRIDPRO = 1")
+                                           : QStringLiteral("SELECT count(*) FROM DBQX70OA WHERE QXOAIDPRO = 1");
+        QCOMPARE(e.cuenta("BASJZ", quedan), 0);
+        QCOMPARE(g->filas(), pagina == 0 ? 1 : 0);
+    } else if (pagina == 0) {
+        a.u.click(QStringLiteral("Boton(1)"));
+        QTRY_COMPARE(a.pagina(), 1);
+        QCOMPARE(a.u.texto(QStringLiteral("QXPRDESPRO")), QStringLiteral("REFUGIO"));
+    } else {
+        QString mostrado;
+        const QStringList dialogos = qxtest::EnCadaDialogo(
+            [&] { a.u.click(pagina == 2 ? QStringLiteral("Boton(4)") : QStringLiteral("Boton(16)")); },
+            [&](QWidget *d) {
+                mostrado = qxtest::Usuario(d).texto(pagina == 2 ? QStringLiteral("QXPRIMP2004")
+                                                                : QStringLiteral("QXOAPROG"));
+            },
+            QStringLiteral("Boton(1)"));
+        QCOMPARE(dialogos.size(), 1);
+        QCOMPARE(mostrado, pagina == 2 ? QStringLiteral("1000,00") : QStringLiteral("LEADER"));
+        QCOMPARE(qxtest::Cambios(antes, Guardado(e)), QStringList());
+    }
+    QCOMPARE(Avisos_De_Borrado(e), 0);
+    QCOMPARE(e.errores().count(), 0);
 }
 
 void TstIdentidad::baseAntigua_data()

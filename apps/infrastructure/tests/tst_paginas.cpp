@@ -1270,7 +1270,10 @@ void TstPaginas::proyectoBorradoPorOtraCopia()
     const T_clsJZ &proyecto = a.jz->estado().gtProyecto;
     qxtest::Grabar_Lo_Borrado(
         p.e,
-        [&] { return ClsJZ().Borrar_Proyecto(a.jz->estado().baseJZ(), proyecto.QXPRNIF, proyecto.QXPRDISCRIMI, 1); },
+        [&] {
+            return ClsJZ().Borrar_Proyecto(a.jz->estado().baseJZ(), proyecto.QXPRNIF, proyecto.QXPRDISCRIMI, 1,
+                                           proyecto.Identidad);
+        },
         [&] {
             p.e.msg().responder(clsMensaje::Si); // no items: stored all the same
             a.u.click(QStringLiteral("Boton(0)"));
@@ -1331,8 +1334,11 @@ void TstPaginas::filaBorradaPorOtraCopia()
             e,
             [&] {
                 if (pagina == 2)
-                    return ClsJZ().Borrar_HS(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("70"),
-                                             1, QStringLiteral("1101"));
+                    return ClsJZ().Borrar_HS(
+                        base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("70"), 1,
+                        QStringLiteral("1101"),
+                        ClsJZ().Recupera_HS(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1, QStringLiteral("1101"))
+                            .Identidad);
                 return e.ejecutar(QStringLiteral("BASJZ"), QStringLiteral("DELETE FROM DBQX70OA"), {});
             },
             [&] {
@@ -1370,7 +1376,7 @@ void TstPaginas::filaBorradaAntesDeBorrarla_data()
 }
 
 // An item or other aid another copy of the program deleted while the list still shows it: Borrar
-// tells it once by the common notice of a record deleted, deletes nothing else (the project's
+// tells it once by the common notice that nothing was deleted, deletes nothing else (the project's
 // totals stay as stored), and the list shows what is stored.
 void TstPaginas::filaBorradaAntesDeBorrarla()
 {
@@ -1402,8 +1408,10 @@ void TstPaginas::filaBorradaAntesDeBorrarla()
     a.u.celda(grid, fila, columna);
     QCOMPARE(a.grid(grid)->valor(clave).toString(), borrada.toString());
     e.msg().responder(clsMensaje::Si);
-    qxtest::Grabar_Lo_Borrado(
-        e, [&] { return e.ejecutar(QStringLiteral("BASJZ"), borrado, {}); }, [&] { a.u.click(boton); });
+    QVERIFY(qxtest::En_Otra_Copia([&] { return e.ejecutar(QStringLiteral("BASJZ"), borrado, {}); }));
+    const int antes = e.msg().cuenta();
+    a.u.click(boton);
+    qxtest::Borrado_Avisado(e, antes, QStringLiteral("C"), 42);
     QCOMPARE(e.valor("BASJZ", guardado), quedan);
     QCOMPARE(qxtest::Foto(e, QStringLiteral("BASJZ"),
                           {QStringLiteral("DBQX70PR"), pagina == 2 ? QStringLiteral("DBQX70OA") : QStringLiteral("DBQX70HS")}),
@@ -1757,7 +1765,8 @@ void TstPaginas::proyectoBorradoYOtroConSuNumero()
     const QString base = a.jz->estado().baseJZ();
     const QStringList tablas{QStringLiteral("DBQX70PR"), QStringLiteral("DBQX70HS"), QStringLiteral("DBQX70OA")};
     const auto otra = [&] {
-        return ClsJZ().Borrar_Proyecto(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1)
+        return ClsJZ().Borrar_Proyecto(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1,
+                                       ClsJZ().Recupera_Proyecto(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1).Identidad)
             && SqlJZ(e, QString::fromLatin1(kCompleto).replace(QStringLiteral("'REFUGIO'"), QStringLiteral("'DEL OTRO'"))
                             + QString::fromLatin1(kItemYAyuda).replace(QStringLiteral("'LEADER'"), QStringLiteral("'DEL OTRO'")));
     };

@@ -27,8 +27,9 @@ bool Cambio_De_La_Otra_Copia(const QString &base, const QString &cambio)
     return qxtest::En_Otra_Copia([&] {
         ClsJZ jz;
         if (cambio == u"borra")
-            return jz.Borrar_HS(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("70"), 1,
-                                QStringLiteral("1101"));
+            return jz.Borrar_HS(
+                base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, QStringLiteral("70"), 1, QStringLiteral("1101"),
+                jz.Recupera_HS(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1, QStringLiteral("1101")).Identidad);
         T_clsHS hs = jz.Recupera_HS(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1, QStringLiteral("1101"));
         Modo_Grabar modo = Modo_Grabar::Modificar;
         if (cambio == u"añade") {
@@ -127,7 +128,7 @@ void TstTotales::almacenadoComoLasFilas()
     a.Proyectos();
     a.Abrir(1);
     const QString base = a.jz->estado().baseJZ();
-    const QString aviso = Textos::Texto_Comun(41, QStringLiteral("C"));
+    const QStringList avisos{Textos::Texto_Comun(41, QStringLiteral("C")), Textos::Texto_Comun(42, QStringLiteral("C"))};
     if (pantalla == u"validar") {
         Hasta(a, 5);
         if (QTest::currentTestFailed())
@@ -156,9 +157,11 @@ void TstTotales::almacenadoComoLasFilas()
         if (pantalla == u"borrar") {
             e.msg().responder(clsMensaje::Si);
             if (borrada) {
-                qxtest::Grabar_Lo_Borrado(
-                    e, [&] { return Cambio_De_La_Otra_Copia(base, cambio); },
-                    [&] { a.u.click(QStringLiteral("Boton(3)")); });
+                // Told once that nothing was deleted.
+                QVERIFY(Cambio_De_La_Otra_Copia(base, cambio));
+                const int antes = e.msg().cuenta();
+                a.u.click(QStringLiteral("Boton(3)"));
+                qxtest::Borrado_Avisado(e, antes, QStringLiteral("C"), 42);
             } else {
                 QVERIFY(Cambio_De_La_Otra_Copia(base, cambio));
                 a.u.click(QStringLiteral("Boton(3)"));
@@ -193,7 +196,7 @@ void TstTotales::almacenadoComoLasFilas()
     }
     QCOMPARE(e.errores().count(), 0);
     for (const QString &texto : e.textos())
-        QVERIFY2(texto != aviso || cambio == u"borra", qPrintable(texto));
+        QVERIFY2(!avisos.contains(texto) || cambio == u"borra", qPrintable(texto));
     const QString almacenado = QStringLiteral("SELECT QXPRIMPHS || '/' || QXPRVALIDADO FROM DBQX70PR");
     const QString filas = QStringLiteral("SELECT ((SELECT ifnull(sum(QXPRIMPTOTAL), 0) FROM DBQX70HS) * 1.0) || '/' || %1");
     QCOMPARE(e.valor("BASJZ", almacenado), e.valor("BASJZ", filas.arg(validado)));

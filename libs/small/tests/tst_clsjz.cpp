@@ -39,6 +39,12 @@ bool guardaItem(const QString &b, qint32 nro, const QString &clase, double a2004
     return jz.Graba_HS(b, modo, hs);
 }
 
+// The identity of the stored item, as its list reads it.
+db::Identity leido(const QString &b, qint32 nro, const char *clase)
+{
+    return ClsJZ().Recupera_HS(b, kNif, kDis, nro, QLatin1String(clase)).Identidad;
+}
+
 bool validado(const QString &b, qint32 nro) { return ClsJZ().Recupera_Proyecto(b, kNif, kDis, nro).QXPRVALIDADO; }
 
 } // namespace
@@ -58,6 +64,8 @@ private slots:
     void validadoSegunElVeredicto_data();
     void validadoSegunElVeredicto();
     void actualizaImporteSoloEnFilaExistente();
+    void filaDeOtraConexion_data();
+    void filaDeOtraConexion();
     void borrarProyectoBorraItemsYAyudas();
     void nifConComilla();
     void baseQueNoSeAbre();
@@ -202,8 +210,8 @@ void TstClsJZ::itemsGuardanSubtipoYSuman()
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQX70HS")), 3);
 
     errores.clear();
-    QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1102")));
-    QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("2101"))); // none: nothing
+    QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1102"), leido(b, 1, "1102")));
+    QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("2101"), {})); // none: nothing
     QCOMPARE(errores.count(), 0);
     QCOMPARE(ClsJZ().Calcular_ImporteHS_Proyecto(b, p), 1000.1);
     QCOMPARE(apoyo::cuenta(b, QStringLiteral("DBQX70HS")), 2);
@@ -258,8 +266,10 @@ void TstClsJZ::importeDeLosItemsGuardados()
         hs.QXPRIMP2004 = hs.QXPRIMPTOTAL = 10.0;
         QVERIFY(ClsJZ().Graba_HS(b, Modo_Grabar::Modificar, hs, &devuelto));
     } else if (cambio == u"delete") {
-        QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1101"), &devuelto));
-        QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1102"), &devuelto));
+        QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1101"), leido(b, 1, "1101"),
+                                  &devuelto));
+        QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1102"), leido(b, 1, "1102"),
+                                  &devuelto));
     } else if (cambio == u"project") {
         devuelto.QXPRIMPHS = 1234;
         QVERIFY(ClsJZ().Graba_Proyecto(b, Modo_Grabar::Modificar, devuelto));
@@ -314,7 +324,8 @@ void TstClsJZ::validadoSegunElVeredicto()
         QVERIFY(guardaItem(b, 1, QStringLiteral("1102"), 5, 0));
         QCOMPARE(vistos, QStringList{"35"});
     } else if (paso == u"delete") {
-        QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1101"), &devuelto));
+        QVERIFY(ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1101"), leido(b, 1, "1101"),
+                                  &devuelto));
         QCOMPARE(vistos, QStringList{"0"});
         QCOMPARE(devuelto.QXPRVALIDADO, despues);
     } else if (paso == u"actualiza") {
@@ -359,6 +370,85 @@ void TstClsJZ::actualizaImporteSoloEnFilaExistente()
     QVERIFY(ClsJZ().Recupera_Proyecto(b, kNif, kDis, 1) == guardado);
 }
 
+void TstClsJZ::filaDeOtraConexion_data()
+{
+    QTest::addColumn<QString>("otra");     // what another connection deletes and inserts again meanwhile
+    QTest::addColumn<QString>("llamada");  // an item added, an item read changed, an item read deleted
+    QTest::addColumn<bool>("conProyecto"); // given the project as read, to receive its totals
+    QTest::addColumn<bool>("hecho");
+    for (const char *llamada : {"nuevo", "cambio", "borra"}) {
+        QTest::addRow("%s, nobody else", llamada) << QString() << llamada << true << true;
+        QTest::addRow("%s, the project stored again", llamada) << "proyecto" << llamada << true << false;
+    }
+    for (const char *llamada : {"cambio", "borra"}) {
+        QTest::addRow("%s, the item stored again", llamada) << "item" << llamada << false << false;
+        QTest::addRow("%s, the item stored again, with its project", llamada) << "item" << llamada << true << false;
+    }
+}
+
+// An item stored, changed or deleted with the project and the item as they were read, while
+// another connection deletes the project (or the item) and inserts it again under the same key:
+// that is no longer the row read, so the call is refused and nothing is written, neither the item
+// nor the project's totals. With nobody else it is done.
+void TstClsJZ::filaDeOtraConexion()
+{
+    QFETCH(QString, otra);
+    QFETCH(QString, llamada);
+    QFETCH(bool, conProyecto);
+    QFETCH(bool, hecho);
+    qxtest::ProgramFolder pf;
+    qxtest::ErrorRecorder errores;
+    const QString b = base(pf);
+    guarda(b, 1);
+    QVERIFY(guardaItem(b, 1, QStringLiteral("1101"), 10, 20));
+    T_clsJZ proyecto = ClsJZ().Recupera_Proyecto(b, kNif, kDis, 1);
+    T_clsHS item = ClsJZ().Recupera_HS(b, kNif, kDis, 1, QStringLiteral("1101"));
+    QVERIFY(proyecto.Identidad.value > 0);
+    QVERIFY(item.Identidad.value > 0);
+    if (otra == u"proyecto")
+        QVERIFY(apoyo::ejecuta(b, QStringLiteral("DELETE FROM DBQX70PR"))
+                && apoyo::ejecuta(b, QStringLiteral("INSERT INTO DBQX70PR (QXPRNIF, QXPRDISCRIMI, QXPRSUBTIPO,"
+                                                    " QXPRIDPRO, QXPRDESPRO, QXPRIMPHS) VALUES (?, ?, '70', 1,"
+                                                    " 'DE LA OTRA', 30)"),
+                                  {kNif, kDis}));
+    else if (otra == u"item")
+        QVERIFY(apoyo::ejecuta(b, QStringLiteral("DELETE FROM DBQX70HS"))
+                && apoyo::ejecuta(b, QStringLiteral("INSERT INTO DBQX70HS VALUES (?, ?, '70', 1, '1101', 7, 0, 7)"),
+                                  {kNif, kDis}));
+    const auto foto = [&] {
+        return apoyo::valor(b, QStringLiteral("SELECT (SELECT group_concat(QXPRDESPRO || '/' || QXPRIMPHS) FROM DBQX70PR)"
+                                              " || ' | ' || coalesce((SELECT group_concat(QXPRIDHS || '/' || QXPRIMPTOTAL)"
+                                              " FROM DBQX70HS), '')"))
+            .toString();
+    };
+    const QString antes = foto();
+    T_clsJZ *guardado = conProyecto ? &proyecto : nullptr;
+    bool escrito = false;
+    if (llamada == u"nuevo") {
+        T_clsHS nuevo = ClsJZ().Inicializa_HS(kNif, kDis, 1, {}, b);
+        nuevo.QXPRIDHS = QStringLiteral("1102");
+        nuevo.QXPRIMP2004 = nuevo.QXPRIMPTOTAL = 5;
+        escrito = ClsJZ().Graba_HS(b, Modo_Grabar::Nuevo, nuevo, guardado);
+    } else if (llamada == u"cambio") {
+        item.QXPRIMP2004 = 40;
+        item.QXPRIMPTOTAL = 60;
+        escrito = ClsJZ().Graba_HS(b, Modo_Grabar::Modificar, item, guardado);
+    } else {
+        escrito = ClsJZ().Borrar_HS(b, kNif, kDis, QStringLiteral("70"), 1, QStringLiteral("1101"), item.Identidad,
+                                    guardado);
+    }
+    QCOMPARE(escrito, hecho);
+    if (!hecho) {
+        QCOMPARE(foto(), antes);
+        return;
+    }
+    QCOMPARE(errores.count(), 0);
+    const QString esperado = llamada == u"nuevo" ? QStringLiteral("Actuación 1/35.0 | 1101/30.0,1102/5.0")
+        : llamada == u"cambio"                  ? QStringLiteral("Actuación 1/60.0 | 1101/60.0")
+                                                : QStringLiteral("Actuación 1/0.0 | ");
+    QCOMPARE(foto(), esperado);
+}
+
 void TstClsJZ::borrarProyectoBorraItemsYAyudas()
 {
     qxtest::ProgramFolder pf;
@@ -370,7 +460,7 @@ void TstClsJZ::borrarProyectoBorraItemsYAyudas()
                                                  "VALUES (?, ?, ?, 1)"),
                                {kNif, kDis, nro}));
     }
-    QVERIFY(ClsJZ().Borrar_Proyecto(b, kNif, kDis, 2));
+    QVERIFY(ClsJZ().Borrar_Proyecto(b, kNif, kDis, 2, ClsJZ().Recupera_Proyecto(b, kNif, kDis, 2).Identidad));
     QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT COUNT(*) FROM DBQX70PR WHERE QXPRIDPRO = 2")).toInt(), 0);
     QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT COUNT(*) FROM DBQX70HS WHERE QXPRIDPRO = 2")).toInt(), 0);
     QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT COUNT(*) FROM DBQX70OA WHERE QXOAIDPRO = 2")).toInt(), 0);
