@@ -94,7 +94,7 @@ inline bool Ir_Hasta(Kawira &k, const QString &hasta)
 // in each of its lists under the same numbers, named "DEL OTRO".
 inline bool Recrear_Accion(const qxtest::Escenario &e, const ModVarCon &s)
 {
-    return ClsKW().Elimina_Accion(s.baseKW(), s.nif(), s.discrimi(), 1)
+    return Borra_Accion(s, 1)
         && e.sql("BASKW", QString(kFilasAccion).replace(QStringLiteral("'SOLDADURA'"), QStringLiteral("'DEL OTRO'")));
 }
 

@@ -406,13 +406,11 @@ void TstAcciones::abrirBorradaPorOtraCopia()
     auto *grid = k.u.w<GridEX>(QStringLiteral("GridAcc"));
     k.u.celda(QStringLiteral("GridAcc"), grid->buscarFila(5, 1), 1);
     const ModVarCon &s = k.estado();
-    qxtest::Grabar_Lo_Borrado(
-        e, [&] { return ClsKW().Elimina_Accion(s.baseKW(), s.nif(), s.discrimi(), 1); },
-        [&] {
-            k.u.click(QStringLiteral("Boton(1)"));
-            Lista::Pasar();
-        },
-        letra);
+    QVERIFY(qxtest::En_Otra_Copia([&] { return Borra_Accion(s, 1); }));
+    const int antes = e.msg().cuenta();
+    k.u.click(QStringLiteral("Boton(1)"));
+    Lista::Pasar();
+    qxtest::Borrado_Avisado(e, antes, letra, 43);
     QVERIFY(!k.kw->Pantalla(QStringLiteral("FrmPN4")));
     QCOMPARE(k.u.w<GridEX>(QStringLiteral("GridAcc"))->filas(), 1);
     QCOMPARE(k.u.w<GridEX>(QStringLiteral("GridAcc"))->valor(1, 5).toInt(), 2);
