@@ -3,6 +3,7 @@
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/tests/Accion.h"
 #include "libs/training/ClsKW.h"
+#include "libs/training/ClsKWVA.h"
 #include "platform/testsupport/OtraCopia.h"
 
 #include <QStringList>
@@ -126,6 +127,23 @@ struct Plan : Accion {
         return k.kw->Pantalla(QStringLiteral("FrmPN7"));
     }
     QString costes() { return e.valor("BASKW", kCostes); }
+    // The criteria's second page with the work centres ticked (the criteria stored so), from which
+    // CmdDat(61) opens them; the screens the criteria leave for are stand-ins.
+    bool Pagina_Centros()
+    {
+        ModVarCon &s = k.estado();
+        T_clsValA v = ClsKWVA().Inicializa_Valoracion(s.nif(), s.discrimi(), 1);
+        v.QXVA06IDE = true;
+        if (!ClsKWVA().Graba_Valoracion(s.baseKW(), Modo_Grabar::Modificar, v))
+            return false;
+        for (const char *nombre : {"FrmRAc", "FrmAccion"})
+            k.kw->Registrar_Pantalla(QString::fromLatin1(nombre), [](ModVarCon &, MDISoKaw &) { return new QWidget; });
+        if (!Abrir(QStringLiteral("FrmCri"), QStringLiteral("FrmPN6")))
+            return false;
+        k.u.click(QStringLiteral("Boton(2)"));
+        Pasar();
+        return w(QStringLiteral("CmdDat(61)"))->isEnabled();
+    }
 };
 
 } // namespace kwtest
