@@ -132,10 +132,19 @@ void Accion_Perdida(QWidget *propietario)
         if (panel->property(kPerdida).toBool())
             return;
         panel->setProperty(kPerdida, true);
-        if (auto *dialogo = qobject_cast<QDialog *>(panel))
-            QObject::connect(
-                dialogo, &QDialog::finished, dialogo, [dialogo] { Accion_Perdida(dialogo->parentWidget()); },
-                Qt::SingleShotConnection);
+        if (auto *dialogo = qobject_cast<QDialog *>(panel)) {
+            const QPointer<QWidget> padre = dialogo->parentWidget();
+            const auto cerrar = [padre] {
+                if (padre)
+                    Accion_Perdida(padre);
+            };
+            // A dialog in its own modal loop (exec) is still on its opener's stack as it closes: the
+            // screens close once it is gone, never beneath it.
+            if (dialogo->testAttribute(Qt::WA_ShowModal))
+                QObject::connect(dialogo, &QObject::destroyed, cerrar);
+            else
+                QObject::connect(dialogo, &QDialog::finished, dialogo, cerrar, Qt::SingleShotConnection);
+        }
         return;
     }
     auto *principal = propietario ? qobject_cast<MDISoKaw *>(propietario->window()) : nullptr;

@@ -14,6 +14,8 @@
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QtTest>
 #include <optional>
 #include "platform/testsupport/TestMain.h"
@@ -76,6 +78,8 @@ class TstFilasOtraCopia : public QObject {
 private slots:
     void filaDeLaLista_data();
     void filaDeLaLista();
+    void centrosDeOtraAccion_data();
+    void centrosDeOtraAccion();
 };
 
 void TstFilasOtraCopia::filaDeLaLista_data()
@@ -306,6 +310,77 @@ void TstFilasOtraCopia::filaDeLaLista()
     }
     abrir();
     QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstFilasOtraCopia::centrosDeOtraAccion_data()
+{
+    QTest::addColumn<bool>("releer"); // read again by a click in their dialog; otherwise opened
+    QTest::newRow("opened") << false;
+    QTest::newRow("read again by a click") << true;
+}
+
+// The criteria's second page of action 1, while another copy deletes it and stores an action 1 of
+// its own with a work centre under the same number: the work centres opened from the page, or read
+// again by a click in their dialog (opened while another program held the file, its wait answered
+// Cancelar), show none of the other action's centres: told once that the action's rows are not
+// shown, no dialog opened (or the one open closed), the action's screens give way to the action
+// list, and nothing is written.
+void TstFilasOtraCopia::centrosDeOtraAccion()
+{
+    QFETCH(bool, releer);
+    Plan p;
+    QVERIFY(p.Pagina_Centros());
+    const ModVarCon &s = p.k.estado();
+    QStringList delOtro;
+    int antes = 0;
+    const auto recrear = [&] {
+        QVERIFY(qxtest::En_Otra_Copia([&] { return Recrear_Accion(p.e, s); }));
+        delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+        antes = p.e.msg().cuenta();
+    };
+    if (!releer) {
+        recrear();
+        // A dialog that opens is noted and closed at once, so that nothing waits for it.
+        QStringList abiertos;
+        QTimer vigia;
+        vigia.setInterval(10);
+        connect(&vigia, &QTimer::timeout, this, [&] {
+            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                abiertos << d->objectName();
+                d->done(QDialog::Rejected);
+            }
+        });
+        vigia.start();
+        p.k.u.click(QStringLiteral("CmdDat(61)"));
+        Accion::Pasar();
+        vigia.stop();
+        QCOMPARE(abiertos, QStringList());
+    } else {
+        std::optional<qxtest::Bloqueo> bloqueo(std::in_place, s.baseKW());
+        QVERIFY(bloqueo->ok);
+        p.e.msg().limpiar();
+        p.e.msg().responder({clsMensaje::Cancelar});
+        bool visto = false;
+        qxtest::EnDialogo([&](QWidget *d) {
+            const qxtest::Usuario u(d);
+            auto *g = u.w<GridEX>(QStringLiteral("GridCEN"));
+            QVERIFY(!g->leida());
+            bloqueo.reset();
+            recrear();
+            u.click(QStringLiteral("GridCEN"));
+            Accion::Pasar();
+            visto = true;
+            QVERIFY(!d->isVisible());
+            QCOMPARE(g->filas(), 0);
+        });
+        p.k.u.click(QStringLiteral("CmdDat(61)"));
+        Accion::Pasar();
+        QVERIFY(visto);
+    }
+    qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 45);
+    Accion::Pasar();
+    QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmCri")));
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
 }
 
 QX_TEST(TstFilasOtraCopia)
