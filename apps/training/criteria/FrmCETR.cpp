@@ -154,9 +154,8 @@ FrmCETR::FrmCETR(ModVarCon &estado, QWidget *owner) : QDialog(owner), m_estado(e
     connect(m_boton[7], &QPushButton::clicked, this, &FrmCETR::Buscar_Municipio);
     connect(m_boton[8], &QPushButton::clicked, this, &FrmCETR::Buscar_Actividad);
     // A list that could not be read is read again by a click on it or Enter; until then nothing is
-    // added, changed or deleted from it.
-    // The action another program deleted meanwhile (told) closes the dialog: its centres are not
-    // read under its number, which may be another action's now.
+    // added, changed or deleted from it. An action another program deleted meanwhile (told) closes
+    // the dialog instead: its centres are not read under its number, which may be another action's.
     m_grid->setReleer([this] {
         RelojArena reloj;
         if (!Sigue_Guardada(this, m_estado)) {
@@ -198,8 +197,8 @@ void FrmCETR::Carga_Textos()
 void FrmCETR::Carga_Grid()
 {
     m_grid->setBaseDatos(m_estado.baseKW());
-    m_grid->setOrigen(QStringLiteral("SELECT *, %1 FROM DBQXKWCT WHERE ").arg(db::identityColumn(QStringLiteral("DBQXKWCT")))
-                          + CentrosAccion::Donde() + QStringLiteral(" ORDER BY QXCTNREN"),
+    m_grid->setOrigen(QStringLiteral("SELECT *, %1 FROM DBQXKWCT WHERE %2 ORDER BY QXCTNREN")
+                          .arg(db::identityColumn(QStringLiteral("DBQXKWCT")), CentrosAccion::Donde()),
                       CentrosAccion::Clave(m_estado));
     if (!m_grid->Reenlazar())
         return;

@@ -129,7 +129,7 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
     // A row the list refuses to store stays typed in it, the cursor on it: one whose action is
     // found gone (told) is kept so for the user to copy until the row or the screen is left.
     Panel_De_Fila(g);
-    connect(g, &GridEX::filaCambiada, this, [this] { Dejada(); });
+    connect(g, &GridEX::filaCambiada, this, [this, g] { Dejada(g); });
     connect(g, &GridEX::filaGrabada, this, [this] {
         Totales();
         Muestra_Totales();
@@ -295,7 +295,7 @@ void FrmEqui::Valida_Celda(bool propio, int col, const QVariant &valor, bool &ca
 void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
 {
     // The action was told gone: the row is not stored again, and its leaving shows the action list.
-    if (Dejada()) {
+    if (Dejada(g)) {
         cancelar = true;
         return;
     }
@@ -343,15 +343,16 @@ bool FrmEqui::Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir, 
     return hecho;
 }
 
-bool FrmEqui::Dejada()
+bool FrmEqui::Dejada(const GridEX *g)
 {
     if (Panel_Dejado(m_prop) || Panel_Dejado(m_otr))
         return true;
     if (!m_filaPerdida)
         return false;
     // Read once the list's own handling of the key or click is over.
-    QTimer::singleShot(0, this, [this, g = std::exchange(m_filaPerdida, nullptr)] { Releer(g); });
-    return true;
+    GridEX *perdida = std::exchange(m_filaPerdida, nullptr);
+    QTimer::singleShot(0, this, [this, perdida] { Releer(perdida); });
+    return !g || g == perdida;
 }
 
 bool FrmEqui::eventFilter(QObject *objeto, QEvent *evento)
@@ -364,7 +365,7 @@ bool FrmEqui::eventFilter(QObject *objeto, QEvent *evento)
         return true;
     }
     if (tecla == Qt::Key_Escape && g == m_filaPerdida && !g->editando()) {
-        Dejada();
+        Dejada(g);
         return true;
     }
     return EditorCoste::eventFilter(objeto, evento);
@@ -376,7 +377,7 @@ bool FrmEqui::eventFilter(QObject *objeto, QEvent *evento)
 // notice of a delete and nothing is deleted; a row gone leaves its list read again.
 void FrmEqui::Borrar_Equipo(GridEX *g)
 {
-    if (Dejada())
+    if (Dejada(g))
         return;
     // The list's own question on Delete.
     if (!g->confirmarBorrado())

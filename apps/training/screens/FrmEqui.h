@@ -30,10 +30,11 @@ private:
     // Before a row is stored: its checks and a new row's action.
     void Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar);
     bool Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir, const std::optional<db::Parent> &fila);
-    // The user leaves a row, or the screen, after the action was told gone from either list: the
-    // action's screens give way to the action list (true). After a changed row was told gone
-    // (m_filaPerdida), its list is read again as stored instead, and the user stays (true).
-    bool Dejada();
+    // The user leaves a row of `g`, or the screen (no `g`), after the action was told gone from
+    // either list: the action's screens give way to the action list (true). After a changed row was
+    // told gone (m_filaPerdida), its list is read again as stored instead, and the user stays (true
+    // for that list or the screen; what is done in the other list goes on).
+    bool Dejada(const GridEX *g = nullptr);
     // Delete on a stored item of either list: asked, then deleted (Borrar_Equipo); Escape on the
     // row told gone leaves it (Dejada).
     bool eventFilter(QObject *objeto, QEvent *evento) override;

@@ -80,6 +80,8 @@ private slots:
     void filaDeLaLista();
     void centrosDeOtraAccion_data();
     void centrosDeOtraAccion();
+    void equipoDejado_data();
+    void equipoDejado();
 };
 
 void TstFilasOtraCopia::filaDeLaLista_data()
@@ -381,6 +383,56 @@ void TstFilasOtraCopia::centrosDeOtraAccion()
     Accion::Pasar();
     QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmCri")));
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+}
+
+void TstFilasOtraCopia::equipoDejado_data()
+{
+    QTest::addColumn<QString>("deja"); // how the user leaves the row: a key, the list's next row or a button
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("the new-row line") << "row 2";
+    QTest::newRow("Aceptar") << "Boton(1)";
+}
+
+// An owned item changed in its list after another copy deleted it and stored another under its
+// number: refused and told; the row stays as typed until the user leaves it, which reads the list
+// again as stored, the other copy's item in its place, telling nothing more; the screen stays, and
+// its Aceptar then goes back to the budget with the other copy's line.
+void TstFilasOtraCopia::equipoDejado()
+{
+    QFETCH(QString, deja);
+    Plan p;
+    QVERIFY(p.Presupuesto());
+    p.k.u.click(QStringLiteral("Boton(5)"));
+    Accion::Pasar();
+    auto *g = p.k.u.w<GridEX>(QStringLiteral("GridPROP"));
+    p.k.u.celda(QStringLiteral("GridPROP"), 1, 1);
+    const ModVarCon &s = p.k.estado();
+    QVERIFY(Otra_Copia_Cambia(s, QStringLiteral("DELETE FROM DBQXKWEQ WHERE QXEQNEQUI = 1"), false));
+    QVERIFY(Otra_Copia_Cambia(s, Fila_De_La_Otra(QStringLiteral("DBQXKWEQ"), 1), true));
+    const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+    const int antes = p.e.msg().cuenta();
+    p.k.u.editarCelda(QStringLiteral("GridPROP"), 1, 5, QStringLiteral("150"), Qt::Key_Return);
+    Accion::Pasar();
+    qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 41);
+    QVERIFY(g->filaPendiente());
+    if (deja == u"Escape")
+        qxtest::Usuario::escape();
+    else if (deja == u"row 2")
+        p.k.u.celda(QStringLiteral("GridPROP"), 2, 1);
+    else
+        p.k.u.click(deja);
+    Accion::Pasar();
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmEqui")));
+    QVERIFY(!g->filaPendiente());
+    QCOMPARE(g->valor(1, 1).toString(), QLatin1String(kOtraCopia));
+    QCOMPARE(p.e.msg().cuenta(), antes + 1);
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+    p.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+    QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("1.080,00"));
+    QCOMPARE(p.e.msg().cuenta(), antes + 1);
+    QCOMPARE(p.e.errores().count(), 0);
 }
 
 QX_TEST(TstFilasOtraCopia)
