@@ -14,8 +14,6 @@
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QtTest>
 #include <optional>
 #include "platform/testsupport/TestMain.h"
@@ -342,20 +340,13 @@ void TstFilasOtraCopia::centrosDeOtraAccion()
     };
     if (!releer) {
         recrear();
-        // A dialog that opens is noted and closed at once, so that nothing waits for it.
-        QStringList abiertos;
-        QTimer vigia;
-        vigia.setInterval(10);
-        connect(&vigia, &QTimer::timeout, this, [&] {
-            if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                abiertos << d->objectName();
-                d->done(QDialog::Rejected);
-            }
-        });
-        vigia.start();
-        p.k.u.click(QStringLiteral("CmdDat(61)"));
-        Accion::Pasar();
-        vigia.stop();
+        // A dialog that opens is noted and left at once, so that nothing waits for it.
+        const QStringList abiertos = qxtest::EnCadaDialogo(
+            [&] {
+                p.k.u.click(QStringLiteral("CmdDat(61)"));
+                Accion::Pasar();
+            },
+            [](QWidget *) {}, QStringLiteral("Boton(1)"));
         QCOMPARE(abiertos, QStringList());
     } else {
         std::optional<qxtest::Bloqueo> bloqueo(std::in_place, s.baseKW());
