@@ -57,7 +57,7 @@ public:
     // stored another action under its number since (then nothing is deleted: ParentMissing). True
     // when the deletion was written.
     bool Elimina_Accion(const QString &psBase, const QString &psNif, const QString &psDISCRIMI, qint32 psNRO,
-                        const db::Identity &Identidad = {});
+                        const db::Identity &Identidad);
     // The action's row as the row those rows belong to, which a user action writing them must find
     // stored: by its key, or the very row of an action read or stored (its identity), which another
     // action stored since under the same number is not.

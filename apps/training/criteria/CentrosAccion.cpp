@@ -22,15 +22,25 @@ std::optional<bool> Existen(const ModVarCon &estado)
                                Clave(estado));
 }
 
-bool Borrar(QWidget *propietario, ModVarCon &estado, std::optional<int> numero)
+db::Parent Fila(const ModVarCon &estado, int numero, const db::Identity &identidad)
+{
+    return {QStringLiteral("DBQXKWCT"),
+            {{QStringLiteral("QXCTNIF"), QStringLiteral("QXCTDISCRIMI"), QStringLiteral("QXCTNRO"), QStringLiteral("QXCTNREN")},
+             Clave(estado) + QVariantList{numero}},
+            identidad};
+}
+
+bool Borrar(QWidget *propietario, ModVarCon &estado, const std::optional<db::Parent> &centro)
 {
     QString sql = QStringLiteral("DELETE FROM DBQXKWCT WHERE ") + Donde();
     QVariantList valores = Clave(estado);
-    if (numero) {
+    if (centro) {
         sql += QStringLiteral(" AND QXCTNREN = ?");
-        valores << *numero;
+        valores << centro->key.values.last();
     }
-    return Escribir_Detalle(propietario, estado, [&] { return Consultas::Ejecutar(estado.baseKW(), sql, valores); });
+    return Escribir_Detalle(
+        propietario, estado, [&] { return Consultas::Ejecutar(estado.baseKW(), sql, valores); }, centro,
+        AccionUsuario::Aviso::Borrar);
 }
 
 std::optional<ReglasCriterios::FalloA> Valida_Guardados(const ModVarCon &estado)

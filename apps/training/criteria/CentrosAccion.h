@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/training/criteria/ReglasCriterios.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QString>
 #include <QVariantList>
@@ -21,9 +22,15 @@ QVariantList Clave(const ModVarCon &estado);
 // Whether the action has one; no answer when they could not be read (told once).
 std::optional<bool> Existen(const ModVarCon &estado);
 
-// Deletes them all, or the one of that number, as a change of the action's rows: with it the
-// action loses its validated mark (Escribir_Detalle). False when nothing was deleted (told).
-bool Borrar(QWidget *propietario, ModVarCon &estado, std::optional<int> numero = std::nullopt);
+// The centre of number `numero` as a list read it, with the identity it was read with: the row a
+// change or delete from that list must still find.
+db::Parent Fila(const ModVarCon &estado, int numero, const db::Identity &identidad);
+
+// Deletes them all, or the one `centro` (Fila), as a change of the action's rows: with it the
+// action loses its validated mark (Escribir_Detalle). One centre goes only while it is still the
+// row its list read: one another copy deleted, or stored again under its number, is told by the
+// common notice of a delete. False when nothing was deleted (told).
+bool Borrar(QWidget *propietario, ModVarCon &estado, const std::optional<db::Parent> &centro = std::nullopt);
 
 // The type-A criteria's rule of the work centres judged on the action as stored: the tick of its
 // stored criteria and its stored centres, read inside the user action open on the file. Nothing

@@ -7,6 +7,7 @@
 #include "apps/training/shell/ModVarCon.h"
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
@@ -153,9 +154,14 @@ FrmCETR::FrmCETR(ModVarCon &estado, QWidget *owner) : QDialog(owner), m_estado(e
     connect(m_boton[7], &QPushButton::clicked, this, &FrmCETR::Buscar_Municipio);
     connect(m_boton[8], &QPushButton::clicked, this, &FrmCETR::Buscar_Actividad);
     // A list that could not be read is read again by a click on it or Enter; until then nothing is
-    // added, changed or deleted from it.
+    // added, changed or deleted from it. An action another program deleted meanwhile (told) closes
+    // the dialog instead: its centres are not read under its number, which may be another action's.
     m_grid->setReleer([this] {
         RelojArena reloj;
+        if (!Sigue_Guardada(this, m_estado)) {
+            QDialog::reject();
+            return;
+        }
         Carga_Grid();
     });
     connect(m_grid, &GridEX::lecturaCambiada, this, [this](bool leida) {
@@ -191,8 +197,8 @@ void FrmCETR::Carga_Textos()
 void FrmCETR::Carga_Grid()
 {
     m_grid->setBaseDatos(m_estado.baseKW());
-    m_grid->setOrigen(QStringLiteral("SELECT * FROM DBQXKWCT WHERE ") + CentrosAccion::Donde()
-                          + QStringLiteral(" ORDER BY QXCTNREN"),
+    m_grid->setOrigen(QStringLiteral("SELECT *, %1 FROM DBQXKWCT WHERE %2 ORDER BY QXCTNREN")
+                          .arg(db::identityColumn(QStringLiteral("DBQXKWCT")), CentrosAccion::Donde()),
                       CentrosAccion::Clave(m_estado));
     if (!m_grid->Reenlazar())
         return;
@@ -229,6 +235,7 @@ void FrmCETR::Modificar()
     for (int i = 1; i <= 7; ++i)
         m_dato[i]->setText(m_grid->valor(9 + i).toString());
     m_linea = m_grid->valor(9).toInt();
+    m_centro = CentrosAccion::Fila(m_estado, m_linea, m_grid->identidad(m_grid->filaActual()));
     m_municipio->clear();
     m_provincia->clear();
     m_descripcion->clear();
@@ -253,8 +260,10 @@ void FrmCETR::Borrar()
         return;
     RelojArena reloj;
     // An action found gone (told) leaves nothing here to keep: the dialog gives way to the action
-    // list, its centres not read again.
-    if (!CentrosAccion::Borrar(this, m_estado, m_grid->valor(9).toInt()) && Perdida_En(this)) {
+    // list, its centres not read again. A centre found gone (told) leaves the list read again.
+    const db::Parent centro =
+        CentrosAccion::Fila(m_estado, m_grid->valor(9).toInt(), m_grid->identidad(m_grid->filaActual()));
+    if (!CentrosAccion::Borrar(this, m_estado, centro) && Perdida_En(this)) {
         QDialog::reject();
         return;
     }
@@ -429,12 +438,10 @@ bool FrmCETR::Graba_Centro()
         });
     } else {
         // A centre changed keeps its key and the action's codes, and is stored only while it still
-        // is: one another copy deleted meanwhile is told and not brought back; the editor keeps
-        // what was typed.
-        const db::Parent centro{QStringLiteral("DBQXKWCT"),
-                                {{QStringLiteral("QXCTNIF"), QStringLiteral("QXCTDISCRIMI"), QStringLiteral("QXCTNRO"),
-                                  QStringLiteral("QXCTNREN")},
-                                 accion + QVariantList{m_linea}}};
+        // is the row the list read: one another copy deleted meanwhile, or stored again under its
+        // number, is told and not written; the editor keeps what was typed, and the list below it
+        // is read again.
+        AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Fallo;
         grabado = Escribir_Detalle(
             this, m_estado,
             [&] {
@@ -444,7 +451,9 @@ bool FrmCETR::Graba_Centro()
                                                + CentrosAccion::Donde() + QStringLiteral(" AND QXCTNREN = ?"),
                                            datos + accion + QVariantList{m_linea});
             },
-            centro);
+            m_centro, AccionUsuario::Aviso::Grabar, &resultado);
+        if (!grabado && resultado == AccionUsuario::Resultado::Sin_Padre && !Perdida_En(this))
+            Carga_Grid();
     }
     if (!grabado)
         return false;

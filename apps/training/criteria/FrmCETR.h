@@ -1,5 +1,6 @@
 #pragma once
 #include "libs/entity/Cod_Retorno.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QDialog>
 
@@ -15,7 +16,10 @@ struct ModVarCon;
 
 // The work centres where the participants of the current action do their practice: a list, and an
 // editor whose municipality and activity codes are checked against the code tables. Every save and
-// every deletion is stored at once, and the action with it is no longer validated.
+// every deletion is stored at once, and the action with it is no longer validated. A centre is
+// changed or deleted only while it is the row the list read (another copy may have deleted it, and
+// stored another under its number, since). Opened only while the action is still the one opened
+// (Sigue_Guardada, asked by its opener), and read again by a click only while it still is.
 class FrmCETR : public QDialog {
     Q_OBJECT
 public:
@@ -50,7 +54,8 @@ private:
 
     ModVarCon &m_estado;
     bool mbNuevo = false;
-    int m_linea = 0; // line number of the centre being changed
+    int m_linea = 0;     // line number of the centre being changed
+    db::Parent m_centro; // the centre being changed, as the list read it
     QStackedWidget *m_marcos;
     GridEX *m_grid;
     QLineEdit *m_dato[8] = {}; // Dato(1) .. Dato(7)

@@ -3,6 +3,7 @@
 #include "apps/training/criteria/CentrosAccion.h"
 #include "apps/training/criteria/FrmCETR.h"
 #include "apps/training/criteria/FrmCVA.h"
+#include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "apps/training/shell/ModNav.h"
 #include "libs/training/ClsKWVA.h"
@@ -554,7 +555,8 @@ void FrmCri::CmdDat_Click(int indice, int foco)
             DialogoCriterio::Mostrar(FrmCVA::FrmCVA05(v, m_valora[4]->currentText()), letra, foco, this);
         break;
     case 61:
-        if (marcada(61))
+        // The centres are read by the action's number: only while it is still the action opened.
+        if (marcada(61) && Sigue_Guardada(this, m_estado))
             FrmCETR(m_estado, this).exec();
         break;
     case 62:

@@ -213,12 +213,12 @@ void EditorCoste::Atar_Lectura(GridEX *lista, const std::function<void()> &carga
 }
 
 bool EditorCoste::Grabar(const std::function<bool()> &escribir, const std::optional<db::Parent> &fila,
-                         bool desdePanel, AccionUsuario::Resultado *resultado)
+                         bool desdePanel, AccionUsuario::Resultado *resultado, AccionUsuario::Aviso aviso)
 {
     RelojArena reloj;
     QWidget *propietario = desdePanel && m_panel ? m_panel : this;
     AccionUsuario::Resultado r = AccionUsuario::Resultado::Fallo;
-    const bool hecho = Escribir_Detalle(propietario, m_estado, escribir, fila, &r);
+    const bool hecho = Escribir_Detalle(propietario, m_estado, escribir, fila, aviso, &r);
     if (resultado)
         *resultado = r;
     // A row another program deleted meanwhile (told): the list and its total as stored, unless its
@@ -228,9 +228,10 @@ bool EditorCoste::Grabar(const std::function<bool()> &escribir, const std::optio
     return hecho;
 }
 
-db::Parent EditorCoste::Fila(const FilasDetalle &d, int numero) const
+db::Parent EditorCoste::Fila_Leida(const FilasDetalle &d, GridEX *lista, int columna) const
 {
-    return {d.tabla, Clave(d, numero)};
+    const int fila = lista->filaActual();
+    return {d.tabla, Clave(d, lista->valor(fila, columna).toInt()), lista->identidad(fila)};
 }
 
 db::Columns EditorCoste::De_La_Accion(const FilasDetalle &d) const
@@ -248,15 +249,15 @@ db::Columns EditorCoste::Clave(const FilasDetalle &d, int numero) const
 }
 
 // A new row's number is taken in the same transaction that adds it.
-bool EditorCoste::Grabar_Fila(const FilasDetalle &d, const db::Columns &datos, bool nuevo, int numero)
+bool EditorCoste::Grabar_Fila(const FilasDetalle &d, const db::Columns &datos, const std::optional<db::Parent> &fila)
 {
-    const std::optional<db::Parent> fila = nuevo ? std::nullopt : std::optional(Fila(d, numero));
-    qint32 grabada = numero;
+    // The row's number is the last column of its key.
+    qint32 grabada = fila ? fila->key.values.last().toInt() : 0;
     const bool grabado = Grabar(
         [&] {
             return Consultas::Con_Conexion(m_estado.baseKW(), [&](db::Connection &c, db::Error &e) {
-                if (!nuevo)
-                    return db::writeRow(c, d.tabla, datos, Clave(d, numero), db::WriteMode::Update, nullptr, &e);
+                if (fila)
+                    return db::writeRow(c, d.tabla, datos, fila->key, db::WriteMode::Update, nullptr, &e);
                 if (!db::nextNumber(c, d.tabla, d.numero, De_La_Accion(d), grabada, &e))
                     return false;
                 const T_clsKW &a = m_estado.gtAccion;
@@ -283,15 +284,15 @@ bool EditorCoste::Borrar_Fila(const FilasDetalle &d, GridEX *lista, int columna,
 {
     if (lista->filaActual() == 0 || !Confirma_Borrado(texto))
         return false;
-    const db::Columns clave = Clave(d, lista->valor(columna).toInt());
+    const db::Parent fila = Fila_Leida(d, lista, columna);
     AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Fallo;
     Grabar(
         [&] {
             return Consultas::Con_Conexion(m_estado.baseKW(), [&](db::Connection &c, db::Error &e) {
-                return db::deleteRows(c, d.tabla, clave, nullptr, &e);
+                return db::deleteRows(c, d.tabla, fila.key, nullptr, &e);
             });
         },
-        std::nullopt, false, &resultado);
+        fila, false, &resultado, AccionUsuario::Aviso::Borrar);
     return resultado != AccionUsuario::Resultado::Sin_Padre;
 }
 

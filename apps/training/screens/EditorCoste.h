@@ -81,29 +81,37 @@ protected:
     // (what adds, changes or deletes from it) is off.
     void Atar_Lectura(GridEX *lista, const std::function<void()> &cargar, const QList<QWidget *> &escritura);
     // A change of the action's detail rows with the action's not-validated mark and its cost lines,
-    // all or nothing; told when it fails. A changed row another program deleted meanwhile is told
-    // and the list is read again. `desdePanel`: the row was typed in the panel, which stays open
-    // when the action is found gone (Panel). `resultado` receives how it ended.
+    // all or nothing; told when it fails. A row changed or deleted (`fila`, as its list read it)
+    // that another program deleted meanwhile, or stored again under its number, is told by the
+    // common notice of `aviso`, nothing is written, and the list is read again. `desdePanel`: the
+    // row was typed in the panel, which stays open when the row or its action is found gone
+    // (Panel). `resultado` receives how it ended.
     bool Grabar(const std::function<bool()> &escribir, const std::optional<db::Parent> &fila = std::nullopt,
-                bool desdePanel = false, AccionUsuario::Resultado *resultado = nullptr);
-    // The row `numero` of `d` of the action being edited, as the row a change is stored under.
-    db::Parent Fila(const FilasDetalle &d, int numero) const;
+                bool desdePanel = false, AccionUsuario::Resultado *resultado = nullptr,
+                AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar);
+    // The current row of `lista`, a row of `d` whose number stands in its column `columna`, as the
+    // list read it: the row a change or delete from the list must still find (its table, its key
+    // within the action being edited and the identity the list read with it).
+    db::Parent Fila_Leida(const FilasDetalle &d, GridEX *lista, int columna) const;
 
-    // Stores a detail row through Grabar: a new one (`nuevo`) with the action's key and codes and
-    // the next number among the action's rows, then `datos`; a changed one, row `numero`, takes
-    // `datos` and keeps the rest, only while it is still stored (one another copy deleted is told
-    // by the common notice and not brought back; the panel keeps what was typed). The row stored
-    // is the one the list stands on once it is read again (Volver_A_Fila).
-    bool Grabar_Fila(const FilasDetalle &d, const db::Columns &datos, bool nuevo, int numero);
+    // Stores a detail row through Grabar: a new one (no `fila`) with the action's key and codes and
+    // the next number among the action's rows, then `datos`; a changed one, `fila` as its list
+    // read it (Fila_Leida), takes `datos` and keeps the rest, only while it is still that row (one
+    // another copy deleted, or stored again under its number, is told by the common notice and
+    // not written; the panel keeps what was typed). The row stored is the one the list stands on
+    // once it is read again (Volver_A_Fila).
+    bool Grabar_Fila(const FilasDetalle &d, const db::Columns &datos, const std::optional<db::Parent> &fila);
     // The list `lista`, read again, stands on the row whose number (column `columna` of the rows)
     // is `numero`, where it holds it: the row just stored.
     static void Volver_A_Fila(GridEX *lista, const QString &columna, int numero);
     // The rows of `d` of the action being edited.
     db::Columns De_La_Accion(const FilasDetalle &d) const;
     // Deletes the list's current row, whose number stands in `columna`, once the user answers yes
-    // to `texto`, only while the action is still the one opened; false when there is no current
-    // row, the answer is no (nothing done then) or the action was found gone (told: the action
-    // list shows), so that the list is not read again.
+    // to `texto`, only while it is still the row the list read and its action the one opened: a
+    // row or action another program deleted, or stored again under its number, is told by the
+    // common notice of a delete and nothing is deleted. False when there is no current row, the
+    // answer is no (nothing done then) or the row or the action was found gone (told: the list
+    // was read again, or the action list shows), so that the list is not read again.
     bool Borrar_Fila(const FilasDetalle &d, GridEX *lista, int columna, int texto);
     // Goes back to the budget screen, the action's cost lines stored as its rows give them
     // (Graba_Costes) and handed to the budget. An empty `total` (the editor's rows could not be

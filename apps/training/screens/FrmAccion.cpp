@@ -288,10 +288,13 @@ void FrmAccion::Borra_Accion()
         RelojArena reloj;
         const qint32 numero = m_grid->valor(Numero).toInt();
         const db::Parent accion = Leida();
-        const AccionUsuario::Resultado r = AccionUsuario::Escribir(this, m_estado.baseKW(), accion, [&] {
-            return ClsKW().Elimina_Accion(m_estado.baseKW(), m_estado.nif(), m_estado.discrimi(), numero,
-                                          accion.identity);
-        });
+        const AccionUsuario::Resultado r = AccionUsuario::Escribir(
+            this, m_estado.baseKW(), accion,
+            [&] {
+                return ClsKW().Elimina_Accion(m_estado.baseKW(), m_estado.nif(), m_estado.discrimi(), numero,
+                                              accion.identity);
+            },
+            AccionUsuario::Aviso::Borrar);
         if (r == AccionUsuario::Resultado::Fallo)
             Aviso(6002, 9010);
     }
@@ -317,7 +320,7 @@ void FrmAccion::Imprimir_Borrador()
     // The draft goes by the action's number: one another program deleted meanwhile, also when it
     // stored another under that number since, is told by the common notice, nothing is printed and
     // the list is read anew.
-    if (!AccionUsuario::Sigue_Guardado(this, m_estado.baseKW(), Leida())) {
+    if (!AccionUsuario::Sigue_Guardado(this, m_estado.baseKW(), Leida(), AccionUsuario::Aviso::Imprimir)) {
         Recargar();
         return;
     }

@@ -4,6 +4,7 @@
 #include "apps/training/shell/MDISoKaw.h"
 #include "libs/common/Fechas.h"
 #include "libs/common/Numeros.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kw04 {
@@ -50,6 +52,17 @@ QString Dos_Lineas(const QString &titulo)
         return titulo;
     return titulo[corte] == u'-' ? titulo.left(corte + 1) + u'\n' + titulo.mid(corte + 1)
                                  : titulo.left(corte) + u'\n' + titulo.mid(corte + 1);
+}
+
+// The action's items of one kind as their view lists them, each with the identity of its row of
+// DBQXKWEQ: the views keep the columns databases were made with, so the identity is read here.
+QString Lista_Equipos(bool propio)
+{
+    return QStringLiteral("SELECT V.*, %2 FROM %1 V INNER JOIN DBQXKWEQ E ON E.QXEQNIF = V.QXEQNIF"
+                          " AND E.QXEQDISCRIMI = V.QXEQDISCRIMI AND E.QXEQNEQUI = V.QXEQNEQUI"
+                          " WHERE V.QXEQNIF = ? AND V.QXEQDISCRIMI = ? AND V.QXEQNRO = ?")
+        .arg(propio ? QLatin1String("CON_EQ_P") : QLatin1String("CON_EQ_O"),
+             db::identityColumn(QStringLiteral("DBQXKWEQ"), QStringLiteral("E")));
 }
 
 } // namespace
@@ -116,7 +129,7 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
     // A row the list refuses to store stays typed in it, the cursor on it: one whose action is
     // found gone (told) is kept so for the user to copy until the row or the screen is left.
     Panel_De_Fila(g);
-    connect(g, &GridEX::filaCambiada, this, [this] { Dejada(); });
+    connect(g, &GridEX::filaCambiada, this, [this, g] { Dejada(g); });
     connect(g, &GridEX::filaGrabada, this, [this] {
         Totales();
         Muestra_Totales();
@@ -127,20 +140,23 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
         Muestra_Totales();
     });
     g->installEventFilter(this);
-    g->setReleer([this, g, propio] {
+    g->setReleer([this, g] {
         RelojArena reloj;
-        Carga_Lista(g, propio);
-        Totales();
-        Muestra_Totales();
+        Releer(g);
     });
+}
+
+void FrmEqui::Releer(GridEX *g)
+{
+    Carga_Lista(g, g == m_prop);
+    Totales();
+    Muestra_Totales();
 }
 
 void FrmEqui::Carga_Lista(GridEX *g, bool propio)
 {
     const T_clsKW &a = m_estado.gtAccion;
-    g->setOrigen(QStringLiteral("SELECT * FROM %1 WHERE QXEQNIF = ? AND QXEQDISCRIMI = ? AND QXEQNRO = ?")
-                     .arg(propio ? QLatin1String("CON_EQ_P") : QLatin1String("CON_EQ_O")),
-                 {m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
+    g->setOrigen(Lista_Equipos(propio), {m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
     const bool leida = g->Reenlazar();
     // Nothing is added, changed or deleted in a list that could not be read, which has no columns.
     g->setPermitirAnadir(leida);
@@ -279,7 +295,7 @@ void FrmEqui::Valida_Celda(bool propio, int col, const QVariant &valor, bool &ca
 void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
 {
     // The action was told gone: the row is not stored again, and its leaving shows the action list.
-    if (Dejada()) {
+    if (Dejada(g)) {
         cancelar = true;
         return;
     }
@@ -298,12 +314,14 @@ void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
 
 // A row is written only while the action is stored, with the action's not-validated mark and its
 // cost lines (Escribir_Detalle); a new item takes its number in that same transaction, and gives it
-// up when the write fails. A write that failed shows the totals as stored, unless it found the
-// action gone (told): then the list keeps the row as typed, and the totals stay those of the
-// action opened.
+// up when the write fails. A changed row is written only while it is the row the list read (`fila`).
+// A write that failed shows the totals as stored, unless it found the action gone (told): then the
+// list keeps the row as typed, and the totals stay those of the action opened. A changed row found
+// gone (told) stays as typed too, until it is left (m_filaPerdida).
 bool FrmEqui::Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir, const std::optional<db::Parent> &fila)
 {
     const bool nuevo = g->valor(kNumero).isNull();
+    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Fallo;
     const bool hecho = Escribir_Detalle(
         g, m_estado,
         [&] {
@@ -311,11 +329,13 @@ bool FrmEqui::Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir, 
                 g->setValor(kNumero, Obten_Numero_Equipo());
             return escribir();
         },
-        fila);
+        fila, AccionUsuario::Aviso::Grabar, &resultado);
     if (!hecho) {
         if (nuevo)
             g->setValor(kNumero, QVariant());
         if (!Perdida_En(g)) {
+            if (resultado == AccionUsuario::Resultado::Sin_Padre)
+                m_filaPerdida = g;
             Totales();
             Muestra_Totales();
         }
@@ -323,45 +343,66 @@ bool FrmEqui::Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir, 
     return hecho;
 }
 
-bool FrmEqui::Dejada()
+bool FrmEqui::Dejada(const GridEX *g)
 {
-    return Panel_Dejado(m_prop) || Panel_Dejado(m_otr);
+    if (Panel_Dejado(m_prop) || Panel_Dejado(m_otr))
+        return true;
+    if (!m_filaPerdida)
+        return false;
+    // Read once the list's own handling of the key or click is over.
+    GridEX *perdida = std::exchange(m_filaPerdida, nullptr);
+    QTimer::singleShot(0, this, [this, perdida] { Releer(perdida); });
+    return !g || g == perdida;
 }
 
 bool FrmEqui::eventFilter(QObject *objeto, QEvent *evento)
 {
     auto *g = qobject_cast<GridEX *>(objeto);
-    if (g && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_Delete
-        && g->leida() && !g->editando() && g->filaActual() > 0 && !g->valor(kNumero).isNull()) {
+    const int tecla = g && evento->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(evento)->key() : 0;
+    if (tecla == Qt::Key_Delete && g->leida() && !g->editando() && g->filaActual() > 0
+        && !g->valor(kNumero).isNull()) {
         Borrar_Equipo(g);
+        return true;
+    }
+    if (tecla == Qt::Key_Escape && g == m_filaPerdida && !g->editando()) {
+        Dejada(g);
         return true;
     }
     return EditorCoste::eventFilter(objeto, evento);
 }
 
 // The stored item goes with the action's not-validated mark and its cost lines, in one user
-// action, only while the action is still the one opened: one another program deleted, or stored
-// again under its number, is told and nothing is deleted.
+// action, only while it is the row the list read and the action is still the one opened: a row or
+// an action another program deleted, or stored again under its number, is told by the common
+// notice of a delete and nothing is deleted; a row gone leaves its list read again.
 void FrmEqui::Borrar_Equipo(GridEX *g)
 {
-    if (Dejada())
+    if (Dejada(g))
         return;
     // The list's own question on Delete.
     if (!g->confirmarBorrado())
         return;
     RelojArena reloj;
+    const db::Parent fila = g->filaLeida(g->filaActual());
     g->setPermitirBorrar(true);
-    const bool borrado = Escribir_Detalle(this, m_estado, [g] { return g->borrar(); });
+    AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Fallo;
+    const bool borrado = Escribir_Detalle(
+        this, m_estado, [g] { return g->borrar(); }, fila, AccionUsuario::Aviso::Borrar, &resultado);
     g->setPermitirBorrar(g->leida());
-    if (!borrado) {
-        Totales();
-        Muestra_Totales();
+    if (borrado)
+        return;
+    if (resultado == AccionUsuario::Resultado::Sin_Padre && !Perdida_En(this)) {
+        Releer(g);
+        return;
     }
+    Totales();
+    Muestra_Totales();
 }
 
 // The row being edited in either list is stored (with its checks) before leaving. One refused by
 // its checks (told) keeps the editor; one whose action another program deleted (told) stays typed
-// for the user to copy, and the next Aceptar shows the action list; one the file did not take
+// for the user to copy, and the next Aceptar shows the action list; one found gone itself (told)
+// stays typed too, and the next Aceptar reads its list again as stored; one the file did not take
 // (told) offers the way back to the budget without it, the line unknown, so that a file another
 // program holds never keeps the user here.
 void FrmEqui::Aceptar()
@@ -372,7 +413,7 @@ void FrmEqui::Aceptar()
         m_rechazada = false;
         if (!g->filaPendiente() || g->grabar())
             continue;
-        if (Perdida_En(g))
+        if (Perdida_En(g) || m_filaPerdida)
             return;
         if (!m_rechazada && Pregunta(6002, Texto(5096)))
             Volver(m_estado.gtAccion.QXACCEQU, QString());

@@ -18,6 +18,8 @@ private:
     // Reads the list and sets its columns: the editor's loading, and the reading again of a list
     // that could not be read.
     void Carga_Lista(GridEX *g, bool propio);
+    // The list read again as stored, with the totals.
+    void Releer(GridEX *g);
     void Totales();
     void Muestra_Totales();
     int Obten_Numero_Equipo();
@@ -28,10 +30,13 @@ private:
     // Before a row is stored: its checks and a new row's action.
     void Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar);
     bool Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir, const std::optional<db::Parent> &fila);
-    // The user leaves a row, or the screen, after the action was told gone from either list: the
-    // action's screens give way to the action list (true).
-    bool Dejada();
-    // Delete on a stored item of either list: asked, then deleted (Borrar_Equipo).
+    // The user leaves a row of `g`, or the screen (no `g`), after the action was told gone from
+    // either list: the action's screens give way to the action list (true). After a changed row was
+    // told gone (m_filaPerdida), its list is read again as stored instead, and the user stays (true
+    // for that list or the screen; what is done in the other list goes on).
+    bool Dejada(const GridEX *g = nullptr);
+    // Delete on a stored item of either list: asked, then deleted (Borrar_Equipo); Escape on the
+    // row told gone leaves it (Dejada).
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void Borrar_Equipo(GridEX *g);
     bool Falla(GridEX *g, int col, int titulo, const QString &texto);
@@ -45,6 +50,9 @@ private:
     std::optional<double> m_total[4];
     // The last row stored from a list was refused by its checks.
     bool m_rechazada = false;
+    // The list whose changed row another program deleted, or stored again under its number (told):
+    // the row stays as typed, for the user to copy, until it is left.
+    GridEX *m_filaPerdida = nullptr;
 };
 
 } // namespace kw04

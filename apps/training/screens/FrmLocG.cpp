@@ -4,6 +4,7 @@
 #include "apps/training/shell/MDISoKaw.h"
 #include "libs/common/Fechas.h"
 #include "libs/common/Numeros.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr int kExpediente = 2, kConcesion = 3, kDireccion = 7, kAdquisicion = 8, kSuperficie = 9, kDestinada = 10,
               kValor = 11, kAmortizacion = 12, kImputado = 13, kRazonSocial = 14, kNifAlquiler = 15;
 constexpr int kPropio = 0, kAlquiler = 1;
-// Columns of the list (the table's own order).
+// Columns of the list (the table's own order, then the row's identity).
 constexpr int kColLocal = 9, kColExento = 10, kColTipo = 17, kColDireccion = 18, kColImputado = 20;
 
 // The action's premises, numbered in QXLOLOC.
@@ -215,8 +216,9 @@ void FrmLocG::Inicializa_Pantalla()
 void FrmLocG::Carga_Grid()
 {
     const T_clsKW &a = m_estado.gtAccion;
-    m_grid->setOrigen(QStringLiteral("SELECT * FROM DBQXKWLO WHERE QXLONIF = ? AND QXLODISCRIMI = ? AND QXLONRO = ?"
-                                     " ORDER BY QXLOTIPLOC DESC, QXLODIRLOC"),
+    m_grid->setOrigen(QStringLiteral("SELECT *, %1 FROM DBQXKWLO WHERE QXLONIF = ? AND QXLODISCRIMI = ? AND QXLONRO = ?"
+                                     " ORDER BY QXLOTIPLOC DESC, QXLODIRLOC")
+                          .arg(db::identityColumn(kLocales.tabla)),
                       {a.QXACNIF, a.QXACDISCRIMI, a.QXACNRO});
     // A list that could not be read has no columns to set and no total to show.
     if (!m_grid->Reenlazar()) {
@@ -331,7 +333,7 @@ void FrmLocG::Modificar()
         m_dato[i]->setCursorPosition(0);
     Habilita_Tipo();
     Habilita_Exencion();
-    m_local = m_grid->valor(kColLocal).toInt();
+    m_local = Fila_Leida(kLocales, m_grid, kColLocal);
     m_nuevo = false;
 }
 
@@ -423,7 +425,7 @@ bool FrmLocG::Graba_Local()
     poner("QXLOAMIMP", numero(kImputado));
     poner("QXLORAZNOM", m_dato[kRazonSocial]->text());
     poner("QXLONIFALQ", m_dato[kNifAlquiler]->text());
-    return Grabar_Fila(kLocales, datos, m_nuevo, m_local);
+    return Grabar_Fila(kLocales, datos, m_nuevo ? std::nullopt : std::optional(m_local));
 }
 
 } // namespace kw04

@@ -35,7 +35,7 @@ private:
     QButtonGroup *m_tipo;
     QCheckBox *m_exento;
     bool m_nuevo = false;
-    int m_local = 0; // number of the premises being modified
+    db::Parent m_local; // the premises being modified, as the list read it
 };
 
 } // namespace kw04

@@ -1,4 +1,5 @@
 #include "apps/training/screens/FrmPERSO.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/BarraQK2.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
@@ -26,7 +27,7 @@ namespace {
 
 constexpr int kDNI = 1, kLetra = 2, kNombre = 3, kApellidos = 4, kTitulacion = 5, kEntidad = 7, kAnios = 8,
               kHoras = 9, kImporteHora = 10, kCoste = 11;
-// Columns of the list: the seven shown, then the hidden ones.
+// Columns of the list: the seven shown, then the hidden ones (the row's identity last).
 const char *const kColumnas = "QXPEDNI, QXPELETRA, QXPENOMB, QXPEAPELLS, QXPENUMH, QXPEIMPH, QXPECOSHOR, QXPENIF,"
                               " QXPEDISCRIMI, QXPESERV, QXPETIPO, QXPESUBTIPO, QXPEANIO, QXPENUMEXP, QXPENRO,"
                               " QXPENPERS, QXPETITULA, QXPEFORCOM, QXPEENTIDAD, QXPEANIOSF, QXPEACTIVI, QXPETIPE";
@@ -122,9 +123,9 @@ void FrmPERSO::Inicializa_Pantalla()
 void FrmPERSO::Carga_Grid()
 {
     const T_clsKW &a = m_estado.gtAccion;
-    m_grid->setOrigen(QStringLiteral("SELECT %1 FROM DBQXKWPE WHERE QXPENIF = ? AND QXPEDISCRIMI = ? AND QXPENRO = ?"
+    m_grid->setOrigen(QStringLiteral("SELECT %1, %2 FROM DBQXKWPE WHERE QXPENIF = ? AND QXPEDISCRIMI = ? AND QXPENRO = ?"
                                      " AND QXPETIPE = ?")
-                          .arg(QLatin1String(kColumnas)),
+                          .arg(QLatin1String(kColumnas), db::identityColumn(kPersonas.tabla)),
                       {m_estado.nif(), m_estado.discrimi(), a.QXACNRO, m_tipo});
     // A list that could not be read has no columns to set and no total to show.
     if (!m_grid->Reenlazar()) {
@@ -185,7 +186,7 @@ void FrmPERSO::Modificar()
         const QVariant v = m_grid->valor(columnas[i]);
         Poner(m_dato[i], i >= kHoras && !v.isNull() ? CajaCifra::Texto_Plano(v.toDouble()) : v.toString());
     }
-    m_persona = m_grid->valor(kColPersona).toInt();
+    m_persona = Fila_Leida(kPersonas, m_grid, kColPersona);
     m_dniAnterior = m_dato[kDNI]->text();
     Campos::Bloquear(m_dato[kEntidad], m_propio);
     m_nuevo = false;
@@ -311,7 +312,7 @@ bool FrmPERSO::Graba_Persona()
          m_dato[kApellidos]->text().toUpper(), m_dato[kTitulacion]->text().toUpper(), m_dato[6]->text().toUpper(),
          m_dato[kEntidad]->text().toUpper(), m_dato[kAnios]->text(), m_desc->text().left(100),
          Horas(m_dato[kHoras]->text()), Numero(m_dato[kImporteHora]->text()), Numero(m_dato[kCoste]->text()), m_tipo}};
-    return Grabar_Fila(kPersonas, datos, m_nuevo, m_persona);
+    return Grabar_Fila(kPersonas, datos, m_nuevo ? std::nullopt : std::optional(m_persona));
 }
 
 } // namespace kw04

@@ -32,7 +32,7 @@ private:
     GridEX *m_grid;
     QLineEdit *m_dato[12] = {};
     bool m_nuevo = false;
-    int m_persona = 0; // number of the person being modified
+    db::Parent m_persona; // the person being modified, as the list read it
     QString m_dniAnterior;
 };
 

@@ -1,4 +1,5 @@
 #include "apps/training/screens/FrmVario.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/BarraQK2.h"
 #include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/Consultas.h"
@@ -116,7 +117,8 @@ void FrmVario::Habilita_Lista(bool habilitado)
 void FrmVario::Carga_Grid()
 {
     const T_clsKW &a = m_estado.gtAccion;
-    m_grid->setOrigen(QStringLiteral("SELECT * FROM DBQXKWGV WHERE QXGVNIF = ? AND QXGVDISCRIMI = ? AND QXGVNRO = ?"),
+    m_grid->setOrigen(QStringLiteral("SELECT *, %1 FROM DBQXKWGV WHERE QXGVNIF = ? AND QXGVDISCRIMI = ? AND QXGVNRO = ?")
+                          .arg(db::identityColumn(kGastos.tabla)),
                       {m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
     // A list that could not be read has no columns to set and no total to show.
     if (!m_grid->Reenlazar()) {
@@ -174,6 +176,7 @@ void FrmVario::Modificar()
     m_importe->setText(CajaCifra::Texto_Plano(m_grid->valor(kImporte).toDouble()));
     Habilita_Lista(false);
     m_linea = m_grid->valor(kNumero).toInt();
+    m_fila = Fila_Leida(kGastos, m_grid, kNumero);
     m_nuevo = false;
     m_concepto->setFocus();
 }
@@ -205,7 +208,7 @@ bool FrmVario::Graba_Gasto()
                                                           " AND QXGVNGV = ?"),
                                            QVariantList{m_concepto->text(), importe} + accion + QVariantList{m_linea});
             },
-            Fila(kGastos, m_linea), true);
+            m_fila, true);
     const Ajustes &a = m_estado.ajustes();
     qint32 linea = 0;
     if (!Grabar(

@@ -29,7 +29,8 @@ private:
     QLineEdit *m_concepto;  // Dato(0)
     QLineEdit *m_importe;   // Dato(1)
     QLineEdit *m_total;     // Dato(2)
-    int m_linea = 0;     // the line being changed
+    int m_linea = 0;      // the number of the line being edited, or of the line stored
+    db::Parent m_fila;    // the line being changed, as the list read it
     bool m_nuevo = false; // the line being edited is new
 };
 

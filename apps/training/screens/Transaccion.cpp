@@ -40,11 +40,13 @@ QWidget *Panel_De(QWidget *w)
 // The writes under the action on the screens, which must still be stored, the very one opened (not
 // another stored since under its number), and under its row `fila` when given.
 bool Escribir_Bajo(QWidget *propietario, ModVarCon &estado, const std::optional<db::Parent> &fila,
-                   const std::function<bool()> &escribir, AccionUsuario::Resultado *resultado)
+                   const std::function<bool()> &escribir, AccionUsuario::Aviso aviso,
+                   AccionUsuario::Resultado *resultado)
 {
     const db::Parent accion = ClsKW::Padre_Accion(estado.gtAccion);
-    const AccionUsuario::Resultado r = fila ? AccionUsuario::Escribir(propietario, estado.baseKW(), *fila, accion, escribir)
-                                            : AccionUsuario::Escribir(propietario, estado.baseKW(), accion, escribir);
+    const AccionUsuario::Resultado r =
+        fila ? AccionUsuario::Escribir(propietario, estado.baseKW(), *fila, accion, escribir, aviso)
+             : AccionUsuario::Escribir(propietario, estado.baseKW(), accion, escribir, aviso);
     if (resultado)
         *resultado = r;
     switch (r) {
@@ -83,17 +85,19 @@ void Aviso_Fallo(QWidget *propietario, const ModVarCon &estado)
 bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
                      AccionUsuario::Resultado *resultado)
 {
-    return Escribir_Bajo(propietario, estado, std::nullopt, escribir, resultado);
+    return Escribir_Bajo(propietario, estado, std::nullopt, escribir, AccionUsuario::Aviso::Grabar, resultado);
 }
 
 bool Escribir_Fila(QWidget *propietario, ModVarCon &estado, const db::Parent &fila,
-                   const std::function<bool()> &escribir, AccionUsuario::Resultado *resultado)
+                   const std::function<bool()> &escribir, AccionUsuario::Aviso aviso,
+                   AccionUsuario::Resultado *resultado)
 {
-    return Escribir_Bajo(propietario, estado, fila, escribir, resultado);
+    return Escribir_Bajo(propietario, estado, fila, escribir, aviso, resultado);
 }
 
 bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
-                      const std::optional<db::Parent> &fila, AccionUsuario::Resultado *resultado)
+                      const std::optional<db::Parent> &fila, AccionUsuario::Aviso aviso,
+                      AccionUsuario::Resultado *resultado)
 {
     T_clsKW a = estado.gtAccion;
     const auto todo = [&] {
@@ -104,9 +108,8 @@ bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::functi
                                    {estado.nif(), estado.discrimi(), estado.gtAccion.QXACNRO})
             && ClsKW().Graba_Costes(estado.baseKW(), a);
     };
-    // A row of the action still stored means the action is: both go only together.
-    const bool ok = fila ? Escribir_Fila(propietario, estado, *fila, todo, resultado)
-                         : Escribir_Accion(propietario, estado, todo, resultado);
+    // With a row, the row and its action are both checked: the row goes only with its action.
+    const bool ok = Escribir_Bajo(propietario, estado, fila, todo, aviso, resultado);
     if (ok) {
         Costes_Leidos(estado, a);
         estado.gtAccion.QXACVAL = QStringLiteral("0");
@@ -129,18 +132,30 @@ void Accion_Perdida(QWidget *propietario)
         if (panel->property(kPerdida).toBool())
             return;
         panel->setProperty(kPerdida, true);
-        if (auto *dialogo = qobject_cast<QDialog *>(panel))
-            QObject::connect(
-                dialogo, &QDialog::finished, dialogo, [dialogo] { Accion_Perdida(dialogo->parentWidget()); },
-                Qt::SingleShotConnection);
+        if (auto *dialogo = qobject_cast<QDialog *>(panel)) {
+            const QPointer<QWidget> padre = dialogo->parentWidget();
+            const auto cerrar = [padre] {
+                if (padre)
+                    Accion_Perdida(padre);
+            };
+            // A dialog in its own modal loop (exec) is still on its opener's stack as it closes: the
+            // screens close once it is gone, never beneath it.
+            if (dialogo->testAttribute(Qt::WA_ShowModal))
+                QObject::connect(dialogo, &QObject::destroyed, cerrar);
+            else
+                QObject::connect(dialogo, &QDialog::finished, dialogo, cerrar, Qt::SingleShotConnection);
+        }
         return;
     }
     auto *principal = propietario ? qobject_cast<MDISoKaw *>(propietario->window()) : nullptr;
-    if (!principal)
+    if (!principal || principal->property(kPerdida).toBool())
         return;
+    principal->setProperty(kPerdida, true);
     QTimer::singleShot(0, principal, [p = QPointer<MDISoKaw>(principal)] {
-        if (p)
-            p->Accion_Borrada();
+        if (!p)
+            return;
+        p->setProperty(kPerdida, false);
+        p->Accion_Borrada();
     });
 }
 
@@ -160,8 +175,9 @@ void Panel_De_Fila(QWidget *panel)
 
 bool Perdida_En(QWidget *w)
 {
-    const QWidget *panel = Panel_De(w);
-    return panel && panel->property(kPerdida).toBool();
+    if (const QWidget *panel = Panel_De(w))
+        return panel->property(kPerdida).toBool();
+    return w && w->window()->property(kPerdida).toBool();
 }
 
 bool Panel_Dejado(QWidget *panel)

@@ -21,12 +21,14 @@ struct ModVarCon;
 bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
                      AccionUsuario::Resultado *resultado = nullptr);
 
-// The same for a row of the action opened for a change (`fila`, its table and key): written only
-// while that row and its action are still stored. One another copy deleted meanwhile is told by the
-// common notice and nothing is written (the row is never brought back); the screen keeps what was
-// typed.
+// The same for a row of the action changed or deleted (`fila`: its table, its key and identity as
+// its list read them): written only while that very row and its action are still stored. One
+// another copy deleted meanwhile, perhaps storing another under its number since, is told by the
+// common notice of `aviso` and nothing is written (the row is never brought back); the screen
+// keeps what was typed.
 bool Escribir_Fila(QWidget *propietario, ModVarCon &estado, const db::Parent &fila,
-                   const std::function<bool()> &escribir, AccionUsuario::Resultado *resultado = nullptr);
+                   const std::function<bool()> &escribir, AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar,
+                   AccionUsuario::Resultado *resultado = nullptr);
 
 // After a store of the program that wrote nothing: 6002 / 6014, unless it was the user's choice
 // not to wait for a file another program holds locked.
@@ -35,9 +37,11 @@ void Aviso_Fallo(QWidget *propietario, const ModVarCon &estado);
 // The same for a change of the action's detail rows (its cost rows, its work centres, its criteria
 // record), on which its validation is judged: with it the action loses its validated mark and takes
 // the cost lines its rows give (ClsKW::Graba_Costes), in the database and in `estado.gtAccion`.
-// With `fila`, the change of that row, stored only while it still is (Escribir_Fila).
+// With `fila`, the change or delete (`aviso` Borrar) of that row as its list read it, written only
+// while it still is that row (Escribir_Fila).
 bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
                       const std::optional<db::Parent> &fila = std::nullopt,
+                      AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar,
                       AccionUsuario::Resultado *resultado = nullptr);
 
 // The action's cost lines as its rows give them, stored in the action as one user action, with its
@@ -62,7 +66,9 @@ bool Sigue_Guardada(QWidget *propietario, const ModVarCon &estado);
 // `panel` is where the user types a row of the action, within a screen: a store from it (its
 // owner) that finds the action gone leaves it open with what was typed.
 void Panel_De_Fila(QWidget *panel);
-// Whether the action was told gone from the panel or dialog that holds `w`.
+// Whether the action was told gone from the panel or dialog that holds `w`, or from the screen
+// `w` is in (its screens close then, once the user's click has been dealt with). A write of a row
+// refused while this answers false found the row gone, not its action.
 bool Perdida_En(QWidget *w);
 // The panel left: when the action was told gone from it, the action's screens now close (true).
 bool Panel_Dejado(QWidget *panel);

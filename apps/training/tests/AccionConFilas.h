@@ -3,6 +3,7 @@
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/tests/Accion.h"
 #include "libs/training/ClsKW.h"
+#include "libs/training/ClsKWVA.h"
 #include "platform/testsupport/OtraCopia.h"
 
 #include <QStringList>
@@ -94,7 +95,7 @@ inline bool Ir_Hasta(Kawira &k, const QString &hasta)
 // in each of its lists under the same numbers, named "DEL OTRO".
 inline bool Recrear_Accion(const qxtest::Escenario &e, const ModVarCon &s)
 {
-    return ClsKW().Elimina_Accion(s.baseKW(), s.nif(), s.discrimi(), 1)
+    return Borra_Accion(s, 1)
         && e.sql("BASKW", QString(kFilasAccion).replace(QStringLiteral("'SOLDADURA'"), QStringLiteral("'DEL OTRO'")));
 }
 
@@ -126,6 +127,23 @@ struct Plan : Accion {
         return k.kw->Pantalla(QStringLiteral("FrmPN7"));
     }
     QString costes() { return e.valor("BASKW", kCostes); }
+    // The criteria's second page with the work centres ticked (the criteria stored so), from which
+    // CmdDat(61) opens them; the screens the criteria leave for are stand-ins.
+    bool Pagina_Centros()
+    {
+        ModVarCon &s = k.estado();
+        T_clsValA v = ClsKWVA().Inicializa_Valoracion(s.nif(), s.discrimi(), 1);
+        v.QXVA06IDE = true;
+        if (!ClsKWVA().Graba_Valoracion(s.baseKW(), Modo_Grabar::Modificar, v))
+            return false;
+        for (const char *nombre : {"FrmRAc", "FrmAccion"})
+            k.kw->Registrar_Pantalla(QString::fromLatin1(nombre), [](ModVarCon &, MDISoKaw &) { return new QWidget; });
+        if (!Abrir(QStringLiteral("FrmCri"), QStringLiteral("FrmPN6")))
+            return false;
+        k.u.click(QStringLiteral("Boton(2)"));
+        Pasar();
+        return w(QStringLiteral("CmdDat(61)"))->isEnabled();
+    }
 };
 
 } // namespace kwtest

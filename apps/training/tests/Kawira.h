@@ -3,6 +3,8 @@
 // program started for it exactly as main() starts it.
 #include "apps/shared/Programa.h"
 #include "apps/training/shell/MDISoKaw.h"
+#include "apps/training/shell/ModVarCon.h"
+#include "libs/training/ClsKW.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/Usuario.h"
 
@@ -36,6 +38,14 @@ inline bool Cambiar_Ajuste(const qxtest::Escenario &e, const QString &linea, con
         return false;
     texto.replace(linea, nueva);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(texto.toUtf8()) > 0;
+}
+
+// What another copy of the program does to delete action `numero` of the entity: reads it, as its
+// list does, and deletes it with every row keyed to it under the identity read.
+inline bool Borra_Accion(const ModVarCon &s, qint32 numero)
+{
+    const T_clsKW a = ClsKW().Recupera_Accion(s.baseKW(), s.nif(), s.discrimi(), numero);
+    return ClsKW().Elimina_Accion(s.baseKW(), s.nif(), s.discrimi(), numero, a.Identidad);
 }
 
 // The program running for the test entity.

@@ -118,6 +118,8 @@ private slots:
     void imprimirSinCarpetaDelPrograma_data();
     void imprimirSinCarpetaDelPrograma();
     void sinPoderLeer();
+    void trasLaEspera_data();
+    void trasLaEspera();
     void abrirSinPoderLeer_data();
     void abrirSinPoderLeer();
     void abrirBorradaPorOtraCopia_data();
@@ -418,6 +420,53 @@ void TstAcciones::sinPoderLeer()
     QCOMPARE(k.u.texto(QStringLiteral("Dato1(0)")), QStringLiteral("100,00"));
 }
 
+void TstAcciones::trasLaEspera_data()
+{
+    QTest::addColumn<QString>("boton"); // Modificar, Borrar or Imprimir Borrador
+    QTest::newRow("Modificar") << "Boton(1)";
+    QTest::newRow("Borrar") << "Boton(2)";
+    QTest::newRow("Imprimir Borrador") << "Boton(4)";
+}
+
+// The list opened while another program held the training database, the wait answered Cancelar,
+// then read by a click once the file is free: the action nobody touched opens, is deleted with its
+// rows (answered yes) or prints its draft as from a list read at once, never told deleted by
+// another program.
+void TstAcciones::trasLaEspera()
+{
+    QFETCH(QString, boton);
+    qxtest::Escenario e{true};
+    QVERIFY(e.sql("BASKW", kFilasInicio + Fila_Accion(1, 8, QStringLiteral("0"), 100) + Detalles(1)));
+    Kawira k(e);
+    e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASKW")));
+        QVERIFY(bloqueo.ok);
+        e.msg().responder(clsMensaje::Cancelar);
+        k.u.click(k.kw->accion(QStringLiteral("ACCIO")));
+        QCOMPARE(e.msg().cuenta(), 1);
+    }
+    k.u.click(QStringLiteral("GridAcc"));
+    QCOMPARE(k.u.w<GridEX>(QStringLiteral("GridAcc"))->filas(), 1);
+    k.u.celda(QStringLiteral("GridAcc"), 1, 1);
+    e.msg().responder(clsMensaje::Si);
+    k.u.click(boton);
+    Lista::Pasar();
+    QCOMPARE(e.errores().count(), 0);
+    for (int texto : {41, 42, 43, 44, 45})
+        QVERIFY(!e.textos().contains(Textos::Texto_Comun(texto, QStringLiteral("C"))));
+    if (boton == u"Boton(1)") {
+        QVERIFY(k.kw->Pantalla(QStringLiteral("FrmPN4")));
+        QCOMPARE(k.u.texto(QStringLiteral("Dato1(0)")), QStringLiteral("ACCION 1"));
+    } else if (boton == u"Boton(2)") {
+        QCOMPARE(e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWAC"), 0);
+        QCOMPARE(e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWPE"), 0);
+        QCOMPARE(k.u.w<GridEX>(QStringLiteral("GridAcc"))->filas(), 0);
+    } else {
+        QVERIFY(!e.impresiones().jobs.isEmpty());
+    }
+}
+
 void TstAcciones::abrirSinPoderLeer_data()
 {
     qxtest::Idiomas();
@@ -475,13 +524,11 @@ void TstAcciones::abrirBorradaPorOtraCopia()
     auto *grid = k.u.w<GridEX>(QStringLiteral("GridAcc"));
     k.u.celda(QStringLiteral("GridAcc"), grid->buscarFila(5, 1), 1);
     const ModVarCon &s = k.estado();
-    qxtest::Grabar_Lo_Borrado(
-        e, [&] { return ClsKW().Elimina_Accion(s.baseKW(), s.nif(), s.discrimi(), 1); },
-        [&] {
-            k.u.click(QStringLiteral("Boton(1)"));
-            Lista::Pasar();
-        },
-        letra);
+    QVERIFY(qxtest::En_Otra_Copia([&] { return Borra_Accion(s, 1); }));
+    const int antes = e.msg().cuenta();
+    k.u.click(QStringLiteral("Boton(1)"));
+    Lista::Pasar();
+    qxtest::Borrado_Avisado(e, antes, letra, 43);
     QVERIFY(!k.kw->Pantalla(QStringLiteral("FrmPN4")));
     QCOMPARE(k.u.w<GridEX>(QStringLiteral("GridAcc"))->filas(), 1);
     QCOMPARE(k.u.w<GridEX>(QStringLiteral("GridAcc"))->valor(1, 5).toInt(), 2);

@@ -879,7 +879,7 @@ void TstCriterios::centroBorradoAccionBorrada()
     c.e.msg().responder(clsMensaje::Si);
     u.click(QStringLiteral("Boton(6)"));
     Accion::Pasar();
-    QCOMPARE(c.e.textos(), (QStringList{Carga_Texto(5219), Textos::Texto_Comun(41, QStringLiteral("C"))}));
+    QCOMPARE(c.e.textos(), (QStringList{Carga_Texto(5219), Textos::Texto_Comun(42, QStringLiteral("C"))}));
     QCOMPARE(c.e.cuenta("BASKW", "SELECT COUNT(*) FROM DBQXKWCT"), 1);
     QVERIFY(!d.isVisible());
     QVERIFY(c.k.kw->Pantalla(QStringLiteral("FrmAccion")));

@@ -782,7 +782,7 @@ void TstGrabar::accionBorradaPorOtraCopia()
     p.subvencion(QStringLiteral("800"));
     const ModVarCon &s = p.k.estado();
     qxtest::Grabar_Lo_Borrado(
-        p.e, [&] { return ClsKW().Elimina_Accion(s.baseKW(), s.nif(), s.discrimi(), 1); },
+        p.e, [&] { return Borra_Accion(s, 1); },
         [&] {
             p.e.msg().responder(clsMensaje::Si);
             p.k.u.click(boton);

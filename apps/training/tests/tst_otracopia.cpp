@@ -48,22 +48,19 @@ QString Abiertas(const Kawira &k)
 }
 
 // Another copy of the program stores action 1 again (Recrear_Accion) while this copy shows it,
-// then this copy does `paso` (the delete's question answered yes): the notice is told once, with no
-// error box, and the other copy's action and rows are whole.
-void Tras_Recrearla(const qxtest::Escenario &e, const Kawira &k, const std::function<void()> &paso,
+// then this copy does `paso` (the delete's question answered yes): the common notice `aviso` (of
+// what was asked) is told once, with no error box, and the other copy's action and rows are whole.
+void Tras_Recrearla(const qxtest::Escenario &e, const Kawira &k, const std::function<void()> &paso, int aviso,
                     const QString &letra = QStringLiteral("C"))
 {
     const ModVarCon &s = k.kw->estado();
-    QStringList delOtro;
-    qxtest::Grabar_Lo_Borrado(
-        e, [&] { return Recrear_Accion(e, s); },
-        [&] {
-            delOtro = qxtest::Foto(e, QStringLiteral("BASKW"), Tablas_De_La_Accion());
-            e.msg().responder({clsMensaje::Si});
-            paso();
-            Accion::Pasar();
-        },
-        letra);
+    QVERIFY(qxtest::En_Otra_Copia([&] { return Recrear_Accion(e, s); }));
+    const QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASKW"), Tablas_De_La_Accion());
+    const int antes = e.msg().cuenta();
+    e.msg().responder({clsMensaje::Si});
+    paso();
+    Accion::Pasar();
+    qxtest::Borrado_Avisado(e, antes, letra, aviso);
     QVERIFY(!delOtro.isEmpty());
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASKW"), Tablas_De_La_Accion())), QStringList());
 }
@@ -93,25 +90,31 @@ void TstOtraCopia::accionDeOtraCopia_data()
     // Once the notice was told, the typed row kept: how the user leaves it (the button clicked, the
     // list's "row 1" clicked, or Escape); none: nothing typed.
     QTest::addColumn<QString>("deja");
+    // The common notice of what was asked: 41 a store, 42 a delete, 43 an open, 44 a print, 45 the
+    // action's rows read again.
+    QTest::addColumn<int>("aviso");
     const QStringList nada;
-    QTest::newRow("action list, Borrar") << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(2)" << "";
-    QTest::newRow("action list, Modificar") << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(1)" << "";
+    QTest::newRow("action list, Borrar") << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(2)" << "" << 42;
+    QTest::newRow("action list, Modificar")
+        << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(1)" << "" << 43;
     QTest::newRow("action list, Imprimir Borrador")
-        << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(4)" << "";
-    QTest::newRow("equipment, Delete") << "FrmPN7" << "Boton(5)" << "GridPROP" << 1 << 1 << nada << "Delete" << "";
+        << "FrmAccion" << "" << "GridAcc" << 1 << 1 << nada << "Boton(4)" << "" << 44;
+    QTest::newRow("equipment, Delete")
+        << "FrmPN7" << "Boton(5)" << "GridPROP" << 1 << 1 << nada << "Delete" << "" << 42;
     QTest::newRow("equipment, row typed, Enter, left for another row")
         << "FrmPN7" << "Boton(5)" << "GridPROP" << 2 << 1
-        << QStringList{"ORDENADOR", "01/05/2003", "1000", "600", "400"} << "Enter" << "row 1";
+        << QStringList{"ORDENADOR", "01/05/2003", "1000", "600", "400"} << "Enter" << "row 1" << 41;
     QTest::newRow("other equipment, row typed, Tab, given up by Escape")
-        << "FrmPN7" << "Boton(5)" << "GridOTR" << 2 << 1 << QStringList{"PROYECTOR", "250"} << "Tab" << "Escape";
+        << "FrmPN7" << "Boton(5)" << "GridOTR" << 2 << 1 << QStringList{"PROYECTOR", "250"} << "Tab" << "Escape"
+        << 41;
     QTest::newRow("equipment, row changed, Aceptar, Aceptar again")
         << "FrmPN7" << "Boton(5)" << "GridPROP" << 1 << 1 << QStringList{"TORNO GRANDE", "", "", "", "150"}
-        << "Boton(1)" << "Boton(1)";
-    QTest::newRow("budget, own staff read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(2)" << "";
-    QTest::newRow("budget, premises read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(4)" << "";
-    QTest::newRow("budget, equipment read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(5)" << "";
-    QTest::newRow("budget, miscellaneous read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(6)" << "";
-    QTest::newRow("page 2/3, page 3/3 read") << "FrmPN5" << "" << "" << 0 << 0 << nada << "Boton(2)" << "";
+        << "Boton(1)" << "Boton(1)" << 41;
+    QTest::newRow("budget, own staff read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(2)" << "" << 45;
+    QTest::newRow("budget, premises read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(4)" << "" << 45;
+    QTest::newRow("budget, equipment read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(5)" << "" << 45;
+    QTest::newRow("budget, miscellaneous read") << "FrmPN7" << "" << "" << 0 << 0 << nada << "Boton(6)" << "" << 45;
+    QTest::newRow("page 2/3, page 3/3 read") << "FrmPN5" << "" << "" << 0 << 0 << nada << "Boton(2)" << "" << 45;
 }
 
 // Action 1 opened from the action list as far as a screen of its path (or the list itself), while
@@ -132,6 +135,7 @@ void TstOtraCopia::accionDeOtraCopia()
     QFETCH(QStringList, celdas);
     QFETCH(QString, pulsa);
     QFETCH(QString, deja);
+    QFETCH(int, aviso);
     qxtest::Escenario e(true);
     QVERIFY(e.sql("BASKW", kFilasInicio + kAccionCompleta));
     Kawira k(e);
@@ -161,7 +165,7 @@ void TstOtraCopia::accionDeOtraCopia()
             qxtest::Usuario::tab();
         else
             k.u.click(pulsa);
-    });
+    }, aviso);
     const QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASKW"), Tablas_De_La_Accion());
     if (!celdas.isEmpty()) {
         QCOMPARE(Abiertas(k), pantalla);
@@ -182,7 +186,7 @@ void TstOtraCopia::accionDeOtraCopia()
     auto *acciones = k.u.w<GridEX>(QStringLiteral("GridAcc"));
     QCOMPARE(acciones->filas(), 1);
     QCOMPARE(acciones->valor(1, 1).toString(), QStringLiteral("DEL OTRO"));
-    QCOMPARE(e.textos().count(Textos::Texto_Comun(41, QStringLiteral("C"))), 1);
+    QCOMPARE(e.textos().count(Textos::Texto_Comun(aviso, QStringLiteral("C"))), 1);
     QCOMPARE(e.impresiones().jobs.size(), 0);
     QCOMPARE(e.errores().count(), 0);
     QCOMPARE(qxtest::Foto(e, QStringLiteral("BASKW"), Tablas_De_La_Accion()), delOtro);
@@ -277,7 +281,7 @@ void TstOtraCopia::baseAntigua()
     QCOMPARE(e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC WHERE QXACNRO = 1"), QStringLiteral("0"));
     // Upgraded, it keeps the checks of another copy's action.
     k->u.celda(QStringLiteral("GridAcc"), 1, 1);
-    Tras_Recrearla(e, *k, [&] { k->u.click(QStringLiteral("Boton(2)")); }, letra);
+    Tras_Recrearla(e, *k, [&] { k->u.click(QStringLiteral("Boton(2)")); }, 42, letra);
 }
 
 QX_TEST(TstOtraCopia)

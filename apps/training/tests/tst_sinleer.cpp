@@ -30,27 +30,8 @@ enum Camino {
     Criterios, // the detail button of the work centres on the criteria's second page
 };
 
-// The action with a row in each list; `Pagina_Centros` stores its criteria with the work centres
-// ticked and opens their page.
-struct Centros : Plan {
-    using Plan::Plan;
-    // The criteria's second page with the work centres ticked.
-    bool Pagina_Centros()
-    {
-        ModVarCon &s = k.estado();
-        T_clsValA v = ClsKWVA().Inicializa_Valoracion(s.nif(), s.discrimi(), 1);
-        v.QXVA06IDE = true;
-        if (!ClsKWVA().Graba_Valoracion(s.baseKW(), Modo_Grabar::Modificar, v))
-            return false;
-        for (const char *nombre : {"FrmRAc", "FrmAccion"})
-            k.kw->Registrar_Pantalla(QString::fromLatin1(nombre), [](ModVarCon &, MDISoKaw &) { return new QWidget; });
-        if (!Abrir(QStringLiteral("FrmCri"), QStringLiteral("FrmPN6")))
-            return false;
-        k.u.click(QStringLiteral("Boton(2)"));
-        Pasar();
-        return w(QStringLiteral("CmdDat(61)"))->isEnabled();
-    }
-};
+// The action with a row in each list.
+using Centros = Plan;
 
 // What a screen that could not read its lists shows; a click on one while the file is still held
 // asks again, in a dialog the refused action opened too; then, the file free and a list clicked

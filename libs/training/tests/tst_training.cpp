@@ -6,6 +6,7 @@
 #include "libs/common/Fechas.h"
 #include "platform/db/Bootstrap.h"
 #include "platform/db/Connection.h"
+#include "platform/db/RowTable.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/ErrorRecorder.h"
@@ -14,6 +15,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QtTest>
+#include <thread>
 #include "platform/testsupport/TestMain.h"
 
 namespace {
@@ -135,6 +137,8 @@ private slots:
     void eliminaAccion();
     void identidadDeLaAccion();
     void eliminaAccionTodoONada();
+    void accionRecreadaPorOtraConexion_data();
+    void accionRecreadaPorOtraConexion();
     void baseAusente_data();
     void baseAusente();
     void tablasDeCodigoYPlantilla();
@@ -707,11 +711,38 @@ static const QStringList &tablasDeAccion()
     return t;
 }
 
+// The identity of entity E1's action `numero` as it is read now.
+static db::Identity identidad(const QString &base, qint32 numero)
+{
+    return ClsKW().Recupera_Accion(base, QStringLiteral("E1"), QStringLiteral("01"), numero).Identidad;
+}
+
+// Every row of the tables of the actions, each as "TABLE: value|value ...", in the tables' order.
+static QStringList foto(const QString &base)
+{
+    QStringList filas;
+    db::Connection c;
+    if (!c.open(base))
+        return {QStringLiteral("no se abre")};
+    for (const QString &t : tablasDeAccion()) {
+        db::RowTable leidas;
+        if (!db::readTable(c, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(t), {}, leidas))
+            return {t + QStringLiteral(": no se lee")};
+        for (int f = 0; f < leidas.rowCount(); ++f) {
+            QStringList valores;
+            for (int col = 0; col < leidas.columnCount(); ++col)
+                valores << leidas.value(f, col).toString();
+            filas << t + QStringLiteral(": ") + valores.join(u'|');
+        }
+    }
+    return filas;
+}
+
 void TstTraining::eliminaAccion()
 {
     QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"), accionesConTodo()));
     qxtest::ErrorRecorder errores;
-    QVERIFY(ClsKW().Elimina_Accion(m_base, QStringLiteral("e1"), QStringLiteral("01"), 3));
+    QVERIFY(ClsKW().Elimina_Accion(m_base, QStringLiteral("e1"), QStringLiteral("01"), 3, identidad(m_base, 3)));
     QCOMPARE(errores.count(), 0);
     for (const QString &t : tablasDeAccion()) {
         const int total = valor(m_base, QStringLiteral("SELECT count(*) FROM %1").arg(t)).toInt();
@@ -746,7 +777,7 @@ void TstTraining::identidadDeLaAccion()
     const auto guardada = [&](const T_clsKW &x) { return db::UserAction(m_base, ClsKW::Padre_Accion(x)).active(); };
     QVERIFY(guardada(leida));
 
-    QVERIFY(kw.Elimina_Accion(m_base, kNif, kDis, a.QXACNRO));
+    QVERIFY(kw.Elimina_Accion(m_base, kNif, kDis, a.QXACNRO, leida.Identidad));
     T_clsKW otra = kw.Inicializa_Accion(kNif, kDis, m_carpeta->general(), m_base);
     otra.QXACNIF = kNif;
     otra.QXACDISCRIMI = kDis;
@@ -763,7 +794,7 @@ void TstTraining::eliminaAccionTodoONada()
 {
     QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"), accionesConTodo() + QStringLiteral("DROP TABLE DBQXKWVBM;")));
     qxtest::ErrorRecorder errores;
-    QVERIFY(!ClsKW().Elimina_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 3));
+    QVERIFY(!ClsKW().Elimina_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 3, identidad(m_base, 3)));
     QCOMPARE(errores.count(), 1);
     for (const QString &t : tablasDeAccion()) {
         if (t == QStringLiteral("DBQXKWVBM"))
@@ -771,6 +802,50 @@ void TstTraining::eliminaAccionTodoONada()
         const int total = valor(m_base, QStringLiteral("SELECT count(*) FROM %1").arg(t)).toInt();
         QVERIFY2(total == 3, qPrintable(t));
     }
+}
+
+void TstTraining::accionRecreadaPorOtraConexion_data()
+{
+    QTest::addColumn<bool>("borrar"); // Elimina_Accion; otherwise Graba_Accion of the action read
+    QTest::newRow("Elimina_Accion") << true;
+    QTest::newRow("Graba_Accion") << false;
+}
+
+// Entity E1's action 3 read, then deleted on another connection and stored again under its number
+// with a row of its own: the delete or the store of the action read, under the identity it was read
+// with, is refused (told once) and writes nothing, the other action and its rows whole.
+void TstTraining::accionRecreadaPorOtraConexion()
+{
+    QFETCH(bool, borrar);
+    QVERIFY(m_carpeta->sql(QStringLiteral("BASKW"), accionesConTodo()));
+    ClsKW kw;
+    T_clsKW leida = kw.Recupera_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 3);
+    QVERIFY(leida.Identidad.value > 0);
+    // The other connection is another thread's: the library's shared connections are each thread's own.
+    bool recreada = false;
+    std::thread otraConexion([&] {
+        T_clsKW otra = leida;
+        otra.QXACDENOM = QStringLiteral("DE LA OTRA");
+        otra.Identidad = {};
+        db::Connection c;
+        recreada = ClsKW().Elimina_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 3, leida.Identidad)
+            && ClsKW().Graba_Accion(m_base, Modo_Grabar::Nuevo, otra) && otra.QXACNRO == 3 && c.open(m_base)
+            && c.exec(QStringLiteral("INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV, QXGVIMPORTE)"
+                                     " VALUES ('E1', '01', 3, 1, 75)"));
+    });
+    otraConexion.join();
+    QVERIFY(recreada);
+    QCOMPARE(valor(m_base, QStringLiteral("SELECT QXGVIMPORTE FROM DBQXKWGV WHERE QXGVNIF = 'E1' AND QXGVNRO = 3")),
+             QVariant(75.0));
+    const QStringList antes = foto(m_base);
+    qxtest::ErrorRecorder errores;
+    leida.QXACDENOM = QStringLiteral("LA LEIDA");
+    QVERIFY(borrar ? !kw.Elimina_Accion(m_base, QStringLiteral("E1"), QStringLiteral("01"), 3, leida.Identidad)
+                   : !kw.Graba_Accion(m_base, Modo_Grabar::Modificar, leida));
+    QCOMPARE(errores.count(), 1);
+    QCOMPARE(foto(m_base), antes);
+    QCOMPARE(valor(m_base, QStringLiteral("SELECT QXACDENOM FROM DBQXKWAC WHERE QXACNIF = 'E1' AND QXACNRO = 3")),
+             QVariant(QStringLiteral("DE LA OTRA")));
 }
 
 void TstTraining::baseAusente_data()
@@ -808,7 +883,7 @@ void TstTraining::baseAusente()
         break;
     }
     case 2: respuesta = kw.Recupera_Accion(base, kNif, kDis, 1, &ok) != T_clsKW{} || ok; break;
-    case 3: respuesta = kw.Elimina_Accion(base, kNif, kDis, 1); break;
+    case 3: respuesta = kw.Elimina_Accion(base, kNif, kDis, 1, db::Identity{}); break;
     case 4: respuesta = va.Existe_Valoracion(base, kNif, kDis, 1); break;
     case 5: respuesta = va.Graba_Valoracion_Vacia(base, kNif, kDis, 1); break;
     case 6: respuesta = va.Graba_Valoracion(base, Modo_Grabar::Modificar, va.Inicializa_Valoracion(kNif, kDis, 1)); break;

@@ -1,0 +1,430 @@
+// Another copy of the program deletes a row of one of the action's lists (staff, premises, owned and
+// other equipment, miscellaneous costs, work centres), or deletes it and stores another of its own
+// under its number, while this copy shows the list: a delete or a change this copy then makes from
+// what it showed writes nothing, tells once by the common notice what was not done, and the list is
+// read again, the other copy's row and the action's stored costs whole. A row nobody touched is
+// deleted and changed as before, with the action's cost lines, and stored again unchanged changes
+// nothing; after a wait for the file another program held, answered Cancelar, the list read again
+// by a click deletes its rows as before.
+#include "apps/training/tests/AccionConFilas.h"
+#include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
+#include "platform/testsupport/IdaVuelta.h"
+#include "platform/testsupport/OtraCopia.h"
+#include "platform/ui/GridEX.h"
+#include "platform/ui/clsMensaje.h"
+
+#include <QtTest>
+#include <optional>
+#include "platform/testsupport/TestMain.h"
+
+using namespace kwtest;
+
+namespace {
+
+// What happens to the row before this copy acts on it, and what this copy does.
+enum Caso {
+    Recreada_Borrar,  // the other copy deleted it and stored another under its number; deleted here
+    Recreada_Cambiar, // the same; changed here
+    Borrada_Borrar,   // the other copy deleted it; deleted here
+    Intacta_Borrar,   // nobody touched it; deleted here
+    Intacta_Cambiar,  // nobody touched it; changed here, then opened and stored again unchanged
+    Tras_Espera,      // the list opened while another program held the file (Cancelar), read by a click; deleted
+};
+
+const char *const kOtraCopia = "DE OTRA COPIA";
+
+// The other copy's own row under the number of the row deleted, in each table.
+QString Fila_De_La_Otra(const QString &tabla, int numero)
+{
+    const QString accion = QStringLiteral("' 12345674', 'ZZ', 1, %1").arg(numero);
+    if (tabla == u"DBQXKWPE")
+        return QStringLiteral("INSERT INTO DBQXKWPE (QXPENIF, QXPEDISCRIMI, QXPENRO, QXPENPERS, QXPEDNI, QXPELETRA,"
+                              " QXPENOMB, QXPECOSHOR, QXPETIPE) VALUES (%1, '11111111', 'H', '%2', 900, 'E')")
+            .arg(accion, QLatin1String(kOtraCopia));
+    if (tabla == u"DBQXKWLO")
+        return QStringLiteral("INSERT INTO DBQXKWLO (QXLONIF, QXLODISCRIMI, QXLONRO, QXLOLOC, QXLOTIPLOC, QXLODIRLOC,"
+                              " QXLOAMIMP) VALUES (%1, 'A', '%2', 900)")
+            .arg(accion, QLatin1String(kOtraCopia));
+    if (tabla == u"DBQXKWEQ")
+        return QStringLiteral("INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ, QXEQEDESC,"
+                              " QXEQEFECADQU, QXEQEVALAMOR, QXEQEAMORACU, QXEQIMPIMP) VALUES (%1, '%2', '%3',"
+                              " '2004-02-02', 2000, 100, 900)")
+            .arg(accion, numero == 1 ? QStringLiteral("P") : QStringLiteral("O"), QLatin1String(kOtraCopia));
+    if (tabla == u"DBQXKWGV")
+        return QStringLiteral("INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV, QXGVCONCEPTO,"
+                              " QXGVIMPORTE) VALUES (%1, '%2', 900)")
+            .arg(accion, QLatin1String(kOtraCopia));
+    return QStringLiteral("INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN, QXCTRAZSOC)"
+                          " VALUES (%1, '%2')")
+        .arg(accion, QLatin1String(kOtraCopia));
+}
+
+// The tables of the action's rows but the entity's report-context row, which the budget refreshes
+// as it opens some editors.
+QStringList Tablas()
+{
+    QStringList t = kTablasAccion;
+    t.removeAll(QStringLiteral("DBQXKWAX"));
+    return t;
+}
+
+} // namespace
+
+class TstFilasOtraCopia : public QObject {
+    Q_OBJECT
+private slots:
+    void filaDeLaLista_data();
+    void filaDeLaLista();
+    void centrosDeOtraAccion_data();
+    void centrosDeOtraAccion();
+    void equipoDejado_data();
+    void equipoDejado();
+};
+
+void TstFilasOtraCopia::filaDeLaLista_data()
+{
+    QTest::addColumn<QString>("boton");   // the budget's button of the editor, or CmdDat(61) of the criteria
+    QTest::addColumn<QString>("lista");   // the list
+    QTest::addColumn<QString>("tabla");   // its rows' table
+    QTest::addColumn<QString>("columna"); // the table's column of a row's number
+    QTest::addColumn<int>("numero");      // the row acted on, by its number
+    QTest::addColumn<int>("colNumero");   // the list's column of that number
+    QTest::addColumn<int>("colTexto");    // the list's column that names the row, clicked
+    QTest::addColumn<int>("caso");
+    // The action's stored cost lines, "own|external|premises|equipment|misc.|cost", once the row
+    // nobody touched was deleted, and once it was changed.
+    QTest::addColumn<QString>("trasBorrar");
+    QTest::addColumn<QString>("trasCambiar");
+    struct Lista {
+        const char *nombre, *boton, *lista, *tabla, *columna;
+        int numero, colNumero, colTexto;
+        const char *trasBorrar, *trasCambiar;
+    };
+    const Lista listas[] = {
+        {"external staff", "Boton(3)", "GridPER", "DBQXKWPE", "QXPENPERS", 2, 16, 3,
+         "3000.0|0.0|200.0|300.0|500.0|4000.0", "3000.0|70.0|200.0|300.0|500.0|4070.0"},
+        {"premises", "Boton(4)", "GridLoc", "DBQXKWLO", "QXLOLOC", 1, 9, 18, "3000.0|100.0|0.0|300.0|500.0|3900.0",
+         "3000.0|100.0|250.0|300.0|500.0|4150.0"},
+        {"owned equipment", "Boton(5)", "GridPROP", "DBQXKWEQ", "QXEQNEQUI", 1, 10, 1,
+         "3000.0|100.0|200.0|180.0|500.0|3980.0", "3000.0|100.0|200.0|330.0|500.0|4130.0"},
+        {"other equipment", "Boton(5)", "GridOTR", "DBQXKWEQ", "QXEQNEQUI", 2, 10, 1,
+         "3000.0|100.0|200.0|120.0|500.0|3920.0", "3000.0|100.0|200.0|320.0|500.0|4120.0"},
+        {"miscellaneous", "Boton(6)", "GridGV", "DBQXKWGV", "QXGVNGV", 1, 9, 10, "3000.0|100.0|200.0|300.0|0.0|3600.0",
+         "3000.0|100.0|200.0|300.0|650.0|4250.0"},
+        {"work centres", "CmdDat(61)", "GridCEN", "DBQXKWCT", "QXCTNREN", 1, 9, 10,
+         "3000.0|100.0|200.0|300.0|500.0|4100.0", "3000.0|100.0|200.0|300.0|500.0|4100.0"},
+    };
+    const struct {
+        const char *nombre;
+        Caso caso;
+    } casos[] = {{"re-created, deleted", Recreada_Borrar},  {"re-created, changed", Recreada_Cambiar},
+                 {"deleted, deleted", Borrada_Borrar},      {"untouched, deleted", Intacta_Borrar},
+                 {"untouched, changed", Intacta_Cambiar},   {"after a lock wait, deleted", Tras_Espera}};
+    for (const Lista &l : listas)
+        for (const auto &c : casos)
+            QTest::addRow("%s, %s", l.nombre, c.nombre)
+                << QString::fromLatin1(l.boton) << QString::fromLatin1(l.lista) << QString::fromLatin1(l.tabla)
+                << QString::fromLatin1(l.columna) << l.numero << l.colNumero << l.colTexto << int(c.caso)
+                << QString::fromLatin1(l.trasBorrar) << QString::fromLatin1(l.trasCambiar);
+}
+
+// Action 1 with a row in each list, its budget (or its criteria's second page) open; the list opened
+// from it, its row clicked, then the case's change of another copy and this copy's delete (answered
+// yes) or change through the list's editor.
+void TstFilasOtraCopia::filaDeLaLista()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, lista);
+    QFETCH(QString, tabla);
+    QFETCH(QString, columna);
+    QFETCH(int, numero);
+    QFETCH(int, colNumero);
+    QFETCH(int, colTexto);
+    QFETCH(int, caso);
+    QFETCH(QString, trasBorrar);
+    QFETCH(QString, trasCambiar);
+    const bool centros = lista == u"GridCEN";
+    const bool enLinea = lista == u"GridPROP" || lista == u"GridOTR";
+    const bool borrar = caso != Recreada_Cambiar && caso != Intacta_Cambiar;
+    Plan p;
+    // Staff and premises complete, so that a row opened is stored as it stands.
+    QVERIFY(p.e.sql("BASKW", QStringLiteral("UPDATE DBQXKWLO SET QXLOLIEXEN = 1, QXLORAZEX = 'EXENTA',"
+                                            " QXLOSUPAC = 50, QXLORAZNOM = 'DUENO', QXLONIFALQ = '12345678Z';"
+                                            "UPDATE DBQXKWPE SET QXPEAPELLS = 'GOIRI', QXPETITULA = 'LIC',"
+                                            " QXPEENTIDAD = 'TALLER', QXPEANIOSF = '3';")));
+    if (centros)
+        QVERIFY(p.Pagina_Centros());
+    else
+        QVERIFY(p.Presupuesto());
+    const QString costes = p.costes();
+    const ModVarCon &s = p.k.estado();
+    const QString sinFila = QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(tabla, columna).arg(numero);
+    const QString hayFila = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = %3").arg(tabla, columna).arg(numero);
+    // Held by another program while the list is first read, in the case after a lock wait.
+    std::optional<qxtest::Bloqueo> bloqueo;
+
+    // The steps on the list's screen (or dialog), through `u`.
+    const auto pasos = [&](const qxtest::Usuario &u) {
+        auto *g = u.w<GridEX>(lista);
+        const auto elegir = [&] {
+            const int fila = g->buscarFila(colNumero, numero);
+            QVERIFY2(fila > 0, qPrintable(lista));
+            u.celda(lista, fila, colTexto);
+        };
+        const auto borra = [&] {
+            p.e.msg().responder(clsMensaje::Si);
+            if (enLinea)
+                qxtest::Usuario::tecla(Qt::Key_Delete);
+            else
+                u.click(QStringLiteral("Boton(6)"));
+            Accion::Pasar();
+        };
+        // Opened by Modificar (or its cell), changed and stored; nothing typed when `igual`.
+        const auto cambia = [&](bool igual) {
+            if (enLinea) {
+                u.editarCelda(lista, g->buscarFila(colNumero, numero), 5, lista == u"GridPROP" ? "150" : "200",
+                              Qt::Key_Return);
+                Accion::Pasar();
+                return;
+            }
+            u.click(QStringLiteral("Boton(5)"));
+            if (!igual) {
+                if (lista == u"GridPER") {
+                    u.escribir(QStringLiteral("Dato(9)"), QStringLiteral("10"));
+                    u.escribir(QStringLiteral("Dato(10)"), QStringLiteral("7"));
+                } else if (lista == u"GridLoc") {
+                    u.escribir(QStringLiteral("Dato(13)"), QStringLiteral("250"));
+                } else if (lista == u"GridGV") {
+                    u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("650"));
+                } else {
+                    Teclear_Centro(u, QStringLiteral("FUNDICION"));
+                }
+            }
+            u.click(QStringLiteral("Boton(2)"));
+            Accion::Pasar();
+        };
+        if (caso == Tras_Espera) {
+            QVERIFY(!g->leida());
+            QCOMPARE(p.e.msg().cuenta(), 1); // the wait, answered Cancelar
+            bloqueo->soltar();
+            u.click(lista); // the file free again: read by a click
+        }
+        QVERIFY(g->filas() > 0);
+        elegir();
+        if (caso == Recreada_Borrar || caso == Recreada_Cambiar) {
+            QVERIFY(Otra_Copia_Cambia(s, sinFila, false));
+            QVERIFY(Otra_Copia_Cambia(s, Fila_De_La_Otra(tabla, numero), true));
+        } else if (caso == Borrada_Borrar) {
+            QVERIFY(Otra_Copia_Cambia(s, sinFila, true));
+        }
+        const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+        const QString costesOtro = p.costes();
+        const int antes = p.e.msg().cuenta();
+        borrar ? borra() : cambia(false);
+        if (caso == Intacta_Borrar || caso == Tras_Espera) {
+            QCOMPARE(p.e.msg().cuenta(), antes + 1); // the delete's question alone
+            QCOMPARE(p.e.errores().count(), 0);
+            QCOMPARE(p.e.cuenta("BASKW", hayFila), 0);
+            QCOMPARE(p.costes(), trasBorrar);
+            QCOMPARE(g->buscarFila(colNumero, numero), 0);
+            QCOMPARE(p.e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC WHERE QXACNRO = 1"), QStringLiteral("0"));
+            return;
+        }
+        if (caso == Intacta_Cambiar) {
+            QCOMPARE(p.e.msg().cuenta(), antes);
+            QCOMPARE(p.e.errores().count(), 0);
+            QCOMPARE(p.costes(), trasCambiar);
+            if (centros)
+                QCOMPARE(p.e.valor("BASKW", "SELECT QXCTRAZSOC FROM DBQXKWCT WHERE QXCTNREN = 1"),
+                         QStringLiteral("FUNDICION"));
+            if (enLinea)
+                return;
+            // Opened again and stored as it stands: nothing changes.
+            const QStringList guardadas = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+            elegir();
+            cambia(true);
+            QCOMPARE(p.e.msg().cuenta(), antes);
+            QCOMPARE(qxtest::Cambios(guardadas, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+            return;
+        }
+        // Refused: told once what was not done, nothing written, the other copy's row and costs whole.
+        qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), borrar ? 42 : 41);
+        QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+        QCOMPARE(p.costes(), costesOtro);
+        if (!borrar) {
+            // What was typed is kept: the panel (or the list's row) still holds it.
+            if (enLinea) {
+                QVERIFY(g->filaPendiente());
+                QCOMPARE(g->valor(5).toDouble(), lista == u"GridPROP" ? 150.0 : 200.0);
+                qxtest::Usuario::escape(); // the row left
+                Accion::Pasar();
+            } else if (lista == u"GridPER") {
+                QCOMPARE(u.texto(QStringLiteral("Dato(9)")), QStringLiteral("10"));
+            } else if (lista == u"GridLoc") {
+                QCOMPARE(u.texto(QStringLiteral("Dato(13)")), QStringLiteral("250,00"));
+            } else if (lista == u"GridGV") {
+                QCOMPARE(u.texto(QStringLiteral("Dato(1)")), QStringLiteral("650,00"));
+            } else {
+                QCOMPARE(u.texto(QStringLiteral("Dato(1)")), QStringLiteral("FUNDICION"));
+            }
+        }
+        // The list read again: the other copy's row in the place of the one shown, or none.
+        const int fila = g->buscarFila(colNumero, numero);
+        if (caso == Borrada_Borrar) {
+            QCOMPARE(fila, 0);
+        } else {
+            QVERIFY(fila > 0);
+            QCOMPARE(g->valor(fila, colTexto).toString(), QLatin1String(kOtraCopia));
+        }
+        QCOMPARE(p.e.msg().cuenta(), antes + (borrar ? 2 : 1));
+        QCOMPARE(p.costes(), costesOtro);
+    };
+
+    const auto abrir = [&] {
+        if (!centros) {
+            p.k.u.click(boton);
+            Accion::Pasar();
+            QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+            pasos(p.k.u);
+            return;
+        }
+        bool visto = false;
+        qxtest::EnDialogo([&](QWidget *d) {
+            visto = d->objectName() == u"FrmCETR";
+            const qxtest::Usuario u(d);
+            pasos(u);
+            if (d->findChild<QWidget *>(QStringLiteral("FrameAM"))->isVisible())
+                u.click(QStringLiteral("Boton(3)")); // the editor left open is left
+            u.click(QStringLiteral("Boton(1)"));
+        });
+        p.k.u.click(boton);
+        Accion::Pasar();
+        QVERIFY(visto);
+    };
+    if (caso == Tras_Espera) {
+        bloqueo.emplace(s.baseKW());
+        QVERIFY(bloqueo->ok);
+        p.e.msg().limpiar();
+        p.e.msg().responder({clsMensaje::Cancelar});
+    }
+    abrir();
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstFilasOtraCopia::centrosDeOtraAccion_data()
+{
+    QTest::addColumn<bool>("releer"); // read again by a click in their dialog; otherwise opened
+    QTest::newRow("opened") << false;
+    QTest::newRow("read again by a click") << true;
+}
+
+// The criteria's second page of action 1, while another copy deletes it and stores an action 1 of
+// its own with a work centre under the same number: the work centres opened from the page, or read
+// again by a click in their dialog (opened while another program held the file, its wait answered
+// Cancelar), show none of the other action's centres: told once that the action's rows are not
+// shown, no dialog opened (or the one open closed), the action's screens give way to the action
+// list, and nothing is written.
+void TstFilasOtraCopia::centrosDeOtraAccion()
+{
+    QFETCH(bool, releer);
+    Plan p;
+    QVERIFY(p.Pagina_Centros());
+    const ModVarCon &s = p.k.estado();
+    QStringList delOtro;
+    int antes = 0;
+    const auto recrear = [&] {
+        QVERIFY(qxtest::En_Otra_Copia([&] { return Recrear_Accion(p.e, s); }));
+        delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+        antes = p.e.msg().cuenta();
+    };
+    if (!releer) {
+        recrear();
+        // A dialog that opens is noted and left at once, so that nothing waits for it.
+        const QStringList abiertos = qxtest::EnCadaDialogo(
+            [&] {
+                p.k.u.click(QStringLiteral("CmdDat(61)"));
+                Accion::Pasar();
+            },
+            [](QWidget *) {}, QStringLiteral("Boton(1)"));
+        QCOMPARE(abiertos, QStringList());
+    } else {
+        std::optional<qxtest::Bloqueo> bloqueo(std::in_place, s.baseKW());
+        QVERIFY(bloqueo->ok);
+        p.e.msg().limpiar();
+        p.e.msg().responder({clsMensaje::Cancelar});
+        bool visto = false;
+        qxtest::EnDialogo([&](QWidget *d) {
+            const qxtest::Usuario u(d);
+            auto *g = u.w<GridEX>(QStringLiteral("GridCEN"));
+            QVERIFY(!g->leida());
+            bloqueo.reset();
+            recrear();
+            u.click(QStringLiteral("GridCEN"));
+            Accion::Pasar();
+            visto = true;
+            QVERIFY(!d->isVisible());
+            QCOMPARE(g->filas(), 0);
+        });
+        p.k.u.click(QStringLiteral("CmdDat(61)"));
+        Accion::Pasar();
+        QVERIFY(visto);
+    }
+    qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 45);
+    Accion::Pasar();
+    QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmCri")));
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+}
+
+void TstFilasOtraCopia::equipoDejado_data()
+{
+    QTest::addColumn<QString>("deja"); // how the user leaves the row: a key, the list's next row or a button
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("the new-row line") << "row 2";
+    QTest::newRow("Aceptar") << "Boton(1)";
+}
+
+// An owned item changed in its list after another copy deleted it and stored another under its
+// number: refused and told; the row stays as typed until the user leaves it, which reads the list
+// again as stored, the other copy's item in its place, telling nothing more; the screen stays, and
+// its Aceptar then goes back to the budget with the other copy's line.
+void TstFilasOtraCopia::equipoDejado()
+{
+    QFETCH(QString, deja);
+    Plan p;
+    QVERIFY(p.Presupuesto());
+    p.k.u.click(QStringLiteral("Boton(5)"));
+    Accion::Pasar();
+    auto *g = p.k.u.w<GridEX>(QStringLiteral("GridPROP"));
+    p.k.u.celda(QStringLiteral("GridPROP"), 1, 1);
+    const ModVarCon &s = p.k.estado();
+    QVERIFY(Otra_Copia_Cambia(s, QStringLiteral("DELETE FROM DBQXKWEQ WHERE QXEQNEQUI = 1"), false));
+    QVERIFY(Otra_Copia_Cambia(s, Fila_De_La_Otra(QStringLiteral("DBQXKWEQ"), 1), true));
+    const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+    const int antes = p.e.msg().cuenta();
+    p.k.u.editarCelda(QStringLiteral("GridPROP"), 1, 5, QStringLiteral("150"), Qt::Key_Return);
+    Accion::Pasar();
+    qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 41);
+    QVERIFY(g->filaPendiente());
+    if (deja == u"Escape")
+        qxtest::Usuario::escape();
+    else if (deja == u"row 2")
+        p.k.u.celda(QStringLiteral("GridPROP"), 2, 1);
+    else
+        p.k.u.click(deja);
+    Accion::Pasar();
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmEqui")));
+    QVERIFY(!g->filaPendiente());
+    QCOMPARE(g->valor(1, 1).toString(), QLatin1String(kOtraCopia));
+    QCOMPARE(p.e.msg().cuenta(), antes + 1);
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+    p.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+    QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("1.080,00"));
+    QCOMPARE(p.e.msg().cuenta(), antes + 1);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+QX_TEST(TstFilasOtraCopia)
+#include "tst_filasotracopia.moc"
