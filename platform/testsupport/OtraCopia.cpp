@@ -21,10 +21,16 @@ void Borrado_Avisado(const Escenario &e, int desde, const QString &letra, int te
     const QString aviso = Textos::Texto_Comun(texto, letra);
     const QStringList mostrados = e.textos().mid(desde);
     QVERIFY2(mostrados.count(aviso) == 1, qPrintable(mostrados.join(QStringLiteral(" | "))));
+    // Told once: no other notice of a record or row gone (the one title) was shown beside it.
+    int titulados = 0;
     bool titulado = false;
-    for (const auto &m : e.msg().mostrados().mid(desde))
-        titulado = titulado || (m.texto == aviso && m.titulo == Textos::Texto_Comun(40, letra));
+    for (const auto &m : e.msg().mostrados().mid(desde)) {
+        const bool deBorrado = m.titulo == Textos::Texto_Comun(40, letra);
+        titulados += deBorrado ? 1 : 0;
+        titulado = titulado || (m.texto == aviso && deBorrado);
+    }
     QVERIFY(titulado);
+    QVERIFY2(titulados == 1, qPrintable(mostrados.join(QStringLiteral(" | "))));
     QCOMPARE(e.errores().count(), 0);
 }
 

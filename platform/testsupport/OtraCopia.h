@@ -14,8 +14,9 @@ bool En_Otra_Copia(const std::function<bool()> &trabajo);
 
 // Fails the test unless, of the messages shown from the `desde`-th on, the user was told once by
 // common texts 40 and `texto` (41 for a store; 42 a delete, 43 an open, 44 a print, 45 a record's
-// rows read again) in the language `letra` that another copy deleted the record or row, and unless
-// no error box was shown.
+// rows read again) in the language `letra` that another copy deleted the record or row, with no
+// other notice of a record or row gone (title text 40) beside it, and unless no error box was
+// shown.
 void Borrado_Avisado(const Escenario &e, int desde = 0, const QString &letra = QStringLiteral("C"), int texto = 41);
 
 // The user stores a record (`grabar`: the clicks and answers of the screen's store) after another
