@@ -161,11 +161,10 @@ bool suyo(SesionDatos &s, const T_clsJZ *guardado)
 }
 
 // An item changed or deleted must still be the row read with `identidad`: not one another program
-// deleted, or stored again under its class, since (registro::mismaFila); told when not.
+// deleted, or stored again under its class, since; told when not.
 bool elLeido(SesionDatos &s, const Filas::Condicion &item, const db::Identity &identidad)
 {
-    db::Error e;
-    return s.resultado(registro::mismaFila(s.conexion(), items().tabla, item, identidad, e), e);
+    return Proyectos::esLaFila(s, items().tabla, item, identidad);
 }
 
 } // namespace
