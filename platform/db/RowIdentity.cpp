@@ -154,17 +154,6 @@ bool prepareIdentities(Connection &c, const QStringList &tables, QStringList *cr
     return true;
 }
 
-bool hasIdentities(Connection &c, const QString &schema, bool &has, Error *error)
-{
-    bool ok = false;
-    has = c.scalar(QStringLiteral("SELECT count(*) FROM \"%1\".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")
-                       .arg(schema),
-                   {kTabla}, error, &ok)
-              .toInt()
-        > 0;
-    return ok;
-}
-
 namespace {
 
 // The identity function's statement for one database of the connection, kept for the rest of the

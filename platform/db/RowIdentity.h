@@ -31,10 +31,6 @@ QStringList identityStatements(const QStringList &tables);
 // missing nothing is written, so a complete database that cannot be written is no failure.
 bool prepareIdentities(Connection &c, const QStringList &tables, QStringList *created, Error *error = nullptr);
 
-// Whether the database `schema` of the connection ("main", or an attached one's alias) has its
-// identities table.
-bool hasIdentities(Connection &c, const QString &schema, bool &has, Error *error = nullptr);
-
 // The table of a database that keeps the identities of its rows: the suite's own, no table of what
 // the database holds.
 inline constexpr QLatin1StringView kIdentitiesTable{"QX_IDENTIDADES"};

@@ -88,13 +88,6 @@ bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::functio
     return Escribir_Bajo(propietario, estado, std::nullopt, escribir, AccionUsuario::Aviso::Grabar, resultado);
 }
 
-bool Escribir_Fila(QWidget *propietario, ModVarCon &estado, const db::Parent &fila,
-                   const std::function<bool()> &escribir, AccionUsuario::Aviso aviso,
-                   AccionUsuario::Resultado *resultado)
-{
-    return Escribir_Bajo(propietario, estado, fila, escribir, aviso, resultado);
-}
-
 bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
                       const std::optional<db::Parent> &fila, AccionUsuario::Aviso aviso,
                       AccionUsuario::Resultado *resultado)

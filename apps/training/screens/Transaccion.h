@@ -21,15 +21,6 @@ struct ModVarCon;
 bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
                      AccionUsuario::Resultado *resultado = nullptr);
 
-// The same for a row of the action changed or deleted (`fila`: its table, its key and identity as
-// its list read them): written only while that very row and its action are still stored. One
-// another copy deleted meanwhile, perhaps storing another under its number since, is told by the
-// common notice of `aviso` and nothing is written (the row is never brought back); the screen
-// keeps what was typed.
-bool Escribir_Fila(QWidget *propietario, ModVarCon &estado, const db::Parent &fila,
-                   const std::function<bool()> &escribir, AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar,
-                   AccionUsuario::Resultado *resultado = nullptr);
-
 // After a store of the program that wrote nothing: 6002 / 6014, unless it was the user's choice
 // not to wait for a file another program holds locked.
 void Aviso_Fallo(QWidget *propietario, const ModVarCon &estado);
@@ -37,8 +28,11 @@ void Aviso_Fallo(QWidget *propietario, const ModVarCon &estado);
 // The same for a change of the action's detail rows (its cost rows, its work centres, its criteria
 // record), on which its validation is judged: with it the action loses its validated mark and takes
 // the cost lines its rows give (ClsKW::Graba_Costes), in the database and in `estado.gtAccion`.
-// With `fila`, the change or delete (`aviso` Borrar) of that row as its list read it, written only
-// while it still is that row (Escribir_Fila).
+// With `fila`, the change or delete (`aviso` Borrar) of that row as its list read it (its table,
+// its key and identity), written only while that very row and its action are still stored: one
+// another copy deleted meanwhile, perhaps storing another under its number since, is told by the
+// common notice of `aviso` and nothing is written (the row is never brought back); the screen
+// keeps what was typed.
 bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
                       const std::optional<db::Parent> &fila = std::nullopt,
                       AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar,
