@@ -78,10 +78,8 @@ ModVarCon::Lectura ModVarCon::Lee_Proyecto(qint32 id, const db::Identity &identi
     const T_clsXK p = ClsXK().fgt_Recupera_Proyecto(baseXK(), nif(), discrimi(), id, &leido);
     if (!leido)
         return Lectura::Sin_Leer;
-    if (p.QXPRIDPRO != id || !AccionUsuario::Misma_Fila(p.Identidad, identidad)) {
-        AccionUsuario::Avisa_Borrado(propietario, aviso);
+    if (!AccionUsuario::Es_La_Listada(propietario, p.QXPRIDPRO == id, p.Identidad, identidad, aviso))
         return Lectura::Borrado;
-    }
     gtProyecto = p;
     return Lectura::Leido;
 }

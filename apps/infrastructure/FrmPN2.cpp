@@ -183,9 +183,8 @@ void FrmPN2::Modificar()
     // list, read again.
     if (leido == Cod_Retorno::Error)
         return;
-    if (leido == Cod_Retorno::NoExiste
-        || !AccionUsuario::Misma_Fila(hs.Identidad, m_grid->identidad(m_grid->filaActual()))) {
-        AccionUsuario::Avisa_Borrado(this, AccionUsuario::Aviso::Abrir);
+    if (!AccionUsuario::Es_La_Listada(this, leido != Cod_Retorno::NoExiste, hs.Identidad,
+                                      m_grid->identidad(m_grid->filaActual()))) {
         Tras_Dialogo();
         return;
     }

@@ -198,8 +198,7 @@ void FrmProy::Modificar()
     // list shows), is told and gone from the list, read again.
     if (estado == Cod_Retorno::Error)
         return;
-    if (estado == Cod_Retorno::NoExiste || !AccionUsuario::Misma_Fila(leido.Identidad, identidad)) {
-        AccionUsuario::Avisa_Borrado(this, AccionUsuario::Aviso::Abrir);
+    if (!AccionUsuario::Es_La_Listada(this, estado != Cod_Retorno::NoExiste, leido.Identidad, identidad)) {
         Cargar(SitioLista::De(*m_grid, 1));
         return;
     }

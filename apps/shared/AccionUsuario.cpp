@@ -97,4 +97,13 @@ bool Misma_Fila(const db::Identity &ahora, const db::Identity &leida)
     return !ahora.known() || ahora.value == leida.value;
 }
 
+bool Es_La_Listada(QWidget *propietario, bool hallada, const db::Identity &ahora, const db::Identity &leida,
+                   Aviso aviso)
+{
+    if (hallada && Misma_Fila(ahora, leida))
+        return true;
+    Avisa_Borrado(propietario, aviso);
+    return false;
+}
+
 } // namespace AccionUsuario

@@ -69,5 +69,11 @@ void Avisa_Borrado(QWidget *propietario, Aviso aviso);
 // Whether a record read now (`ahora`) is the row a list read (`leida`, GridEX::identidad): the same
 // identity; by its key alone only where the record read now has none (it was never stored).
 bool Misma_Fila(const db::Identity &ahora, const db::Identity &leida);
+// Whether a record or row read now to be opened from a list (`hallada`: it is stored; `ahora`: its
+// identity) is the row the list showed (`leida`): one another copy deleted, or deleted and stored
+// again under its key since, is told over `propietario` by the notice of `aviso` (an open refused)
+// and answers false, for the screen to read its list again.
+bool Es_La_Listada(QWidget *propietario, bool hallada, const db::Identity &ahora, const db::Identity &leida,
+                   Aviso aviso = Aviso::Abrir);
 
 } // namespace AccionUsuario

@@ -184,7 +184,7 @@ bool FrmPN2::Abierto(const ClsIL &il, bool hallado, const db::Identity &identida
 {
     if (il.Lectura_Fallida())
         return false;
-    if (Fila_Abierta(this, hallado, identidad, m_grid->identidad(m_grid->filaActual())))
+    if (AccionUsuario::Es_La_Listada(this, hallado, identidad, m_grid->identidad(m_grid->filaActual())))
         return true;
     Carga_Grid();
     Habilita_Botones();

@@ -143,7 +143,8 @@ void FrmPNILI51::Modificar()
     // the list is read again.
     if (il.Lectura_Fallida())
         return;
-    if (!Fila_Abierta(this, g.QXZJ_IDGASTO != 0, g.Identidad, m_grid->identidad(m_grid->filaActual()))) {
+    if (!AccionUsuario::Es_La_Listada(this, g.QXZJ_IDGASTO != 0, g.Identidad,
+                                      m_grid->identidad(m_grid->filaActual()))) {
         Cargar();
         return;
     }

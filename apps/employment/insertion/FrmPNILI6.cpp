@@ -309,7 +309,8 @@ void FrmPNILI6::Abrir_Ingreso(bool nuevo)
         // is told and the list is read again.
         if (il.Lectura_Fallida())
             return;
-        if (!Fila_Abierta(this, ingreso.QXZJ_IDING != 0, ingreso.Identidad, m_grid->identidad(m_grid->filaActual()))) {
+        if (!AccionUsuario::Es_La_Listada(this, ingreso.QXZJ_IDING != 0, ingreso.Identidad,
+                                          m_grid->identidad(m_grid->filaActual()))) {
             Cargar();
             return;
         }

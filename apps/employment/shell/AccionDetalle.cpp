@@ -52,14 +52,6 @@ bool Sigue_Guardado(QWidget *desde, ModVaCo &estado, const db::Parent &registro,
     return estado.gtRegistroAvisado.Sigue_Guardado(desde, estado.Base_ZJ(), registro, aviso);
 }
 
-bool Fila_Abierta(QWidget *desde, bool hallada, const db::Identity &leida, const db::Identity &listada)
-{
-    if (hallada && AccionUsuario::Misma_Fila(leida, listada))
-        return true;
-    AccionUsuario::Avisa_Borrado(desde, AccionUsuario::Aviso::Abrir);
-    return false;
-}
-
 std::optional<db::Parent> Proyecto_Guardado(const ModVaCo &estado)
 {
     if (estado.gsModoProyecto == u"NUEVO")

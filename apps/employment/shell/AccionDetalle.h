@@ -49,12 +49,6 @@ bool Grabar_Registro(QWidget *desde, ModVaCo &estado, const db::Parent &registro
 // and is remembered as told.
 bool Sigue_Guardado(QWidget *desde, ModVaCo &estado, const db::Parent &registro, AccionUsuario::Aviso aviso);
 
-// Whether a row read now to be opened from a list (`hallada`: it is stored; `leida`: its identity)
-// is the row the list showed (`listada`: GridEX::identidad): one another copy deleted, or deleted
-// and stored again under its number since, is told over `desde` (the common notice of an open
-// refused) and answers false, and the screen reads its list again.
-bool Fila_Abierta(QWidget *desde, bool hallada, const db::Identity &leida, const db::Identity &listada);
-
 // The project of the IL line the screens hold (gtProyecto) as the row its rows belong to; none
 // while it was never stored (it has no rows).
 std::optional<db::Parent> Proyecto_Guardado(const ModVaCo &estado);

@@ -427,7 +427,8 @@ void FrmProy::Modificar()
         // and the list is read again.
         if (il.Lectura_Fallida())
             return;
-        if (!Fila_Abierta(this, c.QXZJ_IDCON != 0, c.Identidad, m_grid->identidad(m_grid->filaActual()))) {
+        if (!AccionUsuario::Es_La_Listada(this, c.QXZJ_IDCON != 0, c.Identidad,
+                                          m_grid->identidad(m_grid->filaActual()))) {
             Carga_Grid(m_tipo);
             m_estado.gtSitioLista.Situar(*m_grid, m_columnaId);
             return;
@@ -442,7 +443,7 @@ void FrmProy::Modificar()
                                            m_estado.SubIL(), *id);
     if (il.Lectura_Fallida())
         return;
-    if (!Fila_Abierta(this, p.QXZJ_IDPRO != 0, p.Identidad, m_grid->identidad(m_grid->filaActual()))) {
+    if (!AccionUsuario::Es_La_Listada(this, p.QXZJ_IDPRO != 0, p.Identidad, m_grid->identidad(m_grid->filaActual()))) {
         Carga_Grid(m_tipo);
         m_estado.gtSitioLista.Situar(*m_grid, m_columnaId);
         return;

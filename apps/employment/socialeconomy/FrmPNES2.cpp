@@ -147,7 +147,7 @@ void FrmPNES2::Modificar()
     // told and the list is read again.
     if (il.Lectura_Fallida())
         return;
-    if (!Fila_Abierta(this, s.QXZJ_IDSO != 0, s.Identidad, m_grid->identidad(m_grid->filaActual()))) {
+    if (!AccionUsuario::Es_La_Listada(this, s.QXZJ_IDSO != 0, s.Identidad, m_grid->identidad(m_grid->filaActual()))) {
         Cargar();
         return;
     }

@@ -248,8 +248,7 @@ void FrmAccion::Abrir()
     if (!leida)
         return;
     // Gone, also when another action was stored under its number since the list was read.
-    if (accion.QXACNRO == 0 || !AccionUsuario::Misma_Fila(accion.Identidad, Leida().identity)) {
-        AccionUsuario::Avisa_Borrado(this, AccionUsuario::Aviso::Abrir);
+    if (!AccionUsuario::Es_La_Listada(this, accion.QXACNRO != 0, accion.Identidad, Leida().identity)) {
         Recargar();
         return;
     }
