@@ -124,7 +124,7 @@ bool ClsXK::pg_Borrar_Coste(const QString &psBase, const T_clsXK &Proyecto, qint
     const Filas::Condicion item =
         fila(AI, Proyecto.QXPRNIF, Proyecto.QXPRDISCRIMI, Proyecto.QXPRIDPRO, QStringLiteral("QXPRIDAI"), plIDAI);
     return cambiaFilas(psBase, Proyecto, TotalesXK::Costes, [&](SesionDatos &s) {
-        return Proyectos::esLaFila(s, Tabla(AI).tabla, item, Identidad) && Filas::borra(s, Tabla(AI).tabla, item);
+        return borraFila(s, AI, item, Identidad);
     });
 }
 
@@ -178,7 +178,7 @@ bool ClsXK::pg_Borrar_Familia(const QString &psBase, const T_clsXK &Proyecto, co
     const Filas::Condicion familia =
         fila(*d, Proyecto.QXPRNIF, Proyecto.QXPRDISCRIMI, Proyecto.QXPRIDPRO, QStringLiteral("QXPRIDFA"), psIDFA);
     return cambiaFilas(psBase, Proyecto, *d == F2 ? TotalesXK::Cursos : 0, [&](SesionDatos &s) {
-        return Proyectos::esLaFila(s, Tabla(*d).tabla, familia, Identidad) && Filas::borra(s, Tabla(*d).tabla, familia);
+        return borraFila(s, *d, familia, Identidad);
     });
 }
 
