@@ -50,7 +50,8 @@ using Juicio = std::function<std::optional<bool>(const R &)>;
 //   one transaction: it keeps its number unless another program stored that number since the
 //   record was made, and then takes the next one, which the record passed in receives. Actualiza_
 //   and Validar_: true when the row existed and
-//   was written (no row is ever added). Borrar_: true when the delete ran (also with no row, for a row or record read with no identity).
+//   was written (no row is ever added). Borrar_: true when the delete ran (also with no row, for a
+//   row or record read with no identity).
 // - Calcular_: the sum (0 over no row), or nothing when the database failed.
 //
 // The columns of a project and of the company that their rows decide (the expense, income and
