@@ -121,7 +121,7 @@ void FrmOD::Aceptar()
         solicitud = ClsWQ().Padre_Proyecto(p);
     const AccionUsuario::Resultado r = nueva || !solicitud
         ? AccionUsuario::Escribir(this, g.baseWQ(), solicitud, escribir)
-        : AccionUsuario::Escribir(this, g.baseWQ(), m_fila, *solicitud, escribir);
+        : AccionUsuario::Escribir_Fila(this, g.baseWQ(), m_fila, *solicitud, escribir);
     const bool escrito = r == AccionUsuario::Resultado::Hecho;
     m_grid.setPermitirAnadir(false);
     m_grid.setPermitirModificar(false);

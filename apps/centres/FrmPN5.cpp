@@ -319,9 +319,9 @@ void FrmPN5::Borrar_Documento()
     const SitioLista sitio = SitioLista::De(*m_grid, kNumero);
     m_grid->setPermitirBorrar(true);
     const AccionUsuario::Resultado r =
-        AccionUsuario::Escribir(this, g.baseWQ(), m_grid->filaLeida(m_grid->filaActual()),
-                                ClsWQ().Padre_Proyecto(g.gtProyecto), [this] { return m_grid->borrar(); },
-                                AccionUsuario::Aviso::Borrar);
+        AccionUsuario::Escribir_Fila(this, g.baseWQ(), m_grid->filaLeida(m_grid->filaActual()),
+                                     ClsWQ().Padre_Proyecto(g.gtProyecto), [this] { return m_grid->borrar(); },
+                                     AccionUsuario::Aviso::Borrar);
     m_grid->setPermitirBorrar(false);
     if (r == AccionUsuario::Resultado::Sin_Padre && !g.Guardada()) {
         m_paginas.Volver_A_La_Solicitud(this);

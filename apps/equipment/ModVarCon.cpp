@@ -99,9 +99,8 @@ bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *
     const db::Parent padre = ClsXK().Padre_Proyecto(proyecto);
     const bool guardado = modo != ModoProyecto::Nuevo;
     const AccionUsuario::Resultado r =
-        fila && guardado ? AccionUsuario::Escribir(propietario, baseXK(), *fila, padre, escrituras, aviso)
-                         : AccionUsuario::Escribir(propietario, baseXK(), guardado ? std::optional(padre) : std::nullopt,
-                                                   escrituras, aviso);
+        guardado ? AccionUsuario::Escribir_Fila(propietario, baseXK(), fila, padre, escrituras, aviso)
+                 : AccionUsuario::Escribir(propietario, baseXK(), std::nullopt, escrituras, aviso);
     if (guardado)
         m_abierto.Escrito(r, baseXK(), padre, fila.has_value());
     const bool ok = r == AccionUsuario::Resultado::Hecho;

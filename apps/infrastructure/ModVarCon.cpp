@@ -14,9 +14,9 @@ bool ModVarCon::Escribir_En_Proyecto(QWidget *propietario, const std::function<b
         return (!nuevo || jz.Graba_Proyecto(base, Modo_Grabar::Nuevo, proyecto)) && escribir(jz, proyecto);
     };
     // A row of a stored project is written only while both are still stored.
-    const AccionUsuario::Resultado r = fila && !nuevo
-        ? AccionUsuario::Escribir(propietario, base, *fila, *Padre(), escritura, aviso)
-        : AccionUsuario::Escribir(propietario, base, Padre(), escritura, aviso);
+    const AccionUsuario::Resultado r = nuevo
+        ? AccionUsuario::Escribir(propietario, base, std::nullopt, escritura, aviso)
+        : AccionUsuario::Escribir_Fila(propietario, base, fila, *Padre(), escritura, aviso);
     Escrito(r, fila.has_value());
     if (r != AccionUsuario::Resultado::Hecho)
         return false;

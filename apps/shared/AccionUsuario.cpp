@@ -52,8 +52,8 @@ Resultado Escribir(QWidget *propietario, const QString &base, const std::optiona
     return Ejecuta(propietario, base, padre, std::nullopt, escribir, aviso);
 }
 
-Resultado Escribir(QWidget *propietario, const QString &base, const std::optional<db::Parent> &fila,
-                   const db::Parent &registro, const std::function<bool()> &escribir, Aviso aviso)
+Resultado Escribir_Fila(QWidget *propietario, const QString &base, const std::optional<db::Parent> &fila,
+                        const db::Parent &registro, const std::function<bool()> &escribir, Aviso aviso)
 {
     // A row being added belongs to the record alone.
     return fila ? Ejecuta(propietario, base, fila, registro, escribir, aviso)

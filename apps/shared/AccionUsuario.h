@@ -39,11 +39,12 @@ enum class Aviso {
 // `aviso` in the user's language, once the action is undone.
 Resultado Escribir(QWidget *propietario, const QString &base, const std::optional<db::Parent> &padre,
                    const std::function<bool()> &escribir, Aviso aviso = Aviso::Grabar);
-// The same under a row (`fila`: the row changed or deleted, as its list read it, with its identity;
-// none for a row being added) and the record it belongs to (`registro`): both must still be those
-// very rows, or it is a parent gone.
-Resultado Escribir(QWidget *propietario, const QString &base, const std::optional<db::Parent> &fila,
-                   const db::Parent &registro, const std::function<bool()> &escribir, Aviso aviso = Aviso::Grabar);
+// The same for a row of a stored record: under the row changed or deleted (`fila`, as its list read
+// it, with its identity) and the record it belongs to (`registro`), which must both still be those
+// very rows, or it is a parent gone; a row being added (no `fila`) under the record alone.
+Resultado Escribir_Fila(QWidget *propietario, const QString &base, const std::optional<db::Parent> &fila,
+                        const db::Parent &registro, const std::function<bool()> &escribir,
+                        Aviso aviso = Aviso::Grabar);
 
 // The store of a record itself, whose row is `registro`, as one user action. A record stored
 // before (the screen opened it, or stored it once already: `guardado`) is written only while its

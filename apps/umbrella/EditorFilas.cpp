@@ -41,7 +41,7 @@ bool EditorFilas::En_La_Entidad(const std::optional<db::Parent> &fila, const std
     const T_clsDG &e = gtEntidad;
     bool correctos = e.DG_DATOSCOR;
     const AccionUsuario::Resultado r =
-        AccionUsuario::Escribir(
+        AccionUsuario::Escribir_Fila(
             m_pagina, Base_General(), fila, clsDG::Padre_Entidad(e),
             [&] { return escribir() && gcDG->Revisar_Datos_Correctos(e.DG_NIF, e.DG_DISCRIMI, Base_General(), correctos); },
             aviso);

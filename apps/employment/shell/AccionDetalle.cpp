@@ -34,8 +34,8 @@ bool Grabar_Fila(QWidget *desde, ModVaCo &estado, const db::Parent &fila, const 
                  AccionUsuario::Aviso aviso)
 {
     const QString base = estado.Base_ZJ();
-    const auto r = AccionUsuario::Escribir(desde, base, fila, registro,
-                                           [&] { return ClsIL().En_Transaccion(base, trabajo); }, aviso);
+    const auto r = AccionUsuario::Escribir_Fila(desde, base, fila, registro,
+                                                [&] { return ClsIL().En_Transaccion(base, trabajo); }, aviso);
     estado.gtRegistroAvisado.Escrito(r, base, registro, true);
     return Hecho(r, resultado);
 }

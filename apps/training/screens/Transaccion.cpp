@@ -45,8 +45,7 @@ bool Escribir_Bajo(QWidget *propietario, ModVarCon &estado, const std::optional<
 {
     const db::Parent accion = ClsKW::Padre_Accion(estado.gtAccion);
     const AccionUsuario::Resultado r =
-        fila ? AccionUsuario::Escribir(propietario, estado.baseKW(), *fila, accion, escribir, aviso)
-             : AccionUsuario::Escribir(propietario, estado.baseKW(), accion, escribir, aviso);
+        AccionUsuario::Escribir_Fila(propietario, estado.baseKW(), fila, accion, escribir, aviso);
     if (resultado)
         *resultado = r;
     switch (r) {
