@@ -40,11 +40,11 @@ Filas::Condicion fila(Detalle d, const QString &nif, const QString &discrimi, qi
     return c;
 }
 
-// The row `donde` names must have been written or deleted: none is told as a row another program
-// deleted.
-bool una(SesionDatos &s, int filas)
+// The row `donde` names must have been written or deleted (`que`): none is told as a row another
+// program deleted.
+bool una(SesionDatos &s, int filas, db::RowChange que)
 {
-    return filas == 1 || s.resultado(false, db::rowGone());
+    return filas == 1 || s.resultado(false, db::rowGone(que));
 }
 
 // Writes a detail row of the project `p`: the project's key and codes, then its own `columnas`;
@@ -69,7 +69,7 @@ bool grabaFila(SesionDatos &s, Detalle d, const T_clsXK &p, const QStringList &c
     db::Error e;
     int filas = 0;
     return s.resultado(db::writeRow(s.conexion(), tabla, {todas, todos}, donde, db::WriteMode::Update, &filas, &e), e)
-        && una(s, filas);
+        && una(s, filas, db::RowChange::Store);
 }
 
 // Deletes the one row `donde` names, while it is the row read with `identidad`.
@@ -78,7 +78,8 @@ bool borraFila(SesionDatos &s, Detalle d, const Filas::Condicion &donde, const d
     db::Error e;
     int filas = 0;
     return Proyectos::esLaFila(s, Tabla(d).tabla, donde, identidad)
-        && s.resultado(db::deleteRows(s.conexion(), Tabla(d).tabla, donde, &filas, &e), e) && una(s, filas);
+        && s.resultado(db::deleteRows(s.conexion(), Tabla(d).tabla, donde, &filas, &e), e)
+        && una(s, filas, db::RowChange::Delete);
 }
 
 QVariant textoONulo(const QString &t)

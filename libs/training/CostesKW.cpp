@@ -89,7 +89,7 @@ bool Grabar_Costes(db::Connection &c, const Clave &k, Costes &costes, db::Error 
     if (!Leer(c, k, leidos, guardada, hallada, error))
         return false;
     if (!hallada) {
-        error = db::rowGone();
+        error = db::rowGone(db::RowChange::Store);
         return false;
     }
     Poner_Costes(guardada, leidos);

@@ -10,7 +10,9 @@ namespace {
 
 // The sentence of a row written under a parent another program deleted (resources/texts/COMUN.txt).
 constexpr int kPadreBorrado = 41;
-constexpr int kFilaBorrada = 79;
+// The sentences of a row stored or deleted by a key that found no single row.
+constexpr int kFilaSinGrabar = 79;
+constexpr int kFilaSinBorrar = 81;
 
 QString joined(const QStringList &names, const QString &pattern, const QString &separator)
 {
@@ -187,9 +189,10 @@ bool sameRow(Connection &c, const QString &table, const Columns &key, const Iden
     return !identity.known() || parentStored(c, Parent{table, key, identity}, error);
 }
 
-Error rowGone()
+Error rowGone(RowChange change)
 {
-    return Error{NoCurrentRecord, Textos::Texto_Comun(kFilaBorrada, Textos::Letra_Idioma())};
+    return Error{NoCurrentRecord, Textos::Texto_Comun(change == RowChange::Delete ? kFilaSinBorrar : kFilaSinGrabar,
+                                                      Textos::Letra_Idioma())};
 }
 
 } // namespace db

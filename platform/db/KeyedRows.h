@@ -102,8 +102,12 @@ bool parentStored(Connection &c, const Parent &parent, Error *error = nullptr);
 // deleted by its key.
 bool sameRow(Connection &c, const QString &table, const Columns &key, const Identity &identity, Error *error = nullptr);
 
-// The error of a change by a key that found no single row (another program changed or deleted it
-// since it was read): NoCurrentRecord, text 79 of resources/texts/COMUN.txt in the user's language.
-Error rowGone();
+// What was done by a key that found no single row: a row stored, or deleted.
+enum class RowChange { Store, Delete };
+
+// The error of a store or delete by a key that found no single row (another program deleted it, or
+// deleted it and stored another under its key, since it was read): NoCurrentRecord, text 79 (a
+// store) or 81 (a delete) of resources/texts/COMUN.txt in the user's language.
+Error rowGone(RowChange change);
 
 } // namespace db

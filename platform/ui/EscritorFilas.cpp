@@ -40,7 +40,7 @@ bool EscritorFilas::columnasDeLaTabla(const QStringList &columnas, QVector<int> 
 }
 
 template <class Cambio>
-bool EscritorFilas::unaFila(Cambio cambio)
+bool EscritorFilas::unaFila(db::RowChange que, Cambio cambio)
 {
     db::Error e;
     db::Transaction t(m_c, &e);
@@ -48,13 +48,13 @@ bool EscritorFilas::unaFila(Cambio cambio)
     if (!t.active() || !cambio(filas, e))
         return falla(e);
     if (filas != 1)
-        return falla(db::rowGone());
+        return falla(db::rowGone(que));
     return t.commit(&e) || falla(e);
 }
 
 bool EscritorFilas::inserta(const db::Columns &fila, qint64 *id)
 {
-    return unaFila([&](int &filas, db::Error &e) {
+    return unaFila(db::RowChange::Store, [&](int &filas, db::Error &e) {
         if (!db::writeRow(m_c, m_tabla, fila, {}, db::WriteMode::Insert, &filas, &e))
             return false;
         if (id)
@@ -63,27 +63,28 @@ bool EscritorFilas::inserta(const db::Columns &fila, qint64 *id)
     });
 }
 
-bool EscritorFilas::laLeida(const db::Columns &clave, const db::Identity &identidad, db::Error &e)
+bool EscritorFilas::laLeida(db::RowChange que, const db::Columns &clave, const db::Identity &identidad,
+                            db::Error &e)
 {
     if (db::sameRow(m_c, m_tabla, clave, identidad, &e))
         return true;
     if (e.number == db::ParentMissing)
-        e = db::rowGone();
+        e = db::rowGone(que);
     return false;
 }
 
 bool EscritorFilas::cambia(const db::Columns &fila, const db::Columns &clave, const db::Identity &identidad)
 {
-    return unaFila([&](int &filas, db::Error &e) {
-        return laLeida(clave, identidad, e)
+    return unaFila(db::RowChange::Store, [&](int &filas, db::Error &e) {
+        return laLeida(db::RowChange::Store, clave, identidad, e)
             && db::writeRow(m_c, m_tabla, fila, clave, db::WriteMode::Update, &filas, &e);
     });
 }
 
 bool EscritorFilas::borra(const db::Columns &clave, const db::Identity &identidad)
 {
-    return unaFila([&](int &filas, db::Error &e) {
-        return laLeida(clave, identidad, e) && db::deleteRows(m_c, m_tabla, clave, &filas, &e);
+    return unaFila(db::RowChange::Delete, [&](int &filas, db::Error &e) {
+        return laLeida(db::RowChange::Delete, clave, identidad, e) && db::deleteRows(m_c, m_tabla, clave, &filas, &e);
     });
 }
 

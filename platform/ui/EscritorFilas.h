@@ -33,10 +33,11 @@ public:
 private:
     // Runs a change that must touch one row, in its own transaction.
     template <class Cambio>
-    bool unaFila(Cambio cambio);
+    bool unaFila(db::RowChange que, Cambio cambio);
     bool falla(const db::Error &e);
-    // Whether the row of the key is still the one read with `identidad`; a row gone otherwise.
-    bool laLeida(const db::Columns &clave, const db::Identity &identidad, db::Error &e);
+    // Whether the row of the key is still the one read with `identidad`; a row gone (for what
+    // `que` was to do) otherwise.
+    bool laLeida(db::RowChange que, const db::Columns &clave, const db::Identity &identidad, db::Error &e);
 
     QString m_tabla;
     db::Connection m_c;

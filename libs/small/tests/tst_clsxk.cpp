@@ -604,12 +604,13 @@ void TstClsXK::filasConSusTotales()
 void TstClsXK::filaQueNoEsta_data()
 {
     QTest::addColumn<int>("caso");
-    QTest::newRow("equipment family") << 0;
-    QTest::newRow("management family") << 1;
-    QTest::newRow("other subsidy") << 2;
-    QTest::newRow("other subsidy deleted") << 3;
-    QTest::newRow("company") << 4;
-    QTest::newRow("company deleted") << 5;
+    QTest::addColumn<int>("texto"); // what was not done: a store (79) or a delete (81)
+    QTest::newRow("equipment family") << 0 << 79;
+    QTest::newRow("management family") << 1 << 79;
+    QTest::newRow("other subsidy") << 2 << 79;
+    QTest::newRow("other subsidy deleted") << 3 << 81;
+    QTest::newRow("company") << 4 << 79;
+    QTest::newRow("company deleted") << 5 << 81;
 }
 
 // A row changed or deleted by its number or code that is not stored (another program deleted it):
@@ -617,6 +618,7 @@ void TstClsXK::filaQueNoEsta_data()
 void TstClsXK::filaQueNoEsta()
 {
     QFETCH(int, caso);
+    QFETCH(int, texto);
     qxtest::ProgramFolder pf;
     qxtest::ErrorRecorder errores;
     const QString b = base(pf);
@@ -636,7 +638,7 @@ void TstClsXK::filaQueNoEsta()
     QVERIFY(!hecho);
     QCOMPARE(errores.count(), 1);
     QCOMPARE(errores.entries.first().title, QStringLiteral("XK04LIB"));
-    QVERIFY2(errores.entries.first().text.endsWith(Textos::Texto_Comun(79, QStringLiteral("C"))),
+    QVERIFY2(errores.entries.first().text.endsWith(Textos::Texto_Comun(texto, QStringLiteral("C"))),
              qPrintable(errores.entries.first().text));
     QCOMPARE(apoyo::valor(b, QStringLiteral("SELECT QXPRTOCU || '/' || QXPRVALIDADO FROM DBQXXKPR")).toString(), antes);
     for (const char *t : {"DBQXXKF1", "DBQXXKSC", "DBQXXKEP"})

@@ -510,8 +510,10 @@ void TstGrid::filaDeOtraCopiaConSuClave()
         g.setValor(1, QStringLiteral("Cambiada"));
         QVERIFY(!g.grabar());
     }
+    // Told as what was not done: the store, or the delete.
     QCOMPARE(m_errores.count(), 1);
-    QCOMPARE(m_errores.entries.first().text, QStringLiteral("3021 - ") + Textos::Texto_Comun(79, Textos::Letra_Idioma()));
+    QCOMPARE(m_errores.entries.first().text,
+             QStringLiteral("3021 - ") + Textos::Texto_Comun(borrar ? 81 : 79, Textos::Letra_Idioma()));
     QCOMPARE(columna(m_ruta, "SELECT NOMBRE || '|' || IMPORTE FROM PERSONA WHERE ID = 3"),
              (QVariantList{QStringLiteral("Otra nube|9.0")}));
     m_errores.clear();
