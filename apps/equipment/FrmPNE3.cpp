@@ -130,11 +130,7 @@ void FrmPNE3::Abrir_Dialogo(bool nuevo)
         dialogo.exec();
         coste = dialogo.vgsCoste();
     }
-    if (!Sigue_El_Proyecto())
-        return;
-    Muestra_Totales_Guardados();
-    pm_Carga_Grid();
-    Volver_A_Fila(m_grid, coste.isEmpty() ? QVariant() : QVariant(coste.toInt()));
+    Relee_Lista(m_grid, coste.isEmpty() ? QVariant() : QVariant(coste.toInt()));
 }
 
 void FrmPNE3::Borrar_Coste()
@@ -149,12 +145,7 @@ void FrmPNE3::Borrar_Coste()
         return ClsXK().pg_Borrar_Coste(m_var.baseXK(), m_var.gtProyecto, coste, identidad);
     }, this, Detalles::Fila(m_var, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), coste, identidad),
        AccionUsuario::Aviso::Borrar);
-    if (!Sigue_El_Proyecto())
-        return;
-    Muestra_Totales_Guardados();
-    pm_Carga_Grid();
-    if (m_grid->filas() > 0)
-        m_grid->ultimaFila();
+    Relee_Lista(m_grid);
 }
 
 void FrmPNE3::Muestra_Totales()

@@ -103,10 +103,7 @@ void FrmPNE4::Abrir_Dialogo(QChar cual, bool nueva)
         dialogo.exec();
         numero = dialogo.vgsEmpresa();
     }
-    if (!Sigue_El_Proyecto())
-        return;
-    pm_Carga_Grid(cual);
-    Volver_A_Fila(g, numero.isEmpty() ? QVariant() : QVariant(numero.toInt()));
+    Relee_Lista(g, numero.isEmpty() ? QVariant() : QVariant(numero.toInt()));
 }
 
 void FrmPNE4::Borrar_Fila(QChar cual)
@@ -130,11 +127,7 @@ void FrmPNE4::Borrar_Fila(QChar cual)
         subvencion ? Detalles::Fila(m_var, QStringLiteral("DBQXXKSC"), QStringLiteral("QXPRIDSC"), numero, identidad)
                    : Detalles::Fila(m_var, QStringLiteral("DBQXXKEP"), QStringLiteral("QXPRIDEP"), numero, identidad),
         AccionUsuario::Aviso::Borrar);
-    if (!Sigue_El_Proyecto())
-        return;
-    pm_Carga_Grid(cual);
-    if (g->filas() > 0)
-        g->ultimaFila();
+    Relee_Lista(g);
 }
 
 } // namespace xk04

@@ -70,11 +70,7 @@ void PaginaFamilias::Abrir_Dialogo(bool nueva)
     dialogo->exec();
     const QString codigo = dialogo->codigo();
     dialogo.reset();
-    if (!Sigue_El_Proyecto())
-        return;
-    Muestra_Totales_Guardados();
-    pm_Carga_Grid();
-    Volver_A_Fila(m_grid, codigo);
+    Relee_Lista(m_grid, codigo);
 }
 
 void PaginaFamilias::Borrar_Familia()
@@ -90,12 +86,7 @@ void PaginaFamilias::Borrar_Familia()
                                          identidad);
     }, this, Detalles::Fila(m_var, m_tabla, QStringLiteral("QXPRIDFA"), familia, identidad),
        AccionUsuario::Aviso::Borrar);
-    if (!Sigue_El_Proyecto())
-        return;
-    Muestra_Totales_Guardados();
-    pm_Carga_Grid();
-    if (m_grid->filas() > 0)
-        m_grid->ultimaFila();
+    Relee_Lista(m_grid);
 }
 
 } // namespace xk04

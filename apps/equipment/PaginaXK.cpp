@@ -74,7 +74,7 @@ void PaginaXK::Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool column
     static const struct { int texto; const char *icono; } botones[3] = {
         {9009, "NUEVO"}, {9005, "MODIFICAR"}, {9010, "BORRAR"}};
     const QSize tamano = columna ? QSize(92, 48) : QSize(92, 56);
-    Lista l{grid, primero, std::move(abrir), std::move(borrar), {}};
+    Lista l{grid, primero, cargar, std::move(abrir), std::move(borrar), {}};
     for (int k = 0; k < 3; ++k) {
         const QPoint p = columna ? sitio + QPoint(0, k * (tamano.height() + 3)) : sitio + QPoint(k * (tamano.width() + 4), 0);
         const int indice = primero + k;
@@ -91,8 +91,15 @@ void PaginaXK::Estado_Listas()
         Controles::Estado_Lista(l.botones[0], l.botones[1], l.botones[2], l.grid->leida(), l.grid->filas() > 0);
 }
 
-void PaginaXK::Volver_A_Fila(GridEX *grid, const QVariant &clave)
+void PaginaXK::Relee_Lista(GridEX *grid, const QVariant &clave)
 {
+    if (!Sigue_El_Proyecto())
+        return;
+    for (const Lista &l : std::as_const(m_listas))
+        if (l.grid == grid)
+            l.cargar();
+    if (!m_cajasTotales.isEmpty())
+        Muestra_Totales_Guardados();
     const int fila = clave.toString().isEmpty() ? 0 : grid->buscarFila(9, clave);
     grid->setFilaActual(fila > 0 ? fila : grid->filas());
 }

@@ -46,9 +46,12 @@ protected:
                       std::function<void(bool nueva)> abrir, std::function<void()> borrar);
     // Each list's buttons only while it was read; "Modificar" and "Borrar" while it has rows.
     void Estado_Listas();
-    // Once a list is read again: the row whose number or code (column 9) is `clave` becomes
-    // current, or the last row when none is.
-    static void Volver_A_Fila(GridEX *grid, const QVariant &clave);
+    // After one of the page's dialogs or deletions, while the project is still stored (otherwise
+    // the project list): the list of `grid` read again and, on a page that shows the project's
+    // totals, those totals read after it (Muestra_Totales_Guardados), so the figures beside the
+    // list are never older than its rows; then the row whose number or code (column 9) is `clave`
+    // is current, or the last row when none is.
+    void Relee_Lista(GridEX *grid, const QVariant &clave = {});
 
     virtual void Boton_Click(int indice);
     // Page into the project record.
@@ -96,6 +99,7 @@ private:
     struct Lista {
         GridEX *grid;
         int primero;
+        std::function<void()> cargar;
         std::function<void(bool)> abrir;
         std::function<void()> borrar;
         QToolButton *botones[3];

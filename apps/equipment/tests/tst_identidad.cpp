@@ -70,6 +70,23 @@ const char *const kNombresListas[] = {"cost item", "family", "other subsidy", "c
 
 const char *const kPaginas[] = {"FrmPNE1", "FrmPNE2", "FrmPNE3", "FrmPNE4", "FrmPNE5", "FrmPNG1", "FrmPNG2"};
 
+// The list's page opened on its project, with its one row, row 1, made current by a click.
+void enFila1(ProgramaXK &p, const ListaXK &l)
+{
+    abrirEnPagina(p, l.proyecto, l.pagina);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(p.grid(QLatin1String(l.grid))->filas(), 1);
+    p.u.celda(QLatin1String(l.grid), 1, l.columna);
+}
+
+// Another copy deletes row 1 of the list and stores another in its place.
+bool rehacerFila1(ProgramaXK &p, const ListaXK &l)
+{
+    return qxtest::En_Otra_Copia(
+        [&] { return p.e.sql(QStringLiteral("BASXK"), QString::fromUtf8(l.rehecha).arg(kEntidad)); });
+}
+
 // The page of the path the program shows, or none.
 QString paginaVisible(const ProgramaXK &p)
 {
@@ -88,6 +105,8 @@ private slots:
     void otraCopia();
     void filaRehecha_data();
     void filaRehecha();
+    void aceptarOtraVez_data();
+    void aceptarOtraVez();
     void baseAntigua_data();
     void baseAntigua();
 };
@@ -242,16 +261,13 @@ void TstIdentidad::filaRehecha()
     const QString grid = QLatin1String(l.grid);
     const QString caja = QLatin1String(l.caja);
     ProgramaXK p(proyectosConFilas());
-    abrirEnPagina(p, l.proyecto, l.pagina);
+    enFila1(p, l);
     if (QTest::currentTestFailed())
         return;
     const QString pagina = paginaVisible(p);
     GridEX *g = p.grid(grid);
-    QCOMPARE(g->filas(), 1);
-    p.u.celda(grid, 1, l.columna);
     if (otra)
-        QVERIFY(qxtest::En_Otra_Copia(
-            [&] { return p.e.sql(QStringLiteral("BASXK"), QString::fromUtf8(l.rehecha).arg(kEntidad)); }));
+        QVERIFY(rehacerFila1(p, l));
     const QStringList antes = guardado(p);
     p.e.msg().limpiar();
     if (cambiar) {
@@ -300,6 +316,78 @@ void TstIdentidad::filaRehecha()
     QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
     QCOMPARE(qxtest::Cambios(grabado, guardado(p)), QStringList());
     QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstIdentidad::aceptarOtraVez_data()
+{
+    QTest::addColumn<int>("lista"); // in kListas
+    for (int l = 0; l < int(std::size(kListas)); ++l)
+        QTest::newRow(kNombresListas[l]) << l;
+}
+
+// A row dialog opened on row 1 of its list while another copy of the program deletes that row and
+// stores another under its number or code. What the user typed is refused at every Aceptar, each
+// time told once, with nothing stored: the other copy's row stays whole with the project's totals
+// it gave, and the dialog keeps what was typed. Left, the page lists the other copy's row with its
+// totals; that row, which nobody else touches, is then changed through the same dialog and stored
+// as typed, with the totals it gives shown.
+void TstIdentidad::aceptarOtraVez()
+{
+    QFETCH(int, lista);
+    const ListaXK &l = kListas[lista];
+    const QString grid = QLatin1String(l.grid);
+    const QString caja = QLatin1String(l.caja);
+    const QString dialogo = QLatin1String(l.dialogo);
+    ProgramaXK p(proyectosConFilas());
+    enFila1(p, l);
+    if (QTest::currentTestFailed())
+        return;
+    const QString pagina = paginaVisible(p);
+    GridEX *g = p.grid(grid);
+    int rechazos = 0;
+    alAbrirse(dialogo, [&](QWidget *d) {
+        QVERIFY(rehacerFila1(p, l));
+        const QStringList suyo = guardado(p);
+        en(d).escribir(caja, QStringLiteral("77"));
+        for (int vez = 0; vez < 2; ++vez) {
+            p.e.msg().limpiar();
+            en(d).click(QStringLiteral("Boton(0)"));
+            if (!d->isVisible())
+                return;
+            qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), 41);
+            QCOMPARE(qxtest::Cambios(suyo, guardado(p)), QStringList());
+            QCOMPARE(p.texto(caja), QStringLiteral("77"));
+            ++rechazos;
+        }
+        en(d).click(QStringLiteral("Boton(1)"));
+    });
+    p.u.click(QLatin1String(l.modificar));
+    QVERIFY(sinDialogo());
+    QCOMPARE(rechazos, 2);
+    QCOMPARE(p.cuenta(QLatin1String(l.cambiada)), 0);
+    QCOMPARE(paginaVisible(p), pagina);
+    QCOMPARE(g->filas(), 1);
+    QCOMPARE(g->valor(1, l.vista).toString(), QString::fromUtf8(l.deLaOtra));
+    if (l.total)
+        QCOMPARE(p.texto(QLatin1String(l.total)), QLatin1String(l.totalOtra));
+
+    // The row listed now, nobody else touching it: stored as typed.
+    p.e.msg().limpiar();
+    p.u.celda(grid, 1, l.columna);
+    alAbrirse(dialogo, [&](QWidget *d) {
+        en(d).escribir(caja, QStringLiteral("77"));
+        en(d).click(QStringLiteral("Boton(0)"));
+    });
+    p.u.click(QLatin1String(l.modificar));
+    QVERIFY(sinDialogo());
+    QCOMPARE(p.e.textos(), QStringList());
+    QCOMPARE(p.e.errores().count(), 0);
+    QCOMPARE(p.cuenta(QLatin1String(l.cambiada)), 1);
+    QCOMPARE(g->filas(), 1);
+    if (l.total)
+        QCOMPARE(p.texto(QLatin1String(l.total)),
+                 p.valor(QStringLiteral("SELECT %1 FROM DBQXXKPR WHERE QXPRIDPRO = ?").arg(QLatin1String(l.total)),
+                         {l.proyecto}));
 }
 
 void TstIdentidad::baseAntigua_data()

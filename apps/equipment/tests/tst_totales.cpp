@@ -362,6 +362,8 @@ class TstTotales : public QObject {
 private slots:
     void totalesDeLasFilas_data();
     void totalesDeLasFilas();
+    void trasUnRechazo_data();
+    void trasUnRechazo();
 };
 
 void TstTotales::totalesDeLasFilas_data()
@@ -407,6 +409,81 @@ void TstTotales::totalesDeLasFilas()
     QCOMPARE(p.e.errores().count(), 0);
     const QStringList cambios = qxtest::Cambios(antes, guardado(p));
     QVERIFY2(cambios.isEmpty(), qPrintable(cambios.join(QStringLiteral("\n"))));
+}
+
+void TstTotales::trasUnRechazo_data()
+{
+    QTest::addColumn<int>("proyecto");   // its row in the list: 1 equipment, 2 management costs
+    QTest::addColumn<int>("pagina");     // the page of its path that lists the rows beside the totals
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QVariant>("clave"); // the row the user deletes or changes
+    QTest::addColumn<int>("columna");    // a cell of it
+    QTest::addColumn<QString>("otra");   // what the other copy stores meanwhile: that row deleted and another in its place
+    QTest::addColumn<QString>("dialogo"); // the row changed through it (the box typed over), else deleted
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QStringList>("cajas"); // the page's total boxes
+    QTest::addColumn<QStringList>("textos"); // and what they show of the rows now stored
+
+    const QStringList costes{QStringLiteral("QXPRTOAD"), QStringLiteral("QXPRTOIN"), QStringLiteral("QXPRTOAI")};
+    const QStringList cursos{QStringLiteral("QXPRTOCU"), QStringLiteral("QXPRTCA2"), QStringLiteral("QXPRPORC")};
+    // Item 1 (acquisition, 1000) deleted and stored again as an installation of 500.
+    const QString coste = borraCoste(1) + anadeCoste(1, "I", 500);
+    // Family 09 (3 annex-2 courses) deleted and stored again with 5.
+    const QString familia = borraFamilia("09") + anadeFamilia("09", 5, true);
+    QTest::newRow("page 3/5, an item deleted") << 1 << 3 << "GridAI" << QVariant(1) << 12 << coste << QString()
+                                               << QString() << costes << QStringList{"0", "1.000", "1.000"};
+    QTest::newRow("page 3/5, an item changed") << 1 << 3 << "GridAI" << QVariant(1) << 12 << coste << "FrmAI"
+                                               << "QXPRIMPO" << costes << QStringList{"0", "1.000", "1.000"};
+    QTest::newRow("page 1/2, a family deleted") << 2 << 1 << "GridFA" << QVariant("09") << 10 << familia << QString()
+                                                << QString() << cursos << QStringList{"6", "5", "83,33"};
+    QTest::newRow("page 1/2, a family changed") << 2 << 1 << "GridFA" << QVariant("09") << 10 << familia << "FrmF2"
+                                                << "QXPRNCUR" << cursos << QStringList{"6", "5", "83,33"};
+}
+
+// A page listing the rows that give the project's totals beside them, while another copy of the
+// program deletes one of the rows and stores another in its place, with the totals that gives. The
+// user deletes that row from the stale list, or changes it through its dialog (Aceptar, then
+// Cancelar): refused and told, the list is read again, and the total boxes show what the rows now
+// stored give, as does the project's row.
+void TstTotales::trasUnRechazo()
+{
+    QFETCH(int, proyecto);
+    QFETCH(int, pagina);
+    QFETCH(QString, lista);
+    QFETCH(QVariant, clave);
+    QFETCH(int, columna);
+    QFETCH(QString, otra);
+    QFETCH(QString, dialogo);
+    QFETCH(QString, caja);
+    QFETCH(QStringList, cajas);
+    QFETCH(QStringList, textos);
+    ProgramaXK p(proyectos());
+    abrirEnPagina(p, proyecto, pagina);
+    if (QTest::currentTestFailed())
+        return;
+    fila(p, lista, clave, columna);
+    const auto deLaOtra = [&] { QVERIFY(qxtest::En_Otra_Copia([&] { return p.e.sql(QStringLiteral("BASXK"), otra); })); };
+    p.e.msg().limpiar();
+    if (dialogo.isEmpty()) {
+        borrar(p, deLaOtra);
+    } else {
+        alAbrirse(dialogo, [&](QWidget *d) {
+            deLaOtra();
+            en(d).escribir(caja, QStringLiteral("7"));
+            en(d).click(QStringLiteral("Boton(0)"));
+            QVERIFY(d->isVisible());
+            en(d).click(QStringLiteral("Boton(1)"));
+        });
+        p.u.click(QStringLiteral("Boton(5)"));
+        QVERIFY(sinDialogo());
+    }
+    qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), dialogo.isEmpty() ? 42 : 41);
+    QCOMPARE(guardados(p, proyecto), deLasFilas(p, proyecto));
+    QVERIFY(p.grid(lista)->buscarFila(9, clave) > 0);
+    QStringList mostrados;
+    for (const QString &c : std::as_const(cajas))
+        mostrados << p.texto(c);
+    QCOMPARE(mostrados, textos);
 }
 
 QX_TEST(TstTotales)
