@@ -87,6 +87,8 @@ private slots:
     void solicitudBorradaYOtraConSuNumero();
     void documentoDeOtraCopia_data();
     void documentoDeOtraCopia();
+    void solicitudBorradaDichaUnaVez_data();
+    void solicitudBorradaDichaUnaVez();
     void trasEsperaCancelada_data();
     void trasEsperaCancelada();
 };
@@ -592,6 +594,62 @@ void TstOtraCopia::documentoDeOtraCopia()
     QCOMPARE(qxtest::Cambios(cambiado, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
     QCOMPARE(Avisos_De_Borrado(p.e), 0);
     QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstOtraCopia::solicitudBorradaDichaUnaVez_data()
+{
+    QTest::addColumn<int>("pagina");       // where "Grabar y Salir" is refused: page 4 or page 5's other documents
+    QTest::addColumn<bool>("recrea");      // the other copy stores the entity's application of its own since
+    for (const bool recrea : {false, true}) {
+        const char *otra = recrea ? "deleted and stored again" : "deleted";
+        QTest::addRow("page 4 stored, then page 5 shown; %s", otra) << 4 << recrea;
+        QTest::addRow("page 5 stored, then a document opened; %s", otra) << 5 << recrea;
+    }
+}
+
+// The stored application open on page 4 or 5 while another copy of the program deletes it with its
+// documents (and perhaps stores the entity's application of its own, number 1 again, with a document
+// 1): "Grabar y Salir" is refused and told; then page 5 shown, or a document opened, which would read
+// its documents, is not told again: the user hears once that the application is gone, the pages go
+// back to the application window, and nothing of the other copy's changes.
+void TstOtraCopia::solicitudBorradaDichaUnaVez()
+{
+    QFETCH(int, pagina);
+    QFETCH(bool, recrea);
+    ProgramaWQ p(Con_Documentos());
+    QVERIFY(p.ok);
+    p.abrirEnPagina(pagina);
+    QCOMPARE(p.numeroPagina(), pagina);
+    if (pagina == 5)
+        p.pestana(2);
+    QVERIFY(qxtest::En_Otra_Copia([&] {
+        return p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD; DELETE FROM DBQXWQPR;"))
+            && (!recrea
+                || p.e.sql(QStringLiteral("BASWQ"),
+                           wqtest::Solicitud(2)
+                               + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ',"
+                                                " '2004', 0, 1, 1, 1, 'DEL OTRO');")));
+    }));
+    const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas);
+    p.e.msg().limpiar();
+    p.u.click("Boton(3)");
+    QCOMPARE(p.numeroPagina(), pagina);
+    bool vista = false;
+    wqtest::EnLaSolicitud([&](qxtest::Usuario &d) {
+        vista = true;
+        d.click("Boton(3)");
+    });
+    if (pagina == 5) {
+        p.u.celda("GridOD", 1, 11);
+        p.u.click("Boton(5)");
+    } else {
+        p.u.click("Boton(1)");
+    }
+    QTRY_VERIFY(vista);
+    qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), 41);
+    QCOMPARE(p.numeroPagina(), 0);
+    QVERIFY(p.barraActiva());
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
 }
 
 void TstOtraCopia::trasEsperaCancelada_data()
