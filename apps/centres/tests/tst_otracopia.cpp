@@ -62,6 +62,25 @@ bool Documento_De_La_Otra_Copia(const qxtest::Escenario &e, bool recrear)
     });
 }
 
+// The stored application with its documents 1 and 2 (Con_Documentos) open on page 5, its tab of
+// other documents shown.
+struct EnDocumentos {
+    EnDocumentos() : p(Con_Documentos())
+    {
+        if (!p.ok)
+            return;
+        p.abrirEnPagina(5);
+        if (p.numeroPagina() != 5)
+            return;
+        p.pestana(2);
+        g = p.u.w<GridEX>("GridOD");
+        ok = g != nullptr;
+    }
+    ProgramaWQ p;
+    GridEX *g = nullptr;
+    bool ok = false;
+};
+
 // The common notices of a record or row found gone (texts 41 to 45) shown among the messages.
 int Avisos_De_Borrado(const qxtest::Escenario &e)
 {
@@ -87,6 +106,8 @@ private slots:
     void solicitudBorradaYOtraConSuNumero();
     void documentoDeOtraCopia_data();
     void documentoDeOtraCopia();
+    void rehusadoCadaVez_data();
+    void rehusadoCadaVez();
     void solicitudBorradaDichaUnaVez_data();
     void solicitudBorradaDichaUnaVez();
     void trasEsperaCancelada_data();
@@ -511,12 +532,10 @@ void TstOtraCopia::documentoDeOtraCopia()
     QFETCH(QString, otra);
     QFETCH(QString, accion);
     QFETCH(int, aviso);
-    ProgramaWQ p(Con_Documentos());
-    QVERIFY(p.ok);
-    p.abrirEnPagina(5);
-    QCOMPARE(p.numeroPagina(), 5);
-    p.pestana(2);
-    GridEX *g = p.u.w<GridEX>("GridOD");
+    EnDocumentos documentos;
+    QVERIFY(documentos.ok);
+    ProgramaWQ &p = documentos.p;
+    GridEX *g = documentos.g;
     const int fila = g->buscarFila(9, 2);
     QVERIFY(fila > 0);
     p.u.celda("GridOD", fila, 11);
@@ -594,6 +613,77 @@ void TstOtraCopia::documentoDeOtraCopia()
     QCOMPARE(qxtest::Cambios(cambiado, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
     QCOMPARE(Avisos_De_Borrado(p.e), 0);
     QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstOtraCopia::rehusadoCadaVez_data()
+{
+    QTest::addColumn<bool>("recrea"); // another copy adds its own document 2 after deleting this one
+    QTest::newRow("document, stored again by another copy") << true;
+    QTest::newRow("document, deleted by another copy") << false;
+}
+
+// The stored application open on page 5 with documents 1 and 2; the dialog of document 2 is opened
+// and typed in while another copy deletes that document and perhaps adds its own under number 2.
+// Aceptar pressed twice is refused twice, told each time, with what was typed kept: nothing is
+// written and the other copy's rows stay as it left them. Then document 1, which nobody touched,
+// opened and changed, is stored as typed, untold.
+void TstOtraCopia::rehusadoCadaVez()
+{
+    QFETCH(bool, recrea);
+    EnDocumentos documentos;
+    QVERIFY(documentos.ok);
+    ProgramaWQ &p = documentos.p;
+    GridEX *g = documentos.g;
+    // The dialog of document `numero`, opened from the list; `pasos` on it.
+    const auto abrir = [&](int numero, const std::function<void(QWidget *)> &pasos) -> QStringList {
+        const int fila = g->buscarFila(9, numero);
+        if (fila == 0) {
+            QTest::qFail("the document is not listed", __FILE__, __LINE__);
+            return {};
+        }
+        p.u.celda("GridOD", fila, 11);
+        return qxtest::EnCadaDialogo([&] { p.u.click("Boton(5)"); }, pasos, QStringLiteral("Boton(1)"));
+    };
+    QStringList suyo;
+    QStringList tras;  // what the dialog kept after each Aceptar refused
+    QList<int> avisos; // the notices of a row gone shown by then
+    p.e.msg().limpiar();
+    abrir(2, [&](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.escribir("QXODDES", "ESCRITURAS PUBLICAS");
+        QVERIFY(Documento_De_La_Otra_Copia(p.e, recrea));
+        suyo = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas);
+        for (int vez = 0; vez < 2 && d->isVisible(); ++vez) {
+            du.click("Boton(0)");
+            if (!d->isVisible())
+                break;
+            tras << du.w<QPlainTextEdit>("QXODDES")->toPlainText();
+            avisos << Avisos_De_Borrado(p.e);
+        }
+        if (d->isVisible())
+            du.click("Boton(1)");
+    });
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(tras, (QStringList{"ESCRITURAS PUBLICAS", "ESCRITURAS PUBLICAS"}));
+    QCOMPARE(avisos, (QList<int>{1, 2}));
+    QCOMPARE(p.textos().count(Textos::Texto_Comun(41, QStringLiteral("C"))), 2);
+    QCOMPARE(p.e.errores().count(), 0);
+    QCOMPARE(qxtest::Cambios(suyo, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
+    QCOMPARE(p.numeroPagina(), 5);
+    QVERIFY(g->leida());
+    QCOMPARE(Descripciones(g), recrea ? (QStringList{"BALANCE 2003", "DEL OTRO"}) : QStringList{"BALANCE 2003"});
+
+    // The document nobody touched, changed: stored as typed.
+    p.e.msg().limpiar();
+    const QStringList dialogos = abrir(1, [&](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.escribir("QXODDES", "BALANCE 2004");
+        du.click("Boton(0)");
+    });
+    QCOMPARE(dialogos.size(), 1);
+    QCOMPARE(Avisos_De_Borrado(p.e), 0);
+    QCOMPARE(p.e.errores().count(), 0);
+    QCOMPARE(p.valor("SELECT QXODDES FROM DBQXWQOD WHERE QXODIDDOC = 1"), QStringLiteral("BALANCE 2004"));
 }
 
 void TstOtraCopia::solicitudBorradaDichaUnaVez_data()
