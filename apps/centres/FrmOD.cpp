@@ -122,6 +122,7 @@ void FrmOD::Aceptar()
     const AccionUsuario::Resultado r = nueva || !solicitud
         ? AccionUsuario::Escribir(this, g.baseWQ(), solicitud, escribir)
         : AccionUsuario::Escribir_Fila(this, g.baseWQ(), m_fila, *solicitud, escribir);
+    g.Escrito(r, !nueva);
     const bool escrito = r == AccionUsuario::Resultado::Hecho;
     m_grid.setPermitirAnadir(false);
     m_grid.setPermitirModificar(false);

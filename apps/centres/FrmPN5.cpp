@@ -323,6 +323,7 @@ void FrmPN5::Borrar_Documento()
                                      ClsWQ().Padre_Proyecto(g.gtProyecto), [this] { return m_grid->borrar(); },
                                      AccionUsuario::Aviso::Borrar);
     m_grid->setPermitirBorrar(false);
+    g.Escrito(r, true);
     if (r == AccionUsuario::Resultado::Sin_Padre && !g.Guardada()) {
         m_paginas.Volver_A_La_Solicitud(this);
         return;

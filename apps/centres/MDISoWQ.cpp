@@ -36,10 +36,12 @@ void MDISoWQ::Barra_ButtonClick(const QString &clave)
     if (clave == u"PROYECTOS") {
         Estado_Barra(false);
         wq04::FrmProy ventana(m_g, *this);
-        if (ventana.exec() == QDialog::Accepted)
+        if (ventana.exec() == QDialog::Accepted) {
+            m_g.Solicitud_Abierta();
             m_paginas.Mostrar(1);
-        else
+        } else {
             Estado_Barra(true); // "Pantalla Principal", or the window dismissed by its key
+        }
     } else if (clave == u"IMPRIMIR") {
         mtImprimir();
     } else {

@@ -24,11 +24,12 @@ bool ModVarCon::Grabar_Proyecto(bool validado, QWidget *propietario)
     ClsWQ gcWQ;
     const db::Parent propio = gcWQ.Padre_Proyecto(registro);
     bool ocupada = false;
-    if (AccionUsuario::Grabar_Registro(propietario, baseWQ(), propio, !Nuevo(), [&] {
-            return gcWQ.fgb_Graba_Proyecto(baseWQ(), Nuevo() ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, registro,
-                                           &ocupada);
-        })
-        != AccionUsuario::Resultado::Hecho) {
+    const AccionUsuario::Resultado r = AccionUsuario::Grabar_Registro(propietario, baseWQ(), propio, !Nuevo(), [&] {
+        return gcWQ.fgb_Graba_Proyecto(baseWQ(), Nuevo() ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, registro,
+                                       &ocupada);
+    });
+    Escrito(r, false);
+    if (r != AccionUsuario::Resultado::Hecho) {
         // Told once the user action is over; the pages keep what was typed, and the application
         // window shows the entity's stored application when the user goes back to it.
         if (ocupada)
@@ -40,14 +41,20 @@ bool ModVarCon::Grabar_Proyecto(bool validado, QWidget *propietario)
     return true;
 }
 
-bool ModVarCon::Sigue_Guardada(QWidget *propietario) const
+bool ModVarCon::Sigue_Guardada(QWidget *propietario)
 {
-    return Nuevo() || AccionUsuario::Sigue_Guardado(propietario, baseWQ(), ClsWQ().Padre_Proyecto(gtProyecto));
+    return Nuevo() || m_abierta.Sigue_Guardado(propietario, baseWQ(), ClsWQ().Padre_Proyecto(gtProyecto));
 }
 
 bool ModVarCon::Guardada() const
 {
     return Nuevo() || AccionUsuario::Guardado(baseWQ(), ClsWQ().Padre_Proyecto(gtProyecto)).value_or(true);
+}
+
+void ModVarCon::Escrito(AccionUsuario::Resultado r, bool conFila)
+{
+    if (!Nuevo())
+        m_abierta.Escrito(r, baseWQ(), ClsWQ().Padre_Proyecto(gtProyecto), conFila);
 }
 
 int ModVarCon::Mostrar(int titulo, int texto, int tipo, int botones, QWidget *propietario) const

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/shared/ClaveFilas.h"
+#include "apps/shared/RegistroAbierto.h"
 #include "apps/shared/Sesion.h"
 #include "libs/small/T_clsWQ.h"
 
@@ -37,18 +38,27 @@ struct ModVarCon {
     // told).
     bool Grabar_Proyecto(bool validado, QWidget *propietario = nullptr);
 
+    // The pages open on the working application, just opened or begun: stored, as far as is known.
+    void Solicitud_Abierta() { m_abierta.Abierto(); }
     // Whether the application opened is still its stored row, the very one read or stored (not
     // another the entity stored since under its number); one never stored always is. Asked before
     // its documents are read again: one another copy of the program deleted is told over
-    // `propietario` (common texts 40 and 45), and the pages go back to the application window.
-    bool Sigue_Guardada(QWidget *propietario) const;
+    // `propietario` once (common texts 40 and 45; not again after a store or a write of its
+    // documents that found it so: RegistroAbierto), and the pages go back to the application window.
+    bool Sigue_Guardada(QWidget *propietario);
     // The same, telling nothing: after a refusal told, whether it was the application that went.
     bool Guardada() const;
+    // What a user action under the stored application answered (with `conFila`, under a document
+    // of it too), noted: an application found gone is not told again as its documents are read.
+    void Escrito(AccionUsuario::Resultado r, bool conFila);
 
     // A message by its numbered title and text; answers clsMensaje's answer.
     int Mostrar(int titulo, int texto, int tipo, int botones, QWidget *propietario) const;
     // The company type line of the pages: text 4 or 5, or empty for another type.
     QString Tipo_Empresa() const;
+
+private:
+    RegistroAbierto m_abierta;
 };
 
 } // namespace wq04

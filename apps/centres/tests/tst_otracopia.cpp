@@ -62,6 +62,25 @@ bool Documento_De_La_Otra_Copia(const qxtest::Escenario &e, bool recrear)
     });
 }
 
+// The stored application with its documents 1 and 2 (Con_Documentos) open on page 5, its tab of
+// other documents shown.
+struct EnDocumentos {
+    EnDocumentos() : p(Con_Documentos())
+    {
+        if (!p.ok)
+            return;
+        p.abrirEnPagina(5);
+        if (p.numeroPagina() != 5)
+            return;
+        p.pestana(2);
+        g = p.u.w<GridEX>("GridOD");
+        ok = g != nullptr;
+    }
+    ProgramaWQ p;
+    GridEX *g = nullptr;
+    bool ok = false;
+};
+
 // The common notices of a record or row found gone (texts 41 to 45) shown among the messages.
 int Avisos_De_Borrado(const qxtest::Escenario &e)
 {
@@ -87,6 +106,10 @@ private slots:
     void solicitudBorradaYOtraConSuNumero();
     void documentoDeOtraCopia_data();
     void documentoDeOtraCopia();
+    void rehusadoCadaVez_data();
+    void rehusadoCadaVez();
+    void solicitudBorradaDichaUnaVez_data();
+    void solicitudBorradaDichaUnaVez();
     void trasEsperaCancelada_data();
     void trasEsperaCancelada();
 };
@@ -509,12 +532,10 @@ void TstOtraCopia::documentoDeOtraCopia()
     QFETCH(QString, otra);
     QFETCH(QString, accion);
     QFETCH(int, aviso);
-    ProgramaWQ p(Con_Documentos());
-    QVERIFY(p.ok);
-    p.abrirEnPagina(5);
-    QCOMPARE(p.numeroPagina(), 5);
-    p.pestana(2);
-    GridEX *g = p.u.w<GridEX>("GridOD");
+    EnDocumentos documentos;
+    QVERIFY(documentos.ok);
+    ProgramaWQ &p = documentos.p;
+    GridEX *g = documentos.g;
     const int fila = g->buscarFila(9, 2);
     QVERIFY(fila > 0);
     p.u.celda("GridOD", fila, 11);
@@ -592,6 +613,133 @@ void TstOtraCopia::documentoDeOtraCopia()
     QCOMPARE(qxtest::Cambios(cambiado, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
     QCOMPARE(Avisos_De_Borrado(p.e), 0);
     QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstOtraCopia::rehusadoCadaVez_data()
+{
+    QTest::addColumn<bool>("recrea"); // another copy adds its own document 2 after deleting this one
+    QTest::newRow("document, stored again by another copy") << true;
+    QTest::newRow("document, deleted by another copy") << false;
+}
+
+// The stored application open on page 5 with documents 1 and 2; the dialog of document 2 is opened
+// and typed in while another copy deletes that document and perhaps adds its own under number 2.
+// Aceptar pressed twice is refused twice, told each time, with what was typed kept: nothing is
+// written and the other copy's rows stay as it left them. Then document 1, which nobody touched,
+// opened and changed, is stored as typed, untold.
+void TstOtraCopia::rehusadoCadaVez()
+{
+    QFETCH(bool, recrea);
+    EnDocumentos documentos;
+    QVERIFY(documentos.ok);
+    ProgramaWQ &p = documentos.p;
+    GridEX *g = documentos.g;
+    // The dialog of document `numero`, opened from the list; `pasos` on it.
+    const auto abrir = [&](int numero, const std::function<void(QWidget *)> &pasos) -> QStringList {
+        const int fila = g->buscarFila(9, numero);
+        if (fila == 0) {
+            QTest::qFail("the document is not listed", __FILE__, __LINE__);
+            return {};
+        }
+        p.u.celda("GridOD", fila, 11);
+        return qxtest::EnCadaDialogo([&] { p.u.click("Boton(5)"); }, pasos, QStringLiteral("Boton(1)"));
+    };
+    QStringList suyo;
+    QStringList tras;  // what the dialog kept after each Aceptar refused
+    QList<int> avisos; // the notices of a row gone shown by then
+    p.e.msg().limpiar();
+    abrir(2, [&](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.escribir("QXODDES", "ESCRITURAS PUBLICAS");
+        QVERIFY(Documento_De_La_Otra_Copia(p.e, recrea));
+        suyo = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas);
+        for (int vez = 0; vez < 2 && d->isVisible(); ++vez) {
+            du.click("Boton(0)");
+            if (!d->isVisible())
+                break;
+            tras << du.w<QPlainTextEdit>("QXODDES")->toPlainText();
+            avisos << Avisos_De_Borrado(p.e);
+        }
+        if (d->isVisible())
+            du.click("Boton(1)");
+    });
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(tras, (QStringList{"ESCRITURAS PUBLICAS", "ESCRITURAS PUBLICAS"}));
+    QCOMPARE(avisos, (QList<int>{1, 2}));
+    QCOMPARE(p.textos().count(Textos::Texto_Comun(41, QStringLiteral("C"))), 2);
+    QCOMPARE(p.e.errores().count(), 0);
+    QCOMPARE(qxtest::Cambios(suyo, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
+    QCOMPARE(p.numeroPagina(), 5);
+    QVERIFY(g->leida());
+    QCOMPARE(Descripciones(g), recrea ? (QStringList{"BALANCE 2003", "DEL OTRO"}) : QStringList{"BALANCE 2003"});
+
+    // The document nobody touched, changed: stored as typed.
+    p.e.msg().limpiar();
+    const QStringList dialogos = abrir(1, [&](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.escribir("QXODDES", "BALANCE 2004");
+        du.click("Boton(0)");
+    });
+    QCOMPARE(dialogos.size(), 1);
+    QCOMPARE(Avisos_De_Borrado(p.e), 0);
+    QCOMPARE(p.e.errores().count(), 0);
+    QCOMPARE(p.valor("SELECT QXODDES FROM DBQXWQOD WHERE QXODIDDOC = 1"), QStringLiteral("BALANCE 2004"));
+}
+
+void TstOtraCopia::solicitudBorradaDichaUnaVez_data()
+{
+    QTest::addColumn<int>("pagina");       // where "Grabar y Salir" is refused: page 4 or page 5's other documents
+    QTest::addColumn<bool>("recrea");      // the other copy stores the entity's application of its own since
+    for (const bool recrea : {false, true}) {
+        const char *otra = recrea ? "deleted and stored again" : "deleted";
+        QTest::addRow("page 4 stored, then page 5 shown; %s", otra) << 4 << recrea;
+        QTest::addRow("page 5 stored, then a document opened; %s", otra) << 5 << recrea;
+    }
+}
+
+// The stored application open on page 4 or 5 while another copy of the program deletes it with its
+// documents (and perhaps stores the entity's application of its own, number 1 again, with a document
+// 1): "Grabar y Salir" is refused and told; then page 5 shown, or a document opened, which would read
+// its documents, is not told again: the user hears once that the application is gone, the pages go
+// back to the application window, and nothing of the other copy's changes.
+void TstOtraCopia::solicitudBorradaDichaUnaVez()
+{
+    QFETCH(int, pagina);
+    QFETCH(bool, recrea);
+    ProgramaWQ p(Con_Documentos());
+    QVERIFY(p.ok);
+    p.abrirEnPagina(pagina);
+    QCOMPARE(p.numeroPagina(), pagina);
+    if (pagina == 5)
+        p.pestana(2);
+    QVERIFY(qxtest::En_Otra_Copia([&] {
+        return p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD; DELETE FROM DBQXWQPR;"))
+            && (!recrea
+                || p.e.sql(QStringLiteral("BASWQ"),
+                           wqtest::Solicitud(2)
+                               + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ',"
+                                                " '2004', 0, 1, 1, 1, 'DEL OTRO');")));
+    }));
+    const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas);
+    p.e.msg().limpiar();
+    p.u.click("Boton(3)");
+    QCOMPARE(p.numeroPagina(), pagina);
+    bool vista = false;
+    wqtest::EnLaSolicitud([&](qxtest::Usuario &d) {
+        vista = true;
+        d.click("Boton(3)");
+    });
+    if (pagina == 5) {
+        p.u.celda("GridOD", 1, 11);
+        p.u.click("Boton(5)");
+    } else {
+        p.u.click("Boton(1)");
+    }
+    QTRY_VERIFY(vista);
+    qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), 41);
+    QCOMPARE(p.numeroPagina(), 0);
+    QVERIFY(p.barraActiva());
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
 }
 
 void TstOtraCopia::trasEsperaCancelada_data()

@@ -62,7 +62,8 @@ bool Fila_De_La_Otra_Copia(const qxtest::Escenario &e, bool item, bool recrear)
     const QString &dis = qxtest::EntidadPrueba::DISCRIMI;
     return qxtest::En_Otra_Copia([&] {
         if (!item)
-            return e.sql(QStringLiteral("BASJZ"), QStringLiteral("DELETE FROM DBQX70OA WHERE QXOAIDPRO = 1"))
+            return e.sql(QStringLiteral("BASJZ"),
+                         QStringLiteral("DELETE FROM DBQX70OA WHERE QXOAIDPRO = 1 AND QXOAIDOAY = 1"))
                 && (!recrear
                     || SqlJZ(e, QStringLiteral("INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO,"
                                                " QXOAIDOAY, QXOAANIO, QXOAPROG, QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1',"
@@ -80,18 +81,21 @@ bool Fila_De_La_Otra_Copia(const qxtest::Escenario &e, bool item, bool recrear)
     });
 }
 
-// Projects 1 and 2 (Proyectos) stored, the program started and project 1 opened from its list.
+// Projects 1 and 2 (Proyectos, and what `mas` adds) stored, the program started and project 1
+// opened from its list, then taken on to page `pagina`.
 struct ProyectoAbierto {
-    ProyectoAbierto() : e(true)
+    explicit ProyectoAbierto(int pagina = 1, const QString &mas = {}) : e(true)
     {
-        ok = e.ok && SqlJZ(e, Proyectos());
+        ok = e.ok && SqlJZ(e, Proyectos() + mas);
         if (!ok)
             return;
         a = std::make_unique<Arranque>(e);
         ok = a->Proyectos() != nullptr;
         if (ok)
             a->Abrir(1);
-        ok = ok && a->pagina() == 1;
+        if (ok && a->pagina() == 1)
+            jz::Hasta(*a, pagina);
+        ok = ok && a->pagina() == pagina;
     }
     qxtest::Escenario e;
     std::unique_ptr<Arranque> a;
@@ -107,6 +111,14 @@ int Avisos_De_Borrado(const qxtest::Escenario &e)
     return n;
 }
 
+// The sums page 2 shows under its items: 2004, 2005 and the items total.
+QString Sumas(const Arranque &a)
+{
+    return QStringList{a.u.texto(QStringLiteral("TOTAL2004")), a.u.texto(QStringLiteral("TOTAL2005")),
+                       a.u.texto(QStringLiteral("QXPRIMPHS"))}
+        .join(u'/');
+}
+
 } // namespace
 
 class TstIdentidad : public QObject {
@@ -117,6 +129,8 @@ private slots:
     void validarTrasOtraCopia();
     void filaDeOtraCopia_data();
     void filaDeOtraCopia();
+    void rehusadoCadaVez_data();
+    void rehusadoCadaVez();
     void trasEsperaCancelada_data();
     void trasEsperaCancelada();
     void baseAntigua_data();
@@ -302,13 +316,10 @@ void TstIdentidad::filaDeOtraCopia()
     QFETCH(QString, otra);
     QFETCH(QString, accion);
     QFETCH(int, aviso);
-    ProyectoAbierto proyecto;
+    ProyectoAbierto proyecto(item ? 2 : 4);
     QVERIFY(proyecto.ok);
     qxtest::Escenario &e = proyecto.e;
     Arranque &a = *proyecto.a;
-    jz::Hasta(a, item ? 2 : 4);
-    if (QTest::currentTestFailed())
-        return;
     const QString lista = item ? QStringLiteral("GridSO") : QStringLiteral("GridOA");
     const QString caja = item ? QStringLiteral("QXPRIMP2004") : QStringLiteral("QXOAPROG");
     const QString tecleado = item ? QStringLiteral("1500") : QStringLiteral("FEDER");
@@ -364,9 +375,10 @@ void TstIdentidad::filaDeOtraCopia()
         if (otra == u"recrea")
             QCOMPARE(item ? g->valor(1, 5).toDouble() : QVariant(g->valor(1, 7).toString()),
                      item ? QVariant(700.0) : QVariant(QStringLiteral("DE LA OTRA COPIA")));
+        // And the sums under it (2004, 2005, the items total), read with it.
         if (item)
-            QCOMPARE(a.u.texto(QStringLiteral("QXPRIMPHS")), otra == u"recrea" ? QStringLiteral("700,00")
-                                                                                : QStringLiteral("0,00"));
+            QCOMPARE(Sumas(a), otra == u"recrea" ? QStringLiteral("700,00/0,00/700,00")
+                                                 : QStringLiteral("0,00/0,00/0,00"));
         return;
     }
     QCOMPARE(Avisos_De_Borrado(e), 0);
@@ -405,6 +417,107 @@ void TstIdentidad::filaDeOtraCopia()
     QCOMPARE(qxtest::Cambios(cambiado, Guardado(e)), QStringList());
     QCOMPARE(Avisos_De_Borrado(e), 0);
     QCOMPARE(e.errores().count(), 0);
+}
+
+void TstIdentidad::rehusadoCadaVez_data()
+{
+    QTest::addColumn<bool>("item");    // page 2's item dialog on item 1101, or page 4's other-aid dialog on aid 1
+    QTest::addColumn<bool>("recrea");  // another copy stores its own row under the same key after deleting it
+    QTest::addColumn<QString>("totales"); // page 2's sums (2004, 2005, items total) once the dialog is left
+    QTest::newRow("item, stored again by another copy") << true << true << "700,00/500,00/1.200,00";
+    QTest::newRow("item, deleted by another copy") << true << false << "0,00/500,00/500,00";
+    QTest::newRow("other aid, stored again by another copy") << false << true << QString();
+    QTest::newRow("other aid, deleted by another copy") << false << false << QString();
+}
+
+// Project 1 open on page 2 (items 1101 of 1.000 in 2004 and 1102 of 500 in 2005) or page 4 (other
+// aid 1, LEADER, and 2, FEDER); the dialog of item 1101 or aid 1 is opened and typed in while
+// another copy deletes that row and perhaps stores its own under the same key. Aceptar pressed
+// twice is refused twice, told each time, with what was typed kept: nothing is written, and the
+// other copy's rows and the project's items total stay as it left them; page 2 then shows the
+// sums of the items as stored. Then the row nobody touched (item 1102, aid 2), opened and changed,
+// is stored as typed, untold.
+void TstIdentidad::rehusadoCadaVez()
+{
+    QFETCH(bool, item);
+    QFETCH(bool, recrea);
+    QFETCH(QString, totales);
+    ProyectoAbierto proyecto(item ? 2 : 4, QStringLiteral(
+        "INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1102', 0, 500, 500);"
+        "UPDATE DBQX70PR SET QXPRIMPHS = 1500 WHERE QXPRIDPRO = 1;"
+        "INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
+        " QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 2, '2004', 'FEDER', 400, 300);"));
+    QVERIFY(proyecto.ok);
+    qxtest::Escenario &e = proyecto.e;
+    Arranque &a = *proyecto.a;
+    const QString lista = item ? QStringLiteral("GridSO") : QStringLiteral("GridOA");
+    const int clave = item ? 1 : 5;
+    const QString caja = item ? QStringLiteral("QXPRIMP2004") : QStringLiteral("QXOAPROG");
+    const QString boton = item ? QStringLiteral("Boton(4)") : QStringLiteral("Boton(16)");
+    // The dialog of the row of key `valor`, opened from the list; `pasos` on it.
+    const auto abrir = [&](const QVariant &valor, const std::function<void(QWidget *)> &pasos) -> QStringList {
+        const int fila = a.grid(lista)->buscarFila(clave, valor);
+        if (fila == 0) {
+            QTest::qFail("the row is not listed", __FILE__, __LINE__);
+            return {};
+        }
+        a.u.celda(lista, fila, item ? 2 : 6);
+        return qxtest::EnCadaDialogo([&] { a.u.click(boton); }, pasos, QStringLiteral("Boton(1)"));
+    };
+    QStringList suyo;
+    QStringList tras; // what the dialog kept after each Aceptar refused
+    QList<int> avisos; // the notices of a row gone shown by then
+    e.msg().limpiar();
+    abrir(item ? QVariant(QStringLiteral("1101")) : QVariant(1), [&](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.escribir(caja, item ? QStringLiteral("1500") : QStringLiteral("INTERREG"));
+        QVERIFY(Fila_De_La_Otra_Copia(e, item, recrea));
+        suyo = Guardado(e);
+        for (int vez = 0; vez < 2 && d->isVisible(); ++vez) {
+            du.click(QStringLiteral("Boton(0)"));
+            if (!d->isVisible())
+                break;
+            tras << du.texto(caja);
+            avisos << Avisos_De_Borrado(e);
+        }
+        if (!d->isVisible())
+            return;
+        if (item)
+            e.msg().responder(clsMensaje::Si); // what was typed is dropped
+        du.click(QStringLiteral("Boton(1)"));
+    });
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(tras, (item ? QStringList{"1500,00", "1500,00"} : QStringList{"INTERREG", "INTERREG"}));
+    QCOMPARE(avisos, (QList<int>{1, 2}));
+    QCOMPARE(e.textos().count(Textos::Texto_Comun(41, QStringLiteral("C"))), 2);
+    QCOMPARE(e.errores().count(), 0);
+    QCOMPARE(qxtest::Cambios(suyo, Guardado(e)), QStringList());
+    QCOMPARE(a.pagina(), item ? 2 : 4);
+    GridEX *g = a.grid(lista);
+    QVERIFY(g->leida());
+    QCOMPARE(g->filas(), recrea ? 2 : 1);
+    if (item)
+        QCOMPARE(Sumas(a), totales);
+
+    // The row nobody touched, changed: stored as typed.
+    e.msg().limpiar();
+    const QStringList dialogos = abrir(item ? QVariant(QStringLiteral("1102")) : QVariant(2), [&](QWidget *d) {
+        qxtest::Usuario du(d);
+        du.escribir(item ? QStringLiteral("QXPRIMP2005") : caja, item ? QStringLiteral("800") : QStringLiteral("EQUAL"));
+        du.click(QStringLiteral("Boton(0)"));
+    });
+    QCOMPARE(dialogos.size(), 1);
+    QCOMPARE(Avisos_De_Borrado(e), 0);
+    QCOMPARE(e.errores().count(), 0);
+    if (item) {
+        QCOMPARE(e.valor("BASJZ", "SELECT QXPRIMP2004 || '/' || QXPRIMP2005 FROM DBQX70HS WHERE QXPRIDPRO = 1"
+                                  " AND QXPRIDHS = '1102'"),
+                 QStringLiteral("0.0/800.0"));
+        QCOMPARE(e.cuenta("BASJZ", "SELECT QXPRIMPHS FROM DBQX70PR WHERE QXPRIDPRO = 1"), recrea ? 1500 : 800);
+    } else {
+        QCOMPARE(e.valor("BASJZ", "SELECT QXOAPROG FROM DBQX70OA WHERE QXOAIDPRO = 1 AND QXOAIDOAY = 2"),
+                 QStringLiteral("EQUAL"));
+    }
 }
 
 void TstIdentidad::trasEsperaCancelada_data()
