@@ -54,6 +54,7 @@ private slots:
     void filaDeLaLista();
     void rechazadoCadaVez_data();
     void rechazadoCadaVez();
+    void participantesLeidosConSuPorcentaje();
 };
 
 namespace {
@@ -1625,6 +1626,33 @@ void TstOtraCopia::rechazadoCadaVez()
     z.u.click(aceptar);
     e.msg().limpiar();
     QCOMPARE(e.valor(QStringLiteral("BASZJ"), guardado), esperado);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+// Step 4/6 shown while another program held the file, its participants unread; once it is free,
+// another copy adds five men to the ten women and the user reads the participants again with a
+// click: the share to insert beside them is worked out from the participants now read (2 of 15),
+// not from the ones the project held when it was opened (2 of 10).
+void TstOtraCopia::participantesLeidosConSuPorcentaje()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    QVERIFY(e.sql(QStringLiteral("BASZJ"),
+                  QStringLiteral("UPDATE DBQXILCO SET QXZJ_PART = 10, QXZJ_DESE_6 = 10, QXZJ_RESTO = 10,"
+                                 " QXZJ_EST_I = 10 WHERE QXZJ_SEXO = 'M' AND QXZJ_EDAD = '1';"
+                                 " UPDATE DBQXILPR SET QXZJ_NUMINS = 2 WHERE QXZJ_IDPRO = 1;")));
+    Guardar_Otra_Vez(z);
+    const QString s = QStringLiteral("Boton(0)");
+    Hasta_Sin_Leer(z, 4, {QStringLiteral("Boton(1)"), s, s, s}, QStringLiteral("Grid1M(0)"));
+    QVERIFY(otraCopia(Otra::HombresDe5, z.base()));
+    e.msg().limpiar();
+    z.u.click(QStringLiteral("Grid1M(0)"));
+    QVERIFY(z.u.w<GridEX>(QStringLiteral("Grid1M(0)"))->leida());
+    QCOMPARE(z.u.texto(QStringLiteral("TOTALP6(0)")), QStringLiteral("15"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_PORINS")), QStringLiteral("13"));
+    QCOMPARE(e.msg().cuenta(), 0);
     QCOMPARE(e.errores().count(), 0);
 }
 
