@@ -179,11 +179,7 @@ FrmPNILI4::FrmPNILI4(ModVaCo &estado, Insercion &insercion)
             b->grid->setColoresSeleccion(Qt::white, Qt::black); // a count, not a row to choose
             b->grid->setFixedSize(anchoCol * n, 4 * fila_);
             // The project's counts, read again only while it is still its stored row.
-            b->grid->setReleer([this] {
-                RelojArena reloj;
-                if (m_insercion.Sigue_Guardado(this))
-                    Carga_Tabs();
-            });
+            b->grid->setReleer([this] { Releer(); });
             g->addWidget(b->grid, base + 1, 1, 4, n);
             for (int r = 0; r < 4; ++r) {
                 auto *edad = etiqueta(pagina, r == 3 ? Carga_Texto(237) : QStringList{"< 25", "25 - 45", "> 45"}.at(r));
@@ -264,16 +260,31 @@ void FrmPNILI4::Carga_Datos()
     Carga_Tabs();
 }
 
-void FrmPNILI4::Carga_Tabs()
+bool FrmPNILI4::Carga_Tabs()
 {
+    bool leidas = true;
     for (int t = 0; t < 3; ++t)
-        Carga_Tab(t);
+        leidas = Carga_Tab(t) && leidas;
     if (m_personas[0].last()->text() != u"0")
         Porcentaje();
+    return leidas;
+}
+
+void FrmPNILI4::Releer()
+{
+    RelojArena reloj;
+    if (!m_insercion.Sigue_Guardado(this) || !Carga_Tabs())
+        return;
+    // Read only once the counts were (a file still held asks nothing more); another copy may have
+    // changed them since the screen showed.
+    if (!m_insercion.Leer_Totales())
+        return;
+    m_mostrado = m_estado.gtProyecto;
+    Porcentaje();
 }
 
 // The two grids of a tab, one row per age band (a band without a row counts 0), and their totals.
-void FrmPNILI4::Carga_Tab(int tab)
+bool FrmPNILI4::Carga_Tab(int tab)
 {
     const Pestana &p = pestana(tab);
     const int n = int(p.campos.size());
@@ -336,6 +347,7 @@ void FrmPNILI4::Carga_Tab(int tab)
         todas += personas[c];
     }
     m_personas[tab].last()->setText(leidas ? QString::number(todas) : QString());
+    return leidas;
 }
 
 // The persons to insert as typed over all participants, as a whole percentage (the fraction

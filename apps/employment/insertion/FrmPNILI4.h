@@ -42,8 +42,13 @@ private:
     void Carga_Datos();
     // The counts of a tab's two grids and their totals. Counts that could not be read are no
     // zeros: their totals stay empty and their cells open no dialog until they are read.
-    void Carga_Tab(int tab);
-    void Carga_Tabs();
+    // True when both were read.
+    bool Carga_Tab(int tab);
+    // Every tab; true when all were read.
+    bool Carga_Tabs();
+    // The participants read again with a click (once they could not be read), with the project's
+    // totals they give, so that the share to insert beside them is worked out from them.
+    void Releer();
     void Porcentaje();
 
     Insercion &m_insercion;

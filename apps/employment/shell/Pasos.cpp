@@ -37,16 +37,25 @@ bool Pasos::Salir_Si_Acepta(QWidget *desde, int pregunta)
     return true;
 }
 
-bool Pasos::Registro_Guardado(AccionUsuario::Aviso aviso)
+bool Pasos::Registro_Guardado()
 {
     const std::optional<db::Parent> registro = Registro();
-    // Told over the main window: the screen asking may be closing already.
-    return !registro || zj04::Sigue_Guardado(&m_ventana, m_estado, *registro, aviso);
+    if (!registro)
+        return true;
+    // Refused as a write under the record is: told every time the user stores, not once only, and
+    // remembered as told for the checks that tell once.
+    const QString base = m_estado.Base_ZJ();
+    if (AccionUsuario::Sigue_Guardado(&m_ventana, base, *registro, AccionUsuario::Aviso::Grabar))
+        return true;
+    m_estado.gtRegistroAvisado.Escrito(AccionUsuario::Resultado::Sin_Padre, base, *registro, false);
+    return false;
 }
 
 bool Pasos::Sigue_Guardado(QWidget *desde, AccionUsuario::Aviso aviso)
 {
-    if (Registro_Guardado(aviso))
+    const std::optional<db::Parent> registro = Registro();
+    // Told over the main window: the screen asking may be closing already.
+    if (!registro || zj04::Sigue_Guardado(&m_ventana, m_estado, *registro, aviso))
         return true;
     Registro_Borrado(desde);
     return false;

@@ -46,9 +46,10 @@ public:
     // record's rows as its own.
     bool Sigue_Guardado(QWidget *desde, AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Leer);
     // The same check for a screen that stays, what it shows and what was typed kept, as after a
-    // store refused: asked by a store before it reads the rows its rules judge (told as a store
-    // refused).
-    bool Registro_Guardado(AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar);
+    // store refused: asked by a store before it reads the rows its rules judge. Told as a store
+    // refused, every time the user stores (a screen that stays after a refusal refuses each later
+    // store the same way until it is left).
+    bool Registro_Guardado();
     // The line's record found deleted by another copy of the program (told): the screen `desde`
     // (one of the line's or an item's list or dialog in its place) and every screen of the line
     // close, and the project list shows, read anew.

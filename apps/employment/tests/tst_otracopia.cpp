@@ -52,6 +52,9 @@ private slots:
     void registroBorradoYOtroConSuNumero();
     void filaDeLaLista_data();
     void filaDeLaLista();
+    void rechazadoCadaVez_data();
+    void rechazadoCadaVez();
+    void participantesLeidosConSuPorcentaje();
 };
 
 namespace {
@@ -387,17 +390,47 @@ bool Reemplazar(Registro r, const qxtest::Escenario &e, const QString &base)
     return false;
 }
 
-// Another copy's delete of row 1 of a list, as it reads the row and its record now (through `il`,
-// in its transaction when it runs inside one): 0 the expense line, 1 the income (of project 1), 2
-// the partner, 3 the contract at date, 4 the later contract (of project 2), 5 the line-80 contract.
+// The rows of the lists another copy changes, by number: 0 the expense line (of type 1), 1 the
+// income (of project 1), 2 the partner, 3 the contract at date, 4 the later contract (of project
+// 2), 5 the line-80 contract, 6 an expense line of type 3 (number 2 of project 1, stored by
+// Gasto_De_Tipo_3).
+constexpr int kGastoTipo3 = 6;
+
+// The IL project a row of that numbering belongs to.
+qint32 Proyecto_De_La_Fila(int fila)
+{
+    return fila < 3 || fila == kGastoTipo3 ? 1 : 2;
+}
+
+// An expense line of type 3 of project 1, "EQUIPO", 300, with the project's totals, as the program
+// stores it: line 2 (the types share one numbering).
+bool Gasto_De_Tipo_3(const QString &base)
+{
+    const QString nif = EntidadPrueba::NIF, dis = EntidadPrueba::DISCRIMI, il = QStringLiteral("IL");
+    return ClsIL().En_Transaccion(base, [&](ClsIL &t) {
+        auto g = t.Inicializa_Gasto234(nif, dis, base, il, 1, 3);
+        if (!g || g->QXZJ_IDGASTO != 2)
+            return false;
+        g->QXZJ_CONCEPTO = QStringLiteral("EQUIPO");
+        g->QXZJ_IMPORTE = g->QXZJ_IMPIMP = 300;
+        T_clsIL proyecto = t.Recupera_Proyecto(base, nif, dis, il, 1);
+        return t.Graba_Gasto234(base, zj::NUEVO, *g) && t.Actualiza_Totales_Proyecto(base, proyecto);
+    });
+}
+
+// Another copy's delete of a row of a list (numbered as above), as it reads the row and its record
+// now (through `il`, in its transaction when it runs inside one).
 bool Borrar_Fila(const QString &base, int fila, ClsIL &il)
 {
     const QString nif = EntidadPrueba::NIF, dis = EntidadPrueba::DISCRIMI, linea = QStringLiteral("IL");
-    const T_clsIL proyecto = il.Recupera_Proyecto(base, nif, dis, linea, fila < 3 ? 1 : 2);
+    const T_clsIL proyecto = il.Recupera_Proyecto(base, nif, dis, linea, Proyecto_De_La_Fila(fila));
     switch (fila) {
     case 0:
         return il.Borrar_Gasto234(base, nif, dis, linea, 1, 1,
                                   il.Recupera_Gasto234(base, nif, dis, linea, 1, 1, 1).Identidad, proyecto);
+    case kGastoTipo3:
+        return il.Borrar_Gasto234(base, nif, dis, linea, 1, 2,
+                                  il.Recupera_Gasto234(base, nif, dis, linea, 1, 3, 2).Identidad, proyecto);
     case 1:
         return il.Borrar_Ingreso(base, nif, dis, linea, 1, 1, il.Recupera_Ingreso(base, nif, dis, linea, 1, 1).Identidad,
                                  proyecto);
@@ -448,11 +481,12 @@ bool Cambiar_Fila(const QString &base, int fila, Cambio cambio)
             if (!Borrar_Fila(base, fila, t))
                 return false;
             const bool nueva = cambio == Cambio::ReCreada;
-            T_clsIL proyecto = t.Recupera_Proyecto(base, nif, dis, il, fila < 3 ? 1 : 2);
+            T_clsIL proyecto = t.Recupera_Proyecto(base, nif, dis, il, Proyecto_De_La_Fila(fila));
             switch (fila) {
-            case 0: {
-                auto g = t.Inicializa_Gasto234(nif, dis, base, il, 1, 1);
-                if (!g || g->QXZJ_IDGASTO != 1)
+            case 0:
+            case kGastoTipo3: {
+                auto g = t.Inicializa_Gasto234(nif, dis, base, il, 1, fila == 0 ? 1 : 3);
+                if (!g || g->QXZJ_IDGASTO != (fila == 0 ? 1 : 2))
                     return false;
                 g->QXZJ_CONCEPTO = otro;
                 g->QXZJ_IMPORTE = g->QXZJ_IMPIMP = 700;
@@ -560,6 +594,37 @@ QStringList Lo_Mostrado(const Zj &z)
                                  .arg(c)
                                  .arg(g->valor(f, c).toString());
     return visto;
+}
+
+// The totals shown beside a list, each box followed by the query that gives its amount from the
+// stored rows: those of the expense lines of one type, of the incomes (with the expenses and the
+// net total beside them) and of the partners.
+QStringList Totales_Gastos(int tipo)
+{
+    const QString de = QStringLiteral(" FROM DBQXILGC WHERE QXZJ_IDPRO = 1 AND QXZJ_TIPO = '%1'").arg(tipo);
+    return {QStringLiteral("TOTALHORAS"), QStringLiteral("SELECT TOTAL(QXZJ_IMPORTE)") + de,
+            QStringLiteral("TOTALTOTAL"), QStringLiteral("SELECT TOTAL(QXZJ_IMPIMP)") + de};
+}
+
+const QStringList kTotalesIngresos = {
+    QStringLiteral("QXZJ_IMPPRE"), QStringLiteral("SELECT TOTAL(QXZJ_IMPIMP) FROM DBQXILGC WHERE QXZJ_IDPRO = 1"),
+    QStringLiteral("QXZJ_INGENT"), QStringLiteral("SELECT TOTAL(QXZJ_IMPORTE) FROM DBQXILIN WHERE QXZJ_IDPRO = 1"),
+    QStringLiteral("QXZJ_TOTAL"),
+    QStringLiteral("SELECT (SELECT TOTAL(QXZJ_IMPIMP) FROM DBQXILGC WHERE QXZJ_IDPRO = 1) - ((SELECT TOTAL(QXZJ_IMPORTE)"
+                   " FROM DBQXILIN WHERE QXZJ_IDPRO = 1) + QXZJ_INGPRO) FROM DBQXILPR WHERE QXZJ_IDPRO = 1")};
+
+const QStringList kTotalesSocios = {QStringLiteral("QXZJ_FCAPITALPR"),
+                                    QStringLiteral("SELECT TOTAL(QXZJ_DESEMBOL) FROM DBQXESSO")};
+
+// Each box of `totales` shows what the stored rows give.
+void Totales_Mostrados(const Zj &z, const QStringList &totales)
+{
+    for (int i = 0; i + 1 < totales.size(); i += 2) {
+        const double valor = z.e.valor(QStringLiteral("BASZJ"), totales.at(i + 1)).toDouble();
+        QVERIFY2(z.u.w<QLineEdit>(totales.at(i)) && z.u.w<QLineEdit>(totales.at(i))->isVisible(),
+                 qPrintable(totales.at(i)));
+        QCOMPARE(z.u.texto(totales.at(i)), zj04::Cajas::Texto_Importe(valor, true));
+    }
 }
 
 } // namespace
@@ -1262,6 +1327,7 @@ void TstOtraCopia::filaDeLaLista_data()
     QTest::addColumn<QStringList>("dialogo"); // from the row opened to the screen that stores it
     QTest::addColumn<QString>("caja");        // a box of that screen
     QTest::addColumn<int>("familia");         // Familia: the record's stored totals
+    QTest::addColumn<QStringList>("totales"); // the totals shown beside the list (Totales_Mostrados)
     QTest::addColumn<int>("cambio");          // Cambio: what another copy does to the row listed
     QTest::addColumn<QString>("hace");        // "borrar", "abrir", or "grabar" (the row opened, then changed)
     QTest::addColumn<bool>("sinLeer");        // the list first read while another program holds the file
@@ -1276,16 +1342,18 @@ void TstOtraCopia::filaDeLaLista_data()
         QStringList dialogo;
         const char *caja;
         Familia familia;
+        QStringList totales;
     };
     const Lista listas[] = {
         {"expense line", 4, {modificar, s, s, s, s, QStringLiteral("Boton(3)")}, "GridGA", "DBQXILGC",
-         {}, "QXZJ_CONCEPTO", Familia::Insercion},
-        {"income line", 4, {modificar, s, s, s, s, s}, "GridIN", "DBQXILIN", {}, "QXZJ_ENTIDAD", Familia::Insercion},
-        {"partner", 2, {s}, "GridSO", "DBQXESSO", {}, "QXZJ_NOMBRE", Familia::Empresa},
-        {"contract at date", 3, {modificar, s}, "GridCO", "DBQXILDC", {s, s}, "QXZJ_NOMPRO", Familia::Contratacion},
-        {"later contract", 3, {modificar, s, s}, "GridCO", "DBQXILCP", {s}, "QXZJ_NOMPRO", Familia::Contratacion},
+         {}, "QXZJ_CONCEPTO", Familia::Insercion, Totales_Gastos(1)},
+        {"income line", 4, {modificar, s, s, s, s, s}, "GridIN", "DBQXILIN", {}, "QXZJ_ENTIDAD", Familia::Insercion,
+         kTotalesIngresos},
+        {"partner", 2, {s}, "GridSO", "DBQXESSO", {}, "QXZJ_NOMBRE", Familia::Empresa, kTotalesSocios},
+        {"contract at date", 3, {modificar, s}, "GridCO", "DBQXILDC", {s, s}, "QXZJ_NOMPRO", Familia::Contratacion, {}},
+        {"later contract", 3, {modificar, s, s}, "GridCO", "DBQXILCP", {s}, "QXZJ_NOMPRO", Familia::Contratacion, {}},
         {"line-80 contract", 1, {modificar, QStringLiteral("Boton(1)")}, "GridPro", "DBQX80DC", {s}, "QXZJ_PUESTO",
-         Familia::Linea80},
+         Familia::Linea80, {}},
     };
     struct Caso {
         const char *nombre;
@@ -1310,7 +1378,8 @@ void TstOtraCopia::filaDeLaLista_data()
         for (const Caso &c : casos)
             QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(l.nombre), QLatin1String(c.nombre))))
                 << f << l.linea << l.pasos << QString::fromLatin1(l.grid) << QString::fromLatin1(l.tabla) << l.dialogo
-                << QString::fromLatin1(l.caja) << int(l.familia) << int(c.cambio) << QString::fromLatin1(c.hace)
+                << QString::fromLatin1(l.caja) << int(l.familia) << l.totales << int(c.cambio)
+                << QString::fromLatin1(c.hace)
                 << c.sinLeer << c.aviso;
     }
 }
@@ -1334,6 +1403,7 @@ void TstOtraCopia::filaDeLaLista()
     QFETCH(QStringList, dialogo);
     QFETCH(QString, caja);
     QFETCH(int, familia);
+    QFETCH(QStringList, totales);
     QFETCH(int, cambio);
     QFETCH(QString, hace);
     QFETCH(bool, sinLeer);
@@ -1389,8 +1459,10 @@ void TstOtraCopia::filaDeLaLista()
             QVERIFY(z.u.w<QLineEdit>(caja)->isVisible());
             QVERIFY(z.u.texto(caja).startsWith(QStringLiteral("MIO")));
         } else {
-            // The list shows, read again: the row stored now, or none.
+            // The list shows, read again: the row stored now, or none, and the totals beside it
+            // as the stored rows give them.
             QVERIFY(lista && lista->isVisible());
+            Totales_Mostrados(z, totales);
             QCOMPARE(lista->filas(), e.cuenta("BASZJ", QStringLiteral("SELECT count(*) FROM %1").arg(tabla)));
             if (lista->filas() == 1)
                 QCOMPARE(lista->identidad(1).value,
@@ -1408,6 +1480,7 @@ void TstOtraCopia::filaDeLaLista()
         QCOMPARE(e.valor(QStringLiteral("BASZJ"), guardados), e.valor(QStringLiteral("BASZJ"), deLasFilas));
         QVERIFY(lista && lista->isVisible());
         QCOMPARE(lista->filas(), 0);
+        Totales_Mostrados(z, totales);
         return;
     }
     // Opened and stored unchanged: nothing changes; reopened from the list and stored again, the same.
@@ -1423,6 +1496,163 @@ void TstOtraCopia::filaDeLaLista()
     z.u.click(QStringLiteral("Boton(0)"));
     e.msg().limpiar();
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstOtraCopia::rechazadoCadaVez_data()
+{
+    QTest::addColumn<int>("linea");
+    QTest::addColumn<QStringList>("pasos");    // from the line's list to the editor
+    QTest::addColumn<int>("fila");             // the row another copy deletes and stores anew (Borrar_Fila's
+                                               // numbering), or -1:
+    QTest::addColumn<int>("registro");         // the record it replaces by its own (Registro)
+    QTest::addColumn<int>("familia");          // Familia: the record's stored totals
+    QTest::addColumn<QString>("aceptar");      // the editor's store
+    QTest::addColumn<QString>("caja");         // typed into before it
+    QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QStringList>("totales");  // shown where leaving the editor goes (Totales_Mostrados)
+    QTest::addColumn<QStringList>("reabrir");  // from there to the editor of the row listed now (Zj::pasos)
+    QTest::addColumn<QString>("otraVez");      // typed into `caja` there before its store,
+    QTest::addColumn<QString>("guardado");     // and what that store keeps: a query and its value
+    QTest::addColumn<QString>("esperado");
+    const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
+    const QString item = QStringLiteral("Boton(4)"), grabar1 = QStringLiteral("Boton(2)");
+    const QStringList p6{modificar, s, s, s, s, s};
+    const int ninguna = -1, insercion = int(Registro::Insercion), contratacion = int(Registro::Contratacion);
+    const int empresa = int(Registro::Empresa);
+    const int fInsercion = int(Familia::Insercion), fContratacion = int(Familia::Contratacion);
+    const int fEmpresa = int(Familia::Empresa), fLinea80 = int(Familia::Linea80);
+    // The row editors, the row deleted and stored anew by another copy under its number.
+    QTest::newRow("expense line of type 1")
+        << 4 << QStringList{modificar, s, s, s, s, QStringLiteral("Boton(3)"), item} << 0 << ninguna << fInsercion
+        << s << "QXZJ_CONCEPTO" << "mio" << Totales_Gastos(1) << QStringList{"@GridGA", item} << "nuevo"
+        << "SELECT QXZJ_CONCEPTO FROM DBQXILGC WHERE QXZJ_IDPRO = 1 AND QXZJ_IDGASTO = 1" << "NUEVO";
+    QTest::newRow("expense line of type 3")
+        << 4 << QStringList{modificar, s, s, s, s, QStringLiteral("Boton(5)"), item} << kGastoTipo3 << ninguna
+        << fInsercion << s << "QXZJ_CONCEPTO" << "mio" << Totales_Gastos(3) << QStringList{"@GridGA", item}
+        << "nuevo" << "SELECT QXZJ_CONCEPTO FROM DBQXILGC WHERE QXZJ_IDPRO = 1 AND QXZJ_IDGASTO = 2" << "NUEVO";
+    QTest::newRow("income line") << 4 << p6 + QStringList{item} << 1 << ninguna << fInsercion << s << "QXZJ_ENTIDAD"
+                                 << "mia" << kTotalesIngresos << QStringList{"@GridIN", item} << "nueva"
+                                 << "SELECT QXZJ_ENTIDAD FROM DBQXILIN WHERE QXZJ_IDPRO = 1 AND QXZJ_IDING = 1"
+                                 << "NUEVA";
+    QTest::newRow("partner") << 2 << QStringList{s, item} << 2 << ninguna << fEmpresa << s << "QXZJ_NOMBRE" << "mio"
+                             << kTotalesSocios << QStringList{"@GridSO", item} << "nuevo"
+                             << "SELECT QXZJ_NOMBRE FROM DBQXESSO WHERE QXZJ_IDSO = 1" << "NUEVO";
+    QTest::newRow("contract at date")
+        << 3 << QStringList{modificar, s, item, s, s} << 3 << ninguna << fContratacion << s << "QXZJ_NOMPRO" << "mio"
+        << QStringList{} << QStringList{"@GridCO", item, "=QXZJ_DNILTR:x", s, s} << "nuevo"
+        << "SELECT QXZJ_NOMPRO FROM DBQXILDC WHERE QXZJ_IDPRO = 2 AND QXZJ_IDCON = 1" << "NUEVO";
+    QTest::newRow("later contract")
+        << 3 << QStringList{modificar, s, s, item, s} << 4 << ninguna << fContratacion << s << "QXZJ_NOMPRO" << "mio"
+        << QStringList{} << QStringList{"@GridCO", item, s} << "nuevo"
+        << "SELECT QXZJ_NOMPRO FROM DBQXILCP WHERE QXZJ_IDPRO = 2 AND QXZJ_IDCON = 1" << "NUEVO";
+    QTest::newRow("line-80 contract")
+        << 1 << QStringList{modificar, s} << 5 << ninguna << fLinea80 << s << "QXZJ_PUESTO" << "mio" << QStringList{}
+        << QStringList{"@GridPro", modificar, "=QXZJ_DNILTR:p", s} << "nuevo"
+        << "SELECT QXZJ_PUESTO FROM DBQX80DC WHERE QXZJ_IDCON = 1" << "NUEVO";
+    // The record editors that stay after a refused store, the record replaced by another copy's.
+    QTest::newRow("insertion project 1/6")
+        << 4 << QStringList{modificar} << ninguna << insercion << fInsercion << grabar1 << "QXZJ_DENCOR" << "mio"
+        << QStringList{} << QStringList{"@GridPro", modificar} << "nuevo"
+        << "SELECT QXZJ_DENCOR FROM DBQXILPR WHERE QXZJ_IDPRO = 1" << "NUEVO";
+    QTest::newRow("final validation 6/6")
+        << 4 << p6 << ninguna << insercion << fInsercion << s << "QXZJ_INGPRO" << "25" << QStringList{}
+        << QStringList{"@GridPro"} + p6 << "35" << "SELECT QXZJ_INGPRO FROM DBQXILPR WHERE QXZJ_IDPRO = 1" << "35";
+    QTest::newRow("contracting project 1/3")
+        << 3 << QStringList{modificar} << ninguna << contratacion << fContratacion << grabar1 << "QXZJ_DENCOR"
+        << "mio" << QStringList{} << QStringList{"@GridPro", modificar} << "nuevo"
+        << "SELECT QXZJ_DENCOR FROM DBQXILPR WHERE QXZJ_IDPRO = 2" << "NUEVO";
+    QTest::newRow("company 3/3") << 2 << QStringList{s, s} << ninguna << empresa << fEmpresa << s
+                                 << "QXZJ_IVCONSTITU" << "300" << QStringList{} << QStringList{"Barra(2)", s, s}
+                                 << "400" << "SELECT QXZJ_IVCONSTITU FROM DBQXESPR" << "400";
+}
+
+// An editor kept open after another copy deleted its row and stored its own under the same number
+// (or replaced the record the editor stores): every store is refused the same way, told each time,
+// nothing stored, the other copy's rows and its record's totals whole, and the editor keeps what
+// was typed. Left, the screen shows what is stored, with the totals its rows give; the row listed
+// now, which nobody touched since, is opened, typed over and stored as typed.
+void TstOtraCopia::rechazadoCadaVez()
+{
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(int, fila);
+    QFETCH(int, registro);
+    QFETCH(int, familia);
+    QFETCH(QString, aceptar);
+    QFETCH(QString, caja);
+    QFETCH(QString, tecleado);
+    QFETCH(QStringList, totales);
+    QFETCH(QStringList, reabrir);
+    QFETCH(QString, otraVez);
+    QFETCH(QString, guardado);
+    QFETCH(QString, esperado);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    const QString base = z.base();
+    if (fila == kGastoTipo3)
+        QVERIFY(Gasto_De_Tipo_3(base));
+    Hasta(z, linea, pasos);
+    QVERIFY(z.u.w<QLineEdit>(caja) && z.u.w<QLineEdit>(caja)->isVisible());
+    z.u.escribir(caja, tecleado);
+    const QString escrito = z.u.texto(caja);
+    QVERIFY(fila >= 0 ? Cambiar_Fila(base, fila, Cambio::ReCreada)
+                      : qxtest::En_Otra_Copia([&] { return Reemplazar(Registro(registro), e, base); }));
+    const QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    const QString guardados = QString::fromLatin1(kGuardados[familia]);
+    const QString deLasFilas = QString::fromLatin1(kDeLasFilas[familia]);
+    for (int vez = 1; vez <= 2; ++vez) {
+        e.msg().limpiar();
+        e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
+        z.u.click(aceptar);
+        qxtest::Borrado_Avisado(e, 0, QStringLiteral("C"), 41);
+        QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+        QCOMPARE(e.valor(QStringLiteral("BASZJ"), guardados), e.valor(QStringLiteral("BASZJ"), deLasFilas));
+        QVERIFY2(z.u.w<QLineEdit>(caja) && z.u.w<QLineEdit>(caja)->isVisible(), qPrintable(QString::number(vez)));
+        QVERIFY2(z.u.texto(caja).startsWith(escrito), qPrintable(z.u.texto(caja)));
+    }
+    // Left, what was typed given up.
+    e.msg().limpiar();
+    e.msg().responder({3});
+    z.u.click(QStringLiteral("Boton(1)"));
+    Totales_Mostrados(z, totales);
+    e.msg().limpiar();
+    z.pasos(reabrir);
+    QVERIFY(z.u.w<QLineEdit>(caja) && z.u.w<QLineEdit>(caja)->isVisible());
+    z.u.escribir(caja, otraVez);
+    e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
+    z.u.click(aceptar);
+    e.msg().limpiar();
+    QCOMPARE(e.valor(QStringLiteral("BASZJ"), guardado), esperado);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+// Step 4/6 shown while another program held the file, its participants unread; once it is free,
+// another copy adds five men to the ten women and the user reads the participants again with a
+// click: the share to insert beside them is worked out from the participants now read (2 of 15),
+// not from the ones the project held when it was opened (2 of 10).
+void TstOtraCopia::participantesLeidosConSuPorcentaje()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    QVERIFY(e.sql(QStringLiteral("BASZJ"),
+                  QStringLiteral("UPDATE DBQXILCO SET QXZJ_PART = 10, QXZJ_DESE_6 = 10, QXZJ_RESTO = 10,"
+                                 " QXZJ_EST_I = 10 WHERE QXZJ_SEXO = 'M' AND QXZJ_EDAD = '1';"
+                                 " UPDATE DBQXILPR SET QXZJ_NUMINS = 2 WHERE QXZJ_IDPRO = 1;")));
+    Guardar_Otra_Vez(z);
+    const QString s = QStringLiteral("Boton(0)");
+    Hasta_Sin_Leer(z, 4, {QStringLiteral("Boton(1)"), s, s, s}, QStringLiteral("Grid1M(0)"));
+    QVERIFY(otraCopia(Otra::HombresDe5, z.base()));
+    e.msg().limpiar();
+    z.u.click(QStringLiteral("Grid1M(0)"));
+    QVERIFY(z.u.w<GridEX>(QStringLiteral("Grid1M(0)"))->leida());
+    QCOMPARE(z.u.texto(QStringLiteral("TOTALP6(0)")), QStringLiteral("15"));
+    QCOMPARE(z.u.texto(QStringLiteral("QXZJ_PORINS")), QStringLiteral("13"));
+    QCOMPARE(e.msg().cuenta(), 0);
     QCOMPARE(e.errores().count(), 0);
 }
 
