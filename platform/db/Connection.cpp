@@ -90,6 +90,23 @@ bool mayBeDatabaseFile(const QString &path, Error *error)
     return true;
 }
 
+// Gives a new connection's handle the suite's text comparison and the identity function: a
+// connection without them would compare text otherwise, and fail every list that reads identities,
+// so it is not opened. The error names the file, as one that cannot be opened.
+bool giveFunctions(sqlite3 *h, const QString &path, Error *error)
+{
+    Error e;
+    if (!registerTextFunctions(h))
+        e = Error{CannotOpen, QStringLiteral("the text comparison could not be added: ") + QString::fromUtf8(sqlite3_errmsg(h))};
+    else if (!registerIdentityFunction(h, &e))
+        e.number = CannotOpen;
+    else
+        return true;
+    if (error)
+        *error = fileError(e, path);
+    return false;
+}
+
 } // namespace
 
 Error Connection::errorOf(const QSqlError &e)
@@ -179,8 +196,10 @@ bool Connection::open(const QString &path, Error *error)
         return false;
     }
     m_path = path;
-    registerTextFunctions(handle());
-    registerIdentityFunction(handle());
+    if (!giveFunctions(handle(), path, error)) {
+        close();
+        return false;
+    }
     m_turn.setDatabase(path);
     LockWait::waitOn(handle(), &m_turn);
     if (!readSchema(QStringLiteral("main"), path, error)) {

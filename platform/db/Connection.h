@@ -17,7 +17,9 @@ struct sqlite3;
 namespace db {
 
 // One open SQLite database file. The file must exist and be a database: opening never creates
-// one. Every connection waits for a lock held by another program as LockWait.h tells (up to 5 s
+// one, and a connection whose handle the engine refuses the suite's functions (its text comparison,
+// the identity function of RowIdentity.h) is not opened: the file is told as one that cannot be
+// opened, with the engine's reason. Every connection waits for a lock held by another program as LockWait.h tells (up to 5 s
 // for one user action, then the user may ask to try again), and compares text the suite's way
 // (TextCollation.h). Values always travel as bound parameters.
 //

@@ -132,8 +132,10 @@ db::Identity GridEnlace::identidad(const GridModelo &modelo, int indice)
     }
     if (modelo.nueva(indice))
         return {};
+    // A Null, typed or not, is a row the read could not tell: no stored row is it. A database
+    // without identities reads 0 (not Null) for every row of it.
     const QVariant leida = modelo.clave(indice).value(c - 1);
-    return leida.isValid() ? db::Identity{leida.toLongLong()} : db::Identity{db::Identity::kUnread};
+    return leida.isNull() ? db::Identity{db::Identity::kUnread} : db::Identity{leida.toLongLong()};
 }
 
 bool GridEnlace::fila(const GridModelo &modelo, int indice, db::Parent &fila) const

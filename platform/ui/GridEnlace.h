@@ -46,7 +46,8 @@ public:
 
     // The identity the list read with a row of the model (its column db::kIdentityColumn); none
     // for a row begun in the list and not stored. A list that reads no such column is told (a fault
-    // of its screen) and gives an identity no stored row has.
+    // of its screen) and gives an identity no stored row has, as a Null read in it does (a read that
+    // could not tell the row's identity).
     static db::Identity identidad(const GridModelo &modelo, int indice);
     // A stored row of the model as the list read it: the table rows are written to, the row's key
     // as read and its identity, for a write that must find that very row (db::parentStored).

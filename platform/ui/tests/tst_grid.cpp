@@ -65,6 +65,8 @@ private slots:
     void filaDeOtraCopiaConSuClave_data();
     void filaDeOtraCopiaConSuClave();
     void listaSinIdentidad();
+    void identidadSinLeer_data();
+    void identidadSinLeer();
     void edicionEnLinea();
     void tecladoEnLaFila();
     void preguntaDeBorrar_data();
@@ -551,6 +553,60 @@ void TstGrid::listaSinIdentidad()
     QVERIFY(!g.borrar());
     QVERIFY(m_errores.count() >= 1);
     QCOMPARE(columna(m_ruta, "SELECT COUNT(*) FROM PERSONA").first().toInt(), 6);
+}
+
+void TstGrid::identidadSinLeer_data()
+{
+    QTest::addColumn<QString>("identidad"); // the list's identity column
+    QTest::addColumn<bool>("borrar");       // else a change of the row
+    QTest::addColumn<bool>("escrita");
+    const QString nula = QStringLiteral("NULL AS ") + db::kIdentityColumn;
+    // A database without the identities table reads its rows as identity 0: they are its rows.
+    const QString antigua = db::identityColumn(QStringLiteral("PERSONA"));
+    QTest::newRow("Null, borrar") << nula << true << false;
+    QTest::newRow("Null, cambiar") << nula << false << false;
+    QTest::newRow("sin identidades, borrar") << antigua << true << true;
+    QTest::newRow("sin identidades, cambiar") << antigua << false << true;
+}
+
+// A row whose identity the list read as Null is a row the read could not tell: no stored row is
+// it, so it is neither changed nor deleted (told as a row gone). A database without identities
+// reads identity 0, and its rows are changed and deleted as before.
+void TstGrid::identidadSinLeer()
+{
+    QFETCH(QString, identidad);
+    QFETCH(bool, borrar);
+    QFETCH(bool, escrita);
+    GridEX g;
+    g.setBaseDatos(m_ruta);
+    g.setOrigen(QStringLiteral("SELECT NOMBRE, ID, %1 FROM PERSONA ORDER BY ID").arg(identidad));
+    QVERIFY(g.Reenlazar());
+    g.setTablaEdicion(QStringLiteral("PERSONA"), {QStringLiteral("ID")});
+    g.setPermitirModificar(true);
+    g.setPermitirBorrar(true);
+    g.setFilaActual(g.buscarFila(2, 3));
+    QCOMPARE(g.identidad(g.filaActual()).value, escrita ? qint64(0) : db::Identity::kUnread);
+    bool hecho = false;
+    if (borrar) {
+        hecho = g.borrar();
+    } else {
+        g.setValor(1, QStringLiteral("Cambiada"));
+        hecho = g.grabar();
+    }
+    QCOMPARE(hecho, escrita);
+    QCOMPARE(m_errores.count(), escrita ? 0 : 1);
+    const QVariantList guardada = columna(m_ruta, "SELECT NOMBRE FROM PERSONA WHERE ID = 3");
+    if (!escrita)
+        QCOMPARE(guardada, (QVariantList{QStringLiteral("Nube")}));
+    else
+        QCOMPARE(guardada, borrar ? QVariantList{} : QVariantList{QStringLiteral("Cambiada")});
+
+    // A Null that keeps its type (as Qt's SQL driver gives one) is as unread as the list's own.
+    GridModelo m;
+    m.setColumnas({QStringLiteral("ID"), db::kIdentityColumn.toString()});
+    const int fila = m.empezarFilaNueva();
+    m.grabada(fila, {3, escrita ? QVariant(qlonglong(0)) : QVariant(QMetaType::fromType<qlonglong>())});
+    QCOMPARE(GridEnlace::identidad(m, fila).value, escrita ? qint64(0) : db::Identity::kUnread);
 }
 
 void TstGrid::edicionEnLinea()
