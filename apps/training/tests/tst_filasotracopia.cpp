@@ -5,7 +5,9 @@
 // read again, the other copy's row and the action's stored costs whole. A row nobody touched is
 // deleted and changed as before, with the action's cost lines, and stored again unchanged changes
 // nothing; after a wait for the file another program held, answered Cancelar, the list read again
-// by a click deletes its rows as before.
+// by a click deletes its rows as before. An editor left open after a refused change (a row's panel,
+// the centres' dialog, a list's row typed in place) keeps the row it was opened for: every later
+// Aceptar is refused and told the same way until it is left.
 #include "apps/training/tests/AccionConFilas.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
@@ -60,6 +62,21 @@ QString Fila_De_La_Otra(const QString &tabla, int numero)
         .arg(accion, QLatin1String(kOtraCopia));
 }
 
+// The change typed into the panel (or dialog) of the row of `lista` opened with Modificar.
+void Teclear_Cambio(const qxtest::Usuario &u, const QString &lista)
+{
+    if (lista == u"GridPER") {
+        u.escribir(QStringLiteral("Dato(9)"), QStringLiteral("10"));
+        u.escribir(QStringLiteral("Dato(10)"), QStringLiteral("7"));
+    } else if (lista == u"GridLoc") {
+        u.escribir(QStringLiteral("Dato(13)"), QStringLiteral("250"));
+    } else if (lista == u"GridGV") {
+        u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("650"));
+    } else {
+        Teclear_Centro(u, QStringLiteral("FUNDICION"));
+    }
+}
+
 // The tables of the action's rows but the entity's report-context row, which the budget refreshes
 // as it opens some editors.
 QStringList Tablas()
@@ -80,6 +97,8 @@ private slots:
     void centrosDeOtraAccion();
     void equipoDejado_data();
     void equipoDejado();
+    void aceptarOtraVez_data();
+    void aceptarOtraVez();
 };
 
 void TstFilasOtraCopia::filaDeLaLista_data()
@@ -189,18 +208,8 @@ void TstFilasOtraCopia::filaDeLaLista()
                 return;
             }
             u.click(QStringLiteral("Boton(5)"));
-            if (!igual) {
-                if (lista == u"GridPER") {
-                    u.escribir(QStringLiteral("Dato(9)"), QStringLiteral("10"));
-                    u.escribir(QStringLiteral("Dato(10)"), QStringLiteral("7"));
-                } else if (lista == u"GridLoc") {
-                    u.escribir(QStringLiteral("Dato(13)"), QStringLiteral("250"));
-                } else if (lista == u"GridGV") {
-                    u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("650"));
-                } else {
-                    Teclear_Centro(u, QStringLiteral("FUNDICION"));
-                }
-            }
+            if (!igual)
+                Teclear_Cambio(u, lista);
             u.click(QStringLiteral("Boton(2)"));
             Accion::Pasar();
         };
@@ -423,6 +432,171 @@ void TstFilasOtraCopia::equipoDejado()
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
     QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("1.080,00"));
     QCOMPARE(p.e.msg().cuenta(), antes + 1);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstFilasOtraCopia::aceptarOtraVez_data()
+{
+    QTest::addColumn<QString>("boton");    // the budget's button of the editor, or CmdDat(61) of the criteria
+    QTest::addColumn<QString>("lista");    // the list
+    QTest::addColumn<QString>("tabla");    // its rows' table
+    QTest::addColumn<QString>("columna");  // the table's column of a row's number
+    QTest::addColumn<int>("numero");       // the row opened, which the other copy re-creates
+    QTest::addColumn<int>("intacta");      // a row nobody touches, by its number
+    QTest::addColumn<int>("colNumero");    // the list's column of a row's number
+    QTest::addColumn<int>("colTexto");     // the list's column that names the row, clicked
+    QTest::addColumn<QString>("guardado"); // the column of a row that takes what is typed, and its value
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<bool>("accion"); // the other copy re-creates the whole action; otherwise the row
+    struct Editor {
+        const char *nombre, *boton, *lista, *tabla, *columna;
+        int numero, intacta, colNumero, colTexto;
+        const char *guardado, *valor;
+    };
+    const Editor editores[] = {
+        {"external staff", "Boton(3)", "GridPER", "DBQXKWPE", "QXPENPERS", 2, 3, 16, 3, "QXPECOSHOR", "70"},
+        {"premises", "Boton(4)", "GridLoc", "DBQXKWLO", "QXLOLOC", 1, 2, 9, 18, "QXLOAMIMP", "250"},
+        {"miscellaneous", "Boton(6)", "GridGV", "DBQXKWGV", "QXGVNGV", 1, 2, 9, 10, "QXGVIMPORTE", "650"},
+        {"owned equipment, in its list", "Boton(5)", "GridPROP", "DBQXKWEQ", "QXEQNEQUI", 1, 3, 10, 1, "QXEQIMPIMP",
+         "150"},
+        {"other equipment, in its list", "Boton(5)", "GridOTR", "DBQXKWEQ", "QXEQNEQUI", 2, 4, 10, 1, "QXEQIMPIMP",
+         "200"},
+        {"work centres", "CmdDat(61)", "GridCEN", "DBQXKWCT", "QXCTNREN", 1, 2, 9, 10, "QXCTRAZSOC", "FUNDICION"},
+    };
+    for (const Editor &e : editores)
+        for (const bool accion : {false, true})
+            QTest::addRow("%s, %s re-created", e.nombre, accion ? "its action" : "the row")
+                << QString::fromLatin1(e.boton) << QString::fromLatin1(e.lista) << QString::fromLatin1(e.tabla)
+                << QString::fromLatin1(e.columna) << e.numero << e.intacta << e.colNumero << e.colTexto
+                << QString::fromLatin1(e.guardado) << QString::fromLatin1(e.valor) << accion;
+}
+
+// An editor that stays open after a refused change keeps the row it was opened for: the row opened
+// with Modificar (a list's row typed in its cell) and typed over, another copy deletes it and
+// stores its own under its number (or does so with the whole action), then Aceptar twice (Enter
+// where a list's row stands): each told by the notice of a store, nothing written, the other
+// copy's rows and the action's cost lines whole, what was typed still there. Left, a row nobody
+// touched is stored as typed; or, the action gone, the action list shows.
+void TstFilasOtraCopia::aceptarOtraVez()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, lista);
+    QFETCH(QString, tabla);
+    QFETCH(QString, columna);
+    QFETCH(int, numero);
+    QFETCH(int, intacta);
+    QFETCH(int, colNumero);
+    QFETCH(int, colTexto);
+    QFETCH(QString, guardado);
+    QFETCH(QString, valor);
+    QFETCH(bool, accion);
+    const bool centros = lista == u"GridCEN";
+    const bool enLinea = lista == u"GridPROP" || lista == u"GridOTR";
+    Plan p;
+    QVERIFY(p.e.sql("BASKW", QStringLiteral(
+        "INSERT INTO DBQXKWPE (QXPENIF, QXPEDISCRIMI, QXPENRO, QXPENPERS, QXPEDNI, QXPELETRA, QXPENOMB, QXPECOSHOR,"
+        " QXPETIPE) VALUES (' 12345674', 'ZZ', 1, 3, '87654321', 'X', 'MIREN', 50, 'E');"
+        "INSERT INTO DBQXKWLO (QXLONIF, QXLODISCRIMI, QXLONRO, QXLOLOC, QXLOTIPLOC, QXLODIRLOC, QXLOAMIMP)"
+        " VALUES (' 12345674', 'ZZ', 1, 2, 'A', 'PLAZA 2', 50);"
+        "INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV, QXGVCONCEPTO, QXGVIMPORTE)"
+        " VALUES (' 12345674', 'ZZ', 1, 2, 'LUZ', 50);"
+        "INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN, QXCTRAZSOC)"
+        " VALUES (' 12345674', 'ZZ', 1, 2, 'FORJA');"
+        "INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ, QXEQEDESC, QXEQEFECADQU,"
+        " QXEQEVALAMOR, QXEQEAMORACU, QXEQIMPIMP) VALUES (' 12345674', 'ZZ', 1, 3, 'P', 'FRESA', '2004-01-01', 1000,"
+        " 100, 50), (' 12345674', 'ZZ', 1, 4, 'O', 'CAMION', NULL, NULL, NULL, 50);"
+        "UPDATE DBQXKWLO SET QXLOLIEXEN = 1, QXLORAZEX = 'EXENTA', QXLOSUPAC = 50, QXLORAZNOM = 'DUENO',"
+        " QXLONIFALQ = '12345678Z';"
+        "UPDATE DBQXKWPE SET QXPEAPELLS = 'GOIRI', QXPETITULA = 'LIC', QXPEENTIDAD = 'TALLER', QXPEANIOSF = '3';")));
+    if (centros)
+        QVERIFY(p.Pagina_Centros());
+    else
+        QVERIFY(p.Presupuesto());
+    const ModVarCon &s = p.k.estado();
+
+    const auto pasos = [&](const qxtest::Usuario &u) {
+        auto *g = u.w<GridEX>(lista);
+        // Opened with Modificar (a list's row: typed in its cell), and typed over.
+        const auto abrir = [&](int n) {
+            const int fila = g->buscarFila(colNumero, n);
+            QVERIFY2(fila > 0, qPrintable(lista));
+            if (enLinea) {
+                u.editarCelda(lista, fila, 5, valor, Qt::Key_unknown);
+                return;
+            }
+            u.celda(lista, fila, colTexto);
+            u.click(QStringLiteral("Boton(5)"));
+            Teclear_Cambio(u, lista);
+        };
+        // Its Aceptar: Enter where a list's row stands.
+        const auto aceptar = [&] {
+            if (enLinea)
+                qxtest::Usuario::intro();
+            else
+                u.click(QStringLiteral("Boton(2)"));
+            Accion::Pasar();
+        };
+        abrir(numero);
+        if (accion) {
+            QVERIFY(qxtest::En_Otra_Copia([&] { return Recrear_Accion(p.e, s); }));
+        } else {
+            QVERIFY(Otra_Copia_Cambia(
+                s, QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(tabla, columna).arg(numero), false));
+            QVERIFY(Otra_Copia_Cambia(s, Fila_De_La_Otra(tabla, numero), true));
+        }
+        const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+        const QString costesOtro = p.costes();
+        for (int vez = 1; vez <= 2; ++vez) {
+            const int antes = p.e.msg().cuenta();
+            aceptar();
+            qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 41);
+            QCOMPARE(p.e.msg().cuenta(), antes + 1);
+            QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+            QCOMPARE(p.costes(), costesOtro);
+            if (enLinea) {
+                QVERIFY(g->filaPendiente());
+                QCOMPARE(g->valor(5).toDouble(), valor.toDouble());
+            } else {
+                QVERIFY(u.w(centros ? QStringLiteral("FrameAM") : QStringLiteral("Boton(3)"))->isVisible());
+            }
+        }
+        // Left: Cancelar, Escape in a list.
+        if (enLinea)
+            qxtest::Usuario::escape();
+        else
+            u.click(QStringLiteral("Boton(3)"));
+        Accion::Pasar();
+        if (accion)
+            return;
+        const int antes = p.e.msg().cuenta();
+        abrir(intacta);
+        aceptar();
+        QCOMPARE(p.e.msg().cuenta(), antes);
+        QCOMPARE(p.e.valor("BASKW", QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4")
+                                        .arg(guardado, tabla, columna).arg(intacta)),
+                 valor);
+        QCOMPARE(g->valor(g->buscarFila(colNumero, numero), colTexto).toString(), QLatin1String(kOtraCopia));
+    };
+    if (!centros) {
+        p.k.u.click(boton);
+        Accion::Pasar();
+        pasos(p.k.u);
+    } else {
+        bool visto = false;
+        qxtest::EnDialogo([&](QWidget *d) {
+            visto = true;
+            const qxtest::Usuario u(d);
+            pasos(u);
+            if (d->isVisible())
+                u.click(QStringLiteral("Boton(1)"));
+        });
+        p.k.u.click(boton);
+        Accion::Pasar();
+        QVERIFY(visto);
+    }
+    Accion::Pasar();
+    // The action gone: once its editor is left, the action list shows.
+    QCOMPARE(p.k.kw->Pantalla(QStringLiteral("FrmAccion")) != nullptr, accion);
     QCOMPARE(p.e.errores().count(), 0);
 }
 
