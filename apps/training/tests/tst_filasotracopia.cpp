@@ -9,6 +9,7 @@
 // the centres' dialog, a list's row typed in place) keeps the row it was opened for: every later
 // Aceptar is refused and told the same way until it is left.
 #include "apps/training/tests/AccionConFilas.h"
+#include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/IdaVuelta.h"
@@ -99,6 +100,8 @@ private slots:
     void equipoDejado();
     void aceptarOtraVez_data();
     void aceptarOtraVez();
+    void centrosDesmarcados_data();
+    void centrosDesmarcados();
 };
 
 void TstFilasOtraCopia::filaDeLaLista_data()
@@ -597,6 +600,75 @@ void TstFilasOtraCopia::aceptarOtraVez()
     Accion::Pasar();
     // The action gone: once its editor is left, the action list shows.
     QCOMPARE(p.k.kw->Pantalla(QStringLiteral("FrmAccion")) != nullptr, accion);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstFilasOtraCopia::centrosDesmarcados_data()
+{
+    QTest::addColumn<bool>("leidos"); // the page opened with the action's centre; otherwise with none
+    // What another copy does to the centres once the page is open, one statement after another.
+    QTest::addColumn<QStringList>("otraCopia");
+    const QString nueva = QStringLiteral("INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN, QXCTRAZSOC)"
+                                         " VALUES (' 12345674', 'ZZ', 1, %1, '")
+        + QLatin1String(kOtraCopia) + QStringLiteral("')");
+    const QString borrada = QStringLiteral("DELETE FROM DBQXKWCT WHERE QXCTNREN = 1");
+    QTest::newRow("untouched") << true << QStringList();
+    QTest::newRow("another added") << true << QStringList{nueva.arg(2)};
+    QTest::newRow("re-created") << true << QStringList{borrada, nueva.arg(1)};
+    QTest::newRow("deleted") << true << QStringList{borrada};
+    QTest::newRow("none read, another added") << false << QStringList{nueva.arg(1)};
+    QTest::newRow("none read, untouched") << false << QStringList();
+}
+
+// The criteria's second page, 6.1 ticked, while another copy adds, deletes or stores again a work
+// centre of the action under its number: unticking 6.1 (the deletion's question answered yes)
+// deletes nothing, told once by the notice of a delete, the tick stays and the other copy's
+// centres and the action are whole; the centres read again, unticking it once more deletes every
+// one, asked again where there are any. Where nobody touched them they go at the first untick, asked
+// where there are any, nothing told; with none, nothing is written.
+void TstFilasOtraCopia::centrosDesmarcados()
+{
+    QFETCH(bool, leidos);
+    QFETCH(QStringList, otraCopia);
+    Plan p;
+    if (!leidos)
+        QVERIFY(p.e.sql("BASKW", QStringLiteral("DELETE FROM DBQXKWCT")));
+    QVERIFY(p.Pagina_Centros());
+    const ModVarCon &s = p.k.estado();
+    for (const QString &sentencia : otraCopia)
+        QVERIFY(Otra_Copia_Cambia(s, sentencia, false));
+    const QString centros = QStringLiteral("SELECT count(*) FROM DBQXKWCT WHERE QXCTNRO = 1");
+    // 6.1 unticked, its question (asked where there are centres to delete) answered yes.
+    const auto desmarcar = [&](bool pregunta) {
+        const int antes = p.e.msg().cuenta();
+        if (pregunta)
+            p.e.msg().responder(clsMensaje::Si);
+        p.k.u.click(QStringLiteral("V61"));
+        Accion::Pasar();
+        QCOMPARE(p.e.textos().mid(antes).count(ModUtil::Carga_Texto(5218)), pregunta ? 1 : 0);
+    };
+    const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+    const bool cambiados = !otraCopia.isEmpty();
+    const int antes = p.e.msg().cuenta();
+    if (cambiados) {
+        desmarcar(leidos);
+        qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 42);
+        QCOMPARE(p.e.msg().cuenta(), antes + (leidos ? 2 : 1));
+        QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+        QVERIFY(p.marcado(QStringLiteral("V61")));
+        QVERIFY(p.w(QStringLiteral("CmdDat(61)"))->isEnabled());
+    }
+    // Read again (or untouched): unticked, the centres as stored now go.
+    const bool hay = p.e.cuenta("BASKW", centros) > 0;
+    const int otraVez = p.e.msg().cuenta();
+    desmarcar(hay);
+    QCOMPARE(p.e.msg().cuenta(), otraVez + (hay ? 1 : 0));
+    QCOMPARE(p.e.cuenta("BASKW", centros), 0);
+    QVERIFY(!p.marcado(QStringLiteral("V61")));
+    QVERIFY(!p.w(QStringLiteral("CmdDat(61)"))->isEnabled());
+    // A delete takes the action's validated mark with it; none to delete writes nothing.
+    QCOMPARE(p.e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC WHERE QXACNRO = 1"),
+             hay ? QStringLiteral("0") : QStringLiteral("1"));
     QCOMPARE(p.e.errores().count(), 0);
 }
 
