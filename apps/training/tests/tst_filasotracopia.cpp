@@ -1,13 +1,13 @@
-// Another copy of the program deletes a row of one of the action's lists (staff, premises, owned and
-// other equipment, miscellaneous costs, work centres), or deletes it and stores another of its own
-// under its number, while this copy shows the list: a delete or a change this copy then makes from
-// what it showed writes nothing, tells once by the common notice what was not done, and the list is
-// read again, the other copy's row and the action's stored costs whole. A row nobody touched is
-// deleted and changed as before, with the action's cost lines, and stored again unchanged changes
-// nothing; after a wait for the file another program held, answered Cancelar, the list read again
-// by a click deletes its rows as before. An editor left open after a refused change (a row's panel,
-// the centres' dialog, a list's row typed in place) keeps the row it was opened for: every later
-// Aceptar is refused and told the same way until it is left.
+// Another copy of the program deletes a row of one of the action's lists (staff, premises, owned
+// and other equipment, miscellaneous costs, work centres), or deletes it and stores another of its
+// own under its number, while this copy shows the list: a delete or a change this copy then makes
+// from what it showed writes nothing, tells once by the common notice what was not done, and the
+// list is read again with its totals, the other copy's row and the action's stored costs whole. A
+// row nobody touched is deleted and changed as before, with the action's cost lines, and stored
+// again unchanged changes nothing; after a wait for the file another program held, answered
+// Cancelar, the list read again by a click deletes its rows as before. An editor left open after a
+// refused change (a row's panel, the centres' dialog, a list's row typed in place) keeps the row it
+// was opened for: every later Aceptar is refused and told the same way until it is left.
 #include "apps/training/tests/AccionConFilas.h"
 #include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
@@ -118,24 +118,36 @@ void TstFilasOtraCopia::filaDeLaLista_data()
     // nobody touched was deleted, and once it was changed.
     QTest::addColumn<QString>("trasBorrar");
     QTest::addColumn<QString>("trasCambiar");
+    // The total boxes shown beside the list, and what they show, "a|b", once a delete or change was
+    // refused and the list read again: the other copy's rows summed; none for the cases not refused.
+    QTest::addColumn<QStringList>("cajas");
+    QTest::addColumn<QString>("totales");
     struct Lista {
         const char *nombre, *boton, *lista, *tabla, *columna;
         int numero, colNumero, colTexto;
         const char *trasBorrar, *trasCambiar;
+        QStringList cajas;
+        // The totals with the other copy's row in place of this one's, and with none.
+        const char *recreada, *borrada;
     };
+    const QStringList equipos{QStringLiteral("Dato1(0)"), QStringLiteral("Dato1(1)"), QStringLiteral("Dato1(2)"),
+                              QStringLiteral("Dato1(3)")};
     const Lista listas[] = {
         {"external staff", "Boton(3)", "GridPER", "DBQXKWPE", "QXPENPERS", 2, 16, 3,
-         "3000.0|0.0|200.0|300.0|500.0|4000.0", "3000.0|70.0|200.0|300.0|500.0|4070.0"},
+         "3000.0|0.0|200.0|300.0|500.0|4000.0", "3000.0|70.0|200.0|300.0|500.0|4070.0", {QStringLiteral("Dato(0)")},
+         "900,00", "0,00"},
         {"premises", "Boton(4)", "GridLoc", "DBQXKWLO", "QXLOLOC", 1, 9, 18, "3000.0|100.0|0.0|300.0|500.0|3900.0",
-         "3000.0|100.0|250.0|300.0|500.0|4150.0"},
+         "3000.0|100.0|250.0|300.0|500.0|4150.0", {QStringLiteral("Dato(0)")}, "900,00", "0,00"},
         {"owned equipment", "Boton(5)", "GridPROP", "DBQXKWEQ", "QXEQNEQUI", 1, 10, 1,
-         "3000.0|100.0|200.0|180.0|500.0|3980.0", "3000.0|100.0|200.0|330.0|500.0|4130.0"},
+         "3000.0|100.0|200.0|180.0|500.0|3980.0", "3000.0|100.0|200.0|330.0|500.0|4130.0", equipos,
+         "2.000,00|100,00|900,00|180,00", "0,00|0,00|0,00|180,00"},
         {"other equipment", "Boton(5)", "GridOTR", "DBQXKWEQ", "QXEQNEQUI", 2, 10, 1,
-         "3000.0|100.0|200.0|120.0|500.0|3920.0", "3000.0|100.0|200.0|320.0|500.0|4120.0"},
+         "3000.0|100.0|200.0|120.0|500.0|3920.0", "3000.0|100.0|200.0|320.0|500.0|4120.0", equipos,
+         "1.000,00|100,00|120,00|900,00", "1.000,00|100,00|120,00|0,00"},
         {"miscellaneous", "Boton(6)", "GridGV", "DBQXKWGV", "QXGVNGV", 1, 9, 10, "3000.0|100.0|200.0|300.0|0.0|3600.0",
-         "3000.0|100.0|200.0|300.0|650.0|4250.0"},
+         "3000.0|100.0|200.0|300.0|650.0|4250.0", {QStringLiteral("Dato(2)")}, "900,00", "0,00"},
         {"work centres", "CmdDat(61)", "GridCEN", "DBQXKWCT", "QXCTNREN", 1, 9, 10,
-         "3000.0|100.0|200.0|300.0|500.0|4100.0", "3000.0|100.0|200.0|300.0|500.0|4100.0"},
+         "3000.0|100.0|200.0|300.0|500.0|4100.0", "3000.0|100.0|200.0|300.0|500.0|4100.0", {}, "", ""},
     };
     const struct {
         const char *nombre;
@@ -148,7 +160,10 @@ void TstFilasOtraCopia::filaDeLaLista_data()
             QTest::addRow("%s, %s", l.nombre, c.nombre)
                 << QString::fromLatin1(l.boton) << QString::fromLatin1(l.lista) << QString::fromLatin1(l.tabla)
                 << QString::fromLatin1(l.columna) << l.numero << l.colNumero << l.colTexto << int(c.caso)
-                << QString::fromLatin1(l.trasBorrar) << QString::fromLatin1(l.trasCambiar);
+                << QString::fromLatin1(l.trasBorrar) << QString::fromLatin1(l.trasCambiar) << l.cajas
+                << QString::fromLatin1(c.caso == Borrada_Borrar ? l.borrada
+                                       : c.caso == Recreada_Borrar || c.caso == Recreada_Cambiar ? l.recreada
+                                                                                                  : "");
 }
 
 // Action 1 with a row in each list, its budget (or its criteria's second page) open; the list opened
@@ -166,6 +181,8 @@ void TstFilasOtraCopia::filaDeLaLista()
     QFETCH(int, caso);
     QFETCH(QString, trasBorrar);
     QFETCH(QString, trasCambiar);
+    QFETCH(QStringList, cajas);
+    QFETCH(QString, totales);
     const bool centros = lista == u"GridCEN";
     const bool enLinea = lista == u"GridPROP" || lista == u"GridOTR";
     const bool borrar = caso != Recreada_Cambiar && caso != Intacta_Cambiar;
@@ -291,6 +308,11 @@ void TstFilasOtraCopia::filaDeLaLista()
         }
         QCOMPARE(p.e.msg().cuenta(), antes + (borrar ? 2 : 1));
         QCOMPARE(p.costes(), costesOtro);
+        // Its totals read with it.
+        QStringList mostrados;
+        for (const QString &caja : cajas)
+            mostrados << u.texto(caja);
+        QCOMPARE(mostrados.join(u'|'), totales);
     };
 
     const auto abrir = [&] {
