@@ -690,7 +690,10 @@ void GridEX::currentChanged(const QModelIndex &current, const QModelIndex &previ
         selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect
                                                         | QItemSelectionModel::Rows);
         m_volviendo = false;
-        if (!grabar())
+        m_dejando = true;
+        const bool grabada = grabar();
+        m_dejando = false;
+        if (!grabada)
             return;
         if (destino.isValid())
             selectionModel()->setCurrentIndex(destino, QItemSelectionModel::ClearAndSelect

@@ -142,6 +142,9 @@ public:
     // grid's language): true when the user answers yes.
     bool confirmarBorrado();
     bool filaPendiente() const; // the current row has changes not yet written
+    // Within the before-write hook: the row is written because the cursor leaves it (another row,
+    // the new-row line), not stored where it stands (Enter).
+    bool dejandoFila() const { return m_dejando; }
     // How the user gives up the current row when it was begun on the new-row line and is not
     // stored yet (Escape), in the grid's language, for a refusal to name; empty for another row.
     QString comoDescartar() const;
@@ -230,6 +233,7 @@ private:
     std::function<void()> m_releer;
     bool m_volviendo = false;
     bool m_grabando = false;
+    bool m_dejando = false;
     // While an editor's text is being taken: a second commit or close (the focus moving to the
     // message a refusal shows) is not acted on, and a refused cell keeps the cursor.
     bool m_tomando = false;

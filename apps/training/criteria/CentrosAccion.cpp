@@ -3,6 +3,7 @@
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/ModVarCon.h"
 #include "libs/training/ClsKWVA.h"
+#include "platform/db/RowIdentity.h"
 
 namespace kw04::CentrosAccion {
 
@@ -30,17 +31,63 @@ db::Parent Fila(const ModVarCon &estado, int numero, const db::Identity &identid
             identidad};
 }
 
-bool Borrar(QWidget *propietario, ModVarCon &estado, const std::optional<db::Parent> &centro)
+std::optional<Leidos> Leer(const ModVarCon &estado)
 {
-    QString sql = QStringLiteral("DELETE FROM DBQXKWCT WHERE ") + Donde();
-    QVariantList valores = Clave(estado);
-    if (centro) {
-        sql += QStringLiteral(" AND QXCTNREN = ?");
-        valores << centro->key.values.last();
-    }
+    bool ok = false;
+    const QList<QVariantList> filas = Consultas::Filas(
+        estado.baseKW(),
+        QStringLiteral("SELECT QXCTNREN, %1 FROM DBQXKWCT WHERE %2 ORDER BY QXCTNREN")
+            .arg(db::identityColumn(QStringLiteral("DBQXKWCT")), Donde()),
+        Clave(estado), &ok);
+    if (!ok)
+        return std::nullopt;
+    Leidos leidos;
+    for (const QVariantList &f : filas)
+        leidos.append({f.value(0).toInt(), f.value(1).toLongLong()});
+    return leidos;
+}
+
+bool Borrar(QWidget *propietario, ModVarCon &estado, const db::Parent &centro)
+{
     return Escribir_Detalle(
-        propietario, estado, [&] { return Consultas::Ejecutar(estado.baseKW(), sql, valores); }, centro,
-        AccionUsuario::Aviso::Borrar);
+        propietario, estado,
+        [&] {
+            return Consultas::Ejecutar(estado.baseKW(),
+                                       QStringLiteral("DELETE FROM DBQXKWCT WHERE ") + Donde()
+                                           + QStringLiteral(" AND QXCTNREN = ?"),
+                                       Clave(estado) + QVariantList{centro.key.values.last()});
+        },
+        centro, AccionUsuario::Aviso::Borrar);
+}
+
+bool Borrar_Todos(QWidget *propietario, ModVarCon &estado, const Leidos &leidos, AccionUsuario::Resultado *resultado)
+{
+    const auto siguen = [&]() -> std::optional<bool> {
+        const std::optional<Leidos> ahora = Leer(estado);
+        if (!ahora)
+            return std::nullopt;
+        return *ahora == leidos;
+    };
+    if (!leidos.isEmpty())
+        return Escribir_Leidas(
+            propietario, estado, siguen,
+            [&] {
+                return Consultas::Ejecutar(estado.baseKW(), QStringLiteral("DELETE FROM DBQXKWCT WHERE ") + Donde(),
+                                           Clave(estado));
+            },
+            AccionUsuario::Aviso::Borrar, resultado);
+    // None read, none to delete: only what is stored now is asked.
+    const std::optional<bool> ninguno = siguen();
+    AccionUsuario::Resultado r = AccionUsuario::Resultado::Hecho;
+    if (!ninguno) {
+        r = AccionUsuario::Resultado::Fallo;
+    } else if (!*ninguno) {
+        AccionUsuario::Avisa_Borrado(propietario, AccionUsuario::Aviso::Borrar);
+        r = AccionUsuario::Resultado::Sin_Padre;
+    }
+    if (resultado)
+        *resultado = r;
+    return r == AccionUsuario::Resultado::Hecho;
 }
 
 std::optional<ReglasCriterios::FalloA> Valida_Guardados(const ModVarCon &estado)

@@ -226,6 +226,8 @@ FrmCri::FrmCri(ModVarCon &estado, MDISoKaw &principal) : PantallaCriterios(estad
     const std::optional<R::FalloA> pendiente = std::exchange(m_estado.criterioPendiente, std::nullopt);
     Inicializa_Pantalla();
     m_val = Lee_Valoracion<ClsKWVA>(&T_clsValA::QXVANRO);
+    if (Valoracion_Leida())
+        m_centros = CentrosAccion::Leer(m_estado);
     Carga_Datos();
     m_pagina = 0;
     Muestra_Pagina();
@@ -507,15 +509,19 @@ void FrmCri::V5_Click(bool marcada)
 bool FrmCri::Limpia_Valoracion(int indice)
 {
     if (indice == 61) {
-        const std::optional<bool> centros = Existen_Centros();
-        if (!centros)
+        // The centres go as this page read them: where another copy changed their set since, none
+        // goes (told), and the page reads them again.
+        if (!m_centros && !(m_centros = CentrosAccion::Leer(m_estado)))
             return false;
-        if (*centros) {
-            if (!Pregunta(9010, Texto(5218)))
-                return false;
-            if (!CentrosAccion::Borrar(this, m_estado))
-                return false;
+        if (!m_centros->isEmpty() && !Pregunta(9010, Texto(5218)))
+            return false;
+        AccionUsuario::Resultado r = AccionUsuario::Resultado::Fallo;
+        if (!CentrosAccion::Borrar_Todos(this, m_estado, *m_centros, &r)) {
+            if (r == AccionUsuario::Resultado::Sin_Padre && !Perdida_En(this))
+                m_centros = CentrosAccion::Leer(m_estado);
+            return false;
         }
+        m_centros = CentrosAccion::Leidos{};
         m_val.QXVA06IDE = false;
         return true;
     }
@@ -556,8 +562,12 @@ void FrmCri::CmdDat_Click(int indice, int foco)
         break;
     case 61:
         // The centres are read by the action's number: only while it is still the action opened.
-        if (marcada(61) && Sigue_Guardada(this, m_estado))
+        if (marcada(61) && Sigue_Guardada(this, m_estado)) {
             FrmCETR(m_estado, this).exec();
+            // What was done there is what the page now holds as read.
+            if (!Perdida_En(this))
+                m_centros = CentrosAccion::Leer(m_estado);
+        }
         break;
     case 62:
         if (marcada(62))

@@ -1,4 +1,5 @@
 #pragma once
+#include "apps/training/criteria/CentrosAccion.h"
 #include "apps/training/criteria/ReglasCriterios.h"
 #include "apps/training/criteria/PantallaCriterios.h"
 #include "libs/training/T_clsValA.h"
@@ -60,6 +61,9 @@ private:
     QWidget *Fila_Lista(int lista, int boton);
 
     T_clsValA m_val;
+    // The action's work centres as this page read them (as it opened, after their dialog, after a
+    // refused delete); none when they could not be read.
+    std::optional<CentrosAccion::Leidos> m_centros;
     int m_pagina = 0;
     QGroupBox *m_ventana[3] = {};
     QMap<int, QComboBox *> m_valora;   // Valora(0), (1), (3), (4)

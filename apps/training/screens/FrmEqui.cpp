@@ -294,8 +294,12 @@ void FrmEqui::Valida_Celda(bool propio, int col, const QVariant &valor, bool &ca
 
 void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
 {
-    // The action was told gone: the row is not stored again, and its leaving shows the action list.
-    if (Dejada(g)) {
+    // A row of this list told gone, or whose action was told gone, stored again where it stands
+    // (Enter) is written again under the row it was read as, refused and told the same way. Left
+    // for another row, or a row of the other list stored, it is left: its list is read again as
+    // stored, or the action list shows.
+    const bool otraVez = !g->dejandoFila() && (m_filaPerdida == g || Perdida_En(g));
+    if (!otraVez && Dejada(g)) {
         cancelar = true;
         return;
     }
@@ -364,7 +368,7 @@ bool FrmEqui::eventFilter(QObject *objeto, QEvent *evento)
         Borrar_Equipo(g);
         return true;
     }
-    if (tecla == Qt::Key_Escape && g == m_filaPerdida && !g->editando()) {
+    if (tecla == Qt::Key_Escape && (g == m_filaPerdida || Perdida_En(g)) && !g->editando()) {
         Dejada(g);
         return true;
     }

@@ -36,7 +36,7 @@ private:
     // for that list or the screen; what is done in the other list goes on).
     bool Dejada(const GridEX *g = nullptr);
     // Delete on a stored item of either list: asked, then deleted (Borrar_Equipo); Escape on the
-    // row told gone leaves it (Dejada).
+    // row told gone, or in the list whose action was told gone, leaves it (Dejada).
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void Borrar_Equipo(GridEX *g);
     bool Falla(GridEX *g, int col, int titulo, const QString &texto);

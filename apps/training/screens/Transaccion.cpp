@@ -38,22 +38,37 @@ QWidget *Panel_De(QWidget *w)
 }
 
 // The writes under the action on the screens, which must still be stored, the very one opened (not
-// another stored since under its number), and under its row `fila` when given.
+// another stored since under its number), and under its row `fila` when given. `siguen`, when
+// given, runs first inside the user action: the rows the writes go by are still those read, or
+// they are gone as a row is (told, nothing written); no answer is a read that failed (told).
 bool Escribir_Bajo(QWidget *propietario, ModVarCon &estado, const std::optional<db::Parent> &fila,
-                   const std::function<bool()> &escribir, AccionUsuario::Aviso aviso,
-                   AccionUsuario::Resultado *resultado)
+                   const std::function<std::optional<bool>()> &siguen, const std::function<bool()> &escribir,
+                   AccionUsuario::Aviso aviso, AccionUsuario::Resultado *resultado)
 {
+    bool idas = false;
+    const auto todo = [&] {
+        if (siguen) {
+            const std::optional<bool> s = siguen();
+            idas = s == false;
+            if (s != true)
+                return false;
+        }
+        return escribir();
+    };
     const db::Parent accion = ClsKW::Padre_Accion(estado.gtAccion);
-    const AccionUsuario::Resultado r =
-        AccionUsuario::Escribir_Fila(propietario, estado.baseKW(), fila, accion, escribir, aviso);
+    AccionUsuario::Resultado r = AccionUsuario::Escribir_Fila(propietario, estado.baseKW(), fila, accion, todo, aviso);
+    if (idas) {
+        AccionUsuario::Avisa_Borrado(propietario, aviso);
+        r = AccionUsuario::Resultado::Sin_Padre;
+    }
     if (resultado)
         *resultado = r;
     switch (r) {
     case AccionUsuario::Resultado::Hecho:
         return true;
     case AccionUsuario::Resultado::Sin_Padre:
-        // With a row, the row or its action may be the one gone.
-        if (!fila || !Accion_Guardada(estado))
+        // With rows, the rows or their action may be the ones gone.
+        if (!(fila || siguen) || !Accion_Guardada(estado))
             Accion_Perdida(propietario);
         return false;
     case AccionUsuario::Resultado::Fallo:
@@ -84,12 +99,14 @@ void Aviso_Fallo(QWidget *propietario, const ModVarCon &estado)
 bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
                      AccionUsuario::Resultado *resultado)
 {
-    return Escribir_Bajo(propietario, estado, std::nullopt, escribir, AccionUsuario::Aviso::Grabar, resultado);
+    return Escribir_Bajo(propietario, estado, std::nullopt, {}, escribir, AccionUsuario::Aviso::Grabar, resultado);
 }
 
-bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
-                      const std::optional<db::Parent> &fila, AccionUsuario::Aviso aviso,
-                      AccionUsuario::Resultado *resultado)
+namespace {
+
+bool Detalle(QWidget *propietario, ModVarCon &estado, const std::optional<db::Parent> &fila,
+             const std::function<std::optional<bool>()> &siguen, const std::function<bool()> &escribir,
+             AccionUsuario::Aviso aviso, AccionUsuario::Resultado *resultado)
 {
     T_clsKW a = estado.gtAccion;
     const auto todo = [&] {
@@ -101,12 +118,28 @@ bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::functi
             && ClsKW().Graba_Costes(estado.baseKW(), a);
     };
     // With a row, the row and its action are both checked: the row goes only with its action.
-    const bool ok = Escribir_Bajo(propietario, estado, fila, todo, aviso, resultado);
+    const bool ok = Escribir_Bajo(propietario, estado, fila, siguen, todo, aviso, resultado);
     if (ok) {
         Costes_Leidos(estado, a);
         estado.gtAccion.QXACVAL = QStringLiteral("0");
     }
     return ok;
+}
+
+} // namespace
+
+bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
+                      const std::optional<db::Parent> &fila, AccionUsuario::Aviso aviso,
+                      AccionUsuario::Resultado *resultado)
+{
+    return Detalle(propietario, estado, fila, {}, escribir, aviso, resultado);
+}
+
+bool Escribir_Leidas(QWidget *propietario, ModVarCon &estado, const std::function<std::optional<bool>()> &siguen,
+                     const std::function<bool()> &escribir, AccionUsuario::Aviso aviso,
+                     AccionUsuario::Resultado *resultado)
+{
+    return Detalle(propietario, estado, std::nullopt, siguen, escribir, aviso, resultado);
 }
 
 bool Graba_Costes(QWidget *propietario, ModVarCon &estado, AccionUsuario::Resultado *resultado)

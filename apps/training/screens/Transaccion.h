@@ -38,6 +38,16 @@ bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::functi
                       AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar,
                       AccionUsuario::Resultado *resultado = nullptr);
 
+// The same for a change of several of the action's detail rows at once as a screen read them (its
+// work centres deleted together): written only while `siguen`, asked inside the user action,
+// answers that they are still the rows read (another copy may have added one, deleted one, or
+// stored one again under its number since); otherwise nothing is written and it is told by the
+// common notice of `aviso`, as a row gone (`resultado` Sin_Padre). No answer from `siguen` is a
+// read that failed (told): nothing is written.
+bool Escribir_Leidas(QWidget *propietario, ModVarCon &estado, const std::function<std::optional<bool>()> &siguen,
+                     const std::function<bool()> &escribir, AccionUsuario::Aviso aviso,
+                     AccionUsuario::Resultado *resultado = nullptr);
+
 // The action's cost lines as its rows give them, stored in the action as one user action, with its
 // cost (the typed lines as stored): `estado.gtAccion` receives them, and every line of the budget
 // is known again. Otherwise as Escribir_Accion.

@@ -47,17 +47,40 @@ std::optional<bool> Hay_Fila(const QString &base, const QString &sql, const QVar
     return r == Cod_Retorno::Existe;
 }
 
+namespace {
+
+QVariantList Valores(const QSqlQuery &q)
+{
+    QVariantList valores;
+    for (int i = 0; i < q.record().count(); ++i)
+        valores << q.value(i);
+    return valores;
+}
+
+} // namespace
+
 QVariantList Fila(const QString &base, const QString &sql, const QVariantList &parametros, bool *ok)
 {
     QVariantList valores;
     const bool leido = Recorrer(base, sql, parametros, [&](QSqlQuery &q) {
-        for (int i = 0; i < q.record().count(); ++i)
-            valores << q.value(i);
+        valores = Valores(q);
         return false;
     });
     if (ok)
         *ok = leido;
     return valores;
+}
+
+QList<QVariantList> Filas(const QString &base, const QString &sql, const QVariantList &parametros, bool *ok)
+{
+    QList<QVariantList> filas;
+    const bool leido = Recorrer(base, sql, parametros, [&](QSqlQuery &q) {
+        filas << Valores(q);
+        return true;
+    });
+    if (ok)
+        *ok = leido;
+    return filas;
 }
 
 QVariantList Columna(const QString &base, const QString &sql, const QVariantList &parametros, bool *ok)

@@ -29,6 +29,8 @@ std::optional<bool> Hay_Fila(const QString &base, const QString &sql, const QVar
 QVariantList Fila(const QString &base, const QString &sql, const QVariantList &parametros, bool *ok = nullptr);
 // Every row's first column.
 QVariantList Columna(const QString &base, const QString &sql, const QVariantList &parametros, bool *ok = nullptr);
+// Every row's columns.
+QList<QVariantList> Filas(const QString &base, const QString &sql, const QVariantList &parametros, bool *ok = nullptr);
 // One statement; true when it ran.
 bool Ejecutar(const QString &base, const QString &sql, const QVariantList &parametros);
 // Runs `escribir` on the database's connection (inside the user action open on the file, if any);

@@ -1,12 +1,15 @@
-// Another copy of the program deletes a row of one of the action's lists (staff, premises, owned and
-// other equipment, miscellaneous costs, work centres), or deletes it and stores another of its own
-// under its number, while this copy shows the list: a delete or a change this copy then makes from
-// what it showed writes nothing, tells once by the common notice what was not done, and the list is
-// read again, the other copy's row and the action's stored costs whole. A row nobody touched is
-// deleted and changed as before, with the action's cost lines, and stored again unchanged changes
-// nothing; after a wait for the file another program held, answered Cancelar, the list read again
-// by a click deletes its rows as before.
+// Another copy of the program deletes a row of one of the action's lists (staff, premises, owned
+// and other equipment, miscellaneous costs, work centres), or deletes it and stores another of its
+// own under its number, while this copy shows the list: a delete or a change this copy then makes
+// from what it showed writes nothing, tells once by the common notice what was not done, and the
+// list is read again with its totals, the other copy's row and the action's stored costs whole. A
+// row nobody touched is deleted and changed as before, with the action's cost lines, and stored
+// again unchanged changes nothing; after a wait for the file another program held, answered
+// Cancelar, the list read again by a click deletes its rows as before. An editor left open after a
+// refused change (a row's panel, the centres' dialog, a list's row typed in place) keeps the row it
+// was opened for: every later Aceptar is refused and told the same way until it is left.
 #include "apps/training/tests/AccionConFilas.h"
+#include "libs/common/Textos.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/IdaVuelta.h"
@@ -60,6 +63,21 @@ QString Fila_De_La_Otra(const QString &tabla, int numero)
         .arg(accion, QLatin1String(kOtraCopia));
 }
 
+// The change typed into the panel (or dialog) of the row of `lista` opened with Modificar.
+void Teclear_Cambio(const qxtest::Usuario &u, const QString &lista)
+{
+    if (lista == u"GridPER") {
+        u.escribir(QStringLiteral("Dato(9)"), QStringLiteral("10"));
+        u.escribir(QStringLiteral("Dato(10)"), QStringLiteral("7"));
+    } else if (lista == u"GridLoc") {
+        u.escribir(QStringLiteral("Dato(13)"), QStringLiteral("250"));
+    } else if (lista == u"GridGV") {
+        u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("650"));
+    } else {
+        Teclear_Centro(u, QStringLiteral("FUNDICION"));
+    }
+}
+
 // The tables of the action's rows but the entity's report-context row, which the budget refreshes
 // as it opens some editors.
 QStringList Tablas()
@@ -80,6 +98,10 @@ private slots:
     void centrosDeOtraAccion();
     void equipoDejado_data();
     void equipoDejado();
+    void aceptarOtraVez_data();
+    void aceptarOtraVez();
+    void centrosDesmarcados_data();
+    void centrosDesmarcados();
 };
 
 void TstFilasOtraCopia::filaDeLaLista_data()
@@ -96,24 +118,36 @@ void TstFilasOtraCopia::filaDeLaLista_data()
     // nobody touched was deleted, and once it was changed.
     QTest::addColumn<QString>("trasBorrar");
     QTest::addColumn<QString>("trasCambiar");
+    // The total boxes shown beside the list, and what they show, "a|b", once a delete or change was
+    // refused and the list read again: the other copy's rows summed; none for the cases not refused.
+    QTest::addColumn<QStringList>("cajas");
+    QTest::addColumn<QString>("totales");
     struct Lista {
         const char *nombre, *boton, *lista, *tabla, *columna;
         int numero, colNumero, colTexto;
         const char *trasBorrar, *trasCambiar;
+        QStringList cajas;
+        // The totals with the other copy's row in place of this one's, and with none.
+        const char *recreada, *borrada;
     };
+    const QStringList equipos{QStringLiteral("Dato1(0)"), QStringLiteral("Dato1(1)"), QStringLiteral("Dato1(2)"),
+                              QStringLiteral("Dato1(3)")};
     const Lista listas[] = {
         {"external staff", "Boton(3)", "GridPER", "DBQXKWPE", "QXPENPERS", 2, 16, 3,
-         "3000.0|0.0|200.0|300.0|500.0|4000.0", "3000.0|70.0|200.0|300.0|500.0|4070.0"},
+         "3000.0|0.0|200.0|300.0|500.0|4000.0", "3000.0|70.0|200.0|300.0|500.0|4070.0", {QStringLiteral("Dato(0)")},
+         "900,00", "0,00"},
         {"premises", "Boton(4)", "GridLoc", "DBQXKWLO", "QXLOLOC", 1, 9, 18, "3000.0|100.0|0.0|300.0|500.0|3900.0",
-         "3000.0|100.0|250.0|300.0|500.0|4150.0"},
+         "3000.0|100.0|250.0|300.0|500.0|4150.0", {QStringLiteral("Dato(0)")}, "900,00", "0,00"},
         {"owned equipment", "Boton(5)", "GridPROP", "DBQXKWEQ", "QXEQNEQUI", 1, 10, 1,
-         "3000.0|100.0|200.0|180.0|500.0|3980.0", "3000.0|100.0|200.0|330.0|500.0|4130.0"},
+         "3000.0|100.0|200.0|180.0|500.0|3980.0", "3000.0|100.0|200.0|330.0|500.0|4130.0", equipos,
+         "2.000,00|100,00|900,00|180,00", "0,00|0,00|0,00|180,00"},
         {"other equipment", "Boton(5)", "GridOTR", "DBQXKWEQ", "QXEQNEQUI", 2, 10, 1,
-         "3000.0|100.0|200.0|120.0|500.0|3920.0", "3000.0|100.0|200.0|320.0|500.0|4120.0"},
+         "3000.0|100.0|200.0|120.0|500.0|3920.0", "3000.0|100.0|200.0|320.0|500.0|4120.0", equipos,
+         "1.000,00|100,00|120,00|900,00", "1.000,00|100,00|120,00|0,00"},
         {"miscellaneous", "Boton(6)", "GridGV", "DBQXKWGV", "QXGVNGV", 1, 9, 10, "3000.0|100.0|200.0|300.0|0.0|3600.0",
-         "3000.0|100.0|200.0|300.0|650.0|4250.0"},
+         "3000.0|100.0|200.0|300.0|650.0|4250.0", {QStringLiteral("Dato(2)")}, "900,00", "0,00"},
         {"work centres", "CmdDat(61)", "GridCEN", "DBQXKWCT", "QXCTNREN", 1, 9, 10,
-         "3000.0|100.0|200.0|300.0|500.0|4100.0", "3000.0|100.0|200.0|300.0|500.0|4100.0"},
+         "3000.0|100.0|200.0|300.0|500.0|4100.0", "3000.0|100.0|200.0|300.0|500.0|4100.0", {}, "", ""},
     };
     const struct {
         const char *nombre;
@@ -126,7 +160,10 @@ void TstFilasOtraCopia::filaDeLaLista_data()
             QTest::addRow("%s, %s", l.nombre, c.nombre)
                 << QString::fromLatin1(l.boton) << QString::fromLatin1(l.lista) << QString::fromLatin1(l.tabla)
                 << QString::fromLatin1(l.columna) << l.numero << l.colNumero << l.colTexto << int(c.caso)
-                << QString::fromLatin1(l.trasBorrar) << QString::fromLatin1(l.trasCambiar);
+                << QString::fromLatin1(l.trasBorrar) << QString::fromLatin1(l.trasCambiar) << l.cajas
+                << QString::fromLatin1(c.caso == Borrada_Borrar ? l.borrada
+                                       : c.caso == Recreada_Borrar || c.caso == Recreada_Cambiar ? l.recreada
+                                                                                                  : "");
 }
 
 // Action 1 with a row in each list, its budget (or its criteria's second page) open; the list opened
@@ -144,6 +181,8 @@ void TstFilasOtraCopia::filaDeLaLista()
     QFETCH(int, caso);
     QFETCH(QString, trasBorrar);
     QFETCH(QString, trasCambiar);
+    QFETCH(QStringList, cajas);
+    QFETCH(QString, totales);
     const bool centros = lista == u"GridCEN";
     const bool enLinea = lista == u"GridPROP" || lista == u"GridOTR";
     const bool borrar = caso != Recreada_Cambiar && caso != Intacta_Cambiar;
@@ -189,18 +228,8 @@ void TstFilasOtraCopia::filaDeLaLista()
                 return;
             }
             u.click(QStringLiteral("Boton(5)"));
-            if (!igual) {
-                if (lista == u"GridPER") {
-                    u.escribir(QStringLiteral("Dato(9)"), QStringLiteral("10"));
-                    u.escribir(QStringLiteral("Dato(10)"), QStringLiteral("7"));
-                } else if (lista == u"GridLoc") {
-                    u.escribir(QStringLiteral("Dato(13)"), QStringLiteral("250"));
-                } else if (lista == u"GridGV") {
-                    u.escribir(QStringLiteral("Dato(1)"), QStringLiteral("650"));
-                } else {
-                    Teclear_Centro(u, QStringLiteral("FUNDICION"));
-                }
-            }
+            if (!igual)
+                Teclear_Cambio(u, lista);
             u.click(QStringLiteral("Boton(2)"));
             Accion::Pasar();
         };
@@ -279,6 +308,11 @@ void TstFilasOtraCopia::filaDeLaLista()
         }
         QCOMPARE(p.e.msg().cuenta(), antes + (borrar ? 2 : 1));
         QCOMPARE(p.costes(), costesOtro);
+        // Its totals read with it.
+        QStringList mostrados;
+        for (const QString &caja : cajas)
+            mostrados << u.texto(caja);
+        QCOMPARE(mostrados.join(u'|'), totales);
     };
 
     const auto abrir = [&] {
@@ -423,6 +457,240 @@ void TstFilasOtraCopia::equipoDejado()
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
     QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("1.080,00"));
     QCOMPARE(p.e.msg().cuenta(), antes + 1);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstFilasOtraCopia::aceptarOtraVez_data()
+{
+    QTest::addColumn<QString>("boton");    // the budget's button of the editor, or CmdDat(61) of the criteria
+    QTest::addColumn<QString>("lista");    // the list
+    QTest::addColumn<QString>("tabla");    // its rows' table
+    QTest::addColumn<QString>("columna");  // the table's column of a row's number
+    QTest::addColumn<int>("numero");       // the row opened, which the other copy re-creates
+    QTest::addColumn<int>("intacta");      // a row nobody touches, by its number
+    QTest::addColumn<int>("colNumero");    // the list's column of a row's number
+    QTest::addColumn<int>("colTexto");     // the list's column that names the row, clicked
+    QTest::addColumn<QString>("guardado"); // the column of a row that takes what is typed, and its value
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<bool>("accion"); // the other copy re-creates the whole action; otherwise the row
+    struct Editor {
+        const char *nombre, *boton, *lista, *tabla, *columna;
+        int numero, intacta, colNumero, colTexto;
+        const char *guardado, *valor;
+    };
+    const Editor editores[] = {
+        {"external staff", "Boton(3)", "GridPER", "DBQXKWPE", "QXPENPERS", 2, 3, 16, 3, "QXPECOSHOR", "70"},
+        {"premises", "Boton(4)", "GridLoc", "DBQXKWLO", "QXLOLOC", 1, 2, 9, 18, "QXLOAMIMP", "250"},
+        {"miscellaneous", "Boton(6)", "GridGV", "DBQXKWGV", "QXGVNGV", 1, 2, 9, 10, "QXGVIMPORTE", "650"},
+        {"owned equipment, in its list", "Boton(5)", "GridPROP", "DBQXKWEQ", "QXEQNEQUI", 1, 3, 10, 1, "QXEQIMPIMP",
+         "150"},
+        {"other equipment, in its list", "Boton(5)", "GridOTR", "DBQXKWEQ", "QXEQNEQUI", 2, 4, 10, 1, "QXEQIMPIMP",
+         "200"},
+        {"work centres", "CmdDat(61)", "GridCEN", "DBQXKWCT", "QXCTNREN", 1, 2, 9, 10, "QXCTRAZSOC", "FUNDICION"},
+    };
+    for (const Editor &e : editores)
+        for (const bool accion : {false, true})
+            QTest::addRow("%s, %s re-created", e.nombre, accion ? "its action" : "the row")
+                << QString::fromLatin1(e.boton) << QString::fromLatin1(e.lista) << QString::fromLatin1(e.tabla)
+                << QString::fromLatin1(e.columna) << e.numero << e.intacta << e.colNumero << e.colTexto
+                << QString::fromLatin1(e.guardado) << QString::fromLatin1(e.valor) << accion;
+}
+
+// An editor that stays open after a refused change keeps the row it was opened for: the row opened
+// with Modificar (a list's row typed in its cell) and typed over, another copy deletes it and
+// stores its own under its number (or does so with the whole action), then Aceptar twice (Enter
+// where a list's row stands): each told by the notice of a store, nothing written, the other
+// copy's rows and the action's cost lines whole, what was typed still there. Left, a row nobody
+// touched is stored as typed; or, the action gone, the action list shows.
+void TstFilasOtraCopia::aceptarOtraVez()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, lista);
+    QFETCH(QString, tabla);
+    QFETCH(QString, columna);
+    QFETCH(int, numero);
+    QFETCH(int, intacta);
+    QFETCH(int, colNumero);
+    QFETCH(int, colTexto);
+    QFETCH(QString, guardado);
+    QFETCH(QString, valor);
+    QFETCH(bool, accion);
+    const bool centros = lista == u"GridCEN";
+    const bool enLinea = lista == u"GridPROP" || lista == u"GridOTR";
+    Plan p;
+    QVERIFY(p.e.sql("BASKW", QStringLiteral(
+        "INSERT INTO DBQXKWPE (QXPENIF, QXPEDISCRIMI, QXPENRO, QXPENPERS, QXPEDNI, QXPELETRA, QXPENOMB, QXPECOSHOR,"
+        " QXPETIPE) VALUES (' 12345674', 'ZZ', 1, 3, '87654321', 'X', 'MIREN', 50, 'E');"
+        "INSERT INTO DBQXKWLO (QXLONIF, QXLODISCRIMI, QXLONRO, QXLOLOC, QXLOTIPLOC, QXLODIRLOC, QXLOAMIMP)"
+        " VALUES (' 12345674', 'ZZ', 1, 2, 'A', 'PLAZA 2', 50);"
+        "INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV, QXGVCONCEPTO, QXGVIMPORTE)"
+        " VALUES (' 12345674', 'ZZ', 1, 2, 'LUZ', 50);"
+        "INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN, QXCTRAZSOC)"
+        " VALUES (' 12345674', 'ZZ', 1, 2, 'FORJA');"
+        "INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ, QXEQEDESC, QXEQEFECADQU,"
+        " QXEQEVALAMOR, QXEQEAMORACU, QXEQIMPIMP) VALUES (' 12345674', 'ZZ', 1, 3, 'P', 'FRESA', '2004-01-01', 1000,"
+        " 100, 50), (' 12345674', 'ZZ', 1, 4, 'O', 'CAMION', NULL, NULL, NULL, 50);"
+        "UPDATE DBQXKWLO SET QXLOLIEXEN = 1, QXLORAZEX = 'EXENTA', QXLOSUPAC = 50, QXLORAZNOM = 'DUENO',"
+        " QXLONIFALQ = '12345678Z';"
+        "UPDATE DBQXKWPE SET QXPEAPELLS = 'GOIRI', QXPETITULA = 'LIC', QXPEENTIDAD = 'TALLER', QXPEANIOSF = '3';")));
+    if (centros)
+        QVERIFY(p.Pagina_Centros());
+    else
+        QVERIFY(p.Presupuesto());
+    const ModVarCon &s = p.k.estado();
+
+    const auto pasos = [&](const qxtest::Usuario &u) {
+        auto *g = u.w<GridEX>(lista);
+        // Opened with Modificar (a list's row: typed in its cell), and typed over.
+        const auto abrir = [&](int n) {
+            const int fila = g->buscarFila(colNumero, n);
+            QVERIFY2(fila > 0, qPrintable(lista));
+            if (enLinea) {
+                u.editarCelda(lista, fila, 5, valor, Qt::Key_unknown);
+                return;
+            }
+            u.celda(lista, fila, colTexto);
+            u.click(QStringLiteral("Boton(5)"));
+            Teclear_Cambio(u, lista);
+        };
+        // Its Aceptar: Enter where a list's row stands.
+        const auto aceptar = [&] {
+            if (enLinea)
+                qxtest::Usuario::intro();
+            else
+                u.click(QStringLiteral("Boton(2)"));
+            Accion::Pasar();
+        };
+        abrir(numero);
+        if (accion) {
+            QVERIFY(qxtest::En_Otra_Copia([&] { return Recrear_Accion(p.e, s); }));
+        } else {
+            QVERIFY(Otra_Copia_Cambia(
+                s, QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(tabla, columna).arg(numero), false));
+            QVERIFY(Otra_Copia_Cambia(s, Fila_De_La_Otra(tabla, numero), true));
+        }
+        const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+        const QString costesOtro = p.costes();
+        for (int vez = 1; vez <= 2; ++vez) {
+            const int antes = p.e.msg().cuenta();
+            aceptar();
+            qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 41);
+            QCOMPARE(p.e.msg().cuenta(), antes + 1);
+            QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+            QCOMPARE(p.costes(), costesOtro);
+            if (enLinea) {
+                QVERIFY(g->filaPendiente());
+                QCOMPARE(g->valor(5).toDouble(), valor.toDouble());
+            } else {
+                QVERIFY(u.w(centros ? QStringLiteral("FrameAM") : QStringLiteral("Boton(3)"))->isVisible());
+            }
+        }
+        // Left: Cancelar, Escape in a list.
+        if (enLinea)
+            qxtest::Usuario::escape();
+        else
+            u.click(QStringLiteral("Boton(3)"));
+        Accion::Pasar();
+        if (accion)
+            return;
+        const int antes = p.e.msg().cuenta();
+        abrir(intacta);
+        aceptar();
+        QCOMPARE(p.e.msg().cuenta(), antes);
+        QCOMPARE(p.e.valor("BASKW", QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4")
+                                        .arg(guardado, tabla, columna).arg(intacta)),
+                 valor);
+        QCOMPARE(g->valor(g->buscarFila(colNumero, numero), colTexto).toString(), QLatin1String(kOtraCopia));
+    };
+    if (!centros) {
+        p.k.u.click(boton);
+        Accion::Pasar();
+        pasos(p.k.u);
+    } else {
+        bool visto = false;
+        qxtest::EnDialogo([&](QWidget *d) {
+            visto = true;
+            const qxtest::Usuario u(d);
+            pasos(u);
+            if (d->isVisible())
+                u.click(QStringLiteral("Boton(1)"));
+        });
+        p.k.u.click(boton);
+        Accion::Pasar();
+        QVERIFY(visto);
+    }
+    Accion::Pasar();
+    // The action gone: once its editor is left, the action list shows.
+    QCOMPARE(p.k.kw->Pantalla(QStringLiteral("FrmAccion")) != nullptr, accion);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstFilasOtraCopia::centrosDesmarcados_data()
+{
+    QTest::addColumn<bool>("leidos"); // the page opened with the action's centre; otherwise with none
+    // What another copy does to the centres once the page is open, one statement after another.
+    QTest::addColumn<QStringList>("otraCopia");
+    const QString nueva = QStringLiteral("INSERT INTO DBQXKWCT (QXCTNIF, QXCTDISCRIMI, QXCTNRO, QXCTNREN, QXCTRAZSOC)"
+                                         " VALUES (' 12345674', 'ZZ', 1, %1, '")
+        + QLatin1String(kOtraCopia) + QStringLiteral("')");
+    const QString borrada = QStringLiteral("DELETE FROM DBQXKWCT WHERE QXCTNREN = 1");
+    QTest::newRow("untouched") << true << QStringList();
+    QTest::newRow("another added") << true << QStringList{nueva.arg(2)};
+    QTest::newRow("re-created") << true << QStringList{borrada, nueva.arg(1)};
+    QTest::newRow("deleted") << true << QStringList{borrada};
+    QTest::newRow("none read, another added") << false << QStringList{nueva.arg(1)};
+    QTest::newRow("none read, untouched") << false << QStringList();
+}
+
+// The criteria's second page, 6.1 ticked, while another copy adds, deletes or stores again a work
+// centre of the action under its number: unticking 6.1 (the deletion's question answered yes)
+// deletes nothing, told once by the notice of a delete, the tick stays and the other copy's
+// centres and the action are whole; the centres read again, unticking it once more deletes every
+// one, asked again where there are any. Where nobody touched them they go at the first untick, asked
+// where there are any, nothing told; with none, nothing is written.
+void TstFilasOtraCopia::centrosDesmarcados()
+{
+    QFETCH(bool, leidos);
+    QFETCH(QStringList, otraCopia);
+    Plan p;
+    if (!leidos)
+        QVERIFY(p.e.sql("BASKW", QStringLiteral("DELETE FROM DBQXKWCT")));
+    QVERIFY(p.Pagina_Centros());
+    const ModVarCon &s = p.k.estado();
+    for (const QString &sentencia : otraCopia)
+        QVERIFY(Otra_Copia_Cambia(s, sentencia, false));
+    const QString centros = QStringLiteral("SELECT count(*) FROM DBQXKWCT WHERE QXCTNRO = 1");
+    // 6.1 unticked, its question (asked where there are centres to delete) answered yes.
+    const auto desmarcar = [&](bool pregunta) {
+        const int antes = p.e.msg().cuenta();
+        if (pregunta)
+            p.e.msg().responder(clsMensaje::Si);
+        p.k.u.click(QStringLiteral("V61"));
+        Accion::Pasar();
+        QCOMPARE(p.e.textos().mid(antes).count(ModUtil::Carga_Texto(5218)), pregunta ? 1 : 0);
+    };
+    const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+    const bool cambiados = !otraCopia.isEmpty();
+    const int antes = p.e.msg().cuenta();
+    if (cambiados) {
+        desmarcar(leidos);
+        qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 42);
+        QCOMPARE(p.e.msg().cuenta(), antes + (leidos ? 2 : 1));
+        QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+        QVERIFY(p.marcado(QStringLiteral("V61")));
+        QVERIFY(p.w(QStringLiteral("CmdDat(61)"))->isEnabled());
+    }
+    // Read again (or untouched): unticked, the centres as stored now go.
+    const bool hay = p.e.cuenta("BASKW", centros) > 0;
+    const int otraVez = p.e.msg().cuenta();
+    desmarcar(hay);
+    QCOMPARE(p.e.msg().cuenta(), otraVez + (hay ? 1 : 0));
+    QCOMPARE(p.e.cuenta("BASKW", centros), 0);
+    QVERIFY(!p.marcado(QStringLiteral("V61")));
+    QVERIFY(!p.w(QStringLiteral("CmdDat(61)"))->isEnabled());
+    // A delete takes the action's validated mark with it; none to delete writes nothing.
+    QCOMPARE(p.e.valor("BASKW", "SELECT QXACVAL FROM DBQXKWAC WHERE QXACNRO = 1"),
+             hay ? QStringLiteral("0") : QStringLiteral("1"));
     QCOMPARE(p.e.errores().count(), 0);
 }
 

@@ -1,9 +1,9 @@
 // Another copy of the program deletes the action this copy shows and stores an action of its own
 // under the same number, with its rows: whatever this copy deletes, prints, stores or reads again
-// from what it showed leaves the other copy's action whole, told once by the common notice, and
-// the action list shows. And a training database made before its actions had identities, as an old
-// program folder holds it: read as before where it cannot be written, upgraded by its first write
-// where it could not be at the start.
+// from what it showed leaves the other copy's action whole, told once by the common notice, and the
+// action list shows, its plan's figures read with it. And a training database made before its
+// actions had identities, as an old program folder holds it: read as before where it cannot be
+// written, upgraded by its first write where it could not be at the start.
 #include "apps/training/tests/AccionConFilas.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/BaseAntigua.h"
@@ -72,6 +72,8 @@ class TstOtraCopia : public QObject {
 private slots:
     void accionDeOtraCopia_data();
     void accionDeOtraCopia();
+    void totalesDeLaLista_data();
+    void totalesDeLaLista();
     void baseAntigua_data();
     void baseAntigua();
 };
@@ -190,6 +192,73 @@ void TstOtraCopia::accionDeOtraCopia()
     QCOMPARE(e.impresiones().jobs.size(), 0);
     QCOMPARE(e.errores().count(), 0);
     QCOMPARE(qxtest::Foto(e, QStringLiteral("BASKW"), Tablas_De_La_Accion()), delOtro);
+}
+
+void TstOtraCopia::totalesDeLaLista_data()
+{
+    QTest::addColumn<QString>("pulsa"); // the list's button clicked on action 1
+    QTest::addColumn<int>("aviso");
+    QTest::addColumn<bool>("recreada"); // the other copy stores an action 1 of its own; otherwise none
+    // The plan's figures then shown: "subsidy|first start|last end|hours|participants".
+    QTest::addColumn<QString>("totales");
+    const struct {
+        const char *nombre, *boton;
+        int aviso;
+    } pulsados[] = {{"Borrar", "Boton(2)", 42}, {"Modificar", "Boton(1)", 43}, {"Imprimir Borrador", "Boton(4)", 44}};
+    for (const auto &b : pulsados) {
+        QTest::addRow("%s, re-created", b.nombre)
+            << QString::fromLatin1(b.boton) << b.aviso << true << "800,00|01/02/2004|01/05/2004|60|6";
+        QTest::addRow("%s, deleted", b.nombre)
+            << QString::fromLatin1(b.boton) << b.aviso << false << "300,00|01/03/2004|01/04/2004|20|2";
+    }
+}
+
+// The action list with two actions and the plan's figures over them beside it. Another copy deletes
+// action 1, and stores an action 1 of its own with other figures or none: this copy's delete, open
+// or print of action 1 is refused (told), and the list read again shows the figures of the actions
+// as stored now, read with it.
+void TstOtraCopia::totalesDeLaLista()
+{
+    QFETCH(QString, pulsa);
+    QFETCH(int, aviso);
+    QFETCH(bool, recreada);
+    QFETCH(QString, totales);
+    qxtest::Escenario e(true);
+    QVERIFY(e.sql("BASKW", kFilasInicio + kAccionCompleta
+                               + QStringLiteral(
+                                   "UPDATE DBQXKWAC SET QXACSUBV = 1000, QXACFECINI = '2004-01-10',"
+                                   " QXACFECFIN = '2004-06-30', QXACDURHOR = 100, QXACNUMPAR = 10;"
+                                   "INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC, QXACDENOM,"
+                                   " QXACVAL, QXACSUBV, QXACFECINI, QXACFECFIN, QXACDURHOR, QXACNUMPAR) VALUES"
+                                   " (' 12345674', 'ZZ', 2, 8, 'FORJA', '0', 300, '2004-03-01', '2004-04-01', 20, 2);")));
+    Kawira k(e);
+    QVERIFY(Ir_Hasta(k, QStringLiteral("FrmAccion")));
+    const auto figuras = [&] {
+        QStringList f;
+        for (int i = 0; i < 5; ++i)
+            f << k.u.w<QLineEdit>(QStringLiteral("Dato1(%1)").arg(i))->text();
+        return f.join(u'|');
+    };
+    QCOMPARE(figuras(), QStringLiteral("1.300,00|10/01/2004|30/06/2004|120|12"));
+    k.u.celda(QStringLiteral("GridAcc"), 1, 1);
+    const ModVarCon &s = k.kw->estado();
+    QVERIFY(qxtest::En_Otra_Copia([&] {
+        if (!recreada)
+            return Borra_Accion(s, 1);
+        return Recrear_Accion(e, s)
+            && e.sql("BASKW", QStringLiteral("UPDATE DBQXKWAC SET QXACSUBV = 500, QXACFECINI = '2004-02-01',"
+                                             " QXACFECFIN = '2004-05-01', QXACDURHOR = 40, QXACNUMPAR = 4"
+                                             " WHERE QXACNRO = 1"));
+    }));
+    const int antes = e.msg().cuenta();
+    e.msg().responder(clsMensaje::Si);
+    k.u.click(pulsa);
+    Accion::Pasar();
+    qxtest::Borrado_Avisado(e, antes, QStringLiteral("C"), aviso);
+    QVERIFY(k.kw->Pantalla(QStringLiteral("FrmAccion")));
+    QCOMPARE(k.u.w<GridEX>(QStringLiteral("GridAcc"))->filas(), recreada ? 2 : 1);
+    QCOMPARE(figuras(), totales);
+    QCOMPARE(e.impresiones().jobs.size(), 0);
 }
 
 void TstOtraCopia::baseAntigua_data()
