@@ -302,7 +302,7 @@ void TstClicEntrada::bloqueadas()
 }
 
 // The side bar and the general data side by side, a box of the general data typed into: a click on
-// the side bar between its buttons makes it the window in use, and one on the blank space of the
+// the side bar (turned off) makes it the window in use, and one on the blank space of the
 // general data takes the user back to the box, with what was typed; stored as typed.
 void TstClicEntrada::ventanaDeAlLado()
 {
@@ -315,10 +315,8 @@ void TstClicEntrada::ventanaDeAlLado()
     QVERIFY(area && datos && lateral);
     QCOMPARE(area->activeSubWindow()->widget(), datos);
     e.escribir(QStringLiteral("Dato(8)"), QStringLiteral("55"));
-    // The side bar is turned off while the general data is open: a press between its buttons.
-    QWidget *barra = e.w(QStringLiteral("Barra(1,1)"))->parentWidget();
-    QVERIFY(!barra->isEnabled() && barra->window()->childAt(barra->mapTo(barra->window(), QPoint(2, 2))) == barra);
-    QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(2, 2));
+    // The side bar is turned off while the general data is open: a click on its page of buttons.
+    e.clickApagado(e.w(QStringLiteral("Barra(1,1)"))->parentWidget());
     QCOMPARE(area->activeSubWindow()->widget(), lateral);
     QCOMPARE(QApplication::focusWidget(), nullptr); // none of its controls takes it
     QCOMPARE(e.texto(QStringLiteral("Dato(8)")), QStringLiteral("55"));
