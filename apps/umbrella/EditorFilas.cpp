@@ -28,9 +28,11 @@ EditorFilas::EditorFilas(PaginaDatos *pagina, GridEX *grid, const Diseno &diseno
     m_marco->setAutoFillBackground(true);
     m_marco->setVisible(false);
     // Every row the list writes belongs to the current entity: it is written only while the entity
-    // is stored (another copy of the program may have deleted it), or not at all.
+    // is stored (another copy of the program may have deleted it), or not at all; a change, only
+    // while the row the frame was opened for is stored.
     grid->setEscritura([this](const std::function<bool()> &escribir, const std::optional<db::Parent> &fila) {
-        return En_La_Entidad(fila, [&] { return escribir() && (!m_ademas || m_ademas()); });
+        return En_La_Entidad(fila && m_filaAbierta ? m_filaAbierta : fila,
+                             [&] { return escribir() && (!m_ademas || m_ademas()); });
     });
 }
 
@@ -158,9 +160,12 @@ void EditorFilas::Pulsar(int indice)
     switch (indice) {
     case 0:
     case 1:
-        if (!m_grid->leida() || (indice == 1 && m_grid->filas() == 0))
+        if (!m_grid->leida() || (indice == 1 && m_grid->filaActual() == 0))
             return;
         m_nueva = indice == 0;
+        m_filaAbierta.reset();
+        if (!m_nueva && !Abrir_Fila())
+            return;
         m_acciones.preparar(m_nueva);
         Foco::Recordar_Origen(m_marco);
         Mostrar(true);
@@ -190,11 +195,43 @@ void EditorFilas::Mostrar(bool abierto)
     emit m_pagina->editorAbierto(abierto);
     // Closed, it gives the focus back to the button or list it was opened from, not to the next
     // control of the screen.
-    if (!abierto)
+    if (!abierto) {
         Foco::Volver_Al_Origen(m_marco);
+        m_filaAbierta.reset();
+    }
     m_marco->setVisible(abierto);
     if (abierto)
         m_marco->raise();
+}
+
+bool EditorFilas::Abrir_Fila()
+{
+    using namespace ModVaCo;
+    const db::Parent fila = m_grid->filaLeida(m_grid->filaActual());
+    if (AccionUsuario::Sigue_Guardado(m_pagina, Base_General(), fila, AccionUsuario::Aviso::Abrir)) {
+        m_filaAbierta = fila;
+        return true;
+    }
+    // The row went with the entity, which is left for the entity list; otherwise the list, and
+    // what the page shows from it, as stored.
+    if (!AccionUsuario::Guardado(Base_General(), clsDG::Padre_Entidad(gtEntidad)).value_or(true)) {
+        m_entidadBorrada = true;
+        emit m_pagina->entidadBorrada();
+        Volver_A_Entidades();
+    } else {
+        Releer();
+    }
+    return false;
+}
+
+int EditorFilas::Fila_Abierta() const
+{
+    for (int f = 1; m_filaAbierta && f <= m_grid->filas(); ++f) {
+        const db::Parent leida = m_grid->filaLeida(f);
+        if (leida.identity.value == m_filaAbierta->identity.value && leida.key.values == m_filaAbierta->key.values)
+            return f;
+    }
+    return 0;
 }
 
 void EditorFilas::Borrar_Fila()
@@ -221,15 +258,25 @@ bool EditorFilas::Escribir_Fila(const QList<QPair<int, QVariant>> &celdas, const
     if (!m_grid->leida())
         return false;
     m_escribiendo = true;
-    const int fila = m_grid->filaActual();
-    m_grid->setPermitirAnadir(m_nueva);
-    m_grid->setPermitirModificar(true);
-    bool bien = m_nueva ? m_grid->nuevaFila() : fila > 0;
-    for (const auto &[col, valor] : celdas)
-        bien = bien && m_grid->setValor(col, valor);
-    m_ademas = ademas;
-    bien = bien && m_grid->grabar();
-    m_ademas = {};
+    // A change goes to the row the frame was opened for, where the list, read again since, shows
+    // it. One the list no longer shows is refused as gone, as every later Aceptar is: the frame
+    // never writes the row another copy stored under its key, nor the row now in its place.
+    const int fila = m_nueva ? 0 : Fila_Abierta();
+    bool bien = m_nueva || fila > 0;
+    if (bien) {
+        if (!m_nueva)
+            m_grid->setFilaActual(fila);
+        m_grid->setPermitirAnadir(m_nueva);
+        m_grid->setPermitirModificar(true);
+        bien = !m_nueva || m_grid->nuevaFila();
+        for (const auto &[col, valor] : celdas)
+            bien = bien && m_grid->setValor(col, valor);
+        m_ademas = ademas;
+        bien = bien && m_grid->grabar();
+        m_ademas = {};
+    } else {
+        En_La_Entidad(m_filaAbierta, [] { return false; });
+    }
     // A failed write is read again in the same user action: a locked file the user chose not to
     // wait for is not asked about again.
     if (bien)
@@ -242,8 +289,8 @@ bool EditorFilas::Escribir_Fila(const QList<QPair<int, QVariant>> &celdas, const
         m_grid->Limpiar();
     } else if (!bien) {
         Releer();
-        if (!m_nueva && fila > 0 && fila <= m_grid->filas())
-            m_grid->setFilaActual(fila);
+        if (const int abierta = m_nueva ? 0 : Fila_Abierta())
+            m_grid->setFilaActual(abierta);
     }
     m_escribiendo = false;
     return bien;

@@ -22,7 +22,9 @@ class QWidget;
 // (clsDG::Revisar_Datos_Correctos). A row is changed or deleted only while it is the row the list
 // showed (its identity, GridEX::filaLeida): one another copy deleted, perhaps storing another under
 // its key since, is told by the common notice of what was not done (nothing stored, nothing
-// deleted) and the list is read again, the frame keeping what was typed. An entity another copy
+// deleted) and the list is read again, the frame keeping what was typed and the row it was opened
+// for, so that every later accept is refused the same way; such a row is not opened for a change
+// either (the open notice, the list read again). An entity another copy
 // deleted, perhaps storing another under its key since, is told the same way and the rows stored
 // under its key are never read as the current entity's: a row refused so leaves the frame with
 // what was typed over an empty list; a delete refused so, or a list read again for it, takes the
@@ -65,7 +67,7 @@ public:
     // True when the frame was opened for a new row.
     bool nueva() const { return m_nueva; }
 
-    // Writes the cells into the current row (a new one when the frame was opened for one)
+    // Writes the cells into the row the frame was opened for (a new one when it was opened for one)
     // through the list, read first when it could not be read, and then `ademas` (what else the
     // row's store writes), in the same user action. A refused or failed write leaves the list as
     // the table holds it and answers false.
@@ -89,6 +91,14 @@ private:
     // added); true when it was kept. A row or entity gone is told by the notice of `aviso`.
     bool En_La_Entidad(const std::optional<db::Parent> &fila, const std::function<bool()> &escribir,
                        AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar);
+    // MODIFICAR's check of the list's current row: while it is still the row the list read, the
+    // frame is opened for it (true); one another copy deleted, perhaps storing another under its
+    // key since, is told by the open notice and the list is read again, or, gone with the entity,
+    // the screen goes back to the entity list (false).
+    bool Abrir_Fila();
+    // The row of the list that is the row the frame was opened for (its key and identity); 0 when
+    // none is.
+    int Fila_Abierta() const;
     void Borrar_Fila();
     // The list as the table holds it, by the page's loading, and the entity's flag as stored.
     void Releer();
@@ -109,6 +119,9 @@ private:
     std::function<void()> m_cargar;
     std::function<bool()> m_ademas;
     QList<QWidget *> m_bloqueados;
+    // The row a change was opened for, as the list read it (key and identity), while the frame is
+    // open for it: every Aceptar writes under that row, or is refused.
+    std::optional<db::Parent> m_filaAbierta;
     bool m_nueva = false;
     bool m_escribiendo = false;
     bool m_entidadBorrada = false; // told: another copy deleted the current entity

@@ -115,6 +115,71 @@ void Tab_En_Solo_Lectura(QLineEdit *caja)
     caja->setFocusPolicy(Qt::StrongFocus);
 }
 
+namespace {
+
+// The first control of `contenedor` in the Tab order that takes the focus with Tab (enabled and
+// shown; a tab bar passed over for the page that follows it); null when it has none.
+QWidget *Primero(QWidget *contenedor)
+{
+    for (QWidget *w = contenedor->nextInFocusChain(); w && w != contenedor; w = w->nextInFocusChain()) {
+        // A tab bar only chooses the page whose controls follow it.
+        if (contenedor->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+            && w->isVisibleTo(contenedor) && !w->focusProxy() && !qobject_cast<QTabBar *>(w))
+            return w;
+    }
+    return nullptr;
+}
+
+bool Toma_El_Foco(const QWidget *w)
+{
+    return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+
+// A window inside the main window, taking no focus from a click, is made the current one by a press
+// on it that gives the focus to none of its controls (its blank space, a label, a control turned
+// off), as by a press that does: the focus goes where a window made current gives it (the control
+// that had it last in the window, else its first), so the box of the window that was current is
+// left as a click into another box leaves it (its checks run; one that refuses keeps the focus and
+// swallows the press). A window with no control that takes the focus is made current alone.
+class Activar_Al_Pulsar : public QObject {
+public:
+    explicit Activar_Al_Pulsar(QMdiSubWindow *ventana) : QObject(ventana)
+    {
+        ventana->installEventFilter(this);
+        // The control that had the focus last in the window, also once the window made another
+        // current took the focus from it (Qt takes it away, leaving none).
+        connect(qApp, &QApplication::focusChanged, this, [this, ventana](QWidget *, QWidget *ahora) {
+            if (ahora && ventana->isAncestorOf(ahora))
+                m_ultimo = ahora;
+        });
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        // A press a control under the pointer did not take comes on to the window.
+        if (e->type() != QEvent::MouseButtonPress)
+            return false;
+        auto *ventana = static_cast<QMdiSubWindow *>(o);
+        QMdiArea *area = ventana->mdiArea();
+        if (!area || area->currentSubWindow() == ventana || Dentro(ventana))
+            return false;
+        QWidget *destino = m_ultimo && ventana->isAncestorOf(m_ultimo) && Toma_El_Foco(m_ultimo) ? m_ultimo.data()
+                                                                                                 : Primero(ventana);
+        if (destino)
+            destino->setFocus(Qt::OtherFocusReason);
+        else
+            area->setActiveSubWindow(ventana);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_ultimo;
+};
+
+constexpr char kActivarAlPulsar[] = "qxActivarAlPulsar";
+
+} // namespace
+
 void Marco_Sin_Clic(QWidget *marco)
 {
     // A frame of these kinds Qt gives the focus to on a click where no control under the pointer
@@ -126,18 +191,17 @@ void Marco_Sin_Clic(QWidget *marco)
         return;
     if (marco->focusPolicy() & Qt::ClickFocus)
         marco->setFocusPolicy((marco->focusPolicy() & Qt::TabFocus) ? Qt::TabFocus : Qt::NoFocus);
+    auto *ventana = qobject_cast<QMdiSubWindow *>(marco);
+    if (ventana && !ventana->property(kActivarAlPulsar).toBool()) {
+        ventana->setProperty(kActivarAlPulsar, true);
+        new Activar_Al_Pulsar(ventana);
+    }
 }
 
 void Enfocar_Primero(QWidget *contenedor)
 {
-    for (QWidget *w = contenedor->nextInFocusChain(); w && w != contenedor; w = w->nextInFocusChain()) {
-        // A tab bar only chooses the page whose controls follow it.
-        if (contenedor->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
-            && w->isVisibleTo(contenedor) && !w->focusProxy() && !qobject_cast<QTabBar *>(w)) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    if (QWidget *w = Primero(contenedor))
+        w->setFocus(Qt::TabFocusReason);
 }
 
 bool Dentro(const QWidget *contenedor)
@@ -161,11 +225,6 @@ Origen *Origen_De(QWidget *panel)
         if (auto *origen = dynamic_cast<Origen *>(o))
             return origen;
     return nullptr;
-}
-
-bool Toma_El_Foco(const QWidget *w)
-{
-    return w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
 }
 
 } // namespace

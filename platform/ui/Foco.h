@@ -43,7 +43,12 @@ bool Lee_Antes(const QWidget *b, const QWidget *a, const QWidget *ventana);
 // windows, a scroll area) takes no focus from a click: a click on its blank space, or on a control
 // that takes none (a label, a control turned off), leaves the focus, the text and the selection of
 // the box that has it as they were, so what is typed next goes on where it was. Tab reaches the
-// frame as before. The programs' style gives it to every such frame.
+// frame as before. Such a click on a window inside the main window that is not the current one
+// makes it current, as a click on one of its boxes would: the focus goes to the control that had it
+// last in that window (else its first), the box left running its checks as on any click into
+// another box (one that refuses keeps the focus, its window current); a window with no control
+// that takes the focus is made current alone, what was typed in the box left kept, unchecked. The
+// programs' style gives it to every such frame.
 void Marco_Sin_Clic(QWidget *marco);
 
 // Gives the focus to the first control of `contenedor` in the Tab order that takes it with Tab

@@ -6,6 +6,8 @@
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/ui/Estilo.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
 
@@ -122,6 +124,7 @@ private slots:
     void clicYDigitos();
     void bloqueadas_data();
     void bloqueadas();
+    void ventanaDeAlLado();
 
 private:
     // The general data open on that page; on the specific documents' tab for page 5's boxes there.
@@ -296,6 +299,35 @@ void TstClicEntrada::bloqueadas()
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_TFNO = '55'"
                       " AND DG_RAZSOCIAL = 'TALLERES ONDARRA'"),
              1);
+}
+
+// The side bar and the general data side by side, a box of the general data typed into: a click on
+// the side bar (turned off) makes it the window in use, and one on the blank space of the
+// general data takes the user back to the box, with what was typed; stored as typed.
+void TstClicEntrada::ventanaDeAlLado()
+{
+    Escenario e(QString::fromLatin1(kEntidad));
+    QVERIFY(e.ok);
+    QVERIFY(Abrir(e, 0, {}));
+    auto *area = e.mdi()->findChild<QMdiArea *>(QStringLiteral("Area"));
+    auto *datos = e.w<FrmDatos>(QStringLiteral("FrmDatos"));
+    auto *lateral = e.w(QStringLiteral("FrmDept"));
+    QVERIFY(area && datos && lateral);
+    QCOMPARE(area->activeSubWindow()->widget(), datos);
+    e.escribir(QStringLiteral("Dato(8)"), QStringLiteral("55"));
+    // The side bar is turned off while the general data is open: a click on its page of buttons.
+    e.clickApagado(e.w(QStringLiteral("Barra(1,1)"))->parentWidget());
+    QCOMPARE(area->activeSubWindow()->widget(), lateral);
+    QCOMPARE(QApplication::focusWidget(), nullptr); // none of its controls takes it
+    QCOMPARE(e.texto(QStringLiteral("Dato(8)")), QStringLiteral("55"));
+    e.clickEnBlanco(e.w(QStringLiteral("Dato(8)")));
+    QCOMPARE(area->activeSubWindow()->widget(), datos);
+    QCOMPARE(Usuario::enfocado(), QStringLiteral("Dato(8)"));
+    QCOMPARE(e.texto(QStringLiteral("Dato(8)")), QStringLiteral("55"));
+    e.click(QStringLiteral("Boton(2)")); // Terminar
+    QCOMPARE(e.textos(), QStringList{});
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_TFNO = '55'"), 1);
 }
 
 QX_TEST(TstClicEntrada)

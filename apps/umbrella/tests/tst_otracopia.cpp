@@ -15,6 +15,9 @@
 #include "platform/testsupport/TestMain.h"
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -37,6 +40,20 @@ const char *kEntidades =
     "INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '281', 'ESTRUCTURAS', 1);"
     "INSERT INTO DBQXMINI VALUES ('OBRAS', 2001, 'AYUNTAMIENTO', 50, 'A', ' 12345674', 'ZZ');";
 
+// A second row of ZZ in each list, beside the one the lists above show: the representative and
+// the activity after it in key order (the activity known, not principal), the aid before it in its
+// table, which keeps that one its last row.
+const char *kVecinaAyuda =
+    "INSERT INTO DBQXMINI VALUES ('MAQUINARIA', 2002, 'GOBIERNO', 30, 'A', ' 12345674', 'ZZ');";
+const char *kVecinas =
+    "INSERT INTO DBQXRELE VALUES (' 12345674', 'ZZ', 'MIREN ETXEBERRIA', '87654321', 'X');"
+    "INSERT INTO DBQXCNAE VALUES (' 12345674', 'ZZ', '452', 'CONSTRUCCION', 0);";
+
+QString Con_Vecinas()
+{
+    return QString::fromLatin1(kVecinaAyuda) + QString::fromLatin1(kEntidades) + QString::fromLatin1(kVecinas);
+}
+
 // A validated business-centre application of ZZ, for the package.
 const char *kSolicitud =
     "INSERT INTO DBQXWQPR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO, QXPRVALIDADO) VALUES (' 12345674', 'ZZ', 1, 1);";
@@ -45,7 +62,7 @@ const QStringList kTablas{QStringLiteral("DBQXDAGE"), QStringLiteral("DBQXRELE")
                           QStringLiteral("DBQXMINI")};
 
 // What the other copy does meanwhile.
-enum class Otra { Nada, Borra, Borra_Y_Graba };
+enum class Otra { Nada, Borra, Borra_Y_Graba, Borra_La_Entidad };
 
 // The other copy deletes the entity ZZ through the library, as its entity list does, and with
 // `otraConSuClave` stores another entity under the same key, complete, with rows of its own.
@@ -113,9 +130,69 @@ void En_La_Lista_Sin_Entidad(const Escenario &e)
     QCOMPARE(e.mdi()->findChildren<FrmEntid *>().size(), 1);
 }
 
+// The lists of the general-data screen, each with two rows of ZZ (kVecinas), for an edit of one.
+struct ListaDeDos {
+    const char *nombre;
+    int pagina;
+    const char *lista, *botones, *tabla;
+    const char *clave;    // the condition that finds the row edited, and the other copy's in its place
+    const char *otraFila; // the other copy's row stored in its place, same key (same row id)
+    int columna;          // a shown column of the list and the value that finds the row edited in it
+    const char *valor;
+    int caja;             // the box a change types into
+    const char *campo;    // the column it is stored in
+    const char *marca;    // a tick box the change clicks too (empty: none)
+};
+const ListaDeDos kListasDeDos[] = {
+    {"representatives", 0, "GridRele", "BotRepr", "DBQXRELE", "DG_DISCRIMI = 'ZZ' AND DG_DNIREPRE = '12345678'",
+     "' 12345674', 'ZZ', 'DE LA OTRA', '12345678', 'Z'", 4, "12345678", 4, "DG_REPRESEN", ""},
+    // The change takes the principal mark away, which the other copy's row has.
+    {"activities", 2, "GridCNAE", "BotCNAE", "DBQXCNAE", "DG_DISCRIMI = 'ZZ' AND DG_CODCNAE = '281'",
+     "' 12345674', 'ZZ', '281', 'DE LA OTRA', 1", 3, "281", 15, "DG_DESCNAE", "ChkPrin"},
+    {"de-minimis aid", 4, "GridMINI", "BotMini", "DBQXMINI", "MI_DISCRIMI = 'ZZ' AND MI_IMPORTE = 50",
+     "'DE LA OTRA', 2002, 'DIPUTACION', 50, 'A', ' 12345674', 'ZZ'", 1, "OBRAS", 39, "MI_ORGAN", ""},
+};
+
+void Filas_De_Dos(std::initializer_list<std::pair<const char *, Otra>> casos)
+{
+    QTest::addColumn<ListaDeDos>("l");
+    QTest::addColumn<Otra>("otra");
+    for (const ListaDeDos &l : kListasDeDos)
+        for (const auto &[caso, otra] : casos)
+            QTest::addRow("%s, %s", l.nombre, caso) << l << otra;
+}
+
+// The general-data screen of ZZ with two rows in each list, on the page of the list `l`, its row to
+// edit clicked; the list, or none.
+GridEX *En_La_Fila(Escenario &e, const ListaDeDos &l)
+{
+    if (!e.abrirDatos())
+        return nullptr;
+    e.paginaDatos(l.pagina);
+    auto *grid = e.w<GridEX>(QString::fromLatin1(l.lista));
+    if (!grid || grid->filas() != 2)
+        return nullptr;
+    const int fila = grid->buscarFila(l.columna, QString::fromLatin1(l.valor));
+    if (fila == 0)
+        return nullptr;
+    e.celda(QString::fromLatin1(l.lista), fila, l.columna);
+    return QTest::currentTestFailed() ? nullptr : grid;
+}
+
+// Whether a row of the list shows the text in one of its cells.
+bool Muestra(const GridEX *grid, const QString &texto)
+{
+    for (int f = 1; f <= grid->filas(); ++f)
+        for (int c = 1; c <= grid->columnas(); ++c)
+            if (grid->valor(f, c).toString() == texto)
+                return true;
+    return false;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Otra)
+Q_DECLARE_METATYPE(ListaDeDos)
 
 class TstOtraCopia : public QObject {
     Q_OBJECT
@@ -126,6 +203,10 @@ private slots:
     void filasDeLaEntidad();
     void entidadActual_data();
     void entidadActual();
+    void aceptarOtraVez_data();
+    void aceptarOtraVez();
+    void modificarFilaIda_data();
+    void modificarFilaIda();
 };
 
 void TstOtraCopia::listaDeEntidades_data()
@@ -437,6 +518,140 @@ void TstOtraCopia::entidadActual()
     if (otraConSuClave)
         QCOMPARE(lista->valor(lista->buscarFila(3, QStringLiteral("ZZ")), 4).toString(),
                  QStringLiteral("DE LA OTRA COPIA"));
+}
+
+void TstOtraCopia::aceptarOtraVez_data()
+{
+    Filas_De_Dos({{"deleted and stored again", Otra::Borra_Y_Graba}, {"deleted", Otra::Borra}, {"untouched", Otra::Nada}});
+}
+
+// A row of a list of two changed through its panel (MODIFICAR, a box typed over) while the other
+// copy deletes it, perhaps storing its own under the same key: Aceptar is refused and told, and so
+// is Aceptar again, with the panel still open on what was typed; neither writes the other copy's
+// row, nor the entity's other row that the list read again shows in its place. A row nobody
+// touched is stored as typed, and only it.
+void TstOtraCopia::aceptarOtraVez()
+{
+    QFETCH(ListaDeDos, l);
+    QFETCH(Otra, otra);
+    const QString tabla = QString::fromLatin1(l.tabla), clave = QString::fromLatin1(l.clave);
+    const QString botones = QString::fromLatin1(l.botones), marca = QString::fromLatin1(l.marca);
+    Escenario e(Con_Vecinas());
+    QVERIFY(e.ok);
+    const QString rowid = e.valor(QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(tabla, clave));
+    GridEX *grid = En_La_Fila(e, l);
+    QVERIFY(grid);
+    e.click(botones + QStringLiteral("(1)"));
+    QWidget *marco = e.w(botones + QStringLiteral("(3)"))->parentWidget();
+    QVERIFY(marco->isVisible());
+    const QString nuevo = QStringLiteral("ESCRITO POR LA PRIMERA");
+    const QString dato = QStringLiteral("Dato(%1)").arg(l.caja);
+    e.escribir(dato, nuevo);
+    if (!marca.isEmpty())
+        e.click(marca);
+    if (otra != Otra::Nada) {
+        QVERIFY(Otra_Copia_Cambia_Fila(e, tabla, clave, QString::fromLatin1(l.otraFila), otra == Otra::Borra_Y_Graba));
+        if (otra == Otra::Borra_Y_Graba && tabla == u"DBQXMINI") // known by the row id, which another row has
+            QCOMPARE(e.valor(QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(tabla, clave)), rowid);
+    }
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas);
+    e.msg().limpiar();
+    e.errores().clear();
+    e.click(botones + QStringLiteral("(3)"));
+    QCOMPARE(e.errores().count(), 0);
+    if (otra == Otra::Nada) {
+        QCOMPARE(e.msg().cuenta(), 0);
+        QVERIFY(!marco->isVisible());
+        QCOMPARE(e.valor(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(QString::fromLatin1(l.campo), tabla, clave)),
+                 nuevo);
+        if (!marca.isEmpty())
+            QCOMPARE(e.cuenta(QStringLiteral("SELECT DG_PRINCIPAL FROM %1 WHERE %2").arg(tabla, clave)), 0);
+        // Of the list's table, only the row changed went and came back.
+        QStringList cambios = qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas));
+        cambios = cambios.filter(QRegularExpression(QStringLiteral("^[-+] %1:").arg(tabla)));
+        QCOMPARE(cambios.size(), 2);
+        QVERIFY2(cambios.last().contains(nuevo), qPrintable(cambios.join(u'\n')));
+        return;
+    }
+    for (int vez = 1; vez <= 2; ++vez) {
+        if (vez == 2)
+            e.click(botones + QStringLiteral("(3)"));
+        QCOMPARE(e.errores().count(), 0);
+        QCOMPARE(e.msg().cuenta(), vez);
+        qxtest::Borrado_Avisado(e, vez - 1, QStringLiteral("C"), 41);
+        QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas)), QStringList());
+        QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+        QVERIFY(marco->isVisible());
+        QCOMPARE(e.texto(dato), nuevo);
+        QCOMPARE(grid->filas(), otra == Otra::Borra ? 1 : 2);
+        QCOMPARE(Muestra(grid, QStringLiteral("DE LA OTRA")), otra == Otra::Borra_Y_Graba);
+    }
+    if (otra == Otra::Borra_Y_Graba && tabla == u"DBQXCNAE")
+        QCOMPARE(e.cuenta(QStringLiteral("SELECT DG_PRINCIPAL FROM %1 WHERE %2").arg(tabla, clave)), 1);
+    e.click(botones + QStringLiteral("(4)"));
+    QVERIFY(!marco->isVisible());
+    QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas)), QStringList());
+}
+
+void TstOtraCopia::modificarFilaIda_data()
+{
+    Filas_De_Dos({{"deleted and stored again", Otra::Borra_Y_Graba},
+                  {"deleted", Otra::Borra},
+                  {"entity deleted", Otra::Borra_La_Entidad},
+                  {"untouched", Otra::Nada}});
+}
+
+// MODIFICAR on a row of a list of two, not read again since the other copy deleted it (perhaps
+// storing its own under the same key) or deleted the entity: told once by the open notice, no
+// panel opens and the list is read again, with what the page shows from its rows (the principal
+// activity) and the entity's completeness as stored; the entity gone, the entity list. A row
+// nobody touched opens with its values.
+void TstOtraCopia::modificarFilaIda()
+{
+    QFETCH(ListaDeDos, l);
+    QFETCH(Otra, otra);
+    const QString tabla = QString::fromLatin1(l.tabla), clave = QString::fromLatin1(l.clave);
+    const QString botones = QString::fromLatin1(l.botones);
+    Escenario e(Con_Vecinas());
+    QVERIFY(e.ok);
+    GridEX *grid = En_La_Fila(e, l);
+    QVERIFY(grid);
+    const QString guardado =
+        e.valor(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(QString::fromLatin1(l.campo), tabla, clave));
+    QPointer<QWidget> marco = e.w(botones + QStringLiteral("(3)"))->parentWidget();
+    if (otra == Otra::Borra_La_Entidad)
+        QVERIFY(Otra_Copia_Borra_Entidad(e, false));
+    else if (otra != Otra::Nada)
+        QVERIFY(Otra_Copia_Cambia_Fila(e, tabla, clave, QString::fromLatin1(l.otraFila), otra == Otra::Borra_Y_Graba));
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas);
+    e.msg().limpiar();
+    e.errores().clear();
+    e.click(botones + QStringLiteral("(1)"));
+    QCOMPARE(e.errores().count(), 0);
+    if (otra == Otra::Nada) {
+        QCOMPARE(e.msg().cuenta(), 0);
+        QVERIFY(marco->isVisible());
+        QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(l.caja)), guardado);
+        e.click(botones + QStringLiteral("(4)"));
+        return;
+    }
+    QCOMPARE(e.msg().cuenta(), 1);
+    qxtest::Borrado_Avisado(e, 0, QStringLiteral("C"), 43);
+    QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas)), QStringList());
+    if (otra == Otra::Borra_La_Entidad) {
+        En_La_Lista_Sin_Entidad(e);
+        return;
+    }
+    QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QVERIFY(!marco->isVisible());
+    QCOMPARE(grid->filas(), otra == Otra::Borra ? 1 : 2);
+    QCOMPARE(Muestra(grid, QStringLiteral("DE LA OTRA")), otra == Otra::Borra_Y_Graba);
+    QCOMPARE(ModVaCo::gtEntidad.DG_DATOSCOR,
+             bool(e.cuenta("SELECT DG_DATOSCOR FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'")));
+    // The principal activity below the list, as stored: the other copy's, or none.
+    if (tabla == u"DBQXCNAE")
+        QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(49)"))->text(),
+                 otra == Otra::Borra_Y_Graba ? QStringLiteral("DE LA OTRA") : QString());
 }
 
 QX_TEST(TstOtraCopia)

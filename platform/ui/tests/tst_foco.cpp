@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -135,6 +136,8 @@ private slots:
     void tabDesdeBloqueada();
     void clicQueNoEnfoca_data();
     void clicQueNoEnfoca();
+    void clicEnVentanaNoActual_data();
+    void clicEnVentanaNoActual();
 };
 
 void TstFoco::panelCerrado_data()
@@ -348,6 +351,141 @@ void TstFoco::clicQueNoEnfoca()
     QCOMPARE(importe->selectedText(), QString());
     qxtest::Usuario::teclear(QStringLiteral("77"));
     QCOMPARE(importe->text(), QStringLiteral("577"));
+}
+
+namespace {
+
+// The focus entering and leaving a control, counted.
+struct Entradas : QObject {
+    int entradas = 0, salidas = 0;
+    explicit Entradas(QWidget *w) : QObject(w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        entradas += e->type() == QEvent::FocusIn;
+        salidas += e->type() == QEvent::FocusOut;
+        return false;
+    }
+};
+
+} // namespace
+
+void TstFoco::clicEnVentanaNoActual_data()
+{
+    QTest::addColumn<QString>("donde");  // the blank space of the other window, a box turned off in it
+    QTest::addColumn<bool>("estuvo");    // the other window's box had the focus before
+    QTest::addColumn<bool>("cajas");     // the other window has a box that takes the focus
+    QTest::addColumn<bool>("rechaza");   // the check of the box left refuses
+    QTest::newRow("blank space, the window's first box") << "blanco" << false << true << false;
+    QTest::newRow("blank space, the box it had") << "blanco" << true << true << false;
+    QTest::newRow("a box turned off") << "apagada" << false << true << false;
+    QTest::newRow("blank space, no box") << "blanco" << false << false << false;
+    QTest::newRow("blank space, the box left refuses") << "blanco" << false << true << true;
+}
+
+// Two windows side by side inside the main window, an amount box of the first typed into: a click on
+// the blank space of the second, or on a control of it that takes no focus, makes the second the
+// current window. The focus goes to the box it had last, else to its first, leaving the amount box
+// once, as a click into that box would, with what was typed kept and its check run once; a refusal
+// keeps the first window current with the focus where it was. A window with no box is made current
+// all the same. The first window's blank space then takes the user back, to the box left.
+void TstFoco::clicEnVentanaNoActual()
+{
+    QFETCH(QString, donde);
+    QFETCH(bool, estuvo);
+    QFETCH(bool, cajas);
+    QFETCH(bool, rechaza);
+    Estilo::Instalar();
+    QMainWindow principal;
+    auto *area = new QMdiArea;
+    principal.setCentralWidget(area);
+    const auto ventana = [&](const QString &nombre, int x) {
+        auto *pagina = new QWidget;
+        pagina->setObjectName(nombre);
+        new QVBoxLayout(pagina);
+        QMdiSubWindow *sub = area->addSubWindow(pagina, Qt::FramelessWindowHint);
+        sub->setGeometry(x, 0, 190, 250);
+        sub->show();
+        return pagina;
+    };
+    QWidget *primera = ventana(QStringLiteral("Primera"), 0);
+    auto *importe = new QLineEdit(QStringLiteral("500"), primera);
+    importe->setObjectName(QStringLiteral("Importe"));
+    Campos::Seleccionar_Al_Entrar(importe);
+    int comprobaciones = 0;
+    ComprobacionSalida::Instalar(importe, [&] {
+        ++comprobaciones;
+        if (rechaza)
+            clsMensaje(importe).Mostrar(QStringLiteral("Importe"), QStringLiteral("No"), clsMensaje::Exclamacion,
+                                         clsMensaje::BotonAceptar, QStringLiteral("C"));
+        return !rechaza;
+    });
+    primera->layout()->addWidget(importe);
+    static_cast<QVBoxLayout *>(primera->layout())->addStretch();
+    QWidget *segunda = ventana(QStringLiteral("Segunda"), 200);
+    auto *nombre = new QLineEdit(QStringLiteral("ANE"), segunda);
+    nombre->setObjectName(QStringLiteral("Nombre"));
+    auto *otra = new QLineEdit(QStringLiteral("URIARTE"), segunda);
+    otra->setObjectName(QStringLiteral("Otra"));
+    auto *apagada = new QLineEdit(QStringLiteral("1"), segunda);
+    apagada->setEnabled(false);
+    auto *rotulo = new QLabel(QStringLiteral("Persona"), segunda);
+    for (QWidget *w : {static_cast<QWidget *>(rotulo), static_cast<QWidget *>(nombre), static_cast<QWidget *>(otra),
+                       static_cast<QWidget *>(apagada)})
+        segunda->layout()->addWidget(w);
+    static_cast<QVBoxLayout *>(segunda->layout())->addStretch();
+    if (!cajas) {
+        nombre->hide();
+        otra->hide();
+    }
+    principal.resize(420, 300);
+    principal.show();
+    QVERIFY(QTest::qWaitForWindowActive(&principal));
+    qxtest::Usuario u(&principal);
+    MensajesPrueba mensajes;
+    if (estuvo)
+        u.click(QStringLiteral("Otra"));
+    u.escribir(QStringLiteral("Importe"), QStringLiteral("5"));
+    QCOMPARE(area->activeSubWindow()->widget(), primera);
+    comprobaciones = 0;
+    auto *enImporte = new Entradas(importe);
+    auto *enNombre = new Entradas(nombre);
+    auto *enOtra = new Entradas(otra);
+    if (donde == u"apagada")
+        u.clickApagado(apagada);
+    else
+        u.clickEnBlanco(cajas ? static_cast<QWidget *>(nombre) : rotulo);
+    QTest::qWait(50); // a refusal gives the focus back once the click is over
+    // Left for no control (a window with none that takes the focus), the box is not checked, as
+    // when another program takes the focus.
+    QCOMPARE(comprobaciones, cajas ? 1 : 0);
+    QCOMPARE(importe->text(), QStringLiteral("5"));
+    QCOMPARE(enImporte->entradas, rechaza ? 1 : 0);
+    if (rechaza) {
+        QCOMPARE(mensajes.cuenta(), 1);
+        QCOMPARE(area->activeSubWindow()->widget(), primera);
+        QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Importe"));
+        return;
+    }
+    QCOMPARE(mensajes.cuenta(), 0);
+    QCOMPARE(area->activeSubWindow()->widget(), segunda);
+    QCOMPARE(enImporte->salidas, 1);
+    if (cajas) {
+        QWidget *destino = estuvo ? otra : nombre;
+        QCOMPARE(QApplication::focusWidget(), destino);
+        QCOMPARE((estuvo ? enOtra : enNombre)->entradas, 1);
+        QCOMPARE((estuvo ? enNombre : enOtra)->entradas, 0);
+        qxtest::Usuario::teclear(QStringLiteral("X"));
+        QVERIFY(static_cast<QLineEdit *>(destino)->text().endsWith(u'X'));
+    } else {
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+    // Back to the first window by its blank space: the box left, with what was typed, entered once.
+    u.clickEnBlanco(importe);
+    QCOMPARE(area->activeSubWindow()->widget(), primera);
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Importe"));
+    QCOMPARE(enImporte->entradas, 1);
+    QCOMPARE(importe->text(), QStringLiteral("5"));
+    QCOMPARE(comprobaciones, cajas ? 1 : 0);
 }
 
 QX_TEST(TstFoco)
