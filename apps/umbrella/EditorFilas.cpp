@@ -50,11 +50,8 @@ bool EditorFilas::En_La_Entidad(const std::optional<db::Parent> &fila, const std
     // Refused as gone: the row, or the entity it belongs to (which takes its rows with it). A row
     // another copy deleted, or stored again, under an entity still the one opened leaves the
     // screen as it is, its list to be read again; an entity gone is left for the entity list.
-    if (r == AccionUsuario::Resultado::Sin_Padre
-        && (!fila || !AccionUsuario::Guardado(Base_General(), clsDG::Padre_Entidad(e)).value_or(true))) {
-        m_entidadBorrada = true;
-        emit m_pagina->entidadBorrada();
-    }
+    if (r == AccionUsuario::Resultado::Sin_Padre && (!fila || Entidad_Borrada()))
+        Entidad_Perdida();
     if (r != AccionUsuario::Resultado::Hecho)
         return false;
     // The current entity keeps the flag its row holds now.
@@ -88,14 +85,25 @@ void EditorFilas::setCarga(std::function<void()> cargar)
     });
 }
 
+bool EditorFilas::Entidad_Borrada() const
+{
+    using namespace ModVaCo;
+    return AccionUsuario::Guardado(Base_General(), clsDG::Padre_Entidad(gtEntidad)) == false;
+}
+
+void EditorFilas::Entidad_Perdida()
+{
+    m_entidadBorrada = true;
+    emit m_pagina->entidadBorrada();
+}
+
 bool EditorFilas::Sigue_La_Entidad()
 {
     using namespace ModVaCo;
     if (AccionUsuario::Sigue_Guardado(m_pagina, Base_General(), clsDG::Padre_Entidad(gtEntidad),
                                       AccionUsuario::Aviso::Leer))
         return true;
-    m_entidadBorrada = true;
-    emit m_pagina->entidadBorrada();
+    Entidad_Perdida();
     return false;
 }
 
@@ -214,9 +222,8 @@ bool EditorFilas::Abrir_Fila()
     }
     // The row went with the entity, which is left for the entity list; otherwise the list, and
     // what the page shows from it, as stored.
-    if (!AccionUsuario::Guardado(Base_General(), clsDG::Padre_Entidad(gtEntidad)).value_or(true)) {
-        m_entidadBorrada = true;
-        emit m_pagina->entidadBorrada();
+    if (Entidad_Borrada()) {
+        Entidad_Perdida();
         Volver_A_Entidades();
     } else {
         Releer();

@@ -102,6 +102,10 @@ private:
     void Borrar_Fila();
     // The list as the table holds it, by the page's loading, and the entity's flag as stored.
     void Releer();
+    // Whether another copy deleted the current entity, as far as can be read; nothing is told.
+    bool Entidad_Borrada() const;
+    // The current entity found gone and told: noted, and the page's screen told (entidadBorrada).
+    void Entidad_Perdida();
     // Whether the current entity is still the row opened; otherwise told (false).
     bool Sigue_La_Entidad();
     // The page's loading, while the current entity is still the row opened; otherwise told, and
