@@ -130,7 +130,7 @@ void FrmOD::Aceptar()
         // The description stays for another try. The list goes back to what is stored; for an
         // application another copy deleted, to none of the documents now stored under its number,
         // which are another application's.
-        m_solicitudBorrada = m_solicitudBorrada || (r == AccionUsuario::Resultado::Sin_Padre && !g.Guardada());
+        m_solicitudBorrada = m_solicitudBorrada || (r == AccionUsuario::Resultado::Sin_Padre && g.Borrado_Por_Otra_Copia());
         if (m_solicitudBorrada) {
             m_grid.Limpiar();
             return;

@@ -41,20 +41,26 @@ bool ModVarCon::Grabar_Proyecto(bool validado, QWidget *propietario)
     return true;
 }
 
-bool ModVarCon::Sigue_Guardada(QWidget *propietario)
+std::optional<db::Parent> ModVarCon::Padre() const
 {
-    return Nuevo() || m_abierta.Sigue_Guardado(propietario, baseWQ(), ClsWQ().Padre_Proyecto(gtProyecto));
+    if (Nuevo())
+        return std::nullopt;
+    return ClsWQ().Padre_Proyecto(gtProyecto);
 }
 
-bool ModVarCon::Guardada() const
+bool ModVarCon::Sigue_Guardado(QWidget *propietario)
 {
-    return Nuevo() || AccionUsuario::Guardado(baseWQ(), ClsWQ().Padre_Proyecto(gtProyecto)).value_or(true);
+    return m_abierta.Sigue_Guardado(propietario, baseWQ(), Padre());
+}
+
+bool ModVarCon::Borrado_Por_Otra_Copia() const
+{
+    return m_abierta.Borrado_Por_Otra_Copia(baseWQ(), Padre());
 }
 
 void ModVarCon::Escrito(AccionUsuario::Resultado r, bool conFila)
 {
-    if (!Nuevo())
-        m_abierta.Escrito(r, baseWQ(), ClsWQ().Padre_Proyecto(gtProyecto), conFila);
+    m_abierta.Escrito(r, baseWQ(), Padre(), conFila);
 }
 
 int ModVarCon::Mostrar(int titulo, int texto, int tipo, int botones, QWidget *propietario) const

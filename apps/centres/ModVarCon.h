@@ -40,14 +40,18 @@ struct ModVarCon {
 
     // The pages open on the working application, just opened or begun: stored, as far as is known.
     void Solicitud_Abierta() { m_abierta.Abierto(); }
+    // The stored row of the working application, which its documents belong to: none while it was
+    // never stored.
+    std::optional<db::Parent> Padre() const;
     // Whether the application opened is still its stored row, the very one read or stored (not
     // another the entity stored since under its number); one never stored always is. Asked before
     // its documents are read again: one another copy of the program deleted is told over
     // `propietario` once (common texts 40 and 45; not again after a store or a write of its
     // documents that found it so: RegistroAbierto), and the pages go back to the application window.
-    bool Sigue_Guardada(QWidget *propietario);
-    // The same, telling nothing: after a refusal told, whether it was the application that went.
-    bool Guardada() const;
+    bool Sigue_Guardado(QWidget *propietario);
+    // Whether another copy deleted the stored application, as told or as far as can be read now,
+    // telling nothing: after a refusal told, whether it was the application that went.
+    bool Borrado_Por_Otra_Copia() const;
     // What a user action under the stored application answered (with `conFila`, under a document
     // of it too), noted: an application found gone is not told again as its documents are read.
     void Escrito(AccionUsuario::Resultado r, bool conFila);

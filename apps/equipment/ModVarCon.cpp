@@ -57,10 +57,16 @@ void ModVarCon::Abre_Proyecto(ModoProyecto modo, qint32 id)
     m_abierto.Abierto();
 }
 
+std::optional<db::Parent> ModVarCon::Padre() const
+{
+    if (gsModoProyecto == ModoProyecto::Nuevo)
+        return std::nullopt;
+    return ClsXK().Padre_Proyecto(gtProyecto);
+}
+
 bool ModVarCon::Sigue_Guardado(QWidget *propietario)
 {
-    return gsModoProyecto == ModoProyecto::Nuevo
-        || m_abierto.Sigue_Guardado(propietario, baseXK(), ClsXK().Padre_Proyecto(gtProyecto));
+    return m_abierto.Sigue_Guardado(propietario, baseXK(), Padre());
 }
 
 bool ModVarCon::Relee_Totales(bool *leido)
@@ -96,13 +102,11 @@ bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *
     const ModoProyecto modo = gsModoProyecto;
     // A stored project, and the row being changed or deleted, must still be (another copy of the
     // program may have deleted them meanwhile).
-    const db::Parent padre = ClsXK().Padre_Proyecto(proyecto);
-    const bool guardado = modo != ModoProyecto::Nuevo;
+    const std::optional<db::Parent> padre = Padre();
     const AccionUsuario::Resultado r =
-        guardado ? AccionUsuario::Escribir_Fila(propietario, baseXK(), fila, padre, escrituras, aviso)
-                 : AccionUsuario::Escribir(propietario, baseXK(), std::nullopt, escrituras, aviso);
-    if (guardado)
-        m_abierto.Escrito(r, baseXK(), padre, fila.has_value());
+        padre ? AccionUsuario::Escribir_Fila(propietario, baseXK(), fila, *padre, escrituras, aviso)
+              : AccionUsuario::Escribir(propietario, baseXK(), std::nullopt, escrituras, aviso);
+    m_abierto.Escrito(r, baseXK(), padre, fila.has_value());
     const bool ok = r == AccionUsuario::Resultado::Hecho;
     if (!ok) {
         gtProyecto = proyecto;

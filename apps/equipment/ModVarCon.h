@@ -47,6 +47,9 @@ struct ModVarCon {
     // the screen then goes back to the project list instead of showing that one's rows as its own.
     // A project never stored answers true.
     bool Sigue_Guardado(QWidget *propietario);
+    // The stored row of the working project, which its rows belong to: none while it was never
+    // stored.
+    std::optional<db::Parent> Padre() const;
 
     // Full paths of the vocational-equipment and general databases.
     QString baseXK() const;

@@ -27,18 +27,17 @@ bool ModVarCon::Escribir_En_Proyecto(QWidget *propietario, const std::function<b
 
 bool ModVarCon::Sigue_Guardado(QWidget *propietario)
 {
-    return Nuevo() || m_abierto.Sigue_Guardado(propietario, baseJZ(), *Padre());
+    return m_abierto.Sigue_Guardado(propietario, baseJZ(), Padre());
 }
 
 bool ModVarCon::Borrado_Por_Otra_Copia() const
 {
-    return !Nuevo() && (m_abierto.Borrado() || AccionUsuario::Guardado(baseJZ(), *Padre()) == false);
+    return m_abierto.Borrado_Por_Otra_Copia(baseJZ(), Padre());
 }
 
 void ModVarCon::Escrito(AccionUsuario::Resultado r, bool conFila)
 {
-    if (!Nuevo())
-        m_abierto.Escrito(r, baseJZ(), *Padre(), conFila);
+    m_abierto.Escrito(r, baseJZ(), Padre(), conFila);
 }
 
 bool ModVarCon::Releer_Importe()

@@ -6,22 +6,29 @@ bool RegistroAbierto::Avisado(const db::Parent &registro) const
         && m_avisado->key.values == registro.key.values && m_avisado->identity.value == registro.identity.value;
 }
 
-bool RegistroAbierto::Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro,
-                                     AccionUsuario::Aviso aviso)
+bool RegistroAbierto::Sigue_Guardado(QWidget *propietario, const QString &base,
+                                     const std::optional<db::Parent> &registro, AccionUsuario::Aviso aviso)
 {
+    if (!registro)
+        return true;
     // Told already: asked again untold.
-    if (Avisado(registro))
-        return AccionUsuario::Guardado(base, registro) != false;
-    if (AccionUsuario::Sigue_Guardado(propietario, base, registro, aviso))
+    if (Avisado(*registro))
+        return AccionUsuario::Guardado(base, *registro) != false;
+    if (AccionUsuario::Sigue_Guardado(propietario, base, *registro, aviso))
         return true;
     m_avisado = registro;
     return false;
 }
 
-void RegistroAbierto::Escrito(AccionUsuario::Resultado r, const QString &base, const db::Parent &registro,
-                              bool conFila)
+bool RegistroAbierto::Borrado_Por_Otra_Copia(const QString &base, const std::optional<db::Parent> &registro) const
 {
-    if (r == AccionUsuario::Resultado::Sin_Padre && !Avisado(registro)
-        && (!conFila || AccionUsuario::Guardado(base, registro) == false))
+    return registro && (Avisado(*registro) || AccionUsuario::Guardado(base, *registro) == false);
+}
+
+void RegistroAbierto::Escrito(AccionUsuario::Resultado r, const QString &base,
+                              const std::optional<db::Parent> &registro, bool conFila)
+{
+    if (registro && r == AccionUsuario::Resultado::Sin_Padre && !Avisado(*registro)
+        && (!conFila || AccionUsuario::Guardado(base, *registro) == false))
         m_avisado = registro;
 }

@@ -24,8 +24,7 @@ bool Grabar_Detalle(QWidget *desde, ModVaCo &estado, const std::optional<db::Par
     const QString base = estado.Base_ZJ();
     const auto r = AccionUsuario::Escribir(desde, base, padre, [&] { return ClsIL().En_Transaccion(base, trabajo); },
                                            aviso);
-    if (padre)
-        estado.gtRegistroAvisado.Escrito(r, base, *padre, false);
+    estado.gtRegistroAvisado.Escrito(r, base, padre, false);
     return Hecho(r, resultado);
 }
 
@@ -47,7 +46,8 @@ bool Grabar_Registro(QWidget *desde, ModVaCo &estado, const db::Parent &registro
     return Grabar_Detalle(desde, estado, guardado ? std::optional(registro) : std::nullopt, trabajo, resultado);
 }
 
-bool Sigue_Guardado(QWidget *desde, ModVaCo &estado, const db::Parent &registro, AccionUsuario::Aviso aviso)
+bool Sigue_Guardado(QWidget *desde, ModVaCo &estado, const std::optional<db::Parent> &registro,
+                    AccionUsuario::Aviso aviso)
 {
     return estado.gtRegistroAvisado.Sigue_Guardado(desde, estado.Base_ZJ(), registro, aviso);
 }

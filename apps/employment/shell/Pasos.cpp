@@ -53,9 +53,8 @@ bool Pasos::Registro_Guardado()
 
 bool Pasos::Sigue_Guardado(QWidget *desde, AccionUsuario::Aviso aviso)
 {
-    const std::optional<db::Parent> registro = Registro();
     // Told over the main window: the screen asking may be closing already.
-    if (!registro || zj04::Sigue_Guardado(&m_ventana, m_estado, *registro, aviso))
+    if (zj04::Sigue_Guardado(&m_ventana, m_estado, Registro(), aviso))
         return true;
     Registro_Borrado(desde);
     return false;
