@@ -110,15 +110,12 @@ void FrmOD::Aceptar()
     // The document belongs to an application: one never stored is stored first.
     if (nueva && g.Nuevo() && !g.Grabar_Proyecto(g.gtProyecto.QXPRVALIDADO, this))
         return;
-    const T_clsWQ &p = g.gtProyecto;
     // Only while the application is still stored, the very one opened (not another stored since
     // under its number), and a document changed is the very row the list read (another copy of the
     // program may have deleted either, perhaps storing another under its number): one gone is told
     // and never stored again.
     const auto escribir = [&] { return Escribir_Fila(nueva); };
-    std::optional<db::Parent> solicitud;
-    if (!g.Nuevo())
-        solicitud = ClsWQ().Padre_Proyecto(p);
+    const std::optional<db::Parent> solicitud = g.Padre();
     const AccionUsuario::Resultado r = nueva || !solicitud
         ? AccionUsuario::Escribir(this, g.baseWQ(), solicitud, escribir)
         : AccionUsuario::Escribir_Fila(this, g.baseWQ(), m_fila, *solicitud, escribir);

@@ -244,10 +244,6 @@ QString llamada(const QString &table, const QString &row)
     return QStringLiteral("qx_identidad('%1', '%2', %3.rowid)").arg(n.esquema, n.tabla, row.isEmpty() ? table : row);
 }
 
-} // namespace
-
-namespace {
-
 QAtomicInt g_rechazoDePrueba; // the engine's result a test makes every registration take; 0: none
 
 } // namespace
