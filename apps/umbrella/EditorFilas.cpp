@@ -29,10 +29,9 @@ EditorFilas::EditorFilas(PaginaDatos *pagina, GridEX *grid, const Diseno &diseno
     m_marco->setVisible(false);
     // Every row the list writes belongs to the current entity: it is written only while the entity
     // is stored (another copy of the program may have deleted it), or not at all; a change, only
-    // while the row the frame was opened for is stored.
+    // while the row written is still the row read (the one the frame was opened for: Escribir_Fila).
     grid->setEscritura([this](const std::function<bool()> &escribir, const std::optional<db::Parent> &fila) {
-        return En_La_Entidad(fila && m_filaAbierta ? m_filaAbierta : fila,
-                             [&] { return escribir() && (!m_ademas || m_ademas()); });
+        return En_La_Entidad(fila, [&] { return escribir() && (!m_ademas || m_ademas()); });
     });
 }
 
