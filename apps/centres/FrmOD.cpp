@@ -115,11 +115,8 @@ void FrmOD::Aceptar()
     // program may have deleted either, perhaps storing another under its number): one gone is told
     // and never stored again.
     const auto escribir = [&] { return Escribir_Fila(nueva); };
-    const std::optional<db::Parent> solicitud = g.Padre();
-    const AccionUsuario::Resultado r = nueva || !solicitud
-        ? AccionUsuario::Escribir(this, g.baseWQ(), solicitud, escribir)
-        : AccionUsuario::Escribir_Fila(this, g.baseWQ(), m_fila, *solicitud, escribir);
-    g.Escrito(r, !nueva);
+    const AccionUsuario::Resultado r =
+        g.gcRegistro.Escribir(this, escribir, nueva ? RegistroAbierto::Fila() : RegistroAbierto::Fila(m_fila));
     const bool escrito = r == AccionUsuario::Resultado::Hecho;
     m_grid.setPermitirAnadir(false);
     m_grid.setPermitirModificar(false);
@@ -127,7 +124,7 @@ void FrmOD::Aceptar()
         // The description stays for another try. The list goes back to what is stored; for an
         // application another copy deleted, to none of the documents now stored under its number,
         // which are another application's.
-        m_solicitudBorrada = m_solicitudBorrada || (r == AccionUsuario::Resultado::Sin_Padre && g.Borrado_Por_Otra_Copia());
+        m_solicitudBorrada = m_solicitudBorrada || (r == AccionUsuario::Resultado::Sin_Padre && g.gcRegistro.Borrado_Por_Otra_Copia());
         if (m_solicitudBorrada) {
             m_grid.Limpiar();
             return;

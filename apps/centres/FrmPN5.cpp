@@ -137,7 +137,7 @@ FrmPN5::FrmPN5(PaginasWQ &paginas) : PaginaWQ(5, 53, paginas)
 void FrmPN5::Activar()
 {
     // The page shows the documents stored for the application opened, while it is still stored.
-    if (!g.Sigue_Guardado(this)) {
+    if (!g.gcRegistro.Sigue_O_Avisa_Una_Vez(this)) {
         m_paginas.Volver_A_La_Solicitud(this);
         return;
     }
@@ -150,7 +150,7 @@ bool FrmPN5::Releer_Documentos()
 {
     // The documents stored under the application's number are another application's once another
     // copy of the program deleted this one, perhaps storing the entity's application since.
-    if (!g.Sigue_Guardado(this)) {
+    if (!g.gcRegistro.Sigue_O_Avisa_Una_Vez(this)) {
         m_paginas.Volver_A_La_Solicitud(this);
         return false;
     }
@@ -275,7 +275,7 @@ void FrmPN5::Documento(const QString &modo)
         // document itself are still the rows shown: a document another copy of the program deleted,
         // perhaps storing another under its number since, is told and the list is read again; an
         // application it deleted, the application window.
-        if (!g.Sigue_Guardado(this)) {
+        if (!g.gcRegistro.Sigue_O_Avisa_Una_Vez(this)) {
             m_paginas.Volver_A_La_Solicitud(this);
             return;
         }
@@ -318,13 +318,10 @@ void FrmPN5::Borrar_Documento()
     // row; where nothing was deleted, on the row it stood on.
     const SitioLista sitio = SitioLista::De(*m_grid, kNumero);
     m_grid->setPermitirBorrar(true);
-    const AccionUsuario::Resultado r =
-        AccionUsuario::Escribir_Fila(this, g.baseWQ(), m_grid->filaLeida(m_grid->filaActual()),
-                                     ClsWQ().Padre_Proyecto(g.gtProyecto), [this] { return m_grid->borrar(); },
-                                     AccionUsuario::Aviso::Borrar);
+    const AccionUsuario::Resultado r = g.gcRegistro.Escribir(
+        this, [this] { return m_grid->borrar(); }, m_grid->filaLeida(m_grid->filaActual()), AccionUsuario::Aviso::Borrar);
     m_grid->setPermitirBorrar(false);
-    g.Escrito(r, true);
-    if (r == AccionUsuario::Resultado::Sin_Padre && g.Borrado_Por_Otra_Copia()) {
+    if (r == AccionUsuario::Resultado::Sin_Padre && g.gcRegistro.Borrado_Por_Otra_Copia()) {
         m_paginas.Volver_A_La_Solicitud(this);
         return;
     }

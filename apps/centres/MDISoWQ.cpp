@@ -37,7 +37,7 @@ void MDISoWQ::Barra_ButtonClick(const QString &clave)
         Estado_Barra(false);
         wq04::FrmProy ventana(m_g, *this);
         if (ventana.exec() == QDialog::Accepted) {
-            m_g.Solicitud_Abierta();
+            m_g.gcRegistro.Abierto();
             m_paginas.Mostrar(1);
         } else {
             Estado_Barra(true); // "Pantalla Principal", or the window dismissed by its key

@@ -9,6 +9,12 @@ using ModUtil::Carga_Texto;
 
 namespace wq04 {
 
+ModVarCon::ModVarCon(Sesion &s)
+    : sesion(s), gcRegistro([this] { return baseWQ(); },
+                            [this] { return Nuevo() ? RegistroAbierto::Fila() : ClsWQ().Padre_Proyecto(gtProyecto); })
+{
+}
+
 namespace {
 
 // The entity's application was stored by another program meanwhile: nothing was stored.
@@ -22,13 +28,11 @@ bool ModVarCon::Grabar_Proyecto(bool validado, QWidget *propietario)
     registro.QXPRVALIDADO = validado;
     ModProyecto::Limpiar_Otros_Hechos(registro);
     ClsWQ gcWQ;
-    const db::Parent propio = gcWQ.Padre_Proyecto(registro);
     bool ocupada = false;
-    const AccionUsuario::Resultado r = AccionUsuario::Grabar_Registro(propietario, baseWQ(), propio, !Nuevo(), [&] {
+    const AccionUsuario::Resultado r = gcRegistro.Escribir(propietario, [&] {
         return gcWQ.fgb_Graba_Proyecto(baseWQ(), Nuevo() ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar, registro,
                                        &ocupada);
     });
-    Escrito(r, false);
     if (r != AccionUsuario::Resultado::Hecho) {
         // Told once the user action is over; the pages keep what was typed, and the application
         // window shows the entity's stored application when the user goes back to it.
@@ -39,28 +43,6 @@ bool ModVarCon::Grabar_Proyecto(bool validado, QWidget *propietario)
     gtProyecto = registro;
     gsModoProyecto = QStringLiteral("MODIFICAR");
     return true;
-}
-
-std::optional<db::Parent> ModVarCon::Padre() const
-{
-    if (Nuevo())
-        return std::nullopt;
-    return ClsWQ().Padre_Proyecto(gtProyecto);
-}
-
-bool ModVarCon::Sigue_Guardado(QWidget *propietario)
-{
-    return m_abierta.Sigue_Guardado(propietario, baseWQ(), Padre());
-}
-
-bool ModVarCon::Borrado_Por_Otra_Copia() const
-{
-    return m_abierta.Borrado_Por_Otra_Copia(baseWQ(), Padre());
-}
-
-void ModVarCon::Escrito(AccionUsuario::Resultado r, bool conFila)
-{
-    m_abierta.Escrito(r, baseWQ(), Padre(), conFila);
 }
 
 int ModVarCon::Mostrar(int titulo, int texto, int tipo, int botones, QWidget *propietario) const

@@ -13,7 +13,9 @@ namespace wq04 {
 // What the screens of the business-centre program share while the entity's application is open:
 // the working copy of the application and whether it has ever been stored.
 struct ModVarCon {
-    explicit ModVarCon(Sesion &s) : sesion(s) {}
+    explicit ModVarCon(Sesion &s);
+    ModVarCon(const ModVarCon &) = delete;
+    ModVarCon &operator=(const ModVarCon &) = delete;
 
     Sesion &sesion;
     T_clsWQ gtProyecto;
@@ -38,31 +40,17 @@ struct ModVarCon {
     // told).
     bool Grabar_Proyecto(bool validado, QWidget *propietario = nullptr);
 
-    // The pages open on the working application, just opened or begun: stored, as far as is known.
-    void Solicitud_Abierta() { m_abierta.Abierto(); }
-    // The stored row of the working application, which its documents belong to: none while it was
-    // never stored.
-    std::optional<db::Parent> Padre() const;
-    // Whether the application opened is still its stored row, the very one read or stored (not
-    // another the entity stored since under its number); one never stored always is. Asked before
-    // its documents are read again: one another copy of the program deleted is told over
-    // `propietario` once (common texts 40 and 45; not again after a store or a write of its
-    // documents that found it so: RegistroAbierto), and the pages go back to the application window.
-    bool Sigue_Guardado(QWidget *propietario);
-    // Whether another copy deleted the stored application, as told or as far as can be read now,
-    // telling nothing: after a refusal told, whether it was the application that went.
-    bool Borrado_Por_Otra_Copia() const;
-    // What a user action under the stored application answered (with `conFila`, under a document
-    // of it too), noted: an application found gone is not told again as its documents are read.
-    void Escrito(AccionUsuario::Resultado r, bool conFila);
+    // The application the pages hold open, as its stored row (none while it was never stored),
+    // which its documents belong to. Checked before its documents are read again: one another copy
+    // of the program deleted (or deleted, the entity's application being stored again since) is
+    // told once, by the first check or the store or write of its documents that finds it so
+    // (common texts 40 and 45), and the pages go back to the application window.
+    RegistroAbierto gcRegistro;
 
     // A message by its numbered title and text; answers clsMensaje's answer.
     int Mostrar(int titulo, int texto, int tipo, int botones, QWidget *propietario) const;
     // The company type line of the pages: text 4 or 5, or empty for another type.
     QString Tipo_Empresa() const;
-
-private:
-    RegistroAbierto m_abierta;
 };
 
 } // namespace wq04

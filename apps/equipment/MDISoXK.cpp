@@ -65,7 +65,7 @@ QWidget *MDISoXK::Mostrar(Pantalla pantalla)
     // another copy deleted meanwhile, none is shown, and the list is.
     const bool filas = pantalla == Pantalla::PNE2 || pantalla == Pantalla::PNE3 || pantalla == Pantalla::PNE4
         || pantalla == Pantalla::PNE5 || pantalla == Pantalla::PNG1;
-    if (filas && !m_var.Sigue_Guardado(this))
+    if (filas && !m_var.gcRegistro.Sigue_O_Avisa_Una_Vez(this))
         pantalla = Pantalla::Proyectos;
     QWidget *w = nullptr;
     switch (pantalla) {

@@ -5,6 +5,12 @@
 
 namespace xk04 {
 
+ModVarCon::ModVarCon(Sesion &s)
+    : sesion(s), gcRegistro([this] { return baseXK(); },
+                            [this] { return gsModoProyecto == ModoProyecto::Nuevo ? RegistroAbierto::Fila() : ClsXK().Padre_Proyecto(gtProyecto); })
+{
+}
+
 QString ModVarCon::baseXK() const
 {
     return sesion.ajustes.base(QStringLiteral("BASXK"));
@@ -54,26 +60,14 @@ void ModVarCon::Abre_Proyecto(ModoProyecto modo, qint32 id)
 {
     gsModoProyecto = modo;
     glIdProyecto = id;
-    m_abierto.Abierto();
-}
-
-std::optional<db::Parent> ModVarCon::Padre() const
-{
-    if (gsModoProyecto == ModoProyecto::Nuevo)
-        return std::nullopt;
-    return ClsXK().Padre_Proyecto(gtProyecto);
-}
-
-bool ModVarCon::Sigue_Guardado(QWidget *propietario)
-{
-    return m_abierto.Sigue_Guardado(propietario, baseXK(), Padre());
+    gcRegistro.Abierto();
 }
 
 bool ModVarCon::Relee_Totales(bool *leido)
 {
     if (leido)
         *leido = true;
-    return gsModoProyecto != ModoProyecto::Nuevo && !m_abierto.Borrado()
+    return gsModoProyecto != ModoProyecto::Nuevo && !gcRegistro.Borrado()
         && ClsXK().fgb_Recupera_Totales(baseXK(), gtProyecto, leido);
 }
 
@@ -102,12 +96,7 @@ bool ModVarCon::En_Una_Accion(const std::function<bool()> &escrituras, QWidget *
     const ModoProyecto modo = gsModoProyecto;
     // A stored project, and the row being changed or deleted, must still be (another copy of the
     // program may have deleted them meanwhile).
-    const std::optional<db::Parent> padre = Padre();
-    const AccionUsuario::Resultado r =
-        padre ? AccionUsuario::Escribir_Fila(propietario, baseXK(), fila, *padre, escrituras, aviso)
-              : AccionUsuario::Escribir(propietario, baseXK(), std::nullopt, escrituras, aviso);
-    m_abierto.Escrito(r, baseXK(), padre, fila.has_value());
-    const bool ok = r == AccionUsuario::Resultado::Hecho;
+    const bool ok = gcRegistro.Escribir(propietario, escrituras, fila, aviso) == AccionUsuario::Resultado::Hecho;
     if (!ok) {
         gtProyecto = proyecto;
         gsModoProyecto = modo;

@@ -23,7 +23,9 @@ enum class ModoProyecto { Nuevo, Modificar, Borrar };
 // entity, whose DG_NIF and DG_DISCRIMI key every list and stored row) and the project being
 // edited with its mode. The main window owns it and hands it to every screen.
 struct ModVarCon {
-    explicit ModVarCon(Sesion &s) : sesion(s) {}
+    explicit ModVarCon(Sesion &s);
+    ModVarCon(const ModVarCon &) = delete;
+    ModVarCon &operator=(const ModVarCon &) = delete;
 
     Sesion &sesion;
     T_clsXK gtProyecto;
@@ -40,16 +42,13 @@ struct ModVarCon {
     // The project dialog opens in that mode on project `id` (0 for a new one), the one the list read
     // into the working record.
     void Abre_Proyecto(ModoProyecto modo, qint32 id);
-    // Asked before a screen reads the project's rows or totals again (a page opened, a list read
-    // again after its dialog or a deletion): false, told once (the common notice of rows read
-    // again, AccionUsuario::Aviso::Leer), when
-    // another copy deleted the stored project, perhaps storing another under its number since;
-    // the screen then goes back to the project list instead of showing that one's rows as its own.
-    // A project never stored answers true.
-    bool Sigue_Guardado(QWidget *propietario);
-    // The stored row of the working project, which its rows belong to: none while it was never
-    // stored.
-    std::optional<db::Parent> Padre() const;
+    // The project being edited, as its stored row (none while it was never stored), which its rows
+    // belong to. Checked before a screen reads the project's rows or totals again (a page opened, a
+    // list read again after its dialog or a deletion): one another copy deleted, perhaps storing
+    // another under its number since, is told once (the common notice of rows read again,
+    // AccionUsuario::Aviso::Leer), and the screen goes back to the project list instead of showing
+    // that one's rows as its own.
+    RegistroAbierto gcRegistro;
 
     // Full paths of the vocational-equipment and general databases.
     QString baseXK() const;
@@ -98,8 +97,6 @@ struct ModVarCon {
 private:
     // The data library's store of the whole project, by its mode.
     bool Escribe_Proyecto(const std::function<bool(const T_clsXK &)> &admite = {});
-
-    RegistroAbierto m_abierto;
 };
 
 } // namespace xk04

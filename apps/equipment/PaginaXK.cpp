@@ -190,7 +190,7 @@ QWidget *PaginaXK::Ir_A(MDISoXK::Pantalla pantalla)
 
 bool PaginaXK::Sigue_El_Proyecto()
 {
-    if (m_var.Sigue_Guardado(this))
+    if (m_var.gcRegistro.Sigue_O_Avisa_Una_Vez(this))
         return true;
     Ir_A(MDISoXK::Pantalla::Proyectos);
     return false;

@@ -44,7 +44,7 @@ QWidget *FlujoProyecto::Construir(int k)
 void FlujoProyecto::Abrir()
 {
     m_paginas.Cerrar();
-    m_estado.Proyecto_Abierto();
+    m_estado.gcRegistro.Abierto();
     Ir(1, QStringLiteral("QXPRDESPRO"));
 }
 
@@ -54,7 +54,7 @@ QWidget *FlujoProyecto::Ir(int k, const QString &foco)
     // shown: of a project another copy deleted meanwhile, none is shown, and the list is. Asked and
     // read as one user action, a file another program holds is waited for and asked about once.
     db::LockWait::OneAction accion;
-    if (k >= 2 && k <= 4 && !m_estado.Sigue_Guardado(&m_ventana)) {
+    if (k >= 2 && k <= 4 && !m_estado.gcRegistro.Sigue_O_Avisa_Una_Vez(&m_ventana)) {
         Volver_A_Lista();
         return nullptr;
     }
@@ -86,11 +86,9 @@ void FlujoProyecto::Grabar_Y_Salir()
     // A project stored before is stored only while it still is: another copy of the program may
     // have deleted it meanwhile, and its store never brings it back.
     const Modo_Grabar modo = m_estado.Nuevo() ? Modo_Grabar::Nuevo : Modo_Grabar::Modificar;
-    const AccionUsuario::Resultado r = AccionUsuario::Escribir(
-        &m_ventana, m_estado.baseJZ(), m_estado.Padre(),
-        [&] { return ClsJZ().Graba_Proyecto(m_estado.baseJZ(), modo, m_estado.gtProyecto); });
-    m_estado.Escrito(r, false);
-    if (r != AccionUsuario::Resultado::Hecho)
+    if (m_estado.gcRegistro.Escribir(&m_ventana, [&] {
+            return ClsJZ().Graba_Proyecto(m_estado.baseJZ(), modo, m_estado.gtProyecto);
+        }) != AccionUsuario::Resultado::Hecho)
         return; // told to the user; the pages stay with what was typed
     m_estado.gsModoProyecto = QStringLiteral("MODIFICAR");
     Volver_A_Lista();

@@ -237,7 +237,7 @@ bool FrmPN4::Valida_Proyecto()
     }
     // A project another copy deleted is not judged on the items stored under its number since, which
     // are not its own: its store is refused, and tells it.
-    if (m_estado.Borrado_Por_Otra_Copia())
+    if (m_estado.gcRegistro.Borrado_Por_Otra_Copia())
         return true;
     const QString base = m_estado.baseJZ();
     // Judged on the items as stored now (another copy of the program may have changed them): items

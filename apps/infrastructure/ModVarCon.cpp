@@ -14,30 +14,11 @@ bool ModVarCon::Escribir_En_Proyecto(QWidget *propietario, const std::function<b
         return (!nuevo || jz.Graba_Proyecto(base, Modo_Grabar::Nuevo, proyecto)) && escribir(jz, proyecto);
     };
     // A row of a stored project is written only while both are still stored.
-    const AccionUsuario::Resultado r = nuevo
-        ? AccionUsuario::Escribir(propietario, base, std::nullopt, escritura, aviso)
-        : AccionUsuario::Escribir_Fila(propietario, base, fila, *Padre(), escritura, aviso);
-    Escrito(r, fila.has_value());
-    if (r != AccionUsuario::Resultado::Hecho)
+    if (gcRegistro.Escribir(propietario, escritura, fila, aviso) != AccionUsuario::Resultado::Hecho)
         return false;
     gtProyecto = proyecto;
     gsModoProyecto = QStringLiteral("MODIFICAR");
     return true;
-}
-
-bool ModVarCon::Sigue_Guardado(QWidget *propietario)
-{
-    return m_abierto.Sigue_Guardado(propietario, baseJZ(), Padre());
-}
-
-bool ModVarCon::Borrado_Por_Otra_Copia() const
-{
-    return m_abierto.Borrado_Por_Otra_Copia(baseJZ(), Padre());
-}
-
-void ModVarCon::Escrito(AccionUsuario::Resultado r, bool conFila)
-{
-    m_abierto.Escrito(r, baseJZ(), Padre(), conFila);
 }
 
 bool ModVarCon::Releer_Importe()

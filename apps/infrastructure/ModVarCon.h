@@ -18,6 +18,8 @@ namespace jz04 {
 // yet, and where the project list is to stand when the pages return to it.
 struct ModVarCon {
     explicit ModVarCon(Sesion &s) : sesion(s) {}
+    ModVarCon(const ModVarCon &) = delete;
+    ModVarCon &operator=(const ModVarCon &) = delete;
 
     Sesion &sesion;
     T_clsJZ gtProyecto;
@@ -28,28 +30,16 @@ struct ModVarCon {
     bool Nuevo() const { return gsModoProyecto == u"NUEVO"; }
     // The project keyed as the reads of its rows go: under no number while it was never stored.
     T_clsJZ Con_Sus_Filas() const { return ClaveFilas::Con_Sus_Filas(gtProyecto, Nuevo(), &T_clsJZ::QXPRIDPRO); }
-    // The row the project's items and other aids belong to, which the project's own store also
-    // needs still stored: none while the project was never stored (AccionUsuario::Escribir).
-    std::optional<db::Parent> Padre() const
-    {
-        if (Nuevo())
-            return std::nullopt;
-        return ClsJZ::Padre_Proyecto(gtProyecto);
-    }
-    // The pages open on the working project, just opened or begun: stored, as far as is known.
-    void Proyecto_Abierto() { m_abierto.Abierto(); }
-    // Asked before a screen reads the project's rows again, or what they give (a page shown, a list
-    // read again after its dialog or a deletion): false, told once (common texts 40 and 45), when
-    // another copy deleted the stored project, perhaps storing another under its number since; the
-    // screen then goes back to the project list instead of showing that one's rows as its own. A
-    // project never stored answers true.
-    bool Sigue_Guardado(QWidget *propietario);
-    // Whether another copy deleted the stored project, perhaps storing another under its number
-    // since, as far as can be read; nothing is told.
-    bool Borrado_Por_Otra_Copia() const;
-    // What a user action under the stored project answered (with `conFila`, under a row of it too),
-    // noted: a project found gone is not asked for again (RegistroAbierto).
-    void Escrito(AccionUsuario::Resultado r, bool conFila);
+    // The project the pages hold open, as its stored row (none while it was never stored): the row
+    // its items and other aids belong to, which the project's own store also needs still stored.
+    // Checked before a screen reads the project's rows again, or what they give (a page shown, a
+    // list read again after its dialog or a deletion): one another copy deleted, perhaps storing
+    // another under its number since, is told once, and the screen goes back to the project list
+    // instead of showing that one's rows as its own.
+    RegistroAbierto gcRegistro{[this] { return baseJZ(); },
+                               [this] {
+                                   return Nuevo() ? RegistroAbierto::Fila() : ClsJZ::Padre_Proyecto(gtProyecto);
+                               }};
     // Writes rows of the working project (`escribir`, given the library and the project as stored)
     // as one user action: the project's row first when it was never stored, so that no row is
     // written under a number another copy may store its own project under; for a stored project
@@ -73,9 +63,6 @@ struct ModVarCon {
     bool castellano() const { return sesion.ajustes.idioma == 1; }
     const QString &nif() const { return sesion.entidad.DG_NIF; }
     const QString &discrimi() const { return sesion.entidad.DG_DISCRIMI; }
-
-private:
-    RegistroAbierto m_abierto;
 };
 
 } // namespace jz04

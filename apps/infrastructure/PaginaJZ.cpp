@@ -64,7 +64,7 @@ void PaginaJZ::Salir_Sin_Grabar()
 
 bool PaginaJZ::Sigue_El_Proyecto()
 {
-    if (m_estado.Sigue_Guardado(this))
+    if (m_estado.gcRegistro.Sigue_O_Avisa_Una_Vez(this))
         return true;
     m_flujo.Volver_A_Lista();
     return false;

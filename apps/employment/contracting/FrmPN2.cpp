@@ -256,7 +256,7 @@ void FrmPN2::Borrar()
                                               proyecto, id, identidad, p);
         }, ClsIL::Fila(listado), &resultado, AccionUsuario::Aviso::Borrar);
     }
-    if (resultado == AccionUsuario::Resultado::Sin_Padre && !m_contratacion.Sigue_Guardado(this))
+    if (resultado == AccionUsuario::Resultado::Sin_Padre && !m_contratacion.Sigue_O_Cierra(this))
         return;
     Carga_Grid();
     Habilita_Botones();

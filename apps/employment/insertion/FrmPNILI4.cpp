@@ -273,7 +273,7 @@ bool FrmPNILI4::Carga_Tabs()
 void FrmPNILI4::Releer()
 {
     RelojArena reloj;
-    if (!m_insercion.Sigue_Guardado(this) || !Carga_Tabs())
+    if (!m_insercion.Sigue_O_Cierra(this) || !Carga_Tabs())
         return;
     // Read only once the counts were (a file still held asks nothing more); another copy may have
     // changed them since the screen showed.
@@ -389,7 +389,7 @@ void FrmPNILI4::Boton_Click(int indice)
         const QString edad = kEdades[celda % 4];
         m_estado.giTabEstadisticas = m_tabs->currentIndex();
         // A count of the project only while it is still its stored row.
-        if (!m_insercion.Sigue_Guardado(this, AccionUsuario::Aviso::Abrir))
+        if (!m_insercion.Sigue_O_Cierra(this, AccionUsuario::Aviso::Abrir))
             return;
         ClsIL il;
         const T_clsEstadistica e = il.Recupera_Estadistica(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),

@@ -182,7 +182,7 @@ void FrmPNILI51::Borrar()
         }, ClsIL::Fila(listado), &resultado, AccionUsuario::Aviso::Borrar)) {
         p.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO;
         m_insercion.Leer_Totales();
-    } else if (resultado == AccionUsuario::Resultado::Sin_Padre && !m_insercion.Sigue_Guardado(this)) {
+    } else if (resultado == AccionUsuario::Resultado::Sin_Padre && !m_insercion.Sigue_O_Cierra(this)) {
         return;
     }
     Cargar();

@@ -278,7 +278,7 @@ void FrmPNILI6::Borrar()
                 && m_insercion.Grabar_Totales(t, guardado);
         }, ClsIL::Fila(listado), &resultado, AccionUsuario::Aviso::Borrar)) {
         p.QXZJ_VALIDADO = guardado.QXZJ_VALIDADO;
-    } else if (resultado == AccionUsuario::Resultado::Sin_Padre && !m_insercion.Sigue_Guardado(this)) {
+    } else if (resultado == AccionUsuario::Resultado::Sin_Padre && !m_insercion.Sigue_O_Cierra(this)) {
         return;
     }
     Cargar();

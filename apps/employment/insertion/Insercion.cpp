@@ -67,7 +67,7 @@ void Insercion::Volver(QWidget *desde, const QString &paso, const QString &foco)
 
 void Insercion::Lista_Gastos(QWidget *desde)
 {
-    if (Sigue_Guardado(desde))
+    if (Sigue_O_Cierra(desde))
         Sustituir(desde, new FrmPNILI51(m_estado, *this));
 }
 

@@ -22,10 +22,9 @@ bool Grabar_Detalle(QWidget *desde, ModVaCo &estado, const std::optional<db::Par
                     AccionUsuario::Aviso aviso)
 {
     const QString base = estado.Base_ZJ();
-    const auto r = AccionUsuario::Escribir(desde, base, padre, [&] { return ClsIL().En_Transaccion(base, trabajo); },
-                                           aviso);
-    estado.gtRegistroAvisado.Escrito(r, base, padre, false);
-    return Hecho(r, resultado);
+    return Hecho(estado.gcRegistro.Escribir(desde, padre, [&] { return ClsIL().En_Transaccion(base, trabajo); },
+                                            std::nullopt, aviso),
+                 resultado);
 }
 
 bool Grabar_Fila(QWidget *desde, ModVaCo &estado, const db::Parent &fila, const db::Parent &registro,
@@ -33,10 +32,9 @@ bool Grabar_Fila(QWidget *desde, ModVaCo &estado, const db::Parent &fila, const 
                  AccionUsuario::Aviso aviso)
 {
     const QString base = estado.Base_ZJ();
-    const auto r = AccionUsuario::Escribir_Fila(desde, base, fila, registro,
-                                                [&] { return ClsIL().En_Transaccion(base, trabajo); }, aviso);
-    estado.gtRegistroAvisado.Escrito(r, base, registro, true);
-    return Hecho(r, resultado);
+    return Hecho(estado.gcRegistro.Escribir(desde, registro, [&] { return ClsIL().En_Transaccion(base, trabajo); },
+                                            fila, aviso),
+                 resultado);
 }
 
 bool Grabar_Registro(QWidget *desde, ModVaCo &estado, const db::Parent &registro, bool guardado,
@@ -44,12 +42,6 @@ bool Grabar_Registro(QWidget *desde, ModVaCo &estado, const db::Parent &registro
 {
     // The record's own row is its parent once it is stored; a record never stored has none.
     return Grabar_Detalle(desde, estado, guardado ? std::optional(registro) : std::nullopt, trabajo, resultado);
-}
-
-bool Sigue_Guardado(QWidget *desde, ModVaCo &estado, const std::optional<db::Parent> &registro,
-                    AccionUsuario::Aviso aviso)
-{
-    return estado.gtRegistroAvisado.Sigue_Guardado(desde, estado.Base_ZJ(), registro, aviso);
 }
 
 std::optional<db::Parent> Proyecto_Guardado(const ModVaCo &estado)

@@ -41,15 +41,6 @@ bool Grabar_Fila(QWidget *desde, ModVaCo &estado, const db::Parent &fila, const 
 bool Grabar_Registro(QWidget *desde, ModVaCo &estado, const db::Parent &registro, bool guardado,
                      const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado = nullptr);
 
-// Whether the record `registro` (ClsIL::Padre_...; none while it was never stored: it is) is still
-// the row the screens read or stored, asked before its rows are read again (`aviso` Leer), one of
-// them is opened (Abrir), it is printed (Imprimir) or stored (Grabar) (AccionUsuario::Sigue_Guardado):
-// one another copy of the program deleted, perhaps storing another under its key, answers false,
-// told over `desde` by the notice of `aviso` unless the user was told so already (by a write
-// refused for it, or an earlier check), and is remembered as told.
-bool Sigue_Guardado(QWidget *desde, ModVaCo &estado, const std::optional<db::Parent> &registro,
-                    AccionUsuario::Aviso aviso);
-
 // The project of the IL line the screens hold (gtProyecto) as the row its rows belong to; none
 // while it was never stored (it has no rows).
 std::optional<db::Parent> Proyecto_Guardado(const ModVaCo &estado);

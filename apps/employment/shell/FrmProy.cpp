@@ -267,7 +267,7 @@ std::optional<qint32> FrmProy::idActual() const
 bool FrmProy::Solicitud_Guardada(AccionUsuario::Aviso aviso)
 {
     if (m_estado.gtProyecto80.NUEVO
-        || Sigue_Guardado(&m_ventana, m_estado, ClsIL::Padre_Proyecto80(m_estado.gtProyecto80), aviso))
+        || m_estado.gcRegistro.Sigue_O_Avisa_Una_Vez(&m_ventana, ClsIL::Padre_Proyecto80(m_estado.gtProyecto80), aviso))
         return true;
     Sin_Linea();
     return false;
@@ -491,8 +491,8 @@ void FrmProy::Imprimir()
     if (m_estado.gsLinea == u"80" && !Solicitud_Guardada(AccionUsuario::Aviso::Imprimir))
         return;
     if (m_estado.gsLinea == u"IL" && id
-        && !Sigue_Guardado(this, m_estado, ClsIL::Padre_Proyecto(Proyecto_Listado(*id)),
-                           AccionUsuario::Aviso::Imprimir)) {
+        && !m_estado.gcRegistro.Sigue_O_Avisa_Una_Vez(this, ClsIL::Padre_Proyecto(Proyecto_Listado(*id)),
+                                                      AccionUsuario::Aviso::Imprimir)) {
         const SitioLista sitio = SitioLista::De(*m_grid, m_columnaId);
         Carga_Grid(m_tipo);
         sitio.Situar(*m_grid, m_columnaId);

@@ -56,11 +56,12 @@ struct ModVaCo {
     // Where the line's list stood as the user left it for a record: it stands there again when
     // no record of glUltimoProyecto is listed (a new one left unstored, a record deleted).
     SitioLista gtSitioLista;
-    // The record (ClsIL::Padre_...) the user was last told another copy of the program deleted,
-    // perhaps storing another under its key: by a write refused for it or by a check before its
-    // rows are read again (AccionDetalle.h, apps/shared/RegistroAbierto.h). It is told once:
-    // checked again, it is checked untold, and the screens go where they go after the notice.
-    RegistroAbierto gtRegistroAvisado;
+    // The records the line's screens hold open (ClsIL::Padre_...: a project, the company, the
+    // line-80 application, each given at every call), and the one the user was last told another
+    // copy of the program deleted, perhaps storing another under its key: by a write refused for it
+    // or by a check before its rows are read again (AccionDetalle.h). It is told once: checked
+    // again, it is checked untold, and the screens go where they go after the notice.
+    RegistroAbierto gcRegistro{[this] { return Base_ZJ(); }};
 
     // --- Project of the IL line (either modality) being edited.
     QString gsModoProyecto;

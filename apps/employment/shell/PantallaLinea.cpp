@@ -101,7 +101,7 @@ GridEX *PantallaLinea::Crear_Lista(QWidget *padre, const QString &nombre, Pasos 
     connect(grid, &GridEX::dobleClic, this, [this] { Boton_Lista(4); });
     grid->setReleer([this, &pasos, cargar = std::move(cargar)] {
         RelojArena reloj;
-        if (pasos.Sigue_Guardado(this))
+        if (pasos.Sigue_O_Cierra(this))
             cargar();
     });
     m_lista = grid;
@@ -119,7 +119,7 @@ void PantallaLinea::Boton_Lista(int indice)
         Borrar();
         break;
     case 4:
-        if (!m_pasos || m_pasos->Sigue_Guardado(this, AccionUsuario::Aviso::Abrir))
+        if (!m_pasos || m_pasos->Sigue_O_Cierra(this, AccionUsuario::Aviso::Abrir))
             Modificar();
         break;
     case 5:

@@ -44,17 +44,16 @@ bool Pasos::Registro_Guardado()
         return true;
     // Refused as a write under the record is: told every time the user stores, not once only, and
     // remembered as told for the checks that tell once.
-    const QString base = m_estado.Base_ZJ();
-    if (AccionUsuario::Sigue_Guardado(&m_ventana, base, *registro, AccionUsuario::Aviso::Grabar))
+    if (AccionUsuario::Sigue_Guardado(&m_ventana, m_estado.Base_ZJ(), *registro, AccionUsuario::Aviso::Grabar))
         return true;
-    m_estado.gtRegistroAvisado.Escrito(AccionUsuario::Resultado::Sin_Padre, base, *registro, false);
+    m_estado.gcRegistro.Escrito(AccionUsuario::Resultado::Sin_Padre, registro, false);
     return false;
 }
 
-bool Pasos::Sigue_Guardado(QWidget *desde, AccionUsuario::Aviso aviso)
+bool Pasos::Sigue_O_Cierra(QWidget *desde, AccionUsuario::Aviso aviso)
 {
     // Told over the main window: the screen asking may be closing already.
-    if (zj04::Sigue_Guardado(&m_ventana, m_estado, Registro(), aviso))
+    if (m_estado.gcRegistro.Sigue_O_Avisa_Una_Vez(&m_ventana, Registro(), aviso))
         return true;
     Registro_Borrado(desde);
     return false;
@@ -88,7 +87,7 @@ void Pasos::Ocultar(QWidget *pantalla)
 QWidget *Pasos::Ir(const QString &nombre, const QString &foco, QWidget *desde)
 {
     RelojArena reloj;
-    if (Lee_Filas(nombre) && !Sigue_Guardado(desde))
+    if (Lee_Filas(nombre) && !Sigue_O_Cierra(desde))
         return nullptr;
     QWidget *w = m_pasos.value(nombre);
     if (w)

@@ -44,7 +44,7 @@ public:
     // `aviso`: not again when a write refused for it told it already) and answers false, and the
     // line's screens go back to the project list (Registro_Borrado) instead of showing another
     // record's rows as its own.
-    bool Sigue_Guardado(QWidget *desde, AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Leer);
+    bool Sigue_O_Cierra(QWidget *desde, AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Leer);
     // The same check for a screen that stays, what it shows and what was typed kept, as after a
     // store refused: asked by a store before it reads the rows its rules judge. Told as a store
     // refused, every time the user stores (a screen that stays after a refusal refuses each later
@@ -69,7 +69,7 @@ protected:
     // it was never stored (it has no rows).
     virtual std::optional<db::Parent> Registro() const { return std::nullopt; }
     // Whether the screen of that name reads the record's rows as it shows: Ir asks
-    // Sigue_Guardado before it shows it.
+    // Sigue_O_Cierra before it shows it.
     virtual bool Lee_Filas(const QString &) const { return false; }
     // Every screen of the line closes.
     void Cerrar_Todo();

@@ -173,7 +173,7 @@ void FrmPNES2::Borrar()
     const qint32 id = qint32(m_grid->valor(fila, 7).toLongLong());
     AccionUsuario::Resultado resultado = AccionUsuario::Resultado::Hecho;
     if (!Socios::Borrar(this, m_estado, Validacion::Codigos(m_economia), id, m_grid->identidad(fila), resultado)
-        && resultado == AccionUsuario::Resultado::Sin_Padre && !m_economia.Sigue_Guardado(this))
+        && resultado == AccionUsuario::Resultado::Sin_Padre && !m_economia.Sigue_O_Cierra(this))
         return;
     Cargar();
     if (m_grid->filas() > 0)

@@ -158,7 +158,7 @@ FrmCETR::FrmCETR(ModVarCon &estado, QWidget *owner) : QDialog(owner), m_estado(e
     // the dialog instead: its centres are not read under its number, which may be another action's.
     m_grid->setReleer([this] {
         RelojArena reloj;
-        if (!Sigue_Guardado(this, m_estado)) {
+        if (!Sigue_O_Cierra(this, m_estado)) {
             QDialog::reject();
             return;
         }

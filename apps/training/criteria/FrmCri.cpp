@@ -562,7 +562,7 @@ void FrmCri::CmdDat_Click(int indice, int foco)
         break;
     case 61:
         // The centres are read by the action's number: only while it is still the action opened.
-        if (marcada(61) && Sigue_Guardado(this, m_estado)) {
+        if (marcada(61) && Sigue_O_Cierra(this, m_estado)) {
             FrmCETR(m_estado, this).exec();
             // What was done there is what the page now holds as read.
             if (!Perdida_En(this))

@@ -184,7 +184,7 @@ void Accion_Perdida(QWidget *propietario)
     });
 }
 
-bool Sigue_Guardado(QWidget *propietario, const ModVarCon &estado)
+bool Sigue_O_Cierra(QWidget *propietario, const ModVarCon &estado)
 {
     if (!estado.gtAccion.Identidad.known()
         || AccionUsuario::Sigue_Guardado(propietario, estado.baseKW(), ClsKW::Padre_Accion(estado.gtAccion)))

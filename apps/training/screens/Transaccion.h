@@ -65,7 +65,7 @@ void Accion_Perdida(QWidget *propietario);
 // its number since, is told by the common notice and answers false, and the action's screens give
 // way to the action list (Accion_Perdida), so that no screen shows another action's rows as its
 // own. An action never stored, or a read that fails, answers true.
-bool Sigue_Guardado(QWidget *propietario, const ModVarCon &estado);
+bool Sigue_O_Cierra(QWidget *propietario, const ModVarCon &estado);
 
 // `panel` is where the user types a row of the action, within a screen: a store from it (its
 // owner) that finds the action gone leaves it open with what was typed.

@@ -49,7 +49,7 @@ MDISoKaw::CrearPantalla Crear_Criterios()
 MDISoKaw::CrearPantalla De_La_Accion(MDISoKaw::CrearPantalla crear)
 {
     return [crear = std::move(crear)](kw04::ModVarCon &estado, MDISoKaw &principal) -> QWidget * {
-        if (!kw04::Sigue_Guardado(&principal, estado))
+        if (!kw04::Sigue_O_Cierra(&principal, estado))
             return nullptr;
         return crear(estado, principal);
     };
