@@ -140,7 +140,8 @@ bool Toma_El_Foco(const QWidget *w)
 // off), as by a press that does: the focus goes where a window made current gives it (the control
 // that had it last in the window, else its first), so the box of the window that was current is
 // left as a click into another box leaves it (its checks run; one that refuses keeps the focus and
-// swallows the press). A window with no control that takes the focus is made current alone.
+// swallows the press). On a window with no control that takes the focus the press changes nothing:
+// made current alone it would take the focus from the box, and the keys typed next would go nowhere.
 class Activar_Al_Pulsar : public QObject {
 public:
     explicit Activar_Al_Pulsar(QMdiSubWindow *ventana) : QObject(ventana)
@@ -167,8 +168,6 @@ public:
                                                                                                  : Primero(ventana);
         if (destino)
             destino->setFocus(Qt::OtherFocusReason);
-        else
-            area->setActiveSubWindow(ventana);
         return false;
     }
 

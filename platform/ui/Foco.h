@@ -46,9 +46,10 @@ bool Lee_Antes(const QWidget *b, const QWidget *a, const QWidget *ventana);
 // frame as before. Such a click on a window inside the main window that is not the current one
 // makes it current, as a click on one of its boxes would: the focus goes to the control that had it
 // last in that window (else its first), the box left running its checks as on any click into
-// another box (one that refuses keeps the focus, its window current); a window with no control
-// that takes the focus is made current alone, what was typed in the box left kept, unchecked. The
-// programs' style gives it to every such frame.
+// another box (one that refuses keeps the focus, its window current); on a window with no control
+// that takes the focus (a side bar whose buttons are off) such a press leaves the focus, and the
+// current window, as they were, so what is typed next goes on in the box. The programs' style
+// gives it to every such frame.
 void Marco_Sin_Clic(QWidget *marco);
 
 // Gives the focus to the first control of `contenedor` in the Tab order that takes it with Tab

@@ -379,6 +379,7 @@ void TstFoco::clicEnVentanaNoActual_data()
     QTest::newRow("blank space, the box it had") << "blanco" << true << true << false;
     QTest::newRow("a box turned off") << "apagada" << false << true << false;
     QTest::newRow("blank space, no box") << "blanco" << false << false << false;
+    QTest::newRow("a box turned off, no box") << "apagada" << false << false << false;
     QTest::newRow("blank space, the box left refuses") << "blanco" << false << true << true;
 }
 
@@ -386,8 +387,9 @@ void TstFoco::clicEnVentanaNoActual_data()
 // the blank space of the second, or on a control of it that takes no focus, makes the second the
 // current window. The focus goes to the box it had last, else to its first, leaving the amount box
 // once, as a click into that box would, with what was typed kept and its check run once; a refusal
-// keeps the first window current with the focus where it was. A window with no box is made current
-// all the same. The first window's blank space then takes the user back, to the box left.
+// keeps the first window current with the focus where it was. A window with no box to take the
+// focus (a side bar whose buttons are off) leaves the focus and the current window as they were.
+// The first window's blank space then takes the user back, to the box left.
 void TstFoco::clicEnVentanaNoActual()
 {
     QFETCH(QString, donde);
@@ -467,25 +469,31 @@ void TstFoco::clicEnVentanaNoActual()
         return;
     }
     QCOMPARE(mensajes.cuenta(), 0);
+    if (!cajas) {
+        // Nothing there takes the focus: the press leaves it, and the window in use, where they
+        // were, and what is typed next goes on after what was typed.
+        QCOMPARE(area->activeSubWindow()->widget(), primera);
+        QCOMPARE(enImporte->salidas, 0);
+        QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Importe"));
+        qxtest::Usuario::teclear(QStringLiteral("7"));
+        QCOMPARE(importe->text(), QStringLiteral("57"));
+        return;
+    }
     QCOMPARE(area->activeSubWindow()->widget(), segunda);
     QCOMPARE(enImporte->salidas, 1);
-    if (cajas) {
-        QWidget *destino = estuvo ? otra : nombre;
-        QCOMPARE(QApplication::focusWidget(), destino);
-        QCOMPARE((estuvo ? enOtra : enNombre)->entradas, 1);
-        QCOMPARE((estuvo ? enNombre : enOtra)->entradas, 0);
-        qxtest::Usuario::teclear(QStringLiteral("X"));
-        QVERIFY(static_cast<QLineEdit *>(destino)->text().endsWith(u'X'));
-    } else {
-        QCOMPARE(QApplication::focusWidget(), nullptr);
-    }
+    QWidget *destino = estuvo ? otra : nombre;
+    QCOMPARE(QApplication::focusWidget(), destino);
+    QCOMPARE((estuvo ? enOtra : enNombre)->entradas, 1);
+    QCOMPARE((estuvo ? enNombre : enOtra)->entradas, 0);
+    qxtest::Usuario::teclear(QStringLiteral("X"));
+    QVERIFY(static_cast<QLineEdit *>(destino)->text().endsWith(u'X'));
     // Back to the first window by its blank space: the box left, with what was typed, entered once.
     u.clickEnBlanco(importe);
     QCOMPARE(area->activeSubWindow()->widget(), primera);
     QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Importe"));
     QCOMPARE(enImporte->entradas, 1);
     QCOMPARE(importe->text(), QStringLiteral("5"));
-    QCOMPARE(comprobaciones, cajas ? 1 : 0);
+    QCOMPARE(comprobaciones, 1);
 }
 
 QX_TEST(TstFoco)
