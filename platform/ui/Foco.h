@@ -52,6 +52,12 @@ bool Lee_Antes(const QWidget *b, const QWidget *a, const QWidget *ventana);
 // gives it to every such frame.
 void Marco_Sin_Clic(QWidget *marco);
 
+// Once per program (the programs' style does it): a press on a push button that takes no focus
+// (a search beside its code box) in a window not in use makes that window the one in use first, as
+// a press elsewhere on it does (Marco_Sin_Clic: the box left runs its checks, and a refusal keeps
+// the window and swallows the press; a window of its own is activated); then the button acts.
+void Activar_Al_Pulsar_Boton();
+
 // Gives the focus to the first control of `contenedor` in the Tab order that takes it with Tab
 // (enabled and shown; a tab bar passed over for the page that follows it), as a screen that has
 // just been shown, or a page of it, has it. Nothing when it has none.

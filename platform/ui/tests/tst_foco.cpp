@@ -138,6 +138,9 @@ private slots:
     void clicQueNoEnfoca();
     void clicEnVentanaNoActual_data();
     void clicEnVentanaNoActual();
+    void botonSinFocoEnVentanaNoActual_data();
+    void botonSinFocoEnVentanaNoActual();
+    void botonSinFocoEnVentanaInactiva();
 };
 
 void TstFoco::panelCerrado_data()
@@ -494,6 +497,142 @@ void TstFoco::clicEnVentanaNoActual()
     QCOMPARE(enImporte->entradas, 1);
     QCOMPARE(importe->text(), QStringLiteral("5"));
     QCOMPARE(comprobaciones, 1);
+}
+
+void TstFoco::botonSinFocoEnVentanaNoActual_data()
+{
+    QTest::addColumn<bool>("actual");  // the button's window is the current one already
+    QTest::addColumn<bool>("estuvo");  // its other box had the focus before
+    QTest::addColumn<bool>("rechaza"); // the check of the box left refuses
+    QTest::newRow("the window's first box") << false << false << false;
+    QTest::newRow("the box it had") << false << true << false;
+    QTest::newRow("the box left refuses") << false << false << true;
+    QTest::newRow("the window in use") << true << false << false;
+}
+
+// Two windows side by side inside the main window: a click on the second's search button, which
+// takes no focus, makes the second current first, as a click on its blank space does (the focus
+// to the box it had last, else its first; the amount box of the first left once, its check run),
+// and the search then runs in it. A refusal keeps the first window and the focus, and the search
+// does not run. In the window in use the button leaves the focus where it is.
+void TstFoco::botonSinFocoEnVentanaNoActual()
+{
+    QFETCH(bool, actual);
+    QFETCH(bool, estuvo);
+    QFETCH(bool, rechaza);
+    Estilo::Instalar();
+    QMainWindow principal;
+    auto *area = new QMdiArea;
+    principal.setCentralWidget(area);
+    const auto ventana = [&](const QString &nombre, int x) {
+        auto *pagina = new QWidget;
+        pagina->setObjectName(nombre);
+        new QVBoxLayout(pagina);
+        QMdiSubWindow *sub = area->addSubWindow(pagina, Qt::FramelessWindowHint);
+        sub->setGeometry(x, 0, 190, 250);
+        sub->show();
+        return pagina;
+    };
+    const auto caja = [](QWidget *pagina, const QString &nombre) {
+        auto *c = new QLineEdit(pagina);
+        c->setObjectName(nombre);
+        pagina->layout()->addWidget(c);
+        return c;
+    };
+    QWidget *primera = ventana(QStringLiteral("Primera"), 0);
+    QLineEdit *importe = caja(primera, QStringLiteral("Importe"));
+    int comprobaciones = 0;
+    ComprobacionSalida::Instalar(importe, [&] {
+        ++comprobaciones;
+        if (rechaza)
+            clsMensaje(importe).Mostrar(QStringLiteral("Importe"), QStringLiteral("No"), clsMensaje::Exclamacion,
+                                         clsMensaje::BotonAceptar, QStringLiteral("C"));
+        return !rechaza;
+    });
+    QWidget *segunda = ventana(QStringLiteral("Segunda"), 200);
+    QLineEdit *codigo = caja(segunda, QStringLiteral("Codigo"));
+    auto *buscar = new QPushButton(QStringLiteral("..."), segunda);
+    buscar->setObjectName(QStringLiteral("Buscar"));
+    buscar->setFocusPolicy(Qt::NoFocus);
+    segunda->layout()->addWidget(buscar);
+    QLineEdit *otra = caja(segunda, QStringLiteral("Otra"));
+    static_cast<QVBoxLayout *>(segunda->layout())->addStretch();
+    struct Busqueda {
+        int veces = 0;
+        QWidget *ventana = nullptr; // the current window, and the control with the focus, as it runs
+        QWidget *foco = nullptr;
+    } busqueda;
+    QObject::connect(buscar, &QPushButton::clicked, [&] {
+        ++busqueda.veces;
+        busqueda.ventana = area->activeSubWindow() ? area->activeSubWindow()->widget() : nullptr;
+        busqueda.foco = QApplication::focusWidget();
+    });
+    principal.resize(420, 300);
+    principal.show();
+    QVERIFY(QTest::qWaitForWindowActive(&principal));
+    qxtest::Usuario u(&principal);
+    MensajesPrueba mensajes;
+    if (estuvo)
+        u.click(QStringLiteral("Otra"));
+    if (actual)
+        u.escribir(QStringLiteral("Codigo"), QStringLiteral("5"));
+    else
+        u.escribir(QStringLiteral("Importe"), QStringLiteral("5"));
+    QCOMPARE(area->activeSubWindow()->widget(), actual ? segunda : primera);
+    comprobaciones = 0;
+    u.click(buscar);
+    QTest::qWait(50); // a refusal gives the focus back once the click is over
+    QCOMPARE(comprobaciones, actual ? 0 : 1);
+    if (rechaza) {
+        QCOMPARE(mensajes.cuenta(), 1);
+        QCOMPARE(busqueda.veces, 0);
+        QCOMPARE(area->activeSubWindow()->widget(), primera);
+        QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Importe"));
+        return;
+    }
+    QCOMPARE(mensajes.cuenta(), 0);
+    QWidget *destino = actual ? codigo : estuvo ? otra : codigo;
+    QCOMPARE(busqueda.veces, 1);
+    QCOMPARE(busqueda.ventana, segunda);
+    QCOMPARE(busqueda.foco, destino);
+    QCOMPARE(area->activeSubWindow()->widget(), segunda);
+    QCOMPARE(QApplication::focusWidget(), destino);
+    QCOMPARE(importe->text(), actual ? QString() : QStringLiteral("5"));
+}
+
+// A window of its own that is not the active one (another is), its search button taking no focus:
+// a press on the button activates the window first, and the search runs in the active window. The
+// press comes from a window system that left the activation to the program (the hands activate the
+// window they click, as most window managers do).
+void TstFoco::botonSinFocoEnVentanaInactiva()
+{
+    Estilo::Instalar();
+    QWidget propia;
+    auto *l = new QVBoxLayout(&propia);
+    auto *codigo = new QLineEdit(&propia);
+    auto *buscar = new QPushButton(QStringLiteral("..."), &propia);
+    buscar->setFocusPolicy(Qt::NoFocus);
+    l->addWidget(codigo);
+    l->addWidget(buscar);
+    propia.setGeometry(20, 20, 200, 100);
+    QWidget otra;
+    otra.setGeometry(300, 20, 200, 100);
+    int veces = 0;
+    QWidget *activa = nullptr;
+    QObject::connect(buscar, &QPushButton::clicked, [&] {
+        ++veces;
+        activa = QApplication::activeWindow();
+    });
+    propia.show();
+    otra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&propia) && QTest::qWaitForWindowExposed(&otra));
+    otra.activateWindow();
+    QApplication::setActiveWindow(&otra);
+    QVERIFY(QTest::qWaitForWindowActive(&otra));
+    QTest::mouseClick(buscar, Qt::LeftButton);
+    QCOMPARE(veces, 1);
+    QCOMPARE(activa, &propia);
+    QCOMPARE(QApplication::activeWindow(), &propia);
 }
 
 QX_TEST(TstFoco)
