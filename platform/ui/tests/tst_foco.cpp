@@ -370,6 +370,57 @@ struct Entradas : QObject {
     }
 };
 
+// Two windows side by side inside a main window, the first with an amount box whose check, run as
+// it is left, is counted and refuses when asked to (with its message).
+struct DosVentanas {
+    QMainWindow principal;
+    QMdiArea *area = new QMdiArea;
+    QWidget *primera = nullptr;
+    QWidget *segunda = nullptr;
+    QLineEdit *importe = nullptr;
+    int comprobaciones = 0;
+    bool rechaza = false;
+
+    DosVentanas()
+    {
+        // The windows made inside the main window, as a program makes them.
+        principal.setCentralWidget(area);
+        primera = ventana(QStringLiteral("Primera"), 0);
+        importe = new QLineEdit(QStringLiteral("500"), primera);
+        importe->setObjectName(QStringLiteral("Importe"));
+        Campos::Seleccionar_Al_Entrar(importe);
+        ComprobacionSalida::Instalar(importe, [this] {
+            ++comprobaciones;
+            if (rechaza)
+                clsMensaje(importe).Mostrar(QStringLiteral("Importe"), QStringLiteral("No"), clsMensaje::Exclamacion,
+                                             clsMensaje::BotonAceptar, QStringLiteral("C"));
+            return !rechaza;
+        });
+        primera->layout()->addWidget(importe);
+        static_cast<QVBoxLayout *>(primera->layout())->addStretch();
+        segunda = ventana(QStringLiteral("Segunda"), 200);
+    }
+    QWidget *ventana(const QString &nombre, int x)
+    {
+        auto *pagina = new QWidget;
+        pagina->setObjectName(nombre);
+        new QVBoxLayout(pagina);
+        QMdiSubWindow *sub = area->addSubWindow(pagina, Qt::FramelessWindowHint);
+        sub->setGeometry(x, 0, 190, 250);
+        sub->show();
+        return pagina;
+    }
+    // Shown, the controls of the second window added.
+    bool Mostrar()
+    {
+        static_cast<QVBoxLayout *>(segunda->layout())->addStretch();
+        principal.resize(420, 300);
+        principal.show();
+        return QTest::qWaitForWindowActive(&principal);
+    }
+    QWidget *actual() const { return area->activeSubWindow() ? area->activeSubWindow()->widget() : nullptr; }
+};
+
 } // namespace
 
 void TstFoco::clicEnVentanaNoActual_data()
@@ -400,33 +451,10 @@ void TstFoco::clicEnVentanaNoActual()
     QFETCH(bool, cajas);
     QFETCH(bool, rechaza);
     Estilo::Instalar();
-    QMainWindow principal;
-    auto *area = new QMdiArea;
-    principal.setCentralWidget(area);
-    const auto ventana = [&](const QString &nombre, int x) {
-        auto *pagina = new QWidget;
-        pagina->setObjectName(nombre);
-        new QVBoxLayout(pagina);
-        QMdiSubWindow *sub = area->addSubWindow(pagina, Qt::FramelessWindowHint);
-        sub->setGeometry(x, 0, 190, 250);
-        sub->show();
-        return pagina;
-    };
-    QWidget *primera = ventana(QStringLiteral("Primera"), 0);
-    auto *importe = new QLineEdit(QStringLiteral("500"), primera);
-    importe->setObjectName(QStringLiteral("Importe"));
-    Campos::Seleccionar_Al_Entrar(importe);
-    int comprobaciones = 0;
-    ComprobacionSalida::Instalar(importe, [&] {
-        ++comprobaciones;
-        if (rechaza)
-            clsMensaje(importe).Mostrar(QStringLiteral("Importe"), QStringLiteral("No"), clsMensaje::Exclamacion,
-                                         clsMensaje::BotonAceptar, QStringLiteral("C"));
-        return !rechaza;
-    });
-    primera->layout()->addWidget(importe);
-    static_cast<QVBoxLayout *>(primera->layout())->addStretch();
-    QWidget *segunda = ventana(QStringLiteral("Segunda"), 200);
+    DosVentanas v;
+    v.rechaza = rechaza;
+    QLineEdit *importe = v.importe;
+    QWidget *primera = v.primera, *segunda = v.segunda;
     auto *nombre = new QLineEdit(QStringLiteral("ANE"), segunda);
     nombre->setObjectName(QStringLiteral("Nombre"));
     auto *otra = new QLineEdit(QStringLiteral("URIARTE"), segunda);
@@ -437,21 +465,18 @@ void TstFoco::clicEnVentanaNoActual()
     for (QWidget *w : {static_cast<QWidget *>(rotulo), static_cast<QWidget *>(nombre), static_cast<QWidget *>(otra),
                        static_cast<QWidget *>(apagada)})
         segunda->layout()->addWidget(w);
-    static_cast<QVBoxLayout *>(segunda->layout())->addStretch();
     if (!cajas) {
         nombre->hide();
         otra->hide();
     }
-    principal.resize(420, 300);
-    principal.show();
-    QVERIFY(QTest::qWaitForWindowActive(&principal));
-    qxtest::Usuario u(&principal);
+    QVERIFY(v.Mostrar());
+    qxtest::Usuario u(&v.principal);
     MensajesPrueba mensajes;
     if (estuvo)
         u.click(QStringLiteral("Otra"));
     u.escribir(QStringLiteral("Importe"), QStringLiteral("5"));
-    QCOMPARE(area->activeSubWindow()->widget(), primera);
-    comprobaciones = 0;
+    QCOMPARE(v.actual(), primera);
+    v.comprobaciones = 0;
     auto *enImporte = new Entradas(importe);
     auto *enNombre = new Entradas(nombre);
     auto *enOtra = new Entradas(otra);
@@ -462,12 +487,12 @@ void TstFoco::clicEnVentanaNoActual()
     QTest::qWait(50); // a refusal gives the focus back once the click is over
     // Left for no control (a window with none that takes the focus), the box is not checked, as
     // when another program takes the focus.
-    QCOMPARE(comprobaciones, cajas ? 1 : 0);
+    QCOMPARE(v.comprobaciones, cajas ? 1 : 0);
     QCOMPARE(importe->text(), QStringLiteral("5"));
     QCOMPARE(enImporte->entradas, rechaza ? 1 : 0);
     if (rechaza) {
         QCOMPARE(mensajes.cuenta(), 1);
-        QCOMPARE(area->activeSubWindow()->widget(), primera);
+        QCOMPARE(v.actual(), primera);
         QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Importe"));
         return;
     }
@@ -475,14 +500,14 @@ void TstFoco::clicEnVentanaNoActual()
     if (!cajas) {
         // Nothing there takes the focus: the press leaves it, and the window in use, where they
         // were, and what is typed next goes on after what was typed.
-        QCOMPARE(area->activeSubWindow()->widget(), primera);
+        QCOMPARE(v.actual(), primera);
         QCOMPARE(enImporte->salidas, 0);
         QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Importe"));
         qxtest::Usuario::teclear(QStringLiteral("7"));
         QCOMPARE(importe->text(), QStringLiteral("57"));
         return;
     }
-    QCOMPARE(area->activeSubWindow()->widget(), segunda);
+    QCOMPARE(v.actual(), segunda);
     QCOMPARE(enImporte->salidas, 1);
     QWidget *destino = estuvo ? otra : nombre;
     QCOMPARE(QApplication::focusWidget(), destino);
@@ -492,11 +517,11 @@ void TstFoco::clicEnVentanaNoActual()
     QVERIFY(static_cast<QLineEdit *>(destino)->text().endsWith(u'X'));
     // Back to the first window by its blank space: the box left, with what was typed, entered once.
     u.clickEnBlanco(importe);
-    QCOMPARE(area->activeSubWindow()->widget(), primera);
+    QCOMPARE(v.actual(), primera);
     QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Importe"));
     QCOMPARE(enImporte->entradas, 1);
     QCOMPARE(importe->text(), QStringLiteral("5"));
-    QCOMPARE(comprobaciones, 1);
+    QCOMPARE(v.comprobaciones, 1);
 }
 
 void TstFoco::botonSinFocoEnVentanaNoActual_data()
@@ -521,42 +546,21 @@ void TstFoco::botonSinFocoEnVentanaNoActual()
     QFETCH(bool, estuvo);
     QFETCH(bool, rechaza);
     Estilo::Instalar();
-    QMainWindow principal;
-    auto *area = new QMdiArea;
-    principal.setCentralWidget(area);
-    const auto ventana = [&](const QString &nombre, int x) {
-        auto *pagina = new QWidget;
-        pagina->setObjectName(nombre);
-        new QVBoxLayout(pagina);
-        QMdiSubWindow *sub = area->addSubWindow(pagina, Qt::FramelessWindowHint);
-        sub->setGeometry(x, 0, 190, 250);
-        sub->show();
-        return pagina;
-    };
+    DosVentanas v;
+    v.rechaza = rechaza;
+    QWidget *segunda = v.segunda;
     const auto caja = [](QWidget *pagina, const QString &nombre) {
         auto *c = new QLineEdit(pagina);
         c->setObjectName(nombre);
         pagina->layout()->addWidget(c);
         return c;
     };
-    QWidget *primera = ventana(QStringLiteral("Primera"), 0);
-    QLineEdit *importe = caja(primera, QStringLiteral("Importe"));
-    int comprobaciones = 0;
-    ComprobacionSalida::Instalar(importe, [&] {
-        ++comprobaciones;
-        if (rechaza)
-            clsMensaje(importe).Mostrar(QStringLiteral("Importe"), QStringLiteral("No"), clsMensaje::Exclamacion,
-                                         clsMensaje::BotonAceptar, QStringLiteral("C"));
-        return !rechaza;
-    });
-    QWidget *segunda = ventana(QStringLiteral("Segunda"), 200);
     QLineEdit *codigo = caja(segunda, QStringLiteral("Codigo"));
     auto *buscar = new QPushButton(QStringLiteral("..."), segunda);
     buscar->setObjectName(QStringLiteral("Buscar"));
     buscar->setFocusPolicy(Qt::NoFocus);
     segunda->layout()->addWidget(buscar);
     QLineEdit *otra = caja(segunda, QStringLiteral("Otra"));
-    static_cast<QVBoxLayout *>(segunda->layout())->addStretch();
     struct Busqueda {
         int veces = 0;
         QWidget *ventana = nullptr; // the current window, and the control with the focus, as it runs
@@ -564,13 +568,11 @@ void TstFoco::botonSinFocoEnVentanaNoActual()
     } busqueda;
     QObject::connect(buscar, &QPushButton::clicked, [&] {
         ++busqueda.veces;
-        busqueda.ventana = area->activeSubWindow() ? area->activeSubWindow()->widget() : nullptr;
+        busqueda.ventana = v.actual();
         busqueda.foco = QApplication::focusWidget();
     });
-    principal.resize(420, 300);
-    principal.show();
-    QVERIFY(QTest::qWaitForWindowActive(&principal));
-    qxtest::Usuario u(&principal);
+    QVERIFY(v.Mostrar());
+    qxtest::Usuario u(&v.principal);
     MensajesPrueba mensajes;
     if (estuvo)
         u.click(QStringLiteral("Otra"));
@@ -578,15 +580,15 @@ void TstFoco::botonSinFocoEnVentanaNoActual()
         u.escribir(QStringLiteral("Codigo"), QStringLiteral("5"));
     else
         u.escribir(QStringLiteral("Importe"), QStringLiteral("5"));
-    QCOMPARE(area->activeSubWindow()->widget(), actual ? segunda : primera);
-    comprobaciones = 0;
+    QCOMPARE(v.actual(), actual ? segunda : v.primera);
+    v.comprobaciones = 0;
     u.click(buscar);
     QTest::qWait(50); // a refusal gives the focus back once the click is over
-    QCOMPARE(comprobaciones, actual ? 0 : 1);
+    QCOMPARE(v.comprobaciones, actual ? 0 : 1);
     if (rechaza) {
         QCOMPARE(mensajes.cuenta(), 1);
         QCOMPARE(busqueda.veces, 0);
-        QCOMPARE(area->activeSubWindow()->widget(), primera);
+        QCOMPARE(v.actual(), v.primera);
         QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Importe"));
         return;
     }
@@ -595,9 +597,9 @@ void TstFoco::botonSinFocoEnVentanaNoActual()
     QCOMPARE(busqueda.veces, 1);
     QCOMPARE(busqueda.ventana, segunda);
     QCOMPARE(busqueda.foco, destino);
-    QCOMPARE(area->activeSubWindow()->widget(), segunda);
+    QCOMPARE(v.actual(), segunda);
     QCOMPARE(QApplication::focusWidget(), destino);
-    QCOMPARE(importe->text(), actual ? QString() : QStringLiteral("5"));
+    QCOMPARE(v.importe->text(), actual ? QStringLiteral("500") : QStringLiteral("5"));
 }
 
 // A window of its own that is not the active one (another is), its search button taking no focus:
