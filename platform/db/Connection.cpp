@@ -96,12 +96,9 @@ bool mayBeDatabaseFile(const QString &path, Error *error)
 bool giveFunctions(sqlite3 *h, const QString &path, Error *error)
 {
     Error e;
-    if (!registerTextFunctions(h))
-        e = Error{CannotOpen, QStringLiteral("the text comparison could not be added: ") + QString::fromUtf8(sqlite3_errmsg(h))};
-    else if (!registerIdentityFunction(h, &e))
-        e.number = CannotOpen;
-    else
+    if (registerTextFunctions(h, &e) && registerIdentityFunction(h, &e))
         return true;
+    e.number = CannotOpen;
     if (error)
         *error = fileError(e, path);
     return false;
