@@ -1,6 +1,8 @@
 #include "apps/equipment/PaginaXK.h"
 #include "apps/equipment/Avisos.h"
 #include "apps/equipment/Controles.h"
+#include "apps/equipment/Detalles.h"
+#include "apps/equipment/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsXK.h"
 #include "platform/ui/BarraQK2.h"
@@ -58,8 +60,9 @@ void PaginaXK::Anadir_Botones(std::initializer_list<int> indices)
     }
 }
 
-void PaginaXK::Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool columna, std::function<void()> cargar,
-                            std::function<void(bool nueva)> abrir, std::function<void()> borrar)
+void PaginaXK::Anadir_Lista(GridEX *grid, const QString &tabla, const QString &clave, int primero, QPoint sitio,
+                            bool columna, std::function<void()> cargar, std::function<void(bool nueva)> abrir,
+                            std::function<void()> borrar)
 {
     grid->setReleer([this, cargar] {
         RelojArena reloj;
@@ -74,7 +77,7 @@ void PaginaXK::Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool column
     static const struct { int texto; const char *icono; } botones[3] = {
         {9009, "NUEVO"}, {9005, "MODIFICAR"}, {9010, "BORRAR"}};
     const QSize tamano = columna ? QSize(92, 48) : QSize(92, 56);
-    Lista l{grid, primero, cargar, std::move(abrir), std::move(borrar), {}};
+    Lista l{grid, tabla, clave, primero, cargar, std::move(abrir), std::move(borrar), {}};
     for (int k = 0; k < 3; ++k) {
         const QPoint p = columna ? sitio + QPoint(0, k * (tamano.height() + 3)) : sitio + QPoint(k * (tamano.width() + 4), 0);
         const int indice = primero + k;
@@ -104,6 +107,20 @@ void PaginaXK::Relee_Lista(GridEX *grid, const QVariant &clave)
     grid->setFilaActual(fila > 0 ? fila : grid->filas());
 }
 
+bool PaginaXK::Abre_La_Listada(const Lista &l)
+{
+    RelojArena reloj;
+    if (!Sigue_El_Proyecto())
+        return false;
+    const QVariant clave = l.grid->valor(9);
+    const db::Parent fila =
+        Detalles::Fila(m_var, l.tabla, l.clave, clave, l.grid->identidad(l.grid->filaActual()));
+    if (AccionUsuario::Sigue_Guardado(this, m_var.baseXK(), fila, AccionUsuario::Aviso::Abrir))
+        return true;
+    Relee_Lista(l.grid, clave);
+    return false;
+}
+
 void PaginaXK::Boton_Click(int indice)
 {
     for (const Lista &l : std::as_const(m_listas)) {
@@ -116,8 +133,10 @@ void PaginaXK::Boton_Click(int indice)
             l.abrir(true);
         else if (l.grid->filaActual() == 0)
             return; // nothing to change or delete
-        else if (indice == l.primero + 1)
-            l.abrir(false);
+        else if (indice == l.primero + 1) {
+            if (Abre_La_Listada(l))
+                l.abrir(false);
+        }
         else if (Avisos::Confirma_Borrado(m_var, this))
             l.borrar();
         return;

@@ -37,13 +37,16 @@ protected:
 
     // The page buttons, each at its usual place.
     void Anadir_Botones(std::initializer_list<int> indices);
-    // A list's buttons "Nuevo", "Modificar" and "Borrar" at indices primero, primero + 1 and
-    // primero + 2, in a row from `sitio` (or a column). `cargar` reads the list as the page first
-    // does (and again at a click on it or Enter, while it could not be read); `abrir` opens the row
-    // dialog for a new row or the current one; `borrar` deletes the current row once the user
+    // A list of the project's rows of `tabla`, each named by its number or code (`clave`, the
+    // list's column 9), with its buttons "Nuevo", "Modificar" and "Borrar" at indices primero,
+    // primero + 1 and primero + 2, in a row from `sitio` (or a column). `cargar` reads the list as
+    // the page first does (and again at a click on it or Enter, while it could not be read);
+    // `abrir` opens the row dialog for a new row or the current one, this only while it is still
+    // the row the list shows (Abre_La_Listada); `borrar` deletes the current row once the user
     // said yes twice.
-    void Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool columna, std::function<void()> cargar,
-                      std::function<void(bool nueva)> abrir, std::function<void()> borrar);
+    void Anadir_Lista(GridEX *grid, const QString &tabla, const QString &clave, int primero, QPoint sitio,
+                      bool columna, std::function<void()> cargar, std::function<void(bool nueva)> abrir,
+                      std::function<void()> borrar);
     // Each list's buttons only while it was read; "Modificar" and "Borrar" while it has rows.
     void Estado_Listas();
     // After one of the page's dialogs or deletions, while the project is still stored (otherwise
@@ -98,12 +101,20 @@ protected:
 private:
     struct Lista {
         GridEX *grid;
+        QString tabla;
+        QString clave;
         int primero;
         std::function<void()> cargar;
         std::function<void(bool)> abrir;
         std::function<void()> borrar;
         QToolButton *botones[3];
     };
+    // Whether the current row of the list, about to be opened in its dialog, is still the row the
+    // list shows, under the project still stored: a row another copy of the program deleted, or
+    // deleted and stored again under its number or code since, is told (the common notice of an
+    // open refused) and the list is read again, with the totals beside it; a project it deleted,
+    // told once, leaves for the project list. A row only changed in place is the same row.
+    bool Abre_La_Listada(const Lista &l);
     // The failure's notice and the offer to put it right now, with the page and field concerned.
     void Ofrecer_Correccion(const Validacion::Fallo &fallo);
 
