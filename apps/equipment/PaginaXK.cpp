@@ -64,11 +64,7 @@ void PaginaXK::Anadir_Lista(GridEX *grid, const QString &tabla, const QString &c
                             bool columna, std::function<void()> cargar, std::function<void(bool nueva)> abrir,
                             std::function<void()> borrar)
 {
-    grid->setReleer([this, cargar] {
-        RelojArena reloj;
-        if (Sigue_El_Proyecto())
-            cargar();
-    });
+    grid->setReleer([this, grid] { Lee_Lista(grid); });
     connect(grid, &GridEX::lecturaCambiada, this, [this] {
         Estado_Listas();
         if (!m_cajasTotales.isEmpty())
@@ -94,15 +90,25 @@ void PaginaXK::Estado_Listas()
         Controles::Estado_Lista(l.botones[0], l.botones[1], l.botones[2], l.grid->leida(), l.grid->filas() > 0);
 }
 
+bool PaginaXK::Lee_Lista(GridEX *grid)
+{
+    RelojArena reloj;
+    const bool leida = m_var.Lee_Junto(this, [&] {
+        for (const Lista &l : std::as_const(m_listas))
+            if (l.grid == grid)
+                l.cargar();
+        if (!m_cajasTotales.isEmpty())
+            Muestra_Totales_Guardados();
+    });
+    if (!leida)
+        Ir_A(MDISoXK::Pantalla::Proyectos);
+    return leida;
+}
+
 void PaginaXK::Relee_Lista(GridEX *grid, const QVariant &clave)
 {
-    if (!Sigue_El_Proyecto())
+    if (!Lee_Lista(grid))
         return;
-    for (const Lista &l : std::as_const(m_listas))
-        if (l.grid == grid)
-            l.cargar();
-    if (!m_cajasTotales.isEmpty())
-        Muestra_Totales_Guardados();
     const int fila = clave.toString().isEmpty() ? 0 : grid->buscarFila(9, clave);
     grid->setFilaActual(fila > 0 ? fila : grid->filas());
 }

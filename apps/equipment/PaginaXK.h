@@ -51,9 +51,9 @@ protected:
     void Estado_Listas();
     // After one of the page's dialogs or deletions, while the project is still stored (otherwise
     // the project list): the list of `grid` read again and, on a page that shows the project's
-    // totals, those totals read after it (Muestra_Totales_Guardados), so the figures beside the
-    // list are never older than its rows; then the row whose number or code (column 9) is `clave`
-    // is current, or the last row when none is.
+    // totals, those totals with it in one read (Muestra_Totales_Guardados), so the figures beside
+    // the list are those of its rows; then the row whose number or code (column 9) is `clave` is
+    // current, or the last row when none is.
     void Relee_Lista(GridEX *grid, const QVariant &clave = {});
 
     virtual void Boton_Click(int indice);
@@ -118,6 +118,10 @@ private:
     // The failure's notice and the offer to put it right now, with the page and field concerned.
     void Ofrecer_Correccion(const Validacion::Fallo &fallo);
 
+    // The list of `grid` read again with the totals beside it, under the project still stored, as
+    // one read (ModVarCon::Lee_Junto); false, the project another copy deleted told once, when the
+    // page went back to the project list.
+    bool Lee_Lista(GridEX *grid);
     // Whether every list of the page was read.
     bool Listas_Leidas() const;
     void Borra_Totales();
