@@ -3,6 +3,7 @@
 #include "apps/equipment/Detalles.h"
 #include "apps/equipment/FrmEP.h"
 #include "apps/equipment/FrmSC.h"
+#include "apps/equipment/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsXK.h"
 #include "platform/db/RowIdentity.h"
@@ -45,6 +46,18 @@ FrmPNE4::FrmPNE4(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE4"), QStrin
     setPrimerCampo(m_gridSC);
     pm_Carga_Grid(u'S');
     pm_Carga_Grid(u'E');
+}
+
+void FrmPNE4::Boton_Click(int indice)
+{
+    if (indice == Siguiente) {
+        RelojArena reloj;
+        bool leidos = true;
+        m_var.Relee_Totales(&leidos);
+        if (!leidos)
+            return;
+    }
+    PaginaXK::Boton_Click(indice);
 }
 
 void FrmPNE4::pm_Carga_Grid(QChar cual)

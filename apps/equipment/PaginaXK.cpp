@@ -5,6 +5,7 @@
 #include "apps/equipment/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsXK.h"
+#include "platform/db/LockWait.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
@@ -122,7 +123,8 @@ bool PaginaXK::Abre_La_Listada(const Lista &l)
     const db::Parent fila =
         Detalles::Fila(m_var, l.tabla, l.clave, clave, l.grid->identidad(l.grid->filaActual()));
     if (AccionUsuario::Sigue_Guardado(this, m_var.baseXK(), fila, AccionUsuario::Aviso::Abrir))
-        return true;
+        // Another program holding the file, the user chose not to wait for it: nothing opens.
+        return !db::LockWait::declined();
     Relee_Lista(l.grid, clave);
     return false;
 }
@@ -221,7 +223,7 @@ bool PaginaXK::Sigue_El_Proyecto()
     return false;
 }
 
-void PaginaXK::Muestra_Totales_Guardados()
+void PaginaXK::Muestra_Totales_Guardados(SinLeer sinLeer)
 {
     // Sums beside a list that could not be read would tell what is not so.
     if (!Listas_Leidas()) {
@@ -234,7 +236,7 @@ void PaginaXK::Muestra_Totales_Guardados()
     m_var.Relee_Totales(&leidos);
     if (leidos)
         Muestra_Totales();
-    else
+    else if (sinLeer == SinLeer::Vacias)
         Borra_Totales();
 }
 
@@ -276,7 +278,7 @@ bool PaginaXK::Grabar_Y_Salir(bool validado)
         Muestra_Totales();
         Ofrecer_Correccion(*fallo);
     } else {
-        Muestra_Totales_Guardados();
+        Muestra_Totales_Guardados(SinLeer::Como_Estaban);
     }
     return false;
 }

@@ -67,9 +67,12 @@ protected:
     // The stored totals of the project read again and shown: when the page opens, after one of its
     // dialogs or deletions, after a store that stored nothing, and once a list of the page that
     // could not be read is read. Totals that could not be read, or beside a list of the page that
-    // could not be read, are not shown: their boxes stay empty. A project never stored shows the
-    // totals its working record holds.
-    void Muestra_Totales_Guardados();
+    // could not be read, are not shown: their boxes stay empty; after a store that stored nothing
+    // (`SinLeer::Como_Estaban`), totals that cannot be read (the user chose not to wait for the
+    // file) leave the boxes as they stood, with the list they were read with. A project never
+    // stored shows the totals its working record holds.
+    enum class SinLeer { Vacias, Como_Estaban };
+    void Muestra_Totales_Guardados(SinLeer sinLeer = SinLeer::Vacias);
     // The boxes of the totals the page shows, emptied while they are not known.
     void setCajasTotales(QList<QLineEdit *> cajas) { m_cajasTotales = std::move(cajas); }
     // The neighbouring pages; Proyectos where there is none.
@@ -113,7 +116,8 @@ private:
     // list shows, under the project still stored: a row another copy of the program deleted, or
     // deleted and stored again under its number or code since, is told (the common notice of an
     // open refused) and the list is read again, with the totals beside it; a project it deleted,
-    // told once, leaves for the project list. A row only changed in place is the same row.
+    // told once, leaves for the project list. A row only changed in place is the same row. While
+    // another program holds the file and the user chose not to wait, nothing opens either.
     bool Abre_La_Listada(const Lista &l);
     // The failure's notice and the offer to put it right now, with the page and field concerned.
     void Ofrecer_Correccion(const Validacion::Fallo &fallo);
