@@ -122,8 +122,8 @@ bool PaginaXK::Abre_La_Listada(const Lista &l)
     const QVariant clave = l.grid->valor(9);
     const db::Parent fila =
         Detalles::Fila(m_var, l.tabla, l.clave, clave, l.grid->identidad(l.grid->filaActual()));
+    // Another program holding the file, the user chose not to wait for it: nothing opens either.
     if (AccionUsuario::Sigue_Guardado(this, m_var.baseXK(), fila, AccionUsuario::Aviso::Abrir))
-        // Another program holding the file, the user chose not to wait for it: nothing opens.
         return !db::LockWait::declined();
     Relee_Lista(l.grid, clave);
     return false;
@@ -144,8 +144,7 @@ void PaginaXK::Boton_Click(int indice)
         else if (indice == l.primero + 1) {
             if (Abre_La_Listada(l))
                 l.abrir(false);
-        }
-        else if (Avisos::Confirma_Borrado(m_var, this))
+        } else if (Avisos::Confirma_Borrado(m_var, this))
             l.borrar();
         return;
     }
