@@ -1,4 +1,5 @@
 #include "apps/shared/RegistroAbierto.h"
+#include "platform/db/OneRead.h"
 
 RegistroAbierto::RegistroAbierto(std::function<QString()> base, std::function<Fila()> padre)
     : m_base(std::move(base)), m_padre(std::move(padre))
@@ -22,6 +23,21 @@ bool RegistroAbierto::Sigue_O_Avisa_Una_Vez(QWidget *propietario, const Fila &re
         return true;
     m_avisado = registro;
     return false;
+}
+
+bool RegistroAbierto::Lee_Junto(QWidget *propietario, const std::function<void()> &leer)
+{
+    {
+        db::OneRead leyendo(base());
+        if (!Borrado_Por_Otra_Copia()) {
+            leer();
+            return true;
+        }
+    }
+    if (!Sigue_O_Avisa_Una_Vez(propietario))
+        return false;
+    leer();
+    return true;
 }
 
 bool RegistroAbierto::Borrado_Por_Otra_Copia(const Fila &registro) const

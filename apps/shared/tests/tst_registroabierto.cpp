@@ -9,6 +9,7 @@
 #include "platform/ui/clsMensaje.h"
 
 #include <QTemporaryDir>
+#include <sqlite3.h>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
 
@@ -209,6 +210,44 @@ private slots:
             return c.openShared(m_base) && c.exec(QStringLiteral("INSERT INTO PROYECTO VALUES (1, 'Nuevo')"));
         }), Resultado::Hecho);
         QCOMPARE(msg.cuenta(), 0);
+    }
+
+    // What a screen shows together of the record is read as one read, only while it is stored; a
+    // record gone is told once that read is over.
+    void leidoJunto_data()
+    {
+        QTest::addColumn<int>("otra");
+        QTest::newRow("nadie lo toca") << int(Otra::Nada);
+        QTest::newRow("borrado") << int(Otra::Borra);
+        QTest::newRow("borrado y grabado otra vez") << int(Otra::Borra_Y_Graba);
+    }
+    void leidoJunto()
+    {
+        QFETCH(int, otra);
+        const bool sigue = Otra(otra) == Otra::Nada;
+        MensajesPrueba msg;
+        const db::Parent p = leido(1);
+        RegistroAbierto r([this] { return m_base; }, [p] { return RegistroAbierto::Fila(p); });
+        otraCopia(Otra(otra));
+        int leidos = 0;
+        bool otraGrabo = true;
+        QCOMPARE(r.Lee_Junto(nullptr, [&] {
+            ++leidos;
+            db::Connection c;
+            QVERIFY(c.openShared(m_base));
+            QCOMPARE(c.scalar(QStringLiteral("SELECT count(*) FROM LINEA")).toInt(), 2);
+            // Another program's store meanwhile waits for the read to end.
+            sqlite3 *h = nullptr;
+            otraGrabo = sqlite3_open_v2(QFile::encodeName(m_base).constData(), &h, SQLITE_OPEN_READWRITE, nullptr)
+                    == SQLITE_OK
+                && sqlite3_exec(h, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+            sqlite3_close(h);
+        }), sigue);
+        QCOMPARE(leidos, sigue ? 1 : 0);
+        QCOMPARE(otraGrabo, !sigue);
+        QCOMPARE(avisos(msg, 0), sigue ? QList<int>{} : QList<int>{45});
+        QCOMPARE(r.Lee_Junto(nullptr, [&] { ++leidos; }), sigue);
+        QCOMPARE(avisos(msg, 0), sigue ? QList<int>{} : QList<int>{45});
     }
 
     // The screens of one program may hold several records: each is told once on its own.
