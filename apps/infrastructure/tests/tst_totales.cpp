@@ -1,6 +1,7 @@
 // The project's items total and validated flag while another copy of the program changes the
 // items under the open pages: every screen that stores them stores what the stored items give, the
-// screens show it when they come back into view, and storing again unchanged changes nothing.
+// screens show it when they come back into view, and storing again unchanged changes nothing;
+// page 2's sums are those of the items it lists, whatever another copy stores as they are read.
 #include "apps/infrastructure/tests/Apoyo.h"
 #include "apps/infrastructure/Controles.h"
 #include "libs/common/Textos.h"
@@ -9,7 +10,10 @@
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/TestMain.h"
+#include "platform/ui/GridEnlace.h"
 #include "platform/ui/clsMensaje.h"
+
+#include <optional>
 
 using ModUtil::Carga_Texto;
 using jz::Arranque;
@@ -65,6 +69,8 @@ class TstTotales : public QObject {
 private slots:
     void almacenadoComoLasFilas_data();
     void almacenadoComoLasFilas();
+    void sumasConSuLista_data();
+    void sumasConSuLista();
 };
 
 void TstTotales::almacenadoComoLasFilas_data()
@@ -213,6 +219,64 @@ void TstTotales::almacenadoComoLasFilas()
     a.u.click(QStringLiteral("Boton(0)"));
     QTRY_VERIFY(a.jz->lista());
     QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASJZ"), kTablas)), QStringList());
+}
+
+void TstTotales::sumasConSuLista_data()
+{
+    QTest::addColumn<QString>("lectura"); // what reads page 2's list
+    QTest::newRow("page 2 shown") << "pagina";
+    QTest::newRow("the list read again after the item dialog") << "dialogo";
+}
+
+// Project 1 (item 1101 of 1.000) with page 2's items read, as the page is shown or after the item
+// dialog is left, while another copy of the program stores item 1102 of 500 just after the list
+// read its rows: the sums under the list (2004, 2005, the items total) are those of the items it
+// lists, whether or not the other copy's item is among them.
+void TstTotales::sumasConSuLista()
+{
+    QFETCH(QString, lectura);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(jz::SqlJZ(e, QString::fromLatin1(jz::kCompleto)
+                             + QStringLiteral("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
+                                              "UPDATE DBQX70PR SET QXPRIMPHS = 1000;")));
+    Arranque a(e);
+    a.Proyectos();
+    a.Abrir(1);
+    if (lectura == u"dialogo")
+        Hasta(a, 2);
+    const QString base = a.jz->estado().baseJZ();
+    std::optional<qxtest::OtraCopiaEnCurso> otra;
+    {
+        ListaLeidaPrueba trasLeer([&](const QString &ruta) {
+            if (otra || ruta != base)
+                return;
+            otra.emplace([&] { return Cambio_De_La_Otra_Copia(base, QStringLiteral("añade")); });
+            // Stored at once between the reads; within one read it waits for it to end.
+            otra->Terminada(2000);
+        });
+        if (lectura == u"pagina") {
+            a.u.click(QStringLiteral("Boton(1)"));
+        } else {
+            EnDialogo([](QWidget *d) { qxtest::Usuario(d).click(QStringLiteral("Boton(1)")); });
+            a.u.click(QStringLiteral("Boton(5)"));
+        }
+        QTRY_COMPARE(a.pagina(), 2);
+    }
+    QVERIFY(otra);
+    QVERIFY(otra->Hecho());
+    QCOMPARE(e.cuenta("BASJZ", "SELECT count(*) FROM DBQX70HS"), 2);
+    GridEX *g = a.grid(QStringLiteral("GridSO"));
+    QVERIFY(g->leida());
+    double listado[3] = {0, 0, 0};
+    for (int fila = 1; fila <= g->filas(); ++fila)
+        for (int c = 0; c < 3; ++c)
+            listado[c] += g->valor(fila, 3 + c).toDouble();
+    const QStringList sumas{a.u.texto(QStringLiteral("TOTAL2004")), a.u.texto(QStringLiteral("TOTAL2005")),
+                            a.u.texto(QStringLiteral("QXPRIMPHS"))};
+    QCOMPARE(sumas, (QStringList{Controles::Importe_Agrupado(listado[0]), Controles::Importe_Agrupado(listado[1]),
+                                 Controles::Importe_Agrupado(listado[2])}));
+    QCOMPARE(e.errores().count(), 0);
 }
 
 QX_TEST(TstTotales)
