@@ -440,7 +440,22 @@ bool Connection::beginRead(Error *error)
     if (!exec(QStringLiteral("BEGIN DEFERRED"), {}, error))
         return false;
     open.push_back(QString());
-    return true;
+    // Its read lock taken at once, waited for and asked about as a read outside a transaction is:
+    // a read that found the file held took no lock, so it is simply tried again.
+    Error e;
+    QVariantList row;
+    bool found = false;
+    if (LockWait::whileLocked(
+            m_path, true,
+            [&](Error *attempt) {
+                return firstRowOnce(QStringLiteral("SELECT count(*) FROM main.sqlite_master"), {}, row, found, attempt);
+            },
+            &e))
+        return true;
+    rollback();
+    if (error)
+        *error = e;
+    return false;
 }
 
 bool Connection::commit(Error *error)

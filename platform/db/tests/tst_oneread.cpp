@@ -1,8 +1,10 @@
 #include "platform/db/Connection.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/OneRead.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/db/tests/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,6 +107,47 @@ private slots:
         }
         QVERIFY(anotherProgramStores());
         QCOMPARE(sharedCount(), 3);
+    }
+
+    void aFileHeldIsWaitedForAndAskedAboutAsItBegins_data()
+    {
+        QTest::addColumn<bool>("otraVez"); // the user answers the question: try again, the file let go meanwhile
+        QTest::newRow("answered Cancelar") << false;
+        QTest::newRow("answered try again") << true;
+    }
+
+    // Another program holds the file as a OneRead begins: its read lock is waited for and asked
+    // about once, as a read outside a transaction is; declined, its reads fail at once without
+    // asking again, and tried again once the file is free, they are one read.
+    void aFileHeldIsWaitedForAndAskedAboutAsItBegins()
+    {
+        QFETCH(bool, otraVez);
+        QCOMPARE(sharedCount(), 1); // the program's connection to the file is open already
+        sqlite3 *otro = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_path).constData(), &otro, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        int preguntas = 0;
+        const LockWait::Ui antes = LockWait::install({{}, {}, [&](const QString &ruta) {
+                                                          ++preguntas;
+                                                          if (ruta != m_path || !otraVez)
+                                                              return false;
+                                                          sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
+                                                          return true;
+                                                      }});
+        {
+            OneRead leyendo(m_path);
+            QCOMPARE(preguntas, 1);
+            QCOMPARE(LockWait::declined(), !otraVez);
+            QCOMPARE(sharedCount(), otraVez ? 1 : -1);
+            QCOMPARE(preguntas, 1);
+            if (otraVez)
+                QVERIFY(!anotherProgramStores());
+        }
+        sqlite3_close(otro);
+        QCoreApplication::processEvents(); // the user action is over
+        LockWait::install(antes);
+        QCOMPARE(sharedCount(), 1);
     }
 
     void aFileThatCannotBeOpenedIsLeftToTheReads()
