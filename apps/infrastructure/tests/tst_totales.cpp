@@ -4,9 +4,11 @@
 // page 2's sums are those of the items it lists, whatever another copy stores as they are read.
 #include "apps/infrastructure/tests/Apoyo.h"
 #include "apps/infrastructure/Controles.h"
+#include "apps/infrastructure/ModFunci.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsJZ.h"
 #include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/TestMain.h"
@@ -71,6 +73,8 @@ private slots:
     void almacenadoComoLasFilas();
     void sumasConSuLista_data();
     void sumasConSuLista();
+    void totalDePagina3_data();
+    void totalDePagina3();
 };
 
 void TstTotales::almacenadoComoLasFilas_data()
@@ -276,6 +280,101 @@ void TstTotales::sumasConSuLista()
                             a.u.texto(QStringLiteral("QXPRIMPHS"))};
     QCOMPARE(sumas, (QStringList{Controles::Importe_Agrupado(listado[0]), Controles::Importe_Agrupado(listado[1]),
                                  Controles::Importe_Agrupado(listado[2])}));
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstTotales::totalDePagina3_data()
+{
+    QTest::addColumn<int>("desde");     // the page the user comes back to page 3 from; 3 the main window restored over it
+    QTest::addColumn<bool>("retenida"); // another program holds the file then, and its wait is answered Cancelar
+    for (const bool retenida : {false, true}) {
+        const char *como = retenida ? ", the file held" : "";
+        QTest::addRow("main window restored%s", como) << 3 << retenida;
+        QTest::addRow("from page 2%s", como) << 2 << retenida;
+        QTest::addRow("from page 4%s", como) << 4 << retenida;
+    }
+}
+
+// Project 1 (item 1101 of 3.700) on page 3, its "(C)" 3.700,00, with 3700 typed as the applicant's
+// contribution (and the box left); the user goes to page 2 or 4, or minimises the main window, while another copy of
+// the program makes the item 4.200; then comes back to page 3, or restores the window. Page 3's
+// "(C)" and maximum are those of the items stored now, and what was typed stays. With the file held
+// by another program then and its wait answered Cancelar, no figure shows as if read: the user
+// stays where they were (a restored page 3 as it was), and once the file is free page 3 shows the
+// items as stored.
+void TstTotales::totalDePagina3()
+{
+    QFETCH(int, desde);
+    QFETCH(bool, retenida);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(jz::SqlJZ(e, QString::fromLatin1(jz::kCompleto)
+                             + QStringLiteral("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 3700, 0, 3700);"
+                                              "UPDATE DBQX70PR SET QXPRIMPHS = 3700;")));
+    Arranque a(e);
+    a.Proyectos();
+    a.Abrir(1);
+    Hasta(a, 3);
+    if (QTest::currentTestFailed())
+        return;
+    const QString base = a.jz->estado().baseJZ();
+    const auto maximo = [&] {
+        const std::optional<qint64> m = ModFunci::Importe_Maximo(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI,
+                                                                 QStringLiteral("70"), 1);
+        return m ? Controles::Importe_Agrupado(double(*m)) : QString();
+    };
+    const QString maximoAntes = maximo();
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRIMPHS")), QStringLiteral("3.700,00"));
+    QCOMPARE(a.u.texto(QStringLiteral("txtImporteValidacion")), maximoAntes);
+    a.u.escribir(QStringLiteral("QXPRFINAN_MUNI"), QStringLiteral("3700"));
+    a.u.tab();
+    const QString tecleado = QStringLiteral("3700,00");
+    if (desde == 3) {
+        a.jz->showMinimized();
+        QTRY_VERIFY(a.jz->isMinimized());
+    } else {
+        a.u.click(desde == 2 ? QStringLiteral("Boton(2)") : QStringLiteral("Boton(1)"));
+        QTRY_COMPARE(a.pagina(), desde);
+    }
+    QVERIFY(qxtest::En_Otra_Copia([&] {
+        ClsJZ jz;
+        T_clsHS hs = jz.Recupera_HS(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1, QStringLiteral("1101"));
+        hs.QXPRIMP2005 = 500;
+        hs.QXPRIMPTOTAL = 4200;
+        return jz.Graba_HS(base, Modo_Grabar::Modificar, hs);
+    }));
+    QVERIFY(maximo() != maximoAntes);
+    // Back to page 3, or the window restored over it.
+    const auto volver = [&] {
+        if (desde == 3)
+            a.jz->showMaximized();
+        else
+            a.u.click(desde == 2 ? QStringLiteral("Boton(0)") : QStringLiteral("Boton(2)"));
+    };
+    e.msg().limpiar();
+    if (retenida) {
+        qxtest::Bloqueo bloqueo(base);
+        QVERIFY(bloqueo.ok);
+        e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar});
+        volver();
+        QTRY_VERIFY_WITH_TIMEOUT(e.msg().cuenta() > 0, 20000); // once the wait for the file ran out
+        QTest::qWait(50);
+        for (const auto &m : e.msg().mostrados())
+            QCOMPARE(m.titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        QCOMPARE(a.pagina(), desde);
+        if (desde == 3) {
+            QCOMPARE(a.u.texto(QStringLiteral("QXPRIMPHS")), QStringLiteral("3.700,00"));
+            QCOMPARE(a.u.texto(QStringLiteral("txtImporteValidacion")), maximoAntes);
+            QCOMPARE(a.u.texto(QStringLiteral("QXPRFINAN_MUNI")), tecleado);
+            return;
+        }
+    }
+    volver(); // once the file is free
+    QTRY_COMPARE(a.pagina(), 3);
+    QTRY_COMPARE(a.u.texto(QStringLiteral("QXPRIMPHS")), QStringLiteral("4.200,00"));
+    QCOMPARE(a.u.texto(QStringLiteral("txtImporteValidacion")), maximo());
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRFINAN_MUNI")), tecleado);
+    QCOMPARE(a.u.texto(QStringLiteral("txtImporteFinanciacion")), QStringLiteral("3.700,00"));
     QCOMPARE(e.errores().count(), 0);
 }
 
