@@ -51,6 +51,17 @@ bool Cambio_De_La_Otra_Copia(const QString &base, const QString &cambio)
     });
 }
 
+// Project 1, complete but for its items and financing, with item 1101 of `importe` (2004) as its
+// items total, and what `mas` adds.
+bool Con_El_Item(const qxtest::Escenario &e, int importe, const QString &mas = {})
+{
+    return jz::SqlJZ(e, QString::fromLatin1(jz::kCompleto)
+                            + QStringLiteral("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', %3, 0, %3);"
+                                             "UPDATE DBQX70PR SET QXPRIMPHS = %3;")
+                                  .arg(QStringLiteral("%1"), QStringLiteral("%2"), QString::number(importe))
+                            + mas);
+}
+
 // The answers to page 5's validation of the project as stored: none when every rule holds; yes to
 // storing it without items; otherwise the failed rule's notice, no to correcting it now, and the
 // notice that it is stored unvalidated.
@@ -128,12 +139,10 @@ void TstTotales::almacenadoComoLasFilas()
     QFETCH(QString, validado);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
-    QVERIFY(jz::SqlJZ(e, QString::fromLatin1(jz::kCompleto)
-                             + QStringLiteral("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
-                                              "UPDATE DBQX70PR SET QXPRIMPHS = 1000, QXPRFINAN_MUNI = 600,"
-                                              " QXPRFINAN_ORB = 400, QXPRFINAN_OTROS = ")
-                             + QString::number(otros) + QStringLiteral(", QXPRVALIDADO = ")
-                             + (otros > 0 ? u'0' : u'1') + u';'));
+    QVERIFY(Con_El_Item(e, 1000,
+                        QStringLiteral("UPDATE DBQX70PR SET QXPRFINAN_MUNI = 600, QXPRFINAN_ORB = 400, QXPRFINAN_OTROS = ")
+                            + QString::number(otros) + QStringLiteral(", QXPRVALIDADO = ") + (otros > 0 ? u'0' : u'1')
+                            + u';'));
     Arranque a(e);
     a.Proyectos();
     a.Abrir(1);
@@ -241,9 +250,7 @@ void TstTotales::sumasConSuLista()
     QFETCH(QString, lectura);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
-    QVERIFY(jz::SqlJZ(e, QString::fromLatin1(jz::kCompleto)
-                             + QStringLiteral("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
-                                              "UPDATE DBQX70PR SET QXPRIMPHS = 1000;")));
+    QVERIFY(Con_El_Item(e, 1000));
     Arranque a(e);
     a.Proyectos();
     a.Abrir(1);
@@ -308,9 +315,7 @@ void TstTotales::totalDePagina3()
     QFETCH(bool, retenida);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
-    QVERIFY(jz::SqlJZ(e, QString::fromLatin1(jz::kCompleto)
-                             + QStringLiteral("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 3700, 0, 3700);"
-                                              "UPDATE DBQX70PR SET QXPRIMPHS = 3700;")));
+    QVERIFY(Con_El_Item(e, 3700));
     Arranque a(e);
     a.Proyectos();
     a.Abrir(1);
