@@ -165,7 +165,10 @@ void FrmPN3::pm_Carga_Datos()
 
 void FrmPN3::Reaparecer()
 {
-    Lee_Totales_Hechos();
+    // Only while the project is still stored: of one another copy deleted meanwhile, the project
+    // list (told once).
+    if (Sigue_El_Proyecto())
+        Lee_Totales_Hechos();
 }
 
 void FrmPN3::pm_Calcula_Totales()

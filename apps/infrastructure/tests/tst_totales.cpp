@@ -294,12 +294,14 @@ void TstTotales::totalDePagina3_data()
 {
     QTest::addColumn<int>("desde");     // the page the user comes back to page 3 from; 3 the main window restored over it
     QTest::addColumn<bool>("retenida"); // another program holds the file then, and its wait is answered Cancelar
+    QTest::addColumn<bool>("recrea");   // the other copy deletes the project and stores its own under its number
     for (const bool retenida : {false, true}) {
         const char *como = retenida ? ", the file held" : "";
-        QTest::addRow("main window restored%s", como) << 3 << retenida;
-        QTest::addRow("from page 2%s", como) << 2 << retenida;
-        QTest::addRow("from page 4%s", como) << 4 << retenida;
+        QTest::addRow("main window restored%s", como) << 3 << retenida << false;
+        QTest::addRow("from page 2%s", como) << 2 << retenida << false;
+        QTest::addRow("from page 4%s", como) << 4 << retenida << false;
     }
+    QTest::newRow("main window restored, the project stored again by the other copy") << 3 << false << true;
 }
 
 // Project 1 (item 1101 of 3.700) on page 3, its "(C)" 3.700,00, with 3700 typed as the applicant's
@@ -308,11 +310,13 @@ void TstTotales::totalDePagina3_data()
 // "(C)" and maximum are those of the items stored now, and what was typed stays. With the file held
 // by another program then and its wait answered Cancelar, no figure shows as if read: the user
 // stays where they were (a restored page 3 as it was), and once the file is free page 3 shows the
-// items as stored.
+// items as stored. A project the other copy deleted, storing its own under its number with an item
+// of 9.999, is told once, and the project list shows instead of that one's total.
 void TstTotales::totalDePagina3()
 {
     QFETCH(int, desde);
     QFETCH(bool, retenida);
+    QFETCH(bool, recrea);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     QVERIFY(Con_El_Item(e, 3700));
@@ -342,6 +346,9 @@ void TstTotales::totalDePagina3()
         QTRY_COMPARE(a.pagina(), desde);
     }
     QVERIFY(qxtest::En_Otra_Copia([&] {
+        if (recrea)
+            return jz::SqlJZ(e, QStringLiteral("DELETE FROM DBQX70HS; DELETE FROM DBQX70PR;"))
+                && Con_El_Item(e, 9999);
         ClsJZ jz;
         T_clsHS hs = jz.Recupera_HS(base, EntidadPrueba::NIF, EntidadPrueba::DISCRIMI, 1, QStringLiteral("1101"));
         hs.QXPRIMP2005 = 500;
@@ -349,6 +356,13 @@ void TstTotales::totalDePagina3()
         return jz.Graba_HS(base, Modo_Grabar::Modificar, hs);
     }));
     QVERIFY(maximo() != maximoAntes);
+    if (recrea) {
+        a.jz->showMaximized();
+        QTRY_VERIFY(a.jz->lista());
+        qxtest::Borrado_Avisado(e, 0, QStringLiteral("C"), 45);
+        QCOMPARE(a.pagina(), 0);
+        return;
+    }
     // Back to page 3, or the window restored over it.
     const auto volver = [&] {
         if (desde == 3)
