@@ -6,6 +6,7 @@
 #include "platform/ui/Barras.h"
 #include "platform/ui/Ventanas.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -83,7 +84,8 @@ void PaginaJZ::showEvent(QShowEvent *event)
         m_reaparece = true;
         QTimer::singleShot(0, this, [this] {
             m_reaparece = false;
-            if (isVisible())
+            // Not under a message or dialog the page is waiting on: the page may not go meanwhile.
+            if (isVisible() && !QApplication::activeModalWidget())
                 Reaparecer();
         });
     }
