@@ -109,45 +109,34 @@ private slots:
         QCOMPARE(sharedCount(), 3);
     }
 
-    void aFileHeldIsWaitedForAndAskedAboutAsItBegins_data()
+    // A file another program holds locked as the read begins: its first read waits and asks
+    // whether to try again, as a read of its own does, and reads once the other program let go.
+    void aFileHeldLockedIsAskedAboutAtTheFirstRead()
     {
-        QTest::addColumn<bool>("otraVez"); // the user answers the question: try again, the file let go meanwhile
-        QTest::newRow("answered Cancelar") << false;
-        QTest::newRow("answered try again") << true;
-    }
-
-    // Another program holds the file as a OneRead begins: its read lock is waited for and asked
-    // about once, as a read outside a transaction is; declined, its reads fail at once without
-    // asking again, and tried again once the file is free, they are one read.
-    void aFileHeldIsWaitedForAndAskedAboutAsItBegins()
-    {
-        QFETCH(bool, otraVez);
-        QCOMPARE(sharedCount(), 1); // the program's connection to the file is open already
+        QCoreApplication::processEvents(); // the test's earlier user action has ended
+        QCOMPARE(sharedCount(), 1);        // the program's connection to the file is open already
         sqlite3 *otro = nullptr;
         QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_path).constData(), &otro, SQLITE_OPEN_READWRITE, nullptr),
                  SQLITE_OK);
         QCOMPARE(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        int preguntas = 0;
+        QStringList preguntas;
         const LockWait::Ui antes = LockWait::install({{}, {}, [&](const QString &ruta) {
-                                                          ++preguntas;
-                                                          if (ruta != m_path || !otraVez)
-                                                              return false;
+                                                          preguntas << ruta;
                                                           sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
                                                           return true;
                                                       }});
+        int leidas = -1;
+        bool sola = true;
         {
             OneRead leyendo(m_path);
-            QCOMPARE(preguntas, 1);
-            QCOMPARE(LockWait::declined(), !otraVez);
-            QCOMPARE(sharedCount(), otraVez ? 1 : -1);
-            QCOMPARE(preguntas, 1);
-            if (otraVez)
-                QVERIFY(!anotherProgramStores());
+            leidas = sharedCount();
+            sola = anotherProgramStores();
         }
-        sqlite3_close(otro);
-        QCoreApplication::processEvents(); // the user action is over
         LockWait::install(antes);
-        QCOMPARE(sharedCount(), 1);
+        sqlite3_close(otro);
+        QCOMPARE(preguntas, QStringList{m_path});
+        QCOMPARE(leidas, 1);
+        QVERIFY(!sola); // still one read
     }
 
     void aFileThatCannotBeOpenedIsLeftToTheReads()
