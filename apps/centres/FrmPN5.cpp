@@ -271,19 +271,21 @@ void FrmPN5::Documento(const QString &modo)
     if (modo == u"MODIFICAR") {
         if (m_grid->filaActual() == 0)
             m_grid->primeraFila();
-        // A document opens with what the list shows, only while the application opened and the
-        // document itself are still the rows shown: a document another copy of the program deleted,
-        // perhaps storing another under its number since, is told and the list is read again; an
-        // application it deleted, the application window.
-        if (!g.gcRegistro.Sigue_O_Avisa_Una_Vez(this)) {
-            m_paginas.Volver_A_La_Solicitud(this);
+        // A document opens as stored now, only while the application opened and the document
+        // itself are still the rows shown: the list is read again and the document found in it by
+        // its number and identity. One another copy of the program deleted, perhaps storing
+        // another under its number since, is told, and the list shows what is stored; an
+        // application it deleted, the application window; a list that could not be read says so,
+        // and nothing opens.
+        const int listada = m_grid->filaActual();
+        const QVariant numero = m_grid->valor(listada, kNumero);
+        const db::Identity identidad = m_grid->identidad(listada);
+        if (!Releer_Documentos() || !m_grid->leida())
             return;
-        }
-        if (!AccionUsuario::Sigue_Guardado(this, g.baseWQ(), m_grid->filaLeida(m_grid->filaActual()),
-                                           AccionUsuario::Aviso::Abrir)) {
-            Releer_Documentos();
+        const int fila = m_grid->buscarFila(kNumero, numero);
+        if (!AccionUsuario::Es_La_Listada(this, fila > 0, m_grid->identidad(fila), identidad))
             return;
-        }
+        m_grid->setFilaActual(fila);
     }
     const SitioLista sitio = SitioLista::De(*m_grid, kNumero);
     FrmOD dialogo(g, modo, *m_grid, this);

@@ -204,12 +204,16 @@ void FrmProy::Nuevo()
 void FrmProy::Modificar()
 {
     RelojArena reloj;
-    // Opened only while it is the very row the window read: one another copy of the program
-    // deleted, perhaps storing the entity's application of its own since, is told (common texts 40
-    // and 43) and the window shows what is stored.
-    if (!AccionUsuario::Sigue_Guardado(this, g.baseWQ(), ClsWQ().Padre_Proyecto(g.gtProyecto),
-                                       AccionUsuario::Aviso::Abrir)) {
-        Cargar_Proyecto();
+    // Opened as stored now, only while it is the very row the window read: the application is read
+    // again. One another copy of the program deleted, perhaps storing the entity's application of
+    // its own since, is told (common texts 40 and 43) and the window shows what is stored; one that
+    // could not be read opens nothing, and the window says so.
+    const T_clsWQ mostrada = g.gtProyecto;
+    Cargar_Proyecto();
+    const bool abrir = m_leido
+        && AccionUsuario::Es_La_Listada(this, m_numero == mostrada.QXPRIDPRO, g.gtProyecto.Identidad,
+                                        mostrada.Identidad);
+    if (!abrir) {
         Estado_Controles();
         return;
     }

@@ -58,6 +58,11 @@ QWidget *FlujoProyecto::Ir(int k, const QString &foco)
         Volver_A_Lista();
         return nullptr;
     }
+    // Page 3 sets the financing against the items' total, and has no list to say it could not be
+    // read: while it cannot be read (the user chose not to wait for the file, or its failure was
+    // told) the page is not shown, and the user stays where they were.
+    if (k == 3 && !m_estado.Releer_Importe())
+        return nullptr;
     QWidget *pagina = m_paginas.Mostrar(k);
     if (!pagina)
         return nullptr;

@@ -22,7 +22,8 @@ public:
     void Abrir();
     // Shows page k (hiding the one shown) with the focus on its control of that name; the list
     // instead (and none) when the page reads the project's rows and another copy deleted the stored
-    // project meanwhile (told once).
+    // project meanwhile (told once); none, the page shown staying, for page 3 while the items'
+    // total cannot be read.
     QWidget *Ir(int k, const QString &foco = {});
     template <class T> T *Pagina(int k) const { return m_paginas.Pagina<T>(k); }
     int Visible() const { return m_paginas.Visible(); }

@@ -5,6 +5,7 @@
 #include "apps/infrastructure/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsJZ.h"
+#include "platform/db/OneRead.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/ui/Barras.h"
 #include "platform/ui/GridEX.h"
@@ -77,6 +78,9 @@ void FrmPN2::Carga_Grid()
     const T_clsJZ p = m_estado.Con_Sus_Filas();
     const bool castellano = m_estado.castellano();
     const QString descripcion = castellano ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS");
+    // The items and the sums under them as the file stood at one moment: another copy's store
+    // never falls between the list and its sums.
+    const db::OneRead una(m_estado.baseJZ());
     m_grid->setBaseDatos(m_estado.baseJZ());
     // With each item's identity: an item is changed or deleted only while it is the row shown.
     m_grid->setOrigen(QStringLiteral("SELECT QXPRIDHS, %1 AS DESCRI, QXPRIMP2004, QXPRIMP2005, QXPRIMPTOTAL, %2"

@@ -5,6 +5,8 @@
 #include "apps/infrastructure/ModVarCon.h"
 #include "libs/common/ModCad.h"
 #include "libs/common/Textos.h"
+#include "platform/db/LockWait.h"
+#include "platform/db/OneRead.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/Foco.h"
 
@@ -161,17 +163,34 @@ void FrmPN3::pm_Carga_Datos()
     pm_Calcula_Totales();
 }
 
+void FrmPN3::Reaparecer()
+{
+    // Only while the project is still stored: of one another copy deleted meanwhile, the project
+    // list (told once).
+    if (Sigue_El_Proyecto())
+        Lee_Totales_Hechos();
+}
+
 void FrmPN3::pm_Calcula_Totales()
 {
+    Lee_Totales_Hechos();
+    pm_Calcula_Financiacion();
+}
+
+void FrmPN3::Lee_Totales_Hechos()
+{
     const T_clsJZ p = m_estado.Con_Sus_Filas();
-    // A maximum that could not be read shows none.
+    // The maximum and the items' total as the stored items give them now, whoever changed them,
+    // read together. What could not be read shows none; where the user chose not to wait for the
+    // file, the page shows what it showed.
+    const db::OneRead una(m_estado.baseJZ());
     const std::optional<qint64> maximo =
         ModFunci::Importe_Maximo(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), p.QXPRSUBTIPO, p.QXPRIDPRO);
+    const bool importe = m_estado.Releer_Importe();
+    if ((!maximo || !importe) && db::LockWait::declined())
+        return;
     m_maximo->setText(maximo ? Controles::Importe_Agrupado(double(*maximo)) : QString());
-    // The items' total as the stored items give it now, whoever changed them; none when unread.
-    m_totalHS->setText(m_estado.Releer_Importe() ? Controles::Importe_Agrupado(m_estado.gtProyecto.QXPRIMPHS)
-                                                 : QString());
-    pm_Calcula_Financiacion();
+    m_totalHS->setText(importe ? Controles::Importe_Agrupado(m_estado.gtProyecto.QXPRIMPHS) : QString());
 }
 
 void FrmPN3::pm_Calcula_Financiacion()

@@ -20,12 +20,14 @@ public:
 
 protected:
     void Activar() override;
+    void Reaparecer() override;
 
 private:
     void pm_Carga_Textos();
     void pm_Carga_Trimestres();
     void pm_Carga_Datos();
     void pm_Calcula_Totales();
+    void Lee_Totales_Hechos();
     void pm_Calcula_Financiacion();
     void pm_Calcula_Porcentajes();
     void Importe_Dejado(QLineEdit *caja);

@@ -163,22 +163,27 @@ void FrmPN4::Editar(const QString &modo)
     if (modo == u"NUEVA") {
         glUltimaAyuda = 0;
     } else {
-        // The aid opens with what the list shows, only while its project and the aid itself are
-        // still the rows shown: one another copy of the program deleted, perhaps storing another
-        // under its number since, is told and the list is read again; a project it deleted, the
-        // project list.
+        // The aid opens as stored now, only while its project and the aid itself are still the
+        // rows shown: the list is read again and the aid found in it by its number and identity.
+        // One another copy of the program deleted, perhaps storing another under its number since,
+        // is told, and the list shows what is stored; a project it deleted, the project list; a
+        // list that could not be read says so, and nothing opens.
         if (!Sigue_El_Proyecto())
             return;
-        const int fila = m_grid->filaActual();
-        const db::Parent leida = m_grid->filaLeida(fila);
-        if (!AccionUsuario::Sigue_Guardado(this, m_estado.baseJZ(), leida, AccionUsuario::Aviso::Abrir)) {
-            Carga_Grid();
-            pm_Estado_Botones();
+        const int listada = m_grid->filaActual();
+        const qint32 numero = m_grid->valor(listada, 5).toInt();
+        const db::Identity identidad = m_grid->identidad(listada);
+        Carga_Grid();
+        pm_Estado_Botones();
+        if (!m_grid->leida())
             return;
-        }
-        glUltimaAyuda = m_grid->valor(fila, 5).toInt();
-        actual = Ayuda{glUltimaAyuda,        m_grid->valor(fila, 6).toString(), m_grid->valor(fila, 7).toString(),
-                       m_grid->valor(fila, 8), m_grid->valor(fila, 9),           leida};
+        const int fila = m_grid->buscarFila(5, numero);
+        if (!AccionUsuario::Es_La_Listada(this, fila > 0, m_grid->identidad(fila), identidad))
+            return;
+        m_grid->setFilaActual(fila);
+        glUltimaAyuda = numero;
+        actual = Ayuda{numero, m_grid->valor(fila, 6).toString(), m_grid->valor(fila, 7).toString(),
+                       m_grid->valor(fila, 8), m_grid->valor(fila, 9), m_grid->filaLeida(fila)};
     }
     if (const std::optional<qint32> nueva = FrmOA::Editar(m_estado, modo, actual, this); nueva && modo == u"NUEVA")
         glUltimaAyuda = *nueva;

@@ -6,9 +6,11 @@
 #include "platform/ui/Barras.h"
 #include "platform/ui/Ventanas.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 
 using ModUtil::Carga_Texto;
 
@@ -73,10 +75,19 @@ bool PaginaJZ::Sigue_El_Proyecto()
 void PaginaJZ::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    // Refilled each time the user goes to the page (not as the main window is restored).
+    // Refilled each time the user goes to the page; as the main window is restored, what was typed
+    // stays, and only what the page shows from the stored rows is read again, once for the restore.
     if (!event->spontaneous()) {
         Mostrar_Proyecto(); // a store may have given the project another number meanwhile
         Activar();
+    } else if (!m_reaparece) {
+        m_reaparece = true;
+        QTimer::singleShot(0, this, [this] {
+            m_reaparece = false;
+            // Not under a message or dialog the page is waiting on: the page may not go meanwhile.
+            if (isVisible() && !QApplication::activeModalWidget())
+                Reaparecer();
+        });
     }
 }
 

@@ -26,6 +26,9 @@ public:
 protected:
     // Each time the page comes into view.
     virtual void Activar() {}
+    // Each time it comes into view again as the main window is restored, with what was typed in it
+    // kept: what it shows from the stored rows, which another copy may have changed meanwhile.
+    virtual void Reaparecer() {}
     // Shows the project's number and description above the page.
     void Mostrar_Proyecto();
     // Button `Boton(i)` with caption and tip text `texto`, which calls Pulsar_Boton(i); placed on
@@ -47,6 +50,9 @@ protected:
     BarraQK2 *m_barra;
     QLabel *m_proyecto;
     QPushButton *m_salir = nullptr; // "Salir sin Grabar"
+
+private:
+    bool m_reaparece = false; // a restore's showing, answered once its events are over
 };
 
 } // namespace jz04

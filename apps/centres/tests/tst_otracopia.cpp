@@ -50,10 +50,14 @@ QString Con_Documentos()
 }
 
 // What another copy of the program does meanwhile to document 2: deletes it, and with `recrear`
-// adds one of its own, which takes number 2 again (the highest number is taken again).
-bool Documento_De_La_Otra_Copia(const qxtest::Escenario &e, bool recrear)
+// adds one of its own, which takes number 2 again (the highest number is taken again); or, with
+// `enSuSitio`, describes it "DEL OTRO" where it stands.
+bool Documento_De_La_Otra_Copia(const qxtest::Escenario &e, bool recrear, bool enSuSitio = false)
 {
     return qxtest::En_Otra_Copia([&] {
+        if (enSuSitio)
+            return e.sql(QStringLiteral("BASWQ"),
+                         QStringLiteral("UPDATE DBQXWQOD SET QXODDES = 'DEL OTRO' WHERE QXODIDDOC = 2"));
         return e.sql(QStringLiteral("BASWQ"), QStringLiteral("DELETE FROM DBQXWQOD WHERE QXODIDDOC = 2"))
             && (!recrear
                 || e.sql(QStringLiteral("BASWQ"),
@@ -112,6 +116,8 @@ private slots:
     void solicitudBorradaDichaUnaVez();
     void trasEsperaCancelada_data();
     void trasEsperaCancelada();
+    void abrirComoEstaGuardado_data();
+    void abrirComoEstaGuardado();
 };
 
 void TstOtraCopia::solicitudDeOtraCopia_data()
@@ -506,7 +512,7 @@ void TstOtraCopia::solicitudBorradaYOtraConSuNumero()
 
 void TstOtraCopia::documentoDeOtraCopia_data()
 {
-    QTest::addColumn<QString>("otra");   // what another copy does to document 2 meanwhile: "recrea", "borra" or nothing
+    QTest::addColumn<QString>("otra");   // what another copy does to document 2 meanwhile: "recrea", "borra", "cambia" or nothing
     QTest::addColumn<QString>("accion"); // what the user does from page 5's list: "borrar", "abrir" or "cambiar"
     QTest::addColumn<int>("aviso");      // the common text of what was not done
     QTest::newRow("deleted, stored again by another copy") << "recrea" << "borrar" << 42;
@@ -514,6 +520,8 @@ void TstOtraCopia::documentoDeOtraCopia_data()
     QTest::newRow("changed, stored again by another copy") << "recrea" << "cambiar" << 41;
     QTest::newRow("deleted, deleted by another copy") << "borra" << "borrar" << 42;
     QTest::newRow("opened, deleted by another copy") << "borra" << "abrir" << 43;
+    QTest::newRow("opened, changed where it stands by another copy") << "cambia" << "abrir" << 0;
+    QTest::newRow("changed, changed where it stands by another copy") << "cambia" << "cambiar" << 0;
     QTest::newRow("deleted") << QString() << "borrar" << 0;
     QTest::newRow("opened") << QString() << "abrir" << 0;
     QTest::newRow("changed") << QString() << "cambiar" << 0;
@@ -525,8 +533,10 @@ void TstOtraCopia::documentoDeOtraCopia_data()
 // storing a change made in its dialog (opened before) acts on none of the other copy's rows:
 // nothing is written, no dialog opens for it (a refused store keeps the dialog with what was
 // typed, and storing again is refused again), the user is told once what was not done, with no
-// error box, and the list shows what is stored. With no other copy the document is deleted,
-// opened with its description or changed; opened again and stored again, nothing changes.
+// error box, and the list shows what is stored. A document the other copy only described anew
+// where it stands is the same row: it opens as stored now, and a change stored over it is the last
+// store, as with no other copy. With no other copy the document is deleted, opened with its
+// description or changed; opened again and stored again, nothing changes.
 void TstOtraCopia::documentoDeOtraCopia()
 {
     QFETCH(QString, otra);
@@ -539,8 +549,9 @@ void TstOtraCopia::documentoDeOtraCopia()
     const int fila = g->buscarFila(9, 2);
     QVERIFY(fila > 0);
     p.u.celda("GridOD", fila, 11);
+    const bool enSuSitio = otra == u"cambia";
     if (!otra.isEmpty() && accion != u"cambiar")
-        QVERIFY(Documento_De_La_Otra_Copia(p.e, otra == u"recrea"));
+        QVERIFY(Documento_De_La_Otra_Copia(p.e, otra == u"recrea", enSuSitio));
     QStringList suyo = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas);
     p.e.msg().limpiar();
     if (accion == u"borrar")
@@ -556,7 +567,7 @@ void TstOtraCopia::documentoDeOtraCopia()
                 return;
             du.escribir("QXODDES", "ESCRITURAS PUBLICAS");
             if (!otra.isEmpty()) {
-                QVERIFY(Documento_De_La_Otra_Copia(p.e, otra == u"recrea"));
+                QVERIFY(Documento_De_La_Otra_Copia(p.e, otra == u"recrea", enSuSitio));
                 suyo = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas);
             }
             for (int vez = 0; vez < 2 && d->isVisible(); ++vez) {
@@ -568,7 +579,7 @@ void TstOtraCopia::documentoDeOtraCopia()
         QStringLiteral("Boton(1)"));
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(p.numeroPagina(), 5);
-    if (!otra.isEmpty()) {
+    if (!otra.isEmpty() && !enSuSitio) {
         if (accion == u"cambiar") { // a store tried twice, told twice
             QCOMPARE(p.textos().count(Textos::Texto_Comun(aviso, QStringLiteral("C"))), 2);
             QCOMPARE(p.e.errores().count(), 0);
@@ -594,7 +605,7 @@ void TstOtraCopia::documentoDeOtraCopia()
         return;
     }
     QCOMPARE(dialogos.size(), 1);
-    QCOMPARE(antes, QStringLiteral("ESCRITURAS"));
+    QCOMPARE(antes, enSuSitio && accion == u"abrir" ? QStringLiteral("DEL OTRO") : QStringLiteral("ESCRITURAS"));
     if (accion == u"abrir") {
         QCOMPARE(qxtest::Cambios(suyo, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
         return;
@@ -843,6 +854,97 @@ void TstOtraCopia::trasEsperaCancelada()
         }
     }
     QCOMPARE(Avisos_De_Borrado(p.e), 0);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstOtraCopia::abrirComoEstaGuardado_data()
+{
+    QTest::addColumn<bool>("solicitud"); // the application from its window; otherwise document 2 from page 5's list
+    QTest::addColumn<bool>("retenida");  // another program holds the file as it is opened, the wait answered Cancelar
+    QTest::newRow("the application, changed where it stands by another copy") << true << false;
+    QTest::newRow("the application, the file held") << true << true;
+    QTest::newRow("a document, the file held") << false << true;
+}
+
+// The stored application, its window or page 5's list of other documents shown and read, opened
+// (Modificar) after another copy of the program ticked its criterion 5 where it stands: its pages
+// show it so. Opened while another program holds the file, the wait answered Cancelar: nothing
+// opens, nothing is written or told but the lock, and the window or the list says it could not be
+// read; once the file is free a click on that notice reads it, and it opens as stored.
+void TstOtraCopia::abrirComoEstaGuardado()
+{
+    QFETCH(bool, solicitud);
+    QFETCH(bool, retenida);
+    std::optional<ProgramaWQ> programa;
+    std::optional<EnDocumentos> documentos;
+    if (solicitud)
+        programa.emplace(Con_Documentos());
+    else
+        documentos.emplace();
+    ProgramaWQ &p = solicitud ? *programa : documentos->p;
+    QVERIFY(p.ok);
+    if (!solicitud) {
+        QVERIFY(documentos->ok);
+        p.u.celda("GridOD", documentos->g->buscarFila(9, 2), 11);
+    }
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas);
+    const QString bloqueado = Textos::Texto_Comun(6, QStringLiteral("C"));
+    p.e.msg().limpiar();
+    // Modificar (`abrir`) with the file held: nothing opens, only the lock is told, and what could
+    // not be read says so (`leido`).
+    const auto retenido = [&](const std::function<QStringList()> &abrir, const std::function<bool()> &leido) {
+        qxtest::Bloqueo bloqueo(p.v->estado().baseWQ());
+        QVERIFY(bloqueo.ok);
+        p.e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar});
+        QCOMPARE(abrir(), QStringList());
+        QVERIFY(p.e.msg().cuenta() > 0);
+        for (const auto &m : p.e.msg().mostrados())
+            QCOMPARE(m.titulo, bloqueado);
+        QVERIFY(!leido());
+        p.e.msg().limpiar();
+    };
+    if (solicitud) {
+        p.proyectos([&](qxtest::Usuario &d) {
+            if (retenida) {
+                retenido(
+                    [&] {
+                        d.click("Boton(1)");
+                        return d.ventana()->isVisible() ? QStringList() : QStringList{QStringLiteral("abierta")};
+                    },
+                    [&] { return d.w<QPushButton>("Boton(1)")->isEnabled(); });
+                QCOMPARE(d.w<QLabel>("Etiqueta(2)")->text(), Textos::Texto_Comun(202, QStringLiteral("C")) + u'\n'
+                                                                 + Textos::Texto_Comun(201, QStringLiteral("C")));
+                d.click("Etiqueta(2)");
+            } else {
+                QVERIFY(qxtest::En_Otra_Copia([&] {
+                    return p.e.sql(QStringLiteral("BASWQ"), QStringLiteral("UPDATE DBQXWQPR SET QXPRCONS05 = 1"));
+                }));
+            }
+            d.click("Boton(1)");
+        });
+        QCOMPARE(p.numeroPagina(), 1);
+        QVERIFY(p.u.w<QCheckBox>("QXPRCONS02")->isChecked());
+        QCOMPARE(p.u.w<QCheckBox>("QXPRCONS05")->isChecked(), !retenida);
+    } else {
+        GridEX *g = documentos->g;
+        const auto abrir = [&](QString *mostrado) {
+            return qxtest::EnCadaDialogo(
+                [&] { p.u.click("Boton(5)"); },
+                [&](QWidget *w) { *mostrado = qxtest::Usuario(w).w<QPlainTextEdit>("QXODDES")->toPlainText(); },
+                QStringLiteral("Boton(1)"));
+        };
+        QString mostrado;
+        retenido([&] { return abrir(&mostrado); }, [&] { return g->leida(); });
+        p.u.click("GridOD");
+        QVERIFY(g->leida());
+        p.u.celda("GridOD", g->buscarFila(9, 2), 11);
+        QCOMPARE(abrir(&mostrado).size(), 1);
+        QCOMPARE(mostrado, QStringLiteral("ESCRITURAS"));
+        QCOMPARE(p.numeroPagina(), 5);
+    }
+    if (retenida)
+        QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(p.e, QStringLiteral("BASWQ"), kTablas)), QStringList());
+    QCOMPARE(p.e.msg().cuenta(), 0);
     QCOMPARE(p.e.errores().count(), 0);
 }
 

@@ -54,13 +54,24 @@ QStringList Guardado(const qxtest::Escenario &e)
 // What another copy of the program does meanwhile to project 1's item 1101 (through its data
 // class, which keeps the project's items total) or to its other aid 1: deletes it, and with
 // `recrear` stores one of its own under the same key (the class; the number, as the highest number
-// is taken again).
-bool Fila_De_La_Otra_Copia(const qxtest::Escenario &e, bool item, bool recrear)
+// is taken again); or, with `enSuSitio`, changes it where it stands (the item to 700, the aid to
+// "DE LA OTRA COPIA" of 900 and 800).
+bool Fila_De_La_Otra_Copia(const qxtest::Escenario &e, bool item, bool recrear, bool enSuSitio = false)
 {
     const QString base = e.carpeta().base(QStringLiteral("BASJZ"));
     const QString &nif = qxtest::EntidadPrueba::NIF;
     const QString &dis = qxtest::EntidadPrueba::DISCRIMI;
     return qxtest::En_Otra_Copia([&] {
+        if (enSuSitio && !item)
+            return e.sql(QStringLiteral("BASJZ"),
+                         QStringLiteral("UPDATE DBQX70OA SET QXOAANIO = '2004', QXOAPROG = 'DE LA OTRA COPIA',"
+                                        " QXOAIMP_SOL = 900, QXOAIMP_CON = 800 WHERE QXOAIDPRO = 1 AND QXOAIDOAY = 1"));
+        if (enSuSitio) {
+            ClsJZ jz;
+            T_clsHS suyo = jz.Recupera_HS(base, nif, dis, 1, QStringLiteral("1101"));
+            suyo.QXPRIMP2004 = suyo.QXPRIMPTOTAL = 700;
+            return jz.Graba_HS(base, Modo_Grabar::Modificar, suyo);
+        }
         if (!item)
             return e.sql(QStringLiteral("BASJZ"),
                          QStringLiteral("DELETE FROM DBQX70OA WHERE QXOAIDPRO = 1 AND QXOAIDOAY = 1"))
@@ -133,6 +144,8 @@ private slots:
     void rehusadoCadaVez();
     void trasEsperaCancelada_data();
     void trasEsperaCancelada();
+    void abrirTrasEsperaCancelada_data();
+    void abrirTrasEsperaCancelada();
     void baseAntigua_data();
     void baseAntigua();
 };
@@ -286,7 +299,7 @@ void TstIdentidad::validarTrasOtraCopia()
 void TstIdentidad::filaDeOtraCopia_data()
 {
     QTest::addColumn<bool>("item");     // page 2's item 1101, or page 4's other aid 1, of project 1
-    QTest::addColumn<QString>("otra");  // what another copy does to it meanwhile: "recrea", "borra" or nothing
+    QTest::addColumn<QString>("otra");  // what another copy does to it meanwhile: "recrea", "borra", "cambia" or nothing
     QTest::addColumn<QString>("accion"); // what the user does from the list: "borrar", "abrir" or "cambiar"
     QTest::addColumn<int>("aviso");      // the common text of what was not done
     for (const bool item : {true, false}) {
@@ -296,6 +309,9 @@ void TstIdentidad::filaDeOtraCopia_data()
         QTest::addRow("%s changed, stored again by another copy", fila) << item << "recrea" << "cambiar" << 41;
         QTest::addRow("%s deleted, deleted by another copy", fila) << item << "borra" << "borrar" << 42;
         QTest::addRow("%s opened, deleted by another copy", fila) << item << "borra" << "abrir" << 43;
+        QTest::addRow("%s opened, changed where it stands by another copy", fila) << item << "cambia" << "abrir" << 0;
+        QTest::addRow("%s changed, changed where it stands by another copy", fila)
+            << item << "cambia" << "cambiar" << 0;
         QTest::addRow("%s deleted", fila) << item << QString() << "borrar" << 0;
         QTest::addRow("%s opened", fila) << item << QString() << "abrir" << 0;
         QTest::addRow("%s changed", fila) << item << QString() << "cambiar" << 0;
@@ -308,8 +324,10 @@ void TstIdentidad::filaDeOtraCopia_data()
 // opening it or storing a change made in its dialog (opened before) acts on none of the other
 // copy's rows: nothing is written, no dialog opens for it, the user is told once what was not done,
 // with no error box, and the list shows what is stored (after the dialog, once it is left; it keeps
-// what was typed). With no other copy the row is deleted (with the project's items total), opened
-// with what is stored or changed; opened again and stored again, nothing changes.
+// what was typed). A row the other copy only changed where it stands (to those values) is the same
+// row: it opens as stored now, and a change stored over it is the last store, as with no other
+// copy. With no other copy the row is deleted (with the project's items total), opened with what
+// is stored or changed; opened again and stored again, nothing changes.
 void TstIdentidad::filaDeOtraCopia()
 {
     QFETCH(bool, item);
@@ -328,25 +346,31 @@ void TstIdentidad::filaDeOtraCopia()
                                               : (item ? QStringLiteral("Boton(4)") : QStringLiteral("Boton(16)"));
     a.u.celda(lista, 1, item ? 2 : 6);
     QCOMPARE(a.grid(lista)->valor(item ? 1 : 5).toString(), item ? QStringLiteral("1101") : QStringLiteral("1"));
+    const bool enSuSitio = otra == u"cambia";
     if (!otra.isEmpty() && accion != u"cambiar")
-        QVERIFY(Fila_De_La_Otra_Copia(e, item, otra == u"recrea"));
+        QVERIFY(Fila_De_La_Otra_Copia(e, item, otra == u"recrea", enSuSitio));
     QStringList suyo = Guardado(e);
     e.msg().limpiar();
     if (accion == u"borrar")
         e.msg().responder(clsMensaje::Si);
     bool abierto = false;
     QString antes;    // what the dialog showed as it opened
+    QString valores;  // an aid's year and amounts as it opened
     QString guardado; // and after a store it refused
     const QStringList dialogos = qxtest::EnCadaDialogo(
         [&] { a.u.click(boton); },
         [&](QWidget *d) {
             qxtest::Usuario du(d);
             antes = du.texto(caja);
+            if (!item)
+                valores = QStringList{du.texto(QStringLiteral("QXOAANIO")), du.texto(QStringLiteral("QXOAIMP_SOL")),
+                                      du.texto(QStringLiteral("QXOAIMP_CON"))}
+                              .join(u'/');
             if (accion != u"cambiar")
                 return;
             du.escribir(caja, tecleado);
             if (!otra.isEmpty()) {
-                QVERIFY(Fila_De_La_Otra_Copia(e, item, otra == u"recrea"));
+                QVERIFY(Fila_De_La_Otra_Copia(e, item, otra == u"recrea", enSuSitio));
                 suyo = Guardado(e);
             }
             du.click(QStringLiteral("Boton(0)"));
@@ -362,7 +386,7 @@ void TstIdentidad::filaDeOtraCopia()
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QCOMPARE(a.pagina(), item ? 2 : 4);
     GridEX *g = a.grid(lista);
-    if (!otra.isEmpty()) {
+    if (!otra.isEmpty() && !enSuSitio) {
         qxtest::Borrado_Avisado(e, 0, QStringLiteral("C"), aviso);
         QCOMPARE(qxtest::Cambios(suyo, Guardado(e)), QStringList());
         QCOMPARE(dialogos.size(), accion == u"cambiar" ? 1 : 0);
@@ -394,7 +418,11 @@ void TstIdentidad::filaDeOtraCopia()
         return;
     }
     QCOMPARE(dialogos.size(), 1);
-    QCOMPARE(antes, item ? QStringLiteral("1000,00") : QStringLiteral("LEADER"));
+    const bool abiertoCambiado = enSuSitio && accion == u"abrir";
+    QCOMPARE(antes, abiertoCambiado ? (item ? QStringLiteral("700,00") : QStringLiteral("DE LA OTRA COPIA"))
+                                    : (item ? QStringLiteral("1000,00") : QStringLiteral("LEADER")));
+    if (abiertoCambiado && !item)
+        QCOMPARE(valores, QStringLiteral("2004/900,00/800,00")); // every value as the other copy stored it
     if (accion == u"abrir") {
         QCOMPARE(qxtest::Cambios(suyo, Guardado(e)), QStringList());
         return;
@@ -610,6 +638,78 @@ void TstIdentidad::trasEsperaCancelada()
         QCOMPARE(qxtest::Cambios(antes, Guardado(e)), QStringList());
     }
     QCOMPARE(Avisos_De_Borrado(e), 0);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstIdentidad::abrirTrasEsperaCancelada_data()
+{
+    QTest::addColumn<int>("pagina"); // 0 the project list, 2 the items, 4 the other aid
+    QTest::newRow("a project") << 0;
+    QTest::newRow("an item") << 2;
+    QTest::newRow("another aid") << 4;
+}
+
+// The list shown and read; another program holds the database as the user opens its first row
+// (Modificar), and the wait is answered Cancelar: nothing opens, nothing is written and nothing is
+// told but the lock. Once the file is free (a click on the list first where it says it could not
+// be read), the row opens with what is stored.
+void TstIdentidad::abrirTrasEsperaCancelada()
+{
+    QFETCH(int, pagina);
+    ProyectoAbierto abierto(pagina == 0 ? 1 : pagina);
+    QVERIFY(abierto.ok);
+    qxtest::Escenario &e = abierto.e;
+    Arranque &a = *abierto.a;
+    if (pagina == 0) {
+        a.u.click(QStringLiteral("Boton(0)"));
+        QTRY_VERIFY(a.jz->lista());
+    }
+    const QString lista = pagina == 0 ? QStringLiteral("GridPro") : pagina == 2 ? QStringLiteral("GridSO")
+                                                                                : QStringLiteral("GridOA");
+    const QString boton = pagina == 0 ? QStringLiteral("Boton(1)") : pagina == 2 ? QStringLiteral("Boton(4)")
+                                                                                 : QStringLiteral("Boton(16)");
+    const int columna = pagina == 0 ? 1 : pagina == 2 ? 2 : 6;
+    QVERIFY(a.grid(lista)->leida());
+    a.u.celda(lista, 1, columna);
+    const QStringList antes = Guardado(e);
+    // What opens: a page of the project, or a dialog, with what it shows.
+    const auto abrir = [&] {
+        QString mostrado;
+        const QStringList dialogos = qxtest::EnCadaDialogo(
+            [&] { a.u.click(boton); },
+            [&](QWidget *d) {
+                mostrado = qxtest::Usuario(d).texto(pagina == 2 ? QStringLiteral("QXPRIMP2004")
+                                                                : QStringLiteral("QXOAPROG"));
+            },
+            QStringLiteral("Boton(1)"));
+        if (pagina == 0 && a.pagina() == 1)
+            mostrado = a.u.texto(QStringLiteral("QXPRDESPRO"));
+        return QStringList{QString::number(dialogos.size()), mostrado};
+    };
+    e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASJZ")));
+        QVERIFY(bloqueo.ok);
+        e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar});
+        QCOMPARE(abrir(), (QStringList{QStringLiteral("0"), QString()}));
+        QVERIFY(e.msg().cuenta() > 0);
+        for (const auto &m : e.msg().mostrados())
+            QCOMPARE(m.titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        QCOMPARE(a.pagina(), pagina);
+        if (pagina == 0)
+            QVERIFY(a.jz->lista());
+    }
+    QCOMPARE(Guardado(e), antes);
+    if (!a.grid(lista)->leida())
+        a.u.click(lista);
+    QVERIFY(a.grid(lista)->leida());
+    a.u.celda(lista, 1, columna);
+    e.msg().limpiar();
+    const QString guardado = pagina == 0 ? QStringLiteral("REFUGIO") : pagina == 2 ? QStringLiteral("1000,00")
+                                                                                   : QStringLiteral("LEADER");
+    QCOMPARE(abrir(), (QStringList{pagina == 0 ? QStringLiteral("0") : QStringLiteral("1"), guardado}));
+    QCOMPARE(e.msg().cuenta(), 0);
+    QCOMPARE(Guardado(e), antes);
     QCOMPARE(e.errores().count(), 0);
 }
 

@@ -1425,10 +1425,10 @@ void TstPaginas::cambioDePaginaConLaBaseRetenida_data()
 {
     QTest::addColumn<int>("desde");
     QTest::addColumn<QString>("boton");
-    QTest::addColumn<int>("hasta");
+    QTest::addColumn<int>("hasta");     // the page shown then
     QTest::addColumn<int>("preguntas"); // the lock questions of the page gone to alone
     QTest::newRow("1 to 2") << 1 << "Boton(1)" << 2 << 1;
-    QTest::newRow("2 to 3") << 2 << "Boton(0)" << 3 << 1;
+    QTest::newRow("2 to 3, which stays on 2") << 2 << "Boton(0)" << 2 << 1;
     QTest::newRow("3 to 4") << 3 << "Boton(1)" << 4 << 1;
     QTest::newRow("4 to 5") << 4 << "Boton(4)" << 5 << 0;
     QTest::newRow("2 back to 1") << 2 << "Boton(2)" << 1 << 0;
@@ -1438,7 +1438,7 @@ void TstPaginas::cambioDePaginaConLaBaseRetenida_data()
 
 // A page change while another program holds the database, every lock question answered
 // Cancelar: only the page gone to is read, so the user is asked only for its lists, never again
-// for those of the page being left.
+// for those of the page being left; page 3, whose items total could not be read, is not shown.
 void TstPaginas::cambioDePaginaConLaBaseRetenida()
 {
     QFETCH(int, desde);
