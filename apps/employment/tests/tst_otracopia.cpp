@@ -55,6 +55,8 @@ private slots:
     void rechazadoCadaVez_data();
     void rechazadoCadaVez();
     void participantesLeidosConSuPorcentaje();
+    void abrirDeLaLista_data();
+    void abrirDeLaLista();
 };
 
 namespace {
@@ -625,6 +627,34 @@ void Totales_Mostrados(const Zj &z, const QStringList &totales)
                  qPrintable(totales.at(i)));
         QCOMPARE(z.u.texto(totales.at(i)), zj04::Cajas::Texto_Importe(valor, true));
     }
+}
+
+
+// What another copy does to a row listed, or to its record, before this copy opens the row.
+enum class AntesDeAbrir {
+    FilaReCreada,  // the row deleted and another stored under its number
+    FilaBorrada,   // the row deleted
+    FilaCambiada,  // the row changed where it stands (the same row)
+    Reemplazado,   // the record deleted and another stored under its number, with rows of its own
+};
+
+// A row of a list another copy changed in place, as the program stores it: its text column
+// `columna` now reads "CAMBIADO" (of the lowest number of the table; of the IL projects, the one of
+// action `accion`).
+bool Cambiar_En_Su_Sitio(const qxtest::Escenario &e, const QString &tabla, const QString &columna,
+                         const QString &accion)
+{
+    const QString numero = tabla == u"DBQXILGC" ? QStringLiteral("QXZJ_IDGASTO")
+        : tabla == u"DBQXILIN"                  ? QStringLiteral("QXZJ_IDING")
+        : tabla == u"DBQXESSO"                  ? QStringLiteral("QXZJ_IDSO")
+                                                : QStringLiteral("QXZJ_IDCON");
+    const QString donde = tabla == u"DBQXILPR"
+        ? QStringLiteral("QXZJ_ACCI = '%1'").arg(accion)
+        : QStringLiteral("%1 = (SELECT MIN(%1) FROM %2)").arg(numero, tabla);
+    return qxtest::En_Otra_Copia([&] {
+        return e.sql(QStringLiteral("BASZJ"),
+                     QStringLiteral("UPDATE %1 SET %2 = 'CAMBIADO' WHERE %3").arg(tabla, columna, donde));
+    });
 }
 
 } // namespace
@@ -1653,6 +1683,162 @@ void TstOtraCopia::participantesLeidosConSuPorcentaje()
     QCOMPARE(z.u.texto(QStringLiteral("TOTALP6(0)")), QStringLiteral("15"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_PORINS")), QStringLiteral("13"));
     QCOMPARE(e.msg().cuenta(), 0);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstOtraCopia::abrirDeLaLista_data()
+{
+    QTest::addColumn<int>("linea");
+    QTest::addColumn<QStringList>("pasos"); // from the line's list to the list the row is opened from
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("columna");   // a text of the row, shown by the dialog as `caja`
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("abrir");     // the list's Modificar; empty: a double click on the row
+    QTest::addColumn<QString>("dialogo");   // the screen the row opens
+    QTest::addColumn<int>("fila");          // Borrar_Fila's numbering; -1 the record itself
+    QTest::addColumn<int>("registro");      // Registro: the row's record
+    QTest::addColumn<QStringList>("totales");
+    QTest::addColumn<int>("antes");         // AntesDeAbrir
+    const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
+    const QString item = QStringLiteral("Boton(4)");
+    const QStringList p6{modificar, s, s, s, s, s};
+    struct Lista {
+        const char *nombre;
+        int linea;
+        QStringList pasos;
+        const char *grid, *tabla, *columna, *caja;
+        QString abrir;
+        const char *dialogo;
+        int fila;
+        Registro registro;
+        QStringList totales;
+    };
+    const Lista listas[] = {
+        {"expense line of type 1", 4, {modificar, s, s, s, s, QStringLiteral("Boton(3)")}, "GridGA", "DBQXILGC",
+         "QXZJ_CONCEPTO", "QXZJ_CONCEPTO", item, "FrmPNILI53", 0, Registro::Insercion, Totales_Gastos(1)},
+        {"expense line of type 1, double click", 4, {modificar, s, s, s, s, QStringLiteral("Boton(3)")}, "GridGA",
+         "DBQXILGC", "QXZJ_CONCEPTO", "QXZJ_CONCEPTO", {}, "FrmPNILI53", 0, Registro::Insercion, Totales_Gastos(1)},
+        {"income line", 4, p6, "GridIN", "DBQXILIN", "QXZJ_ENTIDAD", "QXZJ_ENTIDAD", item, "FrmPNILI61", 1,
+         Registro::Insercion, kTotalesIngresos},
+        {"income line, double click", 4, p6, "GridIN", "DBQXILIN", "QXZJ_ENTIDAD", "QXZJ_ENTIDAD", {}, "FrmPNILI61", 1,
+         Registro::Insercion, kTotalesIngresos},
+        {"partner", 2, {s}, "GridSO", "DBQXESSO", "QXZJ_NOMBRE", "QXZJ_NOMBRE", item, "FrmPNES21", 2,
+         Registro::Empresa, kTotalesSocios},
+        {"contract at date", 3, {modificar, s}, "GridCO", "DBQXILDC", "QXZJ_NOMBRE", "QXZJ_NOMBRE", item, "FrmPN21", 3,
+         Registro::Contratacion, {}},
+        {"later contract", 3, {modificar, s, s}, "GridCO", "DBQXILCP", "QXZJ_NOMPRO", "QXZJ_TIPCON", item, "FrmPN31",
+         4, Registro::Contratacion, {}},
+        {"line-80 contract", 1, {}, "GridPro", "DBQX80DC", "QXZJ_NOMBRE", "QXZJ_NOMBRE", modificar, "FrmPN802", 5,
+         Registro::Linea80, {}},
+        {"insertion project", 4, {}, "GridPro", "DBQXILPR", "QXZJ_DENCOR", "QXZJ_DENCOR", modificar, "FrmPN1", -1,
+         Registro::Insercion, {}},
+        {"contracting project", 3, {}, "GridPro", "DBQXILPR", "QXZJ_DENCOR", "QXZJ_DENCOR", modificar, "FrmPNC1", -1,
+         Registro::Contratacion, {}},
+    };
+    const std::pair<const char *, AntesDeAbrir> cambios[] = {
+        {"row deleted and stored again", AntesDeAbrir::FilaReCreada},
+        {"row deleted", AntesDeAbrir::FilaBorrada},
+        {"row changed in place", AntesDeAbrir::FilaCambiada},
+        {"record deleted and stored again", AntesDeAbrir::Reemplazado},
+    };
+    for (const Lista &l : listas) {
+        for (const auto &[nombre, cambio] : cambios) {
+            // A record opened from its list is the row itself.
+            if (l.fila < 0 && cambio != AntesDeAbrir::Reemplazado && cambio != AntesDeAbrir::FilaCambiada)
+                continue;
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(l.nombre), QLatin1String(nombre))))
+                << l.linea << l.pasos << QString::fromLatin1(l.grid) << QString::fromLatin1(l.tabla)
+                << QString::fromLatin1(l.columna) << QString::fromLatin1(l.caja) << l.abrir
+                << QString::fromLatin1(l.dialogo) << l.fila << int(l.registro) << l.totales << int(cambio);
+        }
+    }
+}
+
+// A row of a list, or a record of the records' list, opened after another copy of the program
+// changed it. Deleted, or deleted and stored again under its number (the row, or its record with
+// rows of its own), nothing opens: the open notice is told once, with no error box, and the list
+// is read again, with the totals beside it as the stored rows give them (a record gone: its
+// records' list, read anew, or the chooser alone); nothing stored changes. Changed where it stands
+// it is the same row: it opens, showing it as stored now.
+void TstOtraCopia::abrirDeLaLista()
+{
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, grid);
+    QFETCH(QString, tabla);
+    QFETCH(QString, columna);
+    QFETCH(QString, caja);
+    QFETCH(QString, abrir);
+    QFETCH(QString, dialogo);
+    QFETCH(int, fila);
+    QFETCH(int, registro);
+    QFETCH(QStringList, totales);
+    QFETCH(int, antes);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    const QString base = z.base();
+    Hasta(z, linea, pasos);
+    QPointer<GridEX> lista = z.u.w<GridEX>(grid);
+    QVERIFY(lista && lista->leida() && lista->filas() >= 1);
+    z.u.celda(grid, 1, 1);
+    const auto cambio = AntesDeAbrir(antes);
+    switch (cambio) {
+    case AntesDeAbrir::FilaReCreada:
+        QVERIFY(Cambiar_Fila(base, fila, Cambio::ReCreada));
+        break;
+    case AntesDeAbrir::FilaBorrada:
+        QVERIFY(Cambiar_Fila(base, fila, Cambio::Borrada));
+        break;
+    case AntesDeAbrir::FilaCambiada:
+        QVERIFY(Cambiar_En_Su_Sitio(e, tabla, columna,
+                                    Registro(registro) == Registro::Contratacion ? QStringLiteral("C") : QStringLiteral("I")));
+        break;
+    case AntesDeAbrir::Reemplazado:
+        QVERIFY(qxtest::En_Otra_Copia([&] { return Reemplazar(Registro(registro), e, base); }));
+        break;
+    }
+    const QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    e.msg().limpiar();
+    if (abrir.isEmpty())
+        z.u.dobleClickCelda(grid, 1, 1);
+    else
+        z.u.click(abrir);
+    if (cambio == AntesDeAbrir::FilaCambiada) {
+        QCOMPARE(e.msg().cuenta(), 0);
+        QVERIFY(z.pantalla(dialogo));
+        if (caja == columna)
+            QCOMPARE(z.u.texto(caja), QStringLiteral("CAMBIADO"));
+        QCOMPARE(e.errores().count(), 0);
+        return;
+    }
+    qxtest::Borrado_Avisado(e, 0, QStringLiteral("C"), 43);
+    QVERIFY(!z.pantalla(dialogo));
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+    if (cambio == AntesDeAbrir::Reemplazado) {
+        // The record gone: its rows are not shown as this one's.
+        QWidget *proyectos = z.pantalla(QStringLiteral("FrmProy"));
+        QVERIFY(proyectos);
+        auto *registros = proyectos->findChild<GridEX *>(QStringLiteral("GridPro"));
+        const bool conLista = Registro(registro) == Registro::Insercion || Registro(registro) == Registro::Contratacion;
+        QCOMPARE(registros->isVisible(), conLista);
+        if (conLista) {
+            QCOMPARE(registros->filas(), 1);
+            QCOMPARE(registros->valor(1, 1).toString(), QStringLiteral("DEL OTRO"));
+        }
+        QCOMPARE(e.errores().count(), 0);
+        return;
+    }
+    // The list read again: the rows stored now, each with its identity, the totals beside it.
+    QVERIFY(lista && lista->isVisible() && lista->leida());
+    QCOMPARE(lista->filas(), e.cuenta("BASZJ", QStringLiteral("SELECT count(*) FROM %1").arg(tabla)));
+    if (lista->filas() == 1)
+        QCOMPARE(lista->identidad(1).value,
+                 e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT qx_identidad('main', '%1', rowid) FROM %1").arg(tabla))
+                     .toLongLong());
+    Totales_Mostrados(z, totales);
     QCOMPARE(e.errores().count(), 0);
 }
 
