@@ -440,7 +440,16 @@ bool Connection::beginRead(Error *error)
     if (!exec(QStringLiteral("BEGIN DEFERRED"), {}, error))
         return false;
     open.push_back(QString());
-    return true;
+    // Its read lock is taken at once, by a first read that waits for another program's lock (and
+    // asks about it) as a statement outside a transaction does: nothing was read in it yet, so that
+    // read may be run again. Refused so, nothing is begun.
+    const QString sql = QStringLiteral("SELECT count(*) FROM main.sqlite_master");
+    QVariantList row;
+    bool found = false;
+    if (LockWait::whileLocked(m_path, true, [&](Error *e) { return firstRowOnce(sql, {}, row, found, e); }, error))
+        return true;
+    rollback();
+    return false;
 }
 
 bool Connection::commit(Error *error)
