@@ -67,8 +67,7 @@ void Insercion::Volver(QWidget *desde, const QString &paso, const QString &foco)
 
 void Insercion::Lista_Gastos(QWidget *desde)
 {
-    if (Sigue_Guardado(desde))
-        Sustituir(desde, new FrmPNILI51(m_estado, *this));
+    Leer_Filas_Del_Registro(desde, [&] { Sustituir(desde, new FrmPNILI51(m_estado, *this)); });
 }
 
 std::optional<db::Parent> Insercion::Registro() const

@@ -33,7 +33,8 @@ public:
     // The screen `desde` (a dialog or list) closes and the step `paso` shows again.
     void Volver(QWidget *desde, const QString &paso, const QString &foco = {});
     // The expense lines of the type giTipoGasto take the place of `desde` (step 5/6, or a line's
-    // dialog going back), read anew while the project is still stored (Sigue_Guardado).
+    // dialog going back), read anew in one read with the check that the project is still stored
+    // (Leer_Filas_Del_Registro).
     void Lista_Gastos(QWidget *desde);
 
     // Within a store's transaction: the project, added with its eight statistics rows while it has

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 class MDISoZJ;
@@ -45,6 +46,12 @@ public:
     // line's screens go back to the project list (Registro_Borrado) instead of showing another
     // record's rows as its own.
     bool Sigue_Guardado(QWidget *desde, AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Leer);
+    // The same check with the record's rows `leer` reads (a list and the totals beside it, or a
+    // screen shown that reads them), all in one read of the file (db::OneRead): another copy's
+    // store of the record or its rows never falls between the check, a list and its totals. A
+    // record found gone is told as Sigue_Guardado tells it once the read is over (no lock is held
+    // while the user reads), nothing of it is read, and the answer is false.
+    bool Leer_Filas_Del_Registro(QWidget *desde, const std::function<void()> &leer);
     // The same check for a screen that stays, what it shows and what was typed kept, as after a
     // store refused: asked by a store before it reads the rows its rules judge. Told as a store
     // refused, every time the user stores (a screen that stays after a refusal refuses each later

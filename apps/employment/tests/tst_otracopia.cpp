@@ -13,6 +13,7 @@
 #include "apps/employment/shell/Cajas.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/base/Numeros.h"
 #include "platform/base/Textos.h"
 #include "platform/report/PrintJob.h"
 #include "platform/testsupport/Bloqueo.h"
@@ -22,9 +23,11 @@
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
+#include "platform/ui/GridEnlace.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QtTest>
 #include <optional>
@@ -57,6 +60,8 @@ private slots:
     void participantesLeidosConSuPorcentaje();
     void abrirDeLaLista_data();
     void abrirDeLaLista();
+    void totalesConSuLista_data();
+    void totalesConSuLista();
 };
 
 namespace {
@@ -64,12 +69,13 @@ namespace {
 // What the other copy stores meanwhile, each as the program stores it: the row with the totals of
 // its record in one transaction.
 enum class Otra {
-    GastoDe500,       // an expense line of type 1 of project 1
-    IngresoDe100,     // an income line of project 1
-    HombresDe5,       // five men under 25 in project 1's statistics
-    ContratoDe700,    // a contract at date of project 2
-    SocioDe3000,      // a partner of the company
-    Contrato80Abierto // a line-80 contract not validated
+    GastoDe500,        // an expense line of type 1 of project 1
+    IngresoDe100,      // an income line of project 1
+    HombresDe5,        // five men under 25 in project 1's statistics
+    ContratoDe700,     // a contract at date of project 2
+    SocioDe3000,       // a partner of the company
+    Contrato80Abierto, // a line-80 contract not validated
+    Participantes,     // fifteen women and five men under 25 in project 1's statistics
 };
 
 bool otraCopia(Otra que, const QString &base)
@@ -99,6 +105,15 @@ bool otraCopia(Otra que, const QString &base)
                 T_clsEstadistica c = t.Recupera_Estadistica(base, nif, dis, il, 1, QStringLiteral("H"), QStringLiteral("1"));
                 c.QXZJ_PART = c.QXZJ_DESE_6 = c.QXZJ_RESTO = c.QXZJ_EST_I = 5;
                 return t.Graba_Estadistica(base, zj::Modificar, c) && t.Actualiza_Totales_Proyecto(base, insercion);
+            }
+            case Otra::Participantes: {
+                for (const auto &[sexo, n] : {std::pair{QStringLiteral("M"), 15.0}, std::pair{QStringLiteral("H"), 5.0}}) {
+                    T_clsEstadistica c = t.Recupera_Estadistica(base, nif, dis, il, 1, sexo, QStringLiteral("1"));
+                    c.QXZJ_PART = c.QXZJ_DESE_6 = c.QXZJ_RESTO = c.QXZJ_EST_I = n;
+                    if (!t.Graba_Estadistica(base, zj::Modificar, c))
+                        return false;
+                }
+                return t.Actualiza_Totales_Proyecto(base, insercion);
             }
             case Otra::ContratoDe700: {
                 auto c = t.Inicializa_ContratoFecha(nif, dis, base, il, 2);
@@ -169,6 +184,12 @@ const char *const kDeLasFilas[] = {
     " AND NOT EXISTS (SELECT 1 FROM DBQX80DC WHERE QXZJ_VALIDADO = 0) THEN 1 ELSE 0 END",
 };
 
+// Ten women under 25 in project 1 and two persons to insert: 20 in a hundred, until others are
+// added.
+const char *const kDiezMujeres =
+    "UPDATE DBQXILCO SET QXZJ_PART = 10, QXZJ_DESE_6 = 10, QXZJ_RESTO = 10, QXZJ_EST_I = 10"
+    " WHERE QXZJ_SEXO = 'M' AND QXZJ_EDAD = '1'; UPDATE DBQXILPR SET QXZJ_NUMINS = 2 WHERE QXZJ_IDPRO = 1;";
+
 // A screen that stores a value its rows decide, reached from its line's list, and what the user
 // does there.
 struct Caso {
@@ -194,10 +215,7 @@ QList<Caso> casos()
     const QString neto = QStringLiteral("SELECT (SELECT TOTAL(QXZJ_IMPIMP) FROM DBQXILGC) - ((SELECT TOTAL(QXZJ_IMPORTE)"
                                         " FROM DBQXILIN) + QXZJ_INGPRO) FROM DBQXILPR WHERE QXZJ_IDPRO = 1");
     const QString capital = QStringLiteral("SELECT TOTAL(QXZJ_DESEMBOL) FROM DBQXESSO");
-    // Ten women under 25 and two persons to insert: 20 in a hundred, until five men are added.
-    const QString diezMujeres = QStringLiteral(
-        "UPDATE DBQXILCO SET QXZJ_PART = 10, QXZJ_DESE_6 = 10, QXZJ_RESTO = 10, QXZJ_EST_I = 10"
-        " WHERE QXZJ_SEXO = 'M' AND QXZJ_EDAD = '1'; UPDATE DBQXILPR SET QXZJ_NUMINS = 2 WHERE QXZJ_IDPRO = 1;");
+    const QString diezMujeres = QString::fromLatin1(kDiezMujeres);
     const QString aplicacionCompleta =
         QStringLiteral("UPDATE DBQX80PR SET QXZJ_DNIRESP = '12345678', QXZJ_LETRARESP = 'Z', QXZJ_VALIDADO = 1;");
     return {
@@ -1669,10 +1687,7 @@ void TstOtraCopia::participantesLeidosConSuPorcentaje()
     QVERIFY(e.ok);
     Zj z(e);
     zjtest::Guardar_Todo(z);
-    QVERIFY(e.sql(QStringLiteral("BASZJ"),
-                  QStringLiteral("UPDATE DBQXILCO SET QXZJ_PART = 10, QXZJ_DESE_6 = 10, QXZJ_RESTO = 10,"
-                                 " QXZJ_EST_I = 10 WHERE QXZJ_SEXO = 'M' AND QXZJ_EDAD = '1';"
-                                 " UPDATE DBQXILPR SET QXZJ_NUMINS = 2 WHERE QXZJ_IDPRO = 1;")));
+    QVERIFY(e.sql(QStringLiteral("BASZJ"), QString::fromLatin1(kDiezMujeres)));
     Guardar_Otra_Vez(z);
     const QString s = QStringLiteral("Boton(0)");
     Hasta_Sin_Leer(z, 4, {QStringLiteral("Boton(1)"), s, s, s}, QStringLiteral("Grid1M(0)"));
@@ -1839,6 +1854,115 @@ void TstOtraCopia::abrirDeLaLista()
                  e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT qx_identidad('main', '%1', rowid) FROM %1").arg(tabla))
                      .toLongLong());
     Totales_Mostrados(z, totales);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstOtraCopia::totalesConSuLista_data()
+{
+    QTest::addColumn<int>("linea");
+    QTest::addColumn<QStringList>("pasos"); // from the line's list to the screen before the read
+    QTest::addColumn<QString>("leer");      // the click that reads the list and the totals beside it
+    QTest::addColumn<bool>("sinLeer");      // the list first shown unread (another program held the
+                                            // file), `leer` then a click on it
+    QTest::addColumn<int>("recrear");       // a row another copy re-creates first (Borrar_Fila's
+                                            // numbering), `leer` its refused open; -1 none
+    QTest::addColumn<int>("otra");          // Otra: what another copy stores as the list has read its rows
+    QTest::addColumn<QString>("grid");
+    const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
+    const QStringList p3{modificar, s, s}, p5{modificar, s, s, s, s}, p6 = p5 + QStringList{s};
+    const int participantes = int(Otra::Participantes), ingreso = int(Otra::IngresoDe100);
+    const int gasto = int(Otra::GastoDe500), socio = int(Otra::SocioDe3000);
+    QTest::newRow("participants shown") << 4 << p3 << s << false << -1 << participantes << "Grid1M(0)";
+    QTest::newRow("participants read again") << 4 << p3 + QStringList{s} << "Grid1M(0)" << true << -1
+                                             << participantes << "Grid1M(0)";
+    QTest::newRow("incomes shown") << 4 << p5 << s << false << -1 << ingreso << "GridIN";
+    QTest::newRow("incomes read again") << 4 << p6 << "GridIN" << true << -1 << ingreso << "GridIN";
+    QTest::newRow("incomes after a refused open") << 4 << p6 << "Boton(4)" << false << 1 << ingreso << "GridIN";
+    QTest::newRow("expense lines shown") << 4 << p5 << "Boton(3)" << false << -1 << gasto << "GridGA";
+    QTest::newRow("expense lines read again") << 4 << p5 + QStringList{"Boton(3)"} << "GridGA" << true << -1 << gasto
+                                              << "GridGA";
+    QTest::newRow("partners shown") << 2 << QStringList{} << s << false << -1 << socio << "GridSO";
+    QTest::newRow("partners read again") << 2 << QStringList{s} << "GridSO" << true << -1 << socio << "GridSO";
+}
+
+// A list and the totals beside it read while another copy of the program stores rows and their
+// record's totals together: its store, begun just after the list has read its rows, falls before
+// or after all the screen reads, never between them, so each total shown is what the rows shown
+// give (the share to insert beside the participants shown, the incomes, expenses and own capital
+// beside their lines), whether the screen shows, the list is read again once it could not be read,
+// or after a refused open.
+void TstOtraCopia::totalesConSuLista()
+{
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, leer);
+    QFETCH(bool, sinLeer);
+    QFETCH(int, recrear);
+    QFETCH(int, otra);
+    QFETCH(QString, grid);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    const QString base = z.base();
+    if (Otra(otra) == Otra::Participantes) {
+        QVERIFY(e.sql(QStringLiteral("BASZJ"), QString::fromLatin1(kDiezMujeres)));
+        Guardar_Otra_Vez(z);
+    }
+    if (sinLeer) {
+        Hasta_Sin_Leer(z, linea, pasos, grid);
+        e.msg().limpiar();
+    } else {
+        Hasta(z, linea, pasos);
+    }
+    if (recrear >= 0) {
+        z.u.celda(grid, 1, 1);
+        QVERIFY(Cambiar_Fila(base, recrear, Cambio::ReCreada));
+    }
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    std::optional<qxtest::OtraCopiaEnCurso> enCurso;
+    bool armado = true;
+    ListaLeidaPrueba trasLeer([&](const QString &ruta) {
+        if (!armado || enCurso || ruta != base)
+            return;
+        enCurso.emplace([otra, base] { return otraCopia(Otra(otra), base); });
+        // Time enough to store, unless it has to wait for the screen's read to end.
+        enCurso->Terminada(1500);
+    });
+    z.u.click(leer);
+    armado = false;
+    QVERIFY(enCurso);
+    QVERIFY(enCurso->Hecho());
+    QVERIFY(qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas) != antes);
+    QApplication::processEvents();
+    auto *lista = z.u.w<GridEX>(grid);
+    QVERIFY(lista && lista->isVisible() && lista->leida());
+    const auto texto = [&](const char *caja) { return z.u.texto(QLatin1String(caja)); };
+    const auto suma = [](const GridEX *g, int columna) {
+        double t = 0;
+        for (int f = 1; f <= g->filas(); ++f)
+            t += g->valor(f, columna).toDouble();
+        return zj04::Cajas::Texto_Importe(t, true);
+    };
+    if (Otra(otra) == Otra::Participantes) {
+        // Each breakdown counts the same participants, women and men, and the share is of them.
+        const qint64 todos = texto("TOTALP6(0)").toLongLong();
+        QCOMPARE(texto("TOTALP6(1)"), texto("TOTALP6(0)"));
+        QCOMPARE(texto("TOTALP6(2)"), texto("TOTALP6(0)"));
+        QCOMPARE(texto("TOTALMV5(0)").toLongLong() + texto("TOTALHV5(0)").toLongLong(), todos);
+        QVERIFY(todos > 0);
+        QCOMPARE(texto("QXZJ_PORINS"), QString::number(texto("QXZJ_NUMINS").toLongLong() * 100 / todos));
+    } else if (grid == u"GridIN") {
+        QCOMPARE(texto("QXZJ_INGENT"), suma(lista, 2));
+        const double neto = Numeros::Leer_Numero(texto("QXZJ_IMPPRE"))
+            - (Numeros::Leer_Numero(texto("QXZJ_INGENT")) + Numeros::Leer_Numero(texto("QXZJ_INGPRO")));
+        QCOMPARE(texto("QXZJ_TOTAL"), zj04::Cajas::Texto_Importe(neto, true));
+    } else if (grid == u"GridGA") {
+        QCOMPARE(texto("TOTALHORAS"), suma(lista, 2));
+        QCOMPARE(texto("TOTALTOTAL"), suma(lista, 3));
+    } else {
+        QCOMPARE(texto("QXZJ_FCAPITALPR"), suma(lista, 5));
+    }
     QCOMPARE(e.errores().count(), 0);
 }
 
