@@ -3,6 +3,7 @@
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "apps/employment/shell/ModVaCo.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/OneRead.h"
 #include "platform/ui/Ventanas.h"
 
@@ -111,6 +112,9 @@ QWidget *Pasos::Ir(const QString &nombre, const QString &foco, QWidget *desde)
     RelojArena reloj;
     QWidget *w = nullptr;
     const auto mostrar = [&] {
+        // Its figures not read, told by the lock's question only, it would show them as if read.
+        if (Sin_Lista(nombre) && db::LockWait::declined())
+            return;
         w = m_pasos.value(nombre);
         if (w)
             Mostrar(w);

@@ -24,7 +24,8 @@ public:
     MDISoZJ &ventana() const { return m_ventana; }
 
     // A screen, made and shown the first time it is asked for, brought forward otherwise; its
-    // control `foco` gets the focus, and `desde` (the screen left) is hidden.
+    // control `foco` gets the focus, and `desde` (the screen left) is hidden. Null when it is not
+    // shown (its record gone, or its figures not read: Sin_Lista).
     QWidget *Ir(const QString &nombre, const QString &foco = {}, QWidget *desde = nullptr);
 
     // The screen `desde` closes and `nombre` takes its place, made anew (a list and the item
@@ -78,6 +79,11 @@ protected:
     // Whether the screen of that name reads the record's rows as it shows: Ir asks
     // Sigue_Guardado before it shows it.
     virtual bool Lee_Filas(const QString &) const { return false; }
+    // Whether the screen of that name (one Lee_Filas names) shows figures its rows give with no
+    // list of them, which would say that they could not be read: Ir does not show it once its
+    // reads were given up (another program holds the file, the user did not wait), and the user
+    // stays where they were.
+    virtual bool Sin_Lista(const QString &) const { return false; }
     // Every screen of the line closes.
     void Cerrar_Todo();
     // A screen closed by the line itself is no longer one of its screens.
