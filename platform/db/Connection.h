@@ -73,15 +73,18 @@ public:
     // The outermost begin takes the write lock, after giving way to a connection that waits for
     // it (WriteTurn.h).
     bool begin(Error *error = nullptr);
-    // A transaction for reading: it takes the file's read lock at once (another program's lock
-    // waited for, and asked about, as by a statement outside a transaction) and keeps it until it
-    // ends, so its reads see the file as it stood then; it takes the write lock only when
-    // something is written in it. Inside an open transaction it is a savepoint, as begin() is.
+    // A transaction for reading: its reads see the file as it stood at its first read, whose read
+    // lock it keeps until it ends; it takes the write lock only when something is written in it.
+    // Inside an open transaction it is a savepoint, as begin() is.
     bool beginRead(Error *error = nullptr);
     bool commit(Error *error = nullptr);
     bool rollback();
     // True while a transaction is open on the connection.
     bool inTransaction() const;
+    // Whether a statement refused for another program's lock may simply run again: outside a
+    // transaction, or inside one that holds no lock on the file yet (a read begun by beginRead,
+    // before its first read), where it had no effect.
+    bool mayRepeat() const;
 
     static Error errorOf(const QSqlError &e);
     // The error of rows read after their statement ran (a damaged page met half-way through),

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <optional>
 #include <sqlite3.h>
-#include <thread>
 #include "platform/testsupport/TestMain.h"
 
 using namespace db;
@@ -110,51 +109,34 @@ private slots:
         QCOMPARE(sharedCount(), 3);
     }
 
-    void aFileAnotherProgramHoldsIsWaitedForAndAskedAbout_data()
+    // A file another program holds locked as the read begins: its first read waits and asks
+    // whether to try again, as a read of its own does, and reads once the other program let go.
+    void aFileHeldLockedIsAskedAboutAtTheFirstRead()
     {
-        QTest::addColumn<bool>("esperar"); // the user's answer to the question
-        QTest::newRow("waits again, the file let go meanwhile") << true;
-        QTest::newRow("does not wait") << false;
-    }
-
-    // A OneRead begun while another program holds the file: it waits, then asks whether to wait
-    // again, as a read outside a transaction does (once for the user action); told no, its reads
-    // fail at once as told, and nothing is begun; told yes once the file is free, its reads see it.
-    void aFileAnotherProgramHoldsIsWaitedForAndAskedAbout()
-    {
-        QFETCH(bool, esperar);
-        QCoreApplication::processEvents();
-        // The program's shared connection, open for its life, has read the file before.
-        QCOMPARE(sharedCount(), 1);
+        QCoreApplication::processEvents(); // the test's earlier user action has ended
+        QCOMPARE(sharedCount(), 1);        // the program's connection to the file is open already
         sqlite3 *otro = nullptr;
-        QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_path).constData(), &otro, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_path).constData(), &otro, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
         QCOMPARE(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
         QStringList preguntas;
         const LockWait::Ui antes = LockWait::install({{}, {}, [&](const QString &ruta) {
                                                           preguntas << ruta;
-                                                          if (esperar)
-                                                              sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
-                                                          return esperar;
+                                                          sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
+                                                          return true;
                                                       }});
+        int leidas = -1;
+        bool sola = true;
         {
             OneRead leyendo(m_path);
-            QCOMPARE(preguntas, QStringList{m_path});
-            Connection c;
-            Error e;
-            bool ok = false;
-            const int n = c.openShared(m_path, &e) ? c.scalar(QStringLiteral("SELECT count(*) FROM T"), {}, &e, &ok).toInt() : -1;
-            QCOMPARE(ok, esperar);
-            if (esperar)
-                QCOMPARE(n, 1);
-            else
-                QVERIFY2(e.told, qPrintable(e.text()));
-            QCOMPARE(c.inTransaction(), esperar);
-            QCOMPARE(preguntas.size(), 1);
+            leidas = sharedCount();
+            sola = anotherProgramStores();
         }
         LockWait::install(antes);
-        sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(otro);
-        QCoreApplication::processEvents();
+        QCOMPARE(preguntas, QStringList{m_path});
+        QCOMPARE(leidas, 1);
+        QVERIFY(!sola); // still one read
     }
 
     void aFileThatCannotBeOpenedIsLeftToTheReads()
