@@ -3,6 +3,8 @@
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "apps/employment/shell/ModVaCo.h"
+#include "platform/db/LockWait.h"
+#include "platform/db/OneRead.h"
 #include "platform/ui/Ventanas.h"
 
 namespace zj04 {
@@ -60,6 +62,26 @@ bool Pasos::Sigue_Guardado(QWidget *desde, AccionUsuario::Aviso aviso)
     return false;
 }
 
+bool Pasos::Leer_Filas_Del_Registro(QWidget *desde, const std::function<void()> &leer)
+{
+    const QString base = m_estado.Base_ZJ();
+    bool borrado = false;
+    {
+        db::OneRead leyendo(base);
+        borrado = m_estado.gtRegistroAvisado.Borrado_Por_Otra_Copia(base, Registro());
+        if (!borrado)
+            leer();
+    }
+    if (!borrado)
+        return true;
+    if (!Sigue_Guardado(desde))
+        return false;
+    // Stored after all, as far as can be read now (the file held by another program): read as
+    // without the check.
+    leer();
+    return true;
+}
+
 void Pasos::Registro_Borrado(QWidget *desde)
 {
     if (desde) {
@@ -88,13 +110,22 @@ void Pasos::Ocultar(QWidget *pantalla)
 QWidget *Pasos::Ir(const QString &nombre, const QString &foco, QWidget *desde)
 {
     RelojArena reloj;
-    if (Lee_Filas(nombre) && !Sigue_Guardado(desde))
+    QWidget *w = nullptr;
+    const auto mostrar = [&] {
+        // Its figures not read, told by the lock's question only, it would show them as if read.
+        if (Sin_Lista(nombre) && db::LockWait::declined())
+            return;
+        w = m_pasos.value(nombre);
+        if (w)
+            Mostrar(w);
+        else
+            w = Crear(nombre);
+    };
+    // A screen that shows the record's rows reads them, as it shows, in one read with the check.
+    if (!Lee_Filas(nombre))
+        mostrar();
+    else if (!Leer_Filas_Del_Registro(desde, mostrar))
         return nullptr;
-    QWidget *w = m_pasos.value(nombre);
-    if (w)
-        Mostrar(w);
-    else
-        w = Crear(nombre);
     if (!w)
         return nullptr;
     if (QWidget *control = foco.isEmpty() ? nullptr : w->findChild<QWidget *>(foco))
