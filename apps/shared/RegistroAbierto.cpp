@@ -25,17 +25,19 @@ bool RegistroAbierto::Sigue_O_Avisa_Una_Vez(QWidget *propietario, const Fila &re
     return false;
 }
 
-bool RegistroAbierto::Lee_Junto(QWidget *propietario, const std::function<void()> &leer)
+bool RegistroAbierto::Lee_Junto(QWidget *propietario, const Fila &registro, const std::function<void()> &leer)
 {
     {
         db::OneRead leyendo(base());
-        if (!Borrado_Por_Otra_Copia()) {
+        if (!Borrado_Por_Otra_Copia(registro)) {
             leer();
             return true;
         }
     }
-    if (!Sigue_O_Avisa_Una_Vez(propietario))
+    if (!Sigue_O_Avisa_Una_Vez(propietario, registro))
         return false;
+    // Stored after all, as far as can be read now (the file held by another program): read as
+    // without the check.
     leer();
     return true;
 }

@@ -44,7 +44,8 @@ public:
     // between them, made only while the record is still stored as that read finds it. A record
     // another copy deleted is told as Sigue_O_Avisa_Una_Vez tells it once that read is over (no
     // lock is held while the user reads it), and answers false with nothing read.
-    bool Lee_Junto(QWidget *propietario, const std::function<void()> &leer);
+    bool Lee_Junto(QWidget *propietario, const std::function<void()> &leer) { return Lee_Junto(propietario, Padre(), leer); }
+    bool Lee_Junto(QWidget *propietario, const Fila &registro, const std::function<void()> &leer);
     // Whether another copy deleted the record, as told or as far as can be read now; nothing is
     // told. After a refusal told, whether it was the record that went, not a row of it.
     bool Borrado_Por_Otra_Copia() const { return Borrado_Por_Otra_Copia(Padre()); }

@@ -232,11 +232,19 @@ bool cabeEntero(QWidget *w, const QString &texto)
     return !e->validator() || e->validator()->validate(resultado, cursor) != QValidator::Invalid;
 }
 
+// The ways of pasting a filter refuses besides what its filter drops.
+enum class Rechaza {
+    Nada,
+    Todo,   // every paste (Sin_Pegar)
+    Teclas, // the paste keys' (Sin_Pegar_Con_Teclas)
+};
+
+void pegarEn(QWidget *caja, QClipboard::Mode modo, bool conTeclas);
+
 class FiltroTeclas : public QObject {
 public:
-    FiltroTeclas(QWidget *w, Filtro f, int longitud, bool reemplazar, bool sinPegar = false)
-        : QObject(w), m_caja(w), m_filtro(f), m_longitud(longitud), m_reemplazar(reemplazar),
-          m_sinPegar(sinPegar)
+    FiltroTeclas(QWidget *w, Filtro f, int longitud, bool reemplazar, Rechaza rechaza = Rechaza::Nada)
+        : QObject(w), m_caja(w), m_filtro(f), m_longitud(longitud), m_reemplazar(reemplazar), m_rechaza(rechaza)
     {
         w->installEventFilter(this);
         // A box of several lines gets its mouse and menu events through its viewport.
@@ -259,10 +267,11 @@ public:
 
     // Whether this filter lets a pasted text in as it stands; `texto` becomes what the box shows
     // of it (upper-cased where the box upper-cases what is typed). A text it would drop a
-    // character of, or cut to its length, is not let in.
-    bool admite(QWidget *w, QString &texto) const
+    // character of, or cut to its length, is not let in; nor a paste of a way it refuses
+    // (`conTeclas`: by the paste keys).
+    bool admite(QWidget *w, QString &texto, bool conTeclas) const
     {
-        if (m_sinPegar)
+        if (m_rechaza == Rechaza::Todo || (m_rechaza == Rechaza::Teclas && conTeclas))
             return false;
         const QString fuera = textoFueraDeSeleccion(w);
         bool rechazado = false;
@@ -280,13 +289,13 @@ public:
     {
         for (QObject *hijo : w->children()) {
             auto *f = dynamic_cast<FiltroTeclas *>(hijo);
-            if (f && f->m_sinPegar)
+            if (f && f->m_rechaza == Rechaza::Todo)
                 return false;
         }
         return true;
     }
 
-    void pegar(QClipboard::Mode modo) const { Pegar(m_caja, modo == QClipboard::Selection); }
+    void pegar(QClipboard::Mode modo, bool conTeclas = false) const { pegarEn(m_caja, modo, conTeclas); }
 
     bool eventFilter(QObject *o, QEvent *e) override
     {
@@ -328,7 +337,7 @@ public:
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->matches(QKeySequence::Paste)) {
-            pegar(QClipboard::Clipboard);
+            pegar(QClipboard::Clipboard, true);
             return true;
         }
         QString texto = k->text();
@@ -359,7 +368,7 @@ private:
     Filtro m_filtro;
     int m_longitud;
     bool m_reemplazar;
-    bool m_sinPegar;
+    Rechaza m_rechaza;
 };
 
 class Dejar : public QObject {
@@ -442,16 +451,18 @@ int PitidosPrueba::cuenta() const
     return pitidos();
 }
 
-void Pegar(QWidget *caja, bool seleccionDelSistema)
+namespace {
+
+void pegarEn(QWidget *caja, QClipboard::Mode modo, bool conTeclas)
 {
     // Taken whole or refused whole with a beep: every key filter of the box and the box itself
     // must take it as it stands, so that a paste never becomes another value.
     if (soloLectura(caja)) // a locked box, or no text box
         return;
-    QString t = textoPegado(caja, seleccionDelSistema ? QClipboard::Selection : QClipboard::Clipboard);
+    QString t = textoPegado(caja, modo);
     for (QObject *hijo : caja->children()) {
         auto *f = dynamic_cast<FiltroTeclas *>(hijo);
-        if (f && !f->admite(caja, t)) {
+        if (f && !f->admite(caja, t, conTeclas)) {
             Pitar();
             return;
         }
@@ -461,6 +472,13 @@ void Pegar(QWidget *caja, bool seleccionDelSistema)
         return;
     }
     insertar(caja, t);
+}
+
+} // namespace
+
+void Pegar(QWidget *caja, bool seleccionDelSistema)
+{
+    pegarEn(caja, seleccionDelSistema ? QClipboard::Selection : QClipboard::Clipboard, false);
 }
 
 void Bloquear(QLineEdit *caja, bool bloqueada)
@@ -527,7 +545,12 @@ void Filtrar(QWidget *caja, Filtro filtro, int longitud, bool reemplazarSeleccio
 
 void Sin_Pegar(QWidget *caja)
 {
-    new FiltroTeclas(caja, Filtro::Cualquiera, 0, false, true);
+    new FiltroTeclas(caja, Filtro::Cualquiera, 0, false, Rechaza::Todo);
+}
+
+void Sin_Pegar_Con_Teclas(QWidget *caja)
+{
+    new FiltroTeclas(caja, Filtro::Cualquiera, 0, false, Rechaza::Teclas);
 }
 
 void Seleccionar_Todo(QWidget *caja, std::function<void()> seleccionar, std::function<bool()> disponible)

@@ -51,8 +51,8 @@ void Seleccionar_Al_Entrar(QWidget *caja, std::function<void()> preparar = {});
 // Whether the box selects on entry and holds the focus as it was entered (above): such a box
 // shows its whole text selected.
 bool Como_Al_Entrar(const QWidget *caja);
-// Pastes into a text box as its paste keys do: the clipboard's text (with `seleccionDelSistema`,
-// the text the system has selected elsewhere) over its selection, or at its caret, taken whole or
+// Pastes into a text box as its menu does: the clipboard's text (with `seleccionDelSistema`, the
+// text the system has selected elsewhere) over its selection, or at its caret, taken whole or
 // refused whole with a beep by the box's filters (Filtrar, Sin_Pegar) and its own limits.
 void Pegar(QWidget *caja, bool seleccionDelSistema = false);
 // Whether there is a text the system has selected elsewhere to paste with the middle button: the
@@ -82,6 +82,9 @@ void Filtrar(QWidget *caja, Filtro filtro, int longitud = 0, bool reemplazarSele
 // The box takes no paste at all: by the keys (or the middle button) it is refused with a beep, and
 // its menu shows the paste item off.
 void Sin_Pegar(QWidget *caja);
+// The box takes no paste by the paste keys (Ctrl+V, Shift+Insert): refused with a beep. Its menu's
+// paste and the middle button's are taken or refused as its other filters judge them.
+void Sin_Pegar_Con_Teclas(QWidget *caja);
 // Select all in the box (Ctrl+A, and its menu's item once the menu has closed) runs `seleccionar`
 // in place of selecting the box's text: a box that is one part of a field selects the whole field.
 // The menu's item is on while `disponible` answers true.

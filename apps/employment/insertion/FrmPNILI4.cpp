@@ -8,6 +8,7 @@
 #include "apps/employment/shell/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/db/OneRead.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
@@ -250,6 +251,8 @@ void FrmPNILI4::showEvent(QShowEvent *event)
 // program may have changed them while a cell's dialog was open.
 void FrmPNILI4::Carga_Datos()
 {
+    // The totals and the counts beside them as the file stood at one moment.
+    db::OneRead leyendo(m_estado.Base_ZJ());
     m_insercion.Leer_Totales();
     const T_clsIL &p = m_mostrado = m_estado.gtProyecto;
     m_colec->setText(p.QXZJ_COLEC);
@@ -273,11 +276,12 @@ bool FrmPNILI4::Carga_Tabs()
 void FrmPNILI4::Releer()
 {
     RelojArena reloj;
-    if (!m_insercion.Sigue_O_Cierra(this) || !Carga_Tabs())
-        return;
-    // Read only once the counts were (a file still held asks nothing more); another copy may have
-    // changed them since the screen showed.
-    if (!m_insercion.Leer_Totales())
+    // The totals read only once the counts were (a file still held asks nothing more), with them
+    // and the project's check in one read: another copy may have changed them since the screen
+    // showed, and may store again meanwhile.
+    bool leidos = false;
+    if (!m_insercion.Lee_Junto_O_Cierra(this, [&] { leidos = Carga_Tabs() && m_insercion.Leer_Totales(); })
+        || !leidos)
         return;
     m_mostrado = m_estado.gtProyecto;
     Porcentaje();

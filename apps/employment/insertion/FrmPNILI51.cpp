@@ -9,6 +9,7 @@
 #include "apps/employment/shell/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/db/OneRead.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
@@ -63,6 +64,8 @@ FrmPNILI51::FrmPNILI51(ModVaCo &estado, Insercion &insercion)
 
 void FrmPNILI51::Cargar()
 {
+    // The lines and the type's sums beside them as the file stood at one moment.
+    db::OneRead leyendo(m_estado.Base_ZJ());
     Carga_Grid();
     Totales();
     Estado_Botones();

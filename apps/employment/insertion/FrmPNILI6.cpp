@@ -12,6 +12,7 @@
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/db/OneRead.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Iconos.h"
@@ -121,6 +122,8 @@ void FrmPNILI6::showEvent(QShowEvent *event)
 // a dialog of this screen was open.
 bool FrmPNILI6::Cargar()
 {
+    // The lines and the totals beside them as the file stood at one moment.
+    db::OneRead leyendo(m_estado.Base_ZJ());
     Carga_Grid();
     const bool leidos = m_grid->leida() && m_insercion.Leer_Totales();
     Mostrar_Totales(leidos);

@@ -61,14 +61,13 @@ void Insercion::Sustituir(QWidget *desde, QWidget *nueva)
 
 void Insercion::Volver(QWidget *desde, const QString &paso, const QString &foco)
 {
-    m_ventana.Cerrar(desde);
-    Ir(paso, foco);
+    if (Ir(paso, foco, desde))
+        m_ventana.Cerrar(desde);
 }
 
 void Insercion::Lista_Gastos(QWidget *desde)
 {
-    if (Sigue_O_Cierra(desde))
-        Sustituir(desde, new FrmPNILI51(m_estado, *this));
+    Lee_Junto_O_Cierra(desde, [&] { Sustituir(desde, new FrmPNILI51(m_estado, *this)); });
 }
 
 std::optional<db::Parent> Insercion::Registro() const
@@ -79,6 +78,11 @@ std::optional<db::Parent> Insercion::Registro() const
 bool Insercion::Lee_Filas(const QString &nombre) const
 {
     return nombre == u"FrmPNILI4" || nombre == u"FrmPNILI5" || nombre == u"FrmPNILI6";
+}
+
+bool Insercion::Sin_Lista(const QString &nombre) const
+{
+    return nombre == u"FrmPNILI5";
 }
 
 bool Insercion::Sin_Cambios() const

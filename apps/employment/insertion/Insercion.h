@@ -30,10 +30,12 @@ public:
 
     // An item dialog or list opens in the place of the screen `desde`, which is closed.
     void Sustituir(QWidget *desde, QWidget *nueva);
-    // The screen `desde` (a dialog or list) closes and the step `paso` shows again.
+    // The screen `desde` (a dialog or list) closes once the step `paso` shows again in its place;
+    // a step not shown (Ir) leaves it where it is.
     void Volver(QWidget *desde, const QString &paso, const QString &foco = {});
     // The expense lines of the type giTipoGasto take the place of `desde` (step 5/6, or a line's
-    // dialog going back), read anew while the project is still stored (Sigue_O_Cierra).
+    // dialog going back), read anew in one read with the check that the project is still stored
+    // (Lee_Junto_O_Cierra).
     void Lista_Gastos(QWidget *desde);
 
     // Within a store's transaction: the project, added with its eight statistics rows while it has
@@ -83,6 +85,8 @@ protected:
     std::optional<db::Parent> Registro() const override;
     // Steps 4/6, 5/6 and 6/6, which show the participants, the expense totals and the incomes.
     bool Lee_Filas(const QString &nombre) const override;
+    // Step 5/6, the expense totals.
+    bool Sin_Lista(const QString &nombre) const override;
 
 private:
     Insercion(ModVaCo &estado, MDISoZJ &ventana);

@@ -20,7 +20,7 @@ struct ModVaCo;
 // not done: a store, a delete), a database failure by the data library; the answer is then false
 // and nothing was written. `resultado`, when given, tells which (a deletion refused for a record
 // gone goes back to the project list). A record told deleted is remembered as told
-// (ModVaCo::gtRegistroAvisado).
+// (ModVaCo::gcRegistro).
 bool Grabar_Detalle(QWidget *desde, ModVaCo &estado, const std::optional<db::Parent> &padre,
                     const std::function<bool(ClsIL &)> &trabajo, AccionUsuario::Resultado *resultado = nullptr,
                     AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar);

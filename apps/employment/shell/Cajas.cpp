@@ -55,12 +55,20 @@ public:
     }
 };
 
-// A digit or amount box takes only typed digits: a paste (by the keys or the box's menu), unless
-// `pegar`, and Enter are refused with a beep.
-void Solo_Tecleado(QLineEdit *caja, bool pegar = false)
+// What a digit or amount box takes besides typed keys; Enter is refused with a beep in every one.
+enum class Pegado {
+    Nada,       // no paste: by the keys or the middle button refused with a beep, the menu's Pegar off
+    Todo,       // a paste by the keys, the menu or the middle button, as the box's filters take it
+    Sin_Teclas, // the paste keys refused with a beep; the menu's and the middle button's paste as
+                // the box's filters take it
+};
+
+void Solo_Tecleado(QLineEdit *caja, Pegado pegado)
 {
-    if (!pegar)
+    if (pegado == Pegado::Nada)
         Campos::Sin_Pegar(caja);
+    else if (pegado == Pegado::Sin_Teclas)
+        Campos::Sin_Pegar_Con_Teclas(caja);
     caja->installEventFilter(new SinIntro(caja));
 }
 
@@ -120,7 +128,7 @@ void Numero(QLineEdit *caja, int longitud, bool numero, bool pegar)
 {
     // The digit filter takes a paste whole or refuses it whole.
     Campos::Filtrar(caja, Campos::Filtro::Digitos, longitud, true);
-    Solo_Tecleado(caja, pegar);
+    Solo_Tecleado(caja, pegar ? Pegado::Todo : Pegado::Nada);
     Campos::Resaltar(caja, true);
     if (numero) {
         caja->setAlignment(Qt::AlignRight);
@@ -134,15 +142,17 @@ void Codigo_Pegable(QLineEdit *caja, int longitud)
     // Typed keys meet the digits first; a paste meets only the length.
     Campos::Filtrar(caja, Campos::Filtro::Cualquiera, longitud, true);
     caja->installEventFilter(new DigitosTecleados(caja));
-    Solo_Tecleado(caja, true);
+    Solo_Tecleado(caja, Pegado::Todo);
     Campos::Resaltar(caja, true);
 }
 
 void Importe(const ModVaCo &estado, QLineEdit *caja, int longitud)
 {
     caja->setAlignment(Qt::AlignRight);
+    // A paste by the menu goes through the amount filter (taken whole or refused whole) and, left,
+    // through the amount check; the keys take none.
     Campos::Filtrar(caja, Campos::Filtro::Importe, longitud, true);
-    Solo_Tecleado(caja);
+    Solo_Tecleado(caja, Pegado::Sin_Teclas);
     Campos::Caja_Importe(caja, false);
     Campos::Resaltar(caja, true);
     QPointer<QLineEdit> c(caja);

@@ -101,8 +101,7 @@ GridEX *PantallaLinea::Crear_Lista(QWidget *padre, const QString &nombre, Pasos 
     connect(grid, &GridEX::dobleClic, this, [this] { Boton_Lista(4); });
     grid->setReleer([this, &pasos, cargar = std::move(cargar)] {
         RelojArena reloj;
-        if (pasos.Sigue_O_Cierra(this))
-            cargar();
+        pasos.Lee_Junto_O_Cierra(this, cargar);
     });
     m_lista = grid;
     m_pasos = &pasos;

@@ -41,8 +41,9 @@ protected:
     // The list of a screen's items, rows of the record of the line `pasos`, GridEX named `nombre`:
     // a double click opens the row as Modificar does. A list that could not be read is read again,
     // under the hourglass, by `cargar`: the screen's own loading (its columns, totals and buttons),
-    // as it first read it. Either only while the record is still its stored row
-    // (Pasos::Sigue_O_Cierra: else told once, and back to the project list).
+    // as it first read it, in one read with the check that the record is still its stored row
+    // (Pasos::Lee_Junto_O_Cierra: else told once, and back to the project list). A row is
+    // opened only while the record is still its stored row (Pasos::Sigue_O_Cierra).
     GridEX *Crear_Lista(QWidget *padre, const QString &nombre, Pasos &pasos, std::function<void()> cargar);
     // The buttons of a list's items under it, left to right Nuevo (5), Modificar (4) and Borrar
     // (3), in a row of their own; each click goes to `Boton_Lista(indice)`.

@@ -3,6 +3,7 @@
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "apps/employment/shell/ModVaCo.h"
+#include "platform/db/LockWait.h"
 #include "platform/ui/Ventanas.h"
 
 namespace zj04 {
@@ -59,6 +60,15 @@ bool Pasos::Sigue_O_Cierra(QWidget *desde, AccionUsuario::Aviso aviso)
     return false;
 }
 
+bool Pasos::Lee_Junto_O_Cierra(QWidget *desde, const std::function<void()> &leer)
+{
+    // Told over the main window: the screen asking may be closing already.
+    if (m_estado.gcRegistro.Lee_Junto(&m_ventana, Registro(), leer))
+        return true;
+    Registro_Borrado(desde);
+    return false;
+}
+
 void Pasos::Registro_Borrado(QWidget *desde)
 {
     if (desde) {
@@ -87,13 +97,22 @@ void Pasos::Ocultar(QWidget *pantalla)
 QWidget *Pasos::Ir(const QString &nombre, const QString &foco, QWidget *desde)
 {
     RelojArena reloj;
-    if (Lee_Filas(nombre) && !Sigue_O_Cierra(desde))
+    QWidget *w = nullptr;
+    const auto mostrar = [&] {
+        // Its figures not read, told by the lock's question only, it would show them as if read.
+        if (Sin_Lista(nombre) && db::LockWait::declined())
+            return;
+        w = m_pasos.value(nombre);
+        if (w)
+            Mostrar(w);
+        else
+            w = Crear(nombre);
+    };
+    // A screen that shows the record's rows reads them, as it shows, in one read with the check.
+    if (!Lee_Filas(nombre))
+        mostrar();
+    else if (!Lee_Junto_O_Cierra(desde, mostrar))
         return nullptr;
-    QWidget *w = m_pasos.value(nombre);
-    if (w)
-        Mostrar(w);
-    else
-        w = Crear(nombre);
     if (!w)
         return nullptr;
     if (QWidget *control = foco.isEmpty() ? nullptr : w->findChild<QWidget *>(foco))

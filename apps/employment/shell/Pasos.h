@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 class MDISoZJ;
@@ -23,7 +24,8 @@ public:
     MDISoZJ &ventana() const { return m_ventana; }
 
     // A screen, made and shown the first time it is asked for, brought forward otherwise; its
-    // control `foco` gets the focus, and `desde` (the screen left) is hidden.
+    // control `foco` gets the focus, and `desde` (the screen left) is hidden. Null when it is not
+    // shown (its record gone, or its figures not read: Sin_Lista).
     QWidget *Ir(const QString &nombre, const QString &foco = {}, QWidget *desde = nullptr);
 
     // The screen `desde` closes and `nombre` takes its place, made anew (a list and the item
@@ -45,6 +47,12 @@ public:
     // line's screens go back to the project list (Registro_Borrado) instead of showing another
     // record's rows as its own.
     bool Sigue_O_Cierra(QWidget *desde, AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Leer);
+    // The same check with the record's rows `leer` reads (a list and the totals beside it, or a
+    // screen shown that reads them), all in one read of the file (db::OneRead): another copy's
+    // store of the record or its rows never falls between the check, a list and its totals. A
+    // record found gone is told as Sigue_O_Cierra tells it once the read is over (no lock is held
+    // while the user reads), nothing of it is read, and the answer is false.
+    bool Lee_Junto_O_Cierra(QWidget *desde, const std::function<void()> &leer);
     // The same check for a screen that stays, what it shows and what was typed kept, as after a
     // store refused: asked by a store before it reads the rows its rules judge. Told as a store
     // refused, every time the user stores (a screen that stays after a refusal refuses each later
@@ -71,6 +79,11 @@ protected:
     // Whether the screen of that name reads the record's rows as it shows: Ir asks
     // Sigue_O_Cierra before it shows it.
     virtual bool Lee_Filas(const QString &) const { return false; }
+    // Whether the screen of that name (one Lee_Filas names) shows figures its rows give with no
+    // list of them, which would say that they could not be read: Ir does not show it once its
+    // reads were given up (another program holds the file, the user did not wait), and the user
+    // stays where they were.
+    virtual bool Sin_Lista(const QString &) const { return false; }
     // Every screen of the line closes.
     void Cerrar_Todo();
     // A screen closed by the line itself is no longer one of its screens.

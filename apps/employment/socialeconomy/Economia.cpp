@@ -71,4 +71,9 @@ bool Economia::Lee_Filas(const QString &nombre) const
     return nombre == u"FrmPNES2" || nombre == u"FrmPNES3";
 }
 
+bool Economia::Sin_Lista(const QString &nombre) const
+{
+    return nombre == u"FrmPNES3";
+}
+
 } // namespace zj04

@@ -25,6 +25,8 @@ protected:
     std::optional<db::Parent> Registro() const override;
     // The partner list and the economic data, which show the own capital the partners give.
     bool Lee_Filas(const QString &nombre) const override;
+    // 3/3, the own capital the partners give.
+    bool Sin_Lista(const QString &nombre) const override;
 
 private:
     Economia(ModVaCo &estado, MDISoZJ &ventana);

@@ -11,6 +11,7 @@
 #include "apps/employment/socialeconomy/Socios.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/db/OneRead.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
@@ -69,6 +70,8 @@ void FrmPNES2::showEvent(QShowEvent *event)
 // The partners and their capital as stored now.
 void FrmPNES2::Cargar()
 {
+    // The partners and the own capital they give as the file stood at one moment.
+    db::OneRead leyendo(m_estado.Base_ZJ());
     Carga_Grid();
     const bool leido = m_grid->leida() && m_economia.Leer_Capital();
     m_capital->setText(leido ? Cajas::Texto_Importe(m_estado.gtProyectoES.QXZJ_FCAPITALPR, true) : QString());

@@ -13,6 +13,7 @@
 #include "apps/employment/shell/Cajas.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
+#include "platform/base/Numeros.h"
 #include "platform/base/Textos.h"
 #include "platform/report/PrintJob.h"
 #include "platform/testsupport/Bloqueo.h"
@@ -22,9 +23,11 @@
 #include "platform/testsupport/PdfText.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
+#include "platform/ui/GridEnlace.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QtTest>
 #include <optional>
@@ -55,6 +58,10 @@ private slots:
     void rechazadoCadaVez_data();
     void rechazadoCadaVez();
     void participantesLeidosConSuPorcentaje();
+    void abrirDeLaLista_data();
+    void abrirDeLaLista();
+    void totalesConSuLista_data();
+    void totalesConSuLista();
 };
 
 namespace {
@@ -62,12 +69,13 @@ namespace {
 // What the other copy stores meanwhile, each as the program stores it: the row with the totals of
 // its record in one transaction.
 enum class Otra {
-    GastoDe500,       // an expense line of type 1 of project 1
-    IngresoDe100,     // an income line of project 1
-    HombresDe5,       // five men under 25 in project 1's statistics
-    ContratoDe700,    // a contract at date of project 2
-    SocioDe3000,      // a partner of the company
-    Contrato80Abierto // a line-80 contract not validated
+    GastoDe500,        // an expense line of type 1 of project 1
+    IngresoDe100,      // an income line of project 1
+    HombresDe5,        // five men under 25 in project 1's statistics
+    ContratoDe700,     // a contract at date of project 2
+    SocioDe3000,       // a partner of the company
+    Contrato80Abierto, // a line-80 contract not validated
+    Participantes,     // fifteen women and five men under 25 in project 1's statistics
 };
 
 bool otraCopia(Otra que, const QString &base)
@@ -97,6 +105,15 @@ bool otraCopia(Otra que, const QString &base)
                 T_clsEstadistica c = t.Recupera_Estadistica(base, nif, dis, il, 1, QStringLiteral("H"), QStringLiteral("1"));
                 c.QXZJ_PART = c.QXZJ_DESE_6 = c.QXZJ_RESTO = c.QXZJ_EST_I = 5;
                 return t.Graba_Estadistica(base, zj::Modificar, c) && t.Actualiza_Totales_Proyecto(base, insercion);
+            }
+            case Otra::Participantes: {
+                for (const auto &[sexo, n] : {std::pair{QStringLiteral("M"), 15.0}, std::pair{QStringLiteral("H"), 5.0}}) {
+                    T_clsEstadistica c = t.Recupera_Estadistica(base, nif, dis, il, 1, sexo, QStringLiteral("1"));
+                    c.QXZJ_PART = c.QXZJ_DESE_6 = c.QXZJ_RESTO = c.QXZJ_EST_I = n;
+                    if (!t.Graba_Estadistica(base, zj::Modificar, c))
+                        return false;
+                }
+                return t.Actualiza_Totales_Proyecto(base, insercion);
             }
             case Otra::ContratoDe700: {
                 auto c = t.Inicializa_ContratoFecha(nif, dis, base, il, 2);
@@ -167,6 +184,12 @@ const char *const kDeLasFilas[] = {
     " AND NOT EXISTS (SELECT 1 FROM DBQX80DC WHERE QXZJ_VALIDADO = 0) THEN 1 ELSE 0 END",
 };
 
+// Ten women under 25 in project 1 and two persons to insert: 20 in a hundred, until others are
+// added.
+const char *const kDiezMujeres =
+    "UPDATE DBQXILCO SET QXZJ_PART = 10, QXZJ_DESE_6 = 10, QXZJ_RESTO = 10, QXZJ_EST_I = 10"
+    " WHERE QXZJ_SEXO = 'M' AND QXZJ_EDAD = '1'; UPDATE DBQXILPR SET QXZJ_NUMINS = 2 WHERE QXZJ_IDPRO = 1;";
+
 // A screen that stores a value its rows decide, reached from its line's list, and what the user
 // does there.
 struct Caso {
@@ -192,10 +215,7 @@ QList<Caso> casos()
     const QString neto = QStringLiteral("SELECT (SELECT TOTAL(QXZJ_IMPIMP) FROM DBQXILGC) - ((SELECT TOTAL(QXZJ_IMPORTE)"
                                         " FROM DBQXILIN) + QXZJ_INGPRO) FROM DBQXILPR WHERE QXZJ_IDPRO = 1");
     const QString capital = QStringLiteral("SELECT TOTAL(QXZJ_DESEMBOL) FROM DBQXESSO");
-    // Ten women under 25 and two persons to insert: 20 in a hundred, until five men are added.
-    const QString diezMujeres = QStringLiteral(
-        "UPDATE DBQXILCO SET QXZJ_PART = 10, QXZJ_DESE_6 = 10, QXZJ_RESTO = 10, QXZJ_EST_I = 10"
-        " WHERE QXZJ_SEXO = 'M' AND QXZJ_EDAD = '1'; UPDATE DBQXILPR SET QXZJ_NUMINS = 2 WHERE QXZJ_IDPRO = 1;");
+    const QString diezMujeres = QString::fromLatin1(kDiezMujeres);
     const QString aplicacionCompleta =
         QStringLiteral("UPDATE DBQX80PR SET QXZJ_DNIRESP = '12345678', QXZJ_LETRARESP = 'Z', QXZJ_VALIDADO = 1;");
     return {
@@ -625,6 +645,34 @@ void Totales_Mostrados(const Zj &z, const QStringList &totales)
                  qPrintable(totales.at(i)));
         QCOMPARE(z.u.texto(totales.at(i)), zj04::Cajas::Texto_Importe(valor, true));
     }
+}
+
+
+// What another copy does to a row listed, or to its record, before this copy opens the row.
+enum class AntesDeAbrir {
+    FilaReCreada,  // the row deleted and another stored under its number
+    FilaBorrada,   // the row deleted
+    FilaCambiada,  // the row changed where it stands (the same row)
+    Reemplazado,   // the record deleted and another stored under its number, with rows of its own
+};
+
+// A row of a list another copy changed in place, as the program stores it: its text column
+// `columna` now reads "CAMBIADO" (of the lowest number of the table; of the IL projects, the one of
+// action `accion`).
+bool Cambiar_En_Su_Sitio(const qxtest::Escenario &e, const QString &tabla, const QString &columna,
+                         const QString &accion)
+{
+    const QString numero = tabla == u"DBQXILGC" ? QStringLiteral("QXZJ_IDGASTO")
+        : tabla == u"DBQXILIN"                  ? QStringLiteral("QXZJ_IDING")
+        : tabla == u"DBQXESSO"                  ? QStringLiteral("QXZJ_IDSO")
+                                                : QStringLiteral("QXZJ_IDCON");
+    const QString donde = tabla == u"DBQXILPR"
+        ? QStringLiteral("QXZJ_ACCI = '%1'").arg(accion)
+        : QStringLiteral("%1 = (SELECT MIN(%1) FROM %2)").arg(numero, tabla);
+    return qxtest::En_Otra_Copia([&] {
+        return e.sql(QStringLiteral("BASZJ"),
+                     QStringLiteral("UPDATE %1 SET %2 = 'CAMBIADO' WHERE %3").arg(tabla, columna, donde));
+    });
 }
 
 } // namespace
@@ -1639,10 +1687,7 @@ void TstOtraCopia::participantesLeidosConSuPorcentaje()
     QVERIFY(e.ok);
     Zj z(e);
     zjtest::Guardar_Todo(z);
-    QVERIFY(e.sql(QStringLiteral("BASZJ"),
-                  QStringLiteral("UPDATE DBQXILCO SET QXZJ_PART = 10, QXZJ_DESE_6 = 10, QXZJ_RESTO = 10,"
-                                 " QXZJ_EST_I = 10 WHERE QXZJ_SEXO = 'M' AND QXZJ_EDAD = '1';"
-                                 " UPDATE DBQXILPR SET QXZJ_NUMINS = 2 WHERE QXZJ_IDPRO = 1;")));
+    QVERIFY(e.sql(QStringLiteral("BASZJ"), QString::fromLatin1(kDiezMujeres)));
     Guardar_Otra_Vez(z);
     const QString s = QStringLiteral("Boton(0)");
     Hasta_Sin_Leer(z, 4, {QStringLiteral("Boton(1)"), s, s, s}, QStringLiteral("Grid1M(0)"));
@@ -1653,6 +1698,271 @@ void TstOtraCopia::participantesLeidosConSuPorcentaje()
     QCOMPARE(z.u.texto(QStringLiteral("TOTALP6(0)")), QStringLiteral("15"));
     QCOMPARE(z.u.texto(QStringLiteral("QXZJ_PORINS")), QStringLiteral("13"));
     QCOMPARE(e.msg().cuenta(), 0);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstOtraCopia::abrirDeLaLista_data()
+{
+    QTest::addColumn<int>("linea");
+    QTest::addColumn<QStringList>("pasos"); // from the line's list to the list the row is opened from
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("columna");   // a text of the row, shown by the dialog as `caja`
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("abrir");     // the list's Modificar; empty: a double click on the row
+    QTest::addColumn<QString>("dialogo");   // the screen the row opens
+    QTest::addColumn<int>("fila");          // Borrar_Fila's numbering; -1 the record itself
+    QTest::addColumn<int>("registro");      // Registro: the row's record
+    QTest::addColumn<QStringList>("totales");
+    QTest::addColumn<int>("antes");         // AntesDeAbrir
+    const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
+    const QString item = QStringLiteral("Boton(4)");
+    const QStringList p6{modificar, s, s, s, s, s};
+    struct Lista {
+        const char *nombre;
+        int linea;
+        QStringList pasos;
+        const char *grid, *tabla, *columna, *caja;
+        QString abrir;
+        const char *dialogo;
+        int fila;
+        Registro registro;
+        QStringList totales;
+    };
+    const Lista listas[] = {
+        {"expense line of type 1", 4, {modificar, s, s, s, s, QStringLiteral("Boton(3)")}, "GridGA", "DBQXILGC",
+         "QXZJ_CONCEPTO", "QXZJ_CONCEPTO", item, "FrmPNILI53", 0, Registro::Insercion, Totales_Gastos(1)},
+        {"expense line of type 1, double click", 4, {modificar, s, s, s, s, QStringLiteral("Boton(3)")}, "GridGA",
+         "DBQXILGC", "QXZJ_CONCEPTO", "QXZJ_CONCEPTO", {}, "FrmPNILI53", 0, Registro::Insercion, Totales_Gastos(1)},
+        {"income line", 4, p6, "GridIN", "DBQXILIN", "QXZJ_ENTIDAD", "QXZJ_ENTIDAD", item, "FrmPNILI61", 1,
+         Registro::Insercion, kTotalesIngresos},
+        {"income line, double click", 4, p6, "GridIN", "DBQXILIN", "QXZJ_ENTIDAD", "QXZJ_ENTIDAD", {}, "FrmPNILI61", 1,
+         Registro::Insercion, kTotalesIngresos},
+        {"partner", 2, {s}, "GridSO", "DBQXESSO", "QXZJ_NOMBRE", "QXZJ_NOMBRE", item, "FrmPNES21", 2,
+         Registro::Empresa, kTotalesSocios},
+        {"contract at date", 3, {modificar, s}, "GridCO", "DBQXILDC", "QXZJ_NOMBRE", "QXZJ_NOMBRE", item, "FrmPN21", 3,
+         Registro::Contratacion, {}},
+        {"later contract", 3, {modificar, s, s}, "GridCO", "DBQXILCP", "QXZJ_NOMPRO", "QXZJ_TIPCON", item, "FrmPN31",
+         4, Registro::Contratacion, {}},
+        {"line-80 contract", 1, {}, "GridPro", "DBQX80DC", "QXZJ_NOMBRE", "QXZJ_NOMBRE", modificar, "FrmPN802", 5,
+         Registro::Linea80, {}},
+        {"insertion project", 4, {}, "GridPro", "DBQXILPR", "QXZJ_DENCOR", "QXZJ_DENCOR", modificar, "FrmPN1", -1,
+         Registro::Insercion, {}},
+        {"contracting project", 3, {}, "GridPro", "DBQXILPR", "QXZJ_DENCOR", "QXZJ_DENCOR", modificar, "FrmPNC1", -1,
+         Registro::Contratacion, {}},
+    };
+    const std::pair<const char *, AntesDeAbrir> cambios[] = {
+        {"row deleted and stored again", AntesDeAbrir::FilaReCreada},
+        {"row deleted", AntesDeAbrir::FilaBorrada},
+        {"row changed in place", AntesDeAbrir::FilaCambiada},
+        {"record deleted and stored again", AntesDeAbrir::Reemplazado},
+    };
+    for (const Lista &l : listas) {
+        for (const auto &[nombre, cambio] : cambios) {
+            // A record opened from its list is the row itself.
+            if (l.fila < 0 && cambio != AntesDeAbrir::Reemplazado && cambio != AntesDeAbrir::FilaCambiada)
+                continue;
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(l.nombre), QLatin1String(nombre))))
+                << l.linea << l.pasos << QString::fromLatin1(l.grid) << QString::fromLatin1(l.tabla)
+                << QString::fromLatin1(l.columna) << QString::fromLatin1(l.caja) << l.abrir
+                << QString::fromLatin1(l.dialogo) << l.fila << int(l.registro) << l.totales << int(cambio);
+        }
+    }
+}
+
+// A row of a list, or a record of the records' list, opened after another copy of the program
+// changed it. Deleted, or deleted and stored again under its number (the row, or its record with
+// rows of its own), nothing opens: the open notice is told once, with no error box, and the list
+// is read again, with the totals beside it as the stored rows give them (a record gone: its
+// records' list, read anew, or the chooser alone); nothing stored changes. Changed where it stands
+// it is the same row: it opens, showing it as stored now.
+void TstOtraCopia::abrirDeLaLista()
+{
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, grid);
+    QFETCH(QString, tabla);
+    QFETCH(QString, columna);
+    QFETCH(QString, caja);
+    QFETCH(QString, abrir);
+    QFETCH(QString, dialogo);
+    QFETCH(int, fila);
+    QFETCH(int, registro);
+    QFETCH(QStringList, totales);
+    QFETCH(int, antes);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    const QString base = z.base();
+    Hasta(z, linea, pasos);
+    QPointer<GridEX> lista = z.u.w<GridEX>(grid);
+    QVERIFY(lista && lista->leida() && lista->filas() >= 1);
+    z.u.celda(grid, 1, 1);
+    const auto cambio = AntesDeAbrir(antes);
+    switch (cambio) {
+    case AntesDeAbrir::FilaReCreada:
+        QVERIFY(Cambiar_Fila(base, fila, Cambio::ReCreada));
+        break;
+    case AntesDeAbrir::FilaBorrada:
+        QVERIFY(Cambiar_Fila(base, fila, Cambio::Borrada));
+        break;
+    case AntesDeAbrir::FilaCambiada:
+        QVERIFY(Cambiar_En_Su_Sitio(e, tabla, columna,
+                                    Registro(registro) == Registro::Contratacion ? QStringLiteral("C") : QStringLiteral("I")));
+        break;
+    case AntesDeAbrir::Reemplazado:
+        QVERIFY(qxtest::En_Otra_Copia([&] { return Reemplazar(Registro(registro), e, base); }));
+        break;
+    }
+    const QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    e.msg().limpiar();
+    if (abrir.isEmpty())
+        z.u.dobleClickCelda(grid, 1, 1);
+    else
+        z.u.click(abrir);
+    if (cambio == AntesDeAbrir::FilaCambiada) {
+        QCOMPARE(e.msg().cuenta(), 0);
+        QVERIFY(z.pantalla(dialogo));
+        if (caja == columna)
+            QCOMPARE(z.u.texto(caja), QStringLiteral("CAMBIADO"));
+        QCOMPARE(e.errores().count(), 0);
+        return;
+    }
+    qxtest::Borrado_Avisado(e, 0, QStringLiteral("C"), 43);
+    QVERIFY(!z.pantalla(dialogo));
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+    if (cambio == AntesDeAbrir::Reemplazado) {
+        // The record gone: its rows are not shown as this one's.
+        QWidget *proyectos = z.pantalla(QStringLiteral("FrmProy"));
+        QVERIFY(proyectos);
+        auto *registros = proyectos->findChild<GridEX *>(QStringLiteral("GridPro"));
+        const bool conLista = Registro(registro) == Registro::Insercion || Registro(registro) == Registro::Contratacion;
+        QCOMPARE(registros->isVisible(), conLista);
+        if (conLista) {
+            QCOMPARE(registros->filas(), 1);
+            QCOMPARE(registros->valor(1, 1).toString(), QStringLiteral("DEL OTRO"));
+        }
+        QCOMPARE(e.errores().count(), 0);
+        return;
+    }
+    // The list read again: the rows stored now, each with its identity, the totals beside it.
+    QVERIFY(lista && lista->isVisible() && lista->leida());
+    QCOMPARE(lista->filas(), e.cuenta("BASZJ", QStringLiteral("SELECT count(*) FROM %1").arg(tabla)));
+    if (lista->filas() == 1)
+        QCOMPARE(lista->identidad(1).value,
+                 e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT qx_identidad('main', '%1', rowid) FROM %1").arg(tabla))
+                     .toLongLong());
+    Totales_Mostrados(z, totales);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstOtraCopia::totalesConSuLista_data()
+{
+    QTest::addColumn<int>("linea");
+    QTest::addColumn<QStringList>("pasos"); // from the line's list to the screen before the read
+    QTest::addColumn<QString>("leer");      // the click that reads the list and the totals beside it
+    QTest::addColumn<bool>("sinLeer");      // the list first shown unread (another program held the
+                                            // file), `leer` then a click on it
+    QTest::addColumn<int>("recrear");       // a row another copy re-creates first (Borrar_Fila's
+                                            // numbering), `leer` its refused open; -1 none
+    QTest::addColumn<int>("otra");          // Otra: what another copy stores as the list has read its rows
+    QTest::addColumn<QString>("grid");
+    const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
+    const QStringList p3{modificar, s, s}, p5{modificar, s, s, s, s}, p6 = p5 + QStringList{s};
+    const int participantes = int(Otra::Participantes), ingreso = int(Otra::IngresoDe100);
+    const int gasto = int(Otra::GastoDe500), socio = int(Otra::SocioDe3000);
+    QTest::newRow("participants shown") << 4 << p3 << s << false << -1 << participantes << "Grid1M(0)";
+    QTest::newRow("participants read again") << 4 << p3 + QStringList{s} << "Grid1M(0)" << true << -1
+                                             << participantes << "Grid1M(0)";
+    QTest::newRow("incomes shown") << 4 << p5 << s << false << -1 << ingreso << "GridIN";
+    QTest::newRow("incomes read again") << 4 << p6 << "GridIN" << true << -1 << ingreso << "GridIN";
+    QTest::newRow("incomes after a refused open") << 4 << p6 << "Boton(4)" << false << 1 << ingreso << "GridIN";
+    QTest::newRow("expense lines shown") << 4 << p5 << "Boton(3)" << false << -1 << gasto << "GridGA";
+    QTest::newRow("expense lines read again") << 4 << p5 + QStringList{"Boton(3)"} << "GridGA" << true << -1 << gasto
+                                              << "GridGA";
+    QTest::newRow("partners shown") << 2 << QStringList{} << s << false << -1 << socio << "GridSO";
+    QTest::newRow("partners read again") << 2 << QStringList{s} << "GridSO" << true << -1 << socio << "GridSO";
+}
+
+// A list and the totals beside it read while another copy of the program stores rows and their
+// record's totals together: its store, begun just after the list has read its rows, falls before
+// or after all the screen reads, never between them, so each total shown is what the rows shown
+// give (the share to insert beside the participants shown, the incomes, expenses and own capital
+// beside their lines), whether the screen shows, the list is read again once it could not be read,
+// or after a refused open.
+void TstOtraCopia::totalesConSuLista()
+{
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, leer);
+    QFETCH(bool, sinLeer);
+    QFETCH(int, recrear);
+    QFETCH(int, otra);
+    QFETCH(QString, grid);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    const QString base = z.base();
+    if (Otra(otra) == Otra::Participantes) {
+        QVERIFY(e.sql(QStringLiteral("BASZJ"), QString::fromLatin1(kDiezMujeres)));
+        Guardar_Otra_Vez(z);
+    }
+    if (sinLeer) {
+        Hasta_Sin_Leer(z, linea, pasos, grid);
+        e.msg().limpiar();
+    } else {
+        Hasta(z, linea, pasos);
+    }
+    if (recrear >= 0) {
+        z.u.celda(grid, 1, 1);
+        QVERIFY(Cambiar_Fila(base, recrear, Cambio::ReCreada));
+    }
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    std::optional<qxtest::OtraCopiaEnCurso> enCurso;
+    bool armado = true;
+    ListaLeidaPrueba trasLeer([&](const QString &ruta) {
+        if (!armado || enCurso || ruta != base)
+            return;
+        enCurso.emplace([otra, base] { return otraCopia(Otra(otra), base); });
+        // Time enough to store, unless it has to wait for the screen's read to end.
+        enCurso->Terminada(1500);
+    });
+    z.u.click(leer);
+    armado = false;
+    QVERIFY(enCurso);
+    QVERIFY(enCurso->Hecho());
+    QVERIFY(qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas) != antes);
+    QApplication::processEvents();
+    auto *lista = z.u.w<GridEX>(grid);
+    QVERIFY(lista && lista->isVisible() && lista->leida());
+    const auto texto = [&](const char *caja) { return z.u.texto(QLatin1String(caja)); };
+    const auto suma = [](const GridEX *g, int columna) {
+        double t = 0;
+        for (int f = 1; f <= g->filas(); ++f)
+            t += g->valor(f, columna).toDouble();
+        return zj04::Cajas::Texto_Importe(t, true);
+    };
+    if (Otra(otra) == Otra::Participantes) {
+        // Each breakdown counts the same participants, women and men, and the share is of them.
+        const qint64 todos = texto("TOTALP6(0)").toLongLong();
+        QCOMPARE(texto("TOTALP6(1)"), texto("TOTALP6(0)"));
+        QCOMPARE(texto("TOTALP6(2)"), texto("TOTALP6(0)"));
+        QCOMPARE(texto("TOTALMV5(0)").toLongLong() + texto("TOTALHV5(0)").toLongLong(), todos);
+        QVERIFY(todos > 0);
+        QCOMPARE(texto("QXZJ_PORINS"), QString::number(texto("QXZJ_NUMINS").toLongLong() * 100 / todos));
+    } else if (grid == u"GridIN") {
+        QCOMPARE(texto("QXZJ_INGENT"), suma(lista, 2));
+        const double neto = Numeros::Leer_Numero(texto("QXZJ_IMPPRE"))
+            - (Numeros::Leer_Numero(texto("QXZJ_INGENT")) + Numeros::Leer_Numero(texto("QXZJ_INGPRO")));
+        QCOMPARE(texto("QXZJ_TOTAL"), zj04::Cajas::Texto_Importe(neto, true));
+    } else if (grid == u"GridGA") {
+        QCOMPARE(texto("TOTALHORAS"), suma(lista, 2));
+        QCOMPARE(texto("TOTALTOTAL"), suma(lista, 3));
+    } else {
+        QCOMPARE(texto("QXZJ_FCAPITALPR"), suma(lista, 5));
+    }
     QCOMPARE(e.errores().count(), 0);
 }
 

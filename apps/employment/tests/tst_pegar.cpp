@@ -1,5 +1,6 @@
-// Pasting into the boxes of a contract, and a date typed over another, as a user does: digit,
-// code and amount boxes take no paste (their menu's Pegar off) and no Enter; text and letter boxes
+// Pasting into the boxes of a contract, and a date typed over another, as a user does: digit and
+// code boxes take no paste (their menu's Pegar off) and no Enter; amount boxes take a paste only by
+// their menu, judged by the amount filter and, left, by the amount check; text and letter boxes
 // take a paste upper-cased when it fits; the date typed over gives the date typed; what is stored
 // is what was seen. The insertion project's count and code boxes take a paste of digits and refuse
 // any other whole.
@@ -56,6 +57,58 @@ QString guardado(const Zj &z, const QString &columna)
     return z.e.valor("BASZJ", QStringLiteral("SELECT %1 FROM DBQXILDC").arg(columna));
 }
 
+// The screens that hold amount boxes, each reached as a person reaches it from the line chooser.
+enum class Pantalla {
+    Empresa,           // the company's 1/3
+    DatosEconomicos,   // the company's 3/3
+    Socio,             // a new partner
+    ContratoALaFecha,  // a new contract at date, its step 2/3
+    ContratoPosterior, // a new later contract, its step 1/2
+    Ingresos,          // a new insertion project's 6/6
+    LineaDeIngreso,    // a new income line of it
+    LineaDeGasto,      // a new expense line of type 1 of it
+};
+
+void llegar(Zj &z, Pantalla pantalla)
+{
+    const QString s = QStringLiteral("Boton(0)"), nuevo = QStringLiteral("Boton(5)");
+    switch (pantalla) {
+    case Pantalla::Empresa:
+    case Pantalla::DatosEconomicos:
+    case Pantalla::Socio:
+        z.linea(2);
+        QVERIFY(z.pantalla(QStringLiteral("FrmPNES1")));
+        z.e.msg().responder({3, 3, 3, 3});
+        if (pantalla == Pantalla::DatosEconomicos)
+            z.pasos({s, s});
+        else if (pantalla == Pantalla::Socio)
+            z.pasos({s, nuevo});
+        break;
+    case Pantalla::ContratoALaFecha:
+        contratoPaso2(z);
+        break;
+    case Pantalla::ContratoPosterior: {
+        T_clsIL p = zjtest::ProyectoIL(1, QStringLiteral("C"), QStringLiteral("CONTRATOS"));
+        QVERIFY(ClsIL().Graba_Proyecto(z.base(), zj::NUEVO, p));
+        z.abrir(3, false, QStringLiteral("FrmPNC1"));
+        z.pasos({s, s, nuevo});
+        break;
+    }
+    case Pantalla::Ingresos:
+    case Pantalla::LineaDeIngreso:
+    case Pantalla::LineaDeGasto:
+        z.abrir(4, true, QStringLiteral("FrmPN1"));
+        if (pantalla == Pantalla::LineaDeGasto)
+            z.pasos({s, s, s, s, QStringLiteral("Boton(3)"), nuevo});
+        else
+            z.pasos({s, s, s, s, s});
+        if (pantalla == Pantalla::LineaDeIngreso)
+            z.pasos({nuevo});
+        break;
+    }
+    z.e.msg().limpiar();
+}
+
 } // namespace
 
 class TstPegar : public QObject {
@@ -70,6 +123,8 @@ private slots:
     void fechaEncima();
     void insercion_data();
     void insercion();
+    void importes_data();
+    void importes();
 };
 
 void TstPegar::pegado_data()
@@ -88,6 +143,12 @@ void TstPegar::pegado_data()
     QTest::newRow("code") << "QXZJ_TIPCON" << "401" << "402" << false << "401" << "QXZJ_TIPCON" << "401";
     QTest::newRow("amount") << "QXZJ_SALARIO" << "1000" << "12.345,67" << false << "1000,00" << "QXZJ_SALARIO"
                             << "1000";
+    QTest::newRow("amount, its keys") << "QXZJ_SALARIO" << "1000" << "12,5" << false << "1000,00" << "QXZJ_SALARIO"
+                                      << "1000";
+    QTest::newRow("amount, by the menu") << "QXZJ_SALARIO" << "1000" << "12,5" << true << "12,50" << "QXZJ_SALARIO"
+                                         << "12.5";
+    QTest::newRow("amount, a thousands dot by the menu") << "QXZJ_SALARIO" << "1000" << "12.345,67" << true
+                                                         << "1000,00" << "QXZJ_SALARIO" << "1000";
     QTest::newRow("text, upper-cased") << "QXZJ_PUESTO" << "x" << "soldador de tubería" << false
                                        << "SOLDADOR DE TUBERÍA" << "QXZJ_PUESTO" << "SOLDADOR DE TUBERÍA";
     QTest::newRow("text, by the menu") << "QXZJ_PUESTO" << "x" << "soldador" << true << "SOLDADOR"
@@ -128,12 +189,12 @@ void TstPegar::pegarDelMenu_data()
     QTest::addColumn<QString>("guardado");
     QTest::newRow("postcode") << "QXZJ_CENTRO_CP" << "48020" << false << "48020";
     QTest::newRow("code") << "QXZJ_TIPCON" << "401" << false << "401";
-    QTest::newRow("amount") << "QXZJ_SALARIO" << "1000" << false << "1000";
+    QTest::newRow("amount") << "QXZJ_SALARIO" << "1000" << true << "1000";
     QTest::newRow("text") << "QXZJ_PUESTO" << "soldador" << true << "SOLDADOR";
 }
 
 // The menu of each kind of box of the contract's step 2/3 offers a paste only where the box takes
-// one: in a digit, code or amount box its Pegar is shown off, and what was typed is what is stored.
+// one: in a digit or code box its Pegar is shown off, and what was typed is what is stored.
 void TstPegar::pegarDelMenu()
 {
     QFETCH(QString, caja);
@@ -324,6 +385,87 @@ void TstPegar::insercion()
     z.u.click(QStringLiteral("Boton(2)"));
     QCOMPARE(e.valor("BASZJ", QStringLiteral("SELECT %1 FROM DBQXILPR").arg(caja)), guardado);
     QCOMPARE(e.msg().cuenta(), aviso ? 1 : 0);
+}
+
+void TstPegar::importes_data()
+{
+    QTest::addColumn<int>("pantalla");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("pegado");
+    QTest::addColumn<bool>("menu");        // by the box's menu; else by Ctrl+V
+    QTest::addColumn<QString>("mostrado"); // once left; empty: the box as it was, the paste refused with a beep
+    QTest::addColumn<bool>("aviso");       // notice 275 on leaving, the focus kept
+    const struct {
+        const char *nombre;
+        Pantalla pantalla;
+        const char *caja;
+    } cajas[] = {
+        {"company 1/3", Pantalla::Empresa, "QXZJ_IMPESCRITU02"},
+        {"economic data 3/3", Pantalla::DatosEconomicos, "QXZJ_IVCONSTITU"},
+        {"partner", Pantalla::Socio, "QXZJ_DESEMBOL"},
+        {"contract at date", Pantalla::ContratoALaFecha, "QXZJ_COSTSS"},
+        {"later contract", Pantalla::ContratoPosterior, "QXZJ_IMPCON"},
+        {"own income on 6/6", Pantalla::Ingresos, "QXZJ_INGPRO"},
+        {"income line", Pantalla::LineaDeIngreso, "QXZJ_IMPORTE"},
+        {"expense line", Pantalla::LineaDeGasto, "QXZJ_IMPIMP"},
+    };
+    const auto fila = [](const auto &c, const char *caso, const char *pegado, bool menu, const char *mostrado,
+                         bool aviso) {
+        QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.nombre), QLatin1String(caso))))
+            << int(c.pantalla) << QString::fromLatin1(c.caja) << QString::fromLatin1(pegado) << menu
+            << QString::fromLatin1(mostrado) << aviso;
+    };
+    for (const auto &c : cajas) {
+        fila(c, "5 over 0,00 by the menu", "5", true, "5,00", false);
+        fila(c, "5 over 0,00 by Ctrl+V", "5", false, "", false);
+    }
+    // What the amount filter and the amount check make of a paste by the menu, on the two screens
+    // the refusals were seen on.
+    for (const auto &c : {cajas[0], cajas[3]}) {
+        fila(c, "one decimal", "1234,5", true, "1234,50", false);
+        fila(c, "a line end after it", "70\n", true, "70,00", false);
+        fila(c, "thousands dots", "12.345,67", true, "", false);
+        fila(c, "a word", "cinco", true, "", false);
+        fila(c, "two commas", "1,2,3", true, "", false);
+        fila(c, "a comma alone", ",", true, ",", true);
+        fila(c, "longer than the box", "1234567890", true, "", false);
+    }
+}
+
+// An amount box of every screen that holds one, entered with its "0,00" selected, a text pasted
+// over it, then left with Tab: its menu's Pegar takes what the amount filter takes whole (digits
+// and one comma that fit), which shows formatted once left, or what the amount check then refuses
+// with notice 275, the focus kept; anything else is refused whole with a beep. Ctrl+V takes nothing.
+void TstPegar::importes()
+{
+    QFETCH(int, pantalla);
+    QFETCH(QString, caja);
+    QFETCH(QString, pegado);
+    QFETCH(bool, menu);
+    QFETCH(QString, mostrado);
+    QFETCH(bool, aviso);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    llegar(z, Pantalla(pantalla));
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY2(z.u.w<QLineEdit>(caja) && z.u.w<QLineEdit>(caja)->isVisible(), qPrintable(caja));
+    const QString antes = z.u.texto(caja);
+    QCOMPARE(antes, QStringLiteral("0,00"));
+    Campos::PitidosPrueba pitidos;
+    z.u.pegarSobre(caja, pegado, menu);
+    QCOMPARE(pitidos.cuenta(), mostrado.isEmpty() ? 1 : 0);
+    qxtest::Usuario::tab();
+    if (aviso) {
+        QCOMPARE(e.textos(), QStringList{ModUtil::Carga_Texto(275)});
+        QCOMPARE(e.msg().ultimo().titulo, ModUtil::Carga_Texto(131));
+        QTRY_COMPARE(qxtest::Usuario::enfocado(), caja);
+    } else {
+        QCOMPARE(e.msg().cuenta(), 0);
+        QVERIFY(qxtest::Usuario::enfocado() != caja);
+    }
+    QCOMPARE(z.u.texto(caja), mostrado.isEmpty() ? antes : mostrado);
+    QCOMPARE(e.errores().count(), 0);
 }
 
 QX_TEST(TstPegar)

@@ -4,6 +4,7 @@
 // stored; once the file is free a click on the list reads it and the buttons come back.
 #include "Guardados.h"
 #include "Zj.h"
+#include "apps/employment/shell/Cajas.h"
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/base/Textos.h"
@@ -89,6 +90,8 @@ private slots:
     void listaSinLeer();
     void abrirSinPoderLeer_data();
     void abrirSinPoderLeer();
+    void totalesSinPoderLeer_data();
+    void totalesSinPoderLeer();
 };
 
 void TstSinLeer::listaSinLeer_data()
@@ -257,6 +260,72 @@ void TstSinLeer::abrirSinPoderLeer()
         z.u.click(abrir);
         QVERIFY(z.pantalla(abierta));
     }
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstSinLeer::totalesSinPoderLeer_data()
+{
+    QTest::addColumn<int>("linea");
+    QTest::addColumn<QStringList>("pasos"); // clicks before the file is held, to the screen the user is on
+    QTest::addColumn<QString>("ir");        // the click that goes to the page of totals
+    QTest::addColumn<QString>("queda");
+    QTest::addColumn<QString>("pagina");
+    QTest::addColumn<QString>("caja");      // a total the page shows, and the query of its stored value
+    QTest::addColumn<QString>("guardado");
+    const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
+    const QString anterior = QStringLiteral("Boton(2)");
+    const QString gastos = QStringLiteral("SELECT TOTAL(QXZJ_IMPIMP) FROM DBQXILGC WHERE QXZJ_IDPRO = 1");
+    QTest::newRow("expenses 5/6 from 4/6") << 4 << QStringList{modificar, s, s, s} << s << "FrmPNILI4" << "FrmPNILI5"
+                                           << "QXZJ_IMPPRE" << gastos;
+    QTest::newRow("expenses 5/6 back from 6/6") << 4 << QStringList{modificar, s, s, s, s, s} << anterior
+                                                << "FrmPNILI6" << "FrmPNILI5" << "QXZJ_IMPPRE" << gastos;
+    QTest::newRow("expenses 5/6 back from the expense lines")
+        << 4 << QStringList{modificar, s, s, s, s, QStringLiteral("Boton(3)")} << anterior << "FrmPNILI51"
+        << "FrmPNILI5" << "QXZJ_IMPPRE" << gastos;
+    QTest::newRow("economic data 3/3 from the partners") << 2 << QStringList{s} << s << "FrmPNES2" << "FrmPNES3"
+                                                         << "QXZJ_FCAPITALPR"
+                                                         << "SELECT TOTAL(QXZJ_DESEMBOL) FROM DBQXESSO";
+}
+
+// A page that shows what its record's rows give, with no list of them (5/6's expense totals,
+// 3/3's own capital), gone to while another program holds the employment database, the wait
+// answered Cancelar: told once (the lock question), the page is not shown as if its figures were
+// read (nor with them empty), the user stays where they were and nothing is stored; once the file
+// is free the same click shows it with the figures as stored.
+void TstSinLeer::totalesSinPoderLeer()
+{
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, ir);
+    QFETCH(QString, queda);
+    QFETCH(QString, pagina);
+    QFETCH(QString, caja);
+    QFETCH(QString, guardado);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    llegar(z, linea, pasos);
+    QVERIFY(z.pantalla(queda));
+    // Another copy changed the rows meanwhile: the figures the record held when it was read are
+    // not the stored ones.
+    QVERIFY(e.sql(QStringLiteral("BASZJ"), QStringLiteral("UPDATE DBQXILGC SET QXZJ_IMPORTE = 1500, QXZJ_IMPIMP = 1500;"
+                                                          " UPDATE DBQXESSO SET QXZJ_DESEMBOL = 2500;")));
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    auto bloqueo = bloquear(z);
+    QVERIFY(bloqueo->ok);
+    z.u.click(ir);
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QVERIFY(z.pantalla(queda));
+    QVERIFY(!z.pantalla(pagina));
+    bloqueo.reset();
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas), antes);
+
+    z.u.click(ir);
+    QVERIFY(z.pantalla(pagina));
+    QCOMPARE(z.u.texto(caja), zj04::Cajas::Texto_Importe(e.valor(QStringLiteral("BASZJ"), guardado).toDouble(), true));
     QCOMPARE(e.msg().cuenta(), 1);
     QCOMPARE(e.errores().count(), 0);
 }
