@@ -308,6 +308,9 @@ void FrmLocG::Modificar()
 {
     if (m_grid->filaActual() == 0)
         return;
+    const db::Parent local = Fila_Leida(kLocales, m_grid, kColLocal);
+    if (!Abrir_Fila(local))
+        return;
     Modo_Lista(false);
     auto col = [this](int c) { return Texto_Guardado(m_grid->valor(c)); };
     const bool propio = m_grid->valor(kColTipo).toString() == u"P";
@@ -333,7 +336,7 @@ void FrmLocG::Modificar()
         m_dato[i]->setCursorPosition(0);
     Habilita_Tipo();
     Habilita_Exencion();
-    m_local = Fila_Leida(kLocales, m_grid, kColLocal);
+    m_local = local;
     m_nuevo = false;
 }
 

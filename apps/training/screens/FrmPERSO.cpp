@@ -178,6 +178,9 @@ void FrmPERSO::Modificar()
 {
     if (m_grid->filaActual() < 1)
         return;
+    const db::Parent persona = Fila_Leida(kPersonas, m_grid, kColPersona);
+    if (!Abrir_Fila(persona))
+        return;
     Modo_Lista(false);
     // Each box takes the stored value unformatted: hours, rate and cost as their plain numbers,
     // every digit kept.
@@ -186,7 +189,7 @@ void FrmPERSO::Modificar()
         const QVariant v = m_grid->valor(columnas[i]);
         Poner(m_dato[i], i >= kHoras && !v.isNull() ? CajaCifra::Texto_Plano(v.toDouble()) : v.toString());
     }
-    m_persona = Fila_Leida(kPersonas, m_grid, kColPersona);
+    m_persona = persona;
     m_dniAnterior = m_dato[kDNI]->text();
     Campos::Bloquear(m_dato[kEntidad], m_propio);
     m_nuevo = false;

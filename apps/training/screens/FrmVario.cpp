@@ -170,13 +170,16 @@ void FrmVario::Modificar()
 {
     if (m_grid->filaActual() == 0)
         return;
+    const db::Parent fila = Fila_Leida(kGastos, m_grid, kNumero);
+    if (!Abrir_Fila(fila))
+        return;
     Foco::Recordar_Origen(m_editor);
     Habilita_Edicion(true);
     m_concepto->setText(m_grid->valor(kConcepto).toString());
     m_importe->setText(CajaCifra::Texto_Plano(m_grid->valor(kImporte).toDouble()));
     Habilita_Lista(false);
     m_linea = m_grid->valor(kNumero).toInt();
-    m_fila = Fila_Leida(kGastos, m_grid, kNumero);
+    m_fila = fila;
     m_nuevo = false;
     m_concepto->setFocus();
 }
