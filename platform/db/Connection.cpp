@@ -429,6 +429,20 @@ bool Connection::begin(Error *error)
     return true;
 }
 
+bool Connection::beginRead(Error *error)
+{
+    if (!isOpen())
+        return notOpen(error, lastPath());
+    if (inTransaction())
+        return begin(error);
+    std::vector<QString> &open = owner().m_savepoints;
+    open.clear();
+    if (!exec(QStringLiteral("BEGIN DEFERRED"), {}, error))
+        return false;
+    open.push_back(QString());
+    return true;
+}
+
 bool Connection::commit(Error *error)
 {
     std::vector<QString> &open = owner().m_savepoints;

@@ -73,6 +73,10 @@ public:
     // The outermost begin takes the write lock, after giving way to a connection that waits for
     // it (WriteTurn.h).
     bool begin(Error *error = nullptr);
+    // A transaction for reading: its reads see the file as it stood at its first read, whose read
+    // lock it keeps until it ends; it takes the write lock only when something is written in it.
+    // Inside an open transaction it is a savepoint, as begin() is.
+    bool beginRead(Error *error = nullptr);
     bool commit(Error *error = nullptr);
     bool rollback();
     // True while a transaction is open on the connection.

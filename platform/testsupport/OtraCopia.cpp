@@ -16,6 +16,31 @@ bool En_Otra_Copia(const std::function<bool()> &trabajo)
     return hecho;
 }
 
+OtraCopiaEnCurso::OtraCopiaEnCurso(std::function<bool()> trabajo)
+{
+    std::packaged_task<bool()> tarea(std::move(trabajo));
+    m_hecho = tarea.get_future();
+    m_hilo = std::thread(std::move(tarea));
+}
+
+OtraCopiaEnCurso::~OtraCopiaEnCurso()
+{
+    if (m_hilo.joinable())
+        m_hilo.join();
+}
+
+bool OtraCopiaEnCurso::Terminada(int ms)
+{
+    return m_hecho.wait_for(std::chrono::milliseconds(ms)) == std::future_status::ready;
+}
+
+bool OtraCopiaEnCurso::Hecho()
+{
+    if (m_hilo.joinable())
+        m_hilo.join();
+    return m_hecho.get();
+}
+
 void Borrado_Avisado(const Escenario &e, int desde, const QString &letra, int texto)
 {
     Borrado_Avisado(e, desde, letra, Textos::Texto_Comun(texto, letra));

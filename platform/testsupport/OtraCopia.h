@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <future>
+#include <thread>
 
 namespace qxtest {
 
@@ -11,6 +13,25 @@ class Escenario;
 // every row keyed to it), run on a thread of its own, so that its calls open connections of their
 // own to the files as a second program does. Waits for it to end; answers what `trabajo` answered.
 bool En_Otra_Copia(const std::function<bool()> &trabajo);
+
+// The same begun now, while the test's screens go on: a store of another copy put between two reads
+// of a screen (GridEX's ListaLeidaPrueba), which may have to wait for the screen's read to end.
+// `Terminada(ms)` waits at most `ms` for it and tells whether it ended; `Hecho()` waits for it
+// whole and answers what `trabajo` answered; the object waits for it as it goes.
+class OtraCopiaEnCurso {
+public:
+    explicit OtraCopiaEnCurso(std::function<bool()> trabajo);
+    ~OtraCopiaEnCurso();
+    OtraCopiaEnCurso(const OtraCopiaEnCurso &) = delete;
+    OtraCopiaEnCurso &operator=(const OtraCopiaEnCurso &) = delete;
+
+    bool Terminada(int ms);
+    bool Hecho();
+
+private:
+    std::shared_future<bool> m_hecho;
+    std::thread m_hilo;
+};
 
 // Fails the test unless, of the messages shown from the `desde`-th on, the user was told once by
 // common texts 40 and `texto` (41 for a store; 42 a delete, 43 an open, 44 a print, 45 a record's

@@ -1,5 +1,6 @@
 #include "platform/ui/GridEnlace.h"
 #include "platform/db/Connection.h"
+#include "platform/db/OneRead.h"
 #include "platform/db/ReadAhead.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/db/RowTable.h"
@@ -21,7 +22,26 @@ db::Columns claveDe(const QStringList &nombres, const QVector<int> &claves,
     return c;
 }
 
+// The test's hook, while a ListaLeidaPrueba lives.
+std::function<void(const QString &)> g_trasLeer;
+
 } // namespace
+
+ListaLeidaPrueba::ListaLeidaPrueba(std::function<void(const QString &ruta)> trasLeer)
+{
+    g_trasLeer = std::move(trasLeer);
+}
+
+ListaLeidaPrueba::~ListaLeidaPrueba()
+{
+    g_trasLeer = nullptr;
+}
+
+void ListaLeidaPrueba::Leida(const QString &ruta)
+{
+    if (g_trasLeer)
+        g_trasLeer(ruta);
+}
 
 void GridEnlace::reportar(const QString &texto)
 {
@@ -30,18 +50,27 @@ void GridEnlace::reportar(const QString &texto)
 
 bool GridEnlace::leer(db::RowTable &leidas) const
 {
-    // Rows read ahead for this list are taken when still current; otherwise they are read now.
-    if (m_sql.trimmed().isEmpty()
-        || (m_adjuntas.isEmpty() && db::ReadAhead::take(m_ruta, m_sql, m_parametros, leidas)))
+    if (m_sql.trimmed().isEmpty())
         return true;
+    // Inside one read of the file (db::OneRead) the list reads in it, on the shared connection,
+    // with what is read beside it. A list that attaches other files reads on a connection of its
+    // own, as the engine attaches no file inside a transaction.
+    const bool enUnaLectura = m_adjuntas.isEmpty() && db::OneRead::covers(m_ruta);
+    // Rows read ahead for this list are taken when still current; otherwise they are read now.
+    if (!enUnaLectura && m_adjuntas.isEmpty() && db::ReadAhead::take(m_ruta, m_sql, m_parametros, leidas)) {
+        ListaLeidaPrueba::Leida(m_ruta);
+        return true;
+    }
     db::Connection c;
     db::Error e;
-    bool bien = c.open(m_ruta, &e);
+    bool bien = enUnaLectura ? c.openShared(m_ruta, &e) : c.open(m_ruta, &e);
     for (const auto &a : std::as_const(m_adjuntas))
         bien = bien && c.attach(a.second, a.first, &e); // (alias, path)
     bien = bien && db::readTable(c, m_sql, m_parametros, leidas, &e);
     if (!bien && !e.told)
         reportar(e.text());
+    if (bien)
+        ListaLeidaPrueba::Leida(m_ruta);
     return bien;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 
 #include "platform/db/KeyedRows.h"
 
@@ -65,4 +66,18 @@ private:
     QList<QPair<QString, QString>> m_adjuntas;
     QString m_tabla;
     QStringList m_claves;
+};
+
+// Test seam: while one lives, `trasLeer` runs with the file's path each time a list has read its
+// rows, before it shows them, so that a test can put another program's store between a list's read
+// and the reads that follow it.
+class ListaLeidaPrueba {
+public:
+    explicit ListaLeidaPrueba(std::function<void(const QString &ruta)> trasLeer);
+    ~ListaLeidaPrueba();
+    ListaLeidaPrueba(const ListaLeidaPrueba &) = delete;
+    ListaLeidaPrueba &operator=(const ListaLeidaPrueba &) = delete;
+
+    // A list of the file `ruta` has read its rows.
+    static void Leida(const QString &ruta);
 };

@@ -1,7 +1,11 @@
 #include "platform/base/Numeros.h"
 #include "platform/base/Textos.h"
+#include "platform/db/Connection.h"
+#include "platform/db/OneRead.h"
 #include "platform/db/RowIdentity.h"
+#include "platform/db/SharedConnections.h"
 #include "platform/testsupport/ErrorRecorder.h"
+#include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
@@ -17,6 +21,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <optional>
 #include "platform/testsupport/TestMain.h"
 
 namespace {
@@ -58,6 +63,8 @@ private slots:
     void coloresPorValor();
     void senales();
     void otraBaseAdjunta();
+    void unaLecturaConLoDeAlLado_data();
+    void unaLecturaConLoDeAlLado();
     void sinBaseOConsultaMala_data();
     void sinBaseOConsultaMala();
     void anadeModificaYCancela();
@@ -335,6 +342,47 @@ void TstGrid::otraBaseAdjunta()
     QVERIFY(!g.Reenlazar());
     QCOMPARE(g.filas(), 0);
     QCOMPARE(m_errores.count(), 1);
+}
+
+void TstGrid::unaLecturaConLoDeAlLado_data()
+{
+    QTest::addColumn<bool>("enUnaLectura");
+    QTest::newRow("en una lectura") << true;
+    QTest::newRow("lecturas aparte") << false;
+}
+
+// A list and what is read beside it (a total) inside one read of the file: another program's store
+// of a row, put just after the list read its rows, waits for the read to end.
+void TstGrid::unaLecturaConLoDeAlLado()
+{
+    QFETCH(bool, enUnaLectura);
+    const QString ruta = m_ruta;
+    std::optional<qxtest::OtraCopiaEnCurso> otra;
+    ListaLeidaPrueba trasLeer([&](const QString &leida) {
+        QCOMPARE(leida, ruta);
+        otra.emplace([ruta] {
+            db::Connection c;
+            return c.open(ruta) && c.exec(QStringLiteral("INSERT INTO PERSONA (ID, TIPO, NOMBRE) VALUES (7, 'A', 'Nueva')"));
+        });
+        otra->Terminada(enUnaLectura ? 300 : 5000);
+    });
+    GridEX g;
+    int total = 0;
+    {
+        std::optional<db::OneRead> leyendo;
+        if (enUnaLectura)
+            leyendo.emplace(m_ruta);
+        cargar(g);
+        db::Connection c;
+        QVERIFY(c.openShared(m_ruta));
+        total = c.scalar(QStringLiteral("SELECT count(*) FROM PERSONA WHERE TIPO = 'A'")).toInt();
+    }
+    QVERIFY(otra);
+    QVERIFY(otra->Hecho());
+    QCOMPARE(g.filas(), 5);
+    QCOMPARE(total == g.filas(), enUnaLectura);
+    QCOMPARE(m_errores.count(), 0);
+    db::closeAllShared();
 }
 
 void TstGrid::sinBaseOConsultaMala_data()
