@@ -4,6 +4,7 @@
 #include "apps/training/shell/MDISoKaw.h"
 #include "libs/common/Fechas.h"
 #include "libs/common/Numeros.h"
+#include "platform/db/OneRead.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
@@ -97,9 +98,12 @@ FrmEqui::FrmEqui(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
     Prepara_Lista(m_prop, true);
     Prepara_Lista(m_otr, false);
     connect(m_aceptar, &QPushButton::clicked, this, &FrmEqui::Aceptar);
-    Carga_Lista(m_prop, true);
-    Carga_Lista(m_otr, false);
-    Totales();
+    {
+        const db::OneRead leer(m_estado.baseKW());
+        Carga_Lista(m_prop, true);
+        Carga_Lista(m_otr, false);
+        Totales();
+    }
     Muestra_Totales();
     Inicializa_Pantalla();
 }
@@ -157,24 +161,32 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
     });
 }
 
+// Each list read with the totals as the file stood at one moment: no store of another program
+// between them.
 void FrmEqui::Releer(GridEX *g)
 {
-    Carga_Lista(g, g == m_prop);
-    Totales();
+    {
+        const db::OneRead leer(m_estado.baseKW());
+        Carga_Lista(g, g == m_prop);
+        Totales();
+    }
     Muestra_Totales();
 }
 
 void FrmEqui::Releer_Tras_Rechazo(GridEX *g, bool tambienEsta)
 {
-    for (GridEX *l : {m_prop, m_otr}) {
-        if (l == g ? !tambienEsta : l->filaPendiente()) {
-            if (l != g)
-                m_releerTrasGrabar = l;
-            continue;
+    {
+        const db::OneRead leer(m_estado.baseKW());
+        for (GridEX *l : {m_prop, m_otr}) {
+            if (l == g ? !tambienEsta : l->filaPendiente()) {
+                if (l != g)
+                    m_releerTrasGrabar = l;
+                continue;
+            }
+            Carga_Lista(l, l == m_prop);
         }
-        Carga_Lista(l, l == m_prop);
+        Totales();
     }
-    Totales();
     Muestra_Totales();
 }
 

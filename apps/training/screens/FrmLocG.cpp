@@ -4,6 +4,7 @@
 #include "apps/training/shell/MDISoKaw.h"
 #include "libs/common/Fechas.h"
 #include "libs/common/Numeros.h"
+#include "platform/db/OneRead.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Campos.h"
@@ -215,6 +216,8 @@ void FrmLocG::Inicializa_Pantalla()
 
 void FrmLocG::Carga_Grid()
 {
+    // The list and its total as the file stood at one moment: no store of another program between.
+    const db::OneRead leer(m_estado.baseKW());
     const T_clsKW &a = m_estado.gtAccion;
     m_grid->setOrigen(QStringLiteral("SELECT *, %1 FROM DBQXKWLO WHERE QXLONIF = ? AND QXLODISCRIMI = ? AND QXLONRO = ?"
                                      " ORDER BY QXLOTIPLOC DESC, QXLODIRLOC")

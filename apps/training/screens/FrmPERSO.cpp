@@ -1,4 +1,5 @@
 #include "apps/training/screens/FrmPERSO.h"
+#include "platform/db/OneRead.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/ui/BarraQK2.h"
 #include "apps/training/shell/Consultas.h"
@@ -122,6 +123,8 @@ void FrmPERSO::Inicializa_Pantalla()
 
 void FrmPERSO::Carga_Grid()
 {
+    // The list and its total as the file stood at one moment: no store of another program between.
+    const db::OneRead leer(m_estado.baseKW());
     const T_clsKW &a = m_estado.gtAccion;
     m_grid->setOrigen(QStringLiteral("SELECT %1, %2 FROM DBQXKWPE WHERE QXPENIF = ? AND QXPEDISCRIMI = ? AND QXPENRO = ?"
                                      " AND QXPETIPE = ?")

@@ -15,7 +15,9 @@
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/OtraCopia.h"
+#include "libs/common/Numeros.h"
 #include "platform/ui/GridEX.h"
+#include "platform/ui/GridEnlace.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QPointer>
@@ -148,6 +150,8 @@ private slots:
     void equipoDejado();
     void equipoDeLaOtraLista_data();
     void equipoDeLaOtraLista();
+    void totalesEnUnaLectura_data();
+    void totalesEnUnaLectura();
     void aceptarOtraVez_data();
     void aceptarOtraVez();
     void centrosDesmarcados_data();
@@ -723,6 +727,80 @@ void TstFilasOtraCopia::equipoDeLaOtraLista()
         mostrados << p.k.u.texto(QStringLiteral("Dato1(%1)").arg(i));
     QCOMPARE(mostrados.join(u'|'), totales);
     QCOMPARE(p.e.msg().cuenta(), antes + (borrar ? 2 : 1));
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstFilasOtraCopia::totalesEnUnaLectura_data()
+{
+    QTest::addColumn<QString>("boton"); // the budget's button of the editor, or the toolbar's key
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<int>("columna");   // the list's column of the amount its total sums
+    QTest::addColumn<QString>("caja");  // the total box beside it
+    QTest::addColumn<QString>("fila");  // the row another copy stores, with an amount of 900
+    const QString accion = QStringLiteral("' 12345674', 'ZZ', 1");
+    QTest::newRow("external staff")
+        << "Boton(3)" << "GridPER" << 7 << "Dato(0)"
+        << QStringLiteral("INSERT INTO DBQXKWPE (QXPENIF, QXPEDISCRIMI, QXPENRO, QXPENPERS, QXPEDNI, QXPELETRA,"
+                          " QXPENOMB, QXPECOSHOR, QXPETIPE) VALUES (%1, 5, '11111111', 'H', 'IKER', 900, 'E')")
+               .arg(accion);
+    QTest::newRow("premises") << "Boton(4)" << "GridLoc" << 20 << "Dato(0)"
+                              << QStringLiteral("INSERT INTO DBQXKWLO (QXLONIF, QXLODISCRIMI, QXLONRO, QXLOLOC,"
+                                                " QXLOTIPLOC, QXLODIRLOC, QXLOAMIMP) VALUES (%1, 5, 'A', 'PLAZA', 900)")
+                                     .arg(accion);
+    QTest::newRow("owned equipment")
+        << "Boton(5)" << "GridPROP" << 5 << "Dato1(2)"
+        << QStringLiteral("INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ, QXEQEDESC,"
+                          " QXEQEFECADQU, QXEQEVALAMOR, QXEQEAMORACU, QXEQIMPIMP) VALUES (%1, 5, 'P', 'PRENSA',"
+                          " '2004-02-02', 2000, 100, 900)")
+               .arg(accion);
+    QTest::newRow("miscellaneous") << "Boton(6)" << "GridGV" << 11 << "Dato(2)"
+                                   << QStringLiteral("INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV,"
+                                                     " QXGVCONCEPTO, QXGVIMPORTE) VALUES (%1, 5, 'LUZ', 900)")
+                                          .arg(accion);
+    QTest::newRow("action list") << "ACCIO" << "GridAcc" << 3 << "Dato1(0)"
+                                 << QStringLiteral("INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC,"
+                                                   " QXACDENOM, QXACVAL, QXACSUBV) VALUES (' 12345674', 'ZZ', 5, 8,"
+                                                   " 'FORJA', '0', 900)");
+}
+
+// Another copy stores a row just after this copy's list read its rows, before the total beside it
+// is read: the total shown is the sum of the rows listed, read in the same read of the file, and
+// the other copy's store is not held up beyond it.
+void TstFilasOtraCopia::totalesEnUnaLectura()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, lista);
+    QFETCH(int, columna);
+    QFETCH(QString, caja);
+    QFETCH(QString, fila);
+    Plan p;
+    const bool barra = boton == u"ACCIO";
+    if (barra)
+        p.k.kw->Estado_Barra(true);
+    else
+        QVERIFY(p.Presupuesto());
+    const ModVarCon &s = p.k.estado();
+    std::optional<qxtest::OtraCopiaEnCurso> otra;
+    {
+        ListaLeidaPrueba trasLeer([&](const QString &) {
+            if (otra)
+                return;
+            otra.emplace([&] { return Consultas::Ejecutar(s.baseKW(), fila, {}); });
+            otra->Terminada(300);
+        });
+        if (barra)
+            p.k.u.click(p.k.kw->accion(boton));
+        else
+            p.k.u.click(boton);
+        Accion::Pasar();
+    }
+    QVERIFY(otra);
+    QVERIFY(otra->Hecho());
+    auto *g = p.k.u.w<GridEX>(lista);
+    qint64 listados = 0;
+    for (int f = 1; f <= g->filas(); ++f)
+        listados += Numeros::Centimos(g->valor(f, columna).toDouble());
+    QCOMPARE(Numeros::Centimos(Numeros::Leer_Numero(p.k.u.texto(caja))), listados);
     QCOMPARE(p.e.errores().count(), 0);
 }
 
