@@ -92,6 +92,18 @@ QStringList Tablas()
     return t;
 }
 
+// The columns a table of cases on a list's row begins with: the budget's button of the editor (or
+// CmdDat(61) of the criteria), the list, its rows' table, the table's column of a row's number, and
+// the row acted on (opened, changed or deleted), by its number.
+void Columnas_De_La_Fila()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<int>("numero");
+}
+
 // Action 1's staff and premises complete, so that a row opened is stored as it stands; then the
 // screen its list opens from: the budget, or the criteria's second page for the work centres.
 bool Hasta_La_Lista(Plan &p, bool centros)
@@ -160,11 +172,7 @@ private slots:
 
 void TstFilasOtraCopia::filaDeLaLista_data()
 {
-    QTest::addColumn<QString>("boton");   // the budget's button of the editor, or CmdDat(61) of the criteria
-    QTest::addColumn<QString>("lista");   // the list
-    QTest::addColumn<QString>("tabla");   // its rows' table
-    QTest::addColumn<QString>("columna"); // the table's column of a row's number
-    QTest::addColumn<int>("numero");      // the row acted on, by its number
+    Columnas_De_La_Fila();
     QTest::addColumn<int>("colNumero");   // the list's column of that number
     QTest::addColumn<int>("colTexto");    // the list's column that names the row, clicked
     QTest::addColumn<int>("caso");
@@ -385,11 +393,7 @@ void TstFilasOtraCopia::filaDeLaLista()
 
 void TstFilasOtraCopia::abrirLoBorrado_data()
 {
-    QTest::addColumn<QString>("boton");   // the budget's button of the editor, or CmdDat(61) of the criteria
-    QTest::addColumn<QString>("lista");   // the list
-    QTest::addColumn<QString>("tabla");   // its rows' table
-    QTest::addColumn<QString>("columna"); // the table's column of a row's number
-    QTest::addColumn<int>("numero");      // the row opened, by its number
+    Columnas_De_La_Fila();
     QTest::addColumn<int>("colNumero");   // the list's column of that number
     QTest::addColumn<int>("colTexto");    // the list's column that names the row, clicked
     QTest::addColumn<QString>("nombre");  // the table's column of that name
@@ -806,11 +810,7 @@ void TstFilasOtraCopia::totalesEnUnaLectura()
 
 void TstFilasOtraCopia::aceptarOtraVez_data()
 {
-    QTest::addColumn<QString>("boton");    // the budget's button of the editor, or CmdDat(61) of the criteria
-    QTest::addColumn<QString>("lista");    // the list
-    QTest::addColumn<QString>("tabla");    // its rows' table
-    QTest::addColumn<QString>("columna");  // the table's column of a row's number
-    QTest::addColumn<int>("numero");       // the row opened, which the other copy re-creates
+    Columnas_De_La_Fila();
     QTest::addColumn<int>("intacta");      // a row nobody touches, by its number
     QTest::addColumn<int>("colNumero");    // the list's column of a row's number
     QTest::addColumn<int>("colTexto");     // the list's column that names the row, clicked
