@@ -215,7 +215,7 @@ bool Connection::readSchema(const QString &schema, const QString &path, Error *e
     const QString sql = QStringLiteral("SELECT count(*) FROM \"%1\".sqlite_master").arg(schema);
     QVariantList row;
     bool found = false;
-    const bool ok = LockWait::whileLocked(path, mayRepeat(),
+    const bool ok = LockWait::whileLocked(path, !inTransaction(),
                                           [&](Error *attempt) { return firstRowOnce(sql, {}, row, found, attempt); },
                                           &e);
     if (!ok && error)
@@ -225,10 +225,10 @@ bool Connection::readSchema(const QString &schema, const QString &path, Error *e
 
 bool Connection::whileLocked(const QString &sql, const std::function<bool(Error *)> &attempt, Error *error)
 {
-    // A statement that failed in the middle of a transaction that writes is not simply run again;
-    // the transaction's own beginning and its end are.
-    const bool repetible = mayRepeat() || sql.startsWith(QStringLiteral("COMMIT"), Qt::CaseInsensitive);
-    return LockWait::whileLocked(m_path, repetible, attempt, error);
+    // A statement that failed in the middle of a transaction is not simply run again; the
+    // transaction's own beginning and its end are.
+    const bool mayRepeat = !inTransaction() || sql.startsWith(QStringLiteral("COMMIT"), Qt::CaseInsensitive);
+    return LockWait::whileLocked(m_path, mayRepeat, attempt, error);
 }
 
 bool Connection::close(Error *error)
@@ -239,7 +239,6 @@ bool Connection::close(Error *error)
         if (m_shared.use_count() <= 2 && m_shared->inTransaction()) {
             m_shared->exec(QStringLiteral("ROLLBACK"));
             m_shared->m_savepoints.clear();
-            m_shared->m_lectura = false;
         }
         for (const QString &alias : QStringList(m_attached))
             detach(alias);
@@ -380,7 +379,7 @@ bool Connection::attach(const QString &path, const QString &alias, Error *error)
         return false;
     // Attaching reads the file's schema: a lock on it is told under its own name.
     const QString sql = QStringLiteral("ATTACH DATABASE ? AS \"%1\"").arg(alias);
-    if (!LockWait::whileLocked(path, mayRepeat(), [&](Error *e) { return execOnce(sql, {path}, e, nullptr); },
+    if (!LockWait::whileLocked(path, !inTransaction(), [&](Error *e) { return execOnce(sql, {path}, e, nullptr); },
                                error))
         return false;
     if (!readSchema(alias, path, error)) {
@@ -404,13 +403,6 @@ bool Connection::inTransaction() const
     return h && sqlite3_get_autocommit(h) == 0;
 }
 
-bool Connection::mayRepeat() const
-{
-    sqlite3 *h = handle();
-    return !h || sqlite3_get_autocommit(h) != 0
-        || (owner().m_lectura && sqlite3_txn_state(h, nullptr) != SQLITE_TXN_WRITE);
-}
-
 bool Connection::begin(Error *error)
 {
     if (!isOpen())
@@ -418,7 +410,6 @@ bool Connection::begin(Error *error)
     std::vector<QString> &open = owner().m_savepoints;
     if (!inTransaction()) {
         open.clear();
-        owner().m_lectura = false;
         // A connection waiting for the file takes its turn before this write.
         owner().m_turn.giveWay();
         if (!exec(QStringLiteral("BEGIN IMMEDIATE"), {}, error))
@@ -449,7 +440,6 @@ bool Connection::beginRead(Error *error)
     if (!exec(QStringLiteral("BEGIN DEFERRED"), {}, error))
         return false;
     open.push_back(QString());
-    owner().m_lectura = true;
     return true;
 }
 
@@ -461,7 +451,6 @@ bool Connection::commit(Error *error)
         open.pop_back();
     if (name.isEmpty()) {
         open.clear();
-        owner().m_lectura = false;
         return exec(QStringLiteral("COMMIT"), {}, error);
     }
     return exec(QStringLiteral("RELEASE %1").arg(name), {}, error);
@@ -475,7 +464,6 @@ bool Connection::rollback()
         open.pop_back();
     if (name.isEmpty()) {
         open.clear();
-        owner().m_lectura = false;
         return exec(QStringLiteral("ROLLBACK"));
     }
     return exec(QStringLiteral("ROLLBACK TO %1").arg(name)) && exec(QStringLiteral("RELEASE %1").arg(name));

@@ -81,10 +81,6 @@ public:
     bool rollback();
     // True while a transaction is open on the connection.
     bool inTransaction() const;
-    // Whether a statement that met another program's lock may simply run again once the user chose
-    // to wait: outside a transaction, or inside a transaction for reading (beginRead) that has
-    // written nothing, whose statement had no effect.
-    bool mayRepeat() const;
 
     static Error errorOf(const QSqlError &e);
     // The error of rows read after their statement ran (a damaged page met half-way through),
@@ -100,7 +96,6 @@ private:
     bool firstRowOnce(const QString &sql, const QVariantList &params, QVariantList &row, bool &found, Error *error);
     // The object that holds the engine's connection: this one, or the shared one it stands for.
     Connection &owner() { return m_shared ? *m_shared : *this; }
-    const Connection &owner() const { return m_shared ? *m_shared : *this; }
     // The statement prepared and bound, kept for the next call with the same text when it has
     // values; null (with the error) when the connection is not open or the statement could not
     // be prepared.
@@ -123,7 +118,6 @@ private:
     std::shared_ptr<Connection> m_shared;
     QStringList m_attached;              // by this object on a shared connection
     std::vector<QString> m_savepoints;   // open transactions, outermost first ("" for BEGIN)
-    bool m_lectura = false;              // the outermost one was begun for reading (beginRead)
     std::unordered_map<QString, Kept> m_statements; // prepared, by their text
     WriteTurn m_turn; // of the engine's connection, when this object holds it
     quint64 m_uses = 0;

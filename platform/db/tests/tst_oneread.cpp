@@ -1,10 +1,8 @@
 #include "platform/db/Connection.h"
-#include "platform/db/LockWait.h"
 #include "platform/db/OneRead.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/db/tests/TestFiles.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,48 +105,6 @@ private slots:
         }
         QVERIFY(anotherProgramStores());
         QCOMPARE(sharedCount(), 3);
-    }
-
-    void aFileHeldAsTheReadBeginsIsWaitedForAndAsked_data()
-    {
-        QTest::addColumn<bool>("esperar"); // the user waits once more; otherwise declines
-        QTest::newRow("waited for") << true;
-        QTest::newRow("declined") << false;
-    }
-
-    // Another program holds the file as a read of it begins on the program's shared connection,
-    // already open: its first statement waits for the lock and asks, as a read outside one does;
-    // waited for once more, with the file free, it reads; declined, it fails told, nothing else
-    // asked.
-    void aFileHeldAsTheReadBeginsIsWaitedForAndAsked()
-    {
-        QFETCH(bool, esperar);
-        Connection abierta;
-        QVERIFY(abierta.openShared(m_path));
-        sqlite3 *otro = nullptr;
-        QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_path).constData(), &otro, SQLITE_OPEN_READWRITE, nullptr),
-                 SQLITE_OK);
-        QCOMPARE(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-        int preguntas = 0;
-        const LockWait::Ui antes = LockWait::install({{}, {}, [&](const QString &) {
-                                                          ++preguntas;
-                                                          sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
-                                                          return esperar;
-                                                      }});
-        bool ok = false;
-        Error e;
-        {
-            OneRead leyendo(m_path);
-            Connection c;
-            QVERIFY(c.openShared(m_path));
-            c.scalar(QStringLiteral("SELECT count(*) FROM T"), {}, &e, &ok);
-        }
-        LockWait::install(antes);
-        sqlite3_close(otro);
-        QCoreApplication::processEvents(); // the user action ends
-        QCOMPARE(preguntas, 1);
-        QCOMPARE(ok, esperar);
-        QCOMPARE(e.told, !esperar);
     }
 
     void aFileThatCannotBeOpenedIsLeftToTheReads()
