@@ -46,11 +46,13 @@ FrmPNE3::FrmPNE3(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE3"), QStrin
                                           true, i == 2);
     }
     setCajasTotales({m_total[0], m_total[1], m_total[2]});
-    Anadir_Lista(m_grid, 4, QPoint(8, 378), false, [this] { pm_Carga_Grid(); },
-                 [this](bool nuevo) { Abrir_Dialogo(nuevo); }, [this] { Borrar_Coste(); });
+    Anadir_Lista(m_grid, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), 4, QPoint(8, 378), false,
+                 [this] { pm_Carga_Grid(); }, [this](bool nuevo) { Abrir_Dialogo(nuevo); }, [this] { Borrar_Coste(); });
     Anadir_Botones({SalirSinGrabar, Siguiente, Anterior, GrabarYSalir});
     pm_Carga_Datos();
+    // The list, then the totals beside it as stored.
     pm_Carga_Grid();
+    Muestra_Totales_Guardados();
 }
 
 void FrmPNE3::pm_Carga_Datos()
@@ -59,7 +61,6 @@ void FrmPNE3::pm_Carga_Datos()
     m_fedi->setText(p.QXPRFEDI);
     Multilinea::Poner(m_deel, p.QXPRDEEL);
     Muestra_Totales();
-    Muestra_Totales_Guardados();
     setPrimerCampo(m_fedi);
 }
 

@@ -27,8 +27,9 @@ FrmPNG1::FrmPNG1(MDISoXK &mdi)
     // The first page of its path has nothing before it.
     findChild<QToolButton *>(QStringLiteral("Boton(2)"))->setVisible(false);
     Muestra_Totales();
-    Muestra_Totales_Guardados();
+    // The list, then the totals beside it as stored.
     pm_Carga_Grid();
+    Muestra_Totales_Guardados();
 }
 
 DialogoFamilia *FrmPNG1::Dialogo(const Detalles::Familia *fila)

@@ -61,12 +61,22 @@ MDISoXK::Pantalla MDISoXK::Pantalla_De(const QString &nombre)
 
 QWidget *MDISoXK::Mostrar(Pantalla pantalla)
 {
-    // The pages that read the project's rows, or the totals they give, as they open: of a project
-    // another copy deleted meanwhile, none is shown, and the list is.
+    // The pages that read the project's rows, or the totals they give, as they open, read them as
+    // one read under the project still stored: of a project another copy deleted meanwhile, none
+    // is shown, and the list is.
     const bool filas = pantalla == Pantalla::PNE2 || pantalla == Pantalla::PNE3 || pantalla == Pantalla::PNE4
         || pantalla == Pantalla::PNE5 || pantalla == Pantalla::PNG1;
-    if (filas && !m_var.Sigue_Guardado(this))
-        pantalla = Pantalla::Proyectos;
+    QWidget *w = nullptr;
+    if (!filas)
+        w = Crear(pantalla);
+    else if (!m_var.Lee_Junto(this, [&] { w = Crear(pantalla); }))
+        w = Crear(Pantalla::Proyectos);
+    mostrarHija(w);
+    return w;
+}
+
+QWidget *MDISoXK::Crear(Pantalla pantalla)
+{
     QWidget *w = nullptr;
     switch (pantalla) {
     case Pantalla::Proyectos:
@@ -99,7 +109,6 @@ QWidget *MDISoXK::Mostrar(Pantalla pantalla)
         w = new FrmPNG2(*this);
         break;
     }
-    mostrarHija(w);
     return w;
 }
 

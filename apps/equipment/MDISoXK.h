@@ -19,7 +19,9 @@ public:
 
     xk04::ModVarCon &var() { return m_var; }
     // Opens a screen, which reads what it shows anew; answers it. A page reading the rows of a
-    // project another copy deleted meanwhile is not opened: the list is, once the user was told.
+    // project, or the totals they give, reads them in one read with the project's check
+    // (ModVarCon::Lee_Junto); of a project another copy deleted meanwhile it is not opened: the
+    // list is, once the user was told.
     QWidget *Mostrar(Pantalla pantalla);
     // The project dialog for a new project (id 0), a change or a deletion; then the list, or the
     // first page of the project's path, which is open with the toolbar disabled until the path
@@ -30,6 +32,9 @@ protected:
     void Barra_ButtonClick(const QString &clave) override;
 
 private:
+    // The screen built, as it reads what it shows.
+    QWidget *Crear(Pantalla pantalla);
+
     xk04::ModVarCon m_var;
     // While a path is open: whether the toolbar was enabled beside the list that opened it.
     std::optional<bool> m_barraDeLaLista;

@@ -2,6 +2,7 @@
 #include "apps/shared/AccionUsuario.h"
 #include "apps/shared/Sesion.h"
 #include "libs/small/ClsXK.h"
+#include "platform/db/OneRead.h"
 
 namespace xk04 {
 
@@ -67,6 +68,26 @@ std::optional<db::Parent> ModVarCon::Padre() const
 bool ModVarCon::Sigue_Guardado(QWidget *propietario)
 {
     return m_abierto.Sigue_Guardado(propietario, baseXK(), Padre());
+}
+
+bool ModVarCon::Borrado_Por_Otra_Copia() const
+{
+    return m_abierto.Borrado_Por_Otra_Copia(baseXK(), Padre());
+}
+
+bool ModVarCon::Lee_Junto(QWidget *propietario, const std::function<void()> &leer)
+{
+    {
+        db::OneRead leyendo(baseXK());
+        if (!Borrado_Por_Otra_Copia()) {
+            leer();
+            return true;
+        }
+    }
+    if (!Sigue_Guardado(propietario))
+        return false;
+    leer();
+    return true;
 }
 
 bool ModVarCon::Relee_Totales(bool *leido)

@@ -47,6 +47,15 @@ struct ModVarCon {
     // the screen then goes back to the project list instead of showing that one's rows as its own.
     // A project never stored answers true.
     bool Sigue_Guardado(QWidget *propietario);
+    // Whether another copy deleted the stored project, perhaps storing another under its number
+    // since, as far as can be read; nothing is told.
+    bool Borrado_Por_Otra_Copia() const;
+    // `leer`, the reads of the project's rows a screen shows together (a page's lists and the
+    // totals beside them), as one read of the file (db::OneRead), so that no store of another copy
+    // falls between them, made only while the project is still stored as that read finds it. A
+    // project another copy deleted is told as Sigue_Guardado tells it once that read is over (no
+    // lock is held while the user reads it), and answers false with nothing read.
+    bool Lee_Junto(QWidget *propietario, const std::function<void()> &leer);
     // The stored row of the working project, which its rows belong to: none while it was never
     // stored.
     std::optional<db::Parent> Padre() const;

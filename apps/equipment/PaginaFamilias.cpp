@@ -21,8 +21,9 @@ PaginaFamilias::PaginaFamilias(MDISoXK &mdi, const QString &nombre, const QStrin
     m_grid->setObjectName(QStringLiteral("GridFA"));
     m_grid->setGeometry(sitioLista);
     setPrimerCampo(m_grid);
-    Anadir_Lista(m_grid, 4, QPoint(8, sitioLista.bottom() + 6), false, [this] { pm_Carga_Grid(); },
-                 [this](bool nueva) { Abrir_Dialogo(nueva); }, [this] { Borrar_Familia(); });
+    Anadir_Lista(m_grid, m_tabla, QStringLiteral("QXPRIDFA"), 4, QPoint(8, sitioLista.bottom() + 6), false,
+                 [this] { pm_Carga_Grid(); }, [this](bool nueva) { Abrir_Dialogo(nueva); },
+                 [this] { Borrar_Familia(); });
 }
 
 void PaginaFamilias::pm_Carga_Grid()

@@ -1,8 +1,11 @@
 #include "apps/equipment/PaginaXK.h"
 #include "apps/equipment/Avisos.h"
 #include "apps/equipment/Controles.h"
+#include "apps/equipment/Detalles.h"
+#include "apps/equipment/ModVarCon.h"
 #include "libs/common/Textos.h"
 #include "libs/small/ClsXK.h"
+#include "platform/db/LockWait.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
@@ -58,14 +61,11 @@ void PaginaXK::Anadir_Botones(std::initializer_list<int> indices)
     }
 }
 
-void PaginaXK::Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool columna, std::function<void()> cargar,
-                            std::function<void(bool nueva)> abrir, std::function<void()> borrar)
+void PaginaXK::Anadir_Lista(GridEX *grid, const QString &tabla, const QString &clave, int primero, QPoint sitio,
+                            bool columna, std::function<void()> cargar, std::function<void(bool nueva)> abrir,
+                            std::function<void()> borrar)
 {
-    grid->setReleer([this, cargar] {
-        RelojArena reloj;
-        if (Sigue_El_Proyecto())
-            cargar();
-    });
+    grid->setReleer([this, grid] { Lee_Lista(grid); });
     connect(grid, &GridEX::lecturaCambiada, this, [this] {
         Estado_Listas();
         if (!m_cajasTotales.isEmpty())
@@ -74,7 +74,7 @@ void PaginaXK::Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool column
     static const struct { int texto; const char *icono; } botones[3] = {
         {9009, "NUEVO"}, {9005, "MODIFICAR"}, {9010, "BORRAR"}};
     const QSize tamano = columna ? QSize(92, 48) : QSize(92, 56);
-    Lista l{grid, primero, cargar, std::move(abrir), std::move(borrar), {}};
+    Lista l{grid, tabla, clave, primero, cargar, std::move(abrir), std::move(borrar), {}};
     for (int k = 0; k < 3; ++k) {
         const QPoint p = columna ? sitio + QPoint(0, k * (tamano.height() + 3)) : sitio + QPoint(k * (tamano.width() + 4), 0);
         const int indice = primero + k;
@@ -91,17 +91,42 @@ void PaginaXK::Estado_Listas()
         Controles::Estado_Lista(l.botones[0], l.botones[1], l.botones[2], l.grid->leida(), l.grid->filas() > 0);
 }
 
+bool PaginaXK::Lee_Lista(GridEX *grid)
+{
+    RelojArena reloj;
+    const bool leida = m_var.Lee_Junto(this, [&] {
+        for (const Lista &l : std::as_const(m_listas))
+            if (l.grid == grid)
+                l.cargar();
+        if (!m_cajasTotales.isEmpty())
+            Muestra_Totales_Guardados();
+    });
+    if (!leida)
+        Ir_A(MDISoXK::Pantalla::Proyectos);
+    return leida;
+}
+
 void PaginaXK::Relee_Lista(GridEX *grid, const QVariant &clave)
 {
-    if (!Sigue_El_Proyecto())
+    if (!Lee_Lista(grid))
         return;
-    for (const Lista &l : std::as_const(m_listas))
-        if (l.grid == grid)
-            l.cargar();
-    if (!m_cajasTotales.isEmpty())
-        Muestra_Totales_Guardados();
     const int fila = clave.toString().isEmpty() ? 0 : grid->buscarFila(9, clave);
     grid->setFilaActual(fila > 0 ? fila : grid->filas());
+}
+
+bool PaginaXK::Abre_La_Listada(const Lista &l)
+{
+    RelojArena reloj;
+    if (!Sigue_El_Proyecto())
+        return false;
+    const QVariant clave = l.grid->valor(9);
+    const db::Parent fila =
+        Detalles::Fila(m_var, l.tabla, l.clave, clave, l.grid->identidad(l.grid->filaActual()));
+    // Another program holding the file, the user chose not to wait for it: nothing opens either.
+    if (AccionUsuario::Sigue_Guardado(this, m_var.baseXK(), fila, AccionUsuario::Aviso::Abrir))
+        return !db::LockWait::declined();
+    Relee_Lista(l.grid, clave);
+    return false;
 }
 
 void PaginaXK::Boton_Click(int indice)
@@ -116,9 +141,10 @@ void PaginaXK::Boton_Click(int indice)
             l.abrir(true);
         else if (l.grid->filaActual() == 0)
             return; // nothing to change or delete
-        else if (indice == l.primero + 1)
-            l.abrir(false);
-        else if (Avisos::Confirma_Borrado(m_var, this))
+        else if (indice == l.primero + 1) {
+            if (Abre_La_Listada(l))
+                l.abrir(false);
+        } else if (Avisos::Confirma_Borrado(m_var, this))
             l.borrar();
         return;
     }
@@ -196,7 +222,7 @@ bool PaginaXK::Sigue_El_Proyecto()
     return false;
 }
 
-void PaginaXK::Muestra_Totales_Guardados()
+void PaginaXK::Muestra_Totales_Guardados(SinLeer sinLeer)
 {
     // Sums beside a list that could not be read would tell what is not so.
     if (!Listas_Leidas()) {
@@ -209,7 +235,7 @@ void PaginaXK::Muestra_Totales_Guardados()
     m_var.Relee_Totales(&leidos);
     if (leidos)
         Muestra_Totales();
-    else
+    else if (sinLeer == SinLeer::Vacias)
         Borra_Totales();
 }
 
@@ -251,7 +277,7 @@ bool PaginaXK::Grabar_Y_Salir(bool validado)
         Muestra_Totales();
         Ofrecer_Correccion(*fallo);
     } else {
-        Muestra_Totales_Guardados();
+        Muestra_Totales_Guardados(SinLeer::Como_Estaban);
     }
     return false;
 }

@@ -37,20 +37,23 @@ protected:
 
     // The page buttons, each at its usual place.
     void Anadir_Botones(std::initializer_list<int> indices);
-    // A list's buttons "Nuevo", "Modificar" and "Borrar" at indices primero, primero + 1 and
-    // primero + 2, in a row from `sitio` (or a column). `cargar` reads the list as the page first
-    // does (and again at a click on it or Enter, while it could not be read); `abrir` opens the row
-    // dialog for a new row or the current one; `borrar` deletes the current row once the user
+    // A list of the project's rows of `tabla`, each named by its number or code (`clave`, the
+    // list's column 9), with its buttons "Nuevo", "Modificar" and "Borrar" at indices primero,
+    // primero + 1 and primero + 2, in a row from `sitio` (or a column). `cargar` reads the list as
+    // the page first does (and again at a click on it or Enter, while it could not be read);
+    // `abrir` opens the row dialog for a new row or the current one, this only while it is still
+    // the row the list shows (Abre_La_Listada); `borrar` deletes the current row once the user
     // said yes twice.
-    void Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool columna, std::function<void()> cargar,
-                      std::function<void(bool nueva)> abrir, std::function<void()> borrar);
+    void Anadir_Lista(GridEX *grid, const QString &tabla, const QString &clave, int primero, QPoint sitio,
+                      bool columna, std::function<void()> cargar, std::function<void(bool nueva)> abrir,
+                      std::function<void()> borrar);
     // Each list's buttons only while it was read; "Modificar" and "Borrar" while it has rows.
     void Estado_Listas();
     // After one of the page's dialogs or deletions, while the project is still stored (otherwise
     // the project list): the list of `grid` read again and, on a page that shows the project's
-    // totals, those totals read after it (Muestra_Totales_Guardados), so the figures beside the
-    // list are never older than its rows; then the row whose number or code (column 9) is `clave`
-    // is current, or the last row when none is.
+    // totals, those totals with it in one read (Muestra_Totales_Guardados), so the figures beside
+    // the list are those of its rows; then the row whose number or code (column 9) is `clave` is
+    // current, or the last row when none is.
     void Relee_Lista(GridEX *grid, const QVariant &clave = {});
 
     virtual void Boton_Click(int indice);
@@ -64,9 +67,12 @@ protected:
     // The stored totals of the project read again and shown: when the page opens, after one of its
     // dialogs or deletions, after a store that stored nothing, and once a list of the page that
     // could not be read is read. Totals that could not be read, or beside a list of the page that
-    // could not be read, are not shown: their boxes stay empty. A project never stored shows the
-    // totals its working record holds.
-    void Muestra_Totales_Guardados();
+    // could not be read, are not shown: their boxes stay empty; after a store that stored nothing
+    // (`SinLeer::Como_Estaban`), totals that cannot be read (the user chose not to wait for the
+    // file) leave the boxes as they stood, with the list they were read with. A project never
+    // stored shows the totals its working record holds.
+    enum class SinLeer { Vacias, Como_Estaban };
+    void Muestra_Totales_Guardados(SinLeer sinLeer = SinLeer::Vacias);
     // The boxes of the totals the page shows, emptied while they are not known.
     void setCajasTotales(QList<QLineEdit *> cajas) { m_cajasTotales = std::move(cajas); }
     // The neighbouring pages; Proyectos where there is none.
@@ -98,15 +104,28 @@ protected:
 private:
     struct Lista {
         GridEX *grid;
+        QString tabla;
+        QString clave;
         int primero;
         std::function<void()> cargar;
         std::function<void(bool)> abrir;
         std::function<void()> borrar;
         QToolButton *botones[3];
     };
+    // Whether the current row of the list, about to be opened in its dialog, is still the row the
+    // list shows, under the project still stored: a row another copy of the program deleted, or
+    // deleted and stored again under its number or code since, is told (the common notice of an
+    // open refused) and the list is read again, with the totals beside it; a project it deleted,
+    // told once, leaves for the project list. A row only changed in place is the same row. While
+    // another program holds the file and the user chose not to wait, nothing opens either.
+    bool Abre_La_Listada(const Lista &l);
     // The failure's notice and the offer to put it right now, with the page and field concerned.
     void Ofrecer_Correccion(const Validacion::Fallo &fallo);
 
+    // The list of `grid` read again with the totals beside it, under the project still stored, as
+    // one read (ModVarCon::Lee_Junto); false, the project another copy deleted told once, when the
+    // page went back to the project list.
+    bool Lee_Lista(GridEX *grid);
     // Whether every list of the page was read.
     bool Listas_Leidas() const;
     void Borra_Totales();

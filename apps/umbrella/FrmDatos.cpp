@@ -1,6 +1,5 @@
 #include "apps/umbrella/FrmDatos.h"
 #include "apps/shared/AccionUsuario.h"
-#include "apps/umbrella/FrmDept.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/PaginaAyudas.h"
@@ -10,6 +9,7 @@
 #include "apps/umbrella/PaginaNotificacion.h"
 #include "apps/umbrella/PaginaPlantilla.h"
 #include "libs/common/Textos.h"
+#include "platform/db/LockWait.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/ComprobacionSalida.h"
 #include "platform/ui/Ventanas.h"
@@ -96,6 +96,11 @@ void FrmDatos::Construir()
         connect(p, &PaginaDatos::listasCambiadas, this, &FrmDatos::Estado_Botones);
         connect(p, &PaginaDatos::entidadBorrada, this, [this] { m_entidadBorrada = true; });
     }
+}
+
+bool FrmDatos::Leida() const
+{
+    return Listas_Leidas() && !db::LockWait::declined();
 }
 
 bool FrmDatos::Listas_Leidas() const
@@ -296,9 +301,7 @@ void FrmDatos::Cerrar()
         mdi->Quitar_Entidad();
         return;
     }
-    mdi->Estado_Barra(true);
-    if (auto *lateral = mdi->findChild<FrmDept *>())
-        lateral->Activar_Barras();
+    mdi->Activar_Acciones();
     mdi->Cerrar_Hija(this);
 }
 

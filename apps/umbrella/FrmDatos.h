@@ -30,6 +30,10 @@ public:
     // until the first search.
     static FrmBuMun::Opciones Busqueda_Municipio();
 
+    // Whether the screen read, as it was built, what it shows of the entity: every list of its
+    // pages, and nothing a locked file kept from it that the user chose not to wait for (the
+    // names of its codes, read from the same file).
+    bool Leida() const;
     // Shows page `pagina` (0 .. 5) with the focus on its first control.
     void Muestra_Ventana(int pagina);
     void Limpia_Pantalla();

@@ -5,6 +5,7 @@
 #include "apps/umbrella/ModImp.h"
 #include "apps/umbrella/ModXML.h"
 #include "libs/common/Textos.h"
+#include "platform/db/LockWait.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
@@ -136,10 +137,11 @@ void FrmGenDis::Seleccion_Cambiada()
 
 bool FrmGenDis::Sigue_La_Entidad(AccionUsuario::Aviso aviso)
 {
-    if (MDIQX04::Sigue_La_Entidad(this, aviso))
-        return true;
-    reject();
-    return false;
+    if (!MDIQX04::Sigue_La_Entidad(this, aviso)) {
+        reject();
+        return false;
+    }
+    return !db::LockWait::declined();
 }
 
 QList<Solicitud> FrmGenDis::Seleccion(const QList<Solicitud> &completa) const

@@ -186,10 +186,26 @@ void MDIQX04::Mostrar_Departamento()
 {
     delete subventanaDepartamento(); // unloaded at once, so a single side bar is ever found
     auto *lateral = new FrmDept;
-    connect(lateral, &FrmDept::Abrir_Datos_Generales, this, [this] {
-        Mostrar_Hija(new FrmDatos, {Ventanas::Twips_A_Pixeles(1930), 0});
-    });
+    connect(lateral, &FrmDept::Abrir_Datos_Generales, this, &MDIQX04::Mostrar_Datos_Generales);
     Mostrar_Hija(lateral);
+}
+
+void MDIQX04::Mostrar_Datos_Generales()
+{
+    auto datos = std::make_unique<FrmDatos>();
+    if (!datos->Leida()) {
+        datos.reset();
+        Activar_Acciones();
+        return;
+    }
+    Mostrar_Hija(datos.release(), {Ventanas::Twips_A_Pixeles(1930), 0});
+}
+
+void MDIQX04::Activar_Acciones()
+{
+    Estado_Barra(true);
+    if (QMdiSubWindow *sub = subventanaDepartamento())
+        static_cast<FrmDept *>(sub->widget())->Activar_Barras();
 }
 
 void MDIQX04::Quitar_Entidad()

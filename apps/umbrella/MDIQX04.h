@@ -46,6 +46,13 @@ public:
     void Mostrar_Entidades();
     // Shows the side bar again, built in the current language.
     void Mostrar_Departamento();
+    // The current entity's general-data screen, shown only once it has read what it shows: one
+    // whose read failed, or waited for a file another program holds and was cancelled at the
+    // question, never shows as if the entity had no data. The user stays where they were, told
+    // only what the read told (the question, or the library's error box).
+    void Mostrar_Datos_Generales();
+    // The toolbar and the side bar's bars back on, as the general-data screen leaves them.
+    void Activar_Acciones();
     // The current entity is gone (another copy of the program deleted it): no entity is current,
     // the side bar goes and the entity list shows the entities stored (the one shown, read again).
     void Quitar_Entidad();

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <atomic>
 
 namespace Textos {
 
@@ -10,8 +11,18 @@ namespace {
 
 struct Estado {
     QHash<int, QString> textos;
+    QString programa; // whose texts are loaded
     int idioma = 1;
 };
+
+std::atomic<Aviso_Sin_Texto> avisoSinTexto{nullptr};
+
+QString sinTexto(const QString &fichero, int numero)
+{
+    if (const Aviso_Sin_Texto aviso = avisoSinTexto.load())
+        aviso(fichero, numero);
+    return QStringLiteral("???");
+}
 
 Estado &estado()
 {
@@ -66,6 +77,7 @@ bool Usar_Textos(const QString &programa)
     if (!leer(programa, textos))
         return false;
     estado().textos = std::move(textos);
+    estado().programa = programa;
     return true;
 }
 
@@ -77,7 +89,13 @@ QString Texto_Comun(int n, const QString &letra)
         return textos;
     }();
     const int numero = (letra == u"C" ? 10000 : 20000) + n;
-    return comunes.value(numero, QStringLiteral("???"));
+    const auto it = comunes.constFind(numero);
+    return it == comunes.cend() ? sinTexto(QStringLiteral("COMUN"), numero) : *it;
+}
+
+void Al_Faltar_Texto(Aviso_Sin_Texto aviso)
+{
+    avisoSinTexto.store(aviso);
 }
 
 void Fijar_Idioma(int idioma)
@@ -99,7 +117,7 @@ QString Letra_Idioma()
 QString Texto_Numero(int numero)
 {
     const auto it = estado().textos.constFind(numero);
-    return it == estado().textos.cend() ? QStringLiteral("???") : *it;
+    return it == estado().textos.cend() ? sinTexto(estado().programa, numero) : *it;
 }
 
 QString Carga_Texto(int n)
@@ -107,7 +125,7 @@ QString Carga_Texto(int n)
     // 16-bit arithmetic of the original: numbers beyond 32767 do not exist.
     const int numero = estado().idioma * 10000 + n;
     if (numero > 32767 || numero < 0)
-        return QStringLiteral("???");
+        return sinTexto(estado().programa, numero);
     return Texto_Numero(numero);
 }
 

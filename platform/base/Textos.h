@@ -23,4 +23,11 @@ QString Texto_Numero(int numero);
 // any other, as the message dialog reads the letter. "???" when there is none.
 QString Texto_Comun(int n, const QString &letra);
 
+// What runs each time a lookup above finds no text, before it answers "???": the file asked
+// ("COMUN", the loaded program's, or empty when none is loaded) and the full number asked
+// (language block included). The programs install none; the test programs one that fails the test
+// (platform/testsupport/TextoAusente.h), so a number the code asks for and its file lacks is caught.
+using Aviso_Sin_Texto = void (*)(const QString &fichero, int numero);
+void Al_Faltar_Texto(Aviso_Sin_Texto aviso);
+
 } // namespace Textos

@@ -96,12 +96,9 @@ bool mayBeDatabaseFile(const QString &path, Error *error)
 bool giveFunctions(sqlite3 *h, const QString &path, Error *error)
 {
     Error e;
-    if (!registerTextFunctions(h))
-        e = Error{CannotOpen, QStringLiteral("the text comparison could not be added: ") + QString::fromUtf8(sqlite3_errmsg(h))};
-    else if (!registerIdentityFunction(h, &e))
-        e.number = CannotOpen;
-    else
+    if (registerTextFunctions(h, &e) && registerIdentityFunction(h, &e))
         return true;
+    e.number = CannotOpen;
     if (error)
         *error = fileError(e, path);
     return false;
@@ -226,9 +223,9 @@ bool Connection::readSchema(const QString &schema, const QString &path, Error *e
 bool Connection::whileLocked(const QString &sql, const std::function<bool(Error *)> &attempt, Error *error)
 {
     // A statement that failed in the middle of a transaction is not simply run again; the
-    // transaction's own beginning and its end are.
-    const bool mayRepeat = !inTransaction() || sql.startsWith(QStringLiteral("COMMIT"), Qt::CaseInsensitive);
-    return LockWait::whileLocked(m_path, mayRepeat, attempt, error);
+    // transaction's own beginning and its end are, and so is the first read of a read transaction.
+    const bool repeat = mayRepeat() || sql.startsWith(QStringLiteral("COMMIT"), Qt::CaseInsensitive);
+    return LockWait::whileLocked(m_path, repeat, attempt, error);
 }
 
 bool Connection::close(Error *error)
@@ -401,6 +398,12 @@ bool Connection::inTransaction() const
 {
     sqlite3 *h = handle();
     return h && sqlite3_get_autocommit(h) == 0;
+}
+
+bool Connection::mayRepeat() const
+{
+    sqlite3 *h = handle();
+    return !h || sqlite3_get_autocommit(h) != 0 || sqlite3_txn_state(h, nullptr) == SQLITE_TXN_NONE;
 }
 
 bool Connection::begin(Error *error)

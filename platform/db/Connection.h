@@ -81,6 +81,10 @@ public:
     bool rollback();
     // True while a transaction is open on the connection.
     bool inTransaction() const;
+    // Whether a statement refused for another program's lock may simply run again: outside a
+    // transaction, or inside one that holds no lock on the file yet (a read begun by beginRead,
+    // before its first read), where it had no effect.
+    bool mayRepeat() const;
 
     static Error errorOf(const QSqlError &e);
     // The error of rows read after their statement ran (a damaged page met half-way through),

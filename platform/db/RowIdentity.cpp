@@ -1,4 +1,5 @@
 #include "platform/db/RowIdentity.h"
+#include "platform/db/HandleFunctions.h"
 #include "platform/db/RowTable.h"
 
 #include <QAtomicInt>
@@ -244,31 +245,18 @@ QString llamada(const QString &table, const QString &row)
     return QStringLiteral("qx_identidad('%1', '%2', %3.rowid)").arg(n.esquema, n.tabla, row.isEmpty() ? table : row);
 }
 
-QAtomicInt g_rechazoDePrueba; // the engine's result a test makes every registration take; 0: none
-
 } // namespace
 
 bool registerIdentityFunction(sqlite3 *handle, Error *error)
 {
-    int rc = g_rechazoDePrueba.loadRelaxed();
+    int rc = refusedForTests(HandleFunction::Identity);
     if (rc == SQLITE_OK)
         rc = handle ? sqlite3_create_function_v2(handle, "qx_identidad", 3, SQLITE_UTF8, nullptr, identidadDeFila,
                                                  nullptr, nullptr, nullptr)
                     : SQLITE_MISUSE;
     if (rc != SQLITE_OK && error)
-        *error = Error{rc, QStringLiteral("the function qx_identidad could not be added: ")
-                               + QString::fromUtf8(sqlite3_errstr(rc))};
+        *error = handleFunctionRefused(HandleFunction::Identity, rc);
     return rc == SQLITE_OK;
-}
-
-IdentityFunctionRefusedForTests::IdentityFunctionRefusedForTests(int rc)
-{
-    g_rechazoDePrueba.storeRelaxed(rc);
-}
-
-IdentityFunctionRefusedForTests::~IdentityFunctionRefusedForTests()
-{
-    g_rechazoDePrueba.storeRelaxed(SQLITE_OK);
 }
 
 QString identityColumn(const QString &table, const QString &row)

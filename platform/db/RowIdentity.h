@@ -40,18 +40,9 @@ inline constexpr QLatin1StringView kIdentityColumn{"QX_IDENTIDAD"};
 
 // Gives a connection's engine handle the function the identity column calls; every connection of
 // the suite has it (Connection::open, the read-ahead's handle), and one that cannot be given it is
-// not opened. False, with the engine's failure, when the engine refuses it.
+// not opened. False, with the engine's refusal told (handleFunctionRefused), when the engine
+// refuses it (or a test makes it: HandleFunctionRefusedForTests).
 bool registerIdentityFunction(sqlite3 *handle, Error *error = nullptr);
-
-// Test hook: while one lives, registerIdentityFunction refuses every handle with the engine's
-// result `rc` (as when the engine runs out of memory), so that a test sees what an open does then.
-class IdentityFunctionRefusedForTests {
-public:
-    explicit IdentityFunctionRefusedForTests(int rc);
-    ~IdentityFunctionRefusedForTests();
-    IdentityFunctionRefusedForTests(const IdentityFunctionRefusedForTests &) = delete;
-    IdentityFunctionRefusedForTests &operator=(const IdentityFunctionRefusedForTests &) = delete;
-};
 
 // The SQL of a list's column, named kIdentityColumn, with the identity of each row of `table` read
 // under the name `row` (its own name when empty), for a delete or store from the list to tell a

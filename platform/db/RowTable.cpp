@@ -146,7 +146,7 @@ bool readTable(Connection &c, const QString &sql, const QVariantList &params, Ro
         out.clear();
         return false;
     }
-    return LockWait::whileLocked(c.path(), !c.inTransaction(),
+    return LockWait::whileLocked(c.path(), c.mayRepeat(),
                                  [&](Error *e) { return readTable(h, sql, params, out, e); }, error);
 }
 
@@ -238,7 +238,7 @@ bool forEachRow(Connection &c, const QString &sql, const QVariantList &params,
     sqlite3 *h = c.handle(error);
     if (!h)
         return false;
-    return LockWait::whileLocked(c.path(), !c.inTransaction(), [&](Error *e) {
+    return LockWait::whileLocked(c.path(), c.mayRepeat(), [&](Error *e) {
         sqlite3_stmt *st = prepare(h, sql, params, e);
         if (!st)
             return false;

@@ -1,4 +1,5 @@
 #include "platform/db/TextCollation.h"
+#include "platform/db/HandleFunctions.h"
 
 #include <sqlite3.h>
 
@@ -143,15 +144,19 @@ QString likeContains(QStringView text)
     return p;
 }
 
-bool registerTextFunctions(sqlite3 *handle)
+bool registerTextFunctions(sqlite3 *handle, Error *error)
 {
-    if (!handle)
-        return false;
-    int rc = sqlite3_create_collation_v2(handle, "NOCASE", SQLITE_UTF8, nullptr, collate, nullptr);
-    rc |= sqlite3_create_function(handle, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                  likeFunction, nullptr, nullptr);
-    rc |= sqlite3_create_function(handle, "like", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                  likeFunction, nullptr, nullptr);
+    int rc = refusedForTests(HandleFunction::TextComparison);
+    if (rc == SQLITE_OK && !handle)
+        rc = SQLITE_MISUSE;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_collation_v2(handle, "NOCASE", SQLITE_UTF8, nullptr, collate, nullptr);
+    for (int argumentos : {2, 3})
+        if (rc == SQLITE_OK)
+            rc = sqlite3_create_function(handle, "like", argumentos, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                         likeFunction, nullptr, nullptr);
+    if (rc != SQLITE_OK && error)
+        *error = handleFunctionRefused(HandleFunction::TextComparison, rc);
     return rc == SQLITE_OK;
 }
 

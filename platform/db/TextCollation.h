@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/DbError.h"
+
 #include <QString>
 #include <QVector>
 
@@ -19,7 +21,8 @@ bool likeMatch(QStringView pattern, QStringView text, QChar escape = QChar());
 QString likeContains(QStringView text);
 
 // Registers the collation (replacing NOCASE, which every text column of the suite declares) and
-// the LIKE function on a connection's handle.
-bool registerTextFunctions(sqlite3 *handle);
+// the LIKE function on a connection's handle. False, with the engine's refusal told
+// (HandleFunctions.h), when the engine refuses them (or a test makes it).
+bool registerTextFunctions(sqlite3 *handle, Error *error = nullptr);
 
 } // namespace db

@@ -1,4 +1,5 @@
 #include "platform/testsupport/TestMain.h"
+#include "platform/testsupport/TextoAusente.h"
 
 #include <QCryptographicHash>
 #include <QCoreApplication>
@@ -106,11 +107,15 @@ int ejecutar(int &argc, char **argv)
     std::unique_ptr<QCoreApplication> app(r.crea ? r.crea(argc, argv) : new QCoreApplication(argc, argv));
     if (r.aplicacion != Aplicacion::Core)
         QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    Vigilar_Textos();
     int fallidas = 0;
     for (const auto &[nombre, fabrica] : r.clases) {
         std::unique_ptr<QObject> prueba(fabrica());
         std::vector<char *> argumentos = argumentosPara(*prueba, argc, argv);
-        if (!argumentos.empty() && QTest::qExec(prueba.get(), int(argumentos.size()), argumentos.data()) != 0)
+        if (argumentos.empty())
+            continue;
+        const bool fallo = QTest::qExec(prueba.get(), int(argumentos.size()), argumentos.data()) != 0;
+        if (Textos_Ausentes_Sin_Decir(nombre) || fallo)
             ++fallidas;
     }
     if (fallidas > 0)

@@ -65,6 +65,7 @@ void Instalar()
     if (!dynamic_cast<EstiloProgramas *>(QApplication::style()))
         QApplication::setStyle(new EstiloProgramas(QApplication::style()->name()));
     Foco::Mostrar_Paginas_Al_Enfocar();
+    Foco::Activar_Al_Pulsar_Boton();
 }
 
 } // namespace Estilo

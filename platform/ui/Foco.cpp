@@ -1,11 +1,14 @@
 #include "platform/ui/Foco.h"
+#include "platform/ui/ComprobacionSalida.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -140,7 +143,8 @@ bool Toma_El_Foco(const QWidget *w)
 // off), as by a press that does: the focus goes where a window made current gives it (the control
 // that had it last in the window, else its first), so the box of the window that was current is
 // left as a click into another box leaves it (its checks run; one that refuses keeps the focus and
-// swallows the press). A window with no control that takes the focus is made current alone.
+// swallows the press). On a window with no control that takes the focus the press changes nothing:
+// made current alone it would take the focus from the box, and the keys typed next would go nowhere.
 class Activar_Al_Pulsar : public QObject {
 public:
     explicit Activar_Al_Pulsar(QMdiSubWindow *ventana) : QObject(ventana)
@@ -157,19 +161,31 @@ public:
     bool eventFilter(QObject *o, QEvent *e) override
     {
         // A press a control under the pointer did not take comes on to the window.
-        if (e->type() != QEvent::MouseButtonPress)
-            return false;
-        auto *ventana = static_cast<QMdiSubWindow *>(o);
+        if (e->type() == QEvent::MouseButtonPress)
+            Hacer_Actual(static_cast<QMdiSubWindow *>(o));
+        return false;
+    }
+
+    // Makes the window current as such a press does. False when it is not current then: the box
+    // left refused (its focus being given back), or nothing there takes the focus.
+    bool Hacer_Actual(QMdiSubWindow *ventana)
+    {
         QMdiArea *area = ventana->mdiArea();
         if (!area || area->currentSubWindow() == ventana || Dentro(ventana))
-            return false;
+            return true;
         QWidget *destino = m_ultimo && ventana->isAncestorOf(m_ultimo) && Toma_El_Foco(m_ultimo) ? m_ultimo.data()
                                                                                                  : Primero(ventana);
         if (destino)
             destino->setFocus(Qt::OtherFocusReason);
-        else
-            area->setActiveSubWindow(ventana);
-        return false;
+        return destino && !ComprobacionSalida::ocupado() && Dentro(ventana);
+    }
+
+    static Activar_Al_Pulsar *De(QMdiSubWindow *ventana)
+    {
+        for (QObject *o : ventana->children())
+            if (auto *a = dynamic_cast<Activar_Al_Pulsar *>(o))
+                return a;
+        return nullptr;
     }
 
 private:
@@ -177,6 +193,50 @@ private:
 };
 
 constexpr char kActivarAlPulsar[] = "qxActivarAlPulsar";
+
+// A push button that takes no focus (a search beside its code box, which the click must not leave)
+// gives none to its window either as it is pressed, so in a window not in use it would act while
+// the window stays so. Its press makes the window the one in use first, as a press elsewhere on it
+// does: a window of its own is activated, and a window inside the main window made current
+// (Activar_Al_Pulsar: the box left runs its checks, and a refusal swallows the press); then the
+// press goes on to the button, which acts as usual.
+class BotonSinFoco : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto *boton = qobject_cast<QAbstractButton *>(o);
+        if (!boton || !boton->isEnabled() || (boton->focusPolicy() & Qt::ClickFocus))
+            return false;
+        // A filter the press installs (a refusal's, which swallows it) has it come here again.
+        if (e == m_visto.evento && static_cast<QMouseEvent *>(e)->timestamp() == m_visto.cuando)
+            return m_visto.tragado;
+        m_visto = {e, static_cast<QMouseEvent *>(e)->timestamp(), false};
+        QWidget *ventana = boton->window();
+        if (!ventana->isActiveWindow()) {
+            // Qt takes it as active at once, as the window system does once it has the request.
+            ventana->activateWindow();
+            QApplication::setActiveWindow(ventana);
+        }
+        for (QWidget *w = boton->parentWidget(); w && w != ventana; w = w->parentWidget())
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(w)) {
+                Activar_Al_Pulsar *a = Activar_Al_Pulsar::De(sub);
+                m_visto.tragado = a && !a->Hacer_Actual(sub) && ComprobacionSalida::ocupado();
+                break;
+            }
+        return m_visto.tragado;
+    }
+
+private:
+    struct Visto {
+        const QEvent *evento = nullptr;
+        quint64 cuando = 0;
+        bool tragado = false;
+    } m_visto;
+};
 
 } // namespace
 
@@ -196,6 +256,15 @@ void Marco_Sin_Clic(QWidget *marco)
         ventana->setProperty(kActivarAlPulsar, true);
         new Activar_Al_Pulsar(ventana);
     }
+}
+
+void Activar_Al_Pulsar_Boton()
+{
+    static bool instalado = false;
+    if (instalado || !qApp)
+        return;
+    instalado = true;
+    qApp->installEventFilter(new BotonSinFoco(qApp));
 }
 
 void Enfocar_Primero(QWidget *contenedor)

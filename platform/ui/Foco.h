@@ -46,10 +46,17 @@ bool Lee_Antes(const QWidget *b, const QWidget *a, const QWidget *ventana);
 // frame as before. Such a click on a window inside the main window that is not the current one
 // makes it current, as a click on one of its boxes would: the focus goes to the control that had it
 // last in that window (else its first), the box left running its checks as on any click into
-// another box (one that refuses keeps the focus, its window current); a window with no control
-// that takes the focus is made current alone, what was typed in the box left kept, unchecked. The
-// programs' style gives it to every such frame.
+// another box (one that refuses keeps the focus, its window current); on a window with no control
+// that takes the focus (a side bar whose buttons are off) such a press leaves the focus, and the
+// current window, as they were, so what is typed next goes on in the box. The programs' style
+// gives it to every such frame.
 void Marco_Sin_Clic(QWidget *marco);
+
+// Once per program (the programs' style does it): a press on a push button that takes no focus
+// (a search beside its code box) in a window not in use makes that window the one in use first, as
+// a press elsewhere on it does (Marco_Sin_Clic: the box left runs its checks, and a refusal keeps
+// the window and swallows the press; a window of its own is activated); then the button acts.
+void Activar_Al_Pulsar_Boton();
 
 // Gives the focus to the first control of `contenedor` in the Tab order that takes it with Tab
 // (enabled and shown; a tab bar passed over for the page that follows it), as a screen that has

@@ -1,4 +1,5 @@
 #include "platform/ui/clsMensaje.h"
+#include "platform/base/Textos.h"
 #include "platform/sys/ErrorReporter.h"
 #include "platform/ui/Bloqueos.h"
 #include "platform/ui/Ventanas.h"
@@ -272,12 +273,20 @@ int clsMensaje::Mostrar(const QString &titulo, const QString &texto, int tipo, i
 
 namespace CajaSistema {
 
+namespace {
+constexpr int kAceptar = 108; // Qt's "OK", in the numbered texts
+} // namespace
+
 void Mostrar(const QString &titulo, const QString &texto, Icono icono, QWidget *propietario)
 {
     QMessageBox caja(icono == Icono::Critico ? QMessageBox::Critical : QMessageBox::NoIcon, titulo, QString(),
                      QMessageBox::Ok, propietarioDe(propietario));
+    // Its button's caption in the program's language as the message dialog's are, not as Qt's
+    // translation stands: a library error told while the program starts comes before it is set.
+    const QString letra = Textos::Letra_Idioma();
+    caja.button(QMessageBox::Ok)->setText(Textos::Texto_Comun(kAceptar, letra));
     caja.setText(Lineas(texto, caja.fontMetrics()));
-    Mostrar_Caja(caja, {titulo, texto, -1, -1, clsMensaje::Aceptar, QString(), true, icono == Icono::Critico, {}, {}},
+    Mostrar_Caja(caja, {titulo, texto, -1, -1, clsMensaje::Aceptar, letra, true, icono == Icono::Critico, {}, {}},
                  clsMensaje::Aceptar);
 }
 

@@ -44,27 +44,39 @@ struct ListaXK {
     const char *total;    // the page's total box the rows give, or none,
     const char *totalOtra, *totalBorrada, *totalCambiada; // as it shows the other copy's, the user's
     const char *cambiada; // the rows holding what the user typed ("77")
+    // What another copy does instead: it deletes row 1, with the totals left; or it changes row 1
+    // in place (the same row, its identity kept), with the totals it gives.
+    const char *borrada;
+    const char *enSitio;
 };
 
 const ListaXK kListas[] = {
     {1, 3, "GridAI", 12, "Boton(6)", "Boton(5)", "FrmAI", "QXPRDESC", "DBQXXKAI",
      "DELETE FROM DBQXXKAI WHERE QXPRIDPRO = 1; INSERT INTO DBQXXKAI VALUES (%1, 1, 1, 'A', 'Fresadora', 500);"
      " UPDATE DBQXXKPR SET QXPRTOAD = 500, QXPRTOAI = 500 WHERE QXPRIDPRO = 1",
-     12, "Fresadora", "QXPRTOAI", "500", "0", "900", "SELECT count(*) FROM DBQXXKAI WHERE QXPRDESC = '77'"},
+     12, "Fresadora", "QXPRTOAI", "500", "0", "900", "SELECT count(*) FROM DBQXXKAI WHERE QXPRDESC = '77'",
+     "DELETE FROM DBQXXKAI WHERE QXPRIDPRO = 1; UPDATE DBQXXKPR SET QXPRTOAD = 0, QXPRTOAI = 0 WHERE QXPRIDPRO = 1",
+     "UPDATE DBQXXKAI SET QXPRIMPO = 950 WHERE QXPRIDPRO = 1;"
+     " UPDATE DBQXXKPR SET QXPRTOAD = 950, QXPRTOAI = 950 WHERE QXPRIDPRO = 1"},
     {1, 2, "GridFA", 10, "Boton(6)", "Boton(5)", "FrmF1", "QXPRNALU", "DBQXXKF1",
      "DELETE FROM DBQXXKF1 WHERE QXPRIDPRO = 1; INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 25, NULL)", 11, "25",
-     nullptr, nullptr, nullptr, nullptr, "SELECT count(*) FROM DBQXXKF1 WHERE QXPRNALU = 77"},
+     nullptr, nullptr, nullptr, nullptr, "SELECT count(*) FROM DBQXXKF1 WHERE QXPRNALU = 77",
+     "DELETE FROM DBQXXKF1 WHERE QXPRIDPRO = 1", "UPDATE DBQXXKF1 SET QXPRNALU = 12 WHERE QXPRIDPRO = 1"},
     {1, 4, "GridSC", 10, "Boton(6)", "Boton(5)", "FrmSC", "QXPRORGA", "DBQXXKSC",
      "DELETE FROM DBQXXKSC WHERE QXPRIDPRO = 1;"
      " INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2003', 'Diputación', 800, 500)",
-     11, "Diputación", nullptr, nullptr, nullptr, nullptr, "SELECT count(*) FROM DBQXXKSC WHERE QXPRORGA = '77'"},
+     11, "Diputación", nullptr, nullptr, nullptr, nullptr, "SELECT count(*) FROM DBQXXKSC WHERE QXPRORGA = '77'",
+     "DELETE FROM DBQXXKSC WHERE QXPRIDPRO = 1", "UPDATE DBQXXKSC SET QXPRIMPC = 1200 WHERE QXPRIDPRO = 1"},
     {1, 4, "GridEP", 10, "Boton(9)", "Boton(8)", "FrmEP", "QXPRENOM", "DBQXXKEP",
      "DELETE FROM DBQXXKEP WHERE QXPRIDPRO = 1; INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'C3', 'Gamma', 'Ane', '943')",
-     11, "Gamma", nullptr, nullptr, nullptr, nullptr, "SELECT count(*) FROM DBQXXKEP WHERE QXPRENOM = '77'"},
+     11, "Gamma", nullptr, nullptr, nullptr, nullptr, "SELECT count(*) FROM DBQXXKEP WHERE QXPRENOM = '77'",
+     "DELETE FROM DBQXXKEP WHERE QXPRIDPRO = 1", "UPDATE DBQXXKEP SET QXPRTCON = '901' WHERE QXPRIDPRO = 1"},
     {2, 1, "GridFA", 10, "Boton(6)", "Boton(5)", "FrmF2", "QXPRNCUR", "DBQXXKF2",
      "DELETE FROM DBQXXKF2 WHERE QXPRIDPRO = 2; INSERT INTO DBQXXKF2 VALUES (%1, 2, '05', 7, NULL, 0);"
      " UPDATE DBQXXKPR SET QXPRTOCU = 7 WHERE QXPRIDPRO = 2",
-     11, "7", "QXPRTOCU", "7", "0", "77", "SELECT count(*) FROM DBQXXKF2 WHERE QXPRNCUR = 77"},
+     11, "7", "QXPRTOCU", "7", "0", "77", "SELECT count(*) FROM DBQXXKF2 WHERE QXPRNCUR = 77",
+     "DELETE FROM DBQXXKF2 WHERE QXPRIDPRO = 2; UPDATE DBQXXKPR SET QXPRTOCU = 0 WHERE QXPRIDPRO = 2",
+     "UPDATE DBQXXKF2 SET QXPRNCUR = 4 WHERE QXPRIDPRO = 2; UPDATE DBQXXKPR SET QXPRTOCU = 4 WHERE QXPRIDPRO = 2"},
 };
 const char *const kNombresListas[] = {"cost item", "family", "other subsidy", "company", "management family"};
 
@@ -107,6 +119,8 @@ private slots:
     void filaRehecha();
     void aceptarOtraVez_data();
     void aceptarOtraVez();
+    void abrirFila_data();
+    void abrirFila();
     void baseAntigua_data();
     void baseAntigua();
 };
@@ -237,21 +251,20 @@ void TstIdentidad::filaRehecha_data()
     QTest::addColumn<int>("lista");     // in kListas
     QTest::addColumn<bool>("cambiar");  // the row changed through its dialog, else deleted
     QTest::addColumn<bool>("otra");     // another copy deletes the row and stores another in its place
+    // A row another copy replaced is not opened for a change at all (abrirFila).
     for (int l = 0; l < int(std::size(kListas)); ++l)
-        for (bool cambiar : {false, true})
-            for (bool otra : {true, false})
-                QTest::addRow("%s %s%s", kNombresListas[l], cambiar ? "changed" : "deleted",
-                              otra ? ", another in its place" : ", nobody else") << l << cambiar << otra;
+        for (const auto &[cambiar, otra] : {std::pair{false, true}, {false, false}, {true, false}})
+            QTest::addRow("%s %s%s", kNombresListas[l], cambiar ? "changed" : "deleted",
+                          otra ? ", another in its place" : ", nobody else") << l << cambiar << otra;
 }
 
 // The user stands on a page whose list shows row 1 of the project while another copy of the
 // program deletes that row and stores another under its number or code. Deleted from the stale
-// list (yes twice) or changed through its dialog, nothing is written: the other copy's row stays
-// whole with the project's totals it gave, the user is told once what was not done (nothing
-// deleted; nothing stored, the dialog keeping what was typed), with no error box, and the page
-// stays with its list read anew, showing the other copy's row and totals. With nobody else the
-// delete and the change are made as ever, with the page's totals; stored, opened and stored again,
-// nothing changes.
+// list (yes twice), nothing is deleted: the other copy's row stays whole with the project's totals
+// it gave, the user is told once what was not done, with no error box, and the page stays with its
+// list read anew, showing the other copy's row and totals. With nobody else the delete and the
+// change through its dialog are made as ever, with the page's totals; stored, opened and stored
+// again, nothing changes.
 void TstIdentidad::filaRehecha()
 {
     QFETCH(int, lista);
@@ -271,26 +284,19 @@ void TstIdentidad::filaRehecha()
     const QStringList antes = guardado(p);
     p.e.msg().limpiar();
     if (cambiar) {
-        bool rechazado = false;
         alAbrirse(QLatin1String(l.dialogo), [&](QWidget *d) {
             en(d).escribir(caja, QStringLiteral("77"));
             en(d).click(QStringLiteral("Boton(0)"));
-            rechazado = d->isVisible();
-            if (!rechazado)
-                return;
-            QCOMPARE(p.texto(caja), QStringLiteral("77"));
-            en(d).click(QStringLiteral("Boton(1)"));
         });
         p.u.click(QLatin1String(l.modificar));
         QVERIFY(sinDialogo());
-        QCOMPARE(rechazado, otra);
     } else {
         p.e.msg().responder({clsMensaje::Si, clsMensaje::Si});
         p.u.click(QLatin1String(l.borrar));
     }
     QCOMPARE(paginaVisible(p), pagina);
     if (otra) {
-        qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), cambiar ? 41 : 42);
+        qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), 42);
         QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
         QCOMPARE(g->filas(), 1);
         QCOMPARE(g->valor(1, l.vista).toString(), QString::fromUtf8(l.deLaOtra));
@@ -388,6 +394,93 @@ void TstIdentidad::aceptarOtraVez()
         QCOMPARE(p.texto(QLatin1String(l.total)),
                  p.valor(QStringLiteral("SELECT %1 FROM DBQXXKPR WHERE QXPRIDPRO = ?").arg(QLatin1String(l.total)),
                          {l.proyecto}));
+}
+
+namespace {
+
+// What another copy of the program does to row 1 of a list before the user opens it from the list.
+enum class Antes { Borrada, Rehecha, ProyectoRehecho, EnSitio };
+
+} // namespace
+
+void TstIdentidad::abrirFila_data()
+{
+    QTest::addColumn<int>("lista"); // in kListas
+    QTest::addColumn<int>("antes"); // Antes
+    const struct { Antes antes; const char *nombre; } casos[] = {
+        {Antes::Borrada, "deleted"},
+        {Antes::Rehecha, "another in its place"},
+        {Antes::ProyectoRehecho, "its project another in its place"},
+        {Antes::EnSitio, "changed in place"},
+    };
+    for (int l = 0; l < int(std::size(kListas)); ++l)
+        for (const auto &c : casos)
+            QTest::addRow("%s, %s", kNombresListas[l], c.nombre) << l << int(c.antes);
+}
+
+// The user stands on a page whose list shows row 1 of the project while another copy of the
+// program deletes that row, or deletes it and stores another under its number or code, or does
+// so with the whole project; then the user presses Modificar on the row the list still shows. No
+// dialog opens and nothing is written: the user is told once what was not done (the row: nothing
+// opened; the project: its rows not shown), with no error box, and the page stands with its list
+// and the totals beside it read anew (the project: the project list, read anew). A row the other
+// copy only changed in place is the same row: its dialog opens, with nothing told, and stores what
+// the user types.
+void TstIdentidad::abrirFila()
+{
+    QFETCH(int, lista);
+    QFETCH(int, antes);
+    const ListaXK &l = kListas[lista];
+    const Antes otra = Antes(antes);
+    ProgramaXK p(proyectosConFilas());
+    enFila1(p, l);
+    if (QTest::currentTestFailed())
+        return;
+    const QString pagina = paginaVisible(p);
+    GridEX *g = p.grid(QLatin1String(l.grid));
+    const QString sql = otra == Antes::Borrada ? QString::fromUtf8(l.borrada)
+        : otra == Antes::Rehecha               ? QString::fromUtf8(l.rehecha).arg(kEntidad)
+        : otra == Antes::EnSitio               ? QString::fromUtf8(l.enSitio)
+                                               : kOtraCopia;
+    QVERIFY(qxtest::En_Otra_Copia([&] { return p.e.sql(QStringLiteral("BASXK"), sql); }));
+    const QStringList suyo = guardado(p);
+    p.e.msg().limpiar();
+    const QStringList abiertos = qxtest::EnCadaDialogo([&] { p.u.click(QLatin1String(l.modificar)); },
+                                                       [&](QWidget *d) {
+                                                           en(d).escribir(QLatin1String(l.caja), QStringLiteral("77"));
+                                                           en(d).click(QStringLiteral("Boton(0)"));
+                                                       },
+                                                       QStringLiteral("Boton(1)"));
+    QVERIFY(sinDialogo());
+    if (otra == Antes::EnSitio) {
+        QCOMPARE(abiertos, QStringList{QLatin1String(l.dialogo)});
+        QCOMPARE(p.e.textos(), QStringList());
+        QCOMPARE(p.e.errores().count(), 0);
+        QCOMPARE(p.cuenta(QLatin1String(l.cambiada)), 1);
+        QCOMPARE(paginaVisible(p), pagina);
+        QCOMPARE(g->filas(), 1);
+        if (l.total)
+            QCOMPARE(p.texto(QLatin1String(l.total)),
+                     p.valor(QStringLiteral("SELECT %1 FROM DBQXXKPR WHERE QXPRIDPRO = ?").arg(QLatin1String(l.total)),
+                             {l.proyecto}));
+        return;
+    }
+    QCOMPARE(abiertos, QStringList());
+    qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), otra == Antes::ProyectoRehecho ? 45 : 43);
+    QCOMPARE(qxtest::Cambios(suyo, guardado(p)), QStringList());
+    if (otra == Antes::ProyectoRehecho) {
+        QCOMPARE(paginaVisible(p), QString());
+        QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+        QCOMPARE(p.grid(QStringLiteral("GridPro"))->valor(1, 2).toString(), QStringLiteral("Aula de la otra copia"));
+        return;
+    }
+    QCOMPARE(paginaVisible(p), pagina);
+    QVERIFY(g->leida());
+    QCOMPARE(g->filas(), otra == Antes::Rehecha ? 1 : 0);
+    if (otra == Antes::Rehecha)
+        QCOMPARE(g->valor(1, l.vista).toString(), QString::fromUtf8(l.deLaOtra));
+    if (l.total)
+        QCOMPARE(p.texto(QLatin1String(l.total)), QLatin1String(otra == Antes::Rehecha ? l.totalOtra : l.totalBorrada));
 }
 
 void TstIdentidad::baseAntigua_data()

@@ -2,7 +2,10 @@
 // equipment database locked and the question answered Cancelar: the list says it could not be
 // read, nothing that writes from it is offered, no total of the page is shown and nothing is
 // stored; once the file is free a click on the list reads it and its buttons and totals come back,
-// and a row of it nobody touched is deleted as ever.
+// and a row of it nobody touched is deleted as ever. A row's dialog, page 5/5 or a page's store
+// asked for while the file is held: nothing opens, the user stays where he was, with the totals
+// as they stood.
+#include "apps/equipment/PaginaXK.h"
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/Bloqueo.h"
@@ -35,9 +38,11 @@ class TstSinLeer : public QObject {
 private slots:
     void listaSinLeer_data();
     void listaSinLeer();
-    void familiasSinLeer_data();
-    void familiasSinLeer();
+    void dialogoSinLeer_data();
+    void dialogoSinLeer();
     void maximoSinLeer();
+    void grabarSinLeer_data();
+    void grabarSinLeer();
     void nuevoSinLeer_data();
     void nuevoSinLeer();
 };
@@ -170,35 +175,57 @@ void TstSinLeer::listaSinLeer()
     QCOMPARE(p.e.errores().count(), 0);
 }
 
-// A family row asked for while the families it may take cannot be read: the failure is told once,
-// no dialog opens and the user stays on the page; once the file is free the same button opens
-// the dialog with the families.
-void TstSinLeer::familiasSinLeer_data()
+// A row's dialog asked for (a new family, or a change of a row of any list read before another
+// program took the file) while the file is held and the question answered Cancelar: no dialog
+// opens (none offers no families, nor shows the row without what could not be read), nothing else
+// is told and the user stays on the page, its list as it stood. Once the file is free the same
+// button opens the dialog with the families or the row.
+void TstSinLeer::dialogoSinLeer_data()
 {
     QTest::addColumn<int>("fila");   // the project's row in the list
-    QTest::addColumn<int>("pagina"); // the page of its path with the families
+    QTest::addColumn<int>("pagina"); // the page of its path with the list
     QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<int>("columna"); // a cell of its row 1
     QTest::addColumn<QString>("boton");
     QTest::addColumn<QString>("dialogo");
-    QTest::newRow("students, new") << 1 << 2 << "FrmPNE2" << "Boton(4)" << "FrmF1";
-    QTest::newRow("students, change") << 1 << 2 << "FrmPNE2" << "Boton(5)" << "FrmF1";
-    QTest::newRow("courses, new") << 2 << 1 << "FrmPNG1" << "Boton(4)" << "FrmF2";
-    QTest::newRow("courses, change") << 2 << 1 << "FrmPNG1" << "Boton(5)" << "FrmF2";
+    QTest::addColumn<QString>("entradas"); // a drop-down list of the dialog that offers its entries, or none
+    QTest::addColumn<QString>("caja");     // a box of the dialog showing the row changed, or none,
+    QTest::addColumn<QString>("valor");    // and how what it shows begins
+    QTest::newRow("students, new") << 1 << 2 << "FrmPNE2" << "GridFA" << 10 << "Boton(4)" << "FrmF1"
+                                   << "cmboQXPRIDFA" << QString() << QString();
+    QTest::newRow("students, change") << 1 << 2 << "FrmPNE2" << "GridFA" << 10 << "Boton(5)" << "FrmF1"
+                                      << "cmboQXPRIDFA" << "cmboQXPRIDFA" << "02 - ";
+    QTest::newRow("courses, new") << 2 << 1 << "FrmPNG1" << "GridFA" << 10 << "Boton(4)" << "FrmF2"
+                                  << "cmboQXPRIDFA" << QString() << QString();
+    QTest::newRow("courses, change") << 2 << 1 << "FrmPNG1" << "GridFA" << 10 << "Boton(5)" << "FrmF2"
+                                     << "cmboQXPRIDFA" << "cmboQXPRIDFA" << "05 - ";
+    QTest::newRow("cost item, change") << 1 << 3 << "FrmPNE3" << "GridAI" << 12 << "Boton(5)" << "FrmAI"
+                                       << "cmboQXPRADIN" << "cmboQXPRADIN" << "A - ";
+    QTest::newRow("other subsidy, change") << 1 << 4 << "FrmPNE4" << "GridSC" << 10 << "Boton(5)" << "FrmSC"
+                                           << QString() << "QXPRORGA" << "Gobierno";
+    QTest::newRow("company, change") << 1 << 4 << "FrmPNE4" << "GridEP" << 10 << "Boton(8)" << "FrmEP"
+                                     << QString() << "QXPRENOM" << "Alfa";
 }
 
-void TstSinLeer::familiasSinLeer()
+void TstSinLeer::dialogoSinLeer()
 {
     QFETCH(int, fila);
     QFETCH(int, pagina);
     QFETCH(QString, pantalla);
+    QFETCH(QString, lista);
+    QFETCH(int, columna);
     QFETCH(QString, boton);
     QFETCH(QString, dialogo);
+    QFETCH(QString, entradas);
+    QFETCH(QString, caja);
+    QFETCH(QString, valor);
     ProgramaXK p(proyectosConFilas());
-    abrirProyecto(p, fila);
-    for (int i = 1; i < pagina; ++i)
-        p.u.click(QStringLiteral("Boton(1)"));
+    abrirEnPagina(p, fila, pagina);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(p.pantalla(pantalla));
-    p.u.celda(QStringLiteral("GridFA"), 1, 10);
+    p.u.celda(lista, 1, columna);
     const QStringList antes = guardado(p);
 
     auto bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASXK")));
@@ -210,26 +237,34 @@ void TstSinLeer::familiasSinLeer()
     QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
     QCOMPARE(p.e.errores().count(), 0);
     QVERIFY(p.pantalla(pantalla));
-    QVERIFY(p.grid(QStringLiteral("GridFA"))->leida());
-    QCOMPARE(p.grid(QStringLiteral("GridFA"))->filas(), 1);
+    QVERIFY(p.grid(lista)->leida());
+    QCOMPARE(p.grid(lista)->filas(), 1);
 
     bloqueo.reset();
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
     p.e.msg().limpiar();
-    QStringList familias;
+    QStringList ofrecidas;
+    QString mostrado;
     alAbrirse(dialogo, [&](QWidget *d) {
-        familias = entradas(d, QStringLiteral("cmboQXPRIDFA"));
+        if (!entradas.isEmpty())
+            ofrecidas = pruebaxk::entradas(d, entradas);
+        if (!caja.isEmpty())
+            mostrado = p.texto(caja);
         en(d).click(QStringLiteral("Boton(1)"));
     });
     p.u.click(boton);
     QVERIFY(sinDialogo());
-    QVERIFY(familias.size() > 1);
+    if (!entradas.isEmpty())
+        QVERIFY(ofrecidas.size() > 1);
+    QVERIFY2(mostrado.startsWith(valor), qPrintable(mostrado));
     QCOMPARE(p.e.msg().cuenta(), 0);
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
 }
 
-// Page 5 reached while the file is held and the question answered Cancelar: the maximum subsidy,
-// which the stored cost items give, is not shown; shown again once the file is free, as before.
+// Page 5, which shows the maximum subsidy the stored cost items give and has no list to read them
+// again with, asked for from page 4 while the file is held and the question answered Cancelar:
+// the user stays on page 4, as the question said, with nothing else told and nothing stored. Once
+// the file is free, "Siguiente" shows page 5 with its maximum.
 void TstSinLeer::maximoSinLeer()
 {
     ProgramaXK p(proyectosConFilas());
@@ -245,17 +280,72 @@ void TstSinLeer::maximoSinLeer()
     p.e.msg().limpiar();
     p.e.msg().responder(clsMensaje::Cancelar);
     p.u.click(QStringLiteral("Boton(1)"));
-    QVERIFY(p.pantalla(QStringLiteral("FrmPNE5")));
     QCOMPARE(p.e.msg().cuenta(), 1);
-    QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QString());
+    QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(p.e.errores().count(), 0);
+    QVERIFY(!p.pantalla(QStringLiteral("FrmPNE5")));
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE4")));
+    QVERIFY(p.grid(QStringLiteral("GridSC"))->leida());
 
     bloqueo.reset();
-    p.u.click(QStringLiteral("Boton(2)"));
     p.u.click(QStringLiteral("Boton(1)"));
     QVERIFY(p.pantalla(QStringLiteral("FrmPNE5")));
     QCOMPARE(p.texto(QStringLiteral("Dato(6)")), maximo);
     QCOMPARE(p.e.msg().cuenta(), 1);
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
+}
+
+void TstSinLeer::grabarSinLeer_data()
+{
+    QTest::addColumn<int>("fila");            // the project's row in the list
+    QTest::addColumn<int>("pagina");          // the page of its path
+    QTest::addColumn<QString>("grabar");      // the store tried
+    QTest::addColumn<QStringList>("totales"); // the page's total boxes
+    const QStringList costes{"QXPRTOAD", "QXPRTOIN", "QXPRTOAI"};
+    QTest::newRow("page 3/5, Grabar y Salir") << 1 << 3 << "Boton(3)" << costes;
+    QTest::newRow("page 5/5, Grabar y Salir") << 1 << 5 << "Boton(3)" << QStringList{"Dato(6)"};
+    QTest::newRow("page 5/5, Validar, Grabar y Salir") << 1 << 5 << "Boton(4)" << QStringList{"Dato(6)"};
+    QTest::newRow("page 1/2, Grabar y Salir") << 2 << 1 << "Boton(3)" << QStringList{"QXPRTOCU", "QXPRTCA2", "QXPRPORC"};
+}
+
+// A page showing the project's stored totals, its store tried while another program holds the
+// file and the question answered Cancelar: nothing is stored, the page stays as it stood, its
+// totals shown as they were read with its list (never emptied with nothing saying why), and
+// nothing but the question is told. Once the file is free the same store is made.
+void TstSinLeer::grabarSinLeer()
+{
+    QFETCH(int, fila);
+    QFETCH(int, pagina);
+    QFETCH(QString, grabar);
+    QFETCH(QStringList, totales);
+    ProgramaXK p(proyectosConFilas());
+    abrirEnPagina(p, fila, pagina);
+    if (QTest::currentTestFailed())
+        return;
+    const QString pantalla = p.v->findChildren<PaginaXK *>().value(0)->objectName();
+    const QStringList vistos = vistas(p, totales);
+    for (const QString &v : vistos)
+        QVERIFY2(!v.endsWith(u'='), qPrintable(v));
+    const QStringList antes = guardado(p);
+
+    auto bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASXK")));
+    QVERIFY(bloqueo->ok);
+    p.e.msg().limpiar();
+    p.e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar});
+    p.u.click(grabar);
+    QVERIFY(p.pantalla(pantalla));
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(p.e.errores().count(), 0);
+    QCOMPARE(vistas(p, totales), vistos);
+
+    bloqueo.reset();
+    QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
+    p.e.msg().limpiar();
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(p.e.msg().cuenta(), 0);
+    QCOMPARE(p.e.errores().count(), 0);
 }
 
 // A project never stored reaching its page with totals while the file is held and the question

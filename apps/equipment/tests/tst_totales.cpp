@@ -6,11 +6,15 @@
 #include "apps/equipment/Calculos.h"
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/base/Textos.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/CajaCifra.h"
+#include "platform/ui/GridEnlace.h"
 #include "platform/ui/clsMensaje.h"
+
+#include <optional>
 
 using namespace pruebaxk;
 
@@ -355,6 +359,38 @@ void muestraLoGuardado(ProgramaXK &p, int proyecto)
     }
 }
 
+// The totals a page shows beside its list, "TOAD/TOIN/TOAI" (3/5) or "TOCU/TCA2" (1/2), and the
+// same worked from the rows the list shows.
+QString totalesMostrados(const ProgramaXK &p, int proyecto)
+{
+    if (proyecto == 1)
+        return QStringList{p.texto(QStringLiteral("QXPRTOAD")), p.texto(QStringLiteral("QXPRTOIN")),
+                           p.texto(QStringLiteral("QXPRTOAI"))}
+            .join(u'/');
+    return p.texto(QStringLiteral("QXPRTOCU")) + u'/' + p.texto(QStringLiteral("QXPRTCA2"));
+}
+QString totalesDeLaLista(const ProgramaXK &p, int proyecto)
+{
+    const GridEX *g = p.grid(proyecto == 1 ? QStringLiteral("GridAI") : QStringLiteral("GridFA"));
+    double suma[3] = {0, 0, 0};
+    for (int f = 1; f <= g->filas(); ++f) {
+        if (proyecto == 1) {
+            const double importe = g->valor(f, 13).toDouble();
+            suma[g->valor(f, 10).toString() == u"A" ? 0 : 1] += importe;
+            suma[2] += importe;
+        } else {
+            const double cursos = g->valor(f, 11).toDouble();
+            suma[0] += cursos;
+            if (g->valor(f, 13).toBool())
+                suma[1] += cursos;
+        }
+    }
+    QStringList t;
+    for (int i = 0; i < (proyecto == 1 ? 3 : 2); ++i)
+        t << CajaCifra::Texto(suma[i]);
+    return t.join(u'/');
+}
+
 } // namespace
 
 class TstTotales : public QObject {
@@ -364,6 +400,8 @@ private slots:
     void totalesDeLasFilas();
     void trasUnRechazo_data();
     void trasUnRechazo();
+    void conSuLista_data();
+    void conSuLista();
 };
 
 void TstTotales::totalesDeLasFilas_data()
@@ -484,6 +522,111 @@ void TstTotales::trasUnRechazo()
     for (const QString &c : std::as_const(cajas))
         mostrados << p.texto(c);
     QCOMPARE(mostrados, textos);
+}
+
+void TstTotales::conSuLista_data()
+{
+    QTest::addColumn<int>("proyecto"); // its row in the list: 1 equipment (page 3/5), 2 management costs (1/2)
+    QTest::addColumn<int>("pagina");   // the page of its path the user stands on
+    // What the user does there, after which the page reads its list and the totals beside it:
+    // "nueva" a new row through its dialog, "borrar" row 1 deleted, "releer" a click on the list
+    // that could not be read while another program held the file (the question answered Cancelar),
+    // "abrir" the page opened from the one before it, or shown again from the one after it.
+    QTest::addColumn<QString>("accion");
+    QTest::addColumn<QString>("otra"); // what the other copy stores, rows and totals together
+    const QString coste = anadeCoste(9, "I", 300);
+    const QString familia = anadeFamilia("02", 5, true);
+    QTest::newRow("page 3/5, an item stored through its dialog") << 1 << 3 << "nueva" << coste;
+    QTest::newRow("page 3/5, an item deleted") << 1 << 3 << "borrar" << coste;
+    QTest::newRow("page 3/5, its list read again with a click") << 1 << 3 << "releer" << coste;
+    QTest::newRow("page 3/5 opened") << 1 << 2 << "abrir" << coste;
+    QTest::newRow("page 1/2, a family stored through its dialog") << 2 << 1 << "nueva" << familia;
+    QTest::newRow("page 1/2, a family deleted") << 2 << 1 << "borrar" << familia;
+    QTest::newRow("page 1/2, its list read again with a click") << 2 << 1 << "releer" << familia;
+    QTest::newRow("page 1/2 shown again") << 2 << 2 << "abrir" << familia;
+}
+
+// A page that shows the project's totals beside the rows that give them reads its list again;
+// another copy of the program stores a row and the totals it gives just as the list has read its
+// rows. The totals shown are those of the rows listed: the other copy's store comes after both
+// reads, never between them.
+void TstTotales::conSuLista()
+{
+    QFETCH(int, proyecto);
+    QFETCH(int, pagina);
+    QFETCH(QString, accion);
+    QFETCH(QString, otra);
+    ProgramaXK p(proyectos());
+    const QString base = p.e.carpeta().base(QStringLiteral("BASXK"));
+    const QString lista = proyecto == 1 ? QStringLiteral("GridAI") : QStringLiteral("GridFA");
+    std::unique_ptr<qxtest::Bloqueo> bloqueo;
+    const auto tomada = [&] {
+        bloqueo = std::make_unique<qxtest::Bloqueo>(base);
+        QVERIFY(bloqueo->ok);
+        p.e.msg().responder(clsMensaje::Cancelar);
+    };
+    if (accion == u"releer" && pagina > 1) {
+        abrirEnPagina(p, proyecto, pagina - 1);
+        tomada();
+        p.u.click(QStringLiteral("Boton(1)"));
+        bloqueo.reset();
+    } else if (accion == u"releer") {
+        // The file is taken as the project dialog opens the first page.
+        abrirLista(p);
+        p.u.celda(QStringLiteral("GridPro"), proyecto, 2);
+        alAbrirse(QStringLiteral("FrmNuPro"), [&](QWidget *d) {
+            tomada();
+            en(d).click(QStringLiteral("Boton(0)"));
+        });
+        p.u.click(QStringLiteral("Boton(1)"));
+        QVERIFY(sinDialogo());
+        bloqueo.reset();
+    } else {
+        abrirEnPagina(p, proyecto, pagina);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    if (accion != u"abrir")
+        QCOMPARE(p.grid(lista)->leida(), accion != u"releer");
+    p.e.msg().limpiar();
+
+    std::optional<qxtest::OtraCopiaEnCurso> laOtra;
+    {
+        ListaLeidaPrueba trasLeer([&](const QString &ruta) {
+            if (laOtra || ruta != base)
+                return;
+            laOtra.emplace([&] { return p.e.sql(QStringLiteral("BASXK"), otra); });
+            // Given its time to store, unless the page's read holds it back.
+            laOtra->Terminada(500);
+        });
+        if (accion == u"nueva") {
+            enDialogo(p, proyecto == 1 ? QStringLiteral("FrmAI") : QStringLiteral("FrmF2"),
+                      QStringLiteral("Boton(4)"), [] {}, [&](QWidget *d) {
+                          if (proyecto == 1) {
+                              rellenaFila(d);
+                          } else {
+                              QVERIFY(elegir(d, QStringLiteral("cmboQXPRIDFA"), QStringLiteral("13")));
+                              en(d).escribir(QStringLiteral("QXPRNCUR"), QStringLiteral("2"));
+                          }
+                      });
+        } else if (accion == u"borrar") {
+            p.u.celda(lista, 1, proyecto == 1 ? 12 : 10);
+            borrar(p, [] {});
+        } else if (accion == u"abrir") {
+            p.u.click(proyecto == 1 ? QStringLiteral("Boton(1)") : QStringLiteral("Boton(2)"));
+        } else {
+            p.u.click(lista);
+        }
+    }
+    QVERIFY(laOtra);
+    QVERIFY(laOtra->Hecho());
+    QCOMPARE(p.e.errores().count(), 0);
+    const QStringList preguntas = accion == u"borrar" ? QStringList{Carga_Texto(5002), Carga_Texto(5003)} : QStringList();
+    QCOMPARE(p.e.textos(), preguntas);
+    QVERIFY(p.grid(lista)->leida());
+    QCOMPARE(totalesMostrados(p, proyecto), totalesDeLaLista(p, proyecto));
+    // The other copy's row is not among those listed: it was stored after the list was read.
+    QCOMPARE(p.grid(lista)->buscarFila(9, proyecto == 1 ? QVariant(9) : QVariant(QStringLiteral("02"))), 0);
 }
 
 QX_TEST(TstTotales)

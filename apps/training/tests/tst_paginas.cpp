@@ -203,6 +203,7 @@ void TstPaginas::reglasCambian()
     f = ReglasAccion::Valida_PN6(Con(8, [](DatosPN6 &d) { d.desempleados = "20"; d.empleados = "11"; }));
     QCOMPARE(f.empleados, QStringLiteral("10"));
     f = ReglasAccion::Valida_PN6(Con(17, [](DatosPN6 &d) { d.desempleados = "1"; d.empleados = "14"; }));
+    QVERIFY(ModUtil::Usar_Textos(QStringLiteral("KW04")));
     QCOMPARE(Carga_Texto(f.mensaje) + f.sufijo, Carga_Texto(5211) + QStringLiteral(" ( 2)"));
     // The hour box of a modality the rules pass over keeps its text.
     f = ReglasAccion::Valida_PN6(Con(8, [](DatosPN6 &d) { d.horas[1].clear(); }));

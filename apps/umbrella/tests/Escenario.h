@@ -9,6 +9,7 @@
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Textos.h"
 #include "platform/db/Connection.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/Escenario.h"
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/Usuario.h"
@@ -131,6 +132,22 @@ public:
             }
         }
         return false;
+    }
+
+    // A list of the open general-data screen left unread as a person can leave it: the delete of
+    // its first row (the editor's `botones`(2), answered yes) tried while another program holds
+    // the general database, the lock question answered Cancelar; read again in the same action,
+    // the list says it could not be read. Answers the other program, still holding the file.
+    std::unique_ptr<qxtest::Bloqueo> listaSinLeer(const QString &lista, const QString &botones) const
+    {
+        celda(lista, 1, 3);
+        auto bloqueo = std::make_unique<qxtest::Bloqueo>(carpeta().general());
+        if (!bloqueo->ok)
+            return nullptr;
+        msg().responder({clsMensaje::Si, clsMensaje::Cancelar});
+        click(botones + QStringLiteral("(2)"));
+        const auto *grid = w<GridEX>(lista);
+        return grid && !grid->leida() ? std::move(bloqueo) : nullptr;
     }
 
     // Statements on the general database, on the auxiliary one, or on the database of a settings

@@ -124,6 +124,7 @@ private slots:
     void clicYDigitos();
     void bloqueadas_data();
     void bloqueadas();
+    void ventanaDeAlLado_data();
     void ventanaDeAlLado();
 
 private:
@@ -301,33 +302,65 @@ void TstClicEntrada::bloqueadas()
              1);
 }
 
-// The side bar and the general data side by side, a box of the general data typed into: a click on
-// the side bar (turned off) makes it the window in use, and one on the blank space of the
-// general data takes the user back to the box, with what was typed; stored as typed.
+void TstClicEntrada::ventanaDeAlLado_data()
+{
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("editor"); // the buttons of the list editor the box belongs to ("" for the entity's own)
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QString>("caja");
+    QTest::addColumn<QString>("donde"); // on the side bar: "boton" a button turned off, "blanco" its blank space
+    QTest::addColumn<QString>("guardado");
+    for (const char *donde : {"boton", "blanco"}) {
+        QTest::addRow("entity's telephone, %s", donde)
+            << 0 << "" << "" << "Dato(8)" << donde
+            << "SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_TFNO = '1234'";
+        QTest::addRow("aid's amount, %s", donde)
+            << 4 << "BotMini" << "GridMINI" << "Dato(40)" << donde
+            << "SELECT count(*) FROM DBQXMINI WHERE MI_DISCRIMI = 'ZZ' AND MI_IMPORTE = 1234";
+    }
+}
+
+// The side bar and the general data side by side, a box of the general data typed into: the side
+// bar's buttons are off while the general data are open, so a click on one of them or on its blank
+// space finds nothing to take the focus and leaves it in the box, and the window in use as it was:
+// what is typed next follows what was typed, and is stored.
 void TstClicEntrada::ventanaDeAlLado()
 {
+    QFETCH(int, pagina);
+    QFETCH(QString, editor);
+    QFETCH(QString, lista);
+    QFETCH(QString, caja);
+    QFETCH(QString, donde);
+    QFETCH(QString, guardado);
     Escenario e(QString::fromLatin1(kEntidad));
     QVERIFY(e.ok);
-    QVERIFY(Abrir(e, 0, {}));
+    QVERIFY(Abrir(e, pagina, caja));
+    if (!editor.isEmpty()) {
+        e.celda(lista, 1, 3);
+        e.click(editor + QStringLiteral("(1)")); // the row changed in its editor
+    }
     auto *area = e.mdi()->findChild<QMdiArea *>(QStringLiteral("Area"));
     auto *datos = e.w<FrmDatos>(QStringLiteral("FrmDatos"));
-    auto *lateral = e.w(QStringLiteral("FrmDept"));
-    QVERIFY(area && datos && lateral);
+    QVERIFY(area && datos && e.w(QStringLiteral("FrmDept")));
     QCOMPARE(area->activeSubWindow()->widget(), datos);
-    e.escribir(QStringLiteral("Dato(8)"), QStringLiteral("55"));
-    // The side bar is turned off while the general data is open: a click on its page of buttons.
-    e.clickApagado(e.w(QStringLiteral("Barra(1,1)"))->parentWidget());
-    QCOMPARE(area->activeSubWindow()->widget(), lateral);
-    QCOMPARE(QApplication::focusWidget(), nullptr); // none of its controls takes it
-    QCOMPARE(e.texto(QStringLiteral("Dato(8)")), QStringLiteral("55"));
-    e.clickEnBlanco(e.w(QStringLiteral("Dato(8)")));
+    e.escribir(caja, QStringLiteral("12"));
+    // The side bar's page of buttons, turned off with them: its middle is blank, below the buttons.
+    QWidget *boton = e.w(QStringLiteral("Barra(1,1)"));
+    QWidget *barra = boton->parentWidget();
+    QVERIFY(!boton->isEnabled() && !barra->isEnabled());
+    QVERIFY(!barra->childAt(barra->rect().center()));
+    e.clickApagado(donde == u"boton" ? boton : barra);
     QCOMPARE(area->activeSubWindow()->widget(), datos);
-    QCOMPARE(Usuario::enfocado(), QStringLiteral("Dato(8)"));
-    QCOMPARE(e.texto(QStringLiteral("Dato(8)")), QStringLiteral("55"));
+    QCOMPARE(Usuario::enfocado(), caja);
+    Usuario::teclear(QStringLiteral("34"));
+    QCOMPARE(e.texto(caja), QStringLiteral("1234"));
+    Usuario::tab();
+    if (!editor.isEmpty())
+        e.click(editor + QStringLiteral("(3)")); // Aceptar stores the row
     e.click(QStringLiteral("Boton(2)")); // Terminar
     QCOMPARE(e.textos(), QStringList{});
     QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
-    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ' AND DG_TFNO = '55'"), 1);
+    QCOMPARE(e.cuenta(guardado), 1);
 }
 
 QX_TEST(TstClicEntrada)

@@ -7,7 +7,6 @@
 #include "libs/entity/clsDG.h"
 #include "libs/common/ModUtil.h"
 #include "platform/db/SharedConnections.h"
-#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/OtraCopia.h"
 #include "platform/ui/ButtonBar.h"
@@ -1607,16 +1606,11 @@ void TstDatos::entidadBorradaYOtraConSuClave()
     Escenario e(QString::fromLatin1(kEntidad) + kFilas + kCompleta
                 + "INSERT INTO DBQXMINI VALUES ('OBRAS', 2001, 'AYUNTAMIENTO', 50, 'A', ' 12345674', 'ZZ');");
     QVERIFY(e.ok);
-    std::optional<qxtest::Bloqueo> bloqueo;
     if (accion == u"releer") {
-        // The lists read while another program holds the file, the lock question answered Cancelar.
-        QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
-        QVERIFY(bloqueo.emplace(e.carpeta().general()).ok);
-        for (int i = 0; i < 20; ++i)
-            e.msg().responder(clsMensaje::Cancelar);
-        e.click(QStringLiteral("Barra(1,1)"));
-        QVERIFY(!e.w<GridEX>(botones)->leida());
-        bloqueo.reset();
+        // The list read again while another program holds the file, the lock question answered
+        // Cancelar.
+        QVERIFY(abrir(e));
+        QVERIFY(e.listaSinLeer(botones, QStringLiteral("BotRepr")));
         e.msg().limpiar();
     } else if (pagina >= 0) {
         QVERIFY(abrir(e));

@@ -3,8 +3,11 @@
 // the check that needed it, tells no wrong code and stores nothing.
 #include "apps/umbrella/FrmDatos.h"
 #include "apps/umbrella/FrmDept.h"
+#include "apps/umbrella/FrmGenDis.h"
 #include "apps/umbrella/FrmIDen2.h"
+#include "apps/umbrella/ModXML.h"
 #include "apps/umbrella/tests/Escenario.h"
+#include "apps/umbrella/tests/PasosEnvio.h"
 #include "libs/common/ModUtil.h"
 #include "libs/entity/ModIdioma.h"
 #include "platform/base/Textos.h"
@@ -12,6 +15,7 @@
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/ui/ButtonBar.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
@@ -37,9 +41,37 @@ const QList<QPair<int, QString>> kListasDatos{
 
 const QStringList kTablas{QStringLiteral("DBQXDAGE"), QStringLiteral("DBQXRELE"), QStringLiteral("DBQXCNAE")};
 
+// Every column of the complete entity given a value, as the screen stores it.
+const char *kTodoGuardado =
+    "UPDATE DBQXDAGE SET DG_WEB = 'WWW.ONDARRA.EUS', DG_EMAIL = 'info@ondarra.eus', DG_FAX = '944110202',"
+    " DG_EMAILNOTIF = 'ane@ondarra.eus', DG_TFNONOTIF2 = '946250701', DG_FAXNOTIF = '946250702',"
+    " DG_NUMHOMF = 3, DG_NUMHOMT = 2, DG_NUMMUJF = 4, DG_NUMMUJT = 3, DG_PLANTILLA = 12, DG_NUMFIJOS = 7,"
+    " DG_NUMTEMP = 5, DG_DISCAPA33 = 1, DG_DISCAPA64 = 0, DG_DISCAPA100 = 0, DG_DGA1 = '2003', DG_DGA2 = '2004',"
+    " DG_DEA1 = '', DG_DEA2 = '', DG_DGP1 = 'KAWIRA', DG_DGP2 = 'XEKUNA', DG_DEP1 = '', DG_DEP2 = '', DG_DEP3 = '';";
+
+// The boxes of the general-data screen and the columns they show.
+const QList<QPair<int, QString>> kCajas{
+    {1, "DG_DOMSOCIAL"},  {2, "DG_MUNSOCIAL"},    {3, "DG_CPOSSOCIAL"}, {6, "DG_WEB"},        {7, "DG_EMAIL"},
+    {8, "DG_TFNO"},       {9, "DG_FAX"},          {29, "DG_RESPONSA"},  {30, "DG_DNIRESPON"}, {31, "DG_DOMNOTIF"},
+    {32, "DG_MUNNOTIF"},  {33, "DG_CPOSNOTIF"},   {34, "DG_EMAILNOTIF"}, {35, "DG_TFNONOTIF"}, {26, "DG_TFNONOTIF2"},
+    {36, "DG_FAXNOTIF"},  {10, "DG_CEF"},         {11, "DG_CS"},        {12, "DG_DIGC"},      {13, "DG_NCB"},
+    {16, "DG_NUMHOMF"},   {17, "DG_NUMHOMT"},     {18, "DG_NUMMUJF"},   {19, "DG_NUMMUJT"},   {20, "DG_DISCAPA33"},
+    {23, "DG_DGP1"},      {24, "DG_DGP2"},
+};
+
 QString Sin_Comprobar()
 {
     return Textos::Texto_Comun(30, QStringLiteral("C"));
+}
+
+// A read that failed told once, by what the read itself tells: a held file by the lock question
+// (`retenida`), another failure by the library's one report.
+void Dicho_Una_Vez(const Escenario &e, bool retenida)
+{
+    QCOMPARE(e.msg().cuenta(), retenida ? 1 : 0);
+    if (retenida)
+        QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(e.errores().count(), retenida ? 0 : 1);
 }
 
 } // namespace
@@ -51,6 +83,7 @@ private slots:
     void terminarSinPoderLeer();
     void municipioSinPoderLeerAlSalir();
     void representanteSinPoderLeer();
+    void ladoSinPoderLeerElIndicador_data();
     void ladoSinPoderLeerElIndicador();
     void busquedaSinPoderLeer();
     void listaSinPoderLeer();
@@ -61,6 +94,11 @@ private slots:
     void idiomaConLaListaReleida();
     void salidaConLaBaseRetenida_data();
     void salidaConLaBaseRetenida();
+    void abrirDatosSinPoderLeer_data();
+    void abrirDatosSinPoderLeer();
+    void paqueteConLaBaseRetenida_data();
+    void paqueteConLaBaseRetenida();
+    void altaConLaBaseRetenida();
 };
 
 void TstLecturas::terminarSinPoderLeer_data()
@@ -98,15 +136,11 @@ void TstLecturas::terminarSinPoderLeer()
         e.errores().clear();
         e.click(QStringLiteral("Boton(2)"));
         QVERIFY(!e.textos().contains(Carga_Texto(5034)));
-        if (fallo.isEmpty()) {
-            QCOMPARE(e.msg().cuenta(), 1);
-            QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
-            QCOMPARE(e.errores().count(), 0);
-        } else {
-            QCOMPARE(e.msg().cuenta(), 0);
-            QCOMPARE(e.errores().count(), 1);
+        Dicho_Una_Vez(e, fallo.isEmpty());
+        if (QTest::currentTestFailed())
+            return;
+        if (!fallo.isEmpty())
             QVERIFY(e.errores().entries.first().text.startsWith(Sin_Comprobar() + u'\r'));
-        }
         QCOMPARE(e.w<FrmDatos>(QStringLiteral("FrmDatos")), d);
         QVERIFY(ModVaCo::gtEntidad.DG_DATOSCOR);
     }
@@ -169,10 +203,18 @@ void TstLecturas::representanteSinPoderLeer()
     QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXRELE"), 1);
 }
 
-// The side bar's check of the stored flag before it prints the general data, with the file locked:
-// no "incomplete data", nothing printed.
+void TstLecturas::ladoSinPoderLeerElIndicador_data()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::newRow("print") << QStringLiteral("Barra(1,2)");
+    QTest::newRow("programme") << QStringLiteral("Barra2(1,1)"); // JZ04, not there: told if it were started
+}
+
+// The side bar's check of the stored flag before it prints the general data or starts a
+// programme, with the file locked: no "incomplete data", nothing printed or started.
 void TstLecturas::ladoSinPoderLeerElIndicador()
 {
+    QFETCH(QString, boton);
     Escenario e(QString::fromLatin1(kCompleta));
     QVERIFY(e.ok);
     QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
@@ -180,7 +222,7 @@ void TstLecturas::ladoSinPoderLeerElIndicador()
     qxtest::Bloqueo bloqueo(e.carpeta().general());
     QVERIFY(bloqueo.ok);
     e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar});
-    e.click(QStringLiteral("Barra(1,2)"));
+    e.click(boton);
     QCOMPARE(e.msg().cuenta(), 1);
     QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
     QVERIFY(!e.textos().contains(Carga_Texto(5048)));
@@ -330,10 +372,11 @@ void TstLecturas::listasSinPoderLeer_data()
 }
 
 // Every list of the program opened as the user opens it while another program holds the general
-// database, the lock question answered Cancelar: the list says it could not be read and how to
-// read it, nothing is begun, changed, deleted or taken from it (nor the general data stored from
-// a screen whose lists could not be read), and no stored row changes. Once the file is free, a
-// click on the list reads it and the buttons come back.
+// database, the lock question answered Cancelar (the lists of the general-data screen, which
+// opens only with them read, read again so by a delete tried meanwhile): the list says it could
+// not be read and how to read it, nothing is begun, changed, deleted or taken from it (nor the
+// general data stored from a screen whose lists could not be read), and no stored row changes.
+// Once the file is free, a click on the list reads it and the buttons come back.
 void TstLecturas::listasSinPoderLeer()
 {
     QFETCH(QString, via);
@@ -401,21 +444,16 @@ void TstLecturas::listasSinPoderLeer()
         QVERIFY(e.w(QStringLiteral("Boton(4)"))->isEnabled());
         comprobar(e);
     } else if (via == u"datos") {
-        QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
-        bloquear();
-        e.click(QStringLiteral("Barra(1,1)"));
-        QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+        // The screen opens only once its lists are read (abrirDatosSinPoderLeer): its list is left
+        // unread by a delete tried while the file is held, which reads it again.
+        QVERIFY(e.abrirDatos());
         e.paginaDatos(pagina);
+        QVERIFY(bloqueo = e.listaSinLeer(lista, botones.first().chopped(3)));
+        for (int i = 0; i < 20; ++i)
+            e.msg().responder(clsMensaje::Cancelar);
         QVERIFY(!e.w(QStringLiteral("Boton(2)"))->isEnabled()); // Terminar
         comprobar(e);
-        // Terminar comes back once every list of the screen is read.
-        for (const auto &[otra, nombre] : kListasDatos) {
-            if (e.w<GridEX>(nombre)->leida())
-                continue;
-            QVERIFY(!e.w(QStringLiteral("Boton(2)"))->isEnabled());
-            e.paginaDatos(otra);
-            e.click(nombre);
-        }
+        // Terminar comes back once the list is read.
         QVERIFY(e.w(QStringLiteral("Boton(2)"))->isEnabled());
     } else {
         QVERIFY(e.abrirDatos());
@@ -542,6 +580,197 @@ void TstLecturas::salidaConLaBaseRetenida()
     QVERIFY(e.w<FrmDept>(QStringLiteral("FrmDept"))->barra()->isEnabled());
     bloqueo.soltar();
     QCOMPARE(qxtest::Foto(e, QStringLiteral("BASGEN"), tablas), antes);
+}
+
+void TstLecturas::abrirDatosSinPoderLeer_data()
+{
+    QTest::addColumn<QString>("fallo"); // the table that cannot be read; none: the file held, Cancelar
+    QTest::newRow("general database held, Cancelar") << QString();
+    QTest::newRow("representatives unreadable") << QStringLiteral("DBQXRELE");
+    QTest::newRow("de-minimis aid unreadable (page 5)") << QStringLiteral("DBQXMINI");
+}
+
+// "Introducir Datos Generales" while the entity's data cannot be read: the screen does not open,
+// with nothing shown as if the entity had no data; the user stays on the side bar as it was, its
+// bars and the toolbar on, told only what the read told (the lock by its question, another failure
+// by the library's one report), and nothing is stored. Once the file reads, the screen opens with
+// every box as stored and every list read, and Terminar stores what was read with the one box typed
+// over, nothing else changed.
+void TstLecturas::abrirDatosSinPoderLeer()
+{
+    QFETCH(QString, fallo);
+    Escenario e(QString::fromLatin1(kCompleta) + kTodoGuardado
+                + "INSERT INTO DBQXMINI VALUES ('FORMACION', 2002, 'DIPUTACION', 100, 'A', ' 12345674', 'ZZ');");
+    QVERIFY(e.ok);
+    const QStringList tablas = kTablas + QStringList{QStringLiteral("DBQXMINI")};
+    QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
+    const QString entidad = e.mdi()->textoEntidad();
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASGEN"), tablas);
+    e.msg().limpiar();
+    e.errores().clear();
+    {
+        std::unique_ptr<qxtest::Bloqueo> bloqueo;
+        if (fallo.isEmpty()) {
+            bloqueo = std::make_unique<qxtest::Bloqueo>(e.carpeta().general());
+            QVERIFY(bloqueo->ok);
+            for (int i = 0; i < 10; ++i)
+                e.msg().responder(clsMensaje::Cancelar);
+        } else {
+            QVERIFY(e.sql(QStringLiteral("ALTER TABLE %1 RENAME TO APARTE").arg(fallo)));
+        }
+        e.click(QStringLiteral("Barra(1,1)"));
+        Dicho_Una_Vez(e, fallo.isEmpty());
+        QVERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+        auto *lateral = e.w<FrmDept>(QStringLiteral("FrmDept"));
+        QVERIFY(lateral && lateral->isVisible());
+        QVERIFY(lateral->barra()->isEnabled() && lateral->barra2()->isEnabled());
+        QVERIFY(e.mdi()->boton(3)->isEnabled());
+        QCOMPARE(e.mdi()->textoEntidad(), entidad);
+        QCOMPARE(ModVaCo::gtEntidad.DG_WEB, QStringLiteral("WWW.ONDARRA.EUS"));
+    }
+    if (!fallo.isEmpty())
+        QVERIFY(e.sql(QStringLiteral("ALTER TABLE APARTE RENAME TO %1").arg(fallo)));
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASGEN"), tablas), antes);
+
+    // The file free: everything read, as stored.
+    e.msg().limpiar();
+    e.errores().clear();
+    e.click(QStringLiteral("Barra(1,1)"));
+    QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    QCOMPARE(e.textos(), QStringList{});
+    QCOMPARE(e.errores().count(), 0);
+    for (const auto &[caja, columna] : kCajas)
+        QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(caja)),
+                 e.valor(QStringLiteral("SELECT %1 FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'").arg(columna)));
+    QCOMPARE(e.w<QLabel>(QStringLiteral("LblMUNICIPIO"))->text(), QStringLiteral("ARRIGORRIA"));
+    for (const auto &[pagina, lista] : kListasDatos) {
+        e.paginaDatos(pagina);
+        auto *grid = e.w<GridEX>(lista);
+        QVERIFY2(grid->leida() && grid->filas() == 1, qPrintable(lista));
+        QVERIFY(e.w(QStringLiteral("Boton(2)"))->isEnabled());
+    }
+    e.paginaDatos(0);
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("CALLE BERRIA 9"));
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QTRY_VERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+    const QStringList fila = antes.filter(QStringLiteral("DBQXDAGE:"));
+    QCOMPARE(fila.size(), 1);
+    QString grabada = fila.first();
+    grabada.replace(QStringLiteral("'CALLE NAGUSIA 4'"), QStringLiteral("'CALLE BERRIA 9'"));
+    QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASGEN"), tablas)),
+             (QStringList{QStringLiteral("- ") + fila.first(), QStringLiteral("+ ") + grabada}));
+}
+
+void TstLecturas::paqueteConLaBaseRetenida_data()
+{
+    QTest::addColumn<bool>("imprimir"); // the package dialog's print, or its build
+    QTest::newRow("build") << false;
+    QTest::newRow("print") << true;
+}
+
+// The package dialog's build or print pressed while another program holds the general database,
+// Cancelar answered at the check of the entity: the build or print is left undone as the question
+// said, told by it alone (no failed build, no printer blamed), nothing printed or written, and the
+// dialog stays as it was. Once the file is free, the same press builds or prints.
+void TstLecturas::paqueteConLaBaseRetenida()
+{
+    QFETCH(bool, imprimir);
+    Escenario e(QString::fromLatin1(kCompleta));
+    QVERIFY(e.ok);
+    QVERIFY(e.sql(QStringLiteral("BASWQ"), QStringLiteral("INSERT INTO DBQXWQPR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO,"
+                                                         " QXPRVALIDADO) VALUES (' 12345674', 'ZZ', 1, 1);")));
+    QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
+    const QString envios = ModXML::Carpeta_Envio();
+    bool abierto = false;
+    qxtest::EnDialogo([&](QWidget *dialogo) {
+        abierto = true;
+        const qxtest::Usuario u(dialogo);
+        QVERIFY(seleccionarSolicitudes(dialogo, {{QStringLiteral("WQ"), QStringLiteral("1")}}));
+        const QString boton = imprimir ? QStringLiteral("Boton(2)") : QStringLiteral("Boton(1)");
+        if (imprimir) {
+            responderMedio(1);
+            u.click(QStringLiteral("Boton(1)"));
+            QVERIFY(u.w(boton)->isEnabled());
+        }
+        const QStringList paquetes = QDir(envios).entryList(QDir::Files);
+        const QString nombre = ModVaCo::gsNombreEnvio;
+        {
+            qxtest::Bloqueo bloqueo(e.carpeta().general());
+            QVERIFY(bloqueo.ok);
+            e.msg().limpiar();
+            e.errores().clear();
+            e.impresiones().jobs.clear();
+            for (int i = 0; i < 10; ++i)
+                e.msg().responder(clsMensaje::Cancelar);
+            if (!imprimir)
+                responderMedio(1);
+            u.click(boton);
+            Dicho_Una_Vez(e, true);
+            QCOMPARE(e.impresiones().jobs.size(), 0);
+            QVERIFY(dialogo->isVisible());
+            QVERIFY(u.w(boton)->isEnabled());
+            QCOMPARE(QDir(envios).entryList(QDir::Files), paquetes);
+            QCOMPARE(ModVaCo::gsNombreEnvio, nombre);
+        }
+        e.msg().limpiar();
+        if (!imprimir)
+            responderMedio(1);
+        u.click(boton);
+        QCOMPARE(e.errores().count(), 0);
+        if (imprimir) {
+            QVERIFY(!e.impresiones().jobs.isEmpty());
+            for (const report::PrintJob &j : std::as_const(e.impresiones().jobs))
+                QCOMPARE(j.result, 0);
+        } else {
+            QCOMPARE(e.msg().cuenta(), 2); // built, and where
+            QVERIFY(ModVaCo::gsNombreEnvio != nombre);
+            QVERIFY(QDir(envios).entryList(QDir::Files).size() > paquetes.size());
+        }
+        u.click(QStringLiteral("Boton(0)"));
+    });
+    e.click(QStringLiteral("Barra(9)"));
+    QVERIFY(abierto);
+}
+
+// A new entity's store (step 2 of the wizard, Grabar) while another program holds the general
+// database, Cancelar answered: nothing is stored and nothing else told, the step stays with what
+// was typed; once the file is free, Grabar stores it and the list shows it.
+void TstLecturas::altaConLaBaseRetenida()
+{
+    Escenario e(QString::fromLatin1(kCompleta));
+    QVERIFY(e.ok);
+    e.mdi()->Mostrar_Entidades();
+    e.click(QStringLiteral("Boton(1)"));
+    e.click(QStringLiteral("TIPENT(0)"));
+    e.click(QStringLiteral("Boton(1)"));
+    QTRY_VERIFY(e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
+    e.escribir(QStringLiteral("Dato(1)"), QStringLiteral("48102313"));
+    e.escribir(QStringLiteral("Dato(3)"), QStringLiteral("ARRIGORRIA ELECTRICIDAD"));
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas);
+    {
+        qxtest::Bloqueo bloqueo(e.carpeta().general());
+        QVERIFY(bloqueo.ok);
+        e.msg().limpiar();
+        e.errores().clear();
+        for (int i = 0; i < 10; ++i)
+            e.msg().responder(clsMensaje::Cancelar);
+        e.click(QStringLiteral("Boton(2)"));
+        Dicho_Una_Vez(e, true);
+        QVERIFY(e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
+        QCOMPARE(e.texto(QStringLiteral("Dato(1)")), QStringLiteral("48102313"));
+        QCOMPARE(e.texto(QStringLiteral("Dato(3)")), QStringLiteral("ARRIGORRIA ELECTRICIDAD"));
+    }
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas), antes);
+    e.msg().limpiar();
+    e.click(QStringLiteral("Boton(2)"));
+    QCOMPARE(e.textos(), QStringList{});
+    QTRY_VERIFY(!e.w<FrmIDen2>(QStringLiteral("FrmIDen2")));
+    QCOMPARE(e.cuenta("SELECT count(*) FROM DBQXDAGE WHERE DG_NIF = ' 48102313'"
+                      " AND DG_RAZSOCIAL = 'ARRIGORRIA ELECTRICIDAD'"),
+             1);
+    auto *lista = e.w<GridEX>(QStringLiteral("Entidades"));
+    QVERIFY(lista && lista->buscarFila(4, QStringLiteral("ARRIGORRIA ELECTRICIDAD")) > 0);
 }
 
 QX_TEST(TstLecturas)

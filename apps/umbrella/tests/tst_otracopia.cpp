@@ -360,15 +360,15 @@ void TstOtraCopia::filasDeLaEntidad()
     QVERIFY(e.ok);
     const QString rowid = e.valor(QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(tabla, clave));
     QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
-    std::unique_ptr<qxtest::Bloqueo> bloqueado;
-    if (bloqueo)
-        QVERIFY((bloqueado = Retener(e))->ok);
     e.click(QStringLiteral("Barra(1,1)"));
     QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
     e.paginaDatos(pagina);
     auto *grid = e.w<GridEX>(lista);
     QVERIFY(grid);
+    std::unique_ptr<qxtest::Bloqueo> bloqueado;
     if (bloqueo) {
+        // The list read again while another program holds the file, Cancelar answered.
+        QVERIFY(bloqueado = e.listaSinLeer(lista, botones));
         QVERIFY(!grid->leida());
         bloqueado.reset();
         e.msg().limpiar();

@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <limits>
 #include "platform/testsupport/TestMain.h"
+#include "platform/testsupport/TextoAusente.h"
 
 class TstBase : public QObject {
     Q_OBJECT
@@ -61,8 +62,12 @@ void TstBase::textos()
     QCOMPARE(Textos::Carga_Texto(101), QStringLiteral("Datos generales"));
     QCOMPARE(Textos::Carga_Texto(9001), QStringLiteral("ACEPTAR"));
     QCOMPARE(Textos::Carga_Texto(7004), QStringLiteral("Ayuda"));
-    QCOMPARE(Textos::Carga_Texto(4999), QStringLiteral("???"));
-    QCOMPARE(Textos::Carga_Texto(40000), QStringLiteral("???"));
+    {
+        const qxtest::TextoAusente adrede;
+        QCOMPARE(Textos::Carga_Texto(4999), QStringLiteral("???"));
+        QCOMPARE(Textos::Carga_Texto(40000), QStringLiteral("???"));
+        QCOMPARE(Textos::Texto_Comun(4999, QStringLiteral("C")), QStringLiteral("???"));
+    }
     QCOMPARE(Textos::Letra_Idioma(), QStringLiteral("C"));
     Textos::Fijar_Idioma(2);
     QCOMPARE(Textos::Carga_Texto(101), QStringLiteral("Datu Orokorrak"));

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
+#include "platform/testsupport/TextoAusente.h"
 
 // The Basque texts of every program speak one terminology: forms the suite no longer uses must
 // not come back in a text written later. The programs' fixed texts keep their own wording.
@@ -107,6 +108,7 @@ void TstTerminos::terminos()
         retirados.append({QRegularExpression(QString::fromUtf8(r.forma), QRegularExpression::CaseInsensitiveOption),
                           QString::fromUtf8(r.termino)});
     QStringList fallos;
+    const qxtest::TextoAusente recorridoEntero; // every number, most of which have no text
     for (int numero = 1; numero < 10000; ++numero) {
         const QString texto = Textos::Texto_Numero(20000 + numero);
         if (texto == u"???" || esFijo(programa, numero, texto))

@@ -1,7 +1,9 @@
 #include "platform/base/Textos.h"
+#include "platform/db/HandleFunctions.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/db/RowTable.h"
 #include "platform/db/SharedConnections.h"
+#include "platform/db/TextCollation.h"
 #include "platform/db/tests/TestFiles.h"
 #include "platform/testsupport/FicherosAveriados.h"
 
@@ -14,8 +16,9 @@
 
 using namespace db;
 
-// The identity function every connection has: a connection that cannot be given it is not opened,
-// and a lookup of it that cannot be read fails the read that calls it.
+// The text comparison and the identity function every connection has: a connection that cannot be
+// given them is not opened, and a lookup of identities that cannot be read fails the read that
+// calls it.
 class IdentitiesTest : public QObject {
     Q_OBJECT
 
@@ -74,19 +77,29 @@ private slots:
     }
 
     // Whichever way a connection is opened (its own, the program's shared one, a user action's),
-    // an engine that refuses it the identity function refuses the open, saying why and naming the
-    // file, and keeps nothing open; once the engine gives it, the same file opens and its lists
-    // read their identities.
-    void anOpenWithoutTheIdentityFunctionFails_data()
+    // an engine that refuses it the text comparison or the identity function refuses the open,
+    // saying why in the user's language and naming the file, and keeps nothing open; once the
+    // engine gives them, the same file opens, its text compares the suite's way and its lists read
+    // their identities.
+    void anOpenWithoutTheHandleFunctionsFails_data()
     {
+        QTest::addColumn<int>("funcion");
         QTest::addColumn<QString>("como");
-        QTest::newRow("own") << QStringLiteral("own");
-        QTest::newRow("shared") << QStringLiteral("shared");
-        QTest::newRow("user action") << QStringLiteral("user action");
+        QTest::addColumn<QString>("porQue"); // after the sentence of text 14, in Spanish
+        for (const char *como : {"own", "shared", "user action"}) {
+            QTest::addRow("text comparison, %s", como)
+                << int(HandleFunction::TextComparison) << QString::fromLatin1(como)
+                << QStringLiteral(" (no se ha podido añadir la comparación de textos a la conexión: no queda memoria libre)");
+            QTest::addRow("identity function, %s", como)
+                << int(HandleFunction::Identity) << QString::fromLatin1(como)
+                << QStringLiteral(" (no se ha podido añadir la función qx_identidad a la conexión: no queda memoria libre)");
+        }
     }
-    void anOpenWithoutTheIdentityFunctionFails()
+    void anOpenWithoutTheHandleFunctionsFails()
     {
+        QFETCH(int, funcion);
         QFETCH(QString, como);
+        QFETCH(QString, porQue);
         const auto abre = [&](Connection &c, std::optional<UserAction> &accion, Error &e) {
             if (como == u"own")
                 return c.open(m_path, &e);
@@ -96,24 +109,69 @@ private slots:
             return accion->active();
         };
         {
-            const IdentityFunctionRefusedForTests rechazo(SQLITE_NOMEM);
+            const HandleFunctionRefusedForTests rechazo(HandleFunction(funcion), SQLITE_NOMEM);
             Connection c;
             std::optional<UserAction> accion;
             Error e;
             QVERIFY(!abre(c, accion, e));
             QVERIFY(!c.isOpen());
             QCOMPARE(e.number, int(CannotOpen));
-            QCOMPARE(e.description, qxtest::Frase_De_Fichero(14, Textos::Letra_Idioma(), m_path)
-                                        + QStringLiteral(" (the function qx_identidad could not be added: out of memory)"));
+            QCOMPARE(e.description, qxtest::Frase_De_Fichero(14, QStringLiteral("C"), m_path) + porQue);
         }
         Connection c;
         std::optional<UserAction> accion;
         Error e;
         QVERIFY2(abre(c, accion, e), qPrintable(e.text()));
+        Connection &abierta = accion ? accion->connection() : c;
+        QCOMPARE(abierta.scalar(QStringLiteral("SELECT E FROM R WHERE X LIKE ?"), {QStringLiteral("ÚNO")}),
+                 QVariant(QStringLiteral("a")));
         RowTable t;
-        QVERIFY2(readTable(accion ? accion->connection() : c, lista(), {}, t, &e), qPrintable(e.text()));
+        QVERIFY2(readTable(abierta, lista(), {}, t, &e), qPrintable(e.text()));
         QCOMPARE(t.rowCount(), 2);
         QVERIFY(t.value(0, 1).toLongLong() > 0);
+    }
+
+    // The engine's refusal to give a function to a handle, in either language: what could not be
+    // given and the engine's reason, never the engine's own English words; a result no reason is
+    // written for by its number.
+    void aRefusalIsToldInTheUsersLanguage_data()
+    {
+        QTest::addColumn<int>("funcion");
+        QTest::addColumn<int>("rc");
+        QTest::addColumn<QString>("castellano");
+        QTest::addColumn<QString>("euskera");
+        const int texto = int(HandleFunction::TextComparison), identidad = int(HandleFunction::Identity);
+        QTest::newRow("out of memory") << identidad << SQLITE_NOMEM
+                                       << "no se ha podido añadir la función qx_identidad a la conexión: no queda memoria libre"
+                                       << "ezin izan zaio konexioari qx_identidad funtzioa gehitu: ez dago memoria librerik";
+        QTest::newRow("statements running") << texto << SQLITE_BUSY
+                                            << "no se ha podido añadir la comparación de textos a la conexión: la conexión está ocupada con otra consulta"
+                                            << "ezin izan zaio konexioari testuen konparazioa gehitu: konexioa beste kontsulta batekin lanpetuta dago";
+        QTest::newRow("no handle") << texto << SQLITE_MISUSE
+                                   << "no se ha podido añadir la comparación de textos a la conexión: la conexión no es válida"
+                                   << "ezin izan zaio konexioari testuen konparazioa gehitu: konexioa ez da baliozkoa";
+        QTest::newRow("another result") << identidad << SQLITE_ERROR
+                                        << "no se ha podido añadir la función qx_identidad a la conexión: el motor de la base de datos ha devuelto el error 1"
+                                        << "ezin izan zaio konexioari qx_identidad funtzioa gehitu: datu-basearen motorrak 1 errorea itzuli du";
+    }
+    void aRefusalIsToldInTheUsersLanguage()
+    {
+        QFETCH(int, funcion);
+        QFETCH(int, rc);
+        QFETCH(QString, castellano);
+        QFETCH(QString, euskera);
+        for (int idioma : {1, 2}) {
+            Textos::Fijar_Idioma(idioma);
+            const Error e = handleFunctionRefused(HandleFunction(funcion), rc);
+            Textos::Fijar_Idioma(1);
+            QCOMPARE(e.number, rc);
+            QCOMPARE(e.description, idioma == 1 ? castellano : euskera);
+        }
+        // A handle the engine does not have is refused so by the registration itself.
+        Error e;
+        QVERIFY(!(HandleFunction(funcion) == HandleFunction::TextComparison ? registerTextFunctions(nullptr, &e)
+                                                                            : registerIdentityFunction(nullptr, &e)));
+        QCOMPARE(e.number, int(SQLITE_MISUSE));
     }
 
     // A lookup of identities that cannot be read fails the statement that asked for it, with the

@@ -1,8 +1,10 @@
 #include "platform/db/Connection.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/OneRead.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/db/tests/TestFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,6 +107,36 @@ private slots:
         }
         QVERIFY(anotherProgramStores());
         QCOMPARE(sharedCount(), 3);
+    }
+
+    // A file another program holds locked as the read begins: its first read waits and asks
+    // whether to try again, as a read of its own does, and reads once the other program let go.
+    void aFileHeldLockedIsAskedAboutAtTheFirstRead()
+    {
+        QCoreApplication::processEvents(); // the test's earlier user action has ended
+        QCOMPARE(sharedCount(), 1);        // the program's connection to the file is open already
+        sqlite3 *otro = nullptr;
+        QCOMPARE(sqlite3_open_v2(QFile::encodeName(m_path).constData(), &otro, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(otro, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        QStringList preguntas;
+        const LockWait::Ui antes = LockWait::install({{}, {}, [&](const QString &ruta) {
+                                                          preguntas << ruta;
+                                                          sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
+                                                          return true;
+                                                      }});
+        int leidas = -1;
+        bool sola = true;
+        {
+            OneRead leyendo(m_path);
+            leidas = sharedCount();
+            sola = anotherProgramStores();
+        }
+        LockWait::install(antes);
+        sqlite3_close(otro);
+        QCOMPARE(preguntas, QStringList{m_path});
+        QCOMPARE(leidas, 1);
+        QVERIFY(!sola); // still one read
     }
 
     void aFileThatCannotBeOpenedIsLeftToTheReads()

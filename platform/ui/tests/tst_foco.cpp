@@ -138,6 +138,9 @@ private slots:
     void clicQueNoEnfoca();
     void clicEnVentanaNoActual_data();
     void clicEnVentanaNoActual();
+    void botonSinFocoEnVentanaNoActual_data();
+    void botonSinFocoEnVentanaNoActual();
+    void botonSinFocoEnVentanaInactiva();
 };
 
 void TstFoco::panelCerrado_data()
@@ -367,6 +370,57 @@ struct Entradas : QObject {
     }
 };
 
+// Two windows side by side inside a main window, the first with an amount box whose check, run as
+// it is left, is counted and refuses when asked to (with its message).
+struct DosVentanas {
+    QMainWindow principal;
+    QMdiArea *area = new QMdiArea;
+    QWidget *primera = nullptr;
+    QWidget *segunda = nullptr;
+    QLineEdit *importe = nullptr;
+    int comprobaciones = 0;
+    bool rechaza = false;
+
+    DosVentanas()
+    {
+        // The windows made inside the main window, as a program makes them.
+        principal.setCentralWidget(area);
+        primera = ventana(QStringLiteral("Primera"), 0);
+        importe = new QLineEdit(QStringLiteral("500"), primera);
+        importe->setObjectName(QStringLiteral("Importe"));
+        Campos::Seleccionar_Al_Entrar(importe);
+        ComprobacionSalida::Instalar(importe, [this] {
+            ++comprobaciones;
+            if (rechaza)
+                clsMensaje(importe).Mostrar(QStringLiteral("Importe"), QStringLiteral("No"), clsMensaje::Exclamacion,
+                                             clsMensaje::BotonAceptar, QStringLiteral("C"));
+            return !rechaza;
+        });
+        primera->layout()->addWidget(importe);
+        static_cast<QVBoxLayout *>(primera->layout())->addStretch();
+        segunda = ventana(QStringLiteral("Segunda"), 200);
+    }
+    QWidget *ventana(const QString &nombre, int x)
+    {
+        auto *pagina = new QWidget;
+        pagina->setObjectName(nombre);
+        new QVBoxLayout(pagina);
+        QMdiSubWindow *sub = area->addSubWindow(pagina, Qt::FramelessWindowHint);
+        sub->setGeometry(x, 0, 190, 250);
+        sub->show();
+        return pagina;
+    }
+    // Shown, the controls of the second window added.
+    bool Mostrar()
+    {
+        static_cast<QVBoxLayout *>(segunda->layout())->addStretch();
+        principal.resize(420, 300);
+        principal.show();
+        return QTest::qWaitForWindowActive(&principal);
+    }
+    QWidget *actual() const { return area->activeSubWindow() ? area->activeSubWindow()->widget() : nullptr; }
+};
+
 } // namespace
 
 void TstFoco::clicEnVentanaNoActual_data()
@@ -379,6 +433,7 @@ void TstFoco::clicEnVentanaNoActual_data()
     QTest::newRow("blank space, the box it had") << "blanco" << true << true << false;
     QTest::newRow("a box turned off") << "apagada" << false << true << false;
     QTest::newRow("blank space, no box") << "blanco" << false << false << false;
+    QTest::newRow("a box turned off, no box") << "apagada" << false << false << false;
     QTest::newRow("blank space, the box left refuses") << "blanco" << false << true << true;
 }
 
@@ -386,8 +441,9 @@ void TstFoco::clicEnVentanaNoActual_data()
 // the blank space of the second, or on a control of it that takes no focus, makes the second the
 // current window. The focus goes to the box it had last, else to its first, leaving the amount box
 // once, as a click into that box would, with what was typed kept and its check run once; a refusal
-// keeps the first window current with the focus where it was. A window with no box is made current
-// all the same. The first window's blank space then takes the user back, to the box left.
+// keeps the first window current with the focus where it was. A window with no box to take the
+// focus (a side bar whose buttons are off) leaves the focus and the current window as they were.
+// The first window's blank space then takes the user back, to the box left.
 void TstFoco::clicEnVentanaNoActual()
 {
     QFETCH(QString, donde);
@@ -395,33 +451,10 @@ void TstFoco::clicEnVentanaNoActual()
     QFETCH(bool, cajas);
     QFETCH(bool, rechaza);
     Estilo::Instalar();
-    QMainWindow principal;
-    auto *area = new QMdiArea;
-    principal.setCentralWidget(area);
-    const auto ventana = [&](const QString &nombre, int x) {
-        auto *pagina = new QWidget;
-        pagina->setObjectName(nombre);
-        new QVBoxLayout(pagina);
-        QMdiSubWindow *sub = area->addSubWindow(pagina, Qt::FramelessWindowHint);
-        sub->setGeometry(x, 0, 190, 250);
-        sub->show();
-        return pagina;
-    };
-    QWidget *primera = ventana(QStringLiteral("Primera"), 0);
-    auto *importe = new QLineEdit(QStringLiteral("500"), primera);
-    importe->setObjectName(QStringLiteral("Importe"));
-    Campos::Seleccionar_Al_Entrar(importe);
-    int comprobaciones = 0;
-    ComprobacionSalida::Instalar(importe, [&] {
-        ++comprobaciones;
-        if (rechaza)
-            clsMensaje(importe).Mostrar(QStringLiteral("Importe"), QStringLiteral("No"), clsMensaje::Exclamacion,
-                                         clsMensaje::BotonAceptar, QStringLiteral("C"));
-        return !rechaza;
-    });
-    primera->layout()->addWidget(importe);
-    static_cast<QVBoxLayout *>(primera->layout())->addStretch();
-    QWidget *segunda = ventana(QStringLiteral("Segunda"), 200);
+    DosVentanas v;
+    v.rechaza = rechaza;
+    QLineEdit *importe = v.importe;
+    QWidget *primera = v.primera, *segunda = v.segunda;
     auto *nombre = new QLineEdit(QStringLiteral("ANE"), segunda);
     nombre->setObjectName(QStringLiteral("Nombre"));
     auto *otra = new QLineEdit(QStringLiteral("URIARTE"), segunda);
@@ -432,21 +465,18 @@ void TstFoco::clicEnVentanaNoActual()
     for (QWidget *w : {static_cast<QWidget *>(rotulo), static_cast<QWidget *>(nombre), static_cast<QWidget *>(otra),
                        static_cast<QWidget *>(apagada)})
         segunda->layout()->addWidget(w);
-    static_cast<QVBoxLayout *>(segunda->layout())->addStretch();
     if (!cajas) {
         nombre->hide();
         otra->hide();
     }
-    principal.resize(420, 300);
-    principal.show();
-    QVERIFY(QTest::qWaitForWindowActive(&principal));
-    qxtest::Usuario u(&principal);
+    QVERIFY(v.Mostrar());
+    qxtest::Usuario u(&v.principal);
     MensajesPrueba mensajes;
     if (estuvo)
         u.click(QStringLiteral("Otra"));
     u.escribir(QStringLiteral("Importe"), QStringLiteral("5"));
-    QCOMPARE(area->activeSubWindow()->widget(), primera);
-    comprobaciones = 0;
+    QCOMPARE(v.actual(), primera);
+    v.comprobaciones = 0;
     auto *enImporte = new Entradas(importe);
     auto *enNombre = new Entradas(nombre);
     auto *enOtra = new Entradas(otra);
@@ -457,35 +487,154 @@ void TstFoco::clicEnVentanaNoActual()
     QTest::qWait(50); // a refusal gives the focus back once the click is over
     // Left for no control (a window with none that takes the focus), the box is not checked, as
     // when another program takes the focus.
-    QCOMPARE(comprobaciones, cajas ? 1 : 0);
+    QCOMPARE(v.comprobaciones, cajas ? 1 : 0);
     QCOMPARE(importe->text(), QStringLiteral("5"));
     QCOMPARE(enImporte->entradas, rechaza ? 1 : 0);
     if (rechaza) {
         QCOMPARE(mensajes.cuenta(), 1);
-        QCOMPARE(area->activeSubWindow()->widget(), primera);
+        QCOMPARE(v.actual(), primera);
         QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Importe"));
         return;
     }
     QCOMPARE(mensajes.cuenta(), 0);
-    QCOMPARE(area->activeSubWindow()->widget(), segunda);
-    QCOMPARE(enImporte->salidas, 1);
-    if (cajas) {
-        QWidget *destino = estuvo ? otra : nombre;
-        QCOMPARE(QApplication::focusWidget(), destino);
-        QCOMPARE((estuvo ? enOtra : enNombre)->entradas, 1);
-        QCOMPARE((estuvo ? enNombre : enOtra)->entradas, 0);
-        qxtest::Usuario::teclear(QStringLiteral("X"));
-        QVERIFY(static_cast<QLineEdit *>(destino)->text().endsWith(u'X'));
-    } else {
-        QCOMPARE(QApplication::focusWidget(), nullptr);
+    if (!cajas) {
+        // Nothing there takes the focus: the press leaves it, and the window in use, where they
+        // were, and what is typed next goes on after what was typed.
+        QCOMPARE(v.actual(), primera);
+        QCOMPARE(enImporte->salidas, 0);
+        QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Importe"));
+        qxtest::Usuario::teclear(QStringLiteral("7"));
+        QCOMPARE(importe->text(), QStringLiteral("57"));
+        return;
     }
+    QCOMPARE(v.actual(), segunda);
+    QCOMPARE(enImporte->salidas, 1);
+    QWidget *destino = estuvo ? otra : nombre;
+    QCOMPARE(QApplication::focusWidget(), destino);
+    QCOMPARE((estuvo ? enOtra : enNombre)->entradas, 1);
+    QCOMPARE((estuvo ? enNombre : enOtra)->entradas, 0);
+    qxtest::Usuario::teclear(QStringLiteral("X"));
+    QVERIFY(static_cast<QLineEdit *>(destino)->text().endsWith(u'X'));
     // Back to the first window by its blank space: the box left, with what was typed, entered once.
     u.clickEnBlanco(importe);
-    QCOMPARE(area->activeSubWindow()->widget(), primera);
+    QCOMPARE(v.actual(), primera);
     QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Importe"));
     QCOMPARE(enImporte->entradas, 1);
     QCOMPARE(importe->text(), QStringLiteral("5"));
-    QCOMPARE(comprobaciones, cajas ? 1 : 0);
+    QCOMPARE(v.comprobaciones, 1);
+}
+
+void TstFoco::botonSinFocoEnVentanaNoActual_data()
+{
+    QTest::addColumn<bool>("actual");  // the button's window is the current one already
+    QTest::addColumn<bool>("estuvo");  // its other box had the focus before
+    QTest::addColumn<bool>("rechaza"); // the check of the box left refuses
+    QTest::newRow("the window's first box") << false << false << false;
+    QTest::newRow("the box it had") << false << true << false;
+    QTest::newRow("the box left refuses") << false << false << true;
+    QTest::newRow("the window in use") << true << false << false;
+}
+
+// Two windows side by side inside the main window: a click on the second's search button, which
+// takes no focus, makes the second current first, as a click on its blank space does (the focus
+// to the box it had last, else its first; the amount box of the first left once, its check run),
+// and the search then runs in it. A refusal keeps the first window and the focus, and the search
+// does not run. In the window in use the button leaves the focus where it is.
+void TstFoco::botonSinFocoEnVentanaNoActual()
+{
+    QFETCH(bool, actual);
+    QFETCH(bool, estuvo);
+    QFETCH(bool, rechaza);
+    Estilo::Instalar();
+    DosVentanas v;
+    v.rechaza = rechaza;
+    QWidget *segunda = v.segunda;
+    const auto caja = [](QWidget *pagina, const QString &nombre) {
+        auto *c = new QLineEdit(pagina);
+        c->setObjectName(nombre);
+        pagina->layout()->addWidget(c);
+        return c;
+    };
+    QLineEdit *codigo = caja(segunda, QStringLiteral("Codigo"));
+    auto *buscar = new QPushButton(QStringLiteral("..."), segunda);
+    buscar->setObjectName(QStringLiteral("Buscar"));
+    buscar->setFocusPolicy(Qt::NoFocus);
+    segunda->layout()->addWidget(buscar);
+    QLineEdit *otra = caja(segunda, QStringLiteral("Otra"));
+    struct Busqueda {
+        int veces = 0;
+        QWidget *ventana = nullptr; // the current window, and the control with the focus, as it runs
+        QWidget *foco = nullptr;
+    } busqueda;
+    QObject::connect(buscar, &QPushButton::clicked, [&] {
+        ++busqueda.veces;
+        busqueda.ventana = v.actual();
+        busqueda.foco = QApplication::focusWidget();
+    });
+    QVERIFY(v.Mostrar());
+    qxtest::Usuario u(&v.principal);
+    MensajesPrueba mensajes;
+    if (estuvo)
+        u.click(QStringLiteral("Otra"));
+    if (actual)
+        u.escribir(QStringLiteral("Codigo"), QStringLiteral("5"));
+    else
+        u.escribir(QStringLiteral("Importe"), QStringLiteral("5"));
+    QCOMPARE(v.actual(), actual ? segunda : v.primera);
+    v.comprobaciones = 0;
+    u.click(buscar);
+    QTest::qWait(50); // a refusal gives the focus back once the click is over
+    QCOMPARE(v.comprobaciones, actual ? 0 : 1);
+    if (rechaza) {
+        QCOMPARE(mensajes.cuenta(), 1);
+        QCOMPARE(busqueda.veces, 0);
+        QCOMPARE(v.actual(), v.primera);
+        QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Importe"));
+        return;
+    }
+    QCOMPARE(mensajes.cuenta(), 0);
+    QWidget *destino = actual ? codigo : estuvo ? otra : codigo;
+    QCOMPARE(busqueda.veces, 1);
+    QCOMPARE(busqueda.ventana, segunda);
+    QCOMPARE(busqueda.foco, destino);
+    QCOMPARE(v.actual(), segunda);
+    QCOMPARE(QApplication::focusWidget(), destino);
+    QCOMPARE(v.importe->text(), actual ? QStringLiteral("500") : QStringLiteral("5"));
+}
+
+// A window of its own that is not the active one (another is), its search button taking no focus:
+// a press on the button activates the window first, and the search runs in the active window. The
+// press comes from a window system that left the activation to the program (the hands activate the
+// window they click, as most window managers do).
+void TstFoco::botonSinFocoEnVentanaInactiva()
+{
+    Estilo::Instalar();
+    QWidget propia;
+    auto *l = new QVBoxLayout(&propia);
+    auto *codigo = new QLineEdit(&propia);
+    auto *buscar = new QPushButton(QStringLiteral("..."), &propia);
+    buscar->setFocusPolicy(Qt::NoFocus);
+    l->addWidget(codigo);
+    l->addWidget(buscar);
+    propia.setGeometry(20, 20, 200, 100);
+    QWidget otra;
+    otra.setGeometry(300, 20, 200, 100);
+    int veces = 0;
+    QWidget *activa = nullptr;
+    QObject::connect(buscar, &QPushButton::clicked, [&] {
+        ++veces;
+        activa = QApplication::activeWindow();
+    });
+    propia.show();
+    otra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&propia) && QTest::qWaitForWindowExposed(&otra));
+    otra.activateWindow();
+    QApplication::setActiveWindow(&otra);
+    QVERIFY(QTest::qWaitForWindowActive(&otra));
+    QTest::mouseClick(buscar, Qt::LeftButton);
+    QCOMPARE(veces, 1);
+    QCOMPARE(activa, &propia);
+    QCOMPARE(QApplication::activeWindow(), &propia);
 }
 
 QX_TEST(TstFoco)

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
 
@@ -96,19 +97,42 @@ void TstMensaje::dialogoReal_data()
     QTest::addColumn<int>("botones");
     QTest::addColumn<QStringList>("titulos");
     QTest::addColumn<int>("alEscapar");
-    QTest::newRow("castellano si-no") << "C" << 4 << QStringList{"Sí", "No"} << int(clsMensaje::No);
-    QTest::newRow("euskera si-no") << "E" << 4 << QStringList{"Bai", "Ez"} << int(clsMensaje::No);
-    QTest::newRow("castellano aceptar") << "C" << 0 << QStringList{"Aceptar"} << int(clsMensaje::Aceptar);
+    QTest::addColumn<bool>("sinTraducir"); // Qt's own words not translated yet, as at a program's start
+    QTest::newRow("castellano si-no") << "C" << 4 << QStringList{"Sí", "No"} << int(clsMensaje::No) << false;
+    QTest::newRow("euskera si-no") << "E" << 4 << QStringList{"Bai", "Ez"} << int(clsMensaje::No) << false;
+    QTest::newRow("castellano aceptar") << "C" << 0 << QStringList{"Aceptar"} << int(clsMensaje::Aceptar) << false;
     QTest::newRow("euskera reintentar")
-        << "E" << 2 << QStringList{"Eten", "Berriro saiatu", "Ez ikusi"} << int(clsMensaje::Abortar);
+        << "E" << 2 << QStringList{"Eten", "Berriro saiatu", "Ez ikusi"} << int(clsMensaje::Abortar) << false;
     QTest::newRow("castellano reintentar-cancelar")
-        << "C" << 5 << QStringList{"Reintentar", "Cancelar"} << int(clsMensaje::Cancelar);
+        << "C" << 5 << QStringList{"Reintentar", "Cancelar"} << int(clsMensaje::Cancelar) << false;
     QTest::newRow("euskera reintentar-cancelar")
-        << "E" << 5 << QStringList{"Berriro saiatu", "Utzi"} << int(clsMensaje::Cancelar);
-    // The plain box's standard button, in the program's language (-1: the plain box).
-    QTest::newRow("caja del sistema, castellano") << "C" << -1 << QStringList{"Aceptar"} << int(clsMensaje::Aceptar);
-    QTest::newRow("caja del sistema, euskera") << "E" << -1 << QStringList{"Onartu"} << int(clsMensaje::Aceptar);
+        << "E" << 5 << QStringList{"Berriro saiatu", "Utzi"} << int(clsMensaje::Cancelar) << false;
+    // The plain box's standard button, in the program's language (-1: the plain box), also before
+    // Qt's own words are translated (a library error while the program starts).
+    for (const bool sinTraducir : {false, true}) {
+        const char *cuando = sinTraducir ? ", al arrancar" : "";
+        QTest::addRow("caja del sistema, castellano%s", cuando)
+            << "C" << -1 << QStringList{"Aceptar"} << int(clsMensaje::Aceptar) << sinTraducir;
+        QTest::addRow("caja del sistema, euskera%s", cuando)
+            << "E" << -1 << QStringList{"Onartu"} << int(clsMensaje::Aceptar) << sinTraducir;
+        QTest::addRow("castellano aceptar%s", cuando)
+            << "C" << 0 << QStringList{"Aceptar"} << int(clsMensaje::Aceptar) << sinTraducir;
+    }
 }
+
+namespace {
+
+// Qt's own words as they stand, untranslated: asked before the program's translations.
+class SinTraducir : public QTranslator {
+public:
+    QString translate(const char *, const char *texto, const char *, int) const override
+    {
+        return QString::fromUtf8(texto);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 // Without the seam the dialog is modal, its buttons in its language; Escape closes it and never
 // answers yes.
@@ -118,6 +142,10 @@ void TstMensaje::dialogoReal()
     QFETCH(int, botones);
     QFETCH(QStringList, titulos);
     QFETCH(int, alEscapar);
+    QFETCH(bool, sinTraducir);
+    SinTraducir qtSinTraducir;
+    if (sinTraducir)
+        QCoreApplication::installTranslator(&qtSinTraducir);
     QStringList vistos;
     QString texto;
     QTimer::singleShot(0, [&] {
@@ -137,6 +165,7 @@ void TstMensaje::dialogoReal()
     } else {
         r = clsMensaje().Mostrar(QStringLiteral("Título"), QStringLiteral("uno\rdos"), 3, botones, letra);
     }
+    QCoreApplication::removeTranslator(&qtSinTraducir);
     QCOMPARE(r, alEscapar);
     vistos.sort();
     titulos.sort();

@@ -1,0 +1,230 @@
+#!/usr/bin/env bash
+# Fails when a numbered text a program shows is missing from its file, where it would show "???":
+# - every file of resources/texts has each number in both languages (Spanish 10000 + n, Basque
+#   20000 + n), no number outside those blocks and none twice;
+# - every number the code names for a text is in its file: a number, or a constant of the source
+#   file or its header (kTitulo = 40), also either branch of "a ? n : m", given to the lookup
+#   itself, Carga_Texto(n) (the program's file: a program's own folder its file, apps/shared every
+#   programme program's) or Texto_Comun(n, letter) (COMUN.txt), or to a function of the same module
+#   that gives that argument on to the lookup (Aviso(titulo, texto), Texto(n)).
+# A number the code works out as it runs (a table, a sum) is not read here: the test programs fail
+# on any lookup of a missing text (platform/testsupport/TextoAusente.h).
+set -u
+cd "$(dirname "$0")/.."
+
+exec perl - <<'PERL'
+use strict;
+use warnings;
+
+my %programa = ("apps/umbrella" => ["QX04"], "apps/training" => ["KW04"], "apps/employment" => ["ZJ04"],
+                "apps/equipment" => ["XK04"], "apps/infrastructure" => ["JZ04"], "apps/centres" => ["WQ04"]);
+# The frame of the five programme programs.
+$programa{"apps/shared"} = [map { @{$programa{$_}} } grep { $_ ne "apps/umbrella" } keys %programa];
+my @fallos;
+
+# The texts of every file, checked as read.
+my %textos;
+for my $ruta (sort glob("resources/texts/*.txt")) {
+    my ($fichero) = $ruta =~ m{([^/]+)\.txt$};
+    open(my $f, "<", $ruta) or die "$ruta: $!";
+    my %visto;
+    while (my $linea = <$f>) {
+        next if $linea =~ /^\s*$/;
+        my ($n) = $linea =~ /^(\d+)\t/;
+        if (!defined $n) { push @fallos, "$ruta:$.: a line that is no \"number<TAB>text\""; next; }
+        if ($n < 10001 || ($n > 19999 && $n < 20001) || $n > 29999) {
+            push @fallos, "$ruta:$.: $n is in neither the Spanish (10001-19999) nor the Basque block (20001-29999)";
+            next;
+        }
+        push @fallos, "$ruta:$.: $n again (first at line $visto{$n})" if $visto{$n};
+        $visto{$n} //= $.;
+    }
+    close $f;
+    for my $n (sort { $a <=> $b } keys %visto) {
+        my $otro = $n < 20000 ? $n + 10000 : $n - 10000;
+        push @fallos, sprintf("%s:%d: %d has no %s text %d", $ruta, $visto{$n}, $n,
+                              $n < 20000 ? "Basque" : "Spanish", $otro) unless $visto{$otro};
+    }
+    $textos{$fichero} = \%visto;
+}
+
+sub leer {
+    my ($ruta) = @_;
+    open(my $f, "<", $ruta) or die "$ruta: $!";
+    local $/;
+    return <$f>;
+}
+
+# The source without its comments, its lines where they were; string literals kept.
+sub sin_comentarios {
+    my ($s) = @_;
+    $s =~ s{("(?:\\.|[^"\\])*")|//[^\n]*|/\*.*?\*/}{ defined $1 ? $1 : "\n" x ($& =~ tr/\n//) }gse;
+    return $s;
+}
+
+# The arguments of a call, from just after its "(" to its ")".
+sub argumentos {
+    my ($s, $i) = @_;
+    my ($nivel, @args, $actual) = (0);
+    $actual = "";
+    for (my $j = $i; $j < length $s; ++$j) {
+        my $c = substr($s, $j, 1);
+        if ($c =~ /[(\[{]/) { ++$nivel; }
+        elsif ($c =~ /[)\]}]/) { last if $nivel == 0; --$nivel; }
+        elsif ($c eq "," && $nivel == 0) { push @args, $actual; $actual = ""; next; }
+        $actual .= $c;
+    }
+    push @args, $actual if $actual =~ /\S/ || @args;
+    return @args;
+}
+
+# What an argument can be: itself, or each branch of "a ? b : c".
+sub ramas {
+    my ($arg) = @_;
+    $arg =~ s/^\s+|\s+$//g;
+    $arg = $1 while $arg =~ /^\((.*)\)$/s && $1 !~ /[()]/;
+    return ($arg) unless $arg =~ /^[^?]*\?(.*)$/s;
+    my $resto = $1;
+    # The ":" that closes this "?" (not one of "::", nor one of a nested "?").
+    my ($nivel, $k) = (0, 0);
+    for (; $k < length $resto; ++$k) {
+        my $c = substr($resto, $k, 1);
+        if ($c eq ":" && substr($resto, $k + 1, 1) eq ":") { ++$k; next; }
+        ++$nivel if $c eq "?";
+        if ($c eq ":") { last if $nivel == 0; --$nivel; }
+    }
+    return ($arg) if $k >= length $resto;
+    return (ramas(substr($resto, 0, $k)), ramas(substr($resto, $k + 1)));
+}
+
+# The module a source belongs to (platform/db, apps/training ...).
+sub modulo { my ($f) = @_; return $f =~ m{^((?:apps|platform|libs|controls)/[^/]+)/} ? $1 : ""; }
+
+my @fuentes = grep { !m{/(tests|bench|gallery)/} }
+              split /\n/, `find apps platform libs controls \\( -name "*.cpp" -o -name "*.h" \\) | sort`;
+my (%codigo, %constantes);
+for my $fuente (@fuentes) {
+    $codigo{$fuente} = sin_comentarios(leer($fuente));
+}
+for my $fuente (@fuentes) {
+    # Constants of the file and of its header: "kTitulo = 40", "kTitulo{40}".
+    my %k;
+    (my $cabecera = $fuente) =~ s/\.cpp$/.h/;
+    for my $texto ($codigo{$fuente}, ($cabecera ne $fuente && $codigo{$cabecera}) ? $codigo{$cabecera} : "") {
+        $k{$1} = $2 while $texto =~ /\b(k\w+)\s*(?:=\s*|\{\s*)(\d+)\s*[;,}]/g;
+    }
+    $constantes{$fuente} = \%k;
+}
+
+# The sources each source sees: itself and what it includes, at any depth.
+my %incluye;
+for my $fuente (@fuentes) {
+    $incluye{$fuente} = [grep { exists $codigo{$_} } $codigo{$fuente} =~ /^\s*#include\s+"([^"]+)"/mg];
+}
+my %ve;
+for my $fuente (@fuentes) {
+    my %visto = ($fuente => 1);
+    my @pendientes = ($fuente);
+    while (my $f = shift @pendientes) {
+        for my $g (@{$incluye{$f}}) { push @pendientes, $g unless $visto{$g}++; }
+    }
+    $ve{$fuente} = \%visto;
+}
+
+# The functions that look a text up: name => list of [the source that defines it, fewest and most
+# arguments, {argument => "programa" (the program's file) or "COMUN"}].
+my %lookups = ("Carga_Texto" => [["", 1, 1, {0 => "programa"}]], "Texto_Comun" => [["", 2, 2, {0 => "COMUN"}]]);
+sub es_lookup {
+    my ($fuente, $nombre, $n) = @_;
+    my %r;
+    for my $l (@{$lookups{$nombre} // []}) {
+        my ($donde, $min, $max, $args) = @$l;
+        next if $n < $min || $n > $max;
+        # Seen from the source: defined there, or in a header it includes or beside one (X.cpp of X.h).
+        (my $cabecera = $donde) =~ s/\.cpp$/.h/;
+        next unless $donde eq "" || $ve{$fuente}{$donde} || $ve{$fuente}{$cabecera};
+        %r = (%r, %$args);
+    }
+    return %r ? \%r : undef;
+}
+
+# Each call in `s`: (name, position after its "(", its arguments).
+sub llamadas {
+    my ($s) = @_;
+    my @r;
+    while ($s =~ /\b([A-Za-z_]\w*)\s*\(/g) {
+        my ($nombre, $desde) = ($1, pos $s);
+        push @r, [$nombre, $desde, [argumentos($s, $desde)]];
+        pos($s) = $desde;
+    }
+    return @r;
+}
+
+# A function that gives one of its whole-number parameters on to a lookup is a lookup of that
+# argument where it is seen: found again and again until no new one turns up.
+my %clave = map { $_ => 1 } qw(if for while switch return catch sizeof);
+my %hallado;
+my $nuevos = 1;
+while ($nuevos) {
+    $nuevos = 0;
+    for my $fuente (@fuentes) {
+        my $s = $codigo{$fuente};
+        while ($s =~ /\b([A-Za-z_]\w*)\s*\(([^()]*)\)\s*(?:const\s*)?(?:override\s*)?\{/g) {
+            my ($nombre, $parametros, $inicio) = ($1, $2, pos $s);
+            next if $clave{$nombre};
+            my @partes = $parametros =~ /\S/ ? split(/,/, $parametros) : ();
+            my @p = map { /^\s*(?:const\s+)?int\s+(\w+)\s*(?:=.*)?$/ ? $1 : undef } @partes;
+            next unless grep { defined } @p;
+            my $min = grep { !/=/ } @partes;
+            # The body, to its closing brace.
+            my ($nivel, $fin) = (1, $inicio);
+            for (; $fin < length $s && $nivel > 0; ++$fin) {
+                my $c = substr($s, $fin, 1);
+                ++$nivel if $c eq "{";
+                --$nivel if $c eq "}";
+            }
+            for my $llamada (llamadas(substr($s, $inicio, $fin - $inicio))) {
+                my ($otro, undef, $args) = @$llamada;
+                my $l = es_lookup($fuente, $otro, scalar @$args) or next;
+                for my $i (keys %$l) {
+                    for my $rama (ramas($args->[$i] // "")) {
+                        for my $j (grep { defined $p[$_] && $p[$_] eq $rama } 0 .. $#p) {
+                            next if $hallado{"$fuente $nombre/$min/" . @p . " $j"}++;
+                            push @{$lookups{$nombre}}, [$fuente, $min, scalar @p, {$j => $l->{$i}}];
+                            $nuevos = 1;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+for my $fuente (@fuentes) {
+    my $s = $codigo{$fuente};
+    my $mod = modulo($fuente);
+    for my $llamada (llamadas($s)) {
+        my ($nombre, $desde, $args) = @$llamada;
+        my $l = es_lookup($fuente, $nombre, scalar @$args) or next;
+        my $linea = 1 + (substr($s, 0, $desde) =~ tr/\n//);
+        for my $i (sort keys %$l) {
+            my @ficheros = $l->{$i} eq "COMUN" ? ("COMUN") : @{$programa{$mod} // []};
+            for my $rama (ramas($args->[$i] // "")) {
+                my $n = $rama =~ /^\d+$/ ? $rama : $constantes{$fuente}{$rama};
+                next unless $n; # 0: no text
+                for my $fichero (@ficheros) {
+                    for my $bloque (10000, 20000) {
+                        push @fallos, sprintf("%s:%d: %s(%s): resources/texts/%s.txt has no %d", $fuente, $linea,
+                                              $nombre, $rama, $fichero, $bloque + $n)
+                            unless $textos{$fichero}{$bloque + $n};
+                    }
+                }
+            }
+        }
+    }
+}
+
+print "$_\n" for @fallos;
+if (@fallos) { print scalar(@fallos), " missing or misnumbered texts\n"; exit 1; }
+print "every text the code names is in both languages of its file\n";
+PERL
