@@ -87,9 +87,14 @@ std::optional<bool> Guardado(const QString &base, const db::Parent &registro)
 
 void Avisa_Borrado(QWidget *propietario, Aviso aviso)
 {
+    Avisa_Cambio(propietario, Textos::Texto_Comun(int(aviso), Textos::Letra_Idioma()));
+}
+
+void Avisa_Cambio(QWidget *propietario, const QString &texto)
+{
     const QString letra = Textos::Letra_Idioma();
-    clsMensaje(propietario).Mostrar(Textos::Texto_Comun(kTitulo, letra), Textos::Texto_Comun(int(aviso), letra),
-                                    clsMensaje::Exclamacion, clsMensaje::BotonAceptar, letra);
+    clsMensaje(propietario).Mostrar(Textos::Texto_Comun(kTitulo, letra), texto, clsMensaje::Exclamacion,
+                                    clsMensaje::BotonAceptar, letra);
 }
 
 bool Misma_Fila(const db::Identity &ahora, const db::Identity &leida)

@@ -66,6 +66,9 @@ std::optional<bool> Guardado(const QString &base, const db::Parent &registro);
 // The common notice of a parent gone (title text 40, the text of `aviso`), over `propietario`: for
 // a record a screen finds deleted, or stored again under its key, as it reads it.
 void Avisa_Borrado(QWidget *propietario, Aviso aviso);
+// The same notice, under the same title, in a program's own words `texto`: for what another copy
+// changed that is no one record or row (the set of a record's rows a screen read together).
+void Avisa_Cambio(QWidget *propietario, const QString &texto);
 
 // Whether a record read now (`ahora`) is the row a list read (`leida`, GridEX::identidad): the same
 // identity; by its key alone only where the record read now has none (it was never stored).

@@ -43,7 +43,11 @@ bool OtraCopiaEnCurso::Hecho()
 
 void Borrado_Avisado(const Escenario &e, int desde, const QString &letra, int texto)
 {
-    const QString aviso = Textos::Texto_Comun(texto, letra);
+    Borrado_Avisado(e, desde, letra, Textos::Texto_Comun(texto, letra));
+}
+
+void Borrado_Avisado(const Escenario &e, int desde, const QString &letra, const QString &aviso)
+{
     const QStringList mostrados = e.textos().mid(desde);
     QVERIFY2(mostrados.count(aviso) == 1, qPrintable(mostrados.join(QStringLiteral(" | "))));
     // Told once: no other notice of a record or row gone (the one title) was shown beside it.

@@ -39,6 +39,8 @@ private:
 // other notice of a record or row gone (title text 40) beside it, and unless no error box was
 // shown.
 void Borrado_Avisado(const Escenario &e, int desde = 0, const QString &letra = QStringLiteral("C"), int texto = 41);
+// The same for a notice under that title in a program's own words `aviso`.
+void Borrado_Avisado(const Escenario &e, int desde, const QString &letra, const QString &aviso);
 
 // The user stores a record (`grabar`: the clicks and answers of the screen's store) after another
 // copy of the program deleted it (`borrar`, run by En_Otra_Copia): the test fails unless the

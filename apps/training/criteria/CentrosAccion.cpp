@@ -2,10 +2,21 @@
 #include "apps/training/screens/Transaccion.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/ModVarCon.h"
+#include "libs/common/Textos.h"
 #include "libs/training/ClsKWVA.h"
 #include "platform/db/RowIdentity.h"
 
 namespace kw04::CentrosAccion {
+
+namespace {
+
+// The centres are no longer those read: another copy added, deleted or stored one again since.
+QString Cambiados()
+{
+    return ModUtil::Carga_Texto(5098);
+}
+
+} // namespace
 
 QString Donde()
 {
@@ -75,14 +86,14 @@ bool Borrar_Todos(QWidget *propietario, ModVarCon &estado, const Leidos &leidos,
                 return Consultas::Ejecutar(estado.baseKW(), QStringLiteral("DELETE FROM DBQXKWCT WHERE ") + Donde(),
                                            Clave(estado));
             },
-            AccionUsuario::Aviso::Borrar, resultado);
+            AccionUsuario::Aviso::Borrar, Cambiados(), resultado);
     // None read, none to delete: only what is stored now is asked.
     const std::optional<bool> ninguno = siguen();
     AccionUsuario::Resultado r = AccionUsuario::Resultado::Hecho;
     if (!ninguno) {
         r = AccionUsuario::Resultado::Fallo;
     } else if (!*ninguno) {
-        AccionUsuario::Avisa_Borrado(propietario, AccionUsuario::Aviso::Borrar);
+        AccionUsuario::Avisa_Cambio(propietario, Cambiados());
         r = AccionUsuario::Resultado::Sin_Padre;
     }
     if (resultado)

@@ -41,9 +41,10 @@ std::optional<Leidos> Leer(const ModVarCon &estado);
 bool Borrar(QWidget *propietario, ModVarCon &estado, const db::Parent &centro);
 // Deletes them all the same way, only while they are still the centres `leidos` read, compared
 // inside the user action that deletes them: where another copy added one, deleted one or stored
-// one again under its number since, nothing is deleted and the common notice of a delete is told
-// (`resultado` Sin_Padre, the action still stored). With none read nothing is written, and the
-// same notice is told where one is stored now. True when the action has none left.
+// one again under its number since, nothing is deleted and the user is told that the centres
+// changed (text 5098, under the common notice's title; `resultado` Sin_Padre, the action still
+// stored). With none read nothing is written, and the same is told where one is stored now. True
+// when the action has none left.
 bool Borrar_Todos(QWidget *propietario, ModVarCon &estado, const Leidos &leidos,
                   AccionUsuario::Resultado *resultado = nullptr);
 

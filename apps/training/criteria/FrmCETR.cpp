@@ -232,10 +232,24 @@ void FrmCETR::Modificar()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return;
+    // A centre another copy deleted, or stored again under its number, opens nothing (told): the
+    // list is read again, or, its action gone with it, the dialog gives way to the action list.
+    const int linea = m_grid->valor(9).toInt();
+    const db::Parent centro = CentrosAccion::Fila(m_estado, linea, m_grid->identidad(m_grid->filaActual()));
+    {
+        RelojArena reloj;
+        if (!Sigue_La_Fila(this, m_estado, centro)) {
+            if (Perdida_En(this))
+                QDialog::reject();
+            else
+                Carga_Grid();
+            return;
+        }
+    }
     for (int i = 1; i <= 7; ++i)
         m_dato[i]->setText(m_grid->valor(9 + i).toString());
-    m_linea = m_grid->valor(9).toInt();
-    m_centro = CentrosAccion::Fila(m_estado, m_linea, m_grid->identidad(m_grid->filaActual()));
+    m_linea = linea;
+    m_centro = centro;
     m_municipio->clear();
     m_provincia->clear();
     m_descripcion->clear();

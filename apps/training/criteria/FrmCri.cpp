@@ -226,12 +226,12 @@ FrmCri::FrmCri(ModVarCon &estado, MDISoKaw &principal) : PantallaCriterios(estad
     const std::optional<R::FalloA> pendiente = std::exchange(m_estado.criterioPendiente, std::nullopt);
     Inicializa_Pantalla();
     m_val = Lee_Valoracion<ClsKWVA>(&T_clsValA::QXVANRO);
-    if (Valoracion_Leida())
+    if (Registro_Leido())
         m_centros = CentrosAccion::Leer(m_estado);
     Carga_Datos();
     m_pagina = 0;
     Muestra_Pagina();
-    if (pendiente && Valoracion_Leida())
+    if (pendiente && Registro_Leido())
         QTimer::singleShot(0, this, [this, f = *pendiente] { Mostrar_Fallo(f); });
 }
 

@@ -13,10 +13,6 @@ class PantallaCriterios : public PantallaKW {
 public:
     using PantallaKW::PantallaKW;
 
-    // True unless the screen's criteria record could not be read as it opened; such a screen is
-    // not shown, so no store can put an empty record over the stored one.
-    bool Valoracion_Leida() const { return m_leida; }
-
 protected:
     // The action's criteria record as the screen opens: an empty row is stored on the first visit
     // (while the action is stored); a row the action does not have (the empty row could not be
@@ -28,15 +24,15 @@ protected:
         Cls criterios;
         const QString base = m_estado.baseKW();
         const qint32 nro = m_estado.gtAccion.QXACNRO;
-        const bool existe = criterios.Existe_Valoracion(base, m_estado.nif(), m_estado.discrimi(), nro, &m_leida);
-        if (!m_leida)
+        const bool existe = criterios.Existe_Valoracion(base, m_estado.nif(), m_estado.discrimi(), nro, &m_registroLeido);
+        if (!m_registroLeido)
             return R{};
         if (!existe)
             Escribir_Accion(this, m_estado, [&] {
                 return criterios.Graba_Valoracion_Vacia(base, m_estado.nif(), m_estado.discrimi(), nro);
             });
-        R valoracion = criterios.Recupera_Valoracion(base, m_estado.nif(), m_estado.discrimi(), nro, &m_leida);
-        if (m_leida && valoracion.*numero == 0)
+        R valoracion = criterios.Recupera_Valoracion(base, m_estado.nif(), m_estado.discrimi(), nro, &m_registroLeido);
+        if (m_registroLeido && valoracion.*numero == 0)
             valoracion = criterios.Inicializa_Valoracion(m_estado.nif(), m_estado.discrimi(), nro);
         return valoracion;
     }
@@ -48,9 +44,6 @@ protected:
     void Seguir(double puntos);
     void Volver();
     void Cancelar();
-
-private:
-    bool m_leida = true;
 };
 
 } // namespace kw04

@@ -234,6 +234,16 @@ db::Parent EditorCoste::Fila_Leida(const FilasDetalle &d, GridEX *lista, int col
     return {d.tabla, Clave(d, lista->valor(fila, columna).toInt()), lista->identidad(fila)};
 }
 
+bool EditorCoste::Abrir_Fila(const db::Parent &fila)
+{
+    RelojArena reloj;
+    if (Sigue_La_Fila(this, m_estado, fila))
+        return true;
+    if (!Perdida_En(this))
+        Carga_Grid();
+    return false;
+}
+
 db::Columns EditorCoste::De_La_Accion(const FilasDetalle &d) const
 {
     return {{d.prefijo + QStringLiteral("NIF"), d.prefijo + QStringLiteral("DISCRIMI"), d.prefijo + QStringLiteral("NRO")},

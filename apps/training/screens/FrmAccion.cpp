@@ -4,6 +4,7 @@
 #include "apps/training/shell/MDISoKaw.h"
 #include "apps/training/shell/ModImp.h"
 #include "libs/common/Fechas.h"
+#include "platform/db/OneRead.h"
 #include "platform/db/RowIdentity.h"
 #include "libs/training/ClsKW.h"
 #include "platform/ui/BarraQK2.h"
@@ -89,8 +90,11 @@ FrmAccion::FrmAccion(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado
         Recargar();
     });
 
-    Carga_Grid();
-    Calcula_Totales();
+    {
+        const db::OneRead leer(m_estado.baseKW());
+        Carga_Grid();
+        Calcula_Totales();
+    }
     Inicializa_Pantalla();
 }
 
@@ -260,8 +264,11 @@ void FrmAccion::Abrir()
     Ir_A(QStringLiteral("FrmPN4"));
 }
 
+// The list and the plan's totals as the file stood at one moment: no store of another program
+// between them.
 void FrmAccion::Recargar()
 {
+    const db::OneRead leer(m_estado.baseKW());
     Carga_Grid();
     Columnas();
     Estado_Botones();

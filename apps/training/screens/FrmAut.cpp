@@ -46,14 +46,15 @@ FrmAut::FrmAut(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     Inicializa_Pantalla();
 }
 
-bool FrmAut::Carga_Autorizacion()
+// Unread, the screen is not shown.
+void FrmAut::Carga_Autorizacion()
 {
     const QVariantList f = Consultas::Fila(
         m_estado.baseKW(),
         QStringLiteral("SELECT QXAUNOMAPE, QXAUDNI, QXAULETRA, QXAUTFNO, QXAUFAX, QXAUEMAIL, QXAUDIR FROM DBQXKWAU"
                        " WHERE QXAUNIF = ? AND QXAUDISCRIMI = ?"),
-        {m_nif, m_discrimi});
-    return m_persona->Mostrar(f);
+        {m_nif, m_discrimi}, &m_registroLeido);
+    m_persona->Mostrar(f);
 }
 
 void FrmAut::Inicializa_Pantalla()

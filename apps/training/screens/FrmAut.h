@@ -13,7 +13,7 @@ public:
     FrmAut(ModVarCon &estado, MDISoKaw &principal);
 
 private:
-    bool Carga_Autorizacion();
+    void Carga_Autorizacion();
     void Inicializa_Pantalla();
     bool Graba_Autorizacion();
     void Aceptar();

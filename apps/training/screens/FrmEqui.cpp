@@ -4,6 +4,7 @@
 #include "apps/training/shell/MDISoKaw.h"
 #include "libs/common/Fechas.h"
 #include "libs/common/Numeros.h"
+#include "platform/db/OneRead.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -96,9 +98,12 @@ FrmEqui::FrmEqui(ModVarCon &estado, MDISoKaw &principal) : EditorCoste(estado, p
     Prepara_Lista(m_prop, true);
     Prepara_Lista(m_otr, false);
     connect(m_aceptar, &QPushButton::clicked, this, &FrmEqui::Aceptar);
-    Carga_Lista(m_prop, true);
-    Carga_Lista(m_otr, false);
-    Totales();
+    {
+        const db::OneRead leer(m_estado.baseKW());
+        Carga_Lista(m_prop, true);
+        Carga_Lista(m_otr, false);
+        Totales();
+    }
     Muestra_Totales();
     Inicializa_Pantalla();
 }
@@ -129,8 +134,18 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
     // A row the list refuses to store stays typed in it, the cursor on it: one whose action is
     // found gone (told) is kept so for the user to copy until the row or the screen is left.
     Panel_De_Fila(g);
-    connect(g, &GridEX::filaCambiada, this, [this, g] { Dejada(g); });
-    connect(g, &GridEX::filaGrabada, this, [this] {
+    // The row a list's reading makes current is no row the user leaves.
+    connect(g, &GridEX::filaCambiada, this, [this, g] {
+        if (!m_leyendo)
+            Dejada(g);
+    });
+    connect(g, &GridEX::filaGrabada, this, [this, g] {
+        if (m_releerTrasGrabar == g) {
+            // Read once the list's own handling of the store is over.
+            m_releerTrasGrabar = nullptr;
+            QTimer::singleShot(0, this, [this, g] { Releer(g); });
+            return;
+        }
         Totales();
         Muestra_Totales();
     });
@@ -146,15 +161,38 @@ void FrmEqui::Prepara_Lista(GridEX *g, bool propio)
     });
 }
 
+// Each list read with the totals as the file stood at one moment: no store of another program
+// between them.
 void FrmEqui::Releer(GridEX *g)
 {
-    Carga_Lista(g, g == m_prop);
-    Totales();
+    {
+        const db::OneRead leer(m_estado.baseKW());
+        Carga_Lista(g, g == m_prop);
+        Totales();
+    }
+    Muestra_Totales();
+}
+
+void FrmEqui::Releer_Tras_Rechazo(GridEX *g, bool tambienEsta)
+{
+    {
+        const db::OneRead leer(m_estado.baseKW());
+        for (GridEX *l : {m_prop, m_otr}) {
+            if (l == g ? !tambienEsta : l->filaPendiente()) {
+                if (l != g)
+                    m_releerTrasGrabar = l;
+                continue;
+            }
+            Carga_Lista(l, l == m_prop);
+        }
+        Totales();
+    }
     Muestra_Totales();
 }
 
 void FrmEqui::Carga_Lista(GridEX *g, bool propio)
 {
+    const QScopedValueRollback leyendo(m_leyendo, true);
     const T_clsKW &a = m_estado.gtAccion;
     g->setOrigen(Lista_Equipos(propio), {m_estado.nif(), m_estado.discrimi(), a.QXACNRO});
     const bool leida = g->Reenlazar();
@@ -321,7 +359,8 @@ void FrmEqui::Antes_De_Grabar(GridEX *g, bool propio, bool &cancelar)
 // up when the write fails. A changed row is written only while it is the row the list read (`fila`).
 // A write that failed shows the totals as stored, unless it found the action gone (told): then the
 // list keeps the row as typed, and the totals stay those of the action opened. A changed row found
-// gone (told) stays as typed too, until it is left (m_filaPerdida).
+// gone (told) stays as typed too, until it is left (m_filaPerdida); the other list, where another
+// copy may have stored an item under its number, is read again with the totals at once.
 bool FrmEqui::Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir, const std::optional<db::Parent> &fila)
 {
     const bool nuevo = g->valor(kNumero).isNull();
@@ -337,9 +376,12 @@ bool FrmEqui::Escribir_Equipo(GridEX *g, const std::function<bool()> &escribir, 
     if (!hecho) {
         if (nuevo)
             g->setValor(kNumero, QVariant());
-        if (!Perdida_En(g)) {
-            if (resultado == AccionUsuario::Resultado::Sin_Padre)
-                m_filaPerdida = g;
+        if (Perdida_En(g))
+            return false;
+        if (resultado == AccionUsuario::Resultado::Sin_Padre) {
+            m_filaPerdida = g;
+            Releer_Tras_Rechazo(g, false);
+        } else {
             Totales();
             Muestra_Totales();
         }
@@ -378,7 +420,7 @@ bool FrmEqui::eventFilter(QObject *objeto, QEvent *evento)
 // The stored item goes with the action's not-validated mark and its cost lines, in one user
 // action, only while it is the row the list read and the action is still the one opened: a row or
 // an action another program deleted, or stored again under its number, is told by the common
-// notice of a delete and nothing is deleted; a row gone leaves its list read again.
+// notice of a delete and nothing is deleted; a row gone leaves both lists read again.
 void FrmEqui::Borrar_Equipo(GridEX *g)
 {
     if (Dejada(g))
@@ -396,7 +438,7 @@ void FrmEqui::Borrar_Equipo(GridEX *g)
     if (borrado)
         return;
     if (resultado == AccionUsuario::Resultado::Sin_Padre && !Perdida_En(this)) {
-        Releer(g);
+        Releer_Tras_Rechazo(g, true);
         return;
     }
     Totales();

@@ -20,6 +20,12 @@ private:
     void Carga_Lista(GridEX *g, bool propio);
     // The list read again as stored, with the totals.
     void Releer(GridEX *g);
+    // After a row of `g` was found gone (another copy deleted it, and may have stored an item of
+    // either kind under its number since): both lists read again as stored, with the totals; `g`
+    // only when `tambienEsta` (a change refused keeps its row typed until it is left, Dejada); the
+    // other list not while it holds a row typed and not stored, which is kept: that list is read
+    // once its row is stored (m_releerTrasGrabar).
+    void Releer_Tras_Rechazo(GridEX *g, bool tambienEsta);
     void Totales();
     void Muestra_Totales();
     int Obten_Numero_Equipo();
@@ -53,6 +59,10 @@ private:
     // The list whose changed row another program deleted, or stored again under its number (told):
     // the row stays as typed, for the user to copy, until it is left.
     GridEX *m_filaPerdida = nullptr;
+    // The list to read again once its typed row is stored, after a refusal in the other list.
+    GridEX *m_releerTrasGrabar = nullptr;
+    // A list is being read (Carga_Lista).
+    bool m_leyendo = false;
 };
 
 } // namespace kw04

@@ -4,6 +4,7 @@
 #include "apps/training/shell/MDISoKaw.h"
 #include "libs/common/Fechas.h"
 #include "libs/common/Numeros.h"
+#include "platform/db/OneRead.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/Campos.h"
@@ -215,6 +216,8 @@ void FrmLocG::Inicializa_Pantalla()
 
 void FrmLocG::Carga_Grid()
 {
+    // The list and its total as the file stood at one moment: no store of another program between.
+    const db::OneRead leer(m_estado.baseKW());
     const T_clsKW &a = m_estado.gtAccion;
     m_grid->setOrigen(QStringLiteral("SELECT *, %1 FROM DBQXKWLO WHERE QXLONIF = ? AND QXLODISCRIMI = ? AND QXLONRO = ?"
                                      " ORDER BY QXLOTIPLOC DESC, QXLODIRLOC")
@@ -308,6 +311,9 @@ void FrmLocG::Modificar()
 {
     if (m_grid->filaActual() == 0)
         return;
+    const db::Parent local = Fila_Leida(kLocales, m_grid, kColLocal);
+    if (!Abrir_Fila(local))
+        return;
     Modo_Lista(false);
     auto col = [this](int c) { return Texto_Guardado(m_grid->valor(c)); };
     const bool propio = m_grid->valor(kColTipo).toString() == u"P";
@@ -333,7 +339,7 @@ void FrmLocG::Modificar()
         m_dato[i]->setCursorPosition(0);
     Habilita_Tipo();
     Habilita_Exencion();
-    m_local = Fila_Leida(kLocales, m_grid, kColLocal);
+    m_local = local;
     m_nuevo = false;
 }
 

@@ -1,4 +1,5 @@
 #include "apps/training/screens/FrmPERSO.h"
+#include "platform/db/OneRead.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/ui/BarraQK2.h"
 #include "apps/training/shell/Consultas.h"
@@ -122,6 +123,8 @@ void FrmPERSO::Inicializa_Pantalla()
 
 void FrmPERSO::Carga_Grid()
 {
+    // The list and its total as the file stood at one moment: no store of another program between.
+    const db::OneRead leer(m_estado.baseKW());
     const T_clsKW &a = m_estado.gtAccion;
     m_grid->setOrigen(QStringLiteral("SELECT %1, %2 FROM DBQXKWPE WHERE QXPENIF = ? AND QXPEDISCRIMI = ? AND QXPENRO = ?"
                                      " AND QXPETIPE = ?")
@@ -178,6 +181,9 @@ void FrmPERSO::Modificar()
 {
     if (m_grid->filaActual() < 1)
         return;
+    const db::Parent persona = Fila_Leida(kPersonas, m_grid, kColPersona);
+    if (!Abrir_Fila(persona))
+        return;
     Modo_Lista(false);
     // Each box takes the stored value unformatted: hours, rate and cost as their plain numbers,
     // every digit kept.
@@ -186,7 +192,7 @@ void FrmPERSO::Modificar()
         const QVariant v = m_grid->valor(columnas[i]);
         Poner(m_dato[i], i >= kHoras && !v.isNull() ? CajaCifra::Texto_Plano(v.toDouble()) : v.toString());
     }
-    m_persona = Fila_Leida(kPersonas, m_grid, kColPersona);
+    m_persona = persona;
     m_dniAnterior = m_dato[kDNI]->text();
     Campos::Bloquear(m_dato[kEntidad], m_propio);
     m_nuevo = false;

@@ -120,12 +120,14 @@ void FrmPN11::Pantalla_A_Accion()
 }
 
 // Compulsory unless the stored answers give advice, grants or unemployed participants; an action
-// without stored answers has no compulsory fee.
+// without stored answers has no compulsory fee. Unknown while they could not be read.
 void FrmPN11::Matricula_Obligatoria()
 {
-    bool hallada = false;
-    const ModNav::Respuestas r = ModNav::Lee_Configuracion(m_estado, m_estado.gtAccion.QXACNRO, &hallada);
-    m_matriculaObligatoria = hallada && ReglasAccion::Matricula_Obligatoria_Financiacion(r);
+    bool hallada = false, leida = false;
+    const ModNav::Respuestas r = ModNav::Lee_Configuracion(m_estado, m_estado.gtAccion.QXACNRO, &hallada, &leida);
+    m_matriculaObligatoria.reset();
+    if (leida)
+        m_matriculaObligatoria = hallada && ReglasAccion::Matricula_Obligatoria_Financiacion(r);
 }
 
 void FrmPN11::Muestra_Total()
@@ -176,7 +178,13 @@ void FrmPN11::showEvent(QShowEvent *event)
 
 bool FrmPN11::Valida_Pantalla()
 {
-    if (m_matriculaObligatoria && Numeros::Centimos(Numeros::Leer_Numero(m_dato[kMatriculas]->text())) == 0) {
+    // The rule judges nothing on answers it could not read: read now, or the check stops (told once;
+    // a wait declined is the user's choice).
+    if (!m_matriculaObligatoria)
+        Matricula_Obligatoria();
+    if (!m_matriculaObligatoria)
+        return false;
+    if (*m_matriculaObligatoria && Numeros::Centimos(Numeros::Leer_Numero(m_dato[kMatriculas]->text())) == 0) {
         Aviso(6007, 5040);
         m_dato[kMatriculas]->setFocus();
         m_dato[kMatriculas]->selectAll();

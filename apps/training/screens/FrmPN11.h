@@ -1,6 +1,8 @@
 #pragma once
 #include "apps/training/screens/PantallaKW.h"
 
+#include <optional>
+
 class QLineEdit;
 
 namespace kw04 {
@@ -12,12 +14,13 @@ class FrmPN11 : public PantallaKW {
     Q_OBJECT
 public:
     FrmPN11(ModVarCon &estado, MDISoKaw &principal);
-    bool matriculaObligatoria() const { return m_matriculaObligatoria; }
 
 private:
     void Accion_A_Pantalla();
     void Pantalla_A_Accion();
     void Inicializa_Pantalla();
+    // Whether the stored wizard answers make the fee compulsory (none stored: not); read again as the
+    // checks run while they could not be read.
     void Matricula_Obligatoria();
     bool Valida_Pantalla();
     void Muestra_Total();
@@ -29,7 +32,7 @@ private:
     void showEvent(QShowEvent *event) override;
 
     QLineEdit *m_dato[7] = {};
-    bool m_matriculaObligatoria = false;
+    std::optional<bool> m_matriculaObligatoria;
     bool m_abierta = false; // shown and settled: a focus move is the user's
 };
 

@@ -62,12 +62,7 @@ QString Fecha_Guardada(const QString &fecha)
 FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, principal, QStringLiteral("FrmPN6"))
 {
     m_tipo = m_estado.gtAccion.QXACTIPOAC;
-    bool hallada = false;
-    m_respuestas = ModNav::Lee_Configuracion(m_estado, m_estado.gtAccion.QXACNRO, &hallada);
-    // Without a stored row, the answers in memory are this action's only while it is the new
-    // action of the wizard just run; an action opened from the list has none.
-    if (!hallada)
-        m_respuestas = m_estado.gbRespuestasPendientes ? m_estado.respuestas : ModNav::Respuestas{};
+    m_respuestas = Lee_Respuestas();
 
     for (int i : {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) {
         m_dato[i] = new QLineEdit(this);
@@ -254,9 +249,24 @@ FrmPN6::FrmPN6(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
         m_dato[5]->setFocus();
 }
 
+// Without a stored row, the answers in memory are this action's only while it is the new action of
+// the wizard just run; an action opened from the list has none.
+std::optional<ModNav::Respuestas> FrmPN6::Lee_Respuestas() const
+{
+    bool hallada = false, leida = false;
+    const ModNav::Respuestas r = ModNav::Lee_Configuracion(m_estado, m_estado.gtAccion.QXACNRO, &hallada, &leida);
+    if (hallada)
+        return r;
+    if (m_estado.gbRespuestasPendientes)
+        return m_estado.respuestas;
+    if (!leida)
+        return std::nullopt;
+    return ModNav::Respuestas{};
+}
+
 bool FrmPN6::Matricula_Obligatoria() const
 {
-    return ReglasAccion::Matricula_Obligatoria_Pagina(m_respuestas);
+    return m_respuestas && ReglasAccion::Matricula_Obligatoria_Pagina(*m_respuestas);
 }
 
 void FrmPN6::Accion_A_Pantalla()
@@ -360,8 +370,18 @@ void FrmPN6::Inicializa_Pantalla()
         findChild<QLabel *>(QStringLiteral("Etiqueta(%1)").arg(8 + i))->setEnabled(disponible);
         m_dato[kHorario + i]->setVisible(disponible);
     }
-    // The participant groups the type and the wizard answers allow.
-    if (m_tipo == 1 || m_tipo == 2) {
+    Grupos_Permitidos();
+    if (m_tipo == 21) {
+        m_datac->setEnabled(false);
+        findChild<QLabel *>(QStringLiteral("Etiqueta(1)"))->setEnabled(false);
+    }
+}
+
+// Answers that could not be read close no group: the groups stay as the action was loaded until
+// they are read.
+void FrmPN6::Grupos_Permitidos()
+{
+    if (m_respuestas && (m_tipo == 1 || m_tipo == 2)) {
         if (Solo_Empleados())
             Cerrar_Grupo(0);
         else if (!Empleados_Y_Desempleados())
@@ -371,10 +391,6 @@ void FrmPN6::Inicializa_Pantalla()
         Cerrar_Grupo(0);
     if (m_tipo >= 10 && m_tipo <= 16)
         Cerrar_Grupo(1);
-    if (m_tipo == 21) {
-        m_datac->setEnabled(false);
-        findChild<QLabel *>(QStringLiteral("Etiqueta(1)"))->setEnabled(false);
-    }
 }
 
 void FrmPN6::Cerrar_Grupo(int grupo)
@@ -544,6 +560,13 @@ bool FrmPN6::Fecha_Sale(int indice)
 
 bool FrmPN6::Valida_Pantalla()
 {
+    // The rules of the answers judge nothing unread: read now, or the check stops (the failure told
+    // once; a wait declined is the user's choice).
+    if (!m_respuestas) {
+        if (!(m_respuestas = Lee_Respuestas()))
+            return false;
+        Grupos_Permitidos();
+    }
     ReglasAccion::DatosPN6 d;
     d.tipo = m_tipo;
     for (int i = 0; i < 3; ++i) {
@@ -705,7 +728,7 @@ bool FrmPN6::Criterios_B() const
 {
     bool hallada = false;
     const ModNav::Respuestas r = ModNav::Lee_Configuracion(m_estado, m_estado.gtAccion.QXACNRO, &hallada);
-    return hallada ? r.gbOp16S : m_respuestas.gbOp16S;
+    return hallada ? r.gbOp16S : m_respuestas && m_respuestas->gbOp16S;
 }
 
 } // namespace kw04

@@ -2,6 +2,8 @@
 #include "apps/training/screens/PantallaKW.h"
 #include "apps/training/shell/ModNav.h"
 
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
 class QTabWidget;
@@ -18,9 +20,11 @@ class FrmPN6 : public PantallaKW {
 public:
     FrmPN6(ModVarCon &estado, MDISoKaw &principal);
 
-    // The stored wizard answers of the action; those of the wizard while the action has none.
-    bool Solo_Empleados() const { return m_respuestas.gbOp22S; }
-    bool Empleados_Y_Desempleados() const { return m_respuestas.gbOp23S; }
+    // The stored wizard answers of the action; those of the wizard while the action has none. None
+    // is judged while they could not be read (another program held the file): they are read again
+    // as the page's checks run.
+    bool Solo_Empleados() const { return m_respuestas && m_respuestas->gbOp22S; }
+    bool Empleados_Y_Desempleados() const { return m_respuestas && m_respuestas->gbOp23S; }
     bool Matricula_Obligatoria() const;
 
 private:
@@ -33,6 +37,13 @@ private:
     void Calcula_Participantes();
     void Calcula_Diferencia();
     bool Valida_Pantalla();
+    // The action's wizard answers as stored; without a stored row, the wizard's while they are a
+    // new action's not stored yet, else none. No answer when they could not be read (told once,
+    // or the wait for the file declined).
+    std::optional<ModNav::Respuestas> Lee_Respuestas() const;
+    // The participant groups the type and the wizard answers allow (the answers' part once they
+    // are read).
+    void Grupos_Permitidos();
     void Cerrar_Grupo(int grupo);
 
     // Shows the number box of a ticked check box, or hides it at "0".
@@ -51,7 +62,7 @@ private:
     bool Criterios_B() const;
 
     int m_tipo = 0;
-    ModNav::Respuestas m_respuestas;
+    std::optional<ModNav::Respuestas> m_respuestas;
     QLineEdit *m_dato[14] = {}; // Dato(0), Dato(3) .. Dato(13) at their index
     QCheckBox *m_dh[3] = {}, *m_fi[3] = {}, *m_ff[3] = {}, *m_np[2] = {};
     UCFecha *m_fecha[6] = {};

@@ -41,7 +41,7 @@ FrmRAc::FrmRAc(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
 
 // The person stored for the action itself once it has one; before that, the person of the action
 // last opened from the action list in this run (a new action starts from it; none when no action
-// was opened). It is stored under the current action's own number.
+// was opened). It is stored under the current action's own number. Unread, the screen is not shown.
 void FrmRAc::Carga_Datos()
 {
     const qint32 propia = m_estado.gtAccion.QXACNRO;
@@ -50,7 +50,7 @@ void FrmRAc::Carga_Datos()
         QStringLiteral("SELECT QXRANOMAPE, QXRADNI, QXRALETRA, QXRATFNO, QXRAFAX, QXRAEMAIL, QXRADIR FROM DBQXKWRA"
                        " WHERE QXRANIF = ? AND QXRADISCRIMI = ? AND QXRANRO IN (?, ?)"
                        " ORDER BY CASE QXRANRO WHEN ? THEN 0 ELSE 1 END LIMIT 1"),
-        {m_estado.nif(), m_estado.discrimi(), propia, m_estado.giNroAccion, propia});
+        {m_estado.nif(), m_estado.discrimi(), propia, m_estado.giNroAccion, propia}, &m_registroLeido);
     m_persona->Mostrar(f);
 }
 

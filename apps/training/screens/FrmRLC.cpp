@@ -85,7 +85,7 @@ FrmRLC::FrmRLC(ModVarCon &estado, MDISoKaw &principal) : PantallaKW(estado, prin
     connect(m_boton[3], &QPushButton::clicked, this, &FrmRLC::Aceptar);
 
     Inicializa_Pantalla();
-    Carga_Datos();
+    m_registroLeido = Carga_Datos();
     Pagina(false);
 }
 
@@ -199,9 +199,7 @@ void FrmRLC::Salir()
     // Unread (told once), the manager's screen is not opened in its place.
     const bool autorizado = principal.Recupera_Autorizacion().value_or(true);
     principal.Cerrar_Pantalla(this);
-    if (!autorizado)
-        principal.Mostrar_Pantalla(QStringLiteral("FrmAut"));
-    else
+    if (autorizado || !principal.Mostrar_Pantalla(QStringLiteral("FrmAut")))
         principal.Estado_Barra(true);
 }
 

@@ -1,4 +1,5 @@
 #include "apps/training/screens/FrmVario.h"
+#include "platform/db/OneRead.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/ui/BarraQK2.h"
 #include "apps/training/screens/Transaccion.h"
@@ -116,6 +117,8 @@ void FrmVario::Habilita_Lista(bool habilitado)
 
 void FrmVario::Carga_Grid()
 {
+    // The list and its total as the file stood at one moment: no store of another program between.
+    const db::OneRead leer(m_estado.baseKW());
     const T_clsKW &a = m_estado.gtAccion;
     m_grid->setOrigen(QStringLiteral("SELECT *, %1 FROM DBQXKWGV WHERE QXGVNIF = ? AND QXGVDISCRIMI = ? AND QXGVNRO = ?")
                           .arg(db::identityColumn(kGastos.tabla)),
@@ -170,13 +173,16 @@ void FrmVario::Modificar()
 {
     if (m_grid->filaActual() == 0)
         return;
+    const db::Parent fila = Fila_Leida(kGastos, m_grid, kNumero);
+    if (!Abrir_Fila(fila))
+        return;
     Foco::Recordar_Origen(m_editor);
     Habilita_Edicion(true);
     m_concepto->setText(m_grid->valor(kConcepto).toString());
     m_importe->setText(CajaCifra::Texto_Plano(m_grid->valor(kImporte).toDouble()));
     Habilita_Lista(false);
     m_linea = m_grid->valor(kNumero).toInt();
-    m_fila = Fila_Leida(kGastos, m_grid, kNumero);
+    m_fila = fila;
     m_nuevo = false;
     m_concepto->setFocus();
 }

@@ -25,6 +25,11 @@ class PantallaKW : public QWidget {
 public:
     PantallaKW(ModVarCon &estado, MDISoKaw &principal, const QString &nombre);
 
+    // False when the stored record the screen shows could not be read as it opened (the failure
+    // told once, or the wait for a file another program holds declined): such a screen is not
+    // shown, so no stored record shows as if it were empty, nor is stored over from empty boxes.
+    bool Registro_Leido() const { return m_registroLeido; }
+
 protected:
     static QString Texto(int n);
     // A notice of one button (kind 0) with the title and text numbers given.
@@ -83,6 +88,8 @@ protected:
     ModVarCon &m_estado;
     MDISoKaw &m_principal;
     BarraQK2 *m_titulo;
+    // Registro_Leido: set by the screen as it reads its record.
+    bool m_registroLeido = true;
 
 private:
     QList<QPushButton *> m_botones;

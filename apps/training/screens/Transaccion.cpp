@@ -40,10 +40,11 @@ QWidget *Panel_De(QWidget *w)
 // The writes under the action on the screens, which must still be stored, the very one opened (not
 // another stored since under its number), and under its row `fila` when given. `siguen`, when
 // given, runs first inside the user action: the rows the writes go by are still those read, or
-// they are gone as a row is (told, nothing written); no answer is a read that failed (told).
+// they are gone as a row is (told in the words `cambiadas`, nothing written); no answer is a read
+// that failed (told).
 bool Escribir_Bajo(QWidget *propietario, ModVarCon &estado, const std::optional<db::Parent> &fila,
                    const std::function<std::optional<bool>()> &siguen, const std::function<bool()> &escribir,
-                   AccionUsuario::Aviso aviso, AccionUsuario::Resultado *resultado)
+                   AccionUsuario::Aviso aviso, const QString &cambiadas, AccionUsuario::Resultado *resultado)
 {
     bool idas = false;
     const auto todo = [&] {
@@ -58,7 +59,7 @@ bool Escribir_Bajo(QWidget *propietario, ModVarCon &estado, const std::optional<
     const db::Parent accion = ClsKW::Padre_Accion(estado.gtAccion);
     AccionUsuario::Resultado r = AccionUsuario::Escribir_Fila(propietario, estado.baseKW(), fila, accion, todo, aviso);
     if (idas) {
-        AccionUsuario::Avisa_Borrado(propietario, aviso);
+        AccionUsuario::Avisa_Cambio(propietario, cambiadas);
         r = AccionUsuario::Resultado::Sin_Padre;
     }
     if (resultado)
@@ -99,14 +100,14 @@ void Aviso_Fallo(QWidget *propietario, const ModVarCon &estado)
 bool Escribir_Accion(QWidget *propietario, ModVarCon &estado, const std::function<bool()> &escribir,
                      AccionUsuario::Resultado *resultado)
 {
-    return Escribir_Bajo(propietario, estado, std::nullopt, {}, escribir, AccionUsuario::Aviso::Grabar, resultado);
+    return Escribir_Bajo(propietario, estado, std::nullopt, {}, escribir, AccionUsuario::Aviso::Grabar, {}, resultado);
 }
 
 namespace {
 
 bool Detalle(QWidget *propietario, ModVarCon &estado, const std::optional<db::Parent> &fila,
              const std::function<std::optional<bool>()> &siguen, const std::function<bool()> &escribir,
-             AccionUsuario::Aviso aviso, AccionUsuario::Resultado *resultado)
+             AccionUsuario::Aviso aviso, const QString &cambiadas, AccionUsuario::Resultado *resultado)
 {
     T_clsKW a = estado.gtAccion;
     const auto todo = [&] {
@@ -118,7 +119,7 @@ bool Detalle(QWidget *propietario, ModVarCon &estado, const std::optional<db::Pa
             && ClsKW().Graba_Costes(estado.baseKW(), a);
     };
     // With a row, the row and its action are both checked: the row goes only with its action.
-    const bool ok = Escribir_Bajo(propietario, estado, fila, siguen, todo, aviso, resultado);
+    const bool ok = Escribir_Bajo(propietario, estado, fila, siguen, todo, aviso, cambiadas, resultado);
     if (ok) {
         Costes_Leidos(estado, a);
         estado.gtAccion.QXACVAL = QStringLiteral("0");
@@ -132,14 +133,14 @@ bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::functi
                       const std::optional<db::Parent> &fila, AccionUsuario::Aviso aviso,
                       AccionUsuario::Resultado *resultado)
 {
-    return Detalle(propietario, estado, fila, {}, escribir, aviso, resultado);
+    return Detalle(propietario, estado, fila, {}, escribir, aviso, {}, resultado);
 }
 
 bool Escribir_Leidas(QWidget *propietario, ModVarCon &estado, const std::function<std::optional<bool>()> &siguen,
-                     const std::function<bool()> &escribir, AccionUsuario::Aviso aviso,
+                     const std::function<bool()> &escribir, AccionUsuario::Aviso aviso, const QString &cambiadas,
                      AccionUsuario::Resultado *resultado)
 {
-    return Detalle(propietario, estado, std::nullopt, siguen, escribir, aviso, resultado);
+    return Detalle(propietario, estado, std::nullopt, siguen, escribir, aviso, cambiadas, resultado);
 }
 
 bool Graba_Costes(QWidget *propietario, ModVarCon &estado, AccionUsuario::Resultado *resultado)
@@ -190,6 +191,15 @@ bool Sigue_O_Cierra(QWidget *propietario, const ModVarCon &estado)
         || AccionUsuario::Sigue_Guardado(propietario, estado.baseKW(), ClsKW::Padre_Accion(estado.gtAccion)))
         return true;
     Accion_Perdida(propietario);
+    return false;
+}
+
+bool Sigue_La_Fila(QWidget *propietario, const ModVarCon &estado, const db::Parent &fila)
+{
+    if (AccionUsuario::Sigue_Guardado(propietario, estado.baseKW(), fila, AccionUsuario::Aviso::Abrir))
+        return true;
+    if (!Accion_Guardada(estado))
+        Accion_Perdida(propietario);
     return false;
 }
 

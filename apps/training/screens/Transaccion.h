@@ -41,11 +41,12 @@ bool Escribir_Detalle(QWidget *propietario, ModVarCon &estado, const std::functi
 // The same for a change of several of the action's detail rows at once as a screen read them (its
 // work centres deleted together): written only while `siguen`, asked inside the user action,
 // answers that they are still the rows read (another copy may have added one, deleted one, or
-// stored one again under its number since); otherwise nothing is written and it is told by the
-// common notice of `aviso`, as a row gone (`resultado` Sin_Padre). No answer from `siguen` is a
-// read that failed (told): nothing is written.
+// stored one again under its number since); otherwise nothing is written and it is told in the
+// words `cambiadas` under the common notice's title (AccionUsuario::Avisa_Cambio), as a row gone
+// (`resultado` Sin_Padre). No answer from `siguen` is a read that failed (told): nothing is
+// written. The action gone is told by the common notice of `aviso`.
 bool Escribir_Leidas(QWidget *propietario, ModVarCon &estado, const std::function<std::optional<bool>()> &siguen,
-                     const std::function<bool()> &escribir, AccionUsuario::Aviso aviso,
+                     const std::function<bool()> &escribir, AccionUsuario::Aviso aviso, const QString &cambiadas,
                      AccionUsuario::Resultado *resultado = nullptr);
 
 // The action's cost lines as its rows give them, stored in the action as one user action, with its
@@ -66,6 +67,14 @@ void Accion_Perdida(QWidget *propietario);
 // way to the action list (Accion_Perdida), so that no screen shows another action's rows as its
 // own. An action never stored, or a read that fails, answers true.
 bool Sigue_O_Cierra(QWidget *propietario, const ModVarCon &estado);
+
+// Whether the row `fila` of the action, as its list read it (its table, its key and identity), is
+// still that stored row, asked as it is opened from its list to be changed: one another copy
+// deleted, perhaps storing another under its number since, is told by the common notice of an open
+// and answers false; where its action went with it, the action's screens give way to the action
+// list (Accion_Perdida), otherwise the caller reads its list again. A read that fails answers true:
+// the row's store tells it.
+bool Sigue_La_Fila(QWidget *propietario, const ModVarCon &estado, const db::Parent &fila);
 
 // `panel` is where the user types a row of the action, within a screen: a store from it (its
 // owner) that finds the action gone leaves it open with what was typed.

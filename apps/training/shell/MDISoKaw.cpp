@@ -99,12 +99,13 @@ void MDISoKaw::Primera_Pantalla()
     // A row that could not be read (told once) opens no screen to fill it.
     const std::optional<bool> calidad = Existe_Calidad();
     const std::optional<bool> autorizacion = calidad.value_or(false) ? Recupera_Autorizacion() : std::nullopt;
-    if (calidad == false) {
+    // A screen that could not read its row (told) is not shown: the toolbar stays.
+    const QString pantalla = calidad == false ? QStringLiteral("FrmRLC")
+                           : autorizacion == false ? QStringLiteral("FrmAut") : QString();
+    if (!pantalla.isEmpty()) {
         Estado_Barra(false);
-        Mostrar_Pantalla(QStringLiteral("FrmRLC"));
-    } else if (autorizacion == false) {
-        Estado_Barra(false);
-        Mostrar_Pantalla(QStringLiteral("FrmAut"));
+        if (!Mostrar_Pantalla(pantalla))
+            Estado_Barra(true);
     }
     Graba_Contexto_Informe();
     m_primeraHecha = true;

@@ -23,19 +23,14 @@
 
 namespace {
 
+// A screen whose stored record could not be read (the failure told, or the wait for a file another
+// program holds declined) is not made (PantallaKW::Registro_Leido): the user stays where they were.
 template <class Pantalla>
 MDISoKaw::CrearPantalla Crear()
 {
-    return [](kw04::ModVarCon &estado, MDISoKaw &principal) { return new Pantalla(estado, principal); };
-}
-
-// A criteria screen whose record could not be read is not made (the failure was told).
-template <class Pantalla>
-MDISoKaw::CrearPantalla Crear_Criterios()
-{
     return [](kw04::ModVarCon &estado, MDISoKaw &principal) -> QWidget * {
         auto *pantalla = new Pantalla(estado, principal);
-        if (pantalla->Valoracion_Leida())
+        if (pantalla->Registro_Leido())
             return pantalla;
         delete pantalla;
         return nullptr;
@@ -82,6 +77,6 @@ void MDISoKaw::Registra_Pantallas()
     Registrar_Pantalla(QStringLiteral("FrmRLC"), Crear<kw04::FrmRLC>());
     Registrar_Pantalla(QStringLiteral("FrmAut"), Crear<kw04::FrmAut>());
     // The assessment criteria.
-    Registrar_Pantalla(QStringLiteral("FrmCri"), De_La_Accion(Crear_Criterios<kw04::FrmCri>()));
-    Registrar_Pantalla(QStringLiteral("FrmCriB"), De_La_Accion(Crear_Criterios<kw04::FrmCriB>()));
+    Registrar_Pantalla(QStringLiteral("FrmCri"), De_La_Accion(Crear<kw04::FrmCri>()));
+    Registrar_Pantalla(QStringLiteral("FrmCriB"), De_La_Accion(Crear<kw04::FrmCriB>()));
 }

@@ -2,7 +2,8 @@
 // and other equipment, miscellaneous costs, work centres), or deletes it and stores another of its
 // own under its number, while this copy shows the list: a delete or a change this copy then makes
 // from what it showed writes nothing, tells once by the common notice what was not done, and the
-// list is read again with its totals, the other copy's row and the action's stored costs whole. A
+// list is read again with its totals (the equipment's two lists both), the other copy's row and the
+// action's stored costs whole; Modificar on such a row opens nothing, told by the notice of an open. A
 // row nobody touched is deleted and changed as before, with the action's cost lines, and stored
 // again unchanged changes nothing; after a wait for the file another program held, answered
 // Cancelar, the list read again by a click deletes its rows as before. An editor left open after a
@@ -14,9 +15,13 @@
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/IdaVuelta.h"
 #include "platform/testsupport/OtraCopia.h"
+#include "libs/common/Numeros.h"
 #include "platform/ui/GridEX.h"
+#include "platform/ui/GridEnlace.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QPointer>
+#include <functional>
 #include <QtTest>
 #include <optional>
 #include "platform/testsupport/TestMain.h"
@@ -87,6 +92,61 @@ QStringList Tablas()
     return t;
 }
 
+// The columns a table of cases on a list's row begins with: the budget's button of the editor (or
+// CmdDat(61) of the criteria), the list, its rows' table, the table's column of a row's number, and
+// the row acted on (opened, changed or deleted), by its number.
+void Columnas_De_La_Fila()
+{
+    QTest::addColumn<QString>("boton");
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QString>("columna");
+    QTest::addColumn<int>("numero");
+}
+
+// Action 1's staff and premises complete, so that a row opened is stored as it stands; then the
+// screen its list opens from: the budget, or the criteria's second page for the work centres.
+bool Hasta_La_Lista(Plan &p, bool centros)
+{
+    return p.e.sql("BASKW", QStringLiteral("UPDATE DBQXKWLO SET QXLOLIEXEN = 1, QXLORAZEX = 'EXENTA',"
+                                           " QXLOSUPAC = 50, QXLORAZNOM = 'DUENO', QXLONIFALQ = '12345678Z';"
+                                           "UPDATE DBQXKWPE SET QXPEAPELLS = 'GOIRI', QXPETITULA = 'LIC',"
+                                           " QXPEENTIDAD = 'TALLER', QXPEANIOSF = '3';"))
+        && (centros ? p.Pagina_Centros() : p.Presupuesto());
+}
+
+// `pasos` through the user's hands on the list: the cost editor the budget's `boton` opens, or the
+// work centres' dialog CmdDat(61) opens, which is left afterwards where it is still open (its
+// editor cancelled, then closed); `abierto` receives whether it was.
+void En_La_Lista(Plan &p, const QString &boton, const std::function<void(const qxtest::Usuario &)> &pasos,
+                 bool *abierto = nullptr)
+{
+    if (boton != u"CmdDat(61)") {
+        p.k.u.click(boton);
+        Accion::Pasar();
+        QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
+        pasos(p.k.u);
+        return;
+    }
+    bool visto = false;
+    qxtest::EnDialogo([&](QWidget *d) {
+        visto = d->objectName() == u"FrmCETR";
+        const qxtest::Usuario u(d);
+        pasos(u);
+        const bool sigue = d->isVisible();
+        if (abierto)
+            *abierto = sigue;
+        if (!sigue)
+            return;
+        if (d->findChild<QWidget *>(QStringLiteral("FrameAM"))->isVisible())
+            u.click(QStringLiteral("Boton(3)"));
+        u.click(QStringLiteral("Boton(1)"));
+    });
+    p.k.u.click(boton);
+    Accion::Pasar();
+    QVERIFY(visto);
+}
+
 } // namespace
 
 class TstFilasOtraCopia : public QObject {
@@ -94,10 +154,16 @@ class TstFilasOtraCopia : public QObject {
 private slots:
     void filaDeLaLista_data();
     void filaDeLaLista();
+    void abrirLoBorrado_data();
+    void abrirLoBorrado();
     void centrosDeOtraAccion_data();
     void centrosDeOtraAccion();
     void equipoDejado_data();
     void equipoDejado();
+    void equipoDeLaOtraLista_data();
+    void equipoDeLaOtraLista();
+    void totalesEnUnaLectura_data();
+    void totalesEnUnaLectura();
     void aceptarOtraVez_data();
     void aceptarOtraVez();
     void centrosDesmarcados_data();
@@ -106,11 +172,7 @@ private slots:
 
 void TstFilasOtraCopia::filaDeLaLista_data()
 {
-    QTest::addColumn<QString>("boton");   // the budget's button of the editor, or CmdDat(61) of the criteria
-    QTest::addColumn<QString>("lista");   // the list
-    QTest::addColumn<QString>("tabla");   // its rows' table
-    QTest::addColumn<QString>("columna"); // the table's column of a row's number
-    QTest::addColumn<int>("numero");      // the row acted on, by its number
+    Columnas_De_La_Fila();
     QTest::addColumn<int>("colNumero");   // the list's column of that number
     QTest::addColumn<int>("colTexto");    // the list's column that names the row, clicked
     QTest::addColumn<int>("caso");
@@ -187,15 +249,7 @@ void TstFilasOtraCopia::filaDeLaLista()
     const bool enLinea = lista == u"GridPROP" || lista == u"GridOTR";
     const bool borrar = caso != Recreada_Cambiar && caso != Intacta_Cambiar;
     Plan p;
-    // Staff and premises complete, so that a row opened is stored as it stands.
-    QVERIFY(p.e.sql("BASKW", QStringLiteral("UPDATE DBQXKWLO SET QXLOLIEXEN = 1, QXLORAZEX = 'EXENTA',"
-                                            " QXLOSUPAC = 50, QXLORAZNOM = 'DUENO', QXLONIFALQ = '12345678Z';"
-                                            "UPDATE DBQXKWPE SET QXPEAPELLS = 'GOIRI', QXPETITULA = 'LIC',"
-                                            " QXPEENTIDAD = 'TALLER', QXPEANIOSF = '3';")));
-    if (centros)
-        QVERIFY(p.Pagina_Centros());
-    else
-        QVERIFY(p.Presupuesto());
+    QVERIFY(Hasta_La_Lista(p, centros));
     const QString costes = p.costes();
     const ModVarCon &s = p.k.estado();
     const QString sinFila = QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(tabla, columna).arg(numero);
@@ -241,6 +295,13 @@ void TstFilasOtraCopia::filaDeLaLista()
         }
         QVERIFY(g->filas() > 0);
         elegir();
+        // A row changed through its editor is opened and typed over before the other copy acts:
+        // one it deleted already opens nothing (abrirLoBorrado).
+        const bool abiertaAntes = caso == Recreada_Cambiar && !enLinea;
+        if (abiertaAntes) {
+            u.click(QStringLiteral("Boton(5)"));
+            Teclear_Cambio(u, lista);
+        }
         if (caso == Recreada_Borrar || caso == Recreada_Cambiar) {
             QVERIFY(Otra_Copia_Cambia(s, sinFila, false));
             QVERIFY(Otra_Copia_Cambia(s, Fila_De_La_Otra(tabla, numero), true));
@@ -250,7 +311,12 @@ void TstFilasOtraCopia::filaDeLaLista()
         const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
         const QString costesOtro = p.costes();
         const int antes = p.e.msg().cuenta();
-        borrar ? borra() : cambia(false);
+        if (abiertaAntes) {
+            u.click(QStringLiteral("Boton(2)"));
+            Accion::Pasar();
+        } else {
+            borrar ? borra() : cambia(false);
+        }
         if (caso == Intacta_Borrar || caso == Tras_Espera) {
             QCOMPARE(p.e.msg().cuenta(), antes + 1); // the delete's question alone
             QCOMPARE(p.e.errores().count(), 0);
@@ -315,34 +381,148 @@ void TstFilasOtraCopia::filaDeLaLista()
         QCOMPARE(mostrados.join(u'|'), totales);
     };
 
-    const auto abrir = [&] {
-        if (!centros) {
-            p.k.u.click(boton);
-            Accion::Pasar();
-            QVERIFY(!p.k.kw->Pantalla(QStringLiteral("FrmPN7")));
-            pasos(p.k.u);
-            return;
-        }
-        bool visto = false;
-        qxtest::EnDialogo([&](QWidget *d) {
-            visto = d->objectName() == u"FrmCETR";
-            const qxtest::Usuario u(d);
-            pasos(u);
-            if (d->findChild<QWidget *>(QStringLiteral("FrameAM"))->isVisible())
-                u.click(QStringLiteral("Boton(3)")); // the editor left open is left
-            u.click(QStringLiteral("Boton(1)"));
-        });
-        p.k.u.click(boton);
-        Accion::Pasar();
-        QVERIFY(visto);
-    };
     if (caso == Tras_Espera) {
         bloqueo.emplace(s.baseKW());
         QVERIFY(bloqueo->ok);
         p.e.msg().limpiar();
         p.e.msg().responder({clsMensaje::Cancelar});
     }
-    abrir();
+    En_La_Lista(p, boton, pasos);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstFilasOtraCopia::abrirLoBorrado_data()
+{
+    Columnas_De_La_Fila();
+    QTest::addColumn<int>("colNumero");   // the list's column of that number
+    QTest::addColumn<int>("colTexto");    // the list's column that names the row, clicked
+    QTest::addColumn<QString>("nombre");  // the table's column of that name
+    QTest::addColumn<QString>("guardado"); // the column that takes what is typed once opened, and its value
+    QTest::addColumn<QString>("valor");
+    QTest::addColumn<QString>("caja");     // the total box beside the list; none for the centres
+    QTest::addColumn<QString>("cajaNombre"); // the editor's box of the row's name
+    // What another copy does before Modificar: "re-created" (the row deleted and another stored
+    // under its number), "deleted", "action re-created" (the whole action, with a row under the
+    // same number), "changed" (the row changed in place, its name).
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<QString>("total"); // the total box once the list was read again
+    struct Lista {
+        const char *nombre, *boton, *lista, *tabla, *columna;
+        int numero, colNumero, colTexto;
+        const char *nombreCol, *guardado, *valor, *caja, *cajaNombre;
+    };
+    const Lista listas[] = {
+        {"external staff", "Boton(3)", "GridPER", "DBQXKWPE", "QXPENPERS", 2, 16, 3, "QXPENOMB", "QXPECOSHOR", "70",
+         "Dato(0)", "Dato(3)"},
+        {"premises", "Boton(4)", "GridLoc", "DBQXKWLO", "QXLOLOC", 1, 9, 18, "QXLODIRLOC", "QXLOAMIMP", "250",
+         "Dato(0)", "Dato(7)"},
+        {"miscellaneous", "Boton(6)", "GridGV", "DBQXKWGV", "QXGVNGV", 1, 9, 10, "QXGVCONCEPTO", "QXGVIMPORTE", "650",
+         "Dato(2)", "Dato(0)"},
+        {"work centres", "CmdDat(61)", "GridCEN", "DBQXKWCT", "QXCTNREN", 1, 9, 10, "QXCTRAZSOC", "QXCTRAZSOC",
+         "FUNDICION", "", "Dato(1)"},
+    };
+    const struct {
+        const char *caso, *total;
+    } casos[] = {{"re-created", "900,00"}, {"deleted", "0,00"}, {"action re-created", ""}, {"changed", ""}};
+    for (const Lista &l : listas)
+        for (const auto &c : casos)
+            QTest::addRow("%s, %s", l.nombre, c.caso)
+                << QString::fromLatin1(l.boton) << QString::fromLatin1(l.lista) << QString::fromLatin1(l.tabla)
+                << QString::fromLatin1(l.columna) << l.numero << l.colNumero << l.colTexto
+                << QString::fromLatin1(l.nombreCol) << QString::fromLatin1(l.guardado) << QString::fromLatin1(l.valor)
+                << QString::fromLatin1(l.caja) << QString::fromLatin1(l.cajaNombre) << QString::fromLatin1(c.caso)
+                << QString::fromLatin1(c.total);
+}
+
+// Action 1 with a row in each list, the list opened from its budget (or the criteria's second
+// page), its row clicked; another copy then deletes the row (and perhaps stores another under its
+// number, or re-creates the whole action) and this copy presses Modificar: told once by the notice
+// of an open, no editor opens, nothing is written, and the list is read again with its total, the
+// other copy's row in the place of the one shown (or none); the action gone, the action list shows.
+// A row only changed in place opens as ever and takes what is typed.
+void TstFilasOtraCopia::abrirLoBorrado()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, lista);
+    QFETCH(QString, tabla);
+    QFETCH(QString, columna);
+    QFETCH(int, numero);
+    QFETCH(int, colNumero);
+    QFETCH(int, colTexto);
+    QFETCH(QString, nombre);
+    QFETCH(QString, guardado);
+    QFETCH(QString, valor);
+    QFETCH(QString, caja);
+    QFETCH(QString, cajaNombre);
+    QFETCH(QString, caso);
+    QFETCH(QString, total);
+    const bool centros = lista == u"GridCEN";
+    const bool accion = caso == u"action re-created";
+    Plan p;
+    QVERIFY(Hasta_La_Lista(p, centros));
+    const ModVarCon &s = p.k.estado();
+    const QString donde = QStringLiteral(" WHERE %1 = %2").arg(columna).arg(numero);
+
+    const auto pasos = [&](const qxtest::Usuario &u) {
+        auto *g = u.w<GridEX>(lista);
+        const int fila = g->buscarFila(colNumero, numero);
+        QVERIFY2(fila > 0, qPrintable(lista));
+        const QString mostrado = g->valor(fila, colTexto).toString();
+        u.celda(lista, fila, colTexto);
+        if (caso == u"re-created" || caso == u"deleted")
+            QVERIFY(Otra_Copia_Cambia(s, QStringLiteral("DELETE FROM ") + tabla + donde, caso == u"deleted"));
+        if (caso == u"re-created")
+            QVERIFY(Otra_Copia_Cambia(s, Fila_De_La_Otra(tabla, numero), true));
+        if (accion)
+            QVERIFY(qxtest::En_Otra_Copia([&] { return Recrear_Accion(p.e, s); }));
+        if (caso == u"changed")
+            QVERIFY(Otra_Copia_Cambia(s, QStringLiteral("UPDATE %1 SET %2 = 'CAMBIADO'").arg(tabla, nombre) + donde,
+                                      false));
+        const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+        const int antes = p.e.msg().cuenta();
+        // The editor's own Aceptar, offered once it is open.
+        const QPointer<QWidget> aceptar = u.w(QStringLiteral("Boton(2)"));
+        u.click(QStringLiteral("Boton(5)"));
+        Accion::Pasar();
+        if (caso == u"changed") {
+            // Opened with the row as the list showed it; what is typed is stored.
+            QCOMPARE(p.e.msg().cuenta(), antes);
+            QVERIFY(aceptar->isVisible() && aceptar->isEnabled());
+            QCOMPARE(u.texto(cajaNombre), mostrado);
+            Teclear_Cambio(u, lista);
+            u.click(QStringLiteral("Boton(2)"));
+            Accion::Pasar();
+            QCOMPARE(p.e.msg().cuenta(), antes);
+            QCOMPARE(p.e.valor("BASKW", QStringLiteral("SELECT %1 FROM %2").arg(guardado, tabla) + donde), valor);
+            return;
+        }
+        // Told once what was not done; nothing opened, nothing written.
+        qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 43);
+        QCOMPARE(p.e.msg().cuenta(), antes + 1);
+        QVERIFY(!aceptar || !(aceptar->isVisible() && aceptar->isEnabled()));
+        QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+        if (accion)
+            return;
+        // The list read again with its total: the other copy's row in the place of the one shown, or none.
+        const int ahora = g->buscarFila(colNumero, numero);
+        if (caso == u"deleted") {
+            QCOMPARE(ahora, 0);
+        } else {
+            QVERIFY(ahora > 0);
+            QCOMPARE(g->valor(ahora, colTexto).toString(), QLatin1String(kOtraCopia));
+        }
+        if (!caja.isEmpty())
+            QCOMPARE(u.texto(caja), total);
+    };
+
+    bool abierto = true;
+    En_La_Lista(p, boton, pasos, &abierto);
+    // The centres' dialog closed once the action was told gone.
+    if (centros)
+        QCOMPARE(abierto, !accion);
+    Accion::Pasar();
+    // The action gone: its screens give way to the action list.
+    QCOMPARE(p.k.kw->Pantalla(QStringLiteral("FrmAccion")) != nullptr, accion);
     QCOMPARE(p.e.errores().count(), 0);
 }
 
@@ -460,13 +640,177 @@ void TstFilasOtraCopia::equipoDejado()
     QCOMPARE(p.e.errores().count(), 0);
 }
 
+void TstFilasOtraCopia::equipoDeLaOtraLista_data()
+{
+    QTest::addColumn<QString>("lista"); // the list acted on
+    QTest::addColumn<QString>("otra");  // the other list, where the other copy stores its item
+    QTest::addColumn<int>("numero");    // the item acted on, by its number
+    QTest::addColumn<bool>("borrar");   // deleted (Delete, answered yes); otherwise changed in its cell
+    QTest::addColumn<bool>("tecleada"); // a row of the other list typed over beforehand, not stored
+    // The four total boxes once the lists were read again: the other copy's item in the other list.
+    QTest::addColumn<QString>("totales");
+    const char *const propios = "0,00|0,00|0,00|250,00", *otros = "3.000,00|200,00|190,00|0,00";
+    QTest::newRow("owned, changed") << "GridPROP" << "GridOTR" << 1 << false << false << propios;
+    QTest::newRow("owned, deleted") << "GridPROP" << "GridOTR" << 1 << true << false << propios;
+    QTest::newRow("other, changed") << "GridOTR" << "GridPROP" << 2 << false << false << otros;
+    QTest::newRow("other, deleted") << "GridOTR" << "GridPROP" << 2 << true << false << otros;
+    QTest::newRow("owned, changed, a row typed in the other list")
+        << "GridPROP" << "GridOTR" << 1 << false << true << "0,00|0,00|0,00|260,00";
+}
+
+// The equipment of action 1 (owned item 1, other item 2): another copy deletes the item of one
+// list this copy then changes or deletes, and stores an item of the other kind under its number
+// (item numbers run over both kinds). The change or delete is refused and told; both lists are read
+// again as stored with their four totals, the other copy's item in the other list beside its
+// total (the changed row stays typed until it is left, then its list is read too). A row typed in
+// the other list and not stored is kept as typed, and that list is read once the row is stored.
+void TstFilasOtraCopia::equipoDeLaOtraLista()
+{
+    QFETCH(QString, lista);
+    QFETCH(QString, otra);
+    QFETCH(int, numero);
+    QFETCH(bool, borrar);
+    QFETCH(bool, tecleada);
+    QFETCH(QString, totales);
+    Plan p;
+    QVERIFY(p.Presupuesto());
+    p.k.u.click(QStringLiteral("Boton(5)"));
+    Accion::Pasar();
+    auto *g = p.k.u.w<GridEX>(lista);
+    auto *h = p.k.u.w<GridEX>(otra);
+    if (tecleada)
+        p.k.u.editarCelda(otra, 1, 5, QStringLiteral("190"), Qt::Key_unknown);
+    p.k.u.celda(lista, g->buscarFila(10, numero), 1);
+    const ModVarCon &s = p.k.estado();
+    const bool propio = lista == u"GridPROP";
+    QVERIFY(Otra_Copia_Cambia(s, QStringLiteral("DELETE FROM DBQXKWEQ WHERE QXEQNEQUI = %1").arg(numero), false));
+    QVERIFY(Otra_Copia_Cambia(
+        s,
+        QStringLiteral("INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ, QXEQEDESC,"
+                       " QXEQEFECADQU, QXEQEVALAMOR, QXEQEAMORACU, QXEQIMPIMP) VALUES (' 12345674', 'ZZ', 1, %1, '%2',"
+                       " '%3', %4, %5, %6, 70)")
+            .arg(numero)
+            .arg(propio ? QStringLiteral("O") : QStringLiteral("P"), QLatin1String(kOtraCopia),
+                 propio ? QStringLiteral("NULL") : QStringLiteral("'2004-02-02'"),
+                 propio ? QStringLiteral("NULL") : QStringLiteral("2000"),
+                 propio ? QStringLiteral("NULL") : QStringLiteral("100")),
+        true));
+    const QStringList delOtro = qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas());
+    const int antes = p.e.msg().cuenta();
+    if (borrar) {
+        p.e.msg().responder(clsMensaje::Si);
+        qxtest::Usuario::tecla(Qt::Key_Delete);
+    } else {
+        p.k.u.editarCelda(lista, g->buscarFila(10, numero), 5, propio ? "150" : "200", Qt::Key_Return);
+    }
+    Accion::Pasar();
+    qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), borrar ? 42 : 41);
+    QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
+    if (!borrar) {
+        // The refused row stays typed until it is left.
+        QVERIFY(g->filaPendiente());
+        qxtest::Usuario::escape();
+        Accion::Pasar();
+    }
+    QVERIFY(!g->filaPendiente());
+    QCOMPARE(g->buscarFila(10, numero), 0);
+    if (tecleada) {
+        // What was typed in the other list is kept, and stored where it stands; that list is read then.
+        QVERIFY(h->filaPendiente());
+        QCOMPARE(h->valor(1, 5).toDouble(), 190.0);
+        p.k.u.celda(otra, 1, 5);
+        qxtest::Usuario::intro();
+        Accion::Pasar();
+        QCOMPARE(p.e.valor("BASKW", "SELECT QXEQIMPIMP FROM DBQXKWEQ WHERE QXEQNEQUI = 2"), QStringLiteral("190"));
+    }
+    const int suya = h->buscarFila(10, numero);
+    QVERIFY2(suya > 0, qPrintable(otra));
+    QCOMPARE(h->valor(suya, 1).toString(), QLatin1String(kOtraCopia));
+    QStringList mostrados;
+    for (int i = 0; i < 4; ++i)
+        mostrados << p.k.u.texto(QStringLiteral("Dato1(%1)").arg(i));
+    QCOMPARE(mostrados.join(u'|'), totales);
+    QCOMPARE(p.e.msg().cuenta(), antes + (borrar ? 2 : 1));
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstFilasOtraCopia::totalesEnUnaLectura_data()
+{
+    QTest::addColumn<QString>("boton"); // the budget's button of the editor, or the toolbar's key
+    QTest::addColumn<QString>("lista");
+    QTest::addColumn<int>("columna");   // the list's column of the amount its total sums
+    QTest::addColumn<QString>("caja");  // the total box beside it
+    QTest::addColumn<QString>("fila");  // the row another copy stores, with an amount of 900
+    const QString accion = QStringLiteral("' 12345674', 'ZZ', 1");
+    QTest::newRow("external staff")
+        << "Boton(3)" << "GridPER" << 7 << "Dato(0)"
+        << QStringLiteral("INSERT INTO DBQXKWPE (QXPENIF, QXPEDISCRIMI, QXPENRO, QXPENPERS, QXPEDNI, QXPELETRA,"
+                          " QXPENOMB, QXPECOSHOR, QXPETIPE) VALUES (%1, 5, '11111111', 'H', 'IKER', 900, 'E')")
+               .arg(accion);
+    QTest::newRow("premises") << "Boton(4)" << "GridLoc" << 20 << "Dato(0)"
+                              << QStringLiteral("INSERT INTO DBQXKWLO (QXLONIF, QXLODISCRIMI, QXLONRO, QXLOLOC,"
+                                                " QXLOTIPLOC, QXLODIRLOC, QXLOAMIMP) VALUES (%1, 5, 'A', 'PLAZA', 900)")
+                                     .arg(accion);
+    QTest::newRow("owned equipment")
+        << "Boton(5)" << "GridPROP" << 5 << "Dato1(2)"
+        << QStringLiteral("INSERT INTO DBQXKWEQ (QXEQNIF, QXEQDISCRIMI, QXEQNRO, QXEQNEQUI, QXEQTIPEQ, QXEQEDESC,"
+                          " QXEQEFECADQU, QXEQEVALAMOR, QXEQEAMORACU, QXEQIMPIMP) VALUES (%1, 5, 'P', 'PRENSA',"
+                          " '2004-02-02', 2000, 100, 900)")
+               .arg(accion);
+    QTest::newRow("miscellaneous") << "Boton(6)" << "GridGV" << 11 << "Dato(2)"
+                                   << QStringLiteral("INSERT INTO DBQXKWGV (QXGVNIF, QXGVDISCRIMI, QXGVNRO, QXGVNGV,"
+                                                     " QXGVCONCEPTO, QXGVIMPORTE) VALUES (%1, 5, 'LUZ', 900)")
+                                          .arg(accion);
+    QTest::newRow("action list") << "ACCIO" << "GridAcc" << 3 << "Dato1(0)"
+                                 << QStringLiteral("INSERT INTO DBQXKWAC (QXACNIF, QXACDISCRIMI, QXACNRO, QXACTIPOAC,"
+                                                   " QXACDENOM, QXACVAL, QXACSUBV) VALUES (' 12345674', 'ZZ', 5, 8,"
+                                                   " 'FORJA', '0', 900)");
+}
+
+// Another copy stores a row just after this copy's list read its rows, before the total beside it
+// is read: the total shown is the sum of the rows listed, read in the same read of the file, and
+// the other copy's store is not held up beyond it.
+void TstFilasOtraCopia::totalesEnUnaLectura()
+{
+    QFETCH(QString, boton);
+    QFETCH(QString, lista);
+    QFETCH(int, columna);
+    QFETCH(QString, caja);
+    QFETCH(QString, fila);
+    Plan p;
+    const bool barra = boton == u"ACCIO";
+    if (barra)
+        p.k.kw->Estado_Barra(true);
+    else
+        QVERIFY(p.Presupuesto());
+    const ModVarCon &s = p.k.estado();
+    std::optional<qxtest::OtraCopiaEnCurso> otra;
+    {
+        ListaLeidaPrueba trasLeer([&](const QString &) {
+            if (otra)
+                return;
+            otra.emplace([&] { return Consultas::Ejecutar(s.baseKW(), fila, {}); });
+            otra->Terminada(300);
+        });
+        if (barra)
+            p.k.u.click(p.k.kw->accion(boton));
+        else
+            p.k.u.click(boton);
+        Accion::Pasar();
+    }
+    QVERIFY(otra);
+    QVERIFY(otra->Hecho());
+    auto *g = p.k.u.w<GridEX>(lista);
+    qint64 listados = 0;
+    for (int f = 1; f <= g->filas(); ++f)
+        listados += Numeros::Centimos(g->valor(f, columna).toDouble());
+    QCOMPARE(Numeros::Centimos(Numeros::Leer_Numero(p.k.u.texto(caja))), listados);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
 void TstFilasOtraCopia::aceptarOtraVez_data()
 {
-    QTest::addColumn<QString>("boton");    // the budget's button of the editor, or CmdDat(61) of the criteria
-    QTest::addColumn<QString>("lista");    // the list
-    QTest::addColumn<QString>("tabla");    // its rows' table
-    QTest::addColumn<QString>("columna");  // the table's column of a row's number
-    QTest::addColumn<int>("numero");       // the row opened, which the other copy re-creates
+    Columnas_De_La_Fila();
     QTest::addColumn<int>("intacta");      // a row nobody touches, by its number
     QTest::addColumn<int>("colNumero");    // the list's column of a row's number
     QTest::addColumn<int>("colTexto");     // the list's column that names the row, clicked
@@ -602,23 +946,7 @@ void TstFilasOtraCopia::aceptarOtraVez()
                  valor);
         QCOMPARE(g->valor(g->buscarFila(colNumero, numero), colTexto).toString(), QLatin1String(kOtraCopia));
     };
-    if (!centros) {
-        p.k.u.click(boton);
-        Accion::Pasar();
-        pasos(p.k.u);
-    } else {
-        bool visto = false;
-        qxtest::EnDialogo([&](QWidget *d) {
-            visto = true;
-            const qxtest::Usuario u(d);
-            pasos(u);
-            if (d->isVisible())
-                u.click(QStringLiteral("Boton(1)"));
-        });
-        p.k.u.click(boton);
-        Accion::Pasar();
-        QVERIFY(visto);
-    }
+    En_La_Lista(p, boton, pasos);
     Accion::Pasar();
     // The action gone: once its editor is left, the action list shows.
     QCOMPARE(p.k.kw->Pantalla(QStringLiteral("FrmAccion")) != nullptr, accion);
@@ -627,6 +955,7 @@ void TstFilasOtraCopia::aceptarOtraVez()
 
 void TstFilasOtraCopia::centrosDesmarcados_data()
 {
+    QTest::addColumn<QString>("letra"); // the user's language
     QTest::addColumn<bool>("leidos"); // the page opened with the action's centre; otherwise with none
     // What another copy does to the centres once the page is open, one statement after another.
     QTest::addColumn<QStringList>("otraCopia");
@@ -634,25 +963,28 @@ void TstFilasOtraCopia::centrosDesmarcados_data()
                                          " VALUES (' 12345674', 'ZZ', 1, %1, '")
         + QLatin1String(kOtraCopia) + QStringLiteral("')");
     const QString borrada = QStringLiteral("DELETE FROM DBQXKWCT WHERE QXCTNREN = 1");
-    QTest::newRow("untouched") << true << QStringList();
-    QTest::newRow("another added") << true << QStringList{nueva.arg(2)};
-    QTest::newRow("re-created") << true << QStringList{borrada, nueva.arg(1)};
-    QTest::newRow("deleted") << true << QStringList{borrada};
-    QTest::newRow("none read, another added") << false << QStringList{nueva.arg(1)};
-    QTest::newRow("none read, untouched") << false << QStringList();
+    QTest::newRow("untouched") << "C" << true << QStringList();
+    QTest::newRow("another added") << "C" << true << QStringList{nueva.arg(2)};
+    QTest::newRow("another added, Basque") << "E" << true << QStringList{nueva.arg(2)};
+    QTest::newRow("re-created") << "C" << true << QStringList{borrada, nueva.arg(1)};
+    QTest::newRow("deleted") << "C" << true << QStringList{borrada};
+    QTest::newRow("none read, another added") << "C" << false << QStringList{nueva.arg(1)};
+    QTest::newRow("none read, untouched") << "C" << false << QStringList();
 }
 
 // The criteria's second page, 6.1 ticked, while another copy adds, deletes or stores again a work
 // centre of the action under its number: unticking 6.1 (the deletion's question answered yes)
-// deletes nothing, told once by the notice of a delete, the tick stays and the other copy's
+// deletes nothing, told once in the user's language that the centres changed (under the title of
+// the notice of a row gone), the tick stays and the other copy's
 // centres and the action are whole; the centres read again, unticking it once more deletes every
 // one, asked again where there are any. Where nobody touched them they go at the first untick, asked
 // where there are any, nothing told; with none, nothing is written.
 void TstFilasOtraCopia::centrosDesmarcados()
 {
+    QFETCH(QString, letra);
     QFETCH(bool, leidos);
     QFETCH(QStringList, otraCopia);
-    Plan p;
+    Plan p(letra);
     if (!leidos)
         QVERIFY(p.e.sql("BASKW", QStringLiteral("DELETE FROM DBQXKWCT")));
     QVERIFY(p.Pagina_Centros());
@@ -674,7 +1006,10 @@ void TstFilasOtraCopia::centrosDesmarcados()
     const int antes = p.e.msg().cuenta();
     if (cambiados) {
         desmarcar(leidos);
-        qxtest::Borrado_Avisado(p.e, antes, QStringLiteral("C"), 42);
+        // The program's own words, not the common notice of a row deleted.
+        const QString cambiados = ModUtil::Carga_Texto(5098);
+        QVERIFY(cambiados.contains(letra == u"C" ? QStringLiteral("centros") : QStringLiteral("lantokiak")));
+        qxtest::Borrado_Avisado(p.e, antes, letra, cambiados);
         QCOMPARE(p.e.msg().cuenta(), antes + (leidos ? 2 : 1));
         QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(p.e, QStringLiteral("BASKW"), Tablas())), QStringList());
         QVERIFY(p.marcado(QStringLiteral("V61")));

@@ -1,7 +1,10 @@
 // Every screen of the program that shows a list, opened while another program holds the training
 // database and the wait answered Cancelar: it says so over the list, offers nothing that writes
 // from it, shows no total and stores nothing; once the file is free a click on the list reads it.
-// The budget takes no cost from an editor whose rows could not be read.
+// The budget takes no cost from an editor whose rows could not be read. A screen that shows one
+// stored record is not shown unread, as if the record were empty: the user stays where they were;
+// page 3/3, which the user is never held from, judges nothing on the wizard answers it could not
+// read, and reads them again as its checks run.
 #include "apps/training/criteria/FrmCETR.h"
 #include "apps/training/tests/AccionConFilas.h"
 #include "libs/common/Textos.h"
@@ -110,6 +113,11 @@ private slots:
     void volver();
     void equipoSinGrabar();
     void presupuestoSinGrabar();
+    void registros_data();
+    void registros();
+    void paginaTresSinRespuestas_data();
+    void paginaTresSinRespuestas();
+    void financiacionSinRespuestas();
 };
 
 void TstSinLeer::listas_data()
@@ -364,6 +372,141 @@ void TstSinLeer::presupuestoSinGrabar()
     QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
     QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
     QCOMPARE(p.texto(QStringLiteral("Dato(3)")), QStringLiteral("4.200,00"));
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+void TstSinLeer::registros_data()
+{
+    QTest::addColumn<QString>("pantalla");
+    QTest::addColumn<QString>("barra");  // its toolbar key; none: shown as the criteria leave for it
+    QTest::addColumn<QString>("guardado"); // what the stored record holds, filled in before
+    QTest::addColumn<QString>("opcion");   // the box, or option, that shows it
+    QTest::addColumn<QString>("valor");
+    QTest::newRow("training manager") << "FrmAut" << "AUTOR" << QString() << "Dato(0)" << "ANE GOIRI";
+    QTest::newRow("questionnaire") << "FrmRLC" << "CALID"
+                                   << "UPDATE DBQXKWRC SET QXRCPRL = 1, QXRCDO = 1, QXRCAF = 1, QXRCAE = 1,"
+                                      " QXRCCE = 1, QXRCNICA = 3"
+                                   << "GRL1(0)" << "";
+    QTest::newRow("contact person") << "FrmRAc" << QString()
+                                    << "INSERT INTO DBQXKWRA (QXRANIF, QXRADISCRIMI, QXRANRO, QXRANOMAPE, QXRADNI,"
+                                       " QXRALETRA) VALUES (' 12345674', 'ZZ', 1, 'MIREN LASA', '012345678', 'Z')"
+                                    << "Dato(0)" << "MIREN LASA";
+}
+
+// A screen of one stored record (the training manager, the questionnaire, the action's contact
+// person) opened while another program holds the training database, the wait answered Cancelar:
+// it is not shown with empty boxes over the record; the user stays where they were, with the
+// toolbar, and nothing is written. With the file free it shows the record stored.
+void TstSinLeer::registros()
+{
+    QFETCH(QString, pantalla);
+    QFETCH(QString, barra);
+    QFETCH(QString, guardado);
+    QFETCH(QString, opcion);
+    QFETCH(QString, valor);
+    Plan p;
+    if (!guardado.isEmpty())
+        QVERIFY(p.e.sql("BASKW", guardado));
+    for (const char *nombre : {"FrmCri", "FrmCriB"})
+        p.k.kw->Registrar_Pantalla(QString::fromLatin1(nombre), [](ModVarCon &, MDISoKaw &) { return new QWidget; });
+    if (!barra.isEmpty())
+        p.k.kw->Estado_Barra(true);
+    const auto abrir = [&] {
+        if (barra.isEmpty()) {
+            p.Abrir(pantalla, QStringLiteral("FrmCri"));
+        } else {
+            p.k.u.click(p.k.kw->accion(barra));
+            Accion::Pasar();
+        }
+    };
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion);
+    Con_Base_Bloqueada(p.e, p.k.estado().baseKW(), abrir);
+    QVERIFY2(!p.k.kw->Pantalla(pantalla), qPrintable(pantalla));
+    if (!barra.isEmpty())
+        QVERIFY(p.k.barraActiva(barra));
+    QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
+    QCOMPARE(p.e.errores().count(), 0);
+
+    abrir();
+    QVERIFY(p.k.kw->Pantalla(pantalla));
+    if (valor.isEmpty())
+        QVERIFY(p.marcado(opcion));
+    else
+        QCOMPARE(p.texto(opcion), valor);
+}
+
+void TstSinLeer::paginaTresSinRespuestas_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("aviso"); // told by page 3/3's Siguiente once the file is free; 0: not asked
+    // The answers of a course for employed participants only: the unemployed group is closed and
+    // the employed one offered (type 1); with them the enrolment fee is compulsory (type 19), and
+    // the action has no income.
+    QTest::newRow("all employed") << 1 << 0;
+    QTest::newRow("compulsory fee") << 19 << 5208;
+}
+
+// Page 2/3 of action 1 (whole) left with Siguiente while another program holds the training database, the
+// wait answered Cancelar: page 3/3 opens (the user is never held on the page before) with the
+// action as it was loaded, its participant groups as stored: none closed by answers it could not
+// read. Its Siguiente, with the file free, reads them and judges by them.
+void TstSinLeer::paginaTresSinRespuestas()
+{
+    QFETCH(int, tipo);
+    QFETCH(int, aviso);
+    Plan p;
+    QVERIFY(p.e.sql("BASKW", QStringLiteral(
+        "UPDATE DBQXKWAC SET QXACTIPOAC = %1, QXACPD = 0, QXACNPD = 0, QXACPE = 1, QXACNPE = 12,"
+        " QXACNUMPAR = 12, QXACDH1 = 1, QXACNHD1 = 100, QXACDURHOR = 100, QXACHOFU1 = 'MAÑANAS', QXACFI1 = 1,"
+        " QXACFF1 = 1, QXACFEIN1 = '2004-03-01', QXACFEFI1 = '2004-06-30', QXACFECINI = '2004-03-01',"
+        " QXACFECFIN = '2004-06-30', QXACSUBV = 1000, QXACINGMATSUBV = 0, QXACTOTMAT = 0,"
+        " QXACDESCCOL = 'PARADOS', QXACTEMARIO = 'SOLDADURA', QXACMATEM = 'SEGURIDAD', QXACMANOM = 'ANE',"
+        " QXACMAAP1 = 'GOIRI', QXACMAAP2 = 'LASA', QXACMADNI = '12345678', QXACMALET = 'Z', QXACMAEXP = '5',"
+        " QXACMAHOR = 100;"
+        "UPDATE DBQXKWCFG SET Op11S = 1, OP11 = 3, Op22S = 1;")
+                                 .arg(tipo)));
+    ModVarCon &s = p.k.estado();
+    s.gtAccion = ClsKW().Recupera_Accion(s.baseKW(), s.nif(), s.discrimi(), 1);
+    QVERIFY(p.Abrir(QStringLiteral("FrmPN5"), QStringLiteral("FrmPN4")));
+    const QStringList antes = qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion);
+    Con_Base_Bloqueada(p.e, s.baseKW(), [&] {
+        p.k.u.click(QStringLiteral("Boton(2)"));
+        Accion::Pasar();
+    });
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    // The employed participants as stored, their group offered.
+    QVERIFY(p.marcado(QStringLiteral("NP(1)")));
+    QVERIFY(p.w(QStringLiteral("NP(1)"))->isEnabled());
+    QCOMPARE(p.texto(QStringLiteral("Dato(13)")), QStringLiteral("12"));
+    QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
+    if (!aviso)
+        return;
+    p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::Aceptar);
+    p.k.u.click(QStringLiteral("Boton(2)"));
+    Accion::Pasar();
+    QVERIFY2(p.e.textos().contains(ModUtil::Carga_Texto(aviso)), qPrintable(p.e.textos().join(u'|')));
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN6")));
+    QCOMPARE(qxtest::Foto(p.e, QStringLiteral("BASKW"), kTablasAccion), antes);
+    QCOMPARE(p.e.errores().count(), 0);
+}
+
+// The financing breakdown of action 1, whose stored answers make the enrolment fee compulsory,
+// opened while another program holds the training database, the wait answered Cancelar: shown
+// with the action's amounts; its Aceptar, with the file free and no fee typed, reads the answers
+// and refuses it (5040), nothing left for page 3/3.
+void TstSinLeer::financiacionSinRespuestas()
+{
+    Plan p;
+    QVERIFY(p.e.sql("BASKW", QStringLiteral("UPDATE DBQXKWCFG SET Op12S = 0, Op13S = 0, Op21S = 0;")));
+    Con_Base_Bloqueada(p.e, p.k.estado().baseKW(),
+                       [&] { QVERIFY(p.Abrir(QStringLiteral("FrmPN11"), QStringLiteral("FrmPN6"))); });
+    p.e.msg().limpiar();
+    p.e.msg().responder(clsMensaje::Aceptar);
+    p.k.u.click(QStringLiteral("Boton(1)"));
+    Accion::Pasar();
+    QCOMPARE(p.e.textos(), QStringList{ModUtil::Carga_Texto(5040)});
+    QVERIFY(p.k.kw->Pantalla(QStringLiteral("FrmPN11")));
     QCOMPARE(p.e.errores().count(), 0);
 }
 
