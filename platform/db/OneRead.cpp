@@ -28,8 +28,10 @@ OneRead::~OneRead()
 {
     if (!m_connection.isOpen())
         return;
-    if (m_begun)
-        m_connection.rollback(); // it wrote nothing: only its read lock goes
+    // Ended as a transaction that read only ends, its read lock let go; what a user action the
+    // event loop ran meanwhile wrote inside it is kept, as it would be outside it.
+    if (m_begun && !m_connection.commit())
+        m_connection.rollback();
     if (--covered()[m_path] == 0)
         covered().remove(m_path);
     m_connection.close();

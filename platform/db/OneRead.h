@@ -9,8 +9,8 @@ namespace db {
 // they belong to) made as one read: while a OneRead of the file lives, the data libraries' reads
 // on the program's shared connection to it and the lists that read it (platform/ui's grid) see the
 // file as it stood at one moment, so a store of another program never falls between them. It
-// writes nothing, and nothing is to be written while it lives (a write would have to wait for the
-// other programs that read the file meanwhile). Inside a transaction already open on the shared
+// writes nothing, and nothing is meant to be written while it lives (a write would have to wait for
+// the other programs that read the file meanwhile); one made all the same is kept as it ends. Inside a transaction already open on the shared
 // connection (a user action) it adds nothing: those reads are one already. Belongs to the thread
 // that made it.
 class OneRead {

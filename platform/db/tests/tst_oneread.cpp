@@ -91,6 +91,23 @@ private slots:
         QCOMPARE(sharedCount(), 1);
     }
 
+    // A user action run while it lives (the event loop turned inside a screen's read) keeps what it
+    // wrote once the read ends.
+    void aWriteMadeInsideItIsKept()
+    {
+        {
+            OneRead leyendo(m_path);
+            QCOMPARE(sharedCount(), 1);
+            UserAction accion(m_path);
+            QVERIFY(accion.active());
+            QVERIFY(accion.connection().exec(QStringLiteral("INSERT INTO T (V) VALUES ('dentro')")));
+            QVERIFY(accion.commit());
+        }
+        QVERIFY(!OneRead::covers(m_path));
+        closeAllShared();
+        QCOMPARE(sharedCount(), 2);
+    }
+
     void insideAUserActionItAddsNothing()
     {
         {
