@@ -205,10 +205,9 @@ void FrmPN2::Editar(const QString &modo, const T_clsHS &hs)
 
 void FrmPN2::Tras_Dialogo()
 {
-    if (!Sigue_El_Proyecto())
+    if (!Lee_Del_Proyecto([this] { Carga_Grid(); }))
         return;
     Mostrar_Proyecto(); // under the number the project was stored under
-    Carga_Grid();
     pm_Estado_Botones();
     Seleccionar_Ultimo();
     m_grid->setFocus();
@@ -238,9 +237,8 @@ void FrmPN2::Borrar()
                                 &proyecto);
         },
         ClsJZ::Padre_HS(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, item, identidad), AccionUsuario::Aviso::Borrar);
-    if (!Sigue_El_Proyecto())
+    if (!Lee_Del_Proyecto([this] { Carga_Grid(); }))
         return;
-    Carga_Grid();
     pm_Estado_Botones();
     m_grid->setFocus();
 }

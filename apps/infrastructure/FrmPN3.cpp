@@ -167,8 +167,7 @@ void FrmPN3::Reaparecer()
 {
     // Only while the project is still stored: of one another copy deleted meanwhile, the project
     // list (told once).
-    if (Sigue_El_Proyecto())
-        Lee_Totales_Hechos();
+    Lee_Del_Proyecto([this] { Lee_Totales_Hechos(); });
 }
 
 void FrmPN3::pm_Calcula_Totales()

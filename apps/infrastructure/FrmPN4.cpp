@@ -40,9 +40,8 @@ FrmPN4::FrmPN4(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN4"),
     connect(m_grid, &GridEX::lecturaCambiada, this, [this] { pm_Estado_Botones(); });
     m_grid->setReleer([this] {
         RelojArena reloj;
-        if (!Sigue_El_Proyecto())
+        if (!Lee_Del_Proyecto([this] { Carga_Grid(); }))
             return;
-        Carga_Grid();
         Seleccionar_Ayuda();
         pm_Estado_Botones();
     });
@@ -168,12 +167,11 @@ void FrmPN4::Editar(const QString &modo)
         // One another copy of the program deleted, perhaps storing another under its number since,
         // is told, and the list shows what is stored; a project it deleted, the project list; a
         // list that could not be read says so, and nothing opens.
-        if (!Sigue_El_Proyecto())
-            return;
         const int listada = m_grid->filaActual();
         const qint32 numero = m_grid->valor(listada, 5).toInt();
         const db::Identity identidad = m_grid->identidad(listada);
-        Carga_Grid();
+        if (!Lee_Del_Proyecto([this] { Carga_Grid(); }))
+            return;
         pm_Estado_Botones();
         if (!m_grid->leida())
             return;
@@ -187,10 +185,9 @@ void FrmPN4::Editar(const QString &modo)
     }
     if (const std::optional<qint32> nueva = FrmOA::Editar(m_estado, modo, actual, this); nueva && modo == u"NUEVA")
         glUltimaAyuda = *nueva;
-    if (!Sigue_El_Proyecto())
+    if (!Lee_Del_Proyecto([this] { Carga_Grid(); }))
         return;
     Mostrar_Proyecto(); // under the number the project was stored under
-    Carga_Grid();
     Seleccionar_Ayuda();
     if (modo == u"NUEVA")
         m_grid->setFocus();
@@ -212,9 +209,8 @@ void FrmPN4::Borrar()
         this, [this](ClsJZ &, T_clsJZ &) { return m_grid->borrar(); }, m_grid->filaLeida(m_grid->filaActual()),
         AccionUsuario::Aviso::Borrar);
     m_grid->setPermitirBorrar(false);
-    if (!Sigue_El_Proyecto())
+    if (!Lee_Del_Proyecto([this] { Carga_Grid(); }))
         return;
-    Carga_Grid();
     pm_Estado_Botones();
 }
 

@@ -72,6 +72,14 @@ bool PaginaJZ::Sigue_El_Proyecto()
     return false;
 }
 
+bool PaginaJZ::Lee_Del_Proyecto(const std::function<void()> &leer)
+{
+    if (m_estado.gcRegistro.Lee_Junto(this, leer))
+        return true;
+    m_flujo.Volver_A_Lista();
+    return false;
+}
+
 void PaginaJZ::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
