@@ -137,10 +137,8 @@ FrmPN5::FrmPN5(PaginasWQ &paginas) : PaginaWQ(5, 53, paginas)
 void FrmPN5::Activar()
 {
     // The page shows the documents stored for the application opened, while it is still stored.
-    if (!g.gcRegistro.Sigue_O_Avisa_Una_Vez(this)) {
-        m_paginas.Volver_A_La_Solicitud(this);
+    if (!g.gcRegistro.Sigue(this))
         return;
-    }
     PaginaWQ::Activar();
     pm_Cargar_Grid();
     pm_Estado_Botones();
@@ -150,10 +148,8 @@ bool FrmPN5::Releer_Documentos()
 {
     // The documents stored under the application's number are another application's once another
     // copy of the program deleted this one, perhaps storing the entity's application since.
-    if (!g.gcRegistro.Sigue_O_Avisa_Una_Vez(this)) {
-        m_paginas.Volver_A_La_Solicitud(this);
+    if (!g.gcRegistro.Sigue(this))
         return false;
-    }
     pm_Cargar_Grid();
     pm_Estado_Botones();
     return true;

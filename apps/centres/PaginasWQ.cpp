@@ -13,6 +13,17 @@
 
 namespace wq04 {
 
+PaginasWQ::PaginasWQ(MDISoWQ &ventana, ModVarCon &g) : m_ventana(ventana), m_g(g)
+{
+    m_g.gcRegistro.setPerdido([this](QWidget *desde) {
+        PaginaWQ *pagina = nullptr;
+        for (QWidget *w = desde; w && !pagina; w = w->parentWidget())
+            pagina = qobject_cast<PaginaWQ *>(w);
+        if (PaginaWQ *p = pagina ? pagina : Actual())
+            Volver_A_La_Solicitud(p);
+    });
+}
+
 QString PaginasWQ::Rotulo(const QString &campo)
 {
     return FrmPN3::Rotulo(campo);

@@ -15,7 +15,9 @@ struct ModVarCon;
 // and closed when it is left. The main window's toolbar stays disabled until the walk ends.
 class PaginasWQ {
 public:
-    PaginasWQ(MDISoWQ &ventana, ModVarCon &g) : m_ventana(ventana), m_g(g) {}
+    // An application found gone by another copy as a page reads it leaves the walk for the
+    // application window (Volver_A_La_Solicitud).
+    PaginasWQ(MDISoWQ &ventana, ModVarCon &g);
 
     ModVarCon &g() const { return m_g; }
     // Shows page k (1..5), filled from the working application.

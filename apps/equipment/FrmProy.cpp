@@ -167,11 +167,10 @@ bool FrmProy::mtImprimir()
         return false;
     // The draft goes by the project's number: one another copy deleted meanwhile, also when it
     // stored another under that number since, is told by the common notice, nothing is printed and
-    // the list is read anew.
-    if (!AccionUsuario::Sigue_Guardado(this, m_var.baseXK(), Leido(), AccionUsuario::Aviso::Imprimir)) {
-        Carga_Grid();
+    // the list is read anew; nothing either while it cannot be read.
+    if (!AccionUsuario::Sigue_En_Lista(this, m_var.baseXK(), Leido(), AccionUsuario::Aviso::Imprimir,
+                                       [this] { Carga_Grid(); }))
         return false;
-    }
     int error = 0;
     {
         RelojArena reloj;

@@ -8,6 +8,7 @@
 #include "apps/equipment/FrmPNG1.h"
 #include "apps/equipment/FrmPNG2.h"
 #include "apps/equipment/FrmProy.h"
+#include "apps/equipment/PaginaXK.h"
 
 #include <QHash>
 #include <QMdiArea>
@@ -15,7 +16,20 @@
 
 using namespace xk04;
 
-MDISoXK::MDISoXK(Sesion &sesion, QWidget *parent) : VentanaPrograma(Descripcion(), sesion, parent), m_var(sesion) {}
+MDISoXK::MDISoXK(Sesion &sesion, QWidget *parent) : VentanaPrograma(Descripcion(), sesion, parent), m_var(sesion)
+{
+    m_var.gcRegistro.setPerdido([this](QWidget *desde) { Proyecto_Perdido(desde); });
+}
+
+void MDISoXK::Proyecto_Perdido(QWidget *desde)
+{
+    for (QWidget *w = desde; w; w = w->parentWidget())
+        if (auto *pagina = qobject_cast<PaginaXK *>(w)) {
+            pagina->Cerrar();
+            break;
+        }
+    m_lista = Mostrar(Pantalla::Proyectos);
+}
 
 const DescripcionPrograma &MDISoXK::Descripcion()
 {
@@ -70,7 +84,7 @@ QWidget *MDISoXK::Mostrar(Pantalla pantalla)
     if (!filas)
         w = Crear(pantalla);
     else if (!m_var.gcRegistro.Lee_Junto(this, [&] { w = Crear(pantalla); }))
-        w = Crear(Pantalla::Proyectos);
+        return m_lista;
     mostrarHija(w);
     return w;
 }

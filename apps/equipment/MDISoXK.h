@@ -2,6 +2,7 @@
 #include "apps/equipment/ModVarCon.h"
 #include "apps/shared/VentanaPrograma.h"
 
+#include <QPointer>
 #include <optional>
 
 // Main window of the vocational-equipment program: its toolbar opens the project list, and every
@@ -34,8 +35,13 @@ protected:
 private:
     // The screen built, as it reads what it shows.
     QWidget *Crear(Pantalla pantalla);
+    // The project found gone by another copy (told): the page that found it (`desde`, or the page
+    // its dialog stands on) closes and the project list shows.
+    void Proyecto_Perdido(QWidget *desde);
 
     xk04::ModVarCon m_var;
     // While a path is open: whether the toolbar was enabled beside the list that opened it.
     std::optional<bool> m_barraDeLaLista;
+    // The project list Proyecto_Perdido showed.
+    QPointer<QWidget> m_lista;
 };

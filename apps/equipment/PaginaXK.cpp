@@ -94,16 +94,13 @@ void PaginaXK::Estado_Listas()
 bool PaginaXK::Lee_Lista(GridEX *grid)
 {
     RelojArena reloj;
-    const bool leida = m_var.gcRegistro.Lee_Junto(this, [&] {
+    return m_var.gcRegistro.Lee_Junto(this, [&] {
         for (const Lista &l : std::as_const(m_listas))
             if (l.grid == grid)
                 l.cargar();
         if (!m_cajasTotales.isEmpty())
             Muestra_Totales_Guardados();
     });
-    if (!leida)
-        Ir_A(MDISoXK::Pantalla::Proyectos);
-    return leida;
 }
 
 void PaginaXK::Relee_Lista(GridEX *grid, const QVariant &clave)
@@ -123,10 +120,10 @@ bool PaginaXK::Abre_La_Listada(const Lista &l)
     const db::Parent fila =
         Detalles::Fila(m_var, l.tabla, l.clave, clave, l.grid->identidad(l.grid->filaActual()));
     // Another program holding the file, the user chose not to wait for it: nothing opens either.
-    if (AccionUsuario::Sigue_Guardado(this, m_var.baseXK(), fila, AccionUsuario::Aviso::Abrir))
-        return !db::LockWait::declined();
-    Relee_Lista(l.grid, clave);
-    return false;
+    const AccionUsuario::Estado e = AccionUsuario::Sigue_Guardado(this, m_var.baseXK(), fila, AccionUsuario::Aviso::Abrir);
+    if (e == AccionUsuario::Estado::Borrado)
+        Relee_Lista(l.grid, clave);
+    return e == AccionUsuario::Estado::Guardado && !db::LockWait::declined();
 }
 
 void PaginaXK::Boton_Click(int indice)
@@ -216,10 +213,7 @@ QWidget *PaginaXK::Ir_A(MDISoXK::Pantalla pantalla)
 
 bool PaginaXK::Sigue_El_Proyecto()
 {
-    if (m_var.gcRegistro.Sigue_O_Avisa_Una_Vez(this))
-        return true;
-    Ir_A(MDISoXK::Pantalla::Proyectos);
-    return false;
+    return m_var.gcRegistro.Sigue(this);
 }
 
 void PaginaXK::Muestra_Totales_Guardados(SinLeer sinLeer)

@@ -23,6 +23,8 @@ namespace jz04 {
 FlujoProyecto::FlujoProyecto(MDISoJZ &ventana, ModVarCon &estado)
     : m_ventana(ventana), m_estado(estado), m_paginas(ventana, 5, [this](int k) { return Construir(k); })
 {
+    // A project found gone by another copy leaves its pages for the project list.
+    m_estado.gcRegistro.setPerdido([this](QWidget *) { Volver_A_Lista(); });
 }
 
 QWidget *FlujoProyecto::Construir(int k)
@@ -54,10 +56,8 @@ QWidget *FlujoProyecto::Ir(int k, const QString &foco)
     // shown: of a project another copy deleted meanwhile, none is shown, and the list is. Asked and
     // read as one user action, a file another program holds is waited for and asked about once.
     db::LockWait::OneAction accion;
-    if (k >= 2 && k <= 4 && !m_estado.gcRegistro.Sigue_O_Avisa_Una_Vez(&m_ventana)) {
-        Volver_A_Lista();
+    if (k >= 2 && k <= 4 && !m_estado.gcRegistro.Sigue(&m_ventana))
         return nullptr;
-    }
     // Page 3 sets the financing against the items' total, and has no list to say it could not be
     // read: while it cannot be read (the user chose not to wait for the file, or its failure was
     // told) the page is not shown, and the user stays where they were.

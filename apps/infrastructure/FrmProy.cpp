@@ -251,11 +251,10 @@ void FrmProy::mtImprimir()
     RelojArena reloj;
     // The draft goes by the project's number: one another copy deleted meanwhile, also when it
     // stored another under that number since, is told by the common notice, nothing is printed and
-    // the list is read anew.
-    if (!AccionUsuario::Sigue_Guardado(this, m_estado.baseJZ(), Leido(), AccionUsuario::Aviso::Imprimir)) {
-        Cargar(SitioLista::De(*m_grid, 1));
+    // the list is read anew; nothing either while it cannot be read.
+    if (!AccionUsuario::Sigue_En_Lista(this, m_estado.baseJZ(), Leido(), AccionUsuario::Aviso::Imprimir,
+                                       [this] { Cargar(SitioLista::De(*m_grid, 1)); }))
         return;
-    }
     const Ajustes &a = m_estado.sesion.ajustes;
     const QString general = m_estado.baseGeneral(), jz = m_estado.baseJZ(), ax = m_estado.baseAX();
     report::ReportControl &informe = m_rptInforme;

@@ -66,18 +66,12 @@ void PaginaJZ::Salir_Sin_Grabar()
 
 bool PaginaJZ::Sigue_El_Proyecto()
 {
-    if (m_estado.gcRegistro.Sigue_O_Avisa_Una_Vez(this))
-        return true;
-    m_flujo.Volver_A_Lista();
-    return false;
+    return m_estado.gcRegistro.Sigue(this);
 }
 
 bool PaginaJZ::Lee_Del_Proyecto(const std::function<void()> &leer)
 {
-    if (m_estado.gcRegistro.Lee_Junto(this, leer))
-        return true;
-    m_flujo.Volver_A_Lista();
-    return false;
+    return m_estado.gcRegistro.Lee_Junto(this, leer);
 }
 
 void PaginaJZ::showEvent(QShowEvent *event)

@@ -66,13 +66,32 @@ Resultado Grabar_Registro(QWidget *propietario, const QString &base, const db::P
     return Escribir(propietario, base, guardado ? std::optional(registro) : std::nullopt, escribir);
 }
 
-bool Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro, Aviso aviso)
+Estado Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro, Aviso aviso)
+{
+    const Estado e = Comprueba_Guardado(base, registro);
+    if (e == Estado::Borrado)
+        Avisa_Borrado(propietario, aviso);
+    return e;
+}
+
+bool Sigue_En_Lista(QWidget *propietario, const QString &base, const db::Parent &registro, Aviso aviso,
+                    const std::function<void()> &releer)
+{
+    const Estado e = Sigue_Guardado(propietario, base, registro, aviso);
+    if (e == Estado::Borrado)
+        releer();
+    return e == Estado::Guardado;
+}
+
+Estado Comprueba_Guardado(const QString &base, const db::Parent &registro)
 {
     db::Error error;
-    if (Lee_Guardado(base, registro, error) || error.number != db::ParentMissing)
-        return true;
-    Avisa_Borrado(propietario, aviso);
-    return false;
+    if (Lee_Guardado(base, registro, error))
+        return Estado::Guardado;
+    if (error.number == db::ParentMissing)
+        return Estado::Borrado;
+    clsAdo().Informa(error);
+    return Estado::Sin_Leer;
 }
 
 std::optional<bool> Guardado(const QString &base, const db::Parent &registro)

@@ -54,13 +54,30 @@ Resultado Escribir_Fila(QWidget *propietario, const QString &base, const std::op
 Resultado Grabar_Registro(QWidget *propietario, const QString &base, const db::Parent &registro, bool guardado,
                           const std::function<bool()> &escribir);
 
-// Whether the record `registro`, read with its row's identity, is still that stored row, asked
-// before its rows are read again (a list of its rows, its totals), or before it is opened or
+// What a check of a stored record or row found.
+enum class Estado {
+    Guardado, // still the row read or stored
+    Borrado,  // another copy deleted it, perhaps storing another under its key since
+    Sin_Leer, // not known: another program holds the file and the user chose not to wait for it, or
+              // the read failed (told by the data library's error box); nothing is done then
+};
+
+// Whether the record or row `registro`, read with its row's identity, is still that stored row,
+// asked before its rows are read again (a list of its rows, its totals), or before it is opened or
 // printed from a list: one another program deleted, perhaps storing another under its key since,
-// is told over `propietario` by the common notice of `aviso` and answers false, so the screen goes
-// back to its records' list instead of showing another record's rows as its own. A read that fails
-// answers true and tells nothing: the rows' own read tells it.
-bool Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro, Aviso aviso = Aviso::Leer);
+// is told over `propietario` by the common notice of `aviso` (Borrado), so the screen goes back to
+// its list instead of showing another record's rows as its own. A read that fails is told as the
+// data library tells it, unless it was the user's choice not to wait for the file (Sin_Leer):
+// what was asked is not done, and nothing more is told.
+Estado Sigue_Guardado(QWidget *propietario, const QString &base, const db::Parent &registro,
+                      Aviso aviso = Aviso::Leer);
+// The same telling nothing of a row gone: for a caller that tells it its own way.
+Estado Comprueba_Guardado(const QString &base, const db::Parent &registro);
+// Sigue_Guardado for a record of a list about to be opened or printed from it (`aviso`): true while
+// it is still stored; one gone is told and its list read again (`releer`); false then, and while it
+// cannot be read (nothing more told, the list as it was).
+bool Sigue_En_Lista(QWidget *propietario, const QString &base, const db::Parent &registro, Aviso aviso,
+                    const std::function<void()> &releer);
 // The same telling nothing: no answer when it cannot be read.
 std::optional<bool> Guardado(const QString &base, const db::Parent &registro);
 // The common notice of a parent gone (title text 40, the text of `aviso`), over `propietario`: for

@@ -1,8 +1,12 @@
 #include "apps/shared/RegistroAbierto.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/OneRead.h"
+#include "platform/ui/GridEX.h"
 
-RegistroAbierto::RegistroAbierto(std::function<QString()> base, std::function<Fila()> padre)
-    : m_base(std::move(base)), m_padre(std::move(padre))
+using AccionUsuario::Aviso;
+
+RegistroAbierto::RegistroAbierto(std::function<QString()> base, std::function<Fila()> padre, Perdido perdido)
+    : m_base(std::move(base)), m_padre(std::move(padre)), m_perdido(std::move(perdido))
 {
 }
 
@@ -12,39 +16,112 @@ bool RegistroAbierto::Avisado(const db::Parent &registro) const
         && m_avisado->key.values == registro.key.values && m_avisado->identity.value == registro.identity.value;
 }
 
-bool RegistroAbierto::Sigue_O_Avisa_Una_Vez(QWidget *propietario, const Fila &registro, AccionUsuario::Aviso aviso)
+RegistroAbierto::Estado RegistroAbierto::Guardado(const Fila &registro) const
 {
     if (!registro)
-        return true;
-    // Told already: asked again untold.
+        return Estado::Guardado;
     if (Avisado(*registro))
-        return AccionUsuario::Guardado(base(), *registro) != false;
-    if (AccionUsuario::Sigue_Guardado(propietario, base(), *registro, aviso))
-        return true;
-    m_avisado = registro;
-    return false;
+        return Estado::Borrado;
+    const std::optional<bool> guardado = AccionUsuario::Guardado(base(), *registro);
+    return !guardado ? Estado::Sin_Leer : *guardado ? Estado::Guardado : Estado::Borrado;
+}
+
+void RegistroAbierto::Perdido_Desde(QWidget *propietario, const Fila &registro, Aviso aviso)
+{
+    if (!Avisado(*registro)) {
+        AccionUsuario::Avisa_Borrado(propietario, aviso);
+        m_avisado = registro;
+    }
+    if (m_perdido)
+        m_perdido(propietario);
+}
+
+RegistroAbierto::Estado RegistroAbierto::Comprueba(QWidget *propietario, const Fila &registro, Aviso aviso)
+{
+    if (!registro)
+        return Estado::Guardado;
+    // Told already: asked again untold.
+    const Estado e = Avisado(*registro) ? Estado::Borrado : AccionUsuario::Comprueba_Guardado(base(), *registro);
+    if (e == Estado::Borrado)
+        Perdido_Desde(propietario, registro, aviso);
+    return e;
 }
 
 bool RegistroAbierto::Lee_Junto(QWidget *propietario, const Fila &registro, const std::function<void()> &leer)
 {
+    return Leer(propietario, registro, leer) != Estado::Borrado;
+}
+
+RegistroAbierto::Estado RegistroAbierto::Leer(QWidget *propietario, const Fila &registro,
+                                              const std::function<void()> &leer)
+{
+    Estado e = Estado::Guardado;
     {
         db::OneRead leyendo(base());
-        if (!Borrado_Por_Otra_Copia(registro)) {
+        e = Guardado(registro);
+        if (e != Estado::Borrado)
             leer();
-            return true;
-        }
     }
-    if (!Sigue_O_Avisa_Una_Vez(propietario, registro))
-        return false;
-    // Stored after all, as far as can be read now (the file held by another program): read as
-    // without the check.
-    leer();
-    return true;
+    if (e == Estado::Borrado)
+        Perdido_Desde(propietario, registro, Aviso::Leer);
+    return e;
+}
+
+namespace {
+
+// The row of `grid` whose columns `clave` hold `valores`; 0 when there is none.
+int Fila_De(const GridEX &grid, const QList<int> &clave, const QVariantList &valores)
+{
+    for (int f = 1; f <= grid.filas(); ++f) {
+        bool igual = true;
+        for (int i = 0; igual && i < clave.size(); ++i)
+            igual = grid.valor(f, clave[i]) == valores[i];
+        if (igual)
+            return f;
+    }
+    return 0;
+}
+
+} // namespace
+
+RegistroAbierto::Estado RegistroAbierto::Abre_Fila(QWidget *propietario, const Fila &registro, GridEX &grid,
+                                                   const QList<int> &clave, const std::function<void()> &leer,
+                                                   const std::function<bool()> &leerFila)
+{
+    const int listada = grid.filaActual();
+    QVariantList valores;
+    for (int c : clave)
+        valores << grid.valor(listada, c);
+    const db::Identity identidad = grid.identidad(listada);
+    bool hallada = false;
+    bool leida = false;
+    const Estado e = Leer(propietario, registro, [&] {
+        leer();
+        if (!grid.leida())
+            return;
+        const int f = Fila_De(grid, clave, valores);
+        hallada = f > 0 && AccionUsuario::Misma_Fila(grid.identidad(f), identidad);
+        if (!hallada)
+            return;
+        grid.setFilaActual(f);
+        leida = !leerFila || leerFila();
+    });
+    if (e != Estado::Guardado)
+        return e;
+    // The list or the row not read, told by its read or by the question the user answered: the
+    // list says so, and nothing opens.
+    if (!grid.leida() || (hallada && !leida) || db::LockWait::declined())
+        return Estado::Sin_Leer;
+    if (!hallada) {
+        AccionUsuario::Avisa_Borrado(propietario, Aviso::Abrir);
+        return Estado::Borrado;
+    }
+    return Estado::Guardado;
 }
 
 bool RegistroAbierto::Borrado_Por_Otra_Copia(const Fila &registro) const
 {
-    return registro && (Avisado(*registro) || AccionUsuario::Guardado(base(), *registro) == false);
+    return Guardado(registro) == Estado::Borrado;
 }
 
 AccionUsuario::Resultado RegistroAbierto::Escribir(QWidget *propietario, const Fila &registro,

@@ -1,5 +1,6 @@
 #include "apps/umbrella/EditorFilas.h"
 #include "apps/shared/AccionUsuario.h"
+#include "apps/shared/RegistroAbierto.h"
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/PaginaDatos.h"
@@ -99,11 +100,11 @@ void EditorFilas::Entidad_Perdida()
 bool EditorFilas::Sigue_La_Entidad()
 {
     using namespace ModVaCo;
-    if (AccionUsuario::Sigue_Guardado(m_pagina, Base_General(), clsDG::Padre_Entidad(gtEntidad),
-                                      AccionUsuario::Aviso::Leer))
-        return true;
-    Entidad_Perdida();
-    return false;
+    const AccionUsuario::Estado e =
+        AccionUsuario::Sigue_Guardado(m_pagina, Base_General(), clsDG::Padre_Entidad(gtEntidad));
+    if (e == AccionUsuario::Estado::Borrado)
+        Entidad_Perdida();
+    return RegistroAbierto::Sigue_Tras(e, AccionUsuario::Aviso::Leer);
 }
 
 bool EditorFilas::Cargar()
@@ -215,10 +216,13 @@ bool EditorFilas::Abrir_Fila()
 {
     using namespace ModVaCo;
     const db::Parent fila = m_grid->filaLeida(m_grid->filaActual());
-    if (AccionUsuario::Sigue_Guardado(m_pagina, Base_General(), fila, AccionUsuario::Aviso::Abrir)) {
+    const AccionUsuario::Estado e = AccionUsuario::Sigue_Guardado(m_pagina, Base_General(), fila, AccionUsuario::Aviso::Abrir);
+    if (e == AccionUsuario::Estado::Guardado) {
         m_filaAbierta = fila;
         return true;
     }
+    if (e == AccionUsuario::Estado::Sin_Leer)
+        return false;
     // The row went with the entity, which is left for the entity list; otherwise the list, and
     // what the page shows from it, as stored.
     if (Entidad_Borrada()) {

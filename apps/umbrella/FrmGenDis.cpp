@@ -137,11 +137,10 @@ void FrmGenDis::Seleccion_Cambiada()
 
 bool FrmGenDis::Sigue_La_Entidad(AccionUsuario::Aviso aviso)
 {
-    if (!MDIQX04::Sigue_La_Entidad(this, aviso)) {
+    const AccionUsuario::Estado e = MDIQX04::Comprueba_La_Entidad(this, aviso);
+    if (e == AccionUsuario::Estado::Borrado)
         reject();
-        return false;
-    }
-    return !db::LockWait::declined();
+    return e == AccionUsuario::Estado::Guardado && !db::LockWait::declined();
 }
 
 QList<Solicitud> FrmGenDis::Seleccion(const QList<Solicitud> &completa) const

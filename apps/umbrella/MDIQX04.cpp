@@ -1,5 +1,6 @@
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/shared/Impresos.h"
+#include "apps/shared/RegistroAbierto.h"
 #include "apps/umbrella/Arranque.h"
 #include "apps/umbrella/FrmDatos.h"
 #include "apps/umbrella/FrmDept.h"
@@ -230,12 +231,18 @@ void MDIQX04::Quitar_Entidad()
 
 bool MDIQX04::Sigue_La_Entidad(QWidget *propietario, AccionUsuario::Aviso aviso)
 {
+    return RegistroAbierto::Sigue_Tras(Comprueba_La_Entidad(propietario, aviso), aviso);
+}
+
+AccionUsuario::Estado MDIQX04::Comprueba_La_Entidad(QWidget *propietario, AccionUsuario::Aviso aviso)
+{
     using namespace ModVaCo;
-    if (AccionUsuario::Sigue_Guardado(propietario, Base_General(), clsDG::Padre_Entidad(gtEntidad), aviso))
-        return true;
-    if (MDIQX04 *mdi = instancia())
-        QMetaObject::invokeMethod(mdi, &MDIQX04::Quitar_Entidad, Qt::QueuedConnection);
-    return false;
+    const AccionUsuario::Estado e =
+        AccionUsuario::Sigue_Guardado(propietario, Base_General(), clsDG::Padre_Entidad(gtEntidad), aviso);
+    if (e == AccionUsuario::Estado::Borrado)
+        if (MDIQX04 *mdi = instancia())
+            QMetaObject::invokeMethod(mdi, &MDIQX04::Quitar_Entidad, Qt::QueuedConnection);
+    return e;
 }
 
 void MDIQX04::Cambio_Idioma()

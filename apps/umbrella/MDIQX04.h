@@ -60,7 +60,10 @@ public:
     // (its general data, a print, a programme, the package): one another copy deleted, perhaps
     // storing another under its key since, is told over `propietario` by the common notice of
     // `aviso`, and once the click that asked is over the main window drops it (Quitar_Entidad).
+    // Answers whether the action goes on (RegistroAbierto::Sigue_Tras); Comprueba_La_Entidad what
+    // the check found.
     static bool Sigue_La_Entidad(QWidget *propietario, AccionUsuario::Aviso aviso);
+    static AccionUsuario::Estado Comprueba_La_Entidad(QWidget *propietario, AccionUsuario::Aviso aviso);
     // The user's language changed: the toolbar's tips and the side bar follow it.
     void Cambio_Idioma();
 

@@ -266,11 +266,13 @@ std::optional<qint32> FrmProy::idActual() const
 // Told over the main window: the list is not shown yet.
 bool FrmProy::Solicitud_Guardada(AccionUsuario::Aviso aviso)
 {
-    if (m_estado.gtProyecto80.NUEVO
-        || m_estado.gcRegistro.Sigue_O_Avisa_Una_Vez(&m_ventana, ClsIL::Padre_Proyecto80(m_estado.gtProyecto80), aviso))
+    if (m_estado.gtProyecto80.NUEVO)
         return true;
-    Sin_Linea();
-    return false;
+    const AccionUsuario::Estado e =
+        m_estado.gcRegistro.Comprueba(&m_ventana, ClsIL::Padre_Proyecto80(m_estado.gtProyecto80), aviso);
+    if (e == AccionUsuario::Estado::Borrado)
+        Sin_Linea();
+    return RegistroAbierto::Sigue_Tras(e, aviso);
 }
 
 bool FrmProy::Leer_Proyecto80()
@@ -490,13 +492,16 @@ void FrmProy::Imprimir()
     const auto id = idActual();
     if (m_estado.gsLinea == u"80" && !Solicitud_Guardada(AccionUsuario::Aviso::Imprimir))
         return;
-    if (m_estado.gsLinea == u"IL" && id
-        && !m_estado.gcRegistro.Sigue_O_Avisa_Una_Vez(this, ClsIL::Padre_Proyecto(Proyecto_Listado(*id)),
-                                                      AccionUsuario::Aviso::Imprimir)) {
-        const SitioLista sitio = SitioLista::De(*m_grid, m_columnaId);
-        Carga_Grid(m_tipo);
-        sitio.Situar(*m_grid, m_columnaId);
-        return;
+    if (m_estado.gsLinea == u"IL" && id) {
+        const AccionUsuario::Estado e = m_estado.gcRegistro.Comprueba(
+            this, ClsIL::Padre_Proyecto(Proyecto_Listado(*id)), AccionUsuario::Aviso::Imprimir);
+        if (e == AccionUsuario::Estado::Borrado) {
+            const SitioLista sitio = SitioLista::De(*m_grid, m_columnaId);
+            Carga_Grid(m_tipo);
+            sitio.Situar(*m_grid, m_columnaId);
+        }
+        if (e != AccionUsuario::Estado::Guardado)
+            return;
     }
     Borrador::mtImprimir(m_estado, id, QDate::currentDate(), this);
 }

@@ -50,7 +50,8 @@ private:
     // Whether the stability application the state holds is still the row read as the line was
     // chosen (or was never stored), asked before its contracts are listed again (`aviso` Leer), one
     // of them is opened (Abrir) or it is printed (Imprimir); one another copy deleted is told
-    // (once, by the notice of `aviso`), and the chooser then stays alone.
+    // (once, by the notice of `aviso`), and the chooser then stays alone. One that cannot be read
+    // is as RegistroAbierto::Sigue_Tras says.
     bool Solicitud_Guardada(AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Leer);
     void Poner_Titulo(int texto);
     void Habilitar();

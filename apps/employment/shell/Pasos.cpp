@@ -44,20 +44,21 @@ bool Pasos::Registro_Guardado()
     if (!registro)
         return true;
     // Refused as a write under the record is: told every time the user stores, not once only, and
-    // remembered as told for the checks that tell once.
-    if (AccionUsuario::Sigue_Guardado(&m_ventana, m_estado.Base_ZJ(), *registro, AccionUsuario::Aviso::Grabar))
-        return true;
-    m_estado.gcRegistro.Escrito(AccionUsuario::Resultado::Sin_Padre, registro, false);
-    return false;
+    // remembered as told for the checks that tell once. Not read, nothing is stored either.
+    const AccionUsuario::Estado e =
+        AccionUsuario::Sigue_Guardado(&m_ventana, m_estado.Base_ZJ(), *registro, AccionUsuario::Aviso::Grabar);
+    if (e == AccionUsuario::Estado::Borrado)
+        m_estado.gcRegistro.Escrito(AccionUsuario::Resultado::Sin_Padre, registro, false);
+    return e == AccionUsuario::Estado::Guardado;
 }
 
 bool Pasos::Sigue_O_Cierra(QWidget *desde, AccionUsuario::Aviso aviso)
 {
     // Told over the main window: the screen asking may be closing already.
-    if (m_estado.gcRegistro.Sigue_O_Avisa_Una_Vez(&m_ventana, Registro(), aviso))
-        return true;
-    Registro_Borrado(desde);
-    return false;
+    const AccionUsuario::Estado e = m_estado.gcRegistro.Comprueba(&m_ventana, Registro(), aviso);
+    if (e == AccionUsuario::Estado::Borrado)
+        Registro_Borrado(desde);
+    return RegistroAbierto::Sigue_Tras(e, aviso);
 }
 
 bool Pasos::Lee_Junto_O_Cierra(QWidget *desde, const std::function<void()> &leer)

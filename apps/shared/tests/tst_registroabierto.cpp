@@ -4,8 +4,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/db/SharedConnections.h"
+#include "platform/db/OneRead.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/OtraCopia.h"
+#include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
 
 #include <QTemporaryDir>
@@ -19,7 +22,7 @@ using AccionUsuario::Resultado;
 namespace {
 
 // What another copy of the program does to a record meanwhile.
-enum class Otra { Nada, Borra, Borra_Y_Graba, Borra_Una_Fila };
+enum class Otra { Nada, Borra, Borra_Y_Graba, Borra_Una_Fila, Cambia_Una_Fila, Graba_Otra_Vez_Una_Fila };
 
 } // namespace
 
@@ -73,6 +76,11 @@ class TstRegistroAbierto : public QObject {
                     && c.exec(QStringLiteral("INSERT INTO PROYECTO VALUES (1, 'De la otra copia')"));
             case Otra::Borra_Una_Fila:
                 return c.exec(QStringLiteral("DELETE FROM LINEA WHERE NUMERO = 1 AND LINEA = 1"));
+            case Otra::Cambia_Una_Fila:
+                return c.exec(QStringLiteral("UPDATE LINEA SET IMPORTE = 15 WHERE NUMERO = 1 AND LINEA = 1"));
+            case Otra::Graba_Otra_Vez_Una_Fila:
+                return c.exec(QStringLiteral("DELETE FROM LINEA WHERE NUMERO = 1 AND LINEA = 1"))
+                    && c.exec(QStringLiteral("INSERT INTO LINEA VALUES (1, 1, 30)"));
             }
             return false;
         }));
@@ -134,16 +142,16 @@ private slots:
         RegistroAbierto r([this] { return m_base; }, [p] { return RegistroAbierto::Fila(p); });
         r.Abierto();
         otraCopia(Otra(otra));
-        QCOMPARE(r.Sigue_O_Avisa_Una_Vez(nullptr), sigue);
+        QCOMPARE(r.Sigue(nullptr), sigue);
         QCOMPARE(avisos(msg, 0), sigue ? QList<int>{} : QList<int>{45});
         // Asked again, by another screen and for another reason: untold.
-        QCOMPARE(r.Sigue_O_Avisa_Una_Vez(nullptr, Aviso::Abrir), sigue);
+        QCOMPARE(r.Sigue(nullptr, Aviso::Abrir), sigue);
         QCOMPARE(r.Borrado_Por_Otra_Copia(), !sigue);
         QCOMPARE(r.Borrado(), !sigue);
         QCOMPARE(avisos(msg, 0), sigue ? QList<int>{} : QList<int>{45});
         // Opened again (read afresh from its list), it is asked and told anew.
         r.Abierto();
-        QCOMPARE(r.Sigue_O_Avisa_Una_Vez(nullptr, Aviso::Abrir), sigue);
+        QCOMPARE(r.Sigue(nullptr, Aviso::Abrir), sigue);
         QCOMPARE(avisos(msg, 0), sigue ? QList<int>{} : (QList<int>{45, 43}));
         QCOMPARE(m_errores.count(), 0);
     }
@@ -186,7 +194,7 @@ private slots:
         QCOMPARE(r.Borrado(), borrado);
         // The record told gone by the write is not told again as its rows are read; a row gone
         // leaves the record readable.
-        QCOMPARE(r.Sigue_O_Avisa_Una_Vez(nullptr), !borrado);
+        QCOMPARE(r.Sigue(nullptr), !borrado);
         QCOMPARE(avisos(msg, 0), hecho == Resultado::Hecho ? QList<int>{} : QList<int>{41});
         // Every store refused is told, however often it is tried.
         if (hecho != Resultado::Hecho) {
@@ -203,7 +211,7 @@ private slots:
         MensajesPrueba msg;
         RegistroAbierto r([this] { return m_base; }, [] { return RegistroAbierto::Fila(); });
         otraCopia(Otra::Borra);
-        QVERIFY(r.Sigue_O_Avisa_Una_Vez(nullptr));
+        QVERIFY(r.Sigue(nullptr));
         QVERIFY(!r.Borrado_Por_Otra_Copia());
         QCOMPARE(r.Escribir(nullptr, [this] {
             db::Connection c;
@@ -250,6 +258,172 @@ private slots:
         QCOMPARE(avisos(msg, 0), sigue ? QList<int>{} : QList<int>{45});
     }
 
+    // Checked while another program holds the file and the user chose not to wait for it, also
+    // when it was let go before Cancelar was pressed: not known, nothing more told and the screens
+    // not left; a read of its rows again goes on (its reads fail as the check did and say so),
+    // nothing else that was asked does.
+    void comprobadoSinPoderLeer_data()
+    {
+        QTest::addColumn<int>("aviso");
+        QTest::addColumn<bool>("soltadoAntes");
+        QTest::addColumn<bool>("sigue");
+        for (const bool soltado : {false, true}) {
+            const char *cuando = soltado ? ", soltado antes de Cancelar" : "";
+            QTest::addRow("leer%s", cuando) << int(Aviso::Leer) << soltado << true;
+            QTest::addRow("abrir%s", cuando) << int(Aviso::Abrir) << soltado << false;
+            QTest::addRow("imprimir%s", cuando) << int(Aviso::Imprimir) << soltado << false;
+            QTest::addRow("grabar%s", cuando) << int(Aviso::Grabar) << soltado << false;
+        }
+    }
+    void comprobadoSinPoderLeer()
+    {
+        QFETCH(int, aviso);
+        QFETCH(bool, soltadoAntes);
+        QFETCH(bool, sigue);
+        MensajesPrueba msg;
+        const db::Parent p = leido(1);
+        int perdidos = 0;
+        RegistroAbierto r([this] { return m_base; }, [p] { return RegistroAbierto::Fila(p); },
+                          [&](QWidget *) { ++perdidos; });
+        {
+            qxtest::Bloqueo bloqueo(m_base);
+            QVERIFY(bloqueo.ok);
+            if (soltadoAntes)
+                MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &) { bloqueo.soltar(); });
+            msg.responder(clsMensaje::Cancelar);
+            QCOMPARE(r.Comprueba(nullptr, Aviso(aviso)), AccionUsuario::Estado::Sin_Leer);
+            MensajesPrueba::alMostrarse({});
+        }
+        QCOMPARE(msg.cuenta(), 1); // the question alone
+        QCOMPARE(avisos(msg, 0), QList<int>{0});
+        QCOMPARE(perdidos, 0);
+        QVERIFY(!r.Borrado());
+        QCOMPARE(m_errores.count(), 0);
+        {
+            qxtest::Bloqueo bloqueo(m_base);
+            msg.responder(clsMensaje::Cancelar);
+            QCOMPARE(r.Sigue(nullptr, Aviso(aviso)), sigue);
+        }
+        QCOMPARE(perdidos, 0);
+        QCOMPARE(m_errores.count(), 0);
+        // Once the file is free, it is stored.
+        QCOMPARE(r.Comprueba(nullptr, Aviso(aviso)), AccionUsuario::Estado::Guardado);
+    }
+
+    // Every check that finds the record gone leaves its screens the one way the program gave, from
+    // the screen that asked; a write that finds it gone leaves that to the next check.
+    void perdidoDesdeQuienPregunta()
+    {
+        MensajesPrueba msg;
+        const db::Parent p = leido(1);
+        QList<QWidget *> desde;
+        RegistroAbierto r([this] { return m_base; }, [p] { return RegistroAbierto::Fila(p); },
+                          [&](QWidget *w) { desde << w; });
+        QWidget pantalla;
+        QCOMPARE(r.Comprueba(&pantalla), AccionUsuario::Estado::Guardado);
+        QVERIFY(r.Lee_Junto(&pantalla, [] {}));
+        QVERIFY(desde.isEmpty());
+        otraCopia(Otra::Borra);
+        QCOMPARE(r.Escribir(&pantalla, [] { return true; }), Resultado::Sin_Padre);
+        QVERIFY(desde.isEmpty());
+        QWidget otra;
+        QCOMPARE(r.Comprueba(&otra, Aviso::Abrir), AccionUsuario::Estado::Borrado);
+        QVERIFY(!r.Lee_Junto(&pantalla, [] { QFAIL("leído un registro borrado"); }));
+        QCOMPARE(desde, (QList<QWidget *>{&otra, &pantalla}));
+        // Told once, by the write.
+        QCOMPARE(avisos(msg, 0), QList<int>{41});
+    }
+
+    // A row of a list opened to be changed opens as it is stored now, in one read with its record's
+    // check: the list read again behind it, standing on it; a row gone, or the record, opens
+    // nothing and is told; a file that cannot be read opens nothing and tells nothing more.
+    void abreFila_data()
+    {
+        QTest::addColumn<int>("otra");
+        QTest::addColumn<bool>("bloqueada");
+        QTest::addColumn<int>("estado");
+        QTest::addColumn<QList<int>>("avisados");
+        QTest::addColumn<int>("perdidos");
+        QTest::addColumn<QVariant>("importe"); // of the current row once it returns
+        QTest::addColumn<int>("filas");
+        using E = AccionUsuario::Estado;
+        QTest::newRow("nadie la toca") << int(Otra::Nada) << false << int(E::Guardado) << QList<int>{} << 0
+                                       << QVariant(10.0) << 2;
+        QTest::newRow("cambiada en su sitio") << int(Otra::Cambia_Una_Fila) << false << int(E::Guardado)
+                                              << QList<int>{} << 0 << QVariant(15.0) << 2;
+        QTest::newRow("borrada") << int(Otra::Borra_Una_Fila) << false << int(E::Borrado) << QList<int>{43} << 0
+                                 << QVariant(20.0) << 1;
+        QTest::newRow("borrada y grabada otra vez") << int(Otra::Graba_Otra_Vez_Una_Fila) << false << int(E::Borrado)
+                                                    << QList<int>{43} << 0 << QVariant() << 2;
+        QTest::newRow("su registro borrado") << int(Otra::Borra) << false << int(E::Borrado) << QList<int>{45} << 1
+                                             << QVariant(10.0) << 2;
+        QTest::newRow("fichero retenido, Cancelar") << int(Otra::Nada) << true << int(E::Sin_Leer) << QList<int>{0}
+                                                    << 0 << QVariant() << 0;
+    }
+    void abreFila()
+    {
+        QFETCH(int, otra);
+        QFETCH(bool, bloqueada);
+        QFETCH(int, estado);
+        QFETCH(QList<int>, avisados);
+        QFETCH(int, perdidos);
+        QFETCH(QVariant, importe);
+        QFETCH(int, filas);
+        MensajesPrueba msg;
+        const db::Parent p = leido(1);
+        int salidas = 0;
+        RegistroAbierto r([this] { return m_base; }, [p] { return RegistroAbierto::Fila(p); },
+                          [&](QWidget *) { ++salidas; });
+        GridEX grid;
+        grid.setBaseDatos(m_base);
+        grid.setOrigen(QStringLiteral("SELECT NUMERO, LINEA, IMPORTE, %1 FROM LINEA WHERE NUMERO = ? ORDER BY LINEA")
+                           .arg(db::identityColumn(QStringLiteral("LINEA"))),
+                       {1});
+        int leidas = 0;
+        const auto leer = [&] {
+            QVERIFY(db::OneRead::covers(m_base));
+            ++leidas;
+            grid.Reenlazar();
+        };
+        QVERIFY(grid.Reenlazar());
+        grid.setFilaActual(1);
+        otraCopia(Otra(otra));
+        // The program holds its shared connection to the file open, as it does from its start.
+        db::Connection compartida;
+        QVERIFY(compartida.openShared(m_base));
+        compartida.close();
+        std::optional<qxtest::Bloqueo> bloqueo;
+        if (bloqueada) {
+            bloqueo.emplace(m_base);
+            msg.responder(clsMensaje::Cancelar);
+        }
+        QVariant leidoDeLaFila;
+        const AccionUsuario::Estado e = r.Abre_Fila(nullptr, grid, {1, 2}, leer, [&] {
+            // What the dialog reads beyond the list, in the same read.
+            db::Connection c;
+            leidoDeLaFila = c.openShared(m_base) && db::OneRead::covers(m_base)
+                ? c.scalar(QStringLiteral("SELECT IMPORTE FROM LINEA WHERE NUMERO = 1 AND LINEA = 1"))
+                : QVariant();
+            return leidoDeLaFila.isValid();
+        });
+        bloqueo.reset();
+        QCOMPARE(int(e), estado);
+        QCOMPARE(avisos(msg, 0), avisados);
+        QCOMPARE(salidas, perdidos);
+        QCOMPARE(leidas, perdidos ? 0 : 1);
+        QCOMPARE(grid.filas(), filas);
+        QCOMPARE(grid.leida(), !bloqueada);
+        if (e == AccionUsuario::Estado::Guardado) {
+            QCOMPARE(grid.valor(3), importe);
+            QCOMPARE(leidoDeLaFila, importe);
+        } else {
+            QVERIFY(!leidoDeLaFila.isValid());
+        }
+        if (importe.isValid() && e != AccionUsuario::Estado::Guardado)
+            QCOMPARE(grid.valor(1, 3), importe);
+        QCOMPARE(m_errores.count(), 0);
+    }
+
     // The screens of one program may hold several records: each is told once on its own.
     void variosRegistros()
     {
@@ -260,10 +434,10 @@ private slots:
         RegistroAbierto r([this] { return m_base; });
         QVERIFY(!r.Padre());
         QVERIFY(ejecutar(QStringLiteral("DELETE FROM PROYECTO")));
-        QVERIFY(!r.Sigue_O_Avisa_Una_Vez(nullptr, uno));
-        QVERIFY(!r.Sigue_O_Avisa_Una_Vez(nullptr, uno));
+        QVERIFY(!r.Sigue(nullptr, uno));
+        QVERIFY(!r.Sigue(nullptr, uno));
         QCOMPARE(avisos(msg, 0), QList<int>{45});
-        QVERIFY(!r.Sigue_O_Avisa_Una_Vez(nullptr, dos, Aviso::Imprimir));
+        QVERIFY(!r.Sigue(nullptr, dos, Aviso::Imprimir));
         QCOMPARE(avisos(msg, 0), (QList<int>{45, 44}));
         QVERIFY(r.Borrado_Por_Otra_Copia(uno));
     }

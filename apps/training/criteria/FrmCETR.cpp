@@ -238,10 +238,10 @@ void FrmCETR::Modificar()
     const db::Parent centro = CentrosAccion::Fila(m_estado, linea, m_grid->identidad(m_grid->filaActual()));
     {
         RelojArena reloj;
-        if (!Sigue_La_Fila(this, m_estado, centro)) {
+        if (const AccionUsuario::Estado e = Sigue_La_Fila(this, m_estado, centro); e != AccionUsuario::Estado::Guardado) {
             if (Perdida_En(this))
                 QDialog::reject();
-            else
+            else if (e == AccionUsuario::Estado::Borrado)
                 Carga_Grid();
             return;
         }

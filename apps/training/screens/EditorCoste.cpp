@@ -237,11 +237,10 @@ db::Parent EditorCoste::Fila_Leida(const FilasDetalle &d, GridEX *lista, int col
 bool EditorCoste::Abrir_Fila(const db::Parent &fila)
 {
     RelojArena reloj;
-    if (Sigue_La_Fila(this, m_estado, fila))
-        return true;
-    if (!Perdida_En(this))
+    const AccionUsuario::Estado e = Sigue_La_Fila(this, m_estado, fila);
+    if (e == AccionUsuario::Estado::Borrado && !Perdida_En(this))
         Carga_Grid();
-    return false;
+    return e == AccionUsuario::Estado::Guardado;
 }
 
 db::Columns EditorCoste::De_La_Accion(const FilasDetalle &d) const

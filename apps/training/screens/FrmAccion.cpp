@@ -325,11 +325,10 @@ void FrmAccion::Imprimir_Borrador()
     RelojArena reloj;
     // The draft goes by the action's number: one another program deleted meanwhile, also when it
     // stored another under that number since, is told by the common notice, nothing is printed and
-    // the list is read anew.
-    if (!AccionUsuario::Sigue_Guardado(this, m_estado.baseKW(), Leida(), AccionUsuario::Aviso::Imprimir)) {
-        Recargar();
+    // the list is read anew; nothing either while it cannot be read.
+    if (!AccionUsuario::Sigue_En_Lista(this, m_estado.baseKW(), Leida(), AccionUsuario::Aviso::Imprimir,
+                                       [this] { Recargar(); }))
         return;
-    }
     ModImp::Imprimir_Accion(m_estado, m_principal.Informe(), {m_grid->valor(Numero).toInt()}, true, this);
 }
 

@@ -1,5 +1,6 @@
 #include "apps/training/screens/Transaccion.h"
 #include "apps/shared/AccionUsuario.h"
+#include "apps/shared/RegistroAbierto.h"
 #include "apps/training/shell/Consultas.h"
 #include "apps/training/shell/MDISoKaw.h"
 #include "apps/training/shell/ModVarCon.h"
@@ -187,20 +188,22 @@ void Accion_Perdida(QWidget *propietario)
 
 bool Sigue_O_Cierra(QWidget *propietario, const ModVarCon &estado)
 {
-    if (!estado.gtAccion.Identidad.known()
-        || AccionUsuario::Sigue_Guardado(propietario, estado.baseKW(), ClsKW::Padre_Accion(estado.gtAccion)))
+    if (!estado.gtAccion.Identidad.known())
         return true;
-    Accion_Perdida(propietario);
-    return false;
+    const AccionUsuario::Estado e =
+        AccionUsuario::Sigue_Guardado(propietario, estado.baseKW(), ClsKW::Padre_Accion(estado.gtAccion));
+    if (e == AccionUsuario::Estado::Borrado)
+        Accion_Perdida(propietario);
+    return RegistroAbierto::Sigue_Tras(e, AccionUsuario::Aviso::Leer);
 }
 
-bool Sigue_La_Fila(QWidget *propietario, const ModVarCon &estado, const db::Parent &fila)
+AccionUsuario::Estado Sigue_La_Fila(QWidget *propietario, const ModVarCon &estado, const db::Parent &fila)
 {
-    if (AccionUsuario::Sigue_Guardado(propietario, estado.baseKW(), fila, AccionUsuario::Aviso::Abrir))
-        return true;
-    if (!Accion_Guardada(estado))
+    const AccionUsuario::Estado e =
+        AccionUsuario::Sigue_Guardado(propietario, estado.baseKW(), fila, AccionUsuario::Aviso::Abrir);
+    if (e == AccionUsuario::Estado::Borrado && !Accion_Guardada(estado))
         Accion_Perdida(propietario);
-    return false;
+    return e;
 }
 
 void Panel_De_Fila(QWidget *panel)

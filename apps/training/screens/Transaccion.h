@@ -65,16 +65,17 @@ void Accion_Perdida(QWidget *propietario);
 // before a screen reads its rows again: one another program deleted, perhaps storing another under
 // its number since, is told by the common notice and answers false, and the action's screens give
 // way to the action list (Accion_Perdida), so that no screen shows another action's rows as its
-// own. An action never stored, or a read that fails, answers true.
+// own. An action never stored answers true; one that cannot be read as RegistroAbierto::Sigue_Tras
+// says of a read again.
 bool Sigue_O_Cierra(QWidget *propietario, const ModVarCon &estado);
 
 // Whether the row `fila` of the action, as its list read it (its table, its key and identity), is
 // still that stored row, asked as it is opened from its list to be changed: one another copy
 // deleted, perhaps storing another under its number since, is told by the common notice of an open
 // and answers false; where its action went with it, the action's screens give way to the action
-// list (Accion_Perdida), otherwise the caller reads its list again. A read that fails answers true:
-// the row's store tells it.
-bool Sigue_La_Fila(QWidget *propietario, const ModVarCon &estado, const db::Parent &fila);
+// list (Accion_Perdida), otherwise the caller reads its list again (Borrado). A read that fails, or
+// the user's choice not to wait for the file, opens nothing either (Sin_Leer).
+AccionUsuario::Estado Sigue_La_Fila(QWidget *propietario, const ModVarCon &estado, const db::Parent &fila);
 
 // `panel` is where the user types a row of the action, within a screen: a store from it (its
 // owner) that finds the action gone leaves it open with what was typed.
