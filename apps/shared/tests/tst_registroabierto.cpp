@@ -424,6 +424,40 @@ private slots:
         QCOMPARE(m_errores.count(), 0);
     }
 
+    // Where the check cannot be read (the file held, the user chose not to wait), what the screen
+    // shows together is read all the same inside that one read, where it fails as the check did:
+    // nothing is read outside it, nothing more told, the screens not left.
+    void leidoJuntoSinPoderLeer()
+    {
+        MensajesPrueba msg;
+        const db::Parent p = leido(1);
+        int perdidos = 0;
+        RegistroAbierto r([this] { return m_base; }, [p] { return RegistroAbierto::Fila(p); },
+                          [&](QWidget *) { ++perdidos; });
+        db::Connection compartida;
+        QVERIFY(compartida.openShared(m_base));
+        compartida.close();
+        qxtest::Bloqueo bloqueo(m_base);
+        QVERIFY(bloqueo.ok);
+        msg.responder(clsMensaje::Cancelar);
+        int leidos = 0;
+        bool dentro = false;
+        bool leyo = true;
+        QVERIFY(r.Lee_Junto(nullptr, [&] {
+            ++leidos;
+            dentro = db::OneRead::covers(m_base);
+            db::Connection c;
+            bool ok = false;
+            leyo = c.openShared(m_base) && (c.scalar(QStringLiteral("SELECT count(*) FROM LINEA"), {}, nullptr, &ok), ok);
+        }));
+        QCOMPARE(leidos, 1);
+        QVERIFY(dentro);
+        QVERIFY(!leyo);
+        QCOMPARE(msg.cuenta(), 1); // the question alone
+        QCOMPARE(perdidos, 0);
+        QCOMPARE(m_errores.count(), 0);
+    }
+
     // The screens of one program may hold several records: each is told once on its own.
     void variosRegistros()
     {
