@@ -278,6 +278,9 @@ void FrmPN5::Documento(const QString &modo)
     }
     const SitioLista sitio = SitioLista::De(*m_grid, kNumero);
     FrmOD dialogo(g, modo, *m_grid, this);
+    // A new document whose number could not be read opens nothing.
+    if (!dialogo.leido())
+        return;
     dialogo.exec();
     m_otraDOC = dialogo.documento();
     // The list read again; an application the dialog's store found gone (told) leaves the pages,
