@@ -69,8 +69,10 @@ void FrmOD::pm_Cargar_Datos()
         // Numbered among the application's stored documents: an application never stored has none,
         // whatever another copy of the program stored under the number it was given.
         ClsWQ gcWQ;
-        m_numero->setText(QString::number(
-            gcWQ.fgl_Obten_Numero_OD(g.baseWQ(), g.nif(), g.discrimi(), g.Con_Sus_Filas().QXPRIDPRO)));
+        const qint32 numero =
+            gcWQ.fgl_Obten_Numero_OD(g.baseWQ(), g.nif(), g.discrimi(), g.Con_Sus_Filas().QXPRIDPRO);
+        m_leido = numero > 0;
+        m_numero->setText(QString::number(numero));
         m_otraDOC.clear();
         m_descripcion->clear();
     } else {

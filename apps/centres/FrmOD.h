@@ -22,8 +22,9 @@ public:
 
     // The number of the document edited or written; empty after a new one was cancelled.
     QString documento() const { return m_otraDOC; }
-    // A write was refused because another copy of the program deleted the application (told).
-    bool solicitudBorrada() const { return m_solicitudBorrada; }
+    // What the dialog shows could be read: a new document's number (not when the file could not
+    // be read: told, or the wait for it declined).
+    bool leido() const { return m_leido; }
     void Pulsar_Boton(int indice);
 
     // Longest description.
@@ -47,6 +48,8 @@ private:
     QString m_mostrada;  // and as the box showed it
     db::Parent m_fila;   // its row as the list read it, which its change must find still stored
     QLineEdit *m_numero;
+    bool m_leido = true;
+    // A write was refused because another copy of the program deleted the application (told).
     bool m_solicitudBorrada = false;
 };
 

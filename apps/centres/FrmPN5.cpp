@@ -137,22 +137,22 @@ FrmPN5::FrmPN5(PaginasWQ &paginas) : PaginaWQ(5, 53, paginas)
 void FrmPN5::Activar()
 {
     // The page shows the documents stored for the application opened, while it is still stored.
-    if (!g.gcRegistro.Sigue(this))
+    if (!Releer_Documentos())
         return;
     PaginaWQ::Activar();
-    pm_Cargar_Grid();
-    pm_Estado_Botones();
 }
 
 bool FrmPN5::Releer_Documentos()
 {
     // The documents stored under the application's number are another application's once another
     // copy of the program deleted this one, perhaps storing the entity's application since.
-    if (!g.gcRegistro.Sigue(this))
-        return false;
+    return g.gcRegistro.Lee_Junto(this, [this] { Cargar_Documentos(); });
+}
+
+void FrmPN5::Cargar_Documentos()
+{
     pm_Cargar_Grid();
     pm_Estado_Botones();
-    return true;
 }
 
 QStringList FrmPN5::Documentos_Visibles() const
@@ -267,31 +267,24 @@ void FrmPN5::Documento(const QString &modo)
     if (modo == u"MODIFICAR") {
         if (m_grid->filaActual() == 0)
             m_grid->primeraFila();
-        // A document opens as stored now, only while the application opened and the document
-        // itself are still the rows shown: the list is read again and the document found in it by
-        // its number and identity. One another copy of the program deleted, perhaps storing
-        // another under its number since, is told, and the list shows what is stored; an
-        // application it deleted, the application window; a list that could not be read says so,
-        // and nothing opens.
-        const int listada = m_grid->filaActual();
-        const QVariant numero = m_grid->valor(listada, kNumero);
-        const db::Identity identidad = m_grid->identidad(listada);
-        if (!Releer_Documentos() || !m_grid->leida())
+        // A document opens as stored now: the list is read again in one read with the check of the
+        // application, and the document found in it by its number and identity. One another copy
+        // of the program deleted, perhaps storing another under its number since, is told over the
+        // list read again; an application it deleted, the application window; a list that could
+        // not be read says so, and nothing opens.
+        if (g.gcRegistro.Abre_Fila(this, *m_grid, {kNumero}, [this] { Cargar_Documentos(); })
+            != AccionUsuario::Estado::Guardado)
             return;
-        const int fila = m_grid->buscarFila(kNumero, numero);
-        if (!AccionUsuario::Es_La_Listada(this, fila > 0, m_grid->identidad(fila), identidad))
-            return;
-        m_grid->setFilaActual(fila);
     }
     const SitioLista sitio = SitioLista::De(*m_grid, kNumero);
     FrmOD dialogo(g, modo, *m_grid, this);
+    // A new document whose number could not be read opens nothing.
+    if (!dialogo.leido())
+        return;
     dialogo.exec();
     m_otraDOC = dialogo.documento();
-    // An application the dialog told gone is not asked about again.
-    if (dialogo.solicitudBorrada()) {
-        m_paginas.Volver_A_La_Solicitud(this);
-        return;
-    }
+    // The list read again; an application the dialog's store found gone (told) leaves the pages,
+    // untold.
     if (!Releer_Documentos())
         return;
     // The document just written is the current row; left unwritten, the one the user came from.
@@ -311,20 +304,17 @@ void FrmPN5::Borrar_Documento()
         m_grid->primeraFila();
     // Deleted only while it is still the row the list shows, with the application opened (its very
     // row): a document another copy of the program deleted meanwhile, perhaps storing another under
-    // its number since, is told, nothing is deleted and the list shows what is stored; an application it deleted, perhaps storing the entity's application since, is told
-    // and the pages go back to the application window. After a delete the list stands on its last
-    // row; where nothing was deleted, on the row it stood on.
+    // its number since, is told, nothing is deleted and the list shows what is stored; an
+    // application it deleted, perhaps storing the entity's application since, is told, and the
+    // list read again leaves the pages for the application window. After a delete the list stands
+    // on its last row; where nothing was deleted, on the row it stood on.
     const SitioLista sitio = SitioLista::De(*m_grid, kNumero);
     m_grid->setPermitirBorrar(true);
     const AccionUsuario::Resultado r = g.gcRegistro.Escribir(
         this, [this] { return m_grid->borrar(); }, m_grid->filaLeida(m_grid->filaActual()), AccionUsuario::Aviso::Borrar);
     m_grid->setPermitirBorrar(false);
-    if (r == AccionUsuario::Resultado::Sin_Padre && g.gcRegistro.Borrado_Por_Otra_Copia()) {
-        m_paginas.Volver_A_La_Solicitud(this);
+    if (!Releer_Documentos())
         return;
-    }
-    pm_Cargar_Grid();
-    pm_Estado_Botones();
     if (r == AccionUsuario::Resultado::Fallo)
         sitio.Situar(*m_grid, kNumero);
     else if (m_grid->filas() > 0)

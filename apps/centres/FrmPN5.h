@@ -30,8 +30,10 @@ protected:
 
 private:
     void pm_Cargar_Grid();
-    // The list read again (with its buttons) while the application opened is still stored;
-    // otherwise told, and back to the application window (false).
+    // The list and its buttons: what the page reads of the application's documents.
+    void Cargar_Documentos();
+    // The list read again (with its buttons) in one read with the check of the application opened;
+    // false when another copy deleted it: told once, and back to the application window.
     bool Releer_Documentos();
     void pm_Estado_Botones();
     void pm_Estado_Boton(int indice, bool activo);

@@ -1,6 +1,7 @@
 // The draft of the entity's business-centre application, printed through its report template.
 #include "apps/centres/MDISoWQ.h"
 #include "libs/common/Textos.h"
+#include "platform/db/LockWait.h"
 #include "platform/report/FormulaLanguage.h"
 #include "platform/report/ReportControl.h"
 #include "platform/sys/Paths.h"
@@ -34,7 +35,9 @@ void MDISoWQ::mtImprimir()
                              + QStringLiteral(" and {DBQXWQPR.QXPRDISCRIMI}=") + report::quoted(m_g.discrimi()));
     informe.Setting(67, 0);
     informe.Destination(report::ToPrinter);
-    if (informe.Action(1) != 0)
+    // A print whose data the user chose not to wait for (another program held the file) is told by
+    // that question alone.
+    if (informe.Action(1) != 0 && !db::LockWait::declined())
         clsMensaje(this).Mostrar(QStringLiteral("Quexora"), Carga_Texto(5016) + u'\r' + Carga_Texto(5017),
                                  clsMensaje::Exclamacion, clsMensaje::BotonAceptar, m_g.letra());
 }

@@ -26,9 +26,6 @@ public:
     PaginaWQ *Ir(PaginaWQ *desde, int pagina);
     // Closes the page and ends the walk: the toolbar is enabled again.
     void Terminar(PaginaWQ *pagina);
-    // Closes the page, ends the walk and opens the application window again, which shows the
-    // stored application: for an application another copy of the program deleted (told already).
-    void Volver_A_La_Solicitud(PaginaWQ *pagina);
     // Closes the page and takes the user to the box of a field that failed the validation, on
     // the page that holds it.
     void Corregir(PaginaWQ *desde, const QString &campo);
@@ -37,6 +34,9 @@ public:
 
 private:
     void Cerrar(PaginaWQ *pagina);
+    // Closes the page, ends the walk and opens the application window again, which shows the
+    // stored application: for an application another copy of the program deleted (told already).
+    void Volver_A_La_Solicitud(PaginaWQ *pagina);
 
     MDISoWQ &m_ventana;
     ModVarCon &m_g;

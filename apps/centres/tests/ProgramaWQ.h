@@ -188,4 +188,33 @@ inline QString Solicitud(int hecho, bool validada = false)
         .arg(int(hecho == 1)).arg(int(hecho == 2)).arg(int(hecho == 3)).arg(validada ? 1 : 0);
 }
 
+// The stored application with its other documents 1 "BALANCE 2003" and 2 "ESCRITURAS".
+inline QString Con_Documentos()
+{
+    return Solicitud(1)
+        + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 1, 1,"
+                         " 'BALANCE 2003');"
+                         "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 2, 1,"
+                         " 'ESCRITURAS');");
+}
+
+// The stored application with its documents 1 and 2 (Con_Documentos) open on page 5, its tab of
+// other documents shown.
+struct EnDocumentos {
+    EnDocumentos() : p(Con_Documentos())
+    {
+        if (!p.ok)
+            return;
+        p.abrirEnPagina(5);
+        if (p.numeroPagina() != 5)
+            return;
+        p.pestana(2);
+        g = p.u.w<GridEX>("GridOD");
+        ok = g != nullptr;
+    }
+    ProgramaWQ p;
+    GridEX *g = nullptr;
+    bool ok = false;
+};
+
 } // namespace wqtest

@@ -20,7 +20,9 @@
 #include <optional>
 
 using ModUtil::Carga_Texto;
+using wqtest::Con_Documentos;
 using wqtest::Descripciones;
+using wqtest::EnDocumentos;
 using wqtest::ProgramaWQ;
 
 namespace {
@@ -39,16 +41,6 @@ bool Solicitud_De_La_Otra_Copia(const qxtest::Escenario &e)
     });
 }
 
-// The stored application with its other documents 1 "BALANCE 2003" and 2 "ESCRITURAS".
-QString Con_Documentos()
-{
-    return wqtest::Solicitud(1)
-        + QStringLiteral("INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 1, 1,"
-                         " 'BALANCE 2003');"
-                         "INSERT INTO DBQXWQOD VALUES (' 12345674', 'ZZ', '4', '12', 'WQ', '2004', 0, 1, 2, 1,"
-                         " 'ESCRITURAS');");
-}
-
 // What another copy of the program does meanwhile to document 2: deletes it, and with `recrear`
 // adds one of its own, which takes number 2 again (the highest number is taken again); or, with
 // `enSuSitio`, describes it "DEL OTRO" where it stands.
@@ -65,25 +57,6 @@ bool Documento_De_La_Otra_Copia(const qxtest::Escenario &e, bool recrear, bool e
                                         " 1, 2, 1, 'DEL OTRO');")));
     });
 }
-
-// The stored application with its documents 1 and 2 (Con_Documentos) open on page 5, its tab of
-// other documents shown.
-struct EnDocumentos {
-    EnDocumentos() : p(Con_Documentos())
-    {
-        if (!p.ok)
-            return;
-        p.abrirEnPagina(5);
-        if (p.numeroPagina() != 5)
-            return;
-        p.pestana(2);
-        g = p.u.w<GridEX>("GridOD");
-        ok = g != nullptr;
-    }
-    ProgramaWQ p;
-    GridEX *g = nullptr;
-    bool ok = false;
-};
 
 // The common notices of a record or row found gone (texts 41 to 45) shown among the messages.
 int Avisos_De_Borrado(const qxtest::Escenario &e)
@@ -861,20 +834,24 @@ void TstOtraCopia::abrirComoEstaGuardado_data()
 {
     QTest::addColumn<bool>("solicitud"); // the application from its window; otherwise document 2 from page 5's list
     QTest::addColumn<bool>("retenida");  // another program holds the file as it is opened, the wait answered Cancelar
-    QTest::newRow("the application, changed where it stands by another copy") << true << false;
-    QTest::newRow("the application, the file held") << true << true;
-    QTest::newRow("a document, the file held") << false << true;
+    QTest::addColumn<bool>("soltada");   // and lets go of it as the question shows
+    QTest::newRow("the application, changed where it stands by another copy") << true << false << false;
+    QTest::newRow("the application, the file held") << true << true << false;
+    QTest::newRow("the application, the file let go of before Cancelar") << true << true << true;
+    QTest::newRow("a document, the file held") << false << true << false;
 }
 
 // The stored application, its window or page 5's list of other documents shown and read, opened
 // (Modificar) after another copy of the program ticked its criterion 5 where it stands: its pages
 // show it so. Opened while another program holds the file, the wait answered Cancelar: nothing
 // opens, nothing is written or told but the lock, and the window or the list says it could not be
-// read; once the file is free a click on that notice reads it, and it opens as stored.
+// read (also when the file was let go of as the question showed); once the file is free a click on
+// that notice reads it, and it opens as stored.
 void TstOtraCopia::abrirComoEstaGuardado()
 {
     QFETCH(bool, solicitud);
     QFETCH(bool, retenida);
+    QFETCH(bool, soltada);
     std::optional<ProgramaWQ> programa;
     std::optional<EnDocumentos> documentos;
     if (solicitud)
@@ -895,8 +872,13 @@ void TstOtraCopia::abrirComoEstaGuardado()
     const auto retenido = [&](const std::function<QStringList()> &abrir, const std::function<bool()> &leido) {
         qxtest::Bloqueo bloqueo(p.v->estado().baseWQ());
         QVERIFY(bloqueo.ok);
+        MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &m) {
+            if (soltada && m.titulo == bloqueado)
+                bloqueo.soltar();
+        });
         p.e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar});
         QCOMPARE(abrir(), QStringList());
+        MensajesPrueba::alMostrarse({});
         QVERIFY(p.e.msg().cuenta() > 0);
         for (const auto &m : p.e.msg().mostrados())
             QCOMPARE(m.titulo, bloqueado);
