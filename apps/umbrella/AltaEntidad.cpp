@@ -205,6 +205,7 @@ bool Guarda_Entidad(const Datos &d)
     if (!gcDG->Grabar_Datos_Entidad(clave, discri, Base_General(), e, {}, {}))
         return false;
     gtEntidad = e;
+    gcRegistro.Abierto();
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "apps/umbrella/EditorFilas.h"
 #include "apps/shared/AccionUsuario.h"
 #include "apps/shared/RegistroAbierto.h"
-#include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/PaginaDatos.h"
 #include "libs/common/Textos.h"
@@ -42,24 +41,21 @@ bool EditorFilas::En_La_Entidad(const std::optional<db::Parent> &fila, const std
     using namespace ModVaCo;
     const T_clsDG &e = gtEntidad;
     bool correctos = e.DG_DATOSCOR;
-    const AccionUsuario::Resultado r =
-        AccionUsuario::Escribir_Fila(
-            m_pagina, Base_General(), fila, clsDG::Padre_Entidad(e),
+    // Refused as gone: the row, or the entity it belongs to (which takes its rows with it), as the
+    // entity's state notes. A row another copy deleted, or stored again, under an entity still the
+    // one opened leaves the screen as it is, its list to be read again.
+    if (gcRegistro.Escribir(
+            m_pagina,
             [&] { return escribir() && gcDG->Revisar_Datos_Correctos(e.DG_NIF, e.DG_DISCRIMI, Base_General(), correctos); },
-            aviso);
-    // Refused as gone: the row, or the entity it belongs to (which takes its rows with it). A row
-    // another copy deleted, or stored again, under an entity still the one opened leaves the
-    // screen as it is, its list to be read again; an entity gone is left for the entity list.
-    if (r == AccionUsuario::Resultado::Sin_Padre && (!fila || Entidad_Borrada()))
-        Entidad_Perdida();
-    if (r != AccionUsuario::Resultado::Hecho)
+            fila, aviso)
+        != AccionUsuario::Resultado::Hecho)
         return false;
     // The current entity keeps the flag its row holds now.
     gtEntidad.DG_DATOSCOR = correctos;
     return true;
 }
 
-void EditorFilas::Releer()
+void EditorFilas::Leer()
 {
     using namespace ModVaCo;
     if (m_cargar)
@@ -75,64 +71,20 @@ void EditorFilas::Releer()
         gtEntidad.DG_DATOSCOR = guardada.DG_DATOSCOR;
 }
 
+bool EditorFilas::Releer()
+{
+    // The rows are the current entity's only while it is the very row opened: those another
+    // entity, stored since under its key, has are not shown as the current entity's.
+    return ModVaCo::gcRegistro.Lee_Junto(m_pagina, [this] { Leer(); });
+}
+
 void EditorFilas::setCarga(std::function<void()> cargar)
 {
     m_cargar = std::move(cargar);
     m_grid->setReleer([this] {
         RelojArena reloj;
-        if (!Cargar())
-            Volver_A_Entidades();
+        Releer();
     });
-}
-
-bool EditorFilas::Entidad_Borrada() const
-{
-    using namespace ModVaCo;
-    return AccionUsuario::Guardado(Base_General(), clsDG::Padre_Entidad(gtEntidad)) == false;
-}
-
-void EditorFilas::Entidad_Perdida()
-{
-    m_entidadBorrada = true;
-    emit m_pagina->entidadBorrada();
-}
-
-bool EditorFilas::Sigue_La_Entidad()
-{
-    using namespace ModVaCo;
-    const AccionUsuario::Estado e =
-        AccionUsuario::Sigue_Guardado(m_pagina, Base_General(), clsDG::Padre_Entidad(gtEntidad));
-    if (e == AccionUsuario::Estado::Borrado)
-        Entidad_Perdida();
-    return RegistroAbierto::Sigue_Tras(e, AccionUsuario::Aviso::Leer);
-}
-
-bool EditorFilas::Cargar()
-{
-    // The rows are the current entity's only while it is the very row opened: those another
-    // entity, stored since under its key, has are not shown as the current entity's.
-    if (!Sigue_La_Entidad())
-        return false;
-    m_cargar();
-    return true;
-}
-
-bool EditorFilas::Entidad_Abierta()
-{
-    if (Sigue_La_Entidad())
-        return true;
-    Volver_A_Entidades();
-    return false;
-}
-
-void EditorFilas::Volver_A_Entidades()
-{
-    // As the screen's own store does for an entity gone: the screen closes and the entity list
-    // shows the entities stored.
-    if (MDIQX04 *mdi = MDIQX04::instancia()) {
-        mdi->Cerrar_Hija(m_pagina->parentWidget());
-        mdi->Quitar_Entidad();
-    }
 }
 
 void EditorFilas::Terminar_Marco(int fila, const Acciones &acciones)
@@ -214,24 +166,14 @@ void EditorFilas::Mostrar(bool abierto)
 
 bool EditorFilas::Abrir_Fila()
 {
-    using namespace ModVaCo;
-    const db::Parent fila = m_grid->filaLeida(m_grid->filaActual());
-    const AccionUsuario::Estado e = AccionUsuario::Sigue_Guardado(m_pagina, Base_General(), fila, AccionUsuario::Aviso::Abrir);
-    if (e == AccionUsuario::Estado::Guardado) {
-        m_filaAbierta = fila;
-        return true;
-    }
-    if (e == AccionUsuario::Estado::Sin_Leer)
+    // The row is found again in the list read anew by the columns of its key.
+    QList<int> clave;
+    for (const QString &columna : m_grid->filaLeida(m_grid->filaActual()).key.names)
+        clave << m_grid->columnaDe(columna);
+    if (ModVaCo::gcRegistro.Abre_Fila(m_pagina, *m_grid, clave, [this] { Leer(); }) != AccionUsuario::Estado::Guardado)
         return false;
-    // The row went with the entity, which is left for the entity list; otherwise the list, and
-    // what the page shows from it, as stored.
-    if (Entidad_Borrada()) {
-        Entidad_Perdida();
-        Volver_A_Entidades();
-    } else {
-        Releer();
-    }
-    return false;
+    m_filaAbierta = m_grid->filaLeida(m_grid->filaActual());
+    return true;
 }
 
 int EditorFilas::Fila_Abierta() const
@@ -250,11 +192,9 @@ void EditorFilas::Borrar_Fila()
     const bool borrada = En_La_Entidad(m_grid->filaLeida(m_grid->filaActual()), [this] { return m_grid->borrar(); },
                                        AccionUsuario::Aviso::Borrar);
     m_grid->setPermitirBorrar(false);
-    // The entity another copy deleted is left for the entity list; a row another copy deleted
-    // meanwhile, or a delete undone, shows as the table holds it.
-    if (m_entidadBorrada)
-        Volver_A_Entidades();
-    else if (!borrada)
+    // A row another copy deleted meanwhile, or a delete undone, shows as the table holds it; the
+    // entity another copy deleted (told by the delete) is left for the entity list.
+    if (!borrada)
         Releer();
 }
 
@@ -263,7 +203,7 @@ bool EditorFilas::Escribir_Fila(const QList<QPair<int, QVariant>> &celdas, const
     // A row is written only through a list that holds what is stored: a new one after the list is
     // read again; a change only to the row it was opened from, which a list that could not be read
     // since no longer holds.
-    if (!m_grid->leida() && m_nueva && m_cargar && !Cargar())
+    if (!m_grid->leida() && m_nueva && !Releer())
         return false;
     if (!m_grid->leida())
         return false;
@@ -295,7 +235,7 @@ bool EditorFilas::Escribir_Fila(const QList<QPair<int, QVariant>> &celdas, const
     m_grid->setPermitirModificar(false);
     // An entity another copy deleted has no rows any more: those stored under its key now are
     // another entity's, never read as its own. The frame keeps what was typed.
-    if (!bien && m_entidadBorrada) {
+    if (!bien && ModVaCo::gcRegistro.Borrado()) {
         m_grid->Limpiar();
     } else if (!bien) {
         Releer();

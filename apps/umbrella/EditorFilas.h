@@ -19,19 +19,20 @@ class QWidget;
 // written at once through the list, and a deleted one leaves its table after a question, each as
 // one user action made only while the current entity is stored, the very row opened, in which the
 // entity's completeness flag is judged again from its rows as stored
-// (clsDG::Revisar_Datos_Correctos). A row is changed or deleted only while it is the row the list
-// showed (its identity, GridEX::filaLeida): one another copy deleted, perhaps storing another under
-// its key since, is told by the common notice of what was not done (nothing stored, nothing
-// deleted) and the list is read again, the frame keeping what was typed and the row it was opened
-// for, so that every later accept is refused the same way; such a row is not opened for a change
-// either (the open notice, the list read again). An entity another copy
-// deleted, perhaps storing another under its key since, is told the same way and the rows stored
-// under its key are never read as the current entity's: a row refused so leaves the frame with
-// what was typed over an empty list; a delete refused so, or a list read again for it, takes the
-// screen back to the entity list. A write or delete that fails otherwise leaves the list read
-// again, as the table holds it. While the frame is open, the page's controls given and the
-// screen's navigation are disabled. Until the list is read, nothing is begun, changed or deleted
-// from it: its buttons are off.
+// (clsDG::Revisar_Datos_Correctos). A change opens the row as it is stored now (the list read
+// again, RegistroAbierto::Abre_Fila), and a row is changed or deleted only while it is the row the
+// list showed (its identity, GridEX::filaLeida): one another copy deleted, perhaps storing another
+// under its key since, is told by the common notice of what was not done (nothing opened, nothing
+// stored, nothing deleted) and the list is read again, a refused change's frame keeping what was
+// typed and the row it was opened for, so that every later accept is refused the same way. The
+// entity is the program's one open record (ModVaCo::gcRegistro): one another copy deleted, perhaps
+// storing another under its key since, is told once and the rows stored under its key are never
+// read as the current entity's: a row refused so leaves the frame with what was typed over an
+// empty list; a delete refused so, a list read again or a row opened takes the screen back to the
+// entity list. A write or delete that fails otherwise leaves the list read again, as the table
+// holds it. While the frame is open, the page's controls given and the screen's navigation are
+// disabled. Until the list is read, nothing is begun, changed or deleted from it: its buttons are
+// off.
 class EditorFilas : public QObject {
     Q_OBJECT
 public:
@@ -57,8 +58,8 @@ public:
     QGroupBox *marco() const { return m_marco; }
     void Terminar_Marco(int fila, const Acciones &acciones);
     void setBloqueados(const QList<QWidget *> &controles) { m_bloqueados = controles; }
-    // The page's loading of the list: a list that could not be read is read again by it (a click
-    // on the list, Enter), and before a row is written through it.
+    // The page's loading of the list, with what the page shows from it: a list that could not be
+    // read is read again by it (a click on the list, Enter), and before a row is written through it.
     void setCarga(std::function<void()> cargar);
 
     // A button's action: 0 new, 1 change, 2 delete, 3 accept, 4 cancel.
@@ -73,11 +74,6 @@ public:
     // the table holds it and answers false.
     bool Escribir_Fila(const QList<QPair<int, QVariant>> &celdas, const std::function<bool()> &ademas = {});
 
-    // Whether the current entity is still the row opened, asked before what the list holds is used
-    // elsewhere on the screen: one another copy deleted, perhaps storing another under its key
-    // since, is told and the screen goes back to the entity list (false).
-    bool Entidad_Abierta();
-
     // True while the editor writes through the list or fills its own boxes, so that the list's
     // row changes are not copied into the editor meanwhile.
     bool escribiendo() const { return m_escribiendo; }
@@ -91,28 +87,22 @@ private:
     // added); true when it was kept. A row or entity gone is told by the notice of `aviso`.
     bool En_La_Entidad(const std::optional<db::Parent> &fila, const std::function<bool()> &escribir,
                        AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Grabar);
-    // MODIFICAR's check of the list's current row: while it is still the row the list read, the
-    // frame is opened for it (true); one another copy deleted, perhaps storing another under its
-    // key since, is told by the open notice and the list is read again, or, gone with the entity,
-    // the screen goes back to the entity list (false).
+    // MODIFICAR's opening of the list's current row, as it is stored now (Abre_Fila): true, the
+    // list read again standing on it, when it is still the row the list read, and the frame is
+    // opened for it; one another copy deleted, perhaps storing another under its key since, is told
+    // by the open notice over the list read again, or, gone with the entity, the screen goes back to
+    // the entity list; one that could not be read opens nothing (false).
     bool Abrir_Fila();
     // The row of the list that is the row the frame was opened for (its key and identity); 0 when
     // none is.
     int Fila_Abierta() const;
     void Borrar_Fila();
-    // The list as the table holds it, by the page's loading, and the entity's flag as stored.
-    void Releer();
-    // Whether another copy deleted the current entity, as far as can be read; nothing is told.
-    bool Entidad_Borrada() const;
-    // The current entity found gone and told: noted, and the page's screen told (entidadBorrada).
-    void Entidad_Perdida();
-    // Whether the current entity is still the row opened; otherwise told (false).
-    bool Sigue_La_Entidad();
-    // The page's loading, while the current entity is still the row opened; otherwise told, and
-    // nothing read (false).
-    bool Cargar();
-    // The screen closed for the entity list, the current entity gone.
-    void Volver_A_Entidades();
+    // The list as the table holds it, by the page's loading, with what the page shows from it, and
+    // the entity's flag as stored: what the entity's checks read in one read with them.
+    void Leer();
+    // Leer in one read with the entity's check; false, nothing read, when another copy deleted the
+    // entity (told once, and the screen left for the entity list).
+    bool Releer();
 
     PaginaDatos *m_pagina;
     GridEX *m_grid;
@@ -128,5 +118,4 @@ private:
     std::optional<db::Parent> m_filaAbierta;
     bool m_nueva = false;
     bool m_escribiendo = false;
-    bool m_entidadBorrada = false; // told: another copy deleted the current entity
 };

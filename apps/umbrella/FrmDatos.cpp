@@ -94,7 +94,6 @@ void FrmDatos::Construir()
             Estado_Botones();
         });
         connect(p, &PaginaDatos::listasCambiadas, this, &FrmDatos::Estado_Botones);
-        connect(p, &PaginaDatos::entidadBorrada, this, [this] { m_entidadBorrada = true; });
     }
 }
 
@@ -188,7 +187,7 @@ bool FrmDatos::Grabar_Datos()
     e.DG_DATOSCOR = m_datosCompletos;
     // Only while the entity is stored, the very row opened: one another copy of the program deleted
     // is not brought back, nor is another stored since under its key overwritten.
-    switch (AccionUsuario::Escribir(this, Base_General(), clsDG::Padre_Entidad(e), [&] {
+    switch (gcRegistro.Escribir(this, [&] {
         return gcDG->Grabar_Datos_Entidad(e.DG_NIF, e.DG_DISCRIMI, Base_General(), e, {}, e.DG_DEPARTAMENTO);
     })) {
     case AccionUsuario::Resultado::Hecho:
@@ -196,7 +195,6 @@ bool FrmDatos::Grabar_Datos()
         return true;
     case AccionUsuario::Resultado::Sin_Padre:
         // Nothing of it can be stored any more: the user goes back to the list.
-        m_entidadBorrada = true;
         Cerrar();
         return false;
     case AccionUsuario::Resultado::Fallo:
@@ -296,8 +294,7 @@ void FrmDatos::Cerrar()
         return;
     }
     // An entity told gone is left for the list of those stored.
-    if (m_entidadBorrada) {
-        mdi->Cerrar_Hija(this);
+    if (ModVaCo::gcRegistro.Borrado()) {
         mdi->Quitar_Entidad();
         return;
     }

@@ -76,7 +76,8 @@ private:
     void Estado_Botones();
     QWidget *Dato(int indice) const;
     // The toolbar and the side bar's bars back on, and the screen closed; or, for an entity told
-    // gone, the entity list shown with no entity current.
+    // gone (by a store of the screen or of its editors), the entity list shown with no entity
+    // current.
     void Cerrar();
     void Terminar();
 
@@ -99,7 +100,4 @@ private:
     bool m_datosCompletos = false;
     bool m_mostrada = false;
     bool m_editorAbierto = false;
-    // Another copy of the program deleted the entity, as a store was told: leaving the screen goes
-    // back to the entity list.
-    bool m_entidadBorrada = false;
 };

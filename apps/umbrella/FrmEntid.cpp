@@ -211,6 +211,7 @@ bool FrmEntid::Seleccionar_Entidad()
     if (!hallada)
         return false;
     gtEntidad = leida;
+    gcRegistro.Abierto();
     if (gtEntidad.DG_NIF.isEmpty())
         return true;
     if (MDIQX04 *mdi = MDIQX04::instancia())

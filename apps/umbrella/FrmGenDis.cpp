@@ -5,7 +5,6 @@
 #include "apps/umbrella/ModImp.h"
 #include "apps/umbrella/ModXML.h"
 #include "libs/common/Textos.h"
-#include "platform/db/LockWait.h"
 #include "platform/ui/BarraQK2.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
@@ -135,14 +134,6 @@ void FrmGenDis::Seleccion_Cambiada()
     m_boton[2]->setEnabled(false);
 }
 
-bool FrmGenDis::Sigue_La_Entidad(AccionUsuario::Aviso aviso)
-{
-    const AccionUsuario::Estado e = MDIQX04::Comprueba_La_Entidad(this, aviso);
-    if (e == AccionUsuario::Estado::Borrado)
-        reject();
-    return e == AccionUsuario::Estado::Guardado && !db::LockWait::declined();
-}
-
 QList<Solicitud> FrmGenDis::Seleccion(const QList<Solicitud> &completa) const
 {
     QList<Solicitud> elegidas;
@@ -194,7 +185,7 @@ void FrmGenDis::Generar()
         m_grid->setFocus();
         return;
     }
-    if (!Sigue_La_Entidad(AccionUsuario::Aviso::Leer)) {
+    if (!MDIQX04::Sigue_La_Entidad(this, AccionUsuario::Aviso::Leer)) {
         gcSolicitudes = completa;
         return;
     }
@@ -227,7 +218,7 @@ void FrmGenDis::Imprimir()
     gcSolicitudes = Seleccion(completa);
     if (gcSolicitudes.isEmpty()) {
         gcSolicitudes = completa;
-    } else if (!Sigue_La_Entidad(AccionUsuario::Aviso::Imprimir)) {
+    } else if (!MDIQX04::Sigue_La_Entidad(this, AccionUsuario::Aviso::Imprimir)) {
         gcSolicitudes = completa;
         return;
     } else {

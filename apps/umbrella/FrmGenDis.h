@@ -1,5 +1,4 @@
 #pragma once
-#include "apps/shared/AccionUsuario.h"
 #include "apps/umbrella/ModVaCo.h"
 
 #include <QDialog>
@@ -30,12 +29,6 @@ private:
     void Seleccion_Cambiada();
     void Generar();
     void Imprimir();
-    // Whether the current entity is still the row opened, asked before its applications are
-    // built or printed: one another copy deleted is told, and the dialog closes for the entity
-    // list (MDIQX04::Sigue_La_Entidad). False too, the dialog staying as it is, when the general
-    // database was held by another program and the user cancelled the wait: the build or print is
-    // left undone, told only by the question.
-    bool Sigue_La_Entidad(AccionUsuario::Aviso aviso);
     // The applications of the full list whose rows are selected, chosen; group rows and rows
     // without an application in the list are passed over.
     QList<Solicitud> Seleccion(const QList<Solicitud> &completa) const;

@@ -1,6 +1,5 @@
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/shared/Impresos.h"
-#include "apps/shared/RegistroAbierto.h"
 #include "apps/umbrella/Arranque.h"
 #include "apps/umbrella/FrmDatos.h"
 #include "apps/umbrella/FrmDept.h"
@@ -11,11 +10,13 @@
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/ModUtil.h"
 #include "libs/common/Textos.h"
+#include "platform/db/LockWait.h"
 #include "platform/ui/Barras.h"
 #include "platform/ui/Clics.h"
 #include "platform/ui/Iconos.h"
 #include "platform/ui/Ventanas.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
@@ -68,12 +69,15 @@ MDIQX04::MDIQX04(QWidget *parent) : QMainWindow(parent)
     ModUtil::Quitar_Cerrar(this);
     Estado_Barra(false);
     m_avisoImpresos = std::make_unique<Impresos::Aviso>(this, [] { return ModVaCo::gtAjustes.letraIdioma; });
+    ModVaCo::gcRegistro.setPerdido([this](QWidget *desde) { Entidad_Perdida(desde); });
 }
 
 MDIQX04::~MDIQX04()
 {
-    if (g_instancia == this)
-        g_instancia = nullptr;
+    if (g_instancia != this)
+        return;
+    g_instancia = nullptr;
+    ModVaCo::gcRegistro.setPerdido({});
 }
 
 void MDIQX04::Crear_Barra()
@@ -213,6 +217,9 @@ void MDIQX04::Quitar_Entidad()
 {
     ModVaCo::gcDG->Limpia_Datos_Entidad(ModVaCo::gtEntidad);
     setTextoEntidad(QString());
+    for (QMdiSubWindow *sub : m_area->subWindowList())
+        if (qobject_cast<FrmDatos *>(sub->widget()))
+            sub->close();
     delete subventanaDepartamento();
     Estado_Barra(false);
     for (QMdiSubWindow *sub : m_area->subWindowList()) {
@@ -229,20 +236,17 @@ void MDIQX04::Quitar_Entidad()
     Mostrar_Entidades();
 }
 
-bool MDIQX04::Sigue_La_Entidad(QWidget *propietario, AccionUsuario::Aviso aviso)
+void MDIQX04::Entidad_Perdida(QWidget *desde)
 {
-    return RegistroAbierto::Sigue_Tras(Comprueba_La_Entidad(propietario, aviso), aviso);
+    if (auto *dialogo = qobject_cast<QDialog *>(desde ? desde->window() : nullptr))
+        dialogo->reject();
+    QMetaObject::invokeMethod(this, &MDIQX04::Quitar_Entidad, Qt::QueuedConnection);
 }
 
-AccionUsuario::Estado MDIQX04::Comprueba_La_Entidad(QWidget *propietario, AccionUsuario::Aviso aviso)
+bool MDIQX04::Sigue_La_Entidad(QWidget *propietario, AccionUsuario::Aviso aviso)
 {
-    using namespace ModVaCo;
-    const AccionUsuario::Estado e =
-        AccionUsuario::Sigue_Guardado(propietario, Base_General(), clsDG::Padre_Entidad(gtEntidad), aviso);
-    if (e == AccionUsuario::Estado::Borrado)
-        if (MDIQX04 *mdi = instancia())
-            QMetaObject::invokeMethod(mdi, &MDIQX04::Quitar_Entidad, Qt::QueuedConnection);
-    return e;
+    return ModVaCo::gcRegistro.Comprueba(propietario, aviso) == AccionUsuario::Estado::Guardado
+        && !db::LockWait::declined();
 }
 
 void MDIQX04::Cambio_Idioma()

@@ -54,16 +54,22 @@ public:
     // The toolbar and the side bar's bars back on, as the general-data screen leaves them.
     void Activar_Acciones();
     // The current entity is gone (another copy of the program deleted it): no entity is current,
-    // the side bar goes and the entity list shows the entities stored (the one shown, read again).
+    // its screens go (the general data, the side bar) and the entity list shows the entities
+    // stored (the one shown, read again).
     void Quitar_Entidad();
-    // Whether the current entity is still the row opened, asked before an action goes on with it
-    // (its general data, a print, a programme, the package): one another copy deleted, perhaps
-    // storing another under its key since, is told over `propietario` by the common notice of
-    // `aviso`, and once the click that asked is over the main window drops it (Quitar_Entidad).
-    // Answers whether the action goes on (RegistroAbierto::Sigue_Tras); Comprueba_La_Entidad what
-    // the check found.
+    // What follows a check of the current entity that found it gone (told), the one way its
+    // screens leave (ModVaCo::gcRegistro): a dialog that asked (`desde`, the package's) closes at
+    // once, and once the click that asked is over (the side bar may be what asked) the entity is
+    // dropped (Quitar_Entidad).
+    void Entidad_Perdida(QWidget *desde);
+    // Whether an action on the current entity goes on (its general data, a print, a programme, the
+    // package, back to it from the entity list): only while it is still the row opened (one
+    // another copy deleted, perhaps storing another under its key since, is told over
+    // `propietario` by the common notice of `aviso`, and its screens left), as it could be read,
+    // and while the user did not choose, in this same action, not to wait for the general database
+    // (the user's language, read first, met it held): what was asked is then not done, and
+    // nothing more is told.
     static bool Sigue_La_Entidad(QWidget *propietario, AccionUsuario::Aviso aviso);
-    static AccionUsuario::Estado Comprueba_La_Entidad(QWidget *propietario, AccionUsuario::Aviso aviso);
     // The user's language changed: the toolbar's tips and the side bar follow it.
     void Cambio_Idioma();
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "apps/shared/Ajustes.h"
+#include "apps/shared/RegistroAbierto.h"
 #include "libs/entity/T_clsDG.h"
 #include "libs/entity/clsAdo.h"
 #include "libs/entity/clsDG.h"
@@ -60,5 +61,17 @@ inline QString Base(const char *clave) { return gtAjustes.base(QString::fromLati
 inline QString Base_General() { return Base("BASGEN"); }
 // Full path of the auxiliary database.
 inline QString Base_Auxiliar() { return Base("BASAX"); }
+
+// The current entity as the screens hold it open: its stored row (none while no entity is chosen)
+// and what they know of it once another copy of the program deleted it, perhaps storing another
+// under its key since. Every check of it (before an action on it, a read of its rows again, a row
+// of its lists opened) and every write under it goes through it; a check that finds it gone leaves
+// its screens the one way the main window gives (MDIQX04::Entidad_Perdida). An entity chosen or
+// stored new is Abierto.
+inline RegistroAbierto gcRegistro{[] { return Base_General(); }, [] {
+                                      return gtEntidad.DG_NIF.isEmpty()
+                                          ? RegistroAbierto::Fila()
+                                          : RegistroAbierto::Fila(clsDG::Padre_Entidad(gtEntidad));
+                                  }};
 
 } // namespace ModVaCo

@@ -80,8 +80,6 @@ signals:
     void editorAbierto(bool abierto);
     // A list of the page was read, or could not be read.
     void listasCambiadas();
-    // A row of the page was refused because another copy of the program deleted the entity.
-    void entidadBorrada();
 
 protected:
     // A row of a label `Etiqueta(etiqueta)` at the left and its box `Dato(caja)`.

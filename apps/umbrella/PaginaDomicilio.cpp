@@ -97,11 +97,6 @@ void PaginaDomicilio::Carga_Grid_Rele()
     m_grid->setAnchoTwips(3, Ventanas::Pixeles_A_Twips(m_grid->width()) - (1500 + 700 + 500));
 }
 
-bool PaginaDomicilio::Representantes_De_La_Entidad()
-{
-    return m_editor->Entidad_Abierta();
-}
-
 void PaginaDomicilio::Pulsar_BotRepr(int indice)
 {
     m_editor->Pulsar(indice);

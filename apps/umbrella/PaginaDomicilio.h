@@ -15,9 +15,6 @@ public:
     std::optional<Hueco> Primer_Hueco() override;
     // The entity's representatives into the list.
     void Carga_Grid_Rele();
-    // Whether the representatives stored under the entity's key are still its own (the entity is
-    // the row opened); otherwise told, and the screen goes back to the entity list.
-    bool Representantes_De_La_Entidad();
     // The editor's buttons: 0 new, 1 change, 2 delete, 3 accept, 4 cancel.
     void Pulsar_BotRepr(int indice);
 

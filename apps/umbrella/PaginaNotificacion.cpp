@@ -1,5 +1,6 @@
 #include "apps/umbrella/PaginaNotificacion.h"
 #include "apps/umbrella/FrmRELE.h"
+#include "apps/umbrella/ModVaCo.h"
 #include "apps/umbrella/PaginaDomicilio.h"
 #include "libs/common/Textos.h"
 #include "platform/ui/ComprobacionSalida.h"
@@ -78,8 +79,10 @@ std::optional<PaginaDatos::Hueco> PaginaNotificacion::Primer_Hueco()
 void PaginaNotificacion::Elegir_Representante()
 {
     // The picker lists the representatives stored under the entity's key: never another entity's,
-    // stored there since another copy deleted this one.
-    if (!m_domicilio->Representantes_De_La_Entidad())
+    // stored there since another copy deleted this one (told, and back to the entity list). Where
+    // the entity could not be read, the picker's list cannot be read either and says so, to be read
+    // by a click once the file is free.
+    if (!ModVaCo::gcRegistro.Sigue(this))
         return;
     const std::optional<Representante> r = FrmRELE::Elegir(this);
     if (!r)

@@ -8,9 +8,12 @@
 #include "apps/umbrella/MDIQX04.h"
 #include "apps/umbrella/ModVaCo.h"
 #include "libs/common/Textos.h"
+#include "libs/entity/clsDG.h"
 #include "platform/db/Connection.h"
+#include "platform/db/SharedConnections.h"
 #include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/Escenario.h"
+#include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/Presentacion.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/Clics.h"
@@ -46,6 +49,7 @@ public:
     {
         ModUtil::Usar_Textos(QStringLiteral("QX04"));
         ModVaCo::gtEntidad = T_clsDG{};
+        ModVaCo::gcRegistro.Abierto();
         ModVaCo::gcSolicitudes.clear();
         ModVaCo::gsNombreEnvio.clear();
         Arranque::Leer_Configuracion(dir());
@@ -206,3 +210,19 @@ private:
 
     std::unique_ptr<MDIQX04> m_mdi;
 };
+
+// Another copy of the program changes the rows of the entity ZZ as its editors do: the statements
+// (separated by ';'), then the entity's completeness judged again, in one user action of its own.
+inline bool Otra_Copia_Cambia_Filas(const Escenario &e, const QString &sql)
+{
+    const QString base = e.carpeta().general();
+    return qxtest::En_Otra_Copia([&] {
+        db::UserAction accion(base);
+        bool bien = accion.active();
+        for (const QString &s : sql.split(u';', Qt::SkipEmptyParts))
+            bien = bien && accion.connection().exec(s);
+        bool correctos = false;
+        return bien && clsDG().Revisar_Datos_Correctos(QStringLiteral(" 12345674"), QStringLiteral("ZZ"), base, correctos)
+            && accion.commit();
+    });
+}

@@ -49,22 +49,6 @@ const char *kCompleta =
     " DG_MUNNOTIF = '48031', DG_CPOSNOTIF = '48380', DG_TFNONOTIF = '946250700', DG_CEF = '2100', DG_CS = '0418',"
     " DG_DIGC = '45', DG_NCB = '0200051332' WHERE DG_DISCRIMI = 'ZZ';";
 
-// Another copy of the program changes the rows of the entity ZZ as its editors do: the statements,
-// then the entity's completeness judged again, in one user action of its own.
-bool Otra_Copia_Cambia_Filas(const Escenario &e, const QString &sql)
-{
-    const QString base = e.carpeta().general();
-    return qxtest::En_Otra_Copia([&] {
-        db::UserAction accion(base);
-        bool bien = accion.active();
-        for (const QString &s : sql.split(u';', Qt::SkipEmptyParts))
-            bien = bien && accion.connection().exec(s);
-        bool correctos = false;
-        return bien && clsDG().Revisar_Datos_Correctos(QStringLiteral(" 12345674"), QStringLiteral("ZZ"), base, correctos)
-            && accion.commit();
-    });
-}
-
 int Marca_Guardada(const Escenario &e)
 {
     return e.cuenta("SELECT DG_DATOSCOR FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'");

@@ -96,6 +96,8 @@ private slots:
     void salidaConLaBaseRetenida();
     void abrirDatosSinPoderLeer_data();
     void abrirDatosSinPoderLeer();
+    void entidadConLaBaseRetenida_data();
+    void entidadConLaBaseRetenida();
     void paqueteConLaBaseRetenida_data();
     void paqueteConLaBaseRetenida();
     void altaConLaBaseRetenida();
@@ -662,20 +664,100 @@ void TstLecturas::abrirDatosSinPoderLeer()
              (QStringList{QStringLiteral("- ") + fila.first(), QStringLiteral("+ ") + grabada}));
 }
 
+void TstLecturas::entidadConLaBaseRetenida_data()
+{
+    QTest::addColumn<QString>("accion");
+    QTest::addColumn<bool>("soltar"); // the file let go of as the question shows, before Cancelar
+    for (const bool soltar : {false, true}) {
+        const char *caso = soltar ? "let go of as asked" : "held";
+        QTest::addRow("entity list, Seleccionar, %s", caso) << "seleccionar" << soltar;
+        QTest::addRow("entity list, Pantalla principal, %s", caso) << "principal" << soltar;
+        QTest::addRow("side bar, general data, %s", caso) << "datos" << soltar;
+        QTest::addRow("side bar, print, %s", caso) << "imprimir" << soltar;
+        QTest::addRow("side bar, programme, %s", caso) << "programa" << soltar; // JZ04, told if started
+        QTest::addRow("toolbar, package, %s", caso) << "paquete" << soltar;
+    }
+}
+
+// An entity chosen in the list, or an action on the current entity, while another program holds
+// the general database, the question answered Cancelar, the file still held or let go of as it is
+// asked: nothing is done as the user asked (nothing chosen, opened, printed or started), nothing
+// more is told, and the user stays where they were, the entity as it was.
+void TstLecturas::entidadConLaBaseRetenida()
+{
+    QFETCH(QString, accion);
+    QFETCH(bool, soltar);
+    Escenario e(QString::fromLatin1(kCompleta));
+    QVERIFY(e.ok);
+    const bool enLaLista = accion == u"seleccionar" || accion == u"principal";
+    if (accion == u"seleccionar")
+        e.mdi()->Mostrar_Entidades();
+    else
+        QVERIFY(e.elegirEntidad(QStringLiteral(" 12345674"), QStringLiteral("ZZ")));
+    if (accion == u"principal")
+        e.click(QStringLiteral("Barra(3)"));
+    if (enLaLista)
+        e.celda(QStringLiteral("Entidades"), 1, 2);
+    const QString entidad = e.mdi()->textoEntidad();
+    const QString nif = ModVaCo::gtEntidad.DG_NIF;
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas);
+    const QMap<QString, QString> botones{{QStringLiteral("seleccionar"), QStringLiteral("Boton(0)")},
+                                         {QStringLiteral("principal"), QStringLiteral("Boton(4)")},
+                                         {QStringLiteral("datos"), QStringLiteral("Barra(1,1)")},
+                                         {QStringLiteral("imprimir"), QStringLiteral("Barra(1,2)")},
+                                         {QStringLiteral("programa"), QStringLiteral("Barra2(1,1)")},
+                                         {QStringLiteral("paquete"), QStringLiteral("Barra(9)")}};
+    e.msg().limpiar();
+    e.errores().clear();
+    e.impresiones().jobs.clear();
+    {
+        qxtest::Bloqueo bloqueo(e.carpeta().general());
+        QVERIFY(bloqueo.ok);
+        if (soltar)
+            MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &) { bloqueo.soltar(); });
+        for (int i = 0; i < 4; ++i)
+            e.msg().responder(clsMensaje::Cancelar);
+        const QStringList dialogos = qxtest::EnCadaDialogo([&] { e.click(botones.value(accion)); },
+                                                           [](QWidget *) {}, QStringLiteral("Boton(0)"));
+        MensajesPrueba::alMostrarse({});
+        QCOMPARE(dialogos, QStringList());
+        Dicho_Una_Vez(e, true);
+        QCOMPARE(e.impresiones().jobs.size(), 0);
+        QCOMPARE(ModVaCo::gtEntidad.DG_NIF, nif);
+        QCOMPARE(e.mdi()->textoEntidad(), entidad);
+        QVERIFY(!e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+        if (enLaLista) {
+            auto *lista = e.w<FrmEntid>(QStringLiteral("FrmEntid"));
+            QVERIFY(lista && lista->isVisible());
+        } else {
+            auto *lateral = e.w<FrmDept>(QStringLiteral("FrmDept"));
+            QVERIFY(lateral && lateral->isVisible());
+            QVERIFY(lateral->barra()->isEnabled() && lateral->barra2()->isEnabled());
+            QVERIFY(e.mdi()->boton(3)->isEnabled());
+        }
+    }
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas), antes);
+}
+
 void TstLecturas::paqueteConLaBaseRetenida_data()
 {
     QTest::addColumn<bool>("imprimir"); // the package dialog's print, or its build
-    QTest::newRow("build") << false;
-    QTest::newRow("print") << true;
+    QTest::addColumn<bool>("soltar");   // the file let go of as the question shows, before Cancelar
+    QTest::newRow("build") << false << false;
+    QTest::newRow("print") << true << false;
+    QTest::newRow("build, let go of as asked") << false << true;
+    QTest::newRow("print, let go of as asked") << true << true;
 }
 
 // The package dialog's build or print pressed while another program holds the general database,
-// Cancelar answered at the check of the entity: the build or print is left undone as the question
-// said, told by it alone (no failed build, no printer blamed), nothing printed or written, and the
-// dialog stays as it was. Once the file is free, the same press builds or prints.
+// Cancelar answered at the check of the entity, the file still held or let go of as it is asked:
+// the build or print is left undone as the question said, told by it alone (no failed build, no
+// printer blamed), nothing printed or written, and the dialog stays as it was. Once the file is
+// free, the same press builds or prints.
 void TstLecturas::paqueteConLaBaseRetenida()
 {
     QFETCH(bool, imprimir);
+    QFETCH(bool, soltar);
     Escenario e(QString::fromLatin1(kCompleta));
     QVERIFY(e.ok);
     QVERIFY(e.sql(QStringLiteral("BASWQ"), QStringLiteral("INSERT INTO DBQXWQPR (QXPRNIF, QXPRDISCRIMI, QXPRIDPRO,"
@@ -701,11 +783,17 @@ void TstLecturas::paqueteConLaBaseRetenida()
             e.msg().limpiar();
             e.errores().clear();
             e.impresiones().jobs.clear();
+            if (soltar)
+                MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &m) {
+                    if (m.titulo == Textos::Texto_Comun(6, QStringLiteral("C")))
+                        bloqueo.soltar();
+                });
             for (int i = 0; i < 10; ++i)
                 e.msg().responder(clsMensaje::Cancelar);
             if (!imprimir)
                 responderMedio(1);
             u.click(boton);
+            MensajesPrueba::alMostrarse({});
             Dicho_Una_Vez(e, true);
             QCOMPARE(e.impresiones().jobs.size(), 0);
             QVERIFY(dialogo->isVisible());

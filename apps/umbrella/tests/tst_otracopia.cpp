@@ -14,6 +14,7 @@
 #include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/TestMain.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -61,8 +63,10 @@ const char *kSolicitud =
 const QStringList kTablas{QStringLiteral("DBQXDAGE"), QStringLiteral("DBQXRELE"), QStringLiteral("DBQXCNAE"),
                           QStringLiteral("DBQXMINI")};
 
-// What the other copy does meanwhile.
-enum class Otra { Nada, Borra, Borra_Y_Graba, Borra_La_Entidad };
+// What the other copy does meanwhile: deletes the row (and stores another under its key), deletes
+// the entity, changes the row in place; or another program holds the general database, every
+// question on it answered Cancelar, and lets go of it as it is asked (Suelta_Al_Preguntar).
+enum class Otra { Nada, Borra, Borra_Y_Graba, Borra_La_Entidad, Cambia, Retiene, Suelta_Al_Preguntar };
 
 // The other copy deletes the entity ZZ through the library, as its entity list does, and with
 // `otraConSuClave` stores another entity under the same key, complete, with rows of its own.
@@ -96,16 +100,10 @@ bool Otra_Copia_Borra_Entidad(const Escenario &e, bool otraConSuClave)
 bool Otra_Copia_Cambia_Fila(const Escenario &e, const QString &tabla, const QString &clave, const QString &fila,
                             bool otraEnSuLugar)
 {
-    const QString base = e.carpeta().general();
-    return qxtest::En_Otra_Copia([&] {
-        db::UserAction accion(base);
-        bool correctos = false;
-        return accion.active()
-            && accion.connection().exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabla, clave))
-            && (!otraEnSuLugar || accion.connection().exec(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(tabla, fila)))
-            && clsDG().Revisar_Datos_Correctos(QStringLiteral(" 12345674"), QStringLiteral("ZZ"), base, correctos)
-            && accion.commit();
-    });
+    QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabla, clave);
+    if (otraEnSuLugar)
+        sql += QStringLiteral(";INSERT INTO %1 VALUES (%2)").arg(tabla, fila);
+    return Otra_Copia_Cambia_Filas(e, sql);
 }
 
 // Another program holding the general database, every lock question on it answered Cancelar.
@@ -130,6 +128,12 @@ void En_La_Lista_Sin_Entidad(const Escenario &e)
     QCOMPARE(e.mdi()->findChildren<FrmEntid *>().size(), 1);
 }
 
+// A box of a row's panel and the text it shows.
+struct Caja {
+    int caja;
+    const char *texto;
+};
+
 // The lists of the general-data screen, each with two rows of ZZ (kVecinas), for an edit of one.
 struct ListaDeDos {
     const char *nombre;
@@ -142,15 +146,28 @@ struct ListaDeDos {
     int caja;             // the box a change types into
     const char *campo;    // the column it is stored in
     const char *marca;    // a tick box the change clicks too (empty: none)
+    const char *cambio;   // the other copy's change of the row in place, its key kept
+    Caja cajas[4];        // every box of the panel then, as it shows the row so stored (caja 0: no more)
+    int marcada;          // the tick box then: 1 ticked, 0 not, -1 none
 };
 const ListaDeDos kListasDeDos[] = {
     {"representatives", 0, "GridRele", "BotRepr", "DBQXRELE", "DG_DISCRIMI = 'ZZ' AND DG_DNIREPRE = '12345678'",
-     "' 12345674', 'ZZ', 'DE LA OTRA', '12345678', 'Z'", 4, "12345678", 4, "DG_REPRESEN", ""},
-    // The change takes the principal mark away, which the other copy's row has.
+     "' 12345674', 'ZZ', 'DE LA OTRA', '12345678', 'Z'", 4, "12345678", 4, "DG_REPRESEN", "",
+     "UPDATE DBQXRELE SET DG_REPRESEN = 'ANA LOPEZ RUIZ' WHERE DG_DISCRIMI = 'ZZ' AND DG_DNIREPRE = '12345678'",
+     {{4, "ANA LOPEZ RUIZ"}, {5, "12345678"}, {37, "Z"}, {0, nullptr}}, -1},
+    // The change takes the principal mark away, which the other copy's row has; changed in place,
+    // the mark goes to the other activity.
     {"activities", 2, "GridCNAE", "BotCNAE", "DBQXCNAE", "DG_DISCRIMI = 'ZZ' AND DG_CODCNAE = '281'",
-     "' 12345674', 'ZZ', '281', 'DE LA OTRA', 1", 3, "281", 15, "DG_DESCNAE", "ChkPrin"},
+     "' 12345674', 'ZZ', '281', 'DE LA OTRA', 1", 3, "281", 15, "DG_DESCNAE", "ChkPrin",
+     "UPDATE DBQXCNAE SET DG_DESCNAE = 'ESTRUCTURAS METALICAS', DG_PRINCIPAL = 0"
+     " WHERE DG_DISCRIMI = 'ZZ' AND DG_CODCNAE = '281';"
+     "UPDATE DBQXCNAE SET DG_PRINCIPAL = 1 WHERE DG_DISCRIMI = 'ZZ' AND DG_CODCNAE = '452'",
+     {{14, "281"}, {15, "ESTRUCTURAS METALICAS"}, {0, nullptr}, {0, nullptr}}, 0},
     {"de-minimis aid", 4, "GridMINI", "BotMini", "DBQXMINI", "MI_DISCRIMI = 'ZZ' AND MI_IMPORTE = 50",
-     "'DE LA OTRA', 2002, 'DIPUTACION', 50, 'A', ' 12345674', 'ZZ'", 1, "OBRAS", 39, "MI_ORGAN", ""},
+     "'DE LA OTRA', 2002, 'DIPUTACION', 50, 'A', ' 12345674', 'ZZ'", 1, "OBRAS", 39, "MI_ORGAN", "",
+     "UPDATE DBQXMINI SET MI_AYUDA = 'OBRAS NUEVAS', MI_ANIO = 2003, MI_ORGAN = 'DIPUTACION', MI_IMPORTE = 75.5"
+     " WHERE MI_DISCRIMI = 'ZZ' AND MI_IMPORTE = 50",
+     {{27, "OBRAS NUEVAS"}, {28, "2003"}, {39, "DIPUTACION"}, {40, "75,50"}}, -1},
 };
 
 void Filas_De_Dos(std::initializer_list<std::pair<const char *, Otra>> casos)
@@ -595,23 +612,30 @@ void TstOtraCopia::aceptarOtraVez()
 
 void TstOtraCopia::modificarFilaIda_data()
 {
-    Filas_De_Dos({{"deleted and stored again", Otra::Borra_Y_Graba},
+    Filas_De_Dos({{"changed in place", Otra::Cambia},
+                  {"deleted and stored again", Otra::Borra_Y_Graba},
                   {"deleted", Otra::Borra},
                   {"entity deleted", Otra::Borra_La_Entidad},
+                  {"file held, Cancelar", Otra::Retiene},
+                  {"file held, let go of before Cancelar", Otra::Suelta_Al_Preguntar},
                   {"untouched", Otra::Nada}});
 }
 
-// MODIFICAR on a row of a list of two, not read again since the other copy deleted it (perhaps
-// storing its own under the same key) or deleted the entity: told once by the open notice, no
-// panel opens and the list is read again, with what the page shows from its rows (the principal
-// activity) and the entity's completeness as stored; the entity gone, the entity list. A row
-// nobody touched opens with its values.
+// MODIFICAR on a row of a list of two, not read again since the other copy changed it in place,
+// deleted it (perhaps storing its own under the same key) or deleted the entity. Changed, the
+// panel opens on the row as stored now, every box, over the list read again, and Aceptar untouched
+// keeps the other copy's row as it is. Deleted: told once by the open notice, no panel opens and
+// the list is read again, with what the page shows from its rows (the principal activity) and the
+// entity's completeness as stored; the entity gone, told once that its rows are not shown, and the
+// entity list. The file held, Cancelar answered (the file let go of or not): no panel opens and
+// nothing more is told; once the file is free, the row opens. A row nobody touched opens with its
+// values.
 void TstOtraCopia::modificarFilaIda()
 {
     QFETCH(ListaDeDos, l);
     QFETCH(Otra, otra);
     const QString tabla = QString::fromLatin1(l.tabla), clave = QString::fromLatin1(l.clave);
-    const QString botones = QString::fromLatin1(l.botones);
+    const QString lista = QString::fromLatin1(l.lista), botones = QString::fromLatin1(l.botones);
     Escenario e(Con_Vecinas());
     QVERIFY(e.ok);
     GridEX *grid = En_La_Fila(e, l);
@@ -619,14 +643,33 @@ void TstOtraCopia::modificarFilaIda()
     const QString guardado =
         e.valor(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(QString::fromLatin1(l.campo), tabla, clave));
     QPointer<QWidget> marco = e.w(botones + QStringLiteral("(3)"))->parentWidget();
-    if (otra == Otra::Borra_La_Entidad)
+    std::optional<qxtest::Bloqueo> bloqueo;
+    switch (otra) {
+    case Otra::Borra_La_Entidad:
         QVERIFY(Otra_Copia_Borra_Entidad(e, false));
-    else if (otra != Otra::Nada)
+        break;
+    case Otra::Borra:
+    case Otra::Borra_Y_Graba:
         QVERIFY(Otra_Copia_Cambia_Fila(e, tabla, clave, QString::fromLatin1(l.otraFila), otra == Otra::Borra_Y_Graba));
+        break;
+    case Otra::Cambia:
+        QVERIFY(Otra_Copia_Cambia_Filas(e, QString::fromLatin1(l.cambio)));
+        break;
+    default:
+        break;
+    }
     const QStringList antes = qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas);
     e.msg().limpiar();
     e.errores().clear();
+    if (otra == Otra::Retiene || otra == Otra::Suelta_Al_Preguntar) {
+        bloqueo.emplace(e.carpeta().general());
+        QVERIFY(bloqueo->ok);
+        if (otra == Otra::Suelta_Al_Preguntar)
+            MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &) { bloqueo->soltar(); });
+        e.msg().responder(clsMensaje::Cancelar);
+    }
     e.click(botones + QStringLiteral("(1)"));
+    MensajesPrueba::alMostrarse({});
     QCOMPARE(e.errores().count(), 0);
     if (otra == Otra::Nada) {
         QCOMPARE(e.msg().cuenta(), 0);
@@ -635,8 +678,60 @@ void TstOtraCopia::modificarFilaIda()
         e.click(botones + QStringLiteral("(4)"));
         return;
     }
+    if (otra == Otra::Cambia) {
+        QCOMPARE(e.msg().cuenta(), 0);
+        QVERIFY(marco->isVisible());
+        // Every box shows the row as the other copy stored it, and so does the list behind it.
+        QString cambiado;
+        for (const Caja &c : l.cajas) {
+            if (c.caja == 0)
+                break;
+            QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(c.caja)), QString::fromLatin1(c.texto));
+            if (c.caja == l.caja)
+                cambiado = QString::fromLatin1(c.texto);
+        }
+        if (l.marcada >= 0)
+            QCOMPARE(e.w<QCheckBox>(QString::fromLatin1(l.marca))->isChecked(), l.marcada == 1);
+        QCOMPARE(grid->filas(), 2);
+        QVERIFY(Muestra(grid, cambiado));
+        // Aceptar untouched stores what is stored: the other copy's change stays whole.
+        e.click(botones + QStringLiteral("(3)"));
+        QCOMPARE(e.errores().count(), 0);
+        QCOMPARE(e.msg().cuenta(), 0);
+        QVERIFY(!marco->isVisible());
+        QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas)), QStringList());
+        QVERIFY(Muestra(grid, cambiado));
+        QCOMPARE(ModVaCo::gtEntidad.DG_DATOSCOR,
+                 bool(e.cuenta("SELECT DG_DATOSCOR FROM DBQXDAGE WHERE DG_DISCRIMI = 'ZZ'")));
+        // The principal activity below the list, as stored: the one the other copy marked.
+        if (tabla == u"DBQXCNAE")
+            QCOMPARE(e.w<QLabel>(QStringLiteral("Etiqueta(49)"))->text(), QStringLiteral("CONSTRUCCION"));
+        return;
+    }
+    if (bloqueo) {
+        // The question alone, answered Cancelar: nothing opens, and the list says whether it was read.
+        QCOMPARE(e.msg().cuenta(), 1);
+        QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
+        QVERIFY(!marco->isVisible());
+        QCOMPARE(grid->leida(), otra == Otra::Suelta_Al_Preguntar);
+        bloqueo.reset();
+        QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas)), QStringList());
+        // The file free, the row opens with its values.
+        e.msg().limpiar();
+        if (!grid->leida())
+            e.click(lista);
+        QVERIFY(grid->leida());
+        e.celda(lista, grid->buscarFila(l.columna, QString::fromLatin1(l.valor)), l.columna);
+        e.click(botones + QStringLiteral("(1)"));
+        QCOMPARE(e.msg().cuenta(), 0);
+        QVERIFY(marco->isVisible());
+        QCOMPARE(e.texto(QStringLiteral("Dato(%1)").arg(l.caja)), guardado);
+        e.click(botones + QStringLiteral("(4)"));
+        return;
+    }
     QCOMPARE(e.msg().cuenta(), 1);
-    qxtest::Borrado_Avisado(e, 0, QStringLiteral("C"), 43);
+    qxtest::Borrado_Avisado(e, 0, QStringLiteral("C"), otra == Otra::Borra_La_Entidad ? 45 : 43);
     QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas)), QStringList());
     if (otra == Otra::Borra_La_Entidad) {
         En_La_Lista_Sin_Entidad(e);
