@@ -1478,8 +1478,9 @@ void TstPaginas::abrirSinPoderLeer_data()
 }
 
 // A project (from the list) or an item (page 2) opened while another program holds the database,
-// Cancelar answered: the failure is told once in the user's language, nothing opens and the list
-// stays as it was; with the file free it opens with what is stored.
+// Cancelar answered: the failure is told once in the user's language and nothing opens; the
+// project list stays as it was, the item list, read again to open the item, says it could not be
+// read until a click reads it. With the file free it opens with what is stored.
 void TstPaginas::abrirSinPoderLeer()
 {
     QFETCH(QString, letra);
@@ -1512,6 +1513,12 @@ void TstPaginas::abrirSinPoderLeer()
     QCOMPARE(e.msg().cuenta(), 1);
     QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, letra));
     QCOMPARE(a.pagina(), pagina);
+    if (pagina > 0) {
+        QVERIFY(!a.grid(grid)->leida());
+        a.u.click(grid);
+        QCOMPARE(e.msg().cuenta(), 1);
+        a.u.celda(grid, 1, 2);
+    }
     QCOMPARE(a.grid(grid)->filas(), 1);
     QVERIFY(a.grid(grid)->leida());
     QCOMPARE(a.grid(grid)->filaActual(), 1);
