@@ -1427,24 +1427,30 @@ void TstPaginas::cambioDePaginaConLaBaseRetenida_data()
     QTest::addColumn<QString>("boton");
     QTest::addColumn<int>("hasta");     // the page shown then
     QTest::addColumn<int>("preguntas"); // the lock questions of the page gone to alone
-    QTest::newRow("1 to 2") << 1 << "Boton(1)" << 2 << 1;
-    QTest::newRow("2 to 3, which stays on 2") << 2 << "Boton(0)" << 2 << 1;
-    QTest::newRow("3 to 4") << 3 << "Boton(1)" << 4 << 1;
-    QTest::newRow("4 to 5") << 4 << "Boton(4)" << 5 << 0;
-    QTest::newRow("2 back to 1") << 2 << "Boton(2)" << 1 << 0;
-    QTest::newRow("3 back to 2") << 3 << "Boton(2)" << 2 << 1;
-    QTest::newRow("5 back to 4") << 5 << "Boton(2)" << 4 << 1;
+    QTest::addColumn<bool>("soltada");  // the other program lets go of the file as it is asked about
+    QTest::newRow("1 to 2") << 1 << "Boton(1)" << 2 << 1 << false;
+    QTest::newRow("2 to 3, which stays on 2") << 2 << "Boton(0)" << 2 << 1 << false;
+    QTest::newRow("3 to 4") << 3 << "Boton(1)" << 4 << 1 << false;
+    QTest::newRow("4 to 5") << 4 << "Boton(4)" << 5 << 0 << false;
+    QTest::newRow("2 back to 1") << 2 << "Boton(2)" << 1 << 0 << false;
+    QTest::newRow("3 back to 2") << 3 << "Boton(2)" << 2 << 1 << false;
+    QTest::newRow("5 back to 4") << 5 << "Boton(2)" << 4 << 1 << false;
+    QTest::newRow("1 to 2, let go of before Cancelar") << 1 << "Boton(1)" << 2 << 1 << true;
+    QTest::newRow("2 to 3, let go of before Cancelar, which stays on 2") << 2 << "Boton(0)" << 2 << 1 << true;
+    QTest::newRow("4 back to 3, let go of before Cancelar, which stays on 4") << 4 << "Boton(2)" << 4 << 1 << true;
 }
 
 // A page change while another program holds the database, every lock question answered
 // Cancelar: only the page gone to is read, so the user is asked only for its lists, never again
-// for those of the page being left; page 3, whose items total could not be read, is not shown.
+// for those of the page being left; page 3, whose items total could not be read, is not shown,
+// nor where the file was let go of before the answer: the user chose not to wait.
 void TstPaginas::cambioDePaginaConLaBaseRetenida()
 {
     QFETCH(int, desde);
     QFETCH(QString, boton);
     QFETCH(int, hasta);
     QFETCH(int, preguntas);
+    QFETCH(bool, soltada);
     ConProyecto p(QString::fromLatin1(kItemYAyuda), {}, desde);
     QVERIFY(p.ok);
     qxtest::Escenario &e = p.e;
@@ -1453,11 +1459,16 @@ void TstPaginas::cambioDePaginaConLaBaseRetenida()
                                                                         QStringLiteral("DBQX70HS"), QStringLiteral("DBQX70OA")});
     qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASJZ")));
     QVERIFY(bloqueo.ok);
+    const QString bloqueado = Textos::Texto_Comun(6, QStringLiteral("C"));
+    MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &m) {
+        if (soltada && m.titulo == bloqueado)
+            bloqueo.soltar();
+    });
     e.msg().limpiar();
     e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar, clsMensaje::Cancelar});
     a.u.click(boton);
     QTRY_COMPARE_WITH_TIMEOUT(a.pagina(), hasta, 2000);
-    const QString bloqueado = Textos::Texto_Comun(6, QStringLiteral("C"));
+    MensajesPrueba::alMostrarse({});
     QCOMPARE(e.msg().cuenta(), preguntas);
     for (const auto &m : e.msg().mostrados())
         QCOMPARE(m.titulo, bloqueado);
