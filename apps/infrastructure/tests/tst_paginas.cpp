@@ -142,6 +142,7 @@ private slots:
     void sinHechos();
     void recorrido();
     void municipioSinPoderLeer();
+    void validarSinPoderLeerLosHechos_data();
     void validarSinPoderLeerLosHechos();
     void hechoSinPoderLeerLosPorcentajes();
     void detalleDeProyectoBorrado_data();
@@ -1117,10 +1118,19 @@ void TstPaginas::municipioSinPoderLeer()
     QCOMPARE(e.msg().cuenta(), 1);
 }
 
-// Validating with the items unreadable (the database locked, Cancelar answered): no "no items",
-// nothing stored, page 5 stays; with the file free the project is validated and stored.
+void TstPaginas::validarSinPoderLeerLosHechos_data()
+{
+    QTest::addColumn<bool>("soltada"); // the file held is let go of as the user is asked about it
+    QTest::newRow("the file held") << false;
+    QTest::newRow("the file let go of before Cancelar") << true;
+}
+
+// Validating with the items unreadable (the database locked, Cancelar answered, also when the file
+// was let go of before the answer): no "no items", nothing stored, page 5 stays; with the file free
+// the project is validated and stored.
 void TstPaginas::validarSinPoderLeerLosHechos()
 {
+    QFETCH(bool, soltada);
     ConProyecto p("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
                   "UPDATE DBQX70PR SET QXPRIMPHS = 1000, QXPRFINAN_MUNI = 500, QXPRFINAN_ORB = 500;");
     QVERIFY(p.ok);
@@ -1134,8 +1144,13 @@ void TstPaginas::validarSinPoderLeerLosHechos()
     {
         qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASJZ")));
         QVERIFY(bloqueo.ok);
+        MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &m) {
+            if (soltada && m.titulo == Textos::Texto_Comun(6, Textos::Letra_Idioma()))
+                bloqueo.soltar();
+        });
         e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar, clsMensaje::Si});
         a.u.click(QStringLiteral("Boton(0)"));
+        MensajesPrueba::alMostrarse({});
         QCOMPARE(e.msg().cuenta(), 1);
         QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, Textos::Letra_Idioma()));
         QCOMPARE(a.pagina(), 5);
