@@ -56,12 +56,15 @@ QWidget *FlujoProyecto::Ir(int k, const QString &foco)
     // shown: of a project another copy deleted meanwhile, none is shown, and the list is. Asked and
     // read as one user action, a file another program holds is waited for and asked about once.
     db::LockWait::OneAction accion;
-    if (k >= 2 && k <= 4 && !m_estado.gcRegistro.Sigue(&m_ventana))
+    const AccionUsuario::Estado e =
+        k >= 2 && k <= 4 ? m_estado.gcRegistro.Comprueba(&m_ventana) : AccionUsuario::Estado::Guardado;
+    if (!RegistroAbierto::Sigue_Tras(e, AccionUsuario::Aviso::Leer))
         return nullptr;
     // Page 3 sets the financing against the items' total, and has no list to say it could not be
-    // read: while it cannot be read (the user chose not to wait for the file, or its failure was
-    // told) the page is not shown, and the user stays where they were.
-    if (k == 3 && !m_estado.Releer_Importe())
+    // read: while it cannot be read, or the project could not be checked (the user chose not to
+    // wait for the file, also when it was let go of before the answer, or its failure was told),
+    // the page is not shown, and the user stays where they were.
+    if (k == 3 && (e == AccionUsuario::Estado::Sin_Leer || !m_estado.Releer_Importe()))
         return nullptr;
     QWidget *pagina = m_paginas.Mostrar(k);
     if (!pagina)

@@ -28,6 +28,8 @@ namespace {
 // titles and the largest amounts in the suite's letters.
 constexpr int kAnchoHecho = 5000;
 constexpr int kAnchoImporte = 2000;
+// The list's column of each item's class, its key within the project.
+constexpr int kClase = 1;
 
 } // namespace
 
@@ -132,7 +134,7 @@ void FrmPN2::Seleccionar_Ultimo()
     if (glUltimoHS == 0)
         return;
     for (int fila = 1; fila <= m_grid->filas(); ++fila) {
-        if (m_grid->valor(fila, 1).toLongLong() == glUltimoHS) {
+        if (m_grid->valor(fila, kClase).toLongLong() == glUltimoHS) {
             m_grid->setFilaActual(fila);
             return;
         }
@@ -175,24 +177,25 @@ void FrmPN2::Pulsar_Boton(int i)
 
 void FrmPN2::Modificar()
 {
-    // The item is read again under the project, only while that is still the project stored.
-    if (m_grid->filas() == 0 || m_grid->filaActual() == 0 || !Sigue_El_Proyecto())
+    if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return;
-    const T_clsJZ &p = m_estado.gtProyecto;
-    Cod_Retorno leido = Cod_Retorno::Error;
-    const T_clsHS hs = ClsJZ().Recupera_HS(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(), p.QXPRIDPRO,
-                                           m_grid->valor(1).toString(), &leido);
-    // An item that could not be read (told) opens nothing; one no longer stored, or stored again
-    // by another copy under its class since (not the one the list shows), is told and leaves the
-    // list, read again.
-    if (leido == Cod_Retorno::Error)
+    // The item opens as stored now: in one read with the project's check, the list and its sums
+    // are read again, the item found in it by its class and identity, and read whole. One another
+    // copy deleted, perhaps storing another under its class since, is told over the list as read
+    // again; a project it deleted, the project list; what could not be read opens nothing.
+    T_clsHS hs;
+    const AccionUsuario::Estado e = m_estado.gcRegistro.Abre_Fila(
+        this, *m_grid, {kClase}, [this] { Carga_Grid(); },
+        [&] {
+            Cod_Retorno leido = Cod_Retorno::Error;
+            hs = ClsJZ().Recupera_HS(m_estado.baseJZ(), m_estado.nif(), m_estado.discrimi(),
+                                     m_estado.gtProyecto.QXPRIDPRO, m_grid->valor(kClase).toString(), &leido);
+            return leido == Cod_Retorno::Existe;
+        });
+    pm_Estado_Botones(); // the list as read again
+    if (e != AccionUsuario::Estado::Guardado)
         return;
-    if (!AccionUsuario::Es_La_Listada(this, leido != Cod_Retorno::NoExiste, hs.Identidad,
-                                      m_grid->identidad(m_grid->filaActual()))) {
-        Tras_Dialogo();
-        return;
-    }
-    glUltimoHS = m_grid->valor(1).toLongLong();
+    glUltimoHS = m_grid->valor(kClase).toLongLong();
     Editar(QStringLiteral("MODIFICAR"), hs);
 }
 
@@ -205,7 +208,7 @@ void FrmPN2::Editar(const QString &modo, const T_clsHS &hs)
 
 void FrmPN2::Tras_Dialogo()
 {
-    if (!Lee_Del_Proyecto([this] { Carga_Grid(); }))
+    if (!m_estado.gcRegistro.Lee_Junto(this, [this] { Carga_Grid(); }))
         return;
     Mostrar_Proyecto(); // under the number the project was stored under
     pm_Estado_Botones();
@@ -228,7 +231,7 @@ void FrmPN2::Borrar()
     // while both are still the rows shown: an item another copy of the program deleted meanwhile,
     // perhaps storing another under its class since, is told, nothing is deleted and the list
     // shows what is stored; a project it deleted, the project list.
-    const QString item = m_grid->valor(1).toString();
+    const QString item = m_grid->valor(kClase).toString();
     const db::Identity identidad = m_grid->identidad(m_grid->filaActual());
     m_estado.Escribir_En_Proyecto(
         this,
@@ -237,7 +240,7 @@ void FrmPN2::Borrar()
                                 &proyecto);
         },
         ClsJZ::Padre_HS(p.QXPRNIF, p.QXPRDISCRIMI, p.QXPRIDPRO, item, identidad), AccionUsuario::Aviso::Borrar);
-    if (!Lee_Del_Proyecto([this] { Carga_Grid(); }))
+    if (!m_estado.gcRegistro.Lee_Junto(this, [this] { Carga_Grid(); }))
         return;
     pm_Estado_Botones();
     m_grid->setFocus();

@@ -27,7 +27,7 @@ private:
     void pm_Estado_Botones();
     // The item dialog on `hs`; then the list is read again and the item shown current.
     void Editar(const QString &modo, const T_clsHS &hs);
-    // The current item, read anew, in the item dialog.
+    // The current item, as stored now, in the item dialog.
     void Modificar();
     void Tras_Dialogo();
     void Borrar();

@@ -167,7 +167,7 @@ void FrmPN3::Reaparecer()
 {
     // Only while the project is still stored: of one another copy deleted meanwhile, the project
     // list (told once).
-    Lee_Del_Proyecto([this] { Lee_Totales_Hechos(); });
+    m_estado.gcRegistro.Lee_Junto(this, [this] { Lee_Totales_Hechos(); });
 }
 
 void FrmPN3::pm_Calcula_Totales()

@@ -6,6 +6,7 @@
 #include "apps/infrastructure/ModVarCon.h"
 #include "apps/shared/AccionUsuario.h"
 #include "libs/common/Textos.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/RowIdentity.h"
 #include "platform/ui/Barras.h"
 #include "platform/ui/Campos.h"
@@ -22,6 +23,13 @@
 using ModUtil::Carga_Texto;
 
 namespace jz04 {
+
+namespace {
+
+// The list's column of each aid's number, its key within the project.
+constexpr int kNumero = 5;
+
+} // namespace
 
 FrmPN4::FrmPN4(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN4"), QStringLiteral("4 / 5"), 501)
 {
@@ -40,7 +48,7 @@ FrmPN4::FrmPN4(FlujoProyecto &flujo) : PaginaJZ(flujo, QStringLiteral("FrmPN4"),
     connect(m_grid, &GridEX::lecturaCambiada, this, [this] { pm_Estado_Botones(); });
     m_grid->setReleer([this] {
         RelojArena reloj;
-        if (!Lee_Del_Proyecto([this] { Carga_Grid(); }))
+        if (!m_estado.gcRegistro.Lee_Junto(this, [this] { Carga_Grid(); }))
             return;
         Seleccionar_Ayuda();
         pm_Estado_Botones();
@@ -120,7 +128,7 @@ void FrmPN4::Seleccionar_Ayuda()
 {
     if (glUltimaAyuda == 0)
         return;
-    if (const int fila = m_grid->buscarFila(5, glUltimaAyuda))
+    if (const int fila = m_grid->buscarFila(kNumero, glUltimaAyuda))
         m_grid->setFilaActual(fila);
 }
 
@@ -162,30 +170,24 @@ void FrmPN4::Editar(const QString &modo)
     if (modo == u"NUEVA") {
         glUltimaAyuda = 0;
     } else {
-        // The aid opens as stored now, only while its project and the aid itself are still the
-        // rows shown: the list is read again and the aid found in it by its number and identity.
-        // One another copy of the program deleted, perhaps storing another under its number since,
-        // is told, and the list shows what is stored; a project it deleted, the project list; a
-        // list that could not be read says so, and nothing opens.
-        const int listada = m_grid->filaActual();
-        const qint32 numero = m_grid->valor(listada, 5).toInt();
-        const db::Identity identidad = m_grid->identidad(listada);
-        if (!Lee_Del_Proyecto([this] { Carga_Grid(); }))
+        // The aid opens as stored now: in one read with the project's check the list is read again
+        // and the aid found in it by its number and identity. One another copy of the program
+        // deleted, perhaps storing another under its number since, is told over the list as read
+        // again; a project it deleted, the project list; a list that could not be read says so,
+        // and nothing opens.
+        const AccionUsuario::Estado e =
+            m_estado.gcRegistro.Abre_Fila(this, *m_grid, {kNumero}, [this] { Carga_Grid(); });
+        pm_Estado_Botones(); // the list as read again
+        if (e != AccionUsuario::Estado::Guardado)
             return;
-        pm_Estado_Botones();
-        if (!m_grid->leida())
-            return;
-        const int fila = m_grid->buscarFila(5, numero);
-        if (!AccionUsuario::Es_La_Listada(this, fila > 0, m_grid->identidad(fila), identidad))
-            return;
-        m_grid->setFilaActual(fila);
-        glUltimaAyuda = numero;
-        actual = Ayuda{numero, m_grid->valor(fila, 6).toString(), m_grid->valor(fila, 7).toString(),
+        const int fila = m_grid->filaActual();
+        glUltimaAyuda = m_grid->valor(fila, kNumero).toInt();
+        actual = Ayuda{glUltimaAyuda, m_grid->valor(fila, 6).toString(), m_grid->valor(fila, 7).toString(),
                        m_grid->valor(fila, 8), m_grid->valor(fila, 9), m_grid->filaLeida(fila)};
     }
     if (const std::optional<qint32> nueva = FrmOA::Editar(m_estado, modo, actual, this); nueva && modo == u"NUEVA")
         glUltimaAyuda = *nueva;
-    if (!Lee_Del_Proyecto([this] { Carga_Grid(); }))
+    if (!m_estado.gcRegistro.Lee_Junto(this, [this] { Carga_Grid(); }))
         return;
     Mostrar_Proyecto(); // under the number the project was stored under
     Seleccionar_Ayuda();
@@ -209,7 +211,7 @@ void FrmPN4::Borrar()
         this, [this](ClsJZ &, T_clsJZ &) { return m_grid->borrar(); }, m_grid->filaLeida(m_grid->filaActual()),
         AccionUsuario::Aviso::Borrar);
     m_grid->setPermitirBorrar(false);
-    if (!Lee_Del_Proyecto([this] { Carga_Grid(); }))
+    if (!m_estado.gcRegistro.Lee_Junto(this, [this] { Carga_Grid(); }))
         return;
     pm_Estado_Botones();
 }
@@ -237,9 +239,13 @@ bool FrmPN4::Valida_Proyecto()
         return !Corregir_Ahora(f->pagina, f->control);
     }
     // A project another copy deleted is not judged on the items stored under its number since, which
-    // are not its own: its store is refused, and tells it.
+    // are not its own: its store is refused, and tells it. One that could not be checked (the user
+    // chose not to wait for the file, also when it was let go of before the answer) is neither
+    // judged nor stored.
     if (m_estado.gcRegistro.Borrado_Por_Otra_Copia())
         return true;
+    if (db::LockWait::declined())
+        return false;
     const QString base = m_estado.baseJZ();
     // Judged on the items as stored now (another copy of the program may have changed them): items
     // that could not be read (told once) validate nothing and store nothing.

@@ -64,16 +64,6 @@ void PaginaJZ::Salir_Sin_Grabar()
         Controles::Volver_A_La_Caja(m_salir);
 }
 
-bool PaginaJZ::Sigue_El_Proyecto()
-{
-    return m_estado.gcRegistro.Sigue(this);
-}
-
-bool PaginaJZ::Lee_Del_Proyecto(const std::function<void()> &leer)
-{
-    return m_estado.gcRegistro.Lee_Junto(this, leer);
-}
-
 void PaginaJZ::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

@@ -1,6 +1,5 @@
 #pragma once
 #include <QWidget>
-#include <functional>
 
 class BarraQK2;
 class QLabel;
@@ -39,15 +38,6 @@ protected:
     void Estado_Boton(int i, bool activo);
     // The common "Salir sin Grabar": the page's boxes into the working copy, then the question.
     void Salir_Sin_Grabar();
-    // Asked before the page reads the project's rows again (after one of its dialogs or deletions,
-    // or a list read again): true while the project is still stored; otherwise, another copy having
-    // deleted it (told once), the pages go back to the project list.
-    bool Sigue_El_Proyecto();
-    // The same check with what the page reads again of the project's rows (`leer`: a list and the
-    // sums under it), as one read of the file (RegistroAbierto::Lee_Junto): another copy's store
-    // never falls between the check and them. Of a project gone nothing is read.
-    bool Lee_Del_Proyecto(const std::function<void()> &leer);
-
     void showEvent(QShowEvent *event) override;
 
     FlujoProyecto &m_flujo;

@@ -15,6 +15,8 @@
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <optional>
+
 using jz::Arranque;
 using jz::SqlJZ;
 
@@ -113,6 +115,14 @@ struct ProyectoAbierto {
     bool ok = false;
 };
 
+// Project 1's second item (1102, 500 in 2005, its items total then 1.500) and second other aid
+// (2, FEDER), for ProyectoAbierto.
+const char *const kSegundasFilas =
+    "INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1102', 0, 500, 500);"
+    "UPDATE DBQX70PR SET QXPRIMPHS = 1500 WHERE QXPRIDPRO = 1;"
+    "INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
+    " QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 2, '2004', 'FEDER', 400, 300);";
+
 // The common notices of a record or row found gone (texts 41 to 45) shown among the messages.
 int Avisos_De_Borrado(const qxtest::Escenario &e)
 {
@@ -146,6 +156,8 @@ private slots:
     void trasEsperaCancelada();
     void abrirTrasEsperaCancelada_data();
     void abrirTrasEsperaCancelada();
+    void abrirFila_data();
+    void abrirFila();
     void baseAntigua_data();
     void baseAntigua();
 };
@@ -470,11 +482,7 @@ void TstIdentidad::rehusadoCadaVez()
     QFETCH(bool, item);
     QFETCH(bool, recrea);
     QFETCH(QString, totales);
-    ProyectoAbierto proyecto(item ? 2 : 4, QStringLiteral(
-        "INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1102', 0, 500, 500);"
-        "UPDATE DBQX70PR SET QXPRIMPHS = 1500 WHERE QXPRIDPRO = 1;"
-        "INSERT INTO DBQX70OA (QXOANIF, QXOADISCRIMI, QXOASUBTIPO, QXOAIDPRO, QXOAIDOAY, QXOAANIO, QXOAPROG,"
-        " QXOAIMP_SOL, QXOAIMP_CON) VALUES ('%1', '%2', '70', 1, 2, '2004', 'FEDER', 400, 300);"));
+    ProyectoAbierto proyecto(item ? 2 : 4, QString::fromLatin1(kSegundasFilas));
     QVERIFY(proyecto.ok);
     qxtest::Escenario &e = proyecto.e;
     Arranque &a = *proyecto.a;
@@ -711,6 +719,167 @@ void TstIdentidad::abrirTrasEsperaCancelada()
     QCOMPARE(e.msg().cuenta(), 0);
     QCOMPARE(Guardado(e), antes);
     QCOMPARE(e.errores().count(), 0);
+}
+
+void TstIdentidad::abrirFila_data()
+{
+    QTest::addColumn<bool>("item");     // page 2's item 1101, or page 4's other aid 1, of project 1
+    QTest::addColumn<QString>("otra");  // what happens to it as the user opens it: see abrirFila
+    QTest::addColumn<bool>("doble");    // opened by a double click on it; otherwise by Modificar
+    QTest::addColumn<int>("aviso");     // the common text told; 0 none
+    QTest::addColumn<QStringList>("cajas"); // every box of its dialog as it opens; empty: no dialog opens
+    QTest::addColumn<QString>("detras"); // the list behind the dialog: its current row (key/amount or
+                                         // programme) and, of the items, the sums beside it
+    QTest::addColumn<int>("filas");      // the list's rows once left; -1 the list says it could not be read,
+                                         // -2 the pages gone for the project list
+    QTest::addColumn<QString>("sumas");  // page 2's sums then
+    const QString todas = QStringLiteral("1.000,00/500,00/1.500,00");
+    const QString suyas = QStringLiteral("700,00/500,00/1.200,00");
+    struct Caso {
+        const char *nombre, *otra;
+        int aviso;
+        QStringList itemCajas, ayudaCajas;
+        QString itemDetras, ayudaDetras;
+        int itemFilas, ayudaFilas;
+        QString sumas;
+    };
+    const QList<Caso> casos{
+        {"nobody touches it", "", 0, {"Obra civil", "1000,00", "0,00", "1.000,00"}, {"2003", "LEADER", "300,00", "200,00"},
+         "1101/1000 " + todas, "1/LEADER", 2, 2, todas},
+        {"changed where it stands", "cambia", 0, {"Obra civil", "700,00", "0,00", "700,00"},
+         {"2004", "DE LA OTRA COPIA", "900,00", "800,00"}, "1101/700 " + suyas, "1/DE LA OTRA COPIA", 2, 2, suyas},
+        {"deleted", "borra", 43, {}, {}, {}, {}, 1, 1, QStringLiteral("0,00/500,00/500,00")},
+        {"deleted and stored again", "recrea", 43, {}, {}, {}, {}, 2, 2, suyas},
+        {"its project deleted and stored again", "proyecto", 45, {}, {}, {}, {}, -2, -2, {}},
+        {"file held, Cancelar", "retenida", 0, {}, {}, {}, {}, -1, -1, QStringLiteral("//")},
+        {"file let go of before Cancelar", "soltada", 0, {}, {}, {}, {}, 2, 2, todas},
+    };
+    for (const bool item : {true, false}) {
+        for (const Caso &c : casos) {
+            for (const bool doble : {false, true}) {
+                QTest::addRow("%s, %s, by %s", item ? "item" : "other aid", c.nombre,
+                              doble ? "double click" : "Modificar")
+                    << item << QString::fromLatin1(c.otra) << doble << c.aviso << (item ? c.itemCajas : c.ayudaCajas)
+                    << (item ? c.itemDetras : c.ayudaDetras) << (item ? c.itemFilas : c.ayudaFilas)
+                    << (item ? c.sumas : QString());
+            }
+        }
+    }
+}
+
+// Project 1 open on page 2 (items 1101 of 1.000 in 2004 and 1102 of 500 in 2005) or page 4 (other
+// aid 1, LEADER, and 2, FEDER); the list is read and stands on item 1101 or aid 1, which the user
+// then opens (Modificar, or a double click on it) while another copy of the program has changed it
+// where it stands (the item to 700, the aid to "DE LA OTRA COPIA" of 900 and 800), deleted it, or
+// deleted it and stored its own under the same key, or deleted the project and stored its own
+// under its number; or while another program holds the file, the wait answered Cancelar (with the
+// file let go of as it is asked, too). A row as stored opens with every box as stored now, and
+// the list behind it, with the sums beside it, shows it so; Aceptar untouched then stores nothing
+// but what is stored. A row gone opens nothing and is told once, over the list read again with its
+// sums; the project gone is told once and the project list shows. A file not read opens nothing
+// and tells nothing but the lock.
+void TstIdentidad::abrirFila()
+{
+    QFETCH(bool, item);
+    QFETCH(QString, otra);
+    QFETCH(bool, doble);
+    QFETCH(int, aviso);
+    QFETCH(QStringList, cajas);
+    QFETCH(QString, detras);
+    QFETCH(int, filas);
+    QFETCH(QString, sumas);
+    ProyectoAbierto proyecto(item ? 2 : 4, QString::fromLatin1(kSegundasFilas));
+    QVERIFY(proyecto.ok);
+    qxtest::Escenario &e = proyecto.e;
+    Arranque &a = *proyecto.a;
+    const QString lista = item ? QStringLiteral("GridSO") : QStringLiteral("GridOA");
+    const int clave = item ? 1 : 5;
+    const int columna = item ? 2 : 6;
+    const QStringList nombres = item ? QStringList{"HECHO", "QXPRIMP2004", "QXPRIMP2005", "QXPRIMPTOTAL"}
+                                     : QStringList{"QXOAANIO", "QXOAPROG", "QXOAIMP_SOL", "QXOAIMP_CON"};
+    GridEX *g = a.grid(lista);
+    // The list's current row as it shows it, and page 2's sums beside it.
+    const auto enLista = [&] {
+        const int f = g->filaActual();
+        const QString fila = g->valor(f, clave).toString() + u'/'
+            + (item ? QString::number(g->valor(f, 3).toDouble()) : g->valor(f, 7).toString());
+        return item ? fila + u' ' + Sumas(a) : fila;
+    };
+    const int fila = g->buscarFila(clave, item ? QVariant(QStringLiteral("1101")) : QVariant(1));
+    QVERIFY(fila > 0);
+    a.u.celda(lista, fila, columna);
+    if (otra == u"proyecto")
+        QVERIFY(qxtest::En_Otra_Copia([&] { return SqlJZ(e, Otra_Copia()); }));
+    else if (otra == u"cambia" || otra == u"borra" || otra == u"recrea")
+        QVERIFY(Fila_De_La_Otra_Copia(e, item, otra == u"recrea", otra == u"cambia"));
+    const QStringList suyo = Guardado(e);
+    const QString bloqueado = Textos::Texto_Comun(6, QStringLiteral("C"));
+    const bool retenida = otra == u"retenida" || otra == u"soltada";
+    e.msg().limpiar();
+    std::optional<qxtest::Bloqueo> bloqueo;
+    if (retenida) {
+        bloqueo.emplace(e.carpeta().base(QStringLiteral("BASJZ")));
+        QVERIFY(bloqueo->ok);
+        MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &m) {
+            if (otra == u"soltada" && m.titulo == bloqueado)
+                bloqueo->soltar();
+        });
+        e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar});
+    }
+    QStringList mostradas; // every box of the dialog as it opened
+    QString alAbrir;       // the list behind it then
+    bool cerrado = false;  // by Aceptar, untouched
+    const QStringList dialogos = qxtest::EnCadaDialogo(
+        [&] {
+            if (doble)
+                a.u.dobleClickCelda(lista, fila, columna);
+            else
+                a.u.click(item ? QStringLiteral("Boton(4)") : QStringLiteral("Boton(16)"));
+        },
+        [&](QWidget *d) {
+            qxtest::Usuario du(d);
+            for (const QString &n : nombres)
+                mostradas << du.texto(n);
+            alAbrir = enLista();
+            du.click(QStringLiteral("Boton(0)"));
+            cerrado = !d->isVisible();
+        },
+        QStringLiteral("Boton(1)"));
+    MensajesPrueba::alMostrarse({});
+    const int preguntas = int(e.msg().mostrados().size());
+    bloqueo.reset();
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QCOMPARE(e.errores().count(), 0);
+    QCOMPARE(mostradas, cajas);
+    QCOMPARE(dialogos.size(), cajas.isEmpty() ? 0 : 1);
+    QCOMPARE(qxtest::Cambios(suyo, Guardado(e)), QStringList());
+    if (retenida) {
+        // Nothing told but the lock, once.
+        QCOMPARE(preguntas, 1);
+        QCOMPARE(e.msg().ultimo().titulo, bloqueado);
+    } else if (aviso) {
+        qxtest::Borrado_Avisado(e, 0, QStringLiteral("C"), aviso);
+    } else {
+        QCOMPARE(e.msg().cuenta(), 0);
+    }
+    if (!cajas.isEmpty()) {
+        QCOMPARE(alAbrir, detras);
+        QVERIFY(cerrado);
+    }
+    if (filas == -2) {
+        QTRY_VERIFY(a.jz->lista());
+        QCOMPARE(a.pagina(), 0);
+        QCOMPARE(a.grid(QStringLiteral("GridPro"))->valor(1, 2).toString(), QStringLiteral("DE LA OTRA COPIA"));
+        return;
+    }
+    QCOMPARE(a.pagina(), item ? 2 : 4);
+    QCOMPARE(g->leida(), filas >= 0);
+    if (filas >= 0)
+        QCOMPARE(g->filas(), filas);
+    if (item)
+        QCOMPARE(Sumas(a), sumas);
+    if (!cajas.isEmpty())
+        QCOMPARE(enLista(), detras);
 }
 
 void TstIdentidad::baseAntigua_data()

@@ -67,6 +67,8 @@ private slots:
     void textosLargosEnteros();
     void sinPlantilla();
     void sinPoderLeer();
+    void retenidaAlAbrirOImprimir_data();
+    void retenidaAlAbrirOImprimir();
     void vueltaALaLista_data();
     void vueltaALaLista();
 };
@@ -434,6 +436,78 @@ void TstLista::sinPoderLeer()
     QCOMPARE(g->titulo(1), Carga_Texto(102));
     for (int b : {0, 1, 2, 3, 4})
         QVERIFY2(Habilitado(a, b), qPrintable(QString::number(b)));
+}
+
+void TstLista::retenidaAlAbrirOImprimir_data()
+{
+    QTest::addColumn<QString>("accion"); // on the list's second project: "Modificar", "double click" or "Imprimir"
+    QTest::addColumn<bool>("soltada");   // the other program lets go of the file as it is asked about
+    for (const char *accion : {"Modificar", "double click", "Imprimir"}) {
+        QTest::addRow("%s, the file held", accion) << accion << false;
+        QTest::addRow("%s, the file let go of before Cancelar", accion) << accion << true;
+    }
+}
+
+// The list read, standing on its second project; another program holds the database as the user
+// opens it (Modificar or a double click) or prints its draft, and the wait is answered Cancelar,
+// also where the file was let go of as it was asked: nothing opens, nothing is printed, nothing is
+// told but the lock, and the list stays as it was. With the file free Modificar or Imprimir opens
+// or prints that project.
+void TstLista::retenidaAlAbrirOImprimir()
+{
+    QFETCH(QString, accion);
+    QFETCH(bool, soltada);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(SqlJZ(e, Proyecto(1, "UNO") + Proyecto(4, "CUATRO")));
+    Arranque a(e);
+    a.Proyectos();
+    GridEX *g = a.grid(QStringLiteral("GridPro"));
+    a.u.celda(QStringLiteral("GridPro"), 2, 1);
+    const auto pulsar = [&] {
+        if (accion == u"double click")
+            a.u.dobleClickCelda(QStringLiteral("GridPro"), 2, 1);
+        else
+            a.u.click(accion == u"Imprimir" ? QStringLiteral("Boton(4)") : QStringLiteral("Boton(1)"));
+    };
+    const QString bloqueado = Textos::Texto_Comun(6, QStringLiteral("C"));
+    e.msg().limpiar();
+    {
+        qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASJZ")));
+        QVERIFY(bloqueo.ok);
+        MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &m) {
+            if (soltada && m.titulo == bloqueado)
+                bloqueo.soltar();
+        });
+        e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar});
+        pulsar();
+        MensajesPrueba::alMostrarse({});
+    }
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, bloqueado);
+    QCOMPARE(e.errores().count(), 0);
+    QCOMPARE(e.impresiones().jobs.size(), 0);
+    QVERIFY(a.jz->lista());
+    QCOMPARE(a.pagina(), 0);
+    QVERIFY(g->leida());
+    QCOMPARE(g->filas(), 2);
+    QCOMPARE(g->filaActual(), 2);
+
+    e.msg().limpiar();
+    a.u.click(accion == u"Imprimir" ? QStringLiteral("Boton(4)") : QStringLiteral("Boton(1)"));
+    if (accion == u"Imprimir") {
+        QCOMPARE(e.impresiones().jobs.size(), 1);
+        const report::PrintJob &t = e.impresiones().jobs.first();
+        QCOMPARE(t.result, 0);
+        QVERIFY(t.selectionFormula.endsWith(QStringLiteral("{DBQX70PR.QXPRIDPRO}=4")));
+        // Told only where the draft went, without a printer.
+        QCOMPARE(qxtest::Avisos_De_Impresion(e.msg()), QList<QStringList>{{t.outputFile}});
+        QCOMPARE(e.msg().cuenta(), 1);
+    } else {
+        QTRY_COMPARE(a.pagina(), 1);
+        QCOMPARE(a.u.texto(QStringLiteral("QXPRDESPRO")), QStringLiteral("CUATRO"));
+        QCOMPARE(e.msg().cuenta(), 0);
+    }
 }
 
 void TstLista::vueltaALaLista_data()

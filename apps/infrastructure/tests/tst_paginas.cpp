@@ -142,6 +142,7 @@ private slots:
     void sinHechos();
     void recorrido();
     void municipioSinPoderLeer();
+    void validarSinPoderLeerLosHechos_data();
     void validarSinPoderLeerLosHechos();
     void hechoSinPoderLeerLosPorcentajes();
     void detalleDeProyectoBorrado_data();
@@ -1117,10 +1118,19 @@ void TstPaginas::municipioSinPoderLeer()
     QCOMPARE(e.msg().cuenta(), 1);
 }
 
-// Validating with the items unreadable (the database locked, Cancelar answered): no "no items",
-// nothing stored, page 5 stays; with the file free the project is validated and stored.
+void TstPaginas::validarSinPoderLeerLosHechos_data()
+{
+    QTest::addColumn<bool>("soltada"); // the file held is let go of as the user is asked about it
+    QTest::newRow("the file held") << false;
+    QTest::newRow("the file let go of before Cancelar") << true;
+}
+
+// Validating with the items unreadable (the database locked, Cancelar answered, also when the file
+// was let go of before the answer): no "no items", nothing stored, page 5 stays; with the file free
+// the project is validated and stored.
 void TstPaginas::validarSinPoderLeerLosHechos()
 {
+    QFETCH(bool, soltada);
     ConProyecto p("INSERT INTO DBQX70HS VALUES ('%1', '%2', '70', 1, '1101', 1000, 0, 1000);"
                   "UPDATE DBQX70PR SET QXPRIMPHS = 1000, QXPRFINAN_MUNI = 500, QXPRFINAN_ORB = 500;");
     QVERIFY(p.ok);
@@ -1134,8 +1144,13 @@ void TstPaginas::validarSinPoderLeerLosHechos()
     {
         qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASJZ")));
         QVERIFY(bloqueo.ok);
+        MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &m) {
+            if (soltada && m.titulo == Textos::Texto_Comun(6, Textos::Letra_Idioma()))
+                bloqueo.soltar();
+        });
         e.msg().responder({clsMensaje::Cancelar, clsMensaje::Aceptar, clsMensaje::Si});
         a.u.click(QStringLiteral("Boton(0)"));
+        MensajesPrueba::alMostrarse({});
         QCOMPARE(e.msg().cuenta(), 1);
         QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, Textos::Letra_Idioma()));
         QCOMPARE(a.pagina(), 5);
@@ -1427,24 +1442,30 @@ void TstPaginas::cambioDePaginaConLaBaseRetenida_data()
     QTest::addColumn<QString>("boton");
     QTest::addColumn<int>("hasta");     // the page shown then
     QTest::addColumn<int>("preguntas"); // the lock questions of the page gone to alone
-    QTest::newRow("1 to 2") << 1 << "Boton(1)" << 2 << 1;
-    QTest::newRow("2 to 3, which stays on 2") << 2 << "Boton(0)" << 2 << 1;
-    QTest::newRow("3 to 4") << 3 << "Boton(1)" << 4 << 1;
-    QTest::newRow("4 to 5") << 4 << "Boton(4)" << 5 << 0;
-    QTest::newRow("2 back to 1") << 2 << "Boton(2)" << 1 << 0;
-    QTest::newRow("3 back to 2") << 3 << "Boton(2)" << 2 << 1;
-    QTest::newRow("5 back to 4") << 5 << "Boton(2)" << 4 << 1;
+    QTest::addColumn<bool>("soltada");  // the other program lets go of the file as it is asked about
+    QTest::newRow("1 to 2") << 1 << "Boton(1)" << 2 << 1 << false;
+    QTest::newRow("2 to 3, which stays on 2") << 2 << "Boton(0)" << 2 << 1 << false;
+    QTest::newRow("3 to 4") << 3 << "Boton(1)" << 4 << 1 << false;
+    QTest::newRow("4 to 5") << 4 << "Boton(4)" << 5 << 0 << false;
+    QTest::newRow("2 back to 1") << 2 << "Boton(2)" << 1 << 0 << false;
+    QTest::newRow("3 back to 2") << 3 << "Boton(2)" << 2 << 1 << false;
+    QTest::newRow("5 back to 4") << 5 << "Boton(2)" << 4 << 1 << false;
+    QTest::newRow("1 to 2, let go of before Cancelar") << 1 << "Boton(1)" << 2 << 1 << true;
+    QTest::newRow("2 to 3, let go of before Cancelar, which stays on 2") << 2 << "Boton(0)" << 2 << 1 << true;
+    QTest::newRow("4 back to 3, let go of before Cancelar, which stays on 4") << 4 << "Boton(2)" << 4 << 1 << true;
 }
 
 // A page change while another program holds the database, every lock question answered
 // Cancelar: only the page gone to is read, so the user is asked only for its lists, never again
-// for those of the page being left; page 3, whose items total could not be read, is not shown.
+// for those of the page being left; page 3, whose items total could not be read, is not shown,
+// nor where the file was let go of before the answer: the user chose not to wait.
 void TstPaginas::cambioDePaginaConLaBaseRetenida()
 {
     QFETCH(int, desde);
     QFETCH(QString, boton);
     QFETCH(int, hasta);
     QFETCH(int, preguntas);
+    QFETCH(bool, soltada);
     ConProyecto p(QString::fromLatin1(kItemYAyuda), {}, desde);
     QVERIFY(p.ok);
     qxtest::Escenario &e = p.e;
@@ -1453,11 +1474,16 @@ void TstPaginas::cambioDePaginaConLaBaseRetenida()
                                                                         QStringLiteral("DBQX70HS"), QStringLiteral("DBQX70OA")});
     qxtest::Bloqueo bloqueo(e.carpeta().base(QStringLiteral("BASJZ")));
     QVERIFY(bloqueo.ok);
+    const QString bloqueado = Textos::Texto_Comun(6, QStringLiteral("C"));
+    MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &m) {
+        if (soltada && m.titulo == bloqueado)
+            bloqueo.soltar();
+    });
     e.msg().limpiar();
     e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar, clsMensaje::Cancelar});
     a.u.click(boton);
     QTRY_COMPARE_WITH_TIMEOUT(a.pagina(), hasta, 2000);
-    const QString bloqueado = Textos::Texto_Comun(6, QStringLiteral("C"));
+    MensajesPrueba::alMostrarse({});
     QCOMPARE(e.msg().cuenta(), preguntas);
     for (const auto &m : e.msg().mostrados())
         QCOMPARE(m.titulo, bloqueado);
@@ -1478,8 +1504,9 @@ void TstPaginas::abrirSinPoderLeer_data()
 }
 
 // A project (from the list) or an item (page 2) opened while another program holds the database,
-// Cancelar answered: the failure is told once in the user's language, nothing opens and the list
-// stays as it was; with the file free it opens with what is stored.
+// Cancelar answered: the failure is told once in the user's language and nothing opens; the
+// project list stays as it was, the item list, read again to open the item, says it could not be
+// read until a click reads it. With the file free it opens with what is stored.
 void TstPaginas::abrirSinPoderLeer()
 {
     QFETCH(QString, letra);
@@ -1512,6 +1539,12 @@ void TstPaginas::abrirSinPoderLeer()
     QCOMPARE(e.msg().cuenta(), 1);
     QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, letra));
     QCOMPARE(a.pagina(), pagina);
+    if (pagina > 0) {
+        QVERIFY(!a.grid(grid)->leida());
+        a.u.click(grid);
+        QCOMPARE(e.msg().cuenta(), 1);
+        a.u.celda(grid, 1, 2);
+    }
     QCOMPARE(a.grid(grid)->filas(), 1);
     QVERIFY(a.grid(grid)->leida());
     QCOMPARE(a.grid(grid)->filaActual(), 1);

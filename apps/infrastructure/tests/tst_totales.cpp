@@ -62,6 +62,15 @@ bool Con_El_Item(const qxtest::Escenario &e, int importe, const QString &mas = {
                             + mas);
 }
 
+// Project 1 opened from the list and taken on to page 3; false (the test failed) when it is not.
+bool En_Pagina3(Arranque &a)
+{
+    a.Proyectos();
+    a.Abrir(1);
+    Hasta(a, 3);
+    return !QTest::currentTestFailed();
+}
+
 // The answers to page 5's validation of the project as stored: none when every rule holds; yes to
 // storing it without items; otherwise the failed rule's notice, no to correcting it now, and the
 // notice that it is stored unvalidated.
@@ -86,6 +95,7 @@ private slots:
     void sumasConSuLista();
     void totalDePagina3_data();
     void totalDePagina3();
+    void restauradaBajoUnMensaje();
 };
 
 void TstTotales::almacenadoComoLasFilas_data()
@@ -321,10 +331,7 @@ void TstTotales::totalDePagina3()
     QVERIFY(e.ok);
     QVERIFY(Con_El_Item(e, 3700));
     Arranque a(e);
-    a.Proyectos();
-    a.Abrir(1);
-    Hasta(a, 3);
-    if (QTest::currentTestFailed())
+    if (!En_Pagina3(a))
         return;
     const QString base = a.jz->estado().baseJZ();
     const auto maximo = [&] {
@@ -395,6 +402,59 @@ void TstTotales::totalDePagina3()
     QCOMPARE(a.u.texto(QStringLiteral("QXPRFINAN_MUNI")), tecleado);
     QCOMPARE(a.u.texto(QStringLiteral("txtImporteFinanciacion")), QStringLiteral("3.700,00"));
     QCOMPARE(e.errores().count(), 0);
+}
+
+// Project 1 on page 3 with 3700 typed as the applicant's contribution, while another copy of the
+// program deletes it and stores its own project under its number. "Salir sin Grabar" asks before
+// dropping what was typed; the main window is minimised and restored while the question is up:
+// the page reads nothing under it, so nothing else is told and the page stays under the question.
+// Answered No, the user is on page 3 with what was typed. The window restored again, the page
+// reads the project's totals again: its deletion is told once, and the project list shows.
+void TstTotales::restauradaBajoUnMensaje()
+{
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    QVERIFY(Con_El_Item(e, 3700));
+    Arranque a(e);
+    if (!En_Pagina3(a))
+        return;
+    a.u.escribir(QStringLiteral("QXPRFINAN_MUNI"), QStringLiteral("3700"));
+    a.u.tab();
+    QVERIFY(qxtest::En_Otra_Copia([&] {
+        return jz::SqlJZ(e, QStringLiteral("DELETE FROM DBQX70HS; DELETE FROM DBQX70PR;")) && Con_El_Item(e, 9999);
+    }));
+    const auto restaurar = [&] {
+        a.jz->showMinimized();
+        QTRY_VERIFY(a.jz->isMinimized());
+        a.jz->showMaximized();
+        QTRY_VERIFY(!a.jz->isMinimized());
+        QTest::qWait(50); // the restore's events over
+    };
+    e.msg().limpiar();
+    QStringList bajoLaPregunta; // what was shown by the time the window was restored under it
+    int pagina = -1;            // the page under the question then
+    MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &m) {
+        if (pagina >= 0 || m.texto != Carga_Texto(5201))
+            return;
+        restaurar();
+        bajoLaPregunta = e.msg().textos();
+        pagina = a.pagina();
+    });
+    e.msg().responder(clsMensaje::No);
+    {
+        MensajesPrueba::Reales reales;
+        a.u.click(QStringLiteral("Boton(0)"));
+    }
+    MensajesPrueba::alMostrarse({});
+    QCOMPARE(bajoLaPregunta, QStringList{Carga_Texto(5201)});
+    QCOMPARE(pagina, 3);
+    QCOMPARE(e.msg().textos(), QStringList{Carga_Texto(5201)});
+    QCOMPARE(a.pagina(), 3);
+    QCOMPARE(a.u.texto(QStringLiteral("QXPRFINAN_MUNI")), QStringLiteral("3700,00"));
+    restaurar();
+    QTRY_VERIFY(a.jz->lista());
+    qxtest::Borrado_Avisado(e, 1, QStringLiteral("C"), 45);
+    QCOMPARE(a.pagina(), 0);
 }
 
 QX_TEST(TstTotales)
