@@ -5,10 +5,19 @@
 # - every number the code names for a text is in its file: a number, or a constant of the source
 #   file or its header (kTitulo = 40), also either branch of "a ? n : m", given to the lookup
 #   itself, Carga_Texto(n) (the program's file: a program's own folder its file, apps/shared every
-#   programme program's) or Texto_Comun(n, letter) (COMUN.txt), or to a function of the same module
-#   that gives that argument on to the lookup (Aviso(titulo, texto), Texto(n)).
-# A number the code works out as it runs (a table, a sum) is not read here: the test programs fail
-# on any lookup of a missing text (platform/testsupport/TextoAusente.h).
+#   programme program's), Texto_Numero(n) (the same file, n with its language block) or
+#   Texto_Comun(n, letter) (COMUN.txt), or to a function of the same module that gives that
+#   argument on to the lookup (Aviso(titulo, texto), Texto(n)); and where the lookup is given
+#   - an enum turned into its number, int(x) or static_cast<int>(x), x a value of the enum or a
+#     variable of its type: every value of the enum, as its declaration gives them (its values are
+#     text numbers: AccionUsuario::Aviso);
+#   - an element of a table of numbers, t[i]: every number of the table's braces, where it is
+#     declared in the scope of the lookup (int t[3] = {9009, 9005, 9010}), and every number put
+#     into one of its elements (t[1] = 917);
+#   - the variable of a loop over such a table or over braces (for (int n : {4, 5})): each of them.
+# A number the code works out otherwise as it runs (a sum, a field of a table of records) is not
+# read here: the test programs fail on any lookup of a missing text
+# (platform/testsupport/TextoAusente.h).
 set -u
 cd "$(dirname "$0")/.."
 
@@ -132,8 +141,10 @@ for my $fuente (@fuentes) {
 }
 
 # The functions that look a text up: name => list of [the source that defines it, fewest and most
-# arguments, {argument => "programa" (the program's file) or "COMUN"}].
-my %lookups = ("Carga_Texto" => [["", 1, 1, {0 => "programa"}]], "Texto_Comun" => [["", 2, 2, {0 => "COMUN"}]]);
+# arguments, {argument => "programa" (the program's file), "numero" (the same, by the full
+# number) or "COMUN"}].
+my %lookups = ("Carga_Texto" => [["", 1, 1, {0 => "programa"}]], "Texto_Comun" => [["", 2, 2, {0 => "COMUN"}]],
+               "Texto_Numero" => [["", 1, 1, {0 => "numero"}]]);
 sub es_lookup {
     my ($fuente, $nombre, $n) = @_;
     my %r;
@@ -200,6 +211,145 @@ while ($nuevos) {
     }
 }
 
+# The enums of the sources: name => list of [the source that declares it, [[value, number] ...]].
+my %enums;
+for my $fuente (@fuentes) {
+    my $s = $codigo{$fuente};
+    while ($s =~ /\benum\s+(?:class\s+|struct\s+)?(\w+)\s*(?::\s*[\w:]+\s*)?\{([^{}]*)\}/g) {
+        my ($nombre, $cuerpo) = ($1, $2);
+        my ($siguiente, @valores) = (0);
+        for my $parte (split /,/, $cuerpo) {
+            next unless $parte =~ /^\s*(\w+)\s*(?:=\s*(\w+)\s*)?$/;
+            my ($valor, $dado) = ($1, $2);
+            my $n = !defined $dado ? $siguiente : $dado =~ /^\d+$/ ? $dado : $constantes{$fuente}{$dado};
+            last unless defined $n; # a value worked out otherwise: the rest is not known
+            push @valores, [$valor, $n];
+            $siguiente = $n + 1;
+        }
+        push @{$enums{$nombre}}, [$fuente, \@valores];
+    }
+}
+
+# The enum `tipo` (its name, perhaps qualified) as a source sees it: declared in itself or in what
+# it includes, else anywhere when its name is declared once.
+sub enum_de {
+    my ($fuente, $tipo) = @_;
+    (my $nombre = $tipo) =~ s/^.*:://;
+    my @todos = @{$enums{$nombre} // []};
+    my @vistos = grep { $ve{$fuente}{$_->[0]} } @todos;
+    return @vistos ? $vistos[0][1] : @todos == 1 ? $todos[0][1] : undef;
+}
+
+# The text from `desde` (after an opening brace or parenthesis) to the one that closes it.
+sub hasta_cierre {
+    my ($s, $desde) = @_;
+    my $nivel = 0;
+    for (my $j = $desde; $j < length $s; ++$j) {
+        my $c = substr($s, $j, 1);
+        if ($c =~ /[(\[{]/) { ++$nivel; }
+        elsif ($c =~ /[)\]}]/) { return substr($s, $desde, $j - $desde) if $nivel == 0; --$nivel; }
+    }
+    return substr($s, $desde);
+}
+
+# Whether what is declared at `desde` is still in scope at `hasta`: no block it stands in closes
+# between them.
+sub en_alcance {
+    my ($s, $desde, $hasta) = @_;
+    my $nivel = 0;
+    for my $c (split //, substr($s, $desde, $hasta - $desde)) {
+        ++$nivel if $c eq "{";
+        return 0 if $c eq "}" && --$nivel < 0;
+    }
+    return 1;
+}
+
+# The numbers a list of items between braces gives: each item's branches that are a number or a
+# constant of the source ([number, how it reads]).
+sub numeros_de {
+    my ($fuente, $lista, $como) = @_;
+    my @r;
+    for my $item (argumentos($lista, 0)) {
+        for my $rama (ramas($item)) {
+            my $n = $rama =~ /^\d+$/ ? $rama : $constantes{$fuente}{$rama};
+            push @r, [$n, "$como: $rama"] if defined $n;
+        }
+    }
+    return @r;
+}
+
+# The numbers of the table `t` that is in scope at `hasta`: its braces where it is declared last
+# before, and the numbers put into its elements after that.
+sub tabla {
+    my ($fuente, $t, $hasta) = @_;
+    my $s = $codigo{$fuente};
+    my ($lista, $fin);
+    while ($s =~ /\b\Q$t\E\s*\[[^\]]*\]\s*=?\s*\{/g) {
+        last if pos($s) > $hasta;
+        my $l = hasta_cierre($s, pos($s));
+        my $tras = pos($s) + length($l) + 1;
+        ($lista, $fin) = ($l, $tras) if en_alcance($s, $tras, $hasta);
+    }
+    return () unless defined $lista;
+    my @r = numeros_de($fuente, $lista, $t);
+    my $despues = substr($s, $fin, $hasta - $fin);
+    while ($despues =~ /\b\Q$t\E\s*\[\s*\d+\s*\]\s*=\s*(\w+)/g) {
+        my $n = $1 =~ /^\d+$/ ? $1 : $constantes{$fuente}{$1};
+        push @r, [$n, "$t: $1"] if defined $n;
+    }
+    return @r;
+}
+
+# What an argument's branch `rama`, at `desde` in `fuente`, gives a lookup: [number, how it reads]
+# for each number it may be.
+sub valores {
+    my ($fuente, $rama, $desde) = @_;
+    my $s = $codigo{$fuente};
+    return ([$rama, $rama]) if $rama =~ /^\d+$/;
+    return ([$constantes{$fuente}{$rama}, $rama]) if defined $constantes{$fuente}{$rama};
+    # An enum as its number.
+    if ($rama =~ /^(?:int\s*\(|static_cast\s*<\s*int\s*>\s*\()\s*((?:\w+::)*\w+)\s*\)$/) {
+        my $x = $1;
+        if ($x =~ /^(?:(?:\w+::)*)(\w+)::(\w+)$/) { # a value of the enum
+            my ($tipo, $valor) = ($1, $2);
+            my $e = enum_de($fuente, $tipo) or return ();
+            return map { [$_->[1], "${tipo}::$_->[0]"] } grep { $_->[0] eq $valor } @$e;
+        }
+        # A variable of the enum's type, the one declared last before in scope: every value.
+        my ($tipo, $e);
+        while ($s =~ /\b((?:\w+::)*\w+)\s*&?\s+\Q$x\E\s*[,)=;{]/g) {
+            last if pos($s) > $desde;
+            my $t = $1;
+            next unless en_alcance($s, pos($s), $desde);
+            my $hallado = enum_de($fuente, $t) or next;
+            ($tipo, $e) = ($t, $hallado);
+        }
+        return () unless $e;
+        $tipo =~ s/^.*:://;
+        return map { [$_->[1], "${tipo}::$_->[0]"] } @$e;
+    }
+    # An element of a table of numbers.
+    return tabla($fuente, $1, $desde) if $rama =~ /^(\w+)\s*\[[^\[\]]*\]$/;
+    # The variable of a loop over a table or over braces.
+    if ($rama =~ /^\w+$/) {
+        my @r;
+        while ($s =~ /\bfor\s*\(\s*(?:const\s+)?(?:int|auto)\s*&?\s*\Q$rama\E\s*:\s*/g) {
+            last if pos($s) > $desde;
+            my $en = pos($s);
+            # The loop's own braces, after the braces it goes over.
+            my $lista = substr($s, $en, 1) eq "{" ? hasta_cierre($s, $en + 1) : undef;
+            next unless en_alcance($s, defined $lista ? $en + length($lista) + 2 : $en, $desde);
+            if (defined $lista) {
+                @r = numeros_de($fuente, $lista, $rama);
+            } elsif (substr($s, $en) =~ /^(\w+)\s*\)/) {
+                @r = tabla($fuente, $1, $en);
+            }
+        }
+        return @r;
+    }
+    return ();
+}
+
 for my $fuente (@fuentes) {
     my $s = $codigo{$fuente};
     my $mod = modulo($fuente);
@@ -209,14 +359,20 @@ for my $fuente (@fuentes) {
         my $linea = 1 + (substr($s, 0, $desde) =~ tr/\n//);
         for my $i (sort keys %$l) {
             my @ficheros = $l->{$i} eq "COMUN" ? ("COMUN") : @{$programa{$mod} // []};
-            for my $rama (ramas($args->[$i] // "")) {
-                my $n = $rama =~ /^\d+$/ ? $rama : $constantes{$fuente}{$rama};
-                next unless $n; # 0: no text
-                for my $fichero (@ficheros) {
-                    for my $bloque (10000, 20000) {
-                        push @fallos, sprintf("%s:%d: %s(%s): resources/texts/%s.txt has no %d", $fuente, $linea,
-                                              $nombre, $rama, $fichero, $bloque + $n)
-                            unless $textos{$fichero}{$bloque + $n};
+            # By the full number the language block comes with it.
+            my @bloques = $l->{$i} eq "numero" ? (0) : (10000, 20000);
+            (my $argumento = $args->[$i] // "") =~ s/^\s+|\s+$//g;
+            for my $rama (ramas($argumento)) {
+                for my $valor (valores($fuente, $rama, $desde)) {
+                    my ($n, $como) = @$valor;
+                    next unless $n; # 0: no text
+                    my $dicho = $como eq $argumento ? $como : "$argumento, $como";
+                    for my $fichero (@ficheros) {
+                        for my $bloque (@bloques) {
+                            push @fallos, sprintf("%s:%d: %s(%s): resources/texts/%s.txt has no %d", $fuente, $linea,
+                                                  $nombre, $dicho, $fichero, $bloque + $n)
+                                unless $textos{$fichero}{$bloque + $n};
+                        }
                     }
                 }
             }
