@@ -14,10 +14,12 @@
 #   - an element of a table of numbers, t[i]: every number of the table's braces, where it is
 #     declared in the scope of the lookup (int t[3] = {9009, 9005, 9010}), and every number put
 #     into one of its elements (t[1] = 917);
-#   - the variable of a loop over such a table or over braces (for (int n : {4, 5})): each of them.
-# A number the code works out otherwise as it runs (a sum, a field of a table of records) is not
-# read here: the test programs fail on any lookup of a missing text
-# (platform/testsupport/TextoAusente.h).
+#   - the variable of a loop over such a table or over braces (for (int n : {4, 5})): each of them;
+#   - a member of the records of a table declared so, t[i].texto or r.texto in a loop over t
+#     (for (const Boton &r : t)): that member of each of its rows, the member's place read from
+#     the record's struct.
+# A number the code works out otherwise as it runs (a sum, a table made by a function) is not read
+# here: the test programs fail on any lookup of a missing text (platform/testsupport/TextoAusente.h).
 set -u
 cd "$(dirname "$0")/.."
 
@@ -146,11 +148,11 @@ for my $fuente (@fuentes) {
 my %lookups = ("Carga_Texto" => [["", 1, 1, {0 => "programa"}]], "Texto_Comun" => [["", 2, 2, {0 => "COMUN"}]],
                "Texto_Numero" => [["", 1, 1, {0 => "numero"}]]);
 sub es_lookup {
-    my ($fuente, $nombre, $n) = @_;
+    my ($fuente, $nombre, $n, $salvo) = @_;
     my %r;
     for my $l (@{$lookups{$nombre} // []}) {
         my ($donde, $min, $max, $args) = @$l;
-        next if $n < $min || $n > $max;
+        next if $n < $min || $n > $max || (defined $salvo && $donde eq $salvo);
         # Seen from the source: defined there, or in a header it includes or beside one (X.cpp of X.h).
         (my $cabecera = $donde) =~ s/\.cpp$/.h/;
         next unless $donde eq "" || $ve{$fuente}{$donde} || $ve{$fuente}{$cabecera};
@@ -196,7 +198,9 @@ while ($nuevos) {
             }
             for my $llamada (llamadas(substr($s, $inicio, $fin - $inicio))) {
                 my ($otro, undef, $args) = @$llamada;
-                my $l = es_lookup($fuente, $otro, scalar @$args) or next;
+                # A call of the same name in its own body is another function of that name (an
+                # overload, one of another class), not this one.
+                my $l = es_lookup($fuente, $otro, scalar @$args, $otro eq $nombre ? $fuente : undef) or next;
                 for my $i (keys %$l) {
                     for my $rama (ramas($args->[$i] // "")) {
                         for my $j (grep { defined $p[$_] && $p[$_] eq $rama } 0 .. $#p) {
@@ -252,14 +256,39 @@ sub hasta_cierre {
     return substr($s, $desde);
 }
 
+# The places of the braces that close a namespace in a source's code, and that code with its
+# string literals blanked.
+my (%fin_namespace, %sin_literales);
+sub braces_de {
+    my ($s) = @_;
+    return if exists $sin_literales{$s};
+    (my $t = $s) =~ s{"(?:\\.|[^"\\])*"}{" " x length($&)}ge;
+    $t =~ s{'(?:\\.|[^'\\])'}{" " x length($&)}ge;
+    my (%fin, @abiertas);
+    while ($t =~ /[{}]/g) {
+        my $en = pos($t) - 1;
+        if ($& eq "{") {
+            push @abiertas, substr($t, 0, $en) =~ /\bnamespace(?:\s+[\w:]+)?\s*$/ ? 1 : 0;
+        } elsif (@abiertas) {
+            $fin{$en} = 1 if pop @abiertas;
+        }
+    }
+    ($fin_namespace{$s}, $sin_literales{$s}) = (\%fin, $t);
+}
+
 # Whether what is declared at `desde` is still in scope at `hasta`: no block it stands in closes
-# between them.
+# between them (a namespace is no such block).
 sub en_alcance {
     my ($s, $desde, $hasta) = @_;
+    braces_de($s);
+    my ($fin, $t) = ($fin_namespace{$s}, $sin_literales{$s});
     my $nivel = 0;
-    for my $c (split //, substr($s, $desde, $hasta - $desde)) {
+    for my $j ($desde .. $hasta - 1) {
+        my $c = substr($t, $j, 1);
         ++$nivel if $c eq "{";
-        return 0 if $c eq "}" && --$nivel < 0;
+        next unless $c eq "}";
+        if ($nivel == 0 && $fin->{$j}) { next; }
+        return 0 if --$nivel < 0;
     }
     return 1;
 }
@@ -278,19 +307,69 @@ sub numeros_de {
     return @r;
 }
 
+# The members of the struct `tipo` (its body `cuerpo` when the declaration gives it), in order.
+sub miembros {
+    my ($fuente, $tipo, $cuerpo) = @_;
+    if (!defined $cuerpo) {
+        for my $f (grep { $ve{$fuente}{$_} } @fuentes) {
+            if ($codigo{$f} =~ /\bstruct\s+\Q$tipo\E\s*\{/) {
+                $cuerpo = hasta_cierre($codigo{$f}, $+[0]);
+                last;
+            }
+        }
+    }
+    return () unless defined $cuerpo;
+    my @m;
+    for my $d (split /;/, $cuerpo) {
+        next if $d =~ /\(/; # a function
+        $d =~ s/[={].*//s;   # a default value
+        push @m, $1 while $d =~ /(\w+)\s*(?:\[[^\]]*\])?\s*(?:,|$)/g;
+    }
+    return @m;
+}
+
 # The numbers of the table `t` that is in scope at `hasta`: its braces where it is declared last
-# before, and the numbers put into its elements after that.
+# before, and the numbers put into its elements after that; with `campo`, the table's rows are
+# records and the numbers are that member of each.
 sub tabla {
-    my ($fuente, $t, $hasta) = @_;
+    my ($fuente, $t, $hasta, $campo) = @_;
     my $s = $codigo{$fuente};
-    my ($lista, $fin);
-    while ($s =~ /\b\Q$t\E\s*\[[^\]]*\]\s*=?\s*\{/g) {
+    my ($lista, $fin, $tipo, $cuerpo);
+    while ($s =~ /\b\Q$t\E\s*(?:\[[^\]]*\]\s*=?|=)\s*\{/g) {
         last if pos($s) > $hasta;
+        my $desde = pos($s) - length($&);
         my $l = hasta_cierre($s, pos($s));
         my $tras = pos($s) + length($l) + 1;
-        ($lista, $fin) = ($l, $tras) if en_alcance($s, $tras, $hasta);
+        next unless en_alcance($s, $tras, $hasta);
+        ($lista, $fin) = ($l, $tras);
+        # The rows' type: the struct declared with it, or the name before the table's.
+        my $antes = substr($s, 0, $desde);
+        ($tipo, $cuerpo) = (undef, undef);
+        if ($antes =~ /\}\s*$/) {
+            my $j = length($antes) - 1;
+            for (my $nivel = 0; $j >= 0; --$j) {
+                my $c = substr($antes, $j, 1);
+                ++$nivel if $c eq "}";
+                last if $c eq "{" && --$nivel == 0;
+            }
+            $cuerpo = substr($antes, $j + 1, length($antes) - $j - 2) if substr($antes, 0, $j) =~ /\bstruct\s*\w*\s*$/;
+        } elsif ($antes =~ /(\w+)\s*>?\s*$/) {
+            $tipo = $1;
+        }
     }
     return () unless defined $lista;
+    if (defined $campo) {
+        my @m = miembros($fuente, $tipo // "", $cuerpo);
+        my ($k) = grep { $m[$_] eq $campo } 0 .. $#m;
+        return () unless defined $k;
+        my @r;
+        for my $fila (argumentos($lista, 0)) {
+            next unless $fila =~ /^\s*\{(.*)\}\s*$/s;
+            my $item = (argumentos($1, 0))[$k];
+            push @r, grep { defined $_->[0] } numeros_de($fuente, $item, "$t.$campo") if defined $item;
+        }
+        return @r;
+    }
     my @r = numeros_de($fuente, $lista, $t);
     my $despues = substr($s, $fin, $hasta - $fin);
     while ($despues =~ /\b\Q$t\E\s*\[\s*\d+\s*\]\s*=\s*(\w+)/g) {
@@ -328,8 +407,19 @@ sub valores {
         $tipo =~ s/^.*:://;
         return map { [$_->[1], "${tipo}::$_->[0]"] } @$e;
     }
-    # An element of a table of numbers.
+    # An element of a table of numbers, or a member of a record of a table.
     return tabla($fuente, $1, $desde) if $rama =~ /^(\w+)\s*\[[^\[\]]*\]$/;
+    return tabla($fuente, $1, $desde, $2) if $rama =~ /^(\w+)\s*\[[^\[\]]*\]\s*\.\s*(\w+)$/;
+    # A member of the variable of a loop over a table of records.
+    if ($rama =~ /^(\w+)\s*\.\s*(\w+)$/) {
+        my ($v, $campo) = ($1, $2);
+        my @r;
+        while ($s =~ /\bfor\s*\(\s*(?:const\s+)?[\w:]+\s*&?\s*\Q$v\E\s*:\s*(\w+)\s*\)/g) {
+            last if pos($s) > $desde;
+            @r = tabla($fuente, $1, pos($s), $campo) if en_alcance($s, pos($s), $desde);
+        }
+        return @r;
+    }
     # The variable of a loop over a table or over braces.
     if ($rama =~ /^\w+$/) {
         my @r;
