@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <sqlite3.h>
+#include <utility>
 
 namespace db {
 
@@ -233,9 +234,11 @@ bool Connection::close(Error *error)
     if (m_shared) {
         // A transaction left open by the last user of the connection is undone, as closing a
         // connection of its own would undo it.
-        if (m_shared.use_count() <= 2 && m_shared->inTransaction()) {
-            m_shared->exec(QStringLiteral("ROLLBACK"));
+        if (m_shared.use_count() <= 2) {
+            if (m_shared->inTransaction())
+                m_shared->exec(QStringLiteral("ROLLBACK"));
             m_shared->m_savepoints.clear();
+            m_shared->m_read = Read::None;
         }
         for (const QString &alias : QStringList(m_attached))
             detach(alias);
@@ -246,6 +249,8 @@ bool Connection::close(Error *error)
         return true;
     }
     m_statements.clear(); // before the engine's connection goes
+    m_savepoints.clear();
+    m_read = Read::None;
     if (!m_db.isValid())
         return notOpen(error, lastPath());
     m_db.close();
@@ -410,25 +415,41 @@ bool Connection::begin(Error *error)
 {
     if (!isOpen())
         return notOpen(error, lastPath());
-    std::vector<QString> &open = owner().m_savepoints;
+    Connection &o = owner();
+    if (o.m_read == Read::Open && o.m_savepoints.size() == 1)
+        pauseRead();
     if (!inTransaction()) {
-        open.clear();
-        // A connection waiting for the file takes its turn before this write.
-        owner().m_turn.giveWay();
-        if (!exec(QStringLiteral("BEGIN IMMEDIATE"), {}, error))
-            return false;
-        open.push_back(QString());
-        // A file whose first start could not give it its identities gets them with this write.
-        if (!completePendingIdentities(*this, error)) {
-            open.clear(); // the engine ended the transaction
-            return false;
-        }
-        return true;
+        const bool begun = beginWrite(error);
+        if (!begun)
+            resumeRead();
+        return begun;
     }
+    return savepoint(error);
+}
+
+bool Connection::beginWrite(Error *error)
+{
+    std::vector<QString> &open = owner().m_savepoints;
+    open.clear();
+    // A connection waiting for the file takes its turn before this write.
+    owner().m_turn.giveWay();
+    if (!exec(QStringLiteral("BEGIN IMMEDIATE"), {}, error))
+        return false;
+    open.push_back(QString());
+    // A file whose first start could not give it its identities gets them with this write.
+    if (!completePendingIdentities(*this, error)) {
+        open.clear(); // the engine ended the transaction
+        return false;
+    }
+    return true;
+}
+
+bool Connection::savepoint(Error *error)
+{
     const QString name = QStringLiteral("qx_%1").arg(g_savepoints.fetchAndAddRelaxed(1));
     if (!exec(QStringLiteral("SAVEPOINT %1").arg(name), {}, error))
         return false;
-    open.push_back(name);
+    owner().m_savepoints.push_back(name);
     return true;
 }
 
@@ -437,39 +458,96 @@ bool Connection::beginRead(Error *error)
     if (!isOpen())
         return notOpen(error, lastPath());
     if (inTransaction())
-        return begin(error);
-    std::vector<QString> &open = owner().m_savepoints;
-    open.clear();
+        return savepoint(error);
+    Connection &o = owner();
+    o.m_savepoints.clear();
     if (!exec(QStringLiteral("BEGIN DEFERRED"), {}, error))
         return false;
-    open.push_back(QString());
+    o.m_savepoints.push_back(QString());
+    o.m_read = Read::Open;
+    o.m_readError = Error{};
     return true;
+}
+
+void Connection::pauseRead()
+{
+    // A write kept only as the read ends would be lost with a read that cannot end (another program
+    // reading then), and would hold the write lock to its end: the read's reads are done, and
+    // it wrote nothing, so it ends here.
+    Connection &o = owner();
+    o.m_savepoints.clear();
+    if (!exec(QStringLiteral("COMMIT")))
+        exec(QStringLiteral("ROLLBACK"));
+    o.m_read = Read::Paused;
+}
+
+void Connection::resumeRead()
+{
+    Connection &o = owner();
+    if (o.m_read != Read::Paused || inTransaction())
+        return;
+    Error e;
+    o.m_read = Read::None;
+    if (!exec(QStringLiteral("BEGIN DEFERRED"), {}, &e)) {
+        o.m_readError = e;
+        return;
+    }
+    o.m_savepoints = {QString()};
+    o.m_read = Read::Open;
+}
+
+bool Connection::endRead(Error *error)
+{
+    Connection &o = owner();
+    const Read read = std::exchange(o.m_read, Read::None);
+    const Error failed = std::exchange(o.m_readError, Error{});
+    if (read == Read::Open && isOpen()) {
+        o.m_savepoints.clear();
+        Error e;
+        if (!exec(QStringLiteral("COMMIT"), {}, &e)) {
+            exec(QStringLiteral("ROLLBACK"));
+            if (error)
+                *error = e;
+            return false;
+        }
+    }
+    if (failed.isSet() && error)
+        *error = failed;
+    return !failed.isSet();
 }
 
 bool Connection::commit(Error *error)
 {
-    std::vector<QString> &open = owner().m_savepoints;
+    Connection &o = owner();
+    std::vector<QString> &open = o.m_savepoints;
     const QString name = open.empty() ? QString() : open.back();
     if (!open.empty())
         open.pop_back();
-    if (name.isEmpty()) {
-        open.clear();
-        return exec(QStringLiteral("COMMIT"), {}, error);
-    }
-    return exec(QStringLiteral("RELEASE %1").arg(name), {}, error);
+    if (!name.isEmpty())
+        return exec(QStringLiteral("RELEASE %1").arg(name), {}, error);
+    open.clear();
+    if (o.m_read == Read::Open)
+        o.m_read = Read::None; // the read itself ends
+    const bool kept = exec(QStringLiteral("COMMIT"), {}, error);
+    resumeRead();
+    return kept;
 }
 
 bool Connection::rollback()
 {
-    std::vector<QString> &open = owner().m_savepoints;
+    Connection &o = owner();
+    std::vector<QString> &open = o.m_savepoints;
     const QString name = open.empty() ? QString() : open.back();
     if (!open.empty())
         open.pop_back();
-    if (name.isEmpty()) {
-        open.clear();
-        return exec(QStringLiteral("ROLLBACK"));
-    }
-    return exec(QStringLiteral("ROLLBACK TO %1").arg(name)) && exec(QStringLiteral("RELEASE %1").arg(name));
+    if (!name.isEmpty())
+        return exec(QStringLiteral("ROLLBACK TO %1").arg(name)) && exec(QStringLiteral("RELEASE %1").arg(name));
+    open.clear();
+    if (o.m_read == Read::Open)
+        o.m_read = Read::None;
+    const bool undone = exec(QStringLiteral("ROLLBACK"));
+    resumeRead();
+    return undone;
 }
 
 } // namespace db

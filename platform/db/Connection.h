@@ -71,12 +71,19 @@ public:
     bool detach(const QString &alias, Error *error = nullptr);
 
     // The outermost begin takes the write lock, after giving way to a connection that waits for
-    // it (WriteTurn.h).
+    // it (WriteTurn.h). A begin while a read of beginRead() is the open transaction ends that read
+    // first (its reads are done; it wrote nothing) and begins as outside it, waiting for another
+    // program's lock and asking as every write does; the write is kept by its own commit. Once it
+    // ends (kept, undone, or not begun) a new read begins in place of the one it ended.
     bool begin(Error *error = nullptr);
     // A transaction for reading: its reads see the file as it stood at its first read, whose read
-    // lock it keeps until it ends; it takes the write lock only when something is written in it.
-    // Inside an open transaction it is a savepoint, as begin() is.
+    // lock it keeps until it ends. Nothing is written in it: a write begun meanwhile ends it
+    // (begin()). Ended by endRead() (or commit()); inside an open transaction it is a savepoint.
     bool beginRead(Error *error = nullptr);
+    // Ends the read of beginRead(). While a write that ended it is still open, the write goes on
+    // alone and no read begins after it. False, with the error, when the read could not be ended,
+    // or the read in place of one a write ended could not begin.
+    bool endRead(Error *error = nullptr);
     bool commit(Error *error = nullptr);
     bool rollback();
     // True while a transaction is open on the connection.
@@ -109,6 +116,12 @@ private:
     QString lastPath() const { return m_path.isEmpty() ? m_closedPath : m_path; }
     // A statement kept prepared failed: it is prepared anew at its next use.
     void forget(const QString &sql) { owner().m_statements.erase(sql); }
+    // The outermost transaction's begin, which takes the write lock.
+    bool beginWrite(Error *error);
+    bool savepoint(Error *error);
+    // The read of beginRead() ended for a write, and begun again once that write has ended.
+    void pauseRead();
+    void resumeRead();
 
     struct Kept {
         QSqlQuery query;
@@ -122,6 +135,9 @@ private:
     std::shared_ptr<Connection> m_shared;
     QStringList m_attached;              // by this object on a shared connection
     std::vector<QString> m_savepoints;   // open transactions, outermost first ("" for BEGIN)
+    // The read of beginRead(): none, the open transaction, or ended for a write still open.
+    enum class Read { None, Open, Paused } m_read = Read::None;
+    Error m_readError; // of a read that could not begin again after a write
     std::unordered_map<QString, Kept> m_statements; // prepared, by their text
     WriteTurn m_turn; // of the engine's connection, when this object holds it
     quint64 m_uses = 0;

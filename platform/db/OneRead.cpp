@@ -1,5 +1,7 @@
 #include "platform/db/OneRead.h"
+#include "platform/sys/ErrorReporter.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace db {
@@ -7,39 +9,62 @@ namespace db {
 namespace {
 
 // The files a OneRead of the thread covers, with how many cover each.
-QHash<QString, int> &covered()
+QHash<FileId, int> &covered()
 {
-    thread_local QHash<QString, int> files;
+    thread_local QHash<FileId, int> files;
     return files;
+}
+
+// A read that failed, told as the program tells any (a lock the user chose not to wait for is
+// told already).
+void tell(const Error &e)
+{
+    if (!e.told)
+        ErrorReporter::report(QCoreApplication::applicationName(), e.text());
 }
 
 } // namespace
 
-OneRead::OneRead(const QString &path) : m_path(path)
+OneRead::OneRead(const QString &path)
 {
+    const FileId file = fileId(path);
+    if (file.valid() && covered().value(file) > 0) {
+        m_file = file;
+        ++covered()[m_file];
+        return;
+    }
     // A file that cannot be opened is told by the reads that follow, as without a OneRead.
     if (!m_connection.openShared(path))
         return;
-    ++covered()[m_path];
-    m_begun = m_connection.beginRead();
+    m_file = file;
+    ++covered()[m_file];
+    if (m_connection.inTransaction())
+        return;
+    Error e;
+    m_begun = m_connection.beginRead(&e);
+    if (!m_begun)
+        tell(e);
 }
 
 OneRead::~OneRead()
 {
+    if (!m_file.valid())
+        return;
+    if (--covered()[m_file] == 0)
+        covered().remove(m_file);
     if (!m_connection.isOpen())
         return;
-    // Ended as a transaction that read only ends, its read lock let go; what a user action the
-    // event loop ran meanwhile wrote inside it is kept, as it would be outside it.
-    if (m_begun && !m_connection.commit())
-        m_connection.rollback();
-    if (--covered()[m_path] == 0)
-        covered().remove(m_path);
+    // Only the read ends: what a user action wrote meanwhile was kept, or undone, at its own end.
+    Error e;
+    if (m_begun && !m_connection.endRead(&e))
+        tell(e);
     m_connection.close();
 }
 
 bool OneRead::covers(const QString &path)
 {
-    return covered().value(path) > 0;
+    const FileId file = fileId(path);
+    return file.valid() && covered().value(file) > 0;
 }
 
 } // namespace db

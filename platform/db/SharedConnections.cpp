@@ -1,9 +1,9 @@
 #include "platform/db/SharedConnections.h"
+#include "platform/db/SameFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QHash>
-#include <sys/stat.h>
+#include <QStringList>
+#include <vector>
 
 namespace db {
 
@@ -12,15 +12,17 @@ namespace {
 // Files whose connections are kept open at once.
 constexpr int kKept = 16;
 
+// The connection of one file, with the paths it was asked for by (one file may be named several
+// ways: "..", doubled separators, a symbolic link).
 struct Entry {
     std::shared_ptr<Connection> connection;
-    dev_t device = 0;
-    ino_t inode = 0;
+    FileId file;
+    QStringList names;
     quint64 used = 0;
 };
 
 struct Pool {
-    QHash<QString, Entry> entries;
+    std::vector<Entry> entries;
     quint64 clock = 0;
     ~Pool() { entries.clear(); }
 };
@@ -39,7 +41,7 @@ void closeAtExit()
 // Closes the connection the longest unused that no one uses, when the pool is full.
 void makeRoom(Pool &p)
 {
-    if (p.entries.size() < kKept)
+    if (int(p.entries.size()) < kKept)
         return;
     auto oldest = p.entries.end();
     for (auto it = p.entries.begin(); it != p.entries.end(); ++it)
@@ -49,21 +51,30 @@ void makeRoom(Pool &p)
         p.entries.erase(oldest);
 }
 
+// Lets go of the connections of the file `file` and of those asked for by `path`.
+void forget(Pool &p, const QString &path, const FileId &file)
+{
+    std::erase_if(p.entries, [&](const Entry &e) { return e.names.contains(path) || (file.valid() && e.file == file); });
+}
+
 } // namespace
 
 std::shared_ptr<Connection> sharedConnection(const QString &path, Error *error)
 {
     Pool &p = pool();
-    struct stat st {};
-    const bool exists = ::stat(QFile::encodeName(path).constData(), &st) == 0;
-    auto it = p.entries.find(path);
-    if (it != p.entries.end()) {
-        if (exists && it->device == st.st_dev && it->inode == st.st_ino && it->connection->isOpen()) {
-            it->used = ++p.clock;
-            return it->connection;
+    const FileId file = fileId(path);
+    if (file.valid()) {
+        for (Entry &e : p.entries) {
+            if (e.file != file || !e.connection->isOpen())
+                continue;
+            if (!e.names.contains(path))
+                e.names << path;
+            e.used = ++p.clock;
+            return e.connection;
         }
-        p.entries.erase(it); // the file is gone or another one stands in its place
     }
+    // The file is gone, or another one stands where it was asked for before.
+    forget(p, path, file);
     auto connection = std::make_shared<Connection>();
     if (!connection->open(path, error))
         return nullptr;
@@ -73,13 +84,13 @@ std::shared_ptr<Connection> sharedConnection(const QString &path, Error *error)
         closedAtExit = true;
     }
     makeRoom(p);
-    p.entries.insert(path, Entry{connection, st.st_dev, st.st_ino, ++p.clock});
+    p.entries.push_back(Entry{connection, file, {path}, ++p.clock});
     return connection;
 }
 
 void closeShared(const QString &path)
 {
-    pool().entries.remove(path);
+    forget(pool(), path, fileId(path));
 }
 
 void closeAllShared()

@@ -7,9 +7,11 @@
 
 namespace db {
 
-// The connections of the program's library calls: one for each database file, opened by the
-// first call for the file and kept open for the program's life, so that a call costs no opening
-// (the engine's handle, its text functions, the reading of the schema). A file found removed or
+// The connections of the program's library calls: one for each database file however its path is
+// written (a part "..", doubled separators, a symbolic link: SameFile.h; each caller's
+// Connection::path() stays the path it gave), opened by the first call for the file and kept open
+// for the program's life, so that a call costs no opening (the engine's handle, its text
+// functions, the reading of the schema). A file found removed or
 // replaced since (as a first-start repair replaces one) is opened anew; the connections of a
 // thread are closed when the application ends, or when the thread ends. A few files are kept at
 // once: the one unused the longest is closed to make room.

@@ -284,12 +284,13 @@ public:
         return true;
     }
 
-    // False when a filter of the box refuses every paste (Sin_Pegar).
-    static bool tomaPegado(QWidget *w)
+    // False when a filter of the box refuses every paste (Sin_Pegar), or with `conTeclas` the
+    // paste keys' (Sin_Pegar_Con_Teclas too).
+    static bool tomaPegado(QWidget *w, bool conTeclas = false)
     {
         for (QObject *hijo : w->children()) {
             auto *f = dynamic_cast<FiltroTeclas *>(hijo);
-            if (f && f->m_rechaza == Rechaza::Todo)
+            if (f && (f->m_rechaza == Rechaza::Todo || (conTeclas && f->m_rechaza == Rechaza::Teclas)))
                 return false;
         }
         return true;
@@ -309,11 +310,14 @@ public:
                 return false;
             if (QAction *pegarAccion = accionPegar(menu)) {
                 pegarAccion->disconnect();
-                // A box that takes no paste offers none.
+                // A box that takes no paste offers none; one that takes none by the keys shows
+                // no key beside it.
                 if (tomaPegado(w))
                     connect(pegarAccion, &QAction::triggered, w, [this] { pegar(QClipboard::Clipboard); });
                 else
                     pegarAccion->setEnabled(false);
+                if (!tomaPegado(w, true))
+                    pegarAccion->setText(pegarAccion->text().section(u'\t', 0, 0));
             }
             if (auto *s = ayudante<SeleccionPropia>(w))
                 s->adaptar(menu);

@@ -80,10 +80,11 @@ enum class Filtro {
 // QLineEdit::setMaxLength would cut it.
 void Filtrar(QWidget *caja, Filtro filtro, int longitud = 0, bool reemplazarSeleccion = false);
 // The box takes no paste at all: by the keys (or the middle button) it is refused with a beep, and
-// its menu shows the paste item off.
+// its menu shows the paste item off, with no key beside it.
 void Sin_Pegar(QWidget *caja);
 // The box takes no paste by the paste keys (Ctrl+V, Shift+Insert): refused with a beep. Its menu's
-// paste and the middle button's are taken or refused as its other filters judge them.
+// paste and the middle button's are taken or refused as its other filters judge them; its menu
+// shows the paste item with no key beside it.
 void Sin_Pegar_Con_Teclas(QWidget *caja);
 // Select all in the box (Ctrl+A, and its menu's item once the menu has closed) runs `seleccionar`
 // in place of selecting the box's text: a box that is one part of a field selects the whole field.

@@ -81,6 +81,11 @@ void ComprobacionSalida::Sin_Comprobar(QWidget *control)
     control->setProperty(kSinComprobar, true);
 }
 
+bool ComprobacionSalida::Marcado_Sin_Comprobar(const QWidget *control)
+{
+    return control->property(kSinComprobar).toBool();
+}
+
 void ComprobacionSalida::Comprobar_Al_Seguir(QWidget *caja, QWidget *control)
 {
     if (ComprobacionSalida *c = De(caja))
@@ -117,7 +122,7 @@ void ComprobacionSalida::focoCambiado(QWidget *antes, QWidget *ahora)
     // another program taking the focus does not.
     if (ahora->window() != m_caja->window() || ahora->window()->windowType() == Qt::Popup)
         return;
-    if (ahora->property(kSinComprobar).toBool()) {
+    if (Marcado_Sin_Comprobar(ahora)) {
         m_pendiente = false;
         return;
     }

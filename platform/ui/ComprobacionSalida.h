@@ -35,6 +35,8 @@ public:
     // leaves without storing what was typed (cancel, clear, back), which must act whatever the
     // box holds.
     static void Sin_Comprobar(QWidget *control);
+    // Whether `control` was marked so.
+    static bool Marcado_Sin_Comprobar(const QWidget *control);
     // A control the box may be left for whatever it holds: the box's check runs instead as the
     // focus goes on from that control to another one (none when it goes back into the box). The
     // search beside a code box, whose choice replaces what the box holds.

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -194,12 +195,35 @@ private:
 
 constexpr char kActivarAlPulsar[] = "qxActivarAlPulsar";
 
-// A push button that takes no focus (a search beside its code box, which the click must not leave)
-// gives none to its window either as it is pressed, so in a window not in use it would act while
-// the window stays so. Its press makes the window the one in use first, as a press elsewhere on it
-// does: a window of its own is activated, and a window inside the main window made current
-// (Activar_Al_Pulsar: the box left runs its checks, and a refusal swallows the press); then the
-// press goes on to the button, which acts as usual.
+// A button that takes no focus at all (a search beside its code box, which the click must not
+// leave; the tool buttons of a bar; a bar's group headers) gives none to its window either as it is
+// pressed, so in a window not in use it would act while the window stays so. Its press makes the
+// window the one in use first, as a press elsewhere on it does: a window of its own is activated,
+// and a window inside the main window made current (Activar_Al_Pulsar: the box left runs its
+// checks, and a refusal swallows the press); then the press goes on to the button, which acts as
+// usual. Not a button that Tab reaches but a click gives no focus to, nor one marked to be moved
+// onto without the check of the box left (ComprobacionSalida::Sin_Comprobar): made so that its
+// press leaves what the box holds unchecked (leaving without storing), it runs no check either.
+bool Activa_Su_Ventana(const QAbstractButton *boton)
+{
+    return boton->isEnabled() && boton->focusPolicy() == Qt::NoFocus
+        && !ComprobacionSalida::Marcado_Sin_Comprobar(boton);
+}
+
+// How long a press waits for the window system to take its window as active.
+constexpr int kEsperaActivacionMs = 200;
+
+// Asks for `ventana` to be the active window and waits for the window system to take it so (the
+// keys and clicks that follow held back meanwhile), so that the press then acts in the active
+// window. A window system that does not take it leaves it as it was.
+void Activar(QWidget *ventana)
+{
+    ventana->activateWindow();
+    const QDeadlineTimer limite(kEsperaActivacionMs);
+    while (!ventana->isActiveWindow() && !limite.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+}
+
 class BotonSinFoco : public QObject {
 public:
     using QObject::QObject;
@@ -209,18 +233,15 @@ public:
         if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)
             return false;
         auto *boton = qobject_cast<QAbstractButton *>(o);
-        if (!boton || !boton->isEnabled() || (boton->focusPolicy() & Qt::ClickFocus))
+        if (!boton || !Activa_Su_Ventana(boton))
             return false;
         // A filter the press installs (a refusal's, which swallows it) has it come here again.
         if (e == m_visto.evento && static_cast<QMouseEvent *>(e)->timestamp() == m_visto.cuando)
             return m_visto.tragado;
         m_visto = {e, static_cast<QMouseEvent *>(e)->timestamp(), false};
         QWidget *ventana = boton->window();
-        if (!ventana->isActiveWindow()) {
-            // Qt takes it as active at once, as the window system does once it has the request.
-            ventana->activateWindow();
-            QApplication::setActiveWindow(ventana);
-        }
+        if (!ventana->isActiveWindow())
+            Activar(ventana);
         for (QWidget *w = boton->parentWidget(); w && w != ventana; w = w->parentWidget())
             if (auto *sub = qobject_cast<QMdiSubWindow *>(w)) {
                 Activar_Al_Pulsar *a = Activar_Al_Pulsar::De(sub);

@@ -52,10 +52,13 @@ bool Lee_Antes(const QWidget *b, const QWidget *a, const QWidget *ventana);
 // gives it to every such frame.
 void Marco_Sin_Clic(QWidget *marco);
 
-// Once per program (the programs' style does it): a press on a push button that takes no focus
-// (a search beside its code box) in a window not in use makes that window the one in use first, as
-// a press elsewhere on it does (Marco_Sin_Clic: the box left runs its checks, and a refusal keeps
-// the window and swallows the press; a window of its own is activated); then the button acts.
+// Once per program (the programs' style does it): a press on a button that takes no focus at all
+// (a search beside its code box, the tool buttons of a bar) in a window not in use makes that
+// window the one in use first, as a press elsewhere on it does (Marco_Sin_Clic: the box left runs
+// its checks, and a refusal keeps the window and swallows the press; a window of its own is
+// activated); then the button acts. A button Tab reaches but a click gives no focus to, or one
+// marked ComprobacionSalida::Sin_Comprobar, made so that its press runs no check of the box left
+// (leaving without storing), is left as it is.
 void Activar_Al_Pulsar_Boton();
 
 // Gives the focus to the first control of `contenedor` in the Tab order that takes it with Tab

@@ -570,14 +570,18 @@ void TstEquipamiento::subvencionRechazadaAlSalir()
 }
 
 // Leaving a page without storing throws away what was typed there, and no check of it holds the
-// user: a refused date on page 3, a subsidy above the maximum on page 5, not told, not stored.
+// user: a refused date on page 3, a subsidy above the maximum on page 5, not told, not stored; also
+// with another window active as the user comes back to press the button (its press activates the
+// program's window).
 void TstEquipamiento::salirSinGrabar_data()
 {
     QTest::addColumn<int>("pagina");
     QTest::addColumn<QString>("caja");
     QTest::addColumn<QString>("tecleado");
-    QTest::newRow("date") << 3 << "QXPRFEDI" << "31/02/2004";
-    QTest::newRow("subsidy above the maximum") << 5 << "Dato(2)" << "8000";
+    QTest::addColumn<bool>("inactiva");
+    QTest::newRow("date") << 3 << "QXPRFEDI" << "31/02/2004" << false;
+    QTest::newRow("subsidy above the maximum") << 5 << "Dato(2)" << "8000" << false;
+    QTest::newRow("date, the window not active") << 3 << "QXPRFEDI" << "31/02/2004" << true;
 }
 
 void TstEquipamiento::salirSinGrabar()
@@ -585,11 +589,19 @@ void TstEquipamiento::salirSinGrabar()
     QFETCH(int, pagina);
     QFETCH(QString, caja);
     QFETCH(QString, tecleado);
+    QFETCH(bool, inactiva);
     ProgramaXK p(proyecto(10000));
     const QString antes = p.valor("SELECT quote(QXPRFEDI) || '/' || quote(QXPRFISD) FROM DBQXXKPR");
     abrirProyecto(p);
     hastaPagina(p, pagina);
     p.u.escribir(caja, tecleado);
+    QWidget otra;
+    if (inactiva) {
+        otra.setGeometry(0, 0, 100, 100);
+        otra.show();
+        otra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otra));
+    }
     p.u.click(QStringLiteral("Boton(0)"));
     QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
     QCOMPARE(p.e.msg().cuenta(), 0);

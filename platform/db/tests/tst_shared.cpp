@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SharedConnections.h"
 #include "platform/db/tests/TestFiles.h"
+#include "platform/testsupport/OtroNombre.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -57,6 +58,37 @@ private slots:
         QVERIFY(c.openShared(m_path));
         QCOMPARE(c.handle(), h);
         QCOMPARE(c.scalar(QStringLiteral("SELECT V FROM T")).toString(), QStringLiteral("uno"));
+    }
+
+    void oneConnectionHoweverTheFileIsNamed_data()
+    {
+        QTest::addColumn<QString>("forma");
+        QTest::newRow("a part ..") << "..";
+        QTest::newRow("a doubled separator") << "//";
+        QTest::newRow("a symbolic link") << "enlace";
+    }
+
+    // The file named another way is the same file: the same connection, each caller's path as it
+    // gave it; and closed by either name.
+    void oneConnectionHoweverTheFileIsNamed()
+    {
+        QFETCH(QString, forma);
+        const QString otro = qxtest::Otro_Nombre(m_path, forma);
+        QVERIFY(!otro.isEmpty());
+        Connection a, b;
+        QVERIFY(a.openShared(m_path));
+        QVERIFY(b.openShared(otro));
+        QCOMPARE(b.handle(), a.handle());
+        QCOMPARE(a.path(), m_path);
+        QCOMPARE(b.path(), otro);
+        QVERIFY(a.begin());
+        QVERIFY(b.inTransaction());
+        QVERIFY(a.commit());
+        QVERIFY(a.close());
+        closeShared(otro); // `b` keeps it while it uses it
+        Connection c;
+        QVERIFY(c.openShared(m_path));
+        QVERIFY(c.handle() != b.handle());
     }
 
     void aFileReplacedOrRemovedIsNotServedByTheOldConnection()

@@ -21,6 +21,8 @@
 #include <QScrollArea>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 #include "platform/testsupport/TestMain.h"
@@ -141,6 +143,8 @@ private slots:
     void botonSinFocoEnVentanaNoActual_data();
     void botonSinFocoEnVentanaNoActual();
     void botonSinFocoEnVentanaInactiva();
+    void botonQueNoComprueba_data();
+    void botonQueNoComprueba();
 };
 
 void TstFoco::panelCerrado_data()
@@ -635,6 +639,62 @@ void TstFoco::botonSinFocoEnVentanaInactiva()
     QCOMPARE(veces, 1);
     QCOMPARE(activa, &propia);
     QCOMPARE(QApplication::activeWindow(), &propia);
+}
+
+void TstFoco::botonQueNoComprueba_data()
+{
+    QTest::addColumn<QString>("clase");
+    QTest::addColumn<bool>("comprueba"); // its press makes its window current, the box left checked
+    QTest::newRow("a tool button of a bar") << "barra" << true;
+    QTest::newRow("a tool button that Tab reaches, no click") << "herramienta" << false;
+    QTest::newRow("a push button that Tab reaches, no click") << "tab" << false;
+    QTest::newRow("a push button left onto without the check") << "sincomprobar" << false;
+}
+
+// Two windows side by side inside the main window, the amount box of the first refusing what it
+// holds. A press on a button of the second that takes no focus at all (a tool button of a bar)
+// makes the second current first, the amount box left and checked: the refusal keeps the first
+// window and the button does not act. A button made so that its press leaves the box being typed
+// in unchecked (Tab reaches it, a click gives it no focus: "Salir sin Grabar"; or one marked so)
+// runs no check: it acts, and the focus stays in the box.
+void TstFoco::botonQueNoComprueba()
+{
+    QFETCH(QString, clase);
+    QFETCH(bool, comprueba);
+    Estilo::Instalar();
+    DosVentanas v;
+    v.rechaza = true;
+    QAbstractButton *boton = nullptr;
+    if (clase == u"barra") {
+        auto *barra = new QToolBar(v.segunda);
+        v.segunda->layout()->addWidget(barra);
+        boton = qobject_cast<QAbstractButton *>(barra->widgetForAction(barra->addAction(QStringLiteral("Salir"))));
+        QCOMPARE(boton->focusPolicy(), Qt::NoFocus);
+    } else {
+        boton = clase == u"herramienta" ? static_cast<QAbstractButton *>(new QToolButton(v.segunda))
+                                        : new QPushButton(v.segunda);
+        boton->setText(QStringLiteral("Salir"));
+        boton->setFocusPolicy(clase == u"sincomprobar" ? Qt::NoFocus : Qt::TabFocus);
+        if (clase == u"sincomprobar")
+            ComprobacionSalida::Sin_Comprobar(boton);
+        v.segunda->layout()->addWidget(boton);
+    }
+    int veces = 0;
+    QObject::connect(boton, &QAbstractButton::clicked, [&] { ++veces; });
+    QVERIFY(v.Mostrar());
+    qxtest::Usuario u(&v.principal);
+    MensajesPrueba mensajes;
+    u.escribir(QStringLiteral("Importe"), QStringLiteral("5"));
+    QCOMPARE(v.actual(), v.primera);
+    v.comprobaciones = 0;
+    u.click(boton);
+    QTest::qWait(50); // a refusal gives the focus back once the click is over
+    QCOMPARE(v.comprobaciones, comprueba ? 1 : 0);
+    QCOMPARE(mensajes.cuenta(), comprueba ? 1 : 0);
+    QCOMPARE(veces, comprueba ? 0 : 1);
+    QCOMPARE(v.actual(), v.primera);
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Importe"));
+    QCOMPARE(v.importe->text(), QStringLiteral("5"));
 }
 
 QX_TEST(TstFoco)

@@ -6,6 +6,7 @@
 #include "platform/db/SharedConnections.h"
 #include "platform/testsupport/ErrorRecorder.h"
 #include "platform/testsupport/OtraCopia.h"
+#include "platform/testsupport/OtroNombre.h"
 #include "platform/testsupport/Usuario.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/clsMensaje.h"
@@ -347,8 +348,11 @@ void TstGrid::otraBaseAdjunta()
 void TstGrid::unaLecturaConLoDeAlLado_data()
 {
     QTest::addColumn<bool>("enUnaLectura");
-    QTest::newRow("en una lectura") << true;
-    QTest::newRow("lecturas aparte") << false;
+    QTest::addColumn<QString>("lecturaDe"); // how the read names the file the list reads
+    QTest::newRow("en una lectura") << true << "";
+    QTest::newRow("en una lectura, por otro camino") << true << "..";
+    QTest::newRow("en una lectura, por un enlace") << true << "enlace";
+    QTest::newRow("lecturas aparte") << false << "";
 }
 
 // A list and what is read beside it (a total) inside one read of the file: another program's store
@@ -356,7 +360,10 @@ void TstGrid::unaLecturaConLoDeAlLado_data()
 void TstGrid::unaLecturaConLoDeAlLado()
 {
     QFETCH(bool, enUnaLectura);
+    QFETCH(QString, lecturaDe);
     const QString ruta = m_ruta;
+    const QString unaLectura = lecturaDe.isEmpty() ? m_ruta : qxtest::Otro_Nombre(m_ruta, lecturaDe);
+    QVERIFY(!unaLectura.isEmpty());
     std::optional<qxtest::OtraCopiaEnCurso> otra;
     ListaLeidaPrueba trasLeer([&](const QString &leida) {
         QCOMPARE(leida, ruta);
@@ -371,7 +378,7 @@ void TstGrid::unaLecturaConLoDeAlLado()
     {
         std::optional<db::OneRead> leyendo;
         if (enUnaLectura)
-            leyendo.emplace(m_ruta);
+            leyendo.emplace(unaLectura);
         cargar(g);
         db::Connection c;
         QVERIFY(c.openShared(m_ruta));

@@ -3,8 +3,14 @@
 #include "platform/ui/CajaCifra.h"
 #include "platform/ui/Campos.h"
 
+#include "platform/ui/ComprobacionSalida.h"
+
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
@@ -58,6 +64,9 @@ struct Ventana {
         else if (clase == u"sinpegar") {
             Campos::Filtrar(linea, Campos::Filtro::Digitos, 5, true);
             Campos::Sin_Pegar(linea);
+        } else if (clase == u"sinteclas") { // as ZJ04's amount boxes
+            Campos::Filtrar(linea, Campos::Filtro::Importe, 9, true);
+            Campos::Sin_Pegar_Con_Teclas(linea);
         }
         // What the programs' style gives every text box.
         Campos::Sin_Caracteres_De_Control(caja);
@@ -83,6 +92,10 @@ private slots:
     void menuEnElIdioma();
     void pegarDelMenu_data();
     void pegarDelMenu();
+    void sinTeclasBotonCentralYSalida_data();
+    void sinTeclasBotonCentralYSalida();
+    void teclaDelMenu_data();
+    void teclaDelMenu();
 };
 
 void TstPegar::pegado_data()
@@ -140,6 +153,12 @@ void TstPegar::pegado_data()
     QTest::newRow("lines: menu, fits") << "varias" << "" << false << "uno\ndos" << menu << "uno\ndos";
     QTest::newRow("no paste: keys") << "sinpegar" << "" << false << "12" << teclas << "";
     QTest::newRow("no paste: Shift+Insert") << "sinpegar" << "" << false << "12" << insertar << "";
+    QTest::newRow("no paste by the keys: keys") << "sinteclas" << "" << false << "12,5" << teclas << "";
+    QTest::newRow("no paste by the keys: Shift+Insert") << "sinteclas" << "" << false << "12,5" << insertar << "";
+    QTest::newRow("no paste by the keys: menu") << "sinteclas" << "" << false << "12,5" << menu << "12,5";
+    QTest::newRow("no paste by the keys: menu, after digits") << "sinteclas" << "7" << false << "12" << menu << "712";
+    QTest::newRow("no paste by the keys: menu, thousands dots") << "sinteclas" << "" << false << "1.234" << menu << "";
+    QTest::newRow("no paste by the keys: menu, too long") << "sinteclas" << "" << false << "1234567890" << menu << "";
 }
 
 // A paste is taken as it stands or refused whole with one beep: no character dropped, nothing
@@ -230,6 +249,79 @@ void TstPegar::pegarDelMenu()
     QCOMPARE(activos.contains(pegar), toma);
     QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Caja"));
     QCOMPARE(v.u.texto(QStringLiteral("Caja")), QString());
+}
+
+void TstPegar::sinTeclasBotonCentralYSalida_data()
+{
+    QTest::addColumn<QString>("pegado");
+    QTest::addColumn<QString>("queda");
+    QTest::newRow("an amount") << "12,5" << "12,5";
+    QTest::newRow("a letter") << "12a" << "";
+}
+
+// A box that takes no paste by the keys takes the middle button's as its filter judges it, and
+// what it took is what its leave check finds as it is left.
+void TstPegar::sinTeclasBotonCentralYSalida()
+{
+    QFETCH(QString, pegado);
+    QFETCH(QString, queda);
+    Ventana v(QStringLiteral("sinteclas"));
+    QStringList comprobado;
+    ComprobacionSalida::Instalar(v.caja, [&] {
+        comprobado << v.u.texto(QStringLiteral("Caja"));
+        return true;
+    });
+    QVERIFY(QTest::qWaitForWindowActive(&v.ventana));
+    Campos::SeleccionPrueba seleccion;
+    Campos::PitidosPrueba pitidos;
+    v.u.click(QStringLiteral("Caja"));
+    v.u.pegarConBotonCentral(QStringLiteral("Caja"), pegado, qxtest::Usuario::Lugar::Centro);
+    QCOMPARE(v.u.texto(QStringLiteral("Caja")), queda);
+    QCOMPARE(pitidos.cuenta(), queda.isEmpty() ? 1 : 0);
+    qxtest::Usuario::tab();
+    QCOMPARE(qxtest::Usuario::enfocado(), QStringLiteral("Otra"));
+    QCOMPARE(comprobado, QStringList{queda});
+}
+
+void TstPegar::teclaDelMenu_data()
+{
+    QTest::addColumn<QString>("clase");
+    QTest::addColumn<bool>("conTecla");
+    QTest::newRow("digits") << "digitos" << true;
+    QTest::newRow("several lines") << "varias" << true;
+    QTest::newRow("no paste by the keys") << "sinteclas" << false;
+    QTest::newRow("no paste") << "sinpegar" << false;
+}
+
+// The paste item of a box's menu shows the paste key beside it where the key pastes, and none in
+// a box that takes no paste by the keys (the item on) or none at all (the item off).
+void TstPegar::teclaDelMenu()
+{
+    QFETCH(QString, clase);
+    QFETCH(bool, conTecla);
+    Textos::Fijar_Idioma(1);
+    QStyleHints *estilo = QGuiApplication::styleHints();
+    const bool mostraba = estilo->showShortcutsInContextMenus();
+    estilo->setShowShortcutsInContextMenus(true);
+    const auto restablecer = qScopeGuard([&] { estilo->setShowShortcutsInContextMenus(mostraba); });
+    Ventana v(clase);
+    QVERIFY(QTest::qWaitForWindowActive(&v.ventana));
+    v.u.click(QStringLiteral("Caja"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+    QWidget *destino = v.caja;
+    if (auto *a = qobject_cast<QAbstractScrollArea *>(destino))
+        destino = a->viewport();
+    const QPoint punto = destino->rect().center();
+    QContextMenuEvent pedido(QContextMenuEvent::Mouse, punto, destino->mapToGlobal(punto));
+    QApplication::sendEvent(destino, &pedido);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction *pegar = menu->findChild<QAction *>(QStringLiteral("edit-paste"));
+    QVERIFY(pegar);
+    const QString tecla = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QCOMPARE(pegar->text(), conTecla ? QStringLiteral("&Pegar\t") + tecla : QStringLiteral("&Pegar"));
+    QCOMPARE(pegar->isEnabled(), clase != u"sinpegar");
+    QTest::keyClick(menu, Qt::Key_Escape);
 }
 
 QX_TEST(TstPegar)
