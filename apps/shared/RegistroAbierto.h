@@ -75,7 +75,8 @@ public:
     // another copy deleted is told as Comprueba tells it once that read is over (no lock is held
     // while the user reads it), its screens are left, nothing is read, and the answer is false.
     // Where the check cannot be read, `leer` runs all the same inside that read: its reads fail as
-    // the check did, and the lists say they could not be read.
+    // the check did (a file the user chose not to wait for is left alone for the rest of the
+    // action, also once it is free), and the lists say they could not be read.
     bool Lee_Junto(QWidget *propietario, const std::function<void()> &leer) { return Lee_Junto(propietario, Padre(), leer); }
     bool Lee_Junto(QWidget *propietario, const Fila &registro, const std::function<void()> &leer);
 

@@ -225,8 +225,10 @@ bool Connection::whileLocked(const QString &sql, const std::function<bool(Error 
 {
     // A statement that failed in the middle of a transaction is not simply run again; the
     // transaction's own beginning and its end are, and so is the first read of a read transaction.
-    const bool repeat = mayRepeat() || sql.startsWith(QStringLiteral("COMMIT"), Qt::CaseInsensitive);
-    return LockWait::whileLocked(m_path, repeat, attempt, error);
+    const bool commit = sql.startsWith(QStringLiteral("COMMIT"), Qt::CaseInsensitive);
+    const bool ends = commit || sql.startsWith(QStringLiteral("ROLLBACK"), Qt::CaseInsensitive)
+        || sql.startsWith(QStringLiteral("RELEASE"), Qt::CaseInsensitive);
+    return LockWait::whileLocked(m_path, mayRepeat() || commit, attempt, error, ends);
 }
 
 bool Connection::close(Error *error)

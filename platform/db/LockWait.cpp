@@ -2,6 +2,7 @@
 #include "platform/base/Textos.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FileErrors.h"
+#include "platform/db/SameFile.h"
 #include "platform/db/WriteTurn.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@ struct Action {
     bool waiting = false;  // a wait began; `deadline` is when it runs out
     QDeadlineTimer deadline;
     bool declined = false; // the user chose not to wait again
+    QList<FileId> refused; // the files the user chose not to wait for
     bool endPending = false;
     int level = 0;         // event loops running when the action waited first
 };
@@ -174,9 +176,18 @@ Error lockedError(const QString &path, bool told)
                  told};
 }
 
-bool whileLocked(const QString &path, bool mayRepeat, const std::function<bool(Error *)> &attempt, Error *error)
+bool whileLocked(const QString &path, bool mayRepeat, const std::function<bool(Error *)> &attempt, Error *error,
+                 bool ends)
 {
     Error e;
+    // A file the user chose not to wait for is left alone for the rest of the action, also once the
+    // other program has let go of it: what the action was to do with it is not done. A transaction
+    // still ends, so that it holds nothing of the file.
+    if (!ends && onMainThread() && action().declined && action().refused.contains(fileId(path))) {
+        if (error)
+            *error = fileError(lockedError(path, true), path);
+        return false;
+    }
     for (;;) {
         const bool done = attempt(&e);
         WriteTurn::withdrawAll(); // the attempt waits no more
@@ -196,6 +207,7 @@ bool whileLocked(const QString &path, bool mayRepeat, const std::function<bool(E
         }
         if (!ui().tryAgain(path)) {
             a.declined = true;
+            a.refused << fileId(path);
             watchForEnd();
             e = lockedError(path, true);
             break;

@@ -17,7 +17,8 @@ struct sqlite3;
 // within the wait is never seen by the user. When the wait runs out, the program (when it
 // installed a Ui) names the file and asks whether to try again: yes gives the action a new wait;
 // no makes every later statement of the action on a locked file fail at once, without asking
-// again, with an error marked as told. Elsewhere (other threads, a program without an event loop)
+// again, with an error marked as told, and every later statement on that file too, also once the
+// other program has let go of it (the user said the operation is not to be done). Elsewhere (other threads, a program without an event loop)
 // each statement waits up to kBusyTimeoutMs on its own. A connection that waits looks again every
 // few milliseconds and is announced meanwhile, so that another that writes back to back gives it
 // its turn (WriteTurn.h).
@@ -70,6 +71,9 @@ Error lockedError(const QString &path, bool told);
 // a failed attempt had no effect and may simply run again (not a statement in the middle of a
 // transaction). Answers the last attempt's result, with its error in `error`, told for the file as
 // FileErrors.h tells it.
-bool whileLocked(const QString &path, bool mayRepeat, const std::function<bool(Error *)> &attempt, Error *error);
+// `ends`: the statement ends a transaction (COMMIT, ROLLBACK, RELEASE), which runs also on a file
+// the user chose not to wait for, so that the transaction holds nothing of it.
+bool whileLocked(const QString &path, bool mayRepeat, const std::function<bool(Error *)> &attempt, Error *error,
+                 bool ends = false);
 
 } // namespace db::LockWait

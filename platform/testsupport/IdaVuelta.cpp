@@ -6,15 +6,19 @@
 #include <QApplication>
 #include <QSqlQuery>
 #include <QtTest>
+#include <future>
 
 namespace qxtest {
 
-QStringList Foto(const Escenario &e, const QString &clave, const QStringList &tablas)
+namespace {
+
+// The rows Foto gives, read on the calling thread; `fallo` receives what went wrong.
+QStringList Leer_Foto(const QString &ruta, const QString &clave, const QStringList &tablas, QString &fallo)
 {
     QStringList lineas;
     db::Connection c;
-    if (!c.open(e.carpeta().base(clave))) {
-        QTest::qFail(qPrintable(QStringLiteral("cannot open %1").arg(clave)), __FILE__, __LINE__);
+    if (!c.open(ruta)) {
+        fallo = QStringLiteral("cannot open %1").arg(clave);
         return lineas;
     }
     for (const QString &tabla : tablas) {
@@ -23,7 +27,7 @@ QStringList Foto(const Escenario &e, const QString &clave, const QStringList &ta
         // Table names come from the test's own list; a name is checked against the schema first.
         if (!c.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"), {tabla})
                  .toInt()) {
-            QTest::qFail(qPrintable(QStringLiteral("no table %1 in %2").arg(tabla, clave)), __FILE__, __LINE__);
+            fallo = QStringLiteral("no table %1 in %2").arg(tabla, clave);
             return lineas;
         }
         if (!c.query(info, QStringLiteral("SELECT name, pk FROM pragma_table_info(?) ORDER BY cid"), {tabla}))
@@ -47,6 +51,21 @@ QStringList Foto(const Escenario &e, const QString &clave, const QStringList &ta
             lineas << tabla + QStringLiteral(": ") + valores.join(QStringLiteral(", "));
         }
     }
+    return lineas;
+}
+
+} // namespace
+
+QStringList Foto(const Escenario &e, const QString &clave, const QStringList &tablas)
+{
+    // Read on a thread of its own, as the test sees the file: apart from the user action under way
+    // on the main thread (which leaves alone a file the user chose not to wait for).
+    const QString ruta = e.carpeta().base(clave);
+    QString fallo;
+    QStringList lineas =
+        std::async(std::launch::async, [&] { return Leer_Foto(ruta, clave, tablas, fallo); }).get();
+    if (!fallo.isEmpty())
+        QTest::qFail(qPrintable(fallo), __FILE__, __LINE__);
     return lineas;
 }
 

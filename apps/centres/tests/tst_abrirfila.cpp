@@ -90,8 +90,8 @@ void TstAbrirFila::abrirDocumento_data()
     QTest::newRow("its application deleted and stored again")
         << int(Otra::Recrea_Solicitud) << QString() << 45 << QStringList();
     QTest::newRow("file held, Cancelar") << int(Otra::Retiene) << QString() << 0 << QStringList();
-    QTest::newRow("file held, let go of before Cancelar") << int(Otra::Suelta) << QString() << 0
-                                                          << QStringList{"BALANCE 2003", "ESCRITURAS"};
+    // Cancelar: the action leaves the file alone, let go of or not: the list is not read either.
+    QTest::newRow("file held, let go of before Cancelar") << int(Otra::Suelta) << QString() << 0 << QStringList();
 }
 
 // The stored application open on page 5, its list showing documents 1 "BALANCE 2003" and 2
@@ -188,7 +188,7 @@ void TstAbrirFila::abrirDocumento()
         return;
     }
     QCOMPARE(p.numeroPagina(), 5);
-    QCOMPARE(g->leida(), o != Otra::Retiene);
+    QCOMPARE(g->leida(), !retenida);
     QCOMPARE(Descripciones(g), lista);
     QCOMPARE(p.u.w<QPushButton>("Boton(5)")->isEnabled(), !lista.isEmpty());
     if (!retenida)

@@ -752,7 +752,8 @@ void TstIdentidad::abrirFila_data()
         {"deleted and stored again", "recrea", 43, {}, {}, {}, {}, 2, 2, suyas},
         {"its project deleted and stored again", "proyecto", 45, {}, {}, {}, {}, -2, -2, {}},
         {"file held, Cancelar", "retenida", 0, {}, {}, {}, {}, -1, -1, QStringLiteral("//")},
-        {"file let go of before Cancelar", "soltada", 0, {}, {}, {}, {}, 2, 2, todas},
+        // Cancelar: the action leaves the file alone, let go of or not.
+        {"file let go of before Cancelar", "soltada", 0, {}, {}, {}, {}, -1, -1, QStringLiteral("//")},
     };
     for (const bool item : {true, false}) {
         for (const Caso &c : casos) {

@@ -709,12 +709,13 @@ void TstOtraCopia::modificarFilaIda()
         return;
     }
     if (bloqueo) {
-        // The question alone, answered Cancelar: nothing opens, and the list says whether it was read.
+        // The question alone, answered Cancelar: nothing opens, and the list says it was not read
+        // (the action leaves the file alone, let go of or not).
         QCOMPARE(e.msg().cuenta(), 1);
         QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
         QVERIFY(e.w<FrmDatos>(QStringLiteral("FrmDatos")));
         QVERIFY(!marco->isVisible());
-        QCOMPARE(grid->leida(), otra == Otra::Suelta_Al_Preguntar);
+        QVERIFY(!grid->leida());
         bloqueo.reset();
         QCOMPARE(qxtest::Cambios(antes, qxtest::Foto(e, QStringLiteral("BASGEN"), kTablas)), QStringList());
         // The file free, the row opens with its values.

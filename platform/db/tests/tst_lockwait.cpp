@@ -163,6 +163,61 @@ private slots:
         QCOMPARE(filas(m_path), 1);
     }
 
+    // The user chose not to wait for a file: the rest of the action leaves that file alone, also
+    // once the other program lets go of it before or after the answer (what the action was to do
+    // with it is not done), and only that file; the next action reads it again.
+    void aFileNotWaitedForIsLeftAloneForTheRestOfTheAction_data()
+    {
+        QTest::addColumn<bool>("soltadoAlPreguntar");
+        QTest::newRow("held to the end of the action") << false;
+        QTest::newRow("let go of as the question is asked") << true;
+    }
+    void aFileNotWaitedForIsLeftAloneForTheRestOfTheAction()
+    {
+        QFETCH(bool, soltadoAlPreguntar);
+        Pantalla pantalla;
+        Connection c, r;
+        QVERIFY(c.open(m_path));
+        // A read begun before the other program took the file.
+        QVERIFY(r.open(m_path) && r.beginRead());
+        OtroPrograma otro(m_path);
+        QVERIFY(otro.bloquear());
+        pantalla.responder = [&](const QString &) {
+            if (soltadoAlPreguntar)
+                otro.terminar();
+            return false;
+        };
+        Error e;
+        QVERIFY(!c.exec(QStringLiteral("INSERT INTO T VALUES (1, 'uno')"), {}, &e));
+        QVERIFY(e.told);
+        otro.terminar();
+        // The same action: its reads and writes of that file fail at once, told already.
+        Error f;
+        bool leida = true;
+        c.scalar(QStringLiteral("SELECT count(*) FROM T"), {}, &f, &leida);
+        QVERIFY(!leida);
+        QVERIFY(f.told);
+        QVERIFY(!c.exec(QStringLiteral("INSERT INTO T VALUES (2, 'dos')"), {}, &f));
+        QVERIFY(f.told);
+        QCOMPARE(pantalla.preguntas, QStringList{m_path});
+        // A transaction still ends, holding nothing of the file.
+        QVERIFY(r.inTransaction());
+        QVERIFY(r.commit());
+        QVERIFY(!r.inTransaction());
+        // Another file is read and written as ever.
+        Connection o;
+        QVERIFY(o.open(m_otra) && o.exec(QStringLiteral("INSERT INTO T VALUES (1, 'uno')")));
+        // The file named another way is the same file.
+        Connection d;
+        Error g;
+        QVERIFY(!d.open(m_dir.path() + QStringLiteral("//bloqueada.sdb"), &g));
+        QVERIFY(g.told);
+        finDeLaAccion();
+        QCOMPARE(filas(m_path), 0);
+        QVERIFY(c.exec(QStringLiteral("INSERT INTO T VALUES (3, 'tres')")));
+        QCOMPARE(filas(m_path), 1);
+    }
+
     // A start paints its window half-way, running the event loop: it stays one action, waited
     // for once and asked once, a click on the half-painted window included; once it is over, the
     // next action waits anew.

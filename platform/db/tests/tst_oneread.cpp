@@ -212,7 +212,8 @@ private slots:
     }
 
     // A user action inside the read that finds another program about to write waits for it and
-    // asks, as a user action outside it does; the read goes on as one read after it, stored or not.
+    // asks, as a user action outside it does; the read goes on as one read after it, stored or not,
+    // unless the user chose not to wait: the action then leaves the file alone, its read included.
     void aWriteInsideItMeetsAnotherProgramsLockAsOutside()
     {
         QFETCH(bool, sueltaAntes);
@@ -250,9 +251,10 @@ private slots:
         sqlite3_close(otro);
         QCOMPARE(guardada, sueltaAntes || otraVez);
         QCOMPARE(preguntas, sueltaAntes ? QStringList{} : QStringList{m_path});
-        QCOMPARE(leidas, guardada ? 2 : 1);
-        QVERIFY(!sola); // one read again
-        QCOMPARE(anotherProgramCounts(), guardada ? 2 : 1);
+        const bool dejada = !sueltaAntes && !otraVez;
+        QCOMPARE(leidas, dejada ? -1 : guardada ? 2 : 1);
+        QCOMPARE(sola, dejada); // one read again, or none
+        QCOMPARE(anotherProgramCounts(), 1 + int(guardada) + int(sola));
     }
 
     void itsOwnFailuresAreTold_data()
