@@ -46,13 +46,11 @@ FrmPNE3::FrmPNE3(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE3"), QStrin
                                           true, i == 2);
     }
     setCajasTotales({m_total[0], m_total[1], m_total[2]});
-    Anadir_Lista(m_grid, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), 4, QPoint(8, 378), false,
-                 [this] { pm_Carga_Grid(); }, [this](bool nuevo) { Abrir_Dialogo(nuevo); }, [this] { Borrar_Coste(); });
+    // The list, then the totals beside it as stored, read as the page opens (Lee_Guardado).
+    Anadir_Lista(m_grid, 4, QPoint(8, 378), false, [this] { pm_Carga_Grid(); },
+                 [this](bool nuevo) { Abrir_Dialogo(nuevo); }, [this] { Borrar_Coste(); });
     Anadir_Botones({SalirSinGrabar, Siguiente, Anterior, GrabarYSalir});
     pm_Carga_Datos();
-    // The list, then the totals beside it as stored.
-    pm_Carga_Grid();
-    Muestra_Totales_Guardados();
 }
 
 void FrmPNE3::pm_Carga_Datos()

@@ -178,8 +178,10 @@ void TstSinLeer::listaSinLeer()
 // A row's dialog asked for (a new family, or a change of a row of any list read before another
 // program took the file) while the file is held and the question answered Cancelar: no dialog
 // opens (none offers no families, nor shows the row without what could not be read), nothing else
-// is told and the user stays on the page, its list as it stood. Once the file is free the same
-// button opens the dialog with the families or the row.
+// is told and the user stays on the page, its list as it stood for a new row; for a change, which
+// reads the list again to open the row as it is stored now, the list says it could not be read.
+// Once the file is free the same button (for a change, after a click on the list reads it and on
+// its row) opens the dialog with the families or the row.
 void TstSinLeer::dialogoSinLeer_data()
 {
     QTest::addColumn<int>("fila");   // the project's row in the list
@@ -237,12 +239,19 @@ void TstSinLeer::dialogoSinLeer()
     QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
     QCOMPARE(p.e.errores().count(), 0);
     QVERIFY(p.pantalla(pantalla));
-    QVERIFY(p.grid(lista)->leida());
-    QCOMPARE(p.grid(lista)->filas(), 1);
+    const bool cambio = !caja.isEmpty();
+    QCOMPARE(p.grid(lista)->leida(), !cambio);
+    QCOMPARE(p.grid(lista)->filas(), cambio ? 0 : 1);
 
     bloqueo.reset();
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
     p.e.msg().limpiar();
+    if (cambio) {
+        p.u.click(lista);
+        QVERIFY(p.grid(lista)->leida());
+        QCOMPARE(p.grid(lista)->filas(), 1);
+        p.u.celda(lista, 1, columna);
+    }
     QStringList ofrecidas;
     QString mostrado;
     alAbrirse(dialogo, [&](QWidget *d) {
