@@ -208,16 +208,23 @@ void PaginaXK::showEvent(QShowEvent *event)
         });
         return;
     }
-    // Shown again as the main window is restored: answered once, when the restore's events are
-    // over, and not under a message or dialog the page is waiting on.
-    if (event->spontaneous() && !m_reaparece) {
-        m_reaparece = true;
-        QTimer::singleShot(0, this, [this] {
-            m_reaparece = false;
-            if (isVisible() && !QApplication::activeModalWidget())
-                Reaparecer();
-        });
-    }
+    // Shown again as the main window is restored, once for each time it was minimised: answered
+    // when the restore's events are over, and not under a message or dialog the page waits on.
+    if (!event->spontaneous() || !m_minimizada)
+        return;
+    m_minimizada = false;
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !QApplication::activeModalWidget())
+            Reaparecer();
+    });
+}
+
+void PaginaXK::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Hidden by the window system: the main window minimised.
+    if (event->spontaneous())
+        m_minimizada = true;
 }
 
 void PaginaXK::Cerrar()

@@ -13,6 +13,8 @@
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QToolButton>
 
 using namespace pruebaxk;
@@ -45,6 +47,8 @@ private slots:
     void grabarSinLeer();
     void nuevoSinLeer_data();
     void nuevoSinLeer();
+    void pantallaBajoLaPregunta_data();
+    void pantallaBajoLaPregunta();
 };
 
 void TstSinLeer::listaSinLeer_data()
@@ -404,6 +408,85 @@ void TstSinLeer::nuevoSinLeer()
     QCOMPARE(p.grid(lista)->filas(), 0);
     QCOMPARE(p.e.msg().cuenta(), 0);
     QCOMPARE(vistas(p, totales), totales);
+    QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
+}
+
+void TstSinLeer::pantallaBajoLaPregunta_data()
+{
+    QTest::addColumn<int>("fila");        // the project's row in the list
+    QTest::addColumn<int>("pagina");      // the page of its path the user stands on,
+    QTest::addColumn<QString>("desde");
+    QTest::addColumn<QString>("boton");   // the button pressed there,
+    QTest::addColumn<QString>("hacia");   // the screen it shows once the question is answered,
+    QTest::addColumn<QString>("lista");   // with its list
+    QTest::addColumn<bool>("soltado");    // the other program lets go of the file as the question shows
+    const struct { int fila, pagina; const char *desde, *boton, *hacia, *lista; } casos[] = {
+        {1, 1, "FrmPNE1", "Boton(1)", "FrmPNE2", "GridFA"},
+        {1, 2, "FrmPNE2", "Boton(1)", "FrmPNE3", "GridAI"},
+        {1, 4, "FrmPNE4", "Boton(2)", "FrmPNE3", "GridAI"},
+        {1, 4, "FrmPNE4", "Boton(1)", "FrmPNE4", "GridSC"},
+        {1, 3, "FrmPNE3", "Boton(0)", "FrmProy", "GridPro"},
+        {2, 2, "FrmPNG2", "Boton(2)", "FrmPNG1", "GridFA"},
+    };
+    for (const auto &c : casos)
+        for (const bool soltado : {false, true}) {
+            if (soltado && c.pagina != 2 && c.pagina != 4)
+                continue;
+            QTest::addRow("%s %s%s", c.desde, c.boton, soltado ? ", let go of before Cancelar" : "")
+                << c.fila << c.pagina << c.desde << c.boton << c.hacia << c.lista << soltado;
+        }
+}
+
+// The user on a page of a project goes on to another screen while another program holds the
+// equipment database: while the question of the held file is up, the window shows the page the
+// user left, whole and alone (never an empty frame), and nothing of the screen to come. Answered
+// Cancelar, the screen to come shows, its list saying it could not be read where the file is still
+// held (5/5, whose totals have no list to say so, is not shown: the user stays on 4/5); nothing but
+// the question is told, nothing is stored.
+void TstSinLeer::pantallaBajoLaPregunta()
+{
+    QFETCH(int, fila);
+    QFETCH(int, pagina);
+    QFETCH(QString, desde);
+    QFETCH(QString, boton);
+    QFETCH(QString, hacia);
+    QFETCH(QString, lista);
+    QFETCH(bool, soltado);
+    ProgramaXK p(proyectosConFilas());
+    abrirEnPagina(p, fila, pagina);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(p.pantalla(desde));
+    const QStringList antes = guardado(p);
+    // The screens the main window shows, as the user sees them.
+    const auto vistas = [&] {
+        QStringList v;
+        for (QMdiSubWindow *sub : p.v->findChild<QMdiArea *>()->subWindowList())
+            if (sub->isVisible() && sub->widget() && sub->widget()->isVisible())
+                v << sub->widget()->objectName();
+        return v;
+    };
+    QStringList bajoLaPregunta;
+    {
+        qxtest::Bloqueo bloqueo(p.e.carpeta().base(QStringLiteral("BASXK")));
+        QVERIFY(bloqueo.ok);
+        p.e.msg().limpiar();
+        p.e.msg().responder(clsMensaje::Cancelar);
+        MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &) {
+            bajoLaPregunta = vistas();
+            if (soltado)
+                bloqueo.soltar();
+        });
+        p.u.click(boton);
+        MensajesPrueba::alMostrarse({});
+    }
+    QCOMPARE(bajoLaPregunta, QStringList{desde});
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(p.e.errores().count(), 0);
+    QCOMPARE(vistas(), QStringList{hacia});
+    QVERIFY(p.pantalla(hacia));
+    QCOMPARE(p.grid(lista)->leida(), hacia == desde || soltado);
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
 }
 
