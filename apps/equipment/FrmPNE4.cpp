@@ -83,6 +83,7 @@ void FrmPNE4::pm_Carga_Grid(QChar cual)
 
 void FrmPNE4::Abrir_Dialogo(QChar cual, bool nueva)
 {
+    // A new row's number that could not be read was told; the user stays on the page.
     GridEX *g = grid(cual);
     QString numero;
     if (cual == u'S') {
@@ -91,7 +92,8 @@ void FrmPNE4::Abrir_Dialogo(QChar cual, bool nueva)
             fila = {g->valor(9).toInt(), g->valor(10).toString(), g->valor(11).toString(), g->valor(12).toDouble(),
                     g->valor(13).toDouble(), g->identidad(g->filaActual())};
         FrmSC dialogo(m_var, nueva ? nullptr : &fila, this);
-        dialogo.exec();
+        if (!dialogo.Mostrar())
+            return;
         numero = dialogo.vgsSubvencion();
     } else {
         FrmEP::Empresa fila;
@@ -99,7 +101,8 @@ void FrmPNE4::Abrir_Dialogo(QChar cual, bool nueva)
             fila = {g->valor(9).toInt(), g->valor(10).toString(), g->valor(11).toString(), g->valor(12).toString(),
                     g->valor(13).toString(), g->identidad(g->filaActual())};
         FrmEP dialogo(m_var, nueva ? nullptr : &fila, this);
-        dialogo.exec();
+        if (!dialogo.Mostrar())
+            return;
         numero = dialogo.vgsEmpresa();
     }
     Relee_Lista(g, numero.isEmpty() ? QVariant() : QVariant(numero.toInt()));

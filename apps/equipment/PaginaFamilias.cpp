@@ -75,7 +75,7 @@ void PaginaFamilias::Abrir_Dialogo(bool nueva)
         fila.identidad = m_grid->identidad(m_grid->filaActual());
     }
     std::unique_ptr<DialogoFamilia> dialogo(Dialogo(nueva ? nullptr : &fila, *m_familias));
-    dialogo->exec();
+    dialogo->Mostrar();
     const QString codigo = dialogo->codigo();
     dialogo.reset();
     Relee_Lista(m_grid, codigo);

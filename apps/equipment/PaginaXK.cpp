@@ -208,9 +208,10 @@ void PaginaXK::showEvent(QShowEvent *event)
         });
         return;
     }
-    // Shown again as the main window is restored, once for each time it was minimised: answered
-    // when the restore's events are over, and not under a message or dialog the page waits on.
-    if (!event->spontaneous() || !m_minimizada)
+    // Shown again as the main window is restored (not minimised), once for each time it was
+    // minimised: answered when the restore's events are over, and not under a message or dialog
+    // the page waits on.
+    if (!event->spontaneous() || !m_minimizada || window()->isMinimized())
         return;
     m_minimizada = false;
     QTimer::singleShot(0, this, [this] {

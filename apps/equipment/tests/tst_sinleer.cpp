@@ -206,8 +206,14 @@ void TstSinLeer::dialogoSinLeer_data()
                                   << "cmboQXPRIDFA" << QString() << QString();
     QTest::newRow("courses, change") << 2 << 1 << "FrmPNG1" << "GridFA" << 10 << "Boton(5)" << "FrmF2"
                                      << "cmboQXPRIDFA" << "cmboQXPRIDFA" << "05 - ";
+    QTest::newRow("cost item, new") << 1 << 3 << "FrmPNE3" << "GridAI" << 12 << "Boton(4)" << "FrmAI"
+                                    << "cmboQXPRADIN" << QString() << QString();
     QTest::newRow("cost item, change") << 1 << 3 << "FrmPNE3" << "GridAI" << 12 << "Boton(5)" << "FrmAI"
                                        << "cmboQXPRADIN" << "cmboQXPRADIN" << "A - ";
+    QTest::newRow("other subsidy, new") << 1 << 4 << "FrmPNE4" << "GridSC" << 10 << "Boton(4)" << "FrmSC"
+                                        << QString() << QString() << QString();
+    QTest::newRow("company, new") << 1 << 4 << "FrmPNE4" << "GridEP" << 10 << "Boton(7)" << "FrmEP" << QString()
+                                  << QString() << QString();
     QTest::newRow("other subsidy, change") << 1 << 4 << "FrmPNE4" << "GridSC" << 10 << "Boton(5)" << "FrmSC"
                                            << QString() << "QXPRORGA" << "Gobierno";
     QTest::newRow("company, change") << 1 << 4 << "FrmPNE4" << "GridEP" << 10 << "Boton(8)" << "FrmEP"
@@ -314,23 +320,30 @@ void TstSinLeer::grabarSinLeer_data()
     QTest::addColumn<int>("pagina");          // the page of its path
     QTest::addColumn<QString>("grabar");      // the store tried
     QTest::addColumn<QStringList>("totales"); // the page's total boxes
+    QTest::addColumn<bool>("soltado");        // the other program lets go of the file as the question shows
     const QStringList costes{"QXPRTOAD", "QXPRTOIN", "QXPRTOAI"};
-    QTest::newRow("page 3/5, Grabar y Salir") << 1 << 3 << "Boton(3)" << costes;
-    QTest::newRow("page 5/5, Grabar y Salir") << 1 << 5 << "Boton(3)" << QStringList{"Dato(6)"};
-    QTest::newRow("page 5/5, Validar, Grabar y Salir") << 1 << 5 << "Boton(4)" << QStringList{"Dato(6)"};
-    QTest::newRow("page 1/2, Grabar y Salir") << 2 << 1 << "Boton(3)" << QStringList{"QXPRTOCU", "QXPRTCA2", "QXPRPORC"};
+    QTest::newRow("page 3/5, Grabar y Salir") << 1 << 3 << "Boton(3)" << costes << false;
+    QTest::newRow("page 5/5, Grabar y Salir") << 1 << 5 << "Boton(3)" << QStringList{"Dato(6)"} << false;
+    QTest::newRow("page 5/5, Validar, Grabar y Salir") << 1 << 5 << "Boton(4)" << QStringList{"Dato(6)"} << false;
+    QTest::newRow("page 1/2, Grabar y Salir") << 2 << 1 << "Boton(3)" << QStringList{"QXPRTOCU", "QXPRTCA2", "QXPRPORC"}
+                                              << false;
+    QTest::newRow("page 3/5, Grabar y Salir, let go of before Cancelar") << 1 << 3 << "Boton(3)" << costes << true;
+    QTest::newRow("page 5/5, Validar, Grabar y Salir, let go of before Cancelar")
+        << 1 << 5 << "Boton(4)" << QStringList{"Dato(6)"} << true;
 }
 
 // A page showing the project's stored totals, its store tried while another program holds the
-// file and the question answered Cancelar: nothing is stored, the page stays as it stood, its
-// totals shown as they were read with its list (never emptied with nothing saying why), and
-// nothing but the question is told. Once the file is free the same store is made.
+// file and the question answered Cancelar (also when the other program let go of the file as the
+// question showed): nothing is stored, the page stays as it stood, its totals shown as they were
+// read with its list (never emptied with nothing saying why), and nothing but the question is
+// told. Once the file is free the same store is made.
 void TstSinLeer::grabarSinLeer()
 {
     QFETCH(int, fila);
     QFETCH(int, pagina);
     QFETCH(QString, grabar);
     QFETCH(QStringList, totales);
+    QFETCH(bool, soltado);
     ProgramaXK p(proyectosConFilas());
     abrirEnPagina(p, fila, pagina);
     if (QTest::currentTestFailed())
@@ -345,7 +358,10 @@ void TstSinLeer::grabarSinLeer()
     QVERIFY(bloqueo->ok);
     p.e.msg().limpiar();
     p.e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar});
+    if (soltado)
+        MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &) { bloqueo->soltar(); });
     p.u.click(grabar);
+    MensajesPrueba::alMostrarse({});
     QVERIFY(p.pantalla(pantalla));
     QCOMPARE(p.e.msg().cuenta(), 1);
     QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
