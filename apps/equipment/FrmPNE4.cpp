@@ -83,7 +83,7 @@ void FrmPNE4::pm_Carga_Grid(QChar cual)
 
 void FrmPNE4::Abrir_Dialogo(QChar cual, bool nueva)
 {
-    // A new row's number that could not be read was told; the user stays on the page.
+    // A new row whose number could not be read (told) opens no dialog: the page stays as it stood.
     GridEX *g = grid(cual);
     QString numero;
     if (cual == u'S') {

@@ -76,6 +76,7 @@ MDISoXK::Pantalla MDISoXK::Pantalla_De(const QString &nombre)
 
 QWidget *MDISoXK::Mostrar(Pantalla pantalla, PaginaXK *desde)
 {
+    // Built, then read in one read with nothing else inside it, then shown in place of the page left.
     std::unique_ptr<QWidget> w(Crear(pantalla));
     if (auto *pagina = qobject_cast<PaginaXK *>(w.get()); pagina && pagina->Muestra_Guardado()) {
         bool mostrar = true;
