@@ -19,6 +19,33 @@ QVariantList proyecto(const ModVarCon &var)
     return {var.nif(), var.discrimi(), var.Con_Sus_Filas().QXPRIDPRO};
 }
 
+// The column of a code table's names in the user's language.
+QString Nombre(const ModVarCon &var)
+{
+    return var.idioma() == 1 ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS");
+}
+
+// The entries "code - name" of the code table's rows that `consulta` reads (its columns CODIGO and
+// Nombre); none when they cannot be read (told once).
+std::optional<QStringList> Entradas(const ModVarCon &var, const QString &consulta, const QVariantList &parametros = {})
+{
+    clsAdo ado;
+    db::Connection c;
+    if (!ado.ConectaADO(c, var.baseXK()))
+        return std::nullopt;
+    db::Recordset rs;
+    const QString nombre = Nombre(var);
+    std::optional<QStringList> entradas;
+    if (ado.RsADO(rs, c, consulta, parametros)) {
+        entradas.emplace();
+        for (; !rs.eof(); rs.moveNext())
+            *entradas << rs.field(QStringLiteral("CODIGO")).toString() + QStringLiteral(" - ")
+                             + rs.field(nombre).toString();
+    }
+    ado.DesConectaADO(c);
+    return entradas;
+}
+
 } // namespace
 
 db::Parent Fila(const ModVarCon &var, const QString &tabla, const QString &columna, const QVariant &valor,
@@ -47,25 +74,16 @@ QString Consulta_Familias(const QString &tabla, int idioma)
 
 std::optional<QStringList> Familias_Disponibles(const ModVarCon &var, const QString &tabla, const QString &propia)
 {
-    clsAdo ado;
-    db::Connection c;
-    if (!ado.ConectaADO(c, var.baseXK()))
-        return std::nullopt;
-    db::Recordset rs;
-    const QString nombre = var.idioma() == 1 ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS");
-    std::optional<QStringList> entradas;
-    if (ado.RsADO(rs, c,
-                  QStringLiteral("SELECT CODIGO, %1 FROM Tabla_Familias WHERE CODIGO NOT IN"
-                                 " (SELECT QXPRIDFA FROM %2 WHERE %3 AND QXPRIDFA <> COALESCE(?, '')) ORDER BY CODIGO")
-                      .arg(nombre, tabla, kProyecto),
-                  proyecto(var) + QVariantList{propia})) {
-        entradas.emplace();
-        for (; !rs.eof(); rs.moveNext())
-            *entradas << rs.field(QStringLiteral("CODIGO")).toString() + QStringLiteral(" - ")
-                             + rs.field(nombre).toString();
-    }
-    ado.DesConectaADO(c);
-    return entradas;
+    return Entradas(var,
+                    QStringLiteral("SELECT CODIGO, %1 FROM Tabla_Familias WHERE CODIGO NOT IN"
+                                   " (SELECT QXPRIDFA FROM %2 WHERE %3 AND QXPRIDFA <> COALESCE(?, '')) ORDER BY CODIGO")
+                        .arg(Nombre(var), tabla, kProyecto),
+                    proyecto(var) + QVariantList{propia});
+}
+
+std::optional<QStringList> Tipos_De_Coste(const ModVarCon &var)
+{
+    return Entradas(var, QStringLiteral("SELECT CODIGO, %1 FROM Tabla_Adquisicion_Instalacion ORDER BY rowid").arg(Nombre(var)));
 }
 
 Cod_Retorno Familia_Usada(const ModVarCon &var, const QString &tabla, const QString &codigo, const QString &propia)

@@ -45,6 +45,9 @@ QString Consulta_Familias(const QString &tabla, int idioma);
 // no other row of the project has. `propia` is the code of the row being changed (empty for a
 // new row). Names in the user's language. None when the database cannot be read (told once).
 std::optional<QStringList> Familias_Disponibles(const ModVarCon &var, const QString &tabla, const QString &propia);
+// The entries "code - name" of the kinds of cost item (acquisition, installation), names in the
+// user's language. None when the database cannot be read (told once).
+std::optional<QStringList> Tipos_De_Coste(const ModVarCon &var);
 // Whether another row of the project already has the family; Error when it cannot be read (told
 // once).
 Cod_Retorno Familia_Usada(const ModVarCon &var, const QString &tabla, const QString &codigo, const QString &propia);

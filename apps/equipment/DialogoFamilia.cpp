@@ -28,7 +28,8 @@ const QString kOtraFamilia = QStringLiteral("99");
 
 } // namespace
 
-DialogoFamilia::DialogoFamilia(const Forma &forma, ModVarCon &var, const Detalles::Familia *fila, QWidget *parent)
+DialogoFamilia::DialogoFamilia(const Forma &forma, ModVarCon &var, const Detalles::Familia *fila,
+                               const QStringList &familias, QWidget *parent)
     : DialogoXK(var, forma.nombre, 8, fila ? 11 : 10, forma.tipo, parent), m_forma(forma), m_nueva(fila == nullptr)
 {
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(8), QRect(8, 66, 196, 22));
@@ -57,10 +58,7 @@ DialogoFamilia::DialogoFamilia(const Forma &forma, ModVarCon &var, const Detalle
         m_propia = fila->codigo;
         m_identidad = fila->identidad;
     }
-    const std::optional<QStringList> disponibles = Detalles::Familias_Disponibles(m_var, forma.tabla, m_propia);
-    m_leida = disponibles.has_value();
-    if (m_leida)
-        m_familias->addItems(*disponibles);
+    m_familias->addItems(familias);
     m_familias->setCurrentIndex(-1);
     connect(m_familias, &QComboBox::activated, this, &DialogoFamilia::cmboQXPRIDFA_Click);
     if (fila) {

@@ -20,9 +20,6 @@ public:
     // The family of the row written, or of the row the dialog was opened for; empty for a new row
     // that was not written.
     const QString &codigo() const { return m_codigo; }
-    // False when the families the row may take could not be read (told once): the dialog is then
-    // not to be shown, as it would offer no family.
-    bool leida() const { return m_leida; }
 
 protected:
     struct Forma {
@@ -34,8 +31,10 @@ protected:
         int longitud;     // digits the number takes
         bool anexo2;      // shows the annex-2 mark
     };
-    // `fila`: the row being changed; null for a new row.
-    DialogoFamilia(const Forma &forma, ModVarCon &var, const Detalles::Familia *fila, QWidget *parent);
+    // `fila`: the row being changed; null for a new row. `familias`: the entries of the families
+    // the row may take, as the page read them (Detalles::Familias_Disponibles).
+    DialogoFamilia(const Forma &forma, ModVarCon &var, const Detalles::Familia *fila, const QStringList &familias,
+                   QWidget *parent);
 
     bool Aceptar() override;
     QWidget *primerCampo() const override;
@@ -47,7 +46,6 @@ private:
 
     Forma m_forma;
     bool m_nueva;
-    bool m_leida = false;
     QString m_propia; // the family of the row being changed
     db::Identity m_identidad; // and the identity its list read it with
     QString m_codigo;

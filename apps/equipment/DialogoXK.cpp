@@ -60,6 +60,21 @@ qint32 DialogoXK::Numero_Nueva(Numeracion numerar) const
     return (xk.*numerar)(m_var.baseXK(), m_var.nif(), m_var.discrimi(), m_var.Con_Sus_Filas().QXPRIDPRO);
 }
 
+bool DialogoXK::Mostrar()
+{
+    if (!m_leido)
+        return false;
+    exec();
+    return true;
+}
+
+QString DialogoXK::Numero_Al_Abrir(Numeracion numerar)
+{
+    const qint32 numero = Numero_Nueva(numerar);
+    m_leido = numero != 0;
+    return QString::number(numero);
+}
+
 void DialogoXK::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

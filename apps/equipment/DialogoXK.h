@@ -18,6 +18,11 @@ struct ModVarCon;
 // which writes nothing (as Escape does). Centred and modal.
 class DialogoXK : public QDialog {
     Q_OBJECT
+public:
+    // Shown modally, while what it read as it opened (a new row's number) was read; false, not
+    // shown, where it could not be (told, or the user chose not to wait for the file).
+    bool Mostrar();
+
 protected:
     // titulo, subtitulo, tipo: text numbers of the strip's title and subtitle (0: none) and of the
     // project's kind.
@@ -38,6 +43,8 @@ protected:
     // are keyed, so 1 for the first row of a project never stored, whatever another copy of the
     // program stored under the number the project was given.
     qint32 Numero_Nueva(Numeracion numerar) const;
+    // The same, as the text the dialog shows as it opens; not read, the dialog is not shown.
+    QString Numero_Al_Abrir(Numeracion numerar);
     // The control that has the focus when the dialog opens.
     virtual QWidget *primerCampo() const { return nullptr; }
     void showEvent(QShowEvent *event) override;
@@ -45,6 +52,9 @@ protected:
     ModVarCon &m_var;
     BarraQK2 *m_barra;
     QToolButton *m_boton[2];
+
+private:
+    bool m_leido = true; // what it shows as it opens was read
 };
 
 } // namespace xk04

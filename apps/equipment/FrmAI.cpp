@@ -9,7 +9,6 @@
 #include "libs/common/ModCad.h"
 #include "libs/common/Numeros.h"
 #include "libs/common/Textos.h"
-#include "libs/entity/clsAdo.h"
 #include "libs/small/ClsXK.h"
 #include "platform/ui/Campos.h"
 #include "platform/ui/Ventanas.h"
@@ -23,7 +22,7 @@ namespace xk04 {
 
 using ModUtil::Carga_Texto;
 
-FrmAI::FrmAI(ModVarCon &var, const Coste *fila, QWidget *parent)
+FrmAI::FrmAI(ModVarCon &var, const Coste *fila, const QStringList &tipos, QWidget *parent)
     : DialogoXK(var, QStringLiteral("FrmAI"), 15, fila ? 24 : 23, 4, parent), m_nueva(fila == nullptr)
 {
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), Carga_Texto(20), QRect(8, 66, 196, 22));
@@ -42,7 +41,7 @@ FrmAI::FrmAI(ModVarCon &var, const Coste *fila, QWidget *parent)
     m_impo = Controles::Caja(this, QStringLiteral("QXPRIMPO"), QRect(210, 174, 130, 26));
     CajaModCad::Instalar(m_impo);
 
-    pm_Carga_Combo();
+    pm_Carga_Combo(tipos);
     m_tipos->setCurrentIndex(-1);
     connect(m_tipos, &QComboBox::activated, this,
             [this](int i) { m_adin->setText(m_tipos->itemText(i).left(1)); });
@@ -60,7 +59,7 @@ FrmAI::FrmAI(ModVarCon &var, const Coste *fila, QWidget *parent)
         Multilinea::Poner(m_desc, fila->descripcion);
         m_impo->setText(CajaCifra::Texto(fila->importe));
     } else {
-        m_idai->setText(QString::number(Numero_Nueva(&ClsXK::fgl_Obten_Numero_AI)));
+        m_idai->setText(Numero_Al_Abrir(&ClsXK::fgl_Obten_Numero_AI));
     }
 }
 
@@ -69,21 +68,10 @@ QWidget *FrmAI::primerCampo() const
     return m_tipos;
 }
 
-void FrmAI::pm_Carga_Combo()
+void FrmAI::pm_Carga_Combo(const QStringList &tipos)
 {
-    clsAdo ado;
-    db::Connection c;
-    if (!ado.ConectaADO(c, m_var.baseXK()))
-        return;
-    db::Recordset rs;
-    const QString nombre = m_var.idioma() == 1 ? QStringLiteral("DESC_CAS") : QStringLiteral("DESC_EUS");
-    if (ado.RsADO(rs, c, QStringLiteral("SELECT CODIGO, %1 FROM Tabla_Adquisicion_Instalacion ORDER BY rowid").arg(nombre))) {
-        m_tipos->clear();
-        for (; !rs.eof(); rs.moveNext())
-            m_tipos->addItem(rs.field(QStringLiteral("CODIGO")).toString() + QStringLiteral(" - ")
-                             + rs.field(nombre).toString());
-    }
-    ado.DesConectaADO(c);
+    m_tipos->clear();
+    m_tipos->addItems(tipos);
 }
 
 bool FrmAI::fmb_Valida_Datos()

@@ -20,8 +20,9 @@ public:
         double importe = 0;
         db::Identity identidad; // as the list read it
     };
-    // `fila`: the item being changed; null for a new one.
-    FrmAI(ModVarCon &var, const Coste *fila, QWidget *parent);
+    // `fila`: the item being changed; null for a new one. `tipos`: the entries of the kinds of
+    // item, as the page read them (Detalles::Tipos_De_Coste).
+    FrmAI(ModVarCon &var, const Coste *fila, const QStringList &tipos, QWidget *parent);
 
     // The number of the item written, or of the item the dialog was opened for; empty for a new
     // item that was not written.
@@ -32,7 +33,7 @@ protected:
     QWidget *primerCampo() const override;
 
 private:
-    void pm_Carga_Combo();
+    void pm_Carga_Combo(const QStringList &tipos);
     bool fmb_Valida_Datos();
 
     bool m_nueva;

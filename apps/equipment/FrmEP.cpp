@@ -44,7 +44,7 @@ FrmEP::FrmEP(ModVarCon &var, const Empresa *fila, QWidget *parent)
         Multilinea::Poner(m_persona, fila->persona);
         m_telefono->setText(fila->telefono);
     } else {
-        m_idep->setText(QString::number(Numero_Nueva(&ClsXK::fgl_Obten_Numero_EP)));
+        m_idep->setText(Numero_Al_Abrir(&ClsXK::fgl_Obten_Numero_EP));
     }
 }
 

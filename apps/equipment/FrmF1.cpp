@@ -2,10 +2,10 @@
 
 namespace xk04 {
 
-FrmF1::FrmF1(ModVarCon &var, const Detalles::Familia *fila, QWidget *parent)
+FrmF1::FrmF1(ModVarCon &var, const Detalles::Familia *fila, const QStringList &familias, QWidget *parent)
     : DialogoFamilia({QStringLiteral("FrmF1"), Detalles::kFamiliasEquipamiento, 4, QStringLiteral("QXPRNALU"), 9, 9,
                       false},
-                     var, fila, parent)
+                     var, fila, familias, parent)
 {
 }
 

@@ -7,7 +7,7 @@ namespace xk04 {
 class FrmF1 : public DialogoFamilia {
     Q_OBJECT
 public:
-    FrmF1(ModVarCon &var, const Detalles::Familia *fila, QWidget *parent);
+    FrmF1(ModVarCon &var, const Detalles::Familia *fila, const QStringList &familias, QWidget *parent);
 };
 
 } // namespace xk04

@@ -2,10 +2,10 @@
 
 namespace xk04 {
 
-FrmF2::FrmF2(ModVarCon &var, const Detalles::Familia *fila, QWidget *parent)
+FrmF2::FrmF2(ModVarCon &var, const Detalles::Familia *fila, const QStringList &familias, QWidget *parent)
     : DialogoFamilia({QStringLiteral("FrmF2"), Detalles::kFamiliasGestion, 5, QStringLiteral("QXPRNCUR"), 43, 4,
                       true},
-                     var, fila, parent)
+                     var, fila, familias, parent)
 {
 }
 

@@ -8,7 +8,7 @@ namespace xk04 {
 class FrmF2 : public DialogoFamilia {
     Q_OBJECT
 public:
-    FrmF2(ModVarCon &var, const Detalles::Familia *fila, QWidget *parent);
+    FrmF2(ModVarCon &var, const Detalles::Familia *fila, const QStringList &familias, QWidget *parent);
 };
 
 } // namespace xk04

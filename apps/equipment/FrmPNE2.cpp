@@ -11,12 +11,11 @@ FrmPNE2::FrmPNE2(MDISoXK &mdi)
 {
     Controles::Etiqueta(this, QStringLiteral("Etiqueta(0)"), ModUtil::Carga_Texto(7), QRect(8, 66, 772, 40));
     Anadir_Botones({SalirSinGrabar, Siguiente, Anterior, GrabarYSalir});
-    pm_Carga_Grid();
 }
 
-DialogoFamilia *FrmPNE2::Dialogo(const Detalles::Familia *fila)
+DialogoFamilia *FrmPNE2::Dialogo(const Detalles::Familia *fila, const QStringList &familias)
 {
-    return new FrmF1(m_var, fila, this);
+    return new FrmF1(m_var, fila, familias, this);
 }
 
 } // namespace xk04

@@ -11,7 +11,7 @@ public:
     explicit FrmPNE2(MDISoXK &mdi);
 
 protected:
-    DialogoFamilia *Dialogo(const Detalles::Familia *fila) override;
+    DialogoFamilia *Dialogo(const Detalles::Familia *fila, const QStringList &familias) override;
     MDISoXK::Pantalla anterior() const override { return MDISoXK::Pantalla::PNE1; }
     MDISoXK::Pantalla siguiente() const override { return MDISoXK::Pantalla::PNE3; }
 };

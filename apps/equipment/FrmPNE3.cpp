@@ -46,13 +46,12 @@ FrmPNE3::FrmPNE3(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE3"), QStrin
                                           true, i == 2);
     }
     setCajasTotales({m_total[0], m_total[1], m_total[2]});
-    Anadir_Lista(m_grid, QStringLiteral("DBQXXKAI"), QStringLiteral("QXPRIDAI"), 4, QPoint(8, 378), false,
-                 [this] { pm_Carga_Grid(); }, [this](bool nuevo) { Abrir_Dialogo(nuevo); }, [this] { Borrar_Coste(); });
+    // The list, then the totals beside it as stored, read as the page opens (Lee_Guardado); an
+    // item's dialog offers the kinds read with it, in the one read that finds it stored.
+    Anadir_Lista(m_grid, 4, QPoint(8, 378), false, [this] { pm_Carga_Grid(); },
+                 [this](bool nuevo) { Abrir_Dialogo(nuevo); }, [this] { Borrar_Coste(); }, [this] { return Lee_Tipos(); });
     Anadir_Botones({SalirSinGrabar, Siguiente, Anterior, GrabarYSalir});
     pm_Carga_Datos();
-    // The list, then the totals beside it as stored.
-    pm_Carga_Grid();
-    Muestra_Totales_Guardados();
 }
 
 void FrmPNE3::pm_Carga_Datos()
@@ -115,8 +114,17 @@ void FrmPNE3::pm_Recoge_Datos()
     p.QXPRDEEL = Multilinea::Texto(m_deel);
 }
 
+bool FrmPNE3::Lee_Tipos()
+{
+    m_tipos = Detalles::Tipos_De_Coste(m_var);
+    return m_tipos.has_value();
+}
+
 void FrmPNE3::Abrir_Dialogo(bool nuevo)
 {
+    // Kinds that could not be read were told; the user stays on the page.
+    if (nuevo && !Lee_Tipos())
+        return;
     FrmAI::Coste fila;
     if (!nuevo) {
         fila.numero = m_grid->valor(9).toInt();
@@ -127,8 +135,10 @@ void FrmPNE3::Abrir_Dialogo(bool nuevo)
     }
     QString coste;
     {
-        FrmAI dialogo(m_var, nuevo ? nullptr : &fila, this);
-        dialogo.exec();
+        FrmAI dialogo(m_var, nuevo ? nullptr : &fila, *m_tipos, this);
+        // A new item's number that could not be read was told; the user stays on the page.
+        if (!dialogo.Mostrar())
+            return;
         coste = dialogo.vgsCoste();
     }
     Relee_Lista(m_grid, coste.isEmpty() ? QVariant() : QVariant(coste.toInt()));

@@ -1,6 +1,9 @@
 #pragma once
 #include "apps/equipment/PaginaXK.h"
 
+#include <QStringList>
+#include <optional>
+
 class GridEX;
 class QLineEdit;
 class QPlainTextEdit;
@@ -25,6 +28,9 @@ private:
     void pm_Carga_Datos();
     void pm_Carga_Grid();
     bool Comprueba_Fecha();
+    // The kinds of cost item read for the item's dialog: false when they could not be (told once),
+    // and the dialog, which would offer none, does not open.
+    bool Lee_Tipos();
     void Abrir_Dialogo(bool nuevo);
     void Borrar_Coste();
     void Muestra_Totales() override;
@@ -33,6 +39,7 @@ private:
     QPlainTextEdit *m_deel;
     GridEX *m_grid;
     QLineEdit *m_total[3]; // acquisition, installation, both
+    std::optional<QStringList> m_tipos; // as Lee_Tipos read them
 };
 
 } // namespace xk04

@@ -37,27 +37,11 @@ FrmPNE4::FrmPNE4(MDISoXK &mdi) : PaginaXK(mdi, QStringLiteral("FrmPNE4"), QStrin
     m_gridEP->setGeometry(8, 272, 672, 150);
     // Subsidies' buttons 4 to 6, companies' 7 to 9, beside their lists.
     for (QChar cual : {u'S', u'E'})
-        Anadir_Lista(grid(cual), cual == u'S' ? QStringLiteral("DBQXXKSC") : QStringLiteral("DBQXXKEP"),
-                     cual == u'S' ? QStringLiteral("QXPRIDSC") : QStringLiteral("QXPRIDEP"), cual == u'S' ? 4 : 7,
-                     QPoint(688, grid(cual)->y()), true, [this, cual] { pm_Carga_Grid(cual); },
-                     [this, cual](bool nueva) { Abrir_Dialogo(cual, nueva); },
+        Anadir_Lista(grid(cual), cual == u'S' ? 4 : 7, QPoint(688, grid(cual)->y()), true,
+                     [this, cual] { pm_Carga_Grid(cual); }, [this, cual](bool nueva) { Abrir_Dialogo(cual, nueva); },
                      [this, cual] { Borrar_Fila(cual); });
     Anadir_Botones({SalirSinGrabar, Siguiente, Anterior, GrabarYSalir});
     setPrimerCampo(m_gridSC);
-    pm_Carga_Grid(u'S');
-    pm_Carga_Grid(u'E');
-}
-
-void FrmPNE4::Boton_Click(int indice)
-{
-    if (indice == Siguiente) {
-        RelojArena reloj;
-        bool leidos = true;
-        m_var.Relee_Totales(&leidos);
-        if (!leidos)
-            return;
-    }
-    PaginaXK::Boton_Click(indice);
 }
 
 void FrmPNE4::pm_Carga_Grid(QChar cual)
@@ -99,6 +83,7 @@ void FrmPNE4::pm_Carga_Grid(QChar cual)
 
 void FrmPNE4::Abrir_Dialogo(QChar cual, bool nueva)
 {
+    // A new row whose number could not be read (told) opens no dialog: the page stays as it stood.
     GridEX *g = grid(cual);
     QString numero;
     if (cual == u'S') {
@@ -107,7 +92,8 @@ void FrmPNE4::Abrir_Dialogo(QChar cual, bool nueva)
             fila = {g->valor(9).toInt(), g->valor(10).toString(), g->valor(11).toString(), g->valor(12).toDouble(),
                     g->valor(13).toDouble(), g->identidad(g->filaActual())};
         FrmSC dialogo(m_var, nueva ? nullptr : &fila, this);
-        dialogo.exec();
+        if (!dialogo.Mostrar())
+            return;
         numero = dialogo.vgsSubvencion();
     } else {
         FrmEP::Empresa fila;
@@ -115,7 +101,8 @@ void FrmPNE4::Abrir_Dialogo(QChar cual, bool nueva)
             fila = {g->valor(9).toInt(), g->valor(10).toString(), g->valor(11).toString(), g->valor(12).toString(),
                     g->valor(13).toString(), g->identidad(g->filaActual())};
         FrmEP dialogo(m_var, nueva ? nullptr : &fila, this);
-        dialogo.exec();
+        if (!dialogo.Mostrar())
+            return;
         numero = dialogo.vgsEmpresa();
     }
     Relee_Lista(g, numero.isEmpty() ? QVariant() : QVariant(numero.toInt()));

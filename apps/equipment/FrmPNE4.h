@@ -14,10 +14,6 @@ public:
     explicit FrmPNE4(MDISoXK &mdi);
 
 protected:
-    // "Siguiente" opens page 5/5, which shows the maximum subsidy the stored totals give and has no
-    // list to read them again with: while they cannot be read (another program holds the file and
-    // the user chose not to wait), the user stays on this page, as the question said.
-    void Boton_Click(int indice) override;
     MDISoXK::Pantalla anterior() const override { return MDISoXK::Pantalla::PNE3; }
     MDISoXK::Pantalla siguiente() const override { return MDISoXK::Pantalla::PNE5; }
 

@@ -75,14 +75,22 @@ void FrmPNE5::pm_Carga_Datos()
     m_dato[0]->setText(CajaCifra::Texto_Plano(p.QXPRFIFP));
     m_dato[2]->setText(CajaCifra::Texto_Plano(p.QXPRFISD));
     m_dato[4]->setText(CajaCifra::Texto_Plano(p.QXPRFIOS));
+    // The maximum of the working record until the stored one is read (Lee_Guardado).
     Muestra_Totales();
-    Muestra_Totales_Guardados();
     pm_Calcular_Financiacion();
 }
 
 void FrmPNE5::Muestra_Totales()
 {
     m_dato[6]->setText(Calculos::Maximo_Subvencion(m_var.gtProyecto.QXPRTOAI));
+}
+
+void FrmPNE5::Reaparecer()
+{
+    // In one read with the project's check: of a project another copy deleted, the project list
+    // (told once). Where the user chose not to wait for the file, the maximum stays as it stood,
+    // and the subsidy typed is judged against it.
+    m_var.gcRegistro.Lee_Junto(this, [this] { Muestra_Totales_Guardados(SinLeer::Como_Estaban); });
 }
 
 void FrmPNE5::pm_Calcular_Financiacion()

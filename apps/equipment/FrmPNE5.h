@@ -19,6 +19,8 @@ protected:
     std::optional<Validacion::Fallo> fmb_Valida_Proyecto(const T_clsXK &p) override;
     // The maximum subsidy, half the cost total.
     void Muestra_Totales() override;
+    // Restored, the maximum as the cost items stored now give it, whoever changed them since.
+    void Reaparecer() override;
     MDISoXK::Pantalla anterior() const override { return MDISoXK::Pantalla::PNE4; }
 
 private:

@@ -26,15 +26,14 @@ FrmPNG1::FrmPNG1(MDISoXK &mdi)
     Anadir_Botones({SalirSinGrabar, Siguiente, Anterior, GrabarYSalir});
     // The first page of its path has nothing before it.
     findChild<QToolButton *>(QStringLiteral("Boton(2)"))->setVisible(false);
+    // The totals of the working record until the list, then the totals beside it, are read as
+    // stored (Lee_Guardado).
     Muestra_Totales();
-    // The list, then the totals beside it as stored.
-    pm_Carga_Grid();
-    Muestra_Totales_Guardados();
 }
 
-DialogoFamilia *FrmPNG1::Dialogo(const Detalles::Familia *fila)
+DialogoFamilia *FrmPNG1::Dialogo(const Detalles::Familia *fila, const QStringList &familias)
 {
-    return new FrmF2(m_var, fila, this);
+    return new FrmF2(m_var, fila, familias, this);
 }
 
 void FrmPNG1::Muestra_Totales()

@@ -15,7 +15,7 @@ public:
     explicit FrmPNG1(MDISoXK &mdi);
 
 protected:
-    DialogoFamilia *Dialogo(const Detalles::Familia *fila) override;
+    DialogoFamilia *Dialogo(const Detalles::Familia *fila, const QStringList &familias) override;
     void Muestra_Totales() override;
     MDISoXK::Pantalla siguiente() const override { return MDISoXK::Pantalla::PNG2; }
 

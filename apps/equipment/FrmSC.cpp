@@ -49,7 +49,7 @@ FrmSC::FrmSC(ModVarCon &var, const Subvencion *fila, QWidget *parent)
         m_imps->setText(CajaCifra::Texto(fila->solicitado));
         m_impc->setText(CajaCifra::Texto(fila->concedido));
     } else {
-        m_idsc->setText(QString::number(Numero_Nueva(&ClsXK::fgl_Obten_Numero_SC)));
+        m_idsc->setText(Numero_Al_Abrir(&ClsXK::fgl_Obten_Numero_SC));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <memory>
 
 using namespace xk04;
 
@@ -73,20 +74,23 @@ MDISoXK::Pantalla MDISoXK::Pantalla_De(const QString &nombre)
     return paginas.value(nombre, Pantalla::Proyectos);
 }
 
-QWidget *MDISoXK::Mostrar(Pantalla pantalla)
+QWidget *MDISoXK::Mostrar(Pantalla pantalla, PaginaXK *desde)
 {
-    // The pages that read the project's rows, or the totals they give, as they open, read them as
-    // one read under the project still stored: of a project another copy deleted meanwhile, none
-    // is shown, and the list is.
-    const bool filas = pantalla == Pantalla::PNE2 || pantalla == Pantalla::PNE3 || pantalla == Pantalla::PNE4
-        || pantalla == Pantalla::PNE5 || pantalla == Pantalla::PNG1;
-    QWidget *w = nullptr;
-    if (!filas)
-        w = Crear(pantalla);
-    else if (!m_var.gcRegistro.Lee_Junto(this, [&] { w = Crear(pantalla); }))
-        return m_lista;
-    mostrarHija(w);
-    return w;
+    // Built, then read in one read with nothing else inside it, then shown in place of the page left.
+    std::unique_ptr<QWidget> w(Crear(pantalla));
+    if (auto *pagina = qobject_cast<PaginaXK *>(w.get()); pagina && pagina->Muestra_Guardado()) {
+        bool mostrar = true;
+        if (!m_var.gcRegistro.Lee_Junto(desde ? static_cast<QWidget *>(desde) : this,
+                                        [&] { mostrar = pagina->Lee_Guardado(); }))
+            return m_lista;
+        if (!mostrar)
+            return nullptr;
+    }
+    if (desde)
+        desde->Cerrar();
+    QWidget *pantallaMostrada = w.release();
+    mostrarHija(pantallaMostrada);
+    return pantallaMostrada;
 }
 
 QWidget *MDISoXK::Crear(Pantalla pantalla)

@@ -5,6 +5,10 @@
 #include <QPointer>
 #include <optional>
 
+namespace xk04 {
+class PaginaXK;
+}
+
 // Main window of the vocational-equipment program: its toolbar opens the project list, and every
 // screen of the program opens inside it.
 class MDISoXK : public VentanaPrograma {
@@ -19,11 +23,16 @@ public:
     static Pantalla Pantalla_De(const QString &nombre);
 
     xk04::ModVarCon &var() { return m_var; }
-    // Opens a screen, which reads what it shows anew; answers it. A page reading the rows of a
-    // project, or the totals they give, reads them in one read with the project's check
-    // (RegistroAbierto::Lee_Junto); of a project another copy deleted meanwhile it is not opened: the
-    // list is, once the user was told.
-    QWidget *Mostrar(Pantalla pantalla);
+    // Opens a screen, which reads what it shows anew, in place of the page `desde` (none: of what
+    // the window shows); answers it. The screen is built first, reading nothing; then a page that
+    // shows the rows of a project, or the totals they give, reads them in one read with the
+    // project's check (RegistroAbierto::Lee_Junto), and nothing else is made inside that read. Of a
+    // project another copy deleted meanwhile it is not opened: the list is, once the user was told.
+    // A page whose totals have no list to say they could not be read (5/5) is not opened while
+    // they cannot be: the user stays where he was (null). `desde` is closed only once the screen
+    // that replaces it was read: the window shows it while the question of a file another program
+    // holds is up.
+    QWidget *Mostrar(Pantalla pantalla, xk04::PaginaXK *desde = nullptr);
     // The project dialog for a new project (id 0), a change or a deletion; then the list, or the
     // first page of the project's path, which is open with the toolbar disabled until the path
     // goes back to the list.
@@ -33,7 +42,7 @@ protected:
     void Barra_ButtonClick(const QString &clave) override;
 
 private:
-    // The screen built, as it reads what it shows.
+    // The screen built; the project list reads its list as it is built, a page nothing.
     QWidget *Crear(Pantalla pantalla);
     // The project found gone by another copy (told): the page that found it (`desde`, or the page
     // its dialog stands on) closes and the project list shows.

@@ -21,9 +21,10 @@ PaginaFamilias::PaginaFamilias(MDISoXK &mdi, const QString &nombre, const QStrin
     m_grid->setObjectName(QStringLiteral("GridFA"));
     m_grid->setGeometry(sitioLista);
     setPrimerCampo(m_grid);
-    Anadir_Lista(m_grid, m_tabla, QStringLiteral("QXPRIDFA"), 4, QPoint(8, sitioLista.bottom() + 6), false,
-                 [this] { pm_Carga_Grid(); }, [this](bool nueva) { Abrir_Dialogo(nueva); },
-                 [this] { Borrar_Familia(); });
+    // A row's dialog offers the families read with it, in the one read that finds it stored.
+    Anadir_Lista(m_grid, 4, QPoint(8, sitioLista.bottom() + 6), false, [this] { pm_Carga_Grid(); },
+                 [this](bool nueva) { Abrir_Dialogo(nueva); }, [this] { Borrar_Familia(); },
+                 [this] { return Lee_Familias(false); });
 }
 
 void PaginaFamilias::pm_Carga_Grid()
@@ -54,8 +55,17 @@ void PaginaFamilias::pm_Carga_Grid()
     m_grid->setAnchoTwips(10, ancho - resto - 300);
 }
 
+bool PaginaFamilias::Lee_Familias(bool nueva)
+{
+    m_familias = Detalles::Familias_Disponibles(m_var, m_tabla, nueva ? QString() : m_grid->valor(9).toString());
+    return m_familias.has_value();
+}
+
 void PaginaFamilias::Abrir_Dialogo(bool nueva)
 {
+    // Families that could not be read were told; the user stays on the page.
+    if (nueva && !Lee_Familias(true))
+        return;
     Detalles::Familia fila;
     if (!nueva) {
         fila.codigo = m_grid->valor(9).toString();
@@ -64,11 +74,8 @@ void PaginaFamilias::Abrir_Dialogo(bool nueva)
         fila.anexo2 = m_tabla == Detalles::kFamiliasGestion && m_grid->valor(13).toBool();
         fila.identidad = m_grid->identidad(m_grid->filaActual());
     }
-    std::unique_ptr<DialogoFamilia> dialogo(Dialogo(nueva ? nullptr : &fila));
-    // Families that could not be read were told; the user stays on the page.
-    if (!dialogo->leida())
-        return;
-    dialogo->exec();
+    std::unique_ptr<DialogoFamilia> dialogo(Dialogo(nueva ? nullptr : &fila, *m_familias));
+    dialogo->Mostrar();
     const QString codigo = dialogo->codigo();
     dialogo.reset();
     Relee_Lista(m_grid, codigo);

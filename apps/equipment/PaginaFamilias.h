@@ -18,16 +18,20 @@ protected:
                    QRect sitioLista);
 
     void pm_Carga_Grid();
-    // The page's family dialog for a new row (null) or for the current one.
-    virtual DialogoFamilia *Dialogo(const Detalles::Familia *fila) = 0;
+    // The page's family dialog for a new row (null) or for the current one, offering `familias`.
+    virtual DialogoFamilia *Dialogo(const Detalles::Familia *fila, const QStringList &familias) = 0;
 
     GridEX *m_grid;
 
 private:
+    // The families the row of the current list row (or a new one) may take, read: false when they
+    // could not be (told once), and the dialog, which would offer none, does not open.
+    bool Lee_Familias(bool nueva);
     void Abrir_Dialogo(bool nueva);
     void Borrar_Familia();
 
     QString m_tabla;
+    std::optional<QStringList> m_familias; // as Lee_Familias read them
 };
 
 } // namespace xk04

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -61,9 +62,9 @@ void PaginaXK::Anadir_Botones(std::initializer_list<int> indices)
     }
 }
 
-void PaginaXK::Anadir_Lista(GridEX *grid, const QString &tabla, const QString &clave, int primero, QPoint sitio,
-                            bool columna, std::function<void()> cargar, std::function<void(bool nueva)> abrir,
-                            std::function<void()> borrar)
+void PaginaXK::Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool columna, std::function<void()> cargar,
+                            std::function<void(bool nueva)> abrir, std::function<void()> borrar,
+                            std::function<bool()> leerFila)
 {
     grid->setReleer([this, grid] { Lee_Lista(grid); });
     connect(grid, &GridEX::lecturaCambiada, this, [this] {
@@ -74,7 +75,7 @@ void PaginaXK::Anadir_Lista(GridEX *grid, const QString &tabla, const QString &c
     static const struct { int texto; const char *icono; } botones[3] = {
         {9009, "NUEVO"}, {9005, "MODIFICAR"}, {9010, "BORRAR"}};
     const QSize tamano = columna ? QSize(92, 48) : QSize(92, 56);
-    Lista l{grid, tabla, clave, primero, cargar, std::move(abrir), std::move(borrar), {}};
+    Lista l{grid, primero, std::move(cargar), std::move(abrir), std::move(borrar), std::move(leerFila), {}};
     for (int k = 0; k < 3; ++k) {
         const QPoint p = columna ? sitio + QPoint(0, k * (tamano.height() + 3)) : sitio + QPoint(k * (tamano.width() + 4), 0);
         const int indice = primero + k;
@@ -91,39 +92,51 @@ void PaginaXK::Estado_Listas()
         Controles::Estado_Lista(l.botones[0], l.botones[1], l.botones[2], l.grid->leida(), l.grid->filas() > 0);
 }
 
+bool PaginaXK::Lee_Guardado(GridEX *grid)
+{
+    for (const Lista &l : std::as_const(m_listas))
+        if (!grid || l.grid == grid)
+            l.cargar();
+    if (m_cajasTotales.isEmpty())
+        return true;
+    const bool leidos = Muestra_Totales_Guardados();
+    return !m_listas.isEmpty() || (leidos && !db::LockWait::declined());
+}
+
 bool PaginaXK::Lee_Lista(GridEX *grid)
 {
     RelojArena reloj;
-    return m_var.gcRegistro.Lee_Junto(this, [&] {
-        for (const Lista &l : std::as_const(m_listas))
-            if (l.grid == grid)
-                l.cargar();
-        if (!m_cajasTotales.isEmpty())
-            Muestra_Totales_Guardados();
-    });
+    return m_var.gcRegistro.Lee_Junto(this, [&] { Lee_Guardado(grid); });
 }
 
 void PaginaXK::Relee_Lista(GridEX *grid, const QVariant &clave)
 {
-    if (!Lee_Lista(grid))
-        return;
+    if (Lee_Lista(grid))
+        Situar(grid, clave);
+}
+
+void PaginaXK::Situar(GridEX *grid, const QVariant &clave)
+{
     const int fila = clave.toString().isEmpty() ? 0 : grid->buscarFila(9, clave);
     grid->setFilaActual(fila > 0 ? fila : grid->filas());
 }
 
-bool PaginaXK::Abre_La_Listada(const Lista &l)
+void PaginaXK::Modificar(const Lista &l)
 {
     RelojArena reloj;
-    if (!Sigue_El_Proyecto())
-        return false;
     const QVariant clave = l.grid->valor(9);
-    const db::Parent fila =
-        Detalles::Fila(m_var, l.tabla, l.clave, clave, l.grid->identidad(l.grid->filaActual()));
-    // Another program holding the file, the user chose not to wait for it: nothing opens either.
-    const AccionUsuario::Estado e = AccionUsuario::Sigue_Guardado(this, m_var.baseXK(), fila, AccionUsuario::Aviso::Abrir);
-    if (e == AccionUsuario::Estado::Borrado)
-        Relee_Lista(l.grid, clave);
-    return e == AccionUsuario::Estado::Guardado && !db::LockWait::declined();
+    switch (m_var.gcRegistro.Abre_Fila(this, *l.grid, {9}, [&] { Lee_Guardado(l.grid); }, l.leerFila)) {
+    case AccionUsuario::Estado::Guardado:
+        l.abrir(false);
+        break;
+    case AccionUsuario::Estado::Borrado:
+        // The row gone, the page stands where it stood; the project gone, the project list shows.
+        if (!m_var.gcRegistro.Borrado())
+            Situar(l.grid, clave);
+        break;
+    case AccionUsuario::Estado::Sin_Leer:
+        break;
+    }
 }
 
 void PaginaXK::Boton_Click(int indice)
@@ -138,10 +151,9 @@ void PaginaXK::Boton_Click(int indice)
             l.abrir(true);
         else if (l.grid->filaActual() == 0)
             return; // nothing to change or delete
-        else if (indice == l.primero + 1) {
-            if (Abre_La_Listada(l))
-                l.abrir(false);
-        } else if (Avisos::Confirma_Borrado(m_var, this))
+        else if (indice == l.primero + 1)
+            Modificar(l);
+        else if (Avisos::Confirma_Borrado(m_var, this))
             l.borrar();
         return;
     }
@@ -176,7 +188,7 @@ void PaginaXK::Ofrecer_Correccion(const Validacion::Fallo &fallo)
         // The page opened fills its fields before the focus goes to the one to put right.
         QApplication::processEvents();
     }
-    if (fallo.control.isEmpty())
+    if (!pagina || fallo.control.isEmpty())
         return;
     if (auto *control = pagina->findChild<QWidget *>(fallo.control))
         control->setFocus();
@@ -185,14 +197,35 @@ void PaginaXK::Ofrecer_Correccion(const Validacion::Fallo &fallo)
 void PaginaXK::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (isEnabled() || m_mostrandose)
+    if (!isEnabled()) {
+        if (m_mostrandose)
+            return;
+        m_mostrandose = true;
+        QTimer::singleShot(0, this, [this] {
+            setEnabled(true);
+            if (m_primerCampo)
+                m_primerCampo->setFocus();
+        });
         return;
-    m_mostrandose = true;
+    }
+    // Shown again as the main window is restored (not minimised), once for each time it was
+    // minimised: answered when the restore's events are over, and not under a message or dialog
+    // the page waits on.
+    if (!event->spontaneous() || !m_minimizada || window()->isMinimized())
+        return;
+    m_minimizada = false;
     QTimer::singleShot(0, this, [this] {
-        setEnabled(true);
-        if (m_primerCampo)
-            m_primerCampo->setFocus();
+        if (isVisible() && !QApplication::activeModalWidget())
+            Reaparecer();
     });
+}
+
+void PaginaXK::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Hidden by the window system: the main window minimised.
+    if (event->spontaneous())
+        m_minimizada = true;
 }
 
 void PaginaXK::Cerrar()
@@ -207,21 +240,15 @@ void PaginaXK::Cerrar()
 
 QWidget *PaginaXK::Ir_A(MDISoXK::Pantalla pantalla)
 {
-    Cerrar();
-    return m_mdi.Mostrar(pantalla);
+    return m_mdi.Mostrar(pantalla, this);
 }
 
-bool PaginaXK::Sigue_El_Proyecto()
-{
-    return m_var.gcRegistro.Sigue(this);
-}
-
-void PaginaXK::Muestra_Totales_Guardados(SinLeer sinLeer)
+bool PaginaXK::Muestra_Totales_Guardados(SinLeer sinLeer)
 {
     // Sums beside a list that could not be read would tell what is not so.
     if (!Listas_Leidas()) {
         Borra_Totales();
-        return;
+        return false;
     }
     // A project never stored (or deleted by another copy) has nothing stored to read: the totals
     // its working record holds are the ones it has.
@@ -231,6 +258,7 @@ void PaginaXK::Muestra_Totales_Guardados(SinLeer sinLeer)
         Muestra_Totales();
     else if (sinLeer == SinLeer::Vacias)
         Borra_Totales();
+    return leidos;
 }
 
 bool PaginaXK::Listas_Leidas() const

@@ -31,22 +31,32 @@ public:
     // Closes the page without storing, and without any check of the box being typed in.
     void Cerrar();
 
+    // Whether the page shows anything of the project's stored rows: a list of them, or the totals
+    // they give.
+    bool Muestra_Guardado() const { return !m_listas.isEmpty() || !m_cajasTotales.isEmpty(); }
+    // What the page shows of the project's stored rows read: its lists (only that of `grid`, when
+    // given) and then the totals beside them (Muestra_Totales_Guardados). Made only inside one read
+    // with the project's check (RegistroAbierto::Lee_Junto), and nothing else is. False where the
+    // page is not to be shown so: totals with no list beside them to say they could not be read
+    // (5/5), which were not read or whose file the user chose not to wait for.
+    bool Lee_Guardado(GridEX *grid = nullptr);
+
 protected:
     // lugar: "1 / 5" ...; tipo: text of the project's kind (4 equipment, 5 management costs).
     PaginaXK(MDISoXK &mdi, const QString &nombre, const QString &lugar, int tipo);
 
     // The page buttons, each at its usual place.
     void Anadir_Botones(std::initializer_list<int> indices);
-    // A list of the project's rows of `tabla`, each named by its number or code (`clave`, the
-    // list's column 9), with its buttons "Nuevo", "Modificar" and "Borrar" at indices primero,
-    // primero + 1 and primero + 2, in a row from `sitio` (or a column). `cargar` reads the list as
-    // the page first does (and again at a click on it or Enter, while it could not be read);
-    // `abrir` opens the row dialog for a new row or the current one, this only while it is still
-    // the row the list shows (Abre_La_Listada); `borrar` deletes the current row once the user
-    // said yes twice.
-    void Anadir_Lista(GridEX *grid, const QString &tabla, const QString &clave, int primero, QPoint sitio,
-                      bool columna, std::function<void()> cargar, std::function<void(bool nueva)> abrir,
-                      std::function<void()> borrar);
+    // A list of the project's rows, each named by its number or code (the list's column 9), with its
+    // buttons "Nuevo", "Modificar" and "Borrar" at indices primero, primero + 1 and primero + 2, in a
+    // row from `sitio` (or a column). `cargar` reads the list (as the page opens, and again at a
+    // click on it or Enter while it could not be read); `abrir` opens the row dialog for a new row or
+    // for the current one, this once it was found stored as it is now (Modificar); `leerFila`, when
+    // given, reads in that same read what the dialog shows of the row beyond the list, false when it
+    // could not be read (told); `borrar` deletes the current row once the user said yes twice.
+    void Anadir_Lista(GridEX *grid, int primero, QPoint sitio, bool columna, std::function<void()> cargar,
+                      std::function<void(bool nueva)> abrir, std::function<void()> borrar,
+                      std::function<bool()> leerFila = {});
     // Each list's buttons only while it was read; "Modificar" and "Borrar" while it has rows.
     void Estado_Listas();
     // After one of the page's dialogs or deletions, while the project is still stored (otherwise
@@ -70,9 +80,9 @@ protected:
     // could not be read, are not shown: their boxes stay empty; after a store that stored nothing
     // (`SinLeer::Como_Estaban`), totals that cannot be read (the user chose not to wait for the
     // file) leave the boxes as they stood, with the list they were read with. A project never
-    // stored shows the totals its working record holds.
+    // stored shows the totals its working record holds. True when they were read.
     enum class SinLeer { Vacias, Como_Estaban };
-    void Muestra_Totales_Guardados(SinLeer sinLeer = SinLeer::Vacias);
+    bool Muestra_Totales_Guardados(SinLeer sinLeer = SinLeer::Vacias);
     // The boxes of the totals the page shows, emptied while they are not known.
     void setCajasTotales(QList<QLineEdit *> cajas) { m_cajasTotales = std::move(cajas); }
     // The neighbouring pages; Proyectos where there is none.
@@ -82,13 +92,14 @@ protected:
     // The control that has the focus when the page opens.
     void setPrimerCampo(QWidget *campo) { m_primerCampo = campo; }
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    // Each time the page shows again as the main window is restored, with what was typed in it
+    // kept: what it shows of the stored rows, which another copy may have changed meanwhile.
+    virtual void Reaparecer() {}
 
-    // Closes the page and opens another; answers it.
+    // Opens another screen in place of the page (MDISoXK::Mostrar), the page staying until that
+    // one was read; answers it, or null where the user stays on the page.
     QWidget *Ir_A(MDISoXK::Pantalla pantalla);
-    // Asked before the page reads the project's rows again (after one of its dialogs or deletions,
-    // or a list read again): true while the project is still stored; otherwise, another copy having
-    // deleted it (told once), the page goes back to the project list.
-    bool Sigue_El_Proyecto();
     // Collects the page and stores the project, as validated only when `validado` and the
     // validation passes on the project with its totals as its rows give them, in the store's own
     // user action; once stored, goes back to the list. A store that fails, or a validation that
@@ -104,28 +115,31 @@ protected:
 private:
     struct Lista {
         GridEX *grid;
-        QString tabla;
-        QString clave;
         int primero;
         std::function<void()> cargar;
         std::function<void(bool)> abrir;
         std::function<void()> borrar;
+        std::function<bool()> leerFila;
         QToolButton *botones[3];
     };
-    // Whether the current row of the list, about to be opened in its dialog, is still the row the
-    // list shows, under the project still stored: a row another copy of the program deleted, or
-    // deleted and stored again under its number or code since, is told (the common notice of an
-    // open refused) and the list is read again, with the totals beside it; a project it deleted,
-    // told once, leaves for the project list. A row only changed in place is the same row. While
-    // another program holds the file and the user chose not to wait, nothing opens either.
-    bool Abre_La_Listada(const Lista &l);
+    // Modificar: the current row of the list opened in its dialog as it is stored now
+    // (RegistroAbierto::Abre_Fila: the list and the totals beside it read again in one read with
+    // the project's check, and the row found in it by its number or code and identity). A row
+    // another copy deleted, or deleted and stored again under its number or code since, is told as
+    // an open refused over the list read again; a project it deleted, told once, leaves for the
+    // project list; while the file cannot be read (another program holds it and the user chose not
+    // to wait), nothing opens.
+    void Modificar(const Lista &l);
     // The failure's notice and the offer to put it right now, with the page and field concerned.
     void Ofrecer_Correccion(const Validacion::Fallo &fallo);
 
     // The list of `grid` read again with the totals beside it, under the project still stored, as
-    // one read (RegistroAbierto::Lee_Junto); false, the project another copy deleted told once, when the
-    // page went back to the project list.
+    // one read (Lee_Guardado inside RegistroAbierto::Lee_Junto); false, the project another copy
+    // deleted told once, when the page went back to the project list.
     bool Lee_Lista(GridEX *grid);
+    // The row of `grid` whose number or code (column 9) is `clave` made current, or the last row
+    // when none is.
+    static void Situar(GridEX *grid, const QVariant &clave);
     // Whether every list of the page was read.
     bool Listas_Leidas() const;
     void Borra_Totales();
@@ -134,6 +148,7 @@ private:
     QList<QLineEdit *> m_cajasTotales;
     QWidget *m_primerCampo = nullptr;
     bool m_mostrandose = false;
+    bool m_minimizada = false; // hidden with the main window minimised since it was last shown
 };
 
 } // namespace xk04

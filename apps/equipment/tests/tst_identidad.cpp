@@ -5,9 +5,13 @@
 #include "apps/equipment/tests/PruebaXK.h"
 #include "platform/base/Textos.h"
 #include "platform/testsupport/AntiguaAlArrancar.h"
+#include "platform/testsupport/Bloqueo.h"
 #include "platform/testsupport/OtraCopia.h"
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
+
+#include <QCheckBox>
+#include <optional>
 
 using namespace pruebaxk;
 
@@ -44,10 +48,15 @@ struct ListaXK {
     const char *total;    // the page's total box the rows give, or none,
     const char *totalOtra, *totalBorrada, *totalCambiada; // as it shows the other copy's, the user's
     const char *cambiada; // the rows holding what the user typed ("77")
-    // What another copy does instead: it deletes row 1, with the totals left; or it changes row 1
-    // in place (the same row, its identity kept), with the totals it gives.
+    // What another copy does instead: it deletes row 1, with the totals left; or it changes every
+    // value of row 1 in place (the same row, its identity kept), with the totals it gives,
     const char *borrada;
     const char *enSitio;
+    // and what the dialog's boxes then show ("box=text", a tick box "1" or "0"), the list's column
+    // `vista` and the page's total box, or none.
+    const char *cajasEnSitio;
+    const char *vistaEnSitio;
+    const char *totalEnSitio;
 };
 
 const ListaXK kListas[] = {
@@ -56,27 +65,37 @@ const ListaXK kListas[] = {
      " UPDATE DBQXXKPR SET QXPRTOAD = 500, QXPRTOAI = 500 WHERE QXPRIDPRO = 1",
      12, "Fresadora", "QXPRTOAI", "500", "0", "900", "SELECT count(*) FROM DBQXXKAI WHERE QXPRDESC = '77'",
      "DELETE FROM DBQXXKAI WHERE QXPRIDPRO = 1; UPDATE DBQXXKPR SET QXPRTOAD = 0, QXPRTOAI = 0 WHERE QXPRIDPRO = 1",
-     "UPDATE DBQXXKAI SET QXPRIMPO = 950 WHERE QXPRIDPRO = 1;"
-     " UPDATE DBQXXKPR SET QXPRTOAD = 950, QXPRTOAI = 950 WHERE QXPRIDPRO = 1"},
+     "UPDATE DBQXXKAI SET QXPRADIN = 'I', QXPRDESC = 'Brazo grande', QXPRIMPO = 950 WHERE QXPRIDPRO = 1;"
+     " UPDATE DBQXXKPR SET QXPRTOAD = 0, QXPRTOIN = 950, QXPRTOAI = 950 WHERE QXPRIDPRO = 1",
+     "cmboQXPRADIN=I - Instalación|QXPRDESC=Brazo grande|QXPRIMPO=950", "Brazo grande", "950"},
     {1, 2, "GridFA", 10, "Boton(6)", "Boton(5)", "FrmF1", "QXPRNALU", "DBQXXKF1",
      "DELETE FROM DBQXXKF1 WHERE QXPRIDPRO = 1; INSERT INTO DBQXXKF1 VALUES (%1, 1, '02', 25, NULL)", 11, "25",
      nullptr, nullptr, nullptr, nullptr, "SELECT count(*) FROM DBQXXKF1 WHERE QXPRNALU = 77",
-     "DELETE FROM DBQXXKF1 WHERE QXPRIDPRO = 1", "UPDATE DBQXXKF1 SET QXPRNALU = 12 WHERE QXPRIDPRO = 1"},
+     "DELETE FROM DBQXXKF1 WHERE QXPRIDPRO = 1", "UPDATE DBQXXKF1 SET QXPRNALU = 12 WHERE QXPRIDPRO = 1",
+     "cmboQXPRIDFA=02 - Actividades físicas y deportivas|QXPRNALU=12|QXPRDEOT=", "12", nullptr},
     {1, 4, "GridSC", 10, "Boton(6)", "Boton(5)", "FrmSC", "QXPRORGA", "DBQXXKSC",
      "DELETE FROM DBQXXKSC WHERE QXPRIDPRO = 1;"
      " INSERT INTO DBQXXKSC VALUES (%1, 1, 1, '2003', 'Diputación', 800, 500)",
      11, "Diputación", nullptr, nullptr, nullptr, nullptr, "SELECT count(*) FROM DBQXXKSC WHERE QXPRORGA = '77'",
-     "DELETE FROM DBQXXKSC WHERE QXPRIDPRO = 1", "UPDATE DBQXXKSC SET QXPRIMPC = 1200 WHERE QXPRIDPRO = 1"},
+     "DELETE FROM DBQXXKSC WHERE QXPRIDPRO = 1",
+     "UPDATE DBQXXKSC SET QXPREJER = '2003', QXPRORGA = 'Gobierno Vasco', QXPRIMPS = 4500, QXPRIMPC = 1200"
+     " WHERE QXPRIDPRO = 1",
+     "QXPREJER=2003|QXPRORGA=Gobierno Vasco|QXPRIMPS=4.500|QXPRIMPC=1.200", "Gobierno Vasco", nullptr},
     {1, 4, "GridEP", 10, "Boton(9)", "Boton(8)", "FrmEP", "QXPRENOM", "DBQXXKEP",
      "DELETE FROM DBQXXKEP WHERE QXPRIDPRO = 1; INSERT INTO DBQXXKEP VALUES (%1, 1, 1, 'C3', 'Gamma', 'Ane', '943')",
      11, "Gamma", nullptr, nullptr, nullptr, nullptr, "SELECT count(*) FROM DBQXXKEP WHERE QXPRENOM = '77'",
-     "DELETE FROM DBQXXKEP WHERE QXPRIDPRO = 1", "UPDATE DBQXXKEP SET QXPRTCON = '901' WHERE QXPRIDPRO = 1"},
+     "DELETE FROM DBQXXKEP WHERE QXPRIDPRO = 1",
+     "UPDATE DBQXXKEP SET QXPRECIF = 'B9', QXPRENOM = 'Alfa Beta', QXPRPNOM = 'Ane', QXPRTCON = '901'"
+     " WHERE QXPRIDPRO = 1",
+     "QXPRECIF=B9|QXPRENOM=Alfa Beta|QXPRPNOM=Ane|QXPRTCON=901", "Alfa Beta", nullptr},
     {2, 1, "GridFA", 10, "Boton(6)", "Boton(5)", "FrmF2", "QXPRNCUR", "DBQXXKF2",
      "DELETE FROM DBQXXKF2 WHERE QXPRIDPRO = 2; INSERT INTO DBQXXKF2 VALUES (%1, 2, '05', 7, NULL, 0);"
      " UPDATE DBQXXKPR SET QXPRTOCU = 7 WHERE QXPRIDPRO = 2",
      11, "7", "QXPRTOCU", "7", "0", "77", "SELECT count(*) FROM DBQXXKF2 WHERE QXPRNCUR = 77",
      "DELETE FROM DBQXXKF2 WHERE QXPRIDPRO = 2; UPDATE DBQXXKPR SET QXPRTOCU = 0 WHERE QXPRIDPRO = 2",
-     "UPDATE DBQXXKF2 SET QXPRNCUR = 4 WHERE QXPRIDPRO = 2; UPDATE DBQXXKPR SET QXPRTOCU = 4 WHERE QXPRIDPRO = 2"},
+     "UPDATE DBQXXKF2 SET QXPRNCUR = 4, QXPRANX2 = 1 WHERE QXPRIDPRO = 2;"
+     " UPDATE DBQXXKPR SET QXPRTOCU = 4, QXPRTCA2 = 4, QXPRPORC = 100 WHERE QXPRIDPRO = 2",
+     "cmboQXPRIDFA=05 - Comercio y marketing|QXPRNCUR=4|QXPRANX2=1", "4", "4"},
 };
 const char *const kNombresListas[] = {"cost item", "family", "other subsidy", "company", "management family"};
 
@@ -398,8 +417,27 @@ void TstIdentidad::aceptarOtraVez()
 
 namespace {
 
-// What another copy of the program does to row 1 of a list before the user opens it from the list.
-enum class Antes { Borrada, Rehecha, ProyectoRehecho, EnSitio };
+// What happens to row 1 of a list before the user opens it from the list: another copy of the
+// program deletes it, deletes it and stores another in its place, does so with the whole project,
+// or changes it in place (then the user accepts the dialog untouched, or types over a box); or
+// another program holds the file as it is opened, and the question is answered Cancelar, the file
+// still held or let go of as the question shows.
+enum class Antes { Borrada, Rehecha, ProyectoRehecho, EnSitio, EnSitioTecleada, Retenida, Soltada };
+
+// The boxes of a row dialog as the user sees them, "box=text" each; a tick box "1" or "0".
+QStringList cajas(QWidget *d, const QStringList &nombres)
+{
+    QStringList v;
+    for (const QString &n : nombres) {
+        QString t;
+        if (auto *c = d->findChild<QCheckBox *>(n))
+            t = c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        else
+            t = en(d).texto(n);
+        v << n + u'=' + t;
+    }
+    return v;
+}
 
 } // namespace
 
@@ -411,7 +449,10 @@ void TstIdentidad::abrirFila_data()
         {Antes::Borrada, "deleted"},
         {Antes::Rehecha, "another in its place"},
         {Antes::ProyectoRehecho, "its project another in its place"},
-        {Antes::EnSitio, "changed in place"},
+        {Antes::EnSitio, "changed in place, accepted untouched"},
+        {Antes::EnSitioTecleada, "changed in place"},
+        {Antes::Retenida, "file held, Cancelar"},
+        {Antes::Soltada, "file held, let go of before Cancelar"},
     };
     for (int l = 0; l < int(std::size(kListas)); ++l)
         for (const auto &c : casos)
@@ -424,50 +465,102 @@ void TstIdentidad::abrirFila_data()
 // dialog opens and nothing is written: the user is told once what was not done (the row: nothing
 // opened; the project: its rows not shown), with no error box, and the page stands with its list
 // and the totals beside it read anew (the project: the project list, read anew). A row the other
-// copy only changed in place is the same row: its dialog opens, with nothing told, and stores what
-// the user types.
+// copy only changed in place is the same row: its dialog opens, with nothing told, every box
+// showing the row as the other copy stored it and the list and totals behind it the same;
+// accepted untouched, the other copy's row and totals stay as they are; typed over, what the user
+// typed is stored. Another program holding the file, the question answered Cancelar: nothing
+// opens, nothing but the question is told and the page stays, its list unread while the file is
+// held.
 void TstIdentidad::abrirFila()
 {
     QFETCH(int, lista);
     QFETCH(int, antes);
     const ListaXK &l = kListas[lista];
     const Antes otra = Antes(antes);
+    const bool enSitio = otra == Antes::EnSitio || otra == Antes::EnSitioTecleada;
+    const bool retenida = otra == Antes::Retenida || otra == Antes::Soltada;
     ProgramaXK p(proyectosConFilas());
     enFila1(p, l);
     if (QTest::currentTestFailed())
         return;
     const QString pagina = paginaVisible(p);
     GridEX *g = p.grid(QLatin1String(l.grid));
-    const QString sql = otra == Antes::Borrada ? QString::fromUtf8(l.borrada)
-        : otra == Antes::Rehecha               ? QString::fromUtf8(l.rehecha).arg(kEntidad)
-        : otra == Antes::EnSitio               ? QString::fromUtf8(l.enSitio)
-                                               : kOtraCopia;
-    QVERIFY(qxtest::En_Otra_Copia([&] { return p.e.sql(QStringLiteral("BASXK"), sql); }));
+    if (!retenida) {
+        const QString sql = otra == Antes::Borrada ? QString::fromUtf8(l.borrada)
+            : otra == Antes::Rehecha               ? QString::fromUtf8(l.rehecha).arg(kEntidad)
+            : enSitio                              ? QString::fromUtf8(l.enSitio)
+                                                   : kOtraCopia;
+        QVERIFY(qxtest::En_Otra_Copia([&] { return p.e.sql(QStringLiteral("BASXK"), sql); }));
+    }
     const QStringList suyo = guardado(p);
+    const QString totalGuardado = l.total ? p.texto(QLatin1String(l.total)) : QString();
     p.e.msg().limpiar();
+    std::optional<qxtest::Bloqueo> bloqueo;
+    if (retenida) {
+        bloqueo.emplace(p.e.carpeta().base(QStringLiteral("BASXK")));
+        QVERIFY(bloqueo->ok);
+        p.e.msg().responder(clsMensaje::Cancelar);
+        if (otra == Antes::Soltada)
+            MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &) { bloqueo->soltar(); });
+    }
+    const QStringList esperadas = QString::fromUtf8(l.cajasEnSitio).split(u'|');
+    QStringList nombres;
+    for (const QString &e : esperadas)
+        nombres << e.section(u'=', 0, 0);
+    QStringList vistas;
+    QString listada, totalDetras;
     const QStringList abiertos = qxtest::EnCadaDialogo([&] { p.u.click(QLatin1String(l.modificar)); },
                                                        [&](QWidget *d) {
-                                                           en(d).escribir(QLatin1String(l.caja), QStringLiteral("77"));
+                                                           vistas = cajas(d, nombres);
+                                                           listada = g->valor(g->filaActual(), l.vista).toString();
+                                                           if (l.total)
+                                                               totalDetras = p.texto(QLatin1String(l.total));
+                                                           if (otra == Antes::EnSitioTecleada)
+                                                               en(d).escribir(QLatin1String(l.caja), QStringLiteral("77"));
                                                            en(d).click(QStringLiteral("Boton(0)"));
                                                        },
                                                        QStringLiteral("Boton(1)"));
+    MensajesPrueba::alMostrarse({});
+    bloqueo.reset();
     QVERIFY(sinDialogo());
-    if (otra == Antes::EnSitio) {
+    if (enSitio) {
         QCOMPARE(abiertos, QStringList{QLatin1String(l.dialogo)});
+        QCOMPARE(vistas, esperadas);
+        QCOMPARE(listada, QString::fromUtf8(l.vistaEnSitio));
         QCOMPARE(p.e.textos(), QStringList());
         QCOMPARE(p.e.errores().count(), 0);
-        QCOMPARE(p.cuenta(QLatin1String(l.cambiada)), 1);
         QCOMPARE(paginaVisible(p), pagina);
         QCOMPARE(g->filas(), 1);
-        if (l.total)
+        if (otra == Antes::EnSitio) {
+            QCOMPARE(qxtest::Cambios(suyo, guardado(p)), QStringList());
+            QCOMPARE(g->valor(1, l.vista).toString(), QString::fromUtf8(l.vistaEnSitio));
+        } else {
+            QCOMPARE(p.cuenta(QLatin1String(l.cambiada)), 1);
+        }
+        if (l.total) {
+            QCOMPARE(totalDetras, QLatin1String(l.totalEnSitio));
+            if (otra == Antes::EnSitio)
+                QCOMPARE(p.texto(QLatin1String(l.total)), QLatin1String(l.totalEnSitio));
             QCOMPARE(p.texto(QLatin1String(l.total)),
                      p.valor(QStringLiteral("SELECT %1 FROM DBQXXKPR WHERE QXPRIDPRO = ?").arg(QLatin1String(l.total)),
                              {l.proyecto}));
+        }
         return;
     }
     QCOMPARE(abiertos, QStringList());
-    qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), otra == Antes::ProyectoRehecho ? 45 : 43);
     QCOMPARE(qxtest::Cambios(suyo, guardado(p)), QStringList());
+    if (retenida) {
+        QCOMPARE(p.e.msg().cuenta(), 1);
+        QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        QCOMPARE(p.e.errores().count(), 0);
+        QCOMPARE(paginaVisible(p), pagina);
+        QCOMPARE(g->leida(), otra == Antes::Soltada);
+        QCOMPARE(g->filas(), otra == Antes::Soltada ? 1 : 0);
+        if (l.total)
+            QCOMPARE(p.texto(QLatin1String(l.total)), otra == Antes::Soltada ? totalGuardado : QString());
+        return;
+    }
+    qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), otra == Antes::ProyectoRehecho ? 45 : 43);
     if (otra == Antes::ProyectoRehecho) {
         QCOMPARE(paginaVisible(p), QString());
         QVERIFY(p.pantalla(QStringLiteral("FrmProy")));

@@ -531,19 +531,26 @@ void TstProyectos::abrirSinPoderLeer_data()
 {
     QTest::addColumn<QString>("boton");
     QTest::addColumn<bool>("borrado"); // another copy deleted the project; otherwise the file is held
-    QTest::newRow("change, file held") << "Boton(1)" << false;
-    QTest::newRow("delete, file held") << "Boton(2)" << false;
-    QTest::newRow("change, deleted by another copy") << "Boton(1)" << true;
-    QTest::newRow("delete, deleted by another copy") << "Boton(2)" << true;
+    QTest::addColumn<bool>("soltado"); // the file held, let go of as the question shows
+    QTest::newRow("change, file held") << "Boton(1)" << false << false;
+    QTest::newRow("delete, file held") << "Boton(2)" << false << false;
+    QTest::newRow("print, file held") << "Boton(4)" << false << false;
+    QTest::newRow("change, file let go of before Cancelar") << "Boton(1)" << false << true;
+    QTest::newRow("delete, file let go of before Cancelar") << "Boton(2)" << false << true;
+    QTest::newRow("print, file let go of before Cancelar") << "Boton(4)" << false << true;
+    QTest::newRow("change, deleted by another copy") << "Boton(1)" << true << false;
+    QTest::newRow("delete, deleted by another copy") << "Boton(2)" << true << false;
 }
 
-// A project of the list opened for a change or a deletion when it cannot be read (the file held,
-// Cancelar answered) or another copy of the program deleted it meanwhile: told once, no project
-// dialog opens, and the user stays on the list (read anew, without the deleted one).
+// A project of the list opened for a change or a deletion, or its draft printed, when it cannot be
+// read (the file held, Cancelar answered, also when the other program let go of it as the question
+// showed) or another copy of the program deleted it meanwhile: told once, no project dialog opens,
+// nothing is printed, and the user stays on the list (read anew, without the deleted one).
 void TstProyectos::abrirSinPoderLeer()
 {
     QFETCH(QString, boton);
     QFETCH(bool, borrado);
+    QFETCH(bool, soltado);
     ProgramaXK p(kProyectos);
     abrirLista(p);
     GridEX *g = p.grid(QStringLiteral("GridPro"));
@@ -559,9 +566,13 @@ void TstProyectos::abrirSinPoderLeer()
         bloqueo = std::make_unique<qxtest::Bloqueo>(p.e.carpeta().base(QStringLiteral("BASXK")));
         QVERIFY(bloqueo->ok);
         p.e.msg().responder(clsMensaje::Cancelar);
+        if (soltado)
+            MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &) { bloqueo->soltar(); });
     }
     p.e.msg().limpiar();
     QCOMPARE(dialogosAbiertos([&] { p.u.click(boton); }), QStringList());
+    MensajesPrueba::alMostrarse({});
+    QCOMPARE(p.e.impresiones().jobs.size(), 0);
     QCOMPARE(p.e.msg().cuenta(), 1);
     if (borrado) {
         QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(40, QStringLiteral("C")));

@@ -13,6 +13,8 @@
 #include "platform/testsupport/TestMain.h"
 #include "platform/ui/clsMensaje.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QToolButton>
 
 using namespace pruebaxk;
@@ -45,6 +47,8 @@ private slots:
     void grabarSinLeer();
     void nuevoSinLeer_data();
     void nuevoSinLeer();
+    void pantallaBajoLaPregunta_data();
+    void pantallaBajoLaPregunta();
 };
 
 void TstSinLeer::listaSinLeer_data()
@@ -178,8 +182,10 @@ void TstSinLeer::listaSinLeer()
 // A row's dialog asked for (a new family, or a change of a row of any list read before another
 // program took the file) while the file is held and the question answered Cancelar: no dialog
 // opens (none offers no families, nor shows the row without what could not be read), nothing else
-// is told and the user stays on the page, its list as it stood. Once the file is free the same
-// button opens the dialog with the families or the row.
+// is told and the user stays on the page, its list as it stood for a new row; for a change, which
+// reads the list again to open the row as it is stored now, the list says it could not be read.
+// Once the file is free the same button (for a change, after a click on the list reads it and on
+// its row) opens the dialog with the families or the row.
 void TstSinLeer::dialogoSinLeer_data()
 {
     QTest::addColumn<int>("fila");   // the project's row in the list
@@ -200,8 +206,14 @@ void TstSinLeer::dialogoSinLeer_data()
                                   << "cmboQXPRIDFA" << QString() << QString();
     QTest::newRow("courses, change") << 2 << 1 << "FrmPNG1" << "GridFA" << 10 << "Boton(5)" << "FrmF2"
                                      << "cmboQXPRIDFA" << "cmboQXPRIDFA" << "05 - ";
+    QTest::newRow("cost item, new") << 1 << 3 << "FrmPNE3" << "GridAI" << 12 << "Boton(4)" << "FrmAI"
+                                    << "cmboQXPRADIN" << QString() << QString();
     QTest::newRow("cost item, change") << 1 << 3 << "FrmPNE3" << "GridAI" << 12 << "Boton(5)" << "FrmAI"
                                        << "cmboQXPRADIN" << "cmboQXPRADIN" << "A - ";
+    QTest::newRow("other subsidy, new") << 1 << 4 << "FrmPNE4" << "GridSC" << 10 << "Boton(4)" << "FrmSC"
+                                        << QString() << QString() << QString();
+    QTest::newRow("company, new") << 1 << 4 << "FrmPNE4" << "GridEP" << 10 << "Boton(7)" << "FrmEP" << QString()
+                                  << QString() << QString();
     QTest::newRow("other subsidy, change") << 1 << 4 << "FrmPNE4" << "GridSC" << 10 << "Boton(5)" << "FrmSC"
                                            << QString() << "QXPRORGA" << "Gobierno";
     QTest::newRow("company, change") << 1 << 4 << "FrmPNE4" << "GridEP" << 10 << "Boton(8)" << "FrmEP"
@@ -237,12 +249,19 @@ void TstSinLeer::dialogoSinLeer()
     QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
     QCOMPARE(p.e.errores().count(), 0);
     QVERIFY(p.pantalla(pantalla));
-    QVERIFY(p.grid(lista)->leida());
-    QCOMPARE(p.grid(lista)->filas(), 1);
+    const bool cambio = !caja.isEmpty();
+    QCOMPARE(p.grid(lista)->leida(), !cambio);
+    QCOMPARE(p.grid(lista)->filas(), cambio ? 0 : 1);
 
     bloqueo.reset();
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
     p.e.msg().limpiar();
+    if (cambio) {
+        p.u.click(lista);
+        QVERIFY(p.grid(lista)->leida());
+        QCOMPARE(p.grid(lista)->filas(), 1);
+        p.u.celda(lista, 1, columna);
+    }
     QStringList ofrecidas;
     QString mostrado;
     alAbrirse(dialogo, [&](QWidget *d) {
@@ -301,23 +320,30 @@ void TstSinLeer::grabarSinLeer_data()
     QTest::addColumn<int>("pagina");          // the page of its path
     QTest::addColumn<QString>("grabar");      // the store tried
     QTest::addColumn<QStringList>("totales"); // the page's total boxes
+    QTest::addColumn<bool>("soltado");        // the other program lets go of the file as the question shows
     const QStringList costes{"QXPRTOAD", "QXPRTOIN", "QXPRTOAI"};
-    QTest::newRow("page 3/5, Grabar y Salir") << 1 << 3 << "Boton(3)" << costes;
-    QTest::newRow("page 5/5, Grabar y Salir") << 1 << 5 << "Boton(3)" << QStringList{"Dato(6)"};
-    QTest::newRow("page 5/5, Validar, Grabar y Salir") << 1 << 5 << "Boton(4)" << QStringList{"Dato(6)"};
-    QTest::newRow("page 1/2, Grabar y Salir") << 2 << 1 << "Boton(3)" << QStringList{"QXPRTOCU", "QXPRTCA2", "QXPRPORC"};
+    QTest::newRow("page 3/5, Grabar y Salir") << 1 << 3 << "Boton(3)" << costes << false;
+    QTest::newRow("page 5/5, Grabar y Salir") << 1 << 5 << "Boton(3)" << QStringList{"Dato(6)"} << false;
+    QTest::newRow("page 5/5, Validar, Grabar y Salir") << 1 << 5 << "Boton(4)" << QStringList{"Dato(6)"} << false;
+    QTest::newRow("page 1/2, Grabar y Salir") << 2 << 1 << "Boton(3)" << QStringList{"QXPRTOCU", "QXPRTCA2", "QXPRPORC"}
+                                              << false;
+    QTest::newRow("page 3/5, Grabar y Salir, let go of before Cancelar") << 1 << 3 << "Boton(3)" << costes << true;
+    QTest::newRow("page 5/5, Validar, Grabar y Salir, let go of before Cancelar")
+        << 1 << 5 << "Boton(4)" << QStringList{"Dato(6)"} << true;
 }
 
 // A page showing the project's stored totals, its store tried while another program holds the
-// file and the question answered Cancelar: nothing is stored, the page stays as it stood, its
-// totals shown as they were read with its list (never emptied with nothing saying why), and
-// nothing but the question is told. Once the file is free the same store is made.
+// file and the question answered Cancelar (also when the other program let go of the file as the
+// question showed): nothing is stored, the page stays as it stood, its totals shown as they were
+// read with its list (never emptied with nothing saying why), and nothing but the question is
+// told. Once the file is free the same store is made.
 void TstSinLeer::grabarSinLeer()
 {
     QFETCH(int, fila);
     QFETCH(int, pagina);
     QFETCH(QString, grabar);
     QFETCH(QStringList, totales);
+    QFETCH(bool, soltado);
     ProgramaXK p(proyectosConFilas());
     abrirEnPagina(p, fila, pagina);
     if (QTest::currentTestFailed())
@@ -332,7 +358,10 @@ void TstSinLeer::grabarSinLeer()
     QVERIFY(bloqueo->ok);
     p.e.msg().limpiar();
     p.e.msg().responder({clsMensaje::Cancelar, clsMensaje::Cancelar});
+    if (soltado)
+        MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &) { bloqueo->soltar(); });
     p.u.click(grabar);
+    MensajesPrueba::alMostrarse({});
     QVERIFY(p.pantalla(pantalla));
     QCOMPARE(p.e.msg().cuenta(), 1);
     QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
@@ -395,6 +424,85 @@ void TstSinLeer::nuevoSinLeer()
     QCOMPARE(p.grid(lista)->filas(), 0);
     QCOMPARE(p.e.msg().cuenta(), 0);
     QCOMPARE(vistas(p, totales), totales);
+    QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
+}
+
+void TstSinLeer::pantallaBajoLaPregunta_data()
+{
+    QTest::addColumn<int>("fila");        // the project's row in the list
+    QTest::addColumn<int>("pagina");      // the page of its path the user stands on,
+    QTest::addColumn<QString>("desde");
+    QTest::addColumn<QString>("boton");   // the button pressed there,
+    QTest::addColumn<QString>("hacia");   // the screen it shows once the question is answered,
+    QTest::addColumn<QString>("lista");   // with its list
+    QTest::addColumn<bool>("soltado");    // the other program lets go of the file as the question shows
+    const struct { int fila, pagina; const char *desde, *boton, *hacia, *lista; } casos[] = {
+        {1, 1, "FrmPNE1", "Boton(1)", "FrmPNE2", "GridFA"},
+        {1, 2, "FrmPNE2", "Boton(1)", "FrmPNE3", "GridAI"},
+        {1, 4, "FrmPNE4", "Boton(2)", "FrmPNE3", "GridAI"},
+        {1, 4, "FrmPNE4", "Boton(1)", "FrmPNE4", "GridSC"},
+        {1, 3, "FrmPNE3", "Boton(0)", "FrmProy", "GridPro"},
+        {2, 2, "FrmPNG2", "Boton(2)", "FrmPNG1", "GridFA"},
+    };
+    for (const auto &c : casos)
+        for (const bool soltado : {false, true}) {
+            if (soltado && c.pagina != 2 && c.pagina != 4)
+                continue;
+            QTest::addRow("%s %s%s", c.desde, c.boton, soltado ? ", let go of before Cancelar" : "")
+                << c.fila << c.pagina << c.desde << c.boton << c.hacia << c.lista << soltado;
+        }
+}
+
+// The user on a page of a project goes on to another screen while another program holds the
+// equipment database: while the question of the held file is up, the window shows the page the
+// user left, whole and alone (never an empty frame), and nothing of the screen to come. Answered
+// Cancelar, the screen to come shows, its list saying it could not be read where the file is still
+// held (5/5, whose totals have no list to say so, is not shown: the user stays on 4/5); nothing but
+// the question is told, nothing is stored.
+void TstSinLeer::pantallaBajoLaPregunta()
+{
+    QFETCH(int, fila);
+    QFETCH(int, pagina);
+    QFETCH(QString, desde);
+    QFETCH(QString, boton);
+    QFETCH(QString, hacia);
+    QFETCH(QString, lista);
+    QFETCH(bool, soltado);
+    ProgramaXK p(proyectosConFilas());
+    abrirEnPagina(p, fila, pagina);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(p.pantalla(desde));
+    const QStringList antes = guardado(p);
+    // The screens the main window shows, as the user sees them.
+    const auto vistas = [&] {
+        QStringList v;
+        for (QMdiSubWindow *sub : p.v->findChild<QMdiArea *>()->subWindowList())
+            if (sub->isVisible() && sub->widget() && sub->widget()->isVisible())
+                v << sub->widget()->objectName();
+        return v;
+    };
+    QStringList bajoLaPregunta;
+    {
+        qxtest::Bloqueo bloqueo(p.e.carpeta().base(QStringLiteral("BASXK")));
+        QVERIFY(bloqueo.ok);
+        p.e.msg().limpiar();
+        p.e.msg().responder(clsMensaje::Cancelar);
+        MensajesPrueba::alMostrarse([&](const MensajesPrueba::Mostrado &) {
+            bajoLaPregunta = vistas();
+            if (soltado)
+                bloqueo.soltar();
+        });
+        p.u.click(boton);
+        MensajesPrueba::alMostrarse({});
+    }
+    QCOMPARE(bajoLaPregunta, QStringList{desde});
+    QCOMPARE(p.e.msg().cuenta(), 1);
+    QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(p.e.errores().count(), 0);
+    QCOMPARE(vistas(), QStringList{hacia});
+    QVERIFY(p.pantalla(hacia));
+    QCOMPARE(p.grid(lista)->leida(), hacia == desde || soltado);
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
 }
 

@@ -402,6 +402,8 @@ private slots:
     void trasUnRechazo();
     void conSuLista_data();
     void conSuLista();
+    void maximoAlRestaurar_data();
+    void maximoAlRestaurar();
 };
 
 void TstTotales::totalesDeLasFilas_data()
@@ -627,6 +629,104 @@ void TstTotales::conSuLista()
     QCOMPARE(totalesMostrados(p, proyecto), totalesDeLaLista(p, proyecto));
     // The other copy's row is not among those listed: it was stored after the list was read.
     QCOMPARE(p.grid(lista)->buscarFila(9, proyecto == 1 ? QVariant(9) : QVariant(QStringLiteral("02"))), 0);
+}
+
+void TstTotales::maximoAlRestaurar_data()
+{
+    QTest::addColumn<bool>("antes");    // the subsidy typed before the window is minimised (refused then)
+    QTest::addColumn<bool>("retenida"); // another program holds the file as it is restored, the wait answered Cancelar
+    QTest::addColumn<bool>("recrea");   // the other copy deletes the project and stores its own under its number
+    QTest::newRow("typed once restored") << false << false << false;
+    QTest::newRow("typed and refused before, left once restored") << true << false << false;
+    QTest::newRow("typed once restored, the file held") << false << true << false;
+    QTest::newRow("the project stored again by the other copy") << false << false << true;
+}
+
+// Project 1 on page 5/5, its maximum subsidy 750,00 (half its cost of 1.500); the user minimises
+// the main window while another copy of the program makes its first item 2.000 (a cost of 2.500),
+// restores it and types a subsidy of 1.000 (or typed it before, refused then as above 50 % of the
+// cost, the focus kept in its box). Restored, the page shows the maximum the stored cost gives now,
+// 1.250,00, and judges the subsidy against it: accepted, "Anterior" goes to page 4/5 and the
+// project is stored with it. With the file held by another program as the window is restored and
+// its wait answered Cancelar, the maximum stays as it was and so does the judgement: 1.000 is
+// refused; restored again once the file is free, it is accepted. A project the other copy deleted,
+// storing its own under its number, is told once, and the project list shows.
+void TstTotales::maximoAlRestaurar()
+{
+    QFETCH(bool, antes);
+    QFETCH(bool, retenida);
+    QFETCH(bool, recrea);
+    ProgramaXK p(proyectos());
+    abrirEnPagina(p, 1, 5);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("750,00"));
+    const QString refusal = Carga_Texto(5012);
+    p.e.msg().limpiar();
+    if (antes) {
+        p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("1000"));
+        p.u.tab();
+        QCOMPARE(p.e.textos(), QStringList{refusal});
+        QVERIFY(p.u.w<QLineEdit>(QStringLiteral("Dato(2)"))->hasFocus());
+    }
+    const auto minimizar = [&] {
+        p.v->showMinimized();
+        QTRY_VERIFY(p.v->isMinimized());
+    };
+    const auto restaurar = [&] {
+        p.v->showMaximized();
+        QTRY_VERIFY(!p.v->isMinimized());
+        QTest::qWait(50);
+    };
+    minimizar();
+    QVERIFY(qxtest::En_Otra_Copia([&] {
+        return recrea ? p.e.sql(QStringLiteral("BASXK"),
+                                QStringLiteral("DELETE FROM DBQXXKAI; DELETE FROM DBQXXKF2; DELETE FROM DBQXXKPR;") + proyectos()
+                                    + cambiaCoste(1, "A", 2000))
+                      : p.e.sql(QStringLiteral("BASXK"), cambiaCoste(1, "A", 2000));
+    }));
+    p.e.msg().limpiar();
+    if (recrea) {
+        restaurar();
+        QTRY_VERIFY(p.pantalla(QStringLiteral("FrmProy")));
+        qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), 45);
+        QVERIFY(!p.pantalla(QStringLiteral("FrmPNE5")));
+        return;
+    }
+    if (retenida) {
+        {
+            qxtest::Bloqueo bloqueo(p.e.carpeta().base(QStringLiteral("BASXK")));
+            QVERIFY(bloqueo.ok);
+            p.e.msg().responder(clsMensaje::Cancelar);
+            restaurar();
+            QTRY_VERIFY_WITH_TIMEOUT(p.e.msg().cuenta() > 0, 20000); // once the wait for the file ran out
+            QTest::qWait(50);
+        }
+        QCOMPARE(p.e.msg().cuenta(), 1);
+        QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        QVERIFY(p.pantalla(QStringLiteral("FrmPNE5")));
+        QCOMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("750,00"));
+        p.e.msg().limpiar();
+        p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("1000"));
+        p.u.tab();
+        QCOMPARE(p.e.textos(), QStringList{refusal});
+        minimizar();
+        p.e.msg().limpiar();
+    }
+    restaurar();
+    QTRY_COMPARE(p.texto(QStringLiteral("Dato(6)")), QStringLiteral("1.250,00"));
+    if (!antes) {
+        p.u.escribir(QStringLiteral("Dato(2)"), QStringLiteral("1000"));
+        p.u.tab();
+    }
+    p.u.click(QStringLiteral("Boton(2)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmPNE4")));
+    QCOMPARE(p.e.textos(), QStringList());
+    p.u.click(QStringLiteral("Boton(3)"));
+    QVERIFY(p.pantalla(QStringLiteral("FrmProy")));
+    QCOMPARE(p.valor("SELECT QXPRFISD || '/' || QXPRTOAI FROM DBQXXKPR WHERE QXPRIDPRO = 1"),
+             QStringLiteral("1000.0/2500.0"));
+    QCOMPARE(p.e.errores().count(), 0);
 }
 
 QX_TEST(TstTotales)
