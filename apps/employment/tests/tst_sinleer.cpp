@@ -92,6 +92,8 @@ private slots:
     void abrirSinPoderLeer();
     void totalesSinPoderLeer_data();
     void totalesSinPoderLeer();
+    void imprimirOGrabarSinPoderLeer_data();
+    void imprimirOGrabarSinPoderLeer();
 };
 
 void TstSinLeer::listaSinLeer_data()
@@ -353,6 +355,88 @@ void TstSinLeer::totalesSinPoderLeer()
     QVERIFY(z.pantalla(pagina));
     QCOMPARE(z.u.texto(caja), zj04::Cajas::Texto_Importe(e.valor(QStringLiteral("BASZJ"), guardado).toDouble(), true));
     QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstSinLeer::imprimirOGrabarSinPoderLeer_data()
+{
+    QTest::addColumn<int>("linea");         // the line's option on the chooser
+    QTest::addColumn<QStringList>("pasos"); // clicks before the file is held
+    QTest::addColumn<QString>("hace");      // the click that prints or stores
+    QTest::addColumn<QString>("queda");     // the screen the user stays on
+    QTest::addColumn<bool>("imprime");      // a print; otherwise a store
+    QTest::addColumn<bool>("suelta");       // the other program lets go of the file as the question shows
+    const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
+    const QString imprimir = QStringLiteral("Boton(3)");
+    struct Caso {
+        const char *nombre;
+        int linea;
+        QStringList pasos;
+        QString hace;
+        const char *queda;
+        bool imprime;
+    };
+    const Caso casos[] = {
+        {"borrador del proyecto de insercion", 4, {}, imprimir, "FrmProy", true},
+        {"borrador del proyecto de contratacion", 3, {}, imprimir, "FrmProy", true},
+        {"borrador de la solicitud de la linea 80", 1, {}, imprimir, "FrmProy", true},
+        {"validacion final 6/6", 4, {modificar, s, s, s, s, s}, s, "FrmPNILI6", false},
+        {"datos economicos 3/3", 2, {s, s}, s, "FrmPNES3", false},
+    };
+    for (const bool suelta : {false, true}) {
+        for (const Caso &c : casos) {
+            const QString nombre = QString::fromLatin1(c.nombre);
+            QTest::newRow(qPrintable(suelta ? nombre + QStringLiteral(", soltado antes de Cancelar") : nombre))
+                << c.linea << c.pasos << c.hace << QString::fromLatin1(c.queda) << c.imprime << suelta;
+        }
+    }
+}
+
+// A draft printed, or a record stored, while another program holds the employment database, the
+// wait answered Cancelar (also once it let go of the file as the question showed): the check of
+// the record could not be read, so nothing is printed or stored and nothing more is told than the
+// lock's question; the user stays where they were, the list as it was. Once the file is free the
+// same click prints or stores.
+void TstSinLeer::imprimirOGrabarSinPoderLeer()
+{
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, hace);
+    QFETCH(QString, queda);
+    QFETCH(bool, imprime);
+    QFETCH(bool, suelta);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    llegar(z, linea, pasos);
+    QVERIFY(z.pantalla(queda));
+    auto *lista = z.u.w<GridEX>(QStringLiteral("GridPro"));
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    const qsizetype impresos = e.impresiones().jobs.size();
+    auto bloqueo = bloquear(z);
+    QVERIFY(bloqueo->ok);
+    if (suelta)
+        e.msg().alMostrarse([&bloqueo](const MensajesPrueba::Mostrado &) { bloqueo->soltar(); });
+    z.u.click(hace);
+    e.msg().alMostrarse({});
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(e.errores().count(), 0);
+    QCOMPARE(e.impresiones().jobs.size(), impresos);
+    QVERIFY(z.pantalla(queda));
+    if (imprime)
+        QVERIFY(lista && lista->isVisible() && lista->leida() && lista->filas() == 1);
+    bloqueo.reset();
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas), antes);
+
+    e.msg().limpiar();
+    e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
+    z.u.click(hace);
+    if (imprime)
+        QVERIFY(e.impresiones().jobs.size() > impresos);
+    else
+        QVERIFY(!z.pantalla(queda));
     QCOMPARE(e.errores().count(), 0);
 }
 
