@@ -62,6 +62,8 @@ private slots:
     void abrirDeLaLista();
     void totalesConSuLista_data();
     void totalesConSuLista();
+    void leidaAntesDeMostrarse_data();
+    void leidaAntesDeMostrarse();
 };
 
 namespace {
@@ -2205,6 +2207,62 @@ void TstOtraCopia::totalesConSuLista()
     } else {
         QCOMPARE(texto("QXZJ_FCAPITALPR"), suma(lista, 5));
     }
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstOtraCopia::leidaAntesDeMostrarse_data()
+{
+    QTest::addColumn<int>("linea");
+    QTest::addColumn<QStringList>("pasos"); // from the line's list to the screen before
+    QTest::addColumn<QString>("ir");        // the click that shows the screen
+    QTest::addColumn<QString>("pantalla");
+    const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
+    const QString item = QStringLiteral("Boton(4)"), salir = QStringLiteral("Boton(1)");
+    const QString lineas = QStringLiteral("Boton(3)");
+    const QStringList p5{modificar, s, s, s, s};
+    QTest::newRow("participants 4/6") << 4 << QStringList{modificar, s, s} << s << "FrmPNILI4";
+    QTest::newRow("incomes 6/6") << 4 << p5 << s << "FrmPNILI6";
+    QTest::newRow("incomes after an income's dialog") << 4 << p5 + QStringList{s, item} << salir << "FrmPNILI6";
+    QTest::newRow("expense lines") << 4 << p5 << lineas << "FrmPNILI51";
+    QTest::newRow("expense lines after a line's dialog") << 4 << p5 + QStringList{lineas, item} << salir
+                                                         << "FrmPNILI51";
+    QTest::newRow("contracts at date") << 3 << QStringList{modificar} << s << "FrmPN2";
+    QTest::newRow("later contracts") << 3 << QStringList{modificar, s} << s << "FrmPN2";
+    QTest::newRow("partners") << 2 << QStringList{} << s << "FrmPNES2";
+    QTest::newRow("partners after a partner's dialog") << 2 << QStringList{s, item} << salir << "FrmPNES2";
+}
+
+// A screen that shows its record's rows reads them, in one read with the record's check, before
+// it shows: nothing it does as it is made and shown (a notice, the focus leaving a box) falls
+// inside that read, where another copy's store would have to wait for the user.
+void TstOtraCopia::leidaAntesDeMostrarse()
+{
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, ir);
+    QFETCH(QString, pantalla);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    Hasta(z, linea, pasos);
+    e.msg().limpiar();
+    const QString base = z.base();
+    int leidas = 0;
+    QStringList mostrada;
+    ListaLeidaPrueba trasLeer([&](const QString &ruta) {
+        if (ruta != base)
+            return;
+        ++leidas;
+        for (QWidget *w : z.zj->findChildren<QWidget *>(pantalla))
+            if (w->isVisible())
+                mostrada << QStringLiteral("%1 shown as a list of it read").arg(pantalla);
+    });
+    z.u.click(ir);
+    QVERIFY(leidas > 0);
+    QCOMPARE(mostrada, QStringList());
+    QVERIFY(z.pantalla(pantalla));
+    QCOMPARE(e.msg().cuenta(), 0);
     QCOMPARE(e.errores().count(), 0);
 }
 
