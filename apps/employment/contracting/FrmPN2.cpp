@@ -45,7 +45,10 @@ FrmPN2::FrmPN2(ModVaCo &estado, Contratacion &contratacion)
     Anadir_Pasos(9003, 9004);
     // The later contracts are the last list.
     boton(0)->setVisible(A_La_Fecha());
+}
 
+void FrmPN2::Leer_Filas()
+{
     Carga_Grid();
     Habilita_Botones();
     const qint32 ultimo = A_La_Fecha() ? m_estado.glUltimoContratoFecha : m_estado.glUltimoContratoPosterior;
@@ -177,47 +180,35 @@ void FrmPN2::Nuevo()
     }
 }
 
-// A contract that could not be read (told) opens nothing, and the list stays as it is; one another
-// copy of the program deleted meanwhile, perhaps storing another under its number, is told and the
-// list is read again.
-bool FrmPN2::Abierto(const ClsIL &il, bool hallado, const db::Identity &identidad)
-{
-    if (il.Lectura_Fallida())
-        return false;
-    if (AccionUsuario::Es_La_Listada(this, hallado, identidad, m_grid->identidad(m_grid->filaActual())))
-        return true;
-    Carga_Grid();
-    Habilita_Botones();
-    return false;
-}
-
+// The contract as stored now: one another copy of the program deleted meanwhile, perhaps storing
+// another under its number, is told and the list is read again. It opens in the first screen of
+// its wizard, as the state's contract of its kind.
 void FrmPN2::Modificar()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return;
-    ClsIL il;
-    const qint32 id = qint32(m_grid->valor(A_La_Fecha() ? 7 : 1).toLongLong());
-    const qint32 proyecto = m_estado.Con_Sus_Filas().QXZJ_IDPRO;
-    if (A_La_Fecha()) {
-        const T_clsContratoFecha c = il.Recupera_ContratoFecha(m_estado.Base_ZJ(), m_estado.Nif(),
-                                                               m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);
-        if (!Abierto(il, c.QXZJ_IDCON != 0, c.Identidad))
+    const int columna = A_La_Fecha() ? 7 : 1;
+    const auto abrir = [&](auto recupera, auto &contrato, auto &guardado, qint32 &ultimo, const QString &pantalla,
+                           const QString &foco) {
+        ClsIL il;
+        std::remove_reference_t<decltype(contrato)> c;
+        if (Abre_Fila({columna}, [&] {
+                c = (il.*recupera)(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(),
+                                   m_estado.Con_Sus_Filas().QXZJ_IDPRO, qint32(m_grid->valor(columna).toLongLong()));
+                return !il.Lectura_Fallida();
+            }) != AccionUsuario::Estado::Guardado)
             return;
         m_estado.gsModoContrato = QStringLiteral("MODIFICAR");
-        m_estado.glUltimoContratoFecha = id;
-        m_estado.gtContratoFecha = m_estado.gtContratoFechaGuardado = c;
-        m_contratacion.Ir(QStringLiteral("FrmPN21"), QStringLiteral("QXZJ_DNI"), this);
-    } else {
-        const T_clsContratoPosterior c = il.Recupera_ContratoPosterior(m_estado.Base_ZJ(), m_estado.Nif(),
-                                                                       m_estado.Discrimi(), m_estado.SubIL(),
-                                                                       proyecto, id);
-        if (!Abierto(il, c.QXZJ_IDCON != 0, c.Identidad))
-            return;
-        m_estado.gsModoContrato = QStringLiteral("MODIFICAR");
-        m_estado.glUltimoContratoPosterior = id;
-        m_estado.gtContratoPosterior = m_estado.gtContratoPosteriorGuardado = c;
-        m_contratacion.Ir(QStringLiteral("FrmPN31"), QStringLiteral("QXZJ_TIPCON"), this);
-    }
+        ultimo = c.QXZJ_IDCON;
+        contrato = guardado = c;
+        m_contratacion.Ir(pantalla, foco, this);
+    };
+    if (A_La_Fecha())
+        abrir(&ClsIL::Recupera_ContratoFecha, m_estado.gtContratoFecha, m_estado.gtContratoFechaGuardado,
+              m_estado.glUltimoContratoFecha, QStringLiteral("FrmPN21"), QStringLiteral("QXZJ_DNI"));
+    else
+        abrir(&ClsIL::Recupera_ContratoPosterior, m_estado.gtContratoPosterior, m_estado.gtContratoPosteriorGuardado,
+              m_estado.glUltimoContratoPosterior, QStringLiteral("FrmPN31"), QStringLiteral("QXZJ_TIPCON"));
 }
 
 // A contract at date goes with the project's pay total worked out again from the contracts left,

@@ -1,11 +1,7 @@
 #pragma once
 #include "apps/employment/shell/PantallaLinea.h"
 
-class ClsIL;
 class GridEX;
-namespace db {
-struct Identity;
-}
 
 namespace zj04 {
 class Contratacion;
@@ -20,14 +16,13 @@ public:
     FrmPN2(ModVaCo &estado, Contratacion &contratacion);
     void Boton_Click(int indice) override;
     GridEX *grid() const { return m_grid; }
+    // The contracts as stored, standing on the contract last opened or stored.
+    void Leer_Filas() override;
 
 private:
     bool A_La_Fecha() const;
     void Carga_Grid();
     void Habilita_Botones();
-    // Whether the contract `il` read to be opened from the list (`hallado`, with `identidad`) is
-    // the row the list shows; otherwise nothing opens and the list stays or is read again.
-    bool Abierto(const ClsIL &il, bool hallado, const db::Identity &identidad);
     void Nuevo() override;
     void Modificar() override;
     void Borrar() override;

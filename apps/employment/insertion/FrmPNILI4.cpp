@@ -9,6 +9,7 @@
 #include "libs/common/Textos.h"
 #include "libs/employment/ClsIL.h"
 #include "platform/db/OneRead.h"
+#include "platform/db/RowIdentity.h"
 #include "platform/ui/GridEX.h"
 #include "platform/ui/Ventanas.h"
 
@@ -244,19 +245,18 @@ FrmPNILI4::FrmPNILI4(ModVaCo &estado, Insercion &insercion)
 void FrmPNILI4::showEvent(QShowEvent *event)
 {
     PantallaLinea::showEvent(event);
-    Carga_Datos();
+    CajaCodigo::Comprobar_Al_Mostrar({m_cajaColectivo});
 }
 
 // The participants and the share to insert as the stored cells give them now: another copy of the
 // program may have changed them while a cell's dialog was open.
-void FrmPNILI4::Carga_Datos()
+void FrmPNILI4::Leer_Filas()
 {
     // The totals and the counts beside them as the file stood at one moment.
     db::OneRead leyendo(m_estado.Base_ZJ());
     m_insercion.Leer_Totales();
     const T_clsIL &p = m_mostrado = m_estado.gtProyecto;
     m_colec->setText(p.QXZJ_COLEC);
-    CajaCodigo::Comprobar_Al_Mostrar({m_cajaColectivo});
     m_riesgo->setText(p.QXZJ_DESC_RIESG);
     m_numins->setText(QString::number(qint64(p.QXZJ_NUMINS)));
     m_porins->setText(QString::number(qint64(p.QXZJ_PORINS)));
@@ -280,11 +280,15 @@ void FrmPNILI4::Releer()
     // and the project's check in one read: another copy may have changed them since the screen
     // showed, and may store again meanwhile.
     bool leidos = false;
-    if (!m_insercion.Lee_Junto_O_Cierra(this, [&] { leidos = Carga_Tabs() && m_insercion.Leer_Totales(); })
-        || !leidos)
+    if (!m_insercion.Lee_Junto_O_Cierra(this, [&] { leidos = Leer_Cuentas(); }) || !leidos)
         return;
     m_mostrado = m_estado.gtProyecto;
     Porcentaje();
+}
+
+bool FrmPNILI4::Leer_Cuentas()
+{
+    return Carga_Tabs() && m_insercion.Leer_Totales();
 }
 
 // The two grids of a tab, one row per age band (a band without a row counts 0), and their totals.
@@ -295,12 +299,16 @@ bool FrmPNILI4::Carga_Tab(int tab)
     QStringList columnas;
     for (const QString &c : p.campos)
         columnas << QStringLiteral("COALESCE(C.%1, 0) AS %1").arg(c);
-    const QString sql = QStringLiteral("SELECT %1, B.EDAD FROM (SELECT '1' AS EDAD UNION ALL SELECT '2' UNION ALL"
+    // A band's row has no identity of its own (it lives and goes with its project): its identity
+    // reads as none (0), as every row of such a table does, and a cell opens only while the
+    // project is its stored row.
+    const QString sql = QStringLiteral("SELECT %1, B.EDAD, %2 FROM (SELECT '1' AS EDAD UNION ALL SELECT '2' UNION ALL"
                                        " SELECT '3' UNION ALL SELECT '9') B LEFT JOIN DBQXILCO C"
                                        " ON C.QXZJ_EDAD = B.EDAD AND C.QXZJ_NIF = ? AND C.QXZJ_DISCRIMI = ?"
                                        " AND C.QXZJ_SUBTIPO = ? AND C.QXZJ_IDPRO = ? AND C.QXZJ_SEXO = ?"
                                        " ORDER BY B.EDAD")
-                            .arg(columnas.join(QStringLiteral(", ")));
+                            .arg(columnas.join(QStringLiteral(", ")),
+                                 db::identityColumn(QStringLiteral("DBQXILCO"), QStringLiteral("C")));
     QList<qint64> personas(n, 0);
     bool leidas = true;
     for (int s = 0; s < 2; ++s) {
@@ -313,7 +321,7 @@ bool FrmPNILI4::Carga_Tab(int tab)
             b->grid->setAnchoTwips(c, p.ancho);
             b->grid->setAlineacion(c, Qt::AlignRight | Qt::AlignVCenter);
         }
-        if (b->grid->columnas() == n + 1)
+        if (b->grid->columnas() > n)
             b->grid->setColumnaVisible(n + 1, false);
         // The labels, totals and buttons beside the rows stand as high as the grid's rows.
         if (const int alto = b->grid->sizeHintForRow(0); alto > 0) {
@@ -392,15 +400,19 @@ void FrmPNILI4::Boton_Click(int indice)
         const QString sexo = celda < 4 ? QStringLiteral("M") : QStringLiteral("H");
         const QString edad = kEdades[celda % 4];
         m_estado.giTabEstadisticas = m_tabs->currentIndex();
-        // A count of the project only while it is still its stored row.
-        if (!m_insercion.Sigue_O_Cierra(this, AccionUsuario::Aviso::Abrir))
-            return;
+        // The band's counts as stored now, read with the counts and totals of the screen and the
+        // project's check in one read: a count of the project only while it is still its stored
+        // row.
+        const int tab = (indice - 4) / 8;
+        GridEX &grid = *m_bloques[tab * 2 + celda / 4].grid;
+        grid.setFilaActual(celda % 4 + 1);
         ClsIL il;
-        const T_clsEstadistica e = il.Recupera_Estadistica(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
-                                                           m_estado.SubIL(), m_estado.Con_Sus_Filas().QXZJ_IDPRO, sexo,
-                                                           edad);
-        // A count that could not be read (told) opens nothing.
-        if (il.Lectura_Fallida())
+        T_clsEstadistica e;
+        if (m_insercion.Abre_Fila(this, grid, {int(pestana(tab).campos.size()) + 1}, [this] { Leer_Cuentas(); }, [&] {
+                e = il.Recupera_Estadistica(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(),
+                                            m_estado.Con_Sus_Filas().QXZJ_IDPRO, sexo, edad);
+                return !il.Lectura_Fallida();
+            }) != AccionUsuario::Estado::Guardado)
             return;
         m_insercion.Sustituir(this, new FrmPNILI41(m_estado, m_insercion, sexo, edad, e));
         return;

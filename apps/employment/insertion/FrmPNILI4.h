@@ -23,6 +23,8 @@ public:
     void Recoge_Datos();
     // 0 Siguiente, 1 Salir, 2 Anterior, 3 target-group search, 4 to 27 the cells.
     void Boton_Click(int indice) override;
+    // The project's totals, the boxes it shows, and the counts of every tab, as stored now.
+    void Leer_Filas() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,7 +41,6 @@ private:
         QList<QWidget *> alineados; // age labels, row totals and buttons, a grid row high each
         QPushButton *celdas[4] = {}; // the cell dialog of each age band
     };
-    void Carga_Datos();
     // The counts of a tab's two grids and their totals. Counts that could not be read are no
     // zeros: their totals stay empty and their cells open no dialog until they are read.
     // True when both were read.
@@ -49,6 +50,9 @@ private:
     // The participants read again with a click (once they could not be read), with the project's
     // totals they give, so that the share to insert beside them is worked out from them.
     void Releer();
+    // The counts of every tab and the project's totals they give (as one read: the caller's);
+    // true when both were read.
+    bool Leer_Cuentas();
     void Porcentaje();
 
     Insercion &m_insercion;

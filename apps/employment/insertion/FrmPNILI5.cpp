@@ -84,9 +84,8 @@ FrmPNILI5::FrmPNILI5(ModVaCo &estado, Insercion &insercion)
 
 // The totals as the stored lines give them now, also after a list of lines another copy of the
 // program changed meanwhile.
-void FrmPNILI5::showEvent(QShowEvent *event)
+void FrmPNILI5::Leer_Filas()
 {
-    PantallaLinea::showEvent(event);
     m_insercion.Leer_Totales();
     const T_clsIL &p = m_estado.gtProyecto;
     const double gastos[4] = {p.QXZJ_GASTO1, p.QXZJ_GASTO2, p.QXZJ_GASTO3, p.QXZJ_GASTO4};

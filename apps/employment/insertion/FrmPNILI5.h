@@ -15,9 +15,8 @@ public:
     FrmPNILI5(ModVaCo &estado, Insercion &insercion);
     // 0 Siguiente, 1 Salir, 2 Anterior, 3 to 6 the lines of type 1 to 4.
     void Boton_Click(int indice) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    // The expense totals as the stored lines give them.
+    void Leer_Filas() override;
 
 private:
     Insercion &m_insercion;

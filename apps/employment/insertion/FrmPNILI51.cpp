@@ -54,7 +54,10 @@ FrmPNILI51::FrmPNILI51(ModVaCo &estado, Insercion &insercion)
     connect(boton(2), &QPushButton::clicked, this, [this] { Boton_Click(2); });
     for (int i = 3; i <= 5; ++i)
         connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Lista(i); });
+}
 
+void FrmPNILI51::Leer_Filas()
+{
     Cargar();
     if (m_estado.glUltimoGasto != 0) {
         if (const int fila = m_grid->buscarFila(4, m_estado.glUltimoGasto))
@@ -132,26 +135,22 @@ void FrmPNILI51::Nuevo()
     m_insercion.Sustituir(this, new FrmPNILI53(m_estado, m_insercion, *g, true));
 }
 
+// The line as stored now: a line another copy of the program deleted meanwhile, perhaps storing
+// another under its number, is told and the list is read again.
 void FrmPNILI51::Modificar()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return;
-    const qint32 id = qint32(m_grid->valor(4).toLongLong());
     ClsIL il;
-    const T_clsGasto234 g = il.Recupera_Gasto234(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
-                                                      m_estado.SubIL(), m_estado.Con_Sus_Filas().QXZJ_IDPRO,
-                                                      m_estado.giTipoGasto, id);
-    // One that could not be read (told) opens nothing, and the list stays as it is; a line another
-    // copy of the program deleted meanwhile, perhaps storing another under its number, is told and
-    // the list is read again.
-    if (il.Lectura_Fallida())
+    T_clsGasto234 g;
+    if (Abre_Fila({4}, [&] {
+            g = il.Recupera_Gasto234(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(),
+                                     m_estado.Con_Sus_Filas().QXZJ_IDPRO, m_estado.giTipoGasto,
+                                     qint32(m_grid->valor(4).toLongLong()));
+            return !il.Lectura_Fallida();
+        }) != AccionUsuario::Estado::Guardado)
         return;
-    if (!AccionUsuario::Es_La_Listada(this, g.QXZJ_IDGASTO != 0, g.Identidad,
-                                      m_grid->identidad(m_grid->filaActual()))) {
-        Cargar();
-        return;
-    }
-    m_estado.glUltimoGasto = id;
+    m_estado.glUltimoGasto = g.QXZJ_IDGASTO;
     m_insercion.Sustituir(this, new FrmPNILI53(m_estado, m_insercion, g, false));
 }
 

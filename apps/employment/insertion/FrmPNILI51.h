@@ -17,6 +17,9 @@ public:
     // 2 Anterior (the list's 3 Borrar, 4 Modificar, 5 Nuevo go to Boton_Lista).
     void Boton_Click(int indice) override;
     GridEX *grid() const { return m_grid; }
+    // The lines and their totals, standing on the line last opened or stored (Insercion::
+    // Lista_Gastos reads them before it shows the list).
+    void Leer_Filas() override;
 
 private:
     // The lines read, their totals and the buttons.

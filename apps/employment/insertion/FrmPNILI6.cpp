@@ -105,9 +105,8 @@ FrmPNILI6::FrmPNILI6(ModVaCo &estado, Insercion &insercion)
     Anadir_Pasos(9003, 9012);
 }
 
-void FrmPNILI6::showEvent(QShowEvent *event)
+void FrmPNILI6::Leer_Filas()
 {
-    PantallaLinea::showEvent(event);
     const T_clsIL &p = m_estado.gtProyecto;
     m_propios->setText(Cajas::Texto_Importe(p.QXZJ_INGPRO));
     m_limite->setText(Carga_Texto(p.QXZJ_COLEC == u"9" ? 233 : 235));
@@ -305,19 +304,15 @@ void FrmPNILI6::Abrir_Ingreso(bool nuevo)
             return;
         ingreso = *i;
     } else {
-        const qint32 id = qint32(m_grid->valor(3).toLongLong());
-        ingreso = il.Recupera_Ingreso(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), proyecto, id);
-        // One that could not be read (told) opens nothing, and the list stays as it is; a line
-        // another copy of the program deleted meanwhile, perhaps storing another under its number,
-        // is told and the list is read again.
-        if (il.Lectura_Fallida())
+        // As stored now: a line another copy of the program deleted meanwhile, perhaps storing
+        // another under its number, is told and the list is read again.
+        if (Abre_Fila({3}, [&] {
+                ingreso = il.Recupera_Ingreso(base, m_estado.Nif(), m_estado.Discrimi(), m_estado.SubIL(), proyecto,
+                                              qint32(m_grid->valor(3).toLongLong()));
+                return !il.Lectura_Fallida();
+            }) != AccionUsuario::Estado::Guardado)
             return;
-        if (!AccionUsuario::Es_La_Listada(this, ingreso.QXZJ_IDING != 0, ingreso.Identidad,
-                                          m_grid->identidad(m_grid->filaActual()))) {
-            Cargar();
-            return;
-        }
-        m_estado.glUltimoIngreso = id;
+        m_estado.glUltimoIngreso = ingreso.QXZJ_IDING;
     }
     m_insercion.Sustituir(this, new FrmPNILI61(m_estado, m_insercion, ingreso, nuevo));
 }

@@ -21,9 +21,9 @@ public:
     // go to Boton_Lista).
     void Boton_Click(int indice) override;
     GridEX *grid() const { return m_grid; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    // The own income and the limit as the project holds them, the incomes and the totals as
+    // stored, standing on the income last opened or stored.
+    void Leer_Filas() override;
 
 private:
     // The incomes and the totals read, shown, and the buttons set; false when either could not be

@@ -16,6 +16,7 @@
 #include "platform/ui/Ventanas.h"
 
 #include <QApplication>
+#include <memory>
 
 namespace zj04 {
 
@@ -67,7 +68,10 @@ void Insercion::Volver(QWidget *desde, const QString &paso, const QString &foco)
 
 void Insercion::Lista_Gastos(QWidget *desde)
 {
-    Lee_Junto_O_Cierra(desde, [&] { Sustituir(desde, new FrmPNILI51(m_estado, *this)); });
+    // Made, then read, then shown: nothing it does as it is made or shown falls inside the read.
+    auto lista = std::make_unique<FrmPNILI51>(m_estado, *this);
+    if (Lee_Junto_O_Cierra(desde, [&] { lista->Leer_Filas(); }))
+        Sustituir(desde, lista.release());
 }
 
 std::optional<db::Parent> Insercion::Registro() const

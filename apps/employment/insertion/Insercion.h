@@ -35,7 +35,7 @@ public:
     void Volver(QWidget *desde, const QString &paso, const QString &foco = {});
     // The expense lines of the type giTipoGasto take the place of `desde` (step 5/6, or a line's
     // dialog going back), read anew in one read with the check that the project is still stored
-    // (Lee_Junto_O_Cierra).
+    // (Lee_Junto_O_Cierra) before the list shows.
     void Lista_Gastos(QWidget *desde);
 
     // Within a store's transaction: the project, added with its eight statistics rows while it has

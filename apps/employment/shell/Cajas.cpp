@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QValidator>
 
 namespace zj04::Cajas {
 
@@ -34,25 +36,63 @@ public:
     }
 };
 
-// Only digits are typed; a paste goes on to the box's own filters.
-class DigitosTecleados : public QObject {
+// What an amount box holds, typed or pasted: digits and one comma ("12345,67"), or an amount as
+// the programs show one, points between the thousands in threes ("12.345,67"), of at most
+// `longitud` characters besides its points. Every beginning of a typed amount is one too.
+class ImporteEscrito : public QValidator {
 public:
-    explicit DigitosTecleados(QWidget *caja) : QObject(caja) {}
+    ImporteEscrito(int longitud, QObject *padre) : QValidator(padre), m_longitud(longitud) {}
+    State validate(QString &texto, int &) const override
+    {
+        static const QRegularExpression tecleado(QStringLiteral("\\A[0-9]*(,[0-9]*)?\\z"));
+        static const QRegularExpression mostrado(QStringLiteral("\\A[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]*)?\\z"));
+        const bool forma = tecleado.match(texto).hasMatch() || mostrado.match(texto).hasMatch();
+        return forma && (m_longitud <= 0 || texto.size() - texto.count(u'.') <= m_longitud) ? Acceptable : Invalid;
+    }
+
+private:
+    int m_longitud;
+};
+
+// Typed keys meet `filtro` (the amount filter's keypad point gives its comma), and a key after
+// which the box's validator, where it has one, would refuse its text (a second comma, one more
+// character than its length) is refused too, with a beep; a paste goes on to the box's own
+// filters.
+class Tecleado : public QObject {
+public:
+    Tecleado(QLineEdit *caja, Campos::Filtro filtro) : QObject(caja), m_caja(caja), m_filtro(filtro) {}
     bool eventFilter(QObject *, QEvent *e) override
     {
         if (e->type() != QEvent::KeyPress)
             return false;
         const auto *k = static_cast<QKeyEvent *>(e);
-        const QString texto = k->text();
+        QString texto = k->text();
         if (texto.isEmpty() || !texto.at(0).isPrint() || (k->modifiers() & Qt::ControlModifier))
             return false;
+        if (m_filtro == Campos::Filtro::Importe && texto == u"." && (k->modifiers() & Qt::KeypadModifier))
+            texto = QStringLiteral(",");
         bool rechazado = false;
-        Campos::Filtrar_Texto(Campos::Filtro::Digitos, texto, QString(), &rechazado);
-        if (!rechazado)
+        Campos::Filtrar_Texto(m_filtro, texto, QString(), &rechazado);
+        if (!rechazado && m_caja->validator()) {
+            QString resultado = m_caja->text();
+            resultado.replace(m_caja->hasSelectedText() ? m_caja->selectionStart() : m_caja->cursorPosition(),
+                              m_caja->selectedText().size(), texto);
+            int posicion = 0;
+            rechazado = m_caja->validator()->validate(resultado, posicion) == QValidator::Invalid;
+        }
+        if (rechazado) {
+            Campos::Pitar();
+            return true;
+        }
+        if (texto == k->text())
             return false;
-        Campos::Pitar();
+        m_caja->insert(texto);
         return true;
     }
+
+private:
+    QLineEdit *m_caja;
+    Campos::Filtro m_filtro;
 };
 
 // What a digit or amount box takes besides typed keys; Enter is refused with a beep in every one.
@@ -141,7 +181,7 @@ void Codigo_Pegable(QLineEdit *caja, int longitud)
 {
     // Typed keys meet the digits first; a paste meets only the length.
     Campos::Filtrar(caja, Campos::Filtro::Cualquiera, longitud, true);
-    caja->installEventFilter(new DigitosTecleados(caja));
+    caja->installEventFilter(new Tecleado(caja, Campos::Filtro::Digitos));
     Solo_Tecleado(caja, Pegado::Todo);
     Campos::Resaltar(caja, true);
 }
@@ -149,9 +189,12 @@ void Codigo_Pegable(QLineEdit *caja, int longitud)
 void Importe(const ModVaCo &estado, QLineEdit *caja, int longitud)
 {
     caja->setAlignment(Qt::AlignRight);
-    // A paste by the menu goes through the amount filter (taken whole or refused whole) and, left,
-    // through the amount check; the keys take none.
-    Campos::Filtrar(caja, Campos::Filtro::Importe, longitud, true);
+    // What the box holds, typed or pasted, is an amount as typed or as shown (ImporteEscrito): a
+    // paste by the menu is taken whole or refused whole by it and, left, goes through the amount
+    // check; the keys take none.
+    caja->setValidator(new ImporteEscrito(longitud, caja));
+    Campos::Filtrar(caja, Campos::Filtro::Cualquiera);
+    caja->installEventFilter(new Tecleado(caja, Campos::Filtro::Importe));
     Solo_Tecleado(caja, Pegado::Sin_Teclas);
     Campos::Caja_Importe(caja, false);
     Campos::Resaltar(caja, true);

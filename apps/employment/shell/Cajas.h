@@ -29,10 +29,13 @@ void Numero(QLineEdit *caja, int longitud, bool numero = true, bool pegar = fals
 // takes a paste of any text that fits as pasted (one holding a control character, or too long,
 // is refused whole with a beep): the code's own check judges it on leaving, as a typed one.
 void Codigo_Pegable(QLineEdit *caja, int longitud);
-// An amount shown "0,00" (decimal comma, no grouping): digits and one comma typed, the paste keys
-// and Enter refused with a beep; a paste by the box's menu (or the middle button) is taken whole
-// when it holds only digits and one comma and fits, else refused whole with a beep. On leaving, an
-// empty box shows 0,00 and a text that is no number gives notice 275 and keeps the focus.
+// An amount shown "0,00" (decimal comma, no grouping): digits and one comma typed (the keypad's
+// point gives the comma), at most `longitud` characters, the paste keys and Enter refused with a
+// beep; a paste by the box's menu (or the middle button) is taken whole when it is an amount as
+// typed (digits and one comma) or as the programs show one (points between the thousands, in
+// threes: "12.345,67") and fits, its points not counted, else refused whole with a beep. On
+// leaving, an empty box shows 0,00, an amount its value, and a text that is no number gives notice
+// 275 and keeps the focus.
 void Importe(const ModVaCo &estado, QLineEdit *caja, int longitud = 9);
 // A date: left empty it is no date; a text that is no real date gives notice 130, is cleared and
 // keeps the focus.

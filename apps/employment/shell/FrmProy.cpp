@@ -46,7 +46,8 @@ const BotonLista kBotones[5] = {
 
 } // namespace
 
-FrmProy::FrmProy(ModVaCo &estado, MDISoZJ &ventana) : m_estado(estado), m_ventana(ventana)
+// Made in the main window, which it shows in: what it tells as it reads its list stands over it.
+FrmProy::FrmProy(ModVaCo &estado, MDISoZJ &ventana) : QWidget(&ventana), m_estado(estado), m_ventana(ventana)
 {
     setObjectName(QStringLiteral("FrmProy"));
     resize(788, 504);
@@ -263,16 +264,16 @@ std::optional<qint32> FrmProy::idActual() const
     return qint32(id.toLongLong());
 }
 
-// Told over the main window: the list is not shown yet.
 bool FrmProy::Solicitud_Guardada(AccionUsuario::Aviso aviso)
 {
+    return m_estado.gcRegistro.Sigue(this, Solicitud(), aviso);
+}
+
+std::optional<db::Parent> FrmProy::Solicitud() const
+{
     if (m_estado.gtProyecto80.NUEVO)
-        return true;
-    const AccionUsuario::Estado e =
-        m_estado.gcRegistro.Comprueba(&m_ventana, ClsIL::Padre_Proyecto80(m_estado.gtProyecto80), aviso);
-    if (e == AccionUsuario::Estado::Borrado)
-        Sin_Linea();
-    return RegistroAbierto::Sigue_Tras(e, aviso);
+        return std::nullopt;
+    return ClsIL::Padre_Proyecto80(m_estado.gtProyecto80);
 }
 
 bool FrmProy::Leer_Proyecto80()
@@ -420,21 +421,22 @@ void FrmProy::Modificar()
     m_estado.gtSitioLista = SitioLista::De(*m_grid, m_columnaId);
     ClsIL il;
     if (m_estado.gsLinea == u"80") {
-        if (!Solicitud_Guardada(AccionUsuario::Aviso::Abrir))
-            return;
-        const T_clsContrato80 c = il.Recupera_Contrato80(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
-                                                         m_estado.Sub80(), *id);
-        // One that could not be read (told) opens nothing, and the list stays as it is; one another
-        // copy of the program deleted meanwhile, perhaps storing another under its number, is told
-        // and the list is read again.
-        if (il.Lectura_Fallida())
-            return;
-        if (!AccionUsuario::Es_La_Listada(this, c.QXZJ_IDCON != 0, c.Identidad,
-                                          m_grid->identidad(m_grid->filaActual()))) {
-            Carga_Grid(m_tipo);
+        // The contract as stored now, with the application's check and the list read again in
+        // one read: one another copy deleted meanwhile, perhaps storing another under its number,
+        // is told over the list read again; the application gone, the chooser shows alone.
+        T_clsContrato80 c;
+        const AccionUsuario::Estado e = m_estado.gcRegistro.Abre_Fila(
+            this, Solicitud(), *m_grid, {m_columnaId}, [this] { Carga_Grid(m_tipo); }, [&] {
+                c = il.Recupera_Contrato80(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(), m_estado.Sub80(),
+                                           *id);
+                return !il.Lectura_Fallida();
+            });
+        // The contract gone, the list read again stands where the user left it (the application
+        // gone, the chooser stands alone).
+        if (e == AccionUsuario::Estado::Borrado && m_estado.gsLinea == u"80")
             m_estado.gtSitioLista.Situar(*m_grid, m_columnaId);
+        if (e != AccionUsuario::Estado::Guardado)
             return;
-        }
         m_estado.gsModoContrato = QStringLiteral("MODIFICAR");
         m_estado.glUltimoProyecto = *id;
         m_estado.gtContrato80 = m_estado.gtContrato80Guardado = c;
@@ -492,17 +494,14 @@ void FrmProy::Imprimir()
     const auto id = idActual();
     if (m_estado.gsLinea == u"80" && !Solicitud_Guardada(AccionUsuario::Aviso::Imprimir))
         return;
-    if (m_estado.gsLinea == u"IL" && id) {
-        const AccionUsuario::Estado e = m_estado.gcRegistro.Comprueba(
-            this, ClsIL::Padre_Proyecto(Proyecto_Listado(*id)), AccionUsuario::Aviso::Imprimir);
-        if (e == AccionUsuario::Estado::Borrado) {
-            const SitioLista sitio = SitioLista::De(*m_grid, m_columnaId);
-            Carga_Grid(m_tipo);
-            sitio.Situar(*m_grid, m_columnaId);
-        }
-        if (e != AccionUsuario::Estado::Guardado)
-            return;
-    }
+    if (m_estado.gsLinea == u"IL" && id
+        && !AccionUsuario::Sigue_En_Lista(this, m_estado.Base_ZJ(), ClsIL::Padre_Proyecto(Proyecto_Listado(*id)),
+                                          AccionUsuario::Aviso::Imprimir, [this] {
+                                              const SitioLista sitio = SitioLista::De(*m_grid, m_columnaId);
+                                              Carga_Grid(m_tipo);
+                                              sitio.Situar(*m_grid, m_columnaId);
+                                          }))
+        return;
     Borrador::mtImprimir(m_estado, id, QDate::currentDate(), this);
 }
 

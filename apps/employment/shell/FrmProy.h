@@ -1,6 +1,7 @@
 #pragma once
 #include "apps/employment/shell/Lineas.h"
 #include "apps/shared/AccionUsuario.h"
+#include "platform/db/KeyedRows.h"
 
 #include <QWidget>
 #include <optional>
@@ -36,23 +37,26 @@ public:
     void Carga_Textos();
 
     GridEX *grid() const { return m_grid; }
+    // No line chosen: the chooser alone (a line whose record could not be read, or the line-80
+    // application another copy deleted).
+    void Sin_Linea();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void Mostrar_Lista(bool visible);
-    // No line chosen: the chooser alone (a line whose record could not be read).
-    void Sin_Linea();
     // The stability application as stored into the state; false when it could not be read (told):
     // the chooser then stays alone.
     bool Leer_Proyecto80();
     // Whether the stability application the state holds is still the row read as the line was
-    // chosen (or was never stored), asked before its contracts are listed again (`aviso` Leer), one
-    // of them is opened (Abrir) or it is printed (Imprimir); one another copy deleted is told
-    // (once, by the notice of `aviso`), and the chooser then stays alone. One that cannot be read
+    // chosen (or was never stored), asked before its contracts are listed again (`aviso` Leer) or
+    // it is printed (Imprimir); one another copy deleted is told (once, by the notice of `aviso`),
+    // and the chooser then stays alone (the program's way back, MDISoZJ). One that cannot be read
     // is as RegistroAbierto::Sigue_Tras says.
     bool Solicitud_Guardada(AccionUsuario::Aviso aviso = AccionUsuario::Aviso::Leer);
+    // The stability application as its contracts' record: none while it was never stored.
+    std::optional<db::Parent> Solicitud() const;
     void Poner_Titulo(int texto);
     void Habilitar();
     std::optional<qint32> idActual() const;

@@ -1,5 +1,8 @@
 #include "apps/employment/shell/MDISoZJ.h"
+#include "apps/employment/contracting/Contratacion.h"
+#include "apps/employment/insertion/Insercion.h"
 #include "apps/employment/shell/FrmProy.h"
+#include "apps/employment/socialeconomy/Economia.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -7,6 +10,7 @@
 MDISoZJ::MDISoZJ(Sesion &sesion, QWidget *parent)
     : VentanaPrograma(Descripcion(), sesion, parent), m_estado(sesion), m_lineas(zj04::Lineas::Del_Programa())
 {
+    m_estado.gcRegistro.setPerdido([this](QWidget *desde) { Registro_Perdido(desde); });
 }
 
 const DescripcionPrograma &MDISoZJ::Descripcion()
@@ -50,6 +54,26 @@ QMdiSubWindow *marco(QWidget *pantalla)
 }
 
 } // namespace
+
+void MDISoZJ::Registro_Perdido(QWidget *desde)
+{
+    // The screen that asked: the one its frame in the window holds.
+    QWidget *pantalla = desde;
+    while (pantalla && !marco(pantalla))
+        pantalla = pantalla->parentWidget();
+    if (auto *proyectos = qobject_cast<zj04::FrmProy *>(pantalla ? pantalla : desde)) {
+        proyectos->Sin_Linea();
+        return;
+    }
+    zj04::Pasos *pasos = nullptr;
+    if (m_estado.gsLinea == u"ES")
+        pasos = &zj04::Economia::De(m_estado, *this);
+    else if (m_estado.gsLinea == u"IL")
+        pasos = m_estado.gsModalidad == u"C" ? static_cast<zj04::Pasos *>(&zj04::Contratacion::De(m_estado, *this))
+                                             : &zj04::Insercion::De(m_estado, *this);
+    if (pasos)
+        pasos->Registro_Borrado(pantalla);
+}
 
 void MDISoZJ::Cerrar(QWidget *pantalla)
 {

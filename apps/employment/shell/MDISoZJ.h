@@ -30,6 +30,12 @@ protected:
     void Barra_ButtonClick(const QString &clave) override;
 
 private:
+    // A record the screens hold open found deleted by another copy (told; ModVaCo::gcRegistro): the
+    // line-80 application, whose contracts the chooser lists, leaves the chooser alone; a project or
+    // the company, its line's screens close (`desde`, the one that asked, with them) and the
+    // project list shows.
+    void Registro_Perdido(QWidget *desde);
+
     zj04::ModVaCo m_estado;
     zj04::Lineas m_lineas;
 };

@@ -99,13 +99,19 @@ GridEX *PantallaLinea::Crear_Lista(QWidget *padre, const QString &nombre, Pasos 
     auto *grid = new GridEX(padre);
     grid->setObjectName(nombre);
     connect(grid, &GridEX::dobleClic, this, [this] { Boton_Lista(4); });
-    grid->setReleer([this, &pasos, cargar = std::move(cargar)] {
+    grid->setReleer([this, &pasos] {
         RelojArena reloj;
-        pasos.Lee_Junto_O_Cierra(this, cargar);
+        pasos.Lee_Junto_O_Cierra(this, m_cargar);
     });
     m_lista = grid;
     m_pasos = &pasos;
+    m_cargar = std::move(cargar);
     return grid;
+}
+
+AccionUsuario::Estado PantallaLinea::Abre_Fila(const QList<int> &clave, const std::function<bool()> &leerFila)
+{
+    return m_pasos->Abre_Fila(this, *m_lista, clave, m_cargar, leerFila);
 }
 
 void PantallaLinea::Boton_Lista(int indice)
@@ -118,8 +124,7 @@ void PantallaLinea::Boton_Lista(int indice)
         Borrar();
         break;
     case 4:
-        if (!m_pasos || m_pasos->Sigue_O_Cierra(this, AccionUsuario::Aviso::Abrir))
-            Modificar();
+        Modificar();
         break;
     case 5:
         Nuevo();

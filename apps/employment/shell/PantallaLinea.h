@@ -1,4 +1,7 @@
 #pragma once
+#include "apps/shared/AccionUsuario.h"
+
+#include <QList>
 #include <QWidget>
 #include <functional>
 
@@ -25,6 +28,10 @@ public:
     QPushButton *boton(int indice) const;
     // What the screen's button of that index does (screens whose buttons share one handler).
     virtual void Boton_Click(int) {}
+    // What the screen shows that its record's rows give (its lists, the totals beside them, and
+    // what it shows with them), read again each time the line brings it to show (Pasos), before it
+    // shows: another copy of the program may have changed them meanwhile.
+    virtual void Leer_Filas() {}
 
 protected:
     // The button of index `indice`, with a caption and tip of text `texto`; placed at the left
@@ -42,9 +49,12 @@ protected:
     // a double click opens the row as Modificar does. A list that could not be read is read again,
     // under the hourglass, by `cargar`: the screen's own loading (its columns, totals and buttons),
     // as it first read it, in one read with the check that the record is still its stored row
-    // (Pasos::Lee_Junto_O_Cierra: else told once, and back to the project list). A row is
-    // opened only while the record is still its stored row (Pasos::Sigue_O_Cierra).
+    // (Pasos::Lee_Junto_O_Cierra: else told once, and back to the project list).
     GridEX *Crear_Lista(QWidget *padre, const QString &nombre, Pasos &pasos, std::function<void()> cargar);
+    // The list's current row opened to be changed as it is stored now (Pasos::Abre_Fila): the
+    // list read again by its `cargar`, the row found in it by its key columns `clave`, and
+    // `leerFila` reading in that same read what the row's dialog shows. Guardado: open it.
+    AccionUsuario::Estado Abre_Fila(const QList<int> &clave, const std::function<bool()> &leerFila);
     // The buttons of a list's items under it, left to right Nuevo (5), Modificar (4) and Borrar
     // (3), in a row of their own; each click goes to `Boton_Lista(indice)`.
     QHBoxLayout *Anadir_Botones_Lista();
@@ -52,7 +62,7 @@ protected:
     // its picture.
     void Habilita_Botones_Lista(const GridEX *lista);
     // A list's buttons, under the hourglass: 3 Borrar, 4 Modificar, 5 Nuevo; none of them beside
-    // a list that could not be read. Modificar opens a row only while its record is stored.
+    // a list that could not be read.
     void Boton_Lista(int indice);
     virtual void Borrar() {}
     virtual void Modificar() {}
@@ -73,6 +83,7 @@ private:
     int m_izquierda = 0; // buttons placed at the left
     GridEX *m_lista = nullptr;
     Pasos *m_pasos = nullptr; // the line whose record's rows the list shows
+    std::function<void()> m_cargar; // the list's loading, with what the screen shows beside it
 };
 
 } // namespace zj04

@@ -3,8 +3,12 @@
 #include "apps/employment/shell/Avisos.h"
 #include "apps/employment/shell/MDISoZJ.h"
 #include "apps/employment/shell/ModVaCo.h"
+#include "apps/employment/shell/PantallaLinea.h"
 #include "platform/db/LockWait.h"
+#include "platform/db/OneRead.h"
 #include "platform/ui/Ventanas.h"
+
+#include <memory>
 
 namespace zj04 {
 
@@ -14,14 +18,22 @@ Pasos::Pasos(ModVaCo &estado, MDISoZJ &ventana, const QString &nombre)
     setObjectName(nombre);
 }
 
-QWidget *Pasos::Crear(const QString &nombre)
+QWidget *Pasos::Crear(const QString &nombre, QWidget *w)
 {
-    QWidget *w = Nueva(nombre);
-    if (w) {
-        m_pasos.insert(nombre, w);
-        m_ventana.mostrarHija(w);
-    }
+    m_pasos.insert(nombre, w);
+    m_ventana.mostrarHija(w);
     return w;
+}
+
+void Pasos::Leer(const QString &nombre, QWidget *w) const
+{
+    if (auto *p = qobject_cast<PantallaLinea *>(w); p && Lee_Filas(nombre))
+        p->Leer_Filas();
+}
+
+QWidget *Pasos::Propietario(QWidget *desde) const
+{
+    return desde ? desde : &m_ventana;
 }
 
 void Pasos::Salir()
@@ -54,20 +66,18 @@ bool Pasos::Registro_Guardado()
 
 bool Pasos::Sigue_O_Cierra(QWidget *desde, AccionUsuario::Aviso aviso)
 {
-    // Told over the main window: the screen asking may be closing already.
-    const AccionUsuario::Estado e = m_estado.gcRegistro.Comprueba(&m_ventana, Registro(), aviso);
-    if (e == AccionUsuario::Estado::Borrado)
-        Registro_Borrado(desde);
-    return RegistroAbierto::Sigue_Tras(e, aviso);
+    return m_estado.gcRegistro.Sigue(Propietario(desde), Registro(), aviso);
 }
 
 bool Pasos::Lee_Junto_O_Cierra(QWidget *desde, const std::function<void()> &leer)
 {
-    // Told over the main window: the screen asking may be closing already.
-    if (m_estado.gcRegistro.Lee_Junto(&m_ventana, Registro(), leer))
-        return true;
-    Registro_Borrado(desde);
-    return false;
+    return m_estado.gcRegistro.Lee_Junto(Propietario(desde), Registro(), leer);
+}
+
+AccionUsuario::Estado Pasos::Abre_Fila(QWidget *desde, GridEX &grid, const QList<int> &clave,
+                                       const std::function<void()> &leer, const std::function<bool()> &leerFila)
+{
+    return m_estado.gcRegistro.Abre_Fila(Propietario(desde), Registro(), grid, clave, leer, leerFila);
 }
 
 void Pasos::Registro_Borrado(QWidget *desde)
@@ -79,14 +89,27 @@ void Pasos::Registro_Borrado(QWidget *desde)
     Salir();
 }
 
+// The validation's way to the screens: one shown again reads the rows it shows, as one read.
 QWidget *Pasos::Pantalla(const QString &nombre)
 {
-    QWidget *w = m_pasos.value(nombre);
-    return w ? w : Crear(nombre);
+    if (QWidget *w = m_pasos.value(nombre))
+        return w;
+    std::unique_ptr<QWidget> w(Nueva(nombre));
+    if (!w)
+        return nullptr;
+    {
+        db::OneRead leyendo(m_estado.Base_ZJ());
+        Leer(nombre, w.get());
+    }
+    return Crear(nombre, w.release());
 }
 
 void Pasos::Mostrar(QWidget *pantalla)
 {
+    {
+        db::OneRead leyendo(m_estado.Base_ZJ());
+        Leer(m_pasos.key(pantalla), pantalla);
+    }
     m_ventana.Traer(pantalla);
 }
 
@@ -98,29 +121,31 @@ void Pasos::Ocultar(QWidget *pantalla)
 QWidget *Pasos::Ir(const QString &nombre, const QString &foco, QWidget *desde)
 {
     RelojArena reloj;
-    QWidget *w = nullptr;
-    const auto mostrar = [&] {
+    QWidget *w = m_pasos.value(nombre);
+    std::unique_ptr<QWidget> nueva;
+    if (!w) {
+        nueva.reset(Nueva(nombre));
+        if (!nueva)
+            return nullptr;
+    }
+    QWidget *pantalla = w ? w : nueva.get();
+    // A screen that shows the record's rows reads them, before it shows, in one read with the check.
+    if (Lee_Filas(nombre)) {
+        if (!Lee_Junto_O_Cierra(desde, [&] { Leer(nombre, pantalla); }))
+            return nullptr;
         // Its figures not read, told by the lock's question only, it would show them as if read.
         if (Sin_Lista(nombre) && db::LockWait::declined())
-            return;
-        w = m_pasos.value(nombre);
-        if (w)
-            Mostrar(w);
-        else
-            w = Crear(nombre);
-    };
-    // A screen that shows the record's rows reads them, as it shows, in one read with the check.
-    if (!Lee_Filas(nombre))
-        mostrar();
-    else if (!Lee_Junto_O_Cierra(desde, mostrar))
-        return nullptr;
-    if (!w)
-        return nullptr;
-    if (QWidget *control = foco.isEmpty() ? nullptr : w->findChild<QWidget *>(foco))
+            return nullptr;
+    }
+    if (nueva)
+        Crear(nombre, nueva.release());
+    else
+        m_ventana.Traer(pantalla);
+    if (QWidget *control = foco.isEmpty() ? nullptr : pantalla->findChild<QWidget *>(foco))
         control->setFocus(Qt::OtherFocusReason);
-    if (desde && desde != w)
+    if (desde && desde != pantalla)
         Ocultar(desde);
-    return w;
+    return pantalla;
 }
 
 QWidget *Pasos::Cambiar(QWidget *desde, const QString &nombre, const QString &foco)

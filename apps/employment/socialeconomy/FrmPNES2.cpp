@@ -60,6 +60,10 @@ void FrmPNES2::showEvent(QShowEvent *event)
 {
     PantallaLinea::showEvent(event);
     m_proyecto->setText(Titulo_Empresa(m_estado));
+}
+
+void FrmPNES2::Leer_Filas()
+{
     Cargar();
     if (m_estado.glUltimoSocio != 0) {
         if (const int fila = m_grid->buscarFila(7, m_estado.glUltimoSocio))
@@ -137,25 +141,22 @@ void FrmPNES2::Nuevo()
     m_economia.Cambiar(this, QStringLiteral("FrmPNES21"), QStringLiteral("QXZJ_DNI"));
 }
 
+// The partner as stored now: one another copy of the program deleted meanwhile, perhaps storing
+// another under its number, is told and the list is read again.
 void FrmPNES2::Modificar()
 {
     if (m_grid->filas() == 0 || m_grid->filaActual() == 0)
         return;
-    const qint32 id = qint32(m_grid->valor(7).toLongLong());
     ClsIL il;
-    const T_clsSocioES s = il.Recupera_SocioES(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(),
-                                                    m_estado.SubES(), id);
-    // One that could not be read (told) opens nothing, and the list stays as it is; a partner
-    // another copy of the program deleted meanwhile, perhaps storing another under its number, is
-    // told and the list is read again.
-    if (il.Lectura_Fallida())
+    T_clsSocioES s;
+    if (Abre_Fila({7}, [&] {
+            s = il.Recupera_SocioES(m_estado.Base_ZJ(), m_estado.Nif(), m_estado.Discrimi(), m_estado.SubES(),
+                                    qint32(m_grid->valor(7).toLongLong()));
+            return !il.Lectura_Fallida();
+        }) != AccionUsuario::Estado::Guardado)
         return;
-    if (!AccionUsuario::Es_La_Listada(this, s.QXZJ_IDSO != 0, s.Identidad, m_grid->identidad(m_grid->filaActual()))) {
-        Cargar();
-        return;
-    }
     m_estado.gsModoSocio = QStringLiteral("MODIFICAR");
-    m_estado.glUltimoSocio = id;
+    m_estado.glUltimoSocio = s.QXZJ_IDSO;
     m_estado.gtSocioES = m_estado.gtSocioESGuardado = s;
     m_economia.Cambiar(this, QStringLiteral("FrmPNES21"), QStringLiteral("QXZJ_DNI"));
 }

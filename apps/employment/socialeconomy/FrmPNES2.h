@@ -15,6 +15,8 @@ public:
     FrmPNES2(ModVaCo &estado, Economia &economia);
     void Boton_Click(int indice) override;
     GridEX *grid() const { return m_grid; }
+    // The partners and the own capital as stored, standing on the partner last opened or stored.
+    void Leer_Filas() override;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -126,13 +126,7 @@ FrmPNES3::FrmPNES3(ModVaCo &estado, Economia &economia)
         connect(boton(i), &QPushButton::clicked, this, [this, i] { Boton_Click(i); });
 }
 
-void FrmPNES3::showEvent(QShowEvent *event)
-{
-    PantallaLinea::showEvent(event);
-    Carga_Datos();
-}
-
-void FrmPNES3::Carga_Datos()
+void FrmPNES3::Leer_Filas()
 {
     const bool leido = m_economia.Leer_Capital();
     T_clsES &p = m_estado.gtProyectoES;

@@ -15,16 +15,14 @@ public:
     FrmPNES3(ModVaCo &estado, Economia &economia);
     void Recoge_Datos();
     void Boton_Click(int indice) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    // The company's amounts as it holds them, and the own capital as the stored partners give it.
+    void Leer_Filas() override;
 
 private:
     struct Grupo {
         QList<QLineEdit *> cajas;
         QLineEdit *total;
     };
-    void Carga_Datos();
     // The own capital as the company holds it, with its group's total; both empty when the
     // partners could not be read.
     void Mostrar_Capital(bool leido);

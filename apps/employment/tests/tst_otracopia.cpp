@@ -62,6 +62,8 @@ private slots:
     void abrirDeLaLista();
     void totalesConSuLista_data();
     void totalesConSuLista();
+    void leidaAntesDeMostrarse_data();
+    void leidaAntesDeMostrarse();
 };
 
 namespace {
@@ -650,10 +652,13 @@ void Totales_Mostrados(const Zj &z, const QStringList &totales)
 
 // What another copy does to a row listed, or to its record, before this copy opens the row.
 enum class AntesDeAbrir {
-    FilaReCreada,  // the row deleted and another stored under its number
-    FilaBorrada,   // the row deleted
-    FilaCambiada,  // the row changed where it stands (the same row)
-    Reemplazado,   // the record deleted and another stored under its number, with rows of its own
+    FilaReCreada,   // the row deleted and another stored under its number
+    FilaBorrada,    // the row deleted
+    FilaCambiada,   // the row changed where it stands (the same row)
+    Reemplazado,    // the record deleted and another stored under its number, with rows of its own
+    RegistroBorrado, // the record deleted with its rows
+    Retenido,       // another program holds the file, its wait answered Cancelar
+    Soltado,        // the same, the file let go as the question shows, before Cancelar
 };
 
 // A row of a list another copy changed in place, as the program stores it: its text column
@@ -673,6 +678,138 @@ bool Cambiar_En_Su_Sitio(const qxtest::Escenario &e, const QString &tabla, const
         return e.sql(QStringLiteral("BASZJ"),
                      QStringLiteral("UPDATE %1 SET %2 = 'CAMBIADO' WHERE %3").arg(tabla, columna, donde));
     });
+}
+
+// A row of a list the user opens, by Borrar_Fila's numbering (7: the women under 25 of project
+// 1's participants), as its table and key name it.
+struct FilaAbierta {
+    const char *tabla;
+    const char *donde;
+};
+constexpr int kMujeresMenores = 7;
+
+FilaAbierta Fila_Abierta(int fila)
+{
+    switch (fila) {
+    case 0: return {"DBQXILGC", "QXZJ_IDPRO = 1 AND QXZJ_IDGASTO = 1"};
+    case 1: return {"DBQXILIN", "QXZJ_IDPRO = 1 AND QXZJ_IDING = 1"};
+    case 2: return {"DBQXESSO", "QXZJ_IDSO = 1"};
+    case 3: return {"DBQXILDC", "QXZJ_IDPRO = 2 AND QXZJ_IDCON = 1"};
+    case 4: return {"DBQXILCP", "QXZJ_IDPRO = 2 AND QXZJ_IDCON = 1"};
+    case 5: return {"DBQX80DC", "QXZJ_IDCON = 1"};
+    default: return {"DBQXILCO", "QXZJ_IDPRO = 1 AND QXZJ_SEXO = 'M' AND QXZJ_EDAD = '1'"};
+    }
+}
+
+// Another copy of the program changes a row where it stands (the same row, its identity kept) as
+// the program stores it, with its record's totals in one transaction: texts, amounts and counts
+// its dialog shows and a column its list shows. Answers the columns it changed.
+QStringList Cambiar_Toda_La_Fila(const QString &base, int fila)
+{
+    const QString nif = EntidadPrueba::NIF, dis = EntidadPrueba::DISCRIMI, il = QStringLiteral("IL");
+    const QString cambiado = QStringLiteral("CAMBIADO");
+    QStringList columnas;
+    const bool hecho = qxtest::En_Otra_Copia([&] {
+        return ClsIL().En_Transaccion(base, [&](ClsIL &t) {
+            T_clsIL proyecto = t.Recupera_Proyecto(base, nif, dis, il, fila == 3 || fila == 4 ? 2 : 1);
+            switch (fila) {
+            case 0: {
+                T_clsGasto234 g = t.Recupera_Gasto234(base, nif, dis, il, 1, 1, 1);
+                g.QXZJ_CONCEPTO = cambiado;
+                g.QXZJ_IMPORTE = 900;
+                g.QXZJ_IMPIMP = 800;
+                columnas = {"QXZJ_CONCEPTO", "QXZJ_IMPORTE", "QXZJ_IMPIMP"};
+                return t.Graba_Gasto234(base, zj::Modificar, g) && t.Actualiza_Totales_Proyecto(base, proyecto);
+            }
+            case 1: {
+                T_clsIngreso i = t.Recupera_Ingreso(base, nif, dis, il, 1, 1);
+                i.QXZJ_ENTIDAD = cambiado;
+                i.QXZJ_IMPORTE = 350;
+                columnas = {"QXZJ_ENTIDAD", "QXZJ_IMPORTE"};
+                return t.Graba_Ingreso(base, zj::Modificar, i) && t.Actualiza_Totales_Proyecto(base, proyecto);
+            }
+            case 2: {
+                T_clsSocioES so = t.Recupera_SocioES(base, nif, dis, QStringLiteral("ES"), 1);
+                so.QXZJ_NOMBRE = cambiado;
+                so.QXZJ_APELLIDO1 = QStringLiteral("OTRO");
+                so.QXZJ_DESEMBOL = 2500;
+                columnas = {"QXZJ_NOMBRE", "QXZJ_APELLIDO1", "QXZJ_DESEMBOL"};
+                T_clsES es = t.Recupera_ProyectoES(base, nif, dis, QStringLiteral("9"), QStringLiteral("12"),
+                                                   QStringLiteral("ES"), QStringLiteral("2004"));
+                return t.Graba_SocioES(base, zj::Modificar, so) && t.Graba_ProyectoES(base, zj::Modificar, es);
+            }
+            case 3: {
+                T_clsContratoFecha c = t.Recupera_ContratoFecha(base, nif, dis, il, 2, 1);
+                c.QXZJ_NOMBRE = cambiado;
+                c.QXZJ_PUESTO = cambiado;
+                c.QXZJ_NOMPRO = cambiado;
+                c.QXZJ_SALARIO += 100;
+                c.QXZJ_RETRIBUCION += 100;
+                columnas = {"QXZJ_NOMBRE", "QXZJ_PUESTO", "QXZJ_NOMPRO", "QXZJ_SALARIO", "QXZJ_RETRIBUCION"};
+                return t.Graba_ContratoFecha(base, zj::Modificar, c) && t.Actualiza_Totales_Proyecto(base, proyecto);
+            }
+            case 4: {
+                T_clsContratoPosterior c = t.Recupera_ContratoPosterior(base, nif, dis, il, 2, 1);
+                c.QXZJ_SEXO = 2;
+                c.QXZJ_NOMPRO = cambiado;
+                c.QXZJ_DURA = 6;
+                c.QXZJ_IMPCON = 1500;
+                columnas = {"QXZJ_NOMPRO", "QXZJ_DURA", "QXZJ_IMPCON"};
+                return t.Graba_ContratoPosterior(base, zj::Modificar, c);
+            }
+            case 5: {
+                T_clsContrato80 c = t.Recupera_Contrato80(base, nif, dis, QStringLiteral("80"), 1);
+                c.QXZJ_NOMBRE = cambiado;
+                c.QXZJ_PUESTO = cambiado;
+                c.QXZJ_HORAS_CONT = 35;
+                columnas = {"QXZJ_NOMBRE", "QXZJ_PUESTO", "QXZJ_HORAS_CONT"};
+                return t.Graba_Contrato80(base, zj::Modificar, c);
+            }
+            default: {
+                T_clsEstadistica c = t.Recupera_Estadistica(base, nif, dis, il, 1, QStringLiteral("M"), QStringLiteral("1"));
+                c.QXZJ_PART = c.QXZJ_DESE_6 = c.QXZJ_RESTO = c.QXZJ_EST_I = 4;
+                columnas = {"QXZJ_DESE_6", "QXZJ_RESTO", "QXZJ_EST_I"};
+                return t.Graba_Estadistica(base, zj::Modificar, c) && t.Actualiza_Totales_Proyecto(base, proyecto);
+            }
+            }
+        });
+    });
+    return hecho ? columnas : QStringList{};
+}
+
+// Every box of the screen shown that holds a column of the row opened shows the column as stored
+// now (an amount or a count its value, any other its text): the columns so seen.
+QStringList Cajas_Como_Guardadas(const Zj &z, const QWidget *pantalla, const FilaAbierta &f)
+{
+    const QString tabla = QString::fromLatin1(f.tabla);
+    const QStringList columnas =
+        z.e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT group_concat(name) FROM pragma_table_info('%1')").arg(tabla))
+            .split(u',');
+    QStringList vistas;
+    for (const QLineEdit *c : pantalla->findChildren<QLineEdit *>()) {
+        if (!columnas.contains(c->objectName()) || !c->isVisibleTo(pantalla))
+            continue;
+        const QString guardado = z.e.valor(QStringLiteral("BASZJ"), QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                                                       .arg(c->objectName(), tabla,
+                                                                            QLatin1String(f.donde)));
+        bool numero = false;
+        const double v = guardado.toDouble(&numero);
+        const bool igual = numero ? Numeros::Leer_Numero(c->text()) == v
+                                  : c->text() == guardado || (guardado.isEmpty() && Numeros::Leer_Numero(c->text()) == 0);
+        if (!igual)
+            return {QStringLiteral("%1 shows %2, stored %3").arg(c->objectName(), c->text(), guardado)};
+        vistas << c->objectName();
+    }
+    return vistas;
+}
+
+// The values of a row of a list, as it shows them.
+QVariantList Valores(const GridEX *g, int fila)
+{
+    QVariantList v;
+    for (int c = 1; c <= g->columnas(); ++c)
+        v << g->valor(fila, c);
+    return v;
 }
 
 } // namespace
@@ -1258,21 +1395,22 @@ void TstOtraCopia::registroBorradoYOtroConSuNumero_data()
     QTest::newRow("contracting project opened from its list") << 3 << QStringList{} << false << QStringList{}
                                                                << QStringList{modificar} << contratacion << lista
                                                                << 43;
-    // A row of a list of the record's rows opened.
+    // A row of a list of the record's rows opened: the list is read again with the record's check,
+    // and the record gone is told as its rows read again are.
     QTest::newRow("expense line opened") << 4 << gastos << false << QStringList{} << QStringList{item} << insercion
-                                         << lista << 43;
+                                         << lista << 45;
     QTest::newRow("income line opened") << 4 << p6 << false << QStringList{} << QStringList{item} << insercion
-                                        << lista << 43;
+                                        << lista << 45;
     QTest::newRow("participants' cell opened") << 4 << p4 << false << QStringList{} << QStringList{celda}
-                                               << insercion << lista << 43;
+                                               << insercion << lista << 45;
     QTest::newRow("contract at date opened") << 3 << QStringList{modificar, s} << false << QStringList{}
-                                             << QStringList{item} << contratacion << lista << 43;
+                                             << QStringList{item} << contratacion << lista << 45;
     QTest::newRow("later contract opened") << 3 << QStringList{modificar, s, s} << false << QStringList{}
-                                           << QStringList{item} << contratacion << lista << 43;
+                                           << QStringList{item} << contratacion << lista << 45;
     QTest::newRow("partner opened") << 2 << QStringList{s} << false << QStringList{} << QStringList{item}
-                                    << empresa << selector << 43;
+                                    << empresa << selector << 45;
     QTest::newRow("line-80 contract opened") << 1 << QStringList{} << false << QStringList{}
-                                             << QStringList{modificar} << linea80 << selector << 43;
+                                             << QStringList{modificar} << linea80 << selector << 45;
     // The record's rows read again: a step shown again, a list after its item's dialog.
     QTest::newRow("participants shown again") << 4 << p5 << false << QStringList{} << QStringList{anterior}
                                               << insercion << lista << 45;
@@ -1707,75 +1845,99 @@ void TstOtraCopia::abrirDeLaLista_data()
     QTest::addColumn<QStringList>("pasos"); // from the line's list to the list the row is opened from
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("tabla");
-    QTest::addColumn<QString>("columna");   // a text of the row, shown by the dialog as `caja`
+    QTest::addColumn<QString>("columna");   // a text of a record, shown by its screen as `caja`
     QTest::addColumn<QString>("caja");
     QTest::addColumn<QString>("abrir");     // the list's Modificar; empty: a double click on the row
-    QTest::addColumn<QString>("dialogo");   // the screen the row opens
+    QTest::addColumn<QStringList>("dialogo"); // the screens the row opens, in their order
     QTest::addColumn<int>("fila");          // Borrar_Fila's numbering; -1 the record itself
     QTest::addColumn<int>("registro");      // Registro: the row's record
     QTest::addColumn<QStringList>("totales");
     QTest::addColumn<int>("antes");         // AntesDeAbrir
     const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
     const QString item = QStringLiteral("Boton(4)");
-    const QStringList p6{modificar, s, s, s, s, s};
+    const QStringList p4{modificar, s, s, s}, p6{modificar, s, s, s, s, s};
+    const QStringList gastos{modificar, s, s, s, s, QStringLiteral("Boton(3)")};
+    using A = AntesDeAbrir;
+    const QList<A> todo{A::FilaReCreada, A::FilaBorrada, A::FilaCambiada, A::Reemplazado, A::RegistroBorrado,
+                        A::Retenido, A::Soltado};
+    // A double click opens the row as Modificar does.
+    const QList<A> doble{A::FilaBorrada, A::FilaCambiada};
+    // The counts go only with their project.
+    const QList<A> cuentas{A::FilaCambiada, A::Reemplazado, A::RegistroBorrado, A::Retenido, A::Soltado};
+    // A record opened from its list is the row itself.
+    const QList<A> registro{A::FilaCambiada, A::Reemplazado};
     struct Lista {
         const char *nombre;
         int linea;
         QStringList pasos;
         const char *grid, *tabla, *columna, *caja;
         QString abrir;
-        const char *dialogo;
+        QStringList dialogo;
         int fila;
         Registro registro;
         QStringList totales;
+        QList<A> cambios;
     };
     const Lista listas[] = {
-        {"expense line of type 1", 4, {modificar, s, s, s, s, QStringLiteral("Boton(3)")}, "GridGA", "DBQXILGC",
-         "QXZJ_CONCEPTO", "QXZJ_CONCEPTO", item, "FrmPNILI53", 0, Registro::Insercion, Totales_Gastos(1)},
-        {"expense line of type 1, double click", 4, {modificar, s, s, s, s, QStringLiteral("Boton(3)")}, "GridGA",
-         "DBQXILGC", "QXZJ_CONCEPTO", "QXZJ_CONCEPTO", {}, "FrmPNILI53", 0, Registro::Insercion, Totales_Gastos(1)},
-        {"income line", 4, p6, "GridIN", "DBQXILIN", "QXZJ_ENTIDAD", "QXZJ_ENTIDAD", item, "FrmPNILI61", 1,
-         Registro::Insercion, kTotalesIngresos},
-        {"income line, double click", 4, p6, "GridIN", "DBQXILIN", "QXZJ_ENTIDAD", "QXZJ_ENTIDAD", {}, "FrmPNILI61", 1,
-         Registro::Insercion, kTotalesIngresos},
-        {"partner", 2, {s}, "GridSO", "DBQXESSO", "QXZJ_NOMBRE", "QXZJ_NOMBRE", item, "FrmPNES21", 2,
-         Registro::Empresa, kTotalesSocios},
-        {"contract at date", 3, {modificar, s}, "GridCO", "DBQXILDC", "QXZJ_NOMBRE", "QXZJ_NOMBRE", item, "FrmPN21", 3,
-         Registro::Contratacion, {}},
-        {"later contract", 3, {modificar, s, s}, "GridCO", "DBQXILCP", "QXZJ_NOMPRO", "QXZJ_TIPCON", item, "FrmPN31",
-         4, Registro::Contratacion, {}},
-        {"line-80 contract", 1, {}, "GridPro", "DBQX80DC", "QXZJ_NOMBRE", "QXZJ_NOMBRE", modificar, "FrmPN802", 5,
-         Registro::Linea80, {}},
-        {"insertion project", 4, {}, "GridPro", "DBQXILPR", "QXZJ_DENCOR", "QXZJ_DENCOR", modificar, "FrmPN1", -1,
-         Registro::Insercion, {}},
-        {"contracting project", 3, {}, "GridPro", "DBQXILPR", "QXZJ_DENCOR", "QXZJ_DENCOR", modificar, "FrmPNC1", -1,
-         Registro::Contratacion, {}},
+        {"expense line of type 1", 4, gastos, "GridGA", "DBQXILGC", "QXZJ_CONCEPTO", "QXZJ_CONCEPTO", item,
+         {"FrmPNILI53"}, 0, Registro::Insercion, Totales_Gastos(1), todo},
+        {"expense line of type 1, double click", 4, gastos, "GridGA", "DBQXILGC", "QXZJ_CONCEPTO", "QXZJ_CONCEPTO", {},
+         {"FrmPNILI53"}, 0, Registro::Insercion, Totales_Gastos(1), todo.mid(0, 4)},
+        {"income line", 4, p6, "GridIN", "DBQXILIN", "QXZJ_ENTIDAD", "QXZJ_ENTIDAD", item, {"FrmPNILI61"}, 1,
+         Registro::Insercion, kTotalesIngresos, todo},
+        {"income line, double click", 4, p6, "GridIN", "DBQXILIN", "QXZJ_ENTIDAD", "QXZJ_ENTIDAD", {}, {"FrmPNILI61"},
+         1, Registro::Insercion, kTotalesIngresos, todo.mid(0, 4)},
+        {"participants' cell", 4, p4, "Grid1M(0)", "DBQXILCO", "", "", item, {"FrmPNILI41"}, kMujeresMenores,
+         Registro::Insercion, {}, cuentas},
+        {"partner", 2, {s}, "GridSO", "DBQXESSO", "QXZJ_NOMBRE", "QXZJ_NOMBRE", item, {"FrmPNES21"}, 2,
+         Registro::Empresa, kTotalesSocios, todo},
+        {"partner, double click", 2, {s}, "GridSO", "DBQXESSO", "QXZJ_NOMBRE", "QXZJ_NOMBRE", {}, {"FrmPNES21"}, 2,
+         Registro::Empresa, kTotalesSocios, doble},
+        {"contract at date", 3, {modificar, s}, "GridCO", "DBQXILDC", "QXZJ_NOMBRE", "QXZJ_NOMBRE", item,
+         {"FrmPN21", "FrmPN22", "FrmPN23"}, 3, Registro::Contratacion, {}, todo},
+        {"contract at date, double click", 3, {modificar, s}, "GridCO", "DBQXILDC", "QXZJ_NOMBRE", "QXZJ_NOMBRE", {},
+         {"FrmPN21", "FrmPN22", "FrmPN23"}, 3, Registro::Contratacion, {}, doble},
+        {"later contract", 3, {modificar, s, s}, "GridCO", "DBQXILCP", "QXZJ_NOMPRO", "QXZJ_TIPCON", item,
+         {"FrmPN31", "FrmPN32"}, 4, Registro::Contratacion, {}, todo},
+        {"later contract, double click", 3, {modificar, s, s}, "GridCO", "DBQXILCP", "QXZJ_NOMPRO", "QXZJ_TIPCON", {},
+         {"FrmPN31", "FrmPN32"}, 4, Registro::Contratacion, {}, doble},
+        {"line-80 contract", 1, {}, "GridPro", "DBQX80DC", "QXZJ_NOMBRE", "QXZJ_NOMBRE", modificar,
+         {"FrmPN802", "FrmPN803"}, 5, Registro::Linea80, {}, todo},
+        {"line-80 contract, double click", 1, {}, "GridPro", "DBQX80DC", "QXZJ_NOMBRE", "QXZJ_NOMBRE", {},
+         {"FrmPN802", "FrmPN803"}, 5, Registro::Linea80, {}, doble},
+        {"insertion project", 4, {}, "GridPro", "DBQXILPR", "QXZJ_DENCOR", "QXZJ_DENCOR", modificar, {"FrmPN1"}, -1,
+         Registro::Insercion, {}, registro},
+        {"contracting project", 3, {}, "GridPro", "DBQXILPR", "QXZJ_DENCOR", "QXZJ_DENCOR", modificar, {"FrmPNC1"}, -1,
+         Registro::Contratacion, {}, registro},
     };
-    const std::pair<const char *, AntesDeAbrir> cambios[] = {
-        {"row deleted and stored again", AntesDeAbrir::FilaReCreada},
-        {"row deleted", AntesDeAbrir::FilaBorrada},
-        {"row changed in place", AntesDeAbrir::FilaCambiada},
-        {"record deleted and stored again", AntesDeAbrir::Reemplazado},
-    };
+    const QHash<A, const char *> nombres{{A::FilaReCreada, "row deleted and stored again"},
+                                         {A::FilaBorrada, "row deleted"},
+                                         {A::FilaCambiada, "row changed in place"},
+                                         {A::Reemplazado, "record deleted and stored again"},
+                                         {A::RegistroBorrado, "record deleted"},
+                                         {A::Retenido, "file held, Cancelar"},
+                                         {A::Soltado, "file let go before Cancelar"}};
     for (const Lista &l : listas) {
-        for (const auto &[nombre, cambio] : cambios) {
-            // A record opened from its list is the row itself.
-            if (l.fila < 0 && cambio != AntesDeAbrir::Reemplazado && cambio != AntesDeAbrir::FilaCambiada)
-                continue;
-            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(l.nombre), QLatin1String(nombre))))
+        for (const A cambio : l.cambios) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(l.nombre), QLatin1String(nombres[cambio]))))
                 << l.linea << l.pasos << QString::fromLatin1(l.grid) << QString::fromLatin1(l.tabla)
-                << QString::fromLatin1(l.columna) << QString::fromLatin1(l.caja) << l.abrir
-                << QString::fromLatin1(l.dialogo) << l.fila << int(l.registro) << l.totales << int(cambio);
+                << QString::fromLatin1(l.columna) << QString::fromLatin1(l.caja) << l.abrir << l.dialogo << l.fila
+                << int(l.registro) << l.totales << int(cambio);
         }
     }
 }
 
 // A row of a list, or a record of the records' list, opened after another copy of the program
-// changed it. Deleted, or deleted and stored again under its number (the row, or its record with
-// rows of its own), nothing opens: the open notice is told once, with no error box, and the list
+// changed it. Changed where it stands it is the same row: it opens showing it as stored now, every
+// box of its screens, and the list behind it the same; stored untouched, what the other copy
+// stored stays as it stored it, the record's totals with it. Deleted, or deleted and stored again
+// under its number (the row, or its record with rows of its own), nothing opens: the open notice
+// is told once (a record gone: the notice of its rows read again), with no error box, and the list
 // is read again, with the totals beside it as the stored rows give them (a record gone: its
-// records' list, read anew, or the chooser alone); nothing stored changes. Changed where it stands
-// it is the same row: it opens, showing it as stored now.
+// records' list, read anew, or the chooser alone); nothing stored changes. Another program holding
+// the file, its wait answered Cancelar (also once it let go of the file as the question showed),
+// nothing opens and nothing more is told; the list, read again with the row, says so when it could
+// not be read, and once the file is free (and the list read again with a click) the row opens.
 void TstOtraCopia::abrirDeLaLista()
 {
     QFETCH(int, linea);
@@ -1785,7 +1947,7 @@ void TstOtraCopia::abrirDeLaLista()
     QFETCH(QString, columna);
     QFETCH(QString, caja);
     QFETCH(QString, abrir);
-    QFETCH(QString, dialogo);
+    QFETCH(QStringList, dialogo);
     QFETCH(int, fila);
     QFETCH(int, registro);
     QFETCH(QStringList, totales);
@@ -1799,7 +1961,11 @@ void TstOtraCopia::abrirDeLaLista()
     QPointer<GridEX> lista = z.u.w<GridEX>(grid);
     QVERIFY(lista && lista->leida() && lista->filas() >= 1);
     z.u.celda(grid, 1, 1);
+    const QVariantList listada = Valores(lista, 1);
     const auto cambio = AntesDeAbrir(antes);
+    QStringList cambiadas;
+    std::unique_ptr<qxtest::Bloqueo> bloqueo;
+    QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
     switch (cambio) {
     case AntesDeAbrir::FilaReCreada:
         QVERIFY(Cambiar_Fila(base, fila, Cambio::ReCreada));
@@ -1808,31 +1974,107 @@ void TstOtraCopia::abrirDeLaLista()
         QVERIFY(Cambiar_Fila(base, fila, Cambio::Borrada));
         break;
     case AntesDeAbrir::FilaCambiada:
-        QVERIFY(Cambiar_En_Su_Sitio(e, tabla, columna,
-                                    Registro(registro) == Registro::Contratacion ? QStringLiteral("C") : QStringLiteral("I")));
+        if (fila < 0) {
+            QVERIFY(Cambiar_En_Su_Sitio(e, tabla, columna, Registro(registro) == Registro::Contratacion
+                                                               ? QStringLiteral("C") : QStringLiteral("I")));
+        } else {
+            cambiadas = Cambiar_Toda_La_Fila(base, fila);
+            QVERIFY(!cambiadas.isEmpty());
+        }
         break;
     case AntesDeAbrir::Reemplazado:
         QVERIFY(qxtest::En_Otra_Copia([&] { return Reemplazar(Registro(registro), e, base); }));
         break;
+    case AntesDeAbrir::RegistroBorrado:
+        QVERIFY(qxtest::En_Otra_Copia([&] {
+            switch (Registro(registro)) {
+            case Registro::Insercion: return zjtest::Borrar_Proyecto(base, 1);
+            case Registro::Contratacion: return zjtest::Borrar_Proyecto(base, 2);
+            case Registro::Linea80:
+                return e.sql(QStringLiteral("BASZJ"), QStringLiteral("DELETE FROM DBQX80DC; DELETE FROM DBQX80PR;"));
+            case Registro::Empresa:
+                return e.sql(QStringLiteral("BASZJ"), QStringLiteral("DELETE FROM DBQXESSO; DELETE FROM DBQXESPR;"));
+            }
+            return false;
+        }));
+        break;
+    case AntesDeAbrir::Retenido:
+    case AntesDeAbrir::Soltado:
+        bloqueo = std::make_unique<qxtest::Bloqueo>(base);
+        QVERIFY(bloqueo->ok);
+        break;
     }
-    const QStringList delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    if (!bloqueo)
+        delOtro = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
     e.msg().limpiar();
-    if (abrir.isEmpty())
-        z.u.dobleClickCelda(grid, 1, 1);
-    else
-        z.u.click(abrir);
+    if (bloqueo) {
+        e.msg().responder(clsMensaje::Cancelar);
+        if (cambio == AntesDeAbrir::Soltado)
+            e.msg().alMostrarse([&bloqueo](const MensajesPrueba::Mostrado &) { bloqueo->soltar(); });
+    }
+    const auto abrirFila = [&] {
+        if (abrir.isEmpty())
+            z.u.dobleClickCelda(grid, 1, 1);
+        else
+            z.u.click(abrir);
+    };
+    abrirFila();
+    e.msg().alMostrarse({});
     if (cambio == AntesDeAbrir::FilaCambiada) {
         QCOMPARE(e.msg().cuenta(), 0);
-        QVERIFY(z.pantalla(dialogo));
-        if (caja == columna)
-            QCOMPARE(z.u.texto(caja), QStringLiteral("CAMBIADO"));
+        QVERIFY(z.pantalla(dialogo.first()));
+        if (fila < 0) {
+            if (caja == columna)
+                QCOMPARE(z.u.texto(caja), QStringLiteral("CAMBIADO"));
+            QCOMPARE(e.errores().count(), 0);
+            return;
+        }
+        // The list behind the row's screens, where it stays, shows the row as stored too.
+        if (lista)
+            QVERIFY(Valores(lista, lista->filaActual()) != listada);
+        // Every box of each of the row's screens, then its store untouched: what the other copy
+        // stored is what stays.
+        QStringList vistas;
+        for (const QString &d : dialogo) {
+            QWidget *w = z.pantalla(d);
+            QVERIFY2(w, qPrintable(d));
+            const QStringList cajas = Cajas_Como_Guardadas(z, w, Fila_Abierta(fila));
+            QVERIFY2(cajas.isEmpty() || !cajas.first().contains(u' '), qPrintable(cajas.value(0)));
+            vistas << cajas;
+            e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
+            z.u.click(QStringLiteral("Boton(0)"));
+        }
+        for (const QString &c : cambiadas)
+            QVERIFY2(vistas.contains(c), qPrintable(c));
+        QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+        QVERIFY(!Mostrada(z, dialogo));
         QCOMPARE(e.errores().count(), 0);
         return;
     }
-    qxtest::Borrado_Avisado(e, 0, QStringLiteral("C"), 43);
-    QVERIFY(!z.pantalla(dialogo));
+    if (bloqueo) {
+        // Told once, by the lock's question; nothing opens.
+        QCOMPARE(e.msg().cuenta(), 1);
+        QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+        QVERIFY(!Mostrada(z, dialogo));
+        QVERIFY(lista && lista->isVisible());
+        QCOMPARE(lista->leida(), cambio == AntesDeAbrir::Soltado);
+        bloqueo.reset();
+        QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
+        if (!lista->leida())
+            z.u.click(grid);
+        QVERIFY(lista->leida());
+        abrirFila();
+        QVERIFY(z.pantalla(dialogo.first()));
+        QCOMPARE(e.msg().cuenta(), 1);
+        QCOMPARE(e.errores().count(), 0);
+        return;
+    }
+    // A row's record gone is told as its rows read again with the open (the list) are.
+    const bool registroIdo = cambio == AntesDeAbrir::Reemplazado || cambio == AntesDeAbrir::RegistroBorrado;
+    qxtest::Borrado_Avisado(e, 0, QStringLiteral("C"), registroIdo && fila >= 0 ? 45 : 43);
+    QVERIFY(!Mostrada(z, dialogo));
     QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
-    if (cambio == AntesDeAbrir::Reemplazado) {
+    if (registroIdo) {
         // The record gone: its rows are not shown as this one's.
         QWidget *proyectos = z.pantalla(QStringLiteral("FrmProy"));
         QVERIFY(proyectos);
@@ -1840,8 +2082,10 @@ void TstOtraCopia::abrirDeLaLista()
         const bool conLista = Registro(registro) == Registro::Insercion || Registro(registro) == Registro::Contratacion;
         QCOMPARE(registros->isVisible(), conLista);
         if (conLista) {
-            QCOMPARE(registros->filas(), 1);
-            QCOMPARE(registros->valor(1, 1).toString(), QStringLiteral("DEL OTRO"));
+            const bool otro = cambio == AntesDeAbrir::Reemplazado;
+            QCOMPARE(registros->filas(), otro ? 1 : 0);
+            if (otro)
+                QCOMPARE(registros->valor(1, 1).toString(), QStringLiteral("DEL OTRO"));
         }
         QCOMPARE(e.errores().count(), 0);
         return;
@@ -1963,6 +2207,62 @@ void TstOtraCopia::totalesConSuLista()
     } else {
         QCOMPARE(texto("QXZJ_FCAPITALPR"), suma(lista, 5));
     }
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstOtraCopia::leidaAntesDeMostrarse_data()
+{
+    QTest::addColumn<int>("linea");
+    QTest::addColumn<QStringList>("pasos"); // from the line's list to the screen before
+    QTest::addColumn<QString>("ir");        // the click that shows the screen
+    QTest::addColumn<QString>("pantalla");
+    const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
+    const QString item = QStringLiteral("Boton(4)"), salir = QStringLiteral("Boton(1)");
+    const QString lineas = QStringLiteral("Boton(3)");
+    const QStringList p5{modificar, s, s, s, s};
+    QTest::newRow("participants 4/6") << 4 << QStringList{modificar, s, s} << s << "FrmPNILI4";
+    QTest::newRow("incomes 6/6") << 4 << p5 << s << "FrmPNILI6";
+    QTest::newRow("incomes after an income's dialog") << 4 << p5 + QStringList{s, item} << salir << "FrmPNILI6";
+    QTest::newRow("expense lines") << 4 << p5 << lineas << "FrmPNILI51";
+    QTest::newRow("expense lines after a line's dialog") << 4 << p5 + QStringList{lineas, item} << salir
+                                                         << "FrmPNILI51";
+    QTest::newRow("contracts at date") << 3 << QStringList{modificar} << s << "FrmPN2";
+    QTest::newRow("later contracts") << 3 << QStringList{modificar, s} << s << "FrmPN2";
+    QTest::newRow("partners") << 2 << QStringList{} << s << "FrmPNES2";
+    QTest::newRow("partners after a partner's dialog") << 2 << QStringList{s, item} << salir << "FrmPNES2";
+}
+
+// A screen that shows its record's rows reads them, in one read with the record's check, before
+// it shows: nothing it does as it is made and shown (a notice, the focus leaving a box) falls
+// inside that read, where another copy's store would have to wait for the user.
+void TstOtraCopia::leidaAntesDeMostrarse()
+{
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, ir);
+    QFETCH(QString, pantalla);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    Hasta(z, linea, pasos);
+    e.msg().limpiar();
+    const QString base = z.base();
+    int leidas = 0;
+    QStringList mostrada;
+    ListaLeidaPrueba trasLeer([&](const QString &ruta) {
+        if (ruta != base)
+            return;
+        ++leidas;
+        for (QWidget *w : z.zj->findChildren<QWidget *>(pantalla))
+            if (w->isVisible())
+                mostrada << QStringLiteral("%1 shown as a list of it read").arg(pantalla);
+    });
+    z.u.click(ir);
+    QVERIFY(leidas > 0);
+    QCOMPARE(mostrada, QStringList());
+    QVERIFY(z.pantalla(pantalla));
+    QCOMPARE(e.msg().cuenta(), 0);
     QCOMPARE(e.errores().count(), 0);
 }
 

@@ -125,6 +125,8 @@ private slots:
     void insercion();
     void importes_data();
     void importes();
+    void importeTecleado_data();
+    void importeTecleado();
 };
 
 void TstPegar::pegado_data()
@@ -147,8 +149,8 @@ void TstPegar::pegado_data()
                                       << "1000";
     QTest::newRow("amount, by the menu") << "QXZJ_SALARIO" << "1000" << "12,5" << true << "12,50" << "QXZJ_SALARIO"
                                          << "12.5";
-    QTest::newRow("amount, a thousands dot by the menu") << "QXZJ_SALARIO" << "1000" << "12.345,67" << true
-                                                         << "1000,00" << "QXZJ_SALARIO" << "1000";
+    QTest::newRow("amount as shown, by the menu") << "QXZJ_SALARIO" << "1000" << "12.345,67" << true << "12345,67"
+                                                  << "QXZJ_SALARIO" << "12345.67";
     QTest::newRow("text, upper-cased") << "QXZJ_PUESTO" << "x" << "soldador de tubería" << false
                                        << "SOLDADOR DE TUBERÍA" << "QXZJ_PUESTO" << "SOLDADOR DE TUBERÍA";
     QTest::newRow("text, by the menu") << "QXZJ_PUESTO" << "x" << "soldador" << true << "SOLDADOR"
@@ -424,7 +426,12 @@ void TstPegar::importes_data()
     for (const auto &c : {cajas[0], cajas[3]}) {
         fila(c, "one decimal", "1234,5", true, "1234,50", false);
         fila(c, "a line end after it", "70\n", true, "70,00", false);
-        fila(c, "thousands dots", "12.345,67", true, "", false);
+        fila(c, "as the programs show it", "12.345,67", true, "12345,67", false);
+        fila(c, "as shown, filling the box but for its points", "123.456,78", true, "123456,78", false);
+        fila(c, "as shown, no decimals", "1.000", true, "1000,00", false);
+        fila(c, "points not between thousands", "1.2345,67", true, "", false);
+        fila(c, "a point among the decimals", "12,34.5", true, "", false);
+        fila(c, "as shown, longer than the box", "1.234.567,89", true, "", false);
         fila(c, "a word", "cinco", true, "", false);
         fila(c, "two commas", "1,2,3", true, "", false);
         fila(c, "a comma alone", ",", true, ",", true);
@@ -433,9 +440,10 @@ void TstPegar::importes_data()
 }
 
 // An amount box of every screen that holds one, entered with its "0,00" selected, a text pasted
-// over it, then left with Tab: its menu's Pegar takes what the amount filter takes whole (digits
-// and one comma that fit), which shows formatted once left, or what the amount check then refuses
-// with notice 275, the focus kept; anything else is refused whole with a beep. Ctrl+V takes nothing.
+// over it, then left with Tab: its menu's Pegar takes whole an amount as typed (digits and one
+// comma) or as the programs show one (points between its thousands), that fits but for its
+// points, which shows formatted once left, or what the amount check then refuses with notice 275,
+// the focus kept; anything else is refused whole with a beep. Ctrl+V takes nothing.
 void TstPegar::importes()
 {
     QFETCH(int, pantalla);
@@ -466,6 +474,41 @@ void TstPegar::importes()
     }
     QCOMPARE(z.u.texto(caja), mostrado.isEmpty() ? antes : mostrado);
     QCOMPARE(e.errores().count(), 0);
+}
+
+void TstPegar::importeTecleado_data()
+{
+    QTest::addColumn<QString>("teclas"); // typed over the "0,00" selected
+    QTest::addColumn<QString>("mostrado"); // once left
+    QTest::addColumn<int>("pitidos");
+    QTest::newRow("digits and a comma") << "1234,5" << "1234,50" << 0;
+    QTest::newRow("a point") << "12.5" << "125,00" << 1;
+    QTest::newRow("a second comma") << "1,2,3" << "1,23" << 1;
+    QTest::newRow("a letter") << "1a" << "1,00" << 1;
+    QTest::newRow("one more than the box") << "1234567890" << "123456789,00" << 1;
+}
+
+// What is typed into an amount box (the salary of a contract's step 2/3): digits and one comma, up
+// to its length; any other key refused with a beep.
+void TstPegar::importeTecleado()
+{
+    QFETCH(QString, teclas);
+    QFETCH(QString, mostrado);
+    QFETCH(int, pitidos);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    llegar(z, Pantalla::ContratoALaFecha);
+    const QString caja = QStringLiteral("QXZJ_SALARIO");
+    z.u.click(caja);
+    QCOMPARE(z.u.w<QLineEdit>(caja)->selectedText(), z.u.texto(caja));
+    Campos::PitidosPrueba beeps;
+    for (const QChar c : teclas)
+        qxtest::Usuario::teclear(QString(c));
+    QCOMPARE(beeps.cuenta(), pitidos);
+    qxtest::Usuario::tab();
+    QCOMPARE(z.u.texto(caja), mostrado);
+    QCOMPARE(e.msg().cuenta(), 0);
 }
 
 QX_TEST(TstPegar)

@@ -92,6 +92,8 @@ private slots:
     void abrirSinPoderLeer();
     void totalesSinPoderLeer_data();
     void totalesSinPoderLeer();
+    void imprimirOGrabarSinPoderLeer_data();
+    void imprimirOGrabarSinPoderLeer();
 };
 
 void TstSinLeer::listaSinLeer_data()
@@ -195,40 +197,53 @@ void TstSinLeer::abrirSinPoderLeer_data()
     QTest::addColumn<QString>("abrir");     // the click that opens the record
     QTest::addColumn<QString>("queda");     // the screen the user stays on
     QTest::addColumn<QString>("abierta");   // the record's screen, which does not open
+    QTest::addColumn<QString>("lista");     // a row's list, read again as it is opened; empty: a record
+    QTest::addColumn<bool>("suelta");       // the other program lets go of the file as the question shows
     const QString siguiente = QStringLiteral("Boton(0)");
     const QString modificar = QStringLiteral("Boton(1)");
     const QString item = QStringLiteral("Boton(4)");
-    QTest::newRow("empresa de economia social")
-        << 0 << QStringList{} << QStringLiteral("Barra(2)") << QStringLiteral("FrmProy") << QStringLiteral("FrmPNES1");
-    QTest::newRow("solicitud de la linea 80")
-        << 0 << QStringList{} << QStringLiteral("Barra(1)") << QStringLiteral("FrmProy") << QStringLiteral("FrmPN801");
-    QTest::newRow("proyecto de insercion")
-        << 4 << QStringList{} << modificar << QStringLiteral("FrmProy") << QStringLiteral("FrmPN1");
-    QTest::newRow("proyecto de contratacion")
-        << 3 << QStringList{} << modificar << QStringLiteral("FrmProy") << QStringLiteral("FrmPNC1");
-    QTest::newRow("contrato de la linea 80")
-        << 1 << QStringList{} << modificar << QStringLiteral("FrmProy") << QStringLiteral("FrmPN802");
-    QTest::newRow("contrato a la fecha")
-        << 3 << QStringList{modificar, siguiente} << item << QStringLiteral("FrmPN2") << QStringLiteral("FrmPN21");
-    QTest::newRow("contrato posterior")
-        << 3 << QStringList{modificar, siguiente, siguiente} << item << QStringLiteral("FrmPN2")
-        << QStringLiteral("FrmPN31");
-    QTest::newRow("socio") << 2 << QStringList{siguiente} << item << QStringLiteral("FrmPNES2")
-                           << QStringLiteral("FrmPNES21");
-    QTest::newRow("participantes")
-        << 4 << QStringList{modificar, siguiente, siguiente, siguiente} << item << QStringLiteral("FrmPNILI4")
-        << QStringLiteral("FrmPNILI41");
-    QTest::newRow("linea de gasto")
-        << 4 << QStringList{modificar, siguiente, siguiente, siguiente, siguiente, QStringLiteral("Boton(3)")} << item
-        << QStringLiteral("FrmPNILI51") << QStringLiteral("FrmPNILI53");
-    QTest::newRow("ingreso")
-        << 4 << QStringList{modificar, siguiente, siguiente, siguiente, siguiente, siguiente} << item
-        << QStringLiteral("FrmPNILI6") << QStringLiteral("FrmPNILI61");
+    struct Caso {
+        const char *nombre;
+        int linea;
+        QStringList pasos;
+        QString abrir;
+        const char *queda, *abierta, *lista;
+    };
+    const Caso casos[] = {
+        {"empresa de economia social", 0, {}, QStringLiteral("Barra(2)"), "FrmProy", "FrmPNES1", ""},
+        {"solicitud de la linea 80", 0, {}, QStringLiteral("Barra(1)"), "FrmProy", "FrmPN801", ""},
+        {"proyecto de insercion", 4, {}, modificar, "FrmProy", "FrmPN1", ""},
+        {"proyecto de contratacion", 3, {}, modificar, "FrmProy", "FrmPNC1", ""},
+        {"contrato de la linea 80", 1, {}, modificar, "FrmProy", "FrmPN802", "GridPro"},
+        {"contrato a la fecha", 3, {modificar, siguiente}, item, "FrmPN2", "FrmPN21", "GridCO"},
+        {"contrato posterior", 3, {modificar, siguiente, siguiente}, item, "FrmPN2", "FrmPN31", "GridCO"},
+        {"socio", 2, {siguiente}, item, "FrmPNES2", "FrmPNES21", "GridSO"},
+        {"participantes", 4, {modificar, siguiente, siguiente, siguiente}, item, "FrmPNILI4", "FrmPNILI41",
+         "Grid1M(0)"},
+        {"linea de gasto", 4, {modificar, siguiente, siguiente, siguiente, siguiente, QStringLiteral("Boton(3)")},
+         item, "FrmPNILI51", "FrmPNILI53", "GridGA"},
+        {"ingreso", 4, {modificar, siguiente, siguiente, siguiente, siguiente, siguiente}, item, "FrmPNILI6",
+         "FrmPNILI61", "GridIN"},
+    };
+    // A row of a list the same, let go before Cancelar: TstOtraCopia::abrirDeLaLista.
+    for (const bool suelta : {false, true}) {
+        for (const Caso &c : casos) {
+            if (suelta && *c.lista)
+                continue;
+            const QString nombre = QString::fromLatin1(c.nombre);
+            QTest::newRow(qPrintable(suelta ? nombre + QStringLiteral(", soltado antes de Cancelar") : nombre))
+                << c.linea << c.pasos << c.abrir << QString::fromLatin1(c.queda) << QString::fromLatin1(c.abierta)
+                << QString::fromLatin1(c.lista) << suelta;
+        }
+    }
 }
 
-// A record opened with the employment database held by another program, Cancelar answered: the
+// A record, or a row of a list, opened with the employment database held by another program,
+// Cancelar answered (also when the other program let go of the file as the question showed): the
 // failure is told once (the lock question), nothing opens, the user stays where they were, and
-// nothing is stored; once the file is free the same click opens the record.
+// nothing is stored. A row's list, read again as the row is opened, says so when it could not be
+// read, and a click reads it again once the file is free. Then the same click opens the record or
+// the row.
 void TstSinLeer::abrirSinPoderLeer()
 {
     QFETCH(int, linea);
@@ -236,6 +251,8 @@ void TstSinLeer::abrirSinPoderLeer()
     QFETCH(QString, abrir);
     QFETCH(QString, queda);
     QFETCH(QString, abierta);
+    QFETCH(QString, lista);
+    QFETCH(bool, suelta);
     qxtest::Escenario e(true);
     QVERIFY(e.ok);
     Zj z(e);
@@ -245,7 +262,10 @@ void TstSinLeer::abrirSinPoderLeer()
     const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
     auto bloqueo = bloquear(z);
     QVERIFY(bloqueo->ok);
+    if (suelta)
+        e.msg().alMostrarse([&bloqueo](const MensajesPrueba::Mostrado &) { bloqueo->soltar(); });
     QVERIFY(!Abre_Responsable([&] { z.u.click(abrir); }));
+    e.msg().alMostrarse({});
     QCOMPARE(e.msg().cuenta(), 1);
     QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
     QCOMPARE(e.errores().count(), 0);
@@ -254,6 +274,14 @@ void TstSinLeer::abrirSinPoderLeer()
     bloqueo.reset();
     QCOMPARE(qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas), antes);
 
+    if (!lista.isEmpty()) {
+        auto *grid = z.u.w<GridEX>(lista);
+        QVERIFY(grid);
+        QCOMPARE(grid->leida(), suelta);
+        if (!suelta)
+            z.u.click(grid);
+        QVERIFY(grid->leida());
+    }
     if (abierta == u"FrmPN801") {
         QVERIFY(Abre_Responsable([&] { z.u.click(abrir); }));
     } else {
@@ -327,6 +355,88 @@ void TstSinLeer::totalesSinPoderLeer()
     QVERIFY(z.pantalla(pagina));
     QCOMPARE(z.u.texto(caja), zj04::Cajas::Texto_Importe(e.valor(QStringLiteral("BASZJ"), guardado).toDouble(), true));
     QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.errores().count(), 0);
+}
+
+void TstSinLeer::imprimirOGrabarSinPoderLeer_data()
+{
+    QTest::addColumn<int>("linea");         // the line's option on the chooser
+    QTest::addColumn<QStringList>("pasos"); // clicks before the file is held
+    QTest::addColumn<QString>("hace");      // the click that prints or stores
+    QTest::addColumn<QString>("queda");     // the screen the user stays on
+    QTest::addColumn<bool>("imprime");      // a print; otherwise a store
+    QTest::addColumn<bool>("suelta");       // the other program lets go of the file as the question shows
+    const QString s = QStringLiteral("Boton(0)"), modificar = QStringLiteral("Boton(1)");
+    const QString imprimir = QStringLiteral("Boton(3)");
+    struct Caso {
+        const char *nombre;
+        int linea;
+        QStringList pasos;
+        QString hace;
+        const char *queda;
+        bool imprime;
+    };
+    const Caso casos[] = {
+        {"borrador del proyecto de insercion", 4, {}, imprimir, "FrmProy", true},
+        {"borrador del proyecto de contratacion", 3, {}, imprimir, "FrmProy", true},
+        {"borrador de la solicitud de la linea 80", 1, {}, imprimir, "FrmProy", true},
+        {"validacion final 6/6", 4, {modificar, s, s, s, s, s}, s, "FrmPNILI6", false},
+        {"datos economicos 3/3", 2, {s, s}, s, "FrmPNES3", false},
+    };
+    for (const bool suelta : {false, true}) {
+        for (const Caso &c : casos) {
+            const QString nombre = QString::fromLatin1(c.nombre);
+            QTest::newRow(qPrintable(suelta ? nombre + QStringLiteral(", soltado antes de Cancelar") : nombre))
+                << c.linea << c.pasos << c.hace << QString::fromLatin1(c.queda) << c.imprime << suelta;
+        }
+    }
+}
+
+// A draft printed, or a record stored, while another program holds the employment database, the
+// wait answered Cancelar (also once it let go of the file as the question showed): the check of
+// the record could not be read, so nothing is printed or stored and nothing more is told than the
+// lock's question; the user stays where they were, the list as it was. Once the file is free the
+// same click prints or stores.
+void TstSinLeer::imprimirOGrabarSinPoderLeer()
+{
+    QFETCH(int, linea);
+    QFETCH(QStringList, pasos);
+    QFETCH(QString, hace);
+    QFETCH(QString, queda);
+    QFETCH(bool, imprime);
+    QFETCH(bool, suelta);
+    qxtest::Escenario e(true);
+    QVERIFY(e.ok);
+    Zj z(e);
+    zjtest::Guardar_Todo(z);
+    llegar(z, linea, pasos);
+    QVERIFY(z.pantalla(queda));
+    auto *lista = z.u.w<GridEX>(QStringLiteral("GridPro"));
+    const QStringList antes = qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas);
+    const qsizetype impresos = e.impresiones().jobs.size();
+    auto bloqueo = bloquear(z);
+    QVERIFY(bloqueo->ok);
+    if (suelta)
+        e.msg().alMostrarse([&bloqueo](const MensajesPrueba::Mostrado &) { bloqueo->soltar(); });
+    z.u.click(hace);
+    e.msg().alMostrarse({});
+    QCOMPARE(e.msg().cuenta(), 1);
+    QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
+    QCOMPARE(e.errores().count(), 0);
+    QCOMPARE(e.impresiones().jobs.size(), impresos);
+    QVERIFY(z.pantalla(queda));
+    if (imprime)
+        QVERIFY(lista && lista->isVisible() && lista->leida() && lista->filas() == 1);
+    bloqueo.reset();
+    QCOMPARE(qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas), antes);
+
+    e.msg().limpiar();
+    e.msg().responder({3, 3, 3, 3, 3, 3, 3, 3});
+    z.u.click(hace);
+    if (imprime)
+        QVERIFY(e.impresiones().jobs.size() > impresos);
+    else
+        QVERIFY(!z.pantalla(queda));
     QCOMPARE(e.errores().count(), 0);
 }
 
