@@ -2057,7 +2057,8 @@ void TstOtraCopia::abrirDeLaLista()
         QCOMPARE(e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
         QVERIFY(!Mostrada(z, dialogo));
         QVERIFY(lista && lista->isVisible());
-        QCOMPARE(lista->leida(), cambio == AntesDeAbrir::Soltado);
+        // Cancelar: the action leaves the file alone, let go of or not: the list says it was not read.
+        QVERIFY(!lista->leida());
         bloqueo.reset();
         QCOMPARE(qxtest::Cambios(delOtro, qxtest::Foto(e, QStringLiteral("BASZJ"), zjtest::kTablas)), QStringList());
         if (!lista->leida())

@@ -493,7 +493,6 @@ void TstIdentidad::abrirFila()
         QVERIFY(qxtest::En_Otra_Copia([&] { return p.e.sql(QStringLiteral("BASXK"), sql); }));
     }
     const QStringList suyo = guardado(p);
-    const QString totalGuardado = l.total ? p.texto(QLatin1String(l.total)) : QString();
     p.e.msg().limpiar();
     std::optional<qxtest::Bloqueo> bloqueo;
     if (retenida) {
@@ -554,10 +553,12 @@ void TstIdentidad::abrirFila()
         QCOMPARE(p.e.msg().ultimo().titulo, Textos::Texto_Comun(6, QStringLiteral("C")));
         QCOMPARE(p.e.errores().count(), 0);
         QCOMPARE(paginaVisible(p), pagina);
-        QCOMPARE(g->leida(), otra == Antes::Soltada);
-        QCOMPARE(g->filas(), otra == Antes::Soltada ? 1 : 0);
+        // Cancelar: the action leaves the file alone, let go of or not: the list says it was not
+        // read, and no total stands beside it.
+        QVERIFY(!g->leida());
+        QCOMPARE(g->filas(), 0);
         if (l.total)
-            QCOMPARE(p.texto(QLatin1String(l.total)), otra == Antes::Soltada ? totalGuardado : QString());
+            QCOMPARE(p.texto(QLatin1String(l.total)), QString());
         return;
     }
     qxtest::Borrado_Avisado(p.e, 0, QStringLiteral("C"), otra == Antes::ProyectoRehecho ? 45 : 43);

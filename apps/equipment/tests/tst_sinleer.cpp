@@ -502,7 +502,9 @@ void TstSinLeer::pantallaBajoLaPregunta()
     QCOMPARE(p.e.errores().count(), 0);
     QCOMPARE(vistas(), QStringList{hacia});
     QVERIFY(p.pantalla(hacia));
-    QCOMPARE(p.grid(lista)->leida(), hacia == desde || soltado);
+    // Cancelar: the action leaves the file alone, let go of or not; a page it opened says its list
+    // was not read.
+    QCOMPARE(p.grid(lista)->leida(), hacia == desde);
     QCOMPARE(qxtest::Cambios(antes, guardado(p)), QStringList());
 }
 
