@@ -1,4 +1,5 @@
 #include "apps/equipment/PaginaXK.h"
+#include "apps/shared/AlRestaurar.h"
 #include "apps/equipment/Avisos.h"
 #include "apps/equipment/Controles.h"
 #include "apps/equipment/Detalles.h"
@@ -36,6 +37,7 @@ PaginaXK::PaginaXK(MDISoXK &mdi, const QString &nombre, const QString &lugar, in
     // focus would pass through its boxes and run their leave checks: none takes the focus until
     // the page stands shown.
     setEnabled(false);
+    Al_Restaurar(this, [this] { Reaparecer(); });
 }
 
 void PaginaXK::Anadir_Botones(std::initializer_list<int> indices)
@@ -206,26 +208,7 @@ void PaginaXK::showEvent(QShowEvent *event)
             if (m_primerCampo)
                 m_primerCampo->setFocus();
         });
-        return;
     }
-    // Shown again as the main window is restored (not minimised), once for each time it was
-    // minimised: answered when the restore's events are over, and not under a message or dialog
-    // the page waits on.
-    if (!event->spontaneous() || !m_minimizada || window()->isMinimized())
-        return;
-    m_minimizada = false;
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !QApplication::activeModalWidget())
-            Reaparecer();
-    });
-}
-
-void PaginaXK::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    // Hidden by the window system: the main window minimised.
-    if (event->spontaneous())
-        m_minimizada = true;
 }
 
 void PaginaXK::Cerrar()

@@ -92,7 +92,6 @@ protected:
     // The control that has the focus when the page opens.
     void setPrimerCampo(QWidget *campo) { m_primerCampo = campo; }
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     // Each time the page shows again as the main window is restored, with what was typed in it
     // kept: what it shows of the stored rows, which another copy may have changed meanwhile.
     virtual void Reaparecer() {}
@@ -148,7 +147,6 @@ private:
     QList<QLineEdit *> m_cajasTotales;
     QWidget *m_primerCampo = nullptr;
     bool m_mostrandose = false;
-    bool m_minimizada = false; // hidden with the main window minimised since it was last shown
 };
 
 } // namespace xk04

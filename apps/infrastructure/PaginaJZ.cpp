@@ -1,4 +1,5 @@
 #include "apps/infrastructure/PaginaJZ.h"
+#include "apps/shared/AlRestaurar.h"
 #include "apps/infrastructure/Controles.h"
 #include "apps/infrastructure/FlujoProyecto.h"
 #include "apps/infrastructure/ModVarCon.h"
@@ -6,11 +7,9 @@
 #include "platform/ui/Barras.h"
 #include "platform/ui/Ventanas.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 
 using ModUtil::Carga_Texto;
 
@@ -30,6 +29,7 @@ PaginaJZ::PaginaJZ(FlujoProyecto &flujo, const QString &nombre, const QString &p
     m_barra = Controles::Titulo(this, posicion, Carga_Texto(subtitulo), 772);
     m_proyecto = Controles::Etiqueta_Proyecto(this, 772);
     Mostrar_Proyecto();
+    Al_Restaurar(this, [this] { Reaparecer(); });
 }
 
 void PaginaJZ::Mostrar_Proyecto()
@@ -68,18 +68,10 @@ void PaginaJZ::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Refilled each time the user goes to the page; as the main window is restored, what was typed
-    // stays, and only what the page shows from the stored rows is read again, once for the restore.
+    // stays, and only what the page shows from the stored rows is read again (Reaparecer).
     if (!event->spontaneous()) {
         Mostrar_Proyecto(); // a store may have given the project another number meanwhile
         Activar();
-    } else if (!m_reaparece) {
-        m_reaparece = true;
-        QTimer::singleShot(0, this, [this] {
-            m_reaparece = false;
-            // Not under a message or dialog the page is waiting on: the page may not go meanwhile.
-            if (isVisible() && !QApplication::activeModalWidget())
-                Reaparecer();
-        });
     }
 }
 

@@ -45,9 +45,6 @@ protected:
     BarraQK2 *m_barra;
     QLabel *m_proyecto;
     QPushButton *m_salir = nullptr; // "Salir sin Grabar"
-
-private:
-    bool m_reaparece = false; // a restore's showing, answered once its events are over
 };
 
 } // namespace jz04
